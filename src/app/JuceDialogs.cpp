@@ -1,0 +1,47 @@
+#include "app/JuceDialogs.h"
+
+namespace
+{
+juce::MessageBoxIconType ToJuceIcon (Dialogs::Icon icon)
+{
+    switch (icon)
+    {
+        case Dialogs::Icon::Info:     return juce::MessageBoxIconType::InfoIcon;
+        case Dialogs::Icon::Warning:  return juce::MessageBoxIconType::WarningIcon;
+        case Dialogs::Icon::Question: return juce::MessageBoxIconType::QuestionIcon;
+        case Dialogs::Icon::Error:    return juce::MessageBoxIconType::WarningIcon;
+    }
+    return juce::MessageBoxIconType::NoIcon;
+}
+} // namespace
+
+void JuceDialogs::ShowMessage (Icon icon, const juce::String& title, const juce::String& text,
+                               std::function<void()> onClosed)
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    juce::AlertWindow::showMessageBoxAsync (ToJuceIcon (icon), title, text, {}, nullptr,
+        juce::ModalCallbackFunction::create ([cb = std::move (onClosed)] (int) { if (cb) cb(); }));
+}
+
+void JuceDialogs::AskYesNo (Icon icon, const juce::String& title, const juce::String& text,
+                            const juce::String& yesText, const juce::String& noText,
+                            std::function<void (bool)> onAnswer)
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    juce::AlertWindow::showOkCancelBox (ToJuceIcon (icon), title, text, yesText, noText, nullptr,
+        juce::ModalCallbackFunction::create ([cb = std::move (onAnswer)] (int result) { if (cb) cb (result != 0); }));
+}
+
+void JuceDialogs::ChooseFile (bool forSaving, const juce::String& title, const juce::File& start,
+                              const juce::String& patterns, std::function<void (juce::File)> onChosen)
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    m_chooser = std::make_unique<juce::FileChooser> (title, start, patterns);
+    auto flags = forSaving ? (juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::warnAboutOverwriting)
+                           : juce::FileBrowserComponent::openMode;
+    flags |= juce::FileBrowserComponent::canSelectFiles;
+    m_chooser->launchAsync (flags, [cb = std::move (onChosen)] (const juce::FileChooser& fc) {
+        if (cb)
+            cb (fc.getResult());
+    });
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/Dialogs.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+/** The real dialogs: JUCE's asynchronous alert windows and file choosers, drawn by
+    the default look-and-feel. Owned by the application; message thread only. */
+class JuceDialogs final : public Dialogs
+{
+public:
+    void ShowMessage (Icon icon, const juce::String& title, const juce::String& text,
+                      std::function<void()> onClosed) override;
+    void AskYesNo (Icon icon, const juce::String& title, const juce::String& text,
+                   const juce::String& yesText, const juce::String& noText,
+                   std::function<void (bool)> onAnswer) override;
+    void ChooseFile (bool forSaving, const juce::String& title, const juce::File& start,
+                     const juce::String& patterns, std::function<void (juce::File)> onChosen) override;
+
+private:
+    std::unique_ptr<juce::FileChooser> m_chooser;
+};

@@ -1,0 +1,40 @@
+#include "core/Dialogs.h"
+
+#include <atomic>
+
+namespace
+{
+NullDialogs g_nullDialogs;
+std::atomic<Dialogs*> g_installedDialogs { nullptr };
+} // namespace
+
+Dialogs& Dialogs::Get()
+{
+    auto* d = g_installedDialogs.load (std::memory_order_acquire);
+    return d != nullptr ? *d : static_cast<Dialogs&> (g_nullDialogs);
+}
+
+void Dialogs::Install (Dialogs* dialogs)
+{
+    g_installedDialogs.store (dialogs, std::memory_order_release);
+}
+
+void NullDialogs::ShowMessage (Icon, const juce::String&, const juce::String&, std::function<void()> onClosed)
+{
+    if (onClosed)
+        onClosed();
+}
+
+void NullDialogs::AskYesNo (Icon, const juce::String&, const juce::String&, const juce::String&,
+                            const juce::String&, std::function<void (bool)> onAnswer)
+{
+    if (onAnswer)
+        onAnswer (false);
+}
+
+void NullDialogs::ChooseFile (bool, const juce::String&, const juce::File&, const juce::String&,
+                              std::function<void (juce::File)> onChosen)
+{
+    if (onChosen)
+        onChosen (juce::File());
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <juce_core/juce_core.h>
+
+/** The one place through which alerts, questions and file choosers are shown.
+    Every call is asynchronous: the answer arrives through the callback (on the
+    message thread for the real dialogs, at once for a test's scripted ones).
+    The application installs the JUCE dialogs at start-up; until then, and in
+    tests that install nothing, NullDialogs answer "no" and record nothing.
+    Call only on the message thread. */
+class Dialogs
+{
+public:
+    enum class Icon { Info, Warning, Question, Error };
+
+    virtual ~Dialogs() = default;
+
+    virtual void ShowMessage (Icon icon, const juce::String& title, const juce::String& text,
+                              std::function<void()> onClosed = {}) = 0;
+
+    /** Yes/No (or OK/Cancel) question; the callback gets true for Yes/OK. */
+    virtual void AskYesNo (Icon icon, const juce::String& title, const juce::String& text,
+                           const juce::String& yesText, const juce::String& noText,
+                           std::function<void (bool)> onAnswer) = 0;
+
+    /** A file chooser; the callback gets the chosen file or File() when cancelled.
+        `patterns` is a semicolon list such as "*.syx;*.blk". */
+    virtual void ChooseFile (bool forSaving, const juce::String& title, const juce::File& start,
+                             const juce::String& patterns,
+                             std::function<void (juce::File)> onChosen) = 0;
+
+    static Dialogs& Get();
+    /** Installs the dialogs for the process (nullptr restores NullDialogs). */
+    static void Install (Dialogs* dialogs);
+};
+
+/** Dialogs that show nothing: messages close at once, questions are answered no,
+    choosers are cancelled. */
+class NullDialogs final : public Dialogs
+{
+public:
+    void ShowMessage (Icon, const juce::String&, const juce::String&, std::function<void()> onClosed) override;
+    void AskYesNo (Icon, const juce::String&, const juce::String&, const juce::String&, const juce::String&,
+                   std::function<void (bool)> onAnswer) override;
+    void ChooseFile (bool, const juce::String&, const juce::File&, const juce::String&,
+                     std::function<void (juce::File)> onChosen) override;
+};

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "core/Dialogs.h"
+
+#include <deque>
+#include <vector>
+
+/** Dialogs that answer from a script and record what was shown. Installed for the
+    process while it lives. Unscripted questions are answered no, choosers cancelled. */
+class ScriptedDialogs final : public Dialogs
+{
+public:
+    struct Shown
+    {
+        juce::String kind; // "message", "question" or "chooser"
+        juce::String title;
+        juce::String text;
+    };
+
+    ScriptedDialogs() { Dialogs::Install (this); }
+    ~ScriptedDialogs() override { Dialogs::Install (nullptr); }
+
+    void AnswerNext (bool yes) { m_answers.push_back (yes); }
+    void ChooseNext (const juce::File& file) { m_files.push_back (file); }
+
+    const std::vector<Shown>& GetShown() const { return m_shown; }
+    juce::String LastText() const { return m_shown.empty() ? juce::String() : m_shown.back().text; }
+
+    void ShowMessage (Icon, const juce::String& title, const juce::String& text,
+                      std::function<void()> onClosed) override
+    {
+        m_shown.push_back ({ "message", title, text });
+        if (onClosed)
+            onClosed();
+    }
+
+    void AskYesNo (Icon, const juce::String& title, const juce::String& text, const juce::String&,
+                   const juce::String&, std::function<void (bool)> onAnswer) override
+    {
+        m_shown.push_back ({ "question", title, text });
+        bool yes = false;
+        if (! m_answers.empty())
+        {
+            yes = m_answers.front();
+            m_answers.pop_front();
+        }
+        if (onAnswer)
+            onAnswer (yes);
+    }
+
+    void ChooseFile (bool, const juce::String& title, const juce::File&, const juce::String&,
+                     std::function<void (juce::File)> onChosen) override
+    {
+        m_shown.push_back ({ "chooser", title, {} });
+        juce::File f;
+        if (! m_files.empty())
+        {
+            f = m_files.front();
+            m_files.pop_front();
+        }
+        if (onChosen)
+            onChosen (f);
+    }
+
+private:
+    std::deque<bool> m_answers;
+    std::deque<juce::File> m_files;
+    std::vector<Shown> m_shown;
+};
