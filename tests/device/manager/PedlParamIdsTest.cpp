@@ -311,8 +311,9 @@ TEST (PedlParamIds, FunctionBlockListsFollowTheFirmware)
             for (int i = 0; i < 104; ++i)
             {
                 const int id = MapPedlFunctionId (Firmware (major), first, 0, i);
-                if (id != 0)
-                    EXPECT_EQ (MapPedlFunctionId (Firmware (major), first, 1, id), i) << major << " " << i;
+                if (id == 0)
+                    continue;
+                EXPECT_EQ (MapPedlFunctionId (Firmware (major), first, 1, id), i) << major << " " << i;
             }
         }
 }
