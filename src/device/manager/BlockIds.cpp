@@ -70,76 +70,22 @@ constexpr EFFECT_TYPE_ROW kEffectTypes[] = {
     { -1,  0, 0,     0, -1, -1, -1, -1, -1, nullptr },
 };
 
-// The block ids of types up to Performance are the same in every family.
-constexpr BLOCK_ID_RUN kBlockRuns[] = {
-    {  0,    0,  1, "NULL" },
-    {  1,    1,  1, "Global" },
-    {  2,    2,  1, "Control" },
-    {  3,    3, 32, "Modifier" },
-    {  4,   35,  1, "Tuner" },
-    {  5,   36,  1, "Ircapture" },
-    { 41,   37,  1, "Input 1" },
-    { 42,   38,  1, "Input 2" },
-    { 43,   39,  1, "Input 3" },
-    { 44,   40,  1, "Input 4" },
-    { 45,   41,  1, "Input USB" },
-    { 46,   42,  1, "Output 1" },
-    { 47,   43,  1, "Output 2" },
-    { 48,   44,  1, "Output 3" },
-    { 49,   45,  1, "Output 4" },
-    {  7,   46,  4, "Compressor" },
-    {  8,   50,  4, "Graphic EQ" },
-    {  9,   54,  4, "Parametric EQ" },
-    { 10,   58,  4, "Amp" },
-    { 11,   62,  4, "Cab" },
-    { 12,   66,  4, "Reverb" },
-    { 13,   70,  4, "Delay" },
-    { 14,   74,  4, "Multitap Delay" },
-    { 16,   78,  4, "Chorus" },
-    { 17,   82,  4, "Flanger" },
-    { 18,   86,  4, "Rotary" },
-    { 19,   90,  4, "Phaser" },
-    { 20,   94,  4, "Wahwah" },
-    { 21,   98,  4, "Formant" },
-    { 40,  102,  4, "Volume/Pan" },
-    { 22,  106,  4, "Tremolo/Panner" },
-    { 23,  110,  4, "Pitch" },
-    { 24,  114,  4, "Filter" },
-    { 25,  118,  4, "Drive" },
-    { 26,  122,  4, "Enhancer" },
-    { 28,  126,  4, "Mixer" },
-    { 31,  130,  4, "Synth" },
-    { 32,  134,  4, "Vocoder" },
-    { 33,  138,  4, "Megatap Delay" },
-    { 34,  142,  4, "Crossover" },
-    { 35,  146,  4, "Gate/Expander" },
-    { 36,  150,  4, "Ring Modulator" },
-    { 37,  154,  4, "Multiband Comp." },
-    { 38,  158,  4, "Ten-Tap Delay" },
-    { 39,  162,  4, "Resonator" },
-    { 50,  166,  4, "Looper" },
-    { 51,  170,  4, "Timbrex" },
-    { 52,  174,  4, "Realtime Analyzer" },
-    { 15,  178,  4, "Plex Delay" },
-    { 29,  182,  4, "Feedback Send" },
-    { 30,  186,  4, "Feedback Return" },
-    { 53,  190,  1, "MIDI Block" },
-    { 54,  191,  4, "Multiplexer" },
-    { 55,  195,  4, "IR Player" },
-    { 56,  199,  1, "Foot Controller" },
-    { 57,  200,  1, "Preset Pedl" },
-    { 58,  201,  1, "Performance" },
+constexpr BLOCK_ID_RUN kLiveBlockRuns[] = {
     { 59,  202,  4, "Dynamic Distortion" },
     { 60,  206,  4, "NAM Player" },
     {  6, 1024,  1, "Shunt" },
     { -1,    0,  0, nullptr },
 };
 
-constexpr UNIT_ROW kUnits[] = {
+} // namespace
+
+const UNIT_ROW kLiveUnits[] = {
     { 0, "" }, { 1, "dB" }, { 2, "Hz" }, { 3, "sec" }, { 4, "ms" }, { 5, "%" },
     { 6, "deg" }, { 7, "ct" }, { 8, "pF" }, { 10, "cm" }, { 14, "SAMPLES" }, { -1, nullptr },
 };
 
+namespace
+{
 // Ids 134-190 that may change channel: bit (id - 134).
 constexpr uint64_t kChannelMask134 = 0x0000F000FFFFFFF0ull;
 // Ids 174-190 that may NOT be bypassed: bit (id - 174).
@@ -148,7 +94,7 @@ constexpr uint32_t kNoBypassMask174 = 0x10F0F;
 
 const DeviceFamilyTables& LiveFamilyTables()
 {
-    static const DeviceFamilyTables tables (kEffectTypes, kBlockRuns, nullptr, kUnits,
+    static const DeviceFamilyTables tables (kEffectTypes, DeviceFamilyTables::CommonBlockRuns(), kLiveBlockRuns, nullptr, kLiveUnits,
                                             { kFirstShuntId, kFirstShuntId, kShuntCount });
     return tables;
 }

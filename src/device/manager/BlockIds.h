@@ -14,6 +14,9 @@ constexpr int kShuntCount = 64;
 /** The live family's tables, for code that walks them (the emulator's block list). */
 const DeviceFamilyTables& LiveFamilyTables();
 
+/** Unit suffixes of the live family, also those of the two families before it. */
+extern const UNIT_ROW kLiveUnits[];
+
 /** 61: effect types are 0 .. GetEffectTypeCount() - 1 (27 is an empty row). */
 int GetEffectTypeCount();
 /** Every block id that has a type, ascending: 0-209 and all 64 shunt ids. */

@@ -76,9 +76,10 @@ public:
         juce::String name;
     };
 
-    DeviceFamilyTables (const EFFECT_TYPE_ROW* types, const BLOCK_ID_RUN* runs,
-                        const BLOCK_NAME_ROW* renames, const UNIT_ROW* units,
-                        FAMILY_SHUNT_RULE shuntRule);
+    /** commonRuns holds the ids every family shares, ownRuns the family's further ids. */
+    DeviceFamilyTables (const EFFECT_TYPE_ROW* types, const BLOCK_ID_RUN* commonRuns,
+                        const BLOCK_ID_RUN* ownRuns, const BLOCK_NAME_ROW* renames,
+                        const UNIT_ROW* units, FAMILY_SHUNT_RULE shuntRule);
 
     // Raw tables, in ascending block-id order.
     const std::vector<TYPE_ID_ROW>& TypeIds() const noexcept { return m_typeIds; }
@@ -119,6 +120,9 @@ public:
 
     /** Trims, keeps the digits and reads them; 1 .. sceneCount gives index value - 1. */
     static bool ParseSceneNumber (const juce::String& text, int& sceneIndex, int sceneCount);
+
+    /** Block ids 0-201 (NULL to Performance), alike in every family. */
+    static const BLOCK_ID_RUN* CommonBlockRuns();
 
 private:
     const EFFECT_TYPE_ROW* m_types;

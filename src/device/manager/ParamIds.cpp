@@ -29,6 +29,8 @@ constexpr FIXED_TEMPO kFixedTempo[] = {
 
 const EFFECT_TYPE_ROW* Row (uint16_t blockId) { return LiveFamilyTables().ColumnRow (blockId); }
 
+} // namespace
+
 int FixedTempoParamOfType (int type)
 {
     for (const auto& f : kFixedTempo)
@@ -36,7 +38,6 @@ int FixedTempoParamOfType (int type)
             return f.paramId;
     return -1;
 }
-} // namespace
 
 const TYPE_PARAM_ROW kLiveModifierList[] = {
     { tControllers, 5 }, { tControllers, 11 }, { tControllers, 104 }, { tControllers, 105 }, { tControllers, 35 },

@@ -35,6 +35,9 @@ int GetUnitFromText (const juce::String& text);
 /** Low 0 and high by kind; false (outputs untouched) for unknown kinds. */
 bool GetValueRangeOfKind (int16_t kind, int& low, int& high);
 
+/** The live family's fixed tempo parameter of an effect type, -1 when it has none. */
+int FixedTempoParamOfType (int type);
+
 /** The live lists, also used by the families whose own ids are not known. */
 extern const TYPE_PARAM_ROW kLiveModifierList[];
 extern const TYPE_PARAM_ROW kLiveTempoList[];

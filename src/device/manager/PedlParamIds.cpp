@@ -65,7 +65,7 @@ const BLOCK_LISTS& Lists()
 
 const PedlParamMap& LivePedlParamMap()
 {
-    static constexpr PedlParamMap map ({ 5545, 5977, 4, 8470, 9110, 12950, 13719, 14488, 14617 });
+    static constexpr PedlParamMap map ({ 5545, 5977, 4, 6517, 8470, 9110, 12950, 13719, 14488, 14617 });
     return map;
 }
 

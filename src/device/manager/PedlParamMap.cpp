@@ -4,7 +4,6 @@
 
 namespace
 {
-constexpr int kFootControllerParams = 6517;
 constexpr int kPresetPedlParams = 1525;
 
 bool In (int v, int count) { return v >= 0 && v < count; }
@@ -114,7 +113,7 @@ bool PedlParamMap::PedlSwitchFromValueParam (bool tap, uint16_t param, int& layo
 
 bool PedlParamMap::PedlConfigParam (int setting, uint16_t& block, uint16_t& param) const
 {
-    return In (setting, kFootControllerParams - 5603) && Put (kFootController, 5603 + setting, block, param);
+    return In (setting, m.footControllerParams - 5603) && Put (kFootController, 5603 + setting, block, param);
 }
 
 bool PedlParamMap::PedlSwitchRingColorParam (int layout, int sw, uint16_t& block, uint16_t& param) const

@@ -15,6 +15,7 @@ public:
         int32_t viewTapBase;    // link view k of the Foot Controller: base + 108k + s + 12n
         int32_t viewHoldBase;
         int32_t maxLink;        // links 1 .. maxLink
+        int32_t footControllerParams;
         int32_t songNameBase;
         int32_t sectionNameBase;
         int32_t sectionPresetBase;
