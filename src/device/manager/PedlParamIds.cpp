@@ -77,6 +77,9 @@ int MapPedlFunctionIdInList (const int32_t* list, int length, int direction, int
         return value >= 0 && value < length ? list[value] : 0;
     if (direction == 1)
     {
+        // 0 marks the blocks a list leaves out; it is no block to look for
+        if (value <= 0)
+            return -1;
         for (int i = 0; i < length; ++i)
             if (list[i] == value)
                 return i;

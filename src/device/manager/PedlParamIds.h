@@ -12,7 +12,7 @@ const PedlParamMap& LivePedlParamMap();
 int GetPedlLinkCount();
 
 /** Direction 0: the block id at list index value (0 past the list); direction 1: the
-    index of block id value (-1 when absent); other directions 0. The list follows the
+    index of block id value (-1 when absent, and for 0); other directions 0. The list follows the
     firmware; firstList picks the list without the blocks that cannot be bypassed. */
 int MapPedlFunctionId (const DEVICE_INFO& info, bool firstList, int direction, int value);
 

@@ -113,7 +113,7 @@ bool PedlParamMap::PedlSwitchFromValueParam (bool tap, uint16_t param, int& layo
 
 bool PedlParamMap::PedlConfigParam (int setting, uint16_t& block, uint16_t& param) const
 {
-    return In (setting, m.footControllerParams - 5603) && Put (kFootController, 5603 + setting, block, param);
+    return In (setting, m_layout.footControllerParams - 5603) && Put (kFootController, 5603 + setting, block, param);
 }
 
 bool PedlParamMap::PedlSwitchRingColorParam (int layout, int sw, uint16_t& block, uint16_t& param) const
@@ -123,13 +123,13 @@ bool PedlParamMap::PedlSwitchRingColorParam (int layout, int sw, uint16_t& block
 
 bool PedlParamMap::PedlLayoutLinkParam (bool tap, int layout, int sw, int link, uint16_t& block, uint16_t& param) const
 {
-    return LayoutSwitch (layout, sw) && link >= 1 && link <= m.maxLink
+    return LayoutSwitch (layout, sw) && link >= 1 && link <= m_layout.maxLink
         && Put (kFootController, kLink[tap] + 108 * link + sw + 12 * layout, block, param);
 }
 
 bool PedlParamMap::PedlLayoutFromLinkParam (uint16_t param, int& layout, int& sw) const
 {
-    for (int link = 1; link <= m.maxLink; ++link)
+    for (int link = 1; link <= m_layout.maxLink; ++link)
         for (int hold = 0; hold < 2; ++hold)
         {
             const int d = Offset (param, kLink[hold == 0] + 108 * link, kLayoutSwitches);
@@ -141,14 +141,14 @@ bool PedlParamMap::PedlLayoutFromLinkParam (uint16_t param, int& layout, int& sw
 
 bool PedlParamMap::PedlLayoutViewParam (bool tap, int layout, int sw, int link, uint16_t& block, uint16_t& param) const
 {
-    return LayoutSwitch (layout, sw) && link >= 1 && link <= m.maxLink
-        && Put (kFootController, (tap ? m.viewTapBase : m.viewHoldBase) + 108 * link + sw + 12 * layout, block, param);
+    return LayoutSwitch (layout, sw) && link >= 1 && link <= m_layout.maxLink
+        && Put (kFootController, (tap ? m_layout.viewTapBase : m_layout.viewHoldBase) + 108 * link + sw + 12 * layout, block, param);
 }
 
 bool PedlParamMap::PedlLayoutFromViewParam (uint16_t param, int& layout, int& sw) const
 {
-    for (int link = 1; link <= m.maxLink; ++link)
-        for (const int base : { m.viewTapBase, m.viewHoldBase })
+    for (int link = 1; link <= m_layout.maxLink; ++link)
+        for (const int base : { m_layout.viewTapBase, m_layout.viewHoldBase })
         {
             const int d = Offset (param, base + 108 * link, kLayoutSwitches);
             if (d >= 0)
@@ -237,24 +237,24 @@ bool PedlParamMap::PresetPedlSettingParam (int setting, uint16_t& block, uint16_
 
 bool PedlParamMap::PresetPedlLinkParam (bool tap, int w, int link, uint16_t& block, uint16_t& param) const
 {
-    return In (w, kPresetSwitches) && link >= 1 && link <= m.maxLink
+    return In (w, kPresetSwitches) && link >= 1 && link <= m_layout.maxLink
         && Put (kPresetPedl, kPpLink[tap] + 24 * link + w, block, param);
 }
 
 bool PedlParamMap::PresetPedlViewParam (bool tap, int w, int link, uint16_t& block, uint16_t& param) const
 {
-    return In (w, kPresetSwitches) && link >= 1 && link <= m.maxLink
+    return In (w, kPresetSwitches) && link >= 1 && link <= m_layout.maxLink
         && Put (kPresetPedl, kPpView[tap] + 24 * link + w, block, param);
 }
 
 bool PedlParamMap::SongNameParam (int song, uint16_t& block, uint16_t& param) const
 {
-    return In (song, kSongs) && Put (kGlobal, m.songNameBase + 5 * song, block, param);
+    return In (song, kSongs) && Put (kGlobal, m_layout.songNameBase + 5 * song, block, param);
 }
 
 bool PedlParamMap::SongFromNameParam (uint16_t param, int& song) const
 {
-    const int d = Offset (param, m.songNameBase, 5 * kSongs);
+    const int d = Offset (param, m_layout.songNameBase, 5 * kSongs);
     if (d < 0)
         return false;
     song = d / 5;
@@ -264,12 +264,12 @@ bool PedlParamMap::SongFromNameParam (uint16_t param, int& song) const
 bool PedlParamMap::SongSectionNameParam (int song, int section, uint16_t& block, uint16_t& param) const
 {
     return In (song, kSongs) && In (section, kSections)
-        && Put (kGlobal, m.sectionNameBase + 30 * song + 5 * section, block, param);
+        && Put (kGlobal, m_layout.sectionNameBase + 30 * song + 5 * section, block, param);
 }
 
 bool PedlParamMap::SongSectionFromNameParam (uint16_t param, int& song, int& section) const
 {
-    const int d = Offset (param, m.sectionNameBase, 30 * kSongs);
+    const int d = Offset (param, m_layout.sectionNameBase, 30 * kSongs);
     if (d < 0)
         return false;
     song = d / 30;
@@ -280,12 +280,12 @@ bool PedlParamMap::SongSectionFromNameParam (uint16_t param, int& song, int& sec
 bool PedlParamMap::SongSectionPresetParam (int song, int section, uint16_t& block, uint16_t& param) const
 {
     return In (song, kSongs) && In (section, kSections)
-        && Put (kGlobal, m.sectionPresetBase + 6 * song + section, block, param);
+        && Put (kGlobal, m_layout.sectionPresetBase + 6 * song + section, block, param);
 }
 
 bool PedlParamMap::SongSectionFromPresetParam (uint16_t param, int& song, int& section) const
 {
-    const int d = Offset (param, m.sectionPresetBase, kSections * kSongs);
+    const int d = Offset (param, m_layout.sectionPresetBase, kSections * kSongs);
     if (d < 0)
         return false;
     song = d / 6;
@@ -296,12 +296,12 @@ bool PedlParamMap::SongSectionFromPresetParam (uint16_t param, int& song, int& s
 bool PedlParamMap::SongSectionSceneParam (int song, int section, uint16_t& block, uint16_t& param) const
 {
     return In (song, kSongs) && In (section, kSections)
-        && Put (kGlobal, m.sectionSceneBase + 6 * song + section, block, param);
+        && Put (kGlobal, m_layout.sectionSceneBase + 6 * song + section, block, param);
 }
 
 bool PedlParamMap::SongSectionFromSceneParam (uint16_t param, int& song, int& section) const
 {
-    const int d = Offset (param, m.sectionSceneBase, kSections * kSongs);
+    const int d = Offset (param, m_layout.sectionSceneBase, kSections * kSongs);
     if (d < 0)
         return false;
     song = d / 6;
@@ -311,12 +311,12 @@ bool PedlParamMap::SongSectionFromSceneParam (uint16_t param, int& song, int& se
 
 bool PedlParamMap::SetListNameParam (int setList, uint16_t& block, uint16_t& param) const
 {
-    return In (setList, kSetLists) && Put (kGlobal, m.setListNameBase + 5 * setList, block, param);
+    return In (setList, kSetLists) && Put (kGlobal, m_layout.setListNameBase + 5 * setList, block, param);
 }
 
 bool PedlParamMap::SetListFromNameParam (uint16_t param, int& setList) const
 {
-    const int d = Offset (param, m.setListNameBase, 5 * kSetLists);
+    const int d = Offset (param, m_layout.setListNameBase, 5 * kSetLists);
     if (d < 0)
         return false;
     setList = d / 5;
@@ -326,12 +326,12 @@ bool PedlParamMap::SetListFromNameParam (uint16_t param, int& setList) const
 bool PedlParamMap::SetListEntryParam (int setList, int entry, uint16_t& block, uint16_t& param) const
 {
     return In (setList, kSetLists) && In (entry, kSetListEntries)
-        && Put (kGlobal, m.setListEntryBase + 32 * setList + entry, block, param);
+        && Put (kGlobal, m_layout.setListEntryBase + 32 * setList + entry, block, param);
 }
 
 bool PedlParamMap::SetListFromEntryParam (uint16_t param, int& setList, int& entry) const
 {
-    const int d = Offset (param, m.setListEntryBase, kSetListEntries * kSetLists);
+    const int d = Offset (param, m_layout.setListEntryBase, kSetListEntries * kSetLists);
     if (d < 0)
         return false;
     setList = d / 32;

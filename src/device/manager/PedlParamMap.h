@@ -28,7 +28,7 @@ public:
     static constexpr int kSongs = 128, kSections = 6, kSetLists = 4, kSetListEntries = 32;
     static constexpr uint16_t kFootController = 199, kPresetPedl = 200, kGlobal = 1;
 
-    constexpr explicit PedlParamMap (LAYOUT layout) : m (layout) {}
+    constexpr explicit PedlParamMap (LAYOUT layout) : m_layout (layout) {}
 
     bool PedlLayoutNameParam (int layout, uint16_t& block, uint16_t& param) const;
     bool PedlLayoutFromNameParam (uint16_t param, int& layout) const;
@@ -77,8 +77,8 @@ public:
     bool SetListEntryParam (int setList, int entry, uint16_t& block, uint16_t& param) const;
     bool SetListFromEntryParam (uint16_t param, int& setList, int& entry) const;
 
-    int MaxLink() const noexcept { return m.maxLink; }
+    int MaxLink() const noexcept { return m_layout.maxLink; }
 
 private:
-    LAYOUT m;
+    LAYOUT m_layout;
 };

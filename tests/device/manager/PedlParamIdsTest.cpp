@@ -304,6 +304,10 @@ TEST (PedlParamIds, FunctionBlockListsFollowTheFirmware)
     EXPECT_EQ (MapPedlFunctionId (Firmware (33), false, 2, 5), 0);
     EXPECT_EQ (MapPedlFunctionId (Firmware (33), false, 1, 999), -1);
 
+    // Block id 0 marks the left-out blocks; looking it up must not name Control's index (issue 4).
+    EXPECT_EQ (MapPedlFunctionId (Firmware (33), true, 1, 0), -1);
+    EXPECT_EQ (MapPedlFunctionId (Firmware (33), false, 1, 0), -1);
+
     // every entry of every list maps back to its own index
     for (uint32_t major : { 19u, 25u, 33u })
         for (bool first : { true, false })
