@@ -245,6 +245,12 @@ int DeviceFamilyTables::GetParamCount (uint16_t id) const noexcept
     return row != nullptr ? row->paramCount : 0;
 }
 
+int DeviceFamilyTables::GetColumn (uint16_t id, int32_t EFFECT_TYPE_ROW::* column) const noexcept
+{
+    auto* row = ColumnRow (id);
+    return row != nullptr ? row->*column : -1;
+}
+
 bool DeviceFamilyTables::ColumnMatches (int column, uint16_t paramId) noexcept
 {
     return column != -1 && (uint16_t) column == paramId;

@@ -108,6 +108,8 @@ public:
     /** The row of an id 1 .. 1023 whose type is found, else null: what column getters read. */
     const EFFECT_TYPE_ROW* ColumnRow (uint16_t id) const noexcept;
     int GetParamCount (uint16_t id) const noexcept;
+    /** A parameter column of the id's row (see ColumnRow), -1 when there is none. */
+    int GetColumn (uint16_t id, int32_t EFFECT_TYPE_ROW::* column) const noexcept;
     static bool ColumnMatches (int column, uint16_t paramId) noexcept;
 
     /** True when the list holds {type of id, parameter}; never for 0 and shunts. */

@@ -236,11 +236,11 @@ void BuildPresetLabelList (int count, int firstNumber, const juce::String& prefi
 }
 
 int GetParamCount (uint16_t blockId) { return Tables().GetParamCount (blockId); }
-int GetTypeParamId (uint16_t blockId) { auto* r = Tables().ColumnRow (blockId); return r != nullptr ? r->typeParamId : -1; }
-int GetSharedParamId (uint16_t blockId) { auto* r = Tables().ColumnRow (blockId); return r != nullptr ? r->sharedParamId : -1; }
-int GetBypassParamId (uint16_t blockId) { auto* r = Tables().ColumnRow (blockId); return r != nullptr ? r->bypassParamId : -1; }
-int GetMixParamId (uint16_t blockId) { auto* r = Tables().ColumnRow (blockId); return r != nullptr ? r->mixParamId : -1; }
-int GetMixLinkParamId (uint16_t blockId) { auto* r = Tables().ColumnRow (blockId); return r != nullptr ? r->mixLinkParamId : -1; }
+int GetTypeParamId (uint16_t blockId) { return Tables().GetColumn (blockId, &EFFECT_TYPE_ROW::typeParamId); }
+int GetSharedParamId (uint16_t blockId) { return Tables().GetColumn (blockId, &EFFECT_TYPE_ROW::sharedParamId); }
+int GetBypassParamId (uint16_t blockId) { return Tables().GetColumn (blockId, &EFFECT_TYPE_ROW::bypassParamId); }
+int GetMixParamId (uint16_t blockId) { return Tables().GetColumn (blockId, &EFFECT_TYPE_ROW::mixParamId); }
+int GetMixLinkParamId (uint16_t blockId) { return Tables().GetColumn (blockId, &EFFECT_TYPE_ROW::mixLinkParamId); }
 bool IsSharedParam (uint16_t blockId, uint16_t paramId) { return DeviceFamilyTables::ColumnMatches (GetSharedParamId (blockId), paramId); }
 bool IsBypassParam (uint16_t blockId, uint16_t paramId) { return DeviceFamilyTables::ColumnMatches (GetBypassParamId (blockId), paramId); }
 bool IsMixParam (uint16_t blockId, uint16_t paramId) { return DeviceFamilyTables::ColumnMatches (GetMixParamId (blockId), paramId); }

@@ -27,8 +27,6 @@ constexpr FIXED_TEMPO kFixedTempo[] = {
     { tRotary, 16 }, { tMegatap, 29 }, { tTenTap, 10 },
 };
 
-const EFFECT_TYPE_ROW* Row (uint16_t blockId) { return LiveFamilyTables().ColumnRow (blockId); }
-
 } // namespace
 
 int FixedTempoParamOfType (int type)
@@ -159,11 +157,11 @@ const TYPE_PARAM_ROW kLiveExtraList[] = {
 
 int GetParamCount (uint16_t blockId) { return LiveFamilyTables().GetParamCount (blockId); }
 
-int GetTypeParamId (uint16_t blockId) { auto* r = Row (blockId); return r != nullptr ? r->typeParamId : -1; }
-int GetSharedParamId (uint16_t blockId) { auto* r = Row (blockId); return r != nullptr ? r->sharedParamId : -1; }
-int GetBypassParamId (uint16_t blockId) { auto* r = Row (blockId); return r != nullptr ? r->bypassParamId : -1; }
-int GetMixParamId (uint16_t blockId) { auto* r = Row (blockId); return r != nullptr ? r->mixParamId : -1; }
-int GetMixLinkParamId (uint16_t blockId) { auto* r = Row (blockId); return r != nullptr ? r->mixLinkParamId : -1; }
+int GetTypeParamId (uint16_t blockId) { return LiveFamilyTables().GetColumn (blockId, &EFFECT_TYPE_ROW::typeParamId); }
+int GetSharedParamId (uint16_t blockId) { return LiveFamilyTables().GetColumn (blockId, &EFFECT_TYPE_ROW::sharedParamId); }
+int GetBypassParamId (uint16_t blockId) { return LiveFamilyTables().GetColumn (blockId, &EFFECT_TYPE_ROW::bypassParamId); }
+int GetMixParamId (uint16_t blockId) { return LiveFamilyTables().GetColumn (blockId, &EFFECT_TYPE_ROW::mixParamId); }
+int GetMixLinkParamId (uint16_t blockId) { return LiveFamilyTables().GetColumn (blockId, &EFFECT_TYPE_ROW::mixLinkParamId); }
 
 bool IsSharedParam (uint16_t blockId, uint16_t paramId) { return DeviceFamilyTables::ColumnMatches (GetSharedParamId (blockId), paramId); }
 bool IsBypassParam (uint16_t blockId, uint16_t paramId) { return DeviceFamilyTables::ColumnMatches (GetBypassParamId (blockId), paramId); }
