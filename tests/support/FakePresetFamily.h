@@ -7,7 +7,7 @@
 
 /*  A hand-made family for translation tests: live numbering for the ids used
     (modifiers 3-34, amps 58-61, cabs 62-65, reverbs 66-69, shunts 1024-1087) plus
-    a pitch shifter at 110 and a huge block at 120. Counts can be changed per test. */
+    a pitch shifter at 110, a huge block at 120, an IR Player at 150 and a NAM Player at 206. Counts can be changed per test. */
 class FakePresetFamily final : public PresetFamilyInfo
 {
 public:
@@ -37,6 +37,8 @@ public:
         if (id >= 62 && id <= 65) return 11;
         if (id >= 66 && id <= 69) return 12;
         if (id == 110) return 23;
+        if (id == 150) return 55; // IR Player
+        if (id == 206) return 60; // NAM Player
         if (id == 120) return 24;
         if (id >= 1024 && id <= 1087) return 6;
         if (id == 2 || id == 200 || id == 201) return id == 2 ? 2 : 57;
