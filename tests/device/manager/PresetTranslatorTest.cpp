@@ -394,3 +394,23 @@ TEST (PresetTranslator, SurvivesMutatedDumps)
     }
     EXPECT_LT (accepted, 60); // nearly every mutation is caught by a check
 }
+
+TEST (PresetTranslator, SavesSourceTargetAndDump)
+{
+    const auto dir = juce::File::createTempFile ("save");
+    TestTranslator t;
+    const auto data = Pattern (128, 8);
+    t.SetSource (data, 3);
+    t.SetTarget (Pattern (64, 9), 3);
+    ASSERT_TRUE (t.SaveData (dir.getChildFile ("a/source.bin")).wasOk());
+    ASSERT_TRUE (t.SaveEncoded (dir.getChildFile ("dump.syx"), true).wasOk());
+    juce::MemoryBlock saved, dump;
+    dir.getChildFile ("a/source.bin").loadFileAsData (saved);
+    dir.getChildFile ("dump.syx").loadFileAsData (dump);
+    EXPECT_EQ (saved, data);
+    PresetTranslator back;
+    EXPECT_TRUE (back.ParsePresetDump (dump, 3));
+    t.Reset();
+    EXPECT_EQ (t.GetDataSize(), 0);
+    dir.deleteRecursively();
+}
