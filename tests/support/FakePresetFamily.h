@@ -4,6 +4,7 @@
 
 #include <map>
 #include <set>
+#include <vector>
 
 /*  A hand-made family for translation tests: live numbering for the ids used
     (modifiers 3-34, amps 58-61, cabs 62-65, reverbs 66-69, shunts 1024-1087) plus
@@ -41,7 +42,21 @@ public:
         if (id == 206) return 60; // NAM Player
         if (id == 120) return 24;
         if (id >= 1024 && id <= 1087) return 6;
-        if (id == 2 || id == 200 || id == 201) return id == 2 ? 2 : 57;
+        if (id == 2) return 2;
+        if (id == 200) return 57;
+        if (id == 201) return 58;
+        return -1;
+    }
+    // Model 17's list lacks block 66 and is shifted by one against the others'.
+    int MapPedlFunctionId (uint8_t model, int, int, bool, int direction, int value) const override
+    {
+        const std::vector<int> wide { 58, 66, 62, 2 }, narrow { 0, 58, 62, 2 };
+        const auto& list = model == 17 ? narrow : wide;
+        if (direction == 0)
+            return juce::isPositiveAndBelow (value, (int) list.size()) ? list[(size_t) value] : 0;
+        for (size_t i = 0; i < list.size(); ++i)
+            if (list[i] == value)
+                return (int) i;
         return -1;
     }
     juce::String GetBlockName (int id) const override

@@ -1,6 +1,7 @@
 #include "device/manager/BlockParamConversion.h"
 
 #include "device/manager/PresetFamilyInfo.h"
+#include "device/manager/PresetTranslatorEra3.h"
 #include "model/PresetGrid.h"
 
 #include <juce_core/juce_core.h>
@@ -202,6 +203,32 @@ void FixDelay (CHANNEL& ch, uint8_t target, uint8_t source, int targetSpace, int
             ch.SetSrc (s, ch.GetSrc (s) / 2);
 }
 
+void FixPedalFunctions (CHANNEL& ch, uint8_t target, uint8_t source, int targetSpace, int sourceSpace,
+                        const PresetFamilyInfo& family)
+{
+    int sourceMajor = 0, sourceMinor = 0, targetMajor = 0, targetMinor = 0;
+    const bool versions = PresetTranslatorEra3::GetFirmwareOfSpace (source, sourceSpace, sourceMajor, sourceMinor)
+                       && PresetTranslatorEra3::GetFirmwareOfSpace (target, targetSpace, targetMajor, targetMinor);
+    for (int base : { 0, 216 })
+        for (int i = 0; i < 25; ++i)
+        {
+            if (ch.Get (base + i) != 4)
+                continue;
+            const bool firstList = ch.Get (base + 24 + i) == 0;
+            const int function = base + 72 + 6 * i;
+            int index = -1;
+            if (versions)
+            {
+                const int block = family.MapPedlFunctionId (source, sourceMajor, sourceMinor, firstList, 0, ch.Get (function));
+                index = family.MapPedlFunctionId (target, targetMajor, targetMinor, firstList, 1, block);
+            }
+            if (index < 0)
+                ch.Set (base + i, 0);
+            else
+                ch.Set (function, index);
+        }
+}
+
 void FixPerformance (CHANNEL& ch, uint8_t target, uint8_t source, int targetSpace, int sourceSpace,
                      const PresetFamilyInfo& family)
 {
@@ -327,6 +354,9 @@ void ConvertBlockParams (uint8_t target, uint8_t source, int targetSpace, int so
             break;
         case 54:
             ch.Table (0, kMultiplexerTable);
+            break;
+        case 57:
+            FixPedalFunctions (ch, target, source, targetSpace, sourceSpace, family);
             break;
         case 58:
             FixPerformance (ch, target, source, targetSpace, sourceSpace, family);

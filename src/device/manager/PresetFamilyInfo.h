@@ -23,6 +23,10 @@ public:
     virtual bool IsShunt (uint8_t model, int blockId) const = 0;
     /** Effect type of a block id, always in the live family's numbering. */
     virtual int GetEffectType (int blockId) const = 0;
+    /** Foot-controller function lists of models 16, 17 and 18 at a firmware version:
+        direction 0 gives the block id at index `value` (0 past the end), direction 1
+        the index of block id `value` (-1 when absent). */
+    virtual int MapPedlFunctionId (uint8_t model, int major, int minor, bool firstList, int direction, int value) const = 0;
     /** Display name of a block id, as the translation log names it. */
     virtual juce::String GetBlockName (int blockId) const = 0;
 };

@@ -176,6 +176,29 @@ uint16_t PresetTranslatorEra3::GetParamSpaceIndex (uint8_t model, uint32_t major
     }
 }
 
+bool PresetTranslatorEra3::GetFirmwareOfSpace (uint8_t model, int space, int& major, int& minor)
+{
+    auto pick = [&] (const auto& rows)
+    {
+        int best = -1;
+        for (const auto& r : rows)
+            if (r.space <= space && (best < 0 || r.space >= best))
+            {
+                best = r.space;
+                major = r.major;
+                minor = r.minor;
+            }
+        return best >= 0;
+    };
+    switch (model)
+    {
+        case 16: return pick (kModel16Spaces);
+        case 17: return pick (kModel17Spaces);
+        case 18: return pick (kModel18Spaces);
+        default: return false;
+    }
+}
+
 int PresetTranslatorEra3::MapParamSpace (uint8_t target, uint8_t source, int space)
 {
     const int to = SpaceGroup (target), from = SpaceGroup (source);

@@ -31,6 +31,9 @@ public:
     /** Parameter space number of a firmware version on a model; 0 when unknown. */
     static uint16_t GetParamSpaceIndex (uint8_t model, uint32_t major, uint32_t minor);
     static int MapParamSpace (uint8_t target, uint8_t source, int space);
+    /** The firmware version whose row has the largest space number not above `space`;
+        false for models without a version table or a space below the first row. */
+    static bool GetFirmwareOfSpace (uint8_t model, int space, int& major, int& minor);
 
     static int GetGridCells (uint8_t model);
     static int GetPackedSize (uint8_t model);

@@ -87,3 +87,33 @@ TEST (BlockParamConversion, NeverWritesPastEitherArray)
     EXPECT_EQ (dst[11], 0xAAAA);
     ConvertBlockParams (16, 18, 300, 300, 58, 200, nullptr, dst.data(), 10, nullptr, family);
 }
+
+TEST (BlockParamConversion, FootControllerFunctionsFollowTheTargetList)
+{
+    FakePresetFamily family;
+    std::vector<uint16_t> src (440, 0), dst (440, 0);
+    src[0] = 4;   src[72] = 0;         // switch 0: block 58 (index 0 on 16, 1 on 17)
+    src[1] = 4;   src[78] = 1;         // switch 1: block 66, which 17 lacks
+    src[216] = 4; src[288] = 2;        // second half: block 62
+    ConvertBlockParams (17, 16, 320, 320, 200, 440, src.data(), dst.data(), 440, nullptr, family);
+    EXPECT_EQ (dst[0], 4);
+    EXPECT_EQ (dst[72], 1);
+    EXPECT_EQ (dst[1], 0);
+    EXPECT_EQ (dst[288], 2);
+    EXPECT_EQ (dst[216], 4);
+}
+
+TEST (BlockParamConversion, PerformanceEntriesKeepOnlyBlocksTheTargetHas)
+{
+    FakePresetFamily family;
+    family.missing.insert ({ 17, 61 });
+    std::vector<uint16_t> src (30, 0), dst (30, 0);
+    src[0] = 1; src[10] = 58; src[20] = 7;
+    src[1] = 1; src[11] = 61; src[21] = 3;
+    ConvertBlockParams (17, 16, 320, 320, 201, 30, src.data(), dst.data(), 30, nullptr, family);
+    EXPECT_EQ (dst[10], 58);
+    EXPECT_EQ (dst[20], 7);
+    EXPECT_EQ (dst[1], 0);
+    EXPECT_EQ (dst[11], 0);
+    EXPECT_EQ (dst[21], 0);
+}
