@@ -348,3 +348,38 @@ TEST_F (PresetTranslatorEra3Test, SurvivesMutatedPackedPresets)
         }
     }
 }
+
+TEST_F (PresetTranslatorEra3Test, KeepsRecordsOfGridBlocksAndConvertsTheirValues)
+{
+    PRESET p;
+    p.cells.assign (84, {});
+    p.cells[0] = { 66, 1 };
+    p.records = { { 2, 5, 4, 100 }, { 66, 50, 2, 1000 }, { 67, 10, 4, 1 } }; // 67 is not on the grid
+    PresetTranslatorEra3 t (folder.getFullPathName(), family);
+    Load (t, Pack (p), 16);
+    ASSERT_TRUE (t.Translate (17));
+    juce::MemoryBlock out;
+    t.GetTranslatedData (out);
+
+    const auto* d = static_cast<const uint8_t*> (out.getData());
+    std::vector<uint8_t> body (WordOf (out, 36));
+    ASSERT_TRUE (HuffmanDecode (d + 76, body.data(), WordOf (out, 37), (uint32_t) body.size()));
+    auto word = [&body] (size_t w) { return uint16_t (body[2 * w] | (body[2 * w + 1] << 8)); };
+    EXPECT_EQ (body[0], 0x11);                 // the 32-bit value and preset-wide bytes are kept
+    size_t at = (260 + 48 * 4) / 2;
+    std::vector<int> ids;
+    while (word (at) != 0)
+    {
+        ids.push_back (word (at));
+        const size_t params = word (at + 21), channels = word (at + 22);
+        if (word (at) == 66)
+        {
+            EXPECT_EQ (params, 50u);
+            EXPECT_EQ (word (at + 23 + 42), 1042);  // channel A value 42 kept
+            EXPECT_EQ (word (at + 23 + 43), 0);     // Reverb 43 cleared for model 17
+            EXPECT_EQ (word (at + 23 + 50 + 43), 0);
+        }
+        at += 23 + params * channels;
+    }
+    EXPECT_EQ (ids, (std::vector<int> { 2, 66 }));
+}
