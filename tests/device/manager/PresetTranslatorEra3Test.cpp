@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <thread>
 #include <vector>
 
 namespace
@@ -382,4 +383,66 @@ TEST_F (PresetTranslatorEra3Test, KeepsRecordsOfGridBlocksAndConvertsTheirValues
         at += 23 + params * channels;
     }
     EXPECT_EQ (ids, (std::vector<int> { 2, 66 }));
+}
+
+TEST_F (PresetTranslatorEra3Test, Model20GridComesFromItsNamRecord)
+{
+    std::vector<uint8_t> body (4 + 320, 0);
+    auto record = [&body] (int id, int params, uint16_t first)
+    {
+        Put (body, (uint16_t) id);
+        for (int i = 0; i < 4; ++i)
+            Put (body, 0);
+        Put (body, (uint16_t) params);
+        Put (body, 1);
+        for (int v = 0; v < params; ++v)
+            Put (body, uint16_t (first + v));
+    };
+    record (58, 30, 0);
+    record (206, 20, 500);
+    Put (body, 0);
+    juce::MemoryBlock packed (8192, true);
+    auto* d = static_cast<uint8_t*> (packed.getData());
+    const uint32_t n = HuffmanEncode (body.data(), d + 76, (uint32_t) body.size(), 8192 - 76);
+    d[2] = 0x55; d[3] = 0xAA;
+    d[72] = uint8_t (body.size() & 0xFF); d[73] = uint8_t (body.size() >> 8);
+    d[74] = uint8_t (n & 0xFF); d[75] = uint8_t (n >> 8);
+    Seal (packed);
+
+    PresetTranslatorEra3 t ({}, family);
+    const auto ids = GridIds (t, packed, 20);
+    EXPECT_EQ (ids, (std::vector<int> { 515, 516, 517, 518 }));
+}
+
+TEST_F (PresetTranslatorEra3Test, TwoTranslatorsWorkOnTwoThreads)
+{
+    PRESET p;
+    p.cells.assign (84, {});
+    p.cells[0] = { 58, 1 };
+    p.records = { { 58, 10, 4, 1 } };
+    const auto packed = Pack (p);
+    juce::MemoryBlock expected;
+    {
+        PresetTranslatorEra3 t ({}, family);
+        Load (t, packed, 16);
+        ASSERT_TRUE (t.Translate (18));
+        t.GetTranslatedData (expected);
+    }
+    auto work = [&] (bool& ok)
+    {
+        PresetTranslatorEra3 t ({}, family);
+        ok = true;
+        for (int i = 0; i < 30 && ok; ++i)
+        {
+            Load (t, packed, 16);
+            juce::MemoryBlock out;
+            ok = t.Translate (18) && t.GetTranslatedData (out) && out == expected;
+        }
+    };
+    bool a = false, b = false;
+    std::thread ta (work, std::ref (a)), tb (work, std::ref (b));
+    ta.join();
+    tb.join();
+    EXPECT_TRUE (a);
+    EXPECT_TRUE (b);
 }
