@@ -194,9 +194,22 @@ bool BUNDLE_MAP::Load (const juce::File& path, juce::String& error)
         return false;
     }
 
+    // A map may name one big member many times; the whole load has one budget.
+    size_t total = presetData.getSize();
+    auto overBudget = [&total, &error] (const juce::MemoryBlock& data)
+    {
+        total += data.getSize();
+        if (total <= kMaxBundleBytes)
+            return false;
+        error = "Bundle is too large";
+        return true;
+    };
+
     for (auto* cab : cabs)
     {
         const auto got = ReadEntry (zip, cab->file, kMaxMemberBytes, cab->data);
+        if (overBudget (cab->data))
+            return false;
         if (got == READ_RESULT::missing && (cab->name == "EMPTY" || cab->name == "<EMPTY>"))
         {
             cab->data.setSize (kEmptyCabBytes);
@@ -225,7 +238,10 @@ bool BUNDLE_MAP::Load (const juce::File& path, juce::String& error)
 
     for (auto* nam : nams)
     {
-        switch (ReadEntry (zip, nam->file, kMaxMemberBytes, nam->data))
+        const auto got = ReadEntry (zip, nam->file, kMaxMemberBytes, nam->data);
+        if (overBudget (nam->data))
+            return false;
+        switch (got)
         {
             case READ_RESULT::missing: error = "NAM file not found: " + nam->file; return false;
             case READ_RESULT::unreadable: error = "Unable to read NAM file: " + nam->file; return false;

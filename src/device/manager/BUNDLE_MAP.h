@@ -64,7 +64,8 @@ struct BUNDLE_MAP
     static bool IsIntactSysEx (const juce::MemoryBlock& data);
 
     static constexpr size_t kMaxMapBytes = 1 << 20;
-    static constexpr size_t kMaxMemberBytes = 64 << 20;
+    static constexpr size_t kMaxMemberBytes = 16 << 20;
+    static constexpr size_t kMaxBundleBytes = 128 << 20; // all members together, shared ones counted each time
     static constexpr size_t kEmptyCabBytes = 8192;
 
     int32_t version = 2;

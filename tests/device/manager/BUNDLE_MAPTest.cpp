@@ -231,3 +231,32 @@ TEST (BUNDLE_MAP, SurvivesMutatedArchives)
             EXPECT_TRUE (BUNDLE_MAP::IsIntactSysEx (loaded.presetData));
     }
 }
+
+TEST (BUNDLE_MAP, AMapNamingOneMemberOverAndOverHitsTheBudget)
+{
+    TempDir tmp;
+    juce::MemoryBlock big (BUNDLE_MAP::kMaxMemberBytes - 16, false);
+    big.fillWith (0x01);
+    auto* d = static_cast<uint8_t*> (big.getData());
+    d[0] = 0xF0; d[1] = 0x00; d[2] = 0x01; d[3] = 0x74; d[4] = 0x10; d[5] = 0x7B;
+    d[big.getSize() - 2] = PresetDumpWire::Checksum (d, big.getSize() - 2);
+    d[big.getSize() - 1] = 0xF7;
+
+    juce::String map = "<Bundle-Map version=\"1\"><Preset File=\"p.syx\"/>";
+    for (int i = 0; i < 20; ++i)
+        map << "<CabData CabID=\"62\" Name=\"IR\" File=\"cabs/IR.syx\"/>";
+    map << "</Bundle-Map>";
+    juce::ZipFile::Builder zip;
+    zip.addEntry (new juce::MemoryInputStream (map.toRawUTF8(), map.getNumBytesAsUTF8(), true), 9, ".bundle", {});
+    zip.addEntry (new juce::MemoryInputStream (SysEx (0x77, 5, 1), true), 9, "p.syx", {});
+    zip.addEntry (new juce::MemoryInputStream (big, true), 9, "cabs/IR.syx", {});
+    const auto file = tmp.dir.getChildFile ("bomb.vexlBundle");
+    {
+        juce::FileOutputStream out (file);
+        ASSERT_TRUE (zip.writeToStream (out, nullptr));
+    }
+    BUNDLE_MAP loaded;
+    juce::String error;
+    EXPECT_FALSE (loaded.Load (file, error));
+    EXPECT_EQ (error, "Bundle is too large");
+}
