@@ -414,3 +414,14 @@ TEST (PresetTranslator, SavesSourceTargetAndDump)
     EXPECT_EQ (t.GetDataSize(), 0);
     dir.deleteRecursively();
 }
+
+TEST (PresetTranslator, EndMessageCarriesTheWordCheck)
+{
+    const uint8_t words[] = { 0x34, 0x12, 0xFF, 0x00 }; // 0x1234 ^ 0x00FF = 0x12CB
+    const auto msgs = Messages (Encode (juce::MemoryBlock (words, 4), 16), 16);
+    ASSERT_EQ (msgs.size(), 3u);
+    const uint8_t end[] = { 0xF0, 0x00, 0x01, 0x74, 0x10, 0x79, 0x4B, 0x25, 0x00, 0x02, 0xF7 };
+    EXPECT_EQ (msgs[2], juce::MemoryBlock (end, sizeof (end)));
+    const uint8_t header[] = { 0xF0, 0x00, 0x01, 0x74, 0x10, 0x77, 0x03, 0x2A, 0x02, 0x00, 0x00 };
+    EXPECT_EQ (juce::MemoryBlock (msgs[0].getData(), 11), juce::MemoryBlock (header, sizeof (header)));
+}
