@@ -30,9 +30,12 @@ bool StatusAnswers (const juce::MidiMessage& m, uint8_t r)
     return ReadStatusReplyBytes (m, function, status) && function == r;
 }
 
-void ExpectSeries (SysExTransaction& t, bool readable, int n, int chunk)
+// The header reader runs first; n is only valid once it has.
+template <typename Reader>
+void ExpectSeries (SysExTransaction& t, Reader&& readHeader, int chunk)
 {
-    if (readable)
+    int n = 0;
+    if (readHeader (n))
         t.SetExpectedResponses (GetSeriesReplyCount (n, chunk));
 }
 
@@ -56,7 +59,7 @@ bool MatchReplyEra3 (SysExTransaction* transaction, const juce::MidiMessage& mes
     auto& t = *transaction;
     const uint8_t f = message.getRawData()[5];
     const uint8_t r = GetSysExFunction (t);
-    int n = 0, a = 0, b = 0;
+    int a = 0, b = 0;
 
     switch (f)
     {
@@ -70,7 +73,7 @@ bool MatchReplyEra3 (SysExTransaction* transaction, const juce::MidiMessage& mes
         case 0x51:
             if (r != 0x43)
                 return false;
-            ExpectSeries (t, ReadTransferCount (message, n), n, 1024);
+            ExpectSeries (t, [&] (int& n) { return ReadTransferCount (message, n); }, 1024);
             return true;
         case 0x52: case 0x53: return r == 0x43;
         case 0x54:
@@ -87,35 +90,39 @@ bool MatchReplyEra3 (SysExTransaction* transaction, const juce::MidiMessage& mes
         case 0x5A:
             if (! OneOf (r, { 0x1A, 0x40 }))
                 return false;
-            ExpectSeries (t, ReadHighResCabIrHeader (message, a, b, n), n, 256);
+            ExpectSeries (t, [&] (int& n) { return ReadHighResCabIrHeader (message, a, b, n); }, 256);
             return true;
         case 0x5B: case 0x5C: return OneOf (r, { 0x1A, 0x40 });
         case 0x64: return StatusAnswers (message, r);
         case 0x67:
             if (r != 0x40)
                 return false;
-            ExpectSeries (t, ReadGCabIrHeader (message, a, n), n, 256);
+            ExpectSeries (t, [&] (int& n) { return ReadGCabIrHeader (message, a, n); }, 256);
             return true;
         case 0x68: case 0x69: return r == 0x40;
         case 0x74:
         {
             if (r != 0x1F)
                 return false;
-            BLOCK_DATA header;
-            ExpectSeries (t, ReadBlockDataHeader (message, header), header.count & 0xFFFF, 256);
+            ExpectSeries (t, [&] (int& n) {
+                BLOCK_DATA header;
+                const bool ok = ReadBlockDataHeader (message, header);
+                n = header.count & 0xFFFF;
+                return ok;
+            }, 256);
             return true;
         }
         case 0x75: case 0x76: return r == 0x1F;
         case 0x77:
             if (r != 0x03)
                 return false;
-            ExpectSeries (t, ReadPresetDumpHeader (message, a, b, n), n, 1024);
+            ExpectSeries (t, [&] (int& n) { return ReadPresetDumpHeader (message, a, b, n); }, 1024);
             return true;
         case 0x78: case 0x79: return r == 0x03;
         case 0x7A:
             if (! OneOf (r, { 0x19, 0x40, 0x44 }))
                 return false;
-            ExpectSeries (t, ReadCabIrHeader (message, a, n), n, 256);
+            ExpectSeries (t, [&] (int& n) { return ReadCabIrHeader (message, a, n); }, 256);
             return true;
         case 0x7B: case 0x7C: return OneOf (r, { 0x19, 0x40, 0x44 });
         default: return false;
