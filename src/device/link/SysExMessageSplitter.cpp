@@ -2,6 +2,11 @@
 
 #include <cstring>
 
+namespace
+{
+constexpr uint8_t kStart = 0xF0; // every pattern begins with it
+}
+
 bool SysExMessageSplitter::SetData (const void* bytes, int length, uint8_t modelSelector)
 {
     if (bytes == nullptr)
@@ -34,7 +39,8 @@ bool SysExMessageSplitter::PatternAt (int offset) const
     const int p = (int) m_pattern.getSize();
     if (offset < 0 || offset + p > (int) m_data.getSize())
         return false;
-    return std::memcmp (static_cast<const uint8_t*> (m_data.getData()) + offset, m_pattern.getData(), (size_t) p) == 0;
+    const auto* at = static_cast<const uint8_t*> (m_data.getData()) + offset;
+    return at[0] == kStart && std::memcmp (at, m_pattern.getData(), (size_t) p) == 0;
 }
 
 bool SysExMessageSplitter::GetNextMessage (juce::MemoryBlock& out)
