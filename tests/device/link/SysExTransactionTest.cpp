@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace
 {
 juce::MidiMessage Reply (uint8_t n) { return FrameMessage (0x10, 0x01, { n }); }
@@ -213,4 +215,27 @@ TEST (SysExTransaction, SaveToFileReportsAFileThatCannotBeOpened)
     juce::String error;
     EXPECT_FALSE (t.SaveToFile (temp.getFile().getChildFile ("t.syx"), true, true, &error));
     EXPECT_TRUE (error.isNotEmpty());
+}
+
+TEST (SysExTransaction, TransportAndRequesterThreadsShareItSafely)
+{
+    ManualClock clock;
+    SysExTransaction t (3000);
+    t.SetExpectedResponses (500);
+    Send (t);
+    std::thread transport ([&t] {
+        for (int i = 0; i < 600; ++i)
+            t.AddResponse (Reply ((uint8_t) (i & 0x7F)));
+        t.SetActive (false);
+    });
+    int polls = 0;
+    while (t.GetStatus() == TRANSACTION_PENDING)
+    {
+        t.WaitForCompletion (1000);
+        t.GetNumResponses();
+        ASSERT_LT (++polls, 100000);
+    }
+    transport.join();
+    EXPECT_EQ (t.GetStatus(), TRANSACTION_COMPLETE);
+    EXPECT_EQ (t.GetNumResponses(), 500);
 }
