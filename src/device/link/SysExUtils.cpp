@@ -5,6 +5,7 @@
 #include <array>
 #include <atomic>
 #include <cstring>
+#include <utility>
 
 const uint8_t kSysExMakerHeader[4] = { 0xF0, 0x00, 0x01, 0x74 };
 
@@ -55,7 +56,10 @@ int BuildSysExMessage (juce::MidiMessage& out, uint8_t function, const uint8_t* 
         std::memcpy (bytes.data() + 6, payload, (size_t) payloadLength);
     bytes[(size_t) payloadLength + 6] = ComputeSysExChecksum (bytes.data(), payloadLength + 6);
     bytes[(size_t) payloadLength + 7] = kSysExEnd;
-    out = juce::MidiMessage (bytes.data(), (int) bytes.size());
+    // JUCE 7.0.5's MidiMessage move assignment drops the target's heap buffer without
+    // freeing it, so a reused message would leak; swapping hands it to `built`.
+    juce::MidiMessage built (bytes.data(), (int) bytes.size());
+    std::swap (out, built);
     return payloadLength + 8;
 }
 

@@ -17,7 +17,8 @@ PARAM_MESSAGE MakeRecord (int action, int e, int p, int v, int result = 0, Bytes
     r.value = v;
     r.result = result;
     r.dataLength = (int) data.size();
-    std::memcpy (r.data, data.data(), data.size());
+    if (! data.empty())
+        std::memcpy (r.data, data.data(), data.size());
     return r;
 }
 

@@ -159,8 +159,8 @@ TEST (TransferMessages, WholeReadersRefuseIncompleteOrForeignTransactions)
     const auto wrongRequest = Completed (0x19, series);
     EXPECT_FALSE (ReadPresetDump (*wrongRequest, dump, false));
 
-    auto withStatus = series;
-    withStatus.insert (withStatus.begin() + 1, FrameMessage (0x10, 0x64, { 0x03, 0x00 }));
+    std::vector<juce::MidiMessage> withStatus { series[0], FrameMessage (0x10, 0x64, { 0x03, 0x00 }) };
+    withStatus.insert (withStatus.end(), series.begin() + 1, series.end());
     EXPECT_FALSE (ReadPresetDump (*Completed (0x03, withStatus), dump, false));
 }
 
@@ -243,8 +243,9 @@ TEST (TransferMessages, HighResAndCapturedSeries)
 TEST (TransferMessages, CaptureDataRunsTheReaderOfItsHeaderAndKeepsStatus)
 {
     ScopedSysExModel model (0x10);
-    auto series = CabSeries ({ 5, 6, 7 }, 2);
-    series.insert (series.begin(), FrameMessage (0x10, 0x64, { 0x40, 0x00 }));
+    std::vector<juce::MidiMessage> series { FrameMessage (0x10, 0x64, { 0x40, 0x00 }) };
+    for (const auto& m : CabSeries ({ 5, 6, 7 }, 2))
+        series.push_back (m);
     SysExTransaction t;
     BuildRequestCaptureData (t, 2, 9);
     t.SetExpectedResponses ((int) series.size());
