@@ -1,6 +1,7 @@
 #pragma once
 
-#include "device/link/DeviceRecords.h"
+#include "device/link/IdName.h"
+#include "device/manager/DeviceRecords.h"
 
 #include <juce_core/juce_core.h>
 

@@ -1,6 +1,7 @@
 #include "device/link/ParamMessageCodec.h"
 
 #include "device/link/SysExUtils.h"
+#include "device/manager/BlockIds.h"
 
 #include <cstring>
 
@@ -388,7 +389,11 @@ bool ParamMessageCodec::BuildAction53 (juce::MidiMessage& m, int first, int seco
 int ParamMessageCodec::ReadAction53Reply (const juce::MidiMessage* reply) { return Parse (reply); }
 
 bool ParamMessageCodec::BuildMoveSelectedBlock (juce::MidiMessage& m, int cell) { return Send (m, Code (54), 0, 0, &cell); }
-bool ParamMessageCodec::BuildInsertBlockType (juce::MidiMessage& m, int effectType) { return Send (m, Code (56), 0, 0, &effectType); }
+bool ParamMessageCodec::BuildInsertBlockType (juce::MidiMessage& m, int blockId)
+{
+    const int effectType = GetEffectType ((uint16_t) blockId);
+    return Send (m, Code (56), 0, 0, &effectType);
+}
 
 int ParamMessageCodec::ReadInsertBlockTypeReply (const juce::MidiMessage* reply, int& value)
 {

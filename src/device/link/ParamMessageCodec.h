@@ -92,8 +92,8 @@ public:
     bool BuildAction53 (juce::MidiMessage& m, int first, int second, int third);
     int ReadAction53Reply (const juce::MidiMessage* reply);
     bool BuildMoveSelectedBlock (juce::MidiMessage& m, int cell);
-    /** effectType: the effect type of the block id to insert. */
-    bool BuildInsertBlockType (juce::MidiMessage& m, int effectType);
+    /** Sends the effect type of the block id to insert. */
+    bool BuildInsertBlockType (juce::MidiMessage& m, int blockId);
     int ReadInsertBlockTypeReply (const juce::MidiMessage* reply, int& value);
     bool BuildAction57 (juce::MidiMessage& m, int effectId, int paramId);
     int ReadAction57Reply (const juce::MidiMessage* reply, int& effectId, int& paramId, int& value);

@@ -181,7 +181,7 @@ TEST (ParamMessageCodec, ModelGatedActionCodesTable)
         { "ResetBlock", [] (auto& c, auto& m) { c.BuildResetBlock (m, 2); }, 52, 52, 52 },
         { "Action53", [] (auto& c, auto& m) { c.BuildAction53 (m, 1, 2, 3); }, 53, 53, 53 },
         { "MoveSelectedBlock", [] (auto& c, auto& m) { c.BuildMoveSelectedBlock (m, 5); }, 54, 54, 54 },
-        { "InsertBlockType", [] (auto& c, auto& m) { c.BuildInsertBlockType (m, 5); }, 56, 56, 56 },
+        { "InsertBlockType", [] (auto& c, auto& m) { c.BuildInsertBlockType (m, 58); }, 56, 56, 56 },
         { "Action57", [] (auto& c, auto& m) { c.BuildAction57 (m, 1, 2); }, 57, 57, 57 },
         { "Action58", [] (auto& c, auto& m) { c.BuildAction58 (m, 1, 2); }, 58, 58, 58 },
         { "Action59", [] (auto& c, auto& m) { c.BuildAction59 (m, 1); }, 59, 59, 59 },
@@ -419,4 +419,13 @@ TEST (ParamMessageCodec, ReadParamMessageActionNeedsFunctionOneAndNineBytes)
     EXPECT_EQ (action, 133);
     EXPECT_FALSE (ParamMessageCodec::ReadParamMessageAction (FrameMessage (0x10, 0x01), action));
     EXPECT_FALSE (ParamMessageCodec::ReadParamMessageAction (FrameMessage (0x10, 0x02, { 0x05, 0x01 }), action));
+}
+
+TEST (ParamMessageCodec, InsertBlockTypeSendsTheEffectTypeOfTheBlock)
+{
+    ParamMessageCodec codec;
+    juce::MidiMessage m;
+    codec.BuildInsertBlockType (m, 58); // an amplifier block
+    EXPECT_EQ (codec.GetRequestRecord().value, 10);
+    EXPECT_EQ (ReadSeptets (m, 12, 5), 10u);
 }
