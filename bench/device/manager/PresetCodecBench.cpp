@@ -1,5 +1,6 @@
 #include "device/manager/BUNDLE_MAP.h"
-#include "device/manager/PresetDumpWire.h"
+#include "device/link/SysExMessageSplitter.h"
+#include "device/link/SysExUtils.h"
 #include "device/manager/PresetTranslator.h"
 
 #include <benchmark/benchmark.h>
@@ -78,7 +79,7 @@ juce::MemoryBlock SysEx (uint8_t function, size_t payload, uint32_t seed)
     std::mt19937 rng (seed);
     for (size_t i = 0; i < payload; ++i)
         d[6 + i] = uint8_t (rng() & 0x7F);
-    d[6 + payload] = PresetDumpWire::Checksum (d, 6 + payload);
+    d[6 + payload] = ComputeSysExChecksum (d, (int) (6 + payload));
     d[7 + payload] = 0xF7;
     return m;
 }

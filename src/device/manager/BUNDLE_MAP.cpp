@@ -1,6 +1,6 @@
 #include "device/manager/BUNDLE_MAP.h"
 
-#include "device/manager/PresetDumpWire.h"
+#include "device/link/SysExUtils.h"
 
 namespace
 {
@@ -143,14 +143,15 @@ bool BUNDLE_MAP::IsIntactSysEx (const juce::MemoryBlock& data)
     size_t at = 0;
     while (at < size)
     {
-        if (! PresetDumpWire::IsMakerHeader (d + at, size - at) || size - at < 8)
+        uint8_t model = 0;
+        if (size - at < 8 || ! ParseSysExHeaderModel (d + at, (int) (size - at), model))
             return false;
         size_t end = at + 1;
         while (end < size && d[end] != 0xF7 && d[end] < 0x80)
             ++end;
         if (end >= size || d[end] != 0xF7)
             return false;
-        if (d[end - 1] != PresetDumpWire::Checksum (d + at, end - 1 - at))
+        if (d[end - 1] != ComputeSysExChecksum (d + at, (int) (end - 1 - at)))
             return false;
         at = end + 1;
     }

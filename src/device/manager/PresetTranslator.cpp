@@ -1,6 +1,8 @@
 #include "device/manager/PresetTranslator.h"
 
-#include "device/manager/PresetDumpWire.h"
+#include "device/link/SysExMessageSplitter.h"
+#include "device/link/SysExUtils.h"
+#include "device/link/TransferMessages.h"
 #include "device/manager/PresetHuffman.h"
 
 #include <cstring>
@@ -92,6 +94,30 @@ const char* KindName (int32_t kind)
     return kind >= 0 && kind <= 4 ? names[kind] : nullptr;
 }
 
+constexpr uint8_t kFunctionHeader = 0x77;
+constexpr uint8_t kFunctionData = 0x78;
+constexpr uint8_t kFunctionEnd = 0x79;
+
+int ChunkWords (uint8_t model) { return model < 16 ? 64 : 1024; }
+
+uint16_t XorOfWords (const juce::MemoryBlock& data)
+{
+    std::vector<uint16_t> words (data.getSize() / 2);
+    for (size_t i = 0; i < words.size(); ++i)
+        words[i] = WordAt (data, i);
+    return ComputeXorChecksum16 (words.data(), (int) words.size());
+}
+
+// The preset messages are framed with the target model given explicitly rather than
+// through the process-wide current model, so two encodings on two threads cannot
+// disturb each other or the link.
+void AppendMessage (juce::MemoryBlock& out, uint8_t model, uint8_t function, const juce::MemoryBlock& payload)
+{
+    juce::MidiMessage message;
+    BuildSysExMessage (message, function, static_cast<const uint8_t*> (payload.getData()), (int) payload.getSize(), model);
+    out.append (message.getRawData(), (size_t) message.getRawDataSize());
+}
+
 juce::Result WriteWholeFile (const juce::File& file, const juce::MemoryBlock& data)
 {
     const auto made = file.getParentDirectory().createDirectory();
@@ -125,32 +151,35 @@ bool PresetTranslator::ParsePresetDump (const juce::MemoryBlock& dump, uint8_t m
     if (dump.getSize() == 0)
         return Fail (TERROR_NO_DATA, TERROR_MSG_NONE);
 
-    const auto* bytes = static_cast<const uint8_t*> (dump.getData());
     bool haveHeader = false;
     bool haveEnd = false;
-    uint16_t endChecksum = 0;
-    size_t position = 0, start = 0, length = 0;
+    uint32_t endChecksum = 0;
+    SysExMessageSplitter splitter;
+    splitter.SetData (dump.getData(), (int) dump.getSize(), model);
+    juce::MemoryBlock block;
 
-    while (PresetDumpWire::NextMessage (dump, model, position, start, length))
+    while (splitter.GetNextMessage (block))
     {
-        const uint8_t* msg = bytes + start;
+        const auto* msg = static_cast<const uint8_t*> (block.getData());
+        const size_t length = block.getSize();
         if (length == 0)
             return Fail (TERROR_NO_DATA, TERROR_MSG_NONE);
         if (length < 6)
             return Fail (TERROR_INVALID_MSG, TERROR_MSG_NONE);
-        if (msg[length - 2] != PresetDumpWire::Checksum (msg, length - 2))
+        if (msg[length - 2] != ComputeSysExChecksum (msg, (int) length - 2))
             return Fail (TERROR_CHECKSUM_FAILURE, TERROR_MSG_NONE);
         if (msg[4] != model)
             return Fail (TERROR_INVALID_DEVICE_ID, TERROR_MSG_NONE);
 
+        const auto message = MakeSysExMessage (block);
         switch (msg[5])
         {
-            case PresetDumpWire::kFunctionHeader:
+            case kFunctionHeader:
             {
                 if (haveHeader)
                     return Fail (TERROR_INVALID_MSG, TERROR_MSG_START);
                 int bank = 0, number = 0, count = 0;
-                if (! PresetDumpWire::ReadHeader (msg, length, bank, number, count))
+                if (! ReadPresetDumpHeader (message, bank, number, count))
                     return Fail (TERROR_PARSING_FAILURE, TERROR_MSG_START);
                 haveHeader = true;
                 m_destBank = uint16_t (bank);
@@ -158,18 +187,23 @@ bool PresetTranslator::ParsePresetDump (const juce::MemoryBlock& dump, uint8_t m
                 m_wordCount = count;
                 break;
             }
-            case PresetDumpWire::kFunctionData:
+            case kFunctionData:
+            {
                 ++m_messageIndex;
-                if (! PresetDumpWire::ReadData (msg, length, m_sourceData))
+                int count = 0;
+                juce::MemoryBlock words;
+                if (! ReadPresetDumpData (message, count, words))
                     return Fail (TERROR_PARSING_FAILURE, TERROR_MSG_DATA);
+                m_sourceData.append (words.getData(), words.getSize());
                 // Bounded by the largest preset, whatever the file claims or holds.
                 if (m_sourceData.getSize() / 2 > (size_t) kMaxDumpWords)
                     return Fail (TERROR_DATA_COUNT_MISMATCH, TERROR_MSG_DATA);
                 break;
-            case PresetDumpWire::kFunctionEnd:
+            }
+            case kFunctionEnd:
                 if (haveEnd)
                     return Fail (TERROR_INVALID_MSG, TERROR_MSG_END);
-                if (! PresetDumpWire::ReadEnd (msg, length, endChecksum))
+                if (! ReadPresetDumpEnd (message, endChecksum))
                     return Fail (TERROR_PARSING_FAILURE, TERROR_MSG_END);
                 haveEnd = true;
                 break;
@@ -191,7 +225,7 @@ bool PresetTranslator::ParsePresetDump (const juce::MemoryBlock& dump, uint8_t m
     const size_t words = m_sourceData.getSize() / 2;
     if ((int32_t) words != m_wordCount)
         return Fail (TERROR_DATA_COUNT_MISMATCH, TERROR_MSG_RAW);
-    if (PresetDumpWire::XorWords16 (static_cast<const uint8_t*> (m_sourceData.getData()), words) != endChecksum)
+    if (XorOfWords (m_sourceData) != (endChecksum & 0xFFFF))
         return Fail (TERROR_CHECKSUM_FAILURE, TERROR_MSG_RAW);
     return true;
 }
@@ -235,18 +269,28 @@ bool PresetTranslator::EncodePresetDump (juce::MemoryBlock& out)
     if (words > 0xFFFF)
         return Fail (TERROR_RAW_DATA_SIZE_MISMATCH, TERROR_MSG_RAW);
 
-    const auto* d = static_cast<const uint8_t*> (m_targetData.getData());
-    const size_t chunk = (size_t) PresetDumpWire::ChunkWords (m_targetModel);
+    const uint8_t model = m_targetModel;
+    juce::MemoryBlock header;
+    WriteSeptets (header, 0, m_destBank, 1);
+    WriteSeptets (header, 1, m_destNumber, 1);
+    WriteSeptets (header, 2, (uint32_t) words, model < 16 ? 2 : 3);
+    AppendMessage (out, model, kFunctionHeader, header);
 
-    const auto header = PresetDumpWire::BuildHeader (m_targetModel, m_destBank, m_destNumber, (int) words);
-    out.append (header.getData(), header.getSize());
+    // Every data message has room for a whole chunk; the room behind the words is zero.
+    const size_t chunk = (size_t) ChunkWords (model);
     for (size_t at = 0; at < words; at += chunk)
     {
-        const auto msg = PresetDumpWire::BuildData (m_targetModel, d + 2 * at, (int) std::min (chunk, words - at));
-        out.append (msg.getData(), msg.getSize());
+        const size_t count = std::min (chunk, words - at);
+        juce::MemoryBlock payload (2 + 3 * chunk, true);
+        WriteSeptets (payload, 0, (uint32_t) count, 2);
+        for (size_t i = 0; i < count; ++i)
+            WriteSeptets (payload, int (2 + 3 * i), WordAt (m_targetData, at + i), 3);
+        AppendMessage (out, model, kFunctionData, payload);
     }
-    const auto end = PresetDumpWire::BuildEnd (m_targetModel, PresetDumpWire::XorWords16 (d, words));
-    out.append (end.getData(), end.getSize());
+
+    juce::MemoryBlock end;
+    WriteSeptets (end, 0, XorOfWords (m_targetData), 3);
+    AppendMessage (out, model, kFunctionEnd, end);
     return true;
 }
 

@@ -1,7 +1,8 @@
 #include "device/manager/PresetTranslatorEra3.h"
 
 #include "device/manager/BlockParamConversion.h"
-#include "device/manager/PresetDumpWire.h"
+#include "device/link/DeviceModelTables.h"
+#include "device/link/SysExUtils.h"
 #include "device/manager/PresetHuffman.h"
 
 namespace
@@ -28,19 +29,6 @@ const MODEL_CONSTANTS* Constants (uint8_t model)
         if (m.model == model)
             return &m;
     return nullptr;
-}
-
-const char* ModelName (uint8_t model)
-{
-    switch (model)
-    {
-        case 16: return "Vortane III";
-        case 17: return "Kova3";
-        case 18: return "Kova9";
-        case 20: return "Plek4";
-        case 21: return "Tarn4";
-        default: return "";
-    }
 }
 
 constexpr int kHeaderBytes = 76;
@@ -131,9 +119,9 @@ uint16_t PackedCrc (const uint8_t* data, size_t size, uint16_t marker)
 {
     // The CRC covers the whole packed size with its own two bytes taken as 0.
     const uint8_t zero[2] {};
-    uint16_t crc = PresetDumpWire::Crc16 (marker, data, 4);
-    crc = PresetDumpWire::Crc16 (crc, zero, 2);
-    return PresetDumpWire::Crc16 (crc, data + 6, size - 6);
+    uint16_t crc = ComputeCrc16 (marker, data, 4);
+    crc = ComputeCrc16 (crc, zero, 2);
+    return ComputeCrc16 (crc, data + 6, (int) size - 6);
 }
 } // namespace
 
@@ -448,7 +436,7 @@ bool PresetTranslatorEra3::TranslatePreset (uint8_t source, uint8_t target)
     juce::String name;
     for (int i = 0; i < 32 && d[8 + i] != 0; ++i)
         name += juce::String::charToString ((juce::juce_wchar) d[8 + i]);
-    Log (juce::String ("Translating ") + ModelName (source) + " preset: " + name.trim());
+    Log ("Translating " + GetDeviceModelName (source) + " preset: " + name.trim());
 
     auto pc = [this, target] (int id) { return m_family.GetParamCount (target, id) * m_family.GetChannelCount (target, id); };
     m_taken = (GetGridCells (target) * 4 + 260) / 2 + 69 + pc (2) + 32 * (pc (3) + 23) + pc (200) + pc (201);

@@ -1,6 +1,7 @@
 #include "device/manager/BUNDLE_MAP.h"
 
-#include "device/manager/PresetDumpWire.h"
+#include "device/link/SysExMessageSplitter.h"
+#include "device/link/SysExUtils.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@ juce::MemoryBlock SysEx (uint8_t function, size_t payload, uint8_t seed)
     d[0] = 0xF0; d[1] = 0x00; d[2] = 0x01; d[3] = 0x74; d[4] = 0x10; d[5] = function;
     for (size_t i = 0; i < payload; ++i)
         d[6 + i] = uint8_t ((seed + i * 7) & 0x7F);
-    d[6 + payload] = PresetDumpWire::Checksum (d, 6 + payload);
+    d[6 + payload] = ComputeSysExChecksum (d, (int) (6 + payload));
     d[7 + payload] = 0xF7;
     return m;
 }
@@ -239,7 +240,7 @@ TEST (BUNDLE_MAP, AMapNamingOneMemberOverAndOverHitsTheBudget)
     big.fillWith (0x01);
     auto* d = static_cast<uint8_t*> (big.getData());
     d[0] = 0xF0; d[1] = 0x00; d[2] = 0x01; d[3] = 0x74; d[4] = 0x10; d[5] = 0x7B;
-    d[big.getSize() - 2] = PresetDumpWire::Checksum (d, big.getSize() - 2);
+    d[big.getSize() - 2] = ComputeSysExChecksum (d, (int) (big.getSize() - 2));
     d[big.getSize() - 1] = 0xF7;
 
     juce::String map = "<Bundle-Map version=\"1\"><Preset File=\"p.syx\"/>";

@@ -1,6 +1,7 @@
 #include "device/manager/PresetBundleDevice.h"
 #include "device/manager/PresetCabBundleThread.h"
-#include "device/manager/PresetDumpWire.h"
+#include "device/link/SysExMessageSplitter.h"
+#include "device/link/SysExUtils.h"
 #include "device/manager/PresetTranslator.h"
 #include "support/FakePresetFamily.h"
 
@@ -17,7 +18,7 @@ juce::MemoryBlock SysEx (uint8_t function, size_t payload, uint8_t seed)
     d[0] = 0xF0; d[1] = 0x00; d[2] = 0x01; d[3] = 0x74; d[4] = 0x10; d[5] = function;
     for (size_t i = 0; i < payload; ++i)
         d[6 + i] = uint8_t ((seed + i) & 0x7F);
-    d[6 + payload] = PresetDumpWire::Checksum (d, 6 + payload);
+    d[6 + payload] = ComputeSysExChecksum (d, (int) (6 + payload));
     d[7 + payload] = 0xF7;
     return m;
 }
@@ -217,7 +218,7 @@ TEST_F (PresetCabBundleThreadTest, DamagedPresetWritesNothing)
     MarkAll (map);
     auto* d = static_cast<uint8_t*> (map.presetData.getData());
     d[map.presetData.getSize() - 5] ^= 0x01; // the end message's checksum field
-    d[map.presetData.getSize() - 2] = PresetDumpWire::Checksum (d + map.presetData.getSize() - 11, 9);
+    d[map.presetData.getSize() - 2] = ComputeSysExChecksum (d + map.presetData.getSize() - 11, (int) (9));
 
     FakeBundleDevice target;
     PresetCabBundleThread t (target, family);

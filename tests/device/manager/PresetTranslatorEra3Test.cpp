@@ -1,4 +1,5 @@
-#include "device/manager/PresetDumpWire.h"
+#include "device/link/SysExMessageSplitter.h"
+#include "device/link/SysExUtils.h"
 #include "device/manager/PresetHuffman.h"
 #include "device/manager/PresetTranslatorEra3.h"
 #include "support/FakePresetFamily.h"
@@ -44,7 +45,7 @@ void Seal (juce::MemoryBlock& packed)
 {
     auto* d = static_cast<uint8_t*> (packed.getData());
     d[4] = d[5] = 0;
-    const uint16_t crc = PresetDumpWire::Crc16 (uint16_t (d[2] | (d[3] << 8)), d, packed.getSize());
+    const uint16_t crc = ComputeCrc16 (uint16_t (d[2] | (d[3] << 8)), d, (int) packed.getSize());
     d[4] = uint8_t (crc & 0xFF);
     d[5] = uint8_t (crc >> 8);
 }

@@ -1,4 +1,5 @@
-#include "device/manager/PresetDumpWire.h"
+#include "device/link/SysExMessageSplitter.h"
+#include "device/link/SysExUtils.h"
 #include "device/manager/PresetHuffman.h"
 #include "device/manager/PresetTranslator.h"
 
@@ -49,9 +50,11 @@ juce::MemoryBlock Encode (const juce::MemoryBlock& data, uint8_t model)
 std::vector<juce::MemoryBlock> Messages (const juce::MemoryBlock& dump, uint8_t model)
 {
     std::vector<juce::MemoryBlock> out;
-    size_t pos = 0, start = 0, length = 0;
-    while (PresetDumpWire::NextMessage (dump, model, pos, start, length))
-        out.emplace_back (static_cast<const uint8_t*> (dump.getData()) + start, length);
+    SysExMessageSplitter splitter;
+    splitter.SetData (dump.getData(), (int) dump.getSize(), model);
+    juce::MemoryBlock m;
+    while (splitter.GetNextMessage (m))
+        out.push_back (m);
     return out;
 }
 
@@ -66,7 +69,7 @@ juce::MemoryBlock Join (const std::vector<juce::MemoryBlock>& messages)
 void Reseal (juce::MemoryBlock& msg)
 {
     auto* d = static_cast<uint8_t*> (msg.getData());
-    d[msg.getSize() - 2] = PresetDumpWire::Checksum (d, msg.getSize() - 2);
+    d[msg.getSize() - 2] = ComputeSysExChecksum (d, (int) (msg.getSize() - 2));
 }
 
 struct ERR
@@ -81,21 +84,6 @@ ERR ErrorOf (const PresetTranslator& t)
     return e;
 }
 } // namespace
-
-TEST (PresetDumpWire, CrcMatchesKnownChecks)
-{
-    const char* digits = "123456789";
-    EXPECT_EQ (PresetDumpWire::Crc16 (0, reinterpret_cast<const uint8_t*> (digits), 9), 0x31C3);
-    EXPECT_EQ (PresetDumpWire::Crc16 (0xFFFF, reinterpret_cast<const uint8_t*> (digits), 9), 0x29B1);
-    EXPECT_EQ (PresetDumpWire::Crc16 (0, reinterpret_cast<const uint8_t*> ("abc"), 3), 0x9DD6);
-    EXPECT_EQ (PresetDumpWire::Crc16 (0xAA55, nullptr, 0), 0xAA55);
-}
-
-TEST (PresetDumpWire, WordCheckIsXorOfLittleEndianWords)
-{
-    const uint8_t words[] = { 0x34, 0x12, 0x00, 0xFF, 0x01, 0x00 };
-    EXPECT_EQ (PresetDumpWire::XorWords16 (words, 3), 0x1234 ^ 0xFF00 ^ 0x0001);
-}
 
 TEST (PresetTranslator, RoundTripsEverySize)
 {
@@ -203,7 +191,7 @@ TEST (PresetTranslator, ChunkCountBeyondTheBytesPresentFails)
     auto msgs = Messages (Encode (Pattern (20, 2), 5), 5);
     juce::MemoryBlock cut (msgs[1].getData(), 30); // header of the chunk claims 10 words
     auto* d = static_cast<uint8_t*> (cut.getData());
-    d[28] = PresetDumpWire::Checksum (d, 28);
+    d[28] = ComputeSysExChecksum (d, (int) (28));
     d[29] = 0xF7;
     PresetTranslator t;
     EXPECT_FALSE (t.ParsePresetDump (Join ({ msgs[0], cut, msgs[2] }), 5));
