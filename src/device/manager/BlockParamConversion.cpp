@@ -1,5 +1,6 @@
 #include "device/manager/BlockParamConversion.h"
 
+#include "device/manager/Era3PresetFamilyInfo.h"
 #include "device/manager/PresetFamilyInfo.h"
 #include "device/manager/PresetTranslatorEra3.h"
 #include "model/PresetGrid.h"
@@ -364,4 +365,12 @@ void ConvertBlockParams (uint8_t target, uint8_t source, int targetSpace, int so
         default:
             break;
     }
+}
+
+void ConvertBlockParams (uint8_t target, uint8_t source, int targetSpace, int sourceSpace, int blockId,
+                         int sourceCount, const uint16_t* sourceValues, uint16_t* targetValues, int targetCount,
+                         const PresetGrid* targetGrid)
+{
+    ConvertBlockParams (target, source, targetSpace, sourceSpace, blockId, sourceCount, sourceValues, targetValues,
+                        targetCount, targetGrid, Era3PresetFamilyInfo::Get());
 }

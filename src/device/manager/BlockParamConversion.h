@@ -21,3 +21,8 @@ int RemapParamIndex (uint8_t target, uint8_t source, int targetSpace, int source
 void ConvertBlockParams (uint8_t target, uint8_t source, int targetSpace, int sourceSpace, int blockId,
                          int sourceCount, const uint16_t* sourceValues, uint16_t* targetValues, int targetCount,
                          const PresetGrid* targetGrid, const PresetFamilyInfo& family);
+
+/** The same with the third-generation family definitions. */
+void ConvertBlockParams (uint8_t target, uint8_t source, int targetSpace, int sourceSpace, int blockId,
+                         int sourceCount, const uint16_t* sourceValues, uint16_t* targetValues, int targetCount,
+                         const PresetGrid* targetGrid);

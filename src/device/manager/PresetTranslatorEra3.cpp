@@ -1,6 +1,7 @@
 #include "device/manager/PresetTranslatorEra3.h"
 
 #include "device/manager/BlockParamConversion.h"
+#include "device/manager/Era3PresetFamilyInfo.h"
 #include "device/link/DeviceModelTables.h"
 #include "device/link/SysExUtils.h"
 #include "device/manager/PresetHuffman.h"
@@ -124,6 +125,11 @@ uint16_t PackedCrc (const uint8_t* data, size_t size, uint16_t marker)
     return ComputeCrc16 (crc, data + 6, (int) size - 6);
 }
 } // namespace
+
+PresetTranslatorEra3::PresetTranslatorEra3 (const juce::String& logFolder)
+    : PresetTranslatorEra3 (logFolder, Era3PresetFamilyInfo::Get())
+{
+}
 
 PresetTranslatorEra3::PresetTranslatorEra3 (const juce::String& logFolder, const PresetFamilyInfo& family)
     : m_family (family), m_logFolder (logFolder)

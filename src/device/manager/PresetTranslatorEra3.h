@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device/manager/PresetTranslator.h"
+#include "device/manager/DeviceRecords.h"
 #include "device/manager/PresetFamilyInfo.h"
 #include "model/PresetGrid.h"
 
@@ -15,6 +16,8 @@
 class PresetTranslatorEra3 : public PresetTranslator
 {
 public:
+    /** Uses the family definitions of the third-generation models. */
+    explicit PresetTranslatorEra3 (const juce::String& logFolder);
     /** `family` answers the per-model block questions and must outlive the translator. */
     PresetTranslatorEra3 (const juce::String& logFolder, const PresetFamilyInfo& family);
     ~PresetTranslatorEra3() override;
@@ -30,6 +33,7 @@ public:
 
     /** Parameter space number of a firmware version on a model; 0 when unknown. */
     static uint16_t GetParamSpaceIndex (uint8_t model, uint32_t major, uint32_t minor);
+    static uint16_t GetParamSpaceIndex (const DEVICE_INFO& info) { return GetParamSpaceIndex (info.model, info.major, info.minor); }
     static int MapParamSpace (uint8_t target, uint8_t source, int space);
     /** The firmware version whose row has the largest space number not above `space`;
         false for models without a version table or a space below the first row. */

@@ -1,6 +1,7 @@
 #include "device/link/SysExMessageSplitter.h"
 #include "device/link/SysExUtils.h"
 #include "device/manager/PresetHuffman.h"
+#include "device/manager/Era3PresetFamilyInfo.h"
 #include "device/manager/PresetTranslatorEra3.h"
 #include "support/FakePresetFamily.h"
 
@@ -446,4 +447,31 @@ TEST_F (PresetTranslatorEra3Test, TwoTranslatorsWorkOnTwoThreads)
     tb.join();
     EXPECT_TRUE (a);
     EXPECT_TRUE (b);
+}
+
+TEST (PresetTranslatorEra3Live, Model16ToModel17WithTheRealFamilies)
+{
+    const auto folder = juce::File::createTempFile ("live");
+    folder.createDirectory();
+    PRESET p;
+    p.cells.assign (84, {});
+    p.cells[0] = { 206, 1 };  // NAM Player 1: model 17 has none
+    p.cells[5] = { 66, 1 };   // Reverb 1 in row 5: moves into the 4 x 12 area
+    p.records = { { 206, 27, 4, 1 }, { 66, 71, 4, 1 } };
+    PresetTranslatorEra3 t (folder.getFullPathName());
+    Load (t, Pack (p), 16);
+    ASSERT_TRUE (t.Translate (17)) << t.GetErrorText();
+    juce::MemoryBlock out;
+    t.GetTranslatedData (out);
+    PresetTranslatorEra3 reader ({});
+    const auto ids = GridIds (reader, out, 17);
+    ASSERT_EQ (ids.size(), 48u);
+    EXPECT_EQ (ids[0], 1024);
+    EXPECT_EQ (ids[1], 66);
+    const auto log = folder.getChildFile ("preset_translator.log").loadFileAsString();
+    EXPECT_TRUE (log.contains ("Translating Vortane III preset: Test Rig"));
+    EXPECT_TRUE (log.contains ("- Removing NAM Player 1: not compatible with device."));
+    EXPECT_EQ (GetParamCountForModel (17, 66), 71);
+    EXPECT_EQ (GetChannelCountForModel (19, 66), 0);
+    folder.deleteRecursively();
 }
