@@ -1,0 +1,10 @@
+#include "model/layout/Vort3EffectLayoutManager.h"
+
+#include "model/layout/ParameterNameTables.h"
+
+int Vort3EffectLayoutManager::LookupParameterId (int effectType, const juce::String& name) const
+{
+    // An unknown type answers 'none' like an unknown name: any number here would be
+    // taken for a real parameter id and bound.
+    return LookupParameterNameId (effectType, name);
+}

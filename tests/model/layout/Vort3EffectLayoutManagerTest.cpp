@@ -1,0 +1,26 @@
+#include "model/layout/Vort3EffectLayoutManager.h"
+
+#include <gtest/gtest.h>
+
+TEST (Vort3EffectLayoutManager, LooksParameterNamesUpInTheTypesTable)
+{
+    Vort3EffectLayoutManager manager;
+    struct Case { int type; const char* name; int id; };
+    const Case cases[] = {
+        { 10, "DISTORT_DRIVE", 1 },  { 10, "REVERB_MIX", -1 },    { 10, "distort_drive", -1 },
+        { 4, "GLOBAL_TUNERMUTE", -1 }, { 6, "", -1 },             { 27, "INPUT_MODE", -1 },
+        { 44, "INPUT_MODE", 9 },     { 41, "INPUT_MODE", 9 },     { 48, "OUTPUT_PAN", 13 },
+        { 58, "PERFORM_ANY", -1 },   { 1, "GLOBAL_DEVICE_NAME_BEGIN", 1334 },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ (manager.LookupParameterId (c.type, c.name), c.id) << c.type << " " << c.name;
+}
+
+// Issue 10: a type outside 1..60 (an effect id without a type gives 0) answered 666,
+// which callers bound as if it were a parameter id. It must answer "none".
+TEST (Vort3EffectLayoutManager, UnknownEffectTypeGivesNoParameter)
+{
+    Vort3EffectLayoutManager manager;
+    for (int type : { 0, -1, 61, 666, 1024 })
+        EXPECT_EQ (manager.LookupParameterId (type, "DISTORT_DRIVE"), -1) << type;
+}
