@@ -1,6 +1,12 @@
 #include "model/layout/Vort3EffectLayoutManager.h"
 
+#include "device/manager/BlockIds.h"
 #include "model/layout/ParameterNameTables.h"
+
+int Vort3EffectLayoutManager::GetEffectTypeForId (uint16_t effectId) const
+{
+    return GetEffectType (effectId);
+}
 
 int Vort3EffectLayoutManager::LookupParameterId (int effectType, const juce::String& name) const
 {

@@ -9,6 +9,9 @@ class Vort3EffectLayoutManager : public EffectLayoutManager
 public:
     Vort3EffectLayoutManager() = default;
 
+    /** The live family's effect type of the block id; 0 when the id has none. */
+    int GetEffectTypeForId (uint16_t effectId) const override;
+
     /** The parameter id of a layout name; -1 when the name is unknown, the type has no
         table, or the type is not an effect type at all (an effect id without a type
         gives type 0), so that such a control binds nothing. */

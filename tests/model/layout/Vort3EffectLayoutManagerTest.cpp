@@ -24,3 +24,25 @@ TEST (Vort3EffectLayoutManager, UnknownEffectTypeGivesNoParameter)
     for (int type : { 0, -1, 61, 666, 1024 })
         EXPECT_EQ (manager.LookupParameterId (type, "DISTORT_DRIVE"), -1) << type;
 }
+
+TEST (Vort3EffectLayoutManager, BlockIdsResolveThroughTheLiveFamily)
+{
+    Vort3EffectLayoutManager manager;
+    struct Case { uint16_t effectId; int type; };
+    const Case cases[] = { { 1, 1 }, { 46, 7 }, { 58, 10 }, { 62, 11 }, { 37, 41 }, { 39, 43 }, { 42, 46 },
+                           { 209, 60 }, { 1024, 6 }, { 1087, 6 }, { 999, 0 } };
+    for (const auto& c : cases)
+        EXPECT_EQ (manager.GetEffectTypeForId (c.effectId), c.type) << c.effectId;
+}
+
+TEST (Vort3EffectLayoutManager, InputBlocksFindTheSharedInputLayout)
+{
+    Vort3EffectLayoutManager manager;
+    manager.AddLayoutNameTables();
+    auto* input = manager.AddEffectLayout (std::make_unique<EffectLayout> (42, "Input"));
+    auto variant = std::make_unique<EffectVariant>();
+    variant->SetName ("Input");
+    input->AddVariant (std::move (variant));
+
+    EXPECT_EQ (manager.GetVariantForEffect (40, 0), input->GetVariants()[0].get());
+}
