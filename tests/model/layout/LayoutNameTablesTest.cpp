@@ -1,3 +1,4 @@
+#include "device/manager/BlockIds.h"
 #include "model/layout/LayoutNameTables.h"
 
 #include <gtest/gtest.h>
@@ -71,4 +72,17 @@ TEST (LayoutNameTables, OnlyLabelsSpacersAndGraphsNeedNoParameter)
 
     for (int type = 0; type <= 118; ++type)
         EXPECT_EQ (IsParameterlessControlType (type), parameterless.count (type) == 1) << type;
+}
+
+TEST (LayoutNameTables, BlockIdNamesAreBlocksOfTheLiveFamily)
+{
+    for (auto* row = EFFECT_ID_NAMES; row->id != -1; ++row)
+        EXPECT_EQ (GetEffectType ((uint16_t) row->id) == 0, row->id == 0) << row->name;
+
+    struct Case { const char* name; int type; };
+    const Case cases[] = { { "ID_CAB1", 11 }, { "ID_PLEX1", 15 }, { "ID_TIMBREX1", 51 }, { "ID_FBRETURN4", 30 },
+                           { "ID_MIDIBLOCK", 53 }, { "ID_MULTIPLEXER1", 54 }, { "ID_PERFORM", 58 },
+                           { "ID_NAMPLAYER4", 60 }, { "ID_SHUNT", 6 }, { "ID_INPUT1", 41 }, { "ID_OUTPUT4", 49 } };
+    for (const auto& c : cases)
+        EXPECT_EQ (GetEffectType ((uint16_t) LookupNameId (EFFECT_ID_NAMES, c.name)), c.type) << c.name;
 }

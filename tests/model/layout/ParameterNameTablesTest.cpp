@@ -1,3 +1,4 @@
+#include "device/manager/BlockIds.h"
 #include "model/layout/ParameterNameTables.h"
 
 #include <gtest/gtest.h>
@@ -210,4 +211,10 @@ TEST (ParameterNameTables, LookupIsExactAndKeptToTheType)
     EXPECT_EQ (LookupParameterNameId (58, ""), -1);
     EXPECT_EQ (LookupParameterNameId (0, "DISTORT_DRIVE"), -1);
     EXPECT_EQ (LookupParameterNameId (61, "DISTORT_DRIVE"), -1);
+}
+
+TEST (ParameterNameTables, EveryTableBelongsToATypeWithBlocks)
+{
+    for (auto* table = PARAMETER_NAME_TABLES; table->effectType != -1; ++table)
+        EXPECT_NE (GetEffectIdOfType (table->effectType), -1) << table->effectType;
 }
