@@ -1,6 +1,7 @@
 #include "device/manager/BUNDLE_MAP.h"
 
 #include "device/link/SysExUtils.h"
+#include "skin/GeneralHelpers.h"
 
 namespace
 {
@@ -331,15 +332,10 @@ bool BUNDLE_MAP::Save (const juce::File& path, juce::String& error)
             return false;
         }
     }
-    const auto made = path.getParentDirectory().createDirectory();
-    if (made.failed())
+    const auto written = WriteBlockToFile (path.getFullPathName(), archive);
+    if (written.failed())
     {
-        error = made.getErrorMessage();
-        return false;
-    }
-    if (! path.replaceWithData (archive.getData(), archive.getSize()))
-    {
-        error = "Unable to write " + path.getFullPathName();
+        error = written.getErrorMessage();
         return false;
     }
     return true;

@@ -1,5 +1,6 @@
 #include "device/manager/PresetCabBundleThread.h"
 
+#include "device/link/DeviceModelTables.h"
 #include "device/manager/PresetBundleDevice.h"
 #include "device/manager/PresetFamilyInfo.h"
 #include "device/manager/PresetTranslator.h"
@@ -10,17 +11,10 @@ constexpr int kCabinetType = 11;
 constexpr int kIrPlayerType = 55;
 constexpr int kNamPlayerType = 60;
 
-// Which data a device of one model takes from another (device, data).
 bool ModelsCompatible (int device, int data)
 {
-    if (device == data)
-        return true;
-    static const int pairs[][2] = { { 5, 10 }, { 10, 5 }, { 6, 3 }, { 6, 7 }, { 7, 3 }, { 7, 6 },
-                                    { 16, 17 }, { 16, 18 }, { 17, 16 }, { 17, 18 }, { 18, 16 }, { 18, 17 } };
-    for (const auto& p : pairs)
-        if (p[0] == device && p[1] == data)
-            return true;
-    return false;
+    bool differs = false;
+    return AreModelsCompatible ((uint8_t) device, (uint8_t) data, differs);
 }
 
 bool IsEmptyName (const juce::String& name)

@@ -4,6 +4,7 @@
 #include "device/link/SysExUtils.h"
 #include "device/link/TransferMessages.h"
 #include "device/manager/PresetHuffman.h"
+#include "skin/GeneralHelpers.h"
 
 #include <cstring>
 #include <vector>
@@ -118,15 +119,6 @@ void AppendMessage (juce::MemoryBlock& out, uint8_t model, uint8_t function, con
     out.append (message.getRawData(), (size_t) message.getRawDataSize());
 }
 
-juce::Result WriteWholeFile (const juce::File& file, const juce::MemoryBlock& data)
-{
-    const auto made = file.getParentDirectory().createDirectory();
-    if (made.failed())
-        return made;
-    if (! file.replaceWithData (data.getData(), data.getSize()))
-        return juce::Result::fail ("Unable to write " + file.getFullPathName());
-    return juce::Result::ok();
-}
 } // namespace
 
 bool PresetTranslator::Fail (int32_t code, int32_t kind)
@@ -463,14 +455,14 @@ void PresetTranslator::Reset()
 
 juce::Result PresetTranslator::SaveData (const juce::File& file) const
 {
-    return WriteWholeFile (file, m_sourceData);
+    return WriteBlockToFile (file.getFullPathName(), m_sourceData);
 }
 
 juce::Result PresetTranslator::SaveEncoded (const juce::File& file, bool encoded)
 {
     if (! encoded)
-        return WriteWholeFile (file, m_targetData);
+        return WriteBlockToFile (file.getFullPathName(), m_targetData);
     juce::MemoryBlock dump;
     EncodePresetDump (dump);
-    return WriteWholeFile (file, dump);
+    return WriteBlockToFile (file.getFullPathName(), dump);
 }

@@ -413,3 +413,14 @@ TEST (PresetTranslator, EndMessageCarriesTheWordCheck)
     const uint8_t header[] = { 0xF0, 0x00, 0x01, 0x74, 0x10, 0x77, 0x03, 0x2A, 0x02, 0x00, 0x00 };
     EXPECT_EQ (juce::MemoryBlock (msgs[0].getData(), 11), juce::MemoryBlock (header, sizeof (header)));
 }
+
+TEST (PresetTranslator, RefusesDumpsLargerThanAnyPreset)
+{
+    const auto dump = Encode (Pattern (2 * (PresetTranslator::kMaxDumpWords + 1), 12), 16);
+    PresetTranslator t;
+    EXPECT_FALSE (t.ParsePresetDump (dump, 16));
+    const ERR e = ErrorOf (t);
+    EXPECT_EQ (e.code, TERROR_DATA_COUNT_MISMATCH);
+    EXPECT_EQ (e.kind, TERROR_MSG_DATA);
+    EXPECT_EQ (e.index, 33);
+}
