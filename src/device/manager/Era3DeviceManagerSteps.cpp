@@ -7,19 +7,14 @@
 #include "device/link/SysExTransaction.h"
 #include "device/link/SysExUtils.h"
 #include "device/manager/BlockIds.h"
+#include "skin/GeneralHelpers.h"
 
 namespace
 {
 constexpr const char* kAppName = "Rigwright III";
 
 // Names of the step codes for the time-out report; 4, 15 and 25 have none.
-struct STEP_NAME
-{
-    int code;
-    const char* name;
-};
-
-constexpr STEP_NAME kStepNames[] = {
+constexpr ID_NAME kStepNames[] = {
     { 0, "begin communications" }, { 1, "complete communications" }, { 2, "loop_start" }, { 3, "loop_end" },
     { 5, "query_device_model" }, { 6, "query_device_version" }, { 7, "query_device_name" },
     { 8, "query_sys_info" }, { 9, "block_lib_read" }, { 10, "get_param_info_all" }, { 11, "get_param_info" },
@@ -47,9 +42,9 @@ constexpr STEP_NAME kStepNames[] = {
 
 juce::String StepName (int code)
 {
-    for (const auto* row = kStepNames; row->code != -1; ++row)
-        if (row->code == code)
-            return row->name;
+    const auto name = LookupIdName (kStepNames, code);
+    if (name.isNotEmpty())
+        return name;
     return juce::String::formatted ("%d <no user-readable text>", code);
 }
 } // namespace
