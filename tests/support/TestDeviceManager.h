@@ -123,6 +123,8 @@ public:
     using Era3DeviceManager::m_cabNames;
     using Era3DeviceManager::m_deviceCaps;
     using Era3DeviceManager::m_deviceInfo;
+    using Era3DeviceManager::m_deviceInfoValid;
+    using Era3DeviceManager::m_deviceCapsValid;
     using Era3DeviceManager::m_insertFailure;
     using Era3DeviceManager::m_lastStatusCopyMs;
     using Era3DeviceManager::m_notInsertedBlocks;
