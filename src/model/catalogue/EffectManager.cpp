@@ -349,6 +349,7 @@ EffectValueSet* EffectManager::FindValueSet (uint16_t effectId) const
 
 bool EffectManager::StoreParamValue (int channel, const PARAM_VALUE& value)
 {
+    JUCE_ASSERT_MESSAGE_THREAD
     if (value.effectId == 0 || IsShunt (value.effectId))
         return false;
     auto* set = FindValueSet (value.effectId);
@@ -360,6 +361,7 @@ bool EffectManager::StoreParamValue (int channel, const PARAM_VALUE& value)
 
 bool EffectManager::FindParameter (uint16_t effectId, uint16_t paramId, int channel, PARAM_VALUE& out) const
 {
+    JUCE_ASSERT_MESSAGE_THREAD
     const auto* set = FindValueSet (effectId);
     const auto* record = set != nullptr ? set->Find (channel, paramId) : nullptr;
     if (record == nullptr)
@@ -374,6 +376,7 @@ bool EffectManager::FindParameter (uint16_t effectId, uint16_t paramId, int chan
 
 void EffectManager::GetTypeValueName (uint16_t effectId, int channel, juce::String& out) const
 {
+    JUCE_ASSERT_MESSAGE_THREAD
     out = {};
     const int type = GetEffectType (effectId);
     if (effectId == 0 || type == 0 || type == 6)

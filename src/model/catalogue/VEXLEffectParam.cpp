@@ -55,6 +55,7 @@ void VEXLEffectParam::SendParamChange (PARAM_CHANGE_CODE code, bool synchronous,
 {
     if (synchronous)
     {
+        JUCE_ASSERT_MESSAGE_THREAD
         // Changes still queued came first and are told first.
         DeliverQueuedChanges();
         {

@@ -3,6 +3,8 @@
 #include "core/Dialogs.h"
 #include "model/SafeFileWrite.h"
 
+#include <juce_events/juce_events.h>
+
 namespace
 {
     const juce::String kAppName ("Rigwright III");
@@ -96,6 +98,7 @@ void GlobalConfiguration::SetFlag (juce::PropertiesFile& file, const char* key, 
 
 void GlobalConfiguration::Load()
 {
+    JUCE_ASSERT_MESSAGE_THREAD
     auto& f = GetUserSettings();
 
     m_mruDirectory = f.getValue ("MRU_DIRECTORY", m_mruDirectory);
@@ -174,6 +177,7 @@ void GlobalConfiguration::Load()
 
 bool GlobalConfiguration::Save()
 {
+    JUCE_ASSERT_MESSAGE_THREAD
     auto& f = GetUserSettings();
 
     f.setValue ("MRU_DIRECTORY", m_mruDirectory);
