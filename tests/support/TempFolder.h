@@ -9,7 +9,8 @@ class TempFolder
 public:
     TempFolder()
         : m_folder (juce::File::getSpecialLocation (juce::File::tempDirectory)
-                        .getNonexistentChildFile ("rigwright_test", {}, false))
+                        // ctest runs tests in parallel processes: the name must be unique.
+                        .getChildFile ("rigwright_test_" + juce::Uuid().toDashedString()))
     {
         m_folder.createDirectory();
     }
