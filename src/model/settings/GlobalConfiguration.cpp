@@ -256,6 +256,10 @@ void GlobalConfiguration::LoadColourAssignments()
     // A damaged file is kept aside before anything can overwrite it, and whatever
     // sound groups it holds are used; the user is told, not left with silent loss.
     const int kept = data.isEmpty() ? 0 : m_colours.ReadSalvaging (data);
+    // Start-up loads twice: the damage is kept aside and told once.
+    if (m_colourDamageHandled)
+        return;
+    m_colourDamageHandled = true;
     const auto aside = file.getSiblingFile (file.getFileName() + ".damaged").getNonexistentSibling (false);
     juce::String text = "The colour assignments file " + file.getFullPathName() + " is damaged.";
     if (file.copyFileTo (aside))

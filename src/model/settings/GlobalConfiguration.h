@@ -101,6 +101,7 @@ private:
     // Set when the colour file on disk could not be read and could not be kept aside
     // either: it is then never overwritten, so the marks in it are not lost.
     bool m_keepColourFile = false;
+    bool m_colourDamageHandled = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (GlobalConfiguration)
 };

@@ -305,6 +305,7 @@ TEST (GlobalConfiguration, DamagedColourFileIsKeptAsideAndItsSoundGroupsUsed)
         ScriptedDialogs dialogs;
         Vort3GlobalConfiguration settings (Folders::UnderHome (home.Get()));
         settings.Load();
+        settings.Load(); // as at start-up
         EXPECT_EQ (settings.GetColorAssignments().GetColor (0, "Alpha"), c.kind0Survives ? 2 : 0) << c.what;
         EXPECT_EQ (settings.GetColorAssignments().GetColor (11, "Bravo"), 3) << c.what;
         ASSERT_EQ (dialogs.GetShown().size(), 1u) << c.what;
@@ -314,6 +315,7 @@ TEST (GlobalConfiguration, DamagedColourFileIsKeptAsideAndItsSoundGroupsUsed)
         juce::MemoryBlock kept;
         ASSERT_TRUE (aside.loadFileAsData (kept)) << c.what;
         EXPECT_EQ (kept, bytes) << c.what;
+        EXPECT_EQ (colourFile.getParentDirectory().getNumberOfChildFiles (juce::File::findFiles, "*.damaged*"), 1);
 
         ASSERT_TRUE (settings.Save());
         juce::MemoryBlock rewritten;
