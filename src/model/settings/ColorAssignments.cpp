@@ -107,8 +107,7 @@ int ColorAssignments::ReadSalvaging (const juce::MemoryBlock& block)
     int32_t groupCount = 0;
     in.ReadU16 (version);
     in.ReadI32 (groupCount);
-    if (version != 0)
-        m_version = version;
+    m_version = 1; // the version field may be the damaged byte; 1 is the only one written
 
     // The group count may be the damaged byte, so walk the group blocks themselves.
     int kept = 0;
