@@ -4,7 +4,8 @@
 #include <juce_events/juce_events.h>
 #include "model/SafeFileWrite.h"
 #include "model/catalogue/EffectCacheFile.h"
-#include "model/catalogue/FamilyStandIn.h"
+#include "device/manager/BlockIds.h"
+#include "device/manager/ParamIds.h"
 
 #include <cmath>
 #include <cstring>

@@ -1,7 +1,7 @@
 #include "model/catalogue/Vort3EffectManager.h"
 
 #include "model/ByteReader.h"
-#include "model/catalogue/FamilyStandIn.h"
+#include "device/manager/BlockIds.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
 #include "model/settings/ColorAssignmentGroup.h"
 
 #include "model/ByteReader.h"
-#include "model/settings/CheckByte.h"
+#include "device/link/SysExUtils.h"
 
 void ColorAssignmentGroup::SetColor (int32_t colour, const juce::String& name)
 {
@@ -65,7 +65,7 @@ bool ColorAssignmentGroup::Write (juce::MemoryBlock& block) const
             ByteWriter::WriteSizedUtf8 (out, name);
     }
     out.flush();
-    out.writeByte ((char) ComputeCheckByte (block.getData(), block.getSize()));
+    out.writeByte ((char) ComputeSysExChecksum (static_cast<const uint8_t*> (block.getData()), (int) block.getSize()));
     return true;
 }
 
@@ -76,7 +76,7 @@ bool ColorAssignmentGroup::Read (const void* data, size_t size)
         return false;
 
     const auto* bytes = static_cast<const uint8_t*> (data);
-    if (ComputeCheckByte (bytes, size - 1) != bytes[size - 1])
+    if (ComputeSysExChecksum (bytes, (int) size - 1) != bytes[size - 1])
         return false;
 
     ByteReader in (bytes, size - 1);

@@ -1,7 +1,7 @@
 #include "model/settings/ColorAssignments.h"
 
 #include "model/ByteReader.h"
-#include "model/settings/CheckByte.h"
+#include "device/link/SysExUtils.h"
 
 namespace
 {
@@ -58,7 +58,7 @@ bool ColorAssignments::Write (juce::MemoryBlock& block) const
         out.write (groupBlock.getData(), groupBlock.getSize());
     }
     out.flush();
-    out.writeByte ((char) ComputeCheckByte (block.getData(), block.getSize()));
+    out.writeByte ((char) ComputeSysExChecksum (static_cast<const uint8_t*> (block.getData()), (int) block.getSize()));
     return true;
 }
 
@@ -68,7 +68,7 @@ bool ColorAssignments::Read (const juce::MemoryBlock& block)
 
     const auto size = block.getSize();
     const auto* bytes = static_cast<const uint8_t*> (block.getData());
-    if (size == 0 || ComputeCheckByte (bytes, size - 1) != bytes[size - 1])
+    if (size == 0 || ComputeSysExChecksum (bytes, (int) size - 1) != bytes[size - 1])
         return false;
 
     ByteReader in (bytes, size - 1);
