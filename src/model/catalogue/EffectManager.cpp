@@ -3,6 +3,7 @@
 #include "core/Dialogs.h"
 #include <juce_events/juce_events.h>
 #include "model/SafeFileWrite.h"
+#include "model/layout/EffectLayoutManager.h"
 #include "model/catalogue/EffectCacheFile.h"
 #include "device/manager/BlockIds.h"
 #include "device/manager/ParamIds.h"
@@ -403,7 +404,31 @@ bool EffectManager::GetParameterDisplayName (uint16_t effectId, uint16_t paramId
     }
     if (layouts == nullptr)
         return false;
-    juce::ignoreUnused (longName);
+    const auto* variant = layouts->GetVariantByName (effectId, typeName);
+    if (variant == nullptr)
+        return false;
+
+    const int type = GetEffectType (effectId);
+    const auto major = GetFirmwareMajor(), minor = GetFirmwareMinor();
+    for (int p = 0; p < variant->GetPageCount(); ++p)
+    {
+        const auto* page = variant->GetPage (p);
+        if (page == nullptr || ! page->AppliesTo (major, minor))
+            continue;
+        for (const auto* controls : { &page->pageControls, &page->parameterControls, &page->mixerControls })
+        {
+            for (auto& control : *controls)
+            {
+                if (! control->hasParameter || control->parameterId != paramId)
+                    continue;
+                if (control->hasEffectId && GetEffectType (control->effectId) != type)
+                    continue;
+                const auto& text = longName && control->nameLong.isNotEmpty() ? control->nameLong : control->name;
+                out = text.replaceCharacter ('\n', ' ');
+                return true;
+            }
+        }
+    }
     return false;
 }
 

@@ -1,22 +1,14 @@
 #include "model/catalogue/VEXLEffectParam.h"
 
 #include "core/Clock.h"
+#include "skin/GeneralHelpers.h"
 
 namespace
 {
-    struct UNIT_NAME { int id; const char* text; };
-    constexpr UNIT_NAME kUnitNames[] = {
+    const ID_NAME kUnitNames[] = {
         { 0, "" }, { 1, "dB" }, { 2, "Hz" }, { 3, "sec" }, { 4, "ms" }, { 5, "%" }, { 6, "deg" },
-        { 7, "ct" }, { 8, "pF" }, { 10, "cm" }, { 14, "SAMPLES" },
+        { 7, "ct" }, { 8, "pF" }, { 10, "cm" }, { 14, "SAMPLES" }, { -1, nullptr },
     };
-
-    juce::String UnitText (int id)
-    {
-        for (auto& u : kUnitNames)
-            if (u.id == id)
-                return u.text;
-        return {};
-    }
 }
 
 bool REQUEST_TRACKER::MaySend() const
@@ -158,7 +150,7 @@ void VEXLEffectParam::SetModifierEnabled (bool enabled)
 
 void VEXLEffectParam::SetUnits (int32_t unitId)
 {
-    const auto text = UnitText (unitId);
+    const auto text = LookupIdName (kUnitNames, unitId);
     if (text != m_unitText)
     {
         m_unitText = text;

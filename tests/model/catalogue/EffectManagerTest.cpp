@@ -311,3 +311,98 @@ TEST (EffectManager, NamesOfModifiersSequencersAndTypes)
     catalogue.GetTypeValueName (1, 0, name);
     EXPECT_EQ (name, "");
 }
+
+#include "model/layout/Vort3EffectLayoutManager.h"
+
+namespace
+{
+    std::unique_ptr<EditorControl> Control (uint16_t paramId, const char* name, const char* nameLong = "",
+                                            int effectIdOrMinus = -1)
+    {
+        auto c = std::make_unique<EditorControl>();
+        c->hasParameter = true;
+        c->parameterId = paramId;
+        c->name = name;
+        c->nameLong = nameLong;
+        if (effectIdOrMinus >= 0)
+        {
+            c->hasEffectId = true;
+            c->effectId = (uint16_t) effectIdOrMinus;
+        }
+        return c;
+    }
+
+    // Amp layout: variant "Plexi" with a page gated to firmware 25 and later, then an
+    // ungated page; the default variant names parameter 3 otherwise.
+    std::unique_ptr<Vort3EffectLayoutManager> AmpLayouts()
+    {
+        auto layouts = std::make_unique<Vort3EffectLayoutManager>();
+        auto layout = std::make_unique<EffectLayout> (10, "Amp");
+
+        auto fallback = std::make_unique<EffectVariant>();
+        fallback->SetName ("Default");
+        auto fallbackPage = std::make_unique<EffectPage>();
+        fallbackPage->pageControls.push_back (Control (3, "Drive (default)"));
+        fallback->AddPage (std::move (fallbackPage));
+        layout->AddVariant (std::move (fallback));
+
+        auto plexi = std::make_unique<EffectVariant>();
+        plexi->SetName ("Plexi 50W");
+        auto gated = std::make_unique<EffectPage>();
+        gated->SetLowerGate (25, 0);
+        gated->pageControls.push_back (Control (3, "New Drive"));
+        plexi->AddPage (std::move (gated));
+        auto page = std::make_unique<EffectPage>();
+        page->pageControls.push_back (Control (5, "Bass", "", 70));            // bound to a Delay: not ours
+        page->parameterControls.push_back (Control (3, "Input\nDrive", "Input Drive Level"));
+        page->mixerControls.push_back (Control (5, "Level"));
+        plexi->AddPage (std::move (page));
+        layout->AddVariant (std::move (plexi));
+
+        layouts->AddEffectLayout (std::move (layout));
+        return layouts;
+    }
+}
+
+TEST (EffectManager, ParameterDisplayNameComesFromTheLayoutOfTheBlocksType)
+{
+    auto layouts = AmpLayouts();
+    Vort3EffectManager catalogue;
+    catalogue.SetFirmwareVersion (24, 5);
+    catalogue.StoreParamValue (0, Value (58, 0, 1, "Plexi 50W"));
+
+    struct Case { uint16_t paramId; bool longName; bool found; const char* name; };
+    const Case cases[] = {
+        { 3, false, true, "Input Drive" },        // line feed becomes a blank; gated page skipped
+        { 3, true, true, "Input Drive Level" },
+        { 5, false, true, "Level" },              // the Delay-bound control does not count
+        { 9, false, false, "kept" },
+    };
+    for (auto& c : cases)
+    {
+        juce::String name ("kept");
+        EXPECT_EQ (catalogue.GetParameterDisplayName (58, c.paramId, c.longName, layouts.get(), name), c.found);
+        EXPECT_EQ (name, c.name) << c.paramId;
+    }
+
+    juce::String name;
+    catalogue.SetFirmwareVersion (25, 0);
+    catalogue.StoreParamValue (0, Value (58, 0, 1, "Plexi 50W"));
+    EXPECT_TRUE (catalogue.GetParameterDisplayName (58, 3, false, layouts.get(), name));
+    EXPECT_EQ (name, "New Drive");
+
+    catalogue.StoreParamValue (0, Value (58, 0, 2, "Unknown Amp")); // no such variant: the first one
+    EXPECT_TRUE (catalogue.GetParameterDisplayName (58, 3, false, layouts.get(), name));
+    EXPECT_EQ (name, "Drive (default)");
+
+    // A modifier aimed at it names the parameter too.
+    catalogue.SetFirmwareVersion (24, 5);
+    catalogue.AppendValueString (3, 0, "None");
+    catalogue.AppendValueString (3, 0, "Envelope");
+    catalogue.StoreParamValue (0, Value (3, 0, 1));
+    catalogue.StoreParamValue (0, Value (3, 8, 58));
+    catalogue.StoreParamValue (0, Value (3, 9, 3));
+    catalogue.StoreParamValue (0, Value (58, 0, 1, "Plexi 50W"));
+    EXPECT_TRUE (catalogue.GetModifierName (3, layouts.get(), name));
+    EXPECT_EQ (name, "01 : Envelope : Amp 1 (Input Drive)");
+}
