@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/catalogue/EffectValueList.h"
+#include "model/catalogue/ValueListGroup.h"
 
 #include <vector>
 

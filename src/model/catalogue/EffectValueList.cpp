@@ -137,11 +137,3 @@ juce::Array<int32_t> EffectValueList::GetNumbers() const
     const juce::ScopedLock sl (m_numbersLock);
     return m_numbers;
 }
-
-EffectValueListPtr ValueListGroup::FindList (uint16_t paramId) const
-{
-    for (auto& list : m_lists)
-        if (list->GetParamId() == paramId)
-            return list;
-    return nullptr;
-}

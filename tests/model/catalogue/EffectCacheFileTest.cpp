@@ -147,7 +147,7 @@ TEST (EffectCacheFile, EmptyAndOddButSoundFilesAreRead)
     }
 }
 
-// A cut or damaged cache used to leave the groups read before the damage in use.
+// A cut or damaged cache used to leave the groups read before the damage in use (issue 11).
 TEST (EffectCacheFile, TruncatedFileIsRefusedWholeAtEveryLength)
 {
     const auto full = File (4, 2, 2).Block();

@@ -280,7 +280,7 @@ TEST (GlobalConfiguration, ColourAssignmentsAreSavedBesideTheSettingsAndLoadedBa
     EXPECT_EQ (again.GetColorAssignments().GetColor (0, "Clean Lead"), 4);
 }
 
-// One damaged byte used to drop every mark and the next save overwrote the file.
+// One damaged byte used to drop every mark and the next save overwrote the file (issue 11).
 TEST (GlobalConfiguration, DamagedColourFileIsKeptAsideAndItsSoundGroupsUsed)
 {
     struct Case { const char* what; bool damageLastByte; bool kind0Survives; };
