@@ -2,12 +2,12 @@
 
 #include "core/Clock.h"
 #include "device/emulator/Vort3EmulatorAnswers.h"
+#include "device/link/SysExUtils.h"
 
 #include <algorithm>
 
 namespace
 {
-constexpr uint8_t kMakerHeader[] = { 0xF0, 0x00, 0x01, 0x74 };
 constexpr int kSplitFragment = 64;
 } // namespace
 
@@ -247,12 +247,8 @@ void Vort3Emulator::run()
 
 bool Vort3Emulator::IsChecksumValid (const juce::MidiMessage& message)
 {
-    const auto* bytes = message.getRawData();
     const int n = message.getRawDataSize();
-    uint8_t sum = 0;
-    for (int i = 0; i < n - 2; ++i)
-        sum ^= bytes[i];
-    return (sum & 0x7F) == bytes[n - 2];
+    return n >= 2 && ComputeSysExChecksum (message.getRawData(), n - 2) == message.getRawData()[n - 2];
 }
 
 juce::MidiMessage Vort3Emulator::WithBadChecksum (const juce::MidiMessage& message)
@@ -283,8 +279,8 @@ void Vort3Emulator::Answer (const juce::MidiMessage& request, int generation)
     const int n = request.getRawDataSize();
 
     // The device ignores what is not one of its own well-formed messages.
-    const bool framed = n >= 8 && std::equal (kMakerHeader, kMakerHeader + 4, bytes) && bytes[n - 1] == 0xF7;
-    const uint8_t model = framed ? bytes[4] : 0;
+    uint8_t model = 0;
+    const bool framed = ParseSysExHeaderModel (request, model) && n >= 8 && bytes[n - 1] == 0xF7;
     const bool forUs = framed && (model == 0x7F || model == GetState().model);
     {
         const std::lock_guard<std::mutex> lock (m_recordLock);

@@ -1,5 +1,7 @@
 #include "device/link/MidiPortPair.h"
 
+#include "device/link/SysExTransaction.h"
+
 void VEXLMidiInputCallback::handleIncomingMidiMessage (juce::MidiInput*, const juce::MidiMessage& message)
 {
     m_owner.HandleIncoming (message);
@@ -226,6 +228,11 @@ void MidiPortPair::RefreshPortLists()
     auto outputs = m_backend.ListOutputs();
     SetInputPorts (inputs);
     SetOutputPorts (outputs);
+}
+
+void MidiPortPair::Send (const SysExTransaction& transaction)
+{
+    Send (transaction.GetRequest());
 }
 
 void MidiPortPair::Send (const juce::MidiMessage& message)
