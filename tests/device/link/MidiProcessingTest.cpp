@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace
 {
 constexpr uint8_t kScripted = 0x04; // a function the era-3 matcher pairs with itself
@@ -336,6 +338,23 @@ TEST_F (MidiProcessingTest, AddTransactionRefusesNoneAndOneItAlreadyHolds)
     Advance (100);
     ASSERT_TRUE (Finished (*t));
     EXPECT_EQ (t->GetStatus(), TRANSACTION_COMPLETE);
+}
+
+TEST_F (MidiProcessingTest, ARequesterMayFreeATransactionTheMomentItReadsItFinished)
+{
+    std::atomic<int> completed { 0 };
+    std::thread requester ([&] {
+        for (int i = 0; i < 2000; ++i)
+        {
+            auto t = std::make_unique<SysExTransaction> (DeviceRequest (0x08), 3000);
+            transport.AddTransaction (t.get());
+            while (t->GetStatus() == 0)
+                t->WaitForCompletion (5);
+            completed += t->GetStatus() == TRANSACTION_COMPLETE ? 1 : 0;
+        } // freed here, while the transport thread may have only just let go
+    });
+    requester.join();
+    EXPECT_EQ (completed, 2000);
 }
 
 TEST_F (MidiProcessingTest, DestroyingTheTransportEndsWhatIsStillQueued)
