@@ -357,6 +357,31 @@ TEST_F (MidiProcessingTest, ARequesterMayFreeATransactionTheMomentItReadsItFinis
     EXPECT_EQ (completed, 2000);
 }
 
+TEST_F (MidiProcessingTest, TheTimerRereadsThePortListsAfterTwoSeconds)
+{
+    auto listed = [&] {
+        juce::Array<MIDI_PORT_INFO> inputs, outputs;
+        transport.GetMidiInputPorts (inputs);
+        transport.GetMidiOutputPorts (outputs);
+        return inputs.size() + outputs.size();
+    };
+    auto pump = [] { juce::MessageManager::getInstance()->runDispatchLoopUntil (250); };
+    ASSERT_EQ (listed(), 2);
+
+    emulator.Unplug();
+    clock->Advance (2000);
+    pump();
+    EXPECT_EQ (listed(), 2) << "not yet more than 2000 ms";
+    clock->Advance (1);
+    pump();
+    EXPECT_EQ (listed(), 0);
+
+    emulator.Plug();
+    transport.SetPortRefreshMode (true); // a changed mode refreshes on the next tick
+    pump();
+    EXPECT_EQ (listed(), 2);
+}
+
 TEST_F (MidiProcessingTest, DestroyingTheTransportEndsWhatIsStillQueued)
 {
     transport.Stop();
