@@ -22,6 +22,15 @@ struct VORT3_EMULATOR_STATE
     /** The device limits: words 1 and 2 count the user cab slots, word 4 the presets. */
     uint16_t caps[5] = { 0, 4096, 0, 0, 512 };
 
+    /** One block the device knows, from the live family's block list. */
+    struct BLOCK
+    {
+        int effectType = 0;
+        int channel = 0;
+        bool bypassed = false;
+    };
+    std::map<int, BLOCK> blocks;
+
     struct PARAM_VALUE
     {
         float value = 0.0f;

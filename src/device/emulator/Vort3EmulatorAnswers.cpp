@@ -1,6 +1,7 @@
 #include "device/emulator/Vort3EmulatorAnswers.h"
 
 #include "device/link/ParamMessageCodec.h"
+#include "device/manager/BlockIds.h"
 #include "device/link/SysExUtils.h"
 
 #include <cstring>
@@ -77,7 +78,9 @@ Replies AnswerGetParamValue (const juce::MidiMessage& request, VORT3_EMULATOR_ST
     reply.effectId = asked.effectId;
     reply.paramId = asked.paramId;
     const auto it = s.params.find ({ asked.effectId, asked.paramId });
-    if (it != s.params.end())
+    if (s.blocks.count (asked.effectId) == 0)
+        reply.result = 1; // no such block on this device
+    else if (it != s.params.end())
     {
         const float value = it->second.value;
         std::memcpy (&reply.value, &value, sizeof (value));
@@ -119,6 +122,8 @@ juce::MidiMessage BuildVort3EmulatorStatusReply (uint8_t model, uint8_t function
 void InstallVort3EmulatorAnswers (Vort3Emulator& emulator)
 {
     emulator.WithState ([] (VORT3_EMULATOR_STATE& s) {
+        for (const auto id : GetAllBlockIds())
+            s.blocks[id] = { GetEffectType (id), 0, false };
         s.params[{ 1, 1334 }] = { 0.0f, "Vortane III" };
     });
 

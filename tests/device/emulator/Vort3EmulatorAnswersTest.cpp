@@ -1,5 +1,6 @@
 #include "device/link/DeviceMessages.h"
 #include "device/link/ParamMessageCodec.h"
+#include "device/manager/BlockIds.h"
 #include "support/EmulatorRig.h"
 
 #include <gtest/gtest.h>
@@ -83,6 +84,25 @@ TEST_F (Vort3EmulatorAnswersTest, TheDeviceNameIsParameter1334OfEffect1)
     EXPECT_EQ (effect, 1);
     EXPECT_EQ (param, 1334);
     EXPECT_STREQ (text, "Stage Left");
+}
+
+TEST_F (Vort3EmulatorAnswersTest, KnowsTheBlocksOfTheLiveFamilyAndRefusesOthers)
+{
+    const auto state = emulator.GetState();
+    EXPECT_EQ (state.blocks.size(), (size_t) GetAllBlockIds().size());
+    EXPECT_EQ (state.blocks.at (1024).effectType, GetEffectType (1024));
+
+    ParamMessageCodec codec;
+    struct Case { int effect; int result; };
+    for (const auto c : { Case { 1, 0 }, Case { 2, 0 }, Case { 1023, 1 } })
+    {
+        juce::MidiMessage request;
+        ASSERT_TRUE (codec.BuildGetParamValue (request, c.effect, 5));
+        const auto reply = Ask (request);
+        int effect = 0, param = 0;
+        float value = 0;
+        EXPECT_EQ (codec.ReadParamValueReply (&reply, effect, param, value), c.result) << c.effect;
+    }
 }
 
 TEST_F (Vort3EmulatorAnswersTest, EveryDumpMessageIsAcknowledgedWithStatusZero)
