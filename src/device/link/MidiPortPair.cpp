@@ -138,7 +138,7 @@ bool MidiPortPair::GetOpenOutputName (bool useName, juce::String& name) const
 bool MidiPortPair::GetOpenPortIdentifier (bool isInput, juce::String& identifier) const
 {
     const juce::ScopedLock pairLock (m_pairLock);
-    if ((isInput ? static_cast<bool> (m_input) : static_cast<bool> (m_output)) == false)
+    if (! HasPort (isInput))
         return false;
     const juce::ScopedLock infoLock (isInput ? m_inputInfoLock : m_outputInfoLock);
     identifier = isInput ? m_inputInfo.identifier : m_outputInfo.identifier;
@@ -148,11 +148,16 @@ bool MidiPortPair::GetOpenPortIdentifier (bool isInput, juce::String& identifier
 bool MidiPortPair::GetOpenPortKind (bool isInput, int32_t& kind) const
 {
     const juce::ScopedLock pairLock (m_pairLock);
-    if ((isInput ? static_cast<bool> (m_input) : static_cast<bool> (m_output)) == false)
+    if (! HasPort (isInput))
         return false;
     const juce::ScopedLock infoLock (isInput ? m_inputInfoLock : m_outputInfoLock);
     kind = isInput ? m_inputInfo.kind : m_outputInfo.kind;
     return true;
+}
+
+bool MidiPortPair::HasPort (bool isInput) const
+{
+    return isInput ? m_input != nullptr : m_output != nullptr;
 }
 
 bool MidiPortPair::IsInputOpen() const

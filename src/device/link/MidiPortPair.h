@@ -83,6 +83,7 @@ private:
     bool OpenPortAt (bool isInput, int index);
     bool OpenByName (bool isInput, const juce::String& text, bool exact);
     bool ClosePort (bool isInput);
+    bool HasPort (bool isInput) const; // caller holds the pair lock
     static bool NameMatches (const juce::String& portName, const juce::String& text, bool exact);
 
     MidiPortBackend& m_backend;
