@@ -9,7 +9,8 @@
 class TestDeviceManager final : public Era3DeviceManager
 {
 public:
-    explicit TestDeviceManager (DeviceTransport* transport) : Era3DeviceManager (transport)
+    explicit TestDeviceManager (DeviceTransport* transport, DeviceInUseLock* lock = nullptr)
+        : Era3DeviceManager (transport, lock)
     {
         AddDeviceDescriptor ({ 16, 3, 2, 0 });
     }
@@ -86,7 +87,7 @@ public:
     bool AcquireDeviceLock (int modelId, const juce::String& in, const juce::String& out) override
     {
         m_lockRequests.add (juce::String (modelId) + ":" + in + ":" + out);
-        return m_lockFree;
+        return m_lockFree && Era3DeviceManager::AcquireDeviceLock (modelId, in, out);
     }
     bool TranslatePresetForDevice (juce::MemoryBlock&) override { return m_translates; }
 

@@ -1,5 +1,6 @@
 #include "device/manager/Era3DeviceManager.h"
 
+#include "device/link/DeviceInUseLock.h"
 #include "device/link/SysExTransaction.h"
 #include "device/manager/BlockIds.h"
 
@@ -29,8 +30,8 @@ void ZeroNamSlot (NAM_SLOT_INFO& slot)
 }
 } // namespace
 
-Era3DeviceManager::Era3DeviceManager (DeviceTransport* transport)
-    : m_midiProcessing (transport)
+Era3DeviceManager::Era3DeviceManager (DeviceTransport* transport, DeviceInUseLock* deviceLock)
+    : m_midiProcessing (transport), m_deviceLock (deviceLock)
 {
     m_codec.SetModel (16);
     ZeroNamSlot (m_currentNamSlot);
@@ -59,6 +60,11 @@ Era3DeviceManager::~Era3DeviceManager()
     m_stepTransaction = nullptr;
 
     SaveEffectDefinitionCache();
+}
+
+bool Era3DeviceManager::AcquireDeviceLock (int modelId, const juce::String& inputPort, const juce::String& outputPort)
+{
+    return m_deviceLock == nullptr || m_deviceLock->Acquire (modelId, inputPort, outputPort, false);
 }
 
 // Base answers of the model-specific queries: not supported.

@@ -13,6 +13,7 @@
 #include <memory>
 #include <mutex>
 
+class DeviceInUseLock;
 class SysExTransaction;
 
 /** Change codes the device manager broadcasts: 1 a time-out was reported or
@@ -47,8 +48,9 @@ enum TRANSACTION_FLAGS : int32_t
 class Era3DeviceManager : public juce::ChangeBroadcaster
 {
 public:
-    /** The transport is not owned and may be null (then nothing is sent). */
-    explicit Era3DeviceManager (DeviceTransport* transport);
+    /** Neither is owned; a null transport sends nothing, a null lock is never held
+        elsewhere. */
+    explicit Era3DeviceManager (DeviceTransport* transport, DeviceInUseLock* deviceLock = nullptr);
     ~Era3DeviceManager() override;
 
     // Model-specific operations ----------------------------------------------------
@@ -190,9 +192,8 @@ protected:
     virtual void AddRecentPreset (int32_t /*preset*/) {}
     virtual void RemoveBlockRefs (int /*blockId*/) {}
     virtual void SaveEffectDefinitionCache() {}
-    /** Device lock; true when this application now holds it. */
-    virtual bool AcquireDeviceLock (int /*modelId*/, const juce::String& /*inputPort*/,
-                                    const juce::String& /*outputPort*/) { return true; }
+    /** Device lock, without an alert; true when this application now holds it. */
+    virtual bool AcquireDeviceLock (int modelId, const juce::String& inputPort, const juce::String& outputPort);
     /** Preset translation and destination of a pasted preset; true leaves it as it is. */
     virtual bool TranslatePresetForDevice (juce::MemoryBlock& /*data*/) { return true; }
     virtual bool SetPresetDumpDestination (int /*bank*/, int /*preset*/, juce::MemoryBlock& /*data*/) { return true; }
@@ -225,6 +226,7 @@ protected:
     int GetParamChannel (int effectId);
 
     DeviceTransport* m_midiProcessing = nullptr;
+    DeviceInUseLock* m_deviceLock = nullptr;
     juce::OwnedArray<DEVICE_DESCRIPTOR> m_deviceDescriptors;
     int32_t m_candidateIndex = 0;
     int32_t m_candidateTries = 0;

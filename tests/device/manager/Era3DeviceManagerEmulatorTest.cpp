@@ -1,0 +1,105 @@
+#include "device/manager/MidiProcessingTransport.h"
+#include "support/EmulatorRig.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestDeviceManager.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+/** The device manager on the real transport, talking to the emulated device. The
+    clock is the test's: a request the emulator leaves unanswered times out only when
+    the test moves the clock past its time-out. */
+struct DeviceManagerOnEmulator : ::testing::Test, EmulatorRig
+{
+    DeviceManagerOnEmulator()
+    {
+        StartTransport();
+        emulator.WithState ([] (VORT3_EMULATOR_STATE& s) {
+            s.firmwareMajor = 33;
+            s.firmwareMinor = 4;
+            s.caps[4] = 1024;
+            s.params[{ 1, 1334 }] = { 0.0f, "Stage Rig" };
+        });
+    }
+
+    ~DeviceManagerOnEmulator() override { transport.Stop(); }
+
+    /** One tick, then waits (real time, briefly) until the transport has finished the
+        step's request; an unanswered one is timed out by moving the clock. */
+    void Tick()
+    {
+        for (auto code : dm.TakeNotifications())
+            notifications.add (code);
+        dm.ProcessOperations (false);
+        clock->Advance (33);
+        if (auto* t = dm.m_stepTransaction; t != nullptr && t->GetStatus() == TRANSACTION_PENDING)
+        {
+            ASSERT_TRUE (Answered (++m_requests)); // arrived, and answered unless silent
+            if (! Finished (*t, 100))
+            {
+                Advance ((uint32_t) t->GetTimeout() + 1);
+                ASSERT_TRUE (Finished (*t));
+            }
+        }
+    }
+
+    void RunToIdle (int limit = 2000)
+    {
+        for (int i = 0; i < limit && (dm.GetNumQueuedOperations() > 0 || dm.IsNotificationPending()); ++i)
+            Tick();
+    }
+
+    std::vector<uint8_t> ReceivedFunctions() const
+    {
+        std::vector<uint8_t> out;
+        for (const auto& m : emulator.GetReceived())
+            out.push_back (m.getRawData()[5]);
+        return out;
+    }
+
+    ScriptedDialogs dialogs;
+    MidiProcessingTransport link { transport };
+    TestDeviceManager dm { &link };
+    juce::Array<int32_t> notifications;
+    int m_requests = 0;
+};
+} // namespace
+
+TEST_F (DeviceManagerOnEmulator, IdentificationAsksInOrderAndFillsTheRecords)
+{
+    dm.Resync();
+    RunToIdle();
+
+    EXPECT_EQ (ReceivedFunctions(), (std::vector<uint8_t> { 0x00, 0x08, 0x47, 0x01 }));
+    DEVICE_INFO info;
+    DEVICE_CAPS caps;
+    ASSERT_TRUE (dm.GetDeviceVersion (info, false));
+    ASSERT_TRUE (dm.GetDeviceLimits (caps));
+    EXPECT_EQ (info.model, 0x10);
+    EXPECT_EQ (info.major, 33u);
+    EXPECT_EQ (info.minor, 4u);
+    EXPECT_EQ (caps.words[4], 1024);
+    juce::String name;
+    dm.GetDeviceName (name);
+    EXPECT_EQ (name, "Stage Rig");
+    EXPECT_EQ (notifications, (juce::Array<int32_t> { DEVICE_NOTIFICATION_QUERY_VERSION_BEGIN, DEVICE_NOTIFICATION_QUERY_VERSION_END }));
+    EXPECT_EQ (dm.m_lockRequests, juce::StringArray ("16:Vortane III Emulator:Vortane III Emulator"));
+    EXPECT_TRUE (dialogs.GetShown().empty());
+}
+
+TEST_F (DeviceManagerOnEmulator, SilentDeviceGetsThreeTriesPerStepAndTheReport)
+{
+    emulator.InjectFault (EMULATOR_FAULT_SILENCE, -1);
+    dm.Resync();
+    RunToIdle();
+
+    EXPECT_EQ (ReceivedFunctions(), (std::vector<uint8_t> { 0x00, 0x00, 0x00, 0x08, 0x08, 0x08 }));
+    EXPECT_EQ (dm.m_opQueryDeviceVersion.GetResult(), OPERATION_FAILED);
+    ASSERT_EQ (dialogs.GetShown().size(), 1u);
+    EXPECT_EQ (dialogs.LastText(),
+               "Communication time-out:\n\nUnable to complete the following communication request: "
+               "Query device version : query_device_version\n\n"
+               "Please check the selected ports in the Settings / Preferences dialog and try again.");
+    EXPECT_EQ (notifications.getLast(), DEVICE_NOTIFICATION_TIMEOUT);
+}
