@@ -127,6 +127,7 @@ public:
     using Era3DeviceManager::m_deviceInfoValid;
     using Era3DeviceManager::m_deviceCapsValid;
     using Era3DeviceManager::m_insertFailure;
+    using Era3DeviceManager::m_footControllerState;
     using Era3DeviceManager::m_lastStatusCopyMs;
     using Era3DeviceManager::m_notInsertedBlocks;
     using Era3DeviceManager::m_opBypassBlock;
