@@ -86,6 +86,8 @@ public:
     void SetParamHandler (int action, Handler handler);
     /** The handler of a parameter-message action, or an empty one. */
     Handler FindParamHandler (int action) const;
+    /** The handler of a function byte, or an empty one. */
+    Handler FindHandler (uint8_t function) const;
 
     // State
     void WithState (const std::function<void (VORT3_EMULATOR_STATE&)>& change);

@@ -72,8 +72,10 @@ int32_t Bits (float f)
 
 juce::String FieldText (const PARAM_MESSAGE& m)
 {
-    const int n = juce::jmin (32, m.dataLength);
-    return juce::String (reinterpret_cast<const char*> (m.data), (size_t) n).upToFirstOccurrenceOf (juce::String::charToString (0), false, false).trimEnd();
+    int n = 0;
+    while (n < juce::jmin (32, m.dataLength) && m.data[n] != 0)
+        ++n;
+    return juce::String (reinterpret_cast<const char*> (m.data), (size_t) n).trimEnd();
 }
 
 void CopyName (const juce::String& text, char* out, size_t size)
