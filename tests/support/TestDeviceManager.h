@@ -140,6 +140,8 @@ public:
     using Era3DeviceManager::m_opQueryDeviceVersion;
     using Era3DeviceManager::m_opSetChannel;
     using Era3DeviceManager::m_opSetTempo;
+    using Era3DeviceManager::m_opSetPresetName;
+    using Era3DeviceManager::m_opGetPresetData;
     using Era3DeviceManager::m_opSwapBlocks;
     using Era3DeviceManager::m_opChangePreset;
     using Era3DeviceManager::m_opChangeScene;

@@ -1,3 +1,4 @@
+#include "device/emulator/Vort3EmulatorPresetAnswers.h"
 #include "device/manager/MidiProcessingTransport.h"
 #include "support/EmulatorRig.h"
 #include "support/ScriptedDialogs.h"
@@ -102,4 +103,53 @@ TEST_F (DeviceManagerOnEmulator, SilentDeviceGetsThreeTriesPerStepAndTheReport)
                "Query device version : query_device_version\n\n"
                "Please check the selected ports in the Settings / Preferences dialog and try again.");
     EXPECT_EQ (notifications.getLast(), DEVICE_NOTIFICATION_TIMEOUT);
+}
+
+TEST_F (DeviceManagerOnEmulator, OperationsChangeTheDeviceAndAReadShowsIt)
+{
+    emulator.WithState ([] (VORT3_EMULATOR_STATE& s) {
+        s.current.cells[5] = 58;
+        s.current.cells[9] = 70;
+        s.current.cells[12] = 100;
+    });
+    dm.Resync();
+    RunToIdle();
+
+    dm.QueueOperation (&dm.m_opSetPresetName);
+    dm.m_opSetPresetName.m_text = "Edited";
+    dm.QueueOperation (&dm.m_opChangeScene);
+    dm.m_opChangeScene.m_value = 4;
+    dm.QueueOperation (&dm.m_opDeleteBlock);
+    dm.m_opDeleteBlock.m_cells.addArray ({ 5, 12 });
+    dm.m_opDeleteBlock.m_cell = 5;
+    dm.m_opDeleteBlock.m_loopLimit = 2;
+    dm.QueueOperation (&dm.m_opSetTempo);
+    dm.m_opSetTempo.m_tempo = 96.0f;
+    RunToIdle();
+
+    const auto state = emulator.GetState();
+    const auto status = BuildVort3EmulatorPresetStatus (state);
+    EXPECT_STREQ (status.name, "Edited");
+    EXPECT_EQ (status.scene, 4u);
+    EXPECT_EQ (status.cells[5], 0u);
+    EXPECT_EQ (status.cells[9], 70u);
+    EXPECT_EQ (status.cells[12], 0u);
+    EXPECT_NE (status.edited, 0);
+    EXPECT_EQ (state.params.at ({ 2, 32 }).value, 96.0f);
+    EXPECT_TRUE (dialogs.GetShown().empty());
+}
+
+TEST_F (DeviceManagerOnEmulator, PresetDumpOfTheEditBufferIsKept)
+{
+    dm.Resync();
+    RunToIdle();
+    dm.QueueOperation (&dm.m_opGetPresetData);
+    dm.m_opGetPresetData.m_locationBank = 127;
+    dm.m_opGetPresetData.m_locationPreset = 127;
+    RunToIdle();
+    EXPECT_EQ (dm.m_opGetPresetData.GetResult(), OPERATION_COMPLETED);
+    juce::MemoryBlock dump;
+    dm.GetPresetDump (dump);
+    EXPECT_GT (dump.getSize(), 16u * 1024u * 3u);
+    EXPECT_EQ ((uint8_t) dump[5], 0x77); // the header comes first, the request is not kept
 }
