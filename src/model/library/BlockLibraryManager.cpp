@@ -6,15 +6,20 @@
 
 namespace
 {
-const char* const kEffectTypeFolders[61] = {
-    nullptr, nullptr, "Controllers", nullptr, nullptr, nullptr, nullptr, "Compressor", "Graphic EQ",
-    "Parametric EQ", "Amplifier", "Cabinet", "Reverb", "Delay", "Multi Delay", "Plex Delay", "Chorus",
-    "Flanger", "Rotary", "Phaser", "Wahwah", "Formant", "Tremolo-Panner", "Pitch Shifter", "Filter", "Drive",
-    "Enhancer", nullptr, "Mixer", "Feedback Send", "Feedback Return", "Synth", "Vocoder", "Megatap Delay",
-    "Crossover", "Gate-Expander", "Ring Modulator", "Multiband Compressor", "Ten-Tap Delay", "Resonator",
-    "Volume-Pan", "Input 1", "Input 2", "Input 3", "Input 4", "Input USB", "Output 1", "Output 2", "Output 3",
-    "Output 4", "Looper", "Timbrex", "Realtime Analyzer", "Scene MIDI", "Multiplexer", "IR Player",
-    "Foot Controller", "Preset Pedl", "Performance", "Dynamic Distortion", "NAM Player",
+const ID_NAME kEffectTypeFolders[] = {
+    { 0, nullptr }, { 1, nullptr }, { 2, "Controllers" }, { 3, nullptr }, { 4, nullptr }, { 5, nullptr },
+    { 6, nullptr }, { 7, "Compressor" }, { 8, "Graphic EQ" }, { 9, "Parametric EQ" }, { 10, "Amplifier" },
+    { 11, "Cabinet" }, { 12, "Reverb" }, { 13, "Delay" }, { 14, "Multi Delay" }, { 15, "Plex Delay" },
+    { 16, "Chorus" }, { 17, "Flanger" }, { 18, "Rotary" }, { 19, "Phaser" }, { 20, "Wahwah" }, { 21, "Formant" },
+    { 22, "Tremolo-Panner" }, { 23, "Pitch Shifter" }, { 24, "Filter" }, { 25, "Drive" }, { 26, "Enhancer" },
+    { 27, nullptr }, { 28, "Mixer" }, { 29, "Feedback Send" }, { 30, "Feedback Return" }, { 31, "Synth" },
+    { 32, "Vocoder" }, { 33, "Megatap Delay" }, { 34, "Crossover" }, { 35, "Gate-Expander" },
+    { 36, "Ring Modulator" }, { 37, "Multiband Compressor" }, { 38, "Ten-Tap Delay" }, { 39, "Resonator" },
+    { 40, "Volume-Pan" }, { 41, "Input 1" }, { 42, "Input 2" }, { 43, "Input 3" }, { 44, "Input 4" },
+    { 45, "Input USB" }, { 46, "Output 1" }, { 47, "Output 2" }, { 48, "Output 3" }, { 49, "Output 4" },
+    { 50, "Looper" }, { 51, "Timbrex" }, { 52, "Realtime Analyzer" }, { 53, "Scene MIDI" }, { 54, "Multiplexer" },
+    { 55, "IR Player" }, { 56, "Foot Controller" }, { 57, "Preset Pedl" }, { 58, "Performance" },
+    { 59, "Dynamic Distortion" }, { 60, "NAM Player" }, { -1, nullptr },
 };
 
 juce::String WithTrailingSeparator (const juce::String& folder)
@@ -29,9 +34,7 @@ BlockLibraryManager::~BlockLibraryManager() = default;
 
 juce::String BlockLibraryManager::GetEffectTypeFolderName (int effectType)
 {
-    if (effectType < 0 || effectType > 60 || kEffectTypeFolders[effectType] == nullptr)
-        return {};
-    return kEffectTypeFolders[effectType];
+    return LookupIdName (kEffectTypeFolders, effectType);
 }
 
 void BlockLibraryManager::SetConfiguration (std::function<juce::String()> libraryFolder,

@@ -1,21 +1,13 @@
 #pragma once
 
 #include "model/library/BlockLibraryEntry.h"
+#include "skin/GeneralHelpers.h"
 
 #include <juce_core/juce_core.h>
 
 #include <functional>
 #include <memory>
 #include <vector>
-
-/** One device model whose blocks the library accepts; tables end with model -1. */
-struct LIBRARY_MODEL_ROW
-{
-    int32_t model;
-    int32_t major;
-    int32_t minor;
-    uint8_t flag; // blocks of this model must be translated
-};
 
 /** Which library entry is loaded in which block channel of the current preset. */
 struct LIBRARY_BLOCK_REF
