@@ -1,0 +1,74 @@
+#include "model/library/Era3BlockLibraryManager.h"
+
+int Era3BlockLibraryManager::CompareFirmware (int majorA, int minorA, int majorB, int minorB)
+{
+    majorA &= ~0x40;
+    majorB &= ~0x40;
+    if (majorA != majorB)
+        return majorA < majorB ? -1 : 1;
+    return minorA < minorB ? -1 : (minorA > minorB ? 1 : 0);
+}
+
+int Era3BlockLibraryManager::CheckBlockCompatibility (const LIBRARY_BLOCK_HEADER* header, int32_t, bool& translate)
+{
+    if (header == nullptr)
+        return BLR_DEVICE_MISMATCH;
+    if (header->model != (int32_t) m_deviceModel)
+        return BaseCompatibility (*header, translate);
+    // A block of the connected model: anything up to the device's own firmware.
+    if (CompareFirmware (m_deviceMajor, m_deviceMinor, header->major, header->minor) < 0)
+        return BLR_FIRMWARE_INCOMPATIBLE;
+    return BLR_OKAY;
+}
+
+void Era3BlockLibraryManager::SetTranslationHooks (BLOCK_TRANSLATION_HOOKS hooks)
+{
+    const juce::ScopedLock sl (GetLock());
+    m_hooks = std::move (hooks);
+}
+
+int Era3BlockLibraryManager::TranslateToModel (const LIBRARY_DEVICE_VERSION& header, uint8_t targetModel,
+                                               juce::MemoryBlock& data)
+{
+    const juce::ScopedLock sl (GetLock());
+    const auto& h = m_hooks;
+    if (! h.parse || ! h.channelCount || ! h.paramCount || ! h.paramSpace || ! h.convert || ! h.buildHeader
+        || ! h.buildChunk || ! h.buildEnd)
+        return BLR_EFFECT_TYPE_INCOMPATIBLE;
+
+    const auto logFolder = HasConfiguration() ? GetContentFolder() : juce::String();
+
+    uint8_t sourceModel = 0;
+    int blockId = 0;
+    std::vector<uint16_t> values;
+    if (! h.parse (data, sourceModel, blockId, values))
+        return BLR_EFFECT_TYPE_INCOMPATIBLE;
+
+    const int channels = h.channelCount (sourceModel, blockId);
+    const int n = (int) values.size();
+    if (channels <= 0 || n % channels != 0)
+        return BLR_EFFECT_TYPE_INCOMPATIBLE;
+    const int perSource = n / channels;
+    const int perTarget = h.paramCount (targetModel, blockId);
+    if (perTarget < 0)
+        return BLR_EFFECT_TYPE_INCOMPATIBLE;
+
+    std::vector<uint16_t> target ((size_t) channels * (size_t) perTarget, 0);
+    const int targetSpace = h.paramSpace ((uint8_t) m_deviceModel, (uint32_t) (m_deviceMajor & ~0x40), m_deviceMinor);
+    const int sourceSpace = h.paramSpace (header.model, header.major & ~0x40u, header.minor);
+    for (int c = 0; c < channels; ++c)
+        h.convert (logFolder, targetModel, sourceModel, targetSpace, sourceSpace, blockId, perSource,
+                   values.data() + (size_t) c * (size_t) perSource, target.data() + (size_t) c * (size_t) perTarget);
+
+    juce::MemoryBlock out = h.buildHeader (blockId, (int) target.size());
+    for (size_t at = 0; at < target.size(); at += kValuesPerChunk)
+    {
+        const int count = (int) juce::jmin ((size_t) kValuesPerChunk, target.size() - at);
+        const auto chunk = h.buildChunk (target.data() + at, count);
+        out.append (chunk.getData(), chunk.getSize());
+    }
+    const auto end = h.buildEnd();
+    out.append (end.getData(), end.getSize());
+    data = out;
+    return BLR_OKAY;
+}

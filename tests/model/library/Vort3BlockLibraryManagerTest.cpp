@@ -1,0 +1,188 @@
+#include "model/library/Vort3BlockLibraryManager.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+const LIBRARY_MODEL_ROW kModel16[] = { { 16, 3, 2, 0 }, { -1, 0, 0, 0 } };
+const LIBRARY_MODEL_ROW kOtherModels[] = { { 16, 1, 0, 0 }, { 17, 1, 0, 1 }, { 18, 1, 0, 1 }, { -1, 0, 0, 0 } };
+
+struct Library : Vort3BlockLibraryManager
+{
+    Library (int major, int minor)
+    {
+        AddSupportedModels (kModel16);
+        AddSupportedModels (kOtherModels);
+        SetDeviceVersion (16, (uint8_t) major, (uint8_t) minor);
+    }
+
+    int Check (int model, int major, int minor, int type, bool& translate)
+    {
+        const LIBRARY_BLOCK_HEADER h { model, major, minor };
+        translate = false;
+        return CheckBlockCompatibility (&h, type, translate);
+    }
+};
+
+/** Fake block-data messages: "B" model blockId then the values, one record per message kind. */
+struct FakeLink
+{
+    static juce::MemoryBlock Encode (uint8_t model, int blockId, const std::vector<uint16_t>& values)
+    {
+        juce::MemoryOutputStream out;
+        out.writeByte ('B');
+        out.writeByte ((char) model);
+        out.writeShort ((short) blockId);
+        for (auto v : values)
+            out.writeShort ((short) v);
+        return out.getMemoryBlock();
+    }
+
+    BLOCK_TRANSLATION_HOOKS Hooks()
+    {
+        BLOCK_TRANSLATION_HOOKS h;
+        h.parse = [] (const juce::MemoryBlock& m, uint8_t& model, int& blockId, std::vector<uint16_t>& values)
+        {
+            if (m.getSize() < 4 || m[0] != 'B' || m.getSize() % 2 != 0)
+                return false;
+            juce::MemoryInputStream in (m, false);
+            in.readByte();
+            model = (uint8_t) in.readByte();
+            blockId = (uint16_t) in.readShort();
+            values.clear();
+            while (! in.isExhausted())
+                values.push_back ((uint16_t) in.readShort());
+            return true;
+        };
+        h.channelCount = [this] (uint8_t, int) { return channels; };
+        h.paramCount = [this] (uint8_t, int) { return targetParams; };
+        h.paramSpace = [] (uint8_t model, uint32_t major, uint32_t minor) { return (int) (model * 100000 + major * 256 + minor); };
+        h.convert = [this] (const juce::String&, uint8_t, uint8_t, int ts, int ss, int, int n, const uint16_t* src, uint16_t* dst)
+        {
+            spaces = { ts, ss };
+            for (int i = 0; i < juce::jmin (n, targetParams); ++i)
+                dst[i] = (uint16_t) (src[i] + 1);
+        };
+        h.buildHeader = [this] (int blockId, int count) { layout.add ("H" + juce::String (blockId) + ":" + juce::String (count)); return juce::MemoryBlock ("H", 1); };
+        h.buildChunk = [this] (const uint16_t* v, int count) { layout.add ("C" + juce::String (count) + ":" + juce::String (v[0])); return juce::MemoryBlock ("C", 1); };
+        h.buildEnd = [this] { layout.add ("E"); return juce::MemoryBlock ("E", 1); };
+        return h;
+    }
+
+    int channels = 2;
+    int targetParams = 300;
+    std::pair<int, int> spaces;
+    juce::StringArray layout;
+};
+} // namespace
+
+TEST (Vort3BlockLibraryManager, ConnectedModelBlocksTranslateByTypeAndFirmware)
+{
+    const struct { int libMajor, libMinor, type, blockMajor, blockMinor, code; bool translate; } cases[] = {
+        { 31, 4, 10, 31, 3, 0, true },
+        { 31, 4, 10, 31, 4, 0, false },
+        { 31, 4, 10, 31, 5, 8, false },
+        { 31, 4, 10, 20, 0, 0, true },
+        { 28, 0, 11, 25, 10, 0, true },
+        { 28, 0, 11, 26, 0, 0, false },
+        { 31, 4, 23, 31, 2, 0, true },
+        { 31, 4, 23, 31, 3, 0, false },
+        { 31, 4, 44, 30, 9, 0, true },
+        { 31, 4, 12, 1, 0, 0, false },
+        { 0x60, 0, 10, 32, 0, 0, false }, // beta mark on the device is ignored
+        { 32, 0, 35, 0x60, 0, 0, false }, // and on the block
+        { 33, 0, 13, 0x61, 0, 0, false },
+    };
+    for (const auto& c : cases)
+    {
+        Library lib (c.libMajor, c.libMinor);
+        bool translate = true;
+        EXPECT_EQ (lib.Check (16, c.blockMajor, c.blockMinor, c.type, translate), c.code)
+            << c.libMajor << "." << c.libMinor << " type " << c.type << " block " << c.blockMajor << "." << c.blockMinor;
+        if (c.code == 0)
+        {
+            EXPECT_EQ (translate, c.translate) << c.type << " " << c.blockMajor << "." << c.blockMinor;
+        }
+    }
+}
+
+TEST (Vort3BlockLibraryManager, OtherModelsFollowTheirRows)
+{
+    Library lib (31, 4);
+    bool translate = false;
+    EXPECT_EQ (lib.Check (17, 1, 0, 10, translate), 0);
+    EXPECT_TRUE (translate);
+    EXPECT_EQ (lib.Check (18, 0, 99, 10, translate), 8);
+    EXPECT_EQ (lib.Check (20, 5, 0, 10, translate), 7);
+    EXPECT_EQ (lib.CheckBlockCompatibility (nullptr, 10, translate), 7);
+}
+
+TEST (Vort3BlockLibraryManager, TranslatedBlockIsRechunkedIn256Values)
+{
+    Library lib (31, 4);
+    FakeLink link;
+    lib.SetTranslationHooks (link.Hooks());
+
+    std::vector<uint16_t> source (2 * 280);
+    for (size_t i = 0; i < source.size(); ++i)
+        source[i] = (uint16_t) i;
+    auto data = FakeLink::Encode (17, 58, source);
+    const LIBRARY_DEVICE_VERSION header { 0x41, 0, 17 };
+    ASSERT_EQ (lib.TranslateToModel (header, 16, data), 0);
+
+    EXPECT_EQ (link.layout, juce::StringArray ({ "H58:600", "C256:1", "C256:257", "C88:493", "E" }));
+    EXPECT_EQ (data, juce::MemoryBlock ("HCCCE", 5));
+    EXPECT_EQ (link.spaces, (std::pair<int, int> { 1600000 + 31 * 256 + 4, 1700000 + 1 * 256 }));
+}
+
+TEST (Vort3BlockLibraryManager, ExactMultipleOf256GivesNoEmptyChunk)
+{
+    Library lib (31, 4);
+    FakeLink link;
+    link.channels = 1;
+    link.targetParams = 512;
+    lib.SetTranslationHooks (link.Hooks());
+    auto data = FakeLink::Encode (16, 3, std::vector<uint16_t> (10, 7));
+    ASSERT_EQ (lib.TranslateToModel ({ 31, 3, 16 }, 16, data), 0);
+    EXPECT_EQ (link.layout, juce::StringArray ({ "H3:512", "C256:8", "C256:0", "E" }));
+}
+
+TEST (Vort3BlockLibraryManager, UnconvertibleBlocksGive9AndStayAsTheyWere)
+{
+    Library lib (31, 4);
+    FakeLink link;
+    link.channels = 4;
+    lib.SetTranslationHooks (link.Hooks());
+    auto uneven = FakeLink::Encode (17, 58, std::vector<uint16_t> (10, 1));
+    const auto before = uneven;
+    EXPECT_EQ (lib.TranslateToModel ({ 1, 0, 17 }, 16, uneven), 9);
+    EXPECT_EQ (uneven, before);
+
+    juce::MemoryBlock empty;
+    EXPECT_EQ (lib.TranslateToModel ({ 1, 0, 17 }, 16, empty), 9);
+    link.channels = 0;
+    auto none = FakeLink::Encode (17, 58, {});
+    EXPECT_EQ (lib.TranslateToModel ({ 1, 0, 17 }, 16, none), 9);
+}
+
+TEST (Vort3BlockLibraryManager, EntryNeedingTranslationWithoutDataIsRejected)
+{
+    Library lib (31, 4);
+    FakeLink link;
+    lib.SetTranslationHooks (link.Hooks());
+    auto entry = std::make_unique<BlockLibraryEntry> (10);
+    entry->SetDeviceVersion (17, 1, 0);
+    int32_t result = 0;
+    EXPECT_EQ (lib.AddLoadedEntry (entry, result), 0);
+    EXPECT_EQ (result, 9);
+
+    entry->SetBlockData (FakeLink::Encode (17, 58, std::vector<uint16_t> (4, 1)), false);
+    entry->AddRecord (3, FakeLink::Encode (17, 59, std::vector<uint16_t> (2, 1)));
+    EXPECT_NE (lib.AddLoadedEntry (entry, result), 0);
+    EXPECT_EQ (result, 0);
+    auto* added = lib.GetEntry (0);
+    juce::MemoryBlock translated;
+    ASSERT_TRUE (added->GetBlockData (translated));
+    EXPECT_EQ (translated, juce::MemoryBlock ("HCCCE", 5));
+    EXPECT_EQ (added->GetRecord (0)->data, juce::MemoryBlock ("HCCCE", 5));
+}
