@@ -1,5 +1,10 @@
 #include "model/library/Vort3BlockLibraryManager.h"
 
+const LIBRARY_MODEL_ROW Vort3BlockLibraryManager::kConnectedModelRows[] = { { 16, 3, 2, 0 }, { -1, 0, 0, 0 } };
+const LIBRARY_MODEL_ROW Vort3BlockLibraryManager::kFamilyModelRows[] = {
+    { 16, 1, 0, 0 }, { 17, 1, 0, 1 }, { 18, 1, 0, 1 }, { -1, 0, 0, 0 }
+};
+
 int Vort3BlockLibraryManager::CheckBlockCompatibility (const LIBRARY_BLOCK_HEADER* header, int32_t effectType,
                                                        bool& translate)
 {

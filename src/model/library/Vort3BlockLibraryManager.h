@@ -16,6 +16,11 @@ public:
     /** Whether a block of this type saved at firmware B.b needs converting for L.l. */
     static bool NeedsTranslation (int32_t effectType, int libraryMajor, int libraryMinor, int blockMajor, int blockMinor);
 
+    /** The model rows the application adds at start-up, in this order: the connected
+        model's own row first (its first row decides), then the family's. */
+    static const LIBRARY_MODEL_ROW kConnectedModelRows[];
+    static const LIBRARY_MODEL_ROW kFamilyModelRows[];
+
 protected:
     bool TranslatesBlockData() const override { return true; }
 

@@ -1,4 +1,5 @@
 #include "model/library/BlockLibraryManager.h"
+#include "model/library/Vort3BlockLibraryManager.h"
 
 #include "support/ScriptedDialogs.h"
 
@@ -9,8 +10,8 @@
 
 namespace
 {
-const LIBRARY_MODEL_ROW kModel16[] = { { 16, 3, 2, 0 }, { -1, 0, 0, 0 } };
-const LIBRARY_MODEL_ROW kOtherModels[] = { { 16, 1, 0, 0 }, { 17, 1, 0, 1 }, { 18, 1, 0, 1 }, { -1, 0, 0, 0 } };
+const LIBRARY_MODEL_ROW* const kModel16 = Vort3BlockLibraryManager::kConnectedModelRows;
+const LIBRARY_MODEL_ROW* const kOtherModels = Vort3BlockLibraryManager::kFamilyModelRows;
 
 struct LibraryFolder
 {
