@@ -1,5 +1,6 @@
 #include "model/library/BlockLibraryManager.h"
 
+#include "device/manager/BlockIds.h"
 #include "model/library/LibraryAlert.h"
 
 #include <algorithm>
@@ -207,7 +208,7 @@ uint16_t BlockLibraryManager::ImportBlockData (const juce::MemoryBlock& image, i
 
 bool BlockLibraryManager::HasBlockOfType (int32_t effectType) const
 {
-    return effectType >= 1 && effectType <= 60;
+    return GetEffectIdOfType (effectType) != -1;
 }
 
 int BlockLibraryManager::BaseCompatibility (const LIBRARY_BLOCK_HEADER& header, bool& translate) const

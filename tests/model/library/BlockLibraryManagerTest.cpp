@@ -342,3 +342,17 @@ TEST (BlockLibraryManager, ConcurrentAddsKeepIdsUnique)
         ids.insert (lib.GetEntry (i)->GetEntryId());
     EXPECT_EQ (ids.size(), 400u);
 }
+
+TEST (BlockLibraryManager, TypesWithoutABlockOnTheFamilyGive9)
+{
+    BlockLibraryManager lib;
+    lib.AddSupportedModels (kModel16);
+    for (int type : { 27, 61, -1 })
+    {
+        auto entry = std::make_unique<BlockLibraryEntry> (type);
+        entry->SetDeviceVersion (16, 31, 0);
+        int32_t result = 0;
+        EXPECT_EQ (lib.AddLoadedEntry (entry, result), 0);
+        EXPECT_EQ (result, 9) << type;
+    }
+}
