@@ -232,7 +232,7 @@ int BlockLibraryManager::CheckBlockCompatibility (const LIBRARY_BLOCK_HEADER* he
     return BaseCompatibility (*header, translate);
 }
 
-int BlockLibraryManager::TranslateBlockData (const LIBRARY_DEVICE_VERSION&, juce::MemoryBlock&)
+int BlockLibraryManager::TranslateBlockData (const DEVICE_INFO&, juce::MemoryBlock&)
 {
     return BLR_OKAY;
 }
@@ -286,7 +286,7 @@ int BlockLibraryManager::TranslateEntry (BlockLibraryEntry& entry)
     uint16_t model = 0;
     uint8_t major = 0, minor = 0;
     entry.GetDeviceVersion (model, major, minor);
-    LIBRARY_DEVICE_VERSION header;
+    DEVICE_INFO header; // the entry's firmware and model, every other field zero
     header.major = major;
     header.minor = minor;
     header.model = (uint8_t) model;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/library/BlockLibraryEntry.h"
+#include "device/manager/DeviceRecords.h"
 #include "skin/GeneralHelpers.h"
 
 #include <juce_core/juce_core.h>
@@ -24,14 +25,6 @@ struct LIBRARY_BLOCK_HEADER
     int32_t model = 0;
     int32_t major = 0;
     int32_t minor = 0;
-};
-
-/** The version record handed to the block translation: the entry's firmware and model. */
-struct LIBRARY_DEVICE_VERSION
-{
-    uint32_t major = 0;
-    uint32_t minor = 0;
-    uint8_t model = 0;
 };
 
 /** The block library: every stored block read from the ".blk" files of the Library
@@ -111,7 +104,7 @@ public:
 
     /** Whether a block of this model and firmware may be used, and must be translated. */
     virtual int CheckBlockCompatibility (const LIBRARY_BLOCK_HEADER* header, int32_t effectType, bool& translate);
-    virtual int TranslateBlockData (const LIBRARY_DEVICE_VERSION& header, juce::MemoryBlock& data);
+    virtual int TranslateBlockData (const DEVICE_INFO& header, juce::MemoryBlock& data);
 
 protected:
     /** False while the translation is the base's, which converts nothing. */

@@ -27,7 +27,7 @@ void Era3BlockLibraryManager::SetTranslationHooks (BLOCK_TRANSLATION_HOOKS hooks
     m_hooks = std::move (hooks);
 }
 
-int Era3BlockLibraryManager::TranslateToModel (const LIBRARY_DEVICE_VERSION& header, uint8_t targetModel,
+int Era3BlockLibraryManager::TranslateToModel (const DEVICE_INFO& header, uint8_t targetModel,
                                                juce::MemoryBlock& data)
 {
     const juce::ScopedLock sl (GetLock());

@@ -35,7 +35,7 @@ public:
 
     /** Re-packs the block-data messages in data for the target model: 0, or 9 with
         data unchanged when the block cannot be converted. */
-    int TranslateToModel (const LIBRARY_DEVICE_VERSION& header, uint8_t targetModel, juce::MemoryBlock& data);
+    int TranslateToModel (const DEVICE_INFO& header, uint8_t targetModel, juce::MemoryBlock& data);
 
     void SetTranslationHooks (BLOCK_TRANSLATION_HOOKS hooks);
     static constexpr int kValuesPerChunk = 256;

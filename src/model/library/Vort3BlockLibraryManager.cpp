@@ -36,7 +36,7 @@ bool Vort3BlockLibraryManager::NeedsTranslation (int32_t effectType, int L, int 
     }
 }
 
-int Vort3BlockLibraryManager::TranslateBlockData (const LIBRARY_DEVICE_VERSION& header, juce::MemoryBlock& data)
+int Vort3BlockLibraryManager::TranslateBlockData (const DEVICE_INFO& header, juce::MemoryBlock& data)
 {
     return TranslateToModel (header, 16, data);
 }

@@ -11,7 +11,7 @@ public:
     Vort3BlockLibraryManager() = default;
 
     int CheckBlockCompatibility (const LIBRARY_BLOCK_HEADER* header, int32_t effectType, bool& translate) override;
-    int TranslateBlockData (const LIBRARY_DEVICE_VERSION& header, juce::MemoryBlock& data) override;
+    int TranslateBlockData (const DEVICE_INFO& header, juce::MemoryBlock& data) override;
 
     /** Whether a block of this type saved at firmware B.b needs converting for L.l. */
     static bool NeedsTranslation (int32_t effectType, int libraryMajor, int libraryMinor, int blockMajor, int blockMinor);

@@ -24,6 +24,15 @@ struct Library : Vort3BlockLibraryManager
     }
 };
 
+DEVICE_INFO Version (uint32_t major, uint32_t minor, uint8_t model)
+{
+    DEVICE_INFO info;
+    info.major = major;
+    info.minor = minor;
+    info.model = model;
+    return info;
+}
+
 /** Fake block-data messages: "B" model blockId then the values, one record per message kind. */
 struct FakeLink
 {
@@ -127,7 +136,9 @@ TEST (Vort3BlockLibraryManager, TranslatedBlockIsRechunkedIn256Values)
     for (size_t i = 0; i < source.size(); ++i)
         source[i] = (uint16_t) i;
     auto data = FakeLink::Encode (17, 58, source);
-    const LIBRARY_DEVICE_VERSION header { 0x41, 0, 17 };
+    DEVICE_INFO header;
+    header.major = 0x41;
+    header.model = 17;
     ASSERT_EQ (lib.TranslateToModel (header, 16, data), 0);
 
     EXPECT_EQ (link.layout, juce::StringArray ({ "H58:600", "C256:1", "C256:257", "C88:493", "E" }));
@@ -143,7 +154,7 @@ TEST (Vort3BlockLibraryManager, ExactMultipleOf256GivesNoEmptyChunk)
     link.targetParams = 512;
     lib.SetTranslationHooks (link.Hooks());
     auto data = FakeLink::Encode (16, 3, std::vector<uint16_t> (10, 7));
-    ASSERT_EQ (lib.TranslateToModel ({ 31, 3, 16 }, 16, data), 0);
+    ASSERT_EQ (lib.TranslateToModel (Version (31, 3, 16), 16, data), 0);
     EXPECT_EQ (link.layout, juce::StringArray ({ "H3:512", "C256:8", "C256:0", "E" }));
 }
 
@@ -155,14 +166,14 @@ TEST (Vort3BlockLibraryManager, UnconvertibleBlocksGive9AndStayAsTheyWere)
     lib.SetTranslationHooks (link.Hooks());
     auto uneven = FakeLink::Encode (17, 58, std::vector<uint16_t> (10, 1));
     const auto before = uneven;
-    EXPECT_EQ (lib.TranslateToModel ({ 1, 0, 17 }, 16, uneven), 9);
+    EXPECT_EQ (lib.TranslateToModel (Version (1, 0, 17), 16, uneven), 9);
     EXPECT_EQ (uneven, before);
 
     juce::MemoryBlock empty;
-    EXPECT_EQ (lib.TranslateToModel ({ 1, 0, 17 }, 16, empty), 9);
+    EXPECT_EQ (lib.TranslateToModel (Version (1, 0, 17), 16, empty), 9);
     link.channels = 0;
     auto none = FakeLink::Encode (17, 58, {});
-    EXPECT_EQ (lib.TranslateToModel ({ 1, 0, 17 }, 16, none), 9);
+    EXPECT_EQ (lib.TranslateToModel (Version (1, 0, 17), 16, none), 9);
 }
 
 TEST (Vort3BlockLibraryManager, EntryNeedingTranslationWithoutDataIsRejected)
