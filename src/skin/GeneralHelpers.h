@@ -6,12 +6,7 @@
 
 // The few general helpers the model's tables use; the full set joins this header.
 
-/** One row of a name table: id -1 ends the table; a null name never matches. */
-struct ID_NAME
-{
-    int32_t id;
-    const char* name;
-};
+#include "device/link/IdName.h"
 
 /** Lowest supported firmware of a device model: model -1 ends the table. The flag
     is the block library's translate flag. */

@@ -1,6 +1,6 @@
 #include "model/containers/PresetGrid.h"
 
-#include "model/library/LibraryChecksum.h"
+#include "device/link/SysExUtils.h"
 
 #include <algorithm>
 
@@ -149,7 +149,7 @@ void PresetGrid::WriteToBlock (juce::MemoryBlock& block) const
             out.writeShort (c.connection);
         }
     }
-    const auto check = ComputeBlockChecksum (static_cast<const uint8_t*> (block.getData()), block.getSize());
+    const auto check = ComputeSysExChecksum (static_cast<const uint8_t*> (block.getData()), (int) (block.getSize()));
     block.append (&check, 1);
 }
 
@@ -157,7 +157,7 @@ bool PresetGrid::ReadFromBlock (const juce::MemoryBlock& block)
 {
     const auto* bytes = static_cast<const uint8_t*> (block.getData());
     const size_t size = block.getSize();
-    if (bytes == nullptr || size == 0 || ComputeBlockChecksum (bytes, size - 1) != bytes[size - 1])
+    if (bytes == nullptr || size == 0 || ComputeSysExChecksum (bytes, (int) (size - 1)) != bytes[size - 1])
         return false;
 
     Clear();

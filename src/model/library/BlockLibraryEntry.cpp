@@ -1,13 +1,15 @@
 #include "model/library/BlockLibraryEntry.h"
 
 #include "model/library/LibraryAlert.h"
-#include "model/library/LibraryChecksum.h"
+#include "device/link/DeviceModelTables.h"
+#include "device/link/SysExUtils.h"
 
 #include <cstdio>
 
 namespace
 {
 constexpr size_t kLegacyRecordSize = 68;
+constexpr juce::int64 kMaxBlockFileBytes = 16 * 1024 * 1024;
 
 /** Reads little-endian fields of a block file without ever passing `limit`
     (the checksum byte's offset, or the file's end for the version-1 records). */
@@ -248,7 +250,7 @@ int BlockLibraryEntry::ParseFile (const juce::MemoryBlock& image)
 
     const auto* bytes = static_cast<const uint8_t*> (image.getData());
     const auto length = image.getSize();
-    if (ComputeBlockChecksum (bytes, length - 1) != bytes[length - 1])
+    if (ComputeSysExChecksum (bytes, (int) (length - 1)) != bytes[length - 1])
         return BLR_BAD_CHECKSUM;
     if (length <= 2)
         return BLR_INCOMPATIBLE_VERSION;
@@ -275,6 +277,9 @@ int BlockLibraryEntry::LoadFromFile (const juce::String& path)
     juce::FileInputStream in (file);
     if (! in.openedOk())
         return BLR_UNABLE_TO_OPEN;
+    // A block file holds one block's messages, a few kilobytes; far larger is not one.
+    if (in.getTotalLength() > kMaxBlockFileBytes)
+        return BLR_INVALID_FORMAT;
 
     juce::MemoryBlock image;
     in.readIntoMemoryBlock (image);
@@ -461,7 +466,7 @@ juce::MemoryBlock BlockLibraryEntry::BuildFileImage (int version) const
     }
 
     juce::MemoryBlock image (out.getData(), out.getDataSize());
-    const uint8_t check = ComputeBlockChecksum (static_cast<const uint8_t*> (image.getData()), image.getSize());
+    const uint8_t check = ComputeSysExChecksum (static_cast<const uint8_t*> (image.getData()), (int) (image.getSize()));
     image.append (&check, 1);
     return image;
 }
@@ -503,23 +508,6 @@ bool BlockLibraryEntry::WriteFile (const juce::String& path)
     return UsesVersion1 (m_modelId) ? WriteV1 (path) : WriteV5 (path);
 }
 
-namespace
-{
-// Stands in for the device link's firmware formatter until it is available here.
-void FormatEntryFirmware (uint16_t model, uint8_t major, uint8_t minor, juce::String& name, juce::String& version)
-{
-    name = model == 16 ? juce::String ("Vortane III") : juce::String::formatted ("Device Id %d", (int) model);
-    if (model == 16 || model == 17 || model == 18 || model == 20 || model == 21)
-    {
-        version = juce::String::formatted ("%d.%02d", major & 0xBF, (int) minor);
-        if ((major & 0x40) != 0)
-            version << " - beta";
-    }
-    else
-        version = juce::String::formatted ("%.2f", major + minor / 100.0);
-}
-} // namespace
-
 void BlockLibraryEntry::GetResultText (int code, juce::String& text) const
 {
     switch (code)
@@ -534,8 +522,13 @@ void BlockLibraryEntry::GetResultText (int code, juce::String& text) const
         case 7: text = "The block's device Id did not match the connected device's Id."; break;
         case 8:
         {
+            DEVICE_INFO info;
+            info.major = m_firmwareMajor;
+            info.minor = m_firmwareMinor;
+            info.version = (float) (m_firmwareMajor + m_firmwareMinor / 100.0);
+            info.model = (uint8_t) m_modelId;
             juce::String name, version;
-            FormatEntryFirmware (m_modelId, m_firmwareMajor, m_firmwareMinor, name, version);
+            FormatFirmwareVersion (info, name, version);
             text = "The block was saved using " + name + " firmware version " + version
                    + " and is not compatible with the connected device's firmware.";
             break;

@@ -1,5 +1,56 @@
 #include "model/library/Era3BlockLibraryManager.h"
 
+#include "device/link/TransferMessages.h"
+#include "device/manager/ModelBlockCounts.h"
+
+namespace
+{
+juce::MemoryBlock RawBytes (const juce::MidiMessage& message)
+{
+    return juce::MemoryBlock (message.getRawData(), (size_t) message.getRawDataSize());
+}
+} // namespace
+
+Era3BlockLibraryManager::Era3BlockLibraryManager() : m_hooks (DefaultTranslationHooks()) {}
+
+BLOCK_TRANSLATION_HOOKS Era3BlockLibraryManager::DefaultTranslationHooks()
+{
+    BLOCK_TRANSLATION_HOOKS h;
+    h.parse = [] (const juce::MemoryBlock& data, uint8_t& model, int& blockId, std::vector<uint16_t>& values)
+    {
+        BLOCK_DATA block;
+        if (! ParseSysExHeaderModel (data, model) || ! ParseBlockDataMessages (data, block))
+            return false;
+        blockId = block.blockId;
+        values.clear();
+        for (auto v : block.values)
+            values.push_back ((uint16_t) v);
+        return true;
+    };
+    h.channelCount = [] (uint8_t model, int blockId) { return GetChannelCountForModel (model, (uint16_t) blockId); };
+    h.paramCount = [] (uint8_t model, int blockId) { return GetParamCountForModel (model, (uint16_t) blockId); };
+    h.buildHeader = [] (int blockId, int count)
+    {
+        juce::MidiMessage m;
+        BuildBlockDataHeader (m, blockId, count);
+        return RawBytes (m);
+    };
+    h.buildChunk = [] (const uint16_t* values, int count)
+    {
+        std::vector<int32_t> wide (values, values + count);
+        juce::MidiMessage m;
+        BuildBlockDataChunk (m, wide.data(), count, count);
+        return RawBytes (m);
+    };
+    h.buildEnd = []
+    {
+        juce::MidiMessage m;
+        BuildBlockDataEnd (m);
+        return RawBytes (m);
+    };
+    return h;
+}
+
 int Era3BlockLibraryManager::CompareFirmware (int majorA, int minorA, int majorB, int minorB)
 {
     majorA &= ~0x40;

@@ -29,7 +29,7 @@ struct BLOCK_TRANSLATION_HOOKS
 class Era3BlockLibraryManager : public BlockLibraryManager
 {
 public:
-    Era3BlockLibraryManager() = default;
+    Era3BlockLibraryManager();
 
     int CheckBlockCompatibility (const LIBRARY_BLOCK_HEADER* header, int32_t effectType, bool& translate) override;
 
@@ -38,6 +38,9 @@ public:
     int TranslateToModel (const DEVICE_INFO& header, uint8_t targetModel, juce::MemoryBlock& data);
 
     void SetTranslationHooks (BLOCK_TRANSLATION_HOOKS hooks);
+    /** Block-data messages read and built by the device link, counts from the family
+        tables; the conversion itself comes from the preset translator. */
+    static BLOCK_TRANSLATION_HOOKS DefaultTranslationHooks();
     static constexpr int kValuesPerChunk = 256;
 
 protected:

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace
 {
 juce::MemoryBlock ReadAll (const juce::File& f)
@@ -196,4 +198,14 @@ TEST (BlockLibraryEntry, ResultTextsNameTheFirmwareForCode8)
     EXPECT_EQ (text, "Not a valid block file (bad checksum)");
     e.GetResultText (26, text);
     EXPECT_EQ (text, "Unknown error (0x1a)");
+}
+
+// issue 13: a block file is read whole, so a file far too large for one is refused unread.
+TEST (BlockLibraryEntry, OversizedFileIsRefusedWithoutReadingIt)
+{
+    juce::TemporaryFile tmp (".blk");
+    ASSERT_TRUE (tmp.getFile().create().wasOk());
+    std::filesystem::resize_file (tmp.getFile().getFullPathName().toStdString(), 64ull * 1024 * 1024);
+    BlockLibraryEntry e;
+    EXPECT_EQ (e.LoadFromFile (tmp.getFile().getFullPathName()), 2);
 }

@@ -1,5 +1,8 @@
 #include "model/library/Vort3BlockLibraryManager.h"
 
+#include "device/link/SysExMessageSplitter.h"
+#include "device/link/TransferMessages.h"
+
 #include <gtest/gtest.h>
 
 namespace
@@ -196,4 +199,44 @@ TEST (Vort3BlockLibraryManager, EntryNeedingTranslationWithoutDataIsRejected)
     ASSERT_TRUE (added->GetBlockData (translated));
     EXPECT_EQ (translated, juce::MemoryBlock ("HCCCE", 5));
     EXPECT_EQ (added->GetRecord (0)->data, juce::MemoryBlock ("HCCCE", 5));
+}
+
+TEST (Vort3BlockLibraryManager, DeviceLinkMessagesAreParsedAndRebuilt)
+{
+    // The device link's own messages for a block of 600 values come back out of the
+    // default hooks as header, chunks of 256, 256 and 88, and end.
+    auto hooks = Era3BlockLibraryManager::DefaultTranslationHooks();
+    const ScopedSysExModel model16 (16);
+    std::vector<uint16_t> values (600);
+    for (size_t i = 0; i < values.size(); ++i)
+        values[i] = (uint16_t) (i * 7);
+
+    juce::MemoryBlock messages = hooks.buildHeader (42, 600);
+    for (size_t at = 0; at < values.size(); at += 256)
+    {
+        const auto chunk = hooks.buildChunk (values.data() + at, (int) juce::jmin ((size_t) 256, values.size() - at));
+        messages.append (chunk.getData(), chunk.getSize());
+    }
+    const auto end = hooks.buildEnd();
+    messages.append (end.getData(), end.getSize());
+
+    uint8_t model = 0;
+    int blockId = 0;
+    std::vector<uint16_t> back;
+    ASSERT_TRUE (hooks.parse (messages, model, blockId, back));
+    EXPECT_EQ (model, 16);
+    EXPECT_EQ (blockId, 42);
+    EXPECT_EQ (back, values);
+
+    std::vector<int> chunkSizes;
+    SysExMessageSplitter splitter;
+    splitter.SetData (messages.getData(), (int) messages.getSize(), 0xFF);
+    juce::MemoryBlock one;
+    while (splitter.GetNextMessage (one))
+    {
+        std::vector<int32_t> chunk;
+        if (ReadBlockDataChunk (juce::MidiMessage (one.getData(), (int) one.getSize()), chunk))
+            chunkSizes.push_back ((int) chunk.size());
+    }
+    EXPECT_EQ (chunkSizes, (std::vector<int> { 256, 256, 88 }));
 }
