@@ -1,12 +1,17 @@
 #include "model/containers/DeviceSlotBank.h"
 
+#include "device/link/DeviceModelTables.h"
+
 namespace
 {
-DeviceSlotBank::CabFormatCheck& CabCheck()
+DeviceSlotBank::CabDumpDecoder& CabDecoder()
 {
-    static DeviceSlotBank::CabFormatCheck check;
-    return check;
+    static DeviceSlotBank::CabDumpDecoder decoder;
+    return decoder;
 }
+
+constexpr size_t kCabDataTypeOffset = 31;
+constexpr uint8_t kCabDataNeedsNoConversion = 0xA0;
 
 bool IsEmptyName (const juce::String& name)
 {
@@ -27,9 +32,9 @@ int CompareSlots (const DEVICE_SLOT& a, const DEVICE_SLOT& b)
 }
 } // namespace
 
-void DeviceSlotBank::SetCabFormatCheck (CabFormatCheck check)
+void DeviceSlotBank::SetCabDumpDecoder (CabDumpDecoder decoder)
 {
-    CabCheck() = std::move (check);
+    CabDecoder() = std::move (decoder);
 }
 
 void DeviceSlotBank::Reset (DEVICE_SLOT& slot)
@@ -328,7 +333,13 @@ int DeviceSlotBank::FindMarkedSlot (int start) const
 
 bool DeviceSlotBank::CheckSlotCabFormat (int index) const
 {
-    if (! IsValid (index) || CabCheck() == nullptr)
+    if (! IsValid (index) || CabDecoder() == nullptr)
         return false;
-    return CabCheck() (m_slots[(size_t) index]->data);
+    const auto& data = m_slots[(size_t) index]->data;
+    if (GetSysExFileType (data) != 1)
+        return false;
+    juce::MemoryBlock raw;
+    if (! CabDecoder() (data, raw) || raw.getSize() <= kCabDataTypeOffset)
+        return false;
+    return (uint8_t) raw[kCabDataTypeOffset] == kCabDataNeedsNoConversion;
 }

@@ -68,9 +68,10 @@ public:
     /** Whether the slot holds one cab dump already in the format that needs no conversion. */
     bool CheckSlotCabFormat (int index) const;
 
-    /** Decides the cab format of a slot's data (the cab dump codec of the content files). */
-    using CabFormatCheck = std::function<bool (const juce::MemoryBlock&)>;
-    static void SetCabFormatCheck (CabFormatCheck check);
+    /** Decodes a cab dump into its raw cab data (the content files' cab codec); false
+        for data that is not a valid dump. Until one is set no slot passes the check. */
+    using CabDumpDecoder = std::function<bool (const juce::MemoryBlock& dump, juce::MemoryBlock& raw)>;
+    static void SetCabDumpDecoder (CabDumpDecoder decoder);
 
 private:
     bool IsValid (int index) const { return index >= 0 && index < (int) m_slots.size(); }

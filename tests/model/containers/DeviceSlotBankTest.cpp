@@ -1,5 +1,7 @@
 #include "model/containers/DeviceSlotBank.h"
 
+#include "device/link/SysExUtils.h"
+
 #include <gtest/gtest.h>
 
 namespace
@@ -129,4 +131,41 @@ TEST (DeviceSlotBank, OutOfRangeIndicesDoNothing)
     EXPECT_EQ (bank.GetSlot (2), nullptr);
     EXPECT_FALSE (bank.CopySlot (0, nullptr));
     EXPECT_FALSE (bank.CheckSlotCabFormat (5));
+}
+
+TEST (DeviceSlotBank, CabFormatNeedsOneCabDumpOfTheUnconvertedKind)
+{
+    // One cab dump: header and end messages (function 0x7A, 0x7C).
+    auto frame = [] (uint8_t function)
+    {
+        juce::MidiMessage m;
+        BuildSysExMessage (m, function, nullptr, 0, 16);
+        return juce::MemoryBlock (m.getRawData(), (size_t) m.getRawDataSize());
+    };
+    juce::MemoryBlock dump = frame (0x7A);
+    dump.append (frame (0x7C).getData(), frame (0x7C).getSize());
+
+    DeviceSlotBank bank;
+    bank.Initialize (1, 3);
+    bank.SetSlotData (0, dump, false);
+    bank.SetSlotData (1, frame (0x7A), false); // not a complete dump
+    EXPECT_FALSE (bank.CheckSlotCabFormat (0)); // no decoder yet
+
+    uint8_t typeByte = 0xA0;
+    size_t rawSize = 64;
+    DeviceSlotBank::SetCabDumpDecoder ([&] (const juce::MemoryBlock&, juce::MemoryBlock& raw)
+                                       {
+                                           raw.setSize (rawSize, true);
+                                           if (rawSize > 31)
+                                               raw[31] = (char) typeByte;
+                                           return true;
+                                       });
+    EXPECT_TRUE (bank.CheckSlotCabFormat (0));
+    EXPECT_FALSE (bank.CheckSlotCabFormat (1));
+    EXPECT_FALSE (bank.CheckSlotCabFormat (2));
+    typeByte = 0x20;
+    EXPECT_FALSE (bank.CheckSlotCabFormat (0));
+    rawSize = 31; // too short to hold the type byte
+    EXPECT_FALSE (bank.CheckSlotCabFormat (0));
+    DeviceSlotBank::SetCabDumpDecoder (nullptr);
 }
