@@ -1,7 +1,7 @@
 #include "model/library/Era3BlockLibraryManager.h"
 
 #include "device/link/TransferMessages.h"
-#include "device/manager/ModelBlockCounts.h"
+#include "device/manager/Era3PresetFamilyInfo.h"
 
 namespace
 {
