@@ -1,7 +1,9 @@
 #include "model/library/Era3BlockLibraryManager.h"
 
 #include "device/link/TransferMessages.h"
+#include "device/manager/BlockParamConversion.h"
 #include "device/manager/Era3PresetFamilyInfo.h"
+#include "device/manager/PresetTranslatorEra3.h"
 
 namespace
 {
@@ -29,6 +31,15 @@ BLOCK_TRANSLATION_HOOKS Era3BlockLibraryManager::DefaultTranslationHooks()
     };
     h.channelCount = [] (uint8_t model, int blockId) { return GetChannelCountForModel (model, (uint16_t) blockId); };
     h.paramCount = [] (uint8_t model, int blockId) { return GetParamCountForModel (model, (uint16_t) blockId); };
+    h.paramSpace = [] (uint8_t model, uint32_t major, uint32_t minor)
+    { return (int) PresetTranslatorEra3::GetParamSpaceIndex (model, major, minor); };
+    // The conversion keeps no log of its own for stored blocks, so the log folder is unused.
+    h.convert = [] (const juce::String&, uint8_t target, uint8_t source, int targetSpace, int sourceSpace, int blockId,
+                    int sourceCount, const uint16_t* sourceValues, uint16_t* targetValues, int targetCount)
+    {
+        ConvertBlockParams (target, source, targetSpace, sourceSpace, blockId, sourceCount, sourceValues, targetValues,
+                            targetCount, nullptr);
+    };
     h.buildHeader = [] (int blockId, int count)
     {
         juce::MidiMessage m;
@@ -109,7 +120,8 @@ int Era3BlockLibraryManager::TranslateToModel (const DEVICE_INFO& header, uint8_
     const int sourceSpace = h.paramSpace (header.model, header.major & ~0x40u, header.minor);
     for (int c = 0; c < channels; ++c)
         h.convert (logFolder, targetModel, sourceModel, targetSpace, sourceSpace, blockId, perSource,
-                   values.data() + (size_t) c * (size_t) perSource, target.data() + (size_t) c * (size_t) perTarget);
+                   values.data() + (size_t) c * (size_t) perSource, target.data() + (size_t) c * (size_t) perTarget,
+                   perTarget);
 
     juce::MemoryBlock out = h.buildHeader (blockId, (int) target.size());
     for (size_t at = 0; at < target.size(); at += kValuesPerChunk)

@@ -16,7 +16,8 @@ struct BLOCK_TRANSLATION_HOOKS
     std::function<int (uint8_t model, uint32_t major, uint32_t minor)> paramSpace;
     /** One channel's values from the source space into the target space (log folder first). */
     std::function<void (const juce::String& logFolder, uint8_t targetModel, uint8_t sourceModel, int targetSpace,
-                        int sourceSpace, int blockId, int sourceCount, const uint16_t* sourceValues, uint16_t* targetValues)>
+                        int sourceSpace, int blockId, int sourceCount, const uint16_t* sourceValues, uint16_t* targetValues,
+                        int targetCount)>
         convert;
     std::function<juce::MemoryBlock (int blockId, int valueCount)> buildHeader;
     std::function<juce::MemoryBlock (const uint16_t* values, int count)> buildChunk;

@@ -2,6 +2,8 @@
 
 #include "device/link/SysExMessageSplitter.h"
 #include "device/link/TransferMessages.h"
+#include "device/manager/BlockIds.h"
+#include "device/manager/Era3PresetFamilyInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -69,10 +71,10 @@ struct FakeLink
         h.channelCount = [this] (uint8_t, int) { return channels; };
         h.paramCount = [this] (uint8_t, int) { return targetParams; };
         h.paramSpace = [] (uint8_t model, uint32_t major, uint32_t minor) { return (int) (model * 100000 + major * 256 + minor); };
-        h.convert = [this] (const juce::String&, uint8_t, uint8_t, int ts, int ss, int, int n, const uint16_t* src, uint16_t* dst)
+        h.convert = [this] (const juce::String&, uint8_t, uint8_t, int ts, int ss, int, int n, const uint16_t* src, uint16_t* dst, int targetCount)
         {
             spaces = { ts, ss };
-            for (int i = 0; i < juce::jmin (n, targetParams); ++i)
+            for (int i = 0; i < juce::jmin (n, targetCount); ++i)
                 dst[i] = (uint16_t) (src[i] + 1);
         };
         h.buildHeader = [this] (int blockId, int count) { layout.add ("H" + juce::String (blockId) + ":" + juce::String (count)); return juce::MemoryBlock ("H", 1); };
@@ -239,4 +241,47 @@ TEST (Vort3BlockLibraryManager, DeviceLinkMessagesAreParsedAndRebuilt)
             chunkSizes.push_back ((int) chunk.size());
     }
     EXPECT_EQ (chunkSizes, (std::vector<int> { 256, 256, 88 }));
+}
+
+TEST (Vort3BlockLibraryManager, ModelSeventeenBlockIsTranslatedIntoModelSixteen)
+{
+    const int amp = GetEffectIdOfType (10);
+    const int channels = GetChannelCountForModel (17, amp);
+    const int sourceParams = GetParamCountForModel (17, amp);
+    ASSERT_GT (channels, 0);
+    ASSERT_GT (sourceParams, 0);
+
+    juce::MemoryBlock messages;
+    {
+        const ScopedSysExModel model17 (17);
+        auto hooks = Era3BlockLibraryManager::DefaultTranslationHooks();
+        std::vector<uint16_t> values ((size_t) (channels * sourceParams), 3);
+        messages = hooks.buildHeader (amp, (int) values.size());
+        for (size_t at = 0; at < values.size(); at += 256)
+        {
+            const auto chunk = hooks.buildChunk (values.data() + at, (int) juce::jmin ((size_t) 256, values.size() - at));
+            messages.append (chunk.getData(), chunk.getSize());
+        }
+        const auto end = hooks.buildEnd();
+        messages.append (end.getData(), end.getSize());
+    }
+
+    Library lib (31, 4);
+    const ScopedSysExModel model16 (16);
+    auto entry = std::make_unique<BlockLibraryEntry> (10);
+    entry->SetDeviceVersion (17, 1, 0);
+    entry->SetBlockData (messages, false);
+    int32_t result = -1;
+    ASSERT_NE (lib.AddLoadedEntry (entry, result), 0);
+    EXPECT_EQ (result, 0);
+
+    juce::MemoryBlock translated;
+    ASSERT_TRUE (lib.GetEntry (0)->GetBlockData (translated));
+    uint8_t model = 0;
+    int blockId = 0;
+    std::vector<uint16_t> values;
+    ASSERT_TRUE (Era3BlockLibraryManager::DefaultTranslationHooks().parse (translated, model, blockId, values));
+    EXPECT_EQ (model, 16);
+    EXPECT_EQ (blockId, amp);
+    EXPECT_EQ ((int) values.size(), channels * GetParamCountForModel (16, amp));
 }
