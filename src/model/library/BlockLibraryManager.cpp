@@ -38,30 +38,28 @@ juce::String BlockLibraryManager::GetEffectTypeFolderName (int effectType)
     return LookupIdName (kEffectTypeFolders, effectType);
 }
 
-void BlockLibraryManager::SetConfiguration (std::function<juce::String()> libraryFolder,
-                                            std::function<juce::String()> contentFolder)
+void BlockLibraryManager::SetConfiguration (const GlobalConfiguration* config)
 {
     const juce::ScopedLock sl (m_lock);
-    m_libraryFolder = std::move (libraryFolder);
-    m_contentFolder = std::move (contentFolder);
+    m_config = config;
 }
 
 bool BlockLibraryManager::HasConfiguration() const
 {
     const juce::ScopedLock sl (m_lock);
-    return m_libraryFolder != nullptr;
+    return m_config != nullptr;
 }
 
 juce::String BlockLibraryManager::GetLibraryFolder() const
 {
     const juce::ScopedLock sl (m_lock);
-    return m_libraryFolder != nullptr ? m_libraryFolder() : juce::String();
+    return m_config != nullptr ? m_config->m_blocksDefsDir : juce::String();
 }
 
 juce::String BlockLibraryManager::GetContentFolder() const
 {
     const juce::ScopedLock sl (m_lock);
-    return m_contentFolder != nullptr ? m_contentFolder() : juce::String();
+    return m_config != nullptr ? m_config->GetContentFolder() : juce::String();
 }
 
 void BlockLibraryManager::SetTimeSource (std::function<juce::Time()> now)

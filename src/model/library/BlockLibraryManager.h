@@ -2,6 +2,7 @@
 
 #include "model/library/BlockLibraryEntry.h"
 #include "device/manager/DeviceRecords.h"
+#include "model/settings/GlobalConfiguration.h"
 #include "skin/GeneralHelpers.h"
 
 #include <juce_core/juce_core.h>
@@ -39,9 +40,9 @@ public:
     BlockLibraryManager();
     virtual ~BlockLibraryManager();
 
-    /** Where the library lives: the Library folder (BLOCKS_DEFS_DIR) and the content
-        folder of the settings, read each time they are needed. */
-    void SetConfiguration (std::function<juce::String()> libraryFolder, std::function<juce::String()> contentFolder);
+    /** The settings that give the Library folder (BLOCKS_DEFS_DIR) and the content
+        folder, read each time they are needed; not owned. */
+    void SetConfiguration (const GlobalConfiguration* config);
     bool HasConfiguration() const;
     juce::String GetLibraryFolder() const;
     juce::String GetContentFolder() const;
@@ -124,8 +125,7 @@ private:
     int FindEntryIndex (const juce::Uuid& uuid) const;
 
     juce::CriticalSection m_lock;
-    std::function<juce::String()> m_libraryFolder;
-    std::function<juce::String()> m_contentFolder;
+    const GlobalConfiguration* m_config = nullptr;
     std::function<juce::Time()> m_now;
     int16_t m_nextEntryId = 1;
     std::vector<std::unique_ptr<BlockLibraryEntry>> m_entries;

@@ -1,7 +1,9 @@
 #include "model/library/BlockLibraryManager.h"
 #include "model/library/Vort3BlockLibraryManager.h"
 
+#include "model/settings/Vort3GlobalConfiguration.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -51,15 +53,28 @@ struct LibraryFolder
                           .getNonexistentChildFile ("rw_blocklib", "", false) };
 };
 
+/** Settings whose folders all lie under a temporary home. */
+struct Settings
+{
+    explicit Settings (const juce::File& libraryFolder) : config (GlobalConfiguration::Folders::UnderHome (home.Get()))
+    {
+        config.m_blocksDefsDir = libraryFolder.getFullPathName() + "/";
+    }
+    TempFolder home;
+    Vort3GlobalConfiguration config;
+};
+
 struct Library : BlockLibraryManager
 {
-    explicit Library (const juce::File& folder)
+    explicit Library (const juce::File& folder) : settings (folder)
     {
-        SetConfiguration ([folder] { return folder.getFullPathName() + "/"; }, [folder] { return folder.getFullPathName(); });
+        SetConfiguration (&settings.config);
         AddSupportedModels (kModel16);
         AddSupportedModels (kOtherModels);
         SetDeviceVersion (16, 31, 4);
     }
+
+    Settings settings;
 
     std::vector<std::pair<juce::String, int>> LoadAll()
     {
@@ -311,8 +326,9 @@ TEST (BlockLibraryManager, UnusableLibraryFolderIsReported)
     LibraryFolder folder;
     const auto blocker = folder.root.getChildFile ("file");
     blocker.replaceWithText ("x");
+    Settings settings (blocker.getChildFile ("lib"));
     BlockLibraryManager lib;
-    lib.SetConfiguration ([blocker] { return blocker.getChildFile ("lib").getFullPathName(); }, {});
+    lib.SetConfiguration (&settings.config);
     lib.CreateLibraryDirectory();
     ASSERT_EQ (dialogs.GetShown().size(), 1u);
     EXPECT_EQ (dialogs.GetShown()[0].title, "Library");
