@@ -225,6 +225,7 @@ int BlockLibraryManager::BaseCompatibility (const LIBRARY_BLOCK_HEADER& header, 
 
 int BlockLibraryManager::CheckBlockCompatibility (const LIBRARY_BLOCK_HEADER* header, int32_t, bool& translate)
 {
+    const juce::ScopedLock sl (m_lock);
     if (header == nullptr)
         return BLR_DEVICE_MISMATCH;
     return BaseCompatibility (*header, translate);

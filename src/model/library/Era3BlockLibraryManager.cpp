@@ -73,6 +73,7 @@ int Era3BlockLibraryManager::CompareFirmware (int majorA, int minorA, int majorB
 
 int Era3BlockLibraryManager::CheckBlockCompatibility (const LIBRARY_BLOCK_HEADER* header, int32_t, bool& translate)
 {
+    const juce::ScopedLock sl (GetLock());
     if (header == nullptr)
         return BLR_DEVICE_MISMATCH;
     if (header->model != (int32_t) m_deviceModel)

@@ -8,6 +8,7 @@ const LIBRARY_MODEL_ROW Vort3BlockLibraryManager::kFamilyModelRows[] = {
 int Vort3BlockLibraryManager::CheckBlockCompatibility (const LIBRARY_BLOCK_HEADER* header, int32_t effectType,
                                                        bool& translate)
 {
+    const juce::ScopedLock sl (GetLock());
     const int code = Era3BlockLibraryManager::CheckBlockCompatibility (header, effectType, translate);
     if (code != BLR_OKAY || header == nullptr || header->model != (int32_t) m_deviceModel)
         return code;
