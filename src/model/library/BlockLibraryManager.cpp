@@ -142,7 +142,7 @@ bool BlockLibraryManager::LoadNextBlockFile (juce::String& fileName, int32_t& re
 
 bool BlockLibraryManager::LoadLibrary()
 {
-    const juce::ScopedLock sl (m_lock);
+    // Locked file by file, so the message thread is not held up for the whole scan.
     if (! BeginLibraryScan())
         return false;
     juce::String name;
