@@ -124,11 +124,17 @@ TEST (BlockLibraryManager, ScanTakesOnlyLowerCaseBlkFilesInSubFolders)
     folder.Write ("a.blk", "A");
     folder.Write ("b.BLK", "B");
     folder.Write ("sub/c.blk", "C");
+    const auto bad = folder.root.getChildFile ("bad.blk");
+    bad.replaceWithText ("not a block");
     Library lib (folder.root);
-    lib.LoadAll();
+    EXPECT_TRUE (lib.LoadLibrary());
     auto names = NamesInEntryOrder (lib);
     names.sort (false);
     EXPECT_EQ (names, juce::StringArray ({ "A", "C" }));
+    EXPECT_TRUE (lib.HasLogOutput());
+    const auto log = folder.root.getChildFile ("block_library.log").loadFileAsString();
+    EXPECT_TRUE (log.contains (bad.getFullPathName() + ": "));
+    EXPECT_FALSE (log.contains ("b.BLK"));
 }
 
 TEST (BlockLibraryManager, DuplicateUuidGetsANewOne)
