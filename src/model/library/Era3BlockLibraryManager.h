@@ -6,7 +6,7 @@
 #include <vector>
 
 /** What a block translation needs of the device link, the family tables and the
-    preset translator. The application wires the real ones; tests give fakes. */
+    preset translator. DefaultTranslationHooks gives the real ones; tests give fakes. */
 struct BLOCK_TRANSLATION_HOOKS
 {
     /** Reads block-data messages: the model byte of their header, block id and values. */
