@@ -1,0 +1,45 @@
+#include "skin/BuiltInSkin.h"
+
+#include <BinaryData.h>
+
+std::unique_ptr<juce::ZipFile> OpenBuiltInSkinArchive()
+{
+    auto stream = std::make_unique<juce::MemoryInputStream> (BinaryData::resources_zip,
+                                                             (size_t) BinaryData::resources_zipSize, false);
+    return std::make_unique<juce::ZipFile> (stream.release(), true);
+}
+
+bool ReadArchiveEntry (juce::ZipFile& archive, const juce::String& entryName, juce::MemoryBlock& data)
+{
+    data.reset();
+    const int index = archive.getIndexOfFileName (entryName, false);
+    if (index < 0)
+        return false;
+    std::unique_ptr<juce::InputStream> in (archive.createStreamForEntry (index));
+    if (in == nullptr)
+        return false;
+    char buffer[32768];
+    for (;;)
+    {
+        const int n = in->read (buffer, (int) sizeof (buffer));
+        if (n <= 0)
+            return true;
+        if ((juce::int64) data.getSize() + n > SkinManager::kMaxEntryBytes)
+        {
+            data.reset();
+            return false;
+        }
+        data.append (buffer, (size_t) n);
+    }
+}
+
+juce::Result LoadSkinFromArchive (SkinManager& store, juce::ZipFile& archive, double expectedEngineVersion)
+{
+    juce::MemoryBlock xml;
+    if (! ReadArchiveEntry (archive, "__components.xml", xml))
+        return juce::Result::fail ("Not a valid Skin file");
+    const auto loaded = store.LoadSkinXml (xml, expectedEngineVersion);
+    if (loaded.failed())
+        return loaded;
+    return store.LoadResources (archive);
+}
