@@ -1,5 +1,7 @@
 #include "skin/BuiltInSkin.h"
 
+#include "core/Dialogs.h"
+
 #include <BinaryData.h>
 
 std::unique_ptr<juce::ZipFile> OpenBuiltInSkinArchive()
@@ -42,4 +44,16 @@ juce::Result LoadSkinFromArchive (SkinManager& store, juce::ZipFile& archive, do
     if (loaded.failed())
         return loaded;
     return store.LoadResources (archive);
+}
+
+bool LoadApplicationSkin (SkinManager& store, juce::ZipFile& archive)
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    const auto result = LoadSkinFromArchive (store, archive, kSkinEngineVersion);
+    if (result.wasOk())
+        return true;
+    DBG ("Skin: " << result.getErrorMessage());
+    Dialogs::Get().ShowMessage (Dialogs::Icon::Error, JUCE_APPLICATION_NAME_STRING,
+                                "Unable to load application resources.");
+    return false;
 }

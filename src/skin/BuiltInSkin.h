@@ -19,3 +19,7 @@ bool ReadArchiveEntry (juce::ZipFile& archive, const juce::String& entryName, ju
     the archive's resources; the first failure is returned. */
 juce::Result LoadSkinFromArchive (SkinManager& store, juce::ZipFile& archive,
                                   double expectedEngineVersion = kSkinEngineVersion);
+
+/** The start-up load of the application's skin: on failure the user is told "Unable
+    to load application resources." and false is returned, and the caller quits. */
+bool LoadApplicationSkin (SkinManager& store, juce::ZipFile& archive);

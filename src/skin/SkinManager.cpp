@@ -1,6 +1,8 @@
 #include "skin/SkinManager.h"
 
+#include "skin/FontDataCheck.h"
 #include "skin/SkinImageProbe.h"
+#include "skin/SkinPngDecoder.h"
 #include "skin/SkinTypefaceFile.h"
 #include "skin/UntrustedXml.h"
 
@@ -106,7 +108,10 @@ void SkinManager::LoadEntry (juce::ZipFile& archive, int index)
         if (! ProbeImageSize (data.getData(), data.getSize(), width, height) || width > kMaxImageSide
             || height > kMaxImageSide)
             return;
-        auto image = juce::ImageFileFormat::loadFrom (data.getData(), data.getSize());
+        juce::MemoryInputStream probe (data, false);
+        const bool isPng = juce::PNGImageFormat().canUnderstand (probe);
+        auto image = isPng ? DecodePngImage (data.getData(), data.getSize())
+                           : juce::ImageFileFormat::loadFrom (data.getData(), data.getSize());
         if (! image.isValid())
             return;
         m_images.add (image);
@@ -130,7 +135,7 @@ void SkinManager::LoadEntry (juce::ZipFile& archive, int index)
         juce::Typeface::Ptr typeface;
         if (isStf)
             typeface = ReadTypefaceData (data.getData(), data.getSize());
-        else if (! data.isEmpty())
+        else if (IsReadableFontData (data.getData(), data.getSize()))
             typeface = juce::Typeface::createSystemTypefaceFor (data.getData(), data.getSize());
         // The platform hands back an empty typeface for data it cannot read.
         if (typeface != nullptr && typeface->getName().isEmpty())

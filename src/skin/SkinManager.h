@@ -44,7 +44,6 @@ public:
     /** Images whose header claims more pixels in either direction are not decoded. */
     static constexpr int kMaxImageSide = 8192;
 
-protected:
     juce::String getDocumentTitle() override;
     juce::Result loadDocument (const juce::File& file) override;
     juce::Result saveDocument (const juce::File& file) override;
