@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+
+/** The device manager's copies of what the device says about itself. Plain data,
+    copied out under the device manager's lock; any thread may read a copy. */
+
+/** Filled from the firmware-version reply (function 0x08). */
+struct DEVICE_INFO
+{
+    uint32_t major = 0;        // bit 0x40 marks a beta firmware
+    uint32_t minor = 0;
+    uint32_t extra1 = 0, extra2 = 0, extra3 = 0, extra4 = 0, extra5 = 0;
+    char text[32] = {};        // not terminated when full
+    float version = 0.0f;      // major + minor / 100
+    uint8_t model = 0;         // 0x10 for the live family
+};
+
+/** Filled from the device-limits reply (function 0x47). */
+struct DEVICE_CAPS
+{
+    // word 0 keeps its low 8 bits; words 1 and 2 count user cab slots; word 4 the presets
+    uint16_t words[5] = {};
+};
+
+/** One block's state reply: 20 32-bit words in device order; word 0 the block id,
+    word 4 the current channel (0 = A). */
+struct BLOCK_STATE
+{
+    uint32_t words[20] = {};
+};
+
+static_assert (sizeof (BLOCK_STATE) == 80, "the device sends 80 bytes");
+
+/** Major firmware number with the beta bit cleared, as every comparison takes it. */
+inline uint32_t FirmwareMajor (const DEVICE_INFO& info) { return info.major & ~0x40u; }
