@@ -1,0 +1,77 @@
+#pragma once
+
+#include "device/manager/DeviceRecords.h"
+#include "device/link/SysExTransaction.h"
+#include "device/link/SysExUtils.h"
+
+/* Single device messages other than the parameter message and the transfers: the
+   broadcast query, firmware version, device limits, status replies and a few
+   commands. Builders write the current model byte (the broadcast query 0x7F).
+   Free functions; any thread. */
+
+/** A field of a message layout: {field id, byte offset, septet count}; a table ends
+    with a row whose id is -1. */
+struct FIELD_LAYOUT
+{
+    int32_t id;
+    int32_t offset;
+    int32_t septets;
+};
+
+int GetFieldOffset (const FIELD_LAYOUT* table, int fieldId);
+int GetFieldLength (const FIELD_LAYOUT* table, int fieldId);
+int GetLayoutLength (const FIELD_LAYOUT* table);
+
+enum DEVICE_FUNCTION : uint8_t
+{
+    FUNC_DEVICE_QUERY = 0x00,
+    FUNC_PARAM_MESSAGE = 0x01,
+    FUNC_REQUEST_PRESET = 0x03,
+    FUNC_FIRMWARE_VERSION = 0x08,
+    FUNC_REQUEST_CAB = 0x19,
+    FUNC_REQUEST_HIGHRES_CAB = 0x1A,
+    FUNC_CAB_WRITE_TARGET = 0x1B,
+    FUNC_REQUEST_NAM_MODEL = 0x1C,
+    FUNC_REQUEST_BLOCK_DATA = 0x1F,
+    FUNC_SAVE_CAPTURE = 0x3F,
+    FUNC_REQUEST_CAPTURE = 0x40,
+    FUNC_COUNTED_DUMP = 0x43,
+    FUNC_BUNDLE_MARKER = 0x46,
+    FUNC_DEVICE_CAPS = 0x47,
+    FUNC_TRANSFER_COUNT = 0x51,
+    FUNC_TRANSFER_COUNT_LEGACY = 0x61,
+    FUNC_STATUS_REPLY = 0x64
+};
+
+/** Slot and the 31 name bytes of a captured IR to store. */
+struct SAVE_CAPTURE_RECORD
+{
+    int slot = 0;
+    uint8_t name[31] = {};
+};
+
+bool BuildDeviceQuery (juce::MidiMessage& message);
+bool BuildQueryFirmwareVersion (juce::MidiMessage& message);
+bool BuildQueryDeviceCaps (juce::MidiMessage& message);
+bool BuildFunction67Request (juce::MidiMessage& message);
+bool BuildCabWriteTarget (juce::MidiMessage& message, int bank, int slot);
+bool BuildSaveCapture (juce::MidiMessage& message, const SAVE_CAPTURE_RECORD& record);
+bool BuildPresetBundleMarker (SysExTransaction& transaction, int first, int second);
+
+bool ReadPresetBundleMarker (const juce::MidiMessage& message, uint8_t out[2]);
+bool ReadStatusReply (const juce::MidiMessage& message, uint8_t out[2]);
+bool ReadStatusReplyBytes (const juce::MidiMessage& message, uint8_t& function, uint8_t& status);
+bool ReadQueryReplyModel (const juce::MidiMessage& message, uint8_t& model);
+bool ReadFirmwareVersionReply (const juce::MidiMessage& message, DEVICE_INFO& info);
+bool ReadDeviceCapsReply (const juce::MidiMessage& message, DEVICE_CAPS& caps, uint8_t status[2]);
+/** The count of a counted-transfer header (0x51, or 0x61 from older devices). */
+bool ReadTransferCount (const juce::MidiMessage& message, int& count);
+
+/** Rewrites byte 6 of a prepared message and finishes it again. */
+bool SetSysExValueByte (juce::MemoryBlock& message, uint8_t value);
+
+/** True when the message is sysex, at least 6 bytes, and carries the function. */
+bool IsDeviceMessageOf (const juce::MidiMessage& message, uint8_t function);
+/** Builds a device message whose payload is the layout's fields, written from values
+    in the layout's row order. */
+bool BuildLayoutMessage (juce::MidiMessage& message, uint8_t function, uint8_t model, const FIELD_LAYOUT* layout, const uint32_t* values);

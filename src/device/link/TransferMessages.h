@@ -1,0 +1,127 @@
+#pragma once
+
+#include "device/link/SysExTransaction.h"
+#include "device/link/SysExUtils.h"
+
+#include <vector>
+
+/* Objects larger than one message travel as header, data chunks and an end message
+   that fills one transaction. Builders write the current model byte and lay out by
+   it; readers lay out by the model byte of the message they read. Free functions;
+   any thread. */
+
+enum TRANSFER_FUNCTION : uint8_t
+{
+    FUNC_NAM_HEADER = 0x54, FUNC_NAM_DATA = 0x55, FUNC_NAM_END = 0x56,
+    FUNC_HIGHRES_CAB_HEADER = 0x5A, FUNC_HIGHRES_CAB_DATA = 0x5B, FUNC_HIGHRES_CAB_END = 0x5C,
+    FUNC_GCAB_HEADER = 0x67, FUNC_GCAB_DATA = 0x68, FUNC_GCAB_END = 0x69,
+    FUNC_BLOCK_DATA_HEADER = 0x74, FUNC_BLOCK_DATA_CHUNK = 0x75, FUNC_BLOCK_DATA_END = 0x76,
+    FUNC_PRESET_HEADER = 0x77, FUNC_PRESET_DATA = 0x78, FUNC_PRESET_END = 0x79,
+    FUNC_CAB_HEADER = 0x7A, FUNC_CAB_DATA = 0x7B, FUNC_CAB_END = 0x7C
+};
+
+/** Words of one chunk: presets of models 16 and above, older presets, IRs of models
+    16 and above, older IRs; block values per chunk. */
+constexpr int kPresetChunkWords = 1024, kPresetChunkWordsLegacy = 64;
+constexpr int kCabChunkWords = 256, kCabChunkWordsLegacy = 32;
+constexpr int kBlockChunkValues = 256, kBlockChunkValuesLegacy = 64;
+
+struct PRESET_DUMP
+{
+    int bank = 0, number = 0;
+    juce::MemoryBlock words; // 16-bit words, little-endian
+};
+
+struct CAB_DUMP
+{
+    int number = 0;
+    juce::MemoryBlock words; // 32-bit words
+};
+
+struct HIGHRES_CAB_DUMP
+{
+    int first = 0, slot = 0;
+    juce::MemoryBlock words;
+};
+
+struct GCAB_DUMP
+{
+    int kind = 0;
+    juce::MemoryBlock words;
+};
+
+struct CAPTURE_DATA
+{
+    int kind = 0, index = 0;
+    uint8_t status[2] = {};
+    CAB_DUMP cab;
+    HIGHRES_CAB_DUMP highRes;
+    GCAB_DUMP captured;
+};
+
+struct BLOCK_DATA
+{
+    int blockId = 0;
+    int count = 0;          // as the header announced it
+    bool flags[3] = {};     // older models only
+    int flagNumber = 0;     // older models only, 0..15
+    std::vector<int32_t> values;
+};
+
+/** Replies of a preset dump request for a model byte (-1 when not known). */
+int GetPresetDumpReplyCount (uint8_t model);
+
+// Requests: set the transaction's request and its expected responses.
+bool BuildRequestPresetDump (SysExTransaction& transaction, int bank, int number, int third = 0);
+bool BuildRequestCabDump (SysExTransaction& transaction, int number);
+bool BuildRequestHighResCabDump (SysExTransaction& transaction, int first, int slot);
+bool BuildRequestNamModelDump (SysExTransaction& transaction, int kind, int slot);
+bool BuildRequestBlockData (SysExTransaction& transaction, int blockId);
+bool BuildRequestCaptureData (SysExTransaction& transaction, int kind, int index);
+
+// Preset series
+bool BuildPresetDumpHeader (juce::MidiMessage& message, int bank, int number, int wordCount);
+bool ReadPresetDumpHeader (const juce::MidiMessage& message, int& bank, int& number, int& wordCount);
+bool BuildPresetDumpData (juce::MidiMessage& message, const uint16_t* words, int count);
+bool ReadPresetDumpData (const juce::MidiMessage& message, int& count, juce::MemoryBlock& words);
+bool BuildPresetDumpEnd (juce::MidiMessage& message, uint32_t checksum);
+bool ReadPresetDumpEnd (const juce::MidiMessage& message, uint32_t& checksum);
+
+// Cab IR series
+bool BuildCabIrHeader (juce::MidiMessage& message, int number, int wordCount);
+bool ReadCabIrHeader (const juce::MidiMessage& message, int& number, int& wordCount);
+bool BuildCabIrData (juce::MidiMessage& message, const uint32_t* words, int count);
+bool ReadCabIrData (const juce::MidiMessage& message, int& count, juce::MemoryBlock& words);
+bool BuildCabIrEnd (juce::MidiMessage& message, uint32_t checksum);
+bool ReadCabIrEnd (const juce::MidiMessage& message, uint32_t& checksum);
+
+// High-resolution cab IR series
+bool BuildHighResCabIrHeader (juce::MidiMessage& message, int first, int slot, int wordCount);
+bool ReadHighResCabIrHeader (const juce::MidiMessage& message, int& first, int& slot, int& wordCount);
+bool BuildHighResCabIrData (juce::MidiMessage& message, const juce::MemoryBlock& bytes);
+bool ReadHighResCabIrData (const juce::MidiMessage& message, int& count, juce::MemoryBlock& words);
+bool BuildHighResCabIrEnd (juce::MidiMessage& message, uint32_t checksum);
+bool ReadHighResCabIrEnd (const juce::MidiMessage& message, uint32_t& checksum);
+
+// Captured IR series (read only)
+bool ReadGCabIrHeader (const juce::MidiMessage& message, int& kind, int& wordCount);
+bool ReadGCabIrData (const juce::MidiMessage& message, int& count, juce::MemoryBlock& words);
+bool ReadGCabIrEnd (const juce::MidiMessage& message, uint32_t& checksum);
+
+// Block data series
+bool BuildBlockDataHeader (juce::MidiMessage& message, int blockId, int valueCount, int flags = 0);
+bool ReadBlockDataHeader (const juce::MidiMessage& message, BLOCK_DATA& header);
+/** Writes exactly count values; values beyond numValues are 0. */
+bool BuildBlockDataChunk (juce::MidiMessage& message, const int32_t* values, int numValues, int count);
+bool ReadBlockDataChunk (const juce::MidiMessage& message, std::vector<int32_t>& values);
+bool BuildBlockDataEnd (juce::MidiMessage& message);
+
+// Whole-transaction readers: true when the object was rebuilt and its check held.
+bool ReadPresetDump (const SysExTransaction& transaction, PRESET_DUMP& out, bool check);
+bool ReadCabDump (const SysExTransaction& transaction, CAB_DUMP& out);
+bool ReadHighResCabDump (const SysExTransaction& transaction, HIGHRES_CAB_DUMP& out);
+bool ReadGCabDump (const SysExTransaction& transaction, GCAB_DUMP& out);
+bool ReadCaptureData (const SysExTransaction& transaction, CAPTURE_DATA& out);
+bool ReadBlockData (const SysExTransaction& transaction, BLOCK_DATA& out);
+bool ParseBlockDataMessages (const juce::MemoryBlock& messages, BLOCK_DATA& out);
+bool ParsePresetBundleSysEx (const juce::MemoryBlock& image, uint8_t model, uint8_t marker[2], std::vector<juce::MemoryBlock>& out);
