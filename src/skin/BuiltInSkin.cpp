@@ -1,5 +1,7 @@
 #include "skin/BuiltInSkin.h"
 
+#include "skin/SkinArchive.h"
+
 #include "core/Dialogs.h"
 
 #include <BinaryData.h>
@@ -9,30 +11,6 @@ std::unique_ptr<juce::ZipFile> OpenBuiltInSkinArchive()
     auto stream = std::make_unique<juce::MemoryInputStream> (BinaryData::resources_zip,
                                                              (size_t) BinaryData::resources_zipSize, false);
     return std::make_unique<juce::ZipFile> (stream.release(), true);
-}
-
-bool ReadArchiveEntry (juce::ZipFile& archive, const juce::String& entryName, juce::MemoryBlock& data)
-{
-    data.reset();
-    const int index = archive.getIndexOfFileName (entryName, false);
-    if (index < 0)
-        return false;
-    std::unique_ptr<juce::InputStream> in (archive.createStreamForEntry (index));
-    if (in == nullptr)
-        return false;
-    char buffer[32768];
-    for (;;)
-    {
-        const int n = in->read (buffer, (int) sizeof (buffer));
-        if (n <= 0)
-            return true;
-        if ((juce::int64) data.getSize() + n > SkinManager::kMaxEntryBytes)
-        {
-            data.reset();
-            return false;
-        }
-        data.append (buffer, (size_t) n);
-    }
 }
 
 juce::Result LoadSkinFromArchive (SkinManager& store, juce::ZipFile& archive, double expectedEngineVersion)

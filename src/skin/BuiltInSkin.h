@@ -1,5 +1,6 @@
 #pragma once
 
+#include "skin/SkinArchive.h"
 #include "skin/SkinManager.h"
 
 /** The skin archive built into the executable, and the start-up load of a skin from
@@ -11,9 +12,6 @@ constexpr double kSkinEngineVersion = 2.0;
 /** Opens the built-in skin archive (the archive reads the embedded data in place). */
 std::unique_ptr<juce::ZipFile> OpenBuiltInSkinArchive();
 
-/** Reads the named entry (exact name) whole, at most SkinManager::kMaxEntryBytes.
-    False when there is no such entry or it cannot be read within the limit. */
-bool ReadArchiveEntry (juce::ZipFile& archive, const juce::String& entryName, juce::MemoryBlock& data);
 
 /** Loads "__components.xml" of the archive with the given engine version and then
     the archive's resources; the first failure is returned. */

@@ -1,6 +1,7 @@
 #include "skin/SkinManager.h"
 
 #include "skin/FontDataCheck.h"
+#include "skin/SkinArchive.h"
 #include "skin/SkinImageProbe.h"
 #include "skin/SkinPngDecoder.h"
 #include "skin/SkinTypefaceFile.h"
@@ -9,23 +10,6 @@
 namespace
 {
 const char* const kNotValid = "Not a valid Skin file";
-
-/** Reads a whole entry, refusing one larger than the limit (a damaged or hostile
-    archive may claim or inflate to any size). */
-bool ReadBounded (juce::InputStream& in, juce::int64 limit, juce::MemoryBlock& out)
-{
-    out.reset();
-    char buffer[32768];
-    for (;;)
-    {
-        const int n = in.read (buffer, (int) sizeof (buffer));
-        if (n <= 0)
-            return true;
-        if ((juce::int64) out.getSize() + n > limit)
-            return false;
-        out.append (buffer, (size_t) n);
-    }
-}
 
 bool IsRecognisedImage (const juce::MemoryBlock& data)
 {
@@ -99,7 +83,7 @@ void SkinManager::LoadEntry (juce::ZipFile& archive, int index)
     const bool isFontFile = name.endsWithIgnoreCase (".ttf") || name.endsWithIgnoreCase (".otf");
 
     juce::MemoryBlock data;
-    if (! ReadBounded (*stream, kMaxEntryBytes, data))
+    if (! ReadStreamBounded (*stream, kMaxSkinEntryBytes, data))
         return;
 
     if (IsRecognisedImage (data))
@@ -211,7 +195,7 @@ juce::Result SkinManager::loadDocument (const juce::File& file)
 {
     juce::MemoryBlock text;
     juce::FileInputStream in (file);
-    if (! in.openedOk() || ! ReadBounded (in, kMaxEntryBytes, text))
+    if (! in.openedOk() || ! ReadStreamBounded (in, kMaxSkinEntryBytes, text))
         return juce::Result::fail (kNotValid);
 
     const auto checked = CheckSkinXml (text.toString());

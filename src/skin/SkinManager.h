@@ -39,8 +39,6 @@ public:
 
     static constexpr const char* kMissingImageName = "missing_image_release.png";
     static constexpr const char* kMissingFontName = "_missing_font.stf";
-    /** No archive entry larger than this is read; the shipped entries are far smaller. */
-    static constexpr juce::int64 kMaxEntryBytes = 64 * 1024 * 1024;
     /** Images whose header claims more pixels in either direction are not decoded. */
     static constexpr int kMaxImageSide = 8192;
 

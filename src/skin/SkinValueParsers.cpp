@@ -44,6 +44,11 @@ juce::uint32 ParseSkinColour (const juce::String& text)
         if (text == named.name)
             return named.argb;
 
+    return ParseSkinHexDigits (text);
+}
+
+juce::uint32 ParseSkinHexDigits (const juce::String& text)
+{
     juce::uint32 value = 0;
     for (auto p = text.getCharPointer(); ! p.isEmpty(); ++p)
     {

@@ -10,6 +10,10 @@
     characters that are not hexadecimal digits are skipped, so "" gives 0. */
 juce::uint32 ParseSkinColour (const juce::String& text);
 
+/** Every hexadecimal digit of the text, shifted in as 32 bits; other characters are
+    skipped, so "" gives 0. */
+juce::uint32 ParseSkinHexDigits (const juce::String& text);
+
 /** A justification name (exact case) or the text's leading decimal integer. */
 int ParseSkinJustification (const juce::String& text);
 
