@@ -108,7 +108,7 @@ def split_pages(effect):
     count = sum(len(p) for _, p in effect.pages)
     style, size = ("grid", GRID_PAGE) if count <= GRID_PAGE * MAX_PAGES else ("list", LIST_PAGE)
     pages = []
-    for title, parameters in effect.pages:
+    for title, parameters in effect.pages or [[None, []]]:
         for start in range(0, max(len(parameters), 1), size):
             pages.append((title, parameters[start:start + size], style))
     if len(pages) > MAX_PAGES:
