@@ -1,0 +1,24 @@
+#include "skin/SkinAccessibility.h"
+
+#include <gtest/gtest.h>
+
+TEST (SkinAccessibility, NamesAComponentUnlessItsElementDoes)
+{
+    juce::Component plain;
+    ApplyAccessibilityLabel (&plain, nullptr, "Refresh");
+    EXPECT_EQ (plain.getTitle(), "Refresh");
+    EXPECT_EQ (plain.getProperties()["accessibilityLabel"].toString(), "Refresh");
+
+    juce::Component named;
+    juce::XmlElement element ("Widget");
+    element.setAttribute ("accessibilityLabel", "From the skin");
+    ApplyAccessibilityLabel (&named, &element, "Refresh");
+    EXPECT_TRUE (named.getTitle().isEmpty());
+
+    juce::XmlElement empty ("Widget");
+    empty.setAttribute ("accessibilityLabel", "");
+    ApplyAccessibilityLabel (&named, &empty, "Clear browser search");
+    EXPECT_EQ (named.getTitle(), "Clear browser search");
+
+    ApplyAccessibilityLabel (nullptr, nullptr, "nothing to name");
+}
