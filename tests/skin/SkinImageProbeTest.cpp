@@ -10,6 +10,7 @@ juce::MemoryBlock Encode (juce::ImageFileFormat& format, int width, int height)
     juce::Image image (juce::Image::ARGB, width, height, true);
     image.clear (image.getBounds(), juce::Colour (0xffff0000));
     image.setPixelAt (0, 0, juce::Colour (0x00000000));
+    image.setPixelAt (1, 0, juce::Colour (0x8020c040));
     juce::MemoryOutputStream out;
     format.writeImageToStream (image, out);
     return out.getMemoryBlock();
@@ -56,6 +57,8 @@ TEST (SkinPngDecoder, DecodesValidDataAndRefusesDamagedData)
     EXPECT_EQ (image.getHeight(), 4);
     EXPECT_EQ (image.getPixelAt (2, 2), juce::Colour (0xffff0000));
     EXPECT_EQ (image.getPixelAt (0, 0).getAlpha(), 0);
+    // Translucent pixels read back as the framework's own decoder reads them.
+    EXPECT_EQ (image.getPixelAt (1, 0), juce::ImageFileFormat::loadFrom (data.getData(), data.getSize()).getPixelAt (1, 0));
 
     juce::MemoryBlock badCrc (data);
     badCrc[29] = (char) (badCrc[29] ^ 0xff);
