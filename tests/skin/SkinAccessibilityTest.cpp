@@ -1,3 +1,4 @@
+#include "model/catalogue/VEXLEffectParam_Impl.h"
 #include "skin/SkinAccessibility.h"
 
 #include <gtest/gtest.h>
@@ -21,4 +22,17 @@ TEST (SkinAccessibility, NamesAComponentUnlessItsElementDoes)
     EXPECT_EQ (named.getTitle(), "Clear browser search");
 
     ApplyAccessibilityLabel (nullptr, nullptr, "nothing to name");
+}
+
+TEST (SkinAccessibility, ABoundControlTakesTheNameThroughItsBinding)
+{
+    struct BoundControl final : public juce::Component, public VEXLEffectParam_Impl
+    {
+        void NameChanged() override {}
+    };
+    BoundControl control;
+    ApplyAccessibilityLabel (&control, nullptr, "Refresh");
+    EXPECT_EQ (control.BuildAccessibilityTitle(), "Refresh");
+    EXPECT_TRUE (control.getTitle().startsWith ("Refresh"));
+    EXPECT_FALSE (control.getProperties().contains ("accessibilityLabel"));
 }
