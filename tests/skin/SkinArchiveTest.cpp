@@ -1,5 +1,5 @@
 #include "skin/SkinArchive.h"
-#include "skin/SkinTestArchives.h"
+#include "support/SkinTestArchives.h"
 
 #include <gtest/gtest.h>
 

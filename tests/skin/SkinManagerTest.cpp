@@ -1,7 +1,7 @@
 #include "skin/BuiltInSkin.h"
 #include "skin/SkinManager.h"
 #include "skin/SkinTypefaceFile.h"
-#include "skin/SkinTestArchives.h"
+#include "support/SkinTestArchives.h"
 #include "support/ScriptedDialogs.h"
 
 #include <BinaryData.h>

@@ -1,7 +1,7 @@
 #include "model/layout/LayoutFileLoader.h"
 #include "model/layout/Vort3EffectLayoutManager.h"
 #include "skin/BuiltInSkin.h"
-#include "skin/SkinTestArchives.h"
+#include "support/SkinTestArchives.h"
 #include "support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
