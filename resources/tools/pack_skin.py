@@ -6,6 +6,7 @@
 Entries are written in the order given, with a fixed time stamp, so the same sources
 always give the same archive.
 """
+import os
 import sys
 import zipfile
 
@@ -18,17 +19,16 @@ def main():
     out = sys.argv[1]
     names = set()
     with zipfile.ZipFile(out + ".tmp", "w", compression=zipfile.ZIP_DEFLATED) as archive:
-        for spec in sys.argv[2:]:
-            name, sep, path = spec.partition("=")
+        for entry in sys.argv[2:]:
+            name, sep, path = entry.partition("=")
             if not sep or not name or name in names:
-                sys.exit(f"pack_skin.py: bad or repeated entry '{spec}'")
+                sys.exit(f"pack_skin.py: bad or repeated entry '{entry}'")
             names.add(name)
             info = zipfile.ZipInfo(name, STAMP)
             info.compress_type = zipfile.ZIP_DEFLATED
             info.external_attr = 0o644 << 16
             with open(path, "rb") as f:
                 archive.writestr(info, f.read())
-    import os
     os.replace(out + ".tmp", out)
 
 
