@@ -9,10 +9,21 @@
 class TestDeviceManager final : public Era3DeviceManager
 {
 public:
-    explicit TestDeviceManager (DeviceTransport* transport, DeviceInUseLock* lock = nullptr)
-        : Era3DeviceManager (transport, lock)
+    explicit TestDeviceManager (DeviceTransport* transport) : TestDeviceManager (Services (transport)) {}
+
+    /** With services given, the settings and the catalogue take the calls instead of
+        the recorders below. */
+    explicit TestDeviceManager (const DEVICE_MANAGER_SERVICES& services)
+        : Era3DeviceManager (services), m_useServices (services.config != nullptr)
     {
         AddDeviceDescriptor ({ 16, 3, 2, 0 });
+    }
+
+    static DEVICE_MANAGER_SERVICES Services (DeviceTransport* transport)
+    {
+        DEVICE_MANAGER_SERVICES services;
+        services.transport = transport;
+        return services;
     }
 
     ~TestDeviceManager() override { StopAllThreads(); }
@@ -62,10 +73,14 @@ public:
     // Service hooks, recorded
     void AdjustPollingPause (bool resume) override
     {
+        if (m_useServices)
+            return Era3DeviceManager::AdjustPollingPause (resume);
         m_pollingPause = resume ? juce::jmax (0, m_pollingPause - 1) : m_pollingPause + 1;
     }
     uint32_t GetPollInterval (int index) const override
     {
+        if (m_useServices)
+            return Era3DeviceManager::GetPollInterval (index);
         if (m_pollingPause > 0 || m_pollingStopped)
             return 0;
         const uint32_t intervals[] = { 750, 500, 100u * (uint32_t) m_refreshRate };
@@ -79,11 +94,12 @@ public:
     }
     void HideProgress() override { m_progressShown = false; }
     void SetBusy (bool busy) override { m_busy = busy; }
-    void SetParamDefinition (int channel, int effectId, int paramId, int, float value, int, const juce::String& text) override
+    void SetParamDefinition (int channel, int effectId, int paramId, int action, float value, int position,
+                             const juce::String& text) override
     {
+        Era3DeviceManager::SetParamDefinition (channel, effectId, paramId, action, value, position, text);
         m_storedParams.push_back ({ channel, effectId, paramId, value, text });
     }
-    void AddRecentPreset (int32_t preset) override { m_recentPresets.push_back (preset); }
     bool AcquireDeviceLock (int modelId, const juce::String& in, const juce::String& out) override
     {
         m_lockRequests.add (juce::String (modelId) + ":" + in + ":" + out);
@@ -106,7 +122,7 @@ public:
     juce::String m_progressText;
     bool m_busy = false;
     std::vector<STORED_PARAM> m_storedParams;
-    std::vector<int32_t> m_recentPresets;
+    const bool m_useServices;
     juce::StringArray m_lockRequests;
     bool m_lockFree = true;
     bool m_translates = true;
@@ -153,6 +169,7 @@ public:
     using Era3DeviceManager::m_presetStatus;
     using Era3DeviceManager::m_presetStatusValid;
     using Era3DeviceManager::m_requery;
+    using Era3DeviceManager::m_recentPresets;
     using Era3DeviceManager::m_stepTransaction;
     using Era3DeviceManager::BuildOperationTable;
 };

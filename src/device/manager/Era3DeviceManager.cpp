@@ -3,6 +3,9 @@
 #include "device/link/DeviceInUseLock.h"
 #include "device/link/SysExTransaction.h"
 #include "device/manager/BlockIds.h"
+#include "model/catalogue/EffectManager.h"
+#include "model/library/BlockLibraryManager.h"
+#include "model/settings/Era3GlobalConfiguration.h"
 
 #include <cmath>
 #include <cstring>
@@ -30,8 +33,12 @@ void ZeroNamSlot (NAM_SLOT_INFO& slot)
 }
 } // namespace
 
-Era3DeviceManager::Era3DeviceManager (DeviceTransport* transport, DeviceInUseLock* deviceLock)
-    : m_midiProcessing (transport), m_deviceLock (deviceLock)
+Era3DeviceManager::Era3DeviceManager (const DEVICE_MANAGER_SERVICES& services)
+    : m_midiProcessing (services.transport),
+      m_blockLibrary (services.blockLibrary),
+      m_effectManager (services.effectManager),
+      m_config (services.config),
+      m_deviceLock (services.deviceLock)
 {
     m_codec.SetModel (16);
     ZeroNamSlot (m_currentNamSlot);
@@ -65,6 +72,59 @@ Era3DeviceManager::~Era3DeviceManager()
 bool Era3DeviceManager::AcquireDeviceLock (int modelId, const juce::String& inputPort, const juce::String& outputPort)
 {
     return m_deviceLock == nullptr || m_deviceLock->Acquire (modelId, inputPort, outputPort, false);
+}
+
+void Era3DeviceManager::AdjustPollingPause (bool resume)
+{
+    if (m_config != nullptr)
+        m_config->AdjustPollingPause (resume);
+}
+
+uint32_t Era3DeviceManager::GetPollInterval (int index) const
+{
+    if (m_config == nullptr || m_config->IsPollingPaused() || index < 0
+        || index >= Era3GlobalConfiguration::kNumPollIntervals)
+        return 0;
+    return (uint32_t) juce::jmax (0, m_config->m_pollIntervals[(size_t) index]);
+}
+
+void Era3DeviceManager::SetParamDefinition (int channel, int effectId, int paramId, int, float value,
+                                            int position, const juce::String& text)
+{
+    if (m_effectManager == nullptr)
+        return;
+    PARAM_VALUE record;
+    record.effectId = (uint16_t) effectId;
+    record.paramId = (uint16_t) paramId;
+    text.copyToUTF8 (record.rawText, sizeof (record.rawText));
+    record.text = text;
+    record.floatValue = value;
+    record.intValue = position;
+    m_effectManager->StoreParamValue (channel, record);
+}
+
+void Era3DeviceManager::RemoveBlockRefs (int blockId)
+{
+    if (m_blockLibrary != nullptr)
+        m_blockLibrary->RemoveBlockRefs ((int16_t) blockId);
+}
+
+void Era3DeviceManager::SaveEffectDefinitionCache()
+{
+    if (m_effectManager != nullptr && m_config != nullptr && m_effectManager->AreValueListsModified())
+        m_effectManager->WriteEffectCache (m_config->m_effectDefsDir, m_deviceInfo.model,
+                                           (int) m_deviceInfo.major, (int) m_deviceInfo.minor);
+}
+
+bool Era3DeviceManager::GetCabSlotName (int bank, int slot, juce::String& out)
+{
+    out = {};
+    if (bank < 0 || bank > 3 || ! SupportsCabSlotNames())
+        return false;
+    if (m_effectManager != nullptr)
+        if (auto list = m_effectManager->GetValueList (62, (uint16_t) (85 + bank)))
+            list->GetString (slot, out);
+    return true;
 }
 
 // Base answers of the model-specific queries: not supported.

@@ -6,6 +6,7 @@
 #include "device/manager/PedlSwitchFunctions.h"
 #include "device/manager/PresetStateMachine.h"
 #include "device/link/ParamMessageCodec.h"
+#include "model/settings/MostRecentPresetList.h"
 
 #include <juce_events/juce_events.h>
 
@@ -13,8 +14,27 @@
 #include <memory>
 #include <mutex>
 
+class BlockLibraryManager;
 class DeviceInUseLock;
+class EffectManager;
+class Era3GlobalConfiguration;
 class SysExTransaction;
+
+namespace juce
+{
+class PopupMenu;
+}
+
+/** The services the device manager uses; none is owned and any may be null, in which
+    case what needs it does nothing (no transport: nothing is sent). */
+struct DEVICE_MANAGER_SERVICES
+{
+    DeviceTransport* transport = nullptr;
+    DeviceInUseLock* deviceLock = nullptr;
+    EffectManager* effectManager = nullptr;
+    Era3GlobalConfiguration* config = nullptr;
+    BlockLibraryManager* blockLibrary = nullptr;
+};
 
 /** Change codes the device manager broadcasts: 1 a time-out was reported or
     operations were cancelled, 2 the device lock is held elsewhere, 3..118 the begin
@@ -48,9 +68,7 @@ enum TRANSACTION_FLAGS : int32_t
 class Era3DeviceManager : public juce::ChangeBroadcaster
 {
 public:
-    /** Neither is owned; a null transport sends nothing, a null lock is never held
-        elsewhere. */
-    explicit Era3DeviceManager (DeviceTransport* transport, DeviceInUseLock* deviceLock = nullptr);
+    explicit Era3DeviceManager (const DEVICE_MANAGER_SERVICES& services);
     ~Era3DeviceManager() override;
 
     // Model-specific operations ----------------------------------------------------
@@ -127,6 +145,9 @@ public:
     bool IsBlockAvailable (uint16_t blockId) const;
     /** The front operation has run its first step. */
     bool IsOperationActive() const;
+    /** Writes the effect catalogue's definition cache for the connected firmware when
+        any value list changed. */
+    void SaveEffectDefinitionCache();
 
     // Device identity and status (copies; false while a record is not valid) --------
     uint8_t GetModel() const { return m_deviceInfo.model; }
@@ -144,6 +165,12 @@ public:
     bool GetPresetDump (juce::MemoryBlock& out) const { out = m_presetDump; return true; }
     bool GetCabDump (juce::MemoryBlock& out) const { out = m_cabDump; return true; }
     void GetPresetSceneList (juce::String& out) const { out = m_presetSceneList; }
+    /** Bank 0-3 slot names, when the model has them; out is emptied first. */
+    bool GetCabSlotName (int bank, int slot, juce::String& out);
+    int BuildRecentPresetsMenu (juce::PopupMenu& menu) const { return m_recentPresets.BuildMenu (menu); }
+    void SaveRecentPresets (juce::String& out) const { out = m_recentPresets.ToString(); }
+    void LoadRecentPresets (const juce::String& text) { m_recentPresets.FromString (text); }
+    void ClearRecentPresets() { m_recentPresets.Clear(); }
 
     // Operations --------------------------------------------------------------------
     /** Pauses polling, starts the operation and appends it; starters refuse an
@@ -175,23 +202,21 @@ public:
     bool IsInsertFailedBlock (int blockId);
 
 protected:
-    // Services of other subsystems. The bodies here do the least: the application's
-    // subclass connects the settings, the effect catalogue, the progress bar, the
-    // busy cursor, the block library, the preset translator and the device lock.
+    // Calls into other subsystems, virtual so that a test can watch them. Those whose
+    // owners are not part of the device manager yet (progress bar, busy cursor,
+    // preset translation, bundle thread, clipboard jobs) do the least here.
     /** Settings' polling pause counter: false pauses, true resumes. */
-    virtual void AdjustPollingPause (bool /*resume*/) {}
+    virtual void AdjustPollingPause (bool resume);
     /** Settings' polling interval `index` (0 status, 1 block states, 2 the results
-        copy); 0 while polling is stopped. */
-    virtual uint32_t GetPollInterval (int /*index*/) const { return 0; }
+        copy); 0 while polling is stopped or paused. */
+    virtual uint32_t GetPollInterval (int index) const;
     virtual void ShowProgress (double /*value*/, const juce::String& /*text*/) {}
     virtual void HideProgress() {}
     virtual void SetBusy (bool /*busy*/) {}
     /** Effect catalogue: a value the device reported, for the block's channel. */
-    virtual void SetParamDefinition (int /*channel*/, int /*effectId*/, int /*paramId*/, int /*action*/,
-                                     float /*value*/, int /*position*/, const juce::String& /*text*/) {}
-    virtual void AddRecentPreset (int32_t /*preset*/) {}
-    virtual void RemoveBlockRefs (int /*blockId*/) {}
-    virtual void SaveEffectDefinitionCache() {}
+    virtual void SetParamDefinition (int channel, int effectId, int paramId, int action, float value,
+                                     int position, const juce::String& text);
+    virtual void RemoveBlockRefs (int blockId);
     /** Device lock, without an alert; true when this application now holds it. */
     virtual bool AcquireDeviceLock (int modelId, const juce::String& inputPort, const juce::String& outputPort);
     /** Preset translation and destination of a pasted preset; true leaves it as it is. */
@@ -226,6 +251,9 @@ protected:
     int GetParamChannel (int effectId);
 
     DeviceTransport* m_midiProcessing = nullptr;
+    BlockLibraryManager* m_blockLibrary = nullptr;
+    EffectManager* m_effectManager = nullptr;
+    Era3GlobalConfiguration* m_config = nullptr;
     DeviceInUseLock* m_deviceLock = nullptr;
     juce::OwnedArray<DEVICE_DESCRIPTOR> m_deviceDescriptors;
     int32_t m_candidateIndex = 0;
@@ -267,6 +295,7 @@ protected:
     juce::MemoryBlock m_presetDump;
     juce::MemoryBlock m_cabDump;
     juce::String m_presetSceneList;
+    MostRecentPresetList m_recentPresets;
     int32_t m_insertFailure = 0;
     bool m_insertTypeAvailable = false;
     int32_t m_insertResult = 0;

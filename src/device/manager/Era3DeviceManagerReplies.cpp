@@ -284,7 +284,7 @@ void Era3DeviceManager::CopyPollingResults()
     {
         m_presetStatusValid = true;
         m_presetStatus = status;
-        AddRecentPreset (status.preset);
+        m_recentPresets.Add (status.preset);
     }
 
     juce::Array<BLOCK_STATE> states;

@@ -234,7 +234,8 @@ TEST_F (Replies, PollingResultsAreCopiedAtTheRefreshInterval)
     dm.ProcessOperations (false);
     ASSERT_TRUE (dm.GetPresetStatus (copy));
     EXPECT_EQ (copy.preset, 5);
-    EXPECT_EQ (dm.m_recentPresets, std::vector<int32_t> { 5 });
+    EXPECT_EQ (dm.m_recentPresets.GetCount(), 1);
+    EXPECT_EQ (dm.m_recentPresets.GetAt (0), 5);
     BLOCK_STATE state;
     ASSERT_TRUE (dm.GetBlockState (58, state));
     EXPECT_EQ (state.words[4], 1u);

@@ -3,6 +3,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/ScriptedTransport.h"
 #include "support/TestDeviceManager.h"
+#include "support/WaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -233,6 +234,21 @@ TEST_F (StepExecutor, NoStepRunsWhileANotificationIsPending)
     EXPECT_EQ (transport.GetSent().size(), 1u);
 }
 
+TEST_F (StepExecutor, PausedStartedOperationStillWaitsForTheBroadcast)
+{
+    dm.QueueOperation (&dm.m_opSetTempo);
+    EXPECT_FALSE (dm.IsOperationActive()); // queued, not started
+    dm.ProcessOperations (false);
+    EXPECT_TRUE (dm.IsOperationActive());
+    transport.m_paused = true;
+    for (int i = 0; i < 3; ++i)
+        dm.ProcessOperations (false);
+    EXPECT_TRUE (transport.GetSent().empty()); // the begin code has not been broadcast yet
+    dm.TakeNotificationPending();
+    dm.ProcessOperations (false);
+    EXPECT_EQ (transport.GetSent().size(), 1u);
+}
+
 TEST_F (StepExecutor, OperationsRunInQueueOrder)
 {
     dm.QueueOperation (&dm.m_opChangePreset);
@@ -457,7 +473,8 @@ TEST_F (StepExecutor, TickInsideTheReportChangesNothing)
 TEST_F (StepExecutor, QuietOperationRunsWithoutNotifications)
 {
     dm.QueueOperation (&dm.m_opListPresetSceneNamesQuiet);
-    RunToIdle();
+    // Its step waits for a real job thread to end.
+    ASSERT_TRUE (WaitFor ([this] { Tick(); return dm.GetNumQueuedOperations() == 0; }));
     EXPECT_TRUE (notifications.isEmpty());
     EXPECT_EQ (dm.m_opListPresetSceneNamesQuiet.GetResult(), OPERATION_COMPLETED);
     EXPECT_EQ (dm.m_threadsCreated, 1); // the idle job ran on a thread of its own
