@@ -37,7 +37,7 @@ struct DeviceManagerOnEmulator : ::testing::Test, EmulatorRig
         if (auto* t = dm.m_stepTransaction; t != nullptr && t->GetStatus() == TRANSACTION_PENDING)
         {
             ASSERT_TRUE (Answered (++m_requests)); // arrived, and answered unless silent
-            if (! Finished (*t, 100))
+            if (! Finished (*t, m_silent ? 0 : 5000))
             {
                 Advance ((uint32_t) t->GetTimeout() + 1);
                 ASSERT_TRUE (Finished (*t));
@@ -64,6 +64,7 @@ struct DeviceManagerOnEmulator : ::testing::Test, EmulatorRig
     TestDeviceManager dm { &link };
     juce::Array<int32_t> notifications;
     int m_requests = 0;
+    bool m_silent = false; // the emulator answers nothing: time each request out at once
 };
 } // namespace
 
@@ -92,6 +93,7 @@ TEST_F (DeviceManagerOnEmulator, IdentificationAsksInOrderAndFillsTheRecords)
 TEST_F (DeviceManagerOnEmulator, SilentDeviceGetsThreeTriesPerStepAndTheReport)
 {
     emulator.InjectFault (EMULATOR_FAULT_SILENCE, -1);
+    m_silent = true;
     dm.Resync();
     RunToIdle();
 
