@@ -254,7 +254,8 @@ bool Era3DeviceManager::RunStepAction (PresetStateMachine& op, int code)
         case 42:
             m_insertTypeAvailable = false;
             m_insertResult = 2;
-            if (m_codec.BuildInsertBlockType (m, GetEffectType (op.m_blockId)))
+            // The builder sends the effect type of the block id it is given.
+            if (m_codec.BuildInsertBlockType (m, op.m_blockId))
                 SendStepRequest (m);
             return false;
         case 43:

@@ -1,4 +1,5 @@
 #include "device/emulator/Vort3EmulatorPresetAnswers.h"
+#include "device/manager/BlockIds.h"
 #include "device/manager/MidiProcessingTransport.h"
 #include "support/EmulatorRig.h"
 #include "support/ScriptedDialogs.h"
@@ -154,4 +155,30 @@ TEST_F (DeviceManagerOnEmulator, PresetDumpOfTheEditBufferIsKept)
     dm.GetPresetDump (dump);
     EXPECT_GT (dump.getSize(), 16u * 1024u * 3u);
     EXPECT_EQ ((uint8_t) dump[5], 0x77); // the header comes first, the request is not kept
+}
+
+TEST_F (DeviceManagerOnEmulator, InsertBlockPlacesAvailableBlocksAndRecordsTheOthers)
+{
+    juce::Array<uint16_t> amps;
+    GetEffectIdsOfType (GetEffectType (58), amps);
+    emulator.WithState ([&amps] (VORT3_EMULATOR_STATE& s) {
+        for (int i = 0; i < amps.size(); ++i)
+            s.current.cells[i] = amps[i]; // every amplifier is in use
+    });
+    dm.Resync();
+    RunToIdle();
+
+    auto& op = dm.m_opInsertBlock;
+    dm.QueueOperation (&op);
+    op.m_insertions.add ({ 20, 70 });
+    op.m_insertions.add ({ 30, 58 });
+    op.m_blockId = 70;
+    op.m_cell = 20;
+    op.m_loopLimit = 2;
+    RunToIdle();
+
+    EXPECT_EQ (op.GetResult(), OPERATION_COMPLETED);
+    EXPECT_EQ (emulator.GetState().current.cells[20], 70u);
+    EXPECT_EQ (emulator.GetState().current.cells[30], 0u);
+    EXPECT_EQ (dm.m_notInsertedBlocks, juce::Array<int16_t> { 58 });
 }

@@ -1,3 +1,4 @@
+#include "device/manager/BlockIds.h"
 #include "support/FakeDeviceReplies.h"
 #include "support/ManualClock.h"
 #include "support/ScriptedDialogs.h"
@@ -336,6 +337,7 @@ TEST_F (StepExecutor, UnavailableBlockTypeIsRecordedOnceAndNotInserted)
     op.m_loopLimit = 2;
     RunToIdle();
     EXPECT_EQ (SentActions(), (std::vector<int> { 48, 56, 48, 56 }));
+    EXPECT_EQ (Sent()[1].value, GetEffectType (58)); // the type is asked for, not the id
     EXPECT_EQ (dm.m_notInsertedBlocks, juce::Array<int16_t> { 58 });
     EXPECT_EQ (dm.m_insertFailure, 2);
     EXPECT_TRUE (dm.IsInsertFailedBlock (58 | 0x30000));
