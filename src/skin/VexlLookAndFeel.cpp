@@ -1,6 +1,35 @@
 #include "skin/VexlLookAndFeel.h"
 
 #include "skin/RackholdMenuBarModel.h"
+#include "skin/SkinManager.h"
+#include "skin/SkinValueParsers.h"
+
+// The look-and-feel reads its colours as hexadecimal digits only (no colour names)
+// and numbers with the framework's attribute conversion, unlike the widget readers.
+namespace
+{
+juce::uint32 HexColour (const juce::XmlElement& e, const char* attribute)
+{
+    return ParseSkinHexDigits (e.getStringAttribute (attribute));
+}
+
+float Real (const juce::XmlElement& e, const char* attribute)
+{
+    return (float) e.getDoubleAttribute (attribute, 0.0);
+}
+
+int Integer (const juce::XmlElement& e, const char* attribute)
+{
+    return e.getIntAttribute (attribute, 0);
+}
+
+juce::Rectangle<int> IntRect (const juce::String& text)
+{
+    const auto items = SplitSkinValueItems (text);
+    auto item = [&] (int i) { return i < items.size() ? items[i].trimStart().getIntValue() : 0; };
+    return { item (0), item (1), item (2), item (3) };
+}
+} // namespace
 
 VexlLookAndFeel::VexlLookAndFeel()
 {
@@ -35,6 +64,163 @@ void VexlLookAndFeel::SetTableHeaderFont (const juce::Font& font, juce::uint32 c
     m_tableFont = font;
     m_tableFontColour = colour;
     m_tableFontSize = size;
+}
+
+//==============================================================================
+juce::Font VexlLookAndFeel::ReadTypeface (const juce::XmlElement& e, const char* attribute,
+                                          const juce::Font& font) const
+{
+    if (auto* typeface = m_skin->GetTypeface (e.getStringAttribute (attribute)))
+        return juce::Font (juce::Typeface::Ptr (typeface));
+    return font;
+}
+
+juce::Image VexlLookAndFeel::ReadImage (const juce::XmlElement& e, const char* attribute) const
+{
+    return m_skin->GetImage (SkinManager::HashName (e.getStringAttribute (attribute)));
+}
+
+void VexlLookAndFeel::LoadSkinSections (SkinManager* skin)
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    m_skin = skin;
+    if (skin == nullptr || ! skin->IsLoaded() || skin->GetSkinXml() == nullptr)
+        return;
+    const auto& root = *skin->GetSkinXml();
+
+    if (auto* s = root.getChildByName ("PopupMenuSkin"))
+        ReadPopupMenuSkin (*s);
+    if (auto* s = root.getChildByName ("MenuBarSkin"))
+        ReadMenuBarSkin (*s, m_mainMenuBar);
+    if (auto* s = root.getChildByName ("Rackhold-MenuBarSkin"))
+        ReadMenuBarSkin (*s, m_rackholdMenuBar);
+    if (auto* s = root.getChildByName ("AlertWindowSkin"))
+        ReadAlertWindowSkin (*s);
+    if (auto* s = root.getChildByName ("TooltipSkin"))
+        ReadTooltipSkin (*s);
+    if (auto* s = root.getChildByName ("ScrollbarSkin"))
+        ReadScrollbarSkin (*s);
+    if (auto* s = root.getChildByName ("TableHeaderSkin"))
+        ReadTableHeaderSkin (*s);
+    if (auto* s = root.getChildByName ("GenericDialog"))
+        ReadGenericDialog (*s);
+}
+
+void VexlLookAndFeel::ReadPopupMenuSkin (const juce::XmlElement& s)
+{
+    setColour (juce::PopupMenu::backgroundColourId, juce::Colour (HexColour (s, "menuBackgroundColor")));
+    m_menuBorderColour = HexColour (s, "menuBorderColor");
+    setColour (juce::PopupMenu::headerTextColourId, juce::Colour (HexColour (s, "fontHeaderColor")));
+    setColour (juce::PopupMenu::textColourId, juce::Colour (HexColour (s, "fontColor")));
+    setColour (juce::PopupMenu::highlightedBackgroundColourId, juce::Colour (HexColour (s, "itemHighlightedColor")));
+    setColour (juce::PopupMenu::highlightedTextColourId, juce::Colour (HexColour (s, "fontHighlightedColor")));
+    // Read second, so a section without it leaves section headers transparent.
+    setColour (juce::PopupMenu::headerTextColourId, juce::Colour (HexColour (s, "headerTextColour")));
+    m_popupMenuFontSize = Real (s, "fontSize");
+    m_popupMenuFont = ReadTypeface (s, "font", m_popupMenuFont);
+    m_popupMenuFont.setHeight (m_popupMenuFontSize);
+}
+
+void VexlLookAndFeel::ReadMenuBarSkin (const juce::XmlElement& s, MENU_BAR_SKIN& bar)
+{
+    bar.topLevelTextColor = HexColour (s, "topLevelTextColor");
+    bar.topLevelTextColorSelected = HexColour (s, "topLevelTextColorSelected");
+    bar.itemHighlightedColor = HexColour (s, "itemHighlightedColor");
+    bar.fontSize = Real (s, "fontSize");
+    bar.font = ReadTypeface (s, "font", bar.font);
+    bar.font.setHeight (bar.fontSize);
+    bar.bounds = { Integer (s, "positionX"), Integer (s, "positionY"), Integer (s, "width"), Integer (s, "height") };
+}
+
+void VexlLookAndFeel::ReadAlertWindowSkin (const juce::XmlElement& s)
+{
+    setColour (juce::AlertWindow::backgroundColourId, juce::Colour (HexColour (s, "backgroundColor")));
+    setColour (juce::AlertWindow::textColourId, juce::Colour (HexColour (s, "fontColor")));
+    setColour (juce::AlertWindow::outlineColourId, juce::Colour (HexColour (s, "borderColor")));
+    m_alertFontSize = Real (s, "fontSize");
+    m_alertFont = ReadTypeface (s, "font", m_alertFont);
+    m_alertFont.setHeight (m_alertFontSize);
+    m_alertMessageFontSize = Real (s, "msgFontSize");
+    m_alertMessageFont = ReadTypeface (s, "msgFont", m_alertMessageFont);
+    m_alertMessageFont.setHeight (m_alertMessageFontSize);
+}
+
+void VexlLookAndFeel::ReadTooltipSkin (const juce::XmlElement& s)
+{
+    setColour (juce::TooltipWindow::backgroundColourId, juce::Colour (HexColour (s, "backgroundColor")));
+    setColour (juce::TooltipWindow::outlineColourId, juce::Colour (HexColour (s, "outlineColor")));
+    setColour (juce::TooltipWindow::textColourId, juce::Colour (HexColour (s, "textColor")));
+    if (s.getStringAttribute ("font").isNotEmpty())
+        m_tooltipFont = ReadTypeface (s, "font", m_tooltipFont);
+}
+
+void VexlLookAndFeel::ReadScrollbarSkin (const juce::XmlElement& s)
+{
+    setColour (juce::ScrollBar::backgroundColourId, juce::Colour (HexColour (s, "backgroundColor")));
+    setColour (juce::ScrollBar::thumbColourId, juce::Colour (HexColour (s, "thumbColor")));
+    setColour (juce::ScrollBar::trackColourId, juce::Colour (HexColour (s, "trackColor")));
+}
+
+void VexlLookAndFeel::ReadTableHeaderSkin (const juce::XmlElement& s)
+{
+    m_tableGradientTop = HexColour (s, "gradientTop");
+    m_tableGradientBottom = HexColour (s, "gradientBtm");
+    if (s.getStringAttribute ("font").isNotEmpty())
+        m_tableFont = ReadTypeface (s, "font", m_tableFont);
+    m_tableFontColour = HexColour (s, "fontColor");
+    m_tableFontSize = Real (s, "fontSize");
+    m_tableDividerColour = HexColour (s, "columnDividerColor");
+    m_tableDividerWidth = Integer (s, "columnDividerWidth");
+}
+
+void VexlLookAndFeel::ReadGenericDialog (const juce::XmlElement& s)
+{
+    auto& d = m_genericDialog;
+    auto image = [&] (const char* attribute, juce::Image& target)
+    {
+        if (s.getStringAttribute (attribute).isNotEmpty())
+            target = ReadImage (s, attribute);
+    };
+    image ("iconStop", d.iconStop);
+    image ("iconStopSmall", d.iconStopSmall);
+    image ("iconQuestion", d.iconQuestion);
+    image ("iconQuestionSmall", d.iconQuestionSmall);
+    image ("iconWarning", d.iconWarning);
+    image ("iconWarningSmall", d.iconWarningSmall);
+    if (s.getStringAttribute ("imageLogo").isNotEmpty())
+    {
+        d.logo = ReadImage (s, "imageLogo");
+        d.logoBounds = { 0, 0, d.logo.getWidth(), d.logo.getHeight() };
+    }
+    d.backgroundColor = HexColour (s, "backgroundColor");
+    d.yOffsetImage = Integer (s, "yOffsetImage");
+    d.textFont = ReadTypeface (s, "textFont", d.textFont);
+    d.textFontSize = Real (s, "textFontSize");
+    d.textFont.setHeight (d.textFontSize);
+    d.textFontColor = HexColour (s, "textFontColor");
+
+    for (auto* w : s.getChildWithTagNameIterator ("Widget"))
+    {
+        if (w->getStringAttribute ("name") != "okButton")
+            continue;
+        if (w->getStringAttribute ("imageUp").isNotEmpty())
+        {
+            d.buttonImageUp = ReadImage (*w, "imageUp");
+            d.buttonBounds = { 0, 0, d.buttonImageUp.getWidth(), d.buttonImageUp.getHeight() };
+        }
+        if (w->getStringAttribute ("imageDown").isNotEmpty())
+            d.buttonImageDown = ReadImage (*w, "imageDown");
+        d.labelFont = ReadTypeface (*w, "labelFont", d.labelFont);
+        d.labelFontSize = Real (*w, "labelFontSize");
+        d.labelFont.setHeight (d.labelFontSize);
+        d.labelFontColor = HexColour (*w, "labelFontColor");
+        d.labelFontColorOver = HexColour (*w, "labelFontColorOver");
+        d.labelFontColorDown = HexColour (*w, "labelFontColorDown");
+        d.labelFontColorActive = HexColour (*w, "labelFontColorActive");
+        d.labelTextRect = IntRect (w->getStringAttribute ("labelTextRect"));
+        d.labelTextJustify = Integer (*w, "labelTextJustify");
+    }
+    d.loaded = true;
 }
 
 //==============================================================================
