@@ -3,6 +3,7 @@
 // disabled items, a sub-menu), an alert window and a tooltip, all drawn from the
 // built-in skin. With an output path it grabs the screen into that PNG with
 // ImageMagick's import and exits; without one it stays up until the window closes.
+#include "app/JuceDialogs.h"
 #include "skin/BuiltInSkin.h"
 #include "skin/ColoredMenuItem.h"
 #include "skin/RackholdMenuBarModel.h"
@@ -83,17 +84,15 @@ int main (int argc, char** argv)
     int result = 0;
     {
         auto window = std::make_unique<ShowcaseWindow>();
-        Pump (200);
+        Pump (100);
 
-        juce::AlertWindow alert ("Incompatible Firmware Version",
-                                 "The device's firmware is older than this editor supports.\n"
-                                 "Please update the firmware before continuing.",
-                                 juce::MessageBoxIconType::WarningIcon);
-        alert.addButton ("OK", 1);
-        alert.setTopLeftPosition (window->getScreenX() + 330, window->getScreenY() + 180);
-        alert.setVisible (true);
-        alert.toFront (false);
-        Pump (200);
+        // Alerts go through the dialog seam, as the application shows them.
+        JuceDialogs dialogs;
+        Dialogs::Install (&dialogs);
+        Dialogs::Get().ShowMessage (Dialogs::Icon::Warning, "Incompatible Firmware Version",
+                                    "The device's firmware is older than this editor supports.\n"
+                                    "Please update the firmware before continuing.");
+        Pump (150);
 
         ColoredMenuItem red ("Red", 0xffcc2222), green ("Green", 0xff2e7d32), blue ("Blue", 0xff1565c0);
         for (auto* item : { &red, &green, &blue })
@@ -114,18 +113,18 @@ int main (int argc, char** argv)
         menu.addItem (5, "Save a Copy...");
         auto* bar = &window->content.menuBar;
         menu.showMenuAsync (juce::PopupMenu::Options().withTargetComponent (bar).withTargetScreenArea (
-            { bar->getScreenX() + 20, bar->getScreenY() + 70, 1, 1 }));
-        Pump (200);
+            { bar->getScreenX() + 20, bar->getScreenY() + 380, 1, 1 }));
+        Pump (100);
 
         // Rest the mouse on the "Colour" row so that the menu opens its sub-menu.
         auto& desktop = juce::Desktop::getInstance();
         if (auto* menuWindow = desktop.getComponent (desktop.getNumComponents() - 1))
             if (auto* colourRow = menuWindow->getChildComponent (4))
                 desktop.getMainMouseSource().setScreenPosition (colourRow->getScreenBounds().getCentre().toFloat());
-        Pump (800);
+        Pump (500);
 
         juce::TooltipWindow tooltip (nullptr, 0);
-        tooltip.displayTip ({ window->getScreenX() + 500, window->getScreenY() + 90 }, "Pause communication with the device");
+        tooltip.displayTip ({ window->getScreenX() + 280, window->getScreenY() + 90 }, "Pause communication with the device");
         Pump (400);
 
         if (output.isEmpty())
@@ -144,7 +143,9 @@ int main (int argc, char** argv)
         }
         juce::PopupMenu::dismissAllActiveMenus();
         tooltip.hideTip();
+        juce::ModalComponentManager::getInstance()->cancelAllModalComponents();
         Pump (100);
+        Dialogs::Install (nullptr);
     }
     juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
     return result;
