@@ -93,7 +93,11 @@ public:
         m_progressText = text;
     }
     void HideProgress() override { m_progressShown = false; }
-    void SetBusy (bool busy) override { m_busy = busy; }
+    void SetBusy (bool busy) override
+    {
+        m_busy = busy;
+        Era3DeviceManager::SetBusy (busy);
+    }
     void SetParamDefinition (int channel, int effectId, int paramId, int action, float value, int position,
                              const juce::String& text) override
     {

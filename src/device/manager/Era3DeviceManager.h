@@ -203,8 +203,8 @@ public:
 
 protected:
     // Calls into other subsystems, virtual so that a test can watch them. Those whose
-    // owners are not part of the device manager yet (progress bar, busy cursor,
-    // preset translation, bundle thread, clipboard jobs) do the least here.
+    // owners are not part of the device manager yet (progress bar, preset
+    // translation, bundle thread, clipboard jobs) do the least here.
     /** Settings' polling pause counter: false pauses, true resumes. */
     virtual void AdjustPollingPause (bool resume);
     /** Settings' polling interval `index` (0 status, 1 block states, 2 the results
@@ -212,7 +212,8 @@ protected:
     virtual uint32_t GetPollInterval (int index) const;
     virtual void ShowProgress (double /*value*/, const juce::String& /*text*/) {}
     virtual void HideProgress() {}
-    virtual void SetBusy (bool /*busy*/) {}
+    /** The wait cursor of the application's look-and-feel. */
+    virtual void SetBusy (bool busy);
     /** Effect catalogue: a value the device reported, for the block's channel. */
     virtual void SetParamDefinition (int channel, int effectId, int paramId, int action, float value,
                                      int position, const juce::String& text);

@@ -8,6 +8,7 @@
 #include "device/link/SysExUtils.h"
 #include "device/manager/BlockIds.h"
 #include "skin/GeneralHelpers.h"
+#include "skin/VexlLookAndFeel.h"
 
 namespace
 {
@@ -189,6 +190,12 @@ void Era3DeviceManager::ShowTimeoutReport (const juce::String& operationName, in
                             + "Please check the selected ports in the Settings / Preferences dialog and try again.";
     Dialogs::Get().ShowMessage (Dialogs::Icon::Warning, kAppName, text,
                                 [this] { SetNotification (DEVICE_NOTIFICATION_TIMEOUT, 0, 0); });
+}
+
+void Era3DeviceManager::SetBusy (bool busy)
+{
+    if (auto* lookAndFeel = dynamic_cast<VexlLookAndFeel*> (&juce::LookAndFeel::getDefaultLookAndFeel()))
+        lookAndFeel->SetBusy (busy);
 }
 
 bool Era3DeviceManager::FinishedAndDispatched (const SysExTransaction& t) const

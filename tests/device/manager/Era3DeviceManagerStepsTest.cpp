@@ -1,4 +1,5 @@
 #include "device/manager/BlockIds.h"
+#include "skin/VexlLookAndFeel.h"
 #include "support/FakeDeviceReplies.h"
 #include "support/ManualClock.h"
 #include "support/ScriptedDialogs.h"
@@ -389,6 +390,23 @@ TEST_F (StepExecutor, ProgressAndBusyCursorWhileRunning)
     EXPECT_FALSE (dm.m_progressShown);
     EXPECT_FALSE (dm.m_busy);
     EXPECT_EQ (dialogs.LastText(), kTimeoutStart + "Set Tempo : set_tempo" + kTimeoutEnd);
+}
+
+TEST_F (StepExecutor, BusyCursorOfTheApplicationsLookAndFeel)
+{
+    VexlLookAndFeel lookAndFeel;
+    juce::LookAndFeel::setDefaultLookAndFeel (&lookAndFeel);
+    dm.QueueOperation (&dm.m_opSetTempo);
+    Tick (2);
+    EXPECT_TRUE (lookAndFeel.IsBusy());
+    RunToIdle();
+    EXPECT_FALSE (lookAndFeel.IsBusy());
+
+    dm.QueueOperation (&dm.m_opBypassBlock); // runs without the wait cursor
+    Tick (2);
+    EXPECT_FALSE (lookAndFeel.IsBusy());
+    RunToIdle();
+    juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
 }
 
 TEST_F (StepExecutor, CancelAllCancelsQueuedAndEndsStartedOnesWithoutLink)
