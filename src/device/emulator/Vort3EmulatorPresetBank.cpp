@@ -58,6 +58,15 @@ struct CELL
     int column, row, blockId, connection;
 };
 
+// Neighbouring seeds start juce::Random off alike: spread the preset numbers first.
+juce::int64 SeedOf (int number, int stream)
+{
+    auto z = (uint64_t) number * 0x9E3779B97F4A7C15ull + (uint64_t) stream;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return (juce::int64) (z ^ (z >> 31));
+}
+
 void Put (std::vector<uint8_t>& out, uint16_t w)
 {
     out.push_back (uint8_t (w & 0xFF));
@@ -139,7 +148,7 @@ void PutRecord (std::vector<uint8_t>& body, uint8_t model, int id, juce::Random&
 
 // The body: 32-bit value, 256 bytes of preset-wide data, the cell table, the block
 // records ended by a 0 id.
-std::vector<uint8_t> BuildBody (uint8_t model, const std::vector<CELL>& cells, int rows, int cellCount, int seed)
+std::vector<uint8_t> BuildBody (uint8_t model, const std::vector<CELL>& cells, int rows, int cellCount, int number)
 {
     const auto& family = Era3PresetFamilyInfo::Get();
     std::vector<uint8_t> body (4 + 256, 0);
@@ -158,7 +167,7 @@ std::vector<uint8_t> BuildBody (uint8_t model, const std::vector<CELL>& cells, i
     body.insert (body.end(), table.begin(), table.end());
     std::sort (records.begin(), records.end());
 
-    juce::Random random (seed * 7919 + 17);
+    juce::Random random (SeedOf (number, 1));
     for (const int id : records)
         if (family.IsValidBlockId (model, id) && family.GetParamCount (model, id) > 0)
             PutRecord (body, model, id, random);
@@ -217,7 +226,7 @@ juce::MemoryBlock GenerateVort3EmulatorPreset (uint8_t model, int number)
 
     const int rows = model == 17 ? 4 : 6;
     const int columns = cellCount / rows;
-    juce::Random random (number + 1);
+    juce::Random random (SeedOf (number, 0));
     const auto name = juce::String (kFlavours[random.nextInt (16)]) + " " + kStyles[random.nextInt (16)];
 
     const auto& family = Era3PresetFamilyInfo::Get();

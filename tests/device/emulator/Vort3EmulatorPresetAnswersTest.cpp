@@ -37,7 +37,7 @@ struct Vort3EmulatorPresetAnswersTest : ::testing::Test, EmulatorRig
         SysExTransaction t;
         EXPECT_TRUE (BuildRequestPresetDump (t, bank, number));
         transport.AddTransaction (&t);
-        EXPECT_TRUE (Finished (t)) << t.GetNumResponses() << " of " << t.GetExpectedResponses() << " received " << emulator.GetNumReceived() << " dropped " << emulator.GetNumDropped();
+        EXPECT_TRUE (Finished (t)) << t.GetNumResponses() << " of " << t.GetExpectedResponses() << " replies";
         if (t.GetStatus() == 0)
         {
             Advance (3001); // the transport lets go of it before it goes out of scope
