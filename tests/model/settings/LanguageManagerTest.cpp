@@ -8,8 +8,6 @@
 
 namespace
 {
-};
-
 void WriteLanguageFile (const juce::File& file, const juce::StringPairArray& values)
 {
     juce::PropertiesFile::Options options;
