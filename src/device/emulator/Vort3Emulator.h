@@ -3,6 +3,9 @@
 #include <juce_audio_basics/juce_audio_basics.h>
 #include <juce_audio_devices/juce_audio_devices.h>
 
+#include "device/emulator/Vort3EmulatorEditState.h"
+#include "device/emulator/Vort3EmulatorPresetStore.h"
+
 #include <functional>
 #include <map>
 #include <mutex>
@@ -39,20 +42,8 @@ struct VORT3_EMULATOR_STATE
     /** Parameter values by (effect id, parameter id); the device name is (1, 1334). */
     std::map<std::pair<int, int>, PARAM_VALUE> params;
 
-    /** A preset: names and the 84 grid words (bits 0-15 block id, 16+ input rows). */
-    struct PRESET
-    {
-        juce::String name { "New Preset" };
-        juce::String sceneNames[8];
-        uint32_t cells[84] = {};
-    };
-    PRESET current;                 // the edit buffer: every write lands here
-    std::map<int, PRESET> stored;   // presets by number, as last stored
-    int currentPreset = 0;
-    bool edited = false;
-    int currentScene = 0;
-    int selectedCell = 0;
-    bool oldBlockStateForm = false; // older firmware answers block states in 56 bytes
+    VORT3_EMULATOR_PRESETS presets;
+    VORT3_EMULATOR_EDIT edit;
 };
 
 /** Faults the emulator can be told to produce, for one request or many. */

@@ -1,394 +1,165 @@
 #include "device/emulator/Vort3EmulatorPresetAnswers.h"
 
-#include "device/link/ParamMessageCodec.h"
-#include "device/link/SysExUtils.h"
+#include "device/emulator/Vort3EmulatorAnswers.h"
+#include "device/emulator/Vort3EmulatorPresetBank.h"
+#include "device/link/DeviceModelTables.h"
+#include "device/link/SysExMessageSplitter.h"
 #include "device/link/TransferMessages.h"
-#include "device/manager/BlockIds.h"
-
-#include <cstring>
+#include "device/manager/PresetTranslatorEra3.h"
 
 namespace
 {
 using Replies = juce::Array<juce::MidiMessage>;
-using State = VORT3_EMULATOR_STATE;
 
-constexpr int kPresetDumpWords = 16 * 1024; // 16 data messages of 1024 words
-constexpr int kPresetChunk = 1024;
-constexpr int kCabDumpWords = 8 * 256;
-constexpr int kCabChunk = 256;
+constexpr uint8_t kRequestPreset = 0x03;
+constexpr int kEditBufferBank = 127;
+constexpr int kBankSize = 128;
 
-struct Request
+int NumberOf (int bank, int number)
 {
-    PARAM_MESSAGE m {};
-    bool ok = false;
-};
-
-Request Decode (const juce::MidiMessage& request)
-{
-    Request r;
-    ParamMessageCodec codec;
-    r.ok = codec.ReadParamMessage (&request, &r.m);
-    return r;
+    return bank == kEditBufferBank && number == kEditBufferBank ? kVort3EmulatorEditBuffer : bank * kBankSize + number;
 }
 
-juce::MidiMessage Reply (const State& s, const PARAM_MESSAGE& asked, int32_t value, int result,
-                         const void* data = nullptr, int length = 0)
+Replies Refuse (const VORT3_EMULATOR_STATE& s, uint8_t function, uint8_t status)
 {
-    auto reply = std::make_unique<PARAM_MESSAGE>();
-    std::memset (reply.get(), 0, sizeof (PARAM_MESSAGE));
-    reply->action = asked.action;
-    reply->effectId = asked.effectId;
-    reply->paramId = asked.paramId;
-    reply->value = value;
-    reply->result = result;
-    reply->dataLength = juce::jlimit (0, kParamMessageMaxData, length);
-    if (data != nullptr && reply->dataLength > 0)
-        std::memcpy (reply->data, data, (size_t) reply->dataLength);
-    ParamMessageCodec codec;
-    codec.SetModel (s.model);
-    juce::MidiMessage m;
-    codec.BuildParamMessageFrame (&m, reply.get());
-    return m;
+    return { BuildVort3EmulatorStatusReply (s.model, function, status) };
 }
 
-juce::MidiMessage Echo (const State& s, const PARAM_MESSAGE& asked, int result = 0)
+Replies Accept (const VORT3_EMULATOR_STATE& s, uint8_t function) { return Refuse (s, function, 0); }
+
+// The longest dump the device takes: its own presets' size.
+int MaxDumpWords (uint8_t model)
 {
-    return Reply (s, asked, asked.value, result);
+    const int packed = PresetTranslatorEra3::GetPackedSize (model);
+    return packed > 0 ? packed / 2 : PresetTranslator::kMaxDumpWords;
 }
 
-float AsFloat (int32_t bits)
+void Append (juce::MemoryBlock& block, const juce::MidiMessage& m)
 {
-    float f;
-    std::memcpy (&f, &bits, sizeof (f));
-    return f;
+    block.append (m.getRawData(), (size_t) m.getRawDataSize());
 }
 
-int32_t Bits (float f)
+Replies AnswerPresetRequest (const juce::MidiMessage& request, VORT3_EMULATOR_STATE& s)
 {
-    int32_t b;
-    std::memcpy (&b, &f, sizeof (b));
-    return b;
-}
+    // Bank, number and a third value the device does not need; the frame takes 8 bytes.
+    if (request.getRawDataSize() < 8 + 2)
+        return Refuse (s, kRequestPreset, EMULATOR_PRESET_NO_SUCH_SLOT);
+    const int bank = request.getRawData()[6];
+    const int number = request.getRawData()[7];
+    // Bank 127 asks for the edit buffer, whatever the number.
+    const bool editBuffer = bank == kEditBufferBank;
 
-juce::String FieldText (const PARAM_MESSAGE& m)
-{
-    int n = 0;
-    while (n < juce::jmin (32, m.dataLength) && m.data[n] != 0)
-        ++n;
-    return juce::String (reinterpret_cast<const char*> (m.data), (size_t) n).trimEnd();
-}
+    juce::MemoryBlock words, dump;
+    if (! GetVort3EmulatorPreset (s, editBuffer ? kVort3EmulatorEditBuffer : NumberOf (bank, number), words)
+        || words.getSize() == 0)
+        return Refuse (s, kRequestPreset, EMULATOR_PRESET_NO_SUCH_SLOT);
+    if (! EncodeVort3EmulatorPresetDump (words, s.model, editBuffer ? kEditBufferBank : bank,
+                                         editBuffer ? kEditBufferBank : number, dump))
+        return Refuse (s, kRequestPreset, EMULATOR_PRESET_NO_SUCH_SLOT);
 
-void CopyName (const juce::String& text, char* out, size_t size)
-{
-    // A full field carries no terminating zero, as the device sends it.
-    std::memset (out, 0, size);
-    std::memcpy (out, text.toRawUTF8(), juce::jmin (size, text.getNumBytesAsUTF8()));
-}
-
-bool IsGridCell (int cell) { return cell >= 0 && cell < kGridCells; }
-
-int FindInGrid (const State& s, int blockId)
-{
-    for (int i = 0; i < kGridCells; ++i)
-        if ((int) (s.current.cells[i] & 0xFFFF) == blockId)
-            return i;
-    return -1;
-}
-
-// Frames built with the process's current model byte are sent in the device's own.
-juce::MidiMessage InModel (const juce::MidiMessage& m, uint8_t model)
-{
-    if (m.getRawDataSize() < kSysExMinMessageSize)
-        return m;
-    const auto* bytes = m.getRawData();
-    juce::MidiMessage out;
-    BuildSysExMessage (out, bytes[5], bytes + 6, m.getRawDataSize() - 8, model);
-    return out;
-}
-
-Replies AnswerBlockState (const juce::MidiMessage& request, State& s)
-{
-    const auto r = Decode (request);
-    if (! r.ok)
-        return {};
-    const auto it = s.blocks.find (r.m.effectId);
-    if (it == s.blocks.end())
-        return { Echo (s, r.m, 1) };
-    const auto record = BuildVort3EmulatorBlockState (r.m.effectId, it->second, s.oldBlockStateForm);
-    return { Reply (s, r.m, 0, 0, record.getData(), (int) record.getSize()) };
-}
-
-Replies AnswerPresetStatus (const juce::MidiMessage& request, State& s)
-{
-    const auto r = Decode (request);
-    if (! r.ok)
-        return {};
-    const auto status = BuildVort3EmulatorPresetStatus (s);
-    return { Reply (s, r.m, 0, 0, &status, (int) sizeof (status)) };
-}
-
-Replies AnswerSetParam (const juce::MidiMessage& request, State& s)
-{
-    const auto r = Decode (request);
-    if (! r.ok)
-        return {};
-    if (s.blocks.count (r.m.effectId) == 0)
-        return { Echo (s, r.m, 1) };
-    auto& param = s.params[{ r.m.effectId, r.m.paramId }];
-    switch (r.m.action)
-    {
-        case 10: param.value += 0.01f; break;
-        case 11: param.value -= 0.01f; break;
-        case 12: param.value += 0.1f; break;
-        case 13: param.value -= 0.1f; break;
-        case 15: param.value = 0.0f; break;
-        default: param.value = AsFloat (r.m.value); break;
-    }
-    param.text = juce::String (param.value, 2);
-    if (r.m.effectId != 1)
-        s.edited = true;
-    char text[32] = {};
-    CopyName (param.text, text, sizeof (text) - 1);
-    return { Reply (s, r.m, Bits (param.value), 0, text, 32) };
-}
-
-Replies AnswerBlockSetting (const juce::MidiMessage& request, State& s)
-{
-    const auto r = Decode (request);
-    if (! r.ok)
-        return {};
-    const auto it = s.blocks.find (r.m.effectId);
-    if (it == s.blocks.end())
-        return { Echo (s, r.m, 1) };
-    auto& block = it->second;
-    int value = 0;
-    switch (r.m.action)
-    {
-        case 18: block.bypassed = r.m.value != 0; value = block.bypassed ? 1 : 0; s.edited = true; break;
-        case 20: block.bypassed = ! block.bypassed; value = block.bypassed ? 1 : 0; s.edited = true; break;
-        case 22: block.channel = r.m.value; value = block.channel; s.edited = true; break;
-        case 23: value = block.channel; break;
-        case 52: block.channel = 0; block.bypassed = false; s.edited = true; break;
-        default: break;
-    }
-    return { Reply (s, r.m, value, 0) };
-}
-
-Replies AnswerPresetAction (const juce::MidiMessage& request, State& s)
-{
-    const auto r = Decode (request);
-    if (! r.ok)
-        return {};
-    const int v = r.m.value;
-    const int presets = s.caps[4];
-    switch (r.m.action)
-    {
-        case 36: // change scene
-            if (v < 0 || v > 7)
-                return { Echo (s, r.m, 1) };
-            s.currentScene = v;
-            return { Reply (s, r.m, v, 0) };
-        case 37:
-            return { Reply (s, r.m, s.currentScene, 0) };
-        case 38: // store
-            if (v < 0 || v >= presets)
-                return { Echo (s, r.m, 1) };
-            s.stored[v] = s.current;
-            s.currentPreset = v;
-            s.edited = false;
-            return { Echo (s, r.m) };
-        case 39: // change preset
-        {
-            if (v < 0 || v >= presets)
-                return { Echo (s, r.m, 1) };
-            const auto it = s.stored.find (v);
-            s.current = it != s.stored.end() ? it->second : State::PRESET {};
-            s.currentPreset = v;
-            s.currentScene = 0;
-            s.edited = false;
-            return { Echo (s, r.m) };
-        }
-        case 40:
-            s.current.name = FieldText (r.m);
-            s.edited = true;
-            return { Echo (s, r.m) };
-        case 42:
-        {
-            const auto it = s.stored.find (v);
-            const auto name = v == s.currentPreset ? s.current.name
-                            : it != s.stored.end() ? it->second.name : juce::String ("New Preset");
-            char field[32];
-            std::memset (field, ' ', sizeof (field));
-            std::memcpy (field, name.toRawUTF8(), (size_t) juce::jmin (32, (int) name.getNumBytesAsUTF8()));
-            return { Reply (s, r.m, v, 0, field, 32) };
-        }
-        case 43:
-            if (r.m.paramId < 0 || r.m.paramId > 7)
-                return { Echo (s, r.m, 1) };
-            s.current.sceneNames[r.m.paramId] = FieldText (r.m);
-            s.edited = true;
-            return { Echo (s, r.m) };
-        default:
-            return { Echo (s, r.m) };
-    }
-}
-
-Replies AnswerGridAction (const juce::MidiMessage& request, State& s)
-{
-    const auto r = Decode (request);
-    if (! r.ok)
-        return {};
-    auto& cells = s.current.cells;
-    switch (r.m.action)
-    {
-        case 48: // select a cell
-            if (! IsGridCell (r.m.value))
-                return { Echo (s, r.m, 1) };
-            s.selectedCell = r.m.value;
-            return { Echo (s, r.m) };
-        case 50: // insert into the selected cell
-            if (s.blocks.count (r.m.effectId) == 0 || FindInGrid (s, r.m.effectId) >= 0
-                || (cells[s.selectedCell] & 0xFFFF) != 0)
-                return { Echo (s, r.m, 1) };
-            cells[s.selectedCell] = (uint32_t) r.m.effectId | (cells[s.selectedCell] & 0xFFFF0000u);
-            s.edited = true;
-            return { Echo (s, r.m) };
-        case 51: // delete the selected cell's block
-            cells[s.selectedCell] &= 0xFFFF0000u;
-            s.edited = true;
-            return { Echo (s, r.m) };
-        case 54: // move the selected block
-            if (! IsGridCell (r.m.value) || (cells[r.m.value] & 0xFFFF) != 0)
-                return { Echo (s, r.m, 1) };
-            cells[r.m.value] = (cells[r.m.value] & 0xFFFF0000u) | (cells[s.selectedCell] & 0xFFFF);
-            cells[s.selectedCell] &= 0xFFFF0000u;
-            s.selectedCell = r.m.value;
-            s.edited = true;
-            return { Echo (s, r.m) };
-        case 56: // a free instance of this effect type, or none (result 2)
-        {
-            juce::Array<uint16_t> ids;
-            GetEffectIdsOfType (r.m.value, ids);
-            for (auto id : ids)
-                if (s.blocks.count (id) != 0 && FindInGrid (s, id) < 0)
-                    return { Reply (s, r.m, id, 0) };
-            return { Reply (s, r.m, -1, 2) };
-        }
-        case 122: // swap two cells
-        {
-            const int a = r.m.dataLength > 0 ? r.m.data[0] : 0;
-            const int b = r.m.dataLength > 1 ? r.m.data[1] : 0;
-            if (! IsGridCell (a) || ! IsGridCell (b))
-                return { Echo (s, r.m, 1) };
-            const uint32_t idA = cells[a] & 0xFFFF, idB = cells[b] & 0xFFFF;
-            cells[a] = (cells[a] & 0xFFFF0000u) | idB;
-            cells[b] = (cells[b] & 0xFFFF0000u) | idA;
-            s.edited = true;
-            return { Echo (s, r.m) };
-        }
-        default:
-            return { Echo (s, r.m) };
-    }
-}
-
-// The dump words are a pattern of the preset's number and name, so that two presets differ.
-Replies AnswerPresetDump (const juce::MidiMessage& request, State& s)
-{
-    const int bank = request.getRawDataSize() > 7 ? request.getRawData()[6] : 0;
-    const int number = request.getRawDataSize() > 8 ? request.getRawData()[7] : 0;
-    const auto seed = (uint32_t) (s.currentPreset * 31 + s.current.name.hashCode());
-    std::vector<uint16_t> words ((size_t) kPresetDumpWords);
-    uint32_t checksum = 0;
-    for (size_t i = 0; i < words.size(); ++i)
-    {
-        words[i] = (uint16_t) ((i * 7 + seed) & 0xFFFF);
-        checksum ^= words[i];
-    }
     Replies replies;
-    juce::MidiMessage m;
-    BuildPresetDumpHeader (m, bank, number, kPresetDumpWords);
-    replies.add (InModel (m, s.model));
-    for (int i = 0; i < kPresetDumpWords; i += kPresetChunk)
-    {
-        BuildPresetDumpData (m, words.data() + i, kPresetChunk);
-        replies.add (InModel (m, s.model));
-    }
-    BuildPresetDumpEnd (m, checksum);
-    replies.add (InModel (m, s.model));
+    SysExMessageSplitter splitter;
+    splitter.SetData (dump.getData(), (int) dump.getSize(), s.model);
+    juce::MemoryBlock message;
+    while (splitter.GetNextMessage (message))
+        replies.add (MakeSysExMessage (message));
     return replies;
 }
 
-Replies AnswerCabDump (const juce::MidiMessage& request, State& s)
+Replies TakeDumpHeader (const juce::MidiMessage& m, VORT3_EMULATOR_STATE& s)
 {
-    const int number = request.getRawDataSize() > 9 ? (int) ReadSeptets (request, 6, 2) : 0;
-    std::vector<uint32_t> words ((size_t) kCabDumpWords);
-    uint32_t checksum = 0;
-    for (size_t i = 0; i < words.size(); ++i)
+    auto& in = s.presets.incoming;
+    in = {}; // a new header starts the dump afresh
+    int bank = 0, number = 0, count = 0;
+    if (! ReadPresetDumpHeader (m, bank, number, count))
+        return Refuse (s, FUNC_PRESET_HEADER, EMULATOR_PRESET_BAD_DUMP);
+    const int at = NumberOf (bank, number);
+    if (at != kVort3EmulatorEditBuffer && at >= GetVort3EmulatorPresetCount (s))
+        return Refuse (s, FUNC_PRESET_HEADER, EMULATOR_PRESET_NO_SUCH_SLOT);
+    if (count <= 0 || count > MaxDumpWords (s.model))
+        return Refuse (s, FUNC_PRESET_HEADER, EMULATOR_PRESET_BAD_DUMP);
+
+    in.open = true;
+    in.wordCount = count;
+    Append (in.messages, m);
+    return Accept (s, FUNC_PRESET_HEADER);
+}
+
+Replies TakeDumpData (const juce::MidiMessage& m, VORT3_EMULATOR_STATE& s)
+{
+    auto& in = s.presets.incoming;
+    int count = 0;
+    juce::MemoryBlock words;
+    if (! in.open || ! ReadPresetDumpData (m, count, words) || in.wordsSoFar + count > in.wordCount)
     {
-        words[i] = (uint32_t) (i * 2654435761u + (uint32_t) number);
-        checksum ^= words[i];
+        in = {};
+        return Refuse (s, FUNC_PRESET_DATA, EMULATOR_PRESET_BAD_DUMP);
     }
-    Replies replies;
-    juce::MidiMessage m;
-    BuildCabIrHeader (m, number, kCabDumpWords);
-    replies.add (InModel (m, s.model));
-    for (int i = 0; i < kCabDumpWords; i += kCabChunk)
-    {
-        BuildCabIrData (m, words.data() + i, kCabChunk);
-        replies.add (InModel (m, s.model));
-    }
-    BuildCabIrEnd (m, checksum);
-    replies.add (InModel (m, s.model));
-    return replies;
+    in.wordsSoFar += count;
+    Append (in.messages, m);
+    return Accept (s, FUNC_PRESET_DATA);
+}
+
+Replies TakeDumpEnd (const juce::MidiMessage& m, VORT3_EMULATOR_STATE& s)
+{
+    auto in = std::move (s.presets.incoming);
+    s.presets.incoming = {};
+    if (! in.open)
+        return Refuse (s, FUNC_PRESET_END, EMULATOR_PRESET_BAD_DUMP);
+
+    // The codec checks what the device checks: the count and the words' checksum.
+    Append (in.messages, m);
+    PresetTranslator reader;
+    juce::MemoryBlock words;
+    if (! reader.ParsePresetDump (in.messages, s.model) || ! reader.GetData (words))
+        return Refuse (s, FUNC_PRESET_END, EMULATOR_PRESET_BAD_DUMP);
+
+    int32_t bank = 0, number = 0;
+    reader.GetDestination (bank, number);
+    auto stored = std::make_shared<const juce::MemoryBlock> (std::move (words));
+    const int at = NumberOf (bank, number);
+    if (at == kVort3EmulatorEditBuffer)
+        s.presets.editBuffer = std::move (stored);
+    else
+        s.presets.written[at] = std::move (stored);
+    return Accept (s, FUNC_PRESET_END);
 }
 } // namespace
 
-PRESET_STATUS BuildVort3EmulatorPresetStatus (const VORT3_EMULATOR_STATE& s)
+int GetVort3EmulatorPresetCount (const VORT3_EMULATOR_STATE& s)
 {
-    PRESET_STATUS status;
-    status.preset = s.currentPreset;
-    status.edited = s.edited ? 1 : 0;
-    status.scene = (uint32_t) s.currentScene;
-    CopyName (s.current.name, status.name, sizeof (status.name));
-    for (int i = 0; i < 8; ++i)
-        CopyName (s.current.sceneNames[i], status.sceneNames[i], sizeof (status.sceneNames[i]));
-    std::memcpy (status.cells, s.current.cells, sizeof (status.cells));
-    return status;
+    DEVICE_INFO info;
+    info.model = s.model;
+    info.major = (uint32_t) s.firmwareMajor;
+    info.minor = (uint32_t) s.firmwareMinor;
+    DEVICE_CAPS caps;
+    for (int i = 0; i < 5; ++i)
+        caps.words[i] = s.caps[i];
+    return juce::jmax (0, GetNumPresets (info, &caps));
 }
 
-juce::MemoryBlock BuildVort3EmulatorBlockState (int blockId, const VORT3_EMULATOR_STATE::BLOCK& block, bool oldForm)
+bool GetVort3EmulatorPreset (const VORT3_EMULATOR_STATE& s, int number, juce::MemoryBlock& words)
 {
-    BLOCK_STATE state;
-    state.words[0] = (uint32_t) blockId;
-    state.words[1] = block.bypassed ? 1u : 0u;
-    state.words[4] = (uint32_t) block.channel;
-    state.words[5] = (uint32_t) block.effectType;
-    if (! oldForm)
-        return { &state, sizeof (state) };
-
-    // The older record keeps words 1-6 as single bytes at its end.
-    uint8_t old[56] = {};
-    std::memcpy (old, &state.words[0], 4);
-    std::memcpy (old + 4, &state.words[7], 44);
-    for (int i = 0; i < 6; ++i)
-        old[48 + i] = (uint8_t) state.words[1 + i];
-    old[54] = (uint8_t) state.words[18];
-    old[55] = (uint8_t) state.words[19];
-    return { old, sizeof (old) };
+    if (number == kVort3EmulatorEditBuffer)
+    {
+        if (s.presets.editBuffer != nullptr)
+        {
+            words = *s.presets.editBuffer;
+            return true;
+        }
+        number = s.presets.current;
+    }
+    if (number < 0 || number >= GetVort3EmulatorPresetCount (s))
+        return false;
+    const auto it = s.presets.written.find (number);
+    words = it != s.presets.written.end() ? *it->second : GenerateVort3EmulatorPreset (s.model, number);
+    return true;
 }
 
 void InstallVort3EmulatorPresetAnswers (Vort3Emulator& emulator)
 {
-    emulator.SetParamHandler (1, AnswerBlockState);
-    emulator.SetParamHandler (46, AnswerPresetStatus);
-    for (int action : { 9, 10, 11, 12, 13, 14, 15, 16, 82 })
-        emulator.SetParamHandler (action, AnswerSetParam);
-    for (int action : { 18, 20, 22, 23, 52 })
-        emulator.SetParamHandler (action, AnswerBlockSetting);
-    for (int action : { 36, 37, 38, 39, 40, 42, 43, 78 })
-        emulator.SetParamHandler (action, AnswerPresetAction);
-    for (int action : { 48, 50, 51, 54, 56, 122 })
-        emulator.SetParamHandler (action, AnswerGridAction);
-    emulator.SetHandler (0x03, AnswerPresetDump);
-    emulator.SetHandler (0x19, AnswerCabDump);
+    emulator.SetHandler (kRequestPreset, AnswerPresetRequest);
+    emulator.SetHandler (FUNC_PRESET_HEADER, TakeDumpHeader);
+    emulator.SetHandler (FUNC_PRESET_DATA, TakeDumpData);
+    emulator.SetHandler (FUNC_PRESET_END, TakeDumpEnd);
 }

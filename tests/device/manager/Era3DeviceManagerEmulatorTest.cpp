@@ -1,4 +1,4 @@
-#include "device/emulator/Vort3EmulatorPresetAnswers.h"
+#include "device/emulator/Vort3EmulatorEditAnswers.h"
 #include "device/manager/BlockIds.h"
 #include "device/manager/MidiProcessingTransport.h"
 #include "support/EmulatorRig.h"
@@ -111,9 +111,9 @@ TEST_F (DeviceManagerOnEmulator, SilentDeviceGetsThreeTriesPerStepAndTheReport)
 TEST_F (DeviceManagerOnEmulator, OperationsChangeTheDeviceAndAReadShowsIt)
 {
     emulator.WithState ([] (VORT3_EMULATOR_STATE& s) {
-        s.current.cells[5] = 58;
-        s.current.cells[9] = 70;
-        s.current.cells[12] = 100;
+        s.edit.current.cells[5] = 58;
+        s.edit.current.cells[9] = 70;
+        s.edit.current.cells[12] = 100;
     });
     dm.Resync();
     RunToIdle();
@@ -163,7 +163,7 @@ TEST_F (DeviceManagerOnEmulator, InsertBlockPlacesAvailableBlocksAndRecordsTheOt
     GetEffectIdsOfType (GetEffectType (58), amps);
     emulator.WithState ([&amps] (VORT3_EMULATOR_STATE& s) {
         for (int i = 0; i < amps.size(); ++i)
-            s.current.cells[i] = amps[i]; // every amplifier is in use
+            s.edit.current.cells[i] = amps[i]; // every amplifier is in use
     });
     dm.Resync();
     RunToIdle();
@@ -178,7 +178,7 @@ TEST_F (DeviceManagerOnEmulator, InsertBlockPlacesAvailableBlocksAndRecordsTheOt
     RunToIdle();
 
     EXPECT_EQ (op.GetResult(), OPERATION_COMPLETED);
-    EXPECT_EQ (emulator.GetState().current.cells[20], 70u);
-    EXPECT_EQ (emulator.GetState().current.cells[30], 0u);
+    EXPECT_EQ (emulator.GetState().edit.current.cells[20], 70u);
+    EXPECT_EQ (emulator.GetState().edit.current.cells[30], 0u);
     EXPECT_EQ (dm.m_notInsertedBlocks, juce::Array<int16_t> { 58 });
 }
