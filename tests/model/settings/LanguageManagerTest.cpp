@@ -10,7 +10,8 @@ struct TempFolder
 {
     TempFolder() { dir.createDirectory(); }
     ~TempFolder() { dir.deleteRecursively(); }
-    juce::File dir { juce::File::getSpecialLocation (juce::File::tempDirectory).getNonexistentChildFile ("rw_lang", "", false) };
+    // Unique per process: ctest runs tests in parallel.
+    juce::File dir { juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("rw_lang_" + juce::Uuid().toDashedString()) };
 };
 
 void WriteLanguageFile (const juce::File& file, const juce::StringPairArray& values)
