@@ -1,7 +1,9 @@
 #pragma once
 
 #include "device/manager/DeviceRecords.h"
+#include "device/manager/PedlRecords.h"
 #include "device/manager/PresetStateMachine.h"
+#include "model/library/BlockLibraryEntry.h"
 
 #include <juce_core/juce_core.h>
 
@@ -90,6 +92,19 @@ public:
     void GetNamSlots (juce::Array<NAM_SLOT_INFO>& out) const;
     void GetListingText (juce::String& out) const;
 
+    // Block entries, switches and layouts of the copy and paste jobs.
+    /** Empties the entries; with an entry, holds one copy of it. */
+    void SetPasteEntry (const BlockLibraryEntry* entry);
+    void GetFirstBlockEntry (BlockLibraryEntry& out) const;
+    void AppendBlockEntries (juce::OwnedArray<BlockLibraryEntry>& out) const;
+    int GetNumBlockEntries() const { return m_blockEntries.size(); }
+    void SetSwitches (const juce::Array<PEDL_SWITCH>& switches);
+    void GetSwitches (juce::Array<PEDL_SWITCH>& out) const;
+    void SetLayouts (const juce::Array<PEDL_LAYOUT>& layouts);
+    void GetLayouts (juce::Array<PEDL_LAYOUT>& out) const;
+    /** A job that could not do what it was asked (a paste with nothing to paste). */
+    bool HasJobFailed() const { return ! isThreadRunning() && m_jobFailed; }
+
 protected:
     void run() override {}
 
@@ -103,6 +118,10 @@ protected:
     DEVICE_INFO m_deviceInfo;
 
     juce::Array<GRID_CONNECTION> m_connections;
+    juce::OwnedArray<BlockLibraryEntry> m_blockEntries;
+    juce::Array<PEDL_SWITCH> m_switches;
+    juce::Array<PEDL_LAYOUT> m_layouts;
+    bool m_jobFailed = false;
     juce::Array<NAME_ENTRY> m_names;
     juce::Array<NAM_SLOT_INFO> m_namSlots;
     juce::String m_listingText;
