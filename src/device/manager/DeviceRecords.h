@@ -34,3 +34,12 @@ static_assert (sizeof (BLOCK_STATE) == 80, "the device sends 80 bytes");
 
 /** Major firmware number with the beta bit cleared, as every comparison takes it. */
 inline uint32_t FirmwareMajor (const DEVICE_INFO& info) { return info.major & ~0x40u; }
+
+/** One parameter write: of a panel's set or a batch set. */
+struct PARAM_SET
+{
+    uint16_t effectId = 0;
+    uint16_t paramId = 0;
+    int32_t action = 0;
+    float value = 0.0f;
+};
