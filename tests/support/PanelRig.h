@@ -2,6 +2,7 @@
 
 #include "device/manager/Vort3CommDevice.h"
 #include "device/manager/Vort3ComponentComm.h"
+#include "model/ModelDeviceServices.h"
 #include "model/catalogue/Vort3EffectManager.h"
 #include "model/settings/Vort3GlobalConfiguration.h"
 #include "support/EmulatorRig.h"
@@ -11,11 +12,22 @@
 #include <vector>
 
 /** The device manager's and settings' answers a panel asks for. */
-struct FakeCommDevice final : public Vort3CommDevice
+struct FakeCommDevice final : public Vort3CommDevice,
+                              public ModelDeviceServices
 {
+    FakeCommDevice() { ModelDeviceServices::Install (this); }
+    ~FakeCommDevice() override { ModelDeviceServices::Install (nullptr); }
+
     int GetBlockChannel (uint16_t) const override { return channel; }
-    bool HasBlockStates() const override { return blockStates; }
     int GetMidiChannel() const override { return midiChannel; }
+
+    bool IsDeviceIdentified() const override { return true; }
+    bool ReportsBlockStates() const override { return blockStates; }
+    bool ReportsPresetStates() const override { return false; }
+    int GetDevicePresetCount() const override { return 0; }
+    void GetPresetName (int, juce::String&) const override {}
+    int GetPresetNumberOffset() const override { return 0; }
+    void ChangePreset (int, bool) override {}
 
     int channel = 0;
     bool blockStates = true;

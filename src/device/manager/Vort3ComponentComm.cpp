@@ -1,6 +1,5 @@
 #include "device/manager/Vort3ComponentComm.h"
 
-#include "core/Clock.h"
 #include "device/link/MidiProcessing.h"
 #include "device/link/SysExUtils.h"
 #include "device/manager/OrphanedTransactions.h"
@@ -428,40 +427,25 @@ void Vort3ComponentComm::SetStringParam (int effectId, int firstParamId, const u
 }
 
 //==============================================================================
-void Vort3ComponentComm::AddWatchedBlock (uint16_t blockId, uint32_t timeoutMs)
+void Vort3ComponentComm::AddWatchedBlock (int16_t blockId, int64_t timeoutMs)
 {
-    for (auto& w : m_watched)
-        if (w.blockId == blockId)
-            return;
-    WATCHED_BLOCK w;
-    w.blockId = blockId;
-    w.timeoutMs = timeoutMs;
-    m_watched.push_back (w);
-}
-
-int Vort3ComponentComm::GetWatchedBlockState (uint16_t blockId) const
-{
-    for (const auto& w : m_watched)
-        if (w.blockId == blockId)
-            return w.state;
-    return -1;
+    if (m_watched.Find (blockId) == nullptr)
+        m_watchedOrder.push_back (blockId);
+    m_watched.FindOrAdd (blockId).request.timeoutMs = timeoutMs;
 }
 
 void Vort3ComponentComm::PollWatchedBlocks()
 {
-    if (m_blockStatesKnown < 0 && m_device != nullptr)
-        m_blockStatesKnown = m_device->HasBlockStates() ? 1 : 0;
-    if (m_blockStatesKnown != 1)
+    if (! m_watched.IsSupported())
         return;
-
-    for (auto& w : m_watched)
+    for (const auto id : m_watchedOrder)
     {
-        if (w.pending && Clock::ElapsedSince (w.sentMs) <= w.timeoutMs)
+        auto& request = m_watched.FindOrAdd (id).request;
+        if (! request.MaySend())
             continue;
-        w.pending = false;
-        RequestBlockState (w.blockId);
-        w.pending = true;
-        w.sentMs = Clock::Get().Now();
+        request.pending = false;
+        RequestBlockState (id);
+        request.MarkSent();
     }
 }
 

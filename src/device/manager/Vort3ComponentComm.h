@@ -6,6 +6,7 @@
 #include "device/manager/DeviceRecords.h"
 #include "device/manager/ParameterAction.h"
 #include "model/catalogue/EffectValueSet.h"
+#include "model/containers/ObjectSetCnt.h"
 
 #include <juce_data_structures/juce_data_structures.h>
 
@@ -108,10 +109,9 @@ public:
     void HandleBlockDataReply (SysExTransaction& transaction);
     virtual void CancelPendingRequests();
 
-    // Watched blocks
-    void AddWatchedBlock (uint16_t blockId, uint32_t timeoutMs = kTimeoutMs);
-    /** The last state the device reported, -1 before any. */
-    int GetWatchedBlockState (uint16_t blockId) const;
+    // Watched blocks, polled in the order they were added
+    void AddWatchedBlock (int16_t blockId, int64_t timeoutMs = kTimeoutMs);
+    BlockSetCnt& GetWatchedBlocks() { return m_watched; }
     void PollWatchedBlocks();
 
     const ParameterAction& GetLastUndoRecord() const { return m_lastUndo; }
@@ -152,15 +152,6 @@ private:
         PARAM_SET inFlightValue;
     };
 
-    struct WATCHED_BLOCK
-    {
-        uint16_t blockId = 0;
-        bool pending = false;
-        uint32_t sentMs = 0;
-        uint32_t timeoutMs = kTimeoutMs;
-        int state = -1;
-    };
-
     SysExTransaction* Queue (const juce::MidiMessage& message, int expected = 1);
     template <typename Build>
     SysExTransaction* Send (Build&& build);
@@ -189,8 +180,8 @@ private:
     ParamMessageCodec m_codec;
     SET_SLOT m_slots[2];
     float m_graph[kGraphPoints] = {};
-    std::vector<WATCHED_BLOCK> m_watched;
-    int m_blockStatesKnown = -1; // asked once of the device manager, then kept
+    BlockSetCnt m_watched;
+    std::vector<int16_t> m_watchedOrder;
     ParameterAction m_lastUndo;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Vort3ComponentComm)

@@ -280,12 +280,7 @@ void Vort3ComponentComm::HandleBlockStateReply (const juce::MidiMessage& reply)
     int blockId = 0, state = 0;
     if (m_codec.ReadBlockStateReply (&reply, blockId, state) != 0)
         return;
-    for (auto& w : m_watched)
-        if (w.blockId == blockId)
-        {
-            w.state = state;
-            w.pending = false;
-        }
+    m_watched.SetState ((int16_t) blockId, state);
     OnBlockState (blockId, state);
 }
 

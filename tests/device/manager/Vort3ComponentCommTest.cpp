@@ -287,12 +287,12 @@ TEST (Vort3ComponentComm, WatchedBlocksArePolledOncePerTimeOut)
     PanelRig r;
     auto& panel = r.MakePanel();
     r.rig.emulator.InjectFault (EMULATOR_FAULT_SILENCE, -1);
-    panel.AddWatchedBlock (kAmp);
-    panel.AddWatchedBlock (kAmp + 1);
+    panel.AddWatchedBlock ((int16_t) kAmp);
+    panel.AddWatchedBlock ((int16_t) (kAmp + 1));
 
     r.device.blockStates = false;
     RecordingPanel unsupported (r.Services());
-    unsupported.AddWatchedBlock (kAmp);
+    unsupported.AddWatchedBlock ((int16_t) kAmp);
     unsupported.PollWatchedBlocks();
     EXPECT_EQ (unsupported.GetNumPending(), 0);
     r.device.blockStates = true;
@@ -325,12 +325,14 @@ TEST (Vort3ComponentComm, BlockStateReplyIsStoredBeforeTheHook)
         codec.BuildParamMessageFrame (&m, &reply);
         return juce::Array<juce::MidiMessage> { m };
     });
-    panel.AddWatchedBlock (kAmp);
-    EXPECT_EQ (panel.GetWatchedBlockState (kAmp), -1);
+    panel.AddWatchedBlock ((int16_t) kAmp);
     panel.PollWatchedBlocks();
     ASSERT_TRUE (PanelRig::PumpUntil (panel, [&] { return panel.blockStates.size() == 1; }));
     EXPECT_EQ (panel.blockStates[0], std::make_pair ((int) kAmp, 0x21));
-    EXPECT_EQ (panel.GetWatchedBlockState (kAmp), 0x21);
+    const auto* entry = panel.GetWatchedBlocks().Find ((int16_t) kAmp);
+    ASSERT_NE (entry, nullptr);
+    EXPECT_EQ (entry->state, 0x21);
+    EXPECT_FALSE (entry->request.pending);
 
     panel.PollWatchedBlocks(); // answered: asked again at once
     EXPECT_EQ (panel.GetNumPending(), 1);
