@@ -55,13 +55,13 @@ struct RecordingPanel : public Vort3ComponentComm
     }
     void OnBlockData (int blockId, const BLOCK_DATA& data, const juce::MemoryBlock& raw) override
     {
-        blockData.push_back ({ blockId, data.values, raw.getSize() });
+        blockData.push_back ({ blockId, data.values, raw });
     }
     void OnBlockState (int blockId, int state) override { blockStates.push_back ({ blockId, state }); }
     void OnOtherReply (SysExTransaction&) override { ++otherReplies; }
 
     struct GRAPH { int effectId, curve; std::vector<float> points; };
-    struct BLOCK { int blockId; std::vector<int32_t> values; size_t rawBytes; };
+    struct BLOCK { int blockId; std::vector<int32_t> values; juce::MemoryBlock raw; };
 
     std::vector<PARAM_VALUE> values, action25, valueEx;
     std::vector<int> order;

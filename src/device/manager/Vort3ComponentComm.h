@@ -172,8 +172,10 @@ private:
     /** The reply's float, but for the device's per-preset level texts the number the
         text begins with, over 100. */
     static float ReplyValue (int effectId, int paramId, float value, const juce::String& text);
-    /** The integer position of the value for a list of the given type codes. */
-    int ScaledPosition (int effectId, int paramId, float value, std::initializer_list<int> typeCodes) const;
+    /** The list position of the value when the parameter's type is one of the codes; a
+        gated mix reads 1 from half up when asked for. */
+    int ScaledPosition (int effectId, int paramId, float value, std::initializer_list<int> typeCodes,
+                        bool gatedMix = false) const;
     static PARAM_VALUE MakeValue (int effectId, int paramId);
 
     juce::Array<SysExTransaction*> m_pending;

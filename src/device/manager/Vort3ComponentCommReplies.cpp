@@ -101,7 +101,8 @@ float Vort3ComponentComm::ReplyValue (int effectId, int paramId, float value, co
     return value;
 }
 
-int Vort3ComponentComm::ScaledPosition (int effectId, int paramId, float value, std::initializer_list<int> typeCodes) const
+int Vort3ComponentComm::ScaledPosition (int effectId, int paramId, float value, std::initializer_list<int> typeCodes,
+                                        bool gatedMix) const
 {
     if (m_effects == nullptr)
         return 0;
@@ -112,7 +113,7 @@ int Vort3ComponentComm::ScaledPosition (int effectId, int paramId, float value, 
     const int type = definition.GetValueKind();
     if (Contains (typeCodes, type))
         return RoundHalfAway (definition.lowLimit + ((double) definition.highLimit - definition.lowLimit) * value);
-    if (type == B_GMIX && Contains (typeCodes, B_GMIX))
+    if (type == B_GMIX && gatedMix)
         return value >= 0.5f ? 1 : 0;
     return 0;
 }
@@ -213,7 +214,7 @@ void Vort3ComponentComm::HandleSetParamReply (const juce::MidiMessage& reply)
     auto value = MakeValue (e, p);
     value.text = text;
     value.floatValue = ReplyValue (e, p, v, text);
-    value.intValue = ScaledPosition (e, p, v, { B_INT, B_INTXL, B_BYP1, B_BYP2, B_BYP3, B_GMIX });
+    value.intValue = ScaledPosition (e, p, v, { B_INT, B_INTXL, B_BYP1, B_BYP2, B_BYP3 }, true);
     OnParamValue (value);
 }
 
