@@ -52,6 +52,10 @@ Vort3ComponentComm::Vort3ComponentComm (const VORT3_COMM_SERVICES& services)
 
 Vort3ComponentComm::~Vort3ComponentComm()
 {
+    // A value still waiting holds a count of the shared polling pause; a closed panel
+    // must not keep the device's polling suspended for good.
+    ClearPendingSets (-1);
+
     if (m_transport != nullptr && ! m_pending.isEmpty())
     {
         m_transport->CancelTransactions (m_pending);

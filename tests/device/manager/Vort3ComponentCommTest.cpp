@@ -159,7 +159,8 @@ TEST (Vort3ComponentComm, BlockDataWithTwoOfThreeRepliesTimesOutWithItsCounts)
     auto* t = new SysExTransaction (Vort3ComponentComm::kTimeoutMs);
     ASSERT_TRUE (BuildRequestBlockData (*t, kAmp));
     ASSERT_NE (panel.QueueTransaction (t, Vort3ComponentComm::OWNER_ALERT_ON_TIMEOUT), nullptr);
-    ASSERT_TRUE (r.rig.Answered (1));
+    // The time-out counts from the last reply the transport took.
+    ASSERT_TRUE (WaitFor ([t] { return t->GetNumResponses() == 2; }));
     r.rig.Advance (3001);
     ASSERT_TRUE (PanelRig::PumpUntil (panel, [&] { return panel.GetNumPending() == 0; }));
 
@@ -336,4 +337,20 @@ TEST (Vort3ComponentComm, BlockStateReplyIsStoredBeforeTheHook)
 
     panel.PollWatchedBlocks(); // answered: asked again at once
     EXPECT_EQ (panel.GetNumPending(), 1);
+}
+
+// A panel closed while a value waited kept its count of the shared polling pause, and
+// polling stayed suspended until the application ended.
+TEST (Vort3ComponentComm, PanelDestroyedWithAWaitingValueGivesPollingBack)
+{
+    PanelRig r;
+    r.rig.emulator.SetReplyDelay (100, 100);
+    {
+        RecordingPanel panel (r.Services());
+        panel.SetParamValue (Set (kAmp, 3, kSetContinuous, 0.1f), true, nullptr);
+        panel.SetParamValue (Set (kAmp, 3, kSetContinuous, 0.2f), true, nullptr);
+        EXPECT_TRUE (r.config.IsPollingPaused());
+        ASSERT_TRUE (r.rig.Answered (1));
+    }
+    EXPECT_EQ (r.config.GetPollingPauseCount(), 0);
 }
