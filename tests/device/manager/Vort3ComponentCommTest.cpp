@@ -203,6 +203,7 @@ TEST (Vort3ComponentComm, TimedOutTrackedSetFreesItsSlotForTheWaitingValue)
 TEST (Vort3ComponentComm, PanelDestroyedWithATransactionInFlightLeaksNothing)
 {
     PanelRig r;
+    OrphanedTransactions::Collect(); // earlier tests' leftovers that are free to go
     const int heldBefore = OrphanedTransactions::GetNumHeld();
     r.rig.emulator.InjectFault (EMULATOR_FAULT_SILENCE, 1);
     {
@@ -217,7 +218,7 @@ TEST (Vort3ComponentComm, PanelDestroyedWithATransactionInFlightLeaksNothing)
     r.rig.Advance (3001); // the transport times out the one in flight and lets it go
     ASSERT_TRUE (WaitFor ([&] {
         OrphanedTransactions::Collect();
-        return OrphanedTransactions::GetNumHeld() == heldBefore;
+        return OrphanedTransactions::GetNumHeld() <= heldBefore;
     }));
     EXPECT_EQ (r.rig.transport.GetNumPendingTransactions(), 0);
     EXPECT_EQ (r.rig.emulator.GetNumReceived(), 1);
