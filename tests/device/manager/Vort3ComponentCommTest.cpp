@@ -278,6 +278,7 @@ TEST (Vort3ComponentComm, ControlChangeGoesOutOnTheSettingsChannelAndCompletesUn
     r.device.midiChannel = 5;
     panel.SendControlChange (7, 100);
     ASSERT_TRUE (PanelRig::PumpUntil (panel, [&] { return panel.otherReplies == 1; }));
+    ASSERT_TRUE (r.rig.Answered (1));
     const auto received = r.rig.emulator.GetReceived();
     ASSERT_EQ (received.size(), 1u);
     EXPECT_TRUE (received[0].isControllerOfType (7));
