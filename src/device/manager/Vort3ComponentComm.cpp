@@ -95,9 +95,17 @@ SysExTransaction* Vort3ComponentComm::Queue (const juce::MidiMessage& message, i
 {
     if (m_transport == nullptr)
         return nullptr;
-    auto* t = new SysExTransaction (message, kTimeoutMs);
+    auto t = std::make_unique<SysExTransaction> (message, kTimeoutMs);
     t->SetExpectedResponses (expected);
-    return QueueTransaction (t, 0);
+    return Adopt (std::move (t), 0);
+}
+
+SysExTransaction* Vort3ComponentComm::Adopt (std::unique_ptr<SysExTransaction> transaction, int32_t ownerFlags)
+{
+    auto* queued = QueueTransaction (transaction.get(), ownerFlags);
+    if (queued != nullptr)
+        transaction.release(); // the pending list, or with OWNER_KEEPS the caller, has it now
+    return queued;
 }
 
 SysExTransaction* Vort3ComponentComm::QueueTransaction (SysExTransaction* transaction, int32_t ownerFlags)
@@ -111,8 +119,6 @@ SysExTransaction* Vort3ComponentComm::QueueTransaction (SysExTransaction* transa
         // Refused (it is still held by the transport): it must not wait on the list for
         // a finish that never comes.
         m_pending.removeFirstMatchingValue (transaction);
-        if ((ownerFlags & OWNER_KEEPS) == 0)
-            delete transaction;
         return nullptr;
     }
     return transaction;
@@ -138,7 +144,7 @@ SysExTransaction* Vort3ComponentComm::SendRequest (const juce::MidiMessage& mess
 {
     if (m_transport == nullptr)
         return nullptr;
-    return QueueTransaction (new SysExTransaction (message, kTimeoutMs), ownerFlags);
+    return Adopt (std::make_unique<SysExTransaction> (message, kTimeoutMs), ownerFlags);
 }
 
 void Vort3ComponentComm::RequestParamValue (int e, int p)
@@ -235,13 +241,9 @@ void Vort3ComponentComm::RequestBlockData (int blockId)
 {
     if (m_transport == nullptr)
         return;
-    auto* t = new SysExTransaction (kTimeoutMs);
-    if (! BuildRequestBlockData (*t, blockId))
-    {
-        delete t;
-        return;
-    }
-    QueueTransaction (t, 0);
+    auto t = std::make_unique<SysExTransaction> (kTimeoutMs);
+    if (BuildRequestBlockData (*t, blockId))
+        Adopt (std::move (t), 0);
 }
 
 void Vort3ComponentComm::SendControlChange (int controller, int value)

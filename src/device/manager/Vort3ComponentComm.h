@@ -10,6 +10,7 @@
 
 #include <juce_data_structures/juce_data_structures.h>
 
+#include <memory>
 #include <vector>
 
 class EffectManager;
@@ -91,7 +92,8 @@ public:
     void SendControlChange (int controller, int value);
     SysExTransaction* SendMessage (const juce::MidiMessage& message);
     SysExTransaction* SendRequest (const juce::MidiMessage& message, int32_t ownerFlags);
-    /** Takes the caller's transaction; it is freed here unless the flags keep it. */
+    /** Queues the caller's transaction; once queued it is freed here unless the flags
+        keep it. Null, with the transaction still the caller's, when nothing was queued. */
     SysExTransaction* QueueTransaction (SysExTransaction* transaction, int32_t ownerFlags);
 
     // Parameter writes
@@ -153,6 +155,8 @@ private:
     };
 
     SysExTransaction* Queue (const juce::MidiMessage& message, int expected = 1);
+    /** Queues a transaction made here; freed again when it cannot be queued. */
+    SysExTransaction* Adopt (std::unique_ptr<SysExTransaction> transaction, int32_t ownerFlags);
     template <typename Build>
     SysExTransaction* Send (Build&& build);
     void SetParamSlot (const PARAM_SET& set, int slot, bool coalesce);

@@ -356,3 +356,16 @@ TEST (Vort3ComponentComm, PanelDestroyedWithAWaitingValueGivesPollingBack)
     }
     EXPECT_EQ (r.config.GetPollingPauseCount(), 0);
 }
+
+TEST (Vort3ComponentComm, TransactionTheTransportRefusesStaysTheCallers)
+{
+    EmulatorRig rig; // thread not started
+    VORT3_COMM_SERVICES s;
+    s.transport = &rig.transport;
+    RecordingPanel panel (s);
+    auto held = rig.Queue (DeviceRequest (0x08)); // already queued: the transport refuses it again
+    EXPECT_EQ (panel.QueueTransaction (held.get(), 0), nullptr);
+    EXPECT_EQ (panel.GetNumPending(), 0);
+    EXPECT_EQ (panel.QueueTransaction (nullptr, 0), nullptr);
+    EXPECT_TRUE (rig.transport.RemoveTransaction (held.get()));
+}
