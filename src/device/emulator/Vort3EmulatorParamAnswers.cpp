@@ -38,33 +38,6 @@ juce::MidiMessage Frame (const ParamMessageCodec& codec, const PARAM_MESSAGE& re
     return m;
 }
 
-// Sets store the new value with its text and answer both, as the device confirms a set.
-Replies AnswerSet (const juce::MidiMessage& request, VORT3_EMULATOR_STATE& s)
-{
-    ParamMessageCodec codec;
-    PARAM_MESSAGE asked {};
-    if (! ReadRequest (request, s, codec, asked))
-        return {};
-    auto reply = ReplyTo (asked);
-    if (s.blocks.count (asked.effectId) == 0)
-    {
-        reply.result = kResultNoBlock;
-        return { Frame (codec, reply) };
-    }
-
-    float value;
-    std::memcpy (&value, &asked.value, sizeof (value));
-    auto& stored = s.params[{ asked.effectId, asked.paramId }];
-    stored.value = value;
-    stored.text = GetVort3EmulatorDisplayText (value);
-
-    reply.value = asked.value;
-    const auto text = stored.text.toRawUTF8();
-    std::memcpy (reply.data, text, juce::jmin<size_t> (31, std::strlen (text)));
-    reply.dataLength = 32;
-    return { Frame (codec, reply) };
-}
-
 // Curve c of a block: 128 points rising to (c + 1) times the block's parameter 0.
 Replies AnswerGraphData (const juce::MidiMessage& request, VORT3_EMULATOR_STATE& s)
 {
@@ -111,15 +84,8 @@ Replies AnswerBlockData (const juce::MidiMessage& request, VORT3_EMULATOR_STATE&
 }
 } // namespace
 
-juce::String GetVort3EmulatorDisplayText (float value)
-{
-    return juce::String (value, 2);
-}
-
 void InstallVort3EmulatorParamAnswers (Vort3Emulator& emulator)
 {
-    for (const int action : { 9, 82 })
-        emulator.SetParamHandler (action, AnswerSet);
     emulator.SetParamHandler (35, AnswerGraphData);
     emulator.SetHandler (kRequestBlockData, AnswerBlockData);
 }

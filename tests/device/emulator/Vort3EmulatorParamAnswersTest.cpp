@@ -34,47 +34,6 @@ struct Vort3EmulatorParamAnswersTest : ::testing::Test, EmulatorRig
 };
 } // namespace
 
-TEST_F (Vort3EmulatorParamAnswersTest, SetIsStoredAndAnsweredWithItsText)
-{
-    for (const int action : { 9, 82 })
-    {
-        SCOPED_TRACE (action);
-        const float value = action == 9 ? 2.0f : 0.625f;
-        juce::MidiMessage set;
-        ASSERT_TRUE (codec.BuildParamAction (set, kAmp, 11, action, value));
-        const auto reply = Reply (set);
-
-        int e = 0, p = 0;
-        float v = 0;
-        juce::String text;
-        ASSERT_EQ (codec.ReadSetParamReply (&reply, e, p, v, text), 0);
-        EXPECT_EQ (e, kAmp);
-        EXPECT_EQ (p, 11);
-        EXPECT_FLOAT_EQ (v, value);
-        EXPECT_EQ (text, GetVort3EmulatorDisplayText (value));
-
-        juce::MidiMessage get;
-        ASSERT_TRUE (codec.BuildGetParamValue (get, kAmp, 11));
-        const auto answer = Reply (get);
-        char raw[32] = {};
-        ASSERT_EQ (codec.ReadParamValueReply (&answer, e, p, v, raw), 0);
-        EXPECT_FLOAT_EQ (v, value);
-        EXPECT_STREQ (raw, GetVort3EmulatorDisplayText (value).toRawUTF8());
-    }
-}
-
-TEST_F (Vort3EmulatorParamAnswersTest, SetOfAnUnknownBlockIsRefusedAndStoresNothing)
-{
-    juce::MidiMessage set;
-    ASSERT_TRUE (codec.BuildParamAction (set, 1000, 1, 9, 1.0f));
-    const auto reply = Reply (set);
-    int e = 0, p = 0;
-    float v = 0;
-    juce::String text;
-    EXPECT_NE (codec.ReadSetParamReply (&reply, e, p, v, text), 0);
-    EXPECT_EQ (emulator.GetState().params.count ({ 1000, 1 }), 0u);
-}
-
 TEST_F (Vort3EmulatorParamAnswersTest, GraphCurvesFollowTheBlockAndRefuseAFifthCurve)
 {
     emulator.WithState ([] (VORT3_EMULATOR_STATE& s) { s.params[{ kAmp, 0 }] = { 2.0f, "" }; });

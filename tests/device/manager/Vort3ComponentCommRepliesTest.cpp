@@ -114,7 +114,7 @@ TEST (Vort3ComponentCommReplies, SetThenQueryGivesTheSetValueWithItsText)
     for (const auto& v : panel.values)
     {
         EXPECT_FLOAT_EQ (v.floatValue, 0.375f);
-        EXPECT_EQ (v.text, GetVort3EmulatorDisplayText (0.375f));
+        EXPECT_EQ (v.text, "0.38"); // the emulator shows two decimals
     }
 }
 
