@@ -45,9 +45,6 @@ MidiProcessing::~MidiProcessing()
             if (t != nullptr)
                 Finish (*t, TRANSACTION_CANCELLED);
         }
-        // The one in flight as well: its requester is waiting for it just the same.
-        if (auto* t = std::exchange (m_inFlight, nullptr))
-            Finish (*t, t->GetState() == TRANSACTION_COMPLETE ? TRANSACTION_COMPLETE : TRANSACTION_CANCELLED);
     }
 
     m_ports.SetThreadToWake (nullptr);
