@@ -1,4 +1,5 @@
 #include "device/emulator/Vort3EmulatorAnswers.h"
+#include "device/emulator/Vort3EmulatorBlockAnswers.h"
 
 #include "device/emulator/Vort3EmulatorEditAnswers.h"
 #include "device/emulator/Vort3EmulatorParamAnswers.h"
@@ -146,4 +147,5 @@ void InstallVort3EmulatorAnswers (Vort3Emulator& emulator)
     InstallVort3EmulatorPresetAnswers (emulator);
     InstallVort3EmulatorEditAnswers (emulator);
     InstallVort3EmulatorParamAnswers (emulator);
+    InstallVort3EmulatorBlockAnswers (emulator);
 }
