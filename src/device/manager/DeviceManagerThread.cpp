@@ -1,0 +1,142 @@
+#include "device/manager/DeviceManagerThread.h"
+
+DeviceManagerThread::DeviceManagerThread (const DEVICE_INFO& info, const juce::String& name,
+                                          const DEVICE_THREAD_SERVICES& services)
+    : juce::Thread (name.isEmpty() ? juce::String ("DeviceManagerThread") : name),
+      m_midiProcessing (services.midiProcessing),
+      m_effectManager (services.effectManager),
+      m_blockLibrary (services.blockLibrary),
+      m_deviceManager (services.deviceManager),
+      m_config (services.config),
+      m_layoutManager (services.layoutManager),
+      m_deviceInfo (info)
+{
+    m_codec.SetModel (info.model);
+}
+
+DeviceManagerThread::~DeviceManagerThread()
+{
+    // The owner stops the thread first; this only catches an owner that did not.
+    stopThread (4000);
+}
+
+bool DeviceManagerThread::StartJob (int32_t kind, int32_t argument)
+{
+    if (isThreadRunning())
+        return false;
+    m_jobKind = kind;
+    m_jobArg = argument;
+    m_cancelRequested = false;
+    return startThread();
+}
+
+void DeviceManagerThread::SetStatusText (const juce::String& text)
+{
+    const juce::ScopedLock lock (m_statusTextLock);
+    m_statusText = text;
+}
+
+void DeviceManagerThread::GetStatusText (juce::String& out) const
+{
+    if (! isThreadRunning())
+    {
+        out = {};
+        return;
+    }
+    const juce::ScopedLock lock (m_statusTextLock);
+    out = m_statusText;
+}
+
+// ---- Published polling results ----------------------------------------------------------
+
+bool DeviceManagerThread::TakePublishedStatus (PRESET_STATUS& out)
+{
+    std::unique_lock<std::recursive_mutex> lock (m_pollDataLock, std::try_to_lock);
+    if (! lock.owns_lock())
+        return false;
+    out = m_publishedStatus;
+    return m_publishedStatusValid;
+}
+
+bool DeviceManagerThread::TakePublishedBlockStates (juce::Array<BLOCK_STATE>& out)
+{
+    std::unique_lock<std::recursive_mutex> lock (m_pollDataLock, std::try_to_lock);
+    if (! lock.owns_lock())
+        return false;
+    out.addArray (m_publishedBlockStates);
+    return true;
+}
+
+void DeviceManagerThread::SuspendStatusPolling (bool suspend)
+{
+    const std::lock_guard<std::recursive_mutex> lock (m_pollDataLock);
+    m_statusSuspended = suspend;
+}
+
+void DeviceManagerThread::SuspendBlockStatePolling (bool suspend)
+{
+    const std::lock_guard<std::recursive_mutex> lock (m_pollDataLock);
+    m_blockSuspended = suspend;
+}
+
+bool DeviceManagerThread::IsStatusPollingSuspended() const
+{
+    const std::lock_guard<std::recursive_mutex> lock (m_pollDataLock);
+    return m_statusSuspended;
+}
+
+bool DeviceManagerThread::IsBlockStatePollingSuspended() const
+{
+    const std::lock_guard<std::recursive_mutex> lock (m_pollDataLock);
+    return m_blockSuspended;
+}
+
+void DeviceManagerThread::SetPollIntervals (uint32_t statusMs, uint32_t blockMs)
+{
+    m_statusIntervalMs = statusMs;
+    m_blockIntervalMs = blockMs;
+}
+
+bool DeviceManagerThread::GetWorkingStatus (PRESET_STATUS& out) const
+{
+    const std::lock_guard<std::recursive_mutex> lock (m_statusLock);
+    out = m_status;
+    return m_statusValid;
+}
+
+// ---- Job inputs and results -------------------------------------------------------------
+
+void DeviceManagerThread::SetBatchParams (const juce::Array<int32_t>& presets, int32_t value, const PARAM_SET& param)
+{
+    if (isThreadRunning())
+        return;
+    m_batchPresets = presets;
+    m_batchValue = value;
+    m_batchParam = param;
+}
+
+void DeviceManagerThread::GetNames (juce::Array<NAME_ENTRY>& out, int first, int count) const
+{
+    if (isThreadRunning() || count < 1 || first < 0 || first + count > m_names.size())
+        return;
+    for (int i = first; i < first + count; ++i)
+        out.add (m_names.getReference (i));
+}
+
+void DeviceManagerThread::GetNamSlots (juce::Array<NAM_SLOT_INFO>& out) const
+{
+    if (! isThreadRunning())
+        out = m_namSlots;
+}
+
+void DeviceManagerThread::GetPresetNames (juce::StringArray& out) const
+{
+    if (! isThreadRunning())
+        out = m_presetNames;
+}
+
+void DeviceManagerThread::GetListingText (juce::String& out) const
+{
+    if (! isThreadRunning())
+        out = m_listingText;
+}
