@@ -165,6 +165,8 @@ public:
 protected:
     void run() override;
 
+    std::recursive_mutex& GetPollDataLock() { return m_pollDataLock; }
+
     /** Sends the request, waits and gives the first reply; false unless it completed. */
     bool RequestAndWait (const juce::MidiMessage& request, juce::MidiMessage& reply);
 
