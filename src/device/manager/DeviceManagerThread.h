@@ -109,7 +109,8 @@ public:
     /** Raises the soft cancel of one job; gives the flag's previous value. */
     bool RequestCancel() { return m_cancelRequested.exchange (true); }
     bool IsCancelRequested() const { return m_cancelRequested.load(); }
-    void SetStatusText (const juce::String& text);
+    /** Virtual so that a test can follow the texts a job goes through. */
+    virtual void SetStatusText (const juce::String& text);
     /** Empty once the thread has ended. */
     void GetStatusText (juce::String& out) const;
 
@@ -179,6 +180,7 @@ protected:
     void Run_ReadPresetNames();
     void Run_ReadCabNames();
     void Run_ReadNamModelNames();
+    void Run_LoadLibrary();
 
     MidiProcessing* m_midiProcessing = nullptr;
     EffectManager* m_effectManager = nullptr;

@@ -4,6 +4,7 @@
 #include "device/link/DeviceModelTables.h"
 #include "device/link/SysExUtils.h"
 #include "model/catalogue/EffectManager.h"
+#include "model/library/BlockLibraryManager.h"
 
 #include <cstring>
 #include <limits>
@@ -136,4 +137,19 @@ void DeviceManagerThread::Run_ReadNamModelNames()
         readSlot (count, record);
         keep (record);
     }
+}
+
+void DeviceManagerThread::Run_LoadLibrary()
+{
+    if (m_blockLibrary == nullptr)
+        return;
+    m_blockLibrary->ClearEntries();
+    m_blockLibrary->ClearBlockRefs();
+    m_blockLibrary->BeginLibraryScan();
+
+    static const char* const spinner[] = { "|", "/", "-", "\\" };
+    juce::String fileName;
+    int32_t result = 0;
+    for (int k = 0; m_blockLibrary->LoadNextBlockFile (fileName, result) && ! threadShouldExit(); ++k)
+        SetStatusText (juce::String ("Reading Library: ") + spinner[k % 4]);
 }

@@ -1,7 +1,11 @@
 #include "device/manager/DeviceManagerThread.h"
 
 #include "device/manager/BlockIds.h"
+#include "model/library/BlockLibraryManager.h"
+#include "model/library/Vort3BlockLibraryManager.h"
+#include "model/settings/Vort3GlobalConfiguration.h"
 #include "support/JobThreadRig.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -347,4 +351,77 @@ TEST (DeviceManagerThreadPolling, AStatusReplyOfAnotherLengthIsNotValid)
     working.preset = 9;
     EXPECT_FALSE (thread->GetWorkingStatus (working));
     EXPECT_EQ (working.preset, 0);
+}
+
+// ---- The library load ------------------------------------------------------------------
+
+namespace
+{
+/** Follows the status texts a job sets. */
+class RecordingThread final : public DeviceManagerThread
+{
+public:
+    using DeviceManagerThread::DeviceManagerThread;
+    ~RecordingThread() override { stopThread (4000); }
+    bool ShouldQueryParam (int, int) override { return true; }
+    void ReadCabNameLists (bool, bool) override {}
+    void ReadCabBankNames (int) override {}
+    void SetStatusText (const juce::String& text) override
+    {
+        {
+            const std::lock_guard<std::mutex> lock (m_textsLock);
+            m_texts.add (text);
+        }
+        DeviceManagerThread::SetStatusText (text);
+    }
+    juce::StringArray Texts()
+    {
+        const std::lock_guard<std::mutex> lock (m_textsLock);
+        return m_texts;
+    }
+
+private:
+    std::mutex m_textsLock;
+    juce::StringArray m_texts;
+};
+} // namespace
+
+TEST (DeviceManagerThread, LoadLibraryReadsEveryBlockFileWithASpinner)
+{
+    for (const int files : { 3, 5 })
+    {
+        TempFolder home;
+        const auto folder = home.Get().getChildFile ("Library");
+        folder.createDirectory();
+        for (int i = 0; i < files; ++i)
+        {
+            BlockLibraryEntry entry (10);
+            entry.SetDeviceVersion (16, 31, 4);
+            entry.SetName ("Amp " + juce::String (i));
+            entry.SetBlockData (juce::MemoryBlock ("\xF0\x01\xF7", 3), false);
+            ASSERT_TRUE (entry.WriteFile (folder.getChildFile ("amp" + juce::String (i) + ".blk").getFullPathName()));
+        }
+        Vort3GlobalConfiguration config (GlobalConfiguration::Folders::UnderHome (home.Get()));
+        config.m_blocksDefsDir = folder.getFullPathName() + "/";
+        BlockLibraryManager library;
+        library.SetConfiguration (&config);
+        library.AddSupportedModels (Vort3BlockLibraryManager::kConnectedModelRows);
+        library.SetDeviceVersion (16, 31, 4);
+        library.CreateEntry (12); // an entry from before the load goes
+
+        JobThreadRig jobs;
+        DEVICE_THREAD_SERVICES services;
+        services.midiProcessing = &jobs.rig.transport;
+        services.blockLibrary = &library;
+        RecordingThread thread (jobs.device.info, {}, services);
+        ASSERT_TRUE (JobThreadRig::Run (thread, DM_JOB_LOAD_LIBRARY, 0));
+
+        EXPECT_EQ (library.GetNumEntries(), files);
+        juce::StringArray expected ("Initializing...");
+        const char* spinner[] = { "|", "/", "-", "\\" };
+        for (int k = 0; k < files; ++k)
+            expected.add (juce::String ("Reading Library: ") + spinner[k % 4]);
+        EXPECT_EQ (thread.Texts(), expected);
+        EXPECT_EQ (jobs.rig.emulator.GetNumReceived(), 0);
+    }
 }
