@@ -97,12 +97,29 @@ void DeviceManagerThread::SetPollIntervals (uint32_t statusMs, uint32_t blockMs)
     m_blockIntervalMs = blockMs;
 }
 
+void DeviceManagerThread::PublishStatus (const PRESET_STATUS& status, bool valid)
+{
+    const std::lock_guard<std::recursive_mutex> lock (m_pollDataLock);
+    m_publishedStatus = status;
+    m_publishedStatusValid = valid;
+}
+
+void DeviceManagerThread::PublishBlockStates (const juce::Array<BLOCK_STATE>& states)
+{
+    const std::lock_guard<std::recursive_mutex> lock (m_pollDataLock);
+    m_publishedBlockStates = states;
+}
+
 bool DeviceManagerThread::GetWorkingStatus (PRESET_STATUS& out) const
 {
     const std::lock_guard<std::recursive_mutex> lock (m_statusLock);
     out = m_status;
     return m_statusValid;
 }
+
+bool DeviceManagerThread::ShouldQueryParam (int, int) { return true; }
+void DeviceManagerThread::ReadCabNameLists (bool, bool) {}
+void DeviceManagerThread::ReadCabBankNames (int) {}
 
 // ---- Job inputs and results -------------------------------------------------------------
 

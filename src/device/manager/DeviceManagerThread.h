@@ -156,17 +156,20 @@ public:
     /** Copies the working status under the status lock; its validity. */
     bool GetWorkingStatus (PRESET_STATUS& out) const;
 
-    // The model's part ---------------------------------------------------------------------
+    // The model's part; the base reads every parameter and no cab bank -----------------
     /** Whether the definition jobs read parameter p of effect type t. */
-    virtual bool ShouldQueryParam (int effectType, int paramIndex) = 0;
-    virtual void ReadCabNameLists (bool withUserBanks, bool withScratchpad) = 0;
+    virtual bool ShouldQueryParam (int effectType, int paramIndex);
+    virtual void ReadCabNameLists (bool withUserBanks, bool withScratchpad);
     /** Appends one entry per slot of the bank to the name list. */
-    virtual void ReadCabBankNames (int bank) = 0;
+    virtual void ReadCabBankNames (int bank);
 
 protected:
     void run() override;
 
     std::recursive_mutex& GetPollDataLock() { return m_pollDataLock; }
+    /** Replaces the published records under the poll-data lock. */
+    void PublishStatus (const PRESET_STATUS& status, bool valid);
+    void PublishBlockStates (const juce::Array<BLOCK_STATE>& states);
 
     /** Sends the request, waits and gives the first reply; false unless it completed. */
     bool RequestAndWait (const juce::MidiMessage& request, juce::MidiMessage& reply);
