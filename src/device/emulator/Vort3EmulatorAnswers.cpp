@@ -1,6 +1,7 @@
 #include "device/emulator/Vort3EmulatorAnswers.h"
 
 #include "device/emulator/Vort3EmulatorCatalogue.h"
+#include "device/emulator/Vort3EmulatorPresetAnswers.h"
 
 #include "device/link/ParamMessageCodec.h"
 #include "device/manager/BlockIds.h"
@@ -140,5 +141,8 @@ void InstallVort3EmulatorAnswers (Vort3Emulator& emulator)
     for (const auto function : kDumpFunctions)
         emulator.SetHandler (function, AcknowledgeDumpMessage);
 
+    // Whole presets: replaces the plain acknowledgement of the preset dump messages.
+    InstallVort3EmulatorPresetAnswers (emulator);
+    // Block states, definitions, value names and the name lists.
     InstallVort3EmulatorCatalogue (emulator);
 }

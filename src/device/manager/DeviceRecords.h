@@ -76,3 +76,9 @@ struct PARAM_SET
     int32_t action = 0;
     float value = 0.0f;
 };
+
+/** The firmware tests of every family: the device is of the model and its major number is above. */
+inline bool IsModelFirmwareAbove (const DEVICE_INFO& info, uint8_t model, uint32_t major)
+{
+    return info.model == model && FirmwareMajor (info) > major;
+}
