@@ -37,6 +37,13 @@ struct FakeJobQueries final : public DeviceJobQueries
     bool HasExtendedLegacyBank() override { return valid && AtLeast (17, 1); }
     int GetNamSlotCount() override { return valid ? GetPlenixCabSlots (info, caps) : 0; }
     bool CanInstallNamModels() override { return valid && IsFirmwareAbove32 (info); }
+    bool GetCurrentPreset (int32_t& preset) const override
+    {
+        if (! currentPresetKnown)
+            return false;
+        preset = currentPreset;
+        return true;
+    }
 
     bool AtLeast (uint32_t major, uint32_t minor) const
     {
@@ -47,4 +54,6 @@ struct FakeJobQueries final : public DeviceJobQueries
     DEVICE_INFO info;
     DEVICE_CAPS caps;
     bool valid = true;
+    bool currentPresetKnown = true;
+    int32_t currentPreset = 0;
 };

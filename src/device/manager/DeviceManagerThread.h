@@ -77,6 +77,8 @@ public:
     virtual bool HasExtendedLegacyBank() = 0;
     virtual int GetNamSlotCount() = 0;
     virtual bool CanInstallNamModels() = 0;
+    /** The current preset as the device manager last polled it; false when unknown. */
+    virtual bool GetCurrentPreset (int32_t& preset) const = 0;
 };
 
 /** The shared services a job thread uses; none is owned, any may be null. */
@@ -148,6 +150,8 @@ public:
     /** Action 1, at most two attempts; the record is untouched unless one succeeded. */
     bool ReadBlockState (int blockId, BLOCK_STATE& state);
     bool SendMessagesAndWait (const juce::MemoryBlock& image);
+    /** Action 39; true when the device accepted it. */
+    bool ChangePresetAndWait (int preset);
     void StoreParamDefinition (const juce::MidiMessage& reply);
     void StoreBlockString (const juce::MidiMessage& reply);
 
@@ -184,6 +188,7 @@ protected:
     void Run_ReadCabNames();
     void Run_ReadNamModelNames();
     void Run_LoadLibrary();
+    void Run_ListPresetSceneNames();
 
     MidiProcessing* m_midiProcessing = nullptr;
     EffectManager* m_effectManager = nullptr;

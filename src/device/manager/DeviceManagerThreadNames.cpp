@@ -3,8 +3,11 @@
 
 #include "device/link/DeviceModelTables.h"
 #include "device/link/SysExUtils.h"
+#include "device/manager/CabSlots.h"
 #include "model/catalogue/EffectManager.h"
 #include "model/library/BlockLibraryManager.h"
+#include "model/settings/GlobalConfiguration.h"
+#include "skin/GeneralHelpers.h"
 
 #include <cstring>
 #include <limits>
@@ -27,6 +30,14 @@ void SetNamName (NAM_SLOT_INFO& slot, const char* text)
 {
     std::memset (slot.name, 0, kNamNameLength);
     std::memcpy (slot.name, text, juce::jmin (kNamNameLength, std::strlen (text)));
+}
+
+/** A 32-byte name of the status: bytes of 0x80 and above as blanks, trimmed. */
+juce::String StatusText (const char* field)
+{
+    uint8_t clean[33] = {};
+    ReplaceNonAscii (reinterpret_cast<const uint8_t*> (field), 32, clean);
+    return juce::String (reinterpret_cast<const char*> (clean), strnlen (reinterpret_cast<const char*> (clean), 32)).trim();
 }
 
 juce::String NamNameText (const NAM_SLOT_INFO& slot)
@@ -152,4 +163,42 @@ void DeviceManagerThread::Run_LoadLibrary()
     int32_t result = 0;
     for (int k = 0; m_blockLibrary->LoadNextBlockFile (fileName, result) && ! threadShouldExit(); ++k)
         SetStatusText (juce::String ("Reading Library: ") + spinner[k % 4]);
+}
+
+void DeviceManagerThread::Run_ListPresetSceneNames()
+{
+    DEVICE_CAPS caps;
+    const bool haveCaps = m_deviceManager != nullptr && m_deviceManager->GetDeviceLimits (caps);
+    const int count = GetNumPresets (m_deviceInfo, haveCaps ? &caps : nullptr);
+    const int offset = m_config != nullptr ? m_config->m_presetNumberOffset : 0;
+    m_listingText = {};
+
+    int32_t startingPreset = 0;
+    bool ok = haveCaps && m_deviceManager->GetCurrentPreset (startingPreset);
+    const char* const numberFormat = haveCaps && PresetCountOf (caps) >= 1000 ? "%04d: " : "%03d: ";
+
+    for (int d = 0; d < count && ! threadShouldExit(); ++d)
+    {
+        SetStatusText (juce::String::formatted ("Reading preset-scene names %0.3d (%d of %d)...", offset + d, d + 1, count));
+        if (! ok)
+            continue; // the rest of the list only shows its progress
+        ok = ChangePresetAndWait (d);
+        if (ok && ! threadShouldExit())
+            ok = ReadPresetStatus (true);
+        if (! ok || threadShouldExit())
+            continue;
+
+        PRESET_STATUS status;
+        GetWorkingStatus (status);
+        const auto name = StatusText (status.name);
+        if (name == "<EMPTY>")
+            continue;
+        m_listingText << juce::String::formatted (numberFormat, offset + status.preset) << name << "\n";
+        for (int s = 0; s < 8; ++s)
+            if (const auto scene = StatusText (status.sceneNames[s]); scene.isNotEmpty())
+                m_listingText << juce::String::formatted ("\t%d: ", s + 1) << scene << "\n";
+    }
+
+    if (ok && ! threadShouldExit())
+        ChangePresetAndWait (startingPreset);
 }

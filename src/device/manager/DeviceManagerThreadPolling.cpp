@@ -31,6 +31,7 @@ void DeviceManagerThread::run()
         case DM_JOB_READ_CAB_NAMES:          Run_ReadCabNames(); break;
         case DM_JOB_READ_NAM_MODEL_NAMES:    Run_ReadNamModelNames(); break;
         case DM_JOB_LOAD_LIBRARY:            Run_LoadLibrary(); break;
+        case DM_JOB_LIST_PRESET_SCENE_NAMES: Run_ListPresetSceneNames(); break;
         default:                             break; // 0, 6, the idle job and the jobs of later work
     }
 }

@@ -118,6 +118,13 @@ bool DeviceManagerThread::GetParamTextAndWait (int effectId, int paramId, float&
     return true;
 }
 
+bool DeviceManagerThread::ChangePresetAndWait (int preset)
+{
+    juce::MidiMessage request, reply;
+    return m_codec.BuildChangePreset (request, preset) && RequestAndWait (request, reply)
+           && m_codec.ReadChangePresetReply (&reply) == 0;
+}
+
 bool DeviceManagerThread::ReadBlockState (int blockId, BLOCK_STATE& state)
 {
     for (int attempt = 0; attempt < 2 && ! threadShouldExit(); ++attempt)

@@ -446,3 +446,92 @@ TEST (Vort3DeviceManagerThread, NoNamNamesBeforeFirmware33AndUnknownForASilentSl
     EXPECT_STREQ (slots[0].name, "<UNKNOWN>");
     EXPECT_TRUE (std::isnan (slots[0].values[0]));
 }
+
+// ---- The preset and scene listing ------------------------------------------------------
+
+namespace
+{
+/** A device of four presets that changes preset on action 39 and reports it on 46. */
+void AnswerPresetWalk (Vort3Emulator& emulator, std::shared_ptr<std::atomic<int>> current,
+                       std::shared_ptr<std::atomic<int>> refuseFrom)
+{
+    emulator.SetParamHandler (39, [current, refuseFrom] (const juce::MidiMessage& request, VORT3_EMULATOR_STATE&) {
+        ParamMessageCodec codec;
+        auto r = std::make_unique<PARAM_MESSAGE>();
+        codec.ReadParamMessage (&request, r.get());
+        r->result = r->value >= refuseFrom->load() ? 1 : 0;
+        if (r->result == 0)
+            current->store (r->value);
+        juce::MidiMessage m;
+        codec.BuildParamMessageFrame (&m, r.get());
+        return juce::Array<juce::MidiMessage> { m };
+    });
+    emulator.SetParamHandler (46, [current] (const juce::MidiMessage& request, VORT3_EMULATOR_STATE&) {
+        ParamMessageCodec codec;
+        auto r = std::make_unique<PARAM_MESSAGE>();
+        codec.ReadParamMessage (&request, r.get());
+        PRESET_STATUS s;
+        s.preset = current->load();
+        const char* names[] = { "Clean  ", "<EMPTY>", "Lead\xE9", "Solo" };
+        std::strcpy (s.name, names[s.preset % 4]);
+        std::strcpy (s.sceneNames[0], "Verse");
+        std::strcpy (s.sceneNames[2], "   ");
+        std::strcpy (s.sceneNames[7], "Outro");
+        r->dataLength = (int) sizeof (s);
+        std::memcpy (r->data, &s, sizeof (s));
+        juce::MidiMessage m;
+        codec.BuildParamMessageFrame (&m, r.get());
+        return juce::Array<juce::MidiMessage> { m };
+    });
+}
+} // namespace
+
+TEST (Vort3DeviceManagerThread, ThePresetAndSceneListingSkipsEmptyPresetsAndBlankScenes)
+{
+    JobThreadRig jobs (20, 0, 4);
+    auto current = std::make_shared<std::atomic<int>> (2);
+    auto refuseFrom = std::make_shared<std::atomic<int>> (1000);
+    AnswerPresetWalk (jobs.rig.emulator, current, refuseFrom);
+    jobs.device.currentPreset = 2;
+    auto thread = jobs.MakeThread();
+    ASSERT_TRUE (JobThreadRig::Run (*thread, DM_JOB_LIST_PRESET_SCENE_NAMES, 0));
+
+    juce::String listing;
+    thread->GetListingText (listing);
+    const juce::String scenes ("\t1: Verse\n\t8: Outro\n");
+    EXPECT_EQ (listing, "000: Clean\n" + scenes + "002: Lead\n" + scenes + "003: Solo\n" + scenes);
+    EXPECT_EQ (jobs.ReceivedValues (39), (std::vector<int> { 0, 1, 2, 3, 2 }));
+    EXPECT_EQ (current->load(), 2);
+}
+
+TEST (Vort3DeviceManagerThread, AFailedPresetChangeEndsTheListingsTraffic)
+{
+    JobThreadRig jobs (20, 0, 4);
+    auto current = std::make_shared<std::atomic<int>> (0);
+    auto refuseFrom = std::make_shared<std::atomic<int>> (1);
+    AnswerPresetWalk (jobs.rig.emulator, current, refuseFrom);
+    jobs.device.currentPreset = 3;
+    auto thread = jobs.MakeThread();
+    ASSERT_TRUE (JobThreadRig::Run (*thread, DM_JOB_LIST_PRESET_SCENE_NAMES, 0));
+    EXPECT_EQ (jobs.ReceivedValues (39), (std::vector<int> { 0, 1 })); // no way back either
+    EXPECT_EQ (jobs.Received (46).size(), 1u);
+
+    JobThreadRig unknown (20, 0, 4);
+    unknown.device.currentPresetKnown = false;
+    auto idle = unknown.MakeThread();
+    ASSERT_TRUE (JobThreadRig::Run (*idle, DM_JOB_LIST_PRESET_SCENE_NAMES, 0));
+    EXPECT_EQ (unknown.rig.emulator.GetNumReceived(), 0);
+}
+
+TEST (Vort3DeviceManagerThread, ListingNumbersHaveFourDigitsOnTheLargerDevice)
+{
+    JobThreadRig jobs (20, 0, 1024);
+    auto current = std::make_shared<std::atomic<int>> (0);
+    auto refuseFrom = std::make_shared<std::atomic<int>> (1);
+    AnswerPresetWalk (jobs.rig.emulator, current, refuseFrom);
+    auto thread = jobs.MakeThread();
+    ASSERT_TRUE (JobThreadRig::Run (*thread, DM_JOB_LIST_PRESET_SCENE_NAMES, 0));
+    juce::String listing;
+    thread->GetListingText (listing);
+    EXPECT_TRUE (listing.startsWith ("0000: Clean\n")) << listing;
+}
