@@ -1,6 +1,7 @@
 #include "device/emulator/Vort3EmulatorAnswers.h"
 
 #include "device/emulator/Vort3EmulatorCatalogue.h"
+#include "device/emulator/Vort3EmulatorEditAnswers.h"
 #include "device/emulator/Vort3EmulatorPresetAnswers.h"
 
 #include "device/link/ParamMessageCodec.h"
@@ -143,6 +144,7 @@ void InstallVort3EmulatorAnswers (Vort3Emulator& emulator)
 
     // Whole presets: replaces the plain acknowledgement of the preset dump messages.
     InstallVort3EmulatorPresetAnswers (emulator);
-    // Block states, definitions, value names and the name lists.
+    InstallVort3EmulatorEditAnswers (emulator);
+    // Parameter definitions, value names and the cab and NAM model names.
     InstallVort3EmulatorCatalogue (emulator);
 }

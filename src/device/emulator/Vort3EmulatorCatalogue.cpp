@@ -12,9 +12,9 @@ namespace
 {
 using Replies = juce::Array<juce::MidiMessage>;
 
-constexpr int kBlockState = 1, kParamInfo = 28, kBlockString = 31, kPresetName = 42, kCabName = 75,
-              kNamModelName = 136;
+constexpr int kParamInfo = 28, kBlockString = 31, kCabName = 75, kNamModelName = 136;
 constexpr int kRefused = 1;
+constexpr int kNamPlayerType = 60;
 
 uint32_t Bits (int kind, int units, int precision)
 {
@@ -142,23 +142,6 @@ int TypeOfKnownBlock (const VORT3_EMULATOR_STATE& s, int blockId)
     return it != s.blocks.end() ? it->second.effectType : -1;
 }
 
-Replies AnswerBlockState (const juce::MidiMessage& request, VORT3_EMULATOR_STATE& s)
-{
-    PARAM_MESSAGE asked;
-    if (! ReadRequest (request, s.model, asked))
-        return {};
-    const auto it = s.blocks.find (asked.effectId);
-    if (it == s.blocks.end())
-        return Refuse (s.model, asked);
-    BLOCK_STATE state {};
-    state.words[0] = (uint32_t) asked.effectId;
-    state.words[4] = (uint32_t) it->second.channel;
-    state.words[5] = it->second.bypassed ? 1u : 0u;
-    state.words[6] = (uint32_t) GetChannelCount (it->second.effectType);
-    state.words[7] = (uint32_t) GetVort3EmulatorParamCount (it->second.effectType);
-    return Reply (s.model, asked, 0, 0, &state, (int) sizeof (state));
-}
-
 Replies AnswerParamInfo (const juce::MidiMessage& request, VORT3_EMULATOR_STATE& s)
 {
     PARAM_MESSAGE asked;
@@ -183,18 +166,6 @@ Replies AnswerBlockString (const juce::MidiMessage& request, VORT3_EMULATOR_STAT
         return Refuse (s.model, asked);
     uint8_t field[32];
     TextField (name, field);
-    return Reply (s.model, asked, 0, asked.value, field, 32);
-}
-
-Replies AnswerPresetName (const juce::MidiMessage& request, VORT3_EMULATOR_STATE& s)
-{
-    PARAM_MESSAGE asked;
-    if (! ReadRequest (request, s.model, asked))
-        return {};
-    if (asked.value < 0 || asked.value >= (int) s.caps[4])
-        return Refuse (s.model, asked);
-    uint8_t field[32];
-    TextField (GetVort3EmulatorPresetName (asked.value), field);
     return Reply (s.model, asked, 0, asked.value, field, 32);
 }
 
@@ -235,6 +206,13 @@ bool GetVort3EmulatorParam (int effectType, int paramId, VORT3_EMULATOR_PARAM& o
 {
     if (paramId < 0 || paramId >= GetVort3EmulatorParamCount (effectType))
         return false;
+    // The model selector of the NAM player lists the NAM model names, which the editor
+    // reads as a list of their own (block 206, parameter 0).
+    if (effectType == kNamPlayerType && paramId == 0)
+    {
+        out = Param (B_INT, B_NONE, 0, 0.0f, 255.0f, false, false);
+        return true;
+    }
     const auto name = ShortName (effectType, paramId);
     if (name.isNotEmpty())
         return NamedParam (name, effectType, paramId, out);
@@ -289,10 +267,8 @@ juce::MemoryBlock BuildVort3EmulatorDefinition (int effectType, int paramId, con
 
 void InstallVort3EmulatorCatalogue (Vort3Emulator& emulator)
 {
-    emulator.SetParamHandler (kBlockState, AnswerBlockState);
     emulator.SetParamHandler (kParamInfo, AnswerParamInfo);
     emulator.SetParamHandler (kBlockString, AnswerBlockString);
-    emulator.SetParamHandler (kPresetName, AnswerPresetName);
     emulator.SetParamHandler (kCabName, AnswerCabName);
     emulator.SetParamHandler (kNamModelName, AnswerNamModelName);
 }

@@ -3,8 +3,8 @@
 #include "device/emulator/Vort3Emulator.h"
 #include "device/manager/DeviceRecords.h"
 
-/*  The emulated device's effect catalogue: what it answers about its blocks (their
-    state with the parameter count, every parameter definition, the value names of
+/*  The emulated device's effect catalogue: what it answers about its blocks (the
+    parameter count of their state, every parameter definition, the value names of
     list parameters) and its name lists (presets, cab slots, NAM model slots). The
     content is fixed, made from the family tables and the layouts' parameter names,
     so tests and benchmarks can compute what a read must give. Pure functions of
@@ -57,5 +57,7 @@ int GetVort3EmulatorNamSlotCount (const VORT3_EMULATOR_STATE& state);
 /** The 272-byte record of slot `slot`; false for a slot the device lacks. */
 bool GetVort3EmulatorNamSlot (const VORT3_EMULATOR_STATE& state, int slot, NAM_SLOT_INFO& out);
 
-/** Registers the answers to actions 1, 28, 31, 42, 75 and 136. */
+/** Registers the answers to actions 28, 31, 75 and 136; the block states (action 1)
+    report GetVort3EmulatorParamCount and the preset names (action 42) come from
+    GetVort3EmulatorPresetName for every preset not stored since. */
 void InstallVort3EmulatorCatalogue (Vort3Emulator& emulator);

@@ -123,6 +123,12 @@ void DeviceManagerThread::ReadCabBankNames (int) {}
 
 // ---- Job inputs and results -------------------------------------------------------------
 
+void DeviceManagerThread::SetConnections (const juce::Array<GRID_CONNECTION>& connections)
+{
+    if (! isThreadRunning())
+        m_connections = connections;
+}
+
 void DeviceManagerThread::SetBatchParams (const juce::Array<int32_t>& presets, int32_t value, const PARAM_SET& param)
 {
     if (isThreadRunning())

@@ -2,6 +2,7 @@
 
 #include "device/link/ParamMessageCodec.h"
 #include "device/manager/DeviceRecords.h"
+#include "device/manager/PresetStateMachine.h"
 
 #include <juce_core/juce_core.h>
 
@@ -130,6 +131,7 @@ public:
     void SetPollIntervals (uint32_t statusMs, uint32_t blockMs);
 
     // Job inputs and results: ignored while the thread runs ------------------------------
+    void SetConnections (const juce::Array<GRID_CONNECTION>& connections);
     void SetBatchParams (const juce::Array<int32_t>& presets, int32_t value, const PARAM_SET& param);
     /** Appends entries first .. first + count - 1 when all of them exist. */
     void GetNames (juce::Array<NAME_ENTRY>& out, int first, int count) const;
@@ -210,6 +212,7 @@ protected:
     std::recursive_mutex m_blockStateLock;
     juce::Array<BLOCK_STATE> m_blockStates;
 
+    juce::Array<GRID_CONNECTION> m_connections;
     juce::StringArray m_presetNames;
     juce::Array<NAME_ENTRY> m_names;
     juce::Array<NAM_SLOT_INFO> m_namSlots;

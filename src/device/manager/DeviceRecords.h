@@ -68,6 +68,12 @@ static_assert (sizeof (NAM_SLOT_INFO) == 272, "the device sends 272 bytes");
 /** Major firmware number with the beta bit cleared, as every comparison takes it. */
 inline uint32_t FirmwareMajor (const DEVICE_INFO& info) { return info.major & ~0x40u; }
 
+/** The firmware tests of every family: the device is of the model and its major number is above. */
+inline bool IsModelFirmwareAbove (const DEVICE_INFO& info, uint8_t model, uint32_t major)
+{
+    return info.model == model && FirmwareMajor (info) > major;
+}
+
 /** One parameter write: of a panel's set or a batch set. */
 struct PARAM_SET
 {
@@ -76,9 +82,3 @@ struct PARAM_SET
     int32_t action = 0;
     float value = 0.0f;
 };
-
-/** The firmware tests of every family: the device is of the model and its major number is above. */
-inline bool IsModelFirmwareAbove (const DEVICE_INFO& info, uint8_t model, uint32_t major)
-{
-    return info.model == model && FirmwareMajor (info) > major;
-}

@@ -277,17 +277,18 @@ TEST (Vort3DeviceManagerThread, PresetNamesFillTheListAndTheCatalogueInPresetOrd
     auto thread = jobs.MakeThread();
     ASSERT_TRUE (JobThreadRig::Run (*thread, DM_JOB_READ_PRESET_NAMES, 0));
 
+    // The device space-fills its 32-byte names; preset 0 is the edit buffer's.
     juce::StringArray expected;
     for (int p = 0; p < 512; ++p)
-        expected.add (GetVort3EmulatorPresetName (p));
+        expected.add ((p == 0 ? juce::String ("New Preset") : GetVort3EmulatorPresetName (p)).paddedRight (' ', 32));
     juce::StringArray names;
     thread->GetPresetNames (names);
     EXPECT_EQ (names, expected);
     EXPECT_EQ (jobs.catalogue.GetValueList (1, 0xFFFF)->GetStrings(), expected);
     EXPECT_EQ (jobs.ReceivedValues (kPresetName), Range (0, 512));
-    EXPECT_TRUE (expected.contains ("<EMPTY>"));
-    EXPECT_TRUE (expected.contains (juce::CharPointer_UTF8 ("Cr\xc3\xa8me Br\xc3\xbbl\xc3\xa9" "e 3")));
-    EXPECT_EQ (expected[5].length(), 32);
+    EXPECT_EQ (names[8].trimEnd(), "<EMPTY>");
+    EXPECT_EQ (names[3].trimEnd(), juce::String (juce::CharPointer_UTF8 ("Cr\xc3\xa8me Br\xc3\xbbl\xc3\xa9" "e 3")));
+    EXPECT_EQ (GetVort3EmulatorPresetName (5).length(), 32);
 }
 
 TEST (Vort3DeviceManagerThread, TheScratchpadBankGoesToTheNameListOnly)
