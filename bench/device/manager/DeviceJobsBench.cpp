@@ -1,17 +1,25 @@
-// Start-up reads against the emulated device: every parameter definition and value
-// name, then the preset, cab and NAM model names, as the job threads read them. The
-// 1 ms reply delay gives an idea of the time against a real device.
-#include "device/emulator/Vort3EmulatorCatalogue.h"
+// Start-up reads against the emulated device, as the device manager runs them: the
+// definitions with the preset and cab names ("Query All Param Definitions"), then the
+// NAM model names. The tick is called as fast as it returns; the application's 33 ms
+// tick adds about 33 ms per operation step on top. The 1 ms reply delay gives an idea
+// of the time against a real device.
 #include "device/emulator/Vort3EmulatorPortBackend.h"
 #include "device/link/MidiProcessing.h"
-#include "device/manager/Vort3DeviceManagerThread.h"
+#include "device/manager/MidiProcessingTransport.h"
+#include "device/manager/Vort3DeviceManager.h"
 #include "model/catalogue/Vort3EffectManager.h"
-#include "../../../tests/support/FakeJobQueries.h"
 
 #include <benchmark/benchmark.h>
+#include <juce_events/juce_events.h>
 
 namespace
 {
+struct BenchManager final : Vort3DeviceManager
+{
+    using Vort3DeviceManager::Vort3DeviceManager;
+    void QueueNamModelNames() { QueueOperation (&m_opRefreshNamModels); }
+};
+
 struct Rig
 {
     Rig()
@@ -21,43 +29,54 @@ struct Rig
             s.firmwareMinor = 3;
             s.caps[4] = 1024;
         });
-        device.From (emulator.GetState());
         transport.RefreshPortLists();
         transport.OpenPortsByName (Vort3EmulatorPortBackend::kPortName, Vort3EmulatorPortBackend::kPortName, true);
+        services.transport = &link;
+        services.effectManager = &catalogue;
+        manager = std::make_unique<BenchManager> (services, &transport);
+        manager->AddDeviceDescriptor ({ 16, 3, 2, 0 });
+        manager->Resync();
+        RunToIdle();
     }
 
-    bool RunJob (int32_t kind, int32_t argument)
+    ~Rig()
     {
-        DEVICE_THREAD_SERVICES services;
-        services.midiProcessing = &transport;
-        services.effectManager = &catalogue;
-        services.deviceManager = &device;
-        Vort3DeviceManagerThread thread (device.info, {}, services);
-        if (! thread.StartJob (kind, argument))
-            return false;
-        while (thread.isThreadRunning())
-            juce::Thread::sleep (1);
-        return true;
+        manager.reset();
+        transport.Stop();
+    }
+
+    void RunToIdle()
+    {
+        while (manager->GetNumQueuedOperations() > 0 || manager->IsNotificationPending())
+        {
+            if (manager->TakeNotificationPending())
+                manager->sendSynchronousChangeMessage();
+            manager->ProcessOperations (false);
+            juce::Thread::yield();
+        }
     }
 
     Vort3EmulatorPortBackend backend;
     Vort3Emulator& emulator = backend.GetEmulator();
     MidiProcessing transport { backend };
+    MidiProcessingTransport link { transport };
     Vort3EffectManager catalogue;
-    FakeJobQueries device;
+    DEVICE_MANAGER_SERVICES services;
+    std::unique_ptr<BenchManager> manager;
 };
 
 void ReadEverything (benchmark::State& state, int replyDelayMs)
 {
+    static juce::ScopedJuceInitialiser_GUI juce; // the device manager broadcasts on the message thread
     Rig rig;
     rig.emulator.SetReplyDelay (replyDelayMs, replyDelayMs);
     for (auto _ : state)
     {
         rig.emulator.ClearRecords();
-        const bool ok = rig.RunJob (DM_JOB_READ_BLOCK_DEFINITIONS, 0) && rig.RunJob (DM_JOB_READ_PRESET_NAMES, 0)
-                        && rig.RunJob (DM_JOB_READ_CAB_NAMES, -1) && rig.RunJob (DM_JOB_READ_NAM_MODEL_NAMES, 0);
-        if (! ok)
-            state.SkipWithError ("a job did not start");
+        if (! rig.manager->QueryAllParamDefinitions())
+            state.SkipWithError ("the definitions read was refused");
+        rig.manager->QueueNamModelNames();
+        rig.RunToIdle();
     }
     state.counters["transactions"] = rig.emulator.GetNumReceived();
 }
