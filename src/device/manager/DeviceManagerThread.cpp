@@ -1,5 +1,7 @@
 #include "device/manager/DeviceManagerThread.h"
 
+#include "model/library/BlockLibraryEntry.h"
+
 DeviceManagerThread::DeviceManagerThread (const DEVICE_INFO& info, const juce::String& name,
                                           const DEVICE_THREAD_SERVICES& services)
     : juce::Thread (name.isEmpty() ? juce::String ("DeviceManagerThread") : name),
@@ -144,6 +146,35 @@ void DeviceManagerThread::GetNames (juce::Array<NAME_ENTRY>& out, int first, int
         return;
     for (int i = first; i < first + count; ++i)
         out.add (m_names.getReference (i));
+}
+
+void DeviceManagerThread::SetPasteEntry (const BlockLibraryEntry* entry)
+{
+    if (isThreadRunning())
+        return;
+    m_blockEntries.clear();
+    if (entry != nullptr)
+    {
+        auto* copy = m_blockEntries.add (new BlockLibraryEntry (0));
+        *copy = *entry;
+    }
+}
+
+void DeviceManagerThread::GetFirstBlockEntry (BlockLibraryEntry& out) const
+{
+    if (! isThreadRunning() && ! m_blockEntries.isEmpty())
+        out = *m_blockEntries.getFirst();
+}
+
+void DeviceManagerThread::AppendBlockEntries (juce::OwnedArray<BlockLibraryEntry>& out) const
+{
+    if (isThreadRunning())
+        return;
+    for (const auto* entry : m_blockEntries)
+    {
+        auto* copy = out.add (new BlockLibraryEntry (0));
+        *copy = *entry;
+    }
 }
 
 void DeviceManagerThread::GetNamSlots (juce::Array<NAM_SLOT_INFO>& out) const

@@ -15,6 +15,7 @@ class EffectManager;
 class GlobalConfiguration;
 class EffectLayoutManager;
 class BlockLibraryManager;
+class BlockLibraryEntry;
 
 /** Job kinds a device job thread runs, one per start. */
 enum DM_JOB : int32_t
@@ -135,6 +136,12 @@ public:
     void SetBatchParams (const juce::Array<int32_t>& presets, int32_t value, const PARAM_SET& param);
     /** Appends entries first .. first + count - 1 when all of them exist. */
     void GetNames (juce::Array<NAME_ENTRY>& out, int first, int count) const;
+    /** Replaces the paste input by a copy of the entry (none for null). */
+    void SetPasteEntry (const BlockLibraryEntry* entry);
+    /** Copies the first block entry into out, when there is one. */
+    void GetFirstBlockEntry (BlockLibraryEntry& out) const;
+    /** Appends a copy of every block entry. */
+    void AppendBlockEntries (juce::OwnedArray<BlockLibraryEntry>& out) const;
     void GetNamSlots (juce::Array<NAM_SLOT_INFO>& out) const;
     void GetPresetNames (juce::StringArray& out) const;
     void GetListingText (juce::String& out) const;
@@ -213,6 +220,7 @@ protected:
     juce::Array<BLOCK_STATE> m_blockStates;
 
     juce::Array<GRID_CONNECTION> m_connections;
+    juce::OwnedArray<BlockLibraryEntry> m_blockEntries;
     juce::StringArray m_presetNames;
     juce::Array<NAME_ENTRY> m_names;
     juce::Array<NAM_SLOT_INFO> m_namSlots;

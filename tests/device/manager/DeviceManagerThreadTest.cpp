@@ -497,3 +497,26 @@ TEST (DeviceManagerThread, PublishedResultsStartEmptyAndUnsuspended)
     EXPECT_FALSE (thread.IsStatusPollingSuspended());
     EXPECT_FALSE (thread.IsBlockStatePollingSuspended());
 }
+
+TEST (DeviceManagerThread, APasteEntryIsCopiedInAndOut)
+{
+    DeviceManagerThread thread ({}, {});
+    BlockLibraryEntry entry (10);
+    entry.SetName ("Lead Amp");
+    thread.SetPasteEntry (&entry);
+    entry.SetName ("changed later");
+
+    BlockLibraryEntry first (0);
+    thread.GetFirstBlockEntry (first);
+    EXPECT_EQ (first.GetName(), "Lead Amp");
+    EXPECT_EQ (first.GetEffectType(), 10);
+    juce::OwnedArray<BlockLibraryEntry> all;
+    thread.AppendBlockEntries (all);
+    ASSERT_EQ (all.size(), 1);
+    EXPECT_EQ (all[0]->GetName(), "Lead Amp");
+
+    thread.SetPasteEntry (nullptr);
+    BlockLibraryEntry untouched (12);
+    thread.GetFirstBlockEntry (untouched);
+    EXPECT_EQ (untouched.GetEffectType(), 12);
+}

@@ -258,6 +258,22 @@ TEST_F (Starters, ADumpsDestinationIsRewrittenInPlace)
     EXPECT_EQ (words, 1024);
 }
 
+TEST_F (Starters, AHeaderThatWouldNotFitBackIsLeftAsItIs)
+{
+    // A header carrying one byte more than its rebuilt form: writing that back in place
+    // would leave a stray byte inside the dump.
+    auto dump = DumpWithHeader (0, 12);
+    juce::MemoryBlock longer;
+    const auto* bytes = static_cast<const uint8_t*> (dump.getData());
+    longer.append (bytes, dump.getSize() - 5);          // the header up to its checksum
+    const uint8_t extra = 0x05;
+    longer.append (&extra, 1);
+    longer.append (bytes + dump.getSize() - 5, 5);      // checksum, F7, the next message
+    const auto copy = longer;
+    EXPECT_FALSE (dm->SetPresetDumpDestination (1, 77, longer));
+    EXPECT_EQ (longer, copy);
+}
+
 TEST_F (Starters, ADumpOfTheDevicesModelNeedsNoTranslation)
 {
     dm->m_deviceInfo.model = 0x10;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 
 namespace
 {
@@ -535,4 +536,21 @@ TEST (Vort3DeviceManagerThread, ListingNumbersHaveFourDigitsOnTheLargerDevice)
     juce::String listing;
     thread->GetListingText (listing);
     EXPECT_TRUE (listing.startsWith ("0000: Clean\n")) << listing;
+}
+
+TEST (Vort3DeviceManagerThread, ImplausibleValueNameLimitsAreBounded)
+{
+    const struct { float low, high; size_t requests; } cases[] = {
+        { 0.0f, 1.0e9f, 16384 },
+        { std::numeric_limits<float>::quiet_NaN(), 3.0f, 0 },
+        { 0.0f, std::numeric_limits<float>::infinity(), 0 },
+    };
+    for (const auto& c : cases)
+    {
+        JobThreadRig jobs;
+        AnswerDefinitions (jobs.rig.emulator, B_INT, c.low, c.high, true);
+        auto thread = jobs.MakeThread();
+        ASSERT_TRUE (JobThreadRig::Run (*thread, DM_JOB_READ_PARAM_DEFINITION, Arg (106, 3)));
+        EXPECT_EQ (jobs.Received (kBlockString).size(), c.requests) << c.low << " " << c.high;
+    }
 }
