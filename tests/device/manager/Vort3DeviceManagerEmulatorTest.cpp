@@ -8,7 +8,9 @@
 #include "model/catalogue/Vort3EffectManager.h"
 #include "support/EmulatorRig.h"
 #include "support/FakeJobQueries.h"
+#include "model/settings/Vort3GlobalConfiguration.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +22,7 @@ struct TestVort3 final : Vort3DeviceManager
 {
     using Vort3DeviceManager::Vort3DeviceManager;
     using Era3DeviceManager::m_namSlots;
+    using Era3DeviceManager::m_pollingThread;
     using Era3DeviceManager::m_opRefreshNamModels;
     using Era3DeviceManager::m_stepTransaction;
 };
@@ -249,4 +252,37 @@ TEST (Vort3DeviceManagerOnEmulator, TheFirmwareDecidesWhichCabBanksAndModelLists
         EXPECT_EQ (readThird, c.third) << c.major << "." << c.minor;
         EXPECT_EQ ((int) rig.Values (kNamName).size(), c.nam) << c.major << "." << c.minor;
     }
+}
+
+TEST (Vort3DeviceManagerOnEmulator, ThePollingThreadsResultsReachTheManagerOnTheTick)
+{
+    TempFolder home;
+    Vort3GlobalConfiguration settings (GlobalConfiguration::Folders::UnderHome (home.Get()));
+    settings.UpdatePollIntervals();
+    Vort3Rig rig;
+    rig.dm.reset();
+    rig.services.config = &settings;
+    rig.dm = std::make_unique<TestVort3> (rig.services, &rig.transport);
+    rig.dm->AddDeviceDescriptor ({ 16, 3, 2, 0 });
+    rig.dm->addChangeListener (&rig.listener);
+    rig.emulator.WithState ([] (VORT3_EMULATOR_STATE& s) { s.edit.current.name = "Polled"; });
+    rig.StartUp (20, 0, 512);
+    rig.dm->SetCommunicationEnabled (true);
+    ASSERT_NE (rig.dm->m_pollingThread, nullptr);
+    EXPECT_EQ (rig.dm->m_pollingThread->getThreadName(), "PollingThread");
+
+    juce::String name;
+    for (int i = 0; i < 2000 && ! rig.dm->GetCurrentPresetName (name); ++i)
+    {
+        rig.dm->ProcessOperations (false);
+        rig.clock->Advance (33);
+        juce::Thread::sleep (1);
+    }
+    EXPECT_EQ (name.trim(), "Polled");
+    EXPECT_FALSE (rig.Values (46).empty());   // the polling thread's own requests
+    EXPECT_EQ (rig.listener.offMessageThread, 0);
+
+    rig.dm->StopAllThreads();
+    EXPECT_FALSE (rig.dm->m_pollingThread != nullptr && rig.dm->m_pollingThread->isThreadRunning());
+    EXPECT_EQ (rig.transport.GetNumPendingTransactions(), 0);
 }
