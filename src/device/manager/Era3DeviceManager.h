@@ -7,11 +7,10 @@
 #include "device/manager/PedlSwitchFunctions.h"
 #include "device/manager/PresetStateMachine.h"
 #include "device/link/ParamMessageCodec.h"
+#include "model/library/BlockLibraryEntry.h"
 #include "model/settings/MostRecentPresetList.h"
 
 #include <juce_events/juce_events.h>
-
-#include "model/library/BlockLibraryEntry.h"
 
 #include <deque>
 #include <memory>
