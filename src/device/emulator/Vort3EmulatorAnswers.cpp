@@ -2,6 +2,7 @@
 
 #include "device/emulator/Vort3EmulatorCatalogue.h"
 #include "device/emulator/Vort3EmulatorEditAnswers.h"
+#include "device/emulator/Vort3EmulatorParamAnswers.h"
 #include "device/emulator/Vort3EmulatorPresetAnswers.h"
 
 #include "device/link/ParamMessageCodec.h"
@@ -145,6 +146,7 @@ void InstallVort3EmulatorAnswers (Vort3Emulator& emulator)
     // Whole presets: replaces the plain acknowledgement of the preset dump messages.
     InstallVort3EmulatorPresetAnswers (emulator);
     InstallVort3EmulatorEditAnswers (emulator);
+    InstallVort3EmulatorParamAnswers (emulator);
     // Parameter definitions, value names and the cab and NAM model names.
     InstallVort3EmulatorCatalogue (emulator);
 }
