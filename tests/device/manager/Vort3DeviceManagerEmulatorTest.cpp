@@ -22,6 +22,7 @@ struct TestVort3 final : Vort3DeviceManager
 {
     using Vort3DeviceManager::Vort3DeviceManager;
     using Era3DeviceManager::m_namSlots;
+    using Era3DeviceManager::m_jobThread;
     using Era3DeviceManager::m_pollingThread;
     using Era3DeviceManager::m_opRefreshNamModels;
     using Era3DeviceManager::m_stepTransaction;
@@ -285,4 +286,31 @@ TEST (Vort3DeviceManagerOnEmulator, ThePollingThreadsResultsReachTheManagerOnThe
     rig.dm->StopAllThreads();
     EXPECT_FALSE (rig.dm->m_pollingThread != nullptr && rig.dm->m_pollingThread->isThreadRunning());
     EXPECT_EQ (rig.transport.GetNumPendingTransactions(), 0);
+}
+
+TEST (Vort3DeviceManagerOnEmulator, ShuttingDownMidSweepStopsTheJobAndLeavesNothingQueued)
+{
+    Vort3Rig rig;
+    rig.StartUp (20, 0, 512);
+    ASSERT_TRUE (rig.dm->QueryAllParamDefinitions());
+    for (int i = 0; i < 5000 && rig.emulator.GetNumReceived() < 200; ++i)
+    {
+        if (rig.dm->TakeNotificationPending())
+            rig.dm->sendSynchronousChangeMessage();
+        rig.dm->ProcessOperations (false);
+        rig.clock->Advance (33);
+        juce::Thread::sleep (1);
+    }
+    ASSERT_NE (rig.dm->m_jobThread, nullptr);
+    ASSERT_TRUE (rig.dm->m_jobThread->isThreadRunning());
+
+    rig.dm->removeChangeListener (&rig.listener);
+    rig.dm.reset(); // the destructor stops the polling and job threads
+    EXPECT_EQ (rig.transport.GetNumPendingTransactions(), 0);
+    const int received = rig.emulator.GetNumReceived();
+    juce::Thread::sleep (20);
+    EXPECT_EQ (rig.emulator.GetNumReceived(), received); // nothing more goes out
+    EXPECT_FALSE (rig.catalogue.AreValueListsModified()); // the partial read is not new
+    rig.dm = std::make_unique<TestVort3> (rig.services, &rig.transport); // for the rig's own clean-up
+    rig.dm->addChangeListener (&rig.listener);
 }
