@@ -11,6 +11,7 @@
 #include "model/settings/Vort3GlobalConfiguration.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
+#include "support/Vort3GateCases.h"
 
 #include <gtest/gtest.h>
 
@@ -313,4 +314,21 @@ TEST (Vort3DeviceManagerOnEmulator, ShuttingDownMidSweepStopsTheJobAndLeavesNoth
     EXPECT_FALSE (rig.catalogue.AreValueListsModified()); // the partial read is not new
     rig.dm = std::make_unique<TestVort3> (rig.services, &rig.transport); // for the rig's own clean-up
     rig.dm->addChangeListener (&rig.listener);
+}
+
+TEST (Vort3DeviceManagerOnEmulator, EveryGateFollowsTheFirmwareTheDeviceReports)
+{
+    for (const auto& gate : vort3_gates::kGates)
+    {
+        const auto [belowMajor, belowMinor] = vort3_gates::Below (gate.major, gate.minor);
+        for (const auto& [major, minor, open] : { std::tuple { belowMajor, belowMinor, false },
+                                                  std::tuple { gate.major, gate.minor, true } })
+        {
+            Vort3Rig rig;
+            rig.SetFirmware ((int) major, (int) minor, 1024);
+            rig.dm->Resync();
+            rig.RunToIdle();
+            EXPECT_EQ (gate.query (*rig.dm), open) << gate.name << " on " << major << "." << minor;
+        }
+    }
 }
