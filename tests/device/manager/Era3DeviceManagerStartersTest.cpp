@@ -258,6 +258,7 @@ TEST_F (Starters, ADumpsDestinationIsRewrittenInPlace)
     EXPECT_EQ (words, 1024);
 }
 
+// Issue 7: a rebuilt header of another size corrupted the dump it was written into.
 TEST_F (Starters, AHeaderThatWouldNotFitBackIsLeftAsItIs)
 {
     // A header carrying one byte more than its rebuilt form: writing that back in place

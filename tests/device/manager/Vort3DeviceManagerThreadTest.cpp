@@ -210,6 +210,7 @@ TEST (Vort3DeviceManagerThread, ABlockWhoseStateIsRefusedIsSkippedButTheFootCont
     EXPECT_EQ (footController, 10);
 }
 
+// Issue 7: a block state claiming billions of parameters swept for ever.
 TEST (Vort3DeviceManagerThread, AnImplausibleParameterCountIsBounded)
 {
     JobThreadRig jobs (20, 0);
@@ -538,6 +539,7 @@ TEST (Vort3DeviceManagerThread, ListingNumbersHaveFourDigitsOnTheLargerDevice)
     EXPECT_TRUE (listing.startsWith ("0000: Clean\n")) << listing;
 }
 
+// Issue 7: huge or non-finite limits from the device asked for names without end.
 TEST (Vort3DeviceManagerThread, ImplausibleValueNameLimitsAreBounded)
 {
     const struct { float low, high; size_t requests; } cases[] = {
