@@ -220,7 +220,7 @@ void Era3DeviceManager::GiveJobInputs (int step, PresetStateMachine&, DeviceMana
     switch (step)
     {
         case 57:
-        case 59: thread.SetPasteEntry (m_pasteSource.get()); break;
+        case 59: thread.SetPasteEntry (&m_pasteSource); break;
         case 63: thread.SetLayouts (m_layoutClipboard); break;
         case 66:
         case 70: thread.SetSwitches (m_switchClipboard); break;

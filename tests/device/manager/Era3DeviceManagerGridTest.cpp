@@ -216,7 +216,7 @@ TEST_F (Grid, APasteJobThatFailedFailsItsOperation)
 {
     FinishedJob job;
     dm.GiveJobInputs (57, dm.m_opBlockPaste, job);
-    EXPECT_EQ (job.GetNumBlockEntries(), 0);
+    EXPECT_EQ (job.GetNumBlockEntries(), 1); // the paste source
 
     dm.QueueOperation (&dm.m_opBlockPaste);
     dm.TakeJobResults (57, dm.m_opBlockPaste, job);
