@@ -88,6 +88,12 @@ public:
     virtual bool LinkViewsSupported() { return false; }
 };
 
+/** Points the image's header at another block; false (image untouched) when it does
+    not start with a block-data header. */
+bool RetargetBlockData (int blockId, juce::MemoryBlock& image);
+/** Appends a block-data image: header, data messages of at most 256 values, end. */
+void BuildBlockDataImage (int blockId, const std::vector<int32_t>& values, juce::MemoryBlock& out);
+
 /** The shared services a job thread uses; none is owned, any may be null. */
 struct DEVICE_THREAD_SERVICES
 {

@@ -34,8 +34,6 @@ bool ParseImage (const BlockLibraryEntry& entry, std::vector<int32_t>& values)
 }
 } // namespace
 
-/** The header of the image names the target block instead of the source; false (and
-    the image untouched) when the image does not start with a block-data header. */
 bool RetargetBlockData (int blockId, juce::MemoryBlock& image)
 {
     const auto* bytes = static_cast<const uint8_t*> (image.getData());
@@ -56,7 +54,6 @@ bool RetargetBlockData (int blockId, juce::MemoryBlock& image)
     return true;
 }
 
-/** Header, data messages of at most 256 values each, end. */
 void BuildBlockDataImage (int blockId, const std::vector<int32_t>& values, juce::MemoryBlock& out)
 {
     juce::MidiMessage m;

@@ -109,9 +109,10 @@ void DeviceManagerThread::Run_CopyScene()
     const int targets = (m_jobArg >> 16) & 0xFFFF;
     const auto inTargets = [targets] (int scene) { return (targets & (1 << scene)) != 0; };
 
+    // The scene's name and the output blocks come from the preset's status.
     juce::String name;
     PRESET_STATUS status;
-    if (GetWorkingStatus (status) && source >= 0 && source < kScenes)
+    if (ReadPresetStatus (false) && GetWorkingStatus (status) && source >= 0 && source < kScenes)
         name = SceneName (status, source);
 
     for (int n = 0; n < kScenes && ! threadShouldExit(); ++n)
