@@ -50,6 +50,22 @@ inline int FloatBits (float f)
     return bits;
 }
 
+/** Starts the job and runs the message loop until the thread has ended: the
+    multi-message sender that carries images works on the message thread. */
+inline bool RunWithMessageLoop (DeviceManagerThread& thread, int32_t kind, int32_t argument, int maxMs = 60000)
+{
+    if (! thread.StartJob (kind, argument))
+        return false;
+    const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) maxMs;
+    while (thread.isThreadRunning())
+    {
+        if ((juce::int32) (juce::Time::getMillisecondCounter() - end) >= 0)
+            return false;
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (2);
+    }
+    return true;
+}
+
 /** The leading part of each request ("action effect param"), for sequences whose values vary. */
 inline std::vector<std::string> Heads (const std::vector<std::string>& requests)
 {

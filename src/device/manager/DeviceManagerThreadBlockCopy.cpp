@@ -59,9 +59,11 @@ void BuildBlockDataImage (int blockId, const std::vector<int32_t>& values, juce:
     juce::MidiMessage m;
     if (BuildBlockDataHeader (m, blockId, (int) values.size()))
         AppendMessage (out, m);
-    for (size_t i = 0; i < values.size(); i += (size_t) kBlockChunkValues)
+    // Older models take fewer values per data message.
+    const size_t room = GetCurrentSysExModel() >= 16 ? (size_t) kBlockChunkValues : (size_t) kBlockChunkValuesLegacy;
+    for (size_t i = 0; i < values.size(); i += room)
     {
-        const int n = (int) juce::jmin ((size_t) kBlockChunkValues, values.size() - i);
+        const int n = (int) juce::jmin (room, values.size() - i);
         if (BuildBlockDataChunk (m, values.data() + i, n, n))
             AppendMessage (out, m);
     }
