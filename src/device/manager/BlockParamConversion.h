@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+
+class PresetFamilyInfo;
+class PresetGrid;
+
+/*  Moves one channel's parameter values of a block between the third-generation
+    models' parameter layouts and firmware parameter spaces, then fixes values
+    whose meaning differs. Free functions without state: any thread. */
+
+/** Column of a per-type index table that a model uses; -1 for other models. */
+int ParamLayoutColumn (uint8_t model, int space, int effectType);
+
+/** Target index of a source parameter; -1 when it has no counterpart. */
+int RemapParamIndex (uint8_t target, uint8_t source, int targetSpace, int sourceSpace, int effectType, int sourceIndex);
+
+/** Converts `sourceCount` values into `targetValues`, which holds `targetCount`
+    values starting at 0. Writes stay inside both arrays whatever the fix-ups name.
+    `targetGrid` may be null (stored blocks): the grid test is then skipped. */
+void ConvertBlockParams (uint8_t target, uint8_t source, int targetSpace, int sourceSpace, int blockId,
+                         int sourceCount, const uint16_t* sourceValues, uint16_t* targetValues, int targetCount,
+                         const PresetGrid* targetGrid, const PresetFamilyInfo& family);
+
+/** The same with the third-generation family definitions. */
+void ConvertBlockParams (uint8_t target, uint8_t source, int targetSpace, int sourceSpace, int blockId,
+                         int sourceCount, const uint16_t* sourceValues, uint16_t* targetValues, int targetCount,
+                         const PresetGrid* targetGrid);
