@@ -143,10 +143,10 @@ void SysExTransaction::SetAppendToFile (bool flag)
 
 void SysExTransaction::SetActive (bool flag)
 {
-    {
-        const juce::ScopedLock sl (m_activeLock);
-        m_active = flag;
-    }
+    // Signalled under the lock: a requester frees the transaction as soon as it reads
+    // it inactive, which it cannot do before this call is done with the event.
+    const juce::ScopedLock sl (m_activeLock);
+    m_active = flag;
     Signal();
 }
 

@@ -1,0 +1,171 @@
+#pragma once
+
+#include <juce_audio_basics/juce_audio_basics.h>
+#include <juce_audio_devices/juce_audio_devices.h>
+
+#include <functional>
+#include <map>
+#include <mutex>
+#include <set>
+#include <vector>
+
+/** What the emulated device knows about itself; handlers read and change it. */
+struct VORT3_EMULATOR_STATE
+{
+    uint8_t model = 0x10;
+    int firmwareMajor = 1;
+    int firmwareMinor = 0;
+    bool firmwareBeta = false;
+    juce::String firmwareText;
+    int firmwareExtra[5] = { 0, 0, 0, 0, 0 };
+
+    /** The device limits: words 1 and 2 count the user cab slots, word 4 the presets. */
+    uint16_t caps[5] = { 0, 4096, 0, 0, 512 };
+
+    /** One block the device knows, from the live family's block list. */
+    struct BLOCK
+    {
+        int effectType = 0;
+        int channel = 0;
+        bool bypassed = false;
+    };
+    std::map<int, BLOCK> blocks;
+
+    struct PARAM_VALUE
+    {
+        float value = 0.0f;
+        juce::String text;
+    };
+    /** Parameter values by (effect id, parameter id); the device name is (1, 1334). */
+    std::map<std::pair<int, int>, PARAM_VALUE> params;
+};
+
+/** Faults the emulator can be told to produce, for one request or many. */
+enum EMULATOR_FAULT
+{
+    EMULATOR_FAULT_SILENCE,      // the request gets no answer
+    EMULATOR_FAULT_BAD_CHECKSUM, // every reply carries a wrong checksum
+    EMULATOR_FAULT_LATE_REPLY,   // replies come after the late delay
+    EMULATOR_FAULT_REFUSE,       // a 0x64 status reply with a non-zero status instead
+    EMULATOR_FAULT_SPLIT_REPLY   // each reply arrives in fragments before it is whole
+};
+
+/** An emulated Vortane III behind the ports named "Vortane III Emulator". It takes the
+    SysEx sent to it, answers from a table of handlers by function byte (and, for the
+    parameter message, by action code) on its own thread, as a MIDI input would deliver
+    them, after the reply delay. Times are read from the Clock seam. Every public method
+    may be called from any thread; handlers run on the emulator's thread with the state
+    locked. */
+class Vort3Emulator final : private juce::Thread
+{
+public:
+    /** Gives the replies to one request; may change the state. */
+    using Handler = std::function<juce::Array<juce::MidiMessage> (const juce::MidiMessage& request,
+                                                                  VORT3_EMULATOR_STATE& state)>;
+
+    Vort3Emulator();
+    ~Vort3Emulator() override;
+
+    // The answer tables. Setting an empty handler removes the entry.
+    void SetHandler (uint8_t function, Handler handler);
+    void SetParamHandler (int action, Handler handler);
+    /** The handler of a parameter-message action, or an empty one. */
+    Handler FindParamHandler (int action) const;
+
+    // State
+    void WithState (const std::function<void (VORT3_EMULATOR_STATE&)>& change);
+    VORT3_EMULATOR_STATE GetState() const;
+
+    // Timing. Every reply waits a delay drawn from [min, max] ms.
+    void SetReplyDelay (int minMs, int maxMs);
+    void SetLateDelay (int ms);
+    void SetRandomSeed (juce::int64 seed);
+
+    // Faults
+    /** The next `count` requests of that function (-1: any) get the fault; a count of
+        -1 keeps it until ClearFaults. */
+    void InjectFault (EMULATOR_FAULT fault, int count = 1, int function = -1);
+    void ClearFaults();
+    void SetRefusalStatus (uint8_t status);
+    /** Each request's replies get a wrong checksum with this probability. */
+    void SetCorruptionRate (double probability);
+
+    // Plugging. Unplugging makes the ports vanish: open ones go dead, replies on the
+    // way are lost, and only ports opened after Plug work again.
+    void Unplug();
+    void Plug();
+    bool IsPlugged() const;
+
+    // What arrived, for tests.
+    int GetNumReceived() const;
+    int GetNumDropped() const;
+    std::vector<juce::MidiMessage> GetReceived() const;
+    std::vector<juce::MidiMessage> GetCorruptedRequests() const;
+    void ClearRecords();
+    /** Waits at most `ms` of real time until every request received so far has been
+        answered and no reply is due; replies waiting for a later time do not count. */
+    bool WaitUntilIdle (int ms) const;
+
+    // The port side.
+    int GetGeneration() const;
+    void Receive (const juce::MidiMessage& message, int generation);
+    void AttachInput (juce::MidiInputCallback* callback, int generation);
+    void DetachInput (juce::MidiInputCallback* callback);
+
+private:
+    struct PENDING_REPLY
+    {
+        uint32_t due = 0;
+        juce::MidiMessage message;
+        bool split = false;
+        int generation = 0;
+    };
+
+    struct FAULT_RULE
+    {
+        EMULATOR_FAULT fault;
+        int function;
+        int remaining;
+    };
+
+    void run() override;
+    void Answer (const juce::MidiMessage& request, int generation);
+    bool TakeFault (int function, EMULATOR_FAULT& fault);
+    void DeliverDue();
+    void Deliver (const PENDING_REPLY& reply);
+    static bool IsChecksumValid (const juce::MidiMessage& message);
+    static juce::MidiMessage WithBadChecksum (const juce::MidiMessage& message);
+
+    mutable std::mutex m_tableLock;
+    std::map<int, Handler> m_handlers;
+    std::map<int, Handler> m_paramHandlers;
+
+    mutable std::mutex m_stateLock;
+    VORT3_EMULATOR_STATE m_state;
+
+    mutable std::mutex m_configLock;
+    int m_minDelay = 0, m_maxDelay = 0, m_lateDelay = 3500;
+    juce::Random m_random;
+    std::vector<FAULT_RULE> m_faults;
+    uint8_t m_refusalStatus = 3;
+    double m_corruptionRate = 0.0;
+
+    mutable std::mutex m_queueLock;
+    std::vector<std::pair<juce::MidiMessage, int>> m_inbox;
+    std::vector<PENDING_REPLY> m_outbox;
+    bool m_answering = false;
+    bool m_plugged = true;
+    int m_generation = 1;
+
+    mutable std::mutex m_recordLock;
+    std::vector<juce::MidiMessage> m_received;
+    std::vector<juce::MidiMessage> m_corrupted;
+    int m_dropped = 0;
+
+    // Held while calling an input back, so that DetachInput returns only once no
+    // callback to that input is running.
+    std::mutex m_deliveryLock;
+    std::map<juce::MidiInputCallback*, int> m_inputs;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Vort3Emulator)
+};

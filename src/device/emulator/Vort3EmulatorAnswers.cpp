@@ -1,0 +1,140 @@
+#include "device/emulator/Vort3EmulatorAnswers.h"
+
+#include "device/link/ParamMessageCodec.h"
+#include "device/manager/BlockIds.h"
+#include "device/link/SysExUtils.h"
+
+#include <cstring>
+
+namespace
+{
+using Replies = juce::Array<juce::MidiMessage>;
+
+constexpr uint8_t kStatusQuery = 0x00;
+constexpr uint8_t kParamMessage = 0x01;
+constexpr uint8_t kFirmwareVersion = 0x08;
+constexpr uint8_t kDeviceLimits = 0x47;
+constexpr uint8_t kStatusReply = 0x64;
+constexpr int kGetParamValue = 26;
+constexpr uint8_t kBetaBit = 0x40;
+
+// Messages of the dumps the device takes (presets, cab IRs, high-resolution cab IRs,
+// block data, NAM models, firmware): each one is acknowledged with a status reply.
+constexpr uint8_t kDumpFunctions[] = {
+    0x54, 0x55, 0x56,             // NAM model
+    0x5A, 0x5B, 0x5C,             // high-resolution cab IR
+    0x5D,                         // Spherova cabinet
+    0x74, 0x75, 0x76,             // block data
+    0x77, 0x78, 0x79,             // preset
+    0x7A, 0x7B, 0x7C,             // cab IR
+    0x7D, 0x7E, 0x7F              // firmware
+};
+
+juce::MidiMessage Frame (uint8_t model, uint8_t function, const juce::MemoryBlock& payload)
+{
+    juce::MidiMessage m;
+    BuildSysExMessage (m, function, static_cast<const uint8_t*> (payload.getData()), (int) payload.getSize(), model);
+    return m;
+}
+
+Replies AnswerStatusQuery (const juce::MidiMessage&, VORT3_EMULATOR_STATE& s)
+{
+    // The device answers the broadcast query with a status reply in its own model byte.
+    return { BuildVort3EmulatorStatusReply (s.model, kStatusQuery, 0) };
+}
+
+Replies AnswerFirmwareVersion (const juce::MidiMessage&, VORT3_EMULATOR_STATE& s)
+{
+    juce::MemoryBlock payload (7 + 32, true);
+    auto* p = static_cast<uint8_t*> (payload.getData());
+    p[0] = (uint8_t) ((s.firmwareMajor & 0x3F) | (s.firmwareBeta ? kBetaBit : 0));
+    p[1] = (uint8_t) (s.firmwareMinor & 0x7F);
+    for (int i = 0; i < 5; ++i)
+        p[2 + i] = (uint8_t) (s.firmwareExtra[i] & 0x7F);
+    const auto text = s.firmwareText.toRawUTF8();
+    for (int i = 0; i < 32 && text[i] != 0; ++i)
+        p[7 + i] = (uint8_t) (text[i] & 0x7F);
+    return { Frame (s.model, kFirmwareVersion, payload) };
+}
+
+Replies AnswerDeviceLimits (const juce::MidiMessage&, VORT3_EMULATOR_STATE& s)
+{
+    juce::MemoryBlock payload;
+    for (int i = 0; i < 5; ++i)
+        WriteSeptets (payload, 2 * i, s.caps[i], 2);
+    return { Frame (s.model, kDeviceLimits, payload) };
+}
+
+Replies AnswerGetParamValue (const juce::MidiMessage& request, VORT3_EMULATOR_STATE& s)
+{
+    ParamMessageCodec codec;
+    codec.SetModel (s.model);
+    PARAM_MESSAGE asked {};
+    if (! codec.ReadParamMessage (&request, &asked))
+        return {};
+
+    PARAM_MESSAGE reply {};
+    reply.action = asked.action;
+    reply.effectId = asked.effectId;
+    reply.paramId = asked.paramId;
+    const auto it = s.params.find ({ asked.effectId, asked.paramId });
+    if (s.blocks.count (asked.effectId) == 0)
+        reply.result = 1; // no such block on this device
+    else if (it != s.params.end())
+    {
+        const float value = it->second.value;
+        std::memcpy (&reply.value, &value, sizeof (value));
+        const auto text = it->second.text.toRawUTF8();
+        const int length = juce::jmin (31, (int) std::strlen (text));
+        std::memcpy (reply.data, text, (size_t) length);
+        reply.dataLength = 32;
+    }
+    juce::MidiMessage m;
+    codec.BuildParamMessageFrame (&m, &reply);
+    return { m };
+}
+
+// Dispatches the parameter message by its action code.
+Replies AnswerParamMessage (const juce::MidiMessage& request, VORT3_EMULATOR_STATE& s,
+                            const Vort3Emulator& emulator)
+{
+    int32_t action = 0;
+    if (! ParamMessageCodec::ReadParamMessageAction (request, action))
+        return {};
+    const auto handler = emulator.FindParamHandler (action);
+    return handler ? handler (request, s) : Replies();
+}
+
+Replies AcknowledgeDumpMessage (const juce::MidiMessage& request, VORT3_EMULATOR_STATE& s)
+{
+    return { BuildVort3EmulatorStatusReply (s.model, (uint8_t) GetSysExFunction (request), 0) };
+}
+} // namespace
+
+juce::MidiMessage BuildVort3EmulatorStatusReply (uint8_t model, uint8_t function, uint8_t status)
+{
+    const uint8_t payload[] = { function, status };
+    juce::MidiMessage m;
+    BuildSysExMessage (m, kStatusReply, payload, 2, model);
+    return m;
+}
+
+void InstallVort3EmulatorAnswers (Vort3Emulator& emulator)
+{
+    emulator.WithState ([] (VORT3_EMULATOR_STATE& s) {
+        for (const auto id : GetAllBlockIds())
+            s.blocks[id] = { GetEffectType (id), 0, false };
+        s.params[{ 1, 1334 }] = { 0.0f, "Vortane III" };
+    });
+
+    emulator.SetHandler (kStatusQuery, AnswerStatusQuery);
+    emulator.SetHandler (kFirmwareVersion, AnswerFirmwareVersion);
+    emulator.SetHandler (kDeviceLimits, AnswerDeviceLimits);
+    emulator.SetHandler (kParamMessage, [&emulator] (const juce::MidiMessage& r, VORT3_EMULATOR_STATE& s) {
+        return AnswerParamMessage (r, s, emulator);
+    });
+    emulator.SetParamHandler (kGetParamValue, AnswerGetParamValue);
+
+    for (const auto function : kDumpFunctions)
+        emulator.SetHandler (function, AcknowledgeDumpMessage);
+}

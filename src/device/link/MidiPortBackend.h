@@ -1,0 +1,57 @@
+#pragma once
+
+#include <juce_audio_devices/juce_audio_devices.h>
+
+#include <memory>
+
+/** One available MIDI port as the port lists show it. Kind 0 is a MIDI device;
+    no other kind is ever listed. */
+struct MIDI_PORT_INFO
+{
+    juce::String name;
+    juce::String secondName;
+    juce::String identifier;
+    int32_t kind = 0;
+
+    bool operator== (const MIDI_PORT_INFO& other) const
+    {
+        return name == other.name && secondName == other.secondName
+            && identifier == other.identifier && kind == other.kind;
+    }
+    bool operator!= (const MIDI_PORT_INFO& other) const { return ! operator== (other); }
+};
+
+/** An open MIDI input. It delivers complete messages (and partial SysEx fragments)
+    to the callback it was opened with, on its own thread, between Start and Stop;
+    once Stop or the destructor returns no callback is running or will run. */
+class MidiInputPort
+{
+public:
+    virtual ~MidiInputPort() = default;
+    virtual void Start() = 0;
+    virtual void Stop() = 0;
+};
+
+/** An open MIDI output. Sending is immediate; any thread. */
+class MidiOutputPort
+{
+public:
+    virtual ~MidiOutputPort() = default;
+    virtual void SendMessageNow (const juce::MidiMessage& message) = 0;
+};
+
+/** Where MIDI ports come from: the system's MIDI devices, the device emulator, or a
+    test's fake. Every call may come from any thread. Opening returns nullptr when the
+    identifier is unknown to this back end or the port refuses to open. */
+class MidiPortBackend
+{
+public:
+    virtual ~MidiPortBackend() = default;
+
+    virtual juce::Array<MIDI_PORT_INFO> ListInputs() = 0;
+    virtual juce::Array<MIDI_PORT_INFO> ListOutputs() = 0;
+
+    virtual std::unique_ptr<MidiInputPort> OpenInput (const juce::String& identifier,
+                                                      juce::MidiInputCallback& callback) = 0;
+    virtual std::unique_ptr<MidiOutputPort> OpenOutput (const juce::String& identifier) = 0;
+};

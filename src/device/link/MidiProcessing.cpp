@@ -1,0 +1,508 @@
+#include "device/link/MidiProcessing.h"
+
+#include "core/Clock.h"
+#include "device/link/ReplyMatching.h"
+#include "device/link/SysExTransaction.h"
+#include "device/link/SysExUtils.h"
+
+namespace
+{
+std::atomic<MidiProcessing*> g_instance { nullptr };
+
+constexpr int kStopWaitMs = 5000;
+constexpr int kMaxWaitMs = 50;
+constexpr uint32_t kPortCheckMs = 1000;
+constexpr uint32_t kListRefreshMs = 2000;
+constexpr int kRefreshTimerMs = 100;
+} // namespace
+
+MidiProcessing::MidiProcessing (MidiPortBackend& backend)
+    : juce::Thread ("MidiProcessing"),
+      m_ports (backend),
+      m_multiMsg (*this, true)
+{
+    m_ports.SetThreadToWake (this);
+    MidiProcessing* none = nullptr;
+    g_instance.compare_exchange_strong (none, this);
+    RefreshPortListsNow();
+    m_lastRefresh = Clock::Get().Now();
+    startTimer (kRefreshTimerMs);
+}
+
+MidiProcessing::~MidiProcessing()
+{
+    stopTimer();
+    Stop();
+
+    // Without a running thread nobody else would end what is still queued, and its
+    // requesters would wait for ever.
+    {
+        const juce::ScopedLock queue (m_queueLock);
+        while (! m_queue.empty())
+        {
+            auto* t = m_queue.front();
+            m_queue.pop_front();
+            if (t != nullptr)
+                Finish (*t, TRANSACTION_CANCELLED);
+        }
+    }
+
+    m_ports.SetThreadToWake (nullptr);
+    MidiProcessing* self = this;
+    g_instance.compare_exchange_strong (self, nullptr);
+}
+
+MidiProcessing* MidiProcessing::GetInstance()
+{
+    return g_instance.load();
+}
+
+// ---- Ports -------------------------------------------------------------------------
+
+void MidiProcessing::GetMidiInputPorts (juce::Array<MIDI_PORT_INFO>& ports) const { m_ports.GetInputPorts (ports); }
+void MidiProcessing::GetMidiOutputPorts (juce::Array<MIDI_PORT_INFO>& ports) const { m_ports.GetOutputPorts (ports); }
+bool MidiProcessing::OpenMidiInput (const juce::String& name, bool exact) { return m_ports.OpenInputByName (name, exact); }
+bool MidiProcessing::OpenMidiOutput (const juce::String& name, bool exact) { return m_ports.OpenOutputByName (name, exact); }
+bool MidiProcessing::OpenMidiInputByIndex (int index) { return m_ports.OpenInput (index); }
+bool MidiProcessing::OpenMidiOutputByIndex (int index) { return m_ports.OpenOutput (index); }
+bool MidiProcessing::OpenMidiPortByIdentifier (bool isInput, const juce::String& id) { return m_ports.OpenByIdentifier (isInput, id); }
+bool MidiProcessing::CloseMidiInput() { return m_ports.CloseInput(); }
+bool MidiProcessing::CloseMidiOutput() { return m_ports.CloseOutput(); }
+bool MidiProcessing::GetInputPortName (bool useName, juce::String& name) const { return m_ports.GetOpenInputName (useName, name); }
+bool MidiProcessing::GetOutputPortName (bool useName, juce::String& name) const { return m_ports.GetOpenOutputName (useName, name); }
+bool MidiProcessing::GetPortIdentifier (bool isInput, juce::String& id) const { return m_ports.GetOpenPortIdentifier (isInput, id); }
+bool MidiProcessing::CheckInputActivity() { return m_ports.CheckInputActivity(); }
+bool MidiProcessing::CheckOutputActivity() { return m_ports.CheckOutputActivity(); }
+
+bool MidiProcessing::IsInputOpen() const
+{
+    const juce::ScopedLock flags (m_openFlagsLock);
+    return m_inputOpen;
+}
+
+bool MidiProcessing::IsOutputOpen() const
+{
+    const juce::ScopedLock flags (m_openFlagsLock);
+    return m_outputOpen;
+}
+
+bool MidiProcessing::ArePortsOpen() const
+{
+    const juce::ScopedLock flags (m_openFlagsLock);
+    return m_inputOpen && m_outputOpen;
+}
+
+bool MidiProcessing::OpenPortsByName (const juce::String& inputName, const juce::String& outputName, bool exact)
+{
+    if (! m_ports.OpenInputByName (inputName, exact))
+        return false;
+    if (! m_ports.OpenOutputByName (outputName, exact))
+    {
+        ClosePorts();
+        return false;
+    }
+    return Start (true, true);
+}
+
+bool MidiProcessing::OpenPortsByIndex (int inputIndex, int outputIndex)
+{
+    if (! m_ports.OpenInput (inputIndex))
+        return false;
+    if (! m_ports.OpenOutput (outputIndex))
+    {
+        ClosePorts();
+        return false;
+    }
+    return Start (true, true);
+}
+
+void MidiProcessing::RefreshPortLists()
+{
+    {
+        const juce::ScopedLock refresh (m_refreshLock);
+        m_lastRefresh = Clock::Get().Now();
+    }
+    RefreshPortListsNow();
+}
+
+void MidiProcessing::RefreshPortListsNow()
+{
+    m_ports.RefreshPortLists();
+}
+
+void MidiProcessing::SetPortRefreshMode (bool serialPorts)
+{
+    const juce::ScopedLock refresh (m_refreshLock);
+    if (serialPorts != m_serialPortMode)
+    {
+        m_serialPortMode = serialPorts;
+        m_lastRefresh = Clock::Get().Now() - kListRefreshMs - 1;
+    }
+}
+
+void MidiProcessing::SetCommPortBaudRate (int baud)
+{
+    const juce::ScopedLock refresh (m_refreshLock);
+    m_baudRate = baud;
+}
+
+void MidiProcessing::timerCallback()
+{
+    bool due = false;
+    {
+        const juce::ScopedLock refresh (m_refreshLock);
+        const auto now = Clock::Get().Now();
+        if (now - m_lastRefresh > kListRefreshMs)
+        {
+            m_lastRefresh = now;
+            due = true;
+        }
+    }
+    if (due)
+        RefreshPortListsNow();
+}
+
+// ---- Thread ------------------------------------------------------------------------
+
+bool MidiProcessing::Start (bool useInput, bool useOutput)
+{
+    juce::String inputName, outputName;
+    const bool inputOpen = useInput && m_ports.GetOpenInputName (true, inputName);
+    const bool outputOpen = useOutput && m_ports.GetOpenOutputName (true, outputName);
+    {
+        const juce::ScopedLock names (m_namesLock);
+        m_inputName = inputName;
+        m_outputName = outputName;
+    }
+
+    if (! useInput && ! useOutput)
+    {
+        m_realPorts = false;
+        const juce::ScopedLock flags (m_openFlagsLock);
+        m_inputOpen = m_outputOpen = true;
+    }
+    else
+    {
+        if (! inputOpen && ! outputOpen)
+            return false;
+        m_realPorts = true;
+        const juce::ScopedLock flags (m_openFlagsLock);
+        m_inputOpen = inputOpen;
+        m_outputOpen = outputOpen;
+    }
+
+    m_lastPortCheck = Clock::Get().Now();
+    startThread();
+    return true;
+}
+
+void MidiProcessing::Stop()
+{
+    stopThread (kStopWaitMs);
+    {
+        const juce::ScopedLock flags (m_openFlagsLock);
+        m_inputOpen = m_outputOpen = false;
+    }
+    m_realPorts = true;
+}
+
+bool MidiProcessing::ClosePorts()
+{
+    Stop();
+    const bool input = m_ports.CloseInput();
+    const bool output = m_ports.CloseOutput();
+    return input || output;
+}
+
+void MidiProcessing::PauseCommunication (bool pause)
+{
+    {
+        const juce::ScopedLock paused (m_pauseLock);
+        m_paused = pause;
+        if (pause)
+            MarkAllQueuedForCancel();
+    }
+    notify();
+}
+
+bool MidiProcessing::IsCommunicationPaused() const
+{
+    const juce::ScopedLock paused (m_pauseLock);
+    return m_paused;
+}
+
+void MidiProcessing::MarkAllQueuedForCancel()
+{
+    const juce::ScopedLock queue (m_queueLock);
+    for (auto* t : m_queue)
+        if (t != nullptr)
+            t->RequestCancel (true);
+}
+
+void MidiProcessing::run()
+{
+    while (! threadShouldExit())
+    {
+        ProcessMessages();
+        CheckPorts();
+
+        bool purge = false;
+        {
+            const juce::ScopedLock lock (m_purgeLock);
+            purge = std::exchange (m_purgeRequested, false);
+        }
+        if (purge)
+            PurgeQueue();
+
+        wait (ComputeWaitTime());
+    }
+
+    // Shutting down: nothing queued is sent, and nobody is left waiting.
+    PauseCommunication (true);
+    PurgeQueue();
+    {
+        const juce::ScopedLock queue (m_queueLock);
+        while (! m_queue.empty())
+        {
+            auto* t = m_queue.front();
+            m_queue.pop_front();
+            if (t != nullptr)
+                Finish (*t, TRANSACTION_CANCELLED);
+        }
+        if (auto* t = std::exchange (m_inFlight, nullptr))
+            Finish (*t, t->GetState() == TRANSACTION_COMPLETE ? TRANSACTION_COMPLETE : TRANSACTION_CANCELLED);
+    }
+    {
+        const juce::ScopedLock paused (m_pauseLock);
+        m_paused = false;
+    }
+    WakeMultiMsg();
+}
+
+void MidiProcessing::Finish (SysExTransaction& transaction, int state)
+{
+    if (transaction.GetState() != state)
+        transaction.SetState (state);
+    // The requester may free the transaction as soon as it is inactive: last touch.
+    transaction.SetActive (false);
+}
+
+void MidiProcessing::WakeMultiMsg()
+{
+    m_multiMsg.OnTransactionFinished();
+}
+
+void MidiProcessing::ProcessMessages()
+{
+    juce::MidiBuffer inbound;
+    if (m_realPorts)
+        m_ports.TakeInbound (inbound);
+
+    SysExTransaction* inFlight = nullptr;
+    {
+        const juce::ScopedLock queue (m_queueLock);
+        inFlight = m_inFlight;
+    }
+
+    for (const auto meta : inbound)
+    {
+        const auto message = meta.getMessage();
+        if (! message.isSysEx())
+            continue;
+        uint8_t model = 0;
+        ParseSysExHeaderModel (message, model);
+        const bool matches = model > 15 ? MatchReplyEra3 (inFlight, message)
+                                        : MatchReplyLegacy (inFlight, message);
+        if (matches && inFlight != nullptr)
+            inFlight->AddResponse (message);
+    }
+
+    if (inFlight != nullptr)
+    {
+        if (inFlight->GetExpectedResponses() == 0 && inFlight->GetState() != TRANSACTION_COMPLETE)
+            inFlight->SetState (TRANSACTION_COMPLETE);
+
+        const int state = inFlight->GetState();
+        if (state != TRANSACTION_COMPLETE && ! inFlight->CheckTimeout())
+            return;
+
+        if (state != TRANSACTION_COMPLETE)
+            DumpSysExMessage (*inFlight, "timed out");
+        {
+            const juce::ScopedLock queue (m_queueLock);
+            m_inFlight = nullptr;
+        }
+        inFlight->SetActive (false);
+        WakeMultiMsg();
+    }
+
+    SysExTransaction* next = nullptr;
+    {
+        const juce::ScopedLock queue (m_queueLock);
+        while (next == nullptr && ! m_queue.empty())
+        {
+            auto* t = m_queue.front();
+            m_queue.pop_front();
+            if (t == nullptr)
+                continue;
+            if (t->IsCancelRequested())
+                Finish (*t, TRANSACTION_CANCELLED);
+            else
+                next = t;
+        }
+    }
+    if (next == nullptr)
+        return;
+
+    bool outputOpen = false;
+    {
+        const juce::ScopedLock flags (m_openFlagsLock);
+        outputOpen = m_outputOpen;
+    }
+    if (! outputOpen)
+    {
+        // A missing port fails each transaction at once instead of after its time-out.
+        Finish (*next, TRANSACTION_TIMED_OUT);
+        WakeMultiMsg();
+        return;
+    }
+
+    next->MarkSent();
+    {
+        const juce::ScopedLock queue (m_queueLock);
+        m_inFlight = next;
+    }
+    if (m_realPorts)
+        m_ports.Send (*next);
+}
+
+void MidiProcessing::CheckPorts()
+{
+    if (! m_realPorts)
+        return;
+    const auto now = Clock::Get().Now();
+    if (now - m_lastPortCheck <= kPortCheckMs)
+        return;
+
+    const bool inputListed = m_ports.IsOpenInputListed();
+    const bool outputListed = m_ports.IsOpenOutputListed();
+    {
+        const juce::ScopedLock flags (m_openFlagsLock);
+        m_inputOpen = inputListed;
+        m_outputOpen = outputListed;
+    }
+
+    juce::String inputName, outputName;
+    {
+        const juce::ScopedLock names (m_namesLock);
+        inputName = m_inputName;
+        outputName = m_outputName;
+    }
+    // A port that vanished is reopened by name; it counts as open again from the next
+    // check on, once its name is listed.
+    if (inputName.isNotEmpty() && ! inputListed)
+    {
+        m_ports.CloseInput();
+        m_ports.OpenInputByName (inputName, false);
+    }
+    if (outputName.isNotEmpty() && ! outputListed)
+    {
+        m_ports.CloseOutput();
+        m_ports.OpenOutputByName (outputName, false);
+    }
+    m_lastPortCheck = now;
+}
+
+void MidiProcessing::PurgeQueue()
+{
+    const juce::ScopedLock queue (m_queueLock);
+    for (auto i = (int) m_queue.size(); --i >= 0;)
+    {
+        auto* t = m_queue[(size_t) i];
+        if (t != nullptr && t->IsCancelRequested())
+        {
+            m_queue.erase (m_queue.begin() + i);
+            Finish (*t, TRANSACTION_CANCELLED);
+        }
+    }
+}
+
+int MidiProcessing::ComputeWaitTime()
+{
+    int waitMs = kMaxWaitMs;
+    {
+        const juce::ScopedLock queue (m_queueLock);
+        if (m_inFlight != nullptr)
+            waitMs = m_inFlight->GetExpectedResponses() == 0
+                       ? 1
+                       : (int) juce::jmin<uint32_t> (m_inFlight->GetRemainingTime(), (uint32_t) kMaxWaitMs);
+        else
+            waitMs = m_queue.empty() ? kMaxWaitMs : 1;
+    }
+
+    if (m_realPorts)
+    {
+        const auto sinceCheck = Clock::Get().Now() - m_lastPortCheck;
+        waitMs = sinceCheck > kPortCheckMs ? 1 : juce::jmin (waitMs, (int) (kPortCheckMs + 1 - sinceCheck));
+    }
+    return juce::jmax (1, waitMs);
+}
+
+// ---- Transactions ------------------------------------------------------------------
+
+bool MidiProcessing::AddTransaction (SysExTransaction* transaction)
+{
+    // An active transaction is still held by this transport; queueing it twice would
+    // finish it twice, the second time after its requester freed it.
+    if (transaction == nullptr || transaction->IsActive())
+        return false;
+
+    const bool paused = IsCommunicationPaused();
+    {
+        const juce::ScopedLock queue (m_queueLock);
+        if (paused)
+            transaction->RequestCancel (true);
+        transaction->SetActive (true);
+        transaction->SetState (TRANSACTION_PENDING);
+        m_queue.push_back (transaction);
+    }
+    notify();
+    return true;
+}
+
+int MidiProcessing::GetNumPendingTransactions() const
+{
+    const juce::ScopedLock queue (m_queueLock);
+    return (int) m_queue.size();
+}
+
+void MidiProcessing::CancelTransactions (const juce::Array<SysExTransaction*>& transactions)
+{
+    const juce::ScopedLock queue (m_queueLock);
+    for (auto* t : transactions)
+        if (t != nullptr && t != m_inFlight)
+            t->RequestCancel (true);
+}
+
+void MidiProcessing::PurgeCancelledTransactions()
+{
+    {
+        const juce::ScopedLock lock (m_purgeLock);
+        m_purgeRequested = true;
+    }
+    notify();
+}
+
+bool MidiProcessing::RemoveTransaction (SysExTransaction* transaction)
+{
+    if (transaction == nullptr || isThreadRunning())
+        return false;
+    {
+        const juce::ScopedLock queue (m_queueLock);
+        m_queue.erase (std::remove (m_queue.begin(), m_queue.end(), transaction), m_queue.end());
+        if (m_inFlight == transaction)
+            m_inFlight = nullptr;
+    }
+    Finish (*transaction, TRANSACTION_CANCELLED);
+    return true;
+}

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "device/link/MidiPortBackend.h"
+#include "device/link/MidiPortPair.h"
+#include "device/link/SysExMultiMsgTimer.h"
+
+#include <juce_events/juce_events.h>
+
+#include <atomic>
+#include <deque>
+
+class SysExTransaction;
+
+/** The one SysEx transport of the process: owns the port pair, a first-in first-out
+    queue of transactions, the one transaction in flight and the multi-message sender,
+    and runs the request/reply cycle on its thread "MidiProcessing". Requesters on any
+    thread queue transactions and poll them; the transport never frees one. The
+    singleton container creates it (thread not started); the main window opens the
+    ports and starts it. */
+class MidiProcessing final : public juce::Thread,
+                             private juce::Timer
+{
+public:
+    /** The back end is not owned and must outlive the transport. The first transport
+        created becomes the process-wide instance. */
+    explicit MidiProcessing (MidiPortBackend& backend);
+    ~MidiProcessing() override;
+
+    /** The process-wide transport, or nullptr before the container made it. */
+    static MidiProcessing* GetInstance();
+
+    // Ports
+    void GetMidiInputPorts (juce::Array<MIDI_PORT_INFO>& ports) const;
+    void GetMidiOutputPorts (juce::Array<MIDI_PORT_INFO>& ports) const;
+    bool OpenMidiInput (const juce::String& name, bool exact);
+    bool OpenMidiOutput (const juce::String& name, bool exact);
+    bool OpenMidiInputByIndex (int index);
+    bool OpenMidiOutputByIndex (int index);
+    bool OpenMidiPortByIdentifier (bool isInput, const juce::String& identifier);
+    bool CloseMidiInput();
+    bool CloseMidiOutput();
+    bool OpenPortsByName (const juce::String& inputName, const juce::String& outputName, bool exact);
+    bool OpenPortsByIndex (int inputIndex, int outputIndex);
+    bool GetInputPortName (bool useName, juce::String& name) const;
+    bool GetOutputPortName (bool useName, juce::String& name) const;
+    bool GetPortIdentifier (bool isInput, juce::String& identifier) const;
+    bool IsInputOpen() const;
+    bool IsOutputOpen() const;
+    bool ArePortsOpen() const;
+    bool CheckInputActivity();
+    bool CheckOutputActivity();
+    void RefreshPortLists();
+    /** Kept for the firmware updater's serial devices; only MIDI devices are listed. */
+    void SetPortRefreshMode (bool serialPorts);
+    void SetCommPortBaudRate (int baud);
+
+    // Thread
+    bool Start (bool useInput, bool useOutput);
+    void Stop();
+    bool ClosePorts();
+    bool IsRunning() const { return isThreadRunning(); }
+    void PauseCommunication (bool pause);
+    bool IsCommunicationPaused() const;
+
+    SysExMultiMsgTimer& GetMultiMsgTimer() { return m_multiMsg; }
+
+    // Transactions
+    bool AddTransaction (SysExTransaction* transaction);
+    /** Queued transactions; the one in flight is not counted. */
+    int GetNumPendingTransactions() const;
+    void CancelTransactions (const juce::Array<SysExTransaction*>& transactions);
+    void PurgeCancelledTransactions();
+    /** Only while the thread is not running: takes the transaction out as cancelled. */
+    bool RemoveTransaction (SysExTransaction* transaction);
+
+private:
+    void run() override;
+    void timerCallback() override;
+
+    void ProcessMessages();
+    void CheckPorts();
+    void PurgeQueue();
+    int ComputeWaitTime();
+    void RefreshPortListsNow();
+    void MarkAllQueuedForCancel();
+    void Finish (SysExTransaction& transaction, int state);
+    void WakeMultiMsg();
+
+    MidiPortPair m_ports;
+    SysExMultiMsgTimer m_multiMsg;
+
+    mutable juce::CriticalSection m_queueLock;
+    std::deque<SysExTransaction*> m_queue;
+    SysExTransaction* m_inFlight = nullptr;
+
+    std::atomic<bool> m_realPorts { true };
+
+    mutable juce::CriticalSection m_openFlagsLock;
+    bool m_inputOpen = false;
+    bool m_outputOpen = false;
+
+    juce::CriticalSection m_namesLock;
+    juce::String m_inputName, m_outputName;
+
+    uint32_t m_lastPortCheck = 0;
+
+    mutable juce::CriticalSection m_pauseLock;
+    bool m_paused = false;
+
+    juce::CriticalSection m_purgeLock;
+    bool m_purgeRequested = false;
+
+    juce::CriticalSection m_refreshLock;
+    bool m_serialPortMode = false;
+    uint32_t m_lastRefresh = 0;
+    int m_baudRate = 9600;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MidiProcessing)
+};

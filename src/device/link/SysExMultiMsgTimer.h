@@ -1,0 +1,121 @@
+#pragma once
+
+#include "device/link/SysExMessageSplitter.h"
+
+#include <juce_audio_basics/juce_audio_basics.h>
+#include <juce_events/juce_events.h>
+
+#include <atomic>
+#include <memory>
+#include <vector>
+
+class MidiProcessing;
+class SysExTransaction;
+
+enum MULTI_MSG_STATE : int32_t
+{
+    MULTI_MSG_IDLE = 0,
+    MULTI_MSG_RUNNING = 1,
+    MULTI_MSG_PAUSED = 2,
+    MULTI_MSG_CANCELLED = 3,
+    MULTI_MSG_ALL_SENT = 4,
+    MULTI_MSG_REFUSED = 5,
+    MULTI_MSG_NO_OUTPUT = 6,
+    MULTI_MSG_TIMED_OUT = 7
+};
+
+/** Plays a whole dump to the device one message at a time: each message is a
+    transaction on the transport, the next goes out once the previous one is answered,
+    and the run stops at the first refusal, time-out or lost port. Owned by
+    MidiProcessing. SendNextMessage runs on the message thread (timer and async update);
+    drivers call the setters and Start from the message thread or their worker threads
+    and poll GetState. */
+class SysExMultiMsgTimer final : private juce::Timer,
+                                 private juce::AsyncUpdater
+{
+public:
+    SysExMultiMsgTimer (MidiProcessing& transport, bool minimumDelay);
+    ~SysExMultiMsgTimer() override;
+
+    /** Selector: a model byte, 0xFE any model of the maker, 0xFF any message. */
+    bool SetData (const void* bytes, int length, uint8_t modelSelector);
+    /** nullptr clears the start message. */
+    void SetStartMessage (const juce::MidiMessage* message, bool expectsReply, int startDelayMs);
+    void SetReplyTimeout (int ms);
+    void AddFunctionTimeout (uint8_t function, int ms);
+    void ClearFunctionTimeouts();
+    void SetAllowZeroDelay (bool sendWithoutReplies);
+    bool SetDelay (int ms);
+
+    bool Start (int delayMs);
+    bool Pause (bool pause);
+    bool Cancel();
+
+    int GetState() const;
+    void ResetState();
+    int GetErrorStatus() const;
+    double GetProgress() const { return m_progress.load(); }
+    int GetSentCount() const;
+    int GetMessageCount() const;
+    int GetDelay() const;
+    bool IsRunning() const { return m_running.load(); }
+
+    /** The transport calls this after it has finished any transaction. */
+    void OnTransactionFinished();
+
+    /** One step of the run; the timer and the async update call it. Message thread. */
+    void SendNextMessage();
+
+private:
+    void timerCallback() override { SendNextMessage(); }
+    void handleAsyncUpdate() override;
+
+    int ComputeInterval() const;
+    bool IsFastMode() const;
+    void SetState (int state);
+    void EndRun (int state);
+    void RetireCurrent();
+    void FreeFinishedRetired();
+    int FindErrorStatus (const SysExTransaction& transaction) const;
+
+    MidiProcessing& m_transport;
+    const bool m_minimumDelay;
+
+    SysExMessageSplitter m_splitter;
+
+    mutable juce::CriticalSection m_stateLock;
+    int m_state = MULTI_MSG_IDLE;
+    std::atomic<bool> m_running { false };
+
+    std::atomic<double> m_progress { 0.0 };
+
+    mutable juce::CriticalSection m_sentLock;
+    int m_sent = 0;
+
+    mutable juce::CriticalSection m_delayLock;
+    int m_delay = 0;
+
+    mutable juce::CriticalSection m_zeroDelayLock;
+    bool m_sendWithoutReplies = false;
+
+    int m_replyTimeout = 3000;
+    std::vector<std::pair<uint8_t, int>> m_functionTimeouts;
+
+    std::unique_ptr<juce::MidiMessage> m_startMessage;
+    bool m_startExpectsReply = true;
+    int m_startDelay = 0;
+    bool m_startPending = false;
+
+    mutable juce::CriticalSection m_errorLock;
+    int m_errorStatus = 0;
+
+    // Guards the current transaction, the splitter and the start settings; taken
+    // before the state lock wherever both are needed.
+    juce::CriticalSection m_currentLock;
+    std::unique_ptr<SysExTransaction> m_current;
+    // Transactions of earlier runs that the transport may still hold; freed once it
+    // has let go of them.
+    std::vector<std::unique_ptr<SysExTransaction>> m_retired;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SysExMultiMsgTimer)
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+/** Writes `data` to `target` through a temporary file beside it that is renamed over
+    the old file only once every byte is on disk, so a failed write leaves the old file
+    as it was. Creates the parent folder when it is missing. Any thread. */
+juce::Result ReplaceFileSafely (const juce::File& target, const void* data, size_t size);
+
+inline juce::Result ReplaceFileSafely (const juce::File& target, const juce::MemoryBlock& block)
+{
+    return ReplaceFileSafely (target, block.getData(), block.getSize());
+}

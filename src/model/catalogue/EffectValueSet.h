@@ -1,0 +1,41 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+/** One parameter value as the device reported it. The catalogue stores and hands out
+    this record; the reply handlers fill it. */
+struct PARAM_VALUE
+{
+    uint16_t effectId = 0;
+    uint16_t paramId = 0;
+    char rawText[32] = {};  // the device's display text, zero-terminated, copied unchanged
+    juce::String text;
+    float floatValue = 0.0f;
+    int32_t intValue = 0;
+};
+
+/** The last known values of one block, per channel 0-3. Message thread only. */
+class EffectValueSet
+{
+public:
+    static constexpr int kNumChannels = 4;
+
+    explicit EffectValueSet (uint16_t effectId) : m_effectId (effectId) {}
+
+    uint16_t GetEffectId() const { return m_effectId; }
+    /** Overwrites the record of the same parameter or appends one; false (nothing
+        stored) for a channel outside 0-3. */
+    bool Store (int channel, const PARAM_VALUE& value);
+    const PARAM_VALUE* Find (int channel, uint16_t paramId) const;
+    int GetNumValues (int channel) const;
+
+private:
+    const uint16_t m_effectId;
+    std::array<std::vector<PARAM_VALUE>, kNumChannels> m_channels;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (EffectValueSet)
+};

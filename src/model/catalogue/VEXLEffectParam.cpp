@@ -1,0 +1,263 @@
+#include "model/catalogue/VEXLEffectParam.h"
+
+#include "core/Clock.h"
+#include "skin/GeneralHelpers.h"
+
+namespace
+{
+    const ID_NAME kUnitNames[] = {
+        { 0, "" }, { 1, "dB" }, { 2, "Hz" }, { 3, "sec" }, { 4, "ms" }, { 5, "%" }, { 6, "deg" },
+        { 7, "ct" }, { 8, "pF" }, { 10, "cm" }, { 14, "SAMPLES" }, { -1, nullptr },
+    };
+}
+
+bool REQUEST_TRACKER::MaySend() const
+{
+    return ! pending || (int64_t) Clock::ElapsedSince (sentAt) > timeoutMs;
+}
+
+void REQUEST_TRACKER::MarkSent()
+{
+    pending = true;
+    sentAt = Clock::Get().Now();
+}
+
+class VEXLEffectParam::Deliverer final : public juce::AsyncUpdater
+{
+public:
+    explicit Deliverer (VEXLEffectParam& owner) : m_owner (owner) {}
+    ~Deliverer() override { cancelPendingUpdate(); }
+    void handleAsyncUpdate() override { m_owner.DeliverQueuedChanges(); }
+
+private:
+    VEXLEffectParam& m_owner;
+};
+
+VEXLEffectParam::VEXLEffectParam() = default;
+
+VEXLEffectParam::~VEXLEffectParam() = default;
+
+bool VEXLEffectParam::KEYS::IsDown() const
+{
+    const auto& m = juce::ModifierKeys::currentModifiers;
+    return m.isShiftDown() == shift && m.isCtrlDown() == ctrl && m.isAltDown() == alt;
+}
+
+void VEXLEffectParam::SendParamChange (PARAM_CHANGE_CODE code, bool synchronous, int32_t data)
+{
+    if (synchronous)
+    {
+        JUCE_ASSERT_MESSAGE_THREAD
+        // Changes still queued came first and are told first.
+        DeliverQueuedChanges();
+        {
+            const juce::ScopedLock sl (m_valueLock);
+            m_changeCode = code;
+            m_changeData = data;
+        }
+        sendSynchronousChangeMessage();
+        return;
+    }
+
+    {
+        const juce::ScopedLock sl (m_valueLock);
+        m_changeCode = code;
+        m_changeData = data;
+        const bool repeatOfValue = code == PCC_VALUE && ! m_queuedChanges.empty()
+                                   && m_queuedChanges.back().code == PCC_VALUE
+                                   && m_queuedChanges.back().data == data;
+        if (! repeatOfValue)
+            m_queuedChanges.push_back ({ code, data });
+        if (m_deliverer == nullptr)
+            m_deliverer = std::make_unique<Deliverer> (*this);
+    }
+    m_deliverer->triggerAsyncUpdate();
+}
+
+void VEXLEffectParam::DeliverQueuedChanges()
+{
+    for (;;)
+    {
+        {
+            const juce::ScopedLock sl (m_valueLock);
+            if (m_queuedChanges.empty())
+                return;
+            m_changeCode = m_queuedChanges.front().code;
+            m_changeData = m_queuedChanges.front().data;
+            m_queuedChanges.pop_front();
+        }
+        sendSynchronousChangeMessage();
+    }
+}
+
+int32_t VEXLEffectParam::GetChangeCode() const
+{
+    const juce::ScopedLock sl (m_valueLock);
+    return m_changeCode;
+}
+
+int32_t VEXLEffectParam::GetChangeData() const
+{
+    const juce::ScopedLock sl (m_valueLock);
+    return m_changeData;
+}
+
+juce::String VEXLEffectParam::BuildAccessibilityTitle() const
+{
+    auto title = (m_accessibleName.isNotEmpty() ? m_accessibleName : m_name)
+                     .replaceCharacter ('\r', ' ').replaceCharacter ('\n', ' ');
+    if (m_valueText.isNotEmpty())
+        title << ": " << m_valueText;
+    if (m_modifiable)
+        title << ", " << (m_modifierEnabled ? "Modifier Enabled" : "Modifier Disabled");
+    return title;
+}
+
+void VEXLEffectParam::UpdateAccessibilityTitle()
+{
+    if (auto* component = dynamic_cast<juce::Component*> (this))
+        component->setTitle (BuildAccessibilityTitle());
+}
+
+void VEXLEffectParam::SetMidiCC (uint16_t cc)
+{
+    m_sendsMidiCC = true;
+    m_midiCC = cc;
+}
+
+bool VEXLEffectParam::GetMidiCC (uint16_t& out) const
+{
+    if (m_sendsMidiCC)
+        out = m_midiCC;
+    return m_sendsMidiCC;
+}
+
+void VEXLEffectParam::SetModifiable (bool modifiable)
+{
+    if (m_modifiable == modifiable)
+        return;
+    m_modifiable = modifiable;
+    ModifiableChanged (modifiable);
+}
+
+void VEXLEffectParam::SetModifierEnabled (bool enabled)
+{
+    if (m_modifierEnabled == enabled)
+        return;
+    m_modifierEnabled = enabled;
+    ModifierEnabledChanged (enabled);
+}
+
+void VEXLEffectParam::SetUnits (int32_t unitId)
+{
+    const auto text = LookupIdName (kUnitNames, unitId);
+    if (text != m_unitText)
+    {
+        m_unitText = text;
+        UnitsChanged();
+    }
+    m_unitId = unitId;
+}
+
+void VEXLEffectParam::SetUnitText (const juce::String& text)
+{
+    if (text == m_unitText)
+        return;
+    m_unitText = text;
+    UnitsChanged();
+}
+
+void VEXLEffectParam::SetMouseWheelEnabled (bool enabled)
+{
+    if (m_mouseWheelEnabled == enabled)
+        return;
+    m_mouseWheelEnabled = enabled;
+    MouseWheelModeChanged (enabled);
+}
+
+void VEXLEffectParam::SetMouseWheelReversed (bool reversed)
+{
+    if (m_mouseWheelReversed == reversed)
+        return;
+    m_mouseWheelReversed = reversed;
+    MouseWheelModeChanged (reversed);
+}
+
+void VEXLEffectParam::SetClickToEdit (bool enabled)
+{
+    if (m_clickToEdit == enabled)
+        return;
+    m_clickToEdit = enabled;
+    ClickToEditChanged (enabled);
+}
+
+bool VEXLEffectParam::SetValueRange (bool flag, float low, float high)
+{
+    const bool changed = ! (low == m_rangeLow) || ! (high == m_rangeHigh);
+    m_hasValueRange = flag;
+    if (! changed)
+        return false;
+    m_rangeLow = low;
+    m_rangeHigh = high;
+    ValueRangeChanged (flag, low, high);
+    return true;
+}
+
+bool VEXLEffectParam::GetValueRange (float& low, float& high) const
+{
+    low = m_rangeLow;
+    high = m_rangeHigh;
+    return m_hasValueRange;
+}
+
+void VEXLEffectParam::AddLockValue (int16_t value)
+{
+    m_lockValues.addIfNotAlreadyThere (value);
+}
+
+PARAM_CHANGE_CODE VEXLEffectParam::GetStepChangeCode (bool up) const
+{
+    const bool fine = IsFineAdjustModifierDown();
+    bool small;
+    if (m_stepMode == 1)
+        small = ! fine;
+    else if (m_stepMode == 2)
+        small = fine;
+    else
+        small = false;
+    if (up)
+        return small ? PCC_STEP_UP_SMALL : PCC_STEP_UP_LARGE;
+    return small ? PCC_STEP_DOWN_SMALL : PCC_STEP_DOWN_LARGE;
+}
+
+void VEXLEffectParam::SetName (const juce::String& name)
+{
+    if (name == m_name)
+        return;
+    m_name = name;
+    UpdateAccessibilityTitle();
+    NameChanged();
+}
+
+void VEXLEffectParam::SetAccessibleName (const juce::String& name)
+{
+    if (name == m_accessibleName)
+        return;
+    m_accessibleName = name;
+    UpdateAccessibilityTitle();
+}
+
+void VEXLEffectParam::SetValueText (const juce::String& text)
+{
+    if (text == m_valueText)
+        return;
+    m_valueText = text;
+    UpdateAccessibilityTitle();
+}
+
+bool VEXLEffectParam::MatchesControllingValue (int16_t value) const
+{
+    if (! m_hasControllingParam || m_controllingValues.isEmpty())
+        return m_invertControlling;
+    return m_controllingValues.contains (value) != m_invertControlling;
+}

@@ -1,0 +1,143 @@
+#include "device/link/DeviceMessages.h"
+#include "device/link/ParamMessageCodec.h"
+#include "device/manager/BlockIds.h"
+#include "support/EmulatorRig.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+struct Vort3EmulatorAnswersTest : ::testing::Test, EmulatorRig
+{
+    Vort3EmulatorAnswersTest() { StartTransport(); }
+
+    /** Sends the request and gives the first reply; fails the test when none came. */
+    juce::MidiMessage Ask (const juce::MidiMessage& request)
+    {
+        auto t = Queue (request);
+        EXPECT_TRUE (Finished (*t));
+        EXPECT_EQ (t->GetStatus(), TRANSACTION_COMPLETE);
+        juce::MidiMessage reply;
+        t->GetResponse (0, reply);
+        return reply;
+    }
+
+    ScopedSysExModel model { 0x10 };
+};
+} // namespace
+
+TEST_F (Vort3EmulatorAnswersTest, TheStatusQueryIsAnsweredWithTheDeviceModel)
+{
+    juce::MidiMessage query;
+    ASSERT_TRUE (BuildDeviceQuery (query));
+    uint8_t model = 0;
+    EXPECT_TRUE (ReadQueryReplyModel (Ask (query), model));
+    EXPECT_EQ (model, 0x10);
+}
+
+TEST_F (Vort3EmulatorAnswersTest, FirmwareVersionCarriesTheConfiguredVersionBetaFlagAndText)
+{
+    emulator.WithState ([] (VORT3_EMULATOR_STATE& s) {
+        s.firmwareMajor = 2;
+        s.firmwareMinor = 5;
+        s.firmwareBeta = true;
+        s.firmwareText = "Build 2.05 beta";
+    });
+    juce::MidiMessage request;
+    ASSERT_TRUE (BuildQueryFirmwareVersion (request));
+    DEVICE_INFO info;
+    ASSERT_TRUE (ReadFirmwareVersionReply (Ask (request), info));
+    EXPECT_EQ (info.model, 0x10);
+    EXPECT_EQ (info.major, 0x42u);
+    EXPECT_EQ (info.minor, 5u);
+    EXPECT_EQ (juce::String (info.text, 32), "Build 2.05 beta");
+}
+
+TEST_F (Vort3EmulatorAnswersTest, DeviceLimitsGivePresetCountAndUserCabSlots)
+{
+    emulator.WithState ([] (VORT3_EMULATOR_STATE& s) {
+        s.caps[1] = 4096;
+        s.caps[2] = 256;
+        s.caps[4] = 1024;
+    });
+    juce::MidiMessage request;
+    ASSERT_TRUE (BuildQueryDeviceCaps (request));
+    DEVICE_CAPS caps;
+    uint8_t status[2] = {};
+    ASSERT_TRUE (ReadDeviceCapsReply (Ask (request), caps, status));
+    EXPECT_EQ (caps.words[1], 4096);
+    EXPECT_EQ (caps.words[2], 256);
+    EXPECT_EQ (caps.words[4], 1024);
+}
+
+TEST_F (Vort3EmulatorAnswersTest, TheDeviceNameIsParameter1334OfEffect1)
+{
+    emulator.WithState ([] (VORT3_EMULATOR_STATE& s) { s.params[{ 1, 1334 }].text = "Stage Left"; });
+    ParamMessageCodec codec;
+    juce::MidiMessage request;
+    ASSERT_TRUE (codec.BuildGetParamValue (request, 1, 1334));
+    const auto reply = Ask (request);
+    int effect = 0, param = 0;
+    float value = -1.0f;
+    char text[32] = {};
+    ASSERT_EQ (codec.ReadParamValueReply (&reply, effect, param, value, text), 0);
+    EXPECT_EQ (effect, 1);
+    EXPECT_EQ (param, 1334);
+    EXPECT_STREQ (text, "Stage Left");
+}
+
+TEST_F (Vort3EmulatorAnswersTest, KnowsTheBlocksOfTheLiveFamilyAndRefusesOthers)
+{
+    const auto state = emulator.GetState();
+    EXPECT_EQ (state.blocks.size(), (size_t) GetAllBlockIds().size());
+    EXPECT_EQ (state.blocks.at (1024).effectType, GetEffectType (1024));
+
+    ParamMessageCodec codec;
+    struct Case { int effect; int result; };
+    for (const auto c : { Case { 1, 0 }, Case { 2, 0 }, Case { 1023, 1 } })
+    {
+        juce::MidiMessage request;
+        ASSERT_TRUE (codec.BuildGetParamValue (request, c.effect, 5));
+        const auto reply = Ask (request);
+        int effect = 0, param = 0;
+        float value = 0;
+        EXPECT_EQ (codec.ReadParamValueReply (&reply, effect, param, value), c.result) << c.effect;
+    }
+}
+
+TEST_F (Vort3EmulatorAnswersTest, EveryDumpMessageIsAcknowledgedWithStatusZero)
+{
+    for (const uint8_t function : { 0x77, 0x78, 0x79, 0x7A, 0x7B, 0x7C, 0x74, 0x75, 0x76, 0x5A, 0x54 })
+    {
+        uint8_t echoed = 0, status = 99;
+        ASSERT_TRUE (ReadStatusReplyBytes (Ask (DeviceMessage (function, { 1, 2, 3 })), echoed, status)) << (int) function;
+        EXPECT_EQ (echoed, function);
+        EXPECT_EQ (status, 0);
+    }
+}
+
+TEST_F (Vort3EmulatorAnswersTest, ARefusedRequestGetsANonZeroStatusReply)
+{
+    emulator.SetRefusalStatus (7);
+    emulator.InjectFault (EMULATOR_FAULT_REFUSE);
+    juce::MidiMessage request;
+    ASSERT_TRUE (BuildQueryDeviceCaps (request));
+    DEVICE_CAPS caps;
+    uint8_t status[2] = {};
+    EXPECT_FALSE (ReadDeviceCapsReply (Ask (request), caps, status));
+    EXPECT_EQ (status[0], 0x47);
+    EXPECT_EQ (status[1], 7);
+}
+
+TEST_F (Vort3EmulatorAnswersTest, RequestsForAnotherModelGoUnanswered)
+{
+    const ScopedSysExModel other (3); // the model byte before the device has answered
+    juce::MidiMessage request;
+    ASSERT_TRUE (BuildQueryFirmwareVersion (request));
+    auto t = Queue (request);
+    ASSERT_TRUE (Answered (1));
+    EXPECT_EQ (emulator.GetNumDropped(), 1);
+    Advance (3001);
+    ASSERT_TRUE (Finished (*t));
+    EXPECT_EQ (t->GetStatus(), TRANSACTION_TIMED_OUT);
+}

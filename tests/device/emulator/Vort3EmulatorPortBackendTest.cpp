@@ -1,0 +1,209 @@
+#include "device/emulator/Vort3EmulatorAnswers.h"
+#include "device/emulator/Vort3EmulatorPortBackend.h"
+#include "support/ManualClock.h"
+#include "support/WaitFor.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+// A test-only function whose answer is one status reply echoing it.
+constexpr uint8_t kEchoFunction = 0x70;
+
+// An empty-payload device message, framed by hand so that these tests stand apart
+// from the message builders.
+juce::MidiMessage Request (uint8_t function, uint8_t model = 0x10)
+{
+    uint8_t b[] = { 0xF0, 0x00, 0x01, 0x74, model, function, 0, 0xF7 };
+    for (int i = 0; i < 6; ++i)
+        b[6] ^= b[i];
+    b[6] &= 0x7F;
+    return juce::MidiMessage (b, 8);
+}
+
+struct RecordingInput final : juce::MidiInputCallback
+{
+    void handleIncomingMidiMessage (juce::MidiInput*, const juce::MidiMessage& m) override
+    {
+        const juce::ScopedLock l (lock);
+        whole.push_back (m);
+    }
+    void handlePartialSysexMessage (juce::MidiInput*, const juce::uint8*, int, double) override
+    {
+        const juce::ScopedLock l (lock);
+        ++partials;
+    }
+    int Count() { const juce::ScopedLock l (lock); return (int) whole.size(); }
+    juce::MidiMessage Last() { const juce::ScopedLock l (lock); return whole.back(); }
+
+    juce::CriticalSection lock;
+    std::vector<juce::MidiMessage> whole;
+    int partials = 0;
+};
+
+struct Vort3EmulatorPortBackendTest : ::testing::Test
+{
+    Vort3EmulatorPortBackendTest()
+    {
+        emulator.SetHandler (kEchoFunction, [] (const juce::MidiMessage&, VORT3_EMULATOR_STATE& s) {
+            return juce::Array<juce::MidiMessage> { BuildVort3EmulatorStatusReply (s.model, kEchoFunction, 0) };
+        });
+        Open();
+    }
+
+    void Open()
+    {
+        input = backend.OpenInput (Vort3EmulatorPortBackend::kPortIdentifier, recorder);
+        output = backend.OpenOutput (Vort3EmulatorPortBackend::kPortIdentifier);
+        if (input != nullptr)
+            input->Start();
+    }
+
+    Vort3EmulatorPortBackend backend;
+    Vort3Emulator& emulator = backend.GetEmulator();
+    RecordingInput recorder;
+    std::unique_ptr<MidiInputPort> input;
+    std::unique_ptr<MidiOutputPort> output;
+};
+} // namespace
+
+TEST_F (Vort3EmulatorPortBackendTest, ListsOnePairNamedAfterTheEmulator)
+{
+    for (const auto& list : { backend.ListInputs(), backend.ListOutputs() })
+    {
+        ASSERT_EQ (list.size(), 1);
+        EXPECT_EQ (list[0].name, "Vortane III Emulator");
+        EXPECT_EQ (list[0].secondName, "Vortane III Emulator");
+        EXPECT_EQ (list[0].kind, 0);
+    }
+    auto standard = Vort3EmulatorPortBackend::CreateStandardBackend();
+    bool listed = false;
+    for (const auto& p : standard->ListInputs())
+        listed = listed || p.name == "Vortane III Emulator";
+    EXPECT_TRUE (listed) << "beside whatever the system lists";
+    EXPECT_EQ (backend.OpenInput ("unknown", recorder), nullptr);
+}
+
+TEST_F (Vort3EmulatorPortBackendTest, AnswersOnItsOwnThreadAfterTheReplyDelay)
+{
+    ManualClock clock;
+    emulator.SetReplyDelay (200, 200);
+    output->SendMessageNow (Request (kEchoFunction));
+    ASSERT_TRUE (emulator.WaitUntilIdle (5000));
+    EXPECT_EQ (recorder.Count(), 0);
+    clock.Advance (199);
+    ASSERT_TRUE (emulator.WaitUntilIdle (5000));
+    EXPECT_EQ (recorder.Count(), 0);
+    clock.Advance (1);
+    ASSERT_TRUE (WaitFor ([&] { return recorder.Count() == 1; }));
+    EXPECT_EQ (recorder.Last().getRawData()[6], kEchoFunction);
+}
+
+TEST_F (Vort3EmulatorPortBackendTest, DropsBadChecksumsForeignModelsAndStrayBytes)
+{
+    auto bad = Request (kEchoFunction);
+    juce::MemoryBlock b (bad.getRawData(), (size_t) bad.getRawDataSize());
+    b[6] = (char) ((uint8_t) b[6] ^ 0x01);
+    const juce::MidiMessage cases[] = {
+        juce::MidiMessage (b.getData(), (int) b.getSize()),
+        Request (kEchoFunction, 0x03),
+        juce::MidiMessage::noteOn (1, 60, (juce::uint8) 1),
+    };
+    for (const auto& m : cases)
+        output->SendMessageNow (m);
+    ASSERT_TRUE (emulator.WaitUntilIdle (5000));
+    EXPECT_EQ (recorder.Count(), 0);
+    EXPECT_EQ (emulator.GetNumDropped(), 3);
+
+    output->SendMessageNow (Request (kEchoFunction, 0x7F));
+    EXPECT_TRUE (WaitFor ([&] { return recorder.Count() == 1; })) << "0x7F addresses any device";
+}
+
+TEST_F (Vort3EmulatorPortBackendTest, ProducesEachFaultForTheRequestsItIsToldTo)
+{
+    ManualClock clock;
+    emulator.SetLateDelay (3500);
+    emulator.SetRefusalStatus (5);
+
+    emulator.InjectFault (EMULATOR_FAULT_SILENCE, 1, kEchoFunction);
+    output->SendMessageNow (Request (kEchoFunction));
+    ASSERT_TRUE (emulator.WaitUntilIdle (5000));
+    EXPECT_EQ (recorder.Count(), 0);
+
+    emulator.InjectFault (EMULATOR_FAULT_BAD_CHECKSUM);
+    output->SendMessageNow (Request (kEchoFunction));
+    ASSERT_TRUE (WaitFor ([&] { return recorder.Count() == 1; }));
+    const auto corrupt = recorder.Last();
+    uint8_t sum = 0;
+    for (int i = 0; i < corrupt.getRawDataSize() - 2; ++i)
+        sum ^= corrupt.getRawData()[i];
+    EXPECT_NE (sum & 0x7F, corrupt.getRawData()[corrupt.getRawDataSize() - 2]);
+    EXPECT_EQ (emulator.GetCorruptedRequests().size(), 1u);
+
+    emulator.InjectFault (EMULATOR_FAULT_REFUSE);
+    output->SendMessageNow (Request (kEchoFunction));
+    ASSERT_TRUE (WaitFor ([&] { return recorder.Count() == 2; }));
+    EXPECT_EQ (recorder.Last().getRawData()[5], 0x64);
+    EXPECT_EQ (recorder.Last().getRawData()[7], 5);
+
+    emulator.InjectFault (EMULATOR_FAULT_SPLIT_REPLY);
+    output->SendMessageNow (Request (kEchoFunction));
+    ASSERT_TRUE (WaitFor ([&] { return recorder.Count() == 3; }));
+    EXPECT_GT (recorder.partials, 0);
+
+    emulator.InjectFault (EMULATOR_FAULT_LATE_REPLY);
+    output->SendMessageNow (Request (kEchoFunction));
+    ASSERT_TRUE (emulator.WaitUntilIdle (5000));
+    clock.Advance (3499);
+    ASSERT_TRUE (emulator.WaitUntilIdle (5000));
+    EXPECT_EQ (recorder.Count(), 3);
+    clock.Advance (1);
+    ASSERT_TRUE (WaitFor ([&] { return recorder.Count() == 4; }));
+
+    output->SendMessageNow (Request (kEchoFunction));
+    EXPECT_TRUE (WaitFor ([&] { return recorder.Count() == 5; })) << "faults were used up";
+}
+
+TEST_F (Vort3EmulatorPortBackendTest, AFaultForAnotherFunctionLeavesThisOneAlone)
+{
+    emulator.InjectFault (EMULATOR_FAULT_SILENCE, -1, 0x08);
+    output->SendMessageNow (Request (kEchoFunction));
+    EXPECT_TRUE (WaitFor ([&] { return recorder.Count() == 1; }));
+    emulator.ClearFaults();
+}
+
+TEST_F (Vort3EmulatorPortBackendTest, UnpluggingMakesThePortsVanishUntilReopenedAfterPlugging)
+{
+    ManualClock clock;
+    emulator.SetReplyDelay (50, 50);
+    output->SendMessageNow (Request (kEchoFunction));
+    ASSERT_TRUE (emulator.WaitUntilIdle (5000));
+
+    emulator.Unplug();
+    EXPECT_TRUE (backend.ListInputs().isEmpty());
+    EXPECT_TRUE (backend.ListOutputs().isEmpty());
+    EXPECT_EQ (backend.OpenOutput (Vort3EmulatorPortBackend::kPortIdentifier), nullptr);
+    clock.Advance (50);
+    ASSERT_TRUE (emulator.WaitUntilIdle (5000));
+    EXPECT_EQ (recorder.Count(), 0) << "the reply on its way was lost";
+
+    emulator.Plug();
+    emulator.SetReplyDelay (0, 0);
+    output->SendMessageNow (Request (kEchoFunction));
+    ASSERT_TRUE (emulator.WaitUntilIdle (5000));
+    EXPECT_EQ (recorder.Count(), 0) << "ports opened before the unplug stay dead";
+
+    input.reset();
+    Open();
+    ASSERT_NE (output, nullptr);
+    output->SendMessageNow (Request (kEchoFunction));
+    EXPECT_TRUE (WaitFor ([&] { return recorder.Count() == 1; }));
+}
+
+TEST_F (Vort3EmulatorPortBackendTest, AStoppedInputReceivesNothing)
+{
+    input->Stop();
+    output->SendMessageNow (Request (kEchoFunction));
+    ASSERT_TRUE (emulator.WaitUntilIdle (5000));
+    EXPECT_EQ (recorder.Count(), 0);
+}

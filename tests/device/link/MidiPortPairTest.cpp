@@ -1,0 +1,186 @@
+#include "device/link/MidiPortPair.h"
+#include "support/FakePortBackend.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+MIDI_PORT_INFO Port (const juce::String& name, const juce::String& id) { return { name, name, id, 0 }; }
+
+struct MidiPortPairTest : ::testing::Test
+{
+    FakePortBackend backend;
+    MidiPortPair pair { backend };
+
+    void List (juce::Array<MIDI_PORT_INFO> ports)
+    {
+        backend.SetInputs (ports);
+        backend.SetOutputs (ports);
+        pair.RefreshPortLists();
+    }
+
+    juce::String OpenInputName()
+    {
+        juce::String name;
+        return pair.GetOpenInputName (true, name) ? name : juce::String ("<none>");
+    }
+};
+
+juce::MidiMessage SysEx (std::initializer_list<juce::uint8> body)
+{
+    std::vector<juce::uint8> b (body);
+    return juce::MidiMessage::createSysExMessage (b.data(), (int) b.size());
+}
+} // namespace
+
+TEST_F (MidiPortPairTest, OpenInputWithIndexEqualToCountFailsAndKeepsTheOpenInput)
+{
+    List ({ Port ("Unit MIDI 1", "a"), Port ("Other", "b") });
+    ASSERT_TRUE (pair.OpenInput (0));
+    EXPECT_FALSE (pair.OpenInput (2));
+    EXPECT_FALSE (pair.OpenInput (-1));
+    EXPECT_EQ (OpenInputName(), "Unit MIDI 1");
+}
+
+TEST_F (MidiPortPairTest, APortTheSystemRefusesClosesThePreviousPortOfThatDirection)
+{
+    List ({ Port ("Good", "a"), Port ("Refuses", "b") });
+    backend.Refuse ("b");
+    ASSERT_TRUE (pair.OpenInput (0));
+    ASSERT_TRUE (pair.OpenOutput (0));
+    EXPECT_FALSE (pair.OpenInput (1));
+    EXPECT_FALSE (pair.IsInputOpen());
+    EXPECT_EQ (backend.StartedInputs(), 0);
+    EXPECT_TRUE (pair.IsOutputOpen()) << "the other direction is not touched";
+}
+
+TEST_F (MidiPortPairTest, OpenByNameMatchesExactlyOrByContainment)
+{
+    struct Case { const char* text; bool exact; const char* opened; };
+    const Case cases[] = {
+        { "MIDI", false, "Unit MIDI 1" },
+        { "MIDI", true, "<none>" },
+        { "Unit MIDI 1", true, "Unit MIDI 1" },
+        { "", false, "Unit MIDI 1" },
+        { "nothing", false, "<none>" },
+    };
+    for (const auto& c : cases)
+    {
+        List ({ Port ("Unit MIDI 1", "a") });
+        pair.CloseInput();
+        pair.OpenInputByName (c.text, c.exact);
+        EXPECT_EQ (OpenInputName(), c.opened) << c.text << " exact " << c.exact;
+    }
+}
+
+TEST_F (MidiPortPairTest, OpenByNameTriesTheNextMatchWhenTheFirstRefuses)
+{
+    List ({ Port ("Unit MIDI 1", "a"), Port ("Unit MIDI 2", "b") });
+    backend.Refuse ("a");
+    EXPECT_TRUE (pair.OpenInputByName ("Unit", false));
+    juce::String id;
+    ASSERT_TRUE (pair.GetOpenPortIdentifier (true, id));
+    EXPECT_EQ (id, "b");
+}
+
+TEST_F (MidiPortPairTest, OpenByNameComparesTheSecondNameToo)
+{
+    backend.SetInputs ({ { "Shown", "Hidden alias", "x", 0 } });
+    pair.RefreshPortLists();
+    EXPECT_TRUE (pair.OpenInputByName ("alias", false));
+    juce::String second;
+    ASSERT_TRUE (pair.GetOpenInputName (false, second));
+    EXPECT_EQ (second, "Hidden alias");
+}
+
+TEST_F (MidiPortPairTest, OpenByIdentifierOpensThatPort)
+{
+    List ({ Port ("One", "a"), Port ("Two", "b") });
+    EXPECT_TRUE (pair.OpenByIdentifier (false, "b"));
+    juce::String name;
+    ASSERT_TRUE (pair.GetOpenOutputName (true, name));
+    EXPECT_EQ (name, "Two");
+    EXPECT_FALSE (pair.OpenByIdentifier (true, "zz"));
+}
+
+TEST_F (MidiPortPairTest, CloseReportsWhetherAPortWasOpenAndClearsItsInfo)
+{
+    List ({ Port ("One", "a") });
+    EXPECT_FALSE (pair.CloseInput());
+    ASSERT_TRUE (pair.OpenInput (0));
+    int32_t kind = -1;
+    EXPECT_TRUE (pair.GetOpenPortKind (true, kind));
+    EXPECT_EQ (kind, 0);
+    EXPECT_TRUE (pair.CloseInput());
+    EXPECT_FALSE (pair.GetOpenPortKind (true, kind));
+    juce::String id;
+    EXPECT_FALSE (pair.GetOpenPortIdentifier (true, id));
+    EXPECT_EQ (backend.StartedInputs(), 0);
+}
+
+TEST_F (MidiPortPairTest, InboundKeepsArrivalOrderAndIsTakenOnce)
+{
+    List ({ Port ("One", "a") });
+    ASSERT_TRUE (pair.OpenInput (0));
+    backend.Deliver (SysEx ({ 1 }));
+    backend.Deliver (juce::MidiMessage::noteOn (1, 60, (juce::uint8) 100));
+
+    juce::MidiBuffer taken;
+    ASSERT_TRUE (pair.TakeInbound (taken));
+    backend.Deliver (SysEx ({ 3 })); // arrives while the first two are held by the taker
+    EXPECT_TRUE (pair.TakeInbound (taken));
+    EXPECT_FALSE (pair.TakeInbound (taken));
+
+    std::vector<juce::MidiMessage> got;
+    for (const auto m : taken)
+        got.push_back (m.getMessage());
+    ASSERT_EQ (got.size(), 3u);
+    EXPECT_EQ (got[0].getSysExData()[0], 1);
+    EXPECT_TRUE (got[1].isNoteOn()) << "every kind of message is buffered";
+    EXPECT_EQ (got[2].getSysExData()[0], 3);
+}
+
+TEST_F (MidiPortPairTest, ArrivingMessagesSetTheInputFlagAndWakeTheThread)
+{
+    struct Waiter final : juce::Thread
+    {
+        Waiter() : juce::Thread ("waiter") {}
+        void run() override { woken = wait (10000); }
+        std::atomic<bool> woken { false };
+    } waiter;
+
+    List ({ Port ("One", "a") });
+    ASSERT_TRUE (pair.OpenInput (0));
+    pair.SetThreadToWake (&waiter);
+    waiter.startThread();
+    backend.Deliver (SysEx ({ 7 }));
+    EXPECT_TRUE (waiter.waitForThreadToExit (2000));
+    EXPECT_TRUE (waiter.woken);
+    EXPECT_TRUE (pair.CheckInputActivity());
+    EXPECT_FALSE (pair.CheckInputActivity());
+    pair.SetThreadToWake (nullptr);
+}
+
+TEST_F (MidiPortPairTest, SendSetsTheOutputFlagEvenWithoutAnOutput)
+{
+    pair.Send (SysEx ({ 5 }));
+    EXPECT_TRUE (pair.CheckOutputActivity());
+    EXPECT_TRUE (backend.Sent().empty());
+
+    List ({ Port ("One", "a") });
+    ASSERT_TRUE (pair.OpenOutput (0));
+    pair.Send (SysEx ({ 5 }));
+    EXPECT_EQ (backend.Sent().size(), 1u);
+    EXPECT_FALSE (pair.CheckInputActivity());
+}
+
+TEST_F (MidiPortPairTest, AVanishedPortIsNoLongerListedAfterTheNextRefresh)
+{
+    List ({ Port ("One", "a") });
+    ASSERT_TRUE (pair.OpenInput (0));
+    EXPECT_TRUE (pair.IsOpenInputListed());
+    List ({});
+    EXPECT_TRUE (pair.IsInputOpen());
+    EXPECT_FALSE (pair.IsOpenInputListed());
+    EXPECT_FALSE (pair.IsInputListed ("One"));
+}

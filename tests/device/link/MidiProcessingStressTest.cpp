@@ -1,0 +1,83 @@
+#include "device/link/ParamMessageCodec.h"
+#include "support/EmulatorRig.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+// Many transactions against a device that answers after random delays and garbles
+// one reply in a hundred: each must end once, in one final state, and none may be lost
+// or answered by another's reply.
+TEST (MidiProcessingStress, TenThousandTransactionsEachEndInExactlyOneFinalState)
+{
+    constexpr int kCount = 10000;
+    constexpr int kTimeoutMs = 40; // short, so the garbled ones time out quickly
+
+    EmulatorRig rig (false);
+    rig.emulator.SetRandomSeed (20261218);
+    rig.emulator.SetReplyDelay (0, 1);
+    rig.emulator.SetCorruptionRate (0.01);
+    ASSERT_TRUE (rig.StartTransport());
+
+    ParamMessageCodec codec;
+    std::vector<std::unique_ptr<SysExTransaction>> all;
+    all.reserve (kCount);
+    for (int i = 0; i < kCount; ++i)
+    {
+        juce::MidiMessage request;
+        codec.BuildGetParamValue (request, 2 + i / 10000, i % 10000);
+        all.push_back (std::make_unique<SysExTransaction> (request, kTimeoutMs));
+        ASSERT_TRUE (rig.transport.AddTransaction (all.back().get()));
+    }
+
+    ASSERT_TRUE (WaitFor ([&] { return all.back()->GetStatus() != 0 && rig.transport.GetNumPendingTransactions() == 0; },
+                          60000));
+    for (auto& t : all)
+        ASSERT_TRUE (EmulatorRig::Finished (*t, 1000));
+
+    std::vector<int> finalStates;
+    for (auto& t : all)
+        finalStates.push_back (t->GetStatus());
+    juce::Thread::sleep (60); // nothing may change a finished transaction afterwards
+
+    std::set<std::pair<int, int>> garbled;
+    for (const auto& r : rig.emulator.GetCorruptedRequests())
+        garbled.insert ({ (int) ReadSeptets (r, 8, 2), (int) ReadSeptets (r, 10, 2) });
+    EXPECT_GT (garbled.size(), 50u);
+    EXPECT_LT (garbled.size(), 150u);
+
+    int complete = 0, timedOut = 0, foreignReplies = 0, slowTimeouts = 0;
+    for (int i = 0; i < kCount; ++i)
+    {
+        auto& t = *all[(size_t) i];
+        ASSERT_EQ (t.GetStatus(), finalStates[(size_t) i]) << i;
+        const auto request = t.GetRequest();
+        const std::pair<int, int> address { (int) ReadSeptets (request, 8, 2), (int) ReadSeptets (request, 10, 2) };
+
+        if (t.GetStatus() == TRANSACTION_COMPLETE)
+        {
+            ++complete;
+            ASSERT_EQ (t.GetNumResponses(), 1) << i;
+            juce::MidiMessage reply;
+            ASSERT_TRUE (t.GetResponse (0, reply));
+            if (std::make_pair ((int) ReadSeptets (reply, 8, 2), (int) ReadSeptets (reply, 10, 2)) != address)
+                ++foreignReplies;
+        }
+        else
+        {
+            ASSERT_EQ (t.GetStatus(), TRANSACTION_TIMED_OUT) << i;
+            ++timedOut;
+            EXPECT_EQ (t.GetNumResponses(), 0) << i;
+            if (garbled.count (address) == 0)
+                ++slowTimeouts;
+        }
+    }
+
+    EXPECT_EQ (complete + timedOut, kCount);
+    EXPECT_EQ (rig.emulator.GetNumReceived(), kCount) << "each request was sent exactly once";
+    EXPECT_GE (timedOut, (int) garbled.size()) << "every garbled reply was dropped";
+    // A reply held up past its time-out (a loaded machine) can only answer the next
+    // request of the same kind; anything more would be a matching fault.
+    EXPECT_LE (foreignReplies, slowTimeouts);
+    EXPECT_LE (slowTimeouts, 50);
+}

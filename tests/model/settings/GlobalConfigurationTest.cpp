@@ -1,0 +1,326 @@
+#include "model/settings/Vort3GlobalConfiguration.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace
+{
+    using Folders = GlobalConfiguration::Folders;
+
+    // The keys and values of a properties file as it lies on disk.
+    std::map<juce::String, juce::String> ReadKeys (const juce::File& file)
+    {
+        std::map<juce::String, juce::String> keys;
+        auto xml = juce::parseXML (file);
+        if (xml == nullptr)
+            return keys;
+        for (auto* value : xml->getChildWithTagNameIterator ("VALUE"))
+            keys[value->getStringAttribute ("name")] = value->getStringAttribute ("val");
+        return keys;
+    }
+
+    void WriteKeys (const juce::File& file, const std::map<juce::String, juce::String>& keys)
+    {
+        juce::XmlElement root ("PROPERTIES");
+        for (auto& [name, val] : keys)
+        {
+            auto* e = root.createNewChildElement ("VALUE");
+            e->setAttribute ("name", name);
+            e->setAttribute ("val", val);
+        }
+        file.getParentDirectory().createDirectory();
+        ASSERT_TRUE (root.writeTo (file));
+    }
+
+    juce::String Slash (const juce::File& f) { return f.getFullPathName() + "/"; }
+}
+
+TEST (GlobalConfiguration, FileLiesInKorrinAudioRigwrightUnderTheHomeFolder)
+{
+    TempFolder home;
+    Vort3GlobalConfiguration settings (Folders::UnderHome (home.Get()));
+    EXPECT_EQ (settings.GetSettingsFile(),
+               home.Get().getChildFile ("Korrin Audio/Rigwright III/Rigwright III.settings"));
+    EXPECT_EQ (settings.GetColourAssignmentsFile(),
+               home.Get().getChildFile ("Korrin Audio/Rigwright III/color-assignments_iii.dat"));
+
+    // With the real home it is exactly where the framework's own options put it.
+    Vort3GlobalConfiguration real;
+    juce::PropertiesFile::Options options;
+    options.applicationName = "Rigwright III";
+    options.filenameSuffix = ".settings";
+    options.folderName = "Korrin Audio/Rigwright III";
+    EXPECT_EQ (real.GetSettingsFile(), options.getDefaultFile());
+}
+
+TEST (GlobalConfiguration, SavedDefaultsWriteEveryKeyWithItsDefault)
+{
+    TempFolder home;
+    const auto docs = home.Get().getChildFile ("Documents");
+    const auto content = docs.getChildFile ("Korrin Audio/Rigwright III");
+    {
+        Vort3GlobalConfiguration settings (Folders::UnderHome (home.Get()));
+        settings.Load();
+        ASSERT_TRUE (settings.Save());
+    }
+    auto keys = ReadKeys (home.Get().getChildFile ("Korrin Audio/Rigwright III/Rigwright III.settings"));
+
+    const std::map<juce::String, juce::String> expected {
+        { "EXPORT_STRIP_GLOBALS", "0" }, { "SNAPSHOT_STRIP_GLOBALS", "0" }, { "PROMPT_EDITED", "0" },
+        { "DEFAULT_ALL_BANKS", "1" }, { "PEDL_DEVICE", "0" }, { "PROMPT_PEDL_MLM", "1" },
+        { "PROMPT_MANAGER_SAVE", "1" }, { "DEFAULT_AMP_IDEAL", "0" }, { "REFRESH_SCRATCHPADS", "1" },
+        { "READ_PRESETS_AT_STARTUP", "1" }, { "READ_CABS_AT_STARTUP", "1" },
+        { "PRESET_PICKER_SORT", "0" }, { "PRESET_PICKER_PEDL_BANKS", "0" }, { "GLOBAL_REFRESH_RATE", "1" },
+        { "LEVELING_WINDOW_STATE", "" }, { "METERS_WINDOW_STATE", "" }, { "METERS_ENABLED_SECTIONS", "1" },
+        { "PRESET_MRU", "" }, { "KNOB_CONTRAST", "3" },
+        { "MRU_DIRECTORY", Slash (content) }, { "MRU_DIR_IMPORT", Slash (docs) },
+        { "MRU_SYSEX_INFO", Slash (docs) }, { "MAIN_WINDOW_STATE", "" }, { "SHAREWELL_WINDOW_STATE", "" },
+        { "SNAPSHOTS_DIR", Slash (content.getChildFile ("presets/snapshots")) },
+        { "EFFECT_DEFS_DIR", Slash (home.Get().getChildFile (".config/Korrin Audio/Rigwright III")) },
+        { "BLOCKS_DEFS_DIR", Slash (content.getChildFile ("blocks")) },
+        { "TEMPLATES_DIR", Slash (content.getChildFile ("presets/templates")) },
+        { "MIDI_IN", "Vortane III" }, { "MIDI_OUT", "Vortane III" }, { "MOUSE_SCROLLING", "1" },
+        { "KNOB_TRACKING", "1" }, { "LANGUAGE", "1" }, { "PROMPT_MANAGER_LOAD", "1" },
+        { "PROMPT_MANAGER_WAIT_TIME", "1" }, { "PROMPT_MANAGER_RESYNC", "1" }, { "SHOW_TOOLTIPS", "1" },
+        { "CHECK_FOR_UPDATE", "1" }, { "ALLOW_MORE_THAN_ONE", "0" }, { "SEARCH_NUMBER_AND_NAME", "1" },
+        { "BROWSER_RECURSE_DIRECTORIES", "1" }, { "BROWSER_PRESET_CLEAR_LIST", "1" },
+        { "BROWSER_CAB_CLEAR_LIST", "1" }, { "BROWSER_SCRATCHPAD", "0" },
+        { "BROWSER_SPLITTER_PRESET", "0.300000011920929" }, { "BROWSER_SPLITTER_CAB", "0.300000011920929" },
+        { "BROWSER_SPLITTER_NAM", "0.300000011920929" }, { "CHECK_AUTO_PAUSE_ON_RESYNC", "1" },
+        { "IR_PROCESSING_MODE", "3" }, { "IR_OUTPUT_FORMAT", "2" }, { "WAV_IMPORT_FORMAT", "3" },
+        { "EDITOR_VERSION", "69383" }, { "PRESETS_PROMPT", "0" }, { "PRESETS_VERSION_MAJOR", "0" },
+        { "PRESETS_VERSION_MINOR", "0" },
+    };
+    for (auto& [key, value] : expected)
+    {
+        ASSERT_EQ (keys.count (key), 1u) << key;
+        EXPECT_EQ (keys[key], value) << key;
+    }
+    // Empty window states and guidance are left out; nothing else is written.
+    EXPECT_EQ (keys.size(), expected.size());
+    EXPECT_TRUE (content.getChildFile ("presets/templates").isDirectory());
+}
+
+TEST (GlobalConfiguration, ValuesOutOfRangeAreClampedOnLoad)
+{
+    struct Case { const char* key; const char* stored; int Era3GlobalConfiguration::* member; int expected; };
+    const Case cases[] = {
+        { "GLOBAL_REFRESH_RATE", "7", &Era3GlobalConfiguration::m_globalRefreshRate, 3 },
+        { "GLOBAL_REFRESH_RATE", "0", &Era3GlobalConfiguration::m_globalRefreshRate, 1 },
+        { "GLOBAL_REFRESH_RATE", "-2", &Era3GlobalConfiguration::m_globalRefreshRate, 1 },
+        { "GLOBAL_REFRESH_RATE", "2", &Era3GlobalConfiguration::m_globalRefreshRate, 2 },
+        { "KNOB_CONTRAST", "0", &Era3GlobalConfiguration::m_knobContrast, 3 },
+        { "KNOB_CONTRAST", "2", &Era3GlobalConfiguration::m_knobContrast, 2 },
+        { "MOUSE_SCROLLING", "4", &Era3GlobalConfiguration::m_mouseScrolling, 1 },
+        { "MOUSE_SCROLLING", "3", &Era3GlobalConfiguration::m_mouseScrolling, 3 },
+        { "KNOB_TRACKING", "3", &Era3GlobalConfiguration::m_knobTracking, 1 },
+        { "KNOB_TRACKING", "2", &Era3GlobalConfiguration::m_knobTracking, 2 },
+        { "LANGUAGE", "4", &Era3GlobalConfiguration::m_language, 1 },
+        { "IR_PROCESSING_MODE", "9", &Era3GlobalConfiguration::m_irProcessingMode, 1 },
+        { "IR_PROCESSING_MODE", "2", &Era3GlobalConfiguration::m_irProcessingMode, 2 },
+        { "IR_OUTPUT_FORMAT", "0", &Era3GlobalConfiguration::m_irOutputFormat, 2 },
+        { "IR_OUTPUT_FORMAT", "1", &Era3GlobalConfiguration::m_irOutputFormat, 1 },
+        { "WAV_IMPORT_FORMAT", "0", &Era3GlobalConfiguration::m_wavImportFormat, 3 },
+        { "WAV_IMPORT_FORMAT", "1", &Era3GlobalConfiguration::m_wavImportFormat, 1 },
+        { "EDITOR_VERSION", "12", &Era3GlobalConfiguration::m_editorVersion, 12 },
+    };
+    for (auto& c : cases)
+    {
+        TempFolder home;
+        Vort3GlobalConfiguration settings (Folders::UnderHome (home.Get()));
+        WriteKeys (settings.GetSettingsFile(), { { c.key, c.stored } });
+        settings.Load();
+        EXPECT_EQ (settings.*(c.member), c.expected) << c.key << " = " << c.stored;
+    }
+}
+
+TEST (GlobalConfiguration, MissingKeysTakeTheirDefaults)
+{
+    TempFolder home;
+    Vort3GlobalConfiguration settings (Folders::UnderHome (home.Get()));
+    settings.Load();
+    EXPECT_EQ (settings.m_irProcessingMode, 3);
+    EXPECT_EQ (settings.m_globalRefreshRate, 1);
+    EXPECT_FALSE (settings.m_presetsPrompt); // true before the first load
+    EXPECT_TRUE (settings.m_readPresetsAtStartup);
+    EXPECT_EQ (settings.m_browserSplitterCab, (double) 0.3f);
+    EXPECT_EQ (settings.m_editorVersion, 0);
+}
+
+TEST (GlobalConfiguration, BlankMidiPortNamesLoadAsTheDefaultPort)
+{
+    TempFolder home;
+    Vort3GlobalConfiguration settings (Folders::UnderHome (home.Get()));
+    WriteKeys (settings.GetSettingsFile(), { { "MIDI_IN", "   " }, { "MIDI_OUT", "  USB Port 2 " } });
+    settings.Load();
+    EXPECT_EQ (settings.m_midiIn, "Vortane III");
+    EXPECT_EQ (settings.m_midiOut, "USB Port 2");
+    settings.ResetMidiPorts();
+    EXPECT_EQ (settings.m_midiOut, "Vortane III");
+}
+
+TEST (GlobalConfiguration, EditorVersionIsThisEditorsWhateverWasLoaded)
+{
+    TempFolder home;
+    Vort3GlobalConfiguration settings (Folders::UnderHome (home.Get()));
+    WriteKeys (settings.GetSettingsFile(), { { "EDITOR_VERSION", "5" } });
+    settings.Load();
+    EXPECT_EQ (settings.m_editorVersion, 5);
+    for (int i = 0; i < 2; ++i)
+    {
+        settings.m_editorVersion = 1;
+        ASSERT_TRUE (settings.Save());
+        EXPECT_EQ (ReadKeys (settings.GetSettingsFile())["EDITOR_VERSION"], "69383");
+    }
+}
+
+TEST (GlobalConfiguration, EmptyOptionalStatesKeepWhatTheFileHolds)
+{
+    TempFolder home;
+    Vort3GlobalConfiguration settings (Folders::UnderHome (home.Get()));
+    WriteKeys (settings.GetSettingsFile(), { { "TONE3000_WINDOW_STATE", "10 10 500 400" } });
+    settings.Load();
+    settings.m_tone3000WindowState = {};
+    settings.m_namCaptureWindowState = "1 2 3 4";
+    ASSERT_TRUE (settings.Save());
+    auto keys = ReadKeys (settings.GetSettingsFile());
+    EXPECT_EQ (keys["TONE3000_WINDOW_STATE"], "10 10 500 400");
+    EXPECT_EQ (keys["NAM_CAPTURE_WINDOW_STATE"], "1 2 3 4");
+    EXPECT_EQ (keys.count ("TONE3000_AUDITION_GUIDANCE"), 0u);
+}
+
+TEST (GlobalConfiguration, PollIntervalsFollowTheRefreshRate)
+{
+    TempFolder home;
+    Vort3GlobalConfiguration settings (Folders::UnderHome (home.Get()));
+    WriteKeys (settings.GetSettingsFile(), { { "GLOBAL_REFRESH_RATE", "2" } });
+    settings.Load();
+    const std::array<int32_t, 8> rate2 { 750, 500, 200, 66, 66, 1200, 200, 1000 };
+    EXPECT_EQ (settings.m_pollIntervals, rate2);
+    settings.ClearPollIntervals();
+    EXPECT_EQ (settings.m_pollIntervals, (std::array<int32_t, 8> {}));
+    settings.m_globalRefreshRate = 1;
+    settings.UpdatePollIntervals();
+    EXPECT_EQ (settings.m_pollIntervals, (std::array<int32_t, 8> { 750, 500, 100, 33, 33, 600, 100, 500 }));
+}
+
+TEST (GlobalConfiguration, PollingPausesNestAndNeverGoBelowZero)
+{
+    TempFolder home;
+    Vort3GlobalConfiguration settings (Folders::UnderHome (home.Get()));
+    settings.AdjustPollingPause (false);
+    settings.AdjustPollingPause (false);
+    settings.AdjustPollingPause (true);
+    EXPECT_TRUE (settings.IsPollingPaused());
+    settings.AdjustPollingPause (true);
+    settings.AdjustPollingPause (true);
+    EXPECT_FALSE (settings.IsPollingPaused());
+    EXPECT_EQ (settings.GetPollingPauseCount(), 0);
+}
+
+TEST (GlobalConfiguration, MissingFoldersAreReplacedByTheDocumentsFolder)
+{
+    TempFolder home;
+    Vort3GlobalConfiguration settings (Folders::UnderHome (home.Get()));
+    home.Get().getChildFile ("Documents").createDirectory();
+    const auto existing = home.Get().getChildFile ("exports");
+    existing.createDirectory();
+
+    settings.m_mruDirectory = home.Get().getChildFile ("gone").getFullPathName();
+    settings.m_mruDirImport = existing.getFullPathName();
+    juce::String out;
+    settings.GetMruDirectory (out);
+    EXPECT_EQ (out, Slash (home.Get().getChildFile ("Documents")));
+    EXPECT_EQ (settings.m_mruDirectory, out);
+    settings.GetMruImportDirectory (out);
+    EXPECT_EQ (out, existing.getFullPathName());
+}
+
+TEST (GlobalConfiguration, TemplatesFolderThatCannotBeCreatedIsReported)
+{
+    TempFolder home;
+    ScriptedDialogs dialogs;
+    Vort3GlobalConfiguration settings (Folders::UnderHome (home.Get()));
+    const auto blocker = home.Get().getChildFile ("blocker");
+    blocker.replaceWithText ("a file, not a folder");
+    WriteKeys (settings.GetSettingsFile(), { { "TEMPLATES_DIR", blocker.getChildFile ("templates").getFullPathName() } });
+    settings.Load();
+    ASSERT_EQ (dialogs.GetShown().size(), 1u);
+    EXPECT_EQ (dialogs.GetShown()[0].title, "Preset Templates");
+    EXPECT_TRUE (dialogs.LastText().startsWith ("Unable to create Templates directory: "));
+    EXPECT_TRUE (dialogs.LastText().endsWith ("\nPlease correct the Preset Templates path in the Preferences::Workspace."));
+}
+
+TEST (GlobalConfiguration, FailedSaveIsReported)
+{
+    TempFolder home;
+    ScriptedDialogs dialogs;
+    // A file where the settings folder should be: nothing can be written below it.
+    home.Get().getChildFile ("Korrin Audio").replaceWithText ("in the way");
+    Vort3GlobalConfiguration settings (Folders::UnderHome (home.Get()));
+    EXPECT_FALSE (settings.Save());
+    ASSERT_EQ (dialogs.GetShown().size(), 1u);
+    EXPECT_TRUE (dialogs.LastText().startsWith ("The settings could not be saved."));
+}
+
+TEST (GlobalConfiguration, ColourAssignmentsAreSavedBesideTheSettingsAndLoadedBack)
+{
+    TempFolder home;
+    {
+        Vort3GlobalConfiguration settings (Folders::UnderHome (home.Get()));
+        settings.Load();
+        settings.GetColorAssignments().SetColor (0, "Clean Lead", 4);
+        ASSERT_TRUE (settings.Save());
+    }
+    Vort3GlobalConfiguration again (Folders::UnderHome (home.Get()));
+    again.Load();
+    EXPECT_EQ (again.GetColorAssignments().GetColor (0, "Clean Lead"), 4);
+}
+
+// One damaged byte used to drop every mark and the next save overwrote the file (issue 11).
+TEST (GlobalConfiguration, DamagedColourFileIsKeptAsideAndItsSoundGroupsUsed)
+{
+    struct Case { const char* what; bool damageLastByte; bool kind0Survives; };
+    const Case cases[] = { { "check byte", true, true }, { "name in the first group", false, false } };
+    for (auto& c : cases)
+    {
+        TempFolder home;
+        juce::File colourFile;
+        {
+            Vort3GlobalConfiguration settings (Folders::UnderHome (home.Get()));
+            settings.GetColorAssignments().SetColor (0, "Alpha", 2);
+            settings.GetColorAssignments().SetColor (11, "Bravo", 3);
+            ASSERT_TRUE (settings.Save());
+            colourFile = settings.GetColourAssignmentsFile();
+        }
+        juce::MemoryBlock bytes;
+        ASSERT_TRUE (colourFile.loadFileAsData (bytes));
+        const size_t at = c.damageLastByte ? bytes.getSize() - 1 : 6 + 4 + 16 + 4 + 1; // inside "Alpha"
+        bytes[at] = (char) (bytes[at] ^ 0x21);
+        ASSERT_TRUE (colourFile.replaceWithData (bytes.getData(), bytes.getSize()));
+
+        ScriptedDialogs dialogs;
+        Vort3GlobalConfiguration settings (Folders::UnderHome (home.Get()));
+        settings.Load();
+        settings.Load(); // as at start-up
+        EXPECT_EQ (settings.GetColorAssignments().GetColor (0, "Alpha"), c.kind0Survives ? 2 : 0) << c.what;
+        EXPECT_EQ (settings.GetColorAssignments().GetColor (11, "Bravo"), 3) << c.what;
+        ASSERT_EQ (dialogs.GetShown().size(), 1u) << c.what;
+        EXPECT_TRUE (dialogs.LastText().contains ("is damaged")) << c.what;
+
+        const auto aside = colourFile.getSiblingFile ("color-assignments_iii.dat.damaged");
+        juce::MemoryBlock kept;
+        ASSERT_TRUE (aside.loadFileAsData (kept)) << c.what;
+        EXPECT_EQ (kept, bytes) << c.what;
+        EXPECT_EQ (colourFile.getParentDirectory().getNumberOfChildFiles (juce::File::findFiles, "*.damaged*"), 1);
+
+        ASSERT_TRUE (settings.Save());
+        juce::MemoryBlock rewritten;
+        colourFile.loadFileAsData (rewritten);
+        ColorAssignments check;
+        EXPECT_TRUE (check.Read (rewritten)) << c.what;
+    }
+}
