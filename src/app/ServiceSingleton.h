@@ -17,7 +17,7 @@ public:
         if (auto* existing = s_instance.load())
             return existing;
 
-        std::lock_guard<std::mutex> lock (s_mutex);
+        std::lock_guard<std::recursive_mutex> lock (s_mutex);
         if (auto* existing = s_instance.load())
             return existing;
         if (s_createdOnce || s_insideCreation)
@@ -41,7 +41,7 @@ public:
     {
         T* old = nullptr;
         {
-            std::lock_guard<std::mutex> lock (s_mutex);
+            std::lock_guard<std::recursive_mutex> lock (s_mutex);
             old = s_instance.exchange (nullptr);
         }
         delete old;
@@ -50,12 +50,12 @@ public:
     /** Tests build several containers in one process. */
     static void AllowRecreationForTests()
     {
-        std::lock_guard<std::mutex> lock (s_mutex);
+        std::lock_guard<std::recursive_mutex> lock (s_mutex);
         s_createdOnce = false;
     }
 
 private:
-    static inline std::mutex s_mutex;
+    static inline std::recursive_mutex s_mutex;
     static inline std::atomic<T*> s_instance { nullptr };
     static inline bool s_createdOnce = false;
     static inline bool s_insideCreation = false;

@@ -1,8 +1,14 @@
 #include "app/Vort3SingletonContainer.h"
 
+#include "app/FirstRunPorts.h"
 #include "app/ServiceSingleton.h"
+#include "device/emulator/Vort3EmulatorPortBackend.h"
+#include "device/link/DeviceInUseLock.h"
+#include "device/link/MidiProcessing.h"
 #include "device/manager/PresetTranslatorEra3.h"
+#include "model/catalogue/Vort3EffectManager.h"
 #include "model/layout/Vort3EffectLayoutManager.h"
+#include "model/settings/Vort3GlobalConfiguration.h"
 
 Vort3SingletonContainer::Vort3SingletonContainer() : Vort3SingletonContainer (Options {}) {}
 
@@ -10,9 +16,18 @@ Vort3SingletonContainer::Vort3SingletonContainer (Options options) : m_options (
 {
     Step ("skin store", true);
     Step ("transport", true);
+    m_portBackend = m_options.makePortBackend ? m_options.makePortBackend()
+                                              : Vort3EmulatorPortBackend::CreateStandardBackend();
+    m_midiProcessing = ServiceSingleton<MidiProcessing>::Get ([this] { return new MidiProcessing (*m_portBackend); });
     Step ("image depot", true);
     Step ("settings", true);
+    m_globalConfiguration = ServiceSingleton<Vort3GlobalConfiguration>::Get ([this] {
+        return m_options.settingsFolders ? new Vort3GlobalConfiguration (*m_options.settingsFolders)
+                                         : new Vort3GlobalConfiguration();
+    });
+
     Step ("effect catalogue", true);
+    m_effectManager = ServiceSingleton<Vort3EffectManager>::Get();
 
     Step ("effect layouts", true);
     m_effectLayoutManager = ServiceSingleton<Vort3EffectLayoutManager>::Get();
@@ -22,19 +37,30 @@ Vort3SingletonContainer::Vort3SingletonContainer (Options options) : m_options (
     Step ("snapshot list", true);
 
     Step ("preset translator", true);
-    m_presetTranslator = new PresetTranslatorEra3 (juce::String());
+    m_presetTranslator = new PresetTranslatorEra3 (
+        m_globalConfiguration != nullptr ? m_globalConfiguration->GetContentFolder() : juce::String());
 
     Step ("device lock holder", true);
+    m_deviceInUseLock = new DeviceInUseLock();
     Step ("device manager", true);
     Step ("command target", true);
     Step ("control manager", true);
     Step ("load settings", true);
+    if (m_globalConfiguration != nullptr)
+    {
+        m_firstRun = ! m_globalConfiguration->GetSettingsFile().existsAsFile();
+        m_globalConfiguration->Load();
+        if (m_firstRun && m_midiProcessing != nullptr)
+            FirstRunPorts::Choose (*m_globalConfiguration, *m_midiProcessing);
+    }
 }
 
 Vort3SingletonContainer::~Vort3SingletonContainer()
 {
     Step ("device manager", false);
     Step ("effect catalogue", false);
+    ServiceSingleton<Vort3EffectManager>::Delete();
+    m_effectManager = nullptr;
 
     Step ("effect layouts", false);
     ServiceSingleton<Vort3EffectLayoutManager>::Delete();
@@ -48,13 +74,23 @@ Vort3SingletonContainer::~Vort3SingletonContainer()
     Step ("skin store", false);
     Step ("image depot", false);
     Step ("settings", false);
+    ServiceSingleton<Vort3GlobalConfiguration>::Delete();
+    m_globalConfiguration = nullptr;
 
     Step ("preset translator", false);
     delete m_presetTranslator;
     m_presetTranslator = nullptr;
 
     Step ("transport", false);
+    ServiceSingleton<MidiProcessing>::Delete();
+    m_midiProcessing = nullptr;
+    m_portBackend.reset();
+
     Step ("device lock holder", false);
+    if (m_deviceInUseLock != nullptr)
+        m_deviceInUseLock->Release();
+    delete m_deviceInUseLock;
+    m_deviceInUseLock = nullptr;
 }
 
 void Vort3SingletonContainer::Step (const char* name, bool creating)
@@ -66,4 +102,7 @@ void Vort3SingletonContainer::Step (const char* name, bool creating)
 void Vort3SingletonContainer::AllowNewServicesForTests()
 {
     ServiceSingleton<Vort3EffectLayoutManager>::AllowRecreationForTests();
+    ServiceSingleton<Vort3EffectManager>::AllowRecreationForTests();
+    ServiceSingleton<Vort3GlobalConfiguration>::AllowRecreationForTests();
+    ServiceSingleton<MidiProcessing>::AllowRecreationForTests();
 }

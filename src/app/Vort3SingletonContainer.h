@@ -1,9 +1,12 @@
 #pragma once
 
 #include "app/SingletonContainer.h"
+#include "device/link/MidiPortBackend.h"
+#include "model/settings/GlobalConfiguration.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 /** Fills the registry with the third-generation editor's services, in a fixed order,
     and deletes them in another. Entries up to the control manager are process-wide
@@ -17,6 +20,11 @@ public:
     {
         /** Told the name of each step as it creates or deletes a service. */
         std::function<void (const char* step, bool creating)> onStep;
+        /** Where the settings live; the user's own folders when not given. */
+        std::optional<GlobalConfiguration::Folders> settingsFolders;
+        /** The MIDI ports the transport sees; the system's and the emulator's when not
+            given. */
+        std::function<std::unique_ptr<MidiPortBackend>()> makePortBackend;
     };
 
     Vort3SingletonContainer();
@@ -26,10 +34,15 @@ public:
     /** The services' holders forget that they were made once. Tests only. */
     static void AllowNewServicesForTests();
 
+    /** There was no settings file when the container loaded the settings. */
+    bool IsFirstRun() const { return m_firstRun; }
+
 private:
     void Step (const char* name, bool creating);
+    bool m_firstRun = false;
 
     Options m_options;
+    std::unique_ptr<MidiPortBackend> m_portBackend; // outlives the transport
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Vort3SingletonContainer)
 };

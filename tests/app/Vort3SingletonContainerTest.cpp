@@ -1,0 +1,140 @@
+#include "app/Vort3SingletonContainer.h"
+
+#include "app/ServiceSingleton.h"
+#include "device/emulator/Vort3EmulatorPortBackend.h"
+#include "device/link/CombinedPortBackend.h"
+#include "device/link/DeviceInUseLock.h"
+#include "device/link/MidiProcessing.h"
+#include "model/settings/Vort3GlobalConfiguration.h"
+
+#include "support/FakePortBackend.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+struct ContainerRig
+{
+    ContainerRig() { Vort3SingletonContainer::AllowNewServicesForTests(); }
+
+    Vort3SingletonContainer::Options Options (std::function<std::unique_ptr<MidiPortBackend>()> ports = {})
+    {
+        Vort3SingletonContainer::Options o;
+        o.settingsFolders = GlobalConfiguration::Folders::UnderHome (home.Get());
+        o.makePortBackend = ports ? std::move (ports) : [] { return std::make_unique<Vort3EmulatorPortBackend>(); };
+        o.onStep = [this] (const char* step, bool creating) { (creating ? created : deleted).add (step); };
+        return o;
+    }
+
+    ScriptedDialogs dialogs;
+    TempFolder home;
+    juce::StringArray created, deleted;
+};
+
+struct SelfAsking
+{
+    SelfAsking() : seen (ServiceSingleton<SelfAsking>::Get()) {}
+    void* seen;
+};
+
+MIDI_PORT_INFO Port (const juce::String& name)
+{
+    MIDI_PORT_INFO p;
+    p.name = name;
+    p.identifier = "fake:" + name;
+    return p;
+}
+} // namespace
+
+TEST (Vort3SingletonContainer, CreatesServicesInOrderAndLoadsSettingsLast)
+{
+    ContainerRig rig;
+    {
+        Vort3SingletonContainer c (rig.Options());
+        EXPECT_EQ (rig.created.joinIntoString (", "),
+                   "skin store, transport, image depot, settings, effect catalogue, effect layouts, block library, "
+                   "language texts, snapshot list, preset translator, device lock holder, device manager, "
+                   "command target, control manager, load settings");
+        EXPECT_NE (c.m_midiProcessing, nullptr);
+        EXPECT_NE (c.m_globalConfiguration, nullptr);
+        EXPECT_NE (c.m_effectManager, nullptr);
+        EXPECT_NE (c.m_effectLayoutManager, nullptr);
+        EXPECT_NE (c.m_presetTranslator, nullptr);
+        ASSERT_NE (c.m_deviceInUseLock, nullptr);
+        EXPECT_FALSE (c.m_deviceInUseLock->IsHeld());
+        EXPECT_FALSE (c.m_midiProcessing->IsRunning()); // the window starts it
+        EXPECT_EQ (MidiProcessing::GetInstance(), c.m_midiProcessing);
+    }
+    EXPECT_EQ (rig.deleted.joinIntoString (", "),
+               "device manager, effect catalogue, effect layouts, block library, language texts, command target, "
+               "control manager, snapshot list, skin store, image depot, settings, preset translator, transport, "
+               "device lock holder");
+    EXPECT_EQ (MidiProcessing::GetInstance(), nullptr);
+}
+
+TEST (Vort3SingletonContainer, DeletedServiceIsNotMadeAgain)
+{
+    ContainerRig rig;
+    {
+        Vort3SingletonContainer c (rig.Options());
+    }
+    EXPECT_EQ (ServiceSingleton<Vort3GlobalConfiguration>::Peek(), nullptr);
+    Vort3SingletonContainer again (rig.Options());
+    EXPECT_EQ (again.m_globalConfiguration, nullptr);
+    EXPECT_EQ (again.m_midiProcessing, nullptr);
+    EXPECT_EQ (again.m_effectManager, nullptr);
+    EXPECT_NE (again.m_deviceInUseLock, nullptr); // owned by the container, not a singleton
+}
+
+TEST (ServiceSingleton, RequestFromInsideOwnConstructorGetsNull)
+{
+    ServiceSingleton<SelfAsking>::AllowRecreationForTests();
+    auto* made = ServiceSingleton<SelfAsking>::Get();
+    ASSERT_NE (made, nullptr);
+    EXPECT_EQ (made->seen, nullptr);
+    EXPECT_EQ (ServiceSingleton<SelfAsking>::Get(), made);
+    ServiceSingleton<SelfAsking>::Delete();
+}
+
+TEST (Vort3SingletonContainer, FirstRunChoosesEmulatorWithoutRealDevice)
+{
+    ContainerRig rig;
+    Vort3SingletonContainer c (rig.Options());
+    EXPECT_TRUE (c.IsFirstRun());
+    EXPECT_EQ (c.m_globalConfiguration->m_midiIn, "Vortane III Emulator");
+    EXPECT_EQ (c.m_globalConfiguration->m_midiOut, "Vortane III Emulator");
+}
+
+TEST (Vort3SingletonContainer, FirstRunPrefersRealDevicePorts)
+{
+    ContainerRig rig;
+    Vort3SingletonContainer c (rig.Options ([] {
+        auto fake = std::make_unique<FakePortBackend>();
+        fake->SetInputs ({ Port ("Other Synth"), Port ("Vortane III MIDI 1") });
+        fake->SetOutputs ({ Port ("Vortane III MIDI 1") });
+        auto combined = std::make_unique<CombinedPortBackend>();
+        combined->Add (std::make_unique<Vort3EmulatorPortBackend>());
+        combined->Add (std::move (fake));
+        return combined;
+    }));
+    EXPECT_EQ (c.m_globalConfiguration->m_midiIn, "Vortane III MIDI 1");
+    EXPECT_EQ (c.m_globalConfiguration->m_midiOut, "Vortane III MIDI 1");
+}
+
+TEST (Vort3SingletonContainer, SavedPortsAreKeptOnLaterRuns)
+{
+    ContainerRig rig;
+    {
+        Vort3SingletonContainer first (rig.Options());
+        first.m_globalConfiguration->m_midiIn = "My Interface";
+        first.m_globalConfiguration->m_midiOut = "<< none >>";
+        ASSERT_TRUE (first.m_globalConfiguration->Save());
+    }
+    Vort3SingletonContainer::AllowNewServicesForTests();
+    Vort3SingletonContainer second (rig.Options());
+    EXPECT_FALSE (second.IsFirstRun());
+    EXPECT_EQ (second.m_globalConfiguration->m_midiIn, "My Interface");
+    EXPECT_EQ (second.m_globalConfiguration->m_midiOut, "<< none >>");
+}
