@@ -3,6 +3,8 @@
 #include <juce_core/juce_core.h>
 #include <juce_graphics/juce_graphics.h>
 
+#include "core/TableRows.h"
+
 #include <cstdint>
 
 /*  Free helpers that nearly every part of the program calls: lookups in the small
@@ -12,30 +14,6 @@
 
     Every constant table ends with a row whose first field is -1. Lookups report
     absence as -1, an empty text or false and leave output arguments unchanged. */
-
-/** One row of a name table: id -1 ends the table; a null name never matches. */
-struct ID_NAME
-{
-    int32_t id;
-    const char* name;
-};
-
-/** One row of a number-pair table: key -1 ends the table. */
-struct INT_PAIR
-{
-    int32_t key;
-    int32_t value;
-};
-
-/** Lowest supported firmware of a device model: model -1 ends the table. The flag
-    is the block library's translate flag. */
-struct LIBRARY_MODEL_ROW
-{
-    int32_t model;
-    int32_t major;
-    int32_t minor;
-    uint8_t flag;
-};
 
 //==============================================================================
 // Table lookups (each walks from the first row to the end row)

@@ -3,7 +3,7 @@
 #include "device/manager/Era3PresetFamilyInfo.h"
 #include "device/manager/PresetFamilyInfo.h"
 #include "device/manager/PresetTranslatorEra3.h"
-#include "model/PresetGrid.h"
+#include "model/containers/PresetGrid.h"
 
 #include <juce_core/juce_core.h>
 

@@ -327,24 +327,24 @@ bool PresetTranslatorEra3::BuildTargetGrid (uint8_t source, uint8_t target)
     // by a shunt so the routing stays connected.
     auto place = [&] (GRID_CELL cell, bool spaceTest) -> GRID_CELL
     {
-        const int id = (uint16_t) cell.blockId;
+        const int id = (uint16_t) cell.effectId;
         if (id == 0)
             return cell;
         if (m_family.IsShunt (source, id))
         {
             if (spaceTest && spaceFull())
                 LogRemoval (id, true);
-            cell.blockId = (int16_t) FreeShunt();
+            cell.effectId = (int16_t) FreeShunt();
         }
         else if (! m_family.IsValidBlockId (target, id))
         {
             LogRemoval (id, false);
-            cell.blockId = (int16_t) FreeShunt();
+            cell.effectId = (int16_t) FreeShunt();
         }
         else if (spaceTest && ! Fits (target, id))
         {
             LogRemoval (id, true);
-            cell.blockId = (int16_t) FreeShunt();
+            cell.effectId = (int16_t) FreeShunt();
         }
         return cell;
     };
@@ -362,7 +362,7 @@ bool PresetTranslatorEra3::BuildTargetGrid (uint8_t source, uint8_t target)
             const int row = i % src->rows, column = i / src->rows;
             if (row < dst->rows && column < dst->columns)
                 continue;
-            const int id = (uint16_t) m_sourceCells[(size_t) i].blockId;
+            const int id = (uint16_t) m_sourceCells[(size_t) i].effectId;
             if (id == 0)
                 continue;
             if (m_family.IsShunt (source, id))
@@ -401,7 +401,7 @@ bool PresetTranslatorEra3::BuildTargetGrid (uint8_t source, uint8_t target)
         {
             const int index = (i / src->rows) * dst->rows + i % src->rows;
             const GRID_CELL cell = place (m_sourceCells[(size_t) i], false);
-            m_grid.SetCellEffectId (index, (uint16_t) cell.blockId);
+            m_grid.SetCellEffectId (index, cell.effectId);
             m_grid.SetCellConnection (index, (uint16_t) cell.connection);
         }
         return true;

@@ -3,7 +3,7 @@
 #include "device/manager/PresetTranslator.h"
 #include "device/manager/DeviceRecords.h"
 #include "device/manager/PresetFamilyInfo.h"
-#include "model/PresetGrid.h"
+#include "model/containers/PresetGrid.h"
 
 #include <memory>
 #include <vector>

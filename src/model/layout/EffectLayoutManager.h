@@ -96,7 +96,31 @@ public:
         give a usable control. */
     virtual std::unique_ptr<EditorControl> CreateEditorControl (int effectType, const juce::XmlElement& element);
 
+    //==============================================================================
+    // Reading a layout file (EffectLayoutManagerReader.cpp). Each reader takes the
+    // effect type in which parameter names are looked up.
+
+    /** Reads the first EffectLayouts and ModifierAssignment of a layout file's root. */
+    void ReadEffectLayouts (const juce::XmlElement& root);
+    void ReadEffectVariants (EffectLayout& layout, const juce::XmlElement& editorControls);
+    std::unique_ptr<EffectVariant> ReadEffectVariant (int effectType, const juce::XmlElement& element);
+    std::unique_ptr<EffectPage> ReadPage (int effectType, const juce::XmlElement& element, int index);
+    /** Appends the row's surviving controls with their row, columns and carried x offset. */
+    void ReadEditorControls (int effectType, int rowIndex, const juce::XmlElement& element,
+                             std::vector<std::unique_ptr<EditorControl>>& controls);
+    /** A column of controls at `position`, one every vSpacing pixels. */
+    std::unique_ptr<ControlTable> ReadTable (int effectType, const juce::XmlElement& element);
+    void ReadImages (int effectType, const juce::XmlElement& pageElement,
+                     std::vector<std::unique_ptr<EditorImage>>& images);
+    void ReadFields (int effectType, const juce::XmlElement& pageElement,
+                     std::vector<std::unique_ptr<EditorField>>& fields);
+    void ReadModifierAssignment (const juce::XmlElement& element);
+
 private:
+    /** The element's effectName into effectId when it is a known effect id; returns
+        the effect type in force afterwards. */
+    int ReadEffectIdName (const juce::XmlElement& element, int effectType, uint16_t& effectId) const;
+
     std::vector<NamePair> m_effectTypeNames, m_effectIdNames, m_layoutKindNames;
     std::vector<std::unique_ptr<PageLayout>> m_pageLayouts;
     std::vector<std::unique_ptr<EffectLayout>> m_effectLayouts;

@@ -17,6 +17,10 @@ public:
         gives type 0), so that such a control binds nothing. */
     int LookupParameterId (int effectType, const juce::String& name) const override;
 
+    /** Reads one EditorControl element (Vort3EffectLayoutManagerReader.cpp): a control
+        survives when its type needs no parameter, or its type and parameter are known. */
+    std::unique_ptr<EditorControl> CreateEditorControl (int effectType, const juce::XmlElement& element) override;
+
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Vort3EffectLayoutManager)
 };

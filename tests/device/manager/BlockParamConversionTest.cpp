@@ -1,5 +1,5 @@
 #include "device/manager/BlockParamConversion.h"
-#include "model/PresetGrid.h"
+#include "model/containers/PresetGrid.h"
 #include "support/FakePresetFamily.h"
 
 #include <gtest/gtest.h>

@@ -58,7 +58,7 @@ juce::MemoryBlock Pack (const PRESET& p)
     for (int i = 0; i < cells; ++i)
     {
         const GRID_CELL c = i < (int) p.cells.size() ? p.cells[(size_t) i] : GRID_CELL {};
-        Put (body, (uint16_t) c.blockId);
+        Put (body, (uint16_t) c.effectId);
         Put (body, (uint16_t) c.connection);
     }
     for (const auto& r : p.records)

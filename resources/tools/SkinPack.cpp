@@ -1,0 +1,68 @@
+// Build-time packer helper: turns the skin's text sources into archive entries that
+// need the framework to make (serialised typefaces, PNG renderings of SVG drawings).
+//   rigwright_skinpack stf <font.ttf> <out.stf> [bold] [italic]
+//   rigwright_skinpack png <drawing.svg> <out.png>
+#include "skin/SkinTypefaceFile.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <iostream>
+
+namespace
+{
+int Fail (const juce::String& message)
+{
+    std::cerr << "rigwright_skinpack: " << message << std::endl;
+    return 1;
+}
+
+int RenderPng (const juce::File& svgFile, const juce::File& outFile)
+{
+    auto xml = juce::parseXML (svgFile);
+    if (xml == nullptr)
+        return Fail ("cannot parse " + svgFile.getFullPathName());
+    const int width = xml->getIntAttribute ("width");
+    const int height = xml->getIntAttribute ("height");
+    if (width <= 0 || height <= 0 || width > 4096 || height > 4096)
+        return Fail ("svg needs integer width and height: " + svgFile.getFullPathName());
+
+    auto drawable = juce::Drawable::createFromSVG (*xml);
+    if (drawable == nullptr)
+        return Fail ("cannot read drawing " + svgFile.getFullPathName());
+
+    juce::Image image (juce::Image::ARGB, width, height, true, juce::SoftwareImageType());
+    {
+        juce::Graphics g (image);
+        drawable->drawWithin (g, juce::Rectangle<float> (0.0f, 0.0f, (float) width, (float) height),
+                              juce::RectanglePlacement::stretchToFit, 1.0f);
+    }
+
+    outFile.deleteFile();
+    juce::FileOutputStream out (outFile);
+    juce::PNGImageFormat png;
+    if (! out.openedOk() || ! png.writeImageToStream (image, out))
+        return Fail ("cannot write " + outFile.getFullPathName());
+    return 0;
+}
+} // namespace
+
+int main (int argc, char** argv)
+{
+    juce::ScopedJuceInitialiser_GUI juce;
+    juce::StringArray args;
+    for (int i = 1; i < argc; ++i)
+        args.add (juce::String::fromUTF8 (argv[i]));
+
+    if (args.size() >= 3 && args[0] == "stf")
+    {
+        const bool bold = args.contains ("bold");
+        const bool italic = args.contains ("italic");
+        if (! WriteTypefaceFile (juce::File (args[1]), juce::File (args[2]), bold, italic))
+            return Fail ("cannot convert " + args[1]);
+        return 0;
+    }
+    if (args.size() == 3 && args[0] == "png")
+        return RenderPng (juce::File (args[1]), juce::File (args[2]));
+
+    return Fail ("usage: stf <font> <out> [bold] [italic] | png <svg> <out>");
+}

@@ -1,0 +1,198 @@
+#!/usr/bin/env python3
+"""Generates the five editor layout files from resources/layouts/editor_pages.txt.
+
+    make_layouts.py <editor_pages.txt> <output directory>
+"""
+import os
+import sys
+from xml.sax.saxutils import quoteattr
+
+APP_NAME = "Rigwright III"
+DEVICE = '  <Device model="16" majorVersion="3" minorVersion="2"/>\n'
+
+# The parameter grid of the LAYOUT_MIXER0 page: 11 columns of 85 px from x 305, two rows.
+GRID_COLUMNS = 11
+GRID_ROWS = 2
+GRID_PAGE = GRID_COLUMNS * GRID_ROWS
+# Types with more parameters than ten grid pages hold get denser list pages instead.
+LIST_COLUMNS = 7
+LIST_ROWS = 8
+LIST_PAGE = LIST_COLUMNS * LIST_ROWS
+LIST_X, LIST_Y, LIST_DX, LIST_DY = 305, 28, 138, 45
+MAX_PAGES = 10
+
+AMP_FILES = [
+    ("__amp_layout.xml", "Amp", None, "24"),
+    ("__amp_layout_v24p00.xml", "Amp GTE 24 and LT 24.05", "24", "24,05"),
+    ("__amp_layout_v24p05.xml", "Amp GTE 24.05 and LT 28.09", "24,05", "28,09"),
+    ("__amp_layout_v28p09.xml", "Amp GTE 28.09", "28,09", None),
+]
+
+LIST_WORDS = ("TYPE", "MODE", "SOURCE", "SEL", "CONFIG", "MODEL", "ORDER", "TEMPO", "BANK", "SLOT",
+              "KEY", "CHAN", "SCALE", "SHAPE", "SUBDIV", "LFOTYPE", "WINDOW")
+
+
+class Effect:
+    def __init__(self, name, file_kind, line):
+        self.name = name
+        self.file_kind = file_kind
+        self.line = line
+        self.pages = []  # [title or None, [(parameter, control type or None)]]
+
+    def add(self, parameter, control_type):
+        if not self.pages:
+            self.pages.append([None, []])
+        self.pages[-1][1].append((parameter, control_type))
+
+
+def read_table(path):
+    effects = []
+    with open(path, encoding="utf-8") as f:
+        for number, raw in enumerate(f, 1):
+            line = raw.strip()
+            if not line or line.startswith("#"):
+                continue
+            words = line.split()
+            if words[0] == "effect":
+                if len(words) != 3 or words[2] not in ("block", "amp"):
+                    sys.exit(f"{path}:{number}: expected 'effect <name> block|amp'")
+                effects.append(Effect(words[1], words[2], number))
+            elif not effects:
+                sys.exit(f"{path}:{number}: parameter before the first effect")
+            elif words[0] == "page":
+                effects[-1].pages.append([" ".join(words[1:]), []])
+            else:
+                if len(words) > 2:
+                    sys.exit(f"{path}:{number}: expected '<parameter> [control type]'")
+                effects[-1].add(words[0], words[1] if len(words) == 2 else None)
+    return effects
+
+
+def common_prefix(names):
+    if not names:
+        return ""
+    prefix = os.path.commonprefix(names)
+    cut = prefix.rfind("_")
+    return prefix[: cut + 1] if cut >= 0 else ""
+
+
+def label(parameter, prefix):
+    words = parameter[len(prefix):].split("_") if parameter.startswith(prefix) else parameter.split("_")
+    return " ".join(w.capitalize() for w in words if w) or parameter
+
+
+def is_list_kind(parameter, prefix):
+    rest = parameter[len(prefix):]
+    return any(word in rest for word in LIST_WORDS)
+
+
+def grid_type(parameter, prefix):
+    rest = parameter[len(prefix):]
+    if rest.endswith("BYPASS") or rest.endswith("_ENABLE") or rest.endswith("MUTE"):
+        return "toggle"
+    return "dropdown1" if is_list_kind(parameter, prefix) else "knob"
+
+
+def list_type(parameter, prefix):
+    return "dropdownLeftLabel" if is_list_kind(parameter, prefix) else "readoutLeftLabel"
+
+
+def control(parameter, control_type, prefix, indent, position=None):
+    exact = f' positionExact="{position[0]},{position[1]}"' if position else ""
+    return (f"{indent}<EditorControl name={quoteattr(label(parameter, prefix))} "
+            f"type={quoteattr(control_type)} parameterName={quoteattr(parameter)}{exact}/>\n")
+
+
+def split_pages(effect):
+    """Pages as (title, parameters, style), filling untitled pages by the page size."""
+    count = sum(len(p) for _, p in effect.pages)
+    style, size = ("grid", GRID_PAGE) if count <= GRID_PAGE * MAX_PAGES else ("list", LIST_PAGE)
+    pages = []
+    for title, parameters in effect.pages or [[None, []]]:
+        for start in range(0, max(len(parameters), 1), size):
+            pages.append((title, parameters[start:start + size], style))
+    if len(pages) > MAX_PAGES:
+        sys.exit(f"editor_pages.txt:{effect.line}: {effect.name} needs {len(pages)} pages, "
+                 f"the editor shows {MAX_PAGES}")
+    return pages
+
+
+def page_xml(effect, prefix, index, title, parameters, style):
+    title = title or f"Page {index + 1}"
+    out = f'          <Page name={quoteattr(title)} pageNum="{index}" layout="LAYOUT_MIXER0">\n'
+    if not parameters:
+        out += ('          <EditorControl name="No parameters to edit" type="sectionLabel" '
+                'sectionLabel_col_count="4"/>\n')
+    elif style == "grid":
+        out += "          <Parameters>\n"
+        for row in range(GRID_ROWS):
+            chunk = parameters[row * GRID_COLUMNS:(row + 1) * GRID_COLUMNS]
+            if not chunk:
+                break
+            out += "            <Row>\n"
+            for parameter, control_type in chunk:
+                out += control(parameter, control_type or grid_type(parameter, prefix), prefix, "              ")
+            out += "            </Row>\n"
+        out += "          </Parameters>\n"
+    else:
+        out += "          <Parameters>\n"
+        for column in range(LIST_COLUMNS):
+            chunk = parameters[column * LIST_ROWS:(column + 1) * LIST_ROWS]
+            if not chunk:
+                break
+            # The editor builds a page's control lists, so list columns are rows of
+            # exactly placed controls rather than tables.
+            out += "            <Row>\n"
+            for row, (parameter, control_type) in enumerate(chunk):
+                position = (LIST_X + column * LIST_DX, LIST_Y + row * LIST_DY)
+                out += control(parameter, control_type or list_type(parameter, prefix), prefix, "              ",
+                               position)
+            out += "            </Row>\n"
+        out += "          </Parameters>\n"
+    return out + "          </Page>\n"
+
+
+def layout_xml(effect, variant, gtet, lt):
+    prefix = common_prefix([p for _, params in effect.pages for p, _ in params])
+    gates = (f" version_gtet={quoteattr(gtet)}" if gtet else "") + (f" version_lt={quoteattr(lt)}" if lt else "")
+    out = f"    <EditorControls name={quoteattr(effect.name)}>\n      <EffectVariants>\n"
+    out += f"        <EffectVariant name={quoteattr(variant)}{gates}>\n"
+    for index, (title, parameters, style) in enumerate(split_pages(effect)):
+        out += page_xml(effect, prefix, index, title, parameters, style)
+    out += "        </EffectVariant>\n      </EffectVariants>\n    </EditorControls>\n"
+    return out
+
+
+def document(body):
+    return ('<?xml version="1.0" encoding="UTF-8"?>\n'
+            f'<!-- Generated by make_layouts.py from editor_pages.txt. -->\n'
+            f'<CONFIG name={quoteattr(APP_NAME)} version="1" revision="1">\n{DEVICE}'
+            f"  <EffectLayouts>\n{body}  </EffectLayouts>\n</CONFIG>\n")
+
+
+def write_if_changed(path, text):
+    if os.path.exists(path):
+        with open(path, encoding="utf-8") as f:
+            if f.read() == text:
+                return
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text)
+
+
+def main():
+    if len(sys.argv) != 3:
+        sys.exit(__doc__)
+    effects = read_table(sys.argv[1])
+    os.makedirs(sys.argv[2], exist_ok=True)
+
+    block = "".join(layout_xml(e, "Default", None, None) for e in effects if e.file_kind == "block")
+    write_if_changed(os.path.join(sys.argv[2], "__block_layout.xml"), document(block))
+
+    amps = [e for e in effects if e.file_kind == "amp"]
+    for file_name, variant, gtet, lt in AMP_FILES:
+        body = "".join(layout_xml(e, variant, gtet, lt) for e in amps)
+        write_if_changed(os.path.join(sys.argv[2], file_name), document(body))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,201 @@
+#include "model/layout/LayoutFileLoader.h"
+#include "model/layout/Vort3EffectLayoutManager.h"
+#include "skin/BuiltInSkin.h"
+#include "support/SkinTestArchives.h"
+#include "support/ScriptedDialogs.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+const juce::String kAlert = "There was an error while trying to load the effect layouts: ";
+
+juce::String Config (const juce::String& rootAttributes, const juce::String& body = {})
+{
+    return "<?xml version=\"1.0\"?><CONFIG " + rootAttributes + ">" + body + "</CONFIG>";
+}
+
+/** Every EditorControl element of a layout file with a parameterName, and the effect
+    type its EditorControls element names. */
+void CollectNamedControls (const juce::XmlElement& root, const EffectLayoutManager& manager,
+                           std::vector<std::pair<int, juce::String>>& out)
+{
+    for (auto* layouts : root.getChildWithTagNameIterator ("EffectLayouts"))
+        for (auto* controls : layouts->getChildWithTagNameIterator ("EditorControls"))
+        {
+            const int type = manager.FindNameValue (manager.GetEffectTypeNames(), controls->getStringAttribute ("name"));
+            std::function<void (const juce::XmlElement&)> walk = [&] (const juce::XmlElement& e) {
+                for (auto* child : e.getChildIterator())
+                {
+                    if (child->hasTagName ("EditorControl") && child->hasAttribute ("parameterName"))
+                        out.push_back ({ type, child->getStringAttribute ("parameterName") });
+                    walk (*child);
+                }
+            };
+            walk (*controls);
+        }
+}
+} // namespace
+
+TEST (LayoutFileLoader, ChecksTheRootAndItsDevicesWithTheAlertOnFailure)
+{
+    const juce::String device16 = "<Device model=\"16\" majorVersion=\"3\" minorVersion=\"9\"/>";
+    const struct { juce::String xml; const char* reason; } cases[] = {
+        { Config ("name=\"Rigwright III\" version=\"1\"", device16), nullptr },
+        { Config ("name=\"Rigwright III\" version=\"1\""), nullptr },
+        { Config ("name=\"Rigwright III\" version=\" 1.5\" revision=\"9\"", device16), nullptr },
+        { Config ("name=\"Rigwright II\" version=\"1\"", device16), "Invalid application name." },
+        { Config ("version=\"1\""), "Invalid application name." },
+        { Config ("name=\"Rigwright III\" version=\"2\"", device16), "Invalid application version." },
+        { Config ("name=\"Rigwright III\""), "Invalid application version." },
+        { Config ("name=\"Rigwright III\" version=\"1\"", device16 + "<Device model=\"17\" majorVersion=\"3\"/>"),
+          "Invalid firmware model." },
+        { Config ("name=\"Rigwright III\" version=\"1\"", "<Device model=\"16\" majorVersion=\"4\"/>"),
+          "Invalid firmware version." },
+        { Config ("name=\"Rigwright III\" version=\"1\"", "<Device model=\"16\" majorVersion=\"67\"/>"),
+          "Invalid firmware version." },
+    };
+    for (const auto& c : cases)
+    {
+        ScriptedDialogs dialogs;
+        auto archive = MakeArchive ({ { "layout.xml", TextBlock (c.xml) } });
+        auto root = LoadLayoutFile (archive->Zip(), "layout.xml");
+        if (c.reason == nullptr)
+        {
+            EXPECT_NE (root, nullptr) << c.xml;
+            EXPECT_TRUE (dialogs.GetShown().empty()) << c.xml;
+            continue;
+        }
+        EXPECT_EQ (root, nullptr) << c.xml;
+        ASSERT_EQ (dialogs.GetShown().size(), 1u) << c.xml;
+        EXPECT_EQ (dialogs.GetShown()[0].title, "Rigwright III");
+        EXPECT_EQ (dialogs.LastText(), kAlert + "layout.xml: " + c.reason);
+    }
+}
+
+TEST (LayoutFileLoader, SkipsMissingAndDamagedFilesSilently)
+{
+    const juce::String good = Config ("name=\"Rigwright III\" version=\"1\"");
+    const juce::String entries[] = {
+        "", "not xml",
+        "<CONFIG name=\"Rigwright III\" version=\"1\">" + juce::String::repeatedString ("<Page>", 50000),
+        "<!DOCTYPE CONFIG [<!ENTITY a \"aaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;\">]><CONFIG name=\"&b;\"/>",
+    };
+    for (const auto& text : entries)
+    {
+        ScriptedDialogs dialogs;
+        auto archive = MakeArchive ({ { "layout.xml", TextBlock (text) } });
+        EXPECT_EQ (LoadLayoutFile (archive->Zip(), "layout.xml"), nullptr) << text.substring (0, 60);
+        EXPECT_EQ (LoadLayoutFile (archive->Zip(), "absent.xml"), nullptr);
+        EXPECT_EQ (LoadLayoutFile (archive->Zip(), "LAYOUT.XML"), nullptr);
+        EXPECT_TRUE (dialogs.GetShown().empty()) << text.substring (0, 60);
+    }
+}
+
+TEST (LayoutFileLoader, RefusesATruncatedFile)
+{
+    ScriptedDialogs dialogs;
+    const juce::String good = Config ("name=\"Rigwright III\" version=\"1\"");
+    auto archive = MakeArchive ({ { "layout.xml", TextBlock (good.substring (0, good.length() / 2)) } });
+    EXPECT_EQ (LoadLayoutFile (archive->Zip(), "layout.xml"), nullptr);
+    // The parser may still see a root: its check then names the reason.
+    for (const auto& shown : dialogs.GetShown())
+        EXPECT_TRUE (shown.text.startsWith (kAlert + "layout.xml: Invalid application ")) << shown.text;
+}
+
+TEST (LayoutFileLoader, ASkippedFileDoesNotStopTheOthers)
+{
+    ScriptedDialogs dialogs;
+    const auto layout = [] (const char* variant) {
+        return "<EffectLayouts><EditorControls name=\"Reverb\"><EffectVariants><EffectVariant name=\"" + juce::String (variant)
+               + "\"/></EffectVariants></EditorControls></EffectLayouts>";
+    };
+    auto archive = MakeArchive ({
+        { "__block_layout.xml", TextBlock (Config ("name=\"Rigwright III\" version=\"1\"", layout ("A"))) },
+        { "__amp_layout.xml", TextBlock (Config ("name=\"Rigwright III\" version=\"2\"", layout ("B"))) },
+        { "__amp_layout_v24p05.xml", TextBlock ("damaged") },
+        { "__amp_layout_v28p09.xml", TextBlock (Config ("name=\"Rigwright III\" version=\"1\"", layout ("C"))) },
+    });
+    Vort3EffectLayoutManager manager;
+    ReadLayoutFiles (manager, archive->Zip());
+    ASSERT_EQ (dialogs.GetShown().size(), 1u);
+    EXPECT_EQ (dialogs.LastText(), kAlert + "__amp_layout.xml: Invalid application version.");
+    auto* reverb = manager.GetEffectLayout (12);
+    ASSERT_NE (reverb, nullptr);
+    ASSERT_EQ (reverb->GetVariants().size(), 2u);
+    EXPECT_EQ (reverb->GetVariants()[0]->GetName(), "A");
+    EXPECT_EQ (reverb->GetVariants()[1]->GetName(), "C");
+}
+
+TEST (LayoutFileLoader, TheBuiltInLayoutsPassAndEveryControlResolves)
+{
+    ScriptedDialogs dialogs;
+    auto archive = OpenBuiltInSkinArchive();
+    Vort3EffectLayoutManager manager;
+    ReadLayoutFiles (manager, *archive);
+    EXPECT_TRUE (dialogs.GetShown().empty()) << dialogs.LastText();
+
+    // Every control's parameter name resolves in its effect type's table, and no
+    // control was dropped on the way into the model.
+    int named = 0;
+    for (const auto* file = LAYOUT_FILES; file->fileName != nullptr; ++file)
+    {
+        auto root = LoadLayoutFile (*archive, file->fileName);
+        ASSERT_NE (root, nullptr) << file->fileName;
+        std::vector<std::pair<int, juce::String>> controls;
+        CollectNamedControls (*root, manager, controls);
+        EXPECT_FALSE (controls.empty()) << file->fileName;
+        for (const auto& [type, name] : controls)
+            EXPECT_GE (manager.LookupParameterId (type, name), 0) << file->fileName << ": " << type << " " << name;
+        named += (int) controls.size();
+    }
+
+    int read = 0;
+    for (const auto& layout : manager.GetEffectLayouts())
+        for (const auto& variant : layout->GetVariants())
+            for (int p = 0; p < variant->GetPageCount(); ++p)
+            {
+                auto* page = variant->GetPage (p);
+                EXPECT_GE (page->layoutKind, 1) << layout->name;
+                EXPECT_GE (page->pageNum, 0);
+                EXPECT_LE (page->pageNum, 9);
+                for (const auto* list : { &page->pageControls, &page->parameterControls, &page->mixerControls })
+                    for (const auto& control : *list)
+                        read += control->hasParameter ? 1 : 0;
+            }
+    EXPECT_EQ (read, named);
+
+    // Every effect type of the family has an editor page.
+    for (int type = 1; type <= 60; ++type)
+    {
+        auto* layout = manager.GetEffectLayout (type);
+        ASSERT_NE (layout, nullptr) << type;
+        auto* variant = layout->SelectVariantForFirmware (0, 30, 0);
+        ASSERT_NE (variant, nullptr) << type;
+        EXPECT_GE (variant->GetPageCount(), 1) << type;
+    }
+}
+
+TEST (LayoutFileLoader, TheAmpFileOfTheConnectedFirmwareIsChosen)
+{
+    ScriptedDialogs dialogs;
+    auto archive = OpenBuiltInSkinArchive();
+    Vort3EffectLayoutManager manager;
+    ReadLayoutFiles (manager, *archive);
+
+    const struct { uint32_t major, minor; const char* variant; } cases[] = {
+        { 23, 9, "Amp" },
+        { 24, 0, "Amp GTE 24 and LT 24.05" },
+        { 24, 4, "Amp GTE 24 and LT 24.05" },
+        { 24, 5, "Amp GTE 24.05 and LT 28.09" },
+        { 28, 8, "Amp GTE 24.05 and LT 28.09" },
+        { 28, 9, "Amp GTE 28.09" },
+        { 32, 0, "Amp GTE 28.09" },
+    };
+    for (const auto& c : cases)
+    {
+        auto* variant = manager.FindVariantForEffect (58, 0, c.major, c.minor);
+        ASSERT_NE (variant, nullptr) << c.major << "." << c.minor;
+        EXPECT_EQ (variant->GetName(), c.variant) << c.major << "." << c.minor;
+    }
+}

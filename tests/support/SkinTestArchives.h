@@ -1,0 +1,51 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+/** Small skin archives built in memory for the skin tests. */
+struct SkinTestArchive
+{
+    juce::MemoryBlock data;
+    std::unique_ptr<juce::ZipFile> zip;
+
+    juce::ZipFile& Zip() { return *zip; }
+};
+
+inline juce::MemoryBlock MakePng (juce::Colour colour, int width = 4, int height = 4)
+{
+    juce::Image image (juce::Image::ARGB, width, height, true);
+    image.clear (image.getBounds(), colour);
+    juce::MemoryOutputStream out;
+    juce::PNGImageFormat().writeImageToStream (image, out);
+    return out.getMemoryBlock();
+}
+
+inline juce::MemoryBlock TextBlock (const juce::String& text)
+{
+    return juce::MemoryBlock (text.toRawUTF8(), text.getNumBytesAsUTF8());
+}
+
+inline const char* kTestSvg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\">"
+                              "<rect width=\"10\" height=\"10\" fill=\"#ff0000\"/></svg>";
+
+/** Builds an archive of (entry name, data) pairs, deflated. */
+inline std::unique_ptr<SkinTestArchive> MakeArchive (const std::vector<std::pair<juce::String, juce::MemoryBlock>>& entries)
+{
+    juce::ZipFile::Builder builder;
+    for (const auto& [name, data] : entries)
+        builder.addEntry (new juce::MemoryInputStream (data, true), 9, name, juce::Time());
+    auto archive = std::make_unique<SkinTestArchive>();
+    juce::MemoryOutputStream out (archive->data, false);
+    builder.writeToStream (out, nullptr);
+    out.flush();
+    archive->zip = std::make_unique<juce::ZipFile> (new juce::MemoryInputStream (archive->data, false), true);
+    return archive;
+}
+
+inline std::unique_ptr<SkinTestArchive> WrapArchiveBytes (const juce::MemoryBlock& bytes)
+{
+    auto archive = std::make_unique<SkinTestArchive>();
+    archive->data = bytes;
+    archive->zip = std::make_unique<juce::ZipFile> (new juce::MemoryInputStream (archive->data, false), true);
+    return archive;
+}
