@@ -47,7 +47,7 @@ Era3Application* Era3Application::GetRunning()
     return dynamic_cast<Era3Application*> (juce::JUCEApplicationBase::getInstance());
 }
 
-SingletonContainer* Era3Application::RunningContainer()
+SingletonContainer* Era3Application::GetServices()
 {
     auto* app = GetRunning();
     return app != nullptr ? app->m_container : nullptr;
@@ -56,7 +56,7 @@ SingletonContainer* Era3Application::RunningContainer()
 #define RW_SERVICE_GETTER(Type, Getter, member)    \
     Type* Era3Application::Getter()                \
     {                                              \
-        auto* c = RunningContainer();              \
+        auto* c = GetServices();                        \
         return c != nullptr ? c->member : nullptr; \
     }
 

@@ -32,6 +32,8 @@ public:
 
     /** The running application when it is one of these; null otherwise. */
     static Era3Application* GetRunning();
+    /** The running application's container, or null. */
+    static SingletonContainer* GetServices();
 
     // Each null when the running application is not an Era3Application or has no
     // container.
@@ -57,8 +59,6 @@ protected:
     SingletonContainer* GetContainer() const { return m_container; }
 
 private:
-    static SingletonContainer* RunningContainer();
-
     juce::LookAndFeel_V4 m_lookAndFeel;
     juce::ApplicationCommandManager m_commandManager;
     SingletonContainer* m_container;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "device/link/IdName.h"
+#include "core/TableRows.h"
 
 #include <juce_core/juce_core.h>
 

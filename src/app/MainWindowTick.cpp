@@ -62,9 +62,10 @@ void MainWindowTick::Tick()
     const bool updaterOpen = m_host.IsUpdaterOpen();
     bool transportPaused = false;
 
-    if (m_transport != nullptr && m_deviceManager != nullptr)
+    // The device manager's steps are skipped without one; the ports are still kept.
+    if (m_transport != nullptr)
     {
-        if (m_deviceManager->TakeNotificationPending())
+        if (m_deviceManager != nullptr && m_deviceManager->TakeNotificationPending())
             m_deviceManager->BroadcastChangeNow();
 
         if (slept && ! updaterOpen && ! m_enumeratorOpen)
@@ -128,7 +129,7 @@ void MainWindowTick::HandlePauseRequest (bool transportPaused)
         m_host.ShowPauseRefused();
         return;
     }
-    if (m_deviceManager->IsOperationActive())
+    if (m_deviceManager != nullptr && m_deviceManager->IsOperationActive())
         return; // asked again on a later tick
 
     m_pauseToggleRequested = false;
@@ -226,12 +227,13 @@ void MainWindowTick::SetCommunicationState (bool connected)
 
     if (connected != m_commState)
     {
-        m_deviceManager->SetCommunicationEnabled (connected);
+        if (m_deviceManager != nullptr)
+            m_deviceManager->SetCommunicationEnabled (connected);
         // While the update dialog shows the state is kept, so the device manager is
         // told again on the next tick.
         if (! m_host.IsUpdateDialogShowing())
         {
-            if (! m_commState)
+            if (! m_commState && m_deviceManager != nullptr)
                 m_deviceManager->Resync();
             m_commState = connected;
             if (! connected)
@@ -288,7 +290,8 @@ void MainWindowTick::TryOpenPorts()
 
 void MainWindowTick::DriveDeviceAndPanels()
 {
-    m_deviceManager->DriveOperations (! m_commState);
+    if (m_deviceManager != nullptr)
+        m_deviceManager->DriveOperations (! m_commState);
     if (m_commState)
         m_host.RunPanelHandlers();
     else
@@ -306,7 +309,8 @@ bool MainWindowTick::SetDeviceLock (bool paused)
     }
 
     DEVICE_INFO info;
-    m_deviceManager->GetDeviceVersion (info, true);
+    if (m_deviceManager != nullptr)
+        m_deviceManager->GetDeviceVersion (info, true);
     return m_deviceLock->Acquire (info.model, m_transport->GetInputPortName(), m_transport->GetOutputPortName(),
                                   true);
 }

@@ -1,6 +1,5 @@
 #include "app/Vort3SingletonContainer.h"
 
-#include "app/FirstRunPorts.h"
 #include "app/ServiceSingleton.h"
 #include "device/emulator/Vort3EmulatorPortBackend.h"
 #include "device/link/DeviceInUseLock.h"
@@ -8,18 +7,25 @@
 #include "device/manager/PresetTranslatorEra3.h"
 #include "model/catalogue/Vort3EffectManager.h"
 #include "model/layout/Vort3EffectLayoutManager.h"
+#include "model/layout/Vort3ImageDepot.h"
+#include "model/library/Vort3BlockLibraryManager.h"
+#include "model/settings/LanguageManager.h"
+#include "model/settings/SnapshotList.h"
 #include "model/settings/Vort3GlobalConfiguration.h"
+#include "skin/Vort3SkinManager.h"
 
 Vort3SingletonContainer::Vort3SingletonContainer() : Vort3SingletonContainer (Options {}) {}
 
 Vort3SingletonContainer::Vort3SingletonContainer (Options options) : m_options (std::move (options))
 {
     Step ("skin store", true);
+    m_skinManager = ServiceSingleton<Vort3SkinManager>::Get();
     Step ("transport", true);
     m_portBackend = m_options.makePortBackend ? m_options.makePortBackend()
                                               : Vort3EmulatorPortBackend::CreateStandardBackend();
     m_midiProcessing = ServiceSingleton<MidiProcessing>::Get ([this] { return new MidiProcessing (*m_portBackend); });
     Step ("image depot", true);
+    m_imageDepot = ServiceSingleton<Vort3ImageDepot>::Get();
     Step ("settings", true);
     m_globalConfiguration = ServiceSingleton<Vort3GlobalConfiguration>::Get ([this] {
         return m_options.settingsFolders ? new Vort3GlobalConfiguration (*m_options.settingsFolders)
@@ -33,8 +39,11 @@ Vort3SingletonContainer::Vort3SingletonContainer (Options options) : m_options (
     m_effectLayoutManager = ServiceSingleton<Vort3EffectLayoutManager>::Get();
 
     Step ("block library", true);
+    m_blockLibraryManager = ServiceSingleton<Vort3BlockLibraryManager>::Get();
     Step ("language texts", true);
+    m_languageManager = ServiceSingleton<LanguageManager>::Get();
     Step ("snapshot list", true);
+    m_snapshotList = ServiceSingleton<SnapshotList>::Get();
 
     Step ("preset translator", true);
     m_presetTranslator = new PresetTranslatorEra3 (
@@ -50,8 +59,6 @@ Vort3SingletonContainer::Vort3SingletonContainer (Options options) : m_options (
     {
         m_firstRun = ! m_globalConfiguration->GetSettingsFile().existsAsFile();
         m_globalConfiguration->Load();
-        if (m_firstRun && m_midiProcessing != nullptr)
-            FirstRunPorts::Choose (*m_globalConfiguration, *m_midiProcessing);
     }
 }
 
@@ -67,12 +74,22 @@ Vort3SingletonContainer::~Vort3SingletonContainer()
     m_effectLayoutManager = nullptr;
 
     Step ("block library", false);
+    ServiceSingleton<Vort3BlockLibraryManager>::Delete();
+    m_blockLibraryManager = nullptr;
     Step ("language texts", false);
+    ServiceSingleton<LanguageManager>::Delete();
+    m_languageManager = nullptr;
     Step ("command target", false);
     Step ("control manager", false);
     Step ("snapshot list", false);
+    ServiceSingleton<SnapshotList>::Delete();
+    m_snapshotList = nullptr;
     Step ("skin store", false);
+    ServiceSingleton<Vort3SkinManager>::Delete();
+    m_skinManager = nullptr;
     Step ("image depot", false);
+    ServiceSingleton<Vort3ImageDepot>::Delete();
+    m_imageDepot = nullptr;
     Step ("settings", false);
     ServiceSingleton<Vort3GlobalConfiguration>::Delete();
     m_globalConfiguration = nullptr;
@@ -105,4 +122,9 @@ void Vort3SingletonContainer::AllowNewServicesForTests()
     ServiceSingleton<Vort3EffectManager>::AllowRecreationForTests();
     ServiceSingleton<Vort3GlobalConfiguration>::AllowRecreationForTests();
     ServiceSingleton<MidiProcessing>::AllowRecreationForTests();
+    ServiceSingleton<Vort3SkinManager>::AllowRecreationForTests();
+    ServiceSingleton<Vort3ImageDepot>::AllowRecreationForTests();
+    ServiceSingleton<Vort3BlockLibraryManager>::AllowRecreationForTests();
+    ServiceSingleton<LanguageManager>::AllowRecreationForTests();
+    ServiceSingleton<SnapshotList>::AllowRecreationForTests();
 }

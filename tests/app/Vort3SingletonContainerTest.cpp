@@ -2,12 +2,10 @@
 
 #include "app/ServiceSingleton.h"
 #include "device/emulator/Vort3EmulatorPortBackend.h"
-#include "device/link/CombinedPortBackend.h"
 #include "device/link/DeviceInUseLock.h"
 #include "device/link/MidiProcessing.h"
 #include "model/settings/Vort3GlobalConfiguration.h"
 
-#include "support/FakePortBackend.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
 
@@ -39,13 +37,6 @@ struct SelfAsking
     void* seen;
 };
 
-MIDI_PORT_INFO Port (const juce::String& name)
-{
-    MIDI_PORT_INFO p;
-    p.name = name;
-    p.identifier = "fake:" + name;
-    return p;
-}
 } // namespace
 
 TEST (Vort3SingletonContainer, CreatesServicesInOrderAndLoadsSettingsLast)
@@ -62,6 +53,11 @@ TEST (Vort3SingletonContainer, CreatesServicesInOrderAndLoadsSettingsLast)
         EXPECT_NE (c.m_effectManager, nullptr);
         EXPECT_NE (c.m_effectLayoutManager, nullptr);
         EXPECT_NE (c.m_presetTranslator, nullptr);
+        EXPECT_NE (c.m_skinManager, nullptr);
+        EXPECT_NE (c.m_imageDepot, nullptr);
+        EXPECT_NE (c.m_blockLibraryManager, nullptr);
+        EXPECT_NE (c.m_languageManager, nullptr);
+        EXPECT_NE (c.m_snapshotList, nullptr);
         ASSERT_NE (c.m_deviceInUseLock, nullptr);
         EXPECT_FALSE (c.m_deviceInUseLock->IsHeld());
         EXPECT_FALSE (c.m_midiProcessing->IsRunning()); // the window starts it
@@ -98,36 +94,12 @@ TEST (ServiceSingleton, RequestFromInsideOwnConstructorGetsNull)
     ServiceSingleton<SelfAsking>::Delete();
 }
 
-TEST (Vort3SingletonContainer, FirstRunChoosesEmulatorWithoutRealDevice)
-{
-    ContainerRig rig;
-    Vort3SingletonContainer c (rig.Options());
-    EXPECT_TRUE (c.IsFirstRun());
-    EXPECT_EQ (c.m_globalConfiguration->m_midiIn, "Vortane III Emulator");
-    EXPECT_EQ (c.m_globalConfiguration->m_midiOut, "Vortane III Emulator");
-}
-
-TEST (Vort3SingletonContainer, FirstRunPrefersRealDevicePorts)
-{
-    ContainerRig rig;
-    Vort3SingletonContainer c (rig.Options ([] {
-        auto fake = std::make_unique<FakePortBackend>();
-        fake->SetInputs ({ Port ("Other Synth"), Port ("Vortane III MIDI 1") });
-        fake->SetOutputs ({ Port ("Vortane III MIDI 1") });
-        auto combined = std::make_unique<CombinedPortBackend>();
-        combined->Add (std::make_unique<Vort3EmulatorPortBackend>());
-        combined->Add (std::move (fake));
-        return combined;
-    }));
-    EXPECT_EQ (c.m_globalConfiguration->m_midiIn, "Vortane III MIDI 1");
-    EXPECT_EQ (c.m_globalConfiguration->m_midiOut, "Vortane III MIDI 1");
-}
-
 TEST (Vort3SingletonContainer, SavedPortsAreKeptOnLaterRuns)
 {
     ContainerRig rig;
     {
         Vort3SingletonContainer first (rig.Options());
+        EXPECT_TRUE (first.IsFirstRun());
         first.m_globalConfiguration->m_midiIn = "My Interface";
         first.m_globalConfiguration->m_midiOut = "<< none >>";
         ASSERT_TRUE (first.m_globalConfiguration->Save());
