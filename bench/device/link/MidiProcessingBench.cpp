@@ -47,9 +47,14 @@ juce::MemoryBlock MakePresetBank (int presets)
         WriteSeptets (header, 1, (uint32_t) (p & 0x7F), 1);
         WriteSeptets (header, 2, 1024, 3);
         WriteSeptets (data, 0, 1024, 2);
+        uint32_t checksum = 0; // the device takes a preset only when its words match it
         for (int w = 0; w < 1024; ++w)
-            WriteSeptets (data, 2 + 3 * w, (uint32_t) ((w * 7 + p) & 0xFFFF), 3);
-        WriteSeptets (end, 0, 0, 3);
+        {
+            const auto word = (uint32_t) ((w * 7 + p) & 0xFFFF);
+            WriteSeptets (data, 2 + 3 * w, word, 3);
+            checksum ^= word;
+        }
+        WriteSeptets (end, 0, checksum, 3);
         append (0x77, header);
         append (0x78, data);
         append (0x79, end);

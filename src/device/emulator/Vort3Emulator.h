@@ -3,6 +3,8 @@
 #include <juce_audio_basics/juce_audio_basics.h>
 #include <juce_audio_devices/juce_audio_devices.h>
 
+#include "device/emulator/Vort3EmulatorPresetStore.h"
+
 #include <functional>
 #include <map>
 #include <mutex>
@@ -38,6 +40,8 @@ struct VORT3_EMULATOR_STATE
     };
     /** Parameter values by (effect id, parameter id); the device name is (1, 1334). */
     std::map<std::pair<int, int>, PARAM_VALUE> params;
+
+    VORT3_EMULATOR_PRESETS presets;
 };
 
 /** Faults the emulator can be told to produce, for one request or many. */

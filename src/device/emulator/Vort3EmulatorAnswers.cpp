@@ -1,5 +1,7 @@
 #include "device/emulator/Vort3EmulatorAnswers.h"
 
+#include "device/emulator/Vort3EmulatorPresetAnswers.h"
+
 #include "device/link/ParamMessageCodec.h"
 #include "device/manager/BlockIds.h"
 #include "device/link/SysExUtils.h"
@@ -137,4 +139,7 @@ void InstallVort3EmulatorAnswers (Vort3Emulator& emulator)
 
     for (const auto function : kDumpFunctions)
         emulator.SetHandler (function, AcknowledgeDumpMessage);
+
+    // Whole presets: replaces the plain acknowledgement of the preset dump messages.
+    InstallVort3EmulatorPresetAnswers (emulator);
 }

@@ -1,22 +1,33 @@
 #include "device/link/SysExMultiMsgTimer.h"
+#include "device/link/TransferMessages.h"
 #include "support/EmulatorRig.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-// A dump as a .syx image holds it: header 0x77, data 0x78 ..., end 0x79.
+// A preset dump as a .syx image holds it: header 0x77, data 0x78 ..., end 0x79, with
+// the word count and checksum that the device checks before it takes the preset.
 juce::MemoryBlock MakeDump (int dataMessages, uint8_t model = 0x10)
 {
+    const ScopedSysExModel scope (model);
+    std::vector<uint16_t> words ((size_t) dataMessages * kPresetChunkWords);
+    for (size_t i = 0; i < words.size(); ++i)
+        words[i] = (uint16_t) (i * 7);
+
     juce::MemoryBlock dump;
-    auto append = [&] (uint8_t function, uint8_t value) {
-        const auto m = DeviceMessage (function, { value, 0, 0 }, model);
-        dump.append (m.getRawData(), (size_t) m.getRawDataSize());
-    };
-    append (0x77, 0);
+    auto append = [&] (const juce::MidiMessage& m) { dump.append (m.getRawData(), (size_t) m.getRawDataSize()); };
+    juce::MidiMessage header, end;
+    BuildPresetDumpHeader (header, 0, 0, (int) words.size());
+    append (header);
     for (int i = 0; i < dataMessages; ++i)
-        append (0x78, (uint8_t) i);
-    append (0x79, 0);
+    {
+        juce::MidiMessage data;
+        BuildPresetDumpData (data, words.data() + (size_t) i * kPresetChunkWords, kPresetChunkWords);
+        append (data);
+    }
+    BuildPresetDumpEnd (end, ComputeXorChecksum16 (words.data(), (int) words.size()));
+    append (end);
     return dump;
 }
 

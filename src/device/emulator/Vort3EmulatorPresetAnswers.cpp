@@ -1,0 +1,165 @@
+#include "device/emulator/Vort3EmulatorPresetAnswers.h"
+
+#include "device/emulator/Vort3EmulatorAnswers.h"
+#include "device/emulator/Vort3EmulatorPresetBank.h"
+#include "device/link/DeviceModelTables.h"
+#include "device/link/SysExMessageSplitter.h"
+#include "device/link/TransferMessages.h"
+#include "device/manager/PresetTranslatorEra3.h"
+
+namespace
+{
+using Replies = juce::Array<juce::MidiMessage>;
+
+constexpr uint8_t kRequestPreset = 0x03;
+constexpr int kEditBufferBank = 127;
+constexpr int kBankSize = 128;
+
+int NumberOf (int bank, int number)
+{
+    return bank == kEditBufferBank && number == kEditBufferBank ? kVort3EmulatorEditBuffer : bank * kBankSize + number;
+}
+
+Replies Refuse (const VORT3_EMULATOR_STATE& s, uint8_t function, uint8_t status)
+{
+    return { BuildVort3EmulatorStatusReply (s.model, function, status) };
+}
+
+Replies Accept (const VORT3_EMULATOR_STATE& s, uint8_t function) { return Refuse (s, function, 0); }
+
+// The longest dump the device takes: its own presets' size.
+int MaxDumpWords (uint8_t model)
+{
+    const int packed = PresetTranslatorEra3::GetPackedSize (model);
+    return packed > 0 ? packed / 2 : PresetTranslator::kMaxDumpWords;
+}
+
+void Append (juce::MemoryBlock& block, const juce::MidiMessage& m)
+{
+    block.append (m.getRawData(), (size_t) m.getRawDataSize());
+}
+
+Replies AnswerPresetRequest (const juce::MidiMessage& request, VORT3_EMULATOR_STATE& s)
+{
+    // Bank, number and a third value the device does not need; the frame takes 8 bytes.
+    if (request.getRawDataSize() < 8 + 2)
+        return Refuse (s, kRequestPreset, EMULATOR_PRESET_NO_SUCH_SLOT);
+    const int bank = request.getRawData()[6];
+    const int number = request.getRawData()[7];
+    // Bank 127 asks for the edit buffer, whatever the number.
+    const bool editBuffer = bank == kEditBufferBank;
+
+    juce::MemoryBlock words, dump;
+    if (! GetVort3EmulatorPreset (s, editBuffer ? kVort3EmulatorEditBuffer : NumberOf (bank, number), words)
+        || words.getSize() == 0)
+        return Refuse (s, kRequestPreset, EMULATOR_PRESET_NO_SUCH_SLOT);
+    if (! EncodeVort3EmulatorPresetDump (words, s.model, editBuffer ? kEditBufferBank : bank,
+                                         editBuffer ? kEditBufferBank : number, dump))
+        return Refuse (s, kRequestPreset, EMULATOR_PRESET_NO_SUCH_SLOT);
+
+    Replies replies;
+    SysExMessageSplitter splitter;
+    splitter.SetData (dump.getData(), (int) dump.getSize(), s.model);
+    juce::MemoryBlock message;
+    while (splitter.GetNextMessage (message))
+        replies.add (MakeSysExMessage (message));
+    return replies;
+}
+
+Replies TakeDumpHeader (const juce::MidiMessage& m, VORT3_EMULATOR_STATE& s)
+{
+    auto& in = s.presets.incoming;
+    in = {}; // a new header starts the dump afresh
+    int bank = 0, number = 0, count = 0;
+    if (! ReadPresetDumpHeader (m, bank, number, count))
+        return Refuse (s, FUNC_PRESET_HEADER, EMULATOR_PRESET_BAD_DUMP);
+    const int at = NumberOf (bank, number);
+    if (at != kVort3EmulatorEditBuffer && at >= GetVort3EmulatorPresetCount (s))
+        return Refuse (s, FUNC_PRESET_HEADER, EMULATOR_PRESET_NO_SUCH_SLOT);
+    if (count <= 0 || count > MaxDumpWords (s.model))
+        return Refuse (s, FUNC_PRESET_HEADER, EMULATOR_PRESET_BAD_DUMP);
+
+    in.open = true;
+    in.wordCount = count;
+    Append (in.messages, m);
+    return Accept (s, FUNC_PRESET_HEADER);
+}
+
+Replies TakeDumpData (const juce::MidiMessage& m, VORT3_EMULATOR_STATE& s)
+{
+    auto& in = s.presets.incoming;
+    int count = 0;
+    juce::MemoryBlock words;
+    if (! in.open || ! ReadPresetDumpData (m, count, words) || in.wordsSoFar + count > in.wordCount)
+    {
+        in = {};
+        return Refuse (s, FUNC_PRESET_DATA, EMULATOR_PRESET_BAD_DUMP);
+    }
+    in.wordsSoFar += count;
+    Append (in.messages, m);
+    return Accept (s, FUNC_PRESET_DATA);
+}
+
+Replies TakeDumpEnd (const juce::MidiMessage& m, VORT3_EMULATOR_STATE& s)
+{
+    auto in = std::move (s.presets.incoming);
+    s.presets.incoming = {};
+    if (! in.open)
+        return Refuse (s, FUNC_PRESET_END, EMULATOR_PRESET_BAD_DUMP);
+
+    // The codec checks what the device checks: the count and the words' checksum.
+    Append (in.messages, m);
+    PresetTranslator reader;
+    juce::MemoryBlock words;
+    if (! reader.ParsePresetDump (in.messages, s.model) || ! reader.GetData (words))
+        return Refuse (s, FUNC_PRESET_END, EMULATOR_PRESET_BAD_DUMP);
+
+    int32_t bank = 0, number = 0;
+    reader.GetDestination (bank, number);
+    auto stored = std::make_shared<const juce::MemoryBlock> (std::move (words));
+    const int at = NumberOf (bank, number);
+    if (at == kVort3EmulatorEditBuffer)
+        s.presets.editBuffer = std::move (stored);
+    else
+        s.presets.written[at] = std::move (stored);
+    return Accept (s, FUNC_PRESET_END);
+}
+} // namespace
+
+int GetVort3EmulatorPresetCount (const VORT3_EMULATOR_STATE& s)
+{
+    DEVICE_INFO info;
+    info.model = s.model;
+    info.major = (uint32_t) s.firmwareMajor;
+    info.minor = (uint32_t) s.firmwareMinor;
+    DEVICE_CAPS caps;
+    for (int i = 0; i < 5; ++i)
+        caps.words[i] = s.caps[i];
+    return juce::jmax (0, GetNumPresets (info, &caps));
+}
+
+bool GetVort3EmulatorPreset (const VORT3_EMULATOR_STATE& s, int number, juce::MemoryBlock& words)
+{
+    if (number == kVort3EmulatorEditBuffer)
+    {
+        if (s.presets.editBuffer != nullptr)
+        {
+            words = *s.presets.editBuffer;
+            return true;
+        }
+        number = s.presets.current;
+    }
+    if (number < 0 || number >= GetVort3EmulatorPresetCount (s))
+        return false;
+    const auto it = s.presets.written.find (number);
+    words = it != s.presets.written.end() ? *it->second : GenerateVort3EmulatorPreset (s.model, number);
+    return true;
+}
+
+void InstallVort3EmulatorPresetAnswers (Vort3Emulator& emulator)
+{
+    emulator.SetHandler (kRequestPreset, AnswerPresetRequest);
+    emulator.SetHandler (FUNC_PRESET_HEADER, TakeDumpHeader);
+    emulator.SetHandler (FUNC_PRESET_DATA, TakeDumpData);
+    emulator.SetHandler (FUNC_PRESET_END, TakeDumpEnd);
+}

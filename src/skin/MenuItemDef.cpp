@@ -1,0 +1,84 @@
+#include "skin/MenuItemDef.h"
+
+#include <vector>
+
+namespace
+{
+bool HasNonSeparatorItem (const juce::PopupMenu& menu)
+{
+    for (juce::PopupMenu::MenuItemIterator it (menu); it.next();)
+        if (! it.getItem().isSeparator)
+            return true;
+    return false;
+}
+} // namespace
+
+void FillPopupMenu (juce::PopupMenu& menu, const MENU_ITEM_DEF* table,
+                    juce::ApplicationCommandManager* commands, const MenuFilter& filter)
+{
+    if (table == nullptr)
+        return;
+
+    struct OpenSubMenu
+    {
+        juce::PopupMenu menu;
+        juce::String title;
+    };
+    std::vector<OpenSubMenu> open;
+    auto current = [&]() -> juce::PopupMenu& { return open.empty() ? menu : open.back().menu; };
+
+    auto closeInnermost = [&]
+    {
+        auto finished = std::move (open.back());
+        open.pop_back();
+        if (! filter || HasNonSeparatorItem (finished.menu))
+            current().addSubMenu (finished.title, finished.menu, true);
+    };
+
+    for (auto* row = table;; ++row)
+    {
+        const auto id = row->id;
+        if (id == MENU_TABLE_END)
+        {
+            // A well-formed table has closed every sub-menu by now; fold in any left open.
+            while (! open.empty())
+                closeInnermost();
+            return;
+        }
+        if (id == MENU_SUBMENU_END)
+        {
+            if (open.empty())
+                return;
+            closeInnermost();
+        }
+        else if (id == MENU_SEPARATOR)
+        {
+            current().addSeparator();
+        }
+        else if (id == MENU_SUBMENU_BEGIN)
+        {
+            open.push_back ({ {}, juce::String::fromUTF8 (row->text) });
+        }
+        else
+        {
+            if (filter && ! filter (id))
+                continue;
+            const auto text = juce::String::fromUTF8 (row->text);
+            if (commands != nullptr)
+                current().addCommandItem (commands, id, text);
+            else
+                current().addItem (id, text, row->enabled != 0, row->ticked != 0);
+        }
+    }
+}
+
+std::unique_ptr<juce::PopupMenu> CreatePopupMenu (const MENU_ITEM_DEF* table,
+                                                  juce::ApplicationCommandManager* commands,
+                                                  const MenuFilter& filter)
+{
+    if (table == nullptr)
+        return nullptr;
+    auto menu = std::make_unique<juce::PopupMenu>();
+    FillPopupMenu (*menu, table, commands, filter);
+    return menu;
+}

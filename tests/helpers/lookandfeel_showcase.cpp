@@ -1,0 +1,152 @@
+// Shows the application look-and-feel on a real display: a window with the browser
+// menu bar and a sorted table header, an open popup menu (coloured, ticked and
+// disabled items, a sub-menu), an alert window and a tooltip, all drawn from the
+// built-in skin. With an output path it grabs the screen into that PNG with
+// ImageMagick's import and exits; without one it stays up until the window closes.
+#include "app/JuceDialogs.h"
+#include "skin/BuiltInSkin.h"
+#include "skin/ColoredMenuItem.h"
+#include "skin/RackholdMenuBarModel.h"
+#include "skin/VexlLookAndFeel.h"
+#include "skin/Vort3SkinManager.h"
+#include "../support/BareXServerAtoms.h"
+
+#include <iostream>
+
+namespace
+{
+struct ShowcaseContent : juce::Component
+{
+    ShowcaseContent()
+    {
+        addAndMakeVisible (menuBar);
+        addAndMakeVisible (header);
+        header.addColumn ("Preset", 1, 220);
+        header.addColumn ("Slot", 2, 90);
+        header.addColumn ("Modified", 3, 150);
+        header.setSortColumnId (2, true);
+        model.SetMode (1);
+        setSize (760, 520);
+    }
+
+    void paint (juce::Graphics& g) override { g.fillAll (juce::Colour (0xff3a3a3a)); }
+    void resized() override
+    {
+        menuBar.setBounds (0, 0, getWidth(), 24);
+        header.setBounds (10, 34, 460, 24);
+    }
+
+    RackholdMenuBarModel model;
+    juce::MenuBarComponent menuBar { &model };
+    juce::TableHeaderComponent header;
+};
+
+struct ShowcaseWindow : juce::DocumentWindow
+{
+    ShowcaseWindow() : juce::DocumentWindow ("Look-and-feel", juce::Colour (0xff3a3a3a), allButtons)
+    {
+        setUsingNativeTitleBar (true);
+        setContentNonOwned (&content, true);
+        setTopLeftPosition (20, 20);
+        setVisible (true);
+    }
+    void closeButtonPressed() override { juce::MessageManager::getInstance()->stopDispatchLoop(); }
+
+    ShowcaseContent content;
+};
+
+void Pump (int ms) { juce::MessageManager::getInstance()->runDispatchLoopUntil (ms); }
+} // namespace
+
+int main (int argc, char** argv)
+{
+    PrepareBareXServer();
+    juce::ScopedJuceInitialiser_GUI juce;
+    const juce::String output = argc > 1 ? juce::String (argv[1]) : juce::String();
+
+    Vort3SkinManager store;
+    auto archive = OpenBuiltInSkinArchive();
+    if (archive == nullptr || ! LoadSkinFromArchive (store, *archive).wasOk())
+    {
+        std::cerr << "lookandfeel_showcase: the built-in skin did not load" << std::endl;
+        return 2;
+    }
+    VexlLookAndFeel look;
+    look.LoadSkinSections (&store);
+    juce::LookAndFeel::setDefaultLookAndFeel (&look);
+    if (juce::Desktop::getInstance().getDisplays().getPrimaryDisplay() == nullptr)
+    {
+        std::cerr << "lookandfeel_showcase: no display" << std::endl;
+        juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
+        return 3;
+    }
+
+    int result = 0;
+    {
+        auto window = std::make_unique<ShowcaseWindow>();
+        Pump (100);
+
+        // Alerts go through the dialog seam, as the application shows them.
+        JuceDialogs dialogs;
+        Dialogs::Install (&dialogs);
+        Dialogs::Get().ShowMessage (Dialogs::Icon::Warning, "Incompatible Firmware Version",
+                                    "The device's firmware is older than this editor supports.\n"
+                                    "Please update the firmware before continuing.");
+        Pump (150);
+
+        ColoredMenuItem red ("Red", 0xffcc2222), green ("Green", 0xff2e7d32), blue ("Blue", 0xff1565c0);
+        for (auto* item : { &red, &green, &blue })
+            item->SetFont (juce::Font(), 0xffffffff, 14.0f);
+        juce::PopupMenu colours;
+        colours.addCustomItem (11, red, 140, 22, true);
+        colours.addCustomItem (12, green, 140, 22, true);
+        colours.addCustomItem (13, blue, 140, 22, true);
+
+        juce::PopupMenu menu;
+        menu.addSectionHeader ("Block");
+        menu.addItem (1, "Bypass/Engage", true, true);
+        menu.addItem (2, "Reset Current Channel");
+        menu.addColouredItem (3, "Coloured text", juce::Colour (0xff00ccff));
+        menu.addSubMenu ("Colour", colours);
+        menu.addSeparator();
+        menu.addItem (4, "Paste", false);
+        menu.addItem (5, "Save a Copy...");
+        auto* bar = &window->content.menuBar;
+        menu.showMenuAsync (juce::PopupMenu::Options().withTargetComponent (bar).withTargetScreenArea (
+            { bar->getScreenX() + 20, bar->getScreenY() + 380, 1, 1 }));
+        Pump (100);
+
+        // Rest the mouse on the "Colour" row so that the menu opens its sub-menu.
+        auto& desktop = juce::Desktop::getInstance();
+        if (auto* menuWindow = desktop.getComponent (desktop.getNumComponents() - 1))
+            if (auto* colourRow = menuWindow->getChildComponent (4))
+                desktop.getMainMouseSource().setScreenPosition (colourRow->getScreenBounds().getCentre().toFloat());
+        Pump (500);
+
+        juce::TooltipWindow tooltip (nullptr, 0);
+        tooltip.displayTip ({ window->getScreenX() + 280, window->getScreenY() + 90 }, "Pause communication with the device");
+        Pump (400);
+
+        if (output.isEmpty())
+        {
+            juce::MessageManager::getInstance()->runDispatchLoop();
+        }
+        else
+        {
+            juce::ChildProcess grab;
+            if (! grab.start (juce::StringArray { "import", "-window", "root", output }) || ! grab.waitForProcessToFinish (20000)
+                || grab.getExitCode() != 0)
+            {
+                std::cerr << "lookandfeel_showcase: import failed" << std::endl;
+                result = 4;
+            }
+        }
+        juce::PopupMenu::dismissAllActiveMenus();
+        tooltip.hideTip();
+        juce::ModalComponentManager::getInstance()->cancelAllModalComponents();
+        Pump (100);
+        Dialogs::Install (nullptr);
+    }
+    juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
+    return result;
+}

@@ -1,0 +1,97 @@
+#include "skin/MenuItemDef.h"
+#include "skin/MenuDescription.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+constexpr MENU_ITEM_DEF kSep = { MENU_SEPARATOR, "", "", "", 0, 0 };
+constexpr MENU_ITEM_DEF kEndSub = { MENU_SUBMENU_END, "", "", "", 0, 0 };
+constexpr MENU_ITEM_DEF kEnd = { MENU_TABLE_END, "", "", "", 0, 0 };
+
+const MENU_ITEM_DEF kTable[] = {
+    kSep, // a leading separator is not shown
+    { 10, "Open", "", "Test", 1, 0 },
+    { 11, "Locked", "", "Test", 0, 0 },
+    kSep, kSep,
+    { 12, "Ticked", "", "Test", 1, 1 },
+    { MENU_SUBMENU_BEGIN, "Outer", "", "Test", 1, 0 },
+    { 20, "A", "", "Test", 1, 0 },
+    { MENU_SUBMENU_BEGIN, "Inner", "", "Test", 1, 0 },
+    { 30, "B", "", "Test", 1, 0 },
+    kEndSub,
+    kEndSub,
+    { MENU_SUBMENU_BEGIN, "Odd", "", "Test", 1, 0 },
+    { 41, "One", "", "Test", 1, 0 },
+    { 43, "Three", "", "Test", 1, 0 },
+    kEndSub,
+    kEnd,
+    { 99, "After the end", "", "Test", 1, 0 },
+};
+
+// Command target knowing the even ids of kTable (and 11, disabled, ticked).
+struct EvenCommands : juce::ApplicationCommandTarget
+{
+    juce::ApplicationCommandTarget* getNextCommandTarget() override { return nullptr; }
+    void getAllCommands (juce::Array<juce::CommandID>& ids) override { ids.addArray ({ 10, 11, 12, 20, 30 }); }
+    void getCommandInfo (juce::CommandID id, juce::ApplicationCommandInfo& info) override
+    {
+        info.setInfo ("Command " + juce::String (id), {}, "Test", 0);
+        if (id == 11)
+            info.setActive (false), info.setTicked (true);
+    }
+    bool perform (const InvocationInfo&) override { return true; }
+};
+} // namespace
+
+TEST (MenuItemDef, NullTableGivesNoMenu)
+{
+    EXPECT_EQ (CreatePopupMenu (nullptr, nullptr, {}), nullptr);
+}
+
+TEST (MenuItemDef, PlainItemsTakeTheTableFlagsAndStopAtTheEndRow)
+{
+    auto menu = CreatePopupMenu (kTable, nullptr, {});
+    ASSERT_NE (menu, nullptr);
+    EXPECT_EQ (DescribeMenu (*menu),
+               "10:Open|11:Locked!|-|12:Ticked*|Outer[20:A|Inner[30:B]]|Odd[41:One|43:Three]");
+}
+
+TEST (MenuItemDef, FilterHidesRowsAndDropsSubMenusLeftEmpty)
+{
+    struct Case { const char* name; MenuFilter filter; const char* expected; };
+    const Case cases[] = {
+        { "odd ids only", [] (int id) { return id % 2 == 1; }, "11:Locked!|-|Odd[41:One|43:Three]" },
+        { "nothing under 40", [] (int id) { return id < 40; },
+          "10:Open|11:Locked!|-|12:Ticked*|Outer[20:A|Inner[30:B]]" },
+        { "inner emptied", [] (int id) { return id != 30; },
+          "10:Open|11:Locked!|-|12:Ticked*|Outer[20:A]|Odd[41:One|43:Three]" },
+    };
+    for (const auto& c : cases)
+    {
+        auto menu = CreatePopupMenu (kTable, nullptr, c.filter);
+        EXPECT_EQ (DescribeMenu (*menu), juce::String (c.expected)) << c.name;
+    }
+}
+
+TEST (MenuItemDef, WithoutFilterAnEmptySubMenuIsKept)
+{
+    const MENU_ITEM_DEF table[] = { { 1, "Item", "", "T", 1, 0 }, { MENU_SUBMENU_BEGIN, "Empty", "", "T", 1, 0 },
+                                    kEndSub, kEnd };
+    auto menu = CreatePopupMenu (table, nullptr, {});
+    EXPECT_EQ (DescribeMenu (*menu), "1:Item|Empty[]");
+}
+
+TEST (MenuItemDef, CommandManagerGivesCommandItemsAndSkipsUnknownIds)
+{
+    juce::ApplicationCommandManager commands;
+    EvenCommands target;
+    commands.registerAllCommandsForTarget (&target);
+    commands.setFirstCommandTarget (&target);
+
+    auto menu = CreatePopupMenu (kTable, &commands, {});
+    // Texts come from the table; state from the command target; ids 41 and 43 are unknown
+    // to the manager, and the sub-menu they leave empty stays (no filter).
+    EXPECT_EQ (DescribeMenu (*menu), "10:Open|11:Locked!*|-|12:Ticked|Outer[20:A|Inner[30:B]]|Odd[]");
+    commands.setFirstCommandTarget (nullptr);
+}
