@@ -9,6 +9,8 @@ Era3Application::~Era3Application()
 {
     // Tooltip window, then command manager, then look-and-feel.
     m_tooltipWindow.reset();
+    if (&juce::LookAndFeel::getDefaultLookAndFeel() == &m_lookAndFeel)
+        juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
 }
 
 const juce::String Era3Application::getApplicationName() { return kApplicationName; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/SingletonContainer.h"
+#include "skin/VexlLookAndFeel.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -28,7 +29,7 @@ public:
     bool HasTooltipWindow() const { return m_tooltipWindow != nullptr; }
 
     juce::ApplicationCommandManager& GetCommandManager() { return m_commandManager; }
-    juce::LookAndFeel& GetLookAndFeel() { return m_lookAndFeel; }
+    VexlLookAndFeel& GetLookAndFeel() { return m_lookAndFeel; }
 
     /** The running application when it is one of these; null otherwise. */
     static Era3Application* GetRunning();
@@ -59,7 +60,7 @@ protected:
     SingletonContainer* GetContainer() const { return m_container; }
 
 private:
-    juce::LookAndFeel_V4 m_lookAndFeel;
+    VexlLookAndFeel m_lookAndFeel;
     juce::ApplicationCommandManager m_commandManager;
     SingletonContainer* m_container;
     std::unique_ptr<juce::TooltipWindow> m_tooltipWindow;

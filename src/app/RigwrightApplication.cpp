@@ -34,6 +34,12 @@ bool RigwrightApplication::InitialiseServices (SingletonContainer& services, juc
     if (services.m_skinManager != nullptr && ! LoadApplicationSkin (*services.m_skinManager, archive))
         return false;
 
+    if (app != nullptr)
+    {
+        app->GetLookAndFeel().LoadSkinSections (services.m_skinManager);
+        juce::LookAndFeel::setDefaultLookAndFeel (&app->GetLookAndFeel());
+    }
+
     if (auto* settings = services.m_globalConfiguration)
     {
         settings->Load();
@@ -74,7 +80,6 @@ void RigwrightApplication::initialise (const juce::String&)
         systemRequestedQuit();
         return;
     }
-    juce::LookAndFeel::setDefaultLookAndFeel (&GetLookAndFeel());
 
     m_initialised = true;
     m_mainWindow.reset();
