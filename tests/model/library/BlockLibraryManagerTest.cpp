@@ -49,8 +49,10 @@ struct LibraryFolder
         return f;
     }
 
+    // ctest runs tests in parallel processes: a "non-existent" name can be taken by
+    // two of them at once, so each folder gets a unique one.
     juce::File root { juce::File::getSpecialLocation (juce::File::tempDirectory)
-                          .getNonexistentChildFile ("rw_blocklib", "", false) };
+                          .getChildFile ("rw_blocklib_" + juce::Uuid().toDashedString()) };
 };
 
 /** Settings whose folders all lie under a temporary home. */

@@ -2,17 +2,12 @@
 
 #include "model/settings/LanguageTexts.h"
 
+#include "support/TempFolder.h"
+
 #include <gtest/gtest.h>
 
 namespace
 {
-struct TempFolder
-{
-    TempFolder() { dir.createDirectory(); }
-    ~TempFolder() { dir.deleteRecursively(); }
-    juce::File dir { juce::File::getSpecialLocation (juce::File::tempDirectory).getNonexistentChildFile ("rw_lang", "", false) };
-};
-
 void WriteLanguageFile (const juce::File& file, const juce::StringPairArray& values)
 {
     juce::PropertiesFile::Options options;
@@ -26,14 +21,14 @@ void WriteLanguageFile (const juce::File& file, const juce::StringPairArray& val
 TEST (LanguageManager, WithoutAFileTheBuiltInTextsApply)
 {
     TempFolder folder;
-    LanguageManager lang (folder.dir);
+    LanguageManager lang (folder.Get());
     lang.SetTextTables (kLanguageTextKeys, kLanguageTextsEnglish);
     juce::String text;
     ASSERT_TRUE (lang.LookupText (105, text));
     EXPECT_EQ (text, "Please close Manage Presets/Cabs/NAM before exiting the application.");
     ASSERT_TRUE (lang.LookupText (5, text));
     EXPECT_EQ (text, "Are you sure you want to replace preset (<number>) \"<name>\" with \"<name2>\"?");
-    EXPECT_FALSE (folder.dir.getChildFile ("english.laxml").exists()); // reading creates nothing
+    EXPECT_FALSE (folder.Get().getChildFile ("english.laxml").exists()); // reading creates nothing
 }
 
 TEST (LanguageManager, OverrideFileReplacesSomeTextsAndKeepsTheRest)
@@ -43,9 +38,9 @@ TEST (LanguageManager, OverrideFileReplacesSomeTextsAndKeepsTheRest)
     values.set ("PROMPT_YES", "Ja");
     values.set ("PROMPT_OK", "");
     values.set ("UNKNOWN_KEY", "ignored");
-    WriteLanguageFile (folder.dir.getChildFile ("english.laxml"), values);
+    WriteLanguageFile (folder.Get().getChildFile ("english.laxml"), values);
 
-    LanguageManager lang (folder.dir);
+    LanguageManager lang (folder.Get());
     lang.SetTextTables (kLanguageTextKeys, kLanguageTextsEnglish);
     juce::String text;
     ASSERT_TRUE (lang.LookupText (6, text));
@@ -58,7 +53,7 @@ TEST (LanguageManager, OverrideFileReplacesSomeTextsAndKeepsTheRest)
 TEST (LanguageManager, UnknownIdsAndMissingTablesLeaveTheTextAlone)
 {
     TempFolder folder;
-    LanguageManager lang (folder.dir);
+    LanguageManager lang (folder.Get());
     juce::String text = "before";
     EXPECT_FALSE (lang.LookupText (6, text));
     lang.SetTextTables (kLanguageTextKeys, kLanguageTextsEnglish);
@@ -72,8 +67,8 @@ TEST (LanguageManager, UnknownIdsAndMissingTablesLeaveTheTextAlone)
 TEST (LanguageManager, DamagedFileFallsBackToEnglish)
 {
     TempFolder folder;
-    folder.dir.getChildFile ("english.laxml").replaceWithText ("<PROPERTIES><VALUE name=\"PROMPT_YES\" val=");
-    LanguageManager lang (folder.dir);
+    folder.Get().getChildFile ("english.laxml").replaceWithText ("<PROPERTIES><VALUE name=\"PROMPT_YES\" val=");
+    LanguageManager lang (folder.Get());
     lang.SetTextTables (kLanguageTextKeys, kLanguageTextsEnglish);
     juce::String text;
     ASSERT_TRUE (lang.LookupText (6, text));
@@ -84,20 +79,20 @@ TEST (LanguageManager, DefaultTextsMakeATemplateAndReselectingDoesNotReopen)
 {
     TempFolder folder;
     {
-        LanguageManager lang (folder.dir);
+        LanguageManager lang (folder.Get());
         lang.SetTextTables (kLanguageTextKeys, kLanguageTextsEnglish);
         lang.WriteDefaultTexts();
         lang.SetLanguage (1); // same language: the file stays open and unsaved
-        EXPECT_FALSE (folder.dir.getChildFile ("english.laxml").exists());
+        EXPECT_FALSE (folder.Get().getChildFile ("english.laxml").exists());
         lang.SetLanguage (2); // switching saves the old file
-        EXPECT_TRUE (folder.dir.getChildFile ("english.laxml").existsAsFile());
+        EXPECT_TRUE (folder.Get().getChildFile ("english.laxml").existsAsFile());
         EXPECT_EQ (lang.GetLanguage(), 2);
         juce::String text;
         EXPECT_TRUE (lang.LookupText (6, text)); // "default.laxml" does not exist: English
         EXPECT_EQ (text, "Yes");
     }
     juce::PropertiesFile::Options options;
-    juce::PropertiesFile written (folder.dir.getChildFile ("english.laxml"), options);
+    juce::PropertiesFile written (folder.Get().getChildFile ("english.laxml"), options);
     EXPECT_EQ (written.getAllProperties().size(), 129);
     EXPECT_EQ (written.getValue ("PROMPT_NO"), "No");
 }
