@@ -38,8 +38,7 @@ MainAppWindow::MainAppWindow (SingletonContainer& services)
     m_constrainer.setFixedAspectRatio ((double) m_defaultWidth / (double) m_defaultHeight);
     m_constrainer.setMinimumOnscreenAmounts (65536, 16, 24, 16);
     m_constrainer.setMinimumSize ((int) ((float) m_defaultWidth * 0.25f), (int) ((float) m_defaultHeight * 0.25f));
-    if (auto* display = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay())
-        m_constrainer.setMaximumSize (display->userArea.getWidth(), display->userArea.getHeight());
+    LimitToDisplay();
     setConstrainer (&m_constrainer);
     centreWithSize (m_defaultWidth, m_defaultHeight);
 
@@ -62,6 +61,35 @@ void MainAppWindow::closeButtonPressed()
 {
     if (auto* app = juce::JUCEApplicationBase::getInstance())
         app->systemRequestedQuit();
+}
+
+void MainAppWindow::maximiseButtonPressed()
+{
+    ShowFullScreen();
+}
+
+void MainAppWindow::LimitToDisplay()
+{
+    const auto& displays = juce::Desktop::getInstance().getDisplays();
+    const auto* display = isOnDesktop() ? displays.getDisplayForRect (getScreenBounds()) : displays.getPrimaryDisplay();
+    if (display != nullptr)
+        m_constrainer.setMaximumSize (display->userArea.getWidth(), display->userArea.getHeight());
+}
+
+void MainAppWindow::ShowFullScreen()
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    LimitToDisplay();
+    const auto& displays = juce::Desktop::getInstance().getDisplays();
+    if (const auto* display = displays.getDisplayForRect (getScreenBounds()))
+        setBounds (display->userArea);
+}
+
+void MainAppWindow::ShowNormalSize()
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    LimitToDisplay();
+    setSize (m_defaultWidth, m_defaultHeight);
 }
 
 int MainAppWindow::GetNotification() const

@@ -27,6 +27,12 @@ public:
     ~MainAppWindow() override;
 
     void closeButtonPressed() override;
+    void maximiseButtonPressed() override;
+
+    /** The whole user area of the window's display. */
+    void ShowFullScreen();
+    /** The default size where the window is. */
+    void ShowNormalSize();
 
     /** Reason 1: communication was paused or resumed. */
     int GetNotification() const;
@@ -68,6 +74,7 @@ private:
     void OpenPreferences() override {}
 
     void UpdateDetails();
+    void LimitToDisplay();
 
     SingletonContainer& m_services;
     std::unique_ptr<TransportForTick> m_transport;
