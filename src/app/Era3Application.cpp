@@ -1,5 +1,6 @@
 #include "app/Era3Application.h"
 
+#include "app/InstanceNotice.h"
 #include "core/Dialogs.h"
 #include "model/settings/GlobalConfiguration.h"
 
@@ -19,7 +20,17 @@ const juce::String Era3Application::getApplicationVersion() { return kApplicatio
 bool Era3Application::moreThanOneInstanceAllowed()
 {
     auto* settings = m_container != nullptr ? m_container->m_globalConfiguration : nullptr;
-    return settings != nullptr && settings->m_allowMoreThanOne;
+    const bool allowed = settings != nullptr && settings->m_allowMoreThanOne;
+    // Asked by the framework just before it takes its single-instance lock. Only that
+    // first time may the lock be probed: letting go of a probe on the lock file would
+    // also let go of the framework's lock once it is held.
+    if (! allowed && ! m_instanceProbed)
+    {
+        m_instanceProbed = true;
+        if (InstanceNotice::IsAnotherInstanceRunning (getApplicationName()))
+            InstanceNotice::TellRunningInstance (InstanceNotice::GetPipeName (getApplicationName()));
+    }
+    return allowed;
 }
 
 void Era3Application::anotherInstanceStarted (const juce::String&)

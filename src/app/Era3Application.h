@@ -64,6 +64,7 @@ private:
     juce::ApplicationCommandManager m_commandManager;
     SingletonContainer* m_container;
     std::unique_ptr<juce::TooltipWindow> m_tooltipWindow;
+    bool m_instanceProbed = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Era3Application)
 };

@@ -1,6 +1,7 @@
 #include "app/RigwrightApplication.h"
 
 #include "app/FirstRunPorts.h"
+#include "app/InstanceNotice.h"
 #include "app/LanguageTextTables.h"
 #include "app/MainAppWindow.h"
 #include "app/native/TerminationSignal.h"
@@ -24,6 +25,7 @@ RigwrightApplication::RigwrightApplication (Vort3SingletonContainer::Options opt
 RigwrightApplication::~RigwrightApplication()
 {
     m_terminationSignal.reset();
+    m_instanceNotice.reset();
     m_mainWindow.reset();
 }
 
@@ -73,6 +75,9 @@ bool RigwrightApplication::InitialiseServices (SingletonContainer& services, juc
 void RigwrightApplication::initialise (const juce::String&)
 {
     m_terminationSignal = std::make_unique<TerminationSignal> ([this] { systemRequestedQuit(); });
+    if (! moreThanOneInstanceAllowed())
+        m_instanceNotice = std::make_unique<InstanceNotice> (InstanceNotice::GetPipeName (getApplicationName()),
+                                                             [this] { anotherInstanceStarted ({}); });
 
     auto archive = OpenBuiltInSkinArchive();
     if (! InitialiseServices (m_services, *archive, this, m_services.IsFirstRun()))
@@ -98,6 +103,7 @@ void RigwrightApplication::ShutdownServices (SingletonContainer& services, bool 
 void RigwrightApplication::shutdown()
 {
     m_terminationSignal.reset();
+    m_instanceNotice.reset();
     auto window = std::move (m_mainWindow);
     window.reset();
     // A second instance that was refused never initialised: its settings are the

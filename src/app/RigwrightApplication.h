@@ -6,6 +6,7 @@
 
 class MainAppWindow;
 class TerminationSignal;
+class InstanceNotice;
 
 /** The editor's application object: builds the services, loads the skin, texts,
     block library and layouts, opens the main window and carries the quit protocol and
@@ -40,6 +41,7 @@ public:
 private:
     std::unique_ptr<MainAppWindow> m_mainWindow;
     std::unique_ptr<TerminationSignal> m_terminationSignal;
+    std::unique_ptr<InstanceNotice> m_instanceNotice;
     QuitProtocol m_quit;
     Vort3SingletonContainer m_services;
     bool m_initialised = false;
