@@ -112,21 +112,8 @@ juce::Array<uint16_t> GetAllBlockIds()
     return ids;
 }
 
-int GridCellIndex (unsigned row, unsigned column)
-{
-    if (row >= (unsigned) kGridRows || column >= (unsigned) kGridColumns)
-        return -1;
-    return (int) (row + kGridRows * column);
-}
-
-bool GridCellPosition (int cell, int& row, int& column)
-{
-    if (cell < 0 || cell >= kGridCells)
-        return false;
-    row = cell % kGridRows;
-    column = cell / kGridRows;
-    return true;
-}
+int GridCellIndex (unsigned row, unsigned column) { return DeviceFamilyTables::GridCellIndex (row, column, kGridRows, kGridColumns); }
+bool GridCellPosition (int cell, int& row, int& column) { return DeviceFamilyTables::GridCellPosition (cell, row, column, kGridRows, kGridColumns); }
 
 bool IsShunt (uint16_t blockId) { return LiveFamilyTables().IsShunt (blockId); }
 bool IsValidBlockId (uint16_t blockId) { return LiveFamilyTables().IsValidBlockId (blockId); }

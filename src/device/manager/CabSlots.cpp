@@ -1,6 +1,7 @@
 #include "device/manager/CabSlots.h"
 
 #include <cstring>
+#include <iterator>
 
 namespace
 {
@@ -42,22 +43,25 @@ int UserCabBankIndex (int bank)
 
 void FormatCabSlotName (int bank, int slot, juce::String& text)
 {
-    const juce::String prefix = bank >= 0 && bank <= 6 ? kBankPrefixes[bank] : "";
+    FormatCabSlotName (kBankPrefixes, (int) std::size (kBankPrefixes), bank, slot, text);
+}
+
+void FormatCabSlotName (const char* const* prefixes, int bankCount, int bank, int slot, juce::String& text)
+{
+    const juce::String prefix = bank >= 0 && bank < bankCount ? prefixes[bank] : "";
     text = prefix + juce::String::formatted ("%04d", slot + 1);
 }
 
 int GetUserCabBankCount (const DEVICE_INFO& info, const DEVICE_CAPS& caps)
 {
-    if (info.model != kLiveModel)
-        return 2;
-    return FirmwareMajor (info) > 32 && PresetCountOf (caps) != 1024 ? 1 : 2;
+    return IsFirmwareAbove32 (info) && PresetCountOf (caps) != 1024 ? 1 : 2;
 }
 
 void GetCabBankFlags (const DEVICE_INFO& info, const DEVICE_CAPS& caps, bool& largeBank, bool& thirdBank)
 {
     largeBank = false;
     thirdBank = false;
-    if (info.model == kLiveModel && FirmwareMajor (info) > 16)
+    if (IsModelFirmwareAbove (info, kLiveModel, 16))
     {
         largeBank = PresetCountOf (caps) == 1024;
         thirdBank = true;
@@ -69,8 +73,8 @@ bool IsRevision2Hardware (const DEVICE_INFO& info, const DEVICE_CAPS& caps)
     return info.model == kLiveModel && PresetCountOf (caps) == 1024;
 }
 
-bool IsFirmwareAbove21 (const DEVICE_INFO& info) { return info.model == kLiveModel && FirmwareMajor (info) > 21; }
-bool IsFirmwareAbove32 (const DEVICE_INFO& info) { return info.model == kLiveModel && FirmwareMajor (info) > 32; }
+bool IsFirmwareAbove21 (const DEVICE_INFO& info) { return IsModelFirmwareAbove (info, kLiveModel, 21); }
+bool IsFirmwareAbove32 (const DEVICE_INFO& info) { return IsModelFirmwareAbove (info, kLiveModel, 32); }
 
 int GetPlenixCabSlots (const DEVICE_INFO& info, const DEVICE_CAPS& caps)
 {

@@ -15,6 +15,8 @@ int CabBankOfIndex (int index);
 int UserCabBankIndex (int bank);
 /** Bank prefix (empty above bank 6) and slot + 1 in four digits: "U1:0001". */
 void FormatCabSlotName (int bank, int slot, juce::String& text);
+/** The same over a family's own bank prefixes (empty for banks it lacks). */
+void FormatCabSlotName (const char* const* prefixes, int bankCount, int bank, int slot, juce::String& text);
 
 int GetUserCabBankCount (const DEVICE_INFO& info, const DEVICE_CAPS& caps);
 void GetCabBankFlags (const DEVICE_INFO& info, const DEVICE_CAPS& caps, bool& largeBank, bool& thirdBank);

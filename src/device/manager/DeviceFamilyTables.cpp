@@ -256,14 +256,20 @@ bool DeviceFamilyTables::ColumnMatches (int column, uint16_t paramId) noexcept
     return column != -1 && (uint16_t) column == paramId;
 }
 
-bool DeviceFamilyTables::IsListed (const TYPE_PARAM_ROW* list, uint16_t id, uint16_t paramId) const noexcept
+bool DeviceFamilyTables::IsListed (const TYPE_PARAM_ROW* list, uint16_t id, uint16_t paramId, int* type) const noexcept
 {
     if (list == nullptr || id == 0 || IsShunt (id))
         return false;
-    const int type = GetEffectType (id);
+    const int idType = GetEffectType (id);
     for (auto* row = list; row->type >= 0; ++row)
-        if (row->type == type && (uint16_t) row->paramId == paramId)
+    {
+        if (row->type == idType && (uint16_t) row->paramId == paramId)
+        {
+            if (type != nullptr)
+                *type = idType;
             return true;
+        }
+    }
     return false;
 }
 
@@ -282,6 +288,30 @@ bool DeviceFamilyTables::GetListedParams (const TYPE_PARAM_ROW* list, uint16_t i
         }
     }
     return any;
+}
+
+bool DeviceFamilyTables::IsFixedTempoParam (uint16_t id, uint16_t paramId, FixedTempoOfType fixedTempo) const
+{
+    if (id < 1 || id > 1023)
+        return false;
+    const int type = FindTypeOfId (id);
+    return type >= 0 && ColumnMatches (fixedTempo (type), paramId);
+}
+
+int DeviceFamilyTables::GetFixedTempoParamId (uint16_t id, FixedTempoOfType fixedTempo) const
+{
+    auto* row = ColumnRow (id);
+    return row != nullptr ? fixedTempo (row->index) : -1;
+}
+
+bool DeviceFamilyTables::IsTempoParam (uint16_t id, uint16_t paramId, FixedTempoOfType fixedTempo,
+                                       const TYPE_PARAM_ROW* modeList, const TYPE_PARAM_ROW* secondModeList) const
+{
+    if (id == 0 || IsShunt (id))
+        return false;
+    if (id < 1024 && ColumnMatches (fixedTempo (GetEffectType (id)), paramId))
+        return true;
+    return IsListed (modeList, id, paramId) || IsListed (secondModeList, id, paramId);
 }
 
 int DeviceFamilyTables::GetUnitFromText (const juce::String& text, bool ignoreCase) const
@@ -318,5 +348,40 @@ bool DeviceFamilyTables::ParseSceneNumber (const juce::String& text, int& sceneI
     if (value < 1 || value > sceneCount)
         return false;
     sceneIndex = value - 1;
+    return true;
+}
+
+int DeviceFamilyTables::GridCellIndex (unsigned row, unsigned column, int rows, int columns) noexcept
+{
+    if (row >= (unsigned) rows || column >= (unsigned) columns)
+        return -1;
+    return (int) (row + (unsigned) rows * column);
+}
+
+bool DeviceFamilyTables::GridCellPosition (int cell, int& row, int& column, int rows, int columns) noexcept
+{
+    if (cell < 0 || cell >= rows * columns)
+        return false;
+    row = cell % rows;
+    column = cell / rows;
+    return true;
+}
+
+bool DeviceFamilyTables::GetValueRangeOfKind (int kind, int firstKind, int firstKindHigh, int& low, int& high) noexcept
+{
+    const int k = kind - firstKind;
+    int top = 0;
+    if (k == 0)
+        top = firstKindHigh;
+    else if ((k >= 1 && k <= 7) || (k >= 12 && k <= 14))
+        top = 65534;
+    else if (k == 10)
+        top = 6;
+    else if (k == 11)
+        top = 1;
+    else
+        return false;
+    low = 0;
+    high = top;
     return true;
 }

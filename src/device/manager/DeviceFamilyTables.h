@@ -112,13 +112,34 @@ public:
     int GetColumn (uint16_t id, int32_t EFFECT_TYPE_ROW::* column) const noexcept;
     static bool ColumnMatches (int column, uint16_t paramId) noexcept;
 
-    /** True when the list holds {type of id, parameter}; never for 0 and shunts. */
-    bool IsListed (const TYPE_PARAM_ROW* list, uint16_t id, uint16_t paramId) const noexcept;
+    /** True when the list holds {type of id, parameter}; never for 0 and shunts.
+        When listed, the id's type comes back in type. */
+    bool IsListed (const TYPE_PARAM_ROW* list, uint16_t id, uint16_t paramId, int* type = nullptr) const noexcept;
     bool GetListedParams (const TYPE_PARAM_ROW* list, uint16_t id, juce::Array<uint16_t>& params) const;
+
+    /** A family's fixed tempo parameter of an effect type, -1 when it has none. */
+    using FixedTempoOfType = int (*) (int type);
+    /** The fixed tempo parameter of the id's type (ids 1 .. 1023 only). */
+    bool IsFixedTempoParam (uint16_t id, uint16_t paramId, FixedTempoOfType fixedTempo) const;
+    /** The fixed tempo parameter of the id's column row, -1 when there is none. */
+    int GetFixedTempoParamId (uint16_t id, FixedTempoOfType fixedTempo) const;
+    /** The fixed tempo parameter, or listed in either tempo-mode list; never for 0 and shunts. */
+    bool IsTempoParam (uint16_t id, uint16_t paramId, FixedTempoOfType fixedTempo,
+                       const TYPE_PARAM_ROW* modeList, const TYPE_PARAM_ROW* secondModeList) const;
 
     /** Code of the first unit whose suffix the text holds (code 0 rows never decide). */
     int GetUnitFromText (const juce::String& text, bool ignoreCase) const;
     juce::String GetUnitSuffixFromText (const juce::String& text) const;
+
+    /** row + rows x column; -1 outside the grid. */
+    static int GridCellIndex (unsigned row, unsigned column, int rows, int columns) noexcept;
+    /** Row and column of a cell of the grid; false (outputs untouched) for other cells. */
+    static bool GridCellPosition (int cell, int& row, int& column, int rows, int columns) noexcept;
+
+    /** Value kinds counted from firstKind: firstKind gives 0 .. firstKindHigh, the next
+        seven and firstKind + 12 .. + 14 give 0 .. 65534, firstKind + 10 gives 0 .. 6 and
+        firstKind + 11 gives 0 .. 1; false (outputs untouched) for other kinds. */
+    static bool GetValueRangeOfKind (int kind, int firstKind, int firstKindHigh, int& low, int& high) noexcept;
 
     /** Trims, keeps the digits and reads them; 1 .. sceneCount gives index value - 1. */
     static bool ParseSceneNumber (const juce::String& text, int& sceneIndex, int sceneCount);

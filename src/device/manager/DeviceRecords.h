@@ -34,3 +34,9 @@ static_assert (sizeof (BLOCK_STATE) == 80, "the device sends 80 bytes");
 
 /** Major firmware number with the beta bit cleared, as every comparison takes it. */
 inline uint32_t FirmwareMajor (const DEVICE_INFO& info) { return info.major & ~0x40u; }
+
+/** The firmware tests of every family: the device is of the model and its major number is above. */
+inline bool IsModelFirmwareAbove (const DEVICE_INFO& info, uint8_t model, uint32_t major)
+{
+    return info.model == model && FirmwareMajor (info) > major;
+}

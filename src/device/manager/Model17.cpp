@@ -1,11 +1,8 @@
 #include "device/manager/Model17.h"
 
-#include "device/manager/BlockIds.h"
-#include "device/manager/CabSlots.h"
-#include "device/manager/ParamIds.h"
-#include "device/manager/PedlParamIds.h"
+#include "device/manager/PedlBlockLists.h"
 
-#include <vector>
+#include <iterator>
 
 namespace Model17
 {
@@ -86,45 +83,7 @@ constexpr BLOCK_NAME_ROW kRenames[] = {
     { 158, "Ten-Tap Delay" }, { 166, "Looper" }, { 178, "Plex Delay" }, { -1, nullptr },
 };
 
-constexpr int kKindZeroHigh = 60;
-
 int FixedTempoParam (int type) { return type == 13 ? 14 : FixedTempoParamOfType (type); }
-
-struct ID_RUN
-{
-    int32_t firstId;
-    int32_t count;
-};
-
-constexpr ID_RUN kSecondListRuns[] = {
-    { 58, 1 }, { 62, 1 }, { 78, 2 }, { 46, 2 }, { 2, 1 }, { 70, 2 }, { 118, 2 }, { 122, 2 }, { 186, 2 },
-    { 182, 2 }, { 114, 4 }, { 82, 2 }, { 98, 2 }, { 146, 2 }, { 50, 2 }, { 37, 2 }, { 166, 1 }, { 138, 1 },
-    { 126, 4 }, { 154, 1 }, { 74, 1 }, { 191, 2 }, { 42, 2 }, { 54, 2 }, { 90, 2 }, { 110, 1 }, { 178, 1 },
-    { 162, 2 }, { 66, 1 }, { 150, 1 }, { 86, 2 }, { 130, 1 }, { 158, 1 }, { 106, 2 }, { 102, 2 }, { 94, 2 },
-};
-
-const std::vector<int32_t>& FunctionList (const DEVICE_INFO&, bool firstList)
-{
-    static const std::vector<int32_t> second = []
-    {
-        std::vector<int32_t> list;
-        for (const auto& run : kSecondListRuns)
-            for (int i = 0; i < run.count; ++i)
-                list.push_back (run.firstId + i);
-        jassert (list.size() == 63);
-        return list;
-    }();
-    // Control, the Feedback Sends and the Mixers cannot be bypassed. Index 40 keeps
-    // Multiplexer 2, as in the second list, so every index names one block.
-    static const std::vector<int32_t> first = []
-    {
-        auto list = second;
-        for (const int index : { 6, 15, 16, 33, 34, 35, 36 })
-            list[(size_t) index] = 0;
-        return list;
-    }();
-    return firstList ? first : second;
-}
 } // namespace
 
 const DeviceFamilyTables& Tables()
@@ -140,21 +99,8 @@ const PedlParamMap& PedlMap()
     return map;
 }
 
-int GridCellIndex (unsigned row, unsigned column)
-{
-    return row < 4 && column < 12 ? (int) (row + 4 * column) : -1;
-}
-
-bool GridCellPosition (int cell, int& row, int& column)
-{
-    if (cell < 0 || cell >= 48)
-        return false;
-    row = cell % 4;
-    column = cell / 4;
-    return true;
-}
-
-bool IsShunt (uint16_t blockId) { return Tables().IsShunt (blockId); }
+int GridCellIndex (unsigned row, unsigned column) { return DeviceFamilyTables::GridCellIndex (row, column, 4, 12); }
+bool GridCellPosition (int cell, int& row, int& column) { return DeviceFamilyTables::GridCellPosition (cell, row, column, 4, 12); }
 bool IsValidBlockId (uint16_t blockId) { return Tables().IsValidBlockId (blockId); }
 int GetMaxInstances (int type) { return Tables().GetMaxInstances (type); }
 
@@ -169,96 +115,24 @@ bool CanSetChannel (uint16_t blockId, uint8_t model)
     return ::CanSetChannel (blockId, 0x10);
 }
 
-bool CanBypassBlock (uint16_t blockId, uint8_t model)
-{
-    return model == 0x11 && ::CanBypassBlock (blockId, 0x10);
-}
-
+bool CanBypassBlock (uint16_t blockId, uint8_t model) { return model == 0x11 && ::CanBypassBlock (blockId, 0x10); }
 int GetSceneCount (uint8_t model) { return model == 0x11 ? 8 : -1; }
-int GetOutputParamId (uint16_t blockId) { return blockId == 42 || blockId == 43 ? 12 : -1; }
-bool IsFirmwareAbove6 (const DEVICE_INFO& info) { return info.model == 0x11 && FirmwareMajor (info) > 6; }
-void NormalizeBlockState (const uint8_t* data, int length, BLOCK_STATE& state) { ::NormalizeBlockState (data, length, state); }
-int GetPedlLinkCount() { return 4; }
-
-int GetEffectType (uint16_t blockId) { return Tables().GetEffectType (blockId); }
-int GetEffectIdOfType (int type) { return Tables().FirstIdOfType (type); }
-void GetEffectIdsOfType (int type, juce::Array<uint16_t>& ids) { Tables().GetEffectIdsOfType (type, ids); }
-bool IsSameEffectType (uint16_t a, uint16_t b) { return Tables().IsSameEffectType (a, b); }
-bool GetBlockName (uint16_t blockId, juce::String& text, bool dropInstance) { return Tables().GetBlockName (blockId, text, dropInstance, true); }
-bool GetEffectTypeName (int type, juce::String& text) { return Tables().GetEffectTypeName (type, text); }
-bool GetBlockTypeName (uint16_t blockId, juce::String& text) { return Tables().GetBlockTypeName (blockId, text); }
-int GetChannelCount (int type) { return Tables().GetChannelCount (type); }
 bool ParseSceneNumber (const juce::String& text, int& sceneIndex) { return DeviceFamilyTables::ParseSceneNumber (text, sceneIndex, 8); }
 
-void BuildPresetLabelList (int count, int firstNumber, const juce::String& prefix,
-                           const juce::String& suffix, juce::StringArray& labels)
-{
-    ::BuildPresetLabelList (count, firstNumber, prefix, suffix, labels);
-}
-
-int GetParamCount (uint16_t blockId) { return Tables().GetParamCount (blockId); }
-int GetTypeParamId (uint16_t blockId) { return Tables().GetColumn (blockId, &EFFECT_TYPE_ROW::typeParamId); }
-int GetSharedParamId (uint16_t blockId) { return Tables().GetColumn (blockId, &EFFECT_TYPE_ROW::sharedParamId); }
-int GetBypassParamId (uint16_t blockId) { return Tables().GetColumn (blockId, &EFFECT_TYPE_ROW::bypassParamId); }
-int GetMixParamId (uint16_t blockId) { return Tables().GetColumn (blockId, &EFFECT_TYPE_ROW::mixParamId); }
-int GetMixLinkParamId (uint16_t blockId) { return Tables().GetColumn (blockId, &EFFECT_TYPE_ROW::mixLinkParamId); }
-bool IsSharedParam (uint16_t blockId, uint16_t paramId) { return DeviceFamilyTables::ColumnMatches (GetSharedParamId (blockId), paramId); }
-bool IsBypassParam (uint16_t blockId, uint16_t paramId) { return DeviceFamilyTables::ColumnMatches (GetBypassParamId (blockId), paramId); }
-bool IsMixParam (uint16_t blockId, uint16_t paramId) { return DeviceFamilyTables::ColumnMatches (GetMixParamId (blockId), paramId); }
-bool IsMixLinkParam (uint16_t blockId, uint16_t paramId) { return DeviceFamilyTables::ColumnMatches (GetMixLinkParamId (blockId), paramId); }
-
-bool IsModifierListParam (uint16_t blockId, uint16_t paramId, int* type)
-{
-    if (! Tables().IsListed (kLiveModifierList, blockId, paramId))
-        return false;
-    if (type != nullptr)
-        *type = GetEffectType (blockId);
-    return true;
-}
-
 bool IsTempoListParam (uint16_t blockId, uint16_t paramId) { return Tables().IsListed (kLiveTempoList, blockId, paramId); }
-
-bool IsFixedTempoParam (uint16_t blockId, uint16_t paramId)
-{
-    if (blockId < 1 || blockId > 1023)
-        return false;
-    const int type = Tables().FindTypeOfId (blockId);
-    return type >= 0 && DeviceFamilyTables::ColumnMatches (FixedTempoParam (type), paramId);
-}
-
-bool IsTempoModeListParam (uint16_t blockId, uint16_t paramId, int* type)
-{
-    if (! Tables().IsListed (kLiveTempoModeList, blockId, paramId))
-        return false;
-    if (type != nullptr)
-        *type = GetEffectType (blockId);
-    return true;
-}
+bool IsFixedTempoParam (uint16_t blockId, uint16_t paramId) { return Tables().IsFixedTempoParam (blockId, paramId, FixedTempoParam); }
+bool IsTempoModeListParam (uint16_t blockId, uint16_t paramId, int* type) { return Tables().IsListed (kLiveTempoModeList, blockId, paramId, type); }
 
 bool IsTempoParam (uint16_t blockId, uint16_t paramId)
 {
-    if (blockId == 0 || IsShunt (blockId))
-        return false;
-    if (blockId < 1024 && DeviceFamilyTables::ColumnMatches (FixedTempoParam (GetEffectType (blockId)), paramId))
-        return true;
-    return Tables().IsListed (kLiveTempoModeList, blockId, paramId)
-        || Tables().IsListed (kLiveSecondTempoModeList, blockId, paramId);
+    return Tables().IsTempoParam (blockId, paramId, FixedTempoParam, kLiveTempoModeList, kLiveSecondTempoModeList);
 }
 
-bool GetExtraListParams (uint16_t blockId, juce::Array<uint16_t>& paramIds)
-{
-    return Tables().GetListedParams (kLiveExtraList, blockId, paramIds);
-}
-
-int GetUnitFromText (const juce::String& text) { return Tables().GetUnitFromText (text, false); }
+int GetOutputParamId (uint16_t blockId) { return blockId == 42 || blockId == 43 ? 12 : -1; }
 
 bool GetValueRangeOfKind (int16_t kind, int& low, int& high)
 {
-    if (! ::GetValueRangeOfKind (kind, low, high))
-        return false;
-    if (kind == 0)
-        high = kKindZeroHigh;
-    return true;
+    return DeviceFamilyTables::GetValueRangeOfKind (kind, 0, 60, low, high);
 }
 
 int CabSlotId (int bank, int slot)
@@ -286,57 +160,23 @@ int UserCabBankIndex (int bank) { return bank == 2 ? 0 : -1; }
 void FormatCabSlotName (int bank, int slot, juce::String& text)
 {
     static constexpr const char* prefixes[] = { "F1:", "F2:", "U:", "L:", "S:" };
-    const juce::String prefix = bank >= 0 && bank <= 4 ? prefixes[bank] : "";
-    text = prefix + juce::String::formatted ("%04d", slot + 1);
+    ::FormatCabSlotName (prefixes, (int) std::size (prefixes), bank, slot, text);
 }
 
-int MapPedlFunctionId (const DEVICE_INFO& info, bool firstList, int direction, int value)
+bool IsFirmwareAbove6 (const DEVICE_INFO& info) { return IsModelFirmwareAbove (info, 0x11, 6); }
+
+int GetPedlLinkCount() { return 4; }
+
+int MapPedlFunctionId (const DEVICE_INFO&, bool firstList, int direction, int value)
 {
-    const auto& list = FunctionList (info, firstList);
-    return MapPedlFunctionIdInList (list.data(), (int) list.size(), direction, value);
+    // One pair of 63 entries whatever the firmware. The first list leaves out Control, the
+    // Feedback Sends and the Mixers; its index 40 keeps Multiplexer 2, as in the second
+    // list, so every index names one block.
+    static const PedlBlockLists lists ({ { 58, 1 }, { 62, 1 }, { 78, 2 }, { 46, 2 }, { 2, 1 }, { 70, 2 }, { 118, 2 }, { 122, 2 }, { 186, 2 },
+                                         { 182, 2 }, { 114, 4 }, { 82, 2 }, { 98, 2 }, { 146, 2 }, { 50, 2 }, { 37, 2 }, { 166, 1 }, { 138, 1 },
+                                         { 126, 4 }, { 154, 1 }, { 74, 1 }, { 191, 2 }, { 42, 2 }, { 54, 2 }, { 90, 2 }, { 110, 1 }, { 178, 1 },
+                                         { 162, 2 }, { 66, 1 }, { 150, 1 }, { 86, 2 }, { 130, 1 }, { 158, 1 }, { 106, 2 }, { 102, 2 }, { 94, 2 } },
+                                       63, { 6, 15, 16, 33, 34, 35, 36 }, {});
+    return lists.Map (0, firstList, direction, value);
 }
-
-bool PedlLayoutNameParam (int layout, uint16_t& block, uint16_t& param) { return PedlMap().PedlLayoutNameParam (layout, block, param); }
-bool PedlLayoutFromNameParam (uint16_t param, int& layout) { return PedlMap().PedlLayoutFromNameParam (param, layout); }
-bool PedlSwitchCategoryParam (bool tap, int layout, int sw, uint16_t& block, uint16_t& param) { return PedlMap().PedlSwitchCategoryParam (tap, layout, sw, block, param); }
-bool PedlSwitchFromCategoryParam (bool tap, uint16_t param, int& layout, int& sw) { return PedlMap().PedlSwitchFromCategoryParam (tap, param, layout, sw); }
-bool PedlSwitchFunctionParam (bool tap, int layout, int sw, uint16_t& block, uint16_t& param) { return PedlMap().PedlSwitchFunctionParam (tap, layout, sw, block, param); }
-bool PedlSwitchFromFunctionParam (bool tap, uint16_t param, int& layout, int& sw) { return PedlMap().PedlSwitchFromFunctionParam (tap, param, layout, sw); }
-bool PedlSwitchDisplayParam (bool tap, int layout, int sw, uint16_t& block, uint16_t& param) { return PedlMap().PedlSwitchDisplayParam (tap, layout, sw, block, param); }
-bool PedlSwitchFromDisplayParam (bool tap, uint16_t param, int& layout, int& sw) { return PedlMap().PedlSwitchFromDisplayParam (tap, param, layout, sw); }
-bool PedlSwitchLabelParam (bool tap, int layout, int sw, uint16_t& block, uint16_t& param) { return PedlMap().PedlSwitchLabelParam (tap, layout, sw, block, param); }
-bool PedlSwitchValueParam (bool tap, int layout, int sw, int value, uint16_t& block, uint16_t& param) { return PedlMap().PedlSwitchValueParam (tap, layout, sw, value, block, param); }
-bool PedlSwitchFromValueParam (bool tap, uint16_t param, int& layout, int& sw, int& value) { return PedlMap().PedlSwitchFromValueParam (tap, param, layout, sw, value); }
-bool PedlConfigParam (int setting, uint16_t& block, uint16_t& param) { return PedlMap().PedlConfigParam (setting, block, param); }
-bool PedlSwitchRingColorParam (int layout, int sw, uint16_t& block, uint16_t& param) { return PedlMap().PedlSwitchRingColorParam (layout, sw, block, param); }
-bool PedlLayoutLinkParam (bool tap, int layout, int sw, int link, uint16_t& block, uint16_t& param) { return PedlMap().PedlLayoutLinkParam (tap, layout, sw, link, block, param); }
-bool PedlLayoutFromLinkParam (uint16_t param, int& layout, int& sw) { return PedlMap().PedlLayoutFromLinkParam (param, layout, sw); }
-bool PedlLayoutViewParam (bool tap, int layout, int sw, int link, uint16_t& block, uint16_t& param) { return PedlMap().PedlLayoutViewParam (tap, layout, sw, link, block, param); }
-bool PedlLayoutFromViewParam (uint16_t param, int& layout, int& sw) { return PedlMap().PedlLayoutFromViewParam (param, layout, sw); }
-bool PresetPedlSwitchParam (int layout, int sw, uint16_t& block, uint16_t& param) { return PedlMap().PresetPedlSwitchParam (layout, sw, block, param); }
-bool PresetPedlFromSwitchParam (uint16_t param, int& layout, int& sw) { return PedlMap().PresetPedlFromSwitchParam (param, layout, sw); }
-bool PresetPedlCategoryParam (bool tap, int w, uint16_t& block, uint16_t& param) { return PedlMap().PresetPedlCategoryParam (tap, w, block, param); }
-bool PresetPedlFromCategoryParam (bool tap, uint16_t param, int& w) { return PedlMap().PresetPedlFromCategoryParam (tap, param, w); }
-bool PresetPedlFunctionParam (bool tap, int w, uint16_t& block, uint16_t& param) { return PedlMap().PresetPedlFunctionParam (tap, w, block, param); }
-bool PresetPedlFromFunctionParam (bool tap, uint16_t param, int& w) { return PedlMap().PresetPedlFromFunctionParam (tap, param, w); }
-bool PresetPedlDisplayParam (bool tap, int w, uint16_t& block, uint16_t& param) { return PedlMap().PresetPedlDisplayParam (tap, w, block, param); }
-bool PresetPedlFromDisplayParam (bool tap, uint16_t param, int& w) { return PedlMap().PresetPedlFromDisplayParam (tap, param, w); }
-bool PresetPedlLabelParam (bool tap, int w, uint16_t& block, uint16_t& param) { return PedlMap().PresetPedlLabelParam (tap, w, block, param); }
-bool PresetPedlValueParam (bool tap, int w, int value, uint16_t& block, uint16_t& param) { return PedlMap().PresetPedlValueParam (tap, w, value, block, param); }
-bool PresetPedlFromValueParam (bool tap, uint16_t param, int& w, int& value) { return PedlMap().PresetPedlFromValueParam (tap, param, w, value); }
-bool PresetPedlSettingParam (int setting, uint16_t& block, uint16_t& param) { return PedlMap().PresetPedlSettingParam (setting, block, param); }
-bool PresetPedlLinkParam (bool tap, int w, int link, uint16_t& block, uint16_t& param) { return PedlMap().PresetPedlLinkParam (tap, w, link, block, param); }
-bool PresetPedlViewParam (bool tap, int w, int link, uint16_t& block, uint16_t& param) { return PedlMap().PresetPedlViewParam (tap, w, link, block, param); }
-bool SongNameParam (int song, uint16_t& block, uint16_t& param) { return PedlMap().SongNameParam (song, block, param); }
-bool SongFromNameParam (uint16_t param, int& song) { return PedlMap().SongFromNameParam (param, song); }
-bool SongSectionNameParam (int song, int section, uint16_t& block, uint16_t& param) { return PedlMap().SongSectionNameParam (song, section, block, param); }
-bool SongSectionFromNameParam (uint16_t param, int& song, int& section) { return PedlMap().SongSectionFromNameParam (param, song, section); }
-bool SongSectionPresetParam (int song, int section, uint16_t& block, uint16_t& param) { return PedlMap().SongSectionPresetParam (song, section, block, param); }
-bool SongSectionFromPresetParam (uint16_t param, int& song, int& section) { return PedlMap().SongSectionFromPresetParam (param, song, section); }
-bool SongSectionSceneParam (int song, int section, uint16_t& block, uint16_t& param) { return PedlMap().SongSectionSceneParam (song, section, block, param); }
-bool SongSectionFromSceneParam (uint16_t param, int& song, int& section) { return PedlMap().SongSectionFromSceneParam (param, song, section); }
-bool SetListNameParam (int setList, uint16_t& block, uint16_t& param) { return PedlMap().SetListNameParam (setList, block, param); }
-bool SetListFromNameParam (uint16_t param, int& setList) { return PedlMap().SetListFromNameParam (param, setList); }
-bool SetListEntryParam (int setList, int entry, uint16_t& block, uint16_t& param) { return PedlMap().SetListEntryParam (setList, entry, block, param); }
-bool SetListFromEntryParam (uint16_t param, int& setList, int& entry) { return PedlMap().SetListFromEntryParam (param, setList, entry); }
 } // namespace Model17

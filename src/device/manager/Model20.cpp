@@ -1,7 +1,6 @@
 #include "device/manager/Model20.h"
 
 #include "device/manager/BlockIds.h"
-#include "device/manager/ParamIds.h"
 
 #include <cstring>
 
@@ -93,14 +92,13 @@ constexpr BLOCK_NAME_ROW kRenames[] = {
     { -1, nullptr },
 };
 
-constexpr UNIT_ROW kUnits[] = {
+constexpr int kPresets = 104;   // 26 banks of 4
+} // namespace
+
+const UNIT_ROW kUnits[] = {
     { 0, "" }, { 1, "dB" }, { 2, "Hz" }, { 3, "sec" }, { 4, "ms" }, { 5, "%" }, { 6, "deg" },
     { 7, "ct" }, { 8, "pF" }, { 9, "mm" }, { 10, "BPM" }, { 11, "meters" }, { -1, nullptr },
 };
-
-constexpr int kPresets = 104;   // 26 banks of 4
-constexpr int kKindTenHigh = 36;
-} // namespace
 
 const DeviceFamilyTables& Tables()
 {
@@ -109,23 +107,13 @@ const DeviceFamilyTables& Tables()
     return tables;
 }
 
-int GridCellIndex (unsigned row, unsigned column) { return row == 0 && column < 6 ? (int) column : -1; }
-
-bool GridCellPosition (int cell, int& row, int& column)
-{
-    if (cell < 0 || cell >= 6)
-        return false;
-    row = 0;
-    column = cell;
-    return true;
-}
-
-bool IsShunt (uint16_t blockId) { return Tables().IsShunt (blockId); }
+int GridCellIndex (unsigned row, unsigned column) { return DeviceFamilyTables::GridCellIndex (row, column, 1, 6); }
+bool GridCellPosition (int cell, int& row, int& column) { return DeviceFamilyTables::GridCellPosition (cell, row, column, 1, 6); }
 bool IsValidBlockId (uint16_t blockId) { return Tables().IsValidBlockId (blockId); }
 
 bool CanSetChannel (uint16_t blockId, uint8_t model)
 {
-    if (! (model == 0x14))
+    if (model != 0x14)
         return false;
     if ((blockId >= 37 && blockId <= 45) || blockId == 2 || blockId == 201 || blockId == 206)
         return false;
@@ -136,21 +124,13 @@ bool CanSetChannel (uint16_t blockId, uint8_t model)
 
 bool CanBypassBlock (uint16_t blockId, uint8_t model)
 {
-    if (! (model == 0x14))
+    if (model != 0x14)
         return false;
     return ! (blockId == 0 || blockId == 2 || (blockId >= 126 && blockId <= 129)
               || (blockId >= 182 && blockId <= 185) || blockId == 190);
 }
 
-int GetEffectType (uint16_t blockId) { return Tables().GetEffectType (blockId); }
-int GetEffectIdOfType (int type) { return Tables().FirstIdOfType (type); }
-void GetEffectIdsOfType (int type, juce::Array<uint16_t>& ids) { Tables().GetEffectIdsOfType (type, ids); }
-bool IsSameEffectType (uint16_t a, uint16_t b) { return Tables().IsSameEffectType (a, b); }
-bool GetBlockName (uint16_t blockId, juce::String& text, bool dropInstance) { return Tables().GetBlockName (blockId, text, dropInstance, false); }
-bool GetEffectTypeName (int type, juce::String& text) { return Tables().GetEffectTypeName (type, text); }
-bool GetBlockTypeName (uint16_t blockId, juce::String& text) { return Tables().GetBlockTypeName (blockId, text); }
 int GetMaxInstances (int type) { return Tables().GetMaxInstances (type); }
-int GetChannelCount (int type) { return Tables().GetChannelCount (type); }
 int GetSceneCount (uint8_t model) { return model == 0x14 || model == 0x15 ? 4 : -1; }
 bool ParseSceneNumber (const juce::String& text, int& sceneIndex) { return DeviceFamilyTables::ParseSceneNumber (text, sceneIndex, 4); }
 
@@ -182,80 +162,32 @@ bool ParsePresetName (const juce::String& text, int& preset)
     return true;
 }
 
-int GetParamCount (uint16_t blockId) { return Tables().GetParamCount (blockId); }
-int GetTypeParamId (uint16_t blockId) { return Tables().GetColumn (blockId, &EFFECT_TYPE_ROW::typeParamId); }
-int GetSharedParamId (uint16_t blockId) { return Tables().GetColumn (blockId, &EFFECT_TYPE_ROW::sharedParamId); }
-int GetBypassParamId (uint16_t blockId) { return Tables().GetColumn (blockId, &EFFECT_TYPE_ROW::bypassParamId); }
-int GetMixParamId (uint16_t blockId) { return Tables().GetColumn (blockId, &EFFECT_TYPE_ROW::mixParamId); }
-int GetMixLinkParamId (uint16_t blockId) { return Tables().GetColumn (blockId, &EFFECT_TYPE_ROW::mixLinkParamId); }
-bool IsSharedParam (uint16_t blockId, uint16_t paramId) { return DeviceFamilyTables::ColumnMatches (GetSharedParamId (blockId), paramId); }
-bool IsBypassParam (uint16_t blockId, uint16_t paramId) { return DeviceFamilyTables::ColumnMatches (GetBypassParamId (blockId), paramId); }
-bool IsMixParam (uint16_t blockId, uint16_t paramId) { return DeviceFamilyTables::ColumnMatches (GetMixParamId (blockId), paramId); }
-bool IsMixLinkParam (uint16_t blockId, uint16_t paramId) { return DeviceFamilyTables::ColumnMatches (GetMixLinkParamId (blockId), paramId); }
-
-bool IsModifierListParam (uint16_t blockId, uint16_t paramId, int* type)
-{
-    if (! Tables().IsListed (kLiveModifierList, blockId, paramId))
-        return false;
-    if (type != nullptr)
-        *type = GetEffectType (blockId);
-    return true;
-}
-
-bool GetExtraListParams (uint16_t blockId, juce::Array<uint16_t>& paramIds)
-{
-    return Tables().GetListedParams (kLiveExtraList, blockId, paramIds);
-}
-
 int GetOutputParamId (uint16_t) { return -1; }
 
-int GetFixedTempoParamId (uint16_t blockId)
+int FixedTempoParamOfType (int type)
 {
-    auto* row = Tables().ColumnRow (blockId);
-    if (row == nullptr)
-        return -1;
-    switch (row->index)
+    switch (type)
     {
         case 12: case 13: case 14: case 15: case 23: return 7;
         default: return -1;
     }
 }
 
-int GetUnitFromText (const juce::String& text) { return Tables().GetUnitFromText (text, false); }
+int GetFixedTempoParamId (uint16_t blockId) { return Tables().GetFixedTempoParamId (blockId, FixedTempoParamOfType); }
 juce::String GetUnitSuffixFromText (const juce::String& text) { return Tables().GetUnitSuffixFromText (text); }
 
 bool GetValueRangeOfKind (int16_t kind, int& low, int& high)
 {
-    int top = 0;
-    if (kind == 10)
-        top = kKindTenHigh;
-    else if ((kind >= 11 && kind <= 17) || (kind >= 22 && kind <= 24))
-        top = 65534;
-    else if (kind == 20)
-        top = 6;
-    else if (kind == 21)
-        top = 1;
-    else
-        return false;
-    low = 0;
-    high = top;
-    return true;
+    // this family counts its value kinds from 10
+    return DeviceFamilyTables::GetValueRangeOfKind (kind, 10, 36, low, high);
 }
 
-int CabSlotId (int bank, int slot)
-{
-    return bank == 0 ? slot : -1;
-}
-
+int CabSlotId (int bank, int slot) { return bank == 0 ? slot : -1; }
 int CabBankOfIndex (int) { return -1; }
 int UserCabBankIndex (int) { return -1; }
 void FormatCabSlotName (int, int slot, juce::String& text) { text = juce::String::formatted ("%03d", slot + 1); }
-bool IsFirmwareAbove4 (const DEVICE_INFO& info) { return info.model == 0x14 && FirmwareMajor (info) > 4; }
-
-int GetPlenixCabSlots (const DEVICE_INFO& info, const DEVICE_CAPS&)
-{
-    return info.model == 0x14 && FirmwareMajor (info) > 4 ? 128 : 0;
-}
+bool IsFirmwareAbove4 (const DEVICE_INFO& info) { return IsModelFirmwareAbove (info, 0x14, 4); }
+int GetPlenixCabSlots (const DEVICE_INFO& info, const DEVICE_CAPS&) { return IsFirmwareAbove4 (info) ? 128 : 0; }
 
 void NormalizeShortBlockState (const uint8_t* data, int length, SHORT_BLOCK_STATE& state)
 {

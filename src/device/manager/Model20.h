@@ -2,6 +2,7 @@
 
 #include "device/manager/DeviceFamilyTables.h"
 #include "device/manager/DeviceRecords.h"
+#include "device/manager/ParamIds.h"
 
 #include <array>
 
@@ -14,24 +15,18 @@ namespace Model20
 using SHORT_BLOCK_STATE = std::array<uint8_t, 54>;
 
 const DeviceFamilyTables& Tables();
+/** Unit suffixes of this family, also those of the next. */
+extern const UNIT_ROW kUnits[];
+
+#include "device/manager/FamilyTableFunctions.inc"
 
 /** Column 0-5 of the single row; -1 otherwise. */
 int GridCellIndex (unsigned row, unsigned column);
 bool GridCellPosition (int cell, int& row, int& column);
-bool IsShunt (uint16_t blockId);
 bool IsValidBlockId (uint16_t blockId);
 bool CanSetChannel (uint16_t blockId, uint8_t model);
 bool CanBypassBlock (uint16_t blockId, uint8_t model);
-/** Ids above 211 are of type 6. */
-int GetEffectType (uint16_t blockId);
-int GetEffectIdOfType (int type);
-void GetEffectIdsOfType (int type, juce::Array<uint16_t>& ids);
-bool IsSameEffectType (uint16_t a, uint16_t b);
-bool GetBlockName (uint16_t blockId, juce::String& text, bool dropInstance = false);
-bool GetEffectTypeName (int type, juce::String& text);
-bool GetBlockTypeName (uint16_t blockId, juce::String& text);
 int GetMaxInstances (int type);
-int GetChannelCount (int type);
 /** 4 for model byte 0x14 or 0x15, -1 otherwise. */
 int GetSceneCount (uint8_t model);
 bool ParseSceneNumber (const juce::String& text, int& sceneIndex);
@@ -43,24 +38,12 @@ bool FormatPresetName (int preset, juce::String& text);
 /** "A1" .. "Z4" (either letter case) back to 0-103; false (output untouched) otherwise. */
 bool ParsePresetName (const juce::String& text, int& preset);
 
-int GetParamCount (uint16_t blockId);
-int GetTypeParamId (uint16_t blockId);
-int GetSharedParamId (uint16_t blockId);
-bool IsSharedParam (uint16_t blockId, uint16_t paramId);
-int GetBypassParamId (uint16_t blockId);
-bool IsBypassParam (uint16_t blockId, uint16_t paramId);
-int GetMixParamId (uint16_t blockId);
-bool IsMixParam (uint16_t blockId, uint16_t paramId);
-int GetMixLinkParamId (uint16_t blockId);
-bool IsMixLinkParam (uint16_t blockId, uint16_t paramId);
-bool IsModifierListParam (uint16_t blockId, uint16_t paramId, int* type = nullptr);
-bool GetExtraListParams (uint16_t blockId, juce::Array<uint16_t>& paramIds);
 /** Always -1: the family's outputs have no such parameter. */
 int GetOutputParamId (uint16_t blockId);
-/** 7 for Reverb, Delay, Multi Delay, Plex Delay and Pitch Shifter blocks, else -1. */
+/** 7 for Reverb, Delay, Multi Delay, Plex Delay and Pitch Shifter, -1 for other types. */
+int FixedTempoParamOfType (int type);
+/** FixedTempoParamOfType of the block's type. */
 int GetFixedTempoParamId (uint16_t blockId);
-/** Letter case regarded. */
-int GetUnitFromText (const juce::String& text);
 juce::String GetUnitSuffixFromText (const juce::String& text);
 bool GetValueRangeOfKind (int16_t kind, int& low, int& high);
 

@@ -1,10 +1,5 @@
 #include "device/manager/Model21.h"
 
-#include "device/manager/BlockIds.h"
-#include "device/manager/ParamIds.h"
-
-#include <cstring>
-
 namespace Model21
 {
 namespace
@@ -92,177 +87,38 @@ constexpr BLOCK_NAME_ROW kRenames[] = {
     { 36, "IR Capture" }, { 62, "Cab" },
     { -1, nullptr },
 };
-
-constexpr UNIT_ROW kUnits[] = {
-    { 0, "" }, { 1, "dB" }, { 2, "Hz" }, { 3, "sec" }, { 4, "ms" }, { 5, "%" }, { 6, "deg" },
-    { 7, "ct" }, { 8, "pF" }, { 9, "mm" }, { 10, "BPM" }, { 11, "meters" }, { -1, nullptr },
-};
-
-constexpr int kPresets = 104;   // 26 banks of 4
-constexpr int kKindTenHigh = 37;
 } // namespace
 
 const DeviceFamilyTables& Tables()
 {
     static const DeviceFamilyTables tables (kEffectTypes, DeviceFamilyTables::CommonBlockRuns(), kOwnRuns,
-                                            kRenames, kUnits, { 212, 212, 64 });
+                                            kRenames, Model20::kUnits, { 212, 212, 64 });
     return tables;
 }
 
-int GridCellIndex (unsigned row, unsigned column) { return row == 0 && column < 6 ? (int) column : -1; }
-
-bool GridCellPosition (int cell, int& row, int& column)
-{
-    if (cell < 0 || cell >= 6)
-        return false;
-    row = 0;
-    column = cell;
-    return true;
-}
-
-bool IsShunt (uint16_t blockId) { return Tables().IsShunt (blockId); }
 bool IsValidBlockId (uint16_t blockId) { return Tables().IsValidBlockId (blockId); }
 
 bool CanSetChannel (uint16_t blockId, uint8_t model)
 {
-    if (! (model == 0x14 || model == 0x15))
-        return false;
-    if ((blockId >= 37 && blockId <= 45) || blockId == 2 || blockId == 201 || blockId == 206)
-        return false;
-    if (blockId >= 134 && blockId <= 190)
-        return ::CanSetChannel (blockId, 0x10);
-    return blockId >= 37 && blockId <= 210 && blockId != 199 && blockId != 200;
+    return (model == 0x14 || model == 0x15) && Model20::CanSetChannel (blockId, 0x14);
 }
 
 bool CanBypassBlock (uint16_t blockId, uint8_t model)
 {
-    if (! (model == 0x14 || model == 0x15) || IsShunt (blockId))
-        return false;
-    return ! (blockId == 0 || blockId == 2 || (blockId >= 126 && blockId <= 129)
-              || (blockId >= 182 && blockId <= 185) || blockId == 190);
+    return (model == 0x14 || model == 0x15) && ! IsShunt (blockId) && Model20::CanBypassBlock (blockId, 0x14);
 }
 
-int GetEffectType (uint16_t blockId) { return Tables().GetEffectType (blockId); }
-int GetEffectIdOfType (int type) { return Tables().FirstIdOfType (type); }
-void GetEffectIdsOfType (int type, juce::Array<uint16_t>& ids) { Tables().GetEffectIdsOfType (type, ids); }
-bool IsSameEffectType (uint16_t a, uint16_t b) { return Tables().IsSameEffectType (a, b); }
-bool GetBlockName (uint16_t blockId, juce::String& text, bool dropInstance) { return Tables().GetBlockName (blockId, text, dropInstance, true); }
-bool GetEffectTypeName (int type, juce::String& text) { return Tables().GetEffectTypeName (type, text); }
-bool GetBlockTypeName (uint16_t blockId, juce::String& text) { return Tables().GetBlockTypeName (blockId, text); }
 int GetMaxInstances (int type) { return Tables().GetMaxInstances (type); }
-int GetChannelCount (int type) { return Tables().GetChannelCount (type); }
-int GetSceneCount (uint8_t model) { return model == 0x14 || model == 0x15 ? 4 : -1; }
-bool ParseSceneNumber (const juce::String& text, int& sceneIndex) { return DeviceFamilyTables::ParseSceneNumber (text, sceneIndex, 4); }
 
-void BuildPresetLabelList (int count, const juce::String& prefix, const juce::String& suffix,
-                           juce::StringArray& labels)
-{
-    for (int i = 0; i < count; ++i)
-        labels.add (prefix + juce::String::charToString ((juce::juce_wchar) ('A' + i / 4)) + juce::String (i % 4 + 1) + suffix);
-}
-
-bool FormatPresetName (int preset, juce::String& text)
-{
-    if (preset < 0 || preset >= kPresets)
-        return false;
-    text = juce::String::charToString ((juce::juce_wchar) ('A' + preset / 4)) + juce::String (preset % 4 + 1);
-    return true;
-}
-
-bool ParsePresetName (const juce::String& text, int& preset)
-{
-    const auto t = text.trim();
-    if (t.length() != 2)
-        return false;
-    const auto letter = juce::CharacterFunctions::toUpperCase (t[0]);
-    const auto digit = t[1];
-    if (letter < 'A' || letter > 'Z' || digit < '1' || digit > '4')
-        return false;
-    preset = (int) (letter - 'A') * 4 + (int) (digit - '1');
-    return true;
-}
-
-int GetParamCount (uint16_t blockId) { return Tables().GetParamCount (blockId); }
-int GetTypeParamId (uint16_t blockId) { return Tables().GetColumn (blockId, &EFFECT_TYPE_ROW::typeParamId); }
-int GetSharedParamId (uint16_t blockId) { return Tables().GetColumn (blockId, &EFFECT_TYPE_ROW::sharedParamId); }
-int GetBypassParamId (uint16_t blockId) { return Tables().GetColumn (blockId, &EFFECT_TYPE_ROW::bypassParamId); }
-int GetMixParamId (uint16_t blockId) { return Tables().GetColumn (blockId, &EFFECT_TYPE_ROW::mixParamId); }
-int GetMixLinkParamId (uint16_t blockId) { return Tables().GetColumn (blockId, &EFFECT_TYPE_ROW::mixLinkParamId); }
-bool IsSharedParam (uint16_t blockId, uint16_t paramId) { return DeviceFamilyTables::ColumnMatches (GetSharedParamId (blockId), paramId); }
-bool IsBypassParam (uint16_t blockId, uint16_t paramId) { return DeviceFamilyTables::ColumnMatches (GetBypassParamId (blockId), paramId); }
-bool IsMixParam (uint16_t blockId, uint16_t paramId) { return DeviceFamilyTables::ColumnMatches (GetMixParamId (blockId), paramId); }
-bool IsMixLinkParam (uint16_t blockId, uint16_t paramId) { return DeviceFamilyTables::ColumnMatches (GetMixLinkParamId (blockId), paramId); }
-
-bool IsModifierListParam (uint16_t blockId, uint16_t paramId, int* type)
-{
-    if (! Tables().IsListed (kLiveModifierList, blockId, paramId))
-        return false;
-    if (type != nullptr)
-        *type = GetEffectType (blockId);
-    return true;
-}
-
-bool GetExtraListParams (uint16_t blockId, juce::Array<uint16_t>& paramIds)
-{
-    return Tables().GetListedParams (kLiveExtraList, blockId, paramIds);
-}
-
-int GetOutputParamId (uint16_t) { return -1; }
-
-int GetFixedTempoParamId (uint16_t blockId)
-{
-    auto* row = Tables().ColumnRow (blockId);
-    if (row == nullptr)
-        return -1;
-    switch (row->index)
-    {
-        case 12: case 13: case 14: case 15: case 23: return 7;
-        default: return -1;
-    }
-}
-
-int GetUnitFromText (const juce::String& text) { return Tables().GetUnitFromText (text, false); }
+int GetFixedTempoParamId (uint16_t blockId) { return Tables().GetFixedTempoParamId (blockId, Model20::FixedTempoParamOfType); }
 juce::String GetUnitSuffixFromText (const juce::String& text) { return Tables().GetUnitSuffixFromText (text); }
 
 bool GetValueRangeOfKind (int16_t kind, int& low, int& high)
 {
-    int top = 0;
-    if (kind == 10)
-        top = kKindTenHigh;
-    else if ((kind >= 11 && kind <= 17) || (kind >= 22 && kind <= 24))
-        top = 65534;
-    else if (kind == 20)
-        top = 6;
-    else if (kind == 21)
-        top = 1;
-    else
-        return false;
-    low = 0;
-    high = top;
-    return true;
+    return DeviceFamilyTables::GetValueRangeOfKind (kind, 10, 37, low, high);
 }
 
-int CabSlotId (int bank, int slot)
-{
-    if (bank == 0)
-        return slot;
-    return bank == 1 ? 256 + slot : -1;
-}
-
-int CabBankOfIndex (int) { return -1; }
-int UserCabBankIndex (int) { return -1; }
-void FormatCabSlotName (int, int slot, juce::String& text) { text = juce::String::formatted ("%03d", slot + 1); }
-bool IsFirmwareAbove2 (const DEVICE_INFO& info) { return info.model == 0x15 && FirmwareMajor (info) > 2; }
-
-int GetPlenixCabSlots (const DEVICE_INFO& info, const DEVICE_CAPS&)
-{
-    return info.model == 0x15 && FirmwareMajor (info) > 2 ? 128 : 0;
-}
-
-void NormalizeShortBlockState (const uint8_t* data, int length, SHORT_BLOCK_STATE& state)
-{
-    state.fill (0);
-    if (data != nullptr && length == (int) state.size())
-        std::memcpy (state.data(), data, state.size());
-}
+int CabSlotId (int bank, int slot) { return bank == 1 ? 256 + slot : Model20::CabSlotId (bank, slot); }
+bool IsFirmwareAbove2 (const DEVICE_INFO& info) { return IsModelFirmwareAbove (info, 0x15, 2); }
+int GetPlenixCabSlots (const DEVICE_INFO& info, const DEVICE_CAPS&) { return IsFirmwareAbove2 (info) ? 128 : 0; }
 } // namespace Model21

@@ -1,75 +1,46 @@
 #pragma once
 
-#include "device/manager/DeviceFamilyTables.h"
-#include "device/manager/DeviceRecords.h"
-
-#include <array>
+#include "device/manager/Model20.h"
 
 /** Definitions of the model 0x15 family (one row of six grid cells, four
     scenes, presets named A1 to Z4), for translating presets between models. Same
-    operations as the live family's over this family's own tables; any thread. */
+    operations as the live family's over this family's own tables, and Model20's
+    where the two families do not differ. Any thread. */
 namespace Model21
 {
-using SHORT_BLOCK_STATE = std::array<uint8_t, 54>;
+using SHORT_BLOCK_STATE = Model20::SHORT_BLOCK_STATE;
 
 const DeviceFamilyTables& Tables();
 
-/** Column 0-5 of the single row; -1 otherwise. */
-int GridCellIndex (unsigned row, unsigned column);
-bool GridCellPosition (int cell, int& row, int& column);
-bool IsShunt (uint16_t blockId);
-bool IsValidBlockId (uint16_t blockId);
-bool CanSetChannel (uint16_t blockId, uint8_t model);
-bool CanBypassBlock (uint16_t blockId, uint8_t model);
-/** Ids above 211 are of type 6. */
-int GetEffectType (uint16_t blockId);
-int GetEffectIdOfType (int type);
-void GetEffectIdsOfType (int type, juce::Array<uint16_t>& ids);
-bool IsSameEffectType (uint16_t a, uint16_t b);
-bool GetBlockName (uint16_t blockId, juce::String& text, bool dropInstance = false);
-bool GetEffectTypeName (int type, juce::String& text);
-bool GetBlockTypeName (uint16_t blockId, juce::String& text);
-int GetMaxInstances (int type);
-int GetChannelCount (int type);
-/** 4 for model byte 0x14 or 0x15, -1 otherwise. */
-int GetSceneCount (uint8_t model);
-bool ParseSceneNumber (const juce::String& text, int& sceneIndex);
-/** Appends prefix + bank letter + position 1-4 + suffix: A1, A2, .. */
-void BuildPresetLabelList (int count, const juce::String& prefix, const juce::String& suffix,
-                           juce::StringArray& labels);
-/** Preset 0-103 as "A1" .. "Z4"; false (text untouched) otherwise. */
-bool FormatPresetName (int preset, juce::String& text);
-/** "A1" .. "Z4" (either letter case) back to 0-103; false (output untouched) otherwise. */
-bool ParsePresetName (const juce::String& text, int& preset);
+#include "device/manager/FamilyTableFunctions.inc"
 
-int GetParamCount (uint16_t blockId);
-int GetTypeParamId (uint16_t blockId);
-int GetSharedParamId (uint16_t blockId);
-bool IsSharedParam (uint16_t blockId, uint16_t paramId);
-int GetBypassParamId (uint16_t blockId);
-bool IsBypassParam (uint16_t blockId, uint16_t paramId);
-int GetMixParamId (uint16_t blockId);
-bool IsMixParam (uint16_t blockId, uint16_t paramId);
-int GetMixLinkParamId (uint16_t blockId);
-bool IsMixLinkParam (uint16_t blockId, uint16_t paramId);
-bool IsModifierListParam (uint16_t blockId, uint16_t paramId, int* type = nullptr);
-bool GetExtraListParams (uint16_t blockId, juce::Array<uint16_t>& paramIds);
-/** Always -1: the family's outputs have no such parameter. */
-int GetOutputParamId (uint16_t blockId);
+// The operations that do not differ from Model20's are Model20's.
+using Model20::GridCellIndex;
+using Model20::GridCellPosition;
+using Model20::GetSceneCount;
+using Model20::ParseSceneNumber;
+using Model20::BuildPresetLabelList;
+using Model20::FormatPresetName;
+using Model20::ParsePresetName;
+using Model20::GetOutputParamId;
+using Model20::CabBankOfIndex;
+using Model20::UserCabBankIndex;
+using Model20::FormatCabSlotName;
+using Model20::NormalizeShortBlockState;
+
+bool IsValidBlockId (uint16_t blockId);
+/** Model byte 0x14 or 0x15. */
+bool CanSetChannel (uint16_t blockId, uint8_t model);
+/** Model byte 0x14 or 0x15; false for the shunts. */
+bool CanBypassBlock (uint16_t blockId, uint8_t model);
+int GetMaxInstances (int type);
 /** 7 for Reverb, Delay, Multi Delay, Plex Delay and Pitch Shifter blocks, else -1. */
 int GetFixedTempoParamId (uint16_t blockId);
-/** Letter case regarded. */
-int GetUnitFromText (const juce::String& text);
 juce::String GetUnitSuffixFromText (const juce::String& text);
 bool GetValueRangeOfKind (int16_t kind, int& low, int& high);
 
+/** Slot for bank 0, 256 + slot for bank 1. */
 int CabSlotId (int bank, int slot);
-int CabBankOfIndex (int index);
-int UserCabBankIndex (int bank);
-/** Slot + 1 in three digits; the family has no bank prefixes. */
-void FormatCabSlotName (int bank, int slot, juce::String& text);
 bool IsFirmwareAbove2 (const DEVICE_INFO& info);
 int GetPlenixCabSlots (const DEVICE_INFO& info, const DEVICE_CAPS& caps);
-/** Clears the record, then copies a reply of exactly its size. */
-void NormalizeShortBlockState (const uint8_t* data, int length, SHORT_BLOCK_STATE& state);
 } // namespace Model21

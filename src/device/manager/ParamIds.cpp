@@ -16,13 +16,7 @@ enum : int32_t
     tMultiplexer = 54, tIrPlayer = 55, tNamPlayer = 60,
 };
 
-struct FIXED_TEMPO
-{
-    int32_t type;
-    int32_t paramId;
-};
-
-constexpr FIXED_TEMPO kFixedTempo[] = {
+constexpr TYPE_PARAM_ROW kFixedTempo[] = {
     { tReverb, 35 }, { tDelay, 8 }, { tPlexDelay, 80 }, { tChorus, 22 }, { tFlanger, 22 },
     { tRotary, 16 }, { tMegatap, 29 }, { tTenTap, 10 },
 };
@@ -180,29 +174,17 @@ bool IsTempoListParam (uint16_t blockId, uint16_t paramId)
 
 bool IsFixedTempoParam (uint16_t blockId, uint16_t paramId)
 {
-    if (blockId < 1 || blockId > 1023)
-        return false;
-    const int type = LiveFamilyTables().FindTypeOfId (blockId);
-    return type >= 0 && DeviceFamilyTables::ColumnMatches (FixedTempoParamOfType (type), paramId);
+    return LiveFamilyTables().IsFixedTempoParam (blockId, paramId, FixedTempoParamOfType);
 }
 
 bool IsTempoModeListParam (uint16_t blockId, uint16_t paramId, int* type)
 {
-    if (! LiveFamilyTables().IsListed (kLiveTempoModeList, blockId, paramId))
-        return false;
-    if (type != nullptr)
-        *type = GetEffectType (blockId);
-    return true;
+    return LiveFamilyTables().IsListed (kLiveTempoModeList, blockId, paramId, type);
 }
 
 bool IsTempoParam (uint16_t blockId, uint16_t paramId)
 {
-    if (blockId == 0 || IsShunt (blockId))
-        return false;
-    if (blockId < 1024 && DeviceFamilyTables::ColumnMatches (FixedTempoParamOfType (GetEffectType (blockId)), paramId))
-        return true;
-    return LiveFamilyTables().IsListed (kLiveTempoModeList, blockId, paramId)
-        || LiveFamilyTables().IsListed (kLiveSecondTempoModeList, blockId, paramId);
+    return LiveFamilyTables().IsTempoParam (blockId, paramId, FixedTempoParamOfType, kLiveTempoModeList, kLiveSecondTempoModeList);
 }
 
 bool GetExtraListParams (uint16_t blockId, juce::Array<uint16_t>& paramIds)
@@ -216,18 +198,5 @@ int GetUnitFromText (const juce::String& text) { return LiveFamilyTables().GetUn
 
 bool GetValueRangeOfKind (int16_t kind, int& low, int& high)
 {
-    int top = 0;
-    if (kind == 0)
-        top = 74;
-    else if ((kind >= 1 && kind <= 7) || (kind >= 12 && kind <= 14))
-        top = 65534;
-    else if (kind == 10)
-        top = 6;
-    else if (kind == 11)
-        top = 1;
-    else
-        return false;
-    low = 0;
-    high = top;
-    return true;
+    return DeviceFamilyTables::GetValueRangeOfKind (kind, 0, 74, low, high);
 }

@@ -19,46 +19,7 @@ int MapPedlFunctionId (const DEVICE_INFO& info, bool firstList, int direction, i
 /** Shared lookup over one block list. */
 int MapPedlFunctionIdInList (const int32_t* list, int length, int direction, int value);
 
-bool PedlLayoutNameParam (int layout, uint16_t& block, uint16_t& param);
-bool PedlLayoutFromNameParam (uint16_t param, int& layout);
-bool PedlSwitchCategoryParam (bool tap, int layout, int sw, uint16_t& block, uint16_t& param);
-bool PedlSwitchFromCategoryParam (bool tap, uint16_t param, int& layout, int& sw);
-bool PedlSwitchFunctionParam (bool tap, int layout, int sw, uint16_t& block, uint16_t& param);
-bool PedlSwitchFromFunctionParam (bool tap, uint16_t param, int& layout, int& sw);
-bool PedlSwitchDisplayParam (bool tap, int layout, int sw, uint16_t& block, uint16_t& param);
-bool PedlSwitchFromDisplayParam (bool tap, uint16_t param, int& layout, int& sw);
-bool PedlSwitchLabelParam (bool tap, int layout, int sw, uint16_t& block, uint16_t& param);
-bool PedlSwitchValueParam (bool tap, int layout, int sw, int value, uint16_t& block, uint16_t& param);
-bool PedlSwitchFromValueParam (bool tap, uint16_t param, int& layout, int& sw, int& value);
-bool PedlConfigParam (int setting, uint16_t& block, uint16_t& param);
-bool PedlSwitchRingColorParam (int layout, int sw, uint16_t& block, uint16_t& param);
-bool PedlLayoutLinkParam (bool tap, int layout, int sw, int link, uint16_t& block, uint16_t& param);
-bool PedlLayoutFromLinkParam (uint16_t param, int& layout, int& sw);
-bool PedlLayoutViewParam (bool tap, int layout, int sw, int link, uint16_t& block, uint16_t& param);
-bool PedlLayoutFromViewParam (uint16_t param, int& layout, int& sw);
-bool PresetPedlSwitchParam (int layout, int sw, uint16_t& block, uint16_t& param);
-bool PresetPedlFromSwitchParam (uint16_t param, int& layout, int& sw);
-bool PresetPedlCategoryParam (bool tap, int w, uint16_t& block, uint16_t& param);
-bool PresetPedlFromCategoryParam (bool tap, uint16_t param, int& w);
-bool PresetPedlFunctionParam (bool tap, int w, uint16_t& block, uint16_t& param);
-bool PresetPedlFromFunctionParam (bool tap, uint16_t param, int& w);
-bool PresetPedlDisplayParam (bool tap, int w, uint16_t& block, uint16_t& param);
-bool PresetPedlFromDisplayParam (bool tap, uint16_t param, int& w);
-bool PresetPedlLabelParam (bool tap, int w, uint16_t& block, uint16_t& param);
-bool PresetPedlValueParam (bool tap, int w, int value, uint16_t& block, uint16_t& param);
-bool PresetPedlFromValueParam (bool tap, uint16_t param, int& w, int& value);
-bool PresetPedlSettingParam (int setting, uint16_t& block, uint16_t& param);
-bool PresetPedlLinkParam (bool tap, int w, int link, uint16_t& block, uint16_t& param);
-bool PresetPedlViewParam (bool tap, int w, int link, uint16_t& block, uint16_t& param);
-bool SongNameParam (int song, uint16_t& block, uint16_t& param);
-bool SongFromNameParam (uint16_t param, int& song);
-bool SongSectionNameParam (int song, int section, uint16_t& block, uint16_t& param);
-bool SongSectionFromNameParam (uint16_t param, int& song, int& section);
-bool SongSectionPresetParam (int song, int section, uint16_t& block, uint16_t& param);
-bool SongSectionFromPresetParam (uint16_t param, int& song, int& section);
-bool SongSectionSceneParam (int song, int section, uint16_t& block, uint16_t& param);
-bool SongSectionFromSceneParam (uint16_t param, int& song, int& section);
-bool SetListNameParam (int setList, uint16_t& block, uint16_t& param);
-bool SetListFromNameParam (uint16_t param, int& setList);
-bool SetListEntryParam (int setList, int entry, uint16_t& block, uint16_t& param);
-bool SetListFromEntryParam (uint16_t param, int& setList, int& entry);
+/** The live family's map under the name every family's set forwards to. */
+inline const PedlParamMap& PedlMap() { return LivePedlParamMap(); }
+
+#include "device/manager/PedlParamFunctions.inc"
