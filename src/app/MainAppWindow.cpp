@@ -2,7 +2,9 @@
 
 #include "app/Era3Application.h"
 #include "app/SingletonContainer.h"
-#include "app/TickAdapters.h"
+#include "app/DeviceLockForTick.h"
+#include "app/SettingsForTick.h"
+#include "app/TransportForTick.h"
 #include "device/link/MidiProcessing.h"
 #include "model/settings/Era3GlobalConfiguration.h"
 

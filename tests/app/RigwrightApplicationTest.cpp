@@ -1,6 +1,8 @@
 #include "app/RigwrightApplication.h"
 
-#include "app/TickAdapters.h"
+#include "app/DeviceLockForTick.h"
+#include "app/SettingsForTick.h"
+#include "app/TransportForTick.h"
 #include "device/emulator/Vort3EmulatorPortBackend.h"
 #include "device/link/CombinedPortBackend.h"
 #include "device/link/DeviceInUseLock.h"

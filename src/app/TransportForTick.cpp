@@ -1,8 +1,6 @@
-#include "app/TickAdapters.h"
+#include "app/TransportForTick.h"
 
-#include "device/link/DeviceInUseLock.h"
 #include "device/link/MidiProcessing.h"
-#include "model/settings/Era3GlobalConfiguration.h"
 
 bool TransportForTick::IsInputOpen() const { return m_transport.IsInputOpen(); }
 bool TransportForTick::IsOutputOpen() const { return m_transport.IsOutputOpen(); }
@@ -44,26 +42,3 @@ juce::String TransportForTick::GetOutputPortName() const
     m_transport.GetOutputPortName (true, name);
     return name;
 }
-
-bool DeviceLockForTick::Acquire (int model, const juce::String& input, const juce::String& output, bool showAlert)
-{
-    return m_lock.Acquire (model, input, output, showAlert);
-}
-
-void DeviceLockForTick::Release() { m_lock.Release(); }
-
-juce::String SettingsForTick::GetMidiIn() const { return m_settings.m_midiIn; }
-juce::String SettingsForTick::GetMidiOut() const { return m_settings.m_midiOut; }
-
-void SettingsForTick::SetMidiPorts (const juce::String& in, const juce::String& out)
-{
-    m_settings.m_midiIn = in;
-    m_settings.m_midiOut = out;
-}
-
-bool SettingsForTick::GetOpenByIndex (int&, int&) const { return false; }
-void SettingsForTick::ClearOpenByIndex() {}
-bool SettingsForTick::GetCheckForUpdate() const { return m_settings.m_checkForUpdate; }
-bool SettingsForTick::IsPollingPaused() const { return m_settings.IsPollingPaused(); }
-void SettingsForTick::ClearPollIntervals() { m_settings.ClearPollIntervals(); }
-void SettingsForTick::UpdatePollIntervals() { m_settings.UpdatePollIntervals(); }
