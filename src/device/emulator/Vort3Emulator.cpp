@@ -47,6 +47,13 @@ Vort3Emulator::Handler Vort3Emulator::FindParamHandler (int action) const
     return it != m_paramHandlers.end() ? it->second : Handler();
 }
 
+Vort3Emulator::Handler Vort3Emulator::FindHandler (uint8_t function) const
+{
+    const std::lock_guard<std::mutex> lock (m_tableLock);
+    const auto it = m_handlers.find (function);
+    return it != m_handlers.end() ? it->second : Handler();
+}
+
 void Vort3Emulator::WithState (const std::function<void (VORT3_EMULATOR_STATE&)>& change)
 {
     const std::lock_guard<std::mutex> lock (m_stateLock);

@@ -3,6 +3,7 @@
 #include <juce_audio_basics/juce_audio_basics.h>
 #include <juce_audio_devices/juce_audio_devices.h>
 
+#include "device/emulator/Vort3EmulatorEditState.h"
 #include "device/emulator/Vort3EmulatorPresetStore.h"
 
 #include <functional>
@@ -42,6 +43,7 @@ struct VORT3_EMULATOR_STATE
     std::map<std::pair<int, int>, PARAM_VALUE> params;
 
     VORT3_EMULATOR_PRESETS presets;
+    VORT3_EMULATOR_EDIT edit;
 };
 
 /** Faults the emulator can be told to produce, for one request or many. */
@@ -75,6 +77,8 @@ public:
     void SetParamHandler (int action, Handler handler);
     /** The handler of a parameter-message action, or an empty one. */
     Handler FindParamHandler (int action) const;
+    /** The handler of a function byte, or an empty one. */
+    Handler FindHandler (uint8_t function) const;
 
     // State
     void WithState (const std::function<void (VORT3_EMULATOR_STATE&)>& change);

@@ -32,6 +32,39 @@ struct BLOCK_STATE
 
 static_assert (sizeof (BLOCK_STATE) == 80, "the device sends 80 bytes");
 
+/** The current preset as the action-46 reply gives it: 640 bytes in device order. */
+struct PRESET_STATUS
+{
+    int32_t preset = 0;
+    int32_t edited = 0;        // not 0 while the preset has unsaved changes
+    uint32_t scene = 0;        // 0-7 in the low 16 bits
+    float value = 0.0f;
+    char name[32] = {};
+    char sceneNames[8][32] = {};
+    // One word per grid cell (row + 6 x column): bits 0-15 the block id, bit 16 + r
+    // set when the cell takes input from row r of the previous column.
+    uint32_t cells[84] = {};
+};
+
+static_assert (sizeof (PRESET_STATUS) == 640, "the device sends 640 bytes");
+
+/** A device the manager may talk to: the model byte and three values carried along. */
+struct DEVICE_DESCRIPTOR
+{
+    int32_t model = 0;
+    int32_t value1 = 0, value2 = 0, value3 = 0;
+};
+
+/** Metadata of one NAM model slot as the device reports it. */
+struct NAM_SLOT_INFO
+{
+    char name[32] = {};        // "<EMPTY>" after normalisation when blank
+    uint8_t metadata[224] = {};
+    float values[4] = {};      // not-a-number when the device gives none
+};
+
+static_assert (sizeof (NAM_SLOT_INFO) == 272, "the device sends 272 bytes");
+
 /** Major firmware number with the beta bit cleared, as every comparison takes it. */
 inline uint32_t FirmwareMajor (const DEVICE_INFO& info) { return info.major & ~0x40u; }
 
@@ -40,3 +73,12 @@ inline bool IsModelFirmwareAbove (const DEVICE_INFO& info, uint8_t model, uint32
 {
     return info.model == model && FirmwareMajor (info) > major;
 }
+
+/** One parameter write: of a panel's set or a batch set. */
+struct PARAM_SET
+{
+    uint16_t effectId = 0;
+    uint16_t paramId = 0;
+    int32_t action = 0;
+    float value = 0.0f;
+};

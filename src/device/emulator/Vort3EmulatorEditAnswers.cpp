@@ -1,0 +1,373 @@
+#include "device/emulator/Vort3EmulatorEditAnswers.h"
+
+#include "device/emulator/Vort3EmulatorPresetAnswers.h"
+
+#include "device/link/ParamMessageCodec.h"
+#include "device/link/SysExUtils.h"
+#include "device/link/TransferMessages.h"
+#include "device/manager/BlockIds.h"
+
+#include <cstring>
+
+namespace
+{
+using Replies = juce::Array<juce::MidiMessage>;
+using State = VORT3_EMULATOR_STATE;
+
+constexpr int kCabDumpWords = 8 * 256;
+constexpr int kCabChunk = 256;
+
+struct Request
+{
+    PARAM_MESSAGE m {};
+    bool ok = false;
+};
+
+Request Decode (const juce::MidiMessage& request)
+{
+    Request r;
+    ParamMessageCodec codec;
+    r.ok = codec.ReadParamMessage (&request, &r.m);
+    return r;
+}
+
+juce::MidiMessage Reply (const State& s, const PARAM_MESSAGE& asked, int32_t value, int result,
+                         const void* data = nullptr, int length = 0)
+{
+    auto reply = std::make_unique<PARAM_MESSAGE>();
+    std::memset (reply.get(), 0, sizeof (PARAM_MESSAGE));
+    reply->action = asked.action;
+    reply->effectId = asked.effectId;
+    reply->paramId = asked.paramId;
+    reply->value = value;
+    reply->result = result;
+    reply->dataLength = juce::jlimit (0, kParamMessageMaxData, length);
+    if (data != nullptr && reply->dataLength > 0)
+        std::memcpy (reply->data, data, (size_t) reply->dataLength);
+    ParamMessageCodec codec;
+    codec.SetModel (s.model);
+    juce::MidiMessage m;
+    codec.BuildParamMessageFrame (&m, reply.get());
+    return m;
+}
+
+juce::MidiMessage Echo (const State& s, const PARAM_MESSAGE& asked, int result = 0)
+{
+    return Reply (s, asked, asked.value, result);
+}
+
+float AsFloat (int32_t bits)
+{
+    float f;
+    std::memcpy (&f, &bits, sizeof (f));
+    return f;
+}
+
+int32_t Bits (float f)
+{
+    int32_t b;
+    std::memcpy (&b, &f, sizeof (b));
+    return b;
+}
+
+juce::String FieldText (const PARAM_MESSAGE& m)
+{
+    int n = 0;
+    while (n < juce::jmin (32, m.dataLength) && m.data[n] != 0)
+        ++n;
+    return juce::String (reinterpret_cast<const char*> (m.data), (size_t) n).trimEnd();
+}
+
+void CopyName (const juce::String& text, char* out, size_t size)
+{
+    // A full field carries no terminating zero, as the device sends it.
+    std::memset (out, 0, size);
+    std::memcpy (out, text.toRawUTF8(), juce::jmin (size, text.getNumBytesAsUTF8()));
+}
+
+bool IsGridCell (int cell) { return cell >= 0 && cell < kGridCells; }
+
+int FindInGrid (const State& s, int blockId)
+{
+    for (int i = 0; i < kGridCells; ++i)
+        if ((int) (s.edit.current.cells[i] & 0xFFFF) == blockId)
+            return i;
+    return -1;
+}
+
+// Frames built with the process's current model byte are sent in the device's own.
+juce::MidiMessage InModel (const juce::MidiMessage& m, uint8_t model)
+{
+    if (m.getRawDataSize() < kSysExMinMessageSize)
+        return m;
+    const auto* bytes = m.getRawData();
+    juce::MidiMessage out;
+    BuildSysExMessage (out, bytes[5], bytes + 6, m.getRawDataSize() - 8, model);
+    return out;
+}
+
+Replies AnswerBlockState (const juce::MidiMessage& request, State& s)
+{
+    const auto r = Decode (request);
+    if (! r.ok)
+        return {};
+    const auto it = s.blocks.find (r.m.effectId);
+    if (it == s.blocks.end())
+        return { Echo (s, r.m, 1) };
+    const auto record = BuildVort3EmulatorBlockState (r.m.effectId, it->second, s.edit.oldBlockStateForm);
+    return { Reply (s, r.m, 0, 0, record.getData(), (int) record.getSize()) };
+}
+
+Replies AnswerPresetStatus (const juce::MidiMessage& request, State& s)
+{
+    const auto r = Decode (request);
+    if (! r.ok)
+        return {};
+    const auto status = BuildVort3EmulatorPresetStatus (s);
+    return { Reply (s, r.m, 0, 0, &status, (int) sizeof (status)) };
+}
+
+Replies AnswerSetParam (const juce::MidiMessage& request, State& s)
+{
+    const auto r = Decode (request);
+    if (! r.ok)
+        return {};
+    if (s.blocks.count (r.m.effectId) == 0)
+        return { Echo (s, r.m, 1) };
+    auto& param = s.params[{ r.m.effectId, r.m.paramId }];
+    switch (r.m.action)
+    {
+        case 10: param.value += 0.01f; break;
+        case 11: param.value -= 0.01f; break;
+        case 12: param.value += 0.1f; break;
+        case 13: param.value -= 0.1f; break;
+        case 15: param.value = 0.0f; break;
+        default: param.value = AsFloat (r.m.value); break;
+    }
+    param.text = juce::String (param.value, 2);
+    if (r.m.effectId != 1)
+        s.edit.edited = true;
+    char text[32] = {};
+    CopyName (param.text, text, sizeof (text) - 1);
+    return { Reply (s, r.m, Bits (param.value), 0, text, 32) };
+}
+
+Replies AnswerBlockSetting (const juce::MidiMessage& request, State& s)
+{
+    const auto r = Decode (request);
+    if (! r.ok)
+        return {};
+    const auto it = s.blocks.find (r.m.effectId);
+    if (it == s.blocks.end())
+        return { Echo (s, r.m, 1) };
+    auto& block = it->second;
+    int value = 0;
+    switch (r.m.action)
+    {
+        case 18: block.bypassed = r.m.value != 0; value = block.bypassed ? 1 : 0; s.edit.edited = true; break;
+        case 20: block.bypassed = ! block.bypassed; value = block.bypassed ? 1 : 0; s.edit.edited = true; break;
+        case 22: block.channel = r.m.value; value = block.channel; s.edit.edited = true; break;
+        case 23: value = block.channel; break;
+        case 52: block.channel = 0; block.bypassed = false; s.edit.edited = true; break;
+        default: break;
+    }
+    return { Reply (s, r.m, value, 0) };
+}
+
+Replies AnswerPresetAction (const juce::MidiMessage& request, State& s)
+{
+    const auto r = Decode (request);
+    if (! r.ok)
+        return {};
+    const int v = r.m.value;
+    const int presets = GetVort3EmulatorPresetCount (s);
+    switch (r.m.action)
+    {
+        case 36: // change scene
+            if (v < 0 || v > 7)
+                return { Echo (s, r.m, 1) };
+            s.edit.currentScene = v;
+            return { Reply (s, r.m, v, 0) };
+        case 37:
+            return { Reply (s, r.m, s.edit.currentScene, 0) };
+        case 38: // store: the edit buffer's dump words go with the names and grid
+        {
+            if (v < 0 || v >= presets)
+                return { Echo (s, r.m, 1) };
+            juce::MemoryBlock words;
+            if (GetVort3EmulatorPreset (s, kVort3EmulatorEditBuffer, words))
+                s.presets.written[v] = std::make_shared<const juce::MemoryBlock> (std::move (words));
+            s.presets.editBuffer.reset();
+            s.edit.stored[v] = s.edit.current;
+            s.presets.current = v;
+            s.edit.edited = false;
+            return { Echo (s, r.m) };
+        }
+        case 39: // change preset
+        {
+            if (v < 0 || v >= presets)
+                return { Echo (s, r.m, 1) };
+            const auto it = s.edit.stored.find (v);
+            s.edit.current = it != s.edit.stored.end() ? it->second : VORT3_EMULATOR_EDIT::PRESET {};
+            s.presets.current = v;
+            s.presets.editBuffer.reset();
+            s.edit.currentScene = 0;
+            s.edit.edited = false;
+            return { Echo (s, r.m) };
+        }
+        case 40:
+            s.edit.current.name = FieldText (r.m);
+            s.edit.edited = true;
+            return { Echo (s, r.m) };
+        case 42:
+        {
+            const auto it = s.edit.stored.find (v);
+            const auto name = v == s.presets.current ? s.edit.current.name
+                            : it != s.edit.stored.end() ? it->second.name : juce::String ("New Preset");
+            char field[32];
+            std::memset (field, ' ', sizeof (field));
+            std::memcpy (field, name.toRawUTF8(), (size_t) juce::jmin (32, (int) name.getNumBytesAsUTF8()));
+            return { Reply (s, r.m, v, 0, field, 32) };
+        }
+        case 43:
+            if (r.m.paramId < 0 || r.m.paramId > 7)
+                return { Echo (s, r.m, 1) };
+            s.edit.current.sceneNames[r.m.paramId] = FieldText (r.m);
+            s.edit.edited = true;
+            return { Echo (s, r.m) };
+        default:
+            return { Echo (s, r.m) };
+    }
+}
+
+Replies AnswerGridAction (const juce::MidiMessage& request, State& s)
+{
+    const auto r = Decode (request);
+    if (! r.ok)
+        return {};
+    auto& cells = s.edit.current.cells;
+    switch (r.m.action)
+    {
+        case 48: // select a cell
+            if (! IsGridCell (r.m.value))
+                return { Echo (s, r.m, 1) };
+            s.edit.selectedCell = r.m.value;
+            return { Echo (s, r.m) };
+        case 50: // insert into the selected cell
+            if (s.blocks.count (r.m.effectId) == 0 || FindInGrid (s, r.m.effectId) >= 0
+                || (cells[s.edit.selectedCell] & 0xFFFF) != 0)
+                return { Echo (s, r.m, 1) };
+            cells[s.edit.selectedCell] = (uint32_t) r.m.effectId | (cells[s.edit.selectedCell] & 0xFFFF0000u);
+            s.edit.edited = true;
+            return { Echo (s, r.m) };
+        case 51: // delete the selected cell's block
+            cells[s.edit.selectedCell] &= 0xFFFF0000u;
+            s.edit.edited = true;
+            return { Echo (s, r.m) };
+        case 54: // move the selected block
+            if (! IsGridCell (r.m.value) || (cells[r.m.value] & 0xFFFF) != 0)
+                return { Echo (s, r.m, 1) };
+            cells[r.m.value] = (cells[r.m.value] & 0xFFFF0000u) | (cells[s.edit.selectedCell] & 0xFFFF);
+            cells[s.edit.selectedCell] &= 0xFFFF0000u;
+            s.edit.selectedCell = r.m.value;
+            s.edit.edited = true;
+            return { Echo (s, r.m) };
+        case 56: // a free instance of this effect type, or none (result 2)
+        {
+            juce::Array<uint16_t> ids;
+            GetEffectIdsOfType (r.m.value, ids);
+            for (auto id : ids)
+                if (s.blocks.count (id) != 0 && FindInGrid (s, id) < 0)
+                    return { Reply (s, r.m, id, 0) };
+            return { Reply (s, r.m, -1, 2) };
+        }
+        case 122: // swap two cells
+        {
+            const int a = r.m.dataLength > 0 ? r.m.data[0] : 0;
+            const int b = r.m.dataLength > 1 ? r.m.data[1] : 0;
+            if (! IsGridCell (a) || ! IsGridCell (b))
+                return { Echo (s, r.m, 1) };
+            const uint32_t idA = cells[a] & 0xFFFF, idB = cells[b] & 0xFFFF;
+            cells[a] = (cells[a] & 0xFFFF0000u) | idB;
+            cells[b] = (cells[b] & 0xFFFF0000u) | idA;
+            s.edit.edited = true;
+            return { Echo (s, r.m) };
+        }
+        default:
+            return { Echo (s, r.m) };
+    }
+}
+
+Replies AnswerCabDump (const juce::MidiMessage& request, State& s)
+{
+    const int number = request.getRawDataSize() > 9 ? (int) ReadSeptets (request, 6, 2) : 0;
+    std::vector<uint32_t> words ((size_t) kCabDumpWords);
+    uint32_t checksum = 0;
+    for (size_t i = 0; i < words.size(); ++i)
+    {
+        words[i] = (uint32_t) (i * 2654435761u + (uint32_t) number);
+        checksum ^= words[i];
+    }
+    Replies replies;
+    juce::MidiMessage m;
+    BuildCabIrHeader (m, number, kCabDumpWords);
+    replies.add (InModel (m, s.model));
+    for (int i = 0; i < kCabDumpWords; i += kCabChunk)
+    {
+        BuildCabIrData (m, words.data() + i, kCabChunk);
+        replies.add (InModel (m, s.model));
+    }
+    BuildCabIrEnd (m, checksum);
+    replies.add (InModel (m, s.model));
+    return replies;
+}
+} // namespace
+
+PRESET_STATUS BuildVort3EmulatorPresetStatus (const VORT3_EMULATOR_STATE& s)
+{
+    PRESET_STATUS status;
+    status.preset = s.presets.current;
+    status.edited = s.edit.edited ? 1 : 0;
+    status.scene = (uint32_t) s.edit.currentScene;
+    CopyName (s.edit.current.name, status.name, sizeof (status.name));
+    for (int i = 0; i < 8; ++i)
+        CopyName (s.edit.current.sceneNames[i], status.sceneNames[i], sizeof (status.sceneNames[i]));
+    std::memcpy (status.cells, s.edit.current.cells, sizeof (status.cells));
+    return status;
+}
+
+juce::MemoryBlock BuildVort3EmulatorBlockState (int blockId, const VORT3_EMULATOR_STATE::BLOCK& block, bool oldForm)
+{
+    BLOCK_STATE state;
+    state.words[0] = (uint32_t) blockId;
+    state.words[1] = block.bypassed ? 1u : 0u;
+    state.words[4] = (uint32_t) block.channel;
+    state.words[5] = (uint32_t) block.effectType;
+    if (! oldForm)
+        return { &state, sizeof (state) };
+
+    // The older record keeps words 1-6 as single bytes at its end.
+    uint8_t old[56] = {};
+    std::memcpy (old, &state.words[0], 4);
+    std::memcpy (old + 4, &state.words[7], 44);
+    for (int i = 0; i < 6; ++i)
+        old[48 + i] = (uint8_t) state.words[1 + i];
+    old[54] = (uint8_t) state.words[18];
+    old[55] = (uint8_t) state.words[19];
+    return { old, sizeof (old) };
+}
+
+void InstallVort3EmulatorEditAnswers (Vort3Emulator& emulator)
+{
+    emulator.SetParamHandler (1, AnswerBlockState);
+    emulator.SetParamHandler (46, AnswerPresetStatus);
+    for (int action : { 9, 10, 11, 12, 13, 14, 15, 16, 82 })
+        emulator.SetParamHandler (action, AnswerSetParam);
+    for (int action : { 18, 20, 22, 23, 52 })
+        emulator.SetParamHandler (action, AnswerBlockSetting);
+    for (int action : { 36, 37, 38, 39, 40, 42, 43, 78 })
+        emulator.SetParamHandler (action, AnswerPresetAction);
+    for (int action : { 48, 50, 51, 54, 56, 122 })
+        emulator.SetParamHandler (action, AnswerGridAction);
+    emulator.SetHandler (0x19, AnswerCabDump);
+}

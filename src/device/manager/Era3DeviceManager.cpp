@@ -1,0 +1,453 @@
+#include "device/manager/Era3DeviceManager.h"
+
+#include "device/link/DeviceInUseLock.h"
+#include "device/link/SysExTransaction.h"
+#include "device/manager/BlockIds.h"
+#include "model/catalogue/EffectManager.h"
+#include "model/library/BlockLibraryManager.h"
+#include "model/settings/Era3GlobalConfiguration.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace
+{
+constexpr int kBlockAvailabilityCount = 210;
+constexpr uint16_t kControllersId = 2, kFootControllerId = 199, kPerformanceId = 201;
+constexpr uint16_t kAmp1 = 58, kAmp2 = 59, kNamPlayer1 = 206, kNamPlayer2 = 207;
+constexpr int kMultiDelayType = 14;
+
+// Block ids every model of the family has, as inclusive ranges.
+constexpr int kAvailableRanges[][2] = {
+    { 0, 59 }, { 62, 63 }, { 66, 67 }, { 70, 73 }, { 78, 79 }, { 82, 83 }, { 86, 87 }, { 90, 91 },
+    { 94, 95 }, { 98, 99 }, { 102, 107 }, { 110, 111 }, { 114, 123 }, { 126, 131 }, { 134, 134 },
+    { 138, 139 }, { 142, 143 }, { 146, 150 }, { 154, 155 }, { 158, 159 }, { 162, 163 }, { 166, 166 },
+    { 170, 170 }, { 174, 174 }, { 178, 179 }, { 182, 183 }, { 186, 187 }, { 190, 192 },
+};
+
+void ZeroNamSlot (NAM_SLOT_INFO& slot)
+{
+    slot = {};
+    for (auto& v : slot.values)
+        v = std::nanf ("");
+}
+} // namespace
+
+Era3DeviceManager::Era3DeviceManager (const DEVICE_MANAGER_SERVICES& services)
+    : m_midiProcessing (services.transport),
+      m_blockLibrary (services.blockLibrary),
+      m_effectManager (services.effectManager),
+      m_config (services.config),
+      m_deviceLock (services.deviceLock)
+{
+    m_codec.SetModel (16);
+    ZeroNamSlot (m_currentNamSlot);
+    ClearBlockStates();
+    BuildOperationTable();
+}
+
+Era3DeviceManager::~Era3DeviceManager()
+{
+    StopAllThreads();
+
+    // A transaction the transport still holds is left to it unless it gives it back.
+    auto release = [this] (SysExTransaction* t)
+    {
+        if (t == nullptr)
+            return;
+        if (t->GetStatus() != TRANSACTION_PENDING
+            || (m_midiProcessing != nullptr && m_midiProcessing->RemoveTransaction (t)))
+            delete t;
+    };
+    for (auto* t : m_replyQueue)
+        if (t != m_stepTransaction)
+            release (t);
+    m_replyQueue.clear();
+    release (m_stepTransaction);
+    m_stepTransaction = nullptr;
+
+    SaveEffectDefinitionCache();
+}
+
+bool Era3DeviceManager::AcquireDeviceLock (int modelId, const juce::String& inputPort, const juce::String& outputPort)
+{
+    return m_deviceLock == nullptr || m_deviceLock->Acquire (modelId, inputPort, outputPort, false);
+}
+
+void Era3DeviceManager::AdjustPollingPause (bool resume)
+{
+    if (m_config != nullptr)
+        m_config->AdjustPollingPause (resume);
+}
+
+uint32_t Era3DeviceManager::GetPollInterval (int index) const
+{
+    if (m_config == nullptr || m_config->IsPollingPaused() || index < 0
+        || index >= Era3GlobalConfiguration::kNumPollIntervals)
+        return 0;
+    return (uint32_t) juce::jmax (0, m_config->m_pollIntervals[(size_t) index]);
+}
+
+void Era3DeviceManager::SetParamDefinition (int channel, int effectId, int paramId, int, float value,
+                                            int position, const juce::String& text)
+{
+    if (m_effectManager == nullptr)
+        return;
+    PARAM_VALUE record;
+    record.effectId = (uint16_t) effectId;
+    record.paramId = (uint16_t) paramId;
+    text.copyToUTF8 (record.rawText, sizeof (record.rawText));
+    record.text = text;
+    record.floatValue = value;
+    record.intValue = position;
+    m_effectManager->StoreParamValue (channel, record);
+}
+
+void Era3DeviceManager::RemoveBlockRefs (int blockId)
+{
+    if (m_blockLibrary != nullptr)
+        m_blockLibrary->RemoveBlockRefs ((int16_t) blockId);
+}
+
+void Era3DeviceManager::SaveEffectDefinitionCache()
+{
+    if (m_effectManager != nullptr && m_config != nullptr && m_effectManager->AreValueListsModified())
+        m_effectManager->WriteEffectCache (m_config->m_effectDefsDir, m_deviceInfo.model,
+                                           (int) m_deviceInfo.major, (int) m_deviceInfo.minor);
+}
+
+bool Era3DeviceManager::GetCabSlotName (int bank, int slot, juce::String& out)
+{
+    out = {};
+    if (bank < 0 || bank > 3 || ! SupportsCabSlotNames())
+        return false;
+    if (m_effectManager != nullptr)
+        if (auto list = m_effectManager->GetValueList (62, (uint16_t) (85 + bank)))
+            list->GetString (slot, out);
+    return true;
+}
+
+// Base answers of the model-specific queries: not supported.
+bool Era3DeviceManager::GetTunerParam (uint16_t&, uint16_t&) { return false; }
+bool Era3DeviceManager::GetPedlSwitchParams (uint16_t&, uint16_t&, uint16_t&, uint16_t&) { return false; }
+bool Era3DeviceManager::GetPedlValueName (int, int, int, juce::String&) { return false; }
+const PEDL_CATEGORY* Era3DeviceManager::GetPedlCategory (int) { return nullptr; }
+bool Era3DeviceManager::GetMinUsbFirmwareForNamCapture (int&, int&) { return false; }
+bool Era3DeviceManager::GetEditorRefreshParam (uint16_t&, uint16_t&) { return false; }
+bool Era3DeviceManager::GetNamCaptureParam (uint16_t&) { return false; }
+bool Era3DeviceManager::GetPedlExtraParam (uint16_t&) { return false; }
+
+bool Era3DeviceManager::SupportsLayoutLinkView (juce::String& message)
+{
+    message = "Layout View Links are not supported by this firmware.";
+    return false;
+}
+
+bool Era3DeviceManager::SupportsSceneManager (juce::String& message)
+{
+    message = "Scene Manager is not supported.";
+    return false;
+}
+
+bool Era3DeviceManager::SupportsSceneSwap (juce::String& message)
+{
+    message = "Scene Swap is not supported by this firmware.";
+    return false;
+}
+
+bool Era3DeviceManager::SupportsPerformanceView (juce::String& message)
+{
+    message = "Performance View is not supported by this firmware.";
+    return false;
+}
+
+bool Era3DeviceManager::SupportsPresetBundles (juce::String& message)
+{
+    message = "Preset Bundle is not supported by this firmware.";
+    return false;
+}
+
+bool Era3DeviceManager::SupportsSetLists (juce::String& message)
+{
+    message = "Setlists/Songs is not supported by this firmware.";
+    return false;
+}
+
+bool Era3DeviceManager::CanPlaceBlock (uint16_t blockId, const uint32_t* cells, int)
+{
+    const bool isAmp = blockId == kAmp1 || blockId == kAmp2;
+    const bool isNam = blockId == kNamPlayer1 || blockId == kNamPlayer2;
+    if (! (isAmp || isNam) || ! SupportsNamPlayer() || cells == nullptr)
+        return true;
+
+    int amps = isAmp ? 1 : 0;
+    int nams = isNam ? 1 : 0;
+    for (int i = 0; i < kGridCells; ++i)
+    {
+        const auto id = (uint16_t) (cells[i] & 0xFFFF);
+        amps += (id == kAmp1 || id == kAmp2) ? 1 : 0;
+        nams += (id == kNamPlayer1 || id == kNamPlayer2) ? 1 : 0;
+    }
+    return amps < 3 && nams < 3 && (amps < 2 || nams == 0);
+}
+
+void Era3DeviceManager::UpdateBlockAvailability()
+{
+    for (const auto& range : kAvailableRanges)
+        for (int id = range[0]; id <= range[1]; ++id)
+            m_blockAvailable[id] = true;
+
+    const int delays = GetMaxInstances (kMultiDelayType);
+    for (int id = 74; id < 74 + delays && id < kBlockAvailabilityCount; ++id)
+        m_blockAvailable[id] = true;
+
+    if (SupportsDynamicDistortion())
+        m_blockAvailable[202] = m_blockAvailable[203] = true;
+    if (SupportsNamPlayer())
+        m_blockAvailable[206] = m_blockAvailable[207] = true;
+}
+
+void Era3DeviceManager::StopAllThreads()
+{
+    if (m_pollingThread != nullptr)
+        m_pollingThread->signalThreadShouldExit();
+    if (m_jobThread != nullptr)
+        m_jobThread->signalThreadShouldExit();
+    if (m_pollingThread != nullptr)
+        m_pollingThread->stopThread (4000);
+    if (m_jobThread != nullptr)
+        m_jobThread->stopThread (4000);
+}
+
+void Era3DeviceManager::AddDeviceDescriptor (const DEVICE_DESCRIPTOR& descriptor)
+{
+    m_deviceDescriptors.add (new DEVICE_DESCRIPTOR (descriptor));
+}
+
+void Era3DeviceManager::SetNotification (int32_t code, uint8_t status1, uint8_t status2)
+{
+    const std::lock_guard<std::mutex> lock (m_notificationLock);
+    m_notification = code;
+    m_notificationStatus[0] = status1;
+    m_notificationStatus[1] = status2;
+    m_notificationPending = true;
+}
+
+bool Era3DeviceManager::TakeNotificationPending()
+{
+    const std::lock_guard<std::mutex> lock (m_notificationLock);
+    const bool pending = m_notificationPending;
+    m_notificationPending = false;
+    return pending;
+}
+
+bool Era3DeviceManager::IsNotificationPending() const
+{
+    const std::lock_guard<std::mutex> lock (m_notificationLock);
+    return m_notificationPending;
+}
+
+int32_t Era3DeviceManager::GetNotification (uint8_t* status1, uint8_t* status2) const
+{
+    const std::lock_guard<std::mutex> lock (m_notificationLock);
+    if (status1 != nullptr)
+        *status1 = m_notificationStatus[0];
+    if (status2 != nullptr)
+        *status2 = m_notificationStatus[1];
+    return m_notification;
+}
+
+bool Era3DeviceManager::IsCommunicationEnabled() const
+{
+    const std::lock_guard<std::mutex> lock (m_commLock);
+    return m_commEnabled;
+}
+
+void Era3DeviceManager::SetCommunicationEnabled (bool enabled)
+{
+    {
+        const std::lock_guard<std::mutex> lock (m_commLock);
+        if (m_commEnabled == enabled)
+            return;
+        m_commEnabled = enabled;
+    }
+    if (enabled)
+        return;
+
+    if (m_pollingThread != nullptr)
+        m_pollingThread->signalThreadShouldExit();
+    {
+        const std::lock_guard<std::recursive_mutex> lock (m_presetStatusLock);
+        m_presetStatusValid = false;
+        m_presetStatus = {};
+    }
+    ClearBlockStates();
+}
+
+bool Era3DeviceManager::IsBlockAvailable (uint16_t blockId) const
+{
+    return blockId < kBlockAvailabilityCount && m_blockAvailable[blockId];
+}
+
+bool Era3DeviceManager::IsOperationActive() const
+{
+    return ! m_operationQueue.empty() && m_operationQueue.front() != nullptr
+        && m_operationQueue.front()->IsActive() && m_operationQueue.front()->GetCurrentStep() != 0;
+}
+
+bool Era3DeviceManager::GetDeviceVersion (DEVICE_INFO& out, bool clearBeta) const
+{
+    out = m_deviceInfo;
+    if (clearBeta)
+        out.major &= ~0x40u;
+    return m_deviceInfoValid;
+}
+
+bool Era3DeviceManager::GetDeviceLimits (DEVICE_CAPS& out) const
+{
+    out = m_deviceCaps;
+    return m_deviceCapsValid;
+}
+
+bool Era3DeviceManager::IsGlobalOptionSet() const
+{
+    const std::lock_guard<std::mutex> lock (m_globalOptionLock);
+    return m_globalOption;
+}
+
+bool Era3DeviceManager::GetPresetStatus (PRESET_STATUS& out) const
+{
+    const std::lock_guard<std::recursive_mutex> lock (m_presetStatusLock);
+    if (m_presetStatusValid)
+        out = m_presetStatus;
+    return m_presetStatusValid;
+}
+
+bool Era3DeviceManager::GetCurrentPreset (int32_t& out) const
+{
+    const std::lock_guard<std::recursive_mutex> lock (m_presetStatusLock);
+    if (m_presetStatusValid)
+        out = m_presetStatus.preset;
+    return m_presetStatusValid;
+}
+
+bool Era3DeviceManager::GetCurrentPresetName (juce::String& out) const
+{
+    const std::lock_guard<std::recursive_mutex> lock (m_presetStatusLock);
+    if (! m_presetStatusValid)
+        return false;
+    // The device fills the whole field; the name ends at its first zero, if any.
+    const auto* name = m_presetStatus.name;
+    out = juce::String (name, (size_t) ::strnlen (name, sizeof (m_presetStatus.name)));
+    return true;
+}
+
+bool Era3DeviceManager::GetCurrentScene (uint32_t& out) const
+{
+    const std::lock_guard<std::recursive_mutex> lock (m_presetStatusLock);
+    if (m_presetStatusValid)
+        out = m_presetStatus.scene;
+    return m_presetStatusValid;
+}
+
+bool Era3DeviceManager::GetBlockState (int blockId, BLOCK_STATE& out) const
+{
+    const auto id = (uint16_t) (blockId & 0xFFFF);
+    const std::lock_guard<std::recursive_mutex> lock (m_gridLock);
+    if (id == 0)
+    {
+        out = {};
+        return true;
+    }
+    if (const auto* record = FindBlockStateRecord (id))
+    {
+        out = *record;
+        return true;
+    }
+    return false;
+}
+
+int32_t Era3DeviceManager::GetCabChannelCount() const
+{
+    if (! m_deviceInfoValid)
+        return 0;
+    switch (m_deviceInfo.model)
+    {
+        case 16: return 4;
+        case 8: case 17: case 18: case 20: return 2;
+        default: return 0;
+    }
+}
+
+const BLOCK_STATE* Era3DeviceManager::FindBlockStateRecord (int blockId) const
+{
+    return const_cast<Era3DeviceManager*> (this)->FindBlockStateRecord (blockId);
+}
+
+BLOCK_STATE* Era3DeviceManager::FindBlockStateRecord (int blockId)
+{
+    const auto id = (uint16_t) (blockId & 0xFFFF);
+    if (id == kControllersId)
+        return &m_controlState;
+    if (id == kFootControllerId)
+        return &m_footControllerState;
+    if (id == kPerformanceId)
+        return &m_performanceState;
+    if (id == 0 || ! m_presetStatusValid)
+        return nullptr;
+    for (int cell = 0; cell < kGridCells; ++cell)
+        if ((m_presetStatus.cells[cell] & 0xFFFF) == id)
+            return &m_blockStates[cell];
+    return nullptr;
+}
+
+void Era3DeviceManager::StoreBlockState (const BLOCK_STATE& state)
+{
+    const std::lock_guard<std::recursive_mutex> lock (m_gridLock);
+    if (auto* record = FindBlockStateRecord ((int) state.words[0]))
+        *record = state;
+}
+
+void Era3DeviceManager::ClearBlockStates()
+{
+    const std::lock_guard<std::recursive_mutex> lock (m_gridLock);
+    for (auto& s : m_blockStates)
+        s = {};
+    m_controlState = {};
+    m_footControllerState = {};
+    m_performanceState = {};
+}
+
+void Era3DeviceManager::ClearNamSlots()
+{
+    const std::lock_guard<std::mutex> lock (m_namLock);
+    m_namSlots.clear();
+    ZeroNamSlot (m_currentNamSlot);
+    m_currentNamSlotValid = false;
+}
+
+void Era3DeviceManager::TakeNamSlotsFromJob()
+{
+    if (m_jobThread == nullptr)
+        return;
+    juce::Array<NAM_SLOT_INFO> slots;
+    m_jobThread->GetNamSlots (slots);
+    const std::lock_guard<std::mutex> lock (m_namLock);
+    m_namSlots = slots;
+}
+
+void Era3DeviceManager::TakeCabNamesFromJob()
+{
+    m_cabNames.clear();
+    if (m_jobThread != nullptr)
+        m_jobThread->GetNames (m_cabNames, 0, 16);
+}
+
+bool Era3DeviceManager::IsInsertFailedBlock (int blockId)
+{
+    const auto id = (int16_t) (blockId & 0xFFFF);
+    if (! m_notInsertedBlocks.contains (id))
+        return false;
+    RemoveBlockRefs (blockId & 0xFFFF);
+    return true;
+}

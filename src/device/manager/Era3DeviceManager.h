@@ -1,0 +1,328 @@
+#pragma once
+
+#include "device/manager/DeviceManagerThread.h"
+#include "device/manager/DeviceRecords.h"
+#include "device/manager/DeviceTransport.h"
+#include "device/manager/PedlSwitchFunctions.h"
+#include "device/manager/PresetStateMachine.h"
+#include "device/link/ParamMessageCodec.h"
+#include "model/settings/MostRecentPresetList.h"
+
+#include <juce_events/juce_events.h>
+
+#include <deque>
+#include <memory>
+#include <mutex>
+
+class BlockLibraryManager;
+class DeviceInUseLock;
+class EffectManager;
+class Era3GlobalConfiguration;
+class SysExTransaction;
+
+namespace juce
+{
+class PopupMenu;
+}
+
+/** The services the device manager uses; none is owned and any may be null, in which
+    case what needs it does nothing (no transport: nothing is sent). */
+struct DEVICE_MANAGER_SERVICES
+{
+    DeviceTransport* transport = nullptr;
+    DeviceInUseLock* deviceLock = nullptr;
+    EffectManager* effectManager = nullptr;
+    Era3GlobalConfiguration* config = nullptr;
+    BlockLibraryManager* blockLibrary = nullptr;
+};
+
+/** Change codes the device manager broadcasts: 1 a time-out was reported or
+    operations were cancelled, 2 the device lock is held elsewhere, 3..118 the begin
+    (odd) and end (even) codes of the named operations. */
+enum DEVICE_NOTIFICATION : int32_t
+{
+    DEVICE_NOTIFICATION_NONE = 0,
+    DEVICE_NOTIFICATION_TIMEOUT = 1,
+    DEVICE_NOTIFICATION_DEVICE_IN_USE = 2,
+    DEVICE_NOTIFICATION_QUERY_VERSION_BEGIN = 3,
+    DEVICE_NOTIFICATION_QUERY_VERSION_END = 4,
+    DEVICE_NOTIFICATION_QUERY_NAME_BEGIN = 5,
+    DEVICE_NOTIFICATION_QUERY_NAME_END = 6,
+    DEVICE_NOTIFICATION_INITIALIZATION_BEGIN = 7,
+    DEVICE_NOTIFICATION_INITIALIZATION_END = 8
+};
+
+/** Flags word of a transaction the device manager sends. */
+enum TRANSACTION_FLAGS : int32_t
+{
+    TRANSACTION_HELD_BY_STEP = 1,
+    TRANSACTION_DISPATCHED = 2,
+    TRANSACTION_ALERT_ON_TIMEOUT = 4
+};
+
+/** The application's model of the connected third-generation device: what it knows
+    of the device, the named operations with their queue and step executor, the reply
+    dispatcher, the copy of the polling thread's results and the change notification.
+    Abstract: the model class answers the model-specific queries. One per process;
+    everything runs on the message thread except where a method says otherwise. */
+class Era3DeviceManager : public juce::ChangeBroadcaster
+{
+public:
+    explicit Era3DeviceManager (const DEVICE_MANAGER_SERVICES& services);
+    ~Era3DeviceManager() override;
+
+    // Model-specific operations ----------------------------------------------------
+    virtual void RequestBlockRefresh (uint16_t blockId) = 0;
+    virtual void SoftResetAmpChannel (uint16_t blockId) = 0;
+    virtual bool SupportsBlockSets() { return false; }
+    virtual bool SupportsPatchSets() { return false; }
+    virtual bool GetTunerParam (uint16_t& effectId, uint16_t& paramId);
+    virtual bool GetPedlSwitchParams (uint16_t& effectA, uint16_t& paramA, uint16_t& effectB, uint16_t& paramB);
+    virtual bool SupportsLayoutLinkView (juce::String& message);
+    virtual bool GetPedlValueName (int category, int function, int valueIndex, juce::String& text);
+    virtual const PEDL_CATEGORY* GetPedlCategory (int category);
+    virtual bool SupportsSceneManager (juce::String& message);
+    virtual bool SupportsSceneSwap (juce::String& message);
+    virtual bool SupportsPerformanceView (juce::String& message);
+    virtual bool HasThirdUserCabBank() { return false; }
+    virtual bool SupportsPlenixScratchpad() { return false; }
+    virtual bool HasExtendedLegacyBank() { return false; }
+    virtual bool SupportsDeviceName() { return false; }
+    virtual bool SupportsCabRenameOnWrite() { return false; }
+    virtual bool SupportsPresetBundles (juce::String& message);
+    virtual bool SupportsSetLists (juce::String& message);
+    virtual bool SupportsDynamicDistortion() { return false; }
+    virtual bool SupportsCabSlotNames() { return false; }
+    virtual bool SupportsNamPlayer() { return false; }
+    virtual int GetNamSlotCount() { return 0; }
+    virtual bool GetMinUsbFirmwareForNamCapture (int& major, int& minor);
+    virtual bool SupportsAmpSoftReset() { return false; }
+    virtual bool GetEditorRefreshParam (uint16_t& effectId, uint16_t& paramId);
+    virtual bool IsFirmwareAbove30() { return false; }
+    virtual bool SupportsMetronome() { return false; }
+    virtual bool GetNamCaptureParam (uint16_t& paramId);
+    virtual bool GetPedlExtraParam (uint16_t& paramId);
+    /** At most two amplifiers and two NAM players, never two amplifiers with a NAM
+        player, once the model has NAM players; `cells` are the grid's 84 words. */
+    virtual bool CanPlaceBlock (uint16_t blockId, const uint32_t* cells, int cell);
+    virtual bool HasUserCabNameLists() = 0;
+    virtual bool GetCabName (int bank, int index, juce::String& name, int32_t& code) = 0;
+    virtual int GetCabBankNames (int bank, juce::StringArray& names, juce::Array<int32_t>& codes,
+                                 juce::Array<int16_t>& slotIds) = 0;
+    virtual bool GetCabBankName (int bank, bool shortName, juce::String& text) = 0;
+    virtual bool IsWritableCabBank (int bank) = 0;
+    virtual bool IsUserCabBank (int bank) = 0;
+    virtual bool IsScratchpadBank (int bank) = 0;
+    virtual bool IsPlenixBank (int) { return false; }
+    virtual void GetWritableCabBanks (bool withUserBanks, bool withThirdBank, bool withScratchpad,
+                                      juce::Array<int32_t>& banks) = 0;
+    virtual void SetCabName (int bank, int index, const juce::String& name, int32_t code) = 0;
+    virtual int FindEmptyCabSlot (int bank, int firstIndex) = 0;
+    virtual int ConvertCabCode (int rawValue) = 0;
+    virtual bool ConvertCabIr (int bank, int slot, const juce::MemoryBlock& ir, bool updateName,
+                               juce::MemoryBlock& sysex) = 0;
+    virtual bool ExportUserCab (int bank, int slot) = 0;
+    /** A new polling or job thread of the model (not started). */
+    virtual std::unique_ptr<DeviceManagerThread> CreatePollingThread (const DEVICE_INFO& info,
+                                                                      const juce::String& name) = 0;
+    virtual void DispatchReply();
+    virtual void UpdateBlockAvailability();
+    virtual bool OnDeviceLimitsReply (SysExTransaction* transaction);
+    virtual bool OnParameterReply (SysExTransaction* transaction);
+
+    // Lifecycle and notification ---------------------------------------------------
+    /** Asks the polling and job threads to exit and waits 4000 ms for each. */
+    void StopAllThreads();
+    void AddDeviceDescriptor (const DEVICE_DESCRIPTOR& descriptor);
+    /** Any thread. */
+    void SetNotification (int32_t code, uint8_t status1, uint8_t status2);
+    /** The tick takes the flag and, when it was set, sends the change message. */
+    bool TakeNotificationPending();
+    bool IsNotificationPending() const;
+    int32_t GetNotification (uint8_t* status1 = nullptr, uint8_t* status2 = nullptr) const;
+    bool IsCommunicationEnabled() const;
+    void SetCommunicationEnabled (bool enabled);
+    bool IsBlockAvailable (uint16_t blockId) const;
+    /** The front operation has run its first step. */
+    bool IsOperationActive() const;
+    /** Writes the effect catalogue's definition cache for the connected firmware when
+        any value list changed. */
+    void SaveEffectDefinitionCache();
+
+    // Device identity and status (copies; false while a record is not valid) --------
+    uint8_t GetModel() const { return m_deviceInfo.model; }
+    bool GetDeviceVersion (DEVICE_INFO& out, bool clearBeta) const;
+    bool GetDeviceLimits (DEVICE_CAPS& out) const;
+    void GetDeviceName (juce::String& out) const { out = m_deviceName; }
+    bool IsGlobalOptionSet() const;
+    bool GetPresetStatus (PRESET_STATUS& out) const;
+    bool GetCurrentPreset (int32_t& out) const;
+    bool GetCurrentPresetName (juce::String& out) const;
+    bool GetCurrentScene (uint32_t& out) const;
+    /** Block 0 gives a zero record; other ids need the status and a grid cell. */
+    bool GetBlockState (int blockId, BLOCK_STATE& out) const;
+    int32_t GetCabChannelCount() const;
+    bool GetPresetDump (juce::MemoryBlock& out) const { out = m_presetDump; return true; }
+    bool GetCabDump (juce::MemoryBlock& out) const { out = m_cabDump; return true; }
+    void GetPresetSceneList (juce::String& out) const { out = m_presetSceneList; }
+    /** Bank 0-3 slot names, when the model has them; out is emptied first. */
+    bool GetCabSlotName (int bank, int slot, juce::String& out);
+    int BuildRecentPresetsMenu (juce::PopupMenu& menu) const { return m_recentPresets.BuildMenu (menu); }
+    void SaveRecentPresets (juce::String& out) const { out = m_recentPresets.ToString(); }
+    void LoadRecentPresets (const juce::String& text) { m_recentPresets.FromString (text); }
+    void ClearRecentPresets() { m_recentPresets.Clear(); }
+
+    // Operations --------------------------------------------------------------------
+    /** Pauses polling, starts the operation and appends it; starters refuse an
+        operation that is active, so none is queued twice. */
+    void QueueOperation (PresetStateMachine* operation);
+    int GetNumQueuedOperations() const { return (int) m_operationQueue.size(); }
+    /** The per-tick entry; cancelAll while communication is regarded as off. */
+    void ProcessOperations (bool cancelAll);
+
+    // Requests and replies ------------------------------------------------------------
+    SysExTransaction* SendRequest (const juce::MidiMessage& message, int flags, int timeoutMs);
+    SysExTransaction* SendPresetDumpRequest (int bank, int preset, int flags);
+    SysExTransaction* SendCabDumpRequest (int cab, int flags);
+    bool OnFirmwareVersionReply (SysExTransaction* transaction);
+    int GetNumQueuedReplies() const { return (int) m_replyQueue.size(); }
+
+    // Polling ---------------------------------------------------------------------------
+    /** Queues Initialization (true only then) and replaces the polling thread. */
+    bool StartPollingThread();
+    void EnableStatusPolling (bool on);
+    void EnableBlockStatePolling (bool on);
+    void CopyPollingResults();
+    /** Starts identification again; marks a requery while it runs. */
+    bool Resync();
+    void TakeCabNamesFromJob();
+    void TakeNamSlotsFromJob();
+    void ClearNamSlots();
+    void GetCabNames (juce::Array<NAME_ENTRY>& out) const { out = m_cabNames; }
+    bool IsInsertFailedBlock (int blockId);
+
+protected:
+    // Calls into other subsystems, virtual so that a test can watch them. Those whose
+    // owners are not part of the device manager yet (progress bar, preset
+    // translation, bundle thread, clipboard jobs) do the least here.
+    /** Settings' polling pause counter: false pauses, true resumes. */
+    virtual void AdjustPollingPause (bool resume);
+    /** Settings' polling interval `index` (0 status, 1 block states, 2 the results
+        copy); 0 while polling is stopped or paused. */
+    virtual uint32_t GetPollInterval (int index) const;
+    virtual void ShowProgress (double /*value*/, const juce::String& /*text*/) {}
+    virtual void HideProgress() {}
+    /** The wait cursor of the application's look-and-feel. */
+    virtual void SetBusy (bool busy);
+    /** Effect catalogue: a value the device reported, for the block's channel. */
+    virtual void SetParamDefinition (int channel, int effectId, int paramId, int action, float value,
+                                     int position, const juce::String& text);
+    virtual void RemoveBlockRefs (int blockId);
+    /** Device lock, without an alert; true when this application now holds it. */
+    virtual bool AcquireDeviceLock (int modelId, const juce::String& inputPort, const juce::String& outputPort);
+    /** Preset translation and destination of a pasted preset; true leaves it as it is. */
+    virtual bool TranslatePresetForDevice (juce::MemoryBlock& /*data*/) { return true; }
+    virtual bool SetPresetDumpDestination (int /*bank*/, int /*preset*/, juce::MemoryBlock& /*data*/) { return true; }
+    /** Inputs and results of the job steps that carry block-library entries, foot-
+        controller layouts and switches. */
+    virtual void GiveJobInputs (int /*step*/, PresetStateMachine& /*op*/, DeviceManagerThread& /*thread*/) {}
+    virtual void TakeJobResults (int /*step*/, PresetStateMachine& /*op*/, DeviceManagerThread& /*thread*/) {}
+    /** The bundle steps (28 import, 29 export): true while their thread still runs. */
+    virtual bool RunBundleStep (int /*step*/, PresetStateMachine& /*op*/) { return false; }
+
+    // Step executor
+    void ProcessOperationsOnce (bool cancelAll);
+    void RunOperationStep (PresetStateMachine& op);
+    bool RunStepAction (PresetStateMachine& op, int code);
+    bool RunJobStep (PresetStateMachine& op, int code, int32_t kind, int32_t argument);
+    bool RunMultiMsgStep (PresetStateMachine& op, int code);
+    void SendStepRequest (const juce::MidiMessage& message, int timeoutMs = 3000);
+    void CheckStepRequest (PresetStateMachine& op, int code);
+    void ShowTimeoutReport (const juce::String& operationName, int endStep);
+    void InvalidateIdentity();
+    void FreeStepTransaction();
+    bool FinishedAndDispatched (const SysExTransaction& transaction) const;
+    void BuildOperationTable();
+
+    // Block states under m_gridLock: the record of a block id (null when none).
+    BLOCK_STATE* FindBlockStateRecord (int blockId);
+    const BLOCK_STATE* FindBlockStateRecord (int blockId) const;
+    void StoreBlockState (const BLOCK_STATE& state);
+    void ClearBlockStates();
+    int GetParamChannel (int effectId);
+
+    DeviceTransport* m_midiProcessing = nullptr;
+    BlockLibraryManager* m_blockLibrary = nullptr;
+    EffectManager* m_effectManager = nullptr;
+    Era3GlobalConfiguration* m_config = nullptr;
+    DeviceInUseLock* m_deviceLock = nullptr;
+    juce::OwnedArray<DEVICE_DESCRIPTOR> m_deviceDescriptors;
+    int32_t m_candidateIndex = 0;
+    int32_t m_candidateTries = 0;
+    bool m_requery = false;
+    bool m_blockAvailable[210] = {};
+    SysExTransaction* m_stepTransaction = nullptr;
+    std::deque<SysExTransaction*> m_replyQueue;
+    ParamMessageCodec m_codec;
+
+    bool m_notificationPending = false;
+    int32_t m_notification = 0;
+    uint8_t m_notificationStatus[2] = {};
+    mutable std::mutex m_notificationLock;
+
+    juce::String m_deviceName;
+    bool m_revision2Hardware = false;
+    bool m_deviceInfoValid = false;
+    DEVICE_INFO m_deviceInfo;
+    bool m_modelDetected = false;
+    uint8_t m_detectedModel = 0;
+    bool m_deviceCapsValid = false;
+    DEVICE_CAPS m_deviceCaps;
+    bool m_presetStatusValid = false;
+    PRESET_STATUS m_presetStatus;
+    mutable std::recursive_mutex m_presetStatusLock;
+    bool m_globalOption = false;
+    mutable std::mutex m_globalOptionLock;
+    bool m_commEnabled = false;
+    mutable std::mutex m_commLock;
+    juce::Array<NAME_ENTRY> m_cabNames;
+    juce::Array<NAM_SLOT_INFO> m_namSlots;
+    NAM_SLOT_INFO m_currentNamSlot;
+    bool m_currentNamSlotValid = false;
+    mutable std::mutex m_namLock;
+    BLOCK_STATE m_blockStates[84];
+    BLOCK_STATE m_controlState, m_footControllerState, m_performanceState;
+    mutable std::recursive_mutex m_gridLock;
+    juce::MemoryBlock m_presetDump;
+    juce::MemoryBlock m_cabDump;
+    juce::String m_presetSceneList;
+    MostRecentPresetList m_recentPresets;
+    int32_t m_insertFailure = 0;
+    bool m_insertTypeAvailable = false;
+    int32_t m_insertResult = 0;
+    juce::Array<int16_t> m_notInsertedBlocks;
+    uint32_t m_lastStatusCopyMs = 0;
+    bool m_processing = false;
+    std::unique_ptr<DeviceManagerThread> m_pollingThread;
+    std::unique_ptr<DeviceManagerThread> m_jobThread;
+
+    std::vector<PresetStateMachine*> m_operationQueue;
+    PresetStateMachine m_opQueryDeviceVersion, m_opInitialization, m_opQueryDeviceName, m_opLibraryLoad,
+        m_opQueryAllParamDefinitions, m_opQueryParamDefinition, m_opRefreshPresetNames,
+        m_opRefreshCabinetNames, m_opRefreshNamModels, m_opChangePreset, m_opRevertPreset, m_opClearPreset,
+        m_opSetPresetName, m_opSavePreset, m_opFileSnapshot, m_opFileExportSysex, m_opGetPresetData,
+        m_opFileExportTemplates, m_opExportPresetBundle, m_opImportPresetBundle, m_opPastePreset,
+        m_opChangeScene, m_opSetSceneName, m_opCopyScene, m_opSwapScenes, m_opSetTempo, m_opDeleteBlock,
+        m_opInsertBlock, m_opBypassBlock, m_opBypassAllScenes, m_opBypassAllBlocks, m_opResetBlock,
+        m_opSetChannel, m_opSetChannelAllScenes, m_opCopyBlockChannel, m_opBlockConnect, m_opMoveBlock,
+        m_opSwapBlocks, m_opBlockCopy, m_opBlockPaste, m_opLibraryQuery, m_opLibraryQueryAll,
+        m_opImportUserCab, m_opExportUserCab, m_opChannelCopy, m_opChannelPaste, m_opChannelCopyToAll,
+        m_opClearLayout, m_opCopyLayout, m_opPasteLayout, m_opResetSwitch, m_opCopySwitch, m_opPasteSwitch,
+        m_opSwapSwitch, m_opResetPresetSwitch, m_opCopyPresetSwitch, m_opPastePresetSwitch, m_opDownload,
+        m_opUnlinkGlobalBlocks, m_opBatchSetParam, m_opUpdateAllPresets, m_opListPresetSceneNames,
+        m_opListPresetSceneNamesQuiet;
+    bool m_cancelUpdateAll = false;
+
+private:
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Era3DeviceManager)
+};

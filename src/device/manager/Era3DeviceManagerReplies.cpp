@@ -1,0 +1,328 @@
+// Requests of the device manager, the dispatch of their replies, and the copy of the
+// polling thread's results.
+#include "device/manager/Era3DeviceManager.h"
+
+#include "core/Clock.h"
+#include "core/Dialogs.h"
+#include "device/link/DeviceMessages.h"
+#include "device/link/SysExTransaction.h"
+#include "device/link/TransferMessages.h"
+#include "device/manager/BlockIds.h"
+
+#include <cstring>
+
+namespace
+{
+constexpr int kGlobalBlockId = 1;
+constexpr int kDeviceNameParam = 1334;
+constexpr int kGlobalOptionParam = 14654;
+
+bool IsSetAction (int action) { return (action >= 9 && action <= 16) || action == 82; }
+} // namespace
+
+SysExTransaction* Era3DeviceManager::SendRequest (const juce::MidiMessage& message, int flags, int timeoutMs)
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    if (m_midiProcessing == nullptr)
+        return nullptr;
+    auto* transaction = new SysExTransaction (message, timeoutMs);
+    transaction->m_ownerFlags = flags;
+    m_replyQueue.push_back (transaction);
+    m_midiProcessing->AddTransaction (transaction);
+    return transaction;
+}
+
+SysExTransaction* Era3DeviceManager::SendPresetDumpRequest (int bank, int preset, int flags)
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    if (m_midiProcessing == nullptr)
+        return nullptr;
+    auto* transaction = new SysExTransaction (3000);
+    BuildRequestPresetDump (*transaction, bank, preset);
+    transaction->m_ownerFlags = flags;
+    m_replyQueue.push_back (transaction);
+    m_midiProcessing->AddTransaction (transaction);
+    return transaction;
+}
+
+SysExTransaction* Era3DeviceManager::SendCabDumpRequest (int cab, int flags)
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    if (m_midiProcessing == nullptr)
+        return nullptr;
+    auto* transaction = new SysExTransaction (3000);
+    BuildRequestCabDump (*transaction, cab);
+    transaction->m_ownerFlags = flags;
+    m_replyQueue.push_back (transaction);
+    m_midiProcessing->AddTransaction (transaction);
+    return transaction;
+}
+
+void Era3DeviceManager::DispatchReply()
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    if (m_replyQueue.empty())
+        return;
+    SysExTransaction* t = m_replyQueue.front();
+    const int status = t->GetStatus();
+    if (status == TRANSACTION_PENDING)
+        return; // later replies wait behind it, so replies are handled in send order
+
+    const uint8_t function = GetSysExFunction (*t);
+    const int expected = t->GetExpectedResponses();
+    const int received = t->GetNumResponses();
+    const int flags = t->m_ownerFlags;
+
+    if (status == TRANSACTION_TIMED_OUT)
+    {
+        const auto text = juce::String::formatted ("DeviceManager: Message timed out for opCode: 0x%X. Recvd %d, expected %d.",
+                                                   (unsigned) function, received, expected);
+        DBG (text);
+        if ((flags & TRANSACTION_ALERT_ON_TIMEOUT) != 0)
+            Dialogs::Get().ShowMessage (Dialogs::Icon::Warning, text, {});
+    }
+    else if (status == TRANSACTION_COMPLETE)
+    {
+        juce::MidiMessage first;
+        switch (function)
+        {
+            case FUNC_DEVICE_QUERY:
+            {
+                uint8_t model = 0;
+                if (t->GetResponse (0, first) && ReadQueryReplyModel (first, model))
+                {
+                    m_modelDetected = true;
+                    m_detectedModel = model;
+                }
+                break;
+            }
+            case FUNC_PARAM_MESSAGE:
+                OnParameterReply (t);
+                break;
+            case FUNC_REQUEST_PRESET:
+            {
+                PRESET_DUMP dump;
+                if (ReadPresetDump (*t, dump, true))
+                {
+                    m_presetDump.setSize (0);
+                    t->GetRawData (m_presetDump, false, true);
+                }
+                break;
+            }
+            case FUNC_FIRMWARE_VERSION:
+                OnFirmwareVersionReply (t);
+                break;
+            case FUNC_REQUEST_CAB:
+            {
+                CAB_DUMP dump;
+                if (ReadCabDump (*t, dump))
+                {
+                    m_cabDump.setSize (0);
+                    t->GetRawData (m_cabDump, false, true);
+                }
+                break;
+            }
+            case FUNC_DEVICE_CAPS:
+                OnDeviceLimitsReply (t);
+                break;
+            default:
+                break;
+        }
+    }
+
+    m_replyQueue.pop_front();
+    t->m_ownerFlags |= TRANSACTION_DISPATCHED;
+    if ((t->m_ownerFlags & TRANSACTION_HELD_BY_STEP) == 0)
+        delete t;
+}
+
+bool Era3DeviceManager::OnFirmwareVersionReply (SysExTransaction* transaction)
+{
+    juce::MidiMessage reply;
+    if (transaction == nullptr || ! transaction->GetResponse (0, reply))
+        return false;
+    const bool ok = ReadFirmwareVersionReply (reply, m_deviceInfo);
+    if (ok)
+        m_deviceInfoValid = true;
+    return ok;
+}
+
+bool Era3DeviceManager::OnDeviceLimitsReply (SysExTransaction* transaction)
+{
+    juce::MidiMessage reply;
+    if (transaction == nullptr || ! transaction->GetResponse (0, reply))
+        return false;
+    uint8_t status[2] = {};
+    const bool ok = ReadDeviceCapsReply (reply, m_deviceCaps, status);
+    m_deviceCapsValid = ok;
+    if (! ok)
+        m_deviceCaps = {};
+    return ok;
+}
+
+int Era3DeviceManager::GetParamChannel (int effectId)
+{
+    const std::lock_guard<std::recursive_mutex> statusLock (m_presetStatusLock);
+    if (! m_presetStatusValid || effectId == kGlobalBlockId || IsShunt ((uint16_t) effectId))
+        return 0;
+    const std::lock_guard<std::recursive_mutex> lock (m_gridLock);
+    const auto* record = FindBlockStateRecord (effectId);
+    return record != nullptr ? (int) record->words[4] : 0;
+}
+
+bool Era3DeviceManager::OnParameterReply (SysExTransaction* transaction)
+{
+    juce::MidiMessage reply;
+    if (transaction == nullptr || ! transaction->GetResponse (0, reply))
+        return false;
+    int32_t action = 0;
+    auto record = std::make_unique<PARAM_MESSAGE>();
+    if (! ParamMessageCodec::ReadParamMessageAction (reply, action) || ! m_codec.ReadParamMessage (&reply, record.get()))
+        return false;
+
+    int effectId = 0, paramId = 0;
+    if (IsSetAction (action))
+    {
+        float value = 0.0f;
+        juce::String text;
+        if (m_codec.ReadSetParamReply (&reply, effectId, paramId, value, text) == 0)
+            SetParamDefinition (GetParamChannel (effectId), effectId, paramId, action, value, 0, text);
+    }
+    else if (action == 26)
+    {
+        float value = 0.0f;
+        char text[32] = {};
+        if (m_codec.ReadParamValueReply (&reply, effectId, paramId, value, text) == 0)
+        {
+            const juce::String displayText (text);
+            SetParamDefinition (GetParamChannel (effectId), effectId, paramId, action, value, 0, displayText);
+            if (effectId == kGlobalBlockId && paramId == kDeviceNameParam)
+                m_deviceName = displayText;
+            if (effectId == kGlobalBlockId && paramId == kGlobalOptionParam)
+            {
+                const std::lock_guard<std::mutex> lock (m_globalOptionLock);
+                m_globalOption = value != 0.0f;
+            }
+        }
+    }
+    else if (action == 27)
+    {
+        int value = 0;
+        if (m_codec.ReadParamValueExReply (&reply, effectId, paramId, value) == 0)
+            SetParamDefinition (GetParamChannel (effectId), effectId, paramId, action, (float) value, value, {});
+    }
+    else if (action == 39)
+    {
+        m_lastStatusCopyMs = 0;
+    }
+    else if (action == 50)
+    {
+        const int result = m_codec.ReadInsertBlockReply (&reply);
+        if (m_insertFailure == 0)
+            m_insertFailure = result;
+    }
+    else if (action == 56)
+    {
+        int value = -1;
+        m_insertResult = m_codec.ReadInsertBlockTypeReply (&reply, value);
+        if (m_insertResult != 0)
+            m_insertTypeAvailable = false;
+        else if (value < 0)
+        {
+            m_insertTypeAvailable = false;
+            m_insertResult = 2;
+        }
+        else
+            m_insertTypeAvailable = true;
+    }
+    return true;
+}
+
+bool Era3DeviceManager::StartPollingThread()
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    bool queued = false;
+    if (! m_opInitialization.IsActive())
+    {
+        QueueOperation (&m_opInitialization);
+        queued = true;
+    }
+
+    if (m_pollingThread != nullptr)
+    {
+        m_pollingThread->signalThreadShouldExit();
+        m_pollingThread->stopThread (4000);
+    }
+    m_pollingThread = CreatePollingThread (m_deviceInfo, "PollingThread");
+    if (m_pollingThread != nullptr)
+        m_pollingThread->StartJob (DM_JOB_POLL, 0);
+    return queued;
+}
+
+void Era3DeviceManager::EnableStatusPolling (bool on)
+{
+    if (m_pollingThread != nullptr)
+        m_pollingThread->SuspendStatusPolling (! on);
+}
+
+void Era3DeviceManager::EnableBlockStatePolling (bool on)
+{
+    if (m_pollingThread != nullptr)
+        m_pollingThread->SuspendBlockStatePolling (! on);
+}
+
+void Era3DeviceManager::CopyPollingResults()
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    if (! IsCommunicationEnabled() || m_pollingThread == nullptr)
+        return;
+
+    const std::lock_guard<std::recursive_mutex> statusLock (m_presetStatusLock);
+
+    PRESET_STATUS status;
+    if (m_pollingThread->TakePublishedStatus (status))
+    {
+        m_presetStatusValid = true;
+        m_presetStatus = status;
+        m_recentPresets.Add (status.preset);
+    }
+
+    juce::Array<BLOCK_STATE> states;
+    if (m_pollingThread->TakePublishedBlockStates (states))
+    {
+        ClearBlockStates();
+        for (const auto& state : states)
+            StoreBlockState (state);
+    }
+}
+
+bool Era3DeviceManager::Resync()
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    if (m_opQueryDeviceVersion.IsActive())
+    {
+        m_requery = true;
+        return true;
+    }
+    m_requery = false;
+    QueueOperation (&m_opQueryDeviceVersion);
+    InvalidateIdentity();
+    return true;
+}
+
+void Era3DeviceManager::InvalidateIdentity()
+{
+    m_deviceInfoValid = false;
+    m_modelDetected = false;
+    m_detectedModel = 0;
+    m_candidateIndex = 0;
+    m_candidateTries = 0;
+    m_deviceCapsValid = false;
+    m_deviceCaps = {};
+    ClearNamSlots();
+    {
+        const std::lock_guard<std::recursive_mutex> lock (m_presetStatusLock);
+        m_presetStatusValid = false;
+    }
+    m_deviceName = {};
+}

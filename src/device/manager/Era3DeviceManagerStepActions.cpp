@@ -1,0 +1,363 @@
+// The action of each step code. An action either sends one request (it is then in
+// m_stepTransaction), starts or watches a job thread, waits for the multi-message
+// sender, or does its bookkeeping and lets the operation move on.
+#include "device/manager/Era3DeviceManager.h"
+
+#include "core/Dialogs.h"
+#include "device/link/DeviceMessages.h"
+#include "device/link/SysExTransaction.h"
+#include "device/link/SysExUtils.h"
+#include "device/manager/BlockIds.h"
+
+namespace
+{
+constexpr int kMultiMsgRunning = 1, kMultiMsgPaused = 2;
+
+void ShowImportError (const char* text)
+{
+    Dialogs::Get().ShowMessage (Dialogs::Icon::Warning, "Rigwright III", text);
+}
+} // namespace
+
+bool Era3DeviceManager::RunJobStep (PresetStateMachine& op, int code, int32_t kind, int32_t argument)
+{
+    if (m_jobThread == nullptr)
+    {
+        m_jobThread = CreatePollingThread (m_deviceInfo, {});
+        if (m_jobThread == nullptr)
+            return false;
+        if (code == 30)
+            m_jobThread->SetBatchParams (op.m_presetList, op.m_value, op.m_batchParam);
+        else if (code == 54)
+            m_jobThread->SetConnections (op.m_connections);
+        GiveJobInputs (code, op, *m_jobThread);
+        m_jobThread->StartJob (kind, argument);
+    }
+
+    if (m_jobThread->isThreadRunning())
+    {
+        juce::String text;
+        m_jobThread->GetStatusText (text);
+        op.SetStatusText (text);
+        op.m_hold = true;
+        return false;
+    }
+
+    // The thread has ended: its results need no lock now.
+    switch (code)
+    {
+        case 13:
+        case 14:
+            TakeCabNamesFromJob();
+            break;
+        case 15:
+            TakeNamSlotsFromJob();
+            break;
+        case 32:
+            m_jobThread->GetListingText (m_presetSceneList);
+            break;
+        default:
+            break;
+    }
+    TakeJobResults (code, op, *m_jobThread);
+    op.m_hold = false;
+    m_jobThread.reset();
+    return false;
+}
+
+bool Era3DeviceManager::RunMultiMsgStep (PresetStateMachine& op, int code)
+{
+    const int state = m_midiProcessing->GetMultiMsgState();
+    if (state == kMultiMsgRunning || state == kMultiMsgPaused)
+        return true;
+
+    if (code == 33)
+    {
+        if (! TranslatePresetForDevice (op.m_data))
+        {
+            ShowImportError ("Import Preset Error: Unable to convert preset data.");
+            return false;
+        }
+        if (! SetPresetDumpDestination (op.m_locationBank, op.m_locationPreset, op.m_data))
+        {
+            ShowImportError ("Import Preset Error: Unable to set destination preset number.");
+            return false;
+        }
+    }
+    if (code != 36 && op.m_data.getSize() > 0)
+        m_midiProcessing->StartMultiMsg (op.m_data.getData(), (int) op.m_data.getSize(), m_deviceInfo.model, 1);
+    return false;
+}
+
+bool Era3DeviceManager::RunStepAction (PresetStateMachine& op, int code)
+{
+    juce::MidiMessage m;
+    switch (code)
+    {
+        case 0:
+        case 1:
+        {
+            int begin = 0, end = 0;
+            op.GetNotificationIds (begin, end);
+            if (code == 0 && begin != 0)
+                SetNotification (begin, 1, 1);
+            if (code == 1)
+            {
+                if (end != 0)
+                    SetNotification (end, 1, 0);
+                op.Finish (OPERATION_COMPLETED);
+            }
+            return false;
+        }
+        case 3:
+            ++op.m_loopCount;
+            return false;
+        case 4:
+            if (m_deviceDescriptors.size() == 1)
+            {
+                juce::String in, out;
+                m_midiProcessing->GetInputPortName (true, in);
+                m_midiProcessing->GetOutputPortName (true, out);
+                if (! AcquireDeviceLock (m_deviceDescriptors[0]->model & 0xFFFF, in, out))
+                    SetNotification (DEVICE_NOTIFICATION_DEVICE_IN_USE, 1, 0);
+            }
+            return false;
+        case 5:
+            if (BuildDeviceQuery (m))
+                SendStepRequest (m, 10000);
+            return false;
+        case 6:
+        {
+            uint8_t model = m_detectedModel;
+            if (! m_modelDetected)
+            {
+                if (op.GetRetries() != 0)
+                {
+                    op.ClearRetries();
+                    if (++m_candidateTries > 2)
+                    {
+                        m_candidateTries = 0;
+                        ++m_candidateIndex;
+                    }
+                }
+                if (m_candidateIndex >= m_deviceDescriptors.size())
+                {
+                    op.Finish (OPERATION_FAILED);
+                    return false;
+                }
+                model = (uint8_t) m_deviceDescriptors[m_candidateIndex]->model;
+            }
+            m_codec.SetModel (model);
+            SetCurrentSysExModel (model);
+            if (BuildQueryFirmwareVersion (m))
+                SendStepRequest (m);
+            return false;
+        }
+        case 7:
+            if (SupportsDeviceName() && m_codec.BuildGetParamValue (m, 1, 1334))
+                SendStepRequest (m);
+            return false;
+        case 8:
+            if (BuildQueryDeviceCaps (m))
+                SendStepRequest (m);
+            return false;
+        case 9: return RunJobStep (op, code, DM_JOB_LOAD_LIBRARY, 0);
+        case 10: return RunJobStep (op, code, DM_JOB_READ_BLOCK_DEFINITIONS, 0);
+        case 11: return RunJobStep (op, code, DM_JOB_READ_PARAM_DEFINITION, op.m_jobArg);
+        case 12: return RunJobStep (op, code, DM_JOB_READ_PRESET_NAMES, 0);
+        case 13: return RunJobStep (op, code, DM_JOB_READ_CAB_NAMES, op.m_jobArg);
+        case 14: return RunJobStep (op, code, DM_JOB_READ_CAB_NAMES, -2);
+        case 15:
+            if (SupportsNamPlayer())
+                return RunJobStep (op, code, DM_JOB_READ_NAM_MODEL_NAMES, op.m_jobArg);
+            ClearNamSlots();
+            return false;
+        case 16:
+            for (auto& flag : m_blockAvailable)
+                flag = false;
+            UpdateBlockAvailability();
+            return false;
+        case 17:
+            if (m_codec.BuildStorePreset (m, op.m_value))
+                SendStepRequest (m, 10000);
+            return false;
+        case 18:
+            if (m_codec.BuildChangePreset (m, op.m_value))
+                SendStepRequest (m);
+            return false;
+        case 19:
+        {
+            int32_t preset = 0;
+            {
+                const std::lock_guard<std::recursive_mutex> lock (m_presetStatusLock);
+                preset = m_presetStatus.preset;
+            }
+            return RunJobStep (op, code, DM_JOB_REVERT_PRESET, preset);
+        }
+        case 20: return RunJobStep (op, code, DM_JOB_CLEAR_PRESET, 0);
+        case 21:
+            if (m_codec.BuildSetPresetName (m, op.m_text))
+                SendStepRequest (m);
+            return false;
+        case 22:
+            if (m_codec.BuildChangeScene (m, 1, op.m_value))
+                SendStepRequest (m);
+            return false;
+        case 23:
+            if (m_codec.BuildSetSceneName (m, op.m_value, op.m_text))
+                SendStepRequest (m);
+            return false;
+        case 24: return RunJobStep (op, code, DM_JOB_COPY_SCENE, op.m_jobArg);
+        case 25: return RunJobStep (op, code, DM_JOB_SWAP_SCENES, op.m_jobArg);
+        case 26:
+            m_stepTransaction = SendPresetDumpRequest (op.m_locationBank, op.m_locationPreset, TRANSACTION_HELD_BY_STEP);
+            return false;
+        case 27:
+            m_stepTransaction = SendCabDumpRequest (op.m_value, TRANSACTION_HELD_BY_STEP);
+            return false;
+        case 28:
+        case 29:
+            op.m_hold = RunBundleStep (code, op);
+            return false;
+        case 30: return RunJobStep (op, code, DM_JOB_BATCH_SET_PARAM, 0);
+        case 31:
+            if (m_jobThread == nullptr && m_cancelUpdateAll)
+            {
+                op.m_hold = false;
+                return false;
+            }
+            return RunJobStep (op, code, DM_JOB_RESAVE_ALL_PRESETS, 0);
+        case 32: return RunJobStep (op, code, DM_JOB_LIST_PRESET_SCENE_NAMES, 0);
+        case 33:
+        case 34:
+        case 35:
+        case 36:
+            return RunMultiMsgStep (op, code);
+        case 37:
+            if (m_codec.BuildParamAction (m, 2, 32, 9, op.m_tempo))
+                SendStepRequest (m);
+            return false;
+        case 38:
+            if (m_codec.BuildSelectBlock (m, op.m_cell))
+                SendStepRequest (m);
+            return false;
+        case 39:
+            if (m_codec.BuildDeleteSelectedBlock (m))
+                SendStepRequest (m);
+            return false;
+        case 40:
+            if (! op.m_cells.isEmpty())
+                op.m_cells.remove (0);
+            if (! op.m_cells.isEmpty())
+                op.m_cell = op.m_cells.getFirst();
+            return false;
+        case 42:
+            m_insertTypeAvailable = false;
+            m_insertResult = 2;
+            // The builder sends the effect type of the block id it is given.
+            if (m_codec.BuildInsertBlockType (m, op.m_blockId))
+                SendStepRequest (m);
+            return false;
+        case 43:
+            if (m_insertTypeAvailable)
+            {
+                if (m_codec.BuildInsertBlock (m, op.m_blockId))
+                    SendStepRequest (m);
+                return false;
+            }
+            if (m_insertFailure == 0)
+                m_insertFailure = m_insertResult;
+            m_notInsertedBlocks.addIfNotAlreadyThere ((int16_t) op.m_blockId);
+            return false;
+        case 44:
+            if (! op.m_insertions.isEmpty())
+                op.m_insertions.remove (0);
+            if (! op.m_insertions.isEmpty())
+            {
+                op.m_blockId = op.m_insertions.getFirst().blockId;
+                op.m_cell = op.m_insertions.getFirst().cell;
+            }
+            return false;
+        case 45:
+            if ((op.m_value == 0 || op.m_value == 1) ? m_codec.BuildSetBlockBypass (m, op.m_blockId, op.m_value)
+                                                     : m_codec.BuildToggleBlockBypass (m, op.m_blockId))
+                SendStepRequest (m);
+            return false;
+        case 46: return RunJobStep (op, code, DM_JOB_SET_BYPASS_ALL_SCENES, op.m_jobArg);
+        case 47: return RunJobStep (op, code, DM_JOB_BYPASS_ALL_BLOCKS, op.m_jobArg);
+        case 48:
+            if (! op.m_channelSets.isEmpty())
+            {
+                const CHANNEL_SET set = op.m_channelSets.removeAndReturn (0);
+                if (m_codec.BuildSetBlockChannel (m, set.blockId, set.channel))
+                    SendStepRequest (m);
+            }
+            return false;
+        case 49: return RunJobStep (op, code, DM_JOB_SET_CHANNEL_ALL_SCENES, op.m_jobArg);
+        case 50:
+            if (m_codec.BuildCopyChannel (m, op.m_copyBlockId, op.m_copyChannelB, op.m_copyChannelA))
+                SendStepRequest (m);
+            return false;
+        case 51:
+            if (m_codec.BuildResetBlock (m, op.m_blockId))
+                SendStepRequest (m);
+            return false;
+        case 52:
+            if (m_codec.BuildMoveSelectedBlock (m, op.m_value))
+                SendStepRequest (m);
+            return false;
+        case 53:
+        {
+            const int a = op.m_cells.size() > 0 ? (op.m_cells[0] & 0xFF) : 0;
+            const int b = op.m_cells.size() > 1 ? (op.m_cells[1] & 0xFF) : 0;
+            if (m_codec.BuildSwapBlocks (m, op.m_blockId, a, b, op.m_swapFlag))
+                SendStepRequest (m);
+            return false;
+        }
+        case 54: return RunJobStep (op, code, DM_JOB_CONNECT_BLOCKS, 0);
+        case 55:
+        case 56:
+        case 58:
+            return RunJobStep (op, code, DM_JOB_COPY_BLOCKS, op.m_blockId);
+        case 57:
+            if (m_jobThread == nullptr && op.m_skipFailedInserts != 0 && IsInsertFailedBlock (op.m_blockId))
+            {
+                op.m_hold = false;
+                return false;
+            }
+            return RunJobStep (op, code, DM_JOB_PASTE_BLOCKS, op.m_blockId);
+        case 59:
+            if (m_jobThread == nullptr && op.m_skipFailedInserts != 0 && IsInsertFailedBlock (op.m_jobArg & 0xFFFF))
+            {
+                op.m_hold = false;
+                return false;
+            }
+            return RunJobStep (op, code, DM_JOB_PASTE_CHANNEL, op.m_jobArg);
+        case 60: return RunJobStep (op, code, DM_JOB_COPY_CHANNEL_TO_ALL, op.m_jobArg);
+        case 61: return RunJobStep (op, code, DM_JOB_CLEAR_LAYOUTS, op.m_jobArg);
+        case 62: return RunJobStep (op, code, DM_JOB_COPY_LAYOUTS, op.m_jobArg);
+        case 63: return RunJobStep (op, code, DM_JOB_PASTE_LAYOUTS, op.m_jobArg);
+        case 64: return RunJobStep (op, code, DM_JOB_CLEAR_SWITCH, op.m_jobArg);
+        case 65: return RunJobStep (op, code, DM_JOB_COPY_SWITCH, op.m_jobArg);
+        case 66: return RunJobStep (op, code, DM_JOB_PASTE_SWITCH, op.m_jobArg);
+        case 67: return RunJobStep (op, code, DM_JOB_MOVE_SWITCH, op.m_jobArg);
+        case 68: return RunJobStep (op, code, DM_JOB_CLEAR_PRESET_SWITCHES, op.m_jobArg);
+        case 69: return RunJobStep (op, code, DM_JOB_COPY_PRESET_SWITCHES, op.m_jobArg);
+        case 70: return RunJobStep (op, code, DM_JOB_PASTE_PRESET_SWITCHES, op.m_jobArg);
+        case 71: return RunJobStep (op, code, DM_JOB_UNLINK_GLOBAL_BLOCKS, 0);
+        case 72: return RunJobStep (op, code, DM_JOB_IDLE, op.m_blockId);
+        case 73:
+        case 74:
+        {
+            uint16_t effectId = 0, paramId = 0;
+            if (! GetEditorRefreshParam (effectId, paramId))
+                return false;
+            if (code == 73 ? m_codec.BuildGetParamValue (m, effectId, paramId)
+                           : m_codec.BuildParamAction (m, effectId, paramId, 9, 0.0f))
+                SendStepRequest (m);
+            return false;
+        }
+        default:
+            return false; // 2, 41 and unknown codes have no action
+    }
+}

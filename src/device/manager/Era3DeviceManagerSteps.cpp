@@ -1,0 +1,304 @@
+// The operation step executor: the per-tick driver and the action of every step code.
+#include "device/manager/Era3DeviceManager.h"
+
+#include "core/Clock.h"
+#include "core/Dialogs.h"
+#include "device/link/DeviceMessages.h"
+#include "device/link/SysExTransaction.h"
+#include "device/link/SysExUtils.h"
+#include "device/manager/BlockIds.h"
+#include "skin/GeneralHelpers.h"
+#include "skin/VexlLookAndFeel.h"
+
+namespace
+{
+constexpr const char* kAppName = "Rigwright III";
+
+// Names of the step codes for the time-out report; 4, 15 and 25 have none.
+constexpr ID_NAME kStepNames[] = {
+    { 0, "begin communications" }, { 1, "complete communications" }, { 2, "loop_start" }, { 3, "loop_end" },
+    { 5, "query_device_model" }, { 6, "query_device_version" }, { 7, "query_device_name" },
+    { 8, "query_sys_info" }, { 9, "block_lib_read" }, { 10, "get_param_info_all" }, { 11, "get_param_info" },
+    { 12, "get_patch_names" }, { 13, "get_user_cabinets" }, { 14, "get_scratch_cabinets" },
+    { 16, "effects_pool" }, { 17, "patch_save" }, { 18, "patch_change" }, { 19, "patch_revert" },
+    { 20, "patch_clear" }, { 21, "patch_name" }, { 22, "scene_change" }, { 23, "scene_name" },
+    { 24, "scene_copy_to" }, { 26, "patch_dump" }, { 27, "cab_dump" }, { 28, "bundle_import" },
+    { 29, "bundle_export" }, { 30, "patch_batch_set" }, { 31, "patch_resave_all" },
+    { 32, "patch_scene_names" }, { 33, "preset_import" }, { 34, "cabir_import" },
+    { 35, "download_sysex" }, { 36, "multimsg_timer_check" }, { 37, "set_tempo" },
+    { 38, "grid_set_position" }, { 39, "effect_delete" }, { 40, "effect_delete_repeat" },
+    { 41, "effect_delete_all" }, { 42, "effect_avail" }, { 43, "effect_insert" },
+    { 44, "effect_insert_repeat" }, { 45, "effect_bypass" }, { 46, "effect_bypass_all_scenes" },
+    { 47, "effect_bypass_all" }, { 48, "effect_set_channel" }, { 49, "effect_set_channel_all_scenes" },
+    { 50, "effect_channel_copy_to" }, { 51, "effect_reset" }, { 52, "effect_move" }, { 53, "effect_swap" },
+    { 54, "block_connect" }, { 55, "block_copy_to_blocklib" }, { 56, "block_copy_to_clipboard" },
+    { 57, "block_paste_from_clipboard" }, { 58, "channel_copy_to_clipboard" },
+    { 59, "channel_paste_from_clipboard" }, { 60, "channel_copy_to_all" }, { 61, "pedl_clear_layout" },
+    { 62, "pedl_copy_layout" }, { 63, "pedl_paste_layout" }, { 64, "pedl_clear_switch" },
+    { 65, "pedl_copy_switch" }, { 66, "pedl_paste_switch" }, { 67, "pedl_swap_switch" },
+    { 68, "pp_clear_switch" }, { 69, "pp_copy_switch" }, { 70, "pp_paste_switch" },
+    { 71, "global_block_unlink_all" }, { 72, "effect_xml_exporter" }, { 73, "query_editor_refresh" },
+    { 74, "clear_editor_refresh" }, { -1, "" },
+};
+
+juce::String StepName (int code)
+{
+    const auto name = LookupIdName (kStepNames, code);
+    if (name.isNotEmpty())
+        return name;
+    return juce::String::formatted ("%d <no user-readable text>", code);
+}
+} // namespace
+
+void Era3DeviceManager::QueueOperation (PresetStateMachine* operation)
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    if (operation == nullptr)
+        return;
+    if (operation->PausesPolling())
+        AdjustPollingPause (false);
+    operation->Start();
+    m_operationQueue.push_back (operation);
+}
+
+void Era3DeviceManager::ProcessOperations (bool cancelAll)
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    // A modal report runs a message loop of its own in which the tick goes on.
+    if (m_processing)
+        return;
+    m_processing = true;
+    ProcessOperationsOnce (cancelAll);
+    m_processing = false;
+}
+
+void Era3DeviceManager::ProcessOperationsOnce (bool cancelAll)
+{
+    if (cancelAll)
+    {
+        bool cancelledOne = false;
+        for (int i = (int) m_operationQueue.size() - 1; i >= 0; --i)
+        {
+            PresetStateMachine* op = m_operationQueue[(size_t) i];
+            if (op == nullptr || ! op->IsActive())
+                continue;
+            const bool started = op->GetCurrentStep() != 0;
+            bool cancel = true;
+
+            if (started && m_jobThread != nullptr)
+            {
+                if (m_jobThread->isThreadRunning())
+                {
+                    m_jobThread->signalThreadShouldExit();
+                    m_jobThread->stopThread (3000);
+                }
+                m_jobThread.reset();
+                if (! cancelledOne)
+                {
+                    RunOperationStep (*op);
+                    cancel = false;
+                }
+            }
+            else if (started && m_stepTransaction != nullptr)
+            {
+                RunOperationStep (*op);
+                cancelledOne = false;
+                cancel = false;
+            }
+
+            if (! cancel)
+            {
+                // An operation that ended here leaves the queue now: left inactive in
+                // it, a starter could queue it a second time.
+                if (! op->IsActive())
+                {
+                    m_operationQueue.erase (m_operationQueue.begin() + i);
+                    if (op->PausesPolling())
+                        AdjustPollingPause (true);
+                }
+                continue;
+            }
+
+            op->Finish (OPERATION_CANCELLED);
+            m_operationQueue.erase (m_operationQueue.begin() + i);
+            if (op->PausesPolling())
+                AdjustPollingPause (true);
+            if (op->ShowsProgress())
+                HideProgress();
+            if (op->ShowsBusyCursor())
+                SetBusy (false);
+            SetNotification (DEVICE_NOTIFICATION_TIMEOUT, 0, 0);
+            cancelledOne = true;
+        }
+        DispatchReply();
+        return;
+    }
+
+    const bool notificationPending = IsNotificationPending();
+
+    if (! m_operationQueue.empty() && m_operationQueue.front() != nullptr)
+    {
+        PresetStateMachine* op = m_operationQueue.front();
+        const bool paused = m_midiProcessing != nullptr && m_midiProcessing->IsCommunicationPaused();
+        // While paused only a started operation goes on; in any case a posted code is
+        // broadcast before the next step, so that no listener misses one.
+        const bool mayRun = ! notificationPending && (! paused || op->GetCurrentStep() != 0);
+        if (mayRun)
+            RunOperationStep (*op);
+
+        if (! op->IsActive())
+        {
+            const int result = op->GetResult();
+            const int endStep = op->GetEndStep();
+            const bool report = op->ReportsTimeout();
+            const juce::String name = op->GetName();
+
+            if (op->PausesPolling())
+                AdjustPollingPause (true);
+            m_operationQueue.erase (m_operationQueue.begin());
+
+            if (op == &m_opQueryDeviceVersion && m_requery)
+            {
+                m_requery = false;
+                QueueOperation (op);
+                InvalidateIdentity();
+                ClearBlockStates();
+            }
+            else if (result == OPERATION_FAILED && report)
+            {
+                ShowTimeoutReport (name, endStep);
+            }
+        }
+    }
+
+    const uint32_t copyInterval = GetPollInterval (2);
+    if (m_pollingThread != nullptr && copyInterval != 0 && Clock::ElapsedSince (m_lastStatusCopyMs) > copyInterval)
+    {
+        m_lastStatusCopyMs = Clock::Get().Now();
+        CopyPollingResults();
+    }
+
+    DispatchReply();
+}
+
+void Era3DeviceManager::ShowTimeoutReport (const juce::String& operationName, int endStep)
+{
+    const juce::String text = juce::String ("Communication time-out:") + "\n\n"
+                            + "Unable to complete the following communication request: "
+                            + (operationName.isEmpty() ? juce::String ("<no user-readable name>") : operationName)
+                            + " : " + StepName (endStep) + "\n\n"
+                            + "Please check the selected ports in the Settings / Preferences dialog and try again.";
+    Dialogs::Get().ShowMessage (Dialogs::Icon::Warning, kAppName, text,
+                                [this] { SetNotification (DEVICE_NOTIFICATION_TIMEOUT, 0, 0); });
+}
+
+void Era3DeviceManager::SetBusy (bool busy)
+{
+    if (auto* lookAndFeel = dynamic_cast<VexlLookAndFeel*> (&juce::LookAndFeel::getDefaultLookAndFeel()))
+        lookAndFeel->SetBusy (busy);
+}
+
+bool Era3DeviceManager::FinishedAndDispatched (const SysExTransaction& t) const
+{
+    return t.GetStatus() != TRANSACTION_PENDING && (t.m_ownerFlags & TRANSACTION_DISPATCHED) != 0;
+}
+
+void Era3DeviceManager::FreeStepTransaction()
+{
+    delete m_stepTransaction;
+    m_stepTransaction = nullptr;
+}
+
+void Era3DeviceManager::SendStepRequest (const juce::MidiMessage& message, int timeoutMs)
+{
+    m_stepTransaction = SendRequest (message, TRANSACTION_HELD_BY_STEP, timeoutMs);
+}
+
+void Era3DeviceManager::RunOperationStep (PresetStateMachine& op)
+{
+    juce::String statusText;
+    op.GetStatusText (statusText);
+    if (! op.IsActive())
+        return;
+
+    if (op.ShowsProgress() && op.IsProgressDue())
+    {
+        const double value = op.m_fullProgress || m_midiProcessing == nullptr ? 1.0
+                                                                              : m_midiProcessing->GetMultiMsgProgress();
+        ShowProgress (value, statusText);
+    }
+    if (op.ShowsBusyCursor())
+        SetBusy (true);
+
+    const bool linked = m_midiProcessing != nullptr && m_midiProcessing->ArePortsOpen();
+    if (! linked)
+    {
+        if (m_stepTransaction == nullptr)
+            op.Finish (OPERATION_NO_LINK);
+        else if (FinishedAndDispatched (*m_stepTransaction))
+        {
+            FreeStepTransaction();
+            op.Finish (OPERATION_NO_LINK);
+        }
+    }
+    else
+    {
+        if (&op == &m_opQueryDeviceVersion && m_requery && m_stepTransaction == nullptr)
+        {
+            m_requery = false;
+            op.Start();
+            InvalidateIdentity();
+            ClearBlockStates();
+        }
+
+        const int code = op.GetCurrentStep();
+        bool endsCall = false;
+        if (m_stepTransaction == nullptr)
+            endsCall = RunStepAction (op, code);
+
+        if (! endsCall)
+        {
+            if (m_stepTransaction == nullptr)
+            {
+                if (op.IsActive())
+                    op.Advance();
+            }
+            else
+            {
+                CheckStepRequest (op, code);
+            }
+        }
+    }
+
+    if (! op.IsActive())
+    {
+        if (op.ShowsProgress())
+            HideProgress();
+        if (op.ShowsBusyCursor())
+            SetBusy (false);
+    }
+}
+
+void Era3DeviceManager::CheckStepRequest (PresetStateMachine& op, int code)
+{
+    const int status = m_stepTransaction->GetStatus();
+    if (! FinishedAndDispatched (*m_stepTransaction))
+        return;
+
+    FreeStepTransaction();
+    if (status == TRANSACTION_TIMED_OUT)
+    {
+        if (op.IncrementRetries() < 3)
+            return; // the action runs again on the next call and sends a new request
+        if (op.GetCurrentStepFailFlag() != 0)
+            op.Finish (OPERATION_FAILED);
+        else
+            op.Advance();
+        return;
+    }
+
+    if (code == 6 && status == TRANSACTION_COMPLETE && ! m_deviceInfoValid)
+        op.Finish (OPERATION_FAILED);
+    else
+        op.Advance();
+}

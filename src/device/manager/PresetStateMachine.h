@@ -1,0 +1,74 @@
+#pragma once
+
+#include "device/manager/DeviceRecords.h"
+#include "device/manager/VexlStateMachine.h"
+
+/** A block to insert and the grid cell it goes to. */
+struct BLOCK_INSERTION
+{
+    uint8_t cell = 0;
+    uint16_t blockId = 0;
+};
+
+/** A pending channel change of one block. */
+struct CHANNEL_SET
+{
+    uint16_t blockId = 0;
+    int32_t channel = 0;
+};
+
+/** A connection between two grid cells as the routing grid describes it; the device
+    manager only carries these to the job that makes them. */
+struct GRID_CONNECTION
+{
+    int32_t fromCell = 0;
+    int32_t toCell = 0;
+};
+
+/** A device operation with the argument area its starter fills and its steps read.
+    Advance knows the loop (steps 2..3), the channel-set repeat (step 48) and the hold
+    of a step waiting for its job. Message thread only. */
+class PresetStateMachine : public VexlStateMachine
+{
+public:
+    PresetStateMachine() = default;
+
+    void Reset() override;
+    void Advance() override;
+
+    void SetPausesPolling (bool pauses) { m_pausesPolling = pauses; }
+    bool PausesPolling() const { return m_pausesPolling; }
+
+    // Argument area: starters write it after queueing, steps read it.
+    bool m_hold = false;
+    bool m_fullProgress = true;
+    uint32_t m_loopCount = 0;
+    uint32_t m_loopLimit = 0;
+    uint16_t m_locationBank = 0;   // with m_locationPreset 127/127: the edit buffer
+    uint16_t m_locationPreset = 0;
+    uint16_t m_blockId = 0;
+    int32_t m_channel = 0;
+    int32_t m_cell = 0;
+    juce::Array<int32_t> m_cells;
+    juce::Array<int32_t> m_presetList;
+    PARAM_SET m_batchParam;
+    juce::Array<BLOCK_INSERTION> m_insertions;
+    juce::Array<GRID_CONNECTION> m_connections;
+    juce::Array<CHANNEL_SET> m_channelSets;
+    // The copy arguments survive Reset: the starter sets them before queueing.
+    uint16_t m_copyBlockId = 0;
+    int32_t m_copyChannelA = 0;
+    int32_t m_copyChannelB = 0;
+    juce::MemoryBlock m_data;
+    uint8_t m_swapFlag = 0;
+    int32_t m_jobArg = 0;
+    int32_t m_value = 0;
+    float m_tempo = 0.0f;
+    juce::String m_text;
+    uint8_t m_skipFailedInserts = 0;
+
+private:
+    bool m_pausesPolling = true;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PresetStateMachine)
+};

@@ -1,0 +1,205 @@
+#include "device/emulator/Vort3EmulatorAnswers.h"
+#include "device/emulator/Vort3EmulatorEditAnswers.h"
+#include "device/emulator/Vort3EmulatorPresetAnswers.h"
+#include "device/link/ParamMessageCodec.h"
+#include "device/link/SysExTransaction.h"
+#include "device/manager/BlockIds.h"
+#include "device/link/TransferMessages.h"
+#include "device/manager/CabSlots.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace
+{
+/** Calls the emulator's handlers directly, without its thread or ports. */
+struct EditAnswers : ::testing::Test
+{
+    EditAnswers() { state = emulator.GetState(); }
+
+    PARAM_MESSAGE Ask (int action, int effectId = 0, int paramId = 0, int value = 0, const char* text = nullptr)
+    {
+        ParamMessageCodec codec;
+        juce::MidiMessage request;
+        if (text != nullptr)
+        {
+            uint8_t field[32];
+            std::memset (field, ' ', sizeof (field));
+            std::memcpy (field, text, std::strlen (text));
+            auto record = std::make_unique<PARAM_MESSAGE>();
+            std::memset (record.get(), 0, sizeof (PARAM_MESSAGE));
+            record->action = action;
+            record->paramId = paramId;
+            record->dataLength = 32;
+            std::memcpy (record->data, field, 32);
+            codec.BuildParamMessageFrame (&request, record.get());
+        }
+        else
+        {
+            codec.BuildParamMessage (request, action, effectId, paramId, value);
+        }
+
+        const auto replies = emulator.FindParamHandler (action) (request, state);
+        PARAM_MESSAGE reply {};
+        EXPECT_EQ (replies.size(), 1) << action;
+        if (! replies.isEmpty())
+        {
+            EXPECT_TRUE (codec.ReadParamMessage (&replies.getReference (0), &reply));
+        }
+        return reply;
+    }
+
+    PRESET_STATUS Status()
+    {
+        const auto reply = Ask (46);
+        PRESET_STATUS status;
+        EXPECT_EQ (reply.dataLength, 640);
+        std::memcpy (&status, reply.data, sizeof (status));
+        return status;
+    }
+
+    Vort3Emulator emulator;
+    VORT3_EMULATOR_STATE state;
+};
+} // namespace
+
+TEST_F (EditAnswers, StatusShowsPresetNamesSceneAndGrid)
+{
+    state.presets.current = 17;
+    state.edit.current.name = "Crunch";
+    state.edit.current.sceneNames[2] = "Solo";
+    state.edit.currentScene = 2;
+    state.edit.current.cells[6] = 58 | (1u << 16);
+    const auto status = Status();
+    EXPECT_EQ (status.preset, 17);
+    EXPECT_EQ (status.edited, 0);
+    EXPECT_EQ (status.scene, 2u);
+    EXPECT_STREQ (status.name, "Crunch");
+    EXPECT_STREQ (status.sceneNames[2], "Solo");
+    EXPECT_EQ (status.cells[6], 58u | (1u << 16));
+}
+
+TEST_F (EditAnswers, WritesShowInTheNextRead)
+{
+    Ask (40, 0, 0, 0, "Lead Tone");
+    Ask (43, 0, 3, 0, "Verse");
+    Ask (36, 0, 1, 3);
+    auto status = Status();
+    EXPECT_STREQ (status.name, "Lead Tone");
+    EXPECT_STREQ (status.sceneNames[3], "Verse");
+    EXPECT_EQ (status.scene, 3u);
+    EXPECT_NE (status.edited, 0);
+
+    Ask (38, 0, 0, 5); // store as 5, then load another and come back
+    Ask (39, 0, 0, 6);
+    status = Status();
+    EXPECT_EQ (status.preset, 6);
+    EXPECT_STREQ (status.name, "New Preset");
+    Ask (39, 0, 0, 5);
+    status = Status();
+    EXPECT_STREQ (status.name, "Lead Tone");
+    EXPECT_EQ (status.edited, 0);
+    EXPECT_EQ (Ask (39, 0, 0, 100000).result, 1);
+}
+
+TEST_F (EditAnswers, GridEditsInsertMoveSwapAndDelete)
+{
+    Ask (48, 0, 0, 6);
+    EXPECT_EQ (Ask (50, 58).result, 0);
+    EXPECT_EQ (Ask (50, 58).result, 1) << "the block is already in the grid";
+    Ask (54, 0, 0, 12);
+    EXPECT_EQ (Status().cells[12], 58u);
+    EXPECT_EQ (Status().cells[6], 0u);
+
+    Ask (48, 0, 0, 0);
+    Ask (50, 70);
+    auto record = std::make_unique<PARAM_MESSAGE>();
+    std::memset (record.get(), 0, sizeof (PARAM_MESSAGE));
+    record->action = 122;
+    record->dataLength = 3;
+    record->data[0] = 0;
+    record->data[1] = 12;
+    ParamMessageCodec codec;
+    juce::MidiMessage swap;
+    codec.BuildParamMessageFrame (&swap, record.get());
+    emulator.FindParamHandler (122) (swap, state);
+    EXPECT_EQ (Status().cells[0], 58u);
+    EXPECT_EQ (Status().cells[12], 70u);
+
+    Ask (48, 0, 0, 0);
+    Ask (51);
+    EXPECT_EQ (Status().cells[0], 0u);
+}
+
+TEST_F (EditAnswers, InsertTypeGivesAFreeInstanceOrNone)
+{
+    const int ampType = GetEffectType (58);
+    juce::Array<uint16_t> ids;
+    GetEffectIdsOfType (ampType, ids);
+    ASSERT_EQ (ids.getFirst(), 58) << ampType;
+    EXPECT_EQ (Ask (56, 0, 0, ampType).value, 58);
+    for (int i = 0; i < ids.size(); ++i)
+        state.edit.current.cells[i] = ids[i];
+    const auto none = Ask (56, 0, 0, ampType);
+    EXPECT_EQ (none.result, 2);
+}
+
+TEST_F (EditAnswers, BlockSettingsAndStateRecords)
+{
+    Ask (18, 58, 0, 1);
+    Ask (22, 58, 0, 2);
+    auto reply = Ask (1, 58);
+    ASSERT_EQ (reply.dataLength, 80);
+    BLOCK_STATE fresh;
+    std::memcpy (&fresh, reply.data, sizeof (fresh));
+    EXPECT_EQ (fresh.words[0], 58u);
+    EXPECT_EQ (fresh.words[1], 1u);
+    EXPECT_EQ (fresh.words[4], 2u);
+    EXPECT_EQ (Ask (20, 58).value, 0); // toggled back
+
+    // The older form widens to the same record.
+    state.edit.oldBlockStateForm = true;
+    Ask (18, 58, 0, 1);
+    reply = Ask (1, 58);
+    ASSERT_EQ (reply.dataLength, 56);
+    BLOCK_STATE widened;
+    NormalizeBlockState (reply.data, reply.dataLength, widened);
+    EXPECT_EQ (std::memcmp (&widened, &fresh, sizeof (fresh)), 0);
+
+    EXPECT_EQ (Ask (1, 5000).result, 1);
+}
+
+TEST_F (EditAnswers, ParameterSetsAreStoredAndReadBack)
+{
+    const float tempo = 133.0f;
+    int32_t bits;
+    std::memcpy (&bits, &tempo, sizeof (bits));
+    const auto reply = Ask (9, 2, 32, bits);
+    EXPECT_EQ (reply.value, bits);
+    EXPECT_EQ (state.params[std::make_pair (2, 32)].value, 133.0f);
+    EXPECT_EQ (Ask (26, 2, 32).value, bits);
+}
+
+TEST_F (EditAnswers, StoringKeepsTheEditBuffersDumpWords)
+{
+    juce::MemoryBlock three, stored;
+    ASSERT_TRUE (GetVort3EmulatorPreset (state, 3, three));
+    Ask (39, 0, 0, 3);
+    Ask (38, 0, 0, 5);
+    ASSERT_TRUE (GetVort3EmulatorPreset (state, 5, stored));
+    EXPECT_EQ (stored, three);
+    EXPECT_EQ (state.presets.current, 5);
+}
+
+TEST_F (EditAnswers, CabDumpIsAWholeSeries)
+{
+    SetCurrentSysExModel (0x10);
+    SysExTransaction cab (3000);
+    BuildRequestCabDump (cab, 2050);
+    for (const auto& m : emulator.FindHandler (0x19) (cab.GetRequest(), state))
+        cab.AddResponse (m);
+    ASSERT_EQ (cab.GetState(), TRANSACTION_COMPLETE);
+    CAB_DUMP cabDump;
+    EXPECT_TRUE (ReadCabDump (cab, cabDump));
+}

@@ -1,0 +1,184 @@
+#include "device/emulator/Vort3EmulatorEditAnswers.h"
+#include "device/manager/BlockIds.h"
+#include "device/manager/MidiProcessingTransport.h"
+#include "support/EmulatorRig.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestDeviceManager.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+/** The device manager on the real transport, talking to the emulated device. The
+    clock is the test's: a request the emulator leaves unanswered times out only when
+    the test moves the clock past its time-out. */
+struct DeviceManagerOnEmulator : ::testing::Test, EmulatorRig
+{
+    DeviceManagerOnEmulator()
+    {
+        StartTransport();
+        emulator.WithState ([] (VORT3_EMULATOR_STATE& s) {
+            s.firmwareMajor = 33;
+            s.firmwareMinor = 4;
+            s.caps[4] = 1024;
+            s.params[{ 1, 1334 }] = { 0.0f, "Stage Rig" };
+        });
+    }
+
+    ~DeviceManagerOnEmulator() override { transport.Stop(); }
+
+    /** One tick, then waits (real time, briefly) until the transport has finished the
+        step's request; an unanswered one is timed out by moving the clock. */
+    void Tick()
+    {
+        for (auto code : dm.TakeNotifications())
+            notifications.add (code);
+        dm.ProcessOperations (false);
+        clock->Advance (33);
+        if (auto* t = dm.m_stepTransaction; t != nullptr && t->GetStatus() == TRANSACTION_PENDING)
+        {
+            ASSERT_TRUE (Answered (++m_requests)); // arrived, and answered unless silent
+            if (! Finished (*t, m_silent ? 0 : 5000))
+            {
+                Advance ((uint32_t) t->GetTimeout() + 1);
+                ASSERT_TRUE (Finished (*t));
+            }
+        }
+    }
+
+    void RunToIdle (int limit = 2000)
+    {
+        for (int i = 0; i < limit && (dm.GetNumQueuedOperations() > 0 || dm.IsNotificationPending()); ++i)
+            Tick();
+    }
+
+    std::vector<uint8_t> ReceivedFunctions() const
+    {
+        std::vector<uint8_t> out;
+        for (const auto& m : emulator.GetReceived())
+            out.push_back (m.getRawData()[5]);
+        return out;
+    }
+
+    ScriptedDialogs dialogs;
+    MidiProcessingTransport link { transport };
+    TestDeviceManager dm { &link };
+    juce::Array<int32_t> notifications;
+    int m_requests = 0;
+    bool m_silent = false; // the emulator answers nothing: time each request out at once
+};
+} // namespace
+
+TEST_F (DeviceManagerOnEmulator, IdentificationAsksInOrderAndFillsTheRecords)
+{
+    dm.Resync();
+    RunToIdle();
+
+    EXPECT_EQ (ReceivedFunctions(), (std::vector<uint8_t> { 0x00, 0x08, 0x47, 0x01 }));
+    DEVICE_INFO info;
+    DEVICE_CAPS caps;
+    ASSERT_TRUE (dm.GetDeviceVersion (info, false));
+    ASSERT_TRUE (dm.GetDeviceLimits (caps));
+    EXPECT_EQ (info.model, 0x10);
+    EXPECT_EQ (info.major, 33u);
+    EXPECT_EQ (info.minor, 4u);
+    EXPECT_EQ (caps.words[4], 1024);
+    juce::String name;
+    dm.GetDeviceName (name);
+    EXPECT_EQ (name, "Stage Rig");
+    EXPECT_EQ (notifications, (juce::Array<int32_t> { DEVICE_NOTIFICATION_QUERY_VERSION_BEGIN, DEVICE_NOTIFICATION_QUERY_VERSION_END }));
+    EXPECT_EQ (dm.m_lockRequests, juce::StringArray ("16:Vortane III Emulator:Vortane III Emulator"));
+    EXPECT_TRUE (dialogs.GetShown().empty());
+}
+
+TEST_F (DeviceManagerOnEmulator, SilentDeviceGetsThreeTriesPerStepAndTheReport)
+{
+    emulator.InjectFault (EMULATOR_FAULT_SILENCE, -1);
+    m_silent = true;
+    dm.Resync();
+    RunToIdle();
+
+    EXPECT_EQ (ReceivedFunctions(), (std::vector<uint8_t> { 0x00, 0x00, 0x00, 0x08, 0x08, 0x08 }));
+    EXPECT_EQ (dm.m_opQueryDeviceVersion.GetResult(), OPERATION_FAILED);
+    ASSERT_EQ (dialogs.GetShown().size(), 1u);
+    EXPECT_EQ (dialogs.LastText(),
+               "Communication time-out:\n\nUnable to complete the following communication request: "
+               "Query device version : query_device_version\n\n"
+               "Please check the selected ports in the Settings / Preferences dialog and try again.");
+    EXPECT_EQ (notifications.getLast(), DEVICE_NOTIFICATION_TIMEOUT);
+}
+
+TEST_F (DeviceManagerOnEmulator, OperationsChangeTheDeviceAndAReadShowsIt)
+{
+    emulator.WithState ([] (VORT3_EMULATOR_STATE& s) {
+        s.edit.current.cells[5] = 58;
+        s.edit.current.cells[9] = 70;
+        s.edit.current.cells[12] = 100;
+    });
+    dm.Resync();
+    RunToIdle();
+
+    dm.QueueOperation (&dm.m_opSetPresetName);
+    dm.m_opSetPresetName.m_text = "Edited";
+    dm.QueueOperation (&dm.m_opChangeScene);
+    dm.m_opChangeScene.m_value = 4;
+    dm.QueueOperation (&dm.m_opDeleteBlock);
+    dm.m_opDeleteBlock.m_cells.addArray ({ 5, 12 });
+    dm.m_opDeleteBlock.m_cell = 5;
+    dm.m_opDeleteBlock.m_loopLimit = 2;
+    dm.QueueOperation (&dm.m_opSetTempo);
+    dm.m_opSetTempo.m_tempo = 96.0f;
+    RunToIdle();
+
+    const auto state = emulator.GetState();
+    const auto status = BuildVort3EmulatorPresetStatus (state);
+    EXPECT_STREQ (status.name, "Edited");
+    EXPECT_EQ (status.scene, 4u);
+    EXPECT_EQ (status.cells[5], 0u);
+    EXPECT_EQ (status.cells[9], 70u);
+    EXPECT_EQ (status.cells[12], 0u);
+    EXPECT_NE (status.edited, 0);
+    EXPECT_EQ (state.params.at ({ 2, 32 }).value, 96.0f);
+    EXPECT_TRUE (dialogs.GetShown().empty());
+}
+
+TEST_F (DeviceManagerOnEmulator, PresetDumpOfTheEditBufferIsKept)
+{
+    dm.Resync();
+    RunToIdle();
+    dm.QueueOperation (&dm.m_opGetPresetData);
+    dm.m_opGetPresetData.m_locationBank = 127;
+    dm.m_opGetPresetData.m_locationPreset = 127;
+    RunToIdle();
+    EXPECT_EQ (dm.m_opGetPresetData.GetResult(), OPERATION_COMPLETED);
+    juce::MemoryBlock dump;
+    dm.GetPresetDump (dump);
+    EXPECT_GT (dump.getSize(), 16u * 1024u * 3u);
+    EXPECT_EQ ((uint8_t) dump[5], 0x77); // the header comes first, the request is not kept
+}
+
+TEST_F (DeviceManagerOnEmulator, InsertBlockPlacesAvailableBlocksAndRecordsTheOthers)
+{
+    juce::Array<uint16_t> amps;
+    GetEffectIdsOfType (GetEffectType (58), amps);
+    emulator.WithState ([&amps] (VORT3_EMULATOR_STATE& s) {
+        for (int i = 0; i < amps.size(); ++i)
+            s.edit.current.cells[i] = amps[i]; // every amplifier is in use
+    });
+    dm.Resync();
+    RunToIdle();
+
+    auto& op = dm.m_opInsertBlock;
+    dm.QueueOperation (&op);
+    op.m_insertions.add ({ 20, 70 });
+    op.m_insertions.add ({ 30, 58 });
+    op.m_blockId = 70;
+    op.m_cell = 20;
+    op.m_loopLimit = 2;
+    RunToIdle();
+
+    EXPECT_EQ (op.GetResult(), OPERATION_COMPLETED);
+    EXPECT_EQ (emulator.GetState().edit.current.cells[20], 70u);
+    EXPECT_EQ (emulator.GetState().edit.current.cells[30], 0u);
+    EXPECT_EQ (dm.m_notInsertedBlocks, juce::Array<int16_t> { 58 });
+}

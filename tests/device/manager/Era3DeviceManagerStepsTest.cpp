@@ -1,0 +1,501 @@
+#include "device/manager/BlockIds.h"
+#include "skin/VexlLookAndFeel.h"
+#include "support/FakeDeviceReplies.h"
+#include "support/ManualClock.h"
+#include "support/ScriptedDialogs.h"
+#include "support/ScriptedTransport.h"
+#include "support/TestDeviceManager.h"
+#include "support/WaitFor.h"
+
+#include <gtest/gtest.h>
+
+namespace FR = FakeDeviceReplies;
+
+namespace
+{
+const juce::String kTimeoutStart ("Communication time-out:\n\nUnable to complete the following communication request: ");
+const juce::String kTimeoutEnd ("\n\nPlease check the selected ports in the Settings / Preferences dialog and try again.");
+
+/** Answers what identification asks; each answer can be switched off. */
+struct FakeDevice
+{
+    bool answersModel = true, answersVersion = true, answersCaps = true, answersParams = true;
+    bool versionIsStatusReply = false;
+    int insertTypeValue = 1;
+    int insertResult = 0;
+
+    juce::Array<juce::MidiMessage> operator() (const juce::MidiMessage& request) const
+    {
+        const auto r = FR::Decode (request);
+        switch (r.function)
+        {
+            case 0x00: return answersModel ? juce::Array<juce::MidiMessage> { FR::Status (0x00, 0) } : juce::Array<juce::MidiMessage>();
+            case 0x08:
+                if (! answersVersion)
+                    return {};
+                return { versionIsStatusReply ? FR::Status (0x08, 1) : FR::Firmware (33, 4) };
+            case 0x47: return answersCaps ? juce::Array<juce::MidiMessage> { FR::Caps (3, 128, 128, 0, 1024) } : juce::Array<juce::MidiMessage>();
+            case 0x01:
+                if (! answersParams)
+                    return {};
+                if (r.action == 26 && r.effectId == 1 && r.paramId == 1334)
+                    return { FR::ParamText (26, 1, 1334, 0.0f, "Stage Rig") };
+                if (r.action == 56)
+                    return { FR::Param (56, 0, 0, insertTypeValue, insertResult) };
+                return { FR::Param (r.action, r.effectId, r.paramId, r.value) };
+            default: return {};
+        }
+    }
+};
+
+class StepExecutor : public ::testing::Test
+{
+protected:
+    void SetUp() override { transport.SetResponder (std::ref (device)); }
+
+    /** One main-window tick: broadcast, one step and one reply, then the transport's turn. */
+    void Tick (int count = 1)
+    {
+        for (int i = 0; i < count; ++i)
+        {
+            for (auto code : dm.TakeNotifications())
+                notifications.add (code);
+            dm.ProcessOperations (false);
+            clock.Advance (33);
+            transport.Pump();
+        }
+    }
+
+    /** Ticks until the queue is empty (or a limit, so a fault cannot hang the test). */
+    int RunToIdle (int limit = 5000)
+    {
+        int ticks = 0;
+        while ((dm.GetNumQueuedOperations() > 0 || dm.IsNotificationPending()) && ticks < limit)
+        {
+            Tick();
+            ++ticks;
+        }
+        return ticks;
+    }
+
+    std::vector<FR::REQUEST> Sent() const
+    {
+        std::vector<FR::REQUEST> out;
+        for (const auto& m : transport.GetSent())
+            out.push_back (FR::Decode (m));
+        return out;
+    }
+
+    std::vector<int> SentActions() const
+    {
+        std::vector<int> out;
+        for (const auto& r : Sent())
+            out.push_back (r.action);
+        return out;
+    }
+
+    ManualClock clock;
+    ScriptedDialogs dialogs;
+    FakeDevice device;
+    ScriptedTransport transport;
+    TestDeviceManager dm { &transport };
+    juce::Array<int32_t> notifications;
+};
+} // namespace
+
+TEST_F (StepExecutor, IdentificationAsksInOrderAndFillsTheRecords)
+{
+    ASSERT_TRUE (dm.Resync());
+    RunToIdle();
+
+    EXPECT_EQ (transport.GetSentFunctions(), (std::vector<uint8_t> { 0x00, 0x08, 0x47, 0x01 }));
+    const auto sent = Sent();
+    EXPECT_EQ (transport.GetSent()[0].getRawData()[4], 0x7F);
+    EXPECT_EQ (sent[3].action, 26);
+    EXPECT_EQ (sent[3].effectId, 1);
+    EXPECT_EQ (sent[3].paramId, 1334);
+
+    DEVICE_INFO info;
+    DEVICE_CAPS caps;
+    ASSERT_TRUE (dm.GetDeviceVersion (info, true));
+    ASSERT_TRUE (dm.GetDeviceLimits (caps));
+    EXPECT_EQ (info.model, 0x10);
+    EXPECT_EQ (info.major, 33u);
+    EXPECT_EQ (info.minor, 4u);
+    EXPECT_EQ (caps.words[4], 1024);
+    EXPECT_EQ (caps.words[1], 128);
+    juce::String name;
+    dm.GetDeviceName (name);
+    EXPECT_EQ (name, "Stage Rig");
+    EXPECT_EQ (notifications, (juce::Array<int32_t> { DEVICE_NOTIFICATION_QUERY_VERSION_BEGIN, DEVICE_NOTIFICATION_QUERY_VERSION_END }));
+    EXPECT_EQ (dm.m_opQueryDeviceVersion.GetResult(), OPERATION_COMPLETED);
+    EXPECT_EQ (dm.m_lockRequests, juce::StringArray ("16:Test In:Test Out"));
+    EXPECT_TRUE (dialogs.GetShown().empty());
+    EXPECT_EQ (dm.m_pollingPause, 0);
+}
+
+TEST_F (StepExecutor, IdentificationWithoutDeviceNameSupportSkipsTheNameQuery)
+{
+    dm.m_supportsDeviceName = false;
+    dm.m_editorRefresh = true;
+    dm.Resync();
+    RunToIdle();
+    EXPECT_EQ (transport.GetSentFunctions(), (std::vector<uint8_t> { 0x00, 0x08, 0x47, 0x01 }));
+    EXPECT_EQ (Sent()[3].action, 26);
+    EXPECT_EQ (Sent()[3].paramId, 14654);
+}
+
+TEST_F (StepExecutor, SilentDeviceIsAskedThreeTimesPerStepThenReported)
+{
+    device.answersModel = device.answersVersion = false;
+    dm.Resync();
+    RunToIdle (20000);
+
+    // Three model queries of 10000 ms, skipped; three version requests to model 16.
+    EXPECT_EQ (transport.GetSentFunctions(), (std::vector<uint8_t> { 0x00, 0x00, 0x00, 0x08, 0x08, 0x08 }));
+    for (int i = 3; i < 6; ++i)
+        EXPECT_EQ (transport.GetSent()[(size_t) i].getRawData()[4], 0x10);
+    EXPECT_EQ (dm.m_opQueryDeviceVersion.GetResult(), OPERATION_FAILED);
+    ASSERT_EQ (dialogs.GetShown().size(), 1u);
+    EXPECT_EQ (dialogs.GetShown()[0].title, "Rigwright III");
+    EXPECT_EQ (dialogs.LastText(), kTimeoutStart + "Query device version : query_device_version" + kTimeoutEnd);
+    EXPECT_EQ (notifications.getLast(), DEVICE_NOTIFICATION_TIMEOUT);
+    EXPECT_FALSE (notifications.contains (DEVICE_NOTIFICATION_QUERY_VERSION_END));
+}
+
+TEST_F (StepExecutor, UnansweredLimitsQueryNamesItsStep)
+{
+    device.answersCaps = false;
+    dm.Resync();
+    RunToIdle (20000);
+    EXPECT_EQ (transport.GetSentFunctions(), (std::vector<uint8_t> { 0x00, 0x08, 0x47, 0x47, 0x47 }));
+    EXPECT_EQ (dialogs.LastText(), kTimeoutStart + "Query device version : query_sys_info" + kTimeoutEnd);
+}
+
+TEST_F (StepExecutor, UnusableVersionReplyFailsAtOnce)
+{
+    device.versionIsStatusReply = true;
+    dm.Resync();
+    RunToIdle();
+    EXPECT_EQ (transport.GetSentFunctions(), (std::vector<uint8_t> { 0x00, 0x08 }));
+    EXPECT_EQ (dm.m_opQueryDeviceVersion.GetResult(), OPERATION_FAILED);
+    EXPECT_EQ (dm.m_opQueryDeviceVersion.GetEndStep(), 6);
+}
+
+TEST_F (StepExecutor, NoReportWhenTheOperationDoesNotAskForOne)
+{
+    device.answersCaps = false;
+    dm.m_opQueryDeviceVersion.SetReportTimeout (false);
+    dm.Resync();
+    RunToIdle (20000);
+    EXPECT_EQ (dm.m_opQueryDeviceVersion.GetResult(), OPERATION_FAILED);
+    EXPECT_TRUE (dialogs.GetShown().empty());
+    EXPECT_FALSE (notifications.contains (DEVICE_NOTIFICATION_TIMEOUT));
+}
+
+TEST_F (StepExecutor, OneStepPerTickAndOneReplyPerTick)
+{
+    dm.QueueOperation (&dm.m_opSetTempo);
+    dm.m_opSetTempo.m_tempo = 120.0f;
+    Tick(); // step 0: begin notification
+    EXPECT_TRUE (transport.GetSent().empty());
+    Tick(); // step 37: the request goes out, the transport answers after the tick
+    ASSERT_EQ (transport.GetSent().size(), 1u);
+    Tick(); // the dispatcher takes the answer (after the step, which still waits)
+    EXPECT_EQ (dm.m_opSetTempo.GetCurrentStep(), 37);
+    Tick(); // the step sees its request dispatched and moves on
+    EXPECT_EQ (dm.m_opSetTempo.GetCurrentStep(), 1);
+    Tick();
+    EXPECT_FALSE (dm.m_opSetTempo.IsActive());
+    EXPECT_EQ (dm.m_opSetTempo.GetResult(), OPERATION_COMPLETED);
+
+    // Two finished requests outside any step leave the reply queue one per tick.
+    juce::MidiMessage m;
+    ParamMessageCodec codec;
+    codec.BuildGetParamValue (m, 1, 5);
+    dm.SendRequest (m, 0, 3000);
+    dm.SendRequest (m, 0, 3000);
+    transport.Pump();
+    EXPECT_EQ (dm.GetNumQueuedReplies(), 2);
+    dm.ProcessOperations (false);
+    EXPECT_EQ (dm.GetNumQueuedReplies(), 1);
+    dm.ProcessOperations (false);
+    EXPECT_EQ (dm.GetNumQueuedReplies(), 0);
+}
+
+TEST_F (StepExecutor, NoStepRunsWhileANotificationIsPending)
+{
+    dm.QueueOperation (&dm.m_opSetTempo);
+    dm.ProcessOperations (false); // step 0 posts the begin code
+    EXPECT_TRUE (dm.IsNotificationPending());
+    for (int i = 0; i < 5; ++i)
+        dm.ProcessOperations (false);
+    EXPECT_TRUE (transport.GetSent().empty());
+    EXPECT_TRUE (dm.TakeNotificationPending());
+    dm.ProcessOperations (false);
+    EXPECT_EQ (transport.GetSent().size(), 1u);
+}
+
+TEST_F (StepExecutor, PausedStartedOperationStillWaitsForTheBroadcast)
+{
+    dm.QueueOperation (&dm.m_opSetTempo);
+    EXPECT_FALSE (dm.IsOperationActive()); // queued, not started
+    dm.ProcessOperations (false);
+    EXPECT_TRUE (dm.IsOperationActive());
+    transport.m_paused = true;
+    for (int i = 0; i < 3; ++i)
+        dm.ProcessOperations (false);
+    EXPECT_TRUE (transport.GetSent().empty()); // the begin code has not been broadcast yet
+    dm.TakeNotificationPending();
+    dm.ProcessOperations (false);
+    EXPECT_EQ (transport.GetSent().size(), 1u);
+}
+
+TEST_F (StepExecutor, OperationsRunInQueueOrder)
+{
+    dm.QueueOperation (&dm.m_opChangePreset);
+    dm.m_opChangePreset.m_value = 42;
+    dm.QueueOperation (&dm.m_opChangeScene);
+    dm.m_opChangeScene.m_value = 3;
+    dm.QueueOperation (&dm.m_opSetTempo);
+    EXPECT_EQ (dm.m_pollingPause, 3);
+    RunToIdle();
+    EXPECT_EQ (SentActions(), (std::vector<int> { 39, 36, 9 }));
+    EXPECT_EQ (Sent()[0].value, 42);
+    EXPECT_EQ (Sent()[1].value, 3);
+    EXPECT_EQ (notifications, (juce::Array<int32_t> { 25, 26, 49, 50, 57, 58 }));
+    EXPECT_EQ (dm.m_pollingPause, 0);
+}
+
+TEST_F (StepExecutor, PausedCommunicationHoldsOperationsThatHaveNotStarted)
+{
+    dm.QueueOperation (&dm.m_opSetTempo);
+    transport.m_paused = true;
+    Tick (5);
+    EXPECT_EQ (dm.m_opSetTempo.GetCurrentStep(), 0);
+    transport.m_paused = false;
+    Tick (2);
+    EXPECT_EQ (transport.GetSent().size(), 1u);
+    transport.m_paused = true;
+    RunToIdle(); // a started operation goes on
+    EXPECT_EQ (dm.m_opSetTempo.GetResult(), OPERATION_COMPLETED);
+}
+
+TEST_F (StepExecutor, DeleteBlockLoopsOverItsCells)
+{
+    dm.QueueOperation (&dm.m_opDeleteBlock);
+    dm.m_opDeleteBlock.m_cells.addArray ({ 5, 9, 12 });
+    dm.m_opDeleteBlock.m_cell = 5;
+    dm.m_opDeleteBlock.m_loopLimit = 3;
+    RunToIdle();
+    EXPECT_EQ (SentActions(), (std::vector<int> { 48, 51, 48, 51, 48, 51 }));
+    EXPECT_EQ (Sent()[0].value, 5);
+    EXPECT_EQ (Sent()[2].value, 9);
+    EXPECT_EQ (Sent()[4].value, 12);
+    EXPECT_TRUE (dm.m_opDeleteBlock.m_cells.isEmpty());
+}
+
+TEST_F (StepExecutor, RequestArgumentsOfBypassSwapAndChannelSteps)
+{
+    dm.QueueOperation (&dm.m_opBypassBlock);
+    dm.m_opBypassBlock.m_blockId = 58;
+    dm.m_opBypassBlock.m_value = 2;
+    RunToIdle();
+    EXPECT_EQ (SentActions(), std::vector<int> { 20 }); // toggle instead of a set
+
+    transport.ClearSent();
+    dm.QueueOperation (&dm.m_opSetChannel);
+    dm.m_opSetChannel.m_channelSets.add ({ 58, 1 });
+    dm.m_opSetChannel.m_channelSets.add ({ 70, 3 });
+    RunToIdle();
+    EXPECT_EQ (SentActions(), (std::vector<int> { 22, 22 }));
+    EXPECT_EQ (Sent()[1].effectId, 70);
+    EXPECT_EQ (Sent()[1].value, 3);
+
+    transport.ClearSent();
+    dm.QueueOperation (&dm.m_opSwapBlocks);
+    dm.m_opSwapBlocks.m_blockId = 58;
+    dm.m_opSwapBlocks.m_cells.add (0x107);
+    RunToIdle();
+    ASSERT_EQ (transport.GetSent().size(), 1u);
+    auto record = std::make_unique<PARAM_MESSAGE>();
+    ParamMessageCodec codec;
+    ASSERT_TRUE (codec.ReadParamMessage (&transport.GetSent()[0], record.get()));
+    ASSERT_EQ (record->dataLength, 3);
+    EXPECT_EQ (record->data[0], 0x07);
+    EXPECT_EQ (record->data[1], 0);
+}
+
+TEST_F (StepExecutor, UnavailableBlockTypeIsRecordedOnceAndNotInserted)
+{
+    device.insertTypeValue = -1;
+    dm.QueueOperation (&dm.m_opInsertBlock);
+    auto& op = dm.m_opInsertBlock;
+    op.m_insertions.add ({ 3, 58 });
+    op.m_insertions.add ({ 4, 58 });
+    op.m_blockId = 58;
+    op.m_cell = 3;
+    op.m_loopLimit = 2;
+    RunToIdle();
+    EXPECT_EQ (SentActions(), (std::vector<int> { 48, 56, 48, 56 }));
+    EXPECT_EQ (Sent()[1].value, GetEffectType (58)); // the type is asked for, not the id
+    EXPECT_EQ (dm.m_notInsertedBlocks, juce::Array<int16_t> { 58 });
+    EXPECT_EQ (dm.m_insertFailure, 2);
+    EXPECT_TRUE (dm.IsInsertFailedBlock (58 | 0x30000));
+    EXPECT_FALSE (dm.IsInsertFailedBlock (59));
+}
+
+TEST_F (StepExecutor, UntranslatablePastedPresetIsReportedAndNotSent)
+{
+    dm.m_translates = false;
+    dm.QueueOperation (&dm.m_opPastePreset);
+    dm.m_opPastePreset.m_data.setSize (100, true);
+    RunToIdle();
+    EXPECT_EQ (transport.m_multiMsgRuns, 0);
+    EXPECT_EQ (dialogs.LastText(), "Import Preset Error: Unable to convert preset data.");
+    EXPECT_EQ (dm.m_opPastePreset.GetResult(), OPERATION_COMPLETED);
+}
+
+TEST_F (StepExecutor, PastedPresetWaitsForTheSender)
+{
+    transport.m_multiMsgState = 1; // another transfer runs
+    dm.QueueOperation (&dm.m_opPastePreset);
+    dm.m_opPastePreset.m_data.setSize (100, true);
+    Tick (10);
+    EXPECT_EQ (dm.m_opPastePreset.GetCurrentStep(), 33);
+    EXPECT_EQ (transport.m_multiMsgRuns, 0);
+    transport.m_multiMsgState = 4;
+    Tick();
+    EXPECT_EQ (transport.m_multiMsgRuns, 1);
+    EXPECT_EQ (transport.m_multiMsgData.getSize(), 100u);
+    Tick (5);
+    EXPECT_EQ (dm.m_opPastePreset.GetCurrentStep(), 36); // the transfer runs
+    transport.m_multiMsgState = 4;
+    RunToIdle();
+    EXPECT_EQ (dm.m_opPastePreset.GetResult(), OPERATION_COMPLETED);
+}
+
+TEST_F (StepExecutor, ProgressAndBusyCursorWhileRunning)
+{
+    device.answersParams = false;
+    dm.QueueOperation (&dm.m_opSetTempo);
+    Tick (2);
+    EXPECT_FALSE (dm.m_progressShown); // not yet 125 ms
+    EXPECT_TRUE (dm.m_busy);
+    Tick (4);
+    EXPECT_TRUE (dm.m_progressShown);
+    EXPECT_EQ (dm.m_progressText, "Please wait... Communicating");
+    EXPECT_EQ (dm.m_progressValue, 1.0);
+    RunToIdle (20000);
+    EXPECT_FALSE (dm.m_progressShown);
+    EXPECT_FALSE (dm.m_busy);
+    EXPECT_EQ (dialogs.LastText(), kTimeoutStart + "Set Tempo : set_tempo" + kTimeoutEnd);
+}
+
+TEST_F (StepExecutor, BusyCursorOfTheApplicationsLookAndFeel)
+{
+    VexlLookAndFeel lookAndFeel;
+    juce::LookAndFeel::setDefaultLookAndFeel (&lookAndFeel);
+    dm.QueueOperation (&dm.m_opSetTempo);
+    Tick (2);
+    EXPECT_TRUE (lookAndFeel.IsBusy());
+    RunToIdle();
+    EXPECT_FALSE (lookAndFeel.IsBusy());
+
+    dm.QueueOperation (&dm.m_opBypassBlock); // runs without the wait cursor
+    Tick (2);
+    EXPECT_FALSE (lookAndFeel.IsBusy());
+    RunToIdle();
+    juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
+}
+
+TEST_F (StepExecutor, CancelAllCancelsQueuedAndEndsStartedOnesWithoutLink)
+{
+    device.answersParams = false;
+    dm.QueueOperation (&dm.m_opSetTempo);
+    Tick (2); // started, request out
+    dm.QueueOperation (&dm.m_opChangeScene);
+    ASSERT_NE (dm.m_stepTransaction, nullptr);
+    transport.m_portsOpen = false;
+
+    dm.ProcessOperations (true);
+    EXPECT_EQ (dm.m_opChangeScene.GetResult(), OPERATION_CANCELLED);
+    EXPECT_EQ (dm.GetNotification(), DEVICE_NOTIFICATION_TIMEOUT);
+    EXPECT_TRUE (dm.m_opSetTempo.IsActive());
+
+    for (int i = 0; i < 200 && dm.GetNumQueuedOperations() > 0; ++i)
+    {
+        clock.Advance (33);
+        transport.Pump();
+        dm.ProcessOperations (true);
+    }
+    EXPECT_EQ (dm.m_opSetTempo.GetResult(), OPERATION_NO_LINK);
+    EXPECT_EQ (dm.GetNumQueuedOperations(), 0);
+    EXPECT_EQ (dm.m_pollingPause, 0);
+    EXPECT_TRUE (dialogs.GetShown().empty());
+}
+
+TEST_F (StepExecutor, ResyncWhileIdentifyingRunsItAgain)
+{
+    dm.Resync();
+    Tick (4);
+    EXPECT_TRUE (dm.Resync());
+    EXPECT_TRUE (dm.m_requery);
+    EXPECT_EQ (dm.GetNumQueuedOperations(), 1);
+    RunToIdle();
+    EXPECT_FALSE (dm.m_requery);
+    // The first run was cut short and started over: two model queries in all.
+    const auto functions = transport.GetSentFunctions();
+    EXPECT_EQ (std::count (functions.begin(), functions.end(), 0x00), 2);
+    DEVICE_INFO info;
+    EXPECT_TRUE (dm.GetDeviceVersion (info, false));
+}
+
+namespace
+{
+/** Runs ProcessOperations again from inside the report, as a modal loop's tick would. */
+class ReenteringDialogs final : public Dialogs
+{
+public:
+    explicit ReenteringDialogs (Era3DeviceManager& dm) : m_dm (dm) { Dialogs::Install (this); }
+    ~ReenteringDialogs() override { Dialogs::Install (nullptr); }
+    void ShowMessage (Icon, const juce::String&, const juce::String&, std::function<void()> onClosed) override
+    {
+        ++m_shown;
+        m_queuedBefore = m_dm.GetNumQueuedOperations();
+        m_dm.ProcessOperations (false);
+        m_queuedAfter = m_dm.GetNumQueuedOperations();
+        if (onClosed)
+            onClosed();
+    }
+    void AskYesNo (Icon, const juce::String&, const juce::String&, const juce::String&, const juce::String&,
+                   std::function<void (bool)>) override {}
+    void ChooseFile (bool, const juce::String&, const juce::File&, const juce::String&,
+                     std::function<void (juce::File)>) override {}
+    Era3DeviceManager& m_dm;
+    int m_shown = 0, m_queuedBefore = -1, m_queuedAfter = -1;
+};
+} // namespace
+
+TEST_F (StepExecutor, TickInsideTheReportChangesNothing)
+{
+    device.answersParams = false;
+    ReenteringDialogs reentering (dm);
+    dm.QueueOperation (&dm.m_opSetTempo);
+    dm.QueueOperation (&dm.m_opChangeScene);
+    for (int i = 0; i < 1000 && reentering.m_shown == 0; ++i)
+        Tick();
+    ASSERT_EQ (reentering.m_shown, 1);
+    EXPECT_EQ (reentering.m_queuedBefore, reentering.m_queuedAfter);
+    EXPECT_EQ (dm.m_opChangeScene.GetCurrentStep(), 0);
+}
+
+TEST_F (StepExecutor, QuietOperationRunsWithoutNotifications)
+{
+    dm.QueueOperation (&dm.m_opListPresetSceneNamesQuiet);
+    // Its step waits for a real job thread to end.
+    ASSERT_TRUE (WaitFor ([this] { Tick(); return dm.GetNumQueuedOperations() == 0; }));
+    EXPECT_TRUE (notifications.isEmpty());
+    EXPECT_EQ (dm.m_opListPresetSceneNamesQuiet.GetResult(), OPERATION_COMPLETED);
+    EXPECT_EQ (dm.m_threadsCreated, 1); // the idle job ran on a thread of its own
+}

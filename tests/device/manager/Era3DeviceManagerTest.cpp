@@ -1,0 +1,237 @@
+#include "support/ScriptedTransport.h"
+#include "support/TestDeviceManager.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+struct OperationCase
+{
+    PresetStateMachine TestDeviceManager::* member;
+    const char* name;
+    int begin, end;
+    std::vector<int> steps;
+};
+
+std::vector<int> StepsOf (const PresetStateMachine& op)
+{
+    std::vector<int> steps;
+    for (int i = 0; i < op.GetNumSteps(); ++i)
+        steps.push_back (op.GetStepCode (i));
+    return steps;
+}
+} // namespace
+
+TEST (Era3DeviceManager, OperationTableGivesNamesCodesAndSteps)
+{
+    ScriptedTransport transport;
+    TestDeviceManager dm (&transport);
+    using M = TestDeviceManager;
+    const OperationCase cases[] = {
+        { &M::m_opQueryDeviceVersion, "Query device version", 3, 4, { 0, 4, 5, 6, 8, 7, 73, 1 } },
+        { &M::m_opInitialization, "Initialization", 7, 8, { 0, 14, 16, 1 } },
+        { &M::m_opDeleteBlock, "Delete Block", 59, 60, { 0, 2, 38, 39, 40, 3, 1 } },
+        { &M::m_opInsertBlock, "Insert Block", 61, 62, { 0, 2, 38, 42, 43, 44, 3, 1 } },
+        { &M::m_opBypassBlock, "Bypass Block", 63, 64, { 0, 45, 1 } },
+        { &M::m_opListPresetSceneNamesQuiet, "Listing preset and scene names", 0, 0, { 0, 72, 1 } },
+        // Issue 5: these three copy; the report must not call them "Clear ...".
+        { &M::m_opCopyLayout, "Copy Layout", 93, 94, { 0, 62, 1 } },
+        { &M::m_opCopySwitch, "Copy Switch", 99, 100, { 0, 65, 1 } },
+        { &M::m_opCopyPresetSwitch, "Copy Switch", 107, 108, { 0, 69, 1 } },
+        { &M::m_opClearLayout, "Clear Layout", 91, 92, { 0, 61, 1 } },
+    };
+    for (const auto& c : cases)
+    {
+        const PresetStateMachine& op = dm.*c.member;
+        int begin = -1, end = -1;
+        op.GetNotificationIds (begin, end);
+        EXPECT_EQ (op.GetName(), juce::String (c.name));
+        EXPECT_EQ (begin, c.begin) << c.name;
+        EXPECT_EQ (end, c.end) << c.name;
+        EXPECT_EQ (StepsOf (op), c.steps) << c.name;
+    }
+}
+
+TEST (Era3DeviceManager, OperationSettingsFollowTheTable)
+{
+    ScriptedTransport transport;
+    TestDeviceManager dm (&transport);
+    EXPECT_FALSE (dm.m_opBypassBlock.ShowsProgress());
+    EXPECT_FALSE (dm.m_opBypassBlock.ShowsBusyCursor());
+    EXPECT_TRUE (dm.m_opSetTempo.ShowsProgress());
+    EXPECT_TRUE (dm.m_opSetTempo.ShowsBusyCursor());
+    EXPECT_TRUE (dm.m_opSetTempo.PausesPolling());
+
+    // Only the model query of identification may be skipped after its time-outs.
+    auto& op = dm.m_opQueryDeviceVersion;
+    for (int i = 0; i < op.GetNumSteps(); ++i)
+    {
+        op.SetStepIndex (i);
+        EXPECT_EQ (op.GetCurrentStepFailFlag(), op.GetStepCode (i) == 5 ? 0 : 1) << i;
+    }
+}
+
+TEST (Era3DeviceManager, NotificationHoldsTheLastCodeUntilTaken)
+{
+    ScriptedTransport transport;
+    TestDeviceManager dm (&transport);
+    uint8_t s1 = 9, s2 = 9;
+    EXPECT_EQ (dm.GetNotification (&s1, &s2), 0);
+    EXPECT_EQ (s1, 0);
+    EXPECT_EQ (s2, 0);
+    EXPECT_FALSE (dm.IsNotificationPending());
+
+    dm.SetNotification (25, 1, 1);
+    dm.SetNotification (26, 1, 0);
+    EXPECT_TRUE (dm.IsNotificationPending());
+    EXPECT_TRUE (dm.TakeNotificationPending());
+    EXPECT_FALSE (dm.TakeNotificationPending());
+    EXPECT_EQ (dm.GetNotification (&s1, &s2), 26);
+    EXPECT_EQ (s1, 1);
+    EXPECT_EQ (s2, 0);
+}
+
+TEST (Era3DeviceManager, SwitchingCommunicationOffForgetsTheStatus)
+{
+    ScriptedTransport transport;
+    TestDeviceManager dm (&transport);
+    dm.SetCommunicationEnabled (true);
+    dm.m_presetStatusValid = true;
+    dm.m_presetStatus.preset = 12;
+    dm.m_presetStatus.cells[0] = 58;
+    dm.m_blockStates[0].words[0] = 58;
+
+    dm.SetCommunicationEnabled (false);
+    PRESET_STATUS status;
+    EXPECT_FALSE (dm.GetPresetStatus (status));
+    EXPECT_EQ (dm.m_presetStatus.preset, 0);
+    EXPECT_EQ (dm.m_blockStates[0].words[0], 0u);
+    EXPECT_FALSE (dm.IsCommunicationEnabled());
+
+    dm.m_presetStatusValid = true; // a second switch-off changes nothing
+    dm.SetCommunicationEnabled (false);
+    EXPECT_TRUE (dm.GetPresetStatus (status));
+}
+
+TEST (Era3DeviceManager, StatusAccessorsCopyOnlyWhenValid)
+{
+    ScriptedTransport transport;
+    TestDeviceManager dm (&transport);
+    int32_t preset = -1;
+    uint32_t scene = 99;
+    juce::String name ("unchanged");
+    EXPECT_FALSE (dm.GetCurrentPreset (preset));
+    EXPECT_FALSE (dm.GetCurrentPresetName (name));
+    EXPECT_EQ (preset, -1);
+    EXPECT_EQ (name, "unchanged");
+
+    dm.m_presetStatusValid = true;
+    dm.m_presetStatus.preset = 311;
+    dm.m_presetStatus.scene = 5;
+    std::memset (dm.m_presetStatus.name, 'A', sizeof (dm.m_presetStatus.name)); // a full field has no zero
+    EXPECT_TRUE (dm.GetCurrentPreset (preset));
+    EXPECT_TRUE (dm.GetCurrentScene (scene));
+    EXPECT_TRUE (dm.GetCurrentPresetName (name));
+    EXPECT_EQ (preset, 311);
+    EXPECT_EQ (scene, 5u);
+    EXPECT_EQ (name, juce::String::repeatedString ("A", 32));
+}
+
+TEST (Era3DeviceManager, BlockStateOfFixedBlocksGridBlocksAndAbsentOnes)
+{
+    ScriptedTransport transport;
+    TestDeviceManager dm (&transport);
+    BLOCK_STATE state;
+    state.words[0] = 7;
+    EXPECT_TRUE (dm.GetBlockState (0, state));
+    EXPECT_EQ (state.words[0], 0u);
+    EXPECT_TRUE (dm.GetBlockState (199, state));
+    EXPECT_FALSE (dm.GetBlockState (58, state));
+
+    dm.m_presetStatusValid = true;
+    dm.m_presetStatus.cells[7] = 58 | (1u << 17);
+    dm.m_blockStates[7].words[0] = 58;
+    dm.m_blockStates[7].words[4] = 2;
+    EXPECT_TRUE (dm.GetBlockState (58 | 0x10000, state));
+    EXPECT_EQ (state.words[4], 2u);
+    EXPECT_FALSE (dm.GetBlockState (59, state));
+}
+
+TEST (Era3DeviceManager, BlockAvailabilityFollowsTheModel)
+{
+    ScriptedTransport transport;
+    TestDeviceManager dm (&transport);
+    EXPECT_FALSE (dm.IsBlockAvailable (58));
+    dm.UpdateBlockAvailability();
+    const std::pair<int, bool> cases[] = { { 0, true },    { 59, true },   { 60, false }, { 74, true },
+                                           { 75, true },   { 76, false },  { 134, true }, { 135, false },
+                                           { 192, true },  { 195, false }, { 202, false }, { 206, false },
+                                           { 209, false }, { 210, false }, { 1024, false } };
+    for (const auto& [id, available] : cases)
+        EXPECT_EQ (dm.IsBlockAvailable ((uint16_t) id), available) << id;
+
+    dm.m_supportsNamPlayer = true;
+    dm.m_supportsDynamicDistortion = true;
+    dm.UpdateBlockAvailability();
+    for (int id : { 202, 203, 206, 207 })
+        EXPECT_TRUE (dm.IsBlockAvailable ((uint16_t) id)) << id;
+}
+
+TEST (Era3DeviceManager, CanPlaceBlockLimitsAmplifiersAndNamPlayers)
+{
+    ScriptedTransport transport;
+    TestDeviceManager dm (&transport);
+    uint32_t grid[84] = {};
+    grid[0] = 58;
+    grid[10] = 206;
+    EXPECT_TRUE (dm.CanPlaceBlock (59, grid, -1)); // no NAM players on this model: no rule
+
+    dm.m_supportsNamPlayer = true;
+    struct Case
+    {
+        std::vector<uint16_t> inGrid;
+        uint16_t block;
+        bool allowed;
+    };
+    const Case cases[] = {
+        { { 58, 206 }, 59, false }, { { 206 }, 207, true },   { { 58 }, 59, true },  { { 58, 59 }, 206, false },
+        { { 206, 207 }, 58, true }, { { 58, 59 }, 58, false }, { { 58 }, 206, true }, { {}, 100, true },
+    };
+    for (const auto& c : cases)
+    {
+        uint32_t cells[84] = {};
+        for (size_t i = 0; i < c.inGrid.size(); ++i)
+            cells[i * 6] = c.inGrid[i];
+        EXPECT_EQ (dm.CanPlaceBlock (c.block, cells, -1), c.allowed) << c.block;
+    }
+}
+
+TEST (Era3DeviceManager, CabChannelCountByModel)
+{
+    ScriptedTransport transport;
+    TestDeviceManager dm (&transport);
+    dm.m_deviceInfo.model = 16;
+    EXPECT_EQ (dm.GetCabChannelCount(), 0); // not valid yet
+    dm.m_deviceInfoValid = true;
+    const std::pair<uint8_t, int> cases[] = { { 16, 4 }, { 8, 2 }, { 17, 2 }, { 18, 2 }, { 20, 2 }, { 19, 0 } };
+    for (const auto& [model, count] : cases)
+    {
+        dm.m_deviceInfo.model = model;
+        EXPECT_EQ (dm.GetCabChannelCount(), count) << (int) model;
+    }
+}
+
+TEST (Era3DeviceManager, BaseFeatureGatesSayNotSupported)
+{
+    ScriptedTransport transport;
+    TestDeviceManager dm (&transport);
+    juce::String text;
+    EXPECT_FALSE (dm.SupportsSceneSwap (text));
+    EXPECT_EQ (text, "Scene Swap is not supported by this firmware.");
+    EXPECT_FALSE (dm.SupportsSetLists (text));
+    EXPECT_EQ (text, "Setlists/Songs is not supported by this firmware.");
+    EXPECT_FALSE (dm.SupportsSceneManager (text));
+    EXPECT_EQ (text, "Scene Manager is not supported.");
+    EXPECT_FALSE (dm.SupportsBlockSets());
+    EXPECT_EQ (dm.GetNamSlotCount(), 0);
+}
