@@ -1,11 +1,13 @@
 #include "app/MainAppWindow.h"
 
+#include "app/DeviceManagerForTick.h"
 #include "app/Era3Application.h"
 #include "app/SingletonContainer.h"
 #include "app/DeviceLockForTick.h"
 #include "app/SettingsForTick.h"
 #include "app/TransportForTick.h"
 #include "device/link/MidiProcessing.h"
+#include "device/manager/Era3DeviceManager.h"
 #include "model/settings/Era3GlobalConfiguration.h"
 
 namespace
@@ -25,9 +27,11 @@ MainAppWindow::MainAppWindow (SingletonContainer& services)
         m_deviceLock = std::make_unique<DeviceLockForTick> (*services.m_deviceInUseLock);
     if (settings != nullptr)
         m_settings = std::make_unique<SettingsForTick> (*settings);
+    if (services.m_deviceManager != nullptr)
+        m_deviceManager = std::make_unique<DeviceManagerForTick> (*services.m_deviceManager);
     MainWindowTick::Host& host = *this;
-    m_tick = std::make_unique<MainWindowTick> (m_transport.get(), nullptr, m_settings.get(), m_deviceLock.get(),
-                                               host);
+    m_tick = std::make_unique<MainWindowTick> (m_transport.get(), m_deviceManager.get(), m_settings.get(),
+                                               m_deviceLock.get(), host);
 
     setTitleBarHeight (kTitleBarHeight);
     setBackgroundColour (juce::Colours::black);
@@ -49,6 +53,12 @@ MainAppWindow::MainAppWindow (SingletonContainer& services)
 
     if (settings != nullptr && settings->m_mainWindowState.isNotEmpty())
         restoreWindowStateFromString (settings->m_mainWindowState);
+    if (auto* dm = services.m_deviceManager)
+    {
+        dm->addChangeListener (this);
+        if (settings != nullptr)
+            dm->LoadRecentPresets (settings->m_presetMru);
+    }
 
     setVisible (true);
     startTimer (MainWindowTick::kTickIntervalMs);
@@ -57,6 +67,14 @@ MainAppWindow::MainAppWindow (SingletonContainer& services)
 MainAppWindow::~MainAppWindow()
 {
     stopTimer();
+    if (auto* dm = m_services.m_deviceManager)
+        dm->removeChangeListener (this);
+}
+
+void MainAppWindow::changeListenerCallback (juce::ChangeBroadcaster* source)
+{
+    if (auto* dm = m_services.m_deviceManager; dm != nullptr && source == dm)
+        m_tick->OnDeviceNotification (dm->GetNotification());
 }
 
 void MainAppWindow::closeButtonPressed()
@@ -169,6 +187,10 @@ bool MainAppWindow::PrepareQuit()
     timerCallback();
 
     if (settings != nullptr)
+    {
         settings->m_mainWindowState = getWindowStateAsString();
+        if (auto* dm = m_services.m_deviceManager)
+            dm->SaveRecentPresets (settings->m_presetMru);
+    }
     return true;
 }

@@ -12,6 +12,7 @@ class SingletonContainer;
 class TransportForTick;
 class DeviceLockForTick;
 class SettingsForTick;
+class DeviceManagerForTick;
 
 /** The editor's one top-level window: holds the main content at a fixed aspect ratio,
     restores and saves its placement, and runs the 33 ms tick that keeps the device
@@ -20,6 +21,7 @@ class MainAppWindow final : public juce::DocumentWindow,
                             public juce::ChangeBroadcaster,
                             public QuitProtocol::Window,
                             private juce::Timer,
+                            private juce::ChangeListener,
                             private MainWindowTick::Host
 {
 public:
@@ -55,6 +57,7 @@ public:
 
 private:
     void timerCallback() override;
+    void changeListenerCallback (juce::ChangeBroadcaster* source) override;
 
     // MainWindowTick::Host
     bool IsUpdaterOpen() const override;
@@ -80,6 +83,7 @@ private:
     std::unique_ptr<TransportForTick> m_transport;
     std::unique_ptr<DeviceLockForTick> m_deviceLock;
     std::unique_ptr<SettingsForTick> m_settings;
+    std::unique_ptr<DeviceManagerForTick> m_deviceManager;
     std::unique_ptr<MainWindowTick> m_tick;
 
     MainContentComponent* m_content = nullptr;

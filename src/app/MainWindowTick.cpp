@@ -165,9 +165,7 @@ void MainWindowTick::StartAction (int action)
     switch (action)
     {
         case kActionParamDefinitions:
-            if (m_deviceManager != nullptr)
-                m_deviceManager->QueryAllParamDefinitions();
-            else
+            if (m_deviceManager == nullptr || ! m_deviceManager->QueryAllParamDefinitions())
                 m_windowAction = kActionNone;
             break;
         case kActionEditorUpdateCheck:

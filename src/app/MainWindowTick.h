@@ -56,7 +56,8 @@ public:
         virtual bool IsOperationActive() = 0;
         virtual bool GetDeviceVersion (DEVICE_INFO& info, bool clearBeta) = 0;
         virtual void StartPollingThread() = 0;
-        virtual void QueryAllParamDefinitions() = 0;
+        /** False when the reading was not started (window action 1 then ends). */
+        virtual bool QueryAllParamDefinitions() = 0;
     };
 
     /** The settings the tick reads and writes. */

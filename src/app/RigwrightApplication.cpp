@@ -6,6 +6,7 @@
 #include "app/MainAppWindow.h"
 #include "app/native/TerminationSignal.h"
 #include "device/link/MidiProcessing.h"
+#include "device/manager/Era3DeviceManager.h"
 #include "model/layout/EffectLayoutManager.h"
 #include "model/layout/LayoutFileLoader.h"
 #include "model/library/Vort3BlockLibraryManager.h"
@@ -41,6 +42,9 @@ bool RigwrightApplication::InitialiseServices (SingletonContainer& services, juc
         app->GetLookAndFeel().LoadSkinSections (services.m_skinManager);
         juce::LookAndFeel::setDefaultLookAndFeel (&app->GetLookAndFeel());
     }
+
+    if (auto* dm = services.m_deviceManager)
+        dm->AddDeviceDescriptor ({ 0x10, 3, 2, 0 });
 
     if (auto* settings = services.m_globalConfiguration)
     {
@@ -94,6 +98,8 @@ void RigwrightApplication::initialise (const juce::String&)
 void RigwrightApplication::ShutdownServices (SingletonContainer& services, bool saveSettings)
 {
     JUCE_ASSERT_MESSAGE_THREAD
+    if (auto* dm = services.m_deviceManager)
+        dm->StopAllThreads();
     if (auto* transport = services.m_midiProcessing)
         transport->ClosePorts();
     if (saveSettings && services.m_globalConfiguration != nullptr)

@@ -111,7 +111,11 @@ struct FakeDeviceManager final : MainWindowTick::DeviceManager
         return versionValid;
     }
     void StartPollingThread() override { log.add ("StartPolling"); }
-    void QueryAllParamDefinitions() override { log.add ("QueryDefs"); }
+    bool QueryAllParamDefinitions() override
+    {
+        log.add ("QueryDefs");
+        return true;
+    }
 };
 
 struct FakeSettings final : MainWindowTick::Settings
