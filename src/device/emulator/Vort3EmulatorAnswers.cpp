@@ -1,6 +1,7 @@
 #include "device/emulator/Vort3EmulatorAnswers.h"
 
 #include "device/emulator/Vort3EmulatorEditAnswers.h"
+#include "device/emulator/Vort3EmulatorParamAnswers.h"
 #include "device/emulator/Vort3EmulatorPresetAnswers.h"
 
 #include "device/link/ParamMessageCodec.h"
@@ -144,4 +145,5 @@ void InstallVort3EmulatorAnswers (Vort3Emulator& emulator)
     // Whole presets: replaces the plain acknowledgement of the preset dump messages.
     InstallVort3EmulatorPresetAnswers (emulator);
     InstallVort3EmulatorEditAnswers (emulator);
+    InstallVort3EmulatorParamAnswers (emulator);
 }

@@ -393,6 +393,27 @@ TEST_F (MidiProcessingTest, DestroyingTheTransportEndsWhatIsStillQueued)
     EXPECT_EQ (t.GetStatus(), TRANSACTION_CANCELLED);
 }
 
+// A transaction sent to a device that never answers must not outlive the transport
+// as pending: its requester would wait for it for ever.
+TEST (MidiProcessingStart, DestroyingTheTransportEndsTheTransactionInFlight)
+{
+    ManualClock clock;
+    Vort3EmulatorPortBackend backend;
+    backend.GetEmulator().InjectFault (EMULATOR_FAULT_SILENCE, -1);
+    SysExTransaction t (DeviceRequest (0x08), 3000);
+    {
+        MidiProcessing transport (backend);
+        transport.RefreshPortLists();
+        transport.OpenMidiInput (Vort3EmulatorPortBackend::kPortName, true);
+        transport.OpenMidiOutput (Vort3EmulatorPortBackend::kPortName, true);
+        ASSERT_TRUE (transport.Start (true, true));
+        transport.AddTransaction (&t);
+        ASSERT_TRUE (WaitFor ([&] { return backend.GetEmulator().GetNumReceived() >= 1; }));
+        EXPECT_EQ (t.GetStatus(), 0);
+    }
+    EXPECT_EQ (t.GetStatus(), TRANSACTION_CANCELLED);
+}
+
 TEST (MidiProcessingStart, InputOnlyStartFailsEveryTransactionAtOnce)
 {
     EmulatorRig rig;
