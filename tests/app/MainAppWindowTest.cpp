@@ -44,6 +44,7 @@ TEST (MainAppWindow, ContentKeepsItsAspectRatioAndQuarterSizeMinimum)
 
     WindowRig rig;
     MainAppWindow window (*rig.services);
+    window.setVisible (false); // other tests take screenshots of this display
     const auto size = window.GetDefaultSize();
     const auto border = window.getContentComponentBorder();
     EXPECT_EQ (size.x, 1280 + border.getLeftAndRight());
@@ -67,6 +68,7 @@ TEST (MainAppWindow, TimerConnectsToEmulatorAndQuitSavesPlacement)
 
     WindowRig rig;
     MainAppWindow window (*rig.services);
+    window.setVisible (false);
     for (int i = 0; i < 100 && ! window.GetTick().IsCommunicating(); ++i)
         juce::MessageManager::getInstance()->runDispatchLoopUntil (50);
     EXPECT_TRUE (window.GetTick().IsCommunicating());

@@ -241,7 +241,9 @@ TEST (RigwrightApplication, ForgettingPortsClosesRealTransportAndReleasesLock)
     TickRig t (*AppRig::Services());
     t.tick.Tick();
     auto* lock = Era3Application::GetDeviceInUseLock();
-    ASSERT_TRUE (lock->Acquire (0x10, "Vortane III Emulator", "Vortane III Emulator", false));
+    // A name of this test's own: the emulator's would be shared with other test processes.
+    const auto unique = juce::Uuid().toDashedString();
+    ASSERT_TRUE (lock->Acquire (0x10, unique, unique, false));
 
     t.tick.ForgetPorts();
     auto* transport = Era3Application::GetMidiProcessing();

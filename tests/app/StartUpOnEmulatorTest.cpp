@@ -76,7 +76,9 @@ struct StartUp : ::testing::Test, juce::ChangeListener
         link = std::make_unique<MidiProcessingTransport> (*services->m_midiProcessing);
         DEVICE_MANAGER_SERVICES s;
         s.transport = link.get();
-        s.deviceLock = services->m_deviceInUseLock;
+        // The system-wide lock of the emulated device would be shared with tests in
+        // other processes; the device manager's request for it is recorded instead.
+        s.deviceLock = nullptr;
         s.effectManager = services->m_effectManager;
         s.config = settings;
         s.blockLibrary = services->m_blockLibraryManager;
@@ -160,7 +162,7 @@ TEST_F (StartUp, ConnectsTakesLockIdentifiesAndStartsPolling)
 
     EXPECT_TRUE (services->m_midiProcessing->ArePortsOpen());
     EXPECT_TRUE (tick->IsCommunicating());
-    EXPECT_TRUE (services->m_deviceInUseLock->IsHeld());
+    EXPECT_EQ (dm->m_lockRequests, juce::StringArray ("16:Vortane III Emulator:Vortane III Emulator"));
     EXPECT_TRUE (notifications.contains (4));
     DEVICE_INFO info;
     ASSERT_TRUE (dm->GetDeviceVersion (info, false));
@@ -191,7 +193,6 @@ TEST_F (StartUp, OldFirmwareIsRefusedAndPortsForgotten)
     EXPECT_TRUE (settings->m_midiOut.isEmpty());
     EXPECT_FALSE (services->m_midiProcessing->IsRunning());
     EXPECT_FALSE (services->m_midiProcessing->IsInputOpen() || services->m_midiProcessing->IsOutputOpen());
-    EXPECT_FALSE (services->m_deviceInUseLock->IsHeld());
     EXPECT_EQ (dm->m_pollingThread, nullptr);
 }
 
