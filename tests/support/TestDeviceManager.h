@@ -110,6 +110,7 @@ public:
         return m_lockFree && Era3DeviceManager::AcquireDeviceLock (modelId, in, out);
     }
     bool TranslatePresetForDevice (juce::MemoryBlock&) override { return m_translates; }
+    bool SetPresetDumpDestination (int, int, juce::MemoryBlock&) override { return m_translates; }
 
     struct STORED_PARAM
     {

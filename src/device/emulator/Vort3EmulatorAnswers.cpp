@@ -1,5 +1,6 @@
 #include "device/emulator/Vort3EmulatorAnswers.h"
 
+#include "device/emulator/Vort3EmulatorCatalogue.h"
 #include "device/emulator/Vort3EmulatorEditAnswers.h"
 #include "device/emulator/Vort3EmulatorParamAnswers.h"
 #include "device/emulator/Vort3EmulatorPresetAnswers.h"
@@ -146,4 +147,6 @@ void InstallVort3EmulatorAnswers (Vort3Emulator& emulator)
     InstallVort3EmulatorPresetAnswers (emulator);
     InstallVort3EmulatorEditAnswers (emulator);
     InstallVort3EmulatorParamAnswers (emulator);
+    // Parameter definitions, value names and the cab and NAM model names.
+    InstallVort3EmulatorCatalogue (emulator);
 }

@@ -1,4 +1,5 @@
 #include "device/emulator/Vort3EmulatorEditAnswers.h"
+#include "device/emulator/Vort3EmulatorCatalogue.h"
 
 #include "device/emulator/Vort3EmulatorPresetAnswers.h"
 
@@ -222,11 +223,13 @@ Replies AnswerPresetAction (const juce::MidiMessage& request, State& s)
         case 42:
         {
             const auto it = s.edit.stored.find (v);
+            // A preset never stored here has its name from the factory name list.
             const auto name = v == s.presets.current ? s.edit.current.name
-                            : it != s.edit.stored.end() ? it->second.name : juce::String ("New Preset");
+                            : it != s.edit.stored.end() ? it->second.name : GetVort3EmulatorPresetName (v);
             char field[32];
             std::memset (field, ' ', sizeof (field));
-            std::memcpy (field, name.toRawUTF8(), (size_t) juce::jmin (32, (int) name.getNumBytesAsUTF8()));
+            for (int i = 0; i < 32 && i < name.length(); ++i) // the device's names are Latin-1
+                field[i] = (char) (uint8_t) juce::jmin<juce::juce_wchar> (name[i], 0xFF);
             return { Reply (s, r.m, v, 0, field, 32) };
         }
         case 43:
@@ -343,6 +346,8 @@ juce::MemoryBlock BuildVort3EmulatorBlockState (int blockId, const VORT3_EMULATO
     state.words[1] = block.bypassed ? 1u : 0u;
     state.words[4] = (uint32_t) block.channel;
     state.words[5] = (uint32_t) block.effectType;
+    state.words[6] = (uint32_t) GetChannelCount (block.effectType);
+    state.words[7] = (uint32_t) GetVort3EmulatorParamCount (block.effectType);
     if (! oldForm)
         return { &state, sizeof (state) };
 

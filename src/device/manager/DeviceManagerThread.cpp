@@ -1,13 +1,24 @@
 #include "device/manager/DeviceManagerThread.h"
 
-DeviceManagerThread::DeviceManagerThread (const DEVICE_INFO& info, const juce::String& name)
+#include "model/library/BlockLibraryEntry.h"
+
+DeviceManagerThread::DeviceManagerThread (const DEVICE_INFO& info, const juce::String& name,
+                                          const DEVICE_THREAD_SERVICES& services)
     : juce::Thread (name.isEmpty() ? juce::String ("DeviceManagerThread") : name),
+      m_midiProcessing (services.midiProcessing),
+      m_effectManager (services.effectManager),
+      m_blockLibrary (services.blockLibrary),
+      m_deviceManager (services.deviceManager),
+      m_config (services.config),
+      m_layoutManager (services.layoutManager),
       m_deviceInfo (info)
 {
+    m_codec.SetModel (info.model);
 }
 
 DeviceManagerThread::~DeviceManagerThread()
 {
+    // The owner stops the thread first; this only catches an owner that did not.
     stopThread (4000);
 }
 
@@ -18,8 +29,7 @@ bool DeviceManagerThread::StartJob (int32_t kind, int32_t argument)
     m_jobKind = kind;
     m_jobArg = argument;
     m_cancelRequested = false;
-    startThread();
-    return true;
+    return startThread();
 }
 
 void DeviceManagerThread::SetStatusText (const juce::String& text)
@@ -39,10 +49,12 @@ void DeviceManagerThread::GetStatusText (juce::String& out) const
     out = m_statusText;
 }
 
+// ---- Published polling results ----------------------------------------------------------
+
 bool DeviceManagerThread::TakePublishedStatus (PRESET_STATUS& out)
 {
-    const juce::ScopedTryLock lock (m_pollDataLock);
-    if (! lock.isLocked())
+    std::unique_lock<std::recursive_mutex> lock (m_pollDataLock, std::try_to_lock);
+    if (! lock.owns_lock())
         return false;
     out = m_publishedStatus;
     return m_publishedStatusValid;
@@ -50,8 +62,8 @@ bool DeviceManagerThread::TakePublishedStatus (PRESET_STATUS& out)
 
 bool DeviceManagerThread::TakePublishedBlockStates (juce::Array<BLOCK_STATE>& out)
 {
-    const juce::ScopedTryLock lock (m_pollDataLock);
-    if (! lock.isLocked())
+    std::unique_lock<std::recursive_mutex> lock (m_pollDataLock, std::try_to_lock);
+    if (! lock.owns_lock())
         return false;
     out.addArray (m_publishedBlockStates);
     return true;
@@ -59,40 +71,59 @@ bool DeviceManagerThread::TakePublishedBlockStates (juce::Array<BLOCK_STATE>& ou
 
 void DeviceManagerThread::SuspendStatusPolling (bool suspend)
 {
-    const juce::ScopedLock lock (m_pollDataLock);
+    const std::lock_guard<std::recursive_mutex> lock (m_pollDataLock);
     m_statusSuspended = suspend;
 }
 
 void DeviceManagerThread::SuspendBlockStatePolling (bool suspend)
 {
-    const juce::ScopedLock lock (m_pollDataLock);
+    const std::lock_guard<std::recursive_mutex> lock (m_pollDataLock);
     m_blockSuspended = suspend;
 }
 
 bool DeviceManagerThread::IsStatusPollingSuspended() const
 {
-    const juce::ScopedLock lock (m_pollDataLock);
+    const std::lock_guard<std::recursive_mutex> lock (m_pollDataLock);
     return m_statusSuspended;
 }
 
 bool DeviceManagerThread::IsBlockStatePollingSuspended() const
 {
-    const juce::ScopedLock lock (m_pollDataLock);
+    const std::lock_guard<std::recursive_mutex> lock (m_pollDataLock);
     return m_blockSuspended;
+}
+
+void DeviceManagerThread::SetPollIntervals (uint32_t statusMs, uint32_t blockMs)
+{
+    m_statusIntervalMs = statusMs;
+    m_blockIntervalMs = blockMs;
 }
 
 void DeviceManagerThread::PublishStatus (const PRESET_STATUS& status, bool valid)
 {
-    const juce::ScopedLock lock (m_pollDataLock);
+    const std::lock_guard<std::recursive_mutex> lock (m_pollDataLock);
     m_publishedStatus = status;
     m_publishedStatusValid = valid;
 }
 
 void DeviceManagerThread::PublishBlockStates (const juce::Array<BLOCK_STATE>& states)
 {
-    const juce::ScopedLock lock (m_pollDataLock);
+    const std::lock_guard<std::recursive_mutex> lock (m_pollDataLock);
     m_publishedBlockStates = states;
 }
+
+bool DeviceManagerThread::GetWorkingStatus (PRESET_STATUS& out) const
+{
+    const std::lock_guard<std::recursive_mutex> lock (m_statusLock);
+    out = m_status;
+    return m_statusValid;
+}
+
+bool DeviceManagerThread::ShouldQueryParam (int, int) { return true; }
+void DeviceManagerThread::ReadCabNameLists (bool, bool) {}
+void DeviceManagerThread::ReadCabBankNames (int) {}
+
+// ---- Job inputs and results -------------------------------------------------------------
 
 void DeviceManagerThread::SetConnections (const juce::Array<GRID_CONNECTION>& connections)
 {
@@ -117,10 +148,45 @@ void DeviceManagerThread::GetNames (juce::Array<NAME_ENTRY>& out, int first, int
         out.add (m_names.getReference (i));
 }
 
+void DeviceManagerThread::SetPasteEntry (const BlockLibraryEntry* entry)
+{
+    if (isThreadRunning())
+        return;
+    m_blockEntries.clear();
+    if (entry != nullptr)
+    {
+        auto* copy = m_blockEntries.add (new BlockLibraryEntry (0));
+        *copy = *entry;
+    }
+}
+
+void DeviceManagerThread::GetFirstBlockEntry (BlockLibraryEntry& out) const
+{
+    if (! isThreadRunning() && ! m_blockEntries.isEmpty())
+        out = *m_blockEntries.getFirst();
+}
+
+void DeviceManagerThread::AppendBlockEntries (juce::OwnedArray<BlockLibraryEntry>& out) const
+{
+    if (isThreadRunning())
+        return;
+    for (const auto* entry : m_blockEntries)
+    {
+        auto* copy = out.add (new BlockLibraryEntry (0));
+        *copy = *entry;
+    }
+}
+
 void DeviceManagerThread::GetNamSlots (juce::Array<NAM_SLOT_INFO>& out) const
 {
     if (! isThreadRunning())
         out = m_namSlots;
+}
+
+void DeviceManagerThread::GetPresetNames (juce::StringArray& out) const
+{
+    if (! isThreadRunning())
+        out = m_presetNames;
 }
 
 void DeviceManagerThread::GetListingText (juce::String& out) const

@@ -1,11 +1,21 @@
 #pragma once
 
+#include "device/link/ParamMessageCodec.h"
 #include "device/manager/DeviceRecords.h"
 #include "device/manager/PresetStateMachine.h"
 
 #include <juce_core/juce_core.h>
 
 #include <atomic>
+#include <mutex>
+
+class MidiProcessing;
+class SysExTransaction;
+class EffectManager;
+class GlobalConfiguration;
+class EffectLayoutManager;
+class BlockLibraryManager;
+class BlockLibraryEntry;
 
 /** Job kinds a device job thread runs, one per start. */
 enum DM_JOB : int32_t
@@ -53,56 +63,165 @@ struct NAME_ENTRY
     int32_t number = 0;
 };
 
-/** Worker thread of the device manager: runs one job per start and hands its results
-    back through its own fields, which the message thread reads only once the thread
-    has ended; the polling job publishes the preset status and block states under the
-    poll-data lock, which the message thread only tries. The jobs themselves are
-    supplied by the model's subclass; this class runs none. */
+/** What the jobs ask the device manager while they run. These read only the device's
+    identity and limits, so a worker thread may call them. The model's device manager
+    implements it; tests give a fake. */
+class DeviceJobQueries
+{
+public:
+    virtual ~DeviceJobQueries() = default;
+
+    virtual bool GetDeviceLimits (DEVICE_CAPS& out) const = 0;
+    /** The cab code (0, 1, 2 or 255) of the value field of a cab-name reply. */
+    virtual int ConvertCabCode (int rawValue) = 0;
+    virtual bool HasTwoUserCabBanks() = 0;
+    virtual bool HasThirdUserCabBank() = 0;
+    virtual bool HasExtendedLegacyBank() = 0;
+    virtual int GetNamSlotCount() = 0;
+    virtual bool CanInstallNamModels() = 0;
+    /** The current preset as the device manager last polled it; false when unknown. */
+    virtual bool GetCurrentPreset (int32_t& preset) const = 0;
+};
+
+/** The shared services a job thread uses; none is owned, any may be null. */
+struct DEVICE_THREAD_SERVICES
+{
+    MidiProcessing* midiProcessing = nullptr;
+    EffectManager* effectManager = nullptr;
+    BlockLibraryManager* blockLibrary = nullptr;
+    DeviceJobQueries* deviceManager = nullptr;
+    GlobalConfiguration* config = nullptr;
+    EffectLayoutManager* layoutManager = nullptr;
+};
+
+/** Worker thread of the device manager: runs one job per start, one device request at
+    a time, each waited for on this thread, and hands its results back through its own
+    fields, which the message thread reads only once the thread has ended. The polling
+    job publishes the preset status and block states under the poll-data lock, which
+    the message thread only tries. The message thread creates, starts, cancels and
+    deletes it; the model's subclass supplies the filter and the cab readers. */
 class DeviceManagerThread : public juce::Thread
 {
 public:
-    DeviceManagerThread (const DEVICE_INFO& info, const juce::String& name);
+    DeviceManagerThread (const DEVICE_INFO& info, const juce::String& name,
+                         const DEVICE_THREAD_SERVICES& services = {});
     ~DeviceManagerThread() override;
 
+    // Control (message thread) ----------------------------------------------------------
     /** False while the thread runs; else stores kind and argument and starts it. */
     bool StartJob (int32_t kind, int32_t argument);
+    /** Raises the soft cancel of one job; gives the flag's previous value. */
     bool RequestCancel() { return m_cancelRequested.exchange (true); }
-    void SetStatusText (const juce::String& text);
+    bool IsCancelRequested() const { return m_cancelRequested.load(); }
+    /** Virtual so that a test can follow the texts a job goes through. */
+    virtual void SetStatusText (const juce::String& text);
     /** Empty once the thread has ended. */
     void GetStatusText (juce::String& out) const;
 
     int32_t GetJobKind() const { return m_jobKind; }
     int32_t GetJobArg() const { return m_jobArg; }
 
-    // Published polling results; the message thread only tries the lock.
+    // Published polling results; the message thread only tries the lock ----------------
     bool TakePublishedStatus (PRESET_STATUS& out);
     bool TakePublishedBlockStates (juce::Array<BLOCK_STATE>& out);
     void SuspendStatusPolling (bool suspend);
     void SuspendBlockStatePolling (bool suspend);
     bool IsStatusPollingSuspended() const;
     bool IsBlockStatePollingSuspended() const;
+    /** Interval 0 is the status, 1 the block states; 0 stops that polling. Any thread. */
+    void SetPollIntervals (uint32_t statusMs, uint32_t blockMs);
 
-    // Job inputs and results: ignored while the thread runs.
+    // Job inputs and results: ignored while the thread runs ------------------------------
     void SetConnections (const juce::Array<GRID_CONNECTION>& connections);
     void SetBatchParams (const juce::Array<int32_t>& presets, int32_t value, const PARAM_SET& param);
     /** Appends entries first .. first + count - 1 when all of them exist. */
     void GetNames (juce::Array<NAME_ENTRY>& out, int first, int count) const;
+    /** Replaces the paste input by a copy of the entry (none for null). */
+    void SetPasteEntry (const BlockLibraryEntry* entry);
+    /** Copies the first block entry into out, when there is one. */
+    void GetFirstBlockEntry (BlockLibraryEntry& out) const;
+    /** Appends a copy of every block entry. */
+    void AppendBlockEntries (juce::OwnedArray<BlockLibraryEntry>& out) const;
     void GetNamSlots (juce::Array<NAM_SLOT_INFO>& out) const;
+    void GetPresetNames (juce::StringArray& out) const;
     void GetListingText (juce::String& out) const;
 
-protected:
-    void run() override {}
+    // Blocking requests (worker thread) ---------------------------------------------------
+    /** The transaction's final state: 1 complete, 2 timed out, 3 cancelled; 0 for null. */
+    int WaitForTransaction (SysExTransaction* transaction);
+    /** A new 3000 ms transaction queued on the transport; null without one. The caller
+        waits for it and frees it. */
+    SysExTransaction* QueueTransaction (const juce::MidiMessage& message, int32_t flags);
+    bool SetParamAndWait (int effectId, int paramId, int action, float value);
+    bool SetParamValueAndWait (int effectId, int paramId, float value);
+    bool GetParamAndWait (int effectId, int paramId, int32_t& value);
+    bool GetParamTextAndWait (int effectId, int paramId, float& value, juce::String& text);
+    /** Action 1, at most two attempts; the record is untouched unless one succeeded. */
+    bool ReadBlockState (int blockId, BLOCK_STATE& state);
+    bool SendMessagesAndWait (const juce::MemoryBlock& image);
+    /** Action 39; true when the device accepted it. */
+    bool ChangePresetAndWait (int preset);
+    void StoreParamDefinition (const juce::MidiMessage& reply);
+    void StoreBlockString (const juce::MidiMessage& reply);
 
-    /** For the polling job: replaces the published records under the poll-data lock. */
+    /** The working status: a fresh read unless `force` is false and it is valid. */
+    bool ReadPresetStatus (bool force);
+    /** Copies the working status under the status lock; its validity. */
+    bool GetWorkingStatus (PRESET_STATUS& out) const;
+
+    // The model's part; the base reads every parameter and no cab bank -----------------
+    /** Whether the definition jobs read parameter p of effect type t. */
+    virtual bool ShouldQueryParam (int effectType, int paramIndex);
+    virtual void ReadCabNameLists (bool withUserBanks, bool withScratchpad);
+    /** Appends one entry per slot of the bank to the name list. */
+    virtual void ReadCabBankNames (int bank);
+
+protected:
+    void run() override;
+
+    std::recursive_mutex& GetPollDataLock() { return m_pollDataLock; }
+    /** Replaces the published records under the poll-data lock. */
     void PublishStatus (const PRESET_STATUS& status, bool valid);
     void PublishBlockStates (const juce::Array<BLOCK_STATE>& states);
 
-    std::atomic<bool> m_cancelRequested { false };
+    /** Sends the request, waits and gives the first reply; false unless it completed. */
+    bool RequestAndWait (const juce::MidiMessage& request, juce::MidiMessage& reply);
+
+    // Jobs
+    void Run_PollDevice();
+    void ReadBlockStates();
+    void Run_ReadBlockDefinitions();
+    void Run_ReadParamDefinition();
+    void ReadValueNames (int effectId, int paramId);
+    void Run_ReadPresetNames();
+    void Run_ReadCabNames();
+    void Run_ReadNamModelNames();
+    void Run_LoadLibrary();
+    void Run_ListPresetSceneNames();
+
+    MidiProcessing* m_midiProcessing = nullptr;
+    EffectManager* m_effectManager = nullptr;
+    BlockLibraryManager* m_blockLibrary = nullptr;
+    DeviceJobQueries* m_deviceManager = nullptr;
+    GlobalConfiguration* m_config = nullptr;
+    EffectLayoutManager* m_layoutManager = nullptr;
+
+    ParamMessageCodec m_codec;
     int32_t m_jobKind = 0;
+    std::atomic<bool> m_cancelRequested { false };
     int32_t m_jobArg = 0;
     DEVICE_INFO m_deviceInfo;
 
+    // Lock order: poll data, then block states, then status.
+    mutable std::recursive_mutex m_statusLock;
+    PRESET_STATUS m_status;
+    bool m_statusValid = false;
+    std::recursive_mutex m_blockStateLock;
+    juce::Array<BLOCK_STATE> m_blockStates;
+
     juce::Array<GRID_CONNECTION> m_connections;
+    juce::OwnedArray<BlockLibraryEntry> m_blockEntries;
+    juce::StringArray m_presetNames;
     juce::Array<NAME_ENTRY> m_names;
     juce::Array<NAM_SLOT_INFO> m_namSlots;
     juce::String m_listingText;
@@ -111,14 +230,18 @@ protected:
     PARAM_SET m_batchParam;
 
 private:
-    juce::CriticalSection m_pollDataLock;
+    mutable std::recursive_mutex m_pollDataLock;
     PRESET_STATUS m_publishedStatus;
     bool m_publishedStatusValid = false;
     juce::Array<BLOCK_STATE> m_publishedBlockStates;
     bool m_statusSuspended = false;
     bool m_blockSuspended = false;
+    std::atomic<uint32_t> m_statusIntervalMs { 0 };
+    std::atomic<uint32_t> m_blockIntervalMs { 0 };
+    uint32_t m_lastStatusRead = 0;
+    uint32_t m_lastBlockRead = 0;
 
-    juce::CriticalSection m_statusTextLock;
+    mutable juce::CriticalSection m_statusTextLock;
     juce::String m_statusText;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (DeviceManagerThread)

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "device/manager/BUNDLE_MAP.h"
 #include "device/manager/DeviceManagerThread.h"
 #include "device/manager/DeviceRecords.h"
 #include "device/manager/DeviceTransport.h"
 #include "device/manager/PedlSwitchFunctions.h"
 #include "device/manager/PresetStateMachine.h"
 #include "device/link/ParamMessageCodec.h"
+#include "model/library/BlockLibraryEntry.h"
 #include "model/settings/MostRecentPresetList.h"
 
 #include <juce_events/juce_events.h>
@@ -18,6 +20,7 @@ class BlockLibraryManager;
 class DeviceInUseLock;
 class EffectManager;
 class Era3GlobalConfiguration;
+class PresetTranslator;
 class SysExTransaction;
 
 namespace juce
@@ -180,6 +183,72 @@ public:
     /** The per-tick entry; cancelAll while communication is regarded as off. */
     void ProcessOperations (bool cancelAll);
 
+    // Starters (message thread): each refuses its operation while it is active, queues
+    // it and writes its arguments; false (or nothing done) is a refusal, never shown.
+    bool QueryDeviceName();
+    bool LibraryLoad();
+    bool QueryLibrary (int blockId);
+    bool QueryAllParamDefinitions();
+    bool RefreshPresetNames();
+    bool RefreshCabinetNames (bool scratchpadOnly);
+    /** With askIfEdited, an edited preset is only left when the user says OK. */
+    void ChangePreset (int preset, bool askIfEdited);
+    void RevertPreset();
+    void ClearPreset();
+    void SetPresetName (const juce::String& name);
+    void SavePreset (int preset);
+    /** kind 0 export to SysEx, 2 preset data, 3 snapshot, 4 template, 5 bundle. */
+    bool RequestPresetData (int bank, int preset, int kind);
+    bool PastePreset (int bank, int preset, const juce::MemoryBlock* dump);
+    bool ImportPresetBundle (const BUNDLE_MAP* map);
+    void ChangeScene (int scene);
+    void SetSceneName (int scene, const juce::String& name);
+    bool CopyScene (int source, int targets);
+    bool SwapScenes (int a, int b);
+    bool SetTempo (int bpm);
+    bool DeleteBlocks (const juce::Array<int32_t>& cells);
+    bool DeleteBlock (int cell);
+    bool InsertBlock (int cell, int blockId);
+    bool InsertBlocks (const juce::Array<BLOCK_INSERTION>& insertions);
+    /** Block id -1 bypasses every block of the current scene. */
+    bool BypassBlock (int blockId, int state, bool allScenes);
+    bool SetChannel (int blockId, int channel, bool allScenes);
+    bool CopyBlockChannel (int blockId, int channelA, int channelB);
+    bool CopyChannelToAll (int blockId, int channel);
+    bool ResetBlock (int blockId);
+    bool ConnectBlocks (const juce::Array<GRID_CONNECTION>& connections);
+    bool SwapBlocks (int blockId, int first, int second, int flag);
+    bool MoveBlock (int cell, int target, int count);
+    bool CopyBlock (int blockId);
+    /** A null entry pastes the block clipboard. */
+    bool PasteBlock (int blockId, const BlockLibraryEntry* entry, bool skipFailedInserts);
+    bool CopyChannel (int blockId, int channel);
+    /** A null entry pastes the channel clipboard. */
+    bool PasteChannel (int blockId, int channel, const BlockLibraryEntry* entry, bool skipFailedInserts);
+    bool ImportUserCab (int bank, int slot, const juce::MemoryBlock& ir);
+    bool ClearLayout (int layout);
+    bool CopyLayout (int layout);
+    bool ResetSwitch (int layout, int switchIndex);
+    bool CopySwitch (int layout, int switchIndex);
+    bool SwapSwitches (int layout, int first, int second, int mode);
+    bool ResetPresetSwitch (int switchIndex);
+    bool CopyPresetSwitch (int switchIndex);
+    bool Download (const juce::MemoryBlock* data);
+    bool UnlinkAllGlobalBlocks();
+    bool BatchSetParameter (const juce::Array<int32_t>& presets, int value, const PARAM_SET& param);
+    bool UpdateAllPresets();
+    void GetUpdateAllPresetsProgress (juce::String& out) const;
+    void CancelUpdateAllPresets();
+    bool ListPresetAndSceneNames();
+
+    // Preset import helpers (message thread and the librarian's worker, one at a time).
+    /** Readdresses the dump's header in place to bank and preset. */
+    virtual bool SetPresetDumpDestination (int bank, int preset, juce::MemoryBlock& dump);
+    /** Fits a dump of another model to the connected one; true leaves it usable. */
+    virtual bool TranslatePresetForDevice (juce::MemoryBlock& dump);
+    /** The shared translator; not owned, may be null (dumps are then left as they are). */
+    void SetPresetTranslator (PresetTranslator* translator) { m_translator = translator; }
+
     // Requests and replies ------------------------------------------------------------
     SysExTransaction* SendRequest (const juce::MidiMessage& message, int flags, int timeoutMs);
     SysExTransaction* SendPresetDumpRequest (int bank, int preset, int flags);
@@ -220,9 +289,6 @@ protected:
     virtual void RemoveBlockRefs (int blockId);
     /** Device lock, without an alert; true when this application now holds it. */
     virtual bool AcquireDeviceLock (int modelId, const juce::String& inputPort, const juce::String& outputPort);
-    /** Preset translation and destination of a pasted preset; true leaves it as it is. */
-    virtual bool TranslatePresetForDevice (juce::MemoryBlock& /*data*/) { return true; }
-    virtual bool SetPresetDumpDestination (int /*bank*/, int /*preset*/, juce::MemoryBlock& /*data*/) { return true; }
     /** Inputs and results of the job steps that carry block-library entries, foot-
         controller layouts and switches. */
     virtual void GiveJobInputs (int /*step*/, PresetStateMachine& /*op*/, DeviceManagerThread& /*thread*/) {}
@@ -322,6 +388,14 @@ protected:
         m_opUnlinkGlobalBlocks, m_opBatchSetParam, m_opUpdateAllPresets, m_opListPresetSceneNames,
         m_opListPresetSceneNamesQuiet;
     bool m_cancelUpdateAll = false;
+    /** Starts the operation unless it is active. */
+    bool Start (PresetStateMachine& op);
+    std::mutex m_importLock;
+    PresetTranslator* m_translator = nullptr;
+    BUNDLE_MAP m_bundleMap;
+    BlockLibraryEntry m_blockClipboard { 0 }, m_channelClipboard { 0 }, m_pasteSource { 0 };
+    /** Lets an answer that arrives later find out whether this object still exists. */
+    std::shared_ptr<int> m_lifeToken = std::make_shared<int> (0);
 
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Era3DeviceManager)

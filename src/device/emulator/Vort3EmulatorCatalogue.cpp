@@ -1,0 +1,274 @@
+#include "device/emulator/Vort3EmulatorCatalogue.h"
+
+#include "device/link/ParamMessageCodec.h"
+#include "device/manager/BlockIds.h"
+#include "device/manager/ParamIds.h"
+#include "model/catalogue/EffectValueList.h"
+#include "model/layout/ParameterNameTables.h"
+
+#include <cstring>
+
+namespace
+{
+using Replies = juce::Array<juce::MidiMessage>;
+
+constexpr int kParamInfo = 28, kBlockString = 31, kCabName = 75, kNamModelName = 136;
+constexpr int kRefused = 1;
+constexpr int kNamPlayerType = 60;
+
+uint32_t Bits (int kind, int units, int precision)
+{
+    return (uint32_t) (precision & 0x0F) | ((uint32_t) (kind & 0x0F) << 4) | ((uint32_t) (units & 0x0F) << 8);
+}
+
+VORT3_EMULATOR_PARAM Param (int kind, int units, int precision, float low, float high, bool modifier, bool names)
+{
+    VORT3_EMULATOR_PARAM p;
+    p.bits = Bits (kind, units, precision);
+    p.lowLimit = low;
+    p.highLimit = high;
+    p.multiplier = 1.0f;
+    p.resolution = precision > 0 ? 1.0f / (float) (precision * 10) : 1.0f;
+    p.flags = modifier ? 1 : 0;
+    p.deviceNames = names;
+    return p;
+}
+
+/** The layout name of the parameter without its block prefix ("AMP_BASS" gives "BASS"). */
+juce::String ShortName (int effectType, int paramId)
+{
+    const auto* table = GetParameterNameTable (effectType);
+    const auto name = table != nullptr ? LookupIdName (table, paramId) : juce::String();
+    return name.containsChar ('_') ? name.fromFirstOccurrenceOf ("_", false, false) : name;
+}
+
+uint32_t Hash (int effectType, int paramId) { return (uint32_t) (effectType * 7919 + paramId * 31); }
+
+int ListSize (int effectType, int paramId) { return 3 + (int) (Hash (effectType, paramId) % 12); }
+
+const char* const kBypassModeNames[] = { "Thru", "Mute FX Out", "Mute Out", "Mute In" };
+const char* const kBypassNames[] = { "Engaged", "Bypassed" };
+const char* const kSwitchNames[] = { "Off", "On", "Auto" };
+const char* const kTempoNames[] = { "NONE", "1/64 TRIP", "1/64", "1/64 DOT", "1/32 TRIP", "1/32", "1/32 DOT",
+                                    "1/16 TRIP", "1/16", "1/16 DOT", "1/8 TRIP", "1/8", "1/8 DOT", "1/4 TRIP",
+                                    "1/4", "1/4 DOT", "1/2 TRIP", "1/2", "1/2 DOT", "WHOLE", "2 WHOLE" };
+
+bool NamedParam (const juce::String& name, int effectType, int paramId, VORT3_EMULATOR_PARAM& p)
+{
+    auto has = [&name] (const char* part) { return name.contains (part); };
+    if (has ("BYPASSMODE"))
+        p = Param (B_INT, B_NONE, 0, 0.0f, 3.0f, false, true);
+    else if (name == "BYPASS" || name.endsWith ("BYPASS"))
+        p = Param (B_BYP1, B_NONE, 0, 0.0f, 1.0f, false, true);
+    else if (has ("SCENEIGNORE"))
+        p = Param (B_BYP2, B_NONE, 0, 0.0f, 1.0f, false, true);
+    else if (has ("TEMPO"))
+        p = Param (B_INTXL, B_NONE, 0, 0.0f, (float) (std::size (kTempoNames) - 1), false, true);
+    else if (has ("TYPE") || has ("MODE") || has ("SOURCE") || has ("SELECT") || has ("CONFIG") || has ("ORDER"))
+        p = Param (B_INT, B_NONE, 0, 0.0f, (float) (ListSize (effectType, paramId) - 1), false, true);
+    else if (has ("LEVEL") || has ("GAIN") || has ("TRIM") || has ("VOLUME"))
+        p = Param (B_LIN, B_DB, 1, -80.0f, 20.0f, true, false);
+    else if (has ("FREQ") || has ("CUT"))
+        p = Param (B_LOG, B_HZ, 0, 20.0f, 20000.0f, true, false);
+    else if (has ("TIME") || has ("ATTACK") || has ("RELEASE") || has ("DECAY"))
+        p = Param (B_LOG, B_MSEC, 1, 1.0f, 2000.0f, true, false);
+    else if (has ("MIX"))
+        p = Param (B_MIX, B_PRC, 0, 0.0f, 100.0f, true, false);
+    else if (has ("PAN") || has ("BALANCE"))
+        p = Param (B_PAN, B_NONE, 0, -100.0f, 100.0f, true, false);
+    else
+        p = Param (B_LIN, B_NONE, 2, 0.0f, 10.0f, true, false);
+    return true;
+}
+
+void UnnamedParam (int effectType, int paramId, VORT3_EMULATOR_PARAM& p)
+{
+    const auto h = Hash (effectType, paramId);
+    if (h % 7 == 0)
+        p = Param (B_BYP3, B_NONE, 0, 0.0f, 2.0f, false, true);
+    else if (h % 5 == 0)
+        p = Param (B_INT, B_NONE, 0, 0.0f, (float) (1 + h % 4), false, false); // names kept by the editor
+    else
+        p = Param (B_LIN, B_NONE, 2, 0.0f, 10.0f, true, false);
+}
+
+juce::String TitleCase (const juce::String& word)
+{
+    return word.substring (0, 1).toUpperCase() + word.substring (1).toLowerCase();
+}
+
+// ---- Answers -------------------------------------------------------------------------
+
+bool ReadRequest (const juce::MidiMessage& request, uint8_t model, PARAM_MESSAGE& asked)
+{
+    ParamMessageCodec codec;
+    codec.SetModel (model);
+    asked = {};
+    return codec.ReadParamMessage (&request, &asked);
+}
+
+Replies Reply (uint8_t model, const PARAM_MESSAGE& asked, int result, int value, const void* data, int length)
+{
+    ParamMessageCodec codec;
+    codec.SetModel (model);
+    auto reply = std::make_unique<PARAM_MESSAGE>();
+    *reply = {};
+    reply->action = asked.action;
+    reply->effectId = asked.effectId;
+    reply->paramId = asked.paramId;
+    reply->value = value;
+    reply->result = result;
+    reply->dataLength = juce::jlimit (0, kParamMessageMaxData, length);
+    if (data != nullptr && reply->dataLength > 0)
+        std::memcpy (reply->data, data, (size_t) reply->dataLength);
+    juce::MidiMessage m;
+    codec.BuildParamMessageFrame (&m, reply.get());
+    return { m };
+}
+
+Replies Refuse (uint8_t model, const PARAM_MESSAGE& asked) { return Reply (model, asked, kRefused, 0, nullptr, 0); }
+
+/** 32 bytes: the text's Latin-1 bytes, zero-filled. */
+void TextField (const juce::String& text, uint8_t (&field)[32])
+{
+    std::memset (field, 0, sizeof (field));
+    for (int i = 0; i < 32 && i < text.length(); ++i)
+        field[i] = (uint8_t) juce::jmin<juce::juce_wchar> (text[i], 0xFF);
+}
+
+int TypeOfKnownBlock (const VORT3_EMULATOR_STATE& s, int blockId)
+{
+    const auto it = s.blocks.find (blockId);
+    return it != s.blocks.end() ? it->second.effectType : -1;
+}
+
+Replies AnswerParamInfo (const juce::MidiMessage& request, VORT3_EMULATOR_STATE& s)
+{
+    PARAM_MESSAGE asked;
+    if (! ReadRequest (request, s.model, asked))
+        return {};
+    const int type = TypeOfKnownBlock (s, asked.effectId);
+    VORT3_EMULATOR_PARAM param;
+    if (type < 0 || ! GetVort3EmulatorParam (type, asked.paramId, param))
+        return Refuse (s.model, asked);
+    const auto definition = BuildVort3EmulatorDefinition (type, asked.paramId, param);
+    return Reply (s.model, asked, 0, 0, definition.getData(), (int) definition.getSize());
+}
+
+Replies AnswerBlockString (const juce::MidiMessage& request, VORT3_EMULATOR_STATE& s)
+{
+    PARAM_MESSAGE asked;
+    if (! ReadRequest (request, s.model, asked))
+        return {};
+    const int type = TypeOfKnownBlock (s, asked.effectId);
+    juce::String name;
+    if (type < 0 || ! GetVort3EmulatorValueName (type, asked.paramId, asked.value, name))
+        return Refuse (s.model, asked);
+    uint8_t field[32];
+    TextField (name, field);
+    return Reply (s.model, asked, 0, asked.value, field, 32);
+}
+
+Replies AnswerCabName (const juce::MidiMessage& request, VORT3_EMULATOR_STATE& s)
+{
+    PARAM_MESSAGE asked;
+    if (! ReadRequest (request, s.model, asked))
+        return {};
+    VORT3_EMULATOR_CAB cab;
+    if (! GetVort3EmulatorCab (s, asked.value, cab))
+        return Refuse (s.model, asked);
+    uint8_t field[32];
+    TextField (cab.name, field);
+    if (cab.empty)
+        field[0] = 0x80; // the device's mark of an empty slot
+    return Reply (s.model, asked, 0, cab.empty ? 0 : cab.rawCode, field, 32);
+}
+
+Replies AnswerNamModelName (const juce::MidiMessage& request, VORT3_EMULATOR_STATE& s)
+{
+    PARAM_MESSAGE asked;
+    if (! ReadRequest (request, s.model, asked))
+        return {};
+    NAM_SLOT_INFO slot;
+    if (! GetVort3EmulatorNamSlot (s, asked.value, slot))
+        return Refuse (s.model, asked);
+    return Reply (s.model, asked, 0, asked.value, &slot, (int) sizeof (slot));
+}
+} // namespace
+
+int GetVort3EmulatorParamCount (int effectType)
+{
+    const int id = GetEffectIdOfType (effectType);
+    return id < 0 ? 0 : GetParamCount ((uint16_t) id);
+}
+
+bool GetVort3EmulatorParam (int effectType, int paramId, VORT3_EMULATOR_PARAM& out)
+{
+    if (paramId < 0 || paramId >= GetVort3EmulatorParamCount (effectType))
+        return false;
+    // The model selector of the NAM player lists the NAM model names, which the editor
+    // reads as a list of their own (block 206, parameter 0).
+    if (effectType == kNamPlayerType && paramId == 0)
+    {
+        out = Param (B_INT, B_NONE, 0, 0.0f, 255.0f, false, false);
+        return true;
+    }
+    const auto name = ShortName (effectType, paramId);
+    if (name.isNotEmpty())
+        return NamedParam (name, effectType, paramId, out);
+    UnnamedParam (effectType, paramId, out);
+    return true;
+}
+
+bool GetVort3EmulatorValueName (int effectType, int paramId, int index, juce::String& out)
+{
+    VORT3_EMULATOR_PARAM p;
+    if (! GetVort3EmulatorParam (effectType, paramId, p) || ! p.deviceNames)
+        return false;
+    if (index < (int) p.lowLimit || index > (int) p.highLimit)
+        return false;
+    const auto name = ShortName (effectType, paramId);
+    const int kind = (int) ((p.bits >> 4) & 0x0F);
+    if (name.contains ("BYPASSMODE"))
+        out = kBypassModeNames[index];
+    else if (kind == B_BYP1)
+        out = kBypassNames[index];
+    else if (kind == B_BYP2 || kind == B_BYP3)
+        out = kSwitchNames[index];
+    else if (kind == B_INTXL)
+        out = kTempoNames[index];
+    else
+    {
+        juce::String word = TitleCase (name.isNotEmpty() ? name.substring (0, 20) : juce::String ("Mode"));
+        out = word + " " + juce::String (index + 1);
+    }
+    return true;
+}
+
+int GetVort3EmulatorDefinitionSize (int effectType) { return (effectType & 1) != 0 ? 36 : 32; }
+
+juce::MemoryBlock BuildVort3EmulatorDefinition (int effectType, int paramId, const VORT3_EMULATOR_PARAM& param)
+{
+    const bool wide = GetVort3EmulatorDefinitionSize (effectType) == 36;
+    juce::MemoryOutputStream out;
+    out.writeInt (paramId);
+    out.writeInt ((int) param.bits);
+    out.writeFloat (param.lowLimit);
+    out.writeFloat (param.highLimit);
+    if (wide)
+        out.writeInt (0);
+    out.writeFloat (param.multiplier);
+    out.writeFloat (param.resolution);
+    out.writeInt (param.deviceNames ? 0x4E414D45 : 0); // any non-zero word says "ask for the names"
+    out.writeShort ((short) param.flags);
+    out.writeShort (0);
+    return out.getMemoryBlock();
+}
+
+void InstallVort3EmulatorCatalogue (Vort3Emulator& emulator)
+{
+    emulator.SetParamHandler (kParamInfo, AnswerParamInfo);
+    emulator.SetParamHandler (kBlockString, AnswerBlockString);
+    emulator.SetParamHandler (kCabName, AnswerCabName);
+    emulator.SetParamHandler (kNamModelName, AnswerNamModelName);
+}

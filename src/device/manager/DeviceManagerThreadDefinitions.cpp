@@ -1,0 +1,163 @@
+// The definition jobs: every parameter definition and value name of every effect type,
+// or those of one parameter, read one request at a time into the effect catalogue.
+#include "device/manager/DeviceManagerThread.h"
+
+#include "device/manager/BlockIds.h"
+#include "device/manager/ParamIds.h"
+#include "model/catalogue/EffectManager.h"
+
+#include <cmath>
+
+namespace
+{
+constexpr int kFirstEffectType = 1;
+constexpr int kLastEffectType = 60;
+constexpr int kFootControllerId = 199;
+constexpr uint16_t kCabinetId = 62;
+// Ids travel as 14-bit fields, so a block never has more parameters than this; a
+// larger count from the device is bounded here rather than swept for hours.
+constexpr uint32_t kMaxParamCount = 16384;
+constexpr int kMaxValueNames = 16384;
+
+bool HasDeviceNames (const EffectValueListPtr& list, bool withLargeLists)
+{
+    if (list == nullptr || (list->GetFlags() & 0x8000) == 0)
+        return false;
+    const int kind = (int) ((list->GetBits() >> 4) & 0x0F);
+    return kind == B_INT || kind == B_BYP1 || kind == B_BYP2 || kind == B_BYP3 || (withLargeLists && kind == B_INTXL);
+}
+
+/** The value indices of a list: its limits truncated, bounded to a sane count. */
+bool ValueNameRange (const EffectValueListPtr& list, int& first, int& last)
+{
+    const auto definition = list->GetDefinition();
+    if (! std::isfinite (definition.lowLimit) || ! std::isfinite (definition.highLimit))
+        return false;
+    const double low = std::trunc ((double) definition.lowLimit);
+    const double high = std::trunc ((double) definition.highLimit);
+    if (low > high)
+        return false;
+    first = (int) juce::jlimit (-1.0e9, 1.0e9, low);
+    last = (int) juce::jmin ((double) first + kMaxValueNames - 1, juce::jlimit (-1.0e9, 1.0e9, high));
+    return true;
+}
+
+struct CabListOfBank
+{
+    int bank;
+    uint16_t paramId;
+};
+constexpr CabListOfBank kFactoryCabLists[] = { { 0, 0xFFF0 }, { 1, 0xFFF1 }, { 4, 0xFFF2 } };
+} // namespace
+
+void DeviceManagerThread::ReadValueNames (int effectId, int paramId)
+{
+    auto list = m_effectManager->GetValueList ((uint16_t) effectId, (uint16_t) paramId);
+    int first = 0, last = -1;
+    if (list == nullptr || ! ValueNameRange (list, first, last))
+        return;
+    for (int i = first; i <= last && ! threadShouldExit(); ++i)
+    {
+        juce::MidiMessage request, reply;
+        if (m_codec.BuildGetBlockString (request, effectId, paramId, i) && RequestAndWait (request, reply))
+            StoreBlockString (reply);
+    }
+}
+
+void DeviceManagerThread::Run_ReadBlockDefinitions()
+{
+    if (m_effectManager == nullptr)
+        return;
+    m_effectManager->ClearValueLists();
+
+    for (int t = kFirstEffectType; t <= kLastEffectType && ! threadShouldExit(); ++t)
+    {
+        const int id = GetEffectIdOfType (t);
+        if (id < 0)
+            continue;
+        juce::String typeName;
+        GetEffectTypeName (t, typeName);
+        SetStatusText ("Reading Block Definition for " + typeName);
+
+        uint32_t count = 0;
+        if (id == kFootControllerId)
+            count = (uint32_t) GetParamCount ((uint16_t) id);
+        else
+        {
+            BLOCK_STATE state {};
+            if (! ReadBlockState (id, state))
+                continue;
+            count = juce::jmin (state.words[7], kMaxParamCount);
+        }
+
+        for (uint32_t p = 0; p < count; ++p)
+        {
+            if (ShouldQueryParam (t, (int) p))
+            {
+                juce::MidiMessage request, reply;
+                if (m_codec.BuildGetParamInfo (request, id, (int) p) && RequestAndWait (request, reply))
+                    StoreParamDefinition (reply);
+            }
+            if (threadShouldExit())
+                break;
+        }
+    }
+
+    for (int t = kFirstEffectType; t <= kLastEffectType && ! threadShouldExit(); ++t)
+    {
+        const int id = GetEffectIdOfType (t);
+        if (id < 0)
+            continue;
+        juce::String typeName;
+        GetEffectTypeName (t, typeName);
+        SetStatusText ("Reading Block Definition Strings for " + typeName);
+
+        const int count = GetParamCount ((uint16_t) id);
+        for (int p = 0; p < count && ! threadShouldExit(); ++p)
+            if (ShouldQueryParam (t, p)
+                && HasDeviceNames (m_effectManager->GetValueList ((uint16_t) id, (uint16_t) p), true))
+                ReadValueNames (id, p);
+    }
+
+    if (! threadShouldExit())
+        for (const auto& cabs : kFactoryCabLists)
+        {
+            m_names.clearQuick();
+            ReadCabBankNames (cabs.bank);
+            for (const auto& entry : m_names)
+            {
+                m_effectManager->AppendValueString (kCabinetId, cabs.paramId, entry.name);
+                m_effectManager->AppendValueNumber (kCabinetId, cabs.paramId, entry.number);
+            }
+        }
+
+    // A partial catalogue must not look new, or it would be cached as complete.
+    if (threadShouldExit())
+        m_effectManager->ClearValueListsModified();
+}
+
+void DeviceManagerThread::Run_ReadParamDefinition()
+{
+    if (m_effectManager == nullptr)
+        return;
+    const int effectId = m_jobArg & 0xFFFF;
+    const int paramId = (m_jobArg >> 16) & 0xFFFF;
+
+    if (auto list = m_effectManager->GetValueList ((uint16_t) effectId, (uint16_t) paramId))
+    {
+        list->ClearNumbers();
+        list->ClearStrings();
+    }
+    SetStatusText ({});
+
+    if (! threadShouldExit())
+    {
+        juce::MidiMessage request, reply;
+        if (m_codec.BuildGetParamInfo (request, effectId, paramId) && RequestAndWait (request, reply))
+            StoreParamDefinition (reply);
+    }
+
+    if (! threadShouldExit()
+        && HasDeviceNames (m_effectManager->GetValueList ((uint16_t) effectId, (uint16_t) paramId), false))
+        ReadValueNames (effectId, paramId);
+}

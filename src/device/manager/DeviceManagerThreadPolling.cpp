@@ -1,0 +1,160 @@
+// The job dispatch and the polling job with its two readers.
+#include "device/manager/DeviceManagerThread.h"
+
+#include "core/Clock.h"
+#include "device/link/MidiProcessing.h"
+
+#include <cstring>
+
+namespace
+{
+constexpr int32_t kLastJobKind = DM_JOB_RESAVE_ALL_PRESETS;
+constexpr int kMaxPollSleepMs = 20;
+constexpr size_t kStatusFloatOffset = 12;
+constexpr uint16_t kFixedBlocks[] = { 2, 199, 201 }; // Controllers, Foot Controller, Performance
+} // namespace
+
+void DeviceManagerThread::run()
+{
+    if (m_midiProcessing == nullptr)
+        return;
+    SetStatusText ("Initializing...");
+    if (m_jobKind > kLastJobKind)
+        return;
+
+    switch (m_jobKind)
+    {
+        case DM_JOB_POLL:                    Run_PollDevice(); break;
+        case DM_JOB_READ_BLOCK_DEFINITIONS:  Run_ReadBlockDefinitions(); break;
+        case DM_JOB_READ_PARAM_DEFINITION:   Run_ReadParamDefinition(); break;
+        case DM_JOB_READ_PRESET_NAMES:       Run_ReadPresetNames(); break;
+        case DM_JOB_READ_CAB_NAMES:          Run_ReadCabNames(); break;
+        case DM_JOB_READ_NAM_MODEL_NAMES:    Run_ReadNamModelNames(); break;
+        case DM_JOB_LOAD_LIBRARY:            Run_LoadLibrary(); break;
+        case DM_JOB_LIST_PRESET_SCENE_NAMES: Run_ListPresetSceneNames(); break;
+        default:                             break; // 0, 6, the idle job and the jobs of later work
+    }
+}
+
+bool DeviceManagerThread::ReadPresetStatus (bool force)
+{
+    const std::lock_guard<std::recursive_mutex> lock (m_statusLock);
+    if (! force && m_statusValid)
+        return true;
+
+    m_statusValid = false;
+    m_status = {};
+    juce::MidiMessage request, reply;
+    if (m_codec.BuildAction46 (request) && RequestAndWait (request, reply))
+    {
+        juce::MemoryBlock data;
+        if (m_codec.ReadAction46Reply (&reply, data) == 0 && data.getSize() == sizeof (PRESET_STATUS))
+        {
+            std::memcpy (&m_status, data.getData(), sizeof (PRESET_STATUS));
+            m_statusValid = true;
+        }
+    }
+    return m_statusValid;
+}
+
+void DeviceManagerThread::ReadBlockStates()
+{
+    SetStatusText ({});
+    const std::lock_guard<std::recursive_mutex> blocks (m_blockStateLock);
+    m_blockStates.clearQuick();
+
+    auto readInto = [this] (int blockId) {
+        BLOCK_STATE state {};
+        ReadBlockState (blockId, state);
+        m_blockStates.add (state); // a failed read keeps its place as zeros
+    };
+
+    {
+        const std::lock_guard<std::recursive_mutex> status (m_statusLock);
+        for (int cell = 0; cell < 84 && ! threadShouldExit(); ++cell)
+            if (const int blockId = (int) (m_status.cells[cell] & 0xFFFF); blockId != 0)
+                readInto (blockId);
+    }
+
+    for (const auto blockId : kFixedBlocks)
+    {
+        if (threadShouldExit())
+            break;
+        readInto (blockId);
+    }
+}
+
+void DeviceManagerThread::Run_PollDevice()
+{
+    bool first = true;
+    for (;;)
+    {
+        bool statusSuspended = false, blockSuspended = false;
+        {
+            const std::lock_guard<std::recursive_mutex> lock (m_pollDataLock);
+            statusSuspended = m_statusSuspended;
+            blockSuspended = m_blockSuspended;
+        }
+        const uint32_t statusInterval = m_statusIntervalMs;
+        const uint32_t blockInterval = m_blockIntervalMs;
+        const uint32_t now = Clock::Get().Now();
+
+        bool statusRead = false;
+        if (! statusSuspended && statusInterval != 0 && now - m_lastStatusRead > statusInterval)
+        {
+            ReadPresetStatus (true);
+            m_lastStatusRead = now;
+            statusRead = true;
+        }
+
+        bool changed = false;
+        if (statusRead || first)
+        {
+            const std::lock_guard<std::recursive_mutex> data (m_pollDataLock);
+            const std::lock_guard<std::recursive_mutex> status (m_statusLock);
+            // The float at byte 12 moves on its own; it must not count as a change.
+            float kept = 0.0f;
+            auto* working = reinterpret_cast<uint8_t*> (&m_status);
+            auto* published = reinterpret_cast<uint8_t*> (&m_publishedStatus);
+            std::memcpy (&kept, working + kStatusFloatOffset, sizeof (float));
+            std::memset (working + kStatusFloatOffset, 0, sizeof (float));
+            std::memset (published + kStatusFloatOffset, 0, sizeof (float));
+            changed = std::memcmp (working, published, sizeof (PRESET_STATUS)) != 0;
+            std::memcpy (working + kStatusFloatOffset, &kept, sizeof (float));
+            m_publishedStatus = m_status;
+            m_publishedStatusValid = m_statusValid;
+            if (! statusRead)
+                changed = false;
+        }
+
+        if (! blockSuspended && blockInterval != 0 && (changed || now - m_lastBlockRead > blockInterval))
+        {
+            ReadBlockStates();
+            m_lastBlockRead = now;
+            const std::lock_guard<std::recursive_mutex> data (m_pollDataLock);
+            const std::lock_guard<std::recursive_mutex> blocks (m_blockStateLock);
+            m_publishedBlockStates = m_blockStates;
+        }
+        first = false;
+
+        if (threadShouldExit())
+            break;
+
+        const uint32_t now2 = Clock::Get().Now();
+        auto untilNext = [now2] (uint32_t last, uint32_t interval) -> int {
+            const auto elapsed = now2 - last;
+            return elapsed >= interval ? 1 : (int) (interval - elapsed) + 1;
+        };
+        int sleepMs = kMaxPollSleepMs;
+        if (statusInterval != 0 && ! statusSuspended)
+            sleepMs = juce::jmin (sleepMs, untilNext (m_lastStatusRead, statusInterval));
+        if (blockInterval != 0 && ! blockSuspended)
+            sleepMs = juce::jmin (sleepMs, untilNext (m_lastBlockRead, blockInterval));
+        wait (juce::jmax (1, sleepMs));
+    }
+
+    const std::lock_guard<std::recursive_mutex> lock (m_pollDataLock);
+    m_publishedStatus = {};
+    m_publishedStatusValid = false;
+    m_publishedBlockStates.clearQuick();
+}

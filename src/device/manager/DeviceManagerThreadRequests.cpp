@@ -1,0 +1,199 @@
+// The blocking requests of a device job thread: each one goes straight onto the
+// transport's queue (not the device manager's reply queue) and is waited for here.
+#include "device/manager/DeviceManagerThread.h"
+
+#include "device/link/MidiProcessing.h"
+#include "device/link/SysExTransaction.h"
+#include "device/manager/CabSlots.h"
+#include "model/catalogue/EffectManager.h"
+#include "skin/GeneralHelpers.h"
+
+#include <memory>
+
+namespace
+{
+constexpr int kRequestTimeoutMs = 3000;
+constexpr int kWaitSliceMs = 20;
+constexpr int kSetParamValueAction = 82;
+} // namespace
+
+int DeviceManagerThread::WaitForTransaction (SysExTransaction* transaction)
+{
+    if (transaction == nullptr)
+        return 0;
+
+    for (;;)
+    {
+        const int state = transaction->GetStatus();
+        if (state == TRANSACTION_TIMED_OUT)
+        {
+            // Sending request after request into a closed port only piles up time-outs.
+            if (m_midiProcessing != nullptr && ! m_midiProcessing->ArePortsOpen())
+                signalThreadShouldExit();
+            return state;
+        }
+        if (state == TRANSACTION_COMPLETE || state == TRANSACTION_CANCELLED)
+            return state;
+
+        if (! threadShouldExit())
+        {
+            transaction->WaitForCompletion (kWaitSliceMs);
+            if (! threadShouldExit())
+                continue;
+        }
+
+        // Asked to exit: take the request back, or have the transport drop it. One in
+        // flight ends by its reply or its time-out.
+        if (m_midiProcessing == nullptr)
+            return TRANSACTION_CANCELLED;
+        if (m_midiProcessing->RemoveTransaction (transaction))
+            return TRANSACTION_CANCELLED;
+        transaction->RequestCancel (true);
+        m_midiProcessing->PurgeCancelledTransactions();
+        transaction->WaitForCompletion (kWaitSliceMs);
+    }
+}
+
+SysExTransaction* DeviceManagerThread::QueueTransaction (const juce::MidiMessage& message, int32_t flags)
+{
+    if (m_midiProcessing == nullptr)
+        return nullptr;
+    auto transaction = std::make_unique<SysExTransaction> (message, kRequestTimeoutMs);
+    transaction->m_ownerFlags = flags;
+    if (! m_midiProcessing->AddTransaction (transaction.get()))
+        return nullptr;
+    return transaction.release();
+}
+
+bool DeviceManagerThread::RequestAndWait (const juce::MidiMessage& request, juce::MidiMessage& reply)
+{
+    std::unique_ptr<SysExTransaction> transaction (QueueTransaction (request, 0));
+    if (transaction == nullptr)
+        return false;
+    // The transport lets go of a transaction before its state reads final, so it may be
+    // freed as soon as the wait returns.
+    return WaitForTransaction (transaction.get()) == TRANSACTION_COMPLETE && transaction->GetResponse (0, reply);
+}
+
+bool DeviceManagerThread::SetParamAndWait (int effectId, int paramId, int action, float value)
+{
+    juce::MidiMessage request, reply;
+    return m_codec.BuildParamAction (request, effectId, paramId, action, value) && RequestAndWait (request, reply);
+}
+
+bool DeviceManagerThread::SetParamValueAndWait (int effectId, int paramId, float value)
+{
+    return SetParamAndWait (effectId, paramId, kSetParamValueAction, value);
+}
+
+bool DeviceManagerThread::GetParamAndWait (int effectId, int paramId, int32_t& value)
+{
+    juce::MidiMessage request, reply;
+    if (! m_codec.BuildGetParamValueEx (request, effectId, paramId) || ! RequestAndWait (request, reply))
+        return false;
+    int e = 0, p = 0, v = 0;
+    if (m_codec.ReadParamValueExReply (&reply, e, p, v) != 0)
+        return false;
+    value = v;
+    return true;
+}
+
+bool DeviceManagerThread::GetParamTextAndWait (int effectId, int paramId, float& value, juce::String& text)
+{
+    juce::MidiMessage request, reply;
+    if (! m_codec.BuildGetParamValue (request, effectId, paramId) || ! RequestAndWait (request, reply))
+        return false;
+    int e = 0, p = 0;
+    float v = 0.0f;
+    char raw[32] = {};
+    if (m_codec.ReadParamValueReply (&reply, e, p, v, raw) != 0)
+        return false;
+    uint8_t clean[32] = {};
+    ReplaceNonAscii (reinterpret_cast<const uint8_t*> (raw), 32, clean);
+    int length = 0;
+    while (length < 32 && clean[length] != 0)
+        ++length;
+    value = v;
+    text = juce::String (reinterpret_cast<const char*> (clean), (size_t) length);
+    return true;
+}
+
+bool DeviceManagerThread::ChangePresetAndWait (int preset)
+{
+    juce::MidiMessage request, reply;
+    return m_codec.BuildChangePreset (request, preset) && RequestAndWait (request, reply)
+           && m_codec.ReadChangePresetReply (&reply) == 0;
+}
+
+bool DeviceManagerThread::ReadBlockState (int blockId, BLOCK_STATE& state)
+{
+    for (int attempt = 0; attempt < 2 && ! threadShouldExit(); ++attempt)
+    {
+        juce::MidiMessage request, reply;
+        if (! m_codec.BuildAction1 (request, blockId) || m_midiProcessing == nullptr)
+            return false;
+        if (! RequestAndWait (request, reply))
+            continue;
+        juce::MemoryBlock data;
+        if (m_codec.ReadAction1Reply (&reply, data) != 0)
+            continue;
+        NormalizeBlockState (static_cast<const uint8_t*> (data.getData()), (int) data.getSize(), state);
+        return true;
+    }
+    return false;
+}
+
+bool DeviceManagerThread::SendMessagesAndWait (const juce::MemoryBlock& image)
+{
+    if (m_midiProcessing == nullptr)
+        return false;
+    auto& sender = m_midiProcessing->GetMultiMsgTimer();
+
+    // Another transfer may still be running; ours starts once it has ended.
+    for (;;)
+    {
+        if (threadShouldExit())
+            return false;
+        const int state = sender.GetState();
+        if (state != MULTI_MSG_RUNNING && state != MULTI_MSG_PAUSED)
+            break;
+        wait (1);
+    }
+
+    sender.SetData (image.getData(), (int) image.getSize(), m_deviceInfo.model);
+    sender.Start (1);
+
+    while (! threadShouldExit())
+    {
+        const int state = sender.GetState();
+        if (state == MULTI_MSG_ALL_SENT)
+        {
+            wait (1);
+            return true;
+        }
+        if (state == MULTI_MSG_CANCELLED || state == MULTI_MSG_REFUSED || state == MULTI_MSG_NO_OUTPUT
+            || state == MULTI_MSG_TIMED_OUT)
+        {
+            wait (1);
+            return false;
+        }
+        wait (1);
+    }
+    return false;
+}
+
+void DeviceManagerThread::StoreParamDefinition (const juce::MidiMessage& reply)
+{
+    int effectId = 0, paramId = 0;
+    juce::MemoryBlock definition;
+    if (m_effectManager != nullptr && m_codec.ReadParamInfoReply (&reply, effectId, paramId, definition) == 0)
+        m_effectManager->AddParamDefinition ((uint16_t) effectId, (uint16_t) paramId, definition);
+}
+
+void DeviceManagerThread::StoreBlockString (const juce::MidiMessage& reply)
+{
+    int effectId = 0, paramId = 0;
+    juce::String text;
+    if (m_effectManager != nullptr && m_codec.ReadBlockStringReply (&reply, effectId, paramId, text) == 0)
+        m_effectManager->AppendValueString ((uint16_t) effectId, (uint16_t) paramId, text);
+}

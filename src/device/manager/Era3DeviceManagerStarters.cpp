@@ -1,0 +1,559 @@
+// The starters: each checks its arguments, refuses an operation that is already
+// queued or running, queues it and writes its arguments after the queueing (which
+// reset them). The work happens later on the tick. Message thread only.
+#include "device/manager/Era3DeviceManager.h"
+
+#include "core/Dialogs.h"
+#include "device/link/DeviceModelTables.h"
+#include "device/link/SysExUtils.h"
+#include "device/link/TransferMessages.h"
+#include "device/manager/BlockIds.h"
+#include "device/manager/PresetTranslator.h"
+#include "model/catalogue/EffectManager.h"
+#include "model/settings/Era3GlobalConfiguration.h"
+
+#include <cstring>
+
+namespace
+{
+constexpr uint8_t kPresetHeaderFunction = 0x77;
+
+/** (x << 16) | (y & 0xFFFF): the packed argument the jobs split again. */
+int32_t Pack (int high, int low) { return (int32_t) (((uint32_t) high << 16) | ((uint32_t) low & 0xFFFF)); }
+
+/** A block id a block operation may take: neither 0 in its low half nor a shunt. */
+bool IsBlockArgument (int blockId)
+{
+    return (blockId & 0xFFFF) != 0 && ! IsShunt ((uint16_t) (blockId & 0xFFFF));
+}
+} // namespace
+
+bool Era3DeviceManager::Start (PresetStateMachine& op)
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    if (op.IsActive())
+        return false;
+    QueueOperation (&op);
+    return true;
+}
+
+bool Era3DeviceManager::QueryDeviceName() { return Start (m_opQueryDeviceName); }
+bool Era3DeviceManager::LibraryLoad() { return Start (m_opLibraryLoad); }
+
+bool Era3DeviceManager::QueryLibrary (int blockId)
+{
+    if (IsShunt ((uint16_t) (blockId & 0xFFFF)))
+        return false;
+    auto& op = (blockId & 0xFFFF) != 0 ? m_opLibraryQuery : m_opLibraryQueryAll;
+    if (! Start (op))
+        return false;
+    op.m_blockId = (uint16_t) blockId;
+    return true;
+}
+
+bool Era3DeviceManager::QueryAllParamDefinitions()
+{
+    if (! Start (m_opQueryAllParamDefinitions))
+        return false;
+    m_opQueryAllParamDefinitions.m_jobArg = -1;
+    return true;
+}
+
+bool Era3DeviceManager::RefreshPresetNames()
+{
+    return m_deviceInfoValid && Start (m_opRefreshPresetNames);
+}
+
+bool Era3DeviceManager::RefreshCabinetNames (bool scratchpadOnly)
+{
+    if (! m_deviceInfoValid || ! Start (m_opRefreshCabinetNames))
+        return false;
+    m_opRefreshCabinetNames.m_jobArg = scratchpadOnly ? -2 : -1;
+    return true;
+}
+
+void Era3DeviceManager::ChangePreset (int preset, bool askIfEdited)
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    if (m_opChangePreset.IsActive())
+        return;
+
+    bool edited = false;
+    {
+        const std::lock_guard<std::recursive_mutex> lock (m_presetStatusLock);
+        edited = m_presetStatusValid && m_presetStatus.edited != 0;
+    }
+    if (askIfEdited && edited && m_config != nullptr && m_config->m_promptEdited)
+    {
+        std::weak_ptr<int> alive = m_lifeToken;
+        Dialogs::Get().AskYesNo (Dialogs::Icon::Warning, "Rigwright III",
+                                 "The current preset is edited.\nDo you want to change preset?", "OK", "Cancel",
+                                 [this, alive, preset] (bool ok) {
+                                     if (ok && ! alive.expired() && Start (m_opChangePreset))
+                                         m_opChangePreset.m_value = preset;
+                                 });
+        return;
+    }
+    if (Start (m_opChangePreset))
+        m_opChangePreset.m_value = preset;
+}
+
+void Era3DeviceManager::RevertPreset()
+{
+    int32_t preset = 0;
+    {
+        const std::lock_guard<std::recursive_mutex> lock (m_presetStatusLock);
+        if (! m_presetStatusValid)
+            return;
+        preset = m_presetStatus.preset;
+    }
+    if (Start (m_opRevertPreset))
+        m_opRevertPreset.m_value = preset;
+}
+
+void Era3DeviceManager::ClearPreset() { Start (m_opClearPreset); }
+
+void Era3DeviceManager::SetPresetName (const juce::String& name)
+{
+    if (Start (m_opSetPresetName))
+        m_opSetPresetName.m_text = name;
+}
+
+void Era3DeviceManager::SavePreset (int preset)
+{
+    if (! Start (m_opSavePreset))
+        return;
+    m_opSavePreset.m_value = preset;
+
+    juce::String name;
+    {
+        const std::lock_guard<std::recursive_mutex> lock (m_presetStatusLock);
+        if (! m_presetStatusValid)
+            return;
+        name = Latin1ToString (reinterpret_cast<const uint8_t*> (m_presetStatus.name),
+                               (int) strnlen (m_presetStatus.name, sizeof (m_presetStatus.name)));
+    }
+    if (m_effectManager != nullptr)
+        if (auto list = m_effectManager->GetValueList (1, 0xFFFF))
+            list->SetString (preset, name);
+}
+
+bool Era3DeviceManager::RequestPresetData (int bank, int preset, int kind)
+{
+    PresetStateMachine* op = nullptr;
+    switch (kind)
+    {
+        case 0: op = &m_opFileExportSysex; break;
+        case 2: op = &m_opGetPresetData; break;
+        case 3: op = &m_opFileSnapshot; break;
+        case 4: op = &m_opFileExportTemplates; break;
+        case 5: op = &m_opExportPresetBundle; break;
+        default: return false;
+    }
+    if (! Start (*op))
+        return false;
+    op->m_locationBank = (uint16_t) (bank & 0xFF);
+    op->m_locationPreset = (uint16_t) (preset & 0xFF);
+    return true;
+}
+
+bool Era3DeviceManager::PastePreset (int bank, int preset, const juce::MemoryBlock* dump)
+{
+    if (dump == nullptr || dump->isEmpty() || ! Start (m_opPastePreset))
+        return false;
+    m_opPastePreset.m_locationBank = (uint16_t) (bank & 0xFF);
+    m_opPastePreset.m_locationPreset = (uint16_t) (preset & 0xFF);
+    m_opPastePreset.m_data = *dump;
+    m_opPastePreset.m_fullProgress = false;
+    return true;
+}
+
+bool Era3DeviceManager::ImportPresetBundle (const BUNDLE_MAP* map)
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    if (m_opImportPresetBundle.IsActive())
+        return false;
+    if (map != nullptr)
+        m_bundleMap.CopyFrom (*map);
+    QueueOperation (&m_opImportPresetBundle);
+    return true;
+}
+
+void Era3DeviceManager::ChangeScene (int scene)
+{
+    if (Start (m_opChangeScene))
+        m_opChangeScene.m_value = scene;
+}
+
+void Era3DeviceManager::SetSceneName (int scene, const juce::String& name)
+{
+    if (! Start (m_opSetSceneName))
+        return;
+    m_opSetSceneName.m_value = scene;
+    m_opSetSceneName.m_text = name;
+}
+
+bool Era3DeviceManager::CopyScene (int source, int targets)
+{
+    if (! Start (m_opCopyScene))
+        return false;
+    m_opCopyScene.m_jobArg = Pack (targets, source);
+    return true;
+}
+
+bool Era3DeviceManager::SwapScenes (int a, int b)
+{
+    if (! Start (m_opSwapScenes))
+        return false;
+    m_opSwapScenes.m_jobArg = Pack (b, a);
+    return true;
+}
+
+bool Era3DeviceManager::SetTempo (int bpm)
+{
+    if (! Start (m_opSetTempo))
+        return false;
+    m_opSetTempo.m_tempo = (float) (bpm & 0xFFFF);
+    return true;
+}
+
+bool Era3DeviceManager::DeleteBlocks (const juce::Array<int32_t>& cells)
+{
+    if (cells.isEmpty() || ! Start (m_opDeleteBlock))
+        return false;
+    m_opDeleteBlock.m_cells = cells;
+    m_opDeleteBlock.m_loopLimit = (uint32_t) cells.size();
+    m_opDeleteBlock.m_cell = cells.getFirst();
+    return true;
+}
+
+bool Era3DeviceManager::DeleteBlock (int cell) { return DeleteBlocks (juce::Array<int32_t> { cell }); }
+
+bool Era3DeviceManager::InsertBlock (int cell, int blockId)
+{
+    return InsertBlocks ({ BLOCK_INSERTION { (uint8_t) (cell & 0xFF), (uint16_t) blockId } });
+}
+
+bool Era3DeviceManager::InsertBlocks (const juce::Array<BLOCK_INSERTION>& insertions)
+{
+    if (insertions.isEmpty())
+        return true;
+    if (! Start (m_opInsertBlock))
+        return false;
+    m_opInsertBlock.m_insertions = insertions;
+    m_opInsertBlock.m_loopLimit = (uint32_t) insertions.size();
+    m_opInsertBlock.m_cell = insertions.getFirst().cell;
+    m_opInsertBlock.m_blockId = insertions.getFirst().blockId;
+    m_insertFailure = 0;
+    m_notInsertedBlocks.clearQuick();
+    return true;
+}
+
+bool Era3DeviceManager::BypassBlock (int blockId, int state, bool allScenes)
+{
+    if ((blockId & 0xFFFF) == 0xFFFF)
+    {
+        if (! Start (m_opBypassAllBlocks))
+            return false;
+        m_opBypassAllBlocks.m_jobArg = state;
+        return true;
+    }
+    if (! IsBlockArgument (blockId))
+        return false;
+    if (allScenes)
+    {
+        if (! Start (m_opBypassAllScenes))
+            return false;
+        m_opBypassAllScenes.m_jobArg = Pack (state, blockId);
+        return true;
+    }
+    if (! Start (m_opBypassBlock))
+        return false;
+    m_opBypassBlock.m_blockId = (uint16_t) blockId;
+    m_opBypassBlock.m_value = state;
+    return true;
+}
+
+bool Era3DeviceManager::SetChannel (int blockId, int channel, bool allScenes)
+{
+    if (! IsBlockArgument (blockId))
+        return false;
+    if (allScenes)
+    {
+        if (! Start (m_opSetChannelAllScenes))
+            return false;
+        m_opSetChannelAllScenes.m_jobArg = Pack (channel, blockId);
+        return true;
+    }
+    if (! Start (m_opSetChannel))
+        return false;
+    m_opSetChannel.m_channelSets.add ({ (uint16_t) blockId, channel });
+    return true;
+}
+
+bool Era3DeviceManager::CopyBlockChannel (int blockId, int channelA, int channelB)
+{
+    if (! IsBlockArgument (blockId) || ! Start (m_opCopyBlockChannel))
+        return false;
+    m_opCopyBlockChannel.m_blockId = (uint16_t) blockId;
+    m_opCopyBlockChannel.m_copyBlockId = (uint16_t) blockId;
+    m_opCopyBlockChannel.m_copyChannelA = channelA;
+    m_opCopyBlockChannel.m_copyChannelB = channelB;
+    return true;
+}
+
+bool Era3DeviceManager::CopyChannelToAll (int blockId, int channel)
+{
+    if (! IsBlockArgument (blockId) || ! Start (m_opChannelCopyToAll))
+        return false;
+    m_opChannelCopyToAll.m_jobArg = Pack (channel, blockId);
+    return true;
+}
+
+bool Era3DeviceManager::ResetBlock (int blockId)
+{
+    if (! IsBlockArgument (blockId) || ! Start (m_opResetBlock))
+        return false;
+    m_opResetBlock.m_blockId = (uint16_t) blockId;
+    return true;
+}
+
+bool Era3DeviceManager::ConnectBlocks (const juce::Array<GRID_CONNECTION>& connections)
+{
+    if (! Start (m_opBlockConnect))
+        return false;
+    if (&connections != &m_opBlockConnect.m_connections)
+        m_opBlockConnect.m_connections = connections;
+    return true;
+}
+
+bool Era3DeviceManager::SwapBlocks (int blockId, int first, int second, int flag)
+{
+    if (! Start (m_opSwapBlocks))
+        return false;
+    m_opSwapBlocks.m_blockId = (uint16_t) blockId;
+    m_opSwapBlocks.m_cells = { first, second };
+    m_opSwapBlocks.m_swapFlag = (uint8_t) (flag & 0xFF);
+    return true;
+}
+
+bool Era3DeviceManager::MoveBlock (int cell, int target, int count)
+{
+    if (! Start (m_opMoveBlock))
+        return false;
+    m_opMoveBlock.m_cell = cell;
+    m_opMoveBlock.m_value = target;
+    m_opMoveBlock.m_loopLimit = (uint32_t) juce::jmax (0, count);
+    return true;
+}
+
+bool Era3DeviceManager::CopyBlock (int blockId)
+{
+    if (! IsBlockArgument (blockId) || ! Start (m_opBlockCopy))
+        return false;
+    m_opBlockCopy.m_blockId = (uint16_t) blockId;
+    return true;
+}
+
+bool Era3DeviceManager::PasteBlock (int blockId, const BlockLibraryEntry* entry, bool skipFailedInserts)
+{
+    if (! IsBlockArgument (blockId) || ! Start (m_opBlockPaste))
+        return false;
+    m_opBlockPaste.m_blockId = (uint16_t) blockId;
+    m_opBlockPaste.m_skipFailedInserts = skipFailedInserts ? 1 : 0;
+    m_pasteSource = entry != nullptr ? *entry : m_blockClipboard;
+    return true;
+}
+
+bool Era3DeviceManager::PasteChannel (int blockId, int channel, const BlockLibraryEntry* entry, bool skipFailedInserts)
+{
+    if (! IsBlockArgument (blockId) || ! Start (m_opChannelPaste))
+        return false;
+    m_opChannelPaste.m_skipFailedInserts = skipFailedInserts ? 1 : 0;
+    m_opChannelPaste.m_jobArg = Pack (channel, blockId);
+    m_pasteSource = entry != nullptr ? *entry : m_channelClipboard;
+    return true;
+}
+
+bool Era3DeviceManager::ImportUserCab (int bank, int slot, const juce::MemoryBlock& ir)
+{
+    if (m_opImportUserCab.IsActive())
+        return false;
+    juce::MemoryBlock sysex;
+    if (! ConvertCabIr (bank, slot, ir, true, sysex))
+        return false;
+    QueueOperation (&m_opImportUserCab);
+    m_opImportUserCab.m_data = sysex;
+    return true;
+}
+
+bool Era3DeviceManager::CopyChannel (int blockId, int channel)
+{
+    if (! IsBlockArgument (blockId) || ! Start (m_opChannelCopy))
+        return false;
+    m_opChannelCopy.m_blockId = (uint16_t) blockId;
+    m_opChannelCopy.m_channel = channel;
+    return true;
+}
+
+bool Era3DeviceManager::ClearLayout (int layout)
+{
+    if (! Start (m_opClearLayout))
+        return false;
+    m_opClearLayout.m_jobArg = layout;
+    return true;
+}
+
+bool Era3DeviceManager::CopyLayout (int layout)
+{
+    if (! Start (m_opCopyLayout))
+        return false;
+    m_opCopyLayout.m_jobArg = layout;
+    return true;
+}
+
+bool Era3DeviceManager::ResetSwitch (int layout, int switchIndex)
+{
+    if (! Start (m_opResetSwitch))
+        return false;
+    m_opResetSwitch.m_jobArg = Pack (layout, switchIndex);
+    return true;
+}
+
+bool Era3DeviceManager::CopySwitch (int layout, int switchIndex)
+{
+    if (! Start (m_opCopySwitch))
+        return false;
+    m_opCopySwitch.m_jobArg = Pack (layout, switchIndex);
+    return true;
+}
+
+bool Era3DeviceManager::SwapSwitches (int layout, int first, int second, int mode)
+{
+    if (! Start (m_opSwapSwitch))
+        return false;
+    m_opSwapSwitch.m_jobArg = (int32_t) (((uint32_t) layout << 24) | (((uint32_t) first & 0xFF) << 16)
+                                         | ((((uint32_t) second << 8) | ((uint32_t) mode & 0xFF)) & 0xFFFF));
+    return true;
+}
+
+bool Era3DeviceManager::ResetPresetSwitch (int switchIndex)
+{
+    if (! Start (m_opResetPresetSwitch))
+        return false;
+    m_opResetPresetSwitch.m_jobArg = switchIndex;
+    return true;
+}
+
+bool Era3DeviceManager::CopyPresetSwitch (int switchIndex)
+{
+    if (! Start (m_opCopyPresetSwitch))
+        return false;
+    m_opCopyPresetSwitch.m_jobArg = switchIndex;
+    return true;
+}
+
+bool Era3DeviceManager::Download (const juce::MemoryBlock* data)
+{
+    if (data == nullptr || data->isEmpty() || ! Start (m_opDownload))
+        return false;
+    m_opDownload.m_data = *data;
+    m_opDownload.m_fullProgress = false;
+    return true;
+}
+
+bool Era3DeviceManager::UnlinkAllGlobalBlocks() { return Start (m_opUnlinkGlobalBlocks); }
+
+bool Era3DeviceManager::BatchSetParameter (const juce::Array<int32_t>& presets, int value, const PARAM_SET& param)
+{
+    if (! Start (m_opBatchSetParam))
+        return false;
+    if (&presets != &m_opBatchSetParam.m_presetList)
+        m_opBatchSetParam.m_presetList = presets;
+    m_opBatchSetParam.m_value = value;
+    m_opBatchSetParam.m_batchParam = param;
+    return true;
+}
+
+bool Era3DeviceManager::UpdateAllPresets()
+{
+    if (m_opUpdateAllPresets.IsActive())
+        return false;
+    m_cancelUpdateAll = false;
+    m_opUpdateAllPresets.SetStatusText ({});
+    QueueOperation (&m_opUpdateAllPresets);
+    return true;
+}
+
+void Era3DeviceManager::GetUpdateAllPresetsProgress (juce::String& out) const
+{
+    out = {};
+    if (m_opUpdateAllPresets.IsActive())
+        m_opUpdateAllPresets.GetStatusText (out);
+}
+
+void Era3DeviceManager::CancelUpdateAllPresets()
+{
+    if (! m_opUpdateAllPresets.IsActive())
+        return;
+    m_cancelUpdateAll = true;
+    if (m_opUpdateAllPresets.GetCurrentStep() == 31 && m_jobThread != nullptr)
+        m_jobThread->RequestCancel();
+}
+
+bool Era3DeviceManager::ListPresetAndSceneNames() { return Start (m_opListPresetSceneNames); }
+
+// ---- Preset import helpers -------------------------------------------------------------
+
+bool Era3DeviceManager::SetPresetDumpDestination (int bank, int preset, juce::MemoryBlock& dump)
+{
+    const std::lock_guard<std::mutex> lock (m_importLock);
+    const auto* bytes = static_cast<const uint8_t*> (dump.getData());
+    const int size = (int) dump.getSize();
+    if (size <= 5 || bytes[5] != kPresetHeaderFunction)
+        return false;
+
+    int end = 0;
+    while (end < size && bytes[end] != 0xF7)
+        ++end;
+    const int headerSize = end < size ? end + 1 : size;
+    const juce::MidiMessage header (bytes, headerSize);
+    int oldBank = 0, oldPreset = 0, words = 0;
+    if (! ReadPresetDumpHeader (header, oldBank, oldPreset, words))
+        return false;
+
+    uint8_t model = 0;
+    ParseSysExHeaderModel (header, model);
+    juce::MidiMessage rebuilt;
+    {
+        const ScopedSysExModel scoped (model);
+        if (! BuildPresetDumpHeader (rebuilt, bank & 0xFFFF, preset & 0xFFFF, words))
+            return false;
+    }
+    // Written in place: a header of another size would overwrite the data after it.
+    if (rebuilt.getRawDataSize() != headerSize)
+        return false;
+    std::memcpy (dump.getData(), rebuilt.getRawData(), (size_t) headerSize);
+    return true;
+}
+
+bool Era3DeviceManager::TranslatePresetForDevice (juce::MemoryBlock& dump)
+{
+    const std::lock_guard<std::mutex> lock (m_importLock);
+    uint8_t dumpModel = 0;
+    if (! ParseSysExHeaderModel (dump, dumpModel))
+        return false;
+    if (dumpModel == m_deviceInfo.model)
+        return true;
+    bool differs = false;
+    if (! AreModelsCompatible (m_deviceInfo.model, dumpModel, differs))
+        return false;
+    if (! differs || m_translator == nullptr)
+        return true;
+    juce::MemoryBlock translated;
+    if (! m_translator->ParsePresetDump (dump, dumpModel) || ! m_translator->Translate (m_deviceInfo.model)
+        || ! m_translator->EncodePresetDump (translated))
+        return false;
+    dump = translated;
+    return true;
+}

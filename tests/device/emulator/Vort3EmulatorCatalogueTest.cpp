@@ -1,0 +1,180 @@
+#include "device/emulator/Vort3EmulatorCatalogue.h"
+
+#include "device/link/ParamMessageCodec.h"
+#include "device/manager/BlockIds.h"
+#include "model/catalogue/Vort3EffectManager.h"
+#include "support/EmulatorRig.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <functional>
+
+namespace
+{
+VORT3_EMULATOR_STATE State (int major, int minor, uint16_t presets)
+{
+    VORT3_EMULATOR_STATE s;
+    s.firmwareMajor = major;
+    s.firmwareMinor = minor;
+    s.caps[4] = presets;
+    return s;
+}
+
+bool HasNonAscii (const juce::String& s)
+{
+    for (auto c : s)
+        if (c >= 0x80)
+            return true;
+    return false;
+}
+} // namespace
+
+TEST (Vort3EmulatorCatalogue, EveryEffectTypeWithABlockHasItsTablesParameters)
+{
+    int types = 0, lists = 0;
+    for (int t = 1; t <= 60; ++t)
+    {
+        const int id = GetEffectIdOfType (t);
+        if (id < 0 || t == 6) // shunts have no parameters
+        {
+            EXPECT_EQ (GetVort3EmulatorParamCount (t), 0) << t;
+            continue;
+        }
+        ++types;
+        const int count = GetVort3EmulatorParamCount (t);
+        EXPECT_GT (count, 0) << t;
+        VORT3_EMULATOR_PARAM p;
+        EXPECT_FALSE (GetVort3EmulatorParam (t, count, p)) << t;
+        EXPECT_FALSE (GetVort3EmulatorParam (t, -1, p)) << t;
+        for (int i = 0; i < juce::jmin (count, 400); ++i)
+        {
+            ASSERT_TRUE (GetVort3EmulatorParam (t, i, p)) << t << "/" << i;
+            EXPECT_LE (p.lowLimit, p.highLimit);
+            if (! p.deviceNames)
+                continue;
+            ++lists;
+            juce::String name;
+            for (int v = (int) p.lowLimit; v <= (int) p.highLimit; ++v)
+            {
+                ASSERT_TRUE (GetVort3EmulatorValueName (t, i, v, name)) << t << "/" << i << "/" << v;
+                EXPECT_TRUE (name.isNotEmpty());
+                EXPECT_LE (name.length(), 31);
+            }
+            EXPECT_FALSE (GetVort3EmulatorValueName (t, i, (int) p.highLimit + 1, name));
+        }
+    }
+    EXPECT_GE (types, 55);
+    EXPECT_GT (lists, 300);
+}
+
+TEST (Vort3EmulatorCatalogue, BothDefinitionFormsReadBackAsTheSameDefinition)
+{
+    EXPECT_EQ (GetVort3EmulatorDefinitionSize (11), 36);
+    EXPECT_EQ (GetVort3EmulatorDefinitionSize (10), 32);
+    for (const int type : { 10, 11 })
+    {
+        const int id = GetEffectIdOfType (type);
+        VORT3_EMULATOR_PARAM p;
+        ASSERT_TRUE (GetVort3EmulatorParam (type, 0, p));
+        const auto bytes = BuildVort3EmulatorDefinition (type, 0, p);
+        EXPECT_EQ ((int) bytes.getSize(), GetVort3EmulatorDefinitionSize (type));
+        Vort3EffectManager catalogue;
+        ASSERT_TRUE (catalogue.AddParamDefinition ((uint16_t) id, 0, bytes));
+        const auto d = catalogue.GetValueList ((uint16_t) id, 0)->GetDefinition();
+        EXPECT_EQ (d.bits, p.bits);
+        EXPECT_EQ (d.lowLimit, p.lowLimit);
+        EXPECT_EQ (d.highLimit, p.highLimit);
+        EXPECT_EQ (d.multiplier, p.multiplier);
+        EXPECT_EQ (d.resolution, p.resolution);
+        EXPECT_EQ ((d.flags & 0x8000) != 0, p.deviceNames);
+    }
+}
+
+TEST (Vort3EmulatorCatalogue, NameListsHaveEmptySlotsLatin1AndFullLengthNames)
+{
+    bool empty = false, latin1 = false, full = false;
+    for (int p = 0; p < 1024; ++p)
+    {
+        const auto name = GetVort3EmulatorPresetName (p);
+        EXPECT_LE (name.length(), 32);
+        empty |= name == "<EMPTY>";
+        latin1 |= HasNonAscii (name);
+        full |= name.length() == 32;
+    }
+    EXPECT_TRUE (empty && latin1 && full);
+
+    const auto s = State (20, 0, 512);
+    int emptyCabs = 0;
+    bool latin1Cab = false, fullCab = false;
+    for (int i = 0; i < 1024; ++i)
+    {
+        VORT3_EMULATOR_CAB cab;
+        ASSERT_TRUE (GetVort3EmulatorCab (s, 2048 + i, cab));
+        emptyCabs += cab.empty ? 1 : 0;
+        latin1Cab |= HasNonAscii (cab.name);
+        fullCab |= cab.name.length() == 31;
+        EXPECT_LE (cab.name.length(), 31);
+    }
+    EXPECT_GT (emptyCabs, 0);
+    EXPECT_TRUE (latin1Cab && fullCab);
+
+    const auto nam = State (33, 0, 1024);
+    NAM_SLOT_INFO slot;
+    ASSERT_TRUE (GetVort3EmulatorNamSlot (nam, 3, slot));
+    EXPECT_TRUE (juce::String (slot.name, 32).trim().isEmpty());
+    EXPECT_TRUE (std::isnan (slot.values[0]));
+    ASSERT_TRUE (GetVort3EmulatorNamSlot (nam, 5, slot));
+    EXPECT_EQ (strnlen (slot.name, 32), 32u);
+}
+
+TEST (Vort3EmulatorCatalogue, BanksAndSlotsFollowTheFirmwareAndHardware)
+{
+    const struct { int major, minor; uint16_t presets; int user2, legacy, third, nam; } cases[] = {
+        { 16, 9, 1024, 1024, 189, 0, 0 },  { 17, 0, 1024, 1024, 189, 64, 0 }, { 17, 1, 512, 1024, 199, 0, 0 },
+        { 33, 0, 512, 0, 199, 0, 128 },    { 33, 0, 1024, 1024, 199, 64, 256 },
+    };
+    for (const auto& c : cases)
+    {
+        const auto s = State (c.major, c.minor, c.presets);
+        EXPECT_EQ (GetVort3EmulatorCabBankSize (s, 3), c.user2) << c.major << "." << c.minor;
+        EXPECT_EQ (GetVort3EmulatorCabBankSize (s, 4), c.legacy) << c.major << "." << c.minor;
+        EXPECT_EQ (GetVort3EmulatorCabBankSize (s, 6), c.third) << c.major << "." << c.minor;
+        EXPECT_EQ (GetVort3EmulatorNamSlotCount (s), c.nam) << c.major << "." << c.minor;
+        VORT3_EMULATOR_CAB cab;
+        EXPECT_EQ (GetVort3EmulatorCab (s, 4096 + c.legacy - 1, cab), true);
+        EXPECT_FALSE (GetVort3EmulatorCab (s, 4096 + c.legacy, cab));
+        NAM_SLOT_INFO slot;
+        EXPECT_EQ (GetVort3EmulatorNamSlot (s, c.nam, slot), c.nam > 0); // the scratchpad
+        EXPECT_FALSE (GetVort3EmulatorNamSlot (s, c.nam + 1, slot));
+    }
+    EXPECT_EQ (GetVort3EmulatorCabBankSize (State (20, 0, 512), 7), 0);
+}
+
+TEST (Vort3EmulatorCatalogue, TheDeviceRefusesWhatItDoesNotHave)
+{
+    EmulatorRig rig;
+    ASSERT_TRUE (rig.StartTransport());
+    ParamMessageCodec codec;
+    const struct { std::function<bool (juce::MidiMessage&)> build; } requests[] = {
+        { [&] (juce::MidiMessage& m) { return codec.BuildGetParamInfo (m, 58, 5000); } },
+        { [&] (juce::MidiMessage& m) { return codec.BuildGetParamInfo (m, 999, 0); } },
+        { [&] (juce::MidiMessage& m) { return codec.BuildGetBlockString (m, 58, 0, 99); } },
+        { [&] (juce::MidiMessage& m) { return codec.BuildGetCabName (m, 7 * 1024); } },
+        { [&] (juce::MidiMessage& m) { return codec.BuildGetNamModelName (m, 0); } }, // firmware 1.00
+    };
+    for (const auto& r : requests)
+    {
+        juce::MidiMessage request;
+        ASSERT_TRUE (r.build (request));
+        auto t = rig.Queue (request);
+        ASSERT_TRUE (EmulatorRig::Finished (*t));
+        ASSERT_EQ (t->GetStatus(), TRANSACTION_COMPLETE);
+        juce::MidiMessage reply;
+        ASSERT_TRUE (t->GetResponse (0, reply));
+        PARAM_MESSAGE record {};
+        ASSERT_TRUE (codec.ReadParamMessage (&reply, &record));
+        EXPECT_NE (record.result, 0);
+    }
+}

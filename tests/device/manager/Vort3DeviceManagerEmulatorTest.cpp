@@ -1,0 +1,334 @@
+#include "device/manager/Vort3DeviceManager.h"
+
+#include "device/emulator/Vort3EmulatorCatalogue.h"
+#include "device/manager/BlockIds.h"
+#include "device/manager/MidiProcessingTransport.h"
+#include "device/manager/ParamIds.h"
+#include "device/manager/Vort3DeviceManagerThread.h"
+#include "model/catalogue/Vort3EffectManager.h"
+#include "support/EmulatorRig.h"
+#include "support/FakeJobQueries.h"
+#include "model/settings/Vort3GlobalConfiguration.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempFolder.h"
+#include "support/Vort3GateCases.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+constexpr int kParamInfo = 28, kBlockString = 31, kPresetName = 42, kCabName = 75, kNamName = 136;
+
+struct TestVort3 final : Vort3DeviceManager
+{
+    using Vort3DeviceManager::Vort3DeviceManager;
+    using Era3DeviceManager::m_namSlots;
+    using Era3DeviceManager::m_jobThread;
+    using Era3DeviceManager::m_pollingThread;
+    using Era3DeviceManager::m_opRefreshNamModels;
+    using Era3DeviceManager::m_stepTransaction;
+};
+
+/** Records on which thread the device manager's change messages arrive. */
+struct ThreadCheckingListener final : juce::ChangeListener
+{
+    void changeListenerCallback (juce::ChangeBroadcaster*) override
+    {
+        ++calls;
+        offMessageThread += juce::MessageManager::getInstance()->isThisTheMessageThread() ? 0 : 1;
+    }
+    int calls = 0;
+    int offMessageThread = 0;
+};
+
+/** The model's device manager on the real transport against the emulated device; the
+    test is the main window's tick. */
+struct Vort3Rig : EmulatorRig
+{
+    Vort3Rig()
+    {
+        StartTransport();
+        services.transport = &link;
+        services.effectManager = &catalogue;
+        dm = std::make_unique<TestVort3> (services, &transport);
+        dm->AddDeviceDescriptor ({ 16, 3, 2, 0 });
+        dm->addChangeListener (&listener);
+    }
+
+    ~Vort3Rig()
+    {
+        dm->removeChangeListener (&listener);
+        dm.reset();
+        transport.Stop();
+    }
+
+    void SetFirmware (int major, int minor, uint16_t presets)
+    {
+        emulator.WithState ([&] (VORT3_EMULATOR_STATE& s) {
+            s.firmwareMajor = major;
+            s.firmwareMinor = minor;
+            s.caps[4] = presets;
+        });
+    }
+
+    /** Ticks until every queued operation has ended, as the main window does. */
+    void RunToIdle()
+    {
+        const auto end = juce::Time::getMillisecondCounter() + 120000;
+        while ((dm->GetNumQueuedOperations() > 0 || dm->IsNotificationPending())
+               && juce::Time::getMillisecondCounter() < end)
+        {
+            if (dm->TakeNotificationPending())
+            {
+                notifications.add (dm->GetNotification());
+                dm->sendSynchronousChangeMessage();
+            }
+            dm->ProcessOperations (false);
+            clock->Advance (33);
+            if (auto* t = dm->m_stepTransaction; t != nullptr)
+                Finished (*t);
+            else
+                juce::Thread::sleep (1); // a job thread is at work
+        }
+    }
+
+    void StartUp (int major, int minor, uint16_t presets)
+    {
+        SetFirmware (major, minor, presets);
+        dm->Resync();
+        RunToIdle();
+        ASSERT_TRUE (dm->StartPollingThread());
+        RunToIdle();
+        emulator.ClearRecords();
+    }
+
+    std::vector<int> Values (int action) const
+    {
+        std::vector<int> out;
+        ParamMessageCodec codec;
+        for (const auto& m : emulator.GetReceived())
+        {
+            int32_t a = 0;
+            PARAM_MESSAGE r {};
+            if (ParamMessageCodec::ReadParamMessageAction (m, a) && a == action && codec.ReadParamMessage (&m, &r))
+                out.push_back (r.value);
+        }
+        return out;
+    }
+
+    /** A cab name as the program reads it: 31 characters, non-ASCII as blanks, trimmed. */
+    static juce::String CabReadAs (const juce::String& name)
+    {
+        juce::String out;
+        for (int i = 0; i < juce::jmin (31, name.length()); ++i)
+            out += name[i] >= 0x80 ? juce::juce_wchar (' ') : name[i];
+        return out.trim();
+    }
+
+    static std::vector<int> Range (int first, int count)
+    {
+        std::vector<int> v ((size_t) count);
+        for (int i = 0; i < count; ++i)
+            v[(size_t) i] = first + i;
+        return v;
+    }
+
+    ScriptedDialogs dialogs;
+    MidiProcessingTransport link { transport };
+    Vort3EffectManager catalogue;
+    DEVICE_MANAGER_SERVICES services;
+    std::unique_ptr<TestVort3> dm;
+    ThreadCheckingListener listener;
+    juce::Array<int32_t> notifications;
+};
+} // namespace
+
+TEST (Vort3DeviceManagerOnEmulator, StartUpReadsFillTheCatalogueAndNameListsAsTheDeviceHoldsThem)
+{
+    Vort3Rig rig;
+    auto& dm = rig.dm;
+    auto& catalogue = rig.catalogue;
+    auto& emulator = rig.emulator;
+    rig.StartUp (33, 3, 1024);
+    juce::Array<NAME_ENTRY> scratchpad;
+    dm->GetCabNames (scratchpad);
+    EXPECT_EQ (scratchpad.size(), 16); // read by Initialization
+
+    ASSERT_TRUE (dm->QueryAllParamDefinitions());
+    EXPECT_FALSE (dm->QueryAllParamDefinitions()); // already queued
+    dm->QueueOperation (&dm->m_opRefreshNamModels);
+    rig.RunToIdle();
+
+    const auto state = emulator.GetState();
+    FakeJobQueries device (state);
+    // Definitions: every parameter the filter lets through, as the device defines it.
+    Vort3DeviceManagerThread filter (device.info, {});
+    size_t definitions = 0;
+    for (int t = 1; t <= 60; ++t)
+    {
+        const int id = GetEffectIdOfType (t);
+        const int count = id == 199 ? GetParamCount (199) : GetVort3EmulatorParamCount (t);
+        for (int p = 0; id >= 0 && p < count; ++p)
+        {
+            if (! filter.ShouldQueryParam (t, p))
+                continue;
+            ++definitions;
+            VORT3_EMULATOR_PARAM expected;
+            ASSERT_TRUE (GetVort3EmulatorParam (t, p, expected));
+            auto list = catalogue.GetValueList ((uint16_t) id, (uint16_t) p);
+            ASSERT_NE (list, nullptr) << t << "/" << p;
+            EXPECT_EQ (list->GetDefinition().bits, expected.bits);
+            if (expected.deviceNames)
+            {
+                EXPECT_EQ (list->GetNumStrings(), (int) expected.highLimit - (int) expected.lowLimit + 1) << t << "/" << p;
+            }
+        }
+    }
+    EXPECT_EQ (rig.Values (kParamInfo).size(), definitions);
+
+    // Preset names, in preset order; all 1024 slots of the larger hardware.
+    EXPECT_EQ (rig.Values (kPresetName), Vort3Rig::Range (0, 1024));
+    const auto presets = catalogue.GetValueList (1, 0xFFFF)->GetStrings();
+    ASSERT_EQ (presets.size(), 1024);
+    for (int p = 0; p < 1024; ++p)
+        EXPECT_EQ (presets[p].trimEnd(), p == 0 ? juce::String ("New Preset") : GetVort3EmulatorPresetName (p)) << p; // 0: the edit buffer
+
+    // Cab names: factory and legacy lists with the definitions, then user 1, 2, 3 and
+    // the scratchpad.
+    auto slots = Vort3Rig::Range (0, 2048);
+    for (const int s : Vort3Rig::Range (4096, 199))
+        slots.push_back (s);
+    for (const int s : Vort3Rig::Range (0, 2048))
+        slots.push_back (2048 + s);
+    for (const int s : Vort3Rig::Range (6144, 64))
+        slots.push_back (s);
+    for (const int s : Vort3Rig::Range (5120, 16))
+        slots.push_back (s);
+    EXPECT_EQ (rig.Values (kCabName), slots);
+    for (const auto& [bank, paramId] : { std::pair { 0, 0xFFF0 }, { 1, 0xFFF1 }, { 2, 0xFFF3 }, { 3, 0xFFF4 },
+                                         { 4, 0xFFF2 }, { 6, 0xFFF5 } })
+    {
+        auto list = catalogue.GetValueList (62, (uint16_t) paramId);
+        ASSERT_NE (list, nullptr);
+        EXPECT_EQ (list->GetNumStrings(), GetVort3EmulatorCabBankSize (state, bank)) << bank;
+        juce::String name;
+        int32_t code = 0;
+        for (int i = 0; i < 12; ++i)
+        {
+            VORT3_EMULATOR_CAB cab;
+            ASSERT_TRUE (GetVort3EmulatorCab (state, bank * 1024 + i, cab));
+            ASSERT_TRUE (dm->GetCabName (bank, i, name, code));
+            EXPECT_EQ (name, cab.empty ? juce::String ("<EMPTY>") : Vort3Rig::CabReadAs (cab.name)) << bank << ":" << i;
+            EXPECT_EQ (code, cab.empty ? 255 : cab.rawCode) << bank << ":" << i;
+        }
+    }
+
+    // NAM models: 256 slots and the scratchpad.
+    EXPECT_EQ (rig.Values (kNamName), Vort3Rig::Range (0, 257));
+    EXPECT_EQ (dm->m_namSlots.size(), 257); // taken on the message thread once the job ended
+
+    EXPECT_GT (rig.listener.calls, 0);
+    EXPECT_EQ (rig.listener.offMessageThread, 0);
+    EXPECT_TRUE (rig.dialogs.GetShown().empty());
+    EXPECT_EQ (rig.transport.GetNumPendingTransactions(), 0);
+}
+
+TEST (Vort3DeviceManagerOnEmulator, TheFirmwareDecidesWhichCabBanksAndModelListsAreRead)
+{
+    const struct { int major, minor; uint16_t presets; bool third; int legacy; int nam; } cases[] = {
+        { 16, 9, 1024, false, 189, 0 }, { 17, 0, 1024, true, 189, 0 }, { 17, 1, 512, false, 199, 0 },
+        { 32, 9, 1024, true, 199, 0 },  { 33, 0, 1024, true, 199, 257 }, { 33, 0, 512, false, 199, 129 },
+    };
+    for (const auto& c : cases)
+    {
+        Vort3Rig rig;
+        auto& dm = rig.dm;
+        rig.StartUp (c.major, c.minor, c.presets);
+        EXPECT_EQ (dm->HasThirdUserCabBank(), c.third) << c.major << "." << c.minor;
+        EXPECT_EQ (dm->HasExtendedLegacyBank(), c.legacy == 199);
+        ASSERT_TRUE (dm->RefreshCabinetNames (false));
+        dm->QueueOperation (&dm->m_opRefreshNamModels);
+        rig.RunToIdle();
+        const auto cabs = rig.Values (kCabName);
+        const bool readThird = std::find (cabs.begin(), cabs.end(), 6144) != cabs.end();
+        EXPECT_EQ (readThird, c.third) << c.major << "." << c.minor;
+        EXPECT_EQ ((int) rig.Values (kNamName).size(), c.nam) << c.major << "." << c.minor;
+    }
+}
+
+TEST (Vort3DeviceManagerOnEmulator, ThePollingThreadsResultsReachTheManagerOnTheTick)
+{
+    TempFolder home;
+    Vort3GlobalConfiguration settings (GlobalConfiguration::Folders::UnderHome (home.Get()));
+    settings.UpdatePollIntervals();
+    Vort3Rig rig;
+    rig.dm.reset();
+    rig.services.config = &settings;
+    rig.dm = std::make_unique<TestVort3> (rig.services, &rig.transport);
+    rig.dm->AddDeviceDescriptor ({ 16, 3, 2, 0 });
+    rig.dm->addChangeListener (&rig.listener);
+    rig.emulator.WithState ([] (VORT3_EMULATOR_STATE& s) { s.edit.current.name = "Polled"; });
+    rig.StartUp (20, 0, 512);
+    rig.dm->SetCommunicationEnabled (true);
+    ASSERT_NE (rig.dm->m_pollingThread, nullptr);
+    EXPECT_EQ (rig.dm->m_pollingThread->getThreadName(), "PollingThread");
+
+    juce::String name;
+    for (int i = 0; i < 2000 && ! rig.dm->GetCurrentPresetName (name); ++i)
+    {
+        rig.dm->ProcessOperations (false);
+        rig.clock->Advance (33);
+        juce::Thread::sleep (1);
+    }
+    EXPECT_EQ (name.trim(), "Polled");
+    EXPECT_FALSE (rig.Values (46).empty());   // the polling thread's own requests
+    EXPECT_EQ (rig.listener.offMessageThread, 0);
+
+    rig.dm->StopAllThreads();
+    EXPECT_FALSE (rig.dm->m_pollingThread != nullptr && rig.dm->m_pollingThread->isThreadRunning());
+    EXPECT_EQ (rig.transport.GetNumPendingTransactions(), 0);
+}
+
+TEST (Vort3DeviceManagerOnEmulator, ShuttingDownMidSweepStopsTheJobAndLeavesNothingQueued)
+{
+    Vort3Rig rig;
+    rig.StartUp (20, 0, 512);
+    ASSERT_TRUE (rig.dm->QueryAllParamDefinitions());
+    for (int i = 0; i < 5000 && rig.emulator.GetNumReceived() < 200; ++i)
+    {
+        if (rig.dm->TakeNotificationPending())
+            rig.dm->sendSynchronousChangeMessage();
+        rig.dm->ProcessOperations (false);
+        rig.clock->Advance (33);
+        juce::Thread::sleep (1);
+    }
+    ASSERT_NE (rig.dm->m_jobThread, nullptr);
+    ASSERT_TRUE (rig.dm->m_jobThread->isThreadRunning());
+
+    rig.dm->removeChangeListener (&rig.listener);
+    rig.dm.reset(); // the destructor stops the polling and job threads
+    EXPECT_EQ (rig.transport.GetNumPendingTransactions(), 0);
+    const int received = rig.emulator.GetNumReceived();
+    juce::Thread::sleep (20);
+    EXPECT_EQ (rig.emulator.GetNumReceived(), received); // nothing more goes out
+    EXPECT_FALSE (rig.catalogue.AreValueListsModified()); // the partial read is not new
+    rig.dm = std::make_unique<TestVort3> (rig.services, &rig.transport); // for the rig's own clean-up
+    rig.dm->addChangeListener (&rig.listener);
+}
+
+TEST (Vort3DeviceManagerOnEmulator, EveryGateFollowsTheFirmwareTheDeviceReports)
+{
+    for (const auto& gate : vort3_gates::kGates)
+    {
+        const auto [belowMajor, belowMinor] = vort3_gates::Below (gate.major, gate.minor);
+        for (const auto& [major, minor, open] : { std::tuple { belowMajor, belowMinor, false },
+                                                  std::tuple { gate.major, gate.minor, true } })
+        {
+            Vort3Rig rig;
+            rig.SetFirmware ((int) major, (int) minor, 1024);
+            rig.dm->Resync();
+            rig.RunToIdle();
+            EXPECT_EQ (gate.query (*rig.dm), open) << gate.name << " on " << major << "." << minor;
+        }
+    }
+}
