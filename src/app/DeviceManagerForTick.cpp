@@ -15,3 +15,4 @@ bool DeviceManagerForTick::GetDeviceVersion (DEVICE_INFO& info, bool clearBeta)
 }
 
 void DeviceManagerForTick::StartPollingThread() { m_deviceManager.StartPollingThread(); }
+bool DeviceManagerForTick::QueryAllParamDefinitions() { return m_deviceManager.QueryAllParamDefinitions(); }

@@ -20,8 +20,7 @@ public:
     bool IsOperationActive() override;
     bool GetDeviceVersion (DEVICE_INFO& info, bool clearBeta) override;
     void StartPollingThread() override;
-    /** The device manager here cannot read the definitions yet. */
-    bool QueryAllParamDefinitions() override { return false; }
+    bool QueryAllParamDefinitions() override;
 
 private:
     Era3DeviceManager& m_deviceManager;

@@ -6,6 +6,7 @@
 #include "app/DeviceLockForTick.h"
 #include "app/SettingsForTick.h"
 #include "app/TransportForTick.h"
+#include "device/link/DeviceModelTables.h"
 #include "device/link/MidiProcessing.h"
 #include "device/manager/Era3DeviceManager.h"
 #include "model/settings/Era3GlobalConfiguration.h"
@@ -164,6 +165,21 @@ void MainAppWindow::UpdateDetails()
     const auto out = m_transport->GetOutputPortName();
     lines.add ("MIDI in: " + (in.isNotEmpty() ? in : juce::String ("-")));
     lines.add ("MIDI out: " + (out.isNotEmpty() ? out : juce::String ("-")));
+
+    DEVICE_INFO info;
+    if (auto* dm = m_services.m_deviceManager; dm != nullptr && m_tick->IsCommunicating() && dm->GetDeviceVersion (info, false))
+    {
+        DEVICE_CAPS caps;
+        const bool capsValid = dm->GetDeviceLimits (caps);
+        juce::String model, version, name;
+        FormatFirmwareVersion (info, model, version, capsValid ? &caps : nullptr);
+        dm->GetDeviceName (name);
+        lines.add ({});
+        lines.add ("Device: " + model);
+        lines.add ("Firmware: " + version);
+        if (name.isNotEmpty())
+            lines.add ("Name: " + name);
+    }
     m_content->SetDetails (lines);
 }
 

@@ -2,8 +2,12 @@
 
 #include "app/ServiceSingleton.h"
 #include "device/emulator/Vort3EmulatorPortBackend.h"
+#include "device/link/CombinedPortBackend.h"
 #include "device/link/DeviceInUseLock.h"
+#include "device/link/JuceMidiPortBackend.h"
 #include "device/link/MidiProcessing.h"
+#include "device/manager/MidiProcessingTransport.h"
+#include "device/manager/Vort3DeviceManager.h"
 #include "device/manager/PresetTranslatorEra3.h"
 #include "model/catalogue/Vort3EffectManager.h"
 #include "model/layout/Vort3EffectLayoutManager.h"
@@ -14,6 +18,25 @@
 #include "model/settings/Vort3GlobalConfiguration.h"
 #include "skin/Vort3SkinManager.h"
 
+namespace
+{
+/** The system's MIDI ports, then the emulated device's. The emulated device runs a
+    firmware this editor supports, so that a first start without a device connects. */
+std::unique_ptr<MidiPortBackend> CreateApplicationPortBackend()
+{
+    auto emulated = std::make_unique<Vort3EmulatorPortBackend>();
+    emulated->GetEmulator().WithState ([] (VORT3_EMULATOR_STATE& state) {
+        state.firmwareMajor = 33;
+        state.firmwareMinor = 4;
+        state.params[{ 1, 1334 }] = { 0.0f, "Emulated Rig" };
+    });
+    auto combined = std::make_unique<CombinedPortBackend>();
+    combined->Add (std::make_unique<JuceMidiPortBackend>());
+    combined->Add (std::move (emulated));
+    return combined;
+}
+} // namespace
+
 Vort3SingletonContainer::Vort3SingletonContainer() : Vort3SingletonContainer (Options {}) {}
 
 Vort3SingletonContainer::Vort3SingletonContainer (Options options) : m_options (std::move (options))
@@ -21,8 +44,7 @@ Vort3SingletonContainer::Vort3SingletonContainer (Options options) : m_options (
     Step ("skin store", true);
     m_skinManager = ServiceSingleton<Vort3SkinManager>::Get();
     Step ("transport", true);
-    m_portBackend = m_options.makePortBackend ? m_options.makePortBackend()
-                                              : Vort3EmulatorPortBackend::CreateStandardBackend();
+    m_portBackend = m_options.makePortBackend ? m_options.makePortBackend() : CreateApplicationPortBackend();
     m_midiProcessing = ServiceSingleton<MidiProcessing>::Get ([this] { return new MidiProcessing (*m_portBackend); });
     Step ("image depot", true);
     m_imageDepot = ServiceSingleton<Vort3ImageDepot>::Get();
@@ -52,6 +74,17 @@ Vort3SingletonContainer::Vort3SingletonContainer (Options options) : m_options (
     Step ("device lock holder", true);
     m_deviceInUseLock = new DeviceInUseLock();
     Step ("device manager", true);
+    if (m_midiProcessing != nullptr)
+        m_deviceTransport = std::make_unique<MidiProcessingTransport> (*m_midiProcessing);
+    m_deviceManager = ServiceSingleton<Vort3DeviceManager>::Get ([this] {
+        DEVICE_MANAGER_SERVICES services;
+        services.transport = m_deviceTransport.get();
+        services.deviceLock = m_options.deviceManagerLocksDevice ? m_deviceInUseLock : nullptr;
+        services.effectManager = m_effectManager;
+        services.config = dynamic_cast<Era3GlobalConfiguration*> (m_globalConfiguration);
+        services.blockLibrary = m_blockLibraryManager;
+        return new Vort3DeviceManager (services, m_midiProcessing);
+    });
     Step ("command target", true);
     Step ("control manager", true);
     Step ("load settings", true);
@@ -65,6 +98,9 @@ Vort3SingletonContainer::Vort3SingletonContainer (Options options) : m_options (
 Vort3SingletonContainer::~Vort3SingletonContainer()
 {
     Step ("device manager", false);
+    ServiceSingleton<Vort3DeviceManager>::Delete();
+    m_deviceManager = nullptr;
+    m_deviceTransport.reset();
     Step ("effect catalogue", false);
     ServiceSingleton<Vort3EffectManager>::Delete();
     m_effectManager = nullptr;
@@ -122,6 +158,7 @@ void Vort3SingletonContainer::AllowNewServicesForTests()
     ServiceSingleton<Vort3EffectManager>::AllowRecreationForTests();
     ServiceSingleton<Vort3GlobalConfiguration>::AllowRecreationForTests();
     ServiceSingleton<MidiProcessing>::AllowRecreationForTests();
+    ServiceSingleton<Vort3DeviceManager>::AllowRecreationForTests();
     ServiceSingleton<Vort3SkinManager>::AllowRecreationForTests();
     ServiceSingleton<Vort3ImageDepot>::AllowRecreationForTests();
     ServiceSingleton<Vort3BlockLibraryManager>::AllowRecreationForTests();

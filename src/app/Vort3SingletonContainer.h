@@ -2,6 +2,7 @@
 
 #include "app/SingletonContainer.h"
 #include "device/link/MidiPortBackend.h"
+#include "device/manager/DeviceTransport.h"
 #include "model/settings/GlobalConfiguration.h"
 
 #include <functional>
@@ -25,6 +26,9 @@ public:
         /** The MIDI ports the transport sees; the system's and the emulator's when not
             given. */
         std::function<std::unique_ptr<MidiPortBackend>()> makePortBackend;
+        /** Whether the device manager takes the system-wide device lock. Tests in
+            parallel processes share the emulated device's lock name. */
+        bool deviceManagerLocksDevice = true;
     };
 
     Vort3SingletonContainer();
@@ -43,6 +47,7 @@ private:
 
     Options m_options;
     std::unique_ptr<MidiPortBackend> m_portBackend; // outlives the transport
+    std::unique_ptr<DeviceTransport> m_deviceTransport; // the device manager's view of it
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Vort3SingletonContainer)
 };

@@ -25,6 +25,7 @@ struct WindowRig
         Vort3SingletonContainer::Options o;
         o.settingsFolders = GlobalConfiguration::Folders::UnderHome (home.Get());
         o.makePortBackend = [] { return std::make_unique<Vort3EmulatorPortBackend>(); };
+        o.deviceManagerLocksDevice = false;
         services = std::make_unique<Vort3SingletonContainer> (std::move (o));
         Settings().m_midiIn = Settings().m_midiOut = "Vortane III Emulator";
     }

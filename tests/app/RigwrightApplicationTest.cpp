@@ -50,6 +50,7 @@ struct AppRig
         Vort3SingletonContainer::Options o;
         o.settingsFolders = GlobalConfiguration::Folders::UnderHome (home.Get());
         o.makePortBackend = ports ? std::move (ports) : [] { return std::make_unique<Vort3EmulatorPortBackend>(); };
+        o.deviceManagerLocksDevice = false;
         app = std::make_unique<RigwrightApplication> (std::move (o));
     }
 

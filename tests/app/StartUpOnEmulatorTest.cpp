@@ -8,6 +8,7 @@
 #include "device/link/MidiProcessing.h"
 #include "device/link/SysExTransaction.h"
 #include "device/manager/MidiProcessingTransport.h"
+#include "device/manager/Vort3DeviceManager.h"
 #include "model/settings/Era3GlobalConfiguration.h"
 #include "skin/BuiltInSkin.h"
 
@@ -62,6 +63,7 @@ struct StartUp : ::testing::Test, juce::ChangeListener
         Vort3SingletonContainer::AllowNewServicesForTests();
         Vort3SingletonContainer::Options o;
         o.settingsFolders = GlobalConfiguration::Folders::UnderHome (home.Get());
+        o.deviceManagerLocksDevice = false;
         o.makePortBackend = [this] {
             auto backend = std::make_unique<Vort3EmulatorPortBackend>();
             emulator = &backend->GetEmulator();
@@ -225,4 +227,82 @@ TEST_F (StartUp, ShutDownWhileThreadsRunStopsThemAndLosesNoSettings)
     ASSERT_TRUE (file.existsAsFile());
     EXPECT_TRUE (file.loadFileAsString().contains ("kept"));
     EXPECT_TRUE (file.loadFileAsString().contains ("Vortane III Emulator"));
+}
+
+namespace
+{
+struct ForwardNotifications final : juce::ChangeListener
+{
+    ForwardNotifications (Era3DeviceManager& d, MainWindowTick& t) : dm (d), tick (t) { dm.addChangeListener (this); }
+    ~ForwardNotifications() override { dm.removeChangeListener (this); }
+    void changeListenerCallback (juce::ChangeBroadcaster*) override
+    {
+        codes.add (dm.GetNotification());
+        tick.OnDeviceNotification (codes.getLast());
+    }
+    Era3DeviceManager& dm;
+    MainWindowTick& tick;
+    juce::Array<int> codes;
+};
+} // namespace
+
+// The editor's own device manager from the container, as the application runs it.
+TEST (StartUpWithEditorServices, IdentifiesTheEmulatedDeviceAndShutsDownCleanly)
+{
+    ManualClock clock { 300000 };
+    ScriptedDialogs dialogs;
+    TempFolder home;
+    Vort3Emulator* emulator = nullptr;
+    Vort3SingletonContainer::AllowNewServicesForTests();
+    Vort3SingletonContainer::Options o;
+    o.settingsFolders = GlobalConfiguration::Folders::UnderHome (home.Get());
+    o.deviceManagerLocksDevice = false;
+    o.makePortBackend = [&emulator] {
+        auto backend = std::make_unique<Vort3EmulatorPortBackend>();
+        emulator = &backend->GetEmulator();
+        return backend;
+    };
+    RigwrightApplication app (std::move (o));
+    auto& services = *Era3Application::GetServices();
+    auto archive = OpenBuiltInSkinArchive();
+    ASSERT_TRUE (RigwrightApplication::InitialiseServices (services, *archive, &app, true));
+    ASSERT_NE (services.m_deviceManager, nullptr);
+    emulator->WithState ([] (VORT3_EMULATOR_STATE& state) {
+        state.firmwareMajor = 33;
+        state.firmwareMinor = 4;
+        state.params[{ 1, 1334 }] = { 0.0f, "Stage Rig" };
+    });
+
+    auto& settings = *dynamic_cast<Era3GlobalConfiguration*> (services.m_globalConfiguration);
+    NoWindow host;
+    TransportForTick transport (*services.m_midiProcessing);
+    DeviceLockForTick lock (*services.m_deviceInUseLock);
+    SettingsForTick tickSettings (settings);
+    DeviceManagerForTick dm (*services.m_deviceManager);
+    MainWindowTick tick (&transport, &dm, &tickSettings, &lock, host, nullptr, [&clock] { return (int64_t) clock.Now(); });
+    ForwardNotifications forward (*services.m_deviceManager, tick);
+
+    // The transport and the emulator answer on their threads; each tick waits for them.
+    for (int i = 0; i < 3000 && ! forward.codes.contains (4); ++i)
+    {
+        clock.Advance (MainWindowTick::kTickIntervalMs);
+        tick.Tick();
+        emulator->WaitUntilIdle (1000);
+        WaitFor ([&] { return services.m_midiProcessing->GetNumPendingTransactions() == 0; }, 1000);
+    }
+    ASSERT_TRUE (forward.codes.contains (4));
+    EXPECT_TRUE (tick.IsCommunicating());
+    DEVICE_INFO info;
+    ASSERT_TRUE (services.m_deviceManager->GetDeviceVersion (info, false));
+    EXPECT_EQ (info.major, 33u);
+    EXPECT_EQ (info.minor, 4u);
+    juce::String name;
+    services.m_deviceManager->GetDeviceName (name);
+    EXPECT_EQ (name, "Stage Rig");
+    EXPECT_TRUE (dialogs.GetShown().empty()) << dialogs.LastText();
+    EXPECT_EQ (settings.m_midiIn, "Vortane III Emulator");
+
+    RigwrightApplication::ShutdownServices (services, true);
+    EXPECT_FALSE (services.m_midiProcessing->IsRunning());
+    EXPECT_TRUE (settings.GetSettingsFile().existsAsFile());
 }

@@ -22,6 +22,7 @@ struct ContainerRig
         Vort3SingletonContainer::Options o;
         o.settingsFolders = GlobalConfiguration::Folders::UnderHome (home.Get());
         o.makePortBackend = ports ? std::move (ports) : [] { return std::make_unique<Vort3EmulatorPortBackend>(); };
+        o.deviceManagerLocksDevice = false;
         o.onStep = [this] (const char* step, bool creating) { (creating ? created : deleted).add (step); };
         return o;
     }
@@ -58,6 +59,7 @@ TEST (Vort3SingletonContainer, CreatesServicesInOrderAndLoadsSettingsLast)
         EXPECT_NE (c.m_blockLibraryManager, nullptr);
         EXPECT_NE (c.m_languageManager, nullptr);
         EXPECT_NE (c.m_snapshotList, nullptr);
+        EXPECT_NE (c.m_deviceManager, nullptr);
         ASSERT_NE (c.m_deviceInUseLock, nullptr);
         EXPECT_FALSE (c.m_deviceInUseLock->IsHeld());
         EXPECT_FALSE (c.m_midiProcessing->IsRunning()); // the window starts it
