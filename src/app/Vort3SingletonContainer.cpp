@@ -1,5 +1,6 @@
 #include "app/Vort3SingletonContainer.h"
 
+#include "app/ModelDeviceServicesForApp.h"
 #include "app/ServiceSingleton.h"
 #include "device/emulator/Vort3EmulatorPortBackend.h"
 #include "device/link/CombinedPortBackend.h"
@@ -85,6 +86,11 @@ Vort3SingletonContainer::Vort3SingletonContainer (Options options) : m_options (
         services.blockLibrary = m_blockLibraryManager;
         return new Vort3DeviceManager (services, m_midiProcessing);
     });
+    if (m_deviceManager != nullptr)
+    {
+        m_modelServices = std::make_unique<ModelDeviceServicesForApp> (*m_deviceManager, m_globalConfiguration);
+        ModelDeviceServices::Install (m_modelServices.get());
+    }
     Step ("command target", true);
     Step ("control manager", true);
     Step ("load settings", true);
@@ -98,6 +104,11 @@ Vort3SingletonContainer::Vort3SingletonContainer (Options options) : m_options (
 Vort3SingletonContainer::~Vort3SingletonContainer()
 {
     Step ("device manager", false);
+    if (m_modelServices != nullptr)
+    {
+        ModelDeviceServices::Install (nullptr);
+        m_modelServices.reset();
+    }
     ServiceSingleton<Vort3DeviceManager>::Delete();
     m_deviceManager = nullptr;
     m_deviceTransport.reset();

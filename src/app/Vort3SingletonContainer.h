@@ -3,6 +3,7 @@
 #include "app/SingletonContainer.h"
 #include "device/link/MidiPortBackend.h"
 #include "device/manager/DeviceTransport.h"
+#include "model/ModelDeviceServices.h"
 #include "model/settings/GlobalConfiguration.h"
 
 #include <functional>
@@ -48,6 +49,7 @@ private:
     Options m_options;
     std::unique_ptr<MidiPortBackend> m_portBackend; // outlives the transport
     std::unique_ptr<DeviceTransport> m_deviceTransport; // the device manager's view of it
+    std::unique_ptr<ModelDeviceServices> m_modelServices;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Vort3SingletonContainer)
 };

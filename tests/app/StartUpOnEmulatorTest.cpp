@@ -9,6 +9,7 @@
 #include "device/link/SysExTransaction.h"
 #include "device/manager/MidiProcessingTransport.h"
 #include "device/manager/Vort3DeviceManager.h"
+#include "model/ModelDeviceServices.h"
 #include "model/settings/Era3GlobalConfiguration.h"
 #include "skin/BuiltInSkin.h"
 
@@ -301,6 +302,9 @@ TEST (StartUpWithEditorServices, IdentifiesTheEmulatedDeviceAndShutsDownCleanly)
     EXPECT_EQ (name, "Stage Rig");
     EXPECT_TRUE (dialogs.GetShown().empty()) << dialogs.LastText();
     EXPECT_EQ (settings.m_midiIn, "Vortane III Emulator");
+    ASSERT_NE (ModelDeviceServices::Get(), nullptr);
+    EXPECT_TRUE (ModelDeviceServices::Get()->IsDeviceIdentified());
+    EXPECT_EQ (ModelDeviceServices::Get()->GetDevicePresetCount(), 512);
 
     RigwrightApplication::ShutdownServices (services, true);
     EXPECT_FALSE (services.m_midiProcessing->IsRunning());

@@ -60,6 +60,9 @@ TEST (Vort3SingletonContainer, CreatesServicesInOrderAndLoadsSettingsLast)
         EXPECT_NE (c.m_languageManager, nullptr);
         EXPECT_NE (c.m_snapshotList, nullptr);
         EXPECT_NE (c.m_deviceManager, nullptr);
+        ASSERT_NE (ModelDeviceServices::Get(), nullptr); // the model asks the device manager
+        EXPECT_FALSE (ModelDeviceServices::Get()->IsDeviceIdentified());
+        EXPECT_EQ (ModelDeviceServices::Get()->GetDevicePresetCount(), 0);
         ASSERT_NE (c.m_deviceInUseLock, nullptr);
         EXPECT_FALSE (c.m_deviceInUseLock->IsHeld());
         EXPECT_FALSE (c.m_midiProcessing->IsRunning()); // the window starts it
@@ -70,6 +73,7 @@ TEST (Vort3SingletonContainer, CreatesServicesInOrderAndLoadsSettingsLast)
                "control manager, snapshot list, skin store, image depot, settings, preset translator, transport, "
                "device lock holder");
     EXPECT_EQ (MidiProcessing::GetInstance(), nullptr);
+    EXPECT_EQ (ModelDeviceServices::Get(), nullptr);
 }
 
 TEST (Vort3SingletonContainer, DeletedServiceIsNotMadeAgain)
