@@ -239,6 +239,7 @@ TEST (MainWindowTick, FirstTickOpensBothPortsAndStartsTransport)
     r.tick.Tick();
     EXPECT_TRUE (r.transport.inOpen && r.transport.outOpen && r.transport.running);
     EXPECT_EQ (r.lock.releases, 1); // every attempt lets go of the lock first
+    EXPECT_EQ (r.transport.Count ("ClosePorts"), 0); // no earlier tick: no sleep either
     EXPECT_FALSE (r.tick.IsCommunicating());
 
     r.Step();
