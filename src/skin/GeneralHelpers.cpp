@@ -1,5 +1,7 @@
 #include "skin/GeneralHelpers.h"
 
+#include "core/SafeFileWrite.h"
+
 #include <cmath>
 
 //==============================================================================
@@ -180,23 +182,8 @@ bool MakeUniqueFile (const juce::String& folder, const juce::String& baseName,
 
 juce::Result WriteBlockToFile (const juce::String& path, const juce::MemoryBlock& block)
 {
-    const auto file = FileFromPath (path);
-
-    const auto parent = file.getParentDirectory();
-    if (! parent.isDirectory())
-        parent.createDirectory();
-
-    // Only a file is removed: a folder of that name must make the write fail, not vanish.
-    if (file.existsAsFile())
-        file.deleteFile();
-
-    juce::FileOutputStream stream (file, 16384);
-    if (stream.openedOk())
-    {
-        stream.write (block.getData(), block.getSize());
-        stream.flush();
-    }
-    return stream.getStatus();
+    // Creates the folder, and never leaves the old file half overwritten.
+    return ReplaceFileSafely (FileFromPath (path), block);
 }
 
 float GetTextWidth (const juce::Font& font, const juce::String& text)

@@ -234,9 +234,14 @@ TEST (VexlLookAndFeelPopup, ShowcaseScreenshotOnTheDisplay)
     // Kept in the build folder for a person to look at.
     const auto shot = juce::File (RW_TEST_HELPER_DIR).getSiblingFile ("lookandfeel_showcase.png");
     shot.deleteFile();
+    // The screenshot grabs the whole screen, so windows of tests running beside this one
+    // must not cover it: the helper gets an X server of its own where xvfb-run exists.
+    juce::StringArray command;
+    if (juce::File ("/usr/bin/xvfb-run").existsAsFile())
+        command.addArray ({ "/usr/bin/xvfb-run", "-a", "-s", "-screen 0 1280x1024x24" });
+    command.addArray ({ juce::String (RW_TEST_HELPER_DIR) + "/lookandfeel_showcase", shot.getFullPathName() });
     juce::ChildProcess helper;
-    ASSERT_TRUE (helper.start (juce::StringArray { juce::String (RW_TEST_HELPER_DIR) + "/lookandfeel_showcase",
-                                                   shot.getFullPathName() }));
+    ASSERT_TRUE (helper.start (command));
     ASSERT_TRUE (helper.waitForProcessToFinish (60000));
     ASSERT_EQ (helper.getExitCode(), 0u) << helper.readAllProcessOutput();
 

@@ -2,7 +2,7 @@
 
 #include "core/Dialogs.h"
 #include <juce_events/juce_events.h>
-#include "model/SafeFileWrite.h"
+#include "core/SafeFileWrite.h"
 #include "model/layout/EffectLayoutManager.h"
 #include "model/catalogue/EffectCacheFile.h"
 #include "device/manager/BlockIds.h"

@@ -1,10 +1,11 @@
 #include "model/library/BlockLibraryEntry.h"
 
+#include "core/SafeFileWrite.h"
+
 #include "model/library/LibraryAlert.h"
 #include "device/link/DeviceModelTables.h"
 #include "device/link/SysExUtils.h"
 
-#include <cstdio>
 
 namespace
 {
@@ -473,29 +474,14 @@ juce::MemoryBlock BlockLibraryEntry::BuildFileImage (int version) const
 
 bool BlockLibraryEntry::WriteImage (const juce::String& path, const juce::MemoryBlock& image)
 {
-    const juce::File target (path);
-    if (! target.getParentDirectory().isDirectory())
-        target.getParentDirectory().createDirectory();
-
     // Written beside the target and renamed over it, so a failed write never costs
     // the block its old file.
-    juce::TemporaryFile temp (target);
+    const auto written = ReplaceFileSafely (juce::File (path), image);
+    if (written.failed())
     {
-        juce::FileOutputStream out (temp.getFile(), 16384);
-        if (! out.openedOk())
-        {
-            ShowLibraryAlert ("Library Write", out.getStatus().getErrorMessage());
-            return false;
-        }
-        if (! out.write (image.getData(), image.getSize()))
-            return false;
-        out.flush();
-        if (out.getStatus().failed())
-            return false;
-    }
-    // rename() replaces the target in one step; the old file stays until then.
-    if (std::rename (temp.getFile().getFullPathName().toRawUTF8(), target.getFullPathName().toRawUTF8()) != 0)
+        ShowLibraryAlert ("Library Write", written.getErrorMessage());
         return false;
+    }
     m_filePath = path;
     return true;
 }

@@ -1,7 +1,7 @@
 #include "model/settings/GlobalConfiguration.h"
 
 #include "core/Dialogs.h"
-#include "model/SafeFileWrite.h"
+#include "core/SafeFileWrite.h"
 
 #include <juce_events/juce_events.h>
 

@@ -241,6 +241,8 @@ TEST_F (SysExMultiMsgTimerTest, SendingWithoutRepliesNeedsNoAnswers)
     ASSERT_TRUE (sender.Start (1));
     ASSERT_TRUE (RunUntilEnded());
     EXPECT_EQ (sender.GetState(), MULTI_MSG_ALL_SENT);
+    // The emulator takes messages on its own thread: the last may still be on its way.
+    EXPECT_TRUE (WaitFor ([&] { return emulator.GetNumReceived() >= 6; }));
     EXPECT_EQ (emulator.GetNumReceived(), 6);
     sender.SetAllowZeroDelay (false);
     emulator.ClearFaults();

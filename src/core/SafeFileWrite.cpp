@@ -1,4 +1,6 @@
-#include "model/SafeFileWrite.h"
+#include "core/SafeFileWrite.h"
+
+#include <cstdio>
 
 juce::Result ReplaceFileSafely (const juce::File& target, const void* data, size_t size)
 {
@@ -9,6 +11,10 @@ juce::Result ReplaceFileSafely (const juce::File& target, const void* data, size
         if (created.failed())
             return created;
     }
+
+    // A folder of that name is never replaced (rename() would take an empty one).
+    if (target.isDirectory())
+        return juce::Result::fail (target.getFullPathName() + " is a folder");
 
     juce::TemporaryFile temp (target, juce::TemporaryFile::useHiddenFile);
     {
@@ -24,7 +30,8 @@ juce::Result ReplaceFileSafely (const juce::File& target, const void* data, size
                                        + out.getStatus().getErrorMessage());
     }
 
-    if (! temp.getFile().replaceFileIn (target))
+    // rename() swaps the new file in at once: there is no moment without a file.
+    if (std::rename (temp.getFile().getFullPathName().toRawUTF8(), target.getFullPathName().toRawUTF8()) != 0)
         return juce::Result::fail ("Unable to replace " + target.getFullPathName());
     return juce::Result::ok();
 }

@@ -1,4 +1,4 @@
-#include "model/SafeFileWrite.h"
+#include "core/SafeFileWrite.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>

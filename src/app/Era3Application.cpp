@@ -1,0 +1,91 @@
+#include "app/Era3Application.h"
+
+#include "app/InstanceNotice.h"
+#include "core/Dialogs.h"
+#include "model/settings/GlobalConfiguration.h"
+
+Era3Application::Era3Application (SingletonContainer* container) : m_container (container) {}
+
+Era3Application::~Era3Application()
+{
+    // Tooltip window, then command manager, then look-and-feel.
+    m_tooltipWindow.reset();
+    if (&juce::LookAndFeel::getDefaultLookAndFeel() == &m_lookAndFeel)
+        juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
+}
+
+const juce::String Era3Application::getApplicationName() { return kApplicationName; }
+const juce::String Era3Application::getApplicationVersion() { return kApplicationVersion; }
+
+bool Era3Application::moreThanOneInstanceAllowed()
+{
+    auto* settings = m_container != nullptr ? m_container->m_globalConfiguration : nullptr;
+    const bool allowed = settings != nullptr && settings->m_allowMoreThanOne;
+    // Asked by the framework just before it takes its single-instance lock. Only that
+    // first time may the lock be probed: letting go of a probe on the lock file would
+    // also let go of the framework's lock once it is held.
+    if (! allowed && ! m_instanceProbed)
+    {
+        m_instanceProbed = true;
+        if (InstanceNotice::IsAnotherInstanceRunning (getApplicationName()))
+            InstanceNotice::TellRunningInstance (InstanceNotice::GetPipeName (getApplicationName()));
+    }
+    return allowed;
+}
+
+void Era3Application::anotherInstanceStarted (const juce::String&)
+{
+    Dialogs::Get().ShowMessage (Dialogs::Icon::Warning, kApplicationName,
+                                juce::String ("Another instance of ") + kApplicationName
+                                    + " was trying to start.\nOnly one instance can execute at a time.");
+}
+
+void Era3Application::EnableTooltips (bool on)
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    if (! on)
+    {
+        m_tooltipWindow.reset();
+        return;
+    }
+    if (m_tooltipWindow == nullptr)
+    {
+        m_tooltipWindow = std::make_unique<juce::TooltipWindow> (nullptr, 700);
+        m_tooltipWindow->setMillisecondsBeforeTipAppears (1250);
+    }
+}
+
+Era3Application* Era3Application::GetRunning()
+{
+    return dynamic_cast<Era3Application*> (juce::JUCEApplicationBase::getInstance());
+}
+
+SingletonContainer* Era3Application::GetServices()
+{
+    auto* app = GetRunning();
+    return app != nullptr ? app->m_container : nullptr;
+}
+
+#define RW_SERVICE_GETTER(Type, Getter, member)    \
+    Type* Era3Application::Getter()                \
+    {                                              \
+        auto* c = GetServices();                        \
+        return c != nullptr ? c->member : nullptr; \
+    }
+
+RW_SERVICE_GETTER (MidiProcessing, GetMidiProcessing, m_midiProcessing)
+RW_SERVICE_GETTER (SkinManager, GetSkinManager, m_skinManager)
+RW_SERVICE_GETTER (ImageDepot, GetImageDepot, m_imageDepot)
+RW_SERVICE_GETTER (EffectManager, GetEffectManager, m_effectManager)
+RW_SERVICE_GETTER (EffectLayoutManager, GetEffectLayoutManager, m_effectLayoutManager)
+RW_SERVICE_GETTER (BlockLibraryManager, GetBlockLibraryManager, m_blockLibraryManager)
+RW_SERVICE_GETTER (SnapshotList, GetSnapshotList, m_snapshotList)
+RW_SERVICE_GETTER (PresetTranslatorEra3, GetPresetTranslator, m_presetTranslator)
+RW_SERVICE_GETTER (GlobalConfiguration, GetGlobalConfiguration, m_globalConfiguration)
+RW_SERVICE_GETTER (LanguageManager, GetLanguageManager, m_languageManager)
+RW_SERVICE_GETTER (Era3CommandTarget, GetCommandTarget, m_commandTarget)
+RW_SERVICE_GETTER (Era3DeviceManager, GetDeviceManager, m_deviceManager)
+RW_SERVICE_GETTER (Era3ControlManager, GetControlManager, m_controlManager)
+RW_SERVICE_GETTER (DeviceInUseLock, GetDeviceInUseLock, m_deviceInUseLock)
+
+#undef RW_SERVICE_GETTER

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "app/SingletonContainer.h"
+#include "skin/VexlLookAndFeel.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+/** The application object of the third-generation editors: its name, version and
+    instance rule, the look-and-feel, the command manager, the tooltip window, and the
+    getters through which every part of the program reaches the shared services.
+    Created by the framework; message thread. */
+class Era3Application : public juce::JUCEApplication
+{
+public:
+    /** The container is not owned; the derived application holds it. */
+    explicit Era3Application (SingletonContainer* container);
+    ~Era3Application() override;
+
+    const juce::String getApplicationName() override;
+    const juce::String getApplicationVersion() override;
+    bool moreThanOneInstanceAllowed() override;
+    void anotherInstanceStarted (const juce::String& commandLine) override;
+    void memoryWarningReceived() override {}
+    bool backButtonPressed() override { return false; }
+
+    /** On: a tooltip window (no parent, 700 ms, then 1250 ms before a tip shows) unless
+        one exists. Off: the tooltip window goes. */
+    void EnableTooltips (bool on);
+    bool HasTooltipWindow() const { return m_tooltipWindow != nullptr; }
+
+    juce::ApplicationCommandManager& GetCommandManager() { return m_commandManager; }
+    VexlLookAndFeel& GetLookAndFeel() { return m_lookAndFeel; }
+
+    /** The running application when it is one of these; null otherwise. */
+    static Era3Application* GetRunning();
+    /** The running application's container, or null. */
+    static SingletonContainer* GetServices();
+
+    // Each null when the running application is not an Era3Application or has no
+    // container.
+    static MidiProcessing* GetMidiProcessing();
+    static SkinManager* GetSkinManager();
+    static ImageDepot* GetImageDepot();
+    static EffectManager* GetEffectManager();
+    static EffectLayoutManager* GetEffectLayoutManager();
+    static BlockLibraryManager* GetBlockLibraryManager();
+    static SnapshotList* GetSnapshotList();
+    static PresetTranslatorEra3* GetPresetTranslator();
+    static GlobalConfiguration* GetGlobalConfiguration();
+    static LanguageManager* GetLanguageManager();
+    static Era3CommandTarget* GetCommandTarget();
+    static Era3DeviceManager* GetDeviceManager();
+    static Era3ControlManager* GetControlManager();
+    static DeviceInUseLock* GetDeviceInUseLock();
+
+    static constexpr const char* kApplicationName = "Rigwright III";
+    static constexpr const char* kApplicationVersion = "1.15.07";
+
+protected:
+    SingletonContainer* GetContainer() const { return m_container; }
+
+private:
+    VexlLookAndFeel m_lookAndFeel;
+    juce::ApplicationCommandManager m_commandManager;
+    SingletonContainer* m_container;
+    std::unique_ptr<juce::TooltipWindow> m_tooltipWindow;
+    bool m_instanceProbed = false;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Era3Application)
+};

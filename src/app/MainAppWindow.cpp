@@ -1,0 +1,212 @@
+#include "app/MainAppWindow.h"
+
+#include "app/DeviceManagerForTick.h"
+#include "app/Era3Application.h"
+#include "app/SingletonContainer.h"
+#include "app/DeviceLockForTick.h"
+#include "app/SettingsForTick.h"
+#include "app/TransportForTick.h"
+#include "device/link/DeviceModelTables.h"
+#include "device/link/MidiProcessing.h"
+#include "device/manager/Era3DeviceManager.h"
+#include "model/settings/Era3GlobalConfiguration.h"
+
+namespace
+{
+constexpr int kTitleBarHeight = 26;
+} // namespace
+
+MainAppWindow::MainAppWindow (SingletonContainer& services)
+    : juce::DocumentWindow (Era3Application::kApplicationName, juce::Colour (0xffd3d3d3),
+                            juce::DocumentWindow::allButtons, true),
+      m_services (services)
+{
+    auto* settings = dynamic_cast<Era3GlobalConfiguration*> (services.m_globalConfiguration);
+    if (services.m_midiProcessing != nullptr)
+        m_transport = std::make_unique<TransportForTick> (*services.m_midiProcessing);
+    if (services.m_deviceInUseLock != nullptr)
+        m_deviceLock = std::make_unique<DeviceLockForTick> (*services.m_deviceInUseLock);
+    if (settings != nullptr)
+        m_settings = std::make_unique<SettingsForTick> (*settings);
+    if (services.m_deviceManager != nullptr)
+        m_deviceManager = std::make_unique<DeviceManagerForTick> (*services.m_deviceManager);
+    MainWindowTick::Host& host = *this;
+    m_tick = std::make_unique<MainWindowTick> (m_transport.get(), m_deviceManager.get(), m_settings.get(),
+                                               m_deviceLock.get(), host);
+
+    setTitleBarHeight (kTitleBarHeight);
+    setBackgroundColour (juce::Colours::black);
+    setResizable (true, true);
+
+    const auto border = getContentComponentBorder();
+    m_defaultWidth = MainContentComponent::kWidth + border.getLeftAndRight();
+    m_defaultHeight = MainContentComponent::kHeight + border.getTopAndBottom();
+
+    m_constrainer.setFixedAspectRatio ((double) m_defaultWidth / (double) m_defaultHeight);
+    m_constrainer.setMinimumOnscreenAmounts (65536, 16, 24, 16);
+    m_constrainer.setMinimumSize ((int) ((float) m_defaultWidth * 0.25f), (int) ((float) m_defaultHeight * 0.25f));
+    LimitToDisplay();
+    setConstrainer (&m_constrainer);
+    centreWithSize (m_defaultWidth, m_defaultHeight);
+
+    m_content = new MainContentComponent();
+    setContentOwned (m_content, false);
+
+    if (settings != nullptr && settings->m_mainWindowState.isNotEmpty())
+        restoreWindowStateFromString (settings->m_mainWindowState);
+    if (auto* dm = services.m_deviceManager)
+    {
+        dm->addChangeListener (this);
+        if (settings != nullptr)
+            dm->LoadRecentPresets (settings->m_presetMru);
+    }
+
+    setVisible (true);
+    startTimer (MainWindowTick::kTickIntervalMs);
+}
+
+MainAppWindow::~MainAppWindow()
+{
+    stopTimer();
+    if (auto* dm = m_services.m_deviceManager)
+        dm->removeChangeListener (this);
+}
+
+void MainAppWindow::changeListenerCallback (juce::ChangeBroadcaster* source)
+{
+    if (auto* dm = m_services.m_deviceManager; dm != nullptr && source == dm)
+        m_tick->OnDeviceNotification (dm->GetNotification());
+}
+
+void MainAppWindow::closeButtonPressed()
+{
+    if (auto* app = juce::JUCEApplicationBase::getInstance())
+        app->systemRequestedQuit();
+}
+
+void MainAppWindow::maximiseButtonPressed()
+{
+    ShowFullScreen();
+}
+
+void MainAppWindow::LimitToDisplay()
+{
+    const auto& displays = juce::Desktop::getInstance().getDisplays();
+    const auto* display = isOnDesktop() ? displays.getDisplayForRect (getScreenBounds()) : displays.getPrimaryDisplay();
+    if (display != nullptr)
+        m_constrainer.setMaximumSize (display->userArea.getWidth(), display->userArea.getHeight());
+}
+
+void MainAppWindow::ShowFullScreen()
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    LimitToDisplay();
+    const auto& displays = juce::Desktop::getInstance().getDisplays();
+    if (const auto* display = displays.getDisplayForRect (getScreenBounds()))
+        setBounds (display->userArea);
+}
+
+void MainAppWindow::ShowNormalSize()
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    LimitToDisplay();
+    setSize (m_defaultWidth, m_defaultHeight);
+}
+
+int MainAppWindow::GetNotification() const
+{
+    std::lock_guard<std::mutex> lock (m_notificationLock);
+    return m_notification;
+}
+
+void MainAppWindow::SendNotification (int reason)
+{
+    {
+        std::lock_guard<std::mutex> lock (m_notificationLock);
+        m_notification = reason;
+    }
+    sendChangeMessage();
+}
+
+double MainAppWindow::GetScale() const
+{
+    if (m_content == nullptr || m_defaultWidth == 0)
+        return 1.0;
+    return (double) m_content->getWidth() / (double) m_defaultWidth;
+}
+
+void MainAppWindow::timerCallback()
+{
+    m_tick->Tick();
+    UpdateDetails();
+}
+
+bool MainAppWindow::IsUpdaterOpen() const { return m_content != nullptr && m_content->IsUpdaterOpen(); }
+
+bool MainAppWindow::IsUpdaterInstallingFirmware() const
+{
+    return m_content != nullptr && m_content->IsUpdaterInstallingFirmware();
+}
+
+bool MainAppWindow::IsDialogVisible() const { return m_content != nullptr && m_content->IsDialogVisible(); }
+
+void MainAppWindow::SetDeviceConnected (bool connected)
+{
+    if (m_content != nullptr)
+        m_content->SetDeviceConnected (connected);
+}
+
+void MainAppWindow::UpdateDetails()
+{
+    if (m_content == nullptr || m_transport == nullptr)
+        return;
+    juce::StringArray lines;
+    const auto in = m_transport->GetInputPortName();
+    const auto out = m_transport->GetOutputPortName();
+    lines.add ("MIDI in: " + (in.isNotEmpty() ? in : juce::String ("-")));
+    lines.add ("MIDI out: " + (out.isNotEmpty() ? out : juce::String ("-")));
+
+    DEVICE_INFO info;
+    if (auto* dm = m_services.m_deviceManager; dm != nullptr && m_tick->IsCommunicating() && dm->GetDeviceVersion (info, false))
+    {
+        DEVICE_CAPS caps;
+        const bool capsValid = dm->GetDeviceLimits (caps);
+        juce::String model, version, name;
+        FormatFirmwareVersion (info, model, version, capsValid ? &caps : nullptr);
+        dm->GetDeviceName (name);
+        lines.add ({});
+        lines.add ("Device: " + model);
+        lines.add ("Firmware: " + version);
+        if (name.isNotEmpty())
+            lines.add ("Name: " + name);
+    }
+    m_content->SetDetails (lines);
+}
+
+bool MainAppWindow::BeginQuit (std::function<void()>)
+{
+    return false; // no capture settings to restore yet
+}
+
+bool MainAppWindow::PrepareQuit()
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    auto* settings = dynamic_cast<Era3GlobalConfiguration*> (m_services.m_globalConfiguration);
+    if (settings != nullptr)
+        settings->ClearPollIntervals();
+    if (auto* transport = m_services.m_midiProcessing)
+    {
+        transport->PauseCommunication (true);
+        transport->PurgeCancelledTransactions();
+    }
+
+    timerCallback();
+
+    if (settings != nullptr)
+    {
+        settings->m_mainWindowState = getWindowStateAsString();
+        if (auto* dm = m_services.m_deviceManager)
+            dm->SaveRecentPresets (settings->m_presetMru);
+    }
+    return true;
+}

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "app/MainContentComponent.h"
+#include "app/MainWindowTick.h"
+#include "app/QuitProtocol.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <mutex>
+
+class SingletonContainer;
+class TransportForTick;
+class DeviceLockForTick;
+class SettingsForTick;
+class DeviceManagerForTick;
+
+/** The editor's one top-level window: holds the main content at a fixed aspect ratio,
+    restores and saves its placement, and runs the 33 ms tick that keeps the device
+    connection alive. Owned by the application; message thread. */
+class MainAppWindow final : public juce::DocumentWindow,
+                            public juce::ChangeBroadcaster,
+                            public QuitProtocol::Window,
+                            private juce::Timer,
+                            private juce::ChangeListener,
+                            private MainWindowTick::Host
+{
+public:
+    explicit MainAppWindow (SingletonContainer& services);
+    ~MainAppWindow() override;
+
+    void closeButtonPressed() override;
+    void maximiseButtonPressed() override;
+
+    /** The whole user area of the window's display. */
+    void ShowFullScreen();
+    /** The default size where the window is. */
+    void ShowNormalSize();
+
+    /** Reason 1: communication was paused or resumed. */
+    int GetNotification() const;
+    void SendNotification (int reason) override;
+
+    void RequestPauseToggle() { m_tick->RequestPauseToggle(); }
+    void SetEnumeratorOpen (bool open) { m_tick->SetEnumeratorOpen (open); }
+    void QueueAction (int action) { m_tick->QueueAction (action); }
+    bool ReopenMidiInput() { return m_tick->ReopenMidiInput(); }
+    bool ReopenMidiOutput() { return m_tick->ReopenMidiOutput(); }
+
+    /** Content width over the default width; 1.0 without content. */
+    double GetScale() const;
+    juce::Point<int> GetDefaultSize() const { return { m_defaultWidth, m_defaultHeight }; }
+    MainContentComponent* GetContent() const { return m_content; }
+    MainWindowTick& GetTick() { return *m_tick; }
+
+    bool BeginQuit (std::function<void()> done) override;
+    bool PrepareQuit() override;
+
+private:
+    void timerCallback() override;
+    void changeListenerCallback (juce::ChangeBroadcaster* source) override;
+
+    // MainWindowTick::Host
+    bool IsUpdaterOpen() const override;
+    bool IsUpdaterInstallingFirmware() const override;
+    void CloseUpdater() override {}
+    bool IsUpdateDialogShowing() const override { return false; }
+    void SetDeviceConnected (bool connected) override;
+    void CloseDialogsAndPanels() override {}
+    void TellPanelsConnected (bool) override {}
+    void RunPanelHandlers() override {}
+    void ProcessPanelReplies() override {}
+    bool IsOverlayVisible() const override { return m_overlayVisible; }
+    void ShowOverlay (bool show) override { m_overlayVisible = show; }
+    void SetPauseButtonToggle (bool) override {}
+    bool IsDialogVisible() const override;
+    void ShowPauseRefused() override {}
+    void OpenPreferences() override {}
+
+    void UpdateDetails();
+    void LimitToDisplay();
+
+    SingletonContainer& m_services;
+    std::unique_ptr<TransportForTick> m_transport;
+    std::unique_ptr<DeviceLockForTick> m_deviceLock;
+    std::unique_ptr<SettingsForTick> m_settings;
+    std::unique_ptr<DeviceManagerForTick> m_deviceManager;
+    std::unique_ptr<MainWindowTick> m_tick;
+
+    MainContentComponent* m_content = nullptr;
+    int m_defaultWidth = 0, m_defaultHeight = 0;
+    juce::ComponentBoundsConstrainer m_constrainer;
+    bool m_overlayVisible = false;
+
+    mutable std::mutex m_notificationLock;
+    int m_notification = 0;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainAppWindow)
+};

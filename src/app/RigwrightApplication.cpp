@@ -1,0 +1,124 @@
+#include "app/RigwrightApplication.h"
+
+#include "app/FirstRunPorts.h"
+#include "app/InstanceNotice.h"
+#include "app/LanguageTextTables.h"
+#include "app/MainAppWindow.h"
+#include "app/native/TerminationSignal.h"
+#include "device/link/MidiProcessing.h"
+#include "device/manager/Era3DeviceManager.h"
+#include "model/layout/EffectLayoutManager.h"
+#include "model/layout/LayoutFileLoader.h"
+#include "model/library/Vort3BlockLibraryManager.h"
+#include "model/settings/GlobalConfiguration.h"
+#include "model/settings/LanguageManager.h"
+#include "skin/BuiltInSkin.h"
+
+RigwrightApplication::RigwrightApplication() : RigwrightApplication (Vort3SingletonContainer::Options {}) {}
+
+RigwrightApplication::RigwrightApplication (Vort3SingletonContainer::Options options)
+    : Era3Application (&m_services),
+      m_quit ([] { juce::JUCEApplicationBase::quit(); }),
+      m_services (std::move (options))
+{
+}
+
+RigwrightApplication::~RigwrightApplication()
+{
+    m_terminationSignal.reset();
+    m_instanceNotice.reset();
+    m_mainWindow.reset();
+}
+
+bool RigwrightApplication::InitialiseServices (SingletonContainer& services, juce::ZipFile& archive,
+                                               Era3Application* app, bool firstRun)
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    if (services.m_skinManager != nullptr && ! LoadApplicationSkin (*services.m_skinManager, archive))
+        return false;
+
+    if (app != nullptr)
+    {
+        app->GetLookAndFeel().LoadSkinSections (services.m_skinManager);
+        juce::LookAndFeel::setDefaultLookAndFeel (&app->GetLookAndFeel());
+    }
+
+    if (auto* dm = services.m_deviceManager)
+        dm->AddDeviceDescriptor ({ 0x10, 3, 2, 0 });
+
+    if (auto* settings = services.m_globalConfiguration)
+    {
+        settings->Load();
+        if (firstRun && services.m_midiProcessing != nullptr)
+            FirstRunPorts::Choose (*settings, *services.m_midiProcessing);
+        if (app != nullptr && settings->m_showTooltips)
+            app->EnableTooltips (true);
+    }
+
+    if (auto* language = services.m_languageManager)
+    {
+        language->SetTextTables (kLanguageKeys, kLanguageTexts);
+        language->SetLanguage (services.m_globalConfiguration != nullptr ? services.m_globalConfiguration->m_language
+                                                                         : 1);
+    }
+
+    if (auto* library = services.m_blockLibraryManager)
+    {
+        library->SetConfiguration (services.m_globalConfiguration);
+        library->AddSupportedModels (Vort3BlockLibraryManager::kConnectedModelRows);
+        library->AddSupportedModels (Vort3BlockLibraryManager::kFamilyModelRows);
+        library->CreateLibraryDirectory();
+    }
+
+    if (auto* layouts = services.m_effectLayoutManager)
+        ReadLayoutFiles (*layouts, archive);
+
+    return true;
+}
+
+void RigwrightApplication::initialise (const juce::String&)
+{
+    m_terminationSignal = std::make_unique<TerminationSignal> ([this] { systemRequestedQuit(); });
+    if (! moreThanOneInstanceAllowed())
+        m_instanceNotice = std::make_unique<InstanceNotice> (InstanceNotice::GetPipeName (getApplicationName()),
+                                                             [this] { anotherInstanceStarted ({}); });
+
+    auto archive = OpenBuiltInSkinArchive();
+    if (! InitialiseServices (m_services, *archive, this, m_services.IsFirstRun()))
+    {
+        systemRequestedQuit();
+        return;
+    }
+
+    m_initialised = true;
+    m_mainWindow.reset();
+    m_mainWindow = std::make_unique<MainAppWindow> (m_services);
+}
+
+void RigwrightApplication::ShutdownServices (SingletonContainer& services, bool saveSettings)
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    if (auto* dm = services.m_deviceManager)
+        dm->StopAllThreads();
+    if (auto* transport = services.m_midiProcessing)
+        transport->ClosePorts();
+    if (saveSettings && services.m_globalConfiguration != nullptr)
+        services.m_globalConfiguration->Save();
+}
+
+void RigwrightApplication::shutdown()
+{
+    m_terminationSignal.reset();
+    m_instanceNotice.reset();
+    auto window = std::move (m_mainWindow);
+    window.reset();
+    // A second instance that was refused never initialised: its settings are the
+    // running instance's to write.
+    ShutdownServices (m_services, m_initialised);
+    juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
+}
+
+void RigwrightApplication::systemRequestedQuit()
+{
+    m_quit.Request (m_mainWindow.get());
+}

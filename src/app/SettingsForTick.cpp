@@ -1,0 +1,19 @@
+#include "app/SettingsForTick.h"
+
+#include "model/settings/Era3GlobalConfiguration.h"
+
+juce::String SettingsForTick::GetMidiIn() const { return m_settings.m_midiIn; }
+juce::String SettingsForTick::GetMidiOut() const { return m_settings.m_midiOut; }
+
+void SettingsForTick::SetMidiPorts (const juce::String& in, const juce::String& out)
+{
+    m_settings.m_midiIn = in;
+    m_settings.m_midiOut = out;
+}
+
+bool SettingsForTick::GetOpenByIndex (int&, int&) const { return false; }
+void SettingsForTick::ClearOpenByIndex() {}
+bool SettingsForTick::GetCheckForUpdate() const { return m_settings.m_checkForUpdate; }
+bool SettingsForTick::IsPollingPaused() const { return m_settings.IsPollingPaused(); }
+void SettingsForTick::ClearPollIntervals() { m_settings.ClearPollIntervals(); }
+void SettingsForTick::UpdatePollIntervals() { m_settings.UpdatePollIntervals(); }

@@ -1,0 +1,178 @@
+#include "app/Vort3SingletonContainer.h"
+
+#include "app/ModelDeviceServicesForApp.h"
+#include "app/ServiceSingleton.h"
+#include "device/emulator/Vort3EmulatorPortBackend.h"
+#include "device/link/CombinedPortBackend.h"
+#include "device/link/DeviceInUseLock.h"
+#include "device/link/JuceMidiPortBackend.h"
+#include "device/link/MidiProcessing.h"
+#include "device/manager/MidiProcessingTransport.h"
+#include "device/manager/Vort3DeviceManager.h"
+#include "device/manager/PresetTranslatorEra3.h"
+#include "model/catalogue/Vort3EffectManager.h"
+#include "model/layout/Vort3EffectLayoutManager.h"
+#include "model/layout/Vort3ImageDepot.h"
+#include "model/library/Vort3BlockLibraryManager.h"
+#include "model/settings/LanguageManager.h"
+#include "model/settings/SnapshotList.h"
+#include "model/settings/Vort3GlobalConfiguration.h"
+#include "skin/Vort3SkinManager.h"
+
+namespace
+{
+/** The system's MIDI ports, then the emulated device's. The emulated device runs a
+    firmware this editor supports, so that a first start without a device connects. */
+std::unique_ptr<MidiPortBackend> CreateApplicationPortBackend()
+{
+    auto emulated = std::make_unique<Vort3EmulatorPortBackend>();
+    emulated->GetEmulator().WithState ([] (VORT3_EMULATOR_STATE& state) {
+        state.firmwareMajor = 33;
+        state.firmwareMinor = 4;
+        state.params[{ 1, 1334 }] = { 0.0f, "Emulated Rig" };
+    });
+    auto combined = std::make_unique<CombinedPortBackend>();
+    combined->Add (std::make_unique<JuceMidiPortBackend>());
+    combined->Add (std::move (emulated));
+    return combined;
+}
+} // namespace
+
+Vort3SingletonContainer::Vort3SingletonContainer() : Vort3SingletonContainer (Options {}) {}
+
+Vort3SingletonContainer::Vort3SingletonContainer (Options options) : m_options (std::move (options))
+{
+    Step ("skin store", true);
+    m_skinManager = ServiceSingleton<Vort3SkinManager>::Get();
+    Step ("transport", true);
+    m_portBackend = m_options.makePortBackend ? m_options.makePortBackend() : CreateApplicationPortBackend();
+    m_midiProcessing = ServiceSingleton<MidiProcessing>::Get ([this] { return new MidiProcessing (*m_portBackend); });
+    Step ("image depot", true);
+    m_imageDepot = ServiceSingleton<Vort3ImageDepot>::Get();
+    Step ("settings", true);
+    m_globalConfiguration = ServiceSingleton<Vort3GlobalConfiguration>::Get ([this] {
+        return m_options.settingsFolders ? new Vort3GlobalConfiguration (*m_options.settingsFolders)
+                                         : new Vort3GlobalConfiguration();
+    });
+
+    Step ("effect catalogue", true);
+    m_effectManager = ServiceSingleton<Vort3EffectManager>::Get();
+
+    Step ("effect layouts", true);
+    m_effectLayoutManager = ServiceSingleton<Vort3EffectLayoutManager>::Get();
+
+    Step ("block library", true);
+    m_blockLibraryManager = ServiceSingleton<Vort3BlockLibraryManager>::Get();
+    Step ("language texts", true);
+    m_languageManager = ServiceSingleton<LanguageManager>::Get();
+    Step ("snapshot list", true);
+    m_snapshotList = ServiceSingleton<SnapshotList>::Get();
+
+    Step ("preset translator", true);
+    m_presetTranslator = new PresetTranslatorEra3 (
+        m_globalConfiguration != nullptr ? m_globalConfiguration->GetContentFolder() : juce::String());
+
+    Step ("device lock holder", true);
+    m_deviceInUseLock = new DeviceInUseLock();
+    Step ("device manager", true);
+    if (m_midiProcessing != nullptr)
+        m_deviceTransport = std::make_unique<MidiProcessingTransport> (*m_midiProcessing);
+    m_deviceManager = ServiceSingleton<Vort3DeviceManager>::Get ([this] {
+        DEVICE_MANAGER_SERVICES services;
+        services.transport = m_deviceTransport.get();
+        services.deviceLock = m_options.deviceManagerLocksDevice ? m_deviceInUseLock : nullptr;
+        services.effectManager = m_effectManager;
+        services.config = dynamic_cast<Era3GlobalConfiguration*> (m_globalConfiguration);
+        services.blockLibrary = m_blockLibraryManager;
+        return new Vort3DeviceManager (services, m_midiProcessing);
+    });
+    if (m_deviceManager != nullptr)
+    {
+        m_modelServices = std::make_unique<ModelDeviceServicesForApp> (*m_deviceManager, m_globalConfiguration);
+        ModelDeviceServices::Install (m_modelServices.get());
+    }
+    Step ("command target", true);
+    Step ("control manager", true);
+    Step ("load settings", true);
+    if (m_globalConfiguration != nullptr)
+    {
+        m_firstRun = ! m_globalConfiguration->GetSettingsFile().existsAsFile();
+        m_globalConfiguration->Load();
+    }
+}
+
+Vort3SingletonContainer::~Vort3SingletonContainer()
+{
+    Step ("device manager", false);
+    if (m_modelServices != nullptr)
+    {
+        ModelDeviceServices::Install (nullptr);
+        m_modelServices.reset();
+    }
+    ServiceSingleton<Vort3DeviceManager>::Delete();
+    m_deviceManager = nullptr;
+    m_deviceTransport.reset();
+    Step ("effect catalogue", false);
+    ServiceSingleton<Vort3EffectManager>::Delete();
+    m_effectManager = nullptr;
+
+    Step ("effect layouts", false);
+    ServiceSingleton<Vort3EffectLayoutManager>::Delete();
+    m_effectLayoutManager = nullptr;
+
+    Step ("block library", false);
+    ServiceSingleton<Vort3BlockLibraryManager>::Delete();
+    m_blockLibraryManager = nullptr;
+    Step ("language texts", false);
+    ServiceSingleton<LanguageManager>::Delete();
+    m_languageManager = nullptr;
+    Step ("command target", false);
+    Step ("control manager", false);
+    Step ("snapshot list", false);
+    ServiceSingleton<SnapshotList>::Delete();
+    m_snapshotList = nullptr;
+    Step ("skin store", false);
+    ServiceSingleton<Vort3SkinManager>::Delete();
+    m_skinManager = nullptr;
+    Step ("image depot", false);
+    ServiceSingleton<Vort3ImageDepot>::Delete();
+    m_imageDepot = nullptr;
+    Step ("settings", false);
+    ServiceSingleton<Vort3GlobalConfiguration>::Delete();
+    m_globalConfiguration = nullptr;
+
+    Step ("preset translator", false);
+    delete m_presetTranslator;
+    m_presetTranslator = nullptr;
+
+    Step ("transport", false);
+    ServiceSingleton<MidiProcessing>::Delete();
+    m_midiProcessing = nullptr;
+    m_portBackend.reset();
+
+    Step ("device lock holder", false);
+    if (m_deviceInUseLock != nullptr)
+        m_deviceInUseLock->Release();
+    delete m_deviceInUseLock;
+    m_deviceInUseLock = nullptr;
+}
+
+void Vort3SingletonContainer::Step (const char* name, bool creating)
+{
+    if (m_options.onStep)
+        m_options.onStep (name, creating);
+}
+
+void Vort3SingletonContainer::AllowNewServicesForTests()
+{
+    ServiceSingleton<Vort3EffectLayoutManager>::AllowRecreationForTests();
+    ServiceSingleton<Vort3EffectManager>::AllowRecreationForTests();
+    ServiceSingleton<Vort3GlobalConfiguration>::AllowRecreationForTests();
+    ServiceSingleton<MidiProcessing>::AllowRecreationForTests();
+    ServiceSingleton<Vort3DeviceManager>::AllowRecreationForTests();
+    ServiceSingleton<Vort3SkinManager>::AllowRecreationForTests();
+    ServiceSingleton<Vort3ImageDepot>::AllowRecreationForTests();
+    ServiceSingleton<Vort3BlockLibraryManager>::AllowRecreationForTests();
+    ServiceSingleton<LanguageManager>::AllowRecreationForTests();
+    ServiceSingleton<SnapshotList>::AllowRecreationForTests();
+}

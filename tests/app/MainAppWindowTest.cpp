@@ -1,0 +1,81 @@
+#include "app/MainAppWindow.h"
+
+#include "app/Vort3SingletonContainer.h"
+#include "device/emulator/Vort3EmulatorPortBackend.h"
+#include "device/link/MidiProcessing.h"
+#include "model/settings/Era3GlobalConfiguration.h"
+
+#include "support/ScriptedDialogs.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+bool HasDisplay()
+{
+    return juce::Desktop::getInstance().getDisplays().getPrimaryDisplay() != nullptr;
+}
+
+struct WindowRig
+{
+    WindowRig()
+    {
+        Vort3SingletonContainer::AllowNewServicesForTests();
+        Vort3SingletonContainer::Options o;
+        o.settingsFolders = GlobalConfiguration::Folders::UnderHome (home.Get());
+        o.makePortBackend = [] { return std::make_unique<Vort3EmulatorPortBackend>(); };
+        o.deviceManagerLocksDevice = false;
+        services = std::make_unique<Vort3SingletonContainer> (std::move (o));
+        Settings().m_midiIn = Settings().m_midiOut = "Vortane III Emulator";
+    }
+
+    Era3GlobalConfiguration& Settings() { return *dynamic_cast<Era3GlobalConfiguration*> (services->m_globalConfiguration); }
+
+    ScriptedDialogs dialogs;
+    TempFolder home;
+    std::unique_ptr<Vort3SingletonContainer> services;
+};
+} // namespace
+
+TEST (MainAppWindow, ContentKeepsItsAspectRatioAndQuarterSizeMinimum)
+{
+    if (! HasDisplay())
+        GTEST_SKIP() << "windows need a display (scripts/test runs under Xvfb)";
+
+    WindowRig rig;
+    MainAppWindow window (*rig.services);
+    window.setVisible (false); // other tests take screenshots of this display
+    const auto size = window.GetDefaultSize();
+    const auto border = window.getContentComponentBorder();
+    EXPECT_EQ (size.x, 1280 + border.getLeftAndRight());
+    EXPECT_EQ (size.y, 932 + border.getTopAndBottom());
+    EXPECT_EQ (window.getName(), "Rigwright III");
+    ASSERT_NE (window.GetContent(), nullptr);
+    EXPECT_EQ (window.GetContent()->getWidth(), 1280);
+    EXPECT_DOUBLE_EQ (window.GetScale(), 1280.0 / size.x);
+
+    auto* constrainer = window.getConstrainer();
+    ASSERT_NE (constrainer, nullptr);
+    EXPECT_DOUBLE_EQ (constrainer->getFixedAspectRatio(), (double) size.x / size.y);
+    EXPECT_EQ (constrainer->getMinimumWidth(), (int) (size.x * 0.25f));
+    EXPECT_EQ (constrainer->getMinimumHeight(), (int) (size.y * 0.25f));
+}
+
+TEST (MainAppWindow, TimerConnectsToEmulatorAndQuitSavesPlacement)
+{
+    if (! HasDisplay())
+        GTEST_SKIP() << "windows need a display (scripts/test runs under Xvfb)";
+
+    WindowRig rig;
+    MainAppWindow window (*rig.services);
+    window.setVisible (false);
+    for (int i = 0; i < 100 && ! window.GetTick().IsCommunicating(); ++i)
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (50);
+    EXPECT_TRUE (window.GetTick().IsCommunicating());
+    EXPECT_TRUE (window.GetContent()->IsDeviceConnected());
+
+    EXPECT_TRUE (window.PrepareQuit());
+    EXPECT_TRUE (rig.Settings().m_mainWindowState.isNotEmpty());
+    EXPECT_TRUE (rig.services->m_midiProcessing->IsCommunicationPaused());
+}

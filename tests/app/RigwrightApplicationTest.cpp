@@ -1,0 +1,280 @@
+#include "app/RigwrightApplication.h"
+
+#include "app/DeviceLockForTick.h"
+#include "app/SettingsForTick.h"
+#include "app/TransportForTick.h"
+#include "device/emulator/Vort3EmulatorPortBackend.h"
+#include "device/link/CombinedPortBackend.h"
+#include "device/link/DeviceInUseLock.h"
+#include "device/link/MidiProcessing.h"
+#include "model/layout/EffectLayoutManager.h"
+#include "model/settings/LanguageManager.h"
+#include "model/settings/Vort3GlobalConfiguration.h"
+#include "skin/BuiltInSkin.h"
+
+#include "support/FakePortBackend.h"
+#include "support/ManualClock.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempFolder.h"
+#include "support/WaitFor.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+MIDI_PORT_INFO Port (const juce::String& name)
+{
+    MIDI_PORT_INFO p;
+    p.name = name;
+    p.identifier = "fake:" + name;
+    return p;
+}
+
+std::unique_ptr<MidiPortBackend> EmulatorAndRealDevice()
+{
+    auto fake = std::make_unique<FakePortBackend>();
+    fake->SetInputs ({ Port ("Other Synth"), Port ("Vortane III MIDI 1") });
+    fake->SetOutputs ({ Port ("Vortane III MIDI 1") });
+    auto combined = std::make_unique<CombinedPortBackend>();
+    combined->Add (std::make_unique<Vort3EmulatorPortBackend>());
+    combined->Add (std::move (fake));
+    return combined;
+}
+
+/** The application object without its window: services under a temporary home. */
+struct AppRig
+{
+    explicit AppRig (std::function<std::unique_ptr<MidiPortBackend>()> ports = {})
+    {
+        Vort3SingletonContainer::AllowNewServicesForTests();
+        Vort3SingletonContainer::Options o;
+        o.settingsFolders = GlobalConfiguration::Folders::UnderHome (home.Get());
+        o.makePortBackend = ports ? std::move (ports) : [] { return std::make_unique<Vort3EmulatorPortBackend>(); };
+        o.deviceManagerLocksDevice = false;
+        app = std::make_unique<RigwrightApplication> (std::move (o));
+    }
+
+    bool Initialise (bool firstRun = true)
+    {
+        auto archive = OpenBuiltInSkinArchive();
+        return RigwrightApplication::InitialiseServices (*Services(), *archive, app.get(), firstRun);
+    }
+
+    static Vort3GlobalConfiguration& Settings()
+    {
+        return *dynamic_cast<Vort3GlobalConfiguration*> (Era3Application::GetGlobalConfiguration());
+    }
+
+    static SingletonContainer* Services() { return Era3Application::GetServices(); }
+
+    ScriptedDialogs dialogs;
+    TempFolder home;
+    std::unique_ptr<RigwrightApplication> app;
+};
+
+struct QuietHost final : MainWindowTick::Host
+{
+    bool connected = false;
+    bool IsUpdaterOpen() const override { return false; }
+    bool IsUpdaterInstallingFirmware() const override { return false; }
+    void CloseUpdater() override {}
+    bool IsUpdateDialogShowing() const override { return false; }
+    void SetDeviceConnected (bool c) override { connected = c; }
+    void CloseDialogsAndPanels() override {}
+    void TellPanelsConnected (bool) override {}
+    void RunPanelHandlers() override {}
+    void ProcessPanelReplies() override {}
+    bool IsOverlayVisible() const override { return false; }
+    void ShowOverlay (bool) override {}
+    void SetPauseButtonToggle (bool) override {}
+    void SendNotification (int) override {}
+    bool IsDialogVisible() const override { return false; }
+    void ShowPauseRefused() override {}
+    void OpenPreferences() override {}
+};
+
+/** The window's tick over the application's real services, on the test clock. */
+struct TickRig
+{
+    explicit TickRig (SingletonContainer& s)
+        : transport (*s.m_midiProcessing),
+          lock (*s.m_deviceInUseLock),
+          settings (*dynamic_cast<Era3GlobalConfiguration*> (s.m_globalConfiguration)),
+          tick (&transport, nullptr, &settings, &lock, host, nullptr, [this] { return (int64_t) clock.Now(); })
+    {
+    }
+
+    void Step (uint32_t ms = MainWindowTick::kTickIntervalMs)
+    {
+        clock.Advance (ms);
+        tick.Tick();
+    }
+
+    ManualClock clock { 100000 };
+    QuietHost host;
+    TransportForTick transport;
+    DeviceLockForTick lock;
+    SettingsForTick settings;
+    MainWindowTick tick;
+};
+} // namespace
+
+TEST (RigwrightApplication, GettersFollowTheRunningApplication)
+{
+    EXPECT_EQ (Era3Application::GetRunning(), nullptr);
+    EXPECT_EQ (Era3Application::GetMidiProcessing(), nullptr);
+    EXPECT_EQ (Era3Application::GetGlobalConfiguration(), nullptr);
+    {
+        AppRig rig;
+        EXPECT_EQ (Era3Application::GetRunning(), rig.app.get());
+        EXPECT_NE (Era3Application::GetMidiProcessing(), nullptr);
+        EXPECT_NE (Era3Application::GetSkinManager(), nullptr);
+        EXPECT_NE (Era3Application::GetLanguageManager(), nullptr);
+        EXPECT_NE (Era3Application::GetDeviceInUseLock(), nullptr);
+        EXPECT_EQ (rig.app->getApplicationName(), "Rigwright III");
+        EXPECT_EQ (rig.app->getApplicationVersion(), "1.15.07");
+    }
+    EXPECT_EQ (Era3Application::GetMidiProcessing(), nullptr);
+}
+
+TEST (RigwrightApplication, SecondInstanceRefusedUnlessAllowed)
+{
+    AppRig rig;
+    EXPECT_FALSE (rig.app->moreThanOneInstanceAllowed());
+    rig.Settings().m_allowMoreThanOne = true;
+    EXPECT_TRUE (rig.app->moreThanOneInstanceAllowed());
+
+    rig.app->anotherInstanceStarted ({});
+    EXPECT_EQ (rig.dialogs.LastText(),
+               "Another instance of Rigwright III was trying to start.\nOnly one instance can execute at a time.");
+}
+
+TEST (RigwrightApplication, StartUpLoadsSkinTextsLibraryAndLayouts)
+{
+    AppRig rig;
+    ASSERT_TRUE (rig.Initialise());
+    EXPECT_TRUE (rig.dialogs.GetShown().empty()) << rig.dialogs.LastText();
+
+    juce::String text;
+    ASSERT_TRUE (Era3Application::GetLanguageManager()->LookupText (104, text));
+    EXPECT_EQ (text, "Communications can only be paused from the Rigwright home screen.");
+    EXPECT_FALSE (Era3Application::GetEffectLayoutManager()->GetEffectLayouts().empty());
+    EXPECT_TRUE (juce::File (rig.Settings().m_blocksDefsDir).isDirectory());
+    EXPECT_TRUE (rig.app->HasTooltipWindow());
+}
+
+TEST (RigwrightApplication, TooltipsFollowTheSetting)
+{
+    AppRig rig;
+    rig.Settings().m_showTooltips = false;
+    rig.Settings().Save();
+    ASSERT_TRUE (rig.Initialise (false));
+    EXPECT_FALSE (rig.app->HasTooltipWindow());
+    rig.app->EnableTooltips (true);
+    EXPECT_TRUE (rig.app->HasTooltipWindow());
+    rig.app->EnableTooltips (false);
+    EXPECT_FALSE (rig.app->HasTooltipWindow());
+}
+
+TEST (RigwrightApplication, FirstRunConnectsToEmulatorWithoutRealDevice)
+{
+    AppRig rig;
+    ASSERT_TRUE (rig.Initialise());
+    EXPECT_EQ (rig.Settings().m_midiIn, "Vortane III Emulator");
+    EXPECT_EQ (rig.Settings().m_midiOut, "Vortane III Emulator");
+
+    TickRig t (*AppRig::Services());
+    t.tick.Tick();
+    auto* transport = Era3Application::GetMidiProcessing();
+    EXPECT_TRUE (transport->IsInputOpen());
+    EXPECT_TRUE (transport->IsOutputOpen());
+    EXPECT_TRUE (transport->IsRunning());
+    t.Step();
+    EXPECT_TRUE (t.tick.IsCommunicating());
+    EXPECT_TRUE (t.host.connected);
+}
+
+TEST (RigwrightApplication, FirstRunPrefersRealDevicePorts)
+{
+    AppRig rig (EmulatorAndRealDevice);
+    ASSERT_TRUE (rig.Initialise());
+    EXPECT_EQ (rig.Settings().m_midiIn, "Vortane III MIDI 1");
+    EXPECT_EQ (rig.Settings().m_midiOut, "Vortane III MIDI 1");
+}
+
+TEST (RigwrightApplication, LaterRunKeepsChosenPorts)
+{
+    AppRig rig;
+    rig.Settings().m_midiIn = "My Interface";
+    rig.Settings().Save();
+    ASSERT_TRUE (rig.Initialise (false));
+    EXPECT_EQ (rig.Settings().m_midiIn, "My Interface");
+}
+
+TEST (RigwrightApplication, SleepResetsRealTransportAndReopensAfterFiveSeconds)
+{
+    AppRig rig;
+    ASSERT_TRUE (rig.Initialise());
+    TickRig t (*AppRig::Services());
+    auto* transport = Era3Application::GetMidiProcessing();
+    t.tick.Tick();
+    t.Step();
+    ASSERT_TRUE (t.tick.IsCommunicating());
+
+    t.Step (10001);
+    EXPECT_FALSE (transport->IsRunning());
+    EXPECT_FALSE (transport->IsInputOpen());
+    EXPECT_FALSE (t.tick.IsCommunicating());
+
+    t.Step (4900);
+    EXPECT_FALSE (transport->IsInputOpen());
+    t.Step (200);
+    EXPECT_TRUE (transport->IsInputOpen());
+    EXPECT_TRUE (transport->IsRunning());
+    t.Step();
+    EXPECT_TRUE (t.tick.IsCommunicating());
+}
+
+TEST (RigwrightApplication, ForgettingPortsClosesRealTransportAndReleasesLock)
+{
+    AppRig rig;
+    ASSERT_TRUE (rig.Initialise());
+    TickRig t (*AppRig::Services());
+    t.tick.Tick();
+    auto* lock = Era3Application::GetDeviceInUseLock();
+    // A name of this test's own: the emulator's would be shared with other test processes.
+    const auto unique = juce::Uuid().toDashedString();
+    ASSERT_TRUE (lock->Acquire (0x10, unique, unique, false));
+
+    t.tick.ForgetPorts();
+    auto* transport = Era3Application::GetMidiProcessing();
+    EXPECT_FALSE (transport->IsRunning());
+    EXPECT_FALSE (transport->IsInputOpen() || transport->IsOutputOpen());
+    EXPECT_FALSE (lock->IsHeld());
+    EXPECT_TRUE (rig.Settings().m_midiIn.isEmpty());
+}
+
+TEST (RigwrightApplication, ShutDownStopsTransportAndSavesSettings)
+{
+    AppRig rig;
+    ASSERT_TRUE (rig.Initialise());
+    TickRig t (*AppRig::Services());
+    t.tick.Tick();
+    auto* transport = Era3Application::GetMidiProcessing();
+    ASSERT_TRUE (transport->IsRunning());
+    const auto file = rig.Settings().GetSettingsFile();
+    ASSERT_FALSE (file.existsAsFile());
+
+    RigwrightApplication::ShutdownServices (*AppRig::Services(), true);
+    EXPECT_FALSE (transport->IsRunning());
+    EXPECT_FALSE (transport->IsInputOpen() || transport->IsOutputOpen());
+    ASSERT_TRUE (file.existsAsFile());
+    EXPECT_TRUE (file.loadFileAsString().contains ("Vortane III Emulator"));
+}
+
+TEST (RigwrightApplication, RefusedInstanceDoesNotWriteSettings)
+{
+    AppRig rig;
+    RigwrightApplication::ShutdownServices (*AppRig::Services(), false);
+    EXPECT_FALSE (rig.Settings().GetSettingsFile().existsAsFile());
+}

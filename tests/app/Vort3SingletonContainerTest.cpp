@@ -1,0 +1,118 @@
+#include "app/Vort3SingletonContainer.h"
+
+#include "app/ServiceSingleton.h"
+#include "device/emulator/Vort3EmulatorPortBackend.h"
+#include "device/link/DeviceInUseLock.h"
+#include "device/link/MidiProcessing.h"
+#include "model/settings/Vort3GlobalConfiguration.h"
+
+#include "support/ScriptedDialogs.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+struct ContainerRig
+{
+    ContainerRig() { Vort3SingletonContainer::AllowNewServicesForTests(); }
+
+    Vort3SingletonContainer::Options Options (std::function<std::unique_ptr<MidiPortBackend>()> ports = {})
+    {
+        Vort3SingletonContainer::Options o;
+        o.settingsFolders = GlobalConfiguration::Folders::UnderHome (home.Get());
+        o.makePortBackend = ports ? std::move (ports) : [] { return std::make_unique<Vort3EmulatorPortBackend>(); };
+        o.deviceManagerLocksDevice = false;
+        o.onStep = [this] (const char* step, bool creating) { (creating ? created : deleted).add (step); };
+        return o;
+    }
+
+    ScriptedDialogs dialogs;
+    TempFolder home;
+    juce::StringArray created, deleted;
+};
+
+struct SelfAsking
+{
+    SelfAsking() : seen (ServiceSingleton<SelfAsking>::Get()) {}
+    void* seen;
+};
+
+} // namespace
+
+TEST (Vort3SingletonContainer, CreatesServicesInOrderAndLoadsSettingsLast)
+{
+    ContainerRig rig;
+    {
+        Vort3SingletonContainer c (rig.Options());
+        EXPECT_EQ (rig.created.joinIntoString (", "),
+                   "skin store, transport, image depot, settings, effect catalogue, effect layouts, block library, "
+                   "language texts, snapshot list, preset translator, device lock holder, device manager, "
+                   "command target, control manager, load settings");
+        EXPECT_NE (c.m_midiProcessing, nullptr);
+        EXPECT_NE (c.m_globalConfiguration, nullptr);
+        EXPECT_NE (c.m_effectManager, nullptr);
+        EXPECT_NE (c.m_effectLayoutManager, nullptr);
+        EXPECT_NE (c.m_presetTranslator, nullptr);
+        EXPECT_NE (c.m_skinManager, nullptr);
+        EXPECT_NE (c.m_imageDepot, nullptr);
+        EXPECT_NE (c.m_blockLibraryManager, nullptr);
+        EXPECT_NE (c.m_languageManager, nullptr);
+        EXPECT_NE (c.m_snapshotList, nullptr);
+        EXPECT_NE (c.m_deviceManager, nullptr);
+        ASSERT_NE (ModelDeviceServices::Get(), nullptr); // the model asks the device manager
+        EXPECT_FALSE (ModelDeviceServices::Get()->IsDeviceIdentified());
+        EXPECT_EQ (ModelDeviceServices::Get()->GetDevicePresetCount(), 0);
+        ASSERT_NE (c.m_deviceInUseLock, nullptr);
+        EXPECT_FALSE (c.m_deviceInUseLock->IsHeld());
+        EXPECT_FALSE (c.m_midiProcessing->IsRunning()); // the window starts it
+        EXPECT_EQ (MidiProcessing::GetInstance(), c.m_midiProcessing);
+    }
+    EXPECT_EQ (rig.deleted.joinIntoString (", "),
+               "device manager, effect catalogue, effect layouts, block library, language texts, command target, "
+               "control manager, snapshot list, skin store, image depot, settings, preset translator, transport, "
+               "device lock holder");
+    EXPECT_EQ (MidiProcessing::GetInstance(), nullptr);
+    EXPECT_EQ (ModelDeviceServices::Get(), nullptr);
+}
+
+TEST (Vort3SingletonContainer, DeletedServiceIsNotMadeAgain)
+{
+    ContainerRig rig;
+    {
+        Vort3SingletonContainer c (rig.Options());
+    }
+    EXPECT_EQ (ServiceSingleton<Vort3GlobalConfiguration>::Peek(), nullptr);
+    Vort3SingletonContainer again (rig.Options());
+    EXPECT_EQ (again.m_globalConfiguration, nullptr);
+    EXPECT_EQ (again.m_midiProcessing, nullptr);
+    EXPECT_EQ (again.m_effectManager, nullptr);
+    EXPECT_NE (again.m_deviceInUseLock, nullptr); // owned by the container, not a singleton
+}
+
+TEST (ServiceSingleton, RequestFromInsideOwnConstructorGetsNull)
+{
+    ServiceSingleton<SelfAsking>::AllowRecreationForTests();
+    auto* made = ServiceSingleton<SelfAsking>::Get();
+    ASSERT_NE (made, nullptr);
+    EXPECT_EQ (made->seen, nullptr);
+    EXPECT_EQ (ServiceSingleton<SelfAsking>::Get(), made);
+    ServiceSingleton<SelfAsking>::Delete();
+}
+
+TEST (Vort3SingletonContainer, SavedPortsAreKeptOnLaterRuns)
+{
+    ContainerRig rig;
+    {
+        Vort3SingletonContainer first (rig.Options());
+        EXPECT_TRUE (first.IsFirstRun());
+        first.m_globalConfiguration->m_midiIn = "My Interface";
+        first.m_globalConfiguration->m_midiOut = "<< none >>";
+        ASSERT_TRUE (first.m_globalConfiguration->Save());
+    }
+    Vort3SingletonContainer::AllowNewServicesForTests();
+    Vort3SingletonContainer second (rig.Options());
+    EXPECT_FALSE (second.IsFirstRun());
+    EXPECT_EQ (second.m_globalConfiguration->m_midiIn, "My Interface");
+    EXPECT_EQ (second.m_globalConfiguration->m_midiOut, "<< none >>");
+}
