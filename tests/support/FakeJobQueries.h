@@ -37,6 +37,7 @@ struct FakeJobQueries final : public DeviceJobQueries
     bool HasExtendedLegacyBank() override { return valid && AtLeast (17, 1); }
     int GetNamSlotCount() override { return valid ? GetPlenixCabSlots (info, caps) : 0; }
     bool CanInstallNamModels() override { return valid && IsFirmwareAbove32 (info); }
+    bool LinkViewsSupported() override { return linkViews; }
     bool GetCurrentPreset (int32_t& preset) const override
     {
         if (! currentPresetKnown)
@@ -54,6 +55,7 @@ struct FakeJobQueries final : public DeviceJobQueries
     DEVICE_INFO info;
     DEVICE_CAPS caps;
     bool valid = true;
+    bool linkViews = false;
     bool currentPresetKnown = true;
     int32_t currentPreset = 0;
 };

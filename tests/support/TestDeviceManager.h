@@ -63,6 +63,20 @@ public:
         return std::make_unique<DeviceManagerThread> (info, name);
     }
 
+    int GetNamSlotCount() override { return m_namSlotCount; }
+    bool CanInstallNamModels() override { return m_canInstallNam; }
+    bool RetargetNamDump (const juce::MemoryBlock& dump, int bank, int slot, uint8_t model,
+                          juce::MemoryBlock& out) override
+    {
+        m_namTargets.add ({ bank, slot, model });
+        out = dump;
+        return dump.getSize() > 0;
+    }
+
+    int m_namSlotCount = 0;
+    bool m_canInstallNam = false;
+    struct NAM_TARGET { int bank, slot; uint8_t model; };
+    juce::Array<NAM_TARGET> m_namTargets;
     bool m_supportsDeviceName = true;
     bool m_supportsNamPlayer = false;
     bool m_supportsDynamicDistortion = false;
@@ -177,4 +191,21 @@ public:
     using Era3DeviceManager::m_recentPresets;
     using Era3DeviceManager::m_stepTransaction;
     using Era3DeviceManager::BuildOperationTable;
+    using Era3DeviceManager::m_blockAvailable;
+    using Era3DeviceManager::m_blockClipboard;
+    using Era3DeviceManager::m_channelClipboard;
+    using Era3DeviceManager::m_controlState;
+    using Era3DeviceManager::m_currentNamSlot;
+    using Era3DeviceManager::m_currentNamSlotValid;
+    using Era3DeviceManager::m_jobThread;
+    using Era3DeviceManager::m_layoutClipboard;
+    using Era3DeviceManager::m_libraryEntries;
+    using Era3DeviceManager::m_namSlots;
+    using Era3DeviceManager::m_opDownload;
+    using Era3DeviceManager::m_opBlockPaste;
+    using Era3DeviceManager::m_opRefreshNamModels;
+    using Era3DeviceManager::m_pasteSource;
+    using Era3DeviceManager::m_switchClipboard;
+    using Era3DeviceManager::GiveJobInputs;
+    using Era3DeviceManager::TakeJobResults;
 };

@@ -3,6 +3,7 @@
 #include <juce_audio_basics/juce_audio_basics.h>
 #include <juce_audio_devices/juce_audio_devices.h>
 
+#include "device/emulator/Vort3EmulatorBlockStore.h"
 #include "device/emulator/Vort3EmulatorEditState.h"
 #include "device/emulator/Vort3EmulatorPresetStore.h"
 
@@ -44,6 +45,7 @@ struct VORT3_EMULATOR_STATE
 
     VORT3_EMULATOR_PRESETS presets;
     VORT3_EMULATOR_EDIT edit;
+    VORT3_EMULATOR_BLOCK_DATA blockData;
 };
 
 /** Faults the emulator can be told to produce, for one request or many. */

@@ -1,4 +1,5 @@
 #include "device/emulator/Vort3EmulatorAnswers.h"
+#include "device/emulator/Vort3EmulatorBlockAnswers.h"
 
 #include "device/emulator/Vort3EmulatorCatalogue.h"
 #include "device/emulator/Vort3EmulatorEditAnswers.h"
@@ -149,4 +150,5 @@ void InstallVort3EmulatorAnswers (Vort3Emulator& emulator)
     InstallVort3EmulatorParamAnswers (emulator);
     // Parameter definitions, value names and the cab and NAM model names.
     InstallVort3EmulatorCatalogue (emulator);
+    InstallVort3EmulatorBlockAnswers (emulator);
 }

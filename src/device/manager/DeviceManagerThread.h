@@ -1,8 +1,11 @@
 #pragma once
 
 #include "device/link/ParamMessageCodec.h"
+#include "device/link/TransferMessages.h"
 #include "device/manager/DeviceRecords.h"
+#include "device/manager/PedlRecords.h"
 #include "device/manager/PresetStateMachine.h"
+#include "model/library/BlockLibraryEntry.h"
 
 #include <juce_core/juce_core.h>
 
@@ -81,7 +84,15 @@ public:
     virtual bool CanInstallNamModels() = 0;
     /** The current preset as the device manager last polled it; false when unknown. */
     virtual bool GetCurrentPreset (int32_t& preset) const = 0;
+    /** Whether the firmware has view links on foot-controller layouts. */
+    virtual bool LinkViewsSupported() { return false; }
 };
+
+/** Points the image's header at another block; false (image untouched) when it does
+    not start with a block-data header. */
+bool RetargetBlockData (int blockId, juce::MemoryBlock& image);
+/** Appends a block-data image: header, data messages of at most 256 values, end. */
+void BuildBlockDataImage (int blockId, const std::vector<int32_t>& values, juce::MemoryBlock& out);
 
 /** The shared services a job thread uses; none is owned, any may be null. */
 struct DEVICE_THREAD_SERVICES
@@ -146,6 +157,14 @@ public:
     void GetPresetNames (juce::StringArray& out) const;
     void GetListingText (juce::String& out) const;
 
+    void SetSwitches (const juce::Array<PEDL_SWITCH>& switches);
+    void GetSwitches (juce::Array<PEDL_SWITCH>& out) const;
+    void SetLayouts (const juce::Array<PEDL_LAYOUT>& layouts);
+    void GetLayouts (juce::Array<PEDL_LAYOUT>& out) const;
+    int GetNumBlockEntries() const { return m_blockEntries.size(); }
+    /** A job that could not do what it was asked (a paste with nothing to paste). */
+    bool HasJobFailed() const { return ! isThreadRunning() && m_jobFailed; }
+
     // Blocking requests (worker thread) ---------------------------------------------------
     /** The transaction's final state: 1 complete, 2 timed out, 3 cancelled; 0 for null. */
     int WaitForTransaction (SysExTransaction* transaction);
@@ -199,6 +218,70 @@ protected:
     void Run_LoadLibrary();
     void Run_ListPresetSceneNames();
 
+    // Request helpers of the copy, scene, preset and foot-controller jobs
+    /** Sends the request and reads the reply; true when it completed with result 0. */
+    bool RequestAccepted (const juce::MidiMessage& request, PARAM_MESSAGE* reply = nullptr);
+    bool SetSceneNameAndWait (int scene, const juce::String& name);
+    bool StorePresetAndWait (int preset);
+    bool SetBlockChannelAndWait (int blockId, int channel);
+    bool GetBlockChannelAndWait (int blockId, int& channel);
+    /** Output blocks (42-45) of the working status's grid, in cell order, each once. */
+    void CollectOutputBlocks (juce::Array<int>& out);
+
+    // Block and channel copy and paste
+    bool ReadBlockDataAndWait (int blockId, BLOCK_DATA& reply, juce::MemoryBlock* image);
+    bool GetModifierAndWait (int blockId, int paramId, int32_t& modifier);
+    bool AssignModifierAndWait (int blockId, int paramId, int32_t& modifier);
+    void ReadBlockEntry (BlockLibraryEntry& entry, int blockId);
+    void AssignModifiers (const BlockLibraryEntry& entry, int targetId);
+    /** channel < 0 writes every channel; false when nothing could be sent. */
+    bool WriteChannelData (const BlockLibraryEntry& entry, int targetId, int channel);
+    void Run_CopyBlocks();
+    void Run_PasteBlocks();
+    void Run_PasteChannel();
+    void Run_CopyChannelToAll();
+
+    // Scenes and the grid
+    void RunInAllScenes (const juce::MidiMessage& action);
+    void Run_SetChannelInAllScenes();
+    void Run_SetBypassInAllScenes();
+    void Run_BypassAllBlocks();
+    void Run_CopyScene();
+    void Run_SwapScenes();
+    void Run_ConnectBlocks();
+    void Run_UnlinkGlobalBlocks();
+
+    // Whole presets
+    void Run_RevertPreset();
+    void Run_ClearPreset();
+    void Run_BatchSetParam();
+    void Run_ResaveAllPresets();
+
+    // Foot-controller layouts and switches
+    bool LinkViewsSupported();
+    void ReadLayoutLink (bool tap, int layout, int sw, int link, int32_t& value, int32_t& view);
+    void WriteLayoutLink (bool tap, int layout, int sw, int link, int32_t value, int32_t view);
+    void ReadSwitchFunction (int layout, int sw, bool tap, PEDL_SWITCH_FUNCTION& out);
+    void ReadPresetSwitchFunction (int sw, bool tap, PEDL_SWITCH_FUNCTION& out);
+    void WriteSwitchFunction (int layout, int sw, bool tap, const PEDL_SWITCH_FUNCTION& function);
+    void WritePresetSwitchFunction (int sw, bool tap, const PEDL_SWITCH_FUNCTION& function);
+    int32_t ReadOverride (int layout, int sw);
+    void WriteOverride (int layout, int sw, int32_t value);
+    void ClearSwitch (int layout, int sw);
+    void ClearPresetSwitch (int sw);
+    void ReadLayout (int layout);
+    void ResetLayout (int layout);
+    void Run_CopySwitch();
+    void Run_PasteSwitch();
+    void Run_ClearSwitch();
+    void Run_MoveSwitch();
+    void Run_CopyLayouts();
+    void Run_PasteLayouts();
+    void Run_ClearLayouts();
+    void Run_CopyPresetSwitches();
+    void Run_PastePresetSwitches();
+    void Run_ClearPresetSwitches();
+
     MidiProcessing* m_midiProcessing = nullptr;
     EffectManager* m_effectManager = nullptr;
     BlockLibraryManager* m_blockLibrary = nullptr;
@@ -221,6 +304,9 @@ protected:
 
     juce::Array<GRID_CONNECTION> m_connections;
     juce::OwnedArray<BlockLibraryEntry> m_blockEntries;
+    juce::Array<PEDL_SWITCH> m_switches;
+    juce::Array<PEDL_LAYOUT> m_layouts;
+    bool m_jobFailed = false;
     juce::StringArray m_presetNames;
     juce::Array<NAME_ENTRY> m_names;
     juce::Array<NAM_SLOT_INFO> m_namSlots;

@@ -32,7 +32,32 @@ void DeviceManagerThread::run()
         case DM_JOB_READ_NAM_MODEL_NAMES:    Run_ReadNamModelNames(); break;
         case DM_JOB_LOAD_LIBRARY:            Run_LoadLibrary(); break;
         case DM_JOB_LIST_PRESET_SCENE_NAMES: Run_ListPresetSceneNames(); break;
-        default:                             break; // 0, 6, the idle job and the jobs of later work
+        case DM_JOB_SET_CHANNEL_ALL_SCENES:  Run_SetChannelInAllScenes(); break;
+        case DM_JOB_SET_BYPASS_ALL_SCENES:   Run_SetBypassInAllScenes(); break;
+        case DM_JOB_BYPASS_ALL_BLOCKS:       Run_BypassAllBlocks(); break;
+        case DM_JOB_COPY_SCENE:              Run_CopyScene(); break;
+        case DM_JOB_SWAP_SCENES:             Run_SwapScenes(); break;
+        case DM_JOB_COPY_BLOCKS:             Run_CopyBlocks(); break;
+        case DM_JOB_PASTE_BLOCKS:            Run_PasteBlocks(); break;
+        case DM_JOB_PASTE_CHANNEL:           Run_PasteChannel(); break;
+        case DM_JOB_COPY_CHANNEL_TO_ALL:     Run_CopyChannelToAll(); break;
+        case DM_JOB_CONNECT_BLOCKS:          Run_ConnectBlocks(); break;
+        case DM_JOB_REVERT_PRESET:           Run_RevertPreset(); break;
+        case DM_JOB_CLEAR_PRESET:            Run_ClearPreset(); break;
+        case DM_JOB_COPY_SWITCH:             Run_CopySwitch(); break;
+        case DM_JOB_PASTE_SWITCH:            Run_PasteSwitch(); break;
+        case DM_JOB_CLEAR_SWITCH:            Run_ClearSwitch(); break;
+        case DM_JOB_MOVE_SWITCH:             Run_MoveSwitch(); break;
+        case DM_JOB_COPY_LAYOUTS:            Run_CopyLayouts(); break;
+        case DM_JOB_PASTE_LAYOUTS:           Run_PasteLayouts(); break;
+        case DM_JOB_CLEAR_LAYOUTS:           Run_ClearLayouts(); break;
+        case DM_JOB_COPY_PRESET_SWITCHES:    Run_CopyPresetSwitches(); break;
+        case DM_JOB_PASTE_PRESET_SWITCHES:   Run_PastePresetSwitches(); break;
+        case DM_JOB_CLEAR_PRESET_SWITCHES:   Run_ClearPresetSwitches(); break;
+        case DM_JOB_UNLINK_GLOBAL_BLOCKS:    Run_UnlinkGlobalBlocks(); break;
+        case DM_JOB_BATCH_SET_PARAM:         Run_BatchSetParam(); break;
+        case DM_JOB_RESAVE_ALL_PRESETS:      Run_ResaveAllPresets(); break;
+        default:                             break; // 0, 6 and the idle job
     }
 }
 

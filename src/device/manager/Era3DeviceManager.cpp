@@ -418,24 +418,6 @@ void Era3DeviceManager::ClearBlockStates()
     m_performanceState = {};
 }
 
-void Era3DeviceManager::ClearNamSlots()
-{
-    const std::lock_guard<std::mutex> lock (m_namLock);
-    m_namSlots.clear();
-    ZeroNamSlot (m_currentNamSlot);
-    m_currentNamSlotValid = false;
-}
-
-void Era3DeviceManager::TakeNamSlotsFromJob()
-{
-    if (m_jobThread == nullptr)
-        return;
-    juce::Array<NAM_SLOT_INFO> slots;
-    m_jobThread->GetNamSlots (slots);
-    const std::lock_guard<std::mutex> lock (m_namLock);
-    m_namSlots = slots;
-}
-
 void Era3DeviceManager::TakeCabNamesFromJob()
 {
     m_cabNames.clear();

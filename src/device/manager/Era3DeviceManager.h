@@ -4,6 +4,8 @@
 #include "device/manager/DeviceManagerThread.h"
 #include "device/manager/DeviceRecords.h"
 #include "device/manager/DeviceTransport.h"
+#include "device/manager/NamDevice.h"
+#include "device/manager/PedlRecords.h"
 #include "device/manager/PedlSwitchFunctions.h"
 #include "device/manager/PresetStateMachine.h"
 #include "device/link/ParamMessageCodec.h"
@@ -68,7 +70,7 @@ enum TRANSACTION_FLAGS : int32_t
     dispatcher, the copy of the polling thread's results and the change notification.
     Abstract: the model class answers the model-specific queries. One per process;
     everything runs on the message thread except where a method says otherwise. */
-class Era3DeviceManager : public juce::ChangeBroadcaster
+class Era3DeviceManager : public juce::ChangeBroadcaster, public VEXL_NAM::NamDevice
 {
 public:
     explicit Era3DeviceManager (const DEVICE_MANAGER_SERVICES& services);
@@ -104,6 +106,9 @@ public:
     virtual bool IsFirmwareAbove30() { return false; }
     virtual bool SupportsMetronome() { return false; }
     virtual bool GetNamCaptureParam (uint16_t& paramId);
+    bool IsNamSupported() override { return false; }
+    int GetUserCabBank3Size() override { return 0; }
+    bool CanInstallNamModels() override { return false; }
     virtual bool GetPedlExtraParam (uint16_t& paramId);
     /** At most two amplifiers and two NAM players, never two amplifiers with a NAM
         player, once the model has NAM players; `cells` are the grid's 84 words. */
@@ -143,7 +148,7 @@ public:
     bool TakeNotificationPending();
     bool IsNotificationPending() const;
     int32_t GetNotification (uint8_t* status1 = nullptr, uint8_t* status2 = nullptr) const;
-    bool IsCommunicationEnabled() const;
+    bool IsCommunicationEnabled() const override;
     void SetCommunicationEnabled (bool enabled);
     bool IsBlockAvailable (uint16_t blockId) const;
     /** The front operation has run its first step. */
@@ -153,7 +158,7 @@ public:
     void SaveEffectDefinitionCache();
 
     // Device identity and status (copies; false while a record is not valid) --------
-    uint8_t GetModel() const { return m_deviceInfo.model; }
+    uint8_t GetModel() const override { return m_deviceInfo.model; }
     bool GetDeviceVersion (DEVICE_INFO& out, bool clearBeta) const;
     bool GetDeviceLimits (DEVICE_CAPS& out) const;
     void GetDeviceName (juce::String& out) const { out = m_deviceName; }
@@ -164,6 +169,51 @@ public:
     bool GetCurrentScene (uint32_t& out) const;
     /** Block 0 gives a zero record; other ids need the status and a grid cell. */
     bool GetBlockState (int blockId, BLOCK_STATE& out) const;
+
+    // Grid queries (answers from the polled records, never from the device) ----------
+    bool GetCellState (int cell, BLOCK_STATE& out) const;
+    bool GetBlockChannel (int blockId, uint32_t& channel) const;
+    /** The 84 grid words with their connection bits; out untouched without a status. */
+    void GetGridBlocks (juce::Array<int32_t>& out) const;
+    int FindGridCell (int blockId) const;
+    /** Appends the cells feeding `cell` and those it feeds; true when any was found. */
+    bool GetCellCables (int cell, juce::Array<int>& inputs, juce::Array<int>& outputs) const;
+    bool FindFreeInstance (int effectType, uint16_t& blockId) const;
+    bool FindInstanceForCell (int effectType, uint16_t& blockId, int cell);
+
+    // Names ----------------------------------------------------------------------------
+    void GetPresetName (int preset, juce::String& out) const;
+    void GetPresetNames (juce::StringArray& out, bool withLiveName) const;
+    void SetPresetNameInList (int preset, const juce::String& name);
+    void ClearPresetNameList();
+    void ClearCabNameLists();
+
+    // Clipboards and library entries ------------------------------------------------------
+    bool HasBlockClipboard() const { return m_blockClipboard.GetEffectType() != 0; }
+    int GetBlockClipboardType() const { return m_blockClipboard.GetEffectType(); }
+    bool HasChannelClipboard() const { return m_channelClipboard.GetEffectType() != 0; }
+    int GetChannelClipboardType() const { return m_channelClipboard.GetEffectType(); }
+    void GetChannelClipboardName (juce::String& out) const;
+    void GetLibraryEntries (juce::OwnedArray<BlockLibraryEntry>& out) const;
+    static void ClearLibraryEntries (juce::OwnedArray<BlockLibraryEntry>& entries);
+    void GetSwitchClipboard (juce::Array<PEDL_SWITCH>& out) const;
+    void GetLayoutClipboard (juce::Array<PEDL_LAYOUT>& out) const;
+
+    // NAM model slots and installs -------------------------------------------------------
+    /** Slot n, or for n = the slot count the model in the edit buffer when known. */
+    bool GetNamSlot (int n, NAM_SLOT_INFO& out) const override;
+    void GetNamSlots (juce::Array<NAM_SLOT_INFO>& out) const override;
+    /** Replaces the edit buffer's record when there is one, and its name in the list. */
+    bool SetNamSlot (const NAM_SLOT_INFO& record) override;
+    bool SetNamSlotInfo (int n, const NAM_SLOT_INFO& record);
+    bool RefreshNamModels() override;
+    bool DownloadNamData (const juce::MemoryBlock* data) override;
+    bool IsDownloadBusy() const override { return m_opDownload.IsActive(); }
+    double GetDownloadProgress() const override;
+    void SetNamCaptureMode (bool on) override;
+    bool InstallNamModel (const NAM_MODEL_RECORD& model) override;
+    bool InstallNamFile (const juce::File& file, NAM_FILE_INFO* info) override;
+    bool InstallNamDump (const juce::MemoryBlock* dump) override;
     int32_t GetCabChannelCount() const;
     bool GetPresetDump (juce::MemoryBlock& out) const { out = m_presetDump; return true; }
     bool GetCabDump (juce::MemoryBlock& out) const { out = m_cabDump; return true; }
@@ -291,8 +341,16 @@ protected:
     virtual bool AcquireDeviceLock (int modelId, const juce::String& inputPort, const juce::String& outputPort);
     /** Inputs and results of the job steps that carry block-library entries, foot-
         controller layouts and switches. */
-    virtual void GiveJobInputs (int /*step*/, PresetStateMachine& /*op*/, DeviceManagerThread& /*thread*/) {}
-    virtual void TakeJobResults (int /*step*/, PresetStateMachine& /*op*/, DeviceManagerThread& /*thread*/) {}
+    virtual void GiveJobInputs (int step, PresetStateMachine& op, DeviceManagerThread& thread);
+    virtual void TakeJobResults (int step, PresetStateMachine& op, DeviceManagerThread& thread);
+    /** NAM conversions of the content-file tools, for bank 127 slot 0 and the model;
+        false while none is given. */
+    virtual bool BuildNamUpload (const NAM_MODEL_RECORD&, int /*bank*/, int /*slot*/, uint8_t /*model*/,
+                                 juce::MemoryBlock& /*out*/) { return false; }
+    virtual bool ConvertNamFile (const juce::File&, int /*bank*/, int /*slot*/, uint8_t /*model*/,
+                                 juce::MemoryBlock& /*out*/, NAM_FILE_INFO*) { return false; }
+    virtual bool RetargetNamDump (const juce::MemoryBlock&, int /*bank*/, int /*slot*/, uint8_t /*model*/,
+                                  juce::MemoryBlock& /*out*/) { return false; }
     /** The bundle steps (28 import, 29 export): true while their thread still runs. */
     virtual bool RunBundleStep (int /*step*/, PresetStateMachine& /*op*/) { return false; }
 
@@ -356,6 +414,10 @@ protected:
     NAM_SLOT_INFO m_currentNamSlot;
     bool m_currentNamSlotValid = false;
     mutable std::mutex m_namLock;
+    juce::OwnedArray<BlockLibraryEntry> m_libraryEntries;
+    juce::Array<PEDL_SWITCH> m_switchClipboard;
+    juce::Array<PEDL_LAYOUT> m_layoutClipboard;
+    mutable std::mutex m_nameListLock;
     BLOCK_STATE m_blockStates[84];
     BLOCK_STATE m_controlState, m_footControllerState, m_performanceState;
     mutable std::recursive_mutex m_gridLock;

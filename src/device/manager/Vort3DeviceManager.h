@@ -80,6 +80,11 @@ public:
     bool CanInstallNamModels() override { return SupportsNamPlayer(); }
 
     bool HasTwoUserCabBanks() override;
+    bool LinkViewsSupported() override
+    {
+        juce::String message;
+        return SupportsLayoutLinkView (message);
+    }
     bool GetDeviceLimits (DEVICE_CAPS& out) const override { return Era3DeviceManager::GetDeviceLimits (out); }
     bool GetCurrentPreset (int32_t& preset) const override { return Era3DeviceManager::GetCurrentPreset (preset); }
 

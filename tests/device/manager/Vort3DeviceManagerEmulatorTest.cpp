@@ -13,6 +13,8 @@
 #include "support/TempFolder.h"
 #include "support/Vort3GateCases.h"
 
+#include "device/emulator/Vort3EmulatorBlockAnswers.h"
+
 #include <gtest/gtest.h>
 
 namespace
@@ -26,6 +28,8 @@ struct TestVort3 final : Vort3DeviceManager
     using Era3DeviceManager::m_jobThread;
     using Era3DeviceManager::m_pollingThread;
     using Era3DeviceManager::m_opRefreshNamModels;
+    using Era3DeviceManager::m_opBlockPaste;
+    using Era3DeviceManager::m_opChannelPaste;
     using Era3DeviceManager::m_stepTransaction;
 };
 
@@ -225,7 +229,12 @@ TEST (Vort3DeviceManagerOnEmulator, StartUpReadsFillTheCatalogueAndNameListsAsTh
 
     // NAM models: 256 slots and the scratchpad.
     EXPECT_EQ (rig.Values (kNamName), Vort3Rig::Range (0, 257));
-    EXPECT_EQ (dm->m_namSlots.size(), 257); // taken on the message thread once the job ended
+    // Taken on the message thread once the job ended; the record after the slots is
+    // the model in the edit buffer.
+    EXPECT_EQ (dm->m_namSlots.size(), 256);
+    NAM_SLOT_INFO current;
+    EXPECT_TRUE (dm->GetNamSlot (256, current));
+    EXPECT_FALSE (dm->GetNamSlot (257, current));
 
     EXPECT_GT (rig.listener.calls, 0);
     EXPECT_EQ (rig.listener.offMessageThread, 0);
@@ -331,4 +340,60 @@ TEST (Vort3DeviceManagerOnEmulator, EveryGateFollowsTheFirmwareTheDeviceReports)
             EXPECT_EQ (gate.query (*rig.dm), open) << gate.name << " on " << major << "." << minor;
         }
     }
+}
+
+/** Ticks like Vort3Rig::RunToIdle, with the message loop running for the multi-message
+    sender that carries pasted images. */
+static void RunWithMessageLoop (Vort3Rig& rig)
+{
+    const auto end = juce::Time::getMillisecondCounter() + 60000;
+    while ((rig.dm->GetNumQueuedOperations() > 0 || rig.dm->IsNotificationPending())
+           && juce::Time::getMillisecondCounter() < end)
+    {
+        if (rig.dm->TakeNotificationPending())
+            rig.dm->sendSynchronousChangeMessage();
+        rig.dm->ProcessOperations (false);
+        rig.clock->Advance (33);
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (1);
+    }
+}
+
+TEST (Vort3DeviceManagerOnEmulator, CopiedBlocksAndChannelsPasteOntoTheirTargets)
+{
+    Vort3Rig rig;
+    rig.StartUp (20, 0, 512);
+    std::vector<int32_t> source (4 * 37), target (4 * 37, 5);
+    for (size_t i = 0; i < source.size(); ++i)
+        source[i] = (int32_t) (i * 3);
+    rig.emulator.WithState ([&] (VORT3_EMULATOR_STATE& s) {
+        s.blockData.images[46] = source;
+        s.blockData.images[47] = target;
+    });
+
+    ASSERT_TRUE (rig.dm->CopyBlock (46));
+    RunWithMessageLoop (rig);
+    EXPECT_TRUE (rig.dm->HasBlockClipboard());
+    ASSERT_TRUE (rig.dm->PasteBlock (47, nullptr, false));
+    RunWithMessageLoop (rig);
+    EXPECT_EQ (rig.dm->m_opBlockPaste.GetResult(), OPERATION_COMPLETED);
+    EXPECT_EQ (GetVort3EmulatorBlockImage (rig.emulator.GetState(), 47), source);
+
+    // Channel B of 46 onto channel D of 48.
+    const auto before = GetVort3EmulatorBlockImage (rig.emulator.GetState(), 48);
+    ASSERT_TRUE (rig.dm->CopyChannel (46, 1));
+    RunWithMessageLoop (rig);
+    juce::String name;
+    rig.dm->GetChannelClipboardName (name);
+    EXPECT_TRUE (name.endsWith ("-B")) << name;
+    ASSERT_TRUE (rig.dm->PasteChannel (48, 3, nullptr, false));
+    RunWithMessageLoop (rig);
+    auto expected = before;
+    std::copy (source.begin() + 37, source.begin() + 74, expected.begin() + 3 * 37);
+    EXPECT_EQ (GetVort3EmulatorBlockImage (rig.emulator.GetState(), 48), expected);
+
+    // Issue 8: an entry without its settings is a failed paste, not a finished one.
+    BlockLibraryEntry empty (GetEffectType (46));
+    ASSERT_TRUE (rig.dm->PasteBlock (47, &empty, false));
+    RunWithMessageLoop (rig);
+    EXPECT_EQ (rig.dm->m_opBlockPaste.GetResult(), OPERATION_FAILED);
 }

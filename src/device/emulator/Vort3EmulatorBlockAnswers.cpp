@@ -1,0 +1,312 @@
+#include "device/emulator/Vort3EmulatorBlockAnswers.h"
+
+#include "device/emulator/Vort3EmulatorAnswers.h"
+#include "device/emulator/Vort3EmulatorParamAnswers.h"
+#include "device/link/DeviceMessages.h"
+#include "device/link/ParamMessageCodec.h"
+#include "device/link/SysExUtils.h"
+#include "device/link/TransferMessages.h"
+#include "device/manager/BlockIds.h"
+#include "device/manager/ParamIds.h"
+#include "device/manager/PedlParamIds.h"
+
+#include <cmath>
+#include <cstring>
+#include <set>
+
+namespace
+{
+using Replies = juce::Array<juce::MidiMessage>;
+using State = VORT3_EMULATOR_STATE;
+
+constexpr int kModifierType = 3;
+constexpr int kLabelLength = 11, kLayoutNameLength = 32;
+
+juce::MidiMessage InModel (const juce::MidiMessage& m, uint8_t model)
+{
+    if (m.getRawDataSize() < kSysExMinMessageSize)
+        return m;
+    const auto* bytes = m.getRawData();
+    juce::MidiMessage out;
+    BuildSysExMessage (out, bytes[5], bytes + 6, m.getRawDataSize() - 8, model);
+    return out;
+}
+
+bool Decode (const juce::MidiMessage& request, PARAM_MESSAGE& out)
+{
+    ParamMessageCodec codec;
+    return codec.ReadParamMessage (&request, &out);
+}
+
+juce::MidiMessage Reply (const State& s, const PARAM_MESSAGE& asked, int32_t value, int result,
+                         const void* data = nullptr, int length = 0)
+{
+    auto reply = std::make_unique<PARAM_MESSAGE>();
+    std::memset (reply.get(), 0, sizeof (PARAM_MESSAGE));
+    reply->action = asked.action;
+    reply->effectId = asked.effectId;
+    reply->paramId = asked.paramId;
+    reply->value = value;
+    reply->result = result;
+    reply->dataLength = juce::jlimit (0, kParamMessageMaxData, length);
+    if (data != nullptr && reply->dataLength > 0)
+        std::memcpy (reply->data, data, (size_t) reply->dataLength);
+    ParamMessageCodec codec;
+    codec.SetModel (s.model);
+    juce::MidiMessage m;
+    codec.BuildParamMessageFrame (&m, reply.get());
+    return m;
+}
+
+// The device answers an image request with three messages, so an image fits one data
+// message; a block whose channels would not gets the short dump of its first values.
+int ImageSize (int blockId, int& params)
+{
+    const int type = GetEffectType ((uint16_t) blockId);
+    const int whole = juce::jmax (1, GetChannelCount (type)) * juce::jmax (0, GetParamCount ((uint16_t) blockId));
+    params = juce::jmax (1, GetParamCount ((uint16_t) blockId));
+    if (whole <= kBlockChunkValues)
+        return whole;
+    params = kVort3EmulatorBlockDataValues;
+    return kVort3EmulatorBlockDataValues;
+}
+
+// ---- Block-data images --------------------------------------------------------------------
+
+Replies AnswerReadImage (const juce::MidiMessage& request, State& s)
+{
+    if (request.getRawDataSize() < 10)
+        return {};
+    const int blockId = (int) ReadSeptets (request, 6, 2);
+    if (s.blocks.count (blockId) == 0)
+        return {};
+    const auto values = GetVort3EmulatorBlockImage (s, blockId);
+    Replies replies;
+    juce::MidiMessage m;
+    BuildBlockDataHeader (m, blockId, (int) values.size());
+    replies.add (InModel (m, s.model));
+    for (size_t i = 0; i < values.size(); i += kBlockChunkValues)
+    {
+        const int n = (int) juce::jmin ((size_t) kBlockChunkValues, values.size() - i);
+        BuildBlockDataChunk (m, values.data() + i, n, n);
+        replies.add (InModel (m, s.model));
+    }
+    BuildBlockDataEnd (m);
+    replies.add (InModel (m, s.model));
+    return replies;
+}
+
+// Every message is acknowledged, as the device does; only a whole image for a block
+// it has replaces that block's settings.
+Replies AnswerWriteImage (const juce::MidiMessage& request, State& s)
+{
+    const auto function = GetSysExFunction (request);
+    auto& write = s.blockData.write;
+    if (function == FUNC_BLOCK_DATA_HEADER)
+    {
+        BLOCK_DATA header;
+        write = {};
+        if (ReadBlockDataHeader (request, header) && s.blocks.count (header.blockId) != 0)
+        {
+            write.blockId = header.blockId;
+            write.count = header.count;
+        }
+    }
+    else if (function == FUNC_BLOCK_DATA_CHUNK)
+    {
+        if (write.blockId >= 0 && ! ReadBlockDataChunk (request, write.values))
+            write = {};
+    }
+    else
+    {
+        if (write.blockId >= 0 && (int) write.values.size() == write.count)
+            s.blockData.images[write.blockId] = write.values;
+        write = {};
+    }
+    return { BuildVort3EmulatorStatusReply (s.model, function, 0) };
+}
+
+// ---- Modifiers -------------------------------------------------------------------------
+
+Replies AnswerModifier (const juce::MidiMessage& request, State& s)
+{
+    PARAM_MESSAGE m {};
+    if (! Decode (request, m))
+        return {};
+    if (s.blocks.count (m.effectId) == 0)
+        return { Reply (s, m, 0, 1) };
+    auto& modifiers = s.blockData.modifiers;
+    const auto key = std::make_pair ((int) m.effectId, (int) m.paramId);
+    const auto it = modifiers.find (key);
+    if (it != modifiers.end() || m.action == 57)
+        return { Reply (s, m, it != modifiers.end() ? it->second : 0, 0) };
+
+    std::set<int> used;
+    for (const auto& [k, id] : modifiers)
+        used.insert (id);
+    juce::Array<uint16_t> ids;
+    GetEffectIdsOfType (kModifierType, ids);
+    for (const auto id : ids)
+        if (used.count (id) == 0)
+        {
+            modifiers[key] = id;
+            return { Reply (s, m, id, 0) };
+        }
+    return { Reply (s, m, 0, 1) };
+}
+
+// ---- Scenes, connections, global links ------------------------------------------------------
+
+Replies AnswerSceneWork (const juce::MidiMessage& request, State& s)
+{
+    PARAM_MESSAGE m {};
+    if (! Decode (request, m))
+        return {};
+    const int a = m.dataLength > 0 ? m.data[0] : -1;
+    const int b = m.dataLength > 1 ? m.data[1] : -1;
+    if (a < 0 || a > 7 || b < 0 || b > 7)
+        return { Reply (s, m, 0, 1) };
+    if (m.action == 79)
+        s.blockData.sceneCopies.emplace_back (a, b);
+    else
+    {
+        s.blockData.sceneSwaps.emplace_back (a, b);
+        std::swap (s.edit.current.sceneNames[a], s.edit.current.sceneNames[b]);
+    }
+    s.edit.edited = true;
+    return { Reply (s, m, 0, 0) };
+}
+
+Replies AnswerConnect (const juce::MidiMessage& request, State& s)
+{
+    PARAM_MESSAGE m {};
+    if (! Decode (request, m))
+        return {};
+    const int first = m.dataLength > 0 ? m.data[0] : -1;
+    const int second = m.dataLength > 1 ? m.data[1] : -1;
+    int r1 = 0, c1 = 0, r2 = 0, c2 = 0;
+    if (! GridCellPosition (first, r1, c1) || ! GridCellPosition (second, r2, c2) || c2 != c1 + 1)
+        return { Reply (s, m, 0, 1) };
+    s.blockData.connections.push_back ({ first, second, m.value });
+    auto& word = s.edit.current.cells[second];
+    const uint32_t bit = 1u << (16 + r1);
+    word = m.value != 0 ? (word | bit) : (word & ~bit);
+    s.edit.edited = true;
+    return { Reply (s, m, m.value, 0) };
+}
+
+Replies AnswerGlobalLink (const juce::MidiMessage& request, State& s)
+{
+    PARAM_MESSAGE m {};
+    if (! Decode (request, m))
+        return {};
+    if (s.blocks.count (m.effectId) == 0)
+        return { Reply (s, m, -1, 1) };
+    auto& links = s.blockData.globalLinks;
+    if (m.action == 115)
+    {
+        const auto it = links.find (m.effectId);
+        return { Reply (s, m, it != links.end() ? it->second : -1, 0) };
+    }
+    links.erase (m.effectId);
+    s.edit.edited = true;
+    return { Reply (s, m, 0, 0) };
+}
+
+// ---- Parameter reads ------------------------------------------------------------------------
+
+Replies AnswerIntegerRead (const juce::MidiMessage& request, State& s)
+{
+    PARAM_MESSAGE m {};
+    if (! Decode (request, m))
+        return {};
+    if (s.blocks.count (m.effectId) == 0)
+        return { Reply (s, m, 0, 1) };
+    const auto it = s.params.find ({ m.effectId, m.paramId });
+    const int value = it != s.params.end() ? (int) std::lround (it->second.value) : 0;
+    return { Reply (s, m, value, 0) };
+}
+
+// The first parameter of each label and layout name with the length of its group.
+const std::map<std::pair<int, int>, int>& TextGroups()
+{
+    static const auto groups = [] {
+        std::map<std::pair<int, int>, int> g;
+        uint16_t block = 0, param = 0;
+        for (int layout = 0; layout < 9; ++layout)
+        {
+            if (PedlLayoutNameParam (layout, block, param))
+                g[{ block, param }] = kLayoutNameLength;
+            for (int sw = 0; sw < 12; ++sw)
+                for (const bool tap : { true, false })
+                    if (PedlSwitchLabelParam (tap, layout, sw, block, param))
+                        g[{ block, param }] = kLabelLength;
+        }
+        for (int w = 0; w < 24; ++w)
+            for (const bool tap : { true, false })
+                if (PresetPedlLabelParam (tap, w, block, param))
+                    g[{ block, param }] = kLabelLength;
+        return g;
+    }();
+    return groups;
+}
+
+Replies AnswerTextRead (const juce::MidiMessage& request, State& s, const Vort3Emulator::Handler& plain)
+{
+    PARAM_MESSAGE m {};
+    if (! Decode (request, m))
+        return {};
+    const auto group = TextGroups().find ({ m.effectId, m.paramId });
+    if (group == TextGroups().end() || s.blocks.count (m.effectId) == 0)
+        return plain ? plain (request, s) : Replies();
+
+    // The device shows a label or name parameter as the whole text its group spells.
+    char text[32] = {};
+    for (int i = 0; i < group->second; ++i)
+    {
+        const auto it = s.params.find ({ m.effectId, m.paramId + i });
+        const int code = it != s.params.end() ? (int) std::lround (it->second.value) : 0;
+        if (code <= 0 || code > 0x7F)
+            break;
+        text[i] = (char) code;
+    }
+    return { Reply (s, m, 0, 0, text, 32) };
+}
+} // namespace
+
+std::vector<int32_t> GetVort3EmulatorBlockImage (const VORT3_EMULATOR_STATE& s, int blockId)
+{
+    if (const auto it = s.blockData.images.find (blockId); it != s.blockData.images.end())
+        return it->second;
+    int params = 1;
+    const int size = ImageSize (blockId, params);
+    const auto block = s.blocks.find (blockId);
+    const int channel = block != s.blocks.end() ? block->second.channel : 0;
+    std::vector<int32_t> values ((size_t) size, 0);
+    for (int i = 0; i < size; ++i)
+    {
+        const int ch = i / params, p = i % params;
+        const auto param = s.params.find ({ blockId, p });
+        if (ch == channel && param != s.params.end())
+            values[(size_t) i] = (int32_t) std::lround (juce::jlimit (0.0f, 1.0f, param->second.value) * 65535.0f);
+    }
+    return values;
+}
+
+void InstallVort3EmulatorBlockAnswers (Vort3Emulator& emulator)
+{
+    emulator.SetHandler (FUNC_REQUEST_BLOCK_DATA, AnswerReadImage);
+    for (const auto function : { FUNC_BLOCK_DATA_HEADER, FUNC_BLOCK_DATA_CHUNK, FUNC_BLOCK_DATA_END })
+        emulator.SetHandler ((uint8_t) function, AnswerWriteImage);
+    emulator.SetParamHandler (57, AnswerModifier);
+    emulator.SetParamHandler (58, AnswerModifier);
+    emulator.SetParamHandler (79, AnswerSceneWork);
+    emulator.SetParamHandler (131, AnswerSceneWork);
+    emulator.SetParamHandler (53, AnswerConnect);
+    emulator.SetParamHandler (114, AnswerGlobalLink);
+    emulator.SetParamHandler (115, AnswerGlobalLink);
+    emulator.SetParamHandler (27, AnswerIntegerRead);
+    emulator.SetParamHandler (26, [plain = emulator.FindParamHandler (26)] (const juce::MidiMessage& r, State& s) {
+        return AnswerTextRead (r, s, plain);
+    });
+}

@@ -1,0 +1,486 @@
+// Foot-controller layout and switch jobs: each field of a switch function is a
+// parameter of the Foot Controller (199) or Preset Pedl (200) block, read and written
+// one request at a time.
+#include "device/manager/DeviceManagerThread.h"
+
+#include "device/manager/PedlParamIds.h"
+
+#include <functional>
+
+namespace
+{
+constexpr int kLayouts = 9, kLayoutSwitches = 12, kPresetSwitches = 24;
+constexpr int kLinks = 4, kLabelLength = 11, kNameLength = 32, kValues = 6;
+constexpr int kSetAction = 9, kResetAction = 15;
+
+bool IsLayoutSwitch (int layout, int sw) { return layout >= 0 && layout < kLayouts && sw >= 0 && sw < kLayoutSwitches; }
+
+int CharCode (const juce::String& text, int i)
+{
+    return i < text.length() ? (int) (text[i] & 0x7F) : 0;
+}
+
+/** The addresses of one switch function's fields on one of the two blocks. */
+struct FUNCTION_ADDRESSES
+{
+    bool ok = false;
+    uint16_t block = 0;
+    uint16_t category = 0, function = 0, display = 0, label = 0, ring = 0;
+    uint16_t values[kValues] = {};
+    bool hasRing = false;
+};
+
+FUNCTION_ADDRESSES LayoutAddresses (int layout, int sw, bool tap)
+{
+    FUNCTION_ADDRESSES a;
+    uint16_t b = 0;
+    a.ok = PedlSwitchCategoryParam (tap, layout, sw, a.block, a.category)
+        && PedlSwitchFunctionParam (tap, layout, sw, b, a.function)
+        && PedlSwitchDisplayParam (tap, layout, sw, b, a.display)
+        && PedlSwitchLabelParam (tap, layout, sw, b, a.label);
+    for (int i = 0; i < kValues && a.ok; ++i)
+        a.ok = PedlSwitchValueParam (tap, layout, sw, i, b, a.values[i]);
+    a.hasRing = tap && a.ok && PedlSwitchRingColorParam (layout, sw, b, a.ring);
+    return a;
+}
+
+FUNCTION_ADDRESSES PresetAddresses (int sw, bool tap)
+{
+    FUNCTION_ADDRESSES a;
+    uint16_t b = 0;
+    a.ok = PresetPedlCategoryParam (tap, sw, a.block, a.category)
+        && PresetPedlFunctionParam (tap, sw, b, a.function)
+        && PresetPedlDisplayParam (tap, sw, b, a.display)
+        && PresetPedlLabelParam (tap, sw, b, a.label);
+    for (int i = 0; i < kValues && a.ok; ++i)
+        a.ok = PresetPedlValueParam (tap, sw, i, b, a.values[i]);
+    a.hasRing = tap && a.ok && PresetPedlSettingParam (sw, b, a.ring);
+    return a;
+}
+} // namespace
+
+/** Reads one function; F stays invalid unless every read that counts succeeded. */
+static void ReadFunction (const FUNCTION_ADDRESSES& a, bool tap, PEDL_SWITCH_FUNCTION& out,
+                          const std::function<bool (int, int32_t&)>& readNumber,
+                          const std::function<bool (int, juce::String&)>& readText,
+                          const std::function<void()>& readLinks)
+{
+    out = {};
+    if (! a.ok)
+        return;
+    if (! readNumber (a.category, out.category) || ! readNumber (a.function, out.function)
+        || ! readNumber (a.display, out.displayFunction) || ! readText (a.label, out.label))
+        return;
+    bool last = false;
+    for (int i = 0; i < kValues; ++i)
+        last = readNumber (a.values[i], out.values[i]);
+    if (tap)
+    {
+        if (! last || ! a.hasRing)
+            return;
+        last = readNumber (a.ring, out.ringColor);
+    }
+    if (! last)
+        return;
+    readLinks();
+    out.valid = 1;
+}
+
+bool DeviceManagerThread::LinkViewsSupported()
+{
+    return m_deviceManager != nullptr && m_deviceManager->LinkViewsSupported();
+}
+
+void DeviceManagerThread::ReadLayoutLink (bool tap, int layout, int sw, int link, int32_t& value, int32_t& view)
+{
+    value = -1;
+    view = 0;
+    if (! IsLayoutSwitch (layout, sw))
+        return;
+    uint16_t block = 0, param = 0;
+    int32_t v = 0;
+    if (PedlLayoutLinkParam (tap, layout, sw, link, block, param) && GetParamAndWait (block, param, v))
+        value = (int16_t) v;
+    if (LinkViewsSupported() && PedlLayoutViewParam (tap, layout, sw, link, block, param) && GetParamAndWait (block, param, v))
+        view = (int16_t) v;
+}
+
+void DeviceManagerThread::WriteLayoutLink (bool tap, int layout, int sw, int link, int32_t value, int32_t view)
+{
+    if (! IsLayoutSwitch (layout, sw))
+        return;
+    uint16_t block = 0, param = 0;
+    if (PedlLayoutLinkParam (tap, layout, sw, link, block, param))
+        SetParamAndWait (block, param, kSetAction, (float) value);
+    if (LinkViewsSupported() && PedlLayoutViewParam (tap, layout, sw, link, block, param))
+        SetParamAndWait (block, param, kSetAction, (float) view);
+}
+
+void DeviceManagerThread::ReadSwitchFunction (int layout, int sw, bool tap, PEDL_SWITCH_FUNCTION& out)
+{
+    out = {};
+    if (! IsLayoutSwitch (layout, sw))
+        return;
+    const auto a = LayoutAddresses (layout, sw, tap);
+    auto number = [this, &a] (int param, int32_t& v) {
+        int32_t raw = 0;
+        const bool ok = GetParamAndWait (a.block, param, raw);
+        v = (int16_t) raw;
+        return ok;
+    };
+    auto text = [this, &a] (int param, juce::String& t) {
+        float v = 0.0f;
+        return GetParamTextAndWait (a.block, param, v, t);
+    };
+    ReadFunction (a, tap, out, number, text, [&] {
+        for (int k = 0; k < kLinks; ++k)
+            ReadLayoutLink (tap, layout, sw, k + 1, out.links[k], out.linkViews[k]);
+    });
+    // A stop request cuts the reads short: what was read is not the whole function.
+    if (threadShouldExit())
+        out.valid = 0;
+}
+
+void DeviceManagerThread::ReadPresetSwitchFunction (int sw, bool tap, PEDL_SWITCH_FUNCTION& out)
+{
+    out = {};
+    if (sw < 0 || sw >= kPresetSwitches)
+        return;
+    const auto a = PresetAddresses (sw, tap);
+    auto number = [this, &a] (int param, int32_t& v) {
+        int32_t raw = 0;
+        const bool ok = GetParamAndWait (a.block, param, raw);
+        v = (int16_t) raw;
+        return ok;
+    };
+    auto text = [this, &a] (int param, juce::String& t) {
+        float v = 0.0f;
+        return GetParamTextAndWait (a.block, param, v, t);
+    };
+    ReadFunction (a, tap, out, number, text, [] {});
+    if (threadShouldExit())
+        out.valid = 0;
+}
+
+namespace
+{
+/** Writes the fields in order; false at the first write that counts and failed. */
+bool WriteFields (const FUNCTION_ADDRESSES& a, bool tap, const PEDL_SWITCH_FUNCTION& f,
+                  const std::function<bool (int, float)>& set)
+{
+    if (! set (a.category, (float) f.category) || ! set (a.function, (float) f.function)
+        || ! set (a.display, (float) f.displayFunction))
+        return false;
+    bool last = false;
+    for (int i = 0; i < kLabelLength; ++i)
+        last = set (a.label + i, (float) CharCode (f.label, i));
+    if (! last)
+        return false;
+    for (int i = 0; i < kValues; ++i)
+        last = set (a.values[i], (float) f.values[i]);
+    if (tap && last && a.hasRing)
+        last = set (a.ring, (float) f.ringColor);
+    return last;
+}
+
+/** Resets the fields in order, stopping at the first reset that counts and failed. */
+bool ResetFields (const FUNCTION_ADDRESSES& a, bool tap, const std::function<bool (int)>& reset)
+{
+    if (! reset (a.category) || ! reset (a.function) || ! reset (a.display))
+        return false;
+    bool last = false;
+    for (int i = 0; i < kLabelLength; ++i)
+        last = reset (a.label + i);
+    if (! last)
+        return false;
+    for (int i = 0; i < kValues; ++i)
+        last = reset (a.values[i]);
+    if (tap && last && a.hasRing)
+        last = reset (a.ring);
+    return last;
+}
+} // namespace
+
+void DeviceManagerThread::WriteSwitchFunction (int layout, int sw, bool tap, const PEDL_SWITCH_FUNCTION& f)
+{
+    if (! IsLayoutSwitch (layout, sw) || f.valid == 0 || threadShouldExit())
+        return;
+    const auto a = LayoutAddresses (layout, sw, tap);
+    if (! a.ok)
+        return;
+    const bool ok = WriteFields (a, tap, f, [this, &a] (int param, float v) {
+        return SetParamAndWait (a.block, param, kSetAction, v);
+    });
+    if (ok)
+        for (int k = 0; k < kLinks; ++k)
+            WriteLayoutLink (tap, layout, sw, k + 1, f.links[k], f.linkViews[k]);
+}
+
+void DeviceManagerThread::WritePresetSwitchFunction (int sw, bool tap, const PEDL_SWITCH_FUNCTION& f)
+{
+    if (sw < 0 || sw >= kPresetSwitches || f.valid == 0 || threadShouldExit())
+        return;
+    const auto a = PresetAddresses (sw, tap);
+    if (a.ok)
+        WriteFields (a, tap, f, [this, &a] (int param, float v) { return SetParamAndWait (a.block, param, kSetAction, v); });
+}
+
+int32_t DeviceManagerThread::ReadOverride (int layout, int sw)
+{
+    uint16_t block = 0, param = 0;
+    int32_t v = 0;
+    if (IsLayoutSwitch (layout, sw) && PresetPedlSwitchParam (layout, sw, block, param) && GetParamAndWait (block, param, v))
+        return (int16_t) v;
+    return -1;
+}
+
+void DeviceManagerThread::WriteOverride (int layout, int sw, int32_t value)
+{
+    uint16_t block = 0, param = 0;
+    if (IsLayoutSwitch (layout, sw) && PresetPedlSwitchParam (layout, sw, block, param))
+        SetParamAndWait (block, param, kSetAction, (float) value);
+}
+
+void DeviceManagerThread::ClearSwitch (int layout, int sw)
+{
+    if (! IsLayoutSwitch (layout, sw))
+        return;
+    const auto tap = LayoutAddresses (layout, sw, true);
+    const auto hold = LayoutAddresses (layout, sw, false);
+    auto reset = [this] (const FUNCTION_ADDRESSES& a) {
+        return [this, &a] (int param) { return SetParamAndWait (a.block, param, kResetAction, 0.0f); };
+    };
+    const bool cleared = tap.ok && hold.ok && ResetFields (tap, true, reset (tap)) && ResetFields (hold, false, reset (hold));
+    WriteOverride (layout, sw, -1);
+    if (cleared)
+        for (int k = 0; k < kLinks; ++k)
+            for (const bool t : { true, false })
+                WriteLayoutLink (t, layout, sw, k + 1, 0, 0);
+}
+
+void DeviceManagerThread::ClearPresetSwitch (int sw)
+{
+    SetStatusText (juce::String::formatted ("Clearing switch %d...", sw + 1));
+    if (sw < 0 || sw >= kPresetSwitches)
+        return;
+    const auto tap = PresetAddresses (sw, true);
+    const auto hold = PresetAddresses (sw, false);
+    auto reset = [this] (const FUNCTION_ADDRESSES& a) {
+        return [this, &a] (int param) { return SetParamAndWait (a.block, param, kResetAction, 0.0f); };
+    };
+    if (! tap.ok || ! hold.ok || ! ResetFields (tap, true, reset (tap)) || ! ResetFields (hold, false, reset (hold)))
+        return;
+    uint16_t block = 0, param = 0;
+    for (int k = 1; k <= kLinks; ++k)
+    {
+        for (const bool t : { true, false })
+            if (PresetPedlLinkParam (t, sw, k, block, param))
+                SetParamAndWait (block, param, kResetAction, 0.0f);
+        if (LinkViewsSupported())
+            for (const bool t : { true, false })
+                if (PresetPedlViewParam (t, sw, k, block, param))
+                    SetParamAndWait (block, param, kResetAction, 0.0f);
+    }
+}
+
+void DeviceManagerThread::ReadLayout (int layout)
+{
+    SetStatusText ("Copying layout...");
+    uint16_t block = 0, param = 0;
+    if (layout < 0 || layout >= kLayouts || ! PedlLayoutNameParam (layout, block, param))
+        return;
+    PEDL_LAYOUT read;
+    float v = 0.0f;
+    const bool named = GetParamTextAndWait (block, param, v, read.name);
+    for (int s = 0; s < kLayoutSwitches; ++s)
+    {
+        ReadSwitchFunction (layout, s, true, read.switches[s].tap);
+        ReadSwitchFunction (layout, s, false, read.switches[s].hold);
+        read.switches[s].override = ReadOverride (layout, s);
+    }
+    if (! named)
+        return;
+    read.valid = 1;
+    m_layouts.add (read);
+}
+
+void DeviceManagerThread::ResetLayout (int layout)
+{
+    SetStatusText ("Clearing layout...");
+    uint16_t block = 0, param = 0;
+    if (layout < 0 || layout >= kLayouts || ! PedlLayoutNameParam (layout, block, param))
+        return;
+    for (int i = 0; i < kNameLength; ++i)
+        SetParamAndWait (block, param + i, kResetAction, 0.0f);
+    for (int s = 0; s < kLayoutSwitches; ++s)
+    {
+        ClearSwitch (layout, s);
+        WriteOverride (layout, s, -1);
+        for (int k = 0; k < kLinks; ++k)
+            for (const bool t : { true, false })
+                WriteLayoutLink (t, layout, s, k + 1, 0, 0);
+    }
+}
+
+// ---- The jobs ----------------------------------------------------------------------------
+
+void DeviceManagerThread::Run_CopySwitch()
+{
+    const int layout = (m_jobArg >> 16) & 0xFFFF, sw = m_jobArg & 0xFFFF;
+    PEDL_SWITCH work;
+    ReadSwitchFunction (layout, sw, true, work.tap);
+    ReadSwitchFunction (layout, sw, false, work.hold);
+    work.override = ReadOverride (layout, sw);
+    m_switches.clearQuick();
+    m_switches.add (work);
+}
+
+void DeviceManagerThread::Run_PasteSwitch()
+{
+    if (m_switches.isEmpty())
+        return;
+    const int layout = (m_jobArg >> 16) & 0xFFFF, sw = m_jobArg & 0xFFFF;
+    const auto& first = m_switches.getReference (0);
+    WriteSwitchFunction (layout, sw, true, first.tap);
+    WriteSwitchFunction (layout, sw, false, first.hold);
+    WriteOverride (layout, sw, first.override);
+}
+
+void DeviceManagerThread::Run_ClearSwitch()
+{
+    ClearSwitch ((m_jobArg >> 16) & 0xFFFF, m_jobArg & 0xFFFF);
+}
+
+void DeviceManagerThread::Run_MoveSwitch()
+{
+    const auto arg = (uint32_t) m_jobArg;
+    const int layout = (int) (arg >> 24), a = (int) ((arg >> 16) & 0xFF), b = (int) ((arg >> 8) & 0xFF);
+    const int mode = (int) (arg & 0xFF);
+    if (layout >= kLayouts)
+        return;
+
+    PEDL_SWITCH first, second;
+    ReadSwitchFunction (layout, a, true, first.tap);
+    ReadSwitchFunction (layout, a, false, first.hold);
+    first.override = ReadOverride (layout, a);
+    const auto write = [this, layout] (int sw, const PEDL_SWITCH& s) {
+        WriteSwitchFunction (layout, sw, true, s.tap);
+        WriteSwitchFunction (layout, sw, false, s.hold);
+        WriteOverride (layout, sw, s.override);
+    };
+
+    switch (mode)
+    {
+        case 1:
+            write (b, first);
+            ClearSwitch (layout, a);
+            WriteOverride (layout, a, -1);
+            break;
+        case 2:
+            write (b, first);
+            break;
+        case 3:
+            ReadSwitchFunction (layout, b, true, second.tap);
+            ReadSwitchFunction (layout, b, false, second.hold);
+            second.override = ReadOverride (layout, b);
+            write (b, first);
+            write (a, second);
+            break;
+        default:
+            break;
+    }
+}
+
+void DeviceManagerThread::Run_CopyLayouts()
+{
+    m_layouts.clearQuick();
+    if (m_jobArg != -1)
+    {
+        ReadLayout (m_jobArg);
+        return;
+    }
+    for (int n = 0; n < kLayouts && ! threadShouldExit(); ++n)
+        ReadLayout (n);
+}
+
+void DeviceManagerThread::Run_ClearLayouts()
+{
+    if (m_jobArg != -1)
+    {
+        ResetLayout (m_jobArg);
+        return;
+    }
+    for (int n = 0; n < kLayouts && ! threadShouldExit(); ++n)
+        ResetLayout (n);
+}
+
+void DeviceManagerThread::Run_PasteLayouts()
+{
+    SetStatusText ("Pasting layout...");
+    const int first = m_jobArg;
+    int target = first >= 0 && first < kLayouts ? first : 0;
+    bool namesOk = true;
+    for (const auto& layout : m_layouts)
+    {
+        if (target >= kLayouts || threadShouldExit())
+            break;
+        if (layout.valid != 0)
+        {
+            uint16_t block = 0, param = 0;
+            if (namesOk && PedlLayoutNameParam (target, block, param))
+                for (int i = 0; i < kNameLength; ++i)
+                    namesOk = SetParamAndWait (block, param + i, kSetAction, (float) CharCode (layout.name, i));
+            for (int s = 0; s < kLayoutSwitches; ++s)
+            {
+                WriteSwitchFunction (target, s, true, layout.switches[s].tap);
+                WriteSwitchFunction (target, s, false, layout.switches[s].hold);
+                if (first < kLayouts)
+                    WriteOverride (target, s, layout.switches[s].override);
+            }
+        }
+        ++target;
+    }
+}
+
+void DeviceManagerThread::Run_CopyPresetSwitches()
+{
+    m_switches.clearQuick();
+    const auto copy = [this] (int w) {
+        PEDL_SWITCH work;
+        ReadPresetSwitchFunction (w, true, work.tap);
+        ReadPresetSwitchFunction (w, false, work.hold);
+        m_switches.add (work);
+    };
+    if (m_jobArg != -1)
+    {
+        copy (m_jobArg);
+        return;
+    }
+    for (int w = 0; w < kPresetSwitches && ! threadShouldExit(); ++w)
+        copy (w);
+}
+
+void DeviceManagerThread::Run_PastePresetSwitches()
+{
+    SetStatusText ("Pasting switch...");
+    int target = m_jobArg >= 0 && m_jobArg < kPresetSwitches ? m_jobArg : 0;
+    for (const auto& s : m_switches)
+    {
+        if (target >= kPresetSwitches || threadShouldExit())
+            break;
+        WritePresetSwitchFunction (target, true, s.tap);
+        WritePresetSwitchFunction (target, false, s.hold);
+        ++target;
+    }
+}
+
+void DeviceManagerThread::Run_ClearPresetSwitches()
+{
+    if (m_jobArg != -1)
+    {
+        ClearPresetSwitch (m_jobArg);
+        return;
+    }
+    for (int w = 0; w < kPresetSwitches && ! threadShouldExit(); ++w)
+        ClearPresetSwitch (w);
+}

@@ -1,0 +1,126 @@
+#include "device/emulator/Vort3EmulatorBlockAnswers.h"
+#include "device/link/ParamMessageCodec.h"
+#include "device/link/TransferMessages.h"
+#include "device/manager/BlockIds.h"
+#include "device/manager/PedlParamIds.h"
+#include "support/EmulatorRig.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+constexpr int kCompressor1 = 46;
+
+struct Vort3EmulatorBlockAnswersTest : ::testing::Test, EmulatorRig
+{
+    Vort3EmulatorBlockAnswersTest() { StartTransport(); }
+
+    juce::MidiMessage Reply (const juce::MidiMessage& request)
+    {
+        auto t = Queue (request);
+        EXPECT_TRUE (Finished (*t));
+        juce::MidiMessage reply;
+        t->GetResponse (0, reply);
+        return reply;
+    }
+
+    void Send (const juce::MidiMessage& m) { Reply (m); }
+
+    ScopedSysExModel model { 0x10 };
+    ParamMessageCodec codec;
+};
+} // namespace
+
+TEST_F (Vort3EmulatorBlockAnswersTest, AWholeImageReplacesTheBlocksValuesAndAShortOneDoesNot)
+{
+    const auto before = GetVort3EmulatorBlockImage (emulator.GetState(), kCompressor1);
+    EXPECT_EQ (before.size(), 4u * 37u); // four channels of the Compressor's parameters
+
+    struct Case { int announced, carried; bool replaces; };
+    for (const auto& c : { Case { 5, 3, false }, Case { 3, 3, true } })
+    {
+        const int32_t values[3] = { 7, 8, 9 };
+        juce::MidiMessage header, chunk, end;
+        BuildBlockDataHeader (header, kCompressor1, c.announced);
+        BuildBlockDataChunk (chunk, values, c.carried, c.carried);
+        BuildBlockDataEnd (end);
+        for (const auto& m : { header, chunk, end })
+        {
+            uint8_t echoed = 0, status = 9;
+            const auto reply = Reply (m);
+            ASSERT_GE (reply.getRawDataSize(), 8);
+            echoed = reply.getRawData()[6];
+            status = reply.getRawData()[7];
+            EXPECT_EQ (echoed, m.getRawData()[5]);
+            EXPECT_EQ (status, 0);
+        }
+        const auto image = GetVort3EmulatorBlockImage (emulator.GetState(), kCompressor1);
+        EXPECT_EQ (image == std::vector<int32_t> ({ 7, 8, 9 }), c.replaces) << c.announced;
+    }
+}
+
+TEST_F (Vort3EmulatorBlockAnswersTest, ModifiersAreFoundAssignedOnceAndRunOut)
+{
+    juce::MidiMessage request;
+    int e = 0, p = 0, v = -1;
+    ASSERT_TRUE (codec.BuildAction57 (request, kCompressor1, 3));
+    auto reply = Reply (request);
+    ASSERT_EQ (codec.ReadAction57Reply (&reply, e, p, v), 0);
+    EXPECT_EQ (v, 0);
+
+    ASSERT_TRUE (codec.BuildAction58 (request, kCompressor1, 3));
+    reply = Reply (request);
+    ASSERT_EQ (codec.ReadAction58Reply (&reply, e, p, v), 0);
+    const int assigned = v;
+    EXPECT_NE (assigned, 0);
+    reply = Reply (request);
+    ASSERT_EQ (codec.ReadAction58Reply (&reply, e, p, v), 0);
+    EXPECT_EQ (v, assigned);
+
+    ASSERT_TRUE (codec.BuildAction57 (request, kCompressor1, 3));
+    reply = Reply (request);
+    ASSERT_EQ (codec.ReadAction57Reply (&reply, e, p, v), 0);
+    EXPECT_EQ (v, assigned);
+
+    // Once every modifier block is in use, an assignment is refused.
+    juce::Array<uint16_t> ids;
+    GetEffectIdsOfType (3, ids);
+    emulator.WithState ([&] (VORT3_EMULATOR_STATE& s) {
+        for (int i = 0; i < ids.size(); ++i)
+            s.blockData.modifiers[{ 49, i }] = ids[i];
+    });
+    ASSERT_TRUE (codec.BuildAction58 (request, 50, 1));
+    reply = Reply (request);
+    EXPECT_NE (codec.ReadAction58Reply (&reply, e, p, v), 0);
+}
+
+TEST_F (Vort3EmulatorBlockAnswersTest, LabelsReadAsTheTextTheirCharacterParametersSpell)
+{
+    uint16_t block = 0, param = 0;
+    ASSERT_TRUE (PedlSwitchLabelParam (true, 3, 4, block, param));
+    emulator.WithState ([=] (VORT3_EMULATOR_STATE& s) {
+        const char* text = "Lead";
+        for (int i = 0; i < 4; ++i)
+            s.params[{ block, param + i }] = { (float) text[i], "" };
+        s.params[{ block, param + 1 }].text = "101.00";
+    });
+    juce::MidiMessage request;
+    ASSERT_TRUE (codec.BuildGetParamValue (request, block, param));
+    auto reply = Reply (request);
+    int e = 0, p = 0;
+    float value = 0.0f;
+    char text[32] = {};
+    ASSERT_EQ (codec.ReadParamValueReply (&reply, e, p, value, text), 0);
+    EXPECT_STREQ (text, "Lead");
+
+    // Any other parameter reads as before; the integer read rounds the stored value.
+    ASSERT_TRUE (codec.BuildGetParamValue (request, block, param + 1));
+    reply = Reply (request);
+    ASSERT_EQ (codec.ReadParamValueReply (&reply, e, p, value, text), 0);
+    EXPECT_STREQ (text, "101.00");
+    ASSERT_TRUE (codec.BuildGetParamValueEx (request, block, param + 1));
+    reply = Reply (request);
+    int asInt = 0;
+    ASSERT_EQ (codec.ReadParamValueExReply (&reply, e, p, asInt), 0);
+    EXPECT_EQ (asInt, 101);
+}
