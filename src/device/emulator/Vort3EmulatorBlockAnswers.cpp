@@ -1,4 +1,5 @@
 #include "device/emulator/Vort3EmulatorBlockAnswers.h"
+#include "device/emulator/EmulatorParamReply.h"
 
 #include "device/emulator/Vort3EmulatorAnswers.h"
 #include "device/emulator/Vort3EmulatorParamAnswers.h"
@@ -41,21 +42,7 @@ bool Decode (const juce::MidiMessage& request, PARAM_MESSAGE& out)
 juce::MidiMessage Reply (const State& s, const PARAM_MESSAGE& asked, int32_t value, int result,
                          const void* data = nullptr, int length = 0)
 {
-    auto reply = std::make_unique<PARAM_MESSAGE>();
-    std::memset (reply.get(), 0, sizeof (PARAM_MESSAGE));
-    reply->action = asked.action;
-    reply->effectId = asked.effectId;
-    reply->paramId = asked.paramId;
-    reply->value = value;
-    reply->result = result;
-    reply->dataLength = juce::jlimit (0, kParamMessageMaxData, length);
-    if (data != nullptr && reply->dataLength > 0)
-        std::memcpy (reply->data, data, (size_t) reply->dataLength);
-    ParamMessageCodec codec;
-    codec.SetModel (s.model);
-    juce::MidiMessage m;
-    codec.BuildParamMessageFrame (&m, reply.get());
-    return m;
+    return BuildEmulatorParamReply (s.model, asked, value, result, data, length);
 }
 
 // The device answers an image request with three messages, so an image fits one data

@@ -1,4 +1,5 @@
 #include "device/emulator/Vort3EmulatorCatalogue.h"
+#include "device/emulator/EmulatorParamReply.h"
 
 #include "device/link/ParamMessageCodec.h"
 #include "device/manager/BlockIds.h"
@@ -109,21 +110,7 @@ bool ReadRequest (const juce::MidiMessage& request, uint8_t model, PARAM_MESSAGE
 
 Replies Reply (uint8_t model, const PARAM_MESSAGE& asked, int result, int value, const void* data, int length)
 {
-    ParamMessageCodec codec;
-    codec.SetModel (model);
-    auto reply = std::make_unique<PARAM_MESSAGE>();
-    *reply = {};
-    reply->action = asked.action;
-    reply->effectId = asked.effectId;
-    reply->paramId = asked.paramId;
-    reply->value = value;
-    reply->result = result;
-    reply->dataLength = juce::jlimit (0, kParamMessageMaxData, length);
-    if (data != nullptr && reply->dataLength > 0)
-        std::memcpy (reply->data, data, (size_t) reply->dataLength);
-    juce::MidiMessage m;
-    codec.BuildParamMessageFrame (&m, reply.get());
-    return { m };
+    return { BuildEmulatorParamReply (model, asked, value, result, data, length) };
 }
 
 Replies Refuse (uint8_t model, const PARAM_MESSAGE& asked) { return Reply (model, asked, kRefused, 0, nullptr, 0); }

@@ -1,6 +1,6 @@
 #include "model/settings/LanguageManager.h"
 
-#include "model/settings/LanguageTexts.h"
+#include "app/LanguageTextTables.h"
 
 #include "support/TempFolder.h"
 
@@ -22,7 +22,7 @@ TEST (LanguageManager, WithoutAFileTheBuiltInTextsApply)
 {
     TempFolder folder;
     LanguageManager lang (folder.Get());
-    lang.SetTextTables (kLanguageTextKeys, kLanguageTextsEnglish);
+    lang.SetTextTables (kLanguageKeys, kLanguageTexts);
     juce::String text;
     ASSERT_TRUE (lang.LookupText (105, text));
     EXPECT_EQ (text, "Please close Manage Presets/Cabs/NAM before exiting the application.");
@@ -41,7 +41,7 @@ TEST (LanguageManager, OverrideFileReplacesSomeTextsAndKeepsTheRest)
     WriteLanguageFile (folder.Get().getChildFile ("english.laxml"), values);
 
     LanguageManager lang (folder.Get());
-    lang.SetTextTables (kLanguageTextKeys, kLanguageTextsEnglish);
+    lang.SetTextTables (kLanguageKeys, kLanguageTexts);
     juce::String text;
     ASSERT_TRUE (lang.LookupText (6, text));
     EXPECT_EQ (text, "Ja");
@@ -56,7 +56,7 @@ TEST (LanguageManager, UnknownIdsAndMissingTablesLeaveTheTextAlone)
     LanguageManager lang (folder.Get());
     juce::String text = "before";
     EXPECT_FALSE (lang.LookupText (6, text));
-    lang.SetTextTables (kLanguageTextKeys, kLanguageTextsEnglish);
+    lang.SetTextTables (kLanguageKeys, kLanguageTexts);
     for (int id : { 129, -1 })
     {
         EXPECT_FALSE (lang.LookupText (id, text));
@@ -69,7 +69,7 @@ TEST (LanguageManager, DamagedFileFallsBackToEnglish)
     TempFolder folder;
     folder.Get().getChildFile ("english.laxml").replaceWithText ("<PROPERTIES><VALUE name=\"PROMPT_YES\" val=");
     LanguageManager lang (folder.Get());
-    lang.SetTextTables (kLanguageTextKeys, kLanguageTextsEnglish);
+    lang.SetTextTables (kLanguageKeys, kLanguageTexts);
     juce::String text;
     ASSERT_TRUE (lang.LookupText (6, text));
     EXPECT_EQ (text, "Yes");
@@ -80,7 +80,7 @@ TEST (LanguageManager, DefaultTextsMakeATemplateAndReselectingDoesNotReopen)
     TempFolder folder;
     {
         LanguageManager lang (folder.Get());
-        lang.SetTextTables (kLanguageTextKeys, kLanguageTextsEnglish);
+        lang.SetTextTables (kLanguageKeys, kLanguageTexts);
         lang.WriteDefaultTexts();
         lang.SetLanguage (1); // same language: the file stays open and unsaved
         EXPECT_FALSE (folder.Get().getChildFile ("english.laxml").exists());

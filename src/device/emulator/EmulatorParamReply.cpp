@@ -1,0 +1,26 @@
+#include "device/emulator/EmulatorParamReply.h"
+
+#include <cstring>
+#include <memory>
+
+juce::MidiMessage BuildEmulatorParamReply (uint8_t model, const PARAM_MESSAGE& asked, int32_t value, int result,
+                                           const void* data, int length)
+{
+    // PARAM_MESSAGE carries a 1 KB data area: too large for the emulator thread's stack.
+    auto reply = std::make_unique<PARAM_MESSAGE>();
+    std::memset (reply.get(), 0, sizeof (PARAM_MESSAGE));
+    reply->action = asked.action;
+    reply->effectId = asked.effectId;
+    reply->paramId = asked.paramId;
+    reply->value = value;
+    reply->result = result;
+    reply->dataLength = juce::jlimit (0, kParamMessageMaxData, length);
+    if (data != nullptr && reply->dataLength > 0)
+        std::memcpy (reply->data, data, (size_t) reply->dataLength);
+
+    ParamMessageCodec codec;
+    codec.SetModel (model);
+    juce::MidiMessage m;
+    codec.BuildParamMessageFrame (&m, reply.get());
+    return m;
+}

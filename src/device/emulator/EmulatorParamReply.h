@@ -1,0 +1,11 @@
+#pragma once
+
+#include "device/link/ParamMessageCodec.h"
+
+#include <juce_audio_basics/juce_audio_basics.h>
+
+/** The emulated device's answer to a parameter message: the request's action, effect
+    and parameter with the given value, result code and data (at most the message's
+    data area), framed for `model`. Any thread. */
+juce::MidiMessage BuildEmulatorParamReply (uint8_t model, const PARAM_MESSAGE& asked, int32_t value, int result,
+                                           const void* data = nullptr, int length = 0);
