@@ -16,6 +16,7 @@ class Era3DeviceManager;
 class Era3ControlManager;
 class PresetTranslatorEra3;
 class DeviceInUseLock;
+class ParamBatchDevice;
 
 /** The registry of the editor's shared services, reached through the application
     object. Every entry is null until a concrete container fills it; the container
@@ -40,6 +41,7 @@ public:
     Era3ControlManager* m_controlManager = nullptr;
     PresetTranslatorEra3* m_presetTranslator = nullptr;
     DeviceInUseLock* m_deviceInUseLock = nullptr;
+    ParamBatchDevice* m_paramBatchDevice = nullptr;
 
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SingletonContainer)

@@ -7,7 +7,10 @@
 #include "device/link/DeviceInUseLock.h"
 #include "device/link/JuceMidiPortBackend.h"
 #include "device/link/MidiProcessing.h"
+#include "device/manager/Era3BatchDevice.h"
+#include "device/manager/Era3CommDevice.h"
 #include "device/manager/MidiProcessingTransport.h"
+#include "device/manager/Vort3ComponentComm.h"
 #include "device/manager/Vort3DeviceManager.h"
 #include "device/manager/PresetTranslatorEra3.h"
 #include "model/catalogue/Vort3EffectManager.h"
@@ -90,6 +93,16 @@ Vort3SingletonContainer::Vort3SingletonContainer (Options options) : m_options (
     {
         m_modelServices = std::make_unique<ModelDeviceServicesForApp> (*m_deviceManager, m_globalConfiguration);
         ModelDeviceServices::Install (m_modelServices.get());
+
+        m_commDevice = std::make_unique<Era3CommDevice> (*m_deviceManager);
+        m_batchDevice = std::make_unique<Era3BatchDevice> (*m_deviceManager);
+        m_paramBatchDevice = m_batchDevice.get();
+        VORT3_COMM_SERVICES comm;
+        comm.transport = m_midiProcessing;
+        comm.effects = m_effectManager;
+        comm.config = dynamic_cast<Era3GlobalConfiguration*> (m_globalConfiguration);
+        comm.device = m_commDevice.get();
+        VORT3_COMM_SERVICES::Install (&comm);
     }
     Step ("command target", true);
     Step ("control manager", true);
@@ -104,6 +117,10 @@ Vort3SingletonContainer::Vort3SingletonContainer (Options options) : m_options (
 Vort3SingletonContainer::~Vort3SingletonContainer()
 {
     Step ("device manager", false);
+    VORT3_COMM_SERVICES::Install (nullptr);
+    m_paramBatchDevice = nullptr;
+    m_batchDevice.reset();
+    m_commDevice.reset();
     if (m_modelServices != nullptr)
     {
         ModelDeviceServices::Install (nullptr);

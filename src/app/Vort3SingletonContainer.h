@@ -3,6 +3,8 @@
 #include "app/SingletonContainer.h"
 #include "device/link/MidiPortBackend.h"
 #include "device/manager/DeviceTransport.h"
+#include "device/manager/ParamBatchServices.h"
+#include "device/manager/Vort3CommDevice.h"
 #include "model/ModelDeviceServices.h"
 #include "model/settings/GlobalConfiguration.h"
 
@@ -50,6 +52,8 @@ private:
     std::unique_ptr<MidiPortBackend> m_portBackend; // outlives the transport
     std::unique_ptr<DeviceTransport> m_deviceTransport; // the device manager's view of it
     std::unique_ptr<ModelDeviceServices> m_modelServices;
+    std::unique_ptr<Vort3CommDevice> m_commDevice;   // the panels' view of the device manager
+    std::unique_ptr<ParamBatchDevice> m_batchDevice;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Vort3SingletonContainer)
 };

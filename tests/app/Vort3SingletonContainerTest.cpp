@@ -4,6 +4,9 @@
 #include "device/emulator/Vort3EmulatorPortBackend.h"
 #include "device/link/DeviceInUseLock.h"
 #include "device/link/MidiProcessing.h"
+#include "device/manager/Era3DeviceManager.h"
+#include "device/manager/Vort3ComponentComm.h"
+#include "device/manager/Vort3CommDevice.h"
 #include "model/settings/Vort3GlobalConfiguration.h"
 
 #include "support/ScriptedDialogs.h"
@@ -67,7 +70,17 @@ TEST (Vort3SingletonContainer, CreatesServicesInOrderAndLoadsSettingsLast)
         EXPECT_FALSE (c.m_deviceInUseLock->IsHeld());
         EXPECT_FALSE (c.m_midiProcessing->IsRunning()); // the window starts it
         EXPECT_EQ (MidiProcessing::GetInstance(), c.m_midiProcessing);
+        // Panels and the batch setter reach the device manager through the container.
+        const auto comm = VORT3_COMM_SERVICES::FromProcess();
+        EXPECT_EQ (comm.transport, c.m_midiProcessing);
+        EXPECT_EQ (comm.effects, c.m_effectManager);
+        EXPECT_NE (comm.config, nullptr);
+        ASSERT_NE (comm.device, nullptr);
+        EXPECT_EQ (comm.device->GetBlockChannel (46), 0);
+        ASSERT_NE (c.m_paramBatchDevice, nullptr);
+        EXPECT_EQ (&c.m_paramBatchDevice->GetBroadcaster(), static_cast<juce::ChangeBroadcaster*> (c.m_deviceManager));
     }
+    EXPECT_EQ (VORT3_COMM_SERVICES::FromProcess().device, nullptr);
     EXPECT_EQ (rig.deleted.joinIntoString (", "),
                "device manager, effect catalogue, effect layouts, block library, language texts, command target, "
                "control manager, snapshot list, skin store, image depot, settings, preset translator, transport, "

@@ -100,6 +100,7 @@ void DeviceManagerThread::Run_ClearPreset()
 
 void DeviceManagerThread::Run_BatchSetParam()
 {
+    m_jobFailed = false;
     if (m_batchPresets.isEmpty())
         return;
     PRESET_STATUS status;
@@ -131,6 +132,8 @@ void DeviceManagerThread::Run_BatchSetParam()
         if (ok && ! threadShouldExit())
             ok = SetBlockChannelAndWait (blockId, current) && StorePresetAndWait (preset);
     }
+    // A refused request leaves presets unchanged: the operation must not end as a success.
+    m_jobFailed = ! ok;
 
     juce::MidiMessage request;
     if (ok && ! threadShouldExit() && ChangePresetAndWait (startPreset)

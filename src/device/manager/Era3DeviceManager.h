@@ -278,11 +278,15 @@ public:
     bool ImportUserCab (int bank, int slot, const juce::MemoryBlock& ir);
     bool ClearLayout (int layout);
     bool CopyLayout (int layout);
+    bool PasteLayouts (int firstTarget, const juce::Array<PEDL_LAYOUT>& layouts);
     bool ResetSwitch (int layout, int switchIndex);
     bool CopySwitch (int layout, int switchIndex);
+    /** A null record pastes the switch clipboard. */
+    bool PasteSwitch (int layout, int switchIndex, const PEDL_SWITCH* record);
     bool SwapSwitches (int layout, int first, int second, int mode);
     bool ResetPresetSwitch (int switchIndex);
     bool CopyPresetSwitch (int switchIndex);
+    bool PastePresetSwitch (int firstTarget, const juce::Array<PEDL_SWITCH>& switches);
     bool Download (const juce::MemoryBlock* data);
     bool UnlinkAllGlobalBlocks();
     bool BatchSetParameter (const juce::Array<int32_t>& presets, int value, const PARAM_SET& param);

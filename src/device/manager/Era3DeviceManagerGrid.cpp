@@ -243,6 +243,7 @@ void Era3DeviceManager::TakeJobResults (int step, PresetStateMachine& op, Device
             thread.GetFirstBlockEntry (m_channelClipboard);
             m_channelClipboard.SetChannelState (true, op.m_channel);
             break;
+        case 30: // the batch parameter job
         case 57:
         case 59:
             // Nothing to paste, or a source without its settings, is no success.

@@ -412,6 +412,16 @@ bool Era3DeviceManager::CopyLayout (int layout)
     return true;
 }
 
+bool Era3DeviceManager::PasteLayouts (int firstTarget, const juce::Array<PEDL_LAYOUT>& layouts)
+{
+    if (! Start (m_opPasteLayout))
+        return false;
+    m_opPasteLayout.m_jobArg = firstTarget;
+    if (&layouts != &m_layoutClipboard)
+        m_layoutClipboard = layouts;
+    return true;
+}
+
 bool Era3DeviceManager::ResetSwitch (int layout, int switchIndex)
 {
     if (! Start (m_opResetSwitch))
@@ -425,6 +435,16 @@ bool Era3DeviceManager::CopySwitch (int layout, int switchIndex)
     if (! Start (m_opCopySwitch))
         return false;
     m_opCopySwitch.m_jobArg = Pack (layout, switchIndex);
+    return true;
+}
+
+bool Era3DeviceManager::PasteSwitch (int layout, int switchIndex, const PEDL_SWITCH* record)
+{
+    if (! Start (m_opPasteSwitch))
+        return false;
+    m_opPasteSwitch.m_jobArg = Pack (layout, switchIndex);
+    if (record != nullptr)
+        m_switchClipboard = juce::Array<PEDL_SWITCH> { *record };
     return true;
 }
 
@@ -450,6 +470,16 @@ bool Era3DeviceManager::CopyPresetSwitch (int switchIndex)
     if (! Start (m_opCopyPresetSwitch))
         return false;
     m_opCopyPresetSwitch.m_jobArg = switchIndex;
+    return true;
+}
+
+bool Era3DeviceManager::PastePresetSwitch (int firstTarget, const juce::Array<PEDL_SWITCH>& switches)
+{
+    if (! Start (m_opPastePresetSwitch))
+        return false;
+    m_opPastePresetSwitch.m_jobArg = firstTarget;
+    if (&switches != &m_switchClipboard)
+        m_switchClipboard = switches;
     return true;
 }
 

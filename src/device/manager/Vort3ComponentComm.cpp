@@ -33,11 +33,22 @@ PARAM_SET MakeSet (int effectId, int paramId, int action, float value)
 }
 } // namespace
 
+namespace
+{
+VORT3_COMM_SERVICES g_installedServices;
+} // namespace
+
 VORT3_COMM_SERVICES VORT3_COMM_SERVICES::FromProcess()
 {
-    VORT3_COMM_SERVICES services;
-    services.transport = MidiProcessing::GetInstance();
+    VORT3_COMM_SERVICES services = g_installedServices;
+    if (services.transport == nullptr)
+        services.transport = MidiProcessing::GetInstance();
     return services;
+}
+
+void VORT3_COMM_SERVICES::Install (const VORT3_COMM_SERVICES* services)
+{
+    g_installedServices = services != nullptr ? *services : VORT3_COMM_SERVICES {};
 }
 
 Vort3ComponentComm::Vort3ComponentComm (const VORT3_COMM_SERVICES& services)

@@ -26,8 +26,12 @@ struct VORT3_COMM_SERVICES
     Era3GlobalConfiguration* config = nullptr;
     Vort3CommDevice* device = nullptr;
 
-    /** The process-wide transport and nothing else. */
+    /** The services the application installed; the process-wide transport when it
+        installed none. */
     static VORT3_COMM_SERVICES FromProcess();
+    /** The application's container installs its services while they live (null to
+        take them back). Message thread. */
+    static void Install (const VORT3_COMM_SERVICES* services);
 };
 
 /** One slot of a performance control, as WritePerformControl writes it. */

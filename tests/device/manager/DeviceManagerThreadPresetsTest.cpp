@@ -177,6 +177,7 @@ TEST_F (PresetJobs, BatchSetsEveryChannelOfEachPresetAndStoresIt)
     expected.push_back (Req (36, 0, 1, 2));
     EXPECT_EQ (AsExpected (sent, expected), expected);
     EXPECT_EQ (sent.size(), 2u + 3u * 12u + 2u);
+    EXPECT_FALSE (thread->HasJobFailed());
 
     const auto texts = thread->Texts();
     EXPECT_TRUE (texts.contains ("Updating preset 010 (1 of 3)..."));
@@ -199,6 +200,7 @@ TEST_F (PresetJobs, ABatchStopsTalkingAtTheFirstFailure)
     const std::vector<std::string> expected { Req (46, 0, 0), Req (1, kCompressor1, 0), Req (39, 0, 0, 100000) };
     EXPECT_EQ (AsExpected (sent, expected), expected);
     EXPECT_TRUE (thread->Texts().contains ("Updating preset 011 (2 of 2)..."));
+    EXPECT_TRUE (thread->HasJobFailed()); // so the operation does not end as a success
 }
 
 TEST_F (PresetJobs, ResaveNumbersFollowThePresetCountAndCancelKeepsTheStartingPreset)

@@ -53,6 +53,11 @@ struct StarterManager final : Vort3DeviceManager
     using Era3DeviceManager::m_opSetTempo;
     using Era3DeviceManager::m_opSwapScenes;
     using Era3DeviceManager::m_opSwapSwitch;
+    using Era3DeviceManager::m_opPasteLayout;
+    using Era3DeviceManager::m_opPasteSwitch;
+    using Era3DeviceManager::m_opPastePresetSwitch;
+    using Era3DeviceManager::m_switchClipboard;
+    using Era3DeviceManager::m_layoutClipboard;
     using Era3DeviceManager::m_opUpdateAllPresets;
 };
 
@@ -132,6 +137,56 @@ TEST_F (Starters, PackedArgumentsPutTheFirstValueHigh)
     EXPECT_EQ (dm->m_opSwapSwitch.m_jobArg, (3 << 24) | (4 << 16) | (5 << 8) | 1);
     EXPECT_TRUE (dm->SetTempo (0x10078));
     EXPECT_EQ (dm->m_opSetTempo.m_tempo, 120.0f);
+}
+
+TEST_F (Starters, FootControllerPastesQueueTheirTargetsAndFillTheClipboards)
+{
+    PEDL_SWITCH boost;
+    boost.tap.valid = 1;
+    boost.tap.label = "Boost";
+    boost.override = 4;
+    EXPECT_TRUE (dm->PasteSwitch (3, 9, &boost));
+    EXPECT_TRUE (dm->m_opPasteSwitch.IsActive());
+    EXPECT_EQ (dm->m_opPasteSwitch.m_jobArg, (3 << 16) | 9);
+    juce::Array<PEDL_SWITCH> clip;
+    dm->GetSwitchClipboard (clip);
+    ASSERT_EQ (clip.size(), 1);
+    EXPECT_EQ (clip[0].tap.label, "Boost");
+    EXPECT_EQ (clip[0].override, 4);
+    EXPECT_FALSE (dm->PasteSwitch (1, 1, nullptr)); // already queued
+
+    juce::Array<PEDL_SWITCH> row { PEDL_SWITCH {}, boost, PEDL_SWITCH {} };
+    EXPECT_TRUE (dm->PastePresetSwitch (21, row));
+    EXPECT_EQ (dm->m_opPastePresetSwitch.m_jobArg, 21);
+    row.clear(); // the starter took its own copy
+    dm->GetSwitchClipboard (clip);
+    ASSERT_EQ (clip.size(), 3);
+    EXPECT_EQ (clip[1].tap.label, "Boost");
+    EXPECT_FALSE (dm->PastePresetSwitch (0, row));
+    EXPECT_EQ (dm->m_switchClipboard.size(), 3);
+
+    juce::Array<PEDL_LAYOUT> layouts;
+    layouts.add ({});
+    layouts.getReference (0).name = "Alpha";
+    EXPECT_TRUE (dm->PasteLayouts (7, layouts));
+    EXPECT_EQ (dm->m_opPasteLayout.m_jobArg, 7);
+    ASSERT_EQ (dm->m_layoutClipboard.size(), 1);
+    EXPECT_EQ (dm->m_layoutClipboard[0].name, "Alpha");
+    EXPECT_FALSE (dm->PasteLayouts (0, {}));
+    EXPECT_EQ (dm->m_layoutClipboard.size(), 1);
+    EXPECT_EQ (dm->GetNumQueuedOperations(), 3);
+}
+
+TEST_F (Starters, PastingTheClipboardsOntoThemselvesKeepsThem)
+{
+    dm->m_switchClipboard.resize (2);
+    dm->m_layoutClipboard.resize (9);
+    EXPECT_TRUE (dm->PasteSwitch (0, 0, nullptr));
+    EXPECT_TRUE (dm->PastePresetSwitch (0, dm->m_switchClipboard));
+    EXPECT_TRUE (dm->PasteLayouts (-1, dm->m_layoutClipboard));
+    EXPECT_EQ (dm->m_switchClipboard.size(), 2);
+    EXPECT_EQ (dm->m_layoutClipboard.size(), 9);
+    EXPECT_EQ (dm->m_opPasteLayout.m_jobArg, -1);
 }
 
 TEST_F (Starters, LibraryQueriesOfOneBlockAndOfAll)

@@ -2,6 +2,10 @@
 
 #include "device/emulator/Vort3EmulatorCatalogue.h"
 #include "device/manager/BlockIds.h"
+#include "device/manager/Era3BatchDevice.h"
+#include "device/manager/Era3CommDevice.h"
+#include "device/manager/ParamBatchSetter.h"
+#include "device/manager/Vort3ComponentComm.h"
 #include "device/manager/MidiProcessingTransport.h"
 #include "device/manager/ParamIds.h"
 #include "device/manager/Vort3DeviceManagerThread.h"
@@ -17,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 namespace
 {
 constexpr int kParamInfo = 28, kBlockString = 31, kPresetName = 42, kCabName = 75, kNamName = 136;
@@ -31,6 +37,35 @@ struct TestVort3 final : Vort3DeviceManager
     using Era3DeviceManager::m_opBlockPaste;
     using Era3DeviceManager::m_opChannelPaste;
     using Era3DeviceManager::m_stepTransaction;
+    using Era3DeviceManager::m_opBatchSetParam;
+};
+
+/** Chooses the presets it was given as soon as it is shown. */
+struct ChoosingPicker final : ParamBatchPicker
+{
+    juce::ChangeBroadcaster& GetBroadcaster() override { return broadcaster; }
+    void ShowPicker (juce::ChangeListener* listener, const std::vector<SLC_ITEM>& items,
+                     const std::vector<std::pair<juce::String, int>>&, int, bool, const juce::String&) override
+    {
+        broadcaster.removeAllChangeListeners();
+        broadcaster.addChangeListener (listener);
+        shownItems = (int) items.size();
+    }
+    int GetResultItems (juce::Array<int32_t>& items) override
+    {
+        items = chosen;
+        return PICKER_CHOSEN;
+    }
+    void ClosePicker() override { ++closes; }
+    void ShowSaveCancelButtons (bool) override {}
+    void ShowManageButton (bool) override {}
+    void ShowRefreshButton (bool) override {}
+    void SetRenameEnabled (bool) override {}
+
+    juce::ChangeBroadcaster broadcaster;
+    juce::Array<int32_t> chosen;
+    int shownItems = -1;
+    int closes = 0;
 };
 
 /** Records on which thread the device manager's change messages arrive. */
@@ -396,4 +431,205 @@ TEST (Vort3DeviceManagerOnEmulator, CopiedBlocksAndChannelsPasteOntoTheirTargets
     ASSERT_TRUE (rig.dm->PasteBlock (47, &empty, false));
     RunWithMessageLoop (rig);
     EXPECT_EQ (rig.dm->m_opBlockPaste.GetResult(), OPERATION_FAILED);
+}
+
+TEST (Vort3DeviceManagerOnEmulator, PastedFootControllerSwitchesAndLayoutsReadBackFromTheDevice)
+{
+    Vort3Rig rig;
+    rig.StartUp (20, 0, 512);
+    PEDL_SWITCH boost;
+    boost.tap = { 1, 3, 5, 1, "Boost", { 1, 2, 3, -2, 5, 6 }, 7, { 2, 0, 8, 1 }, {} };
+    boost.override = 4;
+
+    ASSERT_TRUE (rig.dm->PasteSwitch (4, 9, &boost));
+    RunWithMessageLoop (rig);
+    ASSERT_TRUE (rig.dm->CopySwitch (4, 9));
+    RunWithMessageLoop (rig);
+    juce::Array<PEDL_SWITCH> clip;
+    rig.dm->GetSwitchClipboard (clip);
+    ASSERT_EQ (clip.size(), 1);
+    EXPECT_EQ (clip[0].tap.label, "Boost");
+    EXPECT_EQ (clip[0].tap.function, 5);
+    EXPECT_EQ (clip[0].tap.values[3], -2);
+    EXPECT_EQ (clip[0].override, 4);
+
+    // The copied switch onto preset switches 22 and 23: the second record falls off the end.
+    juce::Array<PEDL_SWITCH> two { clip[0], clip[0] };
+    ASSERT_TRUE (rig.dm->PastePresetSwitch (23, two));
+    RunWithMessageLoop (rig);
+    ASSERT_TRUE (rig.dm->CopyPresetSwitch (23));
+    RunWithMessageLoop (rig);
+    rig.dm->GetSwitchClipboard (clip);
+    ASSERT_EQ (clip.size(), 1);
+    EXPECT_EQ (clip[0].tap.label, "Boost");
+
+    juce::Array<PEDL_LAYOUT> layouts;
+    for (const char* name : { "Alpha", "Beta", "Gamma" })
+    {
+        PEDL_LAYOUT l;
+        l.valid = 1;
+        l.name = name;
+        layouts.add (l);
+    }
+    ASSERT_TRUE (rig.dm->PasteLayouts (7, layouts));
+    RunWithMessageLoop (rig);
+    ASSERT_TRUE (rig.dm->CopyLayout (-1));
+    RunWithMessageLoop (rig);
+    juce::Array<PEDL_LAYOUT> read;
+    rig.dm->GetLayoutClipboard (read);
+    ASSERT_EQ (read.size(), 9);
+    EXPECT_EQ (read[7].name, "Alpha");
+    EXPECT_EQ (read[8].name, "Beta");
+}
+
+namespace
+{
+/** The preset changes, channel and parameter sets and stores the device was sent, in order. */
+std::vector<std::string> BatchTraffic (const Vort3Emulator& emulator)
+{
+    std::vector<std::string> out;
+    ParamMessageCodec codec;
+    for (const auto& m : emulator.GetReceived())
+    {
+        int32_t a = 0;
+        PARAM_MESSAGE r {};
+        if (! ParamMessageCodec::ReadParamMessageAction (m, a) || ! codec.ReadParamMessage (&m, &r))
+            continue;
+        if (a == 39 || a == 38 || a == 22)
+            out.push_back (juce::String::formatted ("%d:%d", a, (int) r.value).toStdString());
+        else if (a == 9)
+            out.push_back (juce::String::formatted ("9:%d:%d", (int) r.effectId, (int) r.paramId).toStdString());
+    }
+    return out;
+}
+} // namespace
+
+TEST (Vort3DeviceManagerOnEmulator, TheBatchSetterWritesTheChosenPresetsThroughTheDeviceManager)
+{
+    static constexpr int kCompressor = 46;
+    Vort3Rig rig;
+    rig.emulator.WithState ([] (VORT3_EMULATOR_STATE& s) {
+        s.edit.current.cells[0] = kCompressor;
+        s.blocks[kCompressor].channel = 1;
+        for (int p : { 3, 11, 12 })
+        {
+            VORT3_EMULATOR_EDIT::PRESET stored;
+            stored.cells[0] = kCompressor;
+            s.edit.stored[p] = stored;
+        }
+        s.edit.stored[3].cells[1] = 58;
+        s.presets.current = 3;
+    });
+    rig.StartUp (20, 0, 512);
+
+    struct Case { std::vector<int32_t> chosen; int result; };
+    const Case cases[] = { { { 12, 11 }, OPERATION_COMPLETED }, { { 11, 900 }, OPERATION_FAILED } };
+    for (const auto& c : cases)
+    {
+        rig.emulator.WithState ([] (VORT3_EMULATOR_STATE& s) { s.presets.current = 3; });
+        rig.emulator.ClearRecords();
+        Era3BatchDevice device (*rig.dm);
+        ChoosingPicker picker;
+        picker.chosen = juce::Array<int32_t> (c.chosen.data(), (int) c.chosen.size());
+        ParamBatchSetter setter (&picker, &device, nullptr);
+        PARAM_SET set;
+        set.effectId = kCompressor;
+        set.paramId = 4;
+        set.action = 9;
+        set.value = 0.25f;
+        setter.Start (set, -1);
+        RunWithMessageLoop (rig); // a refresh of the names, when they were not complete
+        ASSERT_EQ (picker.shownItems, 512);
+        picker.broadcaster.sendSynchronousChangeMessage();
+        EXPECT_EQ (picker.closes, 1);
+        ASSERT_TRUE (rig.dm->m_opBatchSetParam.IsActive());
+
+        // The first store waits until the tick has copied the job's progress into the operation.
+        const auto progress = juce::String::formatted ("Updating preset %03d (1 of 2)...", (int) c.chosen[0]);
+        std::atomic<bool> release { false };
+        const auto plainStore = rig.emulator.FindParamHandler (38);
+        rig.emulator.SetParamHandler (38, [&, plainStore] (const juce::MidiMessage& m, VORT3_EMULATOR_STATE& st) {
+            for (int i = 0; i < 10000 && ! release; ++i)
+                juce::Thread::sleep (1);
+            return plainStore (m, st);
+        });
+        juce::String shown;
+        for (int i = 0; i < 5000 && shown != progress; ++i)
+        {
+            if (rig.dm->TakeNotificationPending())
+                rig.dm->sendSynchronousChangeMessage();
+            rig.dm->ProcessOperations (false);
+            rig.clock->Advance (33);
+            juce::MessageManager::getInstance()->runDispatchLoopUntil (1);
+            rig.dm->m_opBatchSetParam.GetStatusText (shown);
+        }
+        EXPECT_EQ (shown, progress);
+        release = true;
+        RunWithMessageLoop (rig);
+        rig.emulator.SetParamHandler (38, plainStore);
+        EXPECT_EQ (rig.dm->m_opBatchSetParam.GetResult(), c.result);
+
+        std::vector<std::string> expected;
+        const auto preset = [&] (int q, bool refused) {
+            expected.push_back ("39:" + std::to_string (q));
+            if (refused)
+                return;
+            for (int ch = 0; ch < 4; ++ch)
+            {
+                expected.push_back ("22:" + std::to_string (ch));
+                expected.push_back ("9:46:4");
+            }
+            expected.push_back ("22:1"); // back to the channel it played
+            expected.push_back ("38:" + std::to_string (q));
+        };
+        for (auto q : c.chosen)
+            preset (q, q >= 512);
+        if (c.result == OPERATION_COMPLETED)
+            expected.push_back ("39:3");
+        EXPECT_EQ (BatchTraffic (rig.emulator), expected);
+
+        const auto state = rig.emulator.GetState();
+        EXPECT_EQ (state.params.at ({ (uint16_t) kCompressor, (uint16_t) 4 }).value, 0.25f);
+        EXPECT_EQ (state.presets.current, c.result == OPERATION_COMPLETED ? 3 : 11);
+    }
+}
+
+TEST (Vort3DeviceManagerOnEmulator, APanelsServicesReachTheDeviceManager)
+{
+    TempFolder home;
+    Vort3GlobalConfiguration settings (GlobalConfiguration::Folders::UnderHome (home.Get()));
+    settings.UpdatePollIntervals();
+    Vort3Rig rig;
+    rig.dm.reset();
+    rig.services.config = &settings;
+    rig.dm = std::make_unique<TestVort3> (rig.services, &rig.transport);
+    rig.dm->AddDeviceDescriptor ({ 16, 3, 2, 0 });
+    Era3CommDevice device (*rig.dm);
+    EXPECT_EQ (device.GetBlockChannel (46), 0); // nothing polled yet
+    rig.emulator.WithState ([] (VORT3_EMULATOR_STATE& s) {
+        s.edit.current.cells[0] = 46;
+        s.blocks[46].channel = 2;
+    });
+    rig.StartUp (20, 0, 512);
+    rig.dm->SetCommunicationEnabled (true);
+    for (int i = 0; i < 2000 && device.GetBlockChannel (46) == 0; ++i)
+    {
+        rig.dm->ProcessOperations (false);
+        rig.clock->Advance (33);
+        juce::Thread::sleep (1);
+    }
+    EXPECT_EQ (device.GetBlockChannel (46), 2);
+    EXPECT_EQ (device.GetBlockChannel (1024), 0); // a shunt plays channel A
+    EXPECT_EQ (device.GetMidiChannel(), 1);
+    rig.dm->StopAllThreads();
+
+    VORT3_COMM_SERVICES installed;
+    installed.effects = &rig.catalogue;
+    installed.device = &device;
+    VORT3_COMM_SERVICES::Install (&installed);
+    const auto services = VORT3_COMM_SERVICES::FromProcess();
+    VORT3_COMM_SERVICES::Install (nullptr);
+    EXPECT_EQ (services.device, &device);
+    EXPECT_EQ (services.effects, &rig.catalogue);
+    EXPECT_EQ (VORT3_COMM_SERVICES::FromProcess().device, nullptr);
 }
