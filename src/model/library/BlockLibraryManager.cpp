@@ -164,20 +164,7 @@ uint16_t BlockLibraryManager::ImportBlockFile (const juce::String& path, int32_t
 
     auto entry = std::make_unique<BlockLibraryEntry>();
     result = entry->LoadFromFile (path);
-    if (result == BLR_OKAY)
-    {
-        const auto id = AddLoadedEntry (entry, result);
-        if (id != 0 && result == BLR_OKAY)
-            return id;
-    }
-
-    if (entry == nullptr)
-        entry = std::make_unique<BlockLibraryEntry>();
-    juce::String text;
-    entry->GetResultText (result, text);
-    errorText = path + ": " + text;
-    LogLine (errorText);
-    return 0;
+    return AddOrReport (entry, result, errorText, path);
 }
 
 uint16_t BlockLibraryManager::ImportBlockData (const juce::MemoryBlock& image, int32_t& result, juce::String& errorText)
@@ -188,6 +175,12 @@ uint16_t BlockLibraryManager::ImportBlockData (const juce::MemoryBlock& image, i
 
     auto entry = std::make_unique<BlockLibraryEntry>();
     result = entry->ParseFile (image);
+    return AddOrReport (entry, result, errorText, "Memory Block");
+}
+
+uint16_t BlockLibraryManager::AddOrReport (std::unique_ptr<BlockLibraryEntry>& entry, int32_t& result,
+                                           juce::String& errorText, const juce::String& source)
+{
     if (result == BLR_OKAY)
     {
         const auto id = AddLoadedEntry (entry, result);
@@ -199,7 +192,7 @@ uint16_t BlockLibraryManager::ImportBlockData (const juce::MemoryBlock& image, i
         entry = std::make_unique<BlockLibraryEntry>();
     juce::String text;
     entry->GetResultText (result, text);
-    errorText = "Memory Block: " + text;
+    errorText = source + ": " + text;
     LogLine (errorText);
     return 0;
 }

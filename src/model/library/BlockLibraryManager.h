@@ -63,6 +63,9 @@ public:
     uint16_t ImportBlockData (const juce::MemoryBlock& image, int32_t& result, juce::String& errorText);
     /** Checks a freshly read entry and, when it is usable, takes it over (entry is then null). */
     uint16_t AddLoadedEntry (std::unique_ptr<BlockLibraryEntry>& entry, int32_t& result);
+    /** Adds a loaded entry, or logs why `source` could not be used; 0 when not added. */
+    uint16_t AddOrReport (std::unique_ptr<BlockLibraryEntry>& entry, int32_t& result, juce::String& errorText,
+                          const juce::String& source);
     int TranslateEntry (BlockLibraryEntry& entry);
     void SaveModifiedEntries();
 
