@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "device/link/ParamMessageCodec.h"
 #include "device/link/TransferMessages.h"
 #include "device/manager/DeviceRecords.h"
@@ -277,6 +279,7 @@ protected:
     void Run_MoveSwitch();
     void Run_CopyLayouts();
     void Run_PasteLayouts();
+    void ForJobArgOrAll (int count, const std::function<void (int)>& step);
     void Run_ClearLayouts();
     void Run_CopyPresetSwitches();
     void Run_PastePresetSwitches();

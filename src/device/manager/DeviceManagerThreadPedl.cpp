@@ -391,27 +391,27 @@ void DeviceManagerThread::Run_MoveSwitch()
     }
 }
 
+// A job argument of -1 means every item; otherwise only that one.
+void DeviceManagerThread::ForJobArgOrAll (int count, const std::function<void (int)>& step)
+{
+    if (m_jobArg != -1)
+    {
+        step (m_jobArg);
+        return;
+    }
+    for (int n = 0; n < count && ! threadShouldExit(); ++n)
+        step (n);
+}
+
 void DeviceManagerThread::Run_CopyLayouts()
 {
     m_layouts.clearQuick();
-    if (m_jobArg != -1)
-    {
-        ReadLayout (m_jobArg);
-        return;
-    }
-    for (int n = 0; n < kLayouts && ! threadShouldExit(); ++n)
-        ReadLayout (n);
+    ForJobArgOrAll (kLayouts, [this] (int n) { ReadLayout (n); });
 }
 
 void DeviceManagerThread::Run_ClearLayouts()
 {
-    if (m_jobArg != -1)
-    {
-        ResetLayout (m_jobArg);
-        return;
-    }
-    for (int n = 0; n < kLayouts && ! threadShouldExit(); ++n)
-        ResetLayout (n);
+    ForJobArgOrAll (kLayouts, [this] (int n) { ResetLayout (n); });
 }
 
 void DeviceManagerThread::Run_PasteLayouts()
@@ -451,13 +451,7 @@ void DeviceManagerThread::Run_CopyPresetSwitches()
         ReadPresetSwitchFunction (w, false, work.hold);
         m_switches.add (work);
     };
-    if (m_jobArg != -1)
-    {
-        copy (m_jobArg);
-        return;
-    }
-    for (int w = 0; w < kPresetSwitches && ! threadShouldExit(); ++w)
-        copy (w);
+    ForJobArgOrAll (kPresetSwitches, copy);
 }
 
 void DeviceManagerThread::Run_PastePresetSwitches()
@@ -476,11 +470,5 @@ void DeviceManagerThread::Run_PastePresetSwitches()
 
 void DeviceManagerThread::Run_ClearPresetSwitches()
 {
-    if (m_jobArg != -1)
-    {
-        ClearPresetSwitch (m_jobArg);
-        return;
-    }
-    for (int w = 0; w < kPresetSwitches && ! threadShouldExit(); ++w)
-        ClearPresetSwitch (w);
+    ForJobArgOrAll (kPresetSwitches, [this] (int w) { ClearPresetSwitch (w); });
 }
