@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "device/link/ParamMessageCodec.h"
 #include "device/link/TransferMessages.h"
 #include "device/manager/DeviceRecords.h"
@@ -10,6 +8,8 @@
 #include "model/library/BlockLibraryEntry.h"
 
 #include <juce_core/juce_core.h>
+
+#include <functional>
 
 #include <atomic>
 #include <mutex>
