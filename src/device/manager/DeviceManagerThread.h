@@ -9,9 +9,8 @@
 
 #include <juce_core/juce_core.h>
 
-#include <functional>
-
 #include <atomic>
+#include <functional>
 #include <mutex>
 
 class MidiProcessing;
