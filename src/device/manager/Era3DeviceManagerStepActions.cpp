@@ -11,7 +11,7 @@
 
 namespace
 {
-constexpr int kMultiMsgRunning = 1, kMultiMsgPaused = 2;
+constexpr int kMultiMsgRunning = 1, kMultiMsgPaused = 2, kMultiMsgAllSent = 4;
 
 void ShowImportError (const char* text)
 {
@@ -76,13 +76,22 @@ bool Era3DeviceManager::RunMultiMsgStep (PresetStateMachine& op, int code)
         if (! TranslatePresetForDevice (op.m_data))
         {
             ShowImportError ("Import Preset Error: Unable to convert preset data.");
+            op.FinishFailedAndShown();
             return false;
         }
         if (! SetPresetDumpDestination (op.m_locationBank, op.m_locationPreset, op.m_data))
         {
             ShowImportError ("Import Preset Error: Unable to set destination preset number.");
+            op.FinishFailedAndShown();
             return false;
         }
+    }
+    // The transfer has ended: unless every message went out and was taken, the data did
+    // not reach the device, and the operation must not end as a success.
+    if (code == 36 && op.m_data.getSize() > 0 && state != kMultiMsgAllSent)
+    {
+        op.Finish (OPERATION_FAILED);
+        return false;
     }
     if (code != 36 && op.m_data.getSize() > 0)
         m_midiProcessing->StartMultiMsg (op.m_data.getData(), (int) op.m_data.getSize(), m_deviceInfo.model, 1);

@@ -150,7 +150,7 @@ void Era3DeviceManager::ProcessOperationsOnce (bool cancelAll)
         {
             const int result = op->GetResult();
             const int endStep = op->GetEndStep();
-            const bool report = op->ReportsTimeout();
+            const bool report = op->ReportsTimeout() && ! op->WasFailureShown();
             const juce::String name = op->GetName();
 
             if (op->PausesPolling())

@@ -23,6 +23,7 @@ void VexlStateMachine::Start()
 {
     Reset();
     m_active = true;
+    m_failureShown = false;
     m_startTimeMs = Clock::Get().Now();
     m_result = OPERATION_RUNNING;
 }

@@ -60,6 +60,10 @@ public:
     bool ShowsBusyCursor() const { return m_showBusyCursor; }
     void SetReportTimeout (bool report) { m_reportTimeout = report; }
     bool ReportsTimeout() const { return m_reportTimeout; }
+    /** Ends the operation as failed when its step has already told the user why, so the
+        communication report does not follow with a second alert. */
+    void FinishFailedAndShown() { m_failureShown = true; Finish (OPERATION_FAILED); }
+    bool WasFailureShown() const { return m_failureShown; }
 
     uint8_t IncrementRetries() { return ++m_retryCount; }
     uint8_t GetRetries() const { return m_retryCount; }
@@ -82,6 +86,7 @@ private:
     int32_t m_progressDelayMs = 125;
     bool m_showBusyCursor = true;
     bool m_reportTimeout = true;
+    bool m_failureShown = false;
     uint32_t m_startTimeMs = 0;
     uint32_t m_endTimeMs = 0;
     uint32_t m_lastStartTimeMs = 0;

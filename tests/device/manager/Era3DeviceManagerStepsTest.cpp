@@ -353,7 +353,24 @@ TEST_F (StepExecutor, UntranslatablePastedPresetIsReportedAndNotSent)
     RunToIdle();
     EXPECT_EQ (transport.m_multiMsgRuns, 0);
     EXPECT_EQ (dialogs.LastText(), "Import Preset Error: Unable to convert preset data.");
-    EXPECT_EQ (dm.m_opPastePreset.GetResult(), OPERATION_COMPLETED);
+    // issue 9: a paste that sent nothing is a failure, told once, not a success.
+    EXPECT_EQ (dm.m_opPastePreset.GetResult(), OPERATION_FAILED);
+    EXPECT_EQ (dialogs.GetShown().size(), 1u);
+}
+
+// issue 9: a transfer the device refused or never answered did not paste the preset.
+TEST_F (StepExecutor, PastedPresetWhoseTransferFailsIsAFailure)
+{
+    for (const int ending : { 5 /* refused */, 6 /* no output */, 7 /* timed out */ })
+    {
+        dm.QueueOperation (&dm.m_opPastePreset);
+        dm.m_opPastePreset.m_data.setSize (100, true);
+        Tick (3);
+        ASSERT_EQ (dm.m_opPastePreset.GetCurrentStep(), 36);
+        transport.m_multiMsgState = ending;
+        RunToIdle (20000);
+        EXPECT_EQ (dm.m_opPastePreset.GetResult(), OPERATION_FAILED) << ending;
+    }
 }
 
 TEST_F (StepExecutor, PastedPresetWaitsForTheSender)
