@@ -23,16 +23,6 @@ using State = VORT3_EMULATOR_STATE;
 constexpr int kModifierType = 3;
 constexpr int kLabelLength = 11, kLayoutNameLength = 32;
 
-juce::MidiMessage InModel (const juce::MidiMessage& m, uint8_t model)
-{
-    if (m.getRawDataSize() < kSysExMinMessageSize)
-        return m;
-    const auto* bytes = m.getRawData();
-    juce::MidiMessage out;
-    BuildSysExMessage (out, bytes[5], bytes + 6, m.getRawDataSize() - 8, model);
-    return out;
-}
-
 bool Decode (const juce::MidiMessage& request, PARAM_MESSAGE& out)
 {
     ParamMessageCodec codec;
@@ -71,15 +61,15 @@ Replies AnswerReadImage (const juce::MidiMessage& request, State& s)
     Replies replies;
     juce::MidiMessage m;
     BuildBlockDataHeader (m, blockId, (int) values.size());
-    replies.add (InModel (m, s.model));
+    replies.add (ReframeForModel (m, s.model));
     for (size_t i = 0; i < values.size(); i += kBlockChunkValues)
     {
         const int n = (int) juce::jmin ((size_t) kBlockChunkValues, values.size() - i);
         BuildBlockDataChunk (m, values.data() + i, n, n);
-        replies.add (InModel (m, s.model));
+        replies.add (ReframeForModel (m, s.model));
     }
     BuildBlockDataEnd (m);
-    replies.add (InModel (m, s.model));
+    replies.add (ReframeForModel (m, s.model));
     return replies;
 }
 

@@ -83,17 +83,6 @@ int FindInGrid (const State& s, int blockId)
     return -1;
 }
 
-// Frames built with the process's current model byte are sent in the device's own.
-juce::MidiMessage InModel (const juce::MidiMessage& m, uint8_t model)
-{
-    if (m.getRawDataSize() < kSysExMinMessageSize)
-        return m;
-    const auto* bytes = m.getRawData();
-    juce::MidiMessage out;
-    BuildSysExMessage (out, bytes[5], bytes + 6, m.getRawDataSize() - 8, model);
-    return out;
-}
-
 Replies AnswerBlockState (const juce::MidiMessage& request, State& s)
 {
     const auto r = Decode (request);
@@ -301,14 +290,14 @@ Replies AnswerCabDump (const juce::MidiMessage& request, State& s)
     Replies replies;
     juce::MidiMessage m;
     BuildCabIrHeader (m, number, kCabDumpWords);
-    replies.add (InModel (m, s.model));
+    replies.add (ReframeForModel (m, s.model));
     for (int i = 0; i < kCabDumpWords; i += kCabChunk)
     {
         BuildCabIrData (m, words.data() + i, kCabChunk);
-        replies.add (InModel (m, s.model));
+        replies.add (ReframeForModel (m, s.model));
     }
     BuildCabIrEnd (m, checksum);
-    replies.add (InModel (m, s.model));
+    replies.add (ReframeForModel (m, s.model));
     return replies;
 }
 } // namespace

@@ -36,16 +36,7 @@ MidiProcessing::~MidiProcessing()
 
     // Without a running thread nobody else would end what is still queued, and its
     // requesters would wait for ever.
-    {
-        const juce::ScopedLock queue (m_queueLock);
-        while (! m_queue.empty())
-        {
-            auto* t = m_queue.front();
-            m_queue.pop_front();
-            if (t != nullptr)
-                Finish (*t, TRANSACTION_CANCELLED);
-        }
-    }
+    EndAllTransactions();
 
     m_ports.SetThreadToWake (nullptr);
     MidiProcessing* self = this;
@@ -260,23 +251,26 @@ void MidiProcessing::run()
     // Shutting down: nothing queued is sent, and nobody is left waiting.
     PauseCommunication (true);
     PurgeQueue();
-    {
-        const juce::ScopedLock queue (m_queueLock);
-        while (! m_queue.empty())
-        {
-            auto* t = m_queue.front();
-            m_queue.pop_front();
-            if (t != nullptr)
-                Finish (*t, TRANSACTION_CANCELLED);
-        }
-        if (auto* t = std::exchange (m_inFlight, nullptr))
-            Finish (*t, t->GetState() == TRANSACTION_COMPLETE ? TRANSACTION_COMPLETE : TRANSACTION_CANCELLED);
-    }
+    EndAllTransactions();
     {
         const juce::ScopedLock paused (m_pauseLock);
         m_paused = false;
     }
     WakeMultiMsg();
+}
+
+void MidiProcessing::EndAllTransactions()
+{
+    const juce::ScopedLock queue (m_queueLock);
+    while (! m_queue.empty())
+    {
+        auto* t = m_queue.front();
+        m_queue.pop_front();
+        if (t != nullptr)
+            Finish (*t, TRANSACTION_CANCELLED);
+    }
+    if (auto* t = std::exchange (m_inFlight, nullptr))
+        Finish (*t, t->GetState() == TRANSACTION_COMPLETE ? TRANSACTION_COMPLETE : TRANSACTION_CANCELLED);
 }
 
 void MidiProcessing::Finish (SysExTransaction& transaction, int state)

@@ -83,6 +83,8 @@ private:
     int ComputeWaitTime();
     void RefreshPortListsNow();
     void MarkAllQueuedForCancel();
+    /** Ends every queued transaction and the one in flight: nobody is left waiting. */
+    void EndAllTransactions();
     void Finish (SysExTransaction& transaction, int state);
     void WakeMultiMsg();
 

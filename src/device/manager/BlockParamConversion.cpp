@@ -24,22 +24,11 @@ const ROW kMultiplexerTable[] = { { 0, 0, 0, -1 }, { 1, 1, 1, -1 }, { 2, 2, 2, -
                                   { 5, -1, 5, -1 }, { 6, 4, 6, -1 }, { 7, 5, 7, -1 }, { 8, -1, 8, -1 }, { 9, -1, -1, -1 },
                                   { 10, 6, 9, -1 }, { 11, 7, 10, -1 } };
 
-int ValueColumn (uint8_t model)
-{
-    switch (model)
-    {
-        case 16: return 0;
-        case 17: return 1;
-        case 18: return 2;
-        case 20: case 21: return 3;
-        default: return -1;
-    }
-}
 
 template <size_t N>
 int LookUp (const ROW (&table)[N], int value, uint8_t source, uint8_t target)
 {
-    const int from = ValueColumn (source), to = ValueColumn (target);
+    const int from = FamilyModelColumn (source), to = FamilyModelColumn (target);
     if (from < 0 || to < 0)
         return -1;
     for (const auto& row : table)
@@ -253,10 +242,22 @@ void FixPerformance (CHANNEL& ch, uint8_t target, uint8_t source, int targetSpac
 }
 } // namespace
 
+int FamilyModelColumn (uint8_t model)
+{
+    switch (model)
+    {
+        case 16: return 0;
+        case 17: return 1;
+        case 18: return 2;
+        case 20: case 21: return 3;
+        default: return -1;
+    }
+}
+
 int ParamLayoutColumn (uint8_t model, int space, int effectType)
 {
     if (effectType == 2 || effectType == 3)
-        return ValueColumn (model);
+        return FamilyModelColumn (model);
     if (effectType == 10 || effectType == 12 || effectType == 13 || effectType == 60)
     {
         switch (model)

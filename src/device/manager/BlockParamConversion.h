@@ -9,6 +9,10 @@ class PresetGrid;
     models' parameter layouts and firmware parameter spaces, then fixes values
     whose meaning differs. Free functions without state: any thread. */
 
+/** The third-generation models' column in the conversion and space tables: 0 for
+    model 16, 1 for 17, 2 for 18, 3 for 20 and 21; -1 for other models. */
+int FamilyModelColumn (uint8_t model);
+
 /** Column of a per-type index table that a model uses; -1 for other models. */
 int ParamLayoutColumn (uint8_t model, int space, int effectType);
 

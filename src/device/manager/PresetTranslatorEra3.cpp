@@ -90,18 +90,6 @@ uint16_t SpaceOf (const VERSION_SPACE (&rows)[N], uint16_t v)
     return space;
 }
 
-int SpaceGroup (uint8_t model)
-{
-    switch (model)
-    {
-        case 16: return 0;
-        case 17: return 1;
-        case 18: return 2;
-        case 20: case 21: return 3;
-        default: return -1;
-    }
-}
-
 uint16_t Word (const uint8_t* d, size_t word) { return uint16_t (d[2 * word] | (d[2 * word + 1] << 8)); }
 
 void PutWord (uint8_t* d, size_t word, uint16_t v)
@@ -195,7 +183,7 @@ bool PresetTranslatorEra3::GetFirmwareOfSpace (uint8_t model, int space, int& ma
 
 int PresetTranslatorEra3::MapParamSpace (uint8_t target, uint8_t source, int space)
 {
-    const int to = SpaceGroup (target), from = SpaceGroup (source);
+    const int to = FamilyModelColumn (target), from = FamilyModelColumn (source);
     int best = -1;
     if (to >= 0 && from >= 0)
         for (const auto& row : kSpaceRows)
