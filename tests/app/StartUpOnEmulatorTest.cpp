@@ -284,12 +284,13 @@ TEST (StartUpWithEditorServices, IdentifiesTheEmulatedDeviceAndShutsDownCleanly)
     ForwardNotifications forward (*services.m_deviceManager, tick);
 
     // The transport and the emulator answer on their threads; each tick waits for them.
-    for (int i = 0; i < 3000 && ! forward.codes.contains (4); ++i)
+    // The clock only moves once both are idle, so no reply can time out under a loaded machine.
+    const auto giveUp = juce::Time::getMillisecondCounter() + 60000;
+    for (int i = 0; i < 3000 && ! forward.codes.contains (4) && juce::Time::getMillisecondCounter() < giveUp; ++i)
     {
         clock.Advance (MainWindowTick::kTickIntervalMs);
         tick.Tick();
-        emulator->WaitUntilIdle (1000);
-        WaitFor ([&] { return services.m_midiProcessing->GetNumPendingTransactions() == 0; }, 1000);
+        WaitFor ([&] { return services.m_midiProcessing->IsIdle() && emulator->WaitUntilIdle (0); }, 2000);
     }
     ASSERT_TRUE (forward.codes.contains (4));
     EXPECT_TRUE (tick.IsCommunicating());

@@ -344,6 +344,8 @@ void MidiProcessing::ProcessMessages()
             else
                 next = t;
         }
+        // Taken as in flight under the same lock, so the transport never looks idle while it holds one.
+        m_inFlight = next;
     }
     if (next == nullptr)
         return;
@@ -356,16 +358,16 @@ void MidiProcessing::ProcessMessages()
     if (! outputOpen)
     {
         // A missing port fails each transaction at once instead of after its time-out.
+        {
+            const juce::ScopedLock queue (m_queueLock);
+            m_inFlight = nullptr;
+        }
         Finish (*next, TRANSACTION_TIMED_OUT);
         WakeMultiMsg();
         return;
     }
 
     next->MarkSent();
-    {
-        const juce::ScopedLock queue (m_queueLock);
-        m_inFlight = next;
-    }
     if (m_realPorts)
         m_ports.Send (*next);
 }
@@ -468,6 +470,12 @@ int MidiProcessing::GetNumPendingTransactions() const
 {
     const juce::ScopedLock queue (m_queueLock);
     return (int) m_queue.size();
+}
+
+bool MidiProcessing::IsIdle() const
+{
+    const juce::ScopedLock queue (m_queueLock);
+    return m_queue.empty() && m_inFlight == nullptr;
 }
 
 void MidiProcessing::CancelTransactions (const juce::Array<SysExTransaction*>& transactions)

@@ -68,6 +68,8 @@ public:
     bool AddTransaction (SysExTransaction* transaction);
     /** Queued transactions; the one in flight is not counted. */
     int GetNumPendingTransactions() const;
+    /** Nothing queued and nothing waiting for its reply. */
+    bool IsIdle() const;
     void CancelTransactions (const juce::Array<SysExTransaction*>& transactions);
     void PurgeCancelledTransactions();
     /** Only while the thread is not running: takes the transaction out as cancelled. */
