@@ -264,4 +264,6 @@ TEST (VexlLookAndFeelPopup, ShowcaseScreenshotOnTheDisplay)
     EXPECT_GT (CountNear (image, whole, skin.look.findColour (juce::PopupMenu::backgroundColourId), 0), 2000);
     EXPECT_GT (CountNear (image, whole, skin.look.findColour (juce::AlertWindow::outlineColourId), 0), 200);
     EXPECT_GT (CountNear (image, whole, skin.look.findColour (juce::TooltipWindow::backgroundColourId), 0), 500);
+    // The sub-menu's coloured rows: the helper waits for it to open (its red row is 140 x 22).
+    EXPECT_GT (CountNear (image, whole, juce::Colour (0xffcc2222), 0), 2000);
 }
