@@ -67,7 +67,8 @@ TEST_F (MidiProcessingTest, OnlyRepliesWithTheRightModelFunctionAndChecksumAreMa
               juce::MidiMessage::noteOn (1, 1, (juce::uint8) 1) });
     auto t = Queue (DeviceRequest (kScripted), 2);
     ASSERT_TRUE (Answered (1));
-    LetThePassesRun();
+    // The matched reply came after the others, so once it is counted they were all looked at.
+    ASSERT_TRUE (WaitFor ([&] { return t->GetNumResponses() >= 1; }));
     EXPECT_EQ (t->GetNumResponses(), 1) << "only the message of the right function and a good checksum";
 
     Script ({ right });
@@ -101,13 +102,15 @@ TEST_F (MidiProcessingTest, AParameterReplyOfAnotherActionDoesNotCompleteTheRequ
 TEST_F (MidiProcessingTest, ExpectedReplyCountsAreHonoured)
 {
     struct Case { int expected; int sent; int status; int kept; };
+    // The case with a reply to spare comes last: its spare could answer the next request.
     const Case cases[] = {
         { 1, 1, TRANSACTION_COMPLETE, 1 },
-        { 3, 4, TRANSACTION_COMPLETE, 3 },
         { 3, 2, TRANSACTION_TIMED_OUT, 2 },
         { 0, 0, TRANSACTION_COMPLETE, 0 },
         { -1, 5, TRANSACTION_TIMED_OUT, 5 },
+        { 3, 4, TRANSACTION_COMPLETE, 3 },
     };
+    int requests = 0;
     for (const auto& c : cases)
     {
         juce::Array<juce::MidiMessage> replies;
@@ -115,7 +118,7 @@ TEST_F (MidiProcessingTest, ExpectedReplyCountsAreHonoured)
             replies.add (DeviceMessage (kScripted, { (uint8_t) i }));
         Script (replies);
         auto t = Queue (DeviceRequest (kScripted), c.expected);
-        ASSERT_TRUE (emulator.WaitUntilIdle (5000));
+        ASSERT_TRUE (Answered (++requests)) << c.expected;
         if (c.status == TRANSACTION_TIMED_OUT)
         {
             ASSERT_TRUE (WaitFor ([&] { return t->GetNumResponses() == c.sent; }));
@@ -281,7 +284,8 @@ TEST_F (MidiProcessingTest, UnpluggingFailsQueuedTransactionsAtOnceAndReplugReop
     emulator.Plug();
     transport.RefreshPortLists();
     Advance (1001); // reopened by name
-    LetThePassesRun();
+    juce::String name;
+    ASSERT_TRUE (WaitFor ([&] { return transport.GetInputPortName (true, name) && transport.GetOutputPortName (true, name); }));
     Advance (1001); // listed and open again
     ASSERT_TRUE (WaitFor ([&] { return transport.ArePortsOpen(); }));
     auto after = Queue (DeviceRequest (0x08));
@@ -366,6 +370,11 @@ TEST_F (MidiProcessingTest, TheTimerRereadsThePortListsAfterTwoSeconds)
         return inputs.size() + outputs.size();
     };
     auto pump = [] { juce::MessageManager::getInstance()->runDispatchLoopUntil (250); };
+    // A loaded machine may be late with the timer's tick: pump until it has come.
+    auto pumpUntilListed = [&] (int count) {
+        for (int i = 0; i < 40 && listed() != count; ++i)
+            pump();
+    };
     ASSERT_EQ (listed(), 2);
 
     emulator.Unplug();
@@ -373,12 +382,12 @@ TEST_F (MidiProcessingTest, TheTimerRereadsThePortListsAfterTwoSeconds)
     pump();
     EXPECT_EQ (listed(), 2) << "not yet more than 2000 ms";
     clock->Advance (1);
-    pump();
+    pumpUntilListed (0);
     EXPECT_EQ (listed(), 0);
 
     emulator.Plug();
     transport.SetPortRefreshMode (true); // a changed mode refreshes on the next tick
-    pump();
+    pumpUntilListed (2);
     EXPECT_EQ (listed(), 2);
 }
 
@@ -440,7 +449,8 @@ TEST (MidiProcessingStart, WithoutOpenPortsStartFailsUnlessNoPortsAreUsed)
     EXPECT_TRUE (rig.transport.ArePortsOpen());
     auto expectsReply = rig.Queue (DeviceRequest (0x08));
     auto expectsNone = rig.Queue (DeviceRequest (0x08), 0);
-    juce::Thread::sleep (60);
+    // Its time-out runs from the send: the clock may only move once it has gone out.
+    ASSERT_TRUE (WaitFor ([&] { return expectsReply->GetRemainingTime() > 0; }));
     EXPECT_EQ (expectsReply->GetStatus(), 0);
     rig.Advance (3001);
     ASSERT_TRUE (EmulatorRig::Finished (*expectsReply));
