@@ -97,6 +97,9 @@ TEST_F (MidiProcessingTest, AParameterReplyOfAnotherActionDoesNotCompleteTheRequ
     LetThePassesRun();
     EXPECT_EQ (t->GetStatus(), 0);
     EXPECT_EQ (t->GetNumResponses(), 0);
+
+    Advance (3001); // the transport lets go of it before it is freed
+    ASSERT_TRUE (Finished (*t));
 }
 
 TEST_F (MidiProcessingTest, ExpectedReplyCountsAreHonoured)
@@ -185,6 +188,9 @@ TEST_F (MidiProcessingTest, AReplyArrivingAfterTheTimeoutIsDropped)
     EXPECT_EQ (late->GetNumResponses(), 0);
     EXPECT_EQ (next->GetStatus(), 0);
     EXPECT_EQ (next->GetNumResponses(), 0);
+
+    Advance (3001); // the transport lets go of it before it is freed
+    ASSERT_TRUE (Finished (*next));
 }
 
 TEST_F (MidiProcessingTest, AReplySplitAcrossInputCallbacksCompletesOnce)
