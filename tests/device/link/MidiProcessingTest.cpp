@@ -315,6 +315,23 @@ TEST_F (MidiProcessingTest, StoppingCancelsEverythingAndLeavesCommunicationUnpau
     EXPECT_FALSE (transport.ClosePorts());
 }
 
+// The main window starts the transport again when a port opens late, while its thread
+// runs and reads the time of the last port check.
+TEST_F (MidiProcessingTest, StartingItAgainWhileItRunsKeepsItWorking)
+{
+    for (int i = 0; i < 20; ++i)
+    {
+        ASSERT_TRUE (transport.Start (true, true));
+        Advance (1001); // each pass reads the check time; each check writes it
+        juce::Thread::yield();
+    }
+    EXPECT_TRUE (transport.IsRunning());
+    EXPECT_TRUE (transport.ArePortsOpen());
+    auto t = Queue (DeviceRequest (0x08));
+    ASSERT_TRUE (Finished (*t));
+    EXPECT_EQ (t->GetStatus(), TRANSACTION_COMPLETE);
+}
+
 TEST_F (MidiProcessingTest, RemoveTransactionWorksOnlyWhileTheThreadIsStopped)
 {
     emulator.SetReplyDelay (100, 100);
