@@ -235,6 +235,34 @@ TEST_F (MidiProcessingTest, PausingCancelsTheQueuedButLetsTheOneInFlightFinish)
     EXPECT_EQ (afterResume->GetStatus(), TRANSACTION_COMPLETE);
 }
 
+// A transaction queued while another thread pauses is either sent before the pause or
+// cancelled by it: none may slip in behind the cancelled ones and still go out.
+TEST_F (MidiProcessingTest, ATransactionQueuedDuringAPauseIsSentBeforeItOrCancelled)
+{
+    constexpr int kCount = 300;
+    std::vector<std::unique_ptr<SysExTransaction>> all;
+    for (int i = 0; i < kCount; ++i)
+        all.push_back (std::make_unique<SysExTransaction> (DeviceRequest (0x08), 3000));
+    std::thread requester ([&] {
+        for (auto& t : all)
+            transport.AddTransaction (t.get());
+    });
+    ASSERT_TRUE (WaitFor ([&] { return emulator.GetNumReceived() >= 10; }));
+    transport.PauseCommunication (true);
+    requester.join();
+    for (auto& t : all)
+        ASSERT_TRUE (Finished (*t));
+
+    int sent = 0;
+    while (sent < kCount && all[(size_t) sent]->GetStatus() == TRANSACTION_COMPLETE)
+        ++sent;
+    EXPECT_GE (sent, 10);
+    for (int i = sent; i < kCount; ++i)
+        EXPECT_EQ (all[(size_t) i]->GetStatus(), TRANSACTION_CANCELLED) << i << ", after " << sent << " sent";
+    ASSERT_TRUE (emulator.WaitUntilIdle (5000));
+    EXPECT_EQ (emulator.GetNumReceived(), sent);
+}
+
 TEST_F (MidiProcessingTest, CancelAndPurgeTakeOutTheQueuedAtOnceButNotTheOneInFlight)
 {
     emulator.SetReplyDelay (100, 100);
