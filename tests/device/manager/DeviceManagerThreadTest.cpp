@@ -154,6 +154,8 @@ TEST (DeviceManagerThread, ATimeOutAfterThePortsClosedStopsTheJob)
     ASSERT_TRUE (thread->StartJob (DM_JOB_READ_PRESET_NAMES, 0));
     ASSERT_TRUE (WaitFor ([&] { return jobs.rig.emulator.GetNumReceived() >= 1; }));
     jobs.rig.emulator.Unplug();
+    // The message thread's refresh timer would list the ports again; no loop runs here.
+    jobs.rig.transport.RefreshPortLists();
     ASSERT_TRUE (AdvanceUntil (jobs.rig, [&] { return ! thread->isThreadRunning(); }));
     EXPECT_LT (jobs.Received (kPresetName).size(), 3u);
 }
