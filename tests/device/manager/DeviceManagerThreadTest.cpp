@@ -48,13 +48,16 @@ void AnswerStatus (Vort3Emulator& emulator, std::shared_ptr<std::atomic<float>> 
     });
 }
 
-/** Moves the manual clock until the condition holds, a little at a time. */
+/** Moves the manual clock until the condition holds, a little at a time, each step once
+    the emulator has answered what it took: a reply on its way must not time out. */
 bool AdvanceUntil (EmulatorRig& rig, const std::function<bool()>& done, uint32_t stepMs = 100, int maxSteps = 2000)
 {
     for (int i = 0; i < maxSteps; ++i)
     {
         if (done())
             return true;
+        if (! rig.emulator.WaitUntilIdle (5000))
+            return false;
         rig.Advance (stepMs);
         juce::Thread::sleep (1);
     }
