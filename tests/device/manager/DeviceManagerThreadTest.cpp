@@ -241,13 +241,13 @@ TEST (DeviceManagerThread, TakePublishedStatusFailsAtOnceWhileThePollDataLockIsH
     LockingThread thread (jobs.device.info, "PollingThread", services);
     PRESET_STATUS out;
     out.preset = 42;
-    std::promise<void> held, release;
+    std::promise<void> locked, release;
     auto holder = std::async (std::launch::async, [&] {
         const std::lock_guard<std::recursive_mutex> lock (thread.PollDataLock());
-        held.set_value();
+        locked.set_value();
         release.get_future().wait();
     });
-    held.get_future().wait();
+    locked.get_future().wait();
     EXPECT_FALSE (thread.TakePublishedStatus (out));
     juce::Array<BLOCK_STATE> states;
     EXPECT_FALSE (thread.TakePublishedBlockStates (states));
