@@ -48,13 +48,16 @@ void AnswerStatus (Vort3Emulator& emulator, std::shared_ptr<std::atomic<float>> 
     });
 }
 
-/** Moves the manual clock until the condition holds, a little at a time. */
+/** Moves the manual clock until the condition holds, a little at a time, each step once
+    the emulator has answered what it took: a reply on its way must not time out. */
 bool AdvanceUntil (EmulatorRig& rig, const std::function<bool()>& done, uint32_t stepMs = 100, int maxSteps = 2000)
 {
     for (int i = 0; i < maxSteps; ++i)
     {
         if (done())
             return true;
+        if (! rig.emulator.WaitUntilIdle (5000))
+            return false;
         rig.Advance (stepMs);
         juce::Thread::sleep (1);
     }
@@ -154,6 +157,8 @@ TEST (DeviceManagerThread, ATimeOutAfterThePortsClosedStopsTheJob)
     ASSERT_TRUE (thread->StartJob (DM_JOB_READ_PRESET_NAMES, 0));
     ASSERT_TRUE (WaitFor ([&] { return jobs.rig.emulator.GetNumReceived() >= 1; }));
     jobs.rig.emulator.Unplug();
+    // The message thread's refresh timer would list the ports again; no loop runs here.
+    jobs.rig.transport.RefreshPortLists();
     ASSERT_TRUE (AdvanceUntil (jobs.rig, [&] { return ! thread->isThreadRunning(); }));
     EXPECT_LT (jobs.Received (kPresetName).size(), 3u);
 }
