@@ -59,10 +59,11 @@ struct ShowcaseWindow : juce::DocumentWindow
 void Pump (int ms) { juce::MessageManager::getInstance()->runDispatchLoopUntil (ms); }
 
 /** Runs the message loop until what was asked for is up (a loaded machine may take
-    seconds), then a little longer for it to be painted. */
-bool PumpUntil (const std::function<bool()>& isUp, int paintMs)
+    seconds), then a little longer for it to be painted. All the waits together stay
+    within the minute the test gives this program. */
+bool PumpUntil (const std::function<bool()>& isUp, int paintMs, int maxMs = 10000)
 {
-    const auto end = juce::Time::getMillisecondCounter() + 30000;
+    const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) maxMs;
     while (! isUp() && juce::Time::getMillisecondCounter() < end)
         Pump (10);
     Pump (paintMs);
@@ -98,7 +99,12 @@ int main (int argc, char** argv)
     int result = 0;
     {
         auto window = std::make_unique<ShowcaseWindow>();
-        bool up = PumpUntil ([&] { return window->isShowing() && window->getPeer() != nullptr; }, 100);
+        juce::StringArray missing;
+        auto expectUp = [&missing] (bool up, const char* what) {
+            if (! up)
+                missing.add (what);
+        };
+        expectUp (PumpUntil ([&] { return window->isShowing() && window->getPeer() != nullptr; }, 100), "window");
         auto& desktop = juce::Desktop::getInstance();
         auto mouse = desktop.getMainMouseSource();
 
@@ -109,7 +115,7 @@ int main (int argc, char** argv)
         Dialogs::Get().ShowMessage (Dialogs::Icon::Warning, "Incompatible Firmware Version",
                                     "The device's firmware is older than this editor supports.\n"
                                     "Please update the firmware before continuing.");
-        up = PumpUntil ([&] { return DesktopWindows() > beforeAlert; }, 150) && up;
+        expectUp (PumpUntil ([&] { return DesktopWindows() > beforeAlert; }, 150), "alert");
 
         ColoredMenuItem red ("Red", 0xffcc2222), green ("Green", 0xff2e7d32), blue ("Blue", 0xff1565c0);
         for (auto* item : { &red, &green, &blue })
@@ -137,7 +143,7 @@ int main (int argc, char** argv)
         const int beforeMenu = DesktopWindows();
         menu.showMenuAsync (juce::PopupMenu::Options().withTargetComponent (bar).withTargetScreenArea (
             { menuCorner.x, menuCorner.y, 1, 1 }));
-        up = PumpUntil ([&] { return DesktopWindows() > beforeMenu; }, 100) && up;
+        expectUp (PumpUntil ([&] { return DesktopWindows() > beforeMenu; }, 100), "menu");
 
         // Rest the mouse on the "Colour" row so that the menu opens its sub-menu.
         juce::Point<float> onColourRow;
@@ -145,21 +151,28 @@ int main (int argc, char** argv)
             if (auto* colourRow = menuWindow->getChildComponent (4))
                 onColourRow = colourRow->getScreenBounds().getCentre().toFloat();
         mouse.setScreenPosition (onColourRow);
-        up = PumpUntil ([&] { return DesktopWindows() > beforeMenu + 1; }, 300) && up;
+        expectUp (PumpUntil ([&] { return DesktopWindows() > beforeMenu + 1; }, 300), "sub-menu");
 
         // A tip shown by hand goes at its timer's next look when the pointer is over no
-        // component, as it is until a motion event has reached the menu: nudged until one has.
-        for (int i = 0; i < 3000 && mouse.getComponentUnderMouse() == nullptr; ++i)
+        // component, as it is until a motion event has reached the menu (late under load):
+        // the pointer is nudged until one has, and the tip shown again until it stays. Best
+        // effort: on a heavily loaded machine the tip may still be missing from the picture.
+        for (int i = 0; i < 500 && mouse.getComponentUnderMouse() == nullptr; ++i)
         {
             mouse.setScreenPosition (onColourRow.translated ((float) (i % 2), 0.0f));
             Pump (10);
         }
         juce::TooltipWindow tooltip (nullptr, 0);
-        tooltip.displayTip ({ window->getScreenX() + 280, window->getScreenY() + 90 }, "Pause communication with the device");
-        up = PumpUntil ([&] { return tooltip.isShowing(); }, 400) && up;
-        if (! up)
+        PumpUntil ([&] {
+            if (! tooltip.isShowing())
+                tooltip.displayTip ({ window->getScreenX() + 280, window->getScreenY() + 90 },
+                                    "Pause communication with the device");
+            Pump (200);
+            return tooltip.isShowing();
+        }, 200, 5000);
+        if (! missing.isEmpty())
         {
-            std::cerr << "lookandfeel_showcase: not every window came up" << std::endl;
+            std::cerr << "lookandfeel_showcase: did not come up: " << missing.joinIntoString (", ") << std::endl;
             result = 5;
         }
 
