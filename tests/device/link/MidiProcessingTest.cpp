@@ -96,6 +96,7 @@ TEST_F (MidiProcessingTest, AParameterReplyOfAnotherActionDoesNotCompleteTheRequ
     LetThePassesRun();
     EXPECT_EQ (t->GetStatus(), 0);
     EXPECT_EQ (t->GetNumResponses(), 0);
+    transport.Stop(); // ends the one still in flight before the test frees it
 }
 
 TEST_F (MidiProcessingTest, ExpectedReplyCountsAreHonoured)
@@ -182,6 +183,7 @@ TEST_F (MidiProcessingTest, AReplyArrivingAfterTheTimeoutIsDropped)
     EXPECT_EQ (late->GetNumResponses(), 0);
     EXPECT_EQ (next->GetStatus(), 0);
     EXPECT_EQ (next->GetNumResponses(), 0);
+    transport.Stop(); // ends the one still in flight before the test frees it
 }
 
 TEST_F (MidiProcessingTest, AReplySplitAcrossInputCallbacksCompletesOnce)
