@@ -347,7 +347,11 @@ void Vort3Emulator::Answer (const juce::MidiMessage& request, int generation)
     if (corrupt && ! replies.isEmpty())
     {
         for (auto& r : replies)
-            r = WithBadChecksum (r);
+        {
+            // Copied, not moved in: this JUCE's move assignment leaks the old bytes.
+            const auto bad = WithBadChecksum (r);
+            r = bad;
+        }
         const std::lock_guard<std::mutex> lock (m_recordLock);
         m_corrupted.push_back (request);
     }

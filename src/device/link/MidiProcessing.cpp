@@ -453,10 +453,12 @@ bool MidiProcessing::AddTransaction (SysExTransaction* transaction)
     if (transaction == nullptr || transaction->IsActive())
         return false;
 
-    const bool paused = IsCommunicationPaused();
     {
+        // Queued under the pause lock, which a pause holds while it marks the queue: a
+        // pause coming between reading the flag and queueing would miss this one.
+        const juce::ScopedLock paused (m_pauseLock);
         const juce::ScopedLock queue (m_queueLock);
-        if (paused)
+        if (m_paused)
             transaction->RequestCancel (true);
         transaction->SetActive (true);
         transaction->SetState (TRANSACTION_PENDING);

@@ -106,7 +106,8 @@ private:
     juce::CriticalSection m_namesLock;
     juce::String m_inputName, m_outputName;
 
-    uint32_t m_lastPortCheck = 0;
+    // Start may run on another thread while the transport thread reads it.
+    std::atomic<uint32_t> m_lastPortCheck { 0 };
 
     mutable juce::CriticalSection m_pauseLock;
     bool m_paused = false;

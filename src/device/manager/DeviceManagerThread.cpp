@@ -95,6 +95,7 @@ bool DeviceManagerThread::IsBlockStatePollingSuspended() const
 
 void DeviceManagerThread::SetPollIntervals (uint32_t statusMs, uint32_t blockMs)
 {
+    const std::lock_guard<std::recursive_mutex> lock (m_pollDataLock);
     m_statusIntervalMs = statusMs;
     m_blockIntervalMs = blockMs;
 }

@@ -324,8 +324,8 @@ private:
     juce::Array<BLOCK_STATE> m_publishedBlockStates;
     bool m_statusSuspended = false;
     bool m_blockSuspended = false;
-    std::atomic<uint32_t> m_statusIntervalMs { 0 };
-    std::atomic<uint32_t> m_blockIntervalMs { 0 };
+    uint32_t m_statusIntervalMs = 0;
+    uint32_t m_blockIntervalMs = 0;
     uint32_t m_lastStatusRead = 0;
     uint32_t m_lastBlockRead = 0;
 

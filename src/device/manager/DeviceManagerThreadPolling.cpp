@@ -115,13 +115,15 @@ void DeviceManagerThread::Run_PollDevice()
     for (;;)
     {
         bool statusSuspended = false, blockSuspended = false;
+        uint32_t statusInterval = 0, blockInterval = 0;
         {
+            // One snapshot: a suspension followed by new intervals must not be seen half.
             const std::lock_guard<std::recursive_mutex> lock (m_pollDataLock);
             statusSuspended = m_statusSuspended;
             blockSuspended = m_blockSuspended;
+            statusInterval = m_statusIntervalMs;
+            blockInterval = m_blockIntervalMs;
         }
-        const uint32_t statusInterval = m_statusIntervalMs;
-        const uint32_t blockInterval = m_blockIntervalMs;
         const uint32_t now = Clock::Get().Now();
 
         bool statusRead = false;

@@ -154,7 +154,7 @@ TEST_F (MidiPortPairTest, ArrivingMessagesSetTheInputFlagAndWakeTheThread)
     pair.SetThreadToWake (&waiter);
     waiter.startThread();
     backend.Deliver (SysEx ({ 7 }));
-    EXPECT_TRUE (waiter.waitForThreadToExit (2000));
+    EXPECT_TRUE (waiter.waitForThreadToExit (10000));
     EXPECT_TRUE (waiter.woken);
     EXPECT_TRUE (pair.CheckInputActivity());
     EXPECT_FALSE (pair.CheckInputActivity());

@@ -67,7 +67,8 @@ TEST_F (MidiProcessingTest, OnlyRepliesWithTheRightModelFunctionAndChecksumAreMa
               juce::MidiMessage::noteOn (1, 1, (juce::uint8) 1) });
     auto t = Queue (DeviceRequest (kScripted), 2);
     ASSERT_TRUE (Answered (1));
-    LetThePassesRun();
+    // The matched reply came after the others, so once it is counted they were all looked at.
+    ASSERT_TRUE (WaitFor ([&] { return t->GetNumResponses() >= 1; }));
     EXPECT_EQ (t->GetNumResponses(), 1) << "only the message of the right function and a good checksum";
 
     Script ({ right });
@@ -96,19 +97,23 @@ TEST_F (MidiProcessingTest, AParameterReplyOfAnotherActionDoesNotCompleteTheRequ
     LetThePassesRun();
     EXPECT_EQ (t->GetStatus(), 0);
     EXPECT_EQ (t->GetNumResponses(), 0);
-    transport.Stop(); // ends the one still in flight before the test frees it
+
+    Advance (3001); // the transport lets go of it before it is freed
+    ASSERT_TRUE (Finished (*t));
 }
 
 TEST_F (MidiProcessingTest, ExpectedReplyCountsAreHonoured)
 {
     struct Case { int expected; int sent; int status; int kept; };
+    // The case with a reply to spare comes last: its spare could answer the next request.
     const Case cases[] = {
         { 1, 1, TRANSACTION_COMPLETE, 1 },
-        { 3, 4, TRANSACTION_COMPLETE, 3 },
         { 3, 2, TRANSACTION_TIMED_OUT, 2 },
         { 0, 0, TRANSACTION_COMPLETE, 0 },
         { -1, 5, TRANSACTION_TIMED_OUT, 5 },
+        { 3, 4, TRANSACTION_COMPLETE, 3 },
     };
+    int requests = 0;
     for (const auto& c : cases)
     {
         juce::Array<juce::MidiMessage> replies;
@@ -116,7 +121,7 @@ TEST_F (MidiProcessingTest, ExpectedReplyCountsAreHonoured)
             replies.add (DeviceMessage (kScripted, { (uint8_t) i }));
         Script (replies);
         auto t = Queue (DeviceRequest (kScripted), c.expected);
-        ASSERT_TRUE (emulator.WaitUntilIdle (5000));
+        ASSERT_TRUE (Answered (++requests)) << c.expected;
         if (c.status == TRANSACTION_TIMED_OUT)
         {
             ASSERT_TRUE (WaitFor ([&] { return t->GetNumResponses() == c.sent; }));
@@ -183,7 +188,9 @@ TEST_F (MidiProcessingTest, AReplyArrivingAfterTheTimeoutIsDropped)
     EXPECT_EQ (late->GetNumResponses(), 0);
     EXPECT_EQ (next->GetStatus(), 0);
     EXPECT_EQ (next->GetNumResponses(), 0);
-    transport.Stop(); // ends the one still in flight before the test frees it
+
+    Advance (3001); // the transport lets go of it before it is freed
+    ASSERT_TRUE (Finished (*next));
 }
 
 TEST_F (MidiProcessingTest, AReplySplitAcrossInputCallbacksCompletesOnce)
@@ -226,6 +233,34 @@ TEST_F (MidiProcessingTest, PausingCancelsTheQueuedButLetsTheOneInFlightFinish)
     auto afterResume = Queue (DeviceRequest (0x08));
     ASSERT_TRUE (Finished (*afterResume));
     EXPECT_EQ (afterResume->GetStatus(), TRANSACTION_COMPLETE);
+}
+
+// A transaction queued while another thread pauses is either sent before the pause or
+// cancelled by it: none may slip in behind the cancelled ones and still go out.
+TEST_F (MidiProcessingTest, ATransactionQueuedDuringAPauseIsSentBeforeItOrCancelled)
+{
+    constexpr int kCount = 300;
+    std::vector<std::unique_ptr<SysExTransaction>> all;
+    for (int i = 0; i < kCount; ++i)
+        all.push_back (std::make_unique<SysExTransaction> (DeviceRequest (0x08), 3000));
+    std::thread requester ([&] {
+        for (auto& t : all)
+            transport.AddTransaction (t.get());
+    });
+    ASSERT_TRUE (WaitFor ([&] { return emulator.GetNumReceived() >= 10; }));
+    transport.PauseCommunication (true);
+    requester.join();
+    for (auto& t : all)
+        ASSERT_TRUE (Finished (*t));
+
+    int sent = 0;
+    while (sent < kCount && all[(size_t) sent]->GetStatus() == TRANSACTION_COMPLETE)
+        ++sent;
+    EXPECT_GE (sent, 10);
+    for (int i = sent; i < kCount; ++i)
+        EXPECT_EQ (all[(size_t) i]->GetStatus(), TRANSACTION_CANCELLED) << i << ", after " << sent << " sent";
+    ASSERT_TRUE (emulator.WaitUntilIdle (5000));
+    EXPECT_EQ (emulator.GetNumReceived(), sent);
 }
 
 TEST_F (MidiProcessingTest, CancelAndPurgeTakeOutTheQueuedAtOnceButNotTheOneInFlight)
@@ -283,7 +318,8 @@ TEST_F (MidiProcessingTest, UnpluggingFailsQueuedTransactionsAtOnceAndReplugReop
     emulator.Plug();
     transport.RefreshPortLists();
     Advance (1001); // reopened by name
-    LetThePassesRun();
+    juce::String name;
+    ASSERT_TRUE (WaitFor ([&] { return transport.GetInputPortName (true, name) && transport.GetOutputPortName (true, name); }));
     Advance (1001); // listed and open again
     ASSERT_TRUE (WaitFor ([&] { return transport.ArePortsOpen(); }));
     auto after = Queue (DeviceRequest (0x08));
@@ -305,6 +341,23 @@ TEST_F (MidiProcessingTest, StoppingCancelsEverythingAndLeavesCommunicationUnpau
     EXPECT_FALSE (transport.ArePortsOpen());
     EXPECT_TRUE (transport.ClosePorts()) << "the ports stayed open after Stop";
     EXPECT_FALSE (transport.ClosePorts());
+}
+
+// The main window starts the transport again when a port opens late, while its thread
+// runs and reads the time of the last port check.
+TEST_F (MidiProcessingTest, StartingItAgainWhileItRunsKeepsItWorking)
+{
+    for (int i = 0; i < 20; ++i)
+    {
+        ASSERT_TRUE (transport.Start (true, true));
+        Advance (1001); // each pass reads the check time; each check writes it
+        juce::Thread::yield();
+    }
+    EXPECT_TRUE (transport.IsRunning());
+    EXPECT_TRUE (transport.ArePortsOpen());
+    auto t = Queue (DeviceRequest (0x08));
+    ASSERT_TRUE (Finished (*t));
+    EXPECT_EQ (t->GetStatus(), TRANSACTION_COMPLETE);
 }
 
 TEST_F (MidiProcessingTest, RemoveTransactionWorksOnlyWhileTheThreadIsStopped)
@@ -368,6 +421,11 @@ TEST_F (MidiProcessingTest, TheTimerRereadsThePortListsAfterTwoSeconds)
         return inputs.size() + outputs.size();
     };
     auto pump = [] { juce::MessageManager::getInstance()->runDispatchLoopUntil (250); };
+    // A loaded machine may be late with the timer's tick: pump until it has come.
+    auto pumpUntilListed = [&] (int count) {
+        for (int i = 0; i < 40 && listed() != count; ++i)
+            pump();
+    };
     ASSERT_EQ (listed(), 2);
 
     emulator.Unplug();
@@ -375,12 +433,12 @@ TEST_F (MidiProcessingTest, TheTimerRereadsThePortListsAfterTwoSeconds)
     pump();
     EXPECT_EQ (listed(), 2) << "not yet more than 2000 ms";
     clock->Advance (1);
-    pump();
+    pumpUntilListed (0);
     EXPECT_EQ (listed(), 0);
 
     emulator.Plug();
     transport.SetPortRefreshMode (true); // a changed mode refreshes on the next tick
-    pump();
+    pumpUntilListed (2);
     EXPECT_EQ (listed(), 2);
 }
 
@@ -442,7 +500,8 @@ TEST (MidiProcessingStart, WithoutOpenPortsStartFailsUnlessNoPortsAreUsed)
     EXPECT_TRUE (rig.transport.ArePortsOpen());
     auto expectsReply = rig.Queue (DeviceRequest (0x08));
     auto expectsNone = rig.Queue (DeviceRequest (0x08), 0);
-    juce::Thread::sleep (60);
+    // Its time-out runs from the send: the clock may only move once it has gone out.
+    ASSERT_TRUE (WaitFor ([&] { return expectsReply->GetRemainingTime() > 0; }));
     EXPECT_EQ (expectsReply->GetStatus(), 0);
     rig.Advance (3001);
     ASSERT_TRUE (EmulatorRig::Finished (*expectsReply));

@@ -184,6 +184,7 @@ TEST_F (SysExMultiMsgTimerTest, ARestartAfterCancelKeepsTheOldTransactionUntilTh
     ASSERT_TRUE (Load (MakeDump (1)));
     ASSERT_TRUE (sender.Start (1));
     ASSERT_TRUE (RunUntil ([&] { return emulator.GetNumReceived() == 1; }));
+    ASSERT_TRUE (Answered (1)); // its reply is timed from now, before the clock moves
     ASSERT_TRUE (sender.Cancel());
 
     // The cancelled run's message is still in flight when the next run starts.

@@ -48,13 +48,16 @@ void AnswerStatus (Vort3Emulator& emulator, std::shared_ptr<std::atomic<float>> 
     });
 }
 
-/** Moves the manual clock until the condition holds, a little at a time. */
+/** Moves the manual clock until the condition holds, a little at a time, each step once
+    the emulator has answered what it took: a reply on its way must not time out. */
 bool AdvanceUntil (EmulatorRig& rig, const std::function<bool()>& done, uint32_t stepMs = 100, int maxSteps = 2000)
 {
     for (int i = 0; i < maxSteps; ++i)
     {
         if (done())
             return true;
+        if (! rig.emulator.WaitUntilIdle (5000))
+            return false;
         rig.Advance (stepMs);
         juce::Thread::sleep (1);
     }
@@ -154,6 +157,8 @@ TEST (DeviceManagerThread, ATimeOutAfterThePortsClosedStopsTheJob)
     ASSERT_TRUE (thread->StartJob (DM_JOB_READ_PRESET_NAMES, 0));
     ASSERT_TRUE (WaitFor ([&] { return jobs.rig.emulator.GetNumReceived() >= 1; }));
     jobs.rig.emulator.Unplug();
+    // The message thread's refresh timer would list the ports again; no loop runs here.
+    jobs.rig.transport.RefreshPortLists();
     ASSERT_TRUE (AdvanceUntil (jobs.rig, [&] { return ! thread->isThreadRunning(); }));
     EXPECT_LT (jobs.Received (kPresetName).size(), 3u);
 }
@@ -236,14 +241,17 @@ TEST (DeviceManagerThread, TakePublishedStatusFailsAtOnceWhileThePollDataLockIsH
     LockingThread thread (jobs.device.info, "PollingThread", services);
     PRESET_STATUS out;
     out.preset = 42;
+    std::promise<void> locked, release;
     auto holder = std::async (std::launch::async, [&] {
         const std::lock_guard<std::recursive_mutex> lock (thread.PollDataLock());
-        juce::Thread::sleep (50);
+        locked.set_value();
+        release.get_future().wait();
     });
-    juce::Thread::sleep (10);
+    locked.get_future().wait();
     EXPECT_FALSE (thread.TakePublishedStatus (out));
     juce::Array<BLOCK_STATE> states;
     EXPECT_FALSE (thread.TakePublishedBlockStates (states));
+    release.set_value();
     holder.wait();
     EXPECT_EQ (out.preset, 42);
     EXPECT_FALSE (thread.TakePublishedStatus (out)); // free now, but nothing valid yet

@@ -4,6 +4,7 @@
 #include "device/link/SysExUtils.h"
 #include "device/manager/PresetTranslator.h"
 #include "support/FakePresetFamily.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -130,11 +131,11 @@ struct BundleFixture : ::testing::Test
 {
     FakePresetFamily family;
     FakeBundleDevice source;
-    juce::File dir = juce::File::createTempFile ("bundles");
+    TempFolder temp;
+    const juce::File& dir = temp.Get();
 
     void SetUp() override
     {
-        dir.createDirectory();
         source.grid = { 0, 62, 206, 58 };
         juce::Array<int> cab;
         cab.insertMultiple (0, 0, 106);
@@ -145,7 +146,6 @@ struct BundleFixture : ::testing::Test
         source.blockValues[62] = cab;
         source.blockValues[206] = { 2, 0, 0 };
     }
-    void TearDown() override { dir.deleteRecursively(); }
 
     void Export (BUNDLE_MAP& map)
     {

@@ -76,10 +76,14 @@ void AnswerDefinitions (Vort3Emulator& emulator, int kind, float low, float high
     });
 }
 
+/** Moves the manual clock until the condition holds, each step once the emulator has
+    answered what it took: a reply on its way must not time out. */
 bool AdvanceUntil (EmulatorRig& rig, const std::function<bool()>& done)
 {
     for (int i = 0; i < 4000 && ! done(); ++i)
     {
+        if (! rig.emulator.WaitUntilIdle (5000))
+            return false;
         rig.Advance (100);
         juce::Thread::sleep (1);
     }
