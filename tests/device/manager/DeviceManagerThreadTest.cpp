@@ -236,14 +236,17 @@ TEST (DeviceManagerThread, TakePublishedStatusFailsAtOnceWhileThePollDataLockIsH
     LockingThread thread (jobs.device.info, "PollingThread", services);
     PRESET_STATUS out;
     out.preset = 42;
+    std::promise<void> locked, release;
     auto holder = std::async (std::launch::async, [&] {
         const std::lock_guard<std::recursive_mutex> lock (thread.PollDataLock());
-        juce::Thread::sleep (50);
+        locked.set_value();
+        release.get_future().wait();
     });
-    juce::Thread::sleep (10);
+    locked.get_future().wait();
     EXPECT_FALSE (thread.TakePublishedStatus (out));
     juce::Array<BLOCK_STATE> states;
     EXPECT_FALSE (thread.TakePublishedBlockStates (states));
+    release.set_value();
     holder.wait();
     EXPECT_EQ (out.preset, 42);
     EXPECT_FALSE (thread.TakePublishedStatus (out)); // free now, but nothing valid yet
