@@ -56,6 +56,8 @@ bool IsXmlNestingBounded (const juce::String& text)
         ++p;
         if (*p == '/')
             --depth;
+        else if (*p == '?' && depth > 0)
+            return false; // followed by text, the framework's parser loops on it for ever
         else if (*p != '?' && *p != '!')
         {
             if (++depth > kMaxXmlDepth)
