@@ -167,8 +167,9 @@ TEST (BUNDLE_MAP, BrokenBundlesFailWithClearMessages)
         { write ("a", [&] (auto& z) { entry (z, "p.syx", SysEx (0x77, 5, 1)); }), "Bundle map file not found" },
         { write ("b", [&] (auto& z) { entry (z, ".bundle", {}); }), "Unable to read bundle map file - file contained zero bytes" },
         { write ("c", [&] (auto& z) { entry (z, ".bundle", text ("not xml")); }), "Preset file not found" },
-        // A damaged map once hung the load: an instruction with text after it inside an element.
+        // Damaged maps once hung the load: an instruction with text after it inside an element.
         { write ("h", [&] (auto& z) { entry (z, ".bundle", text ("<?xml version=\"1.0\"?><Bundle-Map><P n=\"\"><?a?>3</P></Bundle-Map>")); }), "Preset file not found" },
+        { write ("i", [&] (auto& z) { entry (z, ".bundle", text ("<?xml version=\"1.0\"?><Bundle-Map><N a  <N<?b c=\"3\" d=\"</=\"U\"?>-e9")); }), "Preset file not found" },
         { write ("d", [&] (auto& z) { entry (z, ".bundle", text (map)); }), "Preset file not found" },
         { write ("e", [&] (auto& z) { entry (z, ".bundle", text (map)); entry (z, "p.syx", text ("junk")); }), "Preset file is damaged" },
         { write ("f", [&] (auto& z) { entry (z, ".bundle", text (map)); entry (z, "p.syx", SysEx (0x77, 5, 1)); }), "Cab file not found: cabs/IR.syx" },
