@@ -24,12 +24,33 @@ bool SkipPast (juce::String::CharPointerType& p, const char* terminator)
     }
     return false;
 }
+
+/** Whether an instruction ("<?") follows the start of the first element. The
+    framework's parser loops for ever on one followed by text inside an element, and
+    it splits a damaged tag differently from any estimate: none may follow. */
+bool HasInstructionAfterRoot (const juce::String& text)
+{
+    auto p = text.getCharPointer();
+    while (! p.isEmpty())
+    {
+        if (StartsWith (p, "<!--"))
+        {
+            if (! SkipPast (p, "-->"))
+                return false;
+            continue;
+        }
+        if (*p == '<' && p[1] != '?' && p[1] != '!')
+            return juce::String (p).contains ("<?");
+        ++p;
+    }
+    return false;
+}
 } // namespace
 
 bool IsXmlNestingBounded (const juce::String& text)
 {
     // The framework expands DTD entities recursively and without limit.
-    if (text.containsIgnoreCase ("<!ENTITY"))
+    if (text.containsIgnoreCase ("<!ENTITY") || HasInstructionAfterRoot (text))
         return false;
 
     int depth = 0;

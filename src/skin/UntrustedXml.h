@@ -9,7 +9,8 @@
 std::unique_ptr<juce::XmlElement> ParseUntrustedXml (const juce::String& text);
 
 /** Whether no element of the text nests deeper than kMaxXmlDepth (an estimate that
-    errs on the deep side) and the text declares no DTD entities. */
+    errs on the deep side), the text declares no DTD entities and no processing
+    instruction stands inside an element. */
 bool IsXmlNestingBounded (const juce::String& text);
 
 constexpr int kMaxXmlDepth = 256;

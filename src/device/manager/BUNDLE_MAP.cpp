@@ -2,6 +2,7 @@
 
 #include "device/link/SysExUtils.h"
 #include "skin/GeneralHelpers.h"
+#include "skin/UntrustedXml.h"
 
 namespace
 {
@@ -178,7 +179,7 @@ bool BUNDLE_MAP::Load (const juce::File& path, juce::String& error)
         case READ_RESULT::tooLarge: error = "Unable to read bundle map file - file too large"; return false;
         case READ_RESULT::ok: break;
     }
-    if (auto root = juce::parseXML (mapBytes.toString()))
+    if (auto root = ParseUntrustedXml (mapBytes.toString()))
         if (! ParseXml (*root, error))
             return false;
 

@@ -2,6 +2,7 @@
 
 #include "device/link/SysExMessageSplitter.h"
 #include "device/link/SysExUtils.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -20,13 +21,6 @@ juce::MemoryBlock SysEx (uint8_t function, size_t payload, uint8_t seed)
     d[7 + payload] = 0xF7;
     return m;
 }
-
-struct TempDir
-{
-    juce::File dir = juce::File::createTempFile ("bundle");
-    TempDir() { dir.createDirectory(); }
-    ~TempDir() { dir.deleteRecursively(); }
-};
 
 void Fill (BUNDLE_MAP& map, bool withNam)
 {
@@ -61,8 +55,8 @@ void Fill (BUNDLE_MAP& map, bool withNam)
 
 TEST (BUNDLE_MAP, SavesAndLoadsEveryMember)
 {
-    TempDir tmp;
-    const auto path = tmp.dir.getChildFile ("x.vexlBundle");
+    TempFolder tmp;
+    const auto path = tmp.Get().getChildFile ("x.vexlBundle");
     BUNDLE_MAP map;
     Fill (map, true);
     EXPECT_EQ (map.cabs[0]->file, "cabs/My IR.syx");
@@ -122,7 +116,7 @@ TEST (BUNDLE_MAP, VersionFollowsNamEntries)
 
 TEST (BUNDLE_MAP, SharedIrIsStoredOnce)
 {
-    TempDir tmp;
+    TempFolder tmp;
     BUNDLE_MAP map;
     Fill (map, false);
     auto* copy = map.cabs.add (new BUNDLE_CAB (*map.cabs[0]));
@@ -131,7 +125,7 @@ TEST (BUNDLE_MAP, SharedIrIsStoredOnce)
     EXPECT_TRUE (copy->shared);
     EXPECT_FALSE (map.cabs[1]->shared);
     juce::String error;
-    const auto path = tmp.dir.getChildFile ("s.vexlBundle");
+    const auto path = tmp.Get().getChildFile ("s.vexlBundle");
     ASSERT_TRUE (map.Save (path, error));
     EXPECT_EQ (juce::ZipFile (path).getNumEntries(), 4);
     BUNDLE_MAP back;
@@ -145,7 +139,7 @@ TEST (BUNDLE_MAP, SharedIrIsStoredOnce)
 
 TEST (BUNDLE_MAP, BrokenBundlesFailWithClearMessages)
 {
-    TempDir tmp;
+    TempFolder tmp;
     auto write = [&tmp] (const char* name, std::function<void (juce::ZipFile::Builder&)> fill)
     {
         juce::ZipFile::Builder zip;
@@ -155,7 +149,7 @@ TEST (BUNDLE_MAP, BrokenBundlesFailWithClearMessages)
             juce::MemoryOutputStream out (bytes, false);
             zip.writeToStream (out, nullptr);
         }
-        auto f = tmp.dir.getChildFile (name);
+        auto f = tmp.Get().getChildFile (name);
         f.replaceWithData (bytes.getData(), bytes.getSize());
         return f;
     };
@@ -169,10 +163,13 @@ TEST (BUNDLE_MAP, BrokenBundlesFailWithClearMessages)
 
     struct CASE { juce::File file; const char* error; };
     const CASE cases[] = {
-        { tmp.dir.getChildFile ("none.vexlBundle"), "File does not exist" },
+        { tmp.Get().getChildFile ("none.vexlBundle"), "File does not exist" },
         { write ("a", [&] (auto& z) { entry (z, "p.syx", SysEx (0x77, 5, 1)); }), "Bundle map file not found" },
         { write ("b", [&] (auto& z) { entry (z, ".bundle", {}); }), "Unable to read bundle map file - file contained zero bytes" },
         { write ("c", [&] (auto& z) { entry (z, ".bundle", text ("not xml")); }), "Preset file not found" },
+        // Damaged maps once hung the load: an instruction with text after it inside an element.
+        { write ("h", [&] (auto& z) { entry (z, ".bundle", text ("<?xml version=\"1.0\"?><Bundle-Map><P n=\"\"><?a?>3</P></Bundle-Map>")); }), "Preset file not found" },
+        { write ("i", [&] (auto& z) { entry (z, ".bundle", text ("<?xml version=\"1.0\"?><Bundle-Map><N a  <N<?b c=\"3\" d=\"</=\"U\"?>-e9")); }), "Preset file not found" },
         { write ("d", [&] (auto& z) { entry (z, ".bundle", text (map)); }), "Preset file not found" },
         { write ("e", [&] (auto& z) { entry (z, ".bundle", text (map)); entry (z, "p.syx", text ("junk")); }), "Preset file is damaged" },
         { write ("f", [&] (auto& z) { entry (z, ".bundle", text (map)); entry (z, "p.syx", SysEx (0x77, 5, 1)); }), "Cab file not found: cabs/IR.syx" },
@@ -189,11 +186,11 @@ TEST (BUNDLE_MAP, BrokenBundlesFailWithClearMessages)
 
 TEST (BUNDLE_MAP, MissingEmptyCabBecomesBlankIr)
 {
-    TempDir tmp;
+    TempFolder tmp;
     BUNDLE_MAP map;
     Fill (map, false);
     map.cabs[0]->name = "<EMPTY>";
-    const auto path = tmp.dir.getChildFile ("e.vexlBundle");
+    const auto path = tmp.Get().getChildFile ("e.vexlBundle");
     juce::String error;
     map.cabs[0]->shared = true; // keeps its file out of the archive
     ASSERT_TRUE (map.Save (path, error));
@@ -206,16 +203,16 @@ TEST (BUNDLE_MAP, MissingEmptyCabBecomesBlankIr)
 
 TEST (BUNDLE_MAP, SurvivesMutatedArchives)
 {
-    TempDir tmp;
+    TempFolder tmp;
     BUNDLE_MAP map;
     Fill (map, true);
-    const auto good = tmp.dir.getChildFile ("good.vexlBundle");
+    const auto good = tmp.Get().getChildFile ("good.vexlBundle");
     juce::String error;
     ASSERT_TRUE (map.Save (good, error));
     juce::MemoryBlock bytes;
     good.loadFileAsData (bytes);
     std::mt19937 rng (99);
-    const auto mutant = tmp.dir.getChildFile ("m.vexlBundle");
+    const auto mutant = tmp.Get().getChildFile ("m.vexlBundle");
     for (int round = 0; round < 200; ++round)
     {
         juce::MemoryBlock m = bytes;
@@ -235,7 +232,7 @@ TEST (BUNDLE_MAP, SurvivesMutatedArchives)
 
 TEST (BUNDLE_MAP, AMapNamingOneMemberOverAndOverHitsTheBudget)
 {
-    TempDir tmp;
+    TempFolder tmp;
     juce::MemoryBlock big (BUNDLE_MAP::kMaxMemberBytes - 16, false);
     big.fillWith (0x01);
     auto* d = static_cast<uint8_t*> (big.getData());
@@ -251,7 +248,7 @@ TEST (BUNDLE_MAP, AMapNamingOneMemberOverAndOverHitsTheBudget)
     zip.addEntry (new juce::MemoryInputStream (map.toRawUTF8(), map.getNumBytesAsUTF8(), true), 9, ".bundle", {});
     zip.addEntry (new juce::MemoryInputStream (SysEx (0x77, 5, 1), true), 9, "p.syx", {});
     zip.addEntry (new juce::MemoryInputStream (big, true), 9, "cabs/IR.syx", {});
-    const auto file = tmp.dir.getChildFile ("bomb.vexlBundle");
+    const auto file = tmp.Get().getChildFile ("bomb.vexlBundle");
     {
         juce::FileOutputStream out (file);
         ASSERT_TRUE (zip.writeToStream (out, nullptr));

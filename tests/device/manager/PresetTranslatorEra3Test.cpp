@@ -4,6 +4,7 @@
 #include "device/manager/Era3PresetFamilyInfo.h"
 #include "device/manager/PresetTranslatorEra3.h"
 #include "support/FakePresetFamily.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -113,10 +114,9 @@ std::vector<int> GridIds (PresetTranslatorEra3& t, const juce::MemoryBlock& pack
 
 struct Fixture : ::testing::Test
 {
-    juce::File folder = juce::File::createTempFile ("xlate");
+    TempFolder temp;
+    const juce::File& folder = temp.Get();
     FakePresetFamily family;
-    void SetUp() override { folder.createDirectory(); }
-    void TearDown() override { folder.deleteRecursively(); }
     juce::String LogText() { return folder.getChildFile ("preset_translator.log").loadFileAsString(); }
 };
 } // namespace
@@ -451,8 +451,8 @@ TEST_F (PresetTranslatorEra3Test, TwoTranslatorsWorkOnTwoThreads)
 
 TEST (PresetTranslatorEra3Live, Model16ToModel17WithTheRealFamilies)
 {
-    const auto folder = juce::File::createTempFile ("live");
-    folder.createDirectory();
+    TempFolder temp;
+    const auto& folder = temp.Get();
     PRESET p;
     p.cells.assign (84, {});
     p.cells[0] = { 206, 1 };  // NAM Player 1: model 17 has none
@@ -473,5 +473,4 @@ TEST (PresetTranslatorEra3Live, Model16ToModel17WithTheRealFamilies)
     EXPECT_TRUE (log.contains ("- Removing NAM Player 1: not compatible with device."));
     EXPECT_EQ (GetParamCountForModel (17, 66), 71);
     EXPECT_EQ (GetChannelCountForModel (19, 66), 0);
-    folder.deleteRecursively();
 }

@@ -2,6 +2,7 @@
 #include "device/link/SysExUtils.h"
 #include "device/manager/PresetHuffman.h"
 #include "device/manager/PresetTranslator.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -385,7 +386,8 @@ TEST (PresetTranslator, SurvivesMutatedDumps)
 
 TEST (PresetTranslator, SavesSourceTargetAndDump)
 {
-    const auto dir = juce::File::createTempFile ("save");
+    TempFolder temp;
+    const auto& dir = temp.Get();
     TestTranslator t;
     const auto data = Pattern (128, 8);
     t.SetSource (data, 3);
@@ -400,7 +402,6 @@ TEST (PresetTranslator, SavesSourceTargetAndDump)
     EXPECT_TRUE (back.ParsePresetDump (dump, 3));
     t.Reset();
     EXPECT_EQ (t.GetDataSize(), 0);
-    dir.deleteRecursively();
 }
 
 TEST (PresetTranslator, EndMessageCarriesTheWordCheck)

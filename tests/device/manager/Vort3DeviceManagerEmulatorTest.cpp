@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 
 namespace
 {
@@ -110,6 +111,38 @@ struct Vort3Rig : EmulatorRig
         });
     }
 
+    /** Moves the clock one tick, but only while the transport holds no request: the job
+        and polling threads' requests time out on this clock, and on a loaded machine a
+        reply can take longer than their time-out in ticks. */
+    void AdvanceWhenIdle()
+    {
+        if (transport.IsIdle())
+            clock->Advance (33);
+    }
+
+    /** Ticks as the main window does until `done` holds, for at most a minute. */
+    bool TickUntil (const std::function<bool()>& done, bool messageLoop = false)
+    {
+        const auto end = juce::Time::getMillisecondCounter() + 60000;
+        while (! done())
+        {
+            if ((juce::int32) (juce::Time::getMillisecondCounter() - end) >= 0)
+                return false;
+            if (dm->TakeNotificationPending())
+            {
+                notifications.add (dm->GetNotification());
+                dm->sendSynchronousChangeMessage();
+            }
+            dm->ProcessOperations (false);
+            AdvanceWhenIdle();
+            if (messageLoop)
+                juce::MessageManager::getInstance()->runDispatchLoopUntil (1);
+            else
+                juce::Thread::sleep (1);
+        }
+        return true;
+    }
+
     /** Ticks until every queued operation has ended, as the main window does. */
     void RunToIdle()
     {
@@ -123,7 +156,7 @@ struct Vort3Rig : EmulatorRig
                 dm->sendSynchronousChangeMessage();
             }
             dm->ProcessOperations (false);
-            clock->Advance (33);
+            AdvanceWhenIdle();
             if (auto* t = dm->m_stepTransaction; t != nullptr)
                 Finished (*t);
             else
@@ -317,13 +350,10 @@ TEST (Vort3DeviceManagerOnEmulator, ThePollingThreadsResultsReachTheManagerOnThe
     ASSERT_NE (rig.dm->m_pollingThread, nullptr);
     EXPECT_EQ (rig.dm->m_pollingThread->getThreadName(), "PollingThread");
 
+    // The name may have been polled before the start-up's records were cleared: wait
+    // for the next poll too.
     juce::String name;
-    for (int i = 0; i < 2000 && ! rig.dm->GetCurrentPresetName (name); ++i)
-    {
-        rig.dm->ProcessOperations (false);
-        rig.clock->Advance (33);
-        juce::Thread::sleep (1);
-    }
+    EXPECT_TRUE (rig.TickUntil ([&] { return rig.dm->GetCurrentPresetName (name) && ! rig.Values (46).empty(); }));
     EXPECT_EQ (name.trim(), "Polled");
     EXPECT_FALSE (rig.Values (46).empty());   // the polling thread's own requests
     EXPECT_EQ (rig.listener.offMessageThread, 0);
@@ -338,14 +368,7 @@ TEST (Vort3DeviceManagerOnEmulator, ShuttingDownMidSweepStopsTheJobAndLeavesNoth
     Vort3Rig rig;
     rig.StartUp (20, 0, 512);
     ASSERT_TRUE (rig.dm->QueryAllParamDefinitions());
-    for (int i = 0; i < 5000 && rig.emulator.GetNumReceived() < 200; ++i)
-    {
-        if (rig.dm->TakeNotificationPending())
-            rig.dm->sendSynchronousChangeMessage();
-        rig.dm->ProcessOperations (false);
-        rig.clock->Advance (33);
-        juce::Thread::sleep (1);
-    }
+    EXPECT_TRUE (rig.TickUntil ([&] { return rig.emulator.GetNumReceived() >= 200; }));
     ASSERT_NE (rig.dm->m_jobThread, nullptr);
     ASSERT_TRUE (rig.dm->m_jobThread->isThreadRunning());
 
@@ -388,7 +411,7 @@ static void RunWithMessageLoop (Vort3Rig& rig)
         if (rig.dm->TakeNotificationPending())
             rig.dm->sendSynchronousChangeMessage();
         rig.dm->ProcessOperations (false);
-        rig.clock->Advance (33);
+        rig.AdvanceWhenIdle();
         juce::MessageManager::getInstance()->runDispatchLoopUntil (1);
     }
 }
@@ -554,15 +577,10 @@ TEST (Vort3DeviceManagerOnEmulator, TheBatchSetterWritesTheChosenPresetsThroughT
             return plainStore (m, st);
         });
         juce::String shown;
-        for (int i = 0; i < 5000 && shown != progress; ++i)
-        {
-            if (rig.dm->TakeNotificationPending())
-                rig.dm->sendSynchronousChangeMessage();
-            rig.dm->ProcessOperations (false);
-            rig.clock->Advance (33);
-            juce::MessageManager::getInstance()->runDispatchLoopUntil (1);
+        rig.TickUntil ([&] {
             rig.dm->m_opBatchSetParam.GetStatusText (shown);
-        }
+            return shown == progress;
+        }, true);
         EXPECT_EQ (shown, progress);
         release = true;
         RunWithMessageLoop (rig);
@@ -612,12 +630,7 @@ TEST (Vort3DeviceManagerOnEmulator, APanelsServicesReachTheDeviceManager)
     });
     rig.StartUp (20, 0, 512);
     rig.dm->SetCommunicationEnabled (true);
-    for (int i = 0; i < 2000 && device.GetBlockChannel (46) == 0; ++i)
-    {
-        rig.dm->ProcessOperations (false);
-        rig.clock->Advance (33);
-        juce::Thread::sleep (1);
-    }
+    rig.TickUntil ([&] { return device.GetBlockChannel (46) != 0; });
     EXPECT_EQ (device.GetBlockChannel (46), 2);
     EXPECT_EQ (device.GetBlockChannel (1024), 0); // a shunt plays channel A
     EXPECT_EQ (device.GetMidiChannel(), 1);

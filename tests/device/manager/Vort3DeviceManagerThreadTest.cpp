@@ -513,15 +513,19 @@ TEST (Vort3DeviceManagerThread, ThePresetAndSceneListingSkipsEmptyPresetsAndBlan
 
 TEST (Vort3DeviceManagerThread, AFailedPresetChangeEndsTheListingsTraffic)
 {
-    JobThreadRig jobs (20, 0, 4);
-    auto current = std::make_shared<std::atomic<int>> (0);
-    auto refuseFrom = std::make_shared<std::atomic<int>> (1);
-    AnswerPresetWalk (jobs.rig.emulator, current, refuseFrom);
-    jobs.device.currentPreset = 3;
-    auto thread = jobs.MakeThread();
-    ASSERT_TRUE (JobThreadRig::Run (*thread, DM_JOB_LIST_PRESET_SCENE_NAMES, 0));
-    EXPECT_EQ (jobs.ReceivedValues (39), (std::vector<int> { 0, 1 })); // no way back either
-    EXPECT_EQ (jobs.Received (46).size(), 1u);
+    // One rig at a time: the second one's clock replaces the first's for the whole
+    // process, and the first rig's threads would still read it while it is freed.
+    {
+        JobThreadRig jobs (20, 0, 4);
+        auto current = std::make_shared<std::atomic<int>> (0);
+        auto refuseFrom = std::make_shared<std::atomic<int>> (1);
+        AnswerPresetWalk (jobs.rig.emulator, current, refuseFrom);
+        jobs.device.currentPreset = 3;
+        auto thread = jobs.MakeThread();
+        ASSERT_TRUE (JobThreadRig::Run (*thread, DM_JOB_LIST_PRESET_SCENE_NAMES, 0));
+        EXPECT_EQ (jobs.ReceivedValues (39), (std::vector<int> { 0, 1 })); // no way back either
+        EXPECT_EQ (jobs.Received (46).size(), 1u);
+    }
 
     JobThreadRig unknown (20, 0, 4);
     unknown.device.currentPresetKnown = false;

@@ -352,7 +352,15 @@ TEST (BlockLibraryManager, ConcurrentAddsKeepIdsUnique)
     {
         for (int i = 0; i < 200; ++i)
         {
-            lib.CreateEntry (10)->SetName ("x");
+            // Named before it is shared: the other thread reads names while it sorts.
+            if (i % 2 == 0)
+            {
+                auto named = std::make_unique<BlockLibraryEntry> (10);
+                named->SetName ("x");
+                lib.AddEntry (std::move (named), true, true);
+            }
+            else
+                lib.CreateEntry (10);
             juce::Array<juce::Uuid> uuids;
             lib.GetEntriesOfType (10, uuids);
         }
