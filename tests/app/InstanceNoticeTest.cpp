@@ -1,5 +1,7 @@
 #include "app/InstanceNotice.h"
 
+#include "support/DispatchUntil.h"
+
 #include <gtest/gtest.h>
 
 TEST (InstanceNotice, StartingInstanceReachesTheRunningOne)
@@ -9,10 +11,11 @@ TEST (InstanceNotice, StartingInstanceReachesTheRunningOne)
     InstanceNotice listener (pipe, [&] { ++notices; });
     ASSERT_TRUE (listener.IsListening());
 
-    EXPECT_TRUE (InstanceNotice::TellRunningInstance (pipe));
-    EXPECT_TRUE (InstanceNotice::TellRunningInstance (pipe)); // and again, from a third start
-    for (int i = 0; i < 100 && notices < 2; ++i)
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
+    // The listener's thread opens its end of the pipe only once it runs, which a loaded
+    // machine may put off: the sender's wait for it is long here.
+    EXPECT_TRUE (InstanceNotice::TellRunningInstance (pipe, 30000));
+    EXPECT_TRUE (InstanceNotice::TellRunningInstance (pipe, 30000)); // and again, from a third start
+    DispatchUntil ([&] { return notices >= 2; });
     EXPECT_EQ (notices, 2);
 }
 

@@ -5,6 +5,7 @@
 #include "device/link/MidiProcessing.h"
 #include "model/settings/Era3GlobalConfiguration.h"
 
+#include "support/DispatchUntil.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
 
@@ -70,9 +71,8 @@ TEST (MainAppWindow, TimerConnectsToEmulatorAndQuitSavesPlacement)
     WindowRig rig;
     MainAppWindow window (*rig.services);
     window.setVisible (false);
-    for (int i = 0; i < 100 && ! window.GetTick().IsCommunicating(); ++i)
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (50);
-    EXPECT_TRUE (window.GetTick().IsCommunicating());
+    // The window's timer opens the ports; a loaded machine may hold it back for seconds.
+    EXPECT_TRUE (DispatchUntil ([&] { return window.GetTick().IsCommunicating(); }));
     EXPECT_TRUE (window.GetContent()->IsDeviceConnected());
 
     EXPECT_TRUE (window.PrepareQuit());

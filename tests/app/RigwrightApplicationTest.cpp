@@ -67,6 +67,9 @@ struct AppRig
 
     static SingletonContainer* Services() { return Era3Application::GetServices(); }
 
+    // First in, last out: the transport and the emulator read the clock on their threads
+    // for as long as the services live.
+    ManualClock clock { 100000 };
     ScriptedDialogs dialogs;
     TempFolder home;
     std::unique_ptr<RigwrightApplication> app;
@@ -96,10 +99,11 @@ struct QuietHost final : MainWindowTick::Host
 /** The window's tick over the application's real services, on the test clock. */
 struct TickRig
 {
-    explicit TickRig (SingletonContainer& s)
-        : transport (*s.m_midiProcessing),
-          lock (*s.m_deviceInUseLock),
-          settings (*dynamic_cast<Era3GlobalConfiguration*> (s.m_globalConfiguration)),
+    explicit TickRig (AppRig& rig)
+        : clock (rig.clock),
+          transport (*rig.Services()->m_midiProcessing),
+          lock (*rig.Services()->m_deviceInUseLock),
+          settings (*dynamic_cast<Era3GlobalConfiguration*> (rig.Services()->m_globalConfiguration)),
           tick (&transport, nullptr, &settings, &lock, host, nullptr, [this] { return (int64_t) clock.Now(); })
     {
     }
@@ -110,7 +114,7 @@ struct TickRig
         tick.Tick();
     }
 
-    ManualClock clock { 100000 };
+    ManualClock& clock;
     QuietHost host;
     TransportForTick transport;
     DeviceLockForTick lock;
@@ -183,7 +187,7 @@ TEST (RigwrightApplication, FirstRunConnectsToEmulatorWithoutRealDevice)
     EXPECT_EQ (rig.Settings().m_midiIn, "Vortane III Emulator");
     EXPECT_EQ (rig.Settings().m_midiOut, "Vortane III Emulator");
 
-    TickRig t (*AppRig::Services());
+    TickRig t (rig);
     t.tick.Tick();
     auto* transport = Era3Application::GetMidiProcessing();
     EXPECT_TRUE (transport->IsInputOpen());
@@ -215,7 +219,7 @@ TEST (RigwrightApplication, SleepResetsRealTransportAndReopensAfterFiveSeconds)
 {
     AppRig rig;
     ASSERT_TRUE (rig.Initialise());
-    TickRig t (*AppRig::Services());
+    TickRig t (rig);
     auto* transport = Era3Application::GetMidiProcessing();
     t.tick.Tick();
     t.Step();
@@ -239,7 +243,7 @@ TEST (RigwrightApplication, ForgettingPortsClosesRealTransportAndReleasesLock)
 {
     AppRig rig;
     ASSERT_TRUE (rig.Initialise());
-    TickRig t (*AppRig::Services());
+    TickRig t (rig);
     t.tick.Tick();
     auto* lock = Era3Application::GetDeviceInUseLock();
     // A name of this test's own: the emulator's would be shared with other test processes.
@@ -258,7 +262,7 @@ TEST (RigwrightApplication, ShutDownStopsTransportAndSavesSettings)
 {
     AppRig rig;
     ASSERT_TRUE (rig.Initialise());
-    TickRig t (*AppRig::Services());
+    TickRig t (rig);
     t.tick.Tick();
     auto* transport = Era3Application::GetMidiProcessing();
     ASSERT_TRUE (transport->IsRunning());

@@ -121,6 +121,16 @@ struct StartUp : ::testing::Test, juce::ChangeListener
         tick->OnDeviceNotification (code);
     }
 
+    /** Nothing left for the transport or the emulator to do until the clock moves. A
+        loaded machine may take seconds; the clock waiting for it keeps replies in time. */
+    bool IsSettled() const
+    {
+        auto& transport = *services->m_midiProcessing;
+        return (transport.IsIdle() || ! transport.IsRunning()) && emulator->WaitUntilIdle (0);
+    }
+
+    static constexpr int kSettleMs = 30000;
+
     /** Ticks until the start-up has run its course: the polling thread runs, or the
         ports were given up. Each request of a step is left to the transport and the
         emulator, which answer on their own threads, before the next tick. */
@@ -132,8 +142,9 @@ struct StartUp : ::testing::Test, juce::ChangeListener
             tick->Tick();
             if (auto* t = dm->m_stepTransaction; t != nullptr)
             {
-                ASSERT_TRUE (WaitFor ([t] { return t->GetStatus() != TRANSACTION_PENDING; }));
+                ASSERT_TRUE (WaitFor ([t] { return t->GetStatus() != TRANSACTION_PENDING; }, kSettleMs));
             }
+            ASSERT_TRUE (WaitFor ([this] { return IsSettled(); }, kSettleMs));
             if (dm->m_pollingThread != nullptr || settings->m_midiIn.isEmpty())
                 return;
         }
@@ -290,7 +301,7 @@ TEST (StartUpWithEditorServices, IdentifiesTheEmulatedDeviceAndShutsDownCleanly)
     {
         clock.Advance (MainWindowTick::kTickIntervalMs);
         tick.Tick();
-        WaitFor ([&] { return services.m_midiProcessing->IsIdle() && emulator->WaitUntilIdle (0); }, 2000);
+        ASSERT_TRUE (WaitFor ([&] { return services.m_midiProcessing->IsIdle() && emulator->WaitUntilIdle (0); }, 30000));
     }
     ASSERT_TRUE (forward.codes.contains (4));
     EXPECT_TRUE (tick.IsCommunicating());

@@ -11,6 +11,7 @@
 #include "skin/Vort3SkinManager.h"
 #include "../support/BareXServerAtoms.h"
 
+#include <functional>
 #include <iostream>
 
 namespace
@@ -56,6 +57,20 @@ struct ShowcaseWindow : juce::DocumentWindow
 };
 
 void Pump (int ms) { juce::MessageManager::getInstance()->runDispatchLoopUntil (ms); }
+
+/** Runs the message loop until what was asked for is up (a loaded machine may take
+    seconds), then a little longer for it to be painted. All the waits together stay
+    within the minute the test gives this program. */
+bool PumpUntil (const std::function<bool()>& isUp, int paintMs, int maxMs = 10000)
+{
+    const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) maxMs;
+    while (! isUp() && juce::Time::getMillisecondCounter() < end)
+        Pump (10);
+    Pump (paintMs);
+    return isUp();
+}
+
+int DesktopWindows() { return juce::Desktop::getInstance().getNumComponents(); }
 } // namespace
 
 int main (int argc, char** argv)
@@ -84,15 +99,23 @@ int main (int argc, char** argv)
     int result = 0;
     {
         auto window = std::make_unique<ShowcaseWindow>();
-        Pump (100);
+        juce::StringArray missing;
+        auto expectUp = [&missing] (bool up, const char* what) {
+            if (! up)
+                missing.add (what);
+        };
+        expectUp (PumpUntil ([&] { return window->isShowing() && window->getPeer() != nullptr; }, 100), "window");
+        auto& desktop = juce::Desktop::getInstance();
+        auto mouse = desktop.getMainMouseSource();
 
         // Alerts go through the dialog seam, as the application shows them.
         JuceDialogs dialogs;
         Dialogs::Install (&dialogs);
+        const int beforeAlert = DesktopWindows();
         Dialogs::Get().ShowMessage (Dialogs::Icon::Warning, "Incompatible Firmware Version",
                                     "The device's firmware is older than this editor supports.\n"
                                     "Please update the firmware before continuing.");
-        Pump (150);
+        expectUp (PumpUntil ([&] { return DesktopWindows() > beforeAlert; }, 150), "alert");
 
         ColoredMenuItem red ("Red", 0xffcc2222), green ("Green", 0xff2e7d32), blue ("Blue", 0xff1565c0);
         for (auto* item : { &red, &green, &blue })
@@ -112,20 +135,46 @@ int main (int argc, char** argv)
         menu.addItem (4, "Paste", false);
         menu.addItem (5, "Save a Copy...");
         auto* bar = &window->content.menuBar;
+        const juce::Point<int> menuCorner { bar->getScreenX() + 20, bar->getScreenY() + 380 };
+        // The pointer waits where the menu opens: left over the window behind, it made the
+        // menu close again within moments in most runs.
+        mouse.setScreenPosition (menuCorner.translated (10, 10).toFloat());
+        Pump (50);
+        const int beforeMenu = DesktopWindows();
         menu.showMenuAsync (juce::PopupMenu::Options().withTargetComponent (bar).withTargetScreenArea (
-            { bar->getScreenX() + 20, bar->getScreenY() + 380, 1, 1 }));
-        Pump (100);
+            { menuCorner.x, menuCorner.y, 1, 1 }));
+        expectUp (PumpUntil ([&] { return DesktopWindows() > beforeMenu; }, 100), "menu");
 
         // Rest the mouse on the "Colour" row so that the menu opens its sub-menu.
-        auto& desktop = juce::Desktop::getInstance();
+        juce::Point<float> onColourRow;
         if (auto* menuWindow = desktop.getComponent (desktop.getNumComponents() - 1))
             if (auto* colourRow = menuWindow->getChildComponent (4))
-                desktop.getMainMouseSource().setScreenPosition (colourRow->getScreenBounds().getCentre().toFloat());
-        Pump (500);
+                onColourRow = colourRow->getScreenBounds().getCentre().toFloat();
+        mouse.setScreenPosition (onColourRow);
+        expectUp (PumpUntil ([&] { return DesktopWindows() > beforeMenu + 1; }, 300), "sub-menu");
 
+        // A tip shown by hand goes at its timer's next look when the pointer is over no
+        // component, as it is until a motion event has reached the menu (late under load):
+        // the pointer is nudged until one has, and the tip shown again until it stays. Best
+        // effort: on a heavily loaded machine the tip may still be missing from the picture.
+        for (int i = 0; i < 500 && mouse.getComponentUnderMouse() == nullptr; ++i)
+        {
+            mouse.setScreenPosition (onColourRow.translated ((float) (i % 2), 0.0f));
+            Pump (10);
+        }
         juce::TooltipWindow tooltip (nullptr, 0);
-        tooltip.displayTip ({ window->getScreenX() + 280, window->getScreenY() + 90 }, "Pause communication with the device");
-        Pump (400);
+        PumpUntil ([&] {
+            if (! tooltip.isShowing())
+                tooltip.displayTip ({ window->getScreenX() + 280, window->getScreenY() + 90 },
+                                    "Pause communication with the device");
+            Pump (200);
+            return tooltip.isShowing();
+        }, 200, 5000);
+        if (! missing.isEmpty())
+        {
+            std::cerr << "lookandfeel_showcase: did not come up: " << missing.joinIntoString (", ") << std::endl;
+            result = 5;
+        }
 
         if (output.isEmpty())
         {

@@ -2,6 +2,9 @@
 #include "skin/LookAndFeelRendering.h"
 #include "skin/LookAndFeelSkins.h"
 
+#include "support/DispatchUntil.h"
+#include "support/TempFolder.h"
+
 #include <gtest/gtest.h>
 
 using lfrender::CountNear;
@@ -180,7 +183,8 @@ TEST (VexlLookAndFeelPopup, RealPopupMenuWindowInsideAParent)
     parent.setBounds (0, 0, 400, 400);
     menu.menu.showMenuAsync (juce::PopupMenu::Options().withParentComponent (&parent)
                                  .withTargetScreenArea ({ 30, 30, 1, 1 }));
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (50);
+    // The window opens at once. No message loop before the checks: the menu's 20 Hz timer
+    // closes it when no window of this process has the focus, as with a bare X server.
     ASSERT_EQ (parent.getNumChildComponents(), 1);
     auto* window = parent.getChildComponent (0);
 
@@ -192,7 +196,8 @@ TEST (VexlLookAndFeelPopup, RealPopupMenuWindowInsideAParent)
     CheckMenu (image, window->getBounds(), rows, false, true);
 
     juce::PopupMenu::dismissAllActiveMenus();
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (50);
+    // The window goes asynchronously; it must be gone before the look-and-feel it uses.
+    EXPECT_TRUE (DispatchUntil ([&] { return parent.getNumChildComponents() == 0; }));
 }
 
 TEST (VexlLookAndFeelPopup, AlertWindowInTheSkinsColoursAndFonts)
@@ -231,9 +236,9 @@ TEST (VexlLookAndFeelPopup, ShowcaseScreenshotOnTheDisplay)
     if (! lfrender::HasDisplay() || ! juce::File ("/usr/bin/import").existsAsFile())
         GTEST_SKIP() << "needs a display and ImageMagick's import";
 
-    // Kept in the build folder for a person to look at.
-    const auto shot = juce::File (RW_TEST_HELPER_DIR).getSiblingFile ("lookandfeel_showcase.png");
-    shot.deleteFile();
+    // Taken in a folder of this run: test processes beside this one may take theirs at once.
+    TempFolder folder;
+    const auto shot = folder / "lookandfeel_showcase.png";
     // The screenshot grabs the whole screen, so windows of tests running beside this one
     // must not cover it: the helper gets an X server of its own where xvfb-run exists.
     juce::StringArray command;
@@ -247,10 +252,18 @@ TEST (VexlLookAndFeelPopup, ShowcaseScreenshotOnTheDisplay)
 
     const auto image = juce::ImageFileFormat::loadFrom (shot);
     ASSERT_TRUE (image.isValid());
+    // Kept in the build folder for a person to look at, staged beside it so that the
+    // rename replaces it whole.
+    const auto kept = juce::File (RW_TEST_HELPER_DIR).getSiblingFile ("lookandfeel_showcase.png");
+    const auto staged = kept.getSiblingFile ("lookandfeel_showcase-" + juce::Uuid().toDashedString() + ".png");
+    if (! shot.copyFileTo (staged) || ! staged.replaceFileIn (kept))
+        staged.deleteFile();
     BuiltInLook skin;
     const auto whole = image.getBounds();
     // Popup menu background, the alert's border and the tooltip's background are all on screen.
     EXPECT_GT (CountNear (image, whole, skin.look.findColour (juce::PopupMenu::backgroundColourId), 0), 2000);
     EXPECT_GT (CountNear (image, whole, skin.look.findColour (juce::AlertWindow::outlineColourId), 0), 200);
     EXPECT_GT (CountNear (image, whole, skin.look.findColour (juce::TooltipWindow::backgroundColourId), 0), 500);
+    // The sub-menu's coloured rows: the helper waits for it to open (its red row is 140 x 22).
+    EXPECT_GT (CountNear (image, whole, juce::Colour (0xffcc2222), 0), 2000);
 }

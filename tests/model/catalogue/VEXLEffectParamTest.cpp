@@ -1,4 +1,5 @@
 #include "model/catalogue/VEXLEffectParam_Impl.h"
+#include "support/DispatchUntil.h"
 #include "support/ManualClock.h"
 
 #include <gtest/gtest.h>
@@ -34,8 +35,7 @@ namespace
         }
         void PumpUntil (size_t count)
         {
-            for (int i = 0; i < 200 && seen.size() < count; ++i)
-                juce::MessageManager::getInstance()->runDispatchLoopUntil (5);
+            DispatchUntil ([&] { return seen.size() >= count; });
             juce::MessageManager::getInstance()->runDispatchLoopUntil (5); // and nothing more
         }
 
