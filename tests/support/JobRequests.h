@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device/link/ParamMessageCodec.h"
+#include "support/DispatchUntil.h"
 #include "support/JobThreadRig.h"
 
 #include <string>
@@ -56,14 +57,7 @@ inline bool RunWithMessageLoop (DeviceManagerThread& thread, int32_t kind, int32
 {
     if (! thread.StartJob (kind, argument))
         return false;
-    const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) maxMs;
-    while (thread.isThreadRunning())
-    {
-        if ((juce::int32) (juce::Time::getMillisecondCounter() - end) >= 0)
-            return false;
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (2);
-    }
-    return true;
+    return DispatchUntil ([&thread] { return ! thread.isThreadRunning(); }, maxMs);
 }
 
 /** The leading part of each request ("action effect param"), for sequences whose values vary. */

@@ -4,6 +4,7 @@
 #include "device/link/SysExMessageSplitter.h"
 #include "device/link/TransferMessages.h"
 #include "device/manager/PresetTranslatorEra3.h"
+#include "support/DispatchUntil.h"
 #include "support/EmulatorRig.h"
 
 #include <gtest/gtest.h>
@@ -56,21 +57,10 @@ struct Vort3EmulatorPresetAnswersTest : ::testing::Test, EmulatorRig
     {
         EXPECT_TRUE (sender.SetData (dump.getData(), (int) dump.getSize(), GetCurrentSysExModel()));
         EXPECT_TRUE (sender.Start (1));
-        EXPECT_TRUE (RunUntil ([&] { return sender.GetState() != MULTI_MSG_RUNNING; }));
+        EXPECT_TRUE (DispatchUntil ([&] { return sender.GetState() != MULTI_MSG_RUNNING; }));
         return sender.GetState();
     }
 
-    static bool RunUntil (const std::function<bool()>& condition, int maxMs = 10000)
-    {
-        const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) maxMs;
-        while (! condition())
-        {
-            if ((juce::int32) (juce::Time::getMillisecondCounter() - end) >= 0)
-                return false;
-            juce::MessageManager::getInstance()->runDispatchLoopUntil (2);
-        }
-        return true;
-    }
 
     static juce::MemoryBlock Dump (const juce::MemoryBlock& words, int bank, int number)
     {
@@ -286,11 +276,11 @@ TEST_F (Vort3EmulatorPresetAnswersTest, AMessageWithABadFrameChecksumIsDroppedUn
     const auto dump = Join (messages);
     ASSERT_TRUE (sender.SetData (dump.getData(), (int) dump.getSize(), 0x10));
     ASSERT_TRUE (sender.Start (1));
-    ASSERT_TRUE (RunUntil ([&] { return emulator.GetNumReceived() == 4; }));
+    ASSERT_TRUE (DispatchUntil ([&] { return emulator.GetNumReceived() == 4; }));
     ASSERT_TRUE (Answered (4));
     EXPECT_EQ (emulator.GetNumDropped(), 1);
     Advance (3001);
-    ASSERT_TRUE (RunUntil ([&] { return sender.GetState() != MULTI_MSG_RUNNING; }));
+    ASSERT_TRUE (DispatchUntil ([&] { return sender.GetState() != MULTI_MSG_RUNNING; }));
     EXPECT_EQ (sender.GetState(), MULTI_MSG_TIMED_OUT);
     EXPECT_EQ (Held (30), original);
 }

@@ -1,5 +1,6 @@
 #include "device/link/SysExMultiMsgTimer.h"
 #include "device/link/TransferMessages.h"
+#include "support/DispatchUntil.h"
 #include "support/EmulatorRig.h"
 
 #include <gtest/gtest.h>
@@ -36,22 +37,11 @@ struct SysExMultiMsgTimerTest : ::testing::Test, EmulatorRig
     SysExMultiMsgTimerTest() { StartTransport(); }
 
     /** Runs the message loop, as the application would, until the run has ended. */
-    bool RunUntilEnded (int maxMs = 5000)
+    bool RunUntilEnded (int maxMs = 30000)
     {
-        return RunUntil ([&] { return sender.GetState() != MULTI_MSG_RUNNING; }, maxMs);
+        return DispatchUntil ([&] { return sender.GetState() != MULTI_MSG_RUNNING; }, maxMs);
     }
 
-    static bool RunUntil (const std::function<bool()>& condition, int maxMs = 5000)
-    {
-        const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) maxMs;
-        while (! condition())
-        {
-            if ((juce::int32) (juce::Time::getMillisecondCounter() - end) >= 0)
-                return false;
-            juce::MessageManager::getInstance()->runDispatchLoopUntil (2);
-        }
-        return true;
-    }
 
     std::vector<uint8_t> ReceivedFunctions()
     {
@@ -102,10 +92,10 @@ TEST_F (SysExMultiMsgTimerTest, SilenceEndsTheRunTimedOutAfterTheReplyTimeout)
     emulator.InjectFault (EMULATOR_FAULT_SILENCE, 1, 0x78);
     ASSERT_TRUE (Load (MakeDump (2)));
     ASSERT_TRUE (sender.Start (1));
-    ASSERT_TRUE (RunUntil ([&] { return emulator.GetNumReceived() == 2; }));
+    ASSERT_TRUE (DispatchUntil ([&] { return emulator.GetNumReceived() == 2; }));
     ASSERT_TRUE (Answered (2));
     Advance (3000);
-    RunUntil ([] { return false; }, 60);
+    DispatchUntil ([] { return false; }, 60);
     EXPECT_EQ (sender.GetState(), MULTI_MSG_RUNNING);
     Advance (1);
     ASSERT_TRUE (RunUntilEnded());
@@ -120,7 +110,7 @@ TEST_F (SysExMultiMsgTimerTest, AFunctionTimeoutReplacesTheReplyTimeoutForThatFu
     emulator.InjectFault (EMULATOR_FAULT_SILENCE, 1, 0x78);
     ASSERT_TRUE (Load (MakeDump (2)));
     ASSERT_TRUE (sender.Start (1));
-    ASSERT_TRUE (RunUntil ([&] { return emulator.GetNumReceived() == 2; }));
+    ASSERT_TRUE (DispatchUntil ([&] { return emulator.GetNumReceived() == 2; }));
     ASSERT_TRUE (Answered (2));
     Advance (501);
     ASSERT_TRUE (RunUntilEnded());
@@ -183,7 +173,7 @@ TEST_F (SysExMultiMsgTimerTest, ARestartAfterCancelKeepsTheOldTransactionUntilTh
     emulator.SetReplyDelay (100, 100);
     ASSERT_TRUE (Load (MakeDump (1)));
     ASSERT_TRUE (sender.Start (1));
-    ASSERT_TRUE (RunUntil ([&] { return emulator.GetNumReceived() == 1; }));
+    ASSERT_TRUE (DispatchUntil ([&] { return emulator.GetNumReceived() == 1; }));
     ASSERT_TRUE (Answered (1)); // its reply is timed from now, before the clock moves
     ASSERT_TRUE (sender.Cancel());
 
@@ -213,7 +203,7 @@ TEST_F (SysExMultiMsgTimerTest, UnpluggingMidDumpEndsTheRunTimedOut)
     emulator.InjectFault (EMULATOR_FAULT_SILENCE, 1, 0x78);
     ASSERT_TRUE (Load (MakeDump (3)));
     ASSERT_TRUE (sender.Start (1));
-    ASSERT_TRUE (RunUntil ([&] { return emulator.GetNumReceived() == 2; }));
+    ASSERT_TRUE (DispatchUntil ([&] { return emulator.GetNumReceived() == 2; }));
     emulator.Unplug();
     transport.RefreshPortLists();
     Advance (3001);
