@@ -24,6 +24,14 @@ struct Vort3EmulatorBlockAnswersTest : ::testing::Test, EmulatorRig
         return reply;
     }
 
+    // Into an existing message by copy: move-assigning a MidiMessage leaks in this JUCE.
+    void Ask (const juce::MidiMessage& request, juce::MidiMessage& reply)
+    {
+        auto t = Queue (request);
+        EXPECT_TRUE (Finished (*t));
+        t->GetResponse (0, reply);
+    }
+
     void Send (const juce::MidiMessage& m) { Reply (m); }
 
     ScopedSysExModel model { 0x10 };
@@ -69,16 +77,16 @@ TEST_F (Vort3EmulatorBlockAnswersTest, ModifiersAreFoundAssignedOnceAndRunOut)
     EXPECT_EQ (v, 0);
 
     ASSERT_TRUE (codec.BuildAction58 (request, kCompressor1, 3));
-    reply = Reply (request);
+    Ask (request, reply);
     ASSERT_EQ (codec.ReadAction58Reply (&reply, e, p, v), 0);
     const int assigned = v;
     EXPECT_NE (assigned, 0);
-    reply = Reply (request);
+    Ask (request, reply);
     ASSERT_EQ (codec.ReadAction58Reply (&reply, e, p, v), 0);
     EXPECT_EQ (v, assigned);
 
     ASSERT_TRUE (codec.BuildAction57 (request, kCompressor1, 3));
-    reply = Reply (request);
+    Ask (request, reply);
     ASSERT_EQ (codec.ReadAction57Reply (&reply, e, p, v), 0);
     EXPECT_EQ (v, assigned);
 
@@ -90,7 +98,7 @@ TEST_F (Vort3EmulatorBlockAnswersTest, ModifiersAreFoundAssignedOnceAndRunOut)
             s.blockData.modifiers[{ 49, i }] = ids[i];
     });
     ASSERT_TRUE (codec.BuildAction58 (request, 50, 1));
-    reply = Reply (request);
+    Ask (request, reply);
     EXPECT_NE (codec.ReadAction58Reply (&reply, e, p, v), 0);
 }
 
@@ -115,11 +123,11 @@ TEST_F (Vort3EmulatorBlockAnswersTest, LabelsReadAsTheTextTheirCharacterParamete
 
     // Any other parameter reads as before; the integer read rounds the stored value.
     ASSERT_TRUE (codec.BuildGetParamValue (request, block, param + 1));
-    reply = Reply (request);
+    Ask (request, reply);
     ASSERT_EQ (codec.ReadParamValueReply (&reply, e, p, value, text), 0);
     EXPECT_STREQ (text, "101.00");
     ASSERT_TRUE (codec.BuildGetParamValueEx (request, block, param + 1));
-    reply = Reply (request);
+    Ask (request, reply);
     int asInt = 0;
     ASSERT_EQ (codec.ReadParamValueExReply (&reply, e, p, asInt), 0);
     EXPECT_EQ (asInt, 101);

@@ -235,12 +235,21 @@ TEST_F (Vort3EmulatorPresetAnswersTest, AFaultyDumpIsRefusedAndTheHeldPresetStay
         ASSERT_TRUE (BuildPresetDumpEnd (end, 0x1234));
         wrongChecksum.back() = end;
     }
-    auto missingData = good;
-    missingData.erase (missingData.begin() + 5);
-    auto noHeader = good;
-    noHeader.erase (noHeader.begin());
-    auto tooLong = good;
-    tooLong.insert (tooLong.begin() + 1, good[1]);
+    // Built by copying: shifting MidiMessages in place move-assigns them, which leaks in this JUCE.
+    const auto edited = [&good] (size_t at, bool drop) {
+        std::vector<juce::MidiMessage> out;
+        for (size_t i = 0; i < good.size(); ++i)
+        {
+            if (i == at && ! drop)
+                out.push_back (good[i]);
+            if (i != at || ! drop)
+                out.push_back (good[i]);
+        }
+        return out;
+    };
+    const auto missingData = edited (5, true);
+    const auto noHeader = edited (0, true);
+    const auto tooLong = edited (1, false);
 
     struct Case { const char* what; const std::vector<juce::MidiMessage>* messages; int sent; };
     const Case cases[] = {
@@ -271,7 +280,8 @@ TEST_F (Vort3EmulatorPresetAnswersTest, AMessageWithABadFrameChecksumIsDroppedUn
     {
         juce::MemoryBlock bytes (messages[3].getRawData(), (size_t) messages[3].getRawDataSize());
         bytes[bytes.getSize() - 2] = (char) ((uint8_t) bytes[bytes.getSize() - 2] ^ 0x01);
-        messages[3] = MakeSysExMessage (bytes);
+        const auto garbled = MakeSysExMessage (bytes);
+        messages[3] = garbled;
     }
     const auto dump = Join (messages);
     ASSERT_TRUE (sender.SetData (dump.getData(), (int) dump.getSize(), 0x10));
