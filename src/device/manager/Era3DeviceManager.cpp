@@ -297,6 +297,7 @@ bool Era3DeviceManager::IsOperationActive() const
 
 bool Era3DeviceManager::GetDeviceVersion (DEVICE_INFO& out, bool clearBeta) const
 {
+    const std::lock_guard<std::mutex> lock (m_identityLock);
     out = m_deviceInfo;
     if (clearBeta)
         out.major &= ~0x40u;
@@ -305,6 +306,7 @@ bool Era3DeviceManager::GetDeviceVersion (DEVICE_INFO& out, bool clearBeta) cons
 
 bool Era3DeviceManager::GetDeviceLimits (DEVICE_CAPS& out) const
 {
+    const std::lock_guard<std::mutex> lock (m_identityLock);
     out = m_deviceCaps;
     return m_deviceCapsValid;
 }

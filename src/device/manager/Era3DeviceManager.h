@@ -406,6 +406,8 @@ protected:
     uint8_t m_detectedModel = 0;
     bool m_deviceCapsValid = false;
     DEVICE_CAPS m_deviceCaps;
+    // Job threads read the version and limits while the message thread may re-identify.
+    mutable std::mutex m_identityLock;
     bool m_presetStatusValid = false;
     PRESET_STATUS m_presetStatus;
     mutable std::recursive_mutex m_presetStatusLock;

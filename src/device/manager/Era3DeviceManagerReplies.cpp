@@ -141,7 +141,10 @@ bool Era3DeviceManager::OnFirmwareVersionReply (SysExTransaction* transaction)
     juce::MidiMessage reply;
     if (transaction == nullptr || ! transaction->GetResponse (0, reply))
         return false;
-    const bool ok = ReadFirmwareVersionReply (reply, m_deviceInfo);
+    DEVICE_INFO info = m_deviceInfo;
+    const bool ok = ReadFirmwareVersionReply (reply, info);
+    const std::lock_guard<std::mutex> lock (m_identityLock);
+    m_deviceInfo = info;
     if (ok)
         m_deviceInfoValid = true;
     return ok;
@@ -153,10 +156,11 @@ bool Era3DeviceManager::OnDeviceLimitsReply (SysExTransaction* transaction)
     if (transaction == nullptr || ! transaction->GetResponse (0, reply))
         return false;
     uint8_t status[2] = {};
-    const bool ok = ReadDeviceCapsReply (reply, m_deviceCaps, status);
+    DEVICE_CAPS caps = m_deviceCaps;
+    const bool ok = ReadDeviceCapsReply (reply, caps, status);
+    const std::lock_guard<std::mutex> lock (m_identityLock);
     m_deviceCapsValid = ok;
-    if (! ok)
-        m_deviceCaps = {};
+    m_deviceCaps = ok ? caps : DEVICE_CAPS {};
     return ok;
 }
 
@@ -312,13 +316,16 @@ bool Era3DeviceManager::Resync()
 
 void Era3DeviceManager::InvalidateIdentity()
 {
-    m_deviceInfoValid = false;
+    {
+        const std::lock_guard<std::mutex> lock (m_identityLock);
+        m_deviceInfoValid = false;
+        m_deviceCapsValid = false;
+        m_deviceCaps = {};
+    }
     m_modelDetected = false;
     m_detectedModel = 0;
     m_candidateIndex = 0;
     m_candidateTries = 0;
-    m_deviceCapsValid = false;
-    m_deviceCaps = {};
     ClearNamSlots();
     {
         const std::lock_guard<std::recursive_mutex> lock (m_presetStatusLock);
