@@ -236,15 +236,6 @@ void MidiProcessing::run()
     {
         ProcessMessages();
         CheckPorts();
-
-        bool purge = false;
-        {
-            const juce::ScopedLock lock (m_purgeLock);
-            purge = std::exchange (m_purgeRequested, false);
-        }
-        if (purge)
-            PurgeQueue();
-
         wait (ComputeWaitTime());
     }
 
@@ -490,10 +481,9 @@ void MidiProcessing::CancelTransactions (const juce::Array<SysExTransaction*>& t
 
 void MidiProcessing::PurgeCancelledTransactions()
 {
-    {
-        const juce::ScopedLock lock (m_purgeLock);
-        m_purgeRequested = true;
-    }
+    // Taken out here and now under the queue lock, so a requester may free what it
+    // cancelled without waiting for the thread's next pass.
+    PurgeQueue();
     notify();
 }
 

@@ -71,6 +71,7 @@ public:
     /** Nothing queued and nothing waiting for its reply. */
     bool IsIdle() const;
     void CancelTransactions (const juce::Array<SysExTransaction*>& transactions);
+    /** Ends every queued transaction marked for cancellation at once, as cancelled. */
     void PurgeCancelledTransactions();
     /** Only while the thread is not running: takes the transaction out as cancelled. */
     bool RemoveTransaction (SysExTransaction* transaction);
@@ -112,8 +113,6 @@ private:
     mutable juce::CriticalSection m_pauseLock;
     bool m_paused = false;
 
-    juce::CriticalSection m_purgeLock;
-    bool m_purgeRequested = false;
 
     juce::CriticalSection m_refreshLock;
     bool m_serialPortMode = false;

@@ -14,11 +14,8 @@ constexpr int kActionSetContinuous = 82;
 constexpr uint8_t kFunction18 = 0x12;
 constexpr uint32_t kMaxPerformSlot = 9;
 constexpr int kNameParams = 16;
-// A closing panel waits this long for the transport to give its transactions back,
+// A closing panel waits this long for the transport to give its transactions back.
 constexpr uint32_t kDestroyWaitMs = 100;
-// and for the queued ones it cancelled, which the transport drops on its next pass,
-// this long: on a loaded machine that pass can come after the first wait.
-constexpr uint32_t kDestroyQueuedWaitMs = 2000;
 
 bool SameParameter (const PARAM_SET& a, const PARAM_SET& b)
 {
@@ -80,24 +77,18 @@ Vort3ComponentComm::~Vort3ComponentComm()
     const auto start = juce::Time::getMillisecondCounter();
     for (;;)
     {
-        bool cancelledLeft = false;
         for (int i = m_pending.size(); --i >= 0;)
         {
             auto* t = m_pending.getUnchecked (i);
             const bool released = t->GetStatus() != TRANSACTION_PENDING
                                   || (m_transport != nullptr && m_transport->RemoveTransaction (t));
             if (! released)
-            {
-                // Only a queued transaction carries the cancel; the one in flight never does.
-                cancelledLeft = cancelledLeft || t->IsCancelRequested();
                 continue;
-            }
             m_pending.remove (i);
             if ((t->m_ownerFlags & OWNER_KEEPS) == 0)
                 delete t;
         }
-        const auto waited = juce::Time::getMillisecondCounter() - start;
-        if (m_pending.isEmpty() || waited > (cancelledLeft ? kDestroyQueuedWaitMs : kDestroyWaitMs))
+        if (m_pending.isEmpty() || juce::Time::getMillisecondCounter() - start > kDestroyWaitMs)
             break;
         juce::Thread::sleep (1);
     }
