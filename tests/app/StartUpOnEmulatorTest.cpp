@@ -23,6 +23,15 @@
 
 namespace
 {
+constexpr int kSettleMs = 30000;
+
+/** Nothing left for the transport or the emulator to do until the clock moves. A
+    loaded machine may take seconds; the clock waiting for it keeps replies in time. */
+bool IsSettled (const MidiProcessing& transport, const Vort3Emulator& emulator)
+{
+    return (transport.IsIdle() || ! transport.IsRunning()) && emulator.WaitUntilIdle (0);
+}
+
 /** A polling thread that works until it is told to stop, as the model's does. */
 struct BusyThread final : DeviceManagerThread
 {
@@ -121,16 +130,6 @@ struct StartUp : ::testing::Test, juce::ChangeListener
         tick->OnDeviceNotification (code);
     }
 
-    /** Nothing left for the transport or the emulator to do until the clock moves. A
-        loaded machine may take seconds; the clock waiting for it keeps replies in time. */
-    bool IsSettled() const
-    {
-        auto& transport = *services->m_midiProcessing;
-        return (transport.IsIdle() || ! transport.IsRunning()) && emulator->WaitUntilIdle (0);
-    }
-
-    static constexpr int kSettleMs = 30000;
-
     /** Ticks until the start-up has run its course: the polling thread runs, or the
         ports were given up. Each request of a step is left to the transport and the
         emulator, which answer on their own threads, before the next tick. */
@@ -144,7 +143,7 @@ struct StartUp : ::testing::Test, juce::ChangeListener
             {
                 ASSERT_TRUE (WaitFor ([t] { return t->GetStatus() != TRANSACTION_PENDING; }, kSettleMs));
             }
-            ASSERT_TRUE (WaitFor ([this] { return IsSettled(); }, kSettleMs));
+            ASSERT_TRUE (WaitFor ([this] { return IsSettled (*services->m_midiProcessing, *emulator); }, kSettleMs));
             if (dm->m_pollingThread != nullptr || settings->m_midiIn.isEmpty())
                 return;
         }
@@ -301,7 +300,7 @@ TEST (StartUpWithEditorServices, IdentifiesTheEmulatedDeviceAndShutsDownCleanly)
     {
         clock.Advance (MainWindowTick::kTickIntervalMs);
         tick.Tick();
-        ASSERT_TRUE (WaitFor ([&] { return services.m_midiProcessing->IsIdle() && emulator->WaitUntilIdle (0); }, 30000));
+        ASSERT_TRUE (WaitFor ([&] { return IsSettled (*services.m_midiProcessing, *emulator); }, kSettleMs));
     }
     ASSERT_TRUE (forward.codes.contains (4));
     EXPECT_TRUE (tick.IsCommunicating());

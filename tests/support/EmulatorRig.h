@@ -8,6 +8,7 @@
 #include "support/ManualClock.h"
 #include "support/WaitFor.h"
 
+#include <functional>
 #include <memory>
 
 /** A transport talking to the emulated device through its ports, on a manual clock
@@ -30,6 +31,20 @@ struct EmulatorRig
     {
         clock->Advance (ms);
         transport.notify();
+    }
+
+    /** Moves the clock a step at a time until `done` holds, each step once the emulator
+        has answered what it took: a reply on its way must not time out. */
+    bool AdvanceUntil (const std::function<bool()>& done, uint32_t stepMs = 100, int maxSteps = 4000)
+    {
+        for (int i = 0; i < maxSteps && ! done(); ++i)
+        {
+            if (! emulator.WaitUntilIdle (5000))
+                return false;
+            Advance (stepMs);
+            juce::Thread::sleep (1);
+        }
+        return done();
     }
 
     std::unique_ptr<SysExTransaction> Queue (const juce::MidiMessage& request, int expected = 1, int timeoutMs = 3000)

@@ -48,22 +48,6 @@ void AnswerStatus (Vort3Emulator& emulator, std::shared_ptr<std::atomic<float>> 
     });
 }
 
-/** Moves the manual clock until the condition holds, a little at a time, each step once
-    the emulator has answered what it took: a reply on its way must not time out. */
-bool AdvanceUntil (EmulatorRig& rig, const std::function<bool()>& done, uint32_t stepMs = 100, int maxSteps = 2000)
-{
-    for (int i = 0; i < maxSteps; ++i)
-    {
-        if (done())
-            return true;
-        if (! rig.emulator.WaitUntilIdle (5000))
-            return false;
-        rig.Advance (stepMs);
-        juce::Thread::sleep (1);
-    }
-    return done();
-}
-
 /** Exposes the poll-data lock so a test can hold it as the polling job would. */
 class LockingThread final : public DeviceManagerThread
 {
@@ -142,7 +126,7 @@ TEST (DeviceManagerThread, ATimeOutWithOpenPortsLetsTheJobGoOn)
     jobs.rig.emulator.InjectFault (EMULATOR_FAULT_SILENCE, -1);
     auto thread = jobs.MakeThread();
     ASSERT_TRUE (thread->StartJob (DM_JOB_READ_PRESET_NAMES, 0));
-    ASSERT_TRUE (AdvanceUntil (jobs.rig, [&] { return ! thread->isThreadRunning(); }));
+    ASSERT_TRUE (jobs.rig.AdvanceUntil ([&] { return ! thread->isThreadRunning(); }));
     EXPECT_EQ (jobs.Received (kPresetName).size(), 3u);
     juce::StringArray names;
     thread->GetPresetNames (names);
@@ -159,7 +143,7 @@ TEST (DeviceManagerThread, ATimeOutAfterThePortsClosedStopsTheJob)
     jobs.rig.emulator.Unplug();
     // The message thread's refresh timer would list the ports again; no loop runs here.
     jobs.rig.transport.RefreshPortLists();
-    ASSERT_TRUE (AdvanceUntil (jobs.rig, [&] { return ! thread->isThreadRunning(); }));
+    ASSERT_TRUE (jobs.rig.AdvanceUntil ([&] { return ! thread->isThreadRunning(); }));
     EXPECT_LT (jobs.Received (kPresetName).size(), 3u);
 }
 
@@ -217,7 +201,7 @@ TEST (DeviceManagerThread, ReadBlockStateTriesTwiceOnASilentDevice)
     BLOCK_STATE state {};
     state.words[3] = 77;
     auto read = std::async (std::launch::async, [&] { return thread->ReadBlockState (106, state); });
-    ASSERT_TRUE (AdvanceUntil (jobs.rig, [&] { return read.wait_for (std::chrono::seconds (0)) == std::future_status::ready; }));
+    ASSERT_TRUE (jobs.rig.AdvanceUntil ([&] { return read.wait_for (std::chrono::seconds (0)) == std::future_status::ready; }));
     EXPECT_FALSE (read.get());
     EXPECT_EQ (jobs.Received (kAction1).size(), 2u);
     EXPECT_EQ (state.words[3], 77u);

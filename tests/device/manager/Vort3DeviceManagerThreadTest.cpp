@@ -76,20 +76,6 @@ void AnswerDefinitions (Vort3Emulator& emulator, int kind, float low, float high
     });
 }
 
-/** Moves the manual clock until the condition holds, each step once the emulator has
-    answered what it took: a reply on its way must not time out. */
-bool AdvanceUntil (EmulatorRig& rig, const std::function<bool()>& done)
-{
-    for (int i = 0; i < 4000 && ! done(); ++i)
-    {
-        if (! rig.emulator.WaitUntilIdle (5000))
-            return false;
-        rig.Advance (100);
-        juce::Thread::sleep (1);
-    }
-    return done();
-}
-
 int32_t Arg (int effectId, int paramId) { return (effectId & 0xFFFF) | (paramId << 16); }
 } // namespace
 
@@ -393,7 +379,7 @@ TEST (Vort3DeviceManagerThread, AnUnansweredCabSlotReadsUnknown)
     jobs.rig.emulator.InjectFault (EMULATOR_FAULT_SILENCE, 1);
     auto thread = jobs.MakeThread();
     ASSERT_TRUE (thread->StartJob (DM_JOB_READ_CAB_NAMES, 5));
-    ASSERT_TRUE (AdvanceUntil (jobs.rig, [&] { return ! thread->isThreadRunning(); }));
+    ASSERT_TRUE (jobs.rig.AdvanceUntil ([&] { return ! thread->isThreadRunning(); }));
     juce::Array<NAME_ENTRY> names;
     thread->GetNames (names, 0, 16);
     ASSERT_EQ (names.size(), 16);
@@ -446,7 +432,7 @@ TEST (Vort3DeviceManagerThread, NoNamNamesBeforeFirmware33AndUnknownForASilentSl
     jobs.rig.emulator.InjectFault (EMULATOR_FAULT_SILENCE, 1);
     auto thread = jobs.MakeThread();
     ASSERT_TRUE (thread->StartJob (DM_JOB_READ_NAM_MODEL_NAMES, 0));
-    ASSERT_TRUE (AdvanceUntil (jobs.rig, [&] { return ! thread->isThreadRunning(); }));
+    ASSERT_TRUE (jobs.rig.AdvanceUntil ([&] { return ! thread->isThreadRunning(); }));
     juce::Array<NAM_SLOT_INFO> slots;
     thread->GetNamSlots (slots);
     ASSERT_EQ (slots.size(), 129);
