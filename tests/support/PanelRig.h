@@ -1,5 +1,6 @@
 #pragma once
 
+#include "device/manager/BlockIds.h"
 #include "device/manager/Vort3CommDevice.h"
 #include "device/manager/Vort3ComponentComm.h"
 #include "model/ModelDeviceServices.h"
@@ -10,6 +11,18 @@
 
 #include <memory>
 #include <vector>
+
+inline const uint16_t kAmp = (uint16_t) GetEffectIdOfType (10); // the first amplifier block
+
+inline PARAM_SET Set (uint16_t e, uint16_t p, int action, float value)
+{
+    PARAM_SET s;
+    s.effectId = e;
+    s.paramId = p;
+    s.action = action;
+    s.value = value;
+    return s;
+}
 
 /** The device manager's and settings' answers a panel asks for. */
 struct FakeCommDevice final : public Vort3CommDevice,

@@ -6,18 +6,6 @@
 
 namespace
 {
-const uint16_t kAmp = (uint16_t) GetEffectIdOfType (10);
-
-PARAM_SET Set (uint16_t e, uint16_t p, int action, float value)
-{
-    PARAM_SET s;
-    s.effectId = e;
-    s.paramId = p;
-    s.action = action;
-    s.value = value;
-    return s;
-}
-
 ParameterAction::CHANGE Change (uint16_t e, uint16_t p, int action)
 {
     ParameterAction::CHANGE c;

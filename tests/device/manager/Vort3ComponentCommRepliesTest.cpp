@@ -8,18 +8,6 @@
 
 namespace
 {
-const uint16_t kAmp = (uint16_t) GetEffectIdOfType (10);
-
-PARAM_SET Set (uint16_t e, uint16_t p, int action, float value)
-{
-    PARAM_SET s;
-    s.effectId = e;
-    s.paramId = p;
-    s.action = action;
-    s.value = value;
-    return s;
-}
-
 void Define (EffectManager& effects, uint16_t effectId, uint16_t paramId, int kind, float low, float high)
 {
     PARAM_DEFINITION d;

@@ -10,17 +10,6 @@ namespace
 constexpr int kSet = 9;
 constexpr int kSetContinuous = 82;
 constexpr int kGetValue = 26;
-const uint16_t kAmp = (uint16_t) GetEffectIdOfType (10); // the first amplifier block
-
-PARAM_SET Set (uint16_t e, uint16_t p, int action, float value)
-{
-    PARAM_SET s;
-    s.effectId = e;
-    s.paramId = p;
-    s.action = action;
-    s.value = value;
-    return s;
-}
 } // namespace
 
 TEST (Vort3ComponentComm, HundredTurnsOfOneKnobSendFirstAndNewestOnly)
