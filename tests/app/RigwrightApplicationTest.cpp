@@ -14,6 +14,7 @@
 
 #include "support/FakePortBackend.h"
 #include "support/ManualClock.h"
+#include "support/QuietTickHost.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
 #include "support/WaitFor.h"
@@ -75,27 +76,6 @@ struct AppRig
     std::unique_ptr<RigwrightApplication> app;
 };
 
-struct QuietHost final : MainWindowTick::Host
-{
-    bool connected = false;
-    bool IsUpdaterOpen() const override { return false; }
-    bool IsUpdaterInstallingFirmware() const override { return false; }
-    void CloseUpdater() override {}
-    bool IsUpdateDialogShowing() const override { return false; }
-    void SetDeviceConnected (bool c) override { connected = c; }
-    void CloseDialogsAndPanels() override {}
-    void TellPanelsConnected (bool) override {}
-    void RunPanelHandlers() override {}
-    void ProcessPanelReplies() override {}
-    bool IsOverlayVisible() const override { return false; }
-    void ShowOverlay (bool) override {}
-    void SetPauseButtonToggle (bool) override {}
-    void SendNotification (int) override {}
-    bool IsDialogVisible() const override { return false; }
-    void ShowPauseRefused() override {}
-    void OpenPreferences() override {}
-};
-
 /** The window's tick over the application's real services, on the test clock. */
 struct TickRig
 {
@@ -115,7 +95,7 @@ struct TickRig
     }
 
     ManualClock& clock;
-    QuietHost host;
+    QuietTickHost host;
     TransportForTick transport;
     DeviceLockForTick lock;
     SettingsForTick settings;

@@ -14,6 +14,7 @@
 #include "skin/BuiltInSkin.h"
 
 #include "support/ManualClock.h"
+#include "support/QuietTickHost.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
 #include "support/TestDeviceManager.h"
@@ -42,26 +43,6 @@ struct BusyThread final : DeviceManagerThread
         while (! threadShouldExit())
             wait (2);
     }
-};
-
-struct NoWindow final : MainWindowTick::Host
-{
-    bool IsUpdaterOpen() const override { return false; }
-    bool IsUpdaterInstallingFirmware() const override { return false; }
-    void CloseUpdater() override {}
-    bool IsUpdateDialogShowing() const override { return false; }
-    void SetDeviceConnected (bool) override {}
-    void CloseDialogsAndPanels() override {}
-    void TellPanelsConnected (bool) override {}
-    void RunPanelHandlers() override {}
-    void ProcessPanelReplies() override {}
-    bool IsOverlayVisible() const override { return false; }
-    void ShowOverlay (bool) override {}
-    void SetPauseButtonToggle (bool) override {}
-    void SendNotification (int) override {}
-    bool IsDialogVisible() const override { return false; }
-    void ShowPauseRefused() override {}
-    void OpenPreferences() override {}
 };
 
 /** The application's services, a device manager on its transport and the window's
@@ -159,7 +140,7 @@ struct StartUp : ::testing::Test, juce::ChangeListener
     Era3GlobalConfiguration* settings = nullptr;
     std::unique_ptr<MidiProcessingTransport> link;
     std::unique_ptr<TestDeviceManager> dm;
-    NoWindow host;
+    QuietTickHost host;
     std::unique_ptr<TransportForTick> transport;
     std::unique_ptr<DeviceLockForTick> lock;
     std::unique_ptr<SettingsForTick> tickSettings;
@@ -285,7 +266,7 @@ TEST (StartUpWithEditorServices, IdentifiesTheEmulatedDeviceAndShutsDownCleanly)
     });
 
     auto& settings = *dynamic_cast<Era3GlobalConfiguration*> (services.m_globalConfiguration);
-    NoWindow host;
+    QuietTickHost host;
     TransportForTick transport (*services.m_midiProcessing);
     DeviceLockForTick lock (*services.m_deviceInUseLock);
     SettingsForTick tickSettings (settings);
