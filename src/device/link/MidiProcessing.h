@@ -113,7 +113,6 @@ private:
     mutable juce::CriticalSection m_pauseLock;
     bool m_paused = false;
 
-
     juce::CriticalSection m_refreshLock;
     bool m_serialPortMode = false;
     uint32_t m_lastRefresh = 0;
