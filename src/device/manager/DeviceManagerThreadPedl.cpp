@@ -60,14 +60,22 @@ FUNCTION_ADDRESSES PresetAddresses (int sw, bool tap)
 } // namespace
 
 /** Reads one function; F stays invalid unless every read that counts succeeded. */
-static void ReadFunction (const FUNCTION_ADDRESSES& a, bool tap, PEDL_SWITCH_FUNCTION& out,
-                          const std::function<bool (int, int32_t&)>& readNumber,
-                          const std::function<bool (int, juce::String&)>& readText,
+static void ReadFunction (DeviceManagerThread& thread, const FUNCTION_ADDRESSES& a, bool tap, PEDL_SWITCH_FUNCTION& out,
                           const std::function<void()>& readLinks)
 {
     out = {};
     if (! a.ok)
         return;
+    auto readNumber = [&thread, &a] (int param, int32_t& v) {
+        int32_t raw = 0;
+        const bool ok = thread.GetParamAndWait (a.block, param, raw);
+        v = (int16_t) raw;
+        return ok;
+    };
+    auto readText = [&thread, &a] (int param, juce::String& t) {
+        float v = 0.0f;
+        return thread.GetParamTextAndWait (a.block, param, v, t);
+    };
     if (! readNumber (a.category, out.category) || ! readNumber (a.function, out.function)
         || ! readNumber (a.display, out.displayFunction) || ! readText (a.label, out.label))
         return;
@@ -122,17 +130,7 @@ void DeviceManagerThread::ReadSwitchFunction (int layout, int sw, bool tap, PEDL
     if (! IsLayoutSwitch (layout, sw))
         return;
     const auto a = LayoutAddresses (layout, sw, tap);
-    auto number = [this, &a] (int param, int32_t& v) {
-        int32_t raw = 0;
-        const bool ok = GetParamAndWait (a.block, param, raw);
-        v = (int16_t) raw;
-        return ok;
-    };
-    auto text = [this, &a] (int param, juce::String& t) {
-        float v = 0.0f;
-        return GetParamTextAndWait (a.block, param, v, t);
-    };
-    ReadFunction (a, tap, out, number, text, [&] {
+    ReadFunction (*this, a, tap, out, [&] {
         for (int k = 0; k < kLinks; ++k)
             ReadLayoutLink (tap, layout, sw, k + 1, out.links[k], out.linkViews[k]);
     });
@@ -147,17 +145,7 @@ void DeviceManagerThread::ReadPresetSwitchFunction (int sw, bool tap, PEDL_SWITC
     if (sw < 0 || sw >= kPresetSwitches)
         return;
     const auto a = PresetAddresses (sw, tap);
-    auto number = [this, &a] (int param, int32_t& v) {
-        int32_t raw = 0;
-        const bool ok = GetParamAndWait (a.block, param, raw);
-        v = (int16_t) raw;
-        return ok;
-    };
-    auto text = [this, &a] (int param, juce::String& t) {
-        float v = 0.0f;
-        return GetParamTextAndWait (a.block, param, v, t);
-    };
-    ReadFunction (a, tap, out, number, text, [] {});
+    ReadFunction (*this, a, tap, out, [] {});
     if (threadShouldExit())
         out.valid = 0;
 }
