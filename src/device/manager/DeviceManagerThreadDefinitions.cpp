@@ -7,6 +7,7 @@
 #include "model/catalogue/EffectManager.h"
 
 #include <cmath>
+#include <functional>
 
 namespace
 {
@@ -70,15 +71,21 @@ void DeviceManagerThread::Run_ReadBlockDefinitions()
         return;
     m_effectManager->ClearValueLists();
 
-    for (int t = kFirstEffectType; t <= kLastEffectType && ! threadShouldExit(); ++t)
-    {
-        const int id = GetEffectIdOfType (t);
-        if (id < 0)
-            continue;
-        juce::String typeName;
-        GetEffectTypeName (t, typeName);
-        SetStatusText ("Reading Block Definition for " + typeName);
+    // Every effect type the device has, in order, each announced in the status text.
+    auto eachType = [this] (const juce::String& status, const std::function<void (int, int)>& read) {
+        for (int t = kFirstEffectType; t <= kLastEffectType && ! threadShouldExit(); ++t)
+        {
+            const int id = GetEffectIdOfType (t);
+            if (id < 0)
+                continue;
+            juce::String typeName;
+            GetEffectTypeName (t, typeName);
+            SetStatusText (status + typeName);
+            read (t, id);
+        }
+    };
 
+    eachType ("Reading Block Definition for ", [this] (int t, int id) {
         uint32_t count = 0;
         if (id == kFootControllerId)
             count = (uint32_t) GetParamCount ((uint16_t) id);
@@ -86,7 +93,7 @@ void DeviceManagerThread::Run_ReadBlockDefinitions()
         {
             BLOCK_STATE state {};
             if (! ReadBlockState (id, state))
-                continue;
+                return;
             count = juce::jmin (state.words[7], kMaxParamCount);
         }
 
@@ -101,23 +108,15 @@ void DeviceManagerThread::Run_ReadBlockDefinitions()
             if (threadShouldExit())
                 break;
         }
-    }
+    });
 
-    for (int t = kFirstEffectType; t <= kLastEffectType && ! threadShouldExit(); ++t)
-    {
-        const int id = GetEffectIdOfType (t);
-        if (id < 0)
-            continue;
-        juce::String typeName;
-        GetEffectTypeName (t, typeName);
-        SetStatusText ("Reading Block Definition Strings for " + typeName);
-
+    eachType ("Reading Block Definition Strings for ", [this] (int t, int id) {
         const int count = GetParamCount ((uint16_t) id);
         for (int p = 0; p < count && ! threadShouldExit(); ++p)
             if (ShouldQueryParam (t, p)
                 && HasDeviceNames (m_effectManager->GetValueList ((uint16_t) id, (uint16_t) p), true))
                 ReadValueNames (id, p);
-    }
+    });
 
     if (! threadShouldExit())
         for (const auto& cabs : kFactoryCabLists)
