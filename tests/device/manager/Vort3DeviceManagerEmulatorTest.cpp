@@ -85,11 +85,13 @@ struct ThreadCheckingListener final : juce::ChangeListener
     test is the main window's tick. */
 struct Vort3Rig : EmulatorRig
 {
-    Vort3Rig()
+    /** With settings, the manager polls at their intervals. */
+    explicit Vort3Rig (Era3GlobalConfiguration* settings = nullptr)
     {
         StartTransport();
         services.transport = &link;
         services.effectManager = &catalogue;
+        services.config = settings;
         dm = std::make_unique<TestVort3> (services, &transport);
         dm->AddDeviceDescriptor ({ 16, 3, 2, 0 });
         dm->addChangeListener (&listener);
@@ -338,12 +340,7 @@ TEST (Vort3DeviceManagerOnEmulator, ThePollingThreadsResultsReachTheManagerOnThe
     TempFolder home;
     Vort3GlobalConfiguration settings (GlobalConfiguration::Folders::UnderHome (home.Get()));
     settings.UpdatePollIntervals();
-    Vort3Rig rig;
-    rig.dm.reset();
-    rig.services.config = &settings;
-    rig.dm = std::make_unique<TestVort3> (rig.services, &rig.transport);
-    rig.dm->AddDeviceDescriptor ({ 16, 3, 2, 0 });
-    rig.dm->addChangeListener (&rig.listener);
+    Vort3Rig rig (&settings);
     rig.emulator.WithState ([] (VORT3_EMULATOR_STATE& s) { s.edit.current.name = "Polled"; });
     rig.StartUp (20, 0, 512);
     rig.dm->SetCommunicationEnabled (true);
@@ -617,11 +614,7 @@ TEST (Vort3DeviceManagerOnEmulator, APanelsServicesReachTheDeviceManager)
     TempFolder home;
     Vort3GlobalConfiguration settings (GlobalConfiguration::Folders::UnderHome (home.Get()));
     settings.UpdatePollIntervals();
-    Vort3Rig rig;
-    rig.dm.reset();
-    rig.services.config = &settings;
-    rig.dm = std::make_unique<TestVort3> (rig.services, &rig.transport);
-    rig.dm->AddDeviceDescriptor ({ 16, 3, 2, 0 });
+    Vort3Rig rig (&settings);
     Era3CommDevice device (*rig.dm);
     EXPECT_EQ (device.GetBlockChannel (46), 0); // nothing polled yet
     rig.emulator.WithState ([] (VORT3_EMULATOR_STATE& s) {
