@@ -31,6 +31,10 @@ target_compile_definitions(rigwright_juce PUBLIC
     JUCE_USE_XSHM=1
     JUCE_STRICT_REFCOUNTEDPOINTER=1
     JUCE_MODAL_LOOPS_PERMITTED=1
+    # JUCE's own checks stay on in the optimised build: a failed jassert is logged
+    # (the test main turns it into a failure) and leaked objects are reported at exit.
+    JUCE_LOG_ASSERTIONS=1
+    JUCE_CHECK_MEMORY_LEAKS=1
     JUCE_APPLICATION_NAME_STRING="Rigwright III"
     JUCE_APPLICATION_VERSION_STRING="${PROJECT_VERSION}")
 

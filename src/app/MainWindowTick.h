@@ -1,6 +1,6 @@
 #pragma once
 
-#include "device/manager/DeviceRecords.h"
+#include "device/family/DeviceRecords.h"
 
 #include <juce_core/juce_core.h>
 

@@ -12,15 +12,16 @@
 #include "device/manager/MidiProcessingTransport.h"
 #include "device/manager/Vort3ComponentComm.h"
 #include "device/manager/Vort3DeviceManager.h"
-#include "device/manager/PresetTranslatorEra3.h"
+#include "device/presets/PresetTranslatorEra3.h"
 #include "model/catalogue/Vort3EffectManager.h"
 #include "model/layout/Vort3EffectLayoutManager.h"
-#include "model/layout/Vort3ImageDepot.h"
+#include "skin/Vort3ImageDepot.h"
 #include "model/library/Vort3BlockLibraryManager.h"
 #include "model/settings/LanguageManager.h"
 #include "model/settings/SnapshotList.h"
 #include "model/settings/Vort3GlobalConfiguration.h"
 #include "skin/Vort3SkinManager.h"
+#include "skin/VexlLookAndFeel.h"
 
 namespace
 {
@@ -87,6 +88,10 @@ Vort3SingletonContainer::Vort3SingletonContainer (Options options) : m_options (
         services.effectManager = m_effectManager;
         services.config = dynamic_cast<Era3GlobalConfiguration*> (m_globalConfiguration);
         services.blockLibrary = m_blockLibraryManager;
+        services.busyIndicator = [] (bool busy) {
+            if (auto* lookAndFeel = dynamic_cast<VexlLookAndFeel*> (&juce::LookAndFeel::getDefaultLookAndFeel()))
+                lookAndFeel->SetBusy (busy);
+        };
         return new Vort3DeviceManager (services, m_midiProcessing);
     });
     if (m_deviceManager != nullptr)

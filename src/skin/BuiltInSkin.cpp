@@ -1,6 +1,6 @@
 #include "skin/BuiltInSkin.h"
 
-#include "skin/SkinArchive.h"
+#include "core/SkinArchive.h"
 
 #include "core/Dialogs.h"
 

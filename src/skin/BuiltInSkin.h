@@ -1,6 +1,6 @@
 #pragma once
 
-#include "skin/SkinArchive.h"
+#include "core/SkinArchive.h"
 #include "skin/SkinManager.h"
 
 /** The skin archive built into the executable, and the start-up load of a skin from

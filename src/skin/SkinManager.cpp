@@ -1,11 +1,11 @@
 #include "skin/SkinManager.h"
 
 #include "skin/FontDataCheck.h"
-#include "skin/SkinArchive.h"
+#include "core/SkinArchive.h"
 #include "skin/SkinImageProbe.h"
 #include "skin/SkinPngDecoder.h"
 #include "skin/SkinTypefaceFile.h"
-#include "skin/UntrustedXml.h"
+#include "core/UntrustedXml.h"
 
 namespace
 {

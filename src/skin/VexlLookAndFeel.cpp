@@ -2,7 +2,7 @@
 
 #include "skin/RackholdMenuBarModel.h"
 #include "skin/SkinManager.h"
-#include "skin/SkinValueParsers.h"
+#include "core/SkinValueParsers.h"
 
 // The look-and-feel reads its colours as hexadecimal digits only (no colour names)
 // and numbers with the framework's attribute conversion, unlike the widget readers.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "device/emulator/Vort3EmulatorCatalogue.h"
-#include "device/manager/CabSlots.h"
+#include "device/family/CabSlots.h"
 #include "device/manager/DeviceManagerThread.h"
 
 /** The device manager's answers to the jobs, from an identity the test sets (by

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "device/manager/PresetFamilyInfo.h"
+#include "device/presets/PresetFamilyInfo.h"
 
 #include <map>
 #include <set>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "device/manager/BlockIds.h"
+#include "device/family/BlockIds.h"
 #include "device/manager/Vort3CommDevice.h"
 #include "device/manager/Vort3ComponentComm.h"
 #include "model/ModelDeviceServices.h"

@@ -1,7 +1,7 @@
-#include "device/manager/BUNDLE_MAP.h"
+#include "device/presets/BUNDLE_MAP.h"
 #include "device/link/SysExMessageSplitter.h"
 #include "device/link/SysExUtils.h"
-#include "device/manager/PresetTranslator.h"
+#include "device/presets/PresetTranslator.h"
 
 #include <benchmark/benchmark.h>
 

@@ -7,7 +7,7 @@
 #include "device/emulator/Vort3EmulatorPresetAnswers.h"
 
 #include "device/link/ParamMessageCodec.h"
-#include "device/manager/BlockIds.h"
+#include "device/family/BlockIds.h"
 #include "device/link/SysExUtils.h"
 
 #include <cstring>

@@ -7,9 +7,9 @@
 #include "device/link/ParamMessageCodec.h"
 #include "device/link/SysExUtils.h"
 #include "device/link/TransferMessages.h"
-#include "device/manager/BlockIds.h"
-#include "device/manager/ParamIds.h"
-#include "device/manager/PedlParamIds.h"
+#include "device/family/BlockIds.h"
+#include "device/family/ParamIds.h"
+#include "device/family/PedlParamIds.h"
 
 #include <cmath>
 #include <cstring>

@@ -2,8 +2,8 @@
 #include "device/emulator/EmulatorParamReply.h"
 
 #include "device/link/ParamMessageCodec.h"
-#include "device/manager/BlockIds.h"
-#include "device/manager/ParamIds.h"
+#include "device/family/BlockIds.h"
+#include "device/family/ParamIds.h"
 #include "model/catalogue/EffectValueList.h"
 #include "model/layout/ParameterNameTables.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "device/emulator/Vort3Emulator.h"
-#include "device/manager/DeviceRecords.h"
+#include "device/family/DeviceRecords.h"
 
 /*  The emulated device's effect catalogue: what it answers about its blocks (the
     parameter count of their state, every parameter definition, the value names of

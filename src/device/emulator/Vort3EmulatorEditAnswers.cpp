@@ -7,7 +7,7 @@
 #include "device/link/ParamMessageCodec.h"
 #include "device/link/SysExUtils.h"
 #include "device/link/TransferMessages.h"
-#include "device/manager/BlockIds.h"
+#include "device/family/BlockIds.h"
 
 #include <cstring>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "device/emulator/Vort3Emulator.h"
-#include "device/manager/DeviceRecords.h"
+#include "device/family/DeviceRecords.h"
 
 /** The emulator's answers about the current preset and its blocks: preset status
     (action 46), block states (action 1), parameter sets, bypass, channels, scenes,

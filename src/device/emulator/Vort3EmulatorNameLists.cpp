@@ -2,7 +2,7 @@
 // Latin-1 names and names that fill their whole field.
 #include "device/emulator/Vort3EmulatorCatalogue.h"
 
-#include "device/manager/CabSlots.h"
+#include "device/family/CabSlots.h"
 
 #include <cmath>
 #include <cstring>

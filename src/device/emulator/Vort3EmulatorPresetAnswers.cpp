@@ -5,7 +5,7 @@
 #include "device/link/DeviceModelTables.h"
 #include "device/link/SysExMessageSplitter.h"
 #include "device/link/TransferMessages.h"
-#include "device/manager/PresetTranslatorEra3.h"
+#include "device/presets/PresetTranslatorEra3.h"
 
 namespace
 {

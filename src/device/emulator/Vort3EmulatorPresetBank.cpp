@@ -1,10 +1,10 @@
 #include "device/emulator/Vort3EmulatorPresetBank.h"
 
 #include "device/link/SysExUtils.h"
-#include "device/manager/BlockIds.h"
-#include "device/manager/Era3PresetFamilyInfo.h"
-#include "device/manager/PresetHuffman.h"
-#include "device/manager/PresetTranslatorEra3.h"
+#include "device/family/BlockIds.h"
+#include "device/presets/Era3PresetFamilyInfo.h"
+#include "device/presets/PresetHuffman.h"
+#include "device/presets/PresetTranslatorEra3.h"
 
 #include <algorithm>
 #include <cstring>

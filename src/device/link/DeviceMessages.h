@@ -1,6 +1,6 @@
 #pragma once
 
-#include "device/manager/DeviceRecords.h"
+#include "device/family/DeviceRecords.h"
 #include "device/link/SysExTransaction.h"
 #include "device/link/SysExUtils.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/TableRows.h"
-#include "device/manager/DeviceRecords.h"
+#include "device/family/DeviceRecords.h"
 
 #include <juce_core/juce_core.h>
 

@@ -1,7 +1,7 @@
 #include "device/link/ParamMessageCodec.h"
 
 #include "device/link/SysExUtils.h"
-#include "device/manager/BlockIds.h"
+#include "device/family/BlockIds.h"
 
 #include <cstring>
 

@@ -2,8 +2,8 @@
 
 #include "device/link/ParamMessageCodec.h"
 #include "device/link/TransferMessages.h"
-#include "device/manager/DeviceRecords.h"
-#include "device/manager/PedlRecords.h"
+#include "device/family/DeviceRecords.h"
+#include "device/family/PedlRecords.h"
 #include "device/manager/PresetStateMachine.h"
 #include "model/library/BlockLibraryEntry.h"
 

@@ -4,7 +4,7 @@
 
 #include "device/link/MidiProcessing.h"
 #include "device/link/SysExTransaction.h"
-#include "device/manager/BlockIds.h"
+#include "device/family/BlockIds.h"
 #include "model/catalogue/EffectManager.h"
 
 #include <memory>

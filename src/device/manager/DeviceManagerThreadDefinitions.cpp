@@ -2,8 +2,8 @@
 // or those of one parameter, read one request at a time into the effect catalogue.
 #include "device/manager/DeviceManagerThread.h"
 
-#include "device/manager/BlockIds.h"
-#include "device/manager/ParamIds.h"
+#include "device/family/BlockIds.h"
+#include "device/family/ParamIds.h"
 #include "model/catalogue/EffectManager.h"
 
 #include <cmath>

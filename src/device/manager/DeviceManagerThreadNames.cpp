@@ -3,11 +3,11 @@
 
 #include "device/link/DeviceModelTables.h"
 #include "device/link/SysExUtils.h"
-#include "device/manager/CabSlots.h"
+#include "device/family/CabSlots.h"
 #include "model/catalogue/EffectManager.h"
 #include "model/library/BlockLibraryManager.h"
 #include "model/settings/GlobalConfiguration.h"
-#include "skin/GeneralHelpers.h"
+#include "core/GeneralHelpers.h"
 
 #include <cstring>
 #include <limits>

@@ -3,7 +3,7 @@
 // one request at a time.
 #include "device/manager/DeviceManagerThread.h"
 
-#include "device/manager/PedlParamIds.h"
+#include "device/family/PedlParamIds.h"
 
 #include <functional>
 

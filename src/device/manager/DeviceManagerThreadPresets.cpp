@@ -3,7 +3,7 @@
 #include "device/manager/DeviceManagerThread.h"
 
 #include "device/link/DeviceModelTables.h"
-#include "device/manager/BlockIds.h"
+#include "device/family/BlockIds.h"
 #include "model/settings/GlobalConfiguration.h"
 
 #include <memory>

@@ -4,9 +4,9 @@
 
 #include "device/link/MidiProcessing.h"
 #include "device/link/SysExTransaction.h"
-#include "device/manager/CabSlots.h"
+#include "device/family/CabSlots.h"
 #include "model/catalogue/EffectManager.h"
-#include "skin/GeneralHelpers.h"
+#include "core/GeneralHelpers.h"
 
 #include <memory>
 

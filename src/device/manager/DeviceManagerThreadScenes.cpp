@@ -2,7 +2,7 @@
 // scenes or every block of the grid.
 #include "device/manager/DeviceManagerThread.h"
 
-#include "device/manager/BlockIds.h"
+#include "device/family/BlockIds.h"
 
 #include <cstring>
 #include <memory>

@@ -2,7 +2,7 @@
 
 #include "device/link/DeviceInUseLock.h"
 #include "device/link/SysExTransaction.h"
-#include "device/manager/BlockIds.h"
+#include "device/family/BlockIds.h"
 #include "model/catalogue/EffectManager.h"
 #include "model/library/BlockLibraryManager.h"
 #include "model/settings/Era3GlobalConfiguration.h"
@@ -38,7 +38,8 @@ Era3DeviceManager::Era3DeviceManager (const DEVICE_MANAGER_SERVICES& services)
       m_blockLibrary (services.blockLibrary),
       m_effectManager (services.effectManager),
       m_config (services.config),
-      m_deviceLock (services.deviceLock)
+      m_deviceLock (services.deviceLock),
+      m_busyIndicator (services.busyIndicator)
 {
     m_codec.SetModel (16);
     ZeroNamSlot (m_currentNamSlot);

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "device/manager/BUNDLE_MAP.h"
+#include "device/presets/BUNDLE_MAP.h"
 #include "device/manager/DeviceManagerThread.h"
-#include "device/manager/DeviceRecords.h"
+#include "device/family/DeviceRecords.h"
 #include "device/manager/DeviceTransport.h"
 #include "device/manager/NamDevice.h"
-#include "device/manager/PedlRecords.h"
-#include "device/manager/PedlSwitchFunctions.h"
+#include "device/family/PedlRecords.h"
+#include "device/family/PedlSwitchFunctions.h"
 #include "device/manager/PresetStateMachine.h"
 #include "device/link/ParamMessageCodec.h"
 #include "model/library/BlockLibraryEntry.h"
@@ -15,6 +15,7 @@
 #include <juce_events/juce_events.h>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -39,6 +40,8 @@ struct DEVICE_MANAGER_SERVICES
     EffectManager* effectManager = nullptr;
     Era3GlobalConfiguration* config = nullptr;
     BlockLibraryManager* blockLibrary = nullptr;
+    /** Shows or hides the application's wait cursor; the manager knows no UI. */
+    std::function<void (bool busy)> busyIndicator;
 };
 
 /** Change codes the device manager broadcasts: 1 a time-out was reported or
@@ -220,7 +223,7 @@ public:
     void GetPresetSceneList (juce::String& out) const { out = m_presetSceneList; }
     /** Bank 0-3 slot names, when the model has them; out is emptied first. */
     bool GetCabSlotName (int bank, int slot, juce::String& out);
-    int BuildRecentPresetsMenu (juce::PopupMenu& menu) const { return m_recentPresets.BuildMenu (menu); }
+    const MostRecentPresetList& GetRecentPresets() const { return m_recentPresets; }
     void SaveRecentPresets (juce::String& out) const { out = m_recentPresets.ToString(); }
     void LoadRecentPresets (const juce::String& text) { m_recentPresets.FromString (text); }
     void ClearRecentPresets() { m_recentPresets.Clear(); }
@@ -335,7 +338,7 @@ protected:
     virtual uint32_t GetPollInterval (int index) const;
     virtual void ShowProgress (double /*value*/, const juce::String& /*text*/) {}
     virtual void HideProgress() {}
-    /** The wait cursor of the application's look-and-feel. */
+    /** The wait cursor, through the services' busy indicator. */
     virtual void SetBusy (bool busy);
     /** Effect catalogue: a value the device reported, for the block's channel. */
     virtual void SetParamDefinition (int channel, int effectId, int paramId, int action, float value,
@@ -384,6 +387,7 @@ protected:
     EffectManager* m_effectManager = nullptr;
     Era3GlobalConfiguration* m_config = nullptr;
     DeviceInUseLock* m_deviceLock = nullptr;
+    std::function<void (bool busy)> m_busyIndicator;
     juce::OwnedArray<DEVICE_DESCRIPTOR> m_deviceDescriptors;
     int32_t m_candidateIndex = 0;
     int32_t m_candidateTries = 0;

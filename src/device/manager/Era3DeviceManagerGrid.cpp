@@ -2,7 +2,7 @@
 // of the effect catalogue, and the clipboards the copy jobs fill.
 #include "device/manager/Era3DeviceManager.h"
 
-#include "device/manager/BlockIds.h"
+#include "device/family/BlockIds.h"
 #include "model/catalogue/EffectManager.h"
 
 #include <cstring>

@@ -7,7 +7,7 @@
 #include "device/link/DeviceMessages.h"
 #include "device/link/SysExTransaction.h"
 #include "device/link/TransferMessages.h"
-#include "device/manager/BlockIds.h"
+#include "device/family/BlockIds.h"
 
 #include <cstring>
 

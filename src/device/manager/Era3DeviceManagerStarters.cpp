@@ -7,8 +7,8 @@
 #include "device/link/DeviceModelTables.h"
 #include "device/link/SysExUtils.h"
 #include "device/link/TransferMessages.h"
-#include "device/manager/BlockIds.h"
-#include "device/manager/PresetTranslator.h"
+#include "device/family/BlockIds.h"
+#include "device/presets/PresetTranslator.h"
 #include "model/catalogue/EffectManager.h"
 #include "model/settings/Era3GlobalConfiguration.h"
 

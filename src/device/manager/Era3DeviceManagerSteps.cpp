@@ -6,9 +6,8 @@
 #include "device/link/DeviceMessages.h"
 #include "device/link/SysExTransaction.h"
 #include "device/link/SysExUtils.h"
-#include "device/manager/BlockIds.h"
-#include "skin/GeneralHelpers.h"
-#include "skin/VexlLookAndFeel.h"
+#include "device/family/BlockIds.h"
+#include "core/GeneralHelpers.h"
 
 namespace
 {
@@ -194,8 +193,8 @@ void Era3DeviceManager::ShowTimeoutReport (const juce::String& operationName, in
 
 void Era3DeviceManager::SetBusy (bool busy)
 {
-    if (auto* lookAndFeel = dynamic_cast<VexlLookAndFeel*> (&juce::LookAndFeel::getDefaultLookAndFeel()))
-        lookAndFeel->SetBusy (busy);
+    if (m_busyIndicator)
+        m_busyIndicator (busy);
 }
 
 bool Era3DeviceManager::FinishedAndDispatched (const SysExTransaction& t) const

@@ -2,7 +2,7 @@
 
 #include "device/link/DeviceModelTables.h"
 #include "model/settings/GlobalConfiguration.h"
-#include "skin/GeneralHelpers.h"
+#include "core/GeneralHelpers.h"
 
 namespace
 {

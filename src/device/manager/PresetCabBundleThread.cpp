@@ -2,8 +2,8 @@
 
 #include "device/link/DeviceModelTables.h"
 #include "device/manager/PresetBundleDevice.h"
-#include "device/manager/PresetFamilyInfo.h"
-#include "device/manager/PresetTranslator.h"
+#include "device/presets/PresetFamilyInfo.h"
+#include "device/presets/PresetTranslator.h"
 
 namespace
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "device/manager/BUNDLE_MAP.h"
+#include "device/presets/BUNDLE_MAP.h"
 
 #include <juce_core/juce_core.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "device/manager/DeviceRecords.h"
+#include "device/family/DeviceRecords.h"
 #include "device/manager/VexlStateMachine.h"
 
 /** A block to insert and the grid cell it goes to. */

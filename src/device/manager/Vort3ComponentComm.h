@@ -3,7 +3,7 @@
 #include "device/link/ParamMessageCodec.h"
 #include "device/link/SysExTransaction.h"
 #include "device/link/TransferMessages.h"
-#include "device/manager/DeviceRecords.h"
+#include "device/family/DeviceRecords.h"
 #include "device/manager/ParameterAction.h"
 #include "model/catalogue/EffectValueSet.h"
 #include "model/containers/ObjectSetCnt.h"

@@ -2,9 +2,9 @@
 
 #include "core/Dialogs.h"
 #include "device/link/SysExUtils.h"
-#include "device/manager/BlockIds.h"
+#include "device/family/BlockIds.h"
 #include "model/catalogue/EffectManager.h"
-#include "skin/GeneralHelpers.h"
+#include "core/GeneralHelpers.h"
 
 #include <cmath>
 #include <cstring>

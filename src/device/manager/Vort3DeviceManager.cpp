@@ -1,7 +1,7 @@
 #include "device/manager/Vort3DeviceManager.h"
 
-#include "device/manager/CabSlots.h"
-#include "device/manager/PedlSwitchFunctions.h"
+#include "device/family/CabSlots.h"
+#include "device/family/PedlSwitchFunctions.h"
 #include "device/manager/Vort3DeviceManagerThread.h"
 #include "model/catalogue/EffectManager.h"
 #include "model/settings/Era3GlobalConfiguration.h"

@@ -1,6 +1,6 @@
 #include "model/catalogue/EffectCacheFile.h"
 
-#include "model/ByteReader.h"
+#include "core/ByteReader.h"
 
 namespace
 {

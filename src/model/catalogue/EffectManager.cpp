@@ -5,8 +5,8 @@
 #include "core/SafeFileWrite.h"
 #include "model/layout/EffectLayoutManager.h"
 #include "model/catalogue/EffectCacheFile.h"
-#include "device/manager/BlockIds.h"
-#include "device/manager/ParamIds.h"
+#include "device/family/BlockIds.h"
+#include "device/family/ParamIds.h"
 
 #include <cmath>
 #include <cstring>

@@ -1,7 +1,7 @@
 #include "model/catalogue/VEXLEffectParam.h"
 
 #include "core/Clock.h"
-#include "skin/GeneralHelpers.h"
+#include "core/GeneralHelpers.h"
 
 namespace
 {
@@ -36,12 +36,6 @@ private:
 VEXLEffectParam::VEXLEffectParam() = default;
 
 VEXLEffectParam::~VEXLEffectParam() = default;
-
-bool VEXLEffectParam::KEYS::IsDown() const
-{
-    const auto& m = juce::ModifierKeys::currentModifiers;
-    return m.isShiftDown() == shift && m.isCtrlDown() == ctrl && m.isAltDown() == alt;
-}
 
 void VEXLEffectParam::SendParamChange (PARAM_CHANGE_CODE code, bool synchronous, int32_t data)
 {
@@ -111,12 +105,6 @@ juce::String VEXLEffectParam::BuildAccessibilityTitle() const
     if (m_modifiable)
         title << ", " << (m_modifierEnabled ? "Modifier Enabled" : "Modifier Disabled");
     return title;
-}
-
-void VEXLEffectParam::UpdateAccessibilityTitle()
-{
-    if (auto* component = dynamic_cast<juce::Component*> (this))
-        component->setTitle (BuildAccessibilityTitle());
 }
 
 void VEXLEffectParam::SetMidiCC (uint16_t cc)

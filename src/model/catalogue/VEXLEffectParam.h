@@ -2,7 +2,13 @@
 
 #include "model/catalogue/EffectValueSet.h"
 
-#include <juce_gui_basics/juce_gui_basics.h>
+#include <juce_events/juce_events.h>
+
+namespace juce
+{
+class Component;
+class MouseEvent;
+}
 
 #include <deque>
 #include <memory>
@@ -58,7 +64,8 @@ public:
     virtual void GetSelectedItemText (juce::String& out) { out = {}; }
     virtual void CancelTextEdit() {}
     virtual bool IsTextEditing() { return false; }
-    virtual void UpdateAccessibilityTitle();
+    /** Gives a control its accessibility title; the model has no control to give it to. */
+    virtual void UpdateAccessibilityTitle() {}
     virtual void SetKnobPosition (int16_t position) = 0;
     virtual uint16_t GetParamValue() = 0;
     virtual void SetCompanionValue (int16_t value) = 0;
@@ -121,9 +128,9 @@ public:
     void SetDragModeModifiers (bool shift, bool ctrl, bool alt) { m_dragModeKeys = { shift, ctrl, alt }; }
     void SetFineAdjustModifiers (bool shift, bool ctrl, bool alt) { m_fineAdjustKeys = { shift, ctrl, alt }; }
     void SetResetModifiers (bool shift, bool ctrl, bool alt) { m_resetKeys = { shift, ctrl, alt }; }
-    bool IsDragModeModifierDown() const { return m_dragModeKeys.IsDown(); }
-    bool IsFineAdjustModifierDown() const { return m_fineAdjustKeys.IsDown(); }
-    bool IsResetModifierDown() const { return m_resetKeys.IsDown(); }
+    bool IsDragModeModifierDown() const { return m_dragModeKeys.Matches (GetHeldKeys()); }
+    bool IsFineAdjustModifierDown() const { return m_fineAdjustKeys.Matches (GetHeldKeys()); }
+    bool IsResetModifierDown() const { return m_resetKeys.Matches (GetHeldKeys()); }
     void SetAlphaLevels (float normal, float dimmed) { m_alphaNormal = normal; m_alphaDimmed = dimmed; }
     float GetAlphaNormal() const { return m_alphaNormal; }
     float GetAlphaDimmed() const { return m_alphaDimmed; }
@@ -157,6 +164,13 @@ public:
     int32_t GetChangeCode() const;
     int32_t GetChangeData() const;
 
+    /** The shift, ctrl and alt keys held now; none without a keyboard. */
+    struct HELD_KEYS
+    {
+        bool shift = false, ctrl = false, alt = false;
+    };
+    virtual HELD_KEYS GetHeldKeys() const { return {}; }
+
     /** The title UpdateAccessibilityTitle gives the control. */
     juce::String BuildAccessibilityTitle() const;
 
@@ -164,7 +178,7 @@ private:
     struct KEYS
     {
         bool shift = false, ctrl = false, alt = false;
-        bool IsDown() const;
+        bool Matches (const HELD_KEYS& held) const { return held.shift == shift && held.ctrl == ctrl && held.alt == alt; }
     };
     struct CHANGE
     {

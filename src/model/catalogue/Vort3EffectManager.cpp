@@ -1,7 +1,7 @@
 #include "model/catalogue/Vort3EffectManager.h"
 
-#include "model/ByteReader.h"
-#include "device/manager/BlockIds.h"
+#include "core/ByteReader.h"
+#include "device/family/BlockIds.h"
 
 namespace
 {

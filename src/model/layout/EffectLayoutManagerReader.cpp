@@ -4,7 +4,7 @@
 #include "model/layout/EffectLayoutManager.h"
 
 #include "model/layout/LayoutValueReaders.h"
-#include "skin/SkinValueParsers.h"
+#include "core/SkinValueParsers.h"
 
 void EffectLayoutManager::ReadEffectLayouts (const juce::XmlElement& root)
 {

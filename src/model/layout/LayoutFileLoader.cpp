@@ -1,10 +1,10 @@
 #include "model/layout/LayoutFileLoader.h"
 
 #include "core/Dialogs.h"
-#include "skin/GeneralHelpers.h"
-#include "skin/SkinArchive.h"
-#include "skin/SkinValueParsers.h"
-#include "skin/UntrustedXml.h"
+#include "core/GeneralHelpers.h"
+#include "core/SkinArchive.h"
+#include "core/SkinValueParsers.h"
+#include "core/UntrustedXml.h"
 
 const LAYOUT_FILE LAYOUT_FILES[] = {
     { "__block_layout.xml", 0 },       { "__amp_layout.xml", 1 },        { "__amp_layout_v24p00.xml", 1 },

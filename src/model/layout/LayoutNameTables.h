@@ -1,6 +1,6 @@
 #pragma once
 
-#include "skin/GeneralHelpers.h"
+#include "core/GeneralHelpers.h"
 
 /*  The names the layout files use for effect types, effect (block) ids, layout kinds,
     control types and messages, with their numbers. Constant data, safe on any thread;

@@ -1,6 +1,6 @@
 #include "model/layout/LayoutValueReaders.h"
 
-#include "skin/SkinValueParsers.h"
+#include "core/SkinValueParsers.h"
 
 namespace LayoutValues
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "skin/GeneralHelpers.h"
+#include "core/GeneralHelpers.h"
 
 /*  The parameter names that the layout files use, one table per effect type, mapped
     to the parameter ids the device uses in its parameter messages. Constant data,

@@ -1,6 +1,6 @@
 #include "model/layout/Vort3EffectLayoutManager.h"
 
-#include "device/manager/BlockIds.h"
+#include "device/family/BlockIds.h"
 #include "model/layout/ParameterNameTables.h"
 
 int Vort3EffectLayoutManager::GetEffectTypeForId (uint16_t effectId) const

@@ -4,8 +4,8 @@
 #include "model/layout/LayoutNameTables.h"
 #include "model/layout/LayoutValueReaders.h"
 #include "model/layout/Vort3EditorControl.h"
-#include "skin/GeneralHelpers.h"
-#include "skin/SkinValueParsers.h"
+#include "core/GeneralHelpers.h"
+#include "core/SkinValueParsers.h"
 
 namespace
 {

@@ -1,6 +1,6 @@
 #include "model/library/BlockLibraryManager.h"
 
-#include "device/manager/BlockIds.h"
+#include "device/family/BlockIds.h"
 #include "model/library/LibraryAlert.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "model/library/BlockLibraryEntry.h"
-#include "device/manager/DeviceRecords.h"
+#include "device/family/DeviceRecords.h"
 #include "model/settings/GlobalConfiguration.h"
-#include "skin/GeneralHelpers.h"
+#include "core/GeneralHelpers.h"
 
 #include <juce_core/juce_core.h>
 

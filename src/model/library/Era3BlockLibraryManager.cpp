@@ -1,9 +1,9 @@
 #include "model/library/Era3BlockLibraryManager.h"
 
 #include "device/link/TransferMessages.h"
-#include "device/manager/BlockParamConversion.h"
-#include "device/manager/Era3PresetFamilyInfo.h"
-#include "device/manager/PresetTranslatorEra3.h"
+#include "device/presets/BlockParamConversion.h"
+#include "device/presets/Era3PresetFamilyInfo.h"
+#include "device/presets/PresetTranslatorEra3.h"
 
 namespace
 {

@@ -1,6 +1,6 @@
 #include "model/settings/ColorAssignmentGroup.h"
 
-#include "model/ByteReader.h"
+#include "core/ByteReader.h"
 #include "device/link/SysExUtils.h"
 
 void ColorAssignmentGroup::SetColor (int32_t colour, const juce::String& name)

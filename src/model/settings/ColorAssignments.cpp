@@ -1,6 +1,6 @@
 #include "model/settings/ColorAssignments.h"
 
-#include "model/ByteReader.h"
+#include "core/ByteReader.h"
 #include "device/link/SysExUtils.h"
 
 namespace

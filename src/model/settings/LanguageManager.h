@@ -1,6 +1,6 @@
 #pragma once
 
-#include "skin/GeneralHelpers.h"
+#include "core/GeneralHelpers.h"
 
 #include <juce_data_structures/juce_data_structures.h>
 

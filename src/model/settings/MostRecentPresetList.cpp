@@ -1,6 +1,6 @@
 #include "model/settings/MostRecentPresetList.h"
 
-#include "app/PackShorts.h"
+#include "core/PackShorts.h"
 #include "model/ModelDeviceServices.h"
 
 void MostRecentPresetList::Add (int preset)
@@ -64,4 +64,27 @@ void MostRecentPresetList::HandleMenuResult (int result)
     }
     else if (command == CMD_CLEAR_RECENT_PRESETS)
         Clear();
+}
+
+juce::Array<MENU_ENTRY> MostRecentPresetList::GetMenuEntries() const
+{
+    juce::Array<MENU_ENTRY> entries;
+    auto* services = ModelDeviceServices::Get();
+    if (services == nullptr || m_presets.isEmpty())
+    {
+        entries.add ({ CMD_CLEAR_RECENT_PRESETS, "<Empty>", false });
+        return entries;
+    }
+
+    const char* format = services->GetDevicePresetCount() <= 999 ? "%03d: " : "%04d: ";
+    for (auto n : m_presets)
+    {
+        juce::String name;
+        services->GetPresetName (n, name);
+        entries.add ({ PackShorts (CMD_RECALL_RECENT_PRESET, n),
+                       juce::String::formatted (format, n + services->GetPresetNumberOffset()) + name.trim() });
+    }
+    entries.add ({ 0, {}, true, true });
+    entries.add ({ CMD_CLEAR_RECENT_PRESETS, "Clear" });
+    return entries;
 }

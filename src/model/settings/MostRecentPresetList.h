@@ -1,11 +1,8 @@
 #pragma once
 
-#include <juce_core/juce_core.h>
+#include "core/MenuEntry.h"
 
-namespace juce
-{
-class PopupMenu;
-}
+#include <juce_core/juce_core.h>
 
 /** The presets most recently active on the device, newest first, without duplicates;
     stored in the setting PRESET_MRU as "12,5,3,". A member of the device manager,
@@ -32,8 +29,9 @@ public:
     juce::String ToString() const;
     void FromString (const juce::String& text);
 
-    /** Adds the recent-presets items; returns how many were added. */
-    int BuildMenu (juce::PopupMenu& menu) const;
+    /** The recent-presets menu: one numbered item per preset, a separator and
+        "Clear"; a single disabled "<Empty>" without presets or device. */
+    juce::Array<MENU_ENTRY> GetMenuEntries() const;
     void HandleMenuResult (int result);
 
 private:

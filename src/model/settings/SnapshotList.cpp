@@ -1,5 +1,7 @@
 #include "model/settings/SnapshotList.h"
 
+#include "core/PackShorts.h"
+
 void SnapshotList::Add (const juce::String& name, const juce::String& path)
 {
     m_entries.insert (0, { name, path });
@@ -27,4 +29,13 @@ bool SnapshotList::Remove (int index)
         return false;
     m_entries.remove (index);
     return true;
+}
+
+juce::Array<MENU_ENTRY> SnapshotList::GetMenuEntries (int commandId, bool enabled) const
+{
+    juce::Array<MENU_ENTRY> entries;
+    const int count = m_entries.size();
+    for (int i = 0; i < count; ++i)
+        entries.add ({ PackShorts (commandId, i), juce::String::formatted ("%d: ", count - i) + m_entries[i].name, enabled });
+    return entries;
 }

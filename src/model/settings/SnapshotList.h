@@ -1,12 +1,8 @@
 #pragma once
 
-#include <juce_core/juce_core.h>
+#include "core/MenuEntry.h"
 
-namespace juce
-{
-class PopupMenu;
-class ApplicationCommandManager;
-}
+#include <juce_core/juce_core.h>
 
 /** The preset snapshots taken since start-up, newest first, for the "Load Snapshot"
     menu. Not stored: the files stay in the snapshot folder. Owned by the singleton
@@ -24,8 +20,8 @@ public:
     void Clear() { m_entries.clear(); }
     int GetCount() const { return m_entries.size(); }
 
-    /** Adds the "Load Snapshot" submenu; its items carry the command id and the index. */
-    void BuildMenu (juce::PopupMenu* parent, juce::ApplicationCommandManager* commands, int commandId) const;
+    /** The "Load Snapshot" items, newest first; each carries the command id and the index. */
+    juce::Array<MENU_ENTRY> GetMenuEntries (int commandId, bool enabled) const;
 
 private:
     struct ENTRY

@@ -1,6 +1,6 @@
 #include "device/link/DeviceMessages.h"
 #include "device/link/ParamMessageCodec.h"
-#include "device/manager/BlockIds.h"
+#include "device/family/BlockIds.h"
 #include "support/EmulatorRig.h"
 
 #include <gtest/gtest.h>

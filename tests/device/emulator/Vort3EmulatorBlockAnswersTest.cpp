@@ -1,8 +1,8 @@
 #include "device/emulator/Vort3EmulatorBlockAnswers.h"
 #include "device/link/ParamMessageCodec.h"
 #include "device/link/TransferMessages.h"
-#include "device/manager/BlockIds.h"
-#include "device/manager/PedlParamIds.h"
+#include "device/family/BlockIds.h"
+#include "device/family/PedlParamIds.h"
 #include "support/EmulatorRig.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "device/emulator/Vort3EmulatorCatalogue.h"
 
 #include "device/link/ParamMessageCodec.h"
-#include "device/manager/BlockIds.h"
+#include "device/family/BlockIds.h"
 #include "model/catalogue/Vort3EffectManager.h"
 #include "support/EmulatorRig.h"
 

@@ -3,9 +3,9 @@
 #include "device/emulator/Vort3EmulatorPresetAnswers.h"
 #include "device/link/ParamMessageCodec.h"
 #include "device/link/SysExTransaction.h"
-#include "device/manager/BlockIds.h"
+#include "device/family/BlockIds.h"
 #include "device/link/TransferMessages.h"
-#include "device/manager/CabSlots.h"
+#include "device/family/CabSlots.h"
 
 #include <gtest/gtest.h>
 

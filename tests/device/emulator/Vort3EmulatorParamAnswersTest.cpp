@@ -1,7 +1,7 @@
 #include "device/emulator/Vort3EmulatorParamAnswers.h"
 #include "device/link/ParamMessageCodec.h"
 #include "device/link/TransferMessages.h"
-#include "device/manager/BlockIds.h"
+#include "device/family/BlockIds.h"
 #include "support/EmulatorRig.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "device/link/DeviceMessages.h"
 #include "device/link/SysExMessageSplitter.h"
 #include "device/link/TransferMessages.h"
-#include "device/manager/PresetTranslatorEra3.h"
+#include "device/presets/PresetTranslatorEra3.h"
 #include "support/DispatchUntil.h"
 #include "support/EmulatorRig.h"
 

@@ -1,7 +1,7 @@
 #include "device/emulator/Vort3EmulatorPresetBank.h"
-#include "device/manager/BlockIds.h"
-#include "device/manager/Era3PresetFamilyInfo.h"
-#include "device/manager/PresetTranslatorEra3.h"
+#include "device/family/BlockIds.h"
+#include "device/presets/Era3PresetFamilyInfo.h"
+#include "device/presets/PresetTranslatorEra3.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>

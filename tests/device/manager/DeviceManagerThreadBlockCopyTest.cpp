@@ -1,5 +1,5 @@
 #include "device/emulator/Vort3EmulatorBlockAnswers.h"
-#include "device/manager/BlockIds.h"
+#include "device/family/BlockIds.h"
 #include "support/JobRequests.h"
 
 #include <gtest/gtest.h>

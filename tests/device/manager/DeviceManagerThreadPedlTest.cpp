@@ -1,4 +1,4 @@
-#include "device/manager/PedlParamIds.h"
+#include "device/family/PedlParamIds.h"
 #include "support/JobRequests.h"
 
 #include <gtest/gtest.h>

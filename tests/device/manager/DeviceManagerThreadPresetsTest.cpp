@@ -1,4 +1,4 @@
-#include "device/manager/BlockIds.h"
+#include "device/family/BlockIds.h"
 #include "support/JobRequests.h"
 
 #include <gtest/gtest.h>

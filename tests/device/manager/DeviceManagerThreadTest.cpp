@@ -1,6 +1,6 @@
 #include "device/manager/DeviceManagerThread.h"
 
-#include "device/manager/BlockIds.h"
+#include "device/family/BlockIds.h"
 #include "model/library/BlockLibraryManager.h"
 #include "model/library/Vort3BlockLibraryManager.h"
 #include "model/settings/Vort3GlobalConfiguration.h"

@@ -1,5 +1,5 @@
 #include "device/emulator/Vort3EmulatorEditAnswers.h"
-#include "device/manager/BlockIds.h"
+#include "device/family/BlockIds.h"
 #include "device/manager/MidiProcessingTransport.h"
 #include "support/EmulatorRig.h"
 #include "support/ScriptedDialogs.h"

@@ -1,4 +1,4 @@
-#include "device/manager/BlockIds.h"
+#include "device/family/BlockIds.h"
 #include "model/catalogue/Vort3EffectManager.h"
 #include "support/ScriptedTransport.h"
 #include "support/TestDeviceManager.h"

@@ -1,5 +1,4 @@
-#include "device/manager/BlockIds.h"
-#include "skin/VexlLookAndFeel.h"
+#include "device/family/BlockIds.h"
 #include "support/FakeDeviceReplies.h"
 #include "support/ManualClock.h"
 #include "support/ScriptedDialogs.h"
@@ -98,8 +97,16 @@ protected:
     ScriptedDialogs dialogs;
     FakeDevice device;
     ScriptedTransport transport;
-    TestDeviceManager dm { &transport };
+    bool busyShown = false;
+    TestDeviceManager dm { WithBusyIndicator (TestDeviceManager::Services (&transport)) };
     juce::Array<int32_t> notifications;
+
+private:
+    DEVICE_MANAGER_SERVICES WithBusyIndicator (DEVICE_MANAGER_SERVICES services)
+    {
+        services.busyIndicator = [this] (bool busy) { busyShown = busy; };
+        return services;
+    }
 };
 } // namespace
 
@@ -409,21 +416,18 @@ TEST_F (StepExecutor, ProgressAndBusyCursorWhileRunning)
     EXPECT_EQ (dialogs.LastText(), kTimeoutStart + "Set Tempo : set_tempo" + kTimeoutEnd);
 }
 
-TEST_F (StepExecutor, BusyCursorOfTheApplicationsLookAndFeel)
+TEST_F (StepExecutor, BusyIndicatorIsShownWhileAnOperationThatAsksForItRuns)
 {
-    VexlLookAndFeel lookAndFeel;
-    juce::LookAndFeel::setDefaultLookAndFeel (&lookAndFeel);
     dm.QueueOperation (&dm.m_opSetTempo);
     Tick (2);
-    EXPECT_TRUE (lookAndFeel.IsBusy());
+    EXPECT_TRUE (busyShown);
     RunToIdle();
-    EXPECT_FALSE (lookAndFeel.IsBusy());
+    EXPECT_FALSE (busyShown);
 
     dm.QueueOperation (&dm.m_opBypassBlock); // runs without the wait cursor
     Tick (2);
-    EXPECT_FALSE (lookAndFeel.IsBusy());
+    EXPECT_FALSE (busyShown);
     RunToIdle();
-    juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
 }
 
 TEST_F (StepExecutor, CancelAllCancelsQueuedAndEndsStartedOnesWithoutLink)

@@ -2,7 +2,7 @@
 #include "device/manager/PresetCabBundleThread.h"
 #include "device/link/SysExMessageSplitter.h"
 #include "device/link/SysExUtils.h"
-#include "device/manager/PresetTranslator.h"
+#include "device/presets/PresetTranslator.h"
 #include "support/FakePresetFamily.h"
 #include "support/TempFolder.h"
 

@@ -1,5 +1,5 @@
 #include "device/emulator/Vort3EmulatorParamAnswers.h"
-#include "device/manager/BlockIds.h"
+#include "device/family/BlockIds.h"
 #include "support/PanelRig.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "device/manager/BlockIds.h"
+#include "device/family/BlockIds.h"
 #include "device/manager/OrphanedTransactions.h"
 #include "support/PanelRig.h"
 #include "support/ScriptedDialogs.h"

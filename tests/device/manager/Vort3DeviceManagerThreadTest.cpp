@@ -1,7 +1,7 @@
 #include "device/manager/Vort3DeviceManagerThread.h"
 
-#include "device/manager/BlockIds.h"
-#include "device/manager/ParamIds.h"
+#include "device/family/BlockIds.h"
+#include "device/family/ParamIds.h"
 #include "support/JobThreadRig.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "model/catalogue/VEXLEffectParam_Impl.h"
+#include "skin/VEXLEffectParam_Impl.h"
 #include "support/DispatchUntil.h"
 #include "support/ManualClock.h"
 

@@ -1,7 +1,7 @@
 #include "model/containers/ObjectSetCnt.h"
 
 #include "model/ModelDeviceServices.h"
-#include "model/catalogue/VEXLEffectParam_Impl.h"
+#include "skin/VEXLEffectParam_Impl.h"
 #include "support/ManualClock.h"
 
 #include <gtest/gtest.h>

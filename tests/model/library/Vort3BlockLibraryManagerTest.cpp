@@ -2,8 +2,8 @@
 
 #include "device/link/SysExMessageSplitter.h"
 #include "device/link/TransferMessages.h"
-#include "device/manager/BlockIds.h"
-#include "device/manager/Era3PresetFamilyInfo.h"
+#include "device/family/BlockIds.h"
+#include "device/presets/Era3PresetFamilyInfo.h"
 
 #include <gtest/gtest.h>
 

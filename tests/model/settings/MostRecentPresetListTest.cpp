@@ -1,9 +1,7 @@
 #include "model/settings/MostRecentPresetList.h"
 
-#include "app/PackShorts.h"
+#include "core/PackShorts.h"
 #include "model/ModelDeviceServices.h"
-
-#include <juce_gui_basics/juce_gui_basics.h>
 
 #include <gtest/gtest.h>
 
@@ -35,23 +33,9 @@ std::vector<int> Items (const MostRecentPresetList& list)
     return v;
 }
 
-struct ShownItem
+std::vector<MENU_ENTRY> Shown (const juce::Array<MENU_ENTRY>& entries)
 {
-    juce::String text;
-    int id;
-    bool enabled;
-    bool separator;
-};
-
-std::vector<ShownItem> Shown (const juce::PopupMenu& menu)
-{
-    std::vector<ShownItem> v;
-    for (juce::PopupMenu::MenuItemIterator it (menu); it.next();)
-    {
-        const auto& item = it.getItem();
-        v.push_back ({ item.text, item.itemID, item.isEnabled, item.isSeparator });
-    }
-    return v;
+    return { entries.begin(), entries.end() };
 }
 } // namespace
 
@@ -96,17 +80,14 @@ TEST (MostRecentPresetList, StoredTextRoundTrips)
 TEST (MostRecentPresetList, MenuWithoutEntriesOrDeviceIsOneDisabledItem)
 {
     MostRecentPresetList list;
-    juce::PopupMenu menu;
-    EXPECT_EQ (list.BuildMenu (menu), 1);
-    const auto shown = Shown (menu);
+    const auto shown = Shown (list.GetMenuEntries());
     ASSERT_EQ (shown.size(), 1u);
     EXPECT_EQ (shown[0].text, "<Empty>");
     EXPECT_EQ (shown[0].id, 2546);
     EXPECT_FALSE (shown[0].enabled);
 
     list.Add (4); // entries, but no device manager yet
-    juce::PopupMenu noDevice;
-    EXPECT_EQ (list.BuildMenu (noDevice), 1);
+    EXPECT_EQ (list.GetMenuEntries().size(), 1);
 }
 
 TEST (MostRecentPresetList, MenuNumbersFollowThePresetCount)
@@ -116,9 +97,7 @@ TEST (MostRecentPresetList, MenuNumbersFollowThePresetCount)
     list.Add (5);
     list.Add (17);
 
-    juce::PopupMenu menu;
-    EXPECT_EQ (list.BuildMenu (menu), 4);
-    auto shown = Shown (menu);
+    auto shown = Shown (list.GetMenuEntries());
     ASSERT_EQ (shown.size(), 4u);
     EXPECT_EQ (shown[0].text, "017: Name 17");
     EXPECT_EQ (shown[1].text, "005: Name 5");
@@ -129,9 +108,7 @@ TEST (MostRecentPresetList, MenuNumbersFollowThePresetCount)
 
     device.presets = 1024;
     device.offset = 1;
-    juce::PopupMenu big;
-    list.BuildMenu (big);
-    EXPECT_EQ (Shown (big)[1].text, "0006: Name 5");
+    EXPECT_EQ (Shown (list.GetMenuEntries())[1].text, "0006: Name 5");
 }
 
 TEST (MostRecentPresetList, MenuResultsRecallOrClear)

@@ -1,0 +1,29 @@
+#include "core/SkinArchive.h"
+
+bool ReadStreamBounded (juce::InputStream& in, juce::int64 limit, juce::MemoryBlock& data)
+{
+    data.reset();
+    char buffer[32768];
+    for (;;)
+    {
+        const int n = in.read (buffer, (int) sizeof (buffer));
+        if (n <= 0)
+            return true;
+        if ((juce::int64) data.getSize() + n > limit)
+        {
+            data.reset();
+            return false;
+        }
+        data.append (buffer, (size_t) n);
+    }
+}
+
+bool ReadArchiveEntry (juce::ZipFile& archive, const juce::String& entryName, juce::MemoryBlock& data)
+{
+    data.reset();
+    const int index = archive.getIndexOfFileName (entryName, false);
+    if (index < 0)
+        return false;
+    std::unique_ptr<juce::InputStream> in (archive.createStreamForEntry (index));
+    return in != nullptr && ReadStreamBounded (*in, kMaxSkinEntryBytes, data);
+}

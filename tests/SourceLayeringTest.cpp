@@ -1,0 +1,131 @@
+// The folders of src/ depend one way only: a file may include files of its own folder
+// and of the folders below it in the table, never one above. Below skin/ nothing
+// includes a GUI module, and the pure-logic folders not even juce_graphics.
+#include <juce_core/juce_core.h>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace
+{
+struct LAYER
+{
+    const char* folder;
+    bool allowsGraphics; // juce_graphics: geometry and images
+    bool allowsGui;      // juce_gui_basics, juce_gui_extra
+};
+
+// Lowest first. device/family holds plain tables that need no messages, while the
+// link's codecs read block ids and device records, so it lies below the link.
+const LAYER kLayers[] = {
+    { "core", false, false },
+    { "device/family", false, false },
+    { "device/link", false, false },
+    { "device/presets", false, false },
+    { "model", true, false },
+    { "device/manager", false, false },
+    { "device/emulator", false, false },
+    { "skin", true, true },
+    { "widgets", true, true },
+    { "editor", true, true },
+    { "librarian", true, true },
+    { "app", true, true },
+    { "", true, true }, // main.cpp
+};
+
+int LayerOf (const juce::String& path)
+{
+    int best = -1;
+    size_t bestLength = 0;
+    for (size_t i = 0; i < std::size (kLayers); ++i)
+    {
+        const juce::String folder (kLayers[i].folder);
+        const bool matches = folder.isEmpty() ? ! path.containsChar ('/') : path.startsWith (folder + "/");
+        if (matches && (best < 0 || (size_t) folder.length() >= bestLength))
+        {
+            best = (int) i;
+            bestLength = (size_t) folder.length();
+        }
+    }
+    return best;
+}
+
+/** Every offence in a tree given as path (relative to src/) -> file text, as "file:line: why". */
+std::vector<std::string> FindLayeringFaults (const std::map<juce::String, juce::String>& tree)
+{
+    std::vector<std::string> faults;
+    for (const auto& [path, text] : tree)
+    {
+        const int own = LayerOf (path);
+        if (own < 0)
+        {
+            faults.push_back ((path + ": folder missing from the layer table").toStdString());
+            continue;
+        }
+        const auto lines = juce::StringArray::fromLines (text);
+        for (int n = 0; n < lines.size(); ++n)
+        {
+            const auto line = lines[n].trim();
+            if (! line.startsWith ("#") || ! line.substring (1).trimStart().startsWith ("include"))
+                continue;
+            const auto where = path + ":" + juce::String (n + 1) + ": ";
+            const auto quoted = line.fromFirstOccurrenceOf ("\"", false, false).upToFirstOccurrenceOf ("\"", false, false);
+            const auto angled = line.fromFirstOccurrenceOf ("<", false, false).upToFirstOccurrenceOf ("/", false, false);
+            if (line.containsChar ('"') && tree.count (quoted) != 0)
+            {
+                const int target = LayerOf (quoted);
+                if (target > own)
+                    faults.push_back ((where + "includes " + quoted + " from " + kLayers[target].folder
+                                       + ", above " + (own >= 0 ? kLayers[own].folder : "?")).toStdString());
+            }
+            else if (line.containsChar ('<'))
+            {
+                const bool gui = angled == "juce_gui_basics" || angled == "juce_gui_extra";
+                if ((gui && ! kLayers[own].allowsGui) || (angled == "juce_graphics" && ! kLayers[own].allowsGraphics))
+                    faults.push_back ((where + "includes the GUI module " + angled).toStdString());
+            }
+        }
+    }
+    return faults;
+}
+
+std::map<juce::String, juce::String> ReadSourceTree()
+{
+    const juce::File root (RW_SOURCE_DIR);
+    std::map<juce::String, juce::String> tree;
+    for (const auto& entry : juce::RangedDirectoryIterator (root, true, "*.h;*.cpp;*.inc", juce::File::findFiles))
+        tree[entry.getFile().getRelativePathFrom (root).replaceCharacter ('\\', '/')] = entry.getFile().loadFileAsString();
+    return tree;
+}
+} // namespace
+
+TEST (SourceLayering, EveryFolderIncludesOnlyItsOwnAndLowerFolders)
+{
+    const auto tree = ReadSourceTree();
+    ASSERT_GT (tree.size(), 100u);
+    for (const auto& fault : FindLayeringFaults (tree))
+        ADD_FAILURE() << fault;
+}
+
+TEST (SourceLayering, AnUpwardIncludeOrAGuiModuleBelowTheSkinIsNamedWithItsLine)
+{
+    const std::map<juce::String, juce::String> tree = {
+        { "core/Clock.h", "#pragma once\n#include <juce_core/juce_core.h>\n" },
+        { "device/link/Codec.h", "#pragma once\n#include \"core/Clock.h\"\n#include \"device/manager/Manager.h\"\n" },
+        { "device/manager/Manager.h", "#pragma once\n  #  include \"device/link/Codec.h\"\n" },
+        { "model/Layout.h", "#include <juce_graphics/juce_graphics.h>\n#include <juce_gui_basics/juce_gui_basics.h>\n" },
+        { "skin/Look.h", "#include <juce_gui_basics/juce_gui_basics.h>\n#include \"model/Layout.h\"\n" },
+        { "device/family/Ids.h", "#include <juce_graphics/juce_graphics.h>\n#include \"Generated.h\"\n" },
+        { "tools/Stray.cpp", "\n" },
+    };
+    const auto faults = FindLayeringFaults (tree);
+    EXPECT_EQ (faults, (std::vector<std::string> {
+                           "device/family/Ids.h:1: includes the GUI module juce_graphics",
+                           "device/link/Codec.h:3: includes device/manager/Manager.h from device/manager, above device/link",
+                           "model/Layout.h:2: includes the GUI module juce_gui_basics",
+                           "tools/Stray.cpp: folder missing from the layer table",
+                       }));
+}
