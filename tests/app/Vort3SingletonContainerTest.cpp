@@ -9,6 +9,7 @@
 #include "device/manager/Vort3CommDevice.h"
 #include "model/settings/Vort3GlobalConfiguration.h"
 
+#include "support/DeviceLockHelper.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
 
@@ -128,4 +129,19 @@ TEST (Vort3SingletonContainer, SavedPortsAreKeptOnLaterRuns)
     EXPECT_FALSE (second.IsFirstRun());
     EXPECT_EQ (second.m_globalConfiguration->m_midiIn, "My Interface");
     EXPECT_EQ (second.m_globalConfiguration->m_midiOut, "<< none >>");
+}
+
+// Issue 46: a second instance told the user that its own emulated device was in use.
+TEST (Vort3SingletonContainer, TheLockHolderLeavesTheEmulatorToEachProcess)
+{
+    ContainerRig rig;
+    const juce::String emulator (Vort3EmulatorPortBackend::kPortName);
+    juce::ChildProcess other;
+    ASSERT_TRUE (lockhelper::StartHolding (other, emulator, emulator));
+
+    Vort3SingletonContainer c (rig.Options());
+    EXPECT_TRUE (c.m_deviceInUseLock->Acquire (0x10, emulator, emulator, true));
+    EXPECT_TRUE (rig.dialogs.GetShown().empty()) << rig.dialogs.LastText();
+    c.m_deviceInUseLock->Release();
+    other.kill();
 }
