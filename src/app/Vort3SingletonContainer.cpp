@@ -77,7 +77,8 @@ Vort3SingletonContainer::Vort3SingletonContainer (Options options) : m_options (
         m_globalConfiguration != nullptr ? m_globalConfiguration->GetContentFolder() : juce::String());
 
     Step ("device lock holder", true);
-    m_deviceInUseLock = new DeviceInUseLock();
+    // The back end tells which ports are the emulator's, which each process has to itself.
+    m_deviceInUseLock = new DeviceInUseLock (m_portBackend.get());
     Step ("device manager", true);
     if (m_midiProcessing != nullptr)
         m_deviceTransport = std::make_unique<MidiProcessingTransport> (*m_midiProcessing);

@@ -29,8 +29,8 @@ public:
         /** The MIDI ports the transport sees; the system's and the emulator's when not
             given. */
         std::function<std::unique_ptr<MidiPortBackend>()> makePortBackend;
-        /** Whether the device manager takes the system-wide device lock. Tests in
-            parallel processes share the emulated device's lock name. */
+        /** Whether the device manager takes the device lock. Tests in parallel
+            processes would share the lock names of ports other than the emulator's. */
         bool deviceManagerLocksDevice = true;
     };
 

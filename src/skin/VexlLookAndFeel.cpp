@@ -257,6 +257,85 @@ juce::MouseCursor VexlLookAndFeel::getMouseCursorFor (juce::Component& component
 juce::Font VexlLookAndFeel::getAlertWindowMessageFont() { return m_alertMessageFont; }
 juce::Font VexlLookAndFeel::getAlertWindowFont() { return m_alertFont; }
 
+juce::Rectangle<int> VexlLookAndFeel::AlertIconBounds (juce::Rectangle<int> textArea, int iconWidth, int iconHeight,
+                                                       int yOffset)
+{
+    auto w = juce::jmax (0, iconWidth), h = juce::jmax (0, iconHeight);
+    if (w > kAlertIconColumnWidth)
+    {
+        h = h * kAlertIconColumnWidth / w;
+        w = kAlertIconColumnWidth;
+    }
+    return { textArea.getX() + (kAlertIconColumnWidth - w) / 2, textArea.getY() + yOffset, w, h };
+}
+
+juce::Image VexlLookAndFeel::GetAlertIcon (juce::MessageBoxIconType type) const
+{
+    switch (type)
+    {
+        case juce::MessageBoxIconType::WarningIcon:  return m_genericDialog.iconWarning;
+        case juce::MessageBoxIconType::QuestionIcon: return m_genericDialog.iconQuestion;
+        case juce::MessageBoxIconType::InfoIcon:
+        case juce::MessageBoxIconType::NoIcon:       break;
+    }
+    return {};
+}
+
+namespace
+{
+// For a type the skin has no image of (information; every type without a skin): a
+// plain sign of the skin's icon size in the same place.
+void DrawPlainAlertIcon (juce::Graphics& g, juce::MessageBoxIconType type, juce::Rectangle<float> area,
+                         juce::Colour sign, juce::Colour mark)
+{
+    const bool warning = type == juce::MessageBoxIconType::WarningIcon;
+    juce::Path shape;
+    if (warning)
+        shape.addTriangle (area.getCentreX(), area.getY(), area.getRight(), area.getBottom(), area.getX(), area.getBottom());
+    else
+        shape.addEllipse (area);
+    g.setColour (sign);
+    g.fillPath (shape);
+
+    const auto character = warning ? "!" : (type == juce::MessageBoxIconType::QuestionIcon ? "?" : "i");
+    g.setColour (mark);
+    g.setFont (juce::Font (area.getHeight() * 0.7f, juce::Font::bold));
+    g.drawText (character, area.withTrimmedTop (warning ? area.getHeight() * 0.2f : 0.0f),
+                juce::Justification::centred, false);
+}
+} // namespace
+
+void VexlLookAndFeel::drawAlertBox (juce::Graphics& g, juce::AlertWindow& alert, const juce::Rectangle<int>& textArea,
+                                    juce::TextLayout& textLayout)
+{
+    g.fillAll (alert.findColour (juce::AlertWindow::backgroundColourId));
+
+    // The window keeps the column whatever the type, once it has an icon.
+    int iconSpace = 0;
+    const auto type = alert.getAlertType();
+    if (type != juce::MessageBoxIconType::NoIcon)
+    {
+        iconSpace = kAlertIconColumnWidth;
+        const auto icon = GetAlertIcon (type);
+        // The skin's small and large icons are 24 and 48 pixels; a sign without a skin
+        // image takes the large size.
+        constexpr int kPlainIconSize = 48;
+        const auto size = icon.isValid() ? icon.getBounds() : juce::Rectangle<int> (kPlainIconSize, kPlainIconSize);
+        const auto bounds = AlertIconBounds (textArea, size.getWidth(), size.getHeight(), m_genericDialog.yOffsetImage);
+        if (icon.isValid())
+            g.drawImage (icon, bounds.toFloat(), juce::RectanglePlacement::centred);
+        else
+            DrawPlainAlertIcon (g, type, bounds.toFloat(), alert.findColour (juce::AlertWindow::outlineColourId),
+                                alert.findColour (juce::AlertWindow::backgroundColourId));
+    }
+
+    g.setColour (alert.findColour (juce::AlertWindow::textColourId));
+    textLayout.draw (g, textArea.withTrimmedLeft (iconSpace).toFloat());
+
+    g.setColour (alert.findColour (juce::AlertWindow::outlineColourId));
+    g.drawRect (0, 0, alert.getWidth(), alert.getHeight());
+}
+
 //==============================================================================
 void VexlLookAndFeel::drawPopupMenuBackground (juce::Graphics& g, int width, int height)
 {

@@ -94,6 +94,19 @@ public:
 
     juce::Font getAlertWindowMessageFont() override;
     juce::Font getAlertWindowFont() override;
+    /** The skin's icon in the column the window keeps left of its title and text, the
+        text beside it; the framework's own icon is drawn over the text. */
+    void drawAlertBox (juce::Graphics&, juce::AlertWindow&, const juce::Rectangle<int>& textArea,
+                       juce::TextLayout&) override;
+
+    /** The width of that column: the window lays its text out this far to the right. */
+    static constexpr int kAlertIconColumnWidth = 80;
+    /** Where an icon of the given size goes: centred in the column, `yOffset` below the
+        top of the text, shrunk to the column when wider. */
+    static juce::Rectangle<int> AlertIconBounds (juce::Rectangle<int> textArea, int iconWidth, int iconHeight,
+                                                 int yOffset);
+    /** The skin's icon for the alert type; invalid when the skin has none for it. */
+    juce::Image GetAlertIcon (juce::MessageBoxIconType type) const;
 
     void drawPopupMenuBackground (juce::Graphics&, int width, int height) override;
     void drawPopupMenuItem (juce::Graphics&, const juce::Rectangle<int>& area, bool isSeparator,

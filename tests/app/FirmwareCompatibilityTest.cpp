@@ -14,7 +14,7 @@ DEVICE_INFO Info (uint8_t model, uint32_t major, uint32_t minor)
 }
 } // namespace
 
-TEST (FirmwareCompatibility, MinimumPerModel)
+TEST (FirmwareCompatibility, FirmwareBelow302IsRefusedBetasIncluded)
 {
     struct Case
     {
@@ -50,7 +50,7 @@ TEST (FirmwareCompatibility, BetaBelowMinimumNamesReleaseMinimum)
     EXPECT_TRUE (v.message.contains ("firmware version 3.02 or later")) << v.message;
 }
 
-TEST (FirmwareCompatibility, UnsupportedModelAndUnreadableVersion)
+TEST (FirmwareCompatibility, AnotherModelOrNoVersionGivesItsOwnMessage)
 {
     const auto other = Info (0x11, 20, 0);
     const auto v = FirmwareCompatibility::Check (&other);

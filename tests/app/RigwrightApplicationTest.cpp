@@ -226,7 +226,7 @@ TEST (RigwrightApplication, ForgettingPortsClosesRealTransportAndReleasesLock)
     TickRig t (rig);
     t.tick.Tick();
     auto* lock = Era3Application::GetDeviceInUseLock();
-    // A name of this test's own: the emulator's would be shared with other test processes.
+    // A name of this test's own, so that the lock is a system-wide one.
     const auto unique = juce::Uuid().toDashedString();
     ASSERT_TRUE (lock->Acquire (0x10, unique, unique, false));
 

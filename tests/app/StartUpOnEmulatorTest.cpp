@@ -69,8 +69,7 @@ struct StartUp : ::testing::Test, juce::ChangeListener
         link = std::make_unique<MidiProcessingTransport> (*services->m_midiProcessing);
         DEVICE_MANAGER_SERVICES s;
         s.transport = link.get();
-        // The system-wide lock of the emulated device would be shared with tests in
-        // other processes; the device manager's request for it is recorded instead.
+        // The device manager's request for the lock is recorded instead of taken.
         s.deviceLock = nullptr;
         s.effectManager = services->m_effectManager;
         s.config = settings;

@@ -8,9 +8,13 @@
 #include "device/manager/Vort3ComponentComm.h"
 #include "device/manager/Vort3CommDevice.h"
 #include "model/settings/Vort3GlobalConfiguration.h"
+#include "skin/VexlLookAndFeel.h"
 
+#include "support/DeviceLockHelper.h"
+#include "support/ManualClock.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
+#include "support/WaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -128,4 +132,61 @@ TEST (Vort3SingletonContainer, SavedPortsAreKeptOnLaterRuns)
     EXPECT_FALSE (second.IsFirstRun());
     EXPECT_EQ (second.m_globalConfiguration->m_midiIn, "My Interface");
     EXPECT_EQ (second.m_globalConfiguration->m_midiOut, "<< none >>");
+}
+
+// Issue 46: a second instance told the user that its own emulated device was in use.
+TEST (Vort3SingletonContainer, TheLockHolderLeavesTheEmulatorToEachProcess)
+{
+    ContainerRig rig;
+    const juce::String emulator (Vort3EmulatorPortBackend::kPortName);
+    juce::ChildProcess other;
+    ASSERT_TRUE (lockhelper::StartHolding (other, emulator, emulator));
+
+    Vort3SingletonContainer c (rig.Options());
+    EXPECT_TRUE (c.m_deviceInUseLock->Acquire (0x10, emulator, emulator, true));
+    EXPECT_TRUE (rig.dialogs.GetShown().empty()) << rig.dialogs.LastText();
+    c.m_deviceInUseLock->Release();
+    other.kill();
+}
+
+// The device manager knows no look-and-feel; the container's busy indicator is what
+// turns the wait cursor of the default one on and off.
+TEST (Vort3SingletonContainer, TheDeviceManagersBusyCursorIsTheDefaultLookAndFeels)
+{
+    ManualClock clock;
+    ContainerRig rig;
+    Vort3Emulator* emulator = nullptr;
+    auto options = rig.Options ([&emulator] {
+        auto backend = std::make_unique<Vort3EmulatorPortBackend>();
+        emulator = &backend->GetEmulator();
+        return backend;
+    });
+    VexlLookAndFeel look;
+    juce::LookAndFeel::setDefaultLookAndFeel (&look);
+    {
+        Vort3SingletonContainer c (std::move (options));
+        auto& transport = *c.m_midiProcessing;
+        auto& dm = *c.m_deviceManager;
+        const juce::String port (Vort3EmulatorPortBackend::kPortName);
+        ASSERT_TRUE (transport.OpenMidiInput (port, true));
+        ASSERT_TRUE (transport.OpenMidiOutput (port, true));
+        ASSERT_TRUE (transport.Start (true, true));
+
+        ASSERT_TRUE (dm.SetTempo (120)); // an operation that shows the wait cursor
+        dm.ProcessOperations (false);
+        EXPECT_TRUE (look.IsBusy());
+        // The transport and the emulator answer on their own threads; the clock moves once both are idle.
+        for (int i = 0; i < 500 && dm.GetNumQueuedOperations() > 0; ++i)
+        {
+            ASSERT_TRUE (WaitFor ([&] { return transport.IsIdle() && emulator->WaitUntilIdle (0); }, 30000));
+            clock.Advance (33);
+            dm.TakeNotificationPending(); // as the window's tick does, which lets the next step run
+            dm.ProcessOperations (false);
+        }
+        EXPECT_EQ (dm.GetNumQueuedOperations(), 0);
+        EXPECT_FALSE (look.IsBusy());
+        EXPECT_TRUE (rig.dialogs.GetShown().empty()) << rig.dialogs.LastText();
+        transport.Stop();
+    }
+    juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
 }

@@ -53,7 +53,7 @@ TEST (GeneralHelpers, SortedNamesCompareDigitsByValueIgnoringCaseAndAppend)
     EXPECT_EQ (list.size(), 4);
 }
 
-TEST (GeneralHelpers, PairLookupsBothWays)
+TEST (GeneralHelpers, PairLookupsFindValueByKeyAndKeyByValueOrGiveMinusOne)
 {
     EXPECT_EQ (LookupPairValue (pairs, 1), 10);
     EXPECT_EQ (LookupPairValue (pairs, 4), -1);

@@ -2,7 +2,9 @@
 //   device_lock_helper <model> <input> <output> try          exit 0 when taken, 3 when refused
 //   device_lock_helper <model> <input> <output> hold [file]  prints "held" or "refused"; holds
 //       until killed, or until the file exists, then releases and prints "released".
-// It never runs longer than 60 s, so a failed test leaves nothing behind.
+// It never runs longer than 60 s, so a failed test leaves nothing behind. Like a second
+// instance of the editor, it has an emulated device of its own.
+#include "device/emulator/Vort3EmulatorPortBackend.h"
 #include "device/link/DeviceInUseLock.h"
 
 #include <cstdio>
@@ -14,7 +16,8 @@ int main (int argc, char** argv)
 
     const int model = juce::String (argv[1]).getHexValue32();
     const juce::String mode (argv[4]);
-    DeviceInUseLock lock;
+    Vort3EmulatorPortBackend ports;
+    DeviceInUseLock lock (&ports);
     const bool taken = lock.Acquire (model, argv[2], argv[3], false);
 
     if (mode == "try")

@@ -60,6 +60,22 @@ inline bool SamePixels (const juce::Image& a, const juce::Image& b, juce::Rectan
     return true;
 }
 
+/** Writes the image to the build folder under that name, for a person to look at.
+    Staged beside it, so that the rename replaces it whole while another run reads it. */
+inline void KeepForALook (const juce::Image& image, const juce::String& fileName)
+{
+    const auto kept = juce::File (RW_TEST_HELPER_DIR).getSiblingFile (fileName);
+    const auto staged = kept.getSiblingFile (kept.getFileNameWithoutExtension() + "-" + juce::Uuid().toDashedString()
+                                             + kept.getFileExtension());
+    bool written = false;
+    {
+        juce::FileOutputStream out (staged);
+        written = out.openedOk() && juce::PNGImageFormat().writeImageToStream (image, out);
+    }
+    if (! written || ! staged.replaceFileIn (kept))
+        staged.deleteFile();
+}
+
 /** True when the process can reach a display (real popup windows need one). */
 inline bool HasDisplay()
 {

@@ -252,12 +252,7 @@ TEST (VexlLookAndFeelPopup, ShowcaseScreenshotOnTheDisplay)
 
     const auto image = juce::ImageFileFormat::loadFrom (shot);
     ASSERT_TRUE (image.isValid());
-    // Kept in the build folder for a person to look at, staged beside it so that the
-    // rename replaces it whole.
-    const auto kept = juce::File (RW_TEST_HELPER_DIR).getSiblingFile ("lookandfeel_showcase.png");
-    const auto staged = kept.getSiblingFile ("lookandfeel_showcase-" + juce::Uuid().toDashedString() + ".png");
-    if (! shot.copyFileTo (staged) || ! staged.replaceFileIn (kept))
-        staged.deleteFile();
+    lfrender::KeepForALook (image, "lookandfeel_showcase.png");
     BuiltInLook skin;
     const auto whole = image.getBounds();
     // Popup menu background, the alert's border and the tooltip's background are all on screen.

@@ -148,7 +148,7 @@ TEST (VexlLookAndFeelSkin, MenuBarRecordsAndWhichBarTakesWhich)
     EXPECT_EQ (background.getPixelAt (5, 5), juce::Colours::red);
 }
 
-TEST (VexlLookAndFeelSkin, TextAndTypefaceHeightsWithoutAnArchive)
+TEST (VexlLookAndFeelSkin, WithoutAnArchiveTheDefaultFontTakesTheSkinsHeights)
 {
     // No archive: every typeface lookup fails, the default font stays, the heights apply.
     auto store = SkinOfSections ("<PopupMenuSkin fontSize='17' font='Fonts/Roboto-Regular.ttf'/>"
@@ -223,7 +223,7 @@ TEST (VexlLookAndFeelSkin, TooltipPaintsInItsSkinColours)
     EXPECT_GT (CountNear (image, { 1, 1, w - 2, h - 2 }, juce::Colours::white, 40), 20);
 }
 
-TEST (VexlLookAndFeelSkin, TableHeaderGradientDividersTitlesAndSortArrow)
+TEST (VexlLookAndFeelSkin, TableHeaderPaintsGradientDividersTitlesAndTheSortArrow)
 {
     auto store = SkinOfSections ("<TableHeaderSkin gradientTop='0xFF0000FF' gradientBtm='FF00FF00' fontColor='FFFFFFFF'"
                                  " fontSize='14' columnDividerColor='FFFF0000' columnDividerWidth='2'/>");

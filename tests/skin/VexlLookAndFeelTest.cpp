@@ -20,7 +20,7 @@ struct BaseItemDrawing : VexlLookAndFeel
 };
 } // namespace
 
-TEST (VexlLookAndFeel, TooltipBoundsArithmetic)
+TEST (VexlLookAndFeel, TooltipBoxGrowsByThePaddingMovesByTheOffsetAndStaysInTheParent)
 {
     struct Case
     {

@@ -41,7 +41,8 @@ juce::Array<MIDI_PORT_INFO> Vort3EmulatorPortBackend::List() const
 {
     if (! m_emulator.IsPlugged())
         return {};
-    return { MIDI_PORT_INFO { kPortName, kPortName, kPortIdentifier, 0 } };
+    // Each process holds an emulator of its own, so its ports are never another's.
+    return { MIDI_PORT_INFO { kPortName, kPortName, kPortIdentifier, 0, true } };
 }
 
 juce::Array<MIDI_PORT_INFO> Vort3EmulatorPortBackend::ListInputs() { return List(); }

@@ -24,6 +24,22 @@ juce::String ToLockFileName (const juce::String& lockName)
 {
     return lockName.replaceCharacter ('/', '_').replaceCharacter ('\\', '_');
 }
+
+// Every port of that name is process-local. A real port that happens to share the
+// emulator's name keeps the system-wide lock.
+bool OnlyProcessLocal (const juce::Array<MIDI_PORT_INFO>& ports, const juce::String& name)
+{
+    bool listed = false;
+    for (const auto& p : ports)
+    {
+        if (p.name != name)
+            continue;
+        if (! p.processLocal)
+            return false;
+        listed = true;
+    }
+    return listed;
+}
 } // namespace
 
 DeviceInUseLock::~DeviceInUseLock()
@@ -38,19 +54,27 @@ juce::String DeviceInUseLock::GetLockName (int modelId, const juce::String& inpu
          + CleanPortName (inputPortName) + "." + CleanPortName (outputPortName);
 }
 
+bool DeviceInUseLock::IsProcessLocalPair (const juce::String& inputPortName,
+                                          const juce::String& outputPortName) const
+{
+    return m_ports != nullptr && OnlyProcessLocal (m_ports->ListInputs(), inputPortName)
+        && OnlyProcessLocal (m_ports->ListOutputs(), outputPortName);
+}
+
 bool DeviceInUseLock::Acquire (int modelId, const juce::String& inputPortName,
                                const juce::String& outputPortName, bool showAlert)
 {
     Release();
 
     const auto name = GetLockName (modelId, inputPortName, outputPortName);
+    const bool systemWide = ! IsProcessLocalPair (inputPortName, outputPortName);
     bool entered = false;
     {
         const std::lock_guard<std::mutex> held (g_heldNamesLock);
         if (g_heldNames.count (name) == 0)
         {
-            auto lock = std::make_unique<juce::InterProcessLock> (ToLockFileName (name));
-            if (lock->enter (0))
+            auto lock = systemWide ? std::make_unique<juce::InterProcessLock> (ToLockFileName (name)) : nullptr;
+            if (lock == nullptr || lock->enter (0))
             {
                 m_lock = std::move (lock);
                 m_heldName = name;
@@ -69,11 +93,12 @@ bool DeviceInUseLock::Acquire (int modelId, const juce::String& inputPortName,
 
 void DeviceInUseLock::Release()
 {
-    if (m_lock == nullptr)
+    if (! IsHeld())
         return;
 
     const std::lock_guard<std::mutex> held (g_heldNamesLock);
-    m_lock->exit();
+    if (m_lock != nullptr)
+        m_lock->exit();
     m_lock.reset();
     g_heldNames.erase (m_heldName);
     m_heldName.clear();

@@ -1,17 +1,21 @@
 #pragma once
 
-#include <juce_core/juce_core.h>
+#include "device/link/MidiPortBackend.h"
 
 #include <memory>
 
 /** The system-wide lock that keeps one device to one application: whoever holds the
-    lock named from the model and the two port names owns the device. The singleton
-    container keeps the editor's holder and the firmware updater one of its own; a
-    holder is used by one thread at a time (the editor's on the message thread). */
+    lock named from the model and the two port names owns the device. A pair of ports
+    that the back end lists as process-local (the emulated device) is held within this
+    process only, as no other application can reach it. The singleton container keeps
+    the editor's holder and the firmware updater one of its own; a holder is used by one
+    thread at a time (the editor's on the message thread). */
 class DeviceInUseLock
 {
 public:
-    DeviceInUseLock() = default;
+    /** The back end, not owned, is asked in Acquire which ports are process-local;
+        without one every port is taken to be shared. */
+    explicit DeviceInUseLock (MidiPortBackend* ports = nullptr) : m_ports (ports) {}
     ~DeviceInUseLock();
 
     /** Releases a held lock, then tries once, without waiting, to take the lock of this
@@ -19,14 +23,17 @@ public:
     bool Acquire (int modelId, const juce::String& inputPortName, const juce::String& outputPortName,
                   bool showAlert);
     void Release();
-    bool IsHeld() const { return m_lock != nullptr; }
+    bool IsHeld() const { return m_heldName.isNotEmpty(); }
 
     /** "VEXL.<model in hex>.<input>.<output>", port names trimmed and spaces as '-'. */
     static juce::String GetLockName (int modelId, const juce::String& inputPortName,
                                      const juce::String& outputPortName);
 
 private:
-    std::unique_ptr<juce::InterProcessLock> m_lock;
+    bool IsProcessLocalPair (const juce::String& inputPortName, const juce::String& outputPortName) const;
+
+    MidiPortBackend* const m_ports;
+    std::unique_ptr<juce::InterProcessLock> m_lock; // null while held in this process only
     juce::String m_heldName;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (DeviceInUseLock)

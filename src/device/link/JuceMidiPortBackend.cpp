@@ -1,5 +1,7 @@
 #include "device/link/JuceMidiPortBackend.h"
 
+#include "device/link/native/AlsaErrorLog.h"
+
 namespace
 {
 juce::Array<MIDI_PORT_INFO> ToPortInfos (const juce::Array<juce::MidiDeviceInfo>& devices)
@@ -34,6 +36,11 @@ private:
     std::unique_ptr<juce::MidiOutput> m_output;
 };
 } // namespace
+
+JuceMidiPortBackend::JuceMidiPortBackend()
+{
+    AlsaErrorLog::Install();
+}
 
 juce::Array<MIDI_PORT_INFO> JuceMidiPortBackend::ListInputs()
 {

@@ -3,11 +3,11 @@
 #include "device/link/MidiPortBackend.h"
 
 /** The system's MIDI devices through JUCE's MidiInput and MidiOutput (ALSA on Linux).
-    Stateless; any thread. */
+    Stateless; any thread. The first one made sends ALSA's error reports to the log. */
 class JuceMidiPortBackend final : public MidiPortBackend
 {
 public:
-    JuceMidiPortBackend() = default;
+    JuceMidiPortBackend();
 
     juce::Array<MIDI_PORT_INFO> ListInputs() override;
     juce::Array<MIDI_PORT_INFO> ListOutputs() override;

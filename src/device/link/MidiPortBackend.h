@@ -5,18 +5,20 @@
 #include <memory>
 
 /** One available MIDI port as the port lists show it. Kind 0 is a MIDI device;
-    no other kind is ever listed. */
+    no other kind is ever listed. A process-local port exists inside this process
+    only (the emulated device), so no other application can be using it. */
 struct MIDI_PORT_INFO
 {
     juce::String name;
     juce::String secondName;
     juce::String identifier;
     int32_t kind = 0;
+    bool processLocal = false;
 
     bool operator== (const MIDI_PORT_INFO& other) const
     {
         return name == other.name && secondName == other.secondName
-            && identifier == other.identifier && kind == other.kind;
+            && identifier == other.identifier && kind == other.kind && processLocal == other.processLocal;
     }
     bool operator!= (const MIDI_PORT_INFO& other) const { return ! operator== (other); }
 };

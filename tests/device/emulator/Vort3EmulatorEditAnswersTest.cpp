@@ -145,7 +145,7 @@ TEST_F (EditAnswers, InsertTypeGivesAFreeInstanceOrNone)
     EXPECT_EQ (none.result, 2);
 }
 
-TEST_F (EditAnswers, BlockSettingsAndStateRecords)
+TEST_F (EditAnswers, BypassAndChannelSetsShowInTheBlockStateInBothForms)
 {
     Ask (18, 58, 0, 1);
     Ask (22, 58, 0, 2);

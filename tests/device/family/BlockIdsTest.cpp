@@ -48,7 +48,7 @@ TEST (BlockIds, AllBlockIdsListsEveryTypedIdOnce)
     EXPECT_EQ (ids.getLast(), 1087);
 }
 
-TEST (BlockIds, EffectTypeOfIds)
+TEST (BlockIds, EveryIdMapsToItsTypeWithShuntsFrom1024AndNullInTheGap)
 {
     const IdInt cases[] = {
         { 0, 0 }, { 1, 1 }, { 2, 2 }, { 3, 3 }, { 34, 3 }, { 36, 5 }, { 37, 41 }, { 41, 45 }, { 45, 49 },
@@ -59,7 +59,7 @@ TEST (BlockIds, EffectTypeOfIds)
         EXPECT_EQ (GetEffectType ((uint16_t) c.id), c.expected) << c.id;
 }
 
-TEST (BlockIds, FirstIdAndIdsOfType)
+TEST (BlockIds, TypesGiveTheirFirstIdAndAllTheirIdsAndUnknownTypesNone)
 {
     EXPECT_EQ (GetEffectIdOfType (27), -1);
     EXPECT_EQ (GetEffectIdOfType (61), -1);
@@ -139,7 +139,7 @@ TEST (BlockIds, GridCellsRunDownEachColumn)
     }
 }
 
-TEST (BlockIds, ChannelRules)
+TEST (BlockIds, ChannelCanBeSetOnlyForChannelledBlocksOfModel16)
 {
     const IdInt cases[] = {
         { 70, 1 }, { 2, 1 }, { 37, 1 }, { 133, 1 }, { 134, 0 }, { 137, 0 }, { 138, 1 }, { 165, 1 },
@@ -152,7 +152,7 @@ TEST (BlockIds, ChannelRules)
     EXPECT_FALSE (CanSetChannel (70, 0x11));
 }
 
-TEST (BlockIds, BypassRules)
+TEST (BlockIds, BypassIsAllowedOnlyForBypassableBlocksOfModel16)
 {
     const IdInt cases[] = {
         { 178, 1 }, { 1, 1 }, { 70, 1 }, { 173, 1 }, { 174, 0 }, { 177, 0 }, { 181, 1 }, { 182, 0 },
@@ -175,7 +175,7 @@ TEST (BlockIds, SameTypeComparesShuntsAndUnassignedIds)
     EXPECT_TRUE (IsSameEffectType (300, 0));
 }
 
-TEST (BlockIds, BlockNames)
+TEST (BlockIds, NamesCarryTheInstanceNumberAndUnknownIdsGiveEmptyText)
 {
     struct Name { int id; bool drop; bool ok; const char* text; };
     const Name cases[] = {
@@ -195,7 +195,7 @@ TEST (BlockIds, BlockNames)
     }
 }
 
-TEST (BlockIds, TypeNamesAndColumns)
+TEST (BlockIds, TypeQueriesAnswerKnownTypesAndRefuseUnknownOnes)
 {
     juce::String text ("kept");
     EXPECT_FALSE (GetEffectTypeName (27, text));
@@ -220,7 +220,7 @@ TEST (BlockIds, TypeNamesAndColumns)
     EXPECT_EQ (GetChannelCount (61), 0);
 }
 
-TEST (BlockIds, Scenes)
+TEST (BlockIds, SceneNumbersOneToEightParseToIndicesAndOthersAreRefused)
 {
     EXPECT_EQ (GetSceneCount (0x10), 8);
     EXPECT_EQ (GetSceneCount (0x11), -1);
@@ -239,7 +239,7 @@ TEST (BlockIds, Scenes)
     }
 }
 
-TEST (BlockIds, PresetLabels)
+TEST (BlockIds, PresetLabelsNameTheBankOfEach128AndTakeOffsetAndBrackets)
 {
     juce::StringArray labels;
     BuildPresetLabelList (512, 0, {}, {}, labels);

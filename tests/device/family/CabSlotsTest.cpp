@@ -23,7 +23,7 @@ DEVICE_CAPS Caps (uint16_t presets)
 }
 } // namespace
 
-TEST (CabSlots, SlotIdsAndBanks)
+TEST (CabSlots, SlotIdsAndBankIndicesCoverOnlyTheCabBanksAndInvertEachOther)
 {
     EXPECT_EQ (CabSlotId (2, 5), 2048 + 5);
     EXPECT_EQ (CabSlotId (3, 0), 3072);
@@ -45,7 +45,7 @@ TEST (CabSlots, SlotIdsAndBanks)
         EXPECT_EQ (UserCabBankIndex (CabBankOfIndex (index)), index);
 }
 
-TEST (CabSlots, SlotNames)
+TEST (CabSlots, SlotNamesCarryTheBankPrefixAndAOneBasedNumber)
 {
     struct Name { int bank, slot; const char* text; };
     const Name cases[] = {
@@ -60,7 +60,7 @@ TEST (CabSlots, SlotNames)
     }
 }
 
-TEST (CabSlots, FirmwareTests)
+TEST (CabSlots, CabBankCountsAndFlagsFollowTheFirmwareAndHardwareRevision)
 {
     EXPECT_EQ (GetUserCabBankCount (Info (0x10, 32), Caps (512)), 2);
     EXPECT_EQ (GetUserCabBankCount (Info (0x10, 32 | 0x40), Caps (512)), 2);

@@ -31,7 +31,7 @@ TEST (Model17, TablesHaveTheFamilysRows)
     EXPECT_FALSE (Model17::GetEffectTypeName (59, text));
 }
 
-TEST (Model17, BlockNames)
+TEST (Model17, BlockNamesAreItsOwnAndIdsFrom202HaveNone)
 {
     struct Name { int id; const char* text; };
     const Name cases[] = {
@@ -68,7 +68,7 @@ TEST (Model17, GridIsFourByTwelve)
     EXPECT_EQ (r, 9);
 }
 
-TEST (Model17, ChannelsBypassAndScenes)
+TEST (Model17, ChannelBypassAndSceneAnswersHoldOnlyForModel17)
 {
     EXPECT_TRUE (Model17::CanSetChannel (201, 0x11));
     EXPECT_FALSE (Model17::CanSetChannel (199, 0x11));
@@ -84,7 +84,7 @@ TEST (Model17, ChannelsBypassAndScenes)
     EXPECT_TRUE (Model17::IsValidBlockId (1087));
 }
 
-TEST (Model17, ParameterColumnsAndTempo)
+TEST (Model17, ParameterIdsTempoParamsAndValueRangesComeFromItsTables)
 {
     EXPECT_EQ (Model17::GetTypeParamId (58), 6);
     EXPECT_EQ (Model17::GetBypassParamId (58), 5);
@@ -118,7 +118,7 @@ TEST (Model17, UnitsRegardLetterCase)
     EXPECT_EQ (Model17::GetUnitFromText ("100 Samples"), 0);
 }
 
-TEST (Model17, CabBanks)
+TEST (Model17, CabBanksAreUserAndScratchpadAndTheFirmwareGateNeedsModel17)
 {
     EXPECT_EQ (Model17::CabSlotId (2, 3), 2051);
     EXPECT_EQ (Model17::CabSlotId (4, 0), 3072);

@@ -57,7 +57,7 @@ TEST (Model18, SecondMultiDelayNeedsFirmware802)
     EXPECT_EQ (Model18::GetMaxInstances (25, &at801), 3);
 }
 
-TEST (Model18, FixedTempoAndRules)
+TEST (Model18, TempoParamsChannelBypassAndScenesAnswerForModel18)
 {
     EXPECT_TRUE (Model18::IsFixedTempoParam (66, 39));
     EXPECT_FALSE (Model18::IsFixedTempoParam (66, 35));
@@ -76,7 +76,7 @@ TEST (Model18, FixedTempoAndRules)
     EXPECT_EQ (high, 59);
 }
 
-TEST (Model18, FirmwareTestsAndBlockState)
+TEST (Model18, FirmwareGatesGivePlenixSlotsAndAShortBlockStateIsCleared)
 {
     EXPECT_TRUE (Model18::IsFirmwareAbove4 (Info (5)));
     EXPECT_FALSE (Model18::IsFirmwareAbove4 (Info (4)));

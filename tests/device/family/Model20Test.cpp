@@ -49,7 +49,7 @@ TEST (Model20, HasNoShunts)
     EXPECT_FALSE (Model20::CanBypassBlock (174, 0x15));
 }
 
-TEST (Model20, BlockNames)
+TEST (Model20, NamesItsBlocksUpToTheShuntAt212AndNoneBeyond)
 {
     struct Name { int id; bool ok; const char* text; };
     const Name cases[] = {
@@ -65,7 +65,7 @@ TEST (Model20, BlockNames)
     }
 }
 
-TEST (Model20, SingleRowGridAndPresetNames)
+TEST (Model20, GridIsOneRowAndPresetNamesAndScenesRoundTrip)
 {
     for (unsigned column = 0; column < 6; ++column)
     {
@@ -102,7 +102,7 @@ TEST (Model20, SingleRowGridAndPresetNames)
     EXPECT_FALSE (Model20::ParseSceneNumber ("5", scene));
 }
 
-TEST (Model20, ChannelRules)
+TEST (Model20, ChannelCanBeSetOnlyForChannelledBlocksOfItsModel)
 {
     struct Case { int id; bool expected; };
     const Case cases[] = {
@@ -114,7 +114,7 @@ TEST (Model20, ChannelRules)
     EXPECT_FALSE (Model20::CanSetChannel (46, 0x15));
 }
 
-TEST (Model20, UnitsRangesCabsAndFirmware)
+TEST (Model20, UnitsRangesCabSlotsAndFirmwareGatesAnswerFromItsTables)
 {
     EXPECT_EQ (Model20::GetUnitFromText ("120 BPM"), 10);
     EXPECT_EQ (Model20::GetUnitFromText ("3 meters"), 11);
@@ -150,7 +150,7 @@ TEST (Model20, UnitsRangesCabsAndFirmware)
     EXPECT_EQ (Model20::GetOutputParamId (42), -1);
 }
 
-TEST (Model20, ShortBlockState)
+TEST (Model20, AShortBlockStateIsKeptOnlyAt54Bytes)
 {
     uint8_t reply[56];
     for (int i = 0; i < 56; ++i)

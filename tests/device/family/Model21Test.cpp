@@ -51,7 +51,7 @@ TEST (Model21, ShuntsAre212To275)
     EXPECT_TRUE (Model21::CanSetChannel (46, 0x14));
 }
 
-TEST (Model21, GridPresetNamesAndCabs)
+TEST (Model21, PresetNamesRunFromA1ToZ4AndGridCabsAndGatesAnswerFromItsTables)
 {
     EXPECT_EQ (Model21::GridCellIndex (0, 5), 5);
     EXPECT_EQ (Model21::GridCellIndex (1, 0), -1);

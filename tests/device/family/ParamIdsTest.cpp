@@ -29,14 +29,14 @@ TEST (ParamIds, ListsHaveTheirFullLength)
     EXPECT_EQ (Rows (kLiveExtraList), 36);
 }
 
-TEST (ParamIds, ParamCounts)
+TEST (ParamIds, ParameterCountsComeFromTheTypeAndUnknownIdsHaveNone)
 {
     const int cases[][2] = { { 58, 142 }, { 1, 14659 }, { 1024, 0 }, { 300, 0 }, { 0, 0 }, { 199, 6517 }, { 2000, 0 } };
     for (const auto& c : cases)
         EXPECT_EQ (GetParamCount ((uint16_t) c[0]), c[1]) << c[0];
 }
 
-TEST (ParamIds, ColumnGetters)
+TEST (ParamIds, ColumnIdsOfABlockAreMinusOneWhereItHasNone)
 {
     EXPECT_EQ (GetTypeParamId (66), 0);
     EXPECT_EQ (GetTypeParamId (62), 31);
@@ -52,7 +52,7 @@ TEST (ParamIds, ColumnGetters)
     EXPECT_EQ (GetMixLinkParamId (46), -1);
 }
 
-TEST (ParamIds, ColumnTests)
+TEST (ParamIds, AColumnMatchesItsOwnParameterOnlyAndAMissingColumnNever)
 {
     EXPECT_TRUE (IsBypassParam (58, 28));
     EXPECT_FALSE (IsBypassParam (58, 27));
@@ -65,7 +65,7 @@ TEST (ParamIds, ColumnTests)
     EXPECT_FALSE (IsBypassParam (1024, 0));
 }
 
-TEST (ParamIds, ListTests)
+TEST (ParamIds, TempoAndModifierListParamsAreKnownByBlockAndParameter)
 {
     const IdParam tempo[] = {
         { 70, 8, true }, { 58, 22, true }, { 54, 12, true }, { 1024, 0, false }, { 1024, 8, false },
@@ -94,7 +94,7 @@ TEST (ParamIds, ListTests)
     EXPECT_EQ (type, -9);
 }
 
-TEST (ParamIds, ExtraListParams)
+TEST (ParamIds, OnlyTheBlocksWithExtraListParamsGiveThem)
 {
     juce::Array<uint16_t> params;
     EXPECT_TRUE (GetExtraListParams (158, params));
@@ -107,7 +107,7 @@ TEST (ParamIds, ExtraListParams)
     EXPECT_TRUE (params.isEmpty());
 }
 
-TEST (ParamIds, OutputParam)
+TEST (ParamIds, OnlyOutputBlocks42To45HaveTheOutputParam12)
 {
     EXPECT_EQ (GetOutputParamId (41), -1);
     for (int id = 42; id <= 45; ++id)
@@ -115,7 +115,7 @@ TEST (ParamIds, OutputParam)
     EXPECT_EQ (GetOutputParamId (46), -1);
 }
 
-TEST (ParamIds, UnitsFromText)
+TEST (ParamIds, UnitCodeIsReadFromTheDisplayTextIgnoringCase)
 {
     struct Unit { const char* text; int code; };
     const Unit cases[] = {
@@ -126,7 +126,7 @@ TEST (ParamIds, UnitsFromText)
         EXPECT_EQ (GetUnitFromText (c.text), c.code) << c.text;
 }
 
-TEST (ParamIds, ValueRangeOfKind)
+TEST (ParamIds, ValueRangesStartAtZeroAndUnknownKindsLeaveOutputsAlone)
 {
     struct Kind { int kind; bool ok; int high; };
     const Kind cases[] = {

@@ -17,7 +17,7 @@ DEVICE_INFO Firmware (uint32_t major)
 using P = PedlParamMap;
 } // namespace
 
-TEST (PedlParamIds, PartExamples)
+TEST (PedlParamIds, SwitchCategoryLinkAndSetListParamsMapToTheirAddressesAndBack)
 {
     uint16_t block = 0, param = 0;
     ASSERT_TRUE (PedlSwitchCategoryParam (false, 8, 11, block, param));
@@ -44,7 +44,7 @@ TEST (PedlParamIds, PartExamples)
     EXPECT_EQ (GetPedlLinkCount(), 2);
 }
 
-TEST (PedlParamIds, FixedAddresses)
+TEST (PedlParamIds, EachFieldSitsAtItsFixedBlockAndParameter)
 {
     struct Address { bool ok; uint16_t block, param; };
     uint16_t b = 0, p = 0;

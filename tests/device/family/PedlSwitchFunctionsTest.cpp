@@ -26,7 +26,7 @@ TEST (PedlSwitchFunctions, GenerationFollowsTheFirmware)
         EXPECT_EQ (GetPedlGeneration (c.major, c.minor), c.generation) << c.major << "." << c.minor;
 }
 
-TEST (PedlSwitchFunctions, CategoriesPresentByGeneration)
+TEST (PedlSwitchFunctions, LaterGenerationsAddCategoriesTenToThirteen)
 {
     EXPECT_EQ (GetPedlCategory (GetPedlGeneration (12, 3), 10), nullptr);
     auto* view = GetPedlCategory (GetPedlGeneration (12, 4), 10);
@@ -142,7 +142,7 @@ TEST (PedlSwitchFunctions, OlderGenerationsDiffer)
     EXPECT_EQ (Function (G::B, 6, 2).valueCount, 5);
 }
 
-TEST (PedlSwitchFunctions, ValueNames)
+TEST (PedlSwitchFunctions, ValueNamesFollowCategoryFunctionAndValueAndUnknownOnesAreRefused)
 {
     struct Case { int c, f, v; bool ok; const char* text; };
     const Case cases[] = {

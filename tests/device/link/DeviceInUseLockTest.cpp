@@ -1,15 +1,13 @@
+#include "device/emulator/Vort3EmulatorPortBackend.h"
 #include "device/link/DeviceInUseLock.h"
+#include "support/DeviceLockHelper.h"
+#include "support/FakePortBackend.h"
 #include "support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-juce::String HelperPath()
-{
-    return juce::File (RW_TEST_HELPER_DIR).getChildFile ("device_lock_helper").getFullPathName();
-}
-
 // Lock names are system-wide, and ctest runs test processes side by side, so each test
 // uses ports of its own and removes the lock files they leave in the lock folder.
 struct UniquePort
@@ -27,30 +25,6 @@ struct UniquePort
 
     juce::String token, name;
 };
-
-int RunTry (int model, const juce::String& in, const juce::String& out)
-{
-    juce::ChildProcess child;
-    juce::StringArray args { HelperPath(), juce::String::toHexString (model), in, out, "try" };
-    if (! child.start (args, 0))
-        return -1;
-    child.waitForProcessToFinish (20000);
-    return (int) child.getExitCode();
-}
-
-bool ReadUntil (juce::ChildProcess& child, const juce::String& word)
-{
-    // One byte at a time: a larger read waits until the buffer is full or the child ends.
-    juce::String seen;
-    char c = 0;
-    while (! seen.contains (word))
-    {
-        if (child.readProcessOutput (&c, 1) != 1)
-            return false;
-        seen += juce::String::charToString ((juce::juce_wchar) (juce::uint8) c);
-    }
-    return true;
-}
 } // namespace
 
 TEST (DeviceInUseLock, NameTrimsPortsAndTurnsSpacesIntoDashes)
@@ -94,7 +68,7 @@ TEST (DeviceInUseLock, ASecondHolderInTheSameProcessIsRefused)
     ASSERT_TRUE (first.Acquire (0x10, port, port, false));
     EXPECT_FALSE (second.Acquire (0x10, port, port, false));
     EXPECT_FALSE (second.IsHeld());
-    EXPECT_EQ (RunTry (0x10, port, port), 3) << "the first holder still has the system lock";
+    EXPECT_EQ (lockhelper::RunTry (0x10, port, port), 3) << "the first holder still has the system lock";
     first.Release();
     EXPECT_TRUE (second.Acquire (0x10, port, port, false));
 }
@@ -104,10 +78,10 @@ TEST (DeviceInUseLock, AnotherProcessCannotTakeTheLockUntilItIsReleased)
     const UniquePort port ("Unit MIDI");
     DeviceInUseLock lock;
     ASSERT_TRUE (lock.Acquire (0x10, port, port, false));
-    EXPECT_EQ (RunTry (0x10, port, port), 3);
-    EXPECT_EQ (RunTry (0x11, port, port), 0) << "another model is another device";
+    EXPECT_EQ (lockhelper::RunTry (0x10, port, port), 3);
+    EXPECT_EQ (lockhelper::RunTry (0x11, port, port), 0) << "another model is another device";
     lock.Release();
-    EXPECT_EQ (RunTry (0x10, port, port), 0);
+    EXPECT_EQ (lockhelper::RunTry (0x10, port, port), 0);
 }
 
 TEST (DeviceInUseLock, TheLockOfAnotherProcessIsFreeOnceItReleasesOrExits)
@@ -117,9 +91,7 @@ TEST (DeviceInUseLock, TheLockOfAnotherProcessIsFreeOnceItReleasesOrExits)
     const auto releaseFile = juce::File::createTempFile ("release");
 
     juce::ChildProcess holder;
-    ASSERT_TRUE (holder.start (juce::StringArray { HelperPath(), "10", port, port, "hold",
-                                                   releaseFile.getFullPathName() }, juce::ChildProcess::wantStdOut));
-    ASSERT_TRUE (ReadUntil (holder, "held"));
+    ASSERT_TRUE (lockhelper::StartHolding (holder, port, port, releaseFile));
 
     DeviceInUseLock lock;
     EXPECT_FALSE (lock.Acquire (0x10, port, port, true));
@@ -132,15 +104,13 @@ TEST (DeviceInUseLock, TheLockOfAnotherProcessIsFreeOnceItReleasesOrExits)
     EXPECT_EQ (dialogs.GetShown().size(), 1u) << "no alert unless asked";
 
     releaseFile.create();
-    ASSERT_TRUE (ReadUntil (holder, "released"));
+    ASSERT_TRUE (lockhelper::ReadUntil (holder, "released"));
     EXPECT_TRUE (lock.Acquire (0x10, port, port, false));
     lock.Release();
 
     // Held again by a new helper, which then dies without releasing.
     juce::ChildProcess second;
-    ASSERT_TRUE (second.start (juce::StringArray { HelperPath(), "10", port, port, "hold" },
-                               juce::ChildProcess::wantStdOut));
-    ASSERT_TRUE (ReadUntil (second, "held"));
+    ASSERT_TRUE (lockhelper::StartHolding (second, port, port));
     EXPECT_FALSE (lock.Acquire (0x10, port, port, false));
     second.kill();
     second.waitForProcessToFinish (20000);
@@ -155,6 +125,61 @@ TEST (DeviceInUseLock, APortNameWithPathSeparatorsStaysAPlainLock)
     const UniquePort port ("../../odd/name");
     DeviceInUseLock lock;
     EXPECT_TRUE (lock.Acquire (0x10, port, port, false));
-    EXPECT_EQ (RunTry (0x10, port, port), 3);
+    EXPECT_EQ (lockhelper::RunTry (0x10, port, port), 3);
     lock.Release();
+}
+
+// Issue 46: a second instance was refused the emulated device, though each process has
+// an emulator of its own.
+TEST (DeviceInUseLock, TheEmulatorsPortsAreHeldWithinTheirOwnProcess)
+{
+    ScriptedDialogs dialogs;
+    Vort3EmulatorPortBackend ports;
+    const juce::String emulator (Vort3EmulatorPortBackend::kPortName);
+
+    juce::ChildProcess other;
+    ASSERT_TRUE (lockhelper::StartHolding (other, emulator, emulator));
+
+    DeviceInUseLock lock (&ports);
+    EXPECT_TRUE (lock.Acquire (0x10, emulator, emulator, true));
+    EXPECT_TRUE (lock.IsHeld());
+    EXPECT_TRUE (dialogs.GetShown().empty()) << dialogs.LastText();
+    EXPECT_EQ (lockhelper::RunTry (0x10, emulator, emulator), 0) << "this process keeps no other from its own emulator";
+
+    DeviceInUseLock second (&ports);
+    EXPECT_FALSE (second.Acquire (0x10, emulator, emulator, false)) << "within the process the device has one holder";
+    lock.Release();
+    EXPECT_FALSE (lock.IsHeld());
+    EXPECT_TRUE (second.Acquire (0x10, emulator, emulator, false));
+    other.kill();
+}
+
+TEST (DeviceInUseLock, OnlyAPairTheBackEndListsAsProcessLocalSkipsTheSystemLock)
+{
+    const UniquePort real ("Unit MIDI"), local ("Emulated"), twin ("Twin"), unlisted ("Unlisted");
+    FakePortBackend ports;
+    juce::Array<MIDI_PORT_INFO> listed;
+    listed.add ({ real.name, real.name, "real", 0, false });
+    listed.add ({ local.name, local.name, "local", 0, true });
+    listed.add ({ twin.name, twin.name, "twin-local", 0, true });
+    listed.add ({ twin.name, twin.name, "twin-real", 0, false }); // a real port of the same name
+    ports.SetInputs (listed);
+    ports.SetOutputs (listed);
+
+    struct Case { juce::String in, out; bool lockedForOthers; };
+    const Case cases[] = {
+        { local, local, false },
+        { real, real, true },
+        { local, real, true },
+        { real, local, true },
+        { twin, twin, true },
+        { unlisted, unlisted, true },
+    };
+    for (const auto& c : cases)
+    {
+        DeviceInUseLock lock (&ports);
+        ASSERT_TRUE (lock.Acquire (0x10, c.in, c.out, false)) << c.in << " / " << c.out;
+        EXPECT_EQ (lockhelper::RunTry (0x10, c.in, c.out), c.lockedForOthers ? 3 : 0) << c.in << " / " << c.out;
+        lock.Release();
+    }
 }

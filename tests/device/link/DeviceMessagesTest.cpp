@@ -28,7 +28,7 @@ TEST (DeviceMessages, EmptyRequestsCarryTheCurrentModel)
     EXPECT_EQ (ToBytes (m), (Bytes { 0xF0, 0x00, 0x01, 0x74, 0x10, 0x08, 0x1D, 0xF7 }));
 }
 
-TEST (DeviceMessages, LayoutLookups)
+TEST (DeviceMessages, FieldLayoutGivesOffsetAndLengthAndMinusOneForAnUnknownField)
 {
     const FIELD_LAYOUT layout[] = { { 7, 6, 1 }, { 9, 7, 2 }, { -1, 0, 0 } };
     EXPECT_EQ (GetFieldOffset (layout, 9), 7);
@@ -76,7 +76,7 @@ TEST (DeviceMessages, StatusReplyGivesModelOnlyWhenAccepted)
     EXPECT_FALSE (ReadStatusReplyBytes (FrameMessage (0x10, 0x65, { 0x1B, 0x05 }), function, status));
 }
 
-TEST (DeviceMessages, FirmwareVersionByModel)
+TEST (DeviceMessages, FirmwareVersionReadsEachModelsLayoutAndTextOnlyWhenPresent)
 {
     Bytes payload;
     for (int i = 0; i < 40; ++i)
@@ -124,7 +124,7 @@ TEST (DeviceMessages, FirmwareVersionStoresModelEvenForAnotherFunction)
     EXPECT_EQ (untouched.model, 0);
 }
 
-TEST (DeviceMessages, DeviceCapsReply)
+TEST (DeviceMessages, CapsReplyReadsFiveOrFourNumbersAndARefusalGivesItsStatus)
 {
     DEVICE_CAPS caps;
     uint8_t status[2] = {};
@@ -147,7 +147,7 @@ TEST (DeviceMessages, DeviceCapsReply)
     EXPECT_EQ (caps.words[3], 0); // cleared first
 }
 
-TEST (DeviceMessages, TransferCountAndBundleMarker)
+TEST (DeviceMessages, TransferCountsAreReadAndABundleMarkerReadsBack)
 {
     int count = 0;
     EXPECT_TRUE (ReadTransferCount (FrameMessage (16, 0x51, { 0x00, 0x10, 0x00 }), count));

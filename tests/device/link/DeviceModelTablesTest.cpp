@@ -36,7 +36,7 @@ Bytes Image (uint8_t model, std::initializer_list<int> functions)
 }
 } // namespace
 
-TEST (DeviceModelTables, FirmwareVersionTextTable)
+TEST (DeviceModelTables, FirmwareVersionTextNamesTheModelAndMarksBetas)
 {
     DEVICE_CAPS big;
     big.words[4] = 1024;
@@ -61,7 +61,7 @@ TEST (DeviceModelTables, FirmwareVersionTextTable)
     }
 }
 
-TEST (DeviceModelTables, FileKindTable)
+TEST (DeviceModelTables, FileKindIsToldByTheMessagesOfTheFirstModel)
 {
     struct Case { Bytes image; SYSEX_FILE_TYPE type; };
     const Case cases[] = {
@@ -92,7 +92,7 @@ TEST (DeviceModelTables, FileKindTable)
         EXPECT_EQ (GetSysExFileType (ToBlock (c.image)), c.type) << "case " << i++;
 }
 
-TEST (DeviceModelTables, FileKindTexts)
+TEST (DeviceModelTables, EveryFileKindHasItsTextAndUnknownKindsTheUnknownOne)
 {
     const char* texts[] = { "<unknown file type>", "Cab File", "Cab-Bank File", "Preset File", "Preset-Bank File", "System File",
                             "Preset Bundle File", "Preset Bundle Bank File", "Firmware File", "NAM Model File",
@@ -113,7 +113,7 @@ TEST (DeviceModelTables, DescribesFilesInTwoLines)
     EXPECT_EQ (text, "Device:        \nFile Type:    Cab File");
 }
 
-TEST (DeviceModelTables, ModelNames)
+TEST (DeviceModelTables, EveryModelIdHasItsNameAndGapsHaveNone)
 {
     const std::pair<int, const char*> names[] = {
         { 0, "Vortane Standard" }, { 1, "Vortane Ultra" }, { 2, "Plektron Original/MK II" }, { 3, "Vortane II Original/MK II" },
@@ -124,7 +124,7 @@ TEST (DeviceModelTables, ModelNames)
         EXPECT_EQ (GetDeviceModelName (id), name);
 }
 
-TEST (DeviceModelTables, PresetCountsTable)
+TEST (DeviceModelTables, PresetCountFollowsModelFirmwareAndTheReportedLimit)
 {
     DEVICE_CAPS caps;
     caps.words[4] = 1024;
@@ -141,7 +141,7 @@ TEST (DeviceModelTables, PresetCountsTable)
         EXPECT_EQ (GetNumPresets (c.info, c.caps), c.presets) << (int) c.info.model;
 }
 
-TEST (DeviceModelTables, CabSlotCountsTable)
+TEST (DeviceModelTables, CabSlotCountFollowsModelFirmwareAndTheReportedLimits)
 {
     DEVICE_CAPS caps;
     caps.words[1] = 4096;
@@ -160,7 +160,7 @@ TEST (DeviceModelTables, CabSlotCountsTable)
         EXPECT_EQ (GetNumCabSlots (c.info, c.caps), c.slots) << (int) c.info.model;
 }
 
-TEST (DeviceModelTables, CompatibilityPairs)
+TEST (DeviceModelTables, OnlyListedModelPairsAreCompatibleAndTellWhetherTheyDiffer)
 {
     struct Case { uint8_t device, data; bool ok, differs; };
     const Case cases[] = {
@@ -177,7 +177,7 @@ TEST (DeviceModelTables, CompatibilityPairs)
     }
 }
 
-TEST (DeviceModelTables, SameFamily)
+TEST (DeviceModelTables, ModelsOfOneFamilyMatchAndTellWhetherTheyDiffer)
 {
     struct Case { uint8_t a, b; bool ok, differs; };
     const Case cases[] = { { 5, 5, true, false }, { 3, 21, true, true }, { 8, 16, true, true }, { 5, 10, false, false }, { 16, 19, false, false } };

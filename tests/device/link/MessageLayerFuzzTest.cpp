@@ -145,7 +145,7 @@ void FeedParamReaders (ParamMessageCodec& codec, const juce::MidiMessage& m)
 }
 } // namespace
 
-TEST (MessageLayerFuzz, RandomAndMutatedMessagesIntoEveryReader)
+TEST (MessageLayerFuzz, EveryReaderSurvivesRandomMessagesAndKeepsCountsInRange)
 {
     ManualClock clock;
     Generator gen (20261218);
@@ -169,7 +169,7 @@ TEST (MessageLayerFuzz, RandomAndMutatedMessagesIntoEveryReader)
     }
 }
 
-TEST (MessageLayerFuzz, RandomStreamsIntoSplittersAndFileReaders)
+TEST (MessageLayerFuzz, SplittersAndFileReadersSurviveRandomStreamsAndLoseNoBytes)
 {
     ManualClock clock;
     Generator gen (7);
@@ -239,7 +239,7 @@ TEST (MessageLayerFuzz, RandomStreamsIntoSplittersAndFileReaders)
     }
 }
 
-TEST (MessageLayerFuzz, RandomRepliesIntoWholeTransactionReaders)
+TEST (MessageLayerFuzz, TransactionReadersSurviveRandomRepliesWithinTheirSizeBounds)
 {
     ManualClock clock;
     Generator gen (99);

@@ -65,7 +65,7 @@ TEST (ParamMessageCodec, PacksEightBitsIntoSeven)
     EXPECT_EQ (back, data);
 }
 
-TEST (ParamMessageCodec, FrameLayoutWithoutData)
+TEST (ParamMessageCodec, AFrameWithoutDataCarriesTheFieldsAndRefusesNullArguments)
 {
     ParamMessageCodec codec;
     juce::MidiMessage m;
@@ -150,7 +150,7 @@ TEST (ParamMessageCodec, DeclaredLengthBeyondDataReadsAsResultOne)
     }
 }
 
-TEST (ParamMessageCodec, ModelGatedActionCodesTable)
+TEST (ParamMessageCodec, EachBuilderSendsTheActionCodeOfTheModel)
 {
     using Build = std::function<void (ParamMessageCodec&, juce::MidiMessage&)>;
     struct Case { const char* name; Build build; int code16, code17, code18; };
@@ -281,7 +281,7 @@ TEST (ParamMessageCodec, UploadChunkNeverSendsMoreThanTheDataArea)
     EXPECT_EQ (m.getRawDataSize(), 23 + (1024 * 8 + 6) / 7);
 }
 
-TEST (ParamMessageCodec, SetParamReplyTextTable)
+TEST (ParamMessageCodec, SetParamReplyGivesTheValueAndATextCutTo31Characters)
 {
     Bytes forty (40, 'a');
     struct Case { Bytes data; juce::String text; };
@@ -361,7 +361,7 @@ TEST (ParamMessageCodec, PresetNameTakesTheNumberFromTheRequest)
     EXPECT_EQ (name, "");
 }
 
-TEST (ParamMessageCodec, CabNameAndBlockStringTexts)
+TEST (ParamMessageCodec, CabNameAndBlockStringRepliesSpaceNonAsciiAndDropUnusableText)
 {
     ParamMessageCodec codec;
     juce::String name;
@@ -386,7 +386,7 @@ TEST (ParamMessageCodec, CabNameAndBlockStringTexts)
     EXPECT_EQ (text, "");
 }
 
-TEST (ParamMessageCodec, ValueTextBufferAndByteBlocks)
+TEST (ParamMessageCodec, RepliesFillTheCallersBuffersWithoutOverrunningThem)
 {
     ParamMessageCodec codec;
     int e = 0, p = 0;

@@ -23,7 +23,7 @@ juce::MidiMessage ParamMessage (int action)
 }
 } // namespace
 
-TEST (ReplyMatching, SeriesReplyCount)
+TEST (ReplyMatching, SeriesExpectsOneReplyPerStartedBlockPlusTwo)
 {
     EXPECT_EQ (GetSeriesReplyCount (0, 1024), 2);
     EXPECT_EQ (GetSeriesReplyCount (1, 1024), 3);
@@ -32,7 +32,7 @@ TEST (ReplyMatching, SeriesReplyCount)
     EXPECT_EQ (GetSeriesReplyCount (3000, 1024), 5);
 }
 
-TEST (ReplyMatching, Era3TableOfFunctionsAndRequests)
+TEST (ReplyMatching, Era3RepliesMatchOnlyTheRequestsTheirFunctionAnswers)
 {
     struct Case { uint8_t f; uint8_t r; bool matches; };
     const Case cases[] = {
@@ -136,7 +136,7 @@ TEST (ReplyMatching, WrongChecksumShortMessageOrNoTransactionNeverMatch)
     EXPECT_FALSE (MatchReplyLegacy (nullptr, FrameMessage (0x03, 0x08)));
 }
 
-TEST (ReplyMatching, LegacyTableOfFunctionsAndRequests)
+TEST (ReplyMatching, LegacyRepliesMatchOnlyTheRequestsTheirFunctionAnswers)
 {
     struct Case { uint8_t f; uint8_t r; bool matches; };
     const Case cases[] = {
@@ -158,7 +158,7 @@ TEST (ReplyMatching, LegacyTableOfFunctionsAndRequests)
     }
 }
 
-TEST (ReplyMatching, LegacyCountsFromHeaders)
+TEST (ReplyMatching, LegacyHeadersSetTheExpectedCountFromTheirPayload)
 {
     struct Case { uint8_t f; uint8_t r; Bytes payload; int expected; };
     const Case cases[] = {
@@ -176,7 +176,7 @@ TEST (ReplyMatching, LegacyCountsFromHeaders)
     }
 }
 
-TEST (ReplyMatching, LegacyBundleHeaderCountsByModel)
+TEST (ReplyMatching, LegacyBundleHeaderSetsTheCountFromItsFlagsAndTheModel)
 {
     struct Case { uint8_t model; uint8_t flags; int expected; };
     const Case cases[] = {

@@ -151,7 +151,7 @@ TEST (SysExTransaction, WaitForCompletionWakesOnStateAndActivityChanges)
     EXPECT_EQ (t.GetStatus(), TRANSACTION_CANCELLED);
 }
 
-TEST (SysExTransaction, CancelFlagAndClearResponses)
+TEST (SysExTransaction, CancelRequestCanBeTakenBackAndClearingDropsTheResponses)
 {
     ManualClock clock;
     SysExTransaction t (3000);

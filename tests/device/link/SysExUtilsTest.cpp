@@ -125,7 +125,7 @@ TEST (SysExUtils, ReadsZeroTerminatedAndSeptetTexts)
     EXPECT_EQ (ReadSeptetString (septets, 3, 100, 2), "H");
 }
 
-TEST (SysExUtils, WordChecks)
+TEST (SysExUtils, XorChecksumsFoldEveryWordAndNullOrEmptyGiveZero)
 {
     const uint16_t w16[] = { 0x1234, 0xFF00, 0x0F0F };
     EXPECT_EQ (ComputeXorChecksum16 (w16, 3), (uint16_t) (0x1234 ^ 0xFF00 ^ 0x0F0F));
@@ -135,7 +135,7 @@ TEST (SysExUtils, WordChecks)
     EXPECT_EQ (ComputeXorChecksum32 (w32, 0), 0u);
 }
 
-TEST (SysExUtils, Crc16GoldenValues)
+TEST (SysExUtils, Crc16MatchesGoldenValuesAndAnEmptyRangeKeepsTheSeed)
 {
     const auto* digits = reinterpret_cast<const uint8_t*> ("123456789");
     EXPECT_EQ (ComputeCrc16 (0, digits, 9), 0x31C3);
@@ -149,7 +149,7 @@ TEST (SysExUtils, Crc16GoldenValues)
     EXPECT_EQ (ComputeCrc16 (0, &ff, 1), 0x1EF0);
 }
 
-TEST (SysExUtils, FindBytePatternTable)
+TEST (SysExUtils, FindBytePatternGivesTheFirstMatchOrMinusOne)
 {
     struct Case { Bytes data; Bytes pattern; int expected; };
     const Case cases[] = {

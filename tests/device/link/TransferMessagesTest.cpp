@@ -84,7 +84,7 @@ TEST (TransferMessages, RequestsSetExpectedResponsesByModel)
     }
 }
 
-TEST (TransferMessages, RequestPayloads)
+TEST (TransferMessages, DumpRequestsCarryTheArgumentsInEachModelsForm)
 {
     ScopedSysExModel model16 (0x10);
     SysExTransaction t;
@@ -177,7 +177,7 @@ TEST (TransferMessages, DataChunkCountLargerThanItsDataIsRefused)
     EXPECT_FALSE (ReadBlockDataChunk (FrameMessage (0x10, 0x75, { 0x05, 0x00, 1, 0, 0 }), values));
 }
 
-TEST (TransferMessages, CabSeriesOfModel16)
+TEST (TransferMessages, CabSeriesOfModel16ReadsBackEveryWord)
 {
     ScopedSysExModel model (0x10);
     std::vector<uint32_t> words (300);
@@ -193,7 +193,7 @@ TEST (TransferMessages, CabSeriesOfModel16)
     EXPECT_EQ (std::memcmp (dump.words.getData(), words.data(), 1200), 0);
 }
 
-TEST (TransferMessages, CabHeaderLayoutsByModel)
+TEST (TransferMessages, CabHeaderOfEachModelReadsBackItsNumberAndCount)
 {
     struct Case { uint8_t model; int number; Bytes payload; };
     const Case cases[] = {
@@ -214,7 +214,7 @@ TEST (TransferMessages, CabHeaderLayoutsByModel)
     }
 }
 
-TEST (TransferMessages, HighResAndCapturedSeries)
+TEST (TransferMessages, HighResSeriesReadsBackAndCapturedHeadersGiveKindAndCount)
 {
     ScopedSysExModel model (0x10);
     juce::MemoryBlock bytes;
@@ -285,7 +285,7 @@ TEST (TransferMessages, BlockDataCountMustMatch)
     EXPECT_FALSE (ParseBlockDataMessages (Image ({ series[0], FrameMessage (0x10, 0x77, { 0 }) }), fromFile));
 }
 
-TEST (TransferMessages, LegacyBlockHeaderFlags)
+TEST (TransferMessages, LegacyBlockHeaderReadsItsFlagsAndFlagNumber)
 {
     BLOCK_DATA header;
     ASSERT_TRUE (ReadBlockDataHeader (FrameMessage (3, 0x74, { 1, 0, 2, 0, 0x5D }), header));
@@ -295,7 +295,7 @@ TEST (TransferMessages, LegacyBlockHeaderFlags)
     EXPECT_EQ (header.flagNumber, 8 + 5);
 }
 
-TEST (TransferMessages, PresetBundleImage)
+TEST (TransferMessages, PresetBundleImageSplitsIntoPresetAndCabBlocksAfterTheMarker)
 {
     ScopedSysExModel model (0x10);
     SysExTransaction markerHolder;

@@ -80,7 +80,7 @@ TEST_F (SceneJobs, BypassAllBlocksTakesOnlyBlockIdsFrom37)
     EXPECT_EQ (AsExpected (sent, expected), expected);
 }
 
-TEST_F (SceneJobs, CopySceneFollowsTheWorkedExample)
+TEST_F (SceneJobs, CopySceneWritesTheSourcesValuesIntoEveryTargetScene)
 {
     r.rig.emulator.WithState ([] (VORT3_EMULATOR_STATE& s) {
         for (int g : { 72, 80, 88, 96 })

@@ -189,7 +189,7 @@ TEST_F (Starters, PastingTheClipboardsOntoThemselvesKeepsThem)
     EXPECT_EQ (dm->m_opPasteLayout.m_jobArg, -1);
 }
 
-TEST_F (Starters, LibraryQueriesOfOneBlockAndOfAll)
+TEST_F (Starters, LibraryQueryOfBlockZeroAsksForAllAndShuntsAreRefused)
 {
     EXPECT_FALSE (dm->QueryLibrary (1030));
     EXPECT_TRUE (dm->QueryLibrary (0));
@@ -199,7 +199,7 @@ TEST_F (Starters, LibraryQueriesOfOneBlockAndOfAll)
     EXPECT_EQ (dm->m_opLibraryQuery.m_blockId, 58);
 }
 
-TEST_F (Starters, InsertionsDeletionsAndMoves)
+TEST_F (Starters, InsertDeleteAndMoveStartersWriteTheirCellsAndLoopLimits)
 {
     EXPECT_TRUE (dm->InsertBlocks ({}));
     EXPECT_EQ (dm->GetNumQueuedOperations(), 0);

@@ -302,7 +302,7 @@ TEST_F (StepExecutor, DeleteBlockLoopsOverItsCells)
     EXPECT_TRUE (dm.m_opDeleteBlock.m_cells.isEmpty());
 }
 
-TEST_F (StepExecutor, RequestArgumentsOfBypassSwapAndChannelSteps)
+TEST_F (StepExecutor, BypassChannelAndSwapStepsSendTheirArguments)
 {
     dm.QueueOperation (&dm.m_opBypassBlock);
     dm.m_opBypassBlock.m_blockId = 58;

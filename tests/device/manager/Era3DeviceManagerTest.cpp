@@ -137,7 +137,7 @@ TEST (Era3DeviceManager, StatusAccessorsCopyOnlyWhenValid)
     EXPECT_EQ (name, juce::String::repeatedString ("A", 32));
 }
 
-TEST (Era3DeviceManager, BlockStateOfFixedBlocksGridBlocksAndAbsentOnes)
+TEST (Era3DeviceManager, FixedBlocksHaveAStateGridBlocksTheirCellsAndAbsentOnesNone)
 {
     ScriptedTransport transport;
     TestDeviceManager dm (&transport);
@@ -206,7 +206,7 @@ TEST (Era3DeviceManager, CanPlaceBlockLimitsAmplifiersAndNamPlayers)
     }
 }
 
-TEST (Era3DeviceManager, CabChannelCountByModel)
+TEST (Era3DeviceManager, CabChannelCountFollowsTheIdentifiedModel)
 {
     ScriptedTransport transport;
     TestDeviceManager dm (&transport);

@@ -181,7 +181,7 @@ TEST_F (Vort3Manager, BlockRefreshUsesTheFirmwaresCommand)
     EXPECT_EQ (Sent()[0].action, 135);
 }
 
-TEST_F (Vort3Manager, CabCodesOfEachFirmware)
+TEST_F (Vort3Manager, CabCodesAreReadInTheFormatOfTheFirmware)
 {
     const struct { uint32_t major; int raw, code; } cases[] = {
         { 16, 0, 0 }, { 16, 0x10, 1 }, { 16, 0x20, 1 }, { 16, 0x30, 1 }, { 16, 2, 255 },

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-TEST (BlockParamConversion, LayoutColumnsByTypeAndModel)
+TEST (BlockParamConversion, LayoutColumnFollowsModelSpaceAndTypeAndUnknownOnesHaveNone)
 {
     struct CASE { uint8_t model; int space; int type; int column; };
     const CASE cases[] = {
@@ -58,7 +58,7 @@ TEST (BlockParamConversion, ModifierLosesABlockMissingFromTheTargetGrid)
     EXPECT_EQ (dst[22], 0xFFFE);
 }
 
-TEST (BlockParamConversion, CabinetFixUps)
+TEST (BlockParamConversion, CabinetValuesAreFixedUpForTheTargetSpace)
 {
     FakePresetFamily family;
     std::vector<uint16_t> src (106, 0), dst (106, 0);

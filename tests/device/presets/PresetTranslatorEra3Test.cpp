@@ -281,7 +281,7 @@ TEST_F (PresetTranslatorEra3Test, DamagedPresetsFailWithACode)
     EXPECT_EQ (code, TERROR_RAW_DATA_SIZE_MISMATCH);
 }
 
-TEST_F (PresetTranslatorEra3Test, OtherModelsAndTemplates)
+TEST_F (PresetTranslatorEra3Test, TemplatesOfEachModelLoadAtTheirSizeAndTranslateWithinTheFamily)
 {
     PresetTranslatorEra3 t ({}, family);
     struct CASE { uint8_t model; int size; bool ok; };
@@ -301,7 +301,7 @@ TEST_F (PresetTranslatorEra3Test, OtherModelsAndTemplates)
     EXPECT_FALSE (t.Translate (20));
 }
 
-TEST (PresetTranslatorEra3, SpaceNumbers)
+TEST (PresetTranslatorEra3, ParameterSpaceFollowsModelAndFirmwareAndMapsAcrossModels)
 {
     struct CASE { uint8_t model; uint32_t major, minor; uint16_t space; };
     const CASE cases[] = {
@@ -449,7 +449,7 @@ TEST_F (PresetTranslatorEra3Test, TwoTranslatorsWorkOnTwoThreads)
     EXPECT_TRUE (b);
 }
 
-TEST (PresetTranslatorEra3Live, Model16ToModel17WithTheRealFamilies)
+TEST (PresetTranslatorEra3Live, Model16ToModel17DropsTheNamPlayerAndMovesBlocksIntoTheGrid)
 {
     TempFolder temp;
     const auto& folder = temp.Get();

@@ -249,7 +249,7 @@ TEST (PresetTranslator, ReadsNamesOfBothGenerations)
     }
 }
 
-TEST (PresetTranslator, TemplatesAndLegacyConversions)
+TEST (PresetTranslator, LegacyTemplatesLoadAndTranslateOnlyToCompatibleModels)
 {
     PresetTranslator t;
     ASSERT_TRUE (t.LoadTemplate (6));

@@ -73,7 +73,7 @@ TEST (EffectCacheFile, NameCarriesModelAndFirmware)
     EXPECT_EQ (plain, "effectDefinitions_10.cache");
 }
 
-TEST (EffectCacheFile, WrittenBytesOfASmallCatalogue)
+TEST (EffectCacheFile, ASmallCatalogueIsWrittenByteForByteWithNoTemporaryLeft)
 {
     TempFolder dir;
     Vort3EffectManager catalogue;

@@ -117,7 +117,7 @@ TEST (EffectManager, NewDefinitionKeepsTheValueNames)
 
 // Raw value to display text, for every value kind and with every unit code: the unit
 // never shows in the text (controls add their own suffix).
-TEST (EffectManager, RawValueToDisplayTextForEveryKindAndUnit)
+TEST (EffectManager, RawValuesBecomeDisplayTextForEveryKindWithoutTheUnit)
 {
     struct Case { int kind, units, precision; float low, high, mult, res; uint16_t raw; const char* text; };
     const Case cases[] = {
@@ -277,7 +277,7 @@ TEST (EffectManager, ListHeldByAReaderSurvivesAClearOnAJobThread)
     EXPECT_EQ (catalogue.GetValueList (62, 0xFFF0)->GetNumStrings(), 7);
 }
 
-TEST (EffectManager, NamesOfModifiersSequencersAndTypes)
+TEST (EffectManager, ModifierSequencerAndTypeNamesComeFromTheStoredValues)
 {
     Vort3EffectManager catalogue;
     juce::String name;

@@ -173,7 +173,7 @@ TEST (VEXLEffectParam, UnitsRangesAndListsChangeOnlyWhenDifferent)
     EXPECT_EQ (locks.size(), 1);
 }
 
-TEST (VEXLEffectParam, ControllingValueMatchAndItsInversion)
+TEST (VEXLEffectParam, ControllingValueMatchesTheListedValuesAndInversionFlipsIt)
 {
     TestControl control;
     EXPECT_FALSE (control.MatchesControllingValue (1));
@@ -216,7 +216,7 @@ TEST (RequestTracker, PendingRequestMaySendAgainOnlyAfterItsTimeout)
     EXPECT_TRUE (tracker.MaySend());
 }
 
-TEST (VEXLEffectParam_Impl, ValueWordsAndMouseEventOwner)
+TEST (VEXLEffectParam_Impl, KnobPositionIsKeptAsAWordAndOnlyItsOwnMouseEventsCount)
 {
     TestControl control;
     control.SetKnobPosition (-2);

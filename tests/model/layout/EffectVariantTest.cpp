@@ -17,7 +17,7 @@ namespace
     const EffectVariant::ParameterValueFunction valueFour = [] (uint16_t, uint16_t) { return 4; };
 }
 
-TEST (EffectVariant, PagesByIndexAndByNumber)
+TEST (EffectVariant, PagesAreFoundByIndexAndByNumberAndNullIsNotAdded)
 {
     EffectVariant variant;
     auto* first = AddPage (variant, "Main", 0);
