@@ -365,7 +365,7 @@ protected:
     void ProcessOperationsOnce (bool cancelAll);
     void RunOperationStep (PresetStateMachine& op);
     bool RunStepAction (PresetStateMachine& op, int code);
-    bool RunJobStep (PresetStateMachine& op, int code, int32_t kind, int32_t argument);
+    bool RunJobStep (PresetStateMachine& op, int code, int32_t kind, const DM_JOB_ARGUMENT& argument);
     bool RunMultiMsgStep (PresetStateMachine& op, int code);
     void SendStepRequest (const juce::MidiMessage& message, int timeoutMs = 3000);
     void CheckStepRequest (PresetStateMachine& op, int code);

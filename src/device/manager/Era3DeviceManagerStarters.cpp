@@ -18,9 +18,6 @@ namespace
 {
 constexpr uint8_t kPresetHeaderFunction = 0x77;
 
-/** (x << 16) | (y & 0xFFFF): the packed argument the jobs split again. */
-int32_t Pack (int high, int low) { return (int32_t) (((uint32_t) high << 16) | ((uint32_t) low & 0xFFFF)); }
-
 /** A block id a block operation may take: neither 0 in its low half nor a shunt. */
 bool IsBlockArgument (int blockId)
 {
@@ -55,7 +52,7 @@ bool Era3DeviceManager::QueryAllParamDefinitions()
 {
     if (! Start (m_opQueryAllParamDefinitions))
         return false;
-    m_opQueryAllParamDefinitions.m_jobArg = -1;
+    m_opQueryAllParamDefinitions.m_jobArgument = -1;
     return true;
 }
 
@@ -68,7 +65,7 @@ bool Era3DeviceManager::RefreshCabinetNames (bool scratchpadOnly)
 {
     if (! m_deviceInfoValid || ! Start (m_opRefreshCabinetNames))
         return false;
-    m_opRefreshCabinetNames.m_jobArg = scratchpadOnly ? -2 : -1;
+    m_opRefreshCabinetNames.m_jobArgument = scratchpadOnly ? -2 : -1;
     return true;
 }
 
@@ -197,7 +194,7 @@ bool Era3DeviceManager::CopyScene (int source, int targets)
 {
     if (! Start (m_opCopyScene))
         return false;
-    m_opCopyScene.m_jobArg = Pack (targets, source);
+    m_opCopyScene.m_jobArgument = SCENE_COPY_ARGS { (uint16_t) source, (uint16_t) targets };
     return true;
 }
 
@@ -205,7 +202,7 @@ bool Era3DeviceManager::SwapScenes (int a, int b)
 {
     if (! Start (m_opSwapScenes))
         return false;
-    m_opSwapScenes.m_jobArg = Pack (b, a);
+    m_opSwapScenes.m_jobArgument = SCENE_SWAP_ARGS { (uint16_t) a, (uint16_t) b };
     return true;
 }
 
@@ -255,7 +252,7 @@ bool Era3DeviceManager::BypassBlock (int blockId, int state, bool allScenes)
     {
         if (! Start (m_opBypassAllBlocks))
             return false;
-        m_opBypassAllBlocks.m_jobArg = state;
+        m_opBypassAllBlocks.m_jobArgument = state;
         return true;
     }
     if (! IsBlockArgument (blockId))
@@ -264,7 +261,7 @@ bool Era3DeviceManager::BypassBlock (int blockId, int state, bool allScenes)
     {
         if (! Start (m_opBypassAllScenes))
             return false;
-        m_opBypassAllScenes.m_jobArg = Pack (state, blockId);
+        m_opBypassAllScenes.m_jobArgument = BLOCK_BYPASS_ARGS { (uint16_t) blockId, (uint16_t) state };
         return true;
     }
     if (! Start (m_opBypassBlock))
@@ -282,7 +279,7 @@ bool Era3DeviceManager::SetChannel (int blockId, int channel, bool allScenes)
     {
         if (! Start (m_opSetChannelAllScenes))
             return false;
-        m_opSetChannelAllScenes.m_jobArg = Pack (channel, blockId);
+        m_opSetChannelAllScenes.m_jobArgument = BLOCK_CHANNEL_ARGS { (uint16_t) blockId, (uint16_t) channel };
         return true;
     }
     if (! Start (m_opSetChannel))
@@ -306,7 +303,7 @@ bool Era3DeviceManager::CopyChannelToAll (int blockId, int channel)
 {
     if (! IsBlockArgument (blockId) || ! Start (m_opChannelCopyToAll))
         return false;
-    m_opChannelCopyToAll.m_jobArg = Pack (channel, blockId);
+    m_opChannelCopyToAll.m_jobArgument = BLOCK_CHANNEL_ARGS { (uint16_t) blockId, (uint16_t) channel };
     return true;
 }
 
@@ -370,7 +367,7 @@ bool Era3DeviceManager::PasteChannel (int blockId, int channel, const BlockLibra
     if (! IsBlockArgument (blockId) || ! Start (m_opChannelPaste))
         return false;
     m_opChannelPaste.m_skipFailedInserts = skipFailedInserts ? 1 : 0;
-    m_opChannelPaste.m_jobArg = Pack (channel, blockId);
+    m_opChannelPaste.m_jobArgument = BLOCK_CHANNEL_ARGS { (uint16_t) blockId, (uint16_t) channel };
     m_pasteSource = entry != nullptr ? *entry : m_channelClipboard;
     return true;
 }
@@ -400,7 +397,7 @@ bool Era3DeviceManager::ClearLayout (int layout)
 {
     if (! Start (m_opClearLayout))
         return false;
-    m_opClearLayout.m_jobArg = layout;
+    m_opClearLayout.m_jobArgument = layout;
     return true;
 }
 
@@ -408,7 +405,7 @@ bool Era3DeviceManager::CopyLayout (int layout)
 {
     if (! Start (m_opCopyLayout))
         return false;
-    m_opCopyLayout.m_jobArg = layout;
+    m_opCopyLayout.m_jobArgument = layout;
     return true;
 }
 
@@ -416,7 +413,7 @@ bool Era3DeviceManager::PasteLayouts (int firstTarget, const juce::Array<PEDL_LA
 {
     if (! Start (m_opPasteLayout))
         return false;
-    m_opPasteLayout.m_jobArg = firstTarget;
+    m_opPasteLayout.m_jobArgument = firstTarget;
     if (&layouts != &m_layoutClipboard)
         m_layoutClipboard = layouts;
     return true;
@@ -426,7 +423,7 @@ bool Era3DeviceManager::ResetSwitch (int layout, int switchIndex)
 {
     if (! Start (m_opResetSwitch))
         return false;
-    m_opResetSwitch.m_jobArg = Pack (layout, switchIndex);
+    m_opResetSwitch.m_jobArgument = SWITCH_REF_ARGS { (uint16_t) layout, (uint16_t) switchIndex };
     return true;
 }
 
@@ -434,7 +431,7 @@ bool Era3DeviceManager::CopySwitch (int layout, int switchIndex)
 {
     if (! Start (m_opCopySwitch))
         return false;
-    m_opCopySwitch.m_jobArg = Pack (layout, switchIndex);
+    m_opCopySwitch.m_jobArgument = SWITCH_REF_ARGS { (uint16_t) layout, (uint16_t) switchIndex };
     return true;
 }
 
@@ -442,7 +439,7 @@ bool Era3DeviceManager::PasteSwitch (int layout, int switchIndex, const PEDL_SWI
 {
     if (! Start (m_opPasteSwitch))
         return false;
-    m_opPasteSwitch.m_jobArg = Pack (layout, switchIndex);
+    m_opPasteSwitch.m_jobArgument = SWITCH_REF_ARGS { (uint16_t) layout, (uint16_t) switchIndex };
     if (record != nullptr)
         m_switchClipboard = juce::Array<PEDL_SWITCH> { *record };
     return true;
@@ -452,8 +449,7 @@ bool Era3DeviceManager::SwapSwitches (int layout, int first, int second, int mod
 {
     if (! Start (m_opSwapSwitch))
         return false;
-    m_opSwapSwitch.m_jobArg = (int32_t) (((uint32_t) layout << 24) | (((uint32_t) first & 0xFF) << 16)
-                                         | ((((uint32_t) second << 8) | ((uint32_t) mode & 0xFF)) & 0xFFFF));
+    m_opSwapSwitch.m_jobArgument = SWITCH_MOVE_ARGS { (uint8_t) layout, (uint8_t) first, (uint8_t) second, (uint8_t) mode };
     return true;
 }
 
@@ -461,7 +457,7 @@ bool Era3DeviceManager::ResetPresetSwitch (int switchIndex)
 {
     if (! Start (m_opResetPresetSwitch))
         return false;
-    m_opResetPresetSwitch.m_jobArg = switchIndex;
+    m_opResetPresetSwitch.m_jobArgument = switchIndex;
     return true;
 }
 
@@ -469,7 +465,7 @@ bool Era3DeviceManager::CopyPresetSwitch (int switchIndex)
 {
     if (! Start (m_opCopyPresetSwitch))
         return false;
-    m_opCopyPresetSwitch.m_jobArg = switchIndex;
+    m_opCopyPresetSwitch.m_jobArgument = switchIndex;
     return true;
 }
 
@@ -477,7 +473,7 @@ bool Era3DeviceManager::PastePresetSwitch (int firstTarget, const juce::Array<PE
 {
     if (! Start (m_opPastePresetSwitch))
         return false;
-    m_opPastePresetSwitch.m_jobArg = firstTarget;
+    m_opPastePresetSwitch.m_jobArgument = firstTarget;
     if (&switches != &m_switchClipboard)
         m_switchClipboard = switches;
     return true;
