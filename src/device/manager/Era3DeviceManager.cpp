@@ -227,35 +227,15 @@ void Era3DeviceManager::AddDeviceDescriptor (const DEVICE_DESCRIPTOR& descriptor
 
 void Era3DeviceManager::SetNotification (int32_t code, uint8_t status1, uint8_t status2)
 {
-    const std::lock_guard<std::mutex> lock (m_notificationLock);
-    m_notification = code;
-    m_notificationStatus[0] = status1;
-    m_notificationStatus[1] = status2;
-    m_notificationPending = true;
+    m_notification.Post (code, status1, status2);
 }
 
-bool Era3DeviceManager::TakeNotificationPending()
-{
-    const std::lock_guard<std::mutex> lock (m_notificationLock);
-    const bool pending = m_notificationPending;
-    m_notificationPending = false;
-    return pending;
-}
-
-bool Era3DeviceManager::IsNotificationPending() const
-{
-    const std::lock_guard<std::mutex> lock (m_notificationLock);
-    return m_notificationPending;
-}
+bool Era3DeviceManager::TakeNotificationPending() { return m_notification.TakePending(); }
+bool Era3DeviceManager::IsNotificationPending() const { return m_notification.IsPending(); }
 
 int32_t Era3DeviceManager::GetNotification (uint8_t* status1, uint8_t* status2) const
 {
-    const std::lock_guard<std::mutex> lock (m_notificationLock);
-    if (status1 != nullptr)
-        *status1 = m_notificationStatus[0];
-    if (status2 != nullptr)
-        *status2 = m_notificationStatus[1];
-    return m_notification;
+    return m_notification.Get (status1, status2);
 }
 
 bool Era3DeviceManager::IsCommunicationEnabled() const
@@ -292,8 +272,7 @@ bool Era3DeviceManager::IsBlockAvailable (uint16_t blockId) const
 
 bool Era3DeviceManager::IsOperationActive() const
 {
-    return ! m_operationQueue.empty() && m_operationQueue.front() != nullptr
-        && m_operationQueue.front()->IsActive() && m_operationQueue.front()->GetCurrentStep() != 0;
+    return m_operationQueue.IsFrontStarted();
 }
 
 bool Era3DeviceManager::GetDeviceVersion (DEVICE_INFO& out, bool clearBeta) const

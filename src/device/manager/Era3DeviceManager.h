@@ -5,6 +5,8 @@
 #include "device/family/DeviceRecords.h"
 #include "device/manager/DeviceTransport.h"
 #include "device/manager/NamDevice.h"
+#include "device/manager/OperationQueue.h"
+#include "device/manager/PendingNotification.h"
 #include "device/family/PedlRecords.h"
 #include "device/family/PedlSwitchFunctions.h"
 #include "device/manager/PresetStateMachine.h"
@@ -232,7 +234,7 @@ public:
     /** Pauses polling, starts the operation and appends it; starters refuse an
         operation that is active, so none is queued twice. */
     void QueueOperation (PresetStateMachine* operation);
-    int GetNumQueuedOperations() const { return (int) m_operationQueue.size(); }
+    int GetNumQueuedOperations() const { return m_operationQueue.GetSize(); }
     /** The per-tick entry; cancelAll while communication is regarded as off. */
     void ProcessOperations (bool cancelAll);
 
@@ -397,10 +399,7 @@ protected:
     std::deque<SysExTransaction*> m_replyQueue;
     ParamMessageCodec m_codec;
 
-    bool m_notificationPending = false;
-    int32_t m_notification = 0;
-    uint8_t m_notificationStatus[2] = {};
-    mutable std::mutex m_notificationLock;
+    PendingNotification m_notification;
 
     juce::String m_deviceName;
     bool m_revision2Hardware = false;
@@ -444,7 +443,7 @@ protected:
     std::unique_ptr<DeviceManagerThread> m_pollingThread;
     std::unique_ptr<DeviceManagerThread> m_jobThread;
 
-    std::vector<PresetStateMachine*> m_operationQueue;
+    OperationQueue m_operationQueue;
     PresetStateMachine m_opQueryDeviceVersion, m_opInitialization, m_opQueryDeviceName, m_opLibraryLoad,
         m_opQueryAllParamDefinitions, m_opQueryParamDefinition, m_opRefreshPresetNames,
         m_opRefreshCabinetNames, m_opRefreshNamModels, m_opChangePreset, m_opRevertPreset, m_opClearPreset,
