@@ -157,10 +157,7 @@ public:
 
     using Era3DeviceManager::m_blockStates;
     using Era3DeviceManager::m_cabNames;
-    using Era3DeviceManager::m_deviceCaps;
-    using Era3DeviceManager::m_deviceInfo;
-    using Era3DeviceManager::m_deviceInfoValid;
-    using Era3DeviceManager::m_deviceCapsValid;
+    using Era3DeviceManager::m_identity;
     using Era3DeviceManager::m_insertFailure;
     using Era3DeviceManager::m_footControllerState;
     using Era3DeviceManager::m_lastStatusCopyMs;

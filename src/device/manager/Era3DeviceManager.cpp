@@ -112,9 +112,11 @@ void Era3DeviceManager::RemoveBlockRefs (int blockId)
 
 void Era3DeviceManager::SaveEffectDefinitionCache()
 {
-    if (m_effectManager != nullptr && m_config != nullptr && m_effectManager->AreValueListsModified())
-        m_effectManager->WriteEffectCache (m_config->m_effectDefsDir, m_deviceInfo.model,
-                                           (int) m_deviceInfo.major, (int) m_deviceInfo.minor);
+    if (m_effectManager == nullptr || m_config == nullptr || ! m_effectManager->AreValueListsModified())
+        return;
+    DEVICE_INFO info;
+    m_identity.GetVersion (info);
+    m_effectManager->WriteEffectCache (m_config->m_effectDefsDir, info.model, (int) info.major, (int) info.minor);
 }
 
 bool Era3DeviceManager::GetCabSlotName (int bank, int slot, juce::String& out)
@@ -277,25 +279,14 @@ bool Era3DeviceManager::IsOperationActive() const
 
 bool Era3DeviceManager::GetDeviceVersion (DEVICE_INFO& out, bool clearBeta) const
 {
-    const std::lock_guard<std::mutex> lock (m_identityLock);
-    out = m_deviceInfo;
+    const bool valid = m_identity.GetVersion (out);
     if (clearBeta)
         out.major &= ~0x40u;
-    return m_deviceInfoValid;
+    return valid;
 }
 
-bool Era3DeviceManager::GetDeviceLimits (DEVICE_CAPS& out) const
-{
-    const std::lock_guard<std::mutex> lock (m_identityLock);
-    out = m_deviceCaps;
-    return m_deviceCapsValid;
-}
-
-bool Era3DeviceManager::IsGlobalOptionSet() const
-{
-    const std::lock_guard<std::mutex> lock (m_globalOptionLock);
-    return m_globalOption;
-}
+bool Era3DeviceManager::GetDeviceLimits (DEVICE_CAPS& out) const { return m_identity.GetLimits (out); }
+bool Era3DeviceManager::IsGlobalOptionSet() const { return m_identity.IsGlobalOptionSet(); }
 
 bool Era3DeviceManager::GetPresetStatus (PRESET_STATUS& out) const
 {
@@ -351,9 +342,10 @@ bool Era3DeviceManager::GetBlockState (int blockId, BLOCK_STATE& out) const
 
 int32_t Era3DeviceManager::GetCabChannelCount() const
 {
-    if (! m_deviceInfoValid)
+    DEVICE_INFO info;
+    if (! m_identity.GetVersion (info))
         return 0;
-    switch (m_deviceInfo.model)
+    switch (info.model)
     {
         case 16: return 4;
         case 8: case 17: case 18: case 20: return 2;

@@ -3,6 +3,7 @@
 #include "device/presets/BUNDLE_MAP.h"
 #include "device/manager/DeviceManagerThread.h"
 #include "device/family/DeviceRecords.h"
+#include "device/manager/DeviceIdentity.h"
 #include "device/manager/DeviceTransport.h"
 #include "device/manager/NamDevice.h"
 #include "device/manager/OperationQueue.h"
@@ -163,10 +164,10 @@ public:
     void SaveEffectDefinitionCache();
 
     // Device identity and status (copies; false while a record is not valid) --------
-    uint8_t GetModel() const override { return m_deviceInfo.model; }
+    uint8_t GetModel() const override { return m_identity.GetModel(); }
     bool GetDeviceVersion (DEVICE_INFO& out, bool clearBeta) const;
     bool GetDeviceLimits (DEVICE_CAPS& out) const;
-    void GetDeviceName (juce::String& out) const { out = m_deviceName; }
+    void GetDeviceName (juce::String& out) const { out = m_identity.GetName(); }
     bool IsGlobalOptionSet() const;
     bool GetPresetStatus (PRESET_STATUS& out) const;
     bool GetCurrentPreset (int32_t& out) const;
@@ -401,21 +402,12 @@ protected:
 
     PendingNotification m_notification;
 
-    juce::String m_deviceName;
-    bool m_revision2Hardware = false;
-    bool m_deviceInfoValid = false;
-    DEVICE_INFO m_deviceInfo;
+    DeviceIdentity m_identity;
     bool m_modelDetected = false;
     uint8_t m_detectedModel = 0;
-    bool m_deviceCapsValid = false;
-    DEVICE_CAPS m_deviceCaps;
-    // Job threads read the version and limits while the message thread may re-identify.
-    mutable std::mutex m_identityLock;
     bool m_presetStatusValid = false;
     PRESET_STATUS m_presetStatus;
     mutable std::recursive_mutex m_presetStatusLock;
-    bool m_globalOption = false;
-    mutable std::mutex m_globalOptionLock;
     bool m_commEnabled = false;
     mutable std::mutex m_commLock;
     juce::Array<NAME_ENTRY> m_cabNames;

@@ -123,7 +123,7 @@ void Era3DeviceManager::TakeNamSlotsFromJob()
 
 bool Era3DeviceManager::RefreshNamModels()
 {
-    if (m_opRefreshNamModels.IsActive() || ! m_deviceInfoValid)
+    if (m_opRefreshNamModels.IsActive() || ! m_identity.IsVersionValid())
         return false;
     QueueOperation (&m_opRefreshNamModels);
     return true;
@@ -148,11 +148,12 @@ double Era3DeviceManager::GetDownloadProgress() const
 
 void Era3DeviceManager::SetNamCaptureMode (bool on)
 {
-    if (! m_deviceInfoValid)
+    DEVICE_INFO info;
+    if (! m_identity.GetVersion (info))
         return;
-    const uint32_t major = FirmwareMajor (m_deviceInfo);
-    const bool firmwareHasIt = major > 1 || (major == 1 && m_deviceInfo.minor > 13);
-    if (! ((m_deviceInfo.model == 16 && firmwareHasIt) || m_deviceInfo.model == 18))
+    const uint32_t major = FirmwareMajor (info);
+    const bool firmwareHasIt = major > 1 || (major == 1 && info.minor > 13);
+    if (! ((info.model == 16 && firmwareHasIt) || info.model == 18))
         return;
     juce::MidiMessage m;
     if (m_codec.BuildParamAction (m, 1, kCaptureModeParam, kSetAction, on ? 1.0f : 0.0f))

@@ -141,12 +141,11 @@ bool Era3DeviceManager::OnFirmwareVersionReply (SysExTransaction* transaction)
     juce::MidiMessage reply;
     if (transaction == nullptr || ! transaction->GetResponse (0, reply))
         return false;
-    DEVICE_INFO info = m_deviceInfo;
+    DEVICE_INFO info;
+    const bool wasValid = m_identity.GetVersion (info);
     const bool ok = ReadFirmwareVersionReply (reply, info);
-    const std::lock_guard<std::mutex> lock (m_identityLock);
-    m_deviceInfo = info;
-    if (ok)
-        m_deviceInfoValid = true;
+    // What the reader filled in is kept; a reply it could not read keeps the validity.
+    m_identity.SetVersion (info, ok || wasValid);
     return ok;
 }
 
@@ -156,11 +155,10 @@ bool Era3DeviceManager::OnDeviceLimitsReply (SysExTransaction* transaction)
     if (transaction == nullptr || ! transaction->GetResponse (0, reply))
         return false;
     uint8_t status[2] = {};
-    DEVICE_CAPS caps = m_deviceCaps;
+    DEVICE_CAPS caps;
+    m_identity.GetLimits (caps);
     const bool ok = ReadDeviceCapsReply (reply, caps, status);
-    const std::lock_guard<std::mutex> lock (m_identityLock);
-    m_deviceCapsValid = ok;
-    m_deviceCaps = ok ? caps : DEVICE_CAPS {};
+    m_identity.SetLimits (ok ? caps : DEVICE_CAPS {}, ok);
     return ok;
 }
 
@@ -201,12 +199,9 @@ bool Era3DeviceManager::OnParameterReply (SysExTransaction* transaction)
             const juce::String displayText (text);
             SetParamDefinition (GetParamChannel (effectId), effectId, paramId, action, value, 0, displayText);
             if (effectId == kGlobalBlockId && paramId == kDeviceNameParam)
-                m_deviceName = displayText;
+                m_identity.SetName (displayText);
             if (effectId == kGlobalBlockId && paramId == kGlobalOptionParam)
-            {
-                const std::lock_guard<std::mutex> lock (m_globalOptionLock);
-                m_globalOption = value != 0.0f;
-            }
+                m_identity.SetGlobalOption (value != 0.0f);
         }
     }
     else if (action == 27)
@@ -257,7 +252,7 @@ bool Era3DeviceManager::StartPollingThread()
         m_pollingThread->signalThreadShouldExit();
         m_pollingThread->stopThread (4000);
     }
-    m_pollingThread = CreatePollingThread (m_deviceInfo, "PollingThread");
+    m_pollingThread = CreatePollingThread (m_identity.Get().info, "PollingThread");
     if (m_pollingThread != nullptr)
         m_pollingThread->StartJob (DM_JOB_POLL, 0);
     return queued;
@@ -316,12 +311,7 @@ bool Era3DeviceManager::Resync()
 
 void Era3DeviceManager::InvalidateIdentity()
 {
-    {
-        const std::lock_guard<std::mutex> lock (m_identityLock);
-        m_deviceInfoValid = false;
-        m_deviceCapsValid = false;
-        m_deviceCaps = {};
-    }
+    m_identity.Invalidate();
     m_modelDetected = false;
     m_detectedModel = 0;
     m_candidateIndex = 0;
@@ -331,5 +321,4 @@ void Era3DeviceManager::InvalidateIdentity()
         const std::lock_guard<std::recursive_mutex> lock (m_presetStatusLock);
         m_presetStatusValid = false;
     }
-    m_deviceName = {};
 }

@@ -58,12 +58,12 @@ bool Era3DeviceManager::QueryAllParamDefinitions()
 
 bool Era3DeviceManager::RefreshPresetNames()
 {
-    return m_deviceInfoValid && Start (m_opRefreshPresetNames);
+    return m_identity.IsVersionValid() && Start (m_opRefreshPresetNames);
 }
 
 bool Era3DeviceManager::RefreshCabinetNames (bool scratchpadOnly)
 {
-    if (! m_deviceInfoValid || ! Start (m_opRefreshCabinetNames))
+    if (! m_identity.IsVersionValid() || ! Start (m_opRefreshCabinetNames))
         return false;
     m_opRefreshCabinetNames.m_jobArgument = scratchpadOnly ? -2 : -1;
     return true;
@@ -569,15 +569,17 @@ bool Era3DeviceManager::TranslatePresetForDevice (juce::MemoryBlock& dump)
     uint8_t dumpModel = 0;
     if (! ParseSysExHeaderModel (dump, dumpModel))
         return false;
-    if (dumpModel == m_deviceInfo.model)
+    // The librarian's worker comes here too: one copy of the model for the whole dump.
+    const uint8_t deviceModel = m_identity.GetModel();
+    if (dumpModel == deviceModel)
         return true;
     bool differs = false;
-    if (! AreModelsCompatible (m_deviceInfo.model, dumpModel, differs))
+    if (! AreModelsCompatible (deviceModel, dumpModel, differs))
         return false;
     if (! differs || m_translator == nullptr)
         return true;
     juce::MemoryBlock translated;
-    if (! m_translator->ParsePresetDump (dump, dumpModel) || ! m_translator->Translate (m_deviceInfo.model)
+    if (! m_translator->ParsePresetDump (dump, dumpModel) || ! m_translator->Translate (deviceModel)
         || ! m_translator->EncodePresetDump (translated))
         return false;
     dump = translated;

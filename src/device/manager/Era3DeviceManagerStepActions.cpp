@@ -30,7 +30,7 @@ bool Era3DeviceManager::RunJobStep (PresetStateMachine& op, int code, int32_t ki
 {
     if (m_jobThread == nullptr)
     {
-        m_jobThread = CreatePollingThread (m_deviceInfo, {});
+        m_jobThread = CreatePollingThread (m_identity.Get().info, {});
         if (m_jobThread == nullptr)
             return false;
         if (code == 30)
@@ -101,7 +101,7 @@ bool Era3DeviceManager::RunMultiMsgStep (PresetStateMachine& op, int code)
         return false;
     }
     if (code != 36 && op.m_data.getSize() > 0)
-        m_midiProcessing->StartMultiMsg (op.m_data.getData(), (int) op.m_data.getSize(), m_deviceInfo.model, 1);
+        m_midiProcessing->StartMultiMsg (op.m_data.getData(), (int) op.m_data.getSize(), m_identity.GetModel(), 1);
     return false;
 }
 

@@ -294,7 +294,7 @@ void Era3DeviceManager::CheckStepRequest (PresetStateMachine& op, int code)
         return;
     }
 
-    if (code == 6 && status == TRANSACTION_COMPLETE && ! m_deviceInfoValid)
+    if (code == 6 && status == TRANSACTION_COMPLETE && ! m_identity.IsVersionValid())
         op.Finish (OPERATION_FAILED);
     else
         op.Advance();

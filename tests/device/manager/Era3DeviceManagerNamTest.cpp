@@ -51,10 +51,11 @@ struct NamSlots : ::testing::Test
 
     void Connect (uint8_t model, uint32_t major, uint32_t minor)
     {
-        dm.m_deviceInfo.model = model;
-        dm.m_deviceInfo.major = major;
-        dm.m_deviceInfo.minor = minor;
-        dm.m_deviceInfoValid = true;
+        DEVICE_INFO info;
+        info.model = model;
+        info.major = major;
+        info.minor = minor;
+        dm.m_identity.SetVersion (info, true);
     }
 
     Vort3EffectManager effects;
@@ -197,7 +198,7 @@ TEST_F (NamSlots, CaptureModeIsSetOnlyWhereTheFirmwareHasIt)
         std::memcpy (&value, &r.value, sizeof (value));
         EXPECT_EQ (value, 1.0f);
     }
-    dm.m_deviceInfoValid = false;
+    dm.m_identity.Invalidate();
     transport.ClearSent();
     dm.SetNamCaptureMode (false);
     EXPECT_TRUE (transport.GetSent().empty());

@@ -319,8 +319,10 @@ TEST_F (Replies, SuspendingReachesThePollingThread)
 
 TEST_F (Replies, ResyncForgetsTheIdentityButNotTheBlockStates)
 {
-    dm.m_deviceInfoValid = dm.m_deviceCapsValid = true;
-    dm.m_deviceCaps.words[4] = 1024;
+    DEVICE_CAPS limits;
+    limits.words[4] = 1024;
+    dm.m_identity.SetVersion (DEVICE_INFO {}, true);
+    dm.m_identity.SetLimits (limits, true);
     PutInGrid (0, 58, 1);
     Answer (Request (26, 1, 1334), FR::ParamText (26, 1, 1334, 0.0f, "Rig"));
 

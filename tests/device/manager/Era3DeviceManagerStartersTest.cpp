@@ -26,8 +26,7 @@ struct StarterManager final : Vort3DeviceManager
         std::strcpy (m_presetStatus.name, "Live Name");
     }
 
-    using Era3DeviceManager::m_deviceInfo;
-    using Era3DeviceManager::m_deviceInfoValid;
+    using Era3DeviceManager::m_identity;
     using Era3DeviceManager::m_insertFailure;
     using Era3DeviceManager::m_notInsertedBlocks;
     using Era3DeviceManager::m_opBlockConnect;
@@ -267,7 +266,7 @@ TEST_F (Starters, NameReadsNeedAnIdentifiedDevice)
 {
     EXPECT_FALSE (dm->RefreshPresetNames());
     EXPECT_FALSE (dm->RefreshCabinetNames (true));
-    dm->m_deviceInfoValid = true;
+    dm->m_identity.SetVersion (DEVICE_INFO {}, true);
     EXPECT_TRUE (dm->RefreshCabinetNames (true));
     EXPECT_EQ (ArgsOf<int32_t> (dm->m_opRefreshCabinetNames), -2);
     EXPECT_TRUE (dm->QueryAllParamDefinitions());
@@ -356,7 +355,9 @@ TEST_F (Starters, AHeaderThatWouldNotFitBackIsLeftAsItIs)
 
 TEST_F (Starters, ADumpOfTheDevicesModelNeedsNoTranslation)
 {
-    dm->m_deviceInfo.model = 0x10;
+    DEVICE_INFO info;
+    info.model = 0x10;
+    dm->m_identity.SetVersion (info, false);
     auto same = DumpWithHeader (0, 1, 0x10);
     const auto copy = same;
     EXPECT_TRUE (dm->TranslatePresetForDevice (same));

@@ -210,13 +210,15 @@ TEST (Era3DeviceManager, CabChannelCountByModel)
 {
     ScriptedTransport transport;
     TestDeviceManager dm (&transport);
-    dm.m_deviceInfo.model = 16;
+    DEVICE_INFO info;
+    info.model = 16;
+    dm.m_identity.SetVersion (info, false);
     EXPECT_EQ (dm.GetCabChannelCount(), 0); // not valid yet
-    dm.m_deviceInfoValid = true;
     const std::pair<uint8_t, int> cases[] = { { 16, 4 }, { 8, 2 }, { 17, 2 }, { 18, 2 }, { 20, 2 }, { 19, 0 } };
     for (const auto& [model, count] : cases)
     {
-        dm.m_deviceInfo.model = model;
+        info.model = model;
+        dm.m_identity.SetVersion (info, true);
         EXPECT_EQ (dm.GetCabChannelCount(), count) << (int) model;
     }
 }
