@@ -8,12 +8,10 @@
 #include "model/settings/Era3GlobalConfiguration.h"
 
 #include <cmath>
-#include <cstring>
 
 namespace
 {
 constexpr int kBlockAvailabilityCount = 210;
-constexpr uint16_t kControllersId = 2, kFootControllerId = 199, kPerformanceId = 201;
 constexpr uint16_t kAmp1 = 58, kAmp2 = 59, kNamPlayer1 = 206, kNamPlayer2 = 207;
 constexpr int kMultiDelayType = 14;
 
@@ -43,7 +41,6 @@ Era3DeviceManager::Era3DeviceManager (const DEVICE_MANAGER_SERVICES& services)
 {
     m_codec.SetModel (16);
     ZeroNamSlot (m_currentNamSlot);
-    ClearBlockStates();
     BuildOperationTable();
 }
 
@@ -259,12 +256,7 @@ void Era3DeviceManager::SetCommunicationEnabled (bool enabled)
 
     if (m_pollingThread != nullptr)
         m_pollingThread->signalThreadShouldExit();
-    {
-        const std::lock_guard<std::recursive_mutex> lock (m_presetStatusLock);
-        m_presetStatusValid = false;
-        m_presetStatus = {};
-    }
-    ClearBlockStates();
+    m_polledState.Forget();
 }
 
 bool Era3DeviceManager::IsBlockAvailable (uint16_t blockId) const
@@ -288,56 +280,14 @@ bool Era3DeviceManager::GetDeviceVersion (DEVICE_INFO& out, bool clearBeta) cons
 bool Era3DeviceManager::GetDeviceLimits (DEVICE_CAPS& out) const { return m_identity.GetLimits (out); }
 bool Era3DeviceManager::IsGlobalOptionSet() const { return m_identity.IsGlobalOptionSet(); }
 
-bool Era3DeviceManager::GetPresetStatus (PRESET_STATUS& out) const
-{
-    const std::lock_guard<std::recursive_mutex> lock (m_presetStatusLock);
-    if (m_presetStatusValid)
-        out = m_presetStatus;
-    return m_presetStatusValid;
-}
-
-bool Era3DeviceManager::GetCurrentPreset (int32_t& out) const
-{
-    const std::lock_guard<std::recursive_mutex> lock (m_presetStatusLock);
-    if (m_presetStatusValid)
-        out = m_presetStatus.preset;
-    return m_presetStatusValid;
-}
-
-bool Era3DeviceManager::GetCurrentPresetName (juce::String& out) const
-{
-    const std::lock_guard<std::recursive_mutex> lock (m_presetStatusLock);
-    if (! m_presetStatusValid)
-        return false;
-    // The device fills the whole field; the name ends at its first zero, if any.
-    const auto* name = m_presetStatus.name;
-    out = juce::String (name, (size_t) ::strnlen (name, sizeof (m_presetStatus.name)));
-    return true;
-}
-
-bool Era3DeviceManager::GetCurrentScene (uint32_t& out) const
-{
-    const std::lock_guard<std::recursive_mutex> lock (m_presetStatusLock);
-    if (m_presetStatusValid)
-        out = m_presetStatus.scene;
-    return m_presetStatusValid;
-}
+bool Era3DeviceManager::GetPresetStatus (PRESET_STATUS& out) const { return m_polledState.GetStatus (out); }
+bool Era3DeviceManager::GetCurrentPreset (int32_t& out) const { return m_polledState.GetCurrentPreset (out); }
+bool Era3DeviceManager::GetCurrentPresetName (juce::String& out) const { return m_polledState.GetCurrentPresetName (out); }
+bool Era3DeviceManager::GetCurrentScene (uint32_t& out) const { return m_polledState.GetCurrentScene (out); }
 
 bool Era3DeviceManager::GetBlockState (int blockId, BLOCK_STATE& out) const
 {
-    const auto id = (uint16_t) (blockId & 0xFFFF);
-    const std::lock_guard<std::recursive_mutex> lock (m_gridLock);
-    if (id == 0)
-    {
-        out = {};
-        return true;
-    }
-    if (const auto* record = FindBlockStateRecord (id))
-    {
-        out = *record;
-        return true;
-    }
-    return false;
+    return m_polledState.GetBlockState (blockId, out);
 }
 
 int32_t Era3DeviceManager::GetCabChannelCount() const
@@ -351,45 +301,6 @@ int32_t Era3DeviceManager::GetCabChannelCount() const
         case 8: case 17: case 18: case 20: return 2;
         default: return 0;
     }
-}
-
-const BLOCK_STATE* Era3DeviceManager::FindBlockStateRecord (int blockId) const
-{
-    return const_cast<Era3DeviceManager*> (this)->FindBlockStateRecord (blockId);
-}
-
-BLOCK_STATE* Era3DeviceManager::FindBlockStateRecord (int blockId)
-{
-    const auto id = (uint16_t) (blockId & 0xFFFF);
-    if (id == kControllersId)
-        return &m_controlState;
-    if (id == kFootControllerId)
-        return &m_footControllerState;
-    if (id == kPerformanceId)
-        return &m_performanceState;
-    if (id == 0 || ! m_presetStatusValid)
-        return nullptr;
-    for (int cell = 0; cell < kGridCells; ++cell)
-        if ((m_presetStatus.cells[cell] & 0xFFFF) == id)
-            return &m_blockStates[cell];
-    return nullptr;
-}
-
-void Era3DeviceManager::StoreBlockState (const BLOCK_STATE& state)
-{
-    const std::lock_guard<std::recursive_mutex> lock (m_gridLock);
-    if (auto* record = FindBlockStateRecord ((int) state.words[0]))
-        *record = state;
-}
-
-void Era3DeviceManager::ClearBlockStates()
-{
-    const std::lock_guard<std::recursive_mutex> lock (m_gridLock);
-    for (auto& s : m_blockStates)
-        s = {};
-    m_controlState = {};
-    m_footControllerState = {};
-    m_performanceState = {};
 }
 
 void Era3DeviceManager::TakeCabNamesFromJob()

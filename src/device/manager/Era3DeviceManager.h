@@ -8,6 +8,7 @@
 #include "device/manager/NamDevice.h"
 #include "device/manager/OperationQueue.h"
 #include "device/manager/PendingNotification.h"
+#include "device/manager/PolledDeviceState.h"
 #include "device/family/PedlRecords.h"
 #include "device/family/PedlSwitchFunctions.h"
 #include "device/manager/PresetStateMachine.h"
@@ -378,12 +379,6 @@ protected:
     bool FinishedAndDispatched (const SysExTransaction& transaction) const;
     void BuildOperationTable();
 
-    // Block states under m_gridLock: the record of a block id (null when none).
-    BLOCK_STATE* FindBlockStateRecord (int blockId);
-    const BLOCK_STATE* FindBlockStateRecord (int blockId) const;
-    void StoreBlockState (const BLOCK_STATE& state);
-    void ClearBlockStates();
-    int GetParamChannel (int effectId);
 
     DeviceTransport* m_midiProcessing = nullptr;
     BlockLibraryManager* m_blockLibrary = nullptr;
@@ -405,9 +400,7 @@ protected:
     DeviceIdentity m_identity;
     bool m_modelDetected = false;
     uint8_t m_detectedModel = 0;
-    bool m_presetStatusValid = false;
-    PRESET_STATUS m_presetStatus;
-    mutable std::recursive_mutex m_presetStatusLock;
+    PolledDeviceState m_polledState;
     bool m_commEnabled = false;
     mutable std::mutex m_commLock;
     juce::Array<NAME_ENTRY> m_cabNames;
@@ -419,9 +412,6 @@ protected:
     juce::Array<PEDL_SWITCH> m_switchClipboard;
     juce::Array<PEDL_LAYOUT> m_layoutClipboard;
     mutable std::mutex m_nameListLock;
-    BLOCK_STATE m_blockStates[84];
-    BLOCK_STATE m_controlState, m_footControllerState, m_performanceState;
-    mutable std::recursive_mutex m_gridLock;
     juce::MemoryBlock m_presetDump;
     juce::MemoryBlock m_cabDump;
     juce::String m_presetSceneList;

@@ -1,5 +1,5 @@
-// Questions about the current preset answered from the polled records, the name lists
-// of the effect catalogue, and the clipboards the copy jobs fill.
+// Questions about the current preset, passed on to the polled records, the free block
+// instances, the name lists of the effect catalogue, and the clipboards the copy jobs fill.
 #include "device/manager/Era3DeviceManager.h"
 
 #include "device/family/BlockIds.h"
@@ -9,88 +9,28 @@
 
 namespace
 {
-constexpr uint16_t kGlobalId = 1, kControllersId = 2, kFootControllerId = 199, kPerformanceId = 201;
+constexpr uint16_t kGlobalId = 1;
 constexpr uint16_t kPresetNameParam = 0xFFFF;
 constexpr uint16_t kCabEffect = 62, kCabNamesA = 0xFFF3, kCabNamesB = 0xFFF4;
 constexpr int kLastEffectBlock = 209;
-constexpr int kRows = 6, kColumns = 14;
 } // namespace
 
 bool Era3DeviceManager::GetCellState (int cell, BLOCK_STATE& out) const
 {
-    if (! juce::isPositiveAndBelow (cell, kGridCells))
-        return false;
-    const std::lock_guard<std::recursive_mutex> lock (m_gridLock);
-    out = m_blockStates[cell];
-    return true;
+    return m_polledState.GetCellState (cell, out);
 }
 
 bool Era3DeviceManager::GetBlockChannel (int blockId, uint32_t& channel) const
 {
-    if (! m_presetStatusValid)
-        return false;
-    const auto id = (uint16_t) (blockId & 0xFFFF);
-    if (IsShunt (id) || id == kGlobalId)
-    {
-        channel = 0;
-        return true;
-    }
-    if (id == kControllersId || id == kFootControllerId || id == kPerformanceId)
-    {
-        channel = FindBlockStateRecord (id)->words[4];
-        return true;
-    }
-    const std::lock_guard<std::recursive_mutex> lock (m_gridLock);
-    if (const auto* record = FindBlockStateRecord (id))
-    {
-        channel = record->words[4];
-        return true;
-    }
-    return false;
+    return m_polledState.GetBlockChannel (blockId, channel);
 }
 
-void Era3DeviceManager::GetGridBlocks (juce::Array<int32_t>& out) const
-{
-    const std::lock_guard<std::recursive_mutex> lock (m_presetStatusLock);
-    if (! m_presetStatusValid)
-        return;
-    out.clearQuick();
-    for (const auto word : m_presetStatus.cells)
-        out.add ((int32_t) word);
-}
-
-int Era3DeviceManager::FindGridCell (int blockId) const
-{
-    if (! m_presetStatusValid)
-        return -1;
-    for (int cell = 0; cell < kGridCells; ++cell)
-        if ((m_presetStatus.cells[cell] & 0xFFFF) == (uint32_t) (blockId & 0xFFFF))
-            return cell;
-    return -1;
-}
+void Era3DeviceManager::GetGridBlocks (juce::Array<int32_t>& out) const { m_polledState.GetGridBlocks (out); }
+int Era3DeviceManager::FindGridCell (int blockId) const { return m_polledState.FindGridCell (blockId); }
 
 bool Era3DeviceManager::GetCellCables (int cell, juce::Array<int>& inputs, juce::Array<int>& outputs) const
 {
-    int row = 0, column = 0;
-    if (! m_presetStatusValid || ! GridCellPosition (cell, row, column))
-        return false;
-    const auto cellAt = [] (int r, int c) { return r + kRows * c; };
-    bool found = false;
-    if (column > 0)
-        for (int r = 0; r < kRows; ++r)
-            if ((m_presetStatus.cells[cell] & (1u << (16 + r))) != 0)
-            {
-                inputs.add (cellAt (r, column - 1));
-                found = true;
-            }
-    if (column < kColumns - 1)
-        for (int r = 0; r < kRows; ++r)
-            if ((m_presetStatus.cells[cellAt (r, column + 1)] & (1u << (16 + row))) != 0)
-            {
-                outputs.add (cellAt (r, column + 1));
-                found = true;
-            }
-    return found;
+    return m_polledState.GetCellCables (cell, inputs, outputs);
 }
 
 bool Era3DeviceManager::FindFreeInstance (int effectType, uint16_t& blockId) const
@@ -109,11 +49,7 @@ bool Era3DeviceManager::FindFreeInstance (int effectType, uint16_t& blockId) con
 bool Era3DeviceManager::FindInstanceForCell (int effectType, uint16_t& blockId, int cell)
 {
     uint32_t cells[kGridCells] = {};
-    {
-        const std::lock_guard<std::recursive_mutex> lock (m_presetStatusLock);
-        if (m_presetStatusValid)
-            std::memcpy (cells, m_presetStatus.cells, sizeof (cells));
-    }
+    m_polledState.GetGridCells (cells);
     juce::Array<uint16_t> ids;
     GetEffectIdsOfType (effectType, ids);
     for (const auto id : ids)

@@ -162,16 +162,6 @@ bool Era3DeviceManager::OnDeviceLimitsReply (SysExTransaction* transaction)
     return ok;
 }
 
-int Era3DeviceManager::GetParamChannel (int effectId)
-{
-    const std::lock_guard<std::recursive_mutex> statusLock (m_presetStatusLock);
-    if (! m_presetStatusValid || effectId == kGlobalBlockId || IsShunt ((uint16_t) effectId))
-        return 0;
-    const std::lock_guard<std::recursive_mutex> lock (m_gridLock);
-    const auto* record = FindBlockStateRecord (effectId);
-    return record != nullptr ? (int) record->words[4] : 0;
-}
-
 bool Era3DeviceManager::OnParameterReply (SysExTransaction* transaction)
 {
     juce::MidiMessage reply;
@@ -188,7 +178,7 @@ bool Era3DeviceManager::OnParameterReply (SysExTransaction* transaction)
         float value = 0.0f;
         juce::String text;
         if (m_codec.ReadSetParamReply (&reply, effectId, paramId, value, text) == 0)
-            SetParamDefinition (GetParamChannel (effectId), effectId, paramId, action, value, 0, text);
+            SetParamDefinition (m_polledState.GetParamChannel (effectId), effectId, paramId, action, value, 0, text);
     }
     else if (action == 26)
     {
@@ -197,7 +187,7 @@ bool Era3DeviceManager::OnParameterReply (SysExTransaction* transaction)
         if (m_codec.ReadParamValueReply (&reply, effectId, paramId, value, text) == 0)
         {
             const juce::String displayText (text);
-            SetParamDefinition (GetParamChannel (effectId), effectId, paramId, action, value, 0, displayText);
+            SetParamDefinition (m_polledState.GetParamChannel (effectId), effectId, paramId, action, value, 0, displayText);
             if (effectId == kGlobalBlockId && paramId == kDeviceNameParam)
                 m_identity.SetName (displayText);
             if (effectId == kGlobalBlockId && paramId == kGlobalOptionParam)
@@ -208,7 +198,7 @@ bool Era3DeviceManager::OnParameterReply (SysExTransaction* transaction)
     {
         int value = 0;
         if (m_codec.ReadParamValueExReply (&reply, effectId, paramId, value) == 0)
-            SetParamDefinition (GetParamChannel (effectId), effectId, paramId, action, (float) value, value, {});
+            SetParamDefinition (m_polledState.GetParamChannel (effectId), effectId, paramId, action, (float) value, value, {});
     }
     else if (action == 39)
     {
@@ -276,23 +266,17 @@ void Era3DeviceManager::CopyPollingResults()
     if (! IsCommunicationEnabled() || m_pollingThread == nullptr)
         return;
 
-    const std::lock_guard<std::recursive_mutex> statusLock (m_presetStatusLock);
-
+    // The status first: the block states find their records through its grid.
     PRESET_STATUS status;
     if (m_pollingThread->TakePublishedStatus (status))
     {
-        m_presetStatusValid = true;
-        m_presetStatus = status;
+        m_polledState.SetStatus (status);
         m_recentPresets.Add (status.preset);
     }
 
     juce::Array<BLOCK_STATE> states;
     if (m_pollingThread->TakePublishedBlockStates (states))
-    {
-        ClearBlockStates();
-        for (const auto& state : states)
-            StoreBlockState (state);
-    }
+        m_polledState.ReplaceBlockStates (states);
 }
 
 bool Era3DeviceManager::Resync()
@@ -317,8 +301,5 @@ void Era3DeviceManager::InvalidateIdentity()
     m_candidateIndex = 0;
     m_candidateTries = 0;
     ClearNamSlots();
-    {
-        const std::lock_guard<std::recursive_mutex> lock (m_presetStatusLock);
-        m_presetStatusValid = false;
-    }
+    m_polledState.InvalidateStatus();
 }

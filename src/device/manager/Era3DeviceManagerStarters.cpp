@@ -75,12 +75,7 @@ void Era3DeviceManager::ChangePreset (int preset, bool askIfEdited)
     if (m_opChangePreset.IsActive())
         return;
 
-    bool edited = false;
-    {
-        const std::lock_guard<std::recursive_mutex> lock (m_presetStatusLock);
-        edited = m_presetStatusValid && m_presetStatus.edited != 0;
-    }
-    if (askIfEdited && edited && m_config != nullptr && m_config->m_promptEdited)
+    if (askIfEdited && m_polledState.IsPresetEdited() && m_config != nullptr && m_config->m_promptEdited)
     {
         std::weak_ptr<int> alive = m_lifeToken;
         Dialogs::Get().AskYesNo (Dialogs::Icon::Warning, "Rigwright III",
@@ -98,12 +93,8 @@ void Era3DeviceManager::ChangePreset (int preset, bool askIfEdited)
 void Era3DeviceManager::RevertPreset()
 {
     int32_t preset = 0;
-    {
-        const std::lock_guard<std::recursive_mutex> lock (m_presetStatusLock);
-        if (! m_presetStatusValid)
-            return;
-        preset = m_presetStatus.preset;
-    }
+    if (! m_polledState.GetCurrentPreset (preset))
+        return;
     if (Start (m_opRevertPreset))
         m_opRevertPreset.m_value = preset;
 }
@@ -122,14 +113,11 @@ void Era3DeviceManager::SavePreset (int preset)
         return;
     m_opSavePreset.m_value = preset;
 
-    juce::String name;
-    {
-        const std::lock_guard<std::recursive_mutex> lock (m_presetStatusLock);
-        if (! m_presetStatusValid)
-            return;
-        name = Latin1ToString (reinterpret_cast<const uint8_t*> (m_presetStatus.name),
-                               (int) strnlen (m_presetStatus.name, sizeof (m_presetStatus.name)));
-    }
+    PRESET_STATUS status;
+    if (! m_polledState.GetStatus (status))
+        return;
+    const juce::String name = Latin1ToString (reinterpret_cast<const uint8_t*> (status.name),
+                                              (int) strnlen (status.name, sizeof (status.name)));
     if (m_effectManager != nullptr)
         if (auto list = m_effectManager->GetValueList (1, 0xFFFF))
             list->SetString (preset, name);

@@ -203,11 +203,8 @@ bool Era3DeviceManager::RunStepAction (PresetStateMachine& op, int code)
             return false;
         case 19:
         {
-            int32_t preset = 0;
-            {
-                const std::lock_guard<std::recursive_mutex> lock (m_presetStatusLock);
-                preset = m_presetStatus.preset;
-            }
+            // The last status's preset, valid or not.
+            const int32_t preset = m_polledState.GetStatusRecord().preset;
             return RunJobStep (op, code, DM_JOB_REVERT_PRESET, preset);
         }
         case 20: return RunJobStep (op, code, DM_JOB_CLEAR_PRESET, 0);

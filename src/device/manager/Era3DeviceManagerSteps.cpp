@@ -159,7 +159,7 @@ void Era3DeviceManager::ProcessOperationsOnce (bool cancelAll)
                 m_requery = false;
                 QueueOperation (op);
                 InvalidateIdentity();
-                ClearBlockStates();
+                m_polledState.ClearBlockStates();
             }
             else if (result == OPERATION_FAILED && report)
             {
@@ -245,7 +245,7 @@ void Era3DeviceManager::RunOperationStep (PresetStateMachine& op)
             m_requery = false;
             op.Start();
             InvalidateIdentity();
-            ClearBlockStates();
+            m_polledState.ClearBlockStates();
         }
 
         const int code = op.GetCurrentStep();

@@ -38,8 +38,7 @@ struct Grid : ::testing::Test
 
     void Place (int cell, uint32_t word)
     {
-        dm.m_presetStatus.cells[cell] = word;
-        dm.m_presetStatusValid = true;
+        dm.EditStatus ([=] (PRESET_STATUS& s) { s.cells[cell] = word; });
     }
 
     Vort3EffectManager effects;
@@ -69,9 +68,8 @@ TEST_F (Grid, BlockStatesAndChannelsComeFromTheCellHoldingTheBlock)
     EXPECT_FALSE (dm.GetBlockChannel (1024, channel)); // no status yet
 
     Place (10, kCompressor1);
-    dm.m_blockStates[10].words[0] = kCompressor1;
-    dm.m_blockStates[10].words[4] = 3;
-    dm.m_controlState.words[4] = 2;
+    dm.m_polledState.StoreBlockState (BlockStateOf (kCompressor1, 3));
+    dm.m_polledState.StoreBlockState (BlockStateOf (2, 2));
     EXPECT_FALSE (dm.GetBlockState (kCompressor2, out));
     ASSERT_TRUE (dm.GetBlockState (kCompressor1, out));
     EXPECT_EQ (out.words[4], 3u);
@@ -152,10 +150,11 @@ TEST_F (Grid, PresetNamesShowEmptyOnesAndTheLiveName)
     dm.GetPresetNames (names, true);
     EXPECT_EQ (names, juce::StringArray ({ "Clean", "<EMPTY>", "Lead" }));
 
-    Place (0, 0);
-    dm.m_presetStatus.preset = 2;
-    dm.m_presetStatus.edited = 1;
-    std::strcpy (dm.m_presetStatus.name, "Lead edited");
+    dm.EditStatus ([] (PRESET_STATUS& s) {
+        s.preset = 2;
+        s.edited = 1;
+        std::strcpy (s.name, "Lead edited");
+    });
     dm.GetPresetNames (names, true);
     EXPECT_EQ (names[2], "Lead edited");
     dm.GetPresetNames (names, false);

@@ -20,10 +20,11 @@ struct StarterManager final : Vort3DeviceManager
 
     void SetEditedStatus (int preset, bool edited)
     {
-        m_presetStatusValid = true;
-        m_presetStatus.preset = preset;
-        m_presetStatus.edited = edited ? 1 : 0;
-        std::strcpy (m_presetStatus.name, "Live Name");
+        PRESET_STATUS status;
+        status.preset = preset;
+        status.edited = edited ? 1 : 0;
+        std::strcpy (status.name, "Live Name");
+        m_polledState.SetStatus (status);
     }
 
     using Era3DeviceManager::m_identity;
