@@ -199,8 +199,6 @@ public:
     using Era3DeviceManager::m_blockAvailable;
     using Era3DeviceManager::m_blockClipboard;
     using Era3DeviceManager::m_channelClipboard;
-    using Era3DeviceManager::m_currentNamSlot;
-    using Era3DeviceManager::m_currentNamSlotValid;
     using Era3DeviceManager::m_jobThread;
     using Era3DeviceManager::m_layoutClipboard;
     using Era3DeviceManager::m_libraryEntries;

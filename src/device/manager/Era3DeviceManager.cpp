@@ -7,8 +7,6 @@
 #include "model/library/BlockLibraryManager.h"
 #include "model/settings/Era3GlobalConfiguration.h"
 
-#include <cmath>
-
 namespace
 {
 constexpr int kBlockAvailabilityCount = 210;
@@ -22,13 +20,6 @@ constexpr int kAvailableRanges[][2] = {
     { 138, 139 }, { 142, 143 }, { 146, 150 }, { 154, 155 }, { 158, 159 }, { 162, 163 }, { 166, 166 },
     { 170, 170 }, { 174, 174 }, { 178, 179 }, { 182, 183 }, { 186, 187 }, { 190, 192 },
 };
-
-void ZeroNamSlot (NAM_SLOT_INFO& slot)
-{
-    slot = {};
-    for (auto& v : slot.values)
-        v = std::nanf ("");
-}
 } // namespace
 
 Era3DeviceManager::Era3DeviceManager (const DEVICE_MANAGER_SERVICES& services)
@@ -40,7 +31,6 @@ Era3DeviceManager::Era3DeviceManager (const DEVICE_MANAGER_SERVICES& services)
       m_busyIndicator (services.busyIndicator)
 {
     m_codec.SetModel (16);
-    ZeroNamSlot (m_currentNamSlot);
     BuildOperationTable();
 }
 

@@ -6,6 +6,7 @@
 #include "device/manager/DeviceIdentity.h"
 #include "device/manager/DeviceTransport.h"
 #include "device/manager/NamDevice.h"
+#include "device/manager/NamSlotList.h"
 #include "device/manager/OperationQueue.h"
 #include "device/manager/PendingNotification.h"
 #include "device/manager/PolledDeviceState.h"
@@ -404,10 +405,7 @@ protected:
     bool m_commEnabled = false;
     mutable std::mutex m_commLock;
     juce::Array<NAME_ENTRY> m_cabNames;
-    juce::Array<NAM_SLOT_INFO> m_namSlots;
-    NAM_SLOT_INFO m_currentNamSlot;
-    bool m_currentNamSlotValid = false;
-    mutable std::mutex m_namLock;
+    NamSlotList m_namSlots;
     juce::OwnedArray<BlockLibraryEntry> m_libraryEntries;
     juce::Array<PEDL_SWITCH> m_switchClipboard;
     juce::Array<PEDL_LAYOUT> m_layoutClipboard;

@@ -89,7 +89,7 @@ TEST_F (NamSlots, WithoutInstallsEveryRecordIsASlot)
     ASSERT_TRUE (dm.GetNamSlot (3, out));
     EXPECT_EQ (NameOf (out), "D");
     EXPECT_FALSE (dm.GetNamSlot (4, out));
-    EXPECT_FALSE (dm.m_currentNamSlotValid);
+    EXPECT_FALSE (dm.m_namSlots.GetCurrent (out));
 }
 
 TEST_F (NamSlots, SlotInfoWithABlankNameIsStoredAsEmpty)
@@ -130,7 +130,8 @@ TEST_F (NamSlots, ClearingEmptiesTheSlotsAndTheNameList)
     NAM_SLOT_INFO out;
     EXPECT_FALSE (dm.GetNamSlot (0, out));
     EXPECT_TRUE (NameList().isEmpty());
-    EXPECT_TRUE (std::isnan (dm.m_currentNamSlot.values[0]));
+    EXPECT_FALSE (dm.m_namSlots.GetCurrent (out));
+    EXPECT_TRUE (std::isnan (out.values[0]));
 }
 
 TEST_F (NamSlots, InstallsAreRefusedWithoutInstallSupportOrWhileADownloadRuns)
