@@ -197,17 +197,12 @@ public:
     using Era3DeviceManager::m_stepTransaction;
     using Era3DeviceManager::BuildOperationTable;
     using Era3DeviceManager::m_blockAvailable;
-    using Era3DeviceManager::m_blockClipboard;
-    using Era3DeviceManager::m_channelClipboard;
+    using Era3DeviceManager::m_clipboards;
     using Era3DeviceManager::m_jobThread;
-    using Era3DeviceManager::m_layoutClipboard;
-    using Era3DeviceManager::m_libraryEntries;
     using Era3DeviceManager::m_namSlots;
     using Era3DeviceManager::m_opDownload;
     using Era3DeviceManager::m_opBlockPaste;
     using Era3DeviceManager::m_opRefreshNamModels;
-    using Era3DeviceManager::m_pasteSource;
-    using Era3DeviceManager::m_switchClipboard;
     using Era3DeviceManager::GiveJobInputs;
     using Era3DeviceManager::TakeJobResults;
 };

@@ -3,6 +3,7 @@
 #include "device/presets/BUNDLE_MAP.h"
 #include "device/manager/DeviceManagerThread.h"
 #include "device/family/DeviceRecords.h"
+#include "device/manager/DeviceClipboards.h"
 #include "device/manager/DeviceIdentity.h"
 #include "device/manager/DeviceTransport.h"
 #include "device/manager/NamDevice.h"
@@ -197,10 +198,10 @@ public:
     void ClearCabNameLists();
 
     // Clipboards and library entries ------------------------------------------------------
-    bool HasBlockClipboard() const { return m_blockClipboard.GetEffectType() != 0; }
-    int GetBlockClipboardType() const { return m_blockClipboard.GetEffectType(); }
-    bool HasChannelClipboard() const { return m_channelClipboard.GetEffectType() != 0; }
-    int GetChannelClipboardType() const { return m_channelClipboard.GetEffectType(); }
+    bool HasBlockClipboard() const { return GetBlockClipboardType() != 0; }
+    int GetBlockClipboardType() const { return m_clipboards.GetBlockClipboardType(); }
+    bool HasChannelClipboard() const { return GetChannelClipboardType() != 0; }
+    int GetChannelClipboardType() const { return m_clipboards.GetChannelClipboardType(); }
     void GetChannelClipboardName (juce::String& out) const;
     void GetLibraryEntries (juce::OwnedArray<BlockLibraryEntry>& out) const;
     static void ClearLibraryEntries (juce::OwnedArray<BlockLibraryEntry>& entries);
@@ -406,10 +407,7 @@ protected:
     mutable std::mutex m_commLock;
     juce::Array<NAME_ENTRY> m_cabNames;
     NamSlotList m_namSlots;
-    juce::OwnedArray<BlockLibraryEntry> m_libraryEntries;
-    juce::Array<PEDL_SWITCH> m_switchClipboard;
-    juce::Array<PEDL_LAYOUT> m_layoutClipboard;
-    mutable std::mutex m_nameListLock;
+    DeviceClipboards m_clipboards;
     juce::MemoryBlock m_presetDump;
     juce::MemoryBlock m_cabDump;
     juce::String m_presetSceneList;
@@ -444,7 +442,6 @@ protected:
     std::mutex m_importLock;
     PresetTranslator* m_translator = nullptr;
     BUNDLE_MAP m_bundleMap;
-    BlockLibraryEntry m_blockClipboard { 0 }, m_channelClipboard { 0 }, m_pasteSource { 0 };
     /** Lets an answer that arrives later find out whether this object still exists. */
     std::shared_ptr<int> m_lifeToken = std::make_shared<int> (0);
 

@@ -86,7 +86,6 @@ void Era3DeviceManager::GetPresetNames (juce::StringArray& out, bool withLiveNam
 
 void Era3DeviceManager::SetPresetNameInList (int preset, const juce::String& name)
 {
-    const std::lock_guard<std::mutex> lock (m_nameListLock);
     if (m_effectManager == nullptr)
         return;
     if (auto list = m_effectManager->GetValueList (kGlobalId, kPresetNameParam))
@@ -117,19 +116,12 @@ void Era3DeviceManager::ClearCabNameLists()
 
 void Era3DeviceManager::GetChannelClipboardName (juce::String& out) const
 {
-    out = {};
-    if (! HasChannelClipboard())
-        return;
-    int32_t channel = 0;
-    m_channelClipboard.GetChannelState (channel);
-    GetBlockName (m_channelClipboard.GetSourceEffectId(), out);
-    out << juce::String::formatted ("-%c", (char) ('A' + channel));
+    out = m_clipboards.GetChannelClipboardName();
 }
 
 void Era3DeviceManager::GetLibraryEntries (juce::OwnedArray<BlockLibraryEntry>& out) const
 {
-    for (const auto* entry : m_libraryEntries)
-        *out.add (new BlockLibraryEntry()) = *entry;
+    m_clipboards.GetLibraryEntries (out);
 }
 
 void Era3DeviceManager::ClearLibraryEntries (juce::OwnedArray<BlockLibraryEntry>& entries)
@@ -137,17 +129,8 @@ void Era3DeviceManager::ClearLibraryEntries (juce::OwnedArray<BlockLibraryEntry>
     entries.clear();
 }
 
-void Era3DeviceManager::GetSwitchClipboard (juce::Array<PEDL_SWITCH>& out) const
-{
-    if (&out != &m_switchClipboard)
-        out = m_switchClipboard;
-}
-
-void Era3DeviceManager::GetLayoutClipboard (juce::Array<PEDL_LAYOUT>& out) const
-{
-    if (&out != &m_layoutClipboard)
-        out = m_layoutClipboard;
-}
+void Era3DeviceManager::GetSwitchClipboard (juce::Array<PEDL_SWITCH>& out) const { m_clipboards.GetSwitchClipboard (out); }
+void Era3DeviceManager::GetLayoutClipboard (juce::Array<PEDL_LAYOUT>& out) const { m_clipboards.GetLayoutClipboard (out); }
 
 // ---- Job inputs and results of the copy and paste steps -----------------------------------
 
@@ -156,29 +139,61 @@ void Era3DeviceManager::GiveJobInputs (int step, PresetStateMachine&, DeviceMana
     switch (step)
     {
         case 57:
-        case 59: thread.SetPasteEntry (&m_pasteSource); break;
-        case 63: thread.SetLayouts (m_layoutClipboard); break;
+        case 59:
+        {
+            BlockLibraryEntry source (0);
+            m_clipboards.GetPasteSource (source);
+            thread.SetPasteEntry (&source);
+            break;
+        }
+        case 63:
+        {
+            juce::Array<PEDL_LAYOUT> layouts;
+            m_clipboards.GetLayoutClipboard (layouts);
+            thread.SetLayouts (layouts);
+            break;
+        }
         case 66:
-        case 70: thread.SetSwitches (m_switchClipboard); break;
+        case 70:
+        {
+            juce::Array<PEDL_SWITCH> switches;
+            m_clipboards.GetSwitchClipboard (switches);
+            thread.SetSwitches (switches);
+            break;
+        }
         default: break;
     }
 }
 
+// A job that found nothing leaves a clipboard as it was: each starts from the copy.
 void Era3DeviceManager::TakeJobResults (int step, PresetStateMachine& op, DeviceManagerThread& thread)
 {
     switch (step)
     {
         case 55:
-            ClearLibraryEntries (m_libraryEntries);
-            thread.AppendBlockEntries (m_libraryEntries);
+        {
+            juce::OwnedArray<BlockLibraryEntry> entries;
+            thread.AppendBlockEntries (entries);
+            m_clipboards.SetLibraryEntries (entries);
             break;
+        }
         case 56:
-            thread.GetFirstBlockEntry (m_blockClipboard);
+        {
+            BlockLibraryEntry clip (0);
+            m_clipboards.GetBlockClipboard (clip);
+            thread.GetFirstBlockEntry (clip);
+            m_clipboards.SetBlockClipboard (clip);
             break;
+        }
         case 58:
-            thread.GetFirstBlockEntry (m_channelClipboard);
-            m_channelClipboard.SetChannelState (true, op.m_channel);
+        {
+            BlockLibraryEntry clip (0);
+            m_clipboards.GetChannelClipboard (clip);
+            thread.GetFirstBlockEntry (clip);
+            clip.SetChannelState (true, op.m_channel);
+            m_clipboards.SetChannelClipboard (clip);
             break;
+        }
         case 30: // the batch parameter job
         case 57:
         case 59:
@@ -186,9 +201,23 @@ void Era3DeviceManager::TakeJobResults (int step, PresetStateMachine& op, Device
             if (thread.HasJobFailed())
                 op.Finish (OPERATION_FAILED);
             break;
-        case 62: thread.GetLayouts (m_layoutClipboard); break;
+        case 62:
+        {
+            juce::Array<PEDL_LAYOUT> layouts;
+            m_clipboards.GetLayoutClipboard (layouts);
+            thread.GetLayouts (layouts);
+            m_clipboards.SetLayoutClipboard (layouts);
+            break;
+        }
         case 65:
-        case 69: thread.GetSwitches (m_switchClipboard); break;
+        case 69:
+        {
+            juce::Array<PEDL_SWITCH> switches;
+            m_clipboards.GetSwitchClipboard (switches);
+            thread.GetSwitches (switches);
+            m_clipboards.SetSwitchClipboard (switches);
+            break;
+        }
         default: break;
     }
 }

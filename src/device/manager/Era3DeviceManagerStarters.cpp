@@ -346,7 +346,7 @@ bool Era3DeviceManager::PasteBlock (int blockId, const BlockLibraryEntry* entry,
         return false;
     m_opBlockPaste.m_blockId = (uint16_t) blockId;
     m_opBlockPaste.m_skipFailedInserts = skipFailedInserts ? 1 : 0;
-    m_pasteSource = entry != nullptr ? *entry : m_blockClipboard;
+    m_clipboards.SetPasteSource (entry, DeviceClipboards::PasteFrom::BlockClipboard);
     return true;
 }
 
@@ -356,7 +356,7 @@ bool Era3DeviceManager::PasteChannel (int blockId, int channel, const BlockLibra
         return false;
     m_opChannelPaste.m_skipFailedInserts = skipFailedInserts ? 1 : 0;
     m_opChannelPaste.m_jobArgument = BLOCK_CHANNEL_ARGS { (uint16_t) blockId, (uint16_t) channel };
-    m_pasteSource = entry != nullptr ? *entry : m_channelClipboard;
+    m_clipboards.SetPasteSource (entry, DeviceClipboards::PasteFrom::ChannelClipboard);
     return true;
 }
 
@@ -402,8 +402,7 @@ bool Era3DeviceManager::PasteLayouts (int firstTarget, const juce::Array<PEDL_LA
     if (! Start (m_opPasteLayout))
         return false;
     m_opPasteLayout.m_jobArgument = firstTarget;
-    if (&layouts != &m_layoutClipboard)
-        m_layoutClipboard = layouts;
+    m_clipboards.SetLayoutClipboard (layouts);
     return true;
 }
 
@@ -429,7 +428,7 @@ bool Era3DeviceManager::PasteSwitch (int layout, int switchIndex, const PEDL_SWI
         return false;
     m_opPasteSwitch.m_jobArgument = SWITCH_REF_ARGS { (uint16_t) layout, (uint16_t) switchIndex };
     if (record != nullptr)
-        m_switchClipboard = juce::Array<PEDL_SWITCH> { *record };
+        m_clipboards.SetSwitchClipboard ({ *record });
     return true;
 }
 
@@ -462,8 +461,7 @@ bool Era3DeviceManager::PastePresetSwitch (int firstTarget, const juce::Array<PE
     if (! Start (m_opPastePresetSwitch))
         return false;
     m_opPastePresetSwitch.m_jobArgument = firstTarget;
-    if (&switches != &m_switchClipboard)
-        m_switchClipboard = switches;
+    m_clipboards.SetSwitchClipboard (switches);
     return true;
 }
 

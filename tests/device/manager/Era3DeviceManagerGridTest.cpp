@@ -177,9 +177,10 @@ TEST_F (Grid, ChannelClipboardNameGivesBlockAndChannelLetter)
     EXPECT_TRUE (name.isEmpty());
     EXPECT_FALSE (dm.HasChannelClipboard());
 
-    dm.m_channelClipboard.SetEffectType (kCompressorType);
-    dm.m_channelClipboard.SetSourceEffectId (kCompressor1);
-    dm.m_channelClipboard.SetChannelState (true, 1);
+    BlockLibraryEntry clip (kCompressorType);
+    clip.SetSourceEffectId (kCompressor1);
+    clip.SetChannelState (true, 1);
+    dm.m_clipboards.SetChannelClipboard (clip);
     juce::String block;
     GetBlockName (kCompressor1, block);
     dm.GetChannelClipboardName (name);
@@ -196,18 +197,19 @@ TEST_F (Grid, CopyStepsFillTheClipboards)
     op.m_channel = 2;
 
     dm.TakeJobResults (55, op, job);
-    dm.TakeJobResults (55, op, job);
-    ASSERT_EQ (dm.m_libraryEntries.size(), 2);
-    EXPECT_EQ (dm.m_libraryEntries[1]->GetSourceEffectId(), 60);
+    dm.TakeJobResults (55, op, job); // a second read replaces the first
     juce::OwnedArray<BlockLibraryEntry> entries;
     dm.GetLibraryEntries (entries);
-    EXPECT_EQ (entries.size(), 2);
+    ASSERT_EQ (entries.size(), 2);
+    EXPECT_EQ (entries[1]->GetSourceEffectId(), 60);
 
     dm.TakeJobResults (56, op, job);
     EXPECT_EQ (dm.GetBlockClipboardType(), kCompressorType);
     dm.TakeJobResults (58, op, job);
+    BlockLibraryEntry clip (0);
+    dm.m_clipboards.GetChannelClipboard (clip);
     int32_t channel = 0;
-    EXPECT_TRUE (dm.m_channelClipboard.GetChannelState (channel));
+    EXPECT_TRUE (clip.GetChannelState (channel));
     EXPECT_EQ (channel, 2);
 }
 

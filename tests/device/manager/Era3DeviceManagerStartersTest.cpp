@@ -57,8 +57,7 @@ struct StarterManager final : Vort3DeviceManager
     using Era3DeviceManager::m_opPasteLayout;
     using Era3DeviceManager::m_opPasteSwitch;
     using Era3DeviceManager::m_opPastePresetSwitch;
-    using Era3DeviceManager::m_switchClipboard;
-    using Era3DeviceManager::m_layoutClipboard;
+    using Era3DeviceManager::m_clipboards;
     using Era3DeviceManager::m_opUpdateAllPresets;
 };
 
@@ -187,29 +186,41 @@ TEST_F (Starters, FootControllerPastesQueueTheirTargetsAndFillTheClipboards)
     ASSERT_EQ (clip.size(), 3);
     EXPECT_EQ (clip[1].tap.label, "Boost");
     EXPECT_FALSE (dm->PastePresetSwitch (0, row));
-    EXPECT_EQ (dm->m_switchClipboard.size(), 3);
+    dm->GetSwitchClipboard (clip);
+    EXPECT_EQ (clip.size(), 3);
 
     juce::Array<PEDL_LAYOUT> layouts;
     layouts.add ({});
     layouts.getReference (0).name = "Alpha";
     EXPECT_TRUE (dm->PasteLayouts (7, layouts));
     EXPECT_EQ (ArgsOf<int32_t> (dm->m_opPasteLayout), 7);
-    ASSERT_EQ (dm->m_layoutClipboard.size(), 1);
-    EXPECT_EQ (dm->m_layoutClipboard[0].name, "Alpha");
+    juce::Array<PEDL_LAYOUT> layoutClip;
+    dm->GetLayoutClipboard (layoutClip);
+    ASSERT_EQ (layoutClip.size(), 1);
+    EXPECT_EQ (layoutClip[0].name, "Alpha");
     EXPECT_FALSE (dm->PasteLayouts (0, {}));
-    EXPECT_EQ (dm->m_layoutClipboard.size(), 1);
+    dm->GetLayoutClipboard (layoutClip);
+    EXPECT_EQ (layoutClip.size(), 1);
     EXPECT_EQ (dm->GetNumQueuedOperations(), 3);
 }
 
 TEST_F (Starters, PastingTheClipboardsOntoThemselvesKeepsThem)
 {
-    dm->m_switchClipboard.resize (2);
-    dm->m_layoutClipboard.resize (9);
+    juce::Array<PEDL_SWITCH> switches;
+    juce::Array<PEDL_LAYOUT> layouts;
+    switches.resize (2);
+    layouts.resize (9);
+    dm->m_clipboards.SetSwitchClipboard (switches);
+    dm->m_clipboards.SetLayoutClipboard (layouts);
     EXPECT_TRUE (dm->PasteSwitch (0, 0, nullptr));
-    EXPECT_TRUE (dm->PastePresetSwitch (0, dm->m_switchClipboard));
-    EXPECT_TRUE (dm->PasteLayouts (-1, dm->m_layoutClipboard));
-    EXPECT_EQ (dm->m_switchClipboard.size(), 2);
-    EXPECT_EQ (dm->m_layoutClipboard.size(), 9);
+    dm->GetSwitchClipboard (switches);
+    EXPECT_TRUE (dm->PastePresetSwitch (0, switches));
+    dm->GetLayoutClipboard (layouts);
+    EXPECT_TRUE (dm->PasteLayouts (-1, layouts));
+    dm->GetSwitchClipboard (switches);
+    dm->GetLayoutClipboard (layouts);
+    EXPECT_EQ (switches.size(), 2);
+    EXPECT_EQ (layouts.size(), 9);
     EXPECT_EQ (ArgsOf<int32_t> (dm->m_opPasteLayout), -1);
 }
 
