@@ -227,20 +227,12 @@ int32_t Era3DeviceManager::GetNotification (uint8_t* status1, uint8_t* status2) 
     return m_notification.Get (status1, status2);
 }
 
-bool Era3DeviceManager::IsCommunicationEnabled() const
-{
-    const std::lock_guard<std::mutex> lock (m_commLock);
-    return m_commEnabled;
-}
+bool Era3DeviceManager::IsCommunicationEnabled() const { return m_commEnabled.load(); }
 
 void Era3DeviceManager::SetCommunicationEnabled (bool enabled)
 {
-    {
-        const std::lock_guard<std::mutex> lock (m_commLock);
-        if (m_commEnabled == enabled)
-            return;
-        m_commEnabled = enabled;
-    }
+    if (m_commEnabled.exchange (enabled) == enabled)
+        return;
     if (enabled)
         return;
 

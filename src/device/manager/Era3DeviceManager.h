@@ -20,6 +20,7 @@
 
 #include <juce_events/juce_events.h>
 
+#include <atomic>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -74,9 +75,10 @@ enum TRANSACTION_FLAGS : int32_t
     TRANSACTION_ALERT_ON_TIMEOUT = 4
 };
 
-/** The application's model of the connected third-generation device: what it knows
-    of the device, the named operations with their queue and step executor, the reply
-    dispatcher, the copy of the polling thread's results and the change notification.
+/** The application's model of the connected third-generation device: the named
+    operations with their queue and step executor, the reply dispatcher and the jobs.
+    What it knows of the device lives in members with one job each (identity, polled
+    state, NAM slots, clipboards, notification); the methods here pass on to them.
     Abstract: the model class answers the model-specific queries. One per process;
     everything runs on the message thread except where a method says otherwise. */
 class Era3DeviceManager : public juce::ChangeBroadcaster, public VEXL_NAM::NamDevice
@@ -381,33 +383,36 @@ protected:
     bool FinishedAndDispatched (const SysExTransaction& transaction) const;
     void BuildOperationTable();
 
-
     DeviceTransport* m_midiProcessing = nullptr;
     BlockLibraryManager* m_blockLibrary = nullptr;
     EffectManager* m_effectManager = nullptr;
     Era3GlobalConfiguration* m_config = nullptr;
     DeviceInUseLock* m_deviceLock = nullptr;
     std::function<void (bool busy)> m_busyIndicator;
+
+    // What the manager knows, each with one job and its own lock; none calls another,
+    // so no two of these locks are ever held together.
+    PendingNotification m_notification;
+    DeviceIdentity m_identity;
+    PolledDeviceState m_polledState;
+    NamSlotList m_namSlots;
+    DeviceClipboards m_clipboards;
+    std::atomic<bool> m_commEnabled { false };
+
+    // Identification in progress: which described model is being tried (message thread).
     juce::OwnedArray<DEVICE_DESCRIPTOR> m_deviceDescriptors;
     int32_t m_candidateIndex = 0;
     int32_t m_candidateTries = 0;
+    bool m_modelDetected = false;
+    uint8_t m_detectedModel = 0;
     bool m_requery = false;
+
+    // Message thread only.
     bool m_blockAvailable[210] = {};
     SysExTransaction* m_stepTransaction = nullptr;
     std::deque<SysExTransaction*> m_replyQueue;
     ParamMessageCodec m_codec;
-
-    PendingNotification m_notification;
-
-    DeviceIdentity m_identity;
-    bool m_modelDetected = false;
-    uint8_t m_detectedModel = 0;
-    PolledDeviceState m_polledState;
-    bool m_commEnabled = false;
-    mutable std::mutex m_commLock;
     juce::Array<NAME_ENTRY> m_cabNames;
-    NamSlotList m_namSlots;
-    DeviceClipboards m_clipboards;
     juce::MemoryBlock m_presetDump;
     juce::MemoryBlock m_cabDump;
     juce::String m_presetSceneList;
