@@ -165,7 +165,8 @@ void Era3DeviceManager::GiveJobInputs (int step, PresetStateMachine&, DeviceMana
     }
 }
 
-// A job that found nothing leaves a clipboard as it was: each starts from the copy.
+// The job has ended when its results are taken, so its lists are there to copy. A
+// copy job that found no block leaves the block clipboards as they were.
 void Era3DeviceManager::TakeJobResults (int step, PresetStateMachine& op, DeviceManagerThread& thread)
 {
     switch (step)
@@ -204,7 +205,6 @@ void Era3DeviceManager::TakeJobResults (int step, PresetStateMachine& op, Device
         case 62:
         {
             juce::Array<PEDL_LAYOUT> layouts;
-            m_clipboards.GetLayoutClipboard (layouts);
             thread.GetLayouts (layouts);
             m_clipboards.SetLayoutClipboard (layouts);
             break;
@@ -213,7 +213,6 @@ void Era3DeviceManager::TakeJobResults (int step, PresetStateMachine& op, Device
         case 69:
         {
             juce::Array<PEDL_SWITCH> switches;
-            m_clipboards.GetSwitchClipboard (switches);
             thread.GetSwitches (switches);
             m_clipboards.SetSwitchClipboard (switches);
             break;

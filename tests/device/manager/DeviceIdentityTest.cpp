@@ -1,9 +1,8 @@
 #include "device/manager/DeviceIdentity.h"
 
-#include <gtest/gtest.h>
+#include "support/ReadWhileWriting.h"
 
-#include <atomic>
-#include <thread>
+#include <gtest/gtest.h>
 
 namespace
 {
@@ -67,29 +66,18 @@ TEST (DeviceIdentity, ANewIdentificationForgetsLimitsAndNameButKeepsTheVersionFi
 TEST (DeviceIdentity, AReaderOnAJobThreadGetsACopyThatWasOnceTrue)
 {
     DeviceIdentity identity;
-    std::atomic<bool> done { false };
-    std::atomic<int> inconsistent { 0 }, reads { 0 };
-    std::thread reader ([&] {
-        while (! done)
-        {
-            inconsistent += IsConsistent (identity.Get()) ? 0 : 1;
-            ++reads;
-        }
-    });
-
     // Identification over and over, as a resync does it: forget, the version reply,
     // then the limits reply.
-    for (uint32_t round = 0; round < 200000 || (reads.load() < 1000 && round < 2000000); ++round)
-    {
-        DEVICE_INFO info;
-        DEVICE_CAPS caps;
-        MakeRecords (1 + round % 250, info, caps);
-        identity.Invalidate();
-        identity.SetVersion (info, true);
-        identity.SetLimits (caps, true);
-    }
-    done = true;
-    reader.join();
-    EXPECT_GT (reads.load(), 0);
-    EXPECT_EQ (inconsistent.load(), 0);
+    const auto seen = ReadWhileWriting ([&] { return IsConsistent (identity.Get()); },
+                                        [&] (int round) {
+                                            DEVICE_INFO info;
+                                            DEVICE_CAPS caps;
+                                            MakeRecords ((uint32_t) (1 + round % 250), info, caps);
+                                            identity.Invalidate();
+                                            identity.SetVersion (info, true);
+                                            identity.SetLimits (caps, true);
+                                        },
+                                        200000);
+    EXPECT_GT (seen.reads, 0);
+    EXPECT_EQ (seen.mixed, 0);
 }

@@ -1,11 +1,10 @@
 #include "device/manager/NamSlotList.h"
 
+#include "support/ReadWhileWriting.h"
+
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cmath>
-#include <cstring>
-#include <thread>
 
 namespace
 {
@@ -84,11 +83,9 @@ TEST (NamSlotList, ClearingForgetsTheEditBuffersRecordAndANewReadReplacesIt)
 TEST (NamSlotList, ANamToolReadingWhileTheListIsReplacedGetsOneRead)
 {
     NamSlotList list;
-    std::atomic<bool> done { false };
-    std::atomic<int> mixed { 0 }, reads { 0 };
-    std::thread reader ([&] {
-        while (! done)
-        {
+    const auto a = Slots (4, 'A'), b = Slots (5, 'B');
+    const auto seen = ReadWhileWriting (
+        [&] {
             juce::Array<NAM_SLOT_INFO> all;
             list.GetAll (all);
             // A read of 4 'A's leaves 3 slots, one of 5 'B's leaves 4.
@@ -96,15 +93,9 @@ TEST (NamSlotList, ANamToolReadingWhileTheListIsReplacedGetsOneRead)
             bool whole = all.isEmpty() || all.size() == 3 || all.size() == 4;
             for (const auto& slot : all)
                 whole = whole && slot.name[0] == expected;
-            mixed += whole ? 0 : 1;
-            ++reads;
-        }
-    });
-    const auto a = Slots (4, 'A'), b = Slots (5, 'B');
-    for (int round = 0; round < 50000 || (reads.load() < 1000 && round < 2000000); ++round)
-        list.TakeRecords (round % 2 == 0 ? a : b, 3, true);
-    done = true;
-    reader.join();
-    EXPECT_GT (reads.load(), 0);
-    EXPECT_EQ (mixed.load(), 0);
+            return whole;
+        },
+        [&] (int round) { list.TakeRecords (round % 2 == 0 ? a : b, 3, true); }, 50000);
+    EXPECT_GT (seen.reads, 0);
+    EXPECT_EQ (seen.mixed, 0);
 }

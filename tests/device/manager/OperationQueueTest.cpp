@@ -2,10 +2,9 @@
 
 #include "device/manager/PresetStateMachine.h"
 
-#include <gtest/gtest.h>
+#include "support/ReadWhileWriting.h"
 
-#include <atomic>
-#include <thread>
+#include <gtest/gtest.h>
 
 namespace
 {
@@ -92,26 +91,22 @@ TEST (OperationQueue, AnotherThreadCountsWhileTheMessageThreadQueues)
 {
     OperationQueue queue;
     Op ops[4];
-    std::atomic<bool> done { false };
-    std::atomic<int> badCounts { 0 };
-    std::thread reader ([&] {
-        while (! done)
-        {
+    const auto seen = ReadWhileWriting (
+        [&] {
             const int n = queue.GetSize();
             const auto copy = queue.GetNewestFirst();
-            badCounts += (n < 0 || n > 4 || copy.size() > 4) ? 1 : 0;
+            bool whole = n >= 0 && n <= 4 && copy.size() <= 4;
             for (auto* op : copy)
-                badCounts += op == nullptr ? 1 : 0;
-        }
-    });
-    for (int round = 0; round < 2000; ++round)
-    {
-        for (auto& o : ops)
-            queue.Append (&o.op);
-        while (! queue.IsEmpty())
-            queue.RemoveFront();
-    }
-    done = true;
-    reader.join();
-    EXPECT_EQ (badCounts.load(), 0);
+                whole = whole && op != nullptr;
+            return whole;
+        },
+        [&] (int) {
+            for (auto& o : ops)
+                queue.Append (&o.op);
+            while (! queue.IsEmpty())
+                queue.RemoveFront();
+        },
+        2000);
+    EXPECT_GT (seen.reads, 0);
+    EXPECT_EQ (seen.mixed, 0);
 }

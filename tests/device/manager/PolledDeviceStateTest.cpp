@@ -1,11 +1,9 @@
 #include "device/manager/PolledDeviceState.h"
 
 #include "support/PolledRecords.h"
+#include "support/ReadWhileWriting.h"
 
 #include <gtest/gtest.h>
-
-#include <atomic>
-#include <thread>
 
 namespace
 {
@@ -38,23 +36,14 @@ TEST (PolledDeviceState, AJobThreadReadingTheStatusGetsOnePollsRecord)
 {
     PolledDeviceState polled;
     polled.SetStatus (StatusOf (1));
-    std::atomic<bool> done { false };
-    std::atomic<int> torn { 0 }, reads { 0 };
-    std::thread reader ([&] {
-        while (! done)
-        {
+    const auto seen = ReadWhileWriting (
+        [&] {
             PRESET_STATUS copy;
-            if (polled.GetStatus (copy))
-                torn += IsWhole (copy) ? 0 : 1;
-            ++reads;
-        }
-    });
-    for (int32_t n = 2; n < 100000 || (reads.load() < 1000 && n < 2000000); ++n)
-        polled.SetStatus (StatusOf (n));
-    done = true;
-    reader.join();
-    EXPECT_GT (reads.load(), 0);
-    EXPECT_EQ (torn.load(), 0);
+            return ! polled.GetStatus (copy) || IsWhole (copy);
+        },
+        [&] (int round) { polled.SetStatus (StatusOf (2 + round)); }, 100000);
+    EXPECT_GT (seen.reads, 0);
+    EXPECT_EQ (seen.mixed, 0);
 }
 
 TEST (PolledDeviceState, AResyncKeepsTheLastRecordButSwitchingOffZeroesEverything)
