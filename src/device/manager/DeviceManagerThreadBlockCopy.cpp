@@ -281,7 +281,8 @@ bool DeviceManagerThread::WriteChannelData (const BlockLibraryEntry& entry, int 
 void DeviceManagerThread::Run_PasteChannel()
 {
     const auto args = JobArgument<BLOCK_CHANNEL_ARGS>();
-    m_jobFailed = m_blockEntries.isEmpty() || ! WriteChannelData (*m_blockEntries.getFirst(), args.blockId, args.channel);
+    m_jobFailed = m_blockEntries.isEmpty()
+               || ! WriteChannelData (*m_blockEntries.getFirst(), args.blockId, args.channel);
 }
 
 void DeviceManagerThread::Run_CopyChannelToAll()

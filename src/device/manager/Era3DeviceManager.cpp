@@ -264,8 +264,12 @@ bool Era3DeviceManager::IsGlobalOptionSet() const { return m_identity.IsGlobalOp
 
 bool Era3DeviceManager::GetPresetStatus (PRESET_STATUS& out) const { return m_polledState.GetStatus (out); }
 bool Era3DeviceManager::GetCurrentPreset (int32_t& out) const { return m_polledState.GetCurrentPreset (out); }
-bool Era3DeviceManager::GetCurrentPresetName (juce::String& out) const { return m_polledState.GetCurrentPresetName (out); }
 bool Era3DeviceManager::GetCurrentScene (uint32_t& out) const { return m_polledState.GetCurrentScene (out); }
+
+bool Era3DeviceManager::GetCurrentPresetName (juce::String& out) const
+{
+    return m_polledState.GetCurrentPresetName (out);
+}
 
 bool Era3DeviceManager::GetBlockState (int blockId, BLOCK_STATE& out) const
 {

@@ -187,7 +187,8 @@ bool Era3DeviceManager::OnParameterReply (SysExTransaction* transaction)
         if (m_codec.ReadParamValueReply (&reply, effectId, paramId, value, text) == 0)
         {
             const juce::String displayText (text);
-            SetParamDefinition (m_polledState.GetParamChannel (effectId), effectId, paramId, action, value, 0, displayText);
+            SetParamDefinition (m_polledState.GetParamChannel (effectId), effectId, paramId, action, value, 0,
+                                displayText);
             if (effectId == kGlobalBlockId && paramId == kDeviceNameParam)
                 m_identity.SetName (displayText);
             if (effectId == kGlobalBlockId && paramId == kGlobalOptionParam)
@@ -198,7 +199,8 @@ bool Era3DeviceManager::OnParameterReply (SysExTransaction* transaction)
     {
         int value = 0;
         if (m_codec.ReadParamValueExReply (&reply, effectId, paramId, value) == 0)
-            SetParamDefinition (m_polledState.GetParamChannel (effectId), effectId, paramId, action, (float) value, value, {});
+            SetParamDefinition (m_polledState.GetParamChannel (effectId), effectId, paramId, action, (float) value,
+                                value, {});
     }
     else if (action == 39)
     {

@@ -436,7 +436,8 @@ bool Era3DeviceManager::SwapSwitches (int layout, int first, int second, int mod
 {
     if (! Start (m_opSwapSwitch))
         return false;
-    m_opSwapSwitch.m_jobArgument = SWITCH_MOVE_ARGS { (uint8_t) layout, (uint8_t) first, (uint8_t) second, (uint8_t) mode };
+    m_opSwapSwitch.m_jobArgument =
+        SWITCH_MOVE_ARGS { (uint8_t) layout, (uint8_t) first, (uint8_t) second, (uint8_t) mode };
     return true;
 }
 
