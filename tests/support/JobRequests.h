@@ -53,7 +53,8 @@ inline int FloatBits (float f)
 
 /** Starts the job and runs the message loop until the thread has ended: the
     multi-message sender that carries images works on the message thread. */
-inline bool RunWithMessageLoop (DeviceManagerThread& thread, int32_t kind, int32_t argument, int maxMs = 60000)
+inline bool RunWithMessageLoop (DeviceManagerThread& thread, int32_t kind, const DM_JOB_ARGUMENT& argument,
+                                int maxMs = 60000)
 {
     if (! thread.StartJob (kind, argument))
         return false;

@@ -37,7 +37,7 @@ struct JobThreadRig
     }
 
     /** Starts the job and waits (real time) until the thread has ended. */
-    static bool Run (DeviceManagerThread& thread, int32_t kind, int32_t argument, int maxMs = 120000)
+    static bool Run (DeviceManagerThread& thread, int32_t kind, const DM_JOB_ARGUMENT& argument, int maxMs = 120000)
     {
         return thread.StartJob (kind, argument) && WaitFor ([&] { return ! thread.isThreadRunning(); }, maxMs);
     }

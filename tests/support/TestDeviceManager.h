@@ -2,6 +2,9 @@
 
 #include "device/manager/Era3DeviceManager.h"
 
+#include "support/PolledRecords.h"
+
+#include <functional>
 #include <vector>
 
 /** The device manager with the model's answers reduced to what a test sets, the
@@ -146,6 +149,14 @@ public:
     bool m_lockFree = true;
     bool m_translates = true;
 
+    /** Changes the polled status as a poll would bring it; valid afterwards. */
+    void EditStatus (const std::function<void (PRESET_STATUS&)>& edit)
+    {
+        auto status = m_polledState.GetStatusRecord();
+        edit (status);
+        m_polledState.SetStatus (status);
+    }
+
     /** Posts and broadcasts, as the main window's tick does before the step. */
     juce::Array<int32_t> TakeNotifications()
     {
@@ -155,14 +166,9 @@ public:
         return codes;
     }
 
-    using Era3DeviceManager::m_blockStates;
     using Era3DeviceManager::m_cabNames;
-    using Era3DeviceManager::m_deviceCaps;
-    using Era3DeviceManager::m_deviceInfo;
-    using Era3DeviceManager::m_deviceInfoValid;
-    using Era3DeviceManager::m_deviceCapsValid;
+    using Era3DeviceManager::m_identity;
     using Era3DeviceManager::m_insertFailure;
-    using Era3DeviceManager::m_footControllerState;
     using Era3DeviceManager::m_lastStatusCopyMs;
     using Era3DeviceManager::m_notInsertedBlocks;
     using Era3DeviceManager::m_opBypassBlock;
@@ -185,27 +191,18 @@ public:
     using Era3DeviceManager::m_opCopyPresetSwitch;
     using Era3DeviceManager::m_opClearLayout;
     using Era3DeviceManager::m_pollingThread;
-    using Era3DeviceManager::m_presetStatus;
-    using Era3DeviceManager::m_presetStatusValid;
+    using Era3DeviceManager::m_polledState;
     using Era3DeviceManager::m_requery;
     using Era3DeviceManager::m_recentPresets;
     using Era3DeviceManager::m_stepTransaction;
     using Era3DeviceManager::BuildOperationTable;
     using Era3DeviceManager::m_blockAvailable;
-    using Era3DeviceManager::m_blockClipboard;
-    using Era3DeviceManager::m_channelClipboard;
-    using Era3DeviceManager::m_controlState;
-    using Era3DeviceManager::m_currentNamSlot;
-    using Era3DeviceManager::m_currentNamSlotValid;
+    using Era3DeviceManager::m_clipboards;
     using Era3DeviceManager::m_jobThread;
-    using Era3DeviceManager::m_layoutClipboard;
-    using Era3DeviceManager::m_libraryEntries;
     using Era3DeviceManager::m_namSlots;
     using Era3DeviceManager::m_opDownload;
     using Era3DeviceManager::m_opBlockPaste;
     using Era3DeviceManager::m_opRefreshNamModels;
-    using Era3DeviceManager::m_pasteSource;
-    using Era3DeviceManager::m_switchClipboard;
     using Era3DeviceManager::GiveJobInputs;
     using Era3DeviceManager::TakeJobResults;
 };

@@ -2,6 +2,37 @@
 
 #include "model/library/BlockLibraryEntry.h"
 
+namespace
+{
+/** Whether the argument is the record the job reads; the other jobs take a number. */
+bool IsArgumentOfJob (int32_t kind, const DM_JOB_ARGUMENT& argument)
+{
+    switch (kind)
+    {
+        case DM_JOB_READ_PARAM_DEFINITION:
+            return std::holds_alternative<PARAM_REF_ARGS> (argument);
+        case DM_JOB_SET_CHANNEL_ALL_SCENES:
+        case DM_JOB_PASTE_CHANNEL:
+        case DM_JOB_COPY_CHANNEL_TO_ALL:
+            return std::holds_alternative<BLOCK_CHANNEL_ARGS> (argument);
+        case DM_JOB_SET_BYPASS_ALL_SCENES:
+            return std::holds_alternative<BLOCK_BYPASS_ARGS> (argument);
+        case DM_JOB_COPY_SCENE:
+            return std::holds_alternative<SCENE_COPY_ARGS> (argument);
+        case DM_JOB_SWAP_SCENES:
+            return std::holds_alternative<SCENE_SWAP_ARGS> (argument);
+        case DM_JOB_COPY_SWITCH:
+        case DM_JOB_PASTE_SWITCH:
+        case DM_JOB_CLEAR_SWITCH:
+            return std::holds_alternative<SWITCH_REF_ARGS> (argument);
+        case DM_JOB_MOVE_SWITCH:
+            return std::holds_alternative<SWITCH_MOVE_ARGS> (argument);
+        default:
+            return std::holds_alternative<int32_t> (argument);
+    }
+}
+} // namespace
+
 DeviceManagerThread::DeviceManagerThread (const DEVICE_INFO& info, const juce::String& name,
                                           const DEVICE_THREAD_SERVICES& services)
     : juce::Thread (name.isEmpty() ? juce::String ("DeviceManagerThread") : name),
@@ -22,12 +53,12 @@ DeviceManagerThread::~DeviceManagerThread()
     stopThread (4000);
 }
 
-bool DeviceManagerThread::StartJob (int32_t kind, int32_t argument)
+bool DeviceManagerThread::StartJob (int32_t kind, const DM_JOB_ARGUMENT& argument)
 {
-    if (isThreadRunning())
+    if (isThreadRunning() || ! IsArgumentOfJob (kind, argument))
         return false;
     m_jobKind = kind;
-    m_jobArg = argument;
+    m_jobArgument = argument;
     m_cancelRequested = false;
     return startThread();
 }

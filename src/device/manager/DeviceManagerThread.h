@@ -4,6 +4,7 @@
 #include "device/link/TransferMessages.h"
 #include "device/family/DeviceRecords.h"
 #include "device/family/PedlRecords.h"
+#include "device/manager/DeviceJobArguments.h"
 #include "device/manager/PresetStateMachine.h"
 #include "model/library/BlockLibraryEntry.h"
 
@@ -120,8 +121,9 @@ public:
     ~DeviceManagerThread() override;
 
     // Control (message thread) ----------------------------------------------------------
-    /** False while the thread runs; else stores kind and argument and starts it. */
-    bool StartJob (int32_t kind, int32_t argument);
+    /** False while the thread runs or when the argument is not the record the job
+        reads; else stores kind and argument and starts it. */
+    bool StartJob (int32_t kind, const DM_JOB_ARGUMENT& argument);
     /** Raises the soft cancel of one job; gives the flag's previous value. */
     bool RequestCancel() { return m_cancelRequested.exchange (true); }
     bool IsCancelRequested() const { return m_cancelRequested.load(); }
@@ -131,7 +133,7 @@ public:
     void GetStatusText (juce::String& out) const;
 
     int32_t GetJobKind() const { return m_jobKind; }
-    int32_t GetJobArg() const { return m_jobArg; }
+    const DM_JOB_ARGUMENT& GetJobArgument() const { return m_jobArgument; }
 
     // Published polling results; the message thread only tries the lock ----------------
     bool TakePublishedStatus (PRESET_STATUS& out);
@@ -198,6 +200,12 @@ public:
 
 protected:
     void run() override;
+
+    /** The running job's record; StartJob saw that it is the one the job reads. */
+    template <typename T>
+    T JobArgument() const { return JobArgumentAs<T> (m_jobArgument); }
+    /** The running job's argument of the jobs that take one number. */
+    int32_t JobNumber() const { return JobArgument<int32_t>(); }
 
     std::recursive_mutex& GetPollDataLock() { return m_pollDataLock; }
     /** Replaces the published records under the poll-data lock. */
@@ -294,7 +302,7 @@ protected:
     ParamMessageCodec m_codec;
     int32_t m_jobKind = 0;
     std::atomic<bool> m_cancelRequested { false };
-    int32_t m_jobArg = 0;
+    DM_JOB_ARGUMENT m_jobArgument;
     DEVICE_INFO m_deviceInfo;
 
     // Lock order: poll data, then block states, then status.

@@ -155,9 +155,9 @@ void DeviceManagerThread::ReadBlockEntry (BlockLibraryEntry& entry, int blockId)
 void DeviceManagerThread::Run_CopyBlocks()
 {
     m_blockEntries.clear();
-    if (m_jobArg != 0)
+    if (const int32_t blockId = JobNumber(); blockId != 0)
     {
-        ReadBlockEntry (*m_blockEntries.add (new BlockLibraryEntry (0)), m_jobArg);
+        ReadBlockEntry (*m_blockEntries.add (new BlockLibraryEntry (0)), blockId);
         return;
     }
 
@@ -178,7 +178,7 @@ void DeviceManagerThread::Run_CopyBlocks()
 
 void DeviceManagerThread::Run_PasteBlocks()
 {
-    const int target = m_jobArg;
+    const int target = JobNumber();
     juce::String name;
     GetBlockName ((uint16_t) target, name);
     bool pastedAll = ! m_blockEntries.isEmpty();
@@ -280,15 +280,17 @@ bool DeviceManagerThread::WriteChannelData (const BlockLibraryEntry& entry, int 
 
 void DeviceManagerThread::Run_PasteChannel()
 {
+    const auto args = JobArgument<BLOCK_CHANNEL_ARGS>();
     m_jobFailed = m_blockEntries.isEmpty()
-               || ! WriteChannelData (*m_blockEntries.getFirst(), m_jobArg & 0xFFFF, (m_jobArg >> 16) & 0xFFFF);
+               || ! WriteChannelData (*m_blockEntries.getFirst(), args.blockId, args.channel);
 }
 
 void DeviceManagerThread::Run_CopyChannelToAll()
 {
-    const int blockId = m_jobArg & 0xFFFF;
+    const auto args = JobArgument<BLOCK_CHANNEL_ARGS>();
+    const int blockId = args.blockId;
     BlockLibraryEntry entry (0);
-    entry.SetChannelState (true, (m_jobArg >> 16) & 0xFFFF);
+    entry.SetChannelState (true, args.channel);
     ReadBlockEntry (entry, blockId);
     m_jobFailed = ! WriteChannelData (entry, blockId, -1);
 }

@@ -139,8 +139,9 @@ void DeviceManagerThread::Run_ReadParamDefinition()
 {
     if (m_effectManager == nullptr)
         return;
-    const int effectId = m_jobArg & 0xFFFF;
-    const int paramId = (m_jobArg >> 16) & 0xFFFF;
+    const auto param = JobArgument<PARAM_REF_ARGS>();
+    const int effectId = param.effectId;
+    const int paramId = param.paramId;
 
     if (auto list = m_effectManager->GetValueList ((uint16_t) effectId, (uint16_t) paramId))
     {

@@ -91,14 +91,15 @@ void DeviceManagerThread::Run_ReadPresetNames()
 
 void DeviceManagerThread::Run_ReadCabNames()
 {
-    if (m_jobArg == -1)
+    const int32_t bank = JobNumber();
+    if (bank == -1)
         ReadCabNameLists (true, true);
-    else if (m_jobArg == -2)
+    else if (bank == -2)
         ReadCabNameLists (false, true);
     else
     {
         m_names.clearQuick();
-        ReadCabBankNames (m_jobArg);
+        ReadCabBankNames (bank);
     }
 }
 

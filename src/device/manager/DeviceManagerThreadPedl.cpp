@@ -314,7 +314,8 @@ void DeviceManagerThread::ResetLayout (int layout)
 
 void DeviceManagerThread::Run_CopySwitch()
 {
-    const int layout = (m_jobArg >> 16) & 0xFFFF, sw = m_jobArg & 0xFFFF;
+    const auto args = JobArgument<SWITCH_REF_ARGS>();
+    const int layout = args.layout, sw = args.switchIndex;
     PEDL_SWITCH work;
     ReadSwitchFunction (layout, sw, true, work.tap);
     ReadSwitchFunction (layout, sw, false, work.hold);
@@ -327,7 +328,8 @@ void DeviceManagerThread::Run_PasteSwitch()
 {
     if (m_switches.isEmpty())
         return;
-    const int layout = (m_jobArg >> 16) & 0xFFFF, sw = m_jobArg & 0xFFFF;
+    const auto args = JobArgument<SWITCH_REF_ARGS>();
+    const int layout = args.layout, sw = args.switchIndex;
     const auto& first = m_switches.getReference (0);
     WriteSwitchFunction (layout, sw, true, first.tap);
     WriteSwitchFunction (layout, sw, false, first.hold);
@@ -336,14 +338,15 @@ void DeviceManagerThread::Run_PasteSwitch()
 
 void DeviceManagerThread::Run_ClearSwitch()
 {
-    ClearSwitch ((m_jobArg >> 16) & 0xFFFF, m_jobArg & 0xFFFF);
+    const auto args = JobArgument<SWITCH_REF_ARGS>();
+    ClearSwitch (args.layout, args.switchIndex);
 }
 
 void DeviceManagerThread::Run_MoveSwitch()
 {
-    const auto arg = (uint32_t) m_jobArg;
-    const int layout = (int) (arg >> 24), a = (int) ((arg >> 16) & 0xFF), b = (int) ((arg >> 8) & 0xFF);
-    const int mode = (int) (arg & 0xFF);
+    const auto args = JobArgument<SWITCH_MOVE_ARGS>();
+    const int layout = args.layout, a = args.from, b = args.to;
+    const int mode = args.mode;
     if (layout >= kLayouts)
         return;
 
@@ -382,9 +385,9 @@ void DeviceManagerThread::Run_MoveSwitch()
 // A job argument of -1 means every item; otherwise only that one.
 void DeviceManagerThread::ForJobArgOrAll (int count, const std::function<void (int)>& step)
 {
-    if (m_jobArg != -1)
+    if (const int32_t item = JobNumber(); item != -1)
     {
-        step (m_jobArg);
+        step (item);
         return;
     }
     for (int n = 0; n < count && ! threadShouldExit(); ++n)
@@ -405,7 +408,7 @@ void DeviceManagerThread::Run_ClearLayouts()
 void DeviceManagerThread::Run_PasteLayouts()
 {
     SetStatusText ("Pasting layout...");
-    const int first = m_jobArg;
+    const int first = JobNumber();
     int target = first >= 0 && first < kLayouts ? first : 0;
     bool namesOk = true;
     for (const auto& layout : m_layouts)
@@ -445,7 +448,8 @@ void DeviceManagerThread::Run_CopyPresetSwitches()
 void DeviceManagerThread::Run_PastePresetSwitches()
 {
     SetStatusText ("Pasting switch...");
-    int target = m_jobArg >= 0 && m_jobArg < kPresetSwitches ? m_jobArg : 0;
+    const int32_t first = JobNumber();
+    int target = first >= 0 && first < kPresetSwitches ? first : 0;
     for (const auto& s : m_switches)
     {
         if (target >= kPresetSwitches || threadShouldExit())

@@ -53,7 +53,7 @@ void DeviceManagerThread::Run_RevertPreset()
     if (held != 0 && (threadShouldExit() || ! SetParamAndWait (kGlobalId, kHoldParam, kSetAction, 0.0f)))
         return;
     if (! threadShouldExit())
-        ChangePresetAndWait (m_jobArg);
+        ChangePresetAndWait (JobNumber());
     // Parameter 70 goes back even when the reload failed: the device must not be left
     // with it switched off.
     if (held != 0)

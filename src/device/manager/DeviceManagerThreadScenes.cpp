@@ -75,15 +75,17 @@ void DeviceManagerThread::RunInAllScenes (const juce::MidiMessage& action)
 
 void DeviceManagerThread::Run_SetChannelInAllScenes()
 {
+    const auto args = JobArgument<BLOCK_CHANNEL_ARGS>();
     juce::MidiMessage action;
-    if (m_codec.BuildSetBlockChannel (action, m_jobArg & 0xFFFF, (m_jobArg >> 16) & 0xFFFF))
+    if (m_codec.BuildSetBlockChannel (action, args.blockId, args.channel))
         RunInAllScenes (action);
 }
 
 void DeviceManagerThread::Run_SetBypassInAllScenes()
 {
+    const auto args = JobArgument<BLOCK_BYPASS_ARGS>();
     juce::MidiMessage action;
-    if (m_codec.BuildSetBlockBypass (action, m_jobArg & 0xFFFF, (m_jobArg >> 16) & 0xFFFF))
+    if (m_codec.BuildSetBlockBypass (action, args.blockId, args.state))
         RunInAllScenes (action);
 }
 
@@ -98,15 +100,16 @@ void DeviceManagerThread::Run_BypassAllBlocks()
         if (id < kFirstBypassBlock || id > kLastBypassBlock)
             continue;
         juce::MidiMessage request;
-        if (! m_codec.BuildSetBlockBypass (request, id, m_jobArg) || ! RequestAccepted (request))
+        if (! m_codec.BuildSetBlockBypass (request, id, JobNumber()) || ! RequestAccepted (request))
             return;
     }
 }
 
 void DeviceManagerThread::Run_CopyScene()
 {
-    const int source = m_jobArg & 0xFFFF;
-    const int targets = (m_jobArg >> 16) & 0xFFFF;
+    const auto args = JobArgument<SCENE_COPY_ARGS>();
+    const int source = args.source;
+    const int targets = args.targets;
     const auto inTargets = [targets] (int scene) { return (targets & (1 << scene)) != 0; };
 
     // The scene's name and the output blocks come from the preset's status.
@@ -158,8 +161,9 @@ void DeviceManagerThread::Run_CopyScene()
 
 void DeviceManagerThread::Run_SwapScenes()
 {
-    const int a = m_jobArg & 0xFFFF;
-    const int b = (m_jobArg >> 16) & 0xFFFF;
+    const auto args = JobArgument<SCENE_SWAP_ARGS>();
+    const int a = args.first;
+    const int b = args.second;
     const bool statusValid = ReadPresetStatus (false);
     if (b > 7 || a > 7)
         return;

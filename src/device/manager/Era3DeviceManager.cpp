@@ -7,13 +7,9 @@
 #include "model/library/BlockLibraryManager.h"
 #include "model/settings/Era3GlobalConfiguration.h"
 
-#include <cmath>
-#include <cstring>
-
 namespace
 {
 constexpr int kBlockAvailabilityCount = 210;
-constexpr uint16_t kControllersId = 2, kFootControllerId = 199, kPerformanceId = 201;
 constexpr uint16_t kAmp1 = 58, kAmp2 = 59, kNamPlayer1 = 206, kNamPlayer2 = 207;
 constexpr int kMultiDelayType = 14;
 
@@ -24,13 +20,6 @@ constexpr int kAvailableRanges[][2] = {
     { 138, 139 }, { 142, 143 }, { 146, 150 }, { 154, 155 }, { 158, 159 }, { 162, 163 }, { 166, 166 },
     { 170, 170 }, { 174, 174 }, { 178, 179 }, { 182, 183 }, { 186, 187 }, { 190, 192 },
 };
-
-void ZeroNamSlot (NAM_SLOT_INFO& slot)
-{
-    slot = {};
-    for (auto& v : slot.values)
-        v = std::nanf ("");
-}
 } // namespace
 
 Era3DeviceManager::Era3DeviceManager (const DEVICE_MANAGER_SERVICES& services)
@@ -42,8 +31,6 @@ Era3DeviceManager::Era3DeviceManager (const DEVICE_MANAGER_SERVICES& services)
       m_busyIndicator (services.busyIndicator)
 {
     m_codec.SetModel (16);
-    ZeroNamSlot (m_currentNamSlot);
-    ClearBlockStates();
     BuildOperationTable();
 }
 
@@ -112,9 +99,11 @@ void Era3DeviceManager::RemoveBlockRefs (int blockId)
 
 void Era3DeviceManager::SaveEffectDefinitionCache()
 {
-    if (m_effectManager != nullptr && m_config != nullptr && m_effectManager->AreValueListsModified())
-        m_effectManager->WriteEffectCache (m_config->m_effectDefsDir, m_deviceInfo.model,
-                                           (int) m_deviceInfo.major, (int) m_deviceInfo.minor);
+    if (m_effectManager == nullptr || m_config == nullptr || ! m_effectManager->AreValueListsModified())
+        return;
+    DEVICE_INFO info;
+    m_identity.GetVersion (info);
+    m_effectManager->WriteEffectCache (m_config->m_effectDefsDir, info.model, (int) info.major, (int) info.minor);
 }
 
 bool Era3DeviceManager::GetCabSlotName (int bank, int slot, juce::String& out)
@@ -227,62 +216,29 @@ void Era3DeviceManager::AddDeviceDescriptor (const DEVICE_DESCRIPTOR& descriptor
 
 void Era3DeviceManager::SetNotification (int32_t code, uint8_t status1, uint8_t status2)
 {
-    const std::lock_guard<std::mutex> lock (m_notificationLock);
-    m_notification = code;
-    m_notificationStatus[0] = status1;
-    m_notificationStatus[1] = status2;
-    m_notificationPending = true;
+    m_notification.Post (code, status1, status2);
 }
 
-bool Era3DeviceManager::TakeNotificationPending()
-{
-    const std::lock_guard<std::mutex> lock (m_notificationLock);
-    const bool pending = m_notificationPending;
-    m_notificationPending = false;
-    return pending;
-}
-
-bool Era3DeviceManager::IsNotificationPending() const
-{
-    const std::lock_guard<std::mutex> lock (m_notificationLock);
-    return m_notificationPending;
-}
+bool Era3DeviceManager::TakeNotificationPending() { return m_notification.TakePending(); }
+bool Era3DeviceManager::IsNotificationPending() const { return m_notification.IsPending(); }
 
 int32_t Era3DeviceManager::GetNotification (uint8_t* status1, uint8_t* status2) const
 {
-    const std::lock_guard<std::mutex> lock (m_notificationLock);
-    if (status1 != nullptr)
-        *status1 = m_notificationStatus[0];
-    if (status2 != nullptr)
-        *status2 = m_notificationStatus[1];
-    return m_notification;
+    return m_notification.Get (status1, status2);
 }
 
-bool Era3DeviceManager::IsCommunicationEnabled() const
-{
-    const std::lock_guard<std::mutex> lock (m_commLock);
-    return m_commEnabled;
-}
+bool Era3DeviceManager::IsCommunicationEnabled() const { return m_commEnabled.load(); }
 
 void Era3DeviceManager::SetCommunicationEnabled (bool enabled)
 {
-    {
-        const std::lock_guard<std::mutex> lock (m_commLock);
-        if (m_commEnabled == enabled)
-            return;
-        m_commEnabled = enabled;
-    }
+    if (m_commEnabled.exchange (enabled) == enabled)
+        return;
     if (enabled)
         return;
 
     if (m_pollingThread != nullptr)
         m_pollingThread->signalThreadShouldExit();
-    {
-        const std::lock_guard<std::recursive_mutex> lock (m_presetStatusLock);
-        m_presetStatusValid = false;
-        m_presetStatus = {};
-    }
-    ClearBlockStates();
+    m_polledState.Forget();
 }
 
 bool Era3DeviceManager::IsBlockAvailable (uint16_t blockId) const
@@ -292,133 +248,45 @@ bool Era3DeviceManager::IsBlockAvailable (uint16_t blockId) const
 
 bool Era3DeviceManager::IsOperationActive() const
 {
-    return ! m_operationQueue.empty() && m_operationQueue.front() != nullptr
-        && m_operationQueue.front()->IsActive() && m_operationQueue.front()->GetCurrentStep() != 0;
+    return m_operationQueue.IsFrontStarted();
 }
 
 bool Era3DeviceManager::GetDeviceVersion (DEVICE_INFO& out, bool clearBeta) const
 {
-    const std::lock_guard<std::mutex> lock (m_identityLock);
-    out = m_deviceInfo;
+    const bool valid = m_identity.GetVersion (out);
     if (clearBeta)
         out.major &= ~0x40u;
-    return m_deviceInfoValid;
+    return valid;
 }
 
-bool Era3DeviceManager::GetDeviceLimits (DEVICE_CAPS& out) const
-{
-    const std::lock_guard<std::mutex> lock (m_identityLock);
-    out = m_deviceCaps;
-    return m_deviceCapsValid;
-}
+bool Era3DeviceManager::GetDeviceLimits (DEVICE_CAPS& out) const { return m_identity.GetLimits (out); }
+bool Era3DeviceManager::IsGlobalOptionSet() const { return m_identity.IsGlobalOptionSet(); }
 
-bool Era3DeviceManager::IsGlobalOptionSet() const
-{
-    const std::lock_guard<std::mutex> lock (m_globalOptionLock);
-    return m_globalOption;
-}
-
-bool Era3DeviceManager::GetPresetStatus (PRESET_STATUS& out) const
-{
-    const std::lock_guard<std::recursive_mutex> lock (m_presetStatusLock);
-    if (m_presetStatusValid)
-        out = m_presetStatus;
-    return m_presetStatusValid;
-}
-
-bool Era3DeviceManager::GetCurrentPreset (int32_t& out) const
-{
-    const std::lock_guard<std::recursive_mutex> lock (m_presetStatusLock);
-    if (m_presetStatusValid)
-        out = m_presetStatus.preset;
-    return m_presetStatusValid;
-}
+bool Era3DeviceManager::GetPresetStatus (PRESET_STATUS& out) const { return m_polledState.GetStatus (out); }
+bool Era3DeviceManager::GetCurrentPreset (int32_t& out) const { return m_polledState.GetCurrentPreset (out); }
+bool Era3DeviceManager::GetCurrentScene (uint32_t& out) const { return m_polledState.GetCurrentScene (out); }
 
 bool Era3DeviceManager::GetCurrentPresetName (juce::String& out) const
 {
-    const std::lock_guard<std::recursive_mutex> lock (m_presetStatusLock);
-    if (! m_presetStatusValid)
-        return false;
-    // The device fills the whole field; the name ends at its first zero, if any.
-    const auto* name = m_presetStatus.name;
-    out = juce::String (name, (size_t) ::strnlen (name, sizeof (m_presetStatus.name)));
-    return true;
-}
-
-bool Era3DeviceManager::GetCurrentScene (uint32_t& out) const
-{
-    const std::lock_guard<std::recursive_mutex> lock (m_presetStatusLock);
-    if (m_presetStatusValid)
-        out = m_presetStatus.scene;
-    return m_presetStatusValid;
+    return m_polledState.GetCurrentPresetName (out);
 }
 
 bool Era3DeviceManager::GetBlockState (int blockId, BLOCK_STATE& out) const
 {
-    const auto id = (uint16_t) (blockId & 0xFFFF);
-    const std::lock_guard<std::recursive_mutex> lock (m_gridLock);
-    if (id == 0)
-    {
-        out = {};
-        return true;
-    }
-    if (const auto* record = FindBlockStateRecord (id))
-    {
-        out = *record;
-        return true;
-    }
-    return false;
+    return m_polledState.GetBlockState (blockId, out);
 }
 
 int32_t Era3DeviceManager::GetCabChannelCount() const
 {
-    if (! m_deviceInfoValid)
+    DEVICE_INFO info;
+    if (! m_identity.GetVersion (info))
         return 0;
-    switch (m_deviceInfo.model)
+    switch (info.model)
     {
         case 16: return 4;
         case 8: case 17: case 18: case 20: return 2;
         default: return 0;
     }
-}
-
-const BLOCK_STATE* Era3DeviceManager::FindBlockStateRecord (int blockId) const
-{
-    return const_cast<Era3DeviceManager*> (this)->FindBlockStateRecord (blockId);
-}
-
-BLOCK_STATE* Era3DeviceManager::FindBlockStateRecord (int blockId)
-{
-    const auto id = (uint16_t) (blockId & 0xFFFF);
-    if (id == kControllersId)
-        return &m_controlState;
-    if (id == kFootControllerId)
-        return &m_footControllerState;
-    if (id == kPerformanceId)
-        return &m_performanceState;
-    if (id == 0 || ! m_presetStatusValid)
-        return nullptr;
-    for (int cell = 0; cell < kGridCells; ++cell)
-        if ((m_presetStatus.cells[cell] & 0xFFFF) == id)
-            return &m_blockStates[cell];
-    return nullptr;
-}
-
-void Era3DeviceManager::StoreBlockState (const BLOCK_STATE& state)
-{
-    const std::lock_guard<std::recursive_mutex> lock (m_gridLock);
-    if (auto* record = FindBlockStateRecord ((int) state.words[0]))
-        *record = state;
-}
-
-void Era3DeviceManager::ClearBlockStates()
-{
-    const std::lock_guard<std::recursive_mutex> lock (m_gridLock);
-    for (auto& s : m_blockStates)
-        s = {};
-    m_controlState = {};
-    m_footControllerState = {};
-    m_performanceState = {};
 }
 
 void Era3DeviceManager::TakeCabNamesFromJob()

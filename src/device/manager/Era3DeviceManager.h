@@ -3,8 +3,14 @@
 #include "device/presets/BUNDLE_MAP.h"
 #include "device/manager/DeviceManagerThread.h"
 #include "device/family/DeviceRecords.h"
+#include "device/manager/DeviceClipboards.h"
+#include "device/manager/DeviceIdentity.h"
 #include "device/manager/DeviceTransport.h"
 #include "device/manager/NamDevice.h"
+#include "device/manager/NamSlotList.h"
+#include "device/manager/OperationQueue.h"
+#include "device/manager/PendingNotification.h"
+#include "device/manager/PolledDeviceState.h"
 #include "device/family/PedlRecords.h"
 #include "device/family/PedlSwitchFunctions.h"
 #include "device/manager/PresetStateMachine.h"
@@ -14,6 +20,7 @@
 
 #include <juce_events/juce_events.h>
 
+#include <atomic>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -68,9 +75,10 @@ enum TRANSACTION_FLAGS : int32_t
     TRANSACTION_ALERT_ON_TIMEOUT = 4
 };
 
-/** The application's model of the connected third-generation device: what it knows
-    of the device, the named operations with their queue and step executor, the reply
-    dispatcher, the copy of the polling thread's results and the change notification.
+/** The application's model of the connected third-generation device: the named
+    operations with their queue and step executor, the reply dispatcher and the jobs.
+    What it knows of the device lives in members with one job each (identity, polled
+    state, NAM slots, clipboards, notification); the methods here pass on to them.
     Abstract: the model class answers the model-specific queries. One per process;
     everything runs on the message thread except where a method says otherwise. */
 class Era3DeviceManager : public juce::ChangeBroadcaster, public VEXL_NAM::NamDevice
@@ -161,10 +169,10 @@ public:
     void SaveEffectDefinitionCache();
 
     // Device identity and status (copies; false while a record is not valid) --------
-    uint8_t GetModel() const override { return m_deviceInfo.model; }
+    uint8_t GetModel() const override { return m_identity.GetModel(); }
     bool GetDeviceVersion (DEVICE_INFO& out, bool clearBeta) const;
     bool GetDeviceLimits (DEVICE_CAPS& out) const;
-    void GetDeviceName (juce::String& out) const { out = m_deviceName; }
+    void GetDeviceName (juce::String& out) const { out = m_identity.GetName(); }
     bool IsGlobalOptionSet() const;
     bool GetPresetStatus (PRESET_STATUS& out) const;
     bool GetCurrentPreset (int32_t& out) const;
@@ -192,10 +200,10 @@ public:
     void ClearCabNameLists();
 
     // Clipboards and library entries ------------------------------------------------------
-    bool HasBlockClipboard() const { return m_blockClipboard.GetEffectType() != 0; }
-    int GetBlockClipboardType() const { return m_blockClipboard.GetEffectType(); }
-    bool HasChannelClipboard() const { return m_channelClipboard.GetEffectType() != 0; }
-    int GetChannelClipboardType() const { return m_channelClipboard.GetEffectType(); }
+    bool HasBlockClipboard() const { return GetBlockClipboardType() != 0; }
+    int GetBlockClipboardType() const { return m_clipboards.GetBlockClipboardType(); }
+    bool HasChannelClipboard() const { return GetChannelClipboardType() != 0; }
+    int GetChannelClipboardType() const { return m_clipboards.GetChannelClipboardType(); }
     void GetChannelClipboardName (juce::String& out) const;
     void GetLibraryEntries (juce::OwnedArray<BlockLibraryEntry>& out) const;
     static void ClearLibraryEntries (juce::OwnedArray<BlockLibraryEntry>& entries);
@@ -232,7 +240,7 @@ public:
     /** Pauses polling, starts the operation and appends it; starters refuse an
         operation that is active, so none is queued twice. */
     void QueueOperation (PresetStateMachine* operation);
-    int GetNumQueuedOperations() const { return (int) m_operationQueue.size(); }
+    int GetNumQueuedOperations() const { return m_operationQueue.GetSize(); }
     /** The per-tick entry; cancelAll while communication is regarded as off. */
     void ProcessOperations (bool cancelAll);
 
@@ -365,7 +373,7 @@ protected:
     void ProcessOperationsOnce (bool cancelAll);
     void RunOperationStep (PresetStateMachine& op);
     bool RunStepAction (PresetStateMachine& op, int code);
-    bool RunJobStep (PresetStateMachine& op, int code, int32_t kind, int32_t argument);
+    bool RunJobStep (PresetStateMachine& op, int code, int32_t kind, const DM_JOB_ARGUMENT& argument);
     bool RunMultiMsgStep (PresetStateMachine& op, int code);
     void SendStepRequest (const juce::MidiMessage& message, int timeoutMs = 3000);
     void CheckStepRequest (PresetStateMachine& op, int code);
@@ -375,62 +383,36 @@ protected:
     bool FinishedAndDispatched (const SysExTransaction& transaction) const;
     void BuildOperationTable();
 
-    // Block states under m_gridLock: the record of a block id (null when none).
-    BLOCK_STATE* FindBlockStateRecord (int blockId);
-    const BLOCK_STATE* FindBlockStateRecord (int blockId) const;
-    void StoreBlockState (const BLOCK_STATE& state);
-    void ClearBlockStates();
-    int GetParamChannel (int effectId);
-
     DeviceTransport* m_midiProcessing = nullptr;
     BlockLibraryManager* m_blockLibrary = nullptr;
     EffectManager* m_effectManager = nullptr;
     Era3GlobalConfiguration* m_config = nullptr;
     DeviceInUseLock* m_deviceLock = nullptr;
     std::function<void (bool busy)> m_busyIndicator;
+
+    // What the manager knows, each with one job and its own lock; none calls another,
+    // so no two of these locks are ever held together.
+    PendingNotification m_notification;
+    DeviceIdentity m_identity;
+    PolledDeviceState m_polledState;
+    NamSlotList m_namSlots;
+    DeviceClipboards m_clipboards;
+    std::atomic<bool> m_commEnabled { false };
+
+    // Identification in progress: which described model is being tried (message thread).
     juce::OwnedArray<DEVICE_DESCRIPTOR> m_deviceDescriptors;
     int32_t m_candidateIndex = 0;
     int32_t m_candidateTries = 0;
+    bool m_modelDetected = false;
+    uint8_t m_detectedModel = 0;
     bool m_requery = false;
+
+    // Message thread only.
     bool m_blockAvailable[210] = {};
     SysExTransaction* m_stepTransaction = nullptr;
     std::deque<SysExTransaction*> m_replyQueue;
     ParamMessageCodec m_codec;
-
-    bool m_notificationPending = false;
-    int32_t m_notification = 0;
-    uint8_t m_notificationStatus[2] = {};
-    mutable std::mutex m_notificationLock;
-
-    juce::String m_deviceName;
-    bool m_revision2Hardware = false;
-    bool m_deviceInfoValid = false;
-    DEVICE_INFO m_deviceInfo;
-    bool m_modelDetected = false;
-    uint8_t m_detectedModel = 0;
-    bool m_deviceCapsValid = false;
-    DEVICE_CAPS m_deviceCaps;
-    // Job threads read the version and limits while the message thread may re-identify.
-    mutable std::mutex m_identityLock;
-    bool m_presetStatusValid = false;
-    PRESET_STATUS m_presetStatus;
-    mutable std::recursive_mutex m_presetStatusLock;
-    bool m_globalOption = false;
-    mutable std::mutex m_globalOptionLock;
-    bool m_commEnabled = false;
-    mutable std::mutex m_commLock;
     juce::Array<NAME_ENTRY> m_cabNames;
-    juce::Array<NAM_SLOT_INFO> m_namSlots;
-    NAM_SLOT_INFO m_currentNamSlot;
-    bool m_currentNamSlotValid = false;
-    mutable std::mutex m_namLock;
-    juce::OwnedArray<BlockLibraryEntry> m_libraryEntries;
-    juce::Array<PEDL_SWITCH> m_switchClipboard;
-    juce::Array<PEDL_LAYOUT> m_layoutClipboard;
-    mutable std::mutex m_nameListLock;
-    BLOCK_STATE m_blockStates[84];
-    BLOCK_STATE m_controlState, m_footControllerState, m_performanceState;
-    mutable std::recursive_mutex m_gridLock;
     juce::MemoryBlock m_presetDump;
     juce::MemoryBlock m_cabDump;
     juce::String m_presetSceneList;
@@ -444,7 +426,7 @@ protected:
     std::unique_ptr<DeviceManagerThread> m_pollingThread;
     std::unique_ptr<DeviceManagerThread> m_jobThread;
 
-    std::vector<PresetStateMachine*> m_operationQueue;
+    OperationQueue m_operationQueue;
     PresetStateMachine m_opQueryDeviceVersion, m_opInitialization, m_opQueryDeviceName, m_opLibraryLoad,
         m_opQueryAllParamDefinitions, m_opQueryParamDefinition, m_opRefreshPresetNames,
         m_opRefreshCabinetNames, m_opRefreshNamModels, m_opChangePreset, m_opRevertPreset, m_opClearPreset,
@@ -465,7 +447,6 @@ protected:
     std::mutex m_importLock;
     PresetTranslator* m_translator = nullptr;
     BUNDLE_MAP m_bundleMap;
-    BlockLibraryEntry m_blockClipboard { 0 }, m_channelClipboard { 0 }, m_pasteSource { 0 };
     /** Lets an answer that arrives later find out whether this object still exists. */
     std::shared_ptr<int> m_lifeToken = std::make_shared<int> (0);
 

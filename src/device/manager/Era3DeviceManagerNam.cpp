@@ -5,7 +5,6 @@
 
 #include "model/catalogue/EffectManager.h"
 
-#include <cmath>
 #include <cstring>
 
 namespace
@@ -13,13 +12,6 @@ namespace
 constexpr uint16_t kNamPlayerEffect = 206, kNamNameParam = 0;
 constexpr int kNamInstallBank = 127, kNamInstallSlot = 0;
 constexpr int kCaptureModeParam = 114, kSetAction = 9;
-
-void EmptyNamRecord (NAM_SLOT_INFO& slot)
-{
-    slot = {};
-    for (auto& v : slot.values)
-        v = std::nanf ("");
-}
 
 juce::String NameText (const NAM_SLOT_INFO& record)
 {
@@ -35,39 +27,14 @@ void NormaliseNamSlotName (NAM_SLOT_INFO& record)
     std::memcpy (record.name, "<EMPTY>", 7);
 }
 
-bool Era3DeviceManager::GetNamSlot (int n, NAM_SLOT_INFO& out) const
-{
-    const std::lock_guard<std::mutex> lock (m_namLock);
-    if (juce::isPositiveAndBelow (n, m_namSlots.size()))
-    {
-        out = m_namSlots.getReference (n);
-        return true;
-    }
-    if (n == m_namSlots.size() && m_currentNamSlotValid)
-    {
-        out = m_currentNamSlot;
-        return true;
-    }
-    return false;
-}
-
-void Era3DeviceManager::GetNamSlots (juce::Array<NAM_SLOT_INFO>& out) const
-{
-    const std::lock_guard<std::mutex> lock (m_namLock);
-    if (&out != &m_namSlots)
-        out = m_namSlots;
-}
+bool Era3DeviceManager::GetNamSlot (int n, NAM_SLOT_INFO& out) const { return m_namSlots.Get (n, out); }
+void Era3DeviceManager::GetNamSlots (juce::Array<NAM_SLOT_INFO>& out) const { m_namSlots.GetAll (out); }
 
 bool Era3DeviceManager::SetNamSlot (const NAM_SLOT_INFO& record)
 {
-    int n = 0;
-    {
-        const std::lock_guard<std::mutex> lock (m_namLock);
-        if (! m_currentNamSlotValid)
-            return false;
-        m_currentNamSlot = record;
-        n = m_namSlots.size();
-    }
+    const int n = m_namSlots.SetCurrent (record);
+    if (n < 0)
+        return false;
     if (m_effectManager != nullptr)
         if (auto list = m_effectManager->GetValueList (kNamPlayerEffect, kNamNameParam))
             list->SetString (n, NameText (record));
@@ -78,22 +45,12 @@ bool Era3DeviceManager::SetNamSlotInfo (int n, const NAM_SLOT_INFO& record)
 {
     NAM_SLOT_INFO copy = record;
     NormaliseNamSlotName (copy);
-    const std::lock_guard<std::mutex> lock (m_namLock);
-    if (! juce::isPositiveAndBelow (n, m_namSlots.size()))
-        return false;
-    m_namSlots.getReference (n) = copy;
-    return true;
+    return m_namSlots.SetSlot (n, copy);
 }
 
 void Era3DeviceManager::ClearNamSlots()
 {
-    {
-        const std::lock_guard<std::mutex> lock (m_namLock);
-        m_namSlots.clear();
-        m_namSlots.minimiseStorageOverheads();
-        EmptyNamRecord (m_currentNamSlot);
-        m_currentNamSlotValid = false;
-    }
+    m_namSlots.Clear();
     if (m_effectManager != nullptr)
         if (auto list = m_effectManager->GetValueList (kNamPlayerEffect, kNamNameParam))
             list->ClearStrings();
@@ -104,26 +61,14 @@ void Era3DeviceManager::TakeNamSlotsFromJob()
     const int count = GetNamSlotCount();
     if (m_jobThread == nullptr)
         return;
-
-    const std::lock_guard<std::mutex> lock (m_namLock);
-    m_namSlots.clearQuick();
-    EmptyNamRecord (m_currentNamSlot);
-    m_currentNamSlotValid = false;
-    m_jobThread->GetNamSlots (m_namSlots);
-
-    // The device lists one record more than it has slots: the model in its edit buffer.
-    const int d = m_namSlots.size();
-    if (CanInstallNamModels() && count < d)
-    {
-        m_currentNamSlot = m_namSlots.getReference (d - 1);
-        m_currentNamSlotValid = true;
-        m_namSlots.removeLast(); // juce::Array shrinks its storage when less than half is used
-    }
+    juce::Array<NAM_SLOT_INFO> records;
+    m_jobThread->GetNamSlots (records);
+    m_namSlots.TakeRecords (records, count, CanInstallNamModels());
 }
 
 bool Era3DeviceManager::RefreshNamModels()
 {
-    if (m_opRefreshNamModels.IsActive() || ! m_deviceInfoValid)
+    if (m_opRefreshNamModels.IsActive() || ! m_identity.IsVersionValid())
         return false;
     QueueOperation (&m_opRefreshNamModels);
     return true;
@@ -148,11 +93,12 @@ double Era3DeviceManager::GetDownloadProgress() const
 
 void Era3DeviceManager::SetNamCaptureMode (bool on)
 {
-    if (! m_deviceInfoValid)
+    DEVICE_INFO info;
+    if (! m_identity.GetVersion (info))
         return;
-    const uint32_t major = FirmwareMajor (m_deviceInfo);
-    const bool firmwareHasIt = major > 1 || (major == 1 && m_deviceInfo.minor > 13);
-    if (! ((m_deviceInfo.model == 16 && firmwareHasIt) || m_deviceInfo.model == 18))
+    const uint32_t major = FirmwareMajor (info);
+    const bool firmwareHasIt = major > 1 || (major == 1 && info.minor > 13);
+    if (! ((info.model == 16 && firmwareHasIt) || info.model == 18))
         return;
     juce::MidiMessage m;
     if (m_codec.BuildParamAction (m, 1, kCaptureModeParam, kSetAction, on ? 1.0f : 0.0f))

@@ -141,12 +141,11 @@ bool Era3DeviceManager::OnFirmwareVersionReply (SysExTransaction* transaction)
     juce::MidiMessage reply;
     if (transaction == nullptr || ! transaction->GetResponse (0, reply))
         return false;
-    DEVICE_INFO info = m_deviceInfo;
+    DEVICE_INFO info;
+    const bool wasValid = m_identity.GetVersion (info);
     const bool ok = ReadFirmwareVersionReply (reply, info);
-    const std::lock_guard<std::mutex> lock (m_identityLock);
-    m_deviceInfo = info;
-    if (ok)
-        m_deviceInfoValid = true;
+    // What the reader filled in is kept; a reply it could not read keeps the validity.
+    m_identity.SetVersion (info, ok || wasValid);
     return ok;
 }
 
@@ -156,22 +155,11 @@ bool Era3DeviceManager::OnDeviceLimitsReply (SysExTransaction* transaction)
     if (transaction == nullptr || ! transaction->GetResponse (0, reply))
         return false;
     uint8_t status[2] = {};
-    DEVICE_CAPS caps = m_deviceCaps;
+    DEVICE_CAPS caps;
+    m_identity.GetLimits (caps);
     const bool ok = ReadDeviceCapsReply (reply, caps, status);
-    const std::lock_guard<std::mutex> lock (m_identityLock);
-    m_deviceCapsValid = ok;
-    m_deviceCaps = ok ? caps : DEVICE_CAPS {};
+    m_identity.SetLimits (ok ? caps : DEVICE_CAPS {}, ok);
     return ok;
-}
-
-int Era3DeviceManager::GetParamChannel (int effectId)
-{
-    const std::lock_guard<std::recursive_mutex> statusLock (m_presetStatusLock);
-    if (! m_presetStatusValid || effectId == kGlobalBlockId || IsShunt ((uint16_t) effectId))
-        return 0;
-    const std::lock_guard<std::recursive_mutex> lock (m_gridLock);
-    const auto* record = FindBlockStateRecord (effectId);
-    return record != nullptr ? (int) record->words[4] : 0;
 }
 
 bool Era3DeviceManager::OnParameterReply (SysExTransaction* transaction)
@@ -190,7 +178,7 @@ bool Era3DeviceManager::OnParameterReply (SysExTransaction* transaction)
         float value = 0.0f;
         juce::String text;
         if (m_codec.ReadSetParamReply (&reply, effectId, paramId, value, text) == 0)
-            SetParamDefinition (GetParamChannel (effectId), effectId, paramId, action, value, 0, text);
+            SetParamDefinition (m_polledState.GetParamChannel (effectId), effectId, paramId, action, value, 0, text);
     }
     else if (action == 26)
     {
@@ -199,21 +187,20 @@ bool Era3DeviceManager::OnParameterReply (SysExTransaction* transaction)
         if (m_codec.ReadParamValueReply (&reply, effectId, paramId, value, text) == 0)
         {
             const juce::String displayText (text);
-            SetParamDefinition (GetParamChannel (effectId), effectId, paramId, action, value, 0, displayText);
+            SetParamDefinition (m_polledState.GetParamChannel (effectId), effectId, paramId, action, value, 0,
+                                displayText);
             if (effectId == kGlobalBlockId && paramId == kDeviceNameParam)
-                m_deviceName = displayText;
+                m_identity.SetName (displayText);
             if (effectId == kGlobalBlockId && paramId == kGlobalOptionParam)
-            {
-                const std::lock_guard<std::mutex> lock (m_globalOptionLock);
-                m_globalOption = value != 0.0f;
-            }
+                m_identity.SetGlobalOption (value != 0.0f);
         }
     }
     else if (action == 27)
     {
         int value = 0;
         if (m_codec.ReadParamValueExReply (&reply, effectId, paramId, value) == 0)
-            SetParamDefinition (GetParamChannel (effectId), effectId, paramId, action, (float) value, value, {});
+            SetParamDefinition (m_polledState.GetParamChannel (effectId), effectId, paramId, action, (float) value,
+                                value, {});
     }
     else if (action == 39)
     {
@@ -257,7 +244,7 @@ bool Era3DeviceManager::StartPollingThread()
         m_pollingThread->signalThreadShouldExit();
         m_pollingThread->stopThread (4000);
     }
-    m_pollingThread = CreatePollingThread (m_deviceInfo, "PollingThread");
+    m_pollingThread = CreatePollingThread (m_identity.Get().info, "PollingThread");
     if (m_pollingThread != nullptr)
         m_pollingThread->StartJob (DM_JOB_POLL, 0);
     return queued;
@@ -281,23 +268,17 @@ void Era3DeviceManager::CopyPollingResults()
     if (! IsCommunicationEnabled() || m_pollingThread == nullptr)
         return;
 
-    const std::lock_guard<std::recursive_mutex> statusLock (m_presetStatusLock);
-
+    // The status first: the block states find their records through its grid.
     PRESET_STATUS status;
     if (m_pollingThread->TakePublishedStatus (status))
     {
-        m_presetStatusValid = true;
-        m_presetStatus = status;
+        m_polledState.SetStatus (status);
         m_recentPresets.Add (status.preset);
     }
 
     juce::Array<BLOCK_STATE> states;
     if (m_pollingThread->TakePublishedBlockStates (states))
-    {
-        ClearBlockStates();
-        for (const auto& state : states)
-            StoreBlockState (state);
-    }
+        m_polledState.ReplaceBlockStates (states);
 }
 
 bool Era3DeviceManager::Resync()
@@ -316,20 +297,11 @@ bool Era3DeviceManager::Resync()
 
 void Era3DeviceManager::InvalidateIdentity()
 {
-    {
-        const std::lock_guard<std::mutex> lock (m_identityLock);
-        m_deviceInfoValid = false;
-        m_deviceCapsValid = false;
-        m_deviceCaps = {};
-    }
+    m_identity.Invalidate();
     m_modelDetected = false;
     m_detectedModel = 0;
     m_candidateIndex = 0;
     m_candidateTries = 0;
     ClearNamSlots();
-    {
-        const std::lock_guard<std::recursive_mutex> lock (m_presetStatusLock);
-        m_presetStatusValid = false;
-    }
-    m_deviceName = {};
+    m_polledState.InvalidateStatus();
 }

@@ -18,9 +18,6 @@ namespace
 {
 constexpr uint8_t kPresetHeaderFunction = 0x77;
 
-/** (x << 16) | (y & 0xFFFF): the packed argument the jobs split again. */
-int32_t Pack (int high, int low) { return (int32_t) (((uint32_t) high << 16) | ((uint32_t) low & 0xFFFF)); }
-
 /** A block id a block operation may take: neither 0 in its low half nor a shunt. */
 bool IsBlockArgument (int blockId)
 {
@@ -55,20 +52,20 @@ bool Era3DeviceManager::QueryAllParamDefinitions()
 {
     if (! Start (m_opQueryAllParamDefinitions))
         return false;
-    m_opQueryAllParamDefinitions.m_jobArg = -1;
+    m_opQueryAllParamDefinitions.m_jobArgument = -1;
     return true;
 }
 
 bool Era3DeviceManager::RefreshPresetNames()
 {
-    return m_deviceInfoValid && Start (m_opRefreshPresetNames);
+    return m_identity.IsVersionValid() && Start (m_opRefreshPresetNames);
 }
 
 bool Era3DeviceManager::RefreshCabinetNames (bool scratchpadOnly)
 {
-    if (! m_deviceInfoValid || ! Start (m_opRefreshCabinetNames))
+    if (! m_identity.IsVersionValid() || ! Start (m_opRefreshCabinetNames))
         return false;
-    m_opRefreshCabinetNames.m_jobArg = scratchpadOnly ? -2 : -1;
+    m_opRefreshCabinetNames.m_jobArgument = scratchpadOnly ? -2 : -1;
     return true;
 }
 
@@ -78,12 +75,7 @@ void Era3DeviceManager::ChangePreset (int preset, bool askIfEdited)
     if (m_opChangePreset.IsActive())
         return;
 
-    bool edited = false;
-    {
-        const std::lock_guard<std::recursive_mutex> lock (m_presetStatusLock);
-        edited = m_presetStatusValid && m_presetStatus.edited != 0;
-    }
-    if (askIfEdited && edited && m_config != nullptr && m_config->m_promptEdited)
+    if (askIfEdited && m_polledState.IsPresetEdited() && m_config != nullptr && m_config->m_promptEdited)
     {
         std::weak_ptr<int> alive = m_lifeToken;
         Dialogs::Get().AskYesNo (Dialogs::Icon::Warning, "Rigwright III",
@@ -101,12 +93,8 @@ void Era3DeviceManager::ChangePreset (int preset, bool askIfEdited)
 void Era3DeviceManager::RevertPreset()
 {
     int32_t preset = 0;
-    {
-        const std::lock_guard<std::recursive_mutex> lock (m_presetStatusLock);
-        if (! m_presetStatusValid)
-            return;
-        preset = m_presetStatus.preset;
-    }
+    if (! m_polledState.GetCurrentPreset (preset))
+        return;
     if (Start (m_opRevertPreset))
         m_opRevertPreset.m_value = preset;
 }
@@ -125,14 +113,11 @@ void Era3DeviceManager::SavePreset (int preset)
         return;
     m_opSavePreset.m_value = preset;
 
-    juce::String name;
-    {
-        const std::lock_guard<std::recursive_mutex> lock (m_presetStatusLock);
-        if (! m_presetStatusValid)
-            return;
-        name = Latin1ToString (reinterpret_cast<const uint8_t*> (m_presetStatus.name),
-                               (int) strnlen (m_presetStatus.name, sizeof (m_presetStatus.name)));
-    }
+    PRESET_STATUS status;
+    if (! m_polledState.GetStatus (status))
+        return;
+    const juce::String name = Latin1ToString (reinterpret_cast<const uint8_t*> (status.name),
+                                              (int) strnlen (status.name, sizeof (status.name)));
     if (m_effectManager != nullptr)
         if (auto list = m_effectManager->GetValueList (1, 0xFFFF))
             list->SetString (preset, name);
@@ -197,7 +182,7 @@ bool Era3DeviceManager::CopyScene (int source, int targets)
 {
     if (! Start (m_opCopyScene))
         return false;
-    m_opCopyScene.m_jobArg = Pack (targets, source);
+    m_opCopyScene.m_jobArgument = SCENE_COPY_ARGS { (uint16_t) source, (uint16_t) targets };
     return true;
 }
 
@@ -205,7 +190,7 @@ bool Era3DeviceManager::SwapScenes (int a, int b)
 {
     if (! Start (m_opSwapScenes))
         return false;
-    m_opSwapScenes.m_jobArg = Pack (b, a);
+    m_opSwapScenes.m_jobArgument = SCENE_SWAP_ARGS { (uint16_t) a, (uint16_t) b };
     return true;
 }
 
@@ -255,7 +240,7 @@ bool Era3DeviceManager::BypassBlock (int blockId, int state, bool allScenes)
     {
         if (! Start (m_opBypassAllBlocks))
             return false;
-        m_opBypassAllBlocks.m_jobArg = state;
+        m_opBypassAllBlocks.m_jobArgument = state;
         return true;
     }
     if (! IsBlockArgument (blockId))
@@ -264,7 +249,7 @@ bool Era3DeviceManager::BypassBlock (int blockId, int state, bool allScenes)
     {
         if (! Start (m_opBypassAllScenes))
             return false;
-        m_opBypassAllScenes.m_jobArg = Pack (state, blockId);
+        m_opBypassAllScenes.m_jobArgument = BLOCK_BYPASS_ARGS { (uint16_t) blockId, (uint16_t) state };
         return true;
     }
     if (! Start (m_opBypassBlock))
@@ -282,7 +267,7 @@ bool Era3DeviceManager::SetChannel (int blockId, int channel, bool allScenes)
     {
         if (! Start (m_opSetChannelAllScenes))
             return false;
-        m_opSetChannelAllScenes.m_jobArg = Pack (channel, blockId);
+        m_opSetChannelAllScenes.m_jobArgument = BLOCK_CHANNEL_ARGS { (uint16_t) blockId, (uint16_t) channel };
         return true;
     }
     if (! Start (m_opSetChannel))
@@ -306,7 +291,7 @@ bool Era3DeviceManager::CopyChannelToAll (int blockId, int channel)
 {
     if (! IsBlockArgument (blockId) || ! Start (m_opChannelCopyToAll))
         return false;
-    m_opChannelCopyToAll.m_jobArg = Pack (channel, blockId);
+    m_opChannelCopyToAll.m_jobArgument = BLOCK_CHANNEL_ARGS { (uint16_t) blockId, (uint16_t) channel };
     return true;
 }
 
@@ -361,7 +346,7 @@ bool Era3DeviceManager::PasteBlock (int blockId, const BlockLibraryEntry* entry,
         return false;
     m_opBlockPaste.m_blockId = (uint16_t) blockId;
     m_opBlockPaste.m_skipFailedInserts = skipFailedInserts ? 1 : 0;
-    m_pasteSource = entry != nullptr ? *entry : m_blockClipboard;
+    m_clipboards.SetPasteSource (entry, DeviceClipboards::PasteFrom::BlockClipboard);
     return true;
 }
 
@@ -370,8 +355,8 @@ bool Era3DeviceManager::PasteChannel (int blockId, int channel, const BlockLibra
     if (! IsBlockArgument (blockId) || ! Start (m_opChannelPaste))
         return false;
     m_opChannelPaste.m_skipFailedInserts = skipFailedInserts ? 1 : 0;
-    m_opChannelPaste.m_jobArg = Pack (channel, blockId);
-    m_pasteSource = entry != nullptr ? *entry : m_channelClipboard;
+    m_opChannelPaste.m_jobArgument = BLOCK_CHANNEL_ARGS { (uint16_t) blockId, (uint16_t) channel };
+    m_clipboards.SetPasteSource (entry, DeviceClipboards::PasteFrom::ChannelClipboard);
     return true;
 }
 
@@ -400,7 +385,7 @@ bool Era3DeviceManager::ClearLayout (int layout)
 {
     if (! Start (m_opClearLayout))
         return false;
-    m_opClearLayout.m_jobArg = layout;
+    m_opClearLayout.m_jobArgument = layout;
     return true;
 }
 
@@ -408,7 +393,7 @@ bool Era3DeviceManager::CopyLayout (int layout)
 {
     if (! Start (m_opCopyLayout))
         return false;
-    m_opCopyLayout.m_jobArg = layout;
+    m_opCopyLayout.m_jobArgument = layout;
     return true;
 }
 
@@ -416,9 +401,8 @@ bool Era3DeviceManager::PasteLayouts (int firstTarget, const juce::Array<PEDL_LA
 {
     if (! Start (m_opPasteLayout))
         return false;
-    m_opPasteLayout.m_jobArg = firstTarget;
-    if (&layouts != &m_layoutClipboard)
-        m_layoutClipboard = layouts;
+    m_opPasteLayout.m_jobArgument = firstTarget;
+    m_clipboards.SetLayoutClipboard (layouts);
     return true;
 }
 
@@ -426,7 +410,7 @@ bool Era3DeviceManager::ResetSwitch (int layout, int switchIndex)
 {
     if (! Start (m_opResetSwitch))
         return false;
-    m_opResetSwitch.m_jobArg = Pack (layout, switchIndex);
+    m_opResetSwitch.m_jobArgument = SWITCH_REF_ARGS { (uint16_t) layout, (uint16_t) switchIndex };
     return true;
 }
 
@@ -434,7 +418,7 @@ bool Era3DeviceManager::CopySwitch (int layout, int switchIndex)
 {
     if (! Start (m_opCopySwitch))
         return false;
-    m_opCopySwitch.m_jobArg = Pack (layout, switchIndex);
+    m_opCopySwitch.m_jobArgument = SWITCH_REF_ARGS { (uint16_t) layout, (uint16_t) switchIndex };
     return true;
 }
 
@@ -442,9 +426,9 @@ bool Era3DeviceManager::PasteSwitch (int layout, int switchIndex, const PEDL_SWI
 {
     if (! Start (m_opPasteSwitch))
         return false;
-    m_opPasteSwitch.m_jobArg = Pack (layout, switchIndex);
+    m_opPasteSwitch.m_jobArgument = SWITCH_REF_ARGS { (uint16_t) layout, (uint16_t) switchIndex };
     if (record != nullptr)
-        m_switchClipboard = juce::Array<PEDL_SWITCH> { *record };
+        m_clipboards.SetSwitchClipboard ({ *record });
     return true;
 }
 
@@ -452,8 +436,8 @@ bool Era3DeviceManager::SwapSwitches (int layout, int first, int second, int mod
 {
     if (! Start (m_opSwapSwitch))
         return false;
-    m_opSwapSwitch.m_jobArg = (int32_t) (((uint32_t) layout << 24) | (((uint32_t) first & 0xFF) << 16)
-                                         | ((((uint32_t) second << 8) | ((uint32_t) mode & 0xFF)) & 0xFFFF));
+    m_opSwapSwitch.m_jobArgument =
+        SWITCH_MOVE_ARGS { (uint8_t) layout, (uint8_t) first, (uint8_t) second, (uint8_t) mode };
     return true;
 }
 
@@ -461,7 +445,7 @@ bool Era3DeviceManager::ResetPresetSwitch (int switchIndex)
 {
     if (! Start (m_opResetPresetSwitch))
         return false;
-    m_opResetPresetSwitch.m_jobArg = switchIndex;
+    m_opResetPresetSwitch.m_jobArgument = switchIndex;
     return true;
 }
 
@@ -469,7 +453,7 @@ bool Era3DeviceManager::CopyPresetSwitch (int switchIndex)
 {
     if (! Start (m_opCopyPresetSwitch))
         return false;
-    m_opCopyPresetSwitch.m_jobArg = switchIndex;
+    m_opCopyPresetSwitch.m_jobArgument = switchIndex;
     return true;
 }
 
@@ -477,9 +461,8 @@ bool Era3DeviceManager::PastePresetSwitch (int firstTarget, const juce::Array<PE
 {
     if (! Start (m_opPastePresetSwitch))
         return false;
-    m_opPastePresetSwitch.m_jobArg = firstTarget;
-    if (&switches != &m_switchClipboard)
-        m_switchClipboard = switches;
+    m_opPastePresetSwitch.m_jobArgument = firstTarget;
+    m_clipboards.SetSwitchClipboard (switches);
     return true;
 }
 
@@ -573,15 +556,17 @@ bool Era3DeviceManager::TranslatePresetForDevice (juce::MemoryBlock& dump)
     uint8_t dumpModel = 0;
     if (! ParseSysExHeaderModel (dump, dumpModel))
         return false;
-    if (dumpModel == m_deviceInfo.model)
+    // The librarian's worker comes here too: one copy of the model for the whole dump.
+    const uint8_t deviceModel = m_identity.GetModel();
+    if (dumpModel == deviceModel)
         return true;
     bool differs = false;
-    if (! AreModelsCompatible (m_deviceInfo.model, dumpModel, differs))
+    if (! AreModelsCompatible (deviceModel, dumpModel, differs))
         return false;
     if (! differs || m_translator == nullptr)
         return true;
     juce::MemoryBlock translated;
-    if (! m_translator->ParsePresetDump (dump, dumpModel) || ! m_translator->Translate (m_deviceInfo.model)
+    if (! m_translator->ParsePresetDump (dump, dumpModel) || ! m_translator->Translate (deviceModel)
         || ! m_translator->EncodePresetDump (translated))
         return false;
     dump = translated;

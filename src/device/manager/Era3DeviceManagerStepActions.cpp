@@ -17,13 +17,20 @@ void ShowImportError (const char* text)
 {
     Dialogs::Get().ShowMessage (Dialogs::Icon::Warning, "Rigwright III", text);
 }
+
+/** The operation's job record of type T; T's default when its starter wrote none. */
+template <typename T>
+DM_JOB_ARGUMENT ArgumentOf (const PresetStateMachine& op)
+{
+    return JobArgumentAs<T> (op.m_jobArgument);
+}
 } // namespace
 
-bool Era3DeviceManager::RunJobStep (PresetStateMachine& op, int code, int32_t kind, int32_t argument)
+bool Era3DeviceManager::RunJobStep (PresetStateMachine& op, int code, int32_t kind, const DM_JOB_ARGUMENT& argument)
 {
     if (m_jobThread == nullptr)
     {
-        m_jobThread = CreatePollingThread (m_deviceInfo, {});
+        m_jobThread = CreatePollingThread (m_identity.Get().info, {});
         if (m_jobThread == nullptr)
             return false;
         if (code == 30)
@@ -94,7 +101,7 @@ bool Era3DeviceManager::RunMultiMsgStep (PresetStateMachine& op, int code)
         return false;
     }
     if (code != 36 && op.m_data.getSize() > 0)
-        m_midiProcessing->StartMultiMsg (op.m_data.getData(), (int) op.m_data.getSize(), m_deviceInfo.model, 1);
+        m_midiProcessing->StartMultiMsg (op.m_data.getData(), (int) op.m_data.getSize(), m_identity.GetModel(), 1);
     return false;
 }
 
@@ -172,13 +179,13 @@ bool Era3DeviceManager::RunStepAction (PresetStateMachine& op, int code)
             return false;
         case 9: return RunJobStep (op, code, DM_JOB_LOAD_LIBRARY, 0);
         case 10: return RunJobStep (op, code, DM_JOB_READ_BLOCK_DEFINITIONS, 0);
-        case 11: return RunJobStep (op, code, DM_JOB_READ_PARAM_DEFINITION, op.m_jobArg);
+        case 11: return RunJobStep (op, code, DM_JOB_READ_PARAM_DEFINITION, ArgumentOf<PARAM_REF_ARGS> (op));
         case 12: return RunJobStep (op, code, DM_JOB_READ_PRESET_NAMES, 0);
-        case 13: return RunJobStep (op, code, DM_JOB_READ_CAB_NAMES, op.m_jobArg);
+        case 13: return RunJobStep (op, code, DM_JOB_READ_CAB_NAMES, ArgumentOf<int32_t> (op));
         case 14: return RunJobStep (op, code, DM_JOB_READ_CAB_NAMES, -2);
         case 15:
             if (SupportsNamPlayer())
-                return RunJobStep (op, code, DM_JOB_READ_NAM_MODEL_NAMES, op.m_jobArg);
+                return RunJobStep (op, code, DM_JOB_READ_NAM_MODEL_NAMES, ArgumentOf<int32_t> (op));
             ClearNamSlots();
             return false;
         case 16:
@@ -196,11 +203,8 @@ bool Era3DeviceManager::RunStepAction (PresetStateMachine& op, int code)
             return false;
         case 19:
         {
-            int32_t preset = 0;
-            {
-                const std::lock_guard<std::recursive_mutex> lock (m_presetStatusLock);
-                preset = m_presetStatus.preset;
-            }
+            // The last status's preset, valid or not.
+            const int32_t preset = m_polledState.GetStatusRecord().preset;
             return RunJobStep (op, code, DM_JOB_REVERT_PRESET, preset);
         }
         case 20: return RunJobStep (op, code, DM_JOB_CLEAR_PRESET, 0);
@@ -216,8 +220,8 @@ bool Era3DeviceManager::RunStepAction (PresetStateMachine& op, int code)
             if (m_codec.BuildSetSceneName (m, op.m_value, op.m_text))
                 SendStepRequest (m);
             return false;
-        case 24: return RunJobStep (op, code, DM_JOB_COPY_SCENE, op.m_jobArg);
-        case 25: return RunJobStep (op, code, DM_JOB_SWAP_SCENES, op.m_jobArg);
+        case 24: return RunJobStep (op, code, DM_JOB_COPY_SCENE, ArgumentOf<SCENE_COPY_ARGS> (op));
+        case 25: return RunJobStep (op, code, DM_JOB_SWAP_SCENES, ArgumentOf<SCENE_SWAP_ARGS> (op));
         case 26:
             m_stepTransaction = SendPresetDumpRequest (op.m_locationBank, op.m_locationPreset, TRANSACTION_HELD_BY_STEP);
             return false;
@@ -292,8 +296,8 @@ bool Era3DeviceManager::RunStepAction (PresetStateMachine& op, int code)
                                                      : m_codec.BuildToggleBlockBypass (m, op.m_blockId))
                 SendStepRequest (m);
             return false;
-        case 46: return RunJobStep (op, code, DM_JOB_SET_BYPASS_ALL_SCENES, op.m_jobArg);
-        case 47: return RunJobStep (op, code, DM_JOB_BYPASS_ALL_BLOCKS, op.m_jobArg);
+        case 46: return RunJobStep (op, code, DM_JOB_SET_BYPASS_ALL_SCENES, ArgumentOf<BLOCK_BYPASS_ARGS> (op));
+        case 47: return RunJobStep (op, code, DM_JOB_BYPASS_ALL_BLOCKS, ArgumentOf<int32_t> (op));
         case 48:
             if (! op.m_channelSets.isEmpty())
             {
@@ -302,7 +306,7 @@ bool Era3DeviceManager::RunStepAction (PresetStateMachine& op, int code)
                     SendStepRequest (m);
             }
             return false;
-        case 49: return RunJobStep (op, code, DM_JOB_SET_CHANNEL_ALL_SCENES, op.m_jobArg);
+        case 49: return RunJobStep (op, code, DM_JOB_SET_CHANNEL_ALL_SCENES, ArgumentOf<BLOCK_CHANNEL_ARGS> (op));
         case 50:
             if (m_codec.BuildCopyChannel (m, op.m_copyBlockId, op.m_copyChannelB, op.m_copyChannelA))
                 SendStepRequest (m);
@@ -336,23 +340,24 @@ bool Era3DeviceManager::RunStepAction (PresetStateMachine& op, int code)
             }
             return RunJobStep (op, code, DM_JOB_PASTE_BLOCKS, op.m_blockId);
         case 59:
-            if (m_jobThread == nullptr && op.m_skipFailedInserts != 0 && IsInsertFailedBlock (op.m_jobArg & 0xFFFF))
+            if (m_jobThread == nullptr && op.m_skipFailedInserts != 0
+                && IsInsertFailedBlock (JobArgumentAs<BLOCK_CHANNEL_ARGS> (op.m_jobArgument).blockId))
             {
                 op.m_hold = false;
                 return false;
             }
-            return RunJobStep (op, code, DM_JOB_PASTE_CHANNEL, op.m_jobArg);
-        case 60: return RunJobStep (op, code, DM_JOB_COPY_CHANNEL_TO_ALL, op.m_jobArg);
-        case 61: return RunJobStep (op, code, DM_JOB_CLEAR_LAYOUTS, op.m_jobArg);
-        case 62: return RunJobStep (op, code, DM_JOB_COPY_LAYOUTS, op.m_jobArg);
-        case 63: return RunJobStep (op, code, DM_JOB_PASTE_LAYOUTS, op.m_jobArg);
-        case 64: return RunJobStep (op, code, DM_JOB_CLEAR_SWITCH, op.m_jobArg);
-        case 65: return RunJobStep (op, code, DM_JOB_COPY_SWITCH, op.m_jobArg);
-        case 66: return RunJobStep (op, code, DM_JOB_PASTE_SWITCH, op.m_jobArg);
-        case 67: return RunJobStep (op, code, DM_JOB_MOVE_SWITCH, op.m_jobArg);
-        case 68: return RunJobStep (op, code, DM_JOB_CLEAR_PRESET_SWITCHES, op.m_jobArg);
-        case 69: return RunJobStep (op, code, DM_JOB_COPY_PRESET_SWITCHES, op.m_jobArg);
-        case 70: return RunJobStep (op, code, DM_JOB_PASTE_PRESET_SWITCHES, op.m_jobArg);
+            return RunJobStep (op, code, DM_JOB_PASTE_CHANNEL, ArgumentOf<BLOCK_CHANNEL_ARGS> (op));
+        case 60: return RunJobStep (op, code, DM_JOB_COPY_CHANNEL_TO_ALL, ArgumentOf<BLOCK_CHANNEL_ARGS> (op));
+        case 61: return RunJobStep (op, code, DM_JOB_CLEAR_LAYOUTS, ArgumentOf<int32_t> (op));
+        case 62: return RunJobStep (op, code, DM_JOB_COPY_LAYOUTS, ArgumentOf<int32_t> (op));
+        case 63: return RunJobStep (op, code, DM_JOB_PASTE_LAYOUTS, ArgumentOf<int32_t> (op));
+        case 64: return RunJobStep (op, code, DM_JOB_CLEAR_SWITCH, ArgumentOf<SWITCH_REF_ARGS> (op));
+        case 65: return RunJobStep (op, code, DM_JOB_COPY_SWITCH, ArgumentOf<SWITCH_REF_ARGS> (op));
+        case 66: return RunJobStep (op, code, DM_JOB_PASTE_SWITCH, ArgumentOf<SWITCH_REF_ARGS> (op));
+        case 67: return RunJobStep (op, code, DM_JOB_MOVE_SWITCH, ArgumentOf<SWITCH_MOVE_ARGS> (op));
+        case 68: return RunJobStep (op, code, DM_JOB_CLEAR_PRESET_SWITCHES, ArgumentOf<int32_t> (op));
+        case 69: return RunJobStep (op, code, DM_JOB_COPY_PRESET_SWITCHES, ArgumentOf<int32_t> (op));
+        case 70: return RunJobStep (op, code, DM_JOB_PASTE_PRESET_SWITCHES, ArgumentOf<int32_t> (op));
         case 71: return RunJobStep (op, code, DM_JOB_UNLINK_GLOBAL_BLOCKS, 0);
         case 72: return RunJobStep (op, code, DM_JOB_IDLE, op.m_blockId);
         case 73:

@@ -57,7 +57,7 @@ void Era3DeviceManager::QueueOperation (PresetStateMachine* operation)
     if (operation->PausesPolling())
         AdjustPollingPause (false);
     operation->Start();
-    m_operationQueue.push_back (operation);
+    m_operationQueue.Append (operation);
 }
 
 void Era3DeviceManager::ProcessOperations (bool cancelAll)
@@ -76,10 +76,9 @@ void Era3DeviceManager::ProcessOperationsOnce (bool cancelAll)
     if (cancelAll)
     {
         bool cancelledOne = false;
-        for (int i = (int) m_operationQueue.size() - 1; i >= 0; --i)
+        for (PresetStateMachine* op : m_operationQueue.GetNewestFirst())
         {
-            PresetStateMachine* op = m_operationQueue[(size_t) i];
-            if (op == nullptr || ! op->IsActive())
+            if (! op->IsActive())
                 continue;
             const bool started = op->GetCurrentStep() != 0;
             bool cancel = true;
@@ -111,7 +110,7 @@ void Era3DeviceManager::ProcessOperationsOnce (bool cancelAll)
                 // it, a starter could queue it a second time.
                 if (! op->IsActive())
                 {
-                    m_operationQueue.erase (m_operationQueue.begin() + i);
+                    m_operationQueue.Remove (op);
                     if (op->PausesPolling())
                         AdjustPollingPause (true);
                 }
@@ -119,7 +118,7 @@ void Era3DeviceManager::ProcessOperationsOnce (bool cancelAll)
             }
 
             op->Finish (OPERATION_CANCELLED);
-            m_operationQueue.erase (m_operationQueue.begin() + i);
+            m_operationQueue.Remove (op);
             if (op->PausesPolling())
                 AdjustPollingPause (true);
             if (op->ShowsProgress())
@@ -135,9 +134,8 @@ void Era3DeviceManager::ProcessOperationsOnce (bool cancelAll)
 
     const bool notificationPending = IsNotificationPending();
 
-    if (! m_operationQueue.empty() && m_operationQueue.front() != nullptr)
+    if (PresetStateMachine* op = m_operationQueue.GetFront())
     {
-        PresetStateMachine* op = m_operationQueue.front();
         const bool paused = m_midiProcessing != nullptr && m_midiProcessing->IsCommunicationPaused();
         // While paused only a started operation goes on; in any case a posted code is
         // broadcast before the next step, so that no listener misses one.
@@ -154,14 +152,14 @@ void Era3DeviceManager::ProcessOperationsOnce (bool cancelAll)
 
             if (op->PausesPolling())
                 AdjustPollingPause (true);
-            m_operationQueue.erase (m_operationQueue.begin());
+            m_operationQueue.RemoveFront();
 
             if (op == &m_opQueryDeviceVersion && m_requery)
             {
                 m_requery = false;
                 QueueOperation (op);
                 InvalidateIdentity();
-                ClearBlockStates();
+                m_polledState.ClearBlockStates();
             }
             else if (result == OPERATION_FAILED && report)
             {
@@ -247,7 +245,7 @@ void Era3DeviceManager::RunOperationStep (PresetStateMachine& op)
             m_requery = false;
             op.Start();
             InvalidateIdentity();
-            ClearBlockStates();
+            m_polledState.ClearBlockStates();
         }
 
         const int code = op.GetCurrentStep();
@@ -296,7 +294,7 @@ void Era3DeviceManager::CheckStepRequest (PresetStateMachine& op, int code)
         return;
     }
 
-    if (code == 6 && status == TRANSACTION_COMPLETE && ! m_deviceInfoValid)
+    if (code == 6 && status == TRANSACTION_COMPLETE && ! m_identity.IsVersionValid())
         op.Finish (OPERATION_FAILED);
     else
         op.Advance();

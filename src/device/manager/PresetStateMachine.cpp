@@ -18,7 +18,7 @@ void PresetStateMachine::Reset()
     m_channel = 0;
     m_cell = 0;
     m_swapFlag = 0;
-    m_jobArg = 0;
+    m_jobArgument = 0;
     m_value = 0;
     m_tempo = 0.0f;
     m_batchParam = {};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device/family/DeviceRecords.h"
+#include "device/manager/DeviceJobArguments.h"
 #include "device/manager/VexlStateMachine.h"
 
 /** A block to insert and the grid cell it goes to. */
@@ -62,7 +63,7 @@ public:
     int32_t m_copyChannelB = 0;
     juce::MemoryBlock m_data;
     uint8_t m_swapFlag = 0;
-    int32_t m_jobArg = 0;
+    DM_JOB_ARGUMENT m_jobArgument;
     int32_t m_value = 0;
     float m_tempo = 0.0f;
     juce::String m_text;

@@ -32,10 +32,11 @@ Vort3DeviceManager::~Vort3DeviceManager()
 
 bool Vort3DeviceManager::AtLeast (uint32_t major, uint32_t minor) const
 {
-    if (! IsIdentified())
+    IDENTITY_RECORDS id;
+    if (! GetIdentified (id))
         return false;
-    const auto m = FirmwareMajor (m_deviceInfo);
-    return m > major || (m == major && m_deviceInfo.minor >= minor);
+    const auto m = FirmwareMajor (id.info);
+    return m > major || (m == major && id.info.minor >= minor);
 }
 
 bool Vort3DeviceManager::Gate (uint32_t major, uint32_t minor, const char* version, const char* feature,
@@ -104,16 +105,18 @@ bool Vort3DeviceManager::SupportsLayoutLinkView (juce::String& message)
 bool Vort3DeviceManager::GetPedlValueName (int category, int function, int valueIndex, juce::String& text)
 {
     text = {};
-    if (! IsIdentified())
+    IDENTITY_RECORDS id;
+    if (! GetIdentified (id))
         return false;
-    return ::GetPedlValueName (GetPedlGeneration (m_deviceInfo), category, function, valueIndex, text);
+    return ::GetPedlValueName (GetPedlGeneration (id.info), category, function, valueIndex, text);
 }
 
 const PEDL_CATEGORY* Vort3DeviceManager::GetPedlCategory (int category)
 {
-    if (! IsIdentified() || category < 0 || category >= kPedlCategoryCount)
+    IDENTITY_RECORDS id;
+    if (! GetIdentified (id) || category < 0 || category >= kPedlCategoryCount)
         return nullptr;
-    return ::GetPedlCategory (GetPedlGeneration (m_deviceInfo), category);
+    return ::GetPedlCategory (GetPedlGeneration (id.info), category);
 }
 
 bool Vort3DeviceManager::SupportsSceneManager (juce::String& message)
@@ -127,7 +130,7 @@ bool Vort3DeviceManager::SupportsSceneSwap (juce::String& message)
 }
 
 bool Vort3DeviceManager::SupportsPerformanceView (juce::String&) { return true; }
-bool Vort3DeviceManager::HasThirdUserCabBank() { return m_revision2Hardware && AtLeast (17, 0); }
+bool Vort3DeviceManager::HasThirdUserCabBank() { return m_identity.IsRevision2Hardware() && AtLeast (17, 0); }
 bool Vort3DeviceManager::SupportsPlenixScratchpad() { return AtLeast (17, 0); }
 bool Vort3DeviceManager::HasExtendedLegacyBank() { return AtLeast (17, 1); }
 bool Vort3DeviceManager::SupportsDeviceName() { return SupportsBlockSets(); }
@@ -144,9 +147,25 @@ bool Vort3DeviceManager::SupportsSetLists (juce::String& message)
 }
 
 bool Vort3DeviceManager::SupportsDynamicDistortion() { return AtLeast (20, 0); }
-bool Vort3DeviceManager::SupportsCabSlotNames() { return IsIdentified() && IsFirmwareAbove21 (m_deviceInfo); }
-bool Vort3DeviceManager::SupportsNamPlayer() { return IsIdentified() && IsFirmwareAbove32 (m_deviceInfo); }
-int Vort3DeviceManager::GetNamSlotCount() { return IsIdentified() ? GetPlenixCabSlots (m_deviceInfo, m_deviceCaps) : 0; }
+
+bool Vort3DeviceManager::SupportsCabSlotNames()
+{
+    IDENTITY_RECORDS id;
+    return GetIdentified (id) && IsFirmwareAbove21 (id.info);
+}
+
+bool Vort3DeviceManager::SupportsNamPlayer()
+{
+    IDENTITY_RECORDS id;
+    return GetIdentified (id) && IsFirmwareAbove32 (id.info);
+}
+
+int Vort3DeviceManager::GetNamSlotCount()
+{
+    IDENTITY_RECORDS id;
+    return GetIdentified (id) ? GetPlenixCabSlots (id.info, id.caps) : 0;
+}
+
 bool Vort3DeviceManager::IsNamSupported() { return SupportsNamPlayer(); }
 int Vort3DeviceManager::GetUserCabBank3Size() { return GetNamSlotCount(); }
 
@@ -168,7 +187,12 @@ bool Vort3DeviceManager::GetEditorRefreshParam (uint16_t& effectId, uint16_t& pa
     return true;
 }
 
-bool Vort3DeviceManager::IsFirmwareAbove30() { return IsIdentified() && FirmwareMajor (m_deviceInfo) > 30; }
+bool Vort3DeviceManager::IsFirmwareAbove30()
+{
+    IDENTITY_RECORDS id;
+    return GetIdentified (id) && FirmwareMajor (id.info) > 30;
+}
+
 bool Vort3DeviceManager::SupportsMetronome() { return IsFirmwareAbove30(); }
 
 bool Vort3DeviceManager::GetNamCaptureParam (uint16_t& paramId)
@@ -191,9 +215,10 @@ bool Vort3DeviceManager::GetPedlExtraParam (uint16_t& paramId)
 
 bool Vort3DeviceManager::HasTwoUserCabBanks()
 {
-    if (! m_deviceInfoValid || (! m_deviceCapsValid && IsFirmwareAbove32 (m_deviceInfo)))
+    const auto id = m_identity.Get();
+    if (! id.infoValid || (! id.capsValid && IsFirmwareAbove32 (id.info)))
         return false;
-    return GetUserCabBankCount (m_deviceInfo, m_deviceCaps) >= 2;
+    return GetUserCabBankCount (id.info, id.caps) >= 2;
 }
 
 uint16_t Vort3DeviceManager::CabListOfBank (int bank)
@@ -363,9 +388,10 @@ int Vort3DeviceManager::FindEmptyCabSlot (int bank, int firstIndex)
 
 int Vort3DeviceManager::ConvertCabCode (int rawValue)
 {
-    if (! IsIdentified())
+    IDENTITY_RECORDS id;
+    if (! GetIdentified (id))
         return 255;
-    if (FirmwareMajor (m_deviceInfo) <= 16)
+    if (FirmwareMajor (id.info) <= 16)
         return (rawValue & 0x30) != 0 ? 1 : rawValue == 0 ? 0 : 255;
     return rawValue >= 0 && rawValue <= 2 ? rawValue : 255;
 }
@@ -422,7 +448,8 @@ void Vort3DeviceManager::DispatchReply()
 
 void Vort3DeviceManager::UpdateBlockAvailability()
 {
-    if (m_deviceInfoValid && (m_deviceInfo.major > 1 || (m_deviceInfo.major == 1 && m_deviceInfo.minor > 14)))
+    DEVICE_INFO info;
+    if (m_identity.GetVersion (info) && (info.major > 1 || (info.major == 1 && info.minor > 14)))
         m_blockAvailable[195] = m_blockAvailable[196] = true;
     Era3DeviceManager::UpdateBlockAvailability();
 }
@@ -430,7 +457,8 @@ void Vort3DeviceManager::UpdateBlockAvailability()
 bool Vort3DeviceManager::OnDeviceLimitsReply (SysExTransaction* transaction)
 {
     const bool ok = Era3DeviceManager::OnDeviceLimitsReply (transaction);
-    if (ok && IsIdentified())
-        m_revision2Hardware = IsRevision2Hardware (m_deviceInfo, m_deviceCaps);
+    IDENTITY_RECORDS id;
+    if (ok && GetIdentified (id))
+        m_identity.SetRevision2Hardware (IsRevision2Hardware (id.info, id.caps));
     return ok;
 }

@@ -91,7 +91,14 @@ public:
 private:
     /** Valid identity and limits, and the firmware at least major.minor (beta bit cleared). */
     bool AtLeast (uint32_t major, uint32_t minor) const;
-    bool IsIdentified() const { return m_deviceInfoValid && m_deviceCapsValid; }
+    bool IsIdentified() const { return m_identity.IsIdentified(); }
+    /** One copy of the identity, for answers that read several of its fields; false
+        unless version and limits are both valid. */
+    bool GetIdentified (IDENTITY_RECORDS& out) const
+    {
+        out = m_identity.Get();
+        return out.infoValid && out.capsValid;
+    }
     bool Gate (uint32_t major, uint32_t minor, const char* version, const char* feature, juce::String& message) const;
     /** The catalogue list of a value-list bank; 0 for bank 5 and banks without one. */
     uint16_t CabListOfBank (int bank);

@@ -49,7 +49,7 @@ struct BlockCopy : ::testing::Test
     }
 
     /** Runs a paste job with the entry; its failure flag. */
-    bool Paste (DM_JOB kind, int32_t argument, const BlockLibraryEntry* entry)
+    bool Paste (DM_JOB kind, const DM_JOB_ARGUMENT& argument, const BlockLibraryEntry* entry)
     {
         auto thread = r.MakeThread();
         thread->SetPasteEntry (entry);
@@ -194,7 +194,7 @@ TEST_F (BlockCopy, PastingOneChannelWritesOnlyThatChannel)
 {
     const auto entry = Copy (kCompressor1);
     entry->SetChannelState (true, 1);
-    EXPECT_FALSE (Paste (DM_JOB_PASTE_CHANNEL, (3 << 16) | kCompressor2, entry.get()));
+    EXPECT_FALSE (Paste (DM_JOB_PASTE_CHANNEL, BLOCK_CHANNEL_ARGS { kCompressor2, 3 }, entry.get()));
 
     auto expected = target;
     for (int i = 0; i < kParams; ++i)
@@ -205,7 +205,7 @@ TEST_F (BlockCopy, PastingOneChannelWritesOnlyThatChannel)
 TEST_F (BlockCopy, CopyingAChannelToAllFillsEveryChannel)
 {
     auto thread = r.MakeThread();
-    ASSERT_TRUE (RunWithMessageLoop (*thread, DM_JOB_COPY_CHANNEL_TO_ALL, (1 << 16) | kCompressor1));
+    ASSERT_TRUE (RunWithMessageLoop (*thread, DM_JOB_COPY_CHANNEL_TO_ALL, BLOCK_CHANNEL_ARGS { kCompressor1, 1 }));
     std::vector<int32_t> expected;
     for (int c = 0; c < kChannels; ++c)
         expected.insert (expected.end(), source.begin() + kParams, source.begin() + 2 * kParams);
@@ -219,7 +219,7 @@ TEST_F (BlockCopy, PastingAnEntryWithoutDataFailsAndSendsNoImage)
     EXPECT_TRUE (Paste (DM_JOB_PASTE_BLOCKS, kCompressor2, &empty));
     EXPECT_EQ (Sent (FUNC_BLOCK_DATA_HEADER), 0);
     EXPECT_TRUE (Paste (DM_JOB_PASTE_BLOCKS, kCompressor2, nullptr));
-    EXPECT_TRUE (Paste (DM_JOB_PASTE_CHANNEL, kCompressor2, &empty));
+    EXPECT_TRUE (Paste (DM_JOB_PASTE_CHANNEL, BLOCK_CHANNEL_ARGS { kCompressor2, 0 }, &empty));
     EXPECT_EQ (Sent (FUNC_BLOCK_DATA_HEADER), 0);
     EXPECT_EQ (Image (kCompressor2), target);
 }
@@ -230,7 +230,7 @@ TEST_F (BlockCopy, AChannelPasteWhoseReadsFailSendsNoImage)
     const auto entry = Copy (kCompressor1);
     entry->SetChannelState (true, 1);
     BreakImageReads();
-    EXPECT_TRUE (Paste (DM_JOB_PASTE_CHANNEL, (2 << 16) | kCompressor2, entry.get()));
+    EXPECT_TRUE (Paste (DM_JOB_PASTE_CHANNEL, BLOCK_CHANNEL_ARGS { kCompressor2, 2 }, entry.get()));
     EXPECT_EQ (Sent (0x1F), 3);
     EXPECT_EQ (Sent (FUNC_BLOCK_DATA_HEADER), 0);
     EXPECT_EQ (Image (kCompressor2), target);
@@ -238,7 +238,7 @@ TEST_F (BlockCopy, AChannelPasteWhoseReadsFailSendsNoImage)
     // A copy whose image could not be read cannot be spread over the channels either.
     auto thread = r.MakeThread();
     r.rig.emulator.ClearRecords();
-    ASSERT_TRUE (RunWithMessageLoop (*thread, DM_JOB_COPY_CHANNEL_TO_ALL, (1 << 16) | kCompressor1));
+    ASSERT_TRUE (RunWithMessageLoop (*thread, DM_JOB_COPY_CHANNEL_TO_ALL, BLOCK_CHANNEL_ARGS { kCompressor1, 1 }));
     EXPECT_EQ (Sent (FUNC_BLOCK_DATA_HEADER), 0);
     EXPECT_EQ (Image (kCompressor1), source);
 }

@@ -99,7 +99,7 @@ struct PedlJobs : ::testing::Test
         return Param (b, p);
     }
 
-    std::unique_ptr<Vort3DeviceManagerThread> Run (int32_t kind, int32_t argument,
+    std::unique_ptr<Vort3DeviceManagerThread> Run (int32_t kind, const DM_JOB_ARGUMENT& argument,
                                                    const juce::Array<PEDL_SWITCH>* switches = nullptr,
                                                    const juce::Array<PEDL_LAYOUT>* layouts = nullptr)
     {
@@ -125,7 +125,7 @@ TEST_F (PedlJobs, ReadingALayoutSwitchCostsItsFieldsAndLinks)
     for (const auto& c : { Case { true, 38 }, Case { false, 30 } })
     {
         r.device.linkViews = c.views;
-        auto thread = Run (DM_JOB_COPY_SWITCH, (1 << 16) | 2);
+        auto thread = Run (DM_JOB_COPY_SWITCH, SWITCH_REF_ARGS { 1, 2 });
         EXPECT_EQ (r.rig.emulator.GetReceived().size(), c.requests) << c.views;
         juce::Array<PEDL_SWITCH> switches;
         thread->GetSwitches (switches);
@@ -139,7 +139,7 @@ TEST_F (PedlJobs, CopyThenPasteOfASwitchReproducesIt)
 {
     SetTap (1, 2, boost);
     SetOverride (1, 2, 4);
-    auto copy = Run (DM_JOB_COPY_SWITCH, (1 << 16) | 2);
+    auto copy = Run (DM_JOB_COPY_SWITCH, SWITCH_REF_ARGS { 1, 2 });
     juce::Array<PEDL_SWITCH> switches;
     copy->GetSwitches (switches);
     ASSERT_EQ (switches.size(), 1);
@@ -147,7 +147,7 @@ TEST_F (PedlJobs, CopyThenPasteOfASwitchReproducesIt)
     EXPECT_EQ (switches[0].tap.values[3], -2);
     EXPECT_EQ (switches[0].override, 4);
 
-    Run (DM_JOB_PASTE_SWITCH, (4 << 16) | 9, &switches);
+    Run (DM_JOB_PASTE_SWITCH, SWITCH_REF_ARGS { 4, 9 }, &switches);
     EXPECT_EQ (TapOnDevice (4, 9), TapOnDevice (1, 2));
     EXPECT_EQ (Override (4, 9), 4.0f);
 }
@@ -173,7 +173,7 @@ TEST_F (PedlJobs, AStopDuringASwitchReadLeavesItInvalid)
     });
 
     auto thread = r.MakeThread();
-    ASSERT_TRUE (thread->StartJob (DM_JOB_COPY_SWITCH, 0));
+    ASSERT_TRUE (thread->StartJob (DM_JOB_COPY_SWITCH, SWITCH_REF_ARGS { 0, 0 }));
     ASSERT_TRUE (WaitFor ([&] { return reached.load(); }));
     thread->signalThreadShouldExit();
     r.rig.Advance (3001); // the request in flight ends by its time-out
@@ -188,7 +188,7 @@ TEST_F (PedlJobs, AStopDuringASwitchReadLeavesItInvalid)
 
     // An invalid function is skipped by the paste.
     r.rig.emulator.SetParamHandler (27, plain);
-    Run (DM_JOB_PASTE_SWITCH, (5 << 16) | 1, &switches);
+    Run (DM_JOB_PASTE_SWITCH, SWITCH_REF_ARGS { 5, 1 }, &switches);
     EXPECT_TRUE (r.Received (9).size() == 1u); // only the override
 }
 
@@ -197,7 +197,7 @@ TEST_F (PedlJobs, MovingASwitchCopiesItAndClearsTheOld)
     SetTap (2, 5, boost);
     SetOverride (2, 5, 6);
     const auto before = TapOnDevice (2, 5);
-    Run (DM_JOB_MOVE_SWITCH, (2 << 24) | (5 << 16) | (3 << 8) | 1);
+    Run (DM_JOB_MOVE_SWITCH, SWITCH_MOVE_ARGS { 2, 5, 3, 1 });
     EXPECT_EQ (TapOnDevice (2, 3), before);
     EXPECT_EQ (Override (2, 3), 6.0f);
     const auto cleared = TapOnDevice (2, 5);

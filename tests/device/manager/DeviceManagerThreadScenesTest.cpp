@@ -18,7 +18,7 @@ struct SceneJobs : ::testing::Test
         });
     }
 
-    std::vector<std::string> Run (int32_t kind, int32_t argument)
+    std::vector<std::string> Run (int32_t kind, const DM_JOB_ARGUMENT& argument)
     {
         auto thread = r.MakeThread();
         r.rig.emulator.ClearRecords();
@@ -44,11 +44,12 @@ std::vector<std::string> InAllScenes (int action, int blockId, int value)
 
 TEST_F (SceneJobs, AllScenesJobsSendEighteenRequestsAndReturnToTheStartingScene)
 {
-    struct Case { DM_JOB kind; int action; int value; };
-    const Case cases[] = { { DM_JOB_SET_CHANNEL_ALL_SCENES, 22, 2 }, { DM_JOB_SET_BYPASS_ALL_SCENES, 18, 1 } };
+    struct Case { DM_JOB kind; DM_JOB_ARGUMENT argument; int action; int value; };
+    const Case cases[] = { { DM_JOB_SET_CHANNEL_ALL_SCENES, BLOCK_CHANNEL_ARGS { kCompressor1, 2 }, 22, 2 },
+                           { DM_JOB_SET_BYPASS_ALL_SCENES, BLOCK_BYPASS_ARGS { kCompressor1, 1 }, 18, 1 } };
     for (const auto& c : cases)
     {
-        const auto sent = Run (c.kind, (c.value << 16) | kCompressor1);
+        const auto sent = Run (c.kind, c.argument);
         EXPECT_EQ (sent.size(), 18u);
         EXPECT_EQ (AsExpected (sent, InAllScenes (c.action, kCompressor1, c.value)), InAllScenes (c.action, kCompressor1, c.value)) << c.action;
     }
@@ -61,7 +62,7 @@ TEST_F (SceneJobs, AllScenesJobsSendEighteenRequestsAndReturnToTheStartingScene)
 TEST_F (SceneJobs, AllScenesJobStopsAtTheFirstRefusal)
 {
     // Block 1023 does not exist: the first channel set is refused.
-    const auto sent = Run (DM_JOB_SET_CHANNEL_ALL_SCENES, (1 << 16) | 1023);
+    const auto sent = Run (DM_JOB_SET_CHANNEL_ALL_SCENES, BLOCK_CHANNEL_ARGS { 1023, 1 });
     const std::vector<std::string> expected { Req (37, 0, 0), Req (36, 0, 1, 0), Req (22, 1023, 0, 1) };
     EXPECT_EQ (AsExpected (sent, expected), expected);
     EXPECT_EQ (r.rig.emulator.GetState().edit.currentScene, 0);
@@ -87,7 +88,7 @@ TEST_F (SceneJobs, CopySceneWritesTheSourcesValuesIntoEveryTargetScene)
             s.params[{ 2, g + 2 }] = { (float) g, "" };
         s.params[{ kOutput1, 20 }] = { 0.25f, "" };
     });
-    const auto sent = Run (DM_JOB_COPY_SCENE, (0x21 << 16) | 2);
+    const auto sent = Run (DM_JOB_COPY_SCENE, SCENE_COPY_ARGS { 2, 0x21 });
 
     std::vector<std::string> expected { "46 0 0 *", "79 0 0 *", "79 0 0 *", "43 0 0 *", "43 0 5 *" };
     for (int target : { 0, 5 })
@@ -111,7 +112,7 @@ TEST_F (SceneJobs, CopySceneWritesTheSourcesValuesIntoEveryTargetScene)
 
 TEST_F (SceneJobs, SwappingASceneWithItselfExchangesNoOutputLevels)
 {
-    const auto sent = Run (DM_JOB_SWAP_SCENES, (3 << 16) | 3);
+    const auto sent = Run (DM_JOB_SWAP_SCENES, SCENE_SWAP_ARGS { 3, 3 });
     std::vector<std::string> expected { "46 0 0 *", "131 0 0 *" };
     for (int g : { 72, 80, 88, 96 })
     {
@@ -134,7 +135,7 @@ TEST_F (SceneJobs, SwappingTwoScenesExchangesTheirValues)
         s.params[{ kOutput1, 18 + 4 }] = { 0.4f, "" };
         s.edit.current.sceneNames[1] = "One";
     });
-    Run (DM_JOB_SWAP_SCENES, (4 << 16) | 1);
+    Run (DM_JOB_SWAP_SCENES, SCENE_SWAP_ARGS { 1, 4 });
     const auto state = r.rig.emulator.GetState();
     EXPECT_EQ (state.params.at ({ 2, 73 }).value, 4.0f);
     EXPECT_EQ (state.params.at ({ 2, 76 }).value, 1.0f);

@@ -68,9 +68,37 @@ TEST (DeviceManagerThread, StartJobIsRefusedWhileRunningAndKeepsKindAndArgument)
     ASSERT_TRUE (thread->StartJob (DM_JOB_POLL, 0));
     EXPECT_FALSE (thread->StartJob (DM_JOB_READ_PRESET_NAMES, 9));
     EXPECT_EQ (thread->GetJobKind(), DM_JOB_POLL);
-    EXPECT_EQ (thread->GetJobArg(), 0);
+    EXPECT_EQ (JobArgumentAs<int32_t> (thread->GetJobArgument()), 0);
     thread->signalThreadShouldExit();
     EXPECT_TRUE (thread->stopThread (4000));
+}
+
+TEST (DeviceManagerThread, StartJobRefusesAnArgumentThatIsNotTheJobsRecord)
+{
+    JobThreadRig jobs;
+    struct Case
+    {
+        DM_JOB kind;
+        DM_JOB_ARGUMENT argument;
+        bool started;
+    };
+    const Case cases[] = {
+        { DM_JOB_COPY_SCENE, (3 << 16) | 2, false }, // the packed number of old
+        { DM_JOB_COPY_SCENE, SCENE_SWAP_ARGS { 2, 3 }, false },
+        { DM_JOB_MOVE_SWITCH, SWITCH_REF_ARGS { 1, 2 }, false },
+        { DM_JOB_PASTE_CHANNEL, BLOCK_BYPASS_ARGS { 46, 1 }, false },
+        { DM_JOB_READ_CAB_NAMES, PARAM_REF_ARGS { 62, 0 }, false },
+        { DM_JOB_IDLE, SCENE_COPY_ARGS {}, false },
+        { DM_JOB_SWAP_SCENES, SCENE_SWAP_ARGS { 8, 9 }, true }, // out of range: the job itself refuses
+        { DM_JOB_IDLE, 5, true },
+    };
+    for (const auto& c : cases)
+    {
+        auto thread = jobs.MakeThread();
+        EXPECT_EQ (thread->StartJob (c.kind, c.argument), c.started) << c.kind;
+        EXPECT_TRUE (thread->stopThread (4000));
+        EXPECT_EQ (thread->GetJobKind(), c.started ? (int32_t) c.kind : 0) << c.kind;
+    }
 }
 
 TEST (DeviceManagerThread, IdleKindsAndAMissingTransportSendNothing)
@@ -460,7 +488,7 @@ TEST (DeviceManagerThread, RunningJobRefusesASecondStartAndHidesItsLists)
     ASSERT_TRUE (job.StartJob (DM_JOB_READ_CAB_NAMES, -2));
     EXPECT_FALSE (job.StartJob (DM_JOB_IDLE, 7));
     EXPECT_EQ (job.GetJobKind(), DM_JOB_READ_CAB_NAMES);
-    EXPECT_EQ (job.GetJobArg(), -2);
+    EXPECT_EQ (JobArgumentAs<int32_t> (job.GetJobArgument()), -2);
 
     juce::String text;
     ASSERT_TRUE (WaitFor ([&] { job.GetStatusText (text); return text.isNotEmpty(); }));

@@ -38,8 +38,7 @@ struct Grid : ::testing::Test
 
     void Place (int cell, uint32_t word)
     {
-        dm.m_presetStatus.cells[cell] = word;
-        dm.m_presetStatusValid = true;
+        dm.EditStatus ([=] (PRESET_STATUS& s) { s.cells[cell] = word; });
     }
 
     Vort3EffectManager effects;
@@ -69,9 +68,8 @@ TEST_F (Grid, BlockStatesAndChannelsComeFromTheCellHoldingTheBlock)
     EXPECT_FALSE (dm.GetBlockChannel (1024, channel)); // no status yet
 
     Place (10, kCompressor1);
-    dm.m_blockStates[10].words[0] = kCompressor1;
-    dm.m_blockStates[10].words[4] = 3;
-    dm.m_controlState.words[4] = 2;
+    dm.m_polledState.StoreBlockState (BlockStateOf (kCompressor1, 3));
+    dm.m_polledState.StoreBlockState (BlockStateOf (2, 2));
     EXPECT_FALSE (dm.GetBlockState (kCompressor2, out));
     ASSERT_TRUE (dm.GetBlockState (kCompressor1, out));
     EXPECT_EQ (out.words[4], 3u);
@@ -152,10 +150,11 @@ TEST_F (Grid, PresetNamesShowEmptyOnesAndTheLiveName)
     dm.GetPresetNames (names, true);
     EXPECT_EQ (names, juce::StringArray ({ "Clean", "<EMPTY>", "Lead" }));
 
-    Place (0, 0);
-    dm.m_presetStatus.preset = 2;
-    dm.m_presetStatus.edited = 1;
-    std::strcpy (dm.m_presetStatus.name, "Lead edited");
+    dm.EditStatus ([] (PRESET_STATUS& s) {
+        s.preset = 2;
+        s.edited = 1;
+        std::strcpy (s.name, "Lead edited");
+    });
     dm.GetPresetNames (names, true);
     EXPECT_EQ (names[2], "Lead edited");
     dm.GetPresetNames (names, false);
@@ -178,9 +177,10 @@ TEST_F (Grid, ChannelClipboardNameGivesBlockAndChannelLetter)
     EXPECT_TRUE (name.isEmpty());
     EXPECT_FALSE (dm.HasChannelClipboard());
 
-    dm.m_channelClipboard.SetEffectType (kCompressorType);
-    dm.m_channelClipboard.SetSourceEffectId (kCompressor1);
-    dm.m_channelClipboard.SetChannelState (true, 1);
+    BlockLibraryEntry clip (kCompressorType);
+    clip.SetSourceEffectId (kCompressor1);
+    clip.SetChannelState (true, 1);
+    dm.m_clipboards.SetChannelClipboard (clip);
     juce::String block;
     GetBlockName (kCompressor1, block);
     dm.GetChannelClipboardName (name);
@@ -197,18 +197,19 @@ TEST_F (Grid, CopyStepsFillTheClipboards)
     op.m_channel = 2;
 
     dm.TakeJobResults (55, op, job);
-    dm.TakeJobResults (55, op, job);
-    ASSERT_EQ (dm.m_libraryEntries.size(), 2);
-    EXPECT_EQ (dm.m_libraryEntries[1]->GetSourceEffectId(), 60);
+    dm.TakeJobResults (55, op, job); // a second read replaces the first
     juce::OwnedArray<BlockLibraryEntry> entries;
     dm.GetLibraryEntries (entries);
-    EXPECT_EQ (entries.size(), 2);
+    ASSERT_EQ (entries.size(), 2);
+    EXPECT_EQ (entries[1]->GetSourceEffectId(), 60);
 
     dm.TakeJobResults (56, op, job);
     EXPECT_EQ (dm.GetBlockClipboardType(), kCompressorType);
     dm.TakeJobResults (58, op, job);
+    BlockLibraryEntry clip (0);
+    dm.m_clipboards.GetChannelClipboard (clip);
     int32_t channel = 0;
-    EXPECT_TRUE (dm.m_channelClipboard.GetChannelState (channel));
+    EXPECT_TRUE (clip.GetChannelState (channel));
     EXPECT_EQ (channel, 2);
 }
 

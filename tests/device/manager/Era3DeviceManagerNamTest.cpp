@@ -51,10 +51,11 @@ struct NamSlots : ::testing::Test
 
     void Connect (uint8_t model, uint32_t major, uint32_t minor)
     {
-        dm.m_deviceInfo.model = model;
-        dm.m_deviceInfo.major = major;
-        dm.m_deviceInfo.minor = minor;
-        dm.m_deviceInfoValid = true;
+        DEVICE_INFO info;
+        info.model = model;
+        info.major = major;
+        info.minor = minor;
+        dm.m_identity.SetVersion (info, true);
     }
 
     Vort3EffectManager effects;
@@ -88,7 +89,7 @@ TEST_F (NamSlots, WithoutInstallsEveryRecordIsASlot)
     ASSERT_TRUE (dm.GetNamSlot (3, out));
     EXPECT_EQ (NameOf (out), "D");
     EXPECT_FALSE (dm.GetNamSlot (4, out));
-    EXPECT_FALSE (dm.m_currentNamSlotValid);
+    EXPECT_FALSE (dm.m_namSlots.GetCurrent (out));
 }
 
 TEST_F (NamSlots, SlotInfoWithABlankNameIsStoredAsEmpty)
@@ -129,7 +130,8 @@ TEST_F (NamSlots, ClearingEmptiesTheSlotsAndTheNameList)
     NAM_SLOT_INFO out;
     EXPECT_FALSE (dm.GetNamSlot (0, out));
     EXPECT_TRUE (NameList().isEmpty());
-    EXPECT_TRUE (std::isnan (dm.m_currentNamSlot.values[0]));
+    EXPECT_FALSE (dm.m_namSlots.GetCurrent (out));
+    EXPECT_TRUE (std::isnan (out.values[0]));
 }
 
 TEST_F (NamSlots, InstallsAreRefusedWithoutInstallSupportOrWhileADownloadRuns)
@@ -197,7 +199,7 @@ TEST_F (NamSlots, CaptureModeIsSetOnlyWhereTheFirmwareHasIt)
         std::memcpy (&value, &r.value, sizeof (value));
         EXPECT_EQ (value, 1.0f);
     }
-    dm.m_deviceInfoValid = false;
+    dm.m_identity.Invalidate();
     transport.ClearSent();
     dm.SetNamCaptureMode (false);
     EXPECT_TRUE (transport.GetSent().empty());

@@ -22,14 +22,6 @@ public:
     using DeviceManagerThread::PublishStatus;
 };
 
-BLOCK_STATE StateOf (uint32_t blockId, uint32_t channel)
-{
-    BLOCK_STATE s;
-    s.words[0] = blockId;
-    s.words[4] = channel;
-    return s;
-}
-
 juce::MidiMessage Request (int action, int effectId, int paramId)
 {
     ParamMessageCodec codec;
@@ -84,9 +76,8 @@ protected:
 
     void PutInGrid (int cell, uint32_t blockId, uint32_t channel)
     {
-        dm.m_presetStatusValid = true;
-        dm.m_presetStatus.cells[cell] = blockId;
-        dm.m_blockStates[cell] = StateOf (blockId, channel);
+        dm.EditStatus ([=] (PRESET_STATUS& s) { s.cells[cell] = blockId; });
+        dm.m_polledState.StoreBlockState (BlockStateOf (blockId, channel));
     }
 
     ManualClock clock;
@@ -144,7 +135,7 @@ TEST_F (Replies, ParameterValuesGoToTheBlocksChannel)
         int expectedChannel;
     };
     PutInGrid (13, 58, 2);
-    dm.m_footControllerState = StateOf (199, 3);
+    dm.m_polledState.StoreBlockState (BlockStateOf (199, 3));
     const Case cases[] = { { 58, 2 }, { 70, 0 }, { 1, 0 }, { 199, 3 }, { 1024, 0 } };
     for (const auto& c : cases)
     {
@@ -156,7 +147,7 @@ TEST_F (Replies, ParameterValuesGoToTheBlocksChannel)
         EXPECT_EQ (dm.m_storedParams[0].value, 0.5f);
     }
 
-    dm.m_presetStatusValid = false; // without a status every block is on channel 0
+    dm.m_polledState.InvalidateStatus(); // without a status every block is on channel 0
     dm.m_storedParams.clear();
     Answer (Request (82, 58, 7), FR::ParamText (82, 58, 7, 0.25f, "25 %"));
     ASSERT_EQ (dm.m_storedParams.size(), 1u);
@@ -222,7 +213,7 @@ TEST_F (Replies, PollingResultsAreCopiedAtTheRefreshInterval)
     status.preset = 5;
     status.cells[6] = 58;
     polling->PublishStatus (status, true);
-    polling->PublishBlockStates ({ StateOf (58, 1), StateOf (2, 4), StateOf (77, 2) });
+    polling->PublishBlockStates ({ BlockStateOf (58, 1), BlockStateOf (2, 4), BlockStateOf (77, 2) });
 
     dm.m_lastStatusCopyMs = clock.Now();
     clock.Advance (100);
@@ -319,8 +310,10 @@ TEST_F (Replies, SuspendingReachesThePollingThread)
 
 TEST_F (Replies, ResyncForgetsTheIdentityButNotTheBlockStates)
 {
-    dm.m_deviceInfoValid = dm.m_deviceCapsValid = true;
-    dm.m_deviceCaps.words[4] = 1024;
+    DEVICE_CAPS limits;
+    limits.words[4] = 1024;
+    dm.m_identity.SetVersion (DEVICE_INFO {}, true);
+    dm.m_identity.SetLimits (limits, true);
     PutInGrid (0, 58, 1);
     Answer (Request (26, 1, 1334), FR::ParamText (26, 1, 1334, 0.0f, "Rig"));
 
@@ -333,7 +326,9 @@ TEST_F (Replies, ResyncForgetsTheIdentityButNotTheBlockStates)
     juce::String name;
     dm.GetDeviceName (name);
     EXPECT_TRUE (name.isEmpty());
-    EXPECT_FALSE (dm.m_presetStatusValid);
-    EXPECT_EQ (dm.m_blockStates[0].words[0], 58u);
+    EXPECT_FALSE (dm.m_polledState.IsStatusValid());
+    BLOCK_STATE cell;
+    ASSERT_TRUE (dm.GetCellState (0, cell));
+    EXPECT_EQ (cell.words[0], 58u);
     EXPECT_EQ (dm.GetNumQueuedOperations(), 1);
 }

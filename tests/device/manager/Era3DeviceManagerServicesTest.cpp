@@ -67,10 +67,8 @@ TEST_F (WithServices, QueuedOperationsPauseTheSettingsPolling)
 
 TEST_F (WithServices, ReportedValuesReachTheEffectCatalogue)
 {
-    dm.m_presetStatusValid = true;
-    dm.m_presetStatus.cells[3] = 58;
-    dm.m_blockStates[3].words[0] = 58;
-    dm.m_blockStates[3].words[4] = 2;
+    dm.EditStatus ([] (PRESET_STATUS& s) { s.cells[3] = 58; });
+    dm.m_polledState.StoreBlockState (BlockStateOf (58, 2));
 
     juce::MidiMessage m;
     ParamMessageCodec codec;

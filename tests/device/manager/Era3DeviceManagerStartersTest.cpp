@@ -20,14 +20,14 @@ struct StarterManager final : Vort3DeviceManager
 
     void SetEditedStatus (int preset, bool edited)
     {
-        m_presetStatusValid = true;
-        m_presetStatus.preset = preset;
-        m_presetStatus.edited = edited ? 1 : 0;
-        std::strcpy (m_presetStatus.name, "Live Name");
+        PRESET_STATUS status;
+        status.preset = preset;
+        status.edited = edited ? 1 : 0;
+        std::strcpy (status.name, "Live Name");
+        m_polledState.SetStatus (status);
     }
 
-    using Era3DeviceManager::m_deviceInfo;
-    using Era3DeviceManager::m_deviceInfoValid;
+    using Era3DeviceManager::m_identity;
     using Era3DeviceManager::m_insertFailure;
     using Era3DeviceManager::m_notInsertedBlocks;
     using Era3DeviceManager::m_opBlockConnect;
@@ -35,6 +35,7 @@ struct StarterManager final : Vort3DeviceManager
     using Era3DeviceManager::m_opBypassAllScenes;
     using Era3DeviceManager::m_opBypassBlock;
     using Era3DeviceManager::m_opChangePreset;
+    using Era3DeviceManager::m_opChannelCopyToAll;
     using Era3DeviceManager::m_opCopyScene;
     using Era3DeviceManager::m_opDeleteBlock;
     using Era3DeviceManager::m_opFileExportSysex;
@@ -56,8 +57,7 @@ struct StarterManager final : Vort3DeviceManager
     using Era3DeviceManager::m_opPasteLayout;
     using Era3DeviceManager::m_opPasteSwitch;
     using Era3DeviceManager::m_opPastePresetSwitch;
-    using Era3DeviceManager::m_switchClipboard;
-    using Era3DeviceManager::m_layoutClipboard;
+    using Era3DeviceManager::m_clipboards;
     using Era3DeviceManager::m_opUpdateAllPresets;
 };
 
@@ -79,6 +79,15 @@ struct Starters : ::testing::Test
     DEVICE_MANAGER_SERVICES services;
     std::unique_ptr<StarterManager> dm;
 };
+
+/** The job record the starter wrote into the operation; a failure when it wrote another. */
+template <typename T>
+T ArgsOf (const PresetStateMachine& op)
+{
+    const auto* args = std::get_if<T> (&op.m_jobArgument);
+    EXPECT_NE (args, nullptr);
+    return args != nullptr ? *args : T {};
+}
 
 /** A one-message dump header of the model, then one more byte. */
 juce::MemoryBlock DumpWithHeader (int bank, int preset, uint8_t model = 0x10)
@@ -107,34 +116,47 @@ TEST_F (Starters, BlockStartersRefuseNoBlockAndShuntsAndAnOperationThatIsActive)
     EXPECT_EQ (dm->GetNumQueuedOperations(), 2);
 }
 
-TEST_F (Starters, BypassAndChannelStartersPickTheirOperationAndPackTheirArguments)
+TEST_F (Starters, BypassAndChannelStartersPickTheirOperationAndWriteTheirArguments)
 {
     EXPECT_TRUE (dm->BypassBlock (-1, 1, false));
     EXPECT_TRUE (dm->m_opBypassAllBlocks.IsActive());
-    EXPECT_EQ (dm->m_opBypassAllBlocks.m_jobArg, 1);
+    EXPECT_EQ (ArgsOf<int32_t> (dm->m_opBypassAllBlocks), 1);
     EXPECT_TRUE (dm->BypassBlock (106, 0, true));
-    EXPECT_EQ (dm->m_opBypassAllScenes.m_jobArg, 106);
+    EXPECT_EQ (ArgsOf<BLOCK_BYPASS_ARGS> (dm->m_opBypassAllScenes).blockId, 106);
+    EXPECT_EQ (ArgsOf<BLOCK_BYPASS_ARGS> (dm->m_opBypassAllScenes).state, 0);
     EXPECT_TRUE (dm->BypassBlock (58, 2, false));
     EXPECT_EQ (dm->m_opBypassBlock.m_blockId, 58);
     EXPECT_EQ (dm->m_opBypassBlock.m_value, 2);
     EXPECT_FALSE (dm->BypassBlock (0, 1, false));
 
     EXPECT_TRUE (dm->SetChannel (58, 3, true));
-    EXPECT_EQ (dm->m_opSetChannelAllScenes.m_jobArg, (3 << 16) | 58);
+    EXPECT_EQ (ArgsOf<BLOCK_CHANNEL_ARGS> (dm->m_opSetChannelAllScenes).blockId, 58);
+    EXPECT_EQ (ArgsOf<BLOCK_CHANNEL_ARGS> (dm->m_opSetChannelAllScenes).channel, 3);
     EXPECT_TRUE (dm->SetChannel (62, 1, false));
     ASSERT_EQ (dm->m_opSetChannel.m_channelSets.size(), 1);
     EXPECT_EQ (dm->m_opSetChannel.m_channelSets[0].blockId, 62);
     EXPECT_EQ (dm->m_opSetChannel.m_channelSets[0].channel, 1);
+
+    // A block id carries 16 bits; what lies above them is dropped, as the device would.
+    EXPECT_TRUE (dm->CopyChannelToAll (0x3003A, 2));
+    EXPECT_EQ (ArgsOf<BLOCK_CHANNEL_ARGS> (dm->m_opChannelCopyToAll).blockId, 58);
+    EXPECT_EQ (ArgsOf<BLOCK_CHANNEL_ARGS> (dm->m_opChannelCopyToAll).channel, 2);
 }
 
-TEST_F (Starters, PackedArgumentsPutTheFirstValueHigh)
+TEST_F (Starters, TwoValueStartersNameEachValueOfTheirRecord)
 {
     EXPECT_TRUE (dm->CopyScene (2, 0xF0));
-    EXPECT_EQ (dm->m_opCopyScene.m_jobArg, (0xF0 << 16) | 2);
+    EXPECT_EQ (ArgsOf<SCENE_COPY_ARGS> (dm->m_opCopyScene).source, 2);
+    EXPECT_EQ (ArgsOf<SCENE_COPY_ARGS> (dm->m_opCopyScene).targets, 0xF0);
     EXPECT_TRUE (dm->SwapScenes (1, 6));
-    EXPECT_EQ (dm->m_opSwapScenes.m_jobArg, (6 << 16) | 1);
+    EXPECT_EQ (ArgsOf<SCENE_SWAP_ARGS> (dm->m_opSwapScenes).first, 1);
+    EXPECT_EQ (ArgsOf<SCENE_SWAP_ARGS> (dm->m_opSwapScenes).second, 6);
     EXPECT_TRUE (dm->SwapSwitches (3, 4, 5, 1));
-    EXPECT_EQ (dm->m_opSwapSwitch.m_jobArg, (3 << 24) | (4 << 16) | (5 << 8) | 1);
+    const auto move = ArgsOf<SWITCH_MOVE_ARGS> (dm->m_opSwapSwitch);
+    EXPECT_EQ (move.layout, 3);
+    EXPECT_EQ (move.from, 4);
+    EXPECT_EQ (move.to, 5);
+    EXPECT_EQ (move.mode, 1);
     EXPECT_TRUE (dm->SetTempo (0x10078));
     EXPECT_EQ (dm->m_opSetTempo.m_tempo, 120.0f);
 }
@@ -147,7 +169,8 @@ TEST_F (Starters, FootControllerPastesQueueTheirTargetsAndFillTheClipboards)
     boost.override = 4;
     EXPECT_TRUE (dm->PasteSwitch (3, 9, &boost));
     EXPECT_TRUE (dm->m_opPasteSwitch.IsActive());
-    EXPECT_EQ (dm->m_opPasteSwitch.m_jobArg, (3 << 16) | 9);
+    EXPECT_EQ (ArgsOf<SWITCH_REF_ARGS> (dm->m_opPasteSwitch).layout, 3);
+    EXPECT_EQ (ArgsOf<SWITCH_REF_ARGS> (dm->m_opPasteSwitch).switchIndex, 9);
     juce::Array<PEDL_SWITCH> clip;
     dm->GetSwitchClipboard (clip);
     ASSERT_EQ (clip.size(), 1);
@@ -157,36 +180,48 @@ TEST_F (Starters, FootControllerPastesQueueTheirTargetsAndFillTheClipboards)
 
     juce::Array<PEDL_SWITCH> row { PEDL_SWITCH {}, boost, PEDL_SWITCH {} };
     EXPECT_TRUE (dm->PastePresetSwitch (21, row));
-    EXPECT_EQ (dm->m_opPastePresetSwitch.m_jobArg, 21);
+    EXPECT_EQ (ArgsOf<int32_t> (dm->m_opPastePresetSwitch), 21);
     row.clear(); // the starter took its own copy
     dm->GetSwitchClipboard (clip);
     ASSERT_EQ (clip.size(), 3);
     EXPECT_EQ (clip[1].tap.label, "Boost");
     EXPECT_FALSE (dm->PastePresetSwitch (0, row));
-    EXPECT_EQ (dm->m_switchClipboard.size(), 3);
+    dm->GetSwitchClipboard (clip);
+    EXPECT_EQ (clip.size(), 3);
 
     juce::Array<PEDL_LAYOUT> layouts;
     layouts.add ({});
     layouts.getReference (0).name = "Alpha";
     EXPECT_TRUE (dm->PasteLayouts (7, layouts));
-    EXPECT_EQ (dm->m_opPasteLayout.m_jobArg, 7);
-    ASSERT_EQ (dm->m_layoutClipboard.size(), 1);
-    EXPECT_EQ (dm->m_layoutClipboard[0].name, "Alpha");
+    EXPECT_EQ (ArgsOf<int32_t> (dm->m_opPasteLayout), 7);
+    juce::Array<PEDL_LAYOUT> layoutClip;
+    dm->GetLayoutClipboard (layoutClip);
+    ASSERT_EQ (layoutClip.size(), 1);
+    EXPECT_EQ (layoutClip[0].name, "Alpha");
     EXPECT_FALSE (dm->PasteLayouts (0, {}));
-    EXPECT_EQ (dm->m_layoutClipboard.size(), 1);
+    dm->GetLayoutClipboard (layoutClip);
+    EXPECT_EQ (layoutClip.size(), 1);
     EXPECT_EQ (dm->GetNumQueuedOperations(), 3);
 }
 
 TEST_F (Starters, PastingTheClipboardsOntoThemselvesKeepsThem)
 {
-    dm->m_switchClipboard.resize (2);
-    dm->m_layoutClipboard.resize (9);
+    juce::Array<PEDL_SWITCH> switches;
+    juce::Array<PEDL_LAYOUT> layouts;
+    switches.resize (2);
+    layouts.resize (9);
+    dm->m_clipboards.SetSwitchClipboard (switches);
+    dm->m_clipboards.SetLayoutClipboard (layouts);
     EXPECT_TRUE (dm->PasteSwitch (0, 0, nullptr));
-    EXPECT_TRUE (dm->PastePresetSwitch (0, dm->m_switchClipboard));
-    EXPECT_TRUE (dm->PasteLayouts (-1, dm->m_layoutClipboard));
-    EXPECT_EQ (dm->m_switchClipboard.size(), 2);
-    EXPECT_EQ (dm->m_layoutClipboard.size(), 9);
-    EXPECT_EQ (dm->m_opPasteLayout.m_jobArg, -1);
+    dm->GetSwitchClipboard (switches);
+    EXPECT_TRUE (dm->PastePresetSwitch (0, switches));
+    dm->GetLayoutClipboard (layouts);
+    EXPECT_TRUE (dm->PasteLayouts (-1, layouts));
+    dm->GetSwitchClipboard (switches);
+    dm->GetLayoutClipboard (layouts);
+    EXPECT_EQ (switches.size(), 2);
+    EXPECT_EQ (layouts.size(), 9);
+    EXPECT_EQ (ArgsOf<int32_t> (dm->m_opPasteLayout), -1);
 }
 
 TEST_F (Starters, LibraryQueryOfBlockZeroAsksForAllAndShuntsAreRefused)
@@ -243,11 +278,11 @@ TEST_F (Starters, NameReadsNeedAnIdentifiedDevice)
 {
     EXPECT_FALSE (dm->RefreshPresetNames());
     EXPECT_FALSE (dm->RefreshCabinetNames (true));
-    dm->m_deviceInfoValid = true;
+    dm->m_identity.SetVersion (DEVICE_INFO {}, true);
     EXPECT_TRUE (dm->RefreshCabinetNames (true));
-    EXPECT_EQ (dm->m_opRefreshCabinetNames.m_jobArg, -2);
+    EXPECT_EQ (ArgsOf<int32_t> (dm->m_opRefreshCabinetNames), -2);
     EXPECT_TRUE (dm->QueryAllParamDefinitions());
-    EXPECT_EQ (dm->m_opQueryAllParamDefinitions.m_jobArg, -1);
+    EXPECT_EQ (ArgsOf<int32_t> (dm->m_opQueryAllParamDefinitions), -1);
 }
 
 TEST_F (Starters, ChangingAwayFromAnEditedPresetAsksFirst)
@@ -332,7 +367,9 @@ TEST_F (Starters, AHeaderThatWouldNotFitBackIsLeftAsItIs)
 
 TEST_F (Starters, ADumpOfTheDevicesModelNeedsNoTranslation)
 {
-    dm->m_deviceInfo.model = 0x10;
+    DEVICE_INFO info;
+    info.model = 0x10;
+    dm->m_identity.SetVersion (info, false);
     auto same = DumpWithHeader (0, 1, 0x10);
     const auto copy = same;
     EXPECT_TRUE (dm->TranslatePresetForDevice (same));

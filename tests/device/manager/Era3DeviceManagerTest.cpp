@@ -96,19 +96,22 @@ TEST (Era3DeviceManager, SwitchingCommunicationOffForgetsTheStatus)
     ScriptedTransport transport;
     TestDeviceManager dm (&transport);
     dm.SetCommunicationEnabled (true);
-    dm.m_presetStatusValid = true;
-    dm.m_presetStatus.preset = 12;
-    dm.m_presetStatus.cells[0] = 58;
-    dm.m_blockStates[0].words[0] = 58;
+    dm.EditStatus ([] (PRESET_STATUS& s) {
+        s.preset = 12;
+        s.cells[0] = 58;
+    });
+    dm.m_polledState.StoreBlockState (BlockStateOf (58, 1));
 
     dm.SetCommunicationEnabled (false);
     PRESET_STATUS status;
     EXPECT_FALSE (dm.GetPresetStatus (status));
-    EXPECT_EQ (dm.m_presetStatus.preset, 0);
-    EXPECT_EQ (dm.m_blockStates[0].words[0], 0u);
+    EXPECT_EQ (dm.m_polledState.GetStatusRecord().preset, 0);
+    BLOCK_STATE cell;
+    ASSERT_TRUE (dm.GetCellState (0, cell));
+    EXPECT_EQ (cell.words[0], 0u);
     EXPECT_FALSE (dm.IsCommunicationEnabled());
 
-    dm.m_presetStatusValid = true; // a second switch-off changes nothing
+    dm.EditStatus ([] (PRESET_STATUS&) {}); // a second switch-off changes nothing
     dm.SetCommunicationEnabled (false);
     EXPECT_TRUE (dm.GetPresetStatus (status));
 }
@@ -125,10 +128,11 @@ TEST (Era3DeviceManager, StatusAccessorsCopyOnlyWhenValid)
     EXPECT_EQ (preset, -1);
     EXPECT_EQ (name, "unchanged");
 
-    dm.m_presetStatusValid = true;
-    dm.m_presetStatus.preset = 311;
-    dm.m_presetStatus.scene = 5;
-    std::memset (dm.m_presetStatus.name, 'A', sizeof (dm.m_presetStatus.name)); // a full field has no zero
+    dm.EditStatus ([] (PRESET_STATUS& s) {
+        s.preset = 311;
+        s.scene = 5;
+        std::memset (s.name, 'A', sizeof (s.name)); // a full field has no zero
+    });
     EXPECT_TRUE (dm.GetCurrentPreset (preset));
     EXPECT_TRUE (dm.GetCurrentScene (scene));
     EXPECT_TRUE (dm.GetCurrentPresetName (name));
@@ -148,10 +152,8 @@ TEST (Era3DeviceManager, FixedBlocksHaveAStateGridBlocksTheirCellsAndAbsentOnesN
     EXPECT_TRUE (dm.GetBlockState (199, state));
     EXPECT_FALSE (dm.GetBlockState (58, state));
 
-    dm.m_presetStatusValid = true;
-    dm.m_presetStatus.cells[7] = 58 | (1u << 17);
-    dm.m_blockStates[7].words[0] = 58;
-    dm.m_blockStates[7].words[4] = 2;
+    dm.EditStatus ([] (PRESET_STATUS& s) { s.cells[7] = 58 | (1u << 17); });
+    dm.m_polledState.StoreBlockState (BlockStateOf (58, 2));
     EXPECT_TRUE (dm.GetBlockState (58 | 0x10000, state));
     EXPECT_EQ (state.words[4], 2u);
     EXPECT_FALSE (dm.GetBlockState (59, state));
@@ -210,13 +212,15 @@ TEST (Era3DeviceManager, CabChannelCountFollowsTheIdentifiedModel)
 {
     ScriptedTransport transport;
     TestDeviceManager dm (&transport);
-    dm.m_deviceInfo.model = 16;
+    DEVICE_INFO info;
+    info.model = 16;
+    dm.m_identity.SetVersion (info, false);
     EXPECT_EQ (dm.GetCabChannelCount(), 0); // not valid yet
-    dm.m_deviceInfoValid = true;
     const std::pair<uint8_t, int> cases[] = { { 16, 4 }, { 8, 2 }, { 17, 2 }, { 18, 2 }, { 20, 2 }, { 19, 0 } };
     for (const auto& [model, count] : cases)
     {
-        dm.m_deviceInfo.model = model;
+        info.model = model;
+        dm.m_identity.SetVersion (info, true);
         EXPECT_EQ (dm.GetCabChannelCount(), count) << (int) model;
     }
 }

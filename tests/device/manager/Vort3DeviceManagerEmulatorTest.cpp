@@ -301,7 +301,7 @@ TEST (Vort3DeviceManagerOnEmulator, StartUpReadsFillTheCatalogueAndNameListsAsTh
     EXPECT_EQ (rig.Values (kNamName), Vort3Rig::Range (0, 257));
     // Taken on the message thread once the job ended; the record after the slots is
     // the model in the edit buffer.
-    EXPECT_EQ (dm->m_namSlots.size(), 256);
+    EXPECT_EQ (dm->m_namSlots.GetCount(), 256);
     NAM_SLOT_INFO current;
     EXPECT_TRUE (dm->GetNamSlot (256, current));
     EXPECT_FALSE (dm->GetNamSlot (257, current));

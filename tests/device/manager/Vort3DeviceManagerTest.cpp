@@ -20,19 +20,27 @@ struct TestVort3 final : Vort3DeviceManager
 
     void Identify (uint32_t major, uint32_t minor, uint16_t presets = 512, bool beta = false)
     {
-        m_deviceInfoValid = m_deviceCapsValid = true;
-        m_deviceInfo.model = 0x10;
-        m_deviceInfo.major = major | (beta ? 0x40u : 0u);
-        m_deviceInfo.minor = minor;
-        m_deviceCaps.words[4] = presets;
-        m_revision2Hardware = presets == 1024;
+        DEVICE_INFO info;
+        info.model = 0x10;
+        info.major = major | (beta ? 0x40u : 0u);
+        info.minor = minor;
+        DEVICE_CAPS caps;
+        caps.words[4] = presets;
+        m_identity.SetVersion (info, true);
+        m_identity.SetLimits (caps, true);
+        m_identity.SetRevision2Hardware (presets == 1024);
+    }
+
+    /** The limits as they were, marked as not read. */
+    void ForgetLimits()
+    {
+        DEVICE_CAPS caps;
+        m_identity.GetLimits (caps);
+        m_identity.SetLimits (caps, false);
     }
 
     using Era3DeviceManager::m_cabNames;
-    using Era3DeviceManager::m_deviceCapsValid;
-    using Era3DeviceManager::m_deviceInfoValid;
     using Era3DeviceManager::m_opExportUserCab;
-    using Era3DeviceManager::m_revision2Hardware;
 };
 
 struct Vort3Manager : ::testing::Test
@@ -134,7 +142,7 @@ TEST_F (Vort3Manager, WithoutADeviceNothingIsSupportedButTheAlwaysAnswers)
 
     d.Identify (33, 0, 1024);
     EXPECT_TRUE (d.HasTwoUserCabBanks());
-    d.m_deviceCapsValid = false; // above 32 the limits decide
+    d.ForgetLimits(); // above 32 the limits decide
     EXPECT_FALSE (d.HasTwoUserCabBanks());
 }
 

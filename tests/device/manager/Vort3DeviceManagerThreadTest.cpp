@@ -76,7 +76,6 @@ void AnswerDefinitions (Vort3Emulator& emulator, int kind, float low, float high
     });
 }
 
-int32_t Arg (int effectId, int paramId) { return (effectId & 0xFFFF) | (paramId << 16); }
 } // namespace
 
 TEST (Vort3DeviceManagerThread, ShouldQueryParamFiltersTheLargeBlocks)
@@ -242,7 +241,7 @@ TEST (Vort3DeviceManagerThread, OneParameterDefinitionAsksForEveryIndexOfItsTrun
         AnswerDefinitions (jobs.rig.emulator, c.kind, c.low, c.high, true);
         jobs.catalogue.AppendValueString (106, 3, "old");
         auto thread = jobs.MakeThread();
-        ASSERT_TRUE (JobThreadRig::Run (*thread, DM_JOB_READ_PARAM_DEFINITION, Arg (106, 3)));
+        ASSERT_TRUE (JobThreadRig::Run (*thread, DM_JOB_READ_PARAM_DEFINITION, PARAM_REF_ARGS { 106, 3 }));
         EXPECT_EQ (jobs.ReceivedValues (kBlockString), c.indices) << c.kind << " " << c.low << " " << c.high;
         auto list = jobs.catalogue.GetValueList (106, 3);
         ASSERT_NE (list, nullptr);
@@ -255,7 +254,7 @@ TEST (Vort3DeviceManagerThread, ValueNamesAreNotAskedForWithoutTheDeviceNamesFla
     JobThreadRig jobs;
     AnswerDefinitions (jobs.rig.emulator, B_INT, 0.0f, 3.0f, false);
     auto thread = jobs.MakeThread();
-    ASSERT_TRUE (JobThreadRig::Run (*thread, DM_JOB_READ_PARAM_DEFINITION, Arg (106, 3)));
+    ASSERT_TRUE (JobThreadRig::Run (*thread, DM_JOB_READ_PARAM_DEFINITION, PARAM_REF_ARGS { 106, 3 }));
     EXPECT_EQ (jobs.Received (kParamInfo).size(), 1u);
     EXPECT_TRUE (jobs.Received (kBlockString).empty());
 }
@@ -546,7 +545,7 @@ TEST (Vort3DeviceManagerThread, ImplausibleValueNameLimitsAreBounded)
         JobThreadRig jobs;
         AnswerDefinitions (jobs.rig.emulator, B_INT, c.low, c.high, true);
         auto thread = jobs.MakeThread();
-        ASSERT_TRUE (JobThreadRig::Run (*thread, DM_JOB_READ_PARAM_DEFINITION, Arg (106, 3)));
+        ASSERT_TRUE (JobThreadRig::Run (*thread, DM_JOB_READ_PARAM_DEFINITION, PARAM_REF_ARGS { 106, 3 }));
         EXPECT_EQ (jobs.Received (kBlockString).size(), c.requests) << c.low << " " << c.high;
     }
 }
