@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device/family/DeviceRecords.h"
+#include "device/link/DeviceProtocol.h"
 #include "device/link/SysExTransaction.h"
 #include "device/link/SysExUtils.h"
 
@@ -21,27 +22,6 @@ struct FIELD_LAYOUT
 int GetFieldOffset (const FIELD_LAYOUT* table, int fieldId);
 int GetFieldLength (const FIELD_LAYOUT* table, int fieldId);
 int GetLayoutLength (const FIELD_LAYOUT* table);
-
-enum DEVICE_FUNCTION : uint8_t
-{
-    FUNC_DEVICE_QUERY = 0x00,
-    FUNC_PARAM_MESSAGE = 0x01,
-    FUNC_REQUEST_PRESET = 0x03,
-    FUNC_FIRMWARE_VERSION = 0x08,
-    FUNC_REQUEST_CAB = 0x19,
-    FUNC_REQUEST_HIGHRES_CAB = 0x1A,
-    FUNC_CAB_WRITE_TARGET = 0x1B,
-    FUNC_REQUEST_NAM_MODEL = 0x1C,
-    FUNC_REQUEST_BLOCK_DATA = 0x1F,
-    FUNC_SAVE_CAPTURE = 0x3F,
-    FUNC_REQUEST_CAPTURE = 0x40,
-    FUNC_COUNTED_DUMP = 0x43,
-    FUNC_BUNDLE_MARKER = 0x46,
-    FUNC_DEVICE_CAPS = 0x47,
-    FUNC_TRANSFER_COUNT = 0x51,
-    FUNC_TRANSFER_COUNT_LEGACY = 0x61,
-    FUNC_STATUS_REPLY = 0x64
-};
 
 /** Slot and the 31 name bytes of a captured IR to store. */
 struct SAVE_CAPTURE_RECORD

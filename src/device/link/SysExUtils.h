@@ -74,5 +74,7 @@ uint16_t ComputeCrc16 (uint16_t start, const uint8_t* bytes, int count);
 
 // Byte streams
 int FindBytePattern (const uint8_t* data, int dataLength, const uint8_t* pattern, int patternLength);
+/** Function kAnySysExFunction cuts before every message of the model. */
+constexpr uint8_t kAnySysExFunction = 0xFF;
 void SplitSysExMessages (const juce::MemoryBlock& block, uint8_t function, uint8_t model, std::vector<juce::MemoryBlock>& out);
 uint8_t RetargetSysExModel (const juce::MemoryBlock& block, uint8_t targetModel, juce::MemoryBlock& out);

@@ -571,7 +571,7 @@ bool ReadBlockData (const SysExTransaction& transaction, BLOCK_DATA& out)
 bool ParseBlockDataMessages (const juce::MemoryBlock& messages, BLOCK_DATA& out)
 {
     SysExMessageSplitter splitter;
-    if (! splitter.SetData (messages.getData(), (int) messages.getSize(), 0xFE))
+    if (! splitter.SetData (messages.getData(), (int) messages.getSize(), SysExMessageSplitter::kAnyMakerMessage))
         return false;
     BlockDataWalker walker { out };
     juce::MemoryBlock bytes;
@@ -584,7 +584,7 @@ bool ParseBlockDataMessages (const juce::MemoryBlock& messages, BLOCK_DATA& out)
 bool ParsePresetBundleSysEx (const juce::MemoryBlock& image, uint8_t model, uint8_t marker[2], std::vector<juce::MemoryBlock>& out)
 {
     std::vector<juce::MemoryBlock> pieces;
-    SplitSysExMessages (image, 0xFF, model, pieces);
+    SplitSysExMessages (image, kAnySysExFunction, model, pieces);
 
     SysExTransaction local;
     BuildPresetBundleMarker (local, 127, 127);

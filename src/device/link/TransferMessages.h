@@ -1,5 +1,6 @@
 #pragma once
 
+#include "device/link/DeviceProtocol.h"
 #include "device/link/SysExTransaction.h"
 #include "device/link/SysExUtils.h"
 
@@ -9,16 +10,6 @@
    that fills one transaction. Builders write the current model byte and lay out by
    it; readers lay out by the model byte of the message they read. Free functions;
    any thread. */
-
-enum TRANSFER_FUNCTION : uint8_t
-{
-    FUNC_NAM_HEADER = 0x54, FUNC_NAM_DATA = 0x55, FUNC_NAM_END = 0x56,
-    FUNC_HIGHRES_CAB_HEADER = 0x5A, FUNC_HIGHRES_CAB_DATA = 0x5B, FUNC_HIGHRES_CAB_END = 0x5C,
-    FUNC_GCAB_HEADER = 0x67, FUNC_GCAB_DATA = 0x68, FUNC_GCAB_END = 0x69,
-    FUNC_BLOCK_DATA_HEADER = 0x74, FUNC_BLOCK_DATA_CHUNK = 0x75, FUNC_BLOCK_DATA_END = 0x76,
-    FUNC_PRESET_HEADER = 0x77, FUNC_PRESET_DATA = 0x78, FUNC_PRESET_END = 0x79,
-    FUNC_CAB_HEADER = 0x7A, FUNC_CAB_DATA = 0x7B, FUNC_CAB_END = 0x7C
-};
 
 /** Words of one chunk: presets of models 16 and above, older presets, IRs of models
     16 and above, older IRs; block values per chunk. */

@@ -40,7 +40,7 @@ bool RetargetBlockData (int blockId, juce::MemoryBlock& image)
     if (image.getSize() <= (size_t) kImageFunctionOffset || bytes[kImageFunctionOffset] != FUNC_BLOCK_DATA_HEADER)
         return false;
     size_t end = 0;
-    while (end < image.getSize() && bytes[end] != 0xF7)
+    while (end < image.getSize() && bytes[end] != kSysExEnd)
         ++end;
     if (end >= image.getSize())
         return false;
@@ -99,7 +99,7 @@ bool DeviceManagerThread::GetModifierAndWait (int blockId, int paramId, int32_t&
     juce::MidiMessage request, reply;
     int e = 0, p = 0, v = 0;
     if (! m_codec.BuildAction57 (request, blockId, paramId) || ! RequestAndWait (request, reply)
-        || m_codec.ReadAction57Reply (&reply, e, p, v) != 0)
+        || m_codec.ReadAction57Reply (&reply, e, p, v) != RESULT_OK)
         return false;
     modifier = v;
     return true;
@@ -110,7 +110,7 @@ bool DeviceManagerThread::AssignModifierAndWait (int blockId, int paramId, int32
     juce::MidiMessage request, reply;
     int e = 0, p = 0, v = 0;
     if (! m_codec.BuildAction58 (request, blockId, paramId) || ! RequestAndWait (request, reply)
-        || m_codec.ReadAction58Reply (&reply, e, p, v) != 0)
+        || m_codec.ReadAction58Reply (&reply, e, p, v) != RESULT_OK)
         return false;
     modifier = v;
     return true;
