@@ -60,16 +60,16 @@ Replies AnswerReadImage (const juce::MidiMessage& request, State& s)
     const auto values = GetVort3EmulatorBlockImage (s, blockId);
     Replies replies;
     juce::MidiMessage m;
-    BuildBlockDataHeader (m, blockId, (int) values.size());
-    replies.add (ReframeForModel (m, s.model));
+    BuildBlockDataHeader (m, s.model, blockId, (int) values.size());
+    replies.add (m);
     for (size_t i = 0; i < values.size(); i += kBlockChunkValues)
     {
         const int n = (int) juce::jmin ((size_t) kBlockChunkValues, values.size() - i);
-        BuildBlockDataChunk (m, values.data() + i, n, n);
-        replies.add (ReframeForModel (m, s.model));
+        BuildBlockDataChunk (m, s.model, values.data() + i, n, n);
+        replies.add (m);
     }
-    BuildBlockDataEnd (m);
-    replies.add (ReframeForModel (m, s.model));
+    BuildBlockDataEnd (m, s.model);
+    replies.add (m);
     return replies;
 }
 

@@ -290,15 +290,15 @@ Replies AnswerCabDump (const juce::MidiMessage& request, State& s)
     }
     Replies replies;
     juce::MidiMessage m;
-    BuildCabIrHeader (m, number, kCabDumpWords);
-    replies.add (ReframeForModel (m, s.model));
+    BuildCabIrHeader (m, s.model, number, kCabDumpWords);
+    replies.add (m);
     for (int i = 0; i < kCabDumpWords; i += kCabChunk)
     {
-        BuildCabIrData (m, words.data() + i, kCabChunk);
-        replies.add (ReframeForModel (m, s.model));
+        BuildCabIrData (m, s.model, words.data() + i, kCabChunk);
+        replies.add (m);
     }
-    BuildCabIrEnd (m, checksum);
-    replies.add (ReframeForModel (m, s.model));
+    BuildCabIrEnd (m, s.model, checksum);
+    replies.add (m);
     return replies;
 }
 } // namespace

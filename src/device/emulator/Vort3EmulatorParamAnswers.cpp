@@ -76,9 +76,9 @@ Replies AnswerBlockData (const juce::MidiMessage& request, VORT3_EMULATOR_STATE&
             values[i] = (int32_t) std::lround (juce::jlimit (0.0f, 1.0f, it->second.value) * 65535.0f);
     }
     juce::MidiMessage header, chunk, end;
-    BuildBlockDataHeader (header, blockId, kVort3EmulatorBlockDataValues);
-    BuildBlockDataChunk (chunk, values, kVort3EmulatorBlockDataValues, kVort3EmulatorBlockDataValues);
-    BuildBlockDataEnd (end);
+    BuildBlockDataHeader (header, s.model, blockId, kVort3EmulatorBlockDataValues);
+    BuildBlockDataChunk (chunk, s.model, values, kVort3EmulatorBlockDataValues, kVort3EmulatorBlockDataValues);
+    BuildBlockDataEnd (end, s.model);
     return { header, chunk, end };
 }
 } // namespace

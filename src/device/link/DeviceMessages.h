@@ -7,8 +7,8 @@
 
 /* Single device messages other than the parameter message and the transfers: the
    broadcast query, firmware version, device limits, status replies and a few
-   commands. Builders write the current model byte (the broadcast query 0x7F).
-   Free functions; any thread. */
+   commands. Builders write the model byte they are given (the broadcast query
+   kAnyDeviceModel). Free functions without state; any thread. */
 
 /** A field of a message layout: {field id, byte offset, septet count}; a table ends
     with a row whose id is -1. */
@@ -31,12 +31,17 @@ struct SAVE_CAPTURE_RECORD
 };
 
 bool BuildDeviceQuery (juce::MidiMessage& message);
+bool BuildQueryFirmwareVersion (juce::MidiMessage& message, uint8_t model);
+bool BuildQueryDeviceCaps (juce::MidiMessage& message, uint8_t model);
+bool BuildFunction67Request (juce::MidiMessage& message, uint8_t model);
+bool BuildCabWriteTarget (juce::MidiMessage& message, uint8_t model, int bank, int slot);
+bool BuildSaveCapture (juce::MidiMessage& message, uint8_t model, const SAVE_CAPTURE_RECORD& record);
+bool BuildPresetBundleMarker (SysExTransaction& transaction, uint8_t model, int first, int second);
+
+/** Message thread only, for the device manager that has not yet been given the model to
+    pass: the same queries for the model SetCurrentSysExModel put in force. */
 bool BuildQueryFirmwareVersion (juce::MidiMessage& message);
 bool BuildQueryDeviceCaps (juce::MidiMessage& message);
-bool BuildFunction67Request (juce::MidiMessage& message);
-bool BuildCabWriteTarget (juce::MidiMessage& message, int bank, int slot);
-bool BuildSaveCapture (juce::MidiMessage& message, const SAVE_CAPTURE_RECORD& record);
-bool BuildPresetBundleMarker (SysExTransaction& transaction, int first, int second);
 
 bool ReadPresetBundleMarker (const juce::MidiMessage& message, uint8_t out[2]);
 bool ReadStatusReply (const juce::MidiMessage& message, uint8_t out[2]);

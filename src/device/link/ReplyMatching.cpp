@@ -189,7 +189,9 @@ bool MatchReplyLegacy (SysExTransaction* transaction, const juce::MidiMessage& m
             uint8_t marker[2] = {};
             if (ReadPresetBundleMarker (message, marker))
             {
-                const uint8_t m = GetCurrentSysExModel();
+                // Counted for the model the request was framed for, the device's own.
+                uint8_t m = 0;
+                ParseSysExHeaderModel (t.GetRequest(), m);
                 int bits = 0;
                 for (int i = 0; i < 4; ++i)
                     bits += (marker[0] >> i) & 1;

@@ -251,7 +251,7 @@ void Vort3ComponentComm::RequestBlockData (int blockId)
     if (m_transport == nullptr)
         return;
     auto t = std::make_unique<SysExTransaction> (kTimeoutMs);
-    if (BuildRequestBlockData (*t, blockId))
+    if (BuildRequestBlockData (*t, m_codec.GetModel(), blockId))
         Adopt (std::move (t), 0);
 }
 
