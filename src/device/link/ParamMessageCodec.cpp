@@ -1,5 +1,6 @@
 #include "device/link/ParamMessageCodec.h"
 
+#include "core/GeneralHelpers.h"
 #include "device/link/SysExUtils.h"
 #include "device/family/BlockIds.h"
 
@@ -11,14 +12,6 @@ constexpr int kHeaderBytes = 21; // frame header + the fixed fields
 constexpr int kFixedPayload = 15;
 
 int PackedSize (int count) { return (count * 8 + 6) / 7; }
-
-// Names travel as a space-filled 7-bit field.
-void AsciiField (const juce::String& text, uint8_t* out, int length)
-{
-    std::memset (out, ' ', (size_t) length);
-    for (int i = 0; i < juce::jmin (length, text.length()); ++i)
-        out[i] = (uint8_t) (text[i] & 0x7F);
-}
 
 juce::String TextUpToZero (const uint8_t* bytes, int count)
 {
@@ -160,8 +153,10 @@ bool ParamMessageCodec::Send (juce::MidiMessage& m, int32_t action, int effectId
 
 bool ParamMessageCodec::SendWithField (juce::MidiMessage& m, int32_t action, int paramId, const juce::String& text)
 {
+    // Names travel as a space-filled 7-bit field; trailing white space would show on
+    // the device as part of the name (issue 46).
     uint8_t field[32];
-    AsciiField (text, field, 32);
+    CopyToAsciiField (text, field, 32);
     return Send (m, action, 0, paramId, nullptr, field, 32);
 }
 

@@ -399,10 +399,12 @@ void Vort3ComponentComm::ClearPendingSets (int slot)
 //==============================================================================
 void Vort3ComponentComm::WriteName (int effectId, int base, uint32_t slot, const juce::String& name)
 {
-    const int length = name.length();
+    // 7-bit characters without trailing white space, as the set-name messages send names.
+    const auto text = name.trimEnd();
+    const int length = text.length();
     const int first = base + kNameParams * (int) slot;
     for (int i = 0; i < juce::jmin (length, kNameParams); ++i)
-        SetParamValue (MakeSet (effectId, first + i, ACTION_SET_PARAM, (float) name[i]), false, nullptr);
+        SetParamValue (MakeSet (effectId, first + i, ACTION_SET_PARAM, (float) (text[i] & 0x7F)), false, nullptr);
     if (length < kNameParams)
         SetParamValue (MakeSet (effectId, first + length, ACTION_SET_PARAM, 0.0f), false, nullptr);
 }
