@@ -50,6 +50,7 @@ struct FamilyTableFunctions
     }
     /** Unit code of the first suffix the text holds, letter case regarded. */
     static int GetUnitFromText (const juce::String& text) { return Family::Tables().GetUnitFromText (text, false); }
+    static juce::String GetUnitSuffixFromText (const juce::String& text) { return Family::Tables().GetUnitSuffixFromText (text); }
 
 private:
     static int Column (uint16_t blockId, int32_t EFFECT_TYPE_ROW::*column) { return Family::Tables().GetColumn (blockId, column); }

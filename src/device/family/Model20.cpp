@@ -170,7 +170,6 @@ int Model20::FixedTempoParamOfType (int type)
 }
 
 int Model20::GetFixedTempoParamId (uint16_t blockId) { return Tables().GetFixedTempoParamId (blockId, FixedTempoParamOfType); }
-juce::String Model20::GetUnitSuffixFromText (const juce::String& text) { return Tables().GetUnitSuffixFromText (text); }
 
 bool Model20::GetValueRangeOfKind (int16_t kind, int& low, int& high)
 {

@@ -58,7 +58,6 @@ struct Model20 : FamilyTableFunctions<Model20>, Model20Common
     static int FixedTempoParamOfType (int type);
     /** FixedTempoParamOfType of the block's type. */
     static int GetFixedTempoParamId (uint16_t blockId);
-    static juce::String GetUnitSuffixFromText (const juce::String& text);
     static bool GetValueRangeOfKind (int16_t kind, int& low, int& high);
 
     static int CabSlotId (int bank, int slot);

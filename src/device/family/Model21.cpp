@@ -105,7 +105,6 @@ bool Model21::CanBypassBlock (uint16_t blockId, uint8_t model)
 }
 
 int Model21::GetFixedTempoParamId (uint16_t blockId) { return Tables().GetFixedTempoParamId (blockId, Model20::FixedTempoParamOfType); }
-juce::String Model21::GetUnitSuffixFromText (const juce::String& text) { return Tables().GetUnitSuffixFromText (text); }
 
 bool Model21::GetValueRangeOfKind (int16_t kind, int& low, int& high)
 {

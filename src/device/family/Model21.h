@@ -17,7 +17,6 @@ struct Model21 : FamilyTableFunctions<Model21>, Model20Common
     static bool CanBypassBlock (uint16_t blockId, uint8_t model);
     /** 7 for Reverb, Delay, Multi Delay, Plex Delay and Pitch Shifter blocks, else -1. */
     static int GetFixedTempoParamId (uint16_t blockId);
-    static juce::String GetUnitSuffixFromText (const juce::String& text);
     static bool GetValueRangeOfKind (int16_t kind, int& low, int& high);
 
     /** Slot for bank 0, 256 + slot for bank 1. */
