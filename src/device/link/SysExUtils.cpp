@@ -11,7 +11,7 @@ const uint8_t kSysExMakerHeader[4] = { kSysExStart, 0x00, 0x01, 0x74 };
 
 namespace
 {
-// Writers and readers live on different threads; each takes whatever was stored last.
+// Set by the device manager as it connects; atomic so that a read on any thread is whole.
 std::atomic<uint8_t> g_currentModel { 3 };
 
 std::array<uint16_t, 256> MakeCrcTable()
