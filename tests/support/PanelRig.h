@@ -144,7 +144,6 @@ struct PanelRig
         return f;
     }
 
-    ScopedSysExModel model { 0x10 }; // as the device manager sets it once connected
     TempFolder home;
     EmulatorRig rig;
     Vort3GlobalConfiguration config { GlobalConfiguration::Folders::UnderHome (home.Get()) };

@@ -22,20 +22,19 @@ const juce::MemoryBlock& PresetStream (int megabytes)
     if (stream.getSize() > 0)
         return stream;
 
-    ScopedSysExModel model (0x10);
     std::vector<uint16_t> words (3000);
     for (size_t i = 0; i < words.size(); ++i)
         words[i] = (uint16_t) (i * 40503u);
     juce::MidiMessage m;
     juce::MemoryBlock preset;
-    BuildPresetDumpHeader (m, 0, 1, (int) words.size());
+    BuildPresetDumpHeader (m, 0x10, 0, 1, (int) words.size());
     preset.append (m.getRawData(), (size_t) m.getRawDataSize());
     for (size_t i = 0; i < words.size(); i += 1024)
     {
-        BuildPresetDumpData (m, words.data() + i, (int) juce::jmin ((size_t) 1024, words.size() - i));
+        BuildPresetDumpData (m, 0x10, words.data() + i, (int) juce::jmin ((size_t) 1024, words.size() - i));
         preset.append (m.getRawData(), (size_t) m.getRawDataSize());
     }
-    BuildPresetDumpEnd (m, ComputeXorChecksum16 (words.data(), (int) words.size()));
+    BuildPresetDumpEnd (m, 0x10, ComputeXorChecksum16 (words.data(), (int) words.size()));
     preset.append (m.getRawData(), (size_t) m.getRawDataSize());
 
     const size_t target = (size_t) megabytes * 1024 * 1024;

@@ -1,7 +1,5 @@
 #include "device/emulator/EmulatorParamReply.h"
 
-#include "device/link/SysExUtils.h"
-
 #include <cstring>
 #include <memory>
 
@@ -25,14 +23,4 @@ juce::MidiMessage BuildEmulatorParamReply (uint8_t model, const PARAM_MESSAGE& a
     juce::MidiMessage m;
     codec.BuildParamMessageFrame (&m, reply.get());
     return m;
-}
-
-juce::MidiMessage ReframeForModel (const juce::MidiMessage& message, uint8_t model)
-{
-    if (message.getRawDataSize() < kSysExMinMessageSize)
-        return message;
-    const auto* bytes = message.getRawData();
-    juce::MidiMessage out;
-    BuildSysExMessage (out, bytes[5], bytes + 6, message.getRawDataSize() - 8, model);
-    return out;
 }

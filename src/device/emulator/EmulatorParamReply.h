@@ -9,8 +9,3 @@
     data area), framed for `model`. Any thread. */
 juce::MidiMessage BuildEmulatorParamReply (uint8_t model, const PARAM_MESSAGE& asked, int32_t value, int result,
                                            const void* data = nullptr, int length = 0);
-
-/** The same message framed with `model` as its model byte: frames built with the
-    process's current model byte are sent in the device's own. Shorter messages are
-    returned as they are. */
-juce::MidiMessage ReframeForModel (const juce::MidiMessage& message, uint8_t model);

@@ -287,8 +287,8 @@ void Vort3Emulator::Answer (const juce::MidiMessage& request, int generation)
 
     // The device ignores what is not one of its own well-formed messages.
     uint8_t model = 0;
-    const bool framed = ParseSysExHeaderModel (request, model) && n >= 8 && bytes[n - 1] == 0xF7;
-    const bool forUs = framed && (model == 0x7F || model == GetState().model);
+    const bool framed = ParseSysExHeaderModel (request, model) && n >= kSysExMinMessageSize && bytes[n - 1] == kSysExEnd;
+    const bool forUs = framed && (model == kAnyDeviceModel || model == GetState().model);
     {
         const std::lock_guard<std::mutex> lock (m_recordLock);
         m_received.push_back (request);

@@ -6,6 +6,7 @@
 #include "device/emulator/Vort3EmulatorParamAnswers.h"
 #include "device/emulator/Vort3EmulatorPresetAnswers.h"
 
+#include "device/link/DeviceProtocol.h"
 #include "device/link/ParamMessageCodec.h"
 #include "device/family/BlockIds.h"
 #include "device/link/SysExUtils.h"
@@ -16,24 +17,16 @@ namespace
 {
 using Replies = juce::Array<juce::MidiMessage>;
 
-constexpr uint8_t kStatusQuery = 0x00;
-constexpr uint8_t kParamMessage = 0x01;
-constexpr uint8_t kFirmwareVersion = 0x08;
-constexpr uint8_t kDeviceLimits = 0x47;
-constexpr uint8_t kStatusReply = 0x64;
-constexpr int kGetParamValue = 26;
-constexpr uint8_t kBetaBit = 0x40;
-
 // Messages of the dumps the device takes (presets, cab IRs, high-resolution cab IRs,
 // block data, NAM models, firmware): each one is acknowledged with a status reply.
 constexpr uint8_t kDumpFunctions[] = {
-    0x54, 0x55, 0x56,             // NAM model
-    0x5A, 0x5B, 0x5C,             // high-resolution cab IR
-    0x5D,                         // Spherova cabinet
-    0x74, 0x75, 0x76,             // block data
-    0x77, 0x78, 0x79,             // preset
-    0x7A, 0x7B, 0x7C,             // cab IR
-    0x7D, 0x7E, 0x7F              // firmware
+    FUNC_NAM_HEADER,         FUNC_NAM_DATA,         FUNC_NAM_END,
+    FUNC_HIGHRES_CAB_HEADER, FUNC_HIGHRES_CAB_DATA, FUNC_HIGHRES_CAB_END,
+    FUNC_SPHEROVA_CAB,
+    FUNC_BLOCK_DATA_HEADER,  FUNC_BLOCK_DATA_CHUNK, FUNC_BLOCK_DATA_END,
+    FUNC_PRESET_HEADER,      FUNC_PRESET_DATA,      FUNC_PRESET_END,
+    FUNC_CAB_HEADER,         FUNC_CAB_DATA,         FUNC_CAB_END,
+    FUNC_FIRMWARE_HEADER,    FUNC_FIRMWARE_DATA,    FUNC_FIRMWARE_END,
 };
 
 juce::MidiMessage Frame (uint8_t model, uint8_t function, const juce::MemoryBlock& payload)
@@ -46,21 +39,21 @@ juce::MidiMessage Frame (uint8_t model, uint8_t function, const juce::MemoryBloc
 Replies AnswerStatusQuery (const juce::MidiMessage&, VORT3_EMULATOR_STATE& s)
 {
     // The device answers the broadcast query with a status reply in its own model byte.
-    return { BuildVort3EmulatorStatusReply (s.model, kStatusQuery, 0) };
+    return { BuildVort3EmulatorStatusReply (s.model, FUNC_DEVICE_QUERY, kStatusAccepted) };
 }
 
 Replies AnswerFirmwareVersion (const juce::MidiMessage&, VORT3_EMULATOR_STATE& s)
 {
     juce::MemoryBlock payload (7 + 32, true);
     auto* p = static_cast<uint8_t*> (payload.getData());
-    p[0] = (uint8_t) ((s.firmwareMajor & 0x3F) | (s.firmwareBeta ? kBetaBit : 0));
+    p[0] = (uint8_t) ((s.firmwareMajor & 0x3F) | (s.firmwareBeta ? kFirmwareBetaBit : 0));
     p[1] = (uint8_t) (s.firmwareMinor & 0x7F);
     for (int i = 0; i < 5; ++i)
         p[2 + i] = (uint8_t) (s.firmwareExtra[i] & 0x7F);
     const auto text = s.firmwareText.toRawUTF8();
     for (int i = 0; i < 32 && text[i] != 0; ++i)
         p[7 + i] = (uint8_t) (text[i] & 0x7F);
-    return { Frame (s.model, kFirmwareVersion, payload) };
+    return { Frame (s.model, FUNC_FIRMWARE_VERSION, payload) };
 }
 
 Replies AnswerDeviceLimits (const juce::MidiMessage&, VORT3_EMULATOR_STATE& s)
@@ -68,7 +61,7 @@ Replies AnswerDeviceLimits (const juce::MidiMessage&, VORT3_EMULATOR_STATE& s)
     juce::MemoryBlock payload;
     for (int i = 0; i < 5; ++i)
         WriteSeptets (payload, 2 * i, s.caps[i], 2);
-    return { Frame (s.model, kDeviceLimits, payload) };
+    return { Frame (s.model, FUNC_DEVICE_CAPS, payload) };
 }
 
 Replies AnswerGetParamValue (const juce::MidiMessage& request, VORT3_EMULATOR_STATE& s)
@@ -85,7 +78,7 @@ Replies AnswerGetParamValue (const juce::MidiMessage& request, VORT3_EMULATOR_ST
     reply.paramId = asked.paramId;
     const auto it = s.params.find ({ asked.effectId, asked.paramId });
     if (s.blocks.count (asked.effectId) == 0)
-        reply.result = 1; // no such block on this device
+        reply.result = RESULT_REFUSED; // no such block on this device
     else if (it != s.params.end())
     {
         const float value = it->second.value;
@@ -113,7 +106,7 @@ Replies AnswerParamMessage (const juce::MidiMessage& request, VORT3_EMULATOR_STA
 
 Replies AcknowledgeDumpMessage (const juce::MidiMessage& request, VORT3_EMULATOR_STATE& s)
 {
-    return { BuildVort3EmulatorStatusReply (s.model, (uint8_t) GetSysExFunction (request), 0) };
+    return { BuildVort3EmulatorStatusReply (s.model, (uint8_t) GetSysExFunction (request), kStatusAccepted) };
 }
 } // namespace
 
@@ -121,7 +114,7 @@ juce::MidiMessage BuildVort3EmulatorStatusReply (uint8_t model, uint8_t function
 {
     const uint8_t payload[] = { function, status };
     juce::MidiMessage m;
-    BuildSysExMessage (m, kStatusReply, payload, 2, model);
+    BuildSysExMessage (m, FUNC_STATUS_REPLY, payload, 2, model);
     return m;
 }
 
@@ -133,13 +126,13 @@ void InstallVort3EmulatorAnswers (Vort3Emulator& emulator)
         s.params[{ 1, 1334 }] = { 0.0f, "Vortane III" };
     });
 
-    emulator.SetHandler (kStatusQuery, AnswerStatusQuery);
-    emulator.SetHandler (kFirmwareVersion, AnswerFirmwareVersion);
-    emulator.SetHandler (kDeviceLimits, AnswerDeviceLimits);
-    emulator.SetHandler (kParamMessage, [&emulator] (const juce::MidiMessage& r, VORT3_EMULATOR_STATE& s) {
+    emulator.SetHandler (FUNC_DEVICE_QUERY, AnswerStatusQuery);
+    emulator.SetHandler (FUNC_FIRMWARE_VERSION, AnswerFirmwareVersion);
+    emulator.SetHandler (FUNC_DEVICE_CAPS, AnswerDeviceLimits);
+    emulator.SetHandler (FUNC_PARAM_MESSAGE, [&emulator] (const juce::MidiMessage& r, VORT3_EMULATOR_STATE& s) {
         return AnswerParamMessage (r, s, emulator);
     });
-    emulator.SetParamHandler (kGetParamValue, AnswerGetParamValue);
+    emulator.SetParamHandler (ACTION_GET_PARAM_VALUE, AnswerGetParamValue);
 
     for (const auto function : kDumpFunctions)
         emulator.SetHandler (function, AcknowledgeDumpMessage);

@@ -60,16 +60,16 @@ Replies AnswerReadImage (const juce::MidiMessage& request, State& s)
     const auto values = GetVort3EmulatorBlockImage (s, blockId);
     Replies replies;
     juce::MidiMessage m;
-    BuildBlockDataHeader (m, blockId, (int) values.size());
-    replies.add (ReframeForModel (m, s.model));
+    BuildBlockDataHeader (m, s.model, blockId, (int) values.size());
+    replies.add (m);
     for (size_t i = 0; i < values.size(); i += kBlockChunkValues)
     {
         const int n = (int) juce::jmin ((size_t) kBlockChunkValues, values.size() - i);
-        BuildBlockDataChunk (m, values.data() + i, n, n);
-        replies.add (ReframeForModel (m, s.model));
+        BuildBlockDataChunk (m, s.model, values.data() + i, n, n);
+        replies.add (m);
     }
-    BuildBlockDataEnd (m);
-    replies.add (ReframeForModel (m, s.model));
+    BuildBlockDataEnd (m, s.model);
+    replies.add (m);
     return replies;
 }
 
@@ -111,12 +111,12 @@ Replies AnswerModifier (const juce::MidiMessage& request, State& s)
     if (! Decode (request, m))
         return {};
     if (s.blocks.count (m.effectId) == 0)
-        return { Reply (s, m, 0, 1) };
+        return { Reply (s, m, 0, RESULT_REFUSED) };
     auto& modifiers = s.blockData.modifiers;
     const auto key = std::make_pair ((int) m.effectId, (int) m.paramId);
     const auto it = modifiers.find (key);
-    if (it != modifiers.end() || m.action == 57)
-        return { Reply (s, m, it != modifiers.end() ? it->second : 0, 0) };
+    if (it != modifiers.end() || m.action == ACTION_GET_MODIFIER)
+        return { Reply (s, m, it != modifiers.end() ? it->second : 0, RESULT_OK) };
 
     std::set<int> used;
     for (const auto& [k, id] : modifiers)
@@ -127,9 +127,9 @@ Replies AnswerModifier (const juce::MidiMessage& request, State& s)
         if (used.count (id) == 0)
         {
             modifiers[key] = id;
-            return { Reply (s, m, id, 0) };
+            return { Reply (s, m, id, RESULT_OK) };
         }
-    return { Reply (s, m, 0, 1) };
+    return { Reply (s, m, 0, RESULT_REFUSED) };
 }
 
 // ---- Scenes, connections, global links ------------------------------------------------------
@@ -142,8 +142,8 @@ Replies AnswerSceneWork (const juce::MidiMessage& request, State& s)
     const int a = m.dataLength > 0 ? m.data[0] : -1;
     const int b = m.dataLength > 1 ? m.data[1] : -1;
     if (a < 0 || a > 7 || b < 0 || b > 7)
-        return { Reply (s, m, 0, 1) };
-    if (m.action == 79)
+        return { Reply (s, m, 0, RESULT_REFUSED) };
+    if (m.action == ACTION_COPY_SCENE)
         s.blockData.sceneCopies.emplace_back (a, b);
     else
     {
@@ -151,7 +151,7 @@ Replies AnswerSceneWork (const juce::MidiMessage& request, State& s)
         std::swap (s.edit.current.sceneNames[a], s.edit.current.sceneNames[b]);
     }
     s.edit.edited = true;
-    return { Reply (s, m, 0, 0) };
+    return { Reply (s, m, 0, RESULT_OK) };
 }
 
 Replies AnswerConnect (const juce::MidiMessage& request, State& s)
@@ -163,13 +163,13 @@ Replies AnswerConnect (const juce::MidiMessage& request, State& s)
     const int second = m.dataLength > 1 ? m.data[1] : -1;
     int r1 = 0, c1 = 0, r2 = 0, c2 = 0;
     if (! GridCellPosition (first, r1, c1) || ! GridCellPosition (second, r2, c2) || c2 != c1 + 1)
-        return { Reply (s, m, 0, 1) };
+        return { Reply (s, m, 0, RESULT_REFUSED) };
     s.blockData.connections.push_back ({ first, second, m.value });
     auto& word = s.edit.current.cells[second];
     const uint32_t bit = 1u << (16 + r1);
     word = m.value != 0 ? (word | bit) : (word & ~bit);
     s.edit.edited = true;
-    return { Reply (s, m, m.value, 0) };
+    return { Reply (s, m, m.value, RESULT_OK) };
 }
 
 Replies AnswerGlobalLink (const juce::MidiMessage& request, State& s)
@@ -178,16 +178,16 @@ Replies AnswerGlobalLink (const juce::MidiMessage& request, State& s)
     if (! Decode (request, m))
         return {};
     if (s.blocks.count (m.effectId) == 0)
-        return { Reply (s, m, -1, 1) };
+        return { Reply (s, m, -1, RESULT_REFUSED) };
     auto& links = s.blockData.globalLinks;
-    if (m.action == 115)
+    if (m.action == ACTION_GET_GLOBAL_LINK)
     {
         const auto it = links.find (m.effectId);
-        return { Reply (s, m, it != links.end() ? it->second : -1, 0) };
+        return { Reply (s, m, it != links.end() ? it->second : -1, RESULT_OK) };
     }
     links.erase (m.effectId);
     s.edit.edited = true;
-    return { Reply (s, m, 0, 0) };
+    return { Reply (s, m, 0, RESULT_OK) };
 }
 
 // ---- Parameter reads ------------------------------------------------------------------------
@@ -198,10 +198,10 @@ Replies AnswerIntegerRead (const juce::MidiMessage& request, State& s)
     if (! Decode (request, m))
         return {};
     if (s.blocks.count (m.effectId) == 0)
-        return { Reply (s, m, 0, 1) };
+        return { Reply (s, m, 0, RESULT_REFUSED) };
     const auto it = s.params.find ({ m.effectId, m.paramId });
     const int value = it != s.params.end() ? (int) std::lround (it->second.value) : 0;
-    return { Reply (s, m, value, 0) };
+    return { Reply (s, m, value, RESULT_OK) };
 }
 
 // The first parameter of each label and layout name with the length of its group.
@@ -247,7 +247,7 @@ Replies AnswerTextRead (const juce::MidiMessage& request, State& s, const Vort3E
             break;
         text[i] = (char) code;
     }
-    return { Reply (s, m, 0, 0, text, 32) };
+    return { Reply (s, m, 0, RESULT_OK, text, 32) };
 }
 } // namespace
 
@@ -275,15 +275,15 @@ void InstallVort3EmulatorBlockAnswers (Vort3Emulator& emulator)
     emulator.SetHandler (FUNC_REQUEST_BLOCK_DATA, AnswerReadImage);
     for (const auto function : { FUNC_BLOCK_DATA_HEADER, FUNC_BLOCK_DATA_CHUNK, FUNC_BLOCK_DATA_END })
         emulator.SetHandler ((uint8_t) function, AnswerWriteImage);
-    emulator.SetParamHandler (57, AnswerModifier);
-    emulator.SetParamHandler (58, AnswerModifier);
-    emulator.SetParamHandler (79, AnswerSceneWork);
-    emulator.SetParamHandler (131, AnswerSceneWork);
-    emulator.SetParamHandler (53, AnswerConnect);
-    emulator.SetParamHandler (114, AnswerGlobalLink);
-    emulator.SetParamHandler (115, AnswerGlobalLink);
-    emulator.SetParamHandler (27, AnswerIntegerRead);
-    emulator.SetParamHandler (26, [plain = emulator.FindParamHandler (26)] (const juce::MidiMessage& r, State& s) {
+    emulator.SetParamHandler (ACTION_GET_MODIFIER, AnswerModifier);
+    emulator.SetParamHandler (ACTION_ASSIGN_MODIFIER, AnswerModifier);
+    emulator.SetParamHandler (ACTION_COPY_SCENE, AnswerSceneWork);
+    emulator.SetParamHandler (ACTION_SWAP_SCENES, AnswerSceneWork);
+    emulator.SetParamHandler (ACTION_CONNECT_CELLS, AnswerConnect);
+    emulator.SetParamHandler (ACTION_UNLINK_GLOBAL_BLOCK, AnswerGlobalLink);
+    emulator.SetParamHandler (ACTION_GET_GLOBAL_LINK, AnswerGlobalLink);
+    emulator.SetParamHandler (ACTION_GET_PARAM_VALUE_EX, AnswerIntegerRead);
+    emulator.SetParamHandler (ACTION_GET_PARAM_VALUE, [plain = emulator.FindParamHandler (ACTION_GET_PARAM_VALUE)] (const juce::MidiMessage& r, State& s) {
         return AnswerTextRead (r, s, plain);
     });
 }

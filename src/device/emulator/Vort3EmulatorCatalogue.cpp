@@ -1,6 +1,7 @@
 #include "device/emulator/Vort3EmulatorCatalogue.h"
 #include "device/emulator/EmulatorParamReply.h"
 
+#include "device/link/DeviceProtocol.h"
 #include "device/link/ParamMessageCodec.h"
 #include "device/family/BlockIds.h"
 #include "device/family/ParamIds.h"
@@ -13,8 +14,6 @@ namespace
 {
 using Replies = juce::Array<juce::MidiMessage>;
 
-constexpr int kParamInfo = 28, kBlockString = 31, kCabName = 75, kNamModelName = 136;
-constexpr int kRefused = 1;
 constexpr int kNamPlayerType = 60;
 
 uint32_t Bits (int kind, int units, int precision)
@@ -113,7 +112,7 @@ Replies Reply (uint8_t model, const PARAM_MESSAGE& asked, int result, int value,
     return { BuildEmulatorParamReply (model, asked, value, result, data, length) };
 }
 
-Replies Refuse (uint8_t model, const PARAM_MESSAGE& asked) { return Reply (model, asked, kRefused, 0, nullptr, 0); }
+Replies Refuse (uint8_t model, const PARAM_MESSAGE& asked) { return Reply (model, asked, RESULT_REFUSED, 0, nullptr, 0); }
 
 /** 32 bytes: the text's Latin-1 bytes, zero-filled. */
 void TextField (const juce::String& text, uint8_t (&field)[32])
@@ -139,7 +138,7 @@ Replies AnswerParamInfo (const juce::MidiMessage& request, VORT3_EMULATOR_STATE&
     if (type < 0 || ! GetVort3EmulatorParam (type, asked.paramId, param))
         return Refuse (s.model, asked);
     const auto definition = BuildVort3EmulatorDefinition (type, asked.paramId, param);
-    return Reply (s.model, asked, 0, 0, definition.getData(), (int) definition.getSize());
+    return Reply (s.model, asked, RESULT_OK, 0, definition.getData(), (int) definition.getSize());
 }
 
 Replies AnswerBlockString (const juce::MidiMessage& request, VORT3_EMULATOR_STATE& s)
@@ -153,7 +152,7 @@ Replies AnswerBlockString (const juce::MidiMessage& request, VORT3_EMULATOR_STAT
         return Refuse (s.model, asked);
     uint8_t field[32];
     TextField (name, field);
-    return Reply (s.model, asked, 0, asked.value, field, 32);
+    return Reply (s.model, asked, RESULT_OK, asked.value, field, 32);
 }
 
 Replies AnswerCabName (const juce::MidiMessage& request, VORT3_EMULATOR_STATE& s)
@@ -168,7 +167,7 @@ Replies AnswerCabName (const juce::MidiMessage& request, VORT3_EMULATOR_STATE& s
     TextField (cab.name, field);
     if (cab.empty)
         field[0] = 0x80; // the device's mark of an empty slot
-    return Reply (s.model, asked, 0, cab.empty ? 0 : cab.rawCode, field, 32);
+    return Reply (s.model, asked, RESULT_OK, cab.empty ? 0 : cab.rawCode, field, 32);
 }
 
 Replies AnswerNamModelName (const juce::MidiMessage& request, VORT3_EMULATOR_STATE& s)
@@ -179,7 +178,7 @@ Replies AnswerNamModelName (const juce::MidiMessage& request, VORT3_EMULATOR_STA
     NAM_SLOT_INFO slot;
     if (! GetVort3EmulatorNamSlot (s, asked.value, slot))
         return Refuse (s.model, asked);
-    return Reply (s.model, asked, 0, asked.value, &slot, (int) sizeof (slot));
+    return Reply (s.model, asked, RESULT_OK, asked.value, &slot, (int) sizeof (slot));
 }
 } // namespace
 
@@ -254,8 +253,8 @@ juce::MemoryBlock BuildVort3EmulatorDefinition (int effectType, int paramId, con
 
 void InstallVort3EmulatorCatalogue (Vort3Emulator& emulator)
 {
-    emulator.SetParamHandler (kParamInfo, AnswerParamInfo);
-    emulator.SetParamHandler (kBlockString, AnswerBlockString);
-    emulator.SetParamHandler (kCabName, AnswerCabName);
-    emulator.SetParamHandler (kNamModelName, AnswerNamModelName);
+    emulator.SetParamHandler (ACTION_GET_PARAM_INFO, AnswerParamInfo);
+    emulator.SetParamHandler (ACTION_GET_BLOCK_STRING, AnswerBlockString);
+    emulator.SetParamHandler (ACTION_GET_CAB_NAME, AnswerCabName);
+    emulator.SetParamHandler (ACTION_GET_NAM_MODEL_NAME, AnswerNamModelName);
 }

@@ -4,6 +4,7 @@
 
 #include "device/emulator/Vort3EmulatorPresetAnswers.h"
 
+#include "device/link/DeviceProtocol.h"
 #include "device/link/ParamMessageCodec.h"
 #include "device/link/SysExUtils.h"
 #include "device/link/TransferMessages.h"
@@ -39,7 +40,7 @@ juce::MidiMessage Reply (const State& s, const PARAM_MESSAGE& asked, int32_t val
     return BuildEmulatorParamReply (s.model, asked, value, result, data, length);
 }
 
-juce::MidiMessage Echo (const State& s, const PARAM_MESSAGE& asked, int result = 0)
+juce::MidiMessage Echo (const State& s, const PARAM_MESSAGE& asked, int result = RESULT_OK)
 {
     return Reply (s, asked, asked.value, result);
 }
@@ -90,9 +91,9 @@ Replies AnswerBlockState (const juce::MidiMessage& request, State& s)
         return {};
     const auto it = s.blocks.find (r.m.effectId);
     if (it == s.blocks.end())
-        return { Echo (s, r.m, 1) };
+        return { Echo (s, r.m, RESULT_REFUSED) };
     const auto record = BuildVort3EmulatorBlockState (r.m.effectId, it->second, s.edit.oldBlockStateForm);
-    return { Reply (s, r.m, 0, 0, record.getData(), (int) record.getSize()) };
+    return { Reply (s, r.m, 0, RESULT_OK, record.getData(), (int) record.getSize()) };
 }
 
 Replies AnswerPresetStatus (const juce::MidiMessage& request, State& s)
@@ -101,7 +102,7 @@ Replies AnswerPresetStatus (const juce::MidiMessage& request, State& s)
     if (! r.ok)
         return {};
     const auto status = BuildVort3EmulatorPresetStatus (s);
-    return { Reply (s, r.m, 0, 0, &status, (int) sizeof (status)) };
+    return { Reply (s, r.m, 0, RESULT_OK, &status, (int) sizeof (status)) };
 }
 
 Replies AnswerSetParam (const juce::MidiMessage& request, State& s)
@@ -110,15 +111,15 @@ Replies AnswerSetParam (const juce::MidiMessage& request, State& s)
     if (! r.ok)
         return {};
     if (s.blocks.count (r.m.effectId) == 0)
-        return { Echo (s, r.m, 1) };
+        return { Echo (s, r.m, RESULT_REFUSED) };
     auto& param = s.params[{ r.m.effectId, r.m.paramId }];
     switch (r.m.action)
     {
-        case 10: param.value += 0.01f; break;
-        case 11: param.value -= 0.01f; break;
-        case 12: param.value += 0.1f; break;
-        case 13: param.value -= 0.1f; break;
-        case 15: param.value = 0.0f; break;
+        case ACTION_PARAM_STEP_UP: param.value += 0.01f; break;
+        case ACTION_PARAM_STEP_DOWN: param.value -= 0.01f; break;
+        case ACTION_PARAM_JUMP_UP: param.value += 0.1f; break;
+        case ACTION_PARAM_JUMP_DOWN: param.value -= 0.1f; break;
+        case ACTION_RESET_PARAM: param.value = 0.0f; break;
         default: param.value = AsFloat (r.m.value); break;
     }
     param.text = juce::String (param.value, 2);
@@ -126,7 +127,7 @@ Replies AnswerSetParam (const juce::MidiMessage& request, State& s)
         s.edit.edited = true;
     char text[32] = {};
     CopyName (param.text, text, sizeof (text) - 1);
-    return { Reply (s, r.m, Bits (param.value), 0, text, 32) };
+    return { Reply (s, r.m, Bits (param.value), RESULT_OK, text, 32) };
 }
 
 Replies AnswerBlockSetting (const juce::MidiMessage& request, State& s)
@@ -136,19 +137,19 @@ Replies AnswerBlockSetting (const juce::MidiMessage& request, State& s)
         return {};
     const auto it = s.blocks.find (r.m.effectId);
     if (it == s.blocks.end())
-        return { Echo (s, r.m, 1) };
+        return { Echo (s, r.m, RESULT_REFUSED) };
     auto& block = it->second;
     int value = 0;
     switch (r.m.action)
     {
-        case 18: block.bypassed = r.m.value != 0; value = block.bypassed ? 1 : 0; s.edit.edited = true; break;
-        case 20: block.bypassed = ! block.bypassed; value = block.bypassed ? 1 : 0; s.edit.edited = true; break;
-        case 22: block.channel = r.m.value; value = block.channel; s.edit.edited = true; break;
-        case 23: value = block.channel; break;
-        case 52: block.channel = 0; block.bypassed = false; s.edit.edited = true; break;
+        case ACTION_SET_BLOCK_BYPASS: block.bypassed = r.m.value != 0; value = block.bypassed ? 1 : 0; s.edit.edited = true; break;
+        case ACTION_TOGGLE_BLOCK_BYPASS: block.bypassed = ! block.bypassed; value = block.bypassed ? 1 : 0; s.edit.edited = true; break;
+        case ACTION_SET_BLOCK_CHANNEL: block.channel = r.m.value; value = block.channel; s.edit.edited = true; break;
+        case ACTION_GET_BLOCK_CHANNEL: value = block.channel; break;
+        case ACTION_RESET_BLOCK: block.channel = 0; block.bypassed = false; s.edit.edited = true; break;
         default: break;
     }
-    return { Reply (s, r.m, value, 0) };
+    return { Reply (s, r.m, value, RESULT_OK) };
 }
 
 Replies AnswerPresetAction (const juce::MidiMessage& request, State& s)
@@ -160,17 +161,17 @@ Replies AnswerPresetAction (const juce::MidiMessage& request, State& s)
     const int presets = GetVort3EmulatorPresetCount (s);
     switch (r.m.action)
     {
-        case 36: // change scene
+        case ACTION_CHANGE_SCENE:
             if (v < 0 || v > 7)
-                return { Echo (s, r.m, 1) };
+                return { Echo (s, r.m, RESULT_REFUSED) };
             s.edit.currentScene = v;
-            return { Reply (s, r.m, v, 0) };
-        case 37:
-            return { Reply (s, r.m, s.edit.currentScene, 0) };
-        case 38: // store: the edit buffer's dump words go with the names and grid
+            return { Reply (s, r.m, v, RESULT_OK) };
+        case ACTION_GET_CURRENT_SCENE:
+            return { Reply (s, r.m, s.edit.currentScene, RESULT_OK) };
+        case ACTION_STORE_PRESET: // store: the edit buffer's dump words go with the names and grid
         {
             if (v < 0 || v >= presets)
-                return { Echo (s, r.m, 1) };
+                return { Echo (s, r.m, RESULT_REFUSED) };
             juce::MemoryBlock words;
             if (GetVort3EmulatorPreset (s, kVort3EmulatorEditBuffer, words))
                 s.presets.written[v] = std::make_shared<const juce::MemoryBlock> (std::move (words));
@@ -180,10 +181,10 @@ Replies AnswerPresetAction (const juce::MidiMessage& request, State& s)
             s.edit.edited = false;
             return { Echo (s, r.m) };
         }
-        case 39: // change preset
+        case ACTION_CHANGE_PRESET:
         {
             if (v < 0 || v >= presets)
-                return { Echo (s, r.m, 1) };
+                return { Echo (s, r.m, RESULT_REFUSED) };
             const auto it = s.edit.stored.find (v);
             s.edit.current = it != s.edit.stored.end() ? it->second : VORT3_EMULATOR_EDIT::PRESET {};
             s.presets.current = v;
@@ -192,11 +193,11 @@ Replies AnswerPresetAction (const juce::MidiMessage& request, State& s)
             s.edit.edited = false;
             return { Echo (s, r.m) };
         }
-        case 40:
+        case ACTION_SET_PRESET_NAME:
             s.edit.current.name = FieldText (r.m);
             s.edit.edited = true;
             return { Echo (s, r.m) };
-        case 42:
+        case ACTION_GET_PRESET_NAME:
         {
             const auto it = s.edit.stored.find (v);
             // A preset never stored here has its name from the factory name list.
@@ -206,11 +207,11 @@ Replies AnswerPresetAction (const juce::MidiMessage& request, State& s)
             std::memset (field, ' ', sizeof (field));
             for (int i = 0; i < 32 && i < name.length(); ++i) // the device's names are Latin-1
                 field[i] = (char) (uint8_t) juce::jmin<juce::juce_wchar> (name[i], 0xFF);
-            return { Reply (s, r.m, v, 0, field, 32) };
+            return { Reply (s, r.m, v, RESULT_OK, field, 32) };
         }
-        case 43:
+        case ACTION_SET_SCENE_NAME:
             if (r.m.paramId < 0 || r.m.paramId > 7)
-                return { Echo (s, r.m, 1) };
+                return { Echo (s, r.m, RESULT_REFUSED) };
             s.edit.current.sceneNames[r.m.paramId] = FieldText (r.m);
             s.edit.edited = true;
             return { Echo (s, r.m) };
@@ -227,45 +228,45 @@ Replies AnswerGridAction (const juce::MidiMessage& request, State& s)
     auto& cells = s.edit.current.cells;
     switch (r.m.action)
     {
-        case 48: // select a cell
+        case ACTION_SELECT_CELL:
             if (! IsGridCell (r.m.value))
-                return { Echo (s, r.m, 1) };
+                return { Echo (s, r.m, RESULT_REFUSED) };
             s.edit.selectedCell = r.m.value;
             return { Echo (s, r.m) };
-        case 50: // insert into the selected cell
+        case ACTION_INSERT_BLOCK:
             if (s.blocks.count (r.m.effectId) == 0 || FindInGrid (s, r.m.effectId) >= 0
                 || (cells[s.edit.selectedCell] & 0xFFFF) != 0)
-                return { Echo (s, r.m, 1) };
+                return { Echo (s, r.m, RESULT_REFUSED) };
             cells[s.edit.selectedCell] = (uint32_t) r.m.effectId | (cells[s.edit.selectedCell] & 0xFFFF0000u);
             s.edit.edited = true;
             return { Echo (s, r.m) };
-        case 51: // delete the selected cell's block
+        case ACTION_DELETE_SELECTED_BLOCK:
             cells[s.edit.selectedCell] &= 0xFFFF0000u;
             s.edit.edited = true;
             return { Echo (s, r.m) };
-        case 54: // move the selected block
+        case ACTION_MOVE_SELECTED_BLOCK:
             if (! IsGridCell (r.m.value) || (cells[r.m.value] & 0xFFFF) != 0)
-                return { Echo (s, r.m, 1) };
+                return { Echo (s, r.m, RESULT_REFUSED) };
             cells[r.m.value] = (cells[r.m.value] & 0xFFFF0000u) | (cells[s.edit.selectedCell] & 0xFFFF);
             cells[s.edit.selectedCell] &= 0xFFFF0000u;
             s.edit.selectedCell = r.m.value;
             s.edit.edited = true;
             return { Echo (s, r.m) };
-        case 56: // a free instance of this effect type, or none (result 2)
+        case ACTION_INSERT_BLOCK_TYPE: // a free instance of this effect type, or none
         {
             juce::Array<uint16_t> ids;
             GetEffectIdsOfType (r.m.value, ids);
             for (auto id : ids)
                 if (s.blocks.count (id) != 0 && FindInGrid (s, id) < 0)
-                    return { Reply (s, r.m, id, 0) };
-            return { Reply (s, r.m, -1, 2) };
+                    return { Reply (s, r.m, id, RESULT_OK) };
+            return { Reply (s, r.m, -1, RESULT_NONE_FREE) };
         }
-        case 122: // swap two cells
+        case ACTION_SWAP_CELLS:
         {
             const int a = r.m.dataLength > 0 ? r.m.data[0] : 0;
             const int b = r.m.dataLength > 1 ? r.m.data[1] : 0;
             if (! IsGridCell (a) || ! IsGridCell (b))
-                return { Echo (s, r.m, 1) };
+                return { Echo (s, r.m, RESULT_REFUSED) };
             const uint32_t idA = cells[a] & 0xFFFF, idB = cells[b] & 0xFFFF;
             cells[a] = (cells[a] & 0xFFFF0000u) | idB;
             cells[b] = (cells[b] & 0xFFFF0000u) | idA;
@@ -289,15 +290,15 @@ Replies AnswerCabDump (const juce::MidiMessage& request, State& s)
     }
     Replies replies;
     juce::MidiMessage m;
-    BuildCabIrHeader (m, number, kCabDumpWords);
-    replies.add (ReframeForModel (m, s.model));
+    BuildCabIrHeader (m, s.model, number, kCabDumpWords);
+    replies.add (m);
     for (int i = 0; i < kCabDumpWords; i += kCabChunk)
     {
-        BuildCabIrData (m, words.data() + i, kCabChunk);
-        replies.add (ReframeForModel (m, s.model));
+        BuildCabIrData (m, s.model, words.data() + i, kCabChunk);
+        replies.add (m);
     }
-    BuildCabIrEnd (m, checksum);
-    replies.add (ReframeForModel (m, s.model));
+    BuildCabIrEnd (m, s.model, checksum);
+    replies.add (m);
     return replies;
 }
 } // namespace
@@ -340,15 +341,19 @@ juce::MemoryBlock BuildVort3EmulatorBlockState (int blockId, const VORT3_EMULATO
 
 void InstallVort3EmulatorEditAnswers (Vort3Emulator& emulator)
 {
-    emulator.SetParamHandler (1, AnswerBlockState);
-    emulator.SetParamHandler (46, AnswerPresetStatus);
-    for (int action : { 9, 10, 11, 12, 13, 14, 15, 16, 82 })
-        emulator.SetParamHandler (action, AnswerSetParam);
-    for (int action : { 18, 20, 22, 23, 52 })
+    emulator.SetParamHandler (ACTION_READ_BLOCK_STATE, AnswerBlockState);
+    emulator.SetParamHandler (ACTION_GET_PRESET_STATUS, AnswerPresetStatus);
+    for (int action = ACTION_FIRST_PARAM_CHANGE; action <= ACTION_SET_PARAM_VALUE; ++action)
+        if (IsParamChangeAction (action))
+            emulator.SetParamHandler (action, AnswerSetParam);
+    for (int action : { ACTION_SET_BLOCK_BYPASS, ACTION_TOGGLE_BLOCK_BYPASS, ACTION_SET_BLOCK_CHANNEL, ACTION_GET_BLOCK_CHANNEL,
+                        ACTION_RESET_BLOCK })
         emulator.SetParamHandler (action, AnswerBlockSetting);
-    for (int action : { 36, 37, 38, 39, 40, 42, 43, 78 })
+    for (int action : { ACTION_CHANGE_SCENE, ACTION_GET_CURRENT_SCENE, ACTION_STORE_PRESET, ACTION_CHANGE_PRESET,
+                        ACTION_SET_PRESET_NAME, ACTION_GET_PRESET_NAME, ACTION_SET_SCENE_NAME, ACTION_COPY_CHANNEL })
         emulator.SetParamHandler (action, AnswerPresetAction);
-    for (int action : { 48, 50, 51, 54, 56, 122 })
+    for (int action : { ACTION_SELECT_CELL, ACTION_INSERT_BLOCK, ACTION_DELETE_SELECTED_BLOCK, ACTION_MOVE_SELECTED_BLOCK,
+                        ACTION_INSERT_BLOCK_TYPE, ACTION_SWAP_CELLS })
         emulator.SetParamHandler (action, AnswerGridAction);
-    emulator.SetHandler (0x19, AnswerCabDump);
+    emulator.SetHandler (FUNC_REQUEST_CAB, AnswerCabDump);
 }

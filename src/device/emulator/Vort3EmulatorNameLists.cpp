@@ -34,7 +34,7 @@ juce::String FullLength (const juce::String& head, int length)
 DEVICE_INFO Vort3EmulatorDeviceInfo (const VORT3_EMULATOR_STATE& state)
 {
     DEVICE_INFO info;
-    info.major = (uint32_t) (state.firmwareMajor & 0x3F) | (state.firmwareBeta ? 0x40u : 0u);
+    info.major = (uint32_t) (state.firmwareMajor & 0x3F) | (state.firmwareBeta ? kFirmwareBetaBit : 0u);
     info.minor = (uint32_t) state.firmwareMinor;
     info.model = state.model;
     return info;

@@ -1,5 +1,6 @@
 #include "device/emulator/Vort3EmulatorParamAnswers.h"
 
+#include "device/link/DeviceProtocol.h"
 #include "device/link/ParamMessageCodec.h"
 #include "device/link/SysExUtils.h"
 #include "device/link/TransferMessages.h"
@@ -11,8 +12,6 @@ namespace
 {
 using Replies = juce::Array<juce::MidiMessage>;
 
-constexpr uint8_t kRequestBlockData = 0x1F;
-constexpr int kResultNoBlock = 1;
 constexpr int kGraphPoints = 128;
 
 bool ReadRequest (const juce::MidiMessage& request, const VORT3_EMULATOR_STATE& s, ParamMessageCodec& codec,
@@ -48,7 +47,7 @@ Replies AnswerGraphData (const juce::MidiMessage& request, VORT3_EMULATOR_STATE&
     auto reply = ReplyTo (asked);
     if (s.blocks.count (asked.effectId) == 0 || asked.paramId < 0 || asked.paramId > 3)
     {
-        reply.result = kResultNoBlock;
+        reply.result = RESULT_REFUSED;
         return { Frame (codec, reply) };
     }
     const auto it = s.params.find ({ asked.effectId, 0 });
@@ -77,15 +76,15 @@ Replies AnswerBlockData (const juce::MidiMessage& request, VORT3_EMULATOR_STATE&
             values[i] = (int32_t) std::lround (juce::jlimit (0.0f, 1.0f, it->second.value) * 65535.0f);
     }
     juce::MidiMessage header, chunk, end;
-    BuildBlockDataHeader (header, blockId, kVort3EmulatorBlockDataValues);
-    BuildBlockDataChunk (chunk, values, kVort3EmulatorBlockDataValues, kVort3EmulatorBlockDataValues);
-    BuildBlockDataEnd (end);
+    BuildBlockDataHeader (header, s.model, blockId, kVort3EmulatorBlockDataValues);
+    BuildBlockDataChunk (chunk, s.model, values, kVort3EmulatorBlockDataValues, kVort3EmulatorBlockDataValues);
+    BuildBlockDataEnd (end, s.model);
     return { header, chunk, end };
 }
 } // namespace
 
 void InstallVort3EmulatorParamAnswers (Vort3Emulator& emulator)
 {
-    emulator.SetParamHandler (35, AnswerGraphData);
-    emulator.SetHandler (kRequestBlockData, AnswerBlockData);
+    emulator.SetParamHandler (ACTION_GET_GRAPH_DATA, AnswerGraphData);
+    emulator.SetHandler (FUNC_REQUEST_BLOCK_DATA, AnswerBlockData);
 }

@@ -3,6 +3,7 @@
 #include "device/emulator/Vort3EmulatorAnswers.h"
 #include "device/emulator/Vort3EmulatorPresetBank.h"
 #include "device/link/DeviceModelTables.h"
+#include "device/link/DeviceProtocol.h"
 #include "device/link/SysExMessageSplitter.h"
 #include "device/link/TransferMessages.h"
 #include "device/presets/PresetTranslatorEra3.h"
@@ -11,7 +12,6 @@ namespace
 {
 using Replies = juce::Array<juce::MidiMessage>;
 
-constexpr uint8_t kRequestPreset = 0x03;
 constexpr int kEditBufferBank = 127;
 constexpr int kBankSize = 128;
 
@@ -25,7 +25,7 @@ Replies Refuse (const VORT3_EMULATOR_STATE& s, uint8_t function, uint8_t status)
     return { BuildVort3EmulatorStatusReply (s.model, function, status) };
 }
 
-Replies Accept (const VORT3_EMULATOR_STATE& s, uint8_t function) { return Refuse (s, function, 0); }
+Replies Accept (const VORT3_EMULATOR_STATE& s, uint8_t function) { return Refuse (s, function, kStatusAccepted); }
 
 // The longest dump the device takes: its own presets' size.
 int MaxDumpWords (uint8_t model)
@@ -43,7 +43,7 @@ Replies AnswerPresetRequest (const juce::MidiMessage& request, VORT3_EMULATOR_ST
 {
     // Bank, number and a third value the device does not need; the frame takes 8 bytes.
     if (request.getRawDataSize() < 8 + 2)
-        return Refuse (s, kRequestPreset, EMULATOR_PRESET_NO_SUCH_SLOT);
+        return Refuse (s, FUNC_REQUEST_PRESET, EMULATOR_PRESET_NO_SUCH_SLOT);
     const int bank = request.getRawData()[6];
     const int number = request.getRawData()[7];
     // Bank 127 asks for the edit buffer, whatever the number.
@@ -52,10 +52,10 @@ Replies AnswerPresetRequest (const juce::MidiMessage& request, VORT3_EMULATOR_ST
     juce::MemoryBlock words, dump;
     if (! GetVort3EmulatorPreset (s, editBuffer ? kVort3EmulatorEditBuffer : NumberOf (bank, number), words)
         || words.getSize() == 0)
-        return Refuse (s, kRequestPreset, EMULATOR_PRESET_NO_SUCH_SLOT);
+        return Refuse (s, FUNC_REQUEST_PRESET, EMULATOR_PRESET_NO_SUCH_SLOT);
     if (! EncodeVort3EmulatorPresetDump (words, s.model, editBuffer ? kEditBufferBank : bank,
                                          editBuffer ? kEditBufferBank : number, dump))
-        return Refuse (s, kRequestPreset, EMULATOR_PRESET_NO_SUCH_SLOT);
+        return Refuse (s, FUNC_REQUEST_PRESET, EMULATOR_PRESET_NO_SUCH_SLOT);
 
     Replies replies;
     SysExMessageSplitter splitter;
@@ -158,7 +158,7 @@ bool GetVort3EmulatorPreset (const VORT3_EMULATOR_STATE& s, int number, juce::Me
 
 void InstallVort3EmulatorPresetAnswers (Vort3Emulator& emulator)
 {
-    emulator.SetHandler (kRequestPreset, AnswerPresetRequest);
+    emulator.SetHandler (FUNC_REQUEST_PRESET, AnswerPresetRequest);
     emulator.SetHandler (FUNC_PRESET_HEADER, TakeDumpHeader);
     emulator.SetHandler (FUNC_PRESET_DATA, TakeDumpData);
     emulator.SetHandler (FUNC_PRESET_END, TakeDumpEnd);

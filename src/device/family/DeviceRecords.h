@@ -5,10 +5,13 @@
 /** The device manager's copies of what the device says about itself. Plain data,
     copied out under the device manager's lock; any thread may read a copy. */
 
+/** The bit of the firmware-version reply's major number that marks a beta firmware. */
+constexpr uint32_t kFirmwareBetaBit = 0x40;
+
 /** Filled from the firmware-version reply (function 0x08). */
 struct DEVICE_INFO
 {
-    uint32_t major = 0;        // bit 0x40 marks a beta firmware
+    uint32_t major = 0;        // kFirmwareBetaBit marks a beta firmware
     uint32_t minor = 0;
     uint32_t extra1 = 0, extra2 = 0, extra3 = 0, extra4 = 0, extra5 = 0;
     char text[32] = {};        // not terminated when full
@@ -66,7 +69,7 @@ struct NAM_SLOT_INFO
 static_assert (sizeof (NAM_SLOT_INFO) == 272, "the device sends 272 bytes");
 
 /** Major firmware number with the beta bit cleared, as every comparison takes it. */
-inline uint32_t FirmwareMajor (const DEVICE_INFO& info) { return info.major & ~0x40u; }
+inline uint32_t FirmwareMajor (const DEVICE_INFO& info) { return info.major & ~kFirmwareBetaBit; }
 
 /** The firmware tests of every family: the device is of the model and its major number is above. */
 inline bool IsModelFirmwareAbove (const DEVICE_INFO& info, uint8_t model, uint32_t major)

@@ -4,8 +4,6 @@
 
 #include <iterator>
 
-namespace Model17
-{
 namespace
 {
 // index, max instances, channels, parameters, type, shared, bypass, mix, mix link, name
@@ -86,25 +84,23 @@ constexpr BLOCK_NAME_ROW kRenames[] = {
 int FixedTempoParam (int type) { return type == 13 ? 14 : FixedTempoParamOfType (type); }
 } // namespace
 
-const DeviceFamilyTables& Tables()
+const DeviceFamilyTables& Model17::Tables()
 {
     static const DeviceFamilyTables tables (kEffectTypes, DeviceFamilyTables::CommonBlockRuns(), kOwnRuns,
                                             kRenames, kLiveUnits, { 1024, 1024, 64 });
     return tables;
 }
 
-const PedlParamMap& PedlMap()
+const PedlParamMap& Model17::PedlMap()
 {
     static constexpr PedlParamMap map ({ 5537, 5969, 3, 6509, 8690, 9330, 13170, 13939, 14708, 14837 });
     return map;
 }
 
-int GridCellIndex (unsigned row, unsigned column) { return DeviceFamilyTables::GridCellIndex (row, column, 4, 12); }
-bool GridCellPosition (int cell, int& row, int& column) { return DeviceFamilyTables::GridCellPosition (cell, row, column, 4, 12); }
-bool IsValidBlockId (uint16_t blockId) { return Tables().IsValidBlockId (blockId); }
-int GetMaxInstances (int type) { return Tables().GetMaxInstances (type); }
+int Model17::GridCellIndex (unsigned row, unsigned column) { return DeviceFamilyTables::GridCellIndex (row, column, 4, 12); }
+bool Model17::GridCellPosition (int cell, int& row, int& column) { return DeviceFamilyTables::GridCellPosition (cell, row, column, 4, 12); }
 
-bool CanSetChannel (uint16_t blockId, uint8_t model)
+bool Model17::CanSetChannel (uint16_t blockId, uint8_t model)
 {
     if (model != 0x11)
         return false;
@@ -115,27 +111,27 @@ bool CanSetChannel (uint16_t blockId, uint8_t model)
     return ::CanSetChannel (blockId, 0x10);
 }
 
-bool CanBypassBlock (uint16_t blockId, uint8_t model) { return model == 0x11 && ::CanBypassBlock (blockId, 0x10); }
-int GetSceneCount (uint8_t model) { return model == 0x11 ? 8 : -1; }
-bool ParseSceneNumber (const juce::String& text, int& sceneIndex) { return DeviceFamilyTables::ParseSceneNumber (text, sceneIndex, 8); }
+bool Model17::CanBypassBlock (uint16_t blockId, uint8_t model) { return model == 0x11 && ::CanBypassBlock (blockId, 0x10); }
+int Model17::GetSceneCount (uint8_t model) { return model == 0x11 ? 8 : -1; }
+bool Model17Common::ParseSceneNumber (const juce::String& text, int& sceneIndex) { return DeviceFamilyTables::ParseSceneNumber (text, sceneIndex, 8); }
 
-bool IsTempoListParam (uint16_t blockId, uint16_t paramId) { return Tables().IsListed (kLiveTempoList, blockId, paramId); }
-bool IsFixedTempoParam (uint16_t blockId, uint16_t paramId) { return Tables().IsFixedTempoParam (blockId, paramId, FixedTempoParam); }
-bool IsTempoModeListParam (uint16_t blockId, uint16_t paramId, int* type) { return Tables().IsListed (kLiveTempoModeList, blockId, paramId, type); }
+bool Model17::IsTempoListParam (uint16_t blockId, uint16_t paramId) { return Tables().IsListed (kLiveTempoList, blockId, paramId); }
+bool Model17::IsFixedTempoParam (uint16_t blockId, uint16_t paramId) { return Tables().IsFixedTempoParam (blockId, paramId, FixedTempoParam); }
+bool Model17::IsTempoModeListParam (uint16_t blockId, uint16_t paramId, int* type) { return Tables().IsListed (kLiveTempoModeList, blockId, paramId, type); }
 
-bool IsTempoParam (uint16_t blockId, uint16_t paramId)
+bool Model17::IsTempoParam (uint16_t blockId, uint16_t paramId)
 {
     return Tables().IsTempoParam (blockId, paramId, FixedTempoParam, kLiveTempoModeList, kLiveSecondTempoModeList);
 }
 
-int GetOutputParamId (uint16_t blockId) { return blockId == 42 || blockId == 43 ? 12 : -1; }
+int Model17::GetOutputParamId (uint16_t blockId) { return blockId == 42 || blockId == 43 ? 12 : -1; }
 
-bool GetValueRangeOfKind (int16_t kind, int& low, int& high)
+bool Model17::GetValueRangeOfKind (int16_t kind, int& low, int& high)
 {
     return DeviceFamilyTables::GetValueRangeOfKind (kind, 0, 60, low, high);
 }
 
-int CabSlotId (int bank, int slot)
+int Model17Common::CabSlotId (int bank, int slot)
 {
     switch (bank)
     {
@@ -145,7 +141,7 @@ int CabSlotId (int bank, int slot)
     }
 }
 
-int CabBankOfIndex (int index)
+int Model17Common::CabBankOfIndex (int index)
 {
     switch (index)
     {
@@ -155,19 +151,19 @@ int CabBankOfIndex (int index)
     }
 }
 
-int UserCabBankIndex (int bank) { return bank == 2 ? 0 : -1; }
+int Model17Common::UserCabBankIndex (int bank) { return bank == 2 ? 0 : -1; }
 
-void FormatCabSlotName (int bank, int slot, juce::String& text)
+void Model17Common::FormatCabSlotName (int bank, int slot, juce::String& text)
 {
     static constexpr const char* prefixes[] = { "F1:", "F2:", "U:", "L:", "S:" };
     ::FormatCabSlotName (prefixes, (int) std::size (prefixes), bank, slot, text);
 }
 
-bool IsFirmwareAbove6 (const DEVICE_INFO& info) { return IsModelFirmwareAbove (info, 0x11, 6); }
+bool Model17::IsFirmwareAbove6 (const DEVICE_INFO& info) { return IsModelFirmwareAbove (info, 0x11, 6); }
 
-int GetPedlLinkCount() { return 4; }
+int Model17::GetPedlLinkCount() { return 4; }
 
-int MapPedlFunctionId (const DEVICE_INFO&, bool firstList, int direction, int value)
+int Model17::MapPedlFunctionId (const DEVICE_INFO&, bool firstList, int direction, int value)
 {
     // One pair of 63 entries whatever the firmware. The first list leaves out Control, the
     // Feedback Sends and the Mixers; its index 40 keeps Multiplexer 2, as in the second
@@ -179,4 +175,3 @@ int MapPedlFunctionId (const DEVICE_INFO&, bool firstList, int direction, int va
                                        63, { 6, 15, 16, 33, 34, 35, 36 }, {});
     return lists.Map (0, firstList, direction, value);
 }
-} // namespace Model17

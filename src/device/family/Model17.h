@@ -2,47 +2,49 @@
 
 #include "device/family/BlockIds.h"
 #include "device/family/CabSlots.h"
+#include "device/family/FamilyTableFunctions.h"
 #include "device/family/ParamIds.h"
+#include "device/family/PedlParamFunctions.h"
 #include "device/family/PedlParamMap.h"
+
+/** What the model 0x11 and 0x12 families have in common: eight scenes and the cab
+    banks. Any thread. */
+struct Model17Common
+{
+    static bool ParseSceneNumber (const juce::String& text, int& sceneIndex);
+
+    /** Banks 0 "F1:", 1 "F2:", 2 "U:", 3 "L:", 4 "S:"; packed ids for banks 2 and 4 only. */
+    static int CabSlotId (int bank, int slot);
+    static int CabBankOfIndex (int index);
+    static int UserCabBankIndex (int bank);
+    static void FormatCabSlotName (int bank, int slot, juce::String& text);
+};
 
 /** Definitions of the model 0x11 family, for translating presets and mapping
     foot-controller functions between models. Same operations as the live family's
     over this family's own tables; any thread. */
-namespace Model17
+struct Model17 : FamilyTableFunctions<Model17>, PedlParamFunctions<Model17>, LiveFamilyDefaults, Model17Common
 {
-const DeviceFamilyTables& Tables();
-const PedlParamMap& PedlMap();
+    Model17() = delete;
 
-#include "device/family/FamilyTableFunctions.inc"
-#include "device/family/PedlParamFunctions.inc"
+    static const DeviceFamilyTables& Tables();
+    static const PedlParamMap& PedlMap();
 
-// The operations that do not differ from the live family's are the live family's.
-using ::BuildPresetLabelList;
-using ::NormalizeBlockState;
+    static int GridCellIndex (unsigned row, unsigned column);
+    static bool GridCellPosition (int cell, int& row, int& column);
+    static bool CanSetChannel (uint16_t blockId, uint8_t model);
+    static bool CanBypassBlock (uint16_t blockId, uint8_t model);
+    static int GetSceneCount (uint8_t model);
 
-int GridCellIndex (unsigned row, unsigned column);
-bool GridCellPosition (int cell, int& row, int& column);
-bool IsValidBlockId (uint16_t blockId);
-bool CanSetChannel (uint16_t blockId, uint8_t model);
-bool CanBypassBlock (uint16_t blockId, uint8_t model);
-int GetMaxInstances (int type);
-int GetSceneCount (uint8_t model);
-bool ParseSceneNumber (const juce::String& text, int& sceneIndex);
+    static bool IsTempoListParam (uint16_t blockId, uint16_t paramId);
+    static bool IsFixedTempoParam (uint16_t blockId, uint16_t paramId);
+    static bool IsTempoModeListParam (uint16_t blockId, uint16_t paramId, int* type = nullptr);
+    static bool IsTempoParam (uint16_t blockId, uint16_t paramId);
+    static int GetOutputParamId (uint16_t blockId);
+    static bool GetValueRangeOfKind (int16_t kind, int& low, int& high);
 
-bool IsTempoListParam (uint16_t blockId, uint16_t paramId);
-bool IsFixedTempoParam (uint16_t blockId, uint16_t paramId);
-bool IsTempoModeListParam (uint16_t blockId, uint16_t paramId, int* type = nullptr);
-bool IsTempoParam (uint16_t blockId, uint16_t paramId);
-int GetOutputParamId (uint16_t blockId);
-bool GetValueRangeOfKind (int16_t kind, int& low, int& high);
+    static bool IsFirmwareAbove6 (const DEVICE_INFO& info);
 
-/** Banks 0 "F1:", 1 "F2:", 2 "U:", 3 "L:", 4 "S:"; packed ids for banks 2 and 4 only. */
-int CabSlotId (int bank, int slot);
-int CabBankOfIndex (int index);
-int UserCabBankIndex (int bank);
-void FormatCabSlotName (int bank, int slot, juce::String& text);
-bool IsFirmwareAbove6 (const DEVICE_INFO& info);
-
-int GetPedlLinkCount();
-int MapPedlFunctionId (const DEVICE_INFO& info, bool firstList, int direction, int value);
-} // namespace Model17
+    static int GetPedlLinkCount();
+    static int MapPedlFunctionId (const DEVICE_INFO& info, bool firstList, int direction, int value);
+};

@@ -3,8 +3,6 @@
 #include "device/family/CabSlots.h"
 #include "device/family/PedlBlockLists.h"
 
-namespace Model18
-{
 namespace
 {
 // index, max instances, channels, parameters, type, shared, bypass, mix, mix link, name
@@ -103,20 +101,20 @@ bool BeforeSecondMultiDelay (const DEVICE_INFO& info)
 }
 } // namespace
 
-const DeviceFamilyTables& Tables()
+const DeviceFamilyTables& Model18::Tables()
 {
     static const DeviceFamilyTables tables (kEffectTypes, DeviceFamilyTables::CommonBlockRuns(), kOwnRuns,
                                             kRenames, kLiveUnits, { 1024, 1024, 64 });
     return tables;
 }
 
-const PedlParamMap& PedlMap()
+const PedlParamMap& Model18::PedlMap()
 {
     static constexpr PedlParamMap map ({ 5537, 5969, 4, 6509, 8721, 9361, 13201, 13970, 14739, 14868 });
     return map;
 }
 
-bool IsValidBlockId (uint16_t blockId, const DEVICE_INFO* info)
+bool Model18::IsValidBlockId (uint16_t blockId, const DEVICE_INFO* info)
 {
     if (info != nullptr && BeforeSecondMultiDelay (*info) && blockId < 1024
         && Tables().FindTypeOfId (blockId) == kMultiDelay)
@@ -124,45 +122,43 @@ bool IsValidBlockId (uint16_t blockId, const DEVICE_INFO* info)
     return Tables().IsValidBlockId (blockId);
 }
 
-int GetMaxInstances (int type, const DEVICE_INFO* info)
+int Model18::GetMaxInstances (int type, const DEVICE_INFO* info)
 {
     if (type == kMultiDelay && info != nullptr && BeforeSecondMultiDelay (*info))
         return 1;
     return Tables().GetMaxInstances (type);
 }
 
-bool CanSetChannel (uint16_t blockId, uint8_t model) { return model == 0x12 && ::CanSetChannel (blockId, 0x10); }
-bool CanBypassBlock (uint16_t blockId, uint8_t model) { return model == 0x12 && ::CanBypassBlock (blockId, 0x10); }
-int GetSceneCount (uint8_t model) { return model == 0x12 ? 8 : -1; }
-bool ParseSceneNumber (const juce::String& text, int& sceneIndex) { return DeviceFamilyTables::ParseSceneNumber (text, sceneIndex, 8); }
+bool Model18::CanSetChannel (uint16_t blockId, uint8_t model) { return model == 0x12 && ::CanSetChannel (blockId, 0x10); }
+bool Model18::CanBypassBlock (uint16_t blockId, uint8_t model) { return model == 0x12 && ::CanBypassBlock (blockId, 0x10); }
+int Model18::GetSceneCount (uint8_t model) { return model == 0x12 ? 8 : -1; }
+bool Model18::IsTempoListParam (uint16_t blockId, uint16_t paramId) { return Tables().IsListed (kLiveTempoList, blockId, paramId); }
+bool Model18::IsFixedTempoParam (uint16_t blockId, uint16_t paramId) { return Tables().IsFixedTempoParam (blockId, paramId, FixedTempoParam); }
+bool Model18::IsTempoModeListParam (uint16_t blockId, uint16_t paramId, int* type) { return Tables().IsListed (kLiveTempoModeList, blockId, paramId, type); }
 
-bool IsTempoListParam (uint16_t blockId, uint16_t paramId) { return Tables().IsListed (kLiveTempoList, blockId, paramId); }
-bool IsFixedTempoParam (uint16_t blockId, uint16_t paramId) { return Tables().IsFixedTempoParam (blockId, paramId, FixedTempoParam); }
-bool IsTempoModeListParam (uint16_t blockId, uint16_t paramId, int* type) { return Tables().IsListed (kLiveTempoModeList, blockId, paramId, type); }
-
-bool IsTempoParam (uint16_t blockId, uint16_t paramId)
+bool Model18::IsTempoParam (uint16_t blockId, uint16_t paramId)
 {
     return Tables().IsTempoParam (blockId, paramId, FixedTempoParam, kLiveTempoModeList, kLiveSecondTempoModeList);
 }
 
-bool GetValueRangeOfKind (int16_t kind, int& low, int& high)
+bool Model18::GetValueRangeOfKind (int16_t kind, int& low, int& high)
 {
     return DeviceFamilyTables::GetValueRangeOfKind (kind, 0, 59, low, high);
 }
 
-bool IsFirmwareAbove4 (const DEVICE_INFO& info) { return IsModelFirmwareAbove (info, 0x12, 4); }
-bool IsFirmwareAbove12 (const DEVICE_INFO& info) { return IsModelFirmwareAbove (info, 0x12, 12); }
-int GetPlenixCabSlots (const DEVICE_INFO& info, const DEVICE_CAPS&) { return IsFirmwareAbove12 (info) ? 50 : 0; }
+bool Model18::IsFirmwareAbove4 (const DEVICE_INFO& info) { return IsModelFirmwareAbove (info, 0x12, 4); }
+bool Model18::IsFirmwareAbove12 (const DEVICE_INFO& info) { return IsModelFirmwareAbove (info, 0x12, 12); }
+int Model18::GetPlenixCabSlots (const DEVICE_INFO& info, const DEVICE_CAPS&) { return IsFirmwareAbove12 (info) ? 50 : 0; }
 
-void NormalizeBlockState (const uint8_t* data, int length, BLOCK_STATE& state)
+void Model18::NormalizeBlockState (const uint8_t* data, int length, BLOCK_STATE& state)
 {
     // no older layout to widen: a reply of any other length leaves the record cleared
     ::NormalizeBlockState (data, length == (int) sizeof (BLOCK_STATE) ? length : 0, state);
 }
 
-int GetPedlLinkCount() { return 2; }
+int Model18::GetPedlLinkCount() { return 2; }
 
-int MapPedlFunctionId (const DEVICE_INFO& info, bool firstList, int direction, int value)
+int Model18::MapPedlFunctionId (const DEVICE_INFO& info, bool firstList, int direction, int value)
 {
     // Firmware above 12 has 86 entries; from 8.02 to 12 it lacks the NAM Players (53-54),
     // below 8.02 also Multitap Delay 2 (50). The first lists leave out Control, the
@@ -178,4 +174,3 @@ int MapPedlFunctionId (const DEVICE_INFO& info, bool firstList, int direction, i
         return lists.Map (0, firstList, direction, value);
     return lists.Map (BeforeSecondMultiDelay (info) ? 2 : 1, firstList, direction, value);
 }
-} // namespace Model18

@@ -4,8 +4,6 @@
 
 #include <cstring>
 
-namespace Model20
-{
 namespace
 {
 // index, max instances, channels, parameters, type, shared, bypass, mix, mix link, name
@@ -95,23 +93,22 @@ constexpr BLOCK_NAME_ROW kRenames[] = {
 constexpr int kPresets = 104;   // 26 banks of 4
 } // namespace
 
-const UNIT_ROW kUnits[] = {
+const UNIT_ROW Model20Common::kUnits[] = {
     { 0, "" }, { 1, "dB" }, { 2, "Hz" }, { 3, "sec" }, { 4, "ms" }, { 5, "%" }, { 6, "deg" },
     { 7, "ct" }, { 8, "pF" }, { 9, "mm" }, { 10, "BPM" }, { 11, "meters" }, { -1, nullptr },
 };
 
-const DeviceFamilyTables& Tables()
+const DeviceFamilyTables& Model20::Tables()
 {
     static const DeviceFamilyTables tables (kEffectTypes, DeviceFamilyTables::CommonBlockRuns(), kOwnRuns,
                                             kRenames, kUnits, { 212, 212, 0 });
     return tables;
 }
 
-int GridCellIndex (unsigned row, unsigned column) { return DeviceFamilyTables::GridCellIndex (row, column, 1, 6); }
-bool GridCellPosition (int cell, int& row, int& column) { return DeviceFamilyTables::GridCellPosition (cell, row, column, 1, 6); }
-bool IsValidBlockId (uint16_t blockId) { return Tables().IsValidBlockId (blockId); }
+int Model20Common::GridCellIndex (unsigned row, unsigned column) { return DeviceFamilyTables::GridCellIndex (row, column, 1, 6); }
+bool Model20Common::GridCellPosition (int cell, int& row, int& column) { return DeviceFamilyTables::GridCellPosition (cell, row, column, 1, 6); }
 
-bool CanSetChannel (uint16_t blockId, uint8_t model)
+bool Model20::CanSetChannel (uint16_t blockId, uint8_t model)
 {
     if (model != 0x14)
         return false;
@@ -122,7 +119,7 @@ bool CanSetChannel (uint16_t blockId, uint8_t model)
     return blockId >= 37 && blockId <= 210 && blockId != 199 && blockId != 200;
 }
 
-bool CanBypassBlock (uint16_t blockId, uint8_t model)
+bool Model20::CanBypassBlock (uint16_t blockId, uint8_t model)
 {
     if (model != 0x14)
         return false;
@@ -130,18 +127,17 @@ bool CanBypassBlock (uint16_t blockId, uint8_t model)
               || (blockId >= 182 && blockId <= 185) || blockId == 190);
 }
 
-int GetMaxInstances (int type) { return Tables().GetMaxInstances (type); }
-int GetSceneCount (uint8_t model) { return model == 0x14 || model == 0x15 ? 4 : -1; }
-bool ParseSceneNumber (const juce::String& text, int& sceneIndex) { return DeviceFamilyTables::ParseSceneNumber (text, sceneIndex, 4); }
+int Model20Common::GetSceneCount (uint8_t model) { return model == 0x14 || model == 0x15 ? 4 : -1; }
+bool Model20Common::ParseSceneNumber (const juce::String& text, int& sceneIndex) { return DeviceFamilyTables::ParseSceneNumber (text, sceneIndex, 4); }
 
-void BuildPresetLabelList (int count, const juce::String& prefix, const juce::String& suffix,
+void Model20Common::BuildPresetLabelList (int count, const juce::String& prefix, const juce::String& suffix,
                            juce::StringArray& labels)
 {
     for (int i = 0; i < count; ++i)
         labels.add (prefix + juce::String::charToString ((juce::juce_wchar) ('A' + i / 4)) + juce::String (i % 4 + 1) + suffix);
 }
 
-bool FormatPresetName (int preset, juce::String& text)
+bool Model20Common::FormatPresetName (int preset, juce::String& text)
 {
     if (preset < 0 || preset >= kPresets)
         return false;
@@ -149,7 +145,7 @@ bool FormatPresetName (int preset, juce::String& text)
     return true;
 }
 
-bool ParsePresetName (const juce::String& text, int& preset)
+bool Model20Common::ParsePresetName (const juce::String& text, int& preset)
 {
     const auto t = text.trim();
     if (t.length() != 2)
@@ -162,9 +158,9 @@ bool ParsePresetName (const juce::String& text, int& preset)
     return true;
 }
 
-int GetOutputParamId (uint16_t) { return -1; }
+int Model20Common::GetOutputParamId (uint16_t) { return -1; }
 
-int FixedTempoParamOfType (int type)
+int Model20::FixedTempoParamOfType (int type)
 {
     switch (type)
     {
@@ -173,26 +169,24 @@ int FixedTempoParamOfType (int type)
     }
 }
 
-int GetFixedTempoParamId (uint16_t blockId) { return Tables().GetFixedTempoParamId (blockId, FixedTempoParamOfType); }
-juce::String GetUnitSuffixFromText (const juce::String& text) { return Tables().GetUnitSuffixFromText (text); }
+int Model20::GetFixedTempoParamId (uint16_t blockId) { return Tables().GetFixedTempoParamId (blockId, FixedTempoParamOfType); }
 
-bool GetValueRangeOfKind (int16_t kind, int& low, int& high)
+bool Model20::GetValueRangeOfKind (int16_t kind, int& low, int& high)
 {
     // this family counts its value kinds from 10
     return DeviceFamilyTables::GetValueRangeOfKind (kind, 10, 36, low, high);
 }
 
-int CabSlotId (int bank, int slot) { return bank == 0 ? slot : -1; }
-int CabBankOfIndex (int) { return -1; }
-int UserCabBankIndex (int) { return -1; }
-void FormatCabSlotName (int, int slot, juce::String& text) { text = juce::String::formatted ("%03d", slot + 1); }
-bool IsFirmwareAbove4 (const DEVICE_INFO& info) { return IsModelFirmwareAbove (info, 0x14, 4); }
-int GetPlenixCabSlots (const DEVICE_INFO& info, const DEVICE_CAPS&) { return IsFirmwareAbove4 (info) ? 128 : 0; }
+int Model20::CabSlotId (int bank, int slot) { return bank == 0 ? slot : -1; }
+int Model20Common::CabBankOfIndex (int) { return -1; }
+int Model20Common::UserCabBankIndex (int) { return -1; }
+void Model20Common::FormatCabSlotName (int, int slot, juce::String& text) { text = juce::String::formatted ("%03d", slot + 1); }
+bool Model20::IsFirmwareAbove4 (const DEVICE_INFO& info) { return IsModelFirmwareAbove (info, 0x14, 4); }
+int Model20::GetPlenixCabSlots (const DEVICE_INFO& info, const DEVICE_CAPS&) { return IsFirmwareAbove4 (info) ? 128 : 0; }
 
-void NormalizeShortBlockState (const uint8_t* data, int length, SHORT_BLOCK_STATE& state)
+void Model20Common::NormalizeShortBlockState (const uint8_t* data, int length, SHORT_BLOCK_STATE& state)
 {
     state.fill (0);
     if (data != nullptr && length == (int) state.size())
         std::memcpy (state.data(), data, state.size());
 }
-} // namespace Model20

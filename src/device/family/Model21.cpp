@@ -1,7 +1,5 @@
 #include "device/family/Model21.h"
 
-namespace Model21
-{
 namespace
 {
 // index, max instances, channels, parameters, type, shared, bypass, mix, mix link, name
@@ -89,36 +87,30 @@ constexpr BLOCK_NAME_ROW kRenames[] = {
 };
 } // namespace
 
-const DeviceFamilyTables& Tables()
+const DeviceFamilyTables& Model21::Tables()
 {
     static const DeviceFamilyTables tables (kEffectTypes, DeviceFamilyTables::CommonBlockRuns(), kOwnRuns,
                                             kRenames, Model20::kUnits, { 212, 212, 64 });
     return tables;
 }
 
-bool IsValidBlockId (uint16_t blockId) { return Tables().IsValidBlockId (blockId); }
-
-bool CanSetChannel (uint16_t blockId, uint8_t model)
+bool Model21::CanSetChannel (uint16_t blockId, uint8_t model)
 {
     return (model == 0x14 || model == 0x15) && Model20::CanSetChannel (blockId, 0x14);
 }
 
-bool CanBypassBlock (uint16_t blockId, uint8_t model)
+bool Model21::CanBypassBlock (uint16_t blockId, uint8_t model)
 {
     return (model == 0x14 || model == 0x15) && ! IsShunt (blockId) && Model20::CanBypassBlock (blockId, 0x14);
 }
 
-int GetMaxInstances (int type) { return Tables().GetMaxInstances (type); }
+int Model21::GetFixedTempoParamId (uint16_t blockId) { return Tables().GetFixedTempoParamId (blockId, Model20::FixedTempoParamOfType); }
 
-int GetFixedTempoParamId (uint16_t blockId) { return Tables().GetFixedTempoParamId (blockId, Model20::FixedTempoParamOfType); }
-juce::String GetUnitSuffixFromText (const juce::String& text) { return Tables().GetUnitSuffixFromText (text); }
-
-bool GetValueRangeOfKind (int16_t kind, int& low, int& high)
+bool Model21::GetValueRangeOfKind (int16_t kind, int& low, int& high)
 {
     return DeviceFamilyTables::GetValueRangeOfKind (kind, 10, 37, low, high);
 }
 
-int CabSlotId (int bank, int slot) { return bank == 1 ? 256 + slot : Model20::CabSlotId (bank, slot); }
-bool IsFirmwareAbove2 (const DEVICE_INFO& info) { return IsModelFirmwareAbove (info, 0x15, 2); }
-int GetPlenixCabSlots (const DEVICE_INFO& info, const DEVICE_CAPS&) { return IsFirmwareAbove2 (info) ? 128 : 0; }
-} // namespace Model21
+int Model21::CabSlotId (int bank, int slot) { return bank == 1 ? 256 + slot : Model20::CabSlotId (bank, slot); }
+bool Model21::IsFirmwareAbove2 (const DEVICE_INFO& info) { return IsModelFirmwareAbove (info, 0x15, 2); }
+int Model21::GetPlenixCabSlots (const DEVICE_INFO& info, const DEVICE_CAPS&) { return IsFirmwareAbove2 (info) ? 128 : 0; }

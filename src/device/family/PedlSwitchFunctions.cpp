@@ -334,7 +334,7 @@ const GENERATION_TABLES& Tables (G g)
 
 PedlGeneration GetPedlGeneration (uint32_t major, uint32_t minor)
 {
-    major &= ~0x40u;
+    major &= ~kFirmwareBetaBit;
     const auto atLeast = [major, minor] (uint32_t ma, uint32_t mi) { return major > ma || (major == ma && minor >= mi); };
     if (! atLeast (12, 4))
         return G::A;

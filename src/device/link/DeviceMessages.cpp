@@ -67,32 +67,34 @@ bool BuildLayoutMessage (juce::MidiMessage& message, uint8_t function, uint8_t m
 }
 
 bool BuildDeviceQuery (juce::MidiMessage& message) { return BuildEmpty (message, FUNC_DEVICE_QUERY, kAnyDeviceModel); }
-bool BuildQueryFirmwareVersion (juce::MidiMessage& message) { return BuildEmpty (message, FUNC_FIRMWARE_VERSION, GetCurrentSysExModel()); }
-bool BuildQueryDeviceCaps (juce::MidiMessage& message) { return BuildEmpty (message, FUNC_DEVICE_CAPS, GetCurrentSysExModel()); }
-bool BuildFunction67Request (juce::MidiMessage& message) { return BuildEmpty (message, FUNC_COUNTED_DUMP, GetCurrentSysExModel()); }
+bool BuildQueryFirmwareVersion (juce::MidiMessage& message, uint8_t model) { return BuildEmpty (message, FUNC_FIRMWARE_VERSION, model); }
+bool BuildQueryDeviceCaps (juce::MidiMessage& message, uint8_t model) { return BuildEmpty (message, FUNC_DEVICE_CAPS, model); }
+bool BuildFunction67Request (juce::MidiMessage& message, uint8_t model) { return BuildEmpty (message, FUNC_COUNTED_DUMP, model); }
+bool BuildQueryFirmwareVersion (juce::MidiMessage& message) { return BuildQueryFirmwareVersion (message, GetCurrentSysExModel()); }
+bool BuildQueryDeviceCaps (juce::MidiMessage& message) { return BuildQueryDeviceCaps (message, GetCurrentSysExModel()); }
 
-bool BuildCabWriteTarget (juce::MidiMessage& message, int bank, int slot)
+bool BuildCabWriteTarget (juce::MidiMessage& message, uint8_t model, int bank, int slot)
 {
     const uint32_t values[] = { (uint32_t) bank, (uint32_t) slot };
-    return BuildLayoutMessage (message, FUNC_CAB_WRITE_TARGET, GetCurrentSysExModel(), kCabWriteTargetLayout, values);
+    return BuildLayoutMessage (message, FUNC_CAB_WRITE_TARGET, model, kCabWriteTargetLayout, values);
 }
 
-bool BuildSaveCapture (juce::MidiMessage& message, const SAVE_CAPTURE_RECORD& record)
+bool BuildSaveCapture (juce::MidiMessage& message, uint8_t model, const SAVE_CAPTURE_RECORD& record)
 {
     juce::MemoryBlock payload;
     WriteSeptets (payload, 0, (uint32_t) record.slot, GetFieldLength (kSaveCaptureLayout, FIELD_SLOT));
     // The name bytes go as the caller gives them; the device reads them raw.
     payload.append (record.name, sizeof (record.name));
     return BuildSysExMessage (message, FUNC_SAVE_CAPTURE, static_cast<const uint8_t*> (payload.getData()), (int) payload.getSize(),
-                              GetCurrentSysExModel())
+                              model)
            > 0;
 }
 
-bool BuildPresetBundleMarker (SysExTransaction& transaction, int first, int second)
+bool BuildPresetBundleMarker (SysExTransaction& transaction, uint8_t model, int first, int second)
 {
     const uint32_t values[] = { (uint32_t) first, (uint32_t) second };
     juce::MidiMessage message;
-    if (! BuildLayoutMessage (message, FUNC_BUNDLE_MARKER, GetCurrentSysExModel(), kBundleMarkerLayout, values))
+    if (! BuildLayoutMessage (message, FUNC_BUNDLE_MARKER, model, kBundleMarkerLayout, values))
         return false;
     transaction.SetRequest (message);
     return true;

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "device/family/DeviceRecords.h"
+#include "device/link/DeviceProtocol.h"
 #include "device/link/SysExTransaction.h"
 #include "device/link/SysExUtils.h"
 
 /* Single device messages other than the parameter message and the transfers: the
    broadcast query, firmware version, device limits, status replies and a few
-   commands. Builders write the current model byte (the broadcast query 0x7F).
-   Free functions; any thread. */
+   commands. Builders write the model byte they are given (the broadcast query
+   kAnyDeviceModel). Free functions without state; any thread. */
 
 /** A field of a message layout: {field id, byte offset, septet count}; a table ends
     with a row whose id is -1. */
@@ -22,27 +23,6 @@ int GetFieldOffset (const FIELD_LAYOUT* table, int fieldId);
 int GetFieldLength (const FIELD_LAYOUT* table, int fieldId);
 int GetLayoutLength (const FIELD_LAYOUT* table);
 
-enum DEVICE_FUNCTION : uint8_t
-{
-    FUNC_DEVICE_QUERY = 0x00,
-    FUNC_PARAM_MESSAGE = 0x01,
-    FUNC_REQUEST_PRESET = 0x03,
-    FUNC_FIRMWARE_VERSION = 0x08,
-    FUNC_REQUEST_CAB = 0x19,
-    FUNC_REQUEST_HIGHRES_CAB = 0x1A,
-    FUNC_CAB_WRITE_TARGET = 0x1B,
-    FUNC_REQUEST_NAM_MODEL = 0x1C,
-    FUNC_REQUEST_BLOCK_DATA = 0x1F,
-    FUNC_SAVE_CAPTURE = 0x3F,
-    FUNC_REQUEST_CAPTURE = 0x40,
-    FUNC_COUNTED_DUMP = 0x43,
-    FUNC_BUNDLE_MARKER = 0x46,
-    FUNC_DEVICE_CAPS = 0x47,
-    FUNC_TRANSFER_COUNT = 0x51,
-    FUNC_TRANSFER_COUNT_LEGACY = 0x61,
-    FUNC_STATUS_REPLY = 0x64
-};
-
 /** Slot and the 31 name bytes of a captured IR to store. */
 struct SAVE_CAPTURE_RECORD
 {
@@ -51,12 +31,17 @@ struct SAVE_CAPTURE_RECORD
 };
 
 bool BuildDeviceQuery (juce::MidiMessage& message);
+bool BuildQueryFirmwareVersion (juce::MidiMessage& message, uint8_t model);
+bool BuildQueryDeviceCaps (juce::MidiMessage& message, uint8_t model);
+bool BuildFunction67Request (juce::MidiMessage& message, uint8_t model);
+bool BuildCabWriteTarget (juce::MidiMessage& message, uint8_t model, int bank, int slot);
+bool BuildSaveCapture (juce::MidiMessage& message, uint8_t model, const SAVE_CAPTURE_RECORD& record);
+bool BuildPresetBundleMarker (SysExTransaction& transaction, uint8_t model, int first, int second);
+
+/** Message thread only, for the device manager that has not yet been given the model to
+    pass: the same queries for the model SetCurrentSysExModel put in force. */
 bool BuildQueryFirmwareVersion (juce::MidiMessage& message);
 bool BuildQueryDeviceCaps (juce::MidiMessage& message);
-bool BuildFunction67Request (juce::MidiMessage& message);
-bool BuildCabWriteTarget (juce::MidiMessage& message, int bank, int slot);
-bool BuildSaveCapture (juce::MidiMessage& message, const SAVE_CAPTURE_RECORD& record);
-bool BuildPresetBundleMarker (SysExTransaction& transaction, int first, int second);
 
 bool ReadPresetBundleMarker (const juce::MidiMessage& message, uint8_t out[2]);
 bool ReadStatusReply (const juce::MidiMessage& message, uint8_t out[2]);

@@ -1,5 +1,6 @@
 #include "device/link/DeviceModelTables.h"
 
+#include "device/link/DeviceProtocol.h"
 #include "device/link/SysExMessageSplitter.h"
 #include "device/link/SysExUtils.h"
 #include "device/link/TransferMessages.h"
@@ -44,7 +45,7 @@ FunctionCounts CountFunctions (const juce::MemoryBlock& image, uint8_t model)
         const auto message = MakeSysExMessage (bytes);
         switch (GetSysExFunction (message))
         {
-            case 0x46: ++c.f; break;
+            case FUNC_BUNDLE_MARKER: ++c.f; break;
             case FUNC_PRESET_HEADER:
             {
                 int bank = 0, number = 0, words = 0;
@@ -60,10 +61,10 @@ FunctionCounts CountFunctions (const juce::MemoryBlock& image, uint8_t model)
             case FUNC_CAB_END: case FUNC_HIGHRES_CAB_END: ++c.e; break;
             case FUNC_NAM_HEADER: ++c.t; break;
             case FUNC_NAM_END: ++c.v; break;
-            case 0x5D: ++c.r; break;
-            case 0x7D: ++c.n; break;
-            case 0x7F: ++c.m; break;
-            case 0x61: c.system = true; break;
+            case FUNC_SPHEROVA_CAB: ++c.r; break;
+            case FUNC_FIRMWARE_HEADER: ++c.n; break;
+            case FUNC_FIRMWARE_END: ++c.m; break;
+            case FUNC_TRANSFER_COUNT_LEGACY: c.system = true; break;
             default: break;
         }
     }
@@ -101,8 +102,8 @@ bool FormatFirmwareVersion (const DEVICE_INFO& info, juce::String& deviceName, j
     const int minor = (int) info.minor;
     if (IsEra3Model (info.model))
     {
-        versionText = juce::String::formatted ("%d.%02d", major & ~0x40, minor);
-        if (major & 0x40)
+        versionText = juce::String::formatted ("%d.%02d", major & ~(int) kFirmwareBetaBit, minor);
+        if (major & (int) kFirmwareBetaBit)
             versionText << " - beta";
     }
     else if (info.model == 3 || info.model == 6 || info.model == 7)

@@ -1,5 +1,6 @@
 #include "device/link/ParamMessageCodec.h"
 
+#include "core/GeneralHelpers.h"
 #include "device/link/SysExUtils.h"
 #include "device/family/BlockIds.h"
 
@@ -7,19 +8,10 @@
 
 namespace
 {
-constexpr uint8_t kParamFunction = 0x01;
 constexpr int kHeaderBytes = 21; // frame header + the fixed fields
 constexpr int kFixedPayload = 15;
 
 int PackedSize (int count) { return (count * 8 + 6) / 7; }
-
-// Names travel as a space-filled 7-bit field.
-void AsciiField (const juce::String& text, uint8_t* out, int length)
-{
-    std::memset (out, ' ', (size_t) length);
-    for (int i = 0; i < juce::jmin (length, text.length()); ++i)
-        out[i] = (uint8_t) (text[i] & 0x7F);
-}
 
 juce::String TextUpToZero (const uint8_t* bytes, int count)
 {
@@ -100,7 +92,7 @@ bool ParamMessageCodec::BuildParamMessageFrame (juce::MidiMessage* message, cons
     WriteSeptets (payload, 13, (uint32_t) length, 2);
     auto* bytes = static_cast<uint8_t*> (payload.getData());
     PackData (record->data, length, bytes + kFixedPayload);
-    return BuildSysExMessage (*message, kParamFunction, bytes, (int) payload.getSize(), m_model) > 0;
+    return BuildSysExMessage (*message, FUNC_PARAM_MESSAGE, bytes, (int) payload.getSize(), m_model) > 0;
 }
 
 bool ParamMessageCodec::ReadParamMessage (const juce::MidiMessage* message, PARAM_MESSAGE* record) const
@@ -108,7 +100,7 @@ bool ParamMessageCodec::ReadParamMessage (const juce::MidiMessage* message, PARA
     if (message == nullptr || record == nullptr)
         return false;
     const int size = message->getRawDataSize();
-    if (size <= kHeaderBytes || GetSysExFunction (*message) != kParamFunction)
+    if (size <= kHeaderBytes || GetSysExFunction (*message) != FUNC_PARAM_MESSAGE)
         return false;
 
     record->action = (int32_t) ReadSeptets (*message, 6, 2);
@@ -121,7 +113,7 @@ bool ParamMessageCodec::ReadParamMessage (const juce::MidiMessage* message, PARA
     const int length = record->dataLength;
     if (length > kParamMessageMaxData || size < kHeaderBytes + PackedSize (length))
     {
-        record->result = 1;
+        record->result = RESULT_REFUSED;
         record->dataLength = 0;
         return false;
     }
@@ -135,22 +127,13 @@ bool ParamMessageCodec::ReadParamMessage (const juce::MidiMessage* message, PARA
 
 bool ParamMessageCodec::ReadParamMessageAction (const juce::MidiMessage& message, int32_t& action)
 {
-    if (! IsSysExMessage (message) || message.getRawDataSize() <= 8 || message.getRawData()[5] != kParamFunction)
+    if (! IsSysExMessage (message) || message.getRawDataSize() <= 8 || message.getRawData()[5] != FUNC_PARAM_MESSAGE)
         return false;
     action = (int32_t) ReadSeptets (message, 6, 2);
     return true;
 }
 
-int32_t ParamMessageCodec::Code (int a, int b, int c) const
-{
-    switch (m_model)
-    {
-        case 16: return a;
-        case 17: return b;
-        case 18: return c;
-        default: return 0;
-    }
-}
+int32_t ParamMessageCodec::Code (PARAM_ACTION action) const { return GetActionCode (m_model, action); }
 
 bool ParamMessageCodec::Send (juce::MidiMessage& m, int32_t action, int effectId, int paramId, const int* value,
                               const uint8_t* data, int dataLength)
@@ -170,8 +153,10 @@ bool ParamMessageCodec::Send (juce::MidiMessage& m, int32_t action, int effectId
 
 bool ParamMessageCodec::SendWithField (juce::MidiMessage& m, int32_t action, int paramId, const juce::String& text)
 {
+    // Names travel as a space-filled 7-bit field; trailing white space would show on
+    // the device as part of the name (issue 46).
     uint8_t field[32];
-    AsciiField (text, field, 32);
+    CopyToAsciiField (text, field, 32);
     return Send (m, action, 0, paramId, nullptr, field, 32);
 }
 
@@ -232,10 +217,10 @@ int ParamMessageCodec::ReadSetParamReply (const juce::MidiMessage* reply, int& e
     return 0;
 }
 
-bool ParamMessageCodec::BuildAction1 (juce::MidiMessage& m, int blockId) { return Send (m, Code (1), blockId, 0); }
+bool ParamMessageCodec::BuildAction1 (juce::MidiMessage& m, int blockId) { return Send (m, Code (ACTION_READ_BLOCK_STATE), blockId, 0); }
 int ParamMessageCodec::ReadAction1Reply (const juce::MidiMessage* reply, juce::MemoryBlock& data) { return ReplyBlock (reply, data); }
 
-bool ParamMessageCodec::BuildSetBlockBypass (juce::MidiMessage& m, int blockId, int state) { return Send (m, Code (18), blockId, 0, &state); }
+bool ParamMessageCodec::BuildSetBlockBypass (juce::MidiMessage& m, int blockId, int state) { return Send (m, Code (ACTION_SET_BLOCK_BYPASS), blockId, 0, &state); }
 int ParamMessageCodec::ReadSetBlockBypassReply (const juce::MidiMessage* reply, int& state)
 {
     if (const int result = Parse (reply))
@@ -244,14 +229,14 @@ int ParamMessageCodec::ReadSetBlockBypassReply (const juce::MidiMessage* reply, 
     return 0;
 }
 
-bool ParamMessageCodec::BuildToggleBlockBypass (juce::MidiMessage& m, int blockId) { return Send (m, Code (20), blockId, 0); }
+bool ParamMessageCodec::BuildToggleBlockBypass (juce::MidiMessage& m, int blockId) { return Send (m, Code (ACTION_TOGGLE_BLOCK_BYPASS), blockId, 0); }
 
-bool ParamMessageCodec::BuildSetBlockChannel (juce::MidiMessage& m, int blockId, int channel) { return Send (m, Code (22), blockId, 0, &channel); }
+bool ParamMessageCodec::BuildSetBlockChannel (juce::MidiMessage& m, int blockId, int channel) { return Send (m, Code (ACTION_SET_BLOCK_CHANNEL), blockId, 0, &channel); }
 int ParamMessageCodec::ReadSetBlockChannelReply (const juce::MidiMessage* reply, int& channel) { return ReadSetBlockBypassReply (reply, channel); }
-bool ParamMessageCodec::BuildGetBlockChannel (juce::MidiMessage& m, int blockId) { return Send (m, Code (23), blockId, 0); }
+bool ParamMessageCodec::BuildGetBlockChannel (juce::MidiMessage& m, int blockId) { return Send (m, Code (ACTION_GET_BLOCK_CHANNEL), blockId, 0); }
 int ParamMessageCodec::ReadBlockChannelReply (const juce::MidiMessage* reply, int& channel) { return ReadSetBlockBypassReply (reply, channel); }
 
-bool ParamMessageCodec::BuildAction25 (juce::MidiMessage& m, int effectId, int paramId) { return Send (m, Code (25), effectId, paramId); }
+bool ParamMessageCodec::BuildAction25 (juce::MidiMessage& m, int effectId, int paramId) { return Send (m, Code (ACTION_GET_PARAM_FLOAT), effectId, paramId); }
 int ParamMessageCodec::ReadAction25Reply (const juce::MidiMessage* reply, int& effectId, int& paramId, float& value)
 {
     if (const int result = Parse (reply))
@@ -262,7 +247,7 @@ int ParamMessageCodec::ReadAction25Reply (const juce::MidiMessage* reply, int& e
     return 0;
 }
 
-bool ParamMessageCodec::BuildGetParamValue (juce::MidiMessage& m, int effectId, int paramId) { return Send (m, Code (26), effectId, paramId); }
+bool ParamMessageCodec::BuildGetParamValue (juce::MidiMessage& m, int effectId, int paramId) { return Send (m, Code (ACTION_GET_PARAM_VALUE), effectId, paramId); }
 int ParamMessageCodec::ReadParamValueReply (const juce::MidiMessage* reply, int& effectId, int& paramId, float& value, char* text)
 {
     if (const int result = ReadAction25Reply (reply, effectId, paramId, value))
@@ -276,13 +261,13 @@ int ParamMessageCodec::ReadParamValueReply (const juce::MidiMessage* reply, int&
     return 0;
 }
 
-bool ParamMessageCodec::BuildGetParamValueEx (juce::MidiMessage& m, int effectId, int paramId) { return Send (m, Code (27), effectId, paramId); }
+bool ParamMessageCodec::BuildGetParamValueEx (juce::MidiMessage& m, int effectId, int paramId) { return Send (m, Code (ACTION_GET_PARAM_VALUE_EX), effectId, paramId); }
 int ParamMessageCodec::ReadParamValueExReply (const juce::MidiMessage* reply, int& effectId, int& paramId, int& value)
 {
     return ReplyTriple (reply, effectId, paramId, value);
 }
 
-bool ParamMessageCodec::BuildGetParamInfo (juce::MidiMessage& m, int effectId, int paramId) { return Send (m, Code (28), effectId, paramId); }
+bool ParamMessageCodec::BuildGetParamInfo (juce::MidiMessage& m, int effectId, int paramId) { return Send (m, Code (ACTION_GET_PARAM_INFO), effectId, paramId); }
 int ParamMessageCodec::ReadParamInfoReply (const juce::MidiMessage* reply, int& effectId, int& paramId, juce::MemoryBlock& data)
 {
     if (const int result = ReplyBlock (reply, data))
@@ -294,7 +279,7 @@ int ParamMessageCodec::ReadParamInfoReply (const juce::MidiMessage* reply, int& 
 
 bool ParamMessageCodec::BuildGetBlockString (juce::MidiMessage& m, int effectId, int paramId, int index)
 {
-    return Send (m, Code (31), effectId, paramId, &index);
+    return Send (m, Code (ACTION_GET_BLOCK_STRING), effectId, paramId, &index);
 }
 
 int ParamMessageCodec::ReadBlockStringReply (const juce::MidiMessage* reply, int& effectId, int& paramId, juce::String& text)
@@ -319,7 +304,7 @@ int ParamMessageCodec::ReadBlockStringReply (const juce::MidiMessage* reply, int
 bool ParamMessageCodec::BuildAction34 (juce::MidiMessage& m, int effectId, int paramId)
 {
     const int zero = 0;
-    return Send (m, Code (34), effectId, paramId, &zero);
+    return Send (m, Code (ACTION_GET_PARAM_34), effectId, paramId, &zero);
 }
 int ParamMessageCodec::ReadAction34Reply (const juce::MidiMessage* reply, int& effectId, int& paramId, int& value)
 {
@@ -329,7 +314,7 @@ int ParamMessageCodec::ReadAction34Reply (const juce::MidiMessage* reply, int& e
 bool ParamMessageCodec::BuildGetGraphData (juce::MidiMessage& m, int effectId, int paramId)
 {
     const int zero = 0;
-    return Send (m, Code (35), effectId, paramId, &zero);
+    return Send (m, Code (ACTION_GET_GRAPH_DATA), effectId, paramId, &zero);
 }
 
 int ParamMessageCodec::ReadGraphDataReply (const juce::MidiMessage* reply, int& effectId, int& paramId, uint8_t* buffer, int bufferSize)
@@ -344,18 +329,18 @@ int ParamMessageCodec::ReadGraphDataReply (const juce::MidiMessage* reply, int& 
     return 0;
 }
 
-bool ParamMessageCodec::BuildChangeScene (juce::MidiMessage& m, int second, int scene) { return Send (m, Code (36), 0, second, &scene); }
+bool ParamMessageCodec::BuildChangeScene (juce::MidiMessage& m, int second, int scene) { return Send (m, Code (ACTION_CHANGE_SCENE), 0, second, &scene); }
 int ParamMessageCodec::ReadChangeSceneReply (const juce::MidiMessage* reply, int& scene) { return ReadSetBlockBypassReply (reply, scene); }
-bool ParamMessageCodec::BuildGetCurrentScene (juce::MidiMessage& m) { return Send (m, Code (37), 0, 0); }
+bool ParamMessageCodec::BuildGetCurrentScene (juce::MidiMessage& m) { return Send (m, Code (ACTION_GET_CURRENT_SCENE), 0, 0); }
 int ParamMessageCodec::ReadCurrentSceneReply (const juce::MidiMessage* reply, int& scene) { return ReadSetBlockBypassReply (reply, scene); }
 
-bool ParamMessageCodec::BuildStorePreset (juce::MidiMessage& m, int preset) { return Send (m, Code (38), 0, 0, &preset); }
+bool ParamMessageCodec::BuildStorePreset (juce::MidiMessage& m, int preset) { return Send (m, Code (ACTION_STORE_PRESET), 0, 0, &preset); }
 int ParamMessageCodec::ReadStorePresetReply (const juce::MidiMessage* reply) { return Parse (reply); }
-bool ParamMessageCodec::BuildChangePreset (juce::MidiMessage& m, int preset) { return Send (m, Code (39), 0, 0, &preset); }
+bool ParamMessageCodec::BuildChangePreset (juce::MidiMessage& m, int preset) { return Send (m, Code (ACTION_CHANGE_PRESET), 0, 0, &preset); }
 int ParamMessageCodec::ReadChangePresetReply (const juce::MidiMessage* reply) { return Parse (reply); }
 
-bool ParamMessageCodec::BuildSetPresetName (juce::MidiMessage& m, const juce::String& name) { return SendWithField (m, Code (40), 0, name); }
-bool ParamMessageCodec::BuildGetPresetName (juce::MidiMessage& m, int preset) { return Send (m, Code (42), 0, 0, &preset); }
+bool ParamMessageCodec::BuildSetPresetName (juce::MidiMessage& m, const juce::String& name) { return SendWithField (m, Code (ACTION_SET_PRESET_NAME), 0, name); }
+bool ParamMessageCodec::BuildGetPresetName (juce::MidiMessage& m, int preset) { return Send (m, Code (ACTION_GET_PRESET_NAME), 0, 0, &preset); }
 
 int ParamMessageCodec::ReadPresetNameReply (const juce::MidiMessage* reply, int& preset, juce::String& name)
 {
@@ -368,73 +353,73 @@ int ParamMessageCodec::ReadPresetNameReply (const juce::MidiMessage* reply, int&
 
 bool ParamMessageCodec::BuildSetSceneName (juce::MidiMessage& m, int scene, const juce::String& name)
 {
-    return SendWithField (m, Code (43), scene, name);
+    return SendWithField (m, Code (ACTION_SET_SCENE_NAME), scene, name);
 }
 
-bool ParamMessageCodec::BuildAction46 (juce::MidiMessage& m) { return Send (m, Code (46), 0, 0); }
+bool ParamMessageCodec::BuildAction46 (juce::MidiMessage& m) { return Send (m, Code (ACTION_GET_PRESET_STATUS), 0, 0); }
 int ParamMessageCodec::ReadAction46Reply (const juce::MidiMessage* reply, juce::MemoryBlock& data) { return ReplyBlock (reply, data); }
 
-bool ParamMessageCodec::BuildSelectBlock (juce::MidiMessage& m, int cell) { return Send (m, Code (48), 0, 0, &cell); }
-bool ParamMessageCodec::BuildInsertBlock (juce::MidiMessage& m, int blockId) { return Send (m, Code (50), blockId, 0); }
+bool ParamMessageCodec::BuildSelectBlock (juce::MidiMessage& m, int cell) { return Send (m, Code (ACTION_SELECT_CELL), 0, 0, &cell); }
+bool ParamMessageCodec::BuildInsertBlock (juce::MidiMessage& m, int blockId) { return Send (m, Code (ACTION_INSERT_BLOCK), blockId, 0); }
 int ParamMessageCodec::ReadInsertBlockReply (const juce::MidiMessage* reply) { return Parse (reply); }
-bool ParamMessageCodec::BuildDeleteSelectedBlock (juce::MidiMessage& m) { return Send (m, Code (51), 0, 0); }
-bool ParamMessageCodec::BuildResetBlock (juce::MidiMessage& m, int blockId) { return Send (m, Code (52), blockId, 0); }
+bool ParamMessageCodec::BuildDeleteSelectedBlock (juce::MidiMessage& m) { return Send (m, Code (ACTION_DELETE_SELECTED_BLOCK), 0, 0); }
+bool ParamMessageCodec::BuildResetBlock (juce::MidiMessage& m, int blockId) { return Send (m, Code (ACTION_RESET_BLOCK), blockId, 0); }
 int ParamMessageCodec::ReadResetBlockReply (const juce::MidiMessage* reply) { return Parse (reply); }
 
 bool ParamMessageCodec::BuildAction53 (juce::MidiMessage& m, int first, int second, int third)
 {
     const uint8_t data[] = { (uint8_t) first, (uint8_t) second };
-    return Send (m, Code (53), 0, 0, &third, data, 2);
+    return Send (m, Code (ACTION_CONNECT_CELLS), 0, 0, &third, data, 2);
 }
 int ParamMessageCodec::ReadAction53Reply (const juce::MidiMessage* reply) { return Parse (reply); }
 
-bool ParamMessageCodec::BuildMoveSelectedBlock (juce::MidiMessage& m, int cell) { return Send (m, Code (54), 0, 0, &cell); }
+bool ParamMessageCodec::BuildMoveSelectedBlock (juce::MidiMessage& m, int cell) { return Send (m, Code (ACTION_MOVE_SELECTED_BLOCK), 0, 0, &cell); }
 bool ParamMessageCodec::BuildInsertBlockType (juce::MidiMessage& m, int blockId)
 {
     const int effectType = GetEffectType ((uint16_t) blockId);
-    return Send (m, Code (56), 0, 0, &effectType);
+    return Send (m, Code (ACTION_INSERT_BLOCK_TYPE), 0, 0, &effectType);
 }
 
 int ParamMessageCodec::ReadInsertBlockTypeReply (const juce::MidiMessage* reply, int& value)
 {
     const int result = Parse (reply);
-    if (result == 2)
+    if (result == RESULT_NONE_FREE)
         value = -1;
-    else if (result == 0)
+    else if (result == RESULT_OK)
         value = Reply().value;
     return result;
 }
 
-bool ParamMessageCodec::BuildAction57 (juce::MidiMessage& m, int effectId, int paramId) { return Send (m, Code (57), effectId, paramId); }
+bool ParamMessageCodec::BuildAction57 (juce::MidiMessage& m, int effectId, int paramId) { return Send (m, Code (ACTION_GET_MODIFIER), effectId, paramId); }
 int ParamMessageCodec::ReadAction57Reply (const juce::MidiMessage* reply, int& effectId, int& paramId, int& value)
 {
     return ReplyTriple (reply, effectId, paramId, value);
 }
-bool ParamMessageCodec::BuildAction58 (juce::MidiMessage& m, int effectId, int paramId) { return Send (m, Code (58), effectId, paramId); }
+bool ParamMessageCodec::BuildAction58 (juce::MidiMessage& m, int effectId, int paramId) { return Send (m, Code (ACTION_ASSIGN_MODIFIER), effectId, paramId); }
 int ParamMessageCodec::ReadAction58Reply (const juce::MidiMessage* reply, int& effectId, int& paramId, int& value)
 {
     return ReplyTriple (reply, effectId, paramId, value);
 }
-bool ParamMessageCodec::BuildAction59 (juce::MidiMessage& m, int effectId) { return Send (m, Code (59), effectId, 0); }
+bool ParamMessageCodec::BuildAction59 (juce::MidiMessage& m, int effectId) { return Send (m, Code (ACTION_59), effectId, 0); }
 int ParamMessageCodec::ReadAction59Reply (const juce::MidiMessage* reply) { return Parse (reply); }
 
 bool ParamMessageCodec::BuildUploadBegin (juce::MidiMessage& m)
 {
     const int zero = 0;
-    return Send (m, Code (71), 0, 0, &zero);
+    return Send (m, Code (ACTION_UPLOAD_BEGIN), 0, 0, &zero);
 }
 int ParamMessageCodec::ReadUploadBeginReply (const juce::MidiMessage* reply) { return Parse (reply); }
 
 bool ParamMessageCodec::BuildUploadChunk (juce::MidiMessage& m, const uint8_t* data, int length)
 {
     const int zero = 0;
-    return Send (m, Code (72), 0, 0, &zero, data, length);
+    return Send (m, Code (ACTION_UPLOAD_CHUNK), 0, 0, &zero, data, length);
 }
 int ParamMessageCodec::ReadUploadChunkReply (const juce::MidiMessage* reply) { return Parse (reply); }
-bool ParamMessageCodec::BuildUploadEnd (juce::MidiMessage& m, int target) { return Send (m, Code (73), 0, 0, &target); }
+bool ParamMessageCodec::BuildUploadEnd (juce::MidiMessage& m, int target) { return Send (m, Code (ACTION_UPLOAD_END), 0, 0, &target); }
 int ParamMessageCodec::ReadUploadEndReply (const juce::MidiMessage* reply) { return Parse (reply); }
 
-bool ParamMessageCodec::BuildGetCabName (juce::MidiMessage& m, int slot) { return Send (m, Code (75), 0, 0, &slot); }
+bool ParamMessageCodec::BuildGetCabName (juce::MidiMessage& m, int slot) { return Send (m, Code (ACTION_GET_CAB_NAME), 0, 0, &slot); }
 
 int ParamMessageCodec::ReadCabNameReply (const juce::MidiMessage* reply, juce::String& name, int& value)
 {
@@ -457,7 +442,7 @@ int ParamMessageCodec::ReadCabNameReply (const juce::MidiMessage* reply, juce::S
 bool ParamMessageCodec::BuildAction76 (juce::MidiMessage& m, int meterId)
 {
     const int zero = 0;
-    return Send (m, Code (76), 0, meterId, &zero);
+    return Send (m, Code (ACTION_GET_METER), 0, meterId, &zero);
 }
 int ParamMessageCodec::ReadAction76Reply (const juce::MidiMessage* reply, int& meterId, float& value)
 {
@@ -471,31 +456,31 @@ int ParamMessageCodec::ReadAction76Reply (const juce::MidiMessage* reply, int& m
 bool ParamMessageCodec::BuildCopyChannel (juce::MidiMessage& m, int blockId, int fromChannel, int toChannel)
 {
     const uint8_t data[] = { (uint8_t) fromChannel, (uint8_t) toChannel };
-    return Send (m, Code (78), blockId, 0, nullptr, data, 2);
+    return Send (m, Code (ACTION_COPY_CHANNEL), blockId, 0, nullptr, data, 2);
 }
 
 bool ParamMessageCodec::BuildCopyScene (juce::MidiMessage& m, int target, int source)
 {
     const uint8_t data[] = { (uint8_t) target, (uint8_t) source };
-    return Send (m, Code (79), 0, 0, nullptr, data, 2);
+    return Send (m, Code (ACTION_COPY_SCENE), 0, 0, nullptr, data, 2);
 }
 int ParamMessageCodec::ReadCopySceneReply (const juce::MidiMessage* reply) { return Parse (reply); }
 
-bool ParamMessageCodec::BuildAction80 (juce::MidiMessage& m, const juce::String& text) { return SendWithField (m, Code (80), 0, text); }
-bool ParamMessageCodec::BuildAction81 (juce::MidiMessage& m) { return Send (m, Code (81), 0, 0); }
+bool ParamMessageCodec::BuildAction80 (juce::MidiMessage& m, const juce::String& text) { return SendWithField (m, Code (ACTION_SEND_TEXT_80), 0, text); }
+bool ParamMessageCodec::BuildAction81 (juce::MidiMessage& m) { return Send (m, Code (ACTION_81), 0, 0); }
 int ParamMessageCodec::ReadAction81Reply (const juce::MidiMessage* reply) { return Parse (reply); }
 
 bool ParamMessageCodec::BuildAction87 (juce::MidiMessage& m, int blockId, int scene, int channel)
 {
     const uint8_t data[] = { (uint8_t) scene };
-    return Send (m, Code (87), blockId, 0, &channel, data, 1);
+    return Send (m, Code (ACTION_SET_SCENE_CHANNEL), blockId, 0, &channel, data, 1);
 }
 int ParamMessageCodec::ReadAction87Reply (const juce::MidiMessage* reply) { return Parse (reply); }
 
 bool ParamMessageCodec::BuildAction88 (juce::MidiMessage& m, int blockId, int scene)
 {
     const uint8_t data[] = { (uint8_t) scene };
-    return Send (m, Code (88), blockId, 0, nullptr, data, 1);
+    return Send (m, Code (ACTION_GET_SCENE_CHANNEL), blockId, 0, nullptr, data, 1);
 }
 int ParamMessageCodec::ReadAction88Reply (const juce::MidiMessage* reply, int& effectId, int& channel)
 {
@@ -506,30 +491,30 @@ int ParamMessageCodec::ReadAction88Reply (const juce::MidiMessage* reply, int& e
 bool ParamMessageCodec::BuildAction89 (juce::MidiMessage& m, int blockId, int scene, int bypass)
 {
     const uint8_t data[] = { (uint8_t) scene };
-    return Send (m, Code (89), blockId, 0, &bypass, data, 1);
+    return Send (m, Code (ACTION_SET_SCENE_BYPASS), blockId, 0, &bypass, data, 1);
 }
 int ParamMessageCodec::ReadAction89Reply (const juce::MidiMessage* reply) { return Parse (reply); }
 
 bool ParamMessageCodec::BuildAction90 (juce::MidiMessage& m, int blockId, int scene)
 {
     const uint8_t data[] = { (uint8_t) scene };
-    return Send (m, Code (90), blockId, 0, nullptr, data, 1);
+    return Send (m, Code (ACTION_GET_SCENE_BYPASS), blockId, 0, nullptr, data, 1);
 }
 int ParamMessageCodec::ReadAction90Reply (const juce::MidiMessage* reply, int& effectId, int& bypass)
 {
     return ReadAction88Reply (reply, effectId, bypass);
 }
 
-bool ParamMessageCodec::BuildAction104 (juce::MidiMessage& m, int value) { return Send (m, Code (104, 159, 164), 0, 0, &value); }
+bool ParamMessageCodec::BuildAction104 (juce::MidiMessage& m, int value) { return Send (m, Code (ACTION_READ_DATA_104), 0, 0, &value); }
 int ParamMessageCodec::ReadAction104Reply (const juce::MidiMessage* reply, juce::MemoryBlock& data) { return ReplyBlock (reply, data); }
 
 bool ParamMessageCodec::BuildAction114 (juce::MidiMessage& m, int first, int second, int third)
 {
-    return Send (m, Code (114, 114, 121), first, third, &second);
+    return Send (m, Code (ACTION_UNLINK_GLOBAL_BLOCK), first, third, &second);
 }
 int ParamMessageCodec::ReadAction114Reply (const juce::MidiMessage* reply) { return Parse (reply); }
 
-bool ParamMessageCodec::BuildAction115 (juce::MidiMessage& m, int blockId) { return Send (m, Code (115, 115, 122), blockId, 0); }
+bool ParamMessageCodec::BuildAction115 (juce::MidiMessage& m, int blockId) { return Send (m, Code (ACTION_GET_GLOBAL_LINK), blockId, 0); }
 int ParamMessageCodec::ReadAction115Reply (const juce::MidiMessage* reply, int& effectId, int& value)
 {
     return ReadAction88Reply (reply, effectId, value);
@@ -538,21 +523,21 @@ int ParamMessageCodec::ReadAction115Reply (const juce::MidiMessage* reply, int& 
 bool ParamMessageCodec::BuildSwapBlocks (juce::MidiMessage& m, int blockId, int a, int b, int c)
 {
     const uint8_t data[] = { (uint8_t) a, (uint8_t) b, (uint8_t) c };
-    return Send (m, Code (122, 122, 129), blockId, 0, nullptr, data, 3);
+    return Send (m, Code (ACTION_SWAP_CELLS), blockId, 0, nullptr, data, 3);
 }
 
 bool ParamMessageCodec::BuildSwapScenes (juce::MidiMessage& m, int sceneA, int sceneB)
 {
     const uint8_t data[] = { (uint8_t) sceneA, (uint8_t) sceneB };
-    return Send (m, Code (131, 156, 149), 0, 0, nullptr, data, 2);
+    return Send (m, Code (ACTION_SWAP_SCENES), 0, 0, nullptr, data, 2);
 }
 int ParamMessageCodec::ReadSwapScenesReply (const juce::MidiMessage* reply) { return Parse (reply); }
 
-bool ParamMessageCodec::BuildGetBlockState (juce::MidiMessage& m, int blockId) { return Send (m, Code (132, 131, 123), blockId, 0); }
+bool ParamMessageCodec::BuildGetBlockState (juce::MidiMessage& m, int blockId) { return Send (m, Code (ACTION_GET_BLOCK_STATE), blockId, 0); }
 int ParamMessageCodec::ReadBlockStateReply (const juce::MidiMessage* reply, int& effectId, int& value)
 {
     return ReadAction88Reply (reply, effectId, value);
 }
 
-bool ParamMessageCodec::BuildGetNamModelName (juce::MidiMessage& m, int slot) { return Send (m, Code (136, 0, 177), 0, 0, &slot); }
+bool ParamMessageCodec::BuildGetNamModelName (juce::MidiMessage& m, int slot) { return Send (m, Code (ACTION_GET_NAM_MODEL_NAME), 0, 0, &slot); }
 int ParamMessageCodec::ReadNamModelNameReply (const juce::MidiMessage* reply, juce::MemoryBlock& name) { return ReplyBlock (reply, name); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "device/link/DeviceProtocol.h"
+
 #include <juce_audio_basics/juce_audio_basics.h>
 #include <juce_core/juce_core.h>
 
@@ -144,9 +146,8 @@ public:
     static void UnpackData (const uint8_t* packed, int packedCount, uint8_t* out, int maxOut);
 
 private:
-    // Action code on this model: a for 16, b for 17, c for 18, 0 for any other.
-    int32_t Code (int a, int b, int c) const;
-    int32_t Code (int a) const { return Code (a, a, a); }
+    /** The action's number on this codec's model. */
+    int32_t Code (PARAM_ACTION action) const;
     bool Send (juce::MidiMessage& m, int32_t action, int effectId, int paramId, const int* value = nullptr,
                const uint8_t* data = nullptr, int dataLength = 0);
     bool SendWithField (juce::MidiMessage& m, int32_t action, int paramId, const juce::String& text);

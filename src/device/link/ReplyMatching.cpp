@@ -1,21 +1,45 @@
 #include "device/link/ReplyMatching.h"
 
 #include "device/link/DeviceMessages.h"
+#include "device/link/DeviceProtocol.h"
 #include "device/link/ParamMessageCodec.h"
 #include "device/link/SysExUtils.h"
 #include "device/link/TransferMessages.h"
 
-#include <initializer_list>
+#include <cstddef>
 
 namespace
 {
-bool OneOf (uint8_t r, std::initializer_list<uint8_t> set)
+template <size_t N>
+bool OneOf (uint8_t r, const uint8_t (&set)[N])
 {
     for (auto f : set)
         if (f == r)
             return true;
     return false;
 }
+
+// The requests a series answers.
+constexpr uint8_t kCabRequests[] = { FUNC_REQUEST_CAB, FUNC_REQUEST_CAPTURE, FUNC_REQUEST_CAB_OTHER };
+constexpr uint8_t kHighResCabRequests[] = { FUNC_REQUEST_HIGHRES_CAB, FUNC_REQUEST_CAPTURE };
+constexpr uint8_t kLegacyCabRequests[] = { FUNC_REQUEST_CAB, FUNC_REQUEST_CAPTURE, FUNC_REQUEST_CAB_OTHER, FUNC_BUNDLE_MARKER };
+constexpr uint8_t kLegacyPresetRequests[] = { FUNC_REQUEST_PRESET, 0x1C, FUNC_BUNDLE_MARKER };
+
+// Function bytes only the reply matching knows (the older devices number their
+// functions otherwise); nothing else sends or reads them, so they go by number here.
+constexpr uint8_t kEra3Echoed04 = 0x04;
+// Older devices: answered by a message of the request's own function,
+constexpr uint8_t kLegacyEchoed[] = { FUNC_PARAM_MESSAGE, FUNC_FIRMWARE_VERSION, 0x0E, 0x0F, 0x11, 0x12, 0x13, 0x14, 0x15,
+                                      0x16, 0x17, 0x18, 0x1A, 0x1C, 0x20, 0x23, 0x28, 0x2A, 0x2F, 0x30, 0x31, 0x35,
+                                      0x36, 0x38, 0x39, 0x3A, 0x44, 0x45, FUNC_DEVICE_CAPS, 0x48 };
+// or the reply of another request as well,
+struct AnsweredAlso { uint8_t reply, request; };
+constexpr AnsweredAlso kLegacyAnsweredAlso[] = { { 0x02, 0x2E }, { 0x07, 0x3B }, { 0x29, 0x0E }, { 0x2C, 0x2B } };
+// or a series of a header giving the count and data messages,
+constexpr uint8_t kLegacySeriesHeader = 0x32, kLegacySeriesData = 0x33;
+constexpr uint8_t kLegacySeriesRequests[] = { FUNC_PARAM_MESSAGE, 0x12, 0x2B };
+// and these come with checksums the device gets wrong.
+constexpr uint8_t kLegacyLooseChecksums[] = { 0x0D, 0x0E, 0x10 };
 
 bool ChecksumHolds (const juce::MidiMessage& m)
 {
@@ -39,7 +63,7 @@ void ExpectSeries (SysExTransaction& t, Reader&& readHeader, int chunk)
         t.SetExpectedResponses (GetSeriesReplyCount (n, chunk));
 }
 
-// Base count A(m) and block count B(m) of a preset-bundle 0x46 answer.
+// Base count A(m) and block count B(m) of a preset-bundle marker's answer.
 int BundleBaseCount (uint8_t model) { return GetPresetDumpReplyCount (model); }
 int BundleBlockCount (uint8_t model) { return model >= 16 && model <= 18 ? 10 : 66; }
 } // namespace
@@ -63,46 +87,46 @@ bool MatchReplyEra3 (SysExTransaction* transaction, const juce::MidiMessage& mes
 
     switch (f)
     {
-        case 0x01:
+        case FUNC_PARAM_MESSAGE:
         {
             int32_t replyAction = 0, requestAction = 0;
-            return r == 0x01 && ParamMessageCodec::ReadParamMessageAction (message, replyAction)
+            return r == FUNC_PARAM_MESSAGE && ParamMessageCodec::ReadParamMessageAction (message, replyAction)
                    && ParamMessageCodec::ReadParamMessageAction (t.GetRequest(), requestAction) && replyAction == requestAction;
         }
-        case 0x04: case 0x08: case 0x47: return r == f;
-        case 0x51:
-            if (r != 0x43)
+        case kEra3Echoed04: case FUNC_FIRMWARE_VERSION: case FUNC_DEVICE_CAPS: return r == f;
+        case FUNC_TRANSFER_COUNT:
+            if (r != FUNC_COUNTED_DUMP)
                 return false;
             ExpectSeries (t, [&] (int& n) { return ReadTransferCount (message, n); }, 1024);
             return true;
-        case 0x52: case 0x53: return r == 0x43;
-        case 0x54:
-            if (r != 0x1C)
+        case FUNC_COUNTED_DATA: case FUNC_COUNTED_END: return r == FUNC_COUNTED_DUMP;
+        case FUNC_NAM_HEADER:
+            if (r != FUNC_REQUEST_NAM_MODEL)
                 return false;
             t.SetExpectedResponses (-1); // open-ended: only the end message or the time-out finishes it
             return true;
-        case 0x55: return r == 0x1C;
-        case 0x56:
-            if (r != 0x1C)
+        case FUNC_NAM_DATA: return r == FUNC_REQUEST_NAM_MODEL;
+        case FUNC_NAM_END:
+            if (r != FUNC_REQUEST_NAM_MODEL)
                 return false;
             t.SetExpectedResponses (t.GetNumResponses() + 1);
             return true;
-        case 0x5A:
-            if (! OneOf (r, { 0x1A, 0x40 }))
+        case FUNC_HIGHRES_CAB_HEADER:
+            if (! OneOf (r, kHighResCabRequests))
                 return false;
             ExpectSeries (t, [&] (int& n) { return ReadHighResCabIrHeader (message, a, b, n); }, 256);
             return true;
-        case 0x5B: case 0x5C: return OneOf (r, { 0x1A, 0x40 });
-        case 0x64: return StatusAnswers (message, r);
-        case 0x67:
-            if (r != 0x40)
+        case FUNC_HIGHRES_CAB_DATA: case FUNC_HIGHRES_CAB_END: return OneOf (r, kHighResCabRequests);
+        case FUNC_STATUS_REPLY: return StatusAnswers (message, r);
+        case FUNC_GCAB_HEADER:
+            if (r != FUNC_REQUEST_CAPTURE)
                 return false;
             ExpectSeries (t, [&] (int& n) { return ReadGCabIrHeader (message, a, n); }, 256);
             return true;
-        case 0x68: case 0x69: return r == 0x40;
-        case 0x74:
+        case FUNC_GCAB_DATA: case FUNC_GCAB_END: return r == FUNC_REQUEST_CAPTURE;
+        case FUNC_BLOCK_DATA_HEADER:
         {
-            if (r != 0x1F)
+            if (r != FUNC_REQUEST_BLOCK_DATA)
                 return false;
             ExpectSeries (t, [&] (int& n) {
                 BLOCK_DATA header;
@@ -112,19 +136,19 @@ bool MatchReplyEra3 (SysExTransaction* transaction, const juce::MidiMessage& mes
             }, 256);
             return true;
         }
-        case 0x75: case 0x76: return r == 0x1F;
-        case 0x77:
-            if (r != 0x03)
+        case FUNC_BLOCK_DATA_CHUNK: case FUNC_BLOCK_DATA_END: return r == FUNC_REQUEST_BLOCK_DATA;
+        case FUNC_PRESET_HEADER:
+            if (r != FUNC_REQUEST_PRESET)
                 return false;
             ExpectSeries (t, [&] (int& n) { return ReadPresetDumpHeader (message, a, b, n); }, 1024);
             return true;
-        case 0x78: case 0x79: return r == 0x03;
-        case 0x7A:
-            if (! OneOf (r, { 0x19, 0x40, 0x44 }))
+        case FUNC_PRESET_DATA: case FUNC_PRESET_END: return r == FUNC_REQUEST_PRESET;
+        case FUNC_CAB_HEADER:
+            if (! OneOf (r, kCabRequests))
                 return false;
             ExpectSeries (t, [&] (int& n) { return ReadCabIrHeader (message, a, n); }, 256);
             return true;
-        case 0x7B: case 0x7C: return OneOf (r, { 0x19, 0x40, 0x44 });
+        case FUNC_CAB_DATA: case FUNC_CAB_END: return OneOf (r, kCabRequests);
         default: return false;
     }
 }
@@ -135,7 +159,7 @@ bool MatchReplyLegacy (SysExTransaction* transaction, const juce::MidiMessage& m
         return false;
     const uint8_t f = message.getRawData()[5];
     // Older devices get the checksum of these wrong.
-    if (! OneOf (f, { 0x0D, 0x0E, 0x10 }) && ! ChecksumHolds (message))
+    if (! OneOf (f, kLegacyLooseChecksums) && ! ChecksumHolds (message))
         return false;
     if (transaction == nullptr)
         return false;
@@ -144,33 +168,30 @@ bool MatchReplyLegacy (SysExTransaction* transaction, const juce::MidiMessage& m
     const uint8_t r = GetSysExFunction (t);
     int n = 0;
 
+    if (OneOf (f, kLegacyEchoed))
+        return r == f;
+    for (const auto& pair : kLegacyAnsweredAlso)
+        if (f == pair.reply)
+            return r == f || r == pair.request;
+
     switch (f)
     {
-        case 0x01: case 0x08: case 0x0F: return r == f;
-        case 0x02: return OneOf (r, { 0x02, 0x2E });
-        case 0x07: return OneOf (r, { 0x07, 0x3B });
-        case 0x0E: return r == 0x0E;
-        case 0x11: case 0x12: case 0x13: case 0x14: case 0x15: case 0x16: case 0x17: case 0x18:
-        case 0x1A: case 0x1C: case 0x20: case 0x23:
-        case 0x28: case 0x2A: case 0x2F: case 0x30: case 0x31: case 0x35: case 0x36: case 0x38:
-        case 0x39: case 0x3A: case 0x44: case 0x45: case 0x47: case 0x48:
-            return r == f;
-        case 0x29: return OneOf (r, { 0x29, 0x0E });
-        case 0x2C: return OneOf (r, { 0x2B, 0x2C });
-        case 0x32:
-            if (! OneOf (r, { 0x01, 0x12, 0x2B }))
+        case kLegacySeriesHeader:
+            if (! OneOf (r, kLegacySeriesRequests))
                 return false;
             t.SetExpectedResponses ((int) ReadSeptets (message, 7, 2) + 2);
             return true;
-        case 0x33: return OneOf (r, { 0x01, 0x12, 0x2B });
-        case 0x46:
+        case kLegacySeriesData: return OneOf (r, kLegacySeriesRequests);
+        case FUNC_BUNDLE_MARKER:
         {
-            if (r != 0x46)
+            if (r != FUNC_BUNDLE_MARKER)
                 return false;
             uint8_t marker[2] = {};
             if (ReadPresetBundleMarker (message, marker))
             {
-                const uint8_t m = GetCurrentSysExModel();
+                // Counted for the model the request was framed for, the device's own.
+                uint8_t m = 0;
+                ParseSysExHeaderModel (t.GetRequest(), m);
                 int bits = 0;
                 for (int i = 0; i < 4; ++i)
                     bits += (marker[0] >> i) & 1;
@@ -178,32 +199,32 @@ bool MatchReplyLegacy (SysExTransaction* transaction, const juce::MidiMessage& m
             }
             return true;
         }
-        case 0x61:
-            if (r != 0x43)
+        case FUNC_TRANSFER_COUNT_LEGACY:
+            if (r != FUNC_COUNTED_DUMP)
                 return false;
             if (ReadTransferCount (message, n))
                 t.SetExpectedResponses (n / 64 + 2);
             return true;
-        case 0x62: case 0x63: return r == 0x43;
-        case 0x64:
+        case FUNC_COUNTED_DATA_LEGACY: case FUNC_COUNTED_END_LEGACY: return r == FUNC_COUNTED_DUMP;
+        case FUNC_STATUS_REPLY:
             if (! StatusAnswers (message, r))
                 return false;
-            if (r == 0x1F)
+            if (r == FUNC_REQUEST_BLOCK_DATA)
                 t.SetExpectedResponses (1);
             return true;
-        case 0x67: case 0x68: case 0x69: return r == 0x40;
-        case 0x74:
+        case FUNC_GCAB_HEADER: case FUNC_GCAB_DATA: case FUNC_GCAB_END: return r == FUNC_REQUEST_CAPTURE;
+        case FUNC_BLOCK_DATA_HEADER:
         {
-            if (r != 0x1F)
+            if (r != FUNC_REQUEST_BLOCK_DATA)
                 return false;
             BLOCK_DATA header;
             if (ReadBlockDataHeader (message, header))
                 t.SetExpectedResponses ((header.count & 0xFFFF) / 64 + 3);
             return true;
         }
-        case 0x75: case 0x76: return r == 0x1F;
-        case 0x77: case 0x78: case 0x79: return OneOf (r, { 0x03, 0x1C, 0x46 });
-        case 0x7A: case 0x7B: case 0x7C: return OneOf (r, { 0x19, 0x40, 0x44, 0x46 });
+        case FUNC_BLOCK_DATA_CHUNK: case FUNC_BLOCK_DATA_END: return r == FUNC_REQUEST_BLOCK_DATA;
+        case FUNC_PRESET_HEADER: case FUNC_PRESET_DATA: case FUNC_PRESET_END: return OneOf (r, kLegacyPresetRequests);
+        case FUNC_CAB_HEADER: case FUNC_CAB_DATA: case FUNC_CAB_END: return OneOf (r, kLegacyCabRequests);
         default: return false;
     }
 }

@@ -1,19 +1,18 @@
 #include "device/link/SysExMessageSplitter.h"
 
-#include <cstring>
+#include "device/link/SysExUtils.h"
 
-namespace
-{
-constexpr uint8_t kStart = 0xF0; // every pattern begins with it
-}
+#include <cstring>
 
 bool SysExMessageSplitter::SetData (const void* bytes, int length, uint8_t modelSelector)
 {
     if (bytes == nullptr)
         return false;
 
-    const uint8_t header[5] = { 0xF0, 0x00, 0x01, 0x74, modelSelector };
-    const size_t patternLength = modelSelector == 0xFF ? 1 : (modelSelector == 0xFE ? 4 : 5);
+    uint8_t header[5] = {};
+    std::memcpy (header, kSysExMakerHeader, sizeof (kSysExMakerHeader));
+    header[4] = modelSelector;
+    const size_t patternLength = modelSelector == kAnySysEx ? 1 : (modelSelector == kAnyMakerMessage ? 4 : 5);
     m_pattern.replaceAll (header, patternLength);
     m_data.replaceAll (bytes, (size_t) juce::jmax (0, length));
 
@@ -40,7 +39,7 @@ bool SysExMessageSplitter::PatternAt (int offset) const
     if (offset < 0 || offset + p > (int) m_data.getSize())
         return false;
     const auto* at = static_cast<const uint8_t*> (m_data.getData()) + offset;
-    return at[0] == kStart && std::memcmp (at, m_pattern.getData(), (size_t) p) == 0;
+    return at[0] == kSysExStart && std::memcmp (at, m_pattern.getData(), (size_t) p) == 0;
 }
 
 bool SysExMessageSplitter::GetNextMessage (juce::MemoryBlock& out)
@@ -58,7 +57,7 @@ bool SysExMessageSplitter::GetNextMessage (juce::MemoryBlock& out)
     int end = l - 1;
     for (int j = start + p; j <= l - 2; ++j)
     {
-        if (data[j] == 0xF7 && PatternAt (j + 1))
+        if (data[j] == kSysExEnd && PatternAt (j + 1))
         {
             end = j;
             break;

@@ -11,8 +11,11 @@ class SysExMessageSplitter
 public:
     SysExMessageSplitter() = default;
 
-    /** Selector 0xFF: any sysex message; 0xFE: any message of the maker; else that model.
-        False, changing nothing, when bytes is null. */
+    /** Model selectors beside a model byte. */
+    static constexpr uint8_t kAnySysEx = 0xFF, kAnyMakerMessage = 0xFE;
+
+    /** Selector kAnySysEx: any sysex message; kAnyMakerMessage: any message of the maker;
+        else that model. False, changing nothing, when bytes is null. */
     bool SetData (const void* bytes, int length, uint8_t modelSelector);
     bool GetNextMessage (juce::MemoryBlock& out);
 

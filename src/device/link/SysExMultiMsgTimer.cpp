@@ -1,5 +1,6 @@
 #include "device/link/SysExMultiMsgTimer.h"
 
+#include "device/link/DeviceProtocol.h"
 #include "device/link/MidiProcessing.h"
 #include "device/link/SysExTransaction.h"
 #include "device/link/SysExUtils.h"
@@ -9,7 +10,6 @@ namespace
 constexpr int kMaxDelay = 1000;
 constexpr int kFastModeInterval = 50;
 constexpr int kStartMessageTimeout = 3000;
-constexpr uint8_t kStatusReply = 0x64;
 } // namespace
 
 SysExMultiMsgTimer::SysExMultiMsgTimer (MidiProcessing& transport, bool minimumDelay)
@@ -266,7 +266,7 @@ int SysExMultiMsgTimer::FindErrorStatus (const SysExTransaction& transaction) co
         if (! transaction.GetResponse (i, reply) || reply.getRawDataSize() < 8)
             continue;
         const auto* bytes = reply.getRawData();
-        if (bytes[5] == kStatusReply && bytes[6] == function && bytes[7] != 0)
+        if (bytes[5] == FUNC_STATUS_REPLY && bytes[6] == function && bytes[7] != kStatusAccepted)
             return bytes[7];
     }
     return 0;

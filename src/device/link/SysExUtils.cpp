@@ -7,11 +7,11 @@
 #include <cstring>
 #include <utility>
 
-const uint8_t kSysExMakerHeader[4] = { 0xF0, 0x00, 0x01, 0x74 };
+const uint8_t kSysExMakerHeader[4] = { kSysExStart, 0x00, 0x01, 0x74 };
 
 namespace
 {
-// Writers and readers live on different threads; each takes whatever was stored last.
+// Set by the device manager as it connects; atomic so that a read on any thread is whole.
 std::atomic<uint8_t> g_currentModel { 3 };
 
 std::array<uint16_t, 256> MakeCrcTable()
@@ -279,8 +279,11 @@ void SplitSysExMessages (const juce::MemoryBlock& block, uint8_t function, uint8
     if (data == nullptr || length <= 0)
         return;
 
-    const uint8_t pattern[6] = { 0xF0, 0x00, 0x01, 0x74, model, function };
-    const int patternLength = function == 0xFF ? 5 : 6;
+    uint8_t pattern[6] = {};
+    std::memcpy (pattern, kSysExMakerHeader, sizeof (kSysExMakerHeader));
+    pattern[4] = model;
+    pattern[5] = function;
+    const int patternLength = function == kAnySysExFunction ? 5 : 6;
 
     int pieceStart = 0;
     int searchFrom = 0;
@@ -304,7 +307,7 @@ void SplitSysExMessages (const juce::MemoryBlock& block, uint8_t function, uint8
 uint8_t RetargetSysExModel (const juce::MemoryBlock& block, uint8_t targetModel, juce::MemoryBlock& out)
 {
     SysExMessageSplitter splitter;
-    if (! splitter.SetData (block.getData(), (int) block.getSize(), 0xFE))
+    if (! splitter.SetData (block.getData(), (int) block.getSize(), SysExMessageSplitter::kAnyMakerMessage))
         return 0;
 
     uint8_t lastModel = 0;

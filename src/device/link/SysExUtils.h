@@ -19,22 +19,13 @@ constexpr uint8_t kAnyDeviceModel = 0x7F;
 /** The maker's header without model and function byte. */
 extern const uint8_t kSysExMakerHeader[4];
 
-// Current model byte: process-wide, read by the device-message and transfer builders.
+/** The model of the connected device as the device manager last set it, read only
+    where the message thread's device manager does not yet pass the model itself (the
+    builders that say so). Every other builder takes the model as a parameter, so no
+    thread ever sees a model another thread puts in force for a while. */
 uint8_t GetCurrentSysExModel();
 /** Sets the current model byte and gives back the value it replaces. */
 uint8_t SetCurrentSysExModel (uint8_t model);
-
-/** Puts a model byte in force for one encoding and restores the previous one. */
-class ScopedSysExModel
-{
-public:
-    explicit ScopedSysExModel (uint8_t model) : m_previous (SetCurrentSysExModel (model)) {}
-    ~ScopedSysExModel() { SetCurrentSysExModel (m_previous); }
-
-private:
-    uint8_t m_previous;
-    JUCE_DECLARE_NON_COPYABLE (ScopedSysExModel)
-};
 
 // Frame and header
 int BuildSysExMessage (juce::MidiMessage& out, uint8_t function, const uint8_t* payload, int payloadLength, uint8_t model);
@@ -74,5 +65,7 @@ uint16_t ComputeCrc16 (uint16_t start, const uint8_t* bytes, int count);
 
 // Byte streams
 int FindBytePattern (const uint8_t* data, int dataLength, const uint8_t* pattern, int patternLength);
+/** Function kAnySysExFunction cuts before every message of the model. */
+constexpr uint8_t kAnySysExFunction = 0xFF;
 void SplitSysExMessages (const juce::MemoryBlock& block, uint8_t function, uint8_t model, std::vector<juce::MemoryBlock>& out);
 uint8_t RetargetSysExModel (const juce::MemoryBlock& block, uint8_t targetModel, juce::MemoryBlock& out);

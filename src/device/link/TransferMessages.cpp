@@ -10,17 +10,16 @@ namespace
 bool IsModern (uint8_t model) { return model >= 16; }
 uint8_t ModelOf (const juce::MidiMessage& m) { return m.getRawDataSize() > 4 ? m.getRawData()[4] : 0; }
 
-bool Build (juce::MidiMessage& message, uint8_t function, const juce::MemoryBlock& payload)
+bool Build (juce::MidiMessage& message, uint8_t model, uint8_t function, const juce::MemoryBlock& payload)
 {
-    return BuildSysExMessage (message, function, static_cast<const uint8_t*> (payload.getData()), (int) payload.getSize(),
-                              GetCurrentSysExModel())
+    return BuildSysExMessage (message, function, static_cast<const uint8_t*> (payload.getData()), (int) payload.getSize(), model)
            > 0;
 }
 
-bool Request (SysExTransaction& transaction, uint8_t function, const juce::MemoryBlock& payload, int expected)
+bool Request (SysExTransaction& transaction, uint8_t model, uint8_t function, const juce::MemoryBlock& payload, int expected)
 {
     juce::MidiMessage message;
-    if (! Build (message, function, payload))
+    if (! Build (message, model, function, payload))
         return false;
     transaction.SetRequest (message);
     if (expected != 0)
@@ -67,11 +66,11 @@ bool ReadChecksum (const juce::MidiMessage& m, uint8_t function, int septets, ui
     return true;
 }
 
-bool BuildChecksum (juce::MidiMessage& message, uint8_t function, uint32_t checksum, int septets)
+bool BuildChecksum (juce::MidiMessage& message, uint8_t model, uint8_t function, uint32_t checksum, int septets)
 {
     juce::MemoryBlock payload;
     WriteSeptets (payload, 0, checksum, septets);
-    return Build (message, function, payload);
+    return Build (message, model, function, payload);
 }
 
 uint32_t XorWords (const juce::MemoryBlock& words, int wordBytes)
@@ -184,20 +183,18 @@ int GetPresetDumpReplyCount (uint8_t model)
     }
 }
 
-bool BuildRequestPresetDump (SysExTransaction& transaction, int bank, int number, int third)
+bool BuildRequestPresetDump (SysExTransaction& transaction, uint8_t model, int bank, int number, int third)
 {
-    const uint8_t model = GetCurrentSysExModel();
     juce::MemoryBlock payload;
     WriteSeptets (payload, 0, (uint32_t) bank, 1);
     WriteSeptets (payload, 1, (uint32_t) number, 1);
     if (IsModern (model))
         WriteSeptets (payload, 2, (uint32_t) third, 1);
-    return Request (transaction, FUNC_REQUEST_PRESET, payload, GetPresetDumpReplyCount (model));
+    return Request (transaction, model, FUNC_REQUEST_PRESET, payload, GetPresetDumpReplyCount (model));
 }
 
-bool BuildRequestCabDump (SysExTransaction& transaction, int number)
+bool BuildRequestCabDump (SysExTransaction& transaction, uint8_t model, int number)
 {
-    const uint8_t model = GetCurrentSysExModel();
     juce::MemoryBlock payload;
     if (model >= 6 && model <= 8)
     {
@@ -206,35 +203,45 @@ bool BuildRequestCabDump (SysExTransaction& transaction, int number)
     }
     else
         WriteSeptets (payload, 0, (uint32_t) number, IsModern (model) ? 2 : 1);
-    return Request (transaction, FUNC_REQUEST_CAB, payload, model >= 16 && model <= 18 ? 10 : 66);
+    return Request (transaction, model, FUNC_REQUEST_CAB, payload, model >= 16 && model <= 18 ? 10 : 66);
 }
 
-bool BuildRequestHighResCabDump (SysExTransaction& transaction, int first, int slot)
+bool BuildRequestPresetDump (SysExTransaction& transaction, int bank, int number)
+{
+    return BuildRequestPresetDump (transaction, GetCurrentSysExModel(), bank, number);
+}
+
+bool BuildRequestCabDump (SysExTransaction& transaction, int number)
+{
+    return BuildRequestCabDump (transaction, GetCurrentSysExModel(), number);
+}
+
+bool BuildRequestHighResCabDump (SysExTransaction& transaction, uint8_t model, int first, int slot)
 {
     juce::MemoryBlock payload;
     WriteSeptets (payload, 0, (uint32_t) first, 1);
     WriteSeptets (payload, 1, (uint32_t) slot, 2);
-    return Request (transaction, FUNC_REQUEST_HIGHRES_CAB, payload, 3);
+    return Request (transaction, model, FUNC_REQUEST_HIGHRES_CAB, payload, 3);
 }
 
-bool BuildRequestNamModelDump (SysExTransaction& transaction, int kind, int slot)
+bool BuildRequestNamModelDump (SysExTransaction& transaction, uint8_t model, int kind, int slot)
 {
     juce::MemoryBlock payload;
     WriteSeptets (payload, 0, (uint32_t) kind, 1);
     WriteSeptets (payload, 1, (uint32_t) slot, 2);
-    return Request (transaction, FUNC_REQUEST_NAM_MODEL, payload, 3);
+    return Request (transaction, model, FUNC_REQUEST_NAM_MODEL, payload, 3);
 }
 
-bool BuildRequestBlockData (SysExTransaction& transaction, int blockId)
+bool BuildRequestBlockData (SysExTransaction& transaction, uint8_t model, int blockId)
 {
     juce::MemoryBlock payload;
     WriteSeptets (payload, 0, (uint32_t) blockId, 2);
-    return Request (transaction, FUNC_REQUEST_BLOCK_DATA, payload, 3);
+    return Request (transaction, model, FUNC_REQUEST_BLOCK_DATA, payload, 3);
 }
 
-bool BuildRequestCaptureData (SysExTransaction& transaction, int kind, int index)
+bool BuildRequestCaptureData (SysExTransaction& transaction, uint8_t model, int kind, int index)
 {
-    const bool modern = IsModern (GetCurrentSysExModel());
+    const bool modern = IsModern (model);
     juce::MemoryBlock payload;
     WriteSeptets (payload, 0, (uint32_t) kind, 1);
     WriteSeptets (payload, 1, (uint32_t) index, 1);
@@ -243,16 +250,16 @@ bool BuildRequestCaptureData (SysExTransaction& transaction, int kind, int index
         expected = modern ? 3 : 67;
     else if (kind == 5 || kind == 8)
         expected = modern ? 3 : 259;
-    return Request (transaction, FUNC_REQUEST_CAPTURE, payload, expected);
+    return Request (transaction, model, FUNC_REQUEST_CAPTURE, payload, expected);
 }
 
-bool BuildPresetDumpHeader (juce::MidiMessage& message, int bank, int number, int wordCount)
+bool BuildPresetDumpHeader (juce::MidiMessage& message, uint8_t model, int bank, int number, int wordCount)
 {
     juce::MemoryBlock payload;
     WriteSeptets (payload, 0, (uint32_t) bank, 1);
     WriteSeptets (payload, 1, (uint32_t) number, 1);
-    WriteSeptets (payload, 2, (uint32_t) wordCount, IsModern (GetCurrentSysExModel()) ? 3 : 2);
-    return Build (message, FUNC_PRESET_HEADER, payload);
+    WriteSeptets (payload, 2, (uint32_t) wordCount, IsModern (model) ? 3 : 2);
+    return Build (message, model, FUNC_PRESET_HEADER, payload);
 }
 
 bool ReadPresetDumpHeader (const juce::MidiMessage& message, int& bank, int& number, int& wordCount)
@@ -265,13 +272,13 @@ bool ReadPresetDumpHeader (const juce::MidiMessage& message, int& bank, int& num
     return true;
 }
 
-bool BuildPresetDumpData (juce::MidiMessage& message, const uint16_t* words, int count)
+bool BuildPresetDumpData (juce::MidiMessage& message, uint8_t model, const uint16_t* words, int count)
 {
-    const int room = IsModern (GetCurrentSysExModel()) ? kPresetChunkWords : kPresetChunkWordsLegacy;
+    const int room = IsModern (model) ? kPresetChunkWords : kPresetChunkWordsLegacy;
     std::vector<uint32_t> wide ((size_t) juce::jlimit (0, room, count));
     for (size_t i = 0; words != nullptr && i < wide.size(); ++i)
         wide[i] = words[i];
-    return Build (message, FUNC_PRESET_DATA, WordsPayload (wide.data(), (int) wide.size(), room, 3));
+    return Build (message, model, FUNC_PRESET_DATA, WordsPayload (wide.data(), (int) wide.size(), room, 3));
 }
 
 bool ReadPresetDumpData (const juce::MidiMessage& message, int& count, juce::MemoryBlock& words)
@@ -279,12 +286,14 @@ bool ReadPresetDumpData (const juce::MidiMessage& message, int& count, juce::Mem
     return ReadWords (message, FUNC_PRESET_DATA, 3, 2, count, words);
 }
 
-bool BuildPresetDumpEnd (juce::MidiMessage& message, uint32_t checksum) { return BuildChecksum (message, FUNC_PRESET_END, checksum, 3); }
+bool BuildPresetDumpEnd (juce::MidiMessage& message, uint8_t model, uint32_t checksum)
+{
+    return BuildChecksum (message, model, FUNC_PRESET_END, checksum, 3);
+}
 bool ReadPresetDumpEnd (const juce::MidiMessage& message, uint32_t& checksum) { return ReadChecksum (message, FUNC_PRESET_END, 3, checksum); }
 
-bool BuildCabIrHeader (juce::MidiMessage& message, int number, int wordCount)
+bool BuildCabIrHeader (juce::MidiMessage& message, uint8_t model, int number, int wordCount)
 {
-    const uint8_t model = GetCurrentSysExModel();
     juce::MemoryBlock payload;
     if (IsModern (model))
     {
@@ -302,7 +311,7 @@ bool BuildCabIrHeader (juce::MidiMessage& message, int number, int wordCount)
         WriteSeptets (payload, 0, (uint32_t) number, 1);
         WriteSeptets (payload, 1, (uint32_t) wordCount, 2);
     }
-    return Build (message, FUNC_CAB_HEADER, payload);
+    return Build (message, model, FUNC_CAB_HEADER, payload);
 }
 
 bool ReadCabIrHeader (const juce::MidiMessage& message, int& number, int& wordCount)
@@ -328,10 +337,10 @@ bool ReadCabIrHeader (const juce::MidiMessage& message, int& number, int& wordCo
     return true;
 }
 
-bool BuildCabIrData (juce::MidiMessage& message, const uint32_t* words, int count)
+bool BuildCabIrData (juce::MidiMessage& message, uint8_t model, const uint32_t* words, int count)
 {
-    const int room = IsModern (GetCurrentSysExModel()) ? kCabChunkWords : kCabChunkWordsLegacy;
-    return Build (message, FUNC_CAB_DATA, WordsPayload (words, count, room, 5));
+    const int room = IsModern (model) ? kCabChunkWords : kCabChunkWordsLegacy;
+    return Build (message, model, FUNC_CAB_DATA, WordsPayload (words, count, room, 5));
 }
 
 bool ReadCabIrData (const juce::MidiMessage& message, int& count, juce::MemoryBlock& words)
@@ -339,16 +348,19 @@ bool ReadCabIrData (const juce::MidiMessage& message, int& count, juce::MemoryBl
     return ReadWords (message, FUNC_CAB_DATA, 5, 4, count, words);
 }
 
-bool BuildCabIrEnd (juce::MidiMessage& message, uint32_t checksum) { return BuildChecksum (message, FUNC_CAB_END, checksum, 5); }
+bool BuildCabIrEnd (juce::MidiMessage& message, uint8_t model, uint32_t checksum)
+{
+    return BuildChecksum (message, model, FUNC_CAB_END, checksum, 5);
+}
 bool ReadCabIrEnd (const juce::MidiMessage& message, uint32_t& checksum) { return ReadChecksum (message, FUNC_CAB_END, 5, checksum); }
 
-bool BuildHighResCabIrHeader (juce::MidiMessage& message, int first, int slot, int wordCount)
+bool BuildHighResCabIrHeader (juce::MidiMessage& message, uint8_t model, int first, int slot, int wordCount)
 {
     juce::MemoryBlock payload;
     WriteSeptets (payload, 0, (uint32_t) first, 1);
     WriteSeptets (payload, 1, (uint32_t) slot, 2);
     WriteSeptets (payload, 3, (uint32_t) wordCount, 3);
-    return Build (message, FUNC_HIGHRES_CAB_HEADER, payload);
+    return Build (message, model, FUNC_HIGHRES_CAB_HEADER, payload);
 }
 
 bool ReadHighResCabIrHeader (const juce::MidiMessage& message, int& first, int& slot, int& wordCount)
@@ -361,7 +373,7 @@ bool ReadHighResCabIrHeader (const juce::MidiMessage& message, int& first, int& 
     return true;
 }
 
-bool BuildHighResCabIrData (juce::MidiMessage& message, const juce::MemoryBlock& bytes)
+bool BuildHighResCabIrData (juce::MidiMessage& message, uint8_t model, const juce::MemoryBlock& bytes)
 {
     // The count field has 14 bits.
     const int count = (int) juce::jmin ((size_t) 16383, bytes.getSize() / 4);
@@ -374,7 +386,7 @@ bool BuildHighResCabIrData (juce::MidiMessage& message, const juce::MemoryBlock&
                            | (uint32_t) src[4 * i + 3] << 24;
         WriteSeptets (payload, 2 + 5 * i, w, 5);
     }
-    return Build (message, FUNC_HIGHRES_CAB_DATA, payload);
+    return Build (message, model, FUNC_HIGHRES_CAB_DATA, payload);
 }
 
 bool ReadHighResCabIrData (const juce::MidiMessage& message, int& count, juce::MemoryBlock& words)
@@ -382,7 +394,10 @@ bool ReadHighResCabIrData (const juce::MidiMessage& message, int& count, juce::M
     return ReadWords (message, FUNC_HIGHRES_CAB_DATA, 5, 4, count, words);
 }
 
-bool BuildHighResCabIrEnd (juce::MidiMessage& message, uint32_t checksum) { return BuildChecksum (message, FUNC_HIGHRES_CAB_END, checksum, 5); }
+bool BuildHighResCabIrEnd (juce::MidiMessage& message, uint8_t model, uint32_t checksum)
+{
+    return BuildChecksum (message, model, FUNC_HIGHRES_CAB_END, checksum, 5);
+}
 bool ReadHighResCabIrEnd (const juce::MidiMessage& message, uint32_t& checksum) { return ReadChecksum (message, FUNC_HIGHRES_CAB_END, 5, checksum); }
 
 bool ReadGCabIrHeader (const juce::MidiMessage& message, int& kind, int& wordCount)
@@ -406,14 +421,14 @@ bool ReadGCabIrData (const juce::MidiMessage& message, int& count, juce::MemoryB
 
 bool ReadGCabIrEnd (const juce::MidiMessage& message, uint32_t& checksum) { return ReadChecksum (message, FUNC_GCAB_END, 5, checksum); }
 
-bool BuildBlockDataHeader (juce::MidiMessage& message, int blockId, int valueCount, int flags)
+bool BuildBlockDataHeader (juce::MidiMessage& message, uint8_t model, int blockId, int valueCount, int flags)
 {
     juce::MemoryBlock payload;
     WriteSeptets (payload, 0, (uint32_t) blockId, 2);
     WriteSeptets (payload, 2, (uint32_t) valueCount, 2);
-    if (! IsModern (GetCurrentSysExModel()))
+    if (! IsModern (model))
         WriteSeptets (payload, 4, (uint32_t) flags, 1);
-    return Build (message, FUNC_BLOCK_DATA_HEADER, payload);
+    return Build (message, model, FUNC_BLOCK_DATA_HEADER, payload);
 }
 
 bool ReadBlockDataHeader (const juce::MidiMessage& message, BLOCK_DATA& header)
@@ -432,15 +447,15 @@ bool ReadBlockDataHeader (const juce::MidiMessage& message, BLOCK_DATA& header)
     return true;
 }
 
-bool BuildBlockDataChunk (juce::MidiMessage& message, const int32_t* values, int numValues, int count)
+bool BuildBlockDataChunk (juce::MidiMessage& message, uint8_t model, const int32_t* values, int numValues, int count)
 {
-    const int room = IsModern (GetCurrentSysExModel()) ? kBlockChunkValues : kBlockChunkValuesLegacy;
+    const int room = IsModern (model) ? kBlockChunkValues : kBlockChunkValuesLegacy;
     count = juce::jlimit (0, room, count);
     juce::MemoryBlock payload ((size_t) (2 + 3 * count), true);
     WriteSeptets (payload, 0, (uint32_t) count, 2);
     for (int i = 0; i < count; ++i)
         WriteSeptets (payload, 2 + 3 * i, values != nullptr && i < numValues ? (uint32_t) (values[i] & 0xFFFF) : 0u, 3);
-    return Build (message, FUNC_BLOCK_DATA_CHUNK, payload);
+    return Build (message, model, FUNC_BLOCK_DATA_CHUNK, payload);
 }
 
 bool ReadBlockDataChunk (const juce::MidiMessage& message, std::vector<int32_t>& values)
@@ -455,7 +470,7 @@ bool ReadBlockDataChunk (const juce::MidiMessage& message, std::vector<int32_t>&
     return true;
 }
 
-bool BuildBlockDataEnd (juce::MidiMessage& message) { return Build (message, FUNC_BLOCK_DATA_END, {}); }
+bool BuildBlockDataEnd (juce::MidiMessage& message, uint8_t model) { return Build (message, model, FUNC_BLOCK_DATA_END, {}); }
 
 bool ReadPresetDump (const SysExTransaction& transaction, PRESET_DUMP& out, bool check)
 {
@@ -571,7 +586,7 @@ bool ReadBlockData (const SysExTransaction& transaction, BLOCK_DATA& out)
 bool ParseBlockDataMessages (const juce::MemoryBlock& messages, BLOCK_DATA& out)
 {
     SysExMessageSplitter splitter;
-    if (! splitter.SetData (messages.getData(), (int) messages.getSize(), 0xFE))
+    if (! splitter.SetData (messages.getData(), (int) messages.getSize(), SysExMessageSplitter::kAnyMakerMessage))
         return false;
     BlockDataWalker walker { out };
     juce::MemoryBlock bytes;
@@ -584,10 +599,10 @@ bool ParseBlockDataMessages (const juce::MemoryBlock& messages, BLOCK_DATA& out)
 bool ParsePresetBundleSysEx (const juce::MemoryBlock& image, uint8_t model, uint8_t marker[2], std::vector<juce::MemoryBlock>& out)
 {
     std::vector<juce::MemoryBlock> pieces;
-    SplitSysExMessages (image, 0xFF, model, pieces);
+    SplitSysExMessages (image, kAnySysExFunction, model, pieces);
 
     SysExTransaction local;
-    BuildPresetBundleMarker (local, 127, 127);
+    BuildPresetBundleMarker (local, model, 127, 127);
     local.SetExpectedResponses ((int) pieces.size());
     for (const auto& piece : pieces)
         local.AddResponse (MakeSysExMessage (piece));

@@ -1,24 +1,15 @@
 #pragma once
 
+#include "device/link/DeviceProtocol.h"
 #include "device/link/SysExTransaction.h"
 #include "device/link/SysExUtils.h"
 
 #include <vector>
 
 /* Objects larger than one message travel as header, data chunks and an end message
-   that fills one transaction. Builders write the current model byte and lay out by
-   it; readers lay out by the model byte of the message they read. Free functions;
-   any thread. */
-
-enum TRANSFER_FUNCTION : uint8_t
-{
-    FUNC_NAM_HEADER = 0x54, FUNC_NAM_DATA = 0x55, FUNC_NAM_END = 0x56,
-    FUNC_HIGHRES_CAB_HEADER = 0x5A, FUNC_HIGHRES_CAB_DATA = 0x5B, FUNC_HIGHRES_CAB_END = 0x5C,
-    FUNC_GCAB_HEADER = 0x67, FUNC_GCAB_DATA = 0x68, FUNC_GCAB_END = 0x69,
-    FUNC_BLOCK_DATA_HEADER = 0x74, FUNC_BLOCK_DATA_CHUNK = 0x75, FUNC_BLOCK_DATA_END = 0x76,
-    FUNC_PRESET_HEADER = 0x77, FUNC_PRESET_DATA = 0x78, FUNC_PRESET_END = 0x79,
-    FUNC_CAB_HEADER = 0x7A, FUNC_CAB_DATA = 0x7B, FUNC_CAB_END = 0x7C
-};
+   that fills one transaction. Builders write the model byte they are given and lay
+   out by it; readers lay out by the model byte of the message they read. Free
+   functions without state; any thread. */
 
 /** Words of one chunk: presets of models 16 and above, older presets, IRs of models
     16 and above, older IRs; block values per chunk. */
@@ -72,35 +63,40 @@ struct BLOCK_DATA
 int GetPresetDumpReplyCount (uint8_t model);
 
 // Requests: set the transaction's request and its expected responses.
-bool BuildRequestPresetDump (SysExTransaction& transaction, int bank, int number, int third = 0);
+bool BuildRequestPresetDump (SysExTransaction& transaction, uint8_t model, int bank, int number, int third = 0);
+bool BuildRequestCabDump (SysExTransaction& transaction, uint8_t model, int number);
+bool BuildRequestHighResCabDump (SysExTransaction& transaction, uint8_t model, int first, int slot);
+bool BuildRequestNamModelDump (SysExTransaction& transaction, uint8_t model, int kind, int slot);
+bool BuildRequestBlockData (SysExTransaction& transaction, uint8_t model, int blockId);
+bool BuildRequestCaptureData (SysExTransaction& transaction, uint8_t model, int kind, int index);
+
+/** Message thread only, for the device manager that has not yet been given the model to
+    pass: the same requests for the model SetCurrentSysExModel put in force. */
+bool BuildRequestPresetDump (SysExTransaction& transaction, int bank, int number);
 bool BuildRequestCabDump (SysExTransaction& transaction, int number);
-bool BuildRequestHighResCabDump (SysExTransaction& transaction, int first, int slot);
-bool BuildRequestNamModelDump (SysExTransaction& transaction, int kind, int slot);
-bool BuildRequestBlockData (SysExTransaction& transaction, int blockId);
-bool BuildRequestCaptureData (SysExTransaction& transaction, int kind, int index);
 
 // Preset series
-bool BuildPresetDumpHeader (juce::MidiMessage& message, int bank, int number, int wordCount);
+bool BuildPresetDumpHeader (juce::MidiMessage& message, uint8_t model, int bank, int number, int wordCount);
 bool ReadPresetDumpHeader (const juce::MidiMessage& message, int& bank, int& number, int& wordCount);
-bool BuildPresetDumpData (juce::MidiMessage& message, const uint16_t* words, int count);
+bool BuildPresetDumpData (juce::MidiMessage& message, uint8_t model, const uint16_t* words, int count);
 bool ReadPresetDumpData (const juce::MidiMessage& message, int& count, juce::MemoryBlock& words);
-bool BuildPresetDumpEnd (juce::MidiMessage& message, uint32_t checksum);
+bool BuildPresetDumpEnd (juce::MidiMessage& message, uint8_t model, uint32_t checksum);
 bool ReadPresetDumpEnd (const juce::MidiMessage& message, uint32_t& checksum);
 
 // Cab IR series
-bool BuildCabIrHeader (juce::MidiMessage& message, int number, int wordCount);
+bool BuildCabIrHeader (juce::MidiMessage& message, uint8_t model, int number, int wordCount);
 bool ReadCabIrHeader (const juce::MidiMessage& message, int& number, int& wordCount);
-bool BuildCabIrData (juce::MidiMessage& message, const uint32_t* words, int count);
+bool BuildCabIrData (juce::MidiMessage& message, uint8_t model, const uint32_t* words, int count);
 bool ReadCabIrData (const juce::MidiMessage& message, int& count, juce::MemoryBlock& words);
-bool BuildCabIrEnd (juce::MidiMessage& message, uint32_t checksum);
+bool BuildCabIrEnd (juce::MidiMessage& message, uint8_t model, uint32_t checksum);
 bool ReadCabIrEnd (const juce::MidiMessage& message, uint32_t& checksum);
 
 // High-resolution cab IR series
-bool BuildHighResCabIrHeader (juce::MidiMessage& message, int first, int slot, int wordCount);
+bool BuildHighResCabIrHeader (juce::MidiMessage& message, uint8_t model, int first, int slot, int wordCount);
 bool ReadHighResCabIrHeader (const juce::MidiMessage& message, int& first, int& slot, int& wordCount);
-bool BuildHighResCabIrData (juce::MidiMessage& message, const juce::MemoryBlock& bytes);
+bool BuildHighResCabIrData (juce::MidiMessage& message, uint8_t model, const juce::MemoryBlock& bytes);
 bool ReadHighResCabIrData (const juce::MidiMessage& message, int& count, juce::MemoryBlock& words);
-bool BuildHighResCabIrEnd (juce::MidiMessage& message, uint32_t checksum);
+bool BuildHighResCabIrEnd (juce::MidiMessage& message, uint8_t model, uint32_t checksum);
 bool ReadHighResCabIrEnd (const juce::MidiMessage& message, uint32_t& checksum);
 
 // Captured IR series (read only)
@@ -109,12 +105,12 @@ bool ReadGCabIrData (const juce::MidiMessage& message, int& count, juce::MemoryB
 bool ReadGCabIrEnd (const juce::MidiMessage& message, uint32_t& checksum);
 
 // Block data series
-bool BuildBlockDataHeader (juce::MidiMessage& message, int blockId, int valueCount, int flags = 0);
+bool BuildBlockDataHeader (juce::MidiMessage& message, uint8_t model, int blockId, int valueCount, int flags = 0);
 bool ReadBlockDataHeader (const juce::MidiMessage& message, BLOCK_DATA& header);
 /** Writes exactly count values; values beyond numValues are 0. */
-bool BuildBlockDataChunk (juce::MidiMessage& message, const int32_t* values, int numValues, int count);
+bool BuildBlockDataChunk (juce::MidiMessage& message, uint8_t model, const int32_t* values, int numValues, int count);
 bool ReadBlockDataChunk (const juce::MidiMessage& message, std::vector<int32_t>& values);
-bool BuildBlockDataEnd (juce::MidiMessage& message);
+bool BuildBlockDataEnd (juce::MidiMessage& message, uint8_t model);
 
 // Whole-transaction readers: true when the object was rebuilt and its check held.
 bool ReadPresetDump (const SysExTransaction& transaction, PRESET_DUMP& out, bool check);

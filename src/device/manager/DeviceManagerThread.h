@@ -90,11 +90,12 @@ public:
     virtual bool LinkViewsSupported() { return false; }
 };
 
-/** Points the image's header at another block; false (image untouched) when it does
-    not start with a block-data header. */
+/** Points the image's header at another block, in the model of the image; false (image
+    untouched) when it does not start with a block-data header. */
 bool RetargetBlockData (int blockId, juce::MemoryBlock& image);
-/** Appends a block-data image: header, data messages of at most 256 values, end. */
-void BuildBlockDataImage (int blockId, const std::vector<int32_t>& values, juce::MemoryBlock& out);
+/** Appends a block-data image for the model: header, data messages of at most the
+    model's chunk of values, end. */
+void BuildBlockDataImage (uint8_t model, int blockId, const std::vector<int32_t>& values, juce::MemoryBlock& out);
 
 /** The shared services a job thread uses; none is owned, any may be null. */
 struct DEVICE_THREAD_SERVICES

@@ -40,34 +40,36 @@ bool RetargetBlockData (int blockId, juce::MemoryBlock& image)
     if (image.getSize() <= (size_t) kImageFunctionOffset || bytes[kImageFunctionOffset] != FUNC_BLOCK_DATA_HEADER)
         return false;
     size_t end = 0;
-    while (end < image.getSize() && bytes[end] != 0xF7)
+    while (end < image.getSize() && bytes[end] != kSysExEnd)
         ++end;
     if (end >= image.getSize())
         return false;
-    BLOCK_DATA header;
-    if (! ReadBlockDataHeader (juce::MidiMessage (bytes, (int) end + 1), header))
+    const juce::MidiMessage header (bytes, (int) end + 1);
+    BLOCK_DATA read;
+    uint8_t model = 0;
+    if (! ReadBlockDataHeader (header, read) || ! ParseSysExHeaderModel (header, model))
         return false;
     juce::MidiMessage rebuilt;
-    if (! BuildBlockDataHeader (rebuilt, blockId, header.count) || (size_t) rebuilt.getRawDataSize() != end + 1)
+    if (! BuildBlockDataHeader (rebuilt, model, blockId, read.count) || (size_t) rebuilt.getRawDataSize() != end + 1)
         return false;
     image.copyFrom (rebuilt.getRawData(), 0, (size_t) rebuilt.getRawDataSize());
     return true;
 }
 
-void BuildBlockDataImage (int blockId, const std::vector<int32_t>& values, juce::MemoryBlock& out)
+void BuildBlockDataImage (uint8_t model, int blockId, const std::vector<int32_t>& values, juce::MemoryBlock& out)
 {
     juce::MidiMessage m;
-    if (BuildBlockDataHeader (m, blockId, (int) values.size()))
+    if (BuildBlockDataHeader (m, model, blockId, (int) values.size()))
         AppendMessage (out, m);
     // Older models take fewer values per data message.
-    const size_t room = GetCurrentSysExModel() >= 16 ? (size_t) kBlockChunkValues : (size_t) kBlockChunkValuesLegacy;
+    const size_t room = model >= 16 ? (size_t) kBlockChunkValues : (size_t) kBlockChunkValuesLegacy;
     for (size_t i = 0; i < values.size(); i += room)
     {
         const int n = (int) juce::jmin (room, values.size() - i);
-        if (BuildBlockDataChunk (m, values.data() + i, n, n))
+        if (BuildBlockDataChunk (m, model, values.data() + i, n, n))
             AppendMessage (out, m);
     }
-    if (BuildBlockDataEnd (m))
+    if (BuildBlockDataEnd (m, model))
         AppendMessage (out, m);
 }
 
@@ -78,7 +80,7 @@ bool DeviceManagerThread::ReadBlockDataAndWait (int blockId, BLOCK_DATA& reply, 
         if (m_midiProcessing == nullptr)
             return false;
         auto t = std::make_unique<SysExTransaction> (kRequestTimeoutMs);
-        if (! BuildRequestBlockData (*t, blockId) || ! m_midiProcessing->AddTransaction (t.get()))
+        if (! BuildRequestBlockData (*t, m_deviceInfo.model, blockId) || ! m_midiProcessing->AddTransaction (t.get()))
             return false;
         if (WaitForTransaction (t.get()) != TRANSACTION_COMPLETE || ! ReadBlockData (*t, reply))
             continue;
@@ -99,7 +101,7 @@ bool DeviceManagerThread::GetModifierAndWait (int blockId, int paramId, int32_t&
     juce::MidiMessage request, reply;
     int e = 0, p = 0, v = 0;
     if (! m_codec.BuildAction57 (request, blockId, paramId) || ! RequestAndWait (request, reply)
-        || m_codec.ReadAction57Reply (&reply, e, p, v) != 0)
+        || m_codec.ReadAction57Reply (&reply, e, p, v) != RESULT_OK)
         return false;
     modifier = v;
     return true;
@@ -110,7 +112,7 @@ bool DeviceManagerThread::AssignModifierAndWait (int blockId, int paramId, int32
     juce::MidiMessage request, reply;
     int e = 0, p = 0, v = 0;
     if (! m_codec.BuildAction58 (request, blockId, paramId) || ! RequestAndWait (request, reply)
-        || m_codec.ReadAction58Reply (&reply, e, p, v) != 0)
+        || m_codec.ReadAction58Reply (&reply, e, p, v) != RESULT_OK)
         return false;
     modifier = v;
     return true;
@@ -224,7 +226,7 @@ void DeviceManagerThread::AssignModifiers (const BlockLibraryEntry& entry, int t
         if (values.size() > (size_t) kModifierSourceIndex)
             values[(size_t) kModifierSourceIndex] = targetId;
         juce::MemoryBlock image;
-        BuildBlockDataImage (modifier, values, image);
+        BuildBlockDataImage (m_deviceInfo.model, modifier, values, image);
         SendMessagesAndWait (image);
     }
 }
@@ -270,7 +272,7 @@ bool DeviceManagerThread::WriteChannelData (const BlockLibraryEntry& entry, int 
     }
 
     juce::MemoryBlock image;
-    BuildBlockDataImage (targetId, values, image);
+    BuildBlockDataImage (m_deviceInfo.model, targetId, values, image);
     if (! SendMessagesAndWait (image))
         return false;
     if (! threadShouldExit())

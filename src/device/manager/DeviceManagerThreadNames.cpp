@@ -74,7 +74,7 @@ void DeviceManagerThread::Run_ReadPresetNames()
             continue;
         int preset = 0;
         juce::String name;
-        if (m_codec.ReadPresetNameReply (&reply, preset, name) != 0)
+        if (m_codec.ReadPresetNameReply (&reply, preset, name) != RESULT_OK)
             continue;
         while (m_presetNames.size() <= c)
             m_presetNames.add ({});
@@ -124,7 +124,7 @@ void DeviceManagerThread::Run_ReadNamModelNames()
         if (! m_codec.BuildGetNamModelName (request, slot) || ! RequestAndWait (request, reply))
             return 1;
         juce::MemoryBlock data;
-        if (m_codec.ReadNamModelNameReply (&reply, data) != 0 || data.getSize() != sizeof (NAM_SLOT_INFO))
+        if (m_codec.ReadNamModelNameReply (&reply, data) != RESULT_OK || data.getSize() != sizeof (NAM_SLOT_INFO))
             return 2;
         std::memcpy (&record, data.getData(), sizeof (NAM_SLOT_INFO));
         return 0;

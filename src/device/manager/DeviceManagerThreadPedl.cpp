@@ -4,6 +4,7 @@
 #include "device/manager/DeviceManagerThread.h"
 
 #include "device/family/PedlParamIds.h"
+#include "device/link/DeviceProtocol.h"
 
 #include <functional>
 
@@ -11,7 +12,6 @@ namespace
 {
 constexpr int kLayouts = 9, kLayoutSwitches = 12, kPresetSwitches = 24;
 constexpr int kLinks = 4, kLabelLength = 11, kNameLength = 32, kValues = 6;
-constexpr int kSetAction = 9, kResetAction = 15;
 
 bool IsLayoutSwitch (int layout, int sw) { return layout >= 0 && layout < kLayouts && sw >= 0 && sw < kLayoutSwitches; }
 
@@ -119,9 +119,9 @@ void DeviceManagerThread::WriteLayoutLink (bool tap, int layout, int sw, int lin
         return;
     uint16_t block = 0, param = 0;
     if (PedlLayoutLinkParam (tap, layout, sw, link, block, param))
-        SetParamAndWait (block, param, kSetAction, (float) value);
+        SetParamAndWait (block, param, ACTION_SET_PARAM, (float) value);
     if (LinkViewsSupported() && PedlLayoutViewParam (tap, layout, sw, link, block, param))
-        SetParamAndWait (block, param, kSetAction, (float) view);
+        SetParamAndWait (block, param, ACTION_SET_PARAM, (float) view);
 }
 
 void DeviceManagerThread::ReadSwitchFunction (int layout, int sw, bool tap, PEDL_SWITCH_FUNCTION& out)
@@ -197,7 +197,7 @@ void DeviceManagerThread::WriteSwitchFunction (int layout, int sw, bool tap, con
     if (! a.ok)
         return;
     const bool ok = WriteFields (a, tap, f, [this, &a] (int param, float v) {
-        return SetParamAndWait (a.block, param, kSetAction, v);
+        return SetParamAndWait (a.block, param, ACTION_SET_PARAM, v);
     });
     if (ok)
         for (int k = 0; k < kLinks; ++k)
@@ -210,7 +210,7 @@ void DeviceManagerThread::WritePresetSwitchFunction (int sw, bool tap, const PED
         return;
     const auto a = PresetAddresses (sw, tap);
     if (a.ok)
-        WriteFields (a, tap, f, [this, &a] (int param, float v) { return SetParamAndWait (a.block, param, kSetAction, v); });
+        WriteFields (a, tap, f, [this, &a] (int param, float v) { return SetParamAndWait (a.block, param, ACTION_SET_PARAM, v); });
 }
 
 int32_t DeviceManagerThread::ReadOverride (int layout, int sw)
@@ -226,7 +226,7 @@ void DeviceManagerThread::WriteOverride (int layout, int sw, int32_t value)
 {
     uint16_t block = 0, param = 0;
     if (IsLayoutSwitch (layout, sw) && PresetPedlSwitchParam (layout, sw, block, param))
-        SetParamAndWait (block, param, kSetAction, (float) value);
+        SetParamAndWait (block, param, ACTION_SET_PARAM, (float) value);
 }
 
 void DeviceManagerThread::ClearSwitch (int layout, int sw)
@@ -236,7 +236,7 @@ void DeviceManagerThread::ClearSwitch (int layout, int sw)
     const auto tap = LayoutAddresses (layout, sw, true);
     const auto hold = LayoutAddresses (layout, sw, false);
     auto reset = [this] (const FUNCTION_ADDRESSES& a) {
-        return [this, &a] (int param) { return SetParamAndWait (a.block, param, kResetAction, 0.0f); };
+        return [this, &a] (int param) { return SetParamAndWait (a.block, param, ACTION_RESET_PARAM, 0.0f); };
     };
     const bool cleared = tap.ok && hold.ok && ResetFields (tap, true, reset (tap)) && ResetFields (hold, false, reset (hold));
     WriteOverride (layout, sw, -1);
@@ -254,7 +254,7 @@ void DeviceManagerThread::ClearPresetSwitch (int sw)
     const auto tap = PresetAddresses (sw, true);
     const auto hold = PresetAddresses (sw, false);
     auto reset = [this] (const FUNCTION_ADDRESSES& a) {
-        return [this, &a] (int param) { return SetParamAndWait (a.block, param, kResetAction, 0.0f); };
+        return [this, &a] (int param) { return SetParamAndWait (a.block, param, ACTION_RESET_PARAM, 0.0f); };
     };
     if (! tap.ok || ! hold.ok || ! ResetFields (tap, true, reset (tap)) || ! ResetFields (hold, false, reset (hold)))
         return;
@@ -263,11 +263,11 @@ void DeviceManagerThread::ClearPresetSwitch (int sw)
     {
         for (const bool t : { true, false })
             if (PresetPedlLinkParam (t, sw, k, block, param))
-                SetParamAndWait (block, param, kResetAction, 0.0f);
+                SetParamAndWait (block, param, ACTION_RESET_PARAM, 0.0f);
         if (LinkViewsSupported())
             for (const bool t : { true, false })
                 if (PresetPedlViewParam (t, sw, k, block, param))
-                    SetParamAndWait (block, param, kResetAction, 0.0f);
+                    SetParamAndWait (block, param, ACTION_RESET_PARAM, 0.0f);
     }
 }
 
@@ -299,7 +299,7 @@ void DeviceManagerThread::ResetLayout (int layout)
     if (layout < 0 || layout >= kLayouts || ! PedlLayoutNameParam (layout, block, param))
         return;
     for (int i = 0; i < kNameLength; ++i)
-        SetParamAndWait (block, param + i, kResetAction, 0.0f);
+        SetParamAndWait (block, param + i, ACTION_RESET_PARAM, 0.0f);
     for (int s = 0; s < kLayoutSwitches; ++s)
     {
         ClearSwitch (layout, s);
@@ -420,7 +420,7 @@ void DeviceManagerThread::Run_PasteLayouts()
             uint16_t block = 0, param = 0;
             if (namesOk && PedlLayoutNameParam (target, block, param))
                 for (int i = 0; i < kNameLength; ++i)
-                    namesOk = SetParamAndWait (block, param + i, kSetAction, (float) CharCode (layout.name, i));
+                    namesOk = SetParamAndWait (block, param + i, ACTION_SET_PARAM, (float) CharCode (layout.name, i));
             for (int s = 0; s < kLayoutSwitches; ++s)
             {
                 WriteSwitchFunction (target, s, true, layout.switches[s].tap);

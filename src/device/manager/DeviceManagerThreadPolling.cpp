@@ -73,7 +73,7 @@ bool DeviceManagerThread::ReadPresetStatus (bool force)
     if (m_codec.BuildAction46 (request) && RequestAndWait (request, reply))
     {
         juce::MemoryBlock data;
-        if (m_codec.ReadAction46Reply (&reply, data) == 0 && data.getSize() == sizeof (PRESET_STATUS))
+        if (m_codec.ReadAction46Reply (&reply, data) == RESULT_OK && data.getSize() == sizeof (PRESET_STATUS))
         {
             std::memcpy (&m_status, data.getData(), sizeof (PRESET_STATUS));
             m_statusValid = true;

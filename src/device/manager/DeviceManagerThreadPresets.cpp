@@ -3,6 +3,7 @@
 #include "device/manager/DeviceManagerThread.h"
 
 #include "device/link/DeviceModelTables.h"
+#include "device/link/DeviceProtocol.h"
 #include "device/family/BlockIds.h"
 #include "model/settings/GlobalConfiguration.h"
 
@@ -11,7 +12,6 @@
 namespace
 {
 constexpr int kGlobalId = 1, kHoldParam = 70;
-constexpr int kSetAction = 9;
 constexpr uint16_t kControllersId = 2, kPerformanceId = 201;
 constexpr int kScenes = 8;
 } // namespace
@@ -50,14 +50,14 @@ void DeviceManagerThread::Run_RevertPreset()
         return;
     held = reply->value;
 
-    if (held != 0 && (threadShouldExit() || ! SetParamAndWait (kGlobalId, kHoldParam, kSetAction, 0.0f)))
+    if (held != 0 && (threadShouldExit() || ! SetParamAndWait (kGlobalId, kHoldParam, ACTION_SET_PARAM, 0.0f)))
         return;
     if (! threadShouldExit())
         ChangePresetAndWait (JobNumber());
     // Parameter 70 goes back even when the reload failed: the device must not be left
     // with it switched off.
     if (held != 0)
-        SetParamAndWait (kGlobalId, kHoldParam, kSetAction, (float) held);
+        SetParamAndWait (kGlobalId, kHoldParam, ACTION_SET_PARAM, (float) held);
 }
 
 void DeviceManagerThread::Run_ClearPreset()

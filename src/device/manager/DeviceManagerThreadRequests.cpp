@@ -2,6 +2,7 @@
 // transport's queue (not the device manager's reply queue) and is waited for here.
 #include "device/manager/DeviceManagerThread.h"
 
+#include "device/link/DeviceProtocol.h"
 #include "device/link/MidiProcessing.h"
 #include "device/link/SysExTransaction.h"
 #include "device/family/CabSlots.h"
@@ -14,7 +15,6 @@ namespace
 {
 constexpr int kRequestTimeoutMs = 3000;
 constexpr int kWaitSliceMs = 20;
-constexpr int kSetParamValueAction = 82;
 } // namespace
 
 int DeviceManagerThread::WaitForTransaction (SysExTransaction* transaction)
@@ -83,7 +83,7 @@ bool DeviceManagerThread::SetParamAndWait (int effectId, int paramId, int action
 
 bool DeviceManagerThread::SetParamValueAndWait (int effectId, int paramId, float value)
 {
-    return SetParamAndWait (effectId, paramId, kSetParamValueAction, value);
+    return SetParamAndWait (effectId, paramId, ACTION_SET_PARAM_VALUE, value);
 }
 
 bool DeviceManagerThread::GetParamAndWait (int effectId, int paramId, int32_t& value)
@@ -92,7 +92,7 @@ bool DeviceManagerThread::GetParamAndWait (int effectId, int paramId, int32_t& v
     if (! m_codec.BuildGetParamValueEx (request, effectId, paramId) || ! RequestAndWait (request, reply))
         return false;
     int e = 0, p = 0, v = 0;
-    if (m_codec.ReadParamValueExReply (&reply, e, p, v) != 0)
+    if (m_codec.ReadParamValueExReply (&reply, e, p, v) != RESULT_OK)
         return false;
     value = v;
     return true;
@@ -106,7 +106,7 @@ bool DeviceManagerThread::GetParamTextAndWait (int effectId, int paramId, float&
     int e = 0, p = 0;
     float v = 0.0f;
     char raw[32] = {};
-    if (m_codec.ReadParamValueReply (&reply, e, p, v, raw) != 0)
+    if (m_codec.ReadParamValueReply (&reply, e, p, v, raw) != RESULT_OK)
         return false;
     uint8_t clean[32] = {};
     ReplaceNonAscii (reinterpret_cast<const uint8_t*> (raw), 32, clean);
@@ -122,7 +122,7 @@ bool DeviceManagerThread::ChangePresetAndWait (int preset)
 {
     juce::MidiMessage request, reply;
     return m_codec.BuildChangePreset (request, preset) && RequestAndWait (request, reply)
-           && m_codec.ReadChangePresetReply (&reply) == 0;
+           && m_codec.ReadChangePresetReply (&reply) == RESULT_OK;
 }
 
 bool DeviceManagerThread::ReadBlockState (int blockId, BLOCK_STATE& state)
@@ -135,7 +135,7 @@ bool DeviceManagerThread::ReadBlockState (int blockId, BLOCK_STATE& state)
         if (! RequestAndWait (request, reply))
             continue;
         juce::MemoryBlock data;
-        if (m_codec.ReadAction1Reply (&reply, data) != 0)
+        if (m_codec.ReadAction1Reply (&reply, data) != RESULT_OK)
             continue;
         NormalizeBlockState (static_cast<const uint8_t*> (data.getData()), (int) data.getSize(), state);
         return true;
@@ -186,7 +186,7 @@ void DeviceManagerThread::StoreParamDefinition (const juce::MidiMessage& reply)
 {
     int effectId = 0, paramId = 0;
     juce::MemoryBlock definition;
-    if (m_effectManager != nullptr && m_codec.ReadParamInfoReply (&reply, effectId, paramId, definition) == 0)
+    if (m_effectManager != nullptr && m_codec.ReadParamInfoReply (&reply, effectId, paramId, definition) == RESULT_OK)
         m_effectManager->AddParamDefinition ((uint16_t) effectId, (uint16_t) paramId, definition);
 }
 
@@ -194,6 +194,6 @@ void DeviceManagerThread::StoreBlockString (const juce::MidiMessage& reply)
 {
     int effectId = 0, paramId = 0;
     juce::String text;
-    if (m_effectManager != nullptr && m_codec.ReadBlockStringReply (&reply, effectId, paramId, text) == 0)
+    if (m_effectManager != nullptr && m_codec.ReadBlockStringReply (&reply, effectId, paramId, text) == RESULT_OK)
         m_effectManager->AppendValueString ((uint16_t) effectId, (uint16_t) paramId, text);
 }

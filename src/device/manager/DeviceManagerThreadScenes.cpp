@@ -3,6 +3,7 @@
 #include "device/manager/DeviceManagerThread.h"
 
 #include "device/family/BlockIds.h"
+#include "device/link/DeviceProtocol.h"
 
 #include <cstring>
 #include <memory>
@@ -15,7 +16,6 @@ constexpr int kSceneGroups[] = { 72, 80, 88, 96 };
 constexpr int kOutputLevelBase = 18;
 constexpr int kFirstBypassBlock = 37, kLastBypassBlock = 209;
 constexpr int kFirstOutput = 42, kLastOutput = 45;
-constexpr int kSetAction = 9;
 
 juce::String SceneName (const PRESET_STATUS& status, int scene)
 {
@@ -30,7 +30,7 @@ bool DeviceManagerThread::RequestAccepted (const juce::MidiMessage& request, PAR
     if (! RequestAndWait (request, m))
         return false;
     auto decoded = std::make_unique<PARAM_MESSAGE>();
-    if (! m_codec.ReadParamMessage (&m, decoded.get()) || decoded->result != 0)
+    if (! m_codec.ReadParamMessage (&m, decoded.get()) || decoded->result != RESULT_OK)
         return false;
     if (reply != nullptr)
         *reply = *decoded;
@@ -139,7 +139,7 @@ void DeviceManagerThread::Run_CopyScene()
             float value = 0.0f;
             juce::String text;
             if (GetParamTextAndWait (kControllersId, group + source, value, text))
-                SetParamAndWait (kControllersId, group + n, kSetAction, value);
+                SetParamAndWait (kControllersId, group + n, ACTION_SET_PARAM, value);
         }
     }
 
@@ -184,8 +184,8 @@ void DeviceManagerThread::Run_SwapScenes()
         }
         else
         {
-            SetParamAndWait (effectId, first, kSetAction, vb);
-            SetParamAndWait (effectId, second, kSetAction, va);
+            SetParamAndWait (effectId, first, ACTION_SET_PARAM, vb);
+            SetParamAndWait (effectId, second, ACTION_SET_PARAM, va);
         }
     };
 

@@ -538,11 +538,8 @@ bool Era3DeviceManager::SetPresetDumpDestination (int bank, int preset, juce::Me
     uint8_t model = 0;
     ParseSysExHeaderModel (header, model);
     juce::MidiMessage rebuilt;
-    {
-        const ScopedSysExModel scoped (model);
-        if (! BuildPresetDumpHeader (rebuilt, bank & 0xFFFF, preset & 0xFFFF, words))
-            return false;
-    }
+    if (! BuildPresetDumpHeader (rebuilt, model, bank & 0xFFFF, preset & 0xFFFF, words))
+        return false;
     // Written in place: a header of another size would overwrite the data after it.
     if (rebuilt.getRawDataSize() != headerSize)
         return false;

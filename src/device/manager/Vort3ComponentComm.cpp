@@ -1,5 +1,6 @@
 #include "device/manager/Vort3ComponentComm.h"
 
+#include "device/link/DeviceProtocol.h"
 #include "device/link/MidiProcessing.h"
 #include "device/link/SysExUtils.h"
 #include "device/manager/OrphanedTransactions.h"
@@ -9,9 +10,6 @@
 
 namespace
 {
-constexpr int kActionSet = 9;
-constexpr int kActionSetContinuous = 82;
-constexpr uint8_t kFunction18 = 0x12;
 constexpr uint32_t kMaxPerformSlot = 9;
 constexpr int kNameParams = 16;
 // A closing panel waits this long for the transport to give its transactions back.
@@ -245,7 +243,7 @@ void Vort3ComponentComm::SendParamMessage (int action, int e, int p, int value)
 
 void Vort3ComponentComm::SendFunction18 (uint8_t byte)
 {
-    Send ([&] (juce::MidiMessage& m) { return BuildSysExMessage (m, kFunction18, &byte, 1, m_codec.GetModel()) > 0; });
+    Send ([&] (juce::MidiMessage& m) { return BuildSysExMessage (m, FUNC_COMMAND_18, &byte, 1, m_codec.GetModel()) > 0; });
 }
 
 void Vort3ComponentComm::RequestBlockData (int blockId)
@@ -253,7 +251,7 @@ void Vort3ComponentComm::RequestBlockData (int blockId)
     if (m_transport == nullptr)
         return;
     auto t = std::make_unique<SysExTransaction> (kTimeoutMs);
-    if (BuildRequestBlockData (*t, blockId))
+    if (BuildRequestBlockData (*t, m_codec.GetModel(), blockId))
         Adopt (std::move (t), 0);
 }
 
@@ -348,7 +346,7 @@ void Vort3ComponentComm::SetWithUndo (const PARAM_SET& set, bool coalesce, juce:
     }
     else
     {
-        change.prevAction = kActionSetContinuous;
+        change.prevAction = ACTION_SET_PARAM_VALUE;
         change.prevValue = current.floatValue;
     }
 
@@ -401,12 +399,14 @@ void Vort3ComponentComm::ClearPendingSets (int slot)
 //==============================================================================
 void Vort3ComponentComm::WriteName (int effectId, int base, uint32_t slot, const juce::String& name)
 {
-    const int length = name.length();
+    // 7-bit characters without trailing white space, as the set-name messages send names.
+    const auto text = name.trimEnd();
+    const int length = text.length();
     const int first = base + kNameParams * (int) slot;
     for (int i = 0; i < juce::jmin (length, kNameParams); ++i)
-        SetParamValue (MakeSet (effectId, first + i, kActionSet, (float) name[i]), false, nullptr);
+        SetParamValue (MakeSet (effectId, first + i, ACTION_SET_PARAM, (float) (text[i] & 0x7F)), false, nullptr);
     if (length < kNameParams)
-        SetParamValue (MakeSet (effectId, first + length, kActionSet, 0.0f), false, nullptr);
+        SetParamValue (MakeSet (effectId, first + length, ACTION_SET_PARAM, 0.0f), false, nullptr);
 }
 
 void Vort3ComponentComm::WritePerformControl (const PERFORM_ASSIGNMENT& a)
@@ -417,7 +417,7 @@ void Vort3ComponentComm::WritePerformControl (const PERFORM_ASSIGNMENT& a)
     const int slot = (int) a.slot;
     const int kindParam = (a.global ? 7148 : 0) + slot;
     const auto set = [&] (int paramId, int value) {
-        SetParamValue (MakeSet (effectId, paramId, kActionSet, (float) value), false, nullptr);
+        SetParamValue (MakeSet (effectId, paramId, ACTION_SET_PARAM, (float) value), false, nullptr);
     };
 
     // The slot reads unassigned while its fields change.
@@ -439,7 +439,7 @@ void Vort3ComponentComm::SetStringParam (int effectId, int firstParamId, const u
     for (int i = 0; i < size / 2; ++i)
     {
         const int word = buffer[2 * i] + 256 * buffer[2 * i + 1];
-        SetParamValue (MakeSet (effectId, firstParamId + i, kActionSet, (float) word), false, nullptr);
+        SetParamValue (MakeSet (effectId, firstParamId + i, ACTION_SET_PARAM, (float) word), false, nullptr);
     }
 }
 

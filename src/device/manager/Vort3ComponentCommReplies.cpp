@@ -1,6 +1,7 @@
 #include "device/manager/Vort3ComponentComm.h"
 
 #include "core/Dialogs.h"
+#include "device/link/DeviceProtocol.h"
 #include "device/link/SysExUtils.h"
 #include "device/family/BlockIds.h"
 #include "model/catalogue/EffectManager.h"
@@ -12,8 +13,6 @@
 
 namespace
 {
-constexpr uint8_t kParamFunction = 0x01;
-constexpr uint8_t kBlockDataFunction = 0x1F;
 constexpr int kAmplifierType = 10;
 constexpr int kAmpParamTruncated = 128;
 constexpr int kGraphBytes = Vort3ComponentComm::kGraphPoints * (int) sizeof (float);
@@ -64,9 +63,9 @@ void Vort3ComponentComm::ProcessReplies()
         else if (status == TRANSACTION_COMPLETE)
         {
             const auto function = GetSysExFunction (*t);
-            if (function == kParamFunction)
+            if (function == FUNC_PARAM_MESSAGE)
                 OnParameterReply (*t);
-            else if (function == kBlockDataFunction)
+            else if (function == FUNC_REQUEST_BLOCK_DATA)
                 HandleBlockDataReply (*t);
             else
                 OnOtherReply (*t);
@@ -127,29 +126,26 @@ void Vort3ComponentComm::OnParameterReply (SysExTransaction& transaction)
     if (! ParamMessageCodec::ReadParamMessageAction (reply, action))
         return;
 
-    // The other models send these queries under codes of their own.
-    const auto model = m_codec.GetModel();
-    if ((model == 0x11 && action == 131) || (model == 0x12 && action == 123))
-        action = 132;
-    else if (model == 0x12 && action == 121)
-        action = 114;
-    else if (model == 0x12 && action == 122)
-        action = 115;
+    // The other models send some replies under numbers of their own.
+    action = GetActionOfCode (m_codec.GetModel(), action);
+
+    if (IsParamChangeAction (action))
+    {
+        HandleSetParamReply (reply);
+        return;
+    }
 
     int e = 0, p = 0, v = 0;
     switch (action)
     {
-        case 9: case 10: case 11: case 12: case 13: case 14: case 15: case 16: case 82:
-            HandleSetParamReply (reply);
-            break;
-        case 25: HandleAction25Reply (reply); break;
-        case 26: HandleParamValueReply (reply); break;
-        case 27: HandleParamValueExReply (reply); break;
-        case 28: HandleParamInfoReply (reply); break;
-        case 31:
+        case ACTION_GET_PARAM_FLOAT: HandleAction25Reply (reply); break;
+        case ACTION_GET_PARAM_VALUE: HandleParamValueReply (reply); break;
+        case ACTION_GET_PARAM_VALUE_EX: HandleParamValueExReply (reply); break;
+        case ACTION_GET_PARAM_INFO: HandleParamInfoReply (reply); break;
+        case ACTION_GET_BLOCK_STRING:
         {
             juce::String text;
-            if (m_codec.ReadBlockStringReply (&reply, e, p, text) != 0)
+            if (m_codec.ReadBlockStringReply (&reply, e, p, text) != RESULT_OK)
             {
                 e = p = 0;
                 text.clear();
@@ -157,49 +153,49 @@ void Vort3ComponentComm::OnParameterReply (SysExTransaction& transaction)
             OnBlockString (e, p, 0, text);
             break;
         }
-        case 34:
-            if (m_codec.ReadAction34Reply (&reply, e, p, v) == 0)
+        case ACTION_GET_PARAM_34:
+            if (m_codec.ReadAction34Reply (&reply, e, p, v) == RESULT_OK)
                 OnParamAction34 (e, p, v);
             break;
-        case 35:
+        case ACTION_GET_GRAPH_DATA:
             // A short reply must not leave the points of an earlier curve behind.
             std::fill (std::begin (m_graph), std::end (m_graph), 0.0f);
-            if (m_codec.ReadGraphDataReply (&reply, e, p, reinterpret_cast<uint8_t*> (m_graph), kGraphBytes) == 0)
+            if (m_codec.ReadGraphDataReply (&reply, e, p, reinterpret_cast<uint8_t*> (m_graph), kGraphBytes) == RESULT_OK)
                 OnGraphData (e, p, m_graph, kGraphPoints);
             break;
-        case 57:
-            if (m_codec.ReadAction57Reply (&reply, e, p, v) == 0)
+        case ACTION_GET_MODIFIER:
+            if (m_codec.ReadAction57Reply (&reply, e, p, v) == RESULT_OK)
                 OnParamAction57 (e, p, v);
             break;
-        case 58:
-            if (m_codec.ReadAction58Reply (&reply, e, p, v) == 0)
+        case ACTION_ASSIGN_MODIFIER:
+            if (m_codec.ReadAction58Reply (&reply, e, p, v) == RESULT_OK)
                 OnParamAction57 (e, p, v);
             break;
-        case 59: m_codec.ReadAction59Reply (&reply); break;
-        case 87: m_codec.ReadAction87Reply (&reply); break;
-        case 89: m_codec.ReadAction89Reply (&reply); break;
-        case 114: m_codec.ReadAction114Reply (&reply); break;
-        case 75:
+        case ACTION_59: m_codec.ReadAction59Reply (&reply); break;
+        case ACTION_SET_SCENE_CHANNEL: m_codec.ReadAction87Reply (&reply); break;
+        case ACTION_SET_SCENE_BYPASS: m_codec.ReadAction89Reply (&reply); break;
+        case ACTION_UNLINK_GLOBAL_BLOCK: m_codec.ReadAction114Reply (&reply); break;
+        case ACTION_GET_CAB_NAME:
         {
             juce::String name;
-            if (m_codec.ReadCabNameReply (&reply, name, v) == 0)
+            if (m_codec.ReadCabNameReply (&reply, name, v) == RESULT_OK)
                 OnCabName (name, v);
             break;
         }
-        case 81: OnParamAction81 (m_codec.ReadAction81Reply (&reply)); break;
-        case 88:
-            if (m_codec.ReadAction88Reply (&reply, e, v) == 0)
+        case ACTION_81: OnParamAction81 (m_codec.ReadAction81Reply (&reply)); break;
+        case ACTION_GET_SCENE_CHANNEL:
+            if (m_codec.ReadAction88Reply (&reply, e, v) == RESULT_OK)
                 OnParamAction88 (e, v);
             break;
-        case 90:
-            if (m_codec.ReadAction90Reply (&reply, e, v) == 0)
+        case ACTION_GET_SCENE_BYPASS:
+            if (m_codec.ReadAction90Reply (&reply, e, v) == RESULT_OK)
                 OnParamAction90 (e, v);
             break;
-        case 115:
-            if (m_codec.ReadAction115Reply (&reply, e, v) == 0)
+        case ACTION_GET_GLOBAL_LINK:
+            if (m_codec.ReadAction115Reply (&reply, e, v) == RESULT_OK)
                 OnParamAction115 (e, v);
             break;
-        case 132: HandleBlockStateReply (reply); break;
+        case ACTION_GET_BLOCK_STATE: HandleBlockStateReply (reply); break;
         default: break;
     }
 }
@@ -209,7 +205,7 @@ void Vort3ComponentComm::HandleSetParamReply (const juce::MidiMessage& reply)
     int e = 0, p = 0;
     float v = 0.0f;
     juce::String text;
-    if (m_codec.ReadSetParamReply (&reply, e, p, v, text) != 0)
+    if (m_codec.ReadSetParamReply (&reply, e, p, v, text) != RESULT_OK)
         return;
     auto value = MakeValue (e, p);
     value.text = text;
@@ -223,7 +219,7 @@ void Vort3ComponentComm::HandleParamValueReply (const juce::MidiMessage& reply)
     int e = 0, p = 0;
     float v = 0.0f;
     char raw[32] = {};
-    if (m_codec.ReadParamValueReply (&reply, e, p, v, raw) != 0)
+    if (m_codec.ReadParamValueReply (&reply, e, p, v, raw) != RESULT_OK)
         return;
     uint8_t clean[33] = {};
     ReplaceNonAscii (reinterpret_cast<const uint8_t*> (raw), 32, clean);
@@ -247,7 +243,7 @@ void Vort3ComponentComm::HandleAction25Reply (const juce::MidiMessage& reply)
 {
     int e = 0, p = 0;
     float v = 0.0f;
-    if (m_codec.ReadAction25Reply (&reply, e, p, v) != 0)
+    if (m_codec.ReadAction25Reply (&reply, e, p, v) != RESULT_OK)
         return;
     auto value = MakeValue (e, p);
     value.floatValue = v;
@@ -258,7 +254,7 @@ void Vort3ComponentComm::HandleAction25Reply (const juce::MidiMessage& reply)
 void Vort3ComponentComm::HandleParamValueExReply (const juce::MidiMessage& reply)
 {
     int e = 0, p = 0, word = 0;
-    if (m_codec.ReadParamValueExReply (&reply, e, p, word) != 0)
+    if (m_codec.ReadParamValueExReply (&reply, e, p, word) != RESULT_OK)
         return;
     auto value = MakeValue (e, p);
     value.intValue = word;
@@ -269,7 +265,7 @@ void Vort3ComponentComm::HandleParamInfoReply (const juce::MidiMessage& reply)
 {
     int e = 0, p = 0;
     juce::MemoryBlock definition;
-    if (m_codec.ReadParamInfoReply (&reply, e, p, definition) != 0)
+    if (m_codec.ReadParamInfoReply (&reply, e, p, definition) != RESULT_OK)
         return;
     if (m_effects != nullptr)
         m_effects->AddParamDefinition ((uint16_t) e, (uint16_t) p, definition);
@@ -279,7 +275,7 @@ void Vort3ComponentComm::HandleParamInfoReply (const juce::MidiMessage& reply)
 void Vort3ComponentComm::HandleBlockStateReply (const juce::MidiMessage& reply)
 {
     int blockId = 0, state = 0;
-    if (m_codec.ReadBlockStateReply (&reply, blockId, state) != 0)
+    if (m_codec.ReadBlockStateReply (&reply, blockId, state) != RESULT_OK)
         return;
     m_watched.SetState ((int16_t) blockId, state);
     OnBlockState (blockId, state);

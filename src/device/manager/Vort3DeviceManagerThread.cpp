@@ -82,7 +82,7 @@ void Vort3DeviceManagerThread::ReadCabBankNames (int bank)
         {
             juce::String name;
             int raw = -1; // a slot the device reports empty carries no value
-            if (m_codec.ReadCabNameReply (&reply, name, raw) == 0)
+            if (m_codec.ReadCabNameReply (&reply, name, raw) == RESULT_OK)
             {
                 entry.name = name;
                 entry.number = raw < 0 || m_deviceManager == nullptr ? 255 : m_deviceManager->ConvertCabCode (raw);

@@ -40,23 +40,23 @@ BLOCK_TRANSLATION_HOOKS Era3BlockLibraryManager::DefaultTranslationHooks()
         ConvertBlockParams (target, source, targetSpace, sourceSpace, blockId, sourceCount, sourceValues, targetValues,
                             targetCount, nullptr);
     };
-    h.buildHeader = [] (int blockId, int count)
+    h.buildHeader = [] (uint8_t model, int blockId, int count)
     {
         juce::MidiMessage m;
-        BuildBlockDataHeader (m, blockId, count);
+        BuildBlockDataHeader (m, model, blockId, count);
         return RawBytes (m);
     };
-    h.buildChunk = [] (const uint16_t* values, int count)
+    h.buildChunk = [] (uint8_t model, const uint16_t* values, int count)
     {
         std::vector<int32_t> wide (values, values + count);
         juce::MidiMessage m;
-        BuildBlockDataChunk (m, wide.data(), count, count);
+        BuildBlockDataChunk (m, model, wide.data(), count, count);
         return RawBytes (m);
     };
-    h.buildEnd = []
+    h.buildEnd = [] (uint8_t model)
     {
         juce::MidiMessage m;
-        BuildBlockDataEnd (m);
+        BuildBlockDataEnd (m, model);
         return RawBytes (m);
     };
     return h;
@@ -124,14 +124,14 @@ int Era3BlockLibraryManager::TranslateToModel (const DEVICE_INFO& header, uint8_
                    values.data() + (size_t) c * (size_t) perSource, target.data() + (size_t) c * (size_t) perTarget,
                    perTarget);
 
-    juce::MemoryBlock out = h.buildHeader (blockId, (int) target.size());
+    juce::MemoryBlock out = h.buildHeader (targetModel, blockId, (int) target.size());
     for (size_t at = 0; at < target.size(); at += kValuesPerChunk)
     {
         const int count = (int) juce::jmin ((size_t) kValuesPerChunk, target.size() - at);
-        const auto chunk = h.buildChunk (target.data() + at, count);
+        const auto chunk = h.buildChunk (targetModel, target.data() + at, count);
         out.append (chunk.getData(), chunk.getSize());
     }
-    const auto end = h.buildEnd();
+    const auto end = h.buildEnd (targetModel);
     out.append (end.getData(), end.getSize());
     data = out;
     return BLR_OKAY;

@@ -19,9 +19,10 @@ struct BLOCK_TRANSLATION_HOOKS
                         int sourceSpace, int blockId, int sourceCount, const uint16_t* sourceValues, uint16_t* targetValues,
                         int targetCount)>
         convert;
-    std::function<juce::MemoryBlock (int blockId, int valueCount)> buildHeader;
-    std::function<juce::MemoryBlock (const uint16_t* values, int count)> buildChunk;
-    std::function<juce::MemoryBlock()> buildEnd;
+    /** The block-data messages, framed and laid out for the model the block goes to. */
+    std::function<juce::MemoryBlock (uint8_t model, int blockId, int valueCount)> buildHeader;
+    std::function<juce::MemoryBlock (uint8_t model, const uint16_t* values, int count)> buildChunk;
+    std::function<juce::MemoryBlock (uint8_t model)> buildEnd;
 };
 
 /** The block library of the third-generation family: blocks saved by the connected

@@ -21,8 +21,6 @@ struct Vort3EmulatorAnswersTest : ::testing::Test, EmulatorRig
         t->GetResponse (0, reply);
         return reply;
     }
-
-    ScopedSysExModel model { 0x10 };
 };
 } // namespace
 
@@ -44,7 +42,7 @@ TEST_F (Vort3EmulatorAnswersTest, FirmwareVersionCarriesTheConfiguredVersionBeta
         s.firmwareText = "Build 2.05 beta";
     });
     juce::MidiMessage request;
-    ASSERT_TRUE (BuildQueryFirmwareVersion (request));
+    ASSERT_TRUE (BuildQueryFirmwareVersion (request, 0x10));
     DEVICE_INFO info;
     ASSERT_TRUE (ReadFirmwareVersionReply (Ask (request), info));
     EXPECT_EQ (info.model, 0x10);
@@ -61,7 +59,7 @@ TEST_F (Vort3EmulatorAnswersTest, DeviceLimitsGivePresetCountAndUserCabSlots)
         s.caps[4] = 1024;
     });
     juce::MidiMessage request;
-    ASSERT_TRUE (BuildQueryDeviceCaps (request));
+    ASSERT_TRUE (BuildQueryDeviceCaps (request, 0x10));
     DEVICE_CAPS caps;
     uint8_t status[2] = {};
     ASSERT_TRUE (ReadDeviceCapsReply (Ask (request), caps, status));
@@ -122,7 +120,7 @@ TEST_F (Vort3EmulatorAnswersTest, ARefusedRequestGetsANonZeroStatusReply)
     emulator.SetRefusalStatus (7);
     emulator.InjectFault (EMULATOR_FAULT_REFUSE);
     juce::MidiMessage request;
-    ASSERT_TRUE (BuildQueryDeviceCaps (request));
+    ASSERT_TRUE (BuildQueryDeviceCaps (request, 0x10));
     DEVICE_CAPS caps;
     uint8_t status[2] = {};
     EXPECT_FALSE (ReadDeviceCapsReply (Ask (request), caps, status));
@@ -132,9 +130,8 @@ TEST_F (Vort3EmulatorAnswersTest, ARefusedRequestGetsANonZeroStatusReply)
 
 TEST_F (Vort3EmulatorAnswersTest, RequestsForAnotherModelGoUnanswered)
 {
-    const ScopedSysExModel other (3); // the model byte before the device has answered
     juce::MidiMessage request;
-    ASSERT_TRUE (BuildQueryFirmwareVersion (request));
+    ASSERT_TRUE (BuildQueryFirmwareVersion (request, 3)); // the model byte before the device has answered
     auto t = Queue (request);
     ASSERT_TRUE (Answered (1));
     EXPECT_EQ (emulator.GetNumDropped(), 1);

@@ -34,7 +34,6 @@ struct Vort3EmulatorBlockAnswersTest : ::testing::Test, EmulatorRig
 
     void Send (const juce::MidiMessage& m) { Reply (m); }
 
-    ScopedSysExModel model { 0x10 };
     ParamMessageCodec codec;
 };
 } // namespace
@@ -49,9 +48,9 @@ TEST_F (Vort3EmulatorBlockAnswersTest, AWholeImageReplacesTheBlocksValuesAndASho
     {
         const int32_t values[3] = { 7, 8, 9 };
         juce::MidiMessage header, chunk, end;
-        BuildBlockDataHeader (header, kCompressor1, c.announced);
-        BuildBlockDataChunk (chunk, values, c.carried, c.carried);
-        BuildBlockDataEnd (end);
+        BuildBlockDataHeader (header, 0x10, kCompressor1, c.announced);
+        BuildBlockDataChunk (chunk, 0x10, values, c.carried, c.carried);
+        BuildBlockDataEnd (end, 0x10);
         for (const auto& m : { header, chunk, end })
         {
             uint8_t echoed = 0, status = 9;

@@ -194,9 +194,8 @@ TEST_F (EditAnswers, StoringKeepsTheEditBuffersDumpWords)
 
 TEST_F (EditAnswers, CabDumpIsAWholeSeries)
 {
-    SetCurrentSysExModel (0x10);
     SysExTransaction cab (3000);
-    BuildRequestCabDump (cab, 2050);
+    BuildRequestCabDump (cab, 0x10, 2050);
     for (const auto& m : emulator.FindHandler (0x19) (cab.GetRequest(), state))
         cab.AddResponse (m);
     ASSERT_EQ (cab.GetState(), TRANSACTION_COMPLETE);

@@ -29,7 +29,6 @@ struct Vort3EmulatorParamAnswersTest : ::testing::Test, EmulatorRig
         return reply;
     }
 
-    ScopedSysExModel model { 0x10 };
     ParamMessageCodec codec;
 };
 } // namespace
@@ -59,7 +58,7 @@ TEST_F (Vort3EmulatorParamAnswersTest, BlockDataCarriesTheStoredParameters)
         s.params[{ kAmp, 16 }] = { 1.0f, "" }; // beyond the dump
     });
     SysExTransaction request;
-    ASSERT_TRUE (BuildRequestBlockData (request, kAmp));
+    ASSERT_TRUE (BuildRequestBlockData (request, 0x10, kAmp));
     auto t = Ask (request.GetRequest(), request.GetExpectedResponses());
     EXPECT_EQ (t->GetNumResponses(), 3);
     BLOCK_DATA data;
@@ -74,7 +73,7 @@ TEST_F (Vort3EmulatorParamAnswersTest, BlockDataCarriesTheStoredParameters)
 TEST_F (Vort3EmulatorParamAnswersTest, BlockDataOfAnUnknownBlockGetsNoAnswer)
 {
     SysExTransaction request;
-    ASSERT_TRUE (BuildRequestBlockData (request, 1000));
+    ASSERT_TRUE (BuildRequestBlockData (request, 0x10, 1000));
     auto t = Queue (request.GetRequest(), 3);
     ASSERT_TRUE (Answered (1));
     EXPECT_EQ (t->GetNumResponses(), 0);

@@ -29,14 +29,13 @@ struct Vort3EmulatorPresetAnswersTest : ::testing::Test, EmulatorRig
     void UseModel (uint8_t m)
     {
         emulator.WithState ([m] (VORT3_EMULATOR_STATE& s) { s.model = m; });
-        model.reset(); // the old scope restores its byte before the new one takes over
-        model = std::make_unique<ScopedSysExModel> (m);
+        model = m;
     }
 
     READ Read (int bank, int number)
     {
         SysExTransaction t;
-        EXPECT_TRUE (BuildRequestPresetDump (t, bank, number));
+        EXPECT_TRUE (BuildRequestPresetDump (t, model, bank, number));
         transport.AddTransaction (&t);
         EXPECT_TRUE (Finished (t)) << t.GetNumResponses() << " of " << t.GetExpectedResponses() << " replies";
         if (t.GetStatus() == 0)
@@ -55,17 +54,17 @@ struct Vort3EmulatorPresetAnswersTest : ::testing::Test, EmulatorRig
     /** Plays a dump to the device as the application does, from the message loop. */
     int Write (const juce::MemoryBlock& dump)
     {
-        EXPECT_TRUE (sender.SetData (dump.getData(), (int) dump.getSize(), GetCurrentSysExModel()));
+        EXPECT_TRUE (sender.SetData (dump.getData(), (int) dump.getSize(), model));
         EXPECT_TRUE (sender.Start (1));
         EXPECT_TRUE (DispatchUntil ([&] { return sender.GetState() != MULTI_MSG_RUNNING; }));
         return sender.GetState();
     }
 
 
-    static juce::MemoryBlock Dump (const juce::MemoryBlock& words, int bank, int number)
+    juce::MemoryBlock Dump (const juce::MemoryBlock& words, int bank, int number) const
     {
         juce::MemoryBlock dump;
-        EXPECT_TRUE (EncodeVort3EmulatorPresetDump (words, GetCurrentSysExModel(), bank, number, dump));
+        EXPECT_TRUE (EncodeVort3EmulatorPresetDump (words, model, bank, number, dump));
         return dump;
     }
 
@@ -76,7 +75,7 @@ struct Vort3EmulatorPresetAnswersTest : ::testing::Test, EmulatorRig
         return words;
     }
 
-    std::unique_ptr<ScopedSysExModel> model = std::make_unique<ScopedSysExModel> (0x10);
+    uint8_t model = 0x10; // the emulated device's, which the requests carry
     SysExMultiMsgTimer& sender = transport.GetMultiMsgTimer();
 };
 
@@ -182,7 +181,7 @@ TEST_F (Vort3EmulatorPresetAnswersTest, RequestsBeyondTheDevicesPresetsGetARefus
     {
         emulator.WithState ([&] (VORT3_EMULATOR_STATE& s) { s.caps[4] = c.presets; });
         SysExTransaction t;
-        ASSERT_TRUE (BuildRequestPresetDump (t, c.bank, c.number));
+        ASSERT_TRUE (BuildRequestPresetDump (t, model, c.bank, c.number));
         const int received = emulator.GetNumReceived();
         transport.AddTransaction (&t);
         ASSERT_TRUE (Answered (received + 1));
@@ -232,7 +231,7 @@ TEST_F (Vort3EmulatorPresetAnswersTest, AFaultyDumpIsRefusedAndTheHeldPresetStay
     auto wrongChecksum = good;
     {
         juce::MidiMessage end;
-        ASSERT_TRUE (BuildPresetDumpEnd (end, 0x1234));
+        ASSERT_TRUE (BuildPresetDumpEnd (end, model, 0x1234));
         wrongChecksum.back() = end;
     }
     // Built by copying: shifting MidiMessages in place move-assigns them, which leaks in this JUCE.

@@ -12,20 +12,31 @@ TEST (DeviceMessages, BroadcastQueryIsGolden)
     EXPECT_EQ (ToBytes (m), (Bytes { 0xF0, 0x00, 0x01, 0x74, 0x7F, 0x00, 0x7A, 0xF7 }));
 }
 
-TEST (DeviceMessages, EmptyRequestsCarryTheCurrentModel)
+TEST (DeviceMessages, EmptyRequestsCarryTheModelTheyAreGiven)
 {
-    ScopedSysExModel model (0x10);
-    struct Case { bool (*build) (juce::MidiMessage&); uint8_t function; };
+    struct Case { bool (*build) (juce::MidiMessage&, uint8_t); uint8_t function; };
     const Case cases[] = { { BuildQueryFirmwareVersion, 0x08 }, { BuildQueryDeviceCaps, 0x47 }, { BuildFunction67Request, 0x43 } };
     for (const auto& c : cases)
-    {
-        juce::MidiMessage m;
-        ASSERT_TRUE (c.build (m));
-        EXPECT_EQ (ToBytes (m), Frame (0x10, c.function));
-    }
+        for (const uint8_t model : { 0x10, 0x12 })
+        {
+            juce::MidiMessage m;
+            ASSERT_TRUE (c.build (m, model));
+            EXPECT_EQ (ToBytes (m), Frame (model, c.function));
+        }
     juce::MidiMessage m;
-    BuildQueryFirmwareVersion (m);
+    BuildQueryFirmwareVersion (m, 0x10);
     EXPECT_EQ (ToBytes (m), (Bytes { 0xF0, 0x00, 0x01, 0x74, 0x10, 0x08, 0x1D, 0xF7 }));
+}
+
+TEST (DeviceMessages, QueriesWithoutAModelCarryTheCurrentOne)
+{
+    const auto before = SetCurrentSysExModel (0x11);
+    juce::MidiMessage version, caps;
+    ASSERT_TRUE (BuildQueryFirmwareVersion (version));
+    ASSERT_TRUE (BuildQueryDeviceCaps (caps));
+    SetCurrentSysExModel (before);
+    EXPECT_EQ (ToBytes (version), Frame (0x11, 0x08));
+    EXPECT_EQ (ToBytes (caps), Frame (0x11, 0x47));
 }
 
 TEST (DeviceMessages, FieldLayoutGivesOffsetAndLengthAndMinusOneForAnUnknownField)
@@ -41,15 +52,14 @@ TEST (DeviceMessages, FieldLayoutGivesOffsetAndLengthAndMinusOneForAnUnknownFiel
 
 TEST (DeviceMessages, CabWriteTargetAndSaveCapturePayloads)
 {
-    ScopedSysExModel model (0x10);
     juce::MidiMessage m;
-    BuildCabWriteTarget (m, 2, 300);
+    BuildCabWriteTarget (m, 0x10, 2, 300);
     EXPECT_EQ (ToBytes (m), Frame (0x10, 0x1B, { 0x02, 0x2C, 0x02 }));
 
     SAVE_CAPTURE_RECORD record;
     record.slot = 5;
     std::memset (record.name, 'A', sizeof (record.name));
-    BuildSaveCapture (m, record);
+    BuildSaveCapture (m, 0x10, record);
     const auto bytes = ToBytes (m);
     ASSERT_EQ (bytes.size(), 8u + 2 + 31);
     EXPECT_EQ (bytes[6], 5);
@@ -156,9 +166,8 @@ TEST (DeviceMessages, TransferCountsAreReadAndABundleMarkerReadsBack)
     EXPECT_EQ (count, 5);
     EXPECT_FALSE (ReadTransferCount (FrameMessage (16, 0x52, { 1, 0, 0 }), count));
 
-    ScopedSysExModel model (0x10);
     SysExTransaction t;
-    ASSERT_TRUE (BuildPresetBundleMarker (t, 127, 3));
+    ASSERT_TRUE (BuildPresetBundleMarker (t, 0x10, 127, 3));
     EXPECT_EQ (ToBytes (t.GetRequest()), Frame (0x10, 0x46, { 127, 3 }));
     uint8_t marker[2] = {};
     EXPECT_TRUE (ReadPresetBundleMarker (t.GetRequest(), marker));

@@ -18,9 +18,8 @@ DEVICE_INFO Info (uint8_t model, uint32_t major, uint32_t minor)
 
 Bytes PresetHeader (uint8_t model, int bank)
 {
-    ScopedSysExModel scope (model);
     juce::MidiMessage m;
-    BuildPresetDumpHeader (m, bank, 0, 1);
+    BuildPresetDumpHeader (m, model, bank, 0, 1);
     return ToBytes (m);
 }
 

@@ -271,6 +271,43 @@ TEST (ParamMessageCodec, BuildersWriteTheirFieldsAndKeepTheValueOtherwise)
     EXPECT_EQ (Bytes (r.data, r.data + r.dataLength), (Bytes { 4, 6 }));
 }
 
+// Issue 46: names went out with their trailing white space ("Clean", tab, spaces).
+TEST (ParamMessageCodec, NameFieldsAreSpaceFilledTrimmedAndCut)
+{
+    struct Case { juce::String name; std::string field; };
+    const Case cases[] = {
+        { "Clean\t", "Clean" },
+        { "Clean   ", "Clean" },
+        { "Crunch \t\r\n ", "Crunch" },
+        { "  Lead", "  Lead" }, // leading white space is the user's
+        { "Two  Words", "Two  Words" },
+        { juce::String::fromUTF8 ("Caf\xc3\xa9 "), "Caf\x69" }, // 7 bits of U+00E9
+        { juce::String::repeatedString ("x", 40), std::string (32, 'x') },
+        { juce::String::repeatedString ("y", 31) + "\t", std::string (31, 'y') },
+        { "", "" },
+        { " \t", "" },
+    };
+    using Build = std::function<bool (ParamMessageCodec&, juce::MidiMessage&, const juce::String&)>;
+    const std::pair<const char*, Build> builders[] = {
+        { "preset", [] (auto& c, auto& m, const auto& n) { return c.BuildSetPresetName (m, n); } },
+        { "scene", [] (auto& c, auto& m, const auto& n) { return c.BuildSetSceneName (m, 3, n); } },
+        { "action 80", [] (auto& c, auto& m, const auto& n) { return c.BuildAction80 (m, n); } },
+    };
+    for (const auto& [what, build] : builders)
+        for (const auto& c : cases)
+        {
+            ParamMessageCodec codec;
+            juce::MidiMessage m;
+            ASSERT_TRUE (build (codec, m, c.name));
+            PARAM_MESSAGE sent {};
+            ASSERT_TRUE (codec.ReadParamMessage (&m, &sent));
+            ASSERT_EQ (sent.dataLength, 32) << what;
+            auto expected = c.field;
+            expected.resize (32, ' ');
+            EXPECT_EQ (std::string (reinterpret_cast<const char*> (sent.data), 32), expected) << what << " \"" << c.name << "\"";
+        }
+}
+
 TEST (ParamMessageCodec, UploadChunkNeverSendsMoreThanTheDataArea)
 {
     ParamMessageCodec codec;

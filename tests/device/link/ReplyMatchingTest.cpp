@@ -185,8 +185,7 @@ TEST (ReplyMatching, LegacyBundleHeaderSetsTheCountFromItsFlagsAndTheModel)
     };
     for (const auto& c : cases)
     {
-        ScopedSysExModel model (c.model);
-        auto t = Pending (0x03, 0x46);
+        auto t = Pending (c.model, 0x46);
         EXPECT_TRUE (MatchReplyLegacy (t.get(), FrameMessage (0x03, 0x46, { c.flags, 0 })));
         EXPECT_EQ (t->GetExpectedResponses(), c.expected) << (int) c.model;
     }

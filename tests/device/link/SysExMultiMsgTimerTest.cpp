@@ -11,7 +11,6 @@ namespace
 // the word count and checksum that the device checks before it takes the preset.
 juce::MemoryBlock MakeDump (int dataMessages, uint8_t model = 0x10)
 {
-    const ScopedSysExModel scope (model);
     std::vector<uint16_t> words ((size_t) dataMessages * kPresetChunkWords);
     for (size_t i = 0; i < words.size(); ++i)
         words[i] = (uint16_t) (i * 7);
@@ -19,15 +18,15 @@ juce::MemoryBlock MakeDump (int dataMessages, uint8_t model = 0x10)
     juce::MemoryBlock dump;
     auto append = [&] (const juce::MidiMessage& m) { dump.append (m.getRawData(), (size_t) m.getRawDataSize()); };
     juce::MidiMessage header, end;
-    BuildPresetDumpHeader (header, 0, 0, (int) words.size());
+    BuildPresetDumpHeader (header, model, 0, 0, (int) words.size());
     append (header);
     for (int i = 0; i < dataMessages; ++i)
     {
         juce::MidiMessage data;
-        BuildPresetDumpData (data, words.data() + (size_t) i * kPresetChunkWords, kPresetChunkWords);
+        BuildPresetDumpData (data, model, words.data() + (size_t) i * kPresetChunkWords, kPresetChunkWords);
         append (data);
     }
-    BuildPresetDumpEnd (end, ComputeXorChecksum16 (words.data(), (int) words.size()));
+    BuildPresetDumpEnd (end, model, ComputeXorChecksum16 (words.data(), (int) words.size()));
     append (end);
     return dump;
 }

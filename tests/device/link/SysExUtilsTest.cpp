@@ -214,12 +214,10 @@ TEST (SysExUtils, RetargetDoesNotWriteAChecksumIntoTheHeaderOfAShortMessage)
     EXPECT_EQ (ToBytes (out), (Bytes { 0xF0, 0x00, 0x01, 0x74, 0x11, 0x05 }));
 }
 
-TEST (SysExUtils, CurrentModelByteStartsAtThreeAndScopesRestore)
+TEST (SysExUtils, SettingTheCurrentModelGivesBackTheOneItReplaces)
 {
-    const auto before = GetCurrentSysExModel();
-    {
-        ScopedSysExModel scope (0x12);
-        EXPECT_EQ (GetCurrentSysExModel(), 0x12);
-    }
+    const auto before = SetCurrentSysExModel (0x12);
+    EXPECT_EQ (GetCurrentSysExModel(), 0x12);
+    EXPECT_EQ (SetCurrentSysExModel (before), 0x12);
     EXPECT_EQ (GetCurrentSysExModel(), before);
 }

@@ -17,18 +17,20 @@ std::unique_ptr<SysExTransaction> Completed (uint8_t request, const std::vector<
     return t;
 }
 
+constexpr uint8_t kModel = 0x10;
+
 std::vector<juce::MidiMessage> PresetSeries (const std::vector<uint16_t>& words, int bank, int number, int checksumDelta = 0)
 {
     std::vector<juce::MidiMessage> out;
     juce::MidiMessage m;
-    BuildPresetDumpHeader (m, bank, number, (int) words.size());
+    BuildPresetDumpHeader (m, kModel, bank, number, (int) words.size());
     out.push_back (m);
     for (size_t i = 0; i < words.size(); i += 1024)
     {
-        BuildPresetDumpData (m, words.data() + i, (int) juce::jmin ((size_t) 1024, words.size() - i));
+        BuildPresetDumpData (m, kModel, words.data() + i, (int) juce::jmin ((size_t) 1024, words.size() - i));
         out.push_back (m);
     }
-    BuildPresetDumpEnd (m, ComputeXorChecksum16 (words.data(), (int) words.size()) + (uint32_t) checksumDelta);
+    BuildPresetDumpEnd (m, kModel, ComputeXorChecksum16 (words.data(), (int) words.size()) + (uint32_t) checksumDelta);
     out.push_back (m);
     return out;
 }
@@ -37,14 +39,14 @@ std::vector<juce::MidiMessage> CabSeries (const std::vector<uint32_t>& words, in
 {
     std::vector<juce::MidiMessage> out;
     juce::MidiMessage m;
-    BuildCabIrHeader (m, number, (int) words.size());
+    BuildCabIrHeader (m, kModel, number, (int) words.size());
     out.push_back (m);
     for (size_t i = 0; i < words.size(); i += 256)
     {
-        BuildCabIrData (m, words.data() + i, (int) juce::jmin ((size_t) 256, words.size() - i));
+        BuildCabIrData (m, kModel, words.data() + i, (int) juce::jmin ((size_t) 256, words.size() - i));
         out.push_back (m);
     }
-    BuildCabIrEnd (m, ComputeXorChecksum32 (words.data(), (int) words.size()));
+    BuildCabIrEnd (m, kModel, ComputeXorChecksum32 (words.data(), (int) words.size()));
     out.push_back (m);
     return out;
 }
@@ -68,51 +70,46 @@ TEST (TransferMessages, RequestsSetExpectedResponsesByModel)
     };
     for (const auto& c : cases)
     {
-        ScopedSysExModel model (c.model);
         SysExTransaction t;
-        BuildRequestPresetDump (t, 0, 1);
+        BuildRequestPresetDump (t, c.model, 0, 1);
         EXPECT_EQ (t.GetExpectedResponses(), c.preset) << (int) c.model;
-        BuildRequestCabDump (t, 1);
+        BuildRequestCabDump (t, c.model, 1);
         EXPECT_EQ (t.GetExpectedResponses(), c.cab) << (int) c.model;
-        BuildRequestCaptureData (t, 4, 0);
+        BuildRequestCaptureData (t, c.model, 4, 0);
         EXPECT_EQ (t.GetExpectedResponses(), c.capture4);
-        BuildRequestCaptureData (t, 8, 0);
+        BuildRequestCaptureData (t, c.model, 8, 0);
         EXPECT_EQ (t.GetExpectedResponses(), c.capture5);
         SysExTransaction fresh;
-        BuildRequestCaptureData (fresh, 2, 0);
+        BuildRequestCaptureData (fresh, c.model, 2, 0);
         EXPECT_EQ (fresh.GetExpectedResponses(), 1); // the default
     }
 }
 
 TEST (TransferMessages, DumpRequestsCarryTheArgumentsInEachModelsForm)
 {
-    ScopedSysExModel model16 (0x10);
     SysExTransaction t;
-    BuildRequestPresetDump (t, 2, 44, 1);
+    BuildRequestPresetDump (t, 0x10, 2, 44, 1);
     EXPECT_EQ (ToBytes (t.GetRequest()), Frame (0x10, 0x03, { 2, 44, 1 }));
-    BuildRequestCabDump (t, 300);
+    BuildRequestCabDump (t, 0x10, 300);
     EXPECT_EQ (ToBytes (t.GetRequest()), Frame (0x10, 0x19, { 0x2C, 0x02 }));
-    BuildRequestHighResCabDump (t, 1, 300);
+    BuildRequestHighResCabDump (t, 0x10, 1, 300);
     EXPECT_EQ (ToBytes (t.GetRequest()), Frame (0x10, 0x1A, { 1, 0x2C, 0x02 }));
     EXPECT_EQ (t.GetExpectedResponses(), 3);
-    BuildRequestNamModelDump (t, 2, 5);
+    BuildRequestNamModelDump (t, 0x10, 2, 5);
     EXPECT_EQ (ToBytes (t.GetRequest()), Frame (0x10, 0x1C, { 2, 5, 0 }));
-    BuildRequestBlockData (t, 300);
+    BuildRequestBlockData (t, 0x10, 300);
     EXPECT_EQ (ToBytes (t.GetRequest()), Frame (0x10, 0x1F, { 0x2C, 0x02 }));
 
-    ScopedSysExModel model6 (6);
-    BuildRequestPresetDump (t, 2, 44, 1);
+    BuildRequestPresetDump (t, 6, 2, 44, 1);
     EXPECT_EQ (ToBytes (t.GetRequest()), Frame (6, 0x03, { 2, 44 }));
-    BuildRequestCabDump (t, 300);
+    BuildRequestCabDump (t, 6, 300);
     EXPECT_EQ (ToBytes (t.GetRequest()), Frame (6, 0x19, { 2, 44 }));
-    ScopedSysExModel model3 (3);
-    BuildRequestCabDump (t, 5);
+    BuildRequestCabDump (t, 3, 5);
     EXPECT_EQ (ToBytes (t.GetRequest()), Frame (3, 0x19, { 5 }));
 }
 
 TEST (TransferMessages, PresetOf3000WordsTravelsInFiveMessages)
 {
-    ScopedSysExModel model (0x10);
     std::vector<uint16_t> words (3000);
     for (size_t i = 0; i < words.size(); ++i)
         words[i] = (uint16_t) (i * 7919);
@@ -136,7 +133,6 @@ TEST (TransferMessages, PresetOf3000WordsTravelsInFiveMessages)
 
 TEST (TransferMessages, PresetChecksumIsComparedOnlyWhenAsked)
 {
-    ScopedSysExModel model (0x10);
     const auto t = Completed (0x03, PresetSeries ({ 1, 2, 3 }, 0, 5, 1));
     PRESET_DUMP dump;
     EXPECT_FALSE (ReadPresetDump (*t, dump, true));
@@ -146,7 +142,6 @@ TEST (TransferMessages, PresetChecksumIsComparedOnlyWhenAsked)
 
 TEST (TransferMessages, WholeReadersRefuseIncompleteOrForeignTransactions)
 {
-    ScopedSysExModel model (0x10);
     auto series = PresetSeries ({ 1, 2, 3 }, 0, 5);
     SysExTransaction timedOut (FrameMessage (0x10, 0x03), 3000);
     timedOut.SetExpectedResponses (3);
@@ -179,7 +174,6 @@ TEST (TransferMessages, DataChunkCountLargerThanItsDataIsRefused)
 
 TEST (TransferMessages, CabSeriesOfModel16ReadsBackEveryWord)
 {
-    ScopedSysExModel model (0x10);
     std::vector<uint32_t> words (300);
     for (size_t i = 0; i < words.size(); ++i)
         words[i] = 0x80000001u * (uint32_t) i;
@@ -203,9 +197,8 @@ TEST (TransferMessages, CabHeaderOfEachModelReadsBackItsNumberAndCount)
     };
     for (const auto& c : cases)
     {
-        ScopedSysExModel model (c.model);
         juce::MidiMessage m;
-        BuildCabIrHeader (m, c.number, 16);
+        BuildCabIrHeader (m, c.model, c.number, 16);
         EXPECT_EQ (ToBytes (m), Frame (c.model, 0x7A, c.payload));
         int number = 0, count = 0;
         ASSERT_TRUE (ReadCabIrHeader (m, number, count));
@@ -216,14 +209,13 @@ TEST (TransferMessages, CabHeaderOfEachModelReadsBackItsNumberAndCount)
 
 TEST (TransferMessages, HighResSeriesReadsBackAndCapturedHeadersGiveKindAndCount)
 {
-    ScopedSysExModel model (0x10);
     juce::MemoryBlock bytes;
     for (uint32_t w : { 0x01020304u, 0xA0B0C0D0u })
         bytes.append (&w, 4);
     std::vector<juce::MidiMessage> series (3);
-    BuildHighResCabIrHeader (series[0], 1, 300, 2);
-    BuildHighResCabIrData (series[1], bytes);
-    BuildHighResCabIrEnd (series[2], 0x01020304u ^ 0xA0B0C0D0u);
+    BuildHighResCabIrHeader (series[0], kModel, 1, 300, 2);
+    BuildHighResCabIrData (series[1], kModel, bytes);
+    BuildHighResCabIrEnd (series[2], kModel, 0x01020304u ^ 0xA0B0C0D0u);
     EXPECT_EQ (series[1].getRawDataSize(), 8 + 2 + 10);
 
     HIGHRES_CAB_DUMP dump;
@@ -242,12 +234,11 @@ TEST (TransferMessages, HighResSeriesReadsBackAndCapturedHeadersGiveKindAndCount
 
 TEST (TransferMessages, CaptureDataRunsTheReaderOfItsHeaderAndKeepsStatus)
 {
-    ScopedSysExModel model (0x10);
     std::vector<juce::MidiMessage> series { FrameMessage (0x10, 0x64, { 0x40, 0x00 }) };
     for (const auto& m : CabSeries ({ 5, 6, 7 }, 2))
         series.push_back (m);
     SysExTransaction t;
-    BuildRequestCaptureData (t, 2, 9);
+    BuildRequestCaptureData (t, kModel, 2, 9);
     t.SetExpectedResponses ((int) series.size());
     for (const auto& m : series)
         t.AddResponse (m);
@@ -262,18 +253,17 @@ TEST (TransferMessages, CaptureDataRunsTheReaderOfItsHeaderAndKeepsStatus)
 
 TEST (TransferMessages, BlockDataCountMustMatch)
 {
-    ScopedSysExModel model (0x10);
     std::vector<int32_t> values (299, 0x1234);
     std::vector<juce::MidiMessage> series (4);
-    BuildBlockDataHeader (series[0], 42, 300);
-    BuildBlockDataChunk (series[1], values.data(), 256, 256);
-    BuildBlockDataChunk (series[2], values.data() + 256, 43, 43);
-    BuildBlockDataEnd (series[3]);
+    BuildBlockDataHeader (series[0], kModel, 42, 300);
+    BuildBlockDataChunk (series[1], kModel, values.data(), 256, 256);
+    BuildBlockDataChunk (series[2], kModel, values.data() + 256, 43, 43);
+    BuildBlockDataEnd (series[3], kModel);
     BLOCK_DATA block;
     EXPECT_FALSE (ReadBlockData (*Completed (0x1F, series), block));
     EXPECT_EQ (block.values.size(), 299u);
 
-    BuildBlockDataChunk (series[2], values.data() + 256, 43, 44); // the 300th value is 0
+    BuildBlockDataChunk (series[2], kModel, values.data() + 256, 43, 44); // the 300th value is 0
     ASSERT_TRUE (ReadBlockData (*Completed (0x1F, series), block));
     EXPECT_EQ (block.blockId, 42);
     EXPECT_EQ (block.values[299], 0);
@@ -297,9 +287,8 @@ TEST (TransferMessages, LegacyBlockHeaderReadsItsFlagsAndFlagNumber)
 
 TEST (TransferMessages, PresetBundleImageSplitsIntoPresetAndCabBlocksAfterTheMarker)
 {
-    ScopedSysExModel model (0x10);
     SysExTransaction markerHolder;
-    BuildPresetBundleMarker (markerHolder, 3, 1);
+    BuildPresetBundleMarker (markerHolder, kModel, 3, 1);
     auto messages = std::vector<juce::MidiMessage> { markerHolder.GetRequest() };
     for (const auto& m : PresetSeries ({ 1, 2 }, 0, 1))
         messages.push_back (m);

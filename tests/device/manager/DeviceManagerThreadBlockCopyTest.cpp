@@ -65,9 +65,9 @@ struct BlockCopy : ::testing::Test
         r.rig.emulator.SetHandler (0x1F, [] (const juce::MidiMessage&, VORT3_EMULATOR_STATE&) {
             juce::MidiMessage header, chunk, end;
             const int32_t values[2] = { 1, 2 };
-            BuildBlockDataHeader (header, kCompressor2, 10);
-            BuildBlockDataChunk (chunk, values, 2, 2);
-            BuildBlockDataEnd (end);
+            BuildBlockDataHeader (header, 0x10, kCompressor2, 10);
+            BuildBlockDataChunk (chunk, 0x10, values, 2, 2);
+            BuildBlockDataEnd (end, 0x10);
             return juce::Array<juce::MidiMessage> { header, chunk, end };
         });
     }
@@ -82,7 +82,6 @@ struct BlockCopy : ::testing::Test
         return n;
     }
 
-    ScopedSysExModel model { 0x10 }; // as the device manager sets it once connected
     JobThreadRig r;
     const std::vector<int32_t> source = Pattern (kChannels * kParams, 1);
     const std::vector<int32_t> target = Pattern (kChannels * kParams, 2);
@@ -91,13 +90,12 @@ struct BlockCopy : ::testing::Test
 
 TEST (BlockDataImage, SixHundredValuesGoAsHeaderThreeDataMessagesAndEnd)
 {
-    const ScopedSysExModel model (0x10);
     struct Case { int values; std::vector<int> chunks; };
     const Case cases[] = { { 600, { 256, 256, 88 } }, { 256, { 256 } }, { 0, {} } };
     for (const auto& c : cases)
     {
         juce::MemoryBlock image;
-        BuildBlockDataImage (46, Pattern (c.values, 3), image);
+        BuildBlockDataImage (0x10, 46, Pattern (c.values, 3), image);
         std::vector<int> functions, chunks;
         const auto* bytes = static_cast<const uint8_t*> (image.getData());
         for (size_t start = 0, i = 0; i < image.getSize(); ++i)
@@ -122,9 +120,8 @@ TEST (BlockDataImage, SixHundredValuesGoAsHeaderThreeDataMessagesAndEnd)
 
 TEST (BlockDataImage, RetargetingRewritesTheHeaderOnly)
 {
-    const ScopedSysExModel model (0x10);
     juce::MemoryBlock image;
-    BuildBlockDataImage (46, Pattern (10, 1), image);
+    BuildBlockDataImage (0x10, 46, Pattern (10, 1), image);
     ASSERT_TRUE (RetargetBlockData (49, image));
     BLOCK_DATA parsed;
     ASSERT_TRUE (ParseBlockDataMessages (image, parsed));
@@ -188,6 +185,31 @@ TEST_F (BlockCopy, CopyThenPasteReproducesTheBlockAndItsModifier)
     EXPECT_EQ (Image (modifier), modifierValues);
     EXPECT_EQ (r.Received (57).size(), 1u);
     EXPECT_EQ (r.Received (58).size(), 1u);
+}
+
+// Issue 46: the jobs framed their block-data messages with the process-wide model
+// byte, which the message thread may have put to another model in the meantime.
+TEST_F (BlockCopy, JobsFrameTheirMessagesForTheDeviceTheyWereStartedFor)
+{
+    const auto before = SetCurrentSysExModel (0x12); // another model in force all along
+    r.rig.emulator.ClearRecords();
+    const auto entry = Copy (kCompressor1);
+    const auto copied = r.rig.emulator.GetReceived();
+    entry->SetChannelState (true, 1);
+    const bool failed = Paste (DM_JOB_PASTE_CHANNEL, (3 << 16) | kCompressor2, entry.get());
+    const auto pasted = r.rig.emulator.GetReceived();
+    SetCurrentSysExModel (before);
+
+    EXPECT_FALSE (failed);
+    auto expected = target;
+    for (int i = 0; i < kParams; ++i)
+        expected[(size_t) (3 * kParams + i)] = source[(size_t) (kParams + i)];
+    EXPECT_EQ (Image (kCompressor2), expected);
+    ASSERT_GT (Sent (FUNC_BLOCK_DATA_HEADER), 0);
+    for (const auto* received : { &copied, &pasted })
+        for (const auto& m : *received)
+            EXPECT_EQ (m.getRawData()[4], 0x10) << std::hex << (int) m.getRawData()[5];
+    EXPECT_EQ (r.rig.emulator.GetNumDropped(), 0);
 }
 
 TEST_F (BlockCopy, PastingOneChannelWritesOnlyThatChannel)

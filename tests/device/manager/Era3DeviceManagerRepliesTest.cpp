@@ -177,13 +177,13 @@ TEST_F (Replies, RefusedParameterReplyStoresNothing)
 TEST_F (Replies, RejectedIdentityRepliesLeaveRecordsInvalid)
 {
     juce::MidiMessage m;
-    BuildQueryFirmwareVersion (m);
+    BuildQueryFirmwareVersion (m, 0x10);
     Complete (dm.SendRequest (m, 0, 3000), FR::Status (0x08, 1));
     dm.DispatchReply();
     DEVICE_INFO info;
     EXPECT_FALSE (dm.GetDeviceVersion (info, false));
 
-    BuildQueryDeviceCaps (m);
+    BuildQueryDeviceCaps (m, 0x10);
     Complete (dm.SendRequest (m, 0, 3000), FR::Caps (1, 2, 3, 4, 5));
     dm.DispatchReply();
     DEVICE_CAPS caps;

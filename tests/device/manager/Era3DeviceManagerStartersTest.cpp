@@ -92,9 +92,8 @@ T ArgsOf (const PresetStateMachine& op)
 /** A one-message dump header of the model, then one more byte. */
 juce::MemoryBlock DumpWithHeader (int bank, int preset, uint8_t model = 0x10)
 {
-    const ScopedSysExModel scoped (model);
     juce::MidiMessage header;
-    EXPECT_TRUE (BuildPresetDumpHeader (header, bank, preset, 1024));
+    EXPECT_TRUE (BuildPresetDumpHeader (header, model, bank, preset, 1024));
     juce::MemoryBlock dump (header.getRawData(), (size_t) header.getRawDataSize());
     const uint8_t more[] = { 0xF0, 0x00, 0xF7 };
     dump.append (more, sizeof (more));

@@ -140,13 +140,13 @@ TEST (Vort3ComponentComm, BlockDataWithTwoOfThreeRepliesTimesOutWithItsCounts)
     r.rig.emulator.SetHandler (0x1F, [] (const juce::MidiMessage&, VORT3_EMULATOR_STATE&) {
         juce::MidiMessage header, chunk;
         const int32_t values[2] = { 1, 2 };
-        BuildBlockDataHeader (header, kAmp, 2);
-        BuildBlockDataChunk (chunk, values, 2, 2);
+        BuildBlockDataHeader (header, 0x10, kAmp, 2);
+        BuildBlockDataChunk (chunk, 0x10, values, 2, 2);
         return juce::Array<juce::MidiMessage> { header, chunk };
     });
 
     auto* t = new SysExTransaction (Vort3ComponentComm::kTimeoutMs);
-    ASSERT_TRUE (BuildRequestBlockData (*t, kAmp));
+    ASSERT_TRUE (BuildRequestBlockData (*t, 0x10, kAmp));
     ASSERT_NE (panel.QueueTransaction (t, Vort3ComponentComm::OWNER_ALERT_ON_TIMEOUT), nullptr);
     // The time-out counts from the last reply the transport took.
     ASSERT_TRUE (WaitFor ([t] { return t->GetNumResponses() == 2; }));

@@ -27,7 +27,7 @@ struct WritePanel final : Vort3ComponentComm
     std::vector<WRITE> sets;
 };
 
-PERFORM_ASSIGNMENT Assignment (uint32_t slot, bool global, const char* block, const char* param)
+PERFORM_ASSIGNMENT Assignment (uint32_t slot, bool global, const juce::String& block, const juce::String& param)
 {
     PERFORM_ASSIGNMENT a;
     a.slot = slot;
@@ -67,6 +67,20 @@ TEST (Vort3ComponentCommWrites, GlobalPerformSlotUsesTheGlobalRowAndFillsLongNam
     EXPECT_EQ (panel.sets[19], (WritePanel::WRITE { 1, 7338 + 144, 'x' }));
     EXPECT_EQ (panel.sets[20], (WritePanel::WRITE { 1, 7338 + 145, 0 }));
     EXPECT_EQ (panel.sets.back(), (WritePanel::WRITE { 1, 7157, 2 }));
+}
+
+// Issue 46: a block name went to the device with its trailing white space.
+TEST (Vort3ComponentCommWrites, PerformNamesGoWithoutTrailingWhiteSpaceInSevenBits)
+{
+    WritePanel panel;
+    panel.WritePerformControl (Assignment (2, false, "Amp\t ", juce::String::fromUTF8 ("Caf\xc3\xa9\n")));
+    const std::vector<WritePanel::WRITE> expected = {
+        { 201, 2, 0 }, { 201, 12, 58 }, { 201, 22, 12 },
+        { 201, 62, 'A' }, { 201, 63, 'm' }, { 201, 64, 'p' }, { 201, 65, 0 },
+        { 201, 222, 'C' }, { 201, 223, 'a' }, { 201, 224, 'f' }, { 201, 225, 0x69 }, { 201, 226, 0 },
+        { 201, 2, 2 },
+    };
+    EXPECT_EQ (panel.sets, expected);
 }
 
 TEST (Vort3ComponentCommWrites, PerformSlotAboveNineWritesNothing)

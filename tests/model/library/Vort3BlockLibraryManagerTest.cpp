@@ -77,9 +77,9 @@ struct FakeLink
             for (int i = 0; i < juce::jmin (n, targetCount); ++i)
                 dst[i] = (uint16_t) (src[i] + 1);
         };
-        h.buildHeader = [this] (int blockId, int count) { layout.add ("H" + juce::String (blockId) + ":" + juce::String (count)); return juce::MemoryBlock ("H", 1); };
-        h.buildChunk = [this] (const uint16_t* v, int count) { layout.add ("C" + juce::String (count) + ":" + juce::String (v[0])); return juce::MemoryBlock ("C", 1); };
-        h.buildEnd = [this] { layout.add ("E"); return juce::MemoryBlock ("E", 1); };
+        h.buildHeader = [this] (uint8_t, int blockId, int count) { layout.add ("H" + juce::String (blockId) + ":" + juce::String (count)); return juce::MemoryBlock ("H", 1); };
+        h.buildChunk = [this] (uint8_t, const uint16_t* v, int count) { layout.add ("C" + juce::String (count) + ":" + juce::String (v[0])); return juce::MemoryBlock ("C", 1); };
+        h.buildEnd = [this] (uint8_t) { layout.add ("E"); return juce::MemoryBlock ("E", 1); };
         return h;
     }
 
@@ -208,18 +208,17 @@ TEST (Vort3BlockLibraryManager, DeviceLinkMessagesAreParsedAndRebuilt)
     // The device link's own messages for a block of 600 values come back out of the
     // default hooks as header, chunks of 256, 256 and 88, and end.
     auto hooks = Era3BlockLibraryManager::DefaultTranslationHooks();
-    const ScopedSysExModel model16 (16);
     std::vector<uint16_t> values (600);
     for (size_t i = 0; i < values.size(); ++i)
         values[i] = (uint16_t) (i * 7);
 
-    juce::MemoryBlock messages = hooks.buildHeader (42, 600);
+    juce::MemoryBlock messages = hooks.buildHeader (16, 42, 600);
     for (size_t at = 0; at < values.size(); at += 256)
     {
-        const auto chunk = hooks.buildChunk (values.data() + at, (int) juce::jmin ((size_t) 256, values.size() - at));
+        const auto chunk = hooks.buildChunk (16, values.data() + at, (int) juce::jmin ((size_t) 256, values.size() - at));
         messages.append (chunk.getData(), chunk.getSize());
     }
-    const auto end = hooks.buildEnd();
+    const auto end = hooks.buildEnd (16);
     messages.append (end.getData(), end.getSize());
 
     uint8_t model = 0;
@@ -253,21 +252,19 @@ TEST (Vort3BlockLibraryManager, ModelSeventeenBlockIsTranslatedIntoModelSixteen)
 
     juce::MemoryBlock messages;
     {
-        const ScopedSysExModel model17 (17);
         auto hooks = Era3BlockLibraryManager::DefaultTranslationHooks();
         std::vector<uint16_t> values ((size_t) (channels * sourceParams), 3);
-        messages = hooks.buildHeader (amp, (int) values.size());
+        messages = hooks.buildHeader (17, amp, (int) values.size());
         for (size_t at = 0; at < values.size(); at += 256)
         {
-            const auto chunk = hooks.buildChunk (values.data() + at, (int) juce::jmin ((size_t) 256, values.size() - at));
+            const auto chunk = hooks.buildChunk (17, values.data() + at, (int) juce::jmin ((size_t) 256, values.size() - at));
             messages.append (chunk.getData(), chunk.getSize());
         }
-        const auto end = hooks.buildEnd();
+        const auto end = hooks.buildEnd (17);
         messages.append (end.getData(), end.getSize());
     }
 
     Library lib (31, 4);
-    const ScopedSysExModel model16 (16);
     auto entry = std::make_unique<BlockLibraryEntry> (10);
     entry->SetDeviceVersion (17, 1, 0);
     entry->SetBlockData (messages, false);
