@@ -196,7 +196,7 @@ TEST_F (BlockCopy, JobsFrameTheirMessagesForTheDeviceTheyWereStartedFor)
     const auto entry = Copy (kCompressor1);
     const auto copied = r.rig.emulator.GetReceived();
     entry->SetChannelState (true, 1);
-    const bool failed = Paste (DM_JOB_PASTE_CHANNEL, (3 << 16) | kCompressor2, entry.get());
+    const bool failed = Paste (DM_JOB_PASTE_CHANNEL, BLOCK_CHANNEL_ARGS { kCompressor2, 3 }, entry.get());
     const auto pasted = r.rig.emulator.GetReceived();
     SetCurrentSysExModel (before);
 
