@@ -3,6 +3,7 @@
 // capture mode.
 #include "device/manager/Era3DeviceManager.h"
 
+#include "device/link/DeviceProtocol.h"
 #include "model/catalogue/EffectManager.h"
 
 #include <cstring>
@@ -11,7 +12,7 @@ namespace
 {
 constexpr uint16_t kNamPlayerEffect = 206, kNamNameParam = 0;
 constexpr int kNamInstallBank = 127, kNamInstallSlot = 0;
-constexpr int kCaptureModeParam = 114, kSetAction = 9;
+constexpr int kCaptureModeParam = 114;
 
 juce::String NameText (const NAM_SLOT_INFO& record)
 {
@@ -101,7 +102,7 @@ void Era3DeviceManager::SetNamCaptureMode (bool on)
     if (! ((info.model == 16 && firmwareHasIt) || info.model == 18))
         return;
     juce::MidiMessage m;
-    if (m_codec.BuildParamAction (m, 1, kCaptureModeParam, kSetAction, on ? 1.0f : 0.0f))
+    if (m_codec.BuildParamAction (m, 1, kCaptureModeParam, ACTION_SET_PARAM, on ? 1.0f : 0.0f))
         SendRequest (m, 0, 3000);
 }
 

@@ -5,6 +5,7 @@
 #include "core/Clock.h"
 #include "core/Dialogs.h"
 #include "device/link/DeviceMessages.h"
+#include "device/link/DeviceProtocol.h"
 #include "device/link/SysExTransaction.h"
 #include "device/link/TransferMessages.h"
 #include "device/family/BlockIds.h"
@@ -16,8 +17,6 @@ namespace
 constexpr int kGlobalBlockId = 1;
 constexpr int kDeviceNameParam = 1334;
 constexpr int kGlobalOptionParam = 14654;
-
-bool IsSetAction (int action) { return (action >= 9 && action <= 16) || action == 82; }
 } // namespace
 
 SysExTransaction* Era3DeviceManager::SendRequest (const juce::MidiMessage& message, int flags, int timeoutMs)
@@ -173,14 +172,14 @@ bool Era3DeviceManager::OnParameterReply (SysExTransaction* transaction)
         return false;
 
     int effectId = 0, paramId = 0;
-    if (IsSetAction (action))
+    if (IsParamChangeAction (action))
     {
         float value = 0.0f;
         juce::String text;
         if (m_codec.ReadSetParamReply (&reply, effectId, paramId, value, text) == 0)
             SetParamDefinition (m_polledState.GetParamChannel (effectId), effectId, paramId, action, value, 0, text);
     }
-    else if (action == 26)
+    else if (action == ACTION_GET_PARAM_VALUE)
     {
         float value = 0.0f;
         char text[32] = {};
@@ -195,24 +194,24 @@ bool Era3DeviceManager::OnParameterReply (SysExTransaction* transaction)
                 m_identity.SetGlobalOption (value != 0.0f);
         }
     }
-    else if (action == 27)
+    else if (action == ACTION_GET_PARAM_VALUE_EX)
     {
         int value = 0;
         if (m_codec.ReadParamValueExReply (&reply, effectId, paramId, value) == 0)
             SetParamDefinition (m_polledState.GetParamChannel (effectId), effectId, paramId, action, (float) value,
                                 value, {});
     }
-    else if (action == 39)
+    else if (action == ACTION_CHANGE_PRESET)
     {
         m_lastStatusCopyMs = 0;
     }
-    else if (action == 50)
+    else if (action == ACTION_INSERT_BLOCK)
     {
         const int result = m_codec.ReadInsertBlockReply (&reply);
         if (m_insertFailure == 0)
             m_insertFailure = result;
     }
-    else if (action == 56)
+    else if (action == ACTION_INSERT_BLOCK_TYPE)
     {
         int value = -1;
         m_insertResult = m_codec.ReadInsertBlockTypeReply (&reply, value);

@@ -5,6 +5,7 @@
 
 #include "core/Dialogs.h"
 #include "device/link/DeviceModelTables.h"
+#include "device/link/DeviceProtocol.h"
 #include "device/link/SysExUtils.h"
 #include "device/link/TransferMessages.h"
 #include "device/family/BlockIds.h"
@@ -16,8 +17,6 @@
 
 namespace
 {
-constexpr uint8_t kPresetHeaderFunction = 0x77;
-
 /** A block id a block operation may take: neither 0 in its low half nor a shunt. */
 bool IsBlockArgument (int blockId)
 {
@@ -523,11 +522,11 @@ bool Era3DeviceManager::SetPresetDumpDestination (int bank, int preset, juce::Me
     const std::lock_guard<std::mutex> lock (m_importLock);
     const auto* bytes = static_cast<const uint8_t*> (dump.getData());
     const int size = (int) dump.getSize();
-    if (size <= 5 || bytes[5] != kPresetHeaderFunction)
+    if (size <= 5 || bytes[5] != FUNC_PRESET_HEADER)
         return false;
 
     int end = 0;
-    while (end < size && bytes[end] != 0xF7)
+    while (end < size && bytes[end] != kSysExEnd)
         ++end;
     const int headerSize = end < size ? end + 1 : size;
     const juce::MidiMessage header (bytes, headerSize);

@@ -5,6 +5,7 @@
 
 #include "core/Dialogs.h"
 #include "device/link/DeviceMessages.h"
+#include "device/link/DeviceProtocol.h"
 #include "device/link/SysExTransaction.h"
 #include "device/link/SysExUtils.h"
 #include "device/family/BlockIds.h"
@@ -247,7 +248,7 @@ bool Era3DeviceManager::RunStepAction (PresetStateMachine& op, int code)
         case 36:
             return RunMultiMsgStep (op, code);
         case 37:
-            if (m_codec.BuildParamAction (m, 2, 32, 9, op.m_tempo))
+            if (m_codec.BuildParamAction (m, 2, 32, ACTION_SET_PARAM, op.m_tempo))
                 SendStepRequest (m);
             return false;
         case 38:
@@ -367,7 +368,7 @@ bool Era3DeviceManager::RunStepAction (PresetStateMachine& op, int code)
             if (! GetEditorRefreshParam (effectId, paramId))
                 return false;
             if (code == 73 ? m_codec.BuildGetParamValue (m, effectId, paramId)
-                           : m_codec.BuildParamAction (m, effectId, paramId, 9, 0.0f))
+                           : m_codec.BuildParamAction (m, effectId, paramId, ACTION_SET_PARAM, 0.0f))
                 SendStepRequest (m);
             return false;
         }
