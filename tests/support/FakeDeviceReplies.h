@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-/** Replies as the live device (model 0x10) frames them, for scripted transports. */
+/** Replies as the live device frames them (model 0x10 unless given), for scripted transports. */
 namespace FakeDeviceReplies
 {
 inline juce::MidiMessage Status (uint8_t function, uint8_t status, uint8_t model = 0x10)
@@ -16,16 +16,16 @@ inline juce::MidiMessage Status (uint8_t function, uint8_t status, uint8_t model
     return m;
 }
 
-inline juce::MidiMessage Firmware (uint8_t major, uint8_t minor, const char* text = "Vortane III")
+inline juce::MidiMessage Firmware (uint8_t major, uint8_t minor, const char* text = "Vortane III", uint8_t model = 0x10)
 {
     uint8_t payload[39] = { major, minor, 1, 2, 3, 4, 5 };
     std::strncpy (reinterpret_cast<char*> (payload + 7), text, 32);
     juce::MidiMessage m;
-    BuildSysExMessage (m, 0x08, payload, (int) sizeof (payload), 0x10);
+    BuildSysExMessage (m, 0x08, payload, (int) sizeof (payload), model);
     return m;
 }
 
-inline juce::MidiMessage Caps (uint16_t w0, uint16_t w1, uint16_t w2, uint16_t w3, uint16_t w4)
+inline juce::MidiMessage Caps (uint16_t w0, uint16_t w1, uint16_t w2, uint16_t w3, uint16_t w4, uint8_t model = 0x10)
 {
     const uint16_t words[] = { w0, w1, w2, w3, w4 };
     uint8_t payload[10];
@@ -35,7 +35,7 @@ inline juce::MidiMessage Caps (uint16_t w0, uint16_t w1, uint16_t w2, uint16_t w
         payload[2 * i + 1] = (uint8_t) ((words[i] >> 7) & 0x7F);
     }
     juce::MidiMessage m;
-    BuildSysExMessage (m, 0x47, payload, 10, 0x10);
+    BuildSysExMessage (m, 0x47, payload, 10, model);
     return m;
 }
 

@@ -37,7 +37,7 @@ SysExTransaction* Era3DeviceManager::SendPresetDumpRequest (int bank, int preset
     if (m_midiProcessing == nullptr)
         return nullptr;
     auto* transaction = new SysExTransaction (3000);
-    BuildRequestPresetDump (*transaction, bank, preset);
+    BuildRequestPresetDump (*transaction, m_identity.GetModel(), bank, preset);
     transaction->m_ownerFlags = flags;
     m_replyQueue.push_back (transaction);
     m_midiProcessing->AddTransaction (transaction);
@@ -50,7 +50,7 @@ SysExTransaction* Era3DeviceManager::SendCabDumpRequest (int cab, int flags)
     if (m_midiProcessing == nullptr)
         return nullptr;
     auto* transaction = new SysExTransaction (3000);
-    BuildRequestCabDump (*transaction, cab);
+    BuildRequestCabDump (*transaction, m_identity.GetModel(), cab);
     transaction->m_ownerFlags = flags;
     m_replyQueue.push_back (transaction);
     m_midiProcessing->AddTransaction (transaction);

@@ -165,8 +165,7 @@ bool Era3DeviceManager::RunStepAction (PresetStateMachine& op, int code)
                 model = (uint8_t) m_deviceDescriptors[m_candidateIndex]->model;
             }
             m_codec.SetModel (model);
-            SetCurrentSysExModel (model);
-            if (BuildQueryFirmwareVersion (m))
+            if (BuildQueryFirmwareVersion (m, model))
                 SendStepRequest (m);
             return false;
         }
@@ -175,7 +174,8 @@ bool Era3DeviceManager::RunStepAction (PresetStateMachine& op, int code)
                 SendStepRequest (m);
             return false;
         case 8:
-            if (BuildQueryDeviceCaps (m))
+            // Step 6 only lets the operation on once the version reply told the model.
+            if (BuildQueryDeviceCaps (m, m_identity.GetModel()))
                 SendStepRequest (m);
             return false;
         case 9: return RunJobStep (op, code, DM_JOB_LOAD_LIBRARY, 0);

@@ -1,8 +1,10 @@
 #include "device/family/BlockIds.h"
+#include "device/link/TransferMessages.h"
 #include "support/FakeDeviceReplies.h"
 #include "support/ManualClock.h"
 #include "support/ScriptedDialogs.h"
 #include "support/ScriptedTransport.h"
+#include "support/SysExBytes.h"
 #include "support/TestDeviceManager.h"
 #include "support/WaitFor.h"
 
@@ -22,18 +24,19 @@ struct FakeDevice
     bool versionIsStatusReply = false;
     int insertTypeValue = 1;
     int insertResult = 0;
+    uint8_t model = 0x10; // the model byte the device frames its answers with
 
     juce::Array<juce::MidiMessage> operator() (const juce::MidiMessage& request) const
     {
         const auto r = FR::Decode (request);
         switch (r.function)
         {
-            case 0x00: return answersModel ? juce::Array<juce::MidiMessage> { FR::Status (0x00, 0) } : juce::Array<juce::MidiMessage>();
+            case 0x00: return answersModel ? juce::Array<juce::MidiMessage> { FR::Status (0x00, 0, model) } : juce::Array<juce::MidiMessage>();
             case 0x08:
                 if (! answersVersion)
                     return {};
-                return { versionIsStatusReply ? FR::Status (0x08, 1) : FR::Firmware (33, 4) };
-            case 0x47: return answersCaps ? juce::Array<juce::MidiMessage> { FR::Caps (3, 128, 128, 0, 1024) } : juce::Array<juce::MidiMessage>();
+                return { versionIsStatusReply ? FR::Status (0x08, 1) : FR::Firmware (33, 4, "Vortane III", model) };
+            case 0x47: return answersCaps ? juce::Array<juce::MidiMessage> { FR::Caps (3, 128, 128, 0, 1024, model) } : juce::Array<juce::MidiMessage>();
             case 0x01:
                 if (! answersParams)
                     return {};
@@ -139,6 +142,33 @@ TEST_F (StepExecutor, IdentificationAsksInOrderAndFillsTheRecords)
     EXPECT_EQ (dm.m_lockRequests, juce::StringArray ("16:Test In:Test Out"));
     EXPECT_TRUE (dialogs.GetShown().empty());
     EXPECT_EQ (dm.m_pollingPause, 0);
+}
+
+// Identified again as another model, the manager frames everything for the new one.
+TEST_F (StepExecutor, RequestsAfterIdentificationCarryTheModelOfTheIdentifiedDevice)
+{
+    for (const uint8_t model : { 0x12, 0x11 })
+    {
+        device.model = model;
+        transport.ClearSent();
+        dm.Resync();
+        RunToIdle();
+        ASSERT_EQ (transport.GetSentFunctions(), (std::vector<uint8_t> { 0x00, 0x08, 0x47, 0x01 }));
+        EXPECT_EQ (transport.GetSent()[0].getRawData()[4], kAnyDeviceModel);
+        for (size_t i = 1; i < transport.GetSent().size(); ++i)
+            EXPECT_EQ (transport.GetSent()[i].getRawData()[4], model) << "request " << i;
+    }
+
+    // The requests are laid out for the model too, so compare them whole.
+    transport.ClearSent();
+    ASSERT_NE (dm.SendPresetDumpRequest (2, 44, 0), nullptr);
+    ASSERT_NE (dm.SendCabDumpRequest (300, 0), nullptr);
+    SysExTransaction preset (3000), cab (3000);
+    ASSERT_TRUE (BuildRequestPresetDump (preset, 0x11, 2, 44));
+    ASSERT_TRUE (BuildRequestCabDump (cab, 0x11, 300));
+    ASSERT_EQ (transport.GetSent().size(), 2u);
+    EXPECT_EQ (ToBytes (transport.GetSent()[0]), ToBytes (preset.GetRequest()));
+    EXPECT_EQ (ToBytes (transport.GetSent()[1]), ToBytes (cab.GetRequest()));
 }
 
 TEST_F (StepExecutor, IdentificationWithoutDeviceNameSupportSkipsTheNameQuery)
