@@ -70,8 +70,6 @@ bool BuildDeviceQuery (juce::MidiMessage& message) { return BuildEmpty (message,
 bool BuildQueryFirmwareVersion (juce::MidiMessage& message, uint8_t model) { return BuildEmpty (message, FUNC_FIRMWARE_VERSION, model); }
 bool BuildQueryDeviceCaps (juce::MidiMessage& message, uint8_t model) { return BuildEmpty (message, FUNC_DEVICE_CAPS, model); }
 bool BuildFunction67Request (juce::MidiMessage& message, uint8_t model) { return BuildEmpty (message, FUNC_COUNTED_DUMP, model); }
-bool BuildQueryFirmwareVersion (juce::MidiMessage& message) { return BuildQueryFirmwareVersion (message, GetCurrentSysExModel()); }
-bool BuildQueryDeviceCaps (juce::MidiMessage& message) { return BuildQueryDeviceCaps (message, GetCurrentSysExModel()); }
 
 bool BuildCabWriteTarget (juce::MidiMessage& message, uint8_t model, int bank, int slot)
 {

@@ -38,11 +38,6 @@ bool BuildCabWriteTarget (juce::MidiMessage& message, uint8_t model, int bank, i
 bool BuildSaveCapture (juce::MidiMessage& message, uint8_t model, const SAVE_CAPTURE_RECORD& record);
 bool BuildPresetBundleMarker (SysExTransaction& transaction, uint8_t model, int first, int second);
 
-/** Message thread only, for the device manager that has not yet been given the model to
-    pass: the same queries for the model SetCurrentSysExModel put in force. */
-bool BuildQueryFirmwareVersion (juce::MidiMessage& message);
-bool BuildQueryDeviceCaps (juce::MidiMessage& message);
-
 bool ReadPresetBundleMarker (const juce::MidiMessage& message, uint8_t out[2]);
 bool ReadStatusReply (const juce::MidiMessage& message, uint8_t out[2]);
 bool ReadStatusReplyBytes (const juce::MidiMessage& message, uint8_t& function, uint8_t& status);

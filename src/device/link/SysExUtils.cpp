@@ -3,7 +3,6 @@
 #include "device/link/SysExMessageSplitter.h"
 
 #include <array>
-#include <atomic>
 #include <cstring>
 #include <utility>
 
@@ -11,9 +10,6 @@ const uint8_t kSysExMakerHeader[4] = { kSysExStart, 0x00, 0x01, 0x74 };
 
 namespace
 {
-// Set by the device manager as it connects; atomic so that a read on any thread is whole.
-std::atomic<uint8_t> g_currentModel { 3 };
-
 std::array<uint16_t, 256> MakeCrcTable()
 {
     std::array<uint16_t, 256> table {};
@@ -29,9 +25,6 @@ std::array<uint16_t, 256> MakeCrcTable()
 
 const uint8_t* BytesOf (const juce::MidiMessage& m) { return m.getRawData(); }
 } // namespace
-
-uint8_t GetCurrentSysExModel() { return g_currentModel.load(); }
-uint8_t SetCurrentSysExModel (uint8_t model) { return g_currentModel.exchange (model); }
 
 juce::MidiMessage MakeSysExMessage (const void* bytes, size_t size)
 {

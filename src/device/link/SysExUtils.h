@@ -19,14 +19,6 @@ constexpr uint8_t kAnyDeviceModel = 0x7F;
 /** The maker's header without model and function byte. */
 extern const uint8_t kSysExMakerHeader[4];
 
-/** The model of the connected device as the device manager last set it, read only
-    where the message thread's device manager does not yet pass the model itself (the
-    builders that say so). Every other builder takes the model as a parameter, so no
-    thread ever sees a model another thread puts in force for a while. */
-uint8_t GetCurrentSysExModel();
-/** Sets the current model byte and gives back the value it replaces. */
-uint8_t SetCurrentSysExModel (uint8_t model);
-
 // Frame and header
 int BuildSysExMessage (juce::MidiMessage& out, uint8_t function, const uint8_t* payload, int payloadLength, uint8_t model);
 int WriteSysExHeader (juce::MemoryBlock& block, uint8_t function, uint8_t model);

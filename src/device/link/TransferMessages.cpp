@@ -206,16 +206,6 @@ bool BuildRequestCabDump (SysExTransaction& transaction, uint8_t model, int numb
     return Request (transaction, model, FUNC_REQUEST_CAB, payload, model >= 16 && model <= 18 ? 10 : 66);
 }
 
-bool BuildRequestPresetDump (SysExTransaction& transaction, int bank, int number)
-{
-    return BuildRequestPresetDump (transaction, GetCurrentSysExModel(), bank, number);
-}
-
-bool BuildRequestCabDump (SysExTransaction& transaction, int number)
-{
-    return BuildRequestCabDump (transaction, GetCurrentSysExModel(), number);
-}
-
 bool BuildRequestHighResCabDump (SysExTransaction& transaction, uint8_t model, int first, int slot)
 {
     juce::MemoryBlock payload;

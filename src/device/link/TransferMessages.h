@@ -70,11 +70,6 @@ bool BuildRequestNamModelDump (SysExTransaction& transaction, uint8_t model, int
 bool BuildRequestBlockData (SysExTransaction& transaction, uint8_t model, int blockId);
 bool BuildRequestCaptureData (SysExTransaction& transaction, uint8_t model, int kind, int index);
 
-/** Message thread only, for the device manager that has not yet been given the model to
-    pass: the same requests for the model SetCurrentSysExModel put in force. */
-bool BuildRequestPresetDump (SysExTransaction& transaction, int bank, int number);
-bool BuildRequestCabDump (SysExTransaction& transaction, int number);
-
 // Preset series
 bool BuildPresetDumpHeader (juce::MidiMessage& message, uint8_t model, int bank, int number, int wordCount);
 bool ReadPresetDumpHeader (const juce::MidiMessage& message, int& bank, int& number, int& wordCount);

@@ -109,9 +109,8 @@ uint16_t XorOfWords (const juce::MemoryBlock& data)
     return ComputeXorChecksum16 (words.data(), (int) words.size());
 }
 
-// The preset messages are framed with the target model given explicitly rather than
-// through the process-wide current model, so two encodings on two threads cannot
-// disturb each other or the link.
+// The preset messages are framed with the target model given explicitly, so two
+// encodings on two threads cannot disturb each other or the link.
 void AppendMessage (juce::MemoryBlock& out, uint8_t model, uint8_t function, const juce::MemoryBlock& payload)
 {
     juce::MidiMessage message;

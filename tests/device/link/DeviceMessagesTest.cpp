@@ -28,17 +28,6 @@ TEST (DeviceMessages, EmptyRequestsCarryTheModelTheyAreGiven)
     EXPECT_EQ (ToBytes (m), (Bytes { 0xF0, 0x00, 0x01, 0x74, 0x10, 0x08, 0x1D, 0xF7 }));
 }
 
-TEST (DeviceMessages, QueriesWithoutAModelCarryTheCurrentOne)
-{
-    const auto before = SetCurrentSysExModel (0x11);
-    juce::MidiMessage version, caps;
-    ASSERT_TRUE (BuildQueryFirmwareVersion (version));
-    ASSERT_TRUE (BuildQueryDeviceCaps (caps));
-    SetCurrentSysExModel (before);
-    EXPECT_EQ (ToBytes (version), Frame (0x11, 0x08));
-    EXPECT_EQ (ToBytes (caps), Frame (0x11, 0x47));
-}
-
 TEST (DeviceMessages, FieldLayoutGivesOffsetAndLengthAndMinusOneForAnUnknownField)
 {
     const FIELD_LAYOUT layout[] = { { 7, 6, 1 }, { 9, 7, 2 }, { -1, 0, 0 } };

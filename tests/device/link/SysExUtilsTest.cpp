@@ -213,11 +213,3 @@ TEST (SysExUtils, RetargetDoesNotWriteAChecksumIntoTheHeaderOfAShortMessage)
     RetargetSysExModel (ToBlock ({ 0xF0, 0x00, 0x01, 0x74, 0x10, 0x05 }), 0x11, out);
     EXPECT_EQ (ToBytes (out), (Bytes { 0xF0, 0x00, 0x01, 0x74, 0x11, 0x05 }));
 }
-
-TEST (SysExUtils, SettingTheCurrentModelGivesBackTheOneItReplaces)
-{
-    const auto before = SetCurrentSysExModel (0x12);
-    EXPECT_EQ (GetCurrentSysExModel(), 0x12);
-    EXPECT_EQ (SetCurrentSysExModel (before), 0x12);
-    EXPECT_EQ (GetCurrentSysExModel(), before);
-}

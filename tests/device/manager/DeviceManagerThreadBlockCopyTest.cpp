@@ -191,14 +191,12 @@ TEST_F (BlockCopy, CopyThenPasteReproducesTheBlockAndItsModifier)
 // byte, which the message thread may have put to another model in the meantime.
 TEST_F (BlockCopy, JobsFrameTheirMessagesForTheDeviceTheyWereStartedFor)
 {
-    const auto before = SetCurrentSysExModel (0x12); // another model in force all along
     r.rig.emulator.ClearRecords();
     const auto entry = Copy (kCompressor1);
     const auto copied = r.rig.emulator.GetReceived();
     entry->SetChannelState (true, 1);
     const bool failed = Paste (DM_JOB_PASTE_CHANNEL, BLOCK_CHANNEL_ARGS { kCompressor2, 3 }, entry.get());
     const auto pasted = r.rig.emulator.GetReceived();
-    SetCurrentSysExModel (before);
 
     EXPECT_FALSE (failed);
     auto expected = target;
