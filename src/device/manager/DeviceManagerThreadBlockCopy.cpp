@@ -45,7 +45,7 @@ bool RetargetBlockData (int blockId, juce::MemoryBlock& image)
     if (end >= image.getSize())
         return false;
     BLOCK_DATA header;
-    if (! ReadBlockDataHeader (juce::MidiMessage (bytes, (int) end + 1), header))
+    if (! ReadBlockDataHeader (MakeSysExMessage (bytes, end + 1), header))
         return false;
     juce::MidiMessage rebuilt;
     if (! BuildBlockDataHeader (rebuilt, blockId, header.count) || (size_t) rebuilt.getRawDataSize() != end + 1)
