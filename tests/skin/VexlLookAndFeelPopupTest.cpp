@@ -34,7 +34,8 @@ struct TestMenu
     TestMenu()
     {
         swatch.SetFont (juce::Font(), 0xffffffff, 14.0f);
-        menu.addCustomItem (1, swatch, 120, 22, true);
+        // Titled: a screen reader names the item by it.
+        menu.addCustomItem (1, swatch, 120, 22, true, nullptr, swatch.GetText());
         menu.addItem (2, "Plain");
         menu.addItem (3, "Ticked", true, true);
         menu.addColouredItem (4, "Blue text", juce::Colour (kBlueText));
