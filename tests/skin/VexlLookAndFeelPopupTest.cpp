@@ -249,7 +249,10 @@ TEST (VexlLookAndFeelPopup, ShowcaseScreenshotOnTheDisplay)
     juce::ChildProcess helper;
     ASSERT_TRUE (helper.start (command));
     ASSERT_TRUE (helper.waitForProcessToFinish (60000));
-    ASSERT_EQ (helper.getExitCode(), 0u) << helper.readAllProcessOutput();
+    // The helper logs JUCE's failed checks and leaks to its stderr; a few lines at most.
+    const auto output = helper.readAllProcessOutput();
+    ASSERT_EQ (helper.getExitCode(), 0u) << output;
+    EXPECT_FALSE (output.contains ("JUCE Assertion failure")) << output;
 
     const auto image = juce::ImageFileFormat::loadFrom (shot);
     ASSERT_TRUE (image.isValid());
