@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Utf8Text.h"
+
 #include <juce_core/juce_core.h>
 
 #include <cstdint>
@@ -72,8 +74,8 @@ public:
         return true;
     }
 
-    /** An int32 byte count, then that many bytes of UTF-8. A negative count or one
-        larger than what is left fails. */
+    /** An int32 byte count, then that many bytes of UTF-8. A negative count, one
+        larger than what is left or bytes that are not UTF-8 fail. */
     bool ReadSizedUtf8 (juce::String& out)
     {
         int32_t length = 0;
@@ -83,7 +85,11 @@ public:
             m_pos = start;
             return false;
         }
-        out = juce::String::fromUTF8 (reinterpret_cast<const char*> (m_data + m_pos), length);
+        if (! DecodeUtf8 (m_data + m_pos, (size_t) length, out))
+        {
+            m_pos = start;
+            return false;
+        }
         m_pos += (size_t) length;
         return true;
     }

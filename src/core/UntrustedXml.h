@@ -2,15 +2,15 @@
 
 #include <juce_core/juce_core.h>
 
-/** Parses XML that comes from outside (archive entries, layout files). The
-    framework's parser recurses once per nesting level, so text nested deeper than
-    kMaxXmlDepth is refused before it is parsed. Null when the text is not XML.
-    Any thread. */
+/** Parses XML that comes from outside (archive entries, layout files). The text is
+    first walked the way the framework's parser reads it and refused (null) wherever
+    that parser would stumble: a parse error, an element or attribute name that is no
+    XML name, an entity other than the five built-in and the numeric ones (it expands
+    DTD entities without limit and reads an unknown one's name as markup), nesting
+    deeper than kMaxXmlDepth (it recurses once per level) or an instruction it would
+    loop on. Null when the text is not XML. Any thread. */
 std::unique_ptr<juce::XmlElement> ParseUntrustedXml (const juce::String& text);
-
-/** Whether no element of the text nests deeper than kMaxXmlDepth (an estimate that
-    errs on the deep side), the text declares no DTD entities and no processing
-    instruction stands inside an element. */
-bool IsXmlNestingBounded (const juce::String& text);
+/** As above for bytes, which must be UTF-8. */
+std::unique_ptr<juce::XmlElement> ParseUntrustedXml (const juce::MemoryBlock& bytes);
 
 constexpr int kMaxXmlDepth = 256;

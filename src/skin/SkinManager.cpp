@@ -5,6 +5,7 @@
 #include "skin/SkinImageProbe.h"
 #include "skin/SkinPngDecoder.h"
 #include "skin/SkinTypefaceFile.h"
+#include "core/UntrustedArchive.h"
 #include "core/UntrustedXml.h"
 
 namespace
@@ -24,7 +25,7 @@ SkinManager::SkinManager() : juce::FileBasedDocument (".xml", "*.xml", "Load Ski
 
 SkinManager::~SkinManager() = default;
 
-juce::Result SkinManager::CheckSkinXml (const juce::String& text)
+juce::Result SkinManager::CheckSkinXml (const juce::MemoryBlock& text)
 {
     m_skinXml = ParseUntrustedXml (text);
     if (m_skinXml == nullptr || ! m_skinXml->hasTagName ("SKIN"))
@@ -54,7 +55,7 @@ juce::Result SkinManager::LoadSkinXml (const juce::MemoryBlock& xmlText, double 
 {
     m_skinXml.reset();
     m_expectedEngineVersion = expectedEngineVersion;
-    const auto result = CheckSkinXml (xmlText.toString());
+    const auto result = CheckSkinXml (xmlText);
     m_loaded = result.wasOk();
     return result;
 }
@@ -107,8 +108,8 @@ void SkinManager::LoadEntry (juce::ZipFile& archive, int index)
     if (isSvg)
     {
         std::unique_ptr<juce::Drawable> drawable;
-        if (IsXmlNestingBounded (data.toString()))
-            drawable = juce::Drawable::createFromImageData (data.getData(), data.getSize());
+        if (auto svg = ParseUntrustedXml (data); svg != nullptr && svg->hasTagName ("svg"))
+            drawable = juce::Drawable::createFromSVG (*svg);
         m_drawableNames.add (name);
         m_drawables.add (drawable.release());
         return;
@@ -198,12 +199,14 @@ juce::Result SkinManager::loadDocument (const juce::File& file)
     if (! in.openedOk() || ! ReadStreamBounded (in, kMaxSkinEntryBytes, text))
         return juce::Result::fail (kNotValid);
 
-    const auto checked = CheckSkinXml (text.toString());
+    const auto checked = CheckSkinXml (text);
     if (checked.failed())
         return checked;
 
-    juce::ZipFile archive (file.getParentDirectory().getChildFile (m_skinArchiveName.substring (0, 256)));
-    return LoadResources (archive);
+    const auto archive = OpenUntrustedArchive (file.getParentDirectory().getChildFile (m_skinArchiveName.substring (0, 256)));
+    if (archive == nullptr)
+        return juce::Result::fail (kNotValid);
+    return LoadResources (*archive);
 }
 
 juce::Result SkinManager::saveDocument (const juce::File&)

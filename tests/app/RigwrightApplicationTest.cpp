@@ -16,6 +16,7 @@
 #include "support/ManualClock.h"
 #include "support/QuietTickHost.h"
 #include "support/ScriptedDialogs.h"
+#include "support/StandaloneApplication.h"
 #include "support/TempFolder.h"
 #include "support/WaitFor.h"
 
@@ -73,6 +74,7 @@ struct AppRig
     ManualClock clock { 100000 };
     ScriptedDialogs dialogs;
     TempFolder home;
+    StandaloneApplication standalone;
     std::unique_ptr<RigwrightApplication> app;
 };
 

@@ -16,6 +16,7 @@
 #include "support/ManualClock.h"
 #include "support/QuietTickHost.h"
 #include "support/ScriptedDialogs.h"
+#include "support/StandaloneApplication.h"
 #include "support/TempFolder.h"
 #include "support/TestDeviceManager.h"
 #include "support/WaitFor.h"
@@ -134,6 +135,7 @@ struct StartUp : ::testing::Test, juce::ChangeListener
     ScriptedDialogs dialogs;
     TempFolder home;
     Vort3Emulator* emulator = nullptr;
+    StandaloneApplication standalone;
     std::unique_ptr<RigwrightApplication> app;
     SingletonContainer* services = nullptr;
     Era3GlobalConfiguration* settings = nullptr;
@@ -244,6 +246,7 @@ TEST (StartUpWithEditorServices, IdentifiesTheEmulatedDeviceAndShutsDownCleanly)
     ScriptedDialogs dialogs;
     TempFolder home;
     Vort3Emulator* emulator = nullptr;
+    StandaloneApplication standalone;
     Vort3SingletonContainer::AllowNewServicesForTests();
     Vort3SingletonContainer::Options o;
     o.settingsFolders = GlobalConfiguration::Folders::UnderHome (home.Get());

@@ -118,12 +118,14 @@ int main (int argc, char** argv)
         expectUp (PumpUntil ([&] { return DesktopWindows() > beforeAlert; }, 150), "alert");
 
         ColoredMenuItem red ("Red", 0xffcc2222), green ("Green", 0xff2e7d32), blue ("Blue", 0xff1565c0);
-        for (auto* item : { &red, &green, &blue })
-            item->SetFont (juce::Font(), 0xffffffff, 14.0f);
         juce::PopupMenu colours;
-        colours.addCustomItem (11, red, 140, 22, true);
-        colours.addCustomItem (12, green, 140, 22, true);
-        colours.addCustomItem (13, blue, 140, 22, true);
+        int colourId = 11;
+        for (auto* item : { &red, &green, &blue })
+        {
+            item->SetFont (juce::Font(), 0xffffffff, 14.0f);
+            // Titled: a screen reader names the item by it.
+            colours.addCustomItem (colourId++, *item, 140, 22, true, nullptr, item->GetText());
+        }
 
         juce::PopupMenu menu;
         menu.addSectionHeader ("Block");

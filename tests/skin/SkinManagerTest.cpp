@@ -46,11 +46,17 @@ TEST (SkinManager, ChecksRootVersionAndArchiveName)
 
 TEST (SkinManager, RefusesTextThatIsNotASkin)
 {
-    for (const char* text : { "", "not xml at all", "<CONFIG skin=\"a\" skinEngineVersion=\"2.0\"/>",
-                              "\xff\xfe\x00<" })
+    const std::string texts[] = {
+        "", "not xml at all", "<CONFIG skin=\"a\" skinEngineVersion=\"2.0\"/>",
+        std::string ("\xff\xfe\x00<", 4),                        // UTF-16's mark
+        "<SKIN skin=\"r\xe9.zip\" skinEngineVersion=\"2.0\"/>", // Latin-1, not UTF-8 (issue 46)
+    };
+    for (const auto& text : texts)
     {
         SkinManager store;
-        EXPECT_EQ (store.LoadSkinXml (TextBlock (text), 2.0).getErrorMessage(), "Not a valid Skin file") << text;
+        EXPECT_EQ (store.LoadSkinXml (juce::MemoryBlock (text.data(), text.size()), 2.0).getErrorMessage(),
+                   "Not a valid Skin file")
+            << text;
         EXPECT_EQ (store.GetSkinXml(), nullptr);
         EXPECT_FALSE (store.IsLoaded());
     }
@@ -197,7 +203,7 @@ TEST (SkinManager, DamagedArchivesAreRefusedNotCrashedOn)
     {
         auto archive = WrapArchiveBytes (juce::MemoryBlock (bytes.getData(), cut));
         SkinManager store;
-        EXPECT_FALSE (LoadSkinFromArchive (store, archive->Zip()).wasOk()) << cut;
+        EXPECT_TRUE (archive->zip == nullptr || ! LoadSkinFromArchive (store, archive->Zip()).wasOk()) << cut;
     }
 
     juce::Random random (12);
@@ -208,7 +214,8 @@ TEST (SkinManager, DamagedArchivesAreRefusedNotCrashedOn)
             damaged[(size_t) random.nextInt ((int) damaged.getSize())] = (char) random.nextInt (256);
         auto archive = WrapArchiveBytes (damaged);
         SkinManager store;
-        LoadSkinFromArchive (store, archive->Zip()); // may or may not load: must not crash
+        if (archive->zip != nullptr)
+            LoadSkinFromArchive (store, archive->Zip()); // may or may not load: must not crash
     }
 }
 

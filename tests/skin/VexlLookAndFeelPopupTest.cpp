@@ -34,7 +34,8 @@ struct TestMenu
     TestMenu()
     {
         swatch.SetFont (juce::Font(), 0xffffffff, 14.0f);
-        menu.addCustomItem (1, swatch, 120, 22, true);
+        // Titled: a screen reader names the item by it.
+        menu.addCustomItem (1, swatch, 120, 22, true, nullptr, swatch.GetText());
         menu.addItem (2, "Plain");
         menu.addItem (3, "Ticked", true, true);
         menu.addColouredItem (4, "Blue text", juce::Colour (kBlueText));
@@ -248,7 +249,10 @@ TEST (VexlLookAndFeelPopup, ShowcaseScreenshotOnTheDisplay)
     juce::ChildProcess helper;
     ASSERT_TRUE (helper.start (command));
     ASSERT_TRUE (helper.waitForProcessToFinish (60000));
-    ASSERT_EQ (helper.getExitCode(), 0u) << helper.readAllProcessOutput();
+    // The helper logs JUCE's failed checks and leaks to its stderr; a few lines at most.
+    const auto output = helper.readAllProcessOutput();
+    ASSERT_EQ (helper.getExitCode(), 0u) << output;
+    EXPECT_FALSE (output.contains ("JUCE Assertion failure")) << output;
 
     const auto image = juce::ImageFileFormat::loadFrom (shot);
     ASSERT_TRUE (image.isValid());

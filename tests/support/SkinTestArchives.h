@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/UntrustedArchive.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 /** Small skin archives built in memory for the skin tests. */
@@ -42,10 +44,11 @@ inline std::unique_ptr<SkinTestArchive> MakeArchive (const std::vector<std::pair
     return archive;
 }
 
+/** Opens bytes as an archive from outside is opened: `zip` is null when it is refused. */
 inline std::unique_ptr<SkinTestArchive> WrapArchiveBytes (const juce::MemoryBlock& bytes)
 {
     auto archive = std::make_unique<SkinTestArchive>();
     archive->data = bytes;
-    archive->zip = std::make_unique<juce::ZipFile> (new juce::MemoryInputStream (archive->data, false), true);
+    archive->zip = OpenUntrustedArchive (std::make_unique<juce::MemoryInputStream> (archive->data, false));
     return archive;
 }

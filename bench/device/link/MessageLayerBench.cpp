@@ -5,7 +5,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <map>
 #include <vector>
 
 // Splitting preset-dump streams of 10 and 50 MB must scale linearly; the parameter
@@ -14,13 +13,12 @@ namespace
 {
 constexpr int kParamMessages = 100000;
 
-// Header, three full data chunks and the end: one preset of a model-16 device.
-const juce::MemoryBlock& PresetStream (int megabytes)
+// Header, three full data chunks and the end: one preset of a model-16 device. Made
+// anew for each run, outside the timed loop: a cache in a static would outlive the
+// leak detector's count of the blocks it holds.
+juce::MemoryBlock PresetStream (int megabytes)
 {
-    static std::map<int, juce::MemoryBlock> cache;
-    auto& stream = cache[megabytes];
-    if (stream.getSize() > 0)
-        return stream;
+    juce::MemoryBlock stream;
 
     std::vector<uint16_t> words (3000);
     for (size_t i = 0; i < words.size(); ++i)
@@ -51,7 +49,7 @@ const juce::MemoryBlock& PresetStream (int megabytes)
 
 void BM_SysExMessageSplitter (benchmark::State& state)
 {
-    const auto& stream = PresetStream ((int) state.range (0));
+    const auto stream = PresetStream ((int) state.range (0));
     int64_t messages = 0;
     for (auto _ : state)
     {
@@ -69,7 +67,7 @@ void BM_SysExMessageSplitter (benchmark::State& state)
 
 void BM_SplitSysExMessages (benchmark::State& state)
 {
-    const auto& stream = PresetStream ((int) state.range (0));
+    const auto stream = PresetStream ((int) state.range (0));
     size_t pieces = 0;
     for (auto _ : state)
     {

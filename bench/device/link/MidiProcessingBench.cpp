@@ -88,7 +88,6 @@ BENCHMARK (BM_TransportRoundTrip)->Unit (benchmark::kMicrosecond)->UseRealTime()
 // is what the fast mode's async update does in the application's own loop.
 static void SendPresetBank (benchmark::State& state, bool pumpLoop)
 {
-    static juce::ScopedJuceInitialiser_GUI juce; // the sender runs on the message thread
     Rig rig;
     auto& sender = rig.transport.GetMultiMsgTimer();
     const auto bank = MakePresetBank (512);

@@ -67,7 +67,6 @@ struct Rig
 
 void ReadEverything (benchmark::State& state, int replyDelayMs)
 {
-    static juce::ScopedJuceInitialiser_GUI juce; // the device manager broadcasts on the message thread
     Rig rig;
     rig.emulator.SetReplyDelay (replyDelayMs, replyDelayMs);
     for (auto _ : state)

@@ -64,14 +64,15 @@ juce::String FieldText (const PARAM_MESSAGE& m)
     int n = 0;
     while (n < juce::jmin (32, m.dataLength) && m.data[n] != 0)
         ++n;
-    return juce::String (reinterpret_cast<const char*> (m.data), (size_t) n).trimEnd();
+    return Latin1ToString (m.data, n).trimEnd();
 }
 
 void CopyName (const juce::String& text, char* out, size_t size)
 {
-    // A full field carries no terminating zero, as the device sends it.
+    // Latin-1, and a full field carries no terminating zero, as the device sends it.
     std::memset (out, 0, size);
-    std::memcpy (out, text.toRawUTF8(), juce::jmin (size, text.getNumBytesAsUTF8()));
+    for (int i = 0; i < (int) size && i < text.length(); ++i)
+        out[i] = (char) (uint8_t) juce::jmin<juce::juce_wchar> (text[i], 0xFF);
 }
 
 bool IsGridCell (int cell) { return cell >= 0 && cell < kGridCells; }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstring>
+#include <limits>
 #include <utility>
 
 const uint8_t kSysExMakerHeader[4] = { kSysExStart, 0x00, 0x01, 0x74 };
@@ -24,11 +25,23 @@ std::array<uint16_t, 256> MakeCrcTable()
 }
 
 const uint8_t* BytesOf (const juce::MidiMessage& m) { return m.getRawData(); }
+
+// A MidiMessage holds any run of four or more bytes and any run that starts with a
+// system byte, but a shorter one must be one whole channel message. A damaged file
+// or reply splits into pieces such as a lone data byte, which are none of these.
+bool CanBeMidiMessage (const uint8_t* bytes, size_t size)
+{
+    if (bytes == nullptr || size == 0 || size > (size_t) std::numeric_limits<int>::max())
+        return false;
+    if (size > 3 || bytes[0] >= 0xF0)
+        return true;
+    return bytes[0] >= 0x80 && (size_t) juce::MidiMessage::getMessageLengthFromFirstByte (bytes[0]) == size;
+}
 } // namespace
 
 juce::MidiMessage MakeSysExMessage (const void* bytes, size_t size)
 {
-    if (bytes == nullptr || size == 0)
+    if (! CanBeMidiMessage (static_cast<const uint8_t*> (bytes), size))
     {
         const uint8_t empty[] = { kSysExStart, kSysExEnd };
         return juce::MidiMessage (empty, 2);

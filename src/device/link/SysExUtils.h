@@ -31,7 +31,8 @@ bool ParseSysExHeaderFunction (const juce::MemoryBlock& block, uint8_t& function
 void DumpSysExMessage (const juce::MidiMessage& message, const char* text);
 uint8_t GetSysExFunction (const juce::MidiMessage& message);
 
-/** Makes a MIDI message of raw bytes; an empty range gives the empty sysex F0 F7. */
+/** Makes a MIDI message of raw bytes; bytes that cannot form one (an empty range, a
+    lone data byte, a cut short channel message) give the empty sysex F0 F7. */
 juce::MidiMessage MakeSysExMessage (const void* bytes, size_t size);
 inline juce::MidiMessage MakeSysExMessage (const juce::MemoryBlock& block) { return MakeSysExMessage (block.getData(), block.getSize()); }
 inline bool IsSysExMessage (const juce::MidiMessage& m) { return m.getRawDataSize() > 0 && m.getRawData()[0] == kSysExStart; }

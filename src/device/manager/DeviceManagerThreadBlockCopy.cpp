@@ -44,7 +44,7 @@ bool RetargetBlockData (int blockId, juce::MemoryBlock& image)
         ++end;
     if (end >= image.getSize())
         return false;
-    const juce::MidiMessage header (bytes, (int) end + 1);
+    const auto header = MakeSysExMessage (bytes, end + 1);
     BLOCK_DATA read;
     uint8_t model = 0;
     if (! ReadBlockDataHeader (header, read) || ! ParseSysExHeaderModel (header, model))

@@ -16,7 +16,8 @@ constexpr int kCaptureModeParam = 114;
 
 juce::String NameText (const NAM_SLOT_INFO& record)
 {
-    return juce::String (record.name, (size_t) ::strnlen (record.name, sizeof (record.name))).trim();
+    // The device's names are Latin-1.
+    return Latin1ToString (reinterpret_cast<const uint8_t*> (record.name), (int) ::strnlen (record.name, sizeof (record.name))).trim();
 }
 } // namespace
 

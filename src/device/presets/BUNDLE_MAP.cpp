@@ -2,6 +2,7 @@
 
 #include "device/link/SysExUtils.h"
 #include "core/GeneralHelpers.h"
+#include "core/UntrustedArchive.h"
 #include "core/UntrustedXml.h"
 
 namespace
@@ -168,7 +169,13 @@ bool BUNDLE_MAP::Load (const juce::File& path, juce::String& error)
         error = "File does not exist";
         return false;
     }
-    juce::ZipFile zip (path);
+    const auto archive = OpenUntrustedArchive (path);
+    if (archive == nullptr)
+    {
+        error = "Unable to read bundle file";
+        return false;
+    }
+    auto& zip = *archive;
 
     juce::MemoryBlock mapBytes;
     switch (ReadEntry (zip, kMapEntry, kMaxMapBytes, mapBytes))
@@ -179,7 +186,7 @@ bool BUNDLE_MAP::Load (const juce::File& path, juce::String& error)
         case READ_RESULT::tooLarge: error = "Unable to read bundle map file - file too large"; return false;
         case READ_RESULT::ok: break;
     }
-    if (auto root = ParseUntrustedXml (mapBytes.toString()))
+    if (auto root = ParseUntrustedXml (mapBytes))
         if (! ParseXml (*root, error))
             return false;
 

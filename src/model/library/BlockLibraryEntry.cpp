@@ -1,6 +1,7 @@
 #include "model/library/BlockLibraryEntry.h"
 
 #include "core/SafeFileWrite.h"
+#include "core/Utf8Text.h"
 
 #include "model/library/LibraryAlert.h"
 #include "device/link/DeviceModelTables.h"
@@ -70,7 +71,8 @@ public:
         int32_t n = 0;
         if (! Int32 (n) || n < 0 || (size_t) n > Remaining())
             return false;
-        out = juce::String::fromUTF8 (reinterpret_cast<const char*> (m_bytes + m_pos), n);
+        if (! DecodeUtf8 (m_bytes + m_pos, (size_t) n, out))
+            return false;
         m_pos += (size_t) n;
         return true;
     }

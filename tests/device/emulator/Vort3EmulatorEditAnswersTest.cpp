@@ -103,6 +103,17 @@ TEST_F (EditAnswers, WritesShowInTheNextRead)
     EXPECT_EQ (Ask (39, 0, 0, 100000).result, 1);
 }
 
+// Issue 46: a written name was read as ASCII and given back in UTF-8.
+TEST_F (EditAnswers, NamesTravelInLatin1BothWays)
+{
+    Ask (40, 0, 0, 0, "Cr\xe8me");
+    Ask (43, 0, 1, 0, "S\xf6lo");
+    const auto status = Status();
+    EXPECT_STREQ (status.name, "Cr\xe8me");
+    EXPECT_STREQ (status.sceneNames[1], "S\xf6lo");
+    EXPECT_EQ (state.edit.current.name, juce::String (juce::CharPointer_UTF8 ("Cr\xc3\xa8me")));
+}
+
 TEST_F (EditAnswers, GridEditsInsertMoveSwapAndDelete)
 {
     Ask (48, 0, 0, 6);

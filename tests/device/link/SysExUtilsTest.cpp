@@ -67,6 +67,29 @@ TEST (SysExUtils, GetSysExFunctionIgnoresMakerButNeedsSysExOfSixBytes)
     EXPECT_EQ (GetSysExFunction (ToMessage ({ 0x90, 0x00, 0x01, 0x74, 0x10, 0x08 })), 0);
 }
 
+// Issue 46: pieces of a damaged file went into a MidiMessage whatever their length.
+TEST (SysExUtils, MakeSysExMessageKeepsWholeMessagesAndRefusesFragments)
+{
+    const Bytes empty { 0xF0, 0xF7 };
+    const struct { Bytes in; Bytes out; } cases[] = {
+        { { 0xF0, 0x00, 0x01, 0x74, 0x10, 0x08, 0x1D, 0xF7 }, { 0xF0, 0x00, 0x01, 0x74, 0x10, 0x08, 0x1D, 0xF7 } },
+        { { 0x90, 0x40, 0x7F }, { 0x90, 0x40, 0x7F } },
+        { { 0xC0, 0x05 }, { 0xC0, 0x05 } },
+        { { 0xFE }, { 0xFE } },
+        { { 0xF0, 0x01 }, { 0xF0, 0x01 } }, // a sysex cut short is still a sysex to its readers
+        { { 0x2C, 0x02, 0x11, 0x7F }, { 0x2C, 0x02, 0x11, 0x7F } },
+        { {}, empty },
+        { { 0x01 }, empty },
+        { { 0x2C, 0x02 }, empty },
+        { { 0x00, 0x01, 0x74 }, empty },
+        { { 0x90, 0x40 }, empty },
+        { { 0xC0, 0x05, 0x06 }, empty },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ (ToBytes (ToMessage (c.in)), c.out) << ::testing::PrintToString (c.in);
+    EXPECT_EQ (ToBytes (MakeSysExMessage (nullptr, 4)), empty);
+}
+
 TEST (SysExUtils, SeptetsRoundTripTable)
 {
     struct Case { uint32_t value; int k; Bytes bytes; };
@@ -84,7 +107,7 @@ TEST (SysExUtils, SeptetsRoundTripTable)
         WriteSeptets (block, 0, c.value, c.k);
         EXPECT_EQ (ToBytes (block), c.bytes) << c.value;
         const auto masked = c.k >= 5 ? c.value : c.value & ((1u << (7 * c.k)) - 1);
-        EXPECT_EQ (ReadSeptets (ToMessage (c.bytes), 0, c.k), masked);
+        EXPECT_EQ (ReadSeptets (c.bytes.data(), (int) c.bytes.size(), 0, c.k), masked);
     }
 }
 

@@ -132,6 +132,14 @@ TEST (BlockDataImage, RetargetingRewritesTheHeaderOnly)
     const auto before = notAnImage;
     EXPECT_FALSE (RetargetBlockData (49, notAnImage));
     EXPECT_EQ (notAnImage, before);
+
+    // A damaged image whose first message ends after one data byte (issue 46).
+    juce::MemoryBlock damaged (image.getData(), 16);
+    damaged[0] = 0x00;
+    damaged[1] = (char) 0xF7;
+    const auto damagedBefore = damaged;
+    EXPECT_FALSE (RetargetBlockData (49, damaged));
+    EXPECT_EQ (damaged, damagedBefore);
 }
 
 TEST_F (BlockCopy, CopyingAShuntLeavesAnEmptyEntry)

@@ -118,6 +118,8 @@ TEST_F (NamSlots, SettingTheEditBuffersRecordNeedsOne)
     NAM_SLOT_INFO out;
     ASSERT_TRUE (dm.GetNamSlot (2, out));
     EXPECT_EQ (NameOf (out), " New ");
+    EXPECT_TRUE (dm.SetNamSlot (Slot ("\xc6ther"))); // Latin-1, as the device sends it (issue 46)
+    EXPECT_EQ (NameList()[2], juce::String (juce::CharPointer_UTF8 ("\xc3\x86ther")));
 }
 
 TEST_F (NamSlots, ClearingEmptiesTheSlotsAndTheNameList)

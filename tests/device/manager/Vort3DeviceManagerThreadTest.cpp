@@ -404,12 +404,11 @@ TEST (Vort3DeviceManagerThread, NamModelNamesCoverEverySlotAndTheScratchpad)
     {
         NAM_SLOT_INFO expected;
         ASSERT_TRUE (GetVort3EmulatorNamSlot (state, i, expected));
-        const bool blank = juce::String (expected.name, 32).trim().isEmpty();
+        // The device's names are Latin-1.
+        const auto stored = Latin1ToString (reinterpret_cast<const uint8_t*> (expected.name), (int) strnlen (expected.name, 32));
         EXPECT_EQ (std::memcmp (slots[i].metadata, expected.metadata, sizeof (expected.metadata)), 0) << i;
         EXPECT_EQ (std::memcmp (slots[i].values, expected.values, sizeof (expected.values)), 0) << i;
-        const auto expectedName = blank && i < 256 ? juce::String ("<EMPTY>")
-                                                   : Latin1ToString (reinterpret_cast<const uint8_t*> (expected.name),
-                                                                     (int) strnlen (expected.name, 32));
+        const auto expectedName = stored.trim().isEmpty() && i < 256 ? juce::String ("<EMPTY>") : stored;
         EXPECT_EQ (names[i], expectedName) << i;
     }
     EXPECT_EQ (names[256], "Scratchpad Capture");
