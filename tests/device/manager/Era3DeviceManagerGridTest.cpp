@@ -159,7 +159,7 @@ TEST_F (Grid, PresetNamesShowEmptyOnesAndTheLiveName)
     EXPECT_EQ (names[2], "Lead edited");
     dm.GetPresetNames (names, false);
     EXPECT_EQ (names[2], "Lead");
-    std::strcpy (dm.m_presetStatus.name, "Cr\xe8me"); // Latin-1, as the device sends it (issue 46)
+    dm.EditStatus ([] (PRESET_STATUS& s) { std::strcpy (s.name, "Cr\xe8me"); }); // Latin-1, as the device sends it (issue 46)
     dm.GetPresetNames (names, true);
     EXPECT_EQ (names[2], juce::String (juce::CharPointer_UTF8 ("Cr\xc3\xa8me")));
 
