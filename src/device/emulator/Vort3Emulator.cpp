@@ -170,9 +170,18 @@ void Vort3Emulator::ClearRecords()
     m_dropped = 0;
 }
 
+void Vort3Emulator::SetKeptRequests (size_t count)
+{
+    const std::lock_guard<std::mutex> lock (m_recordLock);
+    m_keptRequests = juce::jmax ((size_t) 1, count);
+    for (auto* record : { &m_received, &m_corrupted })
+        while (record->size() > m_keptRequests)
+            record->pop_front();
+}
+
 void Vort3Emulator::Keep (std::deque<juce::MidiMessage>& record, const juce::MidiMessage& message)
 {
-    if (record.size() >= kKeptRequests)
+    if (record.size() >= m_keptRequests)
         record.pop_front();
     record.push_back (message);
 }

@@ -109,12 +109,14 @@ public:
 
     // What arrived, for tests. Counted whole since the last ClearRecords, but only the
     // latest requests are kept, so an emulator left running holds bounded memory.
-    static constexpr size_t kKeptRequests = 4096;
+    static constexpr size_t kDefaultKeptRequests = 4096;
+    /** How many of the latest requests are kept; a test reading a long exchange keeps more. */
+    void SetKeptRequests (size_t count);
     int GetNumReceived() const;
     int GetNumDropped() const;
-    /** The last kKeptRequests requests received, oldest first. */
+    /** The latest requests received, oldest first. */
     std::vector<juce::MidiMessage> GetReceived() const;
-    /** The last kKeptRequests requests whose replies were garbled, oldest first. */
+    /** The latest requests whose replies were garbled, oldest first. */
     std::vector<juce::MidiMessage> GetCorruptedRequests() const;
     void ClearRecords();
     /** Waits at most `ms` of real time until every request received so far has been
@@ -147,7 +149,7 @@ private:
     void Answer (const juce::MidiMessage& request, int generation);
     bool TakeFault (int function, EMULATOR_FAULT& fault);
     uint8_t GetModel() const;
-    static void Keep (std::deque<juce::MidiMessage>& record, const juce::MidiMessage& message);
+    void Keep (std::deque<juce::MidiMessage>& record, const juce::MidiMessage& message); // record lock held
     void DeliverDue();
     void Deliver (const PENDING_REPLY& reply);
     static bool IsChecksumValid (const juce::MidiMessage& message);
@@ -177,6 +179,7 @@ private:
     mutable std::mutex m_recordLock;
     std::deque<juce::MidiMessage> m_received;
     std::deque<juce::MidiMessage> m_corrupted;
+    size_t m_keptRequests = kDefaultKeptRequests;
     int m_numReceived = 0;
     int m_dropped = 0;
 

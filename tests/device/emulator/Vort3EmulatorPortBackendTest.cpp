@@ -184,7 +184,7 @@ TEST_F (Vort3EmulatorPortBackendTest, ProducesEachFaultForTheRequestsItIsToldTo)
 TEST_F (Vort3EmulatorPortBackendTest, KeepsOnlyTheLatestRequestsOfAHundredThousand)
 {
     constexpr int kSent = 100000;
-    constexpr auto kKept = (int) Vort3Emulator::kKeptRequests;
+    constexpr auto kKept = (int) Vort3Emulator::kDefaultKeptRequests;
     emulator.SetCorruptionRate (1.0); // every request goes on the garbled list too
     for (int i = 0; i < kSent; ++i)
         output->SendMessageNow (NumberedRequest (i & 0x3FFF));
@@ -198,6 +198,11 @@ TEST_F (Vort3EmulatorPortBackendTest, KeepsOnlyTheLatestRequestsOfAHundredThousa
         EXPECT_EQ (NumberOf (kept.back()), (kSent - 1) & 0x3FFF);
     }
     EXPECT_EQ (emulator.GetNumDropped(), 0);
+
+    emulator.SetKeptRequests (10);
+    const auto fewer = emulator.GetReceived();
+    ASSERT_EQ (fewer.size(), 10u);
+    EXPECT_EQ (NumberOf (fewer.back()), (kSent - 1) & 0x3FFF) << "the latest stay";
 
     emulator.ClearRecords();
     EXPECT_EQ (emulator.GetNumReceived(), 0);
