@@ -143,11 +143,14 @@ void SysExTransaction::SetAppendToFile (bool flag)
 
 void SysExTransaction::SetActive (bool flag)
 {
-    // Signalled under the lock: a requester frees the transaction as soon as it reads
-    // it inactive, which it cannot do before this call is done with the event.
+    // The requester is woken once, when the transport lets go: before that its status
+    // reads pending whatever the state. Signalled under the lock: a requester frees the
+    // transaction as soon as it reads it inactive, which it cannot do before this call
+    // is done with the event.
     const juce::ScopedLock sl (m_activeLock);
     m_active = flag;
-    Signal();
+    if (! flag)
+        Signal();
 }
 
 bool SysExTransaction::IsActive() const
@@ -158,11 +161,8 @@ bool SysExTransaction::IsActive() const
 
 void SysExTransaction::SetState (int state)
 {
-    {
-        const juce::ScopedLock sl (m_stateLock);
-        m_state = state;
-    }
-    Signal();
+    const juce::ScopedLock sl (m_stateLock);
+    m_state = state;
 }
 
 int SysExTransaction::GetState() const
@@ -211,7 +211,6 @@ bool SysExTransaction::CheckTimeout()
             return false;
         m_state = TRANSACTION_TIMED_OUT;
     }
-    Signal();
     return true;
 }
 

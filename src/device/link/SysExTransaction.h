@@ -33,7 +33,11 @@ public:
     void SetExpectedResponses (int n);
     int GetExpectedResponses() const;
     int GetStatus() const;
+    /** Waits at most `ms` (-1: for ever) for the transport to let go of it; true when
+        it did. Each ending wakes one wait. */
     bool WaitForCompletion (int ms);
+    /** Ends a WaitForCompletion early, as when the requester's thread is told to exit. */
+    void WakeWaiter() { Signal(); }
     int GetNumResponses() const;
     bool GetResponse (int index, juce::MidiMessage& out) const;
     void ClearResponses();

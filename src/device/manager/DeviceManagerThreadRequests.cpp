@@ -13,7 +13,6 @@
 namespace
 {
 constexpr int kRequestTimeoutMs = 3000;
-constexpr int kWaitSliceMs = 20;
 constexpr int kSetParamValueAction = 82;
 } // namespace
 
@@ -37,7 +36,7 @@ int DeviceManagerThread::WaitForTransaction (SysExTransaction* transaction)
 
         if (! threadShouldExit())
         {
-            transaction->WaitForCompletion (kWaitSliceMs);
+            WaitUnlessExiting (*transaction);
             if (! threadShouldExit())
                 continue;
         }
@@ -48,10 +47,24 @@ int DeviceManagerThread::WaitForTransaction (SysExTransaction* transaction)
             return TRANSACTION_CANCELLED;
         if (m_midiProcessing->RemoveTransaction (transaction))
             return TRANSACTION_CANCELLED;
+        // Queued, it ends now; in flight, by its reply or its time-out.
         transaction->RequestCancel (true);
         m_midiProcessing->PurgeCancelledTransactions();
-        transaction->WaitForCompletion (kWaitSliceMs);
+        transaction->WaitForCompletion (-1);
     }
+}
+
+void DeviceManagerThread::WaitUnlessExiting (SysExTransaction& transaction)
+{
+    {
+        const std::lock_guard<std::mutex> lock (m_waitLock);
+        m_waitingOn = &transaction;
+    }
+    // Told to exit after this test, the exit signal wakes the wait.
+    if (! threadShouldExit())
+        transaction.WaitForCompletion (-1);
+    const std::lock_guard<std::mutex> lock (m_waitLock);
+    m_waitingOn = nullptr;
 }
 
 SysExTransaction* DeviceManagerThread::QueueTransaction (const juce::MidiMessage& message, int32_t flags)
