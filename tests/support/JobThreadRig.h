@@ -14,7 +14,8 @@ struct JobThreadRig
     // A whole definitions read is tens of thousands of requests, and the tests count them.
     static constexpr size_t kKeptRequests = 1 << 16;
 
-    explicit JobThreadRig (int firmwareMajor = 20, int firmwareMinor = 0, uint16_t presets = 512)
+    explicit JobThreadRig (int firmwareMajor = 20, int firmwareMinor = 0, uint16_t presets = 512, bool manualClock = true)
+        : rig (manualClock)
     {
         SetFirmware (firmwareMajor, firmwareMinor, presets);
         rig.emulator.SetKeptRequests (kKeptRequests);
