@@ -34,11 +34,12 @@ int DeviceManagerThread::WaitForTransaction (SysExTransaction* transaction)
         if (state == TRANSACTION_COMPLETE || state == TRANSACTION_CANCELLED)
             return state;
 
+        // Each wake is followed by a fresh look at the status: the one signal of its end
+        // may have been taken by a wait that an exit signal also ended.
         if (! threadShouldExit())
         {
             WaitUnlessExiting (*transaction);
-            if (! threadShouldExit())
-                continue;
+            continue;
         }
 
         // Asked to exit: take the request back, or have the transport drop it. One in
@@ -47,7 +48,6 @@ int DeviceManagerThread::WaitForTransaction (SysExTransaction* transaction)
             return TRANSACTION_CANCELLED;
         if (m_midiProcessing->RemoveTransaction (transaction))
             return TRANSACTION_CANCELLED;
-        // Queued, it ends now; in flight, by its reply or its time-out.
         transaction->RequestCancel (true);
         m_midiProcessing->PurgeCancelledTransactions();
         transaction->WaitForCompletion (-1);
