@@ -11,14 +11,10 @@
     a catalogue to fill and the device manager's answers from the emulator's identity. */
 struct JobThreadRig
 {
-    // A whole definitions read is tens of thousands of requests, and the tests count them.
-    static constexpr size_t kKeptRequests = 1 << 16;
-
     explicit JobThreadRig (int firmwareMajor = 20, int firmwareMinor = 0, uint16_t presets = 512, bool manualClock = true)
         : rig (manualClock)
     {
         SetFirmware (firmwareMajor, firmwareMinor, presets);
-        rig.emulator.SetKeptRequests (kKeptRequests);
         rig.StartTransport();
     }
 
