@@ -10,10 +10,7 @@ namespace
 std::atomic<MidiProcessing*> g_instance { nullptr };
 
 constexpr int kStopWaitMs = 5000;
-constexpr int kMaxWaitMs = 50;
 constexpr uint32_t kPortCheckMs = 1000;
-constexpr uint32_t kListRefreshMs = 2000;
-constexpr int kRefreshTimerMs = 100;
 } // namespace
 
 MidiProcessing::MidiProcessing (MidiPortBackend& backend)
@@ -24,14 +21,10 @@ MidiProcessing::MidiProcessing (MidiPortBackend& backend)
     m_ports.SetThreadToWake (this);
     MidiProcessing* none = nullptr;
     g_instance.compare_exchange_strong (none, this);
-    RefreshPortListsNow();
-    m_lastRefresh = Clock::Get().Now();
-    startTimer (kRefreshTimerMs);
 }
 
 MidiProcessing::~MidiProcessing()
 {
-    stopTimer();
     Stop();
 
     // Without a running thread nobody else would end what is still queued, and its
@@ -109,48 +102,29 @@ bool MidiProcessing::OpenPortsByIndex (int inputIndex, int outputIndex)
 
 void MidiProcessing::RefreshPortLists()
 {
-    {
-        const juce::ScopedLock refresh (m_refreshLock);
-        m_lastRefresh = Clock::Get().Now();
-    }
-    RefreshPortListsNow();
+    m_listRefresher.RefreshNow();
 }
 
-void MidiProcessing::RefreshPortListsNow()
+void MidiProcessing::RequestPortListRefresh()
 {
-    m_ports.RefreshPortLists();
+    m_listRefresher.RequestRefresh();
 }
 
 void MidiProcessing::SetPortRefreshMode (bool serialPorts)
 {
-    const juce::ScopedLock refresh (m_refreshLock);
-    if (serialPorts != m_serialPortMode)
+    bool changed = false;
     {
-        m_serialPortMode = serialPorts;
-        m_lastRefresh = Clock::Get().Now() - kListRefreshMs - 1;
+        const juce::ScopedLock refresh (m_refreshLock);
+        changed = std::exchange (m_serialPortMode, serialPorts) != serialPorts;
     }
+    if (changed)
+        m_listRefresher.RequestRefresh();
 }
 
 void MidiProcessing::SetCommPortBaudRate (int baud)
 {
     const juce::ScopedLock refresh (m_refreshLock);
     m_baudRate = baud;
-}
-
-void MidiProcessing::timerCallback()
-{
-    bool due = false;
-    {
-        const juce::ScopedLock refresh (m_refreshLock);
-        const auto now = Clock::Get().Now();
-        if (now - m_lastRefresh > kListRefreshMs)
-        {
-            m_lastRefresh = now;
-            due = true;
-        }
-    }
-    if (due)
-        RefreshPortListsNow();
 }
 
 // ---- Thread ------------------------------------------------------------------------
@@ -236,7 +210,8 @@ void MidiProcessing::run()
     {
         ProcessMessages();
         CheckPorts();
-        wait (ComputeWaitTime());
+        if (const int waitMs = ComputeWaitTime(); waitMs != 0)
+            wait (waitMs);
     }
 
     // Shutting down: nothing queued is sent, and nobody is left waiting.
@@ -270,6 +245,8 @@ void MidiProcessing::Finish (SysExTransaction& transaction, int state)
         transaction.SetState (state);
     // The requester may free the transaction as soon as it is inactive: last touch.
     transaction.SetActive (false);
+    // The sender waits for its transaction to end, however it ended.
+    WakeMultiMsg();
 }
 
 void MidiProcessing::WakeMultiMsg()
@@ -354,7 +331,6 @@ void MidiProcessing::ProcessMessages()
             m_inFlight = nullptr;
         }
         Finish (*next, TRANSACTION_TIMED_OUT);
-        WakeMultiMsg();
         return;
     }
 
@@ -416,23 +392,23 @@ void MidiProcessing::PurgeQueue()
 
 int MidiProcessing::ComputeWaitTime()
 {
-    int waitMs = kMaxWaitMs;
+    // Replies, new transactions and a pause wake the thread; only times are waited for.
+    int dueInMs = -1;
     {
         const juce::ScopedLock queue (m_queueLock);
         if (m_inFlight != nullptr)
-            waitMs = m_inFlight->GetExpectedResponses() == 0
-                       ? 1
-                       : (int) juce::jmin<uint32_t> (m_inFlight->GetRemainingTime(), (uint32_t) kMaxWaitMs);
-        else
-            waitMs = m_queue.empty() ? kMaxWaitMs : 1;
+            dueInMs = m_inFlight->GetExpectedResponses() == 0 ? 0 : (int) m_inFlight->GetRemainingTime();
+        else if (! m_queue.empty())
+            dueInMs = 0;
     }
 
     if (m_realPorts)
     {
         const auto sinceCheck = Clock::Get().Now() - m_lastPortCheck;
-        waitMs = sinceCheck > kPortCheckMs ? 1 : juce::jmin (waitMs, (int) (kPortCheckMs + 1 - sinceCheck));
+        const int checkInMs = sinceCheck > kPortCheckMs ? 0 : (int) (kPortCheckMs + 1 - sinceCheck);
+        dueInMs = dueInMs < 0 ? checkInMs : juce::jmin (dueInMs, checkInMs);
     }
-    return juce::jmax (1, waitMs);
+    return Clock::Get().RealWaitMs (dueInMs);
 }
 
 // ---- Transactions ------------------------------------------------------------------

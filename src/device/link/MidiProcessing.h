@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device/link/MidiPortBackend.h"
+#include "device/link/MidiPortListRefresher.h"
 #include "device/link/MidiPortPair.h"
 #include "device/link/SysExMultiMsgTimer.h"
 
@@ -16,9 +17,9 @@ class SysExTransaction;
     and runs the request/reply cycle on its thread "MidiProcessing". Requesters on any
     thread queue transactions and poll them; the transport never frees one. The
     singleton container creates it (thread not started); the main window opens the
-    ports and starts it. */
-class MidiProcessing final : public juce::Thread,
-                             private juce::Timer
+    ports and starts it. Its thread sleeps until a message arrives, a transaction is
+    queued or the nearest time-out or port check falls due. */
+class MidiProcessing final : public juce::Thread
 {
 public:
     /** The back end is not owned and must outlive the transport. The first transport
@@ -49,7 +50,11 @@ public:
     bool ArePortsOpen() const;
     bool CheckInputActivity();
     bool CheckOutputActivity();
+    /** Re-reads the port lists now, on the caller's thread. */
     void RefreshPortLists();
+    /** Has the lists re-read at once off the caller's thread; they are re-read every
+        two seconds anyway. */
+    void RequestPortListRefresh();
     /** Kept for the firmware updater's serial devices; only MIDI devices are listed. */
     void SetPortRefreshMode (bool serialPorts);
     void SetCommPortBaudRate (int baud);
@@ -78,13 +83,12 @@ public:
 
 private:
     void run() override;
-    void timerCallback() override;
 
     void ProcessMessages();
     void CheckPorts();
     void PurgeQueue();
+    /** Real milliseconds to sleep; 0 to go on at once, -1 until woken. */
     int ComputeWaitTime();
-    void RefreshPortListsNow();
     void MarkAllQueuedForCancel();
     /** Ends every queued transaction and the one in flight: nobody is left waiting. */
     void EndAllTransactions();
@@ -115,8 +119,10 @@ private:
 
     juce::CriticalSection m_refreshLock;
     bool m_serialPortMode = false;
-    uint32_t m_lastRefresh = 0;
     int m_baudRate = 9600;
+
+    // Last: its thread reads the pair, so it goes first.
+    MidiPortListRefresher m_listRefresher { m_ports };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MidiProcessing)
 };

@@ -7,7 +7,6 @@
 namespace
 {
 constexpr int kMaxDelay = 1000;
-constexpr int kFastModeInterval = 50;
 constexpr int kStartMessageTimeout = 3000;
 constexpr uint8_t kStatusReply = 0x64;
 } // namespace
@@ -87,7 +86,7 @@ bool SysExMultiMsgTimer::SetDelay (int ms)
         m_delay = ms;
     }
     if (IsRunning())
-        startTimer (ComputeInterval());
+        ArmTimer();
     return true;
 }
 
@@ -109,7 +108,19 @@ bool SysExMultiMsgTimer::IsFastMode() const
 
 int SysExMultiMsgTimer::ComputeInterval() const
 {
-    return IsFastMode() ? kFastModeInterval : juce::jmax (1, GetDelay());
+    return juce::jmax (1, GetDelay());
+}
+
+void SysExMultiMsgTimer::ArmTimer()
+{
+    // The fast mode steps when the transport has finished a transaction, and only then.
+    if (IsFastMode())
+    {
+        stopTimer();
+        triggerAsyncUpdate();
+    }
+    else
+        startTimer (ComputeInterval());
 }
 
 bool SysExMultiMsgTimer::Start (int delayMs)
@@ -122,7 +133,6 @@ bool SysExMultiMsgTimer::Start (int delayMs)
     }
 
     SetDelay (delayMs);
-    int interval = ComputeInterval();
 
     {
         const juce::ScopedLock sent (m_sentLock);
@@ -149,12 +159,13 @@ bool SysExMultiMsgTimer::Start (int delayMs)
             ++m_sent;
         }
         m_startPending = true;
-        if (m_startDelay != 0)
-            interval = m_startDelay;
     }
 
     SetState (MULTI_MSG_RUNNING);
-    startTimer (interval);
+    if (m_startPending && m_startDelay != 0)
+        startTimer (m_startDelay);
+    else
+        ArmTimer();
     triggerAsyncUpdate();
     return true;
 }
@@ -174,7 +185,7 @@ bool SysExMultiMsgTimer::Pause (bool pause)
     }
     else
     {
-        startTimer (ComputeInterval());
+        ArmTimer();
         triggerAsyncUpdate();
     }
     return true;
@@ -312,7 +323,7 @@ void SysExMultiMsgTimer::SendNextMessage()
         {
             m_startPending = false;
             if (m_startDelay != 0)
-                startTimer (ComputeInterval());
+                ArmTimer();
         }
 
         if (m_transport.IsOutputOpen())

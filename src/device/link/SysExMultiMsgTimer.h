@@ -71,6 +71,8 @@ private:
     void handleAsyncUpdate() override;
 
     int ComputeInterval() const;
+    /** The timer steps the slow modes; the fast mode steps on each finished transaction. */
+    void ArmTimer();
     bool IsFastMode() const;
     void SetState (int state);
     void EndRun (int state);
