@@ -1,5 +1,7 @@
 #pragma once
 
+#include "device/link/SysExMessageWalker.h"
+
 #include <juce_core/juce_core.h>
 
 #include <cstdint>
@@ -17,17 +19,14 @@ public:
     bool GetNextMessage (juce::MemoryBlock& out);
 
     int GetCount() const { return m_count; }
-    int GetPosition() const { return m_position; }
+    int GetPosition() const { return m_walker.GetPosition(); }
     int GetLength() const { return (int) m_data.getSize(); }
-    void Rewind() { m_position = 0; }
+    void Rewind() { m_walker.Rewind(); }
 
 private:
-    bool PatternAt (int offset) const;
-
-    juce::MemoryBlock m_pattern;
     juce::MemoryBlock m_data;
+    SysExMessageWalker m_walker;
     int32_t m_count = 0;
-    int32_t m_position = 0;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SysExMessageSplitter)
 };
