@@ -14,8 +14,13 @@ bool SysExMessageSplitter::GetNextMessage (juce::MemoryBlock& out)
 {
     const uint8_t* start = nullptr;
     int size = 0;
-    if (! m_walker.Next (start, size))
+    if (! GetNextMessage (start, size))
         return false;
     out.replaceAll (start, (size_t) size);
     return true;
+}
+
+bool SysExMessageSplitter::GetNextMessage (const uint8_t*& start, int& size)
+{
+    return m_walker.Next (start, size);
 }

@@ -17,6 +17,9 @@ public:
         False, changing nothing, when bytes is null. */
     bool SetData (const void* bytes, int length, uint8_t modelSelector);
     bool GetNextMessage (juce::MemoryBlock& out);
+    /** The same without a copy: where the message lies in the splitter's own bytes,
+        which stay until the next SetData. */
+    bool GetNextMessage (const uint8_t*& start, int& size);
 
     int GetCount() const { return m_count; }
     int GetPosition() const { return m_walker.GetPosition(); }

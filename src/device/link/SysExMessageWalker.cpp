@@ -31,6 +31,11 @@ int SysExMessageWalker::CountMessages() const
     int count = 0;
     for (int i = 0; i + p < m_length;)
     {
+        // Only a start byte can begin a message: the payload between them is skipped fast.
+        const auto* start = static_cast<const uint8_t*> (std::memchr (m_data + i, kStart, (size_t) (m_length - p - i)));
+        if (start == nullptr)
+            break;
+        i = (int) (start - m_data);
         if (PatternAt (i))
         {
             ++count;

@@ -310,7 +310,7 @@ void SysExMultiMsgTimer::SendNextMessage()
             }
             else
             {
-                m_current.reset();
+                m_spare = std::move (m_current);
             }
         }
     }
@@ -328,14 +328,20 @@ void SysExMultiMsgTimer::SendNextMessage()
 
         if (m_transport.IsOutputOpen())
         {
-            juce::MemoryBlock message;
-            if (m_splitter.GetNextMessage (message))
+            const uint8_t* message = nullptr;
+            int size = 0;
+            if (m_splitter.GetNextMessage (message, size))
             {
-                auto t = std::make_unique<SysExTransaction> (m_replyTimeout);
-                t->SetRequest (MakeSysExMessage (message));
-                if (message.getSize() > 5)
+                // The finished one is used again: a fresh one per message costs more than its sending.
+                auto t = m_spare != nullptr ? std::move (m_spare) : std::make_unique<SysExTransaction>();
+                t->ClearResponses();
+                t->RequestCancel (false);
+                t->SetRequest (MakeSysExMessage (message, (size_t) size));
+                t->SetTimeout (m_replyTimeout);
+                t->SetExpectedResponses (1);
+                if (size > 5)
                     for (const auto& pair : m_functionTimeouts)
-                        if (pair.first == (uint8_t) message[5])
+                        if (pair.first == message[5])
                         {
                             t->SetTimeout (pair.second);
                             break;

@@ -115,6 +115,8 @@ private:
     // before the state lock wherever both are needed.
     juce::CriticalSection m_currentLock;
     std::unique_ptr<SysExTransaction> m_current;
+    // The last one answered, ended and let go by the transport, kept for the next message.
+    std::unique_ptr<SysExTransaction> m_spare;
     // Transactions of earlier runs that the transport may still hold; freed once it
     // has let go of them.
     std::vector<std::unique_ptr<SysExTransaction>> m_retired;

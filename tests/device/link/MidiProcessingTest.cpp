@@ -1,6 +1,8 @@
 #include "device/link/DeviceMessages.h"
 #include "device/link/ParamMessageCodec.h"
 #include "support/EmulatorRig.h"
+#include "support/FakePortBackend.h"
+#include "support/SysExBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -541,6 +543,45 @@ TEST (MidiProcessingStart, OnTheSystemClockEachRequestReplyAndTimeOutWakesTheThr
     EXPECT_EQ (none->GetStatus(), TRANSACTION_COMPLETE);
     ASSERT_TRUE (EmulatorRig::Finished (*silent));
     EXPECT_EQ (silent->GetStatus(), TRANSACTION_TIMED_OUT);
+}
+
+// Issue 45: each round trip took two hops through the transport's thread, one to send
+// and one for the reply. Queued while nothing is in flight, a transaction goes out on
+// the queueing thread, and its reply ends it on the thread that delivers it.
+TEST (MidiProcessingStart, ARoundTripTakesNoHopThroughTheTransportsThread)
+{
+    ManualClock clock;
+    FakePortBackend ports;
+    const juce::Array<MIDI_PORT_INFO> pair { MIDI_PORT_INFO { "Device", "Device", "device", 0 } };
+    ports.SetInputs (pair);
+    ports.SetOutputs (pair);
+    MidiProcessing transport (ports);
+    transport.RefreshPortLists();
+    ASSERT_TRUE (transport.OpenPortsByName ("Device", "Device", true));
+
+    for (int i = 0; i < 3; ++i)
+    {
+        SysExTransaction t (DeviceRequest (0x08), 3000);
+        ASSERT_TRUE (transport.AddTransaction (&t));
+        ASSERT_EQ (ports.Sent().size(), (size_t) i + 1) << "sent before AddTransaction returned";
+        EXPECT_EQ (t.GetStatus(), 0);
+        ports.Deliver (FrameMessage (0x10, 0x08));
+        EXPECT_EQ (t.GetStatus(), TRANSACTION_COMPLETE) << "ended before the delivery returned";
+        EXPECT_TRUE (transport.IsIdle());
+    }
+
+    // One queued behind the one in flight goes out once that one's reply has come.
+    SysExTransaction first (DeviceRequest (0x08), 3000), second (DeviceRequest (0x08), 3000);
+    transport.AddTransaction (&first);
+    transport.AddTransaction (&second);
+    EXPECT_EQ (ports.Sent().size(), 4u);
+    ports.Deliver (FrameMessage (0x10, 0x08));
+    EXPECT_EQ (first.GetStatus(), TRANSACTION_COMPLETE);
+    ASSERT_TRUE (WaitFor ([&] { return ports.Sent().size() == 5u; }));
+    ports.Deliver (FrameMessage (0x10, 0x08));
+    EXPECT_TRUE (EmulatorRig::Finished (second));
+    EXPECT_EQ (second.GetStatus(), TRANSACTION_COMPLETE);
+    transport.Stop();
 }
 
 TEST (MidiProcessingStart, OpenPortsByNameStartsAndAFailedOutputClosesBoth)
