@@ -27,6 +27,7 @@ public:
         virtual bool ArePortsOpen() const = 0;
         virtual bool IsCommunicationPaused() const = 0;
         virtual bool ClosePorts() = 0;
+        /** Has the port lists re-read soon; the tick reads the last ones. */
         virtual void RefreshPortLists() = 0;
         virtual bool OpenMidiInput (const juce::String& name) = 0;
         virtual bool OpenMidiOutput (const juce::String& name) = 0;

@@ -8,7 +8,8 @@ bool TransportForTick::IsRunning() const { return m_transport.IsRunning(); }
 bool TransportForTick::ArePortsOpen() const { return m_transport.ArePortsOpen(); }
 bool TransportForTick::IsCommunicationPaused() const { return m_transport.IsCommunicationPaused(); }
 bool TransportForTick::ClosePorts() { return m_transport.ClosePorts(); }
-void TransportForTick::RefreshPortLists() { m_transport.RefreshPortLists(); }
+// Off the message thread: the system's listing can be slow, and the tick waits for nothing.
+void TransportForTick::RefreshPortLists() { m_transport.RequestPortListRefresh(); }
 
 bool TransportForTick::OpenMidiInput (const juce::String& name)
 {

@@ -7,7 +7,13 @@ namespace
 {
 SystemClock g_systemClock;
 std::atomic<Clock*> g_installedClock { nullptr };
+constexpr int kJumpCheckMs = 5;
 } // namespace
+
+int Clock::RealWaitMs (int dueInMs) const
+{
+    return dueInMs < 0 ? -1 : juce::jmin (dueInMs, kJumpCheckMs);
+}
 
 uint32_t SystemClock::Now() const
 {

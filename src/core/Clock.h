@@ -11,6 +11,12 @@ public:
     virtual ~Clock() = default;
     virtual uint32_t Now() const = 0;
 
+    /** Real milliseconds a thread may sleep when what it waits for falls due in
+        `dueInMs` of this clock; -1 (nothing due, only a wake-up ends the wait) stays
+        -1. A test's clock can jump without telling the sleepers, so they look again
+        every few milliseconds; the system's clock runs with real time. */
+    virtual int RealWaitMs (int dueInMs) const;
+
     /** The clock in force: the system's unless a test has installed another. */
     static Clock& Get();
 
@@ -27,4 +33,5 @@ class SystemClock final : public Clock
 {
 public:
     uint32_t Now() const override;
+    int RealWaitMs (int dueInMs) const override { return dueInMs; }
 };

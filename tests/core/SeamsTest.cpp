@@ -21,6 +21,21 @@ TEST (Clock, ElapsedIsCorrectAcrossTheCounterWrap)
     EXPECT_EQ (Clock::ElapsedSince (0xFFFFFFF0u), 0x20u);
 }
 
+// Sleepers wait for what is due on the clock in force: a test's clock may jump at any
+// moment, so they must look again soon; the system's clock lets them sleep the whole way.
+TEST (Clock, OnlyTheSystemClockLetsSleepersWaitUntilTheirTimeIsDue)
+{
+    struct Case { int dueInMs, system, manual; };
+    const Case cases[] = { { -1, -1, -1 }, { 0, 0, 0 }, { 3, 3, 3 }, { 1000, 1000, 5 }, { 3000, 3000, 5 } };
+    SystemClock system;
+    ManualClock manual;
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ (system.RealWaitMs (c.dueInMs), c.system) << c.dueInMs;
+        EXPECT_EQ (manual.RealWaitMs (c.dueInMs), c.manual) << c.dueInMs;
+    }
+}
+
 TEST (Dialogs, ScriptedAnswersAreGivenInOrderAndUnscriptedOnesAreNo)
 {
     ScriptedDialogs dialogs;

@@ -16,9 +16,13 @@
     before the emulator and the clock go. */
 struct EmulatorRig
 {
+    static constexpr size_t kKeptRequests = 1 << 16;
+
     explicit EmulatorRig (bool manualClock = true)
         : clock (manualClock ? std::make_unique<ManualClock>() : nullptr)
     {
+        // A whole definitions read is tens of thousands of requests, and tests count them.
+        emulator.SetKeptRequests (kKeptRequests);
         transport.RefreshPortLists();
         transport.OpenMidiInput (Vort3EmulatorPortBackend::kPortName, true);
         transport.OpenMidiOutput (Vort3EmulatorPortBackend::kPortName, true);

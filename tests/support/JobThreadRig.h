@@ -11,7 +11,8 @@
     a catalogue to fill and the device manager's answers from the emulator's identity. */
 struct JobThreadRig
 {
-    explicit JobThreadRig (int firmwareMajor = 20, int firmwareMinor = 0, uint16_t presets = 512)
+    explicit JobThreadRig (int firmwareMajor = 20, int firmwareMinor = 0, uint16_t presets = 512, bool manualClock = true)
+        : rig (manualClock)
     {
         SetFirmware (firmwareMajor, firmwareMinor, presets);
         rig.StartTransport();

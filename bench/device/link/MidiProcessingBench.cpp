@@ -2,11 +2,14 @@
 #include "device/link/MidiProcessing.h"
 #include "device/link/ParamMessageCodec.h"
 #include "device/link/SysExTransaction.h"
+#include "device/link/SysExMessageWalker.h"
 #include "device/link/SysExUtils.h"
 
 #include <benchmark/benchmark.h>
 #include <juce_events/juce_events.h>
 
+#include <algorithm>
+#include <chrono>
 #include <thread>
 
 namespace
@@ -27,7 +30,60 @@ struct Rig
 void WaitUntilFinished (SysExTransaction& t)
 {
     while (t.GetStatus() == 0)
-        t.WaitForCompletion (5);
+        t.WaitForCompletion (-1);
+}
+
+// The baseline: the same requests written straight into the emulator's port back end,
+// each answer waited for on an event its input callback sets.
+struct RawPort final : juce::MidiInputCallback
+{
+    explicit RawPort (Vort3EmulatorPortBackend& backend)
+    {
+        input = backend.OpenInput (Vort3EmulatorPortBackend::kPortIdentifier, *this);
+        output = backend.OpenOutput (Vort3EmulatorPortBackend::kPortIdentifier);
+        input->Start();
+    }
+
+    void handleIncomingMidiMessage (juce::MidiInput*, const juce::MidiMessage&) override { answered.signal(); }
+    void handlePartialSysexMessage (juce::MidiInput*, const juce::uint8*, int, double) override {}
+
+    void RoundTrip (const juce::MidiMessage& request)
+    {
+        output->SendMessageNow (request);
+        answered.wait (-1);
+    }
+
+    std::unique_ptr<MidiInputPort> input;
+    std::unique_ptr<MidiOutputPort> output;
+    juce::WaitableEvent answered;
+};
+
+void TransportRoundTrip (MidiProcessing& transport, const juce::MidiMessage& request, benchmark::State& state)
+{
+    SysExTransaction t (request, 3000);
+    transport.AddTransaction (&t);
+    WaitUntilFinished (t);
+    if (t.GetStatus() != TRANSACTION_COMPLETE)
+        state.SkipWithError ("a round trip did not complete");
+}
+
+juce::MidiMessage ParamRequest()
+{
+    ParamMessageCodec codec;
+    juce::MidiMessage request;
+    codec.BuildGetParamValue (request, 1, 1334);
+    return request;
+}
+
+double SecondsSince (std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double> (std::chrono::steady_clock::now() - start).count();
+}
+
+double Median (std::vector<double> values)
+{
+    std::sort (values.begin(), values.end());
+    return values.empty() ? 0.0 : values[values.size() / 2];
 }
 
 // A bank image of `presets` presets: each a header, one full data message of 1024
@@ -66,55 +122,117 @@ juce::MemoryBlock MakePresetBank (int presets)
 static void BM_TransportRoundTrip (benchmark::State& state)
 {
     Rig rig;
-    ParamMessageCodec codec;
-    juce::MidiMessage request;
-    codec.BuildGetParamValue (request, 1, 1334);
-
+    const auto request = ParamRequest();
     for (auto _ : state)
-    {
-        SysExTransaction t (request, 3000);
-        rig.transport.AddTransaction (&t);
-        WaitUntilFinished (t);
-        if (t.GetStatus() != TRANSACTION_COMPLETE)
-            state.SkipWithError ("a round trip did not complete");
-    }
+        TransportRoundTrip (rig.transport, request, state);
     state.SetItemsProcessed (state.iterations());
 }
 BENCHMARK (BM_TransportRoundTrip)->Unit (benchmark::kMicrosecond)->UseRealTime();
 
-// pumpLoop: the sender runs from the message loop as in the application; JUCE's
-// runDispatchLoopUntil sleeps 1 ms whenever the queue is empty, which dominates.
-// Otherwise each step is called as soon as the previous message was answered, which
-// is what the fast mode's async update does in the application's own loop.
-static void SendPresetBank (benchmark::State& state, bool pumpLoop)
+static void BM_PortBackendRoundTrip (benchmark::State& state)
 {
-    Rig rig;
-    auto& sender = rig.transport.GetMultiMsgTimer();
-    const auto bank = MakePresetBank (512);
+    Vort3EmulatorPortBackend backend;
+    RawPort port (backend);
+    const auto request = ParamRequest();
+    for (auto _ : state)
+        port.RoundTrip (request);
+    state.SetItemsProcessed (state.iterations());
+}
+BENCHMARK (BM_PortBackendRoundTrip)->Unit (benchmark::kMicrosecond)->UseRealTime();
 
+// Goal: "ratio" at least 0.8 and "transport/s" at least 10,000. Both go to the same
+// emulator from the same thread, in turns, so that they share its threads and the
+// machine's load; the ratio is of the median turns, as a loaded machine stalls a turn
+// now and then. The raw port's input also hears the transport's replies (and the
+// transport the raw ones, which it drops at once).
+static void BM_TransportAgainstPortBackend (benchmark::State& state)
+{
+    constexpr int kTurns = 31, kTrips = 500;
+    Rig rig;
+    RawPort port (rig.backend);
+    const auto request = ParamRequest();
+    std::vector<double> portRates, transportRates;
     for (auto _ : state)
     {
-        sender.SetData (bank.getData(), (int) bank.getSize(), 0x10);
-        sender.Start (1);
-        while (sender.GetState() == MULTI_MSG_RUNNING)
+        for (int turn = 0; turn < kTurns; ++turn)
         {
-            if (pumpLoop)
-                juce::MessageManager::getInstance()->runDispatchLoopUntil (1);
-            else
-            {
-                sender.SendNextMessage();
-                std::this_thread::yield();
-            }
+            port.answered.reset(); // set by the transport's last reply
+            auto start = std::chrono::steady_clock::now();
+            for (int i = 0; i < kTrips; ++i)
+                port.RoundTrip (request);
+            portRates.push_back (kTrips / SecondsSince (start));
+            start = std::chrono::steady_clock::now();
+            for (int i = 0; i < kTrips; ++i)
+                TransportRoundTrip (rig.transport, request, state);
+            transportRates.push_back (kTrips / SecondsSince (start));
         }
-        if (sender.GetState() != MULTI_MSG_ALL_SENT)
-            state.SkipWithError ("the bank was not sent whole");
     }
-    state.SetBytesProcessed (state.iterations() * (int64_t) bank.getSize());
-    state.counters["messages"] = sender.GetMessageCount();
-    state.counters["bytes"] = (double) bank.getSize();
+    const double portRate = Median (portRates), transportRate = Median (transportRates);
+    state.counters["port/s"] = portRate;
+    state.counters["transport/s"] = transportRate;
+    state.counters["ratio"] = transportRate / portRate;
+}
+BENCHMARK (BM_TransportAgainstPortBackend)->Unit (benchmark::kMillisecond)->UseRealTime()->Iterations (1);
+
+// The step of the application's own message loop (runDispatchLoop): it sleeps until a
+// message is posted and dispatches it. JUCE's runDispatchLoopUntil would instead nap a
+// millisecond whenever the queue is empty, which is not what the application does.
+namespace juce
+{
+bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
 }
 
-static void BM_SendPresetBank512 (benchmark::State& state) { SendPresetBank (state, false); }
-static void BM_SendPresetBank512ThroughTestLoop (benchmark::State& state) { SendPresetBank (state, true); }
-BENCHMARK (BM_SendPresetBank512)->Unit (benchmark::kMillisecond)->UseRealTime()->Iterations (5);
-BENCHMARK (BM_SendPresetBank512ThroughTestLoop)->Unit (benchmark::kMillisecond)->UseRealTime()->Iterations (3);
+namespace
+{
+// The bank as the sender plays it, run from the message loop as in the application.
+double SendBankThroughSender (Rig& rig, const juce::MemoryBlock& bank, benchmark::State& state)
+{
+    auto& sender = rig.transport.GetMultiMsgTimer();
+    const auto start = std::chrono::steady_clock::now();
+    sender.SetData (bank.getData(), (int) bank.getSize(), 0x10);
+    sender.Start (1);
+    while (sender.GetState() == MULTI_MSG_RUNNING)
+        juce::dispatchNextMessageOnSystemQueue (false);
+    if (sender.GetState() != MULTI_MSG_ALL_SENT)
+        state.SkipWithError ("the bank was not sent whole");
+    return SecondsSince (start);
+}
+
+// The baseline: each message of the bank written straight into the emulator's port and
+// its acknowledgement waited for before the next, on the one thread.
+double SendBankInLockstep (RawPort& port, const juce::MemoryBlock& bank)
+{
+    port.answered.reset();
+    const auto start = std::chrono::steady_clock::now();
+    SysExMessageWalker walker (bank.getData(), (int) bank.getSize(), 0x10);
+    const uint8_t* message = nullptr;
+    int size = 0;
+    while (walker.Next (message, size))
+        port.RoundTrip (juce::MidiMessage (message, size));
+    return SecondsSince (start);
+}
+} // namespace
+
+// Goal: "ratio" (the sender's time over the lockstep baseline's) at most 1.3. The
+// emulator acknowledges at once, so the sender's own cost shows; both go to the same
+// emulator in turns and the median turns are compared.
+static void BM_SendPresetBank512AgainstLockstep (benchmark::State& state)
+{
+    constexpr int kTurns = 7;
+    Rig rig;
+    RawPort port (rig.backend);
+    const auto bank = MakePresetBank (512);
+    std::vector<double> senderTimes, lockstepTimes;
+    for (auto _ : state)
+        for (int turn = 0; turn < kTurns; ++turn)
+        {
+            lockstepTimes.push_back (SendBankInLockstep (port, bank));
+            senderTimes.push_back (SendBankThroughSender (rig, bank, state));
+        }
+    const double sender = Median (senderTimes), lockstep = Median (lockstepTimes);
+    state.counters["sender_ms"] = sender * 1000.0;
+    state.counters["lockstep_ms"] = lockstep * 1000.0;
+    state.counters["ratio"] = sender / lockstep;
+    state.counters["messages"] = rig.transport.GetMultiMsgTimer().GetMessageCount();
+}
+BENCHMARK (BM_SendPresetBank512AgainstLockstep)->Unit (benchmark::kMillisecond)->UseRealTime()->Iterations (1);

@@ -140,7 +140,7 @@ bool Vort3Emulator::IsPlugged() const
 int Vort3Emulator::GetNumReceived() const
 {
     const std::lock_guard<std::mutex> lock (m_recordLock);
-    return (int) m_received.size();
+    return m_numReceived;
 }
 
 int Vort3Emulator::GetNumDropped() const
@@ -152,13 +152,13 @@ int Vort3Emulator::GetNumDropped() const
 std::vector<juce::MidiMessage> Vort3Emulator::GetReceived() const
 {
     const std::lock_guard<std::mutex> lock (m_recordLock);
-    return m_received;
+    return { m_received.begin(), m_received.end() };
 }
 
 std::vector<juce::MidiMessage> Vort3Emulator::GetCorruptedRequests() const
 {
     const std::lock_guard<std::mutex> lock (m_recordLock);
-    return m_corrupted;
+    return { m_corrupted.begin(), m_corrupted.end() };
 }
 
 void Vort3Emulator::ClearRecords()
@@ -166,7 +166,30 @@ void Vort3Emulator::ClearRecords()
     const std::lock_guard<std::mutex> lock (m_recordLock);
     m_received.clear();
     m_corrupted.clear();
+    m_numReceived = 0;
     m_dropped = 0;
+}
+
+void Vort3Emulator::SetKeptRequests (size_t count)
+{
+    const std::lock_guard<std::mutex> lock (m_recordLock);
+    m_keptRequests = juce::jmax ((size_t) 1, count);
+    for (auto* record : { &m_received, &m_corrupted })
+        while (record->size() > m_keptRequests)
+            record->pop_front();
+}
+
+void Vort3Emulator::Keep (std::deque<juce::MidiMessage>& record, const juce::MidiMessage& message)
+{
+    if (record.size() >= m_keptRequests)
+        record.pop_front();
+    record.push_back (message);
+}
+
+uint8_t Vort3Emulator::GetModel() const
+{
+    const std::lock_guard<std::mutex> lock (m_stateLock);
+    return m_state.model;
 }
 
 int Vort3Emulator::GetGeneration() const
@@ -235,19 +258,16 @@ void Vort3Emulator::run()
             m_answering = false;
         }
 
-        int waitMs = 50;
+        // Asleep until a request arrives (Receive wakes us) or the next reply falls due.
+        int waitMs = -1;
         {
             const std::lock_guard<std::mutex> lock (m_queueLock);
             if (! m_inbox.empty())
                 waitMs = 0;
             else if (! m_outbox.empty())
-            {
-                // Short waits while replies are due: a test's clock moves without telling us.
-                const auto left = (int) (m_outbox.front().due - Clock::Get().Now());
-                waitMs = juce::jlimit (1, 5, left);
-            }
+                waitMs = Clock::Get().RealWaitMs (juce::jmax (0, (int) (m_outbox.front().due - Clock::Get().Now())));
         }
-        if (waitMs > 0)
+        if (waitMs != 0)
             wait (waitMs);
     }
 }
@@ -288,10 +308,12 @@ void Vort3Emulator::Answer (const juce::MidiMessage& request, int generation)
     // The device ignores what is not one of its own well-formed messages.
     uint8_t model = 0;
     const bool framed = ParseSysExHeaderModel (request, model) && n >= kSysExMinMessageSize && bytes[n - 1] == kSysExEnd;
-    const bool forUs = framed && (model == kAnyDeviceModel || model == GetState().model);
+    const uint8_t ownModel = GetModel();
+    const bool forUs = framed && (model == kAnyDeviceModel || model == ownModel);
     {
         const std::lock_guard<std::mutex> lock (m_recordLock);
-        m_received.push_back (request);
+        ++m_numReceived;
+        Keep (m_received, request);
         if (! forUs || ! IsChecksumValid (request))
         {
             ++m_dropped;
@@ -339,7 +361,7 @@ void Vort3Emulator::Answer (const juce::MidiMessage& request, int generation)
             case EMULATOR_FAULT_LATE_REPLY: delay = lateDelay; break;
             case EMULATOR_FAULT_REFUSE:
                 replies.clearQuick();
-                replies.add (BuildVort3EmulatorStatusReply (GetState().model, function, refusal));
+                replies.add (BuildVort3EmulatorStatusReply (ownModel, function, refusal));
                 break;
             case EMULATOR_FAULT_SPLIT_REPLY: split = true; break;
         }
@@ -353,7 +375,7 @@ void Vort3Emulator::Answer (const juce::MidiMessage& request, int generation)
             r = bad;
         }
         const std::lock_guard<std::mutex> lock (m_recordLock);
-        m_corrupted.push_back (request);
+        Keep (m_corrupted, request);
     }
 
     const uint32_t due = Clock::Get().Now() + (uint32_t) delay;

@@ -7,6 +7,7 @@
 #include "device/emulator/Vort3EmulatorEditState.h"
 #include "device/emulator/Vort3EmulatorPresetStore.h"
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -106,10 +107,16 @@ public:
     void Plug();
     bool IsPlugged() const;
 
-    // What arrived, for tests.
+    // What arrived, for tests. Counted whole since the last ClearRecords, but only the
+    // latest requests are kept, so an emulator left running holds bounded memory.
+    static constexpr size_t kDefaultKeptRequests = 4096;
+    /** How many of the latest requests are kept; a test reading a long exchange keeps more. */
+    void SetKeptRequests (size_t count);
     int GetNumReceived() const;
     int GetNumDropped() const;
+    /** The latest requests received, oldest first. */
     std::vector<juce::MidiMessage> GetReceived() const;
+    /** The latest requests whose replies were garbled, oldest first. */
     std::vector<juce::MidiMessage> GetCorruptedRequests() const;
     void ClearRecords();
     /** Waits at most `ms` of real time until every request received so far has been
@@ -141,6 +148,8 @@ private:
     void run() override;
     void Answer (const juce::MidiMessage& request, int generation);
     bool TakeFault (int function, EMULATOR_FAULT& fault);
+    uint8_t GetModel() const;
+    void Keep (std::deque<juce::MidiMessage>& record, const juce::MidiMessage& message); // record lock held
     void DeliverDue();
     void Deliver (const PENDING_REPLY& reply);
     static bool IsChecksumValid (const juce::MidiMessage& message);
@@ -168,8 +177,10 @@ private:
     int m_generation = 1;
 
     mutable std::mutex m_recordLock;
-    std::vector<juce::MidiMessage> m_received;
-    std::vector<juce::MidiMessage> m_corrupted;
+    std::deque<juce::MidiMessage> m_received;
+    std::deque<juce::MidiMessage> m_corrupted;
+    size_t m_keptRequests = kDefaultKeptRequests;
+    int m_numReceived = 0;
     int m_dropped = 0;
 
     // Held while calling an input back, so that DetachInput returns only once no

@@ -4,7 +4,7 @@
 #include "device/emulator/Vort3EmulatorPresetBank.h"
 #include "device/link/DeviceModelTables.h"
 #include "device/link/DeviceProtocol.h"
-#include "device/link/SysExMessageSplitter.h"
+#include "device/link/SysExMessageWalker.h"
 #include "device/link/TransferMessages.h"
 #include "device/presets/PresetTranslatorEra3.h"
 
@@ -58,11 +58,11 @@ Replies AnswerPresetRequest (const juce::MidiMessage& request, VORT3_EMULATOR_ST
         return Refuse (s, FUNC_REQUEST_PRESET, EMULATOR_PRESET_NO_SUCH_SLOT);
 
     Replies replies;
-    SysExMessageSplitter splitter;
-    splitter.SetData (dump.getData(), (int) dump.getSize(), s.model);
-    juce::MemoryBlock message;
-    while (splitter.GetNextMessage (message))
-        replies.add (MakeSysExMessage (message));
+    SysExMessageWalker walker (dump.getData(), (int) dump.getSize(), s.model);
+    const uint8_t* message = nullptr;
+    int size = 0;
+    while (walker.Next (message, size))
+        replies.add (juce::MidiMessage (message, size));
     return replies;
 }
 

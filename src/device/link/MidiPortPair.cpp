@@ -11,7 +11,7 @@ MidiPortPair::MidiPortPair (MidiPortBackend& backend) : m_backend (backend) {}
 
 MidiPortPair::~MidiPortPair()
 {
-    SetThreadToWake (nullptr);
+    SetReceiver (nullptr);
     CloseInput();
     CloseOutput();
 }
@@ -237,7 +237,7 @@ void MidiPortPair::RefreshPortLists()
 
 void MidiPortPair::Send (const SysExTransaction& transaction)
 {
-    Send (transaction.GetRequest());
+    transaction.UseRequest ([this] (const juce::MidiMessage& request) { Send (request); });
 }
 
 void MidiPortPair::Send (const juce::MidiMessage& message)
@@ -249,16 +249,6 @@ void MidiPortPair::Send (const juce::MidiMessage& message)
     }
     const juce::ScopedLock activityLock (m_outputActivityLock);
     m_outputActivity = true;
-}
-
-bool MidiPortPair::TakeInbound (juce::MidiBuffer& into)
-{
-    const juce::ScopedLock inboundLock (m_inboundLock);
-    if (m_inbound.isEmpty())
-        return false;
-    into.addEvents (m_inbound, 0, -1, 0);
-    m_inbound.clear();
-    return true;
 }
 
 bool MidiPortPair::CheckInputActivity()
@@ -273,21 +263,19 @@ bool MidiPortPair::CheckOutputActivity()
     return std::exchange (m_outputActivity, false);
 }
 
-void MidiPortPair::SetThreadToWake (juce::Thread* thread)
+void MidiPortPair::SetReceiver (MidiPortReceiver* receiver)
 {
-    const juce::ScopedLock wakeLock (m_wakeLock);
-    m_threadToWake = thread;
+    const juce::ScopedLock lock (m_receiverLock);
+    m_receiver = receiver;
 }
 
 void MidiPortPair::HandleIncoming (const juce::MidiMessage& message)
 {
     {
-        const juce::ScopedLock inboundLock (m_inboundLock);
-        m_inbound.addEvent (message, 0);
         const juce::ScopedLock activityLock (m_inputActivityLock);
         m_inputActivity = true;
     }
-    const juce::ScopedLock wakeLock (m_wakeLock);
-    if (m_threadToWake != nullptr)
-        m_threadToWake->notify();
+    const juce::ScopedLock lock (m_receiverLock);
+    if (m_receiver != nullptr)
+        m_receiver->OnMidiReceived (message);
 }

@@ -23,10 +23,18 @@ private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (VEXLMidiInputCallback)
 };
 
+/** Takes each message an open input delivers, on that input's thread, as it arrives. */
+class MidiPortReceiver
+{
+public:
+    virtual ~MidiPortReceiver() = default;
+    virtual void OnMidiReceived (const juce::MidiMessage& message) = 0;
+};
+
 /** The transport's hold on the MIDI ports: the port lists, the one open input and
-    output, the buffer of messages received and not yet taken, and the activity flags.
-    Owned by MidiProcessing, which alone takes the inbound buffer and sends. Every
-    method may be called from any thread. */
+    output, the receiver of what arrives, and the activity flags. Owned by
+    MidiProcessing, which alone receives and sends. Every method may be called from any
+    thread. */
 class MidiPortPair
 {
 public:
@@ -67,14 +75,12 @@ public:
     void Send (const SysExTransaction& transaction);
     void Send (const juce::MidiMessage& message);
 
-    /** Moves every buffered inbound message, in arrival order, to the end of `into`. */
-    bool TakeInbound (juce::MidiBuffer& into);
-
     bool CheckInputActivity();
     bool CheckOutputActivity();
 
-    /** Woken whenever a message arrives; nullptr for none. */
-    void SetThreadToWake (juce::Thread* thread);
+    /** Gets every message that arrives from now on; nullptr for none (they are dropped).
+        Returns once no call to the previous receiver is running. */
+    void SetReceiver (MidiPortReceiver* receiver);
 
 private:
     friend class VEXLMidiInputCallback;
@@ -94,11 +100,9 @@ private:
 
     VEXLMidiInputCallback m_callback { *this };
 
-    juce::CriticalSection m_inboundLock;
-    juce::MidiBuffer m_inbound;
-
-    juce::CriticalSection m_wakeLock;
-    juce::Thread* m_threadToWake = nullptr;
+    // Held while the receiver is called, so that SetReceiver waits for a call under way.
+    juce::CriticalSection m_receiverLock;
+    MidiPortReceiver* m_receiver = nullptr;
 
     juce::CriticalSection m_inputActivityLock, m_outputActivityLock;
     bool m_inputActivity = false;

@@ -10,10 +10,8 @@ namespace
 std::atomic<MidiProcessing*> g_instance { nullptr };
 
 constexpr int kStopWaitMs = 5000;
-constexpr int kMaxWaitMs = 50;
 constexpr uint32_t kPortCheckMs = 1000;
-constexpr uint32_t kListRefreshMs = 2000;
-constexpr int kRefreshTimerMs = 100;
+constexpr uint32_t kNever = 0x7FFFFFFF; // as far ahead as the wrapping clock can tell
 } // namespace
 
 MidiProcessing::MidiProcessing (MidiPortBackend& backend)
@@ -21,24 +19,20 @@ MidiProcessing::MidiProcessing (MidiPortBackend& backend)
       m_ports (backend),
       m_multiMsg (*this, true)
 {
-    m_ports.SetThreadToWake (this);
+    m_ports.SetReceiver (this);
     MidiProcessing* none = nullptr;
     g_instance.compare_exchange_strong (none, this);
-    RefreshPortListsNow();
-    m_lastRefresh = Clock::Get().Now();
-    startTimer (kRefreshTimerMs);
 }
 
 MidiProcessing::~MidiProcessing()
 {
-    stopTimer();
+    m_ports.SetReceiver (nullptr);
     Stop();
 
     // Without a running thread nobody else would end what is still queued, and its
     // requesters would wait for ever.
     EndAllTransactions();
 
-    m_ports.SetThreadToWake (nullptr);
     MidiProcessing* self = this;
     g_instance.compare_exchange_strong (self, nullptr);
 }
@@ -109,48 +103,29 @@ bool MidiProcessing::OpenPortsByIndex (int inputIndex, int outputIndex)
 
 void MidiProcessing::RefreshPortLists()
 {
-    {
-        const juce::ScopedLock refresh (m_refreshLock);
-        m_lastRefresh = Clock::Get().Now();
-    }
-    RefreshPortListsNow();
+    m_listRefresher.RefreshNow();
 }
 
-void MidiProcessing::RefreshPortListsNow()
+void MidiProcessing::RequestPortListRefresh()
 {
-    m_ports.RefreshPortLists();
+    m_listRefresher.RequestRefresh();
 }
 
 void MidiProcessing::SetPortRefreshMode (bool serialPorts)
 {
-    const juce::ScopedLock refresh (m_refreshLock);
-    if (serialPorts != m_serialPortMode)
+    bool changed = false;
     {
-        m_serialPortMode = serialPorts;
-        m_lastRefresh = Clock::Get().Now() - kListRefreshMs - 1;
+        const juce::ScopedLock refresh (m_refreshLock);
+        changed = std::exchange (m_serialPortMode, serialPorts) != serialPorts;
     }
+    if (changed)
+        m_listRefresher.RequestRefresh();
 }
 
 void MidiProcessing::SetCommPortBaudRate (int baud)
 {
     const juce::ScopedLock refresh (m_refreshLock);
     m_baudRate = baud;
-}
-
-void MidiProcessing::timerCallback()
-{
-    bool due = false;
-    {
-        const juce::ScopedLock refresh (m_refreshLock);
-        const auto now = Clock::Get().Now();
-        if (now - m_lastRefresh > kListRefreshMs)
-        {
-            m_lastRefresh = now;
-            due = true;
-        }
-    }
-    if (due)
-        RefreshPortListsNow();
 }
 
 // ---- Thread ------------------------------------------------------------------------
@@ -183,6 +158,12 @@ bool MidiProcessing::Start (bool useInput, bool useOutput)
     }
 
     m_lastPortCheck = Clock::Get().Now();
+    {
+        // Transactions may go out from here on, whether or not the thread runs yet.
+        const juce::ScopedLock queue (m_queueLock);
+        m_cycleRunning = true;
+        m_nextLook = Clock::Get().Now(); // the thread's first pass is about to look
+    }
     startThread();
     return true;
 }
@@ -234,12 +215,24 @@ void MidiProcessing::run()
 {
     while (! threadShouldExit())
     {
-        ProcessMessages();
+        SysExTransaction* settled = nullptr;
+        {
+            const juce::ScopedLock queue (m_queueLock);
+            if (! m_sending)
+                settled = SettleInFlight(); // by its time-out
+        }
+        Release (settled);
+        SendQueued (true);
         CheckPorts();
-        wait (ComputeWaitTime());
+        if (const int waitMs = ComputeWaitTime(); waitMs != 0)
+            wait (waitMs);
     }
 
     // Shutting down: nothing queued is sent, and nobody is left waiting.
+    {
+        const juce::ScopedLock queue (m_queueLock);
+        m_cycleRunning = false;
+    }
     PauseCommunication (true);
     PurgeQueue();
     EndAllTransactions();
@@ -252,6 +245,8 @@ void MidiProcessing::run()
 
 void MidiProcessing::EndAllTransactions()
 {
+    // One being sent is ended once it has gone out: its requester may free it at once.
+    const juce::ScopedLock send (m_sendLock);
     const juce::ScopedLock queue (m_queueLock);
     while (! m_queue.empty())
     {
@@ -270,6 +265,8 @@ void MidiProcessing::Finish (SysExTransaction& transaction, int state)
         transaction.SetState (state);
     // The requester may free the transaction as soon as it is inactive: last touch.
     transaction.SetActive (false);
+    // The sender waits for its transaction to end, however it ended.
+    WakeMultiMsg();
 }
 
 void MidiProcessing::WakeMultiMsg()
@@ -277,90 +274,136 @@ void MidiProcessing::WakeMultiMsg()
     m_multiMsg.OnTransactionFinished();
 }
 
-void MidiProcessing::ProcessMessages()
+SysExTransaction* MidiProcessing::ClaimNext()
 {
-    juce::MidiBuffer inbound;
-    if (m_realPorts)
-        m_ports.TakeInbound (inbound);
+    if (m_inFlight != nullptr || m_sending || ! m_cycleRunning)
+        return nullptr;
 
-    SysExTransaction* inFlight = nullptr;
+    while (! m_queue.empty())
     {
-        const juce::ScopedLock queue (m_queueLock);
-        inFlight = m_inFlight;
-    }
-
-    for (const auto meta : inbound)
-    {
-        const auto message = meta.getMessage();
-        if (! message.isSysEx())
+        auto* t = m_queue.front();
+        m_queue.pop_front();
+        if (t == nullptr)
             continue;
-        uint8_t model = 0;
-        ParseSysExHeaderModel (message, model);
-        const bool matches = model > 15 ? MatchReplyEra3 (inFlight, message)
-                                        : MatchReplyLegacy (inFlight, message);
-        if (matches && inFlight != nullptr)
-            inFlight->AddResponse (message);
+        if (t->IsCancelRequested())
+            Finish (*t, TRANSACTION_CANCELLED);
+        else if (! IsOutputOpen())
+            Finish (*t, TRANSACTION_TIMED_OUT); // a missing port fails it at once, not after its time-out
+        else
+        {
+            // Taken as in flight under the queue lock, so the transport never looks idle
+            // while it holds one.
+            m_inFlight = t;
+            m_sending = true;
+            return t;
+        }
+    }
+    return nullptr;
+}
+
+SysExTransaction* MidiProcessing::SettleInFlight()
+{
+    auto* t = m_inFlight;
+    if (t == nullptr)
+        return nullptr;
+    if (t->GetExpectedResponses() == 0 && t->GetState() != TRANSACTION_COMPLETE)
+        t->SetState (TRANSACTION_COMPLETE);
+    if (t->GetState() != TRANSACTION_COMPLETE)
+    {
+        if (! t->CheckTimeout())
+            return nullptr;
+        DumpSysExMessage (*t, "timed out");
+    }
+    m_inFlight = nullptr;
+    return t;
+}
+
+void MidiProcessing::Release (SysExTransaction* settled)
+{
+    if (settled == nullptr)
+        return;
+    // Outside the queue lock: the requester woken here goes straight for that lock to
+    // queue its next one. It may free the transaction as soon as it is inactive: last touch.
+    settled->SetActive (false);
+    WakeMultiMsg();
+}
+
+void MidiProcessing::SendQueued (bool onOwnThread)
+{
+    // One thread sends at a time. Another one busy with it sends what follows, or leaves
+    // it to this thread, which takes its turn once woken.
+    juce::GenericScopedTryLock<juce::CriticalSection> tryLock (m_sendLock);
+    std::unique_ptr<juce::ScopedLock> blockingLock;
+    if (! tryLock.isLocked())
+    {
+        if (! onOwnThread)
+        {
+            notify();
+            return;
+        }
+        blockingLock = std::make_unique<juce::ScopedLock> (m_sendLock);
     }
 
-    if (inFlight != nullptr)
+    for (;;)
     {
-        if (inFlight->GetExpectedResponses() == 0 && inFlight->GetState() != TRANSACTION_COMPLETE)
-            inFlight->SetState (TRANSACTION_COMPLETE);
-
-        const int state = inFlight->GetState();
-        if (state != TRANSACTION_COMPLETE && ! inFlight->CheckTimeout())
+        SysExTransaction* next = nullptr;
+        {
+            const juce::ScopedLock queue (m_queueLock);
+            next = ClaimNext();
+        }
+        if (next == nullptr)
             return;
 
-        if (state != TRANSACTION_COMPLETE)
-            DumpSysExMessage (*inFlight, "timed out");
+        next->MarkSent();
+        if (m_realPorts)
+            m_ports.Send (*next);
+
+        SysExTransaction* settled = nullptr;
         {
             const juce::ScopedLock queue (m_queueLock);
-            m_inFlight = nullptr;
+            m_sending = false;
+            settled = SettleInFlight();
+            if (settled == nullptr)
+            {
+                // Its time-out may fall due before the transport's thread looks at the clock again.
+                const auto due = Clock::Get().Now() + next->GetRemainingTime();
+                if (! onOwnThread && (int32_t) (due - m_nextLook) < 0)
+                    notify();
+                return;
+            }
         }
-        inFlight->SetActive (false);
-        WakeMultiMsg();
+        Release (settled);
     }
+}
 
-    SysExTransaction* next = nullptr;
+void MidiProcessing::OnMidiReceived (const juce::MidiMessage& message)
+{
+    // On the input's thread: a reply settles its transaction here and now, without a
+    // hop through the transport's thread (issue 45). Nothing is sent from here: a port's
+    // owner may hold its lock while it waits for this thread to stop.
+    if (! m_realPorts || ! message.isSysEx())
+        return;
+    uint8_t model = 0;
+    ParseSysExHeaderModel (message, model);
+
+    SysExTransaction* settled = nullptr;
+    bool sendNext = false;
     {
         const juce::ScopedLock queue (m_queueLock);
-        while (next == nullptr && ! m_queue.empty())
-        {
-            auto* t = m_queue.front();
-            m_queue.pop_front();
-            if (t == nullptr)
-                continue;
-            if (t->IsCancelRequested())
-                Finish (*t, TRANSACTION_CANCELLED);
-            else
-                next = t;
-        }
-        // Taken as in flight under the same lock, so the transport never looks idle while it holds one.
-        m_inFlight = next;
+        auto* inFlight = m_inFlight;
+        if (inFlight == nullptr)
+            return;
+        const bool matches = model > 15 ? MatchReplyEra3 (inFlight, message) : MatchReplyLegacy (inFlight, message);
+        if (matches)
+            inFlight->AddResponse (message);
+        // One still being sent is settled by its sender once it has gone out.
+        if (! m_sending)
+            settled = SettleInFlight();
+        sendNext = settled != nullptr && ! m_queue.empty();
     }
-    if (next == nullptr)
-        return;
-
-    bool outputOpen = false;
-    {
-        const juce::ScopedLock flags (m_openFlagsLock);
-        outputOpen = m_outputOpen;
-    }
-    if (! outputOpen)
-    {
-        // A missing port fails each transaction at once instead of after its time-out.
-        {
-            const juce::ScopedLock queue (m_queueLock);
-            m_inFlight = nullptr;
-        }
-        Finish (*next, TRANSACTION_TIMED_OUT);
-        WakeMultiMsg();
-        return;
-    }
-
-    next->MarkSent();
-    if (m_realPorts)
-        m_ports.Send (*next);
+    Release (settled);
+    if (sendNext)
+        notify();
 }
 
 void MidiProcessing::CheckPorts()
@@ -416,23 +459,30 @@ void MidiProcessing::PurgeQueue()
 
 int MidiProcessing::ComputeWaitTime()
 {
-    int waitMs = kMaxWaitMs;
+    // Replies, new transactions and a pause are handled where they happen or wake the
+    // thread; only times are waited for. Worked out under the queue lock, so that a
+    // sender on another thread reads the time this thread will look again as it is.
+    const juce::ScopedLock queue (m_queueLock);
+    int dueInMs = -1;
+    if (m_inFlight != nullptr)
     {
-        const juce::ScopedLock queue (m_queueLock);
-        if (m_inFlight != nullptr)
-            waitMs = m_inFlight->GetExpectedResponses() == 0
-                       ? 1
-                       : (int) juce::jmin<uint32_t> (m_inFlight->GetRemainingTime(), (uint32_t) kMaxWaitMs);
+        if (m_sending)
+            dueInMs = m_inFlight->GetTimeout() + 1; // its time-out runs from a send under way
         else
-            waitMs = m_queue.empty() ? kMaxWaitMs : 1;
+            dueInMs = m_inFlight->GetExpectedResponses() == 0 ? 0 : (int) m_inFlight->GetRemainingTime();
     }
+    else if (! m_queue.empty())
+        dueInMs = 0;
 
+    const auto now = Clock::Get().Now();
     if (m_realPorts)
     {
-        const auto sinceCheck = Clock::Get().Now() - m_lastPortCheck;
-        waitMs = sinceCheck > kPortCheckMs ? 1 : juce::jmin (waitMs, (int) (kPortCheckMs + 1 - sinceCheck));
+        const auto sinceCheck = now - m_lastPortCheck;
+        const int checkInMs = sinceCheck > kPortCheckMs ? 0 : (int) (kPortCheckMs + 1 - sinceCheck);
+        dueInMs = dueInMs < 0 ? checkInMs : juce::jmin (dueInMs, checkInMs);
     }
-    return juce::jmax (1, waitMs);
+    m_nextLook = dueInMs < 0 ? now + kNever : now + (uint32_t) dueInMs;
+    return Clock::Get().RealWaitMs (dueInMs);
 }
 
 // ---- Transactions ------------------------------------------------------------------
@@ -455,7 +505,8 @@ bool MidiProcessing::AddTransaction (SysExTransaction* transaction)
         transaction->SetState (TRANSACTION_PENDING);
         m_queue.push_back (transaction);
     }
-    notify();
+    // Sent from here when nothing is in flight: no hop through the transport's thread.
+    SendQueued (false);
     return true;
 }
 
@@ -492,7 +543,10 @@ bool MidiProcessing::RemoveTransaction (SysExTransaction* transaction)
     if (transaction == nullptr || isThreadRunning())
         return false;
     {
+        // Started again meanwhile, another thread may be sending it.
         const juce::ScopedLock queue (m_queueLock);
+        if (m_cycleRunning)
+            return false;
         m_queue.erase (std::remove (m_queue.begin(), m_queue.end(), transaction), m_queue.end());
         if (m_inFlight == transaction)
             m_inFlight = nullptr;

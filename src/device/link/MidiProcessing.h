@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device/link/MidiPortBackend.h"
+#include "device/link/MidiPortListRefresher.h"
 #include "device/link/MidiPortPair.h"
 #include "device/link/SysExMultiMsgTimer.h"
 
@@ -16,9 +17,12 @@ class SysExTransaction;
     and runs the request/reply cycle on its thread "MidiProcessing". Requesters on any
     thread queue transactions and poll them; the transport never frees one. The
     singleton container creates it (thread not started); the main window opens the
-    ports and starts it. */
+    ports and starts it. The thread that queues a transaction while nothing is in
+    flight sends it, and a reply settles its transaction on the input's thread, so a
+    round trip takes no hop through the transport's thread; that thread sleeps until a
+    time-out or port check falls due or a transaction waits behind one just settled. */
 class MidiProcessing final : public juce::Thread,
-                             private juce::Timer
+                             private MidiPortReceiver
 {
 public:
     /** The back end is not owned and must outlive the transport. The first transport
@@ -49,7 +53,11 @@ public:
     bool ArePortsOpen() const;
     bool CheckInputActivity();
     bool CheckOutputActivity();
+    /** Re-reads the port lists now, on the caller's thread. */
     void RefreshPortLists();
+    /** Has the lists re-read at once off the caller's thread; they are re-read every
+        two seconds anyway. */
+    void RequestPortListRefresh();
     /** Kept for the firmware updater's serial devices; only MIDI devices are listed. */
     void SetPortRefreshMode (bool serialPorts);
     void SetCommPortBaudRate (int baud);
@@ -78,13 +86,22 @@ public:
 
 private:
     void run() override;
-    void timerCallback() override;
 
-    void ProcessMessages();
+    void OnMidiReceived (const juce::MidiMessage& message) override;
+    /** Sends queued transactions while nothing is in flight. Off its own thread it
+        leaves the turn to that thread when another thread is sending. */
+    void SendQueued (bool onOwnThread);
+    /** Takes the next transaction to send as in flight. Queue lock held. */
+    SysExTransaction* ClaimNext();
+    /** Takes the one in flight out if it is complete or timed out, giving it for
+        Release. Queue lock held. */
+    SysExTransaction* SettleInFlight();
+    /** Lets go of a settled transaction. Queue lock not held. */
+    void Release (SysExTransaction* settled);
     void CheckPorts();
     void PurgeQueue();
+    /** Real milliseconds to sleep; 0 to go on at once, -1 until woken. */
     int ComputeWaitTime();
-    void RefreshPortListsNow();
     void MarkAllQueuedForCancel();
     /** Ends every queued transaction and the one in flight: nobody is left waiting. */
     void EndAllTransactions();
@@ -94,9 +111,17 @@ private:
     MidiPortPair m_ports;
     SysExMultiMsgTimer m_multiMsg;
 
+    // Taken before the queue lock: held by the one thread sending the one in flight.
+    juce::CriticalSection m_sendLock;
+
     mutable juce::CriticalSection m_queueLock;
     std::deque<SysExTransaction*> m_queue;
     SysExTransaction* m_inFlight = nullptr;
+    bool m_sending = false;      // the one in flight is going out; its sender settles it
+    bool m_cycleRunning = false; // the thread runs: transactions may be sent
+
+    // When the thread looks at the clock next (clock time); queue lock.
+    uint32_t m_nextLook = 0;
 
     std::atomic<bool> m_realPorts { true };
 
@@ -115,8 +140,10 @@ private:
 
     juce::CriticalSection m_refreshLock;
     bool m_serialPortMode = false;
-    uint32_t m_lastRefresh = 0;
     int m_baudRate = 9600;
+
+    // Last: its thread reads the pair, so it goes first.
+    MidiPortListRefresher m_listRefresher { m_ports };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MidiProcessing)
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "device/link/SysExMessageWalker.h"
+
 #include <juce_core/juce_core.h>
 
 #include <cstdint>
@@ -18,19 +20,19 @@ public:
         else that model. False, changing nothing, when bytes is null. */
     bool SetData (const void* bytes, int length, uint8_t modelSelector);
     bool GetNextMessage (juce::MemoryBlock& out);
+    /** The same without a copy: where the message lies in the splitter's own bytes,
+        which stay until the next SetData. */
+    bool GetNextMessage (const uint8_t*& start, int& size);
 
     int GetCount() const { return m_count; }
-    int GetPosition() const { return m_position; }
+    int GetPosition() const { return m_walker.GetPosition(); }
     int GetLength() const { return (int) m_data.getSize(); }
-    void Rewind() { m_position = 0; }
+    void Rewind() { m_walker.Rewind(); }
 
 private:
-    bool PatternAt (int offset) const;
-
-    juce::MemoryBlock m_pattern;
     juce::MemoryBlock m_data;
+    SysExMessageWalker m_walker;
     int32_t m_count = 0;
-    int32_t m_position = 0;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SysExMessageSplitter)
 };

@@ -8,7 +8,6 @@
 namespace
 {
 constexpr int kMaxDelay = 1000;
-constexpr int kFastModeInterval = 50;
 constexpr int kStartMessageTimeout = 3000;
 } // namespace
 
@@ -87,7 +86,7 @@ bool SysExMultiMsgTimer::SetDelay (int ms)
         m_delay = ms;
     }
     if (IsRunning())
-        startTimer (ComputeInterval());
+        ArmTimer();
     return true;
 }
 
@@ -109,7 +108,19 @@ bool SysExMultiMsgTimer::IsFastMode() const
 
 int SysExMultiMsgTimer::ComputeInterval() const
 {
-    return IsFastMode() ? kFastModeInterval : juce::jmax (1, GetDelay());
+    return juce::jmax (1, GetDelay());
+}
+
+void SysExMultiMsgTimer::ArmTimer()
+{
+    // The fast mode steps when the transport has finished a transaction, and only then.
+    if (IsFastMode())
+    {
+        stopTimer();
+        triggerAsyncUpdate();
+    }
+    else
+        startTimer (ComputeInterval());
 }
 
 bool SysExMultiMsgTimer::Start (int delayMs)
@@ -122,7 +133,6 @@ bool SysExMultiMsgTimer::Start (int delayMs)
     }
 
     SetDelay (delayMs);
-    int interval = ComputeInterval();
 
     {
         const juce::ScopedLock sent (m_sentLock);
@@ -149,12 +159,13 @@ bool SysExMultiMsgTimer::Start (int delayMs)
             ++m_sent;
         }
         m_startPending = true;
-        if (m_startDelay != 0)
-            interval = m_startDelay;
     }
 
     SetState (MULTI_MSG_RUNNING);
-    startTimer (interval);
+    if (m_startPending && m_startDelay != 0)
+        startTimer (m_startDelay);
+    else
+        ArmTimer();
     triggerAsyncUpdate();
     return true;
 }
@@ -174,7 +185,7 @@ bool SysExMultiMsgTimer::Pause (bool pause)
     }
     else
     {
-        startTimer (ComputeInterval());
+        ArmTimer();
         triggerAsyncUpdate();
     }
     return true;
@@ -299,7 +310,7 @@ void SysExMultiMsgTimer::SendNextMessage()
             }
             else
             {
-                m_current.reset();
+                m_spare = std::move (m_current);
             }
         }
     }
@@ -312,19 +323,25 @@ void SysExMultiMsgTimer::SendNextMessage()
         {
             m_startPending = false;
             if (m_startDelay != 0)
-                startTimer (ComputeInterval());
+                ArmTimer();
         }
 
         if (m_transport.IsOutputOpen())
         {
-            juce::MemoryBlock message;
-            if (m_splitter.GetNextMessage (message))
+            const uint8_t* message = nullptr;
+            int size = 0;
+            if (m_splitter.GetNextMessage (message, size))
             {
-                auto t = std::make_unique<SysExTransaction> (m_replyTimeout);
-                t->SetRequest (MakeSysExMessage (message));
-                if (message.getSize() > 5)
+                // The finished one is used again: a fresh one per message costs more than its sending.
+                auto t = m_spare != nullptr ? std::move (m_spare) : std::make_unique<SysExTransaction>();
+                t->ClearResponses();
+                t->RequestCancel (false);
+                t->SetRequest (MakeSysExMessage (message, (size_t) size));
+                t->SetTimeout (m_replyTimeout);
+                t->SetExpectedResponses (1);
+                if (size > 5)
                     for (const auto& pair : m_functionTimeouts)
-                        if (pair.first == (uint8_t) message[5])
+                        if (pair.first == message[5])
                         {
                             t->SetTimeout (pair.second);
                             break;

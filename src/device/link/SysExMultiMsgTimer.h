@@ -71,6 +71,8 @@ private:
     void handleAsyncUpdate() override;
 
     int ComputeInterval() const;
+    /** The timer steps the slow modes; the fast mode steps on each finished transaction. */
+    void ArmTimer();
     bool IsFastMode() const;
     void SetState (int state);
     void EndRun (int state);
@@ -113,6 +115,8 @@ private:
     // before the state lock wherever both are needed.
     juce::CriticalSection m_currentLock;
     std::unique_ptr<SysExTransaction> m_current;
+    // The last one answered, ended and let go by the transport, kept for the next message.
+    std::unique_ptr<SysExTransaction> m_spare;
     // Transactions of earlier runs that the transport may still hold; freed once it
     // has let go of them.
     std::vector<std::unique_ptr<SysExTransaction>> m_retired;

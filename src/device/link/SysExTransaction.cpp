@@ -55,7 +55,26 @@ int SysExTransaction::GetStatus() const
 
 bool SysExTransaction::WaitForCompletion (int ms)
 {
-    return m_completion.wait ((double) ms);
+    std::unique_lock<std::mutex> lock (m_doneLock);
+    const auto signalled = [this] { return m_signalled; };
+    if (ms < 0)
+        m_done.wait (lock, signalled);
+    else if (! m_done.wait_for (lock, std::chrono::milliseconds (ms), signalled))
+        return false;
+    m_signalled = false;
+    return true;
+}
+
+void SysExTransaction::WakeWaiter()
+{
+    const std::lock_guard<std::mutex> lock (m_doneLock);
+    Signal();
+}
+
+void SysExTransaction::Signal()
+{
+    m_signalled = true;
+    m_done.notify_all();
 }
 
 int SysExTransaction::GetNumResponses() const
@@ -143,26 +162,24 @@ void SysExTransaction::SetAppendToFile (bool flag)
 
 void SysExTransaction::SetActive (bool flag)
 {
-    // Signalled under the lock: a requester frees the transaction as soon as it reads
-    // it inactive, which it cannot do before this call is done with the event.
-    const juce::ScopedLock sl (m_activeLock);
+    // The requester is woken once, when the transport lets go: before that its status
+    // reads pending whatever the state.
+    const std::lock_guard<std::mutex> lock (m_doneLock);
     m_active = flag;
-    Signal();
+    if (! flag)
+        Signal();
 }
 
 bool SysExTransaction::IsActive() const
 {
-    const juce::ScopedLock sl (m_activeLock);
+    const std::lock_guard<std::mutex> lock (m_doneLock);
     return m_active;
 }
 
 void SysExTransaction::SetState (int state)
 {
-    {
-        const juce::ScopedLock sl (m_stateLock);
-        m_state = state;
-    }
-    Signal();
+    const juce::ScopedLock sl (m_stateLock);
+    m_state = state;
 }
 
 int SysExTransaction::GetState() const
@@ -211,7 +228,6 @@ bool SysExTransaction::CheckTimeout()
             return false;
         m_state = TRANSACTION_TIMED_OUT;
     }
-    Signal();
     return true;
 }
 
@@ -230,7 +246,9 @@ uint32_t SysExTransaction::GetRemainingTime() const
 
 uint8_t GetSysExFunction (const SysExTransaction& transaction)
 {
-    return GetSysExFunction (transaction.GetRequest());
+    uint8_t function = 0;
+    transaction.UseRequest ([&] (const juce::MidiMessage& request) { function = GetSysExFunction (request); });
+    return function;
 }
 
 void DumpSysExMessage (const SysExTransaction&, const char*) {}

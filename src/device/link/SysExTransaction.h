@@ -3,7 +3,9 @@
 #include <juce_audio_basics/juce_audio_basics.h>
 #include <juce_core/juce_core.h>
 
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
 
 /** States of a transaction; GetStatus reads 0 while the transport still holds it. */
 enum TRANSACTION_STATE : int32_t
@@ -28,12 +30,23 @@ public:
     // Requester side
     void SetRequest (const juce::MidiMessage& message);
     juce::MidiMessage GetRequest() const;
+    /** Hands the request to `use` without copying it. */
+    template <typename Use>
+    void UseRequest (Use&& use) const
+    {
+        const juce::ScopedLock sl (m_requestLock);
+        use (m_request);
+    }
     void SetTimeout (int ms);
     int GetTimeout() const;
     void SetExpectedResponses (int n);
     int GetExpectedResponses() const;
     int GetStatus() const;
+    /** Waits at most `ms` (-1: for ever) for the transport to let go of it; true when
+        it did. Each ending wakes one wait. */
     bool WaitForCompletion (int ms);
+    /** Ends a WaitForCompletion early, as when the requester's thread is told to exit. */
+    void WakeWaiter();
     int GetNumResponses() const;
     bool GetResponse (int index, juce::MidiMessage& out) const;
     void ClearResponses();
@@ -58,7 +71,8 @@ public:
     uint32_t GetRemainingTime() const;
 
 private:
-    void Signal() { m_completion.signal(); }
+    /** Wakes one wait; the done lock is held. */
+    void Signal();
 
     juce::MidiMessage m_request;
     juce::Array<juce::MidiMessage> m_responses;
@@ -76,10 +90,14 @@ private:
     int32_t m_state = TRANSACTION_PENDING;
     mutable juce::CriticalSection m_stateLock;
 
+    // The activity flag and the wake-up share one plain lock, which the transport holds
+    // while it wakes the requester: the requester reads the flag only once that is done,
+    // so it never frees the transaction under the transport's hands, and it finds the
+    // lock free when it wakes.
     bool m_active = false;
-    mutable juce::CriticalSection m_activeLock;
-
-    juce::WaitableEvent m_completion { false };
+    bool m_signalled = false;
+    mutable std::mutex m_doneLock;
+    std::condition_variable m_done;
 
     int32_t m_expected = 1;
     mutable juce::CriticalSection m_expectedLock;

@@ -55,13 +55,9 @@ int BuildSysExMessage (juce::MidiMessage& out, uint8_t function, const uint8_t* 
         payloadLength = 0;
 
     std::vector<uint8_t> bytes ((size_t) payloadLength + 8, 0);
-    std::memcpy (bytes.data(), kSysExMakerHeader, 4);
-    bytes[4] = model;
-    bytes[5] = function;
     if (payloadLength > 0)
         std::memcpy (bytes.data() + 6, payload, (size_t) payloadLength);
-    bytes[(size_t) payloadLength + 6] = ComputeSysExChecksum (bytes.data(), payloadLength + 6);
-    bytes[(size_t) payloadLength + 7] = kSysExEnd;
+    SealSysExFrame (bytes.data(), function, model, payloadLength);
     // JUCE 7.0.5's MidiMessage move assignment drops the target's heap buffer without
     // freeing it, so a reused message would leak; swapping hands it to `built`.
     juce::MidiMessage built (bytes.data(), (int) bytes.size());
@@ -104,6 +100,16 @@ uint8_t ComputeSysExChecksum (const uint8_t* bytes, int count)
     for (int i = 0; i < count; ++i)
         sum ^= bytes[i];
     return (uint8_t) (sum & 0x7F);
+}
+
+int SealSysExFrame (uint8_t* frame, uint8_t function, uint8_t model, int payloadLength)
+{
+    std::memcpy (frame, kSysExMakerHeader, 4);
+    frame[4] = model;
+    frame[5] = function;
+    frame[payloadLength + 6] = ComputeSysExChecksum (frame, payloadLength + 6);
+    frame[payloadLength + 7] = kSysExEnd;
+    return payloadLength + 8;
 }
 
 bool ParseSysExHeaderModel (const uint8_t* bytes, int size, uint8_t& model)
@@ -164,9 +170,136 @@ void WriteSeptets (juce::MemoryBlock& block, int offset, uint32_t value, int k)
     const auto needed = (size_t) offset + (size_t) juce::jmax (0, k);
     if (block.getSize() < needed)
         block.setSize (needed, true);
-    auto* bytes = static_cast<uint8_t*> (block.getData());
+    PutSeptets (static_cast<uint8_t*> (block.getData()) + offset, value, k);
+}
+
+void PutSeptets (uint8_t* at, uint32_t value, int k)
+{
     for (int i = 0; i < k; ++i)
-        bytes[offset + i] = (uint8_t) ((7 * i < 32 ? (value >> (7 * i)) : 0u) & 0x7F);
+        at[i] = (uint8_t) ((7 * i < 32 ? (value >> (7 * i)) : 0u) & 0x7F);
+}
+
+namespace
+{
+// The two layouts that carry bulk data, 16-bit words in 3 septets and 32-bit words in 5,
+// get plain loops of their own; any other takes the general one.
+// Four 16-bit words (8 bytes) to 12 septets and back at a time: one load and two stores
+// instead of a byte each.
+uint32_t SpreadTo3Septets (uint32_t w) { return (w & 0x7F) | ((w << 1) & 0x7F00) | ((w << 2) & 0x30000); }
+uint32_t GatherFrom3Septets (uint32_t s) { return (s & 0x7F) | ((s >> 1) & 0x3F80) | ((s >> 2) & 0xC000); }
+
+void Pack16In3 (const uint8_t* words, int count, uint8_t* septets)
+{
+    int i = 0;
+    for (; i + 4 <= count; i += 4)
+    {
+        uint64_t v;
+        std::memcpy (&v, words + 2 * i, 8);
+        v = juce::ByteOrder::swapIfBigEndian (v);
+        const uint64_t a = SpreadTo3Septets ((uint32_t) (v & 0xFFFF));
+        const uint64_t b = SpreadTo3Septets ((uint32_t) ((v >> 16) & 0xFFFF));
+        const uint64_t c = SpreadTo3Septets ((uint32_t) ((v >> 32) & 0xFFFF));
+        const uint32_t d = SpreadTo3Septets ((uint32_t) (v >> 48));
+        const uint64_t low = juce::ByteOrder::swapIfBigEndian (a | (b << 24) | (c << 48));
+        const uint32_t high = juce::ByteOrder::swapIfBigEndian ((uint32_t) (c >> 16) | (d << 8));
+        std::memcpy (septets + 3 * i, &low, 8);
+        std::memcpy (septets + 3 * i + 8, &high, 4);
+    }
+    for (; i < count; ++i)
+    {
+        const uint32_t w = SpreadTo3Septets ((uint32_t) words[2 * i] | ((uint32_t) words[2 * i + 1] << 8));
+        septets[3 * i] = (uint8_t) w;
+        septets[3 * i + 1] = (uint8_t) (w >> 8);
+        septets[3 * i + 2] = (uint8_t) (w >> 16);
+    }
+}
+
+void Unpack3To16 (const uint8_t* septets, int count, uint8_t* words)
+{
+    int i = 0;
+    for (; i + 4 <= count; i += 4)
+    {
+        uint64_t low;
+        uint32_t high;
+        std::memcpy (&low, septets + 3 * i, 8);
+        std::memcpy (&high, septets + 3 * i + 8, 4);
+        low = juce::ByteOrder::swapIfBigEndian (low);
+        high = juce::ByteOrder::swapIfBigEndian (high);
+        const uint64_t a = GatherFrom3Septets ((uint32_t) (low & 0xFFFFFF));
+        const uint64_t b = GatherFrom3Septets ((uint32_t) ((low >> 24) & 0xFFFFFF));
+        const uint64_t c = GatherFrom3Septets ((uint32_t) ((low >> 48) | ((uint64_t) (high & 0xFF) << 16)));
+        const uint64_t d = GatherFrom3Septets (high >> 8);
+        const uint64_t v = juce::ByteOrder::swapIfBigEndian (a | (b << 16) | (c << 32) | (d << 48));
+        std::memcpy (words + 2 * i, &v, 8);
+    }
+    for (; i < count; ++i)
+    {
+        const uint32_t w = GatherFrom3Septets ((uint32_t) septets[3 * i] | ((uint32_t) septets[3 * i + 1] << 8)
+                                               | ((uint32_t) septets[3 * i + 2] << 16));
+        words[2 * i] = (uint8_t) w;
+        words[2 * i + 1] = (uint8_t) (w >> 8);
+    }
+}
+
+void Pack32In5 (const uint8_t* words, int count, uint8_t* septets)
+{
+    for (int i = 0; i < count; ++i, words += 4, septets += 5)
+    {
+        uint32_t w;
+        std::memcpy (&w, words, 4);
+        w = juce::ByteOrder::swapIfBigEndian (w);
+        septets[0] = (uint8_t) (w & 0x7F);
+        septets[1] = (uint8_t) ((w >> 7) & 0x7F);
+        septets[2] = (uint8_t) ((w >> 14) & 0x7F);
+        septets[3] = (uint8_t) ((w >> 21) & 0x7F);
+        septets[4] = (uint8_t) (w >> 28);
+    }
+}
+
+void Unpack5To32 (const uint8_t* septets, int count, uint8_t* words)
+{
+    for (int i = 0; i < count; ++i, words += 4, septets += 5)
+    {
+        uint32_t w = (uint32_t) (septets[0] & 0x7F) | ((uint32_t) (septets[1] & 0x7F) << 7)
+                   | ((uint32_t) (septets[2] & 0x7F) << 14) | ((uint32_t) (septets[3] & 0x7F) << 21)
+                   | ((uint32_t) (septets[4] & 0x7F) << 28);
+        w = juce::ByteOrder::swapIfBigEndian (w);
+        std::memcpy (words, &w, 4);
+    }
+}
+} // namespace
+
+void PackSeptetWords (const uint8_t* words, int count, int wordBytes, int k, uint8_t* septets)
+{
+    if (words == nullptr || septets == nullptr || count <= 0 || k <= 0)
+        return;
+    if (wordBytes == 2 && k == 3)
+        return Pack16In3 (words, count, septets);
+    if (wordBytes == 4 && k == 5)
+        return Pack32In5 (words, count, septets);
+    for (int i = 0; i < count; ++i)
+    {
+        uint32_t w = 0;
+        for (int b = 0; b < wordBytes && b < 4; ++b)
+            w |= (uint32_t) words[i * wordBytes + b] << (8 * b);
+        PutSeptets (septets + i * k, w, k);
+    }
+}
+
+void UnpackSeptetWords (const uint8_t* septets, int count, int k, uint8_t* words, int wordBytes)
+{
+    if (words == nullptr || septets == nullptr || count <= 0 || k <= 0)
+        return;
+    if (wordBytes == 2 && k == 3)
+        return Unpack3To16 (septets, count, words);
+    if (wordBytes == 4 && k == 5)
+        return Unpack5To32 (septets, count, words);
+    for (int i = 0; i < count; ++i)
+    {
+        const uint32_t w = ReadSeptets (septets + i * k, k, 0, k);
+        for (int b = 0; b < wordBytes; ++b)
+            words[i * wordBytes + b] = (uint8_t) (b < 4 ? w >> (8 * b) : 0u);
+    }
 }
 
 float ReadSeptetsFloat (const juce::MidiMessage& message, int offset, int k)

@@ -24,6 +24,9 @@ int BuildSysExMessage (juce::MidiMessage& out, uint8_t function, const uint8_t* 
 int WriteSysExHeader (juce::MemoryBlock& block, uint8_t function, uint8_t model);
 int FinishSysExBlock (juce::MemoryBlock& block, int position);
 uint8_t ComputeSysExChecksum (const uint8_t* bytes, int count);
+/** Frames a payload already written at frame + 6: writes the header ahead of it and the
+    checksum and end behind it. Gives the size of the whole message. */
+int SealSysExFrame (uint8_t* frame, uint8_t function, uint8_t model, int payloadLength);
 bool ParseSysExHeaderModel (const uint8_t* bytes, int size, uint8_t& model);
 bool ParseSysExHeaderModel (const juce::MemoryBlock& block, uint8_t& model);
 bool ParseSysExHeaderModel (const juce::MidiMessage& message, uint8_t& model);
@@ -41,6 +44,12 @@ inline bool IsSysExMessage (const juce::MidiMessage& m) { return m.getRawDataSiz
 uint32_t ReadSeptets (const uint8_t* bytes, int size, int offset, int k);
 uint32_t ReadSeptets (const juce::MidiMessage& message, int offset, int k);
 void WriteSeptets (juce::MemoryBlock& block, int offset, uint32_t value, int k);
+/** Writes k septets of value at `at`, which has room for them. */
+void PutSeptets (uint8_t* at, uint32_t value, int k);
+/** Whole buffers at once: count little-endian words of wordBytes bytes each to or from
+    k septets a word, as ReadSeptets and WriteSeptets lay out one. */
+void PackSeptetWords (const uint8_t* words, int count, int wordBytes, int k, uint8_t* septets);
+void UnpackSeptetWords (const uint8_t* septets, int count, int k, uint8_t* words, int wordBytes);
 float ReadSeptetsFloat (const juce::MidiMessage& message, int offset, int k);
 void WriteSeptetsFloat (juce::MemoryBlock& block, int offset, int k, float value);
 juce::String ReadSysExString (const juce::MidiMessage& message, int offset);

@@ -28,23 +28,23 @@ bool Request (SysExTransaction& transaction, uint8_t model, uint8_t function, co
 }
 
 // Chunk of count words of `septets` each at offset 8; the words must lie inside the
-// message ahead of its checksum, so a count larger than the data is refused.
+// message ahead of its checksum, so a count larger than the data is refused (-1).
+int ChunkWordCount (const uint8_t* m, int size, uint8_t function, int septets)
+{
+    if (m == nullptr || size < 8 || m[0] != kSysExStart || m[5] != function)
+        return -1;
+    const int n = (int) ReadSeptets (m, size, 6, 2);
+    return 8 + (int64_t) n * septets > size - 2 ? -1 : n;
+}
+
 bool ReadWords (const juce::MidiMessage& m, uint8_t function, int septets, int wordBytes, int& count, juce::MemoryBlock& words)
 {
-    if (! IsDeviceMessageOf (m, function))
-        return false;
-    const int n = (int) ReadSeptets (m, 6, 2);
-    if (8 + (int64_t) n * septets > m.getRawDataSize() - 2)
+    const int n = ChunkWordCount (m.getRawData(), m.getRawDataSize(), function, septets);
+    if (n < 0)
         return false;
     count = n;
     words.setSize ((size_t) n * (size_t) wordBytes);
-    auto* out = static_cast<uint8_t*> (words.getData());
-    for (int i = 0; i < n; ++i)
-    {
-        const uint32_t w = ReadSeptets (m, 8 + septets * i, septets);
-        for (int b = 0; b < wordBytes; ++b)
-            out[i * wordBytes + b] = (uint8_t) (w >> (8 * b));
-    }
+    UnpackSeptetWords (m.getRawData() + 8, n, septets, static_cast<uint8_t*> (words.getData()), wordBytes);
     return true;
 }
 
@@ -274,6 +274,16 @@ bool BuildPresetDumpData (juce::MidiMessage& message, uint8_t model, const uint1
 bool ReadPresetDumpData (const juce::MidiMessage& message, int& count, juce::MemoryBlock& words)
 {
     return ReadWords (message, FUNC_PRESET_DATA, 3, 2, count, words);
+}
+
+bool ReadPresetDumpDataInto (const uint8_t* message, int size, uint8_t* words, int roomWords, int& count)
+{
+    const int n = ChunkWordCount (message, size, FUNC_PRESET_DATA, 3);
+    if (n < 0 || n > roomWords)
+        return false;
+    UnpackSeptetWords (message + 8, n, 3, words, 2);
+    count = n;
+    return true;
 }
 
 bool BuildPresetDumpEnd (juce::MidiMessage& message, uint8_t model, uint32_t checksum)

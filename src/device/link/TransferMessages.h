@@ -75,6 +75,9 @@ bool BuildPresetDumpHeader (juce::MidiMessage& message, uint8_t model, int bank,
 bool ReadPresetDumpHeader (const juce::MidiMessage& message, int& bank, int& number, int& wordCount);
 bool BuildPresetDumpData (juce::MidiMessage& message, uint8_t model, const uint16_t* words, int count);
 bool ReadPresetDumpData (const juce::MidiMessage& message, int& count, juce::MemoryBlock& words);
+/** The same from the message's bytes straight into `words` (16-bit little-endian, room
+    for roomWords); false, writing nothing, when they are not a data message or do not fit. */
+bool ReadPresetDumpDataInto (const uint8_t* message, int size, uint8_t* words, int roomWords, int& count);
 bool BuildPresetDumpEnd (juce::MidiMessage& message, uint8_t model, uint32_t checksum);
 bool ReadPresetDumpEnd (const juce::MidiMessage& message, uint32_t& checksum);
 

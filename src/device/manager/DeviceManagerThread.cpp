@@ -1,6 +1,9 @@
 #include "device/manager/DeviceManagerThread.h"
 
+#include "device/link/SysExTransaction.h"
 #include "model/library/BlockLibraryEntry.h"
+
+#include <utility>
 
 namespace
 {
@@ -45,12 +48,22 @@ DeviceManagerThread::DeviceManagerThread (const DEVICE_INFO& info, const juce::S
       m_deviceInfo (info)
 {
     m_codec.SetModel (info.model);
+    addListener (this);
 }
 
 DeviceManagerThread::~DeviceManagerThread()
 {
     // The owner stops the thread first; this only catches an owner that did not.
     stopThread (4000);
+    removeListener (this);
+}
+
+void DeviceManagerThread::exitSignalSent()
+{
+    notify();
+    const std::lock_guard<std::mutex> lock (m_waitLock);
+    if (m_waitingOn != nullptr)
+        m_waitingOn->WakeWaiter();
 }
 
 bool DeviceManagerThread::StartJob (int32_t kind, const DM_JOB_ARGUMENT& argument)
@@ -103,13 +116,15 @@ bool DeviceManagerThread::TakePublishedBlockStates (juce::Array<BLOCK_STATE>& ou
 void DeviceManagerThread::SuspendStatusPolling (bool suspend)
 {
     const std::lock_guard<std::recursive_mutex> lock (m_pollDataLock);
-    m_statusSuspended = suspend;
+    if (std::exchange (m_statusSuspended, suspend) != suspend)
+        notify();
 }
 
 void DeviceManagerThread::SuspendBlockStatePolling (bool suspend)
 {
     const std::lock_guard<std::recursive_mutex> lock (m_pollDataLock);
-    m_blockSuspended = suspend;
+    if (std::exchange (m_blockSuspended, suspend) != suspend)
+        notify();
 }
 
 bool DeviceManagerThread::IsStatusPollingSuspended() const
@@ -126,9 +141,13 @@ bool DeviceManagerThread::IsBlockStatePollingSuspended() const
 
 void DeviceManagerThread::SetPollIntervals (uint32_t statusMs, uint32_t blockMs)
 {
+    // The device manager sets them on every step; only a change wakes the job.
     const std::lock_guard<std::recursive_mutex> lock (m_pollDataLock);
+    if (statusMs == m_statusIntervalMs && blockMs == m_blockIntervalMs)
+        return;
     m_statusIntervalMs = statusMs;
     m_blockIntervalMs = blockMs;
+    notify();
 }
 
 void DeviceManagerThread::PublishStatus (const PRESET_STATUS& status, bool valid)

@@ -114,7 +114,8 @@ struct DEVICE_THREAD_SERVICES
     job publishes the preset status and block states under the poll-data lock, which
     the message thread only tries. The message thread creates, starts, cancels and
     deletes it; the model's subclass supplies the filter and the cab readers. */
-class DeviceManagerThread : public juce::Thread
+class DeviceManagerThread : public juce::Thread,
+                            private juce::Thread::Listener
 {
 public:
     DeviceManagerThread (const DEVICE_INFO& info, const juce::String& name,
@@ -143,7 +144,8 @@ public:
     void SuspendBlockStatePolling (bool suspend);
     bool IsStatusPollingSuspended() const;
     bool IsBlockStatePollingSuspended() const;
-    /** Interval 0 is the status, 1 the block states; 0 stops that polling. Any thread. */
+    /** Interval 0 is the status, 1 the block states; 0 stops that polling. Any thread;
+        a change wakes the polling job, which otherwise sleeps until its next read. */
     void SetPollIntervals (uint32_t statusMs, uint32_t blockMs);
 
     // Job inputs and results: ignored while the thread runs ------------------------------
@@ -327,6 +329,14 @@ protected:
     PARAM_SET m_batchParam;
 
 private:
+    /** Told to exit: the sleeping polling job and the request being waited for wake at once. */
+    void exitSignalSent() override;
+    /** Waits until the transport lets go of the transaction or this thread is told to exit. */
+    void WaitUnlessExiting (SysExTransaction& transaction);
+
+    std::mutex m_waitLock;
+    SysExTransaction* m_waitingOn = nullptr;
+
     mutable std::recursive_mutex m_pollDataLock;
     PRESET_STATUS m_publishedStatus;
     bool m_publishedStatusValid = false;

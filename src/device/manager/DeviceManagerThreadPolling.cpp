@@ -9,7 +9,6 @@
 namespace
 {
 constexpr int32_t kLastJobKind = DM_JOB_RESAVE_ALL_PRESETS;
-constexpr int kMaxPollSleepMs = 20;
 constexpr size_t kStatusFloatOffset = 12;
 constexpr uint16_t kFixedBlocks[] = { 2, 199, 201 }; // Controllers, Foot Controller, Performance
 } // namespace
@@ -172,12 +171,17 @@ void DeviceManagerThread::Run_PollDevice()
             const auto elapsed = now2 - last;
             return elapsed >= interval ? 1 : (int) (interval - elapsed) + 1;
         };
-        int sleepMs = kMaxPollSleepMs;
+        // Asleep until the next read is due; new intervals, a suspension lifted and the
+        // exit signal wake it sooner.
+        int sleepMs = -1;
         if (statusInterval != 0 && ! statusSuspended)
-            sleepMs = juce::jmin (sleepMs, untilNext (m_lastStatusRead, statusInterval));
+            sleepMs = untilNext (m_lastStatusRead, statusInterval);
         if (blockInterval != 0 && ! blockSuspended)
-            sleepMs = juce::jmin (sleepMs, untilNext (m_lastBlockRead, blockInterval));
-        wait (juce::jmax (1, sleepMs));
+        {
+            const int blockMs = untilNext (m_lastBlockRead, blockInterval);
+            sleepMs = sleepMs < 0 ? blockMs : juce::jmin (sleepMs, blockMs);
+        }
+        wait (Clock::Get().RealWaitMs (sleepMs));
     }
 
     const std::lock_guard<std::recursive_mutex> lock (m_pollDataLock);

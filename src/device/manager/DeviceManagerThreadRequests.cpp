@@ -14,7 +14,6 @@
 namespace
 {
 constexpr int kRequestTimeoutMs = 3000;
-constexpr int kWaitSliceMs = 20;
 } // namespace
 
 int DeviceManagerThread::WaitForTransaction (SysExTransaction* transaction)
@@ -35,11 +34,12 @@ int DeviceManagerThread::WaitForTransaction (SysExTransaction* transaction)
         if (state == TRANSACTION_COMPLETE || state == TRANSACTION_CANCELLED)
             return state;
 
+        // Each wake is followed by a fresh look at the status: the one signal of its end
+        // may have been taken by a wait that an exit signal also ended.
         if (! threadShouldExit())
         {
-            transaction->WaitForCompletion (kWaitSliceMs);
-            if (! threadShouldExit())
-                continue;
+            WaitUnlessExiting (*transaction);
+            continue;
         }
 
         // Asked to exit: take the request back, or have the transport drop it. One in
@@ -50,8 +50,21 @@ int DeviceManagerThread::WaitForTransaction (SysExTransaction* transaction)
             return TRANSACTION_CANCELLED;
         transaction->RequestCancel (true);
         m_midiProcessing->PurgeCancelledTransactions();
-        transaction->WaitForCompletion (kWaitSliceMs);
+        transaction->WaitForCompletion (-1);
     }
+}
+
+void DeviceManagerThread::WaitUnlessExiting (SysExTransaction& transaction)
+{
+    {
+        const std::lock_guard<std::mutex> lock (m_waitLock);
+        m_waitingOn = &transaction;
+    }
+    // Told to exit after this test, the exit signal wakes the wait.
+    if (! threadShouldExit())
+        transaction.WaitForCompletion (-1);
+    const std::lock_guard<std::mutex> lock (m_waitLock);
+    m_waitingOn = nullptr;
 }
 
 SysExTransaction* DeviceManagerThread::QueueTransaction (const juce::MidiMessage& message, int32_t flags)

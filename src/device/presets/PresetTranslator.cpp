@@ -1,11 +1,12 @@
 #include "device/presets/PresetTranslator.h"
 
-#include "device/link/SysExMessageSplitter.h"
+#include "device/link/SysExMessageWalker.h"
 #include "device/link/SysExUtils.h"
 #include "device/link/TransferMessages.h"
 #include "device/presets/PresetHuffman.h"
 #include "core/GeneralHelpers.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -103,21 +104,23 @@ int ChunkWords (uint8_t model) { return model < 16 ? 64 : 1024; }
 
 uint16_t XorOfWords (const juce::MemoryBlock& data)
 {
-    std::vector<uint16_t> words (data.getSize() / 2);
-    for (size_t i = 0; i < words.size(); ++i)
-        words[i] = WordAt (data, i);
-    return ComputeXorChecksum16 (words.data(), (int) words.size());
+    const auto* d = static_cast<const uint8_t*> (data.getData());
+    uint8_t low = 0, high = 0;
+    for (size_t i = 0; i + 1 < data.getSize(); i += 2)
+    {
+        low ^= d[i];
+        high ^= d[i + 1];
+    }
+    return uint16_t (low | (high << 8));
 }
 
-// The preset messages are framed with the target model given explicitly, so two
-// encodings on two threads cannot disturb each other or the link.
-void AppendMessage (juce::MemoryBlock& out, uint8_t model, uint8_t function, const juce::MemoryBlock& payload)
+// A dump of n words takes 3 bytes a word and 8 a message: it can never hold more words
+// than a third of its bytes. A data message may add at most 16383 words past the limit
+// before it is refused.
+size_t MostWordBytes (size_t dumpBytes)
 {
-    juce::MidiMessage message;
-    BuildSysExMessage (message, function, static_cast<const uint8_t*> (payload.getData()), (int) payload.getSize(), model);
-    out.append (message.getRawData(), (size_t) message.getRawDataSize());
+    return std::min (dumpBytes / 3, (size_t) PresetTranslator::kMaxDumpWords + 16384) * 2;
 }
-
 } // namespace
 
 bool PresetTranslator::Fail (int32_t code, int32_t kind)
@@ -142,36 +145,39 @@ bool PresetTranslator::ParsePresetDump (const juce::MemoryBlock& dump, uint8_t m
     if (dump.getSize() == 0)
         return Fail (TERROR_NO_DATA, TERROR_MSG_NONE);
 
+    // Walked in place and read straight into the words: the dump is never copied.
+    m_sourceData.setSize (MostWordBytes (dump.getSize()), false);
+    size_t used = 0;
+    auto fail = [&] (int32_t code, int32_t kind) {
+        m_sourceData.setSize (used);
+        return Fail (code, kind);
+    };
+
     bool haveHeader = false;
     bool haveEnd = false;
     uint32_t endChecksum = 0;
-    SysExMessageSplitter splitter;
-    splitter.SetData (dump.getData(), (int) dump.getSize(), model);
-    juce::MemoryBlock block;
+    SysExMessageWalker walker (dump.getData(), (int) dump.getSize(), model);
+    const uint8_t* msg = nullptr;
+    int length = 0;
 
-    while (splitter.GetNextMessage (block))
+    while (walker.Next (msg, length))
     {
-        const auto* msg = static_cast<const uint8_t*> (block.getData());
-        const size_t length = block.getSize();
-        if (length == 0)
-            return Fail (TERROR_NO_DATA, TERROR_MSG_NONE);
         if (length < 6)
-            return Fail (TERROR_INVALID_MSG, TERROR_MSG_NONE);
-        if (msg[length - 2] != ComputeSysExChecksum (msg, (int) length - 2))
-            return Fail (TERROR_CHECKSUM_FAILURE, TERROR_MSG_NONE);
+            return fail (TERROR_INVALID_MSG, TERROR_MSG_NONE);
+        if (msg[length - 2] != ComputeSysExChecksum (msg, length - 2))
+            return fail (TERROR_CHECKSUM_FAILURE, TERROR_MSG_NONE);
         if (msg[4] != model)
-            return Fail (TERROR_INVALID_DEVICE_ID, TERROR_MSG_NONE);
+            return fail (TERROR_INVALID_DEVICE_ID, TERROR_MSG_NONE);
 
-        const auto message = MakeSysExMessage (block);
         switch (msg[5])
         {
             case kFunctionHeader:
             {
                 if (haveHeader)
-                    return Fail (TERROR_INVALID_MSG, TERROR_MSG_START);
+                    return fail (TERROR_INVALID_MSG, TERROR_MSG_START);
                 int bank = 0, number = 0, count = 0;
-                if (! ReadPresetDumpHeader (message, bank, number, count))
-                    return Fail (TERROR_PARSING_FAILURE, TERROR_MSG_START);
+                if (! ReadPresetDumpHeader (juce::MidiMessage (msg, length), bank, number, count))
+                    return fail (TERROR_PARSING_FAILURE, TERROR_MSG_START);
                 haveHeader = true;
                 m_destBank = uint16_t (bank);
                 m_destNumber = uint16_t (number);
@@ -182,26 +188,27 @@ bool PresetTranslator::ParsePresetDump (const juce::MemoryBlock& dump, uint8_t m
             {
                 ++m_messageIndex;
                 int count = 0;
-                juce::MemoryBlock words;
-                if (! ReadPresetDumpData (message, count, words))
-                    return Fail (TERROR_PARSING_FAILURE, TERROR_MSG_DATA);
-                m_sourceData.append (words.getData(), words.getSize());
+                const int room = (int) ((m_sourceData.getSize() - used) / 2);
+                if (! ReadPresetDumpDataInto (msg, length, static_cast<uint8_t*> (m_sourceData.getData()) + used, room, count))
+                    return fail (TERROR_PARSING_FAILURE, TERROR_MSG_DATA);
+                used += (size_t) count * 2;
                 // Bounded by the largest preset, whatever the file claims or holds.
-                if (m_sourceData.getSize() / 2 > (size_t) kMaxDumpWords)
-                    return Fail (TERROR_DATA_COUNT_MISMATCH, TERROR_MSG_DATA);
+                if (used / 2 > (size_t) kMaxDumpWords)
+                    return fail (TERROR_DATA_COUNT_MISMATCH, TERROR_MSG_DATA);
                 break;
             }
             case kFunctionEnd:
                 if (haveEnd)
-                    return Fail (TERROR_INVALID_MSG, TERROR_MSG_END);
-                if (! ReadPresetDumpEnd (message, endChecksum))
-                    return Fail (TERROR_PARSING_FAILURE, TERROR_MSG_END);
+                    return fail (TERROR_INVALID_MSG, TERROR_MSG_END);
+                if (! ReadPresetDumpEnd (juce::MidiMessage (msg, length), endChecksum))
+                    return fail (TERROR_PARSING_FAILURE, TERROR_MSG_END);
                 haveEnd = true;
                 break;
             default:
-                return Fail (TERROR_INVALID_MSG, TERROR_MSG_NONE);
+                return fail (TERROR_INVALID_MSG, TERROR_MSG_NONE);
         }
     }
+    m_sourceData.setSize (used);
 
     if (m_sourceData.getSize() == 0)
         return Fail (TERROR_INVALID_DEVICE_ID, TERROR_MSG_NONE);
@@ -260,28 +267,35 @@ bool PresetTranslator::EncodePresetDump (juce::MemoryBlock& out)
     if (words > 0xFFFF)
         return Fail (TERROR_RAW_DATA_SIZE_MISMATCH, TERROR_MSG_RAW);
 
+    // The whole dump is sized first and written in place, each message framed where it lies.
     const uint8_t model = m_targetModel;
-    juce::MemoryBlock header;
-    WriteSeptets (header, 0, m_destBank, 1);
-    WriteSeptets (header, 1, m_destNumber, 1);
-    WriteSeptets (header, 2, (uint32_t) words, model < 16 ? 2 : 3);
-    AppendMessage (out, model, kFunctionHeader, header);
+    const size_t chunk = (size_t) ChunkWords (model);
+    const size_t chunks = (words + chunk - 1) / chunk;
+    const int headerPayload = model < 16 ? 4 : 5;
+    const int dataPayload = int (2 + 3 * chunk);
+    constexpr int endPayload = 3;
+    const size_t at = out.getSize();
+    out.setSize (at + (size_t) (headerPayload + 8) + chunks * (size_t) (dataPayload + 8) + (endPayload + 8), false);
+    auto* frame = static_cast<uint8_t*> (out.getData()) + at;
+
+    PutSeptets (frame + 6, m_destBank, 1);
+    PutSeptets (frame + 7, m_destNumber, 1);
+    PutSeptets (frame + 8, (uint32_t) words, headerPayload - 2);
+    frame += SealSysExFrame (frame, kFunctionHeader, model, headerPayload);
 
     // Every data message has room for a whole chunk; the room behind the words is zero.
-    const size_t chunk = (size_t) ChunkWords (model);
-    for (size_t at = 0; at < words; at += chunk)
+    const auto* source = static_cast<const uint8_t*> (m_targetData.getData());
+    for (size_t first = 0; first < words; first += chunk)
     {
-        const size_t count = std::min (chunk, words - at);
-        juce::MemoryBlock payload (2 + 3 * chunk, true);
-        WriteSeptets (payload, 0, (uint32_t) count, 2);
-        for (size_t i = 0; i < count; ++i)
-            WriteSeptets (payload, int (2 + 3 * i), WordAt (m_targetData, at + i), 3);
-        AppendMessage (out, model, kFunctionData, payload);
+        const size_t count = std::min (chunk, words - first);
+        PutSeptets (frame + 6, (uint32_t) count, 2);
+        PackSeptetWords (source + 2 * first, (int) count, 2, 3, frame + 8);
+        std::memset (frame + 8 + 3 * count, 0, 3 * (chunk - count));
+        frame += SealSysExFrame (frame, kFunctionData, model, dataPayload);
     }
 
-    juce::MemoryBlock end;
-    WriteSeptets (end, 0, XorOfWords (m_targetData), 3);
-    AppendMessage (out, model, kFunctionEnd, end);
+    PutSeptets (frame + 6, XorOfWords (m_targetData), endPayload);
+    SealSysExFrame (frame, kFunctionEnd, model, endPayload);
     return true;
 }
 

@@ -21,6 +21,21 @@ juce::MidiMessage Request (uint8_t function, uint8_t model = 0x10)
     return juce::MidiMessage (b, 8);
 }
 
+// The echo request with a number in two septets, to tell requests apart.
+juce::MidiMessage NumberedRequest (int number)
+{
+    uint8_t b[] = { 0xF0, 0x00, 0x01, 0x74, 0x10, kEchoFunction, uint8_t (number & 0x7F), uint8_t ((number >> 7) & 0x7F), 0, 0xF7 };
+    for (int i = 0; i < 8; ++i)
+        b[8] ^= b[i];
+    b[8] &= 0x7F;
+    return juce::MidiMessage (b, 10);
+}
+
+int NumberOf (const juce::MidiMessage& m)
+{
+    return m.getRawDataSize() == 10 ? m.getRawData()[6] | (m.getRawData()[7] << 7) : -1;
+}
+
 struct RecordingInput final : juce::MidiInputCallback
 {
     void handleIncomingMidiMessage (juce::MidiInput*, const juce::MidiMessage& m) override
@@ -162,6 +177,37 @@ TEST_F (Vort3EmulatorPortBackendTest, ProducesEachFaultForTheRequestsItIsToldTo)
 
     output->SendMessageNow (Request (kEchoFunction));
     EXPECT_TRUE (WaitFor ([&] { return recorder.Count() == 5; })) << "faults were used up";
+}
+
+// Issue 45: the emulator kept every request it was sent, so the running application
+// grew by the minute. It counts them all and keeps only the latest.
+TEST_F (Vort3EmulatorPortBackendTest, KeepsOnlyTheLatestRequestsOfAHundredThousand)
+{
+    constexpr int kSent = 100000;
+    constexpr auto kKept = (int) Vort3Emulator::kDefaultKeptRequests;
+    emulator.SetCorruptionRate (1.0); // every request goes on the garbled list too
+    for (int i = 0; i < kSent; ++i)
+        output->SendMessageNow (NumberedRequest (i & 0x3FFF));
+    ASSERT_TRUE (WaitFor ([&] { return emulator.GetNumReceived() == kSent; }, 60000));
+    ASSERT_TRUE (emulator.WaitUntilIdle (5000));
+
+    for (const auto& kept : { emulator.GetReceived(), emulator.GetCorruptedRequests() })
+    {
+        ASSERT_EQ ((int) kept.size(), kKept);
+        EXPECT_EQ (NumberOf (kept.front()), (kSent - kKept) & 0x3FFF) << "oldest first";
+        EXPECT_EQ (NumberOf (kept.back()), (kSent - 1) & 0x3FFF);
+    }
+    EXPECT_EQ (emulator.GetNumDropped(), 0);
+
+    emulator.SetKeptRequests (10);
+    const auto fewer = emulator.GetReceived();
+    ASSERT_EQ (fewer.size(), 10u);
+    EXPECT_EQ (NumberOf (fewer.back()), (kSent - 1) & 0x3FFF) << "the latest stay";
+
+    emulator.ClearRecords();
+    EXPECT_EQ (emulator.GetNumReceived(), 0);
+    EXPECT_TRUE (emulator.GetReceived().empty());
+    emulator.ClearFaults();
 }
 
 TEST_F (Vort3EmulatorPortBackendTest, AFaultForAnotherFunctionLeavesThisOneAlone)

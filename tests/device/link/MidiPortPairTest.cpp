@@ -118,47 +118,32 @@ TEST_F (MidiPortPairTest, CloseReportsWhetherAPortWasOpenAndClearsItsInfo)
     EXPECT_EQ (backend.StartedInputs(), 0);
 }
 
-TEST_F (MidiPortPairTest, InboundKeepsArrivalOrderAndIsTakenOnce)
+TEST_F (MidiPortPairTest, EveryArrivingMessageGoesToTheReceiverInOrderAndSetsTheInputFlag)
 {
-    List ({ Port ("One", "a") });
-    ASSERT_TRUE (pair.OpenInput (0));
-    backend.Deliver (SysEx ({ 1 }));
-    backend.Deliver (juce::MidiMessage::noteOn (1, 60, (juce::uint8) 100));
-
-    juce::MidiBuffer taken;
-    ASSERT_TRUE (pair.TakeInbound (taken));
-    backend.Deliver (SysEx ({ 3 })); // arrives while the first two are held by the taker
-    EXPECT_TRUE (pair.TakeInbound (taken));
-    EXPECT_FALSE (pair.TakeInbound (taken));
-
-    std::vector<juce::MidiMessage> got;
-    for (const auto m : taken)
-        got.push_back (m.getMessage());
-    ASSERT_EQ (got.size(), 3u);
-    EXPECT_EQ (got[0].getSysExData()[0], 1);
-    EXPECT_TRUE (got[1].isNoteOn()) << "every kind of message is buffered";
-    EXPECT_EQ (got[2].getSysExData()[0], 3);
-}
-
-TEST_F (MidiPortPairTest, ArrivingMessagesSetTheInputFlagAndWakeTheThread)
-{
-    struct Waiter final : juce::Thread
+    struct Recorder final : MidiPortReceiver
     {
-        Waiter() : juce::Thread ("waiter") {}
-        void run() override { woken = wait (10000); }
-        std::atomic<bool> woken { false };
-    } waiter;
+        void OnMidiReceived (const juce::MidiMessage& m) override { got.push_back (m); }
+        std::vector<juce::MidiMessage> got;
+    } recorder;
 
     List ({ Port ("One", "a") });
     ASSERT_TRUE (pair.OpenInput (0));
-    pair.SetThreadToWake (&waiter);
-    waiter.startThread();
-    backend.Deliver (SysEx ({ 7 }));
-    EXPECT_TRUE (waiter.waitForThreadToExit (10000));
-    EXPECT_TRUE (waiter.woken);
+    backend.Deliver (SysEx ({ 0 })); // nobody receives it yet: dropped
     EXPECT_TRUE (pair.CheckInputActivity());
     EXPECT_FALSE (pair.CheckInputActivity());
-    pair.SetThreadToWake (nullptr);
+
+    pair.SetReceiver (&recorder);
+    backend.Deliver (SysEx ({ 1 }));
+    backend.Deliver (juce::MidiMessage::noteOn (1, 60, (juce::uint8) 100));
+    backend.Deliver (SysEx ({ 3 }));
+    pair.SetReceiver (nullptr);
+    backend.Deliver (SysEx ({ 4 }));
+
+    ASSERT_EQ (recorder.got.size(), 3u);
+    EXPECT_EQ (recorder.got[0].getSysExData()[0], 1);
+    EXPECT_TRUE (recorder.got[1].isNoteOn()) << "every kind of message is handed on";
+    EXPECT_EQ (recorder.got[2].getSysExData()[0], 3);
+    EXPECT_TRUE (pair.CheckInputActivity());
 }
 
 TEST_F (MidiPortPairTest, SendSetsTheOutputFlagEvenWithoutAnOutput)

@@ -1,6 +1,8 @@
 #include "device/link/DeviceMessages.h"
 #include "device/link/ParamMessageCodec.h"
 #include "support/EmulatorRig.h"
+#include "support/FakePortBackend.h"
+#include "support/SysExBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -412,7 +414,10 @@ TEST_F (MidiProcessingTest, ARequesterMayFreeATransactionTheMomentItReadsItFinis
     EXPECT_EQ (completed, 2000);
 }
 
-TEST_F (MidiProcessingTest, TheTimerRereadsThePortListsAfterTwoSeconds)
+// Issue 45: the lists were re-read through the system on the message thread. They are
+// re-read on a thread of their own, every two seconds as before, and no message loop
+// has to run for it.
+TEST_F (MidiProcessingTest, ItsOwnThreadRereadsThePortListsAfterTwoSeconds)
 {
     auto listed = [&] {
         juce::Array<MIDI_PORT_INFO> inputs, outputs;
@@ -420,26 +425,23 @@ TEST_F (MidiProcessingTest, TheTimerRereadsThePortListsAfterTwoSeconds)
         transport.GetMidiOutputPorts (outputs);
         return inputs.size() + outputs.size();
     };
-    auto pump = [] { juce::MessageManager::getInstance()->runDispatchLoopUntil (250); };
-    // A loaded machine may be late with the timer's tick: pump until it has come.
-    auto pumpUntilListed = [&] (int count) {
-        for (int i = 0; i < 40 && listed() != count; ++i)
-            pump();
-    };
     ASSERT_EQ (listed(), 2);
 
     emulator.Unplug();
     clock->Advance (2000);
-    pump();
+    LetThePassesRun();
     EXPECT_EQ (listed(), 2) << "not yet more than 2000 ms";
     clock->Advance (1);
-    pumpUntilListed (0);
-    EXPECT_EQ (listed(), 0);
+    EXPECT_TRUE (WaitFor ([&] { return listed() == 0; }));
 
     emulator.Plug();
-    transport.SetPortRefreshMode (true); // a changed mode refreshes on the next tick
-    pumpUntilListed (2);
-    EXPECT_EQ (listed(), 2);
+    transport.SetPortRefreshMode (true); // a changed mode re-reads at once
+    EXPECT_TRUE (WaitFor ([&] { return listed() == 2; }));
+
+    emulator.Unplug();
+    transport.RequestPortListRefresh();
+    EXPECT_TRUE (WaitFor ([&] { return listed() == 0; })) << "asked for, re-read at once";
+    emulator.Plug();
 }
 
 TEST_F (MidiProcessingTest, DestroyingTheTransportEndsWhatIsStillQueued)
@@ -508,6 +510,78 @@ TEST (MidiProcessingStart, WithoutOpenPortsStartFailsUnlessNoPortsAreUsed)
     EXPECT_EQ (expectsReply->GetStatus(), TRANSACTION_TIMED_OUT);
     ASSERT_TRUE (EmulatorRig::Finished (*expectsNone));
     EXPECT_EQ (expectsNone->GetStatus(), TRANSACTION_COMPLETE);
+}
+
+// Issue 45: the thread woke every 50 ms to look for work. On the system's clock it now
+// sleeps until something wakes it or a time falls due: each of these ends long before
+// the port check of every second could have rescued a missed wake-up.
+TEST (MidiProcessingStart, OnTheSystemClockEachRequestReplyAndTimeOutWakesTheThread)
+{
+    EmulatorRig rig (false);
+    ASSERT_TRUE (rig.StartTransport());
+    std::atomic<int> completed { 0 };
+    std::thread requester ([&] {
+        for (int i = 0; i < 20; ++i)
+        {
+            SysExTransaction t (DeviceRequest (0x08), 3000);
+            rig.transport.AddTransaction (&t);
+            while (t.GetStatus() == 0)
+                t.WaitForCompletion (-1);
+            completed += t.GetStatus() == TRANSACTION_COMPLETE ? 1 : 0;
+        }
+    });
+    EXPECT_TRUE (WaitFor ([&] { return completed == 20; }, 3000)) << "twenty round trips, well within a second each";
+    requester.join();
+
+    // Without ports there is no port check: only the queueing and the time-out itself
+    // can end the sleep.
+    rig.transport.Stop();
+    ASSERT_TRUE (rig.transport.Start (false, false));
+    auto none = rig.Queue (DeviceRequest (0x08), 0);
+    auto silent = rig.Queue (DeviceRequest (0x08), 1, 50);
+    ASSERT_TRUE (EmulatorRig::Finished (*none));
+    EXPECT_EQ (none->GetStatus(), TRANSACTION_COMPLETE);
+    ASSERT_TRUE (EmulatorRig::Finished (*silent));
+    EXPECT_EQ (silent->GetStatus(), TRANSACTION_TIMED_OUT);
+}
+
+// Issue 45: each round trip took two hops through the transport's thread, one to send
+// and one for the reply. Queued while nothing is in flight, a transaction goes out on
+// the queueing thread, and its reply ends it on the thread that delivers it.
+TEST (MidiProcessingStart, ARoundTripTakesNoHopThroughTheTransportsThread)
+{
+    ManualClock clock;
+    FakePortBackend ports;
+    const juce::Array<MIDI_PORT_INFO> pair { MIDI_PORT_INFO { "Device", "Device", "device", 0 } };
+    ports.SetInputs (pair);
+    ports.SetOutputs (pair);
+    MidiProcessing transport (ports);
+    transport.RefreshPortLists();
+    ASSERT_TRUE (transport.OpenPortsByName ("Device", "Device", true));
+
+    for (int i = 0; i < 3; ++i)
+    {
+        SysExTransaction t (DeviceRequest (0x08), 3000);
+        ASSERT_TRUE (transport.AddTransaction (&t));
+        ASSERT_EQ (ports.Sent().size(), (size_t) i + 1) << "sent before AddTransaction returned";
+        EXPECT_EQ (t.GetStatus(), 0);
+        ports.Deliver (FrameMessage (0x10, 0x08));
+        EXPECT_EQ (t.GetStatus(), TRANSACTION_COMPLETE) << "ended before the delivery returned";
+        EXPECT_TRUE (transport.IsIdle());
+    }
+
+    // One queued behind the one in flight goes out once that one's reply has come.
+    SysExTransaction first (DeviceRequest (0x08), 3000), second (DeviceRequest (0x08), 3000);
+    transport.AddTransaction (&first);
+    transport.AddTransaction (&second);
+    EXPECT_EQ (ports.Sent().size(), 4u);
+    ports.Deliver (FrameMessage (0x10, 0x08));
+    EXPECT_EQ (first.GetStatus(), TRANSACTION_COMPLETE);
+    ASSERT_TRUE (WaitFor ([&] { return ports.Sent().size() == 5u; }));
+    ports.Deliver (FrameMessage (0x10, 0x08));
+    EXPECT_TRUE (EmulatorRig::Finished (second));
+    EXPECT_EQ (second.GetStatus(), TRANSACTION_COMPLETE);
+    transport.Stop();
 }
 
 TEST (MidiProcessingStart, OpenPortsByNameStartsAndAFailedOutputClosesBoth)

@@ -1,4 +1,5 @@
 #include "device/link/SysExMessageSplitter.h"
+#include "device/link/SysExMessageWalker.h"
 #include "support/SysExBytes.h"
 
 #include <gtest/gtest.h>
@@ -102,4 +103,39 @@ TEST (SysExMessageSplitter, RejectsMissingBytesAndHandlesEmptyData)
     EXPECT_EQ (s.GetCount(), 0);
     juce::MemoryBlock m;
     EXPECT_FALSE (s.GetNextMessage (m));
+}
+
+// The walker splits a dump where it lies: each message it gives starts inside the bytes
+// it was given, and it finds what the splitter finds in its own copy.
+TEST (SysExMessageWalker, FindsTheSplittersMessagesWithoutCopyingThem)
+{
+    const auto a = Concat ({ Frame (0x10, 0x01), { 0x55, 0xF7, 0x66, 0xF7 } });
+    const auto b = Frame (0x11, 0x02);
+    const auto c = Frame (0x10, 0x03, { 1, 2, 3 });
+    const auto image = Concat ({ { 0x01 }, a, b, c });
+    for (const uint8_t selector : { 0x10, 0xFE, 0xFF })
+    {
+        SysExMessageSplitter splitter;
+        splitter.SetData (image.data(), (int) image.size(), selector);
+        SysExMessageWalker walker (image.data(), (int) image.size(), selector);
+        EXPECT_EQ (walker.CountMessages(), splitter.GetCount());
+
+        std::vector<Bytes> walked;
+        const uint8_t* start = nullptr;
+        int size = 0;
+        while (walker.Next (start, size))
+        {
+            ASSERT_GE (start, image.data());
+            ASSERT_LE (start + size, image.data() + image.size());
+            walked.emplace_back (start, start + size);
+        }
+        EXPECT_EQ (walked, Walk (splitter)) << (int) selector;
+        EXPECT_EQ (walker.GetPosition(), splitter.GetPosition());
+    }
+
+    SysExMessageWalker none (nullptr, 10, 0x10);
+    const uint8_t* start = nullptr;
+    int size = 0;
+    EXPECT_FALSE (none.Next (start, size));
+    EXPECT_EQ (none.CountMessages(), 0);
 }

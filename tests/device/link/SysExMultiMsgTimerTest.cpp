@@ -197,6 +197,27 @@ TEST_F (SysExMultiMsgTimerTest, WithoutAnOutputPortTheRunEndsNoOutput)
     EXPECT_EQ (sender.GetState(), MULTI_MSG_NO_OUTPUT);
 }
 
+// The fast mode has no timer of its own (issue 45): a message cancelled in the queue
+// must wake the sender as an answered one does.
+TEST_F (SysExMultiMsgTimerTest, AMessageCancelledInTheQueueEndsTheRunCancelled)
+{
+    emulator.SetReplyDelay (100, 100);
+    auto ahead = Queue (DeviceRequest (0x08));
+    ASSERT_TRUE (Answered (1));
+    ASSERT_TRUE (Load (MakeDump (1)));
+    ASSERT_TRUE (sender.Start (1));
+    ASSERT_TRUE (DispatchUntil ([&] { return transport.GetNumPendingTransactions() == 1; }));
+    transport.PauseCommunication (true);
+    transport.PurgeCancelledTransactions(); // while the one ahead still waits for its reply
+    ASSERT_TRUE (RunUntilEnded());
+    EXPECT_EQ (sender.GetState(), MULTI_MSG_CANCELLED);
+    EXPECT_EQ (ahead->GetStatus(), 0);
+    Advance (100);
+    ASSERT_TRUE (Finished (*ahead));
+    EXPECT_EQ (emulator.GetNumReceived(), 1) << "the cancelled header never went out";
+    transport.PauseCommunication (false);
+}
+
 TEST_F (SysExMultiMsgTimerTest, UnpluggingMidDumpEndsTheRunTimedOut)
 {
     emulator.InjectFault (EMULATOR_FAULT_SILENCE, 1, 0x78);

@@ -138,17 +138,32 @@ TEST (SysExTransaction, CompleteTransactionNeverTimesOut)
     EXPECT_EQ (t.GetRemainingTime(), 0u);
 }
 
-TEST (SysExTransaction, WaitForCompletionWakesOnStateAndActivityChanges)
+// Issue 45: the requester was woken by every change of state, and read it pending each
+// time but the last. It is woken once, when the transport lets go.
+TEST (SysExTransaction, WaitForCompletionWakesOnceWhenTheTransportLetsGo)
 {
     ManualClock clock;
     SysExTransaction t (3000);
+    t.SetActive (true);
     EXPECT_FALSE (t.WaitForCompletion (0));
-    t.SetState (TRANSACTION_CANCELLED);
-    EXPECT_TRUE (t.WaitForCompletion (0));
-    EXPECT_FALSE (t.WaitForCompletion (0)); // auto-reset
+    Send (t);
+    t.AddResponse (Reply (1));
+    EXPECT_EQ (t.GetState(), TRANSACTION_COMPLETE);
+    EXPECT_FALSE (t.WaitForCompletion (0)) << "complete but still held";
     t.SetActive (false);
     EXPECT_TRUE (t.WaitForCompletion (0));
-    EXPECT_EQ (t.GetStatus(), TRANSACTION_CANCELLED);
+    EXPECT_FALSE (t.WaitForCompletion (0)); // auto-reset
+    EXPECT_EQ (t.GetStatus(), TRANSACTION_COMPLETE);
+
+    SysExTransaction late (100);
+    late.SetActive (true);
+    Send (late);
+    clock.Advance (101);
+    ASSERT_TRUE (late.CheckTimeout());
+    EXPECT_FALSE (late.WaitForCompletion (0)) << "timed out but still held";
+    late.WakeWaiter();
+    EXPECT_TRUE (late.WaitForCompletion (0));
+    EXPECT_EQ (late.GetStatus(), 0);
 }
 
 TEST (SysExTransaction, CancelRequestCanBeTakenBackAndClearingDropsTheResponses)

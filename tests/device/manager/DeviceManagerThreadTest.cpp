@@ -352,6 +352,38 @@ TEST (DeviceManagerThreadPolling, NothingIsSentWithBothIntervalsZeroOrPollingSus
     EXPECT_TRUE (thread->stopThread (4000));
 }
 
+// Issue 45: the polling job woke every 20 ms to look at its clock. It sleeps until its
+// next read is due, so on the system's clock only a wake-up can end these waits early.
+TEST (DeviceManagerThreadPolling, TheSleepingJobEndsAtOnceWhenToldToExit)
+{
+    constexpr uint32_t kHour = 3600000;
+    JobThreadRig jobs (20, 0, 512, false);
+    auto drift = std::make_shared<std::atomic<float>> (0.0f);
+    AnswerStatus (jobs.rig.emulator, drift, { { 0, 106 } });
+    auto thread = jobs.MakeThread();
+    thread->SetPollIntervals (kHour, kHour);
+    ASSERT_TRUE (thread->StartJob (DM_JOB_POLL, 0));
+    juce::Thread::sleep (20); // most likely asleep by now; the signal must reach it either way
+    thread->signalThreadShouldExit();
+    EXPECT_TRUE (WaitFor ([&] { return ! thread->isThreadRunning(); }));
+}
+
+TEST (DeviceManagerThreadPolling, NewIntervalsWakeTheSleepingJob)
+{
+    JobThreadRig jobs (20, 0, 512, false);
+    auto drift = std::make_shared<std::atomic<float>> (0.0f);
+    AnswerStatus (jobs.rig.emulator, drift, { { 0, 106 } });
+    auto thread = jobs.MakeThread();
+    ASSERT_TRUE (thread->StartJob (DM_JOB_POLL, 0)); // both intervals 0: nothing is ever due
+    juce::Thread::sleep (20);
+    EXPECT_EQ (jobs.rig.emulator.GetNumReceived(), 0);
+
+    thread->SetPollIntervals (750, 0);
+    EXPECT_TRUE (WaitFor ([&] { return jobs.Received (kAction46).size() >= 1; }));
+    thread->SuspendStatusPolling (true);
+    thread->stopThread (4000);
+}
+
 TEST (DeviceManagerThreadPolling, AStatusReplyOfAnotherLengthIsNotValid)
 {
     JobThreadRig jobs;
