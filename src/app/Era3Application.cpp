@@ -1,6 +1,6 @@
 #include "app/Era3Application.h"
 
-#include "app/InstanceNotice.h"
+#include "app/native/InstanceNotice.h"
 #include "core/Dialogs.h"
 #include "model/settings/GlobalConfiguration.h"
 

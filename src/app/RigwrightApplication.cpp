@@ -1,7 +1,7 @@
 #include "app/RigwrightApplication.h"
 
 #include "app/FirstRunPorts.h"
-#include "app/InstanceNotice.h"
+#include "app/native/InstanceNotice.h"
 #include "app/LanguageTextTables.h"
 #include "app/MainAppWindow.h"
 #include "app/native/TerminationSignal.h"
