@@ -1,15 +1,20 @@
 #include "app/Era3Application.h"
 
-#include "app/InstanceNotice.h"
+#include "app/native/InstanceNotice.h"
 #include "core/Dialogs.h"
 #include "model/settings/GlobalConfiguration.h"
+
+namespace
+{
+constexpr int kTooltipDelayMs = 1250;
+} // namespace
 
 Era3Application::Era3Application (SingletonContainer* container) : m_container (container) {}
 
 Era3Application::~Era3Application()
 {
-    // Tooltip window, then command manager, then look-and-feel.
-    m_tooltipWindow.reset();
+    // Tooltips, then command manager, then look-and-feel.
+    m_tooltips.reset();
     if (&juce::LookAndFeel::getDefaultLookAndFeel() == &m_lookAndFeel)
         juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
 }
@@ -45,14 +50,31 @@ void Era3Application::EnableTooltips (bool on)
     JUCE_ASSERT_MESSAGE_THREAD
     if (! on)
     {
-        m_tooltipWindow.reset();
+        m_tooltips.reset();
         return;
     }
-    if (m_tooltipWindow == nullptr)
-    {
-        m_tooltipWindow = std::make_unique<juce::TooltipWindow> (nullptr, 700);
-        m_tooltipWindow->setMillisecondsBeforeTipAppears (1250);
-    }
+    if (m_tooltips != nullptr)
+        return;
+    m_tooltips = std::make_unique<HoverTooltips> (kTooltipDelayMs);
+    for (auto& window : m_tooltipWindows)
+        if (window != nullptr)
+            m_tooltips->Watch (*window);
+}
+
+void Era3Application::ShowTooltipsIn (juce::Component& window)
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    m_tooltipWindows.addIfNotAlreadyThere (&window);
+    if (m_tooltips != nullptr)
+        m_tooltips->Watch (window);
+}
+
+void Era3Application::StopTooltipsIn (juce::Component& window)
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    m_tooltipWindows.removeAllInstancesOf (&window);
+    if (m_tooltips != nullptr)
+        m_tooltips->Unwatch (window);
 }
 
 Era3Application* Era3Application::GetRunning()

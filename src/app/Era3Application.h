@@ -1,12 +1,13 @@
 #pragma once
 
+#include "app/HoverTooltips.h"
 #include "app/SingletonContainer.h"
 #include "skin/VexlLookAndFeel.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
 /** The application object of the third-generation editors: its name, version and
-    instance rule, the look-and-feel, the command manager, the tooltip window, and the
+    instance rule, the look-and-feel, the command manager, the tooltips, and the
     getters through which every part of the program reaches the shared services.
     Created by the framework; message thread. */
 class Era3Application : public juce::JUCEApplication
@@ -23,10 +24,13 @@ public:
     void memoryWarningReceived() override {}
     bool backButtonPressed() override { return false; }
 
-    /** On: a tooltip window (no parent, 700 ms, then 1250 ms before a tip shows) unless
-        one exists. Off: the tooltip window goes. */
+    /** On: tips show 1250 ms after the pointer comes to rest over a component with one,
+        in the windows given to ShowTooltipsIn. Off: none show. */
     void EnableTooltips (bool on);
-    bool HasTooltipWindow() const { return m_tooltipWindow != nullptr; }
+    bool AreTooltipsOn() const { return m_tooltips != nullptr; }
+    /** A top-level window whose components show their tips while tooltips are on. */
+    void ShowTooltipsIn (juce::Component& window);
+    void StopTooltipsIn (juce::Component& window);
 
     juce::ApplicationCommandManager& GetCommandManager() { return m_commandManager; }
     VexlLookAndFeel& GetLookAndFeel() { return m_lookAndFeel; }
@@ -63,7 +67,8 @@ private:
     VexlLookAndFeel m_lookAndFeel;
     juce::ApplicationCommandManager m_commandManager;
     SingletonContainer* m_container;
-    std::unique_ptr<juce::TooltipWindow> m_tooltipWindow;
+    std::unique_ptr<HoverTooltips> m_tooltips;
+    juce::Array<juce::Component::SafePointer<juce::Component>> m_tooltipWindows;
     bool m_instanceProbed = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Era3Application)

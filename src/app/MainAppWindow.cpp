@@ -11,6 +11,8 @@
 #include "device/manager/Era3DeviceManager.h"
 #include "model/settings/Era3GlobalConfiguration.h"
 
+#include <cstring>
+
 namespace
 {
 constexpr int kTitleBarHeight = 26;
@@ -62,12 +64,12 @@ MainAppWindow::MainAppWindow (SingletonContainer& services)
     }
 
     setVisible (true);
-    startTimer (MainWindowTick::kTickIntervalMs);
+    m_ticker.Start();
 }
 
 MainAppWindow::~MainAppWindow()
 {
-    stopTimer();
+    m_ticker.Stop();
     if (auto* dm = m_services.m_deviceManager)
         dm->removeChangeListener (this);
 }
@@ -135,7 +137,7 @@ double MainAppWindow::GetScale() const
     return (double) m_content->getWidth() / (double) m_defaultWidth;
 }
 
-void MainAppWindow::timerCallback()
+void MainAppWindow::OnTick()
 {
     m_tick->Tick();
     UpdateDetails();
@@ -156,29 +158,49 @@ void MainAppWindow::SetDeviceConnected (bool connected)
         m_content->SetDeviceConnected (connected);
 }
 
+bool MainAppWindow::DETAILS_SOURCE::operator== (const DETAILS_SOURCE& o) const
+{
+    const auto& a = info;
+    const auto& b = o.info;
+    const bool sameInfo = a.major == b.major && a.minor == b.minor && a.extra1 == b.extra1 && a.extra2 == b.extra2
+                          && a.extra3 == b.extra3 && a.extra4 == b.extra4 && a.extra5 == b.extra5
+                          && std::memcmp (a.text, b.text, sizeof (a.text)) == 0 && a.version == b.version && a.model == b.model;
+    return input == o.input && output == o.output && device == o.device && (! device || sameInfo)
+           && capsValid == o.capsValid && std::memcmp (caps.words, o.caps.words, sizeof (caps.words)) == 0 && name == o.name;
+}
+
 void MainAppWindow::UpdateDetails()
 {
     if (m_content == nullptr || m_transport == nullptr)
         return;
-    juce::StringArray lines;
-    const auto in = m_transport->GetInputPortName();
-    const auto out = m_transport->GetOutputPortName();
-    lines.add ("MIDI in: " + (in.isNotEmpty() ? in : juce::String ("-")));
-    lines.add ("MIDI out: " + (out.isNotEmpty() ? out : juce::String ("-")));
-
-    DEVICE_INFO info;
-    if (auto* dm = m_services.m_deviceManager; dm != nullptr && m_tick->IsCommunicating() && dm->GetDeviceVersion (info, false))
+    DETAILS_SOURCE source;
+    source.input = m_transport->GetInputPortName();
+    source.output = m_transport->GetOutputPortName();
+    auto* dm = m_services.m_deviceManager;
+    source.device = dm != nullptr && m_tick->IsCommunicating() && dm->GetDeviceVersion (source.info, false);
+    if (source.device)
     {
-        DEVICE_CAPS caps;
-        const bool capsValid = dm->GetDeviceLimits (caps);
-        juce::String model, version, name;
-        FormatFirmwareVersion (info, model, version, capsValid ? &caps : nullptr);
-        dm->GetDeviceName (name);
+        source.capsValid = dm->GetDeviceLimits (source.caps);
+        dm->GetDeviceName (source.name);
+    }
+    // The tick comes 30 times a second; the lines are made again only when they change.
+    if (m_detailsShown && source == m_detailsSource)
+        return;
+    m_detailsShown = true;
+    m_detailsSource = source;
+
+    juce::StringArray lines;
+    lines.add ("MIDI in: " + (source.input.isNotEmpty() ? source.input : juce::String ("-")));
+    lines.add ("MIDI out: " + (source.output.isNotEmpty() ? source.output : juce::String ("-")));
+    if (source.device)
+    {
+        juce::String model, version;
+        FormatFirmwareVersion (source.info, model, version, source.capsValid ? &source.caps : nullptr);
         lines.add ({});
         lines.add ("Device: " + model);
         lines.add ("Firmware: " + version);
-        if (name.isNotEmpty())
-            lines.add ("Name: " + name);
+        if (source.name.isNotEmpty())
+            lines.add ("Name: " + source.name);
     }
     m_content->SetDetails (lines);
 }
@@ -200,7 +222,7 @@ bool MainAppWindow::PrepareQuit()
         transport->PurgeCancelledTransactions();
     }
 
-    timerCallback();
+    OnTick();
 
     if (settings != nullptr)
     {

@@ -3,6 +3,7 @@
 #include "app/MainContentComponent.h"
 #include "app/MainWindowTick.h"
 #include "app/QuitProtocol.h"
+#include "app/native/MessageLoopTicker.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -20,7 +21,6 @@ class DeviceManagerForTick;
 class MainAppWindow final : public juce::DocumentWindow,
                             public juce::ChangeBroadcaster,
                             public QuitProtocol::Window,
-                            private juce::Timer,
                             private juce::ChangeListener,
                             private MainWindowTick::Host
 {
@@ -56,7 +56,7 @@ public:
     bool PrepareQuit() override;
 
 private:
-    void timerCallback() override;
+    void OnTick();
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
 
     // MainWindowTick::Host
@@ -76,6 +76,19 @@ private:
     void ShowPauseRefused() override {}
     void OpenPreferences() override {}
 
+    /** What the detail lines are made of. */
+    struct DETAILS_SOURCE
+    {
+        juce::String input, output;
+        bool device = false;
+        DEVICE_INFO info;
+        bool capsValid = false;
+        DEVICE_CAPS caps;
+        juce::String name;
+
+        bool operator== (const DETAILS_SOURCE& other) const;
+    };
+
     void UpdateDetails();
     void LimitToDisplay();
 
@@ -85,11 +98,14 @@ private:
     std::unique_ptr<SettingsForTick> m_settings;
     std::unique_ptr<DeviceManagerForTick> m_deviceManager;
     std::unique_ptr<MainWindowTick> m_tick;
+    MessageLoopTicker m_ticker { MainWindowTick::kTickIntervalMs, [this] { OnTick(); } };
 
     MainContentComponent* m_content = nullptr;
     int m_defaultWidth = 0, m_defaultHeight = 0;
     juce::ComponentBoundsConstrainer m_constrainer;
     bool m_overlayVisible = false;
+    bool m_detailsShown = false;
+    DETAILS_SOURCE m_detailsSource;
 
     mutable std::mutex m_notificationLock;
     int m_notification = 0;

@@ -1,7 +1,7 @@
 #include "app/RigwrightApplication.h"
 
 #include "app/FirstRunPorts.h"
-#include "app/InstanceNotice.h"
+#include "app/native/InstanceNotice.h"
 #include "app/LanguageTextTables.h"
 #include "app/MainAppWindow.h"
 #include "app/native/TerminationSignal.h"
@@ -93,6 +93,7 @@ void RigwrightApplication::initialise (const juce::String&)
     m_initialised = true;
     m_mainWindow.reset();
     m_mainWindow = std::make_unique<MainAppWindow> (m_services);
+    ShowTooltipsIn (*m_mainWindow);
 }
 
 void RigwrightApplication::ShutdownServices (SingletonContainer& services, bool saveSettings)
@@ -111,6 +112,8 @@ void RigwrightApplication::shutdown()
     m_terminationSignal.reset();
     m_instanceNotice.reset();
     auto window = std::move (m_mainWindow);
+    if (window != nullptr)
+        StopTooltipsIn (*window);
     window.reset();
     // A second instance that was refused never initialised: its settings are the
     // running instance's to write.

@@ -146,7 +146,7 @@ TEST (RigwrightApplication, StartUpLoadsSkinTextsLibraryAndLayouts)
     EXPECT_EQ (text, "Communications can only be paused from the Rigwright home screen.");
     EXPECT_FALSE (Era3Application::GetEffectLayoutManager()->GetEffectLayouts().empty());
     EXPECT_TRUE (juce::File (rig.Settings().m_blocksDefsDir).isDirectory());
-    EXPECT_TRUE (rig.app->HasTooltipWindow());
+    EXPECT_TRUE (rig.app->AreTooltipsOn());
 }
 
 TEST (RigwrightApplication, TooltipsFollowTheSetting)
@@ -155,11 +155,11 @@ TEST (RigwrightApplication, TooltipsFollowTheSetting)
     rig.Settings().m_showTooltips = false;
     rig.Settings().Save();
     ASSERT_TRUE (rig.Initialise (false));
-    EXPECT_FALSE (rig.app->HasTooltipWindow());
+    EXPECT_FALSE (rig.app->AreTooltipsOn());
     rig.app->EnableTooltips (true);
-    EXPECT_TRUE (rig.app->HasTooltipWindow());
+    EXPECT_TRUE (rig.app->AreTooltipsOn());
     rig.app->EnableTooltips (false);
-    EXPECT_FALSE (rig.app->HasTooltipWindow());
+    EXPECT_FALSE (rig.app->AreTooltipsOn());
 }
 
 TEST (RigwrightApplication, FirstRunConnectsToEmulatorWithoutRealDevice)

@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <random>
 #include <vector>
 
@@ -71,6 +72,49 @@ void BM_EncodeBank (benchmark::State& state)
     state.counters["presets/s"] = benchmark::Counter (double (state.iterations()) * kBankPresets, benchmark::Counter::kIsRate);
 }
 
+// Goal: the whole bank decoded and encoded again within 100 ms for full-size presets
+// (32 KB packed, as the emulator serves them) and within 10 ms for small ones. The
+// baseline beside it only copies the same bytes each way: "vs_copy" is how many times
+// that the codec takes.
+void BM_DecodeAndReencodeBank (benchmark::State& state)
+{
+    const auto bank = MakeBank ((size_t) state.range (0));
+    size_t dumpBytes = 0;
+    for (const auto& dump : bank)
+        dumpBytes += dump.getSize();
+    PresetTranslator reader;
+    SOURCE writer;
+    juce::MemoryBlock words, out, copy;
+    double codecSeconds = 0, copySeconds = 0;
+    for (auto _ : state)
+    {
+        auto start = std::chrono::steady_clock::now();
+        for (const auto& dump : bank)
+        {
+            if (! reader.ParsePresetDump (dump, 16) || ! reader.GetData (words))
+                state.SkipWithError ("a dump did not decode");
+            writer.Set (words, 16);
+            out.reset();
+            writer.EncodePresetDump (out);
+        }
+        codecSeconds += std::chrono::duration<double> (std::chrono::steady_clock::now() - start).count();
+        benchmark::DoNotOptimize (out.getData());
+
+        start = std::chrono::steady_clock::now();
+        for (const auto& dump : bank)
+        {
+            words.replaceAll (dump.getData(), dump.getSize() * 2 / 3);
+            copy.replaceAll (words.getData(), dump.getSize());
+        }
+        copySeconds += std::chrono::duration<double> (std::chrono::steady_clock::now() - start).count();
+        benchmark::DoNotOptimize (copy.getData());
+    }
+    const double n = (double) state.iterations();
+    state.counters["bank_ms"] = codecSeconds / n * 1000.0;
+    state.counters["MB/s_each_way"] = (double) dumpBytes * n / codecSeconds / 1e6;
+    state.counters["vs_copy"] = codecSeconds / copySeconds;
+}
+
 juce::MemoryBlock SysEx (uint8_t function, size_t payload, uint32_t seed)
 {
     juce::MemoryBlock m (payload + 8, true);
@@ -125,4 +169,5 @@ void BM_BundleExportImport (benchmark::State& state)
 
 BENCHMARK (BM_DecodeBank)->Arg (4096)->Arg (32768)->Unit (benchmark::kMillisecond);
 BENCHMARK (BM_EncodeBank)->Arg (4096)->Arg (32768)->Unit (benchmark::kMillisecond);
+BENCHMARK (BM_DecodeAndReencodeBank)->Arg (4096)->Arg (32768)->Unit (benchmark::kMillisecond);
 BENCHMARK (BM_BundleExportImport)->Unit (benchmark::kMillisecond)->Iterations (2);

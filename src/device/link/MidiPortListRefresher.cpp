@@ -9,7 +9,7 @@ constexpr int kStopWaitMs = 5000;
 }
 
 MidiPortListRefresher::MidiPortListRefresher (MidiPortPair& ports)
-    : juce::Thread ("MidiPortListRefresher"), m_ports (ports)
+    : juce::Thread ("MidiPortLists"), m_ports (ports)
 {
     RefreshNow();
     startThread();

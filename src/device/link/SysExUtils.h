@@ -46,10 +46,6 @@ uint32_t ReadSeptets (const juce::MidiMessage& message, int offset, int k);
 void WriteSeptets (juce::MemoryBlock& block, int offset, uint32_t value, int k);
 /** Writes k septets of value at `at`, which has room for them. */
 void PutSeptets (uint8_t* at, uint32_t value, int k);
-/** Whole buffers at once: count little-endian words of wordBytes bytes each to or from
-    k septets a word, as ReadSeptets and WriteSeptets lay out one. */
-void PackSeptetWords (const uint8_t* words, int count, int wordBytes, int k, uint8_t* septets);
-void UnpackSeptetWords (const uint8_t* septets, int count, int k, uint8_t* words, int wordBytes);
 float ReadSeptetsFloat (const juce::MidiMessage& message, int offset, int k);
 void WriteSeptetsFloat (juce::MemoryBlock& block, int offset, int k, float value);
 juce::String ReadSysExString (const juce::MidiMessage& message, int offset);

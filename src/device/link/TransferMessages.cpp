@@ -1,6 +1,7 @@
 #include "device/link/TransferMessages.h"
 
 #include "device/link/DeviceMessages.h"
+#include "device/link/SeptetBlocks.h"
 #include "device/link/SysExMessageSplitter.h"
 
 #include <functional>

@@ -1,5 +1,6 @@
 #include "device/presets/PresetTranslator.h"
 
+#include "device/link/SeptetBlocks.h"
 #include "device/link/SysExMessageWalker.h"
 #include "device/link/SysExUtils.h"
 #include "device/link/TransferMessages.h"

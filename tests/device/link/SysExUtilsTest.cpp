@@ -111,50 +111,6 @@ TEST (SysExUtils, SeptetsRoundTripTable)
     }
 }
 
-// The block codec of the dumps must lay words out exactly as the one-word functions do,
-// in its fast layouts (16-bit words in 3 septets, 32-bit in 5) and in any other.
-TEST (SysExUtils, WholeBuffersOfSeptetsMatchTheOneWordLayout)
-{
-    struct Case { int wordBytes, k; };
-    const Case cases[] = { { 2, 3 }, { 4, 5 }, { 1, 2 }, { 2, 2 }, { 3, 4 }, { 4, 4 } };
-    std::vector<uint8_t> words (4 * 257);
-    for (size_t i = 0; i < words.size(); ++i)
-        words[i] = uint8_t (i * 151 + 7);
-    for (const auto& c : cases)
-    {
-        const int count = (int) words.size() / c.wordBytes;
-        std::vector<uint8_t> packed ((size_t) (count * c.k), 0xEE);
-        PackSeptetWords (words.data(), count, c.wordBytes, c.k, packed.data());
-        juce::MemoryBlock oneByOne;
-        for (int i = 0; i < count; ++i)
-        {
-            uint32_t w = 0;
-            for (int b = 0; b < c.wordBytes; ++b)
-                w |= (uint32_t) words[(size_t) (i * c.wordBytes + b)] << (8 * b);
-            WriteSeptets (oneByOne, i * c.k, w, c.k);
-        }
-        ASSERT_EQ (packed, ToBytes (oneByOne)) << c.wordBytes << "/" << c.k;
-
-        std::vector<uint8_t> back ((size_t) (count * c.wordBytes), 0xEE);
-        UnpackSeptetWords (packed.data(), count, c.k, back.data(), c.wordBytes);
-        for (int i = 0; i < count; ++i)
-        {
-            const auto w = ReadSeptets (packed.data(), (int) packed.size(), i * c.k, c.k);
-            for (int b = 0; b < c.wordBytes; ++b)
-                ASSERT_EQ (back[(size_t) (i * c.wordBytes + b)], uint8_t (w >> (8 * b))) << c.wordBytes << "/" << c.k << " word " << i;
-        }
-    }
-
-    const uint8_t word[] = { 0xCD, 0xAB };
-    uint8_t septets[3] = {};
-    PackSeptetWords (word, 1, 2, 3, septets);
-    EXPECT_EQ (Bytes (septets, septets + 3), (Bytes { 0x4D, 0x57, 0x02 }));
-    const uint8_t withTopBits[] = { 0xCD, 0xD7, 0x7E }; // bit 7 is never data
-    uint8_t out[2] = {};
-    UnpackSeptetWords (withTopBits, 1, 3, out, 2);
-    EXPECT_EQ (Bytes (out, out + 2), (Bytes { 0xCD, 0xAB }));
-}
-
 TEST (SysExUtils, SealingAFrameWritesHeaderChecksumAndEndAroundThePayload)
 {
     Bytes frame (11, 0);

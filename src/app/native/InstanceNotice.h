@@ -3,21 +3,24 @@
 #include <juce_events/juce_events.h>
 
 #include <functional>
+#include <map>
+#include <string>
 
 /** How a refused second start reaches the running instance: the running one listens on
-    a named pipe of this user, the starting one writes a line to it before it quits.
-    The framework refuses the second start itself but cannot tell the first on this
-    platform. Owned by the application; the callback runs on the message thread. */
-class InstanceNotice final : private juce::InterprocessConnection
+    a local socket of this user, which the message loop watches, and the starting one
+    writes a line to it before it quits. Nothing runs while nobody writes. The framework
+    refuses the second start itself but cannot tell the first on this platform. Owned
+    by the application; message thread, and the callback runs there. */
+class InstanceNotice final
 {
 public:
-    /** The pipe of this application and user. */
+    /** The socket of this application and user. */
     static juce::String GetPipeName (const juce::String& applicationName);
 
     InstanceNotice (const juce::String& pipeName, std::function<void()> onNotice);
-    ~InstanceNotice() override;
+    ~InstanceNotice();
 
-    bool IsListening() const { return m_listening; }
+    bool IsListening() const { return m_listener >= 0; }
 
     /** From a starting instance: true when a running instance took the notice. */
     static bool TellRunningInstance (const juce::String& pipeName, int timeoutMs = 500);
@@ -27,12 +30,14 @@ public:
     static bool IsAnotherInstanceRunning (const juce::String& applicationName);
 
 private:
-    void connectionMade() override {}
-    void connectionLost() override {}
-    void messageReceived (const juce::MemoryBlock& message) override;
+    void AcceptWaiting();
+    void ReadFrom (int connection);
+    void Close (int connection);
 
     std::function<void()> m_onNotice;
-    bool m_listening = false;
+    int m_listener = -1;
+    // What each open connection has sent so far.
+    std::map<int, std::string> m_connections;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (InstanceNotice)
 };

@@ -1,0 +1,102 @@
+#pragma once
+
+// A program started for a measurement, watched through /proc. Linux only, as the
+// measurements are.
+#include <csignal>
+#include <dirent.h>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+class WatchedProcess
+{
+public:
+    /** Starts the program with HOME set to `home` (its settings go there), its output
+        dropped. */
+    WatchedProcess (const std::string& path, const std::string& home)
+    {
+        m_pid = fork();
+        if (m_pid == 0)
+        {
+            setenv ("HOME", home.c_str(), 1);
+            std::freopen ("/dev/null", "w", stdout);
+            std::freopen ("/dev/null", "w", stderr);
+            execl (path.c_str(), path.c_str(), (char*) nullptr);
+            _exit (127);
+        }
+    }
+
+    ~WatchedProcess()
+    {
+        if (m_pid > 0)
+        {
+            kill (m_pid, SIGKILL);
+            waitpid (m_pid, nullptr, 0);
+        }
+    }
+
+    WatchedProcess (const WatchedProcess&) = delete;
+    WatchedProcess& operator= (const WatchedProcess&) = delete;
+
+    bool IsRunning() const { return m_pid > 0 && kill (m_pid, 0) == 0; }
+
+    /** Time its threads have run so far, in seconds: the scheduler's own count, as
+        the tick-sampled user and system times are coarse for a program this quiet. A
+        thread that ended takes its time with it, so this is for programs whose threads
+        live as long as they do. */
+    double CpuSeconds() const
+    {
+        double seconds = 0.0;
+        ForEachThread ([&] (const std::string& task) {
+            std::ifstream schedstat (task + "/schedstat");
+            long long ns = 0;
+            if (schedstat >> ns)
+                seconds += (double) ns * 1e-9;
+        });
+        return seconds;
+    }
+
+    /** Resident memory now, in kB. */
+    long ResidentKb() const { return StatusField ("VmRSS:"); }
+
+    /** Whether one of its threads has this name. */
+    bool HasThread (const std::string& name) const
+    {
+        bool found = false;
+        ForEachThread ([&] (const std::string& task) {
+            std::ifstream comm (task + "/comm");
+            std::string text;
+            found = found || (std::getline (comm, text) && text == name);
+        });
+        return found;
+    }
+
+private:
+    template <typename Use>
+    void ForEachThread (Use&& use) const
+    {
+        const std::string tasks = "/proc/" + std::to_string (m_pid) + "/task/";
+        DIR* dir = opendir (tasks.c_str());
+        if (dir == nullptr)
+            return;
+        while (const dirent* entry = readdir (dir))
+            if (entry->d_name[0] != '.')
+                use (tasks + entry->d_name);
+        closedir (dir);
+    }
+
+    long StatusField (const std::string& key) const
+    {
+        std::ifstream status ("/proc/" + std::to_string (m_pid) + "/status");
+        std::string word;
+        while (status >> word)
+            if (word == key && status >> word)
+                return std::stol (word);
+        return -1;
+    }
+
+    pid_t m_pid = -1;
+};

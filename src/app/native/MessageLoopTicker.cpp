@@ -1,0 +1,53 @@
+#include "app/native/MessageLoopTicker.h"
+
+#include <cstdint>
+#include <sys/timerfd.h>
+#include <unistd.h>
+
+MessageLoopTicker::MessageLoopTicker (int intervalMs, std::function<void()> onTick)
+    : m_intervalMs (juce::jmax (1, intervalMs)), m_onTick (std::move (onTick))
+{
+    m_timer = ::timerfd_create (CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
+    if (m_timer >= 0)
+        juce::LinuxEventLoop::registerFdCallback (m_timer, [this] (int fd) { OnExpired (fd); });
+}
+
+MessageLoopTicker::~MessageLoopTicker()
+{
+    if (m_timer < 0)
+        return;
+    juce::LinuxEventLoop::unregisterFdCallback (m_timer);
+    ::close (m_timer);
+}
+
+void MessageLoopTicker::Start()
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    if (m_timer < 0)
+        return;
+    const timespec interval { m_intervalMs / 1000, (long) (m_intervalMs % 1000) * 1000000L };
+    const itimerspec setting { interval, interval };
+    m_running = ::timerfd_settime (m_timer, 0, &setting, nullptr) == 0;
+}
+
+void MessageLoopTicker::Stop()
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    if (m_timer < 0)
+        return;
+    const itimerspec off {};
+    ::timerfd_settime (m_timer, 0, &off, nullptr);
+    m_running = false;
+    // An expiry already waiting would still be read: it is, here, and dropped.
+    uint64_t expirations = 0;
+    [[maybe_unused]] const auto read = ::read (m_timer, &expirations, sizeof (expirations));
+}
+
+void MessageLoopTicker::OnExpired (int fd)
+{
+    uint64_t expirations = 0;
+    if (::read (fd, &expirations, sizeof (expirations)) != (ssize_t) sizeof (expirations) || ! m_running)
+        return;
+    if (m_onTick)
+        m_onTick();
+}
