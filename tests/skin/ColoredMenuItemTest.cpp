@@ -1,5 +1,5 @@
 #include "skin/ColoredMenuItem.h"
-#include "skin/LookAndFeelRendering.h"
+#include "support/OffscreenRendering.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "skin/LookAndFeelRendering.h"
+#include "support/OffscreenRendering.h"
 #include "skin/LookAndFeelSkins.h"
 
 #include <gtest/gtest.h>

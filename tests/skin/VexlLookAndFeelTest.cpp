@@ -1,4 +1,4 @@
-#include "skin/LookAndFeelRendering.h"
+#include "support/OffscreenRendering.h"
 #include "skin/VexlLookAndFeel.h"
 
 #include <gtest/gtest.h>

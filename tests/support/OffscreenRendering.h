@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-// Off-screen rendering and pixel checks shared by the look-and-feel and menu tests.
+// Off-screen rendering and pixel checks shared by the component tests.
 namespace lfrender
 {
 inline juce::Image Blank (int w, int h)
