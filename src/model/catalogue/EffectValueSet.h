@@ -18,6 +18,12 @@ struct PARAM_VALUE
     int32_t intValue = 0;
 };
 
+/** What a control reads from a device value: the 16-bit value word (a button's state, a
+    drop-down item's value) is the low half of the integer position; knobs and sliders take
+    the position as 0..127, larger positions counting as 127. */
+inline uint16_t ValueWordOf (const PARAM_VALUE& value) { return (uint16_t) (value.intValue & 0xFFFF); }
+inline int PositionOf (const PARAM_VALUE& value) { return juce::jlimit (0, 127, (int) ValueWordOf (value)); }
+
 /** The last known values of one block, per channel 0-3. Message thread only. */
 class EffectValueSet
 {
