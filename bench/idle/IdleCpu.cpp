@@ -4,14 +4,16 @@
 //     xvfb-run -a -s "-screen 0 1920x1200x24" build/bench/rigwright_idle_cpu [seconds [settle]]
 // Both start together with empty settings (the application connects to the emulator on
 // its first run); after `settle` seconds (15) each one's CPU time is taken over
-// `seconds` (60). Goal: the ratio at most 1.2.
+// `seconds` (60), in ten-second slices. Goal: the ratio at most 1.2.
 #include "WatchedProcess.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
+#include <vector>
 
 int main (int argc, char** argv)
 {
@@ -28,18 +30,35 @@ int main (int argc, char** argv)
         std::this_thread::sleep_for (std::chrono::seconds (settle));
         const bool connected = app.HasThread ("PollingThread");
 
-        const double appStart = app.CpuSeconds(), windowStart = window.CpuSeconds();
-        std::this_thread::sleep_for (std::chrono::seconds (seconds));
-        const double appCpu = (app.CpuSeconds() - appStart) / seconds * 100.0;
-        const double windowCpu = (window.CpuSeconds() - windowStart) / seconds * 100.0;
+        // Taken in slices of ten seconds: on a loaded machine a build stalls one program
+        // now and then, and the median slice is what the two cost side by side.
+        constexpr int kSlice = 10;
+        std::vector<double> ratios;
+        double appCpu = 0.0, windowCpu = 0.0;
+        for (int done = 0; done < seconds; done += kSlice)
+        {
+            const int slice = std::min (kSlice, seconds - done);
+            const double appStart = app.CpuSeconds(), windowStart = window.CpuSeconds();
+            std::this_thread::sleep_for (std::chrono::seconds (slice));
+            const double appSlice = app.CpuSeconds() - appStart, windowSlice = window.CpuSeconds() - windowStart;
+            appCpu += appSlice;
+            windowCpu += windowSlice;
+            if (windowSlice > 0.0)
+                ratios.push_back (appSlice / windowSlice);
+        }
+        appCpu = appCpu / seconds * 100.0;
+        windowCpu = windowCpu / seconds * 100.0;
+        std::sort (ratios.begin(), ratios.end());
+        const double medianRatio = ratios.empty() ? 0.0 : ratios[ratios.size() / 2];
 
         if (! app.IsRunning() || ! window.IsRunning())
             std::printf ("a program ended early\n");
         else
         {
-            std::printf ("over %d s: application %.2f %% of a core (%s), empty window %.2f %%, ratio %.2f (goal <= 1.2)\n",
+            std::printf ("over %d s: application %.2f %% of a core (%s), empty window %.2f %%, ratio %.2f, "
+                         "median of %d-s slices %.2f (goal <= 1.2)\n",
                          seconds, appCpu, connected ? "connected and polling" : "NOT polling", windowCpu,
-                         windowCpu > 0.0 ? appCpu / windowCpu : 0.0);
+                         windowCpu > 0.0 ? appCpu / windowCpu : 0.0, kSlice, medianRatio);
             result = connected ? 0 : 1;
         }
     }

@@ -41,7 +41,14 @@ public:
     WatchedProcess (const WatchedProcess&) = delete;
     WatchedProcess& operator= (const WatchedProcess&) = delete;
 
-    bool IsRunning() const { return m_pid > 0 && kill (m_pid, 0) == 0; }
+    /** False once it ended, also while it waits to be reaped (a second instance that
+        handed over to the first ends at once). */
+    bool IsRunning() const
+    {
+        if (m_pid > 0 && waitpid (m_pid, nullptr, WNOHANG) != 0)
+            m_pid = -1; // reaped: its number may be given to another process
+        return m_pid > 0;
+    }
 
     /** Time its threads have run so far, in seconds: the scheduler's own count, as
         the tick-sampled user and system times are coarse for a program this quiet. A
@@ -98,5 +105,5 @@ private:
         return -1;
     }
 
-    pid_t m_pid = -1;
+    mutable pid_t m_pid = -1;
 };
