@@ -225,24 +225,34 @@ void VEXLGraphDisplay::PaintLines (juce::Graphics& g)
             continue;
         const int drawn = line->pointsToDraw == -1 ? line->count : juce::jlimit (0, line->count, line->pointsToDraw);
         const float step = GraphGeometry::PointStep (w, line->count);
-        g.setColour (juce::Colour (line->colour));
-        juce::Point<float> previous;
+        // One stroked path per line: a stroke per segment costs several times as much.
+        juce::Path trace;
         for (int i = 0; i < drawn; ++i)
         {
             const juce::Point<float> point ((float) i * step,
                                             GraphGeometry::ValueY (line->values[(size_t) i], h, bipolar, clampToArea));
-            if (i > 0)
-                g.drawLine ({ previous, point }, line->thickness);
+            if (i == 0)
+                trace.startNewSubPath (point);
+            else
+                trace.lineTo (point);
             if (line->cursorShown && i == line->cursorIndex)
             {
                 line->cursorX = point.x;
                 line->cursorY = point.y;
             }
-            previous = point;
         }
+        g.setColour (juce::Colour (line->colour));
+        StrokeTrace (g, trace, line->thickness);
         if (line->cursorShown)
             PaintCursor (g, *line);
     }
+}
+
+void VEXLGraphDisplay::StrokeTrace (juce::Graphics& g, const juce::Path& trace, float thickness)
+{
+    if (! trace.isEmpty())
+        g.strokePath (trace, juce::PathStrokeType (thickness, juce::PathStrokeType::mitered,
+                                                   juce::PathStrokeType::butt));
 }
 
 void VEXLGraphDisplay::PaintJoinedLines (juce::Graphics& g)
@@ -255,8 +265,8 @@ void VEXLGraphDisplay::PaintJoinedLines (juce::Graphics& g)
     if (total < 1)
         return;
 
-    // One trace across the width in the last line's colour, each segment in the
-    // thickness of the line it belongs to.
+    // One trace across the width in the last line's colour, each part in the thickness
+    // of the line it belongs to (the segment into a line's first point included).
     const float step = GraphGeometry::PointStep (w, total);
     const auto traceColour = juce::Colour (m_lines.back()->colour);
     int position = 0;
@@ -265,13 +275,15 @@ void VEXLGraphDisplay::PaintJoinedLines (juce::Graphics& g)
     {
         if (! line->visible)
             continue;
-        g.setColour (traceColour);
+        juce::Path trace;
         for (int i = 0; i < line->count; ++i, ++position)
         {
             const juce::Point<float> point ((float) position * step,
                                             GraphGeometry::ValueY (line->values[(size_t) i], h, bipolar, clampToArea));
+            if (trace.isEmpty())
+                trace.startNewSubPath (position > 0 ? previous : point);
             if (position > 0)
-                g.drawLine ({ previous, point }, line->thickness);
+                trace.lineTo (point);
             if (line->cursorShown && i == line->cursorIndex)
             {
                 line->cursorX = point.x;
@@ -279,6 +291,8 @@ void VEXLGraphDisplay::PaintJoinedLines (juce::Graphics& g)
             }
             previous = point;
         }
+        g.setColour (traceColour);
+        StrokeTrace (g, trace, line->thickness);
         if (line->cursorShown)
             PaintCursor (g, *line);
     }

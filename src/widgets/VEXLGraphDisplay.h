@@ -77,6 +77,7 @@ private:
     void PaintLines (juce::Graphics& g);
     void PaintJoinedLines (juce::Graphics& g);
     void PaintCursor (juce::Graphics& g, const GRAPH_LINE& line);
+    static void StrokeTrace (juce::Graphics& g, const juce::Path& trace, float thickness);
     void PaintReadout (juce::Graphics& g);
 
     std::vector<std::unique_ptr<GRAPH_LINE>> m_lines;
