@@ -9,7 +9,8 @@
 
 // Listens to one control's binding and keeps every change code it is told, in order.
 // Drain lets the queued (asynchronous) changes arrive: a marker posted after them runs
-// once they have been delivered.
+// once they have been delivered. A few rounds, since a message (a button's triggered
+// click) may itself post the change it sends.
 class ParamChangeRecorder final : private juce::ChangeListener
 {
 public:
@@ -18,9 +19,12 @@ public:
 
     const std::vector<int>& Drain()
     {
-        auto arrived = std::make_shared<bool> (false);
-        juce::MessageManager::callAsync ([arrived] { *arrived = true; });
-        DispatchUntil ([arrived] { return *arrived; });
+        for (int round = 0; round < 3; ++round)
+        {
+            auto arrived = std::make_shared<bool> (false);
+            juce::MessageManager::callAsync ([arrived] { *arrived = true; });
+            DispatchUntil ([arrived] { return *arrived; });
+        }
         return m_codes;
     }
 

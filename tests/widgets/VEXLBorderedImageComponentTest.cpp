@@ -4,16 +4,6 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
-juce::Image Solid (juce::Colour colour, int w, int h)
-{
-    auto image = lfrender::Blank (w, h);
-    image.clear (image.getBounds(), colour);
-    return image;
-}
-} // namespace
-
 TEST (VEXLBorderedImageComponent, DrawsTheImageInsideItsBorder)
 {
     struct Case { bool image; bool background; int border; int imagePixels, borderPixels, backgroundPixels; };
@@ -29,7 +19,7 @@ TEST (VEXLBorderedImageComponent, DrawsTheImageInsideItsBorder)
         VEXLBorderedImageComponent component ("Picture");
         component.setBounds (0, 0, 20, 14);
         if (c.image)
-            component.SetImage (Solid (juce::Colours::yellow, 5, 5));
+            component.SetImage (lfrender::Solid (juce::Colours::yellow, 5, 5));
         component.SetBackground (c.background, 0xff0000ff);
         component.SetBorder (c.border, 0xffff0000);
         EXPECT_EQ (component.GetBorderThickness(), c.border);

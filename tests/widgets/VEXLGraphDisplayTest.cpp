@@ -205,8 +205,7 @@ TEST (VEXLGraphDisplay, ReadoutReadsTheFrequencyUnderTheMouse)
 
 TEST (VEXLGraphComponent, HoldsItsDisplayOnThePlotAreaOverItsBackground)
 {
-    auto background = lfrender::Blank (60, 40);
-    background.clear (background.getBounds(), juce::Colours::navy);
+    const auto background = lfrender::Solid (juce::Colours::navy, 60, 40);
     VEXLGraphComponent graph (background, { 5, 5, 50, 30 }, kLine, true, 2.0f);
     EXPECT_EQ (graph.getBounds(), juce::Rectangle<int> (0, 0, 60, 40));
     auto& display = graph.GetDisplay();

@@ -6,13 +6,6 @@
 
 namespace
 {
-juce::Image Solid (juce::Colour colour, int w, int h)
-{
-    auto image = lfrender::Blank (w, h);
-    image.clear (image.getBounds(), colour);
-    return image;
-}
-
 juce::Colour Centre (juce::Component& c)
 {
     return lfrender::Render (c).getPixelAt (c.getWidth() / 2, c.getHeight() / 2);
@@ -22,7 +15,8 @@ juce::Colour Centre (juce::Component& c)
 TEST (VEXLLedComponent, ShowsItsOffImageWhileItOrItsParentIsDisabled)
 {
     juce::Component panel;
-    VEXLLedComponent led (2, 3, "Led", Solid (juce::Colours::lime, 8, 6), Solid (juce::Colours::maroon, 4, 2));
+    VEXLLedComponent led (2, 3, "Led", lfrender::Solid (juce::Colours::lime, 8, 6),
+                          lfrender::Solid (juce::Colours::maroon, 4, 2));
     panel.addAndMakeVisible (led);
     EXPECT_EQ (led.getBounds(), juce::Rectangle<int> (2, 3, 8, 6)) << "as large as the on image";
     EXPECT_EQ (led.getName(), "Led");

@@ -179,7 +179,7 @@ juce::Image Striped (int w, int h)
 
 TEST (VEXLMeterComponent, FillsFromEachOfItsFourSides)
 {
-    const auto background = [] { auto i = lfrender::Blank (40, 20); i.clear (i.getBounds(), juce::Colours::black); return i; }();
+    const auto background = lfrender::Solid (juce::Colours::black, 40, 20);
     const auto fill = Striped (40, 20);
     struct Case { int direction; juce::Rectangle<int> shown; };
     const Case cases[] = {

@@ -9,13 +9,6 @@ namespace
 const auto kLit = juce::Colours::red;
 const auto kUnlit = juce::Colours::blue;
 
-juce::Image Solid (juce::Colour colour, int w = 40, int h = 10)
-{
-    auto image = lfrender::Blank (w, h);
-    image.clear (image.getBounds(), colour);
-    return image;
-}
-
 struct ScriptedSource final : VortaneMeter::LevelSource
 {
     explicit ScriptedSource (double& level) : m_level (level) {}
@@ -26,14 +19,14 @@ struct ScriptedSource final : VortaneMeter::LevelSource
 
 TEST (VortaneMeter, RevealsTheLitImageInProportionToTheLevel)
 {
-    VortaneMeter meter (3, 4, "Meter", "kept", Solid (kLit), Solid (kUnlit));
+    VortaneMeter meter (3, 4, "Meter", "kept", lfrender::Solid (kLit, 40, 10), lfrender::Solid (kUnlit, 40, 10));
     EXPECT_EQ (meter.getBounds(), juce::Rectangle<int> (3, 4, 40, 10));
     EXPECT_EQ (meter.getName(), "Meter");
 
     struct Case { double level; int litColumns; };
     for (auto c : { Case { 0.0, 0 }, Case { 0.05, 20 }, Case { 0.2, 40 }, Case { 7.0, 40 } })
     {
-        VortaneMeter m (0, 0, "M", "", Solid (kLit), Solid (kUnlit));
+        VortaneMeter m (0, 0, "M", "", lfrender::Solid (kLit, 40, 10), lfrender::Solid (kUnlit, 40, 10));
         m.SetLevel (c.level);
         const auto image = lfrender::Render (m);
         const int rows = 10;
@@ -45,7 +38,7 @@ TEST (VortaneMeter, RevealsTheLitImageInProportionToTheLevel)
 TEST (VortaneMeter, FallsByItsDecayFromASilentSourceToZero)
 {
     double source = 0.05;
-    VortaneMeter meter (0, 0, "M", "", Solid (kLit), Solid (kUnlit));
+    VortaneMeter meter (0, 0, "M", "", lfrender::Solid (kLit, 40, 10), lfrender::Solid (kUnlit, 40, 10));
     meter.SetLevelSource (std::make_unique<ScriptedSource> (source));
     meter.timerCallback();
     EXPECT_DOUBLE_EQ (meter.GetLevel(), 0.05);
@@ -74,7 +67,7 @@ TEST (VortaneMeter, FallsByItsDecayFromASilentSourceToZero)
 TEST (VortaneMeter, HoldsASteadySource)
 {
     double source = 0.07;
-    VortaneMeter meter (0, 0, "M", "", Solid (kLit), Solid (kUnlit));
+    VortaneMeter meter (0, 0, "M", "", lfrender::Solid (kLit, 40, 10), lfrender::Solid (kUnlit, 40, 10));
     meter.SetLevelSource (std::make_unique<ScriptedSource> (source));
     for (int tick = 0; tick < 4; ++tick)
     {
@@ -91,7 +84,7 @@ TEST (VortaneMeter, HoldsASteadySource)
 
 TEST (VortaneMeter, UpdateLevelLeavesTheDisplayAsItIs)
 {
-    VortaneMeter meter (0, 0, "M", "", Solid (kLit), Solid (kUnlit));
+    VortaneMeter meter (0, 0, "M", "", lfrender::Solid (kLit, 40, 10), lfrender::Solid (kUnlit, 40, 10));
     meter.SetLevel (0.05);
     meter.UpdateLevel (0.2);
     EXPECT_DOUBLE_EQ (meter.GetLevel(), 0.2);
