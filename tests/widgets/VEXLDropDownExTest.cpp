@@ -389,8 +389,11 @@ TEST (VEXLDropDownEx, OpensTheRealMenusOnTheDisplay)
     mouse::Press (*dropDown, 10, 25);
     dismissSoon();
     dropDown->buttonClicked (&dropDown->GetPlusButton());
-    EXPECT_TRUE (DispatchUntil ([&] { return recorder.Drain().size() == 1; }));
-    EXPECT_EQ (opened, 2);
-    EXPECT_EQ (recorder.Take(), Codes { PCC_CLICK }) << "the dismissed plus list";
+    const MENU_ITEM_DEF table[] = { { 41, "Copy", "", "", 1, 0 }, { MENU_TABLE_END, "", "", "", 0, 0 } };
+    dropDown->SetPlusMenu (table, nullptr);
+    dismissSoon();
+    dropDown->buttonClicked (&dropDown->GetPlusButton());
+    EXPECT_EQ (opened, 3);
+    EXPECT_EQ (recorder.Take(), Codes { PCC_CLICK }) << "only the dismissed plus list tells";
     EXPECT_EQ (dropDown->GetSelectedIndex(), 0);
 }

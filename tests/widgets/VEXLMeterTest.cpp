@@ -222,6 +222,13 @@ TEST (VEXLMeterComponent, ProportionFollowsTheRangeAndAClickSendsOne)
     meter.SetProportion (-3.0);
     EXPECT_EQ (meter.GetProportion(), 0.0);
 
+    meter.SetText ("Level");
+    EXPECT_EQ (lfrender::CountPainted (lfrender::Render (meter), meter.getLocalBounds()), 0) << "text is off by default";
+    const juce::Font font (14.0f);
+    meter.SetTextStyle ({ 0, 0, 0, 0 }, juce::Justification::centred, &font, 14.0f, 0xffff0000);
+    EXPECT_GT (lfrender::CountNear (lfrender::Render (meter), meter.getLocalBounds(), juce::Colours::red, 60), 5)
+        << "a zero text area takes the whole meter";
+
     ParamChangeRecorder recorder (meter);
     mouse::Press (meter, 3, 3);
     EXPECT_EQ (recorder.Take(), std::vector<int> { PCC_CLICK });
