@@ -1,5 +1,6 @@
 #include "widgets/VEXLDropDownEx.h"
 
+#include "widgets/DropDownItems.h"
 #include "widgets/PopupMenuSeam.h"
 
 namespace
@@ -352,20 +353,15 @@ void VEXLDropDownEx::paint (juce::Graphics& g)
     if (HasSelection())
     {
         const auto& item = m_items[(size_t) m_selectedIndex];
-        auto font = item.italic ? m_itemItalicFont : m_itemFont;
-        font.setHeight (m_itemFontHeight);
-        g.setFont (font);
-        g.setColour (juce::Colour (m_itemColour));
-        g.drawFittedText (ShownText (item), m_fieldRect, juce::Justification (m_itemJustification), 2, 0.0f);
+        const DropDownItems::ITEM_STYLE style { m_itemFont, m_itemItalicFont, m_itemFontHeight, m_itemColour,
+                                                m_itemJustification };
+        DropDownItems::DrawItemText (g, ShownText (item), item.italic, style, m_fieldRect);
     }
 }
 
 void VEXLDropDownEx::ShowItemMenu()
 {
-    juce::PopupMenu menu;
-    for (size_t i = 0; i < m_items.size(); ++i)
-        menu.addItem ((int) i + 1, m_items[i].text, true, (int) i == m_selectedIndex);
-
+    const auto menu = DropDownItems::ItemMenu (m_items, m_selectedIndex);
     const auto options = juce::PopupMenu::Options()
                              .withTargetScreenArea (localAreaToGlobal (m_fieldRect))
                              .withItemThatMustBeVisible (m_selectedIndex + 1);
@@ -543,14 +539,7 @@ int16_t VEXLDropDownEx::GetCompanionValue()
 
 void VEXLDropDownEx::UpdateFromDevice (const PARAM_VALUE& value)
 {
-    const auto word = ValueWordOf (value);
-    m_selectedIndex = 0;
-    for (size_t i = 0; i < m_items.size(); ++i)
-        if (m_items[i].value == word)
-        {
-            m_selectedIndex = (int) i;
-            break;
-        }
+    m_selectedIndex = DropDownItems::IndexOfValue (m_items, ValueWordOf (value));
     repaint();
 }
 

@@ -1,5 +1,6 @@
 #include "widgets/VEXLDropDownThreeSlice.h"
 
+#include "widgets/DropDownItems.h"
 #include "widgets/PopupMenuSeam.h"
 
 VEXLDropDownThreeSlice::VEXLDropDownThreeSlice() = default;
@@ -127,9 +128,7 @@ bool VEXLDropDownThreeSlice::SetItemsFromLists (const juce::StringArray& prefixe
 
 int VEXLDropDownThreeSlice::ShowItemMenu()
 {
-    juce::PopupMenu menu;
-    for (size_t i = 0; i < m_items.size(); ++i)
-        menu.addItem ((int) i + 1, m_items[i].text, true, (int) i == m_selectedIndex);
+    const auto menu = DropDownItems::ItemMenu (m_items, m_selectedIndex);
 
     // The menu hangs from the item rectangle.
     juce::Component anchor;
@@ -157,14 +156,7 @@ uint16_t VEXLDropDownThreeSlice::GetParamValue()
 
 void VEXLDropDownThreeSlice::UpdateFromDevice (const PARAM_VALUE& value)
 {
-    const auto word = (int16_t) ValueWordOf (value);
-    m_selectedIndex = 0;
-    for (size_t i = 0; i < m_items.size(); ++i)
-        if (m_items[i].value == word)
-        {
-            m_selectedIndex = (int) i;
-            break;
-        }
+    m_selectedIndex = DropDownItems::IndexOfValue (m_items, (int16_t) ValueWordOf (value));
     repaint();
 }
 
@@ -214,11 +206,9 @@ void VEXLDropDownThreeSlice::paint (juce::Graphics& g)
     if ((isEnabled() || ! m_hideTextWhenDisabled) && HasSelection())
     {
         const auto& item = m_items[(size_t) m_selectedIndex];
-        auto font = item.italic ? m_itemItalicFont : m_itemFont;
-        font.setHeight (m_itemFontHeight);
-        g.setFont (font);
-        g.setColour (juce::Colour (m_itemColour));
-        g.drawFittedText (item.text, m_itemRect, juce::Justification (m_itemJustification), 2, 0.0f);
+        const DropDownItems::ITEM_STYLE style { m_itemFont, m_itemItalicFont, m_itemFontHeight, m_itemColour,
+                                                m_itemJustification };
+        DropDownItems::DrawItemText (g, item.text, item.italic, style, m_itemRect);
     }
 
     if (m_labelText.isNotEmpty())
