@@ -314,6 +314,9 @@ TEST (VEXLDropDownEx, ReadsDeviceValuesAndReportsItsSelection)
     EXPECT_EQ (d.GetParamValue(), 0);
 
     EXPECT_TRUE (d.SetItems ({}, { "a", "b" }, { 1, 2 }, {}, 1));
+    d.ClearItems();
+    EXPECT_FALSE (d.GetDownButton().isEnabled()) << "an empty list has no steps";
+    EXPECT_TRUE (d.SetItems ({}, { "a", "b" }, { 1, 2 }, {}, 1));
     EXPECT_FALSE (d.SetItems ({}, { "a", "b" }, { 1 }, {}, 0));
     EXPECT_EQ (d.GetNumItems(), 0);
     EXPECT_FALSE (d.GetUpButton().isEnabled());

@@ -183,6 +183,22 @@ TEST (VEXLGraphDisplay, JoinedLinesFollowEachOtherAcrossTheWidth)
     EXPECT_FALSE (Painted (image, 170, 98));
 }
 
+// A cursor drawn mid-trace used to leave its colour on every later segment.
+TEST (VEXLGraphDisplay, AJoinedTraceKeepsItsColourAfterACursor)
+{
+    Display d;
+    d.display.joinLines = true;
+    d.display.cursorColour = kCursor;
+    d.Line ({ 0.5f, 0.5f }, -1, 0);
+    d.Line ({ 0.5f, 0.5f }, -1, 1);
+    d.display.ShowLineCursor (0, true);
+    d.display.SetLineCursorIndex (0, 0);
+    const auto image = d.Render();
+    EXPECT_GT (lfrender::CountNear (image, { 0, 45, 4, 10 }, juce::Colour (kCursor), 60), 0) << "the cursor";
+    EXPECT_GT (lfrender::CountNear (image, { 150, 49, 20, 2 }, juce::Colour (kLine)), 20);
+    EXPECT_EQ (lfrender::CountNear (image, { 100, 40, 100, 20 }, juce::Colour (kCursor), 60), 0);
+}
+
 TEST (VEXLGraphDisplay, ReadoutReadsTheFrequencyUnderTheMouse)
 {
     Display d (600, 100);
