@@ -2,6 +2,7 @@
 
 #include "skin/RackholdMenuBarModel.h"
 #include "skin/SkinManager.h"
+#include "skin/SkinRectangle.h"
 #include "core/SkinValueParsers.h"
 
 // The look-and-feel reads its colours as hexadecimal digits only (no colour names)
@@ -23,12 +24,6 @@ int Integer (const juce::XmlElement& e, const char* attribute)
     return e.getIntAttribute (attribute, 0);
 }
 
-juce::Rectangle<int> IntRect (const juce::String& text)
-{
-    const auto items = SplitSkinValueItems (text);
-    auto item = [&] (int i) { return i < items.size() ? items[i].trimStart().getIntValue() : 0; };
-    return { item (0), item (1), item (2), item (3) };
-}
 } // namespace
 
 VexlLookAndFeel::VexlLookAndFeel()
@@ -217,7 +212,7 @@ void VexlLookAndFeel::ReadGenericDialog (const juce::XmlElement& s)
         d.labelFontColorOver = HexColour (*w, "labelFontColorOver");
         d.labelFontColorDown = HexColour (*w, "labelFontColorDown");
         d.labelFontColorActive = HexColour (*w, "labelFontColorActive");
-        d.labelTextRect = IntRect (w->getStringAttribute ("labelTextRect"));
+        d.labelTextRect = ParseSkinRectangle (w->getStringAttribute ("labelTextRect"));
         d.labelTextJustify = Integer (*w, "labelTextJustify");
     }
     d.loaded = true;

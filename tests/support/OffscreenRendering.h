@@ -12,6 +12,14 @@ inline juce::Image Blank (int w, int h)
     return juce::Image (juce::Image::ARGB, w, h, true, juce::SoftwareImageType());
 }
 
+/** An image of one colour, for widgets that draw images. */
+inline juce::Image Solid (juce::Colour colour, int w, int h)
+{
+    auto image = Blank (w, h);
+    image.clear (image.getBounds(), colour);
+    return image;
+}
+
 inline juce::Image Render (juce::Component& c)
 {
     auto image = Blank (c.getWidth(), c.getHeight());
