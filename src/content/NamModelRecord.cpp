@@ -1,5 +1,6 @@
 #include "content/NamModelRecord.h"
 
+#include <bit>
 #include <cstring>
 #include <iterator>
 
@@ -24,20 +25,6 @@ constexpr int kHeadWords = 68; // texts, digest and the four numbers: record byt
 constexpr int kSmallAt = kHeadWords, kLargeAt = kSmallAt + kNamSmallWeights, kTailAt = kLargeAt + kNamLargeWeights;
 static_assert (kTailAt == 14085, "the image's layout");
 
-uint32_t Bits (float value)
-{
-    uint32_t bits;
-    std::memcpy (&bits, &value, sizeof (bits));
-    return bits;
-}
-
-float FromBits (uint32_t bits)
-{
-    float value;
-    std::memcpy (&value, &bits, sizeof (value));
-    return value;
-}
-
 uint32_t LittleEndianWord (const uint8_t* bytes)
 {
     return (uint32_t) bytes[0] | ((uint32_t) bytes[1] << 8) | ((uint32_t) bytes[2] << 16) | ((uint32_t) bytes[3] << 24);
@@ -57,9 +44,9 @@ void SetDefaultNamRecord (NAM_MODEL_RECORD& record)
 {
     std::memset (&record, 0, sizeof (record));
     for (const auto number : kHeadNumbers)
-        record.*number = FromBits (kNamUnsetBits);
+        record.*number = std::bit_cast<float> (kNamUnsetBits);
     for (const auto number : kTailNumbers)
-        record.*number = FromBits (kNamUnsetBits);
+        record.*number = std::bit_cast<float> (kNamUnsetBits);
 }
 
 bool IsDefaultNamRecord (const NAM_MODEL_RECORD& record)
@@ -100,11 +87,11 @@ void PackNamWordImage (const NAM_MODEL_RECORD& record, std::vector<uint32_t>& wo
     for (int k = 0; k < 8; ++k)
         w[56 + k] = LittleEndianWord (record.weightsHash + 4 * k);
     for (size_t i = 0; i < std::size (kHeadNumbers); ++i)
-        w[64 + i] = Bits (record.*kHeadNumbers[i]);
+        w[64 + i] = std::bit_cast<uint32_t> (record.*kHeadNumbers[i]);
     std::memcpy (w + kSmallAt, record.smallModelWeights, sizeof (record.smallModelWeights));
     std::memcpy (w + kLargeAt, record.largeModelWeights, sizeof (record.largeModelWeights));
     for (size_t i = 0; i < std::size (kTailNumbers); ++i)
-        w[(size_t) kTailAt + i] = Bits (record.*kTailNumbers[i]);
+        w[(size_t) kTailAt + i] = std::bit_cast<uint32_t> (record.*kTailNumbers[i]);
 }
 
 void UnpackNamWordImage (const uint32_t* words, NAM_MODEL_RECORD& record)
@@ -121,7 +108,7 @@ void UnpackNamWordImage (const uint32_t* words, NAM_MODEL_RECORD& record)
     std::memcpy (record.smallModelWeights, words + kSmallAt, sizeof (record.smallModelWeights));
     std::memcpy (record.largeModelWeights, words + kLargeAt, sizeof (record.largeModelWeights));
     for (size_t i = 0; i < std::size (kTailNumbers); ++i)
-        record.*kTailNumbers[i] = FromBits (words[(size_t) kTailAt + i]);
+        record.*kTailNumbers[i] = std::bit_cast<float> (words[(size_t) kTailAt + i]);
 
     if ((words[7] & 0xFF000000u) == kNamInUseMarker)
         record.inUse = 1;
