@@ -687,9 +687,16 @@ TEST (Vort3DeviceManagerOnEmulator, NamFilesAndDumpsInstallIntoTheScratchPad)
     ASSERT_TRUE (dm->m_namSlots.GetCurrent (current));
     EXPECT_EQ (juce::String (current.name), "A2");
 
-    // A dump made for a stored slot is moved to the scratch pad; the slot keeps its model.
+    // A record, as the installer holds one.
     auto model = std::make_unique<NAM_MODEL_RECORD>();
     SetDefaultNamRecord (*model);
+    CopyToNamTextField ("A Record", kNamTextLength, model->name);
+    ASSERT_TRUE (dm->InstallNamModel (*model));
+    RunWithMessageLoop (rig);
+    EXPECT_EQ (dm->m_opDownload.GetResult(), OPERATION_COMPLETED);
+    EXPECT_EQ (NamNameAt (rig.emulator, scratch), "A Record");
+
+    // A dump made for a stored slot is moved to the scratch pad; the slot keeps its model.
     CopyToNamTextField ("From Slot 5", kNamTextLength, model->name);
     juce::MemoryBlock dump;
     AppendNamDump (*model, 0, 5, 0x10, dump);
