@@ -24,7 +24,8 @@ juce::MidiMessage* Framed (uint8_t function, const uint8_t* payload, int length,
     return m.release();
 }
 
-/** The XOR of the words and their count, or false once the image would overflow. */
+/** The image's words as the data messages bring them, wherever those stand; a word
+    that would be the 16385th is refused. */
 struct WORD_BUFFER
 {
     std::vector<uint32_t> words;
