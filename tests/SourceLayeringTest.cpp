@@ -19,12 +19,15 @@ struct LAYER
 };
 
 // Lowest first. device/family holds plain tables that need no messages, while the
-// link's codecs read block ids and device records, so it lies below the link.
+// link's codecs read block ids and device records, so it lies below the link. The
+// content-file codecs frame their dumps with the link and serve the manager's hooks
+// and the emulator, so they lie between the two.
 const LAYER kLayers[] = {
     { "core", false, false },
     { "device/family", false, false },
     { "device/link", false, false },
     { "device/presets", false, false },
+    { "content", false, false },
     { "model", true, false },
     { "device/manager", false, false },
     { "device/emulator", false, false },

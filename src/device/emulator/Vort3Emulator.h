@@ -5,6 +5,7 @@
 
 #include "device/emulator/Vort3EmulatorBlockStore.h"
 #include "device/emulator/Vort3EmulatorEditState.h"
+#include "device/emulator/Vort3EmulatorNamStore.h"
 #include "device/emulator/Vort3EmulatorPresetStore.h"
 
 #include <deque>
@@ -47,6 +48,7 @@ struct VORT3_EMULATOR_STATE
     VORT3_EMULATOR_PRESETS presets;
     VORT3_EMULATOR_EDIT edit;
     VORT3_EMULATOR_BLOCK_DATA blockData;
+    VORT3_EMULATOR_NAMS nams;
 };
 
 /** Faults the emulator can be told to produce, for one request or many. */

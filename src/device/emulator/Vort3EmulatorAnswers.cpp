@@ -3,6 +3,7 @@
 
 #include "device/emulator/Vort3EmulatorCatalogue.h"
 #include "device/emulator/Vort3EmulatorEditAnswers.h"
+#include "device/emulator/Vort3EmulatorNamAnswers.h"
 #include "device/emulator/Vort3EmulatorParamAnswers.h"
 #include "device/emulator/Vort3EmulatorPresetAnswers.h"
 
@@ -144,4 +145,6 @@ void InstallVort3EmulatorAnswers (Vort3Emulator& emulator)
     // Parameter definitions, value names and the cab and NAM model names.
     InstallVort3EmulatorCatalogue (emulator);
     InstallVort3EmulatorBlockAnswers (emulator);
+    // NAM models: replaces the plain acknowledgement of the NAM dump messages.
+    InstallVort3EmulatorNamAnswers (emulator);
 }

@@ -1,5 +1,6 @@
 #include "device/emulator/Vort3EmulatorCatalogue.h"
 #include "device/emulator/EmulatorParamReply.h"
+#include "device/emulator/Vort3EmulatorNamAnswers.h"
 
 #include "device/link/DeviceProtocol.h"
 #include "device/link/ParamMessageCodec.h"
@@ -9,6 +10,7 @@
 #include "model/layout/ParameterNameTables.h"
 
 #include <cstring>
+#include <memory>
 
 namespace
 {
@@ -175,10 +177,11 @@ Replies AnswerNamModelName (const juce::MidiMessage& request, VORT3_EMULATOR_STA
     PARAM_MESSAGE asked;
     if (! ReadRequest (request, s.model, asked))
         return {};
-    NAM_SLOT_INFO slot;
-    if (! GetVort3EmulatorNamSlot (s, asked.value, slot))
+    // The head of the slot's record: a model written there shows, else the listed one.
+    auto record = std::make_unique<NAM_MODEL_RECORD>();
+    if (! GetVort3EmulatorNamModel (s, asked.value, *record))
         return Refuse (s.model, asked);
-    return Reply (s.model, asked, RESULT_OK, asked.value, &slot, (int) sizeof (slot));
+    return Reply (s.model, asked, RESULT_OK, asked.value, record.get(), (int) sizeof (NAM_SLOT_INFO));
 }
 } // namespace
 

@@ -54,10 +54,12 @@ bool GetVort3EmulatorCab (const VORT3_EMULATOR_STATE& state, int slotId, VORT3_E
 
 /** NAM model slots (the scratchpad is the one after them); 0 before firmware 33. */
 int GetVort3EmulatorNamSlotCount (const VORT3_EMULATOR_STATE& state);
-/** The 272-byte record of slot `slot`; false for a slot the device lacks. */
+/** The 272-byte record the device lists for slot `slot` while no model was written
+    there (see GetVort3EmulatorNamModel); false for a slot the device lacks. */
 bool GetVort3EmulatorNamSlot (const VORT3_EMULATOR_STATE& state, int slot, NAM_SLOT_INFO& out);
 
-/** Registers the answers to actions 28, 31, 75 and 136; the block states (action 1)
+/** Registers the answers to actions 28, 31, 75 and 136 (the head of the slot's NAM
+    record, GetVort3EmulatorNamModel); the block states (action 1)
     report GetVort3EmulatorParamCount and the preset names (action 42) come from
     GetVort3EmulatorPresetName for every preset not stored since. */
 void InstallVort3EmulatorCatalogue (Vort3Emulator& emulator);

@@ -358,14 +358,14 @@ protected:
         controller layouts and switches. */
     virtual void GiveJobInputs (int step, PresetStateMachine& op, DeviceManagerThread& thread);
     virtual void TakeJobResults (int step, PresetStateMachine& op, DeviceManagerThread& thread);
-    /** NAM conversions of the content-file tools, for bank 127 slot 0 and the model;
-        false while none is given. */
-    virtual bool BuildNamUpload (const NAM_MODEL_RECORD&, int /*bank*/, int /*slot*/, uint8_t /*model*/,
-                                 juce::MemoryBlock& /*out*/) { return false; }
-    virtual bool ConvertNamFile (const juce::File&, int /*bank*/, int /*slot*/, uint8_t /*model*/,
-                                 juce::MemoryBlock& /*out*/, NAM_FILE_INFO*) { return false; }
-    virtual bool RetargetNamDump (const juce::MemoryBlock&, int /*bank*/, int /*slot*/, uint8_t /*model*/,
-                                  juce::MemoryBlock& /*out*/) { return false; }
+    /** The NAM dump codec of the content files, for the installs (bank 127 slot 0 and
+        the device's model); a test puts its own in their place. */
+    virtual bool BuildNamUpload (const NAM_MODEL_RECORD& model, int bank, int slot, uint8_t deviceModel,
+                                 juce::MemoryBlock& out);
+    virtual bool ConvertNamFile (const juce::File& file, int bank, int slot, uint8_t deviceModel,
+                                 juce::MemoryBlock& out, NAM_FILE_INFO* info);
+    virtual bool RetargetNamDump (const juce::MemoryBlock& dump, int bank, int slot, uint8_t deviceModel,
+                                  juce::MemoryBlock& out);
     /** The bundle steps (28 import, 29 export): true while their thread still runs. */
     virtual bool RunBundleStep (int /*step*/, PresetStateMachine& /*op*/) { return false; }
 

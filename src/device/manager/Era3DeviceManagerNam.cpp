@@ -3,6 +3,7 @@
 // capture mode.
 #include "device/manager/Era3DeviceManager.h"
 
+#include "content/NamDumpCodec.h"
 #include "device/link/DeviceProtocol.h"
 #include "model/catalogue/EffectManager.h"
 
@@ -11,7 +12,7 @@
 namespace
 {
 constexpr uint16_t kNamPlayerEffect = 206, kNamNameParam = 0;
-constexpr int kNamInstallBank = 127, kNamInstallSlot = 0;
+constexpr int kNamInstallBank = kNamScratchBank, kNamInstallSlot = kNamScratchSlot;
 constexpr int kCaptureModeParam = 114;
 
 juce::String NameText (const NAM_SLOT_INFO& record)
@@ -129,4 +130,26 @@ bool Era3DeviceManager::InstallNamDump (const juce::MemoryBlock* dump)
         return false;
     juce::MemoryBlock sysex;
     return RetargetNamDump (*dump, kNamInstallBank, kNamInstallSlot, GetModel(), sysex) && DownloadNamData (&sysex);
+}
+
+bool Era3DeviceManager::BuildNamUpload (const NAM_MODEL_RECORD& model, int bank, int slot, uint8_t deviceModel,
+                                        juce::MemoryBlock& out)
+{
+    out.reset();
+    AppendNamDump (model, (uint8_t) bank, (uint16_t) slot, deviceModel, out);
+    return true;
+}
+
+bool Era3DeviceManager::ConvertNamFile (const juce::File& file, int bank, int slot, uint8_t deviceModel,
+                                        juce::MemoryBlock& out, NAM_FILE_INFO* info)
+{
+    out.reset();
+    return ConvertNamFileToSysEx (file, (uint8_t) bank, (uint16_t) slot, deviceModel, out,
+                                  info != nullptr ? &info->status : nullptr);
+}
+
+bool Era3DeviceManager::RetargetNamDump (const juce::MemoryBlock& dump, int bank, int slot, uint8_t deviceModel,
+                                         juce::MemoryBlock& out)
+{
+    return ::RetargetNamDump (dump, (uint8_t) bank, (uint16_t) slot, deviceModel, out);
 }

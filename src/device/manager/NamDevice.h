@@ -1,13 +1,9 @@
 #pragma once
 
+#include "content/NamModelRecord.h"
 #include "device/family/DeviceRecords.h"
 
 #include <juce_core/juce_core.h>
-
-/** The device's NAM model record as the content-file tools build it. */
-struct NAM_MODEL_RECORD;
-/** What the NAM file reader reports of a file it read. */
-struct NAM_FILE_INFO;
 
 namespace VEXL_NAM
 {

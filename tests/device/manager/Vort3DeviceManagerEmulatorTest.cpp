@@ -1,6 +1,8 @@
 #include "device/manager/Vort3DeviceManager.h"
 
+#include "content/NamDumpCodec.h"
 #include "device/emulator/Vort3EmulatorCatalogue.h"
+#include "device/emulator/Vort3EmulatorNamAnswers.h"
 #include "device/family/BlockIds.h"
 #include "device/manager/Era3BatchDevice.h"
 #include "device/manager/Era3CommDevice.h"
@@ -14,6 +16,7 @@
 #include "support/FakeJobQueries.h"
 #include "model/settings/Vort3GlobalConfiguration.h"
 #include "support/ScriptedDialogs.h"
+#include "support/SharedData.h"
 #include "support/TempFolder.h"
 #include "support/Vort3GateCases.h"
 
@@ -35,6 +38,7 @@ struct TestVort3 final : Vort3DeviceManager
     using Era3DeviceManager::m_jobThread;
     using Era3DeviceManager::m_pollingThread;
     using Era3DeviceManager::m_opRefreshNamModels;
+    using Era3DeviceManager::m_opDownload;
     using Era3DeviceManager::m_opBlockPaste;
     using Era3DeviceManager::m_opChannelPaste;
     using Era3DeviceManager::m_stepTransaction;
@@ -638,4 +642,78 @@ TEST (Vort3DeviceManagerOnEmulator, APanelsServicesReachTheDeviceManager)
     EXPECT_EQ (services.device, &device);
     EXPECT_EQ (services.effects, &rig.catalogue);
     EXPECT_EQ (VORT3_COMM_SERVICES::FromProcess().device, nullptr);
+}
+
+namespace
+{
+int NamDumpMessagesReceived (const Vort3Emulator& emulator)
+{
+    int n = 0;
+    for (const auto& m : emulator.GetReceived())
+        n += GetSysExFunction (m) >= FUNC_NAM_HEADER && GetSysExFunction (m) <= FUNC_NAM_END ? 1 : 0;
+    return n;
+}
+
+juce::String NamNameAt (const Vort3Emulator& emulator, int index)
+{
+    auto record = std::make_unique<NAM_MODEL_RECORD>();
+    return GetVort3EmulatorNamModel (emulator.GetState(), index, *record) ? GetNamTextField (record->name) : "?";
+}
+} // namespace
+
+TEST (Vort3DeviceManagerOnEmulator, NamFilesAndDumpsInstallIntoTheScratchPad)
+{
+    const auto a2 = SharedDataFile ("nam/A2.nam");
+    const auto wavenet = SharedDataFile ("nam/wavenet.nam");
+    RW_SKIP_WITHOUT_SHARED_FILE (a2);
+    RW_SKIP_WITHOUT_SHARED_FILE (wavenet);
+    Vort3Rig rig;
+    rig.StartUp (33, 4, 1024);
+    auto& dm = rig.dm;
+    const int scratch = GetVort3EmulatorNamSlotCount (rig.emulator.GetState());
+    ASSERT_EQ (scratch, 256);
+
+    NAM_FILE_INFO info;
+    ASSERT_TRUE (dm->InstallNamFile (a2, &info));
+    EXPECT_EQ (info.status, 0);
+    RunWithMessageLoop (rig);
+    EXPECT_EQ (dm->m_opDownload.GetResult(), OPERATION_COMPLETED);
+    EXPECT_EQ (NamDumpMessagesReceived (rig.emulator), kNamDumpMessages);
+    EXPECT_EQ (NamNameAt (rig.emulator, scratch), "A2");
+
+    ASSERT_TRUE (dm->RefreshNamModels());
+    RunWithMessageLoop (rig);
+    NAM_SLOT_INFO current;
+    ASSERT_TRUE (dm->m_namSlots.GetCurrent (current));
+    EXPECT_EQ (juce::String (current.name), "A2");
+
+    // A record, as the installer holds one.
+    auto model = std::make_unique<NAM_MODEL_RECORD>();
+    SetDefaultNamRecord (*model);
+    CopyToNamTextField ("A Record", kNamTextLength, model->name);
+    ASSERT_TRUE (dm->InstallNamModel (*model));
+    RunWithMessageLoop (rig);
+    EXPECT_EQ (dm->m_opDownload.GetResult(), OPERATION_COMPLETED);
+    EXPECT_EQ (NamNameAt (rig.emulator, scratch), "A Record");
+
+    // A dump made for a stored slot is moved to the scratch pad; the slot keeps its model.
+    CopyToNamTextField ("From Slot 5", kNamTextLength, model->name);
+    juce::MemoryBlock dump;
+    AppendNamDump (*model, 0, 5, 0x10, dump);
+    const auto slot5 = NamNameAt (rig.emulator, 5);
+    ASSERT_TRUE (dm->InstallNamDump (&dump));
+    RunWithMessageLoop (rig);
+    EXPECT_EQ (dm->m_opDownload.GetResult(), OPERATION_COMPLETED);
+    EXPECT_EQ (NamNameAt (rig.emulator, scratch), "From Slot 5");
+    EXPECT_EQ (NamNameAt (rig.emulator, 5), slot5);
+
+    // Another architecture: nothing goes out, and the reader's status comes back.
+    rig.emulator.ClearRecords();
+    NAM_FILE_INFO refused;
+    EXPECT_FALSE (dm->InstallNamFile (wavenet, &refused));
+    EXPECT_EQ (refused.status, 2);
+    EXPECT_EQ (dm->GetNumQueuedOperations(), 0);
+    RunWithMessageLoop (rig);
+    EXPECT_EQ (NamDumpMessagesReceived (rig.emulator), 0);
+    EXPECT_EQ (NamNameAt (rig.emulator, scratch), "From Slot 5");
 }

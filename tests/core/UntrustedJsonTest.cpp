@@ -1,0 +1,41 @@
+#include "core/UntrustedJson.h"
+
+#include <gtest/gtest.h>
+
+TEST (UntrustedJson, JsonObjectsAndArraysParse)
+{
+    juce::var v;
+    ASSERT_TRUE (ParseUntrustedJson ("{\"a\": [1, -2.5, \"-x\", {\"\\\"\": \"\"}], \"b\": -  3}", v));
+    EXPECT_EQ ((int) v["a"][0], 1);
+    EXPECT_EQ ((double) v["a"][1], -2.5);
+    EXPECT_EQ (v["a"][2].toString(), "-x");
+    EXPECT_EQ ((int) v["b"], -3);
+    ASSERT_TRUE (ParseUntrustedJson ("[1e-5, 'it'] and more", v)); // what follows the root is not read
+    EXPECT_EQ ((double) v[0], 1e-5);
+    const auto deep = juce::String::repeatedString ("[", kMaxJsonDepth) + juce::String::repeatedString ("]", kMaxJsonDepth);
+    EXPECT_TRUE (ParseUntrustedJson (deep, v));
+}
+
+TEST (UntrustedJson, WhatTheFrameworksParserDoesNotSurviveQuietlyIsRefused)
+{
+    const juce::String refused[] = {
+        "",
+        "   ",
+        "42",
+        "\"text\"",
+        "{\"a\" 1}",
+        "{\"a\": [1, 2}",
+        "[-]",                                  // a sign without a number: an assertion in the parser
+        "[1, - x]",
+        "{\"\": 1}",                            // an empty name: an assertion in the parser
+        "{\"a\": {\"\"  : 1}}",
+        juce::String::repeatedString ("[", kMaxJsonDepth + 1) + juce::String::repeatedString ("]", kMaxJsonDepth + 1),
+        juce::String::repeatedString ("{\"a\":", 100000),
+    };
+    for (const auto& text : refused)
+    {
+        juce::var v (7);
+        EXPECT_FALSE (ParseUntrustedJson (text, v)) << text.substring (0, 40);
+        EXPECT_TRUE (v.isVoid());
+    }
+}
