@@ -19,12 +19,14 @@ struct LAYER
 };
 
 // Lowest first. device/family holds plain tables that need no messages, while the
-// link's codecs read block ids and device records, so it lies below the link.
+// link's codecs read block ids and device records, so it lies below the link. content
+// (cab and IR files) is built on the link's messages and is called by the manager.
 const LAYER kLayers[] = {
     { "core", false, false },
     { "device/family", false, false },
     { "device/link", false, false },
     { "device/presets", false, false },
+    { "content", false, false },
     { "model", true, false },
     { "device/manager", false, false },
     { "device/emulator", false, false },
