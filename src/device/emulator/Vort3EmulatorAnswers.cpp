@@ -1,5 +1,6 @@
 #include "device/emulator/Vort3EmulatorAnswers.h"
 #include "device/emulator/Vort3EmulatorBlockAnswers.h"
+#include "device/emulator/Vort3EmulatorCabAnswers.h"
 
 #include "device/emulator/Vort3EmulatorCatalogue.h"
 #include "device/emulator/Vort3EmulatorEditAnswers.h"
@@ -144,4 +145,6 @@ void InstallVort3EmulatorAnswers (Vort3Emulator& emulator)
     // Parameter definitions, value names and the cab and NAM model names.
     InstallVort3EmulatorCatalogue (emulator);
     InstallVort3EmulatorBlockAnswers (emulator);
+    // User cabs: replaces the plain acknowledgement of the cab dump messages.
+    InstallVort3EmulatorCabAnswers (emulator);
 }
