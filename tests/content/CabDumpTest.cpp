@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
 #include <vector>
 
 namespace
@@ -390,4 +391,29 @@ TEST (CabDump, CapturedIrDumpIsDecipheredAndMustHoldItsWholePayload)
     EXPECT_TRUE (out.isEmpty());
     // Nor does a captured-IR dump pass for a cab dump.
     EXPECT_FALSE (DecodeCabDump (dump, out));
+}
+
+// Issue 43: the encoders set a process-wide model byte for the length of an encode, so
+// a message another thread built meanwhile carried the wrong model.
+TEST (CabDump, EncodesForTwoModelsAtOnceEachKeepTheirModel)
+{
+    const auto block = Block (2048);
+    juce::MemoryBlock expected16, expected6;
+    ASSERT_TRUE (EncodeCabDumpForModel (block, 2, 5, Info (16), Caps(), expected16));
+    ASSERT_TRUE (EncodeCabDumpForModel (block, 2, 5, Info (6), Caps(), expected6));
+    auto run = [&] (uint8_t model, const juce::MemoryBlock& expected, int& mismatches) {
+        for (int i = 0; i < 200; ++i)
+        {
+            juce::MemoryBlock dump;
+            if (! EncodeCabDumpForModel (block, 2, 5, Info (model), Caps(), dump) || dump != expected)
+                ++mismatches;
+        }
+    };
+    int bad16 = 0, bad6 = 0;
+    std::thread a (run, (uint8_t) 16, std::cref (expected16), std::ref (bad16));
+    std::thread b (run, (uint8_t) 6, std::cref (expected6), std::ref (bad6));
+    a.join();
+    b.join();
+    EXPECT_EQ (bad16, 0);
+    EXPECT_EQ (bad6, 0);
 }
