@@ -119,6 +119,33 @@ bool SlotValueFits (uint8_t model, int value)
     const int bits = model >= 16 || (model >= 6 && model <= 8) ? 14 : 7;
     return value >= 0 && value < (1 << bits);
 }
+
+/** The header, the block in chunks and the end with the XOR of every word; on a failed
+    build the dump is empty. */
+template <typename BuildData, typename BuildEnd>
+bool EncodeSeries (const juce::MidiMessage& header, const juce::MemoryBlock& cabData, int chunkWords, juce::MemoryBlock& dump,
+                   BuildData buildData, BuildEnd buildEnd)
+{
+    const int words = CabWordCount (cabData);
+    Append (dump, header);
+    juce::MidiMessage m;
+    for (int first = 0; first < words; first += chunkWords)
+    {
+        if (! buildData (m, Words (cabData) + first, juce::jmin (chunkWords, words - first)))
+        {
+            dump.reset();
+            return false;
+        }
+        Append (dump, m);
+    }
+    if (! buildEnd (m, ComputeXorChecksum32 (Words (cabData), words)))
+    {
+        dump.reset();
+        return false;
+    }
+    Append (dump, m);
+    return true;
+}
 } // namespace
 
 int GetCabSlotValue (const DEVICE_INFO& info, const DEVICE_CAPS& caps, int kind, int slot)
@@ -167,29 +194,13 @@ bool EncodeCabDump (const juce::MemoryBlock& cabData, uint8_t model, int bank, i
     dump.reset();
     if (! IsEncodable (cabData, kMaxHighResWords) || bank < 0 || bank > 127 || slot < 0 || slot > 0x3FFF)
         return false;
-    const int words = CabWordCount (cabData);
-    juce::MidiMessage m;
-    if (! BuildHighResCabIrHeader (m, model, bank, slot, words))
-        return false;
-    Append (dump, m);
-    for (int first = 0; first < words; first += kCabChunkWords)
-    {
-        const int count = juce::jmin (kCabChunkWords, words - first);
-        const juce::MemoryBlock chunk (Words (cabData) + first, (size_t) count * 4);
-        if (! BuildHighResCabIrData (m, model, chunk))
-        {
-            dump.reset();
-            return false;
-        }
-        Append (dump, m);
-    }
-    if (! BuildHighResCabIrEnd (m, model, ComputeXorChecksum32 (Words (cabData), words)))
-    {
-        dump.reset();
-        return false;
-    }
-    Append (dump, m);
-    return true;
+    juce::MidiMessage header;
+    return BuildHighResCabIrHeader (header, model, bank, slot, CabWordCount (cabData))
+           && EncodeSeries (header, cabData, kCabChunkWords, dump,
+                            [model] (juce::MidiMessage& m, const uint32_t* words, int count) {
+                                return BuildHighResCabIrData (m, model, juce::MemoryBlock (words, (size_t) count * 4));
+                            },
+                            [model] (juce::MidiMessage& m, uint32_t checksum) { return BuildHighResCabIrEnd (m, model, checksum); });
 }
 
 bool EncodeCabDumpWithSlotValue (const juce::MemoryBlock& cabData, uint8_t model, int slotValue, juce::MemoryBlock& dump)
@@ -197,28 +208,13 @@ bool EncodeCabDumpWithSlotValue (const juce::MemoryBlock& cabData, uint8_t model
     dump.reset();
     if (! IsEncodable (cabData, kMaxStandardWords) || ! SlotValueFits (model, slotValue))
         return false;
-    const int words = CabWordCount (cabData);
-    const int chunkWords = model >= 16 ? kCabChunkWords : kCabChunkWordsLegacy;
-    juce::MidiMessage m;
-    if (! BuildCabIrHeader (m, model, slotValue, words))
-        return false;
-    Append (dump, m);
-    for (int first = 0; first < words; first += chunkWords)
-    {
-        if (! BuildCabIrData (m, model, Words (cabData) + first, juce::jmin (chunkWords, words - first)))
-        {
-            dump.reset();
-            return false;
-        }
-        Append (dump, m);
-    }
-    if (! BuildCabIrEnd (m, model, ComputeXorChecksum32 (Words (cabData), words)))
-    {
-        dump.reset();
-        return false;
-    }
-    Append (dump, m);
-    return true;
+    juce::MidiMessage header;
+    return BuildCabIrHeader (header, model, slotValue, CabWordCount (cabData))
+           && EncodeSeries (header, cabData, model >= 16 ? kCabChunkWords : kCabChunkWordsLegacy, dump,
+                            [model] (juce::MidiMessage& m, const uint32_t* words, int count) {
+                                return BuildCabIrData (m, model, words, count);
+                            },
+                            [model] (juce::MidiMessage& m, uint32_t checksum) { return BuildCabIrEnd (m, model, checksum); });
 }
 
 bool EncodeCabDumpForModel (const juce::MemoryBlock& cabData, int kind, int slot, const DEVICE_INFO& info,
