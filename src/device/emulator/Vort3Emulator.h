@@ -4,6 +4,7 @@
 #include <juce_audio_devices/juce_audio_devices.h>
 
 #include "device/emulator/Vort3EmulatorBlockStore.h"
+#include "device/emulator/Vort3EmulatorCabStore.h"
 #include "device/emulator/Vort3EmulatorEditState.h"
 #include "device/emulator/Vort3EmulatorNamStore.h"
 #include "device/emulator/Vort3EmulatorPresetStore.h"
@@ -46,6 +47,7 @@ struct VORT3_EMULATOR_STATE
     std::map<std::pair<int, int>, PARAM_VALUE> params;
 
     VORT3_EMULATOR_PRESETS presets;
+    VORT3_EMULATOR_CABS cabs;
     VORT3_EMULATOR_EDIT edit;
     VORT3_EMULATOR_BLOCK_DATA blockData;
     VORT3_EMULATOR_NAMS nams;

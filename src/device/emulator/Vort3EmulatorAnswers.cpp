@@ -1,5 +1,6 @@
 #include "device/emulator/Vort3EmulatorAnswers.h"
 #include "device/emulator/Vort3EmulatorBlockAnswers.h"
+#include "device/emulator/Vort3EmulatorCabAnswers.h"
 
 #include "device/emulator/Vort3EmulatorCatalogue.h"
 #include "device/emulator/Vort3EmulatorEditAnswers.h"
@@ -147,4 +148,6 @@ void InstallVort3EmulatorAnswers (Vort3Emulator& emulator)
     InstallVort3EmulatorBlockAnswers (emulator);
     // NAM models: replaces the plain acknowledgement of the NAM dump messages.
     InstallVort3EmulatorNamAnswers (emulator);
+    // User cabs: replaces the plain acknowledgement of the cab dump messages.
+    InstallVort3EmulatorCabAnswers (emulator);
 }

@@ -49,7 +49,8 @@ struct VORT3_EMULATOR_CAB
 };
 /** Slots of a cab bank on this device (0 for a bank it lacks). */
 int GetVort3EmulatorCabBankSize (const VORT3_EMULATOR_STATE& state, int bank);
-/** The slot `bank` x 1024 + index; false when the device does not have it. */
+/** The slot `bank` x 1024 + index; false when the device does not have it. A slot
+    written with a cab dump gives its block's name and type. */
 bool GetVort3EmulatorCab (const VORT3_EMULATOR_STATE& state, int slotId, VORT3_EMULATOR_CAB& out);
 
 /** NAM model slots (the scratchpad is the one after them); 0 before firmware 33. */

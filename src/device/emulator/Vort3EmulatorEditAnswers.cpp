@@ -17,9 +17,6 @@ namespace
 using Replies = juce::Array<juce::MidiMessage>;
 using State = VORT3_EMULATOR_STATE;
 
-constexpr int kCabDumpWords = 8 * 256;
-constexpr int kCabChunk = 256;
-
 struct Request
 {
     PARAM_MESSAGE m {};
@@ -279,29 +276,6 @@ Replies AnswerGridAction (const juce::MidiMessage& request, State& s)
     }
 }
 
-Replies AnswerCabDump (const juce::MidiMessage& request, State& s)
-{
-    const int number = request.getRawDataSize() > 9 ? (int) ReadSeptets (request, 6, 2) : 0;
-    std::vector<uint32_t> words ((size_t) kCabDumpWords);
-    uint32_t checksum = 0;
-    for (size_t i = 0; i < words.size(); ++i)
-    {
-        words[i] = (uint32_t) (i * 2654435761u + (uint32_t) number);
-        checksum ^= words[i];
-    }
-    Replies replies;
-    juce::MidiMessage m;
-    BuildCabIrHeader (m, s.model, number, kCabDumpWords);
-    replies.add (m);
-    for (int i = 0; i < kCabDumpWords; i += kCabChunk)
-    {
-        BuildCabIrData (m, s.model, words.data() + i, kCabChunk);
-        replies.add (m);
-    }
-    BuildCabIrEnd (m, s.model, checksum);
-    replies.add (m);
-    return replies;
-}
 } // namespace
 
 PRESET_STATUS BuildVort3EmulatorPresetStatus (const VORT3_EMULATOR_STATE& s)
@@ -356,5 +330,4 @@ void InstallVort3EmulatorEditAnswers (Vort3Emulator& emulator)
     for (int action : { ACTION_SELECT_CELL, ACTION_INSERT_BLOCK, ACTION_DELETE_SELECTED_BLOCK, ACTION_MOVE_SELECTED_BLOCK,
                         ACTION_INSERT_BLOCK_TYPE, ACTION_SWAP_CELLS })
         emulator.SetParamHandler (action, AnswerGridAction);
-    emulator.SetHandler (FUNC_REQUEST_CAB, AnswerCabDump);
 }

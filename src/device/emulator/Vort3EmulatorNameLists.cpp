@@ -2,6 +2,7 @@
 // Latin-1 names and names that fill their whole field.
 #include "device/emulator/Vort3EmulatorCatalogue.h"
 
+#include "content/CabData.h"
 #include "device/family/CabSlots.h"
 
 #include <cmath>
@@ -82,6 +83,20 @@ bool GetVort3EmulatorCab (const VORT3_EMULATOR_STATE& state, int slotId, VORT3_E
         return false;
 
     out = {};
+    // Older firmware flags the IR format in bits 4 and 5; later firmware numbers it.
+    const bool flags = FirmwareMajor (Vort3EmulatorDeviceInfo (state)) <= 16;
+    auto rawCodeOf = [flags] (int format) { return flags ? (format == 0 ? 0 : 0x10 << (format - 1)) : format; };
+    if (const auto it = state.cabs.stored.find ({ bank, index }); it != state.cabs.stored.end())
+    {
+        const auto& block = *it->second;
+        const auto* bytes = static_cast<const uint8_t*> (block.getData());
+        out.empty = bytes[0] == 0xFF && bytes[1] == 0xFF;
+        uint8_t type = 0;
+        if (! out.empty && GetCabNameFromData (block, out.name) && GetCabDataTypeByte (block, type))
+            out.rawCode = rawCodeOf (type == kCabTypeBrillix ? 1 : type == kCabTypePlenix ? 2 : 0);
+        return true;
+    }
+
     const bool factory = bank == 0 || bank == 1 || bank == 4;
     // User banks fill from the front and have gaps; the scratchpad is half used.
     out.empty = (bank == 5 && index % 2 == 1) || (! factory && bank != 5 && (index % 5 == 4 || index >= 300));
@@ -96,9 +111,7 @@ bool GetVort3EmulatorCab (const VORT3_EMULATOR_STATE& state, int slotId, VORT3_E
     else
         out.name = juce::String (kCabWords[(index + bank) % (int) std::size (kCabWords)]) + " " + tag;
 
-    // Older firmware flags the IR format in bits 4 and 5; later firmware numbers it.
-    const int format = (index + bank) % 3;
-    out.rawCode = FirmwareMajor (Vort3EmulatorDeviceInfo (state)) <= 16 ? (format == 0 ? 0 : 0x10 << (format - 1)) : format;
+    out.rawCode = rawCodeOf ((index + bank) % 3);
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "device/manager/Vort3DeviceManager.h"
 
+#include "content/CabDump.h"
+
 #include "device/family/CabSlots.h"
 #include "device/family/PedlSwitchFunctions.h"
 #include "device/manager/Vort3DeviceManagerThread.h"
@@ -396,12 +398,38 @@ int Vort3DeviceManager::ConvertCabCode (int rawValue)
     return rawValue >= 0 && rawValue <= 2 ? rawValue : 255;
 }
 
-bool Vort3DeviceManager::ConvertCabIr (int bank, int, const juce::MemoryBlock& ir, bool, juce::MemoryBlock&)
+bool Vort3DeviceManager::ConvertCabIr (int bank, int slot, const juce::MemoryBlock& ir, bool updateName,
+                                       juce::MemoryBlock& sysex)
 {
-    if (! IsWritableCabBank (bank) || ir.getSize() < (size_t) kMinCabIrBytes)
+    IDENTITY_RECORDS id;
+    if (! IsWritableCabBank (bank) || ir.getSize() < (size_t) kMinCabIrBytes || ! GetIdentified (id))
         return false;
-    // The cab-dump encoders of the content files are not part of the program yet.
-    return false;
+    juce::String name;
+    uint8_t type = 0;
+    GetCabNameFromData (ir, name);
+    GetCabDataTypeByte (ir, type);
+    if (IsPlenixBank (bank))
+        type = kCabTypePlenix;
+
+    juce::MemoryBlock dump;
+    bool encoded = false;
+    if (IsFirmwareAbove21 (id.info) || type == kCabTypePlenix)
+        encoded = EncodeCabDump (ir, GetModel(), bank, slot, dump);
+    else if (bank == 2 || (bank == 3 && HasTwoUserCabBanks()) || bank == kScratchpadBank)
+    {
+        // The older devices number the second user bank on from the first.
+        const int kind = bank == kScratchpadBank ? 1 : 2;
+        encoded = EncodeCabDumpForModel (ir, kind, bank == 3 ? slot + 1024 : slot, id.info, id.caps, dump);
+    }
+    if (! encoded)
+        return false;
+    if (updateName)
+    {
+        const int32_t code = type == kCabTypeBrillix ? 1 : type == kCabTypePlenix ? 2 : type == kCabTypeStandard ? 0 : 255;
+        SetCabName (bank, slot, name, code);
+    }
+    sysex = std::move (dump);
+    return true;
 }
 
 bool Vort3DeviceManager::ExportUserCab (int bank, int slot)

@@ -104,9 +104,11 @@ TEST_F (Vort3EmulatorAnswersTest, KnowsTheBlocksOfTheLiveFamilyAndRefusesOthers)
 }
 
 // Preset dumps are checked before they are acknowledged: Vort3EmulatorPresetAnswersTest.
-TEST_F (Vort3EmulatorAnswersTest, EveryDumpMessageIsAcknowledgedWithStatusZero)
+// Cab dump data and end messages are checked against their dump since issue 43: a chunk
+// without its header or an end that does not decode is refused (Vort3EmulatorCabAnswersTest).
+TEST_F (Vort3EmulatorAnswersTest, EveryDumpHeaderAndUncheckedDumpMessageIsAcknowledgedWithStatusZero)
 {
-    for (const uint8_t function : { 0x7A, 0x7B, 0x7C, 0x74, 0x75, 0x76, 0x5A, 0x54 })
+    for (const uint8_t function : { 0x7A, 0x74, 0x75, 0x76, 0x5A, 0x54 })
     {
         uint8_t echoed = 0, status = 99;
         ASSERT_TRUE (ReadStatusReplyBytes (Ask (DeviceMessage (function, { 1, 2, 3 })), echoed, status)) << (int) function;

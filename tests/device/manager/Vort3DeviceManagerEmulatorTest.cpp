@@ -1,5 +1,6 @@
 #include "device/manager/Vort3DeviceManager.h"
 
+#include "content/CabDump.h"
 #include "content/NamDumpCodec.h"
 #include "device/emulator/Vort3EmulatorCatalogue.h"
 #include "device/emulator/Vort3EmulatorNamAnswers.h"
@@ -43,6 +44,8 @@ struct TestVort3 final : Vort3DeviceManager
     using Era3DeviceManager::m_opChannelPaste;
     using Era3DeviceManager::m_stepTransaction;
     using Era3DeviceManager::m_opBatchSetParam;
+    using Era3DeviceManager::m_opImportUserCab;
+    using Era3DeviceManager::m_opExportUserCab;
 };
 
 /** Chooses the presets it was given as soon as it is shown. */
@@ -716,4 +719,64 @@ TEST (Vort3DeviceManagerOnEmulator, NamFilesAndDumpsInstallIntoTheScratchPad)
     RunWithMessageLoop (rig);
     EXPECT_EQ (NamDumpMessagesReceived (rig.emulator), 0);
     EXPECT_EQ (NamNameAt (rig.emulator, scratch), "From Slot 5");
+}
+
+TEST (Vort3DeviceManagerOnEmulator, AnImportedUserCabIsStoredNamedAndExportedAgain)
+{
+    struct CASE
+    {
+        int major;
+        uint8_t function;
+    };
+    for (const auto& c : { CASE { 22, 0x5A }, CASE { 20, 0x7A } })
+    {
+        SCOPED_TRACE (testing::Message() << "firmware " << c.major);
+        Vort3Rig rig;
+        auto& dm = rig.dm;
+        rig.StartUp (c.major, 0, 1024);
+
+        juce::MemoryBlock block (2048 * 4, true);
+        auto* words = static_cast<uint32_t*> (block.getData());
+        for (int i = 8; i < 2048; ++i)
+            words[i] = (uint32_t) i * 69069u + 1u;
+        PackCabName (block, "Imported 4x12");
+        static_cast<uint8_t*> (block.getData())[31] = kCabTypeBrillix;
+
+        ASSERT_TRUE (dm->ImportUserCab (2, 5, block));
+        ASSERT_TRUE (rig.TickUntil ([&] { return dm->GetNumQueuedOperations() == 0 && ! dm->IsNotificationPending(); }, true));
+        EXPECT_EQ (dm->m_opImportUserCab.GetResult(), OPERATION_COMPLETED);
+        // What reached the device of the cab families (the polling thread asks too).
+        std::vector<uint8_t> sent;
+        for (const auto& m : rig.emulator.GetReceived())
+            if (const uint8_t f = m.getRawData()[5]; (f >= 0x5A && f <= 0x5C) || (f >= 0x7A && f <= 0x7C))
+                sent.push_back (f);
+        ASSERT_EQ (sent.size(), 10u); // header, eight chunks, end
+        EXPECT_EQ (sent.front(), c.function);
+        EXPECT_EQ (sent.back(), c.function + 2);
+
+        // The device's own cab names now read back the block's name and its type's code.
+        ASSERT_TRUE (dm->RefreshCabinetNames (false));
+        rig.RunToIdle();
+        juce::String name;
+        int32_t code = -1;
+        ASSERT_TRUE (dm->GetCabName (2, 5, name, code));
+        EXPECT_EQ (name, "Imported 4x12");
+        EXPECT_EQ (code, 1);
+
+        ASSERT_TRUE (dm->ExportUserCab (2, 5));
+        rig.RunToIdle();
+        EXPECT_EQ (dm->m_opExportUserCab.GetResult(), OPERATION_COMPLETED);
+        juce::MemoryBlock dump, back;
+        ASSERT_TRUE (dm->GetCabDump (dump));
+        uint16_t slot = 0;
+        ASSERT_TRUE (DecodeCabDump (dump, back, &slot));
+        EXPECT_EQ (back, block);
+        EXPECT_EQ (slot, 2048 + 5);
+
+        // An unwritable bank, or a block short of 2048 bytes, sends nothing.
+        rig.emulator.ClearRecords();
+        EXPECT_FALSE (dm->ImportUserCab (0, 5, block));
+        EXPECT_FALSE (dm->ImportUserCab (2, 5, juce::MemoryBlock (block.getData(), 2047)));
+        EXPECT_EQ (dm->GetNumQueuedOperations(), 0);
+    }
 }

@@ -1,5 +1,7 @@
 #include "device/manager/Vort3DeviceManager.h"
 
+#include "content/CabDump.h"
+
 #include "device/link/ParamMessageCodec.h"
 #include "model/catalogue/Vort3EffectManager.h"
 #include "support/ScriptedTransport.h"
@@ -292,6 +294,77 @@ TEST_F (Vort3Manager, ConvertCabIrRefusesShortDataAndReadOnlyBanks)
     juce::MemoryBlock sysex;
     EXPECT_FALSE (d.ConvertCabIr (2, 0, juce::MemoryBlock (2047, true), true, sysex));
     EXPECT_FALSE (d.ConvertCabIr (0, 0, juce::MemoryBlock (4096, true), true, sysex));
+    EXPECT_TRUE (sysex.isEmpty());
+}
+
+TEST_F (Vort3Manager, ConvertCabIrEncodesForTheFirmwareAndBankAndNamesTheSlot)
+{
+    struct CASE
+    {
+        uint32_t major;
+        uint16_t presets;
+        int bank, slot;
+        uint8_t type, function;
+        uint16_t slotValue;
+        int32_t code;
+    };
+    const CASE cases[] = {
+        { 20, 1024, 2, 5, kCabTypeBrillix, 0x7A, 2048 + 5, 1 },
+        { 20, 1024, 3, 5, kCabTypeStandard, 0x7A, 3072 + 5, 0 },
+        { 20, 512, 5, 3, kCabTypeStandard, 0x7A, 3, 0 }, // no user cab slots in these limits
+        { 22, 512, 2, 5, kCabTypeStandard, 0x5A, 2 * 1024 + 5, 0 },
+        { 22, 512, 5, 3, 0x40, 0x5A, 5 * 1024 + 3, 255 },
+        // Bank 6 holds Plenix cabs whatever the block says.
+        { 20, 1024, 6, 4, kCabTypeStandard, 0x5A, 6 * 1024 + 4, 2 },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (testing::Message() << "firmware " << c.major << " bank " << c.bank);
+        dm.reset();
+        auto& d = Dm();
+        d.Identify (c.major, 0, c.presets);
+        d.m_cabNames.clearQuick();
+        for (int i = 0; i < 4; ++i)
+            d.m_cabNames.add ({ "<EMPTY>", 255 });
+        for (const uint16_t list : { 0xFFF3, 0xFFF4, 0xFFF5 })
+        {
+            if (auto values = catalogue.GetValueList (62, list))
+            {
+                values->ClearStrings();
+                values->ClearNumbers();
+            }
+            for (int i = 0; i < 8; ++i)
+            {
+                catalogue.AppendValueString (62, list, "<EMPTY>");
+                catalogue.AppendValueNumber (62, list, 255);
+            }
+        }
+
+        juce::MemoryBlock block (2048 * 4, true);
+        PackCabName (block, "Imported Cab");
+        static_cast<uint8_t*> (block.getData())[31] = c.type;
+        juce::MemoryBlock sysex;
+        ASSERT_TRUE (d.ConvertCabIr (c.bank, c.slot, block, true, sysex));
+        ASSERT_GT (sysex.getSize(), 6u);
+        EXPECT_EQ (static_cast<const uint8_t*> (sysex.getData())[5], c.function);
+        juce::MemoryBlock back;
+        uint16_t slot = 0;
+        ASSERT_TRUE (DecodeCabDump (sysex, back, &slot));
+        EXPECT_EQ (slot, c.slotValue);
+        EXPECT_EQ (back, block);
+
+        juce::String name;
+        int32_t code = -1;
+        ASSERT_TRUE (d.GetCabName (c.bank, c.slot, name, code));
+        EXPECT_EQ (name, "Imported Cab");
+        EXPECT_EQ (code, c.code);
+    }
+}
+
+TEST_F (Vort3Manager, ConvertCabIrSendsNothingWithoutAnIdentifiedDevice)
+{
+    juce::MemoryBlock block (2048 * 4, true), sysex;
+    EXPECT_FALSE (Dm().ConvertCabIr (2, 5, block, true, sysex));
     EXPECT_TRUE (sysex.isEmpty());
 }
 
