@@ -25,7 +25,7 @@ ScrollableListCell::ScrollableListCell (int row, int column) : m_row (row), m_co
     m_editor.addListener (this);
     m_editor.onEditorHidden = [this]
     {
-        if (auto* list = GetList())
+        if (auto* list = GetList(); list != nullptr && list->isShowing())
             list->grabKeyboardFocus();
     };
     addChildComponent (m_editor);

@@ -94,6 +94,22 @@ inline void Click (ScrollableListCell& cell, juce::ModifierKeys mods = {})
     Settle();
 }
 
+/** Puts a component on the desktop while it lives: focus and editors need it showing. */
+class OnDesktop
+{
+public:
+    explicit OnDesktop (juce::Component& c) : m_component (c)
+    {
+        m_component.setVisible (true);
+        m_component.addToDesktop (0);
+    }
+    ~OnDesktop() { m_component.removeFromDesktop(); }
+
+private:
+    juce::Component& m_component;
+    JUCE_DECLARE_NON_COPYABLE (OnDesktop)
+};
+
 /** A list of `count` items in 4 rows of 100 x 20 cells. */
 inline void Fill (VexlScrollableListCtrl& list, int count)
 {
