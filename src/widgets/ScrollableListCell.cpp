@@ -39,7 +39,8 @@ ScrollableListCell::~ScrollableListCell()
 
 VexlScrollableListCtrl* ScrollableListCell::GetList() const
 {
-    return findParentComponentOfClass<VexlScrollableListCtrl>();
+    // Cells out of view are not in the component tree, so the list tells each its own.
+    return m_list != nullptr ? m_list : findParentComponentOfClass<VexlScrollableListCtrl>();
 }
 
 // Texts and item -----------------------------------------------------------------------
@@ -48,8 +49,8 @@ void ScrollableListCell::SetTexts (const juce::String& number, const juce::Strin
 {
     m_item.number = number;
     m_item.name = name;
-    m_numberWidth = GetTextWidthCeil (m_numberStyle.font.withHeight (m_numberStyle.height), number);
-    m_nameWidth = GetTextWidthCeil (m_nameFonts[0].withHeight (m_nameHeight), name + "W");
+    m_numberWidth = GetTextWidthCeil (m_numberStyle.font, number);
+    m_nameWidth = GetTextWidthCeil (m_nameFonts[0], name + "W");
     const bool overflows = getWidth() < m_numberWidth + m_nameWidth
                         || (m_geometry.name.getHeight() > 0 && m_geometry.name.getWidth() < m_nameWidth);
     RequestLayoutOrReportOverflow (overflows);
@@ -128,7 +129,7 @@ void ScrollableListCell::SetSubItem (int index, const SLC_SUBITEM& subItem)
     if ((int) m_item.subItems.size() < index + 1)
         m_item.subItems.resize ((size_t) index + 1);
     m_item.subItems[(size_t) index] = subItem;
-    const juce::Font detail = m_detailStyle.font.withHeight (m_detailStyle.height);
+    const juce::Font& detail = m_detailStyle.font;
     const bool overflows = index >= (int) m_geometry.subItems.size()
                         || m_geometry.subItems[(size_t) index].getWidth()
                                < SlcLayout::MeasureSubItem (subItem, detail, getHeight());
@@ -207,7 +208,8 @@ void ScrollableListCell::SetGeometry (const SLC_CELL_GEOMETRY& geometry)
 
 void ScrollableListCell::SetNumberFont (const juce::Font* font, juce::Colour colour, juce::Colour selected, float height)
 {
-    m_numberStyle.font = OrDefault (font, juce::Font (height));
+    // Fonts keep their height, so that painting copies share one typeface lookup.
+    m_numberStyle.font = OrDefault (font, juce::Font (height)).withHeight (height);
     m_numberStyle.height = height;
     m_numberStyle.colour = colour;
     m_numberStyle.selected = selected.getARGB() == 0 ? colour : selected;
@@ -237,10 +239,10 @@ void ScrollableListCell::SetNameFonts (const juce::Font* normal, const juce::Fon
                                        juce::Colour selected, juce::Colour highlighted)
 {
     const juce::Font fallback (height);
-    m_nameFonts[0] = OrDefault (normal, fallback);
-    m_nameFonts[1] = OrDefault (bold, fallback.boldened());
-    m_nameFonts[2] = OrDefault (italic, fallback.italicised());
-    m_nameFonts[3] = OrDefault (boldItalic, fallback.boldened().italicised());
+    m_nameFonts[0] = OrDefault (normal, fallback).withHeight (height);
+    m_nameFonts[1] = OrDefault (bold, fallback.boldened()).withHeight (height);
+    m_nameFonts[2] = OrDefault (italic, fallback.italicised()).withHeight (height);
+    m_nameFonts[3] = OrDefault (boldItalic, fallback.boldened().italicised()).withHeight (height);
     m_nameHeight = height;
     m_nameColour = colour;
     m_nameSelectedColour = selected.getARGB() == 0 ? colour : selected;
@@ -277,7 +279,7 @@ void ScrollableListCell::SetHighlightedTextColour (juce::Colour c)
 
 void ScrollableListCell::SetDetailFont (const juce::Font* font, juce::Colour colour, juce::Colour alternate, float height)
 {
-    m_detailStyle.font = OrDefault (font, juce::Font (height));
+    m_detailStyle.font = OrDefault (font, juce::Font (height)).withHeight (height);
     m_detailStyle.height = height;
     m_detailStyle.colour = colour;
     m_detailStyle.alternate = alternate.getARGB() == 0 ? colour : alternate;
@@ -396,7 +398,7 @@ void ScrollableListCell::SetRenameOutlineColour (juce::Colour c)
 
 void ScrollableListCell::ApplyEditorFont()
 {
-    m_editor.setFont (m_nameFonts[0].withHeight (m_nameHeight));
+    m_editor.setFont (m_nameFonts[0]);
     m_editor.setColour (juce::Label::textColourId, m_nameColour);
     m_editor.setColour (juce::TextEditor::textColourId, m_nameColour);
 }
@@ -501,6 +503,8 @@ void ScrollableListCell::mouseDown (const juce::MouseEvent& e)
 {
     m_dragTried = false;
     m_dragStarted = false;
+    if (auto* list = GetList())
+        list->KeepInView (this); // it gets the rest of the gesture, wherever the view goes
     if (! isEnabled() || ! HasText())
         return;
     const bool onIcon = IsPointOnIcon (e.x, e.y);
@@ -514,6 +518,8 @@ void ScrollableListCell::mouseDown (const juce::MouseEvent& e)
 void ScrollableListCell::mouseUp (const juce::MouseEvent& e)
 {
     beginDragAutoRepeat (0);
+    if (auto* list = GetList())
+        list->KeepInView (nullptr);
     if (m_dragStarted)
     {
         m_dragStarted = false;
@@ -538,12 +544,8 @@ bool ScrollableListCell::keyPressed (const juce::KeyPress& key)
     const auto mods = key.getModifiers();
     if (key.getKeyCode() == juce::KeyPress::tabKey && ! mods.isCtrlDown() && ! mods.isAltDown())
     {
-        if (auto* parent = getParentComponent())
-        {
-            const int i = parent->getIndexOfChildComponent (this) + (mods.isShiftDown() ? -1 : 1);
-            if (auto* sibling = parent->getChildComponent (i))
-                sibling->grabKeyboardFocus();
-        }
+        if (auto* list = GetList())
+            list->FocusNeighbour (this, ! mods.isShiftDown());
         return true;
     }
     if (auto* list = GetList())
@@ -597,7 +599,7 @@ juce::Font ScrollableListCell::NameFont() const
     auto* list = GetList();
     const bool bold = (m_current && (list == nullptr || list->IsBoldCurrentItem())) || m_forceBold;
     const bool italic = m_item.italic;
-    auto font = m_nameFonts[bold && italic ? 3 : italic ? 2 : bold ? 1 : 0].withHeight (m_nameHeight);
+    auto font = m_nameFonts[bold && italic ? 3 : italic ? 2 : bold ? 1 : 0];
     if (m_current && m_underlineCurrent)
         font.setUnderline (true);
     return font;
@@ -683,7 +685,7 @@ void ScrollableListCell::paint (juce::Graphics& g)
 
     if (m_item.hasNumberColour)
         numberColour = m_item.numberColour;
-    const auto numberFont = m_numberStyle.font.withHeight (m_numberStyle.height);
+    const auto& numberFont = m_numberStyle.font;
     const auto& numberRect = m_geometry.number;
     if (m_item.numberMarker)
     {
@@ -748,7 +750,7 @@ void ScrollableListCell::PaintBadge (juce::Graphics& g, const juce::Font& number
 
 void ScrollableListCell::PaintSubItems (juce::Graphics& g, bool selectedLook)
 {
-    const auto font = m_detailStyle.font.withHeight (m_detailStyle.height);
+    const auto& font = m_detailStyle.font;
     const int H = getHeight();
     for (size_t j = 0; j < m_item.subItems.size() && j < m_geometry.subItems.size(); ++j)
     {

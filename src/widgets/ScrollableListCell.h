@@ -135,8 +135,9 @@ public:
     void resized() override;
     std::unique_ptr<juce::AccessibilityHandler> createAccessibilityHandler() override;
 
-    /** The enclosing list, or null. */
+    /** The list this cell belongs to (given by the list, else the enclosing one), or null. */
     VexlScrollableListCtrl* GetList() const;
+    void SetList (VexlScrollableListCtrl* list) { m_list = list; }
 
 private:
     struct FONT_STYLE
@@ -154,6 +155,7 @@ private:
     void PaintSubItems (juce::Graphics& g, bool selectedLook);
 
     int m_row, m_column;
+    VexlScrollableListCtrl* m_list = nullptr; // the list owns the cell
     SLC_ITEM m_item;
     SLC_CELL_GEOMETRY m_geometry;
     juce::Rectangle<int> m_badgeRect;

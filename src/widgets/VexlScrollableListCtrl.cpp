@@ -6,8 +6,13 @@
 class VexlScrollableListCtrl::ScrollableListArea final : public juce::Component
 {
 public:
-    explicit ScrollableListArea (std::function<void (juce::Graphics&)> painter) : m_painter (std::move (painter)) {}
+    ScrollableListArea (std::function<void (juce::Graphics&)> painter, std::function<void()> viewChanged)
+        : m_painter (std::move (painter)), m_viewChanged (std::move (viewChanged))
+    {
+    }
     void paint (juce::Graphics& g) override { m_painter (g); }
+    void moved() override { m_viewChanged(); }
+    void resized() override { m_viewChanged(); }
     std::unique_ptr<juce::AccessibilityHandler> createAccessibilityHandler() override
     {
         return createIgnoredAccessibilityHandler (*this);
@@ -15,6 +20,7 @@ public:
 
 private:
     std::function<void (juce::Graphics&)> m_painter;
+    std::function<void()> m_viewChanged;
 };
 
 class VexlScrollableListCtrl::AutoScrollTimer final : public juce::Timer
@@ -76,7 +82,9 @@ VexlScrollableListCtrl::VexlScrollableListCtrl (int x, int y, int width, int hei
     SetOriginalBounds (x, y, width, height);
     m_designHeight = height;
     m_viewport.setBounds (0, 0, width, height);
-    m_viewport.setViewedComponent (new ScrollableListArea ([this] (juce::Graphics& g) { PaintArea (g); }), true);
+    m_viewport.setViewedComponent (new ScrollableListArea ([this] (juce::Graphics& g) { PaintArea (g); },
+                                                           [this] { UpdateCellsInView(); }),
+                                   true);
     m_viewport.setFocusContainerType (juce::Component::FocusContainerType::keyboardFocusContainer);
     m_viewport.setWantsKeyboardFocus (false);
     m_viewport.setMouseClickGrabsKeyboardFocus (false);
@@ -158,10 +166,14 @@ void VexlScrollableListCtrl::RemoveAllCells()
         if (area.hasKeyboardFocus (true))
             juce::Component::unfocusAllComponents();
     }
+    for (int index : m_cellsInArea)
+        area.removeChildComponent (m_cells[(size_t) index].get());
+    m_cellsInArea.clear();
+    m_isInArea.clear();
     for (auto& cell : m_cells)
     {
         cell->removeChangeListener (this);
-        area.removeChildComponent (cell.get());
+        cell->SetList (nullptr);
         if (m_cellEventDepth > 0)
             m_retiredCells.push_back (std::move (cell));
     }
@@ -264,17 +276,17 @@ void VexlScrollableListCtrl::CreateCells (const std::vector<SLC_ITEM>& items)
     ComputeGrid ((int) items.size());
     const int total = juce::jmax ((int) items.size(), m_grid.rows * m_grid.columns);
     const auto geometry = SlcLayout::CellGeometry (measure, m_columnWidth, m_rowHeight, settings);
-    auto& area = GetScrollArea();
     m_cells.reserve ((size_t) total);
     for (int i = 0; i < total; ++i)
     {
         const int rows = juce::jmax (1, m_grid.rows);
         const int r = i % rows, c = i / rows;
         auto cell = std::make_unique<ScrollableListCell> (r, c);
+        cell->SetList (this);
+        cell->setVisible (true);
         cell->setBounds (c * m_columnWidth, r * m_rowHeight + 1, m_columnWidth, m_rowHeight);
         cell->addChangeListener (this);
         StyleCell (*cell);
-        area.addAndMakeVisible (cell.get());
         if (i < (int) items.size())
         {
             const auto& item = items[(size_t) i];
@@ -298,8 +310,10 @@ void VexlScrollableListCtrl::CreateCells (const std::vector<SLC_ITEM>& items)
         cell->SetRenameNameOnly (m_renameNameOnly);
         m_cells.push_back (std::move (cell));
     }
+    m_isInArea.assign (m_cells.size(), false);
     if (AppliesAutoLayout())
         AutoLayoutColumns();
+    UpdateCellsInView();
 }
 
 void VexlScrollableListCtrl::ComputeGrid (int cellCount)
@@ -350,6 +364,7 @@ void VexlScrollableListCtrl::LayoutCells()
     }
     if (AppliesAutoLayout())
         AutoLayoutColumns();
+    UpdateCellsInView();
 }
 
 void VexlScrollableListCtrl::AutoLayoutColumns()
@@ -374,6 +389,7 @@ void VexlScrollableListCtrl::AutoLayoutColumns()
     }
     GetScrollArea().setSize (x, GetScrollArea().getHeight());
     GetScrollArea().repaint();
+    UpdateCellsInView();
 }
 
 void VexlScrollableListCtrl::RequestColumnLayout (ScrollableListCell* cell)
@@ -413,6 +429,7 @@ void VexlScrollableListCtrl::SetFullWidthCells (bool on)
 void VexlScrollableListCtrl::resized()
 {
     m_viewport.setBounds (getLocalBounds());
+    UpdateCellsInView();
     if (IsFullWidthSingleColumn())
     {
         const int width = FitColumnWidth();
@@ -499,7 +516,7 @@ void VexlScrollableListCtrl::SetScrollBarsShown (bool showVertical, bool showHor
 void VexlScrollableListCtrl::SetNumberFont (const juce::Font* font, juce::Colour colour, juce::Colour selected,
                                             float height)
 {
-    m_numberFont = font != nullptr ? *font : juce::Font (height);
+    m_numberFont = (font != nullptr ? *font : juce::Font (height)).withHeight (height);
     m_numberHeight = height;
     m_numberColour = colour;
     m_numberSelectedColour = selected.getARGB() == 0 ? colour : selected;
@@ -512,10 +529,10 @@ void VexlScrollableListCtrl::SetCellFonts (const juce::Font* normal, const juce:
                                            juce::Colour selected, juce::Colour highlighted)
 {
     const juce::Font fallback (height);
-    m_nameFonts[0] = normal != nullptr ? *normal : fallback;
-    m_nameFonts[1] = bold != nullptr ? *bold : fallback.boldened();
-    m_nameFonts[2] = italic != nullptr ? *italic : fallback.italicised();
-    m_nameFonts[3] = boldItalic != nullptr ? *boldItalic : fallback.boldened().italicised();
+    m_nameFonts[0] = (normal != nullptr ? *normal : fallback).withHeight (height);
+    m_nameFonts[1] = (bold != nullptr ? *bold : fallback.boldened()).withHeight (height);
+    m_nameFonts[2] = (italic != nullptr ? *italic : fallback.italicised()).withHeight (height);
+    m_nameFonts[3] = (boldItalic != nullptr ? *boldItalic : fallback.boldened().italicised()).withHeight (height);
     m_nameHeight = height;
     m_nameColour = colour;
     m_nameSelectedColour = selected.getARGB() == 0 ? colour : selected;
@@ -536,7 +553,7 @@ void VexlScrollableListCtrl::SetDetailFont (const juce::Font* font, juce::Colour
                                             float height)
 {
     m_hasDetailFont = true;
-    m_detailFont = font != nullptr ? *font : juce::Font (height);
+    m_detailFont = (font != nullptr ? *font : juce::Font (height)).withHeight (height);
     m_detailHeight = height;
     m_detailColour = colour;
     m_detailAlternate = alternate.getARGB() == 0 ? colour : alternate;
@@ -855,28 +872,40 @@ void VexlScrollableListCtrl::PaintArea (juce::Graphics& g)
 {
     if (m_cells.empty())
         return;
+    // Only what is in view is drawn: dividers by column, outlines of the banks holding
+    // cells in view (stroking an outline costs far more than finding it).
     const int areaHeight = GetScrollArea().getHeight();
+    const int rows = juce::jmax (1, m_grid.rows);
     if (m_dividerColour.getARGB() != 0)
     {
         g.setColour (m_dividerColour);
-        for (const auto& cell : m_cells)
-            if (cell->GetRow() == 0 && cell->GetColumn() > 0)
-                g.fillRect (cell->getX() - m_dividerWidth / 2, 0, m_dividerWidth, areaHeight);
+        for (int first = rows; first < GetCellCount(); first += rows)
+            g.fillRect (m_cells[(size_t) first]->getX() - m_dividerWidth / 2, 0, m_dividerWidth, areaHeight);
     }
-    if (m_bankGroup >= 1)
+    if (m_bankGroup < 1)
+        return;
+    std::vector<int> banks;
+    for (int index : m_cellsInArea)
+        if ((index / m_bankGroup) % 2 == 0)
+            banks.push_back (index / m_bankGroup);
+    std::sort (banks.begin(), banks.end());
+    banks.erase (std::unique (banks.begin(), banks.end()), banks.end());
+    const auto clip = g.getClipBounds().expanded (1);
+    g.setColour (m_bankColour);
+    for (int bank : banks)
     {
         std::vector<juce::Rectangle<int>> bounds;
         std::vector<int> columns;
-        for (const auto& cell : m_cells)
+        for (int i = bank * m_bankGroup; i < juce::jmin (GetCellCount(), (bank + 1) * m_bankGroup); ++i)
         {
-            bounds.push_back (cell->getBounds());
-            columns.push_back (cell->GetColumn());
+            bounds.push_back (m_cells[(size_t) i]->getBounds());
+            columns.push_back (m_cells[(size_t) i]->GetColumn());
         }
-        g.setColour (m_bankColour);
         for (const auto& r : SlcLayout::BankOutlines (bounds, columns, m_bankGroup))
-            g.drawRoundedRectangle ((float) r.getX() + 0.5f, (float) r.getY() + 0.5f,
-                                    (float) juce::jmax (0, r.getWidth() - 1), (float) juce::jmax (0, r.getHeight() - 1),
-                                    m_bankRadius, 1.0f);
+            if (clip.intersects (r))
+                g.drawRoundedRectangle ((float) r.getX() + 0.5f, (float) r.getY() + 0.5f,
+                                        (float) juce::jmax (0, r.getWidth() - 1), (float) juce::jmax (0, r.getHeight() - 1),
+                                        m_bankRadius, 1.0f);
     }
 }
 
@@ -1535,4 +1564,72 @@ void VexlScrollableListCtrl::StopAutoScroll()
 bool VexlScrollableListCtrl::IsAutoScrollRunning() const
 {
     return m_autoScrollTimer->isTimerRunning();
+}
+
+// Cells in view ------------------------------------------------------------------------
+
+void VexlScrollableListCtrl::UpdateCellsInView()
+{
+    if (m_isInArea.size() != m_cells.size())
+        return; // the cells are being built
+    std::vector<bool> wanted (m_cells.size(), false);
+    const int rows = m_grid.rows;
+    if (rows < 1 || m_rowHeight < 1)
+        wanted.assign (m_cells.size(), true);
+    else
+    {
+        // A row and a column beyond the view, so that keys and drags reach the next cell.
+        const auto view = m_viewport.getViewArea().expanded (juce::jmax (1, m_columnWidth), m_rowHeight);
+        const int r0 = juce::jmax (0, (view.getY() - 1) / m_rowHeight);
+        const int r1 = juce::jmin (rows - 1, view.getBottom() / m_rowHeight);
+        for (int first = 0; first < GetCellCount(); first += rows)
+        {
+            const auto& top = *m_cells[(size_t) first];
+            if (top.getRight() <= view.getX() || top.getX() >= view.getRight())
+                continue;
+            for (int r = r0; r <= r1 && first + r < GetCellCount(); ++r)
+                wanted[(size_t) (first + r)] = true;
+        }
+    }
+    auto& area = GetScrollArea();
+    std::vector<int> kept;
+    for (int index : m_cellsInArea)
+    {
+        auto* cell = m_cells[(size_t) index].get();
+        if (wanted[(size_t) index] || cell == m_gestureCell.getComponent() || cell->hasKeyboardFocus (true))
+        {
+            kept.push_back (index);
+            wanted[(size_t) index] = false;
+        }
+        else
+        {
+            area.removeChildComponent (cell);
+            m_isInArea[(size_t) index] = false;
+        }
+    }
+    for (size_t i = 0; i < wanted.size(); ++i)
+        if (wanted[i])
+        {
+            area.addChildComponent (m_cells[i].get());
+            m_isInArea[i] = true;
+            kept.push_back ((int) i);
+        }
+    m_cellsInArea = std::move (kept);
+}
+
+void VexlScrollableListCtrl::KeepInView (ScrollableListCell* cell)
+{
+    m_gestureCell = cell;
+    if (cell == nullptr)
+        UpdateCellsInView();
+}
+
+void VexlScrollableListCtrl::FocusNeighbour (ScrollableListCell* cell, bool next)
+{
+    auto* neighbour = GetCell (GetCellIndex (cell) + (next ? 1 : -1));
+    if (neighbour == nullptr)
+        return;
+    ScrollToCell (neighbour);
+    if (neighbour->isShowing())
+        neighbour->grabKeyboardFocus();
 }

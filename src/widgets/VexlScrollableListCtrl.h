@@ -145,6 +145,14 @@ public:
     void StopAutoScroll();
     bool IsAutoScrollRunning() const;
     juce::Point<int> GetAutoScrollZone() const;
+    /** Moves the keyboard focus to the next (or previous) cell, scrolling it into view. */
+    void FocusNeighbour (ScrollableListCell* cell, bool next);
+    /** Keeps a cell in the component tree while a mouse gesture on it lasts (null ends it). */
+    void KeepInView (ScrollableListCell* cell);
+    /** Only cells in or next to the view are children of the scroll area, so that a frame
+        costs what is seen, not the length of the list. */
+    void UpdateCellsInView();
+
     /** One auto-scroll tick; the timer calls it every 30 ms. */
     void AutoScrollTick();
     /** The drag-and-drop container a drag from this list runs in. */
@@ -222,6 +230,9 @@ private:
     std::unique_ptr<CellDisposer> m_disposer;
     std::vector<std::unique_ptr<ScrollableListCell>> m_cells;
     std::vector<std::unique_ptr<ScrollableListCell>> m_retiredCells; // their events may still be on the stack
+    std::vector<int> m_cellsInArea;     // indices of the cells that are children of the area
+    std::vector<bool> m_isInArea;       // by index
+    juce::Component::SafePointer<ScrollableListCell> m_gestureCell;
     int m_cellEventDepth = 0;
 
     // Geometry
