@@ -1,6 +1,6 @@
 #include "widgets/VexlScrollableListCtrl.h"
 
-#include "core/Clock.h"
+#include <algorithm>
 
 // The viewed component: paints dividers and bank outlines under the cells.
 class VexlScrollableListCtrl::ScrollableListArea final : public juce::Component
@@ -21,16 +21,6 @@ public:
 private:
     std::function<void (juce::Graphics&)> m_painter;
     std::function<void()> m_viewChanged;
-};
-
-class VexlScrollableListCtrl::AutoScrollTimer final : public juce::Timer
-{
-public:
-    explicit AutoScrollTimer (VexlScrollableListCtrl& list) : m_list (list) {}
-    void timerCallback() override { m_list.AutoScrollTick(); }
-
-private:
-    VexlScrollableListCtrl& m_list;
 };
 
 class VexlScrollableListCtrl::ColumnLayoutUpdater final : public juce::AsyncUpdater
@@ -74,7 +64,7 @@ private:
 };
 
 VexlScrollableListCtrl::VexlScrollableListCtrl (int x, int y, int width, int height)
-    : m_autoScrollTimer (std::make_unique<AutoScrollTimer> (*this)),
+    : m_autoScroller (std::make_unique<SlcAutoScroller> (m_viewport, [this] { return isShowing(); })),
       m_layoutUpdater (std::make_unique<ColumnLayoutUpdater> (*this)),
       m_disposer (std::make_unique<CellDisposer> (*this))
 {
@@ -97,7 +87,7 @@ VexlScrollableListCtrl::VexlScrollableListCtrl (int x, int y, int width, int hei
 
 VexlScrollableListCtrl::~VexlScrollableListCtrl()
 {
-    m_autoScrollTimer->stopTimer();
+    m_autoScroller->Stop();
     m_layoutUpdater->cancelPendingUpdate();
     RemoveAllCells();
     m_retiredCells.clear();
@@ -958,15 +948,20 @@ void VexlScrollableListCtrl::SendChangeForCell (ScrollableListCell* cell, int co
 
 // Selection ----------------------------------------------------------------------------
 
-void VexlScrollableListCtrl::SetCellSelected (int index, bool selected, bool exclusive, bool notify)
+void VexlScrollableListCtrl::SetCellFlag (int index, bool on, bool exclusive, void (ScrollableListCell::*setter) (bool))
 {
     for (int i = 0; i < GetCellCount(); ++i)
     {
         if (index == -1 || i == index)
-            m_cells[(size_t) i]->SetSelected (selected);
+            (m_cells[(size_t) i].get()->*setter) (on);
         else if (exclusive)
-            m_cells[(size_t) i]->SetSelected (false);
+            (m_cells[(size_t) i].get()->*setter) (false);
     }
+}
+
+void VexlScrollableListCtrl::SetCellSelected (int index, bool selected, bool exclusive, bool notify)
+{
+    SetCellFlag (index, selected, exclusive, &ScrollableListCell::SetSelected);
     if (notify)
         SendChange (SLC_SELECTION_CHANGED);
 }
@@ -1075,13 +1070,7 @@ int VexlScrollableListCtrl::GetCurrentItemIndex() const
 
 void VexlScrollableListCtrl::SetCellHover (int index, bool on, bool exclusive)
 {
-    for (int i = 0; i < GetCellCount(); ++i)
-    {
-        if (index == -1 || i == index)
-            m_cells[(size_t) i]->SetHighlighted (on);
-        else if (exclusive)
-            m_cells[(size_t) i]->SetHighlighted (false);
-    }
+    SetCellFlag (index, on, exclusive, &ScrollableListCell::SetHighlighted);
 }
 
 void VexlScrollableListCtrl::FocusSelectedCell (ScrollableListCell* cell)
@@ -1385,13 +1374,7 @@ void VexlScrollableListCtrl::GetDroppedFiles (juce::StringArray& out) const
 
 void VexlScrollableListCtrl::SetDropHighlight (int index, bool on, bool exclusive)
 {
-    for (int i = 0; i < GetCellCount(); ++i)
-    {
-        if (index == -1 || i == index)
-            m_cells[(size_t) i]->SetDropHighlight (on);
-        else if (exclusive)
-            m_cells[(size_t) i]->SetDropHighlight (false);
-    }
+    SetCellFlag (index, on, exclusive, &ScrollableListCell::SetDropHighlight);
 }
 
 juce::DragAndDropContainer* VexlScrollableListCtrl::GetDragContainer()
@@ -1512,58 +1495,22 @@ void VexlScrollableListCtrl::UpdateAutoScroll (juce::Component* component, juce:
         return;
     const auto point = component != nullptr ? m_viewport.getLocalPoint (component, position)
                                             : m_viewport.getMouseXYRelative();
-    const uint32_t now = Clock::Get().Now();
-    if (! m_hasGesture || now - m_lastUpdate > 1000)
-    {
-        m_hasGesture = true;
-        m_gestureStart = now;
-        m_gestureStartPoint = point;
-        m_armed = false;
-    }
-    m_lastUpdate = now;
-    m_lastPoint = point;
-    m_fast = fast;
-    const auto zone = GetAutoScrollZone();
-    if (! m_armed && (std::abs (point.x - m_gestureStartPoint.x) > zone.x
-                      || std::abs (point.y - m_gestureStartPoint.y) > zone.y))
-        m_armed = true;
-    const auto step = SlcLayout::AutoScrollStep (point, m_viewport.getViewWidth(), m_viewport.getViewHeight(),
-                                                 m_columnWidth, m_rowHeight, fast);
-    if (! m_autoScrollTimer->isTimerRunning() && step != juce::Point<int>())
-        m_autoScrollTimer->startTimer (30);
+    m_autoScroller->Update (point, fast, m_columnWidth, m_rowHeight);
 }
 
 void VexlScrollableListCtrl::AutoScrollTick()
 {
-    const auto step = SlcLayout::AutoScrollStep (m_lastPoint, m_viewport.getViewWidth(), m_viewport.getViewHeight(),
-                                                 m_columnWidth, m_rowHeight, m_fast);
-    if (step == juce::Point<int>() || ! isShowing())
-    {
-        StopAutoScroll();
-        return;
-    }
-    const uint32_t now = Clock::Get().Now();
-    m_lastUpdate = now;
-    if (! m_armed)
-    {
-        if (now - m_gestureStart < 300)
-            return;
-        m_armed = true;
-    }
-    const auto before = m_viewport.getViewPosition();
-    m_viewport.setViewPosition (before + step);
-    if (m_viewport.getViewPosition() == before)
-        StopAutoScroll();
+    m_autoScroller->Tick();
 }
 
 void VexlScrollableListCtrl::StopAutoScroll()
 {
-    m_autoScrollTimer->stopTimer();
+    m_autoScroller->Stop();
 }
 
 bool VexlScrollableListCtrl::IsAutoScrollRunning() const
 {
-    return m_autoScrollTimer->isTimerRunning();
+    return m_autoScroller->IsRunning();
 }
 
 // Cells in view ------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "model/catalogue/OrderedChangeDelivery.h"
 #include "skin/VEXLResizableComponent.h"
 #include "widgets/ScrollableListCell.h"
+#include "widgets/SlcAutoScroller.h"
 
 #include <functional>
 
@@ -197,7 +198,6 @@ public:
 
 private:
     class ScrollableListArea;
-    class AutoScrollTimer;
     class ColumnLayoutUpdater;
     class CellEventScope;
     class CellDisposer;
@@ -222,10 +222,11 @@ private:
     void PaintEmptyText (juce::Graphics& g);
     void OnCellCode (ScrollableListCell& cell, int code, bool flag, juce::ModifierKeys mods);
     bool IsInGrid (const ScrollableListCell& cell) const;
-    void Forget (ScrollableListCell& cell);
+    /** Sets the flag on the cell at index (-1: every cell), and clears it elsewhere when exclusive. */
+    void SetCellFlag (int index, bool on, bool exclusive, void (ScrollableListCell::*setter) (bool));
 
     juce::Viewport m_viewport;
-    std::unique_ptr<AutoScrollTimer> m_autoScrollTimer;
+    std::unique_ptr<SlcAutoScroller> m_autoScroller;
     std::unique_ptr<ColumnLayoutUpdater> m_layoutUpdater;
     std::unique_ptr<CellDisposer> m_disposer;
     std::vector<std::unique_ptr<ScrollableListCell>> m_cells;
@@ -313,11 +314,6 @@ private:
     juce::Rectangle<int> m_emptyArea;
     juce::StringArray m_highlightWords;
     juce::Colour m_highlightColour;
-
-    // Auto-scroll
-    uint32_t m_gestureStart = 0, m_lastUpdate = 0;
-    bool m_hasGesture = false, m_armed = false, m_fast = false;
-    juce::Point<int> m_gestureStartPoint, m_lastPoint;
 
     OrderedChangeDelivery m_changes { *this };
 
