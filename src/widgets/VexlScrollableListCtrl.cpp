@@ -152,7 +152,9 @@ void VexlScrollableListCtrl::RemoveAllCells()
     auto& area = GetScrollArea();
     if (area.hasKeyboardFocus (true))
     {
-        grabKeyboardFocus();
+        // Out of sight (its window closed) the list cannot take the focus; drop it then.
+        if (isShowing())
+            grabKeyboardFocus();
         if (area.hasKeyboardFocus (true))
             juce::Component::unfocusAllComponents();
     }

@@ -272,3 +272,61 @@ TEST (ScrollableListDragDrop, OnlyThePositionalOperationShowsTheInsertionLine)
     EXPECT_EQ (owner.Take(), (std::vector<int> { 4 }));
     EXPECT_EQ (list.GetDropPosition(), 2);
 }
+
+#include "support/XServerPointer.h"
+
+namespace
+{
+// Two lists side by side in one window that runs their drags.
+class TwoLists final : public juce::Component, public juce::DragAndDropContainer
+{
+public:
+    TwoLists()
+    {
+        for (auto* list : { &left, &right })
+        {
+            Draggable (*list, 8);
+            addAndMakeVisible (*list);
+        }
+        left.setTopLeftPosition (0, 0);
+        right.setTopLeftPosition (320, 0);
+        left.SetMultiSelect (true);
+        setSize (640, 120);
+    }
+    VexlScrollableListCtrl left { 0, 0, 300, 100 }, right { 0, 0, 300, 100 };
+};
+} // namespace
+
+TEST (ScrollableListDragDrop, ARealDragOfTwoCellsOntoAnotherListDropsThere)
+{
+    XServerPointer pointer;
+    if (! lfrender::HasDisplay() || ! pointer.IsAvailable())
+        GTEST_SKIP() << "a real drag needs a display";
+    TwoLists window;
+    window.setVisible (true);
+    window.addToDesktop (juce::ComponentPeer::windowIsTemporary);
+    window.setTopLeftPosition (1240, 1020); // out of the way of other tests' windows
+    window.toFront (false);
+    ASSERT_TRUE (DispatchUntil ([&] { return window.isShowing() && window.getPeer() != nullptr; }));
+    Settle();
+    window.left.SetCellSelected (1, true, false, false);
+    window.left.SetCellSelected (2, true, false, false);
+    Owner owner (window.right);
+
+    auto* from = window.left.GetCell (2);
+    auto* onto = window.right.GetCell (5);
+    pointer.MoveTo (*from, from->getLocalBounds().getCentre());
+    pointer.Press();
+    pointer.MoveTo (*from, from->getLocalBounds().getCentre() + juce::Point<int> (20, 0));
+    pointer.MoveTo (*onto, onto->getLocalBounds().getCentre(), 16);
+    pointer.Release();
+    ASSERT_TRUE (DispatchUntil ([&] { return ! owner.codes.empty(); }, 5000));
+    EXPECT_EQ (owner.Take(), (std::vector<int> { 5 }));
+    EXPECT_EQ (window.right.GetExternalDragSource(), window.left.GetCell (1)) << "the first selected cell carries the drag";
+    EXPECT_EQ (window.right.GetDropIndex(), 5);
+    juce::Array<int> dragged;
+    int dropIndex = -1;
+    EXPECT_TRUE (window.left.GetDraggedIndices (dragged, dropIndex) == false) << "nothing was dropped on the left";
+    EXPECT_EQ (window.left.GetSelectedCount(), 2) << "both cells went together";
+    window.removeFromDesktop();
+}
