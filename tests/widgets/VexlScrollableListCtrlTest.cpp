@@ -373,3 +373,31 @@ TEST (VexlScrollableListCtrl, CellsDescribeThemselvesToAssistiveTechnology)
     EXPECT_TRUE (list.GetCell (0)->IsSelected());
     EXPECT_EQ (owner.Take(), (std::vector<int> { 11, 2 }));
 }
+
+TEST (VexlScrollableListCtrl, ScrollToCellMovesTheLeastThatShowsTheCell)
+{
+    // One column of 40 rows; 100 pixels in view.
+    VexlScrollableListCtrl list (0, 0, 200, 100);
+    list.SetScrollBarThickness (10);
+    list.SetCellSize (150, 20);
+    list.SetLayoutMode (1, 1);
+    list.SetItems (Items (40));
+    const int viewHeight = list.GetViewport().getViewHeight();
+    list.ScrollToCell (list.GetCell (2));
+    EXPECT_EQ (list.GetViewPosition().y, 0) << "in view already";
+    list.ScrollToCell (list.GetCell (10));
+    EXPECT_EQ (list.GetViewPosition().y, list.GetCell (10)->getBottom() - viewHeight) << "its bottom at the view's";
+    list.ScrollToCell (list.GetCell (3));
+    EXPECT_EQ (list.GetViewPosition().y, list.GetCell (3)->getY()) << "its top at the view's";
+    list.ScrollToCell (nullptr);
+    EXPECT_EQ (list.GetViewPosition().y, list.GetCell (3)->getY());
+
+    // A cell taller than the view shows its top.
+    VexlScrollableListCtrl tall (0, 0, 200, 50);
+    tall.SetScrollBarThickness (10);
+    tall.SetCellSize (150, 80);
+    tall.SetLayoutMode (1, 1);
+    tall.SetItems (Items (5));
+    tall.ScrollToCell (tall.GetCell (2));
+    EXPECT_EQ (tall.GetViewPosition().y, tall.GetCell (2)->getY());
+}
