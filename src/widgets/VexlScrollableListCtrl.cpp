@@ -1218,26 +1218,24 @@ ScrollableListCell* VexlScrollableListCtrl::FinishMove (int target, ScrollableLi
     return cell;
 }
 
-ScrollableListCell* VexlScrollableListCtrl::MoveSelectionHorizontally (bool right)
+ScrollableListCell* VexlScrollableListCtrl::MoveSelection (SlcStep step, bool forward)
 {
     bool stepped = false;
     auto* start = StartOfMove (stepped);
     if (start == nullptr)
         return nullptr;
-    const int target = stepped ? SlcLayout::HorizontalTarget (m_grid, start->GetRow(), start->GetColumn(), right)
-                               : GetCellIndex (start);
+    const int target = stepped ? step (m_grid, start->GetRow(), start->GetColumn(), forward) : GetCellIndex (start);
     return FinishMove (target, start);
+}
+
+ScrollableListCell* VexlScrollableListCtrl::MoveSelectionHorizontally (bool right)
+{
+    return MoveSelection (SlcLayout::HorizontalTarget, right);
 }
 
 ScrollableListCell* VexlScrollableListCtrl::MoveSelectionVertically (bool down)
 {
-    bool stepped = false;
-    auto* start = StartOfMove (stepped);
-    if (start == nullptr)
-        return nullptr;
-    const int target = stepped ? SlcLayout::VerticalTarget (m_grid, start->GetRow(), start->GetColumn(), down)
-                               : GetCellIndex (start);
-    return FinishMove (target, start);
+    return MoveSelection (SlcLayout::VerticalTarget, down);
 }
 
 void VexlScrollableListCtrl::AfterArrowKey (ScrollableListCell* before, ScrollableListCell* reached)

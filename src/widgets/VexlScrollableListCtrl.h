@@ -215,7 +215,9 @@ private:
     void UpdateGeometry();
     void AfterBuild();
     void RefreshFocusFlag();
+    using SlcStep = int (*) (const SLC_GRID&, int row, int column, bool forward);
     ScrollableListCell* StartOfMove (bool& stepped) const;
+    ScrollableListCell* MoveSelection (SlcStep step, bool forward);
     ScrollableListCell* FinishMove (int target, ScrollableListCell* start);
     void AfterArrowKey (ScrollableListCell* before, ScrollableListCell* reached);
     void PaintArea (juce::Graphics& g);
