@@ -728,18 +728,18 @@ void VexlScrollableListCtrl::ClearReservedNames()
 void VexlScrollableListCtrl::SetEmptyListText (const juce::String& text, const juce::Font* font, juce::Colour colour,
                                                juce::Justification justification, juce::Rectangle<int> area)
 {
-    m_emptyText = text;
-    m_emptyFont = font != nullptr ? *font : juce::Font (12.0f);
-    m_emptyColour = colour;
-    m_emptyJustification = justification;
-    m_emptyArea = area;
+    m_emptyText.text = text;
+    m_emptyText.font = font != nullptr ? *font : juce::Font (12.0f);
+    m_emptyText.colour = colour;
+    m_emptyText.justification = justification;
+    m_emptyText.area = area;
     repaint();
 }
 
 void VexlScrollableListCtrl::SetEmptyTextHighlights (const juce::StringArray& words, juce::Colour colour)
 {
-    m_highlightWords = words;
-    m_highlightColour = colour;
+    m_emptyText.highlightWords = words;
+    m_emptyText.highlightColour = colour;
     repaint();
 }
 
@@ -831,33 +831,8 @@ void VexlScrollableListCtrl::paint (juce::Graphics& g)
 {
     if (m_backgroundFill)
         g.fillAll (m_backgroundColour);
-    if (m_cells.empty() && m_emptyText.isNotEmpty())
-        PaintEmptyText (g);
-}
-
-void VexlScrollableListCtrl::PaintEmptyText (juce::Graphics& g)
-{
-    if (m_highlightWords.isEmpty())
-    {
-        g.setFont (m_emptyFont);
-        g.setColour (m_emptyColour);
-        g.drawFittedText (m_emptyText, m_emptyArea, m_emptyJustification, 100);
-        return;
-    }
-    juce::AttributedString text;
-    text.setJustification (m_emptyJustification);
-    text.setWordWrap (juce::AttributedString::byWord);
-    const auto words = juce::StringArray::fromTokens (m_emptyText, " ", "");
-    for (int i = 0; i < words.size(); ++i)
-    {
-        if (i > 0)
-            text.append (" ", m_emptyFont, m_emptyColour);
-        const auto bare = words[i].trimCharactersAtEnd (".,;:!?");
-        text.append (words[i], m_emptyFont, m_highlightWords.contains (bare) ? m_highlightColour : m_emptyColour);
-    }
-    juce::TextLayout layout;
-    layout.createLayout (text, (float) m_emptyArea.getWidth());
-    layout.draw (g, m_emptyArea.toFloat());
+    if (m_cells.empty())
+        m_emptyText.Paint (g);
 }
 
 void VexlScrollableListCtrl::PaintArea (juce::Graphics& g)

@@ -4,6 +4,7 @@
 #include "skin/VEXLResizableComponent.h"
 #include "widgets/ScrollableListCell.h"
 #include "widgets/SlcAutoScroller.h"
+#include "widgets/SlcEmptyText.h"
 
 #include <functional>
 
@@ -221,7 +222,6 @@ private:
     ScrollableListCell* FinishMove (int target, ScrollableListCell* start);
     void AfterArrowKey (ScrollableListCell* before, ScrollableListCell* reached);
     void PaintArea (juce::Graphics& g);
-    void PaintEmptyText (juce::Graphics& g);
     void OnCellCode (ScrollableListCell& cell, int code, bool flag, juce::ModifierKeys mods);
     bool IsInGrid (const ScrollableListCell& cell) const;
     /** Sets the flag on the cell at index (-1: every cell), and clears it elsewhere when exclusive. */
@@ -309,13 +309,7 @@ private:
     int m_dropIndex = -1, m_dropPosition = 0;
     juce::StringArray m_droppedFiles;
     int m_revealAfterLayout = -1;
-    juce::String m_emptyText;
-    juce::Font m_emptyFont { 12.0f };
-    juce::Colour m_emptyColour { juce::Colours::black };
-    juce::Justification m_emptyJustification { juce::Justification::centred };
-    juce::Rectangle<int> m_emptyArea;
-    juce::StringArray m_highlightWords;
-    juce::Colour m_highlightColour;
+    SLC_EMPTY_TEXT m_emptyText;
 
     OrderedChangeDelivery m_changes { *this };
 
