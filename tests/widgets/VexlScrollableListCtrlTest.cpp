@@ -401,3 +401,18 @@ TEST (VexlScrollableListCtrl, ScrollToCellMovesTheLeastThatShowsTheCell)
     tall.ScrollToCell (tall.GetCell (2));
     EXPECT_EQ (tall.GetViewPosition().y, tall.GetCell (2)->getY());
 }
+
+// The list zooms as a whole; cells that zoomed as well came out twice the size (issue 25).
+TEST (VexlScrollableListCtrl, ZoomScalesTheListOnceAndTellsTheCells)
+{
+    VexlScrollableListCtrl list (10, 20, 300, 100);
+    Fill (list, 8);
+    list.SetScaleFactor (true, 2.0);
+    EXPECT_EQ (list.getTransform(), juce::AffineTransform::scale (2.0f));
+    EXPECT_EQ (list.GetOriginalBounds(), juce::Rectangle<int> (10, 20, 300, 100));
+    for (int i = 0; i < list.GetCellCount(); ++i)
+    {
+        EXPECT_FALSE (list.GetCell (i)->isTransformed());
+        EXPECT_DOUBLE_EQ (list.GetCell (i)->GetScaleFactor(), 2.0);
+    }
+}
