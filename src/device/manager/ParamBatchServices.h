@@ -7,8 +7,9 @@
 #include <utility>
 #include <vector>
 
-/** One item of the picker's list, as the list control takes it. */
-struct SLC_ITEM
+/** One row of the picker as the batch setter offers it; the picker makes list items of
+    these. Named apart from the list control's SLC_ITEM, which has other fields. */
+struct PICKER_ITEM
 {
     int32_t number = 0;
     juce::String text1;
@@ -41,7 +42,7 @@ public:
     virtual ~ParamBatchPicker() = default;
 
     virtual juce::ChangeBroadcaster& GetBroadcaster() = 0;
-    virtual void ShowPicker (juce::ChangeListener* listener, const std::vector<SLC_ITEM>& items,
+    virtual void ShowPicker (juce::ChangeListener* listener, const std::vector<PICKER_ITEM>& items,
                              const std::vector<std::pair<juce::String, int>>& banks, int currentValue,
                              bool presetsMode, const juce::String& searchText) = 0;
     /** The PICKER_RESULT, with the numbers of the selected items. */

@@ -114,11 +114,11 @@ void ParamBatchSetter::ShowPresetPicker (bool reloadNames)
     AppendNumberedStrings (first, m_presetNames.size(), {}, " ", true, labels);
 
     const auto allowed = PrintableCharacters();
-    std::vector<SLC_ITEM> items;
+    std::vector<PICKER_ITEM> items;
     items.reserve ((size_t) m_presetNames.size());
     for (int i = 0; i < m_presetNames.size(); ++i)
     {
-        SLC_ITEM item;
+        PICKER_ITEM item;
         item.number = i;
         item.text1 = labels[i];
         item.justification1 = kLeftCentred;

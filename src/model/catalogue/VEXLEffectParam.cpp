@@ -22,78 +22,33 @@ void REQUEST_TRACKER::MarkSent()
     sentAt = Clock::Get().Now();
 }
 
-class VEXLEffectParam::Deliverer final : public juce::AsyncUpdater
+namespace
 {
-public:
-    explicit Deliverer (VEXLEffectParam& owner) : m_owner (owner) {}
-    ~Deliverer() override { cancelPendingUpdate(); }
-    void handleAsyncUpdate() override { m_owner.DeliverQueuedChanges(); }
+    // The listener reads the value itself, so a repeat of "value changed" with the same
+    // data tells it nothing new.
+    bool IsRepeatOfValue (int32_t lastCode, int32_t lastData, int32_t code, int32_t data)
+    {
+        return code == PCC_VALUE && lastCode == PCC_VALUE && lastData == data;
+    }
+}
 
-private:
-    VEXLEffectParam& m_owner;
-};
-
-VEXLEffectParam::VEXLEffectParam() = default;
+VEXLEffectParam::VEXLEffectParam() : m_changes (*this, IsRepeatOfValue) {}
 
 VEXLEffectParam::~VEXLEffectParam() = default;
 
 void VEXLEffectParam::SendParamChange (PARAM_CHANGE_CODE code, bool synchronous, int32_t data)
 {
-    if (synchronous)
-    {
-        JUCE_ASSERT_MESSAGE_THREAD
-        // Changes still queued came first and are told first.
-        DeliverQueuedChanges();
-        {
-            const juce::ScopedLock sl (m_valueLock);
-            m_changeCode = code;
-            m_changeData = data;
-        }
-        sendSynchronousChangeMessage();
-        return;
-    }
-
-    {
-        const juce::ScopedLock sl (m_valueLock);
-        m_changeCode = code;
-        m_changeData = data;
-        const bool repeatOfValue = code == PCC_VALUE && ! m_queuedChanges.empty()
-                                   && m_queuedChanges.back().code == PCC_VALUE
-                                   && m_queuedChanges.back().data == data;
-        if (! repeatOfValue)
-            m_queuedChanges.push_back ({ code, data });
-        if (m_deliverer == nullptr)
-            m_deliverer = std::make_unique<Deliverer> (*this);
-    }
-    m_deliverer->triggerAsyncUpdate();
-}
-
-void VEXLEffectParam::DeliverQueuedChanges()
-{
-    for (;;)
-    {
-        {
-            const juce::ScopedLock sl (m_valueLock);
-            if (m_queuedChanges.empty())
-                return;
-            m_changeCode = m_queuedChanges.front().code;
-            m_changeData = m_queuedChanges.front().data;
-            m_queuedChanges.pop_front();
-        }
-        sendSynchronousChangeMessage();
-    }
+    m_changes.Send (code, data, synchronous);
 }
 
 int32_t VEXLEffectParam::GetChangeCode() const
 {
-    const juce::ScopedLock sl (m_valueLock);
-    return m_changeCode;
+    return m_changes.Code();
 }
 
 int32_t VEXLEffectParam::GetChangeData() const
 {
-    const juce::ScopedLock sl (m_valueLock);
-    return m_changeData;
+    return m_changes.Data();
 }
 
 juce::String VEXLEffectParam::BuildAccessibilityTitle() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/catalogue/EffectValueSet.h"
+#include "model/catalogue/OrderedChangeDelivery.h"
 
 #include <juce_events/juce_events.h>
 
@@ -10,8 +11,6 @@ class Component;
 class MouseEvent;
 }
 
-#include <deque>
-#include <memory>
 
 /** What a control announces to the panel that listens to it. */
 enum PARAM_CHANGE_CODE : int32_t
@@ -180,14 +179,6 @@ private:
         bool shift = false, ctrl = false, alt = false;
         bool Matches (const HELD_KEYS& held) const { return held.shift == shift && held.ctrl == ctrl && held.alt == alt; }
     };
-    struct CHANGE
-    {
-        int32_t code, data;
-    };
-    class Deliverer;
-
-    void DeliverQueuedChanges();
-
     REQUEST_TRACKER m_valueRequest, m_secondRequest, m_infoRequest;
     bool m_hasControllingParam = false;
     uint16_t m_controllingParamId = 0;
@@ -198,11 +189,7 @@ private:
     KEYS m_fineAdjustKeys { false, true, false };
     KEYS m_resetKeys { false, false, false };
 
-    mutable juce::CriticalSection m_valueLock; // guards the change fields and the queue
-    int32_t m_changeCode = 0;
-    int32_t m_changeData = 0;
-    std::deque<CHANGE> m_queuedChanges;
-    std::unique_ptr<Deliverer> m_deliverer; // made on the first asynchronous change
+    OrderedChangeDelivery m_changes;
 
     uint16_t m_effectId = 0;
     uint16_t m_paramId = 0xFFFF;

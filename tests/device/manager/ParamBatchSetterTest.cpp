@@ -9,7 +9,7 @@ namespace
 struct FakePicker final : ParamBatchPicker
 {
     juce::ChangeBroadcaster& GetBroadcaster() override { return broadcaster; }
-    void ShowPicker (juce::ChangeListener* l, const std::vector<SLC_ITEM>& i,
+    void ShowPicker (juce::ChangeListener* l, const std::vector<PICKER_ITEM>& i,
                      const std::vector<std::pair<juce::String, int>>& b, int current, bool presets,
                      const juce::String& search) override
     {
@@ -48,7 +48,7 @@ struct FakePicker final : ParamBatchPicker
 
     juce::ChangeBroadcaster broadcaster;
     juce::ChangeListener* listener = nullptr;
-    std::vector<SLC_ITEM> items;
+    std::vector<PICKER_ITEM> items;
     size_t banks = 0;
     int currentValue = -1, shown = 0, closed = 0, result = 0;
     int saveCancel = -1, manage = -1, refresh = -1, rename = -1;

@@ -52,7 +52,7 @@ struct TestVort3 final : Vort3DeviceManager
 struct ChoosingPicker final : ParamBatchPicker
 {
     juce::ChangeBroadcaster& GetBroadcaster() override { return broadcaster; }
-    void ShowPicker (juce::ChangeListener* listener, const std::vector<SLC_ITEM>& items,
+    void ShowPicker (juce::ChangeListener* listener, const std::vector<PICKER_ITEM>& items,
                      const std::vector<std::pair<juce::String, int>>&, int, bool, const juce::String&) override
     {
         broadcaster.removeAllChangeListeners();

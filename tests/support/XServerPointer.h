@@ -1,0 +1,59 @@
+#pragma once
+
+#include "support/DispatchUntil.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+
+#undef Bool
+#undef Status
+#undef None
+
+// The X server's own pointer, moved and pressed as a person would, so that the framework
+// sees real mouse events (drags need them). Only under a display.
+class XServerPointer
+{
+public:
+    XServerPointer() : m_display (XOpenDisplay (nullptr)) {}
+    ~XServerPointer()
+    {
+        if (m_display != nullptr)
+            XCloseDisplay (m_display);
+    }
+
+    bool IsAvailable() const { return m_display != nullptr; }
+
+    /** Moves to the centre of the component's area, in small steps, letting the framework
+        handle each before the next. */
+    void MoveTo (juce::Component& c, juce::Point<int> local, int steps = 8)
+    {
+        const auto target = c.localPointToGlobal (local);
+        for (int i = 1; i <= steps; ++i)
+        {
+            const auto p = m_at + (target - m_at) * i / steps;
+            XTestFakeMotionEvent (m_display, -1, p.x, p.y, 0);
+            XFlush (m_display);
+            // Each event reaches the framework and is handled before the next is made.
+            DispatchUntil ([&] { return Mouse().getScreenPosition().roundToInt() == p; }, 5000);
+        }
+        m_at = target;
+    }
+
+    void Press() { Button (true); }
+    void Release() { Button (false); }
+
+private:
+    static juce::MouseInputSource Mouse() { return juce::Desktop::getInstance().getMainMouseSource(); }
+
+    void Button (bool down)
+    {
+        XTestFakeButtonEvent (m_display, 1, down ? 1 : 0, 0);
+        XFlush (m_display);
+        DispatchUntil ([down] { return Mouse().isDragging() == down; }, 5000);
+    }
+
+    Display* m_display;
+    juce::Point<int> m_at;
+};
