@@ -7,7 +7,9 @@ namespace
 int ShowModally (const juce::PopupMenu& menu, const juce::PopupMenu::Options& options)
 {
 #if JUCE_MODAL_LOOPS_PERMITTED
-    return menu.showMenu (options);
+    // The framework shows a menu it may change while it is up; the caller's stays as it was.
+    juce::PopupMenu shown (menu);
+    return shown.showMenu (options);
 #else
     jassertfalse;
     juce::ignoreUnused (menu, options);
