@@ -40,15 +40,19 @@ inline void Type (juce::TextEditor& editor, const juce::String& text)
 class OnScreen
 {
 public:
-    explicit OnScreen (juce::Component& c) : m_component (c)
+    explicit OnScreen (juce::Component& c) : m_component (&c)
     {
         c.setVisible (true);
         c.addToDesktop (juce::ComponentPeer::windowIsTemporary);
     }
-    ~OnScreen() { m_component.removeFromDesktop(); }
+    ~OnScreen()
+    {
+        if (m_component != nullptr)
+            m_component->removeFromDesktop();
+    }
 
 private:
-    juce::Component& m_component;
+    juce::Component::SafePointer<juce::Component> m_component;
 };
 
 // Records each change the way a panel reads it: the code inside the callback.

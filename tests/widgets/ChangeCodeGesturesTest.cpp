@@ -1,6 +1,7 @@
 #include "support/OffscreenRendering.h"
 #include "support/WidgetGestures.h"
 #include "widgets/VEXLLabelComponent.h"
+#include "widgets/VortaneReadout.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +38,28 @@ std::unique_ptr<VEXLLabelComponent> Label (bool notify)
     return label;
 }
 
+std::unique_ptr<VortaneReadout> Readout()
+{
+    auto readout = std::make_unique<VortaneReadout> (0, 0, 80, 20, "r", 12.0f, juce::Image(), nullptr,
+                                                     juce::Colours::black, juce::Justification::centred,
+                                                     juce::Rectangle<int>());
+    readout->SetText ("1");
+    return readout;
+}
+
+juce::TextEditor& OpenedEditor (juce::Component& c)
+{
+    auto& readout = dynamic_cast<VortaneReadout&> (c);
+    c.mouseDown (MouseAt (c));
+    return *readout.GetEditorLabel().getCurrentTextEditor();
+}
+
+void PressKey (juce::TextEditor& editor, int keyCode)
+{
+    editor.keyPressed (juce::KeyPress (keyCode));
+    DispatchUntil ([] { return false; }, 20); // the editor acts on the key later
+}
+
 struct Gesture
 {
     const char* what;
@@ -69,6 +92,57 @@ TEST (WidgetChangeCodes, EachGestureSendsItsCodes)
               label.hideEditor (false);
           },
           { PCC_TEXT_ENTRY } },
+        { "readout click opens the editor", [] { return Hold (Readout(), true); },
+          [] (juce::Component& c)
+          {
+              OpenedEditor (c);
+              EXPECT_TRUE (dynamic_cast<VortaneReadout&> (c).IsBeingEdited());
+          },
+          { PCC_CLICK } },
+        // Issue 18: the editor's close and the label's own change report both committed the
+        // same edit, so one typed value reached the panel twice.
+        { "readout commit with Return", [] { return Hold (Readout(), true); },
+          [] (juce::Component& c)
+          {
+              auto& editor = OpenedEditor (c);
+              editor.setText ("7", false);
+              PressKey (editor, juce::KeyPress::returnKey);
+          },
+          { PCC_CLICK, PCC_TEXT_ENTRY } },
+        { "readout commit by closing the editor", [] { return Hold (Readout(), true); },
+          [] (juce::Component& c)
+          {
+              OpenedEditor (c).setText ("7", false);
+              dynamic_cast<VortaneReadout&> (c).GetEditorLabel().hideEditor (false);
+          },
+          { PCC_CLICK, PCC_TEXT_ENTRY } },
+        { "readout Escape commits nothing", [] { return Hold (Readout(), true); },
+          [] (juce::Component& c)
+          {
+              auto& editor = OpenedEditor (c);
+              editor.setText ("7", false);
+              PressKey (editor, juce::KeyPress::escapeKey);
+              EXPECT_EQ (dynamic_cast<VortaneReadout&> (c).GetText(), "1");
+          },
+          { PCC_CLICK, PCC_NONE } },
+        { "readout disabled", [] {
+              auto readout = Readout();
+              readout->setEnabled (false);
+              return Hold (std::move (readout));
+          },
+          [] (juce::Component& c) { c.mouseDown (MouseAt (c)); }, {} },
+        { "readout not editable", [] {
+              auto readout = Readout();
+              readout->SetEditable (false);
+              return Hold (std::move (readout));
+          },
+          [] (juce::Component& c) { c.mouseDown (MouseAt (c)); }, {} },
+        { "readout without click-to-edit", [] {
+              auto readout = Readout();
+              readout->SetClickToEdit (false);
+              return Hold (std::move (readout));
+          },
+          [] (juce::Component& c) { c.mouseDown (MouseAt (c)); }, {} },
     };
 
     for (const auto& g : gestures)
@@ -82,5 +156,6 @@ TEST (WidgetChangeCodes, EachGestureSendsItsCodes)
         gestures::ChangeRecorder recorder (*subject.param);
         g.act (*subject.owner);
         EXPECT_EQ (recorder.Settled(), g.codes) << g.what;
+        subject.owner.reset(); // while still on screen: an open editor gives its focus back there
     }
 }
