@@ -25,7 +25,7 @@ inline juce::MouseEvent MouseAt (juce::Component& c, juce::Point<float> at = { 5
 inline void Click (juce::Component& c, juce::ModifierKeys mods = juce::ModifierKeys::leftButtonModifier)
 {
     c.mouseDown (MouseAt (c, { 5.0f, 5.0f }, mods));
-    c.mouseUp (MouseAt (c, { 5.0f, 5.0f }, mods.withoutMouseButtons()));
+    c.mouseUp (MouseAt (c, { 5.0f, 5.0f }, mods)); // a release reports the buttons it lets go
 }
 
 inline void Type (juce::TextEditor& editor, const juce::String& text)

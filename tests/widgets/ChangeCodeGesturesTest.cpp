@@ -1,5 +1,6 @@
 #include "support/OffscreenRendering.h"
 #include "support/WidgetGestures.h"
+#include "widgets/VEXLDrawableButton.h"
 #include "widgets/VEXLLabelComponent.h"
 #include "widgets/VortaneReadout.h"
 
@@ -58,6 +59,15 @@ void PressKey (juce::TextEditor& editor, int keyCode)
 {
     editor.keyPressed (juce::KeyPress (keyCode));
     DispatchUntil ([] { return false; }, 20); // the editor acts on the key later
+}
+
+std::unique_ptr<VEXLDrawableButton> Button (bool sendOnRelease)
+{
+    auto button = std::make_unique<VEXLDrawableButton> ("b", juce::DrawableButton::ImageRaw);
+    button->setBounds (0, 0, 20, 20);
+    button->setVisible (true);
+    button->SetSendChangeOnRelease (sendOnRelease);
+    return button;
 }
 
 struct Gesture
@@ -143,6 +153,16 @@ TEST (WidgetChangeCodes, EachGestureSendsItsCodes)
               return Hold (std::move (readout));
           },
           [] (juce::Component& c) { c.mouseDown (MouseAt (c)); }, {} },
+        { "image button release, send-on-release", [] { return Hold (Button (true)); },
+          [] (juce::Component& c) { Click (c); }, { PCC_TOGGLE } },
+        { "image button release", [] { return Hold (Button (false)); },
+          [] (juce::Component& c) { Click (c); }, {} },
+        { "image button release of a refused press", [] {
+              auto button = Button (true);
+              button->SetAcceptedMouseButtons (false, true);
+              return Hold (std::move (button));
+          },
+          [] (juce::Component& c) { Click (c); }, {} },
     };
 
     for (const auto& g : gestures)
