@@ -299,33 +299,25 @@ void VEXLLabelComponent::ApplyStateColours()
 
 void VEXLLabelComponent::SetUseAlpha (bool use)
 {
-    if (use == m_useAlpha)
-        return;
-    m_useAlpha = use;
-    repaint();
+    if (m_dimming.SetUseAlpha (use))
+        repaint();
 }
 
 void VEXLLabelComponent::SetAlpha (float alpha)
 {
-    if (alpha == m_alpha)
-        return;
-    m_alpha = alpha;
-    repaint();
+    if (m_dimming.SetAlpha (alpha))
+        repaint();
 }
 
 void VEXLLabelComponent::SetUseCharMask (bool use)
 {
-    if (use == m_useCharMask)
-        return;
-    m_useCharMask = use;
-    repaint();
+    if (m_dimming.SetUseCharMask (use))
+        repaint();
 }
 
 void VEXLLabelComponent::SetCharMask (bool use, int index, float alpha)
 {
-    m_useCharMask = use;
-    m_charMaskIndex = index;
-    m_charMaskAlpha = alpha;
+    m_dimming.SetCharMask (use, index, alpha);
 }
 
 void VEXLLabelComponent::SetMaxLineCount (int count)
@@ -525,8 +517,8 @@ void VEXLLabelComponent::paint (juce::Graphics& g)
     if (! isBeingEdited())
     {
         float alpha = 1.0f;
-        if (! isEnabled() && m_useAlpha)
-            alpha = m_alpha;
+        if (! isEnabled() && m_dimming.UseAlpha())
+            alpha = m_dimming.Alpha();
 
         auto area = getBorderSize().subtractedFrom (getLocalBounds());
         const auto font = getFont();
@@ -542,15 +534,11 @@ void VEXLLabelComponent::paint (juce::Graphics& g)
 
         const auto colour = findColour (juce::Label::textColourId);
         g.setFont (font);
-        if (m_useCharMask && lines == 1)
+        if (m_dimming.UseCharMask() && lines == 1)
         {
-            const auto head = text.substring (0, m_charMaskIndex);
-            g.setColour (colour.withMultipliedAlpha (alpha));
-            g.drawText (head, area, getJustificationType(), false);
-            area.setX (area.getX() + juce::roundToInt (GetTextWidth (font, head)));
-            area.setWidth (getBorderSize().subtractedFrom (getLocalBounds()).getWidth());
-            g.setColour (colour.withMultipliedAlpha (m_charMaskAlpha));
-            g.drawText (text.substring (m_charMaskIndex), area, getJustificationType(), false);
+            m_dimming.DrawMasked (g, text, area.toFloat(), getJustificationType(), font,
+                                  colour.withMultipliedAlpha (alpha),
+                                  colour.withMultipliedAlpha (m_dimming.CharMaskAlpha()), true);
         }
         else
         {

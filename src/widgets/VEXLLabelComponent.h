@@ -2,6 +2,7 @@
 
 #include "skin/VEXLEffectParam_Impl.h"
 #include "skin/VEXLResizableComponent.h"
+#include "widgets/DimmedText.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -107,8 +108,8 @@ public:
     void ApplyStateColours();
 
     const GROUP_LINES& GetGroupLines() const { return m_groupLines; }
-    bool GetUseAlpha() const { return m_useAlpha; }
-    float GetAlpha() const { return m_alpha; }
+    bool GetUseAlpha() const { return m_dimming.UseAlpha(); }
+    float GetAlpha() const { return m_dimming.Alpha(); }
     const juce::Drawable* GetBackgroundDrawable() const { return m_backgroundDrawable.get(); }
     juce::Rectangle<int> GetBackgroundPlacement() const { return m_backgroundPlacement; }
 
@@ -141,11 +142,7 @@ private:
     juce::DropShadowEffect m_dropShadow;
     bool m_mouseOver = false;
     bool m_selected = false;
-    bool m_useAlpha = true;
-    float m_alpha = 0.5f;
-    bool m_useCharMask = false;
-    int m_charMaskIndex = 0;
-    float m_charMaskAlpha = 1.0f;
+    DimmedText m_dimming { true, 0.5f };
     juce::Colour m_normalText { 0xff000000 }, m_normalBg { 0x00000000 };
     bool m_stateColoursOn = false;
     juce::Colour m_selectedText { 0xff000000 }, m_selectedBg { 0x00000000 };

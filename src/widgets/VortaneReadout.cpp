@@ -346,33 +346,25 @@ void VortaneReadout::SetMinimumHorizontalScale (float scale)
 
 void VortaneReadout::SetUseAlpha (bool use)
 {
-    if (use == m_useAlpha)
-        return;
-    m_useAlpha = use;
-    repaint();
+    if (m_dimming.SetUseAlpha (use))
+        repaint();
 }
 
 void VortaneReadout::SetAlpha (float alpha)
 {
-    if (alpha == m_alpha)
-        return;
-    m_alpha = alpha;
-    repaint();
+    if (m_dimming.SetAlpha (alpha))
+        repaint();
 }
 
 void VortaneReadout::SetUseCharMask (bool use)
 {
-    if (use == m_useCharMask)
-        return;
-    m_useCharMask = use;
-    repaint();
+    if (m_dimming.SetUseCharMask (use))
+        repaint();
 }
 
 void VortaneReadout::SetCharMask (bool use, int index, float alpha)
 {
-    m_useCharMask = use;
-    m_charMaskIndex = index;
-    m_charMaskAlpha = alpha;
+    m_dimming.SetCharMask (use, index, alpha);
 }
 
 void VortaneReadout::SetPlaceholder (const juce::String& text, juce::Colour colour)
@@ -514,8 +506,8 @@ void VortaneReadout::paint (juce::Graphics& g)
     {
         if (GetDisabledText().isNotEmpty())
             text = GetDisabledText();
-        if (m_useAlpha)
-            alpha = m_alpha;
+        if (m_dimming.UseAlpha())
+            alpha = m_dimming.Alpha();
     }
     const auto w = (float) getWidth(), h = (float) getHeight();
 
@@ -549,16 +541,10 @@ void VortaneReadout::paint (juce::Graphics& g)
         g.setColour (m_placeholderColour.withMultipliedAlpha (alpha));
         g.drawFittedText (m_placeholderText, m_textRect, m_justification, 1, m_minHorzScale);
     }
-    else if (m_useCharMask)
+    else if (m_dimming.UseCharMask())
     {
-        const auto head = text.substring (0, m_charMaskIndex);
-        auto area = m_textRect.toFloat();
-        g.setColour (colour.withAlpha (alpha));
-        g.drawText (head, area, m_justification, false);
-        area.setX (area.getX() + GetTextWidth (m_font, head));
-        area.setWidth ((float) m_textRect.getWidth());
-        g.setColour (colour.withAlpha (m_charMaskAlpha));
-        g.drawText (text.substring (m_charMaskIndex), area, m_justification, false);
+        m_dimming.DrawMasked (g, text, m_textRect.toFloat(), m_justification, m_font, colour.withAlpha (alpha),
+                              colour.withAlpha (m_dimming.CharMaskAlpha()), false);
     }
     else
     {

@@ -2,6 +2,7 @@
 
 #include "skin/VEXLEffectParam_Impl.h"
 #include "skin/VEXLResizableComponent.h"
+#include "widgets/DimmedText.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -142,13 +143,9 @@ private:
     juce::Rectangle<int> m_overlayRect;
     float m_strokeWidth = 0.0f;
     juce::Colour m_strokeColour { 0x00000000 }, m_strokeColourFocus { 0x00000000 };
-    bool m_useAlpha = false;
-    float m_alpha = 0.5f;
+    DimmedText m_dimming { false, 0.5f };
     int m_inputMaxLength = 0;
     juce::String m_inputAllowedChars;
-    bool m_useCharMask = false;
-    int m_charMaskIndex = 0;
-    float m_charMaskAlpha = 1.0f;
     std::unique_ptr<juce::Label> m_editorLabel;
     juce::String m_savedEditorText;
     bool m_escapePressed = false;

@@ -173,9 +173,11 @@ TEST (WidgetChangeCodes, EachGestureSendsItsCodes)
         std::unique_ptr<gestures::OnScreen> shown;
         if (subject.needsScreen)
             shown = std::make_unique<gestures::OnScreen> (*subject.owner);
-        gestures::ChangeRecorder recorder (*subject.param);
-        g.act (*subject.owner);
-        EXPECT_EQ (recorder.Settled(), g.codes) << g.what;
+        {
+            gestures::ChangeRecorder recorder (*subject.param);
+            g.act (*subject.owner);
+            EXPECT_EQ (recorder.Settled(), g.codes) << g.what;
+        }
         subject.owner.reset(); // while still on screen: an open editor gives its focus back there
     }
 }

@@ -1,3 +1,4 @@
+#include "skin/TextWidth.h"
 #include "support/OffscreenRendering.h"
 #include "support/WidgetGestures.h"
 #include "widgets/VortaneReadout.h"
@@ -176,4 +177,44 @@ TEST (VortaneReadout, PlaceholderShowsWhileEmpty)
     readout->SetText ("x");
     EXPECT_FALSE (readout->IsPlaceholderShowing());
     EXPECT_EQ (lfrender::CountNear (lfrender::Render (*readout), { 0, 0, 80, 30 }, juce::Colours::red), 0);
+}
+
+TEST (VortaneReadout, CharacterMaskDrawsTheTailAtItsOwnAlphaAndDisabledTextDims)
+{
+    struct Case
+    {
+        const char* what;
+        bool enabled, mask;
+        int headAlpha, tailAlpha;
+    };
+    const Case cases[] = {
+        { "plain", true, false, 255, 255 },
+        { "masked tail", true, true, 255, 0 },
+        { "disabled, dimmed head, masked tail", false, true, 128, 0 },
+        { "disabled, no mask", false, false, 128, 128 },
+    };
+    for (const auto& c : cases)
+    {
+        auto readout = std::make_unique<VortaneReadout> (0, 0, 200, 30, "r", 20.0f, juce::Image(), nullptr,
+                                                         juce::Colours::black, juce::Justification::centredLeft,
+                                                         juce::Rectangle<int>());
+        readout->SetText ("HHHHHHHH");
+        readout->SetUseAlpha (true);
+        readout->SetAlpha (0.5f);
+        readout->SetCharMask (c.mask, 4, 0.0f);
+        readout->setEnabled (c.enabled);
+        const auto image = lfrender::Render (*readout);
+        const juce::Font font (20.0f);
+        const auto split = juce::roundToInt (GetTextWidth (font, "HHHH"));
+        auto most = [&] (juce::Rectangle<int> area)
+        {
+            int alpha = 0;
+            for (int y = area.getY(); y < area.getBottom(); ++y)
+                for (int x = area.getX(); x < area.getRight(); ++x)
+                    alpha = juce::jmax (alpha, (int) image.getPixelAt (x, y).getAlpha());
+            return alpha;
+        };
+        EXPECT_NEAR (most ({ 0, 0, split - 2, 30 }), c.headAlpha, 3) << c.what;
+        EXPECT_NEAR (most ({ split + 2, 0, split - 4, 30 }), c.tailAlpha, 3) << c.what;
+    }
 }
