@@ -3,6 +3,16 @@
 #include "core/SkinValueParsers.h"
 #include "skin/SkinManager.h"
 
+bool HasSkinValue (const juce::XmlElement& element, const char* attribute)
+{
+    return element.getStringAttribute (attribute).isNotEmpty();
+}
+
+juce::uint32 ReadSkinColour (const juce::XmlElement& element, const char* attribute)
+{
+    return ParseSkinColour (element.getStringAttribute (attribute));
+}
+
 juce::Rectangle<int> ParseSkinIntRect (const juce::String& text)
 {
     const auto items = SplitSkinValueItems (text);

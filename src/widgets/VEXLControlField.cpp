@@ -5,16 +5,6 @@
 
 namespace
 {
-juce::uint32 ColourOf (const juce::XmlElement& e, const char* attribute)
-{
-    return ParseSkinColour (e.getStringAttribute (attribute));
-}
-
-bool Present (const juce::XmlElement& e, const char* attribute)
-{
-    return e.getStringAttribute (attribute).isNotEmpty();
-}
-
 // A dimmed colour keeps 0 as "nothing to draw": dimming it first would paint black.
 juce::uint32 Dimmed (juce::uint32 argb, float alpha)
 {
@@ -31,22 +21,22 @@ void VEXLControlField::ReadSkinProperties (const juce::XmlElement* element, PROP
         return;
     const auto& e = *element;
     auto& p = *out;
-    if (Present (e, "bounds"))
+    if (HasSkinValue (e, "bounds"))
         p.bounds = ParseSkinFloatRect (e.getStringAttribute ("bounds"));
     p.radius = (float) e.getDoubleAttribute ("radius");
-    p.fillColour = ColourOf (e, "fillColor");
+    p.fillColour = ReadSkinColour (e, "fillColor");
     p.strokeWidth = (float) e.getDoubleAttribute ("stroke");
-    p.strokeColour = ColourOf (e, "strokeColor");
-    p.dividerColour = ColourOf (e, "dividerColor");
+    p.strokeColour = ReadSkinColour (e, "strokeColor");
+    p.dividerColour = ReadSkinColour (e, "dividerColor");
     p.dividerRadius = (float) e.getDoubleAttribute ("dividerRadius");
-    if (Present (e, "boundsDivider1"))
+    if (HasSkinValue (e, "boundsDivider1"))
         p.divider1 = ParseSkinFloatRect (e.getStringAttribute ("boundsDivider1"));
-    if (Present (e, "boundsDivider2"))
+    if (HasSkinValue (e, "boundsDivider2"))
         p.divider2 = ParseSkinFloatRect (e.getStringAttribute ("boundsDivider2"));
     p.gradientValid = e.getBoolAttribute ("gradient_valid");
     p.gradientVertical = e.getBoolAttribute ("gradient_vertical");
-    p.gradientColour1 = ColourOf (e, "gradient_clr1");
-    p.gradientColour2 = ColourOf (e, "gradient_clr2");
+    p.gradientColour1 = ReadSkinColour (e, "gradient_clr1");
+    p.gradientColour2 = ReadSkinColour (e, "gradient_clr2");
     p.gradientOffset1 = (float) e.getDoubleAttribute ("gradient_offset1");
     p.gradientOffset2 = (float) e.getDoubleAttribute ("gradient_offset2");
 }
@@ -59,7 +49,7 @@ void ReadSkinFieldGroup (const SkinManager* skin, const juce::XmlElement* elemen
     if (skin == nullptr || element == nullptr)
         return;
     const auto& e = *element;
-    if (Present (e, "bounds"))
+    if (HasSkinValue (e, "bounds"))
         out->bounds = ParseSkinIntRect (e.getStringAttribute ("bounds"));
     out->useAlpha = e.getBoolAttribute ("useAlpha");
     out->alphaDisabled = (float) e.getDoubleAttribute ("alphaDisabled", 0.66);

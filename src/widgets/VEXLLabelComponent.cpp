@@ -7,16 +7,6 @@
 
 namespace
 {
-juce::uint32 ColourOf (const juce::XmlElement& e, const char* attribute)
-{
-    return ParseSkinColour (e.getStringAttribute (attribute));
-}
-
-bool Present (const juce::XmlElement& e, const char* attribute)
-{
-    return e.getStringAttribute (attribute).isNotEmpty();
-}
-
 int GroupLineStyle (const juce::String& text)
 {
     if (text == "none")
@@ -71,7 +61,7 @@ void VEXLLabelComponent::ReadSkinProperties (const SkinManager* skin, const juce
     const auto& e = *element;
     auto& p = *out;
 
-    if (Present (e, "bounds"))
+    if (HasSkinValue (e, "bounds"))
         p.bounds = ParseSkinIntRect (e.getStringAttribute ("bounds"));
     else
         p.bounds = { e.getIntAttribute ("positionX"), e.getIntAttribute ("positionY"), e.getIntAttribute ("width"),
@@ -79,57 +69,57 @@ void VEXLLabelComponent::ReadSkinProperties (const SkinManager* skin, const juce
     p.text = e.getStringAttribute ("text");
     p.tooltip = e.getStringAttribute ("tooltip");
     p.accessibilityLabel = e.getStringAttribute ("accessibilityLabel");
-    if (Present (e, "font"))
+    if (HasSkinValue (e, "font"))
         p.font = ReadSkinFont (skin, e.getStringAttribute ("font"), p.font);
-    if (Present (e, "fontSize"))
+    if (HasSkinValue (e, "fontSize"))
     {
         p.fontSize = (float) e.getDoubleAttribute ("fontSize");
         p.font = p.font.withHeight (p.fontSize);
     }
-    if (Present (e, "fontColor"))
-        p.fontColour = p.normalText = p.selectedText = p.mouseOverText = ColourOf (e, "fontColor");
+    if (HasSkinValue (e, "fontColor"))
+        p.fontColour = p.normalText = p.selectedText = p.mouseOverText = ReadSkinColour (e, "fontColor");
     p.justification = ParseSkinJustification (e.getStringAttribute ("textJustify"));
     p.minHorzScale = e.getDoubleAttribute ("minHorzScale", 0.7);
-    if (Present (e, "groupLinesColor"))
+    if (HasSkinValue (e, "groupLinesColor"))
     {
         p.groupLines.enabled = true;
-        p.groupLines.colour = ColourOf (e, "groupLinesColor");
+        p.groupLines.colour = ReadSkinColour (e, "groupLinesColor");
         p.groupLines.width = (float) e.getDoubleAttribute ("groupLinesWidth");
         p.groupLines.style = GroupLineStyle (e.getStringAttribute ("groupLinesStyle"));
     }
     p.maxLineCount = e.getIntAttribute ("maxLineCount", -1);
     p.borderSize = e.getIntAttribute ("borderSize", -1);
-    if (Present (e, "normalTextColor"))
+    if (HasSkinValue (e, "normalTextColor"))
     {
-        p.fontColour = p.normalText = p.selectedText = p.mouseOverText = ColourOf (e, "normalTextColor");
+        p.fontColour = p.normalText = p.selectedText = p.mouseOverText = ReadSkinColour (e, "normalTextColor");
         p.stateColoursOn = true;
     }
-    if (Present (e, "selectedTextColor"))
+    if (HasSkinValue (e, "selectedTextColor"))
     {
-        p.selectedText = ColourOf (e, "selectedTextColor");
+        p.selectedText = ReadSkinColour (e, "selectedTextColor");
         p.stateColoursOn = true;
     }
-    if (Present (e, "mouseOverTextColor"))
+    if (HasSkinValue (e, "mouseOverTextColor"))
     {
-        p.mouseOverText = ColourOf (e, "mouseOverTextColor");
+        p.mouseOverText = ReadSkinColour (e, "mouseOverTextColor");
         p.stateColoursOn = true;
     }
-    if (Present (e, "normalBgColor"))
+    if (HasSkinValue (e, "normalBgColor"))
     {
-        p.normalBg = p.selectedBg = p.mouseOverBg = ColourOf (e, "normalBgColor");
+        p.normalBg = p.selectedBg = p.mouseOverBg = ReadSkinColour (e, "normalBgColor");
         p.stateColoursOn = true;
     }
-    if (Present (e, "selectedBgColor"))
+    if (HasSkinValue (e, "selectedBgColor"))
     {
-        p.selectedBg = ColourOf (e, "selectedBgColor");
+        p.selectedBg = ReadSkinColour (e, "selectedBgColor");
         p.stateColoursOn = true;
     }
-    if (Present (e, "mouseOverBgColor"))
+    if (HasSkinValue (e, "mouseOverBgColor"))
     {
-        p.mouseOverBg = ColourOf (e, "mouseOverBgColor");
+        p.mouseOverBg = ReadSkinColour (e, "mouseOverBgColor");
         p.stateColoursOn = true;
     }
-    if (Present (e, "bgField"))
+    if (HasSkinValue (e, "bgField"))
     {
         p.bgFieldOn = true;
         p.bgField = ParseSkinIntRect (e.getStringAttribute ("bgField"));
@@ -142,19 +132,19 @@ void VEXLLabelComponent::ReadSkinProperties (const SkinManager* skin, const juce
     p.charMaskAlpha = (float) e.getDoubleAttribute ("charMaskAlpha", 1.0);
     p.emptyText = e.getStringAttribute ("emptyText");
     p.emptyTextAlpha = (float) e.getDoubleAttribute ("emptyTextAlpha", 1.0);
-    if (Present (e, "backgroundSvg"))
+    if (HasSkinValue (e, "backgroundSvg"))
         p.backgroundDrawable = skin->GetDrawable (e.getStringAttribute ("backgroundSvg"), false);
-    if (Present (e, "backgroundSvgPlacement"))
+    if (HasSkinValue (e, "backgroundSvgPlacement"))
         p.backgroundPlacement = ParseSkinIntRect (e.getStringAttribute ("backgroundSvgPlacement"));
-    if (Present (e, "backgroundImage"))
+    if (HasSkinValue (e, "backgroundImage"))
         p.backgroundImage = skin->GetImage (SkinManager::HashName (e.getStringAttribute ("backgroundImage")));
-    if (Present (e, "backgroundImagePlacement"))
+    if (HasSkinValue (e, "backgroundImagePlacement"))
         p.backgroundPlacement = ParseSkinIntRect (e.getStringAttribute ("backgroundImagePlacement"));
     p.useDropShadow = e.getBoolAttribute ("useDropshadow");
     p.dropShadowRadius = e.getIntAttribute ("dropshadowRadius");
-    if (Present (e, "dropshadowColor"))
-        p.dropShadowColour = ColourOf (e, "dropshadowColor");
-    if (Present (e, "dropshadowOffset"))
+    if (HasSkinValue (e, "dropshadowColor"))
+        p.dropShadowColour = ReadSkinColour (e, "dropshadowColor");
+    if (HasSkinValue (e, "dropshadowOffset"))
         p.dropShadowOffset = ParseSkinIntRect (e.getStringAttribute ("dropshadowOffset")).getPosition();
     p.valid = true;
 }

@@ -13,15 +13,6 @@ namespace
 constexpr int kUnitSamples = 14;
 const char* const kNumericChars = "0123456789.-";
 
-bool Present (const juce::XmlElement& e, const char* attribute)
-{
-    return e.getStringAttribute (attribute).isNotEmpty();
-}
-
-juce::uint32 ColourOf (const juce::XmlElement& e, const char* attribute)
-{
-    return ParseSkinColour (e.getStringAttribute (attribute));
-}
 } // namespace
 
 juce::String VortaneReadout::PROPERTIES::PrintableAscii()
@@ -88,15 +79,15 @@ void VortaneReadout::ReadSkinProperties (const SkinManager* skin, const juce::Xm
     const auto& e = *element;
     auto& p = *out;
     p.bounds = ParseSkinIntRect (e.getStringAttribute ("bounds"));
-    p.backgroundColour = ColourOf (e, "backgroundColor");
+    p.backgroundColour = ReadSkinColour (e, "backgroundColor");
     p.strokeWidth = (float) e.getDoubleAttribute ("strokeWidth");
-    p.strokeColour = ColourOf (e, "strokeColor");
-    p.strokeColourFocus = Present (e, "strokeColorFocus") ? ColourOf (e, "strokeColorFocus") : p.strokeColour;
+    p.strokeColour = ReadSkinColour (e, "strokeColor");
+    p.strokeColourFocus = HasSkinValue (e, "strokeColorFocus") ? ReadSkinColour (e, "strokeColorFocus") : p.strokeColour;
     p.textRect = ParseSkinIntRect (e.getStringAttribute ("textRect"));
-    if (Present (e, "font"))
+    if (HasSkinValue (e, "font"))
         p.font = ReadSkinFont (skin, e.getStringAttribute ("font"), p.font);
     p.fontSize = (float) e.getDoubleAttribute ("fontSize");
-    p.fontColour = ColourOf (e, "fontColor");
+    p.fontColour = ReadSkinColour (e, "fontColor");
     p.justification = ParseSkinJustification (e.getStringAttribute ("textJustify"));
     p.minHorzScaling = (float) e.getDoubleAttribute ("minHorzScaling", 1.0);
     p.tooltip = e.getStringAttribute ("toolTip");
@@ -107,7 +98,7 @@ void VortaneReadout::ReadSkinProperties (const SkinManager* skin, const juce::Xm
     p.charMaskIndex = e.getIntAttribute ("charMaskIndex");
     p.charMaskAlpha = (float) e.getDoubleAttribute ("charMaskAlpha", 1.0);
     p.editable = e.getBoolAttribute ("editable", true);
-    if (Present (e, "input_restrictions_length"))
+    if (HasSkinValue (e, "input_restrictions_length"))
     {
         p.hasInputRestrictions = true;
         p.inputMaxLength = e.getIntAttribute ("input_restrictions_length");
@@ -152,11 +143,11 @@ void VortaneReadout::ApplySkinEditorColours (VortaneReadout* readout, const juce
         { "editCaretColor", juce::CaretComponent::caretColourId },
     };
     for (const auto& [attribute, id] : colours)
-        if (Present (e, attribute))
-            readout->setColour (id, juce::Colour (ColourOf (e, attribute)));
-    if (Present (e, "placeholderText"))
+        if (HasSkinValue (e, attribute))
+            readout->setColour (id, juce::Colour (ReadSkinColour (e, attribute)));
+    if (HasSkinValue (e, "placeholderText"))
     {
-        const auto colour = e.hasAttribute ("placeholderColor") ? ColourOf (e, "placeholderColor") : 0xff999999u;
+        const auto colour = e.hasAttribute ("placeholderColor") ? ReadSkinColour (e, "placeholderColor") : 0xff999999u;
         readout->SetPlaceholder (e.getStringAttribute ("placeholderText"), juce::Colour (colour));
     }
 }
