@@ -135,6 +135,17 @@ TEST (WidgetChangeCodes, EachGestureSendsItsCodes)
               EXPECT_EQ (dynamic_cast<VortaneReadout&> (c).GetText(), "1");
           },
           { PCC_CLICK, PCC_NONE } },
+        // Closing the editor from code discards what was typed, even with commit-on-close on.
+        { "readout editor closed by its owner", [] { return Hold (Readout(), true); },
+          [] (juce::Component& c)
+          {
+              auto& readout = dynamic_cast<VortaneReadout&> (c);
+              OpenedEditor (c).setText ("7", false);
+              readout.CancelTextEdit();
+              EXPECT_FALSE (readout.IsBeingEdited());
+              EXPECT_EQ (readout.GetText(), "1");
+          },
+          { PCC_CLICK } },
         { "readout disabled", [] {
               auto readout = Readout();
               readout->setEnabled (false);

@@ -257,3 +257,21 @@ TEST (VEXLDrawableButton, EnablingHelpersSetAlphaAndRedraw)
     EXPECT_TRUE (counting.isEnabled());
     EXPECT_EQ (counting.changes, 2);
 }
+
+TEST (VEXLDrawableButton, LabelCoversTheButtonAndShowsTheParameterName)
+{
+    auto button = MakeButton();
+    EXPECT_EQ (button->GetLabel(), nullptr);
+    button->SetLabel ({ 0, 0, 0, 8 }, juce::Justification::centred, nullptr, 0xff112233, 11.0f);
+    ASSERT_NE (button->GetLabel(), nullptr);
+    EXPECT_EQ (button->GetLabel()->getBounds(), juce::Rectangle<int> (0, 0, 30, 8));
+    button->SetLabel ({}, juce::Justification::centred, nullptr, 0xff112233, 11.0f);
+    EXPECT_EQ (button->GetLabel()->getBounds(), button->getLocalBounds()) << "a zero size covers the button";
+    EXPECT_EQ (button->getNumChildComponents(), 1) << "one label, made once";
+    EXPECT_FLOAT_EQ (button->GetLabel()->getFont().getHeight(), 11.0f);
+
+    button->SetName ("Tap");
+    EXPECT_EQ (button->GetLabel()->getText(), "Tap");
+    button->mouseEnter (gestures::MouseAt (*button));
+    EXPECT_EQ (button->GetLabel()->findColour (juce::Label::textColourId), juce::Colour (0xff112233));
+}

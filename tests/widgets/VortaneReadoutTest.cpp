@@ -218,3 +218,19 @@ TEST (VortaneReadout, CharacterMaskDrawsTheTailAtItsOwnAlphaAndDisabledTextDims)
         EXPECT_NEAR (most ({ split + 2, 0, split - 4, 30 }), c.tailAlpha, 3) << c.what;
     }
 }
+
+TEST (VortaneReadout, AccessibilityTitleAndZoomOfTheEditor)
+{
+    auto readout = MakeReadout (80, 20);
+    readout->SetAccessibleName ("Gain");
+    readout->SetText ("3\n4");
+    EXPECT_EQ (readout->getTitle(), "Gain: 3 4");
+    readout->SetModifiable (true);
+    EXPECT_EQ (readout->getTitle(), "Gain: 3 4, Modifier Disabled");
+
+    readout->SetEditorBounds ({ 2, 2, 40, 10 });
+    readout->SetScaleFactor (true, 1.5);
+    EXPECT_EQ (readout->GetEditorLabel().getBounds(), juce::Rectangle<int> (3, 3, 60, 15));
+    EXPECT_EQ (readout->GetOriginalBounds(), juce::Rectangle<int> (0, 0, 80, 20));
+    EXPECT_EQ (readout->getBounds(), juce::Rectangle<int> (0, 0, 80, 20)) << "the bounds stay in design pixels";
+}
