@@ -243,3 +243,33 @@ TEST (VEXLLabelComponent, SelectedStateColoursWinAndEditsStoreTheName)
     label.hideEditor (false);
     EXPECT_EQ (label.GetName(), "abc");
 }
+
+TEST (VEXLLabelComponent, DropShadowBackgroundFieldAndZoom)
+{
+    WidgetSkin skin;
+    auto p = Read (skin, "bounds=\"0,0,60,30\" text=\"HH\" fontSize=\"24\" fontColor=\"ff000000\" textJustify=\"36\" useDropshadow=\"true\" "
+                         "dropshadowRadius=\"2\" dropshadowColor=\"ffff0000\" dropshadowOffset=\"6,0\"");
+    auto label = VEXLLabelComponent::CreateFromProperties (p);
+    EXPECT_NE (label->getComponentEffect(), nullptr);
+    const auto shadowed = lfrender::CountPainted (lfrender::Render (*label), label->getLocalBounds());
+    label->ApplyProperties (Read (skin, "bounds=\"0,0,60,30\" text=\"HH\" fontSize=\"24\" fontColor=\"ff000000\" textJustify=\"36\""));
+    EXPECT_EQ (label->getComponentEffect(), nullptr) << "a record without a shadow removes it";
+    EXPECT_GT (shadowed, lfrender::CountPainted (lfrender::Render (*label), label->getLocalBounds()))
+        << "the shadow shows beside the text";
+
+    VEXLLabelComponent field (0, 0, 40, 20, "f", 12.0f, "", juce::Font(), juce::Colours::black,
+                              juce::Justification::centred);
+    field.setColour (juce::Label::backgroundColourId, kRed);
+    field.SetBgField ({ 10, 5, 20, 10 }, 0.0f);
+    auto image = lfrender::Render (field);
+    EXPECT_TRUE (lfrender::Near (image.getPixelAt (15, 10), kRed));
+    EXPECT_EQ (image.getPixelAt (5, 10).getAlpha(), 0) << "only the field is filled";
+    field.SetBgField ({ 10, 5, 0, 10 }, 0.0f);
+    image = lfrender::Render (field);
+    EXPECT_TRUE (lfrender::Near (image.getPixelAt (5, 10), kRed)) << "an empty field is off: the whole label";
+
+    field.SetScaleFactor (true, 2.0);
+    EXPECT_EQ (field.getBounds(), juce::Rectangle<int> (0, 0, 40, 20));
+    EXPECT_EQ (field.getTransform().mat00, 2.0f);
+    EXPECT_EQ (field.GetOriginalBounds(), juce::Rectangle<int> (0, 0, 40, 20));
+}
