@@ -64,10 +64,12 @@ public:
 
     void changeListenerCallback (juce::ChangeBroadcaster*) override { codes.push_back (m_param.GetChangeCode()); }
 
-    /** Lets every queued change arrive (changes are delivered asynchronously, in order). */
-    const std::vector<int>& Settled()
+    /** Waits for the expected number of changes (they arrive asynchronously, in order),
+        then lets any further one that is already queued arrive too. */
+    const std::vector<int>& Settled (size_t expected)
     {
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
+        DispatchUntil ([&] { return codes.size() >= expected; });
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (5);
         return codes;
     }
 

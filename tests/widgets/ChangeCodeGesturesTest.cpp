@@ -55,10 +55,11 @@ juce::TextEditor& OpenedEditor (juce::Component& c)
     return *readout.GetEditorLabel().getCurrentTextEditor();
 }
 
-void PressKey (juce::TextEditor& editor, int keyCode)
+// The editor acts on Return and Escape from a message it posts to itself; both close it.
+void PressKey (juce::Component& readout, juce::TextEditor& editor, int keyCode)
 {
     editor.keyPressed (juce::KeyPress (keyCode));
-    DispatchUntil ([] { return false; }, 20); // the editor acts on the key later
+    DispatchUntil ([&] { return ! dynamic_cast<VortaneReadout&> (readout).IsBeingEdited(); });
 }
 
 std::unique_ptr<VEXLDrawableButton> Button (bool sendOnRelease)
@@ -116,7 +117,7 @@ TEST (WidgetChangeCodes, EachGestureSendsItsCodes)
           {
               auto& editor = OpenedEditor (c);
               editor.setText ("7", false);
-              PressKey (editor, juce::KeyPress::returnKey);
+              PressKey (c, editor, juce::KeyPress::returnKey);
           },
           { PCC_CLICK, PCC_TEXT_ENTRY } },
         { "readout commit by closing the editor", [] { return Hold (Readout(), true); },
@@ -131,7 +132,7 @@ TEST (WidgetChangeCodes, EachGestureSendsItsCodes)
           {
               auto& editor = OpenedEditor (c);
               editor.setText ("7", false);
-              PressKey (editor, juce::KeyPress::escapeKey);
+              PressKey (c, editor, juce::KeyPress::escapeKey);
               EXPECT_EQ (dynamic_cast<VortaneReadout&> (c).GetText(), "1");
           },
           { PCC_CLICK, PCC_NONE } },
@@ -187,7 +188,7 @@ TEST (WidgetChangeCodes, EachGestureSendsItsCodes)
         {
             gestures::ChangeRecorder recorder (*subject.param);
             g.act (*subject.owner);
-            EXPECT_EQ (recorder.Settled(), g.codes) << g.what;
+            EXPECT_EQ (recorder.Settled (g.codes.size()), g.codes) << g.what;
         }
         subject.owner.reset(); // while still on screen: an open editor gives its focus back there
     }

@@ -101,7 +101,7 @@ TEST (VortaneReadout, EditingCommitsClampsAndIgnoresDeviceText)
         readout->GetEditorLabel().hideEditor (false);
         EXPECT_FALSE (readout->IsBeingEdited());
         EXPECT_EQ (readout->GetText(), c.shown) << c.typed;
-        EXPECT_EQ (recorder.Settled(), c.codes) << c.typed;
+        EXPECT_EQ (recorder.Settled (c.codes.size()), c.codes) << c.typed;
     }
 }
 
