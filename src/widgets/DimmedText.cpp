@@ -2,6 +2,30 @@
 
 #include "skin/TextWidth.h"
 
+void DimmedText::SetUseAlpha (bool use)
+{
+    if (use == m_useAlpha)
+        return;
+    m_useAlpha = use;
+    DimmingChanged();
+}
+
+void DimmedText::SetAlpha (float alpha)
+{
+    if (alpha == m_alpha)
+        return;
+    m_alpha = alpha;
+    DimmingChanged();
+}
+
+void DimmedText::SetUseCharMask (bool use)
+{
+    if (use == m_useCharMask)
+        return;
+    m_useCharMask = use;
+    DimmingChanged();
+}
+
 void DimmedText::SetCharMask (bool use, int index, float alpha)
 {
     m_useCharMask = use;

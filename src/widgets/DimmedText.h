@@ -3,20 +3,26 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 /** How a label or a readout dims its text: the alpha of a disabled text, and the character
-    mask that draws the tail of a one-line text fainter. A value its widget keeps; the
-    setters answer whether anything changed, so the widget knows to repaint. */
+    mask that draws the tail of a one-line text fainter. A mixin of both widgets; a change
+    reaches the widget through DimmingChanged so that it repaints. Message thread. */
 class DimmedText
 {
 public:
     DimmedText (bool useAlpha, float alpha) : m_useAlpha (useAlpha), m_alpha (alpha) {}
+    virtual ~DimmedText() = default;
 
-    bool SetUseAlpha (bool use) { return Change (m_useAlpha, use); }
-    bool SetAlpha (float alpha) { return Change (m_alpha, alpha); }
-    bool SetUseCharMask (bool use) { return Change (m_useCharMask, use); }
+    void SetUseAlpha (bool use);
+    void SetAlpha (float alpha);
+    void SetUseCharMask (bool use);
+    /** All three mask settings at once; nothing is repainted. */
     void SetCharMask (bool use, int index, float alpha);
 
-    bool UseAlpha() const { return m_useAlpha; }
-    float Alpha() const { return m_alpha; }
+    bool GetUseAlpha() const { return m_useAlpha; }
+    float GetAlpha() const { return m_alpha; }
+
+protected:
+    virtual void DimmingChanged() = 0;
+
     bool UseCharMask() const { return m_useCharMask; }
     float CharMaskAlpha() const { return m_charMaskAlpha; }
 
@@ -27,15 +33,6 @@ public:
                      bool wholePixels) const;
 
 private:
-    template <typename T>
-    static bool Change (T& field, T value)
-    {
-        if (field == value)
-            return false;
-        field = value;
-        return true;
-    }
-
     bool m_useAlpha;
     float m_alpha;
     bool m_useCharMask = false;

@@ -28,11 +28,12 @@ juce::Rectangle<int> PlacementFor (juce::Rectangle<int> placement, int width, in
 }
 } // namespace
 
-VEXLLabelComponent::VEXLLabelComponent() = default;
+VEXLLabelComponent::VEXLLabelComponent() : DimmedText (true, 0.5f) {}
 
 VEXLLabelComponent::VEXLLabelComponent (int x, int y, int width, int height, const juce::String& name,
                                         float fontHeight, const juce::String& text, const juce::Font& font,
                                         juce::Colour textColour, juce::Justification justification)
+    : DimmedText (true, 0.5f)
 {
     setName (name);
     setText (text, juce::dontSendNotification);
@@ -287,29 +288,6 @@ void VEXLLabelComponent::ApplyStateColours()
     repaint();
 }
 
-void VEXLLabelComponent::SetUseAlpha (bool use)
-{
-    if (m_dimming.SetUseAlpha (use))
-        repaint();
-}
-
-void VEXLLabelComponent::SetAlpha (float alpha)
-{
-    if (m_dimming.SetAlpha (alpha))
-        repaint();
-}
-
-void VEXLLabelComponent::SetUseCharMask (bool use)
-{
-    if (m_dimming.SetUseCharMask (use))
-        repaint();
-}
-
-void VEXLLabelComponent::SetCharMask (bool use, int index, float alpha)
-{
-    m_dimming.SetCharMask (use, index, alpha);
-}
-
 void VEXLLabelComponent::SetMaxLineCount (int count)
 {
     if (count == m_maxLineCount)
@@ -507,8 +485,8 @@ void VEXLLabelComponent::paint (juce::Graphics& g)
     if (! isBeingEdited())
     {
         float alpha = 1.0f;
-        if (! isEnabled() && m_dimming.UseAlpha())
-            alpha = m_dimming.Alpha();
+        if (! isEnabled() && GetUseAlpha())
+            alpha = GetAlpha();
 
         auto area = getBorderSize().subtractedFrom (getLocalBounds());
         const auto font = getFont();
@@ -524,11 +502,11 @@ void VEXLLabelComponent::paint (juce::Graphics& g)
 
         const auto colour = findColour (juce::Label::textColourId);
         g.setFont (font);
-        if (m_dimming.UseCharMask() && lines == 1)
+        if (UseCharMask() && lines == 1)
         {
-            m_dimming.DrawMasked (g, text, area.toFloat(), getJustificationType(), font,
+            DrawMasked (g, text, area.toFloat(), getJustificationType(), font,
                                   colour.withMultipliedAlpha (alpha),
-                                  colour.withMultipliedAlpha (m_dimming.CharMaskAlpha()), true);
+                                  colour.withMultipliedAlpha (CharMaskAlpha()), true);
         }
         else
         {

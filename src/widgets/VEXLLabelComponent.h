@@ -14,7 +14,10 @@ class SkinManager;
     fainter tail for one-line texts, a placeholder, a background field, drawable or image,
     a drop shadow and group lines beside the text. Bound to a parameter so that a click or
     a finished edit can reach the panel that listens. Owned by its parent; message thread. */
-class VEXLLabelComponent : public juce::Label, public VEXLResizableComponent, public VEXLEffectParam_Impl
+class VEXLLabelComponent : public juce::Label,
+                           public VEXLResizableComponent,
+                           public VEXLEffectParam_Impl,
+                           public DimmedText
 {
 public:
     struct GROUP_LINES
@@ -82,10 +85,6 @@ public:
                           juce::Colour& selectedBg, juce::Colour& mouseOverText, juce::Colour& mouseOverBg) const;
     void SetSelected (bool selected);
     bool IsSelected() const { return m_selected; }
-    void SetUseAlpha (bool use);
-    void SetAlpha (float alpha);
-    void SetUseCharMask (bool use);
-    void SetCharMask (bool use, int index, float alpha);
     void SetMaxLineCount (int count);
     /** A maximum length of 0 turns the restriction off. */
     void SetInputRestrictions (int maxLength, const juce::String& allowedChars);
@@ -108,8 +107,6 @@ public:
     void ApplyStateColours();
 
     const GROUP_LINES& GetGroupLines() const { return m_groupLines; }
-    bool GetUseAlpha() const { return m_dimming.UseAlpha(); }
-    float GetAlpha() const { return m_dimming.Alpha(); }
     const juce::Drawable* GetBackgroundDrawable() const { return m_backgroundDrawable.get(); }
     juce::Rectangle<int> GetBackgroundPlacement() const { return m_backgroundPlacement; }
 
@@ -126,6 +123,7 @@ public:
     void Rescale (bool applyTransform) override;
 
 protected:
+    void DimmingChanged() override { repaint(); }
     juce::TextEditor* createEditorComponent() override;
     void textWasEdited() override;
     void textWasChanged() override;
@@ -142,7 +140,6 @@ private:
     juce::DropShadowEffect m_dropShadow;
     bool m_mouseOver = false;
     bool m_selected = false;
-    DimmedText m_dimming { true, 0.5f };
     juce::Colour m_normalText { 0xff000000 }, m_normalBg { 0x00000000 };
     bool m_stateColoursOn = false;
     juce::Colour m_selectedText { 0xff000000 }, m_selectedBg { 0x00000000 };

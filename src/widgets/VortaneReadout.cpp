@@ -26,7 +26,8 @@ juce::String VortaneReadout::PROPERTIES::PrintableAscii()
 VortaneReadout::VortaneReadout (int x, int y, int width, int height, const juce::String& name, float fontHeight,
                                 const juce::Image& backgroundImage, const juce::Font* font, juce::Colour textColour,
                                 juce::Justification justification, juce::Rectangle<int> textRect)
-    : m_font ((font != nullptr ? *font : juce::Font()).withHeight (fontHeight)),
+    : DimmedText (false, 0.5f),
+      m_font ((font != nullptr ? *font : juce::Font()).withHeight (fontHeight)),
       m_textColour (textColour),
       m_highlightedTextColour (textColour),
       m_justification (justification)
@@ -335,29 +336,6 @@ void VortaneReadout::SetMinimumHorizontalScale (float scale)
     repaint();
 }
 
-void VortaneReadout::SetUseAlpha (bool use)
-{
-    if (m_dimming.SetUseAlpha (use))
-        repaint();
-}
-
-void VortaneReadout::SetAlpha (float alpha)
-{
-    if (m_dimming.SetAlpha (alpha))
-        repaint();
-}
-
-void VortaneReadout::SetUseCharMask (bool use)
-{
-    if (m_dimming.SetUseCharMask (use))
-        repaint();
-}
-
-void VortaneReadout::SetCharMask (bool use, int index, float alpha)
-{
-    m_dimming.SetCharMask (use, index, alpha);
-}
-
 void VortaneReadout::SetPlaceholder (const juce::String& text, juce::Colour colour)
 {
     m_placeholderText = text;
@@ -497,8 +475,8 @@ void VortaneReadout::paint (juce::Graphics& g)
     {
         if (GetDisabledText().isNotEmpty())
             text = GetDisabledText();
-        if (m_dimming.UseAlpha())
-            alpha = m_dimming.Alpha();
+        if (GetUseAlpha())
+            alpha = GetAlpha();
     }
     const auto w = (float) getWidth(), h = (float) getHeight();
 
@@ -532,10 +510,10 @@ void VortaneReadout::paint (juce::Graphics& g)
         g.setColour (m_placeholderColour.withMultipliedAlpha (alpha));
         g.drawFittedText (m_placeholderText, m_textRect, m_justification, 1, m_minHorzScale);
     }
-    else if (m_dimming.UseCharMask())
+    else if (UseCharMask())
     {
-        m_dimming.DrawMasked (g, text, m_textRect.toFloat(), m_justification, m_font, colour.withAlpha (alpha),
-                              colour.withAlpha (m_dimming.CharMaskAlpha()), false);
+        DrawMasked (g, text, m_textRect.toFloat(), m_justification, m_font, colour.withAlpha (alpha),
+                              colour.withAlpha (CharMaskAlpha()), false);
     }
     else
     {

@@ -19,7 +19,8 @@ class VortaneReadout : public juce::Component,
                        public juce::Label::Listener,
                        public juce::TextEditor::Listener,
                        public VEXLResizableComponent,
-                       public VEXLEffectParam_Impl
+                       public VEXLEffectParam_Impl,
+                       public DimmedText
 {
 public:
     struct PROPERTIES
@@ -103,10 +104,6 @@ public:
     void SetFontColours (juce::Colour normal, juce::Colour highlighted);
     void SetStroke (juce::Colour colour, juce::Colour focusColour, float width);
     void SetMinimumHorizontalScale (float scale);
-    void SetUseAlpha (bool use);
-    void SetAlpha (float alpha);
-    void SetUseCharMask (bool use);
-    void SetCharMask (bool use, int index, float alpha);
     void SetPlaceholder (const juce::String& text, juce::Colour colour);
 
     // Binding and framework hooks -------------------------------------------------------
@@ -130,6 +127,9 @@ public:
     void paint (juce::Graphics& g) override;
     std::unique_ptr<juce::AccessibilityHandler> createAccessibilityHandler() override;
 
+protected:
+    void DimmingChanged() override { repaint(); }
+
 private:
     void Commit (const juce::String& typed);
     bool Highlighted() const { return m_mouseOver && isEnabled(); }
@@ -143,7 +143,6 @@ private:
     juce::Rectangle<int> m_overlayRect;
     float m_strokeWidth = 0.0f;
     juce::Colour m_strokeColour { 0x00000000 }, m_strokeColourFocus { 0x00000000 };
-    DimmedText m_dimming { false, 0.5f };
     int m_inputMaxLength = 0;
     juce::String m_inputAllowedChars;
     std::unique_ptr<juce::Label> m_editorLabel;
