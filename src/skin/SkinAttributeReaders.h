@@ -7,6 +7,17 @@ class SkinManager;
 /*  Readers of the attribute values the skinned widgets share. Stateless; message thread,
     like the skin store they read from. */
 
+/** Resets a widget's skin record to its defaults; answers the element to read, or null
+    when there is no record, store or element (the record then keeps its defaults). */
+template <typename Record>
+const juce::XmlElement* StartSkinRecord (const SkinManager* skin, const juce::XmlElement* element, Record* out)
+{
+    if (out == nullptr)
+        return nullptr;
+    *out = Record();
+    return skin != nullptr ? element : nullptr;
+}
+
 /** Whether the element has the attribute with a non-empty value. */
 bool HasSkinValue (const juce::XmlElement& element, const char* attribute);
 

@@ -43,12 +43,10 @@ void VEXLControlField::ReadSkinProperties (const juce::XmlElement* element, PROP
 
 void ReadSkinFieldGroup (const SkinManager* skin, const juce::XmlElement* element, FIELD_GROUP* out)
 {
-    if (out == nullptr)
+    const auto* read = StartSkinRecord (skin, element, out);
+    if (read == nullptr)
         return;
-    *out = FIELD_GROUP();
-    if (skin == nullptr || element == nullptr)
-        return;
-    const auto& e = *element;
+    const auto& e = *read;
     if (HasSkinValue (e, "bounds"))
         out->bounds = ParseSkinIntRect (e.getStringAttribute ("bounds"));
     out->useAlpha = e.getBoolAttribute ("useAlpha");

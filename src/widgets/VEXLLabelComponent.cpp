@@ -54,12 +54,10 @@ VEXLLabelComponent::~VEXLLabelComponent()
 //==============================================================================
 void VEXLLabelComponent::ReadSkinProperties (const SkinManager* skin, const juce::XmlElement* element, PROPERTIES* out)
 {
-    if (out == nullptr)
+    const auto* read = StartSkinRecord (skin, element, out);
+    if (read == nullptr)
         return;
-    *out = PROPERTIES();
-    if (skin == nullptr || element == nullptr)
-        return;
-    const auto& e = *element;
+    const auto& e = *read;
     auto& p = *out;
 
     if (HasSkinValue (e, "bounds"))

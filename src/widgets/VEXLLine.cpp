@@ -7,12 +7,10 @@
 
 void VEXLLine::ReadSkinProperties (const SkinManager* skin, const juce::XmlElement* element, PROPERTIES* out)
 {
-    if (out == nullptr)
+    const auto* read = StartSkinRecord (skin, element, out);
+    if (read == nullptr)
         return;
-    *out = PROPERTIES();
-    if (skin == nullptr || element == nullptr)
-        return;
-    const auto& e = *element;
+    const auto& e = *read;
     if (e.getStringAttribute ("bounds").isNotEmpty())
         out->bounds = ParseSkinIntRect (e.getStringAttribute ("bounds"));
     out->colour = ParseSkinColour (e.getStringAttribute ("color"));

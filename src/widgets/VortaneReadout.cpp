@@ -72,12 +72,10 @@ VortaneReadout::~VortaneReadout()
 //==============================================================================
 void VortaneReadout::ReadSkinProperties (const SkinManager* skin, const juce::XmlElement* element, PROPERTIES* out)
 {
-    if (out == nullptr)
+    const auto* read = StartSkinRecord (skin, element, out);
+    if (read == nullptr)
         return;
-    *out = PROPERTIES();
-    if (skin == nullptr || element == nullptr)
-        return;
-    const auto& e = *element;
+    const auto& e = *read;
     auto& p = *out;
     p.bounds = ParseSkinIntRect (e.getStringAttribute ("bounds"));
     p.backgroundColour = ReadSkinColour (e, "backgroundColor");
