@@ -13,13 +13,6 @@ juce::uint32 ReadSkinColour (const juce::XmlElement& element, const char* attrib
     return ParseSkinColour (element.getStringAttribute (attribute));
 }
 
-juce::Rectangle<int> ParseSkinIntRect (const juce::String& text)
-{
-    const auto items = SplitSkinValueItems (text);
-    auto item = [&] (int i) { return ParseSkinInteger (items[i]); };
-    return { item (0), item (1), item (2), item (3) };
-}
-
 juce::Rectangle<float> ParseSkinFloatRect (const juce::String& text)
 {
     const auto items = SplitSkinValueItems (text);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "skin/SkinRectangle.h"
+
 #include <juce_graphics/juce_graphics.h>
 
 class SkinManager;
@@ -24,8 +26,7 @@ bool HasSkinValue (const juce::XmlElement& element, const char* attribute);
 /** The attribute read with ParseSkinColour; an absent one gives 0. */
 juce::uint32 ReadSkinColour (const juce::XmlElement& element, const char* attribute);
 
-/** Four numbers x, y, width, height split as skin value items; missing ones read 0. */
-juce::Rectangle<int> ParseSkinIntRect (const juce::String& text);
+/** As ParseSkinRectangle, with each number read as a float. */
 juce::Rectangle<float> ParseSkinFloatRect (const juce::String& text);
 
 /** A font on the skin typeface of that entry name (the store's fallback typeface for names

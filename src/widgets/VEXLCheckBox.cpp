@@ -43,7 +43,7 @@ void VEXLCheckBox::ReadSkinProperties (const SkinManager* skin, const juce::XmlE
             field = ParseSkinColour (e.getStringAttribute (attribute));
     };
     if (e.getStringAttribute ("bounds").isNotEmpty())
-        out.bounds = ParseSkinIntRect (e.getStringAttribute ("bounds"));
+        out.bounds = ParseSkinRectangle (e.getStringAttribute ("bounds"));
     out.text = e.getStringAttribute ("text");
     out.toolTip = e.getStringAttribute ("toolTip");
     out.maxLines = e.getIntAttribute ("maxLines", 1);

@@ -48,7 +48,7 @@ void ReadSkinFieldGroup (const SkinManager* skin, const juce::XmlElement* elemen
         return;
     const auto& e = *read;
     if (HasSkinValue (e, "bounds"))
-        out->bounds = ParseSkinIntRect (e.getStringAttribute ("bounds"));
+        out->bounds = ParseSkinRectangle (e.getStringAttribute ("bounds"));
     out->useAlpha = e.getBoolAttribute ("useAlpha");
     out->alphaDisabled = (float) e.getDoubleAttribute ("alphaDisabled", 0.66);
     for (auto* child : e.getChildWithTagNameIterator ("Widget"))

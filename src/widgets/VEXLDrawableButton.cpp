@@ -35,11 +35,11 @@ juce::Rectangle<int> NaturalSize (const juce::Drawable* drawable)
 }
 } // namespace
 
-void LoadLayeredDrawable (const SkinManager* skin, const juce::String& spec, std::unique_ptr<juce::Drawable>& out)
+void LoadLayeredDrawable (const SkinManager* skin, const juce::String& layerList, std::unique_ptr<juce::Drawable>& out)
 {
-    if (skin == nullptr || spec.isEmpty())
+    if (skin == nullptr || layerList.isEmpty())
         return;
-    const auto entries = SplitAtEach (spec, ",;");
+    const auto entries = SplitAtEach (layerList, ",;");
     if (entries.isEmpty())
         return;
     auto composite = std::make_unique<juce::DrawableComposite>();
@@ -107,7 +107,7 @@ void VEXLDrawableButton::ReadSkinProperties (const SkinManager* skin, const juce
     const auto natural = NaturalSize (out.normal.get());
 
     if (e.getStringAttribute ("bounds").isNotEmpty())
-        out.bounds = ParseSkinIntRect (e.getStringAttribute ("bounds"));
+        out.bounds = ParseSkinRectangle (e.getStringAttribute ("bounds"));
     else
         out.bounds.setPosition (e.getIntAttribute ("positionX"), e.getIntAttribute ("positionY"));
     if (e.getStringAttribute ("style").isNotEmpty())

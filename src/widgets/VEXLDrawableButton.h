@@ -104,7 +104,7 @@ private:
 /** Builds a drawing from "a.svg;b.png"-style lists of skin entries, later entries on top:
     SVG entries the skin lacks add nothing, PNG entries it lacks add the missing-image
     picture. Leaves out alone without a store or for an empty list. */
-void LoadLayeredDrawable (const SkinManager* skin, const juce::String& spec, std::unique_ptr<juce::Drawable>& out);
+void LoadLayeredDrawable (const SkinManager* skin, const juce::String& layerList, std::unique_ptr<juce::Drawable>& out);
 
 /** With useAlpha, gives the component the alpha of its new state first. */
 void SetComponentEnabled (juce::Component* component, bool enabled, bool useAlpha, float alphaDisabled,

@@ -61,7 +61,7 @@ void VEXLLabelComponent::ReadSkinProperties (const SkinManager* skin, const juce
     auto& p = *out;
 
     if (HasSkinValue (e, "bounds"))
-        p.bounds = ParseSkinIntRect (e.getStringAttribute ("bounds"));
+        p.bounds = ParseSkinRectangle (e.getStringAttribute ("bounds"));
     else
         p.bounds = { e.getIntAttribute ("positionX"), e.getIntAttribute ("positionY"), e.getIntAttribute ("width"),
                      e.getIntAttribute ("height") };
@@ -121,7 +121,7 @@ void VEXLLabelComponent::ReadSkinProperties (const SkinManager* skin, const juce
     if (HasSkinValue (e, "bgField"))
     {
         p.bgFieldOn = true;
-        p.bgField = ParseSkinIntRect (e.getStringAttribute ("bgField"));
+        p.bgField = ParseSkinRectangle (e.getStringAttribute ("bgField"));
     }
     p.bgFieldRadius = (float) e.getDoubleAttribute ("bgFieldRadius");
     p.useAlpha = e.getBoolAttribute ("useAlpha");
@@ -134,17 +134,17 @@ void VEXLLabelComponent::ReadSkinProperties (const SkinManager* skin, const juce
     if (HasSkinValue (e, "backgroundSvg"))
         p.backgroundDrawable = skin->GetDrawable (e.getStringAttribute ("backgroundSvg"), false);
     if (HasSkinValue (e, "backgroundSvgPlacement"))
-        p.backgroundPlacement = ParseSkinIntRect (e.getStringAttribute ("backgroundSvgPlacement"));
+        p.backgroundPlacement = ParseSkinRectangle (e.getStringAttribute ("backgroundSvgPlacement"));
     if (HasSkinValue (e, "backgroundImage"))
         p.backgroundImage = skin->GetImage (SkinManager::HashName (e.getStringAttribute ("backgroundImage")));
     if (HasSkinValue (e, "backgroundImagePlacement"))
-        p.backgroundPlacement = ParseSkinIntRect (e.getStringAttribute ("backgroundImagePlacement"));
+        p.backgroundPlacement = ParseSkinRectangle (e.getStringAttribute ("backgroundImagePlacement"));
     p.useDropShadow = e.getBoolAttribute ("useDropshadow");
     p.dropShadowRadius = e.getIntAttribute ("dropshadowRadius");
     if (HasSkinValue (e, "dropshadowColor"))
         p.dropShadowColour = ReadSkinColour (e, "dropshadowColor");
     if (HasSkinValue (e, "dropshadowOffset"))
-        p.dropShadowOffset = ParseSkinIntRect (e.getStringAttribute ("dropshadowOffset")).getPosition();
+        p.dropShadowOffset = ParseSkinRectangle (e.getStringAttribute ("dropshadowOffset")).getPosition();
     p.valid = true;
 }
 

@@ -12,7 +12,7 @@ void VEXLLine::ReadSkinProperties (const SkinManager* skin, const juce::XmlEleme
         return;
     const auto& e = *read;
     if (e.getStringAttribute ("bounds").isNotEmpty())
-        out->bounds = ParseSkinIntRect (e.getStringAttribute ("bounds"));
+        out->bounds = ParseSkinRectangle (e.getStringAttribute ("bounds"));
     out->colour = ParseSkinColour (e.getStringAttribute ("color"));
     out->thickness = (float) e.getDoubleAttribute ("lineThickness");
     out->start = { (float) e.getDoubleAttribute ("ptStartX"), (float) e.getDoubleAttribute ("ptStartY") };

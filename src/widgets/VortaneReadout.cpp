@@ -77,12 +77,12 @@ void VortaneReadout::ReadSkinProperties (const SkinManager* skin, const juce::Xm
         return;
     const auto& e = *read;
     auto& p = *out;
-    p.bounds = ParseSkinIntRect (e.getStringAttribute ("bounds"));
+    p.bounds = ParseSkinRectangle (e.getStringAttribute ("bounds"));
     p.backgroundColour = ReadSkinColour (e, "backgroundColor");
     p.strokeWidth = (float) e.getDoubleAttribute ("strokeWidth");
     p.strokeColour = ReadSkinColour (e, "strokeColor");
     p.strokeColourFocus = HasSkinValue (e, "strokeColorFocus") ? ReadSkinColour (e, "strokeColorFocus") : p.strokeColour;
-    p.textRect = ParseSkinIntRect (e.getStringAttribute ("textRect"));
+    p.textRect = ParseSkinRectangle (e.getStringAttribute ("textRect"));
     if (HasSkinValue (e, "font"))
         p.font = ReadSkinFont (skin, e.getStringAttribute ("font"), p.font);
     p.fontSize = (float) e.getDoubleAttribute ("fontSize");
