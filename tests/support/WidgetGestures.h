@@ -1,8 +1,7 @@
 #pragma once
 
-#include "model/catalogue/VEXLEffectParam.h"
 #include "skin/SkinManager.h"
-#include "support/DispatchUntil.h"
+#include "support/MouseEvents.h"
 #include "support/SkinTestArchives.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -10,16 +9,15 @@
 #include <memory>
 #include <vector>
 
-// What the widget tests share: real mouse events sent straight to a component (no window),
-// a listener that records the change codes a control announces, and a small loaded skin.
+// What the widget tests share: mouse presses sent straight to a component (no window), a
+// window for the in-place editors, and a small loaded skin.
 namespace gestures
 {
+/** An event with a mouse button held: a press, or the release that ends it. */
 inline juce::MouseEvent MouseAt (juce::Component& c, juce::Point<float> at = { 5.0f, 5.0f },
                                  juce::ModifierKeys mods = juce::ModifierKeys::leftButtonModifier)
 {
-    const auto now = juce::Time::getCurrentTime();
-    return { juce::Desktop::getInstance().getMainMouseSource(), at, mods, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-             &c, &c, now, at, now, 1, false };
+    return mouse::At (c, at.x, at.y, 1, mods);
 }
 
 inline void Click (juce::Component& c, juce::ModifierKeys mods = juce::ModifierKeys::leftButtonModifier)
@@ -53,30 +51,6 @@ public:
 
 private:
     juce::Component::SafePointer<juce::Component> m_component;
-};
-
-// Records each change the way a panel reads it: the code inside the callback.
-class ChangeRecorder final : public juce::ChangeListener
-{
-public:
-    explicit ChangeRecorder (VEXLEffectParam& p) : m_param (p) { m_param.addChangeListener (this); }
-    ~ChangeRecorder() override { m_param.removeChangeListener (this); }
-
-    void changeListenerCallback (juce::ChangeBroadcaster*) override { codes.push_back (m_param.GetChangeCode()); }
-
-    /** Waits for the expected number of changes (they arrive asynchronously, in order),
-        then lets any further one that is already queued arrive too. */
-    const std::vector<int>& Settled (size_t expected)
-    {
-        DispatchUntil ([&] { return codes.size() >= expected; });
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (5);
-        return codes;
-    }
-
-    std::vector<int> codes;
-
-private:
-    VEXLEffectParam& m_param;
 };
 
 // A store holding a red 8 by 6 PNG, a blue 10 by 10 SVG, and the store's own magenta

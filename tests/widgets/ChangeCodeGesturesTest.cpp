@@ -1,4 +1,6 @@
+#include "support/DispatchUntil.h"
 #include "support/OffscreenRendering.h"
+#include "support/ParamChangeRecorder.h"
 #include "support/WidgetGestures.h"
 #include "widgets/VEXLDrawableButton.h"
 #include "widgets/VEXLLabelComponent.h"
@@ -186,9 +188,9 @@ TEST (WidgetChangeCodes, EachGestureSendsItsCodes)
         if (subject.needsScreen)
             shown = std::make_unique<gestures::OnScreen> (*subject.owner);
         {
-            gestures::ChangeRecorder recorder (*subject.param);
+            ParamChangeRecorder recorder (*subject.param);
             g.act (*subject.owner);
-            EXPECT_EQ (recorder.Settled (g.codes.size()), g.codes) << g.what;
+            EXPECT_EQ (recorder.Drain(), g.codes) << g.what;
         }
         subject.owner.reset(); // while still on screen: an open editor gives its focus back there
     }

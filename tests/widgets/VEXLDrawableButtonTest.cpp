@@ -128,7 +128,7 @@ TEST (VEXLDrawableButton, LayeredDrawingsPutLaterEntriesOnTop)
 
     struct Case
     {
-        const char* spec;
+        const char* layerList;
         int children;
     };
     const Case cases[] = { { "svg/absent.svg;png/red.png", 1 }, { "png/absent.png", 1 }, { "readme.txt", 0 },
@@ -136,9 +136,9 @@ TEST (VEXLDrawableButton, LayeredDrawingsPutLaterEntriesOnTop)
     for (const auto& c : cases)
     {
         std::unique_ptr<juce::Drawable> layered;
-        LoadLayeredDrawable (&skin.store, c.spec, layered);
-        ASSERT_NE (layered, nullptr) << c.spec;
-        EXPECT_EQ (layered->getNumChildComponents(), c.children) << c.spec;
+        LoadLayeredDrawable (&skin.store, c.layerList, layered);
+        ASSERT_NE (layered, nullptr) << c.layerList;
+        EXPECT_EQ (layered->getNumChildComponents(), c.children) << c.layerList;
     }
     std::unique_ptr<juce::Drawable> placeholder;
     LoadLayeredDrawable (&skin.store, "png/absent.png", placeholder);

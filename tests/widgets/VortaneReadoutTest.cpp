@@ -1,5 +1,6 @@
 #include "skin/TextWidth.h"
 #include "support/OffscreenRendering.h"
+#include "support/ParamChangeRecorder.h"
 #include "support/WidgetGestures.h"
 #include "widgets/VortaneReadout.h"
 
@@ -92,7 +93,7 @@ TEST (VortaneReadout, EditingCommitsClampsAndIgnoresDeviceText)
         gestures::OnScreen shown (*readout);
         readout->SetNumericInput (true, true, false, true, 0.0f, 10.0f);
         readout->SetText ("5");
-        gestures::ChangeRecorder recorder (*readout);
+        ParamChangeRecorder recorder (*readout);
         readout->mouseDown (gestures::MouseAt (*readout));
         ASSERT_TRUE (readout->IsBeingEdited());
         readout->SetText ("99");
@@ -101,7 +102,7 @@ TEST (VortaneReadout, EditingCommitsClampsAndIgnoresDeviceText)
         readout->GetEditorLabel().hideEditor (false);
         EXPECT_FALSE (readout->IsBeingEdited());
         EXPECT_EQ (readout->GetText(), c.shown) << c.typed;
-        EXPECT_EQ (recorder.Settled (c.codes.size()), c.codes) << c.typed;
+        EXPECT_EQ (recorder.Drain(), c.codes) << c.typed;
     }
 }
 
