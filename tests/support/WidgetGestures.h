@@ -1,0 +1,85 @@
+#pragma once
+
+#include "skin/SkinManager.h"
+#include "support/MouseEvents.h"
+#include "support/SkinTestArchives.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <memory>
+#include <vector>
+
+// What the widget tests share: mouse presses sent straight to a component (no window), a
+// window for the in-place editors, and a small loaded skin.
+namespace gestures
+{
+/** An event with a mouse button held: a press, or the release that ends it. */
+inline juce::MouseEvent MouseAt (juce::Component& c, juce::Point<float> at = { 5.0f, 5.0f },
+                                 juce::ModifierKeys mods = juce::ModifierKeys::leftButtonModifier)
+{
+    return mouse::At (c, at.x, at.y, 1, mods);
+}
+
+inline void Click (juce::Component& c, juce::ModifierKeys mods = juce::ModifierKeys::leftButtonModifier)
+{
+    c.mouseDown (MouseAt (c, { 5.0f, 5.0f }, mods));
+    c.mouseUp (MouseAt (c, { 5.0f, 5.0f }, mods)); // a release reports the buttons it lets go
+}
+
+inline void Type (juce::TextEditor& editor, const juce::String& text)
+{
+    for (auto character : text)
+        editor.keyPressed (juce::KeyPress (0, {}, character));
+}
+
+// Puts a component in a window of its own while it lives: the in-place editors take the
+// keyboard focus, which the framework allows only on screen. Needs a display (ctest runs
+// under Xvfb).
+class OnScreen
+{
+public:
+    explicit OnScreen (juce::Component& c) : m_component (&c)
+    {
+        c.setVisible (true);
+        c.addToDesktop (juce::ComponentPeer::windowIsTemporary);
+    }
+    ~OnScreen()
+    {
+        if (m_component != nullptr)
+            m_component->removeFromDesktop();
+    }
+
+private:
+    juce::Component::SafePointer<juce::Component> m_component;
+};
+
+// A store holding a red 8 by 6 PNG, a blue 10 by 10 SVG, and the store's own magenta
+// placeholder for images it lacks.
+struct WidgetSkin
+{
+    static constexpr const char* kRedPng = "png/red.png";
+    static constexpr const char* kGreenPng = "png/green.png";
+    static constexpr const char* kBlueSvg = "svg/blue.svg";
+
+    WidgetSkin()
+    {
+        const juce::String xml = "<SKIN skinEngineVersion=\"2.0\" skin=\"resources.zip\"/>";
+        const auto svg = juce::String ("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\">"
+                                       "<rect width=\"10\" height=\"10\" fill=\"#0000ff\"/></svg>");
+        archive = MakeArchive ({ { kRedPng, MakePng (juce::Colours::red, 8, 6) },
+                                 { kGreenPng, MakePng (juce::Colour (0xff00ff00), 4, 4) },
+                                 { kBlueSvg, TextBlock (svg) },
+                                 { SkinManager::kMissingImageName, MakePng (juce::Colour (0xffff00ff), 4, 4) } });
+        loaded = store.LoadSkinXml (TextBlock (xml), 2.0).wasOk() && store.LoadResources (archive->Zip()).wasOk();
+    }
+
+    static std::unique_ptr<juce::XmlElement> Widget (const juce::String& attributes)
+    {
+        return juce::parseXML ("<Widget " + attributes + "/>");
+    }
+
+    std::unique_ptr<SkinTestArchive> archive;
+    SkinManager store;
+    bool loaded = false;
+};
+} // namespace gestures
