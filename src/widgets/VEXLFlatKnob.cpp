@@ -252,7 +252,8 @@ void VEXLFlatKnob::mouseDown (const juce::MouseEvent& event)
         SendParamChange (PCC_CLICK, false, 0);
         return;
     }
-    grabKeyboardFocus();
+    if (isShowing()) // the framework refuses focus to a component off screen
+        grabKeyboardFocus();
 
     const auto at = event.getEventRelativeTo (this).getPosition();
     const auto inDial = m_dial.contains (at.toFloat());
