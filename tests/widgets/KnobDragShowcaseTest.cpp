@@ -1,0 +1,36 @@
+#include "support/OffscreenRendering.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+// A knob, a fader and a flat knob on a real window, turned by pointer events through the
+// window's peer; the helper checks the values and codes, this test the picture.
+TEST (KnobDragShowcase, RealDragsTurnTheControlsOnTheDisplay)
+{
+    if (! juce::File ("/usr/bin/xvfb-run").existsAsFile() || ! juce::File ("/usr/bin/import").existsAsFile())
+        GTEST_SKIP() << "needs xvfb-run and ImageMagick's import";
+
+    TempFolder folder;
+    const auto shot = folder / "knob_drag_showcase.png";
+    // An X server of its own: the screenshot takes the whole screen, which windows of tests
+    // running beside this one must not cover.
+    juce::ChildProcess helper;
+    ASSERT_TRUE (helper.start (juce::StringArray { "/usr/bin/xvfb-run", "-a", "-s", "-screen 0 640x480x24",
+                                                   juce::String (RW_TEST_HELPER_DIR) + "/knob_drag_showcase",
+                                                   shot.getFullPathName() }));
+    ASSERT_TRUE (helper.waitForProcessToFinish (60000));
+    const auto output = helper.readAllProcessOutput();
+    ASSERT_EQ (helper.getExitCode(), 0u) << output;
+    EXPECT_FALSE (output.contains ("JUCE Assertion failure")) << output;
+
+    const auto image = juce::ImageFileFormat::loadFrom (shot);
+    ASSERT_TRUE (image.isValid());
+    lfrender::KeepForALook (image, "knob_drag_showcase.png");
+    const auto whole = image.getBounds();
+    // About 95 degrees of value arc, 8 px wide on a radius of 48.
+    EXPECT_GT (lfrender::CountNear (image, whole, juce::Colour (0xffe03030), 8)
+                   + lfrender::CountNear (image, whole, juce::Colour (0xffff5050), 8),
+               500);
+    EXPECT_GT (lfrender::CountNear (image, whole, juce::Colours::white, 0), 350) << "the knob's pointer";
+    EXPECT_GT (lfrender::CountNear (image, whole, juce::Colour (0xffe0e0e0), 0), 400) << "the fader's thumb";
+}
