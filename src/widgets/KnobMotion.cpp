@@ -49,4 +49,26 @@ int WheelDirection (const VEXLEffectParam& param, float deltaY)
     const auto up = (deltaY > 0.0f) != param.IsMouseWheelReversed();
     return up ? 1 : -1;
 }
+void SendStep (VEXLEffectParam& param, bool up)
+{
+    const auto code = param.GetStepChangeCode (up);
+    if (code != PCC_NONE)
+        param.SendParamChange (code, false, 0);
+}
+
+KeyAnswer StepOrModifierKey (VEXLEffectParam& param, const juce::KeyPress& key)
+{
+    const auto code = key.getKeyCode();
+    if (code == juce::KeyPress::upKey || code == juce::KeyPress::downKey)
+    {
+        SendStep (param, code == juce::KeyPress::upKey);
+        return KeyAnswer::handled;
+    }
+    if (juce::CharacterFunctions::toUpperCase ((juce::juce_wchar) code) != 'M')
+        return KeyAnswer::otherKey;
+    if (key.getModifiers().isCtrlDown() || ! param.IsModifiable())
+        return KeyAnswer::refused;
+    param.SendParamChange (PCC_MODIFIER, false, 0);
+    return KeyAnswer::handled;
+}
 } // namespace KnobMotion

@@ -2,7 +2,7 @@
 
 #include "model/catalogue/VEXLEffectParam.h"
 
-#include <juce_graphics/juce_graphics.h>
+#include <juce_gui_basics/juce_gui_basics.h>
 
 /** The arithmetic the rotary controls share: angles from drags, the device word of a
     position, the direction of a wheel event. Pure functions; any thread. */
@@ -27,6 +27,19 @@ int WheelDirection (const VEXLEffectParam& param, float deltaY);
 
 /** A 0..127 device position as a proportion; larger positions count as 127. */
 inline float PositionToProportion (int position) { return (float) juce::jlimit (0, 127, position) / 127.0f; }
+
+/** Sends the binding's step code for a step up or down, unless it has none. */
+void SendStep (VEXLEffectParam& param, bool up);
+
+/** The keys every rotary control and fader answers alike: Up and Down step, M without
+    Ctrl asks a modifiable parameter for a modifier. */
+enum class KeyAnswer
+{
+    handled,
+    refused,  // one of these keys, not taken (M on a parameter without modifiers)
+    otherKey
+};
+KeyAnswer StepOrModifierKey (VEXLEffectParam& param, const juce::KeyPress& key);
 
 /** The change code that asks the owner for its context menu (any right-click it does not
     read as a modifier request). */

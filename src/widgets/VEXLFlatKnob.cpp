@@ -337,18 +337,11 @@ void VEXLFlatKnob::mouseUp (const juce::MouseEvent&)
     m_dragStart = {};
 }
 
-void VEXLFlatKnob::SendStep (bool up)
-{
-    const auto code = GetStepChangeCode (up);
-    if (code != PCC_NONE)
-        SendParamChange (code, false, 0);
-}
-
 void VEXLFlatKnob::mouseWheelMove (const juce::MouseEvent& event, const juce::MouseWheelDetails& wheel)
 {
     const auto direction = KnobMotion::WheelDirection (*this, wheel.deltaY);
     if (direction != 0 && ! IsModifierEnabled() && isEnabled())
-        SendStep (direction > 0);
+        KnobMotion::SendStep (*this, direction > 0);
     juce::Component::mouseWheelMove (event, wheel);
 }
 
@@ -356,22 +349,10 @@ bool VEXLFlatKnob::keyPressed (const juce::KeyPress& key)
 {
     if (! isEnabled())
         return false;
-    const auto code = key.getKeyCode();
-    if (code == juce::KeyPress::upKey || code == juce::KeyPress::downKey)
-    {
-        SendStep (code == juce::KeyPress::upKey);
-        return true;
-    }
-    if (juce::CharacterFunctions::toUpperCase ((juce::juce_wchar) code) == 'M')
-    {
-        if (key.getModifiers().isCtrlDown() || ! IsModifiable())
-            return false;
-        SendParamChange (PCC_MODIFIER, false, 0);
-        return true;
-    }
-    if (code == juce::KeyPress::returnKey)
-        return ShowEditor();
-    return false;
+    const auto common = KnobMotion::StepOrModifierKey (*this, key);
+    if (common != KnobMotion::KeyAnswer::otherKey)
+        return common == KnobMotion::KeyAnswer::handled;
+    return key.getKeyCode() == juce::KeyPress::returnKey && ShowEditor();
 }
 
 //==============================================================================

@@ -78,7 +78,6 @@ private:
     void UpdateLabelEditing();
     void SetOverModifier (bool over);
     void StartDrag (juce::Point<int> at);
-    void SendStep (bool up);
     float Range() const { return m_maxAngle - m_minAngle; }
 
     juce::Rectangle<float> m_dial;

@@ -469,13 +469,6 @@ void VEXLRotaryKnob::OpenReadoutEditor()
     m_readout->ShowEditor();
 }
 
-void VEXLRotaryKnob::SendStep (bool up)
-{
-    const auto code = GetStepChangeCode (up);
-    if (code != PCC_NONE)
-        SendParamChange (code, false, 0);
-}
-
 void VEXLRotaryKnob::mouseDown (const juce::MouseEvent& event)
 {
     if (! isEnabled())
@@ -539,7 +532,7 @@ void VEXLRotaryKnob::mouseWheelMove (const juce::MouseEvent& event, const juce::
         m_lastWheelTime = event.eventTime;
         const auto direction = KnobMotion::WheelDirection (*this, wheel.deltaY);
         if (direction != 0 && isEnabled() && IsMouseWheelEnabled())
-            SendStep (direction > 0);
+            KnobMotion::SendStep (*this, direction > 0);
     }
     juce::Component::mouseWheelMove (event, wheel);
 }
@@ -548,21 +541,11 @@ bool VEXLRotaryKnob::keyPressed (const juce::KeyPress& key)
 {
     if (! isEnabled())
         return false;
+    const auto common = KnobMotion::StepOrModifierKey (*this, key);
+    if (common != KnobMotion::KeyAnswer::otherKey)
+        return common == KnobMotion::KeyAnswer::handled;
     const auto code = key.getKeyCode();
-    if (code == juce::KeyPress::upKey || code == juce::KeyPress::downKey)
-    {
-        SendStep (code == juce::KeyPress::upKey);
-        return true;
-    }
-    const auto letter = juce::CharacterFunctions::toUpperCase ((juce::juce_wchar) code);
-    if (letter == 'M')
-    {
-        if (key.getModifiers().isCtrlDown() || ! IsModifiable())
-            return false;
-        SendParamChange (PCC_MODIFIER, false, 0);
-        return true;
-    }
-    if (letter == 'G')
+    if (juce::CharacterFunctions::toUpperCase ((juce::juce_wchar) code) == 'G')
     {
         if (m_globalMix == nullptr)
             return false;

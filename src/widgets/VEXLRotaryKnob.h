@@ -141,7 +141,6 @@ private:
     bool AngleFrozen() const { return m_dragging && ! IsModifierEnabled(); }
     bool PointerHidden() const { return ! isEnabled() && m_hidePointerWhenDisabled; }
     void OpenReadoutEditor();
-    void SendStep (bool up);
 
     juce::Image m_backgroundImage;
     juce::Rectangle<float> m_backgroundImageRect;

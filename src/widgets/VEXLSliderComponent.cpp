@@ -386,18 +386,11 @@ void VEXLSliderComponent::mouseDown (const juce::MouseEvent& event)
         HandleMouseDown (event.getEventRelativeTo (this));
 }
 
-void VEXLSliderComponent::SendStep (bool up)
-{
-    const auto code = GetStepChangeCode (up);
-    if (code != PCC_NONE)
-        SendParamChange (code, false, 0);
-}
-
 void VEXLSliderComponent::mouseWheelMove (const juce::MouseEvent& event, const juce::MouseWheelDetails& wheel)
 {
     const auto direction = KnobMotion::WheelDirection (*this, wheel.deltaY);
     if (direction != 0 && isEnabled() && IsMouseWheelEnabled())
-        SendStep (direction > 0);
+        KnobMotion::SendStep (*this, direction > 0);
     juce::Component::mouseWheelMove (event, wheel);
 }
 
@@ -405,26 +398,13 @@ bool VEXLSliderComponent::keyPressed (const juce::KeyPress& key)
 {
     if (! isEnabled())
         return false;
-    const auto code = key.getKeyCode();
-    if (code == juce::KeyPress::upKey || code == juce::KeyPress::downKey)
-    {
-        SendStep (code == juce::KeyPress::upKey);
-        return true;
-    }
-    if (code == juce::KeyPress::returnKey)
-    {
-        if (m_readout == nullptr)
-            return false;
-        m_readout->ShowEditor();
-        return true;
-    }
-    if (juce::CharacterFunctions::toUpperCase ((juce::juce_wchar) code) == 'M' && ! key.getModifiers().isCtrlDown()
-        && IsModifiable())
-    {
-        SendParamChange (PCC_MODIFIER, false, 0);
-        return true;
-    }
-    return false;
+    const auto common = KnobMotion::StepOrModifierKey (*this, key);
+    if (common != KnobMotion::KeyAnswer::otherKey)
+        return common == KnobMotion::KeyAnswer::handled;
+    if (key.getKeyCode() != juce::KeyPress::returnKey || m_readout == nullptr)
+        return false;
+    m_readout->ShowEditor();
+    return true;
 }
 
 void VEXLSliderComponent::focusGained (FocusChangeType cause)

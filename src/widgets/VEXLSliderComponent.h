@@ -132,7 +132,6 @@ protected:
 private:
     void SetThumbPosition (float p);
     void CreateThumb();
-    void SendStep (bool up);
 
     bool m_vertical = true;
     uint8_t m_stepCount = 0;

@@ -1,4 +1,5 @@
 #include "support/OffscreenRendering.h"
+#include "support/ShowcaseHelper.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -12,16 +13,7 @@ TEST (KnobDragShowcase, RealDragsTurnTheControlsOnTheDisplay)
 
     TempFolder folder;
     const auto shot = folder / "knob_drag_showcase.png";
-    // An X server of its own: the screenshot takes the whole screen, which windows of tests
-    // running beside this one must not cover.
-    juce::ChildProcess helper;
-    ASSERT_TRUE (helper.start (juce::StringArray { "/usr/bin/xvfb-run", "-a", "-s", "-screen 0 640x480x24",
-                                                   juce::String (RW_TEST_HELPER_DIR) + "/knob_drag_showcase",
-                                                   shot.getFullPathName() }));
-    ASSERT_TRUE (helper.waitForProcessToFinish (60000));
-    const auto output = helper.readAllProcessOutput();
-    ASSERT_EQ (helper.getExitCode(), 0u) << output;
-    EXPECT_FALSE (output.contains ("JUCE Assertion failure")) << output;
+    ASSERT_TRUE (showcase::RunOnOwnDisplay ("knob_drag_showcase", shot, "640x480x24"));
 
     const auto image = juce::ImageFileFormat::loadFrom (shot);
     ASSERT_TRUE (image.isValid());
