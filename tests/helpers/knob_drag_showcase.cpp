@@ -175,15 +175,31 @@ int main (int argc, char** argv)
                                 && content.flatCodes.changes > 0; }, 3000);
         Pump (100);
 
+        // The pointer rests on the flat knob, which paints in its over colours then (the
+        // framework asks the X server where the pointer is).
+        const auto flatCentre = content.flat.getScreenBounds().getCentre();
+        juce::Desktop::getInstance().getMainMouseSource().setScreenPosition (flatCentre.toFloat());
+        const auto overFlat = PumpUntil ([&] {
+            peer.handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse,
+                                   peer.getComponent().getLocalPoint (nullptr, flatCentre).toFloat(), {}, 0.0f, 0.0f,
+                                   time += 20);
+            Pump (20);
+            return content.flat.isMouseOver (true);
+        }, 5000);
+        content.repaint();
+        Pump (200);
+
         const auto knobAngle = content.knob.GetAngle();
         const auto faderValue = content.fader.GetNormalizedValue();
         const auto flatAngle = content.flat.GetAngle();
         std::cout << "knob angle " << knobAngle << " codes " << content.knobCodes.changes << "\n"
                   << "fader value " << faderValue << " codes " << content.faderCodes.changes << "\n"
-                  << "flat knob angle " << flatAngle << " codes " << content.flatCodes.changes << std::endl;
+                  << "flat knob angle " << flatAngle << " codes " << content.flatCodes.changes
+                  << (overFlat ? ", under the pointer" : ", not under the pointer") << std::endl;
         const auto near = [] (float a, float b) { return std::abs (a - b) < 0.02f; };
         if (! near (knobAngle, 1.0f) || ! near (faderValue, 100.0f / 160.0f) || ! near (flatAngle, 200.0f * 1.5f / 180.0f)
-            || content.knobCodes.changes == 0 || content.faderCodes.changes == 0 || content.flatCodes.changes == 0)
+            || content.knobCodes.changes == 0 || content.faderCodes.changes == 0 || content.flatCodes.changes == 0
+            || ! overFlat)
             result = 6;
 
         if (output.isNotEmpty())

@@ -19,10 +19,10 @@ TEST (KnobDragShowcase, RealDragsTurnTheControlsOnTheDisplay)
     ASSERT_TRUE (image.isValid());
     lfrender::KeepForALook (image, "knob_drag_showcase.png");
     const auto whole = image.getBounds();
-    // About 95 degrees of value arc, 8 px wide on a radius of 48.
-    EXPECT_GT (lfrender::CountNear (image, whole, juce::Colour (0xffe03030), 8)
-                   + lfrender::CountNear (image, whole, juce::Colour (0xffff5050), 8),
-               500);
+    // About 95 degrees of value arc, 8 px wide on a radius of 48, in the colour it has
+    // under the pointer.
+    EXPECT_GT (lfrender::CountNear (image, whole, juce::Colour (0xffff5050), 8), 500);
+    EXPECT_LT (lfrender::CountNear (image, whole, juce::Colour (0xffe03030), 8), 50);
     EXPECT_GT (lfrender::CountNear (image, whole, juce::Colours::white, 0), 350) << "the knob's pointer";
     EXPECT_GT (lfrender::CountNear (image, whole, juce::Colour (0xffe0e0e0), 0), 400) << "the fader's thumb";
 }

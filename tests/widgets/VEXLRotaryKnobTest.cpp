@@ -389,3 +389,26 @@ TEST (VEXLRotaryKnob, PaintsThePointerAtItsAngle)
     EXPECT_TRUE (lfrender::Near (lfrender::Render (*knob).getPixelAt (10, 90), juce::Colours::blue));
     lfrender::KeepForALook (off, "rotary_knob_modifiable.png");
 }
+
+TEST (VEXLRotaryKnob, TheReadoutFlagsColourItsText)
+{
+    auto knob = MakeKnob();
+    knob->CreateReadout ({ 0, 0, 100, 40 }, juce::Image(), juce::Font(), juce::Justification::centred,
+                         (int) 0xff00ff00, 36.0f, 1.0f, {});
+    knob->SetDrawables (nullptr, {}, nullptr, {}); // nothing under the text
+    knob->SetValue ("888", 0.0f);
+    EXPECT_EQ (knob->GetReadout()->GetText(), "888");
+    EXPECT_GT (lfrender::CountNear (lfrender::Render (*knob), { 0, 0, 100, 40 }, juce::Colour (0xff00ff00), 10), 30);
+    EXPECT_FLOAT_EQ (knob->GetValueAsFloat(), 888.0f);
+}
+
+TEST (VEXLRotaryKnob, RescaleZoomsTheKnobAsAWhole)
+{
+    auto knob = MakeKnob();
+    AddReadout (*knob);
+    knob->SetScaleFactor (true, 1.5);
+    EXPECT_EQ (knob->GetOriginalBounds(), juce::Rectangle<int> (0, 0, 100, 100));
+    EXPECT_TRUE (knob->getTransform() == juce::AffineTransform::scale (1.5f));
+    EXPECT_DOUBLE_EQ (knob->GetReadout()->GetScaleFactor(), 1.5);
+    EXPECT_EQ (knob->getBounds(), juce::Rectangle<int> (0, 0, 100, 100)) << "the bounds stay in design pixels";
+}
