@@ -3,6 +3,7 @@
 #include "skin/LookAndFeelSkins.h"
 
 #include "support/DispatchUntil.h"
+#include "support/ShowcaseHelper.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -240,19 +241,7 @@ TEST (VexlLookAndFeelPopup, ShowcaseScreenshotOnTheDisplay)
     // Taken in a folder of this run: test processes beside this one may take theirs at once.
     TempFolder folder;
     const auto shot = folder / "lookandfeel_showcase.png";
-    // The screenshot grabs the whole screen, so windows of tests running beside this one
-    // must not cover it: the helper gets an X server of its own where xvfb-run exists.
-    juce::StringArray command;
-    if (juce::File ("/usr/bin/xvfb-run").existsAsFile())
-        command.addArray ({ "/usr/bin/xvfb-run", "-a", "-s", "-screen 0 1280x1024x24" });
-    command.addArray ({ juce::String (RW_TEST_HELPER_DIR) + "/lookandfeel_showcase", shot.getFullPathName() });
-    juce::ChildProcess helper;
-    ASSERT_TRUE (helper.start (command));
-    ASSERT_TRUE (helper.waitForProcessToFinish (60000));
-    // The helper logs JUCE's failed checks and leaks to its stderr; a few lines at most.
-    const auto output = helper.readAllProcessOutput();
-    ASSERT_EQ (helper.getExitCode(), 0u) << output;
-    EXPECT_FALSE (output.contains ("JUCE Assertion failure")) << output;
+    ASSERT_TRUE (showcase::RunOnOwnDisplay ("lookandfeel_showcase", shot, "1280x1024x24"));
 
     const auto image = juce::ImageFileFormat::loadFrom (shot);
     ASSERT_TRUE (image.isValid());
