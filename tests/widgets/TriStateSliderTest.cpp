@@ -1,3 +1,4 @@
+#include "support/ParamChangeRecorder.h"
 #include "support/KnobGestures.h"
 #include "support/OffscreenRendering.h"
 #include "widgets/TriStateSlider.h"
@@ -26,14 +27,14 @@ TEST (TriStateSlider, AClickOnAPositionNameAnnouncesItsValue)
     EXPECT_TRUE (slider->SetPositions ({ "Off", "Low", "High" }, { 0, 1, 2 }, false));
     EXPECT_EQ (slider->GetPositionLabel (1)->getText(), "Low");
     EXPECT_EQ (slider->GetPositionLabel (0)->getHeight(), 100) << "a height of 0 takes the slider's";
-    gestures::ChangeRecorder recorder (*slider);
+    ParamChangeRecorder recorder (*slider);
     gestures::Click (*slider->GetPositionLabel (2));
-    EXPECT_EQ (recorder.Settled(), std::vector<int> { PCC_TEXT_ENTRY });
+    EXPECT_EQ (recorder.Drain(), std::vector<int> { PCC_TEXT_ENTRY });
     EXPECT_FLOAT_EQ (slider->GetValueAsFloat(), 2.0f);
     slider->SetValue ("", 0.0f);
     EXPECT_FLOAT_EQ (slider->GetValueAsFloat(), 2.0f) << "device values leave the clicked position";
     gestures::Click (*slider->GetPositionLabel (0));
-    EXPECT_EQ (recorder.Settled(), (std::vector<int> { PCC_TEXT_ENTRY, PCC_TEXT_ENTRY }));
+    EXPECT_EQ (recorder.Drain(), (std::vector<int> { PCC_TEXT_ENTRY, PCC_TEXT_ENTRY }));
     EXPECT_FLOAT_EQ (slider->GetValueAsFloat(), 0.0f);
 }
 

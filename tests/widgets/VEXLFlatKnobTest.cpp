@@ -1,3 +1,4 @@
+#include "support/ParamChangeRecorder.h"
 #include "support/KnobGestures.h"
 #include "support/OffscreenRendering.h"
 #include "widgets/VEXLFlatKnob.h"
@@ -77,10 +78,10 @@ TEST (VEXLFlatKnob, WherePressesLandDecidesWhatTheyDo)
         auto knob = MakeKnob();
         knob->SetModifiable (c.modifiable);
         knob->SetModifierEnabled (c.modifierEnabled);
-        gestures::ChangeRecorder recorder (*knob);
+        ParamChangeRecorder recorder (*knob);
         const auto button = c.rightButton ? juce::ModifierKeys::rightButtonModifier : juce::ModifierKeys::leftButtonModifier;
         knob->mouseDown (Press (*knob, c.at, c.clicks, button));
-        EXPECT_EQ (recorder.Settled(), c.codes) << c.where << " x" << c.clicks;
+        EXPECT_EQ (recorder.Drain(), c.codes) << c.where << " x" << c.clicks;
         EXPECT_EQ (knob->IsDragging(), c.drags) << c.where << " x" << c.clicks;
     }
 }
@@ -89,26 +90,26 @@ TEST (VEXLFlatKnob, ADisabledKnobAnswersAPressWithASelection)
 {
     auto knob = MakeKnob();
     knob->setEnabled (false);
-    gestures::ChangeRecorder recorder (*knob);
+    ParamChangeRecorder recorder (*knob);
     knob->mouseDown (Press (*knob, { 30, 30 }));
-    EXPECT_EQ (recorder.Settled(), std::vector<int> { PCC_CLICK });
+    EXPECT_EQ (recorder.Drain(), std::vector<int> { PCC_CLICK });
     EXPECT_FALSE (knob->IsDragging());
 }
 
 TEST (VEXLFlatKnob, EveryDragEventReportsAndTheEndsLetGoAtOnce)
 {
     auto knob = MakeKnob();
-    gestures::ChangeRecorder recorder (*knob);
+    ParamChangeRecorder recorder (*knob);
     knob->mouseDown (Press (*knob, { 30, 30 }));
     knob->mouseDrag (Press (*knob, { 330, 30 })); // far past the maximum
     EXPECT_FLOAT_EQ (knob->GetAngle(), knob->GetMaximumAngle());
-    EXPECT_EQ (recorder.Settled().size(), 1u);
+    EXPECT_EQ (recorder.Drain().size(), 1u);
     knob->mouseDrag (Press (*knob, { 430, 30 }));
-    EXPECT_EQ (recorder.Settled().size(), 2u) << "also at the end of the range";
+    EXPECT_EQ (recorder.Drain().size(), 2u) << "also at the end of the range";
     knob->mouseDrag (Press (*knob, { 420, 30 }));
     EXPECT_NEAR (knob->GetAngle(), knob->GetMaximumAngle() - 10.0f * 1.5f / 180.0f, 1e-5f);
     knob->mouseUp (Press (*knob, { 420, 30 }, 1, {}));
-    EXPECT_EQ (recorder.Settled().size(), 3u);
+    EXPECT_EQ (recorder.Drain().size(), 3u);
     EXPECT_FALSE (knob->IsDragging());
 }
 
@@ -119,7 +120,7 @@ TEST (VEXLFlatKnob, AnEnabledModifierStopsDragsAndTheWheelButNotTheDevice)
     parent.addAndMakeVisible (*knob);
     knob->SetModifiable (true);
     knob->SetModifierEnabled (true);
-    gestures::ChangeRecorder recorder (*knob);
+    ParamChangeRecorder recorder (*knob);
     knob->mouseDown (Press (*knob, { 30, 30 }, 1, juce::ModifierKeys::leftButtonModifier));
     knob->mouseDrag (Press (*knob, { 60, 30 }));
     knobs::Wheel (*knob, 1.0f);
@@ -130,13 +131,13 @@ TEST (VEXLFlatKnob, AnEnabledModifierStopsDragsAndTheWheelButNotTheDevice)
     knob->UpdateFromDevice (value);
     EXPECT_FLOAT_EQ (knob->GetAngle(), knob->GetMaximumAngle());
     EXPECT_EQ (knob->GetLabel()->getText(), "10");
-    EXPECT_TRUE (recorder.Settled().empty());
+    EXPECT_TRUE (recorder.Drain().empty());
 
     knob->SetModifierEnabled (false);
     knobs::Wheel (*knob, 1.0f);
     knobs::Wheel (*knob, 0.0f); // issue 24: a sideways scroll steps nothing
     knobs::Wheel (*knob, -1.0f);
-    EXPECT_EQ (recorder.Settled(), (std::vector<int> { PCC_STEP_UP_SMALL, PCC_STEP_DOWN_SMALL }));
+    EXPECT_EQ (recorder.Drain(), (std::vector<int> { PCC_STEP_UP_SMALL, PCC_STEP_DOWN_SMALL }));
     EXPECT_EQ (parent.wheels, 4);
     parent.removeChildComponent (knob.get());
 }
@@ -179,7 +180,7 @@ TEST (VEXLFlatKnob, ParamValueSpansTheWholeWord)
 TEST (VEXLFlatKnob, KeysStepAndAskForAModifier)
 {
     auto knob = MakeKnob();
-    gestures::ChangeRecorder recorder (*knob);
+    ParamChangeRecorder recorder (*knob);
     EXPECT_TRUE (knob->keyPressed (juce::KeyPress (juce::KeyPress::upKey)));
     EXPECT_TRUE (knob->keyPressed (juce::KeyPress (juce::KeyPress::downKey)));
     EXPECT_FALSE (knob->keyPressed (juce::KeyPress ('m')));
@@ -187,7 +188,7 @@ TEST (VEXLFlatKnob, KeysStepAndAskForAModifier)
     EXPECT_TRUE (knob->keyPressed (juce::KeyPress ('m')));
     knob->SetLabelEditable (false);
     EXPECT_FALSE (knob->keyPressed (juce::KeyPress (juce::KeyPress::returnKey)));
-    EXPECT_EQ (recorder.Settled(), (std::vector<int> { PCC_STEP_UP_SMALL, PCC_STEP_DOWN_SMALL, PCC_MODIFIER }));
+    EXPECT_EQ (recorder.Drain(), (std::vector<int> { PCC_STEP_UP_SMALL, PCC_STEP_DOWN_SMALL, PCC_MODIFIER }));
 }
 
 TEST (VEXLFlatKnob, AtItsMinimumTheKnobStillShowsAShortValueArc)

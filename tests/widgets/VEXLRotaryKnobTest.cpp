@@ -1,3 +1,4 @@
+#include "support/ParamChangeRecorder.h"
 #include "support/KnobGestures.h"
 #include "support/OffscreenRendering.h"
 #include "widgets/VEXLDrawableButton.h"
@@ -59,7 +60,7 @@ TEST (VEXLRotaryKnob, LinearDragsTurnByTheTravelRightAndUp)
 TEST (VEXLRotaryKnob, TheAngleStopsAtTheEndAndMovesAgainPastTheLastChangingPoint)
 {
     auto knob = MakeKnob();
-    gestures::ChangeRecorder recorder (*knob);
+    ParamChangeRecorder recorder (*knob);
     const float step = 100.0f * 1.5f / 180.0f;
     struct Step
     {
@@ -81,10 +82,10 @@ TEST (VEXLRotaryKnob, TheAngleStopsAtTheEndAndMovesAgainPastTheLastChangingPoint
     {
         knob->mouseDrag (Press (*knob, { s.x, 50 }));
         EXPECT_NEAR (knob->GetAngle(), s.angle, 1e-5f) << s.x;
-        EXPECT_EQ (recorder.Settled().size(), s.codes) << s.x;
+        EXPECT_EQ (recorder.Drain().size(), s.codes) << s.x;
     }
     knob->mouseUp (Press (*knob, { 340, 50 }, 1, kNone));
-    EXPECT_EQ (recorder.Settled(), std::vector<int> (4, PCC_VALUE)) << "nothing at the release";
+    EXPECT_EQ (recorder.Drain(), std::vector<int> (4, PCC_VALUE)) << "nothing at the release";
     EXPECT_FALSE (knob->IsDragging());
 }
 
@@ -142,12 +143,12 @@ TEST (VEXLRotaryKnob, AltAloneSwapsTheTracking)
 TEST (VEXLRotaryKnob, APressOutsideThePointerRectangleDoesNotDrag)
 {
     auto knob = MakeKnob ({ 20, 20, 60, 60 });
-    gestures::ChangeRecorder recorder (*knob);
+    ParamChangeRecorder recorder (*knob);
     Drag (*knob, { 5, 5 }, { { 60, 5 }, { 90, 5 } });
     EXPECT_EQ (knob->GetAngle(), 0.0f);
     Drag (*knob, { 80, 80 }, { { 95, 80 } }); // the right and bottom edges lie outside
     EXPECT_EQ (knob->GetAngle(), 0.0f);
-    EXPECT_TRUE (recorder.Settled().empty());
+    EXPECT_TRUE (recorder.Drain().empty());
     Drag (*knob, { 20, 20 }, { { 30, 20 } });
     EXPECT_GT (knob->GetAngle(), 0.0f);
 }
@@ -229,20 +230,20 @@ TEST (VEXLRotaryKnob, OneWheelTimeStampStepsOnceAndEveryEventReachesTheParent)
     knobs::WheelCatcher parent;
     auto knob = MakeKnob();
     parent.addAndMakeVisible (*knob);
-    gestures::ChangeRecorder recorder (*knob);
+    ParamChangeRecorder recorder (*knob);
     const auto t = juce::Time (1000000);
     knobs::Wheel (*knob, 0.5f, t);
     knobs::Wheel (*knob, 0.5f, t);
     knobs::Wheel (*knob, -0.5f, juce::Time (1000010));
     knobs::Wheel (*knob, 0.0f, juce::Time (1000020)); // issue 24: a sideways scroll is no step down
-    EXPECT_EQ (recorder.Settled(), (std::vector<int> { PCC_STEP_UP_SMALL, PCC_STEP_DOWN_SMALL }));
+    EXPECT_EQ (recorder.Drain(), (std::vector<int> { PCC_STEP_UP_SMALL, PCC_STEP_DOWN_SMALL }));
 
     knob->SetMouseWheelEnabled (false);
     knobs::Wheel (*knob, 0.5f, juce::Time (1000030));
     knob->SetMouseWheelEnabled (true);
     knob->setEnabled (false);
     knobs::Wheel (*knob, 0.5f, juce::Time (1000040));
-    EXPECT_EQ (recorder.Settled().size(), 2u);
+    EXPECT_EQ (recorder.Drain().size(), 2u);
     EXPECT_EQ (parent.wheels, 6);
     parent.removeChildComponent (knob.get());
 }
@@ -251,23 +252,23 @@ TEST (VEXLRotaryKnob, DoubleClickResetsOrOpensTheReadoutWithShift)
 {
     {
         auto knob = MakeKnob();
-        gestures::ChangeRecorder recorder (*knob);
+        ParamChangeRecorder recorder (*knob);
         knob->mouseDown (Press (*knob, { 50, 50 }, 2));
         knob->mouseDown (Press (*knob, { 2, 2 }, 2)); // anywhere on the knob
-        EXPECT_EQ (recorder.Settled(), (std::vector<int> { PCC_RESET, PCC_RESET }));
+        EXPECT_EQ (recorder.Drain(), (std::vector<int> { PCC_RESET, PCC_RESET }));
     }
     if (! lfrender::HasDisplay())
         GTEST_SKIP() << "the readout's editor needs a display";
     auto knob = MakeKnob();
     AddReadout (*knob);
     gestures::OnScreen shown (*knob);
-    gestures::ChangeRecorder recorder (*knob);
+    ParamChangeRecorder recorder (*knob);
     HeldKeys shift (juce::ModifierKeys::shiftModifier);
     knob->mouseDown (Press (*knob, { 50, 50 }, 2));
     EXPECT_TRUE (knob->IsTextEditing());
     knob->CancelTextEdit();
     EXPECT_FALSE (knob->IsTextEditing());
-    EXPECT_TRUE (recorder.Settled().empty());
+    EXPECT_TRUE (recorder.Drain().empty());
 }
 
 TEST (VEXLRotaryKnob, KeysStepRequestAModifierAndClickGlobalMix)
@@ -275,7 +276,7 @@ TEST (VEXLRotaryKnob, KeysStepRequestAModifierAndClickGlobalMix)
     auto knob = MakeKnob();
     knob->CreateGlobalMixButton (knobs::Filled (juce::Colours::white, 8, 8), knobs::Filled (juce::Colours::white, 8, 8),
                                  knobs::Filled (juce::Colours::black, 8, 8), { 90, 0, 8, 8 });
-    gestures::ChangeRecorder recorder (*knob);
+    ParamChangeRecorder recorder (*knob);
     EXPECT_TRUE (knob->keyPressed (juce::KeyPress (juce::KeyPress::upKey)));
     EXPECT_TRUE (knob->keyPressed (juce::KeyPress (juce::KeyPress::downKey)));
     EXPECT_FALSE (knob->keyPressed (juce::KeyPress ('m'))) << "not modifiable";
@@ -286,7 +287,7 @@ TEST (VEXLRotaryKnob, KeysStepRequestAModifierAndClickGlobalMix)
     EXPECT_TRUE (knob->keyPressed (juce::KeyPress ('g', juce::ModifierKeys::shiftModifier, 0)));
     EXPECT_FALSE (knob->keyPressed (juce::KeyPress ('x')));
     EXPECT_FALSE (knob->keyPressed (juce::KeyPress (juce::KeyPress::returnKey))) << "no readout";
-    EXPECT_EQ (recorder.Settled(), (std::vector<int> { PCC_STEP_UP_SMALL, PCC_STEP_DOWN_SMALL, PCC_MODIFIER,
+    EXPECT_EQ (recorder.Drain(), (std::vector<int> { PCC_STEP_UP_SMALL, PCC_STEP_DOWN_SMALL, PCC_MODIFIER,
                                                         PCC_COMPANION }));
     EXPECT_EQ (knob->GetCompanionValue(), 1) << "the click toggles the button";
     ASSERT_NE (knob->GetCompanionParam(), nullptr);
@@ -303,7 +304,7 @@ TEST (VEXLRotaryKnob, RightClicksAndTheNameLabel)
     ASSERT_NE (knob->GetNameLabel(), nullptr);
     auto& label = *dynamic_cast<juce::Label*> (knob->GetNameLabel());
     EXPECT_EQ (label.getText(), "Gain");
-    gestures::ChangeRecorder recorder (*knob);
+    ParamChangeRecorder recorder (*knob);
     const auto right = juce::ModifierKeys::rightButtonModifier;
     knob->mouseDown (Press (*knob, { 50, 50 }, 1, right));
     knob->SetModifiable (true);
@@ -312,7 +313,7 @@ TEST (VEXLRotaryKnob, RightClicksAndTheNameLabel)
     knob->mouseDown (Press (*knob, { 50, 50 }, 1, right));
     knob->mouseDown (Press (label, { 5, 5 }));
     knob->mouseDown (Press (label, { 5, 5 }, 2));
-    EXPECT_EQ (recorder.Settled(), (std::vector<int> { 13, PCC_MODIFIER, 13, PCC_CLICK, PCC_RESET }));
+    EXPECT_EQ (recorder.Drain(), (std::vector<int> { 13, PCC_MODIFIER, 13, PCC_CLICK, PCC_RESET }));
     EXPECT_FALSE (knob->IsDragging()) << "a press on the label starts no drag";
 }
 

@@ -1,3 +1,4 @@
+#include "support/ParamChangeRecorder.h"
 #include "support/KnobGestures.h"
 #include "support/OffscreenRendering.h"
 #include "widgets/VEXLSliderButton.h"
@@ -104,17 +105,17 @@ TEST (VEXLSliderComponent, ParamValueStaysInsideTheParametersRange)
 TEST (VEXLSliderComponent, ABackgroundClickPutsTheGrabPointUnderTheMouse)
 {
     auto fader = MakeFader();
-    gestures::ChangeRecorder recorder (*fader);
+    ParamChangeRecorder recorder (*fader);
     fader->mouseDown (Press (*fader, { 10, 100 }));
     EXPECT_EQ (fader->GetThumb()->getY() + fader->GetThumb()->getHeight() / 2, 100);
-    EXPECT_EQ (recorder.Settled().size(), 1u);
+    EXPECT_EQ (recorder.Drain().size(), 1u);
     fader->mouseDown (Press (*fader, { 10, 2 })); // above the track: the top end
     EXPECT_EQ (fader->GetThumb()->getY(), 28);
-    EXPECT_EQ (recorder.Settled().size(), 2u);
+    EXPECT_EQ (recorder.Drain().size(), 2u);
     fader->mouseDown (Press (*fader, { 10, 2 })); // already there: nothing moves, nothing is sent
     fader->mouseDown (Press (*fader, { 10, 235 })); // below the background
     EXPECT_EQ (fader->GetThumb()->getY(), 28);
-    EXPECT_EQ (recorder.Settled(), (std::vector<int> { PCC_VALUE, PCC_VALUE }));
+    EXPECT_EQ (recorder.Drain(), (std::vector<int> { PCC_VALUE, PCC_VALUE }));
 
     fader->SetThumbGrabPoint (0, 0); // grabbed by its top edge
     fader->mouseDown (Press (*fader, { 10, 100 }));
@@ -125,19 +126,19 @@ TEST (VEXLSliderComponent, TheThumbDragsAndReportsEachMove)
 {
     auto fader = MakeFader();
     auto& thumb = *fader->GetThumb();
-    gestures::ChangeRecorder recorder (*fader);
+    ParamChangeRecorder recorder (*fader);
     thumb.mouseDown (Press (thumb, { 10, 5 })); // on its grab point: it stays
     EXPECT_EQ (thumb.getY(), 205);
     thumb.mouseDrag (Press (thumb, { 10, -45 }));
     EXPECT_EQ (thumb.getY(), 155);
     EXPECT_TRUE (thumb.IsDragging());
-    EXPECT_EQ (recorder.Settled().size(), 1u);
+    EXPECT_EQ (recorder.Drain().size(), 1u);
     fader->SetValue ("", 1.0f);
     EXPECT_EQ (thumb.getY(), 155) << "the device does not move a dragged thumb";
     thumb.mouseUp (Press (thumb, { 10, -5 }, 1, kNone));
     EXPECT_EQ (thumb.getY(), 145);
     EXPECT_FALSE (thumb.IsDragging());
-    EXPECT_EQ (recorder.Settled().size(), 2u);
+    EXPECT_EQ (recorder.Drain().size(), 2u);
 }
 
 TEST (VEXLSliderComponent, ClickToEditOffIgnoresTheMouseButNotKeysOrTheWheel)
@@ -146,7 +147,7 @@ TEST (VEXLSliderComponent, ClickToEditOffIgnoresTheMouseButNotKeysOrTheWheel)
     auto fader = MakeFader();
     parent.addAndMakeVisible (*fader);
     fader->SetClickToEdit (false);
-    gestures::ChangeRecorder recorder (*fader);
+    ParamChangeRecorder recorder (*fader);
     fader->mouseDown (Press (*fader, { 10, 100 }));
     auto& thumb = *fader->GetThumb();
     thumb.mouseDown (Press (thumb, { 10, 5 }));
@@ -161,7 +162,7 @@ TEST (VEXLSliderComponent, ClickToEditOffIgnoresTheMouseButNotKeysOrTheWheel)
     knobs::Wheel (*fader, 0.0f); // issue 24: a sideways scroll steps nothing
     fader->SetMouseWheelReversed (true);
     knobs::Wheel (*fader, 1.0f);
-    EXPECT_EQ (recorder.Settled(), (std::vector<int> { PCC_STEP_UP_SMALL, PCC_STEP_DOWN_SMALL, PCC_STEP_UP_SMALL,
+    EXPECT_EQ (recorder.Drain(), (std::vector<int> { PCC_STEP_UP_SMALL, PCC_STEP_DOWN_SMALL, PCC_STEP_UP_SMALL,
                                                         PCC_STEP_DOWN_SMALL }));
     EXPECT_EQ (parent.wheels, 3);
     parent.removeChildComponent (fader.get());
@@ -170,7 +171,7 @@ TEST (VEXLSliderComponent, ClickToEditOffIgnoresTheMouseButNotKeysOrTheWheel)
 TEST (VEXLSliderComponent, RightAndDoubleClicks)
 {
     auto fader = MakeFader();
-    gestures::ChangeRecorder recorder (*fader);
+    ParamChangeRecorder recorder (*fader);
     const auto right = juce::ModifierKeys::rightButtonModifier;
     fader->mouseDown (Press (*fader, { 10, 100 }, 1, right));
     fader->SetModifiable (true);
@@ -181,7 +182,7 @@ TEST (VEXLSliderComponent, RightAndDoubleClicks)
     auto& thumb = *fader->GetThumb();
     thumb.mouseDown (Press (thumb, { 5, 5 }, 2));
     EXPECT_TRUE (fader->keyPressed (juce::KeyPress ('m')));
-    EXPECT_EQ (recorder.Settled(), (std::vector<int> { 13, PCC_MODIFIER, 13, PCC_RESET, PCC_RESET, PCC_MODIFIER }));
+    EXPECT_EQ (recorder.Drain(), (std::vector<int> { 13, PCC_MODIFIER, 13, PCC_RESET, PCC_RESET, PCC_MODIFIER }));
     EXPECT_EQ (thumb.getY(), 205) << "no click moved the thumb";
 }
 
@@ -196,13 +197,13 @@ TEST (VEXLSliderComponent, ATypedValueIsReportedAndKept)
     fader->SetValue ("1.0", 0.5f);
     EXPECT_FLOAT_EQ (fader->GetValueAsFloat(), 1.0f);
     gestures::OnScreen shown (*fader);
-    gestures::ChangeRecorder recorder (*fader);
+    ParamChangeRecorder recorder (*fader);
     ASSERT_TRUE (fader->keyPressed (juce::KeyPress (juce::KeyPress::returnKey)));
     ASSERT_TRUE (fader->IsTextEditing());
     auto& editorLabel = fader->GetReadout()->GetEditorLabel();
     editorLabel.getCurrentTextEditor()->setText ("-3.5", false);
     editorLabel.hideEditor (false);
-    EXPECT_EQ (recorder.Settled(), std::vector<int> { PCC_TEXT_ENTRY });
+    EXPECT_EQ (recorder.Drain(), std::vector<int> { PCC_TEXT_ENTRY });
     EXPECT_FLOAT_EQ (fader->GetValueAsFloat(), -3.5f);
     fader->SetValue ("2.5", 0.6f);
     EXPECT_FLOAT_EQ (fader->GetValueAsFloat(), 2.5f);
