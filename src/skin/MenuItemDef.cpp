@@ -1,5 +1,6 @@
 #include "skin/MenuItemDef.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace
@@ -70,6 +71,18 @@ void FillPopupMenu (juce::PopupMenu& menu, const MENU_ITEM_DEF* table,
                 current().addItem (id, text, row->enabled != 0, row->ticked != 0);
         }
     }
+}
+
+std::unique_ptr<MENU_ITEM_DEF[]> CopyMenuDefinition (const MENU_ITEM_DEF* table)
+{
+    if (table == nullptr)
+        return nullptr;
+    size_t rows = 1;
+    while (table[rows - 1].id != MENU_TABLE_END)
+        ++rows;
+    auto copy = std::make_unique<MENU_ITEM_DEF[]> (rows);
+    std::copy (table, table + rows, copy.get());
+    return copy;
 }
 
 std::unique_ptr<juce::PopupMenu> CreatePopupMenu (const MENU_ITEM_DEF* table,

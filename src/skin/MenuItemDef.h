@@ -36,6 +36,9 @@ using MenuFilter = std::function<bool (int)>;
 void FillPopupMenu (juce::PopupMenu& menu, const MENU_ITEM_DEF* table,
                     juce::ApplicationCommandManager* commands, const MenuFilter& filter);
 
+/** A copy of the table's rows up to and including its end row; null for a null table. */
+std::unique_ptr<MENU_ITEM_DEF[]> CopyMenuDefinition (const MENU_ITEM_DEF* table);
+
 /** A new menu filled from the table; null for a null table. */
 std::unique_ptr<juce::PopupMenu> CreatePopupMenu (const MENU_ITEM_DEF* table,
                                                   juce::ApplicationCommandManager* commands,

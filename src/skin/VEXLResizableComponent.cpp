@@ -38,8 +38,7 @@ void VEXLResizableComponent::ScaleValue (const int& input, int& output, double f
     output = juce::roundToInt (input * factor);
 }
 
-void VEXLResizableComponent::DrawFocusOutline (juce::Graphics& g, juce::Rectangle<int> r, juce::uint32 argb,
-                                               float thickness) const
+void DrawDashedRectangle (juce::Graphics& g, juce::Rectangle<int> r, juce::Colour colour, float thickness)
 {
     juce::Path outline;
     const auto x = (float) r.getX(), y = (float) r.getY();
@@ -54,8 +53,14 @@ void VEXLResizableComponent::DrawFocusOutline (juce::Graphics& g, juce::Rectangl
     const float dashes[] = { 3.0f, 3.0f };
     juce::Path dashed;
     juce::PathStrokeType (thickness).createDashedStroke (dashed, outline, dashes, 2, juce::AffineTransform(), 1.0f);
-    g.setColour (juce::Colour (argb));
+    g.setColour (colour);
     g.fillPath (dashed);
+}
+
+void VEXLResizableComponent::DrawFocusOutline (juce::Graphics& g, juce::Rectangle<int> r, juce::uint32 argb,
+                                               float thickness) const
+{
+    DrawDashedRectangle (g, r, juce::Colour (argb), thickness);
 }
 
 void VEXLResizableComponent::DrawComponentFocusOutline (juce::Graphics& g, const juce::Component* component,

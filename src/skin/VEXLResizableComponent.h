@@ -2,6 +2,9 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+/** The closed outline of r, from the top-left corner clockwise, dashed 3 on and 3 off. */
+void DrawDashedRectangle (juce::Graphics& g, juce::Rectangle<int> r, juce::Colour colour, float thickness);
+
 /** Mixin of every skinned widget, panel and dialog: the zoom factor it was given and
     its design-time bounds. Each class applies the factor in Rescale, normally as a
     uniform scale transform, so children keep their design-pixel bounds.

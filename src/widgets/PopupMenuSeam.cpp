@@ -7,7 +7,8 @@ namespace
 int ShowModally (const juce::PopupMenu& menu, const juce::PopupMenu::Options& options)
 {
 #if JUCE_MODAL_LOOPS_PERMITTED
-    auto shown = menu; // the framework shows a menu it may change
+    // The framework shows a menu it may change while it is up; the caller's stays as it was.
+    juce::PopupMenu shown (menu);
     return shown.showMenu (options);
 #else
     jassertfalse;

@@ -95,3 +95,23 @@ TEST (MenuItemDef, CommandManagerGivesCommandItemsAndSkipsUnknownIds)
     EXPECT_EQ (DescribeMenu (*menu), "10:Open|11:Locked!*|-|12:Ticked|Outer[20:A|Inner[30:B]]|Odd[]");
     commands.setFirstCommandTarget (nullptr);
 }
+
+TEST (MenuItemDef, CopyMenuDefinitionKeepsTheRowsUpToTheEndRow)
+{
+    EXPECT_EQ (CopyMenuDefinition (nullptr), nullptr);
+    const auto rows = (size_t) (std::find_if (std::begin (kTable), std::end (kTable),
+                                              [] (const MENU_ITEM_DEF& r) { return r.id == MENU_TABLE_END; })
+                                - std::begin (kTable))
+                    + 1;
+    auto copy = CopyMenuDefinition (kTable);
+    ASSERT_NE (copy, nullptr);
+    ASSERT_NE (copy.get(), kTable);
+    for (size_t i = 0; i < rows; ++i)
+    {
+        EXPECT_EQ (copy[i].id, kTable[i].id) << i;
+        EXPECT_STREQ (copy[i].text, kTable[i].text) << i;
+        EXPECT_EQ (copy[i].ticked, kTable[i].ticked) << i;
+    }
+    const MENU_ITEM_DEF onlyEnd[] = { kEnd };
+    EXPECT_EQ (CopyMenuDefinition (onlyEnd)[0].id, MENU_TABLE_END);
+}

@@ -1,17 +1,41 @@
 #pragma once
 
 #include "model/catalogue/VEXLEffectParam.h"
+#include "skin/SkinManager.h"
 #include "support/DispatchUntil.h"
+#include "support/SkinTestArchives.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <memory>
 #include <utility>
 #include <vector>
 
-// Synthetic mouse gestures sent straight to a component (no window needed), and a
-// listener that records the change codes a control's binding delivers.
+// What the widget tests share: real mouse events sent straight to a component (no window),
+// a listener that records the change codes a control announces, and a small loaded skin.
 namespace gestures
 {
+inline juce::MouseEvent MouseAt (juce::Component& c, juce::Point<float> at = { 5.0f, 5.0f },
+                                 juce::ModifierKeys mods = juce::ModifierKeys::leftButtonModifier)
+{
+    const auto now = juce::Time::getCurrentTime();
+    return { juce::Desktop::getInstance().getMainMouseSource(), at, mods, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+             &c, &c, now, at, now, 1, false };
+}
+
+inline void Click (juce::Component& c, juce::ModifierKeys mods = juce::ModifierKeys::leftButtonModifier)
+{
+    c.mouseDown (MouseAt (c, { 5.0f, 5.0f }, mods));
+    c.mouseUp (MouseAt (c, { 5.0f, 5.0f }, mods)); // a release reports the buttons it lets go
+}
+
+inline void Type (juce::TextEditor& editor, const juce::String& text)
+{
+    for (auto character : text)
+        editor.keyPressed (juce::KeyPress (0, {}, character));
+}
+
+// Mouse events at a point, as the framework sends them to a component.
 inline const juce::ModifierKeys kLeft { juce::ModifierKeys::leftButtonModifier };
 inline const juce::ModifierKeys kRight { juce::ModifierKeys::rightButtonModifier };
 
@@ -42,10 +66,30 @@ inline void Click (juce::Component& c, juce::Point<float> at, juce::ModifierKeys
     Release (c, at, mods, clicks);
 }
 
+// Puts a component in a window of its own while it lives: the in-place editors take the
+// keyboard focus, which the framework allows only on screen. Needs a display (ctest runs
+// under Xvfb).
+class OnScreen
+{
+public:
+    explicit OnScreen (juce::Component& c) : m_component (&c)
+    {
+        c.setVisible (true);
+        c.addToDesktop (juce::ComponentPeer::windowIsTemporary);
+    }
+    ~OnScreen()
+    {
+        if (m_component != nullptr)
+            m_component->removeFromDesktop();
+    }
+
+private:
+    juce::Component::SafePointer<juce::Component> m_component;
+};
+
 using Changes = std::vector<std::pair<int, int>>;
 
-/** Records (code, data) of every change the binding delivers, read in the callback as a
-    panel reads it. */
+// Records each change the way a panel reads it: code and data inside the callback.
 class ChangeRecorder final : public juce::ChangeListener
 {
 public:
@@ -56,27 +100,70 @@ public:
     {
         const int code = m_param.GetChangeCode();
         if (code == kMarker)
+        {
             m_markerSeen = true;
-        else
-            m_seen.push_back ({ code, m_param.GetChangeData() });
+            return;
+        }
+        codes.push_back (code);
+        m_seen.push_back ({ code, m_param.GetChangeData() });
     }
 
-    /** Everything sent so far, after waiting for `atLeast` changes (posted clicks come
-        later than the marker would). Changes arrive in order, so once a marker sent
-        behind them arrives nothing else is on the way. */
+    /** Lets every queued change arrive (changes are delivered asynchronously, in order). */
+    const std::vector<int>& Settled()
+    {
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
+        return codes;
+    }
+
+    /** (code, data) of everything sent since the last call, after waiting for `atLeast`
+        changes (posted clicks come later than the marker would). Changes arrive in order,
+        so once a marker sent behind them arrives nothing else is on the way. */
     Changes Take (size_t atLeast = 0)
     {
         DispatchUntil ([&] { return m_seen.size() >= atLeast; });
         m_markerSeen = false;
         m_param.SendParamChange ((PARAM_CHANGE_CODE) kMarker, false, 0);
         DispatchUntil ([&] { return m_markerSeen; });
+        codes.clear();
         return std::exchange (m_seen, {});
     }
+
+    std::vector<int> codes;
 
 private:
     static constexpr int kMarker = 9999;
     VEXLEffectParam& m_param;
     Changes m_seen;
     bool m_markerSeen = false;
+};
+
+// A store holding a red 8 by 6 PNG, a blue 10 by 10 SVG, and the store's own magenta
+// placeholder for images it lacks.
+struct WidgetSkin
+{
+    static constexpr const char* kRedPng = "png/red.png";
+    static constexpr const char* kGreenPng = "png/green.png";
+    static constexpr const char* kBlueSvg = "svg/blue.svg";
+
+    WidgetSkin()
+    {
+        const juce::String xml = "<SKIN skinEngineVersion=\"2.0\" skin=\"resources.zip\"/>";
+        const auto svg = juce::String ("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\">"
+                                       "<rect width=\"10\" height=\"10\" fill=\"#0000ff\"/></svg>");
+        archive = MakeArchive ({ { kRedPng, MakePng (juce::Colours::red, 8, 6) },
+                                 { kGreenPng, MakePng (juce::Colour (0xff00ff00), 4, 4) },
+                                 { kBlueSvg, TextBlock (svg) },
+                                 { SkinManager::kMissingImageName, MakePng (juce::Colour (0xffff00ff), 4, 4) } });
+        loaded = store.LoadSkinXml (TextBlock (xml), 2.0).wasOk() && store.LoadResources (archive->Zip()).wasOk();
+    }
+
+    static std::unique_ptr<juce::XmlElement> Widget (const juce::String& attributes)
+    {
+        return juce::parseXML ("<Widget " + attributes + "/>");
+    }
+
+    std::unique_ptr<SkinTestArchive> archive;
+    SkinManager store;
+    bool loaded = false;
 };
 } // namespace gestures

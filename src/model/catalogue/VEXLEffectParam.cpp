@@ -147,6 +147,11 @@ void VEXLEffectParam::SetUnits (int32_t unitId)
     m_unitId = unitId;
 }
 
+int32_t VEXLEffectParam::FindUnitId (const juce::String& name)
+{
+    return LookupNameId (kUnitNames, name);
+}
+
 void VEXLEffectParam::SetUnitText (const juce::String& text)
 {
     if (text == m_unitText)

@@ -110,6 +110,8 @@ public:
     void SetUnits (int32_t unitId);
     int32_t GetUnitId() const { return m_unitId; }
     void SetUnitText (const juce::String& text);
+    /** The id of a unit name ("dB", "SAMPLES", ...); -1 for a text that names no unit. */
+    static int32_t FindUnitId (const juce::String& name);
     const juce::String& GetUnitText() const { return m_unitText; }
     void SetMouseWheelEnabled (bool enabled);
     bool IsMouseWheelEnabled() const { return m_mouseWheelEnabled; }
@@ -146,6 +148,7 @@ public:
     void SetDisabledText (const juce::String& text) { m_disabledText = text; }
     const juce::String& GetDisabledText() const { return m_disabledText; }
     void SetAccessibleName (const juce::String& name);
+    const juce::String& GetAccessibleName() const { return m_accessibleName; }
     void SetValueText (const juce::String& text);
     const juce::String& GetValueText() const { return m_valueText; }
 

@@ -1,0 +1,36 @@
+#include "skin/SkinAttributeReaders.h"
+
+#include "core/SkinValueParsers.h"
+#include "skin/SkinManager.h"
+
+bool HasSkinValue (const juce::XmlElement& element, const char* attribute)
+{
+    return element.getStringAttribute (attribute).isNotEmpty();
+}
+
+juce::uint32 ReadSkinColour (const juce::XmlElement& element, const char* attribute)
+{
+    return ParseSkinColour (element.getStringAttribute (attribute));
+}
+
+juce::Rectangle<int> ParseSkinIntRect (const juce::String& text)
+{
+    const auto items = SplitSkinValueItems (text);
+    auto item = [&] (int i) { return ParseSkinInteger (items[i]); };
+    return { item (0), item (1), item (2), item (3) };
+}
+
+juce::Rectangle<float> ParseSkinFloatRect (const juce::String& text)
+{
+    const auto items = SplitSkinValueItems (text);
+    auto item = [&] (int i) { return items[i].trim().getFloatValue(); };
+    return { item (0), item (1), item (2), item (3) };
+}
+
+juce::Font ReadSkinFont (const SkinManager* skin, const juce::String& entryName, const juce::Font& fallback)
+{
+    if (skin != nullptr)
+        if (auto* typeface = skin->GetTypeface (entryName))
+            return juce::Font (juce::Typeface::Ptr (typeface)).withHeight (fallback.getHeight());
+    return fallback;
+}
