@@ -33,7 +33,7 @@ juce::Rectangle<int> ParseSkinBounds (const juce::String& text)
     return { v[0], v[1], v[2], v[3] };
 }
 
-juce::Rectangle<float> ParseSkinRectangle (const juce::String& text)
+juce::Rectangle<float> ParseSkinDecimalRectangle (const juce::String& text)
 {
     const auto n = ParseSkinNumbers (text, 4);
     auto at = [&n] (int i) { return i < n.size() ? n[i] : 0.0f; };

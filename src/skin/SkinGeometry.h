@@ -10,7 +10,7 @@
 juce::Rectangle<int> ParseSkinBounds (const juce::String& text);
 
 /** Four decimal numbers. */
-juce::Rectangle<float> ParseSkinRectangle (const juce::String& text);
+juce::Rectangle<float> ParseSkinDecimalRectangle (const juce::String& text);
 
 /** The leading numbers of such a list, at most `count` of them, as decimals. */
 juce::Array<float> ParseSkinNumbers (const juce::String& text, int count);

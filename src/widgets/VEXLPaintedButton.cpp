@@ -241,7 +241,7 @@ void VEXLPaintedButton::ReadSkinProperties (const SkinManager* skin, const juce:
     out.imageOver = drawing ("imageOver");
     out.imageDown = drawing ("imageDown");
     if (Given (e, "imageBounds", text))
-        out.imageBounds = ParseSkinRectangle (text);
+        out.imageBounds = ParseSkinDecimalRectangle (text);
 
     out.useOpacity = e.getBoolAttribute ("useOpacity");
     out.opacityNormal = (float) e.getDoubleAttribute ("opacityNormal", 1.0);

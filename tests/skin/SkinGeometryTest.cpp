@@ -19,8 +19,8 @@ TEST (SkinGeometry, BoundsAreFourIntegersAfterAnySeparators)
 
 TEST (SkinGeometry, RectanglesAndNumberListsKeepFractions)
 {
-    EXPECT_EQ (ParseSkinRectangle ("0.5, 1.25 10 20.75"), juce::Rectangle<float> (0.5f, 1.25f, 10.0f, 20.75f));
-    EXPECT_EQ (ParseSkinRectangle ("3"), juce::Rectangle<float> (3.0f, 0.0f, 0.0f, 0.0f));
+    EXPECT_EQ (ParseSkinDecimalRectangle ("0.5, 1.25 10 20.75"), juce::Rectangle<float> (0.5f, 1.25f, 10.0f, 20.75f));
+    EXPECT_EQ (ParseSkinDecimalRectangle ("3"), juce::Rectangle<float> (3.0f, 0.0f, 0.0f, 0.0f));
     EXPECT_EQ (ParseSkinNumbers ("2, 3, 4", 2), juce::Array<float> ({ 2.0f, 3.0f }));
     EXPECT_TRUE (ParseSkinNumbers ("", 2).isEmpty());
 }
