@@ -173,33 +173,30 @@ bool VEXLPaintedDropDown::SetSelectedIndex (int index, bool notify)
 bool VEXLPaintedDropDown::SelectItemById (int id, bool notify)
 {
     if (IsNumericEntry())
-    {
-        const auto text = juce::String::formatted ("%d", id);
-        UpdateValueText (text);
-        m_numericText = text;
-        m_numericValue = text.getIntValue();
-        return true;
-    }
-    int found = -1;
-    for (size_t i = 0; i < m_items.size() && found < 0; ++i)
-        if (m_items[i].id == id)
-            found = (int) i;
-    SetSelectedIndex (found, notify);
-    return found >= 0;
+        return ShowNumber (juce::String::formatted ("%d", id));
+    return SelectFirst ([id] (const DROPDOWN_ITEM& item) { return item.id == id; }, notify);
 }
 
 bool VEXLPaintedDropDown::SelectItemByText (const juce::String& text, bool notify)
 {
     if (IsNumericEntry())
-    {
-        UpdateValueText (text);
-        m_numericText = text;
-        m_numericValue = text.getIntValue();
-        return true;
-    }
+        return ShowNumber (text);
+    return SelectFirst ([&text] (const DROPDOWN_ITEM& item) { return item.text == text; }, notify);
+}
+
+bool VEXLPaintedDropDown::ShowNumber (const juce::String& text)
+{
+    UpdateValueText (text);
+    m_numericText = text;
+    m_numericValue = text.getIntValue();
+    return true;
+}
+
+bool VEXLPaintedDropDown::SelectFirst (const std::function<bool (const DROPDOWN_ITEM&)>& matches, bool notify)
+{
     int found = -1;
     for (size_t i = 0; i < m_items.size() && found < 0; ++i)
-        if (m_items[i].text == text)
+        if (matches (m_items[i]))
             found = (int) i;
     SetSelectedIndex (found, notify);
     return found >= 0;

@@ -5,6 +5,7 @@
 #include "widgets/VEXLControlField.h"
 #include "widgets/VEXLLabelComponent.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -126,6 +127,8 @@ private:
     void timerCallback() override;
     bool IsValidIndex (int index) const { return index >= 0 && index < (int) m_items.size(); }
     void UpdateValueText (const juce::String& text);
+    bool ShowNumber (const juce::String& text);
+    bool SelectFirst (const std::function<bool (const DROPDOWN_ITEM&)>& matches, bool notify);
     void OpenForEntry();
     void Send (PARAM_CHANGE_CODE code) { SendParamChange (code, m_synchronous, 0); }
     void Report (int index);
