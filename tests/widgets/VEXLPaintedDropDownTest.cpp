@@ -343,3 +343,43 @@ TEST (VEXLPaintedDropDown, SkinReaderTakesBoundsLabelsAndBothFrames)
     VEXLPaintedDropDown::ReadSkinProperties (nullptr, element.get(), &p);
     EXPECT_TRUE (p.bounds.isEmpty()) << "without a store the record is reset";
 }
+
+TEST (VEXLPaintedDropDown, ListCopiesSkipMissingItemsAndKeepTheirImagePointers)
+{
+    auto d = MakeDropDown();
+    auto drawing = std::make_unique<juce::DrawableRectangle>();
+    DROPDOWN_ITEM a { "1", "Room", 0, 5, 1, 7, drawing.get() }, b { "2", "Hall", 0, 6, 0, 0, nullptr };
+    d->SetItemsFromList ({ &a, nullptr, &b }, 9);
+    ASSERT_EQ (d->GetItemCount(), 2);
+    EXPECT_EQ (d->GetItem (0)->image, drawing.get());
+    EXPECT_EQ (d->GetItem (0)->value2, 7);
+    EXPECT_EQ (d->GetSelectedIndex(), 0) << "a selection past the list becomes the first item";
+    EXPECT_EQ (ValueLabelText (*d), "Room");
+
+    ScriptedPopupMenus menus;
+    menus.Dismiss();
+    EXPECT_FALSE (d->keyPressed (juce::KeyPress (juce::KeyPress::returnKey))) << "Return opens the menu and travels on";
+    EXPECT_EQ (menus.Count(), 1);
+    d->SetClickToEdit (false);
+    EXPECT_FALSE (d->keyPressed (juce::KeyPress (juce::KeyPress::returnKey)));
+    PressOn (*d, *d->GetValueLabel());
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
+    EXPECT_EQ (menus.Count(), 1) << "without click-to-edit nothing opens";
+}
+
+TEST (VEXLPaintedDropDown, NumericEntryOpensTheValueEditorAndLeavingTheModeDiscardsIt)
+{
+    auto d = MakeDropDown();
+    d->SetNumericEntry (1);
+    d->SelectItemById (12, false);
+    gestures::OnScreen shown (*d);
+    ChangeRecorder changes (*d);
+    EXPECT_FALSE (d->keyPressed (juce::KeyPress (juce::KeyPress::returnKey)));
+    auto* editor = d->GetValueLabel()->getCurrentTextEditor();
+    ASSERT_NE (editor, nullptr);
+    editor->setText ("99");
+    d->SetNumericEntry (0);
+    EXPECT_FALSE (d->GetValueLabel()->isBeingEdited());
+    EXPECT_EQ (ValueLabelText (*d), "12");
+    EXPECT_TRUE (changes.Take().empty()) << "a discarded edit requests nothing";
+}
