@@ -43,12 +43,11 @@ std::unique_ptr<VEXLPaintedDropDown> VEXLPaintedDropDown::CreateFromProperties (
 {
     auto dropDown = std::make_unique<VEXLPaintedDropDown>();
     dropDown->setBounds (properties.bounds);
-    dropDown->setTooltip (properties.tooltip);
     dropDown->SetFieldStyle (properties.field, true);
     dropDown->SetFieldStyle (properties.fieldDisabled, false);
     dropDown->SetCaptionLabel (properties.label);
     dropDown->SetValueLabel (properties.labelValue);
-    dropDown->setTooltip (properties.tooltip);
+    dropDown->setTooltip (properties.tooltip); // after the labels: the value label shows it too
     dropDown->SetAccessibleName (properties.accessibilityLabel);
     return dropDown;
 }

@@ -124,7 +124,6 @@ public:
 
     VEXLLabelComponent* GetLabel() const { return m_label.get(); }
     VEXLSlider* GetSlider() const { return m_slider.get(); }
-    const LnF& GetLookAndFeelOfBar() const { return m_lnf; }
 
     // juce::Component
     void mouseDown (const juce::MouseEvent& event) override;
