@@ -383,3 +383,20 @@ TEST (VEXLPaintedDropDown, NumericEntryOpensTheValueEditorAndLeavingTheModeDisca
     EXPECT_EQ (ValueLabelText (*d), "12");
     EXPECT_TRUE (changes.Take().empty()) << "a discarded edit requests nothing";
 }
+
+TEST (VEXLPaintedDropDown, ValueTextColourReplacesOnlyTheNormalStateColour)
+{
+    auto d = MakeDropDown();
+    d->SetValueTextColour (juce::Colours::red);
+    EXPECT_EQ (d->GetValueLabel()->findColour (juce::Label::textColourId), juce::Colours::red);
+
+    const juce::Colour bg (0xFF101010), sel (0xFF202020), selBg (0xFF303030), over (0xFF404040), overBg (0xFF505050);
+    d->GetValueLabel()->SetStateColours (juce::Colours::white, bg, sel, selBg, over, overBg);
+    d->SetValueTextColour (juce::Colours::green);
+    juce::Colour c[6];
+    ASSERT_TRUE (d->GetValueLabel()->GetStateColours (c[0], c[1], c[2], c[3], c[4], c[5]));
+    EXPECT_EQ (c[0], juce::Colours::green);
+    EXPECT_EQ (c[1], bg);
+    EXPECT_EQ (c[2], sel);
+    EXPECT_EQ (c[5], overBg);
+}

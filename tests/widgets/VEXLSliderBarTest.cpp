@@ -252,3 +252,14 @@ TEST (VEXLSliderBar, BuiltInStylesReadTheirAreas)
     EXPECT_TRUE (none.slider.bounds.isEmpty());
     EXPECT_FLOAT_EQ (none.slider.borderLineThickness, 1.0f);
 }
+
+TEST (VEXLSliderBar, BarColoursSurviveALaterFillModeChange)
+{
+    auto bar = MakeBar (0);
+    bar->SetValue ({}, 0.5f);
+    bar->SetBarColours (0x00000000, 0xFF00FF00);
+    bar->SetFillMode (1);
+    const auto image = lfrender::Render (*bar);
+    EXPECT_EQ (lfrender::CountNear (image, { 50, 6, 50, 8 }, juce::Colour (0xFF00FF00)), 50 * 8);
+    EXPECT_EQ (TrackColumns (image, 0, 100), 0) << "the old track colour is gone";
+}
