@@ -27,3 +27,11 @@ juce::Font ReadSkinFont (const SkinManager* skin, const juce::String& entryName,
             return juce::Font (juce::Typeface::Ptr (typeface)).withHeight (fallback.getHeight());
     return fallback;
 }
+
+juce::Rectangle<int> ReadSkinPosition (const juce::XmlElement& element)
+{
+    if (HasSkinValue (element, "bounds"))
+        return ParseSkinIntRect (element.getStringAttribute ("bounds"));
+    return { element.getIntAttribute ("positionX"), element.getIntAttribute ("positionY"),
+             element.getIntAttribute ("width"), element.getIntAttribute ("height") };
+}

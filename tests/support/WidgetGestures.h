@@ -7,6 +7,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 // What the widget tests share: mouse presses sent straight to a component (no window), a
@@ -32,6 +33,37 @@ inline void Type (juce::TextEditor& editor, const juce::String& text)
         editor.keyPressed (juce::KeyPress (0, {}, character));
 }
 
+// Mouse events at a point, as the framework sends them to a component.
+inline const juce::ModifierKeys kLeft { juce::ModifierKeys::leftButtonModifier };
+inline const juce::ModifierKeys kRight { juce::ModifierKeys::rightButtonModifier };
+
+/** An event at a local position of the component, the press at `downAt`. */
+inline juce::MouseEvent EventAt (juce::Component& c, juce::Point<float> at, juce::ModifierKeys mods, int clicks = 1,
+                                 juce::Point<float> downAt = { -1, -1 })
+{
+    if (downAt.x < 0)
+        downAt = at;
+    const auto now = juce::Time::getCurrentTime();
+    return juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), at, mods, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+                             &c, &c, now, downAt, now, clicks, false);
+}
+
+inline void Press (juce::Component& c, juce::Point<float> at, juce::ModifierKeys mods, int clicks = 1)
+{
+    c.mouseDown (EventAt (c, at, mods, clicks));
+}
+
+inline void Release (juce::Component& c, juce::Point<float> at, juce::ModifierKeys mods, int clicks = 1)
+{
+    c.mouseUp (EventAt (c, at, mods, clicks));
+}
+
+inline void Click (juce::Component& c, juce::Point<float> at, juce::ModifierKeys mods, int clicks = 1)
+{
+    Press (c, at, mods, clicks);
+    Release (c, at, mods, clicks);
+}
+
 // Puts a component in a window of its own while it lives: the in-place editors take the
 // keyboard focus, which the framework allows only on screen. Needs a display (ctest runs
 // under Xvfb).
@@ -51,6 +83,56 @@ public:
 
 private:
     juce::Component::SafePointer<juce::Component> m_component;
+};
+
+using Changes = std::vector<std::pair<int, int>>;
+
+// Records each change the way a panel reads it: code and data inside the callback.
+class ChangeRecorder final : public juce::ChangeListener
+{
+public:
+    explicit ChangeRecorder (VEXLEffectParam& p) : m_param (p) { m_param.addChangeListener (this); }
+    ~ChangeRecorder() override { m_param.removeChangeListener (this); }
+
+    void changeListenerCallback (juce::ChangeBroadcaster*) override
+    {
+        const int code = m_param.GetChangeCode();
+        if (code == kMarker)
+        {
+            m_markerSeen = true;
+            return;
+        }
+        codes.push_back (code);
+        m_seen.push_back ({ code, m_param.GetChangeData() });
+    }
+
+    /** Lets every queued change arrive (changes are delivered asynchronously, in order). */
+    const std::vector<int>& Settled()
+    {
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
+        return codes;
+    }
+
+    /** (code, data) of everything sent since the last call, after waiting for `atLeast`
+        changes (posted clicks come later than the marker would). Changes arrive in order,
+        so once a marker sent behind them arrives nothing else is on the way. */
+    Changes Take (size_t atLeast = 0)
+    {
+        DispatchUntil ([&] { return m_seen.size() >= atLeast; });
+        m_markerSeen = false;
+        m_param.SendParamChange ((PARAM_CHANGE_CODE) kMarker, false, 0);
+        DispatchUntil ([&] { return m_markerSeen; });
+        codes.clear();
+        return std::exchange (m_seen, {});
+    }
+
+    std::vector<int> codes;
+
+private:
+    static constexpr int kMarker = 9999;
+    VEXLEffectParam& m_param;
+    Changes m_seen;
+    bool m_markerSeen = false;
 };
 
 // A store holding a red 8 by 6 PNG, a blue 10 by 10 SVG, and the store's own magenta

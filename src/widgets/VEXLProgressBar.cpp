@@ -1,0 +1,77 @@
+#include "widgets/VEXLProgressBar.h"
+
+// The framework bar reads the value as it is constructed: a member of ours would not be
+// set yet (issue 23), so the value sits in a base constructed before it.
+VEXLProgressBar::VEXLProgressBar() : juce::ProgressBar (m_progress)
+{
+    m_copier.startTimer (kCopyIntervalMs);
+}
+
+VEXLProgressBar::~VEXLProgressBar()
+{
+    m_copier.stopTimer();
+}
+
+void VEXLProgressBar::SetProgressFromAnyThread (double progress)
+{
+    m_pendingProgress.store (progress);
+    m_hasPending.store (true);
+}
+
+void VEXLProgressBar::Copier::timerCallback()
+{
+    if (m_bar.m_hasPending.exchange (false))
+        m_bar.m_progress = m_bar.m_pendingProgress.load();
+}
+
+void VEXLProgressBar::SetText (const juce::String& text)
+{
+    m_text = text;
+    if (m_textLabel == nullptr)
+        setTextToDisplay (text);
+    else
+    {
+        m_textLabel->setText (text, juce::dontSendNotification);
+        setTextToDisplay ({});
+    }
+}
+
+void VEXLProgressBar::SetTextLabel (const VEXLLabelComponent::PROPERTIES& properties)
+{
+    if (m_textLabel != nullptr)
+        removeChildComponent (m_textLabel.get());
+    auto label = VEXLLabelComponent::CreateFromProperties (properties);
+    m_textLabel = std::move (label);
+    if (m_textLabel != nullptr)
+        addAndMakeVisible (*m_textLabel);
+}
+
+void VEXLProgressBar::Rescale (bool applyTransform)
+{
+    ApplyStandardRescale (*this, applyTransform);
+}
+
+VEXLProgressDialog::VEXLProgressDialog (const juce::String& title, bool hasCancelButton, const juce::String& cancelButtonText)
+    : juce::ThreadWithProgressWindow (title, true, hasCancelButton, kCancellingTimeOutMs, cancelButtonText, nullptr)
+{
+}
+
+void VEXLProgressDialog::SetProgress (double progress)
+{
+    m_target.store (progress);
+    setProgress (progress);
+}
+
+void VEXLProgressDialog::run()
+{
+    while (! threadShouldExit())
+    {
+        const double target = m_target.load();
+        if (target != m_shown)
+        {
+            m_shown = target;
+            setProgress (m_shown);
+        }
+        wait (kCheckIntervalMs);
+    }
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "skin/VEXLResizableComponent.h"
+#include "widgets/VEXLLabelComponent.h"
+
+#include <atomic>
+#include <memory>
+
+/** Holds the bar's value ahead of the framework bar, whose constructor reads it. */
+struct VEXLProgressValue
+{
+    /** The value shown (0.0 to 1.0); message thread only. */
+    double m_progress = 0.0;
+};
+
+/** The framework's progress bar, zoomed with the skin, with a text shown on the bar or in
+    a label of its own. Lives on the message thread; a worker reports progress through
+    SetProgressFromAnyThread, which the bar's timer copies into the value it shows. */
+class VEXLProgressBar : public VEXLProgressValue, public juce::ProgressBar, public VEXLResizableComponent
+{
+public:
+    VEXLProgressBar();
+    ~VEXLProgressBar() override;
+
+    /** Safe from any thread: the bar takes the value on its own timer. */
+    void SetProgressFromAnyThread (double progress);
+
+    void SetText (const juce::String& text);
+    const juce::String& GetText() const { return m_text; }
+    void SetTextLabel (const VEXLLabelComponent::PROPERTIES& properties);
+    VEXLLabelComponent* GetTextLabel() const { return m_textLabel.get(); }
+
+    void Rescale (bool applyTransform) override;
+
+    /** As often as the framework bar repaints. */
+    static constexpr int kCopyIntervalMs = 50;
+
+private:
+    // The framework bar has a timer of its own already; this one only copies the value.
+    struct Copier : juce::Timer
+    {
+        explicit Copier (VEXLProgressBar& bar) : m_bar (bar) {}
+        void timerCallback() override;
+        VEXLProgressBar& m_bar;
+    };
+
+    // A worker writing the shown double while the framework's timer reads it would race:
+    // workers write here, and our timer copies it across on the message thread.
+    std::atomic<double> m_pendingProgress { 0.0 };
+    std::atomic<bool> m_hasPending { false };
+    std::unique_ptr<VEXLLabelComponent> m_textLabel;
+    juce::String m_text;
+    Copier m_copier { *this };
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (VEXLProgressBar)
+};
+
+/** A modal progress window on a worker thread; the worker or its owner sets the progress.
+    The loop only carries the progress to the window; subclasses do the real task. */
+class VEXLProgressDialog : public juce::ThreadWithProgressWindow
+{
+public:
+    VEXLProgressDialog (const juce::String& title, bool hasCancelButton, const juce::String& cancelButtonText);
+
+    /** Any thread. */
+    void SetProgress (double progress);
+
+    void run() override;
+
+    /** How long the loop waits between checks, so it does not spin a core. */
+    static constexpr int kCheckIntervalMs = 10;
+    /** How long a cancel waits for the worker to end. */
+    static constexpr int kCancellingTimeOutMs = 1000;
+
+private:
+    std::atomic<double> m_target { 0.0 };
+    double m_shown = 0.0;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (VEXLProgressDialog)
+};
