@@ -2,6 +2,7 @@
 
 #include "core/SkinValueParsers.h"
 #include "skin/SkinManager.h"
+#include "skin/SkinRectangle.h"
 
 bool HasSkinValue (const juce::XmlElement& element, const char* attribute)
 {
@@ -31,7 +32,7 @@ juce::Font ReadSkinFont (const SkinManager* skin, const juce::String& entryName,
 juce::Rectangle<int> ReadSkinPosition (const juce::XmlElement& element)
 {
     if (HasSkinValue (element, "bounds"))
-        return ParseSkinIntRect (element.getStringAttribute ("bounds"));
+        return ParseSkinRectangle (element.getStringAttribute ("bounds"));
     return { element.getIntAttribute ("positionX"), element.getIntAttribute ("positionY"),
              element.getIntAttribute ("width"), element.getIntAttribute ("height") };
 }

@@ -3,6 +3,7 @@
 #include "core/SkinValueParsers.h"
 #include "skin/SkinAttributeReaders.h"
 #include "skin/SkinManager.h"
+#include "skin/SkinRectangle.h"
 
 namespace
 {
@@ -90,7 +91,7 @@ std::unique_ptr<juce::HyperlinkButton> CreateHyperlinkButtonFromSkin (const Skin
     if (skin == nullptr || element == nullptr)
         return nullptr;
     const auto& e = *element;
-    const auto bounds = ParseSkinIntRect (e.getStringAttribute ("bounds"));
+    const auto bounds = ParseSkinRectangle (e.getStringAttribute ("bounds"));
     const auto font = FontOf (*skin, e, "labelFont").withHeight (RealOf (e, "labelFontSize", 0.0));
     const int justification = HasSkinValue (e, "labelJustify")
                                   ? ParseSkinJustification (e.getStringAttribute ("labelJustify"))

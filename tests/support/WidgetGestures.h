@@ -1,6 +1,8 @@
 #pragma once
 
+#include "model/catalogue/VEXLEffectParam.h"
 #include "skin/SkinManager.h"
+#include "support/DispatchUntil.h"
 #include "support/MouseEvents.h"
 #include "support/SkinTestArchives.h"
 
