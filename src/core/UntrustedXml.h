@@ -2,15 +2,32 @@
 
 #include <juce_core/juce_core.h>
 
-/** Parses XML that comes from outside (archive entries, layout files). The
-    framework's parser recurses once per nesting level, so text nested deeper than
-    kMaxXmlDepth is refused before it is parsed. Null when the text is not XML.
-    Any thread. */
-std::unique_ptr<juce::XmlElement> ParseUntrustedXml (const juce::String& text);
+/** The one way in for XML from outside: settings and language files, layout files,
+    the skin, bundle maps, and whatever later readers take from files, archives or the
+    network. The bytes are decoded as UTF-8 (refused when damaged), the text is checked
+    by CheckUntrustedXml, and only then does the framework's parser see it. Null when
+    any step refuses; `whyRefused`, when given, then says why. Any thread. */
+std::unique_ptr<juce::XmlElement> ParseUntrustedXml (const void* data, size_t size, juce::String* whyRefused = nullptr);
 
-/** Whether no element of the text nests deeper than kMaxXmlDepth (an estimate that
-    errs on the deep side), the text declares no DTD entities and no processing
-    instruction stands inside an element. */
-bool IsXmlNestingBounded (const juce::String& text);
+inline std::unique_ptr<juce::XmlElement> ParseUntrustedXml (const juce::MemoryBlock& data, juce::String* whyRefused = nullptr)
+{
+    return ParseUntrustedXml (data.getData(), data.getSize(), whyRefused);
+}
+
+/** For text already in hand; its bytes are checked as any others. */
+std::unique_ptr<juce::XmlElement> ParseUntrustedXml (const juce::String& text, juce::String* whyRefused = nullptr);
+
+/** Reads the file whole, refusing one longer than maxBytes, and parses it as above. */
+std::unique_ptr<juce::XmlElement> ParseUntrustedXmlFile (const juce::File& file, juce::int64 maxBytes,
+                                                         juce::String* whyRefused = nullptr);
+
+/** Whether the framework's parser reads the text as the well-formed document it looks
+    like, so that it can neither loop, nor read past the end, nor recurse without bound.
+    The framework's parser is lax and differs from an estimate on damaged input, so
+    this check is strict: one root element whose tags match by name and nest at most
+    kMaxXmlDepth deep, quoted attributes, only the five predefined entities and
+    character references to real characters, each terminated; comments and CDATA
+    sections closed; no DTD, and processing instructions only before the root. */
+juce::Result CheckUntrustedXml (const juce::String& text);
 
 constexpr int kMaxXmlDepth = 256;

@@ -24,9 +24,9 @@ SkinManager::SkinManager() : juce::FileBasedDocument (".xml", "*.xml", "Load Ski
 
 SkinManager::~SkinManager() = default;
 
-juce::Result SkinManager::CheckSkinXml (const juce::String& text)
+juce::Result SkinManager::CheckSkinXml (const juce::MemoryBlock& xmlText)
 {
-    m_skinXml = ParseUntrustedXml (text);
+    m_skinXml = ParseUntrustedXml (xmlText);
     if (m_skinXml == nullptr || ! m_skinXml->hasTagName ("SKIN"))
     {
         m_skinXml.reset();
@@ -54,7 +54,7 @@ juce::Result SkinManager::LoadSkinXml (const juce::MemoryBlock& xmlText, double 
 {
     m_skinXml.reset();
     m_expectedEngineVersion = expectedEngineVersion;
-    const auto result = CheckSkinXml (xmlText.toString());
+    const auto result = CheckSkinXml (xmlText);
     m_loaded = result.wasOk();
     return result;
 }
@@ -107,8 +107,8 @@ void SkinManager::LoadEntry (juce::ZipFile& archive, int index)
     if (isSvg)
     {
         std::unique_ptr<juce::Drawable> drawable;
-        if (IsXmlNestingBounded (data.toString()))
-            drawable = juce::Drawable::createFromImageData (data.getData(), data.getSize());
+        if (auto svg = ParseUntrustedXml (data))
+            drawable = juce::Drawable::createFromSVG (*svg);
         m_drawableNames.add (name);
         m_drawables.add (drawable.release());
         return;
@@ -198,7 +198,7 @@ juce::Result SkinManager::loadDocument (const juce::File& file)
     if (! in.openedOk() || ! ReadStreamBounded (in, kMaxSkinEntryBytes, text))
         return juce::Result::fail (kNotValid);
 
-    const auto checked = CheckSkinXml (text.toString());
+    const auto checked = CheckSkinXml (text);
     if (checked.failed())
         return checked;
 

@@ -2,21 +2,128 @@
 
 #include <gtest/gtest.h>
 
-TEST (UntrustedXml, ParsesOrdinaryDocumentsAndRefusesHostileOnes)
+#include <string>
+
+namespace
 {
-    const juce::String deep = juce::String::repeatedString ("<a>", kMaxXmlDepth + 1);
+std::unique_ptr<juce::XmlElement> Parse (const std::string& bytes, juce::String& why)
+{
+    return ParseUntrustedXml (bytes.data(), bytes.size(), &why);
+}
+} // namespace
+
+TEST (UntrustedXml, ParsesWhatTheFrameworkWritesAndOrdinaryDocuments)
+{
+    juce::XmlElement written ("PROPERTIES");
+    auto* value = written.createNewChildElement ("VALUE");
+    value->setAttribute ("name", "MAIN_WINDOW_STATE");
+    value->setAttribute ("val", juce::String::fromUTF8 ("a\x01 \"b\" & <c> 'd'\n\xc3\xa9"));
+    written.createNewChildElement ("TEXT")->addTextElement (juce::String::fromUTF8 ("x < y & z\t\xe2\x82\xac"));
+    const auto text = written.toString();
+
+    juce::String why;
+    auto root = ParseUntrustedXml (text, &why);
+    ASSERT_NE (root, nullptr) << why << "\n" << text;
+    EXPECT_TRUE (why.isEmpty());
+    EXPECT_TRUE (root->isEquivalentTo (&written, false));
+
+    const juce::String deepest = juce::String::repeatedString ("<a>", kMaxXmlDepth)
+                                 + juce::String::repeatedString ("</a>", kMaxXmlDepth);
     const juce::String flatButLong = "<r>" + juce::String::repeatedString ("<a/><b x=\"<\"/>", 5000) + "</r>";
     const juce::String commented = "<r>" + juce::String::repeatedString ("<!-- <a> -->", 1000) + "</r>";
-    const struct { juce::String text; bool parses; } cases[] = {
-        { "<SKIN a=\"1\"><PageLayouts/></SKIN>", true },
-        { flatButLong, true },
-        { commented, true },
-        { "<r><![CDATA[" + juce::String::repeatedString ("<a>", 1000) + "]]></r>", true },
-        { deep, false },
-        { "<!DOCTYPE r [<!ENTITY a \"x\">]><r>&a;</r>", false },
-        { "", false },
-        { "plain text", false },
+    for (const auto& accepted : {
+             deepest, flatButLong, commented,
+             juce::String ("<r><![CDATA[") + juce::String::repeatedString ("<a>", 1000) + "]]></r>",
+             juce::String::fromUTF8 ("\xef\xbb\xbf<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- c --><?pi x?>\r\n<r a='1' b = \"2\">t</r >\n<!-- after -->\n"),
+             juce::String ("<SKIN a=\"1\"><PageLayouts/></SKIN>"),
+             juce::String ("<r>&#x1F3B8;&#65;&#x10FFFF;&amp;&lt;&gt;&quot;&apos;</r>"),
+             juce::String ("<a:b-c.d_e f:g=\"&#9;\"/>"),
+         })
+    {
+        EXPECT_NE (ParseUntrustedXml (accepted, &why), nullptr) << why << "\n" << accepted.substring (0, 80);
+    }
+}
+
+// Issue 47: each of these once crashed or hung the framework's parser, or fooled the
+// check that stood before it.
+TEST (UntrustedXml, RefusesEveryInputThatMisleadsTheParserAndSaysWhy)
+{
+    const std::string closedFirst = [] {
+        std::string s;
+        for (int i = 0; i < 4000; ++i)
+            s += "</a>";
+        for (int i = 0; i < 4000; ++i)
+            s += "<a>";
+        return s;
+    }();
+    std::string tooDeep;
+    for (int i = 0; i <= kMaxXmlDepth; ++i)
+        tooDeep += "<a>";
+    const std::string costly = "<r a=\"" + std::string (1 << 20, 'x') + [] {
+        std::string refs;
+        for (int i = 0; i < 100; ++i)
+            refs += "&lt;";
+        return refs;
+    }() + "\"/>";
+
+    const struct { std::string bytes; const char* why; } cases[] = {
+        { "<PROPERTIES><?a?>x</PROPERTIES>", "processing instruction inside the document (line 1)" },
+        { "<r/><?a?>", "content after the document element (line 1)" },
+        { "<a\x80" "AA", "not UTF-8 at offset 2" },
+        { "\xff", "not UTF-8 at offset 0" },
+        { "<S>&#x", "incomplete character reference (line 1)" },
+        { "<S>&#x41", "incomplete character reference (line 1)" },
+        { "<S>&#;</S>", "incomplete character reference (line 1)" },
+        { "<S>&#x000000041;</S>", "incomplete character reference (line 1)" },
+        { "<S>&#x</S><S>&#x</S></S>", "incomplete character reference (line 1)" },
+        { "<S a=\"&#x\"/>", "incomplete character reference (line 1)" },
+        { "<S>&#0;</S>", "character reference to no character (line 1)" },
+        { "<S>&#xD800;</S>", "character reference to no character (line 1)" },
+        { "<S>&#x110000;</S>", "character reference to no character (line 1)" },
+        { "<S>&nbsp;</S>", "unknown entity (line 1)" },
+        { "<S>&amp</S>", "unknown entity (line 1)" },
+        { closedFirst, "end tag before the document element (line 1)" },
+        { tooDeep, "elements nested deeper than 256 (line 1)" },
+        { "<!DOCTYPE r [<!ENTITY a \"x\">]><r>&a;</r>", "document type declarations are not read (line 1)" },
+        { "<r><!ELEMENT r ANY></r>", "declaration inside the document (line 1)" },
+        { "", "no document element (line 1)" },
+        { "plain text", "text before the document element (line 1)" },
+        { "<r>\n<a>\n</b></r>", "</b> closes <a> (line 3)" },
+        { "<r><a></r>", "</r> closes <a> (line 1)" },
+        { "<r>", "<r> is not closed (line 1)" },
+        { "<r a=1><c/></r>", "unquoted value of attribute a (line 1)" },
+        { "<r a><c/></r>", "attribute a without a value (line 1)" },
+        { "<r a=\"1\"b=\"2\"/>", "malformed tag <r> (line 1)" },
+        { "<r \xc3\xa9=\"1\"/>", "malformed tag <r> (line 1)" },
+        { "<r\xc3\xa9/>", "malformed tag <r> (line 1)" },
+        { "< r/>", "tag name missing (line 1)" },
+        { "<1r/>", "tag name missing (line 1)" },
+        { "<r a=\"x", "unterminated attribute value (line 1)" },
+        { "<r", "unterminated tag <r> (line 1)" },
+        { "<r><!-- x</r>", "unterminated comment (line 1)" },
+        { "<!-->", "unterminated comment (line 1)" },
+        { "<?xml version=\"1.0\"", "unterminated processing instruction (line 1)" },
+        { "<r><![CDATA[x</r>", "unterminated CDATA section (line 1)" },
+        { costly, "attribute value too costly to read (line 1)" },
     };
     for (const auto& c : cases)
-        EXPECT_EQ (ParseUntrustedXml (c.text) != nullptr, c.parses) << c.text.substring (0, 50);
+    {
+        juce::String why;
+        EXPECT_EQ (Parse (c.bytes, why), nullptr) << c.bytes.substr (0, 60);
+        EXPECT_EQ (why, c.why) << c.bytes.substr (0, 60);
+    }
+}
+
+TEST (UntrustedXml, ReadsAFileOnlyWithinItsLimit)
+{
+    juce::TemporaryFile temp;
+    ASSERT_TRUE (temp.getFile().replaceWithText ("<r a=\"1\"/>"));
+    juce::String why;
+    auto root = ParseUntrustedXmlFile (temp.getFile(), 10, &why);
+    ASSERT_NE (root, nullptr) << why;
+    EXPECT_EQ (root->getIntAttribute ("a"), 1);
+    EXPECT_EQ (ParseUntrustedXmlFile (temp.getFile(), 9, &why), nullptr);
+    EXPECT_EQ (why, "larger than 9 bytes");
+    EXPECT_EQ (ParseUntrustedXmlFile (temp.getFile().getSiblingFile ("absent.xml"), 10, &why), nullptr);
+    EXPECT_EQ (why, "unreadable");
 }

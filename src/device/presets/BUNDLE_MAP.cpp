@@ -162,7 +162,16 @@ bool BUNDLE_MAP::IsIntactSysEx (const juce::MemoryBlock& data)
 
 bool BUNDLE_MAP::Load (const juce::File& path, juce::String& error)
 {
+    // Nothing of a bundle that fails is kept: a half-read map could pass for a whole one.
     Clear();
+    if (ReadBundle (path, error))
+        return true;
+    Clear();
+    return false;
+}
+
+bool BUNDLE_MAP::ReadBundle (const juce::File& path, juce::String& error)
+{
     if (! path.existsAsFile())
     {
         error = "File does not exist";
@@ -179,9 +188,15 @@ bool BUNDLE_MAP::Load (const juce::File& path, juce::String& error)
         case READ_RESULT::tooLarge: error = "Unable to read bundle map file - file too large"; return false;
         case READ_RESULT::ok: break;
     }
-    if (auto root = ParseUntrustedXml (mapBytes.toString()))
-        if (! ParseXml (*root, error))
-            return false;
+    juce::String why;
+    const auto root = ParseUntrustedXml (mapBytes, &why);
+    if (root == nullptr)
+    {
+        error = "Unable to read bundle map file - " + why;
+        return false;
+    }
+    if (! ParseXml (*root, error))
+        return false;
 
     switch (ReadEntry (zip, presetFile, kMaxMemberBytes, presetData))
     {

@@ -80,5 +80,8 @@ struct BUNDLE_MAP
     juce::OwnedArray<BUNDLE_CAB> cabs;
     juce::OwnedArray<BUNDLE_NAM> nams;
 
+private:
+    bool ReadBundle (const juce::File& path, juce::String& error);
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (BUNDLE_MAP)
 };

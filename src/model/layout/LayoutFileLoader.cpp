@@ -46,7 +46,7 @@ std::unique_ptr<juce::XmlElement> LoadLayoutFile (juce::ZipFile& archive, const 
     juce::MemoryBlock data;
     if (! ReadArchiveEntry (archive, fileName, data))
         return nullptr;
-    auto root = ParseUntrustedXml (data.toString());
+    auto root = ParseUntrustedXml (data);
     if (root == nullptr)
         return nullptr;
 

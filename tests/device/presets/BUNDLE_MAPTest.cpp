@@ -166,10 +166,16 @@ TEST (BUNDLE_MAP, BrokenBundlesFailWithClearMessages)
         { tmp.Get().getChildFile ("none.vexlBundle"), "File does not exist" },
         { write ("a", [&] (auto& z) { entry (z, "p.syx", SysEx (0x77, 5, 1)); }), "Bundle map file not found" },
         { write ("b", [&] (auto& z) { entry (z, ".bundle", {}); }), "Unable to read bundle map file - file contained zero bytes" },
-        { write ("c", [&] (auto& z) { entry (z, ".bundle", text ("not xml")); }), "Preset file not found" },
+        { write ("c", [&] (auto& z) { entry (z, ".bundle", text ("not xml")); }),
+          "Unable to read bundle map file - text before the document element (line 1)" },
         // Damaged maps once hung the load: an instruction with text after it inside an element.
-        { write ("h", [&] (auto& z) { entry (z, ".bundle", text ("<?xml version=\"1.0\"?><Bundle-Map><P n=\"\"><?a?>3</P></Bundle-Map>")); }), "Preset file not found" },
-        { write ("i", [&] (auto& z) { entry (z, ".bundle", text ("<?xml version=\"1.0\"?><Bundle-Map><N a  <N<?b c=\"3\" d=\"</=\"U\"?>-e9")); }), "Preset file not found" },
+        { write ("h", [&] (auto& z) { entry (z, ".bundle", text ("<?xml version=\"1.0\"?><Bundle-Map><P n=\"\"><?a?>3</P></Bundle-Map>")); }),
+          "Unable to read bundle map file - processing instruction inside the document (line 1)" },
+        { write ("i", [&] (auto& z) { entry (z, ".bundle", text ("<?xml version=\"1.0\"?><Bundle-Map><N a  <N<?b c=\"3\" d=\"</=\"U\"?>-e9")); }),
+          "Unable to read bundle map file - attribute a without a value (line 1)" },
+        // Issue 47: text that is not UTF-8 was read past its end.
+        { write ("j", [&] (auto& z) { entry (z, ".bundle", text ("<a\x80" "AA")); }),
+          "Unable to read bundle map file - not UTF-8 at offset 2" },
         { write ("d", [&] (auto& z) { entry (z, ".bundle", text (map)); }), "Preset file not found" },
         { write ("e", [&] (auto& z) { entry (z, ".bundle", text (map)); entry (z, "p.syx", text ("junk")); }), "Preset file is damaged" },
         { write ("f", [&] (auto& z) { entry (z, ".bundle", text (map)); entry (z, "p.syx", SysEx (0x77, 5, 1)); }), "Cab file not found: cabs/IR.syx" },
@@ -181,6 +187,8 @@ TEST (BUNDLE_MAP, BrokenBundlesFailWithClearMessages)
         juce::String error;
         EXPECT_FALSE (loaded.Load (c.file, error)) << c.error;
         EXPECT_EQ (error, c.error);
+        // Nothing half-read is left behind.
+        EXPECT_TRUE (loaded.presetFile.isEmpty() && loaded.cabs.isEmpty() && loaded.presetData.isEmpty()) << c.error;
     }
 }
 
