@@ -4,21 +4,50 @@
 #include "core/GeneralHelpers.h"
 #include "core/UntrustedXml.h"
 
+#include <unordered_map>
+#include <unordered_set>
+
 namespace
 {
 const char* const kMapEntry = ".bundle";
 
 enum class READ_RESULT { ok, missing, unreadable, empty, tooLarge };
 
+/** The archive's members by exact name (the first of a repeated name, as the archive
+    itself finds it). A map may name thousands of members: each is found at once
+    rather than by walking the whole archive. */
+class MemberIndex
+{
+public:
+    explicit MemberIndex (juce::ZipFile& zip) : m_zip (zip)
+    {
+        for (int i = 0; i < zip.getNumEntries(); ++i)
+            if (auto* entry = zip.getEntry (i))
+                m_indexes.emplace (entry->filename, i);
+    }
+
+    juce::ZipFile& GetArchive() const { return m_zip; }
+
+    int Find (const juce::String& name) const
+    {
+        const auto found = m_indexes.find (name);
+        return found != m_indexes.end() ? found->second : -1;
+    }
+
+private:
+    juce::ZipFile& m_zip;
+    std::unordered_map<juce::String, int> m_indexes;
+};
+
 // Reads one archive member with a hard size cap, so a crafted archive cannot make us
 // inflate gigabytes.
-READ_RESULT ReadEntry (juce::ZipFile& zip, const juce::String& name, size_t limit, juce::MemoryBlock& out)
+READ_RESULT ReadEntry (const MemberIndex& members, const juce::String& name, size_t limit, juce::MemoryBlock& out)
 {
     out.reset();
-    const int index = name.isEmpty() ? -1 : zip.getIndexOfFileName (name, false);
+    const int index = name.isEmpty() ? -1 : members.Find (name);
     if (index < 0)
         return READ_RESULT::missing;
-    std::unique_ptr<juce::InputStream> in (zip.createStreamForEntry (index));
+    std::unique_ptr<juce::InputStream> in (members.GetArchive().createStreamForEntry (index));
     if (in == nullptr)
         return READ_RESULT::unreadable;
     juce::MemoryOutputStream sink (out, false);
@@ -123,6 +152,7 @@ bool BUNDLE_MAP::ParseXml (const juce::XmlElement& root, juce::String& error)
         cab->name = e->getStringAttribute ("Name");
         cab->file = e->getStringAttribute ("File");
     }
+    std::unordered_set<juce::String> namFiles;
     for (auto* e = root.getChildByName ("NamData"); e != nullptr; e = e->getNextElementWithTagName ("NamData"))
     {
         auto* nam = new BUNDLE_NAM();
@@ -131,8 +161,7 @@ bool BUNDLE_MAP::ParseXml (const juce::XmlElement& root, juce::String& error)
         nam->slot = e->getIntAttribute ("Slot");
         nam->name = e->getStringAttribute ("Name");
         nam->file = e->getStringAttribute ("File");
-        for (auto* earlier : nams)
-            nam->shared = nam->shared || earlier->file == nam->file;
+        nam->shared = ! namFiles.insert (nam->file).second;
         nams.add (nam);
     }
     return true;
@@ -178,9 +207,10 @@ bool BUNDLE_MAP::ReadBundle (const juce::File& path, juce::String& error)
         return false;
     }
     juce::ZipFile zip (path);
+    const MemberIndex members (zip);
 
     juce::MemoryBlock mapBytes;
-    switch (ReadEntry (zip, kMapEntry, kMaxMapBytes, mapBytes))
+    switch (ReadEntry (members, kMapEntry, kMaxMapBytes, mapBytes))
     {
         case READ_RESULT::missing: error = "Bundle map file not found"; return false;
         case READ_RESULT::unreadable: error = "Unable to read bundle map file"; return false;
@@ -198,7 +228,7 @@ bool BUNDLE_MAP::ReadBundle (const juce::File& path, juce::String& error)
     if (! ParseXml (*root, error))
         return false;
 
-    switch (ReadEntry (zip, presetFile, kMaxMemberBytes, presetData))
+    switch (ReadEntry (members, presetFile, kMaxMemberBytes, presetData))
     {
         case READ_RESULT::missing: error = "Preset file not found"; return false;
         case READ_RESULT::unreadable: error = "Unable to read preset file"; return false;
@@ -225,7 +255,7 @@ bool BUNDLE_MAP::ReadBundle (const juce::File& path, juce::String& error)
 
     for (auto* cab : cabs)
     {
-        const auto got = ReadEntry (zip, cab->file, kMaxMemberBytes, cab->data);
+        const auto got = ReadEntry (members, cab->file, kMaxMemberBytes, cab->data);
         if (overBudget (cab->data))
             return false;
         if (got == READ_RESULT::missing && (cab->name == "EMPTY" || cab->name == "<EMPTY>"))
@@ -256,7 +286,7 @@ bool BUNDLE_MAP::ReadBundle (const juce::File& path, juce::String& error)
 
     for (auto* nam : nams)
     {
-        const auto got = ReadEntry (zip, nam->file, kMaxMemberBytes, nam->data);
+        const auto got = ReadEntry (members, nam->file, kMaxMemberBytes, nam->data);
         if (overBudget (nam->data))
             return false;
         switch (got)
@@ -386,26 +416,23 @@ void BUNDLE_MAP::RemoveNam (int namId, int channel)
         nams.removeObject (n);
 }
 
+namespace
+{
+/** A member with data is shared when one before it with data has its file. */
+template <typename ENTRY>
+void MarkShared (juce::OwnedArray<ENTRY>& list)
+{
+    std::unordered_set<juce::String> files;
+    for (auto* e : list)
+        if (e->data.getSize() > 0)
+            e->shared = ! files.insert (e->file).second;
+}
+} // namespace
+
 void BUNDLE_MAP::MarkSharedFiles()
 {
-    for (int i = 0; i < cabs.size(); ++i)
-    {
-        auto* c = cabs[i];
-        if (c->data.getSize() == 0)
-            continue;
-        c->shared = false;
-        for (int j = 0; j < i && ! c->shared; ++j)
-            c->shared = cabs[j]->data.getSize() > 0 && cabs[j]->file == c->file;
-    }
-    for (int i = 0; i < nams.size(); ++i)
-    {
-        auto* n = nams[i];
-        if (n->data.getSize() == 0)
-            continue;
-        n->shared = false;
-        for (int j = 0; j < i && ! n->shared; ++j)
-            n->shared = nams[j]->data.getSize() > 0 && nams[j]->file == n->file;
-    }
+    MarkShared (cabs);
+    MarkShared (nams);
 }
 
 juce::String BUNDLE_MAP::MakeCabFileName (const juce::String& irName) const

@@ -1,5 +1,6 @@
 #include "device/presets/BUNDLE_MAP.h"
 
+#include "core/UntrustedXml.h"
 #include "device/link/SysExMessageSplitter.h"
 #include "device/link/SysExUtils.h"
 #include "support/TempFolder.h"
@@ -265,4 +266,41 @@ TEST (BUNDLE_MAP, AMapNamingOneMemberOverAndOverHitsTheBudget)
     juce::String error;
     EXPECT_FALSE (loaded.Load (file, error));
     EXPECT_EQ (error, "Bundle is too large");
+}
+
+// Issue 47: a 2 KB bundle whose map listed many NAM entries hung for minutes, each entry
+// compared with every other to find the shared files (ctest's time-out is the guard).
+TEST (BUNDLE_MAP, SharedFilesAmongAQuarterMillionEntriesAreFoundInOnePass)
+{
+    constexpr int kEntries = 250000;
+    juce::MemoryOutputStream text;
+    text << "<Bundle-Map version=\"2\">";
+    for (int i = 0; i < kEntries; ++i)
+        text << "<NamData NamID=\"206\" File=\"nam/" << (i % 2 == 0 ? juce::String ("same") : juce::String (i)) << ".syx\"/>";
+    text << "</Bundle-Map>";
+    juce::String error;
+    const auto root = ParseUntrustedXml (text.getData(), text.getDataSize(), &error);
+    ASSERT_NE (root, nullptr) << error;
+    BUNDLE_MAP map;
+    ASSERT_TRUE (map.ParseXml (*root, error)) << error;
+    ASSERT_EQ (map.nams.size(), kEntries);
+    EXPECT_FALSE (map.nams[0]->shared);
+    EXPECT_FALSE (map.nams[1]->shared);
+    EXPECT_TRUE (map.nams[2]->shared);
+    EXPECT_FALSE (map.nams[kEntries - 1]->shared);
+
+    for (auto* n : map.nams)
+        n->data = SysEx (0x54, 4, 1);
+    for (int i = 0; i < kEntries; ++i)
+    {
+        auto* c = map.cabs.add (new BUNDLE_CAB());
+        c->file = i < 10 ? juce::String ("cabs/" + juce::String (i) + ".syx") : juce::String ("cabs/9.syx");
+        if (i != 9)
+            c->data = SysEx (0x7A, 4, 2);
+    }
+    map.MarkSharedFiles();
+    EXPECT_TRUE (map.nams[kEntries - 2]->shared);
+    EXPECT_FALSE (map.cabs[8]->shared);
+    EXPECT_FALSE (map.cabs[10]->shared); // cab 9 has no data, so the first with data holds the file
+    EXPECT_TRUE (map.cabs[11]->shared);
 }
