@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Utf8Text.h"
+
 #include <juce_core/juce_core.h>
 
 #include <cstdint>
@@ -72,13 +74,14 @@ public:
         return true;
     }
 
-    /** An int32 byte count, then that many bytes of UTF-8. A negative count or one
-        larger than what is left fails. */
+    /** An int32 byte count, then that many bytes of UTF-8. A negative count, one
+        larger than what is left, or bytes that are not UTF-8 fail. */
     bool ReadSizedUtf8 (juce::String& out)
     {
         int32_t length = 0;
         const auto start = m_pos;
-        if (! ReadI32 (length) || length < 0 || (size_t) length > GetRemaining())
+        if (! ReadI32 (length) || length < 0 || (size_t) length > GetRemaining()
+            || ! IsWellFormedUtf8 (m_data + m_pos, (size_t) length))
         {
             m_pos = start;
             return false;

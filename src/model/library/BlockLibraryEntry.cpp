@@ -1,6 +1,7 @@
 #include "model/library/BlockLibraryEntry.h"
 
 #include "core/SafeFileWrite.h"
+#include "core/Utf8Text.h"
 
 #include "model/library/LibraryAlert.h"
 #include "device/link/DeviceModelTables.h"
@@ -68,7 +69,7 @@ public:
     bool Text (juce::String& out)
     {
         int32_t n = 0;
-        if (! Int32 (n) || n < 0 || (size_t) n > Remaining())
+        if (! Int32 (n) || n < 0 || (size_t) n > Remaining() || ! IsWellFormedUtf8 (m_bytes + m_pos, (size_t) n))
             return false;
         out = juce::String::fromUTF8 (reinterpret_cast<const char*> (m_bytes + m_pos), n);
         m_pos += (size_t) n;

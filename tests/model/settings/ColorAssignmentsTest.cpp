@@ -215,6 +215,21 @@ TEST (ColorAssignmentGroup, ReadAppliesNamesSoEachNameHasOneColour)
     EXPECT_TRUE (group.GetEntry (0)->names.isEmpty());
 }
 
+TEST (ColorAssignmentGroup, ANameThatIsNotUtf8EndsTheRead)
+{
+    GroupBytes bytes (60, 2);
+    bytes.Entry (2, { "A" });
+    bytes.Entry (3, { juce::String ("B"), juce::String ("C") });
+    auto block = bytes.Finish();
+    block[block.getSize() - 2] = (char) 0xff; // "C"
+    block[block.getSize() - 1] = (char) Xor7 (block, 0, block.getSize() - 1);
+    ColorAssignmentGroup group (0);
+    EXPECT_FALSE (group.Read (block.getData(), block.getSize()));
+    EXPECT_EQ (group.GetColor ("A"), 2); // entries before the bad field stay
+    EXPECT_EQ (group.GetColor ("B"), 3);
+    EXPECT_EQ (group.GetNumEntries(), 2);
+}
+
 TEST (ColorAssignmentGroup, ReadEndsWhereSetColorOnEachNameInTurnWould)
 {
     using Entries = std::vector<std::pair<int32_t, juce::StringArray>>;
