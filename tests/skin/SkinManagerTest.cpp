@@ -247,3 +247,29 @@ TEST (SkinManager, LoadsAComponentFileAndTheArchiveBesideIt)
     EXPECT_TRUE (wrong.IsLoaded()); // the file route marks the store loaded after any attempt
     folder.deleteRecursively();
 }
+
+// Issue 47: a GIF entry overflowed the heap in the framework's GIF loader, a damaged
+// JPEG divided by zero in libjpeg and "H" path data read past its end.
+TEST (SkinManager, ImagesAndDrawingsComeOnlyThroughTheBoundedReaders)
+{
+    const unsigned char gif[] = { 'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0x80, 0, 0, 0xff, 0xff, 0xff, 0, 0, 0,
+                                  0x21, 0xf9, 4, 1, 0, 0, 0, 0, 0x2c, 0, 0, 0, 0, 1, 0, 1, 0, 0, 2, 2, 0x44, 1, 0, 0x3b };
+    juce::Image picture (juce::Image::RGB, 4, 4, true);
+    picture.clear (picture.getBounds(), juce::Colours::white);
+    juce::MemoryOutputStream jpeg;
+    juce::JPEGImageFormat().writeImageToStream (picture, jpeg);
+    juce::MemoryBlock cutJpeg (jpeg.getData(), jpeg.getDataSize() / 2);
+
+    SkinManager store;
+    auto archive = MakeArchive ({ { "png/a.gif", juce::MemoryBlock (gif, sizeof (gif)) },
+                                  { "png/b.jpg", jpeg.getMemoryBlock() },
+                                  { "png/c.jpg", cutJpeg },
+                                  { "svg/d.svg", TextBlock ("<svg><path d=\"H\"/></svg>") },
+                                  { "svg/e.svg", TextBlock (kTestSvg) } });
+    ASSERT_TRUE (store.LoadResources (archive->Zip()));
+    EXPECT_FALSE (store.FindImage (SkinManager::HashName ("png/a.gif")).isValid());
+    EXPECT_EQ (store.FindImage (SkinManager::HashName ("png/b.jpg")).getWidth(), 4);
+    EXPECT_FALSE (store.FindImage (SkinManager::HashName ("png/c.jpg")).isValid());
+    EXPECT_EQ (store.GetDrawable ("svg/d.svg", false), nullptr);
+    EXPECT_NE (store.GetDrawable ("svg/e.svg", false), nullptr);
+}
