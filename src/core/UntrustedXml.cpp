@@ -1,6 +1,5 @@
 #include "core/UntrustedXml.h"
 
-#include "core/SkinArchive.h"
 #include "core/Utf8Text.h"
 
 #include <cstring>
@@ -362,18 +361,4 @@ std::unique_ptr<juce::XmlElement> ParseUntrustedXml (const juce::String& text, j
 {
     const auto* bytes = text.toRawUTF8();
     return ParseUntrustedXml (bytes, std::strlen (bytes), whyRefused);
-}
-
-std::unique_ptr<juce::XmlElement> ParseUntrustedXmlFile (const juce::File& file, juce::int64 maxBytes,
-                                                         juce::String* whyRefused)
-{
-    juce::FileInputStream in (file);
-    juce::MemoryBlock data;
-    if (! in.openedOk() || ! ReadStreamBounded (in, maxBytes, data))
-    {
-        if (whyRefused != nullptr)
-            *whyRefused = in.openedOk() ? "larger than " + juce::String (maxBytes) + " bytes" : "unreadable";
-        return nullptr;
-    }
-    return ParseUntrustedXml (data, whyRefused);
 }

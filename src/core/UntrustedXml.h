@@ -17,10 +17,6 @@ inline std::unique_ptr<juce::XmlElement> ParseUntrustedXml (const juce::MemoryBl
 /** For text already in hand; its bytes are checked as any others. */
 std::unique_ptr<juce::XmlElement> ParseUntrustedXml (const juce::String& text, juce::String* whyRefused = nullptr);
 
-/** Reads the file whole, refusing one longer than maxBytes, and parses it as above. */
-std::unique_ptr<juce::XmlElement> ParseUntrustedXmlFile (const juce::File& file, juce::int64 maxBytes,
-                                                         juce::String* whyRefused = nullptr);
-
 /** Whether the framework's parser reads the text as the well-formed document it looks
     like, so that it can neither loop, nor read past the end, nor recurse without bound.
     The framework's parser is lax and differs from an estimate on damaged input, so

@@ -113,17 +113,3 @@ TEST (UntrustedXml, RefusesEveryInputThatMisleadsTheParserAndSaysWhy)
         EXPECT_EQ (why, c.why) << c.bytes.substr (0, 60);
     }
 }
-
-TEST (UntrustedXml, ReadsAFileOnlyWithinItsLimit)
-{
-    juce::TemporaryFile temp;
-    ASSERT_TRUE (temp.getFile().replaceWithText ("<r a=\"1\"/>"));
-    juce::String why;
-    auto root = ParseUntrustedXmlFile (temp.getFile(), 10, &why);
-    ASSERT_NE (root, nullptr) << why;
-    EXPECT_EQ (root->getIntAttribute ("a"), 1);
-    EXPECT_EQ (ParseUntrustedXmlFile (temp.getFile(), 9, &why), nullptr);
-    EXPECT_EQ (why, "larger than 9 bytes");
-    EXPECT_EQ (ParseUntrustedXmlFile (temp.getFile().getSiblingFile ("absent.xml"), 10, &why), nullptr);
-    EXPECT_EQ (why, "unreadable");
-}

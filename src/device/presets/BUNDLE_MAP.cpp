@@ -191,22 +191,28 @@ bool BUNDLE_MAP::IsIntactSysEx (const juce::MemoryBlock& data)
 
 bool BUNDLE_MAP::Load (const juce::File& path, juce::String& error)
 {
+    if (! path.existsAsFile())
+    {
+        Clear();
+        error = "File does not exist";
+        return false;
+    }
+    juce::ZipFile zip (path);
+    return Load (zip, error);
+}
+
+bool BUNDLE_MAP::Load (juce::ZipFile& archive, juce::String& error)
+{
     // Nothing of a bundle that fails is kept: a half-read map could pass for a whole one.
     Clear();
-    if (ReadBundle (path, error))
+    if (ReadBundle (archive, error))
         return true;
     Clear();
     return false;
 }
 
-bool BUNDLE_MAP::ReadBundle (const juce::File& path, juce::String& error)
+bool BUNDLE_MAP::ReadBundle (juce::ZipFile& zip, juce::String& error)
 {
-    if (! path.existsAsFile())
-    {
-        error = "File does not exist";
-        return false;
-    }
-    juce::ZipFile zip (path);
     const MemberIndex members (zip);
 
     juce::MemoryBlock mapBytes;

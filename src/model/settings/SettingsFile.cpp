@@ -3,6 +3,7 @@
 #include "core/DamagedFile.h"
 #include "core/Dialogs.h"
 #include "core/SafeFileWrite.h"
+#include "core/SkinArchive.h"
 #include "core/UntrustedXml.h"
 
 namespace
@@ -22,12 +23,23 @@ juce::Result SettingsFile::Load()
     if (! m_file.exists())
         return juce::Result::ok();
 
+    juce::MemoryBlock data;
+    const auto read = ReadFileBounded (m_file, kMaxFileBytes, data);
+    return read.wasOk() ? Read (data.getData(), data.getSize()) : read;
+}
+
+juce::Result SettingsFile::Read (const void* data, size_t size)
+{
+    clear();
+    m_changed = false;
     juce::String why;
-    const auto root = ParseUntrustedXmlFile (m_file, kMaxFileBytes, &why);
+    const auto root = ParseUntrustedXml (data, size, &why);
     if (root == nullptr)
         return juce::Result::fail (why);
     if (! root->hasTagName (kRootTag))
         return juce::Result::fail ("not a properties file");
+    if (root->getNumChildElements() > kMaxValues)
+        return juce::Result::fail ("more than " + juce::String (kMaxValues) + " values");
 
     auto& values = getAllProperties();
     for (auto* e : root->getChildWithTagNameIterator (kValueTag))
@@ -61,21 +73,18 @@ juce::Result SettingsFile::SaveIfNeeded()
     return m_changed ? Save() : juce::Result::ok();
 }
 
+juce::MemoryBlock SettingsFile::Write() const
+{
+    // Every value as an attribute, whatever it looks like.
+    const auto text = createXml (kRootTag)->toString();
+    return { text.toRawUTF8(), text.getNumBytesAsUTF8() };
+}
+
 juce::Result SettingsFile::Save()
 {
     if (m_neverWrite)
         return juce::Result::ok();
-
-    juce::XmlElement root (kRootTag);
-    const auto& values = getAllProperties();
-    for (int i = 0; i < values.size(); ++i)
-    {
-        auto* e = root.createNewChildElement (kValueTag);
-        e->setAttribute ("name", values.getAllKeys()[i]);
-        e->setAttribute ("val", values.getAllValues()[i]);
-    }
-    const auto text = root.toString();
-    const auto written = ReplaceFileSafely (m_file, text.toRawUTF8(), text.getNumBytesAsUTF8());
+    const auto written = ReplaceFileSafely (m_file, Write());
     if (written.wasOk())
         m_changed = false;
     return written;

@@ -18,6 +18,10 @@ public:
     /** Replaces the values by those of the file; a missing file holds none. A damaged
         file gives none either, and the result says why. */
     juce::Result Load();
+    /** As Load, from the bytes of a file. */
+    juce::Result Read (const void* data, size_t size);
+    /** The bytes Save writes. */
+    juce::MemoryBlock Write() const;
 
     /** Load for a file the user owns: a damaged one is copied aside as "<name>.damaged"
         and the user told once, through the dialogs, that `instead` applies. When no copy
@@ -31,6 +35,8 @@ public:
 
     /** Larger files are not settings: they are refused unread. */
     static constexpr juce::int64 kMaxFileBytes = 4 * 1024 * 1024;
+    /** Nor are files of more values: each value is found by a search of all the others. */
+    static constexpr int kMaxValues = 4096;
 
 protected:
     void propertyChanged() override { m_changed = true; }
