@@ -1,18 +1,16 @@
 #include "skin/SkinJpegDecoder.h"
 
+#include "support/SkinTestArchives.h"
+
 #include <gtest/gtest.h>
 
 namespace
 {
 juce::MemoryBlock Jpeg (juce::Colour colour, int width, int height)
 {
-    juce::Image image (juce::Image::RGB, width, height, true);
-    image.clear (image.getBounds(), colour);
     juce::JPEGImageFormat jpeg;
     jpeg.setQuality (1.0f);
-    juce::MemoryOutputStream out;
-    jpeg.writeImageToStream (image, out);
-    return out.getMemoryBlock();
+    return MakeImageFile (jpeg, colour, width, height);
 }
 
 /** The offset of the baseline frame header (FF C0) that carries the size. */

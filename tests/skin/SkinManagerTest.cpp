@@ -252,17 +252,13 @@ TEST (SkinManager, LoadsAComponentFileAndTheArchiveBesideIt)
 // JPEG divided by zero in libjpeg and "H" path data read past its end.
 TEST (SkinManager, ImagesAndDrawingsComeOnlyThroughTheBoundedReaders)
 {
-    const unsigned char gif[] = { 'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0x80, 0, 0, 0xff, 0xff, 0xff, 0, 0, 0,
-                                  0x21, 0xf9, 4, 1, 0, 0, 0, 0, 0x2c, 0, 0, 0, 0, 1, 0, 1, 0, 0, 2, 2, 0x44, 1, 0, 0x3b };
-    juce::Image picture (juce::Image::RGB, 4, 4, true);
-    picture.clear (picture.getBounds(), juce::Colours::white);
-    juce::MemoryOutputStream jpeg;
-    juce::JPEGImageFormat().writeImageToStream (picture, jpeg);
-    juce::MemoryBlock cutJpeg (jpeg.getData(), jpeg.getDataSize() / 2);
+    juce::JPEGImageFormat jpegFormat;
+    const auto jpeg = MakeImageFile (jpegFormat, juce::Colours::white, 4, 4);
+    juce::MemoryBlock cutJpeg (jpeg.getData(), jpeg.getSize() / 2);
 
     SkinManager store;
-    auto archive = MakeArchive ({ { "png/a.gif", juce::MemoryBlock (gif, sizeof (gif)) },
-                                  { "png/b.jpg", jpeg.getMemoryBlock() },
+    auto archive = MakeArchive ({ { "png/a.gif", TinyGif() },
+                                  { "png/b.jpg", jpeg },
                                   { "png/c.jpg", cutJpeg },
                                   { "svg/d.svg", TextBlock ("<svg><path d=\"H\"/></svg>") },
                                   { "svg/e.svg", TextBlock (kTestSvg) } });
