@@ -10,6 +10,19 @@ namespace
 {
 const char* const kRootTag = "PROPERTIES";
 const char* const kValueTag = "VALUE";
+
+/** The text of a value the framework stored as an element. Its single-line writer
+    writes a null line break when an element follows text inside another (issue 47:
+    a crash on reading such a file), so line breaks are written empty instead; the
+    text then differs from the framework's only by its indentation. */
+juce::String TextOfElement (const juce::XmlElement& element)
+{
+    juce::XmlElement::TextFormat format;
+    format.addDefaultHeader = false;
+    format.newLineChars = "";
+    format.lineWrapLength = 0;
+    return element.toString (format);
+}
 } // namespace
 
 SettingsFile::SettingsFile (const juce::File& file) : m_file (file)
@@ -49,8 +62,7 @@ juce::Result SettingsFile::Read (const void* data, size_t size)
             continue;
         // Files the framework wrote may hold a value that looked like XML as an element.
         const auto* inner = e->getFirstChildElement();
-        values.set (name, inner != nullptr ? inner->toString (juce::XmlElement::TextFormat().singleLine().withoutHeader())
-                                           : e->getStringAttribute ("val"));
+        values.set (name, inner != nullptr ? TextOfElement (*inner) : e->getStringAttribute ("val"));
     }
     m_changed = false;
     return juce::Result::ok();

@@ -51,3 +51,15 @@ TEST (SettingsFile, RefusesWhatIsNotASettingsFile)
         EXPECT_TRUE (settings.getAllProperties().size() == 0) << c.why;
     }
 }
+
+// Issue 47: the framework's single-line writer wrote a null line break for an element
+// after text inside another, a crash on reading such a settings file.
+TEST (SettingsFile, AValueStoredAsAnElementReadsAsItsText)
+{
+    const juce::String file = "<PROPERTIES><VALUE name=\"A\"><b>x<c><d/></c></b></VALUE>"
+                              "<VALUE name=\"B\"><e f=\"1\"/></VALUE></PROPERTIES>";
+    SettingsFile settings ({});
+    ASSERT_TRUE (settings.Read (file.toRawUTF8(), file.getNumBytesAsUTF8()).wasOk());
+    EXPECT_EQ (settings.getValue ("A").removeCharacters (" "), "<b>x<c><d/></c></b>");
+    EXPECT_EQ (settings.getValue ("B"), "<e f=\"1\"/>");
+}
