@@ -2,6 +2,7 @@
 
 #include "core/UntrustedXml.h"
 
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -109,6 +110,38 @@ private:
     const char* m_end;
 };
 
+// Coordinates, sizes and transforms beyond this overflow the framework's integer
+// rectangles once a drawing is scaled to its place.
+constexpr double kMaxSvgNumber = 1.0e6;
+
+/** Whether every number written in the text is within kMaxSvgNumber. */
+bool NumbersWithinRange (const juce::String& text)
+{
+    const auto* p = text.toRawUTF8();
+    const auto* end = p + std::strlen (p);
+    while (p < end)
+    {
+        if (! IsDigit (*p) && ! (*p == '.' && p + 1 < end && IsDigit (p[1])))
+        {
+            ++p;
+            continue;
+        }
+        const auto* start = p;
+        while (p < end && (IsDigit (*p) || *p == '.'))
+            ++p;
+        if (p + 1 < end && (*p == 'e' || *p == 'E') && (IsDigit (p[1]) || p[1] == '-' || p[1] == '+'))
+        {
+            p += 2;
+            while (p < end && IsDigit (*p))
+                ++p;
+        }
+        const auto value = juce::String (start, (size_t) (p - start)).getDoubleValue();
+        if (! std::isfinite (value) || std::abs (value) > kMaxSvgNumber)
+            return false;
+    }
+    return true;
+}
+
 bool IsAllowedElement (const juce::String& tag)
 {
     static const juce::StringArray allowed { "svg", "g", "defs", "title", "desc", "metadata", "path", "rect",
@@ -144,8 +177,12 @@ juce::Result CheckSvgDrawing (const juce::XmlElement& svg)
         if (! IsAllowedElement (tag))
             return juce::Result::fail ("the drawing holds a <" + tag + "> element");
         for (int i = 0; i < e->getNumAttributes(); ++i)
+        {
             if (IsRefusedAttribute (e->getAttributeName (i)))
                 return juce::Result::fail ("the drawing refers to other content (" + e->getAttributeName (i) + ")");
+            if (! NumbersWithinRange (e->getAttributeValue (i)))
+                return juce::Result::fail ("a number of " + e->getAttributeName (i) + " is out of range");
+        }
         if (tag == "path")
             if (auto checked = CheckSvgPathData (e->getStringAttribute ("d")); checked.failed())
                 return checked;

@@ -13,7 +13,7 @@ juce::Result CheckSvgPathData (const juce::String& pathData);
 /** Whether a drawing keeps to what the skin draws with: shapes, groups and gradients;
     no element that refers to another (a "use" of itself recursed without end), no
     embedded image (it would reach the framework's unbounded image loaders), no text
-    or style sheets, and sound path data. Any thread. */
+    or style sheets, sound path data and no number beyond a million. Any thread. */
 juce::Result CheckSvgDrawing (const juce::XmlElement& svg);
 
 /** Reads a drawing from SVG bytes; null, with the reason in `whyRefused` when given,

@@ -48,6 +48,9 @@ TEST (SkinSvgReader, ReadsTheSkinsDrawingsAndRefusesWhatTheParserCannotBeTrusted
         { "<svg><style>a{}</style></svg>", "the drawing holds a <style> element" },
         { "<svg><rect clip-path=\"url(#c)\"/></svg>", "the drawing refers to other content (clip-path)" },
         { "<html/>", "not a drawing" },
+        { "<svg><rect width=\"3e38\" height=\"1\"/></svg>", "a number of width is out of range" },
+        { "<svg viewBox=\"0 0 1 10000000\"/>", "a number of viewBox is out of range" },
+        { "<svg><path d=\"M0 0L1e7 1\"/></svg>", "a number of d is out of range" },
         { "<svg><path d=\"\xff\"/></svg>", "not UTF-8 at offset 14" },
         { "<svg><?a?>x</svg>", "processing instruction inside the document (line 1)" },
     };
