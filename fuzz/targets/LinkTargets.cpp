@@ -10,6 +10,8 @@
 #include "device/link/SysExUtils.h"
 #include "device/link/TransferMessages.h"
 
+#include <cstring>
+
 namespace LinkReaders
 {
 const uint8_t kTransactionRequests[5] = { 0x03, 0x19, 0x1A, 0x1F, 0x40 };
@@ -70,11 +72,12 @@ void FeedParamReaders (ParamMessageCodec& codec, const juce::MidiMessage& m)
     juce::String text;
     juce::MemoryBlock block;
     char buffer[32];
+    std::memset (buffer, 'x', sizeof (buffer));
     uint8_t curve[512];
     codec.ReadSetParamReply (&m, e, p, f, text);
     FUZZ_CHECK (text.length() <= 31);
-    codec.ReadParamValueReply (&m, e, p, f, buffer);
-    FUZZ_CHECK (buffer[31] == 0);
+    if (codec.ReadParamValueReply (&m, e, p, f, buffer) == 0)
+        FUZZ_CHECK (buffer[31] == 0);
     codec.ReadPresetNameReply (&m, v, text);
     FUZZ_CHECK (text.length() <= 32);
     codec.ReadCabNameReply (&m, text, v);
