@@ -10,10 +10,11 @@
 
 namespace
 {
-/** Uses a typeface as the skin's widgets do: measures and outlines some text. */
+/** Uses a typeface as the skin's widgets do: measures and outlines some text. The
+    skin store drops a typeface without a name, as the platform's empty one is. */
 void UseTypeface (juce::Typeface::Ptr typeface)
 {
-    if (typeface == nullptr)
+    if (typeface == nullptr || typeface->getName().isEmpty())
         return;
     juce::Font font (typeface);
     font.setHeight (14.0f);
@@ -104,8 +105,6 @@ void FuzzTypeface (const uint8_t* data, size_t size)
     }
     if (IsReadableFontData (in.Rest(), in.RestSize()))
     {
-        auto typeface = juce::Typeface::createSystemTypefaceFor (in.Rest(), in.RestSize());
-        if (typeface != nullptr && typeface->getName().isNotEmpty())
-            UseTypeface (typeface);
+        UseTypeface (juce::Typeface::createSystemTypefaceFor (in.Rest(), in.RestSize()));
     }
 }
