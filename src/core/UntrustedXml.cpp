@@ -362,3 +362,20 @@ std::unique_ptr<juce::XmlElement> ParseUntrustedXml (const juce::String& text, j
     const auto* bytes = text.toRawUTF8();
     return ParseUntrustedXml (bytes, std::strlen (bytes), whyRefused);
 }
+
+juce::XmlElement* FirstChildTagged (const juce::XmlElement& parent, const juce::String& tag)
+{
+    for (auto* child : parent.getChildIterator())
+        if (child->getTagName() == tag)
+            return child;
+    return nullptr;
+}
+
+std::vector<juce::XmlElement*> ChildrenTagged (const juce::XmlElement& parent, const juce::String& tag)
+{
+    std::vector<juce::XmlElement*> children;
+    for (auto* child : parent.getChildIterator())
+        if (child->getTagName() == tag)
+            children.push_back (child);
+    return children;
+}

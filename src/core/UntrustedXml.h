@@ -2,6 +2,8 @@
 
 #include <juce_core/juce_core.h>
 
+#include <vector>
+
 /** The one way in for XML from outside: settings and language files, layout files,
     the skin, bundle maps, and whatever later readers take from files, archives or the
     network. The bytes are decoded as UTF-8 (refused when damaged), the text is checked
@@ -27,3 +29,10 @@ std::unique_ptr<juce::XmlElement> ParseUntrustedXml (const juce::String& text, j
 juce::Result CheckUntrustedXml (const juce::String& text);
 
 constexpr int kMaxXmlDepth = 256;
+
+/** Lookups of child elements by exact tag name, for documents from outside. The
+    framework's own (getChildByName, getChildWithTagNameIterator, hasTagName) ignore
+    case and assert when only the case differs, which any damaged file can bring
+    about. Any thread. */
+juce::XmlElement* FirstChildTagged (const juce::XmlElement& parent, const juce::String& tag);
+std::vector<juce::XmlElement*> ChildrenTagged (const juce::XmlElement& parent, const juce::String& tag);

@@ -21,7 +21,7 @@ SkinManager::~SkinManager() = default;
 juce::Result SkinManager::CheckSkinXml (const juce::MemoryBlock& xmlText)
 {
     m_skinXml = ParseUntrustedXml (xmlText);
-    if (m_skinXml == nullptr || ! m_skinXml->hasTagName ("SKIN"))
+    if (m_skinXml == nullptr || m_skinXml->getTagName() != "SKIN")
     {
         m_skinXml.reset();
         return juce::Result::fail (kNotValid);

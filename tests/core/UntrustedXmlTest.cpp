@@ -113,3 +113,19 @@ TEST (UntrustedXml, RefusesEveryInputThatMisleadsTheParserAndSaysWhy)
         EXPECT_EQ (why, c.why) << c.bytes.substr (0, 60);
     }
 }
+
+// Issue 47: the framework's lookups ignore case and assert when only the case differs,
+// which the fuzzers made happen with every reader of XML.
+TEST (UntrustedXml, ChildrenAreFoundByTheirExactTag)
+{
+    auto root = ParseUntrustedXml (juce::String ("<r><value n=\"1\"/><VALUE n=\"2\"/><Other/><VALUE n=\"3\"/></r>"));
+    ASSERT_NE (root, nullptr);
+    auto* first = FirstChildTagged (*root, "VALUE");
+    ASSERT_NE (first, nullptr);
+    EXPECT_EQ (first->getIntAttribute ("n"), 2);
+    EXPECT_EQ (FirstChildTagged (*root, "Value"), nullptr);
+    const auto values = ChildrenTagged (*root, "VALUE");
+    ASSERT_EQ (values.size(), 2u);
+    EXPECT_EQ (values[1]->getIntAttribute ("n"), 3);
+    EXPECT_TRUE (ChildrenTagged (*root, "other").empty());
+}

@@ -129,19 +129,19 @@ bool BUNDLE_MAP::ParseXml (const juce::XmlElement& root, juce::String& error)
         return false;
     }
     version = v;
-    if (auto* device = root.getChildByName ("Device"))
+    if (auto* device = FirstChildTagged (root, "Device"))
     {
         deviceId = device->getIntAttribute ("deviceId");
         deviceMajor = device->getIntAttribute ("deviceMajor");
         deviceMinor = device->getIntAttribute ("deviceMinor");
     }
-    if (auto* preset = root.getChildByName ("Preset"))
+    if (auto* preset = FirstChildTagged (root, "Preset"))
     {
         presetLocation = preset->getIntAttribute ("Location");
         presetName = preset->getStringAttribute ("Name");
         presetFile = preset->getStringAttribute ("File");
     }
-    for (auto* e = root.getChildByName ("CabData"); e != nullptr; e = e->getNextElementWithTagName ("CabData"))
+    for (auto* e : ChildrenTagged (root, "CabData"))
     {
         auto* cab = cabs.add (new BUNDLE_CAB());
         cab->cabId = e->getIntAttribute ("CabID");
@@ -153,7 +153,7 @@ bool BUNDLE_MAP::ParseXml (const juce::XmlElement& root, juce::String& error)
         cab->file = e->getStringAttribute ("File");
     }
     std::unordered_set<juce::String> namFiles;
-    for (auto* e = root.getChildByName ("NamData"); e != nullptr; e = e->getNextElementWithTagName ("NamData"))
+    for (auto* e : ChildrenTagged (root, "NamData"))
     {
         auto* nam = new BUNDLE_NAM();
         nam->namId = e->getIntAttribute ("NamID");

@@ -49,13 +49,13 @@ juce::Result SettingsFile::Read (const void* data, size_t size)
     const auto root = ParseUntrustedXml (data, size, &why);
     if (root == nullptr)
         return juce::Result::fail (why);
-    if (! root->hasTagName (kRootTag))
+    if (root->getTagName() != kRootTag)
         return juce::Result::fail ("not a properties file");
     if (root->getNumChildElements() > kMaxValues)
         return juce::Result::fail ("more than " + juce::String (kMaxValues) + " values");
 
     auto& values = getAllProperties();
-    for (auto* e : root->getChildWithTagNameIterator (kValueTag))
+    for (auto* e : ChildrenTagged (*root, kValueTag))
     {
         const auto name = e->getStringAttribute ("name");
         if (name.isEmpty())

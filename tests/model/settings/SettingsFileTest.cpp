@@ -40,6 +40,7 @@ TEST (SettingsFile, RefusesWhatIsNotASettingsFile)
     many << "</PROPERTIES>";
     const struct { juce::String text; const char* why; } cases[] = {
         { "<CONFIG/>", "not a properties file" },
+        { "<properties/>", "not a properties file" }, // the framework's match, ignoring case, asserted
         { many, "more than 4096 values" },
         { "<PROPERTIES><?a?>x</PROPERTIES>", "processing instruction inside the document (line 1)" },
     };
