@@ -28,7 +28,7 @@ private:
 /** A SysEx message as the MIDI input hands it over: F0 and then the bytes. */
 juce::MidiMessage SysExMessage (const uint8_t* data, size_t size);
 
-/** The bytes cut after every F7, each piece a message (at most `limit` of them). */
+/** The bytes cut after every F7, each part a message (at most `limit` of them). */
 std::vector<juce::MidiMessage> SysExMessages (const uint8_t* data, size_t size, size_t limit);
 
 /** An archive in memory over the bytes, as a file on disk would be read. */
