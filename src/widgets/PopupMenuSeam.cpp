@@ -7,7 +7,9 @@ namespace
 int ShowModally (const juce::PopupMenu& menu, const juce::PopupMenu::Options& options)
 {
 #if JUCE_MODAL_LOOPS_PERMITTED
-    return menu.showMenu (options);
+    // The framework's modal call takes a menu it may change; this one is the caller's.
+    juce::PopupMenu shown (menu);
+    return shown.showMenu (options);
 #else
     jassertfalse;
     juce::ignoreUnused (menu, options);

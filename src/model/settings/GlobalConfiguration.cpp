@@ -1,5 +1,6 @@
 #include "model/settings/GlobalConfiguration.h"
 
+#include "core/DamagedFile.h"
 #include "core/Dialogs.h"
 #include "core/SafeFileWrite.h"
 
@@ -63,7 +64,7 @@ GlobalConfiguration::GlobalConfiguration (const juce::String& defaultMidiIn, con
 GlobalConfiguration::~GlobalConfiguration()
 {
     if (m_userSettings != nullptr)
-        m_userSettings->saveIfNeeded();
+        m_userSettings->SaveIfNeeded();
 }
 
 juce::String GlobalConfiguration::Documents() const
@@ -84,14 +85,18 @@ juce::File GlobalConfiguration::GetColourAssignmentsFile() const
     return GetSettingsFile().getParentDirectory().getChildFile (m_colourFileName);
 }
 
-juce::PropertiesFile& GlobalConfiguration::GetUserSettings()
+SettingsFile& GlobalConfiguration::GetUserSettings()
 {
     if (m_userSettings == nullptr)
-        m_userSettings = std::make_unique<juce::PropertiesFile> (GetSettingsFile(), m_options);
+    {
+        m_userSettings = std::make_unique<SettingsFile> (GetSettingsFile());
+        // One damaged file must not keep the editor from starting.
+        m_userSettings->LoadKeepingDamageAside ("settings", "The default settings are used.");
+    }
     return *m_userSettings;
 }
 
-void GlobalConfiguration::SetFlag (juce::PropertiesFile& file, const char* key, bool value)
+void GlobalConfiguration::SetFlag (SettingsFile& file, const char* key, bool value)
 {
     file.setValue (key, value);
 }
@@ -226,10 +231,11 @@ bool GlobalConfiguration::Save()
     // Written now rather than after the framework's delay, so a failure can be told.
     bool ok = true;
     juce::StringArray failures;
-    if (! f.saveIfNeeded())
+    const auto settings = f.SaveIfNeeded();
+    if (settings.failed())
     {
         ok = false;
-        failures.add ("Unable to write " + GetSettingsFile().getFullPathName());
+        failures.add (settings.getErrorMessage());
     }
     const auto colours = SaveColourAssignments();
     if (colours.failed())
@@ -260,19 +266,10 @@ void GlobalConfiguration::LoadColourAssignments()
     if (m_colourDamageHandled)
         return;
     m_colourDamageHandled = true;
-    const auto aside = file.getSiblingFile (file.getFileName() + ".damaged").getNonexistentSibling (false);
-    juce::String text = "The colour assignments file " + file.getFullPathName() + " is damaged.";
-    if (file.copyFileTo (aside))
-    {
-        text << "\nIt was kept as " << aside.getFullPathName() << ".";
-    }
-    else
-    {
-        m_keepColourFile = true;
-        text << "\nIt will not be overwritten.";
-    }
-    text << "\n" << kept << " colour group(s) could be read from it.";
-    Dialogs::Get().ShowMessage (Dialogs::Icon::Warning, kAppName, text);
+    auto notice = KeepDamagedFileAside (file, "colour assignments", {});
+    m_keepColourFile = ! notice.keptAside;
+    notice.text << "\n" << kept << " colour group(s) could be read from it.";
+    Dialogs::Get().ShowMessage (Dialogs::Icon::Warning, kAppName, notice.text);
 }
 
 juce::Result GlobalConfiguration::SaveColourAssignments()
