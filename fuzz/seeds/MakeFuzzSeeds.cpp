@@ -67,11 +67,14 @@ Block Bytes (const juce::MidiMessage& m) { return { m.getRawData(), (size_t) m.g
 /** A message as the link targets take it: without its leading F0. */
 Block Body (const juce::MidiMessage& m) { return { m.getRawData() + 1, (size_t) m.getRawDataSize() - 1 }; }
 
+// The model the seeds are framed for: the Vortane III's own.
+constexpr uint8_t kModel = 0x10;
+
 juce::MidiMessage Frame (uint8_t function, std::initializer_list<uint8_t> payload)
 {
     juce::MidiMessage m;
     std::vector<uint8_t> bytes (payload);
-    BuildSysExMessage (m, function, bytes.data(), (int) bytes.size(), 0x10);
+    BuildSysExMessage (m, function, bytes.data(), (int) bytes.size(), kModel);
     return m;
 }
 
@@ -81,9 +84,9 @@ std::vector<juce::MidiMessage> PresetDumpMessages()
     for (size_t i = 0; i < words.size(); ++i)
         words[i] = (uint16_t) (i * 37);
     juce::MidiMessage header, data, end;
-    BuildPresetDumpHeader (header, 0, 5, (int) words.size());
-    BuildPresetDumpData (data, words.data(), (int) words.size());
-    BuildPresetDumpEnd (end, ComputeXorChecksum16 (words.data(), (int) words.size()));
+    BuildPresetDumpHeader (header, kModel, 0, 5, (int) words.size());
+    BuildPresetDumpData (data, kModel, words.data(), (int) words.size());
+    BuildPresetDumpEnd (end, kModel, ComputeXorChecksum16 (words.data(), (int) words.size()));
     return { header, data, end };
 }
 
@@ -100,9 +103,9 @@ void AddLinkSeeds (SeedWriter& seeds)
     messages.push_back (m);
     codec.BuildGetGraphData (m, 58, 4);
     messages.push_back (m);
-    BuildQueryFirmwareVersion (m);
+    BuildQueryFirmwareVersion (m, kModel);
     messages.push_back (m);
-    BuildQueryDeviceCaps (m);
+    BuildQueryDeviceCaps (m, kModel);
     messages.push_back (m);
     messages.push_back (Frame (0x64, { 0x0E, 0x00 }));
     messages.push_back (Frame (0x08, { 16, 33, 2, 0, 0, 0, 0 }));
@@ -208,7 +211,7 @@ void AddModelSeeds (SeedWriter& seeds, juce::ZipFile& skin)
     catalogue.AppendValueString (1, 0xFFFF, "Preset A");
     juce::TemporaryFile cacheFolder;
     cacheFolder.getFile().createDirectory();
-    if (catalogue.WriteEffectCache (cacheFolder.getFile().getFullPathName() + "/", 0x10, 28, 9))
+    if (catalogue.WriteEffectCache (cacheFolder.getFile().getFullPathName() + "/", kModel, 28, 9))
     {
         Block cache;
         cacheFolder.getFile().getChildFile ("effectDefinitions_10_28p9.cache").loadFileAsData (cache);
