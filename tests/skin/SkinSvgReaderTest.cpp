@@ -33,7 +33,8 @@ TEST (SkinSvgReader, PathDataNeedsEveryValueOfEveryCommand)
 TEST (SkinSvgReader, ReadsTheSkinsDrawingsAndRefusesWhatTheParserCannotBeTrustedWith)
 {
     for (const char* good : { kTestSvg, "<svg><defs><linearGradient id=\"g\"><stop offset=\"0\" stop-color=\"#fff\"/>"
-                                        "</linearGradient></defs><g><path d=\"M0 0L4 4\" fill=\"url(#g)\"/></g></svg>" })
+                                        "</linearGradient></defs><g><path d=\"M0 0L4 4\" fill=\"url(#g)\"/></g></svg>",
+                              "<svg><rect width=\"1e0003\" height=\"25E-0001\"/></svg>" })
     {
         juce::String why;
         EXPECT_NE (ReadSvgDrawing (good, std::strlen (good), &why), nullptr) << good << ": " << why;
@@ -51,6 +52,10 @@ TEST (SkinSvgReader, ReadsTheSkinsDrawingsAndRefusesWhatTheParserCannotBeTrusted
         { "<svg><rect width=\"3e38\" height=\"1\"/></svg>", "a number of width is out of range" },
         { "<svg viewBox=\"0 0 1 10000000\"/>", "a number of viewBox is out of range" },
         { "<svg><path d=\"M0 0L1e7 1\"/></svg>", "a number of d is out of range" },
+        // Found by the svg fuzzer: the framework's reader summed these exponents in an
+        // int, which overflowed and wrapped to 1 here.
+        { "<svg><rect width=\"1e4294967297\" height=\"1\"/></svg>", "a number of width is out of range" },
+        { "<svg><rect width=\"0e-00004294967297\" height=\"1\"/></svg>", "a number of width is out of range" },
         { "<svg><path d=\"\xff\"/></svg>", "not UTF-8 at offset 14" },
         { "<svg><?a?>x</svg>", "processing instruction inside the document (line 1)" },
     };
