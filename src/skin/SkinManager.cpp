@@ -2,6 +2,7 @@
 
 #include "skin/FontDataCheck.h"
 #include "core/SkinArchive.h"
+#include "core/SkinValueParsers.h"
 #include "skin/SkinImageDecoder.h"
 #include "skin/SkinSvgReader.h"
 #include "skin/SkinTypefaceFile.h"
@@ -29,7 +30,7 @@ juce::Result SkinManager::CheckSkinXml (const juce::MemoryBlock& xmlText)
     }
 
     m_skinArchiveName = m_skinXml->getStringAttribute ("skin");
-    m_foundEngineVersion = m_skinXml->getDoubleAttribute ("skinEngineVersion", 0.0);
+    m_foundEngineVersion = ParseRealNumber (m_skinXml->getStringAttribute ("skinEngineVersion"));
 
     if (! (m_foundEngineVersion == m_expectedEngineVersion))
     {

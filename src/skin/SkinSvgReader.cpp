@@ -1,5 +1,6 @@
 #include "skin/SkinSvgReader.h"
 
+#include "core/SkinValueParsers.h"
 #include "core/UntrustedXml.h"
 
 #include <cmath>
@@ -113,7 +114,6 @@ private:
 // Coordinates, sizes and transforms beyond this overflow the framework's integer
 // rectangles once a drawing is scaled to its place.
 constexpr double kMaxSvgNumber = 1.0e6;
-constexpr int kMaxExponentDigits = 4;
 
 /** Whether every number written in the text is within kMaxSvgNumber. */
 bool NumbersWithinRange (const juce::String& text)
@@ -132,19 +132,13 @@ bool NumbersWithinRange (const juce::String& text)
             ++p;
         if (p + 1 < end && (*p == 'e' || *p == 'E') && (IsDigit (p[1]) || p[1] == '-' || p[1] == '+'))
         {
-            ++p;
-            const auto* exponent = p;
-            p += 1;
+            p += 2;
             while (p < end && IsDigit (*p))
                 ++p;
-            // The framework sums an exponent's digits in an int, which overflows past
-            // nine of them; anything past four is out of range in any case.
-            while (exponent < p && ! (IsDigit (*exponent) && *exponent != '0'))
-                ++exponent;
-            if (p - exponent > kMaxExponentDigits)
-                return false;
         }
-        const auto value = juce::String (start, (size_t) (p - start)).getDoubleValue();
+        double value = 0.0;
+        if (! ReadRealNumber (juce::String (start, (size_t) (p - start)), value))
+            return false;
         if (! std::isfinite (value) || std::abs (value) > kMaxSvgNumber)
             return false;
     }

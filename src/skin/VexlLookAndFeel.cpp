@@ -16,7 +16,7 @@ juce::uint32 HexColour (const juce::XmlElement& e, const char* attribute)
 
 float Real (const juce::XmlElement& e, const char* attribute)
 {
-    return (float) e.getDoubleAttribute (attribute, 0.0);
+    return (float) ParseRealNumber (e.getStringAttribute (attribute));
 }
 
 int Integer (const juce::XmlElement& e, const char* attribute)

@@ -217,8 +217,8 @@ void EffectLayoutManager::ReadFields (int effectType, const juce::XmlElement& pa
         auto& field = *fields.back();
         LayoutValues::ReadPlacement (child->getStringAttribute ("placement"), field.x, field.y, field.width, field.height);
         field.strokeColour = ParseSkinHexDigits (child->getStringAttribute ("strokeColor"));
-        field.strokeWidth = child->getStringAttribute ("strokeWidth").getFloatValue();
-        field.radius = child->getStringAttribute ("radius").getFloatValue();
+        field.strokeWidth = (float) ParseRealNumber (child->getStringAttribute ("strokeWidth"));
+        field.radius = (float) ParseRealNumber (child->getStringAttribute ("radius"));
         ReadControllingParameter (*this, effectType, *child, field);
     }
 }

@@ -3,6 +3,7 @@
 #include "core/DamagedFile.h"
 #include "core/Dialogs.h"
 #include "core/SafeFileWrite.h"
+#include "core/SkinValueParsers.h"
 
 #include <juce_events/juce_events.h>
 
@@ -17,6 +18,12 @@ namespace
     juce::String WithSeparator (const juce::File& folder)
     {
         return folder.getFullPathName() + juce::File::getSeparatorString();
+    }
+
+    // The framework's own number reading overflows on a long exponent.
+    double ReadReal (const juce::PropertySet& settings, const char* key, double defaultValue)
+    {
+        return settings.containsKey (key) ? ParseRealNumber (settings.getValue (key)) : defaultValue;
     }
 }
 
@@ -157,9 +164,9 @@ void GlobalConfiguration::Load()
     m_browserPresetClearList = f.getBoolValue ("BROWSER_PRESET_CLEAR_LIST", true);
     m_browserCabClearList = f.getBoolValue ("BROWSER_CAB_CLEAR_LIST", true);
     m_browserScratchpad = f.getIntValue ("BROWSER_SCRATCHPAD", 0);
-    m_browserSplitterPreset = f.getDoubleValue ("BROWSER_SPLITTER_PRESET", (double) 0.3f);
-    m_browserSplitterCab = f.getDoubleValue ("BROWSER_SPLITTER_CAB", (double) 0.3f);
-    m_browserSplitterNam = f.getDoubleValue ("BROWSER_SPLITTER_NAM", (double) 0.3f);
+    m_browserSplitterPreset = ReadReal (f, "BROWSER_SPLITTER_PRESET", (double) 0.3f);
+    m_browserSplitterCab = ReadReal (f, "BROWSER_SPLITTER_CAB", (double) 0.3f);
+    m_browserSplitterNam = ReadReal (f, "BROWSER_SPLITTER_NAM", (double) 0.3f);
     m_checkAutoPauseOnResync = f.getBoolValue ("CHECK_AUTO_PAUSE_ON_RESYNC", true);
 
     m_irProcessingMode = f.getIntValue ("IR_PROCESSING_MODE", 3);
