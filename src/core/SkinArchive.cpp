@@ -18,6 +18,17 @@ bool ReadStreamBounded (juce::InputStream& in, juce::int64 limit, juce::MemoryBl
     }
 }
 
+juce::Result ReadFileBounded (const juce::File& file, juce::int64 limit, juce::MemoryBlock& data)
+{
+    data.reset();
+    juce::FileInputStream in (file);
+    if (! in.openedOk())
+        return juce::Result::fail ("unreadable");
+    if (! ReadStreamBounded (in, limit, data))
+        return juce::Result::fail ("larger than " + juce::String (limit) + " bytes");
+    return juce::Result::ok();
+}
+
 bool ReadArchiveEntry (juce::ZipFile& archive, const juce::String& entryName, juce::MemoryBlock& data)
 {
     data.reset();

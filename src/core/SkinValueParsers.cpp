@@ -67,6 +67,38 @@ int ParseSkinJustification (const juce::String& text)
     return ParseSkinInteger (text);
 }
 
+bool ReadRealNumber (const juce::String& text, double& value)
+{
+    // Any double is written with three exponent digits.
+    constexpr int kMaxExponentDigits = 4;
+    value = 0.0;
+    auto p = text.getCharPointer().findEndOfWhitespace();
+    if (*p == '-' || *p == '+')
+        ++p;
+    while (p.isDigit() || *p == '.')
+        ++p;
+    if (*p == 'e' || *p == 'E')
+    {
+        ++p;
+        if (*p == '-' || *p == '+')
+            ++p;
+        while (*p == '0')
+            ++p;
+        for (int digits = 1; p.isDigit(); ++p, ++digits)
+            if (digits > kMaxExponentDigits)
+                return false;
+    }
+    value = text.getDoubleValue();
+    return true;
+}
+
+double ParseRealNumber (const juce::String& text)
+{
+    double value = 0.0;
+    ReadRealNumber (text, value);
+    return value;
+}
+
 int ParseSkinInteger (const juce::String& text)
 {
     auto p = text.getCharPointer();

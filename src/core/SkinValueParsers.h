@@ -21,6 +21,14 @@ int ParseSkinJustification (const juce::String& text);
     ignored and text without a number gives 0. Values beyond int range saturate. */
 int ParseSkinInteger (const juce::String& text);
 
+/** The leading decimal number, as juce::String::getDoubleValue reads it; false, and
+    `value` 0, when its exponent has more than four digits past leading zeros: the
+    framework sums them in an int, which overflows. For numbers in any text from
+    outside, the skin's and others. */
+bool ReadRealNumber (const juce::String& text, double& value);
+/** As ReadRealNumber, 0 when it refuses. */
+double ParseRealNumber (const juce::String& text);
+
 /** True when the first non-blank character is 1, t, T, y or Y. */
 bool ParseSkinBoolean (const juce::String& text);
 

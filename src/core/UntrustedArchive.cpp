@@ -1,5 +1,7 @@
 #include "core/UntrustedArchive.h"
 
+#include "core/Utf8Text.h"
+
 namespace
 {
 constexpr uint32_t kEndOfDirectorySignature = 0x06054b50;
@@ -72,7 +74,7 @@ bool HasUtf8EntryNames (juce::InputStream& in)
         const size_t nameLength = Read16 (entry + 28);
         if (pos + kDirectoryEntrySize + nameLength > size)
             break;
-        if (nameLength > 0 && ! juce::CharPointer_UTF8::isValidString (entry + kDirectoryEntrySize, (int) nameLength))
+        if (! IsWellFormedUtf8 (entry + kDirectoryEntrySize, nameLength))
             return false;
         pos += kDirectoryEntrySize + nameLength + Read16 (entry + 30) + Read16 (entry + 32);
     }

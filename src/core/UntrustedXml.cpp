@@ -3,282 +3,379 @@
 #include "core/Utf8Text.h"
 
 #include <cstring>
+#include <string_view>
+#include <vector>
 
 namespace
 {
-using Chars = juce::String::CharPointerType;
+// The framework appends to an attribute's value once per reference in it and copies
+// the whole value each time, so the product of the two is what a value costs.
+constexpr size_t kMaxAttributeReferenceWork = size_t (1) << 26;
 
-bool StartsWith (Chars p, const char* prefix)
+bool IsSpace (char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool IsDigit (char c) { return c >= '0' && c <= '9'; }
+bool IsNameStart (char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':'; }
+// ASCII only: past it the framework's idea of a name character follows the locale.
+bool IsNameChar (char c) { return IsNameStart (c) || IsDigit (c) || c == '-' || c == '.'; }
+
+int HexValue (char c)
 {
-    for (; *prefix != 0; ++prefix, ++p)
-        if (*p != (juce::juce_wchar) (unsigned char) *prefix)
-            return false;
-    return true;
+    if (IsDigit (c))
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
 }
 
-/** Moves p past the first occurrence of the terminator; false when there is none. */
-bool SkipPast (Chars& p, const char* terminator)
-{
-    while (! p.isEmpty())
-    {
-        if (StartsWith (p, terminator))
-        {
-            p += (int) strlen (terminator);
-            return true;
-        }
-        ++p;
-    }
-    return false;
-}
-
-/** The characters the framework's tokeniser takes into a name: its own table below
-    160, letters and digits above. */
-bool IsTokenChar (juce::juce_wchar c)
-{
-    if (c < 160)
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-'
-               || c == ':' || c == '.';
-    return juce::CharacterFunctions::isLetterOrDigit (c);
-}
-
-/** Walks a text step by step as juce::XmlDocument reads it, building nothing. Each
-    method follows the parser method named in its comment; any path on which the parser
-    would report an error, or go on reading a damaged text in a way of its own, is
-    refused, so an accepted text takes the parser down the same path. */
-class ParserWalk
+/** Walks UTF-8 text once, without recursion, and stops at the first thing the
+    framework's parser could misread. */
+class XmlScanner
 {
 public:
-    explicit ParserWalk (Chars text) : m_p (text) {}
+    XmlScanner (const char* text, size_t size) : m_begin (text), m_p (text), m_end (text + size) {}
 
-    /** parseDocumentElement: header, DTD, the root element. What follows the root is
-        not read. */
-    bool Document()
+    juce::Result Check()
     {
-        // An "<?xml" header is skipped as an instruction.
-        if (m_p.isEmpty() || ! SkipSpace())
-            return false;
-        if (StartsWith (m_p, "<!DOCTYPE") && ! SkipDoctype())
-            return false;
-        return SkipSpace() && Element (1);
+        if (auto r = SkipProlog(); r.failed())
+            return r;
+        if (auto r = ReadElementTree(); r.failed())
+            return r;
+        return SkipTrailer();
     }
 
 private:
-    /** skipNextWhiteSpace: white space, comments and instructions; false at the end. */
-    bool SkipSpace()
+    struct Name
     {
-        for (;;)
+        const char* start = nullptr;
+        size_t length = 0;
+        bool operator== (const Name& other) const
         {
-            m_p.incrementToEndOfWhitespace();
-            if (m_p.isEmpty())
-                return false;
-            if (StartsWith (m_p, "<!--"))
-            {
-                m_p += 4;
-                if (! SkipPast (m_p, "-->"))
-                    return false;
-                continue;
-            }
-            if (*m_p == '<' && m_p[1] == '?')
-            {
-                m_p += 2;
-                if (! SkipPast (m_p, "?>"))
-                    return false;
-                continue;
-            }
-            return true;
+            return length == other.length && std::memcmp (start, other.start, length) == 0;
         }
+        juce::String ToString() const { return juce::String (start, length); }
+    };
+
+    bool AtEnd() const { return m_p >= m_end; }
+    size_t Left() const { return (size_t) (m_end - m_p); }
+
+    bool LookingAt (const char* s) const
+    {
+        const auto n = std::strlen (s);
+        return Left() >= n && std::memcmp (m_p, s, n) == 0;
     }
 
-    /** parseDTD: up to the '>' that balances the opening '<'. */
-    bool SkipDoctype()
+    bool SkipPast (const char* terminator)
     {
-        m_p += 9;
-        for (int open = 1; open > 0;)
-        {
-            const auto c = m_p.getAndAdvance();
-            if (c == 0)
-                return false;
-            if (c == '<')
-                ++open;
-            else if (c == '>')
-                --open;
-        }
+        const std::string_view rest (m_p, Left());
+        const auto at = rest.find (terminator);
+        if (at == std::string_view::npos)
+            return false;
+        m_p += at + std::strlen (terminator);
         return true;
     }
 
-    /** XmlIdentifierChars::findEndOfToken, then the check XmlElement and its
-        attributes make of the name. */
-    bool Name()
+    bool SkipSpace()
     {
-        const auto start = m_p;
-        while (IsTokenChar (*m_p))
+        const auto* start = m_p;
+        while (! AtEnd() && IsSpace (*m_p))
             ++m_p;
-        return m_p != start && juce::XmlElement::isValidXmlName (juce::String (start, m_p));
+        return m_p != start;
     }
 
-    /** readNextElement, at a '<'. */
-    bool Element (int depth)
+    bool ReadName (Name& name)
     {
-        if (depth > kMaxXmlDepth || *m_p != '<')
+        if (AtEnd() || ! IsNameStart (*m_p))
             return false;
-        ++m_p;
-        if (! IsTokenChar (*m_p))
-            SkipSpace(); // the parser allows a gap before the tag name
-        if (! Name())
-            return false;
-        for (;;)
-        {
-            if (! SkipSpace())
-                return false;
-            if (*m_p == '/' && m_p[1] == '>')
-            {
-                m_p += 2;
-                return true;
-            }
-            if (*m_p == '>')
-            {
-                ++m_p;
-                return Children (depth);
-            }
-            if (! Name())
-                return false;
-            SkipSpace();
-            if (*m_p != '=')
-                return false;
+        name.start = m_p;
+        while (! AtEnd() && IsNameChar (*m_p))
             ++m_p;
-            SkipSpace();
-            if (*m_p != '"' && *m_p != '\'')
-                return false;
-            if (! QuotedValue())
-                return false;
-        }
+        name.length = (size_t) (m_p - name.start);
+        return true;
     }
 
-    /** readChildElements, up to and past the closing tag, whatever its name. */
-    bool Children (int depth)
+    juce::Result Fail (const juce::String& why) const
+    {
+        int line = 1;
+        for (const auto* c = m_begin; c < m_p && c < m_end; ++c)
+            line += *c == '\n' ? 1 : 0;
+        return juce::Result::fail (why + " (line " + juce::String (line) + ")");
+    }
+
+    juce::Result SkipComment()
+    {
+        m_p += 4;
+        return SkipPast ("-->") ? juce::Result::ok() : Fail ("unterminated comment");
+    }
+
+    juce::Result SkipProlog()
     {
         for (;;)
         {
-            const auto before = m_p;
-            if (! SkipSpace())
-                return false;
-            if (*m_p == '<')
+            SkipSpace();
+            if (AtEnd())
+                return Fail ("no document element");
+            if (LookingAt ("<!--"))
             {
-                if (m_p[1] == '/')
-                    return SkipPast (m_p, ">");
-                if (StartsWith (m_p, "<![CDATA["))
-                {
-                    m_p += 9;
-                    if (! SkipPast (m_p, "]]>"))
-                        return false;
-                }
-                else if (! Element (depth + 1))
-                    return false;
+                if (auto r = SkipComment(); r.failed())
+                    return r;
                 continue;
             }
-            // Text: the parser goes back to where the white space began, and reads
-            // on through comments up to the next '<'.
-            m_p = before;
-            for (;;)
+            if (LookingAt ("<?"))
             {
-                const auto c = *m_p;
-                if (c == 0)
-                    return false;
-                if (c == '<')
-                {
-                    if (! StartsWith (m_p, "<!--"))
-                        break;
-                    m_p += 4;
-                    if (! SkipPast (m_p, "-->"))
-                        return false;
-                }
-                else if (c == '&')
-                {
-                    if (! Entity())
-                        return false;
-                }
-                else
-                    ++m_p;
+                m_p += 2;
+                if (! SkipPast ("?>"))
+                    return Fail ("unterminated processing instruction");
+                continue;
             }
-            // An instruction and then text: the parser would come back here for ever.
-            if (m_p == before)
-                return false;
+            // The framework expands DTD entities recursively and without limit.
+            if (LookingAt ("<!"))
+                return Fail ("document type declarations are not read");
+            if (LookingAt ("</"))
+                return Fail ("end tag before the document element");
+            if (*m_p == '<')
+                return juce::Result::ok();
+            return Fail ("text before the document element");
         }
     }
 
-    /** readQuotedString, at the opening quote. */
-    bool QuotedValue()
+    /** At '&': one of the five predefined entities or a character reference to a
+        character a string can hold, terminated by ';'. */
+    juce::Result ReadReference()
     {
-        const auto quote = m_p.getAndAdvance();
-        for (;;)
+        ++m_p;
+        for (const char* entity : { "amp;", "lt;", "gt;", "quot;", "apos;" })
         {
-            const auto c = *m_p;
-            if (c == 0)
-                return false;
-            if (c == quote)
+            if (LookingAt (entity))
             {
-                ++m_p;
-                return true;
+                m_p += std::strlen (entity);
+                return juce::Result::ok();
             }
-            if (c == '&')
+        }
+        if (AtEnd() || *m_p != '#')
+            return Fail ("unknown entity");
+        ++m_p;
+        const bool hex = ! AtEnd() && *m_p == 'x';
+        if (hex)
+            ++m_p;
+        // The framework's own limits on the digits of a reference.
+        const int maxDigits = hex ? 8 : 10;
+        juce::int64 value = 0;
+        int digits = 0;
+        for (; ! AtEnd() && digits <= maxDigits; ++m_p, ++digits)
+        {
+            const int digit = hex ? HexValue (*m_p) : (IsDigit (*m_p) ? *m_p - '0' : -1);
+            if (digit < 0)
+                break;
+            value = value * (hex ? 16 : 10) + digit;
+        }
+        if (digits == 0 || digits > maxDigits || AtEnd() || *m_p != ';')
+            return Fail ("incomplete character reference");
+        ++m_p;
+        if (value == 0 || value > 0x10ffff || (value >= 0xd800 && value <= 0xdfff))
+            return Fail ("character reference to no character");
+        return juce::Result::ok();
+    }
+
+    juce::Result ReadAttributeValue()
+    {
+        const char quote = *m_p++;
+        const auto* start = m_p;
+        size_t references = 0;
+        while (! AtEnd() && *m_p != quote)
+        {
+            if (*m_p == '&')
             {
-                if (! Entity())
-                    return false;
+                if (auto r = ReadReference(); r.failed())
+                    return r;
+                ++references;
             }
             else
                 ++m_p;
         }
+        if (AtEnd())
+            return Fail ("unterminated attribute value");
+        if (references * (size_t) (m_p - start) > kMaxAttributeReferenceWork)
+            return Fail ("attribute value too costly to read");
+        ++m_p;
+        return juce::Result::ok();
     }
 
-    /** readEntity, at the '&': a built-in entity or a character reference. */
-    bool Entity()
+    /** At '<' of a start tag: its name, its attributes and its end. */
+    juce::Result ReadStartTag (Name& name, bool& opens)
     {
         ++m_p;
-        for (const char* name : { "amp;", "quot;", "apos;", "lt;", "gt;" })
+        if (! ReadName (name))
+            return Fail ("tag name missing");
+        for (;;)
         {
-            const auto length = (int) strlen (name);
-            if (m_p.compareIgnoreCaseUpTo (juce::CharPointer_ASCII (name), length) == 0)
+            const bool spaced = SkipSpace();
+            if (AtEnd())
+                return Fail ("unterminated tag <" + name.ToString() + ">");
+            if (LookingAt ("/>"))
             {
-                m_p += length;
-                return true;
+                m_p += 2;
+                opens = false;
+                return juce::Result::ok();
             }
-        }
-        if (*m_p != '#')
-            return false;
-        ++m_p;
-        const bool hex = *m_p == 'x' || *m_p == 'X';
-        if (hex)
+            if (*m_p == '>')
+            {
+                ++m_p;
+                opens = true;
+                return juce::Result::ok();
+            }
+            Name attribute;
+            if (! spaced || ! ReadName (attribute))
+                return Fail ("malformed tag <" + name.ToString() + ">");
+            SkipSpace();
+            if (AtEnd() || *m_p != '=')
+                return Fail ("attribute " + attribute.ToString() + " without a value");
             ++m_p;
-        // The parser reads at most 8 hex or 12 decimal digits.
-        int64_t code = 0;
-        for (int digits = 1; *m_p != ';'; ++m_p, ++digits)
-        {
-            const int value = hex ? juce::CharacterFunctions::getHexDigitValue (*m_p)
-                                  : (*m_p >= '0' && *m_p <= '9' ? (int) (*m_p - '0') : -1);
-            if (value < 0 || digits > (hex ? 8 : 12))
-                return false;
-            code = code * (hex ? 16 : 10) + value;
+            SkipSpace();
+            if (AtEnd() || (*m_p != '"' && *m_p != '\''))
+                return Fail ("unquoted value of attribute " + attribute.ToString());
+            if (auto r = ReadAttributeValue(); r.failed())
+                return r;
         }
-        ++m_p;
-        return code > 0 && code <= 0x10FFFF && ! (code >= 0xD800 && code <= 0xDFFF);
     }
 
-    Chars m_p;
+    juce::Result OpenElement (std::vector<Name>& open)
+    {
+        Name name;
+        bool opens = false;
+        if (auto r = ReadStartTag (name, opens); r.failed())
+            return r;
+        if (opens)
+        {
+            open.push_back (name);
+            if ((int) open.size() > kMaxXmlDepth)
+                return Fail ("elements nested deeper than " + juce::String (kMaxXmlDepth));
+        }
+        return juce::Result::ok();
+    }
+
+    juce::Result CloseElement (std::vector<Name>& open)
+    {
+        m_p += 2;
+        Name name;
+        if (! ReadName (name))
+            return Fail ("tag name missing");
+        SkipSpace();
+        if (AtEnd() || *m_p != '>')
+            return Fail ("malformed end tag </" + name.ToString() + ">");
+        ++m_p;
+        if (! (name == open.back()))
+            return Fail ("</" + name.ToString() + "> closes <" + open.back().ToString() + ">");
+        open.pop_back();
+        return juce::Result::ok();
+    }
+
+    juce::Result ReadElementTree()
+    {
+        std::vector<Name> open;
+        if (auto r = OpenElement (open); r.failed())
+            return r;
+        while (! open.empty())
+        {
+            if (AtEnd())
+                return Fail ("<" + open.back().ToString() + "> is not closed");
+            juce::Result r = juce::Result::ok();
+            if (*m_p == '&')
+                r = ReadReference();
+            else if (*m_p != '<')
+                ++m_p;
+            else if (LookingAt ("</"))
+                r = CloseElement (open);
+            else if (LookingAt ("<!--"))
+                r = SkipComment();
+            else if (LookingAt ("<![CDATA["))
+            {
+                m_p += 9;
+                if (! SkipPast ("]]>"))
+                    r = Fail ("unterminated CDATA section");
+            }
+            // The framework's parser loops for ever on an instruction followed by
+            // text inside an element.
+            else if (LookingAt ("<?"))
+                r = Fail ("processing instruction inside the document");
+            else if (LookingAt ("<!"))
+                r = Fail ("declaration inside the document");
+            else
+                r = OpenElement (open);
+            if (r.failed())
+                return r;
+        }
+        return juce::Result::ok();
+    }
+
+    juce::Result SkipTrailer()
+    {
+        for (;;)
+        {
+            SkipSpace();
+            if (AtEnd())
+                return juce::Result::ok();
+            if (! LookingAt ("<!--"))
+                return Fail ("content after the document element");
+            if (auto r = SkipComment(); r.failed())
+                return r;
+        }
+    }
+
+    const char* m_begin;
+    const char* m_p;
+    const char* m_end;
 };
 } // namespace
 
-std::unique_ptr<juce::XmlElement> ParseUntrustedXml (const juce::String& text)
+juce::Result CheckUntrustedXml (const juce::String& text)
 {
-    if (! ParserWalk (text.getCharPointer()).Document())
-        return nullptr;
-    juce::XmlDocument document (text);
-    return document.getDocumentElement();
+    const auto* bytes = text.toRawUTF8();
+    const auto size = std::strlen (bytes);
+    if (! IsWellFormedUtf8 (bytes, size))
+        return juce::Result::fail ("not UTF-8 text");
+    return XmlScanner (bytes, size).Check();
 }
 
-std::unique_ptr<juce::XmlElement> ParseUntrustedXml (const juce::MemoryBlock& bytes)
+std::unique_ptr<juce::XmlElement> ParseUntrustedXml (const void* data, size_t size, juce::String* whyRefused)
 {
     juce::String text;
-    if (! DecodeUtf8 (bytes, text))
-        return nullptr;
-    return ParseUntrustedXml (text);
+    auto result = DecodeUtf8 (data, size, text);
+    if (result.wasOk())
+        result = CheckUntrustedXml (text);
+    std::unique_ptr<juce::XmlElement> root;
+    if (result.wasOk())
+    {
+        juce::XmlDocument document (text);
+        root = document.getDocumentElement();
+        if (root == nullptr)
+            result = juce::Result::fail (document.getLastParseError());
+    }
+    if (whyRefused != nullptr)
+        *whyRefused = result.getErrorMessage();
+    return root;
+}
+
+std::unique_ptr<juce::XmlElement> ParseUntrustedXml (const juce::String& text, juce::String* whyRefused)
+{
+    const auto* bytes = text.toRawUTF8();
+    return ParseUntrustedXml (bytes, std::strlen (bytes), whyRefused);
+}
+
+juce::XmlElement* FirstChildTagged (const juce::XmlElement& parent, const juce::String& tag)
+{
+    for (auto* child : parent.getChildIterator())
+        if (child->getTagName() == tag)
+            return child;
+    return nullptr;
+}
+
+std::vector<juce::XmlElement*> ChildrenTagged (const juce::XmlElement& parent, const juce::String& tag)
+{
+    std::vector<juce::XmlElement*> children;
+    for (auto* child : parent.getChildIterator())
+        if (child->getTagName() == tag)
+            children.push_back (child);
+    return children;
 }

@@ -2,11 +2,20 @@
 
 #include <juce_core/juce_core.h>
 
-/** The text of bytes from outside (files, archive entries). False, leaving `text` as
-    it was, when they are not UTF-8: the framework would make a string of them all the
-    same, of whatever characters the broken sequences happen to give. Any thread. */
-bool DecodeUtf8 (const void* bytes, size_t size, juce::String& text);
-inline bool DecodeUtf8 (const juce::MemoryBlock& block, juce::String& text)
+/** Bytes from outside (files, archive entries, names in binary files) become text only
+    through here. The framework's strings assume valid UTF-8: a string holding a damaged
+    sequence is stepped over by its lead byte alone and read past its end, and the
+    framework makes one of any bytes it is given. Any thread. */
+
+/** Whether the bytes are well-formed UTF-8 without NUL: no stray or missing
+    continuation bytes, no overlong forms, no surrogates, nothing above U+10FFFF. */
+bool IsWellFormedUtf8 (const void* bytes, size_t size);
+
+/** The text of UTF-8 bytes, one leading byte-order mark dropped. When they are not
+    well-formed, a failed result naming the byte offset of the first bad sequence, and
+    `text` is left as it was. */
+juce::Result DecodeUtf8 (const void* bytes, size_t size, juce::String& text);
+inline juce::Result DecodeUtf8 (const juce::MemoryBlock& block, juce::String& text)
 {
     return DecodeUtf8 (block.getData(), block.getSize(), text);
 }

@@ -20,6 +20,10 @@ struct FaceRecordHead
     long numFaces, faceIndex, faceFlags, styleFlags, numGlyphs;
     const char* familyName;
     const char* styleName;
+    int numFixedSizes;
+    const void* availableSizes;
+    int numCharmaps;
+    const void* const* charmaps;
 };
 } // namespace
 
@@ -36,7 +40,10 @@ bool IsReadableFontData (const void* data, size_t size)
     if (ok)
     {
         const auto* head = reinterpret_cast<const FaceRecordHead*> (face);
-        ok = head->familyName != nullptr && head->styleName != nullptr;
+        // Without a Unicode map the framework takes the face's first map, which a
+        // face without maps does not have (issue 47: a crash on such a font).
+        ok = head->familyName != nullptr && head->styleName != nullptr && head->numCharmaps > 0
+             && head->charmaps != nullptr;
     }
     if (face != nullptr)
         FT_Done_Face (face);

@@ -2,8 +2,9 @@
 
 #include "skin/FontDataCheck.h"
 #include "core/SkinArchive.h"
-#include "skin/SkinImageProbe.h"
-#include "skin/SkinPngDecoder.h"
+#include "core/SkinValueParsers.h"
+#include "skin/SkinImageDecoder.h"
+#include "skin/SkinSvgReader.h"
 #include "skin/SkinTypefaceFile.h"
 #include "core/UntrustedArchive.h"
 #include "core/UntrustedXml.h"
@@ -11,12 +12,6 @@
 namespace
 {
 const char* const kNotValid = "Not a valid Skin file";
-
-bool IsRecognisedImage (const juce::MemoryBlock& data)
-{
-    juce::MemoryInputStream in (data, false);
-    return juce::ImageFileFormat::findImageFormatForStream (in) != nullptr;
-}
 } // namespace
 
 SkinManager::SkinManager() : juce::FileBasedDocument (".xml", "*.xml", "Load Skin", "Save Skin")
@@ -25,17 +20,17 @@ SkinManager::SkinManager() : juce::FileBasedDocument (".xml", "*.xml", "Load Ski
 
 SkinManager::~SkinManager() = default;
 
-juce::Result SkinManager::CheckSkinXml (const juce::MemoryBlock& text)
+juce::Result SkinManager::CheckSkinXml (const juce::MemoryBlock& xmlText)
 {
-    m_skinXml = ParseUntrustedXml (text);
-    if (m_skinXml == nullptr || ! m_skinXml->hasTagName ("SKIN"))
+    m_skinXml = ParseUntrustedXml (xmlText);
+    if (m_skinXml == nullptr || m_skinXml->getTagName() != "SKIN")
     {
         m_skinXml.reset();
         return juce::Result::fail (kNotValid);
     }
 
     m_skinArchiveName = m_skinXml->getStringAttribute ("skin");
-    m_foundEngineVersion = m_skinXml->getDoubleAttribute ("skinEngineVersion", 0.0);
+    m_foundEngineVersion = ParseRealNumber (m_skinXml->getStringAttribute ("skinEngineVersion"));
 
     if (! (m_foundEngineVersion == m_expectedEngineVersion))
     {
@@ -87,16 +82,11 @@ void SkinManager::LoadEntry (juce::ZipFile& archive, int index)
     if (! ReadStreamBounded (*stream, kMaxSkinEntryBytes, data))
         return;
 
-    if (IsRecognisedImage (data))
+    // Recognised by content, whatever the name: a damaged or unsupported image is
+    // skipped, never handed to another reader.
+    if (DetectImageFormat (data.getData(), data.getSize()) != SkinImageFormat::none)
     {
-        int width = 0, height = 0;
-        if (! ProbeImageSize (data.getData(), data.getSize(), width, height) || width > kMaxImageSide
-            || height > kMaxImageSide)
-            return;
-        juce::MemoryInputStream probe (data, false);
-        const bool isPng = juce::PNGImageFormat().canUnderstand (probe);
-        auto image = isPng ? DecodePngImage (data.getData(), data.getSize())
-                           : juce::ImageFileFormat::loadFrom (data.getData(), data.getSize());
+        auto image = DecodeSkinImage (data.getData(), data.getSize(), kMaxImageSide);
         if (! image.isValid())
             return;
         m_images.add (image);
@@ -107,11 +97,8 @@ void SkinManager::LoadEntry (juce::ZipFile& archive, int index)
 
     if (isSvg)
     {
-        std::unique_ptr<juce::Drawable> drawable;
-        if (auto svg = ParseUntrustedXml (data); svg != nullptr && svg->hasTagName ("svg"))
-            drawable = juce::Drawable::createFromSVG (*svg);
         m_drawableNames.add (name);
-        m_drawables.add (drawable.release());
+        m_drawables.add (ReadSvgDrawing (data.getData(), data.getSize()).release());
         return;
     }
 

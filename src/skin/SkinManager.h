@@ -49,7 +49,7 @@ public:
     void setLastDocumentOpened (const juce::File&) override {}
 
 private:
-    juce::Result CheckSkinXml (const juce::MemoryBlock& text);
+    juce::Result CheckSkinXml (const juce::MemoryBlock& xmlText);
     void LoadEntry (juce::ZipFile& archive, int index);
 
     std::unique_ptr<juce::XmlElement> m_skinXml;

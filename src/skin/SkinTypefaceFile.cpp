@@ -1,5 +1,7 @@
 #include "skin/SkinTypefaceFile.h"
 
+#include <unordered_set>
+
 namespace
 {
 constexpr juce::juce_wchar kLastWrittenChar = 0x2124;
@@ -39,13 +41,20 @@ public:
         return true;
     }
 
-    bool Char()
+    /** A character as the framework writes it: one 16-bit unit, or a surrogate pair. */
+    bool Char (juce::juce_wchar& c)
     {
-        if (m_size - m_pos < 2)
+        juce::uint16 first = 0, second = 0;
+        if (! Unit (first))
             return false;
-        const auto n = juce::ByteOrder::littleEndianShort (m_data + m_pos);
-        m_pos += 2;
-        return (n >= 0xd800 && n <= 0xdfff) ? Skip (2) : true;
+        c = first;
+        if (first < 0xd800 || first > 0xdfff)
+            return true;
+        // The framework's reader takes any unit after a lead as its pair.
+        if (first > 0xdbff || ! Unit (second) || second < 0xdc00 || second > 0xdfff)
+            return false;
+        c = 0x10000 + (((juce::juce_wchar) first - 0xd800) << 10) + ((juce::juce_wchar) second - 0xdc00);
+        return true;
     }
 
     bool ZeroTerminatedString()
@@ -78,6 +87,15 @@ public:
     size_t Remaining() const { return m_size - m_pos; }
 
 private:
+    bool Unit (juce::uint16& u)
+    {
+        if (m_size - m_pos < 2)
+            return false;
+        u = juce::ByteOrder::littleEndianShort (m_data + m_pos);
+        m_pos += 2;
+        return true;
+    }
+
     const juce::uint8* m_data;
     size_t m_size;
     size_t m_pos = 0;
@@ -87,20 +105,26 @@ bool IsWellFormedTypefaceStream (const juce::MemoryBlock& block)
 {
     CheckedReader in (block);
     juce::int32 glyphCount = 0, kerningCount = 0;
-    if (! in.ZeroTerminatedString() || ! in.Skip (2 + 4) || ! in.Char() || ! in.Int32 (glyphCount))
+    juce::juce_wchar c = 0, other = 0;
+    if (! in.ZeroTerminatedString() || ! in.Skip (2 + 4) || ! in.Char (c) || ! in.Int32 (glyphCount))
         return false;
     // A glyph is at least a character, a width and an end marker.
     if (glyphCount < 0 || (size_t) glyphCount > in.Remaining() / 7)
         return false;
+    std::unordered_set<juce::juce_wchar> glyphs;
     for (juce::int32 i = 0; i < glyphCount; ++i)
-        if (! in.Char() || ! in.Skip (4) || ! in.Path())
+    {
+        if (! in.Char (c) || ! in.Skip (4) || ! in.Path())
             return false;
+        glyphs.insert (c);
+    }
     if (! in.Int32 (kerningCount))
         return false;
     if (kerningCount < 0 || (size_t) kerningCount > in.Remaining() / 8)
         return false;
+    // The framework can only add a kerning pair to a glyph it holds.
     for (juce::int32 i = 0; i < kerningCount; ++i)
-        if (! in.Char() || ! in.Char() || ! in.Skip (4))
+        if (! in.Char (c) || ! in.Char (other) || ! in.Skip (4) || glyphs.count (c) == 0)
             return false;
     return true;
 }

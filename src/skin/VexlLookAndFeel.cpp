@@ -4,6 +4,7 @@
 #include "skin/SkinManager.h"
 #include "skin/SkinRectangle.h"
 #include "core/SkinValueParsers.h"
+#include "core/UntrustedXml.h"
 
 // The look-and-feel reads its colours as hexadecimal digits only (no colour names)
 // and numbers with the framework's attribute conversion, unlike the widget readers.
@@ -16,7 +17,7 @@ juce::uint32 HexColour (const juce::XmlElement& e, const char* attribute)
 
 float Real (const juce::XmlElement& e, const char* attribute)
 {
-    return (float) e.getDoubleAttribute (attribute, 0.0);
+    return (float) ParseRealNumber (e.getStringAttribute (attribute));
 }
 
 int Integer (const juce::XmlElement& e, const char* attribute)
@@ -83,21 +84,21 @@ void VexlLookAndFeel::LoadSkinSections (SkinManager* skin)
         return;
     const auto& root = *skin->GetSkinXml();
 
-    if (auto* s = root.getChildByName ("PopupMenuSkin"))
+    if (auto* s = FirstChildTagged (root, "PopupMenuSkin"))
         ReadPopupMenuSkin (*s);
-    if (auto* s = root.getChildByName ("MenuBarSkin"))
+    if (auto* s = FirstChildTagged (root, "MenuBarSkin"))
         ReadMenuBarSkin (*s, m_mainMenuBar);
-    if (auto* s = root.getChildByName ("Rackhold-MenuBarSkin"))
+    if (auto* s = FirstChildTagged (root, "Rackhold-MenuBarSkin"))
         ReadMenuBarSkin (*s, m_rackholdMenuBar);
-    if (auto* s = root.getChildByName ("AlertWindowSkin"))
+    if (auto* s = FirstChildTagged (root, "AlertWindowSkin"))
         ReadAlertWindowSkin (*s);
-    if (auto* s = root.getChildByName ("TooltipSkin"))
+    if (auto* s = FirstChildTagged (root, "TooltipSkin"))
         ReadTooltipSkin (*s);
-    if (auto* s = root.getChildByName ("ScrollbarSkin"))
+    if (auto* s = FirstChildTagged (root, "ScrollbarSkin"))
         ReadScrollbarSkin (*s);
-    if (auto* s = root.getChildByName ("TableHeaderSkin"))
+    if (auto* s = FirstChildTagged (root, "TableHeaderSkin"))
         ReadTableHeaderSkin (*s);
-    if (auto* s = root.getChildByName ("GenericDialog"))
+    if (auto* s = FirstChildTagged (root, "GenericDialog"))
         ReadGenericDialog (*s);
 }
 
@@ -194,7 +195,7 @@ void VexlLookAndFeel::ReadGenericDialog (const juce::XmlElement& s)
     d.textFont.setHeight (d.textFontSize);
     d.textFontColor = HexColour (s, "textFontColor");
 
-    for (auto* w : s.getChildWithTagNameIterator ("Widget"))
+    for (auto* w : ChildrenTagged (s, "Widget"))
     {
         if (w->getStringAttribute ("name") != "okButton")
             continue;

@@ -190,3 +190,19 @@ TEST (Vort3SingletonContainer, TheDeviceManagersBusyCursorIsTheDefaultLookAndFee
     }
     juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
 }
+
+// Issue 47: one damaged settings file hung the start-up for ever.
+TEST (Vort3SingletonContainer, ADamagedSettingsFileStartsOnTheDefaultsAndIsKeptAside)
+{
+    ContainerRig rig;
+    const auto file = rig.home.Get().getChildFile ("Korrin Audio/Rigwright III/Rigwright III.settings");
+    ASSERT_TRUE (file.getParentDirectory().createDirectory());
+    ASSERT_TRUE (file.replaceWithText ("<PROPERTIES><?a?>x</PROPERTIES>"));
+
+    Vort3SingletonContainer c (rig.Options());
+    ASSERT_NE (c.m_globalConfiguration, nullptr);
+    EXPECT_EQ (c.m_globalConfiguration->m_midiIn, "Vortane III");
+    ASSERT_EQ (rig.dialogs.GetShown().size(), 1u);
+    EXPECT_TRUE (rig.dialogs.LastText().endsWith ("The default settings are used."));
+    EXPECT_EQ (file.getSiblingFile ("Rigwright III.settings.damaged").loadFileAsString(), "<PROPERTIES><?a?>x</PROPERTIES>");
+}

@@ -30,3 +30,15 @@ TEST (SkinArchive, StopsReadingPastTheLimit)
     EXPECT_TRUE (ReadStreamBounded (*again, 200000, data));
     EXPECT_EQ (data.getSize(), 200000u);
 }
+
+TEST (SkinArchive, ReadsAFileOnlyWithinItsLimit)
+{
+    juce::TemporaryFile temp;
+    ASSERT_TRUE (temp.getFile().replaceWithText ("0123456789"));
+    juce::MemoryBlock data;
+    EXPECT_TRUE (ReadFileBounded (temp.getFile(), 10, data).wasOk());
+    EXPECT_EQ (data.toString(), "0123456789");
+    EXPECT_EQ (ReadFileBounded (temp.getFile(), 9, data).getErrorMessage(), "larger than 9 bytes");
+    EXPECT_TRUE (data.isEmpty());
+    EXPECT_EQ (ReadFileBounded (temp.getFile().getSiblingFile ("absent"), 10, data).getErrorMessage(), "unreadable");
+}

@@ -44,6 +44,26 @@ TEST (SkinValueParsers, ReadsLeadingIntegersAndBooleans)
         EXPECT_FALSE (ParseSkinBoolean (no)) << no;
 }
 
+// Found by the svg fuzzer: the framework summed an exponent's digits in an int, and
+// "1e4294967297" came out as 10.
+TEST (SkinValueParsers, ReadsLeadingRealNumbersAndRefusesOverlongExponents)
+{
+    const struct { const char* text; bool read; double value; } cases[] = {
+        { "2.5", true, 2.5 },         { "  -1.25e2 px", true, -125.0 }, { "+.5", true, 0.5 },
+        { "1E-0003", true, 0.001 },   { "3e0000000000002", true, 300.0 }, { "7e", true, 7.0 },
+        { "", true, 0.0 },            { "abc", true, 0.0 },
+        { "1e4294967297", false, 0.0 }, { "1e-4294967297", false, 0.0 }, { "0e12345", false, 0.0 },
+        { " -2.0E+99999", false, 0.0 },
+    };
+    for (const auto& c : cases)
+    {
+        double value = -1.0;
+        EXPECT_EQ (ReadRealNumber (c.text, value), c.read) << c.text;
+        EXPECT_DOUBLE_EQ (value, c.value) << c.text;
+        EXPECT_DOUBLE_EQ (ParseRealNumber (c.text), c.value) << c.text;
+    }
+}
+
 TEST (SkinValueParsers, SplitsAtEverySeparatorKeepingEmptyItems)
 {
     EXPECT_EQ (SplitSkinValueItems ("592,78"), juce::StringArray ({ "592", "78" }));

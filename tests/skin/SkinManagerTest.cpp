@@ -254,3 +254,25 @@ TEST (SkinManager, LoadsAComponentFileAndTheArchiveBesideIt)
     EXPECT_TRUE (wrong.IsLoaded()); // the file route marks the store loaded after any attempt
     folder.deleteRecursively();
 }
+
+// Issue 47: a GIF entry overflowed the heap in the framework's GIF loader, a damaged
+// JPEG divided by zero in libjpeg and "H" path data read past its end.
+TEST (SkinManager, ImagesAndDrawingsComeOnlyThroughTheBoundedReaders)
+{
+    juce::JPEGImageFormat jpegFormat;
+    const auto jpeg = MakeImageFile (jpegFormat, juce::Colours::white, 4, 4);
+    juce::MemoryBlock cutJpeg (jpeg.getData(), jpeg.getSize() / 2);
+
+    SkinManager store;
+    auto archive = MakeArchive ({ { "png/a.gif", TinyGif() },
+                                  { "png/b.jpg", jpeg },
+                                  { "png/c.jpg", cutJpeg },
+                                  { "svg/d.svg", TextBlock ("<svg><path d=\"H\"/></svg>") },
+                                  { "svg/e.svg", TextBlock (kTestSvg) } });
+    ASSERT_TRUE (store.LoadResources (archive->Zip()));
+    EXPECT_FALSE (store.FindImage (SkinManager::HashName ("png/a.gif")).isValid());
+    EXPECT_EQ (store.FindImage (SkinManager::HashName ("png/b.jpg")).getWidth(), 4);
+    EXPECT_FALSE (store.FindImage (SkinManager::HashName ("png/c.jpg")).isValid());
+    EXPECT_EQ (store.GetDrawable ("svg/d.svg", false), nullptr);
+    EXPECT_NE (store.GetDrawable ("svg/e.svg", false), nullptr);
+}

@@ -13,13 +13,28 @@ struct SkinTestArchive
     juce::ZipFile& Zip() { return *zip; }
 };
 
-inline juce::MemoryBlock MakePng (juce::Colour colour, int width = 4, int height = 4)
+/** An image file of one colour, written by the framework's writer of that format. */
+inline juce::MemoryBlock MakeImageFile (juce::ImageFileFormat& format, juce::Colour colour, int width, int height)
 {
     juce::Image image (juce::Image::ARGB, width, height, true);
     image.clear (image.getBounds(), colour);
     juce::MemoryOutputStream out;
-    juce::PNGImageFormat().writeImageToStream (image, out);
+    format.writeImageToStream (image, out);
     return out.getMemoryBlock();
+}
+
+inline juce::MemoryBlock MakePng (juce::Colour colour, int width = 4, int height = 4)
+{
+    juce::PNGImageFormat png;
+    return MakeImageFile (png, colour, width, height);
+}
+
+/** The smallest GIF: one transparent pixel. */
+inline juce::MemoryBlock TinyGif()
+{
+    static const unsigned char gif[] = { 'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0x80, 0, 0, 0xff, 0xff, 0xff, 0, 0, 0,
+                                         0x21, 0xf9, 4, 1, 0, 0, 0, 0, 0x2c, 0, 0, 0, 0, 1, 0, 1, 0, 0, 2, 2, 0x44, 1, 0, 0x3b };
+    return { gif, sizeof (gif) };
 }
 
 inline juce::MemoryBlock TextBlock (const juce::String& text)

@@ -6,6 +6,7 @@
 #include "device/family/BlockIds.h"
 #include "model/catalogue/EffectManager.h"
 #include "core/GeneralHelpers.h"
+#include "core/SkinValueParsers.h"
 
 #include <cmath>
 #include <cstring>
@@ -96,7 +97,7 @@ float Vort3ComponentComm::ReplyValue (int effectId, int paramId, float value, co
     // The device's level readouts of these parameters carry the exact number only in
     // their text.
     if (effectId == 1 && paramId >= 1318 && paramId <= 1333)
-        return (float) (text.trimStart().getDoubleValue() / 100.0);
+        return (float) (ParseRealNumber (text) / 100.0);
     return value;
 }
 

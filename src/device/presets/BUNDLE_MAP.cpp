@@ -5,21 +5,50 @@
 #include "core/UntrustedArchive.h"
 #include "core/UntrustedXml.h"
 
+#include <unordered_map>
+#include <unordered_set>
+
 namespace
 {
 const char* const kMapEntry = ".bundle";
 
 enum class READ_RESULT { ok, missing, unreadable, empty, tooLarge };
 
+/** The archive's members by exact name (the first of a repeated name, as the archive
+    itself finds it). A map may name thousands of members: each is found at once
+    rather than by walking the whole archive. */
+class MemberIndex
+{
+public:
+    explicit MemberIndex (juce::ZipFile& zip) : m_zip (zip)
+    {
+        for (int i = 0; i < zip.getNumEntries(); ++i)
+            if (auto* entry = zip.getEntry (i))
+                m_indexes.emplace (entry->filename, i);
+    }
+
+    juce::ZipFile& GetArchive() const { return m_zip; }
+
+    int Find (const juce::String& name) const
+    {
+        const auto found = m_indexes.find (name);
+        return found != m_indexes.end() ? found->second : -1;
+    }
+
+private:
+    juce::ZipFile& m_zip;
+    std::unordered_map<juce::String, int> m_indexes;
+};
+
 // Reads one archive member with a hard size cap, so a crafted archive cannot make us
 // inflate gigabytes.
-READ_RESULT ReadEntry (juce::ZipFile& zip, const juce::String& name, size_t limit, juce::MemoryBlock& out)
+READ_RESULT ReadEntry (const MemberIndex& members, const juce::String& name, size_t limit, juce::MemoryBlock& out)
 {
     out.reset();
-    const int index = name.isEmpty() ? -1 : zip.getIndexOfFileName (name, false);
+    const int index = name.isEmpty() ? -1 : members.Find (name);
     if (index < 0)
         return READ_RESULT::missing;
-    std::unique_ptr<juce::InputStream> in (zip.createStreamForEntry (index));
+    std::unique_ptr<juce::InputStream> in (members.GetArchive().createStreamForEntry (index));
     if (in == nullptr)
         return READ_RESULT::unreadable;
     juce::MemoryOutputStream sink (out, false);
@@ -101,19 +130,19 @@ bool BUNDLE_MAP::ParseXml (const juce::XmlElement& root, juce::String& error)
         return false;
     }
     version = v;
-    if (auto* device = root.getChildByName ("Device"))
+    if (auto* device = FirstChildTagged (root, "Device"))
     {
         deviceId = device->getIntAttribute ("deviceId");
         deviceMajor = device->getIntAttribute ("deviceMajor");
         deviceMinor = device->getIntAttribute ("deviceMinor");
     }
-    if (auto* preset = root.getChildByName ("Preset"))
+    if (auto* preset = FirstChildTagged (root, "Preset"))
     {
         presetLocation = preset->getIntAttribute ("Location");
         presetName = preset->getStringAttribute ("Name");
         presetFile = preset->getStringAttribute ("File");
     }
-    for (auto* e = root.getChildByName ("CabData"); e != nullptr; e = e->getNextElementWithTagName ("CabData"))
+    for (auto* e : ChildrenTagged (root, "CabData"))
     {
         auto* cab = cabs.add (new BUNDLE_CAB());
         cab->cabId = e->getIntAttribute ("CabID");
@@ -124,7 +153,8 @@ bool BUNDLE_MAP::ParseXml (const juce::XmlElement& root, juce::String& error)
         cab->name = e->getStringAttribute ("Name");
         cab->file = e->getStringAttribute ("File");
     }
-    for (auto* e = root.getChildByName ("NamData"); e != nullptr; e = e->getNextElementWithTagName ("NamData"))
+    std::unordered_set<juce::String> namFiles;
+    for (auto* e : ChildrenTagged (root, "NamData"))
     {
         auto* nam = new BUNDLE_NAM();
         nam->namId = e->getIntAttribute ("NamID");
@@ -132,8 +162,7 @@ bool BUNDLE_MAP::ParseXml (const juce::XmlElement& root, juce::String& error)
         nam->slot = e->getIntAttribute ("Slot");
         nam->name = e->getStringAttribute ("Name");
         nam->file = e->getStringAttribute ("File");
-        for (auto* earlier : nams)
-            nam->shared = nam->shared || earlier->file == nam->file;
+        nam->shared = ! namFiles.insert (nam->file).second;
         nams.add (nam);
     }
     return true;
@@ -163,22 +192,38 @@ bool BUNDLE_MAP::IsIntactSysEx (const juce::MemoryBlock& data)
 
 bool BUNDLE_MAP::Load (const juce::File& path, juce::String& error)
 {
-    Clear();
     if (! path.existsAsFile())
     {
+        Clear();
         error = "File does not exist";
         return false;
     }
     const auto archive = OpenUntrustedArchive (path);
     if (archive == nullptr)
     {
+        Clear();
         error = "Unable to read bundle file";
         return false;
     }
-    auto& zip = *archive;
+    return Load (*archive, error);
+}
+
+bool BUNDLE_MAP::Load (juce::ZipFile& archive, juce::String& error)
+{
+    // Nothing of a bundle that fails is kept: a half-read map could pass for a whole one.
+    Clear();
+    if (ReadBundle (archive, error))
+        return true;
+    Clear();
+    return false;
+}
+
+bool BUNDLE_MAP::ReadBundle (juce::ZipFile& zip, juce::String& error)
+{
+    const MemberIndex members (zip);
 
     juce::MemoryBlock mapBytes;
-    switch (ReadEntry (zip, kMapEntry, kMaxMapBytes, mapBytes))
+    switch (ReadEntry (members, kMapEntry, kMaxMapBytes, mapBytes))
     {
         case READ_RESULT::missing: error = "Bundle map file not found"; return false;
         case READ_RESULT::unreadable: error = "Unable to read bundle map file"; return false;
@@ -186,11 +231,17 @@ bool BUNDLE_MAP::Load (const juce::File& path, juce::String& error)
         case READ_RESULT::tooLarge: error = "Unable to read bundle map file - file too large"; return false;
         case READ_RESULT::ok: break;
     }
-    if (auto root = ParseUntrustedXml (mapBytes))
-        if (! ParseXml (*root, error))
-            return false;
+    juce::String why;
+    const auto root = ParseUntrustedXml (mapBytes, &why);
+    if (root == nullptr)
+    {
+        error = "Unable to read bundle map file - " + why;
+        return false;
+    }
+    if (! ParseXml (*root, error))
+        return false;
 
-    switch (ReadEntry (zip, presetFile, kMaxMemberBytes, presetData))
+    switch (ReadEntry (members, presetFile, kMaxMemberBytes, presetData))
     {
         case READ_RESULT::missing: error = "Preset file not found"; return false;
         case READ_RESULT::unreadable: error = "Unable to read preset file"; return false;
@@ -217,7 +268,7 @@ bool BUNDLE_MAP::Load (const juce::File& path, juce::String& error)
 
     for (auto* cab : cabs)
     {
-        const auto got = ReadEntry (zip, cab->file, kMaxMemberBytes, cab->data);
+        const auto got = ReadEntry (members, cab->file, kMaxMemberBytes, cab->data);
         if (overBudget (cab->data))
             return false;
         if (got == READ_RESULT::missing && (cab->name == "EMPTY" || cab->name == "<EMPTY>"))
@@ -248,7 +299,7 @@ bool BUNDLE_MAP::Load (const juce::File& path, juce::String& error)
 
     for (auto* nam : nams)
     {
-        const auto got = ReadEntry (zip, nam->file, kMaxMemberBytes, nam->data);
+        const auto got = ReadEntry (members, nam->file, kMaxMemberBytes, nam->data);
         if (overBudget (nam->data))
             return false;
         switch (got)
@@ -378,26 +429,23 @@ void BUNDLE_MAP::RemoveNam (int namId, int channel)
         nams.removeObject (n);
 }
 
+namespace
+{
+/** A member with data is shared when one before it with data has its file. */
+template <typename ENTRY>
+void MarkShared (juce::OwnedArray<ENTRY>& list)
+{
+    std::unordered_set<juce::String> files;
+    for (auto* e : list)
+        if (e->data.getSize() > 0)
+            e->shared = ! files.insert (e->file).second;
+}
+} // namespace
+
 void BUNDLE_MAP::MarkSharedFiles()
 {
-    for (int i = 0; i < cabs.size(); ++i)
-    {
-        auto* c = cabs[i];
-        if (c->data.getSize() == 0)
-            continue;
-        c->shared = false;
-        for (int j = 0; j < i && ! c->shared; ++j)
-            c->shared = cabs[j]->data.getSize() > 0 && cabs[j]->file == c->file;
-    }
-    for (int i = 0; i < nams.size(); ++i)
-    {
-        auto* n = nams[i];
-        if (n->data.getSize() == 0)
-            continue;
-        n->shared = false;
-        for (int j = 0; j < i && ! n->shared; ++j)
-            n->shared = nams[j]->data.getSize() > 0 && nams[j]->file == n->file;
-    }
+    MarkShared (cabs);
+    MarkShared (nams);
 }
 
 juce::String BUNDLE_MAP::MakeCabFileName (const juce::String& irName) const

@@ -45,8 +45,11 @@ struct BUNDLE_MAP
 
     bool ParseXml (const juce::XmlElement& root, juce::String& error);
     /** Reads a bundle file. Every member is size-bounded and checked to be intact
-        SysEx, so a damaged bundle fails here, before anything reaches a device. */
+        SysEx, so a damaged bundle fails here, before anything reaches a device, and
+        leaves nothing of itself behind. */
     bool Load (const juce::File& path, juce::String& error);
+    /** As Load, from a bundle's archive already open. */
+    bool Load (juce::ZipFile& archive, juce::String& error);
     bool ToXml (juce::MemoryBlock& out);
     bool Save (const juce::File& path, juce::String& error);
 
@@ -79,6 +82,9 @@ struct BUNDLE_MAP
     bool importPreset = false;
     juce::OwnedArray<BUNDLE_CAB> cabs;
     juce::OwnedArray<BUNDLE_NAM> nams;
+
+private:
+    bool ReadBundle (juce::ZipFile& archive, juce::String& error);
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (BUNDLE_MAP)
 };

@@ -5,12 +5,13 @@
 
 #include "model/layout/LayoutValueReaders.h"
 #include "core/SkinValueParsers.h"
+#include "core/UntrustedXml.h"
 
 void EffectLayoutManager::ReadEffectLayouts (const juce::XmlElement& root)
 {
-    if (auto* layouts = root.getChildByName ("EffectLayouts"))
+    if (auto* layouts = FirstChildTagged (root, "EffectLayouts"))
     {
-        for (auto* element : layouts->getChildWithTagNameIterator ("EditorControls"))
+        for (auto* element : ChildrenTagged (*layouts, "EditorControls"))
         {
             const auto name = element->getStringAttribute ("name");
             const int type = FindNameValue (GetEffectTypeNames(), name);
@@ -22,14 +23,14 @@ void EffectLayoutManager::ReadEffectLayouts (const juce::XmlElement& root)
             ReadEffectVariants (*layout, *element);
         }
     }
-    if (auto* assignments = root.getChildByName ("ModifierAssignment"))
+    if (auto* assignments = FirstChildTagged (root, "ModifierAssignment"))
         ReadModifierAssignment (*assignments);
 }
 
 void EffectLayoutManager::ReadEffectVariants (EffectLayout& layout, const juce::XmlElement& element)
 {
-    for (auto* variants : element.getChildWithTagNameIterator ("EffectVariants"))
-        for (auto* variant : variants->getChildWithTagNameIterator ("EffectVariant"))
+    for (auto* variants : ChildrenTagged (element, "EffectVariants"))
+        for (auto* variant : ChildrenTagged (*variants, "EffectVariant"))
             layout.AddVariant (ReadEffectVariant (layout.effectType, *variant));
 
     for (const auto& name : LayoutValues::Items (element.getStringAttribute ("parameters"), ",; "))
@@ -54,7 +55,7 @@ std::unique_ptr<EffectVariant> EffectLayoutManager::ReadEffectVariant (int effec
         variant->AddControl (std::move (control));
 
     int index = 0;
-    for (auto* page : element.getChildWithTagNameIterator ("Page"))
+    for (auto* page : ChildrenTagged (element, "Page"))
         variant->AddPage (ReadPage (effectType, *page, index++));
     return variant;
 }
@@ -94,20 +95,20 @@ std::unique_ptr<EffectPage> EffectLayoutManager::ReadPage (int effectType, const
     ReadFields (type, element, page->fields);
     ReadEditorControls (type, 0, element, page->pageControls);
 
-    for (auto* parameters : element.getChildWithTagNameIterator ("Parameters"))
+    for (auto* parameters : ChildrenTagged (element, "Parameters"))
     {
         int row = 0;
-        for (auto* rowElement : parameters->getChildWithTagNameIterator ("Row"))
+        for (auto* rowElement : ChildrenTagged (*parameters, "Row"))
             ReadEditorControls (type, row++, *rowElement, page->parameterControls);
-        for (auto* table : parameters->getChildWithTagNameIterator ("Table"))
+        for (auto* table : ChildrenTagged (*parameters, "Table"))
             page->tables.push_back (ReadTable (type, *table));
     }
-    if (auto* mixer = element.getChildByName ("Mixer"))
+    if (auto* mixer = FirstChildTagged (element, "Mixer"))
     {
         int row = 0;
-        for (auto* rowElement : mixer->getChildWithTagNameIterator ("Row"))
+        for (auto* rowElement : ChildrenTagged (*mixer, "Row"))
             ReadEditorControls (type, row++, *rowElement, page->mixerControls);
-        for (auto* table : mixer->getChildWithTagNameIterator ("Table"))
+        for (auto* table : ChildrenTagged (*mixer, "Table"))
             page->tables.push_back (ReadTable (type, *table));
     }
 
@@ -123,7 +124,7 @@ void EffectLayoutManager::ReadEditorControls (int effectType, int rowIndex, cons
 {
     int column = 0;
     int carriedOffsetX = 0;
-    for (auto* child : element.getChildWithTagNameIterator ("EditorControl"))
+    for (auto* child : ChildrenTagged (element, "EditorControl"))
     {
         auto control = CreateEditorControl (effectType, *child);
         if (control == nullptr)
@@ -162,7 +163,7 @@ std::unique_ptr<ControlTable> EffectLayoutManager::ReadTable (int effectType, co
         table->AddConditionValue ((int16_t) ParseSkinInteger (item));
 
     int row = 0;
-    for (auto* child : element.getChildWithTagNameIterator ("EditorControl"))
+    for (auto* child : ChildrenTagged (element, "EditorControl"))
     {
         auto control = CreateEditorControl (type, *child);
         if (control == nullptr)
@@ -197,7 +198,7 @@ static void ReadControllingParameter (const EffectLayoutManager& manager, int ef
 void EffectLayoutManager::ReadImages (int effectType, const juce::XmlElement& pageElement,
                                       std::vector<std::unique_ptr<EditorImage>>& images)
 {
-    for (auto* child : pageElement.getChildWithTagNameIterator ("Image"))
+    for (auto* child : ChildrenTagged (pageElement, "Image"))
     {
         images.push_back (std::make_unique<EditorImage>());
         auto& image = *images.back();
@@ -210,21 +211,21 @@ void EffectLayoutManager::ReadImages (int effectType, const juce::XmlElement& pa
 void EffectLayoutManager::ReadFields (int effectType, const juce::XmlElement& pageElement,
                                       std::vector<std::unique_ptr<EditorField>>& fields)
 {
-    for (auto* child : pageElement.getChildWithTagNameIterator ("Field"))
+    for (auto* child : ChildrenTagged (pageElement, "Field"))
     {
         fields.push_back (std::make_unique<EditorField>());
         auto& field = *fields.back();
         LayoutValues::ReadPlacement (child->getStringAttribute ("placement"), field.x, field.y, field.width, field.height);
         field.strokeColour = ParseSkinHexDigits (child->getStringAttribute ("strokeColor"));
-        field.strokeWidth = child->getStringAttribute ("strokeWidth").getFloatValue();
-        field.radius = child->getStringAttribute ("radius").getFloatValue();
+        field.strokeWidth = (float) ParseRealNumber (child->getStringAttribute ("strokeWidth"));
+        field.radius = (float) ParseRealNumber (child->getStringAttribute ("radius"));
         ReadControllingParameter (*this, effectType, *child, field);
     }
 }
 
 void EffectLayoutManager::ReadModifierAssignment (const juce::XmlElement& element)
 {
-    for (auto* child : element.getChildWithTagNameIterator ("EffectParameter"))
+    for (auto* child : ChildrenTagged (element, "EffectParameter"))
     {
         const int type = FindNameValue (GetEffectTypeNames(), child->getStringAttribute ("id"));
         if (type < 0)

@@ -27,7 +27,7 @@ juce::String CheckRoot (const juce::XmlElement& root)
         return "Invalid application name.";
     if (ParseSkinInteger (root.getStringAttribute ("version")) != 1)
         return "Invalid application version.";
-    for (auto* device : root.getChildWithTagNameIterator ("Device"))
+    for (auto* device : ChildrenTagged (root, "Device"))
     {
         int major = 0, minor = 0;
         if (! LookupModelFirmware (kMinimumFirmware, ParseSkinInteger (device->getStringAttribute ("model")), major,

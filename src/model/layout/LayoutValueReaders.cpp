@@ -23,10 +23,10 @@ void ReadPair (const juce::String& text, int& first, int& second)
 void ReadPlacement (const juce::String& text, float& x, float& y, float& width, float& height)
 {
     const auto items = SplitSkinValueItems (text);
-    x = items[0].getFloatValue();
-    y = items[1].getFloatValue();
-    width = items[2].getFloatValue();
-    height = items[3].getFloatValue();
+    x = (float) ParseRealNumber (items[0]);
+    y = (float) ParseRealNumber (items[1]);
+    width = (float) ParseRealNumber (items[2]);
+    height = (float) ParseRealNumber (items[3]);
 }
 
 void ReadGates (const juce::XmlElement& element, VersionControl& gated)

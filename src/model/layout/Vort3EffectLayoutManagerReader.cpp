@@ -110,8 +110,8 @@ std::unique_ptr<EditorControl> Vort3EffectLayoutManager::CreateEditorControl (in
     bool found = false;
     lookup ("graphMarkerX", found, c.graphMarkerX);
     lookup ("graphMarkerY", found, c.graphMarkerY);
-    c.minDb = e.getStringAttribute ("min_dB").getFloatValue();
-    c.maxDb = e.getStringAttribute ("max_dB").getFloatValue();
+    c.minDb = (float) ParseRealNumber (e.getStringAttribute ("min_dB"));
+    c.maxDb = (float) ParseRealNumber (e.getStringAttribute ("max_dB"));
     c.useMarker = Boolean (e, "useMarker");
     if (e.hasAttribute ("markerColor"))
         c.markerColour = ParseSkinColour (e.getStringAttribute ("markerColor"));

@@ -3,6 +3,8 @@
 #include "core/ByteReader.h"
 #include "device/link/SysExUtils.h"
 
+#include <unordered_map>
+
 void ColorAssignmentGroup::SetColor (int32_t colour, const juce::String& name)
 {
     if (colour == 0)
@@ -85,19 +87,48 @@ bool ColorAssignmentGroup::Read (const void* data, size_t size)
         return false;
     m_kind = kind;
 
-    for (int32_t e = 0; e < entryCount; ++e)
+    std::vector<Assignment> read;
+    bool ok = true;
+    for (int32_t e = 0; e < entryCount && ok; ++e)
     {
         int32_t colour = 0, nameCount = 0;
-        if (! in.ReadI32 (colour) || ! in.ReadI32 (nameCount) || nameCount < 0)
-            return false;
-        for (int32_t n = 0; n < nameCount; ++n)
+        ok = in.ReadI32 (colour) && in.ReadI32 (nameCount) && nameCount >= 0;
+        for (int32_t n = 0; n < nameCount && ok; ++n)
         {
             juce::String name;
-            if (! in.ReadSizedUtf8 (name))
-                return false;
-            // Through SetColor, so the data cannot break "one entry per name".
-            SetColor (colour, name);
+            ok = in.ReadSizedUtf8 (name);
+            if (ok)
+                read.push_back ({ colour, name });
         }
     }
-    return true;
+    Apply (read);
+    return ok;
+}
+
+void ColorAssignmentGroup::Apply (const std::vector<Assignment>& assignments)
+{
+    // The file may name anything any number of times, so the outcome of SetColor on
+    // each assignment in turn is built in one pass rather than by SetColor itself,
+    // which searches every entry (issue 47: 60,000 entries took over 20 s). A name
+    // ends in the entry of its last assignment, after the names whose last
+    // assignment came before; an entry appears where its colour first does.
+    std::unordered_map<juce::String, size_t> last;
+    for (size_t i = 0; i < assignments.size(); ++i)
+        last[assignments[i].name] = i;
+
+    std::unordered_map<int32_t, COLOR_ENTRY*> entryOfColour;
+    for (size_t i = 0; i < assignments.size(); ++i)
+    {
+        const auto& a = assignments[i];
+        if (a.colour == 0)
+            continue;
+        auto& entry = entryOfColour[a.colour];
+        if (entry == nullptr)
+        {
+            entry = m_entries.add (new COLOR_ENTRY());
+            entry->colour = a.colour;
+        }
+        if (last[a.name] == i)
+            entry->names.add (a.name);
+    }
 }

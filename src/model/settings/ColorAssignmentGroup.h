@@ -3,6 +3,7 @@
 #include <juce_core/juce_core.h>
 
 #include <cstdint>
+#include <vector>
 
 /** One colour mark and the item names that bear it. */
 struct COLOR_ENTRY
@@ -36,6 +37,13 @@ public:
     bool Read (const void* data, size_t size);
 
 private:
+    struct Assignment
+    {
+        int32_t colour;
+        juce::String name;
+    };
+    void Apply (const std::vector<Assignment>& assignments);
+
     int32_t m_kind;
     juce::OwnedArray<COLOR_ENTRY> m_entries;
 

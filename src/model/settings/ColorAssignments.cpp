@@ -3,6 +3,8 @@
 #include "core/ByteReader.h"
 #include "device/link/SysExUtils.h"
 
+#include <unordered_set>
+
 namespace
 {
     constexpr size_t kHeaderSize = 6; // uint16 version, int32 group count
@@ -112,11 +114,11 @@ int ColorAssignments::ReadSalvaging (const juce::MemoryBlock& block)
     // The group count may be the damaged byte, so walk the group blocks themselves.
     int kept = 0;
     int32_t byteCount = 0;
+    std::unordered_set<int32_t> kinds;
     while (in.ReadI32 (byteCount) && byteCount >= 0 && (size_t) byteCount <= in.GetRemaining())
     {
         auto group = std::make_unique<ColorAssignmentGroup> (0);
-        if (group->Read (bytes + in.GetPosition(), (size_t) byteCount)
-            && FindGroup (group->GetKindId()) == nullptr)
+        if (group->Read (bytes + in.GetPosition(), (size_t) byteCount) && kinds.insert (group->GetKindId()).second)
         {
             m_groups.add (group.release());
             ++kept;

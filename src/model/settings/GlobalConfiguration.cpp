@@ -1,7 +1,9 @@
 #include "model/settings/GlobalConfiguration.h"
 
+#include "core/DamagedFile.h"
 #include "core/Dialogs.h"
 #include "core/SafeFileWrite.h"
+#include "core/SkinValueParsers.h"
 
 #include <juce_events/juce_events.h>
 
@@ -16,6 +18,12 @@ namespace
     juce::String WithSeparator (const juce::File& folder)
     {
         return folder.getFullPathName() + juce::File::getSeparatorString();
+    }
+
+    // The framework's own number reading overflows on a long exponent.
+    double ReadReal (const juce::PropertySet& settings, const char* key, double defaultValue)
+    {
+        return settings.containsKey (key) ? ParseRealNumber (settings.getValue (key)) : defaultValue;
     }
 }
 
@@ -63,7 +71,7 @@ GlobalConfiguration::GlobalConfiguration (const juce::String& defaultMidiIn, con
 GlobalConfiguration::~GlobalConfiguration()
 {
     if (m_userSettings != nullptr)
-        m_userSettings->saveIfNeeded();
+        m_userSettings->SaveIfNeeded();
 }
 
 juce::String GlobalConfiguration::Documents() const
@@ -84,14 +92,18 @@ juce::File GlobalConfiguration::GetColourAssignmentsFile() const
     return GetSettingsFile().getParentDirectory().getChildFile (m_colourFileName);
 }
 
-juce::PropertiesFile& GlobalConfiguration::GetUserSettings()
+SettingsFile& GlobalConfiguration::GetUserSettings()
 {
     if (m_userSettings == nullptr)
-        m_userSettings = std::make_unique<juce::PropertiesFile> (GetSettingsFile(), m_options);
+    {
+        m_userSettings = std::make_unique<SettingsFile> (GetSettingsFile());
+        // One damaged file must not keep the editor from starting.
+        m_userSettings->LoadKeepingDamageAside ("settings", "The default settings are used.");
+    }
     return *m_userSettings;
 }
 
-void GlobalConfiguration::SetFlag (juce::PropertiesFile& file, const char* key, bool value)
+void GlobalConfiguration::SetFlag (SettingsFile& file, const char* key, bool value)
 {
     file.setValue (key, value);
 }
@@ -152,9 +164,9 @@ void GlobalConfiguration::Load()
     m_browserPresetClearList = f.getBoolValue ("BROWSER_PRESET_CLEAR_LIST", true);
     m_browserCabClearList = f.getBoolValue ("BROWSER_CAB_CLEAR_LIST", true);
     m_browserScratchpad = f.getIntValue ("BROWSER_SCRATCHPAD", 0);
-    m_browserSplitterPreset = f.getDoubleValue ("BROWSER_SPLITTER_PRESET", (double) 0.3f);
-    m_browserSplitterCab = f.getDoubleValue ("BROWSER_SPLITTER_CAB", (double) 0.3f);
-    m_browserSplitterNam = f.getDoubleValue ("BROWSER_SPLITTER_NAM", (double) 0.3f);
+    m_browserSplitterPreset = ReadReal (f, "BROWSER_SPLITTER_PRESET", (double) 0.3f);
+    m_browserSplitterCab = ReadReal (f, "BROWSER_SPLITTER_CAB", (double) 0.3f);
+    m_browserSplitterNam = ReadReal (f, "BROWSER_SPLITTER_NAM", (double) 0.3f);
     m_checkAutoPauseOnResync = f.getBoolValue ("CHECK_AUTO_PAUSE_ON_RESYNC", true);
 
     m_irProcessingMode = f.getIntValue ("IR_PROCESSING_MODE", 3);
@@ -226,10 +238,11 @@ bool GlobalConfiguration::Save()
     // Written now rather than after the framework's delay, so a failure can be told.
     bool ok = true;
     juce::StringArray failures;
-    if (! f.saveIfNeeded())
+    const auto settings = f.SaveIfNeeded();
+    if (settings.failed())
     {
         ok = false;
-        failures.add ("Unable to write " + GetSettingsFile().getFullPathName());
+        failures.add (settings.getErrorMessage());
     }
     const auto colours = SaveColourAssignments();
     if (colours.failed())
@@ -260,19 +273,10 @@ void GlobalConfiguration::LoadColourAssignments()
     if (m_colourDamageHandled)
         return;
     m_colourDamageHandled = true;
-    const auto aside = file.getSiblingFile (file.getFileName() + ".damaged").getNonexistentSibling (false);
-    juce::String text = "The colour assignments file " + file.getFullPathName() + " is damaged.";
-    if (file.copyFileTo (aside))
-    {
-        text << "\nIt was kept as " << aside.getFullPathName() << ".";
-    }
-    else
-    {
-        m_keepColourFile = true;
-        text << "\nIt will not be overwritten.";
-    }
-    text << "\n" << kept << " colour group(s) could be read from it.";
-    Dialogs::Get().ShowMessage (Dialogs::Icon::Warning, kAppName, text);
+    auto notice = KeepDamagedFileAside (file, "colour assignments", {});
+    m_keepColourFile = ! notice.keptAside;
+    notice.text << "\n" << kept << " colour group(s) could be read from it.";
+    Dialogs::Get().ShowMessage (Dialogs::Icon::Warning, kAppName, notice.text);
 }
 
 juce::Result GlobalConfiguration::SaveColourAssignments()

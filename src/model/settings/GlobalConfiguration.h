@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/settings/ColorAssignments.h"
+#include "model/settings/SettingsFile.h"
 
 #include <juce_data_structures/juce_data_structures.h>
 
@@ -35,7 +36,8 @@ public:
     virtual ~GlobalConfiguration();
 
     /** Reads every key from the file (defaults for missing keys, clamps for values out
-        of range), then the colour assignments. */
+        of range), then the colour assignments. A damaged file is kept aside, the user
+        told once, and every key takes its default. */
     virtual void Load();
     /** Writes every key and the colour assignments. Both files are written through a
         temporary file; a failed write shows a warning and gives false. */
@@ -83,8 +85,8 @@ public:
     uint16_t m_presetNumberOffset = 0;
 
 protected:
-    juce::PropertiesFile& GetUserSettings();
-    static void SetFlag (juce::PropertiesFile& file, const char* key, bool value);
+    SettingsFile& GetUserSettings();
+    static void SetFlag (SettingsFile& file, const char* key, bool value);
 
 private:
     void LoadColourAssignments();
@@ -95,8 +97,8 @@ private:
     juce::String m_defaultMidiIn, m_defaultMidiOut, m_colourFileName;
     Folders m_folders;
     juce::String m_contentFolder;
-    juce::PropertiesFile::Options m_options;
-    std::unique_ptr<juce::PropertiesFile> m_userSettings;
+    juce::PropertiesFile::Options m_options; // names the file as the framework would
+    std::unique_ptr<SettingsFile> m_userSettings;
     ColorAssignments m_colours;
     // Set when the colour file on disk could not be read and could not be kept aside
     // either: it is then never overwritten, so the marks in it are not lost.

@@ -7,10 +7,6 @@ const ID_NAME kLanguageFiles[] = { { 1, "english.laxml" }, { -1, nullptr } };
 
 LanguageManager::LanguageManager (const juce::File& folder) : m_folder (folder)
 {
-    m_options.applicationName = "Rigwright III";
-    m_options.filenameSuffix = ".laxml";
-    m_options.folderName = juce::String ("Korrin Audio") + juce::File::getSeparatorString() + "Rigwright III";
-    m_options.osxLibrarySubFolder = "Application Support";
     LoadLanguageFile();
 }
 
@@ -24,8 +20,6 @@ void LanguageManager::SetLanguage (int index)
     if (index == m_language)
         return;
     m_language = index;
-    if (m_file != nullptr)
-        m_file->saveIfNeeded();
     CloseLanguageFile();
     LoadLanguageFile();
 }
@@ -50,7 +44,8 @@ void LanguageManager::LoadLanguageFile()
         dir.createDirectory();
 
     // A missing or damaged file opens as an empty set: the built-in texts then apply.
-    m_file = std::make_unique<juce::PropertiesFile> (dir.getChildFile (name), m_options);
+    m_file = std::make_unique<SettingsFile> (dir.getChildFile (name));
+    m_file->LoadKeepingDamageAside ("language", "The built-in texts are used.");
 }
 
 void LanguageManager::SetTextTables (const ID_NAME* keys, const ID_NAME* texts)
@@ -82,5 +77,7 @@ void LanguageManager::WriteDefaultTexts()
 
 void LanguageManager::CloseLanguageFile()
 {
+    if (m_file != nullptr)
+        m_file->SaveIfNeeded();
     m_file.reset();
 }

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "core/GeneralHelpers.h"
-
-#include <juce_data_structures/juce_data_structures.h>
+#include "model/settings/SettingsFile.h"
 
 #include <memory>
 
 /** The user-interface texts looked up by number: the built-in English text unless the
     selected language file ("english.laxml" beside the executable) holds a text for
-    its key. One instance, owned by the singleton container; message thread only. */
+    its key. A damaged language file is kept aside and the built-in texts used. One
+    instance, owned by the singleton container; message thread only. */
 class LanguageManager
 {
 public:
@@ -28,8 +28,7 @@ public:
 private:
     int m_language = 1;
     juce::File m_folder;
-    std::unique_ptr<juce::PropertiesFile> m_file;
-    juce::PropertiesFile::Options m_options;
+    std::unique_ptr<SettingsFile> m_file;
     const ID_NAME* m_keyTable = nullptr;
     const ID_NAME* m_textTable = nullptr;
 

@@ -1,9 +1,5 @@
-#include "device/link/DeviceMessages.h"
-#include "device/link/DeviceModelTables.h"
-#include "device/link/ParamMessageCodec.h"
-#include "device/link/ReplyMatching.h"
-#include "device/link/SysExMessageSplitter.h"
-#include "device/link/TransferMessages.h"
+#include "fuzz/targets/LinkReaders.h"
+#include "support/FuzzChecksFailTests.h"
 #include "support/ManualClock.h"
 #include "support/SysExBytes.h"
 
@@ -12,7 +8,8 @@
 #include <random>
 
 // Random and mutated device messages into every parser and splitter: nothing may
-// crash, read past the end or hang, and every answer stays in its range.
+// crash, read past the end or hang, and every answer stays in its range (the readers
+// and their checks are the link's fuzz targets').
 namespace
 {
 class Generator
@@ -62,118 +59,30 @@ private:
     std::mt19937 m_rng;
 };
 
-void FeedSingleReaders (const juce::MidiMessage& m)
-{
-    uint8_t a = 0, b = 0, two[2] = {};
-    int i1 = 0, i2 = 0, i3 = 0;
-    uint32_t u = 0;
-    DEVICE_INFO info;
-    DEVICE_CAPS caps;
-    juce::MemoryBlock words;
-    BLOCK_DATA header;
-    std::vector<int32_t> values;
-
-    ParseSysExHeaderModel (m, a);
-    GetSysExFunction (m);
-    ReadSysExString (m, 6);
-    ReadStatusReply (m, two);
-    ReadQueryReplyModel (m, a);
-    ReadStatusReplyBytes (m, a, b);
-    ReadFirmwareVersionReply (m, info);
-    ReadDeviceCapsReply (m, caps, two);
-    EXPECT_LE (caps.words[0], 0xFF);
-    ReadTransferCount (m, i1);
-    EXPECT_LT (i1, 1 << 21);
-    ReadPresetBundleMarker (m, two);
-
-    ReadPresetDumpHeader (m, i1, i2, i3);
-    ReadCabIrHeader (m, i1, i2);
-    ReadHighResCabIrHeader (m, i1, i2, i3);
-    ReadGCabIrHeader (m, i1, i2);
-    ReadBlockDataHeader (m, header);
-    ReadPresetDumpEnd (m, u);
-    ReadCabIrEnd (m, u);
-    ReadHighResCabIrEnd (m, u);
-    ReadGCabIrEnd (m, u);
-    for (auto reader : { ReadPresetDumpData, ReadCabIrData, ReadHighResCabIrData, ReadGCabIrData })
-    {
-        if (reader (m, i1, words))
-        {
-            EXPECT_LE ((int) words.getSize(), m.getRawDataSize() * 2);
-        }
-    }
-    if (ReadBlockDataChunk (m, values))
-    {
-        EXPECT_LE ((int) values.size(), m.getRawDataSize());
-    }
-}
-
-void FeedParamReaders (ParamMessageCodec& codec, const juce::MidiMessage& m)
-{
-    PARAM_MESSAGE record {};
-    codec.ReadParamMessage (&m, &record);
-    EXPECT_GE (record.dataLength, 0);
-    EXPECT_LE (record.dataLength, kParamMessageMaxData);
-    EXPECT_LE (record.action, 0x3FFF);
-    int32_t action = 0;
-    if (ParamMessageCodec::ReadParamMessageAction (m, action))
-    {
-        EXPECT_LE (action, 0x3FFF);
-    }
-
-    int e = 0, p = 0, v = 0;
-    float f = 0;
-    juce::String text;
-    juce::MemoryBlock block;
-    char buffer[32];
-    uint8_t curve[512];
-    codec.ReadSetParamReply (&m, e, p, f, text);
-    EXPECT_LE (text.length(), 31);
-    codec.ReadParamValueReply (&m, e, p, f, buffer);
-    EXPECT_EQ (buffer[31], 0);
-    codec.ReadPresetNameReply (&m, v, text);
-    EXPECT_LE (text.length(), 32);
-    codec.ReadCabNameReply (&m, text, v);
-    EXPECT_LE (text.length(), 31);
-    codec.ReadBlockStringReply (&m, e, p, text);
-    EXPECT_LE (text.length(), 32);
-    codec.ReadAction46Reply (&m, block);
-    EXPECT_LE (block.getSize(), (size_t) kParamMessageMaxData);
-    codec.ReadGraphDataReply (&m, e, p, curve, (int) sizeof (curve));
-    codec.ReadInsertBlockTypeReply (&m, v);
-    codec.ReadAction115Reply (&m, e, v);
-}
 } // namespace
 
 TEST (MessageLayerFuzz, EveryReaderSurvivesRandomMessagesAndKeepsCountsInRange)
 {
+    FuzzChecksFailTests checks;
     ManualClock clock;
     Generator gen (20261218);
     ParamMessageCodec codec;
-    const uint8_t requests[] = { 0x01, 0x03, 0x08, 0x19, 0x1A, 0x1C, 0x1F, 0x40, 0x43, 0x46, 0x47, 0x2B, 0x0E };
+    const auto& requests = LinkReaders::kMatchedRequests;
 
     for (int round = 0; round < 4000; ++round)
     {
-        const auto bytes = gen.Any();
-        const auto m = ToMessage (bytes);
-        FeedSingleReaders (m);
-        FeedParamReaders (codec, m);
-
-        SysExTransaction t (ToMessage (Frame (0x10, requests[gen.Int (0, (int) std::size (requests) - 1)], { 0, 0, 0 })), 3000);
-        t.SetExpectedResponses (5);
-        MatchReplyEra3 (&t, m);
-        MatchReplyLegacy (&t, m);
-        const int expected = t.GetExpectedResponses();
-        EXPECT_GE (expected, -1);
-        EXPECT_LE (expected, (1 << 21) / 64 + 3 + 4 * 66 + 67);
+        const auto m = ToMessage (gen.Any());
+        LinkReaders::FeedMessageReaders (m);
+        LinkReaders::FeedParamReaders (codec, m);
+        LinkReaders::FeedReplyMatching (requests[gen.Int (0, (int) std::size (requests) - 1)], m);
     }
 }
 
 TEST (MessageLayerFuzz, SplittersAndFileReadersSurviveRandomStreamsAndLoseNoBytes)
 {
+    FuzzChecksFailTests checks;
     ManualClock clock;
     Generator gen (7);
-    const uint8_t selectors[] = { 0xFF, 0xFE, 0x10, 0x03 };
 
     for (int round = 0; round < 600; ++round)
     {
@@ -184,88 +93,25 @@ TEST (MessageLayerFuzz, SplittersAndFileReadersSurviveRandomStreamsAndLoseNoByte
             const auto part = gen.Any();
             stream.insert (stream.end(), part.begin(), part.end());
         }
-        const auto block = ToBlock (stream);
-
-        for (auto selector : selectors)
-        {
-            SysExMessageSplitter s;
-            if (! s.SetData (stream.data(), (int) stream.size(), selector))
-            {
-                EXPECT_TRUE (stream.empty());
-                continue;
-            }
-            EXPECT_LE (s.GetCount(), (int) stream.size());
-            juce::MemoryBlock message;
-            size_t total = 0;
-            int messages = 0;
-            while (s.GetNextMessage (message))
-            {
-                EXPECT_GE (message.getSize(), selector == 0xFF ? 2u : 5u);
-                total += message.getSize();
-                ASSERT_LE (++messages, (int) stream.size());
-            }
-            EXPECT_LE (total, stream.size());
-            EXPECT_LE (messages, s.GetCount()); // starts without an F7 before them merge
-        }
-
-        std::vector<juce::MemoryBlock> pieces;
-        SplitSysExMessages (block, gen.Int (0, 1) ? 0xFF : 0x78, 0x10, pieces);
-        juce::MemoryBlock joined;
-        for (const auto& piece : pieces)
-        {
-            EXPECT_GT (piece.getSize(), 0u);
-            joined.append (piece.getData(), piece.getSize());
-        }
-        EXPECT_EQ (ToBytes (joined), stream);
-
-        juce::MemoryBlock retargeted;
-        RetargetSysExModel (block, 0x11, retargeted);
-        EXPECT_LE (retargeted.getSize(), stream.size());
-
-        const auto type = GetSysExFileType (block);
-        EXPECT_GE ((int) type, 0);
-        EXPECT_LE ((int) type, 11);
-        juce::String text;
-        DescribeSysExFile (block, text);
-
-        BLOCK_DATA blockData;
-        ParseBlockDataMessages (block, blockData);
-        uint8_t marker[2] = {};
-        std::vector<juce::MemoryBlock> bundle;
-        if (! ParsePresetBundleSysEx (block, 0x10, marker, bundle))
-        {
-            EXPECT_TRUE (bundle.empty());
-        }
+        LinkReaders::FeedStreamReaders (stream.data(), stream.size(), gen.Int (0, 1) ? 0xFF : 0x78);
     }
 }
 
 TEST (MessageLayerFuzz, TransactionReadersSurviveRandomRepliesWithinTheirSizeBounds)
 {
+    FuzzChecksFailTests checks;
     ManualClock clock;
     Generator gen (99);
-    const uint8_t requests[] = { 0x03, 0x19, 0x1A, 0x1F, 0x40 };
+    const auto& requests = LinkReaders::kTransactionRequests;
 
     for (int round = 0; round < 800; ++round)
     {
         const int n = gen.Int (0, 8);
-        SysExTransaction t (ToMessage (Frame (0x10, requests[gen.Int (0, 4)], { (uint8_t) gen.Int (0, 9), 0 })), 3000);
-        t.SetExpectedResponses (n);
+        const auto request = requests[gen.Int (0, (int) std::size (requests) - 1)];
+        const auto first = (uint8_t) gen.Int (0, 9);
+        std::vector<juce::MidiMessage> replies;
         for (int i = 0; i < n; ++i)
-            t.AddResponse (ToMessage (gen.Any()));
-
-        PRESET_DUMP preset;
-        CAB_DUMP cab;
-        HIGHRES_CAB_DUMP highRes;
-        GCAB_DUMP captured;
-        CAPTURE_DATA capture;
-        BLOCK_DATA blockData;
-        ReadPresetDump (t, preset, gen.Int (0, 1) == 1);
-        ReadCabDump (t, cab);
-        ReadHighResCabDump (t, highRes);
-        ReadGCabDump (t, captured);
-        ReadCaptureData (t, capture);
-        ReadBlockData (t, blockData);
-        EXPECT_LE (preset.words.getSize(), (size_t) n * 3082);
-        EXPECT_LE (blockData.values.size(), (size_t) n * 16384);
+            replies.push_back (ToMessage (gen.Any()));
+        LinkReaders::FeedTransactionReaders (request, first, replies, gen.Int (0, 1) == 1);
     }
 }

@@ -1,5 +1,6 @@
 #include "device/presets/BUNDLE_MAP.h"
 
+#include "core/UntrustedXml.h"
 #include "device/link/SysExMessageSplitter.h"
 #include "device/link/SysExUtils.h"
 #include "support/TempFolder.h"
@@ -166,10 +167,16 @@ TEST (BUNDLE_MAP, BrokenBundlesFailWithClearMessages)
         { tmp.Get().getChildFile ("none.vexlBundle"), "File does not exist" },
         { write ("a", [&] (auto& z) { entry (z, "p.syx", SysEx (0x77, 5, 1)); }), "Bundle map file not found" },
         { write ("b", [&] (auto& z) { entry (z, ".bundle", {}); }), "Unable to read bundle map file - file contained zero bytes" },
-        { write ("c", [&] (auto& z) { entry (z, ".bundle", text ("not xml")); }), "Preset file not found" },
+        { write ("c", [&] (auto& z) { entry (z, ".bundle", text ("not xml")); }),
+          "Unable to read bundle map file - text before the document element (line 1)" },
         // Damaged maps once hung the load: an instruction with text after it inside an element.
-        { write ("h", [&] (auto& z) { entry (z, ".bundle", text ("<?xml version=\"1.0\"?><Bundle-Map><P n=\"\"><?a?>3</P></Bundle-Map>")); }), "Preset file not found" },
-        { write ("i", [&] (auto& z) { entry (z, ".bundle", text ("<?xml version=\"1.0\"?><Bundle-Map><N a  <N<?b c=\"3\" d=\"</=\"U\"?>-e9")); }), "Preset file not found" },
+        { write ("h", [&] (auto& z) { entry (z, ".bundle", text ("<?xml version=\"1.0\"?><Bundle-Map><P n=\"\"><?a?>3</P></Bundle-Map>")); }),
+          "Unable to read bundle map file - processing instruction inside the document (line 1)" },
+        { write ("i", [&] (auto& z) { entry (z, ".bundle", text ("<?xml version=\"1.0\"?><Bundle-Map><N a  <N<?b c=\"3\" d=\"</=\"U\"?>-e9")); }),
+          "Unable to read bundle map file - attribute a without a value (line 1)" },
+        // Issue 47: text that is not UTF-8 was read past its end.
+        { write ("j", [&] (auto& z) { entry (z, ".bundle", text ("<a\x80" "AA")); }),
+          "Unable to read bundle map file - not UTF-8 at offset 2" },
         { write ("d", [&] (auto& z) { entry (z, ".bundle", text (map)); }), "Preset file not found" },
         { write ("e", [&] (auto& z) { entry (z, ".bundle", text (map)); entry (z, "p.syx", text ("junk")); }), "Preset file is damaged" },
         { write ("f", [&] (auto& z) { entry (z, ".bundle", text (map)); entry (z, "p.syx", SysEx (0x77, 5, 1)); }), "Cab file not found: cabs/IR.syx" },
@@ -181,6 +188,8 @@ TEST (BUNDLE_MAP, BrokenBundlesFailWithClearMessages)
         juce::String error;
         EXPECT_FALSE (loaded.Load (c.file, error)) << c.error;
         EXPECT_EQ (error, c.error);
+        // Nothing half-read is left behind.
+        EXPECT_TRUE (loaded.presetFile.isEmpty() && loaded.cabs.isEmpty() && loaded.presetData.isEmpty()) << c.error;
     }
 }
 
@@ -257,4 +266,41 @@ TEST (BUNDLE_MAP, AMapNamingOneMemberOverAndOverHitsTheBudget)
     juce::String error;
     EXPECT_FALSE (loaded.Load (file, error));
     EXPECT_EQ (error, "Bundle is too large");
+}
+
+// Issue 47: a 2 KB bundle whose map listed many NAM entries hung for minutes, each entry
+// compared with every other to find the shared files (ctest's time-out is the guard).
+TEST (BUNDLE_MAP, SharedFilesAmongAQuarterMillionEntriesAreFoundInOnePass)
+{
+    constexpr int kEntries = 250000;
+    juce::MemoryOutputStream text;
+    text << "<Bundle-Map version=\"2\">";
+    for (int i = 0; i < kEntries; ++i)
+        text << "<NamData NamID=\"206\" File=\"nam/" << (i % 2 == 0 ? juce::String ("same") : juce::String (i)) << ".syx\"/>";
+    text << "</Bundle-Map>";
+    juce::String error;
+    const auto root = ParseUntrustedXml (text.getData(), text.getDataSize(), &error);
+    ASSERT_NE (root, nullptr) << error;
+    BUNDLE_MAP map;
+    ASSERT_TRUE (map.ParseXml (*root, error)) << error;
+    ASSERT_EQ (map.nams.size(), kEntries);
+    EXPECT_FALSE (map.nams[0]->shared);
+    EXPECT_FALSE (map.nams[1]->shared);
+    EXPECT_TRUE (map.nams[2]->shared);
+    EXPECT_FALSE (map.nams[kEntries - 1]->shared);
+
+    for (auto* n : map.nams)
+        n->data = SysEx (0x54, 4, 1);
+    for (int i = 0; i < kEntries; ++i)
+    {
+        auto* c = map.cabs.add (new BUNDLE_CAB());
+        c->file = i < 10 ? juce::String ("cabs/" + juce::String (i) + ".syx") : juce::String ("cabs/9.syx");
+        if (i != 9)
+            c->data = SysEx (0x7A, 4, 2);
+    }
+    map.MarkSharedFiles();
+    EXPECT_TRUE (map.nams[kEntries - 2]->shared);
+    EXPECT_FALSE (map.cabs[8]->shared);
+    EXPECT_FALSE (map.cabs[10]->shared); // cab 9 has no data, so the first with data holds the file
+    EXPECT_TRUE (map.cabs[11]->shared);
 }

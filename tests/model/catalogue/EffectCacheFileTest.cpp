@@ -181,6 +181,9 @@ TEST (EffectCacheFile, DamagedCountsAndHeadersAreRefused)
     cases.push_back ({ "huge name count", patch (File (4), 46 + 8 + 22, 0x40000000), false });
     cases.push_back ({ "negative name length", patch (File (4), 46 + 8 + 26, 0xFFFFFFF0), false });
     cases.push_back ({ "name length past the end", patch (File (4), 46 + 8 + 26, 5000), false });
+    auto notUtf8 = File (4);
+    notUtf8.b[46 + 8 + 30] = 0xFF; // issue 47: never made into a string
+    cases.push_back ({ "name not UTF-8", notUtf8.Block(), false });
     cases.push_back ({ "huge number count", patch (File (4), 46 + 8 + 26 + 9 + 9 + 2, 0x7FFFFFFF), false });
     auto trailing = File (4);
     trailing.b.push_back (0);

@@ -100,7 +100,7 @@ TEST (BlockLibraryEntry, DamagedFilesGiveTheirResultCodes)
         m[m.getSize() - 1] = (char) (m[m.getSize() - 1] ^ 0x01);
         return m;
     };
-    BlockFileBuilder v6, v0, v2extra, v1short, v1bare, latin1Name, negative, hugeCount;
+    BlockFileBuilder v6, v0, v2extra, v1short, v1bare, latin1Name, negative, hugeCount, notUtf8;
     v6.Head (6, 16, 1, 0, 10);
     v0.Head (0, 16, 1, 0, 10);
     v2extra.Head (2, 16, 1, 0, 10).I32 (0).Text ("a").Text ("").Counted ({ 1 }).I32 (0).U8 (0);
@@ -109,6 +109,7 @@ TEST (BlockLibraryEntry, DamagedFilesGiveTheirResultCodes)
     latin1Name.Head (1, 7, 1, 0, 10).I32 (0).Text ("Gr\xfcn").Text ("").Counted ({ 1 });
     negative.Head (5, 16, 1, 0, 10).I32 (0).I32 (0).I32 (-5);
     hugeCount.Head (4, 16, 1, 0, 10).I32 (0).I32 (0).Text ("").Text ("").I32 (0x7FFFFFFF).I32 (1);
+    notUtf8.Head (5, 16, 1, 0, 10).I32 (0).I32 (0).Text ("Amp \xff");
 
     const struct { const char* what; juce::MemoryBlock image; int code; } cases[] = {
         { "empty", juce::MemoryBlock(), 2 },
@@ -122,6 +123,7 @@ TEST (BlockLibraryEntry, DamagedFilesGiveTheirResultCodes)
         { "version 1 without record count", v1bare.WithChecksum(), 0 },
         { "version 1, name not UTF-8", latin1Name.WithChecksum(), 2 }, // issue 46
         { "negative name length", negative.WithChecksum(), 2 },
+        { "name not UTF-8", notUtf8.WithChecksum(), 2 }, // issue 47: never made into a string
         { "count far beyond the data", hugeCount.WithChecksum(), 2 },
         { "head cut short", BlockFileBuilder().U16 (5).U16 (16).WithChecksum(), 2 },
     };

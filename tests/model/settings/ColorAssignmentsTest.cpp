@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace
 {
     juce::MemoryBlock Written (const ColorAssignments& colours)
@@ -18,6 +20,42 @@ namespace
             x ^= (uint8_t) b[i];
         return x & 0x7F;
     }
+
+    /** A group block made by hand, so it can hold what Write never makes: a name in
+        several entries, colour 0, one colour in several entries. */
+    class GroupBytes
+    {
+    public:
+        GroupBytes (int32_t kind, int32_t entryCount) : m_out (m_block, false)
+        {
+            m_out.writeInt (kind);
+            m_out.writeInt (entryCount);
+        }
+
+        void Entry (int32_t colour, const juce::StringArray& names)
+        {
+            m_out.writeInt (colour);
+            m_out.writeInt (names.size());
+            for (auto& name : names)
+            {
+                m_out.writeInt ((int) name.getNumBytesAsUTF8());
+                m_out.write (name.toRawUTF8(), name.getNumBytesAsUTF8());
+            }
+        }
+
+        juce::MemoryBlock Finish()
+        {
+            m_out.flush();
+            juce::MemoryBlock block (m_block);
+            const uint8_t check = Xor7 (block, 0, block.getSize());
+            block.append (&check, 1);
+            return block;
+        }
+
+    private:
+        juce::MemoryBlock m_block;
+        juce::MemoryOutputStream m_out;
+    };
 }
 
 TEST (ColorAssignments, EmptyNameAndEmptyCabSlotAreNeverMarked)
@@ -175,4 +213,70 @@ TEST (ColorAssignmentGroup, ReadAppliesNamesSoEachNameHasOneColour)
     ASSERT_TRUE (group.Read (g.getData(), g.getSize()));
     EXPECT_EQ (group.GetColor ("X"), 3);
     EXPECT_TRUE (group.GetEntry (0)->names.isEmpty());
+}
+
+TEST (ColorAssignmentGroup, ANameThatIsNotUtf8EndsTheRead)
+{
+    GroupBytes bytes (60, 2);
+    bytes.Entry (2, { "A" });
+    bytes.Entry (3, { juce::String ("B"), juce::String ("C") });
+    auto block = bytes.Finish();
+    block[block.getSize() - 2] = (char) 0xff; // "C"
+    block[block.getSize() - 1] = (char) Xor7 (block, 0, block.getSize() - 1);
+    ColorAssignmentGroup group (0);
+    EXPECT_FALSE (group.Read (block.getData(), block.getSize()));
+    EXPECT_EQ (group.GetColor ("A"), 2); // entries before the bad field stay
+    EXPECT_EQ (group.GetColor ("B"), 3);
+    EXPECT_EQ (group.GetNumEntries(), 2);
+}
+
+TEST (ColorAssignmentGroup, ReadEndsWhereSetColorOnEachNameInTurnWould)
+{
+    using Entries = std::vector<std::pair<int32_t, juce::StringArray>>;
+    const Entries cases[] = {
+        { { 2, { "A", "B" } }, { 3, { "C" } } },
+        { { 2, { "A", "B" } }, { 3, { "A" } }, { 2, { "A" } } },       // moved away and back: after B
+        { { 2, { "A" } }, { 0, { "A", "B" } }, { 4, { "B" } } },       // colour 0 removes
+        { { 5, { "A", "A", "B" } }, { 6, {} }, { 5, { "C" } } },       // repeated name; empty entry makes none
+        { { 7, { "A" } }, { 8, { "A" } }, { 9, { "B", "A" } }, { 7, { "" } } },
+    };
+    for (const auto& entries : cases)
+    {
+        GroupBytes bytes (60, (int32_t) entries.size());
+        ColorAssignmentGroup expected (60);
+        for (const auto& [colour, names] : entries)
+        {
+            bytes.Entry (colour, names);
+            for (auto& name : names)
+                expected.SetColor (colour, name);
+        }
+        const auto block = bytes.Finish();
+        ColorAssignmentGroup group (0);
+        ASSERT_TRUE (group.Read (block.getData(), block.getSize()));
+        juce::MemoryBlock got, want;
+        group.Write (got);
+        expected.Write (want);
+        EXPECT_EQ (got, want) << entries.size();
+    }
+}
+
+// Issue 47: each entry searched all the ones before it, so a file of 60,000 entries
+// took over 20 s to load; this one is four times larger (ctest's time-out is the guard).
+TEST (ColorAssignmentGroup, AQuarterMillionEntriesLoadInOnePass)
+{
+    constexpr int kEntries = 250000;
+    GroupBytes bytes (11, kEntries);
+    for (int i = 0; i < kEntries - 1; ++i)
+        bytes.Entry (i + 1, { "cab " + juce::String (i) });
+    bytes.Entry (1, { "cab 7" }); // the last entry moves a name to the first colour
+    const auto block = bytes.Finish();
+
+    ColorAssignmentGroup group (0);
+    ASSERT_TRUE (group.Read (block.getData(), block.getSize()));
+    EXPECT_EQ (group.GetKindId(), 11);
+    ASSERT_EQ (group.GetNumEntries(), kEntries - 1);
+    EXPECT_EQ (group.GetEntry (0)->names, juce::StringArray ({ "cab 0", "cab 7" }));
+    EXPECT_TRUE (group.GetEntry (7)->names.isEmpty());
+    EXPECT_EQ (group.GetEntry (kEntries - 2)->colour, kEntries - 1);
+    EXPECT_EQ (group.GetEntry (kEntries - 2)->names, juce::StringArray ({ "cab " + juce::String (kEntries - 2) }));
 }

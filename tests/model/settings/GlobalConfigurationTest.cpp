@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
 
 namespace
 {
@@ -323,4 +324,71 @@ TEST (GlobalConfiguration, DamagedColourFileIsKeptAsideAndItsSoundGroupsUsed)
         ColorAssignments check;
         EXPECT_TRUE (check.Read (rewritten)) << c.what;
     }
+}
+
+// Issue 47: a settings file with an instruction inside its root hung the start-up for
+// ever, and text that was not UTF-8 was read past its end.
+TEST (GlobalConfiguration, DamagedSettingsFileIsKeptAsideAndTheDefaultsUsed)
+{
+    const struct { std::string bytes; const char* why; } cases[] = {
+        { "<PROPERTIES><?a?>x</PROPERTIES>", "processing instruction inside the document (line 1)" },
+        { "<PROPERTIES><VALUE name=\"MIDI_IN\" val=\"\x80\"/></PROPERTIES>", "not UTF-8 at offset 39" },
+        { "\xff", "not UTF-8 at offset 0" },
+        { "<PROPERTIES><VALUE name=\"MIDI_IN\" val=\"&#x", "incomplete character reference (line 1)" },
+        { "<PROPERTIES><VALUE name=\"MIDI_IN\" val=\"USB\"/>", "<PROPERTIES> is not closed (line 1)" },
+        { "<CONFIG/>", "not a properties file" },
+    };
+    for (const auto& c : cases)
+    {
+        TempFolder home;
+        ScriptedDialogs dialogs;
+        Vort3GlobalConfiguration settings (Folders::UnderHome (home.Get()));
+        const auto file = settings.GetSettingsFile();
+        file.getParentDirectory().createDirectory();
+        ASSERT_TRUE (file.replaceWithData (c.bytes.data(), c.bytes.size()));
+
+        settings.Load();
+        settings.Load(); // as at start-up
+        EXPECT_EQ (settings.m_midiIn, "Vortane III") << c.why;
+        EXPECT_EQ (settings.m_knobContrast, 3) << c.why;
+        ASSERT_EQ (dialogs.GetShown().size(), 1u) << c.why;
+        const auto aside = file.getSiblingFile ("Rigwright III.settings.damaged");
+        EXPECT_EQ (dialogs.LastText(), "The settings file " + file.getFullPathName() + " is damaged (" + c.why
+                                           + ").\nIt was kept as " + aside.getFullPathName()
+                                           + ".\nThe default settings are used.");
+        juce::MemoryBlock kept;
+        ASSERT_TRUE (aside.loadFileAsData (kept)) << c.why;
+        EXPECT_EQ (kept, juce::MemoryBlock (c.bytes.data(), c.bytes.size())) << c.why;
+
+        // The next save writes sound settings over the damaged file.
+        ASSERT_TRUE (settings.Save()) << c.why;
+        EXPECT_EQ (ReadKeys (file)["MIDI_IN"], "Vortane III") << c.why;
+        EXPECT_EQ (dialogs.GetShown().size(), 1u) << c.why;
+    }
+}
+
+// The framework's own properties file parsed every value as XML when saving it, so a
+// port name or window state like this one hung the save for ever (issue 47).
+TEST (GlobalConfiguration, ValuesThatLookLikeXmlAreKeptAsText)
+{
+    TempFolder home;
+    const juce::String hostile = "<a><?b?>x</a>";
+    {
+        Vort3GlobalConfiguration settings (Folders::UnderHome (home.Get()));
+        settings.Load();
+        settings.m_midiIn = hostile;
+        settings.m_mainWindowState = "<b c=\"1\"/>";
+        ASSERT_TRUE (settings.Save());
+    }
+    Vort3GlobalConfiguration again (Folders::UnderHome (home.Get()));
+    again.Load();
+    EXPECT_EQ (again.m_midiIn, hostile);
+    EXPECT_EQ (again.m_mainWindowState, "<b c=\"1\"/>");
+
+    // A file the framework wrote keeps such a value as an element; it reads as text.
+    const auto file = again.GetSettingsFile();
+    ASSERT_TRUE (file.replaceWithText ("<PROPERTIES><VALUE name=\"MAIN_WINDOW_STATE\"><b c=\"1\"/></VALUE></PROPERTIES>"));
+    Vort3GlobalConfiguration framework (Folders::UnderHome (home.Get()));
+    framework.Load();
+    EXPECT_EQ (framework.m_mainWindowState, "<b c=\"1\"/>");
 }

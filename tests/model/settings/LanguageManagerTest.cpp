@@ -2,9 +2,11 @@
 
 #include "app/LanguageTextTables.h"
 
+#include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
+#include <juce_data_structures/juce_data_structures.h>
 
 namespace
 {
@@ -64,15 +66,35 @@ TEST (LanguageManager, UnknownIdsAndMissingTablesLeaveTheTextAlone)
     }
 }
 
-TEST (LanguageManager, DamagedFileFallsBackToEnglish)
+// Issue 47: the instruction inside the root hung the editor at start-up for ever.
+TEST (LanguageManager, DamagedFileIsKeptAsideAndEnglishUsed)
 {
-    TempFolder folder;
-    folder.Get().getChildFile ("english.laxml").replaceWithText ("<PROPERTIES><VALUE name=\"PROMPT_YES\" val=");
-    LanguageManager lang (folder.Get());
-    lang.SetTextTables (kLanguageKeys, kLanguageTexts);
-    juce::String text;
-    ASSERT_TRUE (lang.LookupText (6, text));
-    EXPECT_EQ (text, "Yes");
+    for (const char* damaged : { "<PROPERTIES><VALUE name=\"PROMPT_YES\" val=", "<PROPERTIES><?a?>x</PROPERTIES>" })
+    {
+        TempFolder folder;
+        ScriptedDialogs dialogs;
+        const auto file = folder.Get().getChildFile ("english.laxml");
+        file.replaceWithText (damaged);
+        {
+            LanguageManager lang (folder.Get());
+            lang.SetTextTables (kLanguageKeys, kLanguageTexts);
+            juce::String text;
+            ASSERT_TRUE (lang.LookupText (6, text));
+            EXPECT_EQ (text, "Yes");
+            ASSERT_EQ (dialogs.GetShown().size(), 1u) << damaged;
+            EXPECT_TRUE (dialogs.LastText().startsWith ("The language file " + file.getFullPathName() + " is damaged ("));
+            EXPECT_TRUE (dialogs.LastText().endsWith (".laxml.damaged.\nThe built-in texts are used."));
+            lang.WriteDefaultTexts();
+        }
+        EXPECT_EQ (file.getSiblingFile ("english.laxml.damaged").loadFileAsString(), damaged);
+        // Closing wrote the default texts over the damaged file.
+        LanguageManager again (folder.Get());
+        again.SetTextTables (kLanguageKeys, kLanguageTexts);
+        juce::String text;
+        ASSERT_TRUE (again.LookupText (6, text));
+        EXPECT_EQ (text, "Yes");
+        EXPECT_EQ (dialogs.GetShown().size(), 1u);
+    }
 }
 
 TEST (LanguageManager, DefaultTextsMakeATemplateAndReselectingDoesNotReopen)

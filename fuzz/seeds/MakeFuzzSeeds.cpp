@@ -1,0 +1,383 @@
+// Writes the fuzzers' first inputs: small valid ones, each made by the program's own
+// writers, into <folder>/<target>/.    rigwright_fuzz_seeds <folder>
+#include "fuzz/targets/FuzzTargets.h"
+
+#include "app/LanguageTextTables.h"
+#include "content/CabData.h"
+#include "content/CabDump.h"
+#include "content/IrFile.h"
+#include "content/NamDumpCodec.h"
+#include "content/NamModelRecord.h"
+#include "core/SkinArchive.h"
+#include "device/link/DeviceMessages.h"
+#include "device/link/ParamMessageCodec.h"
+#include "device/link/SysExUtils.h"
+#include "device/link/TransferMessages.h"
+#include "device/emulator/Vort3EmulatorPresetBank.h"
+#include "device/presets/BUNDLE_MAP.h"
+#include "device/presets/PresetGrid.h"
+#include "device/presets/PresetTranslatorEra3.h"
+#include "model/catalogue/Vort3EffectManager.h"
+#include "model/library/BlockLibraryEntry.h"
+#include "model/settings/ColorAssignments.h"
+#include "model/settings/LanguageManager.h"
+#include "model/settings/SettingsFile.h"
+#include "skin/BuiltInSkin.h"
+#include "skin/SkinTypefaceFile.h"
+
+#include <iostream>
+
+namespace
+{
+using Block = juce::MemoryBlock;
+
+class SeedWriter
+{
+public:
+    explicit SeedWriter (const juce::File& folder) : m_folder (folder) {}
+
+    void Add (const char* target, const Block& data)
+    {
+        if (FindFuzzTarget (target) == nullptr)
+        {
+            std::cerr << "no fuzz target named " << target << std::endl;
+            m_failed = true;
+            return;
+        }
+        const auto dir = m_folder.getChildFile (target);
+        dir.createDirectory();
+        const auto file = dir.getChildFile ("seed-" + juce::String (dir.getNumberOfChildFiles (juce::File::findFiles)));
+        if (! file.replaceWithData (data.getData(), data.getSize()))
+            m_failed = true;
+    }
+
+    /** The input with choice bytes in front. */
+    void Add (const char* target, std::initializer_list<uint8_t> choices, const Block& data)
+    {
+        Block b;
+        for (auto c : choices)
+            b.append (&c, 1);
+        b.append (data.getData(), data.getSize());
+        Add (target, b);
+    }
+
+    bool Failed() const { return m_failed; }
+
+private:
+    juce::File m_folder;
+    bool m_failed = false;
+};
+
+Block Bytes (const juce::MidiMessage& m) { return { m.getRawData(), (size_t) m.getRawDataSize() }; }
+/** A message as the link targets take it: without its leading F0. */
+Block Body (const juce::MidiMessage& m) { return { m.getRawData() + 1, (size_t) m.getRawDataSize() - 1 }; }
+
+// The model the seeds are framed for: the Vortane III's own.
+constexpr uint8_t kModel = 0x10;
+
+juce::MidiMessage Frame (uint8_t function, std::initializer_list<uint8_t> payload)
+{
+    juce::MidiMessage m;
+    std::vector<uint8_t> bytes (payload);
+    BuildSysExMessage (m, function, bytes.data(), (int) bytes.size(), kModel);
+    return m;
+}
+
+std::vector<juce::MidiMessage> PresetDumpMessages()
+{
+    std::vector<uint16_t> words (40);
+    for (size_t i = 0; i < words.size(); ++i)
+        words[i] = (uint16_t) (i * 37);
+    juce::MidiMessage header, data, end;
+    BuildPresetDumpHeader (header, kModel, 0, 5, (int) words.size());
+    BuildPresetDumpData (data, kModel, words.data(), (int) words.size());
+    BuildPresetDumpEnd (end, kModel, ComputeXorChecksum16 (words.data(), (int) words.size()));
+    return { header, data, end };
+}
+
+void AddLinkSeeds (SeedWriter& seeds)
+{
+    ParamMessageCodec codec;
+    std::vector<juce::MidiMessage> messages;
+    juce::MidiMessage m;
+    codec.BuildGetParamValue (m, 62, 1);
+    messages.push_back (m);
+    codec.BuildParamAction (m, 62, 1, 1, 0.5f);
+    messages.push_back (m);
+    codec.BuildGetBlockString (m, 62, 3, 2);
+    messages.push_back (m);
+    codec.BuildGetGraphData (m, 58, 4);
+    messages.push_back (m);
+    BuildQueryFirmwareVersion (m, kModel);
+    messages.push_back (m);
+    BuildQueryDeviceCaps (m, kModel);
+    messages.push_back (m);
+    messages.push_back (Frame (0x64, { 0x0E, 0x00 }));
+    messages.push_back (Frame (0x08, { 16, 33, 2, 0, 0, 0, 0 }));
+    for (const auto& dumpMessage : PresetDumpMessages())
+        messages.push_back (dumpMessage);
+
+    Block stream, bodies;
+    for (const auto& message : messages)
+    {
+        seeds.Add ("param_messages", Body (message));
+        seeds.Add ("reply_matching", { (uint8_t) (&message - messages.data()) }, Body (message));
+        stream.append (message.getRawData(), (size_t) message.getRawDataSize());
+    }
+    for (const auto& dumpMessage : PresetDumpMessages())
+    {
+        const auto body = Body (dumpMessage);
+        bodies.append (body.getData(), body.getSize());
+    }
+    seeds.Add ("splitters", { 0 }, stream);
+    seeds.Add ("splitters", { 1 }, stream);
+    seeds.Add ("transfer_messages", { 0 }, bodies);
+    seeds.Add ("transfer_messages", { 8 }, bodies);
+}
+
+void AddPresetSeeds (SeedWriter& seeds)
+{
+    // The legacy models' templates, and the emulated device's factory presets.
+    const uint8_t models[] = { 3, 5, 6, 7, 8, 10, 16, 17, 18, 20, 21 };
+    for (uint8_t index = 0; index < std::size (models); ++index)
+    {
+        const auto model = models[index];
+        juce::MemoryBlock packed;
+        if (model >= 16)
+            packed = GenerateVort3EmulatorPreset (model, 3);
+        else
+        {
+            PresetTranslatorEra3 t ({});
+            if (t.LoadTemplate (model) && t.Translate (model))
+                t.GetTranslatedData (packed);
+        }
+        if (packed.isEmpty())
+            continue;
+        Block dump;
+        if (! EncodeVort3EmulatorPresetDump (packed, model, 0, 3, dump))
+            continue;
+        seeds.Add ("preset_dump", { index, index }, dump);
+        if (model >= 16)
+            seeds.Add ("preset_translation", { (uint8_t) (index - 6), (uint8_t) (index - 5), 1 }, packed);
+        PresetTranslatorEra3 parsed ({});
+        PresetGrid grid;
+        if (parsed.ParsePresetDump (dump, model) && parsed.GetPresetGrid (grid))
+        {
+            Block cells;
+            grid.WriteToBlock (cells);
+            seeds.Add ("preset_grid", cells);
+        }
+    }
+
+    BUNDLE_MAP map;
+    map.deviceId = 16;
+    map.deviceMajor = 33;
+    map.presetName = "Crunch";
+    map.presetFile = "Crunch.syx";
+    const auto dump = PresetDumpMessages();
+    for (const auto& message : dump)
+        map.presetData.append (message.getRawData(), (size_t) message.getRawDataSize());
+    auto* cab = map.cabs.add (new BUNDLE_CAB());
+    cab->cabId = 62;
+    cab->name = "My IR";
+    cab->data = Bytes (Frame (0x7A, { 1, 2, 3, 4 }));
+    cab->file = map.MakeCabFileName (cab->name);
+    auto* nam = map.nams.add (new BUNDLE_NAM());
+    nam->namId = 206;
+    nam->name = "Tube";
+    nam->data = Bytes (Frame (0x54, { 5, 6, 7 }));
+    nam->file = map.MakeNamFileName (nam->name);
+
+    Block xml;
+    map.ToXml (xml);
+    seeds.Add ("bundle_map", xml);
+    seeds.Add ("untrusted_xml", xml);
+    juce::TemporaryFile bundle (".vexlBundle");
+    juce::String error;
+    Block archive;
+    if (map.Save (bundle.getFile(), error) && bundle.getFile().loadFileAsData (archive))
+        seeds.Add ("bundle", archive);
+}
+
+void AddModelSeeds (SeedWriter& seeds, juce::ZipFile& skin)
+{
+    BlockLibraryEntry block (12);
+    block.SetName ("Hall Reverb");
+    block.SetPresetName ("Ambient");
+    block.SetDeviceVersion (16, 24, 5);
+    block.SetBlockData (Block ("\x01\x02\x03\x04", 4), false);
+    seeds.Add ("blk", { 0 }, block.BuildFileImage (5));
+    seeds.Add ("blk", { 1 }, block.BuildFileImage (1));
+
+    Vort3EffectManager catalogue;
+    catalogue.SetFirmwareVersion (28, 9);
+    catalogue.AppendValueString (62, 0xFFF0, juce::String::fromUTF8 ("Caf\xc3\xa9 4x12"));
+    catalogue.AppendValueNumber (62, 0xFFF0, 1024);
+    catalogue.AppendValueString (1, 0xFFFF, "Preset A");
+    juce::TemporaryFile cacheFolder;
+    cacheFolder.getFile().createDirectory();
+    if (catalogue.WriteEffectCache (cacheFolder.getFile().getFullPathName() + "/", kModel, 28, 9))
+    {
+        Block cache;
+        cacheFolder.getFile().getChildFile ("effectDefinitions_10_28p9.cache").loadFileAsData (cache);
+        seeds.Add ("cache", cache);
+    }
+    cacheFolder.getFile().deleteRecursively();
+
+    ColorAssignments colours;
+    colours.SetColor (0, "Crunch", 4);
+    colours.SetColor (0, "Ambient Wash", 4);
+    colours.SetColor (11, "My IR", 2);
+    Block colourFile;
+    colours.Write (colourFile);
+    seeds.Add ("colour", { 0 }, colourFile);
+    seeds.Add ("colour", { 1 }, colourFile);
+    Block group;
+    colours.GetKind (0)->Write (group);
+    seeds.Add ("colour", { 2 }, group);
+
+    SettingsFile settings ({});
+    settings.setValue ("MIDI_IN", "Vortane III");
+    settings.setValue ("KNOB_TRACKING", 2);
+    settings.setValue ("MAIN_WINDOW_STATE", "10 10 1280 932");
+    settings.setValue ("SHOW_TOOLTIPS", true);
+    seeds.Add ("settings", settings.Write());
+    seeds.Add ("untrusted_xml", settings.Write());
+
+    juce::TemporaryFile languageFolder;
+    languageFolder.getFile().createDirectory();
+    {
+        LanguageManager language (languageFolder.getFile());
+        language.SetTextTables (kLanguageKeys, kLanguageTexts);
+        language.WriteDefaultTexts();
+    }
+    Block texts;
+    if (languageFolder.getFile().getChildFile ("english.laxml").loadFileAsData (texts))
+        seeds.Add ("language", texts);
+    languageFolder.getFile().deleteRecursively();
+
+    // The layout files the build makes; the block layouts are too large to fuzz well.
+    for (const char* name : { "__amp_layout.xml", "__amp_layout_v24p00.xml" })
+    {
+        Block layout;
+        if (ReadArchiveEntry (skin, name, layout))
+        {
+            seeds.Add ("layout", layout);
+            seeds.Add ("untrusted_xml", layout);
+        }
+    }
+}
+
+void AddSkinSeeds (SeedWriter& seeds, juce::ZipFile& skin)
+{
+    Block components, logo, missing;
+    ReadArchiveEntry (skin, "__components.xml", components);
+    ReadArchiveEntry (skin, "svg/rigwright-logo.svg", logo);
+    ReadArchiveEntry (skin, "missing_image_release.png", missing);
+    seeds.Add ("skin_xml", components);
+    seeds.Add ("untrusted_xml", components);
+    seeds.Add ("svg", logo);
+    seeds.Add ("png", missing);
+    for (const char* name : { "png/dialog/button_up.png", "png/dialog/warning.png" })
+    {
+        Block png;
+        if (ReadArchiveEntry (skin, name, png))
+            seeds.Add ("png", png);
+    }
+
+    juce::Image picture (juce::Image::RGB, 16, 8, true);
+    picture.clear ({ 0, 0, 8, 8 }, juce::Colours::orange);
+    juce::MemoryOutputStream jpeg;
+    juce::JPEGImageFormat().writeImageToStream (picture, jpeg);
+    seeds.Add ("jpeg", jpeg.getMemoryBlock());
+
+    // A typeface of a few glyphs, serialised as the skin packer does.
+    Block roboto;
+    Block stf;
+    if (ReadArchiveEntry (skin, "Fonts/Roboto-Regular.ttf", roboto))
+    {
+        auto typeface = juce::Typeface::createSystemTypefaceFor (roboto.getData(), roboto.getSize());
+        juce::MemoryOutputStream out;
+        {
+            juce::GZIPCompressorOutputStream zip (out);
+            if (typeface != nullptr)
+                WriteTypefaceStream (*typeface, "Roboto", 0.8f, false, false, 'A', 8, zip);
+        }
+        stf = out.getMemoryBlock();
+        seeds.Add ("typeface", { 1 }, stf);
+        seeds.Add ("typeface", { 0 }, roboto);
+    }
+
+    const std::pair<uint8_t, Block> entries[] = { { 0, missing }, { 1, jpeg.getMemoryBlock() }, { 2, logo }, { 3, stf } };
+    for (const auto& [kind, data] : entries)
+        seeds.Add ("skin_entries", { kind }, data);
+
+    // A small skin: its component file, one image, one drawing.
+    juce::ZipFile::Builder builder;
+    builder.addEntry (new juce::MemoryInputStream (components, true), 9, "__components.xml", {});
+    builder.addEntry (new juce::MemoryInputStream (missing, true), 0, "missing_image_release.png", {});
+    builder.addEntry (new juce::MemoryInputStream (logo, true), 9, "svg/rigwright-logo.svg", {});
+    juce::MemoryOutputStream archive;
+    builder.writeToStream (archive, nullptr);
+    seeds.Add ("skin_archive", archive.getMemoryBlock());
+}
+void AddContentSeeds (SeedWriter& seeds)
+{
+    auto record = std::make_unique<NAM_MODEL_RECORD>();
+    SetDefaultNamRecord (*record);
+    CopyToNamTextField ("Tube", 32, record->name);
+    juce::MemoryBlock namDump;
+    AppendNamDump (*record, 127, 0, 0x10, namDump);
+    juce::MemoryBlock withModel ("\x10", 1);
+    withModel.append (namDump.getData(), namDump.getSize());
+    seeds.Add ("nam_dump", withModel);
+
+    // The reader takes only NAM A2 files, which no writer of ours makes: the shape of one.
+    const juce::String namFile ("{\"version\":\"0.5.4\",\"architecture\":\"SlimmableContainer\","
+                                "\"config\":{\"submodels\":[{\"max_value\":0.5,\"model\":"
+                                "{\"architecture\":\"WaveNet\",\"config\":{},\"weights\":[0.5,-1.0]}}]},"
+                                "\"metadata\":{\"name\":\"Tube\",\"loudness\":-26.4}}");
+    seeds.Add ("nam_file", Block (namFile.toRawUTF8(), namFile.getNumBytesAsUTF8()));
+
+    std::vector<double> samples (2048);
+    for (size_t i = 0; i < samples.size(); ++i)
+        samples[i] = std::exp (-(double) i / 64.0) * (i % 2 == 0 ? 1.0 : -0.5);
+    juce::MemoryBlock cab, cabDump;
+    if (SamplesToCabData (samples.data(), (int) samples.size(), 0x80, "My IR", 2048, cab)
+        && EncodeCabDump (cab, 0x10, 2, 5, cabDump))
+    {
+        seeds.Add ("cab_dump", { 4, 25, 2 }, cabDump);
+        seeds.Add ("cab_dump", { 4, 15, 2 }, cabDump);
+    }
+    juce::MemoryBlock ir;
+    if (WriteIrFile ("My IR", samples.data(), 301, true, ir))
+        seeds.Add ("ir_file", ir);
+}
+} // namespace
+
+int main (int argc, char** argv)
+{
+    if (argc != 2)
+    {
+        std::cerr << "usage: rigwright_fuzz_seeds <folder>" << std::endl;
+        return 2;
+    }
+    juce::ScopedJuceInitialiser_GUI juce;
+    const auto folder = juce::File::getCurrentWorkingDirectory().getChildFile (juce::String::fromUTF8 (argv[1]));
+    SeedWriter seeds (folder);
+    auto skin = OpenBuiltInSkinArchive();
+    AddLinkSeeds (seeds);
+    AddPresetSeeds (seeds);
+    AddModelSeeds (seeds, *skin);
+    AddSkinSeeds (seeds, *skin);
+    AddContentSeeds (seeds);
+    for (const auto& target : GetFuzzTargets())
+    {
+        if (! folder.getChildFile (target.name).isDirectory())
+        {
+            std::cerr << "no seed for " << target.name << std::endl;
+            return 1;
+        }
+    }
+    return seeds.Failed() ? 1 : 0;
+}
