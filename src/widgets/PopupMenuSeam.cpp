@@ -7,7 +7,8 @@ namespace
 int ShowModally (const juce::PopupMenu& menu, const juce::PopupMenu::Options& options)
 {
 #if JUCE_MODAL_LOOPS_PERMITTED
-    return menu.showMenu (options);
+    auto shown = menu; // the framework shows a menu it may change
+    return shown.showMenu (options);
 #else
     jassertfalse;
     juce::ignoreUnused (menu, options);
