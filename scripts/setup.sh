@@ -1,4 +1,4 @@
-# Shared by ./scripts/run and ./scripts/test: installs the Debian packages that are
+# Shared by ./scripts/run, ./scripts/test and ./scripts/sanitize: installs the Debian packages that are
 # missing, then configures and builds a Release build in build/.
 set -euo pipefail
 
@@ -15,6 +15,7 @@ PACKAGES=(
     xvfb xauth x11-utils imagemagick
     fonts-roboto fonts-dejavu-core
     python3
+    libtsan2 libasan8
 )
 
 install_missing_packages() {

@@ -2,6 +2,7 @@
 
 #include "device/link/MidiPortBackend.h"
 
+#include <functional>
 #include <mutex>
 #include <set>
 #include <vector>
@@ -44,6 +45,9 @@ public:
             cb->handleIncomingMidiMessage (nullptr, m);
     }
 
+    /** Runs inside every send, outside the fake's lock, as a driver busy with the bytes. */
+    void WhileSending (std::function<void()> action) { std::lock_guard<std::mutex> l (m_lock); m_whileSending = std::move (action); }
+
     std::vector<juce::MidiMessage> Sent() { std::lock_guard<std::mutex> l (m_lock); return m_sent; }
     std::vector<juce::String> OpenedInputs() { std::lock_guard<std::mutex> l (m_lock); return m_openedInputs; }
     std::vector<juce::String> OpenedOutputs() { std::lock_guard<std::mutex> l (m_lock); return m_openedOutputs; }
@@ -65,8 +69,14 @@ private:
         Output (FakePortBackend& o, juce::String i) : owner (o), id (std::move (i)) {}
         void SendMessageNow (const juce::MidiMessage& m) override
         {
-            std::lock_guard<std::mutex> l (owner.m_lock);
-            owner.m_sent.push_back (m);
+            std::function<void()> whileSending;
+            {
+                std::lock_guard<std::mutex> l (owner.m_lock);
+                owner.m_sent.push_back (m);
+                whileSending = owner.m_whileSending;
+            }
+            if (whileSending)
+                whileSending();
         }
         FakePortBackend& owner;
         juce::String id;
@@ -78,4 +88,5 @@ private:
     std::set<juce::MidiInputCallback*> m_started;
     std::vector<juce::MidiMessage> m_sent;
     std::vector<juce::String> m_openedInputs, m_openedOutputs;
+    std::function<void()> m_whileSending;
 };

@@ -237,7 +237,9 @@ void MidiPortPair::RefreshPortLists()
 
 void MidiPortPair::Send (const SysExTransaction& transaction)
 {
-    transaction.UseRequest ([this] (const juce::MidiMessage& request) { Send (request); });
+    // Sent from a copy: the reply may be matched against the request on the input's
+    // thread before the port returns, and the port may hold its own locks meanwhile.
+    Send (transaction.GetRequest());
 }
 
 void MidiPortPair::Send (const juce::MidiMessage& message)

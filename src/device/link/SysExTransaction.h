@@ -30,7 +30,8 @@ public:
     // Requester side
     void SetRequest (const juce::MidiMessage& message);
     juce::MidiMessage GetRequest() const;
-    /** Hands the request to `use` without copying it. */
+    /** Hands the request to `use` without copying it, under the request's lock: `use`
+        only reads it and calls nothing that may wait for another thread. */
     template <typename Use>
     void UseRequest (Use&& use) const
     {

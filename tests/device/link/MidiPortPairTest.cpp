@@ -1,7 +1,11 @@
 #include "device/link/MidiPortPair.h"
 #include "support/FakePortBackend.h"
 
+#include "device/link/SysExTransaction.h"
+
 #include <gtest/gtest.h>
+
+#include <future>
 
 namespace
 {
@@ -157,6 +161,28 @@ TEST_F (MidiPortPairTest, SendSetsTheOutputFlagEvenWithoutAnOutput)
     pair.Send (SysEx ({ 5 }));
     EXPECT_EQ (backend.Sent().size(), 1u);
     EXPECT_FALSE (pair.CheckInputActivity());
+}
+
+// A reply can arrive on the input's thread while the request is still going out; its
+// matching reads the request. Sending it under the request's lock made a lock cycle with
+// a port that delivers under its own lock, and a deadlock against a port being opened
+// meanwhile (issue 45, found by ThreadSanitizer).
+TEST_F (MidiPortPairTest, ATransactionsRequestStaysReadableWhileItIsBeingSent)
+{
+    List ({ Port ("One", "a") });
+    ASSERT_TRUE (pair.OpenOutput (0));
+    SysExTransaction transaction (SysEx ({ 1, 2, 3 }), 3000);
+    bool readDuringSend = false;
+    std::future<int> read; // outlives the send: a read left waiting ends after it
+    backend.WhileSending ([&] {
+        read = std::async (std::launch::async, [&] { return transaction.GetRequest().getRawDataSize(); });
+        readDuringSend = read.wait_for (std::chrono::seconds (5)) == std::future_status::ready;
+    });
+
+    pair.Send (transaction);
+    EXPECT_TRUE (readDuringSend) << "another thread waited for the send to let go of the request";
+    ASSERT_EQ (backend.Sent().size(), 1u);
+    EXPECT_EQ (backend.Sent()[0].getSysExDataSize(), 3);
 }
 
 TEST_F (MidiPortPairTest, AVanishedPortIsNoLongerListedAfterTheNextRefresh)
