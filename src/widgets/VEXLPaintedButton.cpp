@@ -4,6 +4,7 @@
 
 #include "core/SkinValueParsers.h"
 #include "skin/SkinGeometry.h"
+#include "skin/SkinRectangle.h"
 
 #include <cmath>
 
@@ -38,7 +39,7 @@ juce::Rectangle<int> ReadBounds (const juce::XmlElement& e)
 {
     juce::String text;
     if (Given (e, "bounds", text))
-        return ParseSkinBounds (text);
+        return ParseSkinRectangle (text);
     return { e.getIntAttribute ("positionX"), e.getIntAttribute ("positionY"), e.getIntAttribute ("width"),
              e.getIntAttribute ("height") };
 }
@@ -229,7 +230,7 @@ void VEXLPaintedButton::ReadSkinProperties (const SkinManager* skin, const juce:
         out.labelJustification = ParseSkinJustification (text);
     out.labelFontSize = (float) e.getDoubleAttribute ("labelFontSize");
     if (Given (e, "labelBounds", text))
-        out.labelBounds = ParseSkinBounds (text);
+        out.labelBounds = ParseSkinRectangle (text);
     if (Given (e, "labelLineCount", text))
         out.labelLineCount = ParseSkinInteger (text);
 

@@ -1,6 +1,6 @@
 #include "core/SkinValueParsers.h"
 #include "skin/LookAndFeelSkins.h"
-#include "skin/SkinGeometry.h"
+#include "skin/SkinRectangle.h"
 #include "support/OffscreenRendering.h"
 #include "support/SkinWidgetLookup.h"
 #include "widgets/VEXLPaintedButton.h"
@@ -61,7 +61,7 @@ TEST (BuiltInWidgetSkin, SplittersOfTheLibrarianAndTheExchangeDialog)
 
     auto* exchange = FindSkinWidget (skin.store, "SharewellDlg", "windowSplitter");
     ASSERT_NE (exchange, nullptr);
-    const auto track = ParseSkinBounds (exchange->getStringAttribute ("windowBounds"));
+    const auto track = ParseSkinRectangle (exchange->getStringAttribute ("windowBounds"));
     EXPECT_EQ (track, juce::Rectangle<int> (9, 162, 1007, 479));
     EXPECT_FALSE (exchange->getBoolAttribute ("vertical"));
     EXPECT_FALSE (exchange->hasAttribute ("clrCenterDotOver"));

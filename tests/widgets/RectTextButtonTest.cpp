@@ -219,7 +219,7 @@ TEST (RectTextButton, ShadowWithoutRadiusStillShowsTheText)
     {
         auto b = skin.Build (juce::String ("<Widget bounds=\"0,0,80,30\"><label text=\"WWW\" color=\"FFFFFF00\" "
                                            "textJustify=\"centred\" fontSize=\"20\" useDropshadow=\"true\" "
-                                           "dropshadowColor=\"FF0000FF\" dropshadowOffset=\"2, 2, 9\" ")
+                                           "dropshadowColor=\"FF0000FF\" dropshadowOffset=\"2,2,9\" ")
                              + radius + "/></Widget>");
         const auto style = b->GetLayerStyle (0, false);
         EXPECT_TRUE (style.dropShadowOn);

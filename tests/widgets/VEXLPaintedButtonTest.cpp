@@ -243,7 +243,7 @@ TEST (VEXLPaintedButton, SkinReaderTable)
 {
     struct Case { const char* attributes; float corner; juce::Rectangle<int> bounds; int justification; int lines; };
     const Case cases[] = {
-        { "radius=\"3\" buttonCornerSize=\"9\" bounds=\"1, 2, 30, 40\"", 3.0f, { 1, 2, 30, 40 }, 36, 1 },
+        { "radius=\"3\" buttonCornerSize=\"9\" bounds=\"1,2;30 40\"", 3.0f, { 1, 2, 30, 40 }, 36, 1 },
         { "radius=\"\" buttonCornerSize=\"9\" positionX=\"5\" width=\"7\"", 9.0f, { 5, 0, 7, 0 }, 36, 1 },
         { "labelJustify=\"centredLeft\" labelLineCount=\"2\"", 0.0f, {}, juce::Justification::centredLeft, 2 },
         { "labelJustify=\"\" labelLineCount=\"\"", 0.0f, {}, 36, 1 },
