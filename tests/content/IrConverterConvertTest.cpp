@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 namespace
 {
@@ -65,22 +66,40 @@ struct Loaded
 
 const char* const kSharedFiles[] = { "ir/cab-short-44k1-mono-24bit.wav", "ir/cab-mid-44k1-mono-24bit.wav",
                                      "ir/cab-long-44k1-mono-24bit.wav", "ir/hall-48k-stereo-24bit-extensible.wav" };
+
+/** Runs the check on each shared WAV, loaded; skips without the shared data. */
+class IrConverterOnSharedWavs : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        for (const char* path : kSharedFiles)
+            RW_SKIP_WITHOUT_SHARED_FILE (SharedDataFile (path));
+    }
+
+    static void ForEachWav (const std::function<void (Loaded&, const juce::File&)>& check)
+    {
+        for (const char* path : kSharedFiles)
+        {
+            SCOPED_TRACE (path);
+            const auto file = SharedDataFile (path);
+            Loaded loaded (file);
+            ASSERT_NE (loaded.item, nullptr);
+            check (loaded, file);
+        }
+    }
+};
 } // namespace
 
-TEST (IrConverter, ConvertsEverySharedWavToEveryTypeAndMode)
+TEST_F (IrConverterOnSharedWavs, ConvertsEachToEveryTypeAndMode)
 {
-    for (const char* path : kSharedFiles)
-    {
-        const auto file = SharedDataFile (path);
-        RW_SKIP_WITHOUT_SHARED_FILE (file);
-        Loaded loaded (file);
-        ASSERT_NE (loaded.item, nullptr);
+    ForEachWav ([] (Loaded& loaded, const juce::File& file) {
         const bool hall = loaded.item->stereo;
         for (int type = 1; type <= 3; ++type)
         {
             for (int mode = 1; mode <= 3; ++mode)
             {
-                SCOPED_TRACE (testing::Message() << path << " type " << type << " mode " << mode);
+                SCOPED_TRACE (testing::Message() << "type " << type << " mode " << mode);
                 const auto block = loaded.Convert (mode, type);
                 ASSERT_EQ (CabWordCount (block), type == 3 ? 65536 : 2048);
                 uint8_t typeByte = 0;
@@ -108,21 +127,16 @@ TEST (IrConverter, ConvertsEverySharedWavToEveryTypeAndMode)
         }
         // Minimum phase is not run for Plenix blocks.
         EXPECT_EQ (loaded.Convert (3, 3), loaded.Convert (1, 3));
-    }
+    });
 }
 
-TEST (IrConverter, AutoTrimLeavesTheCabsAndStartsTheHallWhereItRises)
+TEST_F (IrConverterOnSharedWavs, AutoTrimLeavesTheCabsAndStartsTheHallWhereItRises)
 {
-    for (const char* path : kSharedFiles)
-    {
-        const auto file = SharedDataFile (path);
-        RW_SKIP_WITHOUT_SHARED_FILE (file);
-        Loaded loaded (file);
-        ASSERT_NE (loaded.item, nullptr);
+    ForEachWav ([] (Loaded& loaded, const juce::File&) {
         if (! loaded.item->stereo)
         {
-            EXPECT_EQ (loaded.Convert (2, 1), loaded.Convert (1, 1)) << path;
-            continue;
+            EXPECT_EQ (loaded.Convert (2, 1), loaded.Convert (1, 1));
+            return;
         }
         for (auto [channel, start] : { std::pair { 3, 150 }, std::pair { 1, 83 } })
         {
@@ -131,7 +145,7 @@ TEST (IrConverter, AutoTrimLeavesTheCabsAndStartsTheHallWhereItRises)
             for (int i = 0; i < 1500; ++i)
                 ASSERT_EQ (trimmed[(size_t) i], plain[(size_t) (i + start)]) << channel << " " << i;
         }
-    }
+    });
 }
 
 TEST (IrConverter, BrillixStoresTheCentreTapWhereTheImpulseLands)
