@@ -12,6 +12,7 @@ PACKAGES=(
     libpng-dev libjpeg-dev zlib1g-dev libflac-dev libvorbis-dev libogg-dev
     libx11-dev libxtst-dev libxrandr-dev libxinerama-dev libxcursor-dev libxext-dev libxcomposite-dev libgl-dev
     libgtest-dev libgmock-dev googletest libbenchmark-dev
+    libsamplerate0-dev libsoxr-dev
     xvfb xauth x11-utils imagemagick
     fonts-roboto fonts-dejavu-core
     python3

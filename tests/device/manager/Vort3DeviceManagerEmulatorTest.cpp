@@ -1,6 +1,7 @@
 #include "device/manager/Vort3DeviceManager.h"
 
 #include "content/CabDump.h"
+#include "content/IrConverter.h"
 #include "content/NamDumpCodec.h"
 #include "device/emulator/Vort3EmulatorCatalogue.h"
 #include "device/emulator/Vort3EmulatorNamAnswers.h"
@@ -719,6 +720,35 @@ TEST (Vort3DeviceManagerOnEmulator, NamFilesAndDumpsInstallIntoTheScratchPad)
     RunWithMessageLoop (rig);
     EXPECT_EQ (NamDumpMessagesReceived (rig.emulator), 0);
     EXPECT_EQ (NamNameAt (rig.emulator, scratch), "From Slot 5");
+}
+
+TEST (Vort3DeviceManagerOnEmulator, AConvertedWavComesBackFromTheDeviceAsTheSameBlock)
+{
+    const auto file = SharedDataFile ("ir/cab-mid-44k1-mono-24bit.wav");
+    RW_SKIP_WITHOUT_SHARED_FILE (file);
+    IrConverter converter;
+    converter.SetFiles (file.getFullPathName());
+    converter.LoadAll();
+    ASSERT_EQ (converter.GetItems().size(), 1);
+    juce::MemoryBlock block;
+    ASSERT_TRUE (converter.ConvertToCabData (converter.GetItems()[0], IrConverter::MODE_MIN_PHASE, IrConverter::TYPE_STANDARD, block));
+
+    Vort3Rig rig;
+    auto& dm = rig.dm;
+    rig.StartUp (22, 0, 1024);
+    ASSERT_TRUE (dm->ImportUserCab (2, 5, block));
+    ASSERT_TRUE (rig.TickUntil ([&] { return dm->GetNumQueuedOperations() == 0 && ! dm->IsNotificationPending(); }, true));
+    EXPECT_EQ (dm->m_opImportUserCab.GetResult(), OPERATION_COMPLETED);
+    ASSERT_TRUE (dm->ExportUserCab (2, 5));
+    rig.RunToIdle();
+    EXPECT_EQ (dm->m_opExportUserCab.GetResult(), OPERATION_COMPLETED);
+    juce::MemoryBlock dump, back;
+    ASSERT_TRUE (dm->GetCabDump (dump));
+    ASSERT_TRUE (DecodeCabDump (dump, back));
+    EXPECT_EQ (back, block);
+    juce::String name;
+    ASSERT_TRUE (GetCabNameFromData (back, name));
+    EXPECT_EQ (name, "cab-mid-44k1-mono-24bit");
 }
 
 TEST (Vort3DeviceManagerOnEmulator, AnImportedUserCabIsStoredNamedAndExportedAgain)
