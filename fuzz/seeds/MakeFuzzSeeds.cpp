@@ -25,6 +25,8 @@
 #include "skin/BuiltInSkin.h"
 #include "skin/SkinTypefaceFile.h"
 
+#include <juce_audio_formats/juce_audio_formats.h>
+
 #include <iostream>
 
 namespace
@@ -352,6 +354,27 @@ void AddContentSeeds (SeedWriter& seeds)
     juce::MemoryBlock ir;
     if (WriteIrFile ("My IR", samples.data(), 301, true, ir))
         seeds.Add ("ir_file", ir);
+
+    // Short WAVs as the framework writes them: mono 16-bit at 44.1 kHz, stereo float at 48.
+    const std::pair<int, int> wavs[] = { { 1, 16 }, { 2, 32 } };
+    for (const auto& [channels, bits] : wavs)
+    {
+        juce::AudioBuffer<float> audio (channels, 300);
+        for (int c = 0; c < channels; ++c)
+            for (int i = 0; i < audio.getNumSamples(); ++i)
+                audio.setSample (c, i, (float) samples[(size_t) i]);
+        auto* out = new juce::MemoryOutputStream();
+        std::unique_ptr<juce::AudioFormatWriter> writer (
+            juce::WavAudioFormat().createWriterFor (out, bits == 16 ? 44100.0 : 48000.0, (unsigned) channels, bits, {}, 0));
+        if (writer == nullptr)
+        {
+            delete out;
+            continue;
+        }
+        writer->writeFromAudioSampleBuffer (audio, 0, audio.getNumSamples());
+        writer->flush();
+        seeds.Add ("wav_file", Block (out->getData(), out->getDataSize()));
+    }
 }
 } // namespace
 

@@ -2,7 +2,10 @@
 #include "fuzz/targets/FuzzTargets.h"
 
 #include "content/CabDump.h"
+#include "content/IrConverter.h"
 #include "content/IrFile.h"
+
+#include <cmath>
 
 namespace
 {
@@ -68,4 +71,24 @@ void FuzzIrFile (const uint8_t* data, size_t size)
     GetCabNameFromRaw (contents, name);
     bool plenix = false;
     IsCabDumpPlenix (contents, plenix);
+}
+
+void FuzzWavFile (const uint8_t* data, size_t size)
+{
+    // One converter for the run, as an owner keeps one: its resampler tables are large.
+    static IrConverter converter;
+    IR_ITEM item;
+    IrConverter::ResetItem (item);
+    const bool loaded = converter.LoadFromWav (std::make_unique<juce::MemoryInputStream> (data, size, false), item);
+    FUZZ_CHECK (loaded == item.loaded);
+    if (! loaded)
+        return;
+    FUZZ_CHECK (item.channels == 1 || item.channels == 2);
+    FUZZ_CHECK (item.samplesLeft.getSize() == (size_t) IrConverter::kWavSamples * sizeof (double));
+    const auto* samples = static_cast<const double*> (item.samplesLeft.getData());
+    for (int i = 0; i < IrConverter::kWavSamples; ++i)
+        FUZZ_CHECK (std::isfinite (samples[i]));
+    juce::MemoryBlock cab;
+    if (converter.ConvertToCabData (&item, IrConverter::MODE_AUTO_TRIM, IrConverter::TYPE_STANDARD, cab))
+        FUZZ_CHECK (HasCabHeader (cab));
 }

@@ -154,11 +154,21 @@ bool IrConverter::LoadFromWav (const juce::File& file, IR_ITEM& item)
 {
     item.name = file.getFileNameWithoutExtension();
     item.nameFromFile = true;
-    item.loaded = false;
-
     auto stream = std::make_unique<juce::FileInputStream> (file);
+    if (! stream->openedOk())
+    {
+        item.loaded = false;
+        item.error = IR_ERROR_WAV_UNREADABLE;
+        return false;
+    }
+    return LoadFromWav (std::move (stream), item);
+}
+
+bool IrConverter::LoadFromWav (std::unique_ptr<juce::InputStream> stream, IR_ITEM& item)
+{
+    item.loaded = false;
     std::unique_ptr<juce::AudioFormatReader> reader;
-    if (stream->openedOk())
+    if (stream != nullptr)
         reader.reset (juce::WavAudioFormat().createReaderFor (stream.release(), true));
     if (reader == nullptr)
     {

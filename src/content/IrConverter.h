@@ -52,6 +52,8 @@ public:
     bool LoadFromIrFile (const juce::MemoryBlock& contents, IR_ITEM& item);
     /** A WAV at 48 kHz, resampled to it when at another rate, 65536 samples a channel. */
     bool LoadFromWav (const juce::File& file, IR_ITEM& item);
+    /** The same from a stream, which it takes; the item keeps the name it has. */
+    bool LoadFromWav (std::unique_ptr<juce::InputStream> stream, IR_ITEM& item);
 
     /** Appends one cab block of the type (1 standard, 2 Brillix, 3 Plenix) processed by
         the mode (1 none, 2 auto-trim, 3 minimum phase) to `out`; false, `out` untouched,
