@@ -12,21 +12,13 @@
 #include "widgets/VEXLToggleButton.h"
 #include "widgets/VEXLWindowSplitter.h"
 #include "../support/BareXServerAtoms.h"
+#include "../support/ShowcaseLoop.h"
+#include "../support/SkinWidgetLookup.h"
 
-#include <functional>
 #include <iostream>
 
 namespace
 {
-const juce::XmlElement* Style (const SkinManager& store, const char* section, const char* name)
-{
-    if (auto* s = store.GetSkinXml()->getChildByName (section))
-        for (auto* w : s->getChildWithTagNameIterator ("Widget"))
-            if (w->getStringAttribute ("name") == name)
-                return w;
-    return nullptr;
-}
-
 juce::Image Box (bool on)
 {
     juce::Image image (juce::Image::ARGB, 18, 18, true);
@@ -59,8 +51,8 @@ struct ShowcaseContent : juce::Component
     explicit ShowcaseContent (SkinManager& store)
     {
         VEXLPaintedButton::PROPERTIES rectangle, longRectangle;
-        VEXLPaintedButton::ReadSkinProperties (&store, Style (store, "GenericControls", "btnRectangle"), rectangle);
-        VEXLPaintedButton::ReadSkinProperties (&store, Style (store, "GenericControls", "btnRectangleLong"), longRectangle);
+        VEXLPaintedButton::ReadSkinProperties (&store, FindSkinWidget (store, "GenericControls", "btnRectangle"), rectangle);
+        VEXLPaintedButton::ReadSkinProperties (&store, FindSkinWidget (store, "GenericControls", "btnRectangleLong"), longRectangle);
         const char* names[] = { "Normal", "Hover", "Pressed" };
         for (int i = 0; i < 3; ++i)
         {
@@ -147,31 +139,9 @@ struct ShowcaseContent : juce::Component
     std::unique_ptr<VEXLOverlay> paused, cover;
 };
 
-struct ShowcaseWindow : juce::DocumentWindow
-{
-    explicit ShowcaseWindow (SkinManager& store)
-        : juce::DocumentWindow ("Widgets", juce::Colour (0xFF2B2B2B), allButtons), content (store)
-    {
-        setUsingNativeTitleBar (true);
-        setContentNonOwned (&content, true);
-        setTopLeftPosition (20, 20);
-        setVisible (true);
-    }
-    void closeButtonPressed() override { juce::MessageManager::getInstance()->stopDispatchLoop(); }
-
-    ShowcaseContent content;
-};
-
-void Pump (int ms) { juce::MessageManager::getInstance()->runDispatchLoopUntil (ms); }
-
-bool PumpUntil (const std::function<bool()>& isUp, int paintMs, int maxMs = 10000)
-{
-    const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) maxMs;
-    while (! isUp() && juce::Time::getMillisecondCounter() < end)
-        Pump (10);
-    Pump (paintMs);
-    return isUp();
-}
+using ShowcaseWindow = showcase::Window<ShowcaseContent>;
+using showcase::Pump;
+using showcase::PumpUntil;
 } // namespace
 
 int main (int argc, char** argv)
@@ -181,21 +151,15 @@ int main (int argc, char** argv)
     const juce::String output = argc > 1 ? juce::String (argv[1]) : juce::String();
 
     Vort3SkinManager store;
-    auto archive = OpenBuiltInSkinArchive();
-    if (archive == nullptr || ! LoadSkinFromArchive (store, *archive).wasOk())
-    {
-        std::cerr << "widget_showcase: the built-in skin did not load" << std::endl;
+    const auto archive = showcase::LoadBuiltInSkin (store, "widget_showcase");
+    if (archive == nullptr)
         return 2;
-    }
-    if (juce::Desktop::getInstance().getDisplays().getPrimaryDisplay() == nullptr)
-    {
-        std::cerr << "widget_showcase: no display" << std::endl;
+    if (! showcase::HasDisplay ("widget_showcase"))
         return 3;
-    }
 
     int result = 0;
     {
-        auto window = std::make_unique<ShowcaseWindow> (store);
+        auto window = std::make_unique<ShowcaseWindow> ("Widgets", juce::Colour (0xFF2B2B2B), store);
         if (! PumpUntil ([&] { return window->isShowing() && window->getPeer() != nullptr; }, 100))
         {
             std::cerr << "widget_showcase: the window did not come up" << std::endl;
@@ -232,13 +196,8 @@ int main (int argc, char** argv)
         }
         else
         {
-            juce::ChildProcess grab;
-            if (! grab.start (juce::StringArray { "import", "-window", "root", output }) || ! grab.waitForProcessToFinish (20000)
-                || grab.getExitCode() != 0)
-            {
-                std::cerr << "widget_showcase: import failed" << std::endl;
+            if (! showcase::GrabScreen (output, "widget_showcase"))
                 result = 4;
-            }
         }
         Pump (50);
     }

@@ -2,22 +2,12 @@
 #include "skin/LookAndFeelSkins.h"
 #include "skin/SkinRectangle.h"
 #include "support/OffscreenRendering.h"
+#include "support/SkinWidgetLookup.h"
 #include "widgets/VEXLPaintedButton.h"
 #include "widgets/VEXLWindowSplitter.h"
 
 #include <gtest/gtest.h>
 
-namespace
-{
-const juce::XmlElement* WidgetIn (const SkinManager& store, const char* section, const char* name)
-{
-    if (auto* s = store.GetSkinXml()->getChildByName (section))
-        for (auto* w : s->getChildWithTagNameIterator ("Widget"))
-            if (w->getStringAttribute ("name") == name)
-                return w;
-    return nullptr;
-}
-} // namespace
 
 TEST (BuiltInWidgetSkin, SharedButtonStylesBuildPaintedButtons)
 {
@@ -28,7 +18,7 @@ TEST (BuiltInWidgetSkin, SharedButtonStylesBuildPaintedButtons)
     for (const auto& c : cases)
     {
         VEXLPaintedButton::PROPERTIES style;
-        VEXLPaintedButton::ReadSkinProperties (&skin.store, WidgetIn (skin.store, "GenericControls", c.name), style);
+        VEXLPaintedButton::ReadSkinProperties (&skin.store, FindSkinWidget (skin.store, "GenericControls", c.name), style);
         ASSERT_TRUE (style.valid) << c.name;
         EXPECT_EQ (style.width, c.width) << c.name;
         EXPECT_EQ (style.height, c.height) << c.name;
@@ -55,7 +45,7 @@ TEST (BuiltInWidgetSkin, SplittersOfTheLibrarianAndTheExchangeDialog)
 {
     BuiltInLook skin;
     ASSERT_TRUE (skin.Loaded());
-    auto* librarian = WidgetIn (skin.store, "Rackhold-Dialog", "windowSplitter");
+    auto* librarian = FindSkinWidget (skin.store, "Rackhold-Dialog", "windowSplitter");
     ASSERT_NE (librarian, nullptr);
     EXPECT_EQ (librarian->getIntAttribute ("width"), 13);
     EXPECT_TRUE (librarian->getBoolAttribute ("vertical"));
@@ -69,7 +59,7 @@ TEST (BuiltInWidgetSkin, SplittersOfTheLibrarianAndTheExchangeDialog)
     EXPECT_DOUBLE_EQ (librarian->getDoubleAttribute ("defaultPosition"), 0.28);
     EXPECT_FALSE (librarian->hasAttribute ("windowBounds")); // the librarian sets the track
 
-    auto* exchange = WidgetIn (skin.store, "SharewellDlg", "windowSplitter");
+    auto* exchange = FindSkinWidget (skin.store, "SharewellDlg", "windowSplitter");
     ASSERT_NE (exchange, nullptr);
     const auto track = ParseSkinRectangle (exchange->getStringAttribute ("windowBounds"));
     EXPECT_EQ (track, juce::Rectangle<int> (9, 162, 1007, 479));

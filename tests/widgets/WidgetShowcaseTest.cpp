@@ -1,5 +1,5 @@
 #include "support/OffscreenRendering.h"
-#include "support/TempFolder.h"
+#include "support/ShowcaseScreenshot.h"
 
 #include <gtest/gtest.h>
 
@@ -10,22 +10,9 @@ TEST (WidgetShowcase, ScreenshotShowsHoverPressAndEveryWidget)
     if (! lfrender::HasDisplay() || ! juce::File ("/usr/bin/import").existsAsFile())
         GTEST_SKIP() << "needs a display and ImageMagick's import";
 
-    TempFolder folder;
-    const auto shot = folder / "widget_showcase.png";
-    // A screen of its own, so that windows of tests running beside this one do not cover it.
-    juce::StringArray command;
-    if (juce::File ("/usr/bin/xvfb-run").existsAsFile())
-        command.addArray ({ "/usr/bin/xvfb-run", "-a", "-s", "-screen 0 1024x600x24" });
-    command.addArray ({ juce::String (RW_TEST_HELPER_DIR) + "/widget_showcase", shot.getFullPathName() });
-    juce::ChildProcess helper;
-    ASSERT_TRUE (helper.start (command));
-    ASSERT_TRUE (helper.waitForProcessToFinish (60000));
-    const auto output = helper.readAllProcessOutput();
-    ASSERT_EQ (helper.getExitCode(), 0u) << output;
-    EXPECT_FALSE (output.contains ("JUCE Assertion failure")) << output;
-
-    const auto image = juce::ImageFileFormat::loadFrom (shot);
-    ASSERT_TRUE (image.isValid());
+    const auto shot = RunShowcase ("widget_showcase", "1024x600x24");
+    ASSERT_TRUE (shot.failure.isEmpty()) << shot.failure;
+    const auto& image = shot.image;
     lfrender::KeepForALook (image, "widget_showcase.png");
     const auto whole = image.getBounds();
     // The hovered button's ring and the pressed button's fill are the skin's accent.
