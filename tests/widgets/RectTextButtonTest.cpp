@@ -309,6 +309,14 @@ TEST (RectTextButton, ClickSendsTheChosenCodeAndDisabledLabelsDim)
     b.SetBtnClickedChangeCode (PCC_COMPANION);
     gestures::Click (b, { 5, 5 }, gestures::kLeft);
     EXPECT_EQ (recorder.Take (1), (Changes { { 11, 0 } }));
+    b.setEnabled (false);
+    gestures::Click (b, { 5, 5 }, gestures::kLeft);
+    EXPECT_TRUE (recorder.Take().empty()); // a disabled button sends nothing
+    b.setEnabled (true);
+    b.onClick = [] {};
+    b.SetBtnClickedChangeCode (PCC_CLICK); // replaces the owner's handler
+    gestures::Click (b, { 5, 5 }, gestures::kLeft);
+    EXPECT_EQ (recorder.Take (1), (Changes { { 1, 0 } }));
     b.SetBtnClickedChangeCode (PCC_NONE);
     EXPECT_FALSE (b.onClick);
     gestures::Click (b, { 5, 5 }, gestures::kLeft);

@@ -272,3 +272,15 @@ TEST (VEXLToggleButton, NameIsTheFirstLabelAndOnlyLabelsTakeItsMouseEvents)
     b->setEnabled (false);
     EXPECT_NEAR (b->getAlpha(), 1.0f, 0.01f);
 }
+
+TEST (VEXLToggleButton, RescaleZoomsTheWholeButtonFromItsDesignBounds)
+{
+    auto b = Switch();
+    b->setTopLeftPosition (10, 20);
+    b->SetScaleFactor (false, 2.0); // only records the design bounds
+    EXPECT_EQ (b->GetOriginalBounds(), juce::Rectangle<int> (10, 20, 100, 20));
+    EXPECT_TRUE (b->getTransform().isIdentity());
+    b->SetScaleFactor (true, 1.5);
+    EXPECT_EQ (b->getBoundsInParent(), juce::Rectangle<int> (15, 30, 150, 30));
+    EXPECT_EQ (b->GetToggleArea(), juce::Rectangle<int> (0, 0, 20, 10)); // in design pixels
+}

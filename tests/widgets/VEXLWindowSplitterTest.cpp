@@ -170,3 +170,11 @@ TEST (VEXLWindowSplitter, PaintsBackgroundBarAndAGripThatLightsUpOnlyWithAHighli
     EXPECT_EQ (image.getPixelAt (0, 10), bar);
     EXPECT_EQ (image.getPixelAt (12, 90), bar);
 }
+
+TEST (VEXLWindowSplitter, RescaleZoomsFromTheDesignBounds)
+{
+    Rig rig (true);
+    rig.splitter.SetScaleFactor (true, 2.0);
+    EXPECT_EQ (rig.splitter.GetOriginalBounds(), juce::Rectangle<int> (50, 37, 10, 100));
+    EXPECT_EQ (rig.splitter.getBoundsInParent(), juce::Rectangle<int> (100, 74, 20, 200));
+}
