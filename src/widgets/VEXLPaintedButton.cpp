@@ -255,8 +255,10 @@ void VEXLPaintedButton::ReadSkinProperties (const SkinManager* skin, const juce:
     out.opacityDown = (float) e.getDoubleAttribute ("opacityDown", 1.0);
     out.opacityOver = (float) e.getDoubleAttribute ("opacityOver", 1.0);
     out.useAlpha = e.getBoolAttribute ("useAlpha");
-    out.alphaEnabled = (float) e.getDoubleAttribute ("alphaEnabled");
-    out.alphaDisabled = (float) e.getDoubleAttribute ("alphaDisabled");
+    // An alpha the skin leaves out is full: read as 0, a skin that gives only the dimmed
+    // alpha would make the enabled button invisible (issue 22).
+    out.alphaEnabled = (float) e.getDoubleAttribute ("alphaEnabled", 1.0);
+    out.alphaDisabled = (float) e.getDoubleAttribute ("alphaDisabled", 1.0);
     out.useFocusRect = e.getBoolAttribute ("useFocusRect");
     out.mouseOverChangesLabelOnly = e.getBoolAttribute ("mouseOverChangesLabelOnly");
 

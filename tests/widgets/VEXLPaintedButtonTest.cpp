@@ -261,6 +261,20 @@ TEST (VEXLPaintedButton, SkinReaderTable)
     EXPECT_FALSE (Read ("overWhenToggledOn=\"false\"").overWhenToggledOn);
 }
 
+// Issue 22: alphas the skin left out read as 0, so a skin giving only the dimmed alpha
+// made the enabled button invisible.
+TEST (VEXLPaintedButton, AlphaLeftOutOfTheSkinIsFull)
+{
+    const auto p = Read ("useAlpha=\"true\" alphaDisabled=\"0.4\"");
+    EXPECT_FLOAT_EQ (p.alphaEnabled, 1.0f);
+    EXPECT_FLOAT_EQ (p.alphaDisabled, 0.4f);
+    auto b = VEXLPaintedButton::CreateFromProperties (p);
+    b->setEnabled (false);
+    b->setEnabled (true);
+    EXPECT_NEAR (b->getAlpha(), 1.0f, 0.01f);
+    EXPECT_FLOAT_EQ (Read ("useAlpha=\"true\" alphaEnabled=\"\"").alphaEnabled, 0.0f); // given empty: the number 0
+}
+
 TEST (VEXLPaintedButton, InvalidRecordsBuildAndChangeNothing)
 {
     VEXLPaintedButton::PROPERTIES p;
