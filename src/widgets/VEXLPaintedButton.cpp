@@ -433,9 +433,9 @@ void VEXLPaintedButton::clicked()
 
 void VEXLPaintedButton::mouseDown (const juce::MouseEvent& event)
 {
-    if (event.mods.isRightButtonDown())
+    m_rightPressHeld = event.mods.isRightButtonDown();
+    if (m_rightPressHeld)
     {
-        m_rightPressHeld = true;
         if (isEnabled())
             SendParamChange (IsStandalone() && IsModifiable() ? PCC_MODIFIER : PCC_CONTEXT_MENU, false, 0);
         return;
