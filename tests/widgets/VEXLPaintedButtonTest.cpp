@@ -367,9 +367,11 @@ TEST (VEXLPaintedButton, RightClickDoesNotAlsoClickOrToggle)
     EXPECT_FALSE (b.getToggleState());
     EXPECT_FALSE (b.isDown());
 
-    // The next left click is an ordinary one.
+    // The next left click is an ordinary one, even after a right press whose release
+    // never came.
+    gestures::Press (b, { 10, 10 }, gestures::kRight);
     gestures::Click (b, { 10, 10 }, gestures::kLeft);
-    EXPECT_EQ (recorder.Take (1), (Changes { { 2, 1 } }));
+    EXPECT_EQ (recorder.Take (2), (Changes { { 13, 0 }, { 2, 1 } }));
     EXPECT_TRUE (b.getToggleState());
 }
 
