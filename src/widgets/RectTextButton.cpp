@@ -2,6 +2,7 @@
 
 #include "core/SkinValueParsers.h"
 #include "skin/SkinRectangle.h"
+#include "widgets/RepaintOnChange.h"
 
 #include <cmath>
 
@@ -133,12 +134,7 @@ bool RectTextButton::SetLayerColour (int state, bool mouseOver, int index, juce:
     const int look = LookOf (state, mouseOver);
     if (look < 0 || index < 0 || index >= (int) m_looks[look].shapes.size())
         return false;
-    auto& layer = m_looks[look].shapes[(size_t) index];
-    if (layer.colour != colour)
-    {
-        layer.colour = colour;
-        repaint();
-    }
+    RepaintOnChange (*this, m_looks[look].shapes[(size_t) index].colour, colour);
     return true;
 }
 
@@ -161,10 +157,7 @@ RectTextButton::LABEL_STYLE RectTextButton::GetLayerStyle (int state, bool mouse
 
 void RectTextButton::SetLabelText (LABEL_STYLE& label, const juce::String& text)
 {
-    if (label.text == text)
-        return;
-    label.text = text;
-    repaint();
+    RepaintOnChange (*this, label.text, text);
 }
 
 void RectTextButton::SetLayerText (int state, const juce::String& text, bool mouseOver)

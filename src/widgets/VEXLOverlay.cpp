@@ -1,5 +1,7 @@
 #include "widgets/VEXLOverlay.h"
 
+#include "widgets/RepaintOnChange.h"
+
 VEXLOverlay::VEXLOverlay (const SkinManager* skin, const juce::String& componentName, const juce::Image& image, int x,
                           int y, float fontHeight, const juce::String& fontName, juce::uint32 textColour, int textX,
                           int textY, int textWidth, int textHeight, int justification)
@@ -19,13 +21,7 @@ VEXLOverlay::VEXLOverlay (juce::uint32 fillColour, int height, int width) : m_fi
     setSize (width, height);
 }
 
-void VEXLOverlay::SetText (const juce::String& text)
-{
-    if (text == m_text)
-        return;
-    m_text = text;
-    repaint();
-}
+void VEXLOverlay::SetText (const juce::String& text) { RepaintOnChange (*this, m_text, text); }
 
 void VEXLOverlay::paint (juce::Graphics& g)
 {

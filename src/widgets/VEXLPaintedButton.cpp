@@ -1,5 +1,7 @@
 #include "widgets/VEXLPaintedButton.h"
 
+#include "widgets/RepaintOnChange.h"
+
 #include "core/SkinValueParsers.h"
 #include "skin/SkinRectangle.h"
 
@@ -61,28 +63,19 @@ VEXLPaintedButton::VEXLPaintedButton (int x, int y, int width, int height) : juc
 
 VEXLPaintedButton::~VEXLPaintedButton() = default;
 
-template <typename T>
-void VEXLPaintedButton::Change (T& member, T value)
-{
-    if (member == value)
-        return;
-    member = value;
-    repaint();
-}
-
-void VEXLPaintedButton::SetCornerSize (float size) { Change (m_cornerSize, size); }
-void VEXLPaintedButton::SetBorderThickness (float thickness) { Change (m_borderThickness, thickness); }
+void VEXLPaintedButton::SetCornerSize (float size) { RepaintOnChange (*this, m_cornerSize, size); }
+void VEXLPaintedButton::SetBorderThickness (float thickness) { RepaintOnChange (*this, m_borderThickness, thickness); }
 
 void VEXLPaintedButton::SetBorderColours (juce::uint32 normal, juce::uint32 down)
 {
-    Change (m_borderNormal, normal);
-    Change (m_borderDown, down);
+    RepaintOnChange (*this, m_borderNormal, normal);
+    RepaintOnChange (*this, m_borderDown, down);
 }
 
 void VEXLPaintedButton::SetLabelColours (juce::uint32 normal, juce::uint32 down)
 {
-    Change (m_labelNormal, normal);
-    Change (m_labelDown, down);
+    RepaintOnChange (*this, m_labelNormal, normal);
+    RepaintOnChange (*this, m_labelDown, down);
 }
 
 void VEXLPaintedButton::SetFillColours (juce::uint32 normal, juce::uint32 down)
@@ -103,7 +96,7 @@ void VEXLPaintedButton::SetOverColours (juce::uint32 border, juce::uint32 fill, 
     repaint();
 }
 
-void VEXLPaintedButton::SetUseOverColours (bool use) { Change (m_useOverColours, use); }
+void VEXLPaintedButton::SetUseOverColours (bool use) { RepaintOnChange (*this, m_useOverColours, use); }
 
 void VEXLPaintedButton::SetPressedColours (juce::uint32 border, juce::uint32 fill, juce::uint32 label)
 {
@@ -114,7 +107,7 @@ void VEXLPaintedButton::SetPressedColours (juce::uint32 border, juce::uint32 fil
     repaint();
 }
 
-void VEXLPaintedButton::SetOverWhenToggledOn (bool show) { Change (m_overWhenToggledOn, show); }
+void VEXLPaintedButton::SetOverWhenToggledOn (bool show) { RepaintOnChange (*this, m_overWhenToggledOn, show); }
 
 void VEXLPaintedButton::SetNormalGradient (juce::uint32 colour1, juce::uint32 colour2)
 {
@@ -159,10 +152,10 @@ void VEXLPaintedButton::SetLabelBounds (juce::Rectangle<int> bounds)
 
 void VEXLPaintedButton::SetOpacity (bool use, float normal, float down, float over)
 {
-    Change (m_useOpacity, use);
-    Change (m_opacityNormal, juce::jlimit (0.0f, 1.0f, normal));
-    Change (m_opacityDown, juce::jlimit (0.0f, 1.0f, down));
-    Change (m_opacityOver, juce::jlimit (0.0f, 1.0f, over));
+    RepaintOnChange (*this, m_useOpacity, use);
+    RepaintOnChange (*this, m_opacityNormal, juce::jlimit (0.0f, 1.0f, normal));
+    RepaintOnChange (*this, m_opacityDown, juce::jlimit (0.0f, 1.0f, down));
+    RepaintOnChange (*this, m_opacityOver, juce::jlimit (0.0f, 1.0f, over));
 }
 
 void VEXLPaintedButton::SetAlpha (bool use, float enabled, float disabled)
@@ -172,8 +165,8 @@ void VEXLPaintedButton::SetAlpha (bool use, float enabled, float disabled)
     m_alphaDisabled = disabled;
 }
 
-void VEXLPaintedButton::SetUseFocusRect (bool use) { Change (m_useFocusRect, use); }
-void VEXLPaintedButton::SetMouseOverChangesLabelOnly (bool labelOnly) { Change (m_mouseOverChangesLabelOnly, labelOnly); }
+void VEXLPaintedButton::SetUseFocusRect (bool use) { RepaintOnChange (*this, m_useFocusRect, use); }
+void VEXLPaintedButton::SetMouseOverChangesLabelOnly (bool labelOnly) { RepaintOnChange (*this, m_mouseOverChangesLabelOnly, labelOnly); }
 
 void VEXLPaintedButton::SetImages (const juce::Drawable* normal, const juce::Drawable* down, const juce::Drawable* over,
                                    juce::Rectangle<float> bounds)
@@ -185,7 +178,7 @@ void VEXLPaintedButton::SetImages (const juce::Drawable* normal, const juce::Dra
     repaint();
 }
 
-void VEXLPaintedButton::SetLabelLineCount (int lines) { Change (m_labelLineCount, lines); }
+void VEXLPaintedButton::SetLabelLineCount (int lines) { RepaintOnChange (*this, m_labelLineCount, lines); }
 
 // Skin ---------------------------------------------------------------------------------
 

@@ -127,8 +127,6 @@ private:
         bool gradient = false;
         juce::uint32 colour1 = 0xFF113A2F, colour2 = 0xFF113A2F;
     };
-    template <typename T>
-    void Change (T& member, T value);
     const juce::Drawable* ChooseImage (bool highlighted, bool down) const;
 
     float m_cornerSize = 6.0f;

@@ -1,5 +1,7 @@
 #include "widgets/VEXLToggleButton.h"
 
+#include "widgets/RepaintOnChange.h"
+
 VEXLToggleButton::VEXLToggleButton (juce::Rectangle<int> bounds, int toggleX, int toggleY, const juce::Image& offImage,
                                     const juce::Image& onImage)
     : m_offImage (offImage), m_onImage (onImage)
@@ -116,13 +118,7 @@ void VEXLToggleButton::CloneLabel (juce::Rectangle<int> area, int justification)
     second.on = first.on;
 }
 
-void VEXLToggleButton::SetSecondText (const juce::String& text)
-{
-    if (m_labels[1].text == text)
-        return;
-    m_labels[1].text = text;
-    repaint();
-}
+void VEXLToggleButton::SetSecondText (const juce::String& text) { RepaintOnChange (*this, m_labels[1].text, text); }
 
 void VEXLToggleButton::SetStateColours (juce::uint32 normal, juce::uint32 over, juce::uint32 down, juce::uint32 on)
 {
@@ -159,13 +155,7 @@ void VEXLToggleButton::NameChanged()
 
 // Switches -----------------------------------------------------------------------------
 
-void VEXLToggleButton::SetActive (bool active)
-{
-    if (active == m_active)
-        return;
-    m_active = active;
-    repaint();
-}
+void VEXLToggleButton::SetActive (bool active) { RepaintOnChange (*this, m_active, active); }
 
 void VEXLToggleButton::SetMouseButtons (bool acceptLeft, bool acceptRight)
 {
@@ -180,21 +170,12 @@ void VEXLToggleButton::SetKeys (bool arrows, bool space, bool returnKey)
     m_returnKey = returnKey;
 }
 
-void VEXLToggleButton::SetDimWhenDisabled (bool dim)
-{
-    if (dim == m_dimWhenDisabled)
-        return;
-    m_dimWhenDisabled = dim;
-    repaint();
-}
+void VEXLToggleButton::SetDimWhenDisabled (bool dim) { RepaintOnChange (*this, m_dimWhenDisabled, dim); }
 
 void VEXLToggleButton::SetHighlight (bool highlight, juce::uint32 colour)
 {
-    if (highlight == m_highlight)
-        return;
-    m_highlight = highlight;
-    m_highlightColour = colour;
-    repaint();
+    if (RepaintOnChange (*this, m_highlight, highlight))
+        m_highlightColour = colour;
 }
 
 void VEXLToggleButton::SetModifierImages (int x, int y, const juce::Image& disabledImage, const juce::Image& enabledImage)

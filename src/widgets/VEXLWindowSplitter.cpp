@@ -1,33 +1,26 @@
 #include "widgets/VEXLWindowSplitter.h"
 
+#include "widgets/RepaintOnChange.h"
+
 VEXLWindowSplitter::VEXLWindowSplitter() = default;
 VEXLWindowSplitter::~VEXLWindowSplitter() = default;
 
-template <typename T>
-void VEXLWindowSplitter::Change (T& member, T value)
-{
-    if (member == value)
-        return;
-    member = value;
-    repaint();
-}
-
-void VEXLWindowSplitter::SetHorizontal (bool horizontal) { Change (m_horizontal, horizontal); }
+void VEXLWindowSplitter::SetHorizontal (bool horizontal) { RepaintOnChange (*this, m_horizontal, horizontal); }
 
 void VEXLWindowSplitter::SetColours (juce::uint32 background, juce::uint32 bar, juce::uint32 grip)
 {
-    Change (m_backgroundColour, background);
-    Change (m_barColour, bar);
-    Change (m_gripColour, grip);
+    RepaintOnChange (*this, m_backgroundColour, background);
+    RepaintOnChange (*this, m_barColour, bar);
+    RepaintOnChange (*this, m_gripColour, grip);
 }
 
-void VEXLWindowSplitter::SetGripHighlightColour (juce::uint32 colour) { Change (m_gripHighlightColour, colour); }
-void VEXLWindowSplitter::SetBarThickness (int thickness) { Change (m_barThickness, thickness); }
+void VEXLWindowSplitter::SetGripHighlightColour (juce::uint32 colour) { RepaintOnChange (*this, m_gripHighlightColour, colour); }
+void VEXLWindowSplitter::SetBarThickness (int thickness) { RepaintOnChange (*this, m_barThickness, thickness); }
 
 void VEXLWindowSplitter::SetGripSize (int width, int height)
 {
-    Change (m_gripWidth, width);
-    Change (m_gripHeight, height);
+    RepaintOnChange (*this, m_gripWidth, width);
+    RepaintOnChange (*this, m_gripHeight, height);
 }
 
 int VEXLWindowSplitter::Travel() const

@@ -46,8 +46,6 @@ public:
 
 private:
     int Travel() const;
-    template <typename T>
-    void Change (T& member, T value);
 
     bool m_horizontal = true;
     juce::Rectangle<int> m_dragLimits;
