@@ -3,11 +3,12 @@
 #include "skin/Vort3SkinManager.h"
 #include "support/OffscreenRendering.h"
 #include "support/SkinTestArchives.h"
-#include "support/WidgetGestures.h"
+#include "support/MouseEvents.h"
+#include "support/ParamChangeRecorder.h"
 
 #include <gtest/gtest.h>
 
-using gestures::Changes;
+using Changes = std::vector<std::pair<int, int>>;
 
 namespace
 {
@@ -305,22 +306,22 @@ TEST (RectTextButton, ClickSendsTheChosenCodeAndDisabledLabelsDim)
     RectTextButton b;
     b.setBounds (0, 0, 40, 20);
     b.setVisible (true);
-    gestures::ChangeRecorder recorder (b);
+    ParamChangeRecorder recorder (b, false);
     b.SetBtnClickedChangeCode (PCC_COMPANION);
-    gestures::Click (b, { 5, 5 }, gestures::kLeft);
-    EXPECT_EQ (recorder.Take (1), (Changes { { 11, 0 } }));
+    mouse::ClickWith (b, { 5, 5 }, mouse::kLeft);
+    EXPECT_EQ (recorder.TakeChanges(), (Changes { { 11, 0 } }));
     b.setEnabled (false);
-    gestures::Click (b, { 5, 5 }, gestures::kLeft);
-    EXPECT_TRUE (recorder.Take().empty()); // a disabled button sends nothing
+    mouse::ClickWith (b, { 5, 5 }, mouse::kLeft);
+    EXPECT_TRUE (recorder.TakeChanges().empty()); // a disabled button sends nothing
     b.setEnabled (true);
     b.onClick = [] {};
     b.SetBtnClickedChangeCode (PCC_CLICK); // replaces the owner's handler
-    gestures::Click (b, { 5, 5 }, gestures::kLeft);
-    EXPECT_EQ (recorder.Take (1), (Changes { { 1, 0 } }));
+    mouse::ClickWith (b, { 5, 5 }, mouse::kLeft);
+    EXPECT_EQ (recorder.TakeChanges(), (Changes { { 1, 0 } }));
     b.SetBtnClickedChangeCode (PCC_NONE);
     EXPECT_FALSE (b.onClick);
-    gestures::Click (b, { 5, 5 }, gestures::kLeft);
-    EXPECT_TRUE (recorder.Take().empty());
+    mouse::ClickWith (b, { 5, 5 }, mouse::kLeft);
+    EXPECT_TRUE (recorder.TakeChanges().empty());
 
     RectTextButton::LABEL_STYLE style;
     style.text = "WWW";

@@ -2,7 +2,8 @@
 
 #include "skin/LookAndFeelSkins.h"
 #include "support/OffscreenRendering.h"
-#include "support/WidgetGestures.h"
+#include "support/MouseEvents.h"
+#include "support/ParamChangeRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -26,9 +27,9 @@ TEST (VEXLMultiLineLabelComponent, TypingAndPressesChangeNothing)
         label.keyPressed (key);
     EXPECT_EQ (label.getText(), kNotice);
 
-    for (auto mods : { gestures::kLeft, gestures::kRight })
+    for (auto mods : { mouse::kLeft, mouse::kRight })
     {
-        gestures::Click (label, { 20, 10 }, mods);
+        mouse::ClickWith (label, { 20, 10 }, mods);
         EXPECT_FALSE (juce::PopupMenu::dismissAllActiveMenus()); // no context menu
         EXPECT_FALSE (label.isCaretVisible());
     }

@@ -2,11 +2,12 @@
 
 #include "skin/Vort3SkinManager.h"
 #include "support/OffscreenRendering.h"
-#include "support/WidgetGestures.h"
+#include "support/MouseEvents.h"
+#include "support/ParamChangeRecorder.h"
 
 #include <gtest/gtest.h>
 
-using gestures::Changes;
+using Changes = std::vector<std::pair<int, int>>;
 
 namespace
 {
@@ -324,18 +325,18 @@ TEST (VEXLPaintedButton, GesturesBecomeChangeCodes)
         { "focus by click", Plain, [] (auto& b) { b.focusGained (juce::Component::focusChangedByMouseClick); return true; }, { { 1, 0 } }, true },
         { "focus by Tab", Plain, [] (auto& b) { b.focusGained (juce::Component::focusChangedByTabKey); return true; }, { { 1, 0 } }, true },
         { "focus set directly", Plain, [] (auto& b) { b.focusGained (juce::Component::focusChangedDirectly); return true; }, {}, true },
-        { "left click", Plain, [=] (auto& b) { gestures::Click (b, in, gestures::kLeft); return true; }, { { 2, 0 } }, true },
-        { "right click", Plain, [=] (auto& b) { gestures::Click (b, in, gestures::kRight); return true; }, { { 13, 0 } }, true },
-        { "right click, modifiable", Modifiable, [=] (auto& b) { gestures::Click (b, in, gestures::kRight); return true; }, { { 3, 0 } }, true },
-        { "right click, modifiable in a layout", ModifiableInLayout, [=] (auto& b) { gestures::Click (b, in, gestures::kRight); return true; }, { { 13, 0 } }, true },
+        { "left click", Plain, [=] (auto& b) { mouse::ClickWith (b, in, mouse::kLeft); return true; }, { { 2, 0 } }, true },
+        { "right click", Plain, [=] (auto& b) { mouse::ClickWith (b, in, mouse::kRight); return true; }, { { 13, 0 } }, true },
+        { "right click, modifiable", Modifiable, [=] (auto& b) { mouse::ClickWith (b, in, mouse::kRight); return true; }, { { 3, 0 } }, true },
+        { "right click, modifiable in a layout", ModifiableInLayout, [=] (auto& b) { mouse::ClickWith (b, in, mouse::kRight); return true; }, { { 13, 0 } }, true },
         { "M, modifiable", Modifiable, key ('M'), { { 3, 0 } }, true },
         { "m, modifiable", Modifiable, key ('m'), { { 3, 0 } }, true },
         { "M with Ctrl", Modifiable, key ('M', juce::ModifierKeys::ctrlModifier), {}, false },
         { "M, not modifiable", Plain, key ('M'), {}, false },
         { "Return", Plain, key (juce::KeyPress::returnKey), { { 2, 0 } }, true },
         { "other key", Plain, key ('x'), {}, false },
-        { "disabled right click", Disabled, [=] (auto& b) { gestures::Click (b, in, gestures::kRight); return true; }, {}, true },
-        { "disabled left click", Disabled, [=] (auto& b) { gestures::Click (b, in, gestures::kLeft); return true; }, {}, true },
+        { "disabled right click", Disabled, [=] (auto& b) { mouse::ClickWith (b, in, mouse::kRight); return true; }, {}, true },
+        { "disabled left click", Disabled, [=] (auto& b) { mouse::ClickWith (b, in, mouse::kLeft); return true; }, {}, true },
         { "disabled Return", Disabled, key (juce::KeyPress::returnKey), {}, false },
         { "disabled M", Disabled, key ('M'), {}, false },
     };
@@ -346,9 +347,9 @@ TEST (VEXLPaintedButton, GesturesBecomeChangeCodes)
         b.SetModifiable (c.setup == Modifiable || c.setup == ModifiableInLayout || c.setup == Disabled);
         b.SetStandaloneFlag (c.setup != ModifiableInLayout);
         b.setEnabled (c.setup != Disabled);
-        gestures::ChangeRecorder recorder (b);
+        ParamChangeRecorder recorder (b, false);
         EXPECT_EQ (c.gesture (b), c.handled) << c.what;
-        EXPECT_EQ (recorder.Take (c.expected.size()), c.expected) << c.what;
+        EXPECT_EQ (recorder.TakeChanges(), c.expected) << c.what;
     }
 }
 
@@ -359,19 +360,19 @@ TEST (VEXLPaintedButton, RightClickDoesNotAlsoClickOrToggle)
     VEXLPaintedButton b (0, 0, 40, 20);
     b.setVisible (true);
     b.setClickingTogglesState (true);
-    gestures::ChangeRecorder recorder (b);
-    gestures::Press (b, { 10, 10 }, gestures::kRight);
-    b.mouseDrag (gestures::EventAt (b, { 12, 10 }, gestures::kRight, 1, { 10, 10 }));
-    gestures::Release (b, { 12, 10 }, gestures::kRight);
-    EXPECT_EQ (recorder.Take(), (Changes { { 13, 0 } }));
+    ParamChangeRecorder recorder (b, false);
+    mouse::PressWith (b, { 10, 10 }, mouse::kRight);
+    b.mouseDrag (mouse::AtFrom (b, { 12, 10 }, mouse::kRight, 1, { 10, 10 }));
+    mouse::ReleaseWith (b, { 12, 10 }, mouse::kRight);
+    EXPECT_EQ (recorder.TakeChanges(), (Changes { { 13, 0 } }));
     EXPECT_FALSE (b.getToggleState());
     EXPECT_FALSE (b.isDown());
 
     // The next left click is an ordinary one, even after a right press whose release
     // never came.
-    gestures::Press (b, { 10, 10 }, gestures::kRight);
-    gestures::Click (b, { 10, 10 }, gestures::kLeft);
-    EXPECT_EQ (recorder.Take (2), (Changes { { 13, 0 }, { 2, 1 } }));
+    mouse::PressWith (b, { 10, 10 }, mouse::kRight);
+    mouse::ClickWith (b, { 10, 10 }, mouse::kLeft);
+    EXPECT_EQ (recorder.TakeChanges(), (Changes { { 13, 0 }, { 2, 1 } }));
     EXPECT_TRUE (b.getToggleState());
 }
 
@@ -383,42 +384,42 @@ TEST (VEXLPaintedButton, ClickReportsTheStateItAsksFor)
         VEXLPaintedButton b (0, 0, 40, 20); // toggles itself
         b.setVisible (true);
         b.setClickingTogglesState (true);
-        gestures::ChangeRecorder recorder (b);
-        gestures::Click (b, { 5, 5 }, gestures::kLeft);
-        EXPECT_EQ (recorder.Take (1), (Changes { { 2, 1 } }));
+        ParamChangeRecorder recorder (b, false);
+        mouse::ClickWith (b, { 5, 5 }, mouse::kLeft);
+        EXPECT_EQ (recorder.TakeChanges(), (Changes { { 2, 1 } }));
         EXPECT_EQ (b.GetParamValue(), 1);
         EXPECT_FLOAT_EQ (b.GetValueAsFloat(), 1.0f);
         EXPECT_EQ (b.GetValueText(), "On");
-        gestures::Click (b, { 5, 5 }, gestures::kLeft);
-        EXPECT_EQ (recorder.Take (1), (Changes { { 2, 0 } }));
+        mouse::ClickWith (b, { 5, 5 }, mouse::kLeft);
+        EXPECT_EQ (recorder.TakeChanges(), (Changes { { 2, 0 } }));
         EXPECT_EQ (b.GetParamValue(), 0);
     }
     {
         VEXLPaintedButton b (0, 0, 40, 20); // the device drives what it shows
         b.setVisible (true);
         b.setToggleable (true);
-        gestures::ChangeRecorder recorder (b);
-        gestures::Click (b, { 5, 5 }, gestures::kLeft);
-        EXPECT_EQ (recorder.Take (1), (Changes { { 2, 1 } }));
+        ParamChangeRecorder recorder (b, false);
+        mouse::ClickWith (b, { 5, 5 }, mouse::kLeft);
+        EXPECT_EQ (recorder.TakeChanges(), (Changes { { 2, 1 } }));
         EXPECT_FALSE (b.getToggleState()); // until the device answers
         PARAM_VALUE value;
         value.intValue = 0x10001; // only the low word counts
         b.UpdateFromDevice (value);
         EXPECT_TRUE (b.getToggleState());
         EXPECT_EQ (b.GetValueText(), "On");
-        gestures::Click (b, { 5, 5 }, gestures::kLeft);
-        EXPECT_EQ (recorder.Take (1), (Changes { { 2, 0 } }));
+        mouse::ClickWith (b, { 5, 5 }, mouse::kLeft);
+        EXPECT_EQ (recorder.TakeChanges(), (Changes { { 2, 0 } }));
         value.intValue = 0x10000;
         b.UpdateFromDevice (value);
         EXPECT_FALSE (b.getToggleState());
-        EXPECT_TRUE (recorder.Take().empty()); // the device's answer is not broadcast
+        EXPECT_TRUE (recorder.TakeChanges().empty()); // the device's answer is not broadcast
     }
     {
         VEXLPaintedButton b (0, 0, 40, 20); // a push button reports off
         b.setVisible (true);
-        gestures::ChangeRecorder recorder (b);
-        gestures::Click (b, { 5, 5 }, gestures::kLeft);
-        EXPECT_EQ (recorder.Take (1), (Changes { { 2, 0 } }));
+        ParamChangeRecorder recorder (b, false);
+        mouse::ClickWith (b, { 5, 5 }, mouse::kLeft);
+        EXPECT_EQ (recorder.TakeChanges(), (Changes { { 2, 0 } }));
         EXPECT_EQ (b.GetValueText(), "");
     }
 }

@@ -1,20 +1,16 @@
 #include "widgets/VEXLToggleButton.h"
 
 #include "support/OffscreenRendering.h"
-#include "support/WidgetGestures.h"
+#include "support/MouseEvents.h"
+#include "support/ParamChangeRecorder.h"
 
 #include <gtest/gtest.h>
 
-using gestures::Changes;
+using Changes = std::vector<std::pair<int, int>>;
 
 namespace
 {
-juce::Image Solid (juce::Colour colour, int w = 20, int h = 10)
-{
-    juce::Image image (juce::Image::ARGB, w, h, true);
-    image.clear (image.getBounds(), colour);
-    return image;
-}
+juce::Image Solid (juce::Colour colour, int w = 20, int h = 10) { return lfrender::Solid (colour, w, h); }
 
 const juce::Colour kOff (0xFFFF0000), kOn (0xFF00FF00);
 
@@ -59,7 +55,7 @@ TEST (VEXLToggleButton, InvertedButtonTakesAndReportsTheOppositeValue)
 {
     auto b = Switch();
     b->SetInverted (true);
-    gestures::ChangeRecorder recorder (*b);
+    ParamChangeRecorder recorder (*b, false);
     b->UpdateFromDevice (Word (0));
     EXPECT_TRUE (b->GetToggleState());
     EXPECT_EQ (b->GetParamValue(), 0);
@@ -68,7 +64,7 @@ TEST (VEXLToggleButton, InvertedButtonTakesAndReportsTheOppositeValue)
     b->UpdateFromDevice (Word (0x20001)); // the value word is the low half
     EXPECT_FALSE (b->GetToggleState());
     EXPECT_EQ (b->GetParamValue(), 1);
-    EXPECT_TRUE (recorder.Take().empty()); // device values are not broadcast
+    EXPECT_TRUE (recorder.TakeChanges().empty()); // device values are not broadcast
 }
 
 TEST (VEXLToggleButton, MouseGesturesBecomeChangeCodes)
@@ -76,7 +72,7 @@ TEST (VEXLToggleButton, MouseGesturesBecomeChangeCodes)
     enum Setup { Plain, Modifiable, LeftOnly, RightOnly, NoButtons, NoClickToEdit, Disabled, Inactive };
     struct Case { const char* what; Setup setup; juce::Point<float> at; juce::ModifierKeys mods; Changes expected; bool toggled; };
     const juce::Point<float> onSwitch { 10, 5 }, onLabel { 60, 10 }, onModifier { 25, 15 };
-    const auto left = gestures::kLeft, right = gestures::kRight;
+    const auto left = mouse::kLeft, right = mouse::kRight;
     const Case cases[] = {
         { "click on the switch", Plain, onSwitch, left, { { 2, 0 } }, true },
         { "click on the modifier image", Plain, onModifier, left, { { 2, 0 } }, true },
@@ -106,9 +102,9 @@ TEST (VEXLToggleButton, MouseGesturesBecomeChangeCodes)
         b->SetClickToEdit (c.setup != NoClickToEdit);
         b->setEnabled (c.setup != Disabled);
         b->SetActive (c.setup != Inactive);
-        gestures::ChangeRecorder recorder (*b);
-        gestures::Click (*b, c.at, c.mods);
-        EXPECT_EQ (recorder.Take (c.expected.size()), c.expected) << c.what;
+        ParamChangeRecorder recorder (*b, false);
+        mouse::ClickWith (*b, c.at, c.mods);
+        EXPECT_EQ (recorder.TakeChanges(), c.expected) << c.what;
         EXPECT_EQ (b->GetToggleState(), c.toggled) << c.what;
     }
 }
@@ -117,19 +113,19 @@ TEST (VEXLToggleButton, DoubleClickResetsOnlyWithTheResetKeys)
 {
     {
         auto b = Switch();
-        gestures::ChangeRecorder recorder (*b);
-        gestures::Click (*b, { 10, 5 }, gestures::kLeft, 1);
-        gestures::Click (*b, { 10, 5 }, gestures::kLeft, 2);
-        EXPECT_EQ (recorder.Take (2), (Changes { { 2, 0 }, { 9, 0 } }));
+        ParamChangeRecorder recorder (*b, false);
+        mouse::ClickWith (*b, { 10, 5 }, mouse::kLeft, 1);
+        mouse::ClickWith (*b, { 10, 5 }, mouse::kLeft, 2);
+        EXPECT_EQ (recorder.TakeChanges(), (Changes { { 2, 0 }, { 9, 0 } }));
         EXPECT_TRUE (b->GetToggleState());
     }
     {
         auto b = Switch();
-        gestures::ChangeRecorder recorder (*b);
+        ParamChangeRecorder recorder (*b, false);
         const HeldKeys shift (juce::ModifierKeys::shiftModifier);
-        gestures::Click (*b, { 10, 5 }, gestures::kLeft, 1);
-        gestures::Click (*b, { 10, 5 }, gestures::kLeft, 2);
-        EXPECT_EQ (recorder.Take (2), (Changes { { 2, 0 }, { 2, 0 } }));
+        mouse::ClickWith (*b, { 10, 5 }, mouse::kLeft, 1);
+        mouse::ClickWith (*b, { 10, 5 }, mouse::kLeft, 2);
+        EXPECT_EQ (recorder.TakeChanges(), (Changes { { 2, 0 }, { 2, 0 } }));
         EXPECT_FALSE (b->GetToggleState());
     }
 }
@@ -169,36 +165,36 @@ TEST (VEXLToggleButton, KeysSwitchAsConfigured)
             b->SetKeys (false, true, true);
         b->setEnabled (c.setup != Disabled);
         b->SetActive (c.setup != Inactive);
-        gestures::ChangeRecorder recorder (*b);
+        ParamChangeRecorder recorder (*b, false);
         EXPECT_EQ (b->keyPressed (c.key), c.consumed) << c.what;
-        EXPECT_EQ (recorder.Take (c.expected.size()), c.expected) << c.what;
+        EXPECT_EQ (recorder.TakeChanges(), c.expected) << c.what;
     }
 }
 
 TEST (VEXLToggleButton, FocusProgrammaticClicksAndSetToggleState)
 {
     auto b = Switch();
-    gestures::ChangeRecorder recorder (*b);
+    ParamChangeRecorder recorder (*b, false);
     b->focusGained (juce::Component::focusChangedByMouseClick);
     b->focusGained (juce::Component::focusChangedByTabKey);
     b->focusGained (juce::Component::focusChangedDirectly);
-    EXPECT_EQ (recorder.Take (2), (Changes { { 1, 0 }, { 1, 0 } }));
+    EXPECT_EQ (recorder.TakeChanges(), (Changes { { 1, 0 }, { 1, 0 } }));
 
     b->HandleClick (true, false, true);  // reset wins
     b->HandleClick (true, true, false);  // not modifiable: nothing
     b->SetModifiable (true);
     b->HandleClick (true, true, false);
     b->HandleClick (true, false, false);
-    EXPECT_EQ (recorder.Take (3), (Changes { { 9, 0 }, { 3, 0 }, { 2, 0 } }));
+    EXPECT_EQ (recorder.TakeChanges(), (Changes { { 9, 0 }, { 3, 0 }, { 2, 0 } }));
     EXPECT_TRUE (b->GetToggleState());
 
     b->SetToggleState (true, true); // unchanged: nothing
     b->SetToggleState (false, false);
     b->SetToggleState (true, true);
-    EXPECT_EQ (recorder.Take (1), (Changes { { 2, 0 } }));
+    EXPECT_EQ (recorder.TakeChanges(), (Changes { { 2, 0 } }));
     b->SetActive (false);
     b->HandleClick (true, false, false);
-    EXPECT_TRUE (recorder.Take().empty());
+    EXPECT_TRUE (recorder.TakeChanges().empty());
 }
 
 TEST (VEXLToggleButton, InactiveButtonDrawsOnlyHighlightAndLabels)
@@ -231,18 +227,18 @@ TEST (VEXLToggleButton, LabelColoursFollowTheState)
     EXPECT_EQ (b->GetCurrentColour(), 1u);
     b->SetToggleState (true, false);
     EXPECT_EQ (b->GetCurrentColour(), 4u);
-    b->mouseEnter (gestures::EventAt (*b, { 60, 10 }, {}));
+    b->mouseEnter (mouse::AtFrom (*b, { 60, 10 }, {}));
     EXPECT_EQ (b->GetCurrentColour(), 2u);
-    gestures::Press (*b, { 60, 10 }, gestures::kLeft);
+    mouse::PressWith (*b, { 60, 10 }, mouse::kLeft);
     EXPECT_EQ (b->GetCurrentColour(), 3u);
-    gestures::Release (*b, { 60, 10 }, gestures::kLeft);
-    b->mouseExit (gestures::EventAt (*b, { 60, 10 }, {}));
+    mouse::ReleaseWith (*b, { 60, 10 }, mouse::kLeft);
+    b->mouseExit (mouse::AtFrom (*b, { 60, 10 }, {}));
     EXPECT_EQ (b->GetCurrentColour(), 4u);
 
     b->CloneLabel ({ 0, 0, 0, 0 }, juce::Justification::left);
     b->SetSecondText ("Second");
     EXPECT_EQ (b->GetSecondText(), "Second");
-    EXPECT_TRUE (b->IsMouseEventFor (gestures::EventAt (*b, { 5, 5 }, {}))); // the clone covers the button
+    EXPECT_TRUE (b->IsMouseEventFor (mouse::AtFrom (*b, { 5, 5 }, {}))); // the clone covers the button
 }
 
 TEST (VEXLToggleButton, HighlightColourChangesOnlyWithTheSwitch)
@@ -261,8 +257,8 @@ TEST (VEXLToggleButton, NameIsTheFirstLabelAndOnlyLabelsTakeItsMouseEvents)
 {
     auto b = Switch();
     b->SetName ("Bypass");
-    EXPECT_TRUE (b->IsMouseEventFor (gestures::EventAt (*b, { 60, 10 }, {})));
-    EXPECT_FALSE (b->IsMouseEventFor (gestures::EventAt (*b, { 10, 5 }, {})));
+    EXPECT_TRUE (b->IsMouseEventFor (mouse::AtFrom (*b, { 60, 10 }, {})));
+    EXPECT_FALSE (b->IsMouseEventFor (mouse::AtFrom (*b, { 10, 5 }, {})));
     EXPECT_EQ (b->GetNameLabel(), nullptr);
 
     b->setEnabled (false);

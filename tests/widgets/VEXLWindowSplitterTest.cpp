@@ -2,7 +2,8 @@
 
 #include "support/DispatchUntil.h"
 #include "support/OffscreenRendering.h"
-#include "support/WidgetGestures.h"
+#include "support/MouseEvents.h"
+#include "support/ParamChangeRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -25,9 +26,10 @@ struct Rig : juce::ChangeListener
 
     void changeListenerCallback (juce::ChangeBroadcaster*) override { states.push_back (splitter.GetChangeState()); }
 
-    juce::MouseEvent At (float x, float y, int clicks = 1, juce::Point<float> downAt = { -1, -1 })
+    juce::MouseEvent At (float x, float y, int clicks = 1) { return mouse::AtFrom (parent, { x, y }, mouse::kLeft, clicks); }
+    juce::MouseEvent DragTo (float x, float y, juce::Point<float> pressedAt)
     {
-        return gestures::EventAt (parent, { x, y }, gestures::kLeft, clicks, downAt);
+        return mouse::AtFrom (parent, { x, y }, mouse::kLeft, 1, pressedAt);
     }
     /** The state the owner reads once the change message arrives. */
     int NextState()
@@ -57,13 +59,13 @@ TEST (VEXLWindowSplitter, DragIsClampedToTheTrackAndSnapsAcross)
         Rig rig (c.horizontal);
         rig.splitter.mouseDown (rig.At (c.press.x, c.press.y));
         EXPECT_TRUE (rig.splitter.IsDragging());
-        rig.splitter.mouseDrag (rig.At (c.beyondEnd.x, c.beyondEnd.y, 1, c.press));
+        rig.splitter.mouseDrag (rig.DragTo (c.beyondEnd.x, c.beyondEnd.y, c.press));
         EXPECT_EQ (rig.splitter.getPosition(), c.atEnd) << c.horizontal;
         EXPECT_EQ (rig.NextState(), 1);
         EXPECT_DOUBLE_EQ (rig.splitter.GetPosition(), 1.0);
-        rig.splitter.mouseDrag (rig.At (c.beforeStart.x, c.beforeStart.y, 1, c.press));
+        rig.splitter.mouseDrag (rig.DragTo (c.beforeStart.x, c.beforeStart.y, c.press));
         EXPECT_EQ (rig.splitter.getPosition(), c.atStart) << c.horizontal;
-        rig.splitter.mouseUp (rig.At (c.beforeStart.x, c.beforeStart.y, 1, c.press));
+        rig.splitter.mouseUp (rig.DragTo (c.beforeStart.x, c.beforeStart.y, c.press));
         EXPECT_FALSE (rig.splitter.IsDragging());
         EXPECT_EQ (rig.NextState(), 2);
         EXPECT_DOUBLE_EQ (rig.splitter.GetPosition(), 0.0);
@@ -74,10 +76,10 @@ TEST (VEXLWindowSplitter, FollowsThePointerOneToOneAndASecondPressDoesNotRestart
 {
     Rig rig (true);
     rig.splitter.mouseDown (rig.At (55, 50)); // 5 pixels into the bar
-    rig.splitter.mouseDrag (rig.At (100, 50, 1, { 55, 50 }));
+    rig.splitter.mouseDrag (rig.DragTo (100, 50, { 55, 50 }));
     EXPECT_EQ (rig.splitter.getX(), 95);
     rig.splitter.mouseDown (rig.At (98, 50)); // another button, 3 pixels in
-    rig.splitter.mouseDrag (rig.At (110, 50, 1, { 55, 50 }));
+    rig.splitter.mouseDrag (rig.DragTo (110, 50, { 55, 50 }));
     EXPECT_EQ (rig.splitter.getX(), 105);
 }
 
@@ -140,7 +142,7 @@ TEST (VEXLWindowSplitter, CursorShowsOnlyOverAnEnabledSplitterWithTheResizeCurso
     // Dragging still works without it.
     rig.splitter.SetHorizontal (true);
     rig.splitter.mouseDown (rig.At (55, 50));
-    rig.splitter.mouseDrag (rig.At (75, 50, 1, { 55, 50 }));
+    rig.splitter.mouseDrag (rig.DragTo (75, 50, { 55, 50 }));
     EXPECT_EQ (rig.splitter.getX(), 70);
 }
 
@@ -157,11 +159,11 @@ TEST (VEXLWindowSplitter, PaintsBackgroundBarAndAGripThatLightsUpOnlyWithAHighli
     EXPECT_EQ (image.getPixelAt (6, 10), bar);
     EXPECT_EQ (image.getPixelAt (6, 50), grip);
 
-    s.mouseEnter (gestures::EventAt (s, { 6, 50 }, {}));
+    s.mouseEnter (mouse::AtFrom (s, { 6, 50 }, {}));
     EXPECT_EQ (lfrender::Render (s).getPixelAt (6, 50), grip); // no highlight colour: never lit
     s.SetGripHighlightColour (lit.getARGB());
     EXPECT_EQ (lfrender::Render (s).getPixelAt (6, 50), lit);
-    s.mouseExit (gestures::EventAt (s, { 6, 50 }, {}));
+    s.mouseExit (mouse::AtFrom (s, { 6, 50 }, {}));
     EXPECT_EQ (lfrender::Render (s).getPixelAt (6, 50), grip);
 
     // A bar as thick as the splitter covers it.
