@@ -10,6 +10,7 @@
 #include "skin/VexlLookAndFeel.h"
 #include "skin/Vort3SkinManager.h"
 #include "../support/BareXServerAtoms.h"
+#include "../support/ShowcaseLoop.h"
 
 #include <functional>
 #include <iostream>
@@ -42,33 +43,10 @@ struct ShowcaseContent : juce::Component
     juce::TableHeaderComponent header;
 };
 
-struct ShowcaseWindow : juce::DocumentWindow
-{
-    ShowcaseWindow() : juce::DocumentWindow ("Look-and-feel", juce::Colour (0xff3a3a3a), allButtons)
-    {
-        setUsingNativeTitleBar (true);
-        setContentNonOwned (&content, true);
-        setTopLeftPosition (20, 20);
-        setVisible (true);
-    }
-    void closeButtonPressed() override { juce::MessageManager::getInstance()->stopDispatchLoop(); }
+using ShowcaseWindow = showcase::Window<ShowcaseContent>;
 
-    ShowcaseContent content;
-};
-
-void Pump (int ms) { juce::MessageManager::getInstance()->runDispatchLoopUntil (ms); }
-
-/** Runs the message loop until what was asked for is up (a loaded machine may take
-    seconds), then a little longer for it to be painted. All the waits together stay
-    within the minute the test gives this program. */
-bool PumpUntil (const std::function<bool()>& isUp, int paintMs, int maxMs = 10000)
-{
-    const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) maxMs;
-    while (! isUp() && juce::Time::getMillisecondCounter() < end)
-        Pump (10);
-    Pump (paintMs);
-    return isUp();
-}
+using showcase::Pump;
+using showcase::PumpUntil;
 
 int DesktopWindows() { return juce::Desktop::getInstance().getNumComponents(); }
 } // namespace
@@ -80,25 +58,21 @@ int main (int argc, char** argv)
     const juce::String output = argc > 1 ? juce::String (argv[1]) : juce::String();
 
     Vort3SkinManager store;
-    auto archive = OpenBuiltInSkinArchive();
-    if (archive == nullptr || ! LoadSkinFromArchive (store, *archive).wasOk())
-    {
-        std::cerr << "lookandfeel_showcase: the built-in skin did not load" << std::endl;
+    const auto archive = showcase::LoadBuiltInSkin (store, "lookandfeel_showcase");
+    if (archive == nullptr)
         return 2;
-    }
     VexlLookAndFeel look;
     look.LoadSkinSections (&store);
     juce::LookAndFeel::setDefaultLookAndFeel (&look);
-    if (juce::Desktop::getInstance().getDisplays().getPrimaryDisplay() == nullptr)
+    if (! showcase::HasDisplay ("lookandfeel_showcase"))
     {
-        std::cerr << "lookandfeel_showcase: no display" << std::endl;
         juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
         return 3;
     }
 
     int result = 0;
     {
-        auto window = std::make_unique<ShowcaseWindow>();
+        auto window = std::make_unique<ShowcaseWindow> ("Look-and-feel", juce::Colour (0xff3a3a3a));
         juce::StringArray missing;
         auto expectUp = [&missing] (bool up, const char* what) {
             if (! up)
@@ -184,13 +158,8 @@ int main (int argc, char** argv)
         }
         else
         {
-            juce::ChildProcess grab;
-            if (! grab.start (juce::StringArray { "import", "-window", "root", output }) || ! grab.waitForProcessToFinish (20000)
-                || grab.getExitCode() != 0)
-            {
-                std::cerr << "lookandfeel_showcase: import failed" << std::endl;
+            if (! showcase::GrabScreen (output, "lookandfeel_showcase"))
                 result = 4;
-            }
         }
         juce::PopupMenu::dismissAllActiveMenus();
         tooltip.hideTip();

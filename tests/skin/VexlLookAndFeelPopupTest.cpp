@@ -3,7 +3,7 @@
 #include "skin/LookAndFeelSkins.h"
 
 #include "support/DispatchUntil.h"
-#include "support/TempFolder.h"
+#include "support/ShowcaseScreenshot.h"
 
 #include <gtest/gtest.h>
 
@@ -237,25 +237,9 @@ TEST (VexlLookAndFeelPopup, ShowcaseScreenshotOnTheDisplay)
     if (! lfrender::HasDisplay() || ! juce::File ("/usr/bin/import").existsAsFile())
         GTEST_SKIP() << "needs a display and ImageMagick's import";
 
-    // Taken in a folder of this run: test processes beside this one may take theirs at once.
-    TempFolder folder;
-    const auto shot = folder / "lookandfeel_showcase.png";
-    // The screenshot grabs the whole screen, so windows of tests running beside this one
-    // must not cover it: the helper gets an X server of its own where xvfb-run exists.
-    juce::StringArray command;
-    if (juce::File ("/usr/bin/xvfb-run").existsAsFile())
-        command.addArray ({ "/usr/bin/xvfb-run", "-a", "-s", "-screen 0 1280x1024x24" });
-    command.addArray ({ juce::String (RW_TEST_HELPER_DIR) + "/lookandfeel_showcase", shot.getFullPathName() });
-    juce::ChildProcess helper;
-    ASSERT_TRUE (helper.start (command));
-    ASSERT_TRUE (helper.waitForProcessToFinish (60000));
-    // The helper logs JUCE's failed checks and leaks to its stderr; a few lines at most.
-    const auto output = helper.readAllProcessOutput();
-    ASSERT_EQ (helper.getExitCode(), 0u) << output;
-    EXPECT_FALSE (output.contains ("JUCE Assertion failure")) << output;
-
-    const auto image = juce::ImageFileFormat::loadFrom (shot);
-    ASSERT_TRUE (image.isValid());
+    const auto shot = RunShowcase ("lookandfeel_showcase", "1280x1024x24");
+    ASSERT_TRUE (shot.failure.isEmpty()) << shot.failure;
+    const auto& image = shot.image;
     lfrender::KeepForALook (image, "lookandfeel_showcase.png");
     BuiltInLook skin;
     const auto whole = image.getBounds();

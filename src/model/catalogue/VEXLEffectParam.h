@@ -27,7 +27,8 @@ enum PARAM_CHANGE_CODE : int32_t
     PCC_RESET = 9,
     PCC_TEXT_ENTRY = 10,     // a value was typed
     PCC_COMPANION = 11,      // companion button, plus list or plus menu
-    PCC_MANAGER = 12         // the picker asked for the manager (data 1)
+    PCC_MANAGER = 12,        // the picker asked for the manager (data 1)
+    PCC_CONTEXT_MENU = 13    // a right click that does not ask for a modifier
 };
 
 /** Pacing of one kind of device request for one control. */
