@@ -50,6 +50,30 @@ int Justification (const juce::XmlElement& e, const char* name, int fallback)
 
 juce::Rectangle<int> Rect (const juce::XmlElement& e, const char* name) { return ParseSkinRectangle (Text (e, name)); }
 
+/** The framework-widget records keep their bounds when the element has none. */
+template <typename Record>
+void ReadRecordBounds (const juce::XmlElement& e, Record& out)
+{
+    if (! HasSkinValue (e, "bounds"))
+        return;
+    const auto bounds = Rect (e, "bounds");
+    out.x = bounds.getX();
+    out.y = bounds.getY();
+    out.width = bounds.getWidth();
+    out.height = bounds.getHeight();
+}
+
+/** ...and their font when the store lacks the one named; the size applies either way. */
+template <typename Record>
+void ReadRecordFont (const SkinManager& skin, const juce::XmlElement& e, Record& out)
+{
+    if (HasSkinValue (e, "font"))
+        if (auto* typeface = skin.FindTypeface (Text (e, "font")))
+            out.font = juce::Font (juce::Typeface::Ptr (typeface));
+    out.fontSize = Real (e, "fontSize");
+    out.font.setHeight (out.fontSize);
+}
+
 /** Also for no image: the framework's button wants a normal drawing, even an empty one. */
 std::unique_ptr<juce::Drawable> DrawingOf (const juce::Image& image)
 {
@@ -158,14 +182,7 @@ void ApplyTextEditorSkin (const SkinManager* skin, const juce::XmlElement* eleme
     if (skin == nullptr || element == nullptr)
         return;
     const auto& e = *element;
-    if (HasSkinValue (e, "bounds"))
-    {
-        const auto bounds = Rect (e, "bounds");
-        out.x = bounds.getX();
-        out.y = bounds.getY();
-        out.width = bounds.getWidth();
-        out.height = bounds.getHeight();
-    }
+    ReadRecordBounds (e, out);
     out.colorBackground = Text (e, "colorBackground");
     out.colorText = Text (e, "colorText");
     out.colorHighlight = Text (e, "colorHighlight");
@@ -176,11 +193,7 @@ void ApplyTextEditorSkin (const SkinManager* skin, const juce::XmlElement* eleme
     out.toolTip = Text (e, "toolTip");
     out.emptyText = Text (e, "emptyText");
     out.emptyTextColor = Text (e, "emptyTextColor");
-    if (HasSkinValue (e, "font"))
-        if (auto* typeface = skin->FindTypeface (Text (e, "font")))
-            out.font = juce::Font (juce::Typeface::Ptr (typeface));
-    out.fontSize = Real (e, "fontSize");
-    out.font.setHeight (out.fontSize);
+    ReadRecordFont (*skin, e, out);
     out.multiline = Flag (e, "multiline");
     out.caretVisible = Flag (e, "caretVisible");
     out.readOnly = Flag (e, "readOnly");
@@ -364,14 +377,7 @@ void ApplyComboBoxSkin (const SkinManager* skin, const juce::XmlElement* element
     if (skin == nullptr || element == nullptr)
         return;
     const auto& e = *element;
-    if (HasSkinValue (e, "bounds"))
-    {
-        const auto bounds = Rect (e, "bounds");
-        out.x = bounds.getX();
-        out.y = bounds.getY();
-        out.width = bounds.getWidth();
-        out.height = bounds.getHeight();
-    }
+    ReadRecordBounds (e, out);
     out.colorBackground = Text (e, "colorBackground");
     out.colorText = Text (e, "colorText");
     out.colorBoxOutline = Text (e, "colorBoxOutline");
@@ -379,11 +385,7 @@ void ApplyComboBoxSkin (const SkinManager* skin, const juce::XmlElement* element
     out.colorArrow = Text (e, "colorArrow");
     out.colorFocusOutline = Text (e, "colorFocusOutline");
     out.toolTip = Text (e, "toolTip");
-    if (HasSkinValue (e, "font"))
-        if (auto* typeface = skin->FindTypeface (Text (e, "font")))
-            out.font = juce::Font (juce::Typeface::Ptr (typeface));
-    out.fontSize = Real (e, "fontSize");
-    out.font.setHeight (out.fontSize);
+    ReadRecordFont (*skin, e, out);
 }
 
 std::unique_ptr<juce::ComboBox> CreateComboBoxFromProperties (const COMBO_BOX_PROPERTIES& p)
