@@ -333,3 +333,38 @@ TEST (SkinWidgetFactory, ComboBoxAndOverlayAndSimpleToggle)
     EXPECT_EQ (toggle->getBounds(), juce::Rectangle<int> (5, 6, 8, 6)) << "the off image's size";
     EXPECT_TRUE (toggle->getWantsKeyboardFocus());
 }
+
+TEST (SkinWidgetFactory, ReadoutTakesPositionTooltipAndListener)
+{
+    struct Listener : juce::ChangeListener
+    {
+        void changeListenerCallback (juce::ChangeBroadcaster*) override { ++calls; }
+        int calls = 0;
+    } listener;
+    Skin skin ("positionX=\"3\" positionY=\"4\" width=\"50\" height=\"20\" toolTip=\"gain\" fontSize=\"12\"");
+    auto readout = CreateReadoutFromSkin (&skin.store, skin.Element(), "Gain", &listener);
+    EXPECT_EQ (readout->getBounds(), juce::Rectangle<int> (3, 4, 50, 20));
+    EXPECT_EQ (readout->getTooltip(), "gain");
+    readout->SendParamChange (PCC_VALUE, true, 0);
+    EXPECT_EQ (listener.calls, 1) << "the listener hears the readout's changes";
+    readout->removeChangeListener (&listener);
+
+    auto unheard = CreateReadoutFromSkin (&skin.store, skin.Element(), "Gain", nullptr);
+    EXPECT_EQ (unheard->getTooltip(), "gain");
+}
+
+TEST (SkinWidgetFactory, DrawableButtonOnImagesDefaultToTheOffOnes)
+{
+    // A toggled framework button shows its on drawings.
+    Skin skin ("upImage=\"up.png\" downImage=\"led.png\"");
+    auto button = CreateDrawableButtonFromSkin (&skin.store, skin.Element(), "b", nullptr, false);
+    button->setToggleState (true, juce::dontSendNotification);
+    EXPECT_EQ (button->getNormalImage()->getWidth(), 40);
+    EXPECT_EQ (button->getDownImage()->getWidth(), 8);
+
+    Skin own ("upImage=\"up.png\" upImageOn=\"led.png\"");
+    auto toggled = CreateDrawableButtonFromSkin (&own.store, own.Element(), "b", nullptr, false);
+    EXPECT_EQ (toggled->getNormalImage()->getWidth(), 40);
+    toggled->setToggleState (true, juce::dontSendNotification);
+    EXPECT_EQ (toggled->getNormalImage()->getWidth(), 8);
+}
