@@ -1,5 +1,7 @@
 #include "app/MainAppWindow.h"
 
+#include "skin/VexlLookAndFeel.h"
+
 #include "app/DeviceManagerForTick.h"
 #include "app/Era3Application.h"
 #include "app/SingletonContainer.h"
@@ -37,6 +39,7 @@ MainAppWindow::MainAppWindow (SingletonContainer& services)
                                                m_deviceLock.get(), host);
 
     setTitleBarHeight (kTitleBarHeight);
+    AdoptTitleBar();
     setBackgroundColour (juce::Colours::black);
     setResizable (true, true);
 
@@ -70,6 +73,11 @@ MainAppWindow::MainAppWindow (SingletonContainer& services)
 MainAppWindow::~MainAppWindow()
 {
     m_ticker.Stop();
+    for (auto* button : TitleBarButtons())
+    {
+        button->removeListener (this);
+        removeChildComponent (button);
+    }
     if (auto* dm = m_services.m_deviceManager)
         dm->removeChangeListener (this);
 }
@@ -89,6 +97,61 @@ void MainAppWindow::closeButtonPressed()
 void MainAppWindow::maximiseButtonPressed()
 {
     ShowFullScreen();
+}
+
+void MainAppWindow::AdoptTitleBar()
+{
+    auto* look = dynamic_cast<VexlLookAndFeel*> (&getLookAndFeel());
+    if (look == nullptr)
+        return;
+    m_titleBar = &look->GetTitleBar();
+    if (m_titleBar->GetHeight() > 0)
+        setTitleBarHeight (m_titleBar->GetHeight());
+    for (auto* button : TitleBarButtons())
+    {
+        // The buttons live in the title bar, outside the content.
+        juce::Component::addAndMakeVisible (button);
+        button->addListener (this);
+    }
+}
+
+juce::Array<juce::Button*> MainAppWindow::TitleBarButtons() const
+{
+    juce::Array<juce::Button*> buttons;
+    if (m_titleBar != nullptr)
+        for (auto* button : { m_titleBar->GetNetbookButton(), m_titleBar->GetSettingsButton(),
+                              m_titleBar->GetPauseButton() })
+            if (button != nullptr)
+                buttons.add (button);
+    return buttons;
+}
+
+void MainAppWindow::resized()
+{
+    juce::DocumentWindow::resized();
+    if (m_titleBar != nullptr)
+        if (auto* netbook = m_titleBar->GetNetbookButton())
+            netbook->setTopLeftPosition (getTitleBarArea().getWidth() + m_titleBar->GetNetbookOffsetX(),
+                                         netbook->getY());
+}
+
+void MainAppWindow::buttonClicked (juce::Button* button)
+{
+    if (m_titleBar == nullptr || button == nullptr)
+        return;
+    if (button == m_titleBar->GetPauseButton())
+        RunTitleBarCommand (kCommandPause);
+    else if (button == m_titleBar->GetNetbookButton())
+        RunTitleBarCommand (kCommandNormalSize);
+}
+
+void MainAppWindow::RunTitleBarCommand (int command)
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    if (command == kCommandPause)
+        RequestPauseToggle();
+    else if (command == kCommandNormalSize)
+        ShowNormalSize();
 }
 
 void MainAppWindow::LimitToDisplay()

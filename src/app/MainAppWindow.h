@@ -10,6 +10,7 @@
 #include <mutex>
 
 class SingletonContainer;
+class VexlTitleBar;
 class TransportForTick;
 class DeviceLockForTick;
 class SettingsForTick;
@@ -22,6 +23,7 @@ class MainAppWindow final : public juce::DocumentWindow,
                             public juce::ChangeBroadcaster,
                             public QuitProtocol::Window,
                             private juce::ChangeListener,
+                            private juce::Button::Listener,
                             private MainWindowTick::Host
 {
 public:
@@ -30,6 +32,12 @@ public:
 
     void closeButtonPressed() override;
     void maximiseButtonPressed() override;
+    void resized() override;
+
+    /** Title-bar commands this window runs itself until a command target takes them. */
+    static constexpr int kCommandNormalSize = 1402;
+    static constexpr int kCommandPause = 1404;
+    void RunTitleBarCommand (int command);
 
     /** The whole user area of the window's display. */
     void ShowFullScreen();
@@ -58,6 +66,11 @@ public:
 private:
     void OnTick();
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
+    void buttonClicked (juce::Button* button) override;
+    /** The skin's title-bar height and its pause, settings and normal-size buttons, when
+        the look-and-feel has a skinned title bar. */
+    void AdoptTitleBar();
+    juce::Array<juce::Button*> TitleBarButtons() const;
 
     // MainWindowTick::Host
     bool IsUpdaterOpen() const override;
@@ -100,6 +113,7 @@ private:
     std::unique_ptr<MainWindowTick> m_tick;
     MessageLoopTicker m_ticker { MainWindowTick::kTickIntervalMs, [this] { OnTick(); } };
 
+    const VexlTitleBar* m_titleBar = nullptr; // the look-and-feel's, which outlives the window
     MainContentComponent* m_content = nullptr;
     int m_defaultWidth = 0, m_defaultHeight = 0;
     juce::ComponentBoundsConstrainer m_constrainer;

@@ -1,5 +1,8 @@
 #include "app/RigwrightApplication.h"
 
+#include "widgets/SkinWidgetFactory.h"
+#include "widgets/VEXLDrawableButton.h"
+
 #include "app/FirstRunPorts.h"
 #include "app/native/InstanceNotice.h"
 #include "app/LanguageTextTables.h"
@@ -39,6 +42,10 @@ bool RigwrightApplication::InitialiseServices (SingletonContainer& services, juc
 
     if (app != nullptr)
     {
+        app->GetLookAndFeel().GetTitleBar().SetButtonBuilder (
+            [] (const SkinManager& skin, const juce::XmlElement& element,
+                const juce::String& name) -> std::unique_ptr<juce::DrawableButton>
+            { return CreateDrawableButtonFromSkin (&skin, &element, name, nullptr, false); });
         app->GetLookAndFeel().LoadSkinSections (services.m_skinManager);
         juce::LookAndFeel::setDefaultLookAndFeel (&app->GetLookAndFeel());
     }

@@ -9,6 +9,14 @@ bool HasSkinValue (const juce::XmlElement& element, const char* attribute)
     return element.getStringAttribute (attribute).isNotEmpty();
 }
 
+juce::Rectangle<int> ReadSkinPosition (const juce::XmlElement& e)
+{
+    if (HasSkinValue (e, "bounds"))
+        return ParseSkinRectangle (e.getStringAttribute ("bounds"));
+    return { e.getIntAttribute ("positionX"), e.getIntAttribute ("positionY"), e.getIntAttribute ("width"),
+             e.getIntAttribute ("height") };
+}
+
 juce::uint32 ReadSkinColour (const juce::XmlElement& element, const char* attribute)
 {
     return ParseSkinColour (element.getStringAttribute (attribute));

@@ -23,6 +23,10 @@ const juce::XmlElement* StartSkinRecord (const SkinManager* skin, const juce::Xm
 /** Whether the element has the attribute with a non-empty value. */
 bool HasSkinValue (const juce::XmlElement& element, const char* attribute);
 
+/** `bounds` when present and not empty, else positionX, positionY, width, height (0 each
+    when absent). */
+juce::Rectangle<int> ReadSkinPosition (const juce::XmlElement& element);
+
 /** The attribute read with ParseSkinColour; an absent one gives 0. */
 juce::uint32 ReadSkinColour (const juce::XmlElement& element, const char* attribute);
 

@@ -100,6 +100,29 @@ void VexlLookAndFeel::LoadSkinSections (SkinManager* skin)
         ReadTableHeaderSkin (*s);
     if (auto* s = FirstChildTagged (root, "GenericDialog"))
         ReadGenericDialog (*s);
+    if (auto* s = root.getChildByName ("TitlebarSkin"))
+        m_titleBar.ReadSkinSection (*skin, *s);
+}
+
+//==============================================================================
+void VexlLookAndFeel::drawDocumentWindowTitleBar (juce::DocumentWindow& window, juce::Graphics& g, int w, int h, int,
+                                                  int, const juce::Image* icon, bool)
+{
+    m_titleBar.Draw (window, g, w, h, icon);
+}
+
+juce::Button* VexlLookAndFeel::createDocumentWindowButton (int buttonType)
+{
+    if (auto button = m_titleBar.CreateWindowButton (buttonType))
+        return button.release();
+    return juce::LookAndFeel_V2::createDocumentWindowButton (buttonType);
+}
+
+void VexlLookAndFeel::positionDocumentWindowButtons (juce::DocumentWindow&, int, int, int titleBarW, int,
+                                                     juce::Button* minimiseButton, juce::Button* maximiseButton,
+                                                     juce::Button* closeButton, bool)
+{
+    m_titleBar.PositionWindowButtons (titleBarW, minimiseButton, maximiseButton, closeButton);
 }
 
 void VexlLookAndFeel::ReadPopupMenuSkin (const juce::XmlElement& s)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "skin/VexlTitleBar.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 class SkinManager;
@@ -60,6 +62,14 @@ public:
     /** Reads the look-and-feel's skin sections from a loaded store (kept, not owned).
         Sections that are missing leave their fields as they were. */
     void LoadSkinSections (SkinManager* skin);
+
+    /** The document windows' title bar, filled from the "TitlebarSkin" section. Give it
+        its button builder before LoadSkinSections. */
+    VexlTitleBar& GetTitleBar() { return m_titleBar; }
+    const VexlTitleBar& GetTitleBar() const { return m_titleBar; }
+    /** Nothing for a null window; else the window's status icon and which title-bar
+        buttons can be used. */
+    void SetConnected (juce::DocumentWindow* window, bool connected) { m_titleBar.SetConnected (window, connected); }
 
     /** While busy every component shows the wait cursor. */
     void SetBusy (bool busy);
@@ -126,6 +136,13 @@ public:
                                            juce::Rectangle<int> parentArea) override;
     void drawTooltip (juce::Graphics&, const juce::String& text, int width, int height) override;
 
+    void drawDocumentWindowTitleBar (juce::DocumentWindow&, juce::Graphics&, int w, int h, int titleSpaceX,
+                                     int titleSpaceW, const juce::Image* icon, bool drawTitleTextOnLeft) override;
+    juce::Button* createDocumentWindowButton (int buttonType) override;
+    void positionDocumentWindowButtons (juce::DocumentWindow&, int titleBarX, int titleBarY, int titleBarW,
+                                        int titleBarH, juce::Button* minimiseButton, juce::Button* maximiseButton,
+                                        juce::Button* closeButton, bool positionTitleBarButtonsOnLeft) override;
+
     void drawCornerResizer (juce::Graphics&, int w, int h, bool isMouseOver, bool isMouseDragging) override;
 
     void drawTableHeaderBackground (juce::Graphics&, juce::TableHeaderComponent&) override;
@@ -148,6 +165,7 @@ private:
     juce::Image ReadImage (const juce::XmlElement& e, const char* attribute) const;
 
     GENERIC_DIALOG_SKIN m_genericDialog;
+    VexlTitleBar m_titleBar;
     bool m_busy = false;
     SkinManager* m_skin = nullptr;
     juce::Font m_popupMenuFont;

@@ -1,17 +1,86 @@
 #pragma once
 
-#include "widgets/VEXLPaintedButton.h"
+#include <juce_gui_basics/juce_gui_basics.h>
 
 #include <memory>
 
 class SkinManager;
+class VEXLCheckBox;
+class VEXLDrawableButton;
+class VEXLLabelComponent;
+class VEXLLedComponent;
+class VEXLOverlay;
+class VEXLPaintedButton;
+class VEXLToggleButton;
+class VEXLWindowSplitter;
+class VortaneMeter;
+class VortaneReadout;
 
-/*  Creators that build a widget straight from one skin Widget element. Each returns null
-    without a store or an element; the caller owns what it gets. Message thread. */
+/*  Builders of widgets from the `Widget` elements of a skin section: the caller matches an
+    element's `name` to one of its members, calls the builder and owns what comes back.
+    Every builder answers null without an element or (where it takes one) a store; the
+    record readers then leave their record as it was. A missing attribute takes its
+    default; nothing is reported. Message thread only. */
 
-/** A painted button from the element's fill, border, label and opacity attributes. */
-std::unique_ptr<VEXLPaintedButton> CreatePaintedButtonFromSkin (const SkinManager* skin, const juce::XmlElement* element,
+/** What a juce::TextEditor is made from; colours stay texts until the editor is made. */
+struct TEXT_EDITOR_PROPERTIES
+{
+    int32_t x = 0, y = 0, width = 0, height = 0;
+    juce::String colorBackground, colorText, colorHighlight, colorHighlightText, colorBoxOutline, colorFocusOutline,
+        colorBoxShadow;
+    juce::Font font;
+    float fontSize = 0.0f;
+    int32_t justification = 0;
+    juce::String toolTip, emptyText, emptyTextColor;
+    bool multiline = false, caretVisible = false, readOnly = false, selectAllWhenFocused = false;
+};
+
+/** What a juce::ComboBox is made from. */
+struct COMBO_BOX_PROPERTIES
+{
+    int32_t x = 0, y = 0, width = 0, height = 0;
+    juce::String colorBackground, colorText, colorBoxOutline, colorButton, colorArrow, colorFocusOutline;
+    juce::Font font;
+    float fontSize = 0.0f;
+    juce::String toolTip;
+};
+
+std::unique_ptr<VEXLWindowSplitter> CreateWindowSplitterFromSkin (const juce::XmlElement* element);
+std::unique_ptr<VEXLToggleButton> CreateToggleButtonFromSkin (const SkinManager* skin, const juce::XmlElement* element,
+                                                              bool wantsKeyboardFocus);
+std::unique_ptr<VEXLLedComponent> CreateLedFromSkin (const SkinManager* skin, const juce::XmlElement* element,
+                                                     const juce::String& name);
+std::unique_ptr<VEXLCheckBox> CreateCheckBoxFromSkin (const SkinManager* skin, const juce::XmlElement* element);
+
+void ApplyTextEditorSkin (const SkinManager* skin, const juce::XmlElement* element, TEXT_EDITOR_PROPERTIES& out);
+std::unique_ptr<juce::TextEditor> CreateTextEditorFromProperties (const TEXT_EDITOR_PROPERTIES& properties);
+std::unique_ptr<juce::TextEditor> CreateTextEditorFromSkin (const SkinManager* skin, const juce::XmlElement* element,
+                                                            const juce::String& name);
+
+std::unique_ptr<VEXLPaintedButton> CreatePaintedButtonFromSkin (const SkinManager* skin,
+                                                                const juce::XmlElement* element,
                                                                 bool wantsKeyboardFocus);
+std::unique_ptr<VortaneReadout> CreateReadoutFromSkin (const SkinManager* skin, const juce::XmlElement* element,
+                                                       const juce::String& name, juce::ChangeListener* listener);
+/** The left button always operates it, the right one only with acceptRightButton. */
+std::unique_ptr<VEXLDrawableButton> CreateDrawableButtonFromSkin (const SkinManager* skin,
+                                                                  const juce::XmlElement* element,
+                                                                  const juce::String& name,
+                                                                  juce::Button::Listener* listener,
+                                                                  bool acceptRightButton);
+
+void ApplyComboBoxSkin (const SkinManager* skin, const juce::XmlElement* element, COMBO_BOX_PROPERTIES& out);
+std::unique_ptr<juce::ComboBox> CreateComboBoxFromProperties (const COMBO_BOX_PROPERTIES& properties);
+std::unique_ptr<juce::ComboBox> CreateComboBoxFromSkin (const SkinManager* skin, const juce::XmlElement* element,
+                                                        const juce::String& name);
+/** An image with a text over it, or without `image` a plain overlay of one colour. */
+std::unique_ptr<VEXLOverlay> CreateOverlayFromSkin (const SkinManager* skin, const juce::XmlElement* element);
+std::unique_ptr<VEXLToggleButton> CreateSimpleToggleFromSkin (const SkinManager* skin,
+                                                              const juce::XmlElement* element,
+                                                              bool wantsKeyboardFocus);
+std::unique_ptr<VEXLLabelComponent> CreateLabelFromSkin (const SkinManager* skin, const juce::XmlElement* element,
+                                                         const juce::String& name);
+std::unique_ptr<VortaneMeter> CreateMeterFromSkin (const SkinManager* skin, const juce::XmlElement* element);
 
 /** A framework hyperlink with the element's text, link, font, colour and placement. */
 std::unique_ptr<juce::HyperlinkButton> CreateHyperlinkButtonFromSkin (const SkinManager* skin,

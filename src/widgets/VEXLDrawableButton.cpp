@@ -11,21 +11,6 @@ namespace
 constexpr int kLookTimerMs = 100;
 constexpr int kLookTicks = 10; // about a second after a click with nothing modal shown
 
-int StyleOf (const juce::String& text)
-{
-    const std::pair<const char*, int> styles[] = {
-        { "ImageFitted", juce::DrawableButton::ImageFitted },
-        { "ImageRaw", juce::DrawableButton::ImageRaw },
-        { "ImageAboveTextLabel", juce::DrawableButton::ImageAboveTextLabel },
-        { "ImageOnButtonBackground", juce::DrawableButton::ImageOnButtonBackground },
-        { "ImageStretched", juce::DrawableButton::ImageStretched },
-    };
-    for (const auto& [name, style] : styles)
-        if (text.equalsIgnoreCase (name))
-            return style;
-    return juce::DrawableButton::ImageRaw;
-}
-
 juce::Rectangle<int> NaturalSize (const juce::Drawable* drawable)
 {
     if (drawable == nullptr)
@@ -111,7 +96,7 @@ void VEXLDrawableButton::ReadSkinProperties (const SkinManager* skin, const juce
     else
         out.bounds.setPosition (e.getIntAttribute ("positionX"), e.getIntAttribute ("positionY"));
     if (e.getStringAttribute ("style").isNotEmpty())
-        out.style = StyleOf (e.getStringAttribute ("style"));
+        out.style = ParseDrawableButtonStyle (e.getStringAttribute ("style"), true);
     out.toolTip = e.getStringAttribute ("toolTip");
     out.accessibilityLabel = e.getStringAttribute ("accessibilityLabel");
     out.useOpacity = e.getBoolAttribute ("useOpacity");
@@ -325,4 +310,19 @@ void VEXLDrawableButton::buttonStateChanged()
                          : state == juce::Button::buttonOver ? m_opacity.over
                                                              : m_opacity.normal);
     }
+}
+
+int ParseDrawableButtonStyle (const juce::String& text, bool ignoreCase)
+{
+    const std::pair<const char*, int> styles[] = {
+        { "ImageFitted", juce::DrawableButton::ImageFitted },
+        { "ImageRaw", juce::DrawableButton::ImageRaw },
+        { "ImageAboveTextLabel", juce::DrawableButton::ImageAboveTextLabel },
+        { "ImageOnButtonBackground", juce::DrawableButton::ImageOnButtonBackground },
+        { "ImageStretched", juce::DrawableButton::ImageStretched },
+    };
+    for (const auto& [name, style] : styles)
+        if (ignoreCase ? text.equalsIgnoreCase (name) : text == name)
+            return style;
+    return juce::DrawableButton::ImageRaw;
 }

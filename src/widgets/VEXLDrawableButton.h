@@ -110,5 +110,8 @@ void LoadLayeredDrawable (const SkinManager* skin, const juce::String& layerList
 void SetComponentEnabled (juce::Component* component, bool enabled, bool useAlpha, float alphaDisabled,
                           float alphaEnabled);
 
+/** A style name as juce::DrawableButton::ButtonStyle; any other text is ImageRaw. */
+int ParseDrawableButtonStyle (const juce::String& text, bool ignoreCase);
+
 /** Flips the enabled state and back, so the component redraws its enabled look. */
 void RefreshEnabledState (juce::Component* component);

@@ -60,11 +60,7 @@ void VEXLLabelComponent::ReadSkinProperties (const SkinManager* skin, const juce
     const auto& e = *read;
     auto& p = *out;
 
-    if (HasSkinValue (e, "bounds"))
-        p.bounds = ParseSkinRectangle (e.getStringAttribute ("bounds"));
-    else
-        p.bounds = { e.getIntAttribute ("positionX"), e.getIntAttribute ("positionY"), e.getIntAttribute ("width"),
-                     e.getIntAttribute ("height") };
+    p.bounds = ReadSkinPosition (e);
     p.text = e.getStringAttribute ("text");
     p.tooltip = e.getStringAttribute ("tooltip");
     p.accessibilityLabel = e.getStringAttribute ("accessibilityLabel");

@@ -5,7 +5,9 @@
 #include "device/link/MidiProcessing.h"
 #include "model/settings/Era3GlobalConfiguration.h"
 
+#include "support/BuiltInLookAsDefault.h"
 #include "support/DispatchUntil.h"
+#include "support/OffscreenRendering.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
 
@@ -78,4 +80,47 @@ TEST (MainAppWindow, TimerConnectsToEmulatorAndQuitSavesPlacement)
     EXPECT_TRUE (window.PrepareQuit());
     EXPECT_TRUE (rig.Settings().m_mainWindowState.isNotEmpty());
     EXPECT_TRUE (rig.services->m_midiProcessing->IsCommunicationPaused());
+}
+
+TEST (MainAppWindow, TakesTheSkinnedTitleBarAndRunsItsButtons)
+{
+    if (! HasDisplay())
+        GTEST_SKIP() << "windows need a display (scripts/test runs under Xvfb)";
+    DefaultBuiltInLook skin;
+    ASSERT_TRUE (skin.store.IsLoaded());
+    const auto& bar = skin.look.GetTitleBar();
+    ASSERT_NE (bar.GetNetbookButton(), nullptr);
+    ASSERT_NE (bar.GetPauseButton(), nullptr);
+    ASSERT_NE (bar.GetSettingsButton(), nullptr);
+
+    WindowRig rig;
+    auto& services = *rig.services;
+    {
+        MainAppWindow window (services);
+        EXPECT_EQ (window.getTitleBarHeight(), bar.GetHeight());
+        EXPECT_EQ (window.GetDefaultSize().y, 932 + window.getContentComponentBorder().getTopAndBottom());
+        EXPECT_EQ (bar.GetNetbookButton()->getParentComponent(), &window);
+        EXPECT_EQ (bar.GetPauseButton()->getParentComponent(), &window);
+        EXPECT_EQ (bar.GetNetbookButton()->getX(), window.getTitleBarArea().getWidth() + bar.GetNetbookOffsetX());
+        ASSERT_NE (window.getCloseButton(), nullptr);
+        EXPECT_EQ (window.getCloseButton()->getX(), window.getTitleBarArea().getWidth() - 25);
+        EXPECT_EQ (window.getCloseButton()->getY(), 6);
+
+        lfrender::KeepForALook (window.createComponentSnapshot ({ 0, 0, window.getWidth(), 60 }), "main-titlebar.png");
+
+        window.setSize (window.getWidth() / 2, window.getHeight() / 2);
+        EXPECT_EQ (bar.GetNetbookButton()->getX(), window.getTitleBarArea().getWidth() + bar.GetNetbookOffsetX())
+            << "it follows the right edge";
+        bar.GetNetbookButton()->triggerClick();
+        EXPECT_TRUE (DispatchUntil ([&] { return window.getWidth() == window.GetDefaultSize().x; }))
+            << "the normal-size button restores the default size";
+
+        // The window's timer opens the ports; a loaded machine may hold it back for seconds.
+        ASSERT_TRUE (DispatchUntil ([&] { return window.GetTick().IsCommunicating(); }));
+        bar.GetPauseButton()->triggerClick();
+        EXPECT_TRUE (DispatchUntil ([&] { return services.m_midiProcessing->IsCommunicationPaused(); }))
+            << "the pause button pauses communication";
+        window.setVisible (false);
+    }
+    EXPECT_EQ (bar.GetNetbookButton()->getParentComponent(), nullptr);
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 // Listens to one control's binding and keeps every change code it is told, in order.
@@ -14,7 +15,12 @@
 class ParamChangeRecorder final : private juce::ChangeListener
 {
 public:
-    explicit ParamChangeRecorder (VEXLEffectParam& control) : m_control (control) { m_control.addChangeListener (this); }
+    /** With `dataIsZero` every change must carry data 0; TakeChanges gives the data too. */
+    explicit ParamChangeRecorder (VEXLEffectParam& control, bool dataIsZero = true)
+        : m_control (control), m_dataIsZero (dataIsZero)
+    {
+        m_control.addChangeListener (this);
+    }
     ~ParamChangeRecorder() override { m_control.removeChangeListener (this); }
 
     const std::vector<int>& Drain()
@@ -34,16 +40,31 @@ public:
         Drain();
         auto codes = std::move (m_codes);
         m_codes.clear();
+        m_changes.clear();
         return codes;
+    }
+
+    /** The (code, data) pairs told so far, and forgets them. */
+    std::vector<std::pair<int, int>> TakeChanges()
+    {
+        Drain();
+        m_codes.clear();
+        return std::exchange (m_changes, {});
     }
 
 private:
     void changeListenerCallback (juce::ChangeBroadcaster*) override
     {
         m_codes.push_back (m_control.GetChangeCode());
-        EXPECT_EQ (m_control.GetChangeData(), 0) << "every widget here sends data 0";
+        m_changes.push_back ({ m_control.GetChangeCode(), m_control.GetChangeData() });
+        if (m_dataIsZero)
+        {
+            EXPECT_EQ (m_control.GetChangeData(), 0) << "every widget here sends data 0";
+        }
     }
 
     VEXLEffectParam& m_control;
+    const bool m_dataIsZero;
     std::vector<int> m_codes;
+    std::vector<std::pair<int, int>> m_changes;
 };
