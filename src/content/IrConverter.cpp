@@ -175,6 +175,13 @@ bool IrConverter::LoadFromWav (std::unique_ptr<juce::InputStream> stream, IR_ITE
         item.error = IR_ERROR_WAV_UNREADABLE;
         return false;
     }
+    // The resampler's kernel grows with the rate it comes down from: a header claiming
+    // millions of samples a second would ask for gigabytes.
+    if (! (reader->sampleRate > 0.0 && reader->sampleRate <= kMaxWavRate))
+    {
+        item.error = IR_ERROR_WAV_UNREADABLE;
+        return false;
+    }
     const int channels = (int) reader->numChannels;
     if (channels != 1 && channels != 2)
     {

@@ -30,6 +30,8 @@ public:
     };
     static constexpr int kDeviceRate = 48000;
     static constexpr int kWavSamples = 65536;
+    /** WAVs at higher rates are refused as unreadable. */
+    static constexpr double kMaxWavRate = 384000.0;
 
     IrConverter() = default;
 

@@ -11,6 +11,30 @@ Chars SkipSpace (Chars p)
     return p;
 }
 
+/** Reads past a number that starts at the digit just taken. The framework's parser
+    gathers the whole part in a 64-bit integer and the exponent in an int, without a
+    check: both overflow (undefined behaviour) on long runs of digits. */
+bool SkipNumber (Chars& p)
+{
+    int whole = 1;
+    for (; juce::CharacterFunctions::isDigit (*p); ++p)
+        if (++whole > kMaxJsonWholeDigits)
+            return false;
+    if (*p == '.')
+        for (++p; juce::CharacterFunctions::isDigit (*p); ++p) {}
+    if (*p == 'e' || *p == 'E')
+    {
+        ++p;
+        if (*p == '+' || *p == '-')
+            ++p;
+        int exponent = 0;
+        for (; juce::CharacterFunctions::isDigit (*p); ++p)
+            if (++exponent > kMaxJsonExponentDigits)
+                return false;
+    }
+    return true;
+}
+
 /** Walks the text as the framework's parser tokenises it, building nothing. The
     parser stops at its first error, so reading damaged text past that point in a way
     of its own does no harm here: at worst a text it would refuse anyway is refused. */
@@ -45,6 +69,8 @@ bool IsSafeToParse (Chars p)
         else if (c == '}' || c == ']')
             --depth;
         else if (c == '-' && ! juce::CharacterFunctions::isDigit (*SkipSpace (p)))
+            return false;
+        else if (juce::CharacterFunctions::isDigit (c) && ! SkipNumber (p))
             return false;
     }
     return true;

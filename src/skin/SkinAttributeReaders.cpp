@@ -22,25 +22,10 @@ juce::uint32 ReadSkinColour (const juce::XmlElement& element, const char* attrib
     return ParseSkinColour (element.getStringAttribute (attribute));
 }
 
-juce::Rectangle<float> ParseSkinFloatRect (const juce::String& text)
-{
-    const auto items = SplitSkinValueItems (text);
-    auto item = [&] (int i) { return items[i].trim().getFloatValue(); };
-    return { item (0), item (1), item (2), item (3) };
-}
-
 juce::Font ReadSkinFont (const SkinManager* skin, const juce::String& entryName, const juce::Font& fallback)
 {
     if (skin != nullptr)
         if (auto* typeface = skin->GetTypeface (entryName))
             return juce::Font (juce::Typeface::Ptr (typeface)).withHeight (fallback.getHeight());
     return fallback;
-}
-
-juce::Rectangle<int> ReadSkinPosition (const juce::XmlElement& element)
-{
-    if (HasSkinValue (element, "bounds"))
-        return ParseSkinRectangle (element.getStringAttribute ("bounds"));
-    return { element.getIntAttribute ("positionX"), element.getIntAttribute ("positionY"),
-             element.getIntAttribute ("width"), element.getIntAttribute ("height") };
 }

@@ -30,13 +30,6 @@ juce::Rectangle<int> ReadSkinPosition (const juce::XmlElement& element);
 /** The attribute read with ParseSkinColour; an absent one gives 0. */
 juce::uint32 ReadSkinColour (const juce::XmlElement& element, const char* attribute);
 
-/** As ParseSkinRectangle, with each number read as a float. */
-juce::Rectangle<float> ParseSkinFloatRect (const juce::String& text);
-
 /** A font on the skin typeface of that entry name (the store's fallback typeface for names
     it lacks); `fallback` when the store has neither, or there is no store. */
 juce::Font ReadSkinFont (const SkinManager* skin, const juce::String& entryName, const juce::Font& fallback);
-
-/** "bounds" when present and not empty, else the integers "positionX", "positionY",
-    "width" and "height" (0 each when absent). */
-juce::Rectangle<int> ReadSkinPosition (const juce::XmlElement& element);

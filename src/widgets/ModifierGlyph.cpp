@@ -1,6 +1,7 @@
 #include "widgets/ModifierGlyph.h"
 
 #include "core/SkinValueParsers.h"
+#include "skin/SkinRectangle.h"
 #include "skin/SkinAttributeReaders.h"
 
 void ModifierGlyph::ReadSkinProperties (const juce::XmlElement* widget, PROPERTIES* out)
@@ -8,7 +9,7 @@ void ModifierGlyph::ReadSkinProperties (const juce::XmlElement* widget, PROPERTI
     if (widget == nullptr || out == nullptr)
         return;
     if (HasSkinValue (*widget, "bounds"))
-        out->bounds = ParseSkinFloatRect (widget->getStringAttribute ("bounds").trimStart());
+        out->bounds = ParseSkinFloatRectangle (widget->getStringAttribute ("bounds").trimStart());
     out->onFill = widget->getBoolAttribute ("onFill", false);
     out->onColor = juce::Colour (ParseSkinColour (widget->getStringAttribute ("onColor")));
     out->onLineThickness = (float) widget->getDoubleAttribute ("onLineThickness", 0.0);

@@ -1,7 +1,7 @@
 #include "widgets/RectTextButton.h"
 
 #include "core/SkinValueParsers.h"
-#include "skin/SkinGeometry.h"
+#include "skin/SkinRectangle.h"
 #include "widgets/RepaintOnChange.h"
 
 #include <cmath>
@@ -32,7 +32,7 @@ int ShapeTypeOf (const juce::String& name)
 
 juce::Rectangle<float> RectangleOf (const juce::XmlElement& e, const char* name)
 {
-    return ParseSkinDecimalRectangle (e.getStringAttribute (name));
+    return ParseSkinFloatRectangle (e.getStringAttribute (name));
 }
 
 /** A label or master label as the skin gives it; without a size it covers the button. */
@@ -251,7 +251,7 @@ std::unique_ptr<RectTextButton> RectTextButton::CreateFromSkin (const SkinManage
     const auto& e = *element;
     auto button = std::make_unique<RectTextButton> (e.getStringAttribute ("name"));
 
-    const auto bounds = ParseSkinDecimalRectangle (e.getStringAttribute ("bounds"));
+    const auto bounds = ParseSkinFloatRectangle (e.getStringAttribute ("bounds"));
     button->setBounds (juce::roundToInt (bounds.getX()), juce::roundToInt (bounds.getY()),
                        juce::roundToInt (bounds.getWidth()), juce::roundToInt (bounds.getHeight()));
     const auto local = button->getLocalBounds();
@@ -309,7 +309,7 @@ std::unique_ptr<RectTextButton> RectTextButton::CreateFromSkin (const SkinManage
         if (const auto name = child->getStringAttribute ("image"); name.isNotEmpty())
             drawable = skin->GetDrawable (name, false);
         if (const auto r = child->getStringAttribute ("imageBounds"); r.isNotEmpty())
-            previousRectangle = ParseSkinDecimalRectangle (r);
+            previousRectangle = ParseSkinFloatRectangle (r);
         previousDrawable = drawable;
         if (drawable == nullptr)
             continue;

@@ -1,6 +1,7 @@
 #include "widgets/VEXLCircle.h"
 
 #include "core/SkinValueParsers.h"
+#include "skin/SkinRectangle.h"
 #include "skin/SkinAttributeReaders.h"
 
 void VEXLCircle::ReadSkinProperties (const juce::XmlElement* element, PROPERTIES* out)
@@ -8,7 +9,7 @@ void VEXLCircle::ReadSkinProperties (const juce::XmlElement* element, PROPERTIES
     if (element == nullptr || out == nullptr)
         return;
     if (element->getStringAttribute ("bounds").isNotEmpty())
-        out->rect = ParseSkinFloatRect (element->getStringAttribute ("bounds"));
+        out->rect = ParseSkinFloatRectangle (element->getStringAttribute ("bounds"));
     out->radius = (float) element->getDoubleAttribute ("radius");
     out->fillColour = ParseSkinColour (element->getStringAttribute ("fillColor"));
     out->deltaX = element->getIntAttribute ("deltaX");
@@ -20,7 +21,7 @@ void VEXLCircle::ReadSkinEllipse (const juce::XmlElement* element, ELLIPSE* out)
     if (element == nullptr || out == nullptr)
         return;
     if (element->getStringAttribute ("bounds").isNotEmpty())
-        out->rect = ParseSkinFloatRect (element->getStringAttribute ("bounds"));
+        out->rect = ParseSkinFloatRectangle (element->getStringAttribute ("bounds"));
     out->colour = ParseSkinColour (element->getStringAttribute ("color"));
 }
 

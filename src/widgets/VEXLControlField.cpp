@@ -1,6 +1,7 @@
 #include "widgets/VEXLControlField.h"
 
 #include "core/SkinValueParsers.h"
+#include "skin/SkinRectangle.h"
 #include "skin/SkinAttributeReaders.h"
 
 namespace
@@ -22,7 +23,7 @@ void VEXLControlField::ReadSkinProperties (const juce::XmlElement* element, PROP
     const auto& e = *element;
     auto& p = *out;
     if (HasSkinValue (e, "bounds"))
-        p.bounds = ParseSkinFloatRect (e.getStringAttribute ("bounds"));
+        p.bounds = ParseSkinFloatRectangle (e.getStringAttribute ("bounds"));
     p.radius = (float) e.getDoubleAttribute ("radius");
     p.fillColour = ReadSkinColour (e, "fillColor");
     p.strokeWidth = (float) e.getDoubleAttribute ("stroke");
@@ -30,9 +31,9 @@ void VEXLControlField::ReadSkinProperties (const juce::XmlElement* element, PROP
     p.dividerColour = ReadSkinColour (e, "dividerColor");
     p.dividerRadius = (float) e.getDoubleAttribute ("dividerRadius");
     if (HasSkinValue (e, "boundsDivider1"))
-        p.divider1 = ParseSkinFloatRect (e.getStringAttribute ("boundsDivider1"));
+        p.divider1 = ParseSkinFloatRectangle (e.getStringAttribute ("boundsDivider1"));
     if (HasSkinValue (e, "boundsDivider2"))
-        p.divider2 = ParseSkinFloatRect (e.getStringAttribute ("boundsDivider2"));
+        p.divider2 = ParseSkinFloatRectangle (e.getStringAttribute ("boundsDivider2"));
     p.gradientValid = e.getBoolAttribute ("gradient_valid");
     p.gradientVertical = e.getBoolAttribute ("gradient_vertical");
     p.gradientColour1 = ReadSkinColour (e, "gradient_clr1");

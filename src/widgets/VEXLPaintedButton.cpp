@@ -3,7 +3,7 @@
 #include "widgets/RepaintOnChange.h"
 
 #include "core/SkinValueParsers.h"
-#include "skin/SkinGeometry.h"
+#include "skin/SkinRectangle.h"
 #include "skin/SkinRectangle.h"
 
 #include <cmath>
@@ -242,7 +242,7 @@ void VEXLPaintedButton::ReadSkinProperties (const SkinManager* skin, const juce:
     out.imageOver = drawing ("imageOver");
     out.imageDown = drawing ("imageDown");
     if (Given (e, "imageBounds", text))
-        out.imageBounds = ParseSkinDecimalRectangle (text);
+        out.imageBounds = ParseSkinFloatRectangle (text);
 
     out.useOpacity = e.getBoolAttribute ("useOpacity");
     out.opacityNormal = (float) e.getDoubleAttribute ("opacityNormal", 1.0);

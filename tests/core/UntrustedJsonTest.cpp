@@ -12,6 +12,10 @@ TEST (UntrustedJson, JsonObjectsAndArraysParse)
     EXPECT_EQ ((int) v["b"], -3);
     ASSERT_TRUE (ParseUntrustedJson ("[1e-5, 'it'] and more", v)); // what follows the root is not read
     EXPECT_EQ ((double) v[0], 1e-5);
+    // Long fractions are read as doubles; the longest whole part and exponent still pass.
+    ASSERT_TRUE (ParseUntrustedJson ("[0.1234567890123456789012345, 123456789012345678, 1.5e-3000, 2E+300]", v));
+    EXPECT_NEAR ((double) v[0], 0.123456789012345678, 1e-15);
+    EXPECT_EQ ((juce::int64) v[1], 123456789012345678LL);
     const auto deep = juce::String::repeatedString ("[", kMaxJsonDepth) + juce::String::repeatedString ("]", kMaxJsonDepth);
     EXPECT_TRUE (ParseUntrustedJson (deep, v));
 }
@@ -31,6 +35,9 @@ TEST (UntrustedJson, WhatTheFrameworksParserDoesNotSurviveQuietlyIsRefused)
         "{\"a\": {\"\"  : 1}}",
         juce::String::repeatedString ("[", kMaxJsonDepth + 1) + juce::String::repeatedString ("]", kMaxJsonDepth + 1),
         juce::String::repeatedString ("{\"a\":", 100000),
+        "[8888888888888888888888]",             // found by the nam_file fuzzer: the whole part overflows
+        "[-8888888888888888888.5]",
+        "[1e99999]",                            // the exponent overflows an int
     };
     for (const auto& text : refused)
     {

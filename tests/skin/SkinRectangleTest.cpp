@@ -23,6 +23,8 @@ TEST (SkinRectangle, FloatRectanglesAndNumberListsReadTheSameItems)
     EXPECT_EQ (ParseSkinFloatRectangle ("0.5,1.25 10;20.75"), juce::Rectangle<float> (0.5f, 1.25f, 10.0f, 20.75f));
     EXPECT_EQ (ParseSkinFloatRectangle ("1.5, 2"), juce::Rectangle<float> (1.5f, 0.0f, 2.0f, 0.0f));
     EXPECT_EQ (ParseSkinFloatRectangle ("3"), juce::Rectangle<float> (3.0f, 0.0f, 0.0f, 0.0f));
+    EXPECT_EQ (ParseSkinFloatRectangle ("x,2,3,4,5"), juce::Rectangle<float> (0.0f, 2.0f, 3.0f, 4.0f));
+    EXPECT_EQ (ParseSkinFloatRectangle (""), juce::Rectangle<float>());
     EXPECT_EQ (ParseSkinNumbers ("2,3,4", 2), juce::Array<float> ({ 2.0f, 3.0f }));
     EXPECT_EQ (ParseSkinNumbers ("2", 2), juce::Array<float> ({ 2.0f }));
     EXPECT_EQ (ParseSkinNumbers ("", 2), juce::Array<float> ({ 0.0f })); // one empty item

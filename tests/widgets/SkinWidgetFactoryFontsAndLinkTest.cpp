@@ -1,4 +1,5 @@
 #include "widgets/SkinWidgetFactory.h"
+#include "widgets/VEXLPaintedButton.h"
 
 #include "skin/LookAndFeelSkins.h"
 #include "support/WidgetGestures.h"
