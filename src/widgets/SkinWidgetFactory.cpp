@@ -10,6 +10,7 @@
 #include "widgets/VEXLLedComponent.h"
 #include "widgets/VEXLOverlay.h"
 #include "widgets/VEXLPaintedButton.h"
+#include "widgets/VEXLRotaryKnob.h"
 #include "widgets/VEXLToggleButton.h"
 #include "widgets/VEXLWindowSplitter.h"
 #include "widgets/VortaneMeter.h"
@@ -488,4 +489,50 @@ std::unique_ptr<juce::HyperlinkButton> CreateHyperlinkButtonFromSkin (const Skin
                    juce::Justification (Justification (e, "labelJustify", juce::Justification::horizontallyCentred)));
     link->setColour (juce::HyperlinkButton::textColourId, juce::Colour (Colour (e, "labelFontColor")));
     return link;
+}
+
+void ReadKnobSkin (const SkinManager* skin, const juce::XmlElement* element, KNOB_PROPERTIES& out)
+{
+    if (skin == nullptr || element == nullptr)
+        return;
+    const auto& e = *element;
+    out.width = e.getIntAttribute ("controlWidth");
+    out.height = e.getIntAttribute ("controlHeight");
+    out.background = Image (*skin, e, "background");
+    out.knobTop = Image (*skin, e, "knobTop");
+    out.knobX = e.getIntAttribute ("knobPlacementX");
+    out.knobY = e.getIntAttribute ("knobPlacementY");
+    out.knobTopOffsetX = e.getIntAttribute ("knobTopOffsetX");
+    out.knobTopOffsetY = e.getIntAttribute ("knobTopOffsetY");
+    out.fieldBackground = Image (*skin, e, "fieldBackground");
+    out.fieldX = e.getIntAttribute ("fieldPositionX");
+    out.fieldY = e.getIntAttribute ("fieldPositionY");
+    out.fieldFont = Font (*skin, e, "fieldFont");
+    out.fieldFontColour = Colour (e, "fieldFontColor");
+    out.fieldFontSize = Real (e, "fieldFontSize");
+    out.fieldJustification = Justification (e, "fieldTextJustify", juce::Justification::centred);
+    out.fieldTextRect = Rect (e, "fieldTextRect");
+    out.labelFont = Font (*skin, e, "labelFont");
+    out.labelFontColour = Colour (e, "labelFontColor");
+    out.labelFontSize = Real (e, "labelFontSize");
+    out.labelJustification = Justification (e, "labelTextJustify", juce::Justification::centred);
+    out.labelTextRect = Rect (e, "labelTextRect");
+    out.valid = true;
+}
+
+std::unique_ptr<VEXLRotaryKnob> CreateKnobFromProperties (const KNOB_PROPERTIES& p, bool wantsKeyboardFocus)
+{
+    if (! p.valid)
+        return nullptr;
+    auto knob = std::make_unique<VEXLRotaryKnob> (juce::Rectangle<int> (0, 0, p.width, p.height), p.background, p.knobTop,
+                                                  p.knobX, p.knobY, p.knobX + p.knobTopOffsetX,
+                                                  p.knobY + p.knobTopOffsetY);
+    knob->CreateLabel (p.labelTextRect, p.labelJustification, p.labelFont, juce::Colour (p.labelFontColour),
+                       p.labelFontSize);
+    // The field's size is its background's; the readout takes the colour where it takes flags.
+    knob->CreateReadout ({ p.fieldX, p.fieldY, p.fieldBackground.getWidth(), p.fieldBackground.getHeight() },
+                         p.fieldBackground, p.fieldFont, p.fieldJustification, (int) p.fieldFontColour,
+                         p.fieldFontSize, 1.0f, p.fieldTextRect);
+    knob->setWantsKeyboardFocus (wantsKeyboardFocus);
+    return knob;
 }

@@ -11,6 +11,7 @@ class VEXLLabelComponent;
 class VEXLLedComponent;
 class VEXLOverlay;
 class VEXLPaintedButton;
+class VEXLRotaryKnob;
 class VEXLToggleButton;
 class VEXLWindowSplitter;
 class VortaneMeter;
@@ -86,3 +87,30 @@ std::unique_ptr<VortaneMeter> CreateMeterFromSkin (const SkinManager* skin, cons
 std::unique_ptr<juce::HyperlinkButton> CreateHyperlinkButtonFromSkin (const SkinManager* skin,
                                                                       const juce::XmlElement* element,
                                                                       const juce::String& name);
+
+/** An image knob as a skin element describes it: its size, the two images and where
+    they sit, the value field and the caption. `valid` once read. */
+struct KNOB_PROPERTIES
+{
+    bool valid = false;
+    int32_t width = 0, height = 0;
+    juce::Image background, knobTop;
+    int32_t knobX = 0, knobY = 0, knobTopOffsetX = 0, knobTopOffsetY = 0;
+    juce::Image fieldBackground;
+    int32_t fieldX = 0, fieldY = 0;
+    juce::Font fieldFont;
+    juce::uint32 fieldFontColour = 0;
+    float fieldFontSize = 0.0f;
+    int32_t fieldJustification = 0;
+    juce::Rectangle<int> fieldTextRect;
+    juce::Font labelFont;
+    juce::uint32 labelFontColour = 0;
+    float labelFontSize = 0.0f;
+    int32_t labelJustification = 0;
+    juce::Rectangle<int> labelTextRect;
+};
+
+/** Fills the record from the element; leaves it as it was without store or element. */
+void ReadKnobSkin (const SkinManager* skin, const juce::XmlElement* element, KNOB_PROPERTIES& out);
+/** The knob with its caption and value field; null for a record never read. */
+std::unique_ptr<VEXLRotaryKnob> CreateKnobFromProperties (const KNOB_PROPERTIES& properties, bool wantsKeyboardFocus);

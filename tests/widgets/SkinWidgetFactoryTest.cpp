@@ -12,6 +12,7 @@
 #include "widgets/VEXLToggleButton.h"
 #include "widgets/VEXLWindowSplitter.h"
 #include "widgets/VortaneMeter.h"
+#include "widgets/VEXLRotaryKnob.h"
 #include "widgets/VortaneReadout.h"
 
 #include <gtest/gtest.h>
@@ -367,4 +368,32 @@ TEST (SkinWidgetFactory, DrawableButtonOnImagesDefaultToTheOffOnes)
     EXPECT_EQ (toggled->getNormalImage()->getWidth(), 40);
     toggled->setToggleState (true, juce::dontSendNotification);
     EXPECT_EQ (toggled->getNormalImage()->getWidth(), 8);
+}
+
+TEST (SkinWidgetFactory, KnobRecordBuildsTheKnobWithItsFieldAndCaption)
+{
+    KNOB_PROPERTIES none;
+    EXPECT_EQ (CreateKnobFromProperties (none, false), nullptr) << "a record never read builds nothing";
+    ReadKnobSkin (nullptr, nullptr, none);
+    EXPECT_FALSE (none.valid);
+
+    Skin skin ("controlWidth=\"60\" controlHeight=\"70\" background=\"up.png\" knobTop=\"led.png\" knobPlacementX=\"10\" "
+               "knobPlacementY=\"5\" knobTopOffsetX=\"16\" knobTopOffsetY=\"7\" fieldBackground=\"up.png\" "
+               "fieldPositionX=\"10\" fieldPositionY=\"48\" fieldFontColor=\"FF00FF00\" fieldFontSize=\"11\" "
+               "labelFontColor=\"FFFFFFFF\" labelFontSize=\"12\" labelTextRect=\"0,0,60,14\"");
+    KNOB_PROPERTIES p;
+    ReadKnobSkin (&skin.store, skin.Element(), p);
+    ASSERT_TRUE (p.valid);
+    EXPECT_EQ (p.knobTop.getWidth(), 8);
+    EXPECT_EQ (p.fieldFontColour, 0xFF00FF00u);
+    EXPECT_EQ (p.labelTextRect, juce::Rectangle<int> (0, 0, 60, 14));
+
+    const auto knob = CreateKnobFromProperties (p, true);
+    ASSERT_NE (knob, nullptr);
+    EXPECT_EQ (knob->getBounds(), juce::Rectangle<int> (0, 0, 60, 70));
+    EXPECT_TRUE (knob->getWantsKeyboardFocus());
+    ASSERT_NE (knob->GetReadout(), nullptr);
+    EXPECT_EQ (knob->GetReadout()->getBounds(), juce::Rectangle<int> (10, 48, 40, 20)) << "the field is its background's size";
+    ASSERT_NE (knob->GetNameLabel(), nullptr);
+    EXPECT_EQ (knob->GetNameLabel()->getBounds(), juce::Rectangle<int> (0, 0, 60, 14));
 }
