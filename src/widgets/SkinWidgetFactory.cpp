@@ -536,3 +536,37 @@ std::unique_ptr<VEXLRotaryKnob> CreateKnobFromProperties (const KNOB_PROPERTIES&
     knob->setWantsKeyboardFocus (wantsKeyboardFocus);
     return knob;
 }
+
+std::unique_ptr<VEXLLabelComponent> CreateLabelFromRecord (const VEXLLabelComponent::PROPERTIES& record)
+{
+    return VEXLLabelComponent::CreateFromProperties (record);
+}
+
+std::unique_ptr<VortaneReadout> CreateReadoutFromProperties (const VortaneReadout::PROPERTIES& properties,
+                                                             juce::ChangeListener* listener)
+{
+    auto readout = VortaneReadout::CreateFromProperties (properties);
+    if (readout != nullptr && listener != nullptr)
+        readout->addChangeListener (listener);
+    return readout;
+}
+
+std::unique_ptr<VEXLDrawableButton> CreateDrawableButtonFromProperties (const VEXLDrawableButton::PROPERTIES& properties,
+                                                                        juce::Button::Listener* listener)
+{
+    auto button = VEXLDrawableButton::CreateFromProperties (properties);
+    if (button == nullptr)
+        return nullptr;
+    button->setButtonStyle (juce::DrawableButton::ImageStretched);
+    if (listener != nullptr)
+        button->addListener (listener);
+    return button;
+}
+
+std::unique_ptr<VEXLLedComponent> CreateLedFromProperties (const LED_PROPERTIES& p)
+{
+    auto led = std::make_unique<VEXLLedComponent> (p.x, p.y, p.name, p.on, p.off);
+    if (p.toolTip.isNotEmpty())
+        led->setTooltip (p.toolTip);
+    return led;
+}

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "widgets/VEXLDrawableButton.h"
+#include "widgets/VEXLLabelComponent.h"
+#include "widgets/VortaneReadout.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <memory>
@@ -114,3 +118,21 @@ struct KNOB_PROPERTIES
 void ReadKnobSkin (const SkinManager* skin, const juce::XmlElement* element, KNOB_PROPERTIES& out);
 /** The knob with its caption and value field; null for a record never read. */
 std::unique_ptr<VEXLRotaryKnob> CreateKnobFromProperties (const KNOB_PROPERTIES& properties, bool wantsKeyboardFocus);
+
+/*  Creators from records a caller filled itself (the skin's own readers fill the same
+    records): the label, the readout with its listener, the drawable button stretched to
+    its bounds with its listener, and the image LED. */
+struct LED_PROPERTIES
+{
+    int32_t x = 0, y = 0;
+    juce::String name;
+    juce::Image on, off;
+    juce::String toolTip;
+};
+
+std::unique_ptr<VEXLLabelComponent> CreateLabelFromRecord (const VEXLLabelComponent::PROPERTIES& record);
+std::unique_ptr<VortaneReadout> CreateReadoutFromProperties (const VortaneReadout::PROPERTIES& properties,
+                                                             juce::ChangeListener* listener);
+std::unique_ptr<VEXLDrawableButton> CreateDrawableButtonFromProperties (const VEXLDrawableButton::PROPERTIES& properties,
+                                                                        juce::Button::Listener* listener);
+std::unique_ptr<VEXLLedComponent> CreateLedFromProperties (const LED_PROPERTIES& properties);

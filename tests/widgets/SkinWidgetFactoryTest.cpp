@@ -397,3 +397,39 @@ TEST (SkinWidgetFactory, KnobRecordBuildsTheKnobWithItsFieldAndCaption)
     ASSERT_NE (knob->GetNameLabel(), nullptr);
     EXPECT_EQ (knob->GetNameLabel()->getBounds(), juce::Rectangle<int> (0, 0, 60, 14));
 }
+
+TEST (SkinWidgetFactory, RecordCreatorsTakeTheirRecordAndListener)
+{
+    struct Heard : juce::ChangeListener, juce::Button::Listener
+    {
+        void changeListenerCallback (juce::ChangeBroadcaster*) override {}
+        void buttonClicked (juce::Button*) override {}
+    } heard;
+
+    VortaneReadout::PROPERTIES readoutRecord;
+    readoutRecord.bounds = { 3, 0, 50, 16 };
+    const auto readout = CreateReadoutFromProperties (readoutRecord, &heard);
+    ASSERT_NE (readout, nullptr);
+    EXPECT_EQ (readout->getX(), 3);
+    readout->removeChangeListener (&heard);
+
+    VEXLDrawableButton::PROPERTIES buttonRecord;
+    buttonRecord.style = juce::DrawableButton::ImageRaw;
+    buttonRecord.normal = std::make_unique<juce::DrawableImage> (juce::Image (juce::Image::ARGB, 4, 4, true));
+    const auto button = CreateDrawableButtonFromProperties (buttonRecord, &heard);
+    ASSERT_NE (button, nullptr);
+    EXPECT_EQ (button->getStyle(), juce::DrawableButton::ImageStretched) << "always stretched to its bounds";
+    button->removeListener (&heard);
+
+    EXPECT_NE (CreateLabelFromRecord ({}), nullptr);
+
+    LED_PROPERTIES ledRecord;
+    ledRecord.x = 7;
+    ledRecord.y = 9;
+    ledRecord.on = juce::Image (juce::Image::ARGB, 8, 6, true);
+    ledRecord.off = juce::Image (juce::Image::ARGB, 8, 6, true);
+    ledRecord.toolTip = "Clip";
+    const auto led = CreateLedFromProperties (ledRecord);
+    EXPECT_EQ (led->getPosition(), juce::Point<int> (7, 9));
+    EXPECT_EQ (led->getTooltip(), "Clip");
+}
