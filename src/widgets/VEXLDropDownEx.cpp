@@ -132,15 +132,9 @@ bool VEXLDropDownEx::SetPlusList (const juce::StringArray& texts, const juce::Ar
 
 void VEXLDropDownEx::SetPlusMenu (const MENU_ITEM_DEF* table, juce::ApplicationCommandManager* commands)
 {
-    m_plusMenu.clear();
-    for (auto* row = table; row != nullptr; ++row)
-    {
-        m_plusMenu.push_back (*row);
-        if (row->id == MENU_TABLE_END)
-            break;
-    }
+    m_plusMenu = CopyMenuDefinition (table);
     m_plusMenuCommands = commands;
-    SetButtonEnabled (m_plusButton.get(), ! m_plusMenu.empty());
+    SetButtonEnabled (m_plusButton.get(), m_plusMenu != nullptr);
 }
 
 void VEXLDropDownEx::SetLabel (int position, const juce::String& text)
@@ -418,9 +412,9 @@ void VEXLDropDownEx::RequestModifier()
 
 void VEXLDropDownEx::ShowPlusMenu()
 {
-    if (! m_plusButton->isEnabled() || m_plusMenu.empty())
+    if (! m_plusButton->isEnabled() || m_plusMenu == nullptr)
         return;
-    const auto menu = CreatePopupMenu (m_plusMenu.data(), m_plusMenuCommands, {});
+    const auto menu = CreatePopupMenu (m_plusMenu.get(), m_plusMenuCommands, {});
     if (menu == nullptr)
         return;
     juce::Component::SafePointer<VEXLDropDownEx> alive (this);
@@ -468,7 +462,7 @@ void VEXLDropDownEx::buttonClicked (juce::Button* button)
         RequestModifier();
     else if (button == m_plusButton.get())
     {
-        if (! m_plusMenu.empty())
+        if (m_plusMenu != nullptr)
             ShowPlusMenu();
         else
             ShowPlusList();

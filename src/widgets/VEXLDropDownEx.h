@@ -169,7 +169,7 @@ private:
     juce::StringArray m_plusTexts;
     juce::Array<int16_t> m_plusValues;
     int m_plusChoice = 0;
-    std::vector<MENU_ITEM_DEF> m_plusMenu;  // empty: no menu; else the rows up to the end row
+    std::unique_ptr<MENU_ITEM_DEF[]> m_plusMenu; // null: no menu; else the rows up to the end row
     juce::ApplicationCommandManager* m_plusMenuCommands = nullptr;
     std::unique_ptr<juce::DrawableButton> m_upButton, m_downButton, m_plusButton, m_modifierButton;
 
