@@ -78,7 +78,6 @@ void FuzzWavFile (const uint8_t* data, size_t size)
     // One converter for the run, as an owner keeps one: its resampler tables are large.
     static IrConverter converter;
     IR_ITEM item;
-    IrConverter::ResetItem (item);
     const bool loaded = converter.LoadFromWav (std::make_unique<juce::MemoryInputStream> (data, size, false), item);
     FUZZ_CHECK (loaded == item.loaded);
     if (! loaded)

@@ -1,6 +1,7 @@
 #include "content/CabDump.h"
 
 #include "content/IrCipher.h"
+#include "content/IrFile.h"
 #include "device/family/CabSlots.h"
 #include "device/link/DeviceModelTables.h"
 #include "device/link/DeviceProtocol.h"
@@ -12,7 +13,6 @@ static_assert (JUCE_LITTLE_ENDIAN == 1, "cab blocks are read as host-order words
 
 namespace
 {
-constexpr int kIrCountOffset = 64;
 constexpr int kMaxHighResWords = (1 << 21) - 1; // a 3-septet count
 constexpr int kMaxStandardWords = (1 << 14) - 1; // a 2-septet count
 constexpr int kBytesPerWord = 5;                 // one word travels as 5 septets
@@ -286,9 +286,9 @@ bool IsCabDumpPlenix (const juce::MemoryBlock& data, bool& plenix)
             plenix = false;
         return true;
     }
-    if (data.getSize() < (size_t) kIrCountOffset + 4)
+    if (data.getSize() < (size_t) kIrFileCountOffset + 4)
         return false;
-    plenix = juce::ByteOrder::littleEndianInt (static_cast<const uint8_t*> (data.getData()) + kIrCountOffset)
+    plenix = juce::ByteOrder::littleEndianInt (static_cast<const uint8_t*> (data.getData()) + kIrFileCountOffset)
              == (uint32_t) kCabPlenixWords;
     return true;
 }

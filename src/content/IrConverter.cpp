@@ -75,7 +75,7 @@ bool IrConverter::LoadItem (IR_ITEM& item)
     {
         case IR_KIND_IR_FILE:
             file.loadFileAsData (contents);
-            LoadIrContents (contents, item);
+            LoadFromIrFile (contents, item);
             item.fromDeviceFile = true;
             break;
         case IR_KIND_WAV:
@@ -133,7 +133,7 @@ bool IrConverter::LoadFromSysEx (const juce::MemoryBlock& dump, IR_ITEM& item)
     return true;
 }
 
-bool IrConverter::LoadIrContents (const juce::MemoryBlock& contents, IR_ITEM& item)
+bool IrConverter::LoadFromIrFile (const juce::MemoryBlock& contents, IR_ITEM& item)
 {
     item.samplesLeft.reset();
     item.loaded = ReadIrFile (contents, item.samplesLeft, item.sampleCount, item.processed, item.name);
@@ -143,11 +143,6 @@ bool IrConverter::LoadIrContents (const juce::MemoryBlock& contents, IR_ITEM& it
         item.nameFromFile = true;
     }
     return item.loaded;
-}
-
-bool IrConverter::LoadFromIrFile (const juce::MemoryBlock& contents, IR_ITEM& item)
-{
-    return LoadIrContents (contents, item);
 }
 
 bool IrConverter::LoadFromWav (const juce::File& file, IR_ITEM& item)

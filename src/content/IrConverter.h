@@ -66,8 +66,6 @@ public:
     static int GetLengthAtDeviceRate (const IR_ITEM& item);
 
 private:
-    bool LoadIrContents (const juce::MemoryBlock& contents, IR_ITEM& item);
-
     juce::StringArray m_files;
     int m_nextFile = 0;
     juce::OwnedArray<IR_ITEM> m_items;

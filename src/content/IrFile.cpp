@@ -8,7 +8,7 @@
 
 namespace
 {
-constexpr int kNameBytes = 64, kCountOffset = 64, kNoticeOffset = 68, kNoticeBytes = 44, kTypeOffset = 112;
+constexpr int kNameBytes = 64, kCountOffset = kIrFileCountOffset, kNoticeOffset = 68, kNoticeBytes = 44, kTypeOffset = 112;
 const char* const kNotice = "Rigwright III impulse response";
 
 juce::String NameField (const uint8_t* bytes)

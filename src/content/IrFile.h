@@ -10,6 +10,8 @@
    functions without state; any thread. */
 
 constexpr int kIrFileHeaderBytes = 176;
+/** Where the little-endian sample count stands. */
+constexpr int kIrFileCountOffset = 64;
 
 /** Parses a .ir file. Refuses contents too short for the part it needs: under 68 bytes
     nothing is given; under 116 the name and count are; short of the samples the name,

@@ -222,8 +222,9 @@ bool ConvertNamFileToSysEx (const juce::File& file, uint8_t bank, uint16_t slot,
     const auto fileName = file.getFileNameWithoutExtension();
     juce::MemoryBlock bytes;
     juce::String text;
-    if (file.loadFileAsData (bytes) && DecodeUtf8 (bytes, text) && text[0] == 0xFEFF)
-        text = text.substring (1); // a byte-order mark that some editors write
+    // DecodeUtf8 drops the byte-order mark that some editors write.
+    if (file.loadFileAsData (bytes))
+        DecodeUtf8 (bytes, text);
     auto record = std::make_unique<NAM_MODEL_RECORD>();
     if (! ParseNamFile (text, *record, status))
         return false;

@@ -25,18 +25,13 @@ constexpr int kHeadWords = 68; // texts, digest and the four numbers: record byt
 constexpr int kSmallAt = kHeadWords, kLargeAt = kSmallAt + kNamSmallWeights, kTailAt = kLargeAt + kNamLargeWeights;
 static_assert (kTailAt == 14085, "the image's layout");
 
-uint32_t LittleEndianWord (const uint8_t* bytes)
-{
-    return (uint32_t) bytes[0] | ((uint32_t) bytes[1] << 8) | ((uint32_t) bytes[2] << 16) | ((uint32_t) bytes[3] << 24);
-}
-
 void PackText (const char (&field)[32], uint32_t* words)
 {
     uint8_t carried[32] = {};
     for (int i = 0; i < 31 && field[i] != 0; ++i)
         carried[i] = (uint8_t) field[i];
     for (int k = 0; k < 8; ++k)
-        words[k] = LittleEndianWord (carried + 4 * k);
+        words[k] = juce::ByteOrder::littleEndianInt (carried + 4 * k);
 }
 } // namespace
 
@@ -85,7 +80,7 @@ void PackNamWordImage (const NAM_MODEL_RECORD& record, std::vector<uint32_t>& wo
         PackText (record.*kImageTexts[t], w + 8 * t);
     w[7] |= kNamInUseMarker;
     for (int k = 0; k < 8; ++k)
-        w[56 + k] = LittleEndianWord (record.weightsHash + 4 * k);
+        w[56 + k] = juce::ByteOrder::littleEndianInt (record.weightsHash + 4 * k);
     for (size_t i = 0; i < std::size (kHeadNumbers); ++i)
         w[64 + i] = std::bit_cast<uint32_t> (record.*kHeadNumbers[i]);
     std::memcpy (w + kSmallAt, record.smallModelWeights, sizeof (record.smallModelWeights));
