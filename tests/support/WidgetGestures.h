@@ -36,8 +36,8 @@ inline void Type (juce::TextEditor& editor, const juce::String& text)
 }
 
 // Mouse events at a point, as the framework sends them to a component.
-inline const juce::ModifierKeys kLeft { juce::ModifierKeys::leftButtonModifier };
-inline const juce::ModifierKeys kRight { juce::ModifierKeys::rightButtonModifier };
+using mouse::kLeft;
+using mouse::kRight;
 
 /** An event at a local position of the component, the press at `downAt`. */
 inline juce::MouseEvent EventAt (juce::Component& c, juce::Point<float> at, juce::ModifierKeys mods, int clicks = 1,
