@@ -161,7 +161,6 @@ void VexlScrollableListCtrl::RemoveAllCells()
     for (int index : m_cellsInArea)
         area.removeChildComponent (m_cells[(size_t) index].get());
     m_cellsInArea.clear();
-    m_isInArea.clear();
     for (auto& cell : m_cells)
     {
         cell->removeChangeListener (this);
@@ -269,6 +268,7 @@ void VexlScrollableListCtrl::CreateCells (const std::vector<SLC_ITEM>& items)
     const int total = juce::jmax ((int) items.size(), m_grid.rows * m_grid.columns);
     const auto geometry = SlcLayout::CellGeometry (measure, m_columnWidth, m_rowHeight, settings);
     m_cells.reserve ((size_t) total);
+    m_buildingCells = true;
     for (int i = 0; i < total; ++i)
     {
         const int rows = juce::jmax (1, m_grid.rows);
@@ -302,7 +302,7 @@ void VexlScrollableListCtrl::CreateCells (const std::vector<SLC_ITEM>& items)
         cell->SetRenameNameOnly (m_renameNameOnly);
         m_cells.push_back (std::move (cell));
     }
-    m_isInArea.assign (m_cells.size(), false);
+    m_buildingCells = false;
     if (AppliesAutoLayout())
         AutoLayoutColumns();
     UpdateCellsInView();
@@ -1492,8 +1492,8 @@ bool VexlScrollableListCtrl::IsAutoScrollRunning() const
 
 void VexlScrollableListCtrl::UpdateCellsInView()
 {
-    if (m_isInArea.size() != m_cells.size())
-        return; // the cells are being built
+    if (m_buildingCells)
+        return;
     std::vector<bool> wanted (m_cells.size(), false);
     const int rows = m_grid.rows;
     if (rows < 1 || m_rowHeight < 1)
@@ -1524,16 +1524,12 @@ void VexlScrollableListCtrl::UpdateCellsInView()
             wanted[(size_t) index] = false;
         }
         else
-        {
             area.removeChildComponent (cell);
-            m_isInArea[(size_t) index] = false;
-        }
     }
     for (size_t i = 0; i < wanted.size(); ++i)
         if (wanted[i])
         {
             area.addChildComponent (m_cells[i].get());
-            m_isInArea[i] = true;
             kept.push_back ((int) i);
         }
     m_cellsInArea = std::move (kept);

@@ -234,7 +234,7 @@ private:
     std::vector<std::unique_ptr<ScrollableListCell>> m_cells;
     std::vector<std::unique_ptr<ScrollableListCell>> m_retiredCells; // their events may still be on the stack
     std::vector<int> m_cellsInArea;     // indices of the cells that are children of the area
-    std::vector<bool> m_isInArea;       // by index
+    bool m_buildingCells = false;       // the area is not matched to the view meanwhile
     juce::Component::SafePointer<ScrollableListCell> m_gestureCell;
     int m_cellEventDepth = 0;
 
