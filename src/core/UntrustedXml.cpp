@@ -342,8 +342,9 @@ std::unique_ptr<juce::XmlElement> ParseUntrustedXml (const void* data, size_t si
 {
     juce::String text;
     auto result = DecodeUtf8 (data, size, text);
+    // Decoded text is well-formed already; only its markup is left to check.
     if (result.wasOk())
-        result = CheckUntrustedXml (text);
+        result = XmlScanner (text.toRawUTF8(), text.getNumBytesAsUTF8()).Check();
     std::unique_ptr<juce::XmlElement> root;
     if (result.wasOk())
     {

@@ -14,7 +14,7 @@ juce::Array<float> ParseSkinNumbers (const juce::String& text, int count)
     const auto items = SplitSkinValueItems (text);
     juce::Array<float> numbers;
     for (int i = 0; i < count && i < items.size(); ++i)
-        numbers.add (items[i].getFloatValue());
+        numbers.add ((float) ParseRealNumber (items[i]));
     return numbers;
 }
 

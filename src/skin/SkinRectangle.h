@@ -7,7 +7,7 @@
     Stateless; any thread. */
 juce::Rectangle<int> ParseSkinRectangle (const juce::String& text);
 
-/** The same four items read as decimal numbers, for rectangles in fractions of a pixel. */
+/** The same four items read as ParseRealNumber, for rectangles in fractions of a pixel. */
 juce::Rectangle<float> ParseSkinFloatRectangle (const juce::String& text);
 
 /** The first `count` items, as decimal numbers (an empty item is 0); fewer when the text

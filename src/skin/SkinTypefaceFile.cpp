@@ -1,130 +1,81 @@
 #include "skin/SkinTypefaceFile.h"
 
+#include "core/ByteReader.h"
+
 #include <unordered_set>
 
 namespace
 {
 constexpr juce::juce_wchar kLastWrittenChar = 0x2124;
 
-/** Reads little-endian values from a decompressed stream, failing instead of
-    reading past its end. */
-class CheckedReader
+/** A character as the framework writes it: one 16-bit unit, or a surrogate pair. */
+bool ReadChar (ByteReader& in, juce::juce_wchar& c)
 {
-public:
-    CheckedReader (const juce::MemoryBlock& block)
-        : m_data (static_cast<const juce::uint8*> (block.getData())), m_size (block.getSize())
-    {
-    }
-
-    bool Skip (size_t n)
-    {
-        if (m_size - m_pos < n)
-            return false;
-        m_pos += n;
-        return true;
-    }
-
-    bool Byte (juce::uint8& b)
-    {
-        if (m_pos >= m_size)
-            return false;
-        b = m_data[m_pos++];
-        return true;
-    }
-
-    bool Int32 (juce::int32& v)
-    {
-        if (m_size - m_pos < 4)
-            return false;
-        v = (juce::int32) juce::ByteOrder::littleEndianInt (m_data + m_pos);
-        m_pos += 4;
-        return true;
-    }
-
-    /** A character as the framework writes it: one 16-bit unit, or a surrogate pair. */
-    bool Char (juce::juce_wchar& c)
-    {
-        juce::uint16 first = 0, second = 0;
-        if (! Unit (first))
-            return false;
-        c = first;
-        if (first < 0xd800 || first > 0xdfff)
-            return true;
-        // The framework's reader takes any unit after a lead as its pair.
-        if (first > 0xdbff || ! Unit (second) || second < 0xdc00 || second > 0xdfff)
-            return false;
-        c = 0x10000 + (((juce::juce_wchar) first - 0xd800) << 10) + ((juce::juce_wchar) second - 0xdc00);
-        return true;
-    }
-
-    bool ZeroTerminatedString()
-    {
-        while (m_pos < m_size)
-            if (m_data[m_pos++] == 0)
-                return true;
+    uint16_t first = 0, second = 0;
+    if (! in.ReadU16 (first))
         return false;
-    }
+    c = first;
+    if (first < 0xd800 || first > 0xdfff)
+        return true;
+    // The framework's reader takes any unit after a lead as its pair.
+    if (first > 0xdbff || ! in.ReadU16 (second) || second < 0xdc00 || second > 0xdfff)
+        return false;
+    c = 0x10000 + (((juce::juce_wchar) first - 0xd800) << 10) + ((juce::juce_wchar) second - 0xdc00);
+    return true;
+}
 
-    bool Path()
+bool SkipZeroTerminatedString (ByteReader& in)
+{
+    uint8_t b = 0;
+    while (in.ReadBytes (&b, 1))
+        if (b == 0)
+            return true;
+    return false;
+}
+
+bool SkipPath (ByteReader& in)
+{
+    for (;;)
     {
-        for (;;)
+        uint8_t marker = 0;
+        if (! in.ReadBytes (&marker, 1))
+            return false;
+        switch (marker)
         {
-            juce::uint8 marker = 0;
-            if (! Byte (marker))
-                return false;
-            switch (marker)
-            {
-                case 'm': case 'l': if (! Skip (8)) return false; break;
-                case 'q': if (! Skip (16)) return false; break;
-                case 'b': if (! Skip (24)) return false; break;
-                case 'c': case 'n': case 'z': break;
-                case 'e': return true;
-                default: return false;
-            }
+            case 'm': case 'l': if (! in.Skip (8)) return false; break;
+            case 'q': if (! in.Skip (16)) return false; break;
+            case 'b': if (! in.Skip (24)) return false; break;
+            case 'c': case 'n': case 'z': break;
+            case 'e': return true;
+            default: return false;
         }
     }
-
-    size_t Remaining() const { return m_size - m_pos; }
-
-private:
-    bool Unit (juce::uint16& u)
-    {
-        if (m_size - m_pos < 2)
-            return false;
-        u = juce::ByteOrder::littleEndianShort (m_data + m_pos);
-        m_pos += 2;
-        return true;
-    }
-
-    const juce::uint8* m_data;
-    size_t m_size;
-    size_t m_pos = 0;
-};
+}
 
 bool IsWellFormedTypefaceStream (const juce::MemoryBlock& block)
 {
-    CheckedReader in (block);
-    juce::int32 glyphCount = 0, kerningCount = 0;
+    ByteReader in (block.getData(), block.getSize());
+    int32_t glyphCount = 0, kerningCount = 0;
     juce::juce_wchar c = 0, other = 0;
-    if (! in.ZeroTerminatedString() || ! in.Skip (2 + 4) || ! in.Char (c) || ! in.Int32 (glyphCount))
+    if (! SkipZeroTerminatedString (in) || ! in.Skip (2 + 4) || ! ReadChar (in, c) || ! in.ReadI32 (glyphCount))
         return false;
     // A glyph is at least a character, a width and an end marker.
-    if (glyphCount < 0 || (size_t) glyphCount > in.Remaining() / 7)
+    if (glyphCount < 0 || (size_t) glyphCount > in.GetRemaining() / 7)
         return false;
     std::unordered_set<juce::juce_wchar> glyphs;
     for (juce::int32 i = 0; i < glyphCount; ++i)
     {
-        if (! in.Char (c) || ! in.Skip (4) || ! in.Path())
+        if (! ReadChar (in, c) || ! in.Skip (4) || ! SkipPath (in))
             return false;
         glyphs.insert (c);
     }
-    if (! in.Int32 (kerningCount))
+    if (! in.ReadI32 (kerningCount))
         return false;
-    if (kerningCount < 0 || (size_t) kerningCount > in.Remaining() / 8)
+    if (kerningCount < 0 || (size_t) kerningCount > in.GetRemaining() / 8)
         return false;
     // The framework can only add a kerning pair to a glyph it holds.
     for (juce::int32 i = 0; i < kerningCount; ++i)
-        if (! in.Char (c) || ! in.Char (other) || ! in.Skip (4) || glyphs.count (c) == 0)
+        if (! ReadChar (in, c) || ! ReadChar (in, other) || ! in.Skip (4) || glyphs.count (c) == 0)
             return false;
     return true;
 }

@@ -28,4 +28,6 @@ TEST (SkinRectangle, FloatRectanglesAndNumberListsReadTheSameItems)
     EXPECT_EQ (ParseSkinNumbers ("2,3,4", 2), juce::Array<float> ({ 2.0f, 3.0f }));
     EXPECT_EQ (ParseSkinNumbers ("2", 2), juce::Array<float> ({ 2.0f }));
     EXPECT_EQ (ParseSkinNumbers ("", 2), juce::Array<float> ({ 0.0f })); // one empty item
+    // An exponent too long for the framework's own reading counts as no number.
+    EXPECT_EQ (ParseSkinNumbers ("1e99999,2", 2), juce::Array<float> ({ 0.0f, 2.0f }));
 }
