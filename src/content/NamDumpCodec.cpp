@@ -222,9 +222,8 @@ bool ConvertNamFileToSysEx (const juce::File& file, uint8_t bank, uint16_t slot,
     const auto fileName = file.getFileNameWithoutExtension();
     juce::MemoryBlock bytes;
     juce::String text;
-    // DecodeUtf8 drops the byte-order mark that some editors write.
-    if (file.loadFileAsData (bytes))
-        DecodeUtf8 (bytes, text);
+    if (file.loadFileAsData (bytes) && DecodeUtf8 (bytes, text) && text[0] == 0xFEFF)
+        text = text.substring (1); // a byte-order mark that some editors write
     auto record = std::make_unique<NAM_MODEL_RECORD>();
     if (! ParseNamFile (text, *record, status))
         return false;
