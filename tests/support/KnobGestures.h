@@ -53,11 +53,4 @@ struct WheelCatcher : juce::Component
     void mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails&) override { ++wheels; }
     int wheels = 0;
 };
-
-inline juce::Image Filled (juce::Colour colour, int w, int h)
-{
-    juce::Image image (juce::Image::ARGB, w, h, true, juce::SoftwareImageType());
-    image.clear (image.getBounds(), colour);
-    return image;
-}
 } // namespace knobs

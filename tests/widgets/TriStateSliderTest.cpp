@@ -12,8 +12,8 @@ namespace
 std::unique_ptr<TriStateSlider> MakeTriState()
 {
     auto slider = std::make_unique<TriStateSlider> (juce::Rectangle<int> (0, 0, 80, 100), 0, 0, 0, 80, 10, 80, "Mode",
-                                                    true, knobs::Filled (juce::Colours::grey, 20, 100),
-                                                    knobs::Filled (juce::Colours::white, 20, 10));
+                                                    true, lfrender::Solid (juce::Colours::grey, 20, 100),
+                                                    lfrender::Solid (juce::Colours::white, 20, 10));
     for (int i = 0; i < TriStateSlider::kPositions; ++i)
         slider->CreatePositionLabel (i, { 30, 10 + 30 * i, 50, 0 }, juce::Font(), 0xffffffff, 0xffffff00, 12.0f,
                                      juce::Justification::centredLeft);
@@ -68,13 +68,13 @@ TEST (TriStateSlider, ModifierThumbImagesShowWhileModifiable)
     slider->SetModifiable (true);
     EXPECT_TRUE (lfrender::Near (thumbPixel(), juce::Colours::white)) << "no modifier images yet";
 
-    slider->SetModifierThumbImages (knobs::Filled (juce::Colours::blue, 20, 10), knobs::Filled (juce::Colours::green, 20, 10));
+    slider->SetModifierThumbImages (lfrender::Solid (juce::Colours::blue, 20, 10), lfrender::Solid (juce::Colours::green, 20, 10));
     slider->SetModifiable (false);
     slider->SetModifiable (true);
     EXPECT_TRUE (lfrender::Near (thumbPixel(), juce::Colours::blue)) << "first image: no modifier";
     slider->SetModifierEnabled (true);
     EXPECT_TRUE (lfrender::Near (thumbPixel(), juce::Colours::green)) << "second image: modifier on";
-    slider->SetModifierThumbImages (juce::Image(), knobs::Filled (juce::Colours::red, 20, 10));
+    slider->SetModifierThumbImages (juce::Image(), lfrender::Solid (juce::Colours::red, 20, 10));
     slider->SetModifierEnabled (false);
     EXPECT_TRUE (lfrender::Near (thumbPixel(), juce::Colours::blue)) << "an empty image keeps the drawing";
 }

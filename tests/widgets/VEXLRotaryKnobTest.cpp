@@ -22,9 +22,9 @@ const juce::ModifierKeys kNone;
 std::unique_ptr<VEXLRotaryKnob> MakeKnob (juce::Rectangle<int> pointerRect = { 0, 0, 100, 100 })
 {
     return std::make_unique<VEXLRotaryKnob> (juce::Rectangle<int> (0, 0, 100, 100),
-                                             knobs::Filled (juce::Colours::grey, 100, 100),
+                                             lfrender::Solid (juce::Colours::grey, 100, 100),
                                              juce::Rectangle<int> (0, 0, 100, 100),
-                                             knobs::Filled (juce::Colours::red, 10, 40), pointerRect);
+                                             lfrender::Solid (juce::Colours::red, 10, 40), pointerRect);
 }
 
 void AddReadout (VEXLRotaryKnob& knob)
@@ -274,8 +274,8 @@ TEST (VEXLRotaryKnob, DoubleClickResetsOrOpensTheReadoutWithShift)
 TEST (VEXLRotaryKnob, KeysStepRequestAModifierAndClickGlobalMix)
 {
     auto knob = MakeKnob();
-    knob->CreateGlobalMixButton (knobs::Filled (juce::Colours::white, 8, 8), knobs::Filled (juce::Colours::white, 8, 8),
-                                 knobs::Filled (juce::Colours::black, 8, 8), { 90, 0, 8, 8 });
+    knob->CreateGlobalMixButton (lfrender::Solid (juce::Colours::white, 8, 8), lfrender::Solid (juce::Colours::white, 8, 8),
+                                 lfrender::Solid (juce::Colours::black, 8, 8), { 90, 0, 8, 8 });
     ParamChangeRecorder recorder (*knob);
     EXPECT_TRUE (knob->keyPressed (juce::KeyPress (juce::KeyPress::upKey)));
     EXPECT_TRUE (knob->keyPressed (juce::KeyPress (juce::KeyPress::downKey)));
@@ -381,8 +381,8 @@ TEST (VEXLRotaryKnob, PaintsThePointerAtItsAngle)
     EXPECT_GT (lfrender::CountNear (right, { 32, 27, 36, 6 }, red), 150);
 
     knob->SetModifiable (true); // modifiable: the modifier images and the pointer image instead
-    knob->SetModifierImages (knobs::Filled (juce::Colours::blue, 4, 4), knobs::Filled (juce::Colours::green, 4, 4),
-                             knobs::Filled (juce::Colours::yellow, 10, 40), { 0, 0, 100, 100 });
+    knob->SetModifierImages (lfrender::Solid (juce::Colours::blue, 4, 4), lfrender::Solid (juce::Colours::green, 4, 4),
+                             lfrender::Solid (juce::Colours::yellow, 10, 40), { 0, 0, 100, 100 });
     auto off = lfrender::Render (*knob);
     EXPECT_TRUE (lfrender::Near (off.getPixelAt (10, 90), juce::Colours::green));
     EXPECT_GT (lfrender::CountNear (off, { 32, 27, 36, 6 }, juce::Colours::yellow), 150);

@@ -19,9 +19,9 @@ std::unique_ptr<VEXLSliderComponent> MakeFader()
 {
     return std::make_unique<VEXLSliderComponent> (juce::Rectangle<int> (0, 0, 40, 240), juce::Rectangle<int> (0, 0, 20, 240),
                                                   0, 0, 0, 205, 28, 205, "Level", true,
-                                                  knobs::Filled (juce::Colours::grey, 20, 230),
-                                                  knobs::Filled (juce::Colours::white, 20, 10),
-                                                  knobs::Filled (juce::Colours::black, 20, 10));
+                                                  lfrender::Solid (juce::Colours::grey, 20, 230),
+                                                  lfrender::Solid (juce::Colours::white, 20, 10),
+                                                  lfrender::Solid (juce::Colours::black, 20, 10));
 }
 } // namespace
 
@@ -284,7 +284,7 @@ TEST (VEXLSliderComponent, PaintsTheCaptionBoxAndDimsTheIndicator)
 TEST (VEXLSliderComponent, ModifierImagesReplaceTheBackgroundWhileModifiable)
 {
     auto fader = MakeFader();
-    fader->SetModifierImages (0, 0, knobs::Filled (juce::Colours::blue, 20, 230), knobs::Filled (juce::Colours::green, 20, 230));
+    fader->SetModifierImages (0, 0, lfrender::Solid (juce::Colours::blue, 20, 230), lfrender::Solid (juce::Colours::green, 20, 230));
     const juce::Point<int> spot { 10, 10 };
     EXPECT_TRUE (lfrender::Near (lfrender::Render (*fader).getPixelAt (spot.x, spot.y), juce::Colours::grey));
     fader->SetModifiable (true);
