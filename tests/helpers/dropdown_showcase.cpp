@@ -4,7 +4,6 @@
 // at the value label, the choice arrived as code 4 with Lead's id, and the drop-down still
 // shows the item it showed before.
 #include "widgets/VEXLPaintedDropDown.h"
-#include "../support/BareXServerAtoms.h"
 #include "../support/ShowcaseLoop.h"
 
 #include <iostream>
@@ -86,13 +85,8 @@ struct MenuDriver : juce::Timer
 };
 
 using Window = showcase::Window<Content>;
-} // namespace
-
-int main (int argc, char** argv)
+int Run (const juce::String& output)
 {
-    PrepareBareXServer();
-    juce::ScopedJuceInitialiser_GUI juce;
-    const juce::String output = argc > 1 ? juce::String (argv[1]) : juce::String();
     if (! showcase::HasDisplay (kProgram))
         return 3;
 
@@ -133,3 +127,6 @@ int main (int argc, char** argv)
     }
     return result;
 }
+} // namespace
+
+int main (int argc, char** argv) { return showcase::Main (argc, argv, Run); }

@@ -6,7 +6,7 @@
 #include "widgets/VEXLRotaryKnob.h"
 #include "widgets/VEXLSliderButton.h"
 #include "widgets/VEXLSliderComponent.h"
-#include "../support/BareXServerAtoms.h"
+#include "../support/ShowcaseLoop.h"
 
 #include <iostream>
 
@@ -90,29 +90,8 @@ struct Content : juce::Component
     Counter knobCodes, faderCodes, flatCodes;
 };
 
-struct Window : juce::DocumentWindow
-{
-    Window() : juce::DocumentWindow ("Knobs", juce::Colour (0xff1c2024), allButtons)
-    {
-        setUsingNativeTitleBar (true);
-        setContentNonOwned (&content, true);
-        setTopLeftPosition (20, 20);
-        setVisible (true);
-    }
-    void closeButtonPressed() override { juce::MessageManager::getInstance()->stopDispatchLoop(); }
-
-    Content content;
-};
-
-void Pump (int ms) { juce::MessageManager::getInstance()->runDispatchLoopUntil (ms); }
-
-bool PumpUntil (const std::function<bool()>& isUp, int maxMs = 10000)
-{
-    const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) maxMs;
-    while (! isUp() && juce::Time::getMillisecondCounter() < end)
-        Pump (10);
-    return isUp();
-}
+using Window = showcase::Window<Content>;
+using showcase::Pump;
 
 // One press, a drag through the points and the release, in the content's coordinates,
 // handed to the window's peer as its pointer events. Presses a second apart never make
@@ -139,23 +118,15 @@ void DragThrough (juce::ComponentPeer& peer, juce::Component& content, std::init
     peer.handleMouseEvent (type, toPeer (last), {}, 0.0f, 0.0f, time += 10);
     Pump (30);
 }
-} // namespace
-
-int main (int argc, char** argv)
+int Run (const juce::String& output)
 {
-    PrepareBareXServer();
-    juce::ScopedJuceInitialiser_GUI juce;
-    const juce::String output = argc > 1 ? juce::String (argv[1]) : juce::String();
-    if (juce::Desktop::getInstance().getDisplays().getPrimaryDisplay() == nullptr)
-    {
-        std::cerr << "knob_drag_showcase: no display" << std::endl;
+    if (! showcase::HasDisplay ("knob_drag_showcase"))
         return 3;
-    }
 
     int result = 0;
     {
-        auto window = std::make_unique<Window>();
-        if (! PumpUntil ([&] { return window->isShowing() && window->getPeer() != nullptr; }))
+        auto window = std::make_unique<Window> ("Knobs", juce::Colour (0xff1c2024));
+        if (! showcase::PumpUntil ([&] { return window->isShowing() && window->getPeer() != nullptr; }, 0))
         {
             std::cerr << "knob_drag_showcase: the window did not come up" << std::endl;
             return 5;
@@ -171,21 +142,21 @@ int main (int argc, char** argv)
         DragThrough (peer, content, { { 195, 188 }, { 195, 160 }, { 195, 120 }, { 195, 88 } }, time);
         // The flat knob: right and up by 100 px.
         DragThrough (peer, content, { { 320, 100 }, { 350, 70 }, { 380, 40 }, { 420, 0 } }, time);
-        PumpUntil ([&] { return content.knobCodes.changes > 0 && content.faderCodes.changes > 0
-                                && content.flatCodes.changes > 0; }, 3000);
+        showcase::PumpUntil ([&] { return content.knobCodes.changes > 0 && content.faderCodes.changes > 0
+                                          && content.flatCodes.changes > 0; }, 0, 3000);
         Pump (100);
 
         // The pointer rests on the flat knob, which paints in its over colours then (the
         // framework asks the X server where the pointer is).
         const auto flatCentre = content.flat.getScreenBounds().getCentre();
         juce::Desktop::getInstance().getMainMouseSource().setScreenPosition (flatCentre.toFloat());
-        const auto overFlat = PumpUntil ([&] {
+        const auto overFlat = showcase::PumpUntil ([&] {
             peer.handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse,
                                    peer.getComponent().getLocalPoint (nullptr, flatCentre).toFloat(), {}, 0.0f, 0.0f,
                                    time += 20);
             Pump (20);
             return content.flat.isMouseOver (true);
-        }, 5000);
+        }, 0, 5000);
         content.repaint();
         Pump (200);
 
@@ -204,13 +175,8 @@ int main (int argc, char** argv)
 
         if (output.isNotEmpty())
         {
-            juce::ChildProcess grab;
-            if (! grab.start (juce::StringArray { "import", "-window", "root", output })
-                || ! grab.waitForProcessToFinish (20000) || grab.getExitCode() != 0)
-            {
-                std::cerr << "knob_drag_showcase: import failed" << std::endl;
+            if (! showcase::GrabScreen (output, "knob_drag_showcase"))
                 result = 4;
-            }
         }
         else if (result == 0)
         {
@@ -219,3 +185,6 @@ int main (int argc, char** argv)
     }
     return result;
 }
+} // namespace
+
+int main (int argc, char** argv) { return showcase::Main (argc, argv, Run); }

@@ -9,7 +9,6 @@
 #include "skin/RackholdMenuBarModel.h"
 #include "skin/VexlLookAndFeel.h"
 #include "skin/Vort3SkinManager.h"
-#include "../support/BareXServerAtoms.h"
 #include "../support/ShowcaseLoop.h"
 
 #include <functional>
@@ -49,13 +48,8 @@ using showcase::Pump;
 using showcase::PumpUntil;
 
 int DesktopWindows() { return juce::Desktop::getInstance().getNumComponents(); }
-} // namespace
-
-int main (int argc, char** argv)
+int Run (const juce::String& output)
 {
-    PrepareBareXServer();
-    juce::ScopedJuceInitialiser_GUI juce;
-    const juce::String output = argc > 1 ? juce::String (argv[1]) : juce::String();
 
     Vort3SkinManager store;
     const auto archive = showcase::LoadBuiltInSkin (store, "lookandfeel_showcase");
@@ -170,3 +164,6 @@ int main (int argc, char** argv)
     juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
     return result;
 }
+} // namespace
+
+int main (int argc, char** argv) { return showcase::Main (argc, argv, Run); }

@@ -4,7 +4,6 @@
 // the worker in time (a worker that outlives the cancel time-out trips JUCE's check,
 // which the test reads on stderr).
 #include "widgets/VEXLProgressBar.h"
-#include "../support/BareXServerAtoms.h"
 #include "../support/ShowcaseLoop.h"
 
 #include <atomic>
@@ -39,13 +38,8 @@ juce::Button* CancelButtonOf (juce::Component& window)
             return button;
     return nullptr;
 }
-} // namespace
-
-int main (int argc, char** argv)
+int Run (const juce::String& output)
 {
-    PrepareBareXServer();
-    juce::ScopedJuceInitialiser_GUI juce;
-    const juce::String output = argc > 1 ? juce::String (argv[1]) : juce::String();
     if (! showcase::HasDisplay (kProgram))
         return 3;
 
@@ -80,3 +74,6 @@ int main (int argc, char** argv)
     }
     return result;
 }
+} // namespace
+
+int main (int argc, char** argv) { return showcase::Main (argc, argv, Run); }

@@ -11,7 +11,6 @@
 #include "widgets/VEXLPaintedButton.h"
 #include "widgets/VEXLToggleButton.h"
 #include "widgets/VEXLWindowSplitter.h"
-#include "../support/BareXServerAtoms.h"
 #include "../support/ShowcaseLoop.h"
 #include "../support/SkinWidgetLookup.h"
 
@@ -142,13 +141,8 @@ struct ShowcaseContent : juce::Component
 using ShowcaseWindow = showcase::Window<ShowcaseContent>;
 using showcase::Pump;
 using showcase::PumpUntil;
-} // namespace
-
-int main (int argc, char** argv)
+int Run (const juce::String& output)
 {
-    PrepareBareXServer();
-    juce::ScopedJuceInitialiser_GUI juce;
-    const juce::String output = argc > 1 ? juce::String (argv[1]) : juce::String();
 
     Vort3SkinManager store;
     const auto archive = showcase::LoadBuiltInSkin (store, "widget_showcase");
@@ -203,3 +197,6 @@ int main (int argc, char** argv)
     }
     return result;
 }
+} // namespace
+
+int main (int argc, char** argv) { return showcase::Main (argc, argv, Run); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "skin/BuiltInSkin.h"
+#include "BareXServerAtoms.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -65,6 +66,15 @@ struct Window : juce::DocumentWindow
 
     Content content;
 };
+
+/** A showcase program's main(): readies the bare X server and JUCE round the body, which
+    gets the output path (empty when none was given) and gives back the exit code. */
+inline int Main (int argc, char** argv, int (*body) (const juce::String& output))
+{
+    PrepareBareXServer();
+    juce::ScopedJuceInitialiser_GUI juce;
+    return body (argc > 1 ? juce::String (argv[1]) : juce::String());
+}
 
 /** False (and a line on stderr) when the process reaches no display. */
 inline bool HasDisplay (const char* program)
