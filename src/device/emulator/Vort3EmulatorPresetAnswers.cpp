@@ -1,6 +1,7 @@
 #include "device/emulator/Vort3EmulatorPresetAnswers.h"
 
 #include "device/emulator/Vort3EmulatorAnswers.h"
+#include "device/emulator/Vort3EmulatorCatalogue.h"
 #include "device/emulator/Vort3EmulatorPresetBank.h"
 #include "device/link/DeviceModelTables.h"
 #include "device/link/DeviceProtocol.h"
@@ -128,14 +129,8 @@ Replies TakeDumpEnd (const juce::MidiMessage& m, VORT3_EMULATOR_STATE& s)
 
 int GetVort3EmulatorPresetCount (const VORT3_EMULATOR_STATE& s)
 {
-    DEVICE_INFO info;
-    info.model = s.model;
-    info.major = (uint32_t) s.firmwareMajor;
-    info.minor = (uint32_t) s.firmwareMinor;
-    DEVICE_CAPS caps;
-    for (int i = 0; i < 5; ++i)
-        caps.words[i] = s.caps[i];
-    return juce::jmax (0, GetNumPresets (info, &caps));
+    const auto caps = Vort3EmulatorDeviceCaps (s);
+    return juce::jmax (0, GetNumPresets (Vort3EmulatorDeviceInfo (s), &caps));
 }
 
 bool GetVort3EmulatorPreset (const VORT3_EMULATOR_STATE& s, int number, juce::MemoryBlock& words)
