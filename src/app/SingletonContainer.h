@@ -17,6 +17,7 @@ class Era3ControlManager;
 class PresetTranslatorEra3;
 class DeviceInUseLock;
 class ParamBatchDevice;
+class CommandInvoker;
 
 /** The registry of the editor's shared services, reached through the application
     object. Every entry is null until a concrete container fills it; the container
@@ -42,6 +43,8 @@ public:
     PresetTranslatorEra3* m_presetTranslator = nullptr;
     DeviceInUseLock* m_deviceInUseLock = nullptr;
     ParamBatchDevice* m_paramBatchDevice = nullptr;
+    /** The command target as the panels below the shell see it. */
+    CommandInvoker* m_commandInvoker = nullptr;
 
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SingletonContainer)

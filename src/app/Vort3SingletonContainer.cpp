@@ -1,4 +1,5 @@
 #include "app/Vort3SingletonContainer.h"
+#include "editor/EditorServices.h"
 
 #include "app/ModelDeviceServicesForApp.h"
 #include "app/ServiceSingleton.h"
@@ -112,6 +113,7 @@ Vort3SingletonContainer::Vort3SingletonContainer (Options options) : m_options (
     }
     Step ("command target", true);
     Step ("control manager", true);
+    PublishEditorServices();
     Step ("load settings", true);
     if (m_globalConfiguration != nullptr)
     {
@@ -122,6 +124,7 @@ Vort3SingletonContainer::Vort3SingletonContainer (Options options) : m_options (
 
 Vort3SingletonContainer::~Vort3SingletonContainer()
 {
+    EditorServices::ClearCurrent();
     Step ("device manager", false);
     VORT3_COMM_SERVICES::Install (nullptr);
     m_paramBatchDevice = nullptr;
@@ -178,6 +181,23 @@ Vort3SingletonContainer::~Vort3SingletonContainer()
         m_deviceInUseLock->Release();
     delete m_deviceInUseLock;
     m_deviceInUseLock = nullptr;
+}
+
+void Vort3SingletonContainer::PublishEditorServices() const
+{
+    EditorServices services;
+    services.deviceManager = m_deviceManager;
+    services.midi = m_midiProcessing;
+    services.skin = m_skinManager;
+    services.images = m_imageDepot;
+    services.effects = m_effectManager;
+    services.layouts = m_effectLayoutManager;
+    services.library = m_blockLibraryManager;
+    services.settings = m_globalConfiguration;
+    services.language = m_languageManager;
+    services.controls = m_controlManager;
+    services.commands = m_commandInvoker;
+    EditorServices::SetCurrent (services);
 }
 
 void Vort3SingletonContainer::Step (const char* name, bool creating)

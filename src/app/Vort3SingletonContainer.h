@@ -45,6 +45,8 @@ public:
     bool IsFirstRun() const { return m_firstRun; }
 
 private:
+    /** Hands the services to the panels below the shell (EditorServices::Current). */
+    void PublishEditorServices() const;
     void Step (const char* name, bool creating);
     bool m_firstRun = false;
 

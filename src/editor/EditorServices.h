@@ -1,0 +1,38 @@
+#pragma once
+
+class BlockLibraryManager;
+class CommandInvoker;
+class EffectLayoutManager;
+class EffectManager;
+class Era3ControlManager;
+class Era3DeviceManager;
+class GlobalConfiguration;
+class ImageDepot;
+class LanguageManager;
+class MidiProcessing;
+class SkinManager;
+
+/** The shared services the editor and librarian panels take at construction. The
+    application fills the current set at start-up from its container; tests fill their
+    own. Any pointer may be null (no running application, or the service not made yet):
+    the panels skip what needs it. Message thread. */
+struct EditorServices
+{
+    Era3DeviceManager* deviceManager = nullptr;
+    MidiProcessing* midi = nullptr;
+    SkinManager* skin = nullptr;
+    ImageDepot* images = nullptr;
+    EffectManager* effects = nullptr;
+    EffectLayoutManager* layouts = nullptr;
+    BlockLibraryManager* library = nullptr;
+    GlobalConfiguration* settings = nullptr;
+    LanguageManager* language = nullptr;
+    Era3ControlManager* controls = nullptr;
+    CommandInvoker* commands = nullptr;
+
+    /** The set in use; all null until the application (or a test) sets one. */
+    static const EditorServices& Current();
+    /** Replaces the set in use; keep the services alive while it is current. */
+    static void SetCurrent (const EditorServices& services);
+    static void ClearCurrent();
+};
