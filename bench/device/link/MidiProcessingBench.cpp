@@ -184,7 +184,8 @@ bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
 
 namespace
 {
-// The bank as the sender plays it, run from the message loop as in the application.
+// The bank as the sender plays it, the message loop running beside it as in the
+// application, and its state polled as the device manager's thread does.
 double SendBankThroughSender (Rig& rig, const juce::MemoryBlock& bank, benchmark::State& state)
 {
     auto& sender = rig.transport.GetMultiMsgTimer();
@@ -192,7 +193,8 @@ double SendBankThroughSender (Rig& rig, const juce::MemoryBlock& bank, benchmark
     sender.SetData (bank.getData(), (int) bank.getSize(), 0x10);
     sender.Start (1);
     while (sender.GetState() == MULTI_MSG_RUNNING)
-        juce::dispatchNextMessageOnSystemQueue (false);
+        if (! juce::dispatchNextMessageOnSystemQueue (true))
+            std::this_thread::sleep_for (std::chrono::microseconds (200));
     if (sender.GetState() != MULTI_MSG_ALL_SENT)
         state.SkipWithError ("the bank was not sent whole");
     return SecondsSince (start);

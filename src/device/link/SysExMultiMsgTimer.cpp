@@ -19,7 +19,43 @@ SysExMultiMsgTimer::SysExMultiMsgTimer (MidiProcessing& transport, bool minimumD
 SysExMultiMsgTimer::~SysExMultiMsgTimer()
 {
     stopTimer();
-    cancelPendingUpdate();
+    std::unique_ptr<Stepper> stepper;
+    {
+        const juce::ScopedLock lock (m_stepperLock);
+        m_closing = true;
+        stepper = std::move (m_stepper);
+    }
+    if (stepper != nullptr)
+    {
+        stepper->signalThreadShouldExit();
+        stepper->notify();
+        stepper->stopThread (4000);
+    }
+}
+
+void SysExMultiMsgTimer::Stepper::run()
+{
+    while (! threadShouldExit())
+    {
+        wait (-1);
+        if (threadShouldExit())
+            return;
+        m_owner.StepFastMode();
+    }
+}
+
+void SysExMultiMsgTimer::WakeStepper()
+{
+    const juce::ScopedLock lock (m_stepperLock);
+    if (m_closing)
+        return;
+    if (m_stepper == nullptr)
+    {
+        m_stepper = std::make_unique<Stepper> (*this);
+        m_stepper->startThread();
+    }
+    // A wake while it steps is kept, so the next step is never lost.
+    m_stepper->notify();
 }
 
 bool SysExMultiMsgTimer::SetData (const void* bytes, int length, uint8_t modelSelector)
@@ -117,7 +153,7 @@ void SysExMultiMsgTimer::ArmTimer()
     if (IsFastMode())
     {
         stopTimer();
-        triggerAsyncUpdate();
+        WakeStepper();
     }
     else
         startTimer (ComputeInterval());
@@ -166,7 +202,8 @@ bool SysExMultiMsgTimer::Start (int delayMs)
         startTimer (m_startDelay);
     else
         ArmTimer();
-    triggerAsyncUpdate();
+    if (IsFastMode())
+        WakeStepper();
     return true;
 }
 
@@ -186,7 +223,6 @@ bool SysExMultiMsgTimer::Pause (bool pause)
     else
     {
         ArmTimer();
-        triggerAsyncUpdate();
     }
     return true;
 }
@@ -244,11 +280,12 @@ int SysExMultiMsgTimer::GetMessageCount() const
 
 void SysExMultiMsgTimer::OnTransactionFinished()
 {
-    if (m_running.load())
-        triggerAsyncUpdate();
+    // Called on the transport's threads, some holding its locks: only wake, never send here.
+    if (m_running.load() && IsFastMode())
+        WakeStepper();
 }
 
-void SysExMultiMsgTimer::handleAsyncUpdate()
+void SysExMultiMsgTimer::StepFastMode()
 {
     const juce::ScopedLock current (m_currentLock);
     if (IsFastMode() && ! (m_startPending && m_startDelay != 0))

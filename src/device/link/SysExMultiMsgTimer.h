@@ -27,11 +27,12 @@ enum MULTI_MSG_STATE : int32_t
 /** Plays a whole dump to the device one message at a time: each message is a
     transaction on the transport, the next goes out once the previous one is answered,
     and the run stops at the first refusal, time-out or lost port. Owned by
-    MidiProcessing. SendNextMessage runs on the message thread (timer and async update);
-    drivers call the setters and Start from the message thread or their worker threads
-    and poll GetState. */
-class SysExMultiMsgTimer final : private juce::Timer,
-                                 private juce::AsyncUpdater
+    MidiProcessing. The slow modes step on the message thread's timer; the fast mode
+    steps on a thread of its own, woken when the transport finishes a transaction, so
+    an answered message is followed without waiting for the message loop. Drivers call
+    the setters and Start from the message thread or their worker threads and poll
+    GetState. */
+class SysExMultiMsgTimer final : private juce::Timer
 {
 public:
     SysExMultiMsgTimer (MidiProcessing& transport, bool minimumDelay);
@@ -63,12 +64,25 @@ public:
     /** The transport calls this after it has finished any transaction. */
     void OnTransactionFinished();
 
-    /** One step of the run; the timer and the async update call it. Message thread. */
+    /** One step of the run; the timer and the stepping thread call it. */
     void SendNextMessage();
 
 private:
+    /** Steps the fast mode each time it is woken; sleeps otherwise. */
+    class Stepper final : public juce::Thread
+    {
+    public:
+        explicit Stepper (SysExMultiMsgTimer& owner) : juce::Thread ("Multi-message sender"), m_owner (owner) {}
+        void run() override;
+
+    private:
+        SysExMultiMsgTimer& m_owner;
+    };
+
     void timerCallback() override { SendNextMessage(); }
-    void handleAsyncUpdate() override;
+    /** Wakes the stepping thread (started on first use). */
+    void WakeStepper();
+    void StepFastMode();
 
     int ComputeInterval() const;
     /** The timer steps the slow modes; the fast mode steps on each finished transaction. */
@@ -120,6 +134,10 @@ private:
     // Transactions of earlier runs that the transport may still hold; freed once it
     // has let go of them.
     std::vector<std::unique_ptr<SysExTransaction>> m_retired;
+
+    juce::CriticalSection m_stepperLock;
+    std::unique_ptr<Stepper> m_stepper;
+    bool m_closing = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SysExMultiMsgTimer)
 };
