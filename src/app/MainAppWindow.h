@@ -3,7 +3,7 @@
 #include "app/MainContentComponent.h"
 #include "app/MainWindowTick.h"
 #include "app/QuitProtocol.h"
-#include "app/native/MessageLoopTicker.h"
+#include "app/native/FrameTicker.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -111,7 +111,7 @@ private:
     std::unique_ptr<SettingsForTick> m_settings;
     std::unique_ptr<DeviceManagerForTick> m_deviceManager;
     std::unique_ptr<MainWindowTick> m_tick;
-    MessageLoopTicker m_ticker { MainWindowTick::kTickIntervalMs, [this] { OnTick(); } };
+    FrameTicker m_ticker { *this, MainWindowTick::kTickIntervalMs, [this] { OnTick(); } };
 
     const VexlTitleBar* m_titleBar = nullptr; // the look-and-feel's, which outlives the window
     MainContentComponent* m_content = nullptr;

@@ -217,24 +217,26 @@ double SendBankInLockstep (RawPort& port, const juce::MemoryBlock& bank)
 
 // Goal: "ratio" (the sender's time over the lockstep baseline's) at most 1.3. The
 // emulator acknowledges at once, so the sender's own cost shows; both go to the same
-// emulator in turns and the median turns are compared.
+// emulator in turns and the median of the turns' ratios is taken.
 static void BM_SendPresetBank512AgainstLockstep (benchmark::State& state)
 {
-    constexpr int kTurns = 7;
+    constexpr int kTurns = 21;
     Rig rig;
     RawPort port (rig.backend);
     const auto bank = MakePresetBank (512);
-    std::vector<double> senderTimes, lockstepTimes;
+    std::vector<double> senderTimes, lockstepTimes, ratios;
     for (auto _ : state)
         for (int turn = 0; turn < kTurns; ++turn)
         {
             lockstepTimes.push_back (SendBankInLockstep (port, bank));
             senderTimes.push_back (SendBankThroughSender (rig, bank, state));
+            ratios.push_back (senderTimes.back() / lockstepTimes.back());
         }
-    const double sender = Median (senderTimes), lockstep = Median (lockstepTimes);
-    state.counters["sender_ms"] = sender * 1000.0;
-    state.counters["lockstep_ms"] = lockstep * 1000.0;
-    state.counters["ratio"] = sender / lockstep;
+    // The ratio of each turn's pair, sent back to back, then their median: the load of a
+    // shared machine changes from turn to turn far more than within one.
+    state.counters["sender_ms"] = Median (senderTimes) * 1000.0;
+    state.counters["lockstep_ms"] = Median (lockstepTimes) * 1000.0;
+    state.counters["ratio"] = Median (ratios);
     state.counters["messages"] = rig.transport.GetMultiMsgTimer().GetMessageCount();
 }
 BENCHMARK (BM_SendPresetBank512AgainstLockstep)->Unit (benchmark::kMillisecond)->UseRealTime()->Iterations (1);
