@@ -179,8 +179,10 @@ TEST (VEXLLabelComponent, CharacterMaskActsOnOneLineLabelsOnly)
         const auto image = lfrender::Render (label);
         const auto split = juce::roundToInt (GetTextWidth (label.getFont(), "HHHH"));
         const auto whole = GetTextWidthCeil (label.getFont(), "HHHHHHHH");
-        const auto tail = lfrender::CountPainted (image, { split + 3, 1, whole - split - 3, 38 });
-        EXPECT_GT (lfrender::CountPainted (image, { 1, 1, split - 3, 38 }), 0) << lines;
+        // The text starts after the label's border; the tail after the head's width.
+        const auto left = label.getBorderSize().getLeft();
+        const auto tail = lfrender::CountPainted (image, { left + split + 3, 1, whole - split - 3, 38 });
+        EXPECT_GT (lfrender::CountPainted (image, { left + 1, 1, split - 3, 38 }), 0) << lines;
         if (lines == 1)
             EXPECT_EQ (tail, 0) << "the masked tail is drawn at alpha 0";
         else

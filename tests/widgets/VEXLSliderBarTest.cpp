@@ -89,7 +89,9 @@ TEST (VEXLSliderBar, ValueTextIsDrawnWithAContrastingShadow)
     bar->SetValue ("8888", 0.0f);
     const auto image = lfrender::Render (*bar);
     EXPECT_GT (lfrender::CountNear (image, image.getBounds(), juce::Colours::white, 10), 15);
-    EXPECT_GT (lfrender::CountNear (image, image.getBounds(), juce::Colours::black, 10), 15) << "the shadow";
+    // Dark pixels (the grey ground is 0x80): without a shadow there are none, whatever
+    // the typeface's stroke width.
+    EXPECT_GT (lfrender::CountNear (image, image.getBounds(), juce::Colours::black, 40), 10) << "the shadow";
     bar->SetValue ("", 0.0f);
     EXPECT_EQ (lfrender::CountNear (lfrender::Render (*bar), image.getBounds(), juce::Colours::black, 10), 0);
 }
