@@ -12,7 +12,7 @@ class ScriptedDialogs final : public Dialogs
 public:
     struct Shown
     {
-        juce::String kind; // "message", "question" or "chooser"
+        juce::String kind; // "message", "question", "chooser" or "folder chooser"
         juce::String title;
         juce::String text;
     };
@@ -52,6 +52,19 @@ public:
                      std::function<void (juce::File)> onChosen) override
     {
         m_shown.push_back ({ "chooser", title, {} });
+        juce::File f;
+        if (! m_files.empty())
+        {
+            f = m_files.front();
+            m_files.pop_front();
+        }
+        if (onChosen)
+            onChosen (f);
+    }
+
+    void ChooseFolder (const juce::String& title, const juce::File&, std::function<void (juce::File)> onChosen) override
+    {
+        m_shown.push_back ({ "folder chooser", title, {} });
         juce::File f;
         if (! m_files.empty())
         {
