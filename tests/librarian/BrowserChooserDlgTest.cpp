@@ -149,8 +149,10 @@ TEST_F (ScanDialog, OpenWithPathsScansAtOnceAndCountsOnItsTimer)
     dialog->timerCallback();
     EXPECT_EQ (TextOf (dialog->GetProgressLabel()), juce::String (foundSoFar) + " Presets Found");
     EXPECT_TRUE (BarText().endsWith (".syx"));
+    slcrig::OnDesktop shown (*dialog);
     gate.signal();
     ASSERT_TRUE (FinishScan (*dialog));
+    EXPECT_TRUE (dialog->GetCloseButton()->hasKeyboardFocus (false));
     EXPECT_EQ (TextOf (dialog->GetProgressLabel()), "6 Presets Found");
     EXPECT_EQ (BarText(), "Scan Complete.");
     EXPECT_EQ (dialog->GetProgressBar()->m_progress, 0.0);

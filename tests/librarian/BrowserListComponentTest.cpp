@@ -447,3 +447,47 @@ TEST_F (BrowserPane, OpenBankFileScansTheChosenFile)
     ASSERT_TRUE (FinishScan (chooser));
     EXPECT_EQ (chooser.GetEntries().size(), 2u);
 }
+
+TEST_F (BrowserPane, ATypedSearchRebuildsTheRowsAndTheClearButtonEmptiesIt)
+{
+    pane->SetMode (BROWSE_PRESETS);
+    Fill ({ "Clean Amp", "Crunch", "Lead" });
+    slcrig::OnDesktop shown (*pane);
+    pane->SetHideClearWhenEmpty (true);
+    pane->SetSearchEditing (true);
+    auto& label = pane->GetSearchField()->GetEditorLabel();
+    ASSERT_NE (label.getCurrentTextEditor(), nullptr);
+    label.getCurrentTextEditor()->setText ("CR");
+    label.hideEditor (false);
+    slcrig::Settle();
+    EXPECT_EQ (pane->GetSearchText(), "CR");
+    EXPECT_EQ (Rows(), (juce::StringArray { "2  Crunch" }));
+    EXPECT_TRUE (pane->GetClearButton()->isVisible());
+
+    pane->GetClearButton()->triggerClick();
+    slcrig::Settle();
+    EXPECT_TRUE (pane->GetSearchText().isEmpty());
+    EXPECT_EQ (Rows().size(), 3);
+    pane->UpdateClearButton (false);
+    EXPECT_FALSE (pane->GetClearButton()->isVisible()); // hidden while the search is empty
+    pane->SetHideClearWhenEmpty (false);
+    pane->UpdateClearButton (false);
+    EXPECT_TRUE (pane->GetClearButton()->isVisible());
+    pane->UpdateClearButton (true);
+    EXPECT_FALSE (pane->GetClearButton()->isVisible());
+}
+
+TEST_F (BrowserPane, TheSpaceBarTogglesTheMarkOfTheSelectedRows)
+{
+    pane->SetMode (BROWSE_CABS);
+    Fill ({ "A", "B" });
+    slcrig::OnDesktop shown (*pane);
+    Select ({ 1 });
+    auto& list = *pane->GetListCtrl();
+    list.GetCell (1)->grabKeyboardFocus();
+    list.keyPressed (juce::KeyPress (juce::KeyPress::spaceKey));
+    slcrig::Settle();
+    EXPECT_FALSE (pane->FindEntry (0)->favourite);
+    EXPECT_TRUE (pane->FindEntry (1)->favourite);
+    EXPECT_TRUE (list.GetCell (1)->Item().showIcon);
+}

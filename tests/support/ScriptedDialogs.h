@@ -51,20 +51,18 @@ public:
     void ChooseFile (bool, const juce::String& title, const juce::File&, const juce::String&,
                      std::function<void (juce::File)> onChosen) override
     {
-        m_shown.push_back ({ "chooser", title, {} });
-        juce::File f;
-        if (! m_files.empty())
-        {
-            f = m_files.front();
-            m_files.pop_front();
-        }
-        if (onChosen)
-            onChosen (f);
+        Choose ("chooser", title, onChosen);
     }
 
     void ChooseFolder (const juce::String& title, const juce::File&, std::function<void (juce::File)> onChosen) override
     {
-        m_shown.push_back ({ "folder chooser", title, {} });
+        Choose ("folder chooser", title, onChosen);
+    }
+
+private:
+    void Choose (const char* kind, const juce::String& title, const std::function<void (juce::File)>& onChosen)
+    {
+        m_shown.push_back ({ kind, title, {} });
         juce::File f;
         if (! m_files.empty())
         {
@@ -75,7 +73,6 @@ public:
             onChosen (f);
     }
 
-private:
     std::deque<bool> m_answers;
     std::deque<juce::File> m_files;
     std::vector<Shown> m_shown;
