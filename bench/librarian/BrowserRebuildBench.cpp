@@ -43,7 +43,9 @@ double Seconds (std::chrono::steady_clock::time_point since)
 // any rebuild must do, measured in the same turns: the case-blind match of every name and a
 // copy of each shown name and its number text into a plain list. "ratio" is what the rows,
 // numbering and the list control add on top of it; read "rebuild_ms" against "bare_ms" on a
-// loaded machine.
+// loaded machine. Where the time goes: "rows_ms" is the pane's own filter and row items,
+// "clear10k_ms" the list control dropping the 10,000 rows shown before the search, and
+// "again_ms" the same search typed again (the shown rows replaced by as many).
 static void BM_RebuildListOf10000WithSearch (benchmark::State& state)
 {
     constexpr int kTurns = 15;
@@ -57,7 +59,7 @@ static void BM_RebuildListOf10000WithSearch (benchmark::State& state)
     Fill (*pane.GetCurrentList());
     const juce::String search (kSearch);
 
-    std::vector<double> rebuilds, bare, rows;
+    std::vector<double> rebuilds, bare, rows, again, clear;
     int shown = 0;
     for (auto _ : state)
         for (int turn = 0; turn < kTurns; ++turn)
@@ -92,7 +94,14 @@ static void BM_RebuildListOf10000WithSearch (benchmark::State& state)
             pane.RebuildList (search);
             rebuilds.push_back (Seconds (start));
             shown = pane.GetEntryCount (false);
+            start = std::chrono::steady_clock::now();
+            pane.RebuildList (search);
+            again.push_back (Seconds (start));
             pane.RebuildList ({}); // the next turn starts from the whole list, as typing does
+            start = std::chrono::steady_clock::now();
+            pane.GetListCtrl()->SetItems ({});
+            clear.push_back (Seconds (start));
+            pane.RebuildList ({});
         }
     const double r = Median (rebuilds), b = Median (bare);
     state.counters["rebuild_ms"] = r * 1000.0;
@@ -100,6 +109,8 @@ static void BM_RebuildListOf10000WithSearch (benchmark::State& state)
     state.counters["ratio"] = r / b;
     state.counters["tick_share"] = r * 1000.0 / 33.0;
     state.counters["rows"] = shown;
+    state.counters["again_ms"] = Median (again) * 1000.0;
+    state.counters["clear10k_ms"] = Median (clear) * 1000.0;
     state.counters["rows_ms"] = Median (rows) * 1000.0;
 }
 BENCHMARK (BM_RebuildListOf10000WithSearch)->Unit (benchmark::kMillisecond)->UseRealTime()->Iterations (1);
