@@ -45,3 +45,15 @@ void JuceDialogs::ChooseFile (bool forSaving, const juce::String& title, const j
             cb (fc.getResult());
     });
 }
+
+void JuceDialogs::ChooseFolder (const juce::String& title, const juce::File& start,
+                                std::function<void (juce::File)> onChosen)
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    m_chooser = std::make_unique<juce::FileChooser> (title, start, juce::String(), true);
+    const auto flags = juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectDirectories;
+    m_chooser->launchAsync (flags, [cb = std::move (onChosen)] (const juce::FileChooser& fc) {
+        if (cb)
+            cb (fc.getResult());
+    });
+}

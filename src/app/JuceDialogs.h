@@ -16,6 +16,8 @@ public:
                    std::function<void (bool)> onAnswer) override;
     void ChooseFile (bool forSaving, const juce::String& title, const juce::File& start,
                      const juce::String& patterns, std::function<void (juce::File)> onChosen) override;
+    void ChooseFolder (const juce::String& title, const juce::File& start,
+                       std::function<void (juce::File)> onChosen) override;
 
 private:
     std::unique_ptr<juce::FileChooser> m_chooser;

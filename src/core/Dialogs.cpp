@@ -38,3 +38,9 @@ void NullDialogs::ChooseFile (bool, const juce::String&, const juce::File&, cons
     if (onChosen)
         onChosen (juce::File());
 }
+
+void Dialogs::ChooseFolder (const juce::String&, const juce::File&, std::function<void (juce::File)> onChosen)
+{
+    if (onChosen)
+        onChosen (juce::File());
+}

@@ -29,6 +29,10 @@ public:
     virtual void ChooseFile (bool forSaving, const juce::String& title, const juce::File& start,
                              const juce::String& patterns,
                              std::function<void (juce::File)> onChosen) = 0;
+    /** A folder chooser; the callback gets the chosen folder or File() when cancelled.
+        Dialogs without one cancel at once. */
+    virtual void ChooseFolder (const juce::String& title, const juce::File& start,
+                               std::function<void (juce::File)> onChosen);
 
     static Dialogs& Get();
     /** Installs the dialogs for the process (nullptr restores NullDialogs). */

@@ -12,7 +12,7 @@ class ScriptedDialogs final : public Dialogs
 public:
     struct Shown
     {
-        juce::String kind; // "message", "question" or "chooser"
+        juce::String kind; // "message", "question", "chooser" or "folder chooser"
         juce::String title;
         juce::String text;
     };
@@ -51,7 +51,18 @@ public:
     void ChooseFile (bool, const juce::String& title, const juce::File&, const juce::String&,
                      std::function<void (juce::File)> onChosen) override
     {
-        m_shown.push_back ({ "chooser", title, {} });
+        Choose ("chooser", title, onChosen);
+    }
+
+    void ChooseFolder (const juce::String& title, const juce::File&, std::function<void (juce::File)> onChosen) override
+    {
+        Choose ("folder chooser", title, onChosen);
+    }
+
+private:
+    void Choose (const char* kind, const juce::String& title, const std::function<void (juce::File)>& onChosen)
+    {
+        m_shown.push_back ({ kind, title, {} });
         juce::File f;
         if (! m_files.empty())
         {
@@ -62,7 +73,6 @@ public:
             onChosen (f);
     }
 
-private:
     std::deque<bool> m_answers;
     std::deque<juce::File> m_files;
     std::vector<Shown> m_shown;
