@@ -14,6 +14,7 @@
 #include "support/DispatchUntil.h"
 #include "support/OffscreenRendering.h"
 #include "support/ScriptedDialogs.h"
+#include "support/EmulatedUnits.h"
 #include "support/TempFolder.h"
 #include "widgets/VEXLPaintedButton.h"
 
@@ -28,12 +29,12 @@ bool HasDisplay()
 
 struct WindowRig
 {
-    WindowRig()
+    explicit WindowRig (std::function<std::unique_ptr<MidiPortBackend>()> ports = {})
     {
         Vort3SingletonContainer::AllowNewServicesForTests();
         Vort3SingletonContainer::Options o;
         o.settingsFolders = GlobalConfiguration::Folders::UnderHome (home.Get());
-        o.makePortBackend = [] { return std::make_unique<Vort3EmulatorPortBackend>(); };
+        o.makePortBackend = ports ? std::move (ports) : [] { return std::make_unique<Vort3EmulatorPortBackend>(); };
         o.deviceManagerLocksDevice = false;
         services = std::make_unique<Vort3SingletonContainer> (std::move (o));
         Settings().m_midiIn = Settings().m_midiOut = "Vortane III Emulator";
@@ -133,46 +134,23 @@ TEST (MainAppWindow, TakesTheSkinnedTitleBarAndRunsItsButtons)
 
 namespace
 {
-/** Two emulated units side by side, the second one named apart, both on a firmware the
-    editor supports. */
-std::unique_ptr<MidiPortBackend> TwoUnits (std::vector<Vort3Emulator*>* units)
-{
-    auto combined = std::make_unique<CombinedPortBackend>();
-    for (auto [port, name] : { std::pair { "Vortane III Emulator", "Stage Left" }, std::pair { "Vortane III Spare", "Spare Rig" } })
-    {
-        auto unit = std::make_unique<Vort3EmulatorPortBackend> (port);
-        unit->GetEmulator().WithState ([name = juce::String (name)] (VORT3_EMULATOR_STATE& s) {
-            s.firmwareMajor = 33;
-            s.firmwareMinor = 4;
-            s.params[{ 1, 1334 }] = { 0.0f, name };
-        });
-        units->push_back (&unit->GetEmulator());
-        combined->Add (std::move (unit));
-    }
-    return combined;
-}
-
+/** The window's services over two emulated units, with the built-in skin loaded. */
 struct SkinnedWindowRig
 {
     SkinnedWindowRig()
+        : base ([this] { return MakeEmulatedUnits ({ { "Vortane III Emulator", "Stage Left" }, { "Vortane III Spare", "Spare Rig" } },
+                                                   &units); })
     {
-        Vort3SingletonContainer::AllowNewServicesForTests();
-        Vort3SingletonContainer::Options o;
-        o.settingsFolders = GlobalConfiguration::Folders::UnderHome (home.Get());
-        o.makePortBackend = [this] { return TwoUnits (&units); };
-        o.deviceManagerLocksDevice = false;
-        services = std::make_unique<Vort3SingletonContainer> (std::move (o));
         archive = OpenBuiltInSkinArchive();
         if (archive != nullptr)
-            LoadSkinFromArchive (*services->m_skinManager, *archive);
-        Settings().m_midiIn = Settings().m_midiOut = "Vortane III Emulator";
+            LoadSkinFromArchive (*base.services->m_skinManager, *archive);
     }
 
-    Era3GlobalConfiguration& Settings() { return *dynamic_cast<Era3GlobalConfiguration*> (services->m_globalConfiguration); }
+    Era3GlobalConfiguration& Settings() { return base.Settings(); }
     juce::String DeviceName()
     {
         juce::String name;
-        services->m_deviceManager->GetDeviceName (name);
+        base.services->m_deviceManager->GetDeviceName (name);
         return name;
     }
 
@@ -194,23 +172,39 @@ struct SkinnedWindowRig
         return true;
     }
 
-    ScriptedDialogs dialogs;
-    TempFolder home;
     std::vector<Vort3Emulator*> units;
     std::unique_ptr<juce::ZipFile> archive; // the skin store reads from it while it lives
-    std::unique_ptr<Vort3SingletonContainer> services;
+    WindowRig base;
+};
+
+/** A hidden main window on the two units, connected to the first. */
+struct MainAppWindowOnTwoUnits : ::testing::Test
+{
+    void SetUp() override
+    {
+        if (! HasDisplay())
+            GTEST_SKIP() << "windows need a display (scripts/test runs under Xvfb)";
+        windowPtr = std::make_unique<MainAppWindow> (*rig.base.services);
+        windowPtr->setVisible (false);
+        ASSERT_TRUE (DispatchUntil ([&] { return windowPtr->GetTick().IsCommunicating(); }));
+    }
+    void TearDown() override
+    {
+        if (windowPtr != nullptr)
+            windowPtr->PrepareQuit();
+        windowPtr.reset();
+    }
+
+    SkinnedWindowRig rig;
+    std::unique_ptr<MainAppWindow> windowPtr;
+    MidiProcessing& transport = *rig.base.services->m_midiProcessing;
 };
 } // namespace
 
-TEST (MainAppWindow, TheDeviceListsChoiceIsOpenedByIndexAndIdentified)
+TEST_F (MainAppWindowOnTwoUnits, TheDeviceListsChoiceIsOpenedByIndexAndIdentified)
 {
-    if (! HasDisplay())
-        GTEST_SKIP() << "windows need a display (scripts/test runs under Xvfb)";
-    SkinnedWindowRig rig;
-    MainAppWindow window (*rig.services);
-    window.setVisible (false);
-    auto& transport = *rig.services->m_midiProcessing;
-    ASSERT_TRUE (DispatchUntil ([&] { return window.GetTick().IsCommunicating() && rig.DeviceName() == "Stage Left"; }));
+    auto& window = *windowPtr;
+    ASSERT_TRUE (DispatchUntil ([&] { return rig.DeviceName() == "Stage Left"; }));
 
     auto* list = window.GetContent()->GetDeviceList();
     ASSERT_NE (list, nullptr);
@@ -239,18 +233,11 @@ TEST (MainAppWindow, TheDeviceListsChoiceIsOpenedByIndexAndIdentified)
     juce::String open;
     transport.GetInputPortName (true, open);
     EXPECT_EQ (open, "Vortane III Spare");
-    window.PrepareQuit();
 }
 
-TEST (MainAppWindow, PausingShowsTheOverlayAndItsCommandResumes)
+TEST_F (MainAppWindowOnTwoUnits, PausingShowsTheOverlayAndItsCommandResumes)
 {
-    if (! HasDisplay())
-        GTEST_SKIP() << "windows need a display (scripts/test runs under Xvfb)";
-    SkinnedWindowRig rig;
-    MainAppWindow window (*rig.services);
-    window.setVisible (false);
-    auto& transport = *rig.services->m_midiProcessing;
-    ASSERT_TRUE (DispatchUntil ([&] { return window.GetTick().IsCommunicating(); }));
+    auto& window = *windowPtr;
 
     auto* overlay = window.GetContent()->GetPauseOverlay();
     ASSERT_NE (overlay, nullptr);
@@ -268,5 +255,4 @@ TEST (MainAppWindow, PausingShowsTheOverlayAndItsCommandResumes)
     EXPECT_TRUE (window.perform (juce::ApplicationCommandTarget::InvocationInfo (MainAppWindow::kCommandPause)));
     ASSERT_TRUE (DispatchUntil ([&] { return ! transport.IsCommunicationPaused() && ! overlay->isVisible(); }))
         << "1404 asks the window to resume on its next tick, which hides the overlay";
-    window.PrepareQuit();
 }

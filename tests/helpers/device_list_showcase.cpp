@@ -16,6 +16,7 @@
 #include "skin/VexlLookAndFeel.h"
 #include "widgets/SkinWidgetFactory.h"
 #include "widgets/VEXLDrawableButton.h"
+#include "../support/EmulatedUnits.h"
 #include "../support/ShowcaseLoop.h"
 #include "../support/TempFolder.h"
 #include "../support/XServerPointer.h"
@@ -25,22 +26,6 @@
 namespace
 {
 constexpr const char* kProgram = "device_list_showcase";
-
-std::unique_ptr<MidiPortBackend> TwoUnits()
-{
-    auto combined = std::make_unique<CombinedPortBackend>();
-    for (auto [port, name] : { std::pair { "Vortane III Emulator", "Stage Left" }, std::pair { "Vortane III Spare", "" } })
-    {
-        auto unit = std::make_unique<Vort3EmulatorPortBackend> (port);
-        unit->GetEmulator().WithState ([name = juce::String (name)] (VORT3_EMULATOR_STATE& s) {
-            s.firmwareMajor = 33;
-            s.firmwareMinor = 4;
-            s.params[{ 1, 1334 }] = { 0.0f, name }; // the second unit has no name
-        });
-        combined->Add (std::move (unit));
-    }
-    return combined;
-}
 
 int Fail (int code, const char* what)
 {
@@ -56,7 +41,8 @@ int Run (const juce::String& output)
     TempFolder home;
     Vort3SingletonContainer::Options options;
     options.settingsFolders = GlobalConfiguration::Folders::UnderHome (home.Get());
-    options.makePortBackend = TwoUnits;
+    // The second unit has no name.
+    options.makePortBackend = [] { return MakeEmulatedUnits ({ { "Vortane III Emulator", "Stage Left" }, { "Vortane III Spare", "" } }); };
     options.deviceManagerLocksDevice = false;
     std::unique_ptr<juce::ZipFile> archive; // outlives the skin store, which reads from it
     Vort3SingletonContainer services (std::move (options));
