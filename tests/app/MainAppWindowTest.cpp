@@ -5,6 +5,7 @@
 #include "device/link/CombinedPortBackend.h"
 #include "device/link/DeviceProtocol.h"
 #include "device/link/ParamMessageCodec.h"
+#include "device/link/SysExUtils.h"
 #include "device/manager/Era3DeviceManager.h"
 #include "device/link/MidiProcessing.h"
 #include "skin/BuiltInSkin.h"
@@ -137,9 +138,11 @@ namespace
 /** The window's services over two emulated units, with the built-in skin loaded. */
 struct SkinnedWindowRig
 {
-    SkinnedWindowRig()
-        : base ([this] { return MakeEmulatedUnits ({ { "Vortane III Emulator", "Stage Left" }, { "Vortane III Spare", "Spare Rig" } },
-                                                   &units); })
+    explicit SkinnedWindowRig (uint8_t secondModel = 0x10)
+        : base ([this, secondModel] {
+              return MakeEmulatedUnits ({ { "Vortane III Emulator", "Stage Left" }, { "Vortane III Spare", "Spare Rig", secondModel } },
+                                        &units);
+          })
     {
         archive = OpenBuiltInSkinArchive();
         if (archive != nullptr)
@@ -180,6 +183,8 @@ struct SkinnedWindowRig
 /** A hidden main window on the two units, connected to the first. */
 struct MainAppWindowOnTwoUnits : ::testing::Test
 {
+    explicit MainAppWindowOnTwoUnits (uint8_t secondModel = 0x10) : rig (secondModel) {}
+
     void SetUp() override
     {
         if (! HasDisplay())
@@ -255,4 +260,31 @@ TEST_F (MainAppWindowOnTwoUnits, PausingShowsTheOverlayAndItsCommandResumes)
     EXPECT_TRUE (window.perform (juce::ApplicationCommandTarget::InvocationInfo (MainAppWindow::kCommandPause)));
     ASSERT_TRUE (DispatchUntil ([&] { return ! transport.IsCommunicationPaused() && ! overlay->isVisible(); }))
         << "1404 asks the window to resume on its next tick, which hides the overlay";
+}
+
+struct MainAppWindowOnTwoModels : MainAppWindowOnTwoUnits
+{
+    MainAppWindowOnTwoModels() : MainAppWindowOnTwoUnits (0x11) {}
+};
+
+// Issue 21: a scan used to leave the model byte at the last unit it probed, so the
+// editor went on addressing its own device with another unit's byte.
+TEST_F (MainAppWindowOnTwoModels, ADismissedScanLeavesTheDeviceAddressedWithItsOwnModelByte)
+{
+    auto* dm = rig.base.services->m_deviceManager;
+    ASSERT_TRUE (DispatchUntil ([&] { return rig.DeviceName() == "Stage Left"; }));
+    auto* list = windowPtr->GetContent()->GetDeviceList();
+    list->Open ("Vortane III", "Vortane III");
+    ASSERT_TRUE (DispatchUntil ([&] { return ! list->IsProbing(); }));
+    ASSERT_EQ (list->GetRows().size(), 2u);
+    ASSERT_EQ (list->GetRows()[1].info.model, 0x11) << "the scan probed the other model last";
+
+    rig.units[0]->ClearRecords();
+    list->Dismiss (true);
+    ASSERT_TRUE (DispatchUntil ([&] { return windowPtr->GetTick().IsCommunicating() && rig.DeviceName() == "Stage Left"; }));
+    ASSERT_TRUE (DispatchUntil ([&] { return rig.units[0]->GetNumReceived() > 3; }));
+    EXPECT_EQ (dm->GetModel(), 0x10);
+    for (const auto& m : rig.units[0]->GetReceived())
+        EXPECT_TRUE (m.getRawData()[4] == 0x10 || m.getRawData()[4] == kAnyDeviceModel) << (int) m.getRawData()[4];
+    EXPECT_EQ (rig.units[0]->GetNumDropped(), 0) << "no request of the device went out with another byte";
 }
