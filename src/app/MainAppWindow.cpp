@@ -12,12 +12,15 @@
 #include "device/link/MidiProcessing.h"
 #include "device/manager/Era3DeviceManager.h"
 #include "model/settings/Era3GlobalConfiguration.h"
+#include "model/settings/LanguageManager.h"
 
 #include <cstring>
 
 namespace
 {
 constexpr int kTitleBarHeight = 26;
+constexpr int kPausedTextId = 102;
+constexpr int kPausedDetailsId = 103;
 } // namespace
 
 MainAppWindow::MainAppWindow (SingletonContainer& services)
@@ -56,6 +59,21 @@ MainAppWindow::MainAppWindow (SingletonContainer& services)
 
     m_content = new MainContentComponent();
     setContentOwned (m_content, false);
+    if (auto* app = Era3Application::GetRunning())
+        m_commands = &app->GetCommandManager();
+    juce::String pausedText, pausedDetails;
+    if (auto* language = services.m_languageManager)
+    {
+        language->LookupText (kPausedTextId, pausedText);
+        language->LookupText (kPausedDetailsId, pausedDetails);
+    }
+    m_content->CreateDeviceDialogs (services.m_skinManager, pausedText, pausedDetails, kCommandPause, m_commands);
+    m_content->GetDeviceList()->addChangeListener (this);
+    if (m_commands != nullptr)
+    {
+        m_commands->registerAllCommandsForTarget (this);
+        m_commands->setFirstCommandTarget (this);
+    }
 
     if (settings != nullptr && settings->m_mainWindowState.isNotEmpty())
         restoreWindowStateFromString (settings->m_mainWindowState);
@@ -73,6 +91,10 @@ MainAppWindow::MainAppWindow (SingletonContainer& services)
 MainAppWindow::~MainAppWindow()
 {
     m_ticker.Stop();
+    if (m_commands != nullptr)
+        m_commands->setFirstCommandTarget (nullptr);
+    if (m_content != nullptr)
+        m_content->GetDeviceList()->removeChangeListener (this);
     for (auto* button : TitleBarButtons())
     {
         button->removeListener (this);
@@ -86,6 +108,80 @@ void MainAppWindow::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
     if (auto* dm = m_services.m_deviceManager; dm != nullptr && source == dm)
         m_tick->OnDeviceNotification (dm->GetNotification());
+    else if (auto* list = m_content != nullptr ? m_content->GetDeviceList() : nullptr; list != nullptr && source == list)
+        OnDeviceListResult (*list);
+}
+
+void MainAppWindow::OnDeviceListResult (const DeviceEnumerator& list)
+{
+    switch (list.GetResult())
+    {
+        case DeviceEnumerator::RESULT_OPEN:
+            SetEnumeratorOpen (true);
+            break;
+        case DeviceEnumerator::RESULT_CHOSEN:
+            if (auto* settings = dynamic_cast<Era3GlobalConfiguration*> (m_services.m_globalConfiguration))
+            {
+                list.GetSelectedPorts (settings->m_midiIn, settings->m_midiInIndex, settings->m_midiOut,
+                                       settings->m_midiOutIndex);
+                settings->m_openMidiInByIndex = settings->m_openMidiOutByIndex = true;
+            }
+            SetEnumeratorOpen (false);
+            break;
+        case DeviceEnumerator::RESULT_DISMISSED:
+            SetEnumeratorOpen (false);
+            break;
+        default:
+            break;
+    }
+}
+
+juce::ApplicationCommandTarget* MainAppWindow::getNextCommandTarget()
+{
+    return juce::JUCEApplication::getInstance();
+}
+
+void MainAppWindow::getAllCommands (juce::Array<juce::CommandID>& commands)
+{
+    commands.add (kCommandPause);
+}
+
+void MainAppWindow::getCommandInfo (juce::CommandID command, juce::ApplicationCommandInfo& info)
+{
+    if (command == kCommandPause)
+        info.setInfo ("Pause Communications", {}, "Settings", 0);
+}
+
+bool MainAppWindow::perform (const InvocationInfo& info)
+{
+    if (info.commandID != kCommandPause)
+        return false;
+    RunTitleBarCommand (kCommandPause);
+    return true;
+}
+
+bool MainAppWindow::IsOverlayVisible() const
+{
+    auto* overlay = m_content != nullptr ? m_content->GetPauseOverlay() : nullptr;
+    return overlay != nullptr ? overlay->isVisible() : m_overlayVisible;
+}
+
+void MainAppWindow::ShowOverlay (bool show)
+{
+    if (auto* overlay = m_content != nullptr ? m_content->GetPauseOverlay() : nullptr)
+        overlay->ShowOverlay (show);
+    else
+        m_overlayVisible = show;
+}
+
+void MainAppWindow::TellPanelsConnected (bool connected)
+{
+    const int state = connected ? 1 : 0;
+    if (state == m_connectionState)
+        return;
+    m_connectionState = state;
+    if (auto* overlay = m_content != nullptr ? m_content->GetPauseOverlay() : nullptr)
+        overlay->OnConnectionStateChanged (state);
 }
 
 void MainAppWindow::closeButtonPressed()

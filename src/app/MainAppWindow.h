@@ -21,6 +21,7 @@ class DeviceManagerForTick;
     connection alive. Owned by the application; message thread. */
 class MainAppWindow final : public juce::DocumentWindow,
                             public juce::ChangeBroadcaster,
+                            public juce::ApplicationCommandTarget,
                             public QuitProtocol::Window,
                             private juce::ChangeListener,
                             private juce::Button::Listener,
@@ -63,9 +64,18 @@ public:
     bool BeginQuit (std::function<void()> done) override;
     bool PrepareQuit() override;
 
+    // Until a command target takes it, the window answers the pause toggle itself.
+    juce::ApplicationCommandTarget* getNextCommandTarget() override;
+    void getAllCommands (juce::Array<juce::CommandID>& commands) override;
+    void getCommandInfo (juce::CommandID command, juce::ApplicationCommandInfo& info) override;
+    bool perform (const InvocationInfo& info) override;
+
 private:
     void OnTick();
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
+    /** The device list's states: 1 leaves the ports alone, 2 takes the chosen pair by
+        index, 2 and 3 let the tick open the ports again. */
+    void OnDeviceListResult (const DeviceEnumerator& list);
     void buttonClicked (juce::Button* button) override;
     /** The skin's title-bar height and its pause, settings and normal-size buttons, when
         the look-and-feel has a skinned title bar. */
@@ -79,11 +89,11 @@ private:
     bool IsUpdateDialogShowing() const override { return false; }
     void SetDeviceConnected (bool connected) override;
     void CloseDialogsAndPanels() override {}
-    void TellPanelsConnected (bool) override {}
+    void TellPanelsConnected (bool connected) override;
     void RunPanelHandlers() override {}
     void ProcessPanelReplies() override {}
-    bool IsOverlayVisible() const override { return m_overlayVisible; }
-    void ShowOverlay (bool show) override { m_overlayVisible = show; }
+    bool IsOverlayVisible() const override;
+    void ShowOverlay (bool show) override;
     void SetPauseButtonToggle (bool) override {}
     bool IsDialogVisible() const override;
     void ShowPauseRefused() override {}
@@ -117,7 +127,9 @@ private:
     MainContentComponent* m_content = nullptr;
     int m_defaultWidth = 0, m_defaultHeight = 0;
     juce::ComponentBoundsConstrainer m_constrainer;
-    bool m_overlayVisible = false;
+    bool m_overlayVisible = false; // without a content overlay
+    int m_connectionState = -1;
+    juce::ApplicationCommandManager* m_commands = nullptr;
     bool m_detailsShown = false;
     DETAILS_SOURCE m_detailsSource;
 

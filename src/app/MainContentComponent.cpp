@@ -6,6 +6,29 @@ MainContentComponent::MainContentComponent()
     setSize (kWidth, kHeight);
 }
 
+void MainContentComponent::CreateDeviceDialogs (const SkinManager* skin, const juce::String& pausedText,
+                                                const juce::String& pausedDetails, int pauseCommand,
+                                                juce::ApplicationCommandManager* commands)
+{
+    m_deviceList = std::make_unique<Era3DeviceEnumerator> (skin);
+    addChildComponent (*m_deviceList);
+    m_pauseOverlay = std::make_unique<PausedCommContent> (skin, pausedText, pausedDetails, pauseCommand, true);
+    m_pauseOverlay->SetCommandManager (commands);
+    m_pauseOverlay->setBounds (m_pauseOverlay->GetBackgroundBounds());
+    addChildComponent (*m_pauseOverlay);
+    resized();
+}
+
+void MainContentComponent::resized()
+{
+    // The dialogs keep their design bounds and are zoomed with the content.
+    const double scale = (double) getWidth() / (double) kWidth;
+    if (m_deviceList != nullptr)
+        m_deviceList->SetScaleFactor (true, scale);
+    if (m_pauseOverlay != nullptr)
+        m_pauseOverlay->SetScaleFactor (true, scale);
+}
+
 void MainContentComponent::SetDeviceConnected (bool connected)
 {
     JUCE_ASSERT_MESSAGE_THREAD

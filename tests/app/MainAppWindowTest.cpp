@@ -2,14 +2,22 @@
 
 #include "app/Vort3SingletonContainer.h"
 #include "device/emulator/Vort3EmulatorPortBackend.h"
+#include "device/link/CombinedPortBackend.h"
+#include "device/link/DeviceProtocol.h"
+#include "device/link/ParamMessageCodec.h"
+#include "device/link/SysExUtils.h"
+#include "device/manager/Era3DeviceManager.h"
 #include "device/link/MidiProcessing.h"
+#include "skin/BuiltInSkin.h"
 #include "model/settings/Era3GlobalConfiguration.h"
 
 #include "support/BuiltInLookAsDefault.h"
 #include "support/DispatchUntil.h"
 #include "support/OffscreenRendering.h"
 #include "support/ScriptedDialogs.h"
+#include "support/EmulatedUnits.h"
 #include "support/TempFolder.h"
+#include "widgets/VEXLPaintedButton.h"
 
 #include <gtest/gtest.h>
 
@@ -22,12 +30,12 @@ bool HasDisplay()
 
 struct WindowRig
 {
-    WindowRig()
+    explicit WindowRig (std::function<std::unique_ptr<MidiPortBackend>()> ports = {})
     {
         Vort3SingletonContainer::AllowNewServicesForTests();
         Vort3SingletonContainer::Options o;
         o.settingsFolders = GlobalConfiguration::Folders::UnderHome (home.Get());
-        o.makePortBackend = [] { return std::make_unique<Vort3EmulatorPortBackend>(); };
+        o.makePortBackend = ports ? std::move (ports) : [] { return std::make_unique<Vort3EmulatorPortBackend>(); };
         o.deviceManagerLocksDevice = false;
         services = std::make_unique<Vort3SingletonContainer> (std::move (o));
         Settings().m_midiIn = Settings().m_midiOut = "Vortane III Emulator";
@@ -123,4 +131,160 @@ TEST (MainAppWindow, TakesTheSkinnedTitleBarAndRunsItsButtons)
         window.setVisible (false);
     }
     EXPECT_EQ (bar.GetNetbookButton()->getParentComponent(), nullptr);
+}
+
+namespace
+{
+/** The window's services over two emulated units, with the built-in skin loaded. */
+struct SkinnedWindowRig
+{
+    explicit SkinnedWindowRig (uint8_t secondModel = 0x10)
+        : base ([this, secondModel] {
+              return MakeEmulatedUnits ({ { "Vortane III Emulator", "Stage Left" }, { "Vortane III Spare", "Spare Rig", secondModel } },
+                                        &units);
+          })
+    {
+        archive = OpenBuiltInSkinArchive();
+        if (archive != nullptr)
+            LoadSkinFromArchive (*base.services->m_skinManager, *archive);
+    }
+
+    Era3GlobalConfiguration& Settings() { return base.Settings(); }
+    juce::String DeviceName()
+    {
+        juce::String name;
+        base.services->m_deviceManager->GetDeviceName (name);
+        return name;
+    }
+
+    /** Everything the units took since the last look is the list's own probing: status,
+        firmware and name queries, nothing of the device manager's. */
+    bool OnlyProbesArrived()
+    {
+        for (auto* unit : units)
+            for (const auto& m : unit->GetReceived())
+            {
+                const int function = m.getRawDataSize() > 6 ? m.getRawData()[5] : -1;
+                PARAM_MESSAGE record {};
+                ParamMessageCodec codec;
+                const bool nameQuery = function == FUNC_PARAM_MESSAGE && codec.ReadParamMessage (&m, &record)
+                                       && record.effectId == 1 && record.paramId == 1334;
+                if (function != FUNC_DEVICE_QUERY && function != FUNC_FIRMWARE_VERSION && ! nameQuery)
+                    return false;
+            }
+        return true;
+    }
+
+    std::vector<Vort3Emulator*> units;
+    std::unique_ptr<juce::ZipFile> archive; // the skin store reads from it while it lives
+    WindowRig base;
+};
+
+/** A hidden main window on the two units, connected to the first. */
+struct MainAppWindowOnTwoUnits : ::testing::Test
+{
+    explicit MainAppWindowOnTwoUnits (uint8_t secondModel = 0x10) : rig (secondModel) {}
+
+    void SetUp() override
+    {
+        if (! HasDisplay())
+            GTEST_SKIP() << "windows need a display (scripts/test runs under Xvfb)";
+        windowPtr = std::make_unique<MainAppWindow> (*rig.base.services);
+        windowPtr->setVisible (false);
+        ASSERT_TRUE (DispatchUntil ([&] { return windowPtr->GetTick().IsCommunicating(); }));
+    }
+    void TearDown() override
+    {
+        if (windowPtr != nullptr)
+            windowPtr->PrepareQuit();
+        windowPtr.reset();
+    }
+
+    SkinnedWindowRig rig;
+    std::unique_ptr<MainAppWindow> windowPtr;
+    MidiProcessing& transport = *rig.base.services->m_midiProcessing;
+};
+} // namespace
+
+TEST_F (MainAppWindowOnTwoUnits, TheDeviceListsChoiceIsOpenedByIndexAndIdentified)
+{
+    auto& window = *windowPtr;
+    ASSERT_TRUE (DispatchUntil ([&] { return rig.DeviceName() == "Stage Left"; }));
+
+    auto* list = window.GetContent()->GetDeviceList();
+    ASSERT_NE (list, nullptr);
+    EXPECT_FALSE (list->isVisible());
+    list->Open ("Vortane III", "Vortane III");
+    for (auto* unit : rig.units)
+        unit->ClearRecords();
+    EXPECT_TRUE (window.GetContent()->IsDialogVisible());
+    ASSERT_TRUE (DispatchUntil ([&] { return ! list->IsProbing(); }));
+    EXPECT_TRUE (rig.OnlyProbesArrived()) << "the device manager sends nothing while the list is open";
+    EXPECT_FALSE (window.GetTick().IsCommunicating()) << "the tick leaves the ports to the list";
+    EXPECT_FALSE (transport.IsInputOpen()) << "and opens none while it is open";
+
+    ASSERT_EQ (list->GetRows().size(), 2u);
+    ASSERT_EQ (list->GetRows()[1].name, "Spare Rig");
+    list->GetList().selectRow (1);
+    list->GetConnectButton()->triggerClick();
+
+    ASSERT_TRUE (DispatchUntil ([&] { return window.GetTick().IsCommunicating() && rig.DeviceName() == "Spare Rig"; }))
+        << "the main window opens the chosen pair and the device manager identifies that unit";
+    EXPECT_EQ (rig.Settings().m_midiIn, "Vortane III Spare");
+    EXPECT_EQ (rig.Settings().m_midiOut, "Vortane III Spare");
+    EXPECT_EQ (rig.Settings().m_midiInIndex, 1);
+    EXPECT_EQ (rig.Settings().m_midiOutIndex, 1);
+    EXPECT_FALSE (rig.Settings().m_openMidiInByIndex) << "cleared once the ports are started";
+    juce::String open;
+    transport.GetInputPortName (true, open);
+    EXPECT_EQ (open, "Vortane III Spare");
+}
+
+TEST_F (MainAppWindowOnTwoUnits, PausingShowsTheOverlayAndItsCommandResumes)
+{
+    auto& window = *windowPtr;
+
+    auto* overlay = window.GetContent()->GetPauseOverlay();
+    ASSERT_NE (overlay, nullptr);
+    EXPECT_FALSE (overlay->isVisible());
+    EXPECT_EQ (overlay->GetCommandId(), MainAppWindow::kCommandPause);
+    EXPECT_TRUE (overlay->IsArmed());
+    EXPECT_EQ (overlay->getBounds(), juce::Rectangle<int> (0, 0, 1280, 932));
+
+    window.RunTitleBarCommand (MainAppWindow::kCommandPause);
+    ASSERT_TRUE (DispatchUntil ([&] { return transport.IsCommunicationPaused() && overlay->isVisible(); }));
+
+    juce::Array<juce::CommandID> commands;
+    window.getAllCommands (commands);
+    EXPECT_TRUE (commands.contains (MainAppWindow::kCommandPause));
+    EXPECT_TRUE (window.perform (juce::ApplicationCommandTarget::InvocationInfo (MainAppWindow::kCommandPause)));
+    ASSERT_TRUE (DispatchUntil ([&] { return ! transport.IsCommunicationPaused() && ! overlay->isVisible(); }))
+        << "1404 asks the window to resume on its next tick, which hides the overlay";
+}
+
+struct MainAppWindowOnTwoModels : MainAppWindowOnTwoUnits
+{
+    MainAppWindowOnTwoModels() : MainAppWindowOnTwoUnits (0x11) {}
+};
+
+// Issue 21: a scan used to leave the model byte at the last unit it probed, so the
+// editor went on addressing its own device with another unit's byte.
+TEST_F (MainAppWindowOnTwoModels, ADismissedScanLeavesTheDeviceAddressedWithItsOwnModelByte)
+{
+    auto* dm = rig.base.services->m_deviceManager;
+    ASSERT_TRUE (DispatchUntil ([&] { return rig.DeviceName() == "Stage Left"; }));
+    auto* list = windowPtr->GetContent()->GetDeviceList();
+    list->Open ("Vortane III", "Vortane III");
+    ASSERT_TRUE (DispatchUntil ([&] { return ! list->IsProbing(); }));
+    ASSERT_EQ (list->GetRows().size(), 2u);
+    ASSERT_EQ (list->GetRows()[1].info.model, 0x11) << "the scan probed the other model last";
+
+    rig.units[0]->ClearRecords();
+    list->Dismiss (true);
+    ASSERT_TRUE (DispatchUntil ([&] { return windowPtr->GetTick().IsCommunicating() && rig.DeviceName() == "Stage Left"; }));
+    ASSERT_TRUE (DispatchUntil ([&] { return rig.units[0]->GetNumReceived() > 3; }));
+    EXPECT_EQ (dm->GetModel(), 0x10);
+    for (const auto& m : rig.units[0]->GetReceived())
+        EXPECT_TRUE (m.getRawData()[4] == 0x10 || m.getRawData()[4] == kAnyDeviceModel) << (int) m.getRawData()[4];
+    EXPECT_EQ (rig.units[0]->GetNumDropped(), 0) << "no request of the device went out with another byte";
 }
