@@ -75,19 +75,19 @@ private:
     // MainWindowTick::Host
     bool IsUpdaterOpen() const override;
     bool IsUpdaterInstallingFirmware() const override;
-    void CloseUpdater() override {}
+    void CloseUpdater() override;
     bool IsUpdateDialogShowing() const override { return false; }
     void SetDeviceConnected (bool connected) override;
-    void CloseDialogsAndPanels() override {}
-    void TellPanelsConnected (bool) override {}
-    void RunPanelHandlers() override {}
-    void ProcessPanelReplies() override {}
+    void CloseDialogsAndPanels() override;
+    void TellPanelsConnected (bool connected) override;
+    void RunPanelHandlers() override;
+    void ProcessPanelReplies() override;
     bool IsOverlayVisible() const override { return m_overlayVisible; }
-    void ShowOverlay (bool show) override { m_overlayVisible = show; }
-    void SetPauseButtonToggle (bool) override {}
+    void ShowOverlay (bool show) override;
+    void SetPauseButtonToggle (bool on) override;
     bool IsDialogVisible() const override;
-    void ShowPauseRefused() override {}
-    void OpenPreferences() override {}
+    void ShowPauseRefused() override;
+    void OpenPreferences() override;
 
     /** What the detail lines are made of. */
     struct DETAILS_SOURCE
