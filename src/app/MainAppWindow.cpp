@@ -3,6 +3,7 @@
 #include "skin/VexlLookAndFeel.h"
 
 #include "app/DeviceManagerForTick.h"
+#include "app/EditorAboutInfo.h"
 #include "app/Era3Application.h"
 #include "app/SingletonContainer.h"
 #include "app/DeviceLockForTick.h"
@@ -152,6 +153,18 @@ void MainAppWindow::RunTitleBarCommand (int command)
         RequestPauseToggle();
     else if (command == kCommandNormalSize)
         ShowNormalSize();
+}
+
+void MainAppWindow::ShowAboutBox()
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    auto* box = m_content != nullptr ? m_content->GetAboutBox() : nullptr;
+    if (box == nullptr)
+        return;
+    juce::Image logo;
+    if (auto* look = dynamic_cast<VexlLookAndFeel*> (&getLookAndFeel()))
+        logo = look->GetGenericDialogSkin().logo;
+    box->SetInfo (EditorAboutInfo::Make (m_services.m_deviceManager, logo));
 }
 
 void MainAppWindow::LimitToDisplay()

@@ -54,6 +54,9 @@ public:
     bool ReopenMidiInput() { return m_tick->ReopenMidiInput(); }
     bool ReopenMidiOutput() { return m_tick->ReopenMidiOutput(); }
 
+    /** Fills the content's about box and shows it. */
+    void ShowAboutBox();
+
     /** Content width over the default width; 1.0 without content. */
     double GetScale() const;
     juce::Point<int> GetDefaultSize() const { return { m_defaultWidth, m_defaultHeight }; }

@@ -2,6 +2,7 @@
 
 #include "app/Era3Application.h"
 #include "app/MainAppWindow.h"
+#include "app/ProgressBarForDevice.h"
 #include "app/SingletonContainer.h"
 #include "app/panels/ConnectionStatusStrip.h"
 #include "app/panels/FrameworkBubbleMessage.h"
@@ -10,6 +11,7 @@
 #include "model/settings/Era3GlobalConfiguration.h"
 #include "model/settings/LanguageManager.h"
 #include "skin/VexlLookAndFeel.h"
+#include "widgets/AboutBoxOverlay.h"
 #include "widgets/VEXLProgressBar.h"
 
 namespace
@@ -50,6 +52,8 @@ MainContentComponent::MainContentComponent (MainAppWindow* owner, SingletonConta
 
 MainContentComponent::~MainContentComponent()
 {
+    if (m_deviceManager != nullptr && m_deviceManager->GetProgressBar() == m_progressForDevice.get())
+        m_deviceManager->SetProgressBar (nullptr);
     RegisterListeners (false);
 }
 
@@ -115,10 +119,16 @@ void MainContentComponent::CreatePanels (const PanelReplacer& replacePanels)
         if (auto* app = dynamic_cast<Era3Application*> (juce::JUCEApplicationBase::getInstance()))
             p.pausedOverlay->SetCommandManager (&app->GetCommandManager());
 
+    m_aboutBox = std::make_unique<AboutBoxOverlay> (kWidth, kHeight);
+    addChildComponent (*m_aboutBox);
+
     m_progressBar = std::make_unique<VEXLProgressBar>();
     m_progressBar->setColour (juce::ProgressBar::foregroundColourId, juce::Colour (0x22909090));
     m_progressBar->setColour (juce::ProgressBar::backgroundColourId, juce::Colour (0xff222222));
     addChildComponent (*m_progressBar);
+    m_progressForDevice = std::make_unique<ProgressBarForDevice> (*m_progressBar);
+    if (m_deviceManager != nullptr)
+        m_deviceManager->SetProgressBar (m_progressForDevice.get());
     // Windows (preset exchange, leveling, meters) are top-level: not children.
 
     RegisterListeners (true);
@@ -193,6 +203,8 @@ void MainContentComponent::resized()
              p.songs.get() })
         if (slot != nullptr)
             slot->ScalePanel (scale);
+    if (m_aboutBox != nullptr)
+        m_aboutBox->SetScaleFactor (true, scale);
 
     if (m_progressBar != nullptr)
     {
@@ -234,6 +246,8 @@ bool MainContentComponent::CloseDialogs (bool includePreferences, bool includeDe
     CloseIfVisible (p.modifier);
     CloseIfVisible (p.sequencer);
     CloseIfVisible (p.irCapture);
+    if (m_aboutBox != nullptr)
+        m_aboutBox->setVisible (false);
     CloseIfVisible (p.bundleExport);
     CloseIfVisible (p.bundleImport);
     CloseIfVisible (p.songs);

@@ -11,8 +11,10 @@ class Era3GlobalConfiguration;
 class ImageDepot;
 class LanguageManager;
 class MainAppWindow;
+class ProgressBarForDevice;
 class SingletonContainer;
 class SkinManager;
+class AboutBoxOverlay;
 class VEXLProgressBar;
 
 /** The main window's content: owns every panel, dialog and side window of the editor,
@@ -43,6 +45,7 @@ public:
 
     MainContentPanels& GetPanels() { return m_panels; }
     VEXLProgressBar* GetProgressBar() const { return m_progressBar.get(); }
+    AboutBoxOverlay* GetAboutBox() const { return m_aboutBox.get(); }
 
     // Dialogs ----------------------------------------------------------------------
     /** The first visible dialog, in the order the window and the commands care about. */
@@ -116,7 +119,9 @@ private:
 
     // The bar outlives the panels: the device manager lets go of it first.
     std::unique_ptr<VEXLProgressBar> m_progressBar;
+    std::unique_ptr<ProgressBarForDevice> m_progressForDevice;
     MainContentPanels m_panels;
+    std::unique_ptr<AboutBoxOverlay> m_aboutBox;
     bool m_deviceConnected = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainContentComponent)

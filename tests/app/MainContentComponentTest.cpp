@@ -5,6 +5,8 @@
 #include "editor/UndoManagerClient.h"
 #include "widgets/VEXLProgressBar.h"
 
+#include "support/TestDeviceManager.h"
+
 #include <gtest/gtest.h>
 
 namespace
@@ -298,4 +300,27 @@ TEST (MainContentComponent, PlaceholdersTakeEveryTickCallAndTheProgressBarSitsAt
     EXPECT_EQ (bar->getBounds(), juce::Rectangle<int> (160, 908, 960, 20));
     content.setSize (640, 466);
     EXPECT_EQ (bar->getBounds(), juce::Rectangle<int> (80, 454, 480, 10)) << "scaled with the content";
+}
+
+TEST (MainContentComponent, HandsItsProgressBarToTheDeviceManagerAndTakesItBack)
+{
+    TestDeviceManager dm (nullptr);
+    SingletonContainer services;
+    services.m_deviceManager = &dm;
+    {
+        MainContentComponent content (nullptr, services);
+        auto* shown = dm.GetProgressBar();
+        ASSERT_NE (shown, nullptr);
+        auto* bar = content.GetProgressBar();
+
+        shown->ShowProgress (0.25, "Please wait... Communicating");
+        EXPECT_TRUE (bar->isVisible());
+        EXPECT_DOUBLE_EQ (bar->m_progress, 0.25);
+        EXPECT_EQ (bar->GetText(), "Please wait... Communicating");
+        shown->ShowProgress (7.0, "more");
+        EXPECT_DOUBLE_EQ (bar->m_progress, 1.0) << "held to the bar's range";
+        shown->HideProgress();
+        EXPECT_FALSE (bar->isVisible());
+    }
+    EXPECT_EQ (dm.GetProgressBar(), nullptr) << "cleared before the bar goes";
 }
