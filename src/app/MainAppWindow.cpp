@@ -9,6 +9,8 @@
 #include "app/DeviceLockForTick.h"
 #include "app/SettingsForTick.h"
 #include "app/TransportForTick.h"
+#include "widgets/Era3DeviceEnumerator.h"
+#include "widgets/PausedCommContent.h"
 #include "device/link/DeviceModelTables.h"
 #include "device/link/MidiProcessing.h"
 #include "device/manager/Era3DeviceManager.h"
@@ -57,6 +59,15 @@ MainAppWindow::MainAppWindow (SingletonContainer& services)
 
     m_content = new MainContentComponent (this, services);
     setContentOwned (m_content, false);
+    if (auto* app = Era3Application::GetRunning())
+        m_commands = &app->GetCommandManager();
+    if (auto* list = m_content->GetDeviceList())
+        list->addChangeListener (this);
+    if (m_commands != nullptr)
+    {
+        m_commands->registerAllCommandsForTarget (this);
+        m_commands->setFirstCommandTarget (this);
+    }
 
     if (settings != nullptr && settings->m_mainWindowState.isNotEmpty())
         restoreWindowStateFromString (settings->m_mainWindowState);
@@ -74,6 +85,10 @@ MainAppWindow::MainAppWindow (SingletonContainer& services)
 MainAppWindow::~MainAppWindow()
 {
     m_ticker.Stop();
+    if (m_commands != nullptr)
+        m_commands->setFirstCommandTarget (nullptr);
+    if (auto* list = m_content != nullptr ? m_content->GetDeviceList() : nullptr)
+        list->removeChangeListener (this);
     for (auto* button : TitleBarButtons())
     {
         button->removeListener (this);
@@ -87,7 +102,64 @@ void MainAppWindow::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
     if (auto* dm = m_services.m_deviceManager; dm != nullptr && source == dm)
         m_tick->OnDeviceNotification (dm->GetNotification());
+    else if (auto* list = m_content != nullptr ? m_content->GetDeviceList() : nullptr; list != nullptr && source == list)
+        OnDeviceListResult (*list);
 }
+
+void MainAppWindow::OnDeviceListResult (const DeviceEnumerator& list)
+{
+    switch (list.GetResult())
+    {
+        case DeviceEnumerator::RESULT_OPEN:
+            SetEnumeratorOpen (true);
+            break;
+        case DeviceEnumerator::RESULT_CHOSEN:
+            if (auto* settings = dynamic_cast<Era3GlobalConfiguration*> (m_services.m_globalConfiguration))
+            {
+                list.GetSelectedPorts (settings->m_midiIn, settings->m_midiInIndex, settings->m_midiOut,
+                                       settings->m_midiOutIndex);
+                settings->m_openMidiInByIndex = settings->m_openMidiOutByIndex = true;
+            }
+            SetEnumeratorOpen (false);
+            break;
+        case DeviceEnumerator::RESULT_DISMISSED:
+            SetEnumeratorOpen (false);
+            break;
+        default:
+            break;
+    }
+}
+
+juce::ApplicationCommandTarget* MainAppWindow::getNextCommandTarget()
+{
+    return juce::JUCEApplication::getInstance();
+}
+
+void MainAppWindow::getAllCommands (juce::Array<juce::CommandID>& commands)
+{
+    commands.add (kCommandPause);
+}
+
+void MainAppWindow::getCommandInfo (juce::CommandID command, juce::ApplicationCommandInfo& info)
+{
+    if (command == kCommandPause)
+        info.setInfo ("Pause Communications", {}, "Settings", 0);
+}
+
+bool MainAppWindow::perform (const InvocationInfo& info)
+{
+    if (info.commandID != kCommandPause)
+        return false;
+    RunTitleBarCommand (kCommandPause);
+    return true;
+}
+
+bool MainAppWindow::IsOverlayVisible() const
+{
+    auto* overlay = m_content != nullptr ? m_content->GetPauseOverlay() : nullptr;
+    return overlay != nullptr ? overlay->isVisible() : m_overlayVisible;
+}
+
 
 void MainAppWindow::closeButtonPressed()
 {
@@ -263,8 +335,7 @@ void MainAppWindow::ProcessPanelReplies()
 
 void MainAppWindow::ShowOverlay (bool show)
 {
-    // The flag follows the pause itself, so the tick's rules hold while a placeholder
-    // stands in for the overlay.
+    // Without an overlay the flag follows the pause itself, so the tick's rules hold.
     m_overlayVisible = show;
     if (m_content != nullptr)
         m_content->ShowPausedOverlay (show);

@@ -5,7 +5,9 @@
 #include "app/ProgressBarForDevice.h"
 #include "app/SingletonContainer.h"
 #include "app/panels/ConnectionStatusStrip.h"
+#include "app/panels/Era3DeviceEnumeratorInSlot.h"
 #include "app/panels/FrameworkBubbleMessage.h"
+#include "app/panels/PausedCommContentInSlot.h"
 #include "device/manager/Era3DeviceManager.h"
 #include "editor/UndoManagerClient.h"
 #include "model/settings/Era3GlobalConfiguration.h"
@@ -16,6 +18,9 @@
 
 namespace
 {
+constexpr int kCommandPauseCommunications = 1404;
+constexpr int kTextPaused = 102, kTextPausedDetails = 103;
+
 template <typename Slot>
 juce::Component* VisibleComponent (const std::unique_ptr<Slot>& slot)
 {
@@ -75,11 +80,12 @@ void MainContentComponent::CreatePanels (const PanelReplacer& replacePanels)
     p.tuner = std::make_unique<TunerPlaceholder>();
     p.librarian = std::make_unique<RackholdPlaceholder>();
     p.fileBrowser = std::make_unique<BrowserChooserPlaceholder>();
-    p.pausedOverlay = std::make_unique<PausedCommPlaceholder>();
+    p.pausedOverlay = std::make_unique<PausedCommContentInSlot> (m_skin, LookUp (kTextPaused), LookUp (kTextPausedDetails),
+                                                                 kCommandPauseCommunications, true);
     p.recordingOverlay = std::make_unique<RecordingOverlayPlaceholder>();
     p.sequencer = std::make_unique<SequencerPlaceholder>();
     p.blockLibrarySave = std::make_unique<BlockLibrarySavePlaceholder>();
-    p.deviceList = std::make_unique<DeviceEnumeratorPlaceholder>();
+    p.deviceList = std::make_unique<Era3DeviceEnumeratorInSlot> (m_skin);
     p.pedlDevices = std::make_unique<PedlDevicesPlaceholder>();
     p.pedlConfig = std::make_unique<PedlConfigPlaceholder>();
     p.pedlCsMidi = std::make_unique<PedlCsMidiPlaceholder>();
@@ -337,7 +343,12 @@ void MainContentComponent::TellPanelsConnected (bool connected)
     if (! connected)
         p.picker->Close();
     p.preferences->RefreshPages();
-    p.pausedOverlay->OnConnectionStateChanged (connected ? 1 : 0);
+    // The overlay acts on a new state, not on every tick's report of the same one.
+    if (const int state = connected ? 1 : 0; state != m_overlayState)
+    {
+        m_overlayState = state;
+        p.pausedOverlay->OnConnectionStateChanged (state);
+    }
     p.librarian->OnConnectionChanged (connected);
     if (! connected)
         p.ampInfo->Close();
@@ -386,6 +397,26 @@ void MainContentComponent::SetDetails (const juce::StringArray& lines)
         strip->SetDetails (lines);
 }
 
+juce::String MainContentComponent::LookUp (int textId) const
+{
+    juce::String text;
+    if (m_language == nullptr || ! m_language->LookupText (textId, text))
+        return {};
+    return text;
+}
+
+Era3DeviceEnumerator* MainContentComponent::GetDeviceList() const
+{
+    return m_panels.deviceList != nullptr ? dynamic_cast<Era3DeviceEnumerator*> (m_panels.deviceList->GetComponent())
+                                          : nullptr;
+}
+
+PausedCommContent* MainContentComponent::GetPauseOverlay() const
+{
+    return m_panels.pausedOverlay != nullptr ? dynamic_cast<PausedCommContent*> (m_panels.pausedOverlay->GetComponent())
+                                             : nullptr;
+}
+
 void MainContentComponent::ShowPausedOverlay (bool show)
 {
     auto* overlay = m_panels.pausedOverlay.get();
@@ -399,9 +430,9 @@ void MainContentComponent::ShowBubbleMessage (const juce::String& text, int dura
 
 void MainContentComponent::ShowPauseRefused()
 {
-    juce::String text ("Communications can only be paused from the Rigwright home screen.");
-    if (m_language != nullptr)
-        m_language->LookupText (104, text);
+    auto text = LookUp (104);
+    if (text.isEmpty())
+        text = "Communications can only be paused from the Rigwright home screen.";
     ShowBubbleMessage (text, -1);
 }
 

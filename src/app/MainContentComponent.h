@@ -15,6 +15,8 @@ class ProgressBarForDevice;
 class SingletonContainer;
 class SkinManager;
 class AboutBoxOverlay;
+class Era3DeviceEnumerator;
+class PausedCommContent;
 class VEXLProgressBar;
 
 /** The main window's content: owns every panel, dialog and side window of the editor,
@@ -70,6 +72,9 @@ public:
     /** The interim connection lines of the control strip's placeholder. */
     void SetDetails (const juce::StringArray& lines);
     void ShowPausedOverlay (bool show);
+    /** The device list and the pause overlay, while their slots hold them. */
+    Era3DeviceEnumerator* GetDeviceList() const;
+    PausedCommContent* GetPauseOverlay() const;
 
     // Messages -----------------------------------------------------------------------
     /** A negative duration means the skin's pop time. */
@@ -105,6 +110,8 @@ private:
     void AddPanel (PanelSlot* slot, bool show);
     void RegisterListeners (bool add);
     double GetScale() const;
+    /** The language text, or empty without one. */
+    juce::String LookUp (int textId) const;
     void handleAsyncUpdate() override {}
 
     MainAppWindow* m_owner;
@@ -123,6 +130,7 @@ private:
     MainContentPanels m_panels;
     std::unique_ptr<AboutBoxOverlay> m_aboutBox;
     bool m_deviceConnected = false;
+    int m_overlayState = -1;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainContentComponent)
 };
