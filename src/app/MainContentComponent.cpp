@@ -51,6 +51,8 @@ MainContentComponent::MainContentComponent (MainAppWindow* owner, SingletonConta
       m_language (services.m_languageManager)
 {
     setOpaque (true);
+    if (m_skin != nullptr)
+        MainContentSkin::Load (*m_skin, m_bubbleStyle, m_images, services.m_globalConfiguration);
     CreatePanels (replacePanels);
     setSize (kWidth, kHeight);
 }
@@ -425,7 +427,25 @@ void MainContentComponent::ShowPausedOverlay (bool show)
 
 void MainContentComponent::ShowBubbleMessage (const juce::String& text, int durationMs)
 {
-    juce::ignoreUnused (text, durationMs);
+    JUCE_ASSERT_MESSAGE_THREAD
+    auto* bubble = m_panels.bubble.get();
+    if (bubble == nullptr)
+        return;
+    if (durationMs < 0)
+        durationMs = m_bubbleStyle.popTimeMs;
+
+    const auto font = m_bubbleStyle.font.withHeight (m_bubbleStyle.fontSize * (float) GetScale());
+    juce::AttributedString message;
+    message.setJustification (juce::Justification::left);
+    message.append (text, font, juce::Colour (m_bubbleStyle.textColour));
+
+    if (auto* component = bubble->GetComponent())
+    {
+        component->setAlwaysOnTop (true);
+        component->setColour (juce::BubbleComponent::backgroundColourId, juce::Colour (m_bubbleStyle.backgroundColour));
+    }
+    // Points down at the middle of the content's top edge.
+    bubble->ShowText ({ getX() + getWidth() / 2, 0, 1, 1 }, message, durationMs);
 }
 
 void MainContentComponent::ShowPauseRefused()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/MainContentSkin.h"
 #include "app/panels/MainContentPanels.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -94,15 +95,6 @@ public:
     static constexpr int kCommandGuidanceNever = 2555;
     static constexpr int kCommandNamCapture = 2556;
 
-    /** The bubble's style, as read from the skin. */
-    struct BUBBLE_STYLE
-    {
-        juce::Font font;
-        float fontSize = 12.0f;
-        juce::uint32 textColour = 0xff000000;
-        juce::uint32 backgroundColour = 0xffffffff;
-        int popTimeMs = 2000;
-    };
     const BUBBLE_STYLE& GetBubbleStyle() const { return m_bubbleStyle; }
 
 private:
