@@ -8,10 +8,12 @@
 #include "app/panels/Era3DeviceEnumeratorInSlot.h"
 #include "app/panels/FrameworkBubbleMessage.h"
 #include "app/panels/PausedCommContentInSlot.h"
+#include "device/link/MidiProcessing.h"
 #include "device/manager/Era3DeviceManager.h"
 #include "editor/UndoManagerClient.h"
 #include "model/settings/Era3GlobalConfiguration.h"
 #include "model/settings/LanguageManager.h"
+#include "skin/BuiltInSkin.h"
 #include "skin/VexlLookAndFeel.h"
 #include "widgets/AboutBoxOverlay.h"
 #include "widgets/VEXLProgressBar.h"
@@ -48,7 +50,8 @@ MainContentComponent::MainContentComponent (MainAppWindow* owner, SingletonConta
       m_deviceManager (services.m_deviceManager),
       m_settings (dynamic_cast<Era3GlobalConfiguration*> (services.m_globalConfiguration)),
       m_images (services.m_imageDepot),
-      m_language (services.m_languageManager)
+      m_language (services.m_languageManager),
+      m_midi (services.m_midiProcessing)
 {
     setOpaque (true);
     if (m_skin != nullptr)
@@ -59,6 +62,7 @@ MainContentComponent::MainContentComponent (MainAppWindow* owner, SingletonConta
 
 MainContentComponent::~MainContentComponent()
 {
+    CloseUpdater();
     if (m_deviceManager != nullptr && m_deviceManager->GetProgressBar() == m_progressForDevice.get())
         m_deviceManager->SetProgressBar (nullptr);
     RegisterListeners (false);
@@ -101,6 +105,8 @@ void MainContentComponent::CreatePanels (const PanelReplacer& replacePanels)
     p.presetExchange = std::make_unique<SharewellPlaceholder>();
     p.presetLeveling = std::make_unique<PresetLevelingPlaceholder>();
     p.meters = std::make_unique<MetersWindowPlaceholder>();
+    p.sideTools = std::make_unique<NoSideToolWindows>();
+    p.updater = nullptr; // the updater's subsystem supplies its factory here
 
     if (replacePanels)
         replacePanels (p);
@@ -224,8 +230,30 @@ void MainContentComponent::resized()
 
 void MainContentComponent::handleCommandMessage (int commandId)
 {
-    if (commandId == kCommandMeters)
-        ToggleMetersWindow();
+    auto* tools = m_panels.sideTools.get();
+    switch (commandId)
+    {
+        case kCommandTone3000:
+            if (tools != nullptr)
+                tools->ShowTone3000Browser (*this);
+            break;
+        case kCommandMeters:
+            ToggleMetersWindow();
+            break;
+        case kCommandGuidanceEveryTime:
+        case kCommandGuidanceEveryTime + 1:
+        case kCommandGuidanceNever:
+            if (tools != nullptr)
+                tools->RereadAuditionGuidance();
+            break;
+        case kCommandNamCapture:
+            if (tools != nullptr)
+                tools->OpenNamCapture (*this);
+            break;
+        default:
+            juce::Component::handleCommandMessage (commandId);
+            break;
+    }
 }
 
 juce::Component* MainContentComponent::GetVisibleDialog()
@@ -300,12 +328,19 @@ bool MainContentComponent::CloseWindows()
     JUCE_ASSERT_MESSAGE_THREAD
     auto& p = m_panels;
     bool any = false;
-    for (WindowSlot* window : std::initializer_list<WindowSlot*> { p.presetExchange.get(), p.presetLeveling.get(), p.meters.get() })
+    auto press = [&any] (WindowSlot* window)
+    {
         if (window != nullptr && window->IsVisible())
         {
             any = true;
             window->PressCloseButton();
         }
+    };
+    press (p.presetExchange.get());
+    if (p.sideTools != nullptr && p.sideTools->CloseTone3000Window())
+        any = true;
+    press (p.presetLeveling.get());
+    press (p.meters.get());
     return any;
 }
 
@@ -333,6 +368,8 @@ void MainContentComponent::SetDeviceConnected (bool connected)
     if (connected == m_deviceConnected)
         return;
     m_deviceConnected = connected;
+    if (m_panels.sideTools != nullptr)
+        m_panels.sideTools->StopCaptureActivity();
 }
 
 void MainContentComponent::TellPanelsConnected (bool connected)
@@ -468,4 +505,110 @@ void MainContentComponent::ToggleMetersWindow()
     if (m_deviceManager != nullptr)
         m_deviceManager->GetDeviceVersion (info, false);
     meters.Open (info);
+}
+
+void MainContentComponent::OpenUpdater (const juce::String& filePath)
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    if (IsUpdaterOpen())
+        return;
+    // Until the launch begins the last request wins.
+    m_updaterFile = filePath;
+    triggerAsyncUpdate();
+}
+
+bool MainContentComponent::IsUpdaterInstallingFirmware() const
+{
+    return m_updaterDialog != nullptr && m_updaterDialog->IsInstallingFirmware();
+}
+
+void MainContentComponent::CloseUpdater()
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    if (m_updaterDialog == nullptr)
+        return;
+    if (auto* window = m_updaterDialog->GetComponent().findParentComponentOfClass<juce::DialogWindow>())
+        window->exitModalState (0);
+}
+
+void MainContentComponent::RefreshAfterUpdater()
+{
+    if (m_updaterDialog == nullptr || m_deviceManager == nullptr)
+        return;
+    const auto sent = m_updaterDialog->GetSent();
+    if (sent.restart)
+        return; // new firmware: the device starts over and is read again anyway
+    if (sent.presets)
+        m_deviceManager->RefreshPresetNames();
+    if (sent.cabs)
+        m_deviceManager->RefreshCabinetNames (false);
+    if (sent.namModels && m_deviceManager->IsNamSupported())
+        m_deviceManager->RefreshNamModels();
+}
+
+void MainContentComponent::handleAsyncUpdate()
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    auto* factory = m_panels.updater.get();
+    if (factory == nullptr || IsUpdaterOpen())
+        return;
+
+    juce::String inputId, outputId;
+    if (m_midi != nullptr)
+    {
+        m_midi->GetPortIdentifier (true, inputId);
+        m_midi->GetPortIdentifier (false, outputId);
+    }
+
+    // An unusable archive ends the launch without a word; a later request tries again.
+    const auto archiveData = factory->GetArchive();
+    if (archiveData.isEmpty())
+        return;
+    juce::ZipFile archive (new juce::MemoryInputStream (archiveData, false), true);
+    SkinManager skin;
+    if (! LoadSkinFromArchive (skin, archive, kSkinEngineVersion).wasOk())
+        return;
+
+    auto look = factory->CreateLookAndFeel (skin);
+    m_updaterDialog = factory->CreateDialog (m_midi, skin);
+    if (m_updaterDialog == nullptr)
+        return;
+    auto& dialog = m_updaterDialog->GetComponent();
+    dialog.setLookAndFeel (look.get()); // this dialog only; the editor's look stays
+    m_updaterDialog->SetManagePorts (false);
+    m_updaterDialog->SetVersion (true, 3, 1, 0);
+    m_updaterDialog->SelectDevice (16, inputId, outputId);
+
+    if (m_updaterFile.isNotEmpty())
+    {
+        const auto file = juce::File::getCurrentWorkingDirectory().getChildFile (m_updaterFile);
+        m_updaterFile.clear();
+        // Handed over once the window is up; the dialog may be gone by then.
+        juce::Component::SafePointer<MainContentComponent> self (this);
+        juce::Component::SafePointer<juce::Component> target (&dialog);
+        juce::MessageManager::callAsync ([self, target, file]
+        {
+            if (self != nullptr && target != nullptr && self->m_updaterDialog != nullptr
+                && &self->m_updaterDialog->GetComponent() == target.getComponent())
+                self->m_updaterDialog->LoadFileToSend (file);
+        });
+    }
+
+    juce::DialogWindow::LaunchOptions options;
+    options.dialogTitle = "Firmlet";
+    options.dialogBackgroundColour = juce::Colour (0xffd3d3d3);
+    options.content.setNonOwned (&dialog);
+    options.componentToCentreAround = nullptr;
+    options.escapeKeyTriggersCloseButton = true;
+    options.useNativeTitleBar = false;
+    options.resizable = false;
+
+    juce::Component::SafePointer<MainContentComponent> self (this);
+    options.runModal(); // the message loop, the main window's tick included, runs on
+    if (self == nullptr)
+        return;
+
+    RefreshAfterUpdater();
+    dialog.setLookAndFeel (nullptr);
+    m_updaterDialog.reset();
 }

@@ -12,6 +12,7 @@ class Era3GlobalConfiguration;
 class ImageDepot;
 class LanguageManager;
 class MainAppWindow;
+class MidiProcessing;
 class ProgressBarForDevice;
 class SingletonContainer;
 class SkinManager;
@@ -85,9 +86,15 @@ public:
     void ToggleMetersWindow();
 
     // The embedded updater -------------------------------------------------------------
-    bool IsUpdaterOpen() const { return false; }
-    bool IsUpdaterInstallingFirmware() const { return false; }
-    void CloseUpdater() {}
+    /** Opens the updater on a later turn of the message loop, with the file (may be
+        empty) ready to send; ignored while it is open. */
+    void OpenUpdater (const juce::String& filePath);
+    bool IsUpdaterOpen() const { return m_updaterDialog != nullptr; }
+    bool IsUpdaterInstallingFirmware() const;
+    /** Ends the updater's modal window, which lets the launch finish. */
+    void CloseUpdater();
+    /** The name lists the updater may have changed on the device are read again. */
+    void RefreshAfterUpdater();
 
     static constexpr int kCommandTone3000 = 2551;
     static constexpr int kCommandMeters = 2552;
@@ -104,7 +111,8 @@ private:
     double GetScale() const;
     /** The language text, or empty without one. */
     juce::String LookUp (int textId) const;
-    void handleAsyncUpdate() override {}
+    /** The updater's launch: returns after its window has closed. */
+    void handleAsyncUpdate() override;
 
     MainAppWindow* m_owner;
     SkinManager* m_skin;
@@ -112,6 +120,7 @@ private:
     Era3GlobalConfiguration* m_settings;
     ImageDepot* m_images;
     LanguageManager* m_language;
+    MidiProcessing* m_midi;
 
     BUBBLE_STYLE m_bubbleStyle;
     juce::Rectangle<int> m_progressRectangle { kWidth / 8, kHeight - 24, kWidth * 3 / 4, 20 };
@@ -123,6 +132,8 @@ private:
     std::unique_ptr<AboutBoxOverlay> m_aboutBox;
     bool m_deviceConnected = false;
     int m_overlayState = -1;
+    juce::String m_updaterFile;
+    std::unique_ptr<UpdaterDialog> m_updaterDialog; // exactly while the updater runs
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainContentComponent)
 };
