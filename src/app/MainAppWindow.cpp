@@ -3,24 +3,24 @@
 #include "skin/VexlLookAndFeel.h"
 
 #include "app/DeviceManagerForTick.h"
+#include "app/EditorAboutInfo.h"
 #include "app/Era3Application.h"
 #include "app/SingletonContainer.h"
 #include "app/DeviceLockForTick.h"
 #include "app/SettingsForTick.h"
 #include "app/TransportForTick.h"
+#include "widgets/Era3DeviceEnumerator.h"
+#include "widgets/PausedCommContent.h"
 #include "device/link/DeviceModelTables.h"
 #include "device/link/MidiProcessing.h"
 #include "device/manager/Era3DeviceManager.h"
 #include "model/settings/Era3GlobalConfiguration.h"
-#include "model/settings/LanguageManager.h"
 
 #include <cstring>
 
 namespace
 {
 constexpr int kTitleBarHeight = 26;
-constexpr int kPausedTextId = 102;
-constexpr int kPausedDetailsId = 103;
 } // namespace
 
 MainAppWindow::MainAppWindow (SingletonContainer& services)
@@ -57,18 +57,12 @@ MainAppWindow::MainAppWindow (SingletonContainer& services)
     setConstrainer (&m_constrainer);
     centreWithSize (m_defaultWidth, m_defaultHeight);
 
-    m_content = new MainContentComponent();
+    m_content = new MainContentComponent (this, services);
     setContentOwned (m_content, false);
     if (auto* app = Era3Application::GetRunning())
         m_commands = &app->GetCommandManager();
-    juce::String pausedText, pausedDetails;
-    if (auto* language = services.m_languageManager)
-    {
-        language->LookupText (kPausedTextId, pausedText);
-        language->LookupText (kPausedDetailsId, pausedDetails);
-    }
-    m_content->CreateDeviceDialogs (services.m_skinManager, pausedText, pausedDetails, kCommandPause, m_commands);
-    m_content->GetDeviceList()->addChangeListener (this);
+    if (auto* list = m_content->GetDeviceList())
+        list->addChangeListener (this);
     if (m_commands != nullptr)
     {
         m_commands->registerAllCommandsForTarget (this);
@@ -93,8 +87,8 @@ MainAppWindow::~MainAppWindow()
     m_ticker.Stop();
     if (m_commands != nullptr)
         m_commands->setFirstCommandTarget (nullptr);
-    if (m_content != nullptr)
-        m_content->GetDeviceList()->removeChangeListener (this);
+    if (auto* list = m_content != nullptr ? m_content->GetDeviceList() : nullptr)
+        list->removeChangeListener (this);
     for (auto* button : TitleBarButtons())
     {
         button->removeListener (this);
@@ -166,23 +160,6 @@ bool MainAppWindow::IsOverlayVisible() const
     return overlay != nullptr ? overlay->isVisible() : m_overlayVisible;
 }
 
-void MainAppWindow::ShowOverlay (bool show)
-{
-    if (auto* overlay = m_content != nullptr ? m_content->GetPauseOverlay() : nullptr)
-        overlay->ShowOverlay (show);
-    else
-        m_overlayVisible = show;
-}
-
-void MainAppWindow::TellPanelsConnected (bool connected)
-{
-    const int state = connected ? 1 : 0;
-    if (state == m_connectionState)
-        return;
-    m_connectionState = state;
-    if (auto* overlay = m_content != nullptr ? m_content->GetPauseOverlay() : nullptr)
-        overlay->OnConnectionStateChanged (state);
-}
 
 void MainAppWindow::closeButtonPressed()
 {
@@ -250,6 +227,18 @@ void MainAppWindow::RunTitleBarCommand (int command)
         ShowNormalSize();
 }
 
+void MainAppWindow::ShowAboutBox()
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    auto* box = m_content != nullptr ? m_content->GetAboutBox() : nullptr;
+    if (box == nullptr)
+        return;
+    juce::Image logo;
+    if (auto* look = dynamic_cast<VexlLookAndFeel*> (&getLookAndFeel()))
+        logo = look->GetGenericDialogSkin().logo;
+    box->SetInfo (EditorAboutInfo::Make (m_services.m_deviceManager, logo));
+}
+
 void MainAppWindow::LimitToDisplay()
 {
     const auto& displays = juce::Desktop::getInstance().getDisplays();
@@ -310,6 +299,66 @@ bool MainAppWindow::IsUpdaterInstallingFirmware() const
 }
 
 bool MainAppWindow::IsDialogVisible() const { return m_content != nullptr && m_content->IsDialogVisible(); }
+
+void MainAppWindow::CloseUpdater()
+{
+    if (m_content != nullptr)
+        m_content->CloseUpdater();
+}
+
+void MainAppWindow::CloseDialogsAndPanels()
+{
+    // The preferences and the device list stay: the user may be choosing ports.
+    if (m_content == nullptr)
+        return;
+    m_content->CloseDialogs (false, false);
+    m_content->ClosePanels (true);
+}
+
+void MainAppWindow::TellPanelsConnected (bool connected)
+{
+    if (m_content != nullptr)
+        m_content->TellPanelsConnected (connected);
+}
+
+void MainAppWindow::RunPanelHandlers()
+{
+    if (m_content != nullptr)
+        m_content->RunPanelHandlers();
+}
+
+void MainAppWindow::ProcessPanelReplies()
+{
+    if (m_content != nullptr)
+        m_content->ProcessPanelReplies();
+}
+
+void MainAppWindow::ShowOverlay (bool show)
+{
+    // Without an overlay the flag follows the pause itself, so the tick's rules hold.
+    m_overlayVisible = show;
+    if (m_content != nullptr)
+        m_content->ShowPausedOverlay (show);
+}
+
+void MainAppWindow::SetPauseButtonToggle (bool on)
+{
+    if (m_titleBar != nullptr)
+        if (auto* pause = m_titleBar->GetPauseButton())
+            pause->setToggleState (on, juce::dontSendNotification);
+}
+
+void MainAppWindow::ShowPauseRefused()
+{
+    if (m_content != nullptr)
+        m_content->ShowPauseRefused();
+}
+
+void MainAppWindow::OpenPreferences()
+{
+    if (m_content != nullptr)
+        m_content->GetPanels().preferences->ShowDialog();
+}
 
 void MainAppWindow::SetDeviceConnected (bool connected)
 {

@@ -15,6 +15,7 @@ class TransportForTick;
 class DeviceLockForTick;
 class SettingsForTick;
 class DeviceManagerForTick;
+class DeviceEnumerator;
 
 /** The editor's one top-level window: holds the main content at a fixed aspect ratio,
     restores and saves its placement, and runs the 33 ms tick that keeps the device
@@ -55,6 +56,9 @@ public:
     bool ReopenMidiInput() { return m_tick->ReopenMidiInput(); }
     bool ReopenMidiOutput() { return m_tick->ReopenMidiOutput(); }
 
+    /** Fills the content's about box and shows it. */
+    void ShowAboutBox();
+
     /** Content width over the default width; 1.0 without content. */
     double GetScale() const;
     juce::Point<int> GetDefaultSize() const { return { m_defaultWidth, m_defaultHeight }; }
@@ -85,19 +89,19 @@ private:
     // MainWindowTick::Host
     bool IsUpdaterOpen() const override;
     bool IsUpdaterInstallingFirmware() const override;
-    void CloseUpdater() override {}
+    void CloseUpdater() override;
     bool IsUpdateDialogShowing() const override { return false; }
     void SetDeviceConnected (bool connected) override;
-    void CloseDialogsAndPanels() override {}
+    void CloseDialogsAndPanels() override;
     void TellPanelsConnected (bool connected) override;
-    void RunPanelHandlers() override {}
-    void ProcessPanelReplies() override {}
+    void RunPanelHandlers() override;
+    void ProcessPanelReplies() override;
     bool IsOverlayVisible() const override;
     void ShowOverlay (bool show) override;
-    void SetPauseButtonToggle (bool) override {}
+    void SetPauseButtonToggle (bool on) override;
     bool IsDialogVisible() const override;
-    void ShowPauseRefused() override {}
-    void OpenPreferences() override {}
+    void ShowPauseRefused() override;
+    void OpenPreferences() override;
 
     /** What the detail lines are made of. */
     struct DETAILS_SOURCE
@@ -128,7 +132,6 @@ private:
     int m_defaultWidth = 0, m_defaultHeight = 0;
     juce::ComponentBoundsConstrainer m_constrainer;
     bool m_overlayVisible = false; // without a content overlay
-    int m_connectionState = -1;
     juce::ApplicationCommandManager* m_commands = nullptr;
     bool m_detailsShown = false;
     DETAILS_SOURCE m_detailsSource;

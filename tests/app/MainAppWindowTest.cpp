@@ -1,6 +1,10 @@
 #include "app/MainAppWindow.h"
+#include "widgets/Era3DeviceEnumerator.h"
+#include "widgets/PausedCommContent.h"
 
 #include "app/Vort3SingletonContainer.h"
+#include "device/manager/Era3DeviceManager.h"
+#include "widgets/AboutBoxOverlay.h"
 #include "device/emulator/Vort3EmulatorPortBackend.h"
 #include "device/link/CombinedPortBackend.h"
 #include "device/link/DeviceProtocol.h"
@@ -131,6 +135,34 @@ TEST (MainAppWindow, TakesTheSkinnedTitleBarAndRunsItsButtons)
         window.setVisible (false);
     }
     EXPECT_EQ (bar.GetNetbookButton()->getParentComponent(), nullptr);
+}
+
+TEST (MainAppWindow, AboutBoxShowsTheConnectedDeviceOverTheContent)
+{
+    if (! HasDisplay())
+        GTEST_SKIP() << "windows need a display (scripts/test runs under Xvfb)";
+
+    WindowRig rig;
+    MainAppWindow window (*rig.services);
+    window.setVisible (false);
+    auto* box = window.GetContent()->GetAboutBox();
+    ASSERT_NE (box, nullptr);
+    EXPECT_FALSE (box->isVisible());
+
+    window.ShowAboutBox();
+    EXPECT_TRUE (box->isVisible());
+    ASSERT_FALSE (box->GetLines().isEmpty());
+    EXPECT_EQ (box->GetLines()[0].value, "None") << "not connected yet";
+
+    ASSERT_TRUE (DispatchUntil ([&] { return window.GetTick().IsCommunicating(); }));
+    DEVICE_INFO info;
+    ASSERT_TRUE (DispatchUntil ([&] { return rig.services->m_deviceManager->GetDeviceVersion (info, false); }));
+    window.ShowAboutBox();
+    EXPECT_EQ (box->GetLines()[0].value, "Vortane III");
+    EXPECT_EQ (box->GetLines()[1].label, "Firmware");
+
+    window.GetContent()->CloseDialogs (false, false);
+    EXPECT_FALSE (box->isVisible()) << "closed with the dialogs";
 }
 
 namespace

@@ -5,6 +5,8 @@
 // Exits 0 only when each step came about.
 #include "app/LanguageTextTables.h"
 #include "app/MainAppWindow.h"
+#include "widgets/Era3DeviceEnumerator.h"
+#include "widgets/PausedCommContent.h"
 #include "app/Vort3SingletonContainer.h"
 #include "device/emulator/Vort3EmulatorPortBackend.h"
 #include "device/link/CombinedPortBackend.h"
