@@ -118,14 +118,7 @@ COMMAND_SNAPSHOT Era3CommandTarget::TakeSnapshot() const
     if (m_services.snapshots != nullptr)
         s.snapshotsEmpty = m_services.snapshots->GetCount() == 0;
 
-    const auto librarian = panels.GetLibrarianState();
-    s.browserHasEntries = librarian.hasEntries;
-    s.browserSelectedCount = librarian.selectedCount;
-    s.favouritesOnly = librarian.favouritesOnly;
-    s.tabCanAudition = librarian.tabCanAudition;
-    s.autoAudition = librarian.autoAudition;
-    s.sortMode = librarian.sortMode;
-    s.scratchpad = librarian.scratchpad;
+    s.librarian = panels.GetLibrarianState();
 
     if (auto* settings = m_services.settings)
     {

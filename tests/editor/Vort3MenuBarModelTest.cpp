@@ -5,11 +5,14 @@
 #include "model/ModelDeviceServices.h"
 #include "skin/MenuItemDef.h"
 #include "support/TestDeviceManager.h"
+#include "support/MenuRows.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
+using namespace menurows;
+
 /** The command target as the bar sees it: a filter, menus and recorded requests. */
 struct FakeInvoker final : public CommandInvoker
 {
@@ -47,30 +50,6 @@ struct FakeModelServices final : public ModelDeviceServices
     void ChangePreset (int, bool) override {}
 };
 
-struct Row
-{
-    juce::String text;
-    int id;
-    bool enabled;
-    const juce::PopupMenu* sub;
-};
-
-std::vector<Row> Rows (const juce::PopupMenu& menu)
-{
-    std::vector<Row> rows;
-    for (juce::PopupMenu::MenuItemIterator it (menu); it.next();)
-        if (! it.getItem().isSeparator)
-            rows.push_back ({ it.getItem().text, it.getItem().itemID, it.getItem().isEnabled, it.getItem().subMenu.get() });
-    return rows;
-}
-
-const Row* Find (const std::vector<Row>& rows, const juce::String& text)
-{
-    for (const auto& row : rows)
-        if (row.text == text)
-            return &row;
-    return nullptr;
-}
 } // namespace
 
 TEST (MenuBar, OffersFiveMenusAndAnEmptyOneForAnEmptyName)

@@ -52,6 +52,19 @@ constexpr int kOutsideMenus[] = { 2000, 2001, 2004, 2002, 2003, 1108, 2401, 2402
 
 bool In (int c, int first, int last) { return c >= first && c <= last; }
 
+/** The librarian's settings choices: commands first..last tick the setting's values 1, 2, ... */
+struct SETTING_CHOICE
+{
+    int first, last;
+    int COMMAND_SNAPSHOT::*setting;
+};
+
+constexpr SETTING_CHOICE kSettingChoices[] = {
+    { 2225, 2227, &COMMAND_SNAPSHOT::irProcessingMode },
+    { 2228, 2229, &COMMAND_SNAPSHOT::irOutputFormat },
+    { 2232, 2234, &COMMAND_SNAPSHOT::wavImportFormat },
+};
+
 bool OneOf (int c, std::initializer_list<int> ids)
 {
     for (auto id : ids)
@@ -215,47 +228,30 @@ bool OwnRule (int c, const COMMAND_SNAPSHOT& s, COMMAND_STATE& state)
             return s.cellSelected;
         case 2203:
             SetTableTexts (PRESET_BROWSER_MENU, c, state);
-            return s.librarianShowing && s.browserHasEntries;
+            return s.librarianShowing && s.librarian.hasEntries;
         case 2207:
         case 2208:
         case 2209:
         case 2215:
             SetTableTexts (PRESET_BROWSER_MENU, c, state);
-            return s.librarianShowing && s.browserSelectedCount > 0;
+            return s.librarianShowing && s.librarian.selectedCount > 0;
         case 2224:
             SetTableTexts (PRESET_BROWSER_MENU, c, state);
-            return s.librarianShowing && s.browserSelectedCount == 1;
+            return s.librarianShowing && s.librarian.selectedCount == 1;
         case 2211:
             SetTableTexts (PRESET_BROWSER_MENU, c, state);
-            state.ticked = s.favouritesOnly;
+            state.ticked = s.librarian.favouritesOnly;
             return s.librarianShowing;
         case 2212:
             SetTableTexts (PRESET_BROWSER_MENU, c, state);
-            state.ticked = s.autoAudition;
-            return s.librarianShowing && s.tabCanAudition;
+            state.ticked = s.librarian.autoAudition;
+            return s.librarianShowing && s.librarian.tabCanAudition;
         case 2221:
         case 2222:
         case 2230:
         case 2231:
             SetTableTexts (PRESET_BROWSER_MENU, c, state);
-            state.ticked = s.sortMode == (c == 2221 ? 1 : c == 2222 ? 2 : c == 2230 ? 3 : 4);
-            return s.librarianShowing;
-        case 2225:
-        case 2226:
-        case 2227:
-            SetTableTexts (CAB_BROWSER_MENU, c, state);
-            state.ticked = s.irProcessingMode == c - 2224;
-            return s.librarianShowing;
-        case 2228:
-        case 2229:
-            SetTableTexts (CAB_BROWSER_MENU, c, state);
-            state.ticked = s.irOutputFormat == c - 2227;
-            return s.librarianShowing;
-        case 2232:
-        case 2233:
-        case 2234:
-            SetTableTexts (CAB_BROWSER_MENU, c, state);
-            state.ticked = s.wavImportFormat == c - 2231;
+            state.ticked = s.librarian.sortMode == (c == 2221 ? 1 : c == 2222 ? 2 : c == 2230 ? 3 : 4);
             return s.librarianShowing;
         case 2412:
         case 2413:
@@ -302,10 +298,19 @@ bool OwnRule (int c, const COMMAND_SNAPSHOT& s, COMMAND_STATE& state)
         return SetTableTexts (SCENE_MENU, c, state), s.currentScene != c - 2480;
     if (In (c, 2200, 2202) || In (c, 2204, 2206) || c == 2210 || c == 2216)
         return SetTableTexts (PRESET_BROWSER_MENU, c, state), s.librarianShowing;
+    for (const auto& choice : kSettingChoices)
+    {
+        if (In (c, choice.first, choice.last))
+        {
+            SetTableTexts (CAB_BROWSER_MENU, c, state);
+            state.ticked = s.*choice.setting == c - choice.first + 1;
+            return s.librarianShowing;
+        }
+    }
     if (const int pad = ScratchpadOf (c); pad >= 0)
     {
         SetTableTexts (CAB_BROWSER_MENU, c, state);
-        state.ticked = s.scratchpad == pad;
+        state.ticked = s.librarian.scratchpad == pad;
         return s.librarianShowing;
     }
     if (In (c, 2300, 2303) || c == 2548 || c == 2549)

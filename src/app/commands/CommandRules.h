@@ -10,6 +10,18 @@
     services and panels and asks these functions; tests give snapshots of their own.
     No state; any thread. */
 
+/** The librarian window's state that its commands read. */
+struct LIBRARIAN_STATE
+{
+    bool hasEntries = false;
+    int selectedCount = 0;
+    bool favouritesOnly = false;
+    bool tabCanAudition = false;
+    bool autoAudition = false;
+    int sortMode = 0;
+    int scratchpad = 0; // 0-15
+};
+
 /** What the catalogue's rules read, taken afresh for every question. The defaults are
     what a missing service or panel gives. */
 struct COMMAND_SNAPSHOT
@@ -50,14 +62,7 @@ struct COMMAND_SNAPSHOT
     bool canUndo = false, canRedo = false;
     bool snapshotsEmpty = true;
 
-    // Librarian.
-    bool browserHasEntries = false;
-    int browserSelectedCount = 0;
-    bool favouritesOnly = false;
-    bool tabCanAudition = false;
-    bool autoAudition = false;
-    int sortMode = 0;
-    int scratchpad = 0;            // 0-15
+    LIBRARIAN_STATE librarian;
 
     // Settings.
     int irProcessingMode = 0;

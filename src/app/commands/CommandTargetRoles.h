@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/commands/CommandRules.h"
 #include "device/family/DeviceRecords.h"
 
 #include <juce_core/juce_core.h>
@@ -107,16 +108,6 @@ public:
     /** The strip's preset-name editor is open. */
     virtual bool IsPresetNameBeingEdited() const { return false; }
 
-    struct LIBRARIAN_STATE
-    {
-        bool hasEntries = false;
-        int selectedCount = 0;
-        bool favouritesOnly = false;
-        bool tabCanAudition = false;
-        bool autoAudition = false;
-        int sortMode = 0;
-        int scratchpad = 0;
-    };
     virtual LIBRARIAN_STATE GetLibrarianState() const { return {}; }
 
     /** Carries a command message to the main content on a later turn of the loop. */

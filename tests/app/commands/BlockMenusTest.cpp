@@ -3,46 +3,13 @@
 #include "core/PackShorts.h"
 #include "model/library/BlockLibraryManager.h"
 #include "support/RecordingCommandDevice.h"
+#include "support/MenuRows.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-struct Row
-{
-    juce::String text;
-    int id = 0;
-    bool enabled = false;
-    const juce::PopupMenu* sub = nullptr;
-};
-
-std::vector<Row> Rows (const juce::PopupMenu& menu)
-{
-    std::vector<Row> rows;
-    for (juce::PopupMenu::MenuItemIterator it (menu); it.next();)
-    {
-        const auto& item = it.getItem();
-        if (! item.isSeparator)
-            rows.push_back ({ item.text, item.itemID, item.isEnabled, item.subMenu.get() });
-    }
-    return rows;
-}
-
-const Row* Find (const std::vector<Row>& rows, const juce::String& text)
-{
-    for (const auto& row : rows)
-        if (row.text == text)
-            return &row;
-    return nullptr;
-}
-
-juce::StringArray Texts (const juce::PopupMenu& menu)
-{
-    juce::StringArray texts;
-    for (const auto& row : Rows (menu))
-        texts.add (row.text);
-    return texts;
-}
+using namespace menurows;
 
 /** A command manager whose target enables every command, so insert items can be active. */
 struct EnablingTarget final : public juce::ApplicationCommandTarget

@@ -223,9 +223,9 @@ TEST (CommandCatalogue, EnabledAndTickedInEachSituation)
         { "the librarian with two entries selected",
           with (Connected(), [] (auto& s) {
               s.librarianShowing = true;
-              s.browserSelectedCount = 2;
-              s.sortMode = 3;
-              s.scratchpad = 4;
+              s.librarian.selectedCount = 2;
+              s.librarian.sortMode = 3;
+              s.librarian.scratchpad = 4;
               s.irProcessingMode = 2;
           }),
           { 2207, 2208, 2209, 2215, 2221, 2497 }, { 2224, 2203, 2212 }, { 2230, 2497, 2226 } },
