@@ -239,8 +239,13 @@ bool Era3CommandTarget::DispatchPreset (int id)
             return true;
         }
         case 1119: ShowPresetPicker (1); return true;
-        case 1108: // the control strip's name and number editors
+        case 1108:
+            if (! m_panels->IsDialogVisible())
+                m_panels->EditPresetName();
+            return true;
         case 1122:
+            if (! m_panels->IsDialogVisible())
+                m_panels->EditPresetNumber();
             return true;
         case 1123: StepPreset (1); return true;
         case 1124: StepPreset (-1); return true;
@@ -270,8 +275,12 @@ bool Era3CommandTarget::DispatchScene (int id)
             device->BypassBlock (-1, 1, false);
         return true;
     }
-    if (id == 2401 || id == 2402) // the control strip's scene editors
+    if (id == 2401 || id == 2402)
+    {
+        if (! m_panels->IsDialogVisible())
+            id == 2401 ? m_panels->EditSceneName() : m_panels->EditSceneNumber();
         return true;
+    }
     if (In (id, 2480, 2489))
         return CopyScene (id - 2480), true;
     return false;
@@ -287,7 +296,10 @@ bool Era3CommandTarget::DispatchBlock (int id, int argument)
         {
             const int selected = m_panels->GetSelectedBlockId();
             if (device != nullptr && selected != 0 && ! IsShunt ((uint16_t) selected))
-                device->CopyBlock (selected); // the grid deletes the tile once it is built
+            {
+                device->CopyBlock (selected);
+                m_panels->DeleteSelectedBlock();
+            }
             return true;
         }
         case 1201:
@@ -295,20 +307,30 @@ bool Era3CommandTarget::DispatchBlock (int id, int argument)
                 device->CopyBlock (block);
             return true;
         case 1202: PasteBlock(); return true;
-        case 1203:
-        case 1205:
-        case 1218: // the grid's and the block editor's own work
-        case 1219:
+        case 1203: m_panels->DeleteSelectedBlock(); return true;
+        case 1205: m_panels->DisconnectSelectedBlock(); return true;
+        case 1218: m_panels->ChangePage (1); return true;
+        case 1219: m_panels->ChangePage (0); return true;
         case 1500:
-        case 2512:
-        case 2542:
-        case 2543:
+            if (! m_panels->IsDialogVisible())
+            {
+                m_panels->CancelEditing();
+                m_panels->SetGridFocus (true);
+            }
             return true;
+        case 2512: m_panels->SetShowBlockInfo (! m_panels->GetShowBlockInfo()); return true;
+        case 2542: m_panels->Undo(); return true;
+        case 2543: m_panels->Redo(); return true;
         case 1206: BypassOrEngage (2, false); return true;
         case 1207: NextChannel(); return true;
         case 1208:
-            if (device != nullptr && m_panels->GetEditorBlockId() == 2)
-                device->ResetBlock (2);
+            if (m_panels->GetEditorBlockId() == 2)
+            {
+                if (device != nullptr)
+                    device->ResetBlock (2);
+            }
+            else
+                m_panels->ResetSelectedBlock();
             return true;
         case 1209: InsertBlock (kFirstShuntId); return true;
         case 1210: MoveEntire (6); return true;
@@ -371,12 +393,11 @@ bool Era3CommandTarget::DispatchTools (int id)
             if (device != nullptr)
                 device->LibraryLoad();
             return true;
-        case 1700: // the block editor's library work
-        case 1701:
-        case 1702:
-        case 1703:
-        case 1704:
-            return true;
+        case 1700:
+        case 1701: m_panels->SaveToLibrary (id == 1701); return true;
+        case 1702: m_panels->RenameLibraryEntry(); return true;
+        case 1703: m_panels->DeleteLibraryEntry(); return true;
+        case 1704: m_panels->ShowLibraryFolder(); return true;
         case 1901:
             if (m_services.snapshots != nullptr)
                 m_services.snapshots->Clear();
@@ -423,8 +444,12 @@ bool Era3CommandTarget::DispatchTools (int id)
     }
     if (In (id, 2403, 2407) || id == 2513 || id == 2514 || id == 2515)
         return TogglePanel (id), true;
-    if (In (id, 2516, 2535)) // the block editor's performance controls
+    if (In (id, 2516, 2535))
+    {
+        const bool global = id >= 2526;
+        m_panels->AddPerformControl ((id - 2516) % 10, global);
         return true;
+    }
     return false;
 }
 
@@ -434,7 +459,7 @@ bool Era3CommandTarget::DispatchSettings (int id)
     auto* settings = m_services.settings;
     switch (id)
     {
-        case 1400: return true; // the preferences dialog
+        case 1400: m_panels->ShowPreferences(); return true;
         case 1401:
             if (window != nullptr)
                 window->ShowFullScreen();

@@ -5,6 +5,7 @@
 #include "app/DeviceManagerForTick.h"
 #include "app/Era3Application.h"
 #include "app/Era3CommandTarget.h"
+#include "app/commands/ContentForCommands.h"
 #include "app/SingletonContainer.h"
 #include "app/DeviceLockForTick.h"
 #include "app/SettingsForTick.h"
@@ -55,7 +56,7 @@ MainAppWindow::MainAppWindow (SingletonContainer& services)
     setConstrainer (&m_constrainer);
     centreWithSize (m_defaultWidth, m_defaultHeight);
 
-    m_content = new MainContentComponent();
+    m_content = new MainContentComponent (this, services);
     setContentOwned (m_content, false);
     AdoptCommandTarget();
 
@@ -119,6 +120,8 @@ void MainAppWindow::AdoptCommandTarget()
         return;
     CommandWindow& window = *this;
     target->SetMainWindow (&window);
+    m_commandPanels = std::make_unique<ContentForCommands> (*m_content);
+    target->SetPanels (m_commandPanels.get());
     if (auto* app = Era3Application::GetRunning())
         m_commandManager = &app->GetCommandManager();
     if (m_commandManager == nullptr)
@@ -251,6 +254,61 @@ bool MainAppWindow::IsUpdaterInstallingFirmware() const
 }
 
 bool MainAppWindow::IsDialogVisible() const { return m_content != nullptr && m_content->IsDialogVisible(); }
+
+void MainAppWindow::CloseUpdater()
+{
+    if (m_content != nullptr)
+        m_content->CloseUpdater();
+}
+
+void MainAppWindow::CloseDialogsAndPanels()
+{
+    // The preferences and the device list stay: the user may be choosing ports.
+    if (m_content == nullptr)
+        return;
+    m_content->CloseDialogs (false, false);
+    m_content->ClosePanels (true);
+}
+
+void MainAppWindow::TellPanelsConnected (bool connected)
+{
+    if (m_content != nullptr)
+        m_content->TellPanelsConnected (connected);
+}
+
+void MainAppWindow::RunPanelHandlers()
+{
+    if (m_content != nullptr)
+        m_content->RunPanelHandlers();
+}
+
+void MainAppWindow::ProcessPanelReplies()
+{
+    if (m_content != nullptr)
+        m_content->ProcessPanelReplies();
+}
+
+void MainAppWindow::ShowOverlay (bool show)
+{
+    // The flag follows the pause itself, so the tick's rules hold while a placeholder
+    // stands in for the overlay.
+    m_overlayVisible = show;
+    if (m_content != nullptr)
+        m_content->ShowPausedOverlay (show);
+}
+
+void MainAppWindow::SetPauseButtonToggle (bool on)
+{
+    if (m_titleBar != nullptr)
+        if (auto* pause = m_titleBar->GetPauseButton())
+            pause->setToggleState (on, juce::dontSendNotification);
+}
+
+void MainAppWindow::ShowPauseRefused()
+{
+    if (m_content != nullptr)
+        m_content->ShowPauseRefused();
+}
 
 void MainAppWindow::SetDeviceConnected (bool connected)
 {

@@ -16,6 +16,7 @@ class TransportForTick;
 class DeviceLockForTick;
 class SettingsForTick;
 class DeviceManagerForTick;
+class ContentForCommands;
 
 /** The editor's one top-level window: holds the main content at a fixed aspect ratio,
     restores and saves its placement, and runs the 33 ms tick that keeps the device
@@ -81,18 +82,18 @@ private:
     // MainWindowTick::Host
     bool IsUpdaterOpen() const override;
     bool IsUpdaterInstallingFirmware() const override;
-    void CloseUpdater() override {}
+    void CloseUpdater() override;
     bool IsUpdateDialogShowing() const override { return false; }
     void SetDeviceConnected (bool connected) override;
-    void CloseDialogsAndPanels() override {}
-    void TellPanelsConnected (bool) override {}
-    void RunPanelHandlers() override {}
-    void ProcessPanelReplies() override {}
+    void CloseDialogsAndPanels() override;
+    void TellPanelsConnected (bool connected) override;
+    void RunPanelHandlers() override;
+    void ProcessPanelReplies() override;
     bool IsOverlayVisible() const override { return m_overlayVisible; }
-    void ShowOverlay (bool show) override { m_overlayVisible = show; }
-    void SetPauseButtonToggle (bool) override {}
+    void ShowOverlay (bool show) override;
+    void SetPauseButtonToggle (bool on) override;
     bool IsDialogVisible() const override;
-    void ShowPauseRefused() override {}
+    void ShowPauseRefused() override;
     void OpenPreferences() override { RunTitleBarCommand (kCommandPreferences); }
 
     /** What the detail lines are made of. */
@@ -117,6 +118,7 @@ private:
 
     SingletonContainer& m_services;
     juce::ApplicationCommandManager* m_commandManager = nullptr; // the application's
+    std::unique_ptr<ContentForCommands> m_commandPanels;        // the target's view of the content
     std::unique_ptr<TransportForTick> m_transport;
     std::unique_ptr<DeviceLockForTick> m_deviceLock;
     std::unique_ptr<SettingsForTick> m_settings;

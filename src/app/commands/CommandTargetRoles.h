@@ -114,4 +114,33 @@ public:
     virtual void PostCommandMessage (int commandId) { juce::ignoreUnused (commandId); }
     virtual void InsertBlockAtSelection (int blockId) { juce::ignoreUnused (blockId); }
     virtual void ShowLibrarianAuditionHelp() {}
+
+    // The control strip's editors.
+    virtual void EditPresetName() {}
+    virtual void EditPresetNumber() {}
+    virtual void EditSceneName() {}
+    virtual void EditSceneNumber() {}
+    virtual void CancelEditing() {}
+
+    // The grid.
+    virtual void DeleteSelectedBlock() {}
+    virtual void ResetSelectedBlock() {}
+    virtual void DisconnectSelectedBlock() {}
+    virtual void SetGridFocus (bool on) { juce::ignoreUnused (on); }
+    virtual bool GetShowBlockInfo() const { return false; }
+    virtual void SetShowBlockInfo (bool on) { juce::ignoreUnused (on); }
+
+    // The block editor. slot 0-9 of a row of performance controls (global or per preset).
+    virtual void ChangePage (int direction) { juce::ignoreUnused (direction); }
+    virtual void SaveToLibrary (bool saveAs) { juce::ignoreUnused (saveAs); }
+    virtual void RenameLibraryEntry() {}
+    virtual void DeleteLibraryEntry() {}
+    virtual void ShowLibraryFolder() {}
+    virtual void AddPerformControl (int slot, bool globalRow) { juce::ignoreUnused (slot, globalRow); }
+
+    /** Undo or redo on the first showing panel with an undo history. */
+    virtual void Undo() {}
+    virtual void Redo() {}
+    /** Closes the dialogs when one is up, then shows the preferences. */
+    virtual void ShowPreferences() {}
 };
