@@ -22,10 +22,11 @@ namespace
 constexpr int kTitleBarHeight = 26;
 } // namespace
 
-MainAppWindow::MainAppWindow (SingletonContainer& services)
+MainAppWindow::MainAppWindow (SingletonContainer& services, juce::ApplicationCommandManager* commands)
     : juce::DocumentWindow (Era3Application::kApplicationName, juce::Colour (0xffd3d3d3),
                             juce::DocumentWindow::allButtons, true),
-      m_services (services)
+      m_services (services),
+      m_commandManager (commands)
 {
     auto* settings = dynamic_cast<Era3GlobalConfiguration*> (services.m_globalConfiguration);
     if (services.m_midiProcessing != nullptr)
@@ -122,7 +123,7 @@ void MainAppWindow::AdoptCommandTarget()
     target->SetMainWindow (&window);
     m_commandPanels = std::make_unique<ContentForCommands> (*m_content);
     target->SetPanels (m_commandPanels.get());
-    if (auto* app = Era3Application::GetRunning())
+    if (auto* app = Era3Application::GetRunning(); app != nullptr && m_commandManager == nullptr)
         m_commandManager = &app->GetCommandManager();
     if (m_commandManager == nullptr)
         return;

@@ -30,7 +30,8 @@ class MainAppWindow final : public juce::DocumentWindow,
                             private CommandWindow
 {
 public:
-    explicit MainAppWindow (SingletonContainer& services);
+    /** The command manager defaults to the running application's (none without one). */
+    explicit MainAppWindow (SingletonContainer& services, juce::ApplicationCommandManager* commands = nullptr);
     ~MainAppWindow() override;
 
     void closeButtonPressed() override;
