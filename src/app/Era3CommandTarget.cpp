@@ -429,21 +429,81 @@ bool Era3CommandTarget::DispatchTools (int id)
             return true;
         case 2556: LaunchCapture(); return true;
         case 2558: UpdateAllPresets(); return true;
-        case 1300: // panels and windows of their own (updater, tuner, librarian, tools)
-        case 1301:
-        case 1302:
-        case 1303:
-        case 1312:
-        case 1315:
-        case 2536:
-        case 2537:
-        case 2547:
+        case 1300: // the updater comes with its launcher
             return true;
+        case 1301:
+            if (m_panels->IsDialogVisible())
+                m_panels->CloseDialogs();
+            m_panels->ShowTuner (device != nullptr ? device->GetModel() : 0);
+            return true;
+        case 1302:
+        {
+            PRESET_STATUS status;
+            if (device != nullptr && GetPresetStatus (status) && status.edited != 0)
+            {
+                Dialogs::Get().AskYesNo (Dialogs::Icon::Warning, "Manage Presets",
+                                         "Warning: if you launch Manage Presets your unsaved changes will be "
+                                         "discarded.\n\nDo you wish to continue?",
+                                         "OK", "Cancel", [this, device] (bool ok) {
+                                             if (! ok)
+                                                 return;
+                                             device->RevertPreset();
+                                             if (m_panels->CloseDialogs())
+                                                 m_panels->ShowManager (0);
+                                         });
+                return true;
+            }
+            if (m_panels->CloseDialogs())
+                m_panels->ShowManager (0);
+            return true;
+        }
+        case 1303:
+        case 2537:
+        case 1315:
+            if (m_panels->CloseDialogs())
+                m_panels->ShowManager (id == 1303 ? 1 : id == 2537 ? 2 : 3);
+            return true;
+        case 1312:
+            if (m_services.settings != nullptr)
+            {
+                juce::String input, output;
+                m_services.settings->GetDefaultMidiPorts (input, output);
+                m_panels->OpenDeviceList (input, output);
+            }
+            return true;
+        case 2536:
+            m_panels->CloseDialogs();
+            m_panels->ShowIrCapture (device != nullptr ? device->GetModel() : 0);
+            return true;
+        case 2547:
+        {
+            juce::String reason;
+            if (device == nullptr)
+                return true;
+            if (! device->SupportsSetLists (reason))
+            {
+                Dialogs::Get().ShowMessage (Dialogs::Icon::Info, kTitle, reason);
+                return true;
+            }
+            if (m_panels->IsDialogVisible())
+                m_panels->CloseDialogs();
+            m_panels->ShowSongs (device->GetModel());
+            return true;
+        }
         default:
             break;
     }
-    if (In (id, 2403, 2407) || id == 2513 || id == 2514 || id == 2515)
-        return TogglePanel (id), true;
+    if (id == 2403 || id == 2404) // Setup and Controllers: their blocks in the editor
+        return SelectEffectNow (id - 2402), true;
+    if (In (id, 2405, 2407) || id == 2513 || id == 2514)
+        return m_panels->TogglePanel (id), true;
+    if (id == 2515)
+    {
+        DEVICE_INFO info;
+        if (device != nullptr && device->GetDeviceVersion (info))
+            m_panels->ToggleLeveling (info);
+        return true;
+    }
     if (In (id, 2516, 2535))
     {
         const bool global = id >= 2526;

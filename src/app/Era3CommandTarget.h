@@ -116,7 +116,6 @@ private:
     void LaunchCapture() {}
     void UpdateAllPresets() {}
     void ShowReleaseNotes() {}
-    void TogglePanel (int /*commandId*/) {}
 
     Services m_services;
     CommandWindow* m_window = nullptr;

@@ -69,6 +69,7 @@ MainAppWindow::MainAppWindow (SingletonContainer& services, juce::ApplicationCom
         if (settings != nullptr)
             dm->LoadRecentPresets (settings->m_presetMru);
     }
+    CheckDeviceCount();
 
     setVisible (true);
     m_ticker.Start();
@@ -132,6 +133,22 @@ void MainAppWindow::AdoptCommandTarget()
     m_commandManager->registerAllCommandsForTarget (target);
     m_commandManager->getKeyMappings()->resetToDefaultMappings();
     addKeyListener (m_commandManager->getKeyMappings());
+}
+
+void MainAppWindow::CheckDeviceCount()
+{
+    auto* transport = m_services.m_midiProcessing;
+    auto& deviceList = *m_content->GetPanels().deviceList;
+    if (transport == nullptr || deviceList.GetComponent() == nullptr || deviceList.IsVisible())
+        return;
+    juce::Array<MIDI_PORT_INFO> inputs;
+    transport->GetMidiInputPorts (inputs);
+    int devices = 0;
+    for (const auto& input : inputs)
+        if (input.name.contains ("Vortane III"))
+            ++devices;
+    if (devices >= 2)
+        RunTitleBarCommand (kCommandShowDevices);
 }
 
 void MainAppWindow::ApplyTooltipSetting (bool on)

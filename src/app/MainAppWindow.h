@@ -42,6 +42,7 @@ public:
     static constexpr int kCommandFullScreen = 1401;
     static constexpr int kCommandNormalSize = 1402;
     static constexpr int kCommandPause = 1404;
+    static constexpr int kCommandShowDevices = 1312;
     /** A command of the title bar's buttons, through the command target. */
     void RunTitleBarCommand (int command);
 
@@ -116,6 +117,8 @@ private:
     /** Steps 6, 8 and 9 of the window's making: the command target takes the
         application's commands and keys. */
     void AdoptCommandTarget();
+    /** Step 11: with two devices on the ports, the device list lets the user choose. */
+    void CheckDeviceCount();
 
     SingletonContainer& m_services;
     juce::ApplicationCommandManager* m_commandManager = nullptr; // the application's

@@ -22,6 +22,7 @@ public:
     std::set<int> available;           // block ids the device offers
     bool dynamicDistortion = true;
     bool bundles = true;
+    bool setLists = true;
     std::map<int, uint32_t> channels;
 
     juce::StringArray calls;
@@ -76,6 +77,19 @@ public:
         if (! bundles)
             reason = "Preset Bundle is not supported by this firmware.";
         return bundles;
+    }
+
+    bool SupportsSetLists (juce::String& reason) override
+    {
+        if (! setLists)
+            reason = "Setlists/Songs is not supported by this firmware.";
+        return setLists;
+    }
+    bool GetDeviceVersion (DEVICE_INFO& out) const override
+    {
+        out = {};
+        out.model = model;
+        return true;
     }
 
     bool RequestPresetData (int bank, int preset, int kind) override { return Call ("RequestPresetData", { bank, preset, kind }); }
@@ -195,9 +209,36 @@ public:
     bool CanRedo() const override { return redo; }
     bool IsPresetNameBeingEdited() const override { return nameEditing; }
     LIBRARIAN_STATE GetLibrarianState() const override { return librarianState; }
+    void EditPresetName() override { calls.add ("EditPresetName"); }
+    void EditPresetNumber() override { calls.add ("EditPresetNumber"); }
+    void EditSceneName() override { calls.add ("EditSceneName"); }
+    void EditSceneNumber() override { calls.add ("EditSceneNumber"); }
+    void CancelEditing() override { calls.add ("CancelEditing"); }
+    void DeleteSelectedBlock() override { calls.add ("DeleteSelectedBlock"); }
+    void ResetSelectedBlock() override { calls.add ("ResetSelectedBlock"); }
+    void DisconnectSelectedBlock() override { calls.add ("DisconnectSelectedBlock"); }
+    void SetGridFocus (bool on) override { calls.add ("SetGridFocus " + juce::String ((int) on)); }
+    void ChangePage (int direction) override { calls.add ("ChangePage " + juce::String (direction)); }
+    void SaveToLibrary (bool saveAs) override { calls.add ("SaveToLibrary " + juce::String ((int) saveAs)); }
+    void AddPerformControl (int slot, bool global) override
+    {
+        calls.add ("AddPerformControl " + juce::String (slot) + " " + juce::String ((int) global));
+    }
+    void Undo() override { calls.add ("Undo"); }
+    void Redo() override { calls.add ("Redo"); }
     void PostCommandMessage (int commandId) override { calls.add ("Post " + juce::String (commandId)); }
     void InsertBlockAtSelection (int blockId) override { calls.add ("InsertBlockAtSelection " + juce::String (blockId)); }
     void ShowLibrarianAuditionHelp() override { calls.add ("ShowAuditionHelp"); }
+    bool CloseDialogs() override { calls.add ("CloseDialogs"); return closes; }
+    void ShowTuner (int model) override { calls.add ("ShowTuner " + juce::String (model)); }
+    void ShowManager (int tab) override { calls.add ("ShowManager " + juce::String (tab)); }
+    void OpenDeviceList (const juce::String& in, const juce::String& out) override { calls.add ("OpenDeviceList " + in + " " + out); }
+    void ShowSongs (int model) override { calls.add ("ShowSongs " + juce::String (model)); }
+    void ShowIrCapture (int model) override { calls.add ("ShowIrCapture " + juce::String (model)); }
+    void TogglePanel (int commandId) override { calls.add ("TogglePanel " + juce::String (commandId)); }
+    void ToggleLeveling (const DEVICE_INFO& info) override { calls.add ("ToggleLeveling " + juce::String (info.model)); }
+    void ShowPreferences() override { calls.add ("ShowPreferences"); }
+    bool closes = true;
 
     /** Selects the tile at the cell. */
     void Select (int cell, int blockId)

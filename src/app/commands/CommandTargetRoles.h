@@ -35,6 +35,9 @@ public:
     /** Whether library entries of this effect type may be recalled on the device. */
     virtual bool SupportsEffectType (int effectType) = 0;
     virtual bool SupportsPresetBundles (juce::String& reason) = 0;
+    virtual bool SupportsSetLists (juce::String& reason) = 0;
+    /** The identity record with the beta bit cleared; false while not valid. */
+    virtual bool GetDeviceVersion (DEVICE_INFO& out) const = 0;
 
     // Operations (queued; a refusal is silent).
     virtual bool RequestPresetData (int bank, int preset, int kind) = 0;
@@ -143,4 +146,21 @@ public:
     virtual void Redo() {}
     /** Closes the dialogs when one is up, then shows the preferences. */
     virtual void ShowPreferences() {}
+
+    // Tools.
+    /** Closes every dialog, the preferences and device list too; false when the
+        librarian keeps a running transfer. */
+    virtual bool CloseDialogs() { return true; }
+    virtual void ShowTuner (int model) { juce::ignoreUnused (model); }
+    /** 0 presets, 1 user cabs, 2 Plenix cabs, 3 NAM models. */
+    virtual void ShowManager (int tab) { juce::ignoreUnused (tab); }
+    virtual void OpenDeviceList (const juce::String& input, const juce::String& output) { juce::ignoreUnused (input, output); }
+    virtual void ShowSongs (int model) { juce::ignoreUnused (model); }
+    virtual void ShowIrCapture (int model) { juce::ignoreUnused (model); }
+    /** Quick build (2405), foot-controller editors (2406, 2513), scene manager (2407),
+        performance controls (2514): closes the panel when it shows, else closes the
+        dialogs and the other panels and shows it. */
+    virtual void TogglePanel (int commandId) { juce::ignoreUnused (commandId); }
+    /** The preset-leveling window: closes it when it shows, else opens it. */
+    virtual void ToggleLeveling (const DEVICE_INFO& info) { juce::ignoreUnused (info); }
 };

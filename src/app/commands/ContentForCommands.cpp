@@ -115,3 +115,78 @@ void ContentForCommands::ShowPreferences()
         m_content.CloseDialogs (true, true);
     m_content.GetPanels().preferences->ShowDialog();
 }
+
+bool ContentForCommands::CloseDialogs() { return m_content.CloseDialogs (true, true); }
+
+void ContentForCommands::ShowTuner (int model)
+{
+    // The tuner's own two arguments, passed as they are.
+    m_content.GetPanels().tuner->ShowDialog (model, 30, 8);
+}
+
+void ContentForCommands::ShowManager (int tab) { m_content.GetPanels().librarian->ShowManager (tab); }
+
+void ContentForCommands::OpenDeviceList (const juce::String& input, const juce::String& output)
+{
+    m_content.GetPanels().deviceList->Open (input, output);
+}
+
+void ContentForCommands::ShowSongs (int model) { m_content.GetPanels().songs->ShowDialog (model); }
+
+void ContentForCommands::ShowIrCapture (int model)
+{
+    auto& p = m_content.GetPanels();
+    p.irCapture->ShowDialog (model, *p.picker);
+}
+
+void ContentForCommands::TogglePanel (int commandId)
+{
+    auto& p = m_content.GetPanels();
+    PanelSlot* slot = commandId == 2405 ? static_cast<PanelSlot*> (p.quickBuild.get())
+                    : commandId == 2406 ? static_cast<PanelSlot*> (p.switchEditor.get())
+                    : commandId == 2407 ? static_cast<PanelSlot*> (p.sceneManager.get())
+                    : commandId == 2513 ? static_cast<PanelSlot*> (p.presetSwitchEditor.get())
+                    : commandId == 2514 ? static_cast<PanelSlot*> (p.performControls.get())
+                                        : nullptr;
+    auto* dialog = dynamic_cast<DialogSlot*> (slot);
+    if (dialog == nullptr)
+        return;
+    auto& grid = *p.grid;
+    if (slot->IsVisible())
+    {
+        dialog->Close();
+        // The tile that was selected is selected again, so the editor shows it.
+        int row = 0, column = 0;
+        const bool selected = grid.GetSelectedCell (row, column);
+        grid.ClearSelection();
+        if (selected)
+            grid.SetCellSelected (row, column, true);
+        return;
+    }
+    if (commandId == 2406 || commandId == 2513)
+        grid.ClearSelection();
+    if (commandId == 2407)
+        if (const int edited = p.blockEditor->GetBlockId(); edited == 1 || edited == 2 || edited == 201)
+            p.blockEditor->ShowBlock (0, false);
+    m_content.CloseDialogs (true, true);
+    m_content.ClosePanels (true);
+    if (commandId == 2405)
+        p.quickBuild->ShowDialog();
+    else if (commandId == 2406)
+        p.switchEditor->ShowDialog();
+    else if (commandId == 2407)
+        p.sceneManager->ShowDialog();
+    else if (commandId == 2513)
+        p.presetSwitchEditor->ShowDialog();
+    else
+        p.performControls->Show();
+}
+
+void ContentForCommands::ToggleLeveling (const DEVICE_INFO& info)
+{
+    auto& leveling = *m_content.GetPanels().presetLeveling;
+    if (leveling.IsVisible())
+        leveling.PressCloseButton();
+    else
+        leveling.Open (info);
+}

@@ -54,6 +54,15 @@ public:
     void Redo() override;
     void ShowPreferences() override;
 
+    bool CloseDialogs() override;
+    void ShowTuner (int model) override;
+    void ShowManager (int tab) override;
+    void OpenDeviceList (const juce::String& input, const juce::String& output) override;
+    void ShowSongs (int model) override;
+    void ShowIrCapture (int model) override;
+    void TogglePanel (int commandId) override;
+    void ToggleLeveling (const DEVICE_INFO& info) override;
+
 private:
     MainContentComponent& m_content;
 };

@@ -46,6 +46,8 @@ bool DeviceManagerForCommands::SupportsEffectType (int effectType)
 }
 
 bool DeviceManagerForCommands::SupportsPresetBundles (juce::String& reason) { return m_dm.SupportsPresetBundles (reason); }
+bool DeviceManagerForCommands::SupportsSetLists (juce::String& reason) { return m_dm.SupportsSetLists (reason); }
+bool DeviceManagerForCommands::GetDeviceVersion (DEVICE_INFO& out) const { return m_dm.GetDeviceVersion (out, true); }
 bool DeviceManagerForCommands::RequestPresetData (int bank, int preset, int kind)
 {
     return m_dm.RequestPresetData (bank, preset, kind);

@@ -25,6 +25,8 @@ public:
     bool FindInstanceForCell (int effectType, uint16_t& blockId) override;
     bool SupportsEffectType (int effectType) override;
     bool SupportsPresetBundles (juce::String& reason) override;
+    bool SupportsSetLists (juce::String& reason) override;
+    bool GetDeviceVersion (DEVICE_INFO& out) const override;
 
     bool RequestPresetData (int bank, int preset, int kind) override;
     void ClearPreset() override;

@@ -311,3 +311,71 @@ TEST (CommandDispatch, TheSnapshotTakesTheSelectedCellOverTheControllers)
     rig.transport.open = false;
     EXPECT_FALSE (rig.target->TakeSnapshot().portsOpen);
 }
+
+TEST (CommandDispatch, PanelCommandsReachTheirPanels)
+{
+    struct Case
+    {
+        int id;
+        bool dialogUp;
+        juce::StringArray calls;
+    };
+    const Case cases[] = {
+        { 1108, false, { "EditPresetName" } },
+        { 1108, true, {} }, // unless a dialog is up
+        { 2402, false, { "EditSceneNumber" } },
+        { 1203, false, { "DeleteSelectedBlock" } },
+        { 1218, false, { "ChangePage 1" } },
+        { 1219, false, { "ChangePage 0" } },
+        { 1500, false, { "CancelEditing", "SetGridFocus 1" } },
+        { 1701, false, { "SaveToLibrary 1" } },
+        { 2516, false, { "AddPerformControl 0 0" } },
+        { 2535, false, { "AddPerformControl 9 1" } },
+        { 2542, false, { "Undo" } },
+        { 1400, false, { "ShowPreferences" } },
+        { 1301, true, { "CloseDialogs", "ShowTuner 16" } },
+        { 1301, false, { "ShowTuner 16" } },
+        { 1303, false, { "CloseDialogs", "ShowManager 1" } },
+        { 2537, false, { "CloseDialogs", "ShowManager 2" } },
+        { 1315, false, { "CloseDialogs", "ShowManager 3" } },
+        { 1302, false, { "CloseDialogs", "ShowManager 0" } },
+        { 2536, false, { "CloseDialogs", "ShowIrCapture 16" } },
+        { 2547, false, { "ShowSongs 16" } },
+        { 2405, false, { "TogglePanel 2405" } },
+        { 2514, false, { "TogglePanel 2514" } },
+        { 2515, false, { "ToggleLeveling 16" } },
+        { 2551, false, { "Post 2551" } },
+    };
+    for (const auto& c : cases)
+    {
+        TargetRig rig;
+        rig.panels.dialog = c.dialogUp;
+        rig.target->InvokeCommand (c.id);
+        EXPECT_EQ (rig.panels.calls, c.calls) << c.id;
+    }
+}
+
+TEST (CommandDispatch, ManagePresetsOverAnEditedPresetAsksAndRevertsFirst)
+{
+    TargetRig rig;
+    rig.device.statusValid = true;
+    rig.device.status.edited = 1;
+    rig.target->InvokeCommand (1302);
+    EXPECT_TRUE (rig.panels.calls.isEmpty());
+    EXPECT_EQ (rig.dialogs.GetShown().back().title, "Manage Presets");
+
+    rig.dialogs.AnswerNext (true);
+    rig.panels.closes = false; // the librarian keeps a running transfer
+    rig.target->InvokeCommand (1302);
+    EXPECT_EQ (rig.device.calls, juce::StringArray ("RevertPreset"));
+    EXPECT_EQ (rig.panels.calls, juce::StringArray ("CloseDialogs"));
+}
+
+TEST (CommandDispatch, SetListsNeedTheFirmwaresSupport)
+{
+    TargetRig rig;
+    rig.device.setLists = false;
+    rig.target->InvokeCommand (2547);
+    EXPECT_TRUE (rig.panels.calls.isEmpty());
+    EXPECT_EQ (rig.dialogs.LastText(), "Setlists/Songs is not supported by this firmware.");
+}
