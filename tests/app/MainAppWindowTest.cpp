@@ -1,5 +1,7 @@
 #include "app/MainAppWindow.h"
 
+#include "app/Era3CommandTarget.h"
+
 #include "app/Vort3SingletonContainer.h"
 #include "device/emulator/Vort3EmulatorPortBackend.h"
 #include "device/link/MidiProcessing.h"
@@ -123,4 +125,23 @@ TEST (MainAppWindow, TakesTheSkinnedTitleBarAndRunsItsButtons)
         window.setVisible (false);
     }
     EXPECT_EQ (bar.GetNetbookButton()->getParentComponent(), nullptr);
+}
+
+TEST (MainAppWindow, GivesTheCommandManagerItsTargetCommandsAndDefaultKeys)
+{
+    if (! HasDisplay())
+        GTEST_SKIP() << "windows need a display (scripts/test runs under Xvfb)";
+    WindowRig rig;
+    juce::ApplicationCommandManager commands;
+    {
+        MainAppWindow window (*rig.services, &commands);
+        window.setVisible (false);
+        EXPECT_EQ (commands.getFirstCommandTarget (0), static_cast<juce::ApplicationCommandTarget*> (rig.services->m_commandTarget));
+        EXPECT_EQ (commands.getNumCommands(), 235);
+        auto* keys = commands.getKeyMappings();
+        EXPECT_EQ (keys->findCommandForKeyPress (juce::KeyPress ('S', juce::ModifierKeys::ctrlModifier, 0)), 1118);
+        EXPECT_EQ (keys->findCommandForKeyPress (juce::KeyPress (juce::KeyPress::F8Key)), 1404);
+        EXPECT_TRUE (rig.services->m_commandTarget->GetCommandTooltip (1404).endsWith ("[F8]"));
+    }
+    EXPECT_EQ (commands.getFirstCommandTarget (0), nullptr) << "the window lets go of the target";
 }
