@@ -1,6 +1,7 @@
 #include "app/Era3CommandTarget.h"
 
 #include "core/PackShorts.h"
+#include "skin/CommandMenuTables.h"
 #include "model/settings/Vort3GlobalConfiguration.h"
 #include "support/RecordingCommandDevice.h"
 #include "support/ScriptedDialogs.h"
@@ -378,4 +379,27 @@ TEST (CommandDispatch, SetListsNeedTheFirmwaresSupport)
     rig.target->InvokeCommand (2547);
     EXPECT_TRUE (rig.panels.calls.isEmpty());
     EXPECT_EQ (rig.dialogs.LastText(), "Setlists/Songs is not supported by this firmware.");
+}
+
+TEST (CommandDispatch, TheSceneMenuShowsTheScenesUnderTheCommandsNames)
+{
+    TargetRig rig;
+    juce::ApplicationCommandManager manager;
+    rig.target->SetCommandManager (&manager);
+    manager.setFirstCommandTarget (rig.target.get());
+    manager.registerAllCommandsForTarget (rig.target.get());
+    rig.device.statusValid = true;
+    rig.device.status.scene = 1;
+    std::strcpy (rig.device.status.sceneNames[0], "Clean");
+    std::strcpy (rig.device.status.sceneNames[1], "Lead   ");
+
+    const auto menu = CreatePopupMenu (SCENE_MENU, &manager, rig.target->GetMenuFilter());
+    juce::PopupMenu::MenuItemIterator it (*menu);
+    ASSERT_TRUE (it.next());
+    EXPECT_EQ (it.getItem().text, "Scene 1: Clean");
+    EXPECT_FALSE (it.getItem().isTicked);
+    ASSERT_TRUE (it.next());
+    EXPECT_EQ (it.getItem().text, "Scene 2: Lead");
+    EXPECT_TRUE (it.getItem().isTicked);
+    manager.setFirstCommandTarget (nullptr);
 }
