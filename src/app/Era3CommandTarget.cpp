@@ -429,7 +429,8 @@ bool Era3CommandTarget::DispatchTools (int id)
             return true;
         case 2556: LaunchCapture(); return true;
         case 2558: UpdateAllPresets(); return true;
-        case 1300: // the updater comes with its launcher
+        case 1300:
+            m_panels->OpenUpdater();
             return true;
         case 1301:
             if (m_panels->IsDialogVisible())

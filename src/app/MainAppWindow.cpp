@@ -3,6 +3,7 @@
 #include "skin/VexlLookAndFeel.h"
 
 #include "app/DeviceManagerForTick.h"
+#include "app/EditorAboutInfo.h"
 #include "app/Era3Application.h"
 #include "app/Era3CommandTarget.h"
 #include "app/commands/ContentForCommands.h"
@@ -10,6 +11,8 @@
 #include "app/DeviceLockForTick.h"
 #include "app/SettingsForTick.h"
 #include "app/TransportForTick.h"
+#include "widgets/Era3DeviceEnumerator.h"
+#include "widgets/PausedCommContent.h"
 #include "device/link/DeviceModelTables.h"
 #include "device/link/MidiProcessing.h"
 #include "device/manager/Era3DeviceManager.h"
@@ -60,6 +63,8 @@ MainAppWindow::MainAppWindow (SingletonContainer& services, juce::ApplicationCom
     m_content = new MainContentComponent (this, services);
     setContentOwned (m_content, false);
     AdoptCommandTarget();
+    if (auto* list = m_content->GetDeviceList())
+        list->addChangeListener (this);
 
     if (settings != nullptr && settings->m_mainWindowState.isNotEmpty())
         restoreWindowStateFromString (settings->m_mainWindowState);
@@ -89,6 +94,8 @@ MainAppWindow::~MainAppWindow()
         if (m_commandManager->getFirstCommandTarget (0) == m_services.m_commandTarget)
             m_commandManager->setFirstCommandTarget (nullptr);
     }
+    if (auto* list = m_content != nullptr ? m_content->GetDeviceList() : nullptr)
+        list->removeChangeListener (this);
     for (auto* button : TitleBarButtons())
     {
         button->removeListener (this);
@@ -102,7 +109,40 @@ void MainAppWindow::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
     if (auto* dm = m_services.m_deviceManager; dm != nullptr && source == dm)
         m_tick->OnDeviceNotification (dm->GetNotification());
+    else if (auto* list = m_content != nullptr ? m_content->GetDeviceList() : nullptr; list != nullptr && source == list)
+        OnDeviceListResult (*list);
 }
+
+void MainAppWindow::OnDeviceListResult (const DeviceEnumerator& list)
+{
+    switch (list.GetResult())
+    {
+        case DeviceEnumerator::RESULT_OPEN:
+            SetEnumeratorOpen (true);
+            break;
+        case DeviceEnumerator::RESULT_CHOSEN:
+            if (auto* settings = dynamic_cast<Era3GlobalConfiguration*> (m_services.m_globalConfiguration))
+            {
+                list.GetSelectedPorts (settings->m_midiIn, settings->m_midiInIndex, settings->m_midiOut,
+                                       settings->m_midiOutIndex);
+                settings->m_openMidiInByIndex = settings->m_openMidiOutByIndex = true;
+            }
+            SetEnumeratorOpen (false);
+            break;
+        case DeviceEnumerator::RESULT_DISMISSED:
+            SetEnumeratorOpen (false);
+            break;
+        default:
+            break;
+    }
+}
+
+bool MainAppWindow::IsOverlayVisible() const
+{
+    auto* overlay = m_content != nullptr ? m_content->GetPauseOverlay() : nullptr;
+    return overlay != nullptr ? overlay->isVisible() : m_overlayVisible;
+}
+
 
 void MainAppWindow::closeButtonPressed()
 {
@@ -212,6 +252,18 @@ void MainAppWindow::RunTitleBarCommand (int command)
         target->InvokeCommand (command);
 }
 
+void MainAppWindow::ShowAboutBox()
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    auto* box = m_content != nullptr ? m_content->GetAboutBox() : nullptr;
+    if (box == nullptr)
+        return;
+    juce::Image logo;
+    if (auto* look = dynamic_cast<VexlLookAndFeel*> (&getLookAndFeel()))
+        logo = look->GetGenericDialogSkin().logo;
+    box->SetInfo (EditorAboutInfo::Make (m_services.m_deviceManager, logo));
+}
+
 void MainAppWindow::LimitToDisplay()
 {
     const auto& displays = juce::Desktop::getInstance().getDisplays();
@@ -308,8 +360,7 @@ void MainAppWindow::ProcessPanelReplies()
 
 void MainAppWindow::ShowOverlay (bool show)
 {
-    // The flag follows the pause itself, so the tick's rules hold while a placeholder
-    // stands in for the overlay.
+    // Without an overlay the flag follows the pause itself, so the tick's rules hold.
     m_overlayVisible = show;
     if (m_content != nullptr)
         m_content->ShowPausedOverlay (show);

@@ -17,6 +17,7 @@ class DeviceLockForTick;
 class SettingsForTick;
 class DeviceManagerForTick;
 class ContentForCommands;
+class DeviceEnumerator;
 
 /** The editor's one top-level window: holds the main content at a fixed aspect ratio,
     restores and saves its placement, and runs the 33 ms tick that keeps the device
@@ -60,7 +61,8 @@ public:
     void QueueAction (int action) override { m_tick->QueueAction (action); }
     bool ReopenMidiInput() override { return m_tick->ReopenMidiInput(); }
     bool ReopenMidiOutput() override { return m_tick->ReopenMidiOutput(); }
-    void ShowAboutBox() override {}
+    /** Fills the content's about box and shows it. */
+    void ShowAboutBox() override;
     void ApplyTooltipSetting (bool on) override;
 
     /** Content width over the default width; 1.0 without content. */
@@ -75,6 +77,9 @@ public:
 private:
     void OnTick();
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
+    /** The device list's states: 1 leaves the ports alone, 2 takes the chosen pair by
+        index, 2 and 3 let the tick open the ports again. */
+    void OnDeviceListResult (const DeviceEnumerator& list);
     void buttonClicked (juce::Button* button) override;
     /** The skin's title-bar height and its pause, settings and normal-size buttons, when
         the look-and-feel has a skinned title bar. */
@@ -91,7 +96,7 @@ private:
     void TellPanelsConnected (bool connected) override;
     void RunPanelHandlers() override;
     void ProcessPanelReplies() override;
-    bool IsOverlayVisible() const override { return m_overlayVisible; }
+    bool IsOverlayVisible() const override;
     void ShowOverlay (bool show) override;
     void SetPauseButtonToggle (bool on) override;
     bool IsDialogVisible() const override;
@@ -134,7 +139,7 @@ private:
     MainContentComponent* m_content = nullptr;
     int m_defaultWidth = 0, m_defaultHeight = 0;
     juce::ComponentBoundsConstrainer m_constrainer;
-    bool m_overlayVisible = false;
+    bool m_overlayVisible = false; // without a content overlay
     bool m_detailsShown = false;
     DETAILS_SOURCE m_detailsSource;
 

@@ -2,18 +2,27 @@
 
 #include "app/Era3Application.h"
 #include "app/MainAppWindow.h"
+#include "app/ProgressBarForDevice.h"
 #include "app/SingletonContainer.h"
 #include "app/panels/ConnectionStatusStrip.h"
+#include "app/panels/Era3DeviceEnumeratorInSlot.h"
 #include "app/panels/FrameworkBubbleMessage.h"
+#include "app/panels/PausedCommContentInSlot.h"
+#include "device/link/MidiProcessing.h"
 #include "device/manager/Era3DeviceManager.h"
 #include "editor/UndoManagerClient.h"
 #include "model/settings/Era3GlobalConfiguration.h"
 #include "model/settings/LanguageManager.h"
+#include "skin/BuiltInSkin.h"
 #include "skin/VexlLookAndFeel.h"
+#include "widgets/AboutBoxOverlay.h"
 #include "widgets/VEXLProgressBar.h"
 
 namespace
 {
+constexpr int kCommandPauseCommunications = 1404;
+constexpr int kTextPaused = 102, kTextPausedDetails = 103;
+
 template <typename Slot>
 juce::Component* VisibleComponent (const std::unique_ptr<Slot>& slot)
 {
@@ -41,15 +50,21 @@ MainContentComponent::MainContentComponent (MainAppWindow* owner, SingletonConta
       m_deviceManager (services.m_deviceManager),
       m_settings (dynamic_cast<Era3GlobalConfiguration*> (services.m_globalConfiguration)),
       m_images (services.m_imageDepot),
-      m_language (services.m_languageManager)
+      m_language (services.m_languageManager),
+      m_midi (services.m_midiProcessing)
 {
     setOpaque (true);
+    if (m_skin != nullptr)
+        MainContentSkin::Load (*m_skin, m_bubbleStyle, m_images, services.m_globalConfiguration);
     CreatePanels (replacePanels);
     setSize (kWidth, kHeight);
 }
 
 MainContentComponent::~MainContentComponent()
 {
+    CloseUpdater();
+    if (m_deviceManager != nullptr && m_deviceManager->GetProgressBar() == m_progressForDevice.get())
+        m_deviceManager->SetProgressBar (nullptr);
     RegisterListeners (false);
 }
 
@@ -71,11 +86,12 @@ void MainContentComponent::CreatePanels (const PanelReplacer& replacePanels)
     p.tuner = std::make_unique<TunerPlaceholder>();
     p.librarian = std::make_unique<RackholdPlaceholder>();
     p.fileBrowser = std::make_unique<BrowserChooserPlaceholder>();
-    p.pausedOverlay = std::make_unique<PausedCommPlaceholder>();
+    p.pausedOverlay = std::make_unique<PausedCommContentInSlot> (m_skin, LookUp (kTextPaused), LookUp (kTextPausedDetails),
+                                                                 kCommandPauseCommunications, true);
     p.recordingOverlay = std::make_unique<RecordingOverlayPlaceholder>();
     p.sequencer = std::make_unique<SequencerPlaceholder>();
     p.blockLibrarySave = std::make_unique<BlockLibrarySavePlaceholder>();
-    p.deviceList = std::make_unique<DeviceEnumeratorPlaceholder>();
+    p.deviceList = std::make_unique<Era3DeviceEnumeratorInSlot> (m_skin);
     p.pedlDevices = std::make_unique<PedlDevicesPlaceholder>();
     p.pedlConfig = std::make_unique<PedlConfigPlaceholder>();
     p.pedlCsMidi = std::make_unique<PedlCsMidiPlaceholder>();
@@ -89,6 +105,8 @@ void MainContentComponent::CreatePanels (const PanelReplacer& replacePanels)
     p.presetExchange = std::make_unique<SharewellPlaceholder>();
     p.presetLeveling = std::make_unique<PresetLevelingPlaceholder>();
     p.meters = std::make_unique<MetersWindowPlaceholder>();
+    p.sideTools = std::make_unique<NoSideToolWindows>();
+    p.updater = nullptr; // the updater's subsystem supplies its factory here
 
     if (replacePanels)
         replacePanels (p);
@@ -115,10 +133,16 @@ void MainContentComponent::CreatePanels (const PanelReplacer& replacePanels)
         if (auto* app = dynamic_cast<Era3Application*> (juce::JUCEApplicationBase::getInstance()))
             p.pausedOverlay->SetCommandManager (&app->GetCommandManager());
 
+    m_aboutBox = std::make_unique<AboutBoxOverlay> (kWidth, kHeight);
+    addChildComponent (*m_aboutBox);
+
     m_progressBar = std::make_unique<VEXLProgressBar>();
     m_progressBar->setColour (juce::ProgressBar::foregroundColourId, juce::Colour (0x22909090));
     m_progressBar->setColour (juce::ProgressBar::backgroundColourId, juce::Colour (0xff222222));
     addChildComponent (*m_progressBar);
+    m_progressForDevice = std::make_unique<ProgressBarForDevice> (*m_progressBar);
+    if (m_deviceManager != nullptr)
+        m_deviceManager->SetProgressBar (m_progressForDevice.get());
     // Windows (preset exchange, leveling, meters) are top-level: not children.
 
     RegisterListeners (true);
@@ -193,6 +217,8 @@ void MainContentComponent::resized()
              p.songs.get() })
         if (slot != nullptr)
             slot->ScalePanel (scale);
+    if (m_aboutBox != nullptr)
+        m_aboutBox->SetScaleFactor (true, scale);
 
     if (m_progressBar != nullptr)
     {
@@ -204,8 +230,30 @@ void MainContentComponent::resized()
 
 void MainContentComponent::handleCommandMessage (int commandId)
 {
-    if (commandId == kCommandMeters)
-        ToggleMetersWindow();
+    auto* tools = m_panels.sideTools.get();
+    switch (commandId)
+    {
+        case kCommandTone3000:
+            if (tools != nullptr)
+                tools->ShowTone3000Browser (*this);
+            break;
+        case kCommandMeters:
+            ToggleMetersWindow();
+            break;
+        case kCommandGuidanceEveryTime:
+        case kCommandGuidanceEveryTime + 1:
+        case kCommandGuidanceNever:
+            if (tools != nullptr)
+                tools->RereadAuditionGuidance();
+            break;
+        case kCommandNamCapture:
+            if (tools != nullptr)
+                tools->OpenNamCapture (*this);
+            break;
+        default:
+            juce::Component::handleCommandMessage (commandId);
+            break;
+    }
 }
 
 juce::Component* MainContentComponent::GetVisibleDialog()
@@ -234,6 +282,8 @@ bool MainContentComponent::CloseDialogs (bool includePreferences, bool includeDe
     CloseIfVisible (p.modifier);
     CloseIfVisible (p.sequencer);
     CloseIfVisible (p.irCapture);
+    if (m_aboutBox != nullptr)
+        m_aboutBox->setVisible (false);
     CloseIfVisible (p.bundleExport);
     CloseIfVisible (p.bundleImport);
     CloseIfVisible (p.songs);
@@ -278,12 +328,19 @@ bool MainContentComponent::CloseWindows()
     JUCE_ASSERT_MESSAGE_THREAD
     auto& p = m_panels;
     bool any = false;
-    for (WindowSlot* window : std::initializer_list<WindowSlot*> { p.presetExchange.get(), p.presetLeveling.get(), p.meters.get() })
+    auto press = [&any] (WindowSlot* window)
+    {
         if (window != nullptr && window->IsVisible())
         {
             any = true;
             window->PressCloseButton();
         }
+    };
+    press (p.presetExchange.get());
+    if (p.sideTools != nullptr && p.sideTools->CloseTone3000Window())
+        any = true;
+    press (p.presetLeveling.get());
+    press (p.meters.get());
     return any;
 }
 
@@ -311,6 +368,8 @@ void MainContentComponent::SetDeviceConnected (bool connected)
     if (connected == m_deviceConnected)
         return;
     m_deviceConnected = connected;
+    if (m_panels.sideTools != nullptr)
+        m_panels.sideTools->StopCaptureActivity();
 }
 
 void MainContentComponent::TellPanelsConnected (bool connected)
@@ -323,7 +382,12 @@ void MainContentComponent::TellPanelsConnected (bool connected)
     if (! connected)
         p.picker->Close();
     p.preferences->RefreshPages();
-    p.pausedOverlay->OnConnectionStateChanged (connected ? 1 : 0);
+    // The overlay acts on a new state, not on every tick's report of the same one.
+    if (const int state = connected ? 1 : 0; state != m_overlayState)
+    {
+        m_overlayState = state;
+        p.pausedOverlay->OnConnectionStateChanged (state);
+    }
     p.librarian->OnConnectionChanged (connected);
     if (! connected)
         p.ampInfo->Close();
@@ -372,6 +436,26 @@ void MainContentComponent::SetDetails (const juce::StringArray& lines)
         strip->SetDetails (lines);
 }
 
+juce::String MainContentComponent::LookUp (int textId) const
+{
+    juce::String text;
+    if (m_language == nullptr || ! m_language->LookupText (textId, text))
+        return {};
+    return text;
+}
+
+Era3DeviceEnumerator* MainContentComponent::GetDeviceList() const
+{
+    return m_panels.deviceList != nullptr ? dynamic_cast<Era3DeviceEnumerator*> (m_panels.deviceList->GetComponent())
+                                          : nullptr;
+}
+
+PausedCommContent* MainContentComponent::GetPauseOverlay() const
+{
+    return m_panels.pausedOverlay != nullptr ? dynamic_cast<PausedCommContent*> (m_panels.pausedOverlay->GetComponent())
+                                             : nullptr;
+}
+
 void MainContentComponent::ShowPausedOverlay (bool show)
 {
     auto* overlay = m_panels.pausedOverlay.get();
@@ -380,14 +464,32 @@ void MainContentComponent::ShowPausedOverlay (bool show)
 
 void MainContentComponent::ShowBubbleMessage (const juce::String& text, int durationMs)
 {
-    juce::ignoreUnused (text, durationMs);
+    JUCE_ASSERT_MESSAGE_THREAD
+    auto* bubble = m_panels.bubble.get();
+    if (bubble == nullptr)
+        return;
+    if (durationMs < 0)
+        durationMs = m_bubbleStyle.popTimeMs;
+
+    const auto font = m_bubbleStyle.font.withHeight (m_bubbleStyle.fontSize * (float) GetScale());
+    juce::AttributedString message;
+    message.setJustification (juce::Justification::left);
+    message.append (text, font, juce::Colour (m_bubbleStyle.textColour));
+
+    if (auto* component = bubble->GetComponent())
+    {
+        component->setAlwaysOnTop (true);
+        component->setColour (juce::BubbleComponent::backgroundColourId, juce::Colour (m_bubbleStyle.backgroundColour));
+    }
+    // Points down at the middle of the content's top edge.
+    bubble->ShowText ({ getX() + getWidth() / 2, 0, 1, 1 }, message, durationMs);
 }
 
 void MainContentComponent::ShowPauseRefused()
 {
-    juce::String text ("Communications can only be paused from the Rigwright home screen.");
-    if (m_language != nullptr)
-        m_language->LookupText (104, text);
+    auto text = LookUp (104);
+    if (text.isEmpty())
+        text = "Communications can only be paused from the Rigwright home screen.";
     ShowBubbleMessage (text, -1);
 }
 
@@ -403,4 +505,110 @@ void MainContentComponent::ToggleMetersWindow()
     if (m_deviceManager != nullptr)
         m_deviceManager->GetDeviceVersion (info, false);
     meters.Open (info);
+}
+
+void MainContentComponent::OpenUpdater (const juce::String& filePath)
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    if (IsUpdaterOpen())
+        return;
+    // Until the launch begins the last request wins.
+    m_updaterFile = filePath;
+    triggerAsyncUpdate();
+}
+
+bool MainContentComponent::IsUpdaterInstallingFirmware() const
+{
+    return m_updaterDialog != nullptr && m_updaterDialog->IsInstallingFirmware();
+}
+
+void MainContentComponent::CloseUpdater()
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    if (m_updaterDialog == nullptr)
+        return;
+    if (auto* window = m_updaterDialog->GetComponent().findParentComponentOfClass<juce::DialogWindow>())
+        window->exitModalState (0);
+}
+
+void MainContentComponent::RefreshAfterUpdater()
+{
+    if (m_updaterDialog == nullptr || m_deviceManager == nullptr)
+        return;
+    const auto sent = m_updaterDialog->GetSent();
+    if (sent.restart)
+        return; // new firmware: the device starts over and is read again anyway
+    if (sent.presets)
+        m_deviceManager->RefreshPresetNames();
+    if (sent.cabs)
+        m_deviceManager->RefreshCabinetNames (false);
+    if (sent.namModels && m_deviceManager->IsNamSupported())
+        m_deviceManager->RefreshNamModels();
+}
+
+void MainContentComponent::handleAsyncUpdate()
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    auto* factory = m_panels.updater.get();
+    if (factory == nullptr || IsUpdaterOpen())
+        return;
+
+    juce::String inputId, outputId;
+    if (m_midi != nullptr)
+    {
+        m_midi->GetPortIdentifier (true, inputId);
+        m_midi->GetPortIdentifier (false, outputId);
+    }
+
+    // An unusable archive ends the launch without a word; a later request tries again.
+    const auto archiveData = factory->GetArchive();
+    if (archiveData.isEmpty())
+        return;
+    juce::ZipFile archive (new juce::MemoryInputStream (archiveData, false), true);
+    SkinManager skin;
+    if (! LoadSkinFromArchive (skin, archive, kSkinEngineVersion).wasOk())
+        return;
+
+    auto look = factory->CreateLookAndFeel (skin);
+    m_updaterDialog = factory->CreateDialog (m_midi, skin);
+    if (m_updaterDialog == nullptr)
+        return;
+    auto& dialog = m_updaterDialog->GetComponent();
+    dialog.setLookAndFeel (look.get()); // this dialog only; the editor's look stays
+    m_updaterDialog->SetManagePorts (false);
+    m_updaterDialog->SetVersion (true, 3, 1, 0);
+    m_updaterDialog->SelectDevice (16, inputId, outputId);
+
+    if (m_updaterFile.isNotEmpty())
+    {
+        const auto file = juce::File::getCurrentWorkingDirectory().getChildFile (m_updaterFile);
+        m_updaterFile.clear();
+        // Handed over once the window is up; the dialog may be gone by then.
+        juce::Component::SafePointer<MainContentComponent> self (this);
+        juce::Component::SafePointer<juce::Component> target (&dialog);
+        juce::MessageManager::callAsync ([self, target, file]
+        {
+            if (self != nullptr && target != nullptr && self->m_updaterDialog != nullptr
+                && &self->m_updaterDialog->GetComponent() == target.getComponent())
+                self->m_updaterDialog->LoadFileToSend (file);
+        });
+    }
+
+    juce::DialogWindow::LaunchOptions options;
+    options.dialogTitle = "Firmlet";
+    options.dialogBackgroundColour = juce::Colour (0xffd3d3d3);
+    options.content.setNonOwned (&dialog);
+    options.componentToCentreAround = nullptr;
+    options.escapeKeyTriggersCloseButton = true;
+    options.useNativeTitleBar = false;
+    options.resizable = false;
+
+    juce::Component::SafePointer<MainContentComponent> self (this);
+    options.runModal(); // the message loop, the main window's tick included, runs on
+    if (self == nullptr)
+        return;
+
+    RefreshAfterUpdater();
+    dialog.setLookAndFeel (nullptr);
+    m_updaterDialog.reset();
 }

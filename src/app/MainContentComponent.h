@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/MainContentSkin.h"
 #include "app/panels/MainContentPanels.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -11,8 +12,13 @@ class Era3GlobalConfiguration;
 class ImageDepot;
 class LanguageManager;
 class MainAppWindow;
+class MidiProcessing;
+class ProgressBarForDevice;
 class SingletonContainer;
 class SkinManager;
+class AboutBoxOverlay;
+class Era3DeviceEnumerator;
+class PausedCommContent;
 class VEXLProgressBar;
 
 /** The main window's content: owns every panel, dialog and side window of the editor,
@@ -43,6 +49,7 @@ public:
 
     MainContentPanels& GetPanels() { return m_panels; }
     VEXLProgressBar* GetProgressBar() const { return m_progressBar.get(); }
+    AboutBoxOverlay* GetAboutBox() const { return m_aboutBox.get(); }
 
     // Dialogs ----------------------------------------------------------------------
     /** The first visible dialog, in the order the window and the commands care about. */
@@ -67,6 +74,9 @@ public:
     /** The interim connection lines of the control strip's placeholder. */
     void SetDetails (const juce::StringArray& lines);
     void ShowPausedOverlay (bool show);
+    /** The device list and the pause overlay, while their slots hold them. */
+    Era3DeviceEnumerator* GetDeviceList() const;
+    PausedCommContent* GetPauseOverlay() const;
 
     // Messages -----------------------------------------------------------------------
     /** A negative duration means the skin's pop time. */
@@ -76,9 +86,15 @@ public:
     void ToggleMetersWindow();
 
     // The embedded updater -------------------------------------------------------------
-    bool IsUpdaterOpen() const { return false; }
-    bool IsUpdaterInstallingFirmware() const { return false; }
-    void CloseUpdater() {}
+    /** Opens the updater on a later turn of the message loop, with the file (may be
+        empty) ready to send; ignored while it is open. */
+    void OpenUpdater (const juce::String& filePath);
+    bool IsUpdaterOpen() const { return m_updaterDialog != nullptr; }
+    bool IsUpdaterInstallingFirmware() const;
+    /** Ends the updater's modal window, which lets the launch finish. */
+    void CloseUpdater();
+    /** The name lists the updater may have changed on the device are read again. */
+    void RefreshAfterUpdater();
 
     static constexpr int kCommandTone3000 = 2551;
     static constexpr int kCommandMeters = 2552;
@@ -86,15 +102,6 @@ public:
     static constexpr int kCommandGuidanceNever = 2555;
     static constexpr int kCommandNamCapture = 2556;
 
-    /** The bubble's style, as read from the skin. */
-    struct BUBBLE_STYLE
-    {
-        juce::Font font;
-        float fontSize = 12.0f;
-        juce::uint32 textColour = 0xff000000;
-        juce::uint32 backgroundColour = 0xffffffff;
-        int popTimeMs = 2000;
-    };
     const BUBBLE_STYLE& GetBubbleStyle() const { return m_bubbleStyle; }
 
 private:
@@ -102,7 +109,10 @@ private:
     void AddPanel (PanelSlot* slot, bool show);
     void RegisterListeners (bool add);
     double GetScale() const;
-    void handleAsyncUpdate() override {}
+    /** The language text, or empty without one. */
+    juce::String LookUp (int textId) const;
+    /** The updater's launch: returns after its window has closed. */
+    void handleAsyncUpdate() override;
 
     MainAppWindow* m_owner;
     SkinManager* m_skin;
@@ -110,14 +120,20 @@ private:
     Era3GlobalConfiguration* m_settings;
     ImageDepot* m_images;
     LanguageManager* m_language;
+    MidiProcessing* m_midi;
 
     BUBBLE_STYLE m_bubbleStyle;
     juce::Rectangle<int> m_progressRectangle { kWidth / 8, kHeight - 24, kWidth * 3 / 4, 20 };
 
     // The bar outlives the panels: the device manager lets go of it first.
     std::unique_ptr<VEXLProgressBar> m_progressBar;
+    std::unique_ptr<ProgressBarForDevice> m_progressForDevice;
     MainContentPanels m_panels;
+    std::unique_ptr<AboutBoxOverlay> m_aboutBox;
     bool m_deviceConnected = false;
+    int m_overlayState = -1;
+    juce::String m_updaterFile;
+    std::unique_ptr<UpdaterDialog> m_updaterDialog; // exactly while the updater runs
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainContentComponent)
 };

@@ -3,7 +3,12 @@
 #include "app/SingletonContainer.h"
 #include "app/panels/ConnectionStatusStrip.h"
 #include "editor/UndoManagerClient.h"
+#include "skin/BuiltInSkin.h"
+#include "skin/Vort3SkinManager.h"
 #include "widgets/VEXLProgressBar.h"
+
+#include "support/DispatchUntil.h"
+#include "support/TestDeviceManager.h"
 
 #include <gtest/gtest.h>
 
@@ -298,4 +303,118 @@ TEST (MainContentComponent, PlaceholdersTakeEveryTickCallAndTheProgressBarSitsAt
     EXPECT_EQ (bar->getBounds(), juce::Rectangle<int> (160, 908, 960, 20));
     content.setSize (640, 466);
     EXPECT_EQ (bar->getBounds(), juce::Rectangle<int> (80, 454, 480, 10)) << "scaled with the content";
+}
+
+TEST (MainContentComponent, HandsItsProgressBarToTheDeviceManagerAndTakesItBack)
+{
+    TestDeviceManager dm (nullptr);
+    SingletonContainer services;
+    services.m_deviceManager = &dm;
+    {
+        MainContentComponent content (nullptr, services);
+        auto* shown = dm.GetProgressBar();
+        ASSERT_NE (shown, nullptr);
+        auto* bar = content.GetProgressBar();
+
+        shown->ShowProgress (0.25, "Please wait... Communicating");
+        EXPECT_TRUE (bar->isVisible());
+        EXPECT_DOUBLE_EQ (bar->m_progress, 0.25);
+        EXPECT_EQ (bar->GetText(), "Please wait... Communicating");
+        shown->ShowProgress (7.0, "more");
+        EXPECT_DOUBLE_EQ (bar->m_progress, 1.0) << "held to the bar's range";
+        shown->HideProgress();
+        EXPECT_FALSE (bar->isVisible());
+    }
+    EXPECT_EQ (dm.GetProgressBar(), nullptr) << "cleared before the bar goes";
+}
+
+namespace
+{
+struct FakeBubble final : BubbleMessageSlot
+{
+    juce::Component* GetComponent() override { return &component; }
+    void ShowText (juce::Rectangle<int> at, const juce::AttributedString& text, int durationMs) override
+    {
+        target = at;
+        message = text;
+        duration = durationMs;
+        ++shown;
+    }
+    juce::Component component;
+    juce::Rectangle<int> target;
+    juce::AttributedString message;
+    int duration = 0, shown = 0;
+};
+
+struct ShippedSkinContent
+{
+    ShippedSkinContent()
+    {
+        archive = OpenBuiltInSkinArchive();
+        if (archive != nullptr && LoadSkinFromArchive (store, *archive).wasOk())
+            services.m_skinManager = &store;
+        content = std::make_unique<MainContentComponent> (nullptr, services, [this] (MainContentPanels& p) {
+            auto fake = std::make_unique<FakeBubble>();
+            bubble = fake.get();
+            p.bubble = std::move (fake);
+        });
+    }
+    std::unique_ptr<juce::ZipFile> archive;
+    Vort3SkinManager store;
+    SingletonContainer services;
+    FakeBubble* bubble = nullptr;
+    std::unique_ptr<MainContentComponent> content;
+};
+} // namespace
+
+TEST (MainContentComponent, BubbleTakesTheSkinsTimeFaceAndColoursScaledWithTheWindow)
+{
+    ShippedSkinContent rig;
+    ASSERT_NE (rig.services.m_skinManager, nullptr);
+    auto& bubble = *rig.bubble;
+
+    rig.content->ShowBubbleMessage ("Saved.", -1);
+    ASSERT_EQ (bubble.shown, 1);
+    EXPECT_EQ (bubble.duration, 3000) << "the skin's pop time";
+    EXPECT_EQ (bubble.target, juce::Rectangle<int> (640, 0, 1, 1)) << "the middle of the top edge";
+    ASSERT_EQ (bubble.message.getNumAttributes(), 1);
+    const auto& run = bubble.message.getAttribute (0);
+    EXPECT_EQ (bubble.message.getText(), "Saved.");
+    EXPECT_FLOAT_EQ (run.font.getHeight(), 20.0f);
+    EXPECT_EQ (run.font.getTypefacePtr().get(), rig.store.FindTypeface ("_s.stf"));
+    EXPECT_EQ (run.colour, juce::Colour (0xff222222));
+    EXPECT_EQ (bubble.message.getJustification(), juce::Justification::left);
+    EXPECT_EQ (bubble.component.findColour (juce::BubbleComponent::backgroundColourId), juce::Colour (0xffbbbbbb));
+    EXPECT_TRUE (bubble.component.isAlwaysOnTop());
+    EXPECT_EQ (bubble.component.getParentComponent(), rig.content.get());
+    EXPECT_FALSE (bubble.component.isVisible()) << "the bubble shows itself";
+
+    rig.content->setSize (640, 466);
+    rig.content->ShowBubbleMessage ("Half.", 1500);
+    EXPECT_EQ (bubble.duration, 1500);
+    EXPECT_FLOAT_EQ (bubble.message.getAttribute (0).font.getHeight(), 10.0f) << "at scale 0.5";
+}
+
+TEST (MainContentComponent, ARefusedPauseShowsTextOneHundredFour)
+{
+    ShippedSkinContent rig;
+    rig.content->ShowPauseRefused();
+    ASSERT_EQ (rig.bubble->shown, 1);
+    EXPECT_EQ (rig.bubble->message.getText(), "Communications can only be paused from the Rigwright home screen.");
+    EXPECT_EQ (rig.bubble->duration, 3000);
+}
+
+TEST (MainContentComponent, FrameworkBubblePointsAtTheTopEdgeAndHidesOnItsTime)
+{
+    SingletonContainer services;
+    MainContentComponent content (nullptr, services);
+    auto* bubble = content.GetPanels().bubble->GetComponent();
+    ASSERT_NE (bubble, nullptr);
+    EXPECT_FALSE (bubble->isVisible());
+    content.ShowBubbleMessage ("A notice wide enough to see that the text runs past the framework's own width", 60);
+    EXPECT_TRUE (bubble->isVisible());
+    EXPECT_GT (bubble->getWidth(), 256) << "laid out wider than the framework's 256";
+    EXPECT_LE (bubble->getY() - 0, 40) << "below the top edge";
+    EXPECT_TRUE (DispatchUntil ([&] { return ! bubble->isVisible() || bubble->getAlpha() < 1.0f; }))
+        << "goes after its time";
 }

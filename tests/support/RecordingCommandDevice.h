@@ -238,6 +238,7 @@ public:
     void TogglePanel (int commandId) override { calls.add ("TogglePanel " + juce::String (commandId)); }
     void ToggleLeveling (const DEVICE_INFO& info) override { calls.add ("ToggleLeveling " + juce::String (info.model)); }
     void ShowPreferences() override { calls.add ("ShowPreferences"); }
+    void OpenUpdater() override { calls.add ("OpenUpdater"); }
     bool closes = true;
 
     /** Selects the tile at the cell. */

@@ -161,6 +161,8 @@ public:
         performance controls (2514): closes the panel when it shows, else closes the
         dialogs and the other panels and shows it. */
     virtual void TogglePanel (int commandId) { juce::ignoreUnused (commandId); }
+    /** The embedded updater with no file. */
+    virtual void OpenUpdater() {}
     /** The preset-leveling window: closes it when it shows, else opens it. */
     virtual void ToggleLeveling (const DEVICE_INFO& info) { juce::ignoreUnused (info); }
 };

@@ -190,3 +190,5 @@ void ContentForCommands::ToggleLeveling (const DEVICE_INFO& info)
     else
         leveling.Open (info);
 }
+
+void ContentForCommands::OpenUpdater() { m_content.OpenUpdater ({}); }

@@ -62,6 +62,7 @@ public:
     void ShowIrCapture (int model) override;
     void TogglePanel (int commandId) override;
     void ToggleLeveling (const DEVICE_INFO& info) override;
+    void OpenUpdater() override;
 
 private:
     MainContentComponent& m_content;

@@ -31,8 +31,10 @@
 #include "app/panels/SceneManagerSlot.h"
 #include "app/panels/SequencerSlot.h"
 #include "app/panels/SharewellSlot.h"
+#include "app/panels/SideToolWindows.h"
 #include "app/panels/SongSetListSlot.h"
 #include "app/panels/TunerSlot.h"
+#include "app/panels/UpdaterFactory.h"
 
 #include <memory>
 
@@ -77,6 +79,11 @@ struct MainContentPanels
     std::unique_ptr<SharewellSlot> presetExchange;
     std::unique_ptr<PresetLevelingSlot> presetLeveling;
     std::unique_ptr<MetersWindowSlot> meters;
+
+    /** The TONE3000 and capture windows, made on first use. */
+    std::unique_ptr<SideToolWindows> sideTools;
+    /** The embedded updater's pieces; null: the updater never opens. */
+    std::unique_ptr<UpdaterFactory> updater;
 
     /** Every slot that holds one, in creation order. */
     juce::Array<PanelSlot*> All() const;

@@ -346,6 +346,7 @@ TEST (CommandDispatch, PanelCommandsReachTheirPanels)
         { 2514, false, { "TogglePanel 2514" } },
         { 2515, false, { "ToggleLeveling 16" } },
         { 2551, false, { "Post 2551" } },
+        { 1300, false, { "OpenUpdater" } },
     };
     for (const auto& c : cases)
     {
