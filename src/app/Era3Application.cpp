@@ -1,5 +1,6 @@
 #include "app/Era3Application.h"
 
+#include "app/Era3CommandTarget.h"
 #include "app/native/InstanceNotice.h"
 #include "core/Dialogs.h"
 #include "model/settings/GlobalConfiguration.h"
@@ -111,3 +112,15 @@ RW_SERVICE_GETTER (Era3ControlManager, GetControlManager, m_controlManager)
 RW_SERVICE_GETTER (DeviceInUseLock, GetDeviceInUseLock, m_deviceInUseLock)
 
 #undef RW_SERVICE_GETTER
+
+std::unique_ptr<juce::PopupMenu> Era3Application::CreateInsertBlockMenu()
+{
+    auto* target = GetCommandTarget();
+    return target != nullptr ? target->CreateInsertBlockMenu() : nullptr;
+}
+
+std::unique_ptr<juce::PopupMenu> Era3Application::CreateBlockLibraryMenu()
+{
+    auto* target = GetCommandTarget();
+    return target != nullptr ? target->CreateBlockLibraryMenu() : nullptr;
+}

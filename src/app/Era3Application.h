@@ -57,6 +57,12 @@ public:
     static Era3ControlManager* GetControlManager();
     static DeviceInUseLock* GetDeviceInUseLock();
 
+    /** The block-insert popup of the running editor's command target (the menu bar and
+        the grid's tiles show it); null without one. */
+    static std::unique_ptr<juce::PopupMenu> CreateInsertBlockMenu();
+    /** The block-library popup; null without a command target or a block library. */
+    static std::unique_ptr<juce::PopupMenu> CreateBlockLibraryMenu();
+
     static constexpr const char* kApplicationName = "Rigwright III";
     static constexpr const char* kApplicationVersion = "1.15.07";
 

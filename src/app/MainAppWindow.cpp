@@ -5,6 +5,8 @@
 #include "app/DeviceManagerForTick.h"
 #include "app/EditorAboutInfo.h"
 #include "app/Era3Application.h"
+#include "app/Era3CommandTarget.h"
+#include "app/commands/ContentForCommands.h"
 #include "app/SingletonContainer.h"
 #include "app/DeviceLockForTick.h"
 #include "app/SettingsForTick.h"
@@ -23,10 +25,11 @@ namespace
 constexpr int kTitleBarHeight = 26;
 } // namespace
 
-MainAppWindow::MainAppWindow (SingletonContainer& services)
+MainAppWindow::MainAppWindow (SingletonContainer& services, juce::ApplicationCommandManager* commands)
     : juce::DocumentWindow (Era3Application::kApplicationName, juce::Colour (0xffd3d3d3),
                             juce::DocumentWindow::allButtons, true),
-      m_services (services)
+      m_services (services),
+      m_commandManager (commands)
 {
     auto* settings = dynamic_cast<Era3GlobalConfiguration*> (services.m_globalConfiguration);
     if (services.m_midiProcessing != nullptr)
@@ -59,15 +62,9 @@ MainAppWindow::MainAppWindow (SingletonContainer& services)
 
     m_content = new MainContentComponent (this, services);
     setContentOwned (m_content, false);
-    if (auto* app = Era3Application::GetRunning())
-        m_commands = &app->GetCommandManager();
+    AdoptCommandTarget();
     if (auto* list = m_content->GetDeviceList())
         list->addChangeListener (this);
-    if (m_commands != nullptr)
-    {
-        m_commands->registerAllCommandsForTarget (this);
-        m_commands->setFirstCommandTarget (this);
-    }
 
     if (settings != nullptr && settings->m_mainWindowState.isNotEmpty())
         restoreWindowStateFromString (settings->m_mainWindowState);
@@ -77,6 +74,7 @@ MainAppWindow::MainAppWindow (SingletonContainer& services)
         if (settings != nullptr)
             dm->LoadRecentPresets (settings->m_presetMru);
     }
+    CheckDeviceCount();
 
     setVisible (true);
     m_ticker.Start();
@@ -85,8 +83,17 @@ MainAppWindow::MainAppWindow (SingletonContainer& services)
 MainAppWindow::~MainAppWindow()
 {
     m_ticker.Stop();
-    if (m_commands != nullptr)
-        m_commands->setFirstCommandTarget (nullptr);
+    if (auto* target = m_services.m_commandTarget)
+    {
+        target->SetMainWindow (nullptr);
+        target->SetPanels (nullptr);
+    }
+    if (m_commandManager != nullptr)
+    {
+        removeKeyListener (m_commandManager->getKeyMappings());
+        if (m_commandManager->getFirstCommandTarget (0) == m_services.m_commandTarget)
+            m_commandManager->setFirstCommandTarget (nullptr);
+    }
     if (auto* list = m_content != nullptr ? m_content->GetDeviceList() : nullptr)
         list->removeChangeListener (this);
     for (auto* button : TitleBarButtons())
@@ -130,30 +137,6 @@ void MainAppWindow::OnDeviceListResult (const DeviceEnumerator& list)
     }
 }
 
-juce::ApplicationCommandTarget* MainAppWindow::getNextCommandTarget()
-{
-    return juce::JUCEApplication::getInstance();
-}
-
-void MainAppWindow::getAllCommands (juce::Array<juce::CommandID>& commands)
-{
-    commands.add (kCommandPause);
-}
-
-void MainAppWindow::getCommandInfo (juce::CommandID command, juce::ApplicationCommandInfo& info)
-{
-    if (command == kCommandPause)
-        info.setInfo ("Pause Communications", {}, "Settings", 0);
-}
-
-bool MainAppWindow::perform (const InvocationInfo& info)
-{
-    if (info.commandID != kCommandPause)
-        return false;
-    RunTitleBarCommand (kCommandPause);
-    return true;
-}
-
 bool MainAppWindow::IsOverlayVisible() const
 {
     auto* overlay = m_content != nullptr ? m_content->GetPauseOverlay() : nullptr;
@@ -169,7 +152,49 @@ void MainAppWindow::closeButtonPressed()
 
 void MainAppWindow::maximiseButtonPressed()
 {
-    ShowFullScreen();
+    RunTitleBarCommand (kCommandFullScreen);
+}
+
+void MainAppWindow::AdoptCommandTarget()
+{
+    auto* target = m_services.m_commandTarget;
+    if (target == nullptr)
+        return;
+    CommandWindow& window = *this;
+    target->SetMainWindow (&window);
+    m_commandPanels = std::make_unique<ContentForCommands> (*m_content);
+    target->SetPanels (m_commandPanels.get());
+    if (auto* app = Era3Application::GetRunning(); app != nullptr && m_commandManager == nullptr)
+        m_commandManager = &app->GetCommandManager();
+    if (m_commandManager == nullptr)
+        return;
+    target->SetCommandManager (m_commandManager);
+    m_commandManager->setFirstCommandTarget (target);
+    m_commandManager->registerAllCommandsForTarget (target);
+    m_commandManager->getKeyMappings()->resetToDefaultMappings();
+    addKeyListener (m_commandManager->getKeyMappings());
+}
+
+void MainAppWindow::CheckDeviceCount()
+{
+    auto* transport = m_services.m_midiProcessing;
+    auto& deviceList = *m_content->GetPanels().deviceList;
+    if (transport == nullptr || deviceList.GetComponent() == nullptr || deviceList.IsVisible())
+        return;
+    juce::Array<MIDI_PORT_INFO> inputs;
+    transport->GetMidiInputPorts (inputs);
+    int devices = 0;
+    for (const auto& input : inputs)
+        if (input.name.contains ("Vortane III"))
+            ++devices;
+    if (devices >= 2)
+        RunTitleBarCommand (kCommandShowDevices);
+}
+
+void MainAppWindow::ApplyTooltipSetting (bool on)
+{
+    if (auto* app = Era3Application::GetRunning())
+        app->EnableTooltips (on);
 }
 
 void MainAppWindow::AdoptTitleBar()
@@ -216,15 +241,15 @@ void MainAppWindow::buttonClicked (juce::Button* button)
         RunTitleBarCommand (kCommandPause);
     else if (button == m_titleBar->GetNetbookButton())
         RunTitleBarCommand (kCommandNormalSize);
+    else if (button == m_titleBar->GetSettingsButton())
+        RunTitleBarCommand (kCommandPreferences);
 }
 
 void MainAppWindow::RunTitleBarCommand (int command)
 {
     JUCE_ASSERT_MESSAGE_THREAD
-    if (command == kCommandPause)
-        RequestPauseToggle();
-    else if (command == kCommandNormalSize)
-        ShowNormalSize();
+    if (auto* target = m_services.m_commandTarget)
+        target->InvokeCommand (command);
 }
 
 void MainAppWindow::ShowAboutBox()
@@ -352,12 +377,6 @@ void MainAppWindow::ShowPauseRefused()
 {
     if (m_content != nullptr)
         m_content->ShowPauseRefused();
-}
-
-void MainAppWindow::OpenPreferences()
-{
-    if (m_content != nullptr)
-        m_content->GetPanels().preferences->ShowDialog();
 }
 
 void MainAppWindow::SetDeviceConnected (bool connected)

@@ -2,6 +2,7 @@
 
 #include "app/MainContentComponent.h"
 #include "app/MainWindowTick.h"
+#include "app/commands/CommandTargetRoles.h"
 #include "app/QuitProtocol.h"
 #include "app/native/FrameTicker.h"
 
@@ -15,6 +16,7 @@ class TransportForTick;
 class DeviceLockForTick;
 class SettingsForTick;
 class DeviceManagerForTick;
+class ContentForCommands;
 class DeviceEnumerator;
 
 /** The editor's one top-level window: holds the main content at a fixed aspect ratio,
@@ -22,42 +24,46 @@ class DeviceEnumerator;
     connection alive. Owned by the application; message thread. */
 class MainAppWindow final : public juce::DocumentWindow,
                             public juce::ChangeBroadcaster,
-                            public juce::ApplicationCommandTarget,
                             public QuitProtocol::Window,
                             private juce::ChangeListener,
                             private juce::Button::Listener,
-                            private MainWindowTick::Host
+                            private MainWindowTick::Host,
+                            private CommandWindow
 {
 public:
-    explicit MainAppWindow (SingletonContainer& services);
+    /** The command manager defaults to the running application's (none without one). */
+    explicit MainAppWindow (SingletonContainer& services, juce::ApplicationCommandManager* commands = nullptr);
     ~MainAppWindow() override;
 
     void closeButtonPressed() override;
     void maximiseButtonPressed() override;
     void resized() override;
 
-    /** Title-bar commands this window runs itself until a command target takes them. */
+    static constexpr int kCommandPreferences = 1400;
+    static constexpr int kCommandFullScreen = 1401;
     static constexpr int kCommandNormalSize = 1402;
     static constexpr int kCommandPause = 1404;
+    static constexpr int kCommandShowDevices = 1312;
+    /** A command of the title bar's buttons, through the command target. */
     void RunTitleBarCommand (int command);
 
     /** The whole user area of the window's display. */
-    void ShowFullScreen();
+    void ShowFullScreen() override;
     /** The default size where the window is. */
-    void ShowNormalSize();
+    void ShowNormalSize() override;
 
     /** Reason 1: communication was paused or resumed. */
     int GetNotification() const;
     void SendNotification (int reason) override;
 
-    void RequestPauseToggle() { m_tick->RequestPauseToggle(); }
+    void RequestPauseToggle() override { m_tick->RequestPauseToggle(); }
     void SetEnumeratorOpen (bool open) { m_tick->SetEnumeratorOpen (open); }
-    void QueueAction (int action) { m_tick->QueueAction (action); }
-    bool ReopenMidiInput() { return m_tick->ReopenMidiInput(); }
-    bool ReopenMidiOutput() { return m_tick->ReopenMidiOutput(); }
-
+    void QueueAction (int action) override { m_tick->QueueAction (action); }
+    bool ReopenMidiInput() override { return m_tick->ReopenMidiInput(); }
+    bool ReopenMidiOutput() override { return m_tick->ReopenMidiOutput(); }
     /** Fills the content's about box and shows it. */
-    void ShowAboutBox();
+    void ShowAboutBox() override;
+    void ApplyTooltipSetting (bool on) override;
 
     /** Content width over the default width; 1.0 without content. */
     double GetScale() const;
@@ -67,12 +73,6 @@ public:
 
     bool BeginQuit (std::function<void()> done) override;
     bool PrepareQuit() override;
-
-    // Until a command target takes it, the window answers the pause toggle itself.
-    juce::ApplicationCommandTarget* getNextCommandTarget() override;
-    void getAllCommands (juce::Array<juce::CommandID>& commands) override;
-    void getCommandInfo (juce::CommandID command, juce::ApplicationCommandInfo& info) override;
-    bool perform (const InvocationInfo& info) override;
 
 private:
     void OnTick();
@@ -101,7 +101,7 @@ private:
     void SetPauseButtonToggle (bool on) override;
     bool IsDialogVisible() const override;
     void ShowPauseRefused() override;
-    void OpenPreferences() override;
+    void OpenPreferences() override { RunTitleBarCommand (kCommandPreferences); }
 
     /** What the detail lines are made of. */
     struct DETAILS_SOURCE
@@ -119,7 +119,15 @@ private:
     void UpdateDetails();
     void LimitToDisplay();
 
+    /** Steps 6, 8 and 9 of the window's making: the command target takes the
+        application's commands and keys. */
+    void AdoptCommandTarget();
+    /** Step 11: with two devices on the ports, the device list lets the user choose. */
+    void CheckDeviceCount();
+
     SingletonContainer& m_services;
+    juce::ApplicationCommandManager* m_commandManager = nullptr; // the application's
+    std::unique_ptr<ContentForCommands> m_commandPanels;        // the target's view of the content
     std::unique_ptr<TransportForTick> m_transport;
     std::unique_ptr<DeviceLockForTick> m_deviceLock;
     std::unique_ptr<SettingsForTick> m_settings;
@@ -132,7 +140,6 @@ private:
     int m_defaultWidth = 0, m_defaultHeight = 0;
     juce::ComponentBoundsConstrainer m_constrainer;
     bool m_overlayVisible = false; // without a content overlay
-    juce::ApplicationCommandManager* m_commands = nullptr;
     bool m_detailsShown = false;
     DETAILS_SOURCE m_detailsSource;
 

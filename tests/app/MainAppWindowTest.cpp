@@ -2,6 +2,8 @@
 #include "widgets/Era3DeviceEnumerator.h"
 #include "widgets/PausedCommContent.h"
 
+#include "app/Era3CommandTarget.h"
+
 #include "app/Vort3SingletonContainer.h"
 #include "device/manager/Era3DeviceManager.h"
 #include "widgets/AboutBoxOverlay.h"
@@ -137,6 +139,25 @@ TEST (MainAppWindow, TakesTheSkinnedTitleBarAndRunsItsButtons)
     EXPECT_EQ (bar.GetNetbookButton()->getParentComponent(), nullptr);
 }
 
+TEST (MainAppWindow, GivesTheCommandManagerItsTargetCommandsAndDefaultKeys)
+{
+    if (! HasDisplay())
+        GTEST_SKIP() << "windows need a display (scripts/test runs under Xvfb)";
+    WindowRig rig;
+    juce::ApplicationCommandManager commands;
+    {
+        MainAppWindow window (*rig.services, &commands);
+        window.setVisible (false);
+        EXPECT_EQ (commands.getFirstCommandTarget (0), static_cast<juce::ApplicationCommandTarget*> (rig.services->m_commandTarget));
+        EXPECT_EQ (commands.getNumCommands(), 235);
+        auto* keys = commands.getKeyMappings();
+        EXPECT_EQ (keys->findCommandForKeyPress (juce::KeyPress ('S', juce::ModifierKeys::ctrlModifier, 0)), 1118);
+        EXPECT_EQ (keys->findCommandForKeyPress (juce::KeyPress (juce::KeyPress::F8Key)), 1404);
+        EXPECT_TRUE (rig.services->m_commandTarget->GetCommandTooltip (1404).endsWith ("[F8]"));
+    }
+    EXPECT_EQ (commands.getFirstCommandTarget (0), nullptr) << "the window lets go of the target";
+}
+
 TEST (MainAppWindow, AboutBoxShowsTheConnectedDeviceOverTheContent)
 {
     if (! HasDisplay())
@@ -212,6 +233,15 @@ struct SkinnedWindowRig
     WindowRig base;
 };
 
+/** With two units on the ports the window opens the device list as it comes up; the
+    tests below start from the list closed. */
+void DismissTheStartUpDeviceList (MainAppWindow& window)
+{
+    auto* list = window.GetContent()->GetDeviceList();
+    ASSERT_NE (list, nullptr);
+    EXPECT_TRUE (list->isVisible()) << "two devices on the ports open the device list";
+    list->Dismiss (true);
+}
 /** A hidden main window on the two units, connected to the first. */
 struct MainAppWindowOnTwoUnits : ::testing::Test
 {
@@ -223,6 +253,7 @@ struct MainAppWindowOnTwoUnits : ::testing::Test
             GTEST_SKIP() << "windows need a display (scripts/test runs under Xvfb)";
         windowPtr = std::make_unique<MainAppWindow> (*rig.base.services);
         windowPtr->setVisible (false);
+        DismissTheStartUpDeviceList (*windowPtr);
         ASSERT_TRUE (DispatchUntil ([&] { return windowPtr->GetTick().IsCommunicating(); }));
     }
     void TearDown() override
@@ -236,6 +267,7 @@ struct MainAppWindowOnTwoUnits : ::testing::Test
     std::unique_ptr<MainAppWindow> windowPtr;
     MidiProcessing& transport = *rig.base.services->m_midiProcessing;
 };
+
 } // namespace
 
 TEST_F (MainAppWindowOnTwoUnits, TheDeviceListsChoiceIsOpenedByIndexAndIdentified)
@@ -286,10 +318,8 @@ TEST_F (MainAppWindowOnTwoUnits, PausingShowsTheOverlayAndItsCommandResumes)
     window.RunTitleBarCommand (MainAppWindow::kCommandPause);
     ASSERT_TRUE (DispatchUntil ([&] { return transport.IsCommunicationPaused() && overlay->isVisible(); }));
 
-    juce::Array<juce::CommandID> commands;
-    window.getAllCommands (commands);
-    EXPECT_TRUE (commands.contains (MainAppWindow::kCommandPause));
-    EXPECT_TRUE (window.perform (juce::ApplicationCommandTarget::InvocationInfo (MainAppWindow::kCommandPause)));
+    // The overlay's command reaches the window through the command target.
+    EXPECT_TRUE (rig.base.services->m_commandTarget->InvokeCommand (MainAppWindow::kCommandPause));
     ASSERT_TRUE (DispatchUntil ([&] { return ! transport.IsCommunicationPaused() && ! overlay->isVisible(); }))
         << "1404 asks the window to resume on its next tick, which hides the overlay";
 }

@@ -68,14 +68,15 @@ int Run (const juce::String& output)
     {
         // What the running application gives the window: its command manager.
         juce::ApplicationCommandManager commands;
-        MainAppWindow window (services);
+        MainAppWindow window (services, &commands);
         window.setTopLeftPosition (0, 0);
-        commands.registerAllCommandsForTarget (&window);
-        commands.setFirstCommandTarget (&window);
         auto* content = window.GetContent();
         auto* list = content->GetDeviceList();
         auto* overlay = content->GetPauseOverlay();
         overlay->SetCommandManager (&commands);
+        // Two units on the ports open the list at start; the scan below opens it again.
+        if (list->isVisible())
+            list->Dismiss (true);
         auto& transport = *services.m_midiProcessing;
 
         if (! showcase::PumpUntil ([&] { return window.GetTick().IsCommunicating(); }, 300, 20000))

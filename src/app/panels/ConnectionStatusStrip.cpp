@@ -1,9 +1,19 @@
 #include "app/panels/ConnectionStatusStrip.h"
 
+#include "app/Era3Application.h"
+
 ConnectionStatusStrip::ConnectionStatusStrip()
 {
-    setInterceptsMouseClicks (false, false);
+    setInterceptsMouseClicks (false, true);
     setBounds (0, 0, kDesignWidth, kDesignHeight);
+
+    // As the strip itself will: fresh menus, told when the commands change.
+    m_menuModel.ReleaseMenus();
+    if (auto* app = Era3Application::GetRunning())
+        m_menuModel.setApplicationCommandManagerToWatch (&app->GetCommandManager());
+    m_menuBar.setModel (&m_menuModel);
+    m_menuBar.setBounds (m_menuModel.GetMenuBarBounds());
+    addAndMakeVisible (m_menuBar);
 }
 
 void ConnectionStatusStrip::SetConnected (bool connected)

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "app/panels/ControlUnitSlot.h"
+#include "editor/Vort3MenuBarModel.h"
 #include "skin/VEXLResizableComponent.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-/** The control strip's slot until the strip lands: the connection state, the ports and
-    what the device says it is, over the whole content. Never takes a click. */
+/** The control strip's slot until the strip lands: the editor's menu bar, and the
+    connection state, the ports and what the device says it is, over the whole content.
+    Only the menu bar takes clicks. */
 class ConnectionStatusStrip final : public ControlUnitSlot, public juce::Component, public VEXLResizableComponent
 {
 public:
@@ -34,7 +36,11 @@ public:
     void paint (juce::Graphics& g) override;
     void Rescale (bool applyTransform) override { ApplyStandardRescale (*this, applyTransform); }
 
+    juce::MenuBarComponent& GetMenuBar() { return m_menuBar; }
+
 private:
+    Vort3MenuBarModel m_menuModel; // outlives the bar that shows it
+    juce::MenuBarComponent m_menuBar;
     bool m_connected = false;
     juce::StringArray m_details;
 
