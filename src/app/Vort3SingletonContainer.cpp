@@ -1,5 +1,6 @@
 #include "app/Vort3SingletonContainer.h"
 #include "editor/EditorServices.h"
+#include "editor/controls/Vort3ControlManager.h"
 
 #include "app/ModelDeviceServicesForApp.h"
 #include "app/ServiceSingleton.h"
@@ -113,6 +114,17 @@ Vort3SingletonContainer::Vort3SingletonContainer (Options options) : m_options (
     }
     Step ("command target", true);
     Step ("control manager", true);
+    {
+        CONTROL_MANAGER_SERVICES controls;
+        controls.skin = m_skinManager;
+        controls.effects = m_effectManager;
+        controls.layouts = m_effectLayoutManager;
+        controls.settings = m_globalConfiguration;
+        controls.deviceManager = m_deviceManager;
+        controls.images = m_imageDepot;
+        m_ownedControlManager = std::make_unique<Vort3ControlManager> (std::move (controls));
+        m_controlManager = m_ownedControlManager.get();
+    }
     PublishEditorServices();
     Step ("load settings", true);
     if (m_globalConfiguration != nullptr)
@@ -154,6 +166,8 @@ Vort3SingletonContainer::~Vort3SingletonContainer()
     m_languageManager = nullptr;
     Step ("command target", false);
     Step ("control manager", false);
+    m_controlManager = nullptr;
+    m_ownedControlManager.reset();
     Step ("snapshot list", false);
     ServiceSingleton<SnapshotList>::Delete();
     m_snapshotList = nullptr;

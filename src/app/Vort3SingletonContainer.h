@@ -6,6 +6,7 @@
 #include "device/manager/ParamBatchServices.h"
 #include "device/manager/Vort3CommDevice.h"
 #include "model/ModelDeviceServices.h"
+#include "editor/controls/Era3ControlManager.h"
 #include "model/settings/GlobalConfiguration.h"
 
 #include <functional>
@@ -56,6 +57,7 @@ private:
     std::unique_ptr<ModelDeviceServices> m_modelServices;
     std::unique_ptr<Vort3CommDevice> m_commDevice;   // the panels' view of the device manager
     std::unique_ptr<ParamBatchDevice> m_batchDevice;
+    std::unique_ptr<Era3ControlManager> m_ownedControlManager;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Vort3SingletonContainer)
 };
