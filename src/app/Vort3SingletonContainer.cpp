@@ -114,17 +114,8 @@ Vort3SingletonContainer::Vort3SingletonContainer (Options options) : m_options (
     }
     Step ("command target", true);
     Step ("control manager", true);
-    {
-        CONTROL_MANAGER_SERVICES controls;
-        controls.skin = m_skinManager;
-        controls.effects = m_effectManager;
-        controls.layouts = m_effectLayoutManager;
-        controls.settings = m_globalConfiguration;
-        controls.deviceManager = m_deviceManager;
-        controls.images = m_imageDepot;
-        m_ownedControlManager = std::make_unique<Vort3ControlManager> (std::move (controls));
-        m_controlManager = m_ownedControlManager.get();
-    }
+    m_ownedControlManager = std::make_unique<Vort3ControlManager> (CONTROL_MANAGER_SERVICES::From (CollectEditorServices()));
+    m_controlManager = m_ownedControlManager.get();
     PublishEditorServices();
     Step ("load settings", true);
     if (m_globalConfiguration != nullptr)
@@ -197,7 +188,9 @@ Vort3SingletonContainer::~Vort3SingletonContainer()
     m_deviceInUseLock = nullptr;
 }
 
-void Vort3SingletonContainer::PublishEditorServices() const
+void Vort3SingletonContainer::PublishEditorServices() const { EditorServices::SetCurrent (CollectEditorServices()); }
+
+EditorServices Vort3SingletonContainer::CollectEditorServices() const
 {
     EditorServices services;
     services.deviceManager = m_deviceManager;
@@ -211,7 +204,7 @@ void Vort3SingletonContainer::PublishEditorServices() const
     services.language = m_languageManager;
     services.controls = m_controlManager;
     services.commands = m_commandInvoker;
-    EditorServices::SetCurrent (services);
+    return services;
 }
 
 void Vort3SingletonContainer::Step (const char* name, bool creating)

@@ -6,6 +6,7 @@
 #include "device/manager/ParamBatchServices.h"
 #include "device/manager/Vort3CommDevice.h"
 #include "model/ModelDeviceServices.h"
+#include "editor/EditorServices.h"
 #include "editor/controls/Era3ControlManager.h"
 #include "model/settings/GlobalConfiguration.h"
 
@@ -48,6 +49,7 @@ public:
 private:
     /** Hands the services to the panels below the shell (EditorServices::Current). */
     void PublishEditorServices() const;
+    EditorServices CollectEditorServices() const;
     void Step (const char* name, bool creating);
     bool m_firstRun = false;
 
