@@ -74,8 +74,8 @@ def build(name, kind, settings):
                     child("label", dict(CAPTION, bounds=settings.pop("caption"))), glyph(settings)]
         return widget(name, settings, children)
     if kind == "blockButton":
-        return widget(name, dict(BUTTON, **{k: v for k, v in settings.items() if k != "glyph"}),
-                      [glyph(settings)])
+        mark = glyph(settings)
+        return widget(name, {}, [child("btn", dict(BUTTON, **settings)), mark])
     # Knobs, sliders, meters, graphs and the other controls: their place, caption and,
     # where they show one, the modifier mark.
     children = []

@@ -2,6 +2,7 @@
 
 #include "editor/controls/DropDownStyle.h"
 #include "editor/controls/ToggleStyle.h"
+#include "editor/controls/Vort3PaintedButton.h"
 #include "skin/SkinManager.h"
 #include "widgets/VEXLLabelComponent.h"
 #include "widgets/VEXLPaintedButton.h"
@@ -34,6 +35,11 @@ void ReadDropDown (const SkinManager* skin, const juce::XmlElement& e, DROPDOWN_
 
 void ReadToggle (const SkinManager* skin, const juce::XmlElement& e, TOGGLE_STYLE& r) { ReadToggleStyle (skin, &e, &r); }
 
+void ReadBlockButton (const SkinManager* skin, const juce::XmlElement& e, Vort3PaintedButton::PROPERTIES& r)
+{
+    Vort3PaintedButton::ReadSkinProperties (skin, &e, &r);
+}
+
 void KeepElement (const SkinManager*, const juce::XmlElement& e, PENDING_CONTROL_STYLE& r)
 {
     r.element = std::make_unique<juce::XmlElement> (e);
@@ -62,10 +68,11 @@ std::unique_ptr<ControlStyleSet::Slot> ControlStyleSet::MakeSlot (CONTROL_STYLE_
         case CONTROL_STYLE_KIND::sliderBar: return std::make_unique<RecordSlot<VEXLSliderBar::PROPERTIES>> (ReadSliderBar);
         case CONTROL_STYLE_KIND::dropDown: return std::make_unique<RecordSlot<DROPDOWN_STYLE>> (ReadDropDown);
         case CONTROL_STYLE_KIND::toggle: return std::make_unique<RecordSlot<TOGGLE_STYLE>> (ReadToggle);
+        case CONTROL_STYLE_KIND::blockButton:
+            return std::make_unique<RecordSlot<Vort3PaintedButton::PROPERTIES>> (ReadBlockButton);
         // Kinds whose controls come later keep their element for their own reader.
         case CONTROL_STYLE_KIND::rotaryKnob:
         case CONTROL_STYLE_KIND::slider:
-        case CONTROL_STYLE_KIND::blockButton:
         case CONTROL_STYLE_KIND::meter:
         case CONTROL_STYLE_KIND::attributedLabel:
         case CONTROL_STYLE_KIND::namMetadataText:

@@ -3,6 +3,7 @@
 #include "device/family/BlockIds.h"
 #include "device/family/ParamIds.h"
 #include "editor/controls/Era3ControlManager.h"
+#include "editor/controls/Vort3PaintedButton.h"
 #include "model/catalogue/EffectManager.h"
 #include "model/layout/LayoutNameTables.h"
 #include "model/layout/Vort3EditorControl.h"
@@ -120,6 +121,8 @@ std::unique_ptr<VEXLEffectParam> ParameterCtrlFactory::Create (uint16_t blockId,
 ParameterCtrlFactory::MADE ParameterCtrlFactory::Make (const CONTROL_BINDING_PLAN& plan,
                                                        const EditorControl& element) const
 {
+    if (plan.type == "btnKillDry")
+        return MakeBlockButton ("btnBypass"); // a bypass button of its own parameter
     CONTROL_STYLE_KIND kind;
     if (! FindControlStyleKind (plan.type, kind))
         return {};
@@ -127,6 +130,7 @@ ParameterCtrlFactory::MADE ParameterCtrlFactory::Make (const CONTROL_BINDING_PLA
     {
         case CONTROL_STYLE_KIND::label: return MakeLabel (plan, element);
         case CONTROL_STYLE_KIND::paintedButton: return MakePaintedButton (plan.type);
+        case CONTROL_STYLE_KIND::blockButton: return MakeBlockButton (plan.type);
         case CONTROL_STYLE_KIND::readout: return MakeReadout (plan.type);
         default: return {};
     }
@@ -168,6 +172,18 @@ ParameterCtrlFactory::MADE ParameterCtrlFactory::MakePaintedButton (const juce::
     if (button == nullptr)
         return {};
     button->setWantsKeyboardFocus (true);
+    MADE made;
+    made.component = button.get();
+    made.binding = AsBinding (std::move (button));
+    return made;
+}
+
+ParameterCtrlFactory::MADE ParameterCtrlFactory::MakeBlockButton (const juce::String& style) const
+{
+    const auto* record = m_manager.GetStyles().Find<Vort3PaintedButton::PROPERTIES> (style);
+    auto button = record != nullptr ? Vort3PaintedButton::CreateFromProperties (*record, true) : nullptr;
+    if (button == nullptr)
+        return {};
     MADE made;
     made.component = button.get();
     made.binding = AsBinding (std::move (button));

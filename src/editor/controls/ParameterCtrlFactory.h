@@ -56,6 +56,7 @@ private:
     MADE Make (const CONTROL_BINDING_PLAN& plan, const EditorControl& element) const;
     MADE MakeLabel (const CONTROL_BINDING_PLAN& plan, const EditorControl& element) const;
     MADE MakePaintedButton (const juce::String& type) const;
+    MADE MakeBlockButton (const juce::String& style) const;
     MADE MakeReadout (const juce::String& type) const;
     void Place (juce::Component& component, const CONTROL_BINDING_PLAN& plan, const EditorControl& element,
                 const PageLayout* layout, bool mixer) const;

@@ -1,5 +1,6 @@
 #include "editor/controls/Vort3ControlManager.h"
 
+#include "editor/controls/ControlManagerRig.h"
 #include "editor/controls/DropDownStyle.h"
 #include "skin/BuiltInSkin.h"
 #include "skin/Vort3SkinManager.h"
@@ -162,4 +163,21 @@ TEST (BuiltInControlStyles, TheMenuArrowIsAnArrowNotALetter)
     EXPECT_TRUE (outline.contains (box.getRight() - 0.02f, box.getY() + 0.01f));
     EXPECT_FALSE (outline.contains (box.getX() + 0.02f, box.getBottom() - 0.02f));
     EXPECT_TRUE (outline.contains (box.getCentreX(), box.getBottom() - 0.02f));
+}
+
+TEST (BuiltInControlStyles, EveryShippedStyleWithAControlMakesIt)
+{
+    auto archive = OpenBuiltInSkinArchive();
+    ControlManagerRig rig ("");
+    ASSERT_TRUE (LoadSkinFromArchive (rig.skin.store, *archive).wasOk());
+    rig.manager->LoadControlStyles (&rig.skin.store);
+    const char* made[] = { "labelSliderTicks", "sectionLabel", "labelBold", "labelModifier", "labelSeperator",
+                           "emptyControl", "labelMenuArrow", "labelExpertHeader", "btnRectangle", "btnRectangleLong",
+                           "btnSquare", "btnBypass", "btnIgnoreScene", "btnKillDry", "btnSquareReverse",
+                           "readoutValueFloat", "readoutValueInt", "readoutMidiBlock" };
+    for (const char* type : made)
+    {
+        auto element = ControlManagerRig::Element (type);
+        EXPECT_NE (rig.manager->CreateParameterCtrl (1, element.get(), nullptr, false, nullptr), nullptr) << type;
+    }
 }
