@@ -4,6 +4,7 @@
 #include "device/family/ParamIds.h"
 #include "editor/controls/Era3ControlManager.h"
 #include "editor/controls/Vort3PaintedButton.h"
+#include "editor/controls/Vort3ToggleCtrl.h"
 #include "model/catalogue/EffectManager.h"
 #include "model/layout/LayoutNameTables.h"
 #include "model/layout/Vort3EditorControl.h"
@@ -131,6 +132,7 @@ ParameterCtrlFactory::MADE ParameterCtrlFactory::Make (const CONTROL_BINDING_PLA
         case CONTROL_STYLE_KIND::label: return MakeLabel (plan, element);
         case CONTROL_STYLE_KIND::paintedButton: return MakePaintedButton (plan.type);
         case CONTROL_STYLE_KIND::blockButton: return MakeBlockButton (plan.type);
+        case CONTROL_STYLE_KIND::toggle: return MakeToggle (plan.type);
         case CONTROL_STYLE_KIND::readout: return MakeReadout (plan.type);
         default: return {};
     }
@@ -187,6 +189,18 @@ ParameterCtrlFactory::MADE ParameterCtrlFactory::MakeBlockButton (const juce::St
     MADE made;
     made.component = button.get();
     made.binding = AsBinding (std::move (button));
+    return made;
+}
+
+ParameterCtrlFactory::MADE ParameterCtrlFactory::MakeToggle (const juce::String& type) const
+{
+    const auto* style = m_manager.GetStyles().Find<Vort3ToggleCtrl::PROPERTIES> (type);
+    if (style == nullptr)
+        return {};
+    auto toggle = Vort3ToggleCtrl::CreateFromProperties (*style);
+    MADE made;
+    made.component = toggle.get();
+    made.binding = AsBinding (std::move (toggle));
     return made;
 }
 

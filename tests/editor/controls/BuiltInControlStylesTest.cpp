@@ -174,7 +174,10 @@ TEST (BuiltInControlStyles, EveryShippedStyleWithAControlMakesIt)
     const char* made[] = { "labelSliderTicks", "sectionLabel", "labelBold", "labelModifier", "labelSeperator",
                            "emptyControl", "labelMenuArrow", "labelExpertHeader", "btnRectangle", "btnRectangleLong",
                            "btnSquare", "btnBypass", "btnIgnoreScene", "btnKillDry", "btnSquareReverse",
-                           "readoutValueFloat", "readoutValueInt", "readoutMidiBlock" };
+                           "readoutValueFloat", "readoutValueInt", "readoutMidiBlock", "toggle", "toggleHorz",
+                           "toggle-halfwidth", "toggleCompact", "toggle-looper-record", "toggle-looper-play",
+                           "toggle-looper-overdub", "toggle-looper-once", "toggle-looper-reverse",
+                           "toggle-looper-undo", "togglePerform" };
     for (const char* type : made)
     {
         auto element = ControlManagerRig::Element (type);

@@ -2,6 +2,7 @@
 
 #include "device/family/BlockIds.h"
 #include "editor/controls/ControlManagerRig.h"
+#include "editor/controls/Vort3ToggleCtrl.h"
 #include "model/layout/Vort3PageLayout.h"
 #include "widgets/VEXLLabelComponent.h"
 #include "widgets/VEXLPaintedButton.h"
@@ -28,7 +29,7 @@ const char* kStyles =
     "<Widget name=\"readoutValueInt\" bounds=\"0,0,40,18\"/>"
     "<Widget name=\"readoutMidiBlock\" bounds=\"0,0,40,18\"/>";
 
-enum class MADE { none, label, button, readout };
+enum class MADE { none, label, button, readout, toggle };
 
 MADE KindOf (VEXLEffectParam* control)
 {
@@ -40,6 +41,8 @@ MADE KindOf (VEXLEffectParam* control)
         return MADE::button;
     if (dynamic_cast<VortaneReadout*> (control) != nullptr)
         return MADE::readout;
+    if (dynamic_cast<Vort3ToggleCtrl*> (control) != nullptr)
+        return MADE::toggle;
     return MADE::none;
 }
 
@@ -57,7 +60,7 @@ TEST (ParameterCtrlFactory, MakesTheControlOfEachTypeOrNothing)
         { "btnRectangle", MADE::button }, { "btnRectangleLong", MADE::button }, { "btnSquare", MADE::button },
         { "readoutValueFloat", MADE::readout }, { "readoutValueInt", MADE::readout }, { "readoutMidiBlock", MADE::readout },
         // Nothing for the spacer, and nothing yet for kinds whose controls are built elsewhere.
-        { "spacer", MADE::none }, { "labelCabName", MADE::none }, { "knob", MADE::none }, { "toggle", MADE::none },
+        { "spacer", MADE::none }, { "labelCabName", MADE::none }, { "knob", MADE::none }, { "toggle", MADE::toggle },
         { "dropdown1", MADE::none }, { "meterVuVert", MADE::none }, { "graph3", MADE::none },
         { "readoutCtrl", MADE::none }, { "btnBypass", MADE::none }, { "spherovaControl", MADE::none },
     };
