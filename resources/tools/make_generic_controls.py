@@ -73,6 +73,16 @@ def build(name, kind, settings):
                                         "imageNormalOn": "svg/toggle_on.svg", "style": "ImageStretched"}),
                     child("label", dict(CAPTION, bounds=settings.pop("caption"))), glyph(settings)]
         return widget(name, settings, children)
+    if kind == "readoutCtrl":
+        readout = dict(VALUE, bounds=settings.pop("value"), backgroundColor="FF1E1E1E", strokeWidth="1",
+                       strokeColor="FF5A5A5A", strokeColorFocus="vexlYellow")
+        if "editable" in settings:
+            readout["editable"] = settings.pop("editable")
+        children = [child("readout", readout)]
+        caption = take(settings, "caption")
+        if caption:
+            children.append(child("label", dict(CAPTION, bounds=caption)))
+        return widget(name, settings, children)
     if kind == "blockButton":
         mark = glyph(settings)
         return widget(name, {}, [child("btn", dict(BUTTON, **settings)), mark])

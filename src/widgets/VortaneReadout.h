@@ -80,6 +80,7 @@ public:
     bool IsBeingEdited() const;
     bool IsTextEditing() override { return IsBeingEdited(); }
     void SetEditable (bool editable) { m_editable = editable; }
+    bool IsEditable() const { return m_editable; }
     void SetCommitOnClose (bool commit) { m_commitOnClose = commit; }
     void SetNumericOnly (bool numericOnly) { m_numericOnly = numericOnly; }
     /** Whether the wheel may step an open editor; the binding's own wheel flag must be on too. */

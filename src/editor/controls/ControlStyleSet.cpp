@@ -3,6 +3,7 @@
 #include "editor/controls/DropDownStyle.h"
 #include "editor/controls/ToggleStyle.h"
 #include "editor/controls/Vort3PaintedButton.h"
+#include "editor/controls/Vort3ReadoutCtrl.h"
 #include "skin/SkinManager.h"
 #include "widgets/VEXLLabelComponent.h"
 #include "widgets/VEXLPaintedButton.h"
@@ -40,6 +41,11 @@ void ReadBlockButton (const SkinManager* skin, const juce::XmlElement& e, Vort3P
     Vort3PaintedButton::ReadSkinProperties (skin, &e, &r);
 }
 
+void ReadReadoutCtrl (const SkinManager* skin, const juce::XmlElement& e, Vort3ReadoutCtrl::PROPERTIES& r)
+{
+    Vort3ReadoutCtrl::ReadSkinProperties (skin, &e, &r);
+}
+
 void KeepElement (const SkinManager*, const juce::XmlElement& e, PENDING_CONTROL_STYLE& r)
 {
     r.element = std::make_unique<juce::XmlElement> (e);
@@ -70,6 +76,8 @@ std::unique_ptr<ControlStyleSet::Slot> ControlStyleSet::MakeSlot (CONTROL_STYLE_
         case CONTROL_STYLE_KIND::toggle: return std::make_unique<RecordSlot<TOGGLE_STYLE>> (ReadToggle);
         case CONTROL_STYLE_KIND::blockButton:
             return std::make_unique<RecordSlot<Vort3PaintedButton::PROPERTIES>> (ReadBlockButton);
+        case CONTROL_STYLE_KIND::readoutCtrl:
+            return std::make_unique<RecordSlot<Vort3ReadoutCtrl::PROPERTIES>> (ReadReadoutCtrl);
         // Kinds whose controls come later keep their element for their own reader.
         case CONTROL_STYLE_KIND::rotaryKnob:
         case CONTROL_STYLE_KIND::slider:
@@ -79,7 +87,6 @@ std::unique_ptr<ControlStyleSet::Slot> ControlStyleSet::MakeSlot (CONTROL_STYLE_
         case CONTROL_STYLE_KIND::graph:
         case CONTROL_STYLE_KIND::cabNumber:
         case CONTROL_STYLE_KIND::spherova:
-        case CONTROL_STYLE_KIND::readoutCtrl:
             break;
     }
     return std::make_unique<RecordSlot<PENDING_CONTROL_STYLE>> (KeepElement);

@@ -4,6 +4,7 @@
 #include "device/family/ParamIds.h"
 #include "editor/controls/Era3ControlManager.h"
 #include "editor/controls/Vort3PaintedButton.h"
+#include "editor/controls/Vort3ReadoutCtrl.h"
 #include "editor/controls/Vort3ToggleCtrl.h"
 #include "model/catalogue/EffectManager.h"
 #include "model/layout/LayoutNameTables.h"
@@ -52,7 +53,23 @@ const READOUT_RULE kReadoutRules[] = {
     { "readoutValueFloat", true, 4, ".-0123456789" },
     { "readoutValueInt", true, 4, "-0123456789" },
     { "readoutMidiBlock", false, 3, "0123456789" },
+    // The readouts inside readout controls.
+    { "readoutNameLong", false, 31, nullptr },
+    { "readoutNameShort", false, 31, nullptr },
+    { "readoutLeftLabel", false, 3, "-0123456789" },
 };
+
+void ApplyReadoutRule (const juce::String& type, VortaneReadout& readout)
+{
+    for (const auto& rule : kReadoutRules)
+        if (type == rule.type)
+        {
+            if (rule.zeroText)
+                readout.SetText ("0");
+            readout.SetInputRestrictions (rule.maxLength, rule.allowed != nullptr ? juce::String (rule.allowed)
+                                                                                   : VortaneReadout::PROPERTIES::PrintableAscii());
+        }
+}
 } // namespace
 
 ParameterCtrlFactory::ParameterCtrlFactory (Era3ControlManager& manager) : m_manager (manager) {}
@@ -133,6 +150,7 @@ ParameterCtrlFactory::MADE ParameterCtrlFactory::Make (const CONTROL_BINDING_PLA
         case CONTROL_STYLE_KIND::paintedButton: return MakePaintedButton (plan.type);
         case CONTROL_STYLE_KIND::blockButton: return MakeBlockButton (plan.type);
         case CONTROL_STYLE_KIND::toggle: return MakeToggle (plan.type);
+        case CONTROL_STYLE_KIND::readoutCtrl: return MakeReadoutCtrl (plan.type);
         case CONTROL_STYLE_KIND::readout: return MakeReadout (plan.type);
         default: return {};
     }
@@ -204,19 +222,27 @@ ParameterCtrlFactory::MADE ParameterCtrlFactory::MakeToggle (const juce::String&
     return made;
 }
 
+ParameterCtrlFactory::MADE ParameterCtrlFactory::MakeReadoutCtrl (const juce::String& type) const
+{
+    const auto* style = m_manager.GetStyles().Find<Vort3ReadoutCtrl::PROPERTIES> (type);
+    if (style == nullptr)
+        return {};
+    auto control = Vort3ReadoutCtrl::CreateFromProperties (*style);
+    if (auto* readout = control->GetReadout())
+        ApplyReadoutRule (type, *readout);
+    MADE made;
+    made.component = control.get();
+    made.binding = AsBinding (std::move (control));
+    return made;
+}
+
 ParameterCtrlFactory::MADE ParameterCtrlFactory::MakeReadout (const juce::String& type) const
 {
     const auto* style = m_manager.GetStyles().Find<VortaneReadout::PROPERTIES> (type);
     if (style == nullptr)
         return {};
     auto readout = VortaneReadout::CreateFromProperties (*style);
-    for (const auto& rule : kReadoutRules)
-        if (type == rule.type)
-        {
-            if (rule.zeroText)
-                readout->SetText ("0");
-            readout->SetInputRestrictions (rule.maxLength, rule.allowed);
-        }
+    ApplyReadoutRule (type, *readout);
     MADE made;
     made.component = readout.get();
     made.binding = AsBinding (std::move (readout));

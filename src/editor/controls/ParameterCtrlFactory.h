@@ -58,6 +58,7 @@ private:
     MADE MakePaintedButton (const juce::String& type) const;
     MADE MakeBlockButton (const juce::String& style) const;
     MADE MakeToggle (const juce::String& type) const;
+    MADE MakeReadoutCtrl (const juce::String& type) const;
     MADE MakeReadout (const juce::String& type) const;
     void Place (juce::Component& component, const CONTROL_BINDING_PLAN& plan, const EditorControl& element,
                 const PageLayout* layout, bool mixer) const;

@@ -177,7 +177,8 @@ TEST (BuiltInControlStyles, EveryShippedStyleWithAControlMakesIt)
                            "readoutValueFloat", "readoutValueInt", "readoutMidiBlock", "toggle", "toggleHorz",
                            "toggle-halfwidth", "toggleCompact", "toggle-looper-record", "toggle-looper-play",
                            "toggle-looper-overdub", "toggle-looper-once", "toggle-looper-reverse",
-                           "toggle-looper-undo", "togglePerform" };
+                           "toggle-looper-undo", "togglePerform", "readoutCtrl", "readoutCtrl8", "readoutNameLong",
+                           "readoutNameShort", "readoutNameShortRO", "readoutLeftLabel" };
     for (const char* type : made)
     {
         auto element = ControlManagerRig::Element (type);

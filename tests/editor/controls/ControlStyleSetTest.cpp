@@ -4,6 +4,7 @@
 #include "editor/controls/DropDownStyle.h"
 #include "editor/controls/ToggleStyle.h"
 #include "editor/controls/Vort3PaintedButton.h"
+#include "editor/controls/Vort3ReadoutCtrl.h"
 #include "widgets/VEXLPaintedButton.h"
 #include "widgets/VEXLSliderBar.h"
 #include "widgets/VortaneReadout.h"
@@ -42,6 +43,7 @@ std::string TypeOf (const ControlStyleSet& set, const juce::String& name)
     note (set.Find<DROPDOWN_STYLE> (name) != nullptr, "dropDown");
     note (set.Find<TOGGLE_STYLE> (name) != nullptr, "toggle");
     note (set.Find<Vort3PaintedButton::PROPERTIES> (name) != nullptr, "blockButton");
+    note (set.Find<Vort3ReadoutCtrl::PROPERTIES> (name) != nullptr, "readoutCtrl");
     note (set.Find<PENDING_CONTROL_STYLE> (name) != nullptr, "pending");
     return found;
 }
@@ -56,7 +58,7 @@ TEST (ControlStyleSet, EveryStyleNameHasOneRecordOfItsKind)
     EXPECT_EQ (GetControlStyleCount(), 116);
     const std::map<std::string, int> expected { { "label", 10 }, { "painted", 3 }, { "readout", 3 }, { "sliderBar", 2 },
                                                 { "dropDown", 30 }, { "toggle", 11 }, { "blockButton", 3 },
-                                                { "pending", 54 } };
+                                                { "readoutCtrl", 6 }, { "pending", 48 } };
     EXPECT_EQ (counts, expected);
     EXPECT_EQ (TypeOf (set, "meterOutputVuVert"), "");
     EXPECT_EQ (TypeOf (set, "Knob"), "") << "names are matched with their case";

@@ -2,6 +2,7 @@
 
 #include "device/family/BlockIds.h"
 #include "editor/controls/ControlManagerRig.h"
+#include "editor/controls/Vort3ReadoutCtrl.h"
 #include "editor/controls/Vort3ToggleCtrl.h"
 #include "model/layout/Vort3PageLayout.h"
 #include "widgets/VEXLLabelComponent.h"
@@ -29,7 +30,7 @@ const char* kStyles =
     "<Widget name=\"readoutValueInt\" bounds=\"0,0,40,18\"/>"
     "<Widget name=\"readoutMidiBlock\" bounds=\"0,0,40,18\"/>";
 
-enum class MADE { none, label, button, readout, toggle };
+enum class MADE { none, label, button, readout, toggle, readoutCtrl };
 
 MADE KindOf (VEXLEffectParam* control)
 {
@@ -43,6 +44,8 @@ MADE KindOf (VEXLEffectParam* control)
         return MADE::readout;
     if (dynamic_cast<Vort3ToggleCtrl*> (control) != nullptr)
         return MADE::toggle;
+    if (dynamic_cast<Vort3ReadoutCtrl*> (control) != nullptr)
+        return MADE::readoutCtrl;
     return MADE::none;
 }
 
@@ -62,7 +65,7 @@ TEST (ParameterCtrlFactory, MakesTheControlOfEachTypeOrNothing)
         // Nothing for the spacer, and nothing yet for kinds whose controls are built elsewhere.
         { "spacer", MADE::none }, { "labelCabName", MADE::none }, { "knob", MADE::none }, { "toggle", MADE::toggle },
         { "dropdown1", MADE::none }, { "meterVuVert", MADE::none }, { "graph3", MADE::none },
-        { "readoutCtrl", MADE::none }, { "btnBypass", MADE::none }, { "spherovaControl", MADE::none },
+        { "readoutCtrl", MADE::readoutCtrl }, { "btnBypass", MADE::none }, { "spherovaControl", MADE::none },
     };
     for (const auto& c : cases)
     {
