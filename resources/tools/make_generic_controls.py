@@ -73,6 +73,22 @@ def build(name, kind, settings):
                                         "imageNormalOn": "svg/toggle_on.svg", "style": "ImageStretched"}),
                     child("label", dict(CAPTION, bounds=settings.pop("caption"))), glyph(settings)]
         return widget(name, settings, children)
+    if kind == "knob":
+        size = float(settings.pop("size"))
+        top = round(size * 0.785, 1)
+        caption = settings.pop("caption")
+        value = settings.pop("value")
+        mark = glyph(settings)
+        attributes = {"bounds": settings.pop("bounds"), "knobBase": "svg/knob_base.svg",
+                      "knobBaseRect": f"0,0,{size:g},{size:g}", "knobTop": "svg/knob_top.svg",
+                      "knobTopRect": f"0,0,{top:g},{top:g}", "knobCenter": settings.pop("center"),
+                      "arcBounds": f"0,0,{size - 1:g},{size - 1:g}", "arcWidth": "3",
+                      "arcValueColor": "vexlUniversalBlue", "labelFont": FONT, "labelFontSize": "12",
+                      "labelFontColor": "FFBEBEBE", "labelTextJustify": "centred", "labelTextRect": caption,
+                      "fieldRect": value, "fieldColor": "00000000", "fieldFont": FONT_MEDIUM, "fieldFontSize": "12",
+                      "fieldFontColor": "vexlUniversalValue", "fieldTextJustify": "centred"}
+        attributes.update(settings)
+        return widget(name, attributes, [mark])
     if kind == "readoutCtrl":
         readout = dict(VALUE, bounds=settings.pop("value"), backgroundColor="FF1E1E1E", strokeWidth="1",
                        strokeColor="FF5A5A5A", strokeColorFocus="vexlYellow")

@@ -4,6 +4,7 @@
 #include "editor/controls/ToggleStyle.h"
 #include "editor/controls/Vort3PaintedButton.h"
 #include "editor/controls/Vort3ReadoutCtrl.h"
+#include "editor/controls/Vort3RotaryKnob.h"
 #include "skin/SkinManager.h"
 #include "widgets/VEXLLabelComponent.h"
 #include "widgets/VEXLPaintedButton.h"
@@ -46,6 +47,11 @@ void ReadReadoutCtrl (const SkinManager* skin, const juce::XmlElement& e, Vort3R
     Vort3ReadoutCtrl::ReadSkinProperties (skin, &e, &r);
 }
 
+void ReadKnob (const SkinManager* skin, const juce::XmlElement& e, Vort3RotaryKnob::PROPERTIES& r)
+{
+    Vort3RotaryKnob::ReadSkinProperties (skin, &e, &r);
+}
+
 void KeepElement (const SkinManager*, const juce::XmlElement& e, PENDING_CONTROL_STYLE& r)
 {
     r.element = std::make_unique<juce::XmlElement> (e);
@@ -78,8 +84,8 @@ std::unique_ptr<ControlStyleSet::Slot> ControlStyleSet::MakeSlot (CONTROL_STYLE_
             return std::make_unique<RecordSlot<Vort3PaintedButton::PROPERTIES>> (ReadBlockButton);
         case CONTROL_STYLE_KIND::readoutCtrl:
             return std::make_unique<RecordSlot<Vort3ReadoutCtrl::PROPERTIES>> (ReadReadoutCtrl);
+        case CONTROL_STYLE_KIND::rotaryKnob: return std::make_unique<RecordSlot<Vort3RotaryKnob::PROPERTIES>> (ReadKnob);
         // Kinds whose controls come later keep their element for their own reader.
-        case CONTROL_STYLE_KIND::rotaryKnob:
         case CONTROL_STYLE_KIND::slider:
         case CONTROL_STYLE_KIND::meter:
         case CONTROL_STYLE_KIND::attributedLabel:

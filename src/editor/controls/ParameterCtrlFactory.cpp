@@ -5,12 +5,13 @@
 #include "editor/controls/Era3ControlManager.h"
 #include "editor/controls/Vort3PaintedButton.h"
 #include "editor/controls/Vort3ReadoutCtrl.h"
+#include "editor/controls/Vort3RotaryKnob.h"
 #include "editor/controls/Vort3ToggleCtrl.h"
 #include "model/catalogue/EffectManager.h"
 #include "model/layout/LayoutNameTables.h"
 #include "model/layout/Vort3EditorControl.h"
 #include "model/layout/Vort3PageLayout.h"
-#include "model/settings/GlobalConfiguration.h"
+#include "model/settings/Era3GlobalConfiguration.h"
 #include "widgets/VEXLLabelComponent.h"
 #include "widgets/VEXLPaintedButton.h"
 #include "widgets/VortaneReadout.h"
@@ -151,6 +152,7 @@ ParameterCtrlFactory::MADE ParameterCtrlFactory::Make (const CONTROL_BINDING_PLA
         case CONTROL_STYLE_KIND::blockButton: return MakeBlockButton (plan.type);
         case CONTROL_STYLE_KIND::toggle: return MakeToggle (plan.type);
         case CONTROL_STYLE_KIND::readoutCtrl: return MakeReadoutCtrl (plan.type);
+        case CONTROL_STYLE_KIND::rotaryKnob: return MakeKnob (plan, element);
         case CONTROL_STYLE_KIND::readout: return MakeReadout (plan.type);
         default: return {};
     }
@@ -220,6 +222,50 @@ ParameterCtrlFactory::MADE ParameterCtrlFactory::MakeToggle (const juce::String&
     made.component = toggle.get();
     made.binding = AsBinding (std::move (toggle));
     return made;
+}
+
+ParameterCtrlFactory::MADE ParameterCtrlFactory::MakeKnob (const CONTROL_BINDING_PLAN& plan,
+                                                           const EditorControl& element) const
+{
+    const auto* style = m_manager.GetStyles().Find<Vort3RotaryKnob::PROPERTIES> (plan.type);
+    if (style == nullptr)
+        return {};
+    // Only the full-size knobs have room for the Global Mix button.
+    const bool globalMix = plan.mixLink && IsOneOf (plan.type, { "knob", "knobCompact" });
+    auto knob = Vort3RotaryKnob::CreateFromProperties (*style, element.name, true, globalMix,
+                                                       globalMix ? (uint16_t) plan.mixLinkParamId : (uint16_t) 0);
+    if (knob == nullptr)
+        return {};
+    MADE made;
+    made.component = knob.get();
+    made.binding = AsBinding (std::move (knob));
+    return made;
+}
+
+void ParameterCtrlFactory::ConfigureKnob (Vort3RotaryKnob& knob, const CONTROL_BINDING_PLAN& plan,
+                                          const EditorControl& element) const
+{
+    const auto* settings = m_manager.GetServices().settings;
+    const auto* v = dynamic_cast<const Vort3EditorControl*> (&element);
+    if (v == nullptr)
+        return;
+    if (v->hasLabelColour)
+        knob.SetLabelColour (juce::Colour (v->labelColour));
+    knob.SetSweepAngle (300.0f);
+    if (settings->m_knobTracking == 1)
+        knob.SetDragMode (0);
+    else if (settings->m_knobTracking == 2)
+        knob.SetDragMode (1);
+    const auto* era3 = dynamic_cast<const Era3GlobalConfiguration*> (settings);
+    knob.SetContrast (KnobContrastFactor (era3 != nullptr ? era3->m_knobContrast : 3));
+    knob.SetDisableRule (1, 40);
+    knob.SetArcDirection (v->knobDirection == Vort3EditorControl::knobReverse   ? 1
+                          : v->knobDirection == Vort3EditorControl::knobBipolar ? 2
+                                                                                : 0);
+    if (IsTempoParam (plan.blockId, plan.paramId))
+        knob.SetArcDirection (2);
+    else if (IsTempoListParam (plan.blockId, plan.paramId))
+        knob.SetArcDirection (1);
 }
 
 ParameterCtrlFactory::MADE ParameterCtrlFactory::MakeReadoutCtrl (const juce::String& type) const
@@ -312,6 +358,8 @@ void ParameterCtrlFactory::Bind (VEXLEffectParam& binding, juce::Component& comp
         if (v->dynamicParamId)
             binding.SetDynamicParamId (v->dynamicParameterId);
     }
+    if (auto* knob = dynamic_cast<Vort3RotaryKnob*> (&binding))
+        ConfigureKnob (*knob, plan, element);
 
     for (auto id : element.lockParameters)
         binding.AddLockValue ((int16_t) id);

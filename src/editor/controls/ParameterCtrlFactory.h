@@ -9,6 +9,7 @@ class Era3ControlManager;
 class PageLayout;
 class PickerWindow;
 class VEXLEffectParam;
+class Vort3RotaryKnob;
 
 /** What a control is bound with, worked out from its element, its block's parameter
     definition and the page before the control is made. */
@@ -59,6 +60,8 @@ private:
     MADE MakeBlockButton (const juce::String& style) const;
     MADE MakeToggle (const juce::String& type) const;
     MADE MakeReadoutCtrl (const juce::String& type) const;
+    MADE MakeKnob (const CONTROL_BINDING_PLAN& plan, const EditorControl& element) const;
+    void ConfigureKnob (Vort3RotaryKnob& knob, const CONTROL_BINDING_PLAN& plan, const EditorControl& element) const;
     MADE MakeReadout (const juce::String& type) const;
     void Place (juce::Component& component, const CONTROL_BINDING_PLAN& plan, const EditorControl& element,
                 const PageLayout* layout, bool mixer) const;

@@ -178,7 +178,9 @@ TEST (BuiltInControlStyles, EveryShippedStyleWithAControlMakesIt)
                            "toggle-halfwidth", "toggleCompact", "toggle-looper-record", "toggle-looper-play",
                            "toggle-looper-overdub", "toggle-looper-once", "toggle-looper-reverse",
                            "toggle-looper-undo", "togglePerform", "readoutCtrl", "readoutCtrl8", "readoutNameLong",
-                           "readoutNameShort", "readoutNameShortRO", "readoutLeftLabel" };
+                           "readoutNameShort", "readoutNameShortRO", "readoutLeftLabel", "knob", "knobCompact",
+                           "knobSmall", "knobMini", "knobMiniWide", "knobMiniReadout", "knobMiniReadout2",
+                           "knobMiniTight", "knobPerform" };
     for (const char* type : made)
     {
         auto element = ControlManagerRig::Element (type);

@@ -5,6 +5,7 @@
 #include "editor/controls/ToggleStyle.h"
 #include "editor/controls/Vort3PaintedButton.h"
 #include "editor/controls/Vort3ReadoutCtrl.h"
+#include "editor/controls/Vort3RotaryKnob.h"
 #include "widgets/VEXLPaintedButton.h"
 #include "widgets/VEXLSliderBar.h"
 #include "widgets/VortaneReadout.h"
@@ -23,7 +24,8 @@ const char* kWidgets =
     "<Widget name=\"readoutValueInt\" bounds=\"1,2,40,18\"/>"
     "<Widget name=\"sliderExpert\" bounds=\"0,0,186,36\"/>"
     "<Widget name=\"toggle\" bounds=\"0,0,60,80\"><Widget name=\"label\" bounds=\"0,60,60,20\"/></Widget>"
-    "<Widget name=\"knob\" bounds=\"0,0,85,120\" marker=\"knob\"/>"
+    "<Widget name=\"knob\" bounds=\"0,0,85,120\"/>"
+    "<Widget name=\"meterVuVert\" bounds=\"0,0,24,170\" marker=\"meter\"/>"
     "<Widget name=\"meterOutputVuVert\" bounds=\"9,9,9,9\"/>"
     "<Widget name=\"dropdown1\" bounds=\"0,0,85,50\">"
     "  <Widget name=\"label\" bounds=\"0,0,85,20\" minHorzScale=\"0.8\"/>"
@@ -44,6 +46,7 @@ std::string TypeOf (const ControlStyleSet& set, const juce::String& name)
     note (set.Find<TOGGLE_STYLE> (name) != nullptr, "toggle");
     note (set.Find<Vort3PaintedButton::PROPERTIES> (name) != nullptr, "blockButton");
     note (set.Find<Vort3ReadoutCtrl::PROPERTIES> (name) != nullptr, "readoutCtrl");
+    note (set.Find<Vort3RotaryKnob::PROPERTIES> (name) != nullptr, "knob");
     note (set.Find<PENDING_CONTROL_STYLE> (name) != nullptr, "pending");
     return found;
 }
@@ -58,7 +61,7 @@ TEST (ControlStyleSet, EveryStyleNameHasOneRecordOfItsKind)
     EXPECT_EQ (GetControlStyleCount(), 116);
     const std::map<std::string, int> expected { { "label", 10 }, { "painted", 3 }, { "readout", 3 }, { "sliderBar", 2 },
                                                 { "dropDown", 30 }, { "toggle", 11 }, { "blockButton", 3 },
-                                                { "readoutCtrl", 6 }, { "pending", 48 } };
+                                                { "readoutCtrl", 6 }, { "knob", 9 }, { "pending", 39 } };
     EXPECT_EQ (counts, expected);
     EXPECT_EQ (TypeOf (set, "meterOutputVuVert"), "");
     EXPECT_EQ (TypeOf (set, "Knob"), "") << "names are matched with their case";
@@ -77,9 +80,12 @@ TEST (ControlStyleSet, LoadingFillsEachNamedRecordFromItsWidget)
     EXPECT_EQ (set.Find<VEXLPaintedButton::PROPERTIES> ("btnSquare")->height, 24);
     EXPECT_EQ (set.Find<VortaneReadout::PROPERTIES> ("readoutValueInt")->bounds, juce::Rectangle<int> (1, 2, 40, 18));
     EXPECT_EQ (set.Find<TOGGLE_STYLE> ("toggle")->label.bounds, juce::Rectangle<int> (0, 60, 60, 20));
-    const auto* knob = set.Find<PENDING_CONTROL_STYLE> ("knob");
-    ASSERT_NE (knob->element, nullptr);
-    EXPECT_EQ (knob->element->getStringAttribute ("marker"), "knob");
+    const auto* knob = set.Find<Vort3RotaryKnob::PROPERTIES> ("knob");
+    EXPECT_TRUE (knob->valid);
+    EXPECT_EQ (knob->bounds, juce::Rectangle<int> (0, 0, 85, 120));
+    const auto* meter = set.Find<PENDING_CONTROL_STYLE> ("meterVuVert");
+    ASSERT_NE (meter->element, nullptr);
+    EXPECT_EQ (meter->element->getStringAttribute ("marker"), "meter");
 
     const auto* dropdown = set.Find<DROPDOWN_STYLE> ("dropdown1");
     EXPECT_EQ (dropdown->bounds, juce::Rectangle<int> (0, 0, 85, 50));
