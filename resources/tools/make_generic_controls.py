@@ -89,6 +89,15 @@ def build(name, kind, settings):
                       "fieldFontColor": "vexlUniversalValue", "fieldTextJustify": "centred"}
         attributes.update(settings)
         return widget(name, attributes, [mark])
+    if kind == "slider":
+        mark = glyph(settings)
+        attributes = {"imageSlot": "svg/slider_slot.svg", "imageFader": "svg/slider_head.svg",
+                      "labelFont": FONT, "labelFontSize": "12", "labelFontColor": "FFBEBEBE",
+                      "labelTextJustify": "centred", "labelTextRect": settings.pop("caption"),
+                      "fieldRect": settings.pop("value"), "fieldColor": "FF1E1E1E", "fieldFont": FONT_MEDIUM,
+                      "fieldFontSize": "12", "fieldFontColor": "vexlUniversalValue", "fieldTextJustify": "centred"}
+        attributes.update(settings)
+        return widget(name, attributes, [mark])
     if kind == "readoutCtrl":
         readout = dict(VALUE, bounds=settings.pop("value"), backgroundColor="FF1E1E1E", strokeWidth="1",
                        strokeColor="FF5A5A5A", strokeColorFocus="vexlYellow")

@@ -5,6 +5,7 @@
 #include "editor/controls/Vort3PaintedButton.h"
 #include "editor/controls/Vort3ReadoutCtrl.h"
 #include "editor/controls/Vort3RotaryKnob.h"
+#include "editor/controls/Vort3SliderComponent.h"
 #include "skin/SkinManager.h"
 #include "widgets/VEXLLabelComponent.h"
 #include "widgets/VEXLPaintedButton.h"
@@ -52,6 +53,11 @@ void ReadKnob (const SkinManager* skin, const juce::XmlElement& e, Vort3RotaryKn
     Vort3RotaryKnob::ReadSkinProperties (skin, &e, &r);
 }
 
+void ReadSlider (const SkinManager* skin, const juce::XmlElement& e, Vort3SliderComponent::PROPERTIES& r)
+{
+    Vort3SliderComponent::ReadSkinProperties (skin, &e, &r);
+}
+
 void KeepElement (const SkinManager*, const juce::XmlElement& e, PENDING_CONTROL_STYLE& r)
 {
     r.element = std::make_unique<juce::XmlElement> (e);
@@ -85,8 +91,8 @@ std::unique_ptr<ControlStyleSet::Slot> ControlStyleSet::MakeSlot (CONTROL_STYLE_
         case CONTROL_STYLE_KIND::readoutCtrl:
             return std::make_unique<RecordSlot<Vort3ReadoutCtrl::PROPERTIES>> (ReadReadoutCtrl);
         case CONTROL_STYLE_KIND::rotaryKnob: return std::make_unique<RecordSlot<Vort3RotaryKnob::PROPERTIES>> (ReadKnob);
+        case CONTROL_STYLE_KIND::slider: return std::make_unique<RecordSlot<Vort3SliderComponent::PROPERTIES>> (ReadSlider);
         // Kinds whose controls come later keep their element for their own reader.
-        case CONTROL_STYLE_KIND::slider:
         case CONTROL_STYLE_KIND::meter:
         case CONTROL_STYLE_KIND::attributedLabel:
         case CONTROL_STYLE_KIND::namMetadataText:

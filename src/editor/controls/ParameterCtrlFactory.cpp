@@ -6,6 +6,7 @@
 #include "editor/controls/Vort3PaintedButton.h"
 #include "editor/controls/Vort3ReadoutCtrl.h"
 #include "editor/controls/Vort3RotaryKnob.h"
+#include "editor/controls/Vort3SliderComponent.h"
 #include "editor/controls/Vort3ToggleCtrl.h"
 #include "model/catalogue/EffectManager.h"
 #include "model/layout/LayoutNameTables.h"
@@ -153,6 +154,7 @@ ParameterCtrlFactory::MADE ParameterCtrlFactory::Make (const CONTROL_BINDING_PLA
         case CONTROL_STYLE_KIND::toggle: return MakeToggle (plan.type);
         case CONTROL_STYLE_KIND::readoutCtrl: return MakeReadoutCtrl (plan.type);
         case CONTROL_STYLE_KIND::rotaryKnob: return MakeKnob (plan, element);
+        case CONTROL_STYLE_KIND::slider: return MakeSlider (plan.type, element);
         case CONTROL_STYLE_KIND::readout: return MakeReadout (plan.type);
         default: return {};
     }
@@ -239,6 +241,18 @@ ParameterCtrlFactory::MADE ParameterCtrlFactory::MakeKnob (const CONTROL_BINDING
     MADE made;
     made.component = knob.get();
     made.binding = AsBinding (std::move (knob));
+    return made;
+}
+
+ParameterCtrlFactory::MADE ParameterCtrlFactory::MakeSlider (const juce::String& type, const EditorControl& element) const
+{
+    const auto* style = m_manager.GetStyles().Find<Vort3SliderComponent::PROPERTIES> (type);
+    auto slider = style != nullptr ? Vort3SliderComponent::CreateFromProperties (*style, element.name, true) : nullptr;
+    if (slider == nullptr)
+        return {};
+    MADE made;
+    made.component = slider.get();
+    made.binding = AsBinding (std::move (slider));
     return made;
 }
 

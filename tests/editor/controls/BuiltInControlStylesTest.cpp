@@ -167,10 +167,7 @@ TEST (BuiltInControlStyles, TheMenuArrowIsAnArrowNotALetter)
 
 TEST (BuiltInControlStyles, EveryShippedStyleWithAControlMakesIt)
 {
-    auto archive = OpenBuiltInSkinArchive();
-    ControlManagerRig rig ("");
-    ASSERT_TRUE (LoadSkinFromArchive (rig.skin.store, *archive).wasOk());
-    rig.manager->LoadControlStyles (&rig.skin.store);
+    ControlManagerRig rig ("", true);
     const char* made[] = { "labelSliderTicks", "sectionLabel", "labelBold", "labelModifier", "labelSeperator",
                            "emptyControl", "labelMenuArrow", "labelExpertHeader", "btnRectangle", "btnRectangleLong",
                            "btnSquare", "btnBypass", "btnIgnoreScene", "btnKillDry", "btnSquareReverse",
@@ -180,10 +177,34 @@ TEST (BuiltInControlStyles, EveryShippedStyleWithAControlMakesIt)
                            "toggle-looper-undo", "togglePerform", "readoutCtrl", "readoutCtrl8", "readoutNameLong",
                            "readoutNameShort", "readoutNameShortRO", "readoutLeftLabel", "knob", "knobCompact",
                            "knobSmall", "knobMini", "knobMiniWide", "knobMiniReadout", "knobMiniReadout2",
-                           "knobMiniTight", "knobPerform" };
+                           "knobMiniTight", "knobPerform", "slider", "sliderMiniA", "sliderMiniB", "hslider" };
     for (const char* type : made)
     {
         auto element = ControlManagerRig::Element (type);
         EXPECT_NE (rig.manager->CreateParameterCtrl (1, element.get(), nullptr, false, nullptr), nullptr) << type;
     }
+}
+
+TEST (BuiltInControlStyles, EveryDrawingTheStylesNameIsInTheSkin)
+{
+    BuiltInControls skin;
+    ASSERT_TRUE (skin.loaded);
+    int named = 0;
+    std::vector<const juce::XmlElement*> pending { skin.Section() };
+    while (! pending.empty())
+    {
+        const auto* e = pending.back();
+        pending.pop_back();
+        for (int i = 0; i < e->getNumAttributes(); ++i)
+            for (auto name : juce::StringArray::fromTokens (e->getAttributeValue (i), ",;", {}))
+                if (name.trim().endsWith (".svg"))
+                {
+                    ++named;
+                    EXPECT_NE (skin.store.GetDrawable (name.trim(), false), nullptr)
+                        << name << " of " << e->getStringAttribute ("name");
+                }
+        for (auto* child : e->getChildIterator())
+            pending.push_back (child);
+    }
+    EXPECT_GT (named, 20);
 }

@@ -6,16 +6,25 @@
 #include "model/layout/LayoutNameTables.h"
 #include "model/layout/Vort3EditorControl.h"
 #include "model/settings/Vort3GlobalConfiguration.h"
+#include "skin/BuiltInSkin.h"
 
 #include <memory>
 
 /** A control manager on a skin fixture, a catalogue, settings and a scene the test sets. */
 struct ControlManagerRig
 {
-    explicit ControlManagerRig (const juce::String& widgets) : skin (widgets)
+    /** With `builtIn` the styles come from the application's own skin instead. */
+    explicit ControlManagerRig (const juce::String& widgets, bool builtIn = false) : skin (widgets)
     {
+        SkinManager* store = &skin.store;
+        if (builtIn)
+        {
+            archive = OpenBuiltInSkinArchive();
+            EXPECT_TRUE (LoadSkinFromArchive (builtInStore, *archive).wasOk());
+            store = &builtInStore;
+        }
         CONTROL_MANAGER_SERVICES services;
-        services.skin = &skin.store;
+        services.skin = store;
         services.effects = &effects;
         services.settings = &settings;
         services.currentScene = [this] (uint32_t& out) {
@@ -23,7 +32,7 @@ struct ControlManagerRig
             return true;
         };
         manager = std::make_unique<Vort3ControlManager> (services);
-        manager->LoadControlStyles (&skin.store);
+        manager->LoadControlStyles (store);
     }
 
     /** An element of that control type, named and bound to the parameter. */
@@ -41,6 +50,8 @@ struct ControlManagerRig
     }
 
     ControlSkinFixture skin;
+    std::unique_ptr<juce::ZipFile> archive;
+    Vort3SkinManager builtInStore;
     Vort3EffectManager effects;
     Vort3GlobalConfiguration settings;
     uint32_t scene = 0;

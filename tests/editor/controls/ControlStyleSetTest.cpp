@@ -6,6 +6,7 @@
 #include "editor/controls/Vort3PaintedButton.h"
 #include "editor/controls/Vort3ReadoutCtrl.h"
 #include "editor/controls/Vort3RotaryKnob.h"
+#include "editor/controls/Vort3SliderComponent.h"
 #include "widgets/VEXLPaintedButton.h"
 #include "widgets/VEXLSliderBar.h"
 #include "widgets/VortaneReadout.h"
@@ -47,6 +48,7 @@ std::string TypeOf (const ControlStyleSet& set, const juce::String& name)
     note (set.Find<Vort3PaintedButton::PROPERTIES> (name) != nullptr, "blockButton");
     note (set.Find<Vort3ReadoutCtrl::PROPERTIES> (name) != nullptr, "readoutCtrl");
     note (set.Find<Vort3RotaryKnob::PROPERTIES> (name) != nullptr, "knob");
+    note (set.Find<Vort3SliderComponent::PROPERTIES> (name) != nullptr, "slider");
     note (set.Find<PENDING_CONTROL_STYLE> (name) != nullptr, "pending");
     return found;
 }
@@ -61,7 +63,8 @@ TEST (ControlStyleSet, EveryStyleNameHasOneRecordOfItsKind)
     EXPECT_EQ (GetControlStyleCount(), 116);
     const std::map<std::string, int> expected { { "label", 10 }, { "painted", 3 }, { "readout", 3 }, { "sliderBar", 2 },
                                                 { "dropDown", 30 }, { "toggle", 11 }, { "blockButton", 3 },
-                                                { "readoutCtrl", 6 }, { "knob", 9 }, { "pending", 39 } };
+                                                { "readoutCtrl", 6 }, { "knob", 9 }, { "slider", 4 },
+                                                { "pending", 35 } };
     EXPECT_EQ (counts, expected);
     EXPECT_EQ (TypeOf (set, "meterOutputVuVert"), "");
     EXPECT_EQ (TypeOf (set, "Knob"), "") << "names are matched with their case";

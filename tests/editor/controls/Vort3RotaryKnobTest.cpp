@@ -17,11 +17,8 @@ struct KnobRig
 {
     explicit KnobRig (int knobDirection = 0, int contrast = 3, const char* type = "knob", uint16_t block = 0,
                       uint16_t param = 10)
-        : rig ("")
+        : rig ("", true)
     {
-        archive = OpenBuiltInSkinArchive();
-        EXPECT_TRUE (LoadSkinFromArchive (rig.skin.store, *archive).wasOk());
-        rig.manager->LoadControlStyles (&rig.skin.store);
         rig.settings.m_knobContrast = contrast;
         auto element = ControlManagerRig::Element (type, "Gain", param);
         element->knobDirection = knobDirection;
@@ -48,7 +45,6 @@ struct KnobRig
         return count;
     }
 
-    std::unique_ptr<juce::ZipFile> archive;
     ControlManagerRig rig;
     std::unique_ptr<VEXLEffectParam> binding;
     Vort3RotaryKnob* knob = nullptr;
@@ -61,6 +57,9 @@ TEST (Vort3RotaryKnob, TheShippedKnobIsCentredOnItsKnobCenter)
     const auto* style = k.rig.manager->GetStyles().Find<Vort3RotaryKnob::PROPERTIES> ("knob");
     ASSERT_NE (style, nullptr);
     ASSERT_TRUE (style->valid);
+    EXPECT_NE (style->knobBase, nullptr);
+    EXPECT_NE (style->knobTop, nullptr);
+    EXPECT_NE (style->globalmixUp, nullptr);
     EXPECT_NEAR (style->knobBaseRect.getX(), 12.075f, 1e-4f);
     EXPECT_NEAR (style->knobBaseRect.getY(), 30.575f, 1e-4f);
     EXPECT_NEAR (style->knobTopRect.getX(), 18.4f, 1e-4f);
