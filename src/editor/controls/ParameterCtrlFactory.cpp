@@ -15,6 +15,7 @@
 #include "model/settings/Era3GlobalConfiguration.h"
 #include "widgets/VEXLLabelComponent.h"
 #include "widgets/VEXLPaintedButton.h"
+#include "widgets/VEXLSliderBar.h"
 #include "widgets/VortaneReadout.h"
 
 namespace
@@ -41,6 +42,12 @@ juce::Point<int> FixedButtonPosition (const juce::String& type, const Vort3PageL
     if (type == "btnKillDry")
         return layout.killDryButton;
     return layout.bypassButton;
+}
+
+/** A layout's knob direction as the controls number it: forward 0, reverse 1, bipolar 2. */
+int DirectionCode (int knobDirection)
+{
+    return knobDirection == Vort3EditorControl::knobReverse ? 1 : knobDirection == Vort3EditorControl::knobBipolar ? 2 : 0;
 }
 
 struct READOUT_RULE
@@ -155,6 +162,7 @@ ParameterCtrlFactory::MADE ParameterCtrlFactory::Make (const CONTROL_BINDING_PLA
         case CONTROL_STYLE_KIND::readoutCtrl: return MakeReadoutCtrl (plan.type);
         case CONTROL_STYLE_KIND::rotaryKnob: return MakeKnob (plan, element);
         case CONTROL_STYLE_KIND::slider: return MakeSlider (plan.type, element);
+        case CONTROL_STYLE_KIND::sliderBar: return MakeSliderBar (plan.type, element);
         case CONTROL_STYLE_KIND::readout: return MakeReadout (plan.type);
         default: return {};
     }
@@ -256,6 +264,22 @@ ParameterCtrlFactory::MADE ParameterCtrlFactory::MakeSlider (const juce::String&
     return made;
 }
 
+ParameterCtrlFactory::MADE ParameterCtrlFactory::MakeSliderBar (const juce::String& type,
+                                                                const EditorControl& element) const
+{
+    const auto* style = m_manager.GetStyles().Find<VEXLSliderBar::PROPERTIES> (type);
+    auto bar = style != nullptr ? VEXLSliderBar::CreateFromProperties (*style) : nullptr;
+    if (bar == nullptr)
+        return {};
+    bar->SetName (element.name);
+    bar->SetDisableRule (1, 40);
+    bar->SetSliderStyle (0);
+    MADE made;
+    made.component = bar.get();
+    made.binding = AsBinding (std::move (bar));
+    return made;
+}
+
 void ParameterCtrlFactory::ConfigureKnob (Vort3RotaryKnob& knob, const CONTROL_BINDING_PLAN& plan,
                                           const EditorControl& element) const
 {
@@ -273,9 +297,7 @@ void ParameterCtrlFactory::ConfigureKnob (Vort3RotaryKnob& knob, const CONTROL_B
     const auto* era3 = dynamic_cast<const Era3GlobalConfiguration*> (settings);
     knob.SetContrast (KnobContrastFactor (era3 != nullptr ? era3->m_knobContrast : 3));
     knob.SetDisableRule (1, 40);
-    knob.SetArcDirection (v->knobDirection == Vort3EditorControl::knobReverse   ? 1
-                          : v->knobDirection == Vort3EditorControl::knobBipolar ? 2
-                                                                                : 0);
+    knob.SetArcDirection (DirectionCode (v->knobDirection));
     if (IsTempoParam (plan.blockId, plan.paramId))
         knob.SetArcDirection (2);
     else if (IsTempoListParam (plan.blockId, plan.paramId))
@@ -374,6 +396,9 @@ void ParameterCtrlFactory::Bind (VEXLEffectParam& binding, juce::Component& comp
     }
     if (auto* knob = dynamic_cast<Vort3RotaryKnob*> (&binding))
         ConfigureKnob (*knob, plan, element);
+    if (auto* bar = dynamic_cast<VEXLSliderBar*> (&binding))
+        if (const auto* v = dynamic_cast<const Vort3EditorControl*> (&element))
+            bar->SetOrientation (DirectionCode (v->knobDirection));
 
     for (auto id : element.lockParameters)
         binding.AddLockValue ((int16_t) id);

@@ -62,6 +62,7 @@ private:
     MADE MakeReadoutCtrl (const juce::String& type) const;
     MADE MakeKnob (const CONTROL_BINDING_PLAN& plan, const EditorControl& element) const;
     MADE MakeSlider (const juce::String& type, const EditorControl& element) const;
+    MADE MakeSliderBar (const juce::String& type, const EditorControl& element) const;
     void ConfigureKnob (Vort3RotaryKnob& knob, const CONTROL_BINDING_PLAN& plan, const EditorControl& element) const;
     MADE MakeReadout (const juce::String& type) const;
     void Place (juce::Component& component, const CONTROL_BINDING_PLAN& plan, const EditorControl& element,

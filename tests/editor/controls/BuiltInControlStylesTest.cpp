@@ -177,7 +177,8 @@ TEST (BuiltInControlStyles, EveryShippedStyleWithAControlMakesIt)
                            "toggle-looper-undo", "togglePerform", "readoutCtrl", "readoutCtrl8", "readoutNameLong",
                            "readoutNameShort", "readoutNameShortRO", "readoutLeftLabel", "knob", "knobCompact",
                            "knobSmall", "knobMini", "knobMiniWide", "knobMiniReadout", "knobMiniReadout2",
-                           "knobMiniTight", "knobPerform", "slider", "sliderMiniA", "sliderMiniB", "hslider" };
+                           "knobMiniTight", "knobPerform", "slider", "sliderMiniA", "sliderMiniB", "hslider",
+                           "sliderExpert", "sliderThin2Line" };
     for (const char* type : made)
     {
         auto element = ControlManagerRig::Element (type);

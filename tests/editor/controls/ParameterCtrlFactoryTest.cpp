@@ -7,6 +7,7 @@
 #include "model/layout/Vort3PageLayout.h"
 #include "widgets/VEXLLabelComponent.h"
 #include "widgets/VEXLPaintedButton.h"
+#include "widgets/VEXLSliderBar.h"
 #include "widgets/VortaneReadout.h"
 
 #include <gtest/gtest.h>
@@ -370,5 +371,27 @@ TEST (ParameterCtrlFactory, LabelTypesShowTheElementsName)
         {
             EXPECT_GT (label->getWidth(), 20) << c.type;
         }
+    }
+}
+
+TEST (ParameterCtrlFactory, SliderBarsFillFromTheLayoutsKnobDirection)
+{
+    ControlManagerRig rig ("", true);
+    struct Case { const char* type; int direction, fill; };
+    const Case cases[] = {
+        { "sliderExpert", Vort3EditorControl::knobForward, 0 }, { "sliderExpert", Vort3EditorControl::knobReverse, 1 },
+        { "sliderThin2Line", Vort3EditorControl::knobBipolar, 2 }, { "sliderThin2Line", 5, 0 },
+    };
+    for (const auto& c : cases)
+    {
+        auto element = ControlManagerRig::Element (c.type, "Depth", 10);
+        element->knobDirection = c.direction;
+        auto control = rig.manager->CreateParameterCtrl (1, element.get(), nullptr, false, nullptr);
+        auto* bar = dynamic_cast<VEXLSliderBar*> (control.get());
+        ASSERT_NE (bar, nullptr) << c.type;
+        EXPECT_EQ (bar->GetFillMode(), c.fill) << c.type << " " << c.direction;
+        EXPECT_EQ (bar->GetSliderStyle(), 0) << c.type;
+        EXPECT_EQ (bar->GetName(), "Depth") << c.type;
+        EXPECT_EQ (bar->GetLabel()->getText(), "Depth") << c.type;
     }
 }
