@@ -1,5 +1,6 @@
 #include "editor/controls/Vort3ReadoutCtrl.h"
 
+#include "editor/controls/ControlStyleGroups.h"
 #include "skin/SkinAttributeReaders.h"
 
 Vort3ReadoutCtrl::Vort3ReadoutCtrl() { setWantsKeyboardFocus (true); }
@@ -53,15 +54,7 @@ void Vort3ReadoutCtrl::SetReadout (const VortaneReadout::PROPERTIES& properties)
 
 void Vort3ReadoutCtrl::SetLabel (const VEXLLabelComponent::PROPERTIES& properties)
 {
-    if (m_label != nullptr)
-    {
-        m_label->removeMouseListener (this);
-        removeChildComponent (m_label.get());
-        m_label.reset();
-    }
-    m_label = VEXLLabelComponent::CreateFromProperties (properties);
-    m_label->addMouseListener (this, true);
-    addAndMakeVisible (*m_label);
+    ReplaceControlChild (*this, m_label, VEXLLabelComponent::CreateFromProperties (properties), this, true);
 }
 
 bool Vort3ReadoutCtrl::IsEditable() const { return m_readout != nullptr && m_readout->IsEditable(); }

@@ -18,11 +18,6 @@ juce::Rectangle<int> Ints (const juce::XmlElement& e, const char* attribute)
 
 juce::Colour Colour (const juce::XmlElement& e, const char* attribute) { return juce::Colour (ReadSkinColour (e, attribute)); }
 
-int Justification (const juce::XmlElement& e, const char* attribute)
-{
-    return ParseSkinJustification (e.getStringAttribute (attribute));
-}
-
 juce::Rectangle<float> CentredOn (juce::Rectangle<float> r, juce::Point<float> centre)
 {
     return r.withPosition (centre.x - r.getWidth() / 2.0f, centre.y - r.getHeight() / 2.0f);
@@ -37,19 +32,8 @@ void Vort3RotaryKnob::ReadSkinProperties (const SkinManager* skin, const juce::X
     if (e == nullptr)
         return;
     auto& p = *out;
-    p.bounds = HasSkinValue (*e, "bounds")
-                   ? Ints (*e, "bounds")
-                   : juce::Rectangle<int> (0, 0, e->getIntAttribute ("controlWidth"), e->getIntAttribute ("controlHeight"));
-    if (e->hasAttribute ("background"))
-        p.background = skin->GetImage (SkinManager::HashName (e->getStringAttribute ("background")));
-    if (e->hasAttribute ("backgroundRect"))
-    {
-        p.backgroundRect = Floats (*e, "backgroundRect");
-        if (p.backgroundRect.getWidth() == 0.0f)
-            p.backgroundRect.setWidth ((float) p.background.getWidth());
-        if (p.backgroundRect.getHeight() == 0.0f)
-            p.backgroundRect.setHeight ((float) p.background.getHeight());
-    }
+    p.bounds = ReadControlBounds (*e);
+    ReadControlBackground (*skin, *e, p.background, p.backgroundRect);
     if (e->hasAttribute ("knobBase"))
         p.knobBase = skin->GetDrawable (e->getStringAttribute ("knobBase"), false);
     p.knobBaseRect = Floats (*e, "knobBaseRect");
@@ -57,23 +41,9 @@ void Vort3RotaryKnob::ReadSkinProperties (const SkinManager* skin, const juce::X
         p.knobTop = skin->GetDrawable (e->getStringAttribute ("knobTop"), false);
     p.knobTopRect = Floats (*e, "knobTopRect");
 
-    p.fieldRect = Ints (*e, "fieldRect");
-    p.fieldColor = Colour (*e, "fieldColor");
-    if (e->hasAttribute ("fieldFont"))
-        p.fieldFont = ReadSkinFont (skin, e->getStringAttribute ("fieldFont"), p.fieldFont);
-    p.fieldFontSize = (float) e->getDoubleAttribute ("fieldFontSize", 0.0);
-    p.fieldTextJustify = Justification (*e, "fieldTextJustify");
-    p.fieldFontColor = Colour (*e, "fieldFontColor");
-    p.fieldMinHorzScaling = (float) e->getDoubleAttribute ("fieldMinHorzScaling", 1.0);
-    p.fieldTextRect = Ints (*e, "fieldTextRect");
+    ReadControlField (*skin, *e, p.field);
     p.fieldHide = e->getBoolAttribute ("fieldHide", false);
-
-    if (e->hasAttribute ("labelFont"))
-        p.labelFont = ReadSkinFont (skin, e->getStringAttribute ("labelFont"), p.labelFont);
-    p.labelFontColor = Colour (*e, "labelFontColor");
-    p.labelFontSize = (float) e->getDoubleAttribute ("labelFontSize", 0.0);
-    p.labelTextJustify = Justification (*e, "labelTextJustify");
-    p.labelTextRect = Ints (*e, "labelTextRect");
+    ReadControlCaption (*skin, *e, p.caption);
     p.valid = true;
 
     for (auto* child : e->getChildWithTagNameIterator ("Widget"))
@@ -114,17 +84,17 @@ std::unique_ptr<Vort3RotaryKnob> Vort3RotaryKnob::CreateFromProperties (const PR
     knob->SetDrawables (p.knobBase, p.knobBaseRect, p.knobTop, p.knobTopRect);
 
     READOUT_PROPERTIES field;
-    field.x = p.fieldRect.getX();
-    field.y = p.fieldRect.getY();
-    field.width = p.fieldRect.getWidth();
-    field.height = p.fieldRect.getHeight();
-    field.backgroundColour = p.fieldColor.getARGB();
-    field.font = p.fieldFont;
-    field.fontHeight = p.fieldFontSize;
-    field.justification = p.fieldTextJustify;
-    field.readoutFlags = (int32_t) p.fieldFontColor.getARGB();
-    field.minHorizontalScale = p.fieldMinHorzScaling;
-    field.textRect = p.fieldTextRect;
+    field.x = p.field.rect.getX();
+    field.y = p.field.rect.getY();
+    field.width = p.field.rect.getWidth();
+    field.height = p.field.rect.getHeight();
+    field.backgroundColour = p.field.colour.getARGB();
+    field.font = p.field.font;
+    field.fontHeight = p.field.fontSize;
+    field.justification = p.field.justification;
+    field.readoutFlags = (int32_t) p.field.fontColour.getARGB();
+    field.minHorizontalScale = p.field.minHorzScaling;
+    field.textRect = p.field.textRect;
     field.hideWhenEditorClosed = p.fieldHide;
     knob->CreateReadout (field);
 
@@ -135,8 +105,8 @@ std::unique_ptr<Vort3RotaryKnob> Vort3RotaryKnob::CreateFromProperties (const PR
     knob->m_contrast = p.contrast;
     knob->m_arcWidth = p.arcWidth;
     knob->SetArcDirection (p.arcDirection);
-    knob->SetBackgroundImage (p.background, p.backgroundRect);
-    knob->CreateLabel (p.labelTextRect, p.labelTextJustify, p.labelFont, p.labelFontColor, p.labelFontSize);
+    knob->SetBackgroundImage (p.background, p.backgroundRect.toFloat());
+    knob->CreateLabel (p.caption.rect, p.caption.justification, p.caption.font, p.caption.colour, p.caption.fontSize);
     knob->SetName (name);
     knob->setWantsKeyboardFocus (wantsKeyboardFocus);
     if (withGlobalMix)

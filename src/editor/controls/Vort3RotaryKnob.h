@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/controls/ControlStyleGroups.h"
 #include "widgets/ModifierGlyph.h"
 #include "widgets/VEXLRotaryKnob.h"
 
@@ -19,25 +20,14 @@ public:
         bool valid = false;
         juce::Rectangle<int> bounds;
         juce::Image background;
-        juce::Rectangle<float> backgroundRect;
+        juce::Rectangle<int> backgroundRect;
         const juce::Drawable* knobBase = nullptr; // the skin store's
         juce::Rectangle<float> knobBaseRect;
         const juce::Drawable* knobTop = nullptr;  // the skin store's
         juce::Rectangle<float> knobTopRect;
         juce::Point<float> knobCenter;
-        juce::Font labelFont;
-        juce::Colour labelFontColor;
-        float labelFontSize = 0.0f;
-        int labelTextJustify = 0;
-        juce::Rectangle<int> labelTextRect;
-        juce::Rectangle<int> fieldRect;
-        juce::Colour fieldColor;
-        juce::Font fieldFont;
-        float fieldFontSize = 0.0f;
-        juce::Colour fieldFontColor;
-        int fieldTextJustify = 0;
-        float fieldMinHorzScaling = 1.0f;
-        juce::Rectangle<int> fieldTextRect;
+        CONTROL_CAPTION_STYLE caption;
+        CONTROL_FIELD_STYLE field;
         bool fieldHide = false;
         ModifierGlyph::PROPERTIES modifier;
         const juce::Drawable* globalmixUp = nullptr;

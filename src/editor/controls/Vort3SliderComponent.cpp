@@ -40,19 +40,8 @@ void Vort3SliderComponent::ReadSkinProperties (const SkinManager* skin, const ju
     if (e == nullptr)
         return;
     auto& p = *out;
-    p.bounds = HasSkinValue (*e, "bounds")
-                   ? Ints (*e, "bounds")
-                   : juce::Rectangle<int> (0, 0, e->getIntAttribute ("controlWidth"), e->getIntAttribute ("controlHeight"));
-    if (e->hasAttribute ("background"))
-        p.background = skin->GetImage (SkinManager::HashName (e->getStringAttribute ("background")));
-    if (e->hasAttribute ("backgroundRect"))
-    {
-        p.backgroundRect = Ints (*e, "backgroundRect");
-        if (p.backgroundRect.getWidth() == 0)
-            p.backgroundRect.setWidth (p.background.getWidth());
-        if (p.backgroundRect.getHeight() == 0)
-            p.backgroundRect.setHeight (p.background.getHeight());
-    }
+    p.bounds = ReadControlBounds (*e);
+    ReadControlBackground (*skin, *e, p.background, p.backgroundRect);
     if (e->hasAttribute ("imageSlot"))
         p.imageSlot = CompositeDrawing (*skin, *e, "imageSlot");
     p.slotRect = Ints (*e, "slotRect");
@@ -63,22 +52,8 @@ void Vort3SliderComponent::ReadSkinProperties (const SkinManager* skin, const ju
     p.faderTravelMax = e->getIntAttribute ("faderTravelMax");
     p.vertical = e->getBoolAttribute ("vertical", false);
 
-    p.fieldRect = Ints (*e, "fieldRect");
-    p.fieldColor = Colour (*e, "fieldColor");
-    if (e->hasAttribute ("fieldFont"))
-        p.fieldFont = ReadSkinFont (skin, e->getStringAttribute ("fieldFont"), p.fieldFont);
-    p.fieldFontSize = (float) e->getDoubleAttribute ("fieldFontSize", 0.0);
-    p.fieldTextJustify = ParseSkinJustification (e->getStringAttribute ("fieldTextJustify"));
-    p.fieldFontColor = Colour (*e, "fieldFontColor");
-    p.fieldMinHorzScaling = (float) e->getDoubleAttribute ("fieldMinHorzScaling", 1.0);
-    p.fieldTextRect = Ints (*e, "fieldTextRect");
-
-    if (e->hasAttribute ("labelFont"))
-        p.labelFont = ReadSkinFont (skin, e->getStringAttribute ("labelFont"), p.labelFont);
-    p.labelFontColor = Colour (*e, "labelFontColor");
-    p.labelFontSize = (float) e->getDoubleAttribute ("labelFontSize", 0.0);
-    p.labelTextJustify = ParseSkinJustification (e->getStringAttribute ("labelTextJustify"));
-    p.labelTextRect = Ints (*e, "labelTextRect");
+    ReadControlField (*skin, *e, p.field);
+    ReadControlCaption (*skin, *e, p.caption);
 
     p.indicatorRect = ParseSkinFloatRectangle (e->getStringAttribute ("indicatorRect").trimStart());
     p.indicatorColor = Colour (*e, "indicatorColor");
@@ -102,13 +77,15 @@ std::unique_ptr<Vort3SliderComponent> Vort3SliderComponent::CreateFromProperties
     slider->setBounds (p.bounds);
     slider->SetDrawables (p.imageSlot, p.slotRect, p.imageFader, p.faderRect, p.vertical);
     slider->SetTrackRange (p.faderTravelMin, p.faderTravelMax);
-    slider->CreateReadout (p.fieldRect, juce::Image(), p.fieldFont, p.fieldTextJustify, (int) p.fieldFontColor.getARGB(),
-                           p.fieldFontSize, p.fieldMinHorzScaling, p.fieldTextRect);
-    slider->SetReadoutBackgroundColour (p.fieldColor.getARGB());
-    slider->SetReadoutFontColours (p.fieldFontColor.getARGB(), p.fieldFontColor.getARGB());
+    const auto& f = p.field;
+    slider->CreateReadout (f.rect, juce::Image(), f.font, f.justification, (int) f.fontColour.getARGB(), f.fontSize,
+                           f.minHorzScaling, f.textRect);
+    slider->SetReadoutBackgroundColour (f.colour.getARGB());
+    slider->SetReadoutFontColours (f.fontColour.getARGB(), f.fontColour.getARGB());
     if (p.background.isValid())
         slider->SetBackgroundImage (p.background, p.backgroundRect);
-    slider->SetCaption (p.labelTextRect, p.labelTextJustify, &p.labelFont, p.labelFontColor.getARGB(), p.labelFontSize);
+    slider->SetCaption (p.caption.rect, p.caption.justification, &p.caption.font, p.caption.colour.getARGB(),
+                        p.caption.fontSize);
     slider->SetName (name);
     slider->setWantsKeyboardFocus (wantsKeyboardFocus);
     slider->m_glyph = p.modifier;

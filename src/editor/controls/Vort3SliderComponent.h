@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/controls/ControlStyleGroups.h"
 #include "widgets/ModifierGlyph.h"
 #include "widgets/VEXLSliderComponent.h"
 
@@ -25,19 +26,8 @@ public:
         juce::Rectangle<int> faderRect;
         int faderTravelMin = 0, faderTravelMax = 0;
         bool vertical = false;
-        juce::Font labelFont;
-        juce::Colour labelFontColor;
-        float labelFontSize = 0.0f;
-        int labelTextJustify = 0;
-        juce::Rectangle<int> labelTextRect;
-        juce::Rectangle<int> fieldRect;
-        juce::Colour fieldColor;
-        juce::Font fieldFont;
-        float fieldFontSize = 0.0f;
-        int fieldTextJustify = 0;
-        juce::Colour fieldFontColor;
-        float fieldMinHorzScaling = 1.0f;
-        juce::Rectangle<int> fieldTextRect;
+        CONTROL_CAPTION_STYLE caption;
+        CONTROL_FIELD_STYLE field;
         ModifierGlyph::PROPERTIES modifier;
         int indicatorType = 0;
         juce::Rectangle<float> indicatorRect;

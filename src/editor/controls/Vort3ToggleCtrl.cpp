@@ -1,5 +1,7 @@
 #include "editor/controls/Vort3ToggleCtrl.h"
 
+#include "editor/controls/ControlStyleGroups.h"
+
 Vort3ToggleCtrl::Vort3ToggleCtrl() { setWantsKeyboardFocus (true); }
 
 Vort3ToggleCtrl::~Vort3ToggleCtrl()
@@ -49,15 +51,7 @@ void Vort3ToggleCtrl::SetButton (const VEXLDrawableButton::PROPERTIES& propertie
 
 void Vort3ToggleCtrl::SetLabel (const VEXLLabelComponent::PROPERTIES& properties)
 {
-    if (m_label != nullptr)
-    {
-        m_label->removeMouseListener (this);
-        removeChildComponent (m_label.get());
-        m_label.reset();
-    }
-    m_label = VEXLLabelComponent::CreateFromProperties (properties);
-    m_label->addMouseListener (this, true);
-    addAndMakeVisible (*m_label);
+    ReplaceControlChild (*this, m_label, VEXLLabelComponent::CreateFromProperties (properties), this, true);
 }
 
 bool Vort3ToggleCtrl::GetState() const { return m_button != nullptr && m_button->getToggleState(); }
