@@ -69,8 +69,16 @@ def build(name, kind, settings):
         children.append(glyph(settings))
         return widget(name, settings, children)
     if kind == "toggle":
-        children = [child("svgButton", {"bounds": settings.pop("button"), "imageNormal": "svg/toggle_off.svg",
-                                        "imageNormalOn": "svg/toggle_on.svg", "style": "ImageStretched"}),
+        symbol = take(settings, "symbol")
+        if symbol:
+            # A looper button: the button picture under its symbol, pressed and lit when on.
+            up = f"svg/ctrl_looper/tap-button-up.svg;svg/ctrl_looper/{symbol}-off.svg"
+            down = f"svg/ctrl_looper/tap-button-down.svg;svg/ctrl_looper/{symbol}-on.svg"
+            pictures = {"imageNormal": up, "imageOver": up, "imageDown": down, "imageNormalOn": down,
+                        "imageOverOn": down, "imageDownOn": down}
+        else:
+            pictures = {"imageNormal": "svg/toggle_off.svg", "imageNormalOn": "svg/toggle_on.svg"}
+        children = [child("svgButton", dict(bounds=settings.pop("button"), style="ImageStretched", **pictures)),
                     child("label", dict(CAPTION, bounds=settings.pop("caption"))), glyph(settings)]
         return widget(name, settings, children)
     if kind == "knob":

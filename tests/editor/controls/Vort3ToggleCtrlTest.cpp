@@ -167,3 +167,18 @@ TEST (Vort3ToggleCtrl, TheMarkShowsOnlyForAModifiableParameter)
     t.toggle->SetModifierEnabled (true);
     EXPECT_EQ (lfrender::CountNear (paint(), { 54, 4, 2, 2 }, juce::Colour (0xffffbc00)), 4);
 }
+
+TEST (Vort3ToggleCtrl, TheShippedLooperTogglesLayerTheirSymbolOverTheButton)
+{
+    ControlManagerRig rig ("", true);
+    const auto* style = rig.manager->GetStyles().Find<Vort3ToggleCtrl::PROPERTIES> ("toggle-looper-record");
+    ASSERT_NE (style, nullptr);
+    ASSERT_NE (style->button.normal, nullptr);
+    EXPECT_EQ (style->button.normal->getNumChildComponents(), 2) << "button picture, then the symbol";
+    ASSERT_NE (style->button.normalOn, nullptr);
+    EXPECT_EQ (style->button.normalOn->getNumChildComponents(), 2);
+    EXPECT_EQ (style->button.style, (int) juce::DrawableButton::ImageStretched);
+    const auto* plain = rig.manager->GetStyles().Find<Vort3ToggleCtrl::PROPERTIES> ("toggle");
+    ASSERT_NE (plain->button.normal, nullptr);
+    EXPECT_EQ (plain->button.normal->getNumChildComponents(), 1);
+}
