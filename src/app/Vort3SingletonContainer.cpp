@@ -1,5 +1,6 @@
 #include "app/Vort3SingletonContainer.h"
 #include "editor/EditorServices.h"
+#include "editor/controls/Vort3ControlManager.h"
 
 #include "app/Era3CommandTarget.h"
 #include "app/ModelDeviceServicesForApp.h"
@@ -130,6 +131,8 @@ Vort3SingletonContainer::Vort3SingletonContainer (Options options) : m_options (
         m_commandInvoker = m_commandTarget;
     }
     Step ("control manager", true);
+    m_ownedControlManager = std::make_unique<Vort3ControlManager> (CONTROL_MANAGER_SERVICES::From (CollectEditorServices()));
+    m_controlManager = m_ownedControlManager.get();
     PublishEditorServices();
     Step ("load settings", true);
     if (m_globalConfiguration != nullptr)
@@ -178,6 +181,8 @@ Vort3SingletonContainer::~Vort3SingletonContainer()
     m_commandDevice.reset();
     m_commandTransport.reset();
     Step ("control manager", false);
+    m_controlManager = nullptr;
+    m_ownedControlManager.reset();
     Step ("snapshot list", false);
     ServiceSingleton<SnapshotList>::Delete();
     m_snapshotList = nullptr;
@@ -207,7 +212,9 @@ Vort3SingletonContainer::~Vort3SingletonContainer()
     m_deviceInUseLock = nullptr;
 }
 
-void Vort3SingletonContainer::PublishEditorServices() const
+void Vort3SingletonContainer::PublishEditorServices() const { EditorServices::SetCurrent (CollectEditorServices()); }
+
+EditorServices Vort3SingletonContainer::CollectEditorServices() const
 {
     EditorServices services;
     services.deviceManager = m_deviceManager;
@@ -221,7 +228,7 @@ void Vort3SingletonContainer::PublishEditorServices() const
     services.language = m_languageManager;
     services.controls = m_controlManager;
     services.commands = m_commandInvoker;
-    EditorServices::SetCurrent (services);
+    return services;
 }
 
 void Vort3SingletonContainer::Step (const char* name, bool creating)

@@ -6,6 +6,8 @@
 #include "device/manager/ParamBatchServices.h"
 #include "device/manager/Vort3CommDevice.h"
 #include "model/ModelDeviceServices.h"
+#include "editor/EditorServices.h"
+#include "editor/controls/Era3ControlManager.h"
 #include "model/settings/GlobalConfiguration.h"
 
 #include <functional>
@@ -50,6 +52,7 @@ public:
 private:
     /** Hands the services to the panels below the shell (EditorServices::Current). */
     void PublishEditorServices() const;
+    EditorServices CollectEditorServices() const;
     void Step (const char* name, bool creating);
     bool m_firstRun = false;
 
@@ -61,6 +64,7 @@ private:
     std::unique_ptr<ParamBatchDevice> m_batchDevice;
     std::unique_ptr<DeviceManagerForCommands> m_commandDevice; // the command target's view of them
     std::unique_ptr<TransportForCommands> m_commandTransport;
+    std::unique_ptr<Era3ControlManager> m_ownedControlManager;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Vort3SingletonContainer)
 };

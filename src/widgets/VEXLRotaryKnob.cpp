@@ -589,13 +589,12 @@ void VEXLRotaryKnob::paint (juce::Graphics& g)
 {
     if (! m_fillColour.isTransparent())
         g.fillAll (m_fillColour);
-    if (m_backgroundImage.isValid())
-        g.drawImage (m_backgroundImage, m_backgroundImageRect, juce::RectanglePlacement::stretchToFit);
+    PaintBackgroundImage (g);
 
-    const auto pointerPosition = m_pointerRect.getPosition();
-    const juce::Point<float> pointerSize (m_pointerRect.getWidth(), m_pointerRect.getHeight());
     if (IsModifiable())
     {
+        const auto pointerPosition = m_pointerRect.getPosition();
+        const juce::Point<float> pointerSize (m_pointerRect.getWidth(), m_pointerRect.getHeight());
         const auto& image = IsModifierEnabled() ? m_modifierOnImage : m_modifierOffImage;
         if (image.isValid())
             g.drawImage (image, m_modifierImageRect.toFloat(), juce::RectanglePlacement::stretchToFit);
@@ -605,18 +604,28 @@ void VEXLRotaryKnob::paint (juce::Graphics& g)
                                                          pointerPosition, pointerSize));
     }
     else
-    {
-        if (m_backgroundDrawable != nullptr)
-            m_backgroundDrawable->drawWithin (g, m_backgroundRect, juce::RectanglePlacement::stretchToFit, getAlpha());
-        if (! PointerHidden() && m_pointerDrawable != nullptr)
-        {
-            const auto size = m_pointerDrawable->getDrawableBounds();
-            m_pointerDrawable->draw (g, getAlpha(),
-                                     GetPointerTransform ({ size.getWidth(), size.getHeight() }, pointerPosition, pointerSize));
-        }
-    }
+        PaintDrawables (g);
     if (m_foregroundImage.isValid())
         g.drawImage (m_foregroundImage, m_foregroundImageRect, juce::RectanglePlacement::stretchToFit);
+}
+
+void VEXLRotaryKnob::PaintBackgroundImage (juce::Graphics& g) const
+{
+    if (m_backgroundImage.isValid())
+        g.drawImage (m_backgroundImage, m_backgroundImageRect, juce::RectanglePlacement::stretchToFit);
+}
+
+void VEXLRotaryKnob::PaintDrawables (juce::Graphics& g) const
+{
+    if (m_backgroundDrawable != nullptr)
+        m_backgroundDrawable->drawWithin (g, m_backgroundRect, juce::RectanglePlacement::stretchToFit, getAlpha());
+    if (! PointerHidden() && m_pointerDrawable != nullptr)
+    {
+        const auto size = m_pointerDrawable->getDrawableBounds();
+        m_pointerDrawable->draw (g, getAlpha(),
+                                 GetPointerTransform ({ size.getWidth(), size.getHeight() }, m_pointerRect.getPosition(),
+                                                      { m_pointerRect.getWidth(), m_pointerRect.getHeight() }));
+    }
 }
 
 std::unique_ptr<juce::AccessibilityHandler> VEXLRotaryKnob::createAccessibilityHandler()

@@ -135,6 +135,12 @@ public:
     void focusGained (FocusChangeType cause) override;
     std::unique_ptr<juce::AccessibilityHandler> createAccessibilityHandler() override;
 
+protected:
+    /** The background image, then the body and the turned pointer drawings, for a
+        subclass that paints the rest itself. */
+    void PaintBackgroundImage (juce::Graphics& g) const;
+    void PaintDrawables (juce::Graphics& g) const;
+
 private:
     void Initialise (juce::Rectangle<int> bounds);
     void MoveAngleTo (float normalized);

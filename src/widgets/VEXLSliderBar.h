@@ -110,6 +110,12 @@ public:
     void SetModifierGlyph (const ModifierGlyph::PROPERTIES& glyph);
     void CreateSlider (const SLIDER_BAR_STYLE& style);
     void SetFillMode (int mode);
+    /** The bar's one geometry fills from the minimum (0), the maximum (1) or the centre (2). */
+    void SetOrientation (int orientation) { SetFillMode (juce::jlimit (0, 2, orientation)); }
+    /** Kept for the owner: the bar draws one slider style only. */
+    void SetSliderStyle (int style) { m_sliderStyleId = style; }
+    int GetSliderStyle() const { return m_sliderStyleId; }
+    int GetFillMode() const { return m_sliderStyle.fillMode; }
     void SetBarColours (juce::uint32 border, juce::uint32 track);
     void SetWheelEnabled (bool enabled);
 
@@ -156,6 +162,7 @@ private:
     float m_lastProportion = 0.0f;
     juce::uint8 m_disableRuleMode = 0;
     int m_disableRuleCharacter = 0;
+    int m_sliderStyleId = 0;
     juce::String m_disabledTooltip;
     juce::String m_savedTooltip;
     LnF m_lnf;

@@ -80,6 +80,7 @@ public:
     bool IsBeingEdited() const;
     bool IsTextEditing() override { return IsBeingEdited(); }
     void SetEditable (bool editable) { m_editable = editable; }
+    bool IsEditable() const { return m_editable; }
     void SetCommitOnClose (bool commit) { m_commitOnClose = commit; }
     void SetNumericOnly (bool numericOnly) { m_numericOnly = numericOnly; }
     /** Whether the wheel may step an open editor; the binding's own wheel flag must be on too. */
@@ -88,6 +89,8 @@ public:
     bool GetHideWhenEditorClosed() const { return m_hideWhenEditorClosed; }
     void SetNumericInput (bool validate, bool allowDecimal, bool allowSign, bool clamp, float minValue, float maxValue);
     void SetInputRestrictions (int maxLength, const juce::String& allowedChars);
+    int GetInputMaxLength() const { return m_inputMaxLength; }
+    const juce::String& GetInputAllowedChars() const { return m_inputAllowedChars; }
     void SetEditorBounds (juce::Rectangle<int> bounds);
     /** False when validation is on and the text is not a number; clamps it when asked. */
     bool ValidateNumericText (juce::String& text) const;
