@@ -30,13 +30,59 @@ def svg(width, height, body):
             f'viewBox="0 0 {width} {height}">\n{body}</svg>\n')
 
 
+# The skin's drawings hold no text, so labels are drawn with this stroke font: each
+# glyph a list of polylines on a grid 4 wide and 6 high (y down).
+GLYPHS = {
+    "A": [[(0, 6), (0, 2), (2, 0), (4, 2), (4, 6)], [(0, 4), (4, 4)]],
+    "B": [[(0, 0), (0, 6), (3, 6), (4, 5), (4, 4), (3, 3), (0, 3)], [(0, 0), (3, 0), (4, 1), (4, 2), (3, 3)]],
+    "C": [[(4, 0), (1, 0), (0, 1), (0, 5), (1, 6), (4, 6)]],
+    "D": [[(0, 0), (0, 6), (2, 6), (4, 4), (4, 2), (2, 0), (0, 0)]],
+    "E": [[(4, 0), (0, 0), (0, 6), (4, 6)], [(0, 3), (3, 3)]],
+    "F": [[(4, 0), (0, 0), (0, 6)], [(0, 3), (3, 3)]],
+    "G": [[(4, 1), (3, 0), (1, 0), (0, 1), (0, 5), (1, 6), (3, 6), (4, 5), (4, 3), (2, 3)]],
+    "H": [[(0, 0), (0, 6)], [(4, 0), (4, 6)], [(0, 3), (4, 3)]],
+    "I": [[(1, 0), (3, 0)], [(2, 0), (2, 6)], [(1, 6), (3, 6)]],
+    "L": [[(0, 0), (0, 6), (4, 6)]],
+    "M": [[(0, 6), (0, 0), (2, 3), (4, 0), (4, 6)]],
+    "N": [[(0, 6), (0, 0), (4, 6), (4, 0)]],
+    "O": [[(1, 0), (3, 0), (4, 1), (4, 5), (3, 6), (1, 6), (0, 5), (0, 1), (1, 0)]],
+    "P": [[(0, 6), (0, 0), (3, 0), (4, 1), (4, 2), (3, 3), (0, 3)]],
+    "Q": [[(1, 0), (3, 0), (4, 1), (4, 5), (3, 6), (1, 6), (0, 5), (0, 1), (1, 0)], [(2, 4), (4, 6)]],
+    "R": [[(0, 6), (0, 0), (3, 0), (4, 1), (4, 2), (3, 3), (0, 3)], [(2, 3), (4, 6)]],
+    "S": [[(4, 1), (3, 0), (1, 0), (0, 1), (0, 2), (1, 3), (3, 3), (4, 4), (4, 5), (3, 6), (1, 6), (0, 5)]],
+    "T": [[(0, 0), (4, 0)], [(2, 0), (2, 6)]],
+    "U": [[(0, 0), (0, 5), (1, 6), (3, 6), (4, 5), (4, 0)]],
+    "V": [[(0, 0), (2, 6), (4, 0)]],
+    "W": [[(0, 0), (1, 6), (2, 3), (3, 6), (4, 0)]],
+    "X": [[(0, 0), (4, 6)], [(4, 0), (0, 6)]],
+    "Y": [[(0, 0), (2, 3), (4, 0)], [(2, 3), (2, 6)]],
+    "1": [[(1, 1), (2, 0), (2, 6)], [(1, 6), (3, 6)]],
+    "2": [[(0, 1), (1, 0), (3, 0), (4, 1), (4, 2), (0, 6), (4, 6)]],
+    "3": [[(0, 0), (4, 0), (2, 2), (3, 2), (4, 3), (4, 5), (3, 6), (1, 6), (0, 5)]],
+    "4": [[(3, 6), (3, 0), (0, 4), (4, 4)]],
+}
+
+
+def label_path(label, cx, top, scale):
+    advance = 6
+    width = (len(label) * advance - 2) * scale
+    x0 = cx - width / 2
+    parts = []
+    for i, ch in enumerate(label):
+        for line in GLYPHS[ch]:
+            pts = [(x0 + (i * advance + x) * scale, top + y * scale) for x, y in line]
+            parts.append("M " + " L ".join(f"{x:.2f} {y:.2f}" for x, y in pts))
+    return " ".join(parts)
+
+
 def icon(label, colour):
     bar = f'  <rect x="12" y="6" width="31" height="3" rx="1.5" fill="#{colour}"/>\n'
     if not label:  # a shunt passes the signal straight through
         return svg(W, H, f'  <rect x="6" y="19" width="43" height="3" rx="1.5" fill="#{colour}"/>\n')
-    size = 13 if len(label) <= 3 else 11
-    text = (f'  <text x="27.5" y="29" font-family="DejaVu Sans" font-weight="bold" font-size="{size}" '
-            f'text-anchor="middle" fill="#f2f2f2">{label}</text>\n')
+    scale = 2.0 if len(label) <= 3 else 1.7
+    d = label_path(label, W / 2, 15, scale)
+    text = (f'  <path d="{d}" stroke="#f2f2f2" stroke-width="1.6" stroke-linecap="round" '
+            'stroke-linejoin="round" fill="none"/>\n')
     return svg(W, H, bar + text)
 
 
