@@ -4,6 +4,7 @@
 
 #include "app/DeviceManagerForTick.h"
 #include "app/Era3Application.h"
+#include "app/Era3CommandTarget.h"
 #include "app/SingletonContainer.h"
 #include "app/DeviceLockForTick.h"
 #include "app/SettingsForTick.h"
@@ -56,6 +57,7 @@ MainAppWindow::MainAppWindow (SingletonContainer& services)
 
     m_content = new MainContentComponent();
     setContentOwned (m_content, false);
+    AdoptCommandTarget();
 
     if (settings != nullptr && settings->m_mainWindowState.isNotEmpty())
         restoreWindowStateFromString (settings->m_mainWindowState);
@@ -73,6 +75,17 @@ MainAppWindow::MainAppWindow (SingletonContainer& services)
 MainAppWindow::~MainAppWindow()
 {
     m_ticker.Stop();
+    if (auto* target = m_services.m_commandTarget)
+    {
+        target->SetMainWindow (nullptr);
+        target->SetPanels (nullptr);
+    }
+    if (m_commandManager != nullptr)
+    {
+        removeKeyListener (m_commandManager->getKeyMappings());
+        if (m_commandManager->getFirstCommandTarget (0) == m_services.m_commandTarget)
+            m_commandManager->setFirstCommandTarget (nullptr);
+    }
     for (auto* button : TitleBarButtons())
     {
         button->removeListener (this);
@@ -96,7 +109,31 @@ void MainAppWindow::closeButtonPressed()
 
 void MainAppWindow::maximiseButtonPressed()
 {
-    ShowFullScreen();
+    RunTitleBarCommand (kCommandFullScreen);
+}
+
+void MainAppWindow::AdoptCommandTarget()
+{
+    auto* target = m_services.m_commandTarget;
+    if (target == nullptr)
+        return;
+    CommandWindow& window = *this;
+    target->SetMainWindow (&window);
+    if (auto* app = Era3Application::GetRunning())
+        m_commandManager = &app->GetCommandManager();
+    if (m_commandManager == nullptr)
+        return;
+    target->SetCommandManager (m_commandManager);
+    m_commandManager->setFirstCommandTarget (target);
+    m_commandManager->registerAllCommandsForTarget (target);
+    m_commandManager->getKeyMappings()->resetToDefaultMappings();
+    addKeyListener (m_commandManager->getKeyMappings());
+}
+
+void MainAppWindow::ApplyTooltipSetting (bool on)
+{
+    if (auto* app = Era3Application::GetRunning())
+        app->EnableTooltips (on);
 }
 
 void MainAppWindow::AdoptTitleBar()
@@ -143,15 +180,15 @@ void MainAppWindow::buttonClicked (juce::Button* button)
         RunTitleBarCommand (kCommandPause);
     else if (button == m_titleBar->GetNetbookButton())
         RunTitleBarCommand (kCommandNormalSize);
+    else if (button == m_titleBar->GetSettingsButton())
+        RunTitleBarCommand (kCommandPreferences);
 }
 
 void MainAppWindow::RunTitleBarCommand (int command)
 {
     JUCE_ASSERT_MESSAGE_THREAD
-    if (command == kCommandPause)
-        RequestPauseToggle();
-    else if (command == kCommandNormalSize)
-        ShowNormalSize();
+    if (auto* target = m_services.m_commandTarget)
+        target->InvokeCommand (command);
 }
 
 void MainAppWindow::LimitToDisplay()

@@ -2,6 +2,7 @@
 
 #include "app/MainContentComponent.h"
 #include "app/MainWindowTick.h"
+#include "app/commands/CommandTargetRoles.h"
 #include "app/QuitProtocol.h"
 #include "app/native/MessageLoopTicker.h"
 
@@ -24,7 +25,8 @@ class MainAppWindow final : public juce::DocumentWindow,
                             public QuitProtocol::Window,
                             private juce::ChangeListener,
                             private juce::Button::Listener,
-                            private MainWindowTick::Host
+                            private MainWindowTick::Host,
+                            private CommandWindow
 {
 public:
     explicit MainAppWindow (SingletonContainer& services);
@@ -34,25 +36,29 @@ public:
     void maximiseButtonPressed() override;
     void resized() override;
 
-    /** Title-bar commands this window runs itself until a command target takes them. */
+    static constexpr int kCommandPreferences = 1400;
+    static constexpr int kCommandFullScreen = 1401;
     static constexpr int kCommandNormalSize = 1402;
     static constexpr int kCommandPause = 1404;
+    /** A command of the title bar's buttons, through the command target. */
     void RunTitleBarCommand (int command);
 
     /** The whole user area of the window's display. */
-    void ShowFullScreen();
+    void ShowFullScreen() override;
     /** The default size where the window is. */
-    void ShowNormalSize();
+    void ShowNormalSize() override;
 
     /** Reason 1: communication was paused or resumed. */
     int GetNotification() const;
     void SendNotification (int reason) override;
 
-    void RequestPauseToggle() { m_tick->RequestPauseToggle(); }
+    void RequestPauseToggle() override { m_tick->RequestPauseToggle(); }
     void SetEnumeratorOpen (bool open) { m_tick->SetEnumeratorOpen (open); }
-    void QueueAction (int action) { m_tick->QueueAction (action); }
-    bool ReopenMidiInput() { return m_tick->ReopenMidiInput(); }
-    bool ReopenMidiOutput() { return m_tick->ReopenMidiOutput(); }
+    void QueueAction (int action) override { m_tick->QueueAction (action); }
+    bool ReopenMidiInput() override { return m_tick->ReopenMidiInput(); }
+    bool ReopenMidiOutput() override { return m_tick->ReopenMidiOutput(); }
+    void ShowAboutBox() override {}
+    void ApplyTooltipSetting (bool on) override;
 
     /** Content width over the default width; 1.0 without content. */
     double GetScale() const;
@@ -87,7 +93,7 @@ private:
     void SetPauseButtonToggle (bool) override {}
     bool IsDialogVisible() const override;
     void ShowPauseRefused() override {}
-    void OpenPreferences() override {}
+    void OpenPreferences() override { RunTitleBarCommand (kCommandPreferences); }
 
     /** What the detail lines are made of. */
     struct DETAILS_SOURCE
@@ -105,7 +111,12 @@ private:
     void UpdateDetails();
     void LimitToDisplay();
 
+    /** Steps 6, 8 and 9 of the window's making: the command target takes the
+        application's commands and keys. */
+    void AdoptCommandTarget();
+
     SingletonContainer& m_services;
+    juce::ApplicationCommandManager* m_commandManager = nullptr; // the application's
     std::unique_ptr<TransportForTick> m_transport;
     std::unique_ptr<DeviceLockForTick> m_deviceLock;
     std::unique_ptr<SettingsForTick> m_settings;

@@ -3,30 +3,6 @@
 #include "model/settings/MostRecentPresetList.h"
 #include "model/settings/SnapshotList.h"
 
-namespace
-{
-bool IsCommandEnabled (juce::ApplicationCommandManager* commands, int commandId)
-{
-    if (commands == nullptr || commands->getCommandForID (commandId) == nullptr)
-        return false;
-    juce::ApplicationCommandInfo info (commandId);
-    if (commands->getTargetForCommand (commandId, info) == nullptr)
-        return false;
-    return (info.flags & juce::ApplicationCommandInfo::isDisabled) == 0;
-}
-} // namespace
-
-void AddMenuEntries (juce::PopupMenu& menu, const juce::Array<MENU_ENTRY>& entries)
-{
-    for (const auto& entry : entries)
-    {
-        if (entry.separator)
-            menu.addSeparator();
-        else
-            menu.addItem (entry.id, entry.text, entry.enabled);
-    }
-}
-
 int BuildRecentPresetsMenu (const MostRecentPresetList& list, juce::PopupMenu& menu)
 {
     const auto entries = list.GetMenuEntries();
@@ -40,6 +16,6 @@ void BuildSnapshotMenu (const SnapshotList& list, juce::PopupMenu* parent,
     if (parent == nullptr)
         return;
     juce::PopupMenu sub;
-    AddMenuEntries (sub, list.GetMenuEntries (commandId, IsCommandEnabled (commands, commandId)));
+    AddMenuEntries (sub, list.GetMenuEntries (commandId, IsMenuCommandEnabled (commands, commandId)));
     parent->addSubMenu ("Load Snapshot", sub, true);
 }

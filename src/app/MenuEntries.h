@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/MenuEntry.h"
+#include "skin/MenuItemDef.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -8,9 +9,6 @@ class MostRecentPresetList;
 class SnapshotList;
 
 /*  Popup menus made from the plain menu lists of the model. Message thread. */
-
-/** Appends the entries: separators as separators, the rest as plain items. */
-void AddMenuEntries (juce::PopupMenu& menu, const juce::Array<MENU_ENTRY>& entries);
 
 /** Adds the recent-presets items; returns how many were added. */
 int BuildRecentPresetsMenu (const MostRecentPresetList& list, juce::PopupMenu& menu);

@@ -1,7 +1,9 @@
 #include "app/Vort3SingletonContainer.h"
 #include "editor/EditorServices.h"
 
+#include "app/Era3CommandTarget.h"
 #include "app/ModelDeviceServicesForApp.h"
+#include "app/commands/ServicesForCommands.h"
 #include "app/ServiceSingleton.h"
 #include "device/emulator/Vort3EmulatorPortBackend.h"
 #include "device/link/CombinedPortBackend.h"
@@ -112,6 +114,21 @@ Vort3SingletonContainer::Vort3SingletonContainer (Options options) : m_options (
         VORT3_COMM_SERVICES::Install (&comm);
     }
     Step ("command target", true);
+    {
+        Era3CommandTarget::Services commands;
+        if (m_deviceManager != nullptr)
+            m_commandDevice = std::make_unique<DeviceManagerForCommands> (*m_deviceManager);
+        if (m_midiProcessing != nullptr)
+            m_commandTransport = std::make_unique<TransportForCommands> (*m_midiProcessing);
+        commands.device = m_commandDevice.get();
+        commands.transport = m_commandTransport.get();
+        commands.settings = m_globalConfiguration;
+        commands.snapshots = m_snapshotList;
+        commands.library = m_blockLibraryManager;
+        commands.images = m_imageDepot;
+        m_commandTarget = new Era3CommandTarget (commands);
+        m_commandInvoker = m_commandTarget;
+    }
     Step ("control manager", true);
     PublishEditorServices();
     Step ("load settings", true);
@@ -153,6 +170,13 @@ Vort3SingletonContainer::~Vort3SingletonContainer()
     ServiceSingleton<LanguageManager>::Delete();
     m_languageManager = nullptr;
     Step ("command target", false);
+    // Nothing calls the target after the window is gone, so its device view may outlive
+    // the device manager until here.
+    m_commandInvoker = nullptr;
+    delete m_commandTarget;
+    m_commandTarget = nullptr;
+    m_commandDevice.reset();
+    m_commandTransport.reset();
     Step ("control manager", false);
     Step ("snapshot list", false);
     ServiceSingleton<SnapshotList>::Delete();

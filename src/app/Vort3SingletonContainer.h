@@ -17,6 +17,9 @@
     singletons that are never made twice; the preset translator and the device lock
     holder belong to the container. Built inside the application object's constructor;
     message thread. */
+class DeviceManagerForCommands;
+class TransportForCommands;
+
 class Vort3SingletonContainer final : public SingletonContainer
 {
 public:
@@ -56,6 +59,8 @@ private:
     std::unique_ptr<ModelDeviceServices> m_modelServices;
     std::unique_ptr<Vort3CommDevice> m_commDevice;   // the panels' view of the device manager
     std::unique_ptr<ParamBatchDevice> m_batchDevice;
+    std::unique_ptr<DeviceManagerForCommands> m_commandDevice; // the command target's view of them
+    std::unique_ptr<TransportForCommands> m_commandTransport;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Vort3SingletonContainer)
 };

@@ -1,8 +1,10 @@
 #pragma once
 
-#include <juce_core/juce_core.h>
+#include <juce_gui_basics/juce_gui_basics.h>
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 
 /** What the panels below the application shell ask of its command target. The shell's
     command target implements it; panels reach it through EditorServices, so none of them
@@ -28,4 +30,19 @@ public:
     virtual bool OpenFile (const juce::File& file, bool rememberFolder) = 0;
     /** The command's description (or short name) and its key shortcuts in " [..]". */
     virtual juce::String GetCommandTooltip (int commandId) = 0;
+
+    // Menus the shell builds for the panels' popups and the menu bar. The defaults give
+    // nothing, so a test's fake need not build menus.
+
+    /** Every block the device offers, grouped by kind; items carry PackShorts (2000, id).
+        Never null from the shell. */
+    virtual std::unique_ptr<juce::PopupMenu> CreateInsertBlockMenu() { return nullptr; }
+    /** The library commands and, under "Recall", every stored entry by effect type; items
+        carry PackShorts (2002, entry id). Null when there is no block library. */
+    virtual std::unique_ptr<juce::PopupMenu> CreateBlockLibraryMenu() { return nullptr; }
+    /** The application's command manager for command items; null when none. */
+    virtual juce::ApplicationCommandManager* GetCommandManager() { return nullptr; }
+    /** Answers whether a command is offered on the connected device (the NAM commands
+        are not without NAM support); empty offers everything. */
+    virtual std::function<bool (int)> GetMenuFilter() { return {}; }
 };

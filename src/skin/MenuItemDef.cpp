@@ -73,7 +73,7 @@ void FillPopupMenu (juce::PopupMenu& menu, const MENU_ITEM_DEF* table,
     }
 }
 
-std::unique_ptr<MENU_ITEM_DEF[]> CopyMenuDefinition (const MENU_ITEM_DEF* table)
+std::unique_ptr<MENU_ITEM_DEF[]> CopyMenuTable (const MENU_ITEM_DEF* table)
 {
     if (table == nullptr)
         return nullptr;
@@ -94,4 +94,58 @@ std::unique_ptr<juce::PopupMenu> CreatePopupMenu (const MENU_ITEM_DEF* table,
     auto menu = std::make_unique<juce::PopupMenu>();
     FillPopupMenu (*menu, table, commands, filter);
     return menu;
+}
+
+namespace
+{
+bool IsCommandRow (int32_t id) { return id < MENU_SUBMENU_END; }
+} // namespace
+
+bool CollectMenuItemIds (const MENU_ITEM_DEF* table, juce::Array<int>* ids)
+{
+    if (table == nullptr || ids == nullptr)
+        return false;
+    for (auto* row = table; row->id != MENU_TABLE_END; ++row)
+        if (IsCommandRow (row->id))
+            ids->addIfNotAlreadyThere (row->id);
+    return true;
+}
+
+bool FindMenuItem (const MENU_ITEM_DEF* table, int id, juce::String& text, juce::String& description,
+                   juce::String& category)
+{
+    if (table == nullptr || ! IsCommandRow (id))
+        return false;
+    for (auto* row = table; row->id != MENU_TABLE_END; ++row)
+    {
+        if (row->id == id)
+        {
+            text = juce::String::fromUTF8 (row->text);
+            description = juce::String::fromUTF8 (row->description);
+            category = juce::String::fromUTF8 (row->category);
+            return true;
+        }
+    }
+    return false;
+}
+
+void AddMenuEntries (juce::PopupMenu& menu, const juce::Array<MENU_ENTRY>& entries)
+{
+    for (const auto& entry : entries)
+    {
+        if (entry.separator)
+            menu.addSeparator();
+        else
+            menu.addItem (entry.id, entry.text, entry.enabled);
+    }
+}
+
+bool IsMenuCommandEnabled (juce::ApplicationCommandManager* commands, int commandId)
+{
+    if (commands == nullptr || commands->getCommandForID (commandId) == nullptr)
+        return false;
+    juce::ApplicationCommandInfo info (commandId);
+    if (commands->getTargetForCommand (commandId, info) == nullptr)
+        return false;
+    return (info.flags & juce::ApplicationCommandInfo::isDisabled) == 0;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/MenuEntry.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <cstdint>
@@ -37,7 +39,23 @@ void FillPopupMenu (juce::PopupMenu& menu, const MENU_ITEM_DEF* table,
                     juce::ApplicationCommandManager* commands, const MenuFilter& filter);
 
 /** A copy of the table's rows up to and including its end row; null for a null table. */
-std::unique_ptr<MENU_ITEM_DEF[]> CopyMenuDefinition (const MENU_ITEM_DEF* table);
+std::unique_ptr<MENU_ITEM_DEF[]> CopyMenuTable (const MENU_ITEM_DEF* table);
+/** The name the widgets first used. */
+inline std::unique_ptr<MENU_ITEM_DEF[]> CopyMenuDefinition (const MENU_ITEM_DEF* table) { return CopyMenuTable (table); }
+
+/** Appends the id of every command row the array does not hold yet, in table order;
+    false (nothing done) for a null table or array. */
+bool CollectMenuItemIds (const MENU_ITEM_DEF* table, juce::Array<int>* ids);
+
+/** The three texts of the first command row with this id; false when there is none. */
+bool FindMenuItem (const MENU_ITEM_DEF* table, int id, juce::String& text, juce::String& description,
+                   juce::String& category);
+
+/** Whether the manager knows the command and its target reports it enabled now. */
+bool IsMenuCommandEnabled (juce::ApplicationCommandManager* commands, int commandId);
+
+/** Appends plain entries: separators as separators, the rest as items. */
+void AddMenuEntries (juce::PopupMenu& menu, const juce::Array<MENU_ENTRY>& entries);
 
 /** A new menu filled from the table; null for a null table. */
 std::unique_ptr<juce::PopupMenu> CreatePopupMenu (const MENU_ITEM_DEF* table,

@@ -183,7 +183,7 @@ bool VEXLDrawableButton::AcceptsMouseButtons (const juce::ModifierKeys& mods) co
 
 void VEXLDrawableButton::SetContextMenu (const MENU_ITEM_DEF* table, juce::ApplicationCommandManager* commands)
 {
-    m_contextMenu = CopyMenuDefinition (table);
+    m_contextMenu = CopyMenuTable (table);
     m_contextCommands = commands;
 }
 

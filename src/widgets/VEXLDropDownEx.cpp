@@ -132,7 +132,7 @@ bool VEXLDropDownEx::SetPlusList (const juce::StringArray& texts, const juce::Ar
 
 void VEXLDropDownEx::SetPlusMenu (const MENU_ITEM_DEF* table, juce::ApplicationCommandManager* commands)
 {
-    m_plusMenu = CopyMenuDefinition (table);
+    m_plusMenu = CopyMenuTable (table);
     m_plusMenuCommands = commands;
     SetButtonEnabled (m_plusButton.get(), m_plusMenu != nullptr);
 }

@@ -96,14 +96,14 @@ TEST (MenuItemDef, CommandManagerGivesCommandItemsAndSkipsUnknownIds)
     commands.setFirstCommandTarget (nullptr);
 }
 
-TEST (MenuItemDef, CopyMenuDefinitionKeepsTheRowsUpToTheEndRow)
+TEST (MenuItemDef, CopyMenuTableKeepsTheRowsUpToTheEndRow)
 {
-    EXPECT_EQ (CopyMenuDefinition (nullptr), nullptr);
+    EXPECT_EQ (CopyMenuTable (nullptr), nullptr);
     const auto rows = (size_t) (std::find_if (std::begin (kTable), std::end (kTable),
                                               [] (const MENU_ITEM_DEF& r) { return r.id == MENU_TABLE_END; })
                                 - std::begin (kTable))
                     + 1;
-    auto copy = CopyMenuDefinition (kTable);
+    auto copy = CopyMenuTable (kTable);
     ASSERT_NE (copy, nullptr);
     ASSERT_NE (copy.get(), kTable);
     for (size_t i = 0; i < rows; ++i)
@@ -113,5 +113,31 @@ TEST (MenuItemDef, CopyMenuDefinitionKeepsTheRowsUpToTheEndRow)
         EXPECT_EQ (copy[i].ticked, kTable[i].ticked) << i;
     }
     const MENU_ITEM_DEF onlyEnd[] = { kEnd };
-    EXPECT_EQ (CopyMenuDefinition (onlyEnd)[0].id, MENU_TABLE_END);
+    EXPECT_EQ (CopyMenuTable (onlyEnd)[0].id, MENU_TABLE_END);
+}
+
+TEST (MenuItemDef, CollectMenuItemIdsAppendsCommandRowsOnceInTableOrder)
+{
+    const MENU_ITEM_DEF table[] = {
+        { 5, "Five", "", "C", 1, 0 },
+        { MENU_SEPARATOR, "", "", "C", 0, 0 },
+        { MENU_SUBMENU_BEGIN, "Sub", "", "C", 1, 0 },
+        { 3, "Three", "", "C", 1, 0 },
+        { 5, "Again", "", "C", 1, 0 },
+        { MENU_SUBMENU_END, "", "", "C", 0, 0 },
+        { MENU_TABLE_END, "", "", "C", 0, 0 },
+    };
+    juce::Array<int> ids { 3 };
+    EXPECT_TRUE (CollectMenuItemIds (table, &ids));
+    EXPECT_EQ (ids, (juce::Array<int> { 3, 5 }));
+    EXPECT_FALSE (CollectMenuItemIds (nullptr, &ids));
+    EXPECT_FALSE (CollectMenuItemIds (table, nullptr));
+
+    juce::String text, description, category;
+    EXPECT_TRUE (FindMenuItem (table, 5, text, description, category));
+    EXPECT_EQ (text, "Five");
+    EXPECT_EQ (category, "C");
+    EXPECT_FALSE (FindMenuItem (table, 4, text, description, category));
+    EXPECT_FALSE (FindMenuItem (table, MENU_SEPARATOR, text, description, category));
+    EXPECT_FALSE (FindMenuItem (nullptr, 5, text, description, category));
 }

@@ -1,0 +1,617 @@
+#include "app/Era3CommandTarget.h"
+
+#include "app/commands/BlockMenus.h"
+#include "core/Dialogs.h"
+#include "core/PackShorts.h"
+#include "device/family/BlockIds.h"
+#include "device/presets/PresetGrid.h"
+#include "model/settings/GlobalConfiguration.h"
+#include "model/settings/SnapshotList.h"
+
+#include <cstring>
+
+namespace
+{
+constexpr const char* kTitle = "Rigwright III";
+constexpr int kEditBuffer = 127;
+
+juce::String FieldText (const char* field, size_t size)
+{
+    return juce::String::fromUTF8 (field, (int) strnlen (field, size));
+}
+
+/** The block ids of the grid words, for the grid queries. */
+void GridOfWords (const juce::Array<int32_t>& words, PresetGrid& grid)
+{
+    for (auto word : words)
+        grid.AddCell ({ (int16_t) (word & 0xFFFF), 0 });
+}
+
+bool In (int c, int first, int last) { return c >= first && c <= last; }
+} // namespace
+
+Era3CommandTarget::Era3CommandTarget (const Services& services) : m_services (services) {}
+
+Era3CommandTarget::~Era3CommandTarget() = default;
+
+void Era3CommandTarget::getAllCommands (juce::Array<juce::CommandID>& commands)
+{
+    for (auto id : CommandRules::GetAllCommandIds())
+        commands.add (id);
+}
+
+bool Era3CommandTarget::IsCommandOffered (int commandId)
+{
+    const bool nam = m_services.device != nullptr && m_services.device->IsNamSupported();
+    return CommandRules::IsCommandOffered (commandId, nam);
+}
+
+std::function<bool (int)> Era3CommandTarget::GetMenuFilter()
+{
+    return [this] (int commandId) { return IsCommandOffered (commandId); };
+}
+
+bool Era3CommandTarget::GetPresetStatus (PRESET_STATUS& out) const
+{
+    return m_services.device != nullptr && m_services.device->GetPresetStatus (out);
+}
+
+COMMAND_SNAPSHOT Era3CommandTarget::TakeSnapshot() const
+{
+    COMMAND_SNAPSHOT s;
+    s.deviceIdle = m_deviceIdle;
+    s.captureRecording = m_captureRecording;
+    if (auto* transport = m_services.transport)
+    {
+        s.portsOpen = transport->ArePortsOpen();
+        s.paused = transport->IsCommunicationPaused();
+    }
+
+    const auto& panels = *m_panels;
+    s.dialogShowing = panels.IsDialogVisible();
+    s.librarianShowing = panels.IsLibrarianVisible();
+    s.sequencerShowing = panels.IsSequencerVisible();
+    s.performShowing = panels.IsPerformPanelVisible();
+    s.editorBlock = panels.GetEditorBlockId();
+    s.librarySelection = panels.HasLibrarySelection();
+    s.canUndo = panels.CanUndo();
+    s.canRedo = panels.CanRedo();
+
+    BLOCK_STATE target;
+    bool haveTarget = false;
+    auto* device = m_services.device;
+    if (device != nullptr && s.editorBlock == 2)
+        haveTarget = device->GetBlockState (2, target);
+    s.cellSelected = panels.GetSelectedCell (s.row, s.column);
+    if (s.cellSelected)
+    {
+        const int cell = GridCellIndex ((unsigned) s.row, (unsigned) s.column);
+        target = {};
+        haveTarget = device != nullptr && device->GetCellState (cell, target);
+        s.cellHasCables = panels.CellHasCables (cell);
+    }
+    if (haveTarget)
+    {
+        // Word 0 the block id, word 4 its channel, word 6 its channel count.
+        s.targetBlock = (int) (target.words[0] & 0xFFFF);
+        s.targetChannel = (int) target.words[4];
+        s.targetChannelCount = (int) target.words[6];
+        for (int k = 0; k < 4; ++k)
+            s.channelNames[k] = panels.GetChannelName (s.targetBlock, k);
+    }
+
+    if (device != nullptr)
+    {
+        s.namSupported = device->IsNamSupported();
+        s.model = device->GetModel();
+        s.blockClipboardType = device->GetBlockClipboardType();
+        s.channelClipboardType = device->GetChannelClipboardType();
+        PRESET_STATUS status;
+        if (device->GetPresetStatus (status))
+        {
+            s.presetStatusValid = true;
+            s.currentScene = (int) (status.scene & 0xFFFF);
+            for (int n = 0; n < 8; ++n)
+                s.sceneNames[n] = FieldText (status.sceneNames[n], sizeof (status.sceneNames[n]));
+        }
+    }
+    if (m_services.snapshots != nullptr)
+        s.snapshotsEmpty = m_services.snapshots->GetCount() == 0;
+
+    s.librarian = panels.GetLibrarianState();
+
+    if (auto* settings = m_services.settings)
+    {
+        s.irProcessingMode = settings->m_irProcessingMode;
+        s.irOutputFormat = settings->m_irOutputFormat;
+        s.wavImportFormat = settings->m_wavImportFormat;
+        s.auditionGuidance = settings->m_tone3000AuditionGuidance;
+    }
+    return s;
+}
+
+void Era3CommandTarget::getCommandInfo (juce::CommandID commandId, juce::ApplicationCommandInfo& result)
+{
+    const auto state = CommandRules::Describe (commandId, TakeSnapshot());
+    if (state.hasTexts)
+        result.setInfo (state.shortName, state.description, state.category, 0);
+    if (state.hasKey)
+        result.addDefaultKeypress (state.key.getKeyCode(), state.key.getModifiers());
+    result.setActive (state.enabled);
+    result.setTicked (state.ticked);
+}
+
+bool Era3CommandTarget::InvokeCommand (int commandId)
+{
+    InvocationInfo info (commandId);
+    info.invocationMethod = InvocationInfo::fromMenu;
+    return perform (info);
+}
+
+bool Era3CommandTarget::perform (const InvocationInfo& info)
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    int16_t id = 0, argument = 0;
+    UnpackShorts (info.commandID, id, argument);
+    if (! Dispatch ((uint16_t) id, (uint16_t) argument))
+        ComingSoon ((uint16_t) id);
+    return true;
+}
+
+void Era3CommandTarget::ComingSoon (int id)
+{
+    juce::ApplicationCommandInfo info (id);
+    getCommandInfo (id, info);
+    Dialogs::Get().ShowMessage (Dialogs::Icon::Warning, info.shortName, "Coming soon.");
+}
+
+void Era3CommandTarget::AskThen (const juce::String& question, std::function<void()> onOk)
+{
+    Dialogs::Get().AskYesNo (Dialogs::Icon::Warning, kTitle, question, "OK", "Cancel",
+                             [onOk = std::move (onOk)] (bool ok) {
+                                 if (ok)
+                                     onOk();
+                             });
+}
+
+int Era3CommandTarget::EditedOrSelectedBlock() const
+{
+    const int edited = m_panels->GetEditorBlockId();
+    return edited != 0 ? edited : m_panels->GetSelectedBlockId();
+}
+
+bool Era3CommandTarget::Dispatch (int id, int argument)
+{
+    return DispatchPreset (id) || DispatchScene (id) || DispatchBlock (id, argument) || DispatchTools (id)
+           || DispatchSettings (id) || DispatchLibrarian (id);
+}
+
+bool Era3CommandTarget::DispatchPreset (int id)
+{
+    auto* device = m_services.device;
+    switch (id)
+    {
+        case 1000:
+        case 1002:
+        case 1004:
+            if (device != nullptr)
+                device->RequestPresetData (kEditBuffer, kEditBuffer, id == 1000 ? 3 : id == 1002 ? 0 : 4);
+            return true;
+        case 1001: ImportPreset(); return true;
+        case 1003: NewFromTemplate(); return true;
+        case 1005:
+            if (device != nullptr)
+            {
+                juce::String reason;
+                if (device->SupportsPresetBundles (reason))
+                    device->RequestPresetData (kEditBuffer, kEditBuffer, 5);
+                else
+                    Dialogs::Get().ShowMessage (Dialogs::Icon::Info, kTitle, reason);
+            }
+            return true;
+        case 1100:
+            if (device != nullptr)
+                AskThen ("Are you sure you want to clear the current preset?", [device] { device->ClearPreset(); });
+            return true;
+        case 1102:
+        {
+            PRESET_STATUS status;
+            if (device == nullptr)
+                return true;
+            if (GetPresetStatus (status) && FieldText (status.name, sizeof (status.name)).trim().isNotEmpty())
+                device->QueryLibrary (0);
+            else
+                Dialogs::Get().ShowMessage (Dialogs::Icon::Warning, "Library",
+                                            "You must enter a valid preset name to run this command.");
+            return true;
+        }
+        case 1105:
+            if (device != nullptr)
+                device->RevertPreset();
+            return true;
+        case 1117: ShowPresetPicker (0); return true;
+        case 1118:
+        {
+            // Without a valid status the preset number would read 0 and overwrite preset 0.
+            PRESET_STATUS status;
+            if (device != nullptr && ! m_panels->IsPresetNameBeingEdited() && GetPresetStatus (status))
+                device->SavePreset (status.preset);
+            return true;
+        }
+        case 1119: ShowPresetPicker (1); return true;
+        case 1108: // the control strip's name and number editors
+        case 1122:
+            return true;
+        case 1123: StepPreset (1); return true;
+        case 1124: StepPreset (-1); return true;
+        case 2544:
+            if (device != nullptr)
+                AskThen ("Are you sure you want to unlink all blocks in the current preset?",
+                         [device] { device->UnlinkAllGlobalBlocks(); });
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool Era3CommandTarget::DispatchScene (int id)
+{
+    if (In (id, 1109, 1116))
+    {
+        if (auto* device = m_services.device)
+            device->ChangeScene (id - 1109);
+        return true;
+    }
+    if (In (id, 1603, 1610))
+        return SwapScene (id - 1603), true;
+    if (id == 1611)
+    {
+        if (auto* device = m_services.device)
+            device->BypassBlock (-1, 1, false);
+        return true;
+    }
+    if (id == 2401 || id == 2402) // the control strip's scene editors
+        return true;
+    if (In (id, 2480, 2489))
+        return CopyScene (id - 2480), true;
+    return false;
+}
+
+bool Era3CommandTarget::DispatchBlock (int id, int argument)
+{
+    auto* device = m_services.device;
+    const int block = EditedOrSelectedBlock();
+    switch (id)
+    {
+        case 1200:
+        {
+            const int selected = m_panels->GetSelectedBlockId();
+            if (device != nullptr && selected != 0 && ! IsShunt ((uint16_t) selected))
+                device->CopyBlock (selected); // the grid deletes the tile once it is built
+            return true;
+        }
+        case 1201:
+            if (device != nullptr && block != 0 && ! IsShunt ((uint16_t) block))
+                device->CopyBlock (block);
+            return true;
+        case 1202: PasteBlock(); return true;
+        case 1203:
+        case 1205:
+        case 1218: // the grid's and the block editor's own work
+        case 1219:
+        case 1500:
+        case 2512:
+        case 2542:
+        case 2543:
+            return true;
+        case 1206: BypassOrEngage (2, false); return true;
+        case 1207: NextChannel(); return true;
+        case 1208:
+            if (device != nullptr && m_panels->GetEditorBlockId() == 2)
+                device->ResetBlock (2);
+            return true;
+        case 1209: InsertBlock (kFirstShuntId); return true;
+        case 1210: MoveEntire (6); return true;
+        case 1211: MoveEntire (7); return true;
+        case 1212: MoveEntire (4); return true;
+        case 1213: MoveEntire (5); return true;
+        case 1214: BypassOrEngage (1, true); return true;
+        case 1215: BypassOrEngage (0, true); return true;
+        case 2000: m_panels->InsertBlockAtSelection (argument); return true;
+        case 2001:
+            if (device != nullptr)
+                device->MoveBlock (argument & 0xFF, (argument >> 12) & 0xF, (argument >> 8) & 0xF);
+            return true;
+        case 2002: InsertLibraryEntry (argument); return true;
+        case 2003: LoadSnapshot (argument); return true;
+        case 2004: SelectEffectNow (argument); return true;
+        case 2509:
+        case 2511:
+            if (device != nullptr)
+            {
+                uint32_t channel = 0;
+                if (! device->GetBlockChannel (block, channel))
+                    channel = 0;
+                device->CopyChannel (block, (int) channel);
+                if (id == 2511)
+                    device->CopyChannelToAll (block, (int) channel);
+            }
+            return true;
+        case 2510: PasteChannel(); return true;
+        case 2550:
+            if (device != nullptr)
+                device->SoftResetAmpChannel ((uint16_t) block);
+            return true;
+        default:
+            break;
+    }
+    if (In (id, 2408, 2413))
+        return SetChannel (id - 2408, false), true;
+    if (In (id, 2490, 2495))
+        return SetChannel (id - 2490, true), true;
+    if (In (id, 2414, 2448) && (id - 2414) % 6 != 5)
+    {
+        // Six numbers per source channel, the destinations in letter order without it.
+        const int source = (id - 2414) / 6;
+        const int slot = (id - 2414) % 6;
+        const int destination = slot >= source ? slot + 1 : slot;
+        if (device != nullptr)
+            device->CopyBlockChannel (block, source, destination);
+        return true;
+    }
+    return false;
+}
+
+bool Era3CommandTarget::DispatchTools (int id)
+{
+    auto* device = m_services.device;
+    switch (id)
+    {
+        case 1705:
+            if (device != nullptr)
+                device->LibraryLoad();
+            return true;
+        case 1700: // the block editor's library work
+        case 1701:
+        case 1702:
+        case 1703:
+        case 1704:
+            return true;
+        case 1901:
+            if (m_services.snapshots != nullptr)
+                m_services.snapshots->Clear();
+            return true;
+        case 1900:
+        {
+            if (m_services.settings == nullptr)
+                return true;
+            const juce::File folder (m_services.settings->m_snapshotsDir);
+            if (! folder.isDirectory())
+                if (const auto made = folder.createDirectory(); made.failed())
+                    Dialogs::Get().ShowMessage (Dialogs::Icon::Warning, "Show Snapshots",
+                                                "Unable to open Snapshots directory: " + made.getErrorMessage());
+            if (folder.isDirectory())
+                folder.startAsProcess();
+            return true;
+        }
+        case 1304:
+        case 1305:
+        case 1306:
+        case 1314:
+        case 2557:
+            return ExportList (id), true;
+        case 1310: OpenSharewell(); return true;
+        case 1316: ShowSysexFileInfo(); return true;
+        case 2551:
+        case 2552:
+            m_panels->PostCommandMessage (id);
+            return true;
+        case 2556: LaunchCapture(); return true;
+        case 2558: UpdateAllPresets(); return true;
+        case 1300: // panels and windows of their own (updater, tuner, librarian, tools)
+        case 1301:
+        case 1302:
+        case 1303:
+        case 1312:
+        case 1315:
+        case 2536:
+        case 2537:
+        case 2547:
+            return true;
+        default:
+            break;
+    }
+    if (In (id, 2403, 2407) || id == 2513 || id == 2514 || id == 2515)
+        return TogglePanel (id), true;
+    if (In (id, 2516, 2535)) // the block editor's performance controls
+        return true;
+    return false;
+}
+
+bool Era3CommandTarget::DispatchSettings (int id)
+{
+    auto* window = m_window;
+    auto* settings = m_services.settings;
+    switch (id)
+    {
+        case 1400: return true; // the preferences dialog
+        case 1401:
+            if (window != nullptr)
+                window->ShowFullScreen();
+            return true;
+        case 1402:
+            if (window != nullptr)
+                window->ShowNormalSize();
+            return true;
+        case 1404:
+            if (window != nullptr)
+                window->RequestPauseToggle();
+            return true;
+        case 1405:
+            if (m_services.device != nullptr)
+                m_services.device->QueryAllParamDefinitions();
+            return true;
+        case 1406:
+            if (window != nullptr)
+                window->ReopenMidiInput();
+            return true;
+        case 1407:
+            if (window != nullptr)
+                window->ReopenMidiOutput();
+            return true;
+        case 1408:
+            if (window != nullptr && settings != nullptr)
+                window->ApplyTooltipSetting (settings->m_showTooltips);
+            return true;
+        case 2553:
+        case 2554:
+        case 2555:
+            if (settings != nullptr)
+                settings->m_tone3000AuditionGuidance = id == 2553 ? "every" : id == 2554 ? "session" : "never";
+            m_panels->PostCommandMessage (id);
+            return true;
+        case 2300:
+        case 2303:
+        case 2304:
+            if (window != nullptr)
+                window->QueueAction (id == 2300 ? 2 : id == 2303 ? 3 : 4);
+            return true;
+        case 2301:
+            if (window != nullptr)
+                window->ShowAboutBox();
+            return true;
+        case 2302: ShowReleaseNotes(); return true;
+        case 2548:
+        case 2549:
+        {
+            if (settings == nullptr)
+                return true;
+            const auto log = id == 2548 ? juce::File (settings->m_blocksDefsDir).getChildFile ("block_library.log")
+                                        : juce::File (settings->GetContentFolder()).getChildFile ("preset_translator.log");
+            if (log.existsAsFile())
+                log.startAsProcess();
+            else
+                Dialogs::Get().ShowMessage (Dialogs::Icon::Info, kTitle,
+                                            id == 2548 ? "The Block Library log has not been created."
+                                                       : "The Preset Translator log has not been created.");
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+bool Era3CommandTarget::DispatchLibrarian (int id)
+{
+    auto* settings = m_services.settings;
+    if (In (id, 2225, 2227))
+    {
+        if (settings != nullptr)
+            settings->m_irProcessingMode = id - 2224;
+        return true;
+    }
+    if (id == 2228 || id == 2229)
+    {
+        if (settings != nullptr)
+            settings->m_irOutputFormat = id - 2227;
+        return true;
+    }
+    if (In (id, 2232, 2234))
+    {
+        if (settings != nullptr)
+            settings->m_wavImportFormat = id - 2231;
+        return true;
+    }
+    if (id == 2214)
+        return m_panels->ShowLibrarianAuditionHelp(), true;
+    // The rest act on the librarian window, which reaches them once it is built.
+    return In (id, 2200, 2212) || In (id, 2215, 2224) || id == 2230 || id == 2231 || In (id, 2497, 2508);
+}
+
+bool Era3CommandTarget::InsertBlock (int blockId)
+{
+    if (m_window == nullptr)
+        return false;
+    int id = blockId;
+    if (IsShunt ((uint16_t) blockId))
+    {
+        juce::Array<int32_t> words;
+        if (m_services.device != nullptr)
+            m_services.device->GetGridBlocks (words);
+        PresetGrid grid;
+        GridOfWords (words, grid);
+        id = grid.FindUnusedId (kShuntCount, kFirstShuntId);
+        if (id < 0)
+            return false;
+    }
+    else if (! In (blockId, 37, 209))
+        return false;
+    InvokeCommand (PackShorts (2000, id));
+    return true;
+}
+
+bool Era3CommandTarget::SelectEffect (int blockId)
+{
+    if (blockId != 1 && blockId != 2)
+    {
+        juce::Array<int32_t> words;
+        if (m_services.device != nullptr)
+            m_services.device->GetGridBlocks (words);
+        PresetGrid grid;
+        GridOfWords (words, grid);
+        if (! grid.ContainsEffect ((int16_t) blockId))
+            return false;
+    }
+    InvokeCommand (PackShorts (2004, blockId));
+    return true;
+}
+
+void Era3CommandTarget::InvokeLibraryInsert (uint16_t entryId)
+{
+    InvokeCommand (PackShorts (2002, entryId));
+}
+
+bool Era3CommandTarget::InvokeMoveBlock (int startCell, int kind, int distance)
+{
+    // Four bits of step count: a longer move loses its high bits, as the device's does.
+    const int argument = (startCell & 0xFF) | ((distance & 0xF) << 8) | ((kind & 0xF) << 12);
+    return InvokeCommand (PackShorts (2001, argument));
+}
+
+void Era3CommandTarget::InvokeLoadSnapshot (int index)
+{
+    InvokeCommand (PackShorts (2003, index));
+}
+
+bool Era3CommandTarget::OpenFile (const juce::File&, bool)
+{
+    return false; // opening files by kind comes with the file handlers
+}
+
+juce::String Era3CommandTarget::GetCommandTooltip (int commandId)
+{
+    auto* commands = m_services.commands;
+    if (commands == nullptr)
+        return {};
+    juce::ApplicationCommandInfo info (commandId);
+    getCommandInfo (commandId, info);
+    auto text = info.description.isNotEmpty() ? info.description : info.shortName;
+    if (auto* mappings = commands->getKeyMappings())
+        for (const auto& key : mappings->getKeyPressesAssignedToCommand (commandId))
+            text << " [" << key.getTextDescription() << "]";
+    return text.trim();
+}
+
+std::unique_ptr<juce::PopupMenu> Era3CommandTarget::CreateInsertBlockMenu()
+{
+    BlockMenus menus (m_services.device, m_services.images, m_services.library, m_services.commands);
+    return menus.CreateInsertBlockMenu();
+}
+
+std::unique_ptr<juce::PopupMenu> Era3CommandTarget::CreateBlockLibraryMenu()
+{
+    BlockMenus menus (m_services.device, m_services.images, m_services.library, m_services.commands);
+    return menus.CreateBlockLibraryMenu (GetEffectType ((uint16_t) m_panels->GetSelectedBlockId()));
+}
+
+void Era3CommandTarget::changeListenerCallback (juce::ChangeBroadcaster*) {}

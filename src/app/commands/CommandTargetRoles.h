@@ -1,0 +1,117 @@
+#pragma once
+
+#include "app/commands/CommandRules.h"
+#include "device/family/DeviceRecords.h"
+
+#include <juce_core/juce_core.h>
+
+#include <cstdint>
+
+/*  What the command target uses of the services, the main window and the main
+    content, as narrow roles, so that its rules and dispatch run in tests on
+    recording fakes. The application wires thin adapters to the real objects.
+    Message thread. */
+
+/** The device manager as the commands use it. */
+class CommandDevice
+{
+public:
+    virtual ~CommandDevice() = default;
+
+    // Questions (answers from the polled records).
+    virtual bool IsNamSupported() = 0;
+    virtual uint8_t GetModel() const = 0;
+    virtual bool GetPresetStatus (PRESET_STATUS& out) const = 0;
+    virtual bool GetCellState (int cell, BLOCK_STATE& out) const = 0;
+    virtual bool GetBlockState (int blockId, BLOCK_STATE& out) const = 0;
+    virtual int GetBlockClipboardType() const = 0;
+    virtual int GetChannelClipboardType() const = 0;
+    /** The 84 grid words; empty without a preset status. */
+    virtual void GetGridBlocks (juce::Array<int32_t>& out) const = 0;
+    virtual bool IsBlockAvailable (uint16_t blockId) const = 0;
+    virtual bool CanPlaceBlock (uint16_t blockId, const juce::Array<int32_t>& cells) = 0;
+    virtual bool FindFreeInstance (int effectType, uint16_t& blockId) const = 0;
+    virtual bool FindInstanceForCell (int effectType, uint16_t& blockId) = 0;
+    /** Whether library entries of this effect type may be recalled on the device. */
+    virtual bool SupportsEffectType (int effectType) = 0;
+    virtual bool SupportsPresetBundles (juce::String& reason) = 0;
+
+    // Operations (queued; a refusal is silent).
+    virtual bool RequestPresetData (int bank, int preset, int kind) = 0;
+    virtual void ClearPreset() = 0;
+    virtual void RevertPreset() = 0;
+    virtual void SavePreset (int preset) = 0;
+    virtual bool QueryLibrary (int blockId) = 0;
+    virtual bool UnlinkAllGlobalBlocks() = 0;
+    virtual void ChangeScene (int scene) = 0;
+    virtual bool BypassBlock (int blockId, int state, bool allScenes) = 0;
+    virtual bool MoveBlock (int cell, int kind, int count) = 0;
+    virtual bool CopyBlockChannel (int blockId, int source, int destination) = 0;
+    virtual bool GetBlockChannel (int blockId, uint32_t& channel) const = 0;
+    virtual bool CopyChannel (int blockId, int channel) = 0;
+    virtual bool CopyChannelToAll (int blockId, int channel) = 0;
+    virtual bool CopyBlock (int blockId) = 0;
+    virtual bool ResetBlock (int blockId) = 0;
+    virtual void SoftResetAmpChannel (uint16_t blockId) = 0;
+    virtual bool LibraryLoad() = 0;
+    virtual bool QueryAllParamDefinitions() = 0;
+};
+
+/** The transport's two answers. */
+class CommandTransport
+{
+public:
+    virtual ~CommandTransport() = default;
+    virtual bool ArePortsOpen() const = 0;
+    virtual bool IsCommunicationPaused() const = 0;
+};
+
+/** The main window's share of the commands. */
+class CommandWindow
+{
+public:
+    virtual ~CommandWindow() = default;
+    virtual void ShowFullScreen() = 0;
+    virtual void ShowNormalSize() = 0;
+    virtual void RequestPauseToggle() = 0;
+    /** Queues a window action unless it is queued already. */
+    virtual void QueueAction (int action) = 0;
+    virtual bool ReopenMidiInput() = 0;
+    virtual bool ReopenMidiOutput() = 0;
+    virtual void ShowAboutBox() = 0;
+    virtual void ApplyTooltipSetting (bool on) = 0;
+};
+
+/** The main content and the panels it holds, as the rules and handlers see them.
+    Every answer defaults to what a placeholder panel gives: nothing showing, nothing
+    selected; every request defaults to nothing. */
+class CommandPanels
+{
+public:
+    virtual ~CommandPanels() = default;
+
+    virtual bool IsDialogVisible() const { return false; }
+    virtual bool IsLibrarianVisible() const { return false; }
+    virtual bool IsSequencerVisible() const { return false; }
+    virtual bool IsPerformPanelVisible() const { return false; }
+    /** The block editor's block id, 0 for none. */
+    virtual int GetEditorBlockId() const { return 0; }
+    /** The grid's selected tile; false when none is selected. */
+    virtual bool GetSelectedCell (int& row, int& column) const { juce::ignoreUnused (row, column); return false; }
+    virtual int GetSelectedBlockId() const { return 0; }
+    virtual bool CellHasCables (int cell) const { juce::ignoreUnused (cell); return false; }
+    /** The block editor's name of a channel of the block; empty when none. */
+    virtual juce::String GetChannelName (int blockId, int channel) const { juce::ignoreUnused (blockId, channel); return {}; }
+    virtual bool HasLibrarySelection() const { return false; }
+    virtual bool CanUndo() const { return false; }
+    virtual bool CanRedo() const { return false; }
+    /** The strip's preset-name editor is open. */
+    virtual bool IsPresetNameBeingEdited() const { return false; }
+
+    virtual LIBRARIAN_STATE GetLibrarianState() const { return {}; }
+
+    /** Carries a command message to the main content on a later turn of the loop. */
+    virtual void PostCommandMessage (int commandId) { juce::ignoreUnused (commandId); }
+    virtual void InsertBlockAtSelection (int blockId) { juce::ignoreUnused (blockId); }
+    virtual void ShowLibrarianAuditionHelp() {}
+};

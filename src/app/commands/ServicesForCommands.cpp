@@ -1,0 +1,84 @@
+#include "app/commands/ServicesForCommands.h"
+
+#include "device/family/BlockIds.h"
+#include "device/link/MidiProcessing.h"
+#include "device/manager/Era3DeviceManager.h"
+
+namespace
+{
+constexpr int kDynamicDistortionType = 59;
+}
+
+bool DeviceManagerForCommands::IsNamSupported() { return m_dm.IsNamSupported(); }
+uint8_t DeviceManagerForCommands::GetModel() const { return m_dm.GetModel(); }
+bool DeviceManagerForCommands::GetPresetStatus (PRESET_STATUS& out) const { return m_dm.GetPresetStatus (out); }
+bool DeviceManagerForCommands::GetCellState (int cell, BLOCK_STATE& out) const { return m_dm.GetCellState (cell, out); }
+bool DeviceManagerForCommands::GetBlockState (int blockId, BLOCK_STATE& out) const
+{
+    return m_dm.GetBlockState (blockId, out);
+}
+int DeviceManagerForCommands::GetBlockClipboardType() const { return m_dm.GetBlockClipboardType(); }
+int DeviceManagerForCommands::GetChannelClipboardType() const { return m_dm.GetChannelClipboardType(); }
+void DeviceManagerForCommands::GetGridBlocks (juce::Array<int32_t>& out) const { m_dm.GetGridBlocks (out); }
+bool DeviceManagerForCommands::IsBlockAvailable (uint16_t blockId) const { return m_dm.IsBlockAvailable (blockId); }
+
+bool DeviceManagerForCommands::CanPlaceBlock (uint16_t blockId, const juce::Array<int32_t>& cells)
+{
+    uint32_t words[kGridCells] = {};
+    for (int i = 0; i < juce::jmin (cells.size(), kGridCells); ++i)
+        words[i] = (uint32_t) cells[i];
+    return m_dm.CanPlaceBlock (blockId, words, -1);
+}
+
+bool DeviceManagerForCommands::FindFreeInstance (int effectType, uint16_t& blockId) const
+{
+    return m_dm.FindFreeInstance (effectType, blockId);
+}
+
+bool DeviceManagerForCommands::FindInstanceForCell (int effectType, uint16_t& blockId)
+{
+    return m_dm.FindInstanceForCell (effectType, blockId, -1);
+}
+
+bool DeviceManagerForCommands::SupportsEffectType (int effectType)
+{
+    return effectType != kDynamicDistortionType || m_dm.SupportsDynamicDistortion();
+}
+
+bool DeviceManagerForCommands::SupportsPresetBundles (juce::String& reason) { return m_dm.SupportsPresetBundles (reason); }
+bool DeviceManagerForCommands::RequestPresetData (int bank, int preset, int kind)
+{
+    return m_dm.RequestPresetData (bank, preset, kind);
+}
+void DeviceManagerForCommands::ClearPreset() { m_dm.ClearPreset(); }
+void DeviceManagerForCommands::RevertPreset() { m_dm.RevertPreset(); }
+void DeviceManagerForCommands::SavePreset (int preset) { m_dm.SavePreset (preset); }
+bool DeviceManagerForCommands::QueryLibrary (int blockId) { return m_dm.QueryLibrary (blockId); }
+bool DeviceManagerForCommands::UnlinkAllGlobalBlocks() { return m_dm.UnlinkAllGlobalBlocks(); }
+void DeviceManagerForCommands::ChangeScene (int scene) { m_dm.ChangeScene (scene); }
+bool DeviceManagerForCommands::BypassBlock (int blockId, int state, bool allScenes)
+{
+    return m_dm.BypassBlock (blockId, state, allScenes);
+}
+bool DeviceManagerForCommands::MoveBlock (int cell, int kind, int count) { return m_dm.MoveBlock (cell, kind, count); }
+bool DeviceManagerForCommands::CopyBlockChannel (int blockId, int source, int destination)
+{
+    return m_dm.CopyBlockChannel (blockId, source, destination);
+}
+bool DeviceManagerForCommands::GetBlockChannel (int blockId, uint32_t& channel) const
+{
+    return m_dm.GetBlockChannel (blockId, channel);
+}
+bool DeviceManagerForCommands::CopyChannel (int blockId, int channel) { return m_dm.CopyChannel (blockId, channel); }
+bool DeviceManagerForCommands::CopyChannelToAll (int blockId, int channel)
+{
+    return m_dm.CopyChannelToAll (blockId, channel);
+}
+bool DeviceManagerForCommands::CopyBlock (int blockId) { return m_dm.CopyBlock (blockId); }
+bool DeviceManagerForCommands::ResetBlock (int blockId) { return m_dm.ResetBlock (blockId); }
+void DeviceManagerForCommands::SoftResetAmpChannel (uint16_t blockId) { m_dm.SoftResetAmpChannel (blockId); }
+bool DeviceManagerForCommands::LibraryLoad() { return m_dm.LibraryLoad(); }
+bool DeviceManagerForCommands::QueryAllParamDefinitions() { return m_dm.QueryAllParamDefinitions(); }
+
+bool TransportForCommands::ArePortsOpen() const { return m_transport.ArePortsOpen(); }
+bool TransportForCommands::IsCommunicationPaused() const { return m_transport.IsCommunicationPaused(); }

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "app/commands/CommandTargetRoles.h"
+
+class Era3DeviceManager;
+class MidiProcessing;
+
+/** The command target's device role on the real device manager. */
+class DeviceManagerForCommands final : public CommandDevice
+{
+public:
+    explicit DeviceManagerForCommands (Era3DeviceManager& deviceManager) : m_dm (deviceManager) {}
+
+    bool IsNamSupported() override;
+    uint8_t GetModel() const override;
+    bool GetPresetStatus (PRESET_STATUS& out) const override;
+    bool GetCellState (int cell, BLOCK_STATE& out) const override;
+    bool GetBlockState (int blockId, BLOCK_STATE& out) const override;
+    int GetBlockClipboardType() const override;
+    int GetChannelClipboardType() const override;
+    void GetGridBlocks (juce::Array<int32_t>& out) const override;
+    bool IsBlockAvailable (uint16_t blockId) const override;
+    bool CanPlaceBlock (uint16_t blockId, const juce::Array<int32_t>& cells) override;
+    bool FindFreeInstance (int effectType, uint16_t& blockId) const override;
+    bool FindInstanceForCell (int effectType, uint16_t& blockId) override;
+    bool SupportsEffectType (int effectType) override;
+    bool SupportsPresetBundles (juce::String& reason) override;
+
+    bool RequestPresetData (int bank, int preset, int kind) override;
+    void ClearPreset() override;
+    void RevertPreset() override;
+    void SavePreset (int preset) override;
+    bool QueryLibrary (int blockId) override;
+    bool UnlinkAllGlobalBlocks() override;
+    void ChangeScene (int scene) override;
+    bool BypassBlock (int blockId, int state, bool allScenes) override;
+    bool MoveBlock (int cell, int kind, int count) override;
+    bool CopyBlockChannel (int blockId, int source, int destination) override;
+    bool GetBlockChannel (int blockId, uint32_t& channel) const override;
+    bool CopyChannel (int blockId, int channel) override;
+    bool CopyChannelToAll (int blockId, int channel) override;
+    bool CopyBlock (int blockId) override;
+    bool ResetBlock (int blockId) override;
+    void SoftResetAmpChannel (uint16_t blockId) override;
+    bool LibraryLoad() override;
+    bool QueryAllParamDefinitions() override;
+
+private:
+    Era3DeviceManager& m_dm;
+};
+
+/** The command target's transport role on the real transport. */
+class TransportForCommands final : public CommandTransport
+{
+public:
+    explicit TransportForCommands (MidiProcessing& transport) : m_transport (transport) {}
+    bool ArePortsOpen() const override;
+    bool IsCommunicationPaused() const override;
+
+private:
+    MidiProcessing& m_transport;
+};

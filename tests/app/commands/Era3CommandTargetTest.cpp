@@ -1,0 +1,313 @@
+#include "app/Era3CommandTarget.h"
+
+#include "core/PackShorts.h"
+#include "model/settings/Vort3GlobalConfiguration.h"
+#include "support/RecordingCommandDevice.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempFolder.h"
+
+#include <cstring>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+/** The target on recording roles, with the window and the fake panels wired. */
+struct TargetRig
+{
+    TargetRig()
+    {
+        Era3CommandTarget::Services services;
+        services.device = &device;
+        services.transport = &transport;
+        services.settings = &settings;
+        target = std::make_unique<RecordingTarget> (services);
+        target->SetMainWindow (&window);
+        target->SetPanels (&panels);
+    }
+
+    /** Records every command that reaches perform. */
+    struct RecordingTarget final : public Era3CommandTarget
+    {
+        using Era3CommandTarget::Era3CommandTarget;
+        bool perform (const InvocationInfo& info) override
+        {
+            performed.add (info.commandID);
+            return Era3CommandTarget::perform (info);
+        }
+        juce::Array<int> performed;
+    };
+
+    ScriptedDialogs dialogs;
+    TempFolder home;
+    Vort3GlobalConfiguration settings { GlobalConfiguration::Folders::UnderHome (home.Get()) };
+    RecordingCommandDevice device;
+    FixedCommandTransport transport;
+    RecordingCommandWindow window;
+    FakeCommandPanels panels;
+    std::unique_ptr<RecordingTarget> target;
+};
+} // namespace
+
+TEST (CommandDispatch, DeviceCommandsReachTheDeviceManagerWithTheirArguments)
+{
+    struct Case
+    {
+        int id;
+        const char* call;
+    };
+    const Case cases[] = {
+        { 1000, "RequestPresetData 127 127 3" },
+        { 1002, "RequestPresetData 127 127 0" },
+        { 1004, "RequestPresetData 127 127 4" },
+        { 1005, "RequestPresetData 127 127 5" },
+        { 1105, "RevertPreset" },
+        { 1109, "ChangeScene 0" },
+        { 1116, "ChangeScene 7" },
+        { 1611, "BypassBlock -1 1 0" },
+        { 1405, "QueryAllParamDefinitions" },
+        { 1705, "LibraryLoad" },
+        { 1201, "CopyBlock 58" },
+        { 2550, "SoftResetAmpChannel 58" },
+        // Copy channel: six numbers per source, destinations in letter order without it.
+        { 2414, "CopyBlockChannel 58 0 1" },
+        { 2418, "CopyBlockChannel 58 0 5" },
+        { 2420, "CopyBlockChannel 58 1 0" },
+        { 2421, "CopyBlockChannel 58 1 2" },
+        { 2432, "CopyBlockChannel 58 3 0" },
+        { 2435, "CopyBlockChannel 58 3 4" },
+        { 2448, "CopyBlockChannel 58 5 4" },
+        { PackShorts (2001, 0x3205), "MoveBlock 5 3 2" },
+    };
+    for (const auto& c : cases)
+    {
+        TargetRig rig;
+        rig.panels.editorBlock = 58;
+        EXPECT_TRUE (rig.target->InvokeCommand (c.id));
+        EXPECT_EQ (rig.device.calls, juce::StringArray (c.call)) << c.id;
+        EXPECT_TRUE (rig.dialogs.GetShown().empty()) << c.id;
+    }
+}
+
+TEST (CommandDispatch, TheFiveNumbersBetweenCopyChannelGroupsAreComingSoon)
+{
+    for (int none : { 2419, 2425, 2431, 2437, 2443 })
+    {
+        TargetRig rig;
+        rig.panels.editorBlock = 58;
+        EXPECT_TRUE (rig.target->InvokeCommand (none));
+        EXPECT_TRUE (rig.device.calls.isEmpty()) << none;
+        ASSERT_EQ (rig.dialogs.GetShown().size(), 1u) << none;
+        EXPECT_EQ (rig.dialogs.LastText(), "Coming soon.");
+    }
+}
+
+TEST (CommandDispatch, AnUnnamedIdSaysComingSoonUnderItsShortName)
+{
+    TargetRig rig;
+    EXPECT_TRUE (rig.target->InvokeCommand (1999));
+    ASSERT_EQ (rig.dialogs.GetShown().size(), 1u);
+    EXPECT_EQ (rig.dialogs.GetShown()[0].text, "Coming soon.");
+    EXPECT_TRUE (rig.target->InvokeCommand (2536)); // named, its window not built yet: quiet
+    EXPECT_EQ (rig.dialogs.GetShown().size(), 1u);
+}
+
+TEST (CommandDispatch, WindowAndSettingsCommands)
+{
+    TargetRig rig;
+    for (int id : { 1401, 1402, 1404, 1406, 1407, 2301 })
+        rig.target->InvokeCommand (id);
+    EXPECT_EQ (rig.window.calls, juce::StringArray ({ "ShowFullScreen", "ShowNormalSize", "RequestPauseToggle",
+                                                      "ReopenMidiInput", "ReopenMidiOutput", "ShowAboutBox" }));
+
+    // Window actions are queued once each, whatever the number of asks.
+    rig.target->InvokeCommand (2300);
+    rig.target->InvokeCommand (2300);
+    rig.target->InvokeCommand (2303);
+    rig.target->InvokeCommand (2304); // not registered, works all the same
+    EXPECT_EQ (rig.window.actions, (juce::Array<int> { 2, 3, 4 }));
+
+    rig.settings.m_tone3000AuditionGuidance = "never";
+    rig.target->InvokeCommand (2553);
+    EXPECT_EQ (rig.settings.m_tone3000AuditionGuidance, "every");
+    rig.target->InvokeCommand (2554);
+    EXPECT_EQ (rig.settings.m_tone3000AuditionGuidance, "session");
+    EXPECT_EQ (rig.panels.calls, juce::StringArray ({ "Post 2553", "Post 2554" }));
+
+    rig.target->InvokeCommand (2226);
+    rig.target->InvokeCommand (2228);
+    rig.target->InvokeCommand (2233);
+    EXPECT_EQ (rig.settings.m_irProcessingMode, 2);
+    EXPECT_EQ (rig.settings.m_irOutputFormat, 1);
+    EXPECT_EQ (rig.settings.m_wavImportFormat, 2);
+
+    rig.target->InvokeCommand (2214); // no menu shows it
+    EXPECT_EQ (rig.panels.calls.strings.getLast(), "ShowAuditionHelp");
+    EXPECT_TRUE (rig.dialogs.GetShown().empty());
+}
+
+TEST (CommandDispatch, QuestionsGuardClearAndUnlink)
+{
+    TargetRig rig;
+    rig.dialogs.AnswerNext (false);
+    rig.target->InvokeCommand (1100);
+    EXPECT_TRUE (rig.device.calls.isEmpty());
+    rig.dialogs.AnswerNext (true);
+    rig.target->InvokeCommand (1100);
+    rig.dialogs.AnswerNext (true);
+    rig.target->InvokeCommand (2544);
+    EXPECT_EQ (rig.device.calls, juce::StringArray ({ "ClearPreset", "UnlinkAllGlobalBlocks" }));
+    EXPECT_EQ (rig.dialogs.GetShown()[0].text, "Are you sure you want to clear the current preset?");
+}
+
+TEST (CommandDispatch, BundlesAndLibraryNeedWhatTheyNeed)
+{
+    TargetRig rig;
+    rig.device.bundles = false;
+    rig.target->InvokeCommand (1005);
+    EXPECT_EQ (rig.dialogs.LastText(), "Preset Bundle is not supported by this firmware.");
+
+    rig.target->InvokeCommand (1102); // no preset name
+    EXPECT_EQ (rig.dialogs.GetShown().back().title, "Library");
+    rig.device.statusValid = true;
+    std::strcpy (rig.device.status.name, "Crunch ");
+    rig.target->InvokeCommand (1102);
+    EXPECT_EQ (rig.device.calls, juce::StringArray ("QueryLibrary 0"));
+}
+
+// Issue 27: without a valid preset status the preset number reads 0, and saving
+// would overwrite preset 0.
+TEST (CommandDispatch, SavePresetNeedsAValidStatusAndAClosedNameEditor)
+{
+    TargetRig rig;
+    rig.target->InvokeCommand (1118);
+    EXPECT_TRUE (rig.device.calls.isEmpty());
+
+    rig.device.statusValid = true;
+    rig.device.status.preset = 42;
+    rig.panels.nameEditing = true;
+    rig.target->InvokeCommand (1118);
+    EXPECT_TRUE (rig.device.calls.isEmpty());
+
+    rig.panels.nameEditing = false;
+    rig.target->InvokeCommand (1118);
+    EXPECT_EQ (rig.device.calls, juce::StringArray ("SavePreset 42"));
+}
+
+TEST (CommandDispatch, InsertBlockRefusesWhatCannotBeInserted)
+{
+    TargetRig rig;
+    for (int refused : { 36, 210, 0, 2, 1100 })
+        EXPECT_FALSE (rig.target->InsertBlock (refused)) << refused;
+    EXPECT_TRUE (rig.target->performed.isEmpty());
+
+    EXPECT_TRUE (rig.target->InsertBlock (37));
+    EXPECT_TRUE (rig.target->InsertBlock (209));
+    // A shunt id becomes the first shunt the grid does not use.
+    rig.device.Place (0, 1024);
+    rig.device.Place (1, 1025);
+    EXPECT_TRUE (rig.target->InsertBlock (1080));
+    EXPECT_EQ (rig.target->performed,
+               (juce::Array<int> { PackShorts (2000, 37), PackShorts (2000, 209), PackShorts (2000, 1026) }));
+    EXPECT_EQ (rig.panels.calls.strings.getLast(), "InsertBlockAtSelection 1026");
+
+    // Command 1209 takes the same road.
+    rig.target->InvokeCommand (1209);
+    EXPECT_EQ (rig.target->performed.getLast(), PackShorts (2000, 1026));
+}
+
+TEST (CommandDispatch, InsertBlockRefusesAGridFullOfShuntsAndAMissingWindow)
+{
+    TargetRig rig;
+    for (int cell = 0; cell < 64; ++cell)
+        rig.device.Place (cell, 1024 + cell);
+    EXPECT_FALSE (rig.target->InsertBlock (1024));
+    rig.target->SetMainWindow (nullptr);
+    EXPECT_FALSE (rig.target->InsertBlock (58));
+    EXPECT_TRUE (rig.target->performed.isEmpty());
+}
+
+TEST (CommandDispatch, SelectEffectNeedsTheBlockInTheGridButForGlobalAndControllers)
+{
+    TargetRig rig;
+    EXPECT_TRUE (rig.target->SelectEffect (1));
+    EXPECT_TRUE (rig.target->SelectEffect (2));
+    EXPECT_FALSE (rig.target->SelectEffect (58));
+    rig.device.Place (10, 58);
+    EXPECT_TRUE (rig.target->SelectEffect (58));
+    EXPECT_EQ (rig.target->performed, (juce::Array<int> { PackShorts (2004, 1), PackShorts (2004, 2), PackShorts (2004, 58) }));
+}
+
+TEST (CommandDispatch, MoveBlockKeepsFourBitsOfStepCount)
+{
+    TargetRig rig;
+    rig.target->InvokeMoveBlock (12, 5, 3);
+    rig.target->InvokeMoveBlock (2, 7, 17); // 17 keeps only its low four bits: 1
+    EXPECT_EQ (rig.target->performed, (juce::Array<int> { PackShorts (2001, 12 | (3 << 8) | (5 << 12)),
+                                                         PackShorts (2001, 2 | (1 << 8) | (7 << 12)) }));
+    EXPECT_EQ (rig.device.calls, juce::StringArray ({ "MoveBlock 12 5 3", "MoveBlock 2 7 1" }));
+}
+
+TEST (CommandDispatch, CopyChannelReadsTheBlocksChannelOrTakesA)
+{
+    TargetRig rig;
+    rig.panels.Select (4, 70);
+    rig.target->InvokeCommand (2509);
+    rig.device.channels[70] = 3;
+    rig.target->InvokeCommand (2511);
+    EXPECT_EQ (rig.device.calls, juce::StringArray ({ "CopyChannel 70 0", "CopyChannel 70 3", "CopyChannelToAll 70 3" }));
+}
+
+TEST (CommandDispatch, SpaceBypassesWhenItCanElseTogglesFavouritesInTheLibrarian)
+{
+    TargetRig rig;
+    juce::ApplicationCommandManager manager;
+    rig.target->SetCommandManager (&manager);
+    manager.setFirstCommandTarget (rig.target.get());
+    manager.registerAllCommandsForTarget (rig.target.get());
+    manager.getKeyMappings()->resetToDefaultMappings();
+    const juce::KeyPress space (juce::KeyPress::spaceKey);
+
+    rig.device.Place (8, 58);
+    rig.panels.Select (8, 58);
+    EXPECT_TRUE (manager.getKeyMappings()->keyPressed (space, nullptr));
+    EXPECT_EQ (rig.target->performed.getLast(), 1206);
+
+    rig.panels.selected = false;
+    rig.panels.librarian = true;
+    rig.panels.librarianState.selectedCount = 1;
+    EXPECT_TRUE (manager.getKeyMappings()->keyPressed (space, nullptr));
+    EXPECT_EQ (rig.target->performed.getLast(), 2209);
+
+    EXPECT_EQ (rig.target->GetCommandTooltip (1118), "Save Preset [ctrl + S]");
+    EXPECT_EQ (rig.target->GetCommandTooltip (1000),
+               "Exports the current preset to the Snapshots folder set in the Workspace Preferences [ctrl + shift + alt + S]");
+    manager.setFirstCommandTarget (nullptr);
+}
+
+TEST (CommandDispatch, WithoutACommandManagerTheTooltipIsEmpty)
+{
+    TargetRig rig;
+    EXPECT_EQ (rig.target->GetCommandTooltip (1118), "");
+}
+
+TEST (CommandDispatch, TheSnapshotTakesTheSelectedCellOverTheControllers)
+{
+    TargetRig rig;
+    rig.device.blocks[2].words[0] = 2;
+    rig.device.blocks[2].words[6] = 1;
+    rig.panels.editorBlock = 2;
+    EXPECT_EQ (rig.target->TakeSnapshot().targetBlock, 2);
+
+    rig.device.Place (GridCellIndex (3, 4), 58, 2, 4);
+    rig.panels.Select (GridCellIndex (3, 4), 58);
+    const auto s = rig.target->TakeSnapshot();
+    EXPECT_EQ (s.targetBlock, 58);
+    EXPECT_EQ (s.targetChannel, 2);
+    EXPECT_EQ (s.targetChannelCount, 4);
+    EXPECT_EQ (s.row, 3);
+    EXPECT_EQ (s.column, 4);
+
+    rig.transport.open = false;
+    EXPECT_FALSE (rig.target->TakeSnapshot().portsOpen);
+}

@@ -1,0 +1,210 @@
+#pragma once
+
+#include "app/commands/CommandTargetRoles.h"
+#include "device/family/BlockIds.h"
+
+#include <map>
+#include <set>
+
+/** The command target's device role with answers a test sets and every operation
+    recorded as one line of text ("BypassBlock -1 1 0"). */
+class RecordingCommandDevice final : public CommandDevice
+{
+public:
+    // Answers
+    bool nam = false;
+    uint8_t model = 0x10;
+    bool statusValid = false;
+    PRESET_STATUS status;
+    std::map<int, BLOCK_STATE> cells;  // by cell index
+    std::map<int, BLOCK_STATE> blocks; // by block id
+    int blockClipboard = 0, channelClipboard = 0;
+    std::set<int> available;           // block ids the device offers
+    bool dynamicDistortion = true;
+    bool bundles = true;
+    std::map<int, uint32_t> channels;
+
+    juce::StringArray calls;
+
+    /** Puts the block in the cell of the grid words and of the cell states. */
+    void Place (int cell, int blockId, int channel = 0, int channelCount = 1)
+    {
+        statusValid = true;
+        status.cells[cell] = (uint32_t) blockId;
+        BLOCK_STATE state;
+        state.words[0] = (uint32_t) blockId;
+        state.words[4] = (uint32_t) channel;
+        state.words[6] = (uint32_t) channelCount;
+        cells[cell] = state;
+        blocks[blockId] = state;
+    }
+
+    bool IsNamSupported() override { return nam; }
+    uint8_t GetModel() const override { return model; }
+    bool GetPresetStatus (PRESET_STATUS& out) const override
+    {
+        if (statusValid)
+            out = status;
+        return statusValid;
+    }
+    bool GetCellState (int cell, BLOCK_STATE& out) const override { return Find (cells, cell, out); }
+    bool GetBlockState (int blockId, BLOCK_STATE& out) const override { return Find (blocks, blockId, out); }
+    int GetBlockClipboardType() const override { return blockClipboard; }
+    int GetChannelClipboardType() const override { return channelClipboard; }
+    void GetGridBlocks (juce::Array<int32_t>& out) const override
+    {
+        if (! statusValid)
+            return;
+        for (auto word : status.cells)
+            out.add ((int32_t) word);
+    }
+    bool IsBlockAvailable (uint16_t blockId) const override { return available.count (blockId) != 0; }
+    bool CanPlaceBlock (uint16_t, const juce::Array<int32_t>&) override { return true; }
+    bool FindFreeInstance (int effectType, uint16_t& blockId) const override
+    {
+        juce::Array<uint16_t> ids;
+        GetEffectIdsOfType (effectType, ids);
+        for (auto id : ids)
+            if (available.count (id) != 0 && ! InGrid (id))
+                return blockId = id, true;
+        return false;
+    }
+    bool FindInstanceForCell (int effectType, uint16_t& blockId) override { return FindFreeInstance (effectType, blockId); }
+    bool SupportsEffectType (int effectType) override { return effectType != 59 || dynamicDistortion; }
+    bool SupportsPresetBundles (juce::String& reason) override
+    {
+        if (! bundles)
+            reason = "Preset Bundle is not supported by this firmware.";
+        return bundles;
+    }
+
+    bool RequestPresetData (int bank, int preset, int kind) override { return Call ("RequestPresetData", { bank, preset, kind }); }
+    void ClearPreset() override { Call ("ClearPreset", {}); }
+    void RevertPreset() override { Call ("RevertPreset", {}); }
+    void SavePreset (int preset) override { Call ("SavePreset", { preset }); }
+    bool QueryLibrary (int blockId) override { return Call ("QueryLibrary", { blockId }); }
+    bool UnlinkAllGlobalBlocks() override { return Call ("UnlinkAllGlobalBlocks", {}); }
+    void ChangeScene (int scene) override { Call ("ChangeScene", { scene }); }
+    bool BypassBlock (int blockId, int state, bool allScenes) override
+    {
+        return Call ("BypassBlock", { blockId, state, allScenes ? 1 : 0 });
+    }
+    bool MoveBlock (int cell, int kind, int count) override { return Call ("MoveBlock", { cell, kind, count }); }
+    bool CopyBlockChannel (int blockId, int source, int destination) override
+    {
+        return Call ("CopyBlockChannel", { blockId, source, destination });
+    }
+    bool GetBlockChannel (int blockId, uint32_t& channel) const override
+    {
+        auto it = channels.find (blockId);
+        if (it == channels.end())
+            return false;
+        channel = it->second;
+        return true;
+    }
+    bool CopyChannel (int blockId, int channel) override { return Call ("CopyChannel", { blockId, channel }); }
+    bool CopyChannelToAll (int blockId, int channel) override { return Call ("CopyChannelToAll", { blockId, channel }); }
+    bool CopyBlock (int blockId) override { return Call ("CopyBlock", { blockId }); }
+    bool ResetBlock (int blockId) override { return Call ("ResetBlock", { blockId }); }
+    void SoftResetAmpChannel (uint16_t blockId) override { Call ("SoftResetAmpChannel", { blockId }); }
+    bool LibraryLoad() override { return Call ("LibraryLoad", {}); }
+    bool QueryAllParamDefinitions() override { return Call ("QueryAllParamDefinitions", {}); }
+
+private:
+    static bool Find (const std::map<int, BLOCK_STATE>& from, int key, BLOCK_STATE& out)
+    {
+        auto it = from.find (key);
+        if (it == from.end())
+            return false;
+        out = it->second;
+        return true;
+    }
+    bool InGrid (int id) const
+    {
+        for (auto word : status.cells)
+            if ((int) (word & 0xFFFF) == id)
+                return true;
+        return false;
+    }
+    bool Call (const char* name, std::initializer_list<int> args)
+    {
+        juce::String line (name);
+        for (auto a : args)
+            line << " " << a;
+        calls.add (line);
+        return true;
+    }
+};
+
+/** The transport role with settable answers. */
+class FixedCommandTransport final : public CommandTransport
+{
+public:
+    bool open = true, paused = false;
+    bool ArePortsOpen() const override { return open; }
+    bool IsCommunicationPaused() const override { return paused; }
+};
+
+/** The window role, recording. */
+class RecordingCommandWindow final : public CommandWindow
+{
+public:
+    juce::StringArray calls;
+    juce::Array<int> actions;
+    void ShowFullScreen() override { calls.add ("ShowFullScreen"); }
+    void ShowNormalSize() override { calls.add ("ShowNormalSize"); }
+    void RequestPauseToggle() override { calls.add ("RequestPauseToggle"); }
+    void QueueAction (int action) override { actions.addIfNotAlreadyThere (action); }
+    bool ReopenMidiInput() override { calls.add ("ReopenMidiInput"); return true; }
+    bool ReopenMidiOutput() override { calls.add ("ReopenMidiOutput"); return true; }
+    void ShowAboutBox() override { calls.add ("ShowAboutBox"); }
+    void ApplyTooltipSetting (bool on) override { calls.add ("ApplyTooltipSetting " + juce::String ((int) on)); }
+};
+
+/** Panels with settable answers; requests recorded. */
+class FakeCommandPanels final : public CommandPanels
+{
+public:
+    bool dialog = false, librarian = false, sequencer = false, perform = false;
+    int editorBlock = 0;
+    bool selected = false;
+    int row = 0, column = 0;
+    bool cables = false;
+    juce::String channelNames[4];
+    bool librarySelection = false, undo = false, redo = false, nameEditing = false;
+    LIBRARIAN_STATE librarianState;
+    juce::StringArray calls;
+    int selectedBlock = 0;
+
+    bool IsDialogVisible() const override { return dialog; }
+    bool IsLibrarianVisible() const override { return librarian; }
+    bool IsSequencerVisible() const override { return sequencer; }
+    bool IsPerformPanelVisible() const override { return perform; }
+    int GetEditorBlockId() const override { return editorBlock; }
+    bool GetSelectedCell (int& r, int& c) const override
+    {
+        if (selected)
+            r = row, c = column;
+        return selected;
+    }
+    int GetSelectedBlockId() const override { return selectedBlock; }
+    bool CellHasCables (int) const override { return cables; }
+    juce::String GetChannelName (int, int channel) const override { return channelNames[channel]; }
+    bool HasLibrarySelection() const override { return librarySelection; }
+    bool CanUndo() const override { return undo; }
+    bool CanRedo() const override { return redo; }
+    bool IsPresetNameBeingEdited() const override { return nameEditing; }
+    LIBRARIAN_STATE GetLibrarianState() const override { return librarianState; }
+    void PostCommandMessage (int commandId) override { calls.add ("Post " + juce::String (commandId)); }
+    void InsertBlockAtSelection (int blockId) override { calls.add ("InsertBlockAtSelection " + juce::String (blockId)); }
+    void ShowLibrarianAuditionHelp() override { calls.add ("ShowAuditionHelp"); }
+
+    /** Selects the tile at the cell. */
+    void Select (int cell, int blockId)
+    {
+        selected = true;
+        row = cell % kGridRows;
+        column = cell / kGridRows;
+        selectedBlock = blockId;
+    }
+};
