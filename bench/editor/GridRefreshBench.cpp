@@ -49,8 +49,7 @@ struct FullGrid : GridServicesRig
 
     Vort3Emulator emulator;
     FakeGridHost host;
-    FakeBlockMenus menus;
-    GridUnitContent grid { &host, &menus };
+    GridUnitContent grid { &host };
 };
 
 struct PlainTiles

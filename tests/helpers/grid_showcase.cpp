@@ -14,7 +14,7 @@ struct Host final : juce::Component
     Host()
     {
         setSize (1280, 375);
-        grid = std::make_unique<GridUnitContent> (&gridHost, &menus);
+        grid = std::make_unique<GridUnitContent> (&gridHost);
         grid->setTopLeftPosition (0, 0);
         addAndMakeVisible (*grid);
     }
@@ -22,7 +22,6 @@ struct Host final : juce::Component
     void paint (juce::Graphics& g) override { g.fillAll (juce::Colour (0xff101010)); }
 
     FakeGridHost gridHost;
-    FakeBlockMenus menus;
     std::unique_ptr<GridUnitContent> grid;
 };
 

@@ -6,7 +6,6 @@
 #include "core/PackShorts.h"
 #include "editor/CommandInvoker.h"
 #include "editor/EditorServices.h"
-#include "editor/grid/BlockMenuSource.h"
 #include "editor/grid/GridUnitContent.h"
 #include "editor/grid/GridUnitHost.h"
 #include "skin/LookAndFeelSkins.h"
@@ -28,6 +27,22 @@ struct RecordingCommands final : CommandInvoker
     void InvokeLoadSnapshot (int) override {}
     bool OpenFile (const juce::File&, bool) override { return true; }
     juce::String GetCommandTooltip (int) override { return {}; }
+    /** The shell's block menus: one library entry and one insert item. */
+    std::unique_ptr<juce::PopupMenu> CreateInsertBlockMenu() override
+    {
+        auto menu = std::make_unique<juce::PopupMenu>();
+        menu->addItem (PackShorts (2000, 58), "Amp");
+        return menu;
+    }
+    std::unique_ptr<juce::PopupMenu> CreateBlockLibraryMenu() override
+    {
+        if (! withLibrary)
+            return nullptr;
+        auto menu = std::make_unique<juce::PopupMenu>();
+        menu->addItem (PackShorts (2002, 7), "Library entry 7");
+        return menu;
+    }
+    bool withLibrary = true;
 
     std::vector<int> commands;
     std::vector<uint16_t> inserts, libraryInserts;
@@ -44,23 +59,6 @@ struct FakeGridHost final : GridUnitHost
     juce::ChangeBroadcaster window;
     int notification = 0;
     std::vector<juce::uint16> edited;
-};
-
-/** The application's block menu parts: one library entry and one insert item. */
-struct FakeBlockMenus final : BlockMenuSource
-{
-    std::unique_ptr<juce::PopupMenu> CreateBlockLibraryMenu() override
-    {
-        if (! withLibrary)
-            return nullptr;
-        auto menu = std::make_unique<juce::PopupMenu>();
-        menu->addItem (PackShorts (2002, 7), "Library entry 7");
-        return menu;
-    }
-    void CreateInsertBlockMenu (juce::PopupMenu& menu) override { menu.addItem (PackShorts (2000, 58), "Amp"); }
-    juce::ApplicationCommandManager* GetCommandManager() override { return nullptr; }
-
-    bool withLibrary = true;
 };
 
 /** The built-in skin, a device manager whose polled records the test writes, and the

@@ -50,7 +50,7 @@ bool IsEnablingEnd (int code)
 constexpr int kQueryDefinitionsBegin = 15, kMoveOrSwapEnd = 72, kConnectBegin = 75, kConnectEnd = 76;
 } // namespace
 
-GridUnitContent::GridUnitContent (GridUnitHost* host, BlockMenuSource* menus) : m_host (host), m_menus (menus)
+GridUnitContent::GridUnitContent (GridUnitHost* host) : m_host (host)
 {
     const auto& services = EditorServices::Current();
     m_commands = services.commands;
@@ -143,7 +143,6 @@ void GridUnitContent::CreateTiles()
             tile->addListener (this);
             tile->addMouseListener (this, true);
             tile->SetListener (this);
-            tile->SetMenuSource (m_menus);
             tile->SetDragDescription ("Grid Block");
             tile->AddAcceptedDescription ("Grid Block");
             tile->AddAcceptedDescription ("Quick Block");

@@ -11,7 +11,6 @@
 #include <memory>
 #include <vector>
 
-class BlockMenuSource;
 class CommandInvoker;
 class Era3DeviceManager;
 class GridUnitHost;
@@ -37,7 +36,7 @@ public:
     static constexpr int kDesignX = 0, kDesignY = 147, kDesignWidth = 1280, kDesignHeight = 375;
 
     /** The host may be null (no main window): then nothing reaches a block editor. */
-    GridUnitContent (GridUnitHost* host, BlockMenuSource* menus);
+    explicit GridUnitContent (GridUnitHost* host);
     ~GridUnitContent() override;
 
     void UpdateFromDevice();
@@ -120,7 +119,6 @@ private:
     static bool IsInside (int row, int column) { return row >= 0 && row < kRows && column >= 0 && column < kColumns; }
 
     GridUnitHost* m_host;
-    BlockMenuSource* m_menus;
     CommandInvoker* m_commands = nullptr;
     Era3DeviceManager* m_deviceManager = nullptr;
     ImageDepot* m_images = nullptr;

@@ -6,7 +6,6 @@
 #include "device/manager/Era3DeviceManager.h"
 #include "editor/CommandInvoker.h"
 #include "editor/EditorServices.h"
-#include "editor/grid/BlockMenuSource.h"
 #include "model/library/BlockLibraryManager.h"
 #include "skin/ImageDepot.h"
 #include "skin/MenuItemDef.h"
@@ -201,22 +200,24 @@ void Vort3BlockComponent::GetJackStates (bool& input, bool& output)
 
 void Vort3BlockComponent::ShowBlockMenu()
 {
-    if (! isEnabled() || m_menuSource == nullptr)
+    if (! isEnabled() || m_commands == nullptr)
         return;
-    auto* commandManager = m_menuSource->GetCommandManager();
+    auto* commandManager = m_commands->GetCommandManager();
     juce::PopupMenu menu;
-    FillPopupMenu (menu, kBlockMenu, commandManager, {});
-    if (auto library = m_menuSource->CreateBlockLibraryMenu())
+    FillPopupMenu (menu, kBlockMenu, commandManager, m_commands->GetMenuFilter());
+    if (auto library = m_commands->CreateBlockLibraryMenu())
     {
         menu.addSeparator();
         menu.addSubMenu ("Library", *library, true);
     }
     menu.addSeparator();
-    m_menuSource->CreateInsertBlockMenu (menu);
+    if (auto insert = m_commands->CreateInsertBlockMenu())
+        for (juce::PopupMenu::MenuItemIterator it (*insert); it.next();)
+            menu.addItem (it.getItem());
 
     juce::Component::SafePointer<Vort3BlockComponent> self (this);
     const int result = PopupMenuSeam::Show (menu, juce::PopupMenu::Options().withTargetComponent (this));
-    if (self == nullptr || result == 0 || m_commands == nullptr)
+    if (self == nullptr || result == 0)
         return;
     int16_t command = 0, argument = 0;
     UnpackShorts (result, command, argument);
@@ -225,7 +226,7 @@ void Vort3BlockComponent::ShowBlockMenu()
     else if ((juce::uint16) command == kLibraryInsertCommand)
         m_commands->InvokeLibraryInsert ((juce::uint16) argument);
     else if (commandManager == nullptr && IsTableCommand (result))
-        m_commands->InvokeCommand (result);
+        m_commands->InvokeCommand (result); // plain items: nobody else carries them out
 }
 
 void Vort3BlockComponent::UpdateDragCursor()

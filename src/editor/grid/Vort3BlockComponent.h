@@ -7,14 +7,13 @@
 #include <memory>
 
 class BlockLibraryManager;
-class BlockMenuSource;
 class CommandInvoker;
 class Era3DeviceManager;
 
 /** The grid tile of this device: shows a block state (background, icon, border by
     state, text view, global-block badge), moves and swaps blocks dropped on it, inserts
-    dropped block-library files and opens the block menu. Its services come from
-    EditorServices at construction. Owned by the grid (or the quick-build panel);
+    dropped block-library files and opens the block menu (whose library and insert parts
+    the command target gives). Its services come from EditorServices at construction. Owned by the grid (or the quick-build panel);
     message thread. */
 class Vort3BlockComponent : public BlockComponent,
                             public juce::FileDragAndDropTarget
@@ -38,7 +37,6 @@ public:
     ~Vort3BlockComponent() override;
 
     void SetListener (Listener* listener) { m_listener = listener; }
-    void SetMenuSource (BlockMenuSource* source) { m_menuSource = source; }
     void AddAcceptedDescription (const juce::String& description) { m_accepted.addIfNotAlreadyThere (description); }
     void SetPresetLoaded (bool loaded) { m_presetLoaded = loaded; }
 
@@ -93,7 +91,6 @@ private:
     CommandInvoker* m_commands = nullptr;
     BlockLibraryManager* m_library = nullptr;
     Listener* m_listener = nullptr;
-    BlockMenuSource* m_menuSource = nullptr;
     int m_cursorKind = 0;
     std::unique_ptr<juce::Drawable> m_icon, m_bypassOverlay;
     std::unique_ptr<GlobalBlockLabel> m_badge;

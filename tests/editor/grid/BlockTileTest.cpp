@@ -47,8 +47,7 @@ struct Tiles : ::testing::Test, GridServicesRig
     }
 
     FakeGridHost host;
-    FakeBlockMenus menus;
-    std::unique_ptr<GridUnitContent> grid = std::make_unique<GridUnitContent> (&host, &menus);
+    std::unique_ptr<GridUnitContent> grid = std::make_unique<GridUnitContent> (&host);
 };
 } // namespace
 

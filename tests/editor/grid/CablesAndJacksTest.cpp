@@ -114,8 +114,7 @@ struct Jacks : ::testing::Test, GridServicesRig
     }
 
     FakeGridHost host;
-    FakeBlockMenus menus;
-    GridUnitContent grid { &host, &menus };
+    GridUnitContent grid { &host };
 };
 } // namespace
 

@@ -40,8 +40,7 @@ struct GridView : ::testing::Test, GridServicesRig
     Vort3Emulator emulator;
     VORT3_EMULATOR_STATE device;
     FakeGridHost host;
-    FakeBlockMenus menus;
-    std::unique_ptr<GridUnitContent> grid = std::make_unique<GridUnitContent> (&host, &menus);
+    std::unique_ptr<GridUnitContent> grid = std::make_unique<GridUnitContent> (&host);
 };
 } // namespace
 
@@ -164,7 +163,7 @@ TEST_F (GridView, PausingCommunicationDisablesTheGridThroughTheWindow)
     EditorServices services2 = services;
     services2.midi = &midi;
     EditorServices::SetCurrent (services2);
-    GridUnitContent paused (&host, &menus);
+    GridUnitContent paused (&host);
     midi.PauseCommunication (true);
     host.notification = 1;
     paused.changeListenerCallback (&host.window);
