@@ -729,13 +729,9 @@ void GridUnitContent::SelectBlock (juce::uint16 blockId, bool deferred)
 
 void GridUnitContent::Rescale (bool applyTransform)
 {
-    StoreOriginalBounds (getBounds());
-    if (applyTransform)
-    {
-        juce::Rectangle<int> scaled;
-        ScaleRectangle (m_originalBounds, scaled, m_scaleFactor);
-        setBounds (scaled);
-    }
+    // Zoomed as a whole, as the other panels are: setting scaled bounds alone would leave
+    // the tiles, jacks and cables at their design size and place.
+    ApplyStandardRescale (*this, applyTransform);
     for (auto& tile : m_tiles)
         tile->SetScaleFactor (false, m_scaleFactor);
     for (auto* jacks : { &m_inputJacks, &m_outputJacks })

@@ -272,3 +272,21 @@ TEST_F (GridView, DisconnectingClearsInformationSelectionAndCablesAndDisablesThe
     Notify (26);
     EXPECT_TRUE (AllTilesEnabled (true));
 }
+
+// Issue 34: a zoomed grid scaled its own bounds only, leaving its tiles at design size.
+TEST_F (GridView, ZoomScalesTilesJacksAndCablesWithTheGrid)
+{
+    Refresh();
+    grid->SetScaleFactor (true, 1.5);
+    juce::Component parent;
+    parent.setBounds (0, 0, 2000, 1000);
+    parent.addAndMakeVisible (*grid);
+    const auto tile = parent.getLocalArea (grid->GetTile (1, 2), grid->GetTile (1, 2)->getLocalBounds());
+    EXPECT_NEAR (tile.getX(), (21 + 182) * 1.5, 1.0);
+    EXPECT_NEAR (tile.getY(), (147 + 71) * 1.5, 1.0);
+    EXPECT_NEAR (tile.getWidth(), 55 * 1.5, 1.0);
+    EXPECT_NEAR (tile.getHeight(), 41 * 1.5, 1.0);
+    const auto* cable = grid->GetCables()[0].get();
+    EXPECT_NEAR (parent.getLocalArea (cable, cable->getLocalBounds()).getWidth(), 36 * 1.5, 1.0);
+    parent.removeChildComponent (grid.get());
+}
