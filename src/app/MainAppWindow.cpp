@@ -63,15 +63,14 @@ MainAppWindow::MainAppWindow (SingletonContainer& services)
     AdoptCommandTarget();
     if (auto* list = m_content->GetDeviceList())
         list->addChangeListener (this);
-    // The window's own commands (pause) stay registered; the command target, when there
-    // is one, comes first.
-    if (auto* app = Era3Application::GetRunning())
+    // Without a command target the window answers its own pause command; with one, the
+    // target owns that command id (registering it twice with other texts is refused).
+    if (auto* app = Era3Application::GetRunning(); app != nullptr && m_services.m_commandTarget == nullptr)
         m_commands = &app->GetCommandManager();
     if (m_commands != nullptr)
     {
         m_commands->registerAllCommandsForTarget (this);
-        if (m_services.m_commandTarget == nullptr)
-            m_commands->setFirstCommandTarget (this);
+        m_commands->setFirstCommandTarget (this);
     }
 
     if (settings != nullptr && settings->m_mainWindowState.isNotEmpty())
