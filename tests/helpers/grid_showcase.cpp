@@ -25,25 +25,6 @@ struct Host final : juce::Component
     std::unique_ptr<GridUnitContent> grid;
 };
 
-/** A second preset: a short line with a compressor, an amp pair in parallel and a cab. */
-void PlaceSecondRig (VORT3_EMULATOR_STATE& device)
-{
-    auto& cells = device.edit.current.cells;
-    std::fill (std::begin (cells), std::end (cells), 0u);
-    const auto put = [&] (int row, int column, int id, uint32_t from) {
-        cells[GridCellIndex ((unsigned) row, (unsigned) column)] = (uint32_t) id | (from << 16);
-        device.blocks[id].effectType = GetEffectType ((uint16_t) id);
-    };
-    put (2, 0, 37, 0);
-    put (2, 1, 46, 1u << 2);
-    put (1, 2, 58, 1u << 2);
-    put (3, 2, 59, 1u << 2);
-    put (2, 3, 126, (1u << 1) | (1u << 3));
-    put (2, 4, 62, 1u << 2);
-    put (2, 5, 42, 1u << 2);
-    device.presets.current = 7;
-}
-
 int Run (const juce::String& output)
 {
     if (! showcase::HasDisplay ("grid_showcase"))
@@ -54,7 +35,7 @@ int Run (const juce::String& output)
     juce::LookAndFeel::setDefaultLookAndFeel (&rig.skin.look);
     Vort3Emulator emulator;
     auto device = emulator.GetState();
-    PlaceDemoRig (device);
+    PlaceVort3EmulatorDemoPresets (device);
     rig.Poll (device);
 
     int status = 0;
@@ -75,7 +56,9 @@ int Run (const juce::String& output)
             grid.GetTile (1, 2)->setToggleState (true, juce::sendNotificationSync);
             showcase::Pump (300);
             ok = ok && showcase::GrabScreen (stem.getFullPathName() + "-selected.png", "grid_showcase");
-            PlaceSecondRig (device);
+            // The device changes to its second preset, as "Change Preset" has it do.
+            device.edit.current = device.edit.stored[1];
+            device.presets.current = 1;
             rig.Poll (device);
             grid.UpdateFromDevice();
             showcase::Pump (300);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device/emulator/Vort3Emulator.h"
+#include "device/emulator/Vort3EmulatorDemoPresets.h"
 #include "device/emulator/Vort3EmulatorEditAnswers.h"
 #include "device/family/BlockIds.h"
 #include "core/PackShorts.h"
@@ -102,29 +103,3 @@ struct GridServicesRig
     EditorServices services;
 };
 
-/** A preset of the emulated device: input, drive, amp, cab, then a shunt line and a
-    parallel delay and reverb before the output (cell words with connection bits). */
-inline void PlaceDemoRig (VORT3_EMULATOR_STATE& device)
-{
-    auto& cells = device.edit.current.cells;
-    std::fill (std::begin (cells), std::end (cells), 0u);
-    const auto put = [&] (int row, int column, int id, uint32_t inputsFromRows) {
-        cells[GridCellIndex ((unsigned) row, (unsigned) column)] = (uint32_t) id | (inputsFromRows << 16);
-    };
-    put (1, 0, 37, 0);              // input 1
-    put (1, 1, 118, 1u << 1);       // drive
-    put (1, 2, 58, 1u << 1);        // amp
-    put (1, 3, 62, 1u << 1);        // cab
-    put (1, 4, 1024, 1u << 1);      // shunt
-    put (0, 5, 70, 1u << 1);        // delay, from the shunt
-    put (2, 5, 66, 1u << 1);        // reverb, from the shunt
-    put (1, 6, 126, (1u << 0) | (1u << 2)); // mixer, both
-    for (int c = 7; c < 13; ++c)
-        put (1, c, 1025 + (c - 7), 1u << 1); // a shunt line to the output
-    put (1, 13, 42, 1u << 1);       // output 1
-    for (int id : { 37, 118, 58, 62, 1024, 70, 66, 126, 1025, 1026, 1027, 1028, 1029, 1030, 42 })
-    {
-        device.blocks[id].effectType = GetEffectType ((uint16_t) id);
-    }
-    device.blocks[66].bypassed = true;
-}

@@ -1,4 +1,5 @@
 #include "device/emulator/Vort3EmulatorAnswers.h"
+#include "device/emulator/Vort3EmulatorDemoPresets.h"
 #include "device/emulator/Vort3EmulatorEditAnswers.h"
 #include "device/emulator/Vort3EmulatorPresetAnswers.h"
 #include "device/link/ParamMessageCodec.h"
@@ -209,6 +210,20 @@ TEST_F (EditAnswers, BlockStateCarriesTheWordsTheGridTilesRead)
         EXPECT_NE (reinterpret_cast<const char*> (&record.words[16])[0], 0) << c.blockId;
         EXPECT_EQ ((int32_t) record.words[18], c.global) << c.blockId;
     }
+}
+
+TEST_F (EditAnswers, DemoPresetsLoadTheSplitRigAndChangeToTheTwinAmps)
+{
+    PlaceVort3EmulatorDemoPresets (state);
+    auto status = Status();
+    EXPECT_EQ (status.preset, 0);
+    EXPECT_EQ (status.cells[GridCellIndex (1, 4)] & 0xFFFFu, 1024u);          // the splitting shunt
+    EXPECT_EQ (status.cells[GridCellIndex (1, 6)] >> 16, (1u << 0) | (1u << 2)); // the mixer takes both
+    Ask (ACTION_CHANGE_PRESET, 0, 0, 1);
+    status = Status();
+    EXPECT_EQ (status.preset, 1);
+    EXPECT_EQ (status.cells[GridCellIndex (3, 2)] & 0xFFFFu, 59u);            // the second amp
+    EXPECT_EQ (status.cells[GridCellIndex (1, 4)], 0u);
 }
 
 TEST_F (EditAnswers, ParameterSetsAreStoredAndReadBack)

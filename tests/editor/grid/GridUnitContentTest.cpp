@@ -11,7 +11,7 @@ struct GridView : ::testing::Test, GridServicesRig
     GridView()
     {
         device = emulator.GetState();
-        PlaceDemoRig (device);
+        PlaceVort3EmulatorDemoPresets (device);
         dm.addChangeListener (grid.get());
     }
     ~GridView() override { dm.removeChangeListener (grid.get()); }
