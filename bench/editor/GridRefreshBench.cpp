@@ -6,7 +6,7 @@
 
 // The routing grid on the main window's 33 ms tick.
 //
-// BM_GridFullRepaint: a full grid (84 tiles, 62 cables) painted into a 1280 x 375 image.
+// BM_GridFullRepaint: a full grid (84 tiles, about 60 cables) painted into a 1280 x 375 image.
 // Goal: "budget" (the paint over a quarter of the tick, 8.25 ms) at most 1; "vs_fill"
 // compares it with 84 plain rectangles painted into the same image in the same run.
 //
@@ -15,8 +15,8 @@
 namespace
 {
 /** Every cell holds a block; each cell of columns 1-13 takes its own row of the previous
-    column, and the first four columns also a second row: 78 + 4 x 6 = 102 bits; the rows
-    are thinned to about 60 cables. */
+    column (78 bits, a third left out) and those of columns 1 and 2 also the next row:
+    about 60 cables, straight and slanted. */
 void FillGrid (VORT3_EMULATOR_STATE& device)
 {
     auto& cells = device.edit.current.cells;
@@ -28,8 +28,8 @@ void FillGrid (VORT3_EMULATOR_STATE& device)
         int row = 0, column = 0;
         GridCellPosition (cell, row, column);
         int id = (row + column) % 3 == 0 && e < (int) std::size (effects) ? effects[e++] : next++;
-        uint32_t inputs = column > 0 && (row + column) % 4 != 3 ? (1u << row) : 0u;
-        if (column > 0 && column < 4)
+        uint32_t inputs = column > 0 && (row + column) % 3 != 2 ? (1u << row) : 0u;
+        if (column > 0 && column < 3)
             inputs |= 1u << ((row + 1) % 6);
         cells[cell] = (uint32_t) id | (inputs << 16);
         device.blocks[id].effectType = GetEffectType ((uint16_t) id);
