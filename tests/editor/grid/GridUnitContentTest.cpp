@@ -290,3 +290,27 @@ TEST_F (GridView, ZoomScalesTilesJacksAndCablesWithTheGrid)
     EXPECT_NEAR (parent.getLocalArea (cable, cable->getLocalBounds()).getWidth(), 36 * 1.5, 1.0);
     parent.removeChildComponent (grid.get());
 }
+
+TEST_F (GridView, ADoubleClickedCableSendsOneDisconnectRequest)
+{
+    Refresh();
+    auto& cable = *grid->GetCables()[0]; // drive (1, 1) from input (1, 0)
+    const auto middle = cable.getLocalBounds().getCentre();
+    const auto at = [&] (int clicks) {
+        const auto now = juce::Time::getCurrentTime();
+        return juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), middle.toFloat(),
+                                 juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier), 0.0f, 0.0f, 0.0f, 0.0f,
+                                 0.0f, &cable, &cable, now, middle.toFloat(), now, clicks, false);
+    };
+    cable.mouseDown (at (1));
+    EXPECT_TRUE (cable.getToggleState());
+    EXPECT_FALSE (dm.m_opBlockConnect.IsActive());
+    cable.mouseDown (at (2));
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
+    ASSERT_TRUE (dm.m_opBlockConnect.IsActive());
+    ASSERT_EQ (dm.m_opBlockConnect.m_connections.size(), 1);
+    const auto& cut = dm.m_opBlockConnect.m_connections[0];
+    EXPECT_EQ (cut.fromCell, GridCellIndex (1, 0));
+    EXPECT_EQ (cut.toCell, GridCellIndex (1, 1));
+    EXPECT_EQ (cut.value, 0);
+}
