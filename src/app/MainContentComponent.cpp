@@ -7,6 +7,7 @@
 #include "app/panels/ConnectionStatusStrip.h"
 #include "app/panels/Era3DeviceEnumeratorInSlot.h"
 #include "app/panels/FrameworkBubbleMessage.h"
+#include "app/panels/GridUnitPanel.h"
 #include "app/panels/PausedCommContentInSlot.h"
 #include "device/link/MidiProcessing.h"
 #include "device/manager/Era3DeviceManager.h"
@@ -75,7 +76,7 @@ void MainContentComponent::CreatePanels (const PanelReplacer& replacePanels)
     p.bubble = std::make_unique<FrameworkBubbleMessage>();
     p.controlStrip = std::make_unique<ConnectionStatusStrip>();
     p.blockEditor = std::make_unique<EffectEditorPlaceholder>();
-    p.grid = std::make_unique<GridUnitPlaceholder>();
+    p.grid = std::make_unique<GridUnitPanel> (m_owner, *this);
     p.quickBuild = std::make_unique<QuickBuildPlaceholder>();
     p.sceneManager = std::make_unique<SceneManagerPlaceholder>();
     p.switchEditor = std::make_unique<PedlSwitchEditorPlaceholder>();

@@ -6,6 +6,7 @@
 #include "app/ModelDeviceServicesForApp.h"
 #include "app/commands/ServicesForCommands.h"
 #include "app/ServiceSingleton.h"
+#include "device/emulator/Vort3EmulatorDemoPresets.h"
 #include "device/emulator/Vort3EmulatorPortBackend.h"
 #include "device/link/CombinedPortBackend.h"
 #include "device/link/DeviceInUseLock.h"
@@ -38,6 +39,7 @@ std::unique_ptr<MidiPortBackend> CreateApplicationPortBackend()
         state.firmwareMajor = 33;
         state.firmwareMinor = 4;
         state.params[{ 1, 1334 }] = { 0.0f, "Emulated Rig" };
+        PlaceVort3EmulatorDemoPresets (state);
     });
     auto combined = std::make_unique<CombinedPortBackend>();
     combined->Add (std::make_unique<JuceMidiPortBackend>());

@@ -10,6 +10,8 @@
 #include "support/DispatchUntil.h"
 #include "support/TestDeviceManager.h"
 
+#include "editor/grid/GridUnitContent.h"
+
 #include <gtest/gtest.h>
 
 namespace
@@ -160,9 +162,13 @@ TEST (MainContentComponent, AtFirstOnlyTheHomeScreenShowsAndNoDialogIsUp)
     for (auto* child : content.getChildren())
         if (child->isVisible())
             visible.add (child);
-    // Only the strip's placeholder has a component of the three today.
-    ASSERT_EQ (visible.size(), 1);
+    // The strip's placeholder and the routing grid at its design place; the block editor
+    // has no component yet.
+    ASSERT_EQ (visible.size(), 2);
     EXPECT_NE (dynamic_cast<ConnectionStatusStrip*> (visible[0]), nullptr);
+    auto* grid = dynamic_cast<GridUnitContent*> (visible[1]);
+    ASSERT_NE (grid, nullptr);
+    EXPECT_EQ (grid->getBounds(), juce::Rectangle<int> (0, 147, 1280, 375));
 
     EXPECT_EQ (rig.fakes.picker->component.getParentComponent(), &content) << "dialogs are hidden children";
     EXPECT_EQ (rig.fakes.meters->window.getParentComponent(), nullptr) << "windows are not children";

@@ -212,6 +212,10 @@ public:
     using Era3DeviceManager::m_opDownload;
     using Era3DeviceManager::m_opBlockPaste;
     using Era3DeviceManager::m_opRefreshNamModels;
+    using Era3DeviceManager::m_opMoveBlock;
+    using Era3DeviceManager::m_opResetBlock;
+    using Era3DeviceManager::m_opBlockConnect;
+    using Era3DeviceManager::m_operationQueue;
     using Era3DeviceManager::GiveJobInputs;
     using Era3DeviceManager::TakeJobResults;
 };

@@ -1,5 +1,6 @@
 #include "device/emulator/Vort3EmulatorEditAnswers.h"
 #include "device/emulator/EmulatorParamReply.h"
+#include "device/emulator/Vort3EmulatorBlockStateWords.h"
 #include "device/emulator/Vort3EmulatorCatalogue.h"
 
 #include "device/emulator/Vort3EmulatorPresetAnswers.h"
@@ -90,7 +91,7 @@ Replies AnswerBlockState (const juce::MidiMessage& request, State& s)
     const auto it = s.blocks.find (r.m.effectId);
     if (it == s.blocks.end())
         return { Echo (s, r.m, RESULT_REFUSED) };
-    const auto record = BuildVort3EmulatorBlockState (r.m.effectId, it->second, s.edit.oldBlockStateForm);
+    const auto record = BuildVort3EmulatorBlockState (r.m.effectId, it->second, s.edit.oldBlockStateForm, &s);
     return { Reply (s, r.m, 0, RESULT_OK, record.getData(), (int) record.getSize()) };
 }
 
@@ -291,14 +292,12 @@ PRESET_STATUS BuildVort3EmulatorPresetStatus (const VORT3_EMULATOR_STATE& s)
     return status;
 }
 
-juce::MemoryBlock BuildVort3EmulatorBlockState (int blockId, const VORT3_EMULATOR_STATE::BLOCK& block, bool oldForm)
+juce::MemoryBlock BuildVort3EmulatorBlockState (int blockId, const VORT3_EMULATOR_STATE::BLOCK& block, bool oldForm,
+                                               const VORT3_EMULATOR_STATE* device)
 {
     BLOCK_STATE state;
     state.words[0] = (uint32_t) blockId;
-    state.words[1] = block.bypassed ? 1u : 0u;
-    state.words[4] = (uint32_t) block.channel;
-    state.words[5] = (uint32_t) block.effectType;
-    state.words[6] = (uint32_t) GetChannelCount (block.effectType);
+    FillVort3EmulatorBlockStateWords (state, blockId, block, device);
     state.words[7] = (uint32_t) GetVort3EmulatorParamCount (block.effectType);
     if (! oldForm)
         return { &state, sizeof (state) };

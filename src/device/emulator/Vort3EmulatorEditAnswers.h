@@ -12,5 +12,7 @@ void InstallVort3EmulatorEditAnswers (Vort3Emulator& emulator);
 
 /** The 640-byte status record of the state's current preset. */
 PRESET_STATUS BuildVort3EmulatorPresetStatus (const VORT3_EMULATOR_STATE& state);
-/** A block's 80-byte state record, or its older 56-byte form. */
-juce::MemoryBlock BuildVort3EmulatorBlockState (int blockId, const VORT3_EMULATOR_STATE::BLOCK& block, bool oldForm);
+/** A block's 80-byte state record, or its older 56-byte form; the device's state gives
+    the block's global-block link (none without it). */
+juce::MemoryBlock BuildVort3EmulatorBlockState (int blockId, const VORT3_EMULATOR_STATE::BLOCK& block, bool oldForm,
+                                               const VORT3_EMULATOR_STATE* device = nullptr);

@@ -1,4 +1,5 @@
 #include "device/emulator/Vort3EmulatorAnswers.h"
+#include "device/emulator/Vort3EmulatorDemoPresets.h"
 #include "device/emulator/Vort3EmulatorEditAnswers.h"
 #include "device/emulator/Vort3EmulatorPresetAnswers.h"
 #include "device/link/ParamMessageCodec.h"
@@ -165,7 +166,7 @@ TEST_F (EditAnswers, BypassAndChannelSetsShowInTheBlockStateInBothForms)
     BLOCK_STATE fresh;
     std::memcpy (&fresh, reply.data, sizeof (fresh));
     EXPECT_EQ (fresh.words[0], 58u);
-    EXPECT_EQ (fresh.words[1], 1u);
+    EXPECT_EQ (fresh.words[5], 1u);
     EXPECT_EQ (fresh.words[4], 2u);
     EXPECT_EQ (Ask (20, 58).value, 0); // toggled back
 
@@ -179,6 +180,50 @@ TEST_F (EditAnswers, BypassAndChannelSetsShowInTheBlockStateInBothForms)
     EXPECT_EQ (std::memcmp (&widened, &fresh, sizeof (fresh)), 0);
 
     EXPECT_EQ (Ask (1, 5000).result, 1);
+}
+
+// Issue 34: the tiles read instance, bypass, channel count, names and the global number.
+TEST_F (EditAnswers, BlockStateCarriesTheWordsTheGridTilesRead)
+{
+    struct CASE { int blockId; bool bypassed; int link; uint32_t instance; int32_t global; const char* name; };
+    const CASE cases[] = {
+        { 59, true, -1, 1, 0, "Amp 2" },      // second amplifier, bypassed, not linked
+        { 47, false, 2, 1, 3, "Compressor 2" }, // linked to the third global block
+        { 37, false, -1, 0, -1, "Input 1" },  // inputs cannot be linked
+    };
+    for (const auto& c : cases)
+    {
+        state.blocks[c.blockId].bypassed = c.bypassed;
+        if (c.link >= 0)
+            state.blockData.globalLinks[c.blockId] = c.link;
+        const auto reply = Ask (1, c.blockId);
+        ASSERT_EQ (reply.dataLength, 80) << c.blockId;
+        BLOCK_STATE record;
+        std::memcpy (&record, reply.data, sizeof (record));
+        const auto type = GetEffectType ((uint16_t) c.blockId);
+        EXPECT_EQ (record.words[0], (uint32_t) c.blockId);
+        EXPECT_EQ (record.words[1], (uint32_t) type) << c.blockId;
+        EXPECT_EQ (record.words[2], c.instance) << c.blockId;
+        EXPECT_EQ (record.words[5], c.bypassed ? 1u : 0u) << c.blockId;
+        EXPECT_EQ (record.words[6], (uint32_t) GetChannelCount (type)) << c.blockId;
+        EXPECT_EQ (juce::String (reinterpret_cast<const char*> (&record.words[8]), 32), c.name);
+        EXPECT_NE (reinterpret_cast<const char*> (&record.words[16])[0], 0) << c.blockId;
+        EXPECT_EQ ((int32_t) record.words[18], c.global) << c.blockId;
+    }
+}
+
+TEST_F (EditAnswers, DemoPresetsLoadTheSplitRigAndChangeToTheTwinAmps)
+{
+    PlaceVort3EmulatorDemoPresets (state);
+    auto status = Status();
+    EXPECT_EQ (status.preset, 0);
+    EXPECT_EQ (status.cells[GridCellIndex (1, 4)] & 0xFFFFu, 1024u);          // the splitting shunt
+    EXPECT_EQ (status.cells[GridCellIndex (1, 6)] >> 16, (1u << 0) | (1u << 2)); // the mixer takes both
+    Ask (ACTION_CHANGE_PRESET, 0, 0, 1);
+    status = Status();
+    EXPECT_EQ (status.preset, 1);
+    EXPECT_EQ (status.cells[GridCellIndex (3, 2)] & 0xFFFFu, 59u);            // the second amp
+    EXPECT_EQ (status.cells[GridCellIndex (1, 4)], 0u);
 }
 
 TEST_F (EditAnswers, ParameterSetsAreStoredAndReadBack)

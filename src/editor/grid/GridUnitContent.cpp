@@ -1,0 +1,746 @@
+#include "editor/grid/GridUnitContent.h"
+
+#include "device/family/BlockIds.h"
+#include "device/link/MidiProcessing.h"
+#include "device/manager/Era3DeviceManager.h"
+#include "editor/EditorServices.h"
+#include "editor/grid/GridUnitHost.h"
+#include "skin/ImageDepot.h"
+
+#include <cstring>
+
+namespace
+{
+constexpr int kTileRadioGroup = 2, kJackRadioGroup = 3, kCableRadioGroup = 4;
+constexpr int kConnectionBitsShift = 16;
+// The device cuts a connection given the value 0 (1 makes it), as the job thread sends it.
+constexpr int32_t kDisconnectValue = 0;
+
+int IndexOf (int row, int column) { return row * GridUnitContent::kColumns + column; }
+
+juce::uint16 CellBlockId (const PRESET_STATUS& s, int cell) { return (juce::uint16) (s.cells[cell] & 0xFFFFu); }
+uint32_t CellConnections (const PRESET_STATUS& s, int cell) { return s.cells[cell] >> kConnectionBitsShift; }
+
+// Begin codes of the device manager's operations that change the grid or the preset: the
+// grid takes no input until the matching end code.
+bool IsDisablingBegin (int code)
+{
+    switch (code)
+    {
+        case 3: case 7: case 9: case 21: case 25: case 27: case 29: case 31: case 33: case 35: case 37: case 39:
+        case 41: case 43: case 45: case 47: case 49: case 55: case 59: case 61: case 65: case 71: case 73: case 79:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool IsEnablingEnd (int code)
+{
+    switch (code)
+    {
+        case 4: case 8: case 10: case 16: case 22: case 26: case 28: case 30: case 32: case 34: case 36: case 38:
+        case 40: case 42: case 44: case 46: case 48: case 50: case 56: case 60: case 62: case 66: case 74: case 80:
+            return true;
+        default:
+            return false;
+    }
+}
+
+constexpr int kQueryDefinitionsBegin = 15, kMoveOrSwapEnd = 72, kConnectBegin = 75, kConnectEnd = 76;
+} // namespace
+
+GridUnitContent::GridUnitContent (GridUnitHost* host) : m_host (host)
+{
+    const auto& services = EditorServices::Current();
+    m_commands = services.commands;
+    m_deviceManager = services.deviceManager;
+    m_images = services.images;
+    m_midi = services.midi;
+    m_skinManager = services.skin;
+
+    LoadSkin();
+    SetOriginalBounds (kDesignX, kDesignY, kDesignWidth, kDesignHeight);
+    setBounds (kDesignX, kDesignY, kDesignWidth, kDesignHeight);
+    CreateTiles();
+    m_showBlockInfo = false;
+    SetAllInfoModes (0);
+
+    const auto& b = m_skin.gridBlock;
+    if (auto* columns = GetColumnSelector())
+    {
+        juce::Array<juce::Rectangle<int>> slots;
+        for (int c = 0; c < kColumns; ++c)
+            slots.add ({ b.getX() + c * m_skin.blockSpacingX - columns->getX(), b.getY(), b.getWidth(), b.getHeight() });
+        columns->SetSlots (slots);
+    }
+    if (auto* rows = GetRowSelector())
+    {
+        juce::Array<juce::Rectangle<int>> slots;
+        for (int r = 0; r < kRows; ++r)
+            slots.add ({ b.getX(), b.getY() + r * m_skin.blockSpacingY - rows->getY(), b.getWidth(), b.getHeight() });
+        rows->SetSlots (slots);
+    }
+    UpdateBlocks();
+    setWantsKeyboardFocus (true);
+    setFocusContainerType (juce::Component::FocusContainerType::keyboardFocusContainer);
+}
+
+GridUnitContent::~GridUnitContent()
+{
+    RemoveCables();
+    if (m_dragImage != nullptr)
+        removeChildComponent (m_dragImage.get());
+    m_dragImage.reset();
+    for (auto* selector : { GetRowSelector(), GetColumnSelector() })
+        if (selector != nullptr)
+            removeChildComponent (selector);
+    m_skin.rowSelector.reset();
+    m_skin.columnSelector.reset();
+    for (int i = kRows * kColumns - 1; i >= 0; --i)
+    {
+        for (auto* jacks : { &m_inputJacks, &m_outputJacks })
+            if (auto& jack = (*jacks)[(size_t) i]; jack != nullptr)
+            {
+                removeChildComponent (jack.get());
+                jack.reset();
+            }
+    }
+    for (int i = kRows * kColumns - 1; i >= 0; --i)
+    {
+        removeChildComponent (m_tiles[(size_t) i].get());
+        m_tiles[(size_t) i].reset();
+    }
+}
+
+void GridUnitContent::LoadSkin()
+{
+    m_skin = GridUnitSkin::Load (m_skinManager, m_images);
+    for (auto* selector : { GetColumnSelector(), GetRowSelector() })
+        if (selector != nullptr)
+        {
+            selector->AddListener (this);
+            addAndMakeVisible (*selector);
+        }
+}
+
+void GridUnitContent::CreateTiles()
+{
+    const auto& b = m_skin.gridBlock;
+    const auto& in = m_skin.jackInput;
+    const auto& out = m_skin.jackOutput;
+    for (int row = 0; row < kRows; ++row)
+    {
+        for (int column = 0; column < kColumns; ++column)
+        {
+            juce::Rectangle<int> cell;
+            GetCellRect (row, column, cell);
+            auto tile = std::make_unique<Vort3BlockComponent> (row, column, cell, 0, m_images);
+            tile->SetProperties (m_skin.emptyBlock, m_skin.effectBlock);
+            tile->setClickingTogglesState (true);
+            tile->setRadioGroupId (kTileRadioGroup);
+            tile->setTriggeredOnMouseDown (true);
+            tile->addListener (this);
+            tile->addMouseListener (this, true);
+            tile->SetListener (this);
+            tile->SetDragDescription ("Grid Block");
+            tile->AddAcceptedDescription ("Grid Block");
+            tile->AddAcceptedDescription ("Quick Block");
+            GlobalBlockLabel::PROPERTIES badge;
+            const int h = b.getHeight();
+            badge.bounds = { 3, 3, b.getWidth() - 6, (h - 6) / 2 };
+            badge.font = m_skin.effectBlock.font.withHeight ((float) ((h - 6) / 2 - 3));
+            badge.textColour = 0xff000000;
+            badge.innerColour = 0xff00ffff;
+            badge.outerColour = 0xff000000;
+            tile->CreateGlobalLabel (badge);
+            addAndMakeVisible (*tile);
+
+            const auto jackY = [&] (int jackHeight) {
+                return cell.getY() + (int) ((float) cell.getHeight() * 0.5f - (float) (jackHeight / 2) - 1.0f);
+            };
+            const auto makeJack = [&] (bool isInput, const JackComponent::PROPERTIES& style, int x) {
+                auto jack = std::make_unique<JackComponent> (tile.get(), isInput);
+                jack->setBounds (x, jackY (style.jackHeight), style.jackWidth, style.jackHeight);
+                jack->SetProperties (style);
+                jack->setClickingTogglesState (true);
+                jack->setRadioGroupId (kJackRadioGroup);
+                jack->setTriggeredOnMouseDown (true);
+                jack->addListener (this);
+                addAndMakeVisible (*jack);
+                jack->toBehind (tile.get());
+                return jack;
+            };
+            const int index = IndexOf (row, column);
+            if (column > 0)
+                m_inputJacks[(size_t) index] = makeJack (true, in, cell.getX() - in.jackWidth + 1);
+            if (column < kColumns - 1)
+                m_outputJacks[(size_t) index] = makeJack (false, out, cell.getRight() - 1);
+            m_tiles[(size_t) index] = std::move (tile);
+        }
+    }
+}
+
+Vort3BlockComponent* GridUnitContent::GetTile (int row, int column) const
+{
+    return IsInside (row, column) ? m_tiles[(size_t) IndexOf (row, column)].get() : nullptr;
+}
+
+JackComponent* GridUnitContent::GetJack (int row, int column, bool input) const
+{
+    if (! IsInside (row, column))
+        return nullptr;
+    return (input ? m_inputJacks : m_outputJacks)[(size_t) IndexOf (row, column)].get();
+}
+
+bool GridUnitContent::GetCellRect (int row, int column, juce::Rectangle<int>& out) const
+{
+    if (! IsInside (row, column))
+        return false;
+    const auto& b = m_skin.gridBlock;
+    out = { b.getX() + column * m_skin.blockSpacingX, b.getY() + row * m_skin.blockSpacingY, b.getWidth(), b.getHeight() };
+    return true;
+}
+
+bool GridUnitContent::GetCellAnchor (int row, int column, bool output, juce::Point<int>& out) const
+{
+    juce::Rectangle<int> cell;
+    if (! GetCellRect (row, column, cell))
+        return false;
+    out = { cell.getX() + (output ? cell.getWidth() : 0), cell.getY() + juce::roundToInt (cell.getHeight() * 0.5) };
+    return true;
+}
+
+std::unique_ptr<CableComponent> GridUnitContent::CreateCable (int fromRow, int fromColumn, int toRow, int toColumn)
+{
+    juce::Point<int> start, end;
+    GetCellAnchor (fromRow, fromColumn, true, start);
+    GetCellAnchor (toRow, toColumn, false, end);
+    auto cable = std::make_unique<CableComponent> (juce::Colour (m_skin.cableColor), juce::Colour (m_skin.cableColorSelected),
+                                                   m_skin.jackInput.jackWidth / 2, m_skin.cableThickness);
+    cable->SetCells ({ fromRow, fromColumn }, { toRow, toColumn });
+    cable->setTooltip (m_skin.cableToolTip);
+    cable->setClickingTogglesState (true);
+    cable->setRadioGroupId (kCableRadioGroup);
+    cable->setTriggeredOnMouseDown (true);
+    cable->addListener (this);
+    cable->addChangeListener (this);
+    cable->SetScaleFactor (false, m_scaleFactor);
+    cable->SetEnds (start, end);
+    return cable;
+}
+
+void GridUnitContent::UpdateBlocks()
+{
+    const bool enabled = m_deviceManager != nullptr && m_deviceManager->IsCommunicationEnabled();
+    if (m_dragImage != nullptr)
+        return;
+    for (int cell = 0; cell < kGridCells; ++cell)
+    {
+        int row = 0, column = 0;
+        GridCellPosition (cell, row, column);
+        BLOCK_STATE state;
+        if (enabled)
+            m_deviceManager->GetCellState (cell, state);
+        auto* tile = GetTile (row, column);
+        tile->SetBlockState (state);
+        tile->SetPresetLoaded (enabled);
+    }
+}
+
+void GridUnitContent::UpdateFromDevice()
+{
+    const auto mods = juce::ModifierKeys::currentModifiers;
+    UpdateBlocks();
+    if (m_deviceManager != nullptr && m_deviceManager->GetPresetStatus (m_latestStatus) && m_dragImage == nullptr)
+    {
+        if (! m_statusKnown)
+        {
+            m_statusKnown = true;
+            m_appliedStatus = m_latestStatus;
+            RebuildGrid();
+            ShowSelectedBlockInEditor();
+        }
+        else
+        {
+            const bool changed = m_latestStatus.preset != m_appliedStatus.preset
+                                 || std::memcmp (m_latestStatus.cells, m_appliedStatus.cells, sizeof (m_latestStatus.cells)) != 0;
+            const bool sameScene = (m_latestStatus.scene & 0xFFFFu) == (m_appliedStatus.scene & 0xFFFFu);
+            if (sameScene)
+            {
+                if (changed)
+                {
+                    m_appliedStatus = m_latestStatus;
+                    RebuildGrid();
+                    ShowSelectedBlockInEditor();
+                }
+            }
+            else
+            {
+                m_appliedStatus = m_latestStatus;
+                if (changed)
+                    RebuildGrid();
+                else
+                    ApplyPendingSelection();
+                ShowSelectedBlockInEditor();
+            }
+        }
+    }
+    bool mode = m_showBlockInfo;
+    if (mods.isAltDown() && ! mods.isShiftDown() && ! mods.isCtrlDown())
+        mode = ! mode;
+    SetAllInfoModes (mode ? 2 : 0);
+}
+
+void GridUnitContent::RebuildGrid()
+{
+    ++m_rebuildCount;
+    RemoveCables();
+    for (int cell = 0; cell < kGridCells; ++cell)
+    {
+        int row = 0, column = 0;
+        GridCellPosition (cell, row, column);
+        const juce::uint16 id = m_statusKnown ? CellBlockId (m_appliedStatus, cell) : 0;
+        const uint32_t connections = m_statusKnown ? CellConnections (m_appliedStatus, cell) : 0;
+        auto* tile = GetTile (row, column);
+        tile->ClearBlockState();
+        BLOCK_STATE state;
+        if (m_deviceManager != nullptr && m_deviceManager->GetCellState (cell, state)
+            && BlockStateWords::BlockId (state) == id)
+        {
+            tile->SetBlockState (state);
+        }
+        else
+        {
+            tile->SetBlockId (id);
+            tile->SetEngaged (true, true);
+        }
+        for (int k = 0; k < kRows; ++k)
+        {
+            if ((connections & (1u << k)) == 0)
+                continue;
+            m_cables.push_back (CreateCable (k, column - 1, row, column));
+            addAndMakeVisible (*m_cables.back());
+            m_cables.back()->toBack();
+        }
+    }
+    ApplyPendingSelection();
+}
+
+void GridUnitContent::ApplyPendingSelection()
+{
+    if (m_pendingCell)
+    {
+        m_pendingCell = false;
+        m_pendingBlock = false;
+        if (auto* tile = GetTile (m_pendingRow, m_pendingColumn))
+            tile->setToggleState (true, juce::sendNotificationSync);
+    }
+    else if (m_pendingBlock)
+    {
+        m_pendingBlock = false;
+        if (auto* tile = FirstTileWithBlock ((juce::uint16) m_pendingBlockId))
+            tile->setToggleState (true, juce::sendNotificationSync);
+    }
+}
+
+void GridUnitContent::ShowBlockInEditor (juce::uint16 blockId)
+{
+    if (m_host != nullptr)
+        m_host->SetEditedBlock (blockId, true);
+}
+
+void GridUnitContent::ShowSelectedBlockInEditor()
+{
+    if (auto* tile = FirstSelectedTile())
+        ShowBlockInEditor (tile->GetBlockId());
+}
+
+Vort3BlockComponent* GridUnitContent::FirstSelectedTile() const
+{
+    for (const auto& tile : m_tiles)
+        if (tile->getToggleState())
+            return tile.get();
+    return nullptr;
+}
+
+Vort3BlockComponent* GridUnitContent::FirstTileWithBlock (juce::uint16 blockId) const
+{
+    for (const auto& tile : m_tiles)
+        if (tile->GetBlockId() == blockId)
+            return tile.get();
+    return nullptr;
+}
+
+bool GridUnitContent::GetSelectedCell (int& row, int& column) const
+{
+    const auto* tile = FirstSelectedTile();
+    if (tile == nullptr)
+        return false;
+    tile->GetGridPosition (row, column);
+    return true;
+}
+
+juce::uint16 GridUnitContent::GetSelectedBlockId() const
+{
+    const auto* tile = FirstSelectedTile();
+    return tile != nullptr ? tile->GetBlockId() : 0;
+}
+
+bool GridUnitContent::SelectBlock (juce::int16 blockId)
+{
+    auto* tile = FirstTileWithBlock ((juce::uint16) blockId);
+    if (tile == nullptr)
+        return false;
+    tile->setToggleState (true, juce::sendNotificationSync);
+    return true;
+}
+
+void GridUnitContent::SetCellSelected (int row, int column, bool on)
+{
+    if (auto* tile = GetTile (row, column))
+        tile->setToggleState (on, juce::sendNotificationSync);
+}
+
+void GridUnitContent::ClearSelection()
+{
+    if (m_keyboardFocusMode)
+    {
+        SetGridFocus (false);
+        return;
+    }
+    DeselectAll();
+    ResetJacks();
+}
+
+void GridUnitContent::DeselectAll()
+{
+    DeselectCables();
+    DeselectJacks();
+    DeselectTiles();
+}
+
+void GridUnitContent::DeselectTiles()
+{
+    for (auto& tile : m_tiles)
+        tile->setToggleState (false, juce::dontSendNotification);
+    m_editedTile = nullptr;
+    ShowBlockInEditor (0);
+}
+
+void GridUnitContent::DeselectJacks()
+{
+    for (auto* jacks : { &m_inputJacks, &m_outputJacks })
+        for (auto& jack : *jacks)
+            if (jack != nullptr)
+                jack->setToggleState (false, juce::dontSendNotification);
+    m_activeJack = nullptr;
+}
+
+void GridUnitContent::DeselectCables()
+{
+    for (auto& cable : m_cables)
+        cable->setToggleState (false, juce::dontSendNotification);
+}
+
+void GridUnitContent::RemoveCables()
+{
+    for (auto& cable : m_cables)
+        removeChildComponent (cable.get());
+    m_cables.clear();
+}
+
+void GridUnitContent::ResetJacks()
+{
+    for (auto* jacks : { &m_inputJacks, &m_outputJacks })
+        for (auto& jack : *jacks)
+            if (jack != nullptr)
+            {
+                jack->SetCableMode (false);
+                jack->SetBreakMode (false);
+                jack->SetHighlighted (false);
+                jack->setToggleState (false, juce::dontSendNotification);
+            }
+    for (auto& tile : m_tiles)
+        tile->SetHighlighted (false);
+    m_activeJack = nullptr;
+}
+
+void GridUnitContent::RemoveCable (CableComponent& cable)
+{
+    juce::Point<int> from, to;
+    cable.GetCells (from, to);
+    if (m_deviceManager == nullptr)
+        return;
+    const int source = GridCellIndex ((unsigned) from.x, (unsigned) from.y);
+    const int target = GridCellIndex ((unsigned) to.x, (unsigned) to.y);
+    if (source >= 0 && target >= 0)
+        m_deviceManager->ConnectBlocks ({ GRID_CONNECTION { source, target, kDisconnectValue } });
+}
+
+bool GridUnitContent::DeleteSelectedBlock()
+{
+    int row = 0, column = 0;
+    if (! GetSelectedCell (row, column) || GetSelectedBlockId() == 0)
+        return false;
+    if (m_deviceManager != nullptr)
+        m_deviceManager->DeleteBlock (GridCellIndex ((unsigned) row, (unsigned) column));
+    SelectCellWhenReady (row, column);
+    return true;
+}
+
+bool GridUnitContent::InsertBlockAtSelection (juce::int16 blockId)
+{
+    int row = 0, column = 0;
+    if (! GetSelectedCell (row, column))
+        return false;
+    if (m_deviceManager != nullptr)
+        m_deviceManager->InsertBlock (GridCellIndex ((unsigned) row, (unsigned) column), blockId);
+    SelectCellWhenReady (row, column);
+    return true;
+}
+
+bool GridUnitContent::ResetSelectedBlock()
+{
+    const auto blockId = GetSelectedBlockId();
+    if (blockId == 0 || IsShunt (blockId))
+        return false;
+    if (m_deviceManager != nullptr)
+        m_deviceManager->ResetBlock (blockId);
+    return true;
+}
+
+bool GridUnitContent::DisconnectSelectedBlock()
+{
+    int row = 0, column = 0;
+    if (! GetSelectedCell (row, column))
+        return false;
+    const int cell = GridCellIndex ((unsigned) row, (unsigned) column);
+    juce::Array<int> inputs, outputs;
+    if (m_deviceManager != nullptr && m_deviceManager->GetCellCables (cell, inputs, outputs))
+    {
+        juce::Array<GRID_CONNECTION> cuts;
+        for (const int source : inputs)
+            cuts.add ({ source, cell, kDisconnectValue });
+        for (const int target : outputs)
+            cuts.add ({ cell, target, kDisconnectValue });
+        m_deviceManager->ConnectBlocks (cuts);
+    }
+    return true;
+}
+
+void GridUnitContent::SetShowBlockInfo (bool on)
+{
+    m_showBlockInfo = on;
+    SetAllInfoModes (on ? 2 : 0);
+}
+
+void GridUnitContent::SetAllInfoModes (int mode)
+{
+    for (auto& tile : m_tiles)
+        tile->SetInfoMode (mode);
+}
+
+bool GridUnitContent::CellHasCables (int row, int column) const
+{
+    if (row > kRows - 1 || m_deviceManager == nullptr)
+        return false;
+    const int cell = GridCellIndex ((unsigned) row, (unsigned) column);
+    juce::Array<int> inputs, outputs;
+    return cell >= 0 && m_deviceManager->GetCellCables (cell, inputs, outputs) && (! inputs.isEmpty() || ! outputs.isEmpty());
+}
+
+void GridUnitContent::SelectCellWhenReady (int row, int column)
+{
+    m_pendingCell = true;
+    m_pendingRow = row;
+    m_pendingColumn = column;
+    m_pendingBlock = false;
+}
+
+void GridUnitContent::SelectBlockWhenReady (juce::int16 blockId)
+{
+    m_pendingBlock = true;
+    m_pendingBlockId = blockId;
+    m_pendingCell = false;
+}
+
+void GridUnitContent::SetGridFocus (bool on)
+{
+    if (on == m_keyboardFocusMode)
+        return;
+    m_keyboardFocusMode = on;
+    if (on)
+        grabKeyboardFocus();
+    repaint();
+}
+
+void GridUnitContent::SetGridEnabled (bool enabled)
+{
+    for (auto& tile : m_tiles)
+        tile->setEnabled (enabled);
+    for (auto* jacks : { &m_inputJacks, &m_outputJacks })
+        for (auto& jack : *jacks)
+            if (jack != nullptr)
+                jack->setEnabled (enabled);
+    for (auto& cable : m_cables)
+        cable->setEnabled (enabled);
+    for (auto* selector : { GetColumnSelector(), GetRowSelector() })
+        if (selector != nullptr)
+            selector->setEnabled (enabled);
+}
+
+void GridUnitContent::SetConnected (bool connected)
+{
+    if (connected == m_connected)
+        return;
+    m_connected = connected;
+    if (connected)
+        return;
+    m_appliedStatus = PRESET_STATUS();
+    m_latestStatus = PRESET_STATUS();
+    m_statusKnown = false;
+    DeselectAll();
+    ResetJacks();
+    UpdateBlocks();
+    RemoveCables();
+    m_showBlockInfo = false;
+    SetAllInfoModes (0);
+    SetGridEnabled (false);
+}
+
+void GridUnitContent::paint (juce::Graphics& g)
+{
+    DrawControlField (g, m_skin.fieldGrid);
+    if (m_keyboardFocusMode)
+    {
+        const auto& f = m_skin.fieldGrid.bounds;
+        DrawFocusOutline (g,
+                          { juce::roundToInt (f.getX()), juce::roundToInt (f.getY()), juce::roundToInt (f.getWidth()),
+                            juce::roundToInt (f.getHeight()) },
+                          0xffffcc00, 0.75f);
+    }
+}
+
+void GridUnitContent::mouseDown (const juce::MouseEvent&) {}
+void GridUnitContent::mouseDoubleClick (const juce::MouseEvent&) {}
+
+bool GridUnitContent::keyPressed (const juce::KeyPress&) { return false; }
+
+void GridUnitContent::OnTileClicked (Vort3BlockComponent& tile)
+{
+    if (! tile.getToggleState())
+        return;
+    m_editedTile = &tile;
+    ShowBlockInEditor (tile.GetBlockId());
+    // The selected tile shows where it can connect: its own jacks, the others plain.
+    int row = 0, column = 0;
+    tile.GetGridPosition (row, column);
+    for (int r = 0; r < kRows; ++r)
+        for (int c = 0; c < kColumns; ++c)
+            for (bool input : { true, false })
+                if (auto* jack = GetJack (r, c, input))
+                    jack->SetHighlighted (r == row && c == column);
+}
+
+void GridUnitContent::buttonClicked (juce::Button* button)
+{
+    for (auto& tile : m_tiles)
+        if (tile.get() == button)
+            return OnTileClicked (*tile);
+    for (auto* jacks : { &m_inputJacks, &m_outputJacks })
+        for (auto& jack : *jacks)
+            if (jack.get() == button)
+            {
+                m_activeJack = jack->getToggleState() ? jack.get() : nullptr;
+                return;
+            }
+}
+
+void GridUnitContent::OnDeviceNotification()
+{
+    int row = -1, column = -1;
+    const bool hadSelection = GetSelectedCell (row, column);
+    uint8_t status1 = 0, status2 = 0;
+    const int code = m_deviceManager->GetNotification (&status1, &status2);
+    if (code == kQueryDefinitionsBegin || code == kMoveOrSwapEnd || code == kConnectEnd)
+        ClearSelection();
+    if (code == kConnectBegin)
+    {
+        SetGridEnabled (false);
+        if (hadSelection)
+            SelectCellWhenReady (row, column);
+    }
+    else if (IsDisablingBegin (code) || code == kQueryDefinitionsBegin)
+    {
+        SetGridEnabled (false);
+    }
+    else if (IsEnablingEnd (code) || code == kMoveOrSwapEnd || code == kConnectEnd)
+    {
+        SetGridEnabled (true);
+    }
+    if (status1 != 0 && status2 == 0 && m_keyboardFocusMode)
+        grabKeyboardFocus();
+}
+
+void GridUnitContent::changeListenerCallback (juce::ChangeBroadcaster* source)
+{
+    if (source == nullptr)
+        return;
+    if (m_deviceManager != nullptr && source == m_deviceManager)
+        return OnDeviceNotification();
+    for (auto& cable : m_cables)
+        if (cable.get() == source)
+        {
+            if (cable->GetRequest() == CableComponent::kRequestDisconnect)
+                RemoveCable (*cable);
+            return;
+        }
+    if (m_host != nullptr && source == m_host->GetWindowBroadcaster()
+        && m_host->GetWindowNotification() == GridUnitHost::kCommunicationPausedOrResumed)
+        SetGridEnabled (! (m_midi != nullptr && m_midi->IsCommunicationPaused()));
+}
+
+void GridUnitContent::SelectorPressed (GridSliderButton&) {}
+void GridUnitContent::SelectorDragged (GridSliderButton&) {}
+void GridUnitContent::SelectorReleased (GridSliderButton&) {}
+
+bool GridUnitContent::IsJackActive (int row, int column, bool input)
+{
+    const auto* jack = GetJack (row, column, input);
+    return jack != nullptr && jack->IsCableMode();
+}
+
+void GridUnitContent::SelectCell (int row, int column, bool deferred)
+{
+    if (deferred)
+        SelectCellWhenReady (row, column);
+    else
+        SetCellSelected (row, column, true);
+}
+
+void GridUnitContent::SelectBlock (juce::uint16 blockId, bool deferred)
+{
+    if (deferred)
+        SelectBlockWhenReady ((juce::int16) blockId);
+    else
+        SelectBlock ((juce::int16) blockId);
+}
+
+void GridUnitContent::Rescale (bool applyTransform)
+{
+    // Zoomed as a whole, as the other panels are: setting scaled bounds alone would leave
+    // the tiles, jacks and cables at their design size and place.
+    ApplyStandardRescale (*this, applyTransform);
+    for (auto& tile : m_tiles)
+        tile->SetScaleFactor (false, m_scaleFactor);
+    for (auto* jacks : { &m_inputJacks, &m_outputJacks })
+        for (auto& jack : *jacks)
+            if (jack != nullptr)
+                jack->SetScaleFactor (false, m_scaleFactor);
+    for (auto& cable : m_cables)
+        cable->SetScaleFactor (false, m_scaleFactor);
+    for (auto* selector : { GetColumnSelector(), GetRowSelector() })
+        if (selector != nullptr)
+            selector->SetScaleFactor (false, m_scaleFactor);
+}

@@ -1,0 +1,149 @@
+#pragma once
+
+#include "device/family/DeviceRecords.h"
+#include "editor/grid/CableComponent.h"
+#include "editor/grid/GridSliderComponent.h"
+#include "editor/grid/GridUnitSkin.h"
+#include "editor/grid/JackComponent.h"
+#include "editor/grid/Vort3BlockComponent.h"
+
+#include <array>
+#include <memory>
+#include <vector>
+
+class CommandInvoker;
+class Era3DeviceManager;
+class GridUnitHost;
+class ImageDepot;
+class MidiProcessing;
+class SkinManager;
+
+/** The routing grid of the main window: the current preset's blocks on 6 rows by 14
+    columns of tiles, the cables between them, each tile's jacks, and the row and
+    column selectors. Refreshed from the device manager's status on the window's tick,
+    it rebuilds only when the preset or a grid cell changed. Its services come from
+    EditorServices at construction. Owned by the main content; message thread. */
+class GridUnitContent final : public juce::Component,
+                              public juce::Button::Listener,
+                              public juce::ChangeListener,
+                              public juce::DragAndDropContainer,
+                              public GridSliderComponent::Listener,
+                              public Vort3BlockComponent::Listener,
+                              public VEXLResizableComponent
+{
+public:
+    static constexpr int kRows = 6, kColumns = 14;
+    static constexpr int kDesignX = 0, kDesignY = 147, kDesignWidth = 1280, kDesignHeight = 375;
+
+    /** The host may be null (no main window): then nothing reaches a block editor. */
+    explicit GridUnitContent (GridUnitHost* host);
+    ~GridUnitContent() override;
+
+    void UpdateFromDevice();
+    void UpdateBlocks();
+    void SetConnected (bool connected);
+
+    bool GetSelectedCell (int& row, int& column) const;
+    juce::uint16 GetSelectedBlockId() const;
+    bool SelectBlock (juce::int16 blockId);
+    void SetCellSelected (int row, int column, bool on);
+    void ClearSelection();
+    bool DeleteSelectedBlock();
+    bool InsertBlockAtSelection (juce::int16 blockId);
+    bool ResetSelectedBlock();
+    bool DisconnectSelectedBlock();
+    void SetShowBlockInfo (bool on);
+    bool GetShowBlockInfo() const { return m_showBlockInfo; }
+    bool CellHasCables (int row, int column) const;
+    void SelectCellWhenReady (int row, int column);
+    void SelectBlockWhenReady (juce::int16 blockId);
+    void SetGridFocus (bool on);
+    void SetGridEnabled (bool enabled);
+
+    // Parts, for the main content's wiring and for tests
+    Vort3BlockComponent* GetTile (int row, int column) const;
+    JackComponent* GetJack (int row, int column, bool input) const;
+    const std::vector<std::unique_ptr<CableComponent>>& GetCables() const { return m_cables; }
+    GridSliderComponent* GetColumnSelector() const { return m_skin.columnSelector.get(); }
+    GridSliderComponent* GetRowSelector() const { return m_skin.rowSelector.get(); }
+    /** The rectangle of a cell; false outside the grid. */
+    bool GetCellRect (int row, int column, juce::Rectangle<int>& out) const;
+    /** The cell side's anchor: right edge for outputs, left for inputs; false outside the grid. */
+    bool GetCellAnchor (int row, int column, bool output, juce::Point<int>& out) const;
+    /** Counts full rebuilds of tiles and cables (the refresh rule's cost). */
+    int GetRebuildCount() const { return m_rebuildCount; }
+
+    // juce::Component
+    void paint (juce::Graphics& g) override;
+    void mouseDown (const juce::MouseEvent& e) override;
+    void mouseDoubleClick (const juce::MouseEvent& e) override;
+    bool keyPressed (const juce::KeyPress& key) override;
+
+    void buttonClicked (juce::Button* button) override;
+    void changeListenerCallback (juce::ChangeBroadcaster* source) override;
+
+    // GridSliderComponent::Listener
+    void SelectorPressed (GridSliderButton& handle) override;
+    void SelectorReleased (GridSliderButton& handle) override;
+    void SelectorDragged (GridSliderButton& handle) override;
+
+    // Vort3BlockComponent::Listener
+    juce::uint16 GetDragTargetBlock() override { return m_dragTargetBlockId; }
+    void SetDragTargetBlock (juce::uint16 blockId) override { m_dragTargetBlockId = blockId; }
+    bool IsJackActive (int row, int column, bool input) override;
+    void SelectCell (int row, int column, bool deferred) override;
+    void SelectBlock (juce::uint16 blockId, bool deferred) override;
+
+    void Rescale (bool applyTransform) override;
+
+private:
+    void LoadSkin();
+    void CreateTiles();
+    std::unique_ptr<CableComponent> CreateCable (int fromRow, int fromColumn, int toRow, int toColumn);
+    void RebuildGrid();
+    void ApplyPendingSelection();
+    void ShowSelectedBlockInEditor();
+    void ShowBlockInEditor (juce::uint16 blockId);
+    void DeselectAll();
+    void DeselectTiles();
+    void DeselectJacks();
+    void DeselectCables();
+    void RemoveCables();
+    void ResetJacks();
+    void RemoveCable (CableComponent& cable);
+    void SetAllInfoModes (int mode);
+    void OnTileClicked (Vort3BlockComponent& tile);
+    void OnDeviceNotification();
+    Vort3BlockComponent* FirstSelectedTile() const;
+    Vort3BlockComponent* FirstTileWithBlock (juce::uint16 blockId) const;
+    static bool IsInside (int row, int column) { return row >= 0 && row < kRows && column >= 0 && column < kColumns; }
+
+    GridUnitHost* m_host;
+    CommandInvoker* m_commands = nullptr;
+    Era3DeviceManager* m_deviceManager = nullptr;
+    ImageDepot* m_images = nullptr;
+    MidiProcessing* m_midi = nullptr;
+    SkinManager* m_skinManager = nullptr;
+
+    GridUnitSkin m_skin;
+    Vort3BlockComponent* m_editedTile = nullptr;
+    JackComponent* m_activeJack = nullptr;
+    juce::uint16 m_dragTargetBlockId = 0;
+    bool m_pendingCell = false;
+    int m_pendingRow = 0, m_pendingColumn = 0;
+    bool m_pendingBlock = false;
+    juce::int16 m_pendingBlockId = 0;
+    bool m_connected = false;
+    bool m_keyboardFocusMode = false;
+    bool m_showBlockInfo = false;
+    bool m_statusKnown = false;
+    PRESET_STATUS m_appliedStatus, m_latestStatus;
+    std::unique_ptr<juce::ImageComponent> m_dragImage;
+    int m_rebuildCount = 0;
+
+    std::array<std::unique_ptr<Vort3BlockComponent>, kRows * kColumns> m_tiles;
+    std::array<std::unique_ptr<JackComponent>, kRows * kColumns> m_inputJacks, m_outputJacks;
+    std::vector<std::unique_ptr<CableComponent>> m_cables;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (GridUnitContent)
+};
