@@ -157,6 +157,29 @@ TEST_F (DeviceManagerOnEmulator, PresetDumpOfTheEditBufferIsKept)
     EXPECT_EQ ((uint8_t) dump[5], 0x77); // the header comes first, the request is not kept
 }
 
+// Issue 39: a snapshot after a failed read saved the previous preset's dump under the
+// current preset's name.
+TEST_F (DeviceManagerOnEmulator, FailedPresetReadLeavesNoEarlierDump)
+{
+    dm.Resync();
+    RunToIdle();
+    dm.QueueOperation (&dm.m_opGetPresetData);
+    dm.m_opGetPresetData.m_locationBank = 127;
+    dm.m_opGetPresetData.m_locationPreset = 127;
+    RunToIdle();
+    juce::MemoryBlock dump;
+    dm.GetPresetDump (dump);
+    ASSERT_GT (dump.getSize(), 0u);
+
+    emulator.InjectFault (EMULATOR_FAULT_SILENCE, -1, FUNC_REQUEST_PRESET);
+    m_silent = true;
+    ASSERT_TRUE (dm.RequestPresetData (127, 127, 3));
+    RunToIdle();
+    EXPECT_NE (dm.m_opFileSnapshot.GetResult(), OPERATION_COMPLETED);
+    dm.GetPresetDump (dump);
+    EXPECT_EQ (dump.getSize(), 0u);
+}
+
 TEST_F (DeviceManagerOnEmulator, InsertBlockPlacesAvailableBlocksAndRecordsTheOthers)
 {
     juce::Array<uint16_t> amps;
