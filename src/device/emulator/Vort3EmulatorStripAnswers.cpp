@@ -154,15 +154,11 @@ Replies AnswerBlockData (const juce::MidiMessage& request, State& s, const Vort3
 
 juce::String GetVort3EmulatorAmpModelName (int index)
 {
-    // The device's own list when its catalogue names the models, else made-up names.
+    // The names the device's catalogue gives the amp model list; past its end a
+    // numbered name, so that every model the state holds reads as something.
     juce::String name;
     if (GetVort3EmulatorValueName (kAmplifierType, 0, index, name))
         return name;
-    static const char* const kNames[] = { "Glass Clean", "Amber Crunch", "Ridge Lead", "Copper Drive", "Velvet Twin",
-                                          "Iron Stack", "Harbor Blues", "Nova Gain", "Slate Rhythm", "Ember Plexi",
-                                          "Cobalt Hi", "Granite Lo" };
-    if (index >= 0 && index < (int) std::size (kNames))
-        return kNames[index];
     return index >= 0 ? "Model " + juce::String (index + 1) : juce::String();
 }
 
