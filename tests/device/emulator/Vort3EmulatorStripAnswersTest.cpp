@@ -13,21 +13,12 @@ struct Vort3EmulatorStripAnswersTest : ::testing::Test, EmulatorRig
 {
     Vort3EmulatorStripAnswersTest() { StartTransport(); }
 
-    juce::MidiMessage Reply (const juce::MidiMessage& request)
-    {
-        auto t = Queue (request);
-        EXPECT_TRUE (Finished (*t));
-        juce::MidiMessage reply;
-        t->GetResponse (0, reply);
-        return reply;
-    }
-
     /** Value and text of a value read with the action given. */
     std::pair<float, juce::String> Read (int action, int effectId, int paramId)
     {
         juce::MidiMessage request;
         codec.BuildParamMessage (request, action, effectId, paramId, 0);
-        const auto reply = Reply (request);
+        const auto reply = FirstReply (request);
         int e = 0, p = 0;
         float value = -1.0f;
         char text[64] = {};
@@ -39,7 +30,7 @@ struct Vort3EmulatorStripAnswersTest : ::testing::Test, EmulatorRig
     {
         juce::MidiMessage request;
         codec.BuildGetParamValueEx (request, effectId, paramId);
-        const auto reply = Reply (request);
+        const auto reply = FirstReply (request);
         int e = 0, p = 0, value = -1;
         EXPECT_EQ (codec.ReadParamValueExReply (&reply, e, p, value), 0);
         return value;
@@ -55,7 +46,7 @@ TEST_F (Vort3EmulatorStripAnswersTest, TempoIsSetInBpmAndReadAsTextOrReadBack)
 
     juce::MidiMessage set;
     codec.BuildParamAction (set, 2, 32, 9, 96.0f);
-    Reply (set);
+    FirstReply (set);
     EXPECT_EQ (Read (26, 2, 32), std::make_pair (96.0f, juce::String ("96 BPM")));
     EXPECT_EQ (Read (0, 2, 32), std::make_pair (96.0f, juce::String ("96 BPM")));
     EXPECT_EQ (emulator.GetState().params.at ({ 2, 32 }).value, 96.0f);
