@@ -15,6 +15,7 @@ class MainAppWindow;
 class ProgressBarForDevice;
 class SingletonContainer;
 class SkinManager;
+class SnapshotList;
 class AboutBoxOverlay;
 class Era3DeviceEnumerator;
 class PausedCommContent;
@@ -112,6 +113,7 @@ private:
     Era3GlobalConfiguration* m_settings;
     ImageDepot* m_images;
     LanguageManager* m_language;
+    SnapshotList* m_snapshots;
 
     BUBBLE_STYLE m_bubbleStyle;
     juce::Rectangle<int> m_progressRectangle { kWidth / 8, kHeight - 24, kWidth * 3 / 4, 20 };

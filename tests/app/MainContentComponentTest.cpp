@@ -2,6 +2,7 @@
 
 #include "app/SingletonContainer.h"
 #include "app/panels/ConnectionStatusStrip.h"
+#include "editor/block/Vort3ControlUnitContent.h"
 #include "editor/UndoManagerClient.h"
 #include "skin/BuiltInSkin.h"
 #include "skin/Vort3SkinManager.h"
@@ -160,9 +161,9 @@ TEST (MainContentComponent, AtFirstOnlyTheHomeScreenShowsAndNoDialogIsUp)
     for (auto* child : content.getChildren())
         if (child->isVisible())
             visible.add (child);
-    // Only the strip's placeholder has a component of the three today.
+    // Only the control strip has a component of the three today.
     ASSERT_EQ (visible.size(), 1);
-    EXPECT_NE (dynamic_cast<ConnectionStatusStrip*> (visible[0]), nullptr);
+    EXPECT_NE (dynamic_cast<Vort3ControlUnitContent*> (visible[0]), nullptr);
 
     EXPECT_EQ (rig.fakes.picker->component.getParentComponent(), &content) << "dialogs are hidden children";
     EXPECT_EQ (rig.fakes.meters->window.getParentComponent(), nullptr) << "windows are not children";
