@@ -5,6 +5,7 @@
 #include "app/ProgressBarForDevice.h"
 #include "app/SingletonContainer.h"
 #include "app/panels/ConnectionStatusStrip.h"
+#include "app/panels/ControlStripSlot.h"
 #include "app/panels/Era3DeviceEnumeratorInSlot.h"
 #include "app/panels/FrameworkBubbleMessage.h"
 #include "app/panels/GridUnitPanel.h"
@@ -52,7 +53,8 @@ MainContentComponent::MainContentComponent (MainAppWindow* owner, SingletonConta
       m_settings (dynamic_cast<Era3GlobalConfiguration*> (services.m_globalConfiguration)),
       m_images (services.m_imageDepot),
       m_language (services.m_languageManager),
-      m_midi (services.m_midiProcessing)
+      m_midi (services.m_midiProcessing),
+      m_snapshots (services.m_snapshotList)
 {
     setOpaque (true);
     if (m_skin != nullptr)
@@ -74,7 +76,14 @@ void MainContentComponent::CreatePanels (const PanelReplacer& replacePanels)
     auto& p = m_panels;
     // A panel plugs in here by swapping its placeholder for its adapter.
     p.bubble = std::make_unique<FrameworkBubbleMessage>();
-    p.controlStrip = std::make_unique<ConnectionStatusStrip>();
+    ControlStripSlot::WIRING strip;
+    strip.deviceManager = m_deviceManager;
+    strip.snapshots = m_snapshots;
+    strip.panels = &m_panels;
+    strip.isDialogOpen = [this] { return IsDialogVisible(); };
+    auto controlStrip = std::make_unique<ControlStripSlot> (strip);
+    auto ampInfo = controlStrip->CreateAmpInfoPopupSlot();
+    p.controlStrip = std::move (controlStrip);
     p.blockEditor = std::make_unique<EffectEditorPlaceholder>();
     p.grid = std::make_unique<GridUnitPanel> (m_owner, *this);
     p.quickBuild = std::make_unique<QuickBuildPlaceholder>();
@@ -82,7 +91,7 @@ void MainContentComponent::CreatePanels (const PanelReplacer& replacePanels)
     p.switchEditor = std::make_unique<PedlSwitchEditorPlaceholder>();
     p.presetSwitchEditor = std::make_unique<PPSwitchEditorPlaceholder>();
     p.performControls = std::make_unique<PerformCtrlsPlaceholder>();
-    p.ampInfo = std::make_unique<AmpInfoPopupPlaceholder>();
+    p.ampInfo = std::move (ampInfo);
     p.preferences = std::make_unique<PreferencesPlaceholder>();
     p.tuner = std::make_unique<TunerPlaceholder>();
     p.librarian = std::make_unique<RackholdPlaceholder>();

@@ -16,6 +16,7 @@ class MidiProcessing;
 class ProgressBarForDevice;
 class SingletonContainer;
 class SkinManager;
+class SnapshotList;
 class AboutBoxOverlay;
 class Era3DeviceEnumerator;
 class PausedCommContent;
@@ -121,6 +122,7 @@ private:
     ImageDepot* m_images;
     LanguageManager* m_language;
     MidiProcessing* m_midi;
+    SnapshotList* m_snapshots;
 
     BUBBLE_STYLE m_bubbleStyle;
     juce::Rectangle<int> m_progressRectangle { kWidth / 8, kHeight - 24, kWidth * 3 / 4, 20 };

@@ -2,6 +2,7 @@
 
 #include "app/SingletonContainer.h"
 #include "app/panels/ConnectionStatusStrip.h"
+#include "editor/block/Vort3ControlUnitContent.h"
 #include "editor/UndoManagerClient.h"
 #include "skin/BuiltInSkin.h"
 #include "skin/Vort3SkinManager.h"
@@ -162,10 +163,10 @@ TEST (MainContentComponent, AtFirstOnlyTheHomeScreenShowsAndNoDialogIsUp)
     for (auto* child : content.getChildren())
         if (child->isVisible())
             visible.add (child);
-    // The strip's placeholder and the routing grid at its design place; the block editor
-    // has no component yet.
+    // The control strip and the routing grid at its design place; the block editor has no
+    // component yet.
     ASSERT_EQ (visible.size(), 2);
-    EXPECT_NE (dynamic_cast<ConnectionStatusStrip*> (visible[0]), nullptr);
+    EXPECT_NE (dynamic_cast<Vort3ControlUnitContent*> (visible[0]), nullptr);
     auto* grid = dynamic_cast<GridUnitContent*> (visible[1]);
     ASSERT_NE (grid, nullptr);
     EXPECT_EQ (grid->getBounds(), juce::Rectangle<int> (0, 147, 1280, 375));

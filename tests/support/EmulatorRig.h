@@ -59,6 +59,16 @@ struct EmulatorRig
         return t;
     }
 
+    /** The first reply to a request of one reply (an empty message when none came). */
+    juce::MidiMessage FirstReply (const juce::MidiMessage& request)
+    {
+        auto t = Queue (request);
+        Finished (*t);
+        juce::MidiMessage reply;
+        t->GetResponse (0, reply);
+        return reply;
+    }
+
     static bool Finished (const SysExTransaction& t, int maxMs = 5000)
     {
         return WaitFor ([&] { return t.GetStatus() != 0; }, maxMs);

@@ -192,6 +192,7 @@ public:
     using Era3DeviceManager::m_opSetTempo;
     using Era3DeviceManager::m_opSetPresetName;
     using Era3DeviceManager::m_opGetPresetData;
+    using Era3DeviceManager::m_opFileSnapshot;
     using Era3DeviceManager::m_opSwapBlocks;
     using Era3DeviceManager::m_opChangePreset;
     using Era3DeviceManager::m_opChangeScene;

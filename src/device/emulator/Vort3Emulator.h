@@ -9,6 +9,7 @@
 #include "device/emulator/Vort3EmulatorNamStore.h"
 #include "device/emulator/Vort3EmulatorPresetStore.h"
 
+#include <array>
 #include <deque>
 #include <functional>
 #include <map>
@@ -51,6 +52,16 @@ struct VORT3_EMULATOR_STATE
     VORT3_EMULATOR_EDIT edit;
     VORT3_EMULATOR_BLOCK_DATA blockData;
     VORT3_EMULATOR_NAMS nams;
+
+    /** What the control strip reads beside the parameters: the CPU load of the preset
+        status (percent) and each amp block's model per channel. An amp block listed
+        here answers its block data with every channel; an absent one reads as the
+        channel's own index (Amp 2 four further on). */
+    struct STRIP
+    {
+        float cpuLoad = 23.4f;
+        std::map<int, std::array<int, 4>> ampModels;
+    } strip;
 };
 
 /** Faults the emulator can be told to produce, for one request or many. */

@@ -7,6 +7,7 @@
 #include "device/emulator/Vort3EmulatorNamAnswers.h"
 #include "device/emulator/Vort3EmulatorParamAnswers.h"
 #include "device/emulator/Vort3EmulatorPresetAnswers.h"
+#include "device/emulator/Vort3EmulatorStripAnswers.h"
 
 #include "device/link/DeviceProtocol.h"
 #include "device/link/ParamMessageCodec.h"
@@ -150,4 +151,6 @@ void InstallVort3EmulatorAnswers (Vort3Emulator& emulator)
     InstallVort3EmulatorNamAnswers (emulator);
     // User cabs: replaces the plain acknowledgement of the cab dump messages.
     InstallVort3EmulatorCabAnswers (emulator);
+    // Tempo, Global numbering and the amp models: wraps the parameter reads and sets.
+    InstallVort3EmulatorStripAnswers (emulator);
 }

@@ -285,6 +285,7 @@ PRESET_STATUS BuildVort3EmulatorPresetStatus (const VORT3_EMULATOR_STATE& s)
     status.preset = s.presets.current;
     status.edited = s.edit.edited ? 1 : 0;
     status.scene = (uint32_t) s.edit.currentScene;
+    status.value = s.strip.cpuLoad;
     CopyName (s.edit.current.name, status.name, sizeof (status.name));
     for (int i = 0; i < 8; ++i)
         CopyName (s.edit.current.sceneNames[i], status.sceneNames[i], sizeof (status.sceneNames[i]));

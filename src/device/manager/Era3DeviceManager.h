@@ -387,6 +387,8 @@ protected:
     void InvalidateIdentity();
     void FreeStepTransaction();
     bool FinishedAndDispatched (const SysExTransaction& transaction) const;
+    /** The operations that end with the current preset's dump in GetPresetDump. */
+    bool IsPresetDataOperation (const PresetStateMachine& op) const;
     void BuildOperationTable();
 
     DeviceTransport* m_midiProcessing = nullptr;

@@ -141,6 +141,12 @@ bool Era3DeviceManager::RequestPresetData (int bank, int preset, int kind)
     return true;
 }
 
+bool Era3DeviceManager::IsPresetDataOperation (const PresetStateMachine& op) const
+{
+    return &op == &m_opFileExportSysex || &op == &m_opGetPresetData || &op == &m_opFileSnapshot
+           || &op == &m_opFileExportTemplates || &op == &m_opExportPresetBundle;
+}
+
 bool Era3DeviceManager::PastePreset (int bank, int preset, const juce::MemoryBlock* dump)
 {
     if (dump == nullptr || dump->isEmpty() || ! Start (m_opPastePreset))

@@ -46,6 +46,20 @@ struct DeviceManagerOnEmulator : ::testing::Test, EmulatorRig
         }
     }
 
+    /** Identifies the device and reads the dump of its edit buffer. */
+    juce::MemoryBlock ReadEditBufferDump()
+    {
+        dm.Resync();
+        RunToIdle();
+        dm.QueueOperation (&dm.m_opGetPresetData);
+        dm.m_opGetPresetData.m_locationBank = 127;
+        dm.m_opGetPresetData.m_locationPreset = 127;
+        RunToIdle();
+        juce::MemoryBlock dump;
+        dm.GetPresetDump (dump);
+        return dump;
+    }
+
     void RunToIdle (int limit = 2000)
     {
         for (int i = 0; i < limit && (dm.GetNumQueuedOperations() > 0 || dm.IsNotificationPending()); ++i)
@@ -144,17 +158,26 @@ TEST_F (DeviceManagerOnEmulator, OperationsChangeTheDeviceAndAReadShowsIt)
 
 TEST_F (DeviceManagerOnEmulator, PresetDumpOfTheEditBufferIsKept)
 {
-    dm.Resync();
-    RunToIdle();
-    dm.QueueOperation (&dm.m_opGetPresetData);
-    dm.m_opGetPresetData.m_locationBank = 127;
-    dm.m_opGetPresetData.m_locationPreset = 127;
-    RunToIdle();
+    const auto dump = ReadEditBufferDump();
     EXPECT_EQ (dm.m_opGetPresetData.GetResult(), OPERATION_COMPLETED);
-    juce::MemoryBlock dump;
-    dm.GetPresetDump (dump);
     EXPECT_GT (dump.getSize(), 16u * 1024u * 3u);
     EXPECT_EQ ((uint8_t) dump[5], 0x77); // the header comes first, the request is not kept
+}
+
+// Issue 39: a snapshot after a failed read saved the previous preset's dump under the
+// current preset's name.
+TEST_F (DeviceManagerOnEmulator, FailedPresetReadLeavesNoEarlierDump)
+{
+    ASSERT_GT (ReadEditBufferDump().getSize(), 0u);
+    juce::MemoryBlock dump;
+
+    emulator.InjectFault (EMULATOR_FAULT_SILENCE, -1, FUNC_REQUEST_PRESET);
+    m_silent = true;
+    ASSERT_TRUE (dm.RequestPresetData (127, 127, 3));
+    RunToIdle();
+    EXPECT_NE (dm.m_opFileSnapshot.GetResult(), OPERATION_COMPLETED);
+    dm.GetPresetDump (dump);
+    EXPECT_EQ (dump.getSize(), 0u);
 }
 
 TEST_F (DeviceManagerOnEmulator, InsertBlockPlacesAvailableBlocksAndRecordsTheOthers)

@@ -1,0 +1,87 @@
+#include "app/panels/ControlStripSlot.h"
+
+#include "app/panels/MainContentPanels.h"
+#include "device/manager/Era3DeviceManager.h"
+
+namespace
+{
+/** The popup in its slot. The strip's slot owns the popup; should a test put another
+    strip in place, this one finds it gone and does nothing. */
+class AmpInfoPopupAdapter final : public AmpInfoPopupSlot
+{
+public:
+    explicit AmpInfoPopupAdapter (AmpInfoPopup& popup) : m_popup (&popup) {}
+    juce::Component* GetComponent() override { return m_popup.getComponent(); }
+    void Close() override
+    {
+        if (m_popup != nullptr)
+            m_popup->setVisible (false);
+    }
+    void PeriodicUpdate() override
+    {
+        if (m_popup != nullptr)
+            m_popup->UpdateFromDevice();
+    }
+    void ProcessReplies() override
+    {
+        if (m_popup != nullptr)
+            m_popup->ProcessReplies();
+    }
+
+private:
+    juce::Component::SafePointer<AmpInfoPopup> m_popup;
+};
+} // namespace
+
+ControlStripSlot::ControlStripSlot (const WIRING& wiring) : m_wiring (wiring)
+{
+    if (wiring.deviceManager != nullptr)
+        m_device = std::make_unique<ControlUnitDeviceManager> (*wiring.deviceManager);
+    const auto comm = VORT3_COMM_SERVICES::FromProcess();
+    AmpInfoPopup::SERVICES popupServices { EditorServices::Current(), m_device.get(), comm };
+    m_popup = std::make_unique<AmpInfoPopup> (popupServices);
+    ControlUnitContent::SERVICES services;
+    services.editor = EditorServices::Current();
+    services.device = m_device.get();
+    services.host = this;
+    services.snapshots = wiring.snapshots;
+    services.comm = comm;
+    m_strip = std::make_unique<Vort3ControlUnitContent> (services);
+    m_strip->SetAmpInfoPopup (m_popup.get());
+}
+
+ControlStripSlot::~ControlStripSlot()
+{
+    m_strip.reset();
+    m_popup.reset();
+}
+
+std::unique_ptr<AmpInfoPopupSlot> ControlStripSlot::CreateAmpInfoPopupSlot()
+{
+    return std::make_unique<AmpInfoPopupAdapter> (*m_popup);
+}
+
+void ControlStripSlot::UpdateFromDevice (bool connected)
+{
+    if (connected)
+        m_strip->UpdateFromDevice();
+    else
+        m_strip->ProcessReplies();
+}
+
+STRIP_PANEL_STATE ControlStripSlot::GetPanelState() const
+{
+    STRIP_PANEL_STATE s;
+    auto* p = m_wiring.panels;
+    if (p == nullptr)
+        return s;
+    const auto shows = [] (auto& slot) { return slot != nullptr && slot->IsVisible(); };
+    s.quickBuild = shows (p->quickBuild);
+    s.perform = shows (p->performControls);
+    s.footControl = shows (p->switchEditor);
+    s.perPresetPedl = shows (p->presetSwitchEditor);
+    s.sceneManager = shows (p->sceneManager);
+    s.setlists = shows (p->songs);
+    s.editedBlock = p->blockEditor != nullptr ? p->blockEditor->GetBlockId() : -1;
+    return s;
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "core/MenuEntry.h"
+#include "device/family/DeviceRecords.h"
+
+#include <juce_events/juce_events.h>
+
+class Era3DeviceManager;
+class Vort3DeviceManager;
+
+/** What the control strip and the amp information popup ask of the device manager:
+    copies of the polled records and the operations they queue. The app passes the
+    real manager through ControlUnitDeviceManager; tests give plain records.
+    Message thread. */
+class ControlUnitDevice
+{
+public:
+    virtual ~ControlUnitDevice() = default;
+
+    virtual bool GetPresetStatus (PRESET_STATUS& out) const = 0;
+    /** The record with its beta bit; false while it is not valid. */
+    virtual bool GetDeviceVersion (DEVICE_INFO& out) const = 0;
+    virtual bool GetDeviceLimits (DEVICE_CAPS& out) const = 0;
+    virtual juce::String GetDeviceName() const = 0;
+    virtual bool GetBlockChannel (int blockId, uint32_t& channel) const = 0;
+    virtual int FindGridCell (int blockId) const = 0;
+    virtual bool GetBlockState (int blockId, BLOCK_STATE& out) const = 0;
+    virtual bool IsBlockAvailable (int blockId) const = 0;
+    virtual void RequestBlockRefresh (int blockId) = 0;
+    virtual void ChangePreset (int preset, bool askIfEdited) = 0;
+    virtual void ChangeScene (int scene) = 0;
+    virtual void SetPresetName (const juce::String& name) = 0;
+    virtual void SetSceneName (int scene, const juce::String& name) = 0;
+    virtual void SetTempo (int bpm) = 0;
+    virtual void GetPresetDump (juce::MemoryBlock& out) const = 0;
+    virtual juce::Array<MENU_ENTRY> GetRecentPresetEntries() const = 0;
+    virtual void ClearRecentPresets() = 0;
+    /** The code of the last change broadcast (DEVICE_NOTIFICATION). */
+    virtual int GetNotification() const = 0;
+    /** The broadcaster of those codes, or null. */
+    virtual juce::ChangeBroadcaster* GetBroadcaster() = 0;
+};
+
+/** The strip's device: the application's device manager. Holds it, never owns it. */
+class ControlUnitDeviceManager final : public ControlUnitDevice
+{
+public:
+    explicit ControlUnitDeviceManager (Era3DeviceManager& manager) : m_manager (manager) {}
+
+    bool GetPresetStatus (PRESET_STATUS& out) const override;
+    bool GetDeviceVersion (DEVICE_INFO& out) const override;
+    bool GetDeviceLimits (DEVICE_CAPS& out) const override;
+    juce::String GetDeviceName() const override;
+    bool GetBlockChannel (int blockId, uint32_t& channel) const override;
+    int FindGridCell (int blockId) const override;
+    bool GetBlockState (int blockId, BLOCK_STATE& out) const override;
+    bool IsBlockAvailable (int blockId) const override;
+    void RequestBlockRefresh (int blockId) override;
+    void ChangePreset (int preset, bool askIfEdited) override;
+    void ChangeScene (int scene) override;
+    void SetPresetName (const juce::String& name) override;
+    void SetSceneName (int scene, const juce::String& name) override;
+    void SetTempo (int bpm) override;
+    void GetPresetDump (juce::MemoryBlock& out) const override;
+    juce::Array<MENU_ENTRY> GetRecentPresetEntries() const override;
+    void ClearRecentPresets() override;
+    int GetNotification() const override;
+    juce::ChangeBroadcaster* GetBroadcaster() override;
+
+private:
+    Era3DeviceManager& m_manager;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ControlUnitDeviceManager)
+};

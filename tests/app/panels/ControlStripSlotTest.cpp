@@ -1,0 +1,46 @@
+#include "app/panels/ControlStripSlot.h"
+#include "app/panels/MainContentPanels.h"
+
+#include <gtest/gtest.h>
+
+TEST (ControlStripSlot, HoldsTheStripAndHandsItsPopupToASlotOfItsOwn)
+{
+    bool dialogOpen = false;
+    ControlStripSlot::WIRING wiring;
+    wiring.isDialogOpen = [&] { return dialogOpen; };
+    ControlStripSlot slot (wiring);
+    EXPECT_EQ (slot.GetComponent(), &slot.GetStrip());
+    EXPECT_FALSE (slot.IsDialogOpen());
+    dialogOpen = true;
+    EXPECT_TRUE (slot.IsDialogOpen()) << "the strip asks the content";
+
+    auto popupSlot = slot.CreateAmpInfoPopupSlot();
+    EXPECT_EQ (popupSlot->GetComponent(), &slot.GetAmpInfoPopup());
+    slot.GetAmpInfoPopup().setVisible (true);
+    popupSlot->Close();
+    EXPECT_FALSE (slot.GetAmpInfoPopup().isVisible());
+}
+
+TEST (ControlStripSlot, PanelStateWithoutPanelsLightsNothing)
+{
+    MainContentPanels panels;
+    ControlStripSlot::WIRING wiring;
+    wiring.panels = &panels;
+    ControlStripSlot slot (wiring);
+    const auto state = slot.GetPanelState();
+    EXPECT_EQ (ChooseStripPanelButton (state), -1);
+    EXPECT_EQ (state.editedBlock, -1);
+}
+
+TEST (ControlStripSlot, ThePopupsSlotOutlivingTheStripDoesNothing)
+{
+    std::unique_ptr<AmpInfoPopupSlot> popupSlot;
+    {
+        ControlStripSlot slot ({});
+        popupSlot = slot.CreateAmpInfoPopupSlot();
+    }
+    EXPECT_EQ (popupSlot->GetComponent(), nullptr);
+    popupSlot->Close();
+    popupSlot->PeriodicUpdate();
+    popupSlot->ProcessReplies();
+}

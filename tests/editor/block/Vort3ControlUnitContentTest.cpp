@@ -1,0 +1,456 @@
+#include "device/link/DeviceModelTables.h"
+#include "device/link/TransferMessages.h"
+#include "editor/block/StripPresetFiles.h"
+#include "support/ControlUnitRig.h"
+#include "support/DispatchUntil.h"
+#include "support/ScriptedPopupMenus.h"
+#include "support/WidgetGestures.h"
+#include "support/OffscreenRendering.h"
+#include "widgets/VEXLDrawableButton.h"
+#include "widgets/VEXLLabelComponent.h"
+#include "widgets/VEXLLedComponent.h"
+#include "widgets/VEXLMeter.h"
+#include "widgets/VEXLPaintedButton.h"
+#include "widgets/VortaneReadout.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+struct ControlStrip : ::testing::Test, ControlUnitRig
+{
+    juce::String Text (const char* label) { return strip->GetLabel (label)->getText(); }
+    juce::String Readout (const char* name) { return strip->GetReadout (name)->GetText(); }
+    void Tick (uint32_t ms = 33)
+    {
+        panels.rig.clock->Advance (ms);
+        strip->UpdateFromDevice();
+    }
+    /** Commits a typed text in a readout as the in-place editor does, then lets the
+        strip take the change until `taken` holds. The strip must be on screen. */
+    void Commit (const char* name, const juce::String& text, const std::function<bool()>& taken)
+    {
+        auto* r = strip->GetReadout (name);
+        r->ShowEditor();
+        auto* editor = r->GetEditorLabel().getCurrentTextEditor();
+        ASSERT_NE (editor, nullptr);
+        editor->setText (text, false);
+        r->GetEditorLabel().hideEditor (false);
+        EXPECT_TRUE (DispatchUntil (taken, 5000)) << text;
+    }
+};
+} // namespace
+
+TEST_F (ControlStrip, BuildsTheBuiltInSkinWithoutTheElementsItLacks)
+{
+    ASSERT_TRUE (look.Loaded());
+    EXPECT_EQ (strip->getBounds(), juce::Rectangle<int> (0, 0, 1280, 147));
+    EXPECT_EQ (strip->GetDrawableButton ("btnLogo"), nullptr);
+    EXPECT_EQ (strip->GetLabel ("labelCpuOverload"), nullptr);
+    for (int i = 0; i < ControlUnitContent::kNumButtons; ++i)
+        EXPECT_NE (strip->GetButton (i), nullptr) << i;
+    const int xs[] = { 257, 286, 315, 344 };
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ (strip->GetButton (i)->getPosition(), juce::Point<int> (xs[i % 4], i < 4 ? 50 : 79)) << i;
+    EXPECT_EQ (strip->GetButton (2)->getButtonText(), "");
+    EXPECT_EQ (strip->GetLockedButtons().size(), 29);
+    EXPECT_EQ (Text ("labelConnectedStatus"), "Disconnected!");
+    EXPECT_TRUE (strip->GetDrawing ("svgDisonnected")->isVisible());
+    EXPECT_FALSE (strip->GetDrawing ("svgConnected")->isVisible());
+    EXPECT_EQ (strip->GetButton (ControlUnitContent::kSnapshot)->getTooltip(), "tip 1000");
+    EXPECT_EQ (strip->GetReadout ("editPresetName")->getTooltip(), "tip 1108");
+    EXPECT_EQ (strip->GetSaveLed()->getParentComponent(), strip->GetButton (ControlUnitContent::kSave));
+    EXPECT_FALSE (strip->AreControlsEnabled());
+}
+
+TEST_F (ControlStrip, ConnectedStripShowsTheDeviceAndThePreset)
+{
+    Connect();
+    device.SetPreset (4, 0, "Clean Lead", 23.4f);
+    Tick();
+    juce::String model, firmware;
+    ASSERT_TRUE (FormatFirmwareVersion (device.info, model, firmware, &device.caps));
+    EXPECT_EQ (Text ("labelConnectedStatus"), "Connected!");
+    EXPECT_EQ (Text ("labelConnectedDevice"), "Stage Rig: " + model + " FW: 33.04");
+    EXPECT_EQ (Readout ("editPresetNumber"), "004");
+    EXPECT_EQ (Readout ("editPresetName"), "Clean Lead");
+    EXPECT_EQ (Readout ("editSceneNumber"), "S01");
+    EXPECT_EQ (Readout ("editSceneName"), "Scene 1");
+    EXPECT_EQ (Text ("labelCpu"), "CPU 23.4%");
+    EXPECT_TRUE (strip->GetButton (0)->getToggleState());
+    EXPECT_FALSE (strip->GetButton (1)->getToggleState());
+    EXPECT_TRUE (strip->AreControlsEnabled());
+
+    strip->SetConnected (false);
+    EXPECT_EQ (Text ("labelConnectedStatus"), "Disconnected!");
+    EXPECT_EQ (Text ("labelConnectedDevice"), "");
+    EXPECT_EQ (Readout ("editPresetNumber"), "");
+    EXPECT_FALSE (strip->AreControlsEnabled());
+}
+
+TEST_F (ControlStrip, CpuLoadTable)
+{
+    Connect();
+    struct Case { float load; bool warning; float level; };
+    const Case cases[] = { { 84.9f, false, 0.849f }, { 85.0f, true, 0.85f }, { 120.0f, true, 1.0f }, { 10.0f, false, 0.1f } };
+    for (const auto& c : cases)
+    {
+        device.SetPreset (0, 0, "P", c.load);
+        Tick();
+        EXPECT_EQ (strip->GetLabel ("labelCpuWarning")->isVisible(), c.warning) << c.load;
+        EXPECT_EQ (strip->GetCpuInfoButton()->isVisible(), c.warning) << c.load;
+        EXPECT_EQ (strip->GetCpuMeter()->isVisible(), ! c.warning) << c.load;
+        EXPECT_NEAR (strip->GetCpuMeter()->GetLevel(), c.level, 1e-5) << c.load;
+    }
+}
+
+TEST_F (ControlStrip, DisplayOffsetAndTheSecondRevisionsFourDigits)
+{
+    panels.rig.emulator.WithState ([] (VORT3_EMULATOR_STATE& s) { s.params[{ 1, 72 }] = { 1.0f, "1" }; });
+    Connect (512);
+    device.SetPreset (0, 0, "P");
+    Tick();
+    ASSERT_TRUE (PanelRig::PumpUntil (*strip, [&] { return config.m_presetNumberOffset == 1; })); // read from Global 72
+    Tick();
+    EXPECT_EQ (Readout ("editPresetNumber"), "001");
+    EXPECT_EQ (strip->GetReadout ("editPresetNumber")->getWidth(), 41);
+    EXPECT_FALSE (strip->IsSecondRevision());
+
+    device.caps.words[4] = 1024;
+    device.Notify (4);
+    Tick();
+    EXPECT_TRUE (strip->IsSecondRevision());
+    EXPECT_EQ (Readout ("editPresetNumber"), "0001");
+    EXPECT_EQ (strip->GetReadout ("editPresetNumber")->getWidth(), 55);
+    EXPECT_EQ (strip->GetReadout ("editPresetName")->getX(), 549);
+    EXPECT_EQ (strip->GetReadout ("editPresetNumber")->getParentComponent(), strip.get());
+    EXPECT_EQ (strip->GetReadout ("editPresetNumber")->getTooltip(), "tip 1122");
+
+    device.caps.words[4] = 512;
+    device.Notify (4);
+    Tick();
+    EXPECT_FALSE (strip->IsSecondRevision());
+    EXPECT_EQ (Readout ("editPresetNumber"), "001");
+    EXPECT_EQ (strip->GetReadout ("editPresetNumber")->getWidth(), 41);
+}
+
+TEST_F (ControlStrip, AmpLabelsFollowTheGridAndTheDevice)
+{
+    Connect();
+    device.SetPreset (0, 0, "P");
+    device.status.cells[10] = 58;
+    device.channels[0] = 2;
+    Tick();
+    EXPECT_EQ (Text ("labelInfoAmp1"), "Amp 1: (C) ");
+    EXPECT_EQ (Text ("labelInfoAmp2"), "Amp 2: Not Used");
+    EXPECT_EQ (device.refreshed, std::vector<int> { 58 });
+
+    device.amp2Available = false;
+    device.Notify (8);
+    Tick();
+    EXPECT_EQ (Text ("labelInfoAmp2"), "");
+}
+
+TEST_F (ControlStrip, EditedPresetShowsEditedAndLightsTheSaveLed)
+{
+    Connect();
+    device.SetPreset (0, 0, "P");
+    Tick();
+    EXPECT_FALSE (strip->GetLabel ("labelEdited")->isVisible());
+    EXPECT_FALSE (strip->GetSaveLed()->isEnabled());
+    device.status.edited = 1;
+    Tick();
+    EXPECT_TRUE (strip->GetLabel ("labelEdited")->isVisible());
+    EXPECT_TRUE (strip->GetSaveLed()->isEnabled());
+}
+
+TEST_F (ControlStrip, PollsAtMostOncePerRefreshIntervalAndNotWhileADialogIsOpen)
+{
+    config.m_globalRefreshRate = 3;
+    config.UpdatePollIntervals();
+    Connect();
+    device.SetPreset (0, 0, "P");
+    for (int i = 0; i < 30; ++i)
+    {
+        Tick();
+        ASSERT_TRUE (PanelRig::PumpUntil (*strip, [&] { return strip->GetNumPending() == 0; }));
+    }
+    EXPECT_EQ (CountReceived (27, 1, 72), 3); // 990 ms at one poll per 300 ms
+
+    host.dialogOpen = true;
+    for (int i = 0; i < 30; ++i)
+        Tick();
+    EXPECT_EQ (CountReceived (27, 1, 72), 3);
+}
+
+TEST_F (ControlStrip, SceneChangeAloneReadsTheTempoBackAgain)
+{
+    Connect();
+    device.SetPreset (0, 0, "P");
+    Tick();
+    ASSERT_TRUE (WaitFor ([&] { return CountReceived (0, 2, 32) == 1; }));
+    Tick();
+    device.status.scene = 3;
+    Tick();
+    ASSERT_TRUE (WaitFor ([&] { return CountReceived (0, 2, 32) == 2; }));
+    Tick();
+    PanelRig::PumpUntil (*strip, [&] { return strip->GetNumPending() == 0; });
+    EXPECT_EQ (CountReceived (0, 2, 32), 2);
+}
+
+TEST_F (ControlStrip, TempoReplyIsShownAndBlinksTheLed)
+{
+    Connect();
+    device.SetPreset (0, 0, "P");
+    Tick();
+    ASSERT_TRUE (PanelRig::PumpUntil (*strip, [&] { return Readout ("editTempo") == "120 BPM"; }));
+    Tick (600);
+    EXPECT_TRUE (strip->GetTempoLed()->isEnabled());
+    Tick (150);
+    EXPECT_FALSE (strip->GetTempoLed()->isEnabled());
+    Tick (400);
+    EXPECT_TRUE (strip->GetTempoLed()->isEnabled());
+}
+
+TEST_F (ControlStrip, SceneStepsWrapAround)
+{
+    Connect();
+    device.SetPreset (0, 7, "P");
+    Tick();
+    strip->buttonClicked (strip->GetDrawableButton ("btnSceneUp"));
+    device.status.scene = 0;
+    Tick();
+    strip->buttonClicked (strip->GetDrawableButton ("btnSceneDown"));
+    EXPECT_EQ (device.scenesAsked, (std::vector<int> { 0, 7 }));
+}
+
+TEST_F (ControlStrip, TypedSceneNumbersSelectTheSceneOrRestoreIt)
+{
+    if (! lfrender::HasDisplay())
+        GTEST_SKIP() << "the in-place editor needs a display";
+    gestures::OnScreen shown (*strip);
+    Connect();
+    device.SetPreset (0, 5, "P");
+    Tick();
+    size_t n = 0;
+    for (const char* typed : { "3", "s3", "S3" })
+        Commit ("editSceneNumber", typed, [&] { return device.scenesAsked.size() == n + 1; }), ++n;
+    EXPECT_EQ (device.scenesAsked, (std::vector<int> { 2, 2, 2 }));
+    Commit ("editSceneNumber", "0", [&] { return Readout ("editSceneNumber") == "S06"; });
+    EXPECT_EQ (device.scenesAsked.size(), 3u);
+    EXPECT_EQ (Readout ("editSceneNumber"), "S06");
+}
+
+TEST_F (ControlStrip, TypedPresetNumberTakesOffTheDisplayOffset)
+{
+    if (! lfrender::HasDisplay())
+        GTEST_SKIP() << "the in-place editor needs a display";
+    gestures::OnScreen shown (*strip);
+    Connect();
+    device.SetPreset (5, 0, "P");
+    config.m_presetNumberOffset = 1;
+    Commit ("editPresetNumber", "1", [&] { return ! device.presetsAsked.empty(); });
+    ASSERT_EQ (device.presetsAsked.size(), 1u);
+    EXPECT_EQ (device.presetsAsked[0], std::make_pair (0, true));
+}
+
+TEST_F (ControlStrip, CtrlClickWithNoRecentPresetsShowsADisabledEmptyItem)
+{
+    Connect();
+    device.recent.add ({ 2546, "<Empty>", false });
+    ScriptedPopupMenus menus;
+    juce::ModifierKeys::currentModifiers = juce::ModifierKeys::ctrlModifier;
+    strip->buttonClicked (strip->GetDrawableButton ("btnPresetPicker"));
+    juce::ModifierKeys::currentModifiers = {};
+    ASSERT_EQ (menus.Count(), 1);
+    const auto& items = menus.Items (0);
+    ASSERT_EQ (items.size(), 1u);
+    EXPECT_EQ (items[0].text, "<Empty>");
+    EXPECT_FALSE (items[0].isEnabled);
+    EXPECT_TRUE (commands.commands.empty());
+    EXPECT_EQ (device.clears, 0);
+
+    strip->buttonClicked (strip->GetDrawableButton ("btnPresetPicker"));
+    EXPECT_EQ (commands.commands, std::vector<int> { 1117 });
+}
+
+TEST_F (ControlStrip, AnOpenReadoutEditorOrThePopupLocksTheButtons)
+{
+    if (! lfrender::HasDisplay())
+        GTEST_SKIP() << "the in-place editor needs a display";
+    gestures::OnScreen shown (*strip);
+    Connect();
+    device.SetPreset (0, 0, "P");
+    Tick();
+    auto allEnabled = [&] (bool enabled) {
+        for (auto* c : strip->GetLockedButtons())
+            if (c->isEnabled() != enabled)
+                return false;
+        return true;
+    };
+    EXPECT_TRUE (allEnabled (true));
+    strip->EditPresetName();
+    Tick();
+    EXPECT_TRUE (allEnabled (false));
+    strip->CancelEditing();
+    Tick();
+    EXPECT_TRUE (allEnabled (true));
+    popup->setVisible (true);
+    Tick();
+    EXPECT_TRUE (allEnabled (false));
+    popup->setVisible (false);
+    Tick();
+    EXPECT_TRUE (allEnabled (true));
+}
+
+TEST_F (ControlStrip, OneDraggedFileHighlightsTheFieldsAndItsDropIsOpened)
+{
+    const juce::StringArray one { "/tmp/Lead.syx" }, two { "/tmp/a.syx", "/tmp/b.syx" };
+    EXPECT_FALSE (strip->isInterestedInFileDrag (one)); // not connected
+    Connect();
+    EXPECT_TRUE (strip->isInterestedInFileDrag (one));
+    EXPECT_FALSE (strip->isInterestedInFileDrag (two));
+
+    auto paint = [&] {
+        auto image = juce::Image (juce::Image::ARGB, 1280, 147, true);
+        juce::Graphics g (image);
+        strip->paint (g);
+        return image;
+    };
+    const auto before = paint();
+    strip->fileDragEnter (one, 600, 60);
+    EXPECT_TRUE (strip->IsDragOver());
+    EXPECT_EQ (strip->GetDropRectangle(), juce::Rectangle<int> (452, 38, 533, 67));
+    EXPECT_FALSE (strip->GetReadout ("editPresetName")->isEnabled());
+    const auto during = paint();
+    // The top edge, 2 pixels above the preset field: yellower where a dash lies.
+    int dashed = 0;
+    for (int x = 452; x < 985; ++x)
+        if (during.getPixelAt (x, 36).getRed() > before.getPixelAt (x, 36).getRed() + 20)
+            ++dashed;
+    EXPECT_GT (dashed, 150);
+    EXPECT_LT (dashed, 450); // dashes and gaps, not a solid line
+
+    strip->filesDropped (one, 600, 60);
+    EXPECT_FALSE (strip->IsDragOver());
+    EXPECT_TRUE (strip->GetReadout ("editPresetName")->isEnabled());
+    ASSERT_EQ (commands.opened.size(), 1u);
+    EXPECT_EQ (commands.opened[0], std::make_pair (juce::String ("/tmp/Lead.syx"), true));
+}
+
+namespace
+{
+/** The emulator's dump of its current preset, as the device manager keeps it. */
+juce::MemoryBlock EmulatorDump (ControlUnitRig& rig)
+{
+    SysExTransaction t (3000);
+    BuildRequestPresetDump (t, 0x10, 127, 127);
+    rig.panels.rig.transport.AddTransaction (&t);
+    EXPECT_TRUE (EmulatorRig::Finished (t));
+    juce::MemoryBlock dump;
+    t.GetRawData (dump, false, true);
+    return dump;
+}
+
+struct StripFiles : ControlStrip
+{
+    StripFiles()
+    {
+        Connect();
+        device.dump = EmulatorDump (*this);
+    }
+
+    juce::File Snapshots() const { return juce::File (config.m_snapshotsDir); }
+    juce::Array<juce::File> Written() const { return Snapshots().findChildFiles (juce::File::findFiles, false, "*.syx"); }
+};
+} // namespace
+
+TEST_F (StripFiles, SnapshotIsTheDumpUnderTheTrimmedLegalNameAndTheTime)
+{
+    ASSERT_GT (device.dump.getSize(), 1000u);
+    device.SetPreset (0, 0, " My: Tone? ");
+    Tick();
+    device.Notify (35);
+    device.Notify (36);
+    const auto files = Written();
+    ASSERT_EQ (files.size(), 1);
+    const auto name = files[0].getFileName();
+    EXPECT_TRUE (name.startsWith ("My Tone_")) << name;
+    EXPECT_TRUE (juce::String ("My Tone_00000000_000000.syx").length() == name.length()) << name;
+    EXPECT_TRUE (name.substring (8, 16).containsOnly ("0123456789")) << name;
+    juce::MemoryBlock written;
+    files[0].loadFileAsData (written);
+    EXPECT_EQ (written, device.dump);
+    ASSERT_EQ (snapshots.GetCount(), 1);
+    juce::String listed;
+    snapshots.GetPath (0, listed);
+    EXPECT_EQ (listed, files[0].getFullPathName());
+    EXPECT_TRUE (dialogs.GetShown().empty());
+    EXPECT_TRUE (strip->AreControlsEnabled());
+}
+
+TEST_F (StripFiles, TwoSnapshotsWithinASecondGetDistinctNamesAndAnEmptyNameIsUnnamed)
+{
+    device.SetPreset (0, 0, "");
+    Tick();
+    strip->SaveSnapshotFile();
+    strip->SaveSnapshotFile();
+    const auto files = Written();
+    ASSERT_EQ (files.size(), 2);
+    for (const auto& f : files)
+        EXPECT_TRUE (f.getFileName().startsWith ("unnamed_")) << f.getFileName();
+    EXPECT_TRUE (files[0].getFileName().contains ("(") || files[1].getFileName().contains ("("));
+}
+
+// Issue 39: after a failed read the previous preset's dump was saved under this name.
+TEST_F (StripFiles, AnEmptyDumpWritesNothingAndWarns)
+{
+    device.dump.reset();
+    device.SetPreset (0, 0, "Lead");
+    Tick();
+    strip->SaveSnapshotFile();
+    strip->SavePresetFileAs (false);
+    EXPECT_TRUE (Written().isEmpty());
+    EXPECT_EQ (snapshots.GetCount(), 0);
+    ASSERT_EQ (dialogs.GetShown().size(), 2u);
+    EXPECT_EQ (dialogs.GetShown()[0].text, StripPresetFiles::kNoDumpText);
+    EXPECT_EQ (dialogs.GetShown()[1].kind, "message");
+}
+
+TEST_F (StripFiles, ExportAddsTheExtensionUnlessPresentAndRemembersTheFolder)
+{
+    const auto folder = panels.home.Get().getChildFile ("Exports/New");
+    struct Case { const char* chosen; const char* written; };
+    const Case cases[] = { { "Lead", "Lead.syx" }, { "Crunch.SYX", "Crunch.SYX" }, { "Clean.syx", "Clean.syx" } };
+    for (const auto& c : cases)
+    {
+        dialogs.ChooseNext (folder.getChildFile (c.chosen));
+        strip->SavePresetFileAs (false);
+        juce::MemoryBlock written;
+        ASSERT_TRUE (folder.getChildFile (c.written).loadFileAsData (written)) << c.written;
+        EXPECT_EQ (written, device.dump) << c.written;
+    }
+    EXPECT_EQ (config.m_mruDirectory, folder.getFullPathName());
+    EXPECT_EQ (dialogs.GetShown().size(), 3u); // the three choosers, no alert
+}
+
+TEST_F (StripFiles, AFailedWriteShowsItsErrorAndChangesNothing)
+{
+    const auto blocker = panels.home.Get().getChildFile ("blocker");
+    blocker.replaceWithText ("a file, not a folder");
+    config.m_snapshotsDir = blocker.getChildFile ("Snapshots").getFullPathName();
+    const auto kept = panels.home.Get().getFullPathName();
+    config.m_mruDirectory = kept;
+    device.SetPreset (0, 0, "Lead");
+    Tick();
+    strip->SaveSnapshotFile();
+    dialogs.ChooseNext (blocker.getChildFile ("Lead.syx"));
+    strip->SavePresetFileAs (false);
+    EXPECT_EQ (snapshots.GetCount(), 0);
+    EXPECT_EQ (config.m_mruDirectory, kept);
+    ASSERT_EQ (dialogs.GetShown().size(), 3u);
+    EXPECT_EQ (dialogs.GetShown()[0].kind, "message");
+    EXPECT_FALSE (dialogs.GetShown()[0].text.isEmpty());
+    EXPECT_EQ (dialogs.GetShown()[0].title, "Rigwright III");
+    EXPECT_EQ (dialogs.GetShown()[2].kind, "message");
+}
