@@ -6,6 +6,7 @@
 #include "device/emulator/Vort3EmulatorBlockStore.h"
 #include "device/emulator/Vort3EmulatorCabStore.h"
 #include "device/emulator/Vort3EmulatorEditState.h"
+#include "device/emulator/Vort3EmulatorEditingStore.h"
 #include "device/emulator/Vort3EmulatorNamStore.h"
 #include "device/emulator/Vort3EmulatorPresetStore.h"
 
@@ -51,6 +52,7 @@ struct VORT3_EMULATOR_STATE
     VORT3_EMULATOR_EDIT edit;
     VORT3_EMULATOR_BLOCK_DATA blockData;
     VORT3_EMULATOR_NAMS nams;
+    VORT3_EMULATOR_EDITING editing;
 };
 
 /** Faults the emulator can be told to produce, for one request or many. */
