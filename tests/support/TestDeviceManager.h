@@ -108,8 +108,13 @@ public:
         m_progressShown = true;
         m_progressValue = value;
         m_progressText = text;
+        Era3DeviceManager::ShowProgress (value, text);
     }
-    void HideProgress() override { m_progressShown = false; }
+    void HideProgress() override
+    {
+        m_progressShown = false;
+        Era3DeviceManager::HideProgress();
+    }
     void SetBusy (bool busy) override
     {
         m_busy = busy;
