@@ -2,6 +2,7 @@
 // need the framework to make (serialised typefaces, PNG renderings of SVG drawings).
 //   rigwright_skinpack stf <font.ttf> <out.stf> [bold] [italic]
 //   rigwright_skinpack png <drawing.svg> <out.png>
+//   rigwright_skinpack arrow <out.stf>
 #include "skin/SkinTypefaceFile.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -44,6 +45,22 @@ int RenderPng (const juce::File& svgFile, const juce::File& outFile)
         return Fail ("cannot write " + outFile.getFullPathName());
     return 0;
 }
+/** A typeface of one glyph: a downward arrow at U+00C9, where the menu-arrow label's text
+    is. Glyphs are in units of the font height, with the baseline at 0. */
+int WriteArrowTypeface (const juce::File& outFile)
+{
+    juce::CustomTypeface arrow;
+    arrow.setCharacteristics ("Menu Arrow", 0.8f, false, false, 0x00C9);
+    juce::Path shape;
+    shape.addTriangle (0.08f, -0.56f, 0.72f, -0.56f, 0.40f, -0.16f);
+    arrow.addGlyph (0x00C9, shape, 0.8f);
+
+    outFile.deleteFile();
+    juce::FileOutputStream out (outFile);
+    if (! out.openedOk() || ! arrow.writeToStream (out))
+        return Fail ("cannot write " + outFile.getFullPathName());
+    return 0;
+}
 } // namespace
 
 int main (int argc, char** argv)
@@ -63,6 +80,8 @@ int main (int argc, char** argv)
     }
     if (args.size() == 3 && args[0] == "png")
         return RenderPng (juce::File (args[1]), juce::File (args[2]));
+    if (args.size() == 2 && args[0] == "arrow")
+        return WriteArrowTypeface (juce::File (args[1]));
 
-    return Fail ("usage: stf <font> <out> [bold] [italic] | png <svg> <out>");
+    return Fail ("usage: stf <font> <out> [bold] [italic] | png <svg> <out> | arrow <out>");
 }

@@ -10,6 +10,7 @@
 #include "app/native/TerminationSignal.h"
 #include "device/link/MidiProcessing.h"
 #include "device/manager/Era3DeviceManager.h"
+#include "editor/controls/Era3ControlManager.h"
 #include "model/layout/EffectLayoutManager.h"
 #include "model/layout/LayoutFileLoader.h"
 #include "model/library/Vort3BlockLibraryManager.h"
@@ -49,6 +50,8 @@ bool RigwrightApplication::InitialiseServices (SingletonContainer& services, juc
         app->GetLookAndFeel().LoadSkinSections (services.m_skinManager);
         juce::LookAndFeel::setDefaultLookAndFeel (&app->GetLookAndFeel());
     }
+    if (auto* controls = services.m_controlManager)
+        controls->LoadControlStyles (services.m_skinManager);
 
     if (auto* dm = services.m_deviceManager)
         dm->AddDeviceDescriptor ({ 0x10, 3, 2, 0 });

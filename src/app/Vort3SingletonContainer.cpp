@@ -1,5 +1,6 @@
 #include "app/Vort3SingletonContainer.h"
 #include "editor/EditorServices.h"
+#include "editor/controls/Vort3ControlManager.h"
 
 #include "app/ModelDeviceServicesForApp.h"
 #include "app/ServiceSingleton.h"
@@ -113,6 +114,8 @@ Vort3SingletonContainer::Vort3SingletonContainer (Options options) : m_options (
     }
     Step ("command target", true);
     Step ("control manager", true);
+    m_ownedControlManager = std::make_unique<Vort3ControlManager> (CONTROL_MANAGER_SERVICES::From (CollectEditorServices()));
+    m_controlManager = m_ownedControlManager.get();
     PublishEditorServices();
     Step ("load settings", true);
     if (m_globalConfiguration != nullptr)
@@ -154,6 +157,8 @@ Vort3SingletonContainer::~Vort3SingletonContainer()
     m_languageManager = nullptr;
     Step ("command target", false);
     Step ("control manager", false);
+    m_controlManager = nullptr;
+    m_ownedControlManager.reset();
     Step ("snapshot list", false);
     ServiceSingleton<SnapshotList>::Delete();
     m_snapshotList = nullptr;
@@ -183,7 +188,9 @@ Vort3SingletonContainer::~Vort3SingletonContainer()
     m_deviceInUseLock = nullptr;
 }
 
-void Vort3SingletonContainer::PublishEditorServices() const
+void Vort3SingletonContainer::PublishEditorServices() const { EditorServices::SetCurrent (CollectEditorServices()); }
+
+EditorServices Vort3SingletonContainer::CollectEditorServices() const
 {
     EditorServices services;
     services.deviceManager = m_deviceManager;
@@ -197,7 +204,7 @@ void Vort3SingletonContainer::PublishEditorServices() const
     services.language = m_languageManager;
     services.controls = m_controlManager;
     services.commands = m_commandInvoker;
-    EditorServices::SetCurrent (services);
+    return services;
 }
 
 void Vort3SingletonContainer::Step (const char* name, bool creating)

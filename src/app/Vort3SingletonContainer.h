@@ -6,6 +6,8 @@
 #include "device/manager/ParamBatchServices.h"
 #include "device/manager/Vort3CommDevice.h"
 #include "model/ModelDeviceServices.h"
+#include "editor/EditorServices.h"
+#include "editor/controls/Era3ControlManager.h"
 #include "model/settings/GlobalConfiguration.h"
 
 #include <functional>
@@ -47,6 +49,7 @@ public:
 private:
     /** Hands the services to the panels below the shell (EditorServices::Current). */
     void PublishEditorServices() const;
+    EditorServices CollectEditorServices() const;
     void Step (const char* name, bool creating);
     bool m_firstRun = false;
 
@@ -56,6 +59,7 @@ private:
     std::unique_ptr<ModelDeviceServices> m_modelServices;
     std::unique_ptr<Vort3CommDevice> m_commDevice;   // the panels' view of the device manager
     std::unique_ptr<ParamBatchDevice> m_batchDevice;
+    std::unique_ptr<Era3ControlManager> m_ownedControlManager;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Vort3SingletonContainer)
 };

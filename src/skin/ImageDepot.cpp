@@ -36,3 +36,25 @@ const juce::MouseCursor* ImageDepot::GetCursor (CURSOR_KIND kind) const
 {
     return (kind >= 0 && kind < CURSOR_COUNT) ? m_cursors[kind].get() : nullptr;
 }
+
+void ImageDepot::SetCabBadgeStyle (int kind, const CAB_BADGE_STYLE& badge)
+{
+    if (kind >= 0 && kind < kCabKindCount)
+        m_cabBadges[kind] = badge;
+}
+
+const CAB_BADGE_STYLE* ImageDepot::GetCabBadgeStyle (int kind) const
+{
+    return kind >= 0 && kind < kCabKindCount ? &m_cabBadges[kind] : nullptr;
+}
+
+void ImageDepot::SetCabIcon (int kind, std::unique_ptr<juce::Drawable> icon)
+{
+    if (kind >= 0 && kind < kCabKindCount)
+        m_cabIcons[kind] = std::move (icon);
+}
+
+const juce::Drawable* ImageDepot::GetCabIcon (int kind) const
+{
+    return kind >= 0 && kind < kCabKindCount ? m_cabIcons[kind].get() : nullptr;
+}

@@ -2,6 +2,14 @@
 
 #include "skin/BlockImages.h"
 
+/** The badge a picker item of one cab resolution kind shows: an empty letter means none. */
+struct CAB_BADGE_STYLE
+{
+    juce::String letter;
+    juce::uint32 colour = 0;
+    juce::String text;
+};
+
 /** Holds the image set of every block kind and the four drag-and-drop cursors, and
     answers which set belongs to a block id or an effect type. One per process, in
     the singleton container; message thread only. */
@@ -35,11 +43,24 @@ public:
     /** The cursor of that kind, or null until the skin has set it. */
     const juce::MouseCursor* GetCursor (CURSOR_KIND kind) const;
 
+    /** Cab resolution kinds 0 standard, 1 Brillix, 2 Plenix: their badges and icons, as
+        the skin's "CabPickerIcons" gives them. Other kinds are ignored (null on reading). */
+    static constexpr int kCabKindCount = 3;
+    void SetCabBadgeStyle (int kind, const CAB_BADGE_STYLE& badge);
+    const CAB_BADGE_STYLE* GetCabBadgeStyle (int kind) const;
+    void SetCabIcon (int kind, std::unique_ptr<juce::Drawable> icon);
+    const juce::Drawable* GetCabIcon (int kind) const;
+    void SetCabIconWidth (int width) { m_cabIconWidth = width; }
+    int GetCabIconWidth() const { return m_cabIconWidth; }
+
 protected:
     juce::OwnedArray<BLOCK_IMAGES> m_blockImages;
 
 private:
     std::unique_ptr<juce::MouseCursor> m_cursors[CURSOR_COUNT];
+    CAB_BADGE_STYLE m_cabBadges[kCabKindCount];
+    std::unique_ptr<juce::Drawable> m_cabIcons[kCabKindCount];
+    int m_cabIconWidth = 0;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ImageDepot)
 };

@@ -114,8 +114,10 @@ std::unique_ptr<VEXLDrawableButton> VEXLDrawableButton::CreateFromProperties (co
 {
     auto button = std::make_unique<VEXLDrawableButton> (juce::String(), p.style);
     button->setBounds (p.bounds);
-    button->setImages (p.normal.get(), p.over.get(), p.down.get(), p.normal.get(), p.normalOn.get(), p.overOn.get(),
-                       p.downOn.get(), p.normalOn.get());
+    // A style without pictures still gives a button; the framework asks for a normal picture.
+    if (p.normal != nullptr)
+        button->setImages (p.normal.get(), p.over.get(), p.down.get(), p.normal.get(), p.normalOn.get(),
+                           p.overOn.get(), p.downOn.get(), p.normalOn.get());
     button->setTooltip (p.toolTip);
     button->SetAccessibleName (p.accessibilityLabel);
     button->SetOpacities ({ p.useOpacity, p.opacityNormal, p.opacityDown, p.opacityOver });

@@ -88,6 +88,8 @@ public:
     bool GetHideWhenEditorClosed() const { return m_hideWhenEditorClosed; }
     void SetNumericInput (bool validate, bool allowDecimal, bool allowSign, bool clamp, float minValue, float maxValue);
     void SetInputRestrictions (int maxLength, const juce::String& allowedChars);
+    int GetInputMaxLength() const { return m_inputMaxLength; }
+    const juce::String& GetInputAllowedChars() const { return m_inputAllowedChars; }
     void SetEditorBounds (juce::Rectangle<int> bounds);
     /** False when validation is on and the text is not a number; clamps it when asked. */
     bool ValidateNumericText (juce::String& text) const;

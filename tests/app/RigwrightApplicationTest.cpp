@@ -1,4 +1,6 @@
 #include "app/RigwrightApplication.h"
+#include "editor/EditorServices.h"
+#include "editor/controls/Era3ControlManager.h"
 
 #include "app/DeviceLockForTick.h"
 #include "app/SettingsForTick.h"
@@ -145,6 +147,13 @@ TEST (RigwrightApplication, StartUpLoadsSkinTextsLibraryAndLayouts)
     ASSERT_TRUE (Era3Application::GetLanguageManager()->LookupText (104, text));
     EXPECT_EQ (text, "Communications can only be paused from the Rigwright home screen.");
     EXPECT_FALSE (Era3Application::GetEffectLayoutManager()->GetEffectLayouts().empty());
+    // The control styles are read right after the skin, and the panels reach them.
+    auto* controls = EditorServices::Current().controls;
+    ASSERT_NE (controls, nullptr);
+    EXPECT_EQ (controls, Era3Application::GetControlManager());
+    const auto* page = controls->GetStyles().Find<VEXLLabelComponent::PROPERTIES> ("labelPage");
+    ASSERT_NE (page, nullptr);
+    EXPECT_EQ (page->bounds, juce::Rectangle<int> (190, 18, 110, 36));
     EXPECT_TRUE (juce::File (rig.Settings().m_blocksDefsDir).isDirectory());
     EXPECT_TRUE (rig.app->AreTooltipsOn());
 }

@@ -1,6 +1,8 @@
 #include "app/Vort3SingletonContainer.h"
 
 #include "app/ServiceSingleton.h"
+#include "editor/EditorServices.h"
+#include "editor/controls/Era3ControlManager.h"
 #include "device/emulator/Vort3EmulatorPortBackend.h"
 #include "device/link/DeviceInUseLock.h"
 #include "device/link/MidiProcessing.h"
@@ -67,6 +69,10 @@ TEST (Vort3SingletonContainer, CreatesServicesInOrderAndLoadsSettingsLast)
         EXPECT_NE (c.m_languageManager, nullptr);
         EXPECT_NE (c.m_snapshotList, nullptr);
         EXPECT_NE (c.m_deviceManager, nullptr);
+        ASSERT_NE (c.m_controlManager, nullptr);
+        EXPECT_EQ (EditorServices::Current().controls, c.m_controlManager);
+        EXPECT_EQ (c.m_controlManager->GetServices().skin, c.m_skinManager);
+        EXPECT_EQ (c.m_controlManager->GetServices().deviceManager, c.m_deviceManager);
         ASSERT_NE (ModelDeviceServices::Get(), nullptr); // the model asks the device manager
         EXPECT_FALSE (ModelDeviceServices::Get()->IsDeviceIdentified());
         EXPECT_EQ (ModelDeviceServices::Get()->GetDevicePresetCount(), 0);
@@ -85,6 +91,7 @@ TEST (Vort3SingletonContainer, CreatesServicesInOrderAndLoadsSettingsLast)
         EXPECT_EQ (&c.m_paramBatchDevice->GetBroadcaster(), static_cast<juce::ChangeBroadcaster*> (c.m_deviceManager));
     }
     EXPECT_EQ (VORT3_COMM_SERVICES::FromProcess().device, nullptr);
+    EXPECT_EQ (EditorServices::Current().controls, nullptr);
     EXPECT_EQ (rig.deleted.joinIntoString (", "),
                "device manager, effect catalogue, effect layouts, block library, language texts, command target, "
                "control manager, snapshot list, skin store, image depot, settings, preset translator, transport, "

@@ -1,0 +1,305 @@
+#include "editor/controls/ParameterCtrlFactory.h"
+
+#include "device/family/BlockIds.h"
+#include "device/family/ParamIds.h"
+#include "editor/controls/Era3ControlManager.h"
+#include "editor/controls/Vort3PaintedButton.h"
+#include "editor/controls/Vort3ToggleCtrl.h"
+#include "model/catalogue/EffectManager.h"
+#include "model/layout/LayoutNameTables.h"
+#include "model/layout/Vort3EditorControl.h"
+#include "model/layout/Vort3PageLayout.h"
+#include "model/settings/GlobalConfiguration.h"
+#include "widgets/VEXLLabelComponent.h"
+#include "widgets/VEXLPaintedButton.h"
+#include "widgets/VortaneReadout.h"
+
+namespace
+{
+template <typename Control>
+std::unique_ptr<VEXLEffectParam> AsBinding (std::unique_ptr<Control> control)
+{
+    return std::unique_ptr<VEXLEffectParam> (control.release());
+}
+
+bool IsOneOf (const juce::String& type, std::initializer_list<const char*> names)
+{
+    for (auto* name : names)
+        if (type == name)
+            return true;
+    return false;
+}
+
+/** The block buttons that stand where the page layout puts them. */
+juce::Point<int> FixedButtonPosition (const juce::String& type, const Vort3PageLayout& layout)
+{
+    if (type == "btnIgnoreScene")
+        return layout.ignoreSceneButton;
+    if (type == "btnKillDry")
+        return layout.killDryButton;
+    return layout.bypassButton;
+}
+
+struct READOUT_RULE
+{
+    const char* type;
+    bool zeroText;
+    int maxLength;
+    const char* allowed;
+};
+
+const READOUT_RULE kReadoutRules[] = {
+    { "readoutValueFloat", true, 4, ".-0123456789" },
+    { "readoutValueInt", true, 4, "-0123456789" },
+    { "readoutMidiBlock", false, 3, "0123456789" },
+};
+} // namespace
+
+ParameterCtrlFactory::ParameterCtrlFactory (Era3ControlManager& manager) : m_manager (manager) {}
+
+CONTROL_BINDING_PLAN ParameterCtrlFactory::Plan (uint16_t blockId, const EditorControl& element) const
+{
+    CONTROL_BINDING_PLAN plan;
+    plan.type = LookupIdName (CONTROL_TYPE_NAMES, element.controlType);
+    plan.blockId = element.GetBoundEffectId (blockId);
+    plan.effectType = GetEffectType (plan.blockId);
+    plan.paramId = element.parameterId;
+    uint16_t resolved = 0;
+    if (m_manager.ResolveParamId (plan.effectType, &element, resolved))
+        plan.paramId = resolved;
+    plan.modifierParamId = element.hasModifierParameter ? element.modifierParameterId : plan.paramId;
+
+    if (auto* effects = m_manager.GetServices().effects)
+        if (auto list = effects->GetValueList (plan.blockId, plan.paramId))
+        {
+            const auto definition = list->GetDefinition();
+            plan.paramType = definition.GetValueKind();
+            plan.modifiable = (definition.flags & 1) != 0;
+            plan.low = definition.lowLimit * definition.multiplier;
+            plan.high = definition.highLimit * definition.multiplier;
+        }
+
+    if (IsMixParam (plan.blockId, plan.paramId))
+    {
+        plan.mixLinkParamId = GetMixLinkParamId (plan.blockId);
+        plan.mixLink = plan.mixLinkParamId != -1;
+    }
+    return plan;
+}
+
+juce::Point<int> ParameterCtrlFactory::GetControlPosition (const juce::String& type, const EditorControl& element,
+                                                           const PageLayout* layout, bool mixer)
+{
+    const auto gridPosition = element.GetPosition (layout, mixer);
+    if (element.positionExact || ! IsOneOf (type, { "btnBypass", "btnSquareReverse", "btnIgnoreScene", "btnKillDry" }))
+        return gridPosition;
+    const auto* page = dynamic_cast<const Vort3PageLayout*> (layout);
+    if (page == nullptr)
+        return gridPosition;
+    // A layout that gives no place for the button holds (0, 0): the button would cover
+    // the page's first control there, so it keeps its grid place instead.
+    const auto fixed = FixedButtonPosition (type, *page);
+    return fixed.isOrigin() ? gridPosition : fixed;
+}
+
+std::unique_ptr<VEXLEffectParam> ParameterCtrlFactory::Create (uint16_t blockId, const EditorControl* element,
+                                                               const PageLayout* layout, bool mixer, PickerWindow*)
+{
+    const auto& services = m_manager.GetServices();
+    if (element == nullptr || services.effects == nullptr || services.settings == nullptr)
+        return nullptr;
+
+    const auto plan = Plan (blockId, *element);
+    auto made = Make (plan, *element);
+    if (made.binding == nullptr || made.component == nullptr)
+        return nullptr;
+
+    Place (*made.component, plan, *element, layout, mixer);
+    Bind (*made.binding, *made.component, plan, *element);
+    return std::move (made.binding);
+}
+
+ParameterCtrlFactory::MADE ParameterCtrlFactory::Make (const CONTROL_BINDING_PLAN& plan,
+                                                       const EditorControl& element) const
+{
+    if (plan.type == "btnKillDry")
+        return MakeBlockButton ("btnBypass"); // a bypass button of its own parameter
+    CONTROL_STYLE_KIND kind;
+    if (! FindControlStyleKind (plan.type, kind))
+        return {};
+    switch (kind)
+    {
+        case CONTROL_STYLE_KIND::label: return MakeLabel (plan, element);
+        case CONTROL_STYLE_KIND::paintedButton: return MakePaintedButton (plan.type);
+        case CONTROL_STYLE_KIND::blockButton: return MakeBlockButton (plan.type);
+        case CONTROL_STYLE_KIND::toggle: return MakeToggle (plan.type);
+        case CONTROL_STYLE_KIND::readout: return MakeReadout (plan.type);
+        default: return {};
+    }
+}
+
+ParameterCtrlFactory::MADE ParameterCtrlFactory::MakeLabel (const CONTROL_BINDING_PLAN& plan,
+                                                            const EditorControl& element) const
+{
+    const auto& type = plan.type;
+    std::unique_ptr<VEXLLabelComponent> label;
+    if (type == "labelMenuArrow")
+        label = m_manager.CreateMenuArrowLabel (nullptr);
+    else if (type == "labelCabName")
+        return {}; // the cab name label is a control of its own
+    else if (const auto* style = m_manager.GetStyles().Find<VEXLLabelComponent::PROPERTIES> (type))
+        label = VEXLLabelComponent::CreateFromProperties (*style);
+    if (label == nullptr)
+        return {};
+
+    if (IsOneOf (type, { "sectionLabel", "labelBold", "labelModifier", "labelExpertHeader" }))
+        label->setText (element.name, juce::dontSendNotification);
+    if (IsOneOf (type, { "labelBold", "labelModifier", "labelExpertHeader" }))
+        label->FitWidthToText();
+    if (IsOneOf (type, { "labelModifier", "labelExpertHeader" }))
+        label->EnableChangeNotification (true, false);
+    if (type == "emptyControl")
+        label->setVisible (false);
+
+    MADE made;
+    made.component = label.get();
+    made.binding = AsBinding (std::move (label));
+    return made;
+}
+
+ParameterCtrlFactory::MADE ParameterCtrlFactory::MakePaintedButton (const juce::String& type) const
+{
+    const auto* style = m_manager.GetStyles().Find<VEXLPaintedButton::PROPERTIES> (type);
+    auto button = style != nullptr ? VEXLPaintedButton::CreateFromProperties (*style) : nullptr;
+    if (button == nullptr)
+        return {};
+    button->setWantsKeyboardFocus (true);
+    MADE made;
+    made.component = button.get();
+    made.binding = AsBinding (std::move (button));
+    return made;
+}
+
+ParameterCtrlFactory::MADE ParameterCtrlFactory::MakeBlockButton (const juce::String& style) const
+{
+    const auto* record = m_manager.GetStyles().Find<Vort3PaintedButton::PROPERTIES> (style);
+    auto button = record != nullptr ? Vort3PaintedButton::CreateFromProperties (*record, true) : nullptr;
+    if (button == nullptr)
+        return {};
+    MADE made;
+    made.component = button.get();
+    made.binding = AsBinding (std::move (button));
+    return made;
+}
+
+ParameterCtrlFactory::MADE ParameterCtrlFactory::MakeToggle (const juce::String& type) const
+{
+    const auto* style = m_manager.GetStyles().Find<Vort3ToggleCtrl::PROPERTIES> (type);
+    if (style == nullptr)
+        return {};
+    auto toggle = Vort3ToggleCtrl::CreateFromProperties (*style);
+    MADE made;
+    made.component = toggle.get();
+    made.binding = AsBinding (std::move (toggle));
+    return made;
+}
+
+ParameterCtrlFactory::MADE ParameterCtrlFactory::MakeReadout (const juce::String& type) const
+{
+    const auto* style = m_manager.GetStyles().Find<VortaneReadout::PROPERTIES> (type);
+    if (style == nullptr)
+        return {};
+    auto readout = VortaneReadout::CreateFromProperties (*style);
+    for (const auto& rule : kReadoutRules)
+        if (type == rule.type)
+        {
+            if (rule.zeroText)
+                readout->SetText ("0");
+            readout->SetInputRestrictions (rule.maxLength, rule.allowed);
+        }
+    MADE made;
+    made.component = readout.get();
+    made.binding = AsBinding (std::move (readout));
+    return made;
+}
+
+void ParameterCtrlFactory::Place (juce::Component& component, const CONTROL_BINDING_PLAN& plan,
+                                  const EditorControl& element, const PageLayout* layout, bool mixer) const
+{
+    const auto position = GetControlPosition (plan.type, element, layout, mixer);
+    component.setTopLeftPosition (position);
+
+    const auto* v = dynamic_cast<const Vort3EditorControl*> (&element);
+    if (v == nullptr)
+        return;
+    if (plan.type == "sectionLabel")
+    {
+        // Without a page there is no column pitch: the pixel count is the only width left.
+        const bool byColumns = v->sectionLabelColCount > 0 && layout != nullptr;
+        const int width = byColumns ? v->sectionLabelColCount * layout->parametersSpacingX : v->sectionLabelPixelCount;
+        component.setSize (width, component.getHeight());
+    }
+    else if (plan.type == "labelSeperator")
+        component.setBounds (position.x, position.y, component.getWidth(), v->separatorHeight);
+}
+
+void ParameterCtrlFactory::Bind (VEXLEffectParam& binding, juce::Component& component, const CONTROL_BINDING_PLAN& plan,
+                                 const EditorControl& element) const
+{
+    binding.SetEffectId (plan.blockId);
+    binding.SetParamId (plan.paramId);
+    binding.SetParamType (plan.paramType);
+    binding.SetValueRange (false, plan.low, plan.high);
+    binding.SetDynamicParamInfo (element.dynamicParamInfo);
+    // A bare readout shows its binding's name as its value text: the element's name
+    // would stand there as if it were the value, so it only names the readout.
+    if (dynamic_cast<VortaneReadout*> (&binding) != nullptr)
+        binding.SetAccessibleName (element.name);
+    else
+        binding.SetName (element.name);
+    binding.SetModifiable (plan.modifiable);
+    binding.SetModifierParamId (plan.modifierParamId);
+    binding.SetStandaloneFlag (false);
+
+    if (element.hasControllingParameter)
+        binding.SetControllingParam (element.controllingParameterId);
+    juce::Array<int16_t> values;
+    for (auto value : element.controllingValues)
+        values.add (value);
+    binding.SetControllingValues (values);
+    binding.SetControllingStrValues (element.controllingStrValues);
+
+    if (plan.mixLink)
+        if (auto* companion = binding.GetCompanionParam())
+        {
+            companion->SetEffectId (plan.blockId);
+            companion->SetParamId ((uint16_t) plan.mixLinkParamId);
+        }
+
+    if (const auto* v = dynamic_cast<const Vort3EditorControl*> (&element))
+    {
+        if (v->message != -1)
+            binding.SetMessageId (v->message);
+        binding.SetDisabledText (v->disabledText);
+        if (v->hasSecondaryParameter)
+            binding.SetSecondaryParamId (v->secondaryParameterId);
+        if (v->dynamicParamId)
+            binding.SetDynamicParamId (v->dynamicParameterId);
+    }
+
+    for (auto id : element.lockParameters)
+        binding.AddLockValue ((int16_t) id);
+
+    switch (m_manager.GetServices().settings->m_mouseScrolling)
+    {
+        case 1: binding.SetMouseWheelReversed (false); break;
+        case 2: binding.SetMouseWheelReversed (true); break;
+        case 3: binding.SetMouseWheelEnabled (false); break;
+        default: break;
+    }
+
+    const bool stepsByOne = plan.type == "readoutCabNumber" || plan.paramType == 1 || plan.paramType == 10
+                         || plan.paramType == 11 || plan.paramType == 12;
+    binding.SetStepMode (stepsByOne ? 1 : 2);
+    component.setName (element.name);
+}
