@@ -5,6 +5,7 @@
 #include "app/ProgressBarForDevice.h"
 #include "app/SingletonContainer.h"
 #include "app/panels/ConnectionStatusStrip.h"
+#include "app/panels/EffectEditorInSlot.h"
 #include "app/panels/Era3DeviceEnumeratorInSlot.h"
 #include "app/panels/FrameworkBubbleMessage.h"
 #include "app/panels/PausedCommContentInSlot.h"
@@ -68,7 +69,7 @@ void MainContentComponent::CreatePanels (const PanelReplacer& replacePanels)
     // A panel plugs in here by swapping its placeholder for its adapter.
     p.bubble = std::make_unique<FrameworkBubbleMessage>();
     p.controlStrip = std::make_unique<ConnectionStatusStrip>();
-    p.blockEditor = std::make_unique<EffectEditorPlaceholder>();
+    p.blockEditor = std::make_unique<EffectEditorInSlot>();
     p.grid = std::make_unique<GridUnitPlaceholder>();
     p.quickBuild = std::make_unique<QuickBuildPlaceholder>();
     p.sceneManager = std::make_unique<SceneManagerPlaceholder>();

@@ -7,7 +7,7 @@
 #include <vector>
 
 /** One bank of a picker list: its name and how many items it holds. */
-struct PICKER_BANK
+struct EDITOR_PICKER_BANK
 {
     juce::String name;
     int count = 0;
@@ -32,7 +32,7 @@ public:
     virtual ~EditorPicker() = default;
 
     virtual void ShowPicker (juce::ChangeListener* listener, const std::vector<SLC_ITEM>& items,
-                             const std::vector<PICKER_BANK>& banks, int currentValue, bool presetsMode,
+                             const std::vector<EDITOR_PICKER_BANK>& banks, int currentValue, bool presetsMode,
                              const juce::String& searchText) = 0;
     /** The result code; `firstItem` the number of the first chosen item. */
     virtual int GetResult (int& firstItem) = 0;

@@ -2,6 +2,7 @@
 
 #include "app/SingletonContainer.h"
 #include "app/panels/ConnectionStatusStrip.h"
+#include "editor/block/Vort3EffectEditorContent.h"
 #include "editor/UndoManagerClient.h"
 #include "widgets/VEXLProgressBar.h"
 
@@ -157,9 +158,10 @@ TEST (MainContentComponent, AtFirstOnlyTheHomeScreenShowsAndNoDialogIsUp)
     for (auto* child : content.getChildren())
         if (child->isVisible())
             visible.add (child);
-    // Only the strip's placeholder has a component of the three today.
-    ASSERT_EQ (visible.size(), 1);
+    // The strip and the block editor; the grid's placeholder has no component yet.
+    ASSERT_EQ (visible.size(), 2);
     EXPECT_NE (dynamic_cast<ConnectionStatusStrip*> (visible[0]), nullptr);
+    EXPECT_NE (dynamic_cast<Vort3EffectEditorContent*> (visible[1]), nullptr);
 
     EXPECT_EQ (rig.fakes.picker->component.getParentComponent(), &content) << "dialogs are hidden children";
     EXPECT_EQ (rig.fakes.meters->window.getParentComponent(), nullptr) << "windows are not children";
