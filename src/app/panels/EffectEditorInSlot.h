@@ -3,10 +3,10 @@
 #include "app/panels/EffectEditorSlot.h"
 #include "editor/block/Vort3EffectEditorContent.h"
 
-/** The block editor in its slot. The library, perform-control and script commands land
-    with the editor's later parts; until then they do what the placeholder did. Owned by
-    the main content; message thread. */
-class EffectEditorInSlot final : public EffectEditorSlot
+/** The block editor in its slot. The library, perform-control, NAM and script commands
+    land with the editor's later parts; until then they do what the placeholder does.
+    Owned by the main content; message thread. */
+class EffectEditorInSlot final : public EffectEditorPlaceholder
 {
 public:
     EffectEditorInSlot() = default;
@@ -20,8 +20,6 @@ public:
     void UpdateFromDevice() override { m_editor.UpdateFromDevice(); }
     void ProcessReplies() override { m_editor.ProcessReplies(); }
     void ClosePickers() override { m_editor.ClosePickers(); }
-    void RefreshNamPlayerDefinition() override {}
-    void UpdateNamModelName() override {}
     int GetBlockId() override { return m_editor.GetEditedBlock(); }
     void ShowBlock (int blockId, bool refresh) override { m_editor.SelectBlock ((uint16_t) blockId, refresh); }
     void ChangePage (int direction) override { m_editor.ChangePage (direction == 1); }
@@ -29,13 +27,6 @@ public:
     {
         name = blockId == m_editor.GetEditedBlock() ? m_editor.GetChannelTypeName (index) : juce::String();
     }
-    bool HasLibrarySelection() override { return false; }
-    void SaveToLibrary (bool, int) override {}
-    void RenameLibraryEntry() override {}
-    void DeleteLibraryEntry() override {}
-    void ShowLibraryFolder() override {}
-    void AddPerformControl (int, int, int, int, int) override {}
-    bool ImportParamScript (const juce::File&) override { return false; }
 
 private:
     Vort3EffectEditorContent m_editor;

@@ -8,6 +8,7 @@
 #include "device/family/BlockIds.h"
 #include "model/catalogue/EffectValueList.h"
 
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -66,19 +67,8 @@ const char* UnitSuffix (int units)
     }
 }
 
-float AsFloat (int32_t bits)
-{
-    float f;
-    std::memcpy (&f, &bits, sizeof (f));
-    return f;
-}
-
-int32_t Bits (float f)
-{
-    int32_t b;
-    std::memcpy (&b, &f, sizeof (b));
-    return b;
-}
+float AsFloat (int32_t bits) { return std::bit_cast<float> (bits); }
+int32_t Bits (float f) { return std::bit_cast<int32_t> (f); }
 
 float Clamp (const VORT3_EMULATOR_PARAM& p, float own)
 {
@@ -87,16 +77,13 @@ float Clamp (const VORT3_EMULATOR_PARAM& p, float own)
     return IsWholeNumberKind (KindOf (p)) ? std::round (own) : own;
 }
 
-bool Decode (const juce::MidiMessage& request, PARAM_MESSAGE& out)
-{
-    ParamMessageCodec codec;
-    return codec.ReadParamMessage (&request, &out);
-}
+bool Decode (const juce::MidiMessage& request, PARAM_MESSAGE& out) { return ParamMessageCodec().ReadParamMessage (&request, &out); }
 
-juce::MidiMessage Reply (const State& s, const PARAM_MESSAGE& asked, int32_t value, int result,
-                         const void* data = nullptr, int length = 0)
+// Every answer here goes out in the device's own model byte.
+template <typename... Extra>
+juce::MidiMessage Reply (const State& s, const PARAM_MESSAGE& asked, int32_t value, int result, Extra... extra)
 {
-    return BuildEmulatorParamReply (s.model, asked, value, result, data, length);
+    return BuildEmulatorParamReply (s.model, asked, value, result, extra...);
 }
 
 void TextField (const juce::String& text, char (&field)[32])
