@@ -60,6 +60,9 @@ public:
     void SetPicker (EditorPicker* picker) { m_picker = picker; }
 
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
+    /** What the editor does on a device-manager change code (begin and end codes of the
+        operations it follows; others are ignored). */
+    void OnDeviceNotification (int code);
     void paint (juce::Graphics& g) override;
 
     // Replies
@@ -114,7 +117,6 @@ private:
     void ReadSkin();
     void SelectTab (int slot);
     void RequestControlValues();
-    void OnDeviceNotification (int code);
     void OnControlChange (VEXLEffectParam& control);
     void EnableControls (bool enable);
 

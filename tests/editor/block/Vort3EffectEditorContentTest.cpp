@@ -126,3 +126,27 @@ TEST (Vort3EffectEditor, PaintsTheSkinFramesOnlyWithABlock)
     auto image = lfrender::Render (*r.editor);
     EXPECT_TRUE (lfrender::Near (image.getPixelAt (173, 200), juce::Colour (0xff3d3d3d))) << "separator";
 }
+
+TEST (Vort3EffectEditor, DeviceOperationsDisableAndEnableTheControls)
+{
+    EditorRig r;
+    r.editor->SelectBlock (kSwitchingBlock, false);
+    auto* control = r.FirstSendingControl();
+    ASSERT_NE (control, nullptr);
+    auto* component = GetControlComponent (control);
+    struct Step
+    {
+        int code;
+        bool enabled;
+    };
+    // 25 (Change Preset begins) disables, its end enables; 44 (Paste Preset ends)
+    // enables; 51-56 (scene name, copy, swap) leave the controls as they are.
+    const Step steps[] = { { 25, false }, { 26, true }, { 43, false }, { 44, true }, { 65, false }, { 66, true },
+                           { 31, false }, { 51, false }, { 52, false }, { 53, false }, { 56, false }, { 32, true },
+                           { 55, true }, { 118, true } };
+    for (const auto& s : steps)
+    {
+        r.editor->OnDeviceNotification (s.code);
+        EXPECT_EQ (component->isEnabled(), s.enabled) << s.code;
+    }
+}
