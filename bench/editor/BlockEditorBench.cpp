@@ -7,6 +7,7 @@
 #include "model/settings/Vort3GlobalConfiguration.h"
 #include "skin/BuiltInSkin.h"
 #include "skin/Vort3SkinManager.h"
+#include "support/BlockEditorParts.h"
 
 #include <benchmark/benchmark.h>
 
@@ -24,25 +25,10 @@ struct EditorBench
     EditorBench()
     {
         juce::MessageManager::getInstance();
-        archive = OpenBuiltInSkinArchive();
-        LoadSkinFromArchive (skin, *archive);
-        ReadLayoutFiles (layouts, *archive);
-        CONTROL_MANAGER_SERVICES c;
-        c.skin = &skin;
-        c.effects = &effects;
-        c.layouts = &layouts;
-        c.settings = &settings;
-        controls = std::make_unique<Vort3ControlManager> (c);
-        controls->LoadControlStyles (&skin);
-        services.skin = &skin;
-        services.effects = &effects;
-        services.layouts = &layouts;
-        services.settings = &settings;
-        services.controls = controls.get();
         VORT3_COMM_SERVICES comm;
         comm.effects = &effects;
         comm.config = &settings;
-        editor = std::make_unique<Vort3EffectEditorContent> (services, comm);
+        editor = std::make_unique<Vort3EffectEditorContent> (parts.services, comm);
         // Values for every parameter of both blocks, as a read of the device leaves them.
         for (const int block : { GetEffectIdOfType (10), 1 })
             for (int p = 0; p < 2000; ++p)
@@ -62,13 +48,9 @@ struct EditorBench
         editor->SelectBlock ((uint16_t) blockId, false);
     }
 
-    std::unique_ptr<juce::ZipFile> archive;
-    Vort3SkinManager skin;
-    Vort3EffectLayoutManager layouts;
     Vort3EffectManager effects;
     Vort3GlobalConfiguration settings;
-    std::unique_ptr<Vort3ControlManager> controls;
-    EditorServices services;
+    BlockEditorParts parts { effects, settings };
     std::unique_ptr<Vort3EffectEditorContent> editor;
 };
 

@@ -3,12 +3,9 @@
 // path, grabs the screen. Exits 0 when the editor shows the block's tabs.
 #include "device/family/BlockIds.h"
 #include "editor/block/Vort3EffectEditorContent.h"
-#include "editor/controls/Vort3ControlManager.h"
 #include "model/catalogue/Vort3EffectManager.h"
-#include "model/layout/LayoutFileLoader.h"
-#include "model/layout/Vort3EffectLayoutManager.h"
 #include "model/settings/Vort3GlobalConfiguration.h"
-#include "skin/Vort3SkinManager.h"
+#include "../support/BlockEditorParts.h"
 #include "../support/ShowcaseLoop.h"
 
 #include <iostream>
@@ -21,26 +18,10 @@ struct Content : juce::Component
 {
     Content()
     {
-        archive = showcase::LoadBuiltInSkin (skin, kProgram);
-        if (archive != nullptr)
-            ReadLayoutFiles (layouts, *archive);
-        CONTROL_MANAGER_SERVICES c;
-        c.skin = &skin;
-        c.effects = &effects;
-        c.layouts = &layouts;
-        c.settings = &settings;
-        controls = std::make_unique<Vort3ControlManager> (c);
-        controls->LoadControlStyles (&skin);
-        EditorServices s;
-        s.skin = &skin;
-        s.effects = &effects;
-        s.layouts = &layouts;
-        s.settings = &settings;
-        s.controls = controls.get();
         VORT3_COMM_SERVICES comm;
         comm.effects = &effects;
         comm.config = &settings;
-        editor = std::make_unique<Vort3EffectEditorContent> (s, comm);
+        editor = std::make_unique<Vort3EffectEditorContent> (parts.services, comm);
         editor->setTopLeftPosition (0, 0);
         addAndMakeVisible (*editor);
         editor->SelectBlock ((uint16_t) GetEffectIdOfType (10), false);
@@ -50,12 +31,9 @@ struct Content : juce::Component
 
     void paint (juce::Graphics& g) override { g.fillAll (juce::Colour (0xFF2B2B2B)); }
 
-    std::unique_ptr<juce::ZipFile> archive;
-    Vort3SkinManager skin;
-    Vort3EffectLayoutManager layouts;
     Vort3EffectManager effects;
     Vort3GlobalConfiguration settings;
-    std::unique_ptr<Vort3ControlManager> controls;
+    BlockEditorParts parts { effects, settings };
     std::unique_ptr<Vort3EffectEditorContent> editor;
 };
 
