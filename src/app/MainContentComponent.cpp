@@ -6,6 +6,7 @@
 #include "app/SingletonContainer.h"
 #include "app/panels/ConnectionStatusStrip.h"
 #include "app/panels/ControlStripSlot.h"
+#include "app/panels/EffectEditorInSlot.h"
 #include "app/panels/Era3DeviceEnumeratorInSlot.h"
 #include "app/panels/FrameworkBubbleMessage.h"
 #include "app/panels/GridUnitPanel.h"
@@ -84,7 +85,7 @@ void MainContentComponent::CreatePanels (const PanelReplacer& replacePanels)
     auto controlStrip = std::make_unique<ControlStripSlot> (strip);
     auto ampInfo = controlStrip->CreateAmpInfoPopupSlot();
     p.controlStrip = std::move (controlStrip);
-    p.blockEditor = std::make_unique<EffectEditorPlaceholder>();
+    p.blockEditor = std::make_unique<EffectEditorInSlot>();
     p.grid = std::make_unique<GridUnitPanel> (m_owner, *this);
     p.quickBuild = std::make_unique<QuickBuildPlaceholder>();
     p.sceneManager = std::make_unique<SceneManagerPlaceholder>();

@@ -3,6 +3,7 @@
 #include "app/SingletonContainer.h"
 #include "app/panels/ConnectionStatusStrip.h"
 #include "editor/block/Vort3ControlUnitContent.h"
+#include "editor/block/Vort3EffectEditorContent.h"
 #include "editor/UndoManagerClient.h"
 #include "skin/BuiltInSkin.h"
 #include "skin/Vort3SkinManager.h"
@@ -163,11 +164,19 @@ TEST (MainContentComponent, AtFirstOnlyTheHomeScreenShowsAndNoDialogIsUp)
     for (auto* child : content.getChildren())
         if (child->isVisible())
             visible.add (child);
-    // The control strip and the routing grid at its design place; the block editor has no
-    // component yet.
-    ASSERT_EQ (visible.size(), 2);
-    EXPECT_NE (dynamic_cast<Vort3ControlUnitContent*> (visible[0]), nullptr);
-    auto* grid = dynamic_cast<GridUnitContent*> (visible[1]);
+    // The control strip, the block editor and the routing grid at its design place.
+    ASSERT_EQ (visible.size(), 3);
+    int strips = 0, editors = 0;
+    GridUnitContent* grid = nullptr;
+    for (auto* child : visible)
+    {
+        strips += dynamic_cast<Vort3ControlUnitContent*> (child) != nullptr ? 1 : 0;
+        editors += dynamic_cast<Vort3EffectEditorContent*> (child) != nullptr ? 1 : 0;
+        if (auto* g = dynamic_cast<GridUnitContent*> (child))
+            grid = g;
+    }
+    EXPECT_EQ (strips, 1);
+    EXPECT_EQ (editors, 1);
     ASSERT_NE (grid, nullptr);
     EXPECT_EQ (grid->getBounds(), juce::Rectangle<int> (0, 147, 1280, 375));
 

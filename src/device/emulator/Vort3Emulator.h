@@ -6,6 +6,7 @@
 #include "device/emulator/Vort3EmulatorBlockStore.h"
 #include "device/emulator/Vort3EmulatorCabStore.h"
 #include "device/emulator/Vort3EmulatorEditState.h"
+#include "device/emulator/Vort3EmulatorEditingStore.h"
 #include "device/emulator/Vort3EmulatorNamStore.h"
 #include "device/emulator/Vort3EmulatorPresetStore.h"
 
@@ -52,6 +53,7 @@ struct VORT3_EMULATOR_STATE
     VORT3_EMULATOR_EDIT edit;
     VORT3_EMULATOR_BLOCK_DATA blockData;
     VORT3_EMULATOR_NAMS nams;
+    VORT3_EMULATOR_EDITING editing;
 
     /** What the control strip reads beside the parameters: the CPU load of the preset
         status (percent) and each amp block's model per channel. An amp block listed

@@ -1,5 +1,6 @@
 #include "device/emulator/Vort3EmulatorAnswers.h"
 #include "device/emulator/Vort3EmulatorBlockAnswers.h"
+#include "device/emulator/Vort3EmulatorBlockEditing.h"
 #include "device/emulator/Vort3EmulatorCabAnswers.h"
 
 #include "device/emulator/Vort3EmulatorCatalogue.h"
@@ -151,6 +152,8 @@ void InstallVort3EmulatorAnswers (Vort3Emulator& emulator)
     InstallVort3EmulatorNamAnswers (emulator);
     // User cabs: replaces the plain acknowledgement of the cab dump messages.
     InstallVort3EmulatorCabAnswers (emulator);
+    // A block editor's sets, per-channel values, counters, levels and global blocks.
+    InstallVort3EmulatorBlockEditing (emulator);
     // Tempo, Global numbering and the amp models: wraps the parameter reads and sets.
     InstallVort3EmulatorStripAnswers (emulator);
 }

@@ -2,6 +2,7 @@
 #include "device/emulator/EmulatorParamReply.h"
 
 #include "device/emulator/Vort3EmulatorAnswers.h"
+#include "device/emulator/Vort3EmulatorBlockEditing.h"
 #include "device/emulator/Vort3EmulatorParamAnswers.h"
 #include "device/link/DeviceMessages.h"
 #include "device/link/ParamMessageCodec.h"
@@ -33,19 +34,6 @@ juce::MidiMessage Reply (const State& s, const PARAM_MESSAGE& asked, int32_t val
                          const void* data = nullptr, int length = 0)
 {
     return BuildEmulatorParamReply (s.model, asked, value, result, data, length);
-}
-
-// The device answers an image request with three messages, so an image fits one data
-// message; a block whose channels would not gets the short dump of its first values.
-int ImageSize (int blockId, int& params)
-{
-    const int type = GetEffectType ((uint16_t) blockId);
-    const int whole = juce::jmax (1, GetChannelCount (type)) * juce::jmax (0, GetParamCount ((uint16_t) blockId));
-    params = juce::jmax (1, GetParamCount ((uint16_t) blockId));
-    if (whole <= kBlockChunkValues)
-        return whole;
-    params = kVort3EmulatorBlockDataValues;
-    return kVort3EmulatorBlockDataValues;
 }
 
 // ---- Block-data images --------------------------------------------------------------------
@@ -255,19 +243,7 @@ std::vector<int32_t> GetVort3EmulatorBlockImage (const VORT3_EMULATOR_STATE& s, 
 {
     if (const auto it = s.blockData.images.find (blockId); it != s.blockData.images.end())
         return it->second;
-    int params = 1;
-    const int size = ImageSize (blockId, params);
-    const auto block = s.blocks.find (blockId);
-    const int channel = block != s.blocks.end() ? block->second.channel : 0;
-    std::vector<int32_t> values ((size_t) size, 0);
-    for (int i = 0; i < size; ++i)
-    {
-        const int ch = i / params, p = i % params;
-        const auto param = s.params.find ({ blockId, p });
-        if (ch == channel && param != s.params.end())
-            values[(size_t) i] = (int32_t) std::lround (juce::jlimit (0.0f, 1.0f, param->second.value) * 65535.0f);
-    }
-    return values;
+    return BuildVort3EmulatorChannelImage (s, blockId);
 }
 
 void InstallVort3EmulatorBlockAnswers (Vort3Emulator& emulator)

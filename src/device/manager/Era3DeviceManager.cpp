@@ -9,6 +9,12 @@
 
 namespace
 {
+// The NAM Player's model list lives under the first NAM Player block.
+constexpr uint16_t kNamModelListBlock = 206;
+} // namespace
+
+namespace
+{
 constexpr int kBlockAvailabilityCount = 210;
 constexpr uint16_t kAmp1 = 58, kAmp2 = 59, kNamPlayer1 = 206, kNamPlayer2 = 207;
 constexpr int kMultiDelayType = 14;
@@ -116,6 +122,18 @@ void Era3DeviceManager::SaveEffectDefinitionCache()
     DEVICE_INFO info;
     m_identity.GetVersion (info);
     m_effectManager->WriteEffectCache (m_config->m_effectDefsDir, info.model, (int) info.major, (int) info.minor);
+}
+
+void Era3DeviceManager::ResetStatusCache()
+{
+    m_polledState.Forget();
+    if (m_effectManager == nullptr)
+        return;
+    if (auto list = m_effectManager->GetValueList (kNamModelListBlock, 0))
+    {
+        list->ClearStrings();
+        list->ClearNumbers();
+    }
 }
 
 bool Era3DeviceManager::GetCabSlotName (int bank, int slot, juce::String& out)

@@ -112,6 +112,8 @@ public:
     virtual bool SupportsCabSlotNames() { return false; }
     virtual bool SupportsNamPlayer() { return false; }
     virtual int GetNamSlotCount() { return 0; }
+    /** The NAM slot number that stands for the scratch slot; 0 without NAM models. */
+    virtual int GetNamScratchSlot() { return 0; }
     virtual bool GetMinUsbFirmwareForNamCapture (int& major, int& minor);
     virtual bool SupportsAmpSoftReset() { return false; }
     virtual bool GetEditorRefreshParam (uint16_t& effectId, uint16_t& paramId);
@@ -199,6 +201,9 @@ public:
     void SetPresetNameInList (int preset, const juce::String& name);
     void ClearPresetNameList();
     void ClearCabNameLists();
+    /** Forgets the polled status and block states and empties the NAM model names (block
+        206), so nothing read from the previous device or preset is shown again. */
+    void ResetStatusCache();
 
     // Clipboards and library entries ------------------------------------------------------
     bool HasBlockClipboard() const { return GetBlockClipboardType() != 0; }

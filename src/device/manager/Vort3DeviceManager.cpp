@@ -168,6 +168,15 @@ int Vort3DeviceManager::GetNamSlotCount()
     return GetIdentified (id) ? GetPlenixCabSlots (id.info, id.caps) : 0;
 }
 
+int Vort3DeviceManager::GetNamScratchSlot()
+{
+    // The scratch slot is the one after the numbered slots: 256 of them on the second
+    // hardware revision, 128 on the first.
+    if (! SupportsNamPlayer())
+        return 0;
+    return m_identity.IsRevision2Hardware() ? 256 : 128;
+}
+
 bool Vort3DeviceManager::IsNamSupported() { return SupportsNamPlayer(); }
 int Vort3DeviceManager::GetUserCabBank3Size() { return GetNamSlotCount(); }
 

@@ -43,6 +43,7 @@ public:
     bool SupportsCabSlotNames() override;
     bool SupportsNamPlayer() override;
     int GetNamSlotCount() override;
+    int GetNamScratchSlot() override;
     bool GetMinUsbFirmwareForNamCapture (int& major, int& minor) override;
     bool SupportsAmpSoftReset() override;
     bool GetEditorRefreshParam (uint16_t& effectId, uint16_t& paramId) override;

@@ -228,13 +228,16 @@ TEST_F (EditAnswers, DemoPresetsLoadTheSplitRigAndChangeToTheTwinAmps)
 
 TEST_F (EditAnswers, ParameterSetsAreStoredAndReadBack)
 {
-    const float tempo = 133.0f;
-    int32_t bits;
+    // The store keeps the number as sent; the replies carry the proportion of the
+    // parameter's range it stands for (133 lies beyond the top of this list: 1.0).
+    const float tempo = 133.0f, top = 1.0f;
+    int32_t bits, topBits;
     std::memcpy (&bits, &tempo, sizeof (bits));
+    std::memcpy (&topBits, &top, sizeof (topBits));
     const auto reply = Ask (9, 2, 32, bits);
-    EXPECT_EQ (reply.value, bits);
+    EXPECT_EQ (reply.value, topBits);
     EXPECT_EQ (state.params[std::make_pair (2, 32)].value, 133.0f);
-    EXPECT_EQ (Ask (26, 2, 32).value, bits);
+    EXPECT_EQ (Ask (26, 2, 32).value, topBits);
 }
 
 TEST_F (EditAnswers, StoringKeepsTheEditBuffersDumpWords)

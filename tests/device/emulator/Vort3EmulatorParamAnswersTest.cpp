@@ -55,7 +55,7 @@ TEST_F (Vort3EmulatorParamAnswersTest, BlockDataCarriesTheStoredParameters)
     emulator.WithState ([] (VORT3_EMULATOR_STATE& s) {
         s.params[{ kAmp, 0 }] = { 0.5f, "" };
         s.params[{ kAmp, 15 }] = { 1.0f, "" };
-        s.params[{ kAmp, 16 }] = { 1.0f, "" }; // beyond the dump
+        s.params[{ kAmp, 16 }] = { 1.0f, "" };
     });
     SysExTransaction request;
     ASSERT_TRUE (BuildRequestBlockData (request, 0x10, kAmp));
@@ -64,10 +64,12 @@ TEST_F (Vort3EmulatorParamAnswersTest, BlockDataCarriesTheStoredParameters)
     BLOCK_DATA data;
     ASSERT_TRUE (ReadBlockData (*t, data));
     EXPECT_EQ (data.blockId, kAmp);
-    ASSERT_EQ (data.values.size(), (size_t) kVort3EmulatorBlockDataValues);
+    // Every channel as far as the one data message holds: four amplifier channels do not fit.
+    ASSERT_EQ (data.values.size(), (size_t) kBlockChunkValues);
     EXPECT_EQ (data.values[0], 32768);
     EXPECT_EQ (data.values[1], 0);
     EXPECT_EQ (data.values[15], 65535);
+    EXPECT_EQ (data.values[16], 65535);
 }
 
 TEST_F (Vort3EmulatorParamAnswersTest, BlockDataOfAnUnknownBlockGetsNoAnswer)

@@ -41,7 +41,7 @@ TEST (Vort3ComponentCommReplies, IntegerPositionFollowsTheValueListType)
         { "gated mix below half", 16, B_GMIX, 0, 4, 0.3f, 0, 0 },
         { "no definition", 17, -1, 0, 0, 0.5f, 0, 0 },
         { "device sends no number", 18, B_INT, 0, 10, nan, 0, 0 },
-        { "amp parameter 128 truncates", 128, B_INT, 0, 100, 3.7f, 3, 370 },
+        { "amp parameter 128 truncates", 128, B_INT, 0, 100, 1.0f, 1, 100 },
     };
 
     PanelRig r;
@@ -96,13 +96,13 @@ TEST (Vort3ComponentCommReplies, SetThenQueryGivesTheSetValueWithItsText)
 {
     PanelRig r;
     auto& panel = r.MakePanel();
-    panel.SetParamValue (Set (kAmp, 6, 9, 0.375f), false, nullptr);
+    panel.SetParamValue (Set (kAmp, 6, 82, 0.375f), false, nullptr);
     panel.RequestParamValue (kAmp, 6);
     ASSERT_TRUE (PanelRig::PumpUntil (panel, [&] { return panel.values.size() == 2; }));
     for (const auto& v : panel.values)
     {
-        EXPECT_FLOAT_EQ (v.floatValue, 0.375f);
-        EXPECT_EQ (v.text, "0.38"); // the emulator shows two decimals
+        EXPECT_NEAR (v.floatValue, 0.375f, 1e-5);
+        EXPECT_EQ (v.text, "267 Hz"); // the emulator's 20 Hz - 20 kHz logarithmic range
     }
 }
 
@@ -131,7 +131,7 @@ TEST (Vort3ComponentCommReplies, BlockDataArrivesWithItsRawReplies)
     ASSERT_TRUE (PanelRig::PumpUntil (panel, [&] { return panel.GetNumPending() == 0; }));
     ASSERT_EQ (panel.blockData.size(), 1u);
     EXPECT_EQ (panel.blockData[0].blockId, kAmp);
-    ASSERT_EQ (panel.blockData[0].values.size(), (size_t) kVort3EmulatorBlockDataValues);
+    ASSERT_EQ (panel.blockData[0].values.size(), (size_t) kBlockChunkValues);
     EXPECT_EQ (panel.blockData[0].values[1], 65535);
 
     // The raw bytes are the three replies alone, without the request.

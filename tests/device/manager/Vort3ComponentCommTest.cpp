@@ -38,7 +38,7 @@ TEST (Vort3ComponentComm, HundredTurnsOfOneKnobSendFirstAndNewestOnly)
     EXPECT_FLOAT_EQ (PanelRig::FloatOf (sets[1]), 1.0f);
     EXPECT_FLOAT_EQ (r.EmulatorValue (kAmp, 3), 1.0f);
     EXPECT_FLOAT_EQ (panel.values.back().floatValue, 1.0f);
-    EXPECT_EQ (panel.values.back().text, "1.00");
+    EXPECT_EQ (panel.values.back().text, "10.00"); // the top of the emulated 0..10 range
     EXPECT_EQ (r.config.GetPollingPauseCount(), 0);
 }
 

@@ -47,6 +47,7 @@ struct TestVort3 final : Vort3DeviceManager
     using Era3DeviceManager::m_opBatchSetParam;
     using Era3DeviceManager::m_opImportUserCab;
     using Era3DeviceManager::m_opExportUserCab;
+    using Era3DeviceManager::m_polledState;
 };
 
 /** Chooses the presets it was given as soon as it is shown. */
@@ -809,4 +810,43 @@ TEST (Vort3DeviceManagerOnEmulator, AnImportedUserCabIsStoredNamedAndExportedAga
         EXPECT_FALSE (dm->ImportUserCab (2, 5, juce::MemoryBlock (block.getData(), 2047)));
         EXPECT_EQ (dm->GetNumQueuedOperations(), 0);
     }
+}
+
+TEST (Vort3DeviceManagerOnEmulator, NamScratchSlotFollowsTheHardwareOnceNamModelsExist)
+{
+    {
+        Vort3Rig rig;
+        EXPECT_EQ (rig.dm->GetNamScratchSlot(), 0) << "no device information yet";
+    }
+    const struct { int major, minor; uint16_t presets; int slot; } cases[] = {
+        { 32, 9, 1024, 0 }, { 33, 0, 1024, 256 }, { 33, 0, 512, 128 },
+    };
+    for (const auto& c : cases)
+    {
+        Vort3Rig rig;
+        rig.StartUp (c.major, c.minor, c.presets);
+        EXPECT_EQ (rig.dm->GetNamScratchSlot(), c.slot) << c.major << "." << c.minor << " " << c.presets;
+    }
+}
+
+TEST (Vort3DeviceManagerOnEmulator, ResetStatusCacheForgetsTheStatusAndTheNamModelNames)
+{
+    Vort3Rig rig;
+    rig.StartUp (33, 0, 1024);
+    PARAM_DEFINITION names;
+    names.paramId = 0;
+    names.bits = 1 << 4;
+    ASSERT_TRUE (rig.catalogue.StoreParamDefinition (206, names));
+    ASSERT_TRUE (rig.catalogue.AppendValueString (206, 0, "Model A"));
+    ASSERT_TRUE (rig.catalogue.AppendValueNumber (206, 0, 3));
+    auto list = rig.catalogue.GetValueList (206, 0);
+    ASSERT_NE (list, nullptr);
+    rig.dm->m_polledState.SetStatus (PRESET_STATUS {});
+    PRESET_STATUS status;
+    ASSERT_TRUE (rig.dm->GetPresetStatus (status));
+
+    rig.dm->ResetStatusCache();
+    EXPECT_FALSE (rig.dm->GetPresetStatus (status));
+    EXPECT_EQ (list->GetNumStrings(), 0);
+    EXPECT_EQ (list->GetNumNumbers(), 0);
 }

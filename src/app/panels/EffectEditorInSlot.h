@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/panels/EffectEditorSlot.h"
+#include "editor/block/Vort3EffectEditorContent.h"
+
+/** The block editor in its slot. The library, perform-control, NAM and script commands
+    land with the editor's later parts; until then they do what the placeholder does.
+    Owned by the main content; message thread. */
+class EffectEditorInSlot final : public EffectEditorPlaceholder
+{
+public:
+    EffectEditorInSlot() = default;
+
+    Vort3EffectEditorContent& GetEditor() { return m_editor; }
+
+    juce::Component* GetComponent() override { return &m_editor; }
+    UndoManagerClient* GetUndoClient() override { return &m_editor; }
+    juce::ChangeListener* GetChangeListener() override { return &m_editor; }
+    void SetConnected (bool connected) override { m_editor.SetConnected (connected); }
+    void UpdateFromDevice() override { m_editor.UpdateFromDevice(); }
+    void ProcessReplies() override { m_editor.ProcessReplies(); }
+    void ClosePickers() override { m_editor.ClosePickers(); }
+    int GetBlockId() override { return m_editor.GetEditedBlock(); }
+    void ShowBlock (int blockId, bool refresh) override { m_editor.SelectBlock ((uint16_t) blockId, refresh); }
+    void ChangePage (int direction) override { m_editor.ChangePage (direction == 1); }
+    void GetPageName (int blockId, int index, juce::String& name) override
+    {
+        name = blockId == m_editor.GetEditedBlock() ? m_editor.GetChannelTypeName (index) : juce::String();
+    }
+
+private:
+    Vort3EffectEditorContent m_editor;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (EffectEditorInSlot)
+};

@@ -1,0 +1,495 @@
+#include "device/emulator/Vort3EmulatorBlockEditing.h"
+#include "device/emulator/EmulatorParamReply.h"
+
+#include "device/link/DeviceProtocol.h"
+#include "device/link/ParamMessageCodec.h"
+#include "device/link/SysExUtils.h"
+#include "device/link/TransferMessages.h"
+#include "device/family/BlockIds.h"
+#include "model/catalogue/EffectValueList.h"
+
+#include <bit>
+#include <cmath>
+#include <cstring>
+
+namespace
+{
+using Replies = juce::Array<juce::MidiMessage>;
+using State = VORT3_EMULATOR_STATE;
+
+constexpr int kAnalyzerType = 52;
+constexpr int kMaxAnalyzerPoints = kParamMessageMaxData / (int) sizeof (float);
+
+/** Parameters that carry characters, ids or slot words rather than a setting: the
+    device stores what it is sent, as the plain answer does. */
+struct RAW_RANGE
+{
+    int effectType, first, last;
+};
+constexpr RAW_RANGE kRawParams[] = {
+    { 1, 1334, 1365 },  // the device name, one character each
+    { 1, 7148, 7497 },  // the global performance slots and their labels
+    { 56, 0, 0xFFFF },  // Foot Controller: layout and switch names
+    { 57, 0, 0xFFFF },  // Preset Pedl: labels
+    { 58, 0, 0xFFFF },  // Performance: slots and labels
+};
+
+bool IsRawParam (int effectType, int paramId)
+{
+    for (const auto& r : kRawParams)
+        if (r.effectType == effectType && paramId >= r.first && paramId <= r.last)
+            return true;
+    return false;
+}
+
+bool IsWholeNumberKind (int kind)
+{
+    return kind == B_INT || kind == B_INTXL || kind == B_BYP1 || kind == B_BYP2 || kind == B_BYP3;
+}
+
+int KindOf (const VORT3_EMULATOR_PARAM& p) { return (int) ((p.bits >> 4) & 0x0F); }
+int PrecisionOf (const VORT3_EMULATOR_PARAM& p) { return (int) (p.bits & 0x0F); }
+int UnitsOf (const VORT3_EMULATOR_PARAM& p) { return (int) ((p.bits >> 8) & 0x0F); }
+
+const char* UnitSuffix (int units)
+{
+    switch (units)
+    {
+        case B_DB: return " dB";
+        case B_HZ: return " Hz";
+        case B_SEC: return " sec";
+        case B_MSEC: return " ms";
+        case B_PRC: return " %";
+        case B_DEG: return " deg";
+        case B_CENTS: return " ct";
+        case B_PF: return " pF";
+        default: return "";
+    }
+}
+
+float AsFloat (int32_t bits) { return std::bit_cast<float> (bits); }
+int32_t Bits (float f) { return std::bit_cast<int32_t> (f); }
+
+float Clamp (const VORT3_EMULATOR_PARAM& p, float own)
+{
+    const float lo = juce::jmin (p.lowLimit, p.highLimit), hi = juce::jmax (p.lowLimit, p.highLimit);
+    own = juce::jlimit (lo, hi, own);
+    return IsWholeNumberKind (KindOf (p)) ? std::round (own) : own;
+}
+
+bool Decode (const juce::MidiMessage& request, PARAM_MESSAGE& out) { return ParamMessageCodec().ReadParamMessage (&request, &out); }
+
+// Every answer here goes out in the device's own model byte.
+template <typename... Extra>
+juce::MidiMessage Reply (const State& s, const PARAM_MESSAGE& asked, int32_t value, int result, Extra... extra)
+{
+    return BuildEmulatorParamReply (s.model, asked, value, result, extra...);
+}
+
+void TextField (const juce::String& text, char (&field)[32])
+{
+    std::memset (field, 0, sizeof (field));
+    for (int i = 0; i < 31 && i < text.length(); ++i)
+        field[i] = (char) (uint8_t) juce::jmin<juce::juce_wchar> (text[i], 0x7F);
+}
+
+int TypeOf (const State& s, int blockId)
+{
+    const auto it = s.blocks.find (blockId);
+    return it != s.blocks.end() ? it->second.effectType : -1;
+}
+
+/** The entry set through the definition, while the plain store still holds what went
+    with it; null otherwise. */
+const VORT3_EMULATOR_EDITING::STORED* Fresh (const State& s, int blockId, int paramId)
+{
+    const auto it = s.editing.current.find ({ blockId, paramId });
+    if (it == s.editing.current.end())
+        return nullptr;
+    const auto plain = s.params.find ({ blockId, paramId });
+    if (plain == s.params.end() || ! (plain->second.value == it->second.raw))
+        return nullptr;
+    return &it->second;
+}
+
+/** The own-units value of the current channel: the one set here, else what the plain
+    store holds read as a proportion, else the default. */
+float CurrentOwn (const State& s, int blockId, int paramId, const VORT3_EMULATOR_PARAM& p)
+{
+    if (const auto* fresh = Fresh (s, blockId, paramId))
+        return fresh->own;
+    if (const auto it = s.params.find ({ blockId, paramId }); it != s.params.end() && std::isfinite (it->second.value))
+        return Vort3EmulatorOwnUnits (p, it->second.value);
+    return Vort3EmulatorDefault (p);
+}
+
+// The plain store keeps the number as it was sent (a proportion for 82, own units
+// otherwise), which the device manager's jobs read back; the reply carries the
+// normalised value and the definition's text.
+void Store (State& s, int type, int blockId, int paramId, const VORT3_EMULATOR_PARAM& p, float own, float raw)
+{
+    own = Clamp (p, own);
+    VORT3_EMULATOR_EDITING::STORED stored;
+    stored.own = own;
+    stored.normalised = Vort3EmulatorNormalise (p, own);
+    stored.text = Vort3EmulatorValueText (type, paramId, p, own);
+    stored.raw = raw;
+    s.editing.current[{ blockId, paramId }] = stored;
+    s.params[{ blockId, paramId }] = { raw, stored.text };
+}
+
+juce::MidiMessage ValueReply (const State& s, const PARAM_MESSAGE& m, float normalised, const juce::String& text)
+{
+    char field[32];
+    TextField (text, field);
+    return Reply (s, m, Bits (normalised), RESULT_OK, field, 32);
+}
+
+Replies AnswerSet (const juce::MidiMessage& request, State& s, const Vort3Emulator::Handler& plain)
+{
+    PARAM_MESSAGE m {};
+    if (! Decode (request, m))
+        return {};
+    const int type = TypeOf (s, m.effectId);
+    VORT3_EMULATOR_PARAM p;
+    const bool defined = type >= 0 && GetVort3EmulatorParam (type, m.paramId, p);
+    if (type < 0 || ! defined || IsRawParam (type, m.paramId))
+    {
+        if (type >= 0 && m.action != 0)
+            ++s.editing.blockCounters[m.effectId];
+        return plain ? plain (request, s) : Replies { Reply (s, m, 0, RESULT_REFUSED) };
+    }
+
+    const float sent = AsFloat (m.value);
+    const bool valueAction = m.action == ACTION_SET_PARAM || m.action == ACTION_SET_PARAM_VALUE;
+    if (m.action == 0 || (valueAction && ! std::isfinite (sent)))
+    {
+        // A read-back, or a value that is no number: the device keeps what it holds.
+        if (const auto* fresh = Fresh (s, m.effectId, m.paramId))
+            return { ValueReply (s, m, fresh->normalised, fresh->text) };
+        if (const auto it = s.params.find ({ m.effectId, m.paramId }); it != s.params.end())
+            return { ValueReply (s, m, it->second.value, it->second.text) };
+        const float own = Vort3EmulatorDefault (p);
+        return { ValueReply (s, m, Vort3EmulatorNormalise (p, own), Vort3EmulatorValueText (type, m.paramId, p, own)) };
+    }
+
+    const float step = p.resolution > 0.0f ? p.resolution : 1.0f;
+    float own = CurrentOwn (s, m.effectId, m.paramId, p);
+    switch (m.action)
+    {
+        case ACTION_SET_PARAM: own = sent; break;
+        case ACTION_SET_PARAM_VALUE: own = Vort3EmulatorOwnUnits (p, juce::jlimit (0.0f, 1.0f, sent)); break;
+        case ACTION_PARAM_STEP_UP: own += step; break;
+        case ACTION_PARAM_STEP_DOWN: own -= step; break;
+        case ACTION_PARAM_JUMP_UP: own += 10.0f * step; break;
+        case ACTION_PARAM_JUMP_DOWN: own -= 10.0f * step; break;
+        case ACTION_RESET_PARAM: own = Vort3EmulatorDefault (p); break;
+        default: return plain ? plain (request, s) : Replies();
+    }
+    Store (s, type, m.effectId, m.paramId, p, own, valueAction ? sent : Clamp (p, own));
+    ++s.editing.blockCounters[m.effectId];
+    if (m.effectId != 1)
+        s.edit.edited = true;
+    const auto& stored = s.editing.current[{ m.effectId, m.paramId }];
+    return { ValueReply (s, m, stored.normalised, stored.text) };
+}
+
+Replies AnswerRead (const juce::MidiMessage& request, State& s, const Vort3Emulator::Handler& plain)
+{
+    PARAM_MESSAGE m {};
+    if (! Decode (request, m))
+        return {};
+    if (const auto* fresh = Fresh (s, m.effectId, m.paramId); fresh != nullptr && s.blocks.count (m.effectId) != 0)
+        return { ValueReply (s, m, fresh->normalised, fresh->text) };
+    return plain ? plain (request, s) : Replies();
+}
+
+Replies AnswerWholeNumber (const juce::MidiMessage& request, State& s, const Vort3Emulator::Handler& plain)
+{
+    PARAM_MESSAGE m {};
+    if (! Decode (request, m))
+        return {};
+    const auto* fresh = Fresh (s, m.effectId, m.paramId);
+    if (fresh == nullptr || s.blocks.count (m.effectId) == 0)
+        return plain ? plain (request, s) : Replies();
+    return { Reply (s, m, (int32_t) std::lround (fresh->own), RESULT_OK) };
+}
+
+Replies AnswerLevel (const juce::MidiMessage& request, State& s, const Vort3Emulator::Handler& plain)
+{
+    PARAM_MESSAGE m {};
+    if (! Decode (request, m))
+        return {};
+    if (s.blocks.count (m.effectId) == 0)
+        return plain ? plain (request, s) : Replies { Reply (s, m, 0, RESULT_REFUSED) };
+    float level = 0.0f;
+    if (const auto it = s.editing.levels.find ({ m.effectId, m.paramId }); it != s.editing.levels.end())
+        level = it->second;
+    else if (const auto* fresh = Fresh (s, m.effectId, m.paramId))
+        level = fresh->normalised;
+    else if (const auto p = s.params.find ({ m.effectId, m.paramId }); p != s.params.end())
+        level = p->second.value;
+    else if (plain)
+        return plain (request, s);
+    return { Reply (s, m, Bits (level), RESULT_OK) };
+}
+
+Replies AnswerCurveCounter (const juce::MidiMessage& request, State& s)
+{
+    PARAM_MESSAGE m {};
+    if (! Decode (request, m))
+        return {};
+    if (s.blocks.count (m.effectId) == 0 || m.paramId < 0 || m.paramId > 3)
+        return { Reply (s, m, 0, RESULT_REFUSED) };
+    const auto bump = s.editing.lineBumps.find ({ m.effectId, m.paramId });
+    const int value = s.editing.blockCounters[m.effectId] + (bump != s.editing.lineBumps.end() ? bump->second : 0);
+    return { Reply (s, m, value, RESULT_OK) };
+}
+
+Replies AnswerAnalyzerCurve (const juce::MidiMessage& request, State& s, const Vort3Emulator::Handler& plain)
+{
+    PARAM_MESSAGE m {};
+    if (! Decode (request, m))
+        return {};
+    if (TypeOf (s, m.effectId) != kAnalyzerType)
+        return plain ? plain (request, s) : Replies();
+    const int n = GetVort3EmulatorAnalyzerPoints (s, m.effectId);
+    std::vector<float> points ((size_t) n);
+    // A falling spectrum, as power: -10 dB at the first bin down to -110 dB at the last.
+    for (int i = 0; i < n; ++i)
+        points[(size_t) i] = std::pow (10.0f, (-10.0f - 100.0f * (float) i / (float) juce::jmax (1, n - 1)) / 10.0f);
+    return { Reply (s, m, 0, RESULT_OK, points.data(), n * (int) sizeof (float)) };
+}
+
+Replies AnswerBlockCounter (const juce::MidiMessage& request, State& s)
+{
+    PARAM_MESSAGE m {};
+    if (! Decode (request, m))
+        return {};
+    if (s.blocks.count (m.effectId) == 0)
+        return { Reply (s, m, 0, RESULT_REFUSED) };
+    return { Reply (s, m, s.editing.blockCounters[m.effectId], RESULT_OK) };
+}
+
+std::map<int, VORT3_EMULATOR_EDITING::STORED> CurrentValues (const State& s, int blockId)
+{
+    std::map<int, VORT3_EMULATOR_EDITING::STORED> values;
+    for (const auto& [key, param] : s.params)
+        if (key.first == blockId)
+        {
+            if (const auto* fresh = Fresh (s, key.first, key.second))
+                values[key.second] = *fresh;
+            else
+                values[key.second] = { param.value, param.text, param.value, param.value };
+        }
+    return values;
+}
+
+void Load (State& s, int blockId, const std::map<int, VORT3_EMULATOR_EDITING::STORED>& values)
+{
+    for (const auto& [paramId, v] : values)
+    {
+        s.params[{ blockId, paramId }] = { v.raw, v.text };
+        s.editing.current[{ blockId, paramId }] = v;
+    }
+}
+
+// Kind 0 with n + 1 links (the global block takes the block's values), kind 1 loads the
+// global block's values, kind 2 links and loads; value 0 with kind 0 unlinks.
+Replies AnswerGlobalBlock (const juce::MidiMessage& request, State& s)
+{
+    PARAM_MESSAGE m {};
+    if (! Decode (request, m))
+        return {};
+    const int kind = m.paramId, number = m.value;
+    if (s.blocks.count (m.effectId) == 0 || kind < 0 || kind > 2 || number < 0 || (kind != 0 && number == 0))
+        return { Reply (s, m, 0, RESULT_REFUSED) };
+    auto& links = s.blockData.globalLinks;
+    auto& globals = s.editing.globalBlocks;
+    if (kind == 0 && number == 0)
+        links.erase (m.effectId);
+    else
+    {
+        if (kind != 0)
+        {
+            const auto it = globals.find (number);
+            if (it != globals.end())
+                Load (s, m.effectId, it->second);
+        }
+        if (kind != 1)
+        {
+            links[m.effectId] = number;
+            if (globals.count (number) == 0 || kind == 0)
+                globals[number] = CurrentValues (s, m.effectId);
+        }
+    }
+    ++s.editing.blockCounters[m.effectId];
+    s.edit.edited = true;
+    return { Reply (s, m, 0, RESULT_OK) };
+}
+
+// A channel change puts the block's values away under the old channel and brings back
+// those of the new one.
+void SwitchChannel (State& s, int blockId, int from, int to)
+{
+    if (from == to)
+        return;
+    auto& edit = s.editing;
+    for (const auto& [paramId, value] : CurrentValues (s, blockId))
+    {
+        edit.otherChannels[{ blockId, from, paramId }] = value;
+        edit.current.erase ({ blockId, paramId });
+        s.params.erase ({ blockId, paramId });
+    }
+    std::map<int, VORT3_EMULATOR_EDITING::STORED> back;
+    for (auto it = edit.otherChannels.begin(); it != edit.otherChannels.end();)
+    {
+        const auto& [b, c, p] = it->first;
+        if (b != blockId || c != to)
+        {
+            ++it;
+            continue;
+        }
+        back[p] = it->second;
+        it = edit.otherChannels.erase (it);
+    }
+    Load (s, blockId, back);
+}
+
+Replies AnswerChannelChange (const juce::MidiMessage& request, State& s, const Vort3Emulator::Handler& plain)
+{
+    PARAM_MESSAGE m {};
+    if (! plain || ! Decode (request, m))
+        return plain ? plain (request, s) : Replies();
+    const auto it = s.blocks.find (m.effectId);
+    const int before = it != s.blocks.end() ? it->second.channel : 0;
+    auto replies = plain (request, s);
+    if (const auto after = s.blocks.find (m.effectId); after != s.blocks.end())
+    {
+        SwitchChannel (s, m.effectId, before, after->second.channel);
+        ++s.editing.blockCounters[m.effectId];
+    }
+    return replies;
+}
+
+Replies AnswerImage (const juce::MidiMessage& request, State& s, const Vort3Emulator::Handler& plain)
+{
+    if (request.getRawDataSize() < 10)
+        return {};
+    const int blockId = (int) ReadSeptets (request, 6, 2);
+    if (s.blocks.count (blockId) == 0 || s.blockData.images.count (blockId) != 0)
+        return plain ? plain (request, s) : Replies();
+    const auto values = BuildVort3EmulatorChannelImage (s, blockId);
+    juce::MidiMessage header, chunk, end;
+    BuildBlockDataHeader (header, s.model, blockId, (int) values.size());
+    BuildBlockDataChunk (chunk, s.model, values.data(), (int) values.size(), (int) values.size());
+    BuildBlockDataEnd (end, s.model);
+    return { header, chunk, end };
+}
+
+template <typename Answer>
+void Wrap (Vort3Emulator& emulator, int action, Answer answer)
+{
+    emulator.SetParamHandler (action, [plain = emulator.FindParamHandler (action), answer] (const juce::MidiMessage& r, State& s) {
+        return answer (r, s, plain);
+    });
+}
+} // namespace
+
+float Vort3EmulatorNormalise (const VORT3_EMULATOR_PARAM& p, float own)
+{
+    const float lo = p.lowLimit, hi = p.highLimit;
+    if (! std::isfinite (own) || hi == lo)
+        return 0.0f;
+    if (KindOf (p) == B_LOG && lo > 0.0f && hi > 0.0f)
+        return juce::jlimit (0.0f, 1.0f, std::log (juce::jmax (own, lo) / lo) / std::log (hi / lo));
+    return juce::jlimit (0.0f, 1.0f, (own - lo) / (hi - lo));
+}
+
+float Vort3EmulatorOwnUnits (const VORT3_EMULATOR_PARAM& p, float normalised)
+{
+    const float lo = p.lowLimit, hi = p.highLimit;
+    const float t = std::isfinite (normalised) ? juce::jlimit (0.0f, 1.0f, normalised) : 0.0f;
+    float own = lo + (hi - lo) * t;
+    if (KindOf (p) == B_LOG && lo > 0.0f && hi > 0.0f)
+        own = lo * std::pow (hi / lo, t);
+    return Clamp (p, own);
+}
+
+float Vort3EmulatorDefault (const VORT3_EMULATOR_PARAM& p) { return Clamp (p, 0.0f); }
+
+juce::String Vort3EmulatorValueText (int effectType, int paramId, const VORT3_EMULATOR_PARAM& p, float own)
+{
+    const int kind = KindOf (p);
+    if (IsWholeNumberKind (kind))
+    {
+        const int index = (int) std::lround (own);
+        juce::String name;
+        if (p.deviceNames && GetVort3EmulatorValueName (effectType, paramId, index, name))
+            return name;
+        return juce::String (index);
+    }
+    const float shown = p.multiplier != 0.0f && std::isfinite (p.multiplier) ? own * p.multiplier : own;
+    const int precision = PrecisionOf (p);
+    const auto number = precision > 0 ? juce::String (shown, precision) : juce::String (juce::roundToInt (shown));
+    return number + UnitSuffix (UnitsOf (p));
+}
+
+std::vector<int32_t> BuildVort3EmulatorChannelImage (const VORT3_EMULATOR_STATE& s, int blockId)
+{
+    const auto block = s.blocks.find (blockId);
+    if (block == s.blocks.end())
+        return {};
+    const int type = block->second.effectType;
+    const int count = juce::jmax (1, GetVort3EmulatorParamCount (type));
+    const int channels = juce::jmax (1, GetChannelCount (type));
+    const int size = juce::jmin (channels * count, kBlockChunkValues);
+    std::vector<int32_t> values ((size_t) size, 0);
+    for (int i = 0; i < size; ++i)
+    {
+        const int channel = i / count, paramId = i % count;
+        float normalised = 0.0f;
+        if (channel == block->second.channel)
+        {
+            if (const auto* fresh = Fresh (s, blockId, paramId))
+                normalised = fresh->normalised;
+            else if (const auto it = s.params.find ({ blockId, paramId }); it != s.params.end())
+                normalised = it->second.value;
+        }
+        else if (const auto it = s.editing.otherChannels.find ({ blockId, channel, paramId }); it != s.editing.otherChannels.end())
+            normalised = it->second.normalised;
+        values[(size_t) i] = (int32_t) std::lround (juce::jlimit (0.0f, 1.0f, normalised) * 65535.0f);
+    }
+    return values;
+}
+
+int GetVort3EmulatorAnalyzerPoints (const VORT3_EMULATOR_STATE& s, int blockId)
+{
+    int shift = 0;
+    if (const auto* fresh = Fresh (s, blockId, 1))
+        shift = (int) std::lround (fresh->own);
+    else if (const auto p = s.params.find ({ blockId, 1 }); p != s.params.end())
+        shift = (int) std::lround (p->second.value);
+    shift = juce::jlimit (0, 8, shift);
+    return juce::jmin (32 << shift, kMaxAnalyzerPoints);
+}
+
+void InstallVort3EmulatorBlockEditing (Vort3Emulator& emulator)
+{
+    for (const int action : { 0, (int) ACTION_SET_PARAM, (int) ACTION_PARAM_STEP_UP, (int) ACTION_PARAM_STEP_DOWN,
+                              (int) ACTION_PARAM_JUMP_UP, (int) ACTION_PARAM_JUMP_DOWN, (int) ACTION_RESET_PARAM,
+                              (int) ACTION_SET_PARAM_VALUE })
+        Wrap (emulator, action, AnswerSet);
+    Wrap (emulator, ACTION_GET_PARAM_VALUE, AnswerRead);
+    Wrap (emulator, ACTION_GET_PARAM_VALUE_EX, AnswerWholeNumber);
+    Wrap (emulator, ACTION_GET_PARAM_FLOAT, AnswerLevel);
+    Wrap (emulator, ACTION_GET_GRAPH_DATA, AnswerAnalyzerCurve);
+    Wrap (emulator, ACTION_SET_BLOCK_CHANNEL, AnswerChannelChange);
+    Wrap (emulator, ACTION_RESET_BLOCK, AnswerChannelChange);
+    emulator.SetParamHandler (ACTION_GET_PARAM_34, AnswerCurveCounter);
+    emulator.SetParamHandler (ACTION_GET_BLOCK_STATE, AnswerBlockCounter);
+    emulator.SetParamHandler (ACTION_UNLINK_GLOBAL_BLOCK, AnswerGlobalBlock);
+    emulator.SetHandler (FUNC_REQUEST_BLOCK_DATA, [plain = emulator.FindHandler (FUNC_REQUEST_BLOCK_DATA)] (const juce::MidiMessage& r, State& s) {
+        return AnswerImage (r, s, plain);
+    });
+}

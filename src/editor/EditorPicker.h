@@ -1,0 +1,52 @@
+#pragma once
+
+#include "widgets/SlcItem.h"
+
+#include <juce_events/juce_events.h>
+
+#include <vector>
+
+/** One bank of a picker list: its name and how many items it holds. */
+struct EDITOR_PICKER_BANK
+{
+    juce::String name;
+    int count = 0;
+};
+
+/** The shared picker of the main window, as the editor panels use it: a searchable list
+    of numbered items in banks that announces the user's choice by change message (the
+    sender is GetBroadcaster()). The librarian's picker window implements it; tests give
+    a fake. Message thread. */
+class EditorPicker
+{
+public:
+    enum RESULT
+    {
+        RESULT_NONE = 0,
+        RESULT_CLOSED = 1,
+        RESULT_CHOSEN = 2,
+        RESULT_REFRESH = 3,
+        RESULT_MANAGE = 4
+    };
+
+    virtual ~EditorPicker() = default;
+
+    virtual void ShowPicker (juce::ChangeListener* listener, const std::vector<SLC_ITEM>& items,
+                             const std::vector<EDITOR_PICKER_BANK>& banks, int currentValue, bool presetsMode,
+                             const juce::String& searchText) = 0;
+    /** The result code; `firstItem` the number of the first chosen item. */
+    virtual int GetResult (int& firstItem) = 0;
+    /** Selects the item with that number and keeps it as the current value. */
+    virtual void SelectItem (int number) = 0;
+    virtual void ClosePicker() = 0;
+    virtual juce::String GetSearchText() = 0;
+    virtual void SetSearchPlaceholder (const juce::String& text) = 0;
+    virtual void ShowManageButton (bool show) = 0;
+    virtual void SetColorAssignMode (bool on, int kind) = 0;
+    virtual void ShowColumnDividers (bool show) = 0;
+    virtual void ShowJumpButtons (bool show) = 0;
+    virtual void SetListTitle (const juce::String& title) = 0;
+    virtual void SetPinned (bool pinned) = 0;
+    virtual bool IsPinned() = 0;
+    virtual juce::ChangeBroadcaster& GetBroadcaster() = 0;
+};

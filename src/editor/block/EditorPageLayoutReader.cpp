@@ -1,0 +1,49 @@
+#include "editor/block/EditorPageLayoutReader.h"
+
+#include "core/GeneralHelpers.h"
+#include "model/layout/LayoutNameTables.h"
+#include "skin/SkinManager.h"
+
+namespace
+{
+juce::Point<int> ReadPoint (const juce::String& text)
+{
+    juce::StringArray tokens;
+    tokens.addTokens (text.trimStart(), ",; \t\r\n", "");
+    tokens.removeEmptyStrings();
+    return { tokens.size() > 0 ? tokens[0].getIntValue() : 0, tokens.size() > 1 ? tokens[1].getIntValue() : 0 };
+}
+} // namespace
+
+std::unique_ptr<Vort3PageLayout> ReadEditorPageLayout (const juce::XmlElement* element, const SkinManager* skin)
+{
+    if (element == nullptr || skin == nullptr)
+        return nullptr;
+    const auto& e = *element;
+    auto layout = std::make_unique<Vort3PageLayout>();
+    const int id = LookupNameId (LAYOUT_KIND_NAMES, e.getStringAttribute ("name"));
+    if (id != -1)
+        layout->id = id;
+    const auto background = e.getStringAttribute ("background");
+    if (background.isNotEmpty())
+        layout->background = skin->GetImage (SkinManager::HashName (background));
+    layout->backgroundX = e.getIntAttribute ("backgroundX");
+    layout->backgroundY = e.getIntAttribute ("backgroundY");
+    layout->parametersX = e.getIntAttribute ("parametersX");
+    layout->parametersY = e.getIntAttribute ("parametersY");
+    layout->parametersSpacingX = e.getIntAttribute ("parametersSpacingX");
+    layout->parametersSpacingY = e.getIntAttribute ("parametersSpacingY");
+    layout->mixerX = e.getIntAttribute ("mixerX");
+    layout->mixerY = e.getIntAttribute ("mixerY");
+    layout->mixerSpacingX = e.getIntAttribute ("mixerSpacingX");
+    layout->mixerSpacingY = e.getIntAttribute ("mixerSpacingY");
+    auto point = [&e] (const char* name, juce::Point<int>& out) {
+        const auto text = e.getStringAttribute (name);
+        if (text.isNotEmpty())
+            out = ReadPoint (text);
+    };
+    point ("btnBypassPosition", layout->bypassButton);
+    point ("btnIgnoreScenePosition", layout->ignoreSceneButton);
+    point ("btnKillDryPosition", layout->killDryButton);
+    return layout;
+}

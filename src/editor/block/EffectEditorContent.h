@@ -1,0 +1,133 @@
+#pragma once
+
+#include "device/manager/Vort3ComponentComm.h"
+#include "editor/EditorPicker.h"
+#include "editor/EditorServices.h"
+#include "editor/UndoManagerClient.h"
+#include "editor/block/EditorPollingRule.h"
+#include "editor/block/EditorSendPlanner.h"
+#include "editor/block/EffectEditorFrames.h"
+#include "editor/block/PageTabSet.h"
+#include "widgets/VEXLLabelComponent.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <memory>
+#include <vector>
+
+class EffectLayout;
+class EffectVariant;
+class EffectPage;
+class VEXLEffectParam;
+
+/** The panel in which the user edits the block selected on the routing grid: the block's
+    name, the column of page tabs and the controls of the current page, built by the
+    control factory from the block layout. It sends the user's changes through its own
+    device requests (undoable parameter actions), polls the page's values on the polling
+    clock and gives every reply to the controls bound to it. Abstract: the device family's
+    editor chooses the block and serves its pseudo parameters. Owned by the main content
+    (through its slot); message thread only. */
+class EffectEditorContent : public juce::Component,
+                            public juce::ChangeListener,
+                            public Vort3ComponentComm,
+                            public UndoManagerClient,
+                            private EditorSendContext
+{
+public:
+    explicit EffectEditorContent (const EditorServices& services = EditorServices::Current(),
+                                  const VORT3_COMM_SERVICES& comm = VORT3_COMM_SERVICES::FromProcess());
+    ~EffectEditorContent() override;
+
+    /** Makes a block the edited block (0: none); reads it again from the device when asked. */
+    virtual void SelectBlock (uint16_t blockId, bool refreshFromDevice) = 0;
+    uint16_t GetEditedBlock() const { return m_blockId; }
+
+    /** The main window's tick: the polling passes, then the finished replies. */
+    void UpdateFromDevice();
+    void SetConnected (bool connected);
+    /** Commands 1218 (next) and 1219 (previous). */
+    void ChangePage (bool next);
+    /** The type name of the edited block's channel `index` from its last block data. */
+    juce::String GetChannelTypeName (int index) const;
+    void ClosePickers();
+
+    // For tests and the benchmark.
+    const std::vector<std::unique_ptr<VEXLEffectParam>>& GetControls() const { return m_controls; }
+    VEXLLabelComponent* GetPageTab (int slot) const;
+    const PageTabSet& GetPageTabs() const { return m_tabs; }
+    VEXLEffectParam* FindControl (int effectId, int paramId) const;
+    EditorPicker* GetPicker() const { return m_picker; }
+    void SetPicker (EditorPicker* picker) { m_picker = picker; }
+
+    void changeListenerCallback (juce::ChangeBroadcaster* source) override;
+    /** What the editor does on a device-manager change code (begin and end codes of the
+        operations it follows; others are ignored). */
+    void OnDeviceNotification (int code);
+    void paint (juce::Graphics& g) override;
+
+    // Replies
+    void OnParamValue (const PARAM_VALUE& value) override;
+    void OnParamValueEx (const PARAM_VALUE& value) override { OnParamValue (value); }
+    void OnBlockData (int blockId, const BLOCK_DATA& data, const juce::MemoryBlock& raw) override;
+
+protected:
+    /** Chooses the layout variant and the tabs; builds the page when it changed. */
+    void RebuildPages();
+    void BuildPage();
+    void ClearControls();
+    void ShowBlockHeader (uint16_t blockId);
+    void ShowPageTabs (bool show);
+    void ResetRequestState();
+    void RefreshEditedBlock();
+    void ApplyParamValue (const PARAM_VALUE& value);
+    /** Runs a plan: its requests, or the route it names. */
+    void Execute (const EDITOR_SEND_PLAN& plan, VEXLEffectParam* control);
+
+    virtual void OnControlCreated (VEXLEffectParam&) {}
+    virtual juce::String GetPageTitle (const EffectPage& page) { return juce::String (page.name); }
+    /** The device family's pseudo-parameter handlers; a plan route names which. */
+    virtual void OnPseudoControl (EDITOR_SEND_ROUTE, VEXLEffectParam&) {}
+    virtual void ShowCabPicker (int /*paramId*/) {}
+
+    bool GetFirmware (uint32_t& major, uint32_t& minor) const;
+    int GetCurrentChannel() const;
+    static EDITOR_CONTROL_STATE ReadControl (VEXLEffectParam& control);
+
+    EditorServices m_services;
+    EditorSendPlanner m_planner { *this };
+    EditorPicker* m_picker = nullptr;
+
+    uint16_t m_blockId = 0;
+    uint16_t m_previousBlockId = 0xFFFF;
+    int m_effectType = 0;
+    int m_typeParamId = 0xFFFF, m_variantParamId = 0xFFFF;
+    int m_previousChannel = -1;
+    EffectLayout* m_layout = nullptr;
+    EffectVariant* m_variant = nullptr;
+    EffectPage* m_page = nullptr;
+    EffectPage* m_builtPage = nullptr;
+
+private:
+    // EditorSendContext
+    bool GetValueList (int effectId, int paramId, PARAM_DEFINITION& definition, juce::StringArray& strings) override;
+    bool IsFirmwareAbove30() override;
+    bool GetStoredFloat (int effectId, int paramId, float& out) override;
+    void StoreFloat (int effectId, int paramId, float value) override;
+
+    void ReadSkin();
+    void SelectTab (int slot);
+    void RequestControlValues();
+    void OnControlChange (VEXLEffectParam& control);
+    void EnableControls (bool enable);
+
+    EffectEditorFrames m_frames;
+    std::unique_ptr<VEXLLabelComponent> m_blockName;
+    std::unique_ptr<VEXLLabelComponent> m_tabLabels[PageTabSet::kTabs];
+    PageTabSet m_tabs;
+    EditorPollingRule m_polling;
+    std::vector<std::unique_ptr<VEXLEffectParam>> m_controls;
+    juce::StringArray m_channelTypeNames;
+    bool m_connected = false;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (EffectEditorContent)
+};

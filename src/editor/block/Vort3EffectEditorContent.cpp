@@ -1,0 +1,227 @@
+#include "editor/block/Vort3EffectEditorContent.h"
+
+#include "device/family/BlockIds.h"
+#include "device/family/ParamIds.h"
+#include "device/manager/Era3DeviceManager.h"
+#include "editor/CommandInvoker.h"
+#include "editor/block/Vort3PageTitles.h"
+#include "editor/block/Vort3PseudoControls.h"
+#include "editor/controls/Era3ControlManager.h"
+#include "model/catalogue/EffectManager.h"
+#include "model/layout/EffectLayoutManager.h"
+#include "model/settings/Era3GlobalConfiguration.h"
+
+namespace
+{
+constexpr int kNone = 0xFFFF;
+constexpr int kCabinet = 11, kMultiDelay = 14, kPlexDelay = 15, kMegatap = 33, kGate = 35;
+constexpr int kMultitapPresets = 114, kPlexPresets = 90;
+constexpr int kCabListColourKind = 11;
+} // namespace
+
+Vort3EffectEditorContent::Vort3EffectEditorContent (const EditorServices& services, const VORT3_COMM_SERVICES& comm)
+    : EffectEditorContent (services, comm)
+{
+}
+
+Vort3EffectEditorContent::~Vort3EffectEditorContent()
+{
+    if (m_picker != nullptr && m_pickerParamId != kNone)
+        m_picker->ClosePicker();
+}
+
+void Vort3EffectEditorContent::ChooseTypeSelectors()
+{
+    m_typeParamId = m_variantParamId = kNone;
+    const int t = GetTypeParamId (m_blockId);
+    if (t < 0)
+        return;
+    uint32_t major = 0, minor = 0;
+    GetFirmware (major, minor);
+    const bool upTo1700 = major < 17 || (major == 17 && minor == 0);
+    m_typeParamId = m_variantParamId = t;
+    switch (m_effectType)
+    {
+        case kCabinet: m_typeParamId = major > 21 ? t : kNone; break;
+        case kMultiDelay:
+        case kPlexDelay:
+            if (! upTo1700)
+            {
+                m_typeParamId = m_effectType == kMultiDelay ? kMultitapPresets : kPlexPresets;
+                m_variantParamId = 0;
+            }
+            break;
+        case kMegatap: m_typeParamId = (major <= 16 || (major == 17 && minor == 0)) ? kNone : t; break;
+        case kGate: m_typeParamId = major > 11 ? t : kNone; break;
+        default: break;
+    }
+}
+
+void Vort3EffectEditorContent::SelectBlock (uint16_t blockId, bool refreshFromDevice)
+{
+    if (blockId != m_blockId)
+    {
+        m_blockId = blockId;
+        m_effectType = GetEffectType (blockId);
+        m_planner.SetEditedBlock (blockId);
+        m_layout = m_services.layouts != nullptr ? m_services.layouts->GetEffectLayout (m_effectType) : nullptr;
+        ChooseTypeSelectors();
+        GetUndoManager().clearUndoHistory();
+        ShowBlockHeader (blockId);
+        ShowPageTabs (false);
+        ClearControls();
+        m_variant = nullptr;
+        m_page = m_builtPage = nullptr;
+        if (blockId != 0)
+        {
+            RebuildPages();
+            if (m_effectType == kCabinet && m_config != nullptr && m_config->m_refreshScratchpads && m_services.deviceManager != nullptr)
+                m_services.deviceManager->RefreshCabinetNames (true);
+        }
+    }
+    if (blockId != 0 && refreshFromDevice)
+        RefreshEditedBlock();
+    repaint();
+}
+
+juce::String Vort3EffectEditorContent::GetPageTitle (const EffectPage& page)
+{
+    uint32_t major = 0, minor = 0;
+    GetFirmware (major, minor);
+    return Vort3PageTitle (m_effectType, page, major, minor);
+}
+
+void Vort3EffectEditorContent::OnPseudoControl (EDITOR_SEND_ROUTE route, VEXLEffectParam& control)
+{
+    const int p = control.GetParamId();
+    EDITOR_SEND_PLAN plan;
+    switch (route)
+    {
+        case ESR_AMP: plan = Vort3AmpControl (m_blockId, p); break;
+        case ESR_GRAPHIC_EQ: plan = Vort3GraphicEqControl (m_blockId, p); break;
+        case ESR_NAM_PLAYER: plan = Vort3NamPlayerControl (m_blockId, p); break;
+        case ESR_CABINET: plan = Vort3CabinetControl (m_blockId, p, control.GetSecondaryParamId(), ReadControl (control).on); break;
+        case ESR_TIMBREX:
+        {
+            juce::String text;
+            control.GetDisplayText (text);
+            plan = Vort3TimbrexControl (m_blockId, p, text);
+            break;
+        }
+        default: return;
+    }
+    Execute (plan, &control);
+}
+
+bool Vort3EffectEditorContent::GetPickerValue (int& result) const
+{
+    if (m_services.effects == nullptr)
+        return false;
+    uint32_t channel = 0;
+    if (m_services.deviceManager != nullptr)
+        m_services.deviceManager->GetBlockChannel (m_pickerBlock, channel);
+    PARAM_VALUE bank, slot;
+    if (! m_services.effects->FindParameter (m_pickerBlock, (uint16_t) m_pickerBankParam, (int) channel, bank)
+        || ! m_services.effects->FindParameter (m_pickerBlock, (uint16_t) m_pickerSlotParam, (int) channel, slot))
+        return false;
+    result = CabPickerItems::NumberOf (bank.intValue, slot.intValue);
+    return true;
+}
+
+void Vort3EffectEditorContent::ShowCabPicker (int paramId)
+{
+    auto* dm = m_services.deviceManager;
+    const bool above16 = dm != nullptr && dm->SupportsPlenixScratchpad();
+    const auto choice = Vort3CabPickerChoice (m_effectType, paramId, above16);
+    if (m_picker == nullptr)
+        return;
+    m_pickerBlock = m_blockId;
+    m_pickerBankParam = choice.bankParamId;
+    m_pickerSlotParam = choice.slotParamId;
+    int current = 0;
+    if (! GetPickerValue (current))
+        current = 0;
+    CabPickerItems::Build (*this, choice.banks, current, m_pickerItems, m_pickerBanks,
+                           [this] (SLC_ITEM& item, int badge) {
+                               if (m_services.controls != nullptr)
+                                   m_services.controls->SetCabBadge (&item, badge);
+                           });
+    m_picker->ShowPicker (this, m_pickerItems, m_pickerBanks, current, false, {});
+    m_picker->ShowManageButton (choice.banks.factory);
+    m_picker->SetColorAssignMode (true, kCabListColourKind);
+    m_picker->ShowColumnDividers (true);
+    m_picker->ShowJumpButtons (true);
+    m_picker->SetSearchPlaceholder ("Search cabs");
+    m_picker->SetListTitle ("Cabs");
+    m_pickerParamId = paramId;
+}
+
+void Vort3EffectEditorContent::changeListenerCallback (juce::ChangeBroadcaster* source)
+{
+    if (m_picker == nullptr || source != &m_picker->GetBroadcaster())
+    {
+        EffectEditorContent::changeListenerCallback (source);
+        return;
+    }
+    int number = 0;
+    const int result = m_picker->GetResult (number);
+    auto close = [this] {
+        m_pickerParamId = kNone;
+        m_picker->ClosePicker();
+    };
+    switch (result)
+    {
+        case EditorPicker::RESULT_CLOSED: close(); break;
+        case EditorPicker::RESULT_CHOSEN:
+        {
+            for (const auto& [param, value] : { std::pair { m_pickerBankParam, CabPickerItems::BankOf (number) },
+                                               std::pair { m_pickerSlotParam, CabPickerItems::SlotOf (number) } })
+            {
+                PARAM_SET set;
+                set.effectId = m_blockId;
+                set.paramId = (uint16_t) param;
+                set.action = 9;
+                set.value = (float) value;
+                SetParamValue (set, false, nullptr);
+            }
+            if (! m_picker->IsPinned())
+                close();
+            break;
+        }
+        case EditorPicker::RESULT_REFRESH:
+            if (m_services.deviceManager != nullptr)
+                m_services.deviceManager->RefreshCabinetNames (false);
+            break;
+        case EditorPicker::RESULT_MANAGE:
+            close();
+            if (m_services.commands != nullptr)
+                m_services.commands->InvokeCommand (1303);
+            break;
+        default: break;
+    }
+}
+
+bool Vort3EffectEditorContent::HasPlenixUserBank()
+{
+    return m_services.deviceManager != nullptr && m_services.deviceManager->HasThirdUserCabBank();
+}
+
+bool Vort3EffectEditorContent::IsFirmwareAbove1700()
+{
+    return m_services.deviceManager != nullptr && m_services.deviceManager->HasExtendedLegacyBank();
+}
+
+bool Vort3EffectEditorContent::HasTwoUserCabBanks()
+{
+    // The manager names the second user bank only when the device has it.
+    juce::String name;
+    return m_services.deviceManager != nullptr && m_services.deviceManager->GetCabBankName (3, false, name);
+}
+
+void Vort3EffectEditorContent::GetCabBankNames (int bank, juce::StringArray& names, juce::Array<int32_t>& badges)
+{
+    if (m_services.deviceManager == nullptr)
+        return;
+    juce::Array<int16_t> ids;
+    m_services.deviceManager->GetCabBankNames (bank, names, badges, ids);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "editor/block/CabPickerItems.h"
+#include "editor/block/EffectEditorContent.h"
+
+/** The block editor the main content makes for the live device family: it chooses the
+    parameters behind a block's type and layout variant by firmware, names an
+    Amplifier's first page "Tone" from 19.02, serves the family's pseudo-parameter
+    controls and opens the shared picker as cab slot picker. Message thread. */
+class Vort3EffectEditorContent final : public EffectEditorContent, private CabNameSource
+{
+public:
+    explicit Vort3EffectEditorContent (const EditorServices& services = EditorServices::Current(),
+                                       const VORT3_COMM_SERVICES& comm = VORT3_COMM_SERVICES::FromProcess());
+    ~Vort3EffectEditorContent() override;
+
+    void SelectBlock (uint16_t blockId, bool refreshFromDevice) override;
+    void changeListenerCallback (juce::ChangeBroadcaster* source) override;
+    void ShowCabPicker (int paramId) override;
+    /** The cab picker's parameter while it is open; 0xFFFF otherwise. */
+    int GetPickerParamId() const { return m_pickerParamId; }
+
+protected:
+    juce::String GetPageTitle (const EffectPage& page) override;
+    void OnPseudoControl (EDITOR_SEND_ROUTE route, VEXLEffectParam& control) override;
+
+private:
+    // CabNameSource, from the device manager
+    bool HasPlenixUserBank() override;
+    bool IsFirmwareAbove1700() override;
+    bool HasTwoUserCabBanks() override;
+    void GetCabBankNames (int bank, juce::StringArray& names, juce::Array<int32_t>& badges) override;
+
+    void ChooseTypeSelectors();
+    bool GetPickerValue (int& result) const;
+
+    std::vector<SLC_ITEM> m_pickerItems;
+    std::vector<EDITOR_PICKER_BANK> m_pickerBanks;
+    int m_pickerParamId = 0xFFFF, m_pickerBankParam = 0, m_pickerSlotParam = 0;
+    uint16_t m_pickerBlock = 0;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Vort3EffectEditorContent)
+};
