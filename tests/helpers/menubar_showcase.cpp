@@ -6,7 +6,7 @@
 #include "app/MainAppWindow.h"
 #include "app/RigwrightApplication.h"
 #include "app/Vort3SingletonContainer.h"
-#include "app/panels/ConnectionStatusStrip.h"
+#include "app/panels/ControlStripSlot.h"
 #include "device/emulator/Vort3EmulatorPortBackend.h"
 #include "device/manager/Era3DeviceManager.h"
 #include "model/settings/GlobalConfiguration.h"
@@ -92,7 +92,7 @@ int Run (const juce::String& output)
         juce::ApplicationCommandManager commands;
         {
             MainAppWindow window (services, &commands);
-            auto* strip = dynamic_cast<ConnectionStatusStrip*> (window.GetContent()->GetPanels().controlStrip.get());
+            auto* strip = dynamic_cast<ControlStripSlot*> (window.GetContent()->GetPanels().controlStrip.get());
             auto* dm = services.m_deviceManager;
             if (strip == nullptr || dm == nullptr
                 || ! showcase::PumpUntil ([&] { return window.isShowing() && dm->IsBlockAvailable (58); }, 300, 30000))
@@ -106,7 +106,7 @@ int Run (const juce::String& output)
             }
             else
             {
-                auto& bar = strip->GetMenuBar();
+                auto& bar = *strip->GetStrip().GetMenuBar();
                 const auto block = bar.getModel()->getMenuForIndex (1, "Block");
                 const int presses = DownPressesTo (block, "Insert");
                 const bool amps = ListsTheAmps (block);

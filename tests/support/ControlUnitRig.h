@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/CommandInvoker.h"
+#include "support/RecordingCommands.h"
 #include "editor/block/AmpInfoPopup.h"
 #include "editor/block/ControlUnitDevice.h"
 #include "editor/block/ControlUnitHost.h"
@@ -120,26 +121,6 @@ struct FakeStripHost final : public ControlUnitHost
     std::vector<bool> charMask;
     juce::MenuBarModel* model = nullptr;
     int releases = 0, bundleExports = 0;
-};
-
-/** The command target's side, recorded. */
-struct RecordingCommands final : public CommandInvoker
-{
-    bool InvokeCommand (int id) override { commands.push_back (id); return true; }
-    void InvokeInsertBlock (uint16_t) override {}
-    void InvokeLibraryInsert (uint16_t) override {}
-    bool InvokeMoveBlock (int, int, int) override { return false; }
-    void InvokeSelectEffect (int) override {}
-    void InvokeLoadSnapshot (int index) override { snapshots.push_back (index); }
-    bool OpenFile (const juce::File& file, bool remember) override
-    {
-        opened.push_back ({ file.getFullPathName(), remember });
-        return true;
-    }
-    juce::String GetCommandTooltip (int id) override { return "tip " + juce::String (id); }
-
-    std::vector<int> commands, snapshots;
-    std::vector<std::pair<juce::String, bool>> opened;
 };
 
 /** A strip and its popup on the built-in skin, the fakes above and the emulated

@@ -6,6 +6,7 @@
 #include "device/family/BlockIds.h"
 #include "core/PackShorts.h"
 #include "editor/CommandInvoker.h"
+#include "support/RecordingCommands.h"
 #include "editor/EditorServices.h"
 #include "editor/grid/GridUnitContent.h"
 #include "editor/grid/GridUnitHost.h"
@@ -16,38 +17,6 @@
 
 #include <memory>
 #include <vector>
-
-/** A command target that records what the panels ask of it. */
-struct RecordingCommands final : CommandInvoker
-{
-    bool InvokeCommand (int id) override { commands.push_back (id); return true; }
-    void InvokeInsertBlock (uint16_t id) override { inserts.push_back (id); }
-    void InvokeLibraryInsert (uint16_t id) override { libraryInserts.push_back (id); }
-    bool InvokeMoveBlock (int, int, int) override { return true; }
-    void InvokeSelectEffect (int) override {}
-    void InvokeLoadSnapshot (int) override {}
-    bool OpenFile (const juce::File&, bool) override { return true; }
-    juce::String GetCommandTooltip (int) override { return {}; }
-    /** The shell's block menus: one library entry and one insert item. */
-    std::unique_ptr<juce::PopupMenu> CreateInsertBlockMenu() override
-    {
-        auto menu = std::make_unique<juce::PopupMenu>();
-        menu->addItem (PackShorts (2000, 58), "Amp");
-        return menu;
-    }
-    std::unique_ptr<juce::PopupMenu> CreateBlockLibraryMenu() override
-    {
-        if (! withLibrary)
-            return nullptr;
-        auto menu = std::make_unique<juce::PopupMenu>();
-        menu->addItem (PackShorts (2002, 7), "Library entry 7");
-        return menu;
-    }
-    bool withLibrary = true;
-
-    std::vector<int> commands;
-    std::vector<uint16_t> inserts, libraryInserts;
-};
 
 /** The main window as the grid sees it: records which block the editor was told to show. */
 struct FakeGridHost final : GridUnitHost

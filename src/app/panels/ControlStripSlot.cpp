@@ -33,7 +33,8 @@ private:
 };
 } // namespace
 
-ControlStripSlot::ControlStripSlot (const WIRING& wiring) : m_wiring (wiring)
+ControlStripSlot::ControlStripSlot (const WIRING& wiring)
+    : m_wiring (wiring), m_menuModel (std::make_unique<Vort3MenuBarModel>())
 {
     if (wiring.deviceManager != nullptr)
         m_device = std::make_unique<ControlUnitDeviceManager> (*wiring.deviceManager);

@@ -6,6 +6,7 @@
 #include "editor/block/ControlUnitDevice.h"
 #include "editor/block/ControlUnitHost.h"
 #include "editor/block/Vort3ControlUnitContent.h"
+#include "editor/Vort3MenuBarModel.h"
 
 #include <functional>
 #include <memory>
@@ -27,6 +28,7 @@ public:
         SnapshotList* snapshots = nullptr;
         MainContentPanels* panels = nullptr;
         std::function<bool()> isDialogOpen;
+        /** Another menu bar than the strip's own (tests); none: the strip's own. */
         juce::MenuBarModel* menuBarModel = nullptr;
         std::function<void()> releaseMenus;
         juce::Rectangle<int> menuBarBounds;
@@ -57,17 +59,26 @@ public:
     STRIP_PANEL_STATE GetPanelState() const override;
     bool IsShowingBlockInfo() const override { return false; }
     void SetNameCharMask (bool) override {}
-    juce::MenuBarModel* GetMenuBarModel() override { return m_wiring.menuBarModel; }
+    juce::MenuBarModel* GetMenuBarModel() override
+    {
+        return m_wiring.menuBarModel != nullptr ? m_wiring.menuBarModel : m_menuModel.get();
+    }
     void ReleaseMenus() override
     {
-        if (m_wiring.releaseMenus)
+        if (m_wiring.menuBarModel == nullptr)
+            m_menuModel->ReleaseMenus();
+        else if (m_wiring.releaseMenus)
             m_wiring.releaseMenus();
     }
-    juce::Rectangle<int> GetMenuBarBounds() const override { return m_wiring.menuBarBounds; }
+    juce::Rectangle<int> GetMenuBarBounds() const override
+    {
+        return m_wiring.menuBarModel == nullptr ? m_menuModel->GetMenuBarBounds() : m_wiring.menuBarBounds;
+    }
     void ShowBundleExport() override {}
 
 private:
     WIRING m_wiring;
+    std::unique_ptr<Vort3MenuBarModel> m_menuModel; // outlives the strip's bar that shows it
     std::unique_ptr<ControlUnitDeviceManager> m_device;
     std::unique_ptr<AmpInfoPopup> m_popup;
     std::unique_ptr<Vort3ControlUnitContent> m_strip;

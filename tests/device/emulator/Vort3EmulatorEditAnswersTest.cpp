@@ -229,15 +229,16 @@ TEST_F (EditAnswers, DemoPresetsLoadTheSplitRigAndChangeToTheTwinAmps)
 TEST_F (EditAnswers, ParameterSetsAreStoredAndReadBack)
 {
     // The store keeps the number as sent; the replies carry the proportion of the
-    // parameter's range it stands for (133 lies beyond the top of this list: 1.0).
-    const float tempo = 133.0f, top = 1.0f;
+    // parameter's range it stands for (a million lies beyond the top of any range: 1.0).
+    // Not the tempo (parameter 32), which the device answers in beats per minute.
+    const float sent = 1.0e6f, top = 1.0f;
     int32_t bits, topBits;
-    std::memcpy (&bits, &tempo, sizeof (bits));
+    std::memcpy (&bits, &sent, sizeof (bits));
     std::memcpy (&topBits, &top, sizeof (topBits));
-    const auto reply = Ask (9, 2, 32, bits);
+    const auto reply = Ask (9, 2, 30, bits);
     EXPECT_EQ (reply.value, topBits);
-    EXPECT_EQ (state.params[std::make_pair (2, 32)].value, 133.0f);
-    EXPECT_EQ (Ask (26, 2, 32).value, topBits);
+    EXPECT_EQ (state.params[std::make_pair (2, 30)].value, sent);
+    EXPECT_EQ (Ask (26, 2, 30).value, topBits);
 }
 
 TEST_F (EditAnswers, StoringKeepsTheEditBuffersDumpWords)
