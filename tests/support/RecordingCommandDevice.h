@@ -22,6 +22,7 @@ public:
     std::set<int> available;           // block ids the device offers
     bool dynamicDistortion = true;
     bool bundles = true;
+    int presetCount = 512;
     std::map<int, uint32_t> channels;
 
     juce::StringArray calls;
@@ -79,6 +80,8 @@ public:
     }
 
     bool RequestPresetData (int bank, int preset, int kind) override { return Call ("RequestPresetData", { bank, preset, kind }); }
+    void ChangePreset (int preset) override { Call ("ChangePreset", { preset }); }
+    int GetPresetCount() const override { return presetCount; }
     void ClearPreset() override { Call ("ClearPreset", {}); }
     void RevertPreset() override { Call ("RevertPreset", {}); }
     void SavePreset (int preset) override { Call ("SavePreset", { preset }); }

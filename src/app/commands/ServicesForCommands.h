@@ -27,6 +27,8 @@ public:
     bool SupportsPresetBundles (juce::String& reason) override;
 
     bool RequestPresetData (int bank, int preset, int kind) override;
+    void ChangePreset (int preset) override;
+    int GetPresetCount() const override;
     void ClearPreset() override;
     void RevertPreset() override;
     void SavePreset (int preset) override;
