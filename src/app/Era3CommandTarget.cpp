@@ -51,6 +51,16 @@ std::function<bool (int)> Era3CommandTarget::GetMenuFilter()
     return [this] (int commandId) { return IsCommandOffered (commandId); };
 }
 
+void Era3CommandTarget::StepPreset (int direction)
+{
+    PRESET_STATUS status;
+    auto* device = m_services.device;
+    const int count = device != nullptr ? device->GetPresetCount() : 0;
+    if (count <= 0 || ! GetPresetStatus (status))
+        return;
+    device->ChangePreset (((status.preset + direction) % count + count) % count);
+}
+
 bool Era3CommandTarget::GetPresetStatus (PRESET_STATUS& out) const
 {
     return m_services.device != nullptr && m_services.device->GetPresetStatus (out);

@@ -91,6 +91,8 @@ private:
     /** The block editor's block, or when none the grid's selected block. */
     int EditedOrSelectedBlock() const;
     bool GetPresetStatus (PRESET_STATUS& out) const;
+    /** The next or previous preset, wrapping at the ends of the device's presets. */
+    void StepPreset (int direction);
     void ComingSoon (int id);
     void AskThen (const juce::String& question, std::function<void()> onOk);
 
@@ -98,7 +100,6 @@ private:
     void ImportPreset() {}
     void NewFromTemplate() {}
     void ShowPresetPicker (int /*mode*/) {}
-    void StepPreset (int /*direction*/) {}
     void SwapScene (int /*scene*/) {}
     void CopyScene (int /*targets*/) {}
     void PasteBlock() {}

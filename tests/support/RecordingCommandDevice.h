@@ -23,6 +23,7 @@ public:
     bool dynamicDistortion = true;
     bool bundles = true;
     bool setLists = true;
+    int presetCount = 512;
     std::map<int, uint32_t> channels;
 
     juce::StringArray calls;
@@ -93,6 +94,8 @@ public:
     }
 
     bool RequestPresetData (int bank, int preset, int kind) override { return Call ("RequestPresetData", { bank, preset, kind }); }
+    void ChangePreset (int preset) override { Call ("ChangePreset", { preset }); }
+    int GetPresetCount() const override { return presetCount; }
     void ClearPreset() override { Call ("ClearPreset", {}); }
     void RevertPreset() override { Call ("RevertPreset", {}); }
     void SavePreset (int preset) override { Call ("SavePreset", { preset }); }

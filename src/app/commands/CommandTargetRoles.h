@@ -41,6 +41,10 @@ public:
 
     // Operations (queued; a refusal is silent).
     virtual bool RequestPresetData (int bank, int preset, int kind) = 0;
+    /** Asks first when the current preset is edited and the settings say so. */
+    virtual void ChangePreset (int preset) = 0;
+    /** From the device's limits; 0 before they are read. */
+    virtual int GetPresetCount() const = 0;
     virtual void ClearPreset() = 0;
     virtual void RevertPreset() = 0;
     virtual void SavePreset (int preset) = 0;

@@ -48,6 +48,14 @@ bool DeviceManagerForCommands::SupportsEffectType (int effectType)
 bool DeviceManagerForCommands::SupportsPresetBundles (juce::String& reason) { return m_dm.SupportsPresetBundles (reason); }
 bool DeviceManagerForCommands::SupportsSetLists (juce::String& reason) { return m_dm.SupportsSetLists (reason); }
 bool DeviceManagerForCommands::GetDeviceVersion (DEVICE_INFO& out) const { return m_dm.GetDeviceVersion (out, true); }
+void DeviceManagerForCommands::ChangePreset (int preset) { m_dm.ChangePreset (preset, true); }
+
+int DeviceManagerForCommands::GetPresetCount() const
+{
+    DEVICE_CAPS caps;
+    return m_dm.GetDeviceLimits (caps) ? (int) caps.words[4] : 0;
+}
+
 bool DeviceManagerForCommands::RequestPresetData (int bank, int preset, int kind)
 {
     return m_dm.RequestPresetData (bank, preset, kind);

@@ -29,6 +29,8 @@ public:
     bool GetDeviceVersion (DEVICE_INFO& out) const override;
 
     bool RequestPresetData (int bank, int preset, int kind) override;
+    void ChangePreset (int preset) override;
+    int GetPresetCount() const override;
     void ClearPreset() override;
     void RevertPreset() override;
     void SavePreset (int preset) override;

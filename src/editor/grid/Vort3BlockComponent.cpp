@@ -97,6 +97,9 @@ Vort3BlockComponent::Vort3BlockComponent (int row, int column, juce::Rectangle<i
     m_deviceManager = services.deviceManager;
     m_commands = services.commands;
     m_library = services.library;
+    // A tile's look changes only when it repaints; the tick's repaints of the grid must not
+    // draw its icon and texts again each time.
+    setBufferedToImage (true);
 }
 
 Vort3BlockComponent::~Vort3BlockComponent()

@@ -404,3 +404,29 @@ TEST (CommandDispatch, TheSceneMenuShowsTheScenesUnderTheCommandsNames)
     EXPECT_TRUE (it.getItem().isTicked);
     manager.setFirstCommandTarget (nullptr);
 }
+
+// Issue 34: Next and Previous Preset did nothing, so the grid never saw another preset.
+TEST (CommandDispatch, NextAndPreviousPresetStepAndWrapAtTheDevicesEnds)
+{
+    TargetRig rig;
+    rig.target->InvokeCommand (1123);
+    EXPECT_TRUE (rig.device.calls.isEmpty()); // no status yet
+
+    rig.device.statusValid = true;
+    const struct { int preset, command; const char* call; } cases[] = {
+        { 0, 1123, "ChangePreset 1" }, { 5, 1124, "ChangePreset 4" },
+        { 511, 1123, "ChangePreset 0" }, { 0, 1124, "ChangePreset 511" },
+    };
+    for (const auto& c : cases)
+    {
+        rig.device.calls.clear();
+        rig.device.status.preset = c.preset;
+        rig.target->InvokeCommand (c.command);
+        EXPECT_EQ (rig.device.calls, juce::StringArray (c.call)) << c.preset << " " << c.command;
+    }
+
+    rig.device.calls.clear();
+    rig.device.presetCount = 0; // the limits not read yet
+    rig.target->InvokeCommand (1123);
+    EXPECT_TRUE (rig.device.calls.isEmpty());
+}

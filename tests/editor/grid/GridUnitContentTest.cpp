@@ -314,3 +314,41 @@ TEST_F (GridView, ADoubleClickedCableSendsOneDisconnectRequest)
     EXPECT_EQ (cut.toCell, GridCellIndex (1, 1));
     EXPECT_EQ (cut.value, 0);
 }
+
+// The tiles keep their look in an image between repaints; a repaint of the grid must look as
+// one drawn from scratch, in every tile state the demo rigs show (bypassed, selected, dimmed).
+TEST_F (GridView, ARepaintFromTheTilesKeptImagesLooksAsOneDrawnFromScratch)
+{
+    Refresh();
+    grid->GetTile (1, 2)->setToggleState (true, juce::sendNotificationSync);
+    auto render = [&] {
+        juce::Image image (juce::Image::ARGB, grid->getWidth(), grid->getHeight(), true, juce::SoftwareImageType());
+        juce::Graphics g (image);
+        grid->paintEntireComponent (g, true);
+        return image;
+    };
+    const auto first = render();
+    const auto kept = render(); // painted from the tiles' images
+    for (int r = 0; r < GridUnitContent::kRows; ++r)
+        for (int c = 0; c < GridUnitContent::kColumns; ++c)
+            grid->GetTile (r, c)->setBufferedToImage (false);
+    const auto scratch = render();
+
+    int maxDifference = 0, differing = 0, changedOnRepaint = 0;
+    for (int y = 0; y < scratch.getHeight(); ++y)
+        for (int x = 0; x < scratch.getWidth(); ++x)
+        {
+            const auto a = kept.getPixelAt (x, y), b = scratch.getPixelAt (x, y);
+            changedOnRepaint += first.getPixelAt (x, y) == a ? 0 : 1;
+            const int d = juce::jmax (std::abs (a.getRed() - b.getRed()), std::abs (a.getGreen() - b.getGreen()),
+                                      std::abs (a.getBlue() - b.getBlue()), std::abs (a.getAlpha() - b.getAlpha()));
+            maxDifference = juce::jmax (maxDifference, d);
+            differing += d > 0 ? 1 : 0;
+        }
+    EXPECT_EQ (changedOnRepaint, 0);
+    // A tile drawn into its own image and then over the grid rounds its anti-aliased edges
+    // (corners, icon strokes) once more than one drawn in place: a few hundred pixels of the
+    // 480 000, none by more than an eighth of the range; flat areas and cables are exact.
+    EXPECT_LE (maxDifference, 32);
+    EXPECT_LT (differing, 1000) << "max " << maxDifference;
+}
