@@ -109,6 +109,30 @@ TEST (Vort3RotaryKnob, AfterTheFactorysSweepTheArcsReachSixDegreesPastThePointer
     EXPECT_GT (small.ValueArcPixels(), sixDegrees * 10) << "156 degrees of arc against 6";
 }
 
+TEST (Vort3RotaryKnob, TheShippedPointerTravelsFromMinus150To150Degrees)
+{
+    // The shipped pointer is a light bar from about 7 to 20 pixels out from the knob centre.
+    KnobRig k;
+    ASSERT_NE (k.knob, nullptr);
+    struct Case { float value, degrees; bool lit; };
+    const Case cases[] = { { 0.0f, -150.0f, true }, { 0.0f, 150.0f, false }, { 0.0f, -135.0f, false },
+                           { 1.0f, 150.0f, true },  { 1.0f, -150.0f, false }, { 0.5f, 0.0f, true } };
+    for (const auto& c : cases)
+    {
+        k.knob->SetValue ("x", c.value);
+        auto image = lfrender::Blank (85, 120);
+        {
+            juce::Graphics g (image);
+            k.knob->paint (g);
+        }
+        const auto a = c.degrees * kDegree;
+        const auto pixel = image.getPixelAt (juce::roundToInt (41.5f + 14.0f * std::sin (a)),
+                                             juce::roundToInt (60.0f - 14.0f * std::cos (a)));
+        EXPECT_EQ (pixel.getBrightness() > 0.7f, c.lit)
+            << "value " << c.value << ", " << c.degrees << " degrees: " << pixel.toDisplayString (true);
+    }
+}
+
 TEST (Vort3RotaryKnob, TheValueArcsOpacityIsTheContrast)
 {
     struct Case { int setting; float contrast; };
