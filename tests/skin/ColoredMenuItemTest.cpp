@@ -1,5 +1,6 @@
 #include "skin/ColoredMenuItem.h"
 #include "support/OffscreenRendering.h"
+#include "support/RepaintCounter.h"
 
 #include <gtest/gtest.h>
 
@@ -17,15 +18,6 @@ juce::Image Draw (const ColoredMenuItem& item, bool focused)
     return image;
 }
 
-// Counts the repaints that reach a component.
-struct RepaintCounter : juce::CachedComponentImage
-{
-    int invalidations = 0;
-    void paint (juce::Graphics&) override {}
-    bool invalidateAll() override { ++invalidations; return false; }
-    bool invalidate (const juce::Rectangle<int>&) override { ++invalidations; return false; }
-    void releaseResources() override {}
-};
 } // namespace
 
 TEST (ColoredMenuItem, StartsWithBlackSixteenPixelText)
@@ -77,15 +69,12 @@ TEST (ColoredMenuItem, SetColourRepaintsOnlyOnChange)
 {
     ColoredMenuItem item ({}, kFill);
     item.setSize (10, 10);
-    item.setVisible (true);
-    auto* counter = new RepaintCounter();
-    item.setCachedComponentImage (counter); // the item owns it
-    counter->invalidations = 0;
+    auto& counter = RepaintCounter::Attach (item);
 
     item.SetColour (kFill);
-    EXPECT_EQ (counter->invalidations, 0);
+    EXPECT_EQ (counter.invalidations, 0);
     item.SetColour (0xff00ff00);
-    EXPECT_EQ (counter->invalidations, 1);
+    EXPECT_EQ (counter.invalidations, 1);
     EXPECT_EQ (item.GetColour(), 0xff00ff00u);
 }
 

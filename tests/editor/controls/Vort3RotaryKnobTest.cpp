@@ -5,6 +5,7 @@
 #include "editor/controls/ControlManagerRig.h"
 #include "skin/BuiltInSkin.h"
 #include "support/OffscreenRendering.h"
+#include "support/RepaintCounter.h"
 
 #include <gtest/gtest.h>
 
@@ -108,6 +109,30 @@ TEST (Vort3RotaryKnob, AfterTheFactorysSweepTheArcsReachSixDegreesPastThePointer
     EXPECT_GT (small.ValueArcPixels(), sixDegrees * 10) << "156 degrees of arc against 6";
 }
 
+TEST (Vort3RotaryKnob, TheShippedPointerTravelsFromMinus150To150Degrees)
+{
+    // The shipped pointer is a light bar from about 7 to 20 pixels out from the knob centre.
+    KnobRig k;
+    ASSERT_NE (k.knob, nullptr);
+    struct Case { float value, degrees; bool lit; };
+    const Case cases[] = { { 0.0f, -150.0f, true }, { 0.0f, 150.0f, false }, { 0.0f, -135.0f, false },
+                           { 1.0f, 150.0f, true },  { 1.0f, -150.0f, false }, { 0.5f, 0.0f, true } };
+    for (const auto& c : cases)
+    {
+        k.knob->SetValue ("x", c.value);
+        auto image = lfrender::Blank (85, 120);
+        {
+            juce::Graphics g (image);
+            k.knob->paint (g);
+        }
+        const auto a = c.degrees * kDegree;
+        const auto pixel = image.getPixelAt (juce::roundToInt (41.5f + 14.0f * std::sin (a)),
+                                             juce::roundToInt (60.0f - 14.0f * std::cos (a)));
+        EXPECT_EQ (pixel.getBrightness() > 0.7f, c.lit)
+            << "value " << c.value << ", " << c.degrees << " degrees: " << pixel.toDisplayString (true);
+    }
+}
+
 TEST (Vort3RotaryKnob, TheValueArcsOpacityIsTheContrast)
 {
     struct Case { int setting; float contrast; };
@@ -130,11 +155,64 @@ TEST (Vort3RotaryKnob, TheValueArcsOpacityIsTheContrast)
     const auto full = blueAtTop (3), half = blueAtTop (1);
     EXPECT_GT (full, 230);
     EXPECT_NEAR (half, full / 2 + 15, 25);
+}
+
+TEST (Vort3RotaryKnob, TheContrastIsClampedAndRepaintsOnlyWhenItChanges)
+{
+    struct Step { float given, stored; int repaints; };
+    const Step steps[] = { { 1.7f, 1.0f, 0 }, { 0.5f, 0.5f, 1 }, { 0.5f, 0.5f, 0 },
+                           { -0.2f, 0.0f, 1 }, { -3.0f, 0.0f, 0 }, { 1.0f, 1.0f, 1 } };
     Vort3RotaryKnob knob;
-    knob.SetContrast (1.7f);
-    EXPECT_FLOAT_EQ (knob.GetContrast(), 1.0f);
-    knob.SetContrast (-0.2f);
-    EXPECT_FLOAT_EQ (knob.GetContrast(), 0.0f);
+    knob.setSize (20, 20);
+    auto& counter = RepaintCounter::Attach (knob);
+    for (const auto& s : steps)
+    {
+        counter.invalidations = 0;
+        knob.SetContrast (s.given);
+        EXPECT_FLOAT_EQ (knob.GetContrast(), s.stored) << s.given;
+        EXPECT_EQ (counter.invalidations, s.repaints) << s.given;
+    }
+}
+
+TEST (Vort3RotaryKnob, TheTrackIsDrawnSixDegreesPastThePointersEndStops)
+{
+    // Knobs of their own with a visible track: centre (50, 50), the stroke's middle at radius 37.
+    ControlManagerRig rig ("<Widget name=\"knob\" bounds=\"0,0,100,100\" knobCenter=\"50,50\" arcBounds=\"0,0,80,80\""
+                           " arcWidth=\"6\" arcTrackColor=\"FF00FF00\" arcValueColor=\"FF0000FF\"/>");
+    enum class SEEN { track, value, nothing };
+    auto seenAt = [&] (int direction, float value, float degrees) {
+        auto element = ControlManagerRig::Element ("knob", "Gain", 10);
+        element->knobDirection = direction;
+        auto binding = rig.manager->CreateParameterCtrl ((uint16_t) GetEffectIdOfType (10), element.get(), nullptr, false,
+                                                         nullptr);
+        auto* knob = dynamic_cast<Vort3RotaryKnob*> (binding.get());
+        EXPECT_NE (knob, nullptr);
+        if (knob == nullptr)
+            return SEEN::nothing;
+        knob->SetValue ("x", value);
+        auto image = lfrender::Blank (100, 100);
+        {
+            juce::Graphics g (image);
+            knob->paint (g);
+        }
+        const auto a = degrees * kDegree;
+        const auto pixel = image.getPixelAt (juce::roundToInt (50.0f + 37.0f * std::sin (a)),
+                                             juce::roundToInt (50.0f - 37.0f * std::cos (a)));
+        return pixel.getAlpha() < 40 ? SEEN::nothing
+               : pixel.getBlue() > 150 ? SEEN::value
+               : pixel.getGreen() > 150 ? SEEN::track
+                                       : SEEN::nothing;
+    };
+    struct Case { int direction; float value, degrees; SEEN seen; };
+    const auto bipolar = Vort3EditorControl::knobBipolar, forward = Vort3EditorControl::knobForward;
+    const Case cases[] = { { bipolar, 0.5f, -153.0f, SEEN::track }, { bipolar, 0.5f, 153.0f, SEEN::track },
+                           { bipolar, 0.5f, 0.0f, SEEN::track },     { bipolar, 0.5f, -161.0f, SEEN::nothing },
+                           { bipolar, 0.5f, 161.0f, SEEN::nothing }, { bipolar, 0.5f, 180.0f, SEEN::nothing },
+                           { forward, 0.0f, -153.0f, SEEN::value },  { forward, 0.0f, -145.0f, SEEN::track },
+                           { forward, 0.0f, -161.0f, SEEN::nothing } };
+    for (const auto& c : cases)
+        EXPECT_EQ (seenAt (c.direction, c.value, c.degrees), c.seen) << c.direction << " at " << c.value << ", "
+                                                                      << c.degrees << " degrees";
 }
 
 TEST (Vort3RotaryKnob, SweepsOutsideTheCircleTakeTheirLimits)
