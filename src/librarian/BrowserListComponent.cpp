@@ -289,20 +289,8 @@ void BrowserListComponent::RebuildList (const juce::String& search)
     options.firstPresetNumber = m_firstPresetNumber;
     options.search = search;
     options.onlyFavourites = m_showOnlyFavourites;
-    m_list->SetItems (BuildBrowserRows (*list, options, m_decorator));
-    ApplyRowFlags();
-}
-
-void BrowserListComponent::ApplyRowFlags()
-{
-    // The cells keep these flags themselves; the items only carry them.
-    for (int i = 0; i < m_list->GetCellCount(); ++i)
-        if (auto* cell = m_list->GetCell (i))
-        {
-            const auto& item = cell->Item();
-            cell->SetDropOperations (item.dropDefaultThird, item.dropAllowsSecond, item.dropAllowsFirst);
-            cell->SetShowDropPosition (item.showDropPosition);
-        }
+    // The rows carry the drop flags the cells keep; cells take them as they come into view.
+    m_list->SetItems (BuildBrowserRows (*list, options, m_decorator), true);
 }
 
 void BrowserListComponent::SetShowOnlyFavorites (bool on)
