@@ -323,12 +323,11 @@ void BrowserListComponent::ClearFavorites()
 {
     if (m_list != nullptr)
         for (int i = 0; i < m_list->GetCellCount(); ++i)
-            if (auto* cell = m_list->GetCell (i))
-            {
-                if (auto* entry = FindEntry (cell->GetItemId()))
-                    entry->favourite = false;
-                cell->SetShowIcon (false);
-            }
+        {
+            if (auto* entry = FindEntry (m_list->GetItemAt (i)->id))
+                entry->favourite = false;
+            m_list->SetIconShownAt (i, false);
+        }
     if (m_showOnlyFavourites)
     {
         m_showOnlyFavourites = false;

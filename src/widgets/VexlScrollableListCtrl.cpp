@@ -398,6 +398,21 @@ const SLC_ITEM* VexlScrollableListCtrl::GetItemAt (int index) const
     return index >= 0 && index < GetCellCount() ? &ItemRecord (index) : nullptr;
 }
 
+void VexlScrollableListCtrl::SetIconShownAt (int index, bool show)
+{
+    if (index < 0 || index >= GetCellCount())
+        return;
+    if (auto* cell = m_cells[(size_t) index].get())
+        cell->SetShowIcon (show);
+    else
+        m_items[(size_t) index].showIcon = show;
+}
+
+int VexlScrollableListCtrl::GetMadeCellCount() const
+{
+    return (int) std::count_if (m_cells.begin(), m_cells.end(), [] (const auto& cell) { return cell != nullptr; });
+}
+
 bool VexlScrollableListCtrl::HasTextAt (int index) const
 {
     const auto& item = ItemRecord (index);
@@ -1667,7 +1682,10 @@ void VexlScrollableListCtrl::UpdateCellsInView()
     else
     {
         // A row and a column beyond the view, so that keys and drags reach the next cell.
-        const auto view = m_viewport.getViewArea().expanded (juce::jmax (1, m_columnWidth), m_rowHeight);
+        // The area's own position: the viewport learns of a move only after the area does.
+        const juce::Rectangle<int> shown (-GetScrollArea().getX(), -GetScrollArea().getY(), m_viewport.getViewWidth(),
+                                          m_viewport.getViewHeight());
+        const auto view = shown.expanded (juce::jmax (1, m_columnWidth), m_rowHeight);
         const int r0 = juce::jmax (0, (view.getY() - 1) / m_rowHeight);
         const int r1 = juce::jmin (rows - 1, view.getBottom() / m_rowHeight);
         for (int first = 0; first < count; first += rows)

@@ -89,6 +89,10 @@ public:
     /** The item at index as its cell holds it, whether or not the cell is in view; the
         cell-kept drag and marker fields are only up to date once the cell was shown. */
     const SLC_ITEM* GetItemAt (int index) const;
+    /** Shows or hides the item's icon without making its cell. */
+    void SetIconShownAt (int index, bool show);
+    /** How many cells exist as components now (in view, next to it, or holding state). */
+    int GetMadeCellCount() const;
     int GetNonEmptyCount() const;
     int GetRowCount() const;
     ScrollableListCell* GetCell (int index) const;
