@@ -76,7 +76,7 @@ double BareTextFrameSeconds (VexlScrollableListCtrl& list, juce::Image& image, i
     for (int c = 0; c < list.GetGrid().columns; ++c)
         for (int r = 0; r <= 600 / rowHeight; ++r)
         {
-            const auto& item = list.GetCell (c * rows + firstRow + r)->Item();
+            const auto& item = *list.GetItemAt (c * rows + firstRow + r);
             const juce::Rectangle<int> cell (c * width, r * rowHeight, width, rowHeight);
             g.drawText (item.number, cell.withWidth (30), juce::Justification::centredLeft, true);
             g.drawText (item.name, cell.withTrimmedLeft (46), juce::Justification::centredLeft, true);

@@ -289,20 +289,8 @@ void BrowserListComponent::RebuildList (const juce::String& search)
     options.firstPresetNumber = m_firstPresetNumber;
     options.search = search;
     options.onlyFavourites = m_showOnlyFavourites;
-    m_list->SetItems (BuildBrowserRows (*list, options, m_decorator));
-    ApplyRowFlags();
-}
-
-void BrowserListComponent::ApplyRowFlags()
-{
-    // The cells keep these flags themselves; the items only carry them.
-    for (int i = 0; i < m_list->GetCellCount(); ++i)
-        if (auto* cell = m_list->GetCell (i))
-        {
-            const auto& item = cell->Item();
-            cell->SetDropOperations (item.dropDefaultThird, item.dropAllowsSecond, item.dropAllowsFirst);
-            cell->SetShowDropPosition (item.showDropPosition);
-        }
+    // The rows carry the drop flags the cells keep; cells take them as they come into view.
+    m_list->SetItems (BuildBrowserRows (*list, options, m_decorator), true);
 }
 
 void BrowserListComponent::SetShowOnlyFavorites (bool on)
@@ -335,12 +323,11 @@ void BrowserListComponent::ClearFavorites()
 {
     if (m_list != nullptr)
         for (int i = 0; i < m_list->GetCellCount(); ++i)
-            if (auto* cell = m_list->GetCell (i))
-            {
-                if (auto* entry = FindEntry (cell->GetItemId()))
-                    entry->favourite = false;
-                cell->SetShowIcon (false);
-            }
+        {
+            if (auto* entry = FindEntry (m_list->GetItemAt (i)->id))
+                entry->favourite = false;
+            m_list->SetIconShownAt (i, false);
+        }
     if (m_showOnlyFavourites)
     {
         m_showOnlyFavourites = false;

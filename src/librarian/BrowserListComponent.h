@@ -136,7 +136,6 @@ private:
     bool IsShiftHeld() const;
     bool IsRecursive() const;
     void FocusList();
-    void ApplyRowFlags();
     juce::String LanguageText (int id) const;
 
     LanguageManager* m_language = nullptr;

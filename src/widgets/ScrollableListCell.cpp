@@ -122,6 +122,14 @@ void ScrollableListCell::GetItem (SLC_ITEM& out) const
     out = m_item;
 }
 
+void ScrollableListCell::RestoreItem (const SLC_ITEM& item)
+{
+    m_item = item;
+    m_forceBold = m_item.bold;
+    setTooltip (m_item.tooltip);
+    repaint();
+}
+
 void ScrollableListCell::SetSubItem (int index, const SLC_SUBITEM& subItem)
 {
     if (index < 0)

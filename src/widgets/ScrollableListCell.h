@@ -31,6 +31,9 @@ public:
     int GetItemId() const { return m_item.id; }
     void SetItem (const SLC_ITEM* item);
     void GetItem (SLC_ITEM& out) const;
+    /** Takes the whole item, its drag, marker and colour state too: the list gives a cell
+        back what it held when it last went out of view. */
+    void RestoreItem (const SLC_ITEM& item);
     const SLC_ITEM& Item() const { return m_item; }
     void SetSubItem (int index, const SLC_SUBITEM& subItem);
     const SLC_SUBITEM* GetSubItem (int index) const;
@@ -92,6 +95,7 @@ public:
     void AddReservedName (const juce::String& name) { m_reservedNames.addIfNotAlreadyThere (name); }
     void ClearReservedNames() { m_reservedNames.clear(); }
     AutoVisibleLabel& GetEditor() { return m_editor; }
+    bool IsRenaming() const { return m_editor.isBeingEdited(); }
 
     // Codes ------------------------------------------------------------------------------
     void SendCellCode (int code, bool flag, juce::ModifierKeys mods = {});
@@ -107,6 +111,7 @@ public:
     void SetDropOperations (bool defaultThird, bool allowSecond, bool allowFirst);
     void SetShowDropPosition (bool on) { m_item.showDropPosition = on; }
     void SetAcceptsFileDrops (bool on) { m_acceptsFileDrops = on; }
+    bool AcceptsFileDrops() const { return m_acceptsFileDrops; }
     int GetDropOperation() const;
     void GetDroppedFiles (juce::StringArray& out) const;
 

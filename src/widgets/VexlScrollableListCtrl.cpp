@@ -109,9 +109,10 @@ void VexlScrollableListCtrl::SetListBounds (juce::Rectangle<int> bounds)
 
 // Items --------------------------------------------------------------------------------
 
-void VexlScrollableListCtrl::SetItems (const std::vector<SLC_ITEM>& items)
+void VexlScrollableListCtrl::SetItems (const std::vector<SLC_ITEM>& items, bool itemsCarryDropFlags)
 {
     RemoveAllCells();
+    m_itemsCarryDropFlags = itemsCarryDropFlags;
     CreateCells (items);
     AfterBuild();
 }
@@ -158,19 +159,30 @@ void VexlScrollableListCtrl::RemoveAllCells()
         if (area.hasKeyboardFocus (true))
             juce::Component::unfocusAllComponents();
     }
-    for (int index : m_cellsInArea)
-        area.removeChildComponent (m_cells[(size_t) index].get());
     m_cellsInArea.clear();
     for (auto& cell : m_cells)
-    {
-        cell->removeChangeListener (this);
-        cell->SetList (nullptr);
-        if (m_cellEventDepth > 0)
-            m_retiredCells.push_back (std::move (cell));
-    }
-    if (! m_retiredCells.empty())
-        m_disposer->triggerAsyncUpdate();
+        if (cell != nullptr)
+            DetachCell (std::move (cell));
     m_cells.clear();
+    m_items.clear();
+    m_saved.clear();
+    m_itemCount = 0;
+    m_columnX.clear();
+    m_columnW.clear();
+    m_columnGeometry.clear();
+}
+
+void VexlScrollableListCtrl::DetachCell (std::unique_ptr<ScrollableListCell> cell)
+{
+    if (auto* parent = cell->getParentComponent())
+        parent->removeChildComponent (cell.get());
+    cell->removeChangeListener (this);
+    cell->SetList (nullptr);
+    if (m_cellEventDepth > 0)
+    {
+        m_retiredCells.push_back (std::move (cell));
+        m_disposer->triggerAsyncUpdate();
+    }
 }
 
 void VexlScrollableListCtrl::StyleCell (ScrollableListCell& cell) const
@@ -211,7 +223,7 @@ SLC_MEASURE VexlScrollableListCtrl::MeasureCells (int first, int end) const
 {
     std::vector<const SLC_ITEM*> items;
     for (int i = juce::jmax (0, first); i < juce::jmin (end, GetCellCount()); ++i)
-        items.push_back (&m_cells[(size_t) i]->Item());
+        items.push_back (&ItemRecord (i));
     juce::Font detail;
     float height;
     juce::Colour colour, alternate;
@@ -267,45 +279,183 @@ void VexlScrollableListCtrl::CreateCells (const std::vector<SLC_ITEM>& items)
     ComputeGrid ((int) items.size());
     const int total = juce::jmax ((int) items.size(), m_grid.rows * m_grid.columns);
     const auto geometry = SlcLayout::CellGeometry (measure, m_columnWidth, m_rowHeight, settings);
-    m_cells.reserve ((size_t) total);
-    m_buildingCells = true;
-    for (int i = 0; i < total; ++i)
+    m_itemCount = (int) items.size();
+    m_items.assign (items.begin(), items.end());
+    m_items.resize ((size_t) total);
+    m_saved.assign ((size_t) total, {});
+    m_cells.resize ((size_t) total);
+    m_uniformGeometry = geometry;
+    SetUniformColumns (geometry);
+    if (AppliesAutoLayout())
+    {
+        AutoLayoutColumns();
+        // The filled cells ask for a column layout once the build is over.
+        if (m_itemCount > 0)
+        {
+            m_revealAfterLayout = -1;
+            m_layoutUpdater->triggerAsyncUpdate();
+        }
+    }
+    UpdateCellsInView();
+}
+
+ScrollableListCell& VexlScrollableListCtrl::Materialise (int index)
+{
+    auto& slot = m_cells[(size_t) index];
+    if (slot == nullptr)
     {
         const int rows = juce::jmax (1, m_grid.rows);
-        const int r = i % rows, c = i / rows;
-        auto cell = std::make_unique<ScrollableListCell> (r, c);
+        auto cell = std::make_unique<ScrollableListCell> (index % rows, index / rows);
         cell->SetList (this);
         cell->setVisible (true);
-        cell->setBounds (c * m_columnWidth, r * m_rowHeight + 1, m_columnWidth, m_rowHeight);
+        if (! isEnabled())
+            cell->setEnabled (false);
+        cell->setBounds (CellBounds (index));
         cell->addChangeListener (this);
         StyleCell (*cell);
-        if (i < (int) items.size())
-        {
-            const auto& item = items[(size_t) i];
-            cell->SetItem (&item);
-            cell->SetTexts (item.number, item.name);
-            if (item.icon)
-                cell->SetIcon (item.icon.get(), item.iconAreaWidth < 0 ? m_columnSpacer : item.iconAreaWidth,
-                               item.iconSize);
-            else if (m_cellIcon)
-                cell->SetIcon (m_cellIcon.get(), m_columnSpacer, -1);
-            if (item.hasNameColour)
-            {
-                cell->SetTextColour (item.nameColour);
-                if (m_nameSelectedColour.getARGB() == 0)
-                    cell->SetSelectedTextColour (item.nameColour);
-            }
-            if (item.hasRenameLimits)
-                cell->SetRenameRestrictions (item.renameMaxLength, item.renameAllowedCharacters);
-        }
-        cell->SetGeometry (geometry);
-        cell->SetRenameNameOnly (m_renameNameOnly);
-        m_cells.push_back (std::move (cell));
+        BindCell (*cell, index);
+        slot = std::move (cell);
     }
-    m_buildingCells = false;
-    if (AppliesAutoLayout())
-        AutoLayoutColumns();
-    UpdateCellsInView();
+    return *slot;
+}
+
+void VexlScrollableListCtrl::BindCell (ScrollableListCell& cell, int index)
+{
+    const juce::ScopedValueSetter<bool> binding (m_bindingCell, true);
+    const auto& item = m_items[(size_t) index];
+    const auto& saved = m_saved[(size_t) index];
+    if (saved.saved)
+    {
+        cell.RestoreItem (item);
+        cell.SetRenameEnabled (saved.renameEnabled);
+        cell.SetAcceptsFileDrops (saved.acceptsFileDrops);
+    }
+    if (index < m_itemCount || saved.saved)
+    {
+        if (! saved.saved)
+            cell.SetItem (&item);
+        cell.SetTexts (item.number, item.name);
+        if (! saved.saved)
+        {
+            if (item.icon)
+                cell.SetIcon (item.icon.get(), item.iconAreaWidth < 0 ? m_columnSpacer : item.iconAreaWidth,
+                              item.iconSize);
+            else if (m_cellIcon)
+                cell.SetIcon (m_cellIcon.get(), m_columnSpacer, -1);
+            if (m_itemsCarryDropFlags)
+            {
+                cell.SetDropOperations (item.dropDefaultThird, item.dropAllowsSecond, item.dropAllowsFirst);
+                cell.SetShowDropPosition (item.showDropPosition);
+            }
+        }
+        if (item.hasNameColour)
+        {
+            cell.SetTextColour (item.nameColour);
+            if (m_nameSelectedColour.getARGB() == 0)
+                cell.SetSelectedTextColour (item.nameColour);
+        }
+        if (item.hasRenameLimits)
+            cell.SetRenameRestrictions (item.renameMaxLength, item.renameAllowedCharacters);
+    }
+    const int rows = juce::jmax (1, m_grid.rows);
+    const auto column = (size_t) (index / rows);
+    cell.SetGeometry (column < m_columnGeometry.size() ? m_columnGeometry[column] : m_uniformGeometry);
+    cell.SetRenameNameOnly (m_renameNameOnly);
+}
+
+bool VexlScrollableListCtrl::IsReleasable (const ScrollableListCell& cell) const
+{
+    return ! cell.IsSelected() && ! cell.IsCurrent() && ! cell.IsHighlighted() && ! cell.IsDropHighlighted()
+        && &cell != m_gestureCell.getComponent() && ! cell.hasKeyboardFocus (true) && ! cell.IsRenaming();
+}
+
+void VexlScrollableListCtrl::ReleaseCell (int index)
+{
+    auto cell = std::move (m_cells[(size_t) index]);
+    auto& record = m_items[(size_t) index];
+    // What is read only when building stays the owner's.
+    SLC_ITEM held = cell->Item();
+    held.hasNameColour = record.hasNameColour;
+    held.nameColour = record.nameColour;
+    held.hasRenameLimits = record.hasRenameLimits;
+    held.renameMaxLength = record.renameMaxLength;
+    held.renameAllowedCharacters = record.renameAllowedCharacters;
+    record = std::move (held);
+    m_saved[(size_t) index] = { true, cell->IsRenameEnabled(), cell->AcceptsFileDrops() };
+    // A caller may still hold the cell in this turn of the message loop.
+    const juce::ScopedValueSetter<int> later (m_cellEventDepth, m_cellEventDepth + 1);
+    DetachCell (std::move (cell));
+}
+
+const SLC_ITEM& VexlScrollableListCtrl::ItemRecord (int index) const
+{
+    const auto& cell = m_cells[(size_t) index];
+    return cell != nullptr ? cell->Item() : m_items[(size_t) index];
+}
+
+const SLC_ITEM* VexlScrollableListCtrl::GetItemAt (int index) const
+{
+    return index >= 0 && index < GetCellCount() ? &ItemRecord (index) : nullptr;
+}
+
+void VexlScrollableListCtrl::SetIconShownAt (int index, bool show)
+{
+    if (index < 0 || index >= GetCellCount())
+        return;
+    if (auto* cell = m_cells[(size_t) index].get())
+        cell->SetShowIcon (show);
+    else
+        m_items[(size_t) index].showIcon = show;
+}
+
+int VexlScrollableListCtrl::GetMadeCellCount() const
+{
+    return (int) std::count_if (m_cells.begin(), m_cells.end(), [] (const auto& cell) { return cell != nullptr; });
+}
+
+bool VexlScrollableListCtrl::HasTextAt (int index) const
+{
+    const auto& item = ItemRecord (index);
+    return item.number.isNotEmpty() || item.name.isNotEmpty();
+}
+
+bool VexlScrollableListCtrl::IsSelectedAt (int index) const
+{
+    const auto& cell = m_cells[(size_t) index];
+    return cell != nullptr && cell->IsSelected();
+}
+
+juce::Rectangle<int> VexlScrollableListCtrl::CellBounds (int index) const
+{
+    const int rows = juce::jmax (1, m_grid.rows);
+    const auto column = (size_t) (index / rows);
+    const bool known = column < m_columnX.size();
+    return { known ? m_columnX[column] : (int) column * m_columnWidth, (index % rows) * m_rowHeight + 1,
+             known ? m_columnW[column] : m_columnWidth, m_rowHeight };
+}
+
+void VexlScrollableListCtrl::SetUniformColumns (const SLC_CELL_GEOMETRY& geometry)
+{
+    const int rows = juce::jmax (1, m_grid.rows);
+    const int columns = (GetCellCount() + rows - 1) / rows;
+    m_columnX.resize ((size_t) columns);
+    m_columnW.assign ((size_t) columns, m_columnWidth);
+    m_columnGeometry.assign ((size_t) columns, geometry);
+    for (int c = 0; c < columns; ++c)
+        m_columnX[(size_t) c] = c * m_columnWidth;
+}
+
+void VexlScrollableListCtrl::PlaceCells()
+{
+    const int rows = juce::jmax (1, m_grid.rows);
+    for (int i = 0; i < GetCellCount(); ++i)
+        if (auto* cell = m_cells[(size_t) i].get())
+        {
+            const auto column = (size_t) (i / rows);
+            cell->SetGridPosition (i % rows, (int) column);
+            cell->setBounds (CellBounds (i));
+            cell->SetGeometry (column < m_columnGeometry.size() ? m_columnGeometry[column] : m_uniformGeometry);
+        }
 }
 
 void VexlScrollableListCtrl::ComputeGrid (int cellCount)
@@ -334,26 +484,15 @@ int VexlScrollableListCtrl::FitColumnWidth() const
 void VexlScrollableListCtrl::ApplyColumnWidth (int width)
 {
     m_columnWidth = width;
-    const auto geometry = SlcLayout::CellGeometry (MeasureCells (0, GetCellCount()), width, m_rowHeight, LayoutSettings());
-    for (auto& cell : m_cells)
-    {
-        cell->setSize (width, m_rowHeight);
-        cell->SetGeometry (geometry);
-    }
+    m_uniformGeometry = SlcLayout::CellGeometry (MeasureCells (0, GetCellCount()), width, m_rowHeight, LayoutSettings());
     LayoutCells();
 }
 
 void VexlScrollableListCtrl::LayoutCells()
 {
     ComputeGrid (GetCellCount());
-    const int rows = juce::jmax (1, m_grid.rows);
-    for (int i = 0; i < GetCellCount(); ++i)
-    {
-        auto& cell = *m_cells[(size_t) i];
-        const int r = i % rows, c = i / rows;
-        cell.SetGridPosition (r, c);
-        cell.setTopLeftPosition (m_columnWidth * c, r * m_rowHeight + 1);
-    }
+    SetUniformColumns (m_uniformGeometry);
+    PlaceCells();
     if (AppliesAutoLayout())
         AutoLayoutColumns();
     UpdateCellsInView();
@@ -366,19 +505,19 @@ void VexlScrollableListCtrl::AutoLayoutColumns()
     const int rows = m_grid.rows;
     const auto settings = LayoutSettings();
     int x = 0;
+    m_columnX.clear();
+    m_columnW.clear();
+    m_columnGeometry.clear();
     for (int first = 0; first < GetCellCount(); first += rows)
     {
         const auto measure = MeasureCells (first, first + rows);
         const int width = SlcLayout::ColumnWidth (measure, settings);
-        const auto geometry = SlcLayout::CellGeometry (measure, width, m_rowHeight, settings);
-        for (int i = first; i < juce::jmin (GetCellCount(), first + rows); ++i)
-        {
-            auto& cell = *m_cells[(size_t) i];
-            cell.setBounds (x, m_rowHeight * (i % rows) + 1, width, m_rowHeight);
-            cell.SetGeometry (geometry);
-        }
+        m_columnX.push_back (x);
+        m_columnW.push_back (width);
+        m_columnGeometry.push_back (SlcLayout::CellGeometry (measure, width, m_rowHeight, settings));
         x += width;
     }
+    PlaceCells();
     GetScrollArea().setSize (x, GetScrollArea().getHeight());
     GetScrollArea().repaint();
     UpdateCellsInView();
@@ -386,7 +525,7 @@ void VexlScrollableListCtrl::AutoLayoutColumns()
 
 void VexlScrollableListCtrl::RequestColumnLayout (ScrollableListCell* cell)
 {
-    if (! AppliesAutoLayout())
+    if (! AppliesAutoLayout() || m_bindingCell)
         return;
     m_revealAfterLayout = cell != nullptr && IsInGrid (*cell) ? GetCellIndex (cell) : -1;
     m_layoutUpdater->triggerAsyncUpdate();
@@ -443,7 +582,7 @@ void VexlScrollableListCtrl::RebuildLayout()
     const int selected = GetCellIndex (GetFirstSelectedCell());
     std::vector<SLC_ITEM> items (m_cells.size());
     for (size_t i = 0; i < m_cells.size(); ++i)
-        m_cells[i]->GetItem (items[i]);
+        items[i] = ItemRecord ((int) i);
     // Padding cells come back by themselves.
     while (! items.empty() && items.back().number.isEmpty() && items.back().name.isEmpty())
         items.pop_back();
@@ -513,7 +652,8 @@ void VexlScrollableListCtrl::SetNumberFont (const juce::Font* font, juce::Colour
     m_numberColour = colour;
     m_numberSelectedColour = selected.getARGB() == 0 ? colour : selected;
     for (auto& cell : m_cells)
-        cell->SetNumberFont (&m_numberFont, m_numberColour, m_numberSelectedColour, height);
+        if (cell != nullptr)
+            cell->SetNumberFont (&m_numberFont, m_numberColour, m_numberSelectedColour, height);
 }
 
 void VexlScrollableListCtrl::SetCellFonts (const juce::Font* normal, const juce::Font* bold, const juce::Font* italic,
@@ -530,15 +670,17 @@ void VexlScrollableListCtrl::SetCellFonts (const juce::Font* normal, const juce:
     m_nameSelectedColour = selected.getARGB() == 0 ? colour : selected;
     m_nameHighlightedColour = highlighted.getARGB() == 0 ? colour : highlighted;
     for (auto& cell : m_cells)
-        cell->SetNameFonts (&m_nameFonts[0], &m_nameFonts[1], &m_nameFonts[2], &m_nameFonts[3], colour, height,
-                            m_nameSelectedColour, m_nameHighlightedColour);
+        if (cell != nullptr)
+            cell->SetNameFonts (&m_nameFonts[0], &m_nameFonts[1], &m_nameFonts[2], &m_nameFonts[3], colour, height,
+                                m_nameSelectedColour, m_nameHighlightedColour);
 }
 
 void VexlScrollableListCtrl::SetSelectedNamesColour (juce::Colour colour)
 {
     m_nameSelectedColour = colour.getARGB() == 0 ? m_nameColour : colour;
     for (auto& cell : m_cells)
-        cell->SetSelectedTextColour (m_nameSelectedColour);
+        if (cell != nullptr)
+            cell->SetSelectedTextColour (m_nameSelectedColour);
 }
 
 void VexlScrollableListCtrl::SetDetailFont (const juce::Font* font, juce::Colour colour, juce::Colour alternate,
@@ -550,7 +692,8 @@ void VexlScrollableListCtrl::SetDetailFont (const juce::Font* font, juce::Colour
     m_detailColour = colour;
     m_detailAlternate = alternate.getARGB() == 0 ? colour : alternate;
     for (auto& cell : m_cells)
-        cell->SetDetailFont (&m_detailFont, m_detailColour, m_detailAlternate, height);
+        if (cell != nullptr)
+            cell->SetDetailFont (&m_detailFont, m_detailColour, m_detailAlternate, height);
 }
 
 void VexlScrollableListCtrl::GetDetailFont (juce::Font& font, float& height, juce::Colour& colour,
@@ -592,7 +735,8 @@ void VexlScrollableListCtrl::SetCellBackgroundColours (juce::Colour hover, juce:
     m_selectionColour = selection;
     m_overlappingColour = overlapping;
     for (auto& cell : m_cells)
-        cell->SetBackgroundColours (hover, selection, overlapping);
+        if (cell != nullptr)
+            cell->SetBackgroundColours (hover, selection, overlapping);
 }
 
 void VexlScrollableListCtrl::SetHoverOverlay (bool on)
@@ -639,7 +783,8 @@ void VexlScrollableListCtrl::SetUnderlineCurrentItem (bool on)
 {
     m_underlineCurrent = on;
     for (auto& cell : m_cells)
-        cell->SetUnderlineCurrent (on);
+        if (cell != nullptr)
+            cell->SetUnderlineCurrent (on);
 }
 
 void VexlScrollableListCtrl::SetColumnDivider (juce::Colour colour, int width)
@@ -699,8 +844,11 @@ void VexlScrollableListCtrl::SetSubItemColumns (int gap, const std::vector<int>&
 void VexlScrollableListCtrl::SetRenameEnabled (bool on)
 {
     m_renameEnabled = on;
+    for (auto& saved : m_saved)
+        saved.renameEnabled = on;
     for (auto& cell : m_cells)
-        cell->SetRenameEnabled (on);
+        if (cell != nullptr)
+            cell->SetRenameEnabled (on);
 }
 
 void VexlScrollableListCtrl::SetRenameRestrictions (int maxLength, const juce::String& allowedCharacters)
@@ -708,21 +856,24 @@ void VexlScrollableListCtrl::SetRenameRestrictions (int maxLength, const juce::S
     m_renameMaxLength = maxLength;
     m_renameAllowed = allowedCharacters;
     for (auto& cell : m_cells)
-        cell->SetRenameRestrictions (maxLength, allowedCharacters);
+        if (cell != nullptr)
+            cell->SetRenameRestrictions (maxLength, allowedCharacters);
 }
 
 void VexlScrollableListCtrl::AddReservedName (const juce::String& name)
 {
     m_reservedNames.addIfNotAlreadyThere (name);
     for (auto& cell : m_cells)
-        cell->AddReservedName (name);
+        if (cell != nullptr)
+            cell->AddReservedName (name);
 }
 
 void VexlScrollableListCtrl::ClearReservedNames()
 {
     m_reservedNames.clear();
     for (auto& cell : m_cells)
-        cell->ClearReservedNames();
+        if (cell != nullptr)
+            cell->ClearReservedNames();
 }
 
 void VexlScrollableListCtrl::SetEmptyListText (const juce::String& text, const juce::Font* font, juce::Colour colour,
@@ -748,8 +899,8 @@ void VexlScrollableListCtrl::SetEmptyTextHighlights (const juce::StringArray& wo
 int VexlScrollableListCtrl::GetNonEmptyCount() const
 {
     int n = 0;
-    for (const auto& cell : m_cells)
-        n += cell->HasText() ? 1 : 0;
+    for (int i = 0; i < GetCellCount(); ++i)
+        n += HasTextAt (i) ? 1 : 0;
     return n;
 }
 
@@ -760,11 +911,18 @@ int VexlScrollableListCtrl::GetRowCount() const
 
 ScrollableListCell* VexlScrollableListCtrl::GetCell (int index) const
 {
-    return index >= 0 && index < GetCellCount() ? m_cells[(size_t) index].get() : nullptr;
+    // A cell is made when asked for; that changes nothing the list shows.
+    return index >= 0 && index < GetCellCount() ? &const_cast<VexlScrollableListCtrl*> (this)->Materialise (index)
+                                                : nullptr;
 }
 
 int VexlScrollableListCtrl::GetCellIndex (const ScrollableListCell* cell) const
 {
+    if (cell == nullptr)
+        return -1;
+    const int guess = cell->GetColumn() * juce::jmax (1, m_grid.rows) + cell->GetRow();
+    if (guess >= 0 && guess < GetCellCount() && m_cells[(size_t) guess].get() == cell)
+        return guess;
     for (size_t i = 0; i < m_cells.size(); ++i)
         if (m_cells[i].get() == cell)
             return (int) i;
@@ -788,9 +946,9 @@ bool VexlScrollableListCtrl::GetGridPositionOfIndex (int index, int& row, int& c
 
 ScrollableListCell* VexlScrollableListCtrl::FindCellById (int id) const
 {
-    for (const auto& cell : m_cells)
-        if (cell->GetItemId() == id)
-            return cell.get();
+    for (int i = 0; i < GetCellCount(); ++i)
+        if (ItemRecord (i).id == id)
+            return &const_cast<VexlScrollableListCtrl*> (this)->Materialise (i);
     return nullptr;
 }
 
@@ -811,13 +969,15 @@ void VexlScrollableListCtrl::Rescale (bool setBounds)
         setTransform (juce::AffineTransform::scale ((float) m_scaleFactor));
     // The list's own transform zooms its cells already.
     for (auto& cell : m_cells)
-        cell->SetScaleFactor (false, m_scaleFactor);
+        if (cell != nullptr)
+            cell->SetScaleFactor (false, m_scaleFactor);
 }
 
 void VexlScrollableListCtrl::enablementChanged()
 {
     for (auto& cell : m_cells)
-        cell->setEnabled (isEnabled());
+        if (cell != nullptr)
+            cell->setEnabled (isEnabled());
 }
 
 std::unique_ptr<juce::AccessibilityHandler> VexlScrollableListCtrl::createAccessibilityHandler()
@@ -847,7 +1007,7 @@ void VexlScrollableListCtrl::PaintArea (juce::Graphics& g)
     {
         g.setColour (m_dividerColour);
         for (int first = rows; first < GetCellCount(); first += rows)
-            g.fillRect (m_cells[(size_t) first]->getX() - m_dividerWidth / 2, 0, m_dividerWidth, areaHeight);
+            g.fillRect (CellBounds (first).getX() - m_dividerWidth / 2, 0, m_dividerWidth, areaHeight);
     }
     if (m_bankGroup < 1)
         return;
@@ -865,8 +1025,8 @@ void VexlScrollableListCtrl::PaintArea (juce::Graphics& g)
         std::vector<int> columns;
         for (int i = bank * m_bankGroup; i < juce::jmin (GetCellCount(), (bank + 1) * m_bankGroup); ++i)
         {
-            bounds.push_back (m_cells[(size_t) i]->getBounds());
-            columns.push_back (m_cells[(size_t) i]->GetColumn());
+            bounds.push_back (CellBounds (i));
+            columns.push_back (i / rows);
         }
         for (const auto& r : SlcLayout::BankOutlines (bounds, columns, m_bankGroup))
             if (clip.intersects (r))
@@ -929,10 +1089,16 @@ void VexlScrollableListCtrl::SetCellFlag (int index, bool on, bool exclusive, vo
 {
     for (int i = 0; i < GetCellCount(); ++i)
     {
+        auto* cell = m_cells[(size_t) i].get();
         if (index == -1 || i == index)
-            (m_cells[(size_t) i].get()->*setter) (on);
-        else if (exclusive)
-            (m_cells[(size_t) i].get()->*setter) (false);
+        {
+            if (on)
+                (Materialise (i).*setter) (true);
+            else if (cell != nullptr)
+                (cell->*setter) (false);
+        }
+        else if (exclusive && cell != nullptr)
+            (cell->*setter) (false);
     }
 }
 
@@ -945,16 +1111,22 @@ void VexlScrollableListCtrl::SetCellSelected (int index, bool selected, bool exc
 
 void VexlScrollableListCtrl::SelectAll (bool notify)
 {
-    for (auto& cell : m_cells)
-        cell->SetSelected (cell->HasText());
+    for (int i = 0; i < GetCellCount(); ++i)
+        if (HasTextAt (i))
+            Materialise (i).SetSelected (true);
+        else if (auto* cell = m_cells[(size_t) i].get())
+            cell->SetSelected (false);
     if (notify)
         SendChange (SLC_SELECTION_CHANGED);
 }
 
 void VexlScrollableListCtrl::InvertSelection (bool notify)
 {
-    for (auto& cell : m_cells)
-        cell->SetSelected (cell->HasText() && ! cell->IsSelected());
+    for (int i = 0; i < GetCellCount(); ++i)
+        if (HasTextAt (i) && ! IsSelectedAt (i))
+            Materialise (i).SetSelected (true);
+        else if (auto* cell = m_cells[(size_t) i].get())
+            cell->SetSelected (false);
     if (notify)
         SendChange (SLC_SELECTION_CHANGED);
 }
@@ -963,14 +1135,14 @@ int VexlScrollableListCtrl::GetSelectedCount() const
 {
     int n = 0;
     for (const auto& cell : m_cells)
-        n += cell->IsSelected() ? 1 : 0;
+        n += cell != nullptr && cell->IsSelected() ? 1 : 0;
     return n;
 }
 
 ScrollableListCell* VexlScrollableListCtrl::GetFirstSelectedCell() const
 {
     for (const auto& cell : m_cells)
-        if (cell->IsSelected())
+        if (cell != nullptr && cell->IsSelected())
             return cell.get();
     return nullptr;
 }
@@ -984,7 +1156,7 @@ ScrollableListCell* VexlScrollableListCtrl::GetFirstSelectedCellWithText() const
 void VexlScrollableListCtrl::GetSelectedCells (juce::Array<ScrollableListCell*>& out) const
 {
     for (const auto& cell : m_cells)
-        if (cell->IsSelected())
+        if (cell != nullptr && cell->IsSelected())
             out.add (cell.get());
 }
 
@@ -994,7 +1166,7 @@ bool VexlScrollableListCtrl::IsSelectionContiguous() const
         return false;
     int last = -1;
     for (int i = 0; i < GetCellCount(); ++i)
-        if (m_cells[(size_t) i]->IsSelected())
+        if (IsSelectedAt (i))
         {
             if (last >= 0 && i != last + 1)
                 return false;
@@ -1006,12 +1178,15 @@ bool VexlScrollableListCtrl::IsSelectionContiguous() const
 bool VexlScrollableListCtrl::SelectCellById (int id, bool scrollIntoView, bool select)
 {
     ScrollableListCell* match = nullptr;
-    for (auto& cell : m_cells)
+    for (int i = 0; i < GetCellCount(); ++i)
     {
-        const bool isMatch = match == nullptr && cell->HasText() && cell->GetItemId() == id;
-        if (isMatch)
-            match = cell.get();
-        cell->SetCurrent (isMatch);
+        if (match == nullptr && HasTextAt (i) && ItemRecord (i).id == id)
+        {
+            match = &Materialise (i);
+            match->SetCurrent (true);
+        }
+        else if (auto* cell = m_cells[(size_t) i].get())
+            cell->SetCurrent (false);
     }
     if (match == nullptr)
     {
@@ -1034,13 +1209,14 @@ bool VexlScrollableListCtrl::SelectCellById (int id, bool scrollIntoView, bool s
 void VexlScrollableListCtrl::ClearCurrentItem()
 {
     for (auto& cell : m_cells)
-        cell->SetCurrent (false);
+        if (cell != nullptr)
+            cell->SetCurrent (false);
 }
 
 int VexlScrollableListCtrl::GetCurrentItemIndex() const
 {
     for (int i = 0; i < GetCellCount(); ++i)
-        if (m_cells[(size_t) i]->IsCurrent())
+        if (m_cells[(size_t) i] != nullptr && m_cells[(size_t) i]->IsCurrent())
             return i;
     return -1;
 }
@@ -1276,7 +1452,7 @@ void VexlScrollableListCtrl::RefreshFocusFlag()
     m_hasFocus = focused;
     if (m_dimUnfocused)
         for (auto& cell : m_cells)
-            if (cell->IsSelected())
+            if (cell != nullptr && cell->IsSelected())
                 cell->repaint();
 }
 
@@ -1376,7 +1552,7 @@ bool VexlScrollableListCtrl::StartDrag()
         return true;
     m_draggedIndices.clearQuick();
     for (int i = 0; i < GetCellCount(); ++i)
-        if (m_cells[(size_t) i]->IsSelected())
+        if (IsSelectedAt (i))
             m_draggedIndices.add (i);
     m_internalDrag = true;
     m_externalSource = nullptr;
@@ -1401,7 +1577,10 @@ void VexlScrollableListCtrl::HighlightDropRange (ScrollableListCell* cell, int c
     if (index < 0 || index + count - 1 >= GetCellCount())
         return;
     for (int i = 0; i < GetCellCount(); ++i)
-        m_cells[(size_t) i]->SetDropHighlight (i >= index && i <= index + count - 1);
+        if (i >= index && i <= index + count - 1)
+            Materialise (i).SetDropHighlight (true);
+        else if (auto* other = m_cells[(size_t) i].get())
+            other->SetDropHighlight (false);
 }
 
 void VexlScrollableListCtrl::ItemDropped (ScrollableListCell* cell, juce::Component* source, int operation,
@@ -1494,45 +1673,64 @@ void VexlScrollableListCtrl::UpdateCellsInView()
 {
     if (m_buildingCells)
         return;
-    std::vector<bool> wanted (m_cells.size(), false);
+    const int count = GetCellCount();
+    std::vector<int> wanted;
     const int rows = m_grid.rows;
     if (rows < 1 || m_rowHeight < 1)
-        wanted.assign (m_cells.size(), true);
+        for (int i = 0; i < count; ++i)
+            wanted.push_back (i);
     else
     {
         // A row and a column beyond the view, so that keys and drags reach the next cell.
-        const auto view = m_viewport.getViewArea().expanded (juce::jmax (1, m_columnWidth), m_rowHeight);
+        // The area's own position: the viewport learns of a move only after the area does.
+        const juce::Rectangle<int> shown (-GetScrollArea().getX(), -GetScrollArea().getY(), m_viewport.getViewWidth(),
+                                          m_viewport.getViewHeight());
+        const auto view = shown.expanded (juce::jmax (1, m_columnWidth), m_rowHeight);
         const int r0 = juce::jmax (0, (view.getY() - 1) / m_rowHeight);
         const int r1 = juce::jmin (rows - 1, view.getBottom() / m_rowHeight);
-        for (int first = 0; first < GetCellCount(); first += rows)
+        for (int first = 0; first < count; first += rows)
         {
-            const auto& top = *m_cells[(size_t) first];
+            const auto top = CellBounds (first);
             if (top.getRight() <= view.getX() || top.getX() >= view.getRight())
                 continue;
-            for (int r = r0; r <= r1 && first + r < GetCellCount(); ++r)
-                wanted[(size_t) (first + r)] = true;
+            for (int r = r0; r <= r1 && first + r < count; ++r)
+                wanted.push_back (first + r);
         }
     }
+    enum : char { kOut, kWanted, kInArea };
+    std::vector<char> state ((size_t) count, kOut);
+    for (int index : wanted)
+        state[(size_t) index] = kWanted;
     auto& area = GetScrollArea();
     std::vector<int> kept;
     for (int index : m_cellsInArea)
     {
         auto* cell = m_cells[(size_t) index].get();
-        if (wanted[(size_t) index] || cell == m_gestureCell.getComponent() || cell->hasKeyboardFocus (true))
+        if (cell == nullptr)
+            continue;
+        if (state[(size_t) index] == kWanted || cell == m_gestureCell.getComponent() || cell->hasKeyboardFocus (true))
         {
             kept.push_back (index);
-            wanted[(size_t) index] = false;
+            state[(size_t) index] = kInArea;
         }
         else
             area.removeChildComponent (cell);
     }
-    for (size_t i = 0; i < wanted.size(); ++i)
-        if (wanted[i])
+    for (int index : wanted)
+        if (state[(size_t) index] == kWanted)
         {
-            area.addChildComponent (m_cells[i].get());
-            kept.push_back ((int) i);
+            area.addChildComponent (&Materialise (index));
+            kept.push_back (index);
+            state[(size_t) index] = kInArea;
         }
     m_cellsInArea = std::move (kept);
+    // Cells out of view go unless they hold state of their own; not while a cell's event
+    // runs, which may be one of theirs.
+    if (m_cellEventDepth > 0)
+        return;
+    for (int i = 0; i < count; ++i)
+        if (state[(size_t) i] != kInArea && m_cells[(size_t) i] != nullptr && IsReleasable (*m_cells[(size_t) i]))
+            ReleaseCell (i);
 }
 
 void VexlScrollableListCtrl::KeepInView (ScrollableListCell* cell)

@@ -28,7 +28,9 @@ public:
     void SetListBounds (juce::Rectangle<int> bounds);
 
     // Items ------------------------------------------------------------------------------
-    void SetItems (const std::vector<SLC_ITEM>& items);
+    /** Cells take the drop operations and drop-position flag from the items when
+        itemsCarryDropFlags; otherwise cells keep their own defaults. */
+    void SetItems (const std::vector<SLC_ITEM>& items, bool itemsCarryDropFlags = false);
     bool SetItemsFromLists (const juce::StringArray& numbers, const juce::StringArray& names,
                             const juce::Array<uint16_t>& ids, const juce::Array<bool>& italicFlags, int currentId);
     void RemoveAllCells();
@@ -84,6 +86,13 @@ public:
 
     // Queries and scrolling --------------------------------------------------------------
     int GetCellCount() const { return (int) m_cells.size(); }
+    /** The item at index as its cell holds it, whether or not the cell is in view; the
+        cell-kept drag and marker fields are only up to date once the cell was shown. */
+    const SLC_ITEM* GetItemAt (int index) const;
+    /** Shows or hides the item's icon without making its cell. */
+    void SetIconShownAt (int index, bool show);
+    /** How many cells exist as components now (in view, next to it, or holding state). */
+    int GetMadeCellCount() const;
     int GetNonEmptyCount() const;
     int GetRowCount() const;
     ScrollableListCell* GetCell (int index) const;
@@ -151,8 +160,11 @@ public:
     void FocusNeighbour (ScrollableListCell* cell, bool next);
     /** Keeps a cell in the component tree while a mouse gesture on it lasts (null ends it). */
     void KeepInView (ScrollableListCell* cell);
-    /** Only cells in or next to the view are children of the scroll area, so that a frame
-        costs what is seen, not the length of the list. */
+    /** Only cells in or next to the view exist as components and are children of the
+        scroll area, so that a frame and a rebuild cost what is seen, not the length of the
+        list. A cell that leaves the view with no state of its own (not selected, current,
+        hovered, drop-highlighted, focused, renaming or held by a gesture) gives its item
+        back to the list and goes; GetCell makes it again on demand. */
     void UpdateCellsInView();
 
     /** One auto-scroll tick; the timer calls it every 30 ms. */
@@ -204,6 +216,17 @@ private:
     class CellDisposer;
 
     void CreateCells (const std::vector<SLC_ITEM>& items);
+    ScrollableListCell& Materialise (int index);
+    void BindCell (ScrollableListCell& cell, int index);
+    bool IsReleasable (const ScrollableListCell& cell) const;
+    void ReleaseCell (int index);
+    void DetachCell (std::unique_ptr<ScrollableListCell> cell);
+    const SLC_ITEM& ItemRecord (int index) const;
+    bool HasTextAt (int index) const;
+    bool IsSelectedAt (int index) const;
+    juce::Rectangle<int> CellBounds (int index) const;
+    void SetUniformColumns (const SLC_CELL_GEOMETRY& geometry);
+    void PlaceCells();
     void StyleCell (ScrollableListCell& cell) const;
     void ComputeGrid (int cellCount);
     void LayoutCells();
@@ -234,6 +257,20 @@ private:
     std::vector<std::unique_ptr<ScrollableListCell>> m_cells;
     std::vector<std::unique_ptr<ScrollableListCell>> m_retiredCells; // their events may still be on the stack
     std::vector<int> m_cellsInArea;     // indices of the cells that are children of the area
+    // One record per index (padding included). A null cell's item lives here; once a cell
+    // went out of view, its record holds what the cell held.
+    std::vector<SLC_ITEM> m_items;
+    struct SAVED_CELL
+    {
+        bool saved = false, renameEnabled = false, acceptsFileDrops = true;
+    };
+    std::vector<SAVED_CELL> m_saved;
+    int m_itemCount = 0;                // items given; the rest pad the grid
+    bool m_itemsCarryDropFlags = false;
+    bool m_bindingCell = false;         // a cell being filled asks for no column layout
+    std::vector<int> m_columnX, m_columnW;
+    std::vector<SLC_CELL_GEOMETRY> m_columnGeometry;
+    SLC_CELL_GEOMETRY m_uniformGeometry;
     bool m_buildingCells = false;       // the area is not matched to the view meanwhile
     juce::Component::SafePointer<ScrollableListCell> m_gestureCell;
     int m_cellEventDepth = 0;
