@@ -51,6 +51,9 @@ struct VORT3_EMULATOR_STATE
     VORT3_EMULATOR_EDIT edit;
     VORT3_EMULATOR_BLOCK_DATA blockData;
     VORT3_EMULATOR_NAMS nams;
+
+    /** Levels the meters read (action 76), by meter id; 2 is the recorded level. */
+    std::map<int, float> meterLevels;
 };
 
 /** Faults the emulator can be told to produce, for one request or many. */
