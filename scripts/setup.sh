@@ -14,7 +14,7 @@ PACKAGES=(
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     libsamplerate0-dev libsoxr-dev
     xvfb xauth x11-utils imagemagick
-    fonts-roboto fonts-dejavu-core
+    fonts-roboto fonts-dejavu-core fonts-liberation
     python3
     libtsan2 libasan8
 )

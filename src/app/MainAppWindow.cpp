@@ -3,11 +3,14 @@
 #include "skin/VexlLookAndFeel.h"
 
 #include "app/DeviceManagerForTick.h"
+#include "app/EditorAboutInfo.h"
 #include "app/Era3Application.h"
 #include "app/SingletonContainer.h"
 #include "app/DeviceLockForTick.h"
 #include "app/SettingsForTick.h"
 #include "app/TransportForTick.h"
+#include "widgets/Era3DeviceEnumerator.h"
+#include "widgets/PausedCommContent.h"
 #include "device/link/DeviceModelTables.h"
 #include "device/link/MidiProcessing.h"
 #include "device/manager/Era3DeviceManager.h"
@@ -54,8 +57,17 @@ MainAppWindow::MainAppWindow (SingletonContainer& services)
     setConstrainer (&m_constrainer);
     centreWithSize (m_defaultWidth, m_defaultHeight);
 
-    m_content = new MainContentComponent();
+    m_content = new MainContentComponent (this, services);
     setContentOwned (m_content, false);
+    if (auto* app = Era3Application::GetRunning())
+        m_commands = &app->GetCommandManager();
+    if (auto* list = m_content->GetDeviceList())
+        list->addChangeListener (this);
+    if (m_commands != nullptr)
+    {
+        m_commands->registerAllCommandsForTarget (this);
+        m_commands->setFirstCommandTarget (this);
+    }
 
     if (settings != nullptr && settings->m_mainWindowState.isNotEmpty())
         restoreWindowStateFromString (settings->m_mainWindowState);
@@ -73,6 +85,10 @@ MainAppWindow::MainAppWindow (SingletonContainer& services)
 MainAppWindow::~MainAppWindow()
 {
     m_ticker.Stop();
+    if (m_commands != nullptr)
+        m_commands->setFirstCommandTarget (nullptr);
+    if (auto* list = m_content != nullptr ? m_content->GetDeviceList() : nullptr)
+        list->removeChangeListener (this);
     for (auto* button : TitleBarButtons())
     {
         button->removeListener (this);
@@ -86,7 +102,64 @@ void MainAppWindow::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
     if (auto* dm = m_services.m_deviceManager; dm != nullptr && source == dm)
         m_tick->OnDeviceNotification (dm->GetNotification());
+    else if (auto* list = m_content != nullptr ? m_content->GetDeviceList() : nullptr; list != nullptr && source == list)
+        OnDeviceListResult (*list);
 }
+
+void MainAppWindow::OnDeviceListResult (const DeviceEnumerator& list)
+{
+    switch (list.GetResult())
+    {
+        case DeviceEnumerator::RESULT_OPEN:
+            SetEnumeratorOpen (true);
+            break;
+        case DeviceEnumerator::RESULT_CHOSEN:
+            if (auto* settings = dynamic_cast<Era3GlobalConfiguration*> (m_services.m_globalConfiguration))
+            {
+                list.GetSelectedPorts (settings->m_midiIn, settings->m_midiInIndex, settings->m_midiOut,
+                                       settings->m_midiOutIndex);
+                settings->m_openMidiInByIndex = settings->m_openMidiOutByIndex = true;
+            }
+            SetEnumeratorOpen (false);
+            break;
+        case DeviceEnumerator::RESULT_DISMISSED:
+            SetEnumeratorOpen (false);
+            break;
+        default:
+            break;
+    }
+}
+
+juce::ApplicationCommandTarget* MainAppWindow::getNextCommandTarget()
+{
+    return juce::JUCEApplication::getInstance();
+}
+
+void MainAppWindow::getAllCommands (juce::Array<juce::CommandID>& commands)
+{
+    commands.add (kCommandPause);
+}
+
+void MainAppWindow::getCommandInfo (juce::CommandID command, juce::ApplicationCommandInfo& info)
+{
+    if (command == kCommandPause)
+        info.setInfo ("Pause Communications", {}, "Settings", 0);
+}
+
+bool MainAppWindow::perform (const InvocationInfo& info)
+{
+    if (info.commandID != kCommandPause)
+        return false;
+    RunTitleBarCommand (kCommandPause);
+    return true;
+}
+
+bool MainAppWindow::IsOverlayVisible() const
+{
+    auto* overlay = m_content != nullptr ? m_content->GetPauseOverlay() : nullptr;
+    return overlay != nullptr ? overlay->isVisible() : m_overlayVisible;
+}
+
 
 void MainAppWindow::closeButtonPressed()
 {
@@ -154,6 +227,18 @@ void MainAppWindow::RunTitleBarCommand (int command)
         ShowNormalSize();
 }
 
+void MainAppWindow::ShowAboutBox()
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    auto* box = m_content != nullptr ? m_content->GetAboutBox() : nullptr;
+    if (box == nullptr)
+        return;
+    juce::Image logo;
+    if (auto* look = dynamic_cast<VexlLookAndFeel*> (&getLookAndFeel()))
+        logo = look->GetGenericDialogSkin().logo;
+    box->SetInfo (EditorAboutInfo::Make (m_services.m_deviceManager, logo));
+}
+
 void MainAppWindow::LimitToDisplay()
 {
     const auto& displays = juce::Desktop::getInstance().getDisplays();
@@ -214,6 +299,66 @@ bool MainAppWindow::IsUpdaterInstallingFirmware() const
 }
 
 bool MainAppWindow::IsDialogVisible() const { return m_content != nullptr && m_content->IsDialogVisible(); }
+
+void MainAppWindow::CloseUpdater()
+{
+    if (m_content != nullptr)
+        m_content->CloseUpdater();
+}
+
+void MainAppWindow::CloseDialogsAndPanels()
+{
+    // The preferences and the device list stay: the user may be choosing ports.
+    if (m_content == nullptr)
+        return;
+    m_content->CloseDialogs (false, false);
+    m_content->ClosePanels (true);
+}
+
+void MainAppWindow::TellPanelsConnected (bool connected)
+{
+    if (m_content != nullptr)
+        m_content->TellPanelsConnected (connected);
+}
+
+void MainAppWindow::RunPanelHandlers()
+{
+    if (m_content != nullptr)
+        m_content->RunPanelHandlers();
+}
+
+void MainAppWindow::ProcessPanelReplies()
+{
+    if (m_content != nullptr)
+        m_content->ProcessPanelReplies();
+}
+
+void MainAppWindow::ShowOverlay (bool show)
+{
+    // Without an overlay the flag follows the pause itself, so the tick's rules hold.
+    m_overlayVisible = show;
+    if (m_content != nullptr)
+        m_content->ShowPausedOverlay (show);
+}
+
+void MainAppWindow::SetPauseButtonToggle (bool on)
+{
+    if (m_titleBar != nullptr)
+        if (auto* pause = m_titleBar->GetPauseButton())
+            pause->setToggleState (on, juce::dontSendNotification);
+}
+
+void MainAppWindow::ShowPauseRefused()
+{
+    if (m_content != nullptr)
+        m_content->ShowPauseRefused();
+}
+
+void MainAppWindow::OpenPreferences()
+{
+    if (m_content != nullptr)
+        m_content->GetPanels().preferences->ShowDialog();
+}
 
 void MainAppWindow::SetDeviceConnected (bool connected)
 {

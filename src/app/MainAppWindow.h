@@ -15,12 +15,14 @@ class TransportForTick;
 class DeviceLockForTick;
 class SettingsForTick;
 class DeviceManagerForTick;
+class DeviceEnumerator;
 
 /** The editor's one top-level window: holds the main content at a fixed aspect ratio,
     restores and saves its placement, and runs the 33 ms tick that keeps the device
     connection alive. Owned by the application; message thread. */
 class MainAppWindow final : public juce::DocumentWindow,
                             public juce::ChangeBroadcaster,
+                            public juce::ApplicationCommandTarget,
                             public QuitProtocol::Window,
                             private juce::ChangeListener,
                             private juce::Button::Listener,
@@ -54,6 +56,9 @@ public:
     bool ReopenMidiInput() { return m_tick->ReopenMidiInput(); }
     bool ReopenMidiOutput() { return m_tick->ReopenMidiOutput(); }
 
+    /** Fills the content's about box and shows it. */
+    void ShowAboutBox();
+
     /** Content width over the default width; 1.0 without content. */
     double GetScale() const;
     juce::Point<int> GetDefaultSize() const { return { m_defaultWidth, m_defaultHeight }; }
@@ -63,9 +68,18 @@ public:
     bool BeginQuit (std::function<void()> done) override;
     bool PrepareQuit() override;
 
+    // Until a command target takes it, the window answers the pause toggle itself.
+    juce::ApplicationCommandTarget* getNextCommandTarget() override;
+    void getAllCommands (juce::Array<juce::CommandID>& commands) override;
+    void getCommandInfo (juce::CommandID command, juce::ApplicationCommandInfo& info) override;
+    bool perform (const InvocationInfo& info) override;
+
 private:
     void OnTick();
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
+    /** The device list's states: 1 leaves the ports alone, 2 takes the chosen pair by
+        index, 2 and 3 let the tick open the ports again. */
+    void OnDeviceListResult (const DeviceEnumerator& list);
     void buttonClicked (juce::Button* button) override;
     /** The skin's title-bar height and its pause, settings and normal-size buttons, when
         the look-and-feel has a skinned title bar. */
@@ -75,19 +89,19 @@ private:
     // MainWindowTick::Host
     bool IsUpdaterOpen() const override;
     bool IsUpdaterInstallingFirmware() const override;
-    void CloseUpdater() override {}
+    void CloseUpdater() override;
     bool IsUpdateDialogShowing() const override { return false; }
     void SetDeviceConnected (bool connected) override;
-    void CloseDialogsAndPanels() override {}
-    void TellPanelsConnected (bool) override {}
-    void RunPanelHandlers() override {}
-    void ProcessPanelReplies() override {}
-    bool IsOverlayVisible() const override { return m_overlayVisible; }
-    void ShowOverlay (bool show) override { m_overlayVisible = show; }
-    void SetPauseButtonToggle (bool) override {}
+    void CloseDialogsAndPanels() override;
+    void TellPanelsConnected (bool connected) override;
+    void RunPanelHandlers() override;
+    void ProcessPanelReplies() override;
+    bool IsOverlayVisible() const override;
+    void ShowOverlay (bool show) override;
+    void SetPauseButtonToggle (bool on) override;
     bool IsDialogVisible() const override;
-    void ShowPauseRefused() override {}
-    void OpenPreferences() override {}
+    void ShowPauseRefused() override;
+    void OpenPreferences() override;
 
     /** What the detail lines are made of. */
     struct DETAILS_SOURCE
@@ -117,7 +131,8 @@ private:
     MainContentComponent* m_content = nullptr;
     int m_defaultWidth = 0, m_defaultHeight = 0;
     juce::ComponentBoundsConstrainer m_constrainer;
-    bool m_overlayVisible = false;
+    bool m_overlayVisible = false; // without a content overlay
+    juce::ApplicationCommandManager* m_commands = nullptr;
     bool m_detailsShown = false;
     DETAILS_SOURCE m_detailsSource;
 

@@ -1,51 +1,614 @@
 #include "app/MainContentComponent.h"
 
-MainContentComponent::MainContentComponent()
+#include "app/Era3Application.h"
+#include "app/MainAppWindow.h"
+#include "app/ProgressBarForDevice.h"
+#include "app/SingletonContainer.h"
+#include "app/panels/ConnectionStatusStrip.h"
+#include "app/panels/Era3DeviceEnumeratorInSlot.h"
+#include "app/panels/FrameworkBubbleMessage.h"
+#include "app/panels/PausedCommContentInSlot.h"
+#include "device/link/MidiProcessing.h"
+#include "device/manager/Era3DeviceManager.h"
+#include "editor/UndoManagerClient.h"
+#include "model/settings/Era3GlobalConfiguration.h"
+#include "model/settings/LanguageManager.h"
+#include "skin/BuiltInSkin.h"
+#include "skin/VexlLookAndFeel.h"
+#include "widgets/AboutBoxOverlay.h"
+#include "widgets/VEXLProgressBar.h"
+
+namespace
+{
+constexpr int kCommandPauseCommunications = 1404;
+constexpr int kTextPaused = 102, kTextPausedDetails = 103;
+
+template <typename Slot>
+juce::Component* VisibleComponent (const std::unique_ptr<Slot>& slot)
+{
+    return slot != nullptr && slot->IsVisible() ? slot->GetComponent() : nullptr;
+}
+
+template <typename Slot>
+bool IsSlotVisible (const std::unique_ptr<Slot>& slot)
+{
+    return VisibleComponent (slot) != nullptr;
+}
+
+template <typename Slot>
+void CloseIfVisible (const std::unique_ptr<Slot>& slot)
+{
+    if (IsSlotVisible (slot))
+        slot->Close();
+}
+} // namespace
+
+MainContentComponent::MainContentComponent (MainAppWindow* owner, SingletonContainer& services,
+                                            PanelReplacer replacePanels)
+    : m_owner (owner),
+      m_skin (services.m_skinManager),
+      m_deviceManager (services.m_deviceManager),
+      m_settings (dynamic_cast<Era3GlobalConfiguration*> (services.m_globalConfiguration)),
+      m_images (services.m_imageDepot),
+      m_language (services.m_languageManager),
+      m_midi (services.m_midiProcessing)
 {
     setOpaque (true);
+    if (m_skin != nullptr)
+        MainContentSkin::Load (*m_skin, m_bubbleStyle, m_images, services.m_globalConfiguration);
+    CreatePanels (replacePanels);
     setSize (kWidth, kHeight);
+}
+
+MainContentComponent::~MainContentComponent()
+{
+    CloseUpdater();
+    if (m_deviceManager != nullptr && m_deviceManager->GetProgressBar() == m_progressForDevice.get())
+        m_deviceManager->SetProgressBar (nullptr);
+    RegisterListeners (false);
+}
+
+void MainContentComponent::CreatePanels (const PanelReplacer& replacePanels)
+{
+    auto& p = m_panels;
+    // A panel plugs in here by swapping its placeholder for its adapter.
+    p.bubble = std::make_unique<FrameworkBubbleMessage>();
+    p.controlStrip = std::make_unique<ConnectionStatusStrip>();
+    p.blockEditor = std::make_unique<EffectEditorPlaceholder>();
+    p.grid = std::make_unique<GridUnitPlaceholder>();
+    p.quickBuild = std::make_unique<QuickBuildPlaceholder>();
+    p.sceneManager = std::make_unique<SceneManagerPlaceholder>();
+    p.switchEditor = std::make_unique<PedlSwitchEditorPlaceholder>();
+    p.presetSwitchEditor = std::make_unique<PPSwitchEditorPlaceholder>();
+    p.performControls = std::make_unique<PerformCtrlsPlaceholder>();
+    p.ampInfo = std::make_unique<AmpInfoPopupPlaceholder>();
+    p.preferences = std::make_unique<PreferencesPlaceholder>();
+    p.tuner = std::make_unique<TunerPlaceholder>();
+    p.librarian = std::make_unique<RackholdPlaceholder>();
+    p.fileBrowser = std::make_unique<BrowserChooserPlaceholder>();
+    p.pausedOverlay = std::make_unique<PausedCommContentInSlot> (m_skin, LookUp (kTextPaused), LookUp (kTextPausedDetails),
+                                                                 kCommandPauseCommunications, true);
+    p.recordingOverlay = std::make_unique<RecordingOverlayPlaceholder>();
+    p.sequencer = std::make_unique<SequencerPlaceholder>();
+    p.blockLibrarySave = std::make_unique<BlockLibrarySavePlaceholder>();
+    p.deviceList = std::make_unique<Era3DeviceEnumeratorInSlot> (m_skin);
+    p.pedlDevices = std::make_unique<PedlDevicesPlaceholder>();
+    p.pedlConfig = std::make_unique<PedlConfigPlaceholder>();
+    p.pedlCsMidi = std::make_unique<PedlCsMidiPlaceholder>();
+    p.pedlLayoutLinks = std::make_unique<PedlLayoutLinksPlaceholder>();
+    p.irCapture = std::make_unique<IrCapturePlaceholder>();
+    p.bundleExport = std::make_unique<BundleExportPlaceholder>();
+    p.bundleImport = std::make_unique<BundleImportPlaceholder>();
+    p.songs = std::make_unique<SongSetListPlaceholder>();
+    p.modifier = std::make_unique<ModifierDialogPlaceholder>();
+    p.picker = std::make_unique<PickerPlaceholder>();
+    p.presetExchange = std::make_unique<SharewellPlaceholder>();
+    p.presetLeveling = std::make_unique<PresetLevelingPlaceholder>();
+    p.meters = std::make_unique<MetersWindowPlaceholder>();
+    p.sideTools = std::make_unique<NoSideToolWindows>();
+    p.updater = nullptr; // the updater's subsystem supplies its factory here
+
+    if (replacePanels)
+        replacePanels (p);
+
+    // The three of the home screen show; every other panel waits hidden.
+    AddPanel (p.bubble.get(), false);
+    AddPanel (p.controlStrip.get(), true);
+    AddPanel (p.blockEditor.get(), true);
+    AddPanel (p.grid.get(), true);
+    for (PanelSlot* slot : std::initializer_list<PanelSlot*> {
+             p.quickBuild.get(), p.sceneManager.get(), p.switchEditor.get(), p.presetSwitchEditor.get(),
+             p.performControls.get(), p.ampInfo.get(), p.preferences.get(), p.tuner.get(), p.librarian.get(),
+             p.fileBrowser.get(), p.pausedOverlay.get(), p.recordingOverlay.get(), p.sequencer.get(),
+             p.blockLibrarySave.get(), p.deviceList.get(), p.pedlDevices.get(), p.pedlConfig.get(),
+             p.pedlCsMidi.get(), p.pedlLayoutLinks.get(), p.irCapture.get(), p.bundleExport.get(),
+             p.bundleImport.get(), p.songs.get(), p.modifier.get(), p.picker.get() })
+        AddPanel (slot, false);
+
+    if (auto* c = p.pausedOverlay != nullptr ? p.pausedOverlay->GetComponent() : nullptr)
+        c->setBounds (p.pausedOverlay->GetBackgroundBounds());
+    if (auto* c = p.recordingOverlay != nullptr ? p.recordingOverlay->GetComponent() : nullptr)
+        c->setBounds (p.recordingOverlay->GetBackgroundBounds());
+    if (p.pausedOverlay != nullptr)
+        if (auto* app = dynamic_cast<Era3Application*> (juce::JUCEApplicationBase::getInstance()))
+            p.pausedOverlay->SetCommandManager (&app->GetCommandManager());
+
+    m_aboutBox = std::make_unique<AboutBoxOverlay> (kWidth, kHeight);
+    addChildComponent (*m_aboutBox);
+
+    m_progressBar = std::make_unique<VEXLProgressBar>();
+    m_progressBar->setColour (juce::ProgressBar::foregroundColourId, juce::Colour (0x22909090));
+    m_progressBar->setColour (juce::ProgressBar::backgroundColourId, juce::Colour (0xff222222));
+    addChildComponent (*m_progressBar);
+    m_progressForDevice = std::make_unique<ProgressBarForDevice> (*m_progressBar);
+    if (m_deviceManager != nullptr)
+        m_deviceManager->SetProgressBar (m_progressForDevice.get());
+    // Windows (preset exchange, leveling, meters) are top-level: not children.
+
+    RegisterListeners (true);
+}
+
+void MainContentComponent::AddPanel (PanelSlot* slot, bool show)
+{
+    if (slot == nullptr)
+        return;
+    if (auto* component = slot->GetComponent())
+    {
+        if (show)
+            addAndMakeVisible (component);
+        else
+            addChildComponent (component);
+    }
+}
+
+void MainContentComponent::RegisterListeners (bool add)
+{
+    auto& p = m_panels;
+    auto link = [add] (juce::ChangeBroadcaster* from, juce::ChangeListener* to)
+    {
+        if (from == nullptr || to == nullptr)
+            return;
+        if (add)
+            from->addChangeListener (to);
+        else
+            from->removeChangeListener (to);
+    };
+    auto listenerOf = [] (const auto& slot) { return slot != nullptr ? slot->GetChangeListener() : nullptr; };
+    auto broadcasterOf = [] (const auto& slot) { return slot != nullptr ? slot->GetChangeBroadcaster() : nullptr; };
+
+    juce::ChangeBroadcaster* window = m_owner;
+    for (auto* listener : { listenerOf (p.controlStrip), listenerOf (p.grid), listenerOf (p.blockEditor) })
+        link (window, listener);
+    link (broadcasterOf (p.modifier), listenerOf (p.blockEditor));
+    link (broadcasterOf (p.fileBrowser), listenerOf (p.librarian));
+    link (broadcasterOf (p.preferences), listenerOf (p.blockEditor));
+    // The command target and the main window register with the device manager themselves.
+    for (auto* listener : { listenerOf (p.blockEditor), listenerOf (p.controlStrip), listenerOf (p.grid),
+                            listenerOf (p.preferences), listenerOf (p.librarian) })
+        link (m_deviceManager, listener);
+}
+
+double MainContentComponent::GetScale() const
+{
+    if (m_owner != nullptr && m_owner->GetContent() == this)
+        return m_owner->GetScale();
+    return (double) getWidth() / (double) kWidth;
+}
+
+void MainContentComponent::paint (juce::Graphics& g)
+{
+    g.fillAll (juce::Colour (0xff2a2a2a));
+}
+
+void MainContentComponent::resized()
+{
+    const double scale = GetScale();
+    if (auto* look = dynamic_cast<VexlLookAndFeel*> (&juce::LookAndFeel::getDefaultLookAndFeel()))
+        look->SetScaleFactor (scale);
+
+    auto& p = m_panels;
+    for (PanelSlot* slot : std::initializer_list<PanelSlot*> {
+             p.controlStrip.get(), p.grid.get(), p.blockEditor.get(), p.picker.get(), p.preferences.get(),
+             p.tuner.get(), p.modifier.get(), p.pausedOverlay.get(), p.recordingOverlay.get(), p.sequencer.get(),
+             p.irCapture.get(), p.bundleExport.get(), p.bundleImport.get(), p.librarian.get(), p.fileBrowser.get(),
+             p.blockLibrarySave.get(), p.quickBuild.get(), p.sceneManager.get(), p.deviceList.get(),
+             p.ampInfo.get(), p.switchEditor.get(), p.presetSwitchEditor.get(), p.pedlDevices.get(),
+             p.pedlConfig.get(), p.pedlCsMidi.get(), p.pedlLayoutLinks.get(), p.performControls.get(),
+             p.songs.get() })
+        if (slot != nullptr)
+            slot->ScalePanel (scale);
+    if (m_aboutBox != nullptr)
+        m_aboutBox->SetScaleFactor (true, scale);
+
+    if (m_progressBar != nullptr)
+    {
+        juce::Rectangle<int> bounds;
+        VEXLResizableComponent::ScaleRectangle (m_progressRectangle, bounds, scale);
+        m_progressBar->setBounds (bounds);
+    }
+}
+
+void MainContentComponent::handleCommandMessage (int commandId)
+{
+    auto* tools = m_panels.sideTools.get();
+    switch (commandId)
+    {
+        case kCommandTone3000:
+            if (tools != nullptr)
+                tools->ShowTone3000Browser (*this);
+            break;
+        case kCommandMeters:
+            ToggleMetersWindow();
+            break;
+        case kCommandGuidanceEveryTime:
+        case kCommandGuidanceEveryTime + 1:
+        case kCommandGuidanceNever:
+            if (tools != nullptr)
+                tools->RereadAuditionGuidance();
+            break;
+        case kCommandNamCapture:
+            if (tools != nullptr)
+                tools->OpenNamCapture (*this);
+            break;
+        default:
+            juce::Component::handleCommandMessage (commandId);
+            break;
+    }
+}
+
+juce::Component* MainContentComponent::GetVisibleDialog()
+{
+    auto& p = m_panels;
+    for (auto* component :
+         { VisibleComponent (p.picker), VisibleComponent (p.preferences), VisibleComponent (p.tuner),
+           VisibleComponent (p.modifier), VisibleComponent (p.sequencer), VisibleComponent (p.librarian),
+           VisibleComponent (p.fileBrowser), VisibleComponent (p.blockLibrarySave), VisibleComponent (p.pedlDevices),
+           VisibleComponent (p.pedlConfig), VisibleComponent (p.pedlCsMidi), VisibleComponent (p.pedlLayoutLinks),
+           VisibleComponent (p.irCapture), VisibleComponent (p.bundleExport), VisibleComponent (p.bundleImport),
+           VisibleComponent (p.deviceList), VisibleComponent (p.songs) })
+        if (component != nullptr)
+            return component;
+    return nullptr;
+}
+
+bool MainContentComponent::CloseDialogs (bool includePreferences, bool includeDeviceList)
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    auto& p = m_panels;
+    CloseIfVisible (p.picker);
+    if (includePreferences)
+        CloseIfVisible (p.preferences);
+    CloseIfVisible (p.tuner);
+    CloseIfVisible (p.modifier);
+    CloseIfVisible (p.sequencer);
+    CloseIfVisible (p.irCapture);
+    if (m_aboutBox != nullptr)
+        m_aboutBox->setVisible (false);
+    CloseIfVisible (p.bundleExport);
+    CloseIfVisible (p.bundleImport);
+    CloseIfVisible (p.songs);
+    // The librarian may keep a running transfer; the others close whatever it answers.
+    const bool librarianClosed = ! IsSlotVisible (p.librarian) || p.librarian->CloseManager();
+    if (IsSlotVisible (p.fileBrowser))
+        p.fileBrowser->Close (true);
+    CloseIfVisible (p.blockLibrarySave);
+    CloseIfVisible (p.pedlDevices);
+    CloseIfVisible (p.pedlConfig);
+    CloseIfVisible (p.pedlCsMidi);
+    CloseIfVisible (p.pedlLayoutLinks);
+    if (includeDeviceList && IsSlotVisible (p.deviceList))
+        p.deviceList->Dismiss (true);
+    return librarianClosed;
+}
+
+bool MainContentComponent::ClosePanels (bool includePerformView)
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    auto& p = m_panels;
+    bool any = false;
+    auto close = [&any] (auto& slot)
+    {
+        if (IsSlotVisible (slot))
+        {
+            any = true;
+            slot->Close();
+        }
+    };
+    close (p.quickBuild);
+    close (p.sceneManager);
+    close (p.switchEditor);
+    close (p.presetSwitchEditor);
+    if (includePerformView)
+        close (p.performControls);
+    return any;
+}
+
+bool MainContentComponent::CloseWindows()
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    auto& p = m_panels;
+    bool any = false;
+    auto press = [&any] (WindowSlot* window)
+    {
+        if (window != nullptr && window->IsVisible())
+        {
+            any = true;
+            window->PressCloseButton();
+        }
+    };
+    press (p.presetExchange.get());
+    if (p.sideTools != nullptr && p.sideTools->CloseTone3000Window())
+        any = true;
+    press (p.presetLeveling.get());
+    press (p.meters.get());
+    return any;
+}
+
+UndoManagerClient* MainContentComponent::FindUndoClient()
+{
+    auto& p = m_panels;
+    for (PanelSlot* slot : std::initializer_list<PanelSlot*> {
+             p.blockEditor.get(), p.sequencer.get(), p.modifier.get(), p.pedlDevices.get(), p.pedlConfig.get(),
+             p.pedlCsMidi.get(), p.picker.get(), p.preferences.get(), p.tuner.get(), p.librarian.get(),
+             p.fileBrowser.get(), p.blockLibrarySave.get(), p.pedlLayoutLinks.get(), p.irCapture.get(),
+             p.bundleExport.get(), p.bundleImport.get(), p.presetLeveling.get(), p.songs.get() })
+    {
+        if (slot == nullptr || ! slot->IsShowing())
+            continue;
+        auto* client = slot->GetUndoClient();
+        if (client != nullptr && slot->GetComponent()->hasKeyboardFocus (true))
+            return client;
+    }
+    return nullptr;
 }
 
 void MainContentComponent::SetDeviceConnected (bool connected)
 {
     JUCE_ASSERT_MESSAGE_THREAD
-    if (connected == m_connected)
+    if (connected == m_deviceConnected)
         return;
-    m_connected = connected;
-    repaint();
+    m_deviceConnected = connected;
+    if (m_panels.sideTools != nullptr)
+        m_panels.sideTools->StopCaptureActivity();
+}
+
+void MainContentComponent::TellPanelsConnected (bool connected)
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    auto& p = m_panels;
+    p.grid->SetConnected (connected);
+    p.blockEditor->SetConnected (connected);
+    p.controlStrip->SetConnected (connected);
+    if (! connected)
+        p.picker->Close();
+    p.preferences->RefreshPages();
+    // The overlay acts on a new state, not on every tick's report of the same one.
+    if (const int state = connected ? 1 : 0; state != m_overlayState)
+    {
+        m_overlayState = state;
+        p.pausedOverlay->OnConnectionStateChanged (state);
+    }
+    p.librarian->OnConnectionChanged (connected);
+    if (! connected)
+        p.ampInfo->Close();
+    p.presetExchange->OnConnectionChanged (connected);
+    p.meters->SetConnected (connected);
+}
+
+void MainContentComponent::RunPanelHandlers()
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    auto& p = m_panels;
+    p.controlStrip->UpdateFromDevice (true);
+    p.grid->UpdateFromDevice();
+    p.blockEditor->UpdateFromDevice();
+    for (TickedSlot* slot : std::initializer_list<TickedSlot*> {
+             p.tuner.get(), p.modifier.get(), p.sequencer.get(), p.quickBuild.get(), p.ampInfo.get(),
+             p.switchEditor.get(), p.pedlDevices.get(), p.pedlConfig.get(), p.pedlCsMidi.get(),
+             p.pedlLayoutLinks.get(), p.presetSwitchEditor.get(), p.performControls.get(), p.sceneManager.get(),
+             p.irCapture.get() })
+        slot->PeriodicUpdate();
+    p.librarian->RefreshAll();
+    p.presetLeveling->PeriodicUpdate();
+    p.meters->PeriodicUpdate();
+    p.bundleImport->PeriodicUpdate();
+    p.songs->PeriodicUpdate();
+}
+
+void MainContentComponent::ProcessPanelReplies()
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    auto& p = m_panels;
+    p.controlStrip->ProcessReplies();
+    p.blockEditor->ProcessReplies();
+    for (TickedSlot* slot : std::initializer_list<TickedSlot*> {
+             p.tuner.get(), p.modifier.get(), p.sequencer.get(), p.ampInfo.get(), p.switchEditor.get(),
+             p.pedlDevices.get(), p.pedlConfig.get(), p.pedlCsMidi.get(), p.pedlLayoutLinks.get(),
+             p.presetSwitchEditor.get(), p.performControls.get(), p.sceneManager.get(), p.irCapture.get() })
+        slot->ProcessReplies();
+    p.librarian->ProcessReplies();
+    p.songs->ProcessReplies();
 }
 
 void MainContentComponent::SetDetails (const juce::StringArray& lines)
 {
-    JUCE_ASSERT_MESSAGE_THREAD
-    if (lines == m_details)
-        return;
-    m_details = lines;
-    repaint();
+    if (auto* strip = dynamic_cast<ConnectionStatusStrip*> (m_panels.controlStrip.get()))
+        strip->SetDetails (lines);
 }
 
-void MainContentComponent::paint (juce::Graphics& g)
+juce::String MainContentComponent::LookUp (int textId) const
 {
-    g.fillAll (juce::Colour (0xff1d2026));
+    juce::String text;
+    if (m_language == nullptr || ! m_language->LookupText (textId, text))
+        return {};
+    return text;
+}
 
-    // Drawn in design coordinates so the whole content scales with the window.
-    const float scale = (float) getWidth() / (float) kWidth;
-    g.addTransform (juce::AffineTransform::scale (scale));
+Era3DeviceEnumerator* MainContentComponent::GetDeviceList() const
+{
+    return m_panels.deviceList != nullptr ? dynamic_cast<Era3DeviceEnumerator*> (m_panels.deviceList->GetComponent())
+                                          : nullptr;
+}
 
-    g.setColour (juce::Colour (0xffffbc00));
-    g.setFont (juce::Font (44.0f, juce::Font::bold));
-    g.drawText ("Rigwright III", 0, 300, kWidth, 60, juce::Justification::centred);
+PausedCommContent* MainContentComponent::GetPauseOverlay() const
+{
+    return m_panels.pausedOverlay != nullptr ? dynamic_cast<PausedCommContent*> (m_panels.pausedOverlay->GetComponent())
+                                             : nullptr;
+}
 
-    g.setColour (m_connected ? juce::Colour (0xff00ccff) : juce::Colours::grey);
-    g.setFont (juce::Font (26.0f));
-    g.drawText (m_connected ? "Connected" : "Not connected", 0, 380, kWidth, 36, juce::Justification::centred);
+void MainContentComponent::ShowPausedOverlay (bool show)
+{
+    auto* overlay = m_panels.pausedOverlay.get();
+    overlay->ShowOverlay (show);
+}
 
-    g.setColour (juce::Colours::white);
-    g.setFont (juce::Font (20.0f));
-    int y = 440;
-    for (const auto& line : m_details)
+void MainContentComponent::ShowBubbleMessage (const juce::String& text, int durationMs)
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    auto* bubble = m_panels.bubble.get();
+    if (bubble == nullptr)
+        return;
+    if (durationMs < 0)
+        durationMs = m_bubbleStyle.popTimeMs;
+
+    const auto font = m_bubbleStyle.font.withHeight (m_bubbleStyle.fontSize * (float) GetScale());
+    juce::AttributedString message;
+    message.setJustification (juce::Justification::left);
+    message.append (text, font, juce::Colour (m_bubbleStyle.textColour));
+
+    if (auto* component = bubble->GetComponent())
     {
-        g.drawText (line, 0, y, kWidth, 28, juce::Justification::centred);
-        y += 30;
+        component->setAlwaysOnTop (true);
+        component->setColour (juce::BubbleComponent::backgroundColourId, juce::Colour (m_bubbleStyle.backgroundColour));
     }
+    // Points down at the middle of the content's top edge.
+    bubble->ShowText ({ getX() + getWidth() / 2, 0, 1, 1 }, message, durationMs);
+}
+
+void MainContentComponent::ShowPauseRefused()
+{
+    auto text = LookUp (104);
+    if (text.isEmpty())
+        text = "Communications can only be paused from the Rigwright home screen.";
+    ShowBubbleMessage (text, -1);
+}
+
+void MainContentComponent::ToggleMetersWindow()
+{
+    auto& meters = *m_panels.meters;
+    if (meters.IsVisible())
+    {
+        meters.PressCloseButton();
+        return;
+    }
+    DEVICE_INFO info;
+    if (m_deviceManager != nullptr)
+        m_deviceManager->GetDeviceVersion (info, false);
+    meters.Open (info);
+}
+
+void MainContentComponent::OpenUpdater (const juce::String& filePath)
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    if (IsUpdaterOpen())
+        return;
+    // Until the launch begins the last request wins.
+    m_updaterFile = filePath;
+    triggerAsyncUpdate();
+}
+
+bool MainContentComponent::IsUpdaterInstallingFirmware() const
+{
+    return m_updaterDialog != nullptr && m_updaterDialog->IsInstallingFirmware();
+}
+
+void MainContentComponent::CloseUpdater()
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    if (m_updaterDialog == nullptr)
+        return;
+    if (auto* window = m_updaterDialog->GetComponent().findParentComponentOfClass<juce::DialogWindow>())
+        window->exitModalState (0);
+}
+
+void MainContentComponent::RefreshAfterUpdater()
+{
+    if (m_updaterDialog == nullptr || m_deviceManager == nullptr)
+        return;
+    const auto sent = m_updaterDialog->GetSent();
+    if (sent.restart)
+        return; // new firmware: the device starts over and is read again anyway
+    if (sent.presets)
+        m_deviceManager->RefreshPresetNames();
+    if (sent.cabs)
+        m_deviceManager->RefreshCabinetNames (false);
+    if (sent.namModels && m_deviceManager->IsNamSupported())
+        m_deviceManager->RefreshNamModels();
+}
+
+void MainContentComponent::handleAsyncUpdate()
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    auto* factory = m_panels.updater.get();
+    if (factory == nullptr || IsUpdaterOpen())
+        return;
+
+    juce::String inputId, outputId;
+    if (m_midi != nullptr)
+    {
+        m_midi->GetPortIdentifier (true, inputId);
+        m_midi->GetPortIdentifier (false, outputId);
+    }
+
+    // An unusable archive ends the launch without a word; a later request tries again.
+    const auto archiveData = factory->GetArchive();
+    if (archiveData.isEmpty())
+        return;
+    juce::ZipFile archive (new juce::MemoryInputStream (archiveData, false), true);
+    SkinManager skin;
+    if (! LoadSkinFromArchive (skin, archive, kSkinEngineVersion).wasOk())
+        return;
+
+    auto look = factory->CreateLookAndFeel (skin);
+    m_updaterDialog = factory->CreateDialog (m_midi, skin);
+    if (m_updaterDialog == nullptr)
+        return;
+    auto& dialog = m_updaterDialog->GetComponent();
+    dialog.setLookAndFeel (look.get()); // this dialog only; the editor's look stays
+    m_updaterDialog->SetManagePorts (false);
+    m_updaterDialog->SetVersion (true, 3, 1, 0);
+    m_updaterDialog->SelectDevice (16, inputId, outputId);
+
+    if (m_updaterFile.isNotEmpty())
+    {
+        const auto file = juce::File::getCurrentWorkingDirectory().getChildFile (m_updaterFile);
+        m_updaterFile.clear();
+        // Handed over once the window is up; the dialog may be gone by then.
+        juce::Component::SafePointer<MainContentComponent> self (this);
+        juce::Component::SafePointer<juce::Component> target (&dialog);
+        juce::MessageManager::callAsync ([self, target, file]
+        {
+            if (self != nullptr && target != nullptr && self->m_updaterDialog != nullptr
+                && &self->m_updaterDialog->GetComponent() == target.getComponent())
+                self->m_updaterDialog->LoadFileToSend (file);
+        });
+    }
+
+    juce::DialogWindow::LaunchOptions options;
+    options.dialogTitle = "Firmlet";
+    options.dialogBackgroundColour = juce::Colour (0xffd3d3d3);
+    options.content.setNonOwned (&dialog);
+    options.componentToCentreAround = nullptr;
+    options.escapeKeyTriggersCloseButton = true;
+    options.useNativeTitleBar = false;
+    options.resizable = false;
+
+    juce::Component::SafePointer<MainContentComponent> self (this);
+    options.runModal(); // the message loop, the main window's tick included, runs on
+    if (self == nullptr)
+        return;
+
+    RefreshAfterUpdater();
+    dialog.setLookAndFeel (nullptr);
+    m_updaterDialog.reset();
 }

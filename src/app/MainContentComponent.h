@@ -1,32 +1,139 @@
 #pragma once
 
+#include "app/MainContentSkin.h"
+#include "app/panels/MainContentPanels.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
-/** The main window's content. For now it shows the editor's connection to the device:
-    the state, the ports and what the device says it is. Owned by the main window;
-    message thread. */
-class MainContentComponent final : public juce::Component
+#include <functional>
+
+class Era3DeviceManager;
+class Era3GlobalConfiguration;
+class ImageDepot;
+class LanguageManager;
+class MainAppWindow;
+class MidiProcessing;
+class ProgressBarForDevice;
+class SingletonContainer;
+class SkinManager;
+class AboutBoxOverlay;
+class Era3DeviceEnumerator;
+class PausedCommContent;
+class VEXLProgressBar;
+
+/** The main window's content: owns every panel, dialog and side window of the editor,
+    creates them all once, shows the control strip, block editor and routing grid and
+    keeps the rest hidden until a command or a panel asks. It answers the window and the
+    command handlers: which dialog is up, close them, show a bubble, open a tool.
+    Owned by the main window; message thread. */
+class MainContentComponent final : public juce::Component,
+                                   public juce::DragAndDropContainer,
+                                   private juce::AsyncUpdater
 {
 public:
     static constexpr int kWidth = 1280;
     static constexpr int kHeight = 932;
 
-    MainContentComponent();
+    /** Lets tests put fakes in the slots after the panels are made and before they are
+        placed. */
+    using PanelReplacer = std::function<void (MainContentPanels&)>;
 
-    void SetDeviceConnected (bool connected);
-    bool IsDeviceConnected() const { return m_connected; }
-    /** Lines under the state: ports, model, firmware, name. */
-    void SetDetails (const juce::StringArray& lines);
-
-    bool IsUpdaterOpen() const { return false; }
-    bool IsUpdaterInstallingFirmware() const { return false; }
-    bool IsDialogVisible() const { return false; }
+    /** owner may be null (then the scale is the content's own width over the design
+        width); any service of the container may be null. */
+    MainContentComponent (MainAppWindow* owner, SingletonContainer& services, PanelReplacer replacePanels = {});
+    ~MainContentComponent() override;
 
     void paint (juce::Graphics& g) override;
+    void resized() override;
+    void handleCommandMessage (int commandId) override;
+
+    MainContentPanels& GetPanels() { return m_panels; }
+    VEXLProgressBar* GetProgressBar() const { return m_progressBar.get(); }
+    AboutBoxOverlay* GetAboutBox() const { return m_aboutBox.get(); }
+
+    // Dialogs ----------------------------------------------------------------------
+    /** The first visible dialog, in the order the window and the commands care about. */
+    juce::Component* GetVisibleDialog();
+    bool IsDialogVisible() { return GetVisibleDialog() != nullptr; }
+    /** Closes every visible dialog; the preferences and the device list only when asked.
+        False when the librarian refused (it keeps a running transfer). */
+    bool CloseDialogs (bool includePreferences, bool includeDeviceList);
+    /** Closes the visible side panels; true when any was visible. */
+    bool ClosePanels (bool includePerformView);
+    /** Presses the close button of each visible side window; true when any was. */
+    bool CloseWindows();
+    /** The first showing, focused panel with an undo history, or null. */
+    UndoManagerClient* FindUndoClient();
+
+    // The main window's tick ---------------------------------------------------------
+    void SetDeviceConnected (bool connected);
+    bool IsDeviceConnected() const { return m_deviceConnected; }
+    void TellPanelsConnected (bool connected);
+    void RunPanelHandlers();
+    void ProcessPanelReplies();
+    /** The interim connection lines of the control strip's placeholder. */
+    void SetDetails (const juce::StringArray& lines);
+    void ShowPausedOverlay (bool show);
+    /** The device list and the pause overlay, while their slots hold them. */
+    Era3DeviceEnumerator* GetDeviceList() const;
+    PausedCommContent* GetPauseOverlay() const;
+
+    // Messages -----------------------------------------------------------------------
+    /** A negative duration means the skin's pop time. */
+    void ShowBubbleMessage (const juce::String& text, int durationMs);
+    /** Text 104: pausing is only possible from the home screen. */
+    void ShowPauseRefused();
+    void ToggleMetersWindow();
+
+    // The embedded updater -------------------------------------------------------------
+    /** Opens the updater on a later turn of the message loop, with the file (may be
+        empty) ready to send; ignored while it is open. */
+    void OpenUpdater (const juce::String& filePath);
+    bool IsUpdaterOpen() const { return m_updaterDialog != nullptr; }
+    bool IsUpdaterInstallingFirmware() const;
+    /** Ends the updater's modal window, which lets the launch finish. */
+    void CloseUpdater();
+    /** The name lists the updater may have changed on the device are read again. */
+    void RefreshAfterUpdater();
+
+    static constexpr int kCommandTone3000 = 2551;
+    static constexpr int kCommandMeters = 2552;
+    static constexpr int kCommandGuidanceEveryTime = 2553;
+    static constexpr int kCommandGuidanceNever = 2555;
+    static constexpr int kCommandNamCapture = 2556;
+
+    const BUBBLE_STYLE& GetBubbleStyle() const { return m_bubbleStyle; }
 
 private:
-    bool m_connected = false;
-    juce::StringArray m_details;
+    void CreatePanels (const PanelReplacer& replacePanels);
+    void AddPanel (PanelSlot* slot, bool show);
+    void RegisterListeners (bool add);
+    double GetScale() const;
+    /** The language text, or empty without one. */
+    juce::String LookUp (int textId) const;
+    /** The updater's launch: returns after its window has closed. */
+    void handleAsyncUpdate() override;
+
+    MainAppWindow* m_owner;
+    SkinManager* m_skin;
+    Era3DeviceManager* m_deviceManager;
+    Era3GlobalConfiguration* m_settings;
+    ImageDepot* m_images;
+    LanguageManager* m_language;
+    MidiProcessing* m_midi;
+
+    BUBBLE_STYLE m_bubbleStyle;
+    juce::Rectangle<int> m_progressRectangle { kWidth / 8, kHeight - 24, kWidth * 3 / 4, 20 };
+
+    // The bar outlives the panels: the device manager lets go of it first.
+    std::unique_ptr<VEXLProgressBar> m_progressBar;
+    std::unique_ptr<ProgressBarForDevice> m_progressForDevice;
+    MainContentPanels m_panels;
+    std::unique_ptr<AboutBoxOverlay> m_aboutBox;
+    bool m_deviceConnected = false;
+    int m_overlayState = -1;
+    juce::String m_updaterFile;
+    std::unique_ptr<UpdaterDialog> m_updaterDialog; // exactly while the updater runs
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainContentComponent)
 };

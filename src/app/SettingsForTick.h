@@ -13,7 +13,7 @@ public:
     juce::String GetMidiIn() const override;
     juce::String GetMidiOut() const override;
     void SetMidiPorts (const juce::String& in, const juce::String& out) override;
-    /** The device list's choice by index is not kept in the settings yet. */
+    /** The device list's choice by index, while the input's open-by-index flag is set. */
     bool GetOpenByIndex (int& inputIndex, int& outputIndex) const override;
     void ClearOpenByIndex() override;
     bool GetCheckForUpdate() const override;

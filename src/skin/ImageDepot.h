@@ -1,9 +1,11 @@
 #pragma once
 
 #include "skin/BlockImages.h"
+#include "skin/PickerSkinStores.h"
 
-/** Holds the image set of every block kind and the four drag-and-drop cursors, and
-    answers which set belongs to a block id or an effect type. One per process, in
+/** Holds the image set of every block kind, the four drag-and-drop cursors and the
+    menus' and pickers' skin values, and answers which set belongs to a block id or an
+    effect type. One per process, in
     the singleton container; message thread only. */
 class ImageDepot
 {
@@ -35,11 +37,21 @@ public:
     /** The cursor of that kind, or null until the skin has set it. */
     const juce::MouseCursor* GetCursor (CURSOR_KIND kind) const;
 
+    // Filled by the main content from the skin; read by the pickers and menus.
+    COLOR_MENU_SKIN& GetColorMenu() { return m_colorMenu; }
+    BLOCK_LIBRARY_MENU_SKIN& GetBlockLibraryMenu() { return m_blockLibraryMenu; }
+    CAB_PICKER_SKIN& GetCabPicker() { return m_cabPicker; }
+    NAM_PICKER_SKIN& GetNamPicker() { return m_namPicker; }
+
 protected:
     juce::OwnedArray<BLOCK_IMAGES> m_blockImages;
 
 private:
     std::unique_ptr<juce::MouseCursor> m_cursors[CURSOR_COUNT];
+    COLOR_MENU_SKIN m_colorMenu;
+    BLOCK_LIBRARY_MENU_SKIN m_blockLibraryMenu;
+    CAB_PICKER_SKIN m_cabPicker;
+    NAM_PICKER_SKIN m_namPicker;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ImageDepot)
 };

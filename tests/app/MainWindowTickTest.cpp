@@ -168,12 +168,13 @@ struct FakeLock final : MainWindowTick::DeviceLock
 struct FakeHost final : MainWindowTick::Host
 {
     bool updaterOpen = false, updateDialog = false, overlay = false, dialogVisible = false;
-    bool connected = false, pauseToggle = false;
+    bool connected = false, pauseToggle = false, installingFirmware = false;
+    int updaterCloses = 0;
     juce::StringArray log;
 
     bool IsUpdaterOpen() const override { return updaterOpen; }
-    bool IsUpdaterInstallingFirmware() const override { return false; }
-    void CloseUpdater() override {}
+    bool IsUpdaterInstallingFirmware() const override { return installingFirmware; }
+    void CloseUpdater() override { ++updaterCloses; }
     bool IsUpdateDialogShowing() const override { return updateDialog; }
     void SetDeviceConnected (bool c) override { connected = c; }
     void CloseDialogsAndPanels() override { log.add ("CloseDialogs"); }
@@ -301,6 +302,34 @@ TEST (MainWindowTick, OpenByIndexIsUsedOnceThenCleared)
     EXPECT_TRUE (r.transport.log.contains ("OpenInIndex 0"));
     EXPECT_TRUE (r.transport.log.contains ("OpenOutIndex 0"));
     EXPECT_FALSE (r.settings.byIndex);
+}
+
+TEST (MainWindowTick, LosingTheDeviceClosesTheUpdaterUnlessItInstallsFirmware)
+{
+    for (const bool installing : { false, true })
+    {
+        Rig r;
+        r.tick.Tick();
+        r.Step();
+        ASSERT_TRUE (r.tick.IsCommunicating());
+        r.host.updaterOpen = true;
+        r.host.installingFirmware = installing;
+        const int closesWhileConnected = r.host.updaterCloses;
+        r.Step();
+        EXPECT_EQ (r.host.updaterCloses, closesWhileConnected) << "connected: it stays";
+
+        r.transport.inOpen = false;
+        r.tick.Tick();
+        EXPECT_FALSE (r.tick.IsCommunicating());
+        if (installing)
+        {
+            EXPECT_EQ (r.host.updaterCloses, closesWhileConnected) << "firmware going in: it stays";
+        }
+        else
+        {
+            EXPECT_GT (r.host.updaterCloses, closesWhileConnected);
+        }
+    }
 }
 
 TEST (MainWindowTick, SleepGapResetsTransportAndRetriesAfterFiveSeconds)

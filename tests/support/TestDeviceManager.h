@@ -36,6 +36,7 @@ public:
     void SoftResetAmpChannel (uint16_t) override {}
     bool SupportsDeviceName() override { return m_supportsDeviceName; }
     bool SupportsNamPlayer() override { return m_supportsNamPlayer; }
+    bool IsNamSupported() override { return m_namSupported; }
     bool SupportsDynamicDistortion() override { return m_supportsDynamicDistortion; }
     bool GetEditorRefreshParam (uint16_t& effectId, uint16_t& paramId) override
     {
@@ -82,6 +83,7 @@ public:
     juce::Array<NAM_TARGET> m_namTargets;
     bool m_supportsDeviceName = true;
     bool m_supportsNamPlayer = false;
+    bool m_namSupported = false;
     bool m_supportsDynamicDistortion = false;
     bool m_editorRefresh = false;
     std::function<std::unique_ptr<DeviceManagerThread> (const DEVICE_INFO&, const juce::String&)> m_threadFactory;
@@ -108,8 +110,13 @@ public:
         m_progressShown = true;
         m_progressValue = value;
         m_progressText = text;
+        Era3DeviceManager::ShowProgress (value, text);
     }
-    void HideProgress() override { m_progressShown = false; }
+    void HideProgress() override
+    {
+        m_progressShown = false;
+        Era3DeviceManager::HideProgress();
+    }
     void SetBusy (bool busy) override
     {
         m_busy = busy;
@@ -172,6 +179,8 @@ public:
     using Era3DeviceManager::m_lastStatusCopyMs;
     using Era3DeviceManager::m_notInsertedBlocks;
     using Era3DeviceManager::m_opBypassBlock;
+    using Era3DeviceManager::m_opRefreshCabinetNames;
+    using Era3DeviceManager::m_opRefreshPresetNames;
     using Era3DeviceManager::m_opDeleteBlock;
     using Era3DeviceManager::m_opInitialization;
     using Era3DeviceManager::m_opInsertBlock;

@@ -177,12 +177,13 @@ TEST (VEXLLabelComponent, CharacterMaskActsOnOneLineLabelsOnly)
         label.SetMaxLineCount (lines);
         label.SetCharMask (true, 4, 0.0f);
         const auto image = lfrender::Render (label);
-        const auto split = juce::roundToInt (GetTextWidth (label.getFont(), "HHHH"));
-        const auto whole = GetTextWidthCeil (label.getFont(), "HHHHHHHH");
-        // The text starts after the label's border; the tail after the head's width.
+        // The text starts after the label's left border; measured from there, so the
+        // test holds whatever face the machine gives the default font.
         const auto left = label.getBorderSize().getLeft();
-        const auto tail = lfrender::CountPainted (image, { left + split + 3, 1, whole - split - 3, 38 });
-        EXPECT_GT (lfrender::CountPainted (image, { left + 1, 1, split - 3, 38 }), 0) << lines;
+        const auto split = left + juce::roundToInt (GetTextWidth (label.getFont(), "HHHH"));
+        const auto whole = left + GetTextWidthCeil (label.getFont(), "HHHHHHHH");
+        const auto tail = lfrender::CountPainted (image, { split + 3, 1, whole - split - 3, 38 });
+        EXPECT_GT (lfrender::CountPainted (image, { left + 1, 1, split - left - 3, 38 }), 0) << lines;
         if (lines == 1)
             EXPECT_EQ (tail, 0) << "the masked tail is drawn at alpha 0";
         else

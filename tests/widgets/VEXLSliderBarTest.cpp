@@ -85,6 +85,9 @@ TEST (VEXLSliderBar, ValueTextIsDrawnWithAContrastingShadow)
     s.textColour = 0xFFFFFFFF;
     s.justification = juce::Justification::centred;
     s.fontHeight = 16.0f;
+    // The shadow shows only beside the strokes, so its pixel count follows the face: one
+    // named face keeps the count the same on machines with other default fonts.
+    s.font = juce::Font ("DejaVu Sans", 16.0f, juce::Font::plain);
     auto bar = VEXLSliderBar::CreateFromProperties (p);
     bar->SetValue ("8888", 0.0f);
     const auto image = lfrender::Render (*bar);

@@ -35,14 +35,18 @@ private:
 };
 } // namespace
 
-Vort3EmulatorPortBackend::Vort3EmulatorPortBackend() = default;
+Vort3EmulatorPortBackend::Vort3EmulatorPortBackend (const juce::String& portName)
+    : m_portName (portName),
+      m_identifier (portName == kPortName ? juce::String (kPortIdentifier) : "rigwright:" + portName)
+{
+}
 
 juce::Array<MIDI_PORT_INFO> Vort3EmulatorPortBackend::List() const
 {
     if (! m_emulator.IsPlugged())
         return {};
     // Each process holds an emulator of its own, so its ports are never another's.
-    return { MIDI_PORT_INFO { kPortName, kPortName, kPortIdentifier, 0, true } };
+    return { MIDI_PORT_INFO { m_portName, m_portName, m_identifier, 0, true } };
 }
 
 juce::Array<MIDI_PORT_INFO> Vort3EmulatorPortBackend::ListInputs() { return List(); }
@@ -52,7 +56,7 @@ std::unique_ptr<MidiInputPort> Vort3EmulatorPortBackend::OpenInput (const juce::
                                                                     juce::MidiInputCallback& callback)
 {
     const int generation = m_emulator.GetGeneration();
-    if (identifier != kPortIdentifier || generation == 0)
+    if (identifier != m_identifier || generation == 0)
         return nullptr;
     return std::make_unique<EmulatorInputPort> (m_emulator, callback, generation);
 }
@@ -60,7 +64,7 @@ std::unique_ptr<MidiInputPort> Vort3EmulatorPortBackend::OpenInput (const juce::
 std::unique_ptr<MidiOutputPort> Vort3EmulatorPortBackend::OpenOutput (const juce::String& identifier)
 {
     const int generation = m_emulator.GetGeneration();
-    if (identifier != kPortIdentifier || generation == 0)
+    if (identifier != m_identifier || generation == 0)
         return nullptr;
     return std::make_unique<EmulatorOutputPort> (m_emulator, generation);
 }

@@ -3,15 +3,20 @@
 #include "device/emulator/Vort3Emulator.h"
 #include "device/link/MidiPortBackend.h"
 
-/** The emulated device's port pair, listed as "Vortane III Emulator" in both
-    directions while the emulator is plugged in. Owns the emulator; any thread. */
+/** The emulated device's port pair, listed under one name in both directions while
+    the emulator is plugged in ("Vortane III Emulator" unless given another, so several
+    units can stand side by side in a combined back end). Owns the emulator; any thread. */
 class Vort3EmulatorPortBackend final : public MidiPortBackend
 {
 public:
     static constexpr const char* kPortName = "Vortane III Emulator";
     static constexpr const char* kPortIdentifier = "rigwright:vortane-iii-emulator";
 
-    Vort3EmulatorPortBackend();
+    /** Another name gives the pair the identifier "rigwright:" + that name. */
+    explicit Vort3EmulatorPortBackend (const juce::String& portName = kPortName);
+
+    const juce::String& GetPortName() const { return m_portName; }
+    const juce::String& GetPortIdentifier() const { return m_identifier; }
 
     Vort3Emulator& GetEmulator() { return m_emulator; }
 
@@ -29,6 +34,8 @@ public:
 private:
     juce::Array<MIDI_PORT_INFO> List() const;
 
+    const juce::String m_portName;
+    const juce::String m_identifier;
     Vort3Emulator m_emulator;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Vort3EmulatorPortBackend)

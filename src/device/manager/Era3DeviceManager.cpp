@@ -68,6 +68,18 @@ void Era3DeviceManager::AdjustPollingPause (bool resume)
         m_config->AdjustPollingPause (resume);
 }
 
+void Era3DeviceManager::ShowProgress (double value, const juce::String& text)
+{
+    if (m_progressBar != nullptr)
+        m_progressBar->ShowProgress (value, text);
+}
+
+void Era3DeviceManager::HideProgress()
+{
+    if (m_progressBar != nullptr)
+        m_progressBar->HideProgress();
+}
+
 uint32_t Era3DeviceManager::GetPollInterval (int index) const
 {
     if (m_config == nullptr || m_config->IsPollingPaused() || index < 0

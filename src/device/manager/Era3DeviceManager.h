@@ -14,6 +14,7 @@
 #include "device/family/PedlRecords.h"
 #include "device/family/PedlSwitchFunctions.h"
 #include "device/manager/PresetStateMachine.h"
+#include "device/manager/ProgressDisplay.h"
 #include "device/link/ParamMessageCodec.h"
 #include "model/library/BlockLibraryEntry.h"
 #include "model/settings/MostRecentPresetList.h"
@@ -335,6 +336,11 @@ public:
     void GetCabNames (juce::Array<NAME_ENTRY>& out) const { out = m_cabNames; }
     bool IsInsertFailedBlock (int blockId);
 
+    /** The bar the long operations show, fill and hide; null for none. Not owned: its
+        owner clears it before the bar goes. Message thread. */
+    void SetProgressBar (ProgressDisplay* bar) { m_progressBar = bar; }
+    ProgressDisplay* GetProgressBar() const { return m_progressBar; }
+
 protected:
     // Calls into other subsystems, virtual so that a test can watch them. Those whose
     // owners are not part of the device manager yet (progress bar, preset
@@ -344,8 +350,8 @@ protected:
     /** Settings' polling interval `index` (0 status, 1 block states, 2 the results
         copy); 0 while polling is stopped or paused. */
     virtual uint32_t GetPollInterval (int index) const;
-    virtual void ShowProgress (double /*value*/, const juce::String& /*text*/) {}
-    virtual void HideProgress() {}
+    virtual void ShowProgress (double value, const juce::String& text);
+    virtual void HideProgress();
     /** The wait cursor, through the services' busy indicator. */
     virtual void SetBusy (bool busy);
     /** Effect catalogue: a value the device reported, for the block's channel. */
@@ -447,6 +453,7 @@ protected:
     std::mutex m_importLock;
     PresetTranslator* m_translator = nullptr;
     BUNDLE_MAP m_bundleMap;
+    ProgressDisplay* m_progressBar = nullptr;
     /** Lets an answer that arrives later find out whether this object still exists. */
     std::shared_ptr<int> m_lifeToken = std::make_shared<int> (0);
 

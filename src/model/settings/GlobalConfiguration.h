@@ -83,6 +83,10 @@ public:
 
     // Not keys of the file.
     uint16_t m_presetNumberOffset = 0;
+    // The device list's choice: the next port opening goes by these indexes while the
+    // input's flag is set (indexes of the transport's lists, which only last a session).
+    int m_midiInIndex = -1, m_midiOutIndex = -1;
+    bool m_openMidiInByIndex = false, m_openMidiOutByIndex = false;
 
 protected:
     SettingsFile& GetUserSettings();

@@ -1,5 +1,6 @@
 #include "device/emulator/Vort3EmulatorAnswers.h"
 #include "device/emulator/Vort3EmulatorPortBackend.h"
+#include "device/link/CombinedPortBackend.h"
 #include "support/ManualClock.h"
 #include "support/WaitFor.h"
 
@@ -252,4 +253,47 @@ TEST_F (Vort3EmulatorPortBackendTest, AStoppedInputReceivesNothing)
     output->SendMessageNow (Request (kEchoFunction));
     ASSERT_TRUE (emulator.WaitUntilIdle (5000));
     EXPECT_EQ (recorder.Count(), 0);
+}
+
+TEST (Vort3EmulatorPortBackendUnits, NamedUnitsStandSideBySideInACombinedBackEnd)
+{
+    auto first = std::make_unique<Vort3EmulatorPortBackend>();
+    auto second = std::make_unique<Vort3EmulatorPortBackend> ("Vortane III Spare");
+    auto& a = first->GetEmulator();
+    auto& b = second->GetEmulator();
+    b.WithState ([] (VORT3_EMULATOR_STATE& s) { s.model = 0x11; });
+    for (auto* e : { &a, &b })
+        e->SetHandler (kEchoFunction, [] (const juce::MidiMessage&, VORT3_EMULATOR_STATE& s) {
+            return juce::Array<juce::MidiMessage> { BuildVort3EmulatorStatusReply (s.model, kEchoFunction, 0) };
+        });
+    EXPECT_EQ (first->GetPortIdentifier(), Vort3EmulatorPortBackend::kPortIdentifier) << "the default unit keeps its identifier";
+    EXPECT_NE (second->GetPortIdentifier(), first->GetPortIdentifier());
+
+    CombinedPortBackend combined;
+    combined.Add (std::move (first));
+    combined.Add (std::move (second));
+    const auto inputs = combined.ListInputs();
+    const auto outputs = combined.ListOutputs();
+    ASSERT_EQ (inputs.size(), 2);
+    ASSERT_EQ (outputs.size(), 2);
+    EXPECT_EQ (inputs[0].name, "Vortane III Emulator");
+    EXPECT_EQ (inputs[1].name, "Vortane III Spare");
+    EXPECT_EQ (outputs[1].secondName, "Vortane III Spare");
+
+    // Each unit's output reaches only that unit, which answers on its own input.
+    RecordingInput onA, onB;
+    auto inA = combined.OpenInput (inputs[0].identifier, onA);
+    auto inB = combined.OpenInput (inputs[1].identifier, onB);
+    auto outB = combined.OpenOutput (outputs[1].identifier);
+    ASSERT_NE (inA, nullptr);
+    ASSERT_NE (inB, nullptr);
+    ASSERT_NE (outB, nullptr);
+    inA->Start();
+    inB->Start();
+    outB->SendMessageNow (Request (kEchoFunction, 0x11));
+    ASSERT_TRUE (WaitFor ([&] { return onB.Count() == 1; }));
+    ASSERT_TRUE (a.WaitUntilIdle (5000));
+    EXPECT_EQ (onA.Count(), 0);
+    EXPECT_EQ (a.GetNumReceived(), 0);
+    EXPECT_EQ (onB.Last().getRawData()[4], 0x11) << "the unit answers with its own model byte";
 }

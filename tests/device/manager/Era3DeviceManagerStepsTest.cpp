@@ -446,6 +446,32 @@ TEST_F (StepExecutor, ProgressAndBusyCursorWhileRunning)
     EXPECT_EQ (dialogs.LastText(), kTimeoutStart + "Set Tempo : set_tempo" + kTimeoutEnd);
 }
 
+TEST_F (StepExecutor, TheGivenProgressBarIsShownFilledAndHidden)
+{
+    struct Bar final : ProgressDisplay
+    {
+        void ShowProgress (double value, const juce::String& text) override { shown.add (text + " " + juce::String (value)); }
+        void HideProgress() override { ++hides; }
+        juce::StringArray shown;
+        int hides = 0;
+    } bar;
+    dm.SetProgressBar (&bar);
+    device.answersParams = false;
+    dm.QueueOperation (&dm.m_opSetTempo);
+    Tick (6);
+    ASSERT_FALSE (bar.shown.isEmpty());
+    EXPECT_EQ (bar.shown[0], "Please wait... Communicating 1");
+    EXPECT_EQ (bar.hides, 0);
+    RunToIdle (20000);
+    EXPECT_EQ (bar.hides, 1);
+
+    dm.SetProgressBar (nullptr);
+    const int shows = bar.shown.size();
+    dm.QueueOperation (&dm.m_opSetTempo);
+    RunToIdle (20000);
+    EXPECT_EQ (bar.shown.size(), shows) << "a cleared bar is not reached";
+}
+
 TEST_F (StepExecutor, BusyIndicatorIsShownWhileAnOperationThatAsksForItRuns)
 {
     dm.QueueOperation (&dm.m_opSetTempo);

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "app/panels/PanelSlot.h"
+
+/** The foot-controller devices dialog. */
+class PedlDevicesSlot : public TickedSlot
+{
+public:
+    // Only what every ticked dialog offers.
+};
+
+/** Holds the slot until the panel lands: no component, every call ignored. Tests
+    derive their fakes from it. */
+class PedlDevicesPlaceholder : public PedlDevicesSlot
+{
+public:
+    PedlDevicesPlaceholder() = default;
+    juce::Component* GetComponent() override { return nullptr; }
+    void Close() override {}
+    void PeriodicUpdate() override {}
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PedlDevicesPlaceholder)
+};

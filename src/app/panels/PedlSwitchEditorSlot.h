@@ -1,0 +1,24 @@
+#pragma once
+
+#include "app/panels/PanelSlot.h"
+
+/** The foot-controller switch layout editor. */
+class PedlSwitchEditorSlot : public TickedSlot
+{
+public:
+    virtual void ShowDialog() = 0;
+};
+
+/** Holds the slot until the panel lands: no component, every call ignored. Tests
+    derive their fakes from it. */
+class PedlSwitchEditorPlaceholder : public PedlSwitchEditorSlot
+{
+public:
+    PedlSwitchEditorPlaceholder() = default;
+    juce::Component* GetComponent() override { return nullptr; }
+    void Close() override {}
+    void PeriodicUpdate() override {}
+    void ShowDialog() override {}
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PedlSwitchEditorPlaceholder)
+};

@@ -1,0 +1,38 @@
+#include "widgets/Era3DeviceEnumeratorThread.h"
+
+#include "core/GeneralHelpers.h"
+#include "device/link/SysExTransaction.h"
+
+Era3DeviceEnumeratorThread::Era3DeviceEnumeratorThread (MidiProcessing* transport)
+    : DeviceEnumeratorThread (transport)
+{
+}
+
+Era3DeviceEnumeratorThread::~Era3DeviceEnumeratorThread()
+{
+    // Before the codec goes: the thread may be inside QueryDeviceName.
+    StopProbe();
+}
+
+void Era3DeviceEnumeratorThread::QueryDeviceName (uint8_t model, juce::String& name)
+{
+    name = {};
+    m_codec.SetModel (model);
+    juce::MidiMessage request;
+    if (! m_codec.BuildGetParamValue (request, kNameEffectId, kNameParamId))
+        return;
+    SysExTransaction transaction (request, kNameTimeoutMs);
+    if (SendAndWait (transaction) != TRANSACTION_COMPLETE)
+        return;
+    juce::MidiMessage reply;
+    int effectId = 0, paramId = 0;
+    float value = 0.0f;
+    char text[32] = {};
+    if (! transaction.GetResponse (0, reply) || m_codec.ReadParamValueReply (&reply, effectId, paramId, value, text) != 0)
+        return;
+    uint8_t ascii[32] = {};
+    ReplaceNonAscii (reinterpret_cast<const uint8_t*> (text), (int) sizeof (text), ascii);
+    ascii[31] = 0;
+    // The device pads its name field; the row shows the name itself.
+    name = juce::String (reinterpret_cast<const char*> (ascii)).trimEnd();
+}

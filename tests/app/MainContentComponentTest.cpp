@@ -1,0 +1,420 @@
+#include "app/MainContentComponent.h"
+
+#include "app/SingletonContainer.h"
+#include "app/panels/ConnectionStatusStrip.h"
+#include "editor/UndoManagerClient.h"
+#include "skin/BuiltInSkin.h"
+#include "skin/Vort3SkinManager.h"
+#include "widgets/VEXLProgressBar.h"
+
+#include "support/DispatchUntil.h"
+#include "support/TestDeviceManager.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+/** A slot with a real component, closed by hiding it. */
+template <typename Placeholder>
+struct FakePanel : Placeholder
+{
+    FakePanel() { component.setSize (200, 100); }
+    juce::Component* GetComponent() override { return &component; }
+    void Close() override
+    {
+        ++closes;
+        component.setVisible (false);
+    }
+    void Show() { component.setVisible (true); }
+
+    juce::Component component;
+    int closes = 0;
+};
+
+struct FakeLibrarian : RackholdPlaceholder
+{
+    juce::Component* GetComponent() override { return &component; }
+    bool CloseManager() override
+    {
+        ++closes;
+        if (refuse)
+            return false;
+        component.setVisible (false);
+        return true;
+    }
+    juce::Component component;
+    bool refuse = false;
+    int closes = 0;
+};
+
+struct FakeDeviceList : DeviceEnumeratorPlaceholder
+{
+    juce::Component* GetComponent() override { return &component; }
+    void Dismiss (bool cancelled) override
+    {
+        dismissed.add (cancelled);
+        component.setVisible (false);
+    }
+    juce::Component component;
+    juce::Array<bool> dismissed;
+};
+
+struct FakeBrowser : BrowserChooserPlaceholder
+{
+    juce::Component* GetComponent() override { return &component; }
+    void Close (bool discard) override
+    {
+        discarded.add (discard);
+        component.setVisible (false);
+    }
+    juce::Component component;
+    juce::Array<bool> discarded;
+};
+
+/** A dialog with an undo history that can take the keyboard focus. */
+template <typename Placeholder>
+struct FakeUndoPanel : FakePanel<Placeholder>, UndoManagerClient
+{
+    FakeUndoPanel() { this->component.setWantsKeyboardFocus (true); }
+    UndoManagerClient* GetUndoClient() override { return this; }
+};
+
+struct FakeMeters : MetersWindowPlaceholder
+{
+    juce::Component* GetComponent() override { return &window; }
+    void PressCloseButton() override
+    {
+        ++closes;
+        window.setVisible (false);
+    }
+    void Open (const DEVICE_INFO&) override
+    {
+        ++opens;
+        window.setVisible (true);
+    }
+    juce::Component window; // stands for the top-level window; never a child
+    int opens = 0, closes = 0;
+};
+
+struct Fakes
+{
+    FakePanel<PickerPlaceholder>* picker = nullptr;
+    FakePanel<TunerPlaceholder>* tuner = nullptr;
+    FakePanel<PreferencesPlaceholder>* preferences = nullptr;
+    FakeUndoPanel<SequencerPlaceholder>* sequencer = nullptr;
+    FakeUndoPanel<ModifierDialogPlaceholder>* modifier = nullptr;
+    FakePanel<PedlConfigPlaceholder>* pedlConfig = nullptr;
+    FakePanel<QuickBuildPlaceholder>* quickBuild = nullptr;
+    FakePanel<PerformCtrlsPlaceholder>* perform = nullptr;
+    FakeLibrarian* librarian = nullptr;
+    FakeDeviceList* deviceList = nullptr;
+    FakeBrowser* browser = nullptr;
+    FakeMeters* meters = nullptr;
+
+    MainContentComponent::PanelReplacer Replacer()
+    {
+        return [this] (MainContentPanels& p)
+        {
+            picker = Put (p.picker, std::make_unique<FakePanel<PickerPlaceholder>>());
+            tuner = Put (p.tuner, std::make_unique<FakePanel<TunerPlaceholder>>());
+            preferences = Put (p.preferences, std::make_unique<FakePanel<PreferencesPlaceholder>>());
+            sequencer = Put (p.sequencer, std::make_unique<FakeUndoPanel<SequencerPlaceholder>>());
+            modifier = Put (p.modifier, std::make_unique<FakeUndoPanel<ModifierDialogPlaceholder>>());
+            pedlConfig = Put (p.pedlConfig, std::make_unique<FakePanel<PedlConfigPlaceholder>>());
+            quickBuild = Put (p.quickBuild, std::make_unique<FakePanel<QuickBuildPlaceholder>>());
+            perform = Put (p.performControls, std::make_unique<FakePanel<PerformCtrlsPlaceholder>>());
+            librarian = Put (p.librarian, std::make_unique<FakeLibrarian>());
+            deviceList = Put (p.deviceList, std::make_unique<FakeDeviceList>());
+            browser = Put (p.fileBrowser, std::make_unique<FakeBrowser>());
+            meters = Put (p.meters, std::make_unique<FakeMeters>());
+        };
+    }
+
+    template <typename Slot, typename Fake>
+    static Fake* Put (std::unique_ptr<Slot>& slot, std::unique_ptr<Fake> fake)
+    {
+        auto* raw = fake.get();
+        slot = std::move (fake);
+        return raw;
+    }
+};
+
+struct ContentRig
+{
+    ContentRig() : content (nullptr, services, fakes.Replacer()) {}
+
+    SingletonContainer services;
+    Fakes fakes;
+    MainContentComponent content;
+};
+} // namespace
+
+TEST (MainContentComponent, AtFirstOnlyTheHomeScreenShowsAndNoDialogIsUp)
+{
+    ContentRig rig;
+    auto& content = rig.content;
+    EXPECT_EQ (content.getWidth(), 1280);
+    EXPECT_EQ (content.getHeight(), 932);
+
+    juce::Array<juce::Component*> visible;
+    for (auto* child : content.getChildren())
+        if (child->isVisible())
+            visible.add (child);
+    // Only the strip's placeholder has a component of the three today.
+    ASSERT_EQ (visible.size(), 1);
+    EXPECT_NE (dynamic_cast<ConnectionStatusStrip*> (visible[0]), nullptr);
+
+    EXPECT_EQ (rig.fakes.picker->component.getParentComponent(), &content) << "dialogs are hidden children";
+    EXPECT_EQ (rig.fakes.meters->window.getParentComponent(), nullptr) << "windows are not children";
+    EXPECT_FALSE (content.IsDialogVisible());
+    EXPECT_EQ (content.GetVisibleDialog(), nullptr);
+}
+
+TEST (MainContentComponent, VisibleDialogIsTheFirstInItsOrder)
+{
+    ContentRig rig;
+    auto& f = rig.fakes;
+    f.tuner->Show();
+    EXPECT_EQ (rig.content.GetVisibleDialog(), &f.tuner->component);
+    f.picker->Show();
+    EXPECT_EQ (rig.content.GetVisibleDialog(), &f.picker->component) << "the picker comes before the tuner";
+    EXPECT_TRUE (rig.content.IsDialogVisible());
+}
+
+TEST (MainContentComponent, CloseDialogsKeepsPreferencesAndDeviceListUnlessAsked)
+{
+    struct Case
+    {
+        bool includePreferences, includeDeviceList;
+    };
+    for (const auto c : { Case { false, false }, Case { true, false }, Case { false, true }, Case { true, true } })
+    {
+        ContentRig rig;
+        auto& f = rig.fakes;
+        for (auto* component : { &f.picker->component, &f.tuner->component, &f.preferences->component,
+                                 &f.deviceList->component, &f.pedlConfig->component, &f.browser->component })
+            component->setVisible (true);
+
+        EXPECT_TRUE (rig.content.CloseDialogs (c.includePreferences, c.includeDeviceList));
+        EXPECT_FALSE (f.picker->component.isVisible());
+        EXPECT_FALSE (f.tuner->component.isVisible());
+        EXPECT_FALSE (f.pedlConfig->component.isVisible());
+        EXPECT_EQ (f.browser->discarded, juce::Array<bool> { true }) << "the browser drops its results";
+        EXPECT_EQ (f.preferences->component.isVisible(), ! c.includePreferences);
+        EXPECT_EQ (f.deviceList->component.isVisible(), ! c.includeDeviceList);
+        if (c.includeDeviceList)
+        {
+            EXPECT_EQ (f.deviceList->dismissed, juce::Array<bool> { true }) << "dismissed as cancelled";
+        }
+        EXPECT_EQ (f.librarian->closes, 0) << "a hidden librarian is not asked";
+        EXPECT_EQ (f.sequencer->closes, 0) << "a hidden dialog is not closed";
+    }
+}
+
+TEST (MainContentComponent, RefusingLibrarianGivesFalseButTheOthersStillClose)
+{
+    ContentRig rig;
+    auto& f = rig.fakes;
+    f.librarian->refuse = true;
+    f.librarian->component.setVisible (true);
+    f.picker->Show();
+    f.pedlConfig->Show();
+
+    EXPECT_FALSE (rig.content.CloseDialogs (true, true));
+    EXPECT_EQ (f.librarian->closes, 1);
+    EXPECT_TRUE (f.librarian->component.isVisible());
+    EXPECT_FALSE (f.picker->component.isVisible());
+    EXPECT_FALSE (f.pedlConfig->component.isVisible()) << "closed after the librarian's refusal";
+
+    f.librarian->refuse = false;
+    EXPECT_TRUE (rig.content.CloseDialogs (false, false));
+}
+
+TEST (MainContentComponent, ClosePanelsTakesThePerformViewOnlyWithTheFlag)
+{
+    ContentRig rig;
+    auto& f = rig.fakes;
+    EXPECT_FALSE (rig.content.ClosePanels (true)) << "nothing visible";
+
+    f.quickBuild->Show();
+    f.perform->Show();
+    EXPECT_TRUE (rig.content.ClosePanels (false));
+    EXPECT_FALSE (f.quickBuild->component.isVisible());
+    EXPECT_TRUE (f.perform->component.isVisible());
+    EXPECT_TRUE (rig.content.ClosePanels (true));
+    EXPECT_FALSE (f.perform->component.isVisible());
+}
+
+TEST (MainContentComponent, UndoClientIsTheFirstShowingFocusedOne)
+{
+    const bool canShow = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay() != nullptr;
+    if (! canShow)
+        GTEST_SKIP() << "focus needs a window on a display (scripts/test runs under Xvfb)";
+
+    ContentRig rig;
+    auto& f = rig.fakes;
+    rig.content.addToDesktop (0);
+    rig.content.setVisible (true);
+
+    EXPECT_EQ (rig.content.FindUndoClient(), nullptr);
+    f.modifier->Show();
+    EXPECT_EQ (rig.content.FindUndoClient(), nullptr) << "showing but not focused";
+    f.sequencer->Show();
+    f.modifier->component.grabKeyboardFocus();
+    if (! f.modifier->component.hasKeyboardFocus (true))
+        GTEST_SKIP() << "the window manager kept the focus elsewhere";
+    EXPECT_EQ (rig.content.FindUndoClient(), static_cast<UndoManagerClient*> (f.modifier))
+        << "the sequencer comes first but has no focus";
+    f.sequencer->component.grabKeyboardFocus();
+    EXPECT_EQ (rig.content.FindUndoClient(), static_cast<UndoManagerClient*> (f.sequencer));
+    f.sequencer->component.setVisible (false);
+    f.modifier->component.setVisible (false);
+    rig.content.removeFromDesktop();
+}
+
+TEST (MainContentComponent, MetersMessageTwiceOpensThenCloses)
+{
+    ContentRig rig;
+    auto& meters = *rig.fakes.meters;
+    rig.content.handleCommandMessage (MainContentComponent::kCommandMeters);
+    EXPECT_EQ (meters.opens, 1);
+    EXPECT_TRUE (meters.window.isVisible());
+    rig.content.handleCommandMessage (MainContentComponent::kCommandMeters);
+    EXPECT_EQ (meters.closes, 1);
+    EXPECT_FALSE (meters.window.isVisible());
+}
+
+TEST (MainContentComponent, PlaceholdersTakeEveryTickCallAndTheProgressBarSitsAtTheBottom)
+{
+    SingletonContainer services;
+    MainContentComponent content (nullptr, services);
+    content.TellPanelsConnected (true);
+    content.RunPanelHandlers();
+    content.TellPanelsConnected (false);
+    content.ProcessPanelReplies();
+    EXPECT_TRUE (content.CloseDialogs (true, true));
+    EXPECT_FALSE (content.ClosePanels (true));
+    EXPECT_FALSE (content.CloseWindows());
+    EXPECT_EQ (content.FindUndoClient(), nullptr);
+
+    auto* bar = content.GetProgressBar();
+    ASSERT_NE (bar, nullptr);
+    EXPECT_FALSE (bar->isVisible());
+    EXPECT_EQ (bar->getBounds(), juce::Rectangle<int> (160, 908, 960, 20));
+    content.setSize (640, 466);
+    EXPECT_EQ (bar->getBounds(), juce::Rectangle<int> (80, 454, 480, 10)) << "scaled with the content";
+}
+
+TEST (MainContentComponent, HandsItsProgressBarToTheDeviceManagerAndTakesItBack)
+{
+    TestDeviceManager dm (nullptr);
+    SingletonContainer services;
+    services.m_deviceManager = &dm;
+    {
+        MainContentComponent content (nullptr, services);
+        auto* shown = dm.GetProgressBar();
+        ASSERT_NE (shown, nullptr);
+        auto* bar = content.GetProgressBar();
+
+        shown->ShowProgress (0.25, "Please wait... Communicating");
+        EXPECT_TRUE (bar->isVisible());
+        EXPECT_DOUBLE_EQ (bar->m_progress, 0.25);
+        EXPECT_EQ (bar->GetText(), "Please wait... Communicating");
+        shown->ShowProgress (7.0, "more");
+        EXPECT_DOUBLE_EQ (bar->m_progress, 1.0) << "held to the bar's range";
+        shown->HideProgress();
+        EXPECT_FALSE (bar->isVisible());
+    }
+    EXPECT_EQ (dm.GetProgressBar(), nullptr) << "cleared before the bar goes";
+}
+
+namespace
+{
+struct FakeBubble final : BubbleMessageSlot
+{
+    juce::Component* GetComponent() override { return &component; }
+    void ShowText (juce::Rectangle<int> at, const juce::AttributedString& text, int durationMs) override
+    {
+        target = at;
+        message = text;
+        duration = durationMs;
+        ++shown;
+    }
+    juce::Component component;
+    juce::Rectangle<int> target;
+    juce::AttributedString message;
+    int duration = 0, shown = 0;
+};
+
+struct ShippedSkinContent
+{
+    ShippedSkinContent()
+    {
+        archive = OpenBuiltInSkinArchive();
+        if (archive != nullptr && LoadSkinFromArchive (store, *archive).wasOk())
+            services.m_skinManager = &store;
+        content = std::make_unique<MainContentComponent> (nullptr, services, [this] (MainContentPanels& p) {
+            auto fake = std::make_unique<FakeBubble>();
+            bubble = fake.get();
+            p.bubble = std::move (fake);
+        });
+    }
+    std::unique_ptr<juce::ZipFile> archive;
+    Vort3SkinManager store;
+    SingletonContainer services;
+    FakeBubble* bubble = nullptr;
+    std::unique_ptr<MainContentComponent> content;
+};
+} // namespace
+
+TEST (MainContentComponent, BubbleTakesTheSkinsTimeFaceAndColoursScaledWithTheWindow)
+{
+    ShippedSkinContent rig;
+    ASSERT_NE (rig.services.m_skinManager, nullptr);
+    auto& bubble = *rig.bubble;
+
+    rig.content->ShowBubbleMessage ("Saved.", -1);
+    ASSERT_EQ (bubble.shown, 1);
+    EXPECT_EQ (bubble.duration, 3000) << "the skin's pop time";
+    EXPECT_EQ (bubble.target, juce::Rectangle<int> (640, 0, 1, 1)) << "the middle of the top edge";
+    ASSERT_EQ (bubble.message.getNumAttributes(), 1);
+    const auto& run = bubble.message.getAttribute (0);
+    EXPECT_EQ (bubble.message.getText(), "Saved.");
+    EXPECT_FLOAT_EQ (run.font.getHeight(), 20.0f);
+    EXPECT_EQ (run.font.getTypefacePtr().get(), rig.store.FindTypeface ("_s.stf"));
+    EXPECT_EQ (run.colour, juce::Colour (0xff222222));
+    EXPECT_EQ (bubble.message.getJustification(), juce::Justification::left);
+    EXPECT_EQ (bubble.component.findColour (juce::BubbleComponent::backgroundColourId), juce::Colour (0xffbbbbbb));
+    EXPECT_TRUE (bubble.component.isAlwaysOnTop());
+    EXPECT_EQ (bubble.component.getParentComponent(), rig.content.get());
+    EXPECT_FALSE (bubble.component.isVisible()) << "the bubble shows itself";
+
+    rig.content->setSize (640, 466);
+    rig.content->ShowBubbleMessage ("Half.", 1500);
+    EXPECT_EQ (bubble.duration, 1500);
+    EXPECT_FLOAT_EQ (bubble.message.getAttribute (0).font.getHeight(), 10.0f) << "at scale 0.5";
+}
+
+TEST (MainContentComponent, ARefusedPauseShowsTextOneHundredFour)
+{
+    ShippedSkinContent rig;
+    rig.content->ShowPauseRefused();
+    ASSERT_EQ (rig.bubble->shown, 1);
+    EXPECT_EQ (rig.bubble->message.getText(), "Communications can only be paused from the Rigwright home screen.");
+    EXPECT_EQ (rig.bubble->duration, 3000);
+}
+
+TEST (MainContentComponent, FrameworkBubblePointsAtTheTopEdgeAndHidesOnItsTime)
+{
+    SingletonContainer services;
+    MainContentComponent content (nullptr, services);
+    auto* bubble = content.GetPanels().bubble->GetComponent();
+    ASSERT_NE (bubble, nullptr);
+    EXPECT_FALSE (bubble->isVisible());
+    content.ShowBubbleMessage ("A notice wide enough to see that the text runs past the framework's own width", 60);
+    EXPECT_TRUE (bubble->isVisible());
+    EXPECT_GT (bubble->getWidth(), 256) << "laid out wider than the framework's 256";
+    EXPECT_LE (bubble->getY() - 0, 40) << "below the top edge";
+    EXPECT_TRUE (DispatchUntil ([&] { return ! bubble->isVisible() || bubble->getAlpha() < 1.0f; }))
+        << "goes after its time";
+}
