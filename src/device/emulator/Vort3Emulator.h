@@ -64,6 +64,9 @@ struct VORT3_EMULATOR_STATE
         float cpuLoad = 23.4f;
         std::map<int, std::array<int, 4>> ampModels;
     } strip;
+
+    /** Levels the meters read (action 76), by meter id; 2 is the recorded level. */
+    std::map<int, float> meterLevels;
 };
 
 /** Faults the emulator can be told to produce, for one request or many. */

@@ -7,6 +7,7 @@
 #include "device/emulator/Vort3EmulatorEditAnswers.h"
 #include "device/emulator/Vort3EmulatorNamAnswers.h"
 #include "device/emulator/Vort3EmulatorParamAnswers.h"
+#include "device/emulator/Vort3EmulatorLevelAnswers.h"
 #include "device/emulator/Vort3EmulatorPresetAnswers.h"
 #include "device/emulator/Vort3EmulatorStripAnswers.h"
 
@@ -145,6 +146,7 @@ void InstallVort3EmulatorAnswers (Vort3Emulator& emulator)
     InstallVort3EmulatorPresetAnswers (emulator);
     InstallVort3EmulatorEditAnswers (emulator);
     InstallVort3EmulatorParamAnswers (emulator);
+    InstallVort3EmulatorLevelAnswers (emulator);
     // Parameter definitions, value names and the cab and NAM model names.
     InstallVort3EmulatorCatalogue (emulator);
     InstallVort3EmulatorBlockAnswers (emulator);

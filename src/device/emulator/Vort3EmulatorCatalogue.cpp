@@ -202,6 +202,14 @@ bool GetVort3EmulatorParam (int effectType, int paramId, VORT3_EMULATOR_PARAM& o
         out = Param (B_INT, B_NONE, 0, 0.0f, 255.0f, false, false);
         return true;
     }
+    // The capture knobs of the global block: input 2's sensitivity and the USB 7/8
+    // recording gain, whose own units are the value times the multiplier.
+    if (effectType == GetEffectType (1) && (paramId == 45 || paramId == 14658))
+    {
+        out = Param (B_LIN, B_DB, 1, 0.0f, paramId == 45 ? 10.0f : 1.0f, false, false);
+        out.multiplier = paramId == 45 ? 1.0f : 40.0f;
+        return true;
+    }
     const auto name = ShortName (effectType, paramId);
     if (name.isNotEmpty())
         return NamedParam (name, effectType, paramId, out);

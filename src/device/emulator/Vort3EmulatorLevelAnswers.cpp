@@ -1,0 +1,53 @@
+#include "device/emulator/Vort3EmulatorLevelAnswers.h"
+
+#include "device/emulator/EmulatorParamReply.h"
+#include "device/link/DeviceProtocol.h"
+
+#include <cstring>
+
+namespace
+{
+using Replies = juce::Array<juce::MidiMessage>;
+
+bool Decode (const juce::MidiMessage& request, const VORT3_EMULATOR_STATE& s, PARAM_MESSAGE& asked)
+{
+    ParamMessageCodec codec;
+    codec.SetModel (s.model);
+    return codec.ReadParamMessage (&request, &asked);
+}
+
+int32_t FloatBits (float value)
+{
+    int32_t bits = 0;
+    std::memcpy (&bits, &value, sizeof (bits));
+    return bits;
+}
+
+Replies AnswerFloatRead (const juce::MidiMessage& request, VORT3_EMULATOR_STATE& s)
+{
+    PARAM_MESSAGE asked {};
+    if (! Decode (request, s, asked))
+        return {};
+    if (s.blocks.count (asked.effectId) == 0)
+        return { BuildEmulatorParamReply (s.model, asked, 0, RESULT_REFUSED) };
+    const auto it = s.params.find ({ asked.effectId, asked.paramId });
+    const float value = it != s.params.end() ? it->second.value : 0.0f;
+    return { BuildEmulatorParamReply (s.model, asked, FloatBits (value), RESULT_OK) };
+}
+
+Replies AnswerMeterRead (const juce::MidiMessage& request, VORT3_EMULATOR_STATE& s)
+{
+    PARAM_MESSAGE asked {};
+    if (! Decode (request, s, asked))
+        return {};
+    const auto it = s.meterLevels.find (asked.paramId);
+    const float level = it != s.meterLevels.end() ? it->second : 0.0f;
+    return { BuildEmulatorParamReply (s.model, asked, FloatBits (level), RESULT_OK) };
+}
+} // namespace
+
+void InstallVort3EmulatorLevelAnswers (Vort3Emulator& emulator)
+{
+    emulator.SetParamHandler (ACTION_GET_PARAM_FLOAT, AnswerFloatRead);
+    emulator.SetParamHandler (ACTION_GET_METER, AnswerMeterRead);
+}

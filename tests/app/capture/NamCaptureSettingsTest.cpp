@@ -1,0 +1,403 @@
+#include "app/capture/CapturePreset.h"
+#include "app/capture/NamCaptureSettings.h"
+
+#include "device/emulator/Vort3EmulatorPresetAnswers.h"
+#include "device/link/DeviceProtocol.h"
+#include "device/link/ParamMessageCodec.h"
+#include "device/link/SysExMessageWalker.h"
+#include "device/manager/Era3CommDevice.h"
+#include "device/manager/MidiProcessingTransport.h"
+#include "device/manager/Vort3DeviceManager.h"
+#include "model/catalogue/Vort3EffectManager.h"
+#include "support/EmulatorRig.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <optional>
+
+namespace
+{
+constexpr int kGain = 14658, kSensitivity = 45;
+
+/** The flagship's device manager and the capture guard on the emulator; the test
+    is the main window's tick and the guard's timer. */
+struct CaptureRig : EmulatorRig
+{
+    explicit CaptureRig (int major = 32, int minor = 0)
+    {
+        StartTransport();
+        services.transport = &link;
+        services.effectManager = &catalogue;
+        dm = std::make_unique<Vort3DeviceManager> (services, &transport);
+        dm->AddDeviceDescriptor ({ 16, 3, 2, 0 });
+        emulator.WithState ([&] (VORT3_EMULATOR_STATE& s) {
+            s.firmwareMajor = major;
+            s.firmwareMinor = minor;
+            // The user's own settings, which a capture must give back.
+            for (const int id : { 132, 50, 58, 54, 102, 8457, 41, 122 })
+                s.params[{ 1, id }].value = (float) (id % 5 + 1);
+            s.params[{ 1, kSensitivity }].value = 0.8f;
+            s.params[{ 1, kGain }].value = 0.25f;
+        });
+        dm->Resync();
+        RunToIdle();
+        comm = std::make_unique<Era3CommDevice> (*dm);
+        VORT3_COMM_SERVICES c;
+        c.transport = &transport;
+        c.effects = &catalogue;
+        c.device = comm.get();
+        guard = std::make_unique<NamCaptureSettings> (dm.get(), &catalogue, c);
+        // The knobs' ranges, as the start-up read would have them.
+        for (const int id : { kSensitivity, kGain })
+            guard->RequestParamInfo (1, id);
+        TickUntil ([&] { return guard->GetNumPending() == 0; });
+        emulator.ClearRecords();
+    }
+
+    ~CaptureRig()
+    {
+        guard.reset();
+        dm.reset();
+        transport.Stop();
+    }
+
+    void RunToIdle()
+    {
+        TickUntil ([&] { return dm->GetNumQueuedOperations() == 0 && ! dm->IsNotificationPending(); });
+    }
+
+    /** One turn: the window's tick, the guard's timer, the clock while nothing is on the
+        wire. */
+    void Turn (uint32_t stepMs = 20)
+    {
+        if (dm->TakeNotificationPending())
+            dm->sendSynchronousChangeMessage();
+        dm->ProcessOperations (false);
+        if (guard != nullptr)
+            guard->Step();
+        // The clock moves once the emulator has answered what it took, so a reply on its
+        // way never times out, and a request it stays silent on does.
+        if (emulator.WaitUntilIdle (5000))
+            clock->Advance (stepMs);
+        juce::Thread::sleep (1);
+    }
+
+    bool TickUntil (const std::function<bool()>& done, uint32_t stepMs = 20)
+    {
+        const auto end = juce::Time::getMillisecondCounter() + 60000;
+        while (! done())
+        {
+            if ((juce::int32) (juce::Time::getMillisecondCounter() - end) >= 0)
+                return false;
+            Turn (stepMs);
+        }
+        return true;
+    }
+
+    struct RESULT
+    {
+        bool called = false;
+        int calls = 0;
+        bool ok = false;
+        juce::String text;
+    };
+
+    bool ApplyAndWait (RESULT& r)
+    {
+        if (! guard->Apply ([&r] (bool ok, const juce::String& text) {
+                r.called = true;
+                ++r.calls;
+                r.ok = ok;
+                r.text = text;
+            }))
+            return false;
+        return TickUntil ([&] { return r.called; });
+    }
+
+    bool RestoreAndWait()
+    {
+        bool done = false;
+        guard->Restore ([&] { done = true; });
+        return TickUntil ([&] { return done; });
+    }
+
+    /** (action, parameter) of every parameter message of effect 1 received, in order. */
+    std::vector<std::pair<int, int>> GlobalParamTraffic() const
+    {
+        std::vector<std::pair<int, int>> out;
+        ParamMessageCodec codec;
+        for (const auto& m : emulator.GetReceived())
+        {
+            PARAM_MESSAGE p {};
+            if (codec.ReadParamMessage (&m, &p) && p.effectId == 1)
+                out.emplace_back (p.action, p.paramId);
+        }
+        return out;
+    }
+
+    int CountFunction (uint8_t function) const
+    {
+        int n = 0;
+        for (const auto& m : emulator.GetReceived())
+            n += GetSysExFunction (m) == function ? 1 : 0;
+        return n;
+    }
+
+    float Stored (int id) const
+    {
+        float v = 0.0f;
+        const_cast<Vort3Emulator&> (emulator).WithState ([&] (VORT3_EMULATOR_STATE& s) { v = s.params[{ 1, id }].value; });
+        return v;
+    }
+
+    juce::MemoryBlock EditBuffer() const
+    {
+        juce::MemoryBlock words;
+        const_cast<Vort3Emulator&> (emulator).WithState ([&] (VORT3_EMULATOR_STATE& s) {
+            GetVort3EmulatorPreset (s, kVort3EmulatorEditBuffer, words);
+        });
+        return words;
+    }
+
+    MidiProcessingTransport link { transport };
+    Vort3EffectManager catalogue;
+    DEVICE_MANAGER_SERVICES services;
+    std::unique_ptr<Vort3DeviceManager> dm;
+    std::unique_ptr<Era3CommDevice> comm;
+    std::unique_ptr<NamCaptureSettings> guard;
+};
+
+const std::vector<int> kListOrder { 132, 50, 58, 54, 102, 8457, 41, kSensitivity, 122 };
+} // namespace
+
+TEST (CapturePreset, IsAWholeDumpOfEighteenMessages)
+{
+    const auto dump = GetCapturePresetSyx10();
+    ASSERT_EQ (dump.getSize(), 49336u);
+    SysExMessageWalker walker (dump.getData(), (int) dump.getSize(), 0x10);
+    const uint8_t* m = nullptr;
+    int size = 0;
+    std::vector<std::pair<int, int>> messages;
+    while (walker.Next (m, size))
+        messages.emplace_back (m[5], size);
+    ASSERT_EQ (messages.size(), 18u);
+    EXPECT_EQ (messages.front(), std::make_pair (0x77, 13));
+    EXPECT_EQ (messages[1], std::make_pair (0x78, 3082));
+    EXPECT_EQ (messages.back(), std::make_pair (0x79, 11));
+}
+
+// Apply reads each setting with the read of its kind, reads the edit buffer, writes the
+// capture values and sends the capture preset; Restore gives back every value read and
+// the preset, so the device is as it was. From firmware 33.03 the recording gain joins.
+TEST (NamCaptureSettings, ApplyThenRestoreLeavesTheDeviceAsItWas)
+{
+    for (const auto& [major, minor] : { std::pair { 32, 0 }, std::pair { 33, 3 } })
+    {
+        CaptureRig rig (major, minor);
+        const bool gain = major == 33;
+        auto order = kListOrder;
+        if (gain)
+            order.push_back (kGain);
+        const auto bufferBefore = rig.EditBuffer();
+        std::map<int, float> before;
+        for (const int id : order)
+            before[id] = rig.Stored (id);
+
+        CaptureRig::RESULT r;
+        ASSERT_TRUE (rig.ApplyAndWait (r)) << major;
+        EXPECT_TRUE (r.ok) << r.text;
+        EXPECT_EQ (r.calls, 1);
+        EXPECT_TRUE (rig.guard->IsApplied());
+
+        std::vector<std::pair<int, int>> expected;
+        for (const int id : order)
+            expected.emplace_back (id == kSensitivity || id == kGain ? ACTION_GET_PARAM_FLOAT : ACTION_GET_PARAM_VALUE_EX, id);
+        for (const int id : order)
+            expected.emplace_back (ACTION_SET_PARAM, id);
+        EXPECT_EQ (rig.GlobalParamTraffic(), expected) << major;
+        EXPECT_EQ (rig.CountFunction (FUNC_PRESET_HEADER), 1) << "the capture preset";
+        EXPECT_FLOAT_EQ (rig.Stored (50), 2.0f);
+        EXPECT_FLOAT_EQ (rig.Stored (41), 1.0f);
+
+        rig.emulator.ClearRecords();
+        ASSERT_TRUE (rig.RestoreAndWait());
+        EXPECT_FALSE (rig.guard->IsApplied());
+        for (const int id : order)
+            EXPECT_FLOAT_EQ (rig.Stored (id), before[id]) << "parameter " << id << " on " << major;
+        std::vector<std::pair<int, int>> restores;
+        for (const int id : order)
+            restores.emplace_back (id == kSensitivity || id == kGain ? ACTION_SET_PARAM_VALUE : ACTION_SET_PARAM, id);
+        // Issue 29: the recording gain goes back as it was read, not as 0.0.
+        EXPECT_EQ (rig.GlobalParamTraffic(), restores);
+        EXPECT_EQ (rig.EditBuffer(), bufferBefore) << "the edit buffer as before";
+    }
+}
+
+TEST (NamCaptureSettings, ASecondApplyReadsNothingAndTheRestoreKeepsTheFirstRead)
+{
+    CaptureRig rig;
+    const float sensitivity = rig.Stored (kSensitivity);
+    CaptureRig::RESULT first, second;
+    ASSERT_TRUE (rig.ApplyAndWait (first));
+    rig.emulator.ClearRecords();
+    ASSERT_TRUE (rig.ApplyAndWait (second));
+    EXPECT_TRUE (second.ok);
+    for (const auto& [action, id] : rig.GlobalParamTraffic())
+        EXPECT_EQ (action, ACTION_SET_PARAM) << "no read, parameter " << id;
+    EXPECT_EQ (rig.CountFunction (FUNC_PRESET_HEADER), 1);
+    ASSERT_TRUE (rig.RestoreAndWait());
+    EXPECT_FLOAT_EQ (rig.Stored (kSensitivity), sensitivity);
+}
+
+TEST (NamCaptureSettings, RestoreWithoutApplyCompletesAtOnceAndSendsNothing)
+{
+    CaptureRig rig;
+    bool done = false;
+    rig.guard->Restore ([&] { done = true; });
+    EXPECT_TRUE (done);
+    rig.Turn();
+    EXPECT_TRUE (rig.emulator.GetReceived().empty());
+}
+
+// Issue 29: a restore that cuts an apply short tells the apply's caller once (false, no
+// text), and a restore asked while one runs hears when that one ends.
+TEST (NamCaptureSettings, EveryCompletionIsCalledOnce)
+{
+    CaptureRig rig;
+    CaptureRig::RESULT apply;
+    ASSERT_TRUE (rig.guard->Apply ([&] (bool ok, const juce::String& text) {
+        ++apply.calls;
+        apply.ok = ok;
+        apply.text = text;
+    }));
+    // Into the write pass, with the device holding the capture values.
+    ASSERT_TRUE (rig.TickUntil ([&] { return rig.guard->GetState() == CAPTURE_WRITE_SETTINGS; }));
+    int restores = 0;
+    rig.guard->Restore ([&] { ++restores; });
+    EXPECT_EQ (apply.calls, 1);
+    EXPECT_FALSE (apply.ok);
+    EXPECT_TRUE (apply.text.isEmpty());
+    rig.guard->Restore ([&] { ++restores; });
+    ASSERT_TRUE (rig.TickUntil ([&] { return restores == 2; }));
+    rig.TickUntil ([&] { return rig.guard->GetNumPending() == 0; });
+    EXPECT_EQ (apply.calls, 1);
+    EXPECT_EQ (restores, 2);
+
+    // A restore during the first read abandons the apply: nothing was changed.
+    CaptureRig::RESULT late;
+    ASSERT_TRUE (rig.guard->Apply ([&] (bool ok, const juce::String&) { ++late.calls; late.ok = ok; }));
+    bool done = false;
+    rig.guard->Restore ([&] { done = true; });
+    EXPECT_TRUE (done);
+    EXPECT_EQ (late.calls, 1);
+    EXPECT_FALSE (rig.guard->IsApplied());
+    rig.TickUntil ([&] { return rig.guard->GetNumPending() == 0; });
+    EXPECT_EQ (rig.guard->GetState(), CAPTURE_IDLE) << "its late replies change nothing";
+}
+
+TEST (NamCaptureSettings, FailuresSayWhatWentWrongAndKeepAppliedAsItWas)
+{
+    struct CASE
+    {
+        const char* situation;
+        std::function<void (CaptureRig&)> arrange; // before Apply
+        CAPTURE_SETTINGS_STATE silenceFrom;        // the device goes quiet on entering this state
+        const char* text;
+        bool applied;
+    };
+    const CASE cases[] = {
+        { "silent while the settings are read", [] (CaptureRig& r) { r.emulator.InjectFault (EMULATOR_FAULT_SILENCE, -1, FUNC_PARAM_MESSAGE); },
+          CAPTURE_IDLE,
+          "The System Settings could not be read from the Vortane III, so nothing was changed. Check the connection and try again.", false },
+        { "silent while the preset is read", nullptr, CAPTURE_READ_PRESET,
+          "The Vortane III stopped responding. Check the connection and try again.", false },
+        { "silent while the capture values are written", nullptr, CAPTURE_WRITE_SETTINGS,
+          "The Vortane III did not confirm the System Settings. Check the connection and press Apply Settings and Load Preset again.", true },
+        { "a busy device manager", [] (CaptureRig& r) { ASSERT_TRUE (r.dm->RequestPresetData (127, 127, 2)); },
+          CAPTURE_IDLE, NamCaptureSettings::kBusyText, false },
+    };
+    for (const auto& c : cases)
+    {
+        CaptureRig rig;
+        if (c.arrange)
+            c.arrange (rig);
+        CaptureRig::RESULT r;
+        ASSERT_TRUE (rig.guard->Apply ([&r] (bool ok, const juce::String& text) {
+            r.called = true;
+            ++r.calls;
+            r.ok = ok;
+            r.text = text;
+        })) << c.situation;
+        if (c.silenceFrom != CAPTURE_IDLE)
+        {
+            ASSERT_TRUE (rig.TickUntil ([&] { return rig.guard->GetState() == c.silenceFrom || r.called; })) << c.situation;
+            rig.emulator.InjectFault (EMULATOR_FAULT_SILENCE, -1);
+        }
+        ASSERT_TRUE (rig.TickUntil ([&] { return r.called; }, 100)) << c.situation;
+        EXPECT_FALSE (r.ok) << c.situation;
+        EXPECT_EQ (r.text, juce::String (c.text)) << c.situation;
+        EXPECT_EQ (r.calls, 1) << c.situation;
+        EXPECT_EQ (rig.guard->IsApplied(), c.applied) << c.situation;
+        rig.emulator.ClearFaults();
+    }
+}
+
+TEST (NamCaptureSettings, ApplyIsRefusedWhileARestoreRuns)
+{
+    CaptureRig rig;
+    CaptureRig::RESULT r;
+    ASSERT_TRUE (rig.ApplyAndWait (r));
+    bool done = false;
+    rig.guard->Restore ([&] { done = true; });
+    EXPECT_TRUE (rig.guard->IsRestoring());
+    EXPECT_FALSE (rig.guard->Apply ([] (bool, const juce::String&) { FAIL() << "a refused apply keeps nothing"; }));
+    ASSERT_TRUE (rig.TickUntil ([&] { return done; }));
+}
+
+TEST (NamCaptureSettings, LevelsReadInDecibelsOneRequestAtATime)
+{
+    CaptureRig rig;
+    rig.guard->MonitorLevel (true);
+    for (const auto& [value, db] : { std::pair { 0.0f, -120.0f }, std::pair { -0.5f, -120.0f }, std::pair { 1.0f, 0.0f },
+                                     std::pair { 0.001f, -60.0f } })
+    {
+        rig.emulator.WithState ([v = value] (VORT3_EMULATOR_STATE& s) { s.meterLevels[2] = v; });
+        rig.emulator.ClearRecords();
+        ASSERT_TRUE (rig.TickUntil ([&] { return rig.CountFunction (FUNC_PARAM_MESSAGE) >= 2; })) << value;
+        rig.TickUntil ([&] { return rig.guard->GetNumPending() == 0; });
+        EXPECT_NEAR (rig.guard->GetLevel(), db, 0.01f) << value;
+    }
+
+    // Over a second of 20 ms turns: at most one request per 50 ms.
+    rig.emulator.ClearRecords();
+    const auto start = rig.clock->Now();
+    while (rig.clock->Now() - start < 1000)
+        rig.Turn();
+    const int requests = rig.CountFunction (FUNC_PARAM_MESSAGE);
+    EXPECT_GE (requests, 5);
+    EXPECT_LE (requests, 20);
+}
+
+TEST (NamCaptureSettings, AKnobMovedDuringARestoreIsSentAfterItClamped)
+{
+    CaptureRig rig (33, 3);
+    CaptureRig::RESULT r;
+    ASSERT_TRUE (rig.ApplyAndWait (r));
+    float low = 0, high = 0;
+    ASSERT_TRUE (rig.guard->GetLevelRange (false, low, high));
+    bool done = false;
+    rig.guard->Restore ([&] { done = true; });
+    rig.guard->SetInputSensitivity (high + 50.0f);
+    rig.guard->SetRecordingGain (std::numeric_limits<float>::quiet_NaN());
+    ASSERT_TRUE (rig.TickUntil ([&] { return done; }));
+    rig.TickUntil ([&] { return rig.guard->GetNumPending() == 0; });
+    const auto traffic = rig.GlobalParamTraffic();
+    ASSERT_FALSE (traffic.empty());
+    EXPECT_EQ (traffic.back(), std::make_pair ((int) ACTION_SET_PARAM, kSensitivity)) << "after the restore";
+    EXPECT_FLOAT_EQ (rig.Stored (kSensitivity), high) << "clamped to the range";
+    EXPECT_EQ (std::count (traffic.begin(), traffic.end(), std::make_pair ((int) ACTION_SET_PARAM, kGain)), 1)
+        << "the capture value only: a value that is no number is never sent";
+}
