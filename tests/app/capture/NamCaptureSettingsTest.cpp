@@ -305,19 +305,22 @@ TEST (NamCaptureSettings, FailuresSayWhatWentWrongAndKeepAppliedAsItWas)
         const char* situation;
         std::function<void (CaptureRig&)> arrange; // before Apply
         CAPTURE_SETTINGS_STATE silenceFrom;        // the device goes quiet on entering this state
+        int silenced;                              // on this function, -1 on all
         const char* text;
         bool applied;
     };
     const CASE cases[] = {
         { "silent while the settings are read", [] (CaptureRig& r) { r.emulator.InjectFault (EMULATOR_FAULT_SILENCE, -1, FUNC_PARAM_MESSAGE); },
-          CAPTURE_IDLE,
+          CAPTURE_IDLE, -1,
           "The System Settings could not be read from the Vortane III, so nothing was changed. Check the connection and try again.", false },
-        { "silent while the preset is read", nullptr, CAPTURE_READ_PRESET,
+        { "silent while the preset is read", nullptr, CAPTURE_READ_PRESET, -1,
           "The Vortane III stopped responding. Check the connection and try again.", false },
-        { "silent while the capture values are written", nullptr, CAPTURE_WRITE_SETTINGS,
+        // Parameter messages go unanswered from the preset read on: the sets that follow it
+        // find the device silent, the preset read itself does not.
+        { "silent while the capture values are written", nullptr, CAPTURE_READ_PRESET, FUNC_PARAM_MESSAGE,
           "The Vortane III did not confirm the System Settings. Check the connection and press Apply Settings and Load Preset again.", true },
         { "a busy device manager", [] (CaptureRig& r) { ASSERT_TRUE (r.dm->RequestPresetData (127, 127, 2)); },
-          CAPTURE_IDLE, NamCaptureSettings::kBusyText, false },
+          CAPTURE_IDLE, -1, NamCaptureSettings::kBusyText, false },
     };
     for (const auto& c : cases)
     {
@@ -334,7 +337,7 @@ TEST (NamCaptureSettings, FailuresSayWhatWentWrongAndKeepAppliedAsItWas)
         if (c.silenceFrom != CAPTURE_IDLE)
         {
             ASSERT_TRUE (rig.TickUntil ([&] { return rig.guard->GetState() == c.silenceFrom || r.called; })) << c.situation;
-            rig.emulator.InjectFault (EMULATOR_FAULT_SILENCE, -1);
+            rig.emulator.InjectFault (EMULATOR_FAULT_SILENCE, -1, c.silenced);
         }
         ASSERT_TRUE (rig.TickUntil ([&] { return r.called; }, 100)) << c.situation;
         EXPECT_FALSE (r.ok) << c.situation;
