@@ -37,32 +37,3 @@ const juce::MouseCursor* ImageDepot::GetCursor (CURSOR_KIND kind) const
     return (kind >= 0 && kind < CURSOR_COUNT) ? m_cursors[kind].get() : nullptr;
 }
 
-void ImageDepot::SetCabBadgeStyle (int kind, const CAB_BADGE_STYLE& badge)
-{
-    if (kind < 0 || kind >= kCabKindCount)
-        return;
-    m_cabPicker.badges[kind] = badge.letter;
-    m_cabPicker.badgeColours[kind] = badge.colour;
-    m_cabPicker.badgeTexts[kind] = badge.text;
-}
-
-bool ImageDepot::GetCabBadgeStyle (int kind, CAB_BADGE_STYLE& out) const
-{
-    if (kind < 0 || kind >= kCabKindCount)
-        return false;
-    out.letter = m_cabPicker.badges[kind];
-    out.colour = m_cabPicker.badgeColours[kind];
-    out.text = m_cabPicker.badgeTexts[kind];
-    return true;
-}
-
-void ImageDepot::SetCabIcon (int kind, std::unique_ptr<juce::Drawable> icon)
-{
-    if (kind >= 0 && kind < kCabKindCount)
-        m_cabPicker.icons[kind] = std::move (icon);
-}
-
-const juce::Drawable* ImageDepot::GetCabIcon (int kind) const
-{
-    return kind >= 0 && kind < kCabKindCount ? m_cabPicker.icons[kind].get() : nullptr;
-}

@@ -3,14 +3,6 @@
 #include "skin/BlockImages.h"
 #include "skin/PickerSkinStores.h"
 
-/** The badge a picker item of one cab resolution kind shows: an empty letter means none. */
-struct CAB_BADGE_STYLE
-{
-    juce::String letter;
-    juce::uint32 colour = 0;
-    juce::String text;
-};
-
 /** Holds the image set of every block kind, the four drag-and-drop cursors and the
     menus' and pickers' skin values, and answers which set belongs to a block id or an
     effect type. One per process, in
@@ -51,16 +43,6 @@ public:
     CAB_PICKER_SKIN& GetCabPicker() { return m_cabPicker; }
     NAM_PICKER_SKIN& GetNamPicker() { return m_namPicker; }
 
-    /** Cab resolution kinds 0 standard, 1 Brillix, 2 Plenix: their badges and icons, as
-        the skin's "CabPickerIcons" gives them (the cab picker's store). Other kinds are
-        ignored (false or null on reading). */
-    static constexpr int kCabKindCount = 3;
-    void SetCabBadgeStyle (int kind, const CAB_BADGE_STYLE& badge);
-    bool GetCabBadgeStyle (int kind, CAB_BADGE_STYLE& out) const;
-    void SetCabIcon (int kind, std::unique_ptr<juce::Drawable> icon);
-    const juce::Drawable* GetCabIcon (int kind) const;
-    void SetCabIconWidth (int width) { m_cabPicker.iconWidth = width; }
-    int GetCabIconWidth() const { return m_cabPicker.iconWidth; }
 
 protected:
     juce::OwnedArray<BLOCK_IMAGES> m_blockImages;

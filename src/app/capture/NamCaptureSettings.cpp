@@ -400,15 +400,23 @@ bool NamCaptureSettings::FindParam (bool gain, uint16_t& paramId) const
     return m_deviceManager != nullptr && m_deviceManager->GetNamCaptureParam (paramId);
 }
 
+bool NamCaptureSettings::FindLevelDefinition (bool gain, uint16_t& paramId, PARAM_DEFINITION& definition) const
+{
+    if (! FindParam (gain, paramId) || m_effects == nullptr)
+        return false;
+    const auto list = m_effects->GetValueList ((uint16_t) kGlobalBlock, paramId);
+    if (list == nullptr)
+        return false;
+    definition = list->GetDefinition();
+    return true;
+}
+
 bool NamCaptureSettings::GetLevelRange (bool gain, float& minimum, float& maximum) const
 {
     uint16_t id = 0;
-    if (! FindParam (gain, id) || m_effects == nullptr)
+    PARAM_DEFINITION d;
+    if (! FindLevelDefinition (gain, id, d))
         return false;
-    const auto list = m_effects->GetValueList ((uint16_t) kGlobalBlock, id);
-    if (list == nullptr)
-        return false;
-    const auto d = list->GetDefinition();
     const float a = d.highLimit * d.multiplier, b = d.lowLimit * d.multiplier;
     minimum = juce::jmin (a, b);
     maximum = juce::jmax (a, b);
@@ -418,13 +426,15 @@ bool NamCaptureSettings::GetLevelRange (bool gain, float& minimum, float& maximu
 void NamCaptureSettings::SetLevel (bool gain, float value)
 {
     const int slot = gain ? 1 : 0;
-    float minimum = 0.0f, maximum = 0.0f;
-    if (! GetLevelRange (gain, minimum, maximum) || ! std::isfinite (value))
+    uint16_t id = 0;
+    PARAM_DEFINITION d;
+    if (! FindLevelDefinition (gain, id, d) || ! std::isfinite (value))
     {
         m_pending[slot] = false;
         return;
     }
-    value = value < minimum ? minimum : juce::jmin (maximum, value);
+    const float a = d.highLimit * d.multiplier, b = d.lowLimit * d.multiplier;
+    value = value < juce::jmin (a, b) ? juce::jmin (a, b) : juce::jmin (juce::jmax (a, b), value);
     if (m_state != CAPTURE_IDLE)
     {
         m_pendingValue[slot] = value;
@@ -432,21 +442,12 @@ void NamCaptureSettings::SetLevel (bool gain, float value)
         return;
     }
     m_pending[slot] = false;
-    SendLevel (gain, value);
-}
-
-void NamCaptureSettings::SendLevel (bool gain, float value)
-{
-    uint16_t id = 0;
-    FindParam (gain, id);
-    const auto list = m_effects->GetValueList ((uint16_t) kGlobalBlock, id);
-    const float multiplier = list != nullptr ? list->GetDefinition().multiplier : 0.0f;
     PARAM_SET set;
     set.effectId = (uint16_t) kGlobalBlock;
     set.paramId = id;
     set.action = ACTION_SET_PARAM;
-    // A multiplier of 0 (or none) leaves the number as it is.
-    set.value = multiplier != 0.0f && std::isfinite (multiplier) ? value / multiplier : value;
+    // A multiplier of 0 (or not a number) leaves the number as it is.
+    set.value = d.multiplier != 0.0f && std::isfinite (d.multiplier) ? value / d.multiplier : value;
     SetParamValue (set, true, nullptr);
     StartTimerIfStopped();
 }

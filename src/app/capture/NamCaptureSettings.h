@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device/manager/Vort3ComponentComm.h"
+#include "model/catalogue/EffectValueList.h"
 
 #include <juce_events/juce_events.h>
 
@@ -99,8 +100,8 @@ private:
     void StoreReadValue (const PARAM_VALUE& value, bool asFloat);
     void CountReceived();
     bool FindParam (bool gain, uint16_t& paramId) const;
+    bool FindLevelDefinition (bool gain, uint16_t& paramId, PARAM_DEFINITION& definition) const;
     void SetLevel (bool gain, float value);
-    void SendLevel (bool gain, float value);
     void StartTimerIfStopped();
     /** Calls every restore completion kept, in the order given. */
     void CallRestoreCompletions();

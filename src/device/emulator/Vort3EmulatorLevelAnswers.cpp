@@ -23,18 +23,6 @@ int32_t FloatBits (float value)
     return bits;
 }
 
-Replies AnswerFloatRead (const juce::MidiMessage& request, VORT3_EMULATOR_STATE& s)
-{
-    PARAM_MESSAGE asked {};
-    if (! Decode (request, s, asked))
-        return {};
-    if (s.blocks.count (asked.effectId) == 0)
-        return { BuildEmulatorParamReply (s.model, asked, 0, RESULT_REFUSED) };
-    const auto it = s.params.find ({ asked.effectId, asked.paramId });
-    const float value = it != s.params.end() ? it->second.value : 0.0f;
-    return { BuildEmulatorParamReply (s.model, asked, FloatBits (value), RESULT_OK) };
-}
-
 Replies AnswerMeterRead (const juce::MidiMessage& request, VORT3_EMULATOR_STATE& s)
 {
     PARAM_MESSAGE asked {};
@@ -48,6 +36,5 @@ Replies AnswerMeterRead (const juce::MidiMessage& request, VORT3_EMULATOR_STATE&
 
 void InstallVort3EmulatorLevelAnswers (Vort3Emulator& emulator)
 {
-    emulator.SetParamHandler (ACTION_GET_PARAM_FLOAT, AnswerFloatRead);
     emulator.SetParamHandler (ACTION_GET_METER, AnswerMeterRead);
 }

@@ -120,13 +120,13 @@ bool Era3ControlManager::GetCabBadge (int kind, CAB_BADGE& out) const
     out = CAB_BADGE();
     if (m_services.images == nullptr)
         return false;
-    CAB_BADGE_STYLE badge;
-    if (! m_services.images->GetCabBadgeStyle (kind, badge) || badge.letter.isEmpty())
+    const auto& cabs = m_services.images->GetCabPicker();
+    if (kind < 0 || kind >= CAB_PICKER_SKIN::RESOLUTION_COUNT || cabs.badges[kind].isEmpty())
         return false;
     out.valid = true;
-    out.letter = badge.letter;
-    out.colour = badge.colour;
-    out.text = badge.text;
+    out.letter = cabs.badges[kind];
+    out.colour = cabs.badgeColours[kind];
+    out.text = cabs.badgeTexts[kind];
     out.kind = kind;
     return true;
 }
@@ -146,12 +146,13 @@ void Era3ControlManager::SetCabBadge (SLC_ITEM* item, int kind) const
         item->italic = false;
         return;
     }
-    const auto* icon = m_services.images != nullptr ? m_services.images->GetCabIcon (kind) : nullptr;
+    const bool known = m_services.images != nullptr && kind >= 0 && kind < CAB_PICKER_SKIN::RESOLUTION_COUNT;
+    const auto* icon = known ? m_services.images->GetCabPicker().icons[kind].get() : nullptr;
     if (icon != nullptr)
     {
         item->showIcon = true;
         item->icon.Reset (icon);
-        item->iconSize = m_services.images->GetCabIconWidth();
+        item->iconSize = m_services.images->GetCabPicker().iconWidth;
         return;
     }
     // Without badge or icon a standard cab still stands out from the others.

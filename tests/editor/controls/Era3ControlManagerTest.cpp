@@ -54,10 +54,14 @@ TEST (Era3ControlManager, NoteNamesAreMatchedExactly)
 TEST (Era3ControlManager, CabBadgesFallBackToTheIconThenToEmphasis)
 {
     Vort3ImageDepot depot;
-    depot.SetCabBadgeStyle (0, { "S", 0xff529e61, "Standard" });
-    depot.SetCabBadgeStyle (1, { "", 0xff6d5db8, "Brillix" }); // no letter: no badge
-    depot.SetCabIcon (1, std::make_unique<juce::DrawableRectangle>());
-    depot.SetCabIconWidth (14);
+    auto& cabs = depot.GetCabPicker();
+    cabs.badges[0] = "S";
+    cabs.badgeColours[0] = 0xff529e61;
+    cabs.badgeTexts[0] = "Standard";
+    cabs.badgeColours[1] = 0xff6d5db8; // no letter: no badge
+    cabs.badgeTexts[1] = "Brillix";
+    cabs.icons[1] = std::make_unique<juce::DrawableRectangle>();
+    cabs.iconWidth = 14;
     CONTROL_MANAGER_SERVICES services;
     services.images = &depot;
     Vort3ControlManager manager (services);
@@ -103,7 +107,7 @@ TEST (Era3ControlManager, CabBadgesFallBackToTheIconThenToEmphasis)
         EXPECT_EQ (item.iconSize, c.icon ? 14 : -1) << c.what;
         if (c.icon)
         {
-            EXPECT_NE (item.icon.get(), depot.GetCabIcon (1)) << c.what << ": the item owns a copy";
+            EXPECT_NE (item.icon.get(), depot.GetCabPicker().icons[1].get()) << c.what << ": the item owns a copy";
         }
     }
     manager.SetCabBadge (nullptr, 0);
