@@ -95,7 +95,10 @@ int Run (const juce::String& output)
             std::cerr << kProgram << ": the scan did not end as expected: " << count << std::endl;
             result = 5;
         }
-        if (auto* focused = juce::Component::getCurrentlyFocusedComponent(); focused != dialog.GetCloseButton())
+        // Tests share one display: another test's window may hold its focus, and then no
+        // component here can take the keyboard (the unit test checks the focus on its own).
+        const bool windowFocused = window.getPeer() != nullptr && window.getPeer()->isFocused();
+        if (auto* focused = juce::Component::getCurrentlyFocusedComponent(); windowFocused && focused != dialog.GetCloseButton())
         {
             std::cerr << kProgram << ": OK does not have the focus but "
                       << (focused != nullptr ? focused->getName() + " " + typeid (*focused).name() : juce::String ("nothing"))
