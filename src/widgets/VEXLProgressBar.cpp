@@ -2,23 +2,21 @@
 
 // The framework bar reads the value as it is constructed: a member of ours would not be
 // set yet (issue 23), so the value sits in a base constructed before it.
-VEXLProgressBar::VEXLProgressBar() : juce::ProgressBar (m_progress)
-{
-    m_copier.startTimer (kCopyIntervalMs);
-}
+VEXLProgressBar::VEXLProgressBar() : juce::ProgressBar (m_progress) {}
 
 VEXLProgressBar::~VEXLProgressBar()
 {
-    m_copier.stopTimer();
+    m_copier.cancelPendingUpdate();
 }
 
 void VEXLProgressBar::SetProgressFromAnyThread (double progress)
 {
     m_pendingProgress.store (progress);
     m_hasPending.store (true);
+    m_copier.triggerAsyncUpdate();
 }
 
-void VEXLProgressBar::Copier::timerCallback()
+void VEXLProgressBar::Copier::handleAsyncUpdate()
 {
     if (m_bar.m_hasPending.exchange (false))
         m_bar.m_progress = m_bar.m_pendingProgress.load();

@@ -15,14 +15,14 @@ struct VEXLProgressValue
 
 /** The framework's progress bar, zoomed with the skin, with a text shown on the bar or in
     a label of its own. Lives on the message thread; a worker reports progress through
-    SetProgressFromAnyThread, which the bar's timer copies into the value it shows. */
+    SetProgressFromAnyThread, which the message thread then copies into the value it shows. */
 class VEXLProgressBar : public VEXLProgressValue, public juce::ProgressBar, public VEXLResizableComponent
 {
 public:
     VEXLProgressBar();
     ~VEXLProgressBar() override;
 
-    /** Safe from any thread: the bar takes the value on its own timer. */
+    /** Safe from any thread: the bar takes the value on the message thread soon after. */
     void SetProgressFromAnyThread (double progress);
 
     void SetText (const juce::String& text);
@@ -32,20 +32,18 @@ public:
 
     void Rescale (bool applyTransform) override;
 
-    /** As often as the framework bar repaints. */
-    static constexpr int kCopyIntervalMs = 50;
-
 private:
-    // The framework bar has a timer of its own already; this one only copies the value.
-    struct Copier : juce::Timer
+    // Copies a pending value across when one was set: nothing wakes while no worker reports,
+    // so an idle bar costs nothing.
+    struct Copier : juce::AsyncUpdater
     {
         explicit Copier (VEXLProgressBar& bar) : m_bar (bar) {}
-        void timerCallback() override;
+        void handleAsyncUpdate() override;
         VEXLProgressBar& m_bar;
     };
 
     // A worker writing the shown double while the framework's timer reads it would race:
-    // workers write here, and our timer copies it across on the message thread.
+    // workers write here, and the message thread copies it across.
     std::atomic<double> m_pendingProgress { 0.0 };
     std::atomic<bool> m_hasPending { false };
     std::unique_ptr<VEXLLabelComponent> m_textLabel;

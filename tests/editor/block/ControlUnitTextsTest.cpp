@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <vector>
+
 TEST (ControlUnitTexts, CpuWarningStartsAt85PercentAndTheMeterClamps)
 {
     struct Case { float load; bool warning; float level; const char* text; };
@@ -18,6 +21,18 @@ TEST (ControlUnitTexts, CpuWarningStartsAt85PercentAndTheMeterClamps)
     }
 }
 
+// The strip forms the CPU text without printf; it must still read as "%.1f" does, ties
+// and negatives included.
+TEST (ControlUnitTexts, CpuTextReadsAsPrintfDoes)
+{
+    std::vector<float> values { 0.05f, 0.25f, 0.35f, 2.25f, 23.45f, 99.95f, -0.04f, -0.0f, -12.25f, 1.0e10f,
+                                std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN() };
+    for (int i = 0; i <= 20000; ++i)
+        values.push_back ((float) i * 0.0125f - 50.0f);
+    for (const float v : values)
+        EXPECT_EQ (MakeStripCpuDisplay (v).text, juce::String::formatted ("CPU %.1f%%", (double) v)) << v;
+}
+
 TEST (ControlUnitTexts, PresetAndSceneNumbers)
 {
     EXPECT_EQ (FormatStripPresetNumber (true, 0, 0, false), "000");
@@ -28,6 +43,8 @@ TEST (ControlUnitTexts, PresetAndSceneNumbers)
     EXPECT_EQ (FormatStripSceneNumber (0), "S01");
     EXPECT_EQ (FormatStripSceneNumber (7), "S08");
     EXPECT_EQ (FormatStripSceneNumber (-1), "");
+    EXPECT_EQ (FormatStripPresetNumber (true, -1, 0, false), "-01");
+    EXPECT_EQ (FormatStripPresetNumber (true, 12345, 0, false), "12345");
 }
 
 TEST (ControlUnitTexts, AmpLabels)
