@@ -1,6 +1,13 @@
 #include "app/Era3CommandTarget.h"
 
 #include "app/commands/BlockMenus.h"
+#include "app/commands/DeviceNotificationRules.h"
+#include "app/commands/ReleaseNotesView.h"
+#include "app/commands/UpdateAllPresetsPopup.h"
+#include "app/panels/PickerSlot.h"
+#include "skin/BuiltInSkin.h"
+#include "core/SkinArchive.h"
+#include "widgets/DeviceEnumerator.h"
 #include "core/Dialogs.h"
 #include "core/PackShorts.h"
 #include "device/family/BlockIds.h"
@@ -30,9 +37,20 @@ void GridOfWords (const juce::Array<int32_t>& words, PresetGrid& grid)
 bool In (int c, int first, int last) { return c >= first && c <= last; }
 } // namespace
 
-Era3CommandTarget::Era3CommandTarget (const Services& services) : m_services (services) {}
+Era3CommandTarget::Era3CommandTarget (const Services& services) : m_services (services)
+{
+    m_context.device = services.device;
+    m_context.panels = m_panels;
+    m_context.settings = services.settings;
+    m_context.language = services.language;
+    m_context.snapshots = services.snapshots;
+    m_context.library = services.library;
+}
 
-Era3CommandTarget::~Era3CommandTarget() = default;
+Era3CommandTarget::~Era3CommandTarget()
+{
+    CloseUpdateAllPresetsPopup();
+}
 
 void Era3CommandTarget::getAllCommands (juce::Array<juce::CommandID>& commands)
 {
@@ -239,7 +257,7 @@ bool Era3CommandTarget::DispatchPreset (int id)
             if (device != nullptr)
                 device->RevertPreset();
             return true;
-        case 1117: ShowPresetPicker (0); return true;
+        case 1117: ShowPresetPicker (PresetPicker::MODE_PRESETS); return true;
         case 1118:
         {
             // Without a valid status the preset number would read 0 and overwrite preset 0.
@@ -248,7 +266,7 @@ bool Era3CommandTarget::DispatchPreset (int id)
                 device->SavePreset (status.preset);
             return true;
         }
-        case 1119: ShowPresetPicker (1); return true;
+        case 1119: ShowPresetPicker (PresetPicker::MODE_SAVE_COPY); return true;
         case 1108:
             if (! m_panels->IsDialogVisible())
                 m_panels->EditPresetName();
@@ -679,9 +697,10 @@ void Era3CommandTarget::InvokeLoadSnapshot (int index)
     InvokeCommand (PackShorts (2003, index));
 }
 
-bool Era3CommandTarget::OpenFile (const juce::File&, bool)
+bool Era3CommandTarget::OpenFile (const juce::File& file, bool rememberFolder)
 {
-    return false; // opening files by kind comes with the file handlers
+    JUCE_ASSERT_MESSAGE_THREAD
+    return m_opener.OpenFile (file, rememberFolder);
 }
 
 juce::String Era3CommandTarget::GetCommandTooltip (int commandId)
@@ -710,4 +729,246 @@ std::unique_ptr<juce::PopupMenu> Era3CommandTarget::CreateBlockLibraryMenu()
     return menus.CreateBlockLibraryMenu (GetEffectType ((uint16_t) m_panels->GetSelectedBlockId()));
 }
 
-void Era3CommandTarget::changeListenerCallback (juce::ChangeBroadcaster*) {}
+void Era3CommandTarget::changeListenerCallback (juce::ChangeBroadcaster* source)
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    if (source == nullptr)
+        return;
+    auto* device = m_services.device;
+    auto* picker = m_panels->GetPicker();
+    auto* list = m_panels->GetDeviceList();
+    if (device != nullptr && source == device->GetBroadcaster())
+        OnDeviceNotification (device->GetNotification());
+    else if (picker != nullptr && source == picker->GetChangeBroadcaster())
+        m_picker.OnPickerResult();
+    else if (list != nullptr && source == list)
+        OnDeviceListResult (*list);
+}
+
+void Era3CommandTarget::OnDeviceListResult (const DeviceEnumerator& list)
+{
+    switch (list.GetResult())
+    {
+        case DeviceEnumerator::RESULT_OPEN:
+            if (m_window != nullptr)
+                m_window->SetEnumeratorOpen (true);
+            break;
+        case DeviceEnumerator::RESULT_CHOSEN:
+            if (auto* settings = m_services.settings)
+            {
+                list.GetSelectedPorts (settings->m_midiIn, settings->m_midiInIndex, settings->m_midiOut,
+                                       settings->m_midiOutIndex);
+                settings->m_openMidiInByIndex = settings->m_openMidiOutByIndex = true;
+            }
+            if (m_window != nullptr)
+                m_window->SetEnumeratorOpen (false);
+            break;
+        case DeviceEnumerator::RESULT_DISMISSED:
+            if (m_window != nullptr)
+                m_window->SetEnumeratorOpen (false);
+            break;
+        default: break;
+    }
+}
+
+void Era3CommandTarget::ReopenLibrarian (int tab)
+{
+    // The pending tab stays until the librarian says it closed.
+    if (m_panels->CloseDialogs())
+        m_panels->ShowManager (tab);
+}
+
+void Era3CommandTarget::OnRackholdContentChanged (int kind)
+{
+    auto* device = m_services.device;
+    if (device == nullptr)
+        return;
+    switch (kind)
+    {
+        case 0: device->RefreshPresetNames(); m_pendingLibrarianTab = 1; break;
+        case 1:
+        case 2: device->RefreshCabinetNames (false); m_pendingLibrarianTab = kind + 1; break;
+        case 3: device->LibraryLoad(); break;
+        case 4: device->RefreshNamModels(); m_pendingLibrarianTab = 4; break;
+        default: break;
+    }
+}
+
+void Era3CommandTarget::OnDeviceNotification (int code)
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    auto* device = m_services.device;
+    switch (code)
+    {
+        case 1:
+        case 116: CloseUpdateAllPresetsPopup(); break;
+        case 4:
+            if (device != nullptr)
+            {
+                m_infoValid = device->GetDeviceVersion (m_info);
+                m_capsValid = device->GetDeviceLimits (m_caps);
+            }
+            break;
+        case 16:
+        case 22:
+            if (device != nullptr)
+                device->SaveEffectDefinitionCache();
+            if (m_services.settings != nullptr)
+                m_services.settings->m_editorVersion = GlobalConfiguration::kEditorVersion;
+            m_picker.SetEnabled (true);
+            if (m_pendingLibrarianTab == 2 || m_pendingLibrarianTab == 3)
+                ReopenLibrarian (m_pendingLibrarianTab - 1);
+            break;
+        case 19:
+        case 21: m_picker.SetEnabled (false); break;
+        case 20:
+            if (device != nullptr)
+                device->SaveEffectDefinitionCache();
+            m_picker.SetEnabled (true);
+            // One waiting command per end of the refresh, in this order.
+            if (m_picker.IsPresetListMode())
+                m_picker.ShowPresetPicker();
+            else if (m_pendingLibrarianTab == 1)
+                ReopenLibrarian (0);
+            else if (m_exports.OnPresetNamesRefreshed())
+                break;
+            else if (m_sharewellPending)
+            {
+                m_sharewellPending = false;
+                OpenSharewell();
+            }
+            break;
+        case 24:
+            if (m_pendingLibrarianTab == 4)
+                ReopenLibrarian (3);
+            else
+                m_exports.OnNamModelsRefreshed();
+            break;
+        case 118: m_exports.OnPresetSceneListReady(); break;
+        default: break;
+    }
+    m_deviceIdle = IsDeviceIdleAfter (code, m_deviceIdle);
+}
+
+void Era3CommandTarget::ExportList (int commandId)
+{
+    switch (commandId)
+    {
+        case 1304: m_exports.ExportPresetList(); break;
+        case 1314: m_exports.ExportPresetSceneNames(); break;
+        case 1305: m_exports.ExportCabList (false); break;
+        case 1306: m_exports.ExportCabList (true); break;
+        case 2557: m_exports.ExportNamList(); break;
+        default: break;
+    }
+}
+
+void Era3CommandTarget::OpenSharewell()
+{
+    auto* device = m_services.device;
+    if (device == nullptr || m_window == nullptr || ! m_infoValid || ! m_capsValid)
+        return;
+    juce::StringArray names;
+    device->GetPresetNames (names);
+    if (names.size() == device->GetPresetCount())
+    {
+        const int base = m_services.settings != nullptr ? m_services.settings->m_presetNumberOffset : 0;
+        m_panels->ShowSharewell (m_info, m_caps, base);
+        return;
+    }
+    m_sharewellPending = true;
+    device->RefreshPresetNames();
+}
+
+void Era3CommandTarget::UpdateAllPresets()
+{
+    auto* device = m_services.device;
+    if (device == nullptr)
+        return;
+    PRESET_STATUS status;
+    juce::String text ("This command loads and saves every preset on the connected device, then returns to the "
+                       "current preset.\n\n");
+    if (GetPresetStatus (status) && status.edited != 0)
+        text << "The current preset is edited. Unsaved changes will be lost.\n\n";
+    text << "Do you want to continue?";
+    Dialogs::Get().AskYesNo (Dialogs::Icon::Warning, "Update All Presets", text, "OK", "Cancel", [this, device] (bool ok) {
+        // Refused while the operation is queued already: the running one keeps its popup.
+        if (ok && device->UpdateAllPresets())
+            ShowUpdateAllPresetsPopup();
+    });
+}
+
+void Era3CommandTarget::ShowUpdateAllPresetsPopup()
+{
+    CloseUpdateAllPresetsPopup();
+    auto* content = m_panels->GetContentComponent();
+    if (content == nullptr)
+        return;
+    m_updatePopup = std::make_unique<UpdateAllPresetsPopup> (m_services.device, [this] { HandleUpdateAllPresetsCancel(); });
+    content->addAndMakeVisible (*m_updatePopup);
+    m_updatePopup->setBounds (content->getLocalBounds());
+    m_updatePopup->setAlwaysOnTop (true);
+    // Only a component on screen can take the keyboard focus.
+    const bool focus = content->isShowing();
+    m_updatePopup->toFront (focus);
+    m_updatePopup->enterModalState (focus, nullptr, false);
+}
+
+void Era3CommandTarget::HandleUpdateAllPresetsCancel()
+{
+    if (auto* device = m_services.device)
+        device->CancelUpdateAllPresets();
+    if (m_updatePopup == nullptr)
+        return;
+    m_updatePopup->exitModalState (0);
+    m_updatePopup->setVisible (false);
+    // Deleted on a later turn: this runs inside the popup's own button or key handler.
+    juce::Component::SafePointer<UpdateAllPresetsPopup> popup (m_updatePopup.get());
+    juce::WeakReference<Era3CommandTarget> self (this);
+    juce::MessageManager::callAsync ([self, popup] {
+        if (self == nullptr || popup == nullptr || self->m_updatePopup.get() != popup.getComponent())
+            return;
+        self->CloseUpdateAllPresetsPopup();
+    });
+}
+
+void Era3CommandTarget::CloseUpdateAllPresetsPopup()
+{
+    if (m_updatePopup == nullptr)
+        return;
+    auto popup = std::move (m_updatePopup);
+    if (popup->isCurrentlyModal (false))
+        popup->exitModalState (0);
+    popup.reset();
+}
+
+void Era3CommandTarget::ShowReleaseNotes()
+{
+    if (m_releaseNotes == nullptr)
+        m_releaseNotes = std::make_unique<ReleaseNotesView>();
+    m_releaseNotes->setSize (800, 500);
+    if (m_releaseNotes->GetText().GetText().isEmpty())
+    {
+        if (! m_releaseNotesSource)
+            m_releaseNotesSource = [] {
+                juce::MemoryBlock data;
+                auto archive = OpenBuiltInSkinArchive();
+                if (archive != nullptr && ReadArchiveEntry (*archive, "Rigwright-III-Release-Notes.txt", data))
+                    return data.toString();
+                return juce::String();
+            };
+        m_releaseNotes->SetText (m_releaseNotesSource());
+    }
+    m_releaseNotesOptions.dialogTitle = "Release Notes";
+    m_releaseNotesOptions.content.setNonOwned (m_releaseNotes.get());
+    m_releaseNotesOptions.dialogBackgroundColour = juce::Colour (0xFFD3D3D3);
+    m_releaseNotesOptions.escapeKeyTriggersCloseButton = true;
+    m_releaseNotesOptions.useNativeTitleBar = true;
+    m_releaseNotesOptions.resizable = false;
+    m_releaseNotesOptions.useBottomRightCornerResizer = false;
+    m_releaseNotesOptions.componentToCentreAround = nullptr;
+    if (m_launchDialog)
+        m_launchDialog (m_releaseNotesOptions);
+    else
+        m_releaseNotesOptions.launchAsync();
+}

@@ -1,15 +1,19 @@
 #pragma once
 
+#include "app/commands/BlockCommands.h"
+#include "app/commands/CommandContext.h"
 #include "app/commands/CommandRules.h"
 #include "app/commands/CommandTargetRoles.h"
+#include "app/commands/ListExports.h"
+#include "app/commands/PresetFileOpener.h"
+#include "app/commands/PresetPicker.h"
 #include "editor/CommandInvoker.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-class BlockLibraryManager;
-class GlobalConfiguration;
 class ImageDepot;
-class SnapshotList;
+class ReleaseNotesView;
+class UpdateAllPresetsPopup;
 
 /** The editor's one command target: answers the framework's catalogue questions from
     a fresh snapshot of the situation, and turns every menu item, key and panel button
@@ -31,16 +35,17 @@ public:
         BlockLibraryManager* library = nullptr;
         ImageDepot* images = nullptr;
         juce::ApplicationCommandManager* commands = nullptr;
+        LanguageManager* language = nullptr;
     };
 
     explicit Era3CommandTarget (const Services& services);
     ~Era3CommandTarget() override;
 
-    void SetMainWindow (CommandWindow* window) { m_window = window; }
+    void SetMainWindow (CommandWindow* window) { m_window = m_context.window = window; }
     /** The application's command manager (key mappings, menus); not owned. */
     void SetCommandManager (juce::ApplicationCommandManager* commands) { m_services.commands = commands; }
     /** The panels of the main content; null (the default) answers as placeholders do. */
-    void SetPanels (CommandPanels* panels) { m_panels = panels != nullptr ? panels : &m_placeholders; }
+    void SetPanels (CommandPanels* panels) { m_panels = m_context.panels = panels != nullptr ? panels : &m_placeholders; }
     void SetCaptureRecording (bool recording) { m_captureRecording = recording; }
     /** Cleared while a named device operation runs. */
     void SetDeviceIdle (bool idle) { m_deviceIdle = idle; }
@@ -55,7 +60,35 @@ public:
     /** The situation the rules read now. */
     COMMAND_SNAPSHOT TakeSnapshot() const;
 
+    /** The device manager's notifications, the picker's result and the device list's. */
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
+    /** One device-manager notification code. */
+    void OnDeviceNotification (int code);
+    bool IsDeviceIdle() const { return m_deviceIdle; }
+
+    /** The librarian closed: no reopening is pending any more. */
+    void OnRackholdClosed() { m_pendingLibrarianTab = 0; }
+    /** The librarian changed names on the device (kind 0 presets, 1 and 2 cabs, 3 the
+        library, 4 NAM models): they are read again, and the librarian reopens on its
+        tab when the refresh ends. */
+    void OnRackholdContentChanged (int kind);
+    int GetPendingLibrarianTab() const { return m_pendingLibrarianTab; }
+
+    /** One preset dump to the edit buffer (asking over an edited preset). */
+    void ImportPreset (const juce::MemoryBlock& dump) { m_opener.ImportPreset (dump); }
+    int GetPickerMode() const { return m_pickerMode; }
+
+    /** 2558's popup while "Update all presets" runs; null when none. */
+    UpdateAllPresetsPopup* GetUpdateAllPresetsPopup() const { return m_updatePopup.get(); }
+    void CloseUpdateAllPresetsPopup();
+    void HandleUpdateAllPresetsCancel();
+
+    /** Where the release notes come from (the built-in skin archive by default); tests
+        give their own. */
+    void SetReleaseNotesSource (std::function<juce::String()> source) { m_releaseNotesSource = std::move (source); }
+    ReleaseNotesView* GetReleaseNotesView() const { return m_releaseNotes.get(); }
+    /** How dialog windows are launched (asynchronously by default); tests record them. */
+    void SetDialogLauncher (std::function<void (juce::DialogWindow::LaunchOptions&)> launch) { m_launchDialog = std::move (launch); }
 
     // CommandInvoker
     bool InvokeCommand (int commandId) override;
@@ -97,26 +130,29 @@ private:
     void AskThen (const juce::String& question, std::function<void()> onOk);
 
     // Handlers told elsewhere; each waits for its own work.
-    void ImportPreset() {}
-    void NewFromTemplate() {}
-    void ShowPresetPicker (int /*mode*/) {}
-    void SwapScene (int /*scene*/) {}
-    void CopyScene (int /*targets*/) {}
-    void PasteBlock() {}
-    void BypassOrEngage (int /*value*/, bool /*allScenes*/) {}
-    void NextChannel() {}
-    void MoveEntire (int /*kind*/) {}
-    void SetChannel (int /*channel*/, bool /*allScenes*/) {}
-    void PasteChannel() {}
-    void InsertLibraryEntry (int /*entryId*/) {}
-    void LoadSnapshot (int /*index*/) {}
-    void SelectEffectNow (int /*blockId*/) {}
-    void ExportList (int /*commandId*/) {}
-    void OpenSharewell() {}
-    void ShowSysexFileInfo() {}
+    void ImportPreset() { m_opener.ChooseAndOpen (false); }
+    void NewFromTemplate() { m_opener.ChooseAndOpen (true); }
+    void ShowPresetPicker (int mode) { m_picker.Open (mode); }
+    void SwapScene (int scene) { m_blocks.SwapScene (scene); }
+    void CopyScene (int offset) { m_blocks.CopyScene (offset); }
+    void PasteBlock() { m_blocks.PasteBlock(); }
+    void BypassOrEngage (int value, bool allScenes) { m_blocks.SetBlockBypass (value, allScenes); }
+    void NextChannel() { m_blocks.NextChannel(); }
+    void MoveEntire (int kind) { m_blocks.MoveRowOrColumn (kind); }
+    void SetChannel (int channel, bool allScenes) { m_blocks.SetBlockChannel (channel, allScenes); }
+    void PasteChannel() { m_blocks.PasteChannel(); }
+    void InsertLibraryEntry (int entryId) { m_blocks.InsertLibraryEntry (entryId); }
+    void LoadSnapshot (int index) { m_opener.LoadSnapshot (index); }
+    void SelectEffectNow (int blockId) { m_blocks.SelectEffect (blockId); }
+    void ExportList (int commandId);
+    void OpenSharewell();
+    void ShowSysexFileInfo() { m_opener.ShowSysexFileInfo(); }
     void LaunchCapture() {}
-    void UpdateAllPresets() {}
-    void ShowReleaseNotes() {}
+    void UpdateAllPresets();
+    void ShowUpdateAllPresetsPopup();
+    void ShowReleaseNotes();
+    void OnDeviceListResult (const DeviceEnumerator& list);
+    void ReopenLibrarian (int tab);
 
     Services m_services;
     CommandWindow* m_window = nullptr;
@@ -124,6 +160,23 @@ private:
     CommandPanels* m_panels = &m_placeholders;
     bool m_deviceIdle = true;
     bool m_captureRecording = false;
+    COMMAND_CONTEXT m_context;
+    BlockCommands m_blocks { m_context };
+    int m_pickerMode = 0;
+    PresetFileOpener m_opener { m_context, *this, m_pickerMode };
+    PresetPicker m_picker { m_context, *this, m_opener, m_pickerMode, [this] (int id) { InvokeCommand (id); } };
+    ListExports m_exports { m_context };
+    int m_pendingLibrarianTab = 0;
+    bool m_sharewellPending = false;
+    DEVICE_INFO m_info;
+    DEVICE_CAPS m_caps;
+    bool m_infoValid = false, m_capsValid = false;
+    std::unique_ptr<UpdateAllPresetsPopup> m_updatePopup;
+    std::unique_ptr<ReleaseNotesView> m_releaseNotes;
+    std::function<juce::String()> m_releaseNotesSource;
+    juce::DialogWindow::LaunchOptions m_releaseNotesOptions;
+    std::function<void (juce::DialogWindow::LaunchOptions&)> m_launchDialog;
 
+    JUCE_DECLARE_WEAK_REFERENCEABLE (Era3CommandTarget)
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Era3CommandTarget)
 };

@@ -63,14 +63,14 @@ MainAppWindow::MainAppWindow (SingletonContainer& services, juce::ApplicationCom
     m_content = new MainContentComponent (this, services);
     setContentOwned (m_content, false);
     AdoptCommandTarget();
-    if (auto* list = m_content->GetDeviceList())
-        list->addChangeListener (this);
 
     if (settings != nullptr && settings->m_mainWindowState.isNotEmpty())
         restoreWindowStateFromString (settings->m_mainWindowState);
     if (auto* dm = services.m_deviceManager)
     {
         dm->addChangeListener (this);
+        if (auto* target = services.m_commandTarget)
+            dm->addChangeListener (target);
         if (settings != nullptr)
             dm->LoadRecentPresets (settings->m_presetMru);
     }
@@ -95,46 +95,23 @@ MainAppWindow::~MainAppWindow()
             m_commandManager->setFirstCommandTarget (nullptr);
     }
     if (auto* list = m_content != nullptr ? m_content->GetDeviceList() : nullptr)
-        list->removeChangeListener (this);
+        list->removeChangeListener (m_services.m_commandTarget);
     for (auto* button : TitleBarButtons())
     {
         button->removeListener (this);
         removeChildComponent (button);
     }
     if (auto* dm = m_services.m_deviceManager)
+    {
         dm->removeChangeListener (this);
+        dm->removeChangeListener (m_services.m_commandTarget);
+    }
 }
 
 void MainAppWindow::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
     if (auto* dm = m_services.m_deviceManager; dm != nullptr && source == dm)
         m_tick->OnDeviceNotification (dm->GetNotification());
-    else if (auto* list = m_content != nullptr ? m_content->GetDeviceList() : nullptr; list != nullptr && source == list)
-        OnDeviceListResult (*list);
-}
-
-void MainAppWindow::OnDeviceListResult (const DeviceEnumerator& list)
-{
-    switch (list.GetResult())
-    {
-        case DeviceEnumerator::RESULT_OPEN:
-            SetEnumeratorOpen (true);
-            break;
-        case DeviceEnumerator::RESULT_CHOSEN:
-            if (auto* settings = dynamic_cast<Era3GlobalConfiguration*> (m_services.m_globalConfiguration))
-            {
-                list.GetSelectedPorts (settings->m_midiIn, settings->m_midiInIndex, settings->m_midiOut,
-                                       settings->m_midiOutIndex);
-                settings->m_openMidiInByIndex = settings->m_openMidiOutByIndex = true;
-            }
-            SetEnumeratorOpen (false);
-            break;
-        case DeviceEnumerator::RESULT_DISMISSED:
-            SetEnumeratorOpen (false);
-            break;
-        default:
-            break;
-    }
 }
 
 bool MainAppWindow::IsOverlayVisible() const
@@ -164,6 +141,9 @@ void MainAppWindow::AdoptCommandTarget()
     target->SetMainWindow (&window);
     m_commandPanels = std::make_unique<ContentForCommands> (*m_content);
     target->SetPanels (m_commandPanels.get());
+    // The target hears the device list's choice (it writes the ports into the settings).
+    if (auto* list = m_content->GetDeviceList())
+        list->addChangeListener (target);
     if (auto* app = Era3Application::GetRunning(); app != nullptr && m_commandManager == nullptr)
         m_commandManager = &app->GetCommandManager();
     if (m_commandManager == nullptr)

@@ -57,7 +57,7 @@ public:
     void SendNotification (int reason) override;
 
     void RequestPauseToggle() override { m_tick->RequestPauseToggle(); }
-    void SetEnumeratorOpen (bool open) { m_tick->SetEnumeratorOpen (open); }
+    void SetEnumeratorOpen (bool open) override { m_tick->SetEnumeratorOpen (open); }
     void QueueAction (int action) override { m_tick->QueueAction (action); }
     bool ReopenMidiInput() override { return m_tick->ReopenMidiInput(); }
     bool ReopenMidiOutput() override { return m_tick->ReopenMidiOutput(); }
@@ -77,9 +77,6 @@ public:
 private:
     void OnTick();
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
-    /** The device list's states: 1 leaves the ports alone, 2 takes the chosen pair by
-        index, 2 and 3 let the tick open the ports again. */
-    void OnDeviceListResult (const DeviceEnumerator& list);
     void buttonClicked (juce::Button* button) override;
     /** The skin's title-bar height and its pause, settings and normal-size buttons, when
         the look-and-feel has a skinned title bar. */

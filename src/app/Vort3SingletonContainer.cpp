@@ -129,6 +129,7 @@ Vort3SingletonContainer::Vort3SingletonContainer (Options options) : m_options (
         commands.snapshots = m_snapshotList;
         commands.library = m_blockLibraryManager;
         commands.images = m_imageDepot;
+        commands.language = m_languageManager;
         m_commandTarget = new Era3CommandTarget (commands);
         m_commandInvoker = m_commandTarget;
     }

@@ -3,6 +3,10 @@
 #include "app/commands/CommandTargetRoles.h"
 #include "device/family/BlockIds.h"
 
+#include "model/library/BlockLibraryEntry.h"
+
+#include <juce_events/juce_events.h>
+
 #include <map>
 #include <set>
 
@@ -25,6 +29,22 @@ public:
     bool setLists = true;
     int presetCount = 512;
     std::map<int, uint32_t> channels;
+    int notification = 0;
+    bool capsValid = true;
+    juce::StringArray presetNames;
+    std::map<int, juce::StringArray> cabNames;  // by bank
+    std::map<int, juce::Array<bool>> cabMarks;  // by bank
+    juce::Array<int> userCabBanks;
+    juce::Array<NAM_SLOT_INFO> namSlots;
+    int namSlotCount = 0;
+    juce::String presetSceneList;
+    juce::String updateProgress;
+    bool updateQueued = true;                    // UpdateAllPresets' answer
+    bool insertQueued = true;                    // InsertBlock's answer
+    bool roomInCell = true;                      // FindInstanceForCell finds one
+    juce::Array<juce::MemoryBlock> pastedPresets;
+    juce::ChangeBroadcaster broadcaster;
+    DEVICE_INFO info = [] { DEVICE_INFO i; i.model = 0x10; i.major = 9; return i; }();
 
     juce::StringArray calls;
 
@@ -71,7 +91,10 @@ public:
                 return blockId = id, true;
         return false;
     }
-    bool FindInstanceForCell (int effectType, uint16_t& blockId) override { return FindFreeInstance (effectType, blockId); }
+    bool FindInstanceForCell (int effectType, uint16_t& blockId) override
+    {
+        return roomInCell && FindFreeInstance (effectType, blockId);
+    }
     bool SupportsEffectType (int effectType) override { return effectType != 59 || dynamicDistortion; }
     bool SupportsPresetBundles (juce::String& reason) override
     {
@@ -88,7 +111,7 @@ public:
     }
     bool GetDeviceVersion (DEVICE_INFO& out) const override
     {
-        out = {};
+        out = info;
         out.model = model;
         return true;
     }
@@ -126,6 +149,58 @@ public:
     void SoftResetAmpChannel (uint16_t blockId) override { Call ("SoftResetAmpChannel", { blockId }); }
     bool LibraryLoad() override { return Call ("LibraryLoad", {}); }
     bool QueryAllParamDefinitions() override { return Call ("QueryAllParamDefinitions", {}); }
+
+    juce::ChangeBroadcaster* GetBroadcaster() override { return &broadcaster; }
+    int GetNotification() const override { return notification; }
+    bool GetDeviceLimits (DEVICE_CAPS& out) const override
+    {
+        out = {};
+        out.words[4] = (uint16_t) presetCount;
+        return capsValid;
+    }
+    void SaveEffectDefinitionCache() override { Call ("SaveEffectDefinitionCache", {}); }
+    void GetPresetNames (juce::StringArray& out) const override { out.addArray (presetNames); }
+    juce::String GetPresetName (int preset) const override { return presetNames[preset]; }
+    bool RefreshPresetNames() override { return Call ("RefreshPresetNames", {}); }
+    bool RefreshCabinetNames (bool scratchpadOnly) override { return Call ("RefreshCabinetNames", { scratchpadOnly ? 1 : 0 }); }
+    bool RefreshNamModels() override { return Call ("RefreshNamModels", {}); }
+    int GetCabNames (int bank, juce::StringArray& names, juce::Array<bool>& marks) override
+    {
+        names.addArray (cabNames[bank]);
+        marks.addArray (cabMarks[bank]);
+        while (marks.size() < names.size())
+            marks.add (false);
+        return cabNames[bank].size();
+    }
+    void GetUserCabBanks (juce::Array<int>& banks) override { banks.addArray (userCabBanks); }
+    void GetNamSlots (juce::Array<NAM_SLOT_INFO>& out) const override { out.addArray (namSlots); }
+    int GetNamSlotCount() override { return namSlotCount; }
+    bool ListPresetAndSceneNames() override { return Call ("ListPresetAndSceneNames", {}); }
+    juce::String GetPresetSceneList() const override { return presetSceneList; }
+    bool PastePreset (int bank, int preset, const juce::MemoryBlock& dump) override
+    {
+        pastedPresets.add (dump);
+        return Call ("PastePreset", { bank, preset, (int) dump.getSize() });
+    }
+    bool UpdateAllPresets() override { Call ("UpdateAllPresets", {}); return updateQueued; }
+    void CancelUpdateAllPresets() override { Call ("CancelUpdateAllPresets", {}); }
+    juce::String GetUpdateAllPresetsProgress() const override { return updateProgress; }
+    bool PasteBlock (int blockId, const BlockLibraryEntry* entry, bool insertedFirst) override
+    {
+        return Call ("PasteBlock", { blockId, entry != nullptr ? (int) entry->GetEntryId() : -1, insertedFirst ? 1 : 0 });
+    }
+    bool PasteChannel (int blockId, int channel, const BlockLibraryEntry* entry, bool insertedFirst) override
+    {
+        return Call ("PasteChannel",
+                     { blockId, channel, entry != nullptr ? (int) entry->GetEntryId() : -1, insertedFirst ? 1 : 0 });
+    }
+    bool InsertBlock (int cell, int blockId) override { Call ("InsertBlock", { cell, blockId }); return insertQueued; }
+    bool SetChannel (int blockId, int channel, bool allScenes) override
+    {
+        return Call ("SetChannel", { blockId, channel, allScenes ? 1 : 0 });
+    }
+    bool CopyScene (int source, int mask) override { return Call ("CopyScene", { source, mask }); }
+    bool SwapScenes (int a, int b) override { return Call ("SwapScenes", { a, b }); }
 
 private:
     static bool Find (const std::map<int, BLOCK_STATE>& from, int key, BLOCK_STATE& out)
@@ -176,6 +251,7 @@ public:
     bool ReopenMidiOutput() override { calls.add ("ReopenMidiOutput"); return true; }
     void ShowAboutBox() override { calls.add ("ShowAboutBox"); }
     void ApplyTooltipSetting (bool on) override { calls.add ("ApplyTooltipSetting " + juce::String ((int) on)); }
+    void SetEnumeratorOpen (bool open) override { calls.add ("SetEnumeratorOpen " + juce::String ((int) open)); }
 };
 
 /** Panels with settable answers; requests recorded. */
@@ -242,7 +318,36 @@ public:
     void ToggleLeveling (const DEVICE_INFO& info) override { calls.add ("ToggleLeveling " + juce::String (info.model)); }
     void ShowPreferences() override { calls.add ("ShowPreferences"); }
     void OpenUpdater() override { calls.add ("OpenUpdater"); }
+    juce::Component* GetContentComponent() override { return content; }
+    PickerSlot* GetPicker() override { return picker; }
+    DeviceEnumerator* GetDeviceList() override { return deviceList; }
+    bool HasBlockEditor() const override { return blockEditor; }
+    bool ImportParamScript (const juce::File& file) override
+    {
+        calls.add ("ImportParamScript " + file.getFileName());
+        return scriptImports;
+    }
+    void OpenBundle (const BUNDLE_MAP&) override { calls.add ("OpenBundle"); }
+    void OpenUpdaterWithFile (const juce::String& path) override
+    {
+        calls.add ("OpenUpdaterWithFile " + juce::File (path).getFileName());
+    }
+    void ShowSharewell (const DEVICE_INFO& info, const DEVICE_CAPS& caps, int base) override
+    {
+        calls.add ("ShowSharewell " + juce::String (info.model) + " " + juce::String (caps.words[4]) + " "
+                   + juce::String (base));
+    }
+    void ShowBlock (int blockId) override { calls.add ("ShowBlock " + juce::String (blockId)); }
+    void ClosePanels (bool perform) override { calls.add ("ClosePanels " + juce::String ((int) perform)); }
+    void ClearGridSelection() override { calls.add ("ClearGridSelection"); }
+    void SelectBlock (int blockId) override { calls.add ("SelectBlock " + juce::String (blockId)); }
+    void SelectBlockWhenReady (int blockId) override { calls.add ("SelectBlockWhenReady " + juce::String (blockId)); }
+    void SelectCellWhenReady (int cell) override { calls.add ("SelectCellWhenReady " + juce::String (cell)); }
     bool closes = true;
+    juce::Component* content = nullptr;
+    PickerSlot* picker = nullptr;
+    DeviceEnumerator* deviceList = nullptr;
+    bool blockEditor = false, scriptImports = true;
 
     /** Selects the tile at the cell. */
     void Select (int cell, int blockId)

@@ -7,6 +7,17 @@
 
 #include <cstdint>
 
+struct BUNDLE_MAP;
+class BlockLibraryEntry;
+class DeviceEnumerator;
+class PickerSlot;
+
+namespace juce
+{
+class ChangeBroadcaster;
+class Component;
+} // namespace juce
+
 /*  What the command target uses of the services, the main window and the main
     content, as narrow roles, so that its rules and dispatch run in tests on
     recording fakes. The application wires thin adapters to the real objects.
@@ -62,6 +73,42 @@ public:
     virtual void SoftResetAmpChannel (uint16_t blockId) = 0;
     virtual bool LibraryLoad() = 0;
     virtual bool QueryAllParamDefinitions() = 0;
+
+    // Notifications: the broadcaster of the device manager's change messages and the
+    // code of the latest one.
+    virtual juce::ChangeBroadcaster* GetBroadcaster() = 0;
+    virtual int GetNotification() const = 0;
+    virtual bool GetDeviceLimits (DEVICE_CAPS& out) const = 0;
+    virtual void SaveEffectDefinitionCache() = 0;
+
+    // Names.
+    /** Every preset name the manager holds, the current one with its live name. */
+    virtual void GetPresetNames (juce::StringArray& out) const = 0;
+    virtual juce::String GetPresetName (int preset) const = 0;
+    virtual bool RefreshPresetNames() = 0;
+    virtual bool RefreshCabinetNames (bool scratchpadOnly) = 0;
+    virtual bool RefreshNamModels() = 0;
+    /** Appends a bank's cab names and whether each is marked; gives their count. */
+    virtual int GetCabNames (int bank, juce::StringArray& names, juce::Array<bool>& marks) = 0;
+    /** The user cab banks, in order. */
+    virtual void GetUserCabBanks (juce::Array<int>& banks) = 0;
+    virtual void GetNamSlots (juce::Array<NAM_SLOT_INFO>& out) const = 0;
+    virtual int GetNamSlotCount() = 0;
+    virtual bool ListPresetAndSceneNames() = 0;
+    virtual juce::String GetPresetSceneList() const = 0;
+
+    // Presets, blocks, channels and scenes.
+    virtual bool PastePreset (int bank, int preset, const juce::MemoryBlock& dump) = 0;
+    virtual bool UpdateAllPresets() = 0;
+    virtual void CancelUpdateAllPresets() = 0;
+    virtual juce::String GetUpdateAllPresetsProgress() const = 0;
+    /** A null entry pastes the clipboard. */
+    virtual bool PasteBlock (int blockId, const BlockLibraryEntry* entry, bool insertedFirst) = 0;
+    virtual bool PasteChannel (int blockId, int channel, const BlockLibraryEntry* entry, bool insertedFirst) = 0;
+    virtual bool InsertBlock (int cell, int blockId) = 0;
+    virtual bool SetChannel (int blockId, int channel, bool allScenes) = 0;
+    virtual bool CopyScene (int source, int mask) = 0;
+    virtual bool SwapScenes (int a, int b) = 0;
 };
 
 /** The transport's two answers. */
@@ -87,6 +134,8 @@ public:
     virtual bool ReopenMidiOutput() = 0;
     virtual void ShowAboutBox() = 0;
     virtual void ApplyTooltipSetting (bool on) = 0;
+    /** The device list scans (the tick leaves the ports alone) or is closed. */
+    virtual void SetEnumeratorOpen (bool open) { juce::ignoreUnused (open); }
 };
 
 /** The main content and the panels it holds, as the rules and handlers see them.
@@ -169,4 +218,28 @@ public:
     virtual void OpenUpdater() {}
     /** The preset-leveling window: closes it when it shows, else opens it. */
     virtual void ToggleLeveling (const DEVICE_INFO& info) { juce::ignoreUnused (info); }
+
+    // What the file, picker and block handlers reach.
+    /** The main content, parent of the alerts and the update-all popup; null without. */
+    virtual juce::Component* GetContentComponent() { return nullptr; }
+    virtual PickerSlot* GetPicker() { return nullptr; }
+    virtual DeviceEnumerator* GetDeviceList() { return nullptr; }
+    virtual bool HasBlockEditor() const { return false; }
+    /** The block editor reads a parameter import script; false when it failed. */
+    virtual bool ImportParamScript (const juce::File& file) { juce::ignoreUnused (file); return false; }
+    /** The bundle importer takes the loaded map (nothing without one). */
+    virtual void OpenBundle (const BUNDLE_MAP& map) { juce::ignoreUnused (map); }
+    /** The embedded updater with the file pre-loaded. */
+    virtual void OpenUpdaterWithFile (const juce::String& path) { juce::ignoreUnused (path); }
+    virtual void ShowSharewell (const DEVICE_INFO& info, const DEVICE_CAPS& caps, int presetBase)
+    {
+        juce::ignoreUnused (info, caps, presetBase);
+    }
+    /** The block editor shows the block (ids 1 and 2) on its first page. */
+    virtual void ShowBlock (int blockId) { juce::ignoreUnused (blockId); }
+    virtual void ClosePanels (bool withPerformView) { juce::ignoreUnused (withPerformView); }
+    virtual void ClearGridSelection() {}
+    virtual void SelectBlock (int blockId) { juce::ignoreUnused (blockId); }
+    virtual void SelectBlockWhenReady (int blockId) { juce::ignoreUnused (blockId); }
+    virtual void SelectCellWhenReady (int cell) { juce::ignoreUnused (cell); }
 };

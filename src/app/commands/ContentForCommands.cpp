@@ -3,6 +3,7 @@
 #include "app/MainContentComponent.h"
 #include "device/family/BlockIds.h"
 #include "editor/UndoManagerClient.h"
+#include "widgets/Era3DeviceEnumerator.h"
 
 namespace
 {
@@ -192,3 +193,35 @@ void ContentForCommands::ToggleLeveling (const DEVICE_INFO& info)
 }
 
 void ContentForCommands::OpenUpdater() { m_content.OpenUpdater ({}); }
+
+juce::Component* ContentForCommands::GetContentComponent() { return &m_content; }
+PickerSlot* ContentForCommands::GetPicker() { return m_content.GetPanels().picker.get(); }
+DeviceEnumerator* ContentForCommands::GetDeviceList() { return m_content.GetDeviceList(); }
+bool ContentForCommands::HasBlockEditor() const { return m_content.GetPanels().blockEditor->GetComponent() != nullptr; }
+
+bool ContentForCommands::ImportParamScript (const juce::File& file)
+{
+    return m_content.GetPanels().blockEditor->ImportParamScript (file);
+}
+
+void ContentForCommands::OpenBundle (const BUNDLE_MAP& map) { m_content.GetPanels().bundleImport->OpenBundle (map); }
+void ContentForCommands::OpenUpdaterWithFile (const juce::String& path) { m_content.OpenUpdater (path); }
+
+void ContentForCommands::ShowSharewell (const DEVICE_INFO& info, const DEVICE_CAPS& caps, int presetBase)
+{
+    // The exchange serves the flagship and the two floor models.
+    m_content.GetPanels().presetExchange->ShowWindow (info, caps, presetBase, { 16, 17, 18 });
+}
+
+void ContentForCommands::ShowBlock (int blockId) { m_content.GetPanels().blockEditor->ShowBlock (blockId, true); }
+void ContentForCommands::ClosePanels (bool withPerformView) { m_content.ClosePanels (withPerformView); }
+void ContentForCommands::ClearGridSelection() { m_content.GetPanels().grid->ClearSelection(); }
+void ContentForCommands::SelectBlock (int blockId) { m_content.GetPanels().grid->SelectBlock (blockId); }
+void ContentForCommands::SelectBlockWhenReady (int blockId) { m_content.GetPanels().grid->SelectBlockWhenReady (blockId); }
+
+void ContentForCommands::SelectCellWhenReady (int cell)
+{
+    int row = 0, column = 0;
+    if (GridCellPosition (cell, row, column))
+        m_content.GetPanels().grid->SelectCellWhenReady (row, column);
+}

@@ -64,6 +64,21 @@ public:
     void ToggleLeveling (const DEVICE_INFO& info) override;
     void OpenUpdater() override;
 
+    juce::Component* GetContentComponent() override;
+    PickerSlot* GetPicker() override;
+    DeviceEnumerator* GetDeviceList() override;
+    bool HasBlockEditor() const override;
+    bool ImportParamScript (const juce::File& file) override;
+    void OpenBundle (const BUNDLE_MAP& map) override;
+    void OpenUpdaterWithFile (const juce::String& path) override;
+    void ShowSharewell (const DEVICE_INFO& info, const DEVICE_CAPS& caps, int presetBase) override;
+    void ShowBlock (int blockId) override;
+    void ClosePanels (bool withPerformView) override;
+    void ClearGridSelection() override;
+    void SelectBlock (int blockId) override;
+    void SelectBlockWhenReady (int blockId) override;
+    void SelectCellWhenReady (int cell) override;
+
 private:
     MainContentComponent& m_content;
 };

@@ -90,5 +90,82 @@ void DeviceManagerForCommands::SoftResetAmpChannel (uint16_t blockId) { m_dm.Sof
 bool DeviceManagerForCommands::LibraryLoad() { return m_dm.LibraryLoad(); }
 bool DeviceManagerForCommands::QueryAllParamDefinitions() { return m_dm.QueryAllParamDefinitions(); }
 
+juce::ChangeBroadcaster* DeviceManagerForCommands::GetBroadcaster() { return &m_dm; }
+int DeviceManagerForCommands::GetNotification() const { return m_dm.GetNotification(); }
+bool DeviceManagerForCommands::GetDeviceLimits (DEVICE_CAPS& out) const { return m_dm.GetDeviceLimits (out); }
+void DeviceManagerForCommands::SaveEffectDefinitionCache() { m_dm.SaveEffectDefinitionCache(); }
+void DeviceManagerForCommands::GetPresetNames (juce::StringArray& out) const { m_dm.GetPresetNames (out, true); }
+
+juce::String DeviceManagerForCommands::GetPresetName (int preset) const
+{
+    juce::String name;
+    m_dm.GetPresetName (preset, name);
+    return name;
+}
+
+bool DeviceManagerForCommands::RefreshPresetNames() { return m_dm.RefreshPresetNames(); }
+bool DeviceManagerForCommands::RefreshCabinetNames (bool scratchpadOnly) { return m_dm.RefreshCabinetNames (scratchpadOnly); }
+bool DeviceManagerForCommands::RefreshNamModels() { return m_dm.RefreshNamModels(); }
+
+int DeviceManagerForCommands::GetCabNames (int bank, juce::StringArray& names, juce::Array<bool>& marks)
+{
+    juce::Array<int32_t> badges;
+    juce::Array<int16_t> slots;
+    const int count = m_dm.GetCabBankNames (bank, names, badges, slots);
+    // A cab's badge (its resolution mark) is the mark the lists show.
+    for (int i = 0; i < count; ++i)
+        marks.add (i < badges.size() && badges[i] != 0);
+    return count;
+}
+
+void DeviceManagerForCommands::GetUserCabBanks (juce::Array<int>& banks)
+{
+    juce::Array<int32_t> writable;
+    m_dm.GetWritableCabBanks (true, m_dm.HasThirdUserCabBank(), false, writable);
+    for (auto bank : writable)
+        banks.add ((int) bank);
+}
+
+void DeviceManagerForCommands::GetNamSlots (juce::Array<NAM_SLOT_INFO>& out) const { m_dm.GetNamSlots (out); }
+int DeviceManagerForCommands::GetNamSlotCount() { return m_dm.GetNamSlotCount(); }
+bool DeviceManagerForCommands::ListPresetAndSceneNames() { return m_dm.ListPresetAndSceneNames(); }
+
+juce::String DeviceManagerForCommands::GetPresetSceneList() const
+{
+    juce::String text;
+    m_dm.GetPresetSceneList (text);
+    return text;
+}
+
+bool DeviceManagerForCommands::PastePreset (int bank, int preset, const juce::MemoryBlock& dump)
+{
+    return m_dm.PastePreset (bank, preset, &dump);
+}
+bool DeviceManagerForCommands::UpdateAllPresets() { return m_dm.UpdateAllPresets(); }
+void DeviceManagerForCommands::CancelUpdateAllPresets() { m_dm.CancelUpdateAllPresets(); }
+
+juce::String DeviceManagerForCommands::GetUpdateAllPresetsProgress() const
+{
+    juce::String text;
+    m_dm.GetUpdateAllPresetsProgress (text);
+    return text;
+}
+
+bool DeviceManagerForCommands::PasteBlock (int blockId, const BlockLibraryEntry* entry, bool insertedFirst)
+{
+    return m_dm.PasteBlock (blockId, entry, insertedFirst);
+}
+bool DeviceManagerForCommands::PasteChannel (int blockId, int channel, const BlockLibraryEntry* entry, bool insertedFirst)
+{
+    return m_dm.PasteChannel (blockId, channel, entry, insertedFirst);
+}
+bool DeviceManagerForCommands::InsertBlock (int cell, int blockId) { return m_dm.InsertBlock (cell, blockId); }
+bool DeviceManagerForCommands::SetChannel (int blockId, int channel, bool allScenes)
+{
+    return m_dm.SetChannel (blockId, channel, allScenes);
+}
+bool DeviceManagerForCommands::CopyScene (int source, int mask) { return m_dm.CopyScene (source, mask); }
+bool DeviceManagerForCommands::SwapScenes (int a, int b) { return m_dm.SwapScenes (a, b); }
+
 bool TransportForCommands::ArePortsOpen() const { return m_transport.ArePortsOpen(); }
 bool TransportForCommands::IsCommunicationPaused() const { return m_transport.IsCommunicationPaused(); }

@@ -49,6 +49,32 @@ public:
     bool LibraryLoad() override;
     bool QueryAllParamDefinitions() override;
 
+    juce::ChangeBroadcaster* GetBroadcaster() override;
+    int GetNotification() const override;
+    bool GetDeviceLimits (DEVICE_CAPS& out) const override;
+    void SaveEffectDefinitionCache() override;
+    void GetPresetNames (juce::StringArray& out) const override;
+    juce::String GetPresetName (int preset) const override;
+    bool RefreshPresetNames() override;
+    bool RefreshCabinetNames (bool scratchpadOnly) override;
+    bool RefreshNamModels() override;
+    int GetCabNames (int bank, juce::StringArray& names, juce::Array<bool>& marks) override;
+    void GetUserCabBanks (juce::Array<int>& banks) override;
+    void GetNamSlots (juce::Array<NAM_SLOT_INFO>& out) const override;
+    int GetNamSlotCount() override;
+    bool ListPresetAndSceneNames() override;
+    juce::String GetPresetSceneList() const override;
+    bool PastePreset (int bank, int preset, const juce::MemoryBlock& dump) override;
+    bool UpdateAllPresets() override;
+    void CancelUpdateAllPresets() override;
+    juce::String GetUpdateAllPresetsProgress() const override;
+    bool PasteBlock (int blockId, const BlockLibraryEntry* entry, bool insertedFirst) override;
+    bool PasteChannel (int blockId, int channel, const BlockLibraryEntry* entry, bool insertedFirst) override;
+    bool InsertBlock (int cell, int blockId) override;
+    bool SetChannel (int blockId, int channel, bool allScenes) override;
+    bool CopyScene (int source, int mask) override;
+    bool SwapScenes (int a, int b) override;
+
 private:
     Era3DeviceManager& m_dm;
 };

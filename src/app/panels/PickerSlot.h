@@ -1,22 +1,19 @@
 #pragma once
 
 #include "app/panels/PanelSlot.h"
+#include "editor/EditorPicker.h"
 
-struct SLC_ITEM;
+#include <vector>
 
-/** One bank of the picker's bank list. */
-struct PICKER_BANK
-{
-    juce::String name;
-    int firstNumber = 0;
-};
-
-/** The shared picker over the main content. Close is its ClosePicker; the result
-    reaches the listener as a change message. */
+/** The shared picker over the main content (the block editor reaches the same window
+    as its EditorPicker, with the same bank records). Close is its ClosePicker; the
+    result reaches the listener as a change message from GetChangeBroadcaster(). */
 class PickerSlot : public DialogSlot
 {
 public:
-    virtual void ShowPicker (juce::ChangeListener* listener, const juce::Array<SLC_ITEM>& items, const juce::Array<PICKER_BANK>& banks, int value, bool presetsMode, const juce::String& searchText) = 0;
+    virtual void ShowPicker (juce::ChangeListener* listener, const std::vector<SLC_ITEM>& items,
+                             const std::vector<EDITOR_PICKER_BANK>& banks, int value, bool presetsMode,
+                             const juce::String& searchText) = 0;
     /** 0 none, 1 closed, 2 chosen, 3 refresh, 4 manage. */
     virtual int GetResult (int& firstItem) = 0;
     virtual bool IsPinned() = 0;
@@ -41,7 +38,8 @@ public:
     PickerPlaceholder() = default;
     juce::Component* GetComponent() override { return nullptr; }
     void Close() override {}
-    void ShowPicker (juce::ChangeListener*, const juce::Array<SLC_ITEM>&, const juce::Array<PICKER_BANK>&, int, bool, const juce::String&) override {}
+    void ShowPicker (juce::ChangeListener*, const std::vector<SLC_ITEM>&, const std::vector<EDITOR_PICKER_BANK>&, int,
+                     bool, const juce::String&) override {}
     int GetResult (int&) override { return 0; }
     bool IsPinned() override { return false; }
     bool IsSortAlphaOn() override { return false; }
