@@ -14,6 +14,8 @@ import sys
 import xml.etree.ElementTree as ElementTree
 from xml.sax.saxutils import quoteattr
 
+from display_control_templates import BUILDERS as DISPLAY_BUILDERS
+
 # The mark of a parameter that can take a modifier, the same in every style that has one.
 GLYPH = {"onFill": "true", "onColor": "vexlYellow", "onLineThickness": "0",
          "offFill": "false", "offColor": "vexlYellowDim", "offLineThickness": "1.5"}
@@ -116,6 +118,8 @@ def build(name, kind, settings):
         if caption:
             children.append(child("label", dict(CAPTION, bounds=caption)))
         return widget(name, settings, children)
+    if kind in DISPLAY_BUILDERS:
+        return DISPLAY_BUILDERS[kind](name, settings, widget, child)
     if kind == "blockButton":
         mark = glyph(settings)
         return widget(name, {}, [child("btn", dict(BUTTON, **settings)), mark])

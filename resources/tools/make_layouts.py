@@ -2,6 +2,10 @@
 """Generates the five editor layout files from resources/layouts/editor_pages.txt.
 
     make_layouts.py <editor_pages.txt> <output directory>
+
+A parameter line may end in key=value settings, copied onto its EditorControl as they
+stand, except "span=N": the control takes N grid columns (graphs are wider than a knob).
+"-" in place of the parameter makes a control without one (a graph); "name=" names it.
 """
 import os
 import sys
@@ -37,12 +41,12 @@ class Effect:
         self.name = name
         self.file_kind = file_kind
         self.line = line
-        self.pages = []  # [title or None, [(parameter, control type or None)]]
+        self.pages = []  # [title or None, [(parameter, control type or None, settings)]]
 
-    def add(self, parameter, control_type):
+    def add(self, parameter, control_type, settings):
         if not self.pages:
             self.pages.append([None, []])
-        self.pages[-1][1].append((parameter, control_type))
+        self.pages[-1][1].append((parameter, control_type, settings))
 
 
 def read_table(path):
@@ -62,9 +66,14 @@ def read_table(path):
             elif words[0] == "page":
                 effects[-1].pages.append([" ".join(words[1:]), []])
             else:
-                if len(words) > 2:
-                    sys.exit(f"{path}:{number}: expected '<parameter> [control type]'")
-                effects[-1].add(words[0], words[1] if len(words) == 2 else None)
+                control_type = words[1] if len(words) > 1 and "=" not in words[1] else None
+                settings = {}
+                for word in words[2 if control_type else 1:]:
+                    key, sep, value = word.partition("=")
+                    if not sep:
+                        sys.exit(f"{path}:{number}: expected '<parameter> [control type] [key=value ...]'")
+                    settings[key] = value
+                effects[-1].add(words[0], control_type, settings)
     return effects
 
 
@@ -97,20 +106,54 @@ def list_type(parameter, prefix):
     return "dropdownLeftLabel" if is_list_kind(parameter, prefix) else "readoutLeftLabel"
 
 
-def control(parameter, control_type, prefix, indent, position=None):
-    exact = f' positionExact="{position[0]},{position[1]}"' if position else ""
-    return (f"{indent}<EditorControl name={quoteattr(label(parameter, prefix))} "
-            f"type={quoteattr(control_type)} parameterName={quoteattr(parameter)}{exact}/>\n")
+def span_of(settings):
+    return int(settings.get("span", "1"))
+
+
+def control(parameter, control_type, settings, prefix, indent, position=None, column=None):
+    settings = dict(settings)
+    settings.pop("span", None)
+    name = settings.pop("name", "" if parameter == "-" else label(parameter, prefix))
+    out = f"{indent}<EditorControl name={quoteattr(name)} type={quoteattr(control_type)}"
+    if parameter != "-":
+        out += f" parameterName={quoteattr(parameter)}"
+    if position:
+        out += f' positionExact="{position[0]},{position[1]}"'
+    if column is not None:
+        out += f' col="{column}"'
+    for key, value in settings.items():
+        out += f" {key}={quoteattr(value)}"
+    return out + "/>\n"
+
+
+def grid_rows(parameters):
+    """Rows of (entry, column); a row is full at GRID_COLUMNS columns."""
+    rows, row, column = [], [], 0
+    for entry in parameters:
+        span = span_of(entry[2])
+        if row and column + span > GRID_COLUMNS:
+            rows.append(row)
+            row, column = [], 0
+        row.append((entry, column))
+        column += span
+    if row:
+        rows.append(row)
+    return rows
 
 
 def split_pages(effect):
     """Pages as (title, parameters, style), filling untitled pages by the page size."""
-    count = sum(len(p) for _, p in effect.pages)
-    style, size = ("grid", GRID_PAGE) if count <= GRID_PAGE * MAX_PAGES else ("list", LIST_PAGE)
+    count = sum(span_of(settings) for _, p in effect.pages for _, _, settings in p)
+    style = "grid" if count <= GRID_PAGE * MAX_PAGES else "list"
     pages = []
     for title, parameters in effect.pages or [[None, []]]:
-        for start in range(0, max(len(parameters), 1), size):
-            pages.append((title, parameters[start:start + size], style))
+        if style == "grid":
+            rows = grid_rows(parameters)
+            for start in range(0, max(len(rows), 1), GRID_ROWS):
+                pages.append((title, rows[start:start + GRID_ROWS], style))
+        else:
+            for start in range(0, max(len(parameters), 1), LIST_PAGE):
+                pages.append((title, parameters[start:start + LIST_PAGE], style))
     if len(pages) > MAX_PAGES:
         sys.exit(f"editor_pages.txt:{effect.line}: {effect.name} needs {len(pages)} pages, "
                  f"the editor shows {MAX_PAGES}")
@@ -125,13 +168,15 @@ def page_xml(effect, prefix, index, title, parameters, style):
                 'sectionLabel_col_count="4"/>\n')
     elif style == "grid":
         out += "          <Parameters>\n"
-        for row in range(GRID_ROWS):
-            chunk = parameters[row * GRID_COLUMNS:(row + 1) * GRID_COLUMNS]
-            if not chunk:
-                break
+        for row in parameters:
             out += "            <Row>\n"
-            for parameter, control_type in chunk:
-                out += control(parameter, control_type or grid_type(parameter, prefix), prefix, "              ")
+            spanned = False
+            for (parameter, control_type, settings), column in row:
+                # After a wide control the next ones name their column; the reader
+                # counts columns one by one.
+                out += control(parameter, control_type or grid_type(parameter, prefix), settings, prefix,
+                               "              ", column=column if spanned else None)
+                spanned = spanned or span_of(settings) > 1
             out += "            </Row>\n"
         out += "          </Parameters>\n"
     else:
@@ -143,17 +188,17 @@ def page_xml(effect, prefix, index, title, parameters, style):
             # The editor builds a page's control lists, so list columns are rows of
             # exactly placed controls rather than tables.
             out += "            <Row>\n"
-            for row, (parameter, control_type) in enumerate(chunk):
+            for row, (parameter, control_type, settings) in enumerate(chunk):
                 position = (LIST_X + column * LIST_DX, LIST_Y + row * LIST_DY)
-                out += control(parameter, control_type or list_type(parameter, prefix), prefix, "              ",
-                               position)
+                out += control(parameter, control_type or list_type(parameter, prefix), settings, prefix,
+                               "              ", position)
             out += "            </Row>\n"
         out += "          </Parameters>\n"
     return out + "          </Page>\n"
 
 
 def layout_xml(effect, variant, gtet, lt):
-    prefix = common_prefix([p for _, params in effect.pages for p, _ in params])
+    prefix = common_prefix([p for _, params in effect.pages for p, _, _ in params if p != "-"])
     gates = (f" version_gtet={quoteattr(gtet)}" if gtet else "") + (f" version_lt={quoteattr(lt)}" if lt else "")
     out = f"    <EditorControls name={quoteattr(effect.name)}>\n      <EffectVariants>\n"
     out += f"        <EffectVariant name={quoteattr(variant)}{gates}>\n"

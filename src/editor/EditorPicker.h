@@ -4,7 +4,19 @@
 
 #include <juce_events/juce_events.h>
 
+#include <functional>
 #include <vector>
+
+/** How a picker may sort, filter and badge its cells: the choices it offers, the one it
+    starts with, and what each choice does. */
+struct PICKER_SORT_FILTER
+{
+    juce::StringArray sortNames, filterNames;
+    int initialIndex = 0;
+    std::function<void (int sortIndex, std::vector<SLC_ITEM>& items)> sort;
+    std::function<bool (int filterIndex, const SLC_ITEM& item)> filter;
+    std::function<void (SLC_ITEM& item)> badge;
+};
 
 /** One bank of a picker list: its name and how many items it holds. */
 struct EDITOR_PICKER_BANK
@@ -49,4 +61,9 @@ public:
     virtual void SetPinned (bool pinned) = 0;
     virtual bool IsPinned() = 0;
     virtual juce::ChangeBroadcaster& GetBroadcaster() = 0;
+
+    // Presentation options the drop-downs set; a picker without them ignores them.
+    virtual void SetAutoColumnLayout (bool) {}
+    virtual void ShowRefreshButton (bool) {}
+    virtual void SetSortFilter (const PICKER_SORT_FILTER&) {}
 };

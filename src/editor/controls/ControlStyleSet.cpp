@@ -2,6 +2,8 @@
 
 #include "editor/controls/DropDownStyle.h"
 #include "editor/controls/ToggleStyle.h"
+#include "editor/controls/Vort3GraphCtrl.h"
+#include "editor/controls/Vort3MeterCtrl.h"
 #include "editor/controls/Vort3PaintedButton.h"
 #include "editor/controls/Vort3ReadoutCtrl.h"
 #include "editor/controls/Vort3RotaryKnob.h"
@@ -58,6 +60,16 @@ void ReadSlider (const SkinManager* skin, const juce::XmlElement& e, Vort3Slider
     Vort3SliderComponent::ReadSkinProperties (skin, &e, &r);
 }
 
+void ReadGraph (const SkinManager* skin, const juce::XmlElement& e, Vort3GraphCtrl::PROPERTIES& r)
+{
+    Vort3GraphCtrl::ReadSkinProperties (skin, &e, &r);
+}
+
+void ReadMeter (const SkinManager* skin, const juce::XmlElement& e, Vort3MeterCtrl::PROPERTIES& r)
+{
+    Vort3MeterCtrl::ReadSkinProperties (skin, &e, &r);
+}
+
 void KeepElement (const SkinManager*, const juce::XmlElement& e, PENDING_CONTROL_STYLE& r)
 {
     r.element = std::make_unique<juce::XmlElement> (e);
@@ -92,11 +104,11 @@ std::unique_ptr<ControlStyleSet::Slot> ControlStyleSet::MakeSlot (CONTROL_STYLE_
             return std::make_unique<RecordSlot<Vort3ReadoutCtrl::PROPERTIES>> (ReadReadoutCtrl);
         case CONTROL_STYLE_KIND::rotaryKnob: return std::make_unique<RecordSlot<Vort3RotaryKnob::PROPERTIES>> (ReadKnob);
         case CONTROL_STYLE_KIND::slider: return std::make_unique<RecordSlot<Vort3SliderComponent::PROPERTIES>> (ReadSlider);
+        case CONTROL_STYLE_KIND::graph: return std::make_unique<RecordSlot<Vort3GraphCtrl::PROPERTIES>> (ReadGraph);
+        case CONTROL_STYLE_KIND::meter: return std::make_unique<RecordSlot<Vort3MeterCtrl::PROPERTIES>> (ReadMeter);
         // Kinds whose controls come later keep their element for their own reader.
-        case CONTROL_STYLE_KIND::meter:
         case CONTROL_STYLE_KIND::attributedLabel:
         case CONTROL_STYLE_KIND::namMetadataText:
-        case CONTROL_STYLE_KIND::graph:
         case CONTROL_STYLE_KIND::cabNumber:
         case CONTROL_STYLE_KIND::spherova:
             break;

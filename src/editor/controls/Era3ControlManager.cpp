@@ -39,7 +39,7 @@ Era3ControlManager::~Era3ControlManager() = default;
 
 std::unique_ptr<VEXLEffectParam> Era3ControlManager::CreateParameterCtrl (uint16_t blockId, const EditorControl* element,
                                                                           const PageLayout* layout, bool mixer,
-                                                                          PickerWindow* picker)
+                                                                          EditorPicker* picker)
 {
     return ParameterCtrlFactory (*this).Create (blockId, element, layout, mixer, picker);
 }

@@ -12,8 +12,8 @@ class EffectManager;
 class Era3DeviceManager;
 class GlobalConfiguration;
 class ImageDepot;
+class EditorPicker;
 class PageLayout;
-class PickerWindow;
 class SkinManager;
 class VEXLEffectParam;
 struct EditorServices;
@@ -58,7 +58,7 @@ public:
         the settings. The caller owns it; its juce::Component is the same object. */
     virtual std::unique_ptr<VEXLEffectParam> CreateParameterCtrl (uint16_t blockId, const EditorControl* element,
                                                                   const PageLayout* layout, bool mixer,
-                                                                  PickerWindow* picker);
+                                                                  EditorPicker* picker);
 
     /** The value list of a drop-down's parameter; false when it cannot be built. */
     virtual bool GetDropDownItems (uint16_t blockId, uint16_t paramId, juce::StringArray& captions,

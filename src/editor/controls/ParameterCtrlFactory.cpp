@@ -3,6 +3,9 @@
 #include "device/family/BlockIds.h"
 #include "device/family/ParamIds.h"
 #include "editor/controls/Era3ControlManager.h"
+#include "editor/controls/Vort3DropDownCtrl.h"
+#include "editor/controls/Vort3GraphCtrl.h"
+#include "editor/controls/Vort3MeterCtrl.h"
 #include "editor/controls/Vort3PaintedButton.h"
 #include "editor/controls/Vort3ReadoutCtrl.h"
 #include "editor/controls/Vort3RotaryKnob.h"
@@ -129,7 +132,7 @@ juce::Point<int> ParameterCtrlFactory::GetControlPosition (const juce::String& t
 }
 
 std::unique_ptr<VEXLEffectParam> ParameterCtrlFactory::Create (uint16_t blockId, const EditorControl* element,
-                                                               const PageLayout* layout, bool mixer, PickerWindow*)
+                                                               const PageLayout* layout, bool mixer, EditorPicker* picker)
 {
     const auto& services = m_manager.GetServices();
     if (element == nullptr || services.effects == nullptr || services.settings == nullptr)
@@ -141,7 +144,10 @@ std::unique_ptr<VEXLEffectParam> ParameterCtrlFactory::Create (uint16_t blockId,
         return nullptr;
 
     Place (*made.component, plan, *element, layout, mixer);
+    if (auto* dropDown = dynamic_cast<Vort3DropDownCtrl*> (made.binding.get()))
+        FillDropDown (*dropDown, plan, *element, picker);
     Bind (*made.binding, *made.component, plan, *element);
+    BindDisplay (*made.binding, plan, *element);
     return std::move (made.binding);
 }
 
@@ -164,6 +170,9 @@ ParameterCtrlFactory::MADE ParameterCtrlFactory::Make (const CONTROL_BINDING_PLA
         case CONTROL_STYLE_KIND::slider: return MakeSlider (plan.type, element);
         case CONTROL_STYLE_KIND::sliderBar: return MakeSliderBar (plan.type, element);
         case CONTROL_STYLE_KIND::readout: return MakeReadout (plan.type);
+        case CONTROL_STYLE_KIND::dropDown: return MakeDropDown (plan.type);
+        case CONTROL_STYLE_KIND::graph: return MakeGraph (plan.type);
+        case CONTROL_STYLE_KIND::meter: return MakeMeter (plan.type, element);
         default: return {};
     }
 }
@@ -415,4 +424,93 @@ void ParameterCtrlFactory::Bind (VEXLEffectParam& binding, juce::Component& comp
                          || plan.paramType == 11 || plan.paramType == 12;
     binding.SetStepMode (stepsByOne ? 1 : 2);
     component.setName (element.name);
+}
+
+ParameterCtrlFactory::MADE ParameterCtrlFactory::MakeDropDown (const juce::String& type) const
+{
+    const auto* style = m_manager.GetStyles().Find<DROPDOWN_STYLE> (type);
+    if (style == nullptr)
+        return {};
+    auto dropDown = Vort3DropDownCtrl::CreateFromProperties (*style);
+    MADE made;
+    made.component = dropDown.get();
+    made.binding = AsBinding (std::move (dropDown));
+    return made;
+}
+
+void ParameterCtrlFactory::FillDropDown (Vort3DropDownCtrl& dropDown, const CONTROL_BINDING_PLAN& plan,
+                                         const EditorControl& element, EditorPicker* picker) const
+{
+    dropDown.SetName (element.name);
+    if (plan.type == "dropdownNamType")
+    {
+        // The NAM model chooser is a plain drop-down until its own class exists; it
+        // keeps the chooser's picker options.
+        dropDown.m_captionPrefix = true;
+        dropDown.m_showManageButton = true;
+        dropDown.m_showColumnDividers = true;
+        dropDown.m_autoColumnLayout = true;
+        dropDown.m_showJumpButtons = false;
+    }
+    juce::StringArray captions, texts;
+    juce::Array<int> ids, extras;
+    if (m_manager.GetDropDownItems (plan.blockId, plan.paramId, captions, texts, ids, extras))
+        dropDown.SetItems (picker, captions, texts, ids, extras, 0);
+}
+
+ParameterCtrlFactory::MADE ParameterCtrlFactory::MakeGraph (const juce::String& type) const
+{
+    const auto* style = m_manager.GetStyles().Find<Vort3GraphCtrl::PROPERTIES> (type);
+    if (style == nullptr)
+        return {};
+    auto graph = Vort3GraphCtrl::CreateFromProperties (*style);
+    // Every line of these graphs follows one source value.
+    if (IsOneOf (type, { "graph_filter", "graph_megatap" }))
+        graph->SetSharedLineSource (true);
+    MADE made;
+    made.component = graph.get();
+    made.binding = AsBinding (std::move (graph));
+    return made;
+}
+
+ParameterCtrlFactory::MADE ParameterCtrlFactory::MakeMeter (const juce::String& type, const EditorControl& element) const
+{
+    const auto* style = m_manager.GetStyles().Find<Vort3MeterCtrl::PROPERTIES> (type);
+    if (style == nullptr)
+        return {};
+    auto meter = Vort3MeterCtrl::CreateFromProperties (*style);
+    if (type == "meterRelHorzNoReadout")
+        meter->setWantsKeyboardFocus (false);
+    else if (const auto* v = dynamic_cast<const Vort3EditorControl*> (&element))
+    {
+        meter->SetDbRange (v->minDb, v->maxDb);
+        meter->SetMarkerStyle (v->useMarker, v->markerColour);
+    }
+    MADE made;
+    made.component = meter.get();
+    made.binding = AsBinding (std::move (meter));
+    return made;
+}
+
+void ParameterCtrlFactory::BindDisplay (VEXLEffectParam& binding, const CONTROL_BINDING_PLAN& plan,
+                                        const EditorControl& element) const
+{
+    const auto* v = dynamic_cast<const Vort3EditorControl*> (&element);
+    if (auto* meter = dynamic_cast<Vort3MeterCtrl*> (&binding); meter != nullptr && v != nullptr)
+    {
+        const auto* era3 = dynamic_cast<const Era3GlobalConfiguration*> (m_manager.GetServices().settings);
+        meter->SetContrast (false, KnobContrastFactor (era3 != nullptr ? era3->m_knobContrast : 3));
+    }
+    if (auto* graph = dynamic_cast<Vort3GraphCtrl*> (&binding); graph != nullptr && v != nullptr)
+    {
+        graph->EnableLines (v->graphIndexes);
+        graph->SetOscilloscope (v->graphOScope);
+        if (v->graphMarkerX != Vort3GraphCtrl::kNoParam)
+            for (auto line : v->graphIndexes)
+                graph->SetCursorParams (line, v->graphMarkerX, v->graphMarkerY);
+    }
+    // The Spherova type lists show their item's caption before the text.
+    if (auto* dropDown = dynamic_cast<Vort3DropDownCtrl*> (&binding))
+        if (plan.effectType == 11 && plan.paramId >= 85 && plan.paramId <= 88)
+            dropDown->m_captionPrefix = true;
 }

@@ -6,9 +6,10 @@
 
 class EditorControl;
 class Era3ControlManager;
+class EditorPicker;
 class PageLayout;
-class PickerWindow;
 class VEXLEffectParam;
+class Vort3DropDownCtrl;
 class Vort3RotaryKnob;
 
 /** What a control is bound with, worked out from its element, its block's parameter
@@ -38,7 +39,7 @@ public:
     /** Null for a null element, "spacer", a type without a control or a refused style,
         or when the manager lacks the effect manager or the settings. */
     std::unique_ptr<VEXLEffectParam> Create (uint16_t blockId, const EditorControl* element, const PageLayout* layout,
-                                             bool mixer, PickerWindow* picker);
+                                             bool mixer, EditorPicker* picker);
 
     CONTROL_BINDING_PLAN Plan (uint16_t blockId, const EditorControl& element) const;
 
@@ -69,6 +70,14 @@ private:
                 const PageLayout* layout, bool mixer) const;
     void Bind (VEXLEffectParam& binding, juce::Component& component, const CONTROL_BINDING_PLAN& plan,
                const EditorControl& element) const;
+    MADE MakeDropDown (const juce::String& type) const;
+    /** The value list, after the NAM chooser's own options. */
+    void FillDropDown (Vort3DropDownCtrl& dropDown, const CONTROL_BINDING_PLAN& plan, const EditorControl& element,
+                       EditorPicker* picker) const;
+    MADE MakeGraph (const juce::String& type) const;
+    MADE MakeMeter (const juce::String& type, const EditorControl& element) const;
+    /** What graphs, meters and drop-downs take from the element after the common binding. */
+    void BindDisplay (VEXLEffectParam& binding, const CONTROL_BINDING_PLAN& plan, const EditorControl& element) const;
 
     Era3ControlManager& m_manager;
 

@@ -1,9 +1,15 @@
 #include "editor/controls/Vort3ControlManager.h"
 
+#include "editor/controls/DropDownValueLists.h"
+
 Vort3ControlManager::Vort3ControlManager (CONTROL_MANAGER_SERVICES services) : Era3ControlManager (std::move (services)) {}
 
-bool Vort3ControlManager::GetDropDownItems (uint16_t, uint16_t, juce::StringArray&, juce::StringArray&, juce::Array<int>&,
-                                            juce::Array<int>&)
+bool Vort3ControlManager::GetDropDownItems (uint16_t blockId, uint16_t paramId, juce::StringArray& captions,
+                                            juce::StringArray& texts, juce::Array<int>& ids, juce::Array<int>&)
 {
-    return false;
+    const auto& services = GetServices();
+    if (services.deviceManager == nullptr || services.effects == nullptr)
+        return false;
+    const DeviceManagerListSource device (*services.deviceManager);
+    return DropDownValueLists (*services.effects, device).Build (blockId, paramId, captions, texts, ids);
 }

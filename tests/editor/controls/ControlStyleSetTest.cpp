@@ -3,6 +3,8 @@
 #include "editor/controls/ControlSkinFixture.h"
 #include "editor/controls/DropDownStyle.h"
 #include "editor/controls/ToggleStyle.h"
+#include "editor/controls/Vort3GraphCtrl.h"
+#include "editor/controls/Vort3MeterCtrl.h"
 #include "editor/controls/Vort3PaintedButton.h"
 #include "editor/controls/Vort3ReadoutCtrl.h"
 #include "editor/controls/Vort3RotaryKnob.h"
@@ -26,7 +28,8 @@ const char* kWidgets =
     "<Widget name=\"sliderExpert\" bounds=\"0,0,186,36\"/>"
     "<Widget name=\"toggle\" bounds=\"0,0,60,80\"><Widget name=\"label\" bounds=\"0,60,60,20\"/></Widget>"
     "<Widget name=\"knob\" bounds=\"0,0,85,120\"/>"
-    "<Widget name=\"meterVuVert\" bounds=\"0,0,24,170\" marker=\"meter\"/>"
+    "<Widget name=\"meterVuVert\" bounds=\"0,0,24,170\"><Widget name=\"meter\" bounds=\"8,20,8,130\"/></Widget>"
+    "<Widget name=\"textNamNote\" bounds=\"0,0,340,40\" marker=\"text\"/>"
     "<Widget name=\"meterOutputVuVert\" bounds=\"9,9,9,9\"/>"
     "<Widget name=\"dropdown1\" bounds=\"0,0,85,50\">"
     "  <Widget name=\"label\" bounds=\"0,0,85,20\" minHorzScale=\"0.8\"/>"
@@ -49,6 +52,8 @@ std::string TypeOf (const ControlStyleSet& set, const juce::String& name)
     note (set.Find<Vort3ReadoutCtrl::PROPERTIES> (name) != nullptr, "readoutCtrl");
     note (set.Find<Vort3RotaryKnob::PROPERTIES> (name) != nullptr, "knob");
     note (set.Find<Vort3SliderComponent::PROPERTIES> (name) != nullptr, "slider");
+    note (set.Find<Vort3GraphCtrl::PROPERTIES> (name) != nullptr, "graph");
+    note (set.Find<Vort3MeterCtrl::PROPERTIES> (name) != nullptr, "meter");
     note (set.Find<PENDING_CONTROL_STYLE> (name) != nullptr, "pending");
     return found;
 }
@@ -64,7 +69,7 @@ TEST (ControlStyleSet, EveryStyleNameHasOneRecordOfItsKind)
     const std::map<std::string, int> expected { { "label", 10 }, { "painted", 3 }, { "readout", 3 }, { "sliderBar", 2 },
                                                 { "dropDown", 30 }, { "toggle", 11 }, { "blockButton", 3 },
                                                 { "readoutCtrl", 6 }, { "knob", 9 }, { "slider", 4 },
-                                                { "pending", 35 } };
+                                                { "graph", 23 }, { "meter", 7 }, { "pending", 5 } };
     EXPECT_EQ (counts, expected);
     EXPECT_EQ (TypeOf (set, "meterOutputVuVert"), "");
     EXPECT_EQ (TypeOf (set, "Knob"), "") << "names are matched with their case";
@@ -86,9 +91,12 @@ TEST (ControlStyleSet, LoadingFillsEachNamedRecordFromItsWidget)
     const auto* knob = set.Find<Vort3RotaryKnob::PROPERTIES> ("knob");
     EXPECT_TRUE (knob->valid);
     EXPECT_EQ (knob->bounds, juce::Rectangle<int> (0, 0, 85, 120));
-    const auto* meter = set.Find<PENDING_CONTROL_STYLE> ("meterVuVert");
-    ASSERT_NE (meter->element, nullptr);
-    EXPECT_EQ (meter->element->getStringAttribute ("marker"), "meter");
+    const auto* meter = set.Find<Vort3MeterCtrl::PROPERTIES> ("meterVuVert");
+    EXPECT_EQ (meter->bounds, juce::Rectangle<int> (0, 0, 24, 170));
+    EXPECT_EQ (meter->meter.bounds, juce::Rectangle<int> (8, 20, 8, 130));
+    const auto* pending = set.Find<PENDING_CONTROL_STYLE> ("textNamNote");
+    ASSERT_NE (pending->element, nullptr);
+    EXPECT_EQ (pending->element->getStringAttribute ("marker"), "text");
 
     const auto* dropdown = set.Find<DROPDOWN_STYLE> ("dropdown1");
     EXPECT_EQ (dropdown->bounds, juce::Rectangle<int> (0, 0, 85, 50));
@@ -98,7 +106,7 @@ TEST (ControlStyleSet, LoadingFillsEachNamedRecordFromItsWidget)
     EXPECT_FALSE (set.Find<Label> ("labelBold")->valid);
     // Styles the skin leaves out keep their defaults.
     EXPECT_FALSE (set.Find<Label> ("labelMenuArrow")->valid);
-    EXPECT_EQ (set.Find<PENDING_CONTROL_STYLE> ("graph3")->element, nullptr);
+    EXPECT_EQ (set.Find<Vort3GraphCtrl::PROPERTIES> ("graph3")->bounds, juce::Rectangle<int>());
 }
 
 TEST (ControlStyleSet, NoSkinOrNoSectionLoadsNothing)

@@ -72,4 +72,9 @@ TEST (LayoutControls, EveryElementOfTheBuiltInLayoutsGoesThroughTheFactory)
     EXPECT_GT (made, 0);
     EXPECT_TRUE (madeTypes.count ("sectionLabel") == 1 || madeTypes.count ("labelBold") == 1)
         << "the layouts hold labels the factory makes";
+    // The pages hold every kind of control where it belongs, built from the real files.
+    for (const char* type : { "knob", "toggle", "dropdown1", "dropdownLeftLabel", "readoutLeftLabel", "sliderMiniA",
+                              "btnBypass", "graph_peq", "graph_cab", "graph_looper", "meterGainVert",
+                              "meterGainVertShort", "meterVuVert" })
+        EXPECT_EQ (madeTypes.count (type), 1u) << type;
 }

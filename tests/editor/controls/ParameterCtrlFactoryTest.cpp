@@ -2,6 +2,9 @@
 
 #include "device/family/BlockIds.h"
 #include "editor/controls/ControlManagerRig.h"
+#include "editor/controls/Vort3DropDownCtrl.h"
+#include "editor/controls/Vort3GraphCtrl.h"
+#include "editor/controls/Vort3MeterCtrl.h"
 #include "editor/controls/Vort3ReadoutCtrl.h"
 #include "editor/controls/Vort3ToggleCtrl.h"
 #include "model/layout/Vort3PageLayout.h"
@@ -31,7 +34,7 @@ const char* kStyles =
     "<Widget name=\"readoutValueInt\" bounds=\"0,0,40,18\"/>"
     "<Widget name=\"readoutMidiBlock\" bounds=\"0,0,40,18\"/>";
 
-enum class MADE { none, label, button, readout, toggle, readoutCtrl };
+enum class MADE { none, label, button, readout, toggle, readoutCtrl, dropDown, meter, graph };
 
 MADE KindOf (VEXLEffectParam* control)
 {
@@ -47,6 +50,12 @@ MADE KindOf (VEXLEffectParam* control)
         return MADE::toggle;
     if (dynamic_cast<Vort3ReadoutCtrl*> (control) != nullptr)
         return MADE::readoutCtrl;
+    if (dynamic_cast<Vort3DropDownCtrl*> (control) != nullptr)
+        return MADE::dropDown;
+    if (dynamic_cast<Vort3MeterCtrl*> (control) != nullptr)
+        return MADE::meter;
+    if (dynamic_cast<Vort3GraphCtrl*> (control) != nullptr)
+        return MADE::graph;
     return MADE::none;
 }
 
@@ -65,7 +74,8 @@ TEST (ParameterCtrlFactory, MakesTheControlOfEachTypeOrNothing)
         { "readoutValueFloat", MADE::readout }, { "readoutValueInt", MADE::readout }, { "readoutMidiBlock", MADE::readout },
         // Nothing for the spacer, and nothing yet for kinds whose controls are built elsewhere.
         { "spacer", MADE::none }, { "labelCabName", MADE::none }, { "knob", MADE::none }, { "toggle", MADE::toggle },
-        { "dropdown1", MADE::none }, { "meterVuVert", MADE::none }, { "graph3", MADE::none },
+        { "dropdown1", MADE::dropDown }, { "dropdownNamType", MADE::dropDown }, { "meterVuVert", MADE::meter },
+        { "meterRelHorzNoReadout", MADE::meter }, { "graph3", MADE::graph }, { "graph_cabZoom_mm", MADE::graph },
         { "readoutCtrl", MADE::readoutCtrl }, { "btnBypass", MADE::none }, { "spherovaControl", MADE::none },
     };
     for (const auto& c : cases)

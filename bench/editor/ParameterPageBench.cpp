@@ -1,0 +1,117 @@
+#include "device/family/BlockIds.h"
+#include "device/manager/Vort3DeviceManager.h"
+#include "editor/controls/Vort3ControlManager.h"
+#include "model/catalogue/Vort3EffectManager.h"
+#include "model/layout/LayoutFileLoader.h"
+#include "model/layout/LayoutNameTables.h"
+#include "model/layout/Vort3EffectLayoutManager.h"
+#include "model/layout/Vort3PageLayout.h"
+#include "model/settings/Vort3GlobalConfiguration.h"
+#include "skin/BuiltInSkin.h"
+#include "skin/Vort3SkinManager.h"
+
+#include <benchmark/benchmark.h>
+
+// The factory builds every control of the densest built-in page, value lists included
+// (each drop-down's parameter has a definition with value names, and the list rules run
+// against a device manager). The goal is a third of the main window's 33 ms tick:
+// "tickThirds" is the time of one page over 11 ms, so below 1 the goal is met.
+namespace
+{
+constexpr double kThirdOfTickMs = 33.0 / 3.0;
+
+struct PageBench
+{
+    PageBench()
+    {
+        juce::MessageManager::getInstance();
+        archive = OpenBuiltInSkinArchive();
+        if (archive == nullptr || ! LoadSkinFromArchive (skin, *archive).wasOk())
+            return;
+        ReadLayoutFiles (layouts, *archive);
+        DEVICE_MANAGER_SERVICES deviceServices;
+        deviceServices.effectManager = &effects;
+        deviceServices.config = &settings;
+        device = std::make_unique<Vort3DeviceManager> (deviceServices);
+        CONTROL_MANAGER_SERVICES services;
+        services.skin = &skin;
+        services.effects = &effects;
+        services.layouts = &layouts;
+        services.settings = &settings;
+        services.deviceManager = device.get();
+        controls = std::make_unique<Vort3ControlManager> (services);
+        controls->LoadControlStyles (&skin);
+        FindDensestPage();
+    }
+
+    void FindDensestPage()
+    {
+        for (const auto& layout : layouts.GetEffectLayouts())
+            for (const auto& variant : layout->GetVariants())
+                for (int p = 0; p < variant->GetPageCount(); ++p)
+                {
+                    const auto* candidate = variant->GetPage (p);
+                    if (candidate != nullptr && candidate->parameterControls.size() > (size_t) elementCount)
+                    {
+                        page = candidate;
+                        elementCount = (int) candidate->parameterControls.size();
+                        block = (uint16_t) juce::jmax (0, GetEffectIdOfType (layout->effectType));
+                    }
+                }
+        if (page == nullptr)
+            return;
+        pageLayout = Vort3PageLayout::CreateSkinLayout (page->layoutKind);
+        for (const auto& element : page->parameterControls)
+        {
+            if (! element->hasParameter)
+                continue;
+            PARAM_DEFINITION d;
+            d.paramId = element->parameterId;
+            d.highLimit = 31.0f;
+            d.multiplier = 1.0f;
+            effects.StoreParamDefinition (block, d);
+            for (int i = 0; i < 32; ++i)
+                effects.AppendValueString (block, element->parameterId, "VALUE NAME " + juce::String (31 - i));
+        }
+    }
+
+    int BuildPage()
+    {
+        std::vector<std::unique_ptr<VEXLEffectParam>> made;
+        for (const auto& element : page->parameterControls)
+            if (auto control = controls->CreateParameterCtrl (block, element.get(), pageLayout.get(), false, nullptr))
+                made.push_back (std::move (control));
+        return (int) made.size();
+    }
+
+    std::unique_ptr<juce::ZipFile> archive;
+    Vort3SkinManager skin;
+    Vort3EffectLayoutManager layouts;
+    Vort3EffectManager effects;
+    Vort3GlobalConfiguration settings;
+    std::unique_ptr<Vort3DeviceManager> device;
+    std::unique_ptr<Vort3ControlManager> controls;
+    const EffectPage* page = nullptr;
+    std::unique_ptr<Vort3PageLayout> pageLayout;
+    uint16_t block = 0;
+    int elementCount = 0;
+};
+} // namespace
+
+static void BM_BuildDensestPage (benchmark::State& state)
+{
+    PageBench bench;
+    if (bench.page == nullptr)
+    {
+        state.SkipWithError ("no built-in page");
+        return;
+    }
+    int made = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize (made = bench.BuildPage());
+    state.counters["tickThirds"] = benchmark::Counter ((double) state.iterations() * kThirdOfTickMs * 1e-3,
+                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["controls"] = (double) made;
+    state.counters["elements"] = (double) bench.elementCount;
+}
+BENCHMARK (BM_BuildDensestPage)->Unit (benchmark::kMillisecond);

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "editor/EditorPicker.h"
+
+#include <vector>
+
+// Records what a control asks of the shared picker and answers with a scripted result;
+// Announce sends the change message a real picker sends when the user acts.
+class FakeEditorPicker final : public EditorPicker
+{
+public:
+    void ShowPicker (juce::ChangeListener* newListener, const std::vector<SLC_ITEM>& newItems,
+                     const std::vector<EDITOR_PICKER_BANK>& newBanks, int value, bool presets,
+                     const juce::String& search) override
+    {
+        if (listener != nullptr)
+            broadcaster.removeChangeListener (listener);
+        listener = newListener;
+        broadcaster.addChangeListener (listener);
+        items = newItems;
+        banks = newBanks;
+        currentValue = value;
+        presetsMode = presets;
+        searchText = search;
+        visible = true;
+        ++shows;
+    }
+    int GetResult (int& firstItem) override
+    {
+        firstItem = resultItem;
+        return result;
+    }
+    void SelectItem (int number) override { currentValue = number; }
+    void ClosePicker() override
+    {
+        if (listener != nullptr)
+            broadcaster.removeChangeListener (listener);
+        listener = nullptr;
+        visible = false;
+        title = {};
+        ++closes;
+    }
+    juce::String GetSearchText() override { return searchText; }
+    void SetSearchPlaceholder (const juce::String& text) override { placeholder = text; }
+    void ShowManageButton (bool show) override { manageButton = show; }
+    void SetColorAssignMode (bool on, int kind) override
+    {
+        colourAssign = on;
+        colourKind = kind;
+    }
+    void ShowColumnDividers (bool show) override { columnDividers = show; }
+    void ShowJumpButtons (bool show) override { jumpButtons = show; }
+    void SetListTitle (const juce::String& text) override { title = text; }
+    void SetPinned (bool on) override { pinned = on; }
+    bool IsPinned() override { return pinned; }
+    juce::ChangeBroadcaster& GetBroadcaster() override { return broadcaster; }
+    void SetAutoColumnLayout (bool on) override { autoColumns = on; }
+    void ShowRefreshButton (bool show) override { refreshButton = show; }
+    void SetSortFilter (const PICKER_SORT_FILTER& sortFilter) override { sortNames = sortFilter.sortNames; }
+
+    /** The user acted: the result is read back in the change callback, at once. */
+    void Announce (int newResult, int item = 0)
+    {
+        result = newResult;
+        resultItem = item;
+        broadcaster.sendSynchronousChangeMessage();
+    }
+
+    juce::ChangeBroadcaster broadcaster;
+    juce::ChangeListener* listener = nullptr;
+    std::vector<SLC_ITEM> items;
+    std::vector<EDITOR_PICKER_BANK> banks;
+    int currentValue = -1;
+    bool presetsMode = false;
+    juce::String searchText, placeholder, title;
+    bool visible = false, pinned = false;
+    bool manageButton = false, columnDividers = false, jumpButtons = false, autoColumns = false;
+    bool refreshButton = true, colourAssign = false;
+    int colourKind = -1;
+    juce::StringArray sortNames;
+    int result = RESULT_NONE, resultItem = 0;
+    int shows = 0, closes = 0;
+};
