@@ -6,7 +6,9 @@
 #include "device/family/ParamIds.h"
 #include "device/link/MidiProcessing.h"
 #include "device/manager/Era3DeviceManager.h"
+#include "editor/CommandInvoker.h"
 #include "editor/block/EditorPageLayoutReader.h"
+#include "editor/block/EditorQueryRules.h"
 #include "editor/controls/Era3ControlManager.h"
 #include "editor/controls/Vort3ToggleCtrl.h"
 #include "model/catalogue/EffectManager.h"
@@ -23,6 +25,10 @@ namespace
 constexpr int kNone = 0xFFFF;
 constexpr int kDesignX = 0, kDesignY = 518, kDesignWidth = 1280, kDesignHeight = 414;
 constexpr int kControllersType = 2, kFirstModifierBlock = 3, kLastModifierBlock = 34, kPresetPedlBlock = 200;
+constexpr int kAnalyserType = 52, kAnalyserResolution = 1;
+constexpr int kFirstChannelCommand = 2408; // "Channel A" .. "Channel F"
+constexpr int kGlobalBlock = 1, kControllersBlock = 2;
+constexpr int kHostedPanelX = 830, kHostedPanelY = 30;
 constexpr int kBypassAlertText = 126;
 const char* const kBypassAlertFallback = "This block's Bypass parameter is currently controlled by a modifier. Scene "
                                          "bypass states will have no effect until this modifier is removed.";
@@ -106,6 +112,15 @@ void EffectEditorContent::ReadSkin()
                 m_blockName->setWantsKeyboardFocus (false);
                 addAndMakeVisible (*m_blockName);
             }
+            else if (name == "dropdownGlobalBlock")
+                m_globalBlockBounds = juce::Rectangle<int>::fromString (w->getStringAttribute ("bounds"));
+            else if (name == "btnChannel")
+            {
+                VEXLPaintedButton::PROPERTIES p;
+                VEXLPaintedButton::ReadSkinProperties (m_services.skin, w, p);
+                m_channelButtons.Create (p, *this, *this);
+                UpdateChannelButtons();
+            }
         }
     if (auto* layouts = root->getChildByName ("PageLayouts"); layouts != nullptr && m_services.layouts != nullptr)
         for (auto* e : layouts->getChildWithTagNameIterator ("PageLayout"))
@@ -137,6 +152,12 @@ int EffectEditorContent::GetCurrentChannel() const
 
 void EffectEditorContent::ShowBlockHeader (uint16_t blockId)
 {
+    // The refresh shows the global-block control once the block's state says it can link.
+    if (m_globalBlock != nullptr)
+    {
+        m_globalBlock->SetBlockId (blockId);
+        m_globalBlock->setVisible (false);
+    }
     if (m_blockName == nullptr)
         return;
     juce::String name;
@@ -146,6 +167,44 @@ void EffectEditorContent::ShowBlockHeader (uint16_t blockId)
         GetBlockName (blockId, name);
     m_blockName->setText (name, juce::dontSendNotification);
     m_blockName->setVisible (blockId != 0);
+}
+
+void EffectEditorContent::UpdateChannelButtons()
+{
+    BLOCK_STATE state;
+    const bool known = m_blockId != 0 && m_services.deviceManager != nullptr && m_services.deviceManager->GetBlockState (m_blockId, state);
+    m_channelButtons.Update (known ? &state : nullptr, m_frames.Get (EffectEditorFrames::CHANNELS).bounds.toNearestInt());
+}
+
+void EffectEditorContent::SetGlobalBlockControl (std::unique_ptr<EditorGlobalBlockControl> control)
+{
+    if (m_globalBlock != nullptr)
+    {
+        m_globalBlock->removeChangeListener (this);
+        removeChildComponent (m_globalBlock.get());
+    }
+    m_globalBlock = std::move (control);
+    if (m_globalBlock == nullptr)
+        return;
+    if (! m_globalBlockBounds.isEmpty())
+        m_globalBlock->setBounds (m_globalBlockBounds);
+    m_globalBlock->addChangeListener (this);
+    addChildComponent (*m_globalBlock);
+    m_globalBlock->SetBlockId (m_blockId);
+    UpdateGlobalBlockControl();
+}
+
+void EffectEditorContent::UpdateGlobalBlockControl()
+{
+    if (m_globalBlock == nullptr)
+        return;
+    BLOCK_STATE state;
+    const bool known = m_services.deviceManager != nullptr && m_services.deviceManager->GetBlockState (m_blockId, state);
+    int number = 0;
+    const bool shown = GlobalBlockNumberOf (m_blockId, known ? &state : nullptr, number);
+    if (shown)
+        m_globalBlock->SetLinkedNumber (number);
+    m_globalBlock->setVisible (shown);
 }
 
 void EffectEditorContent::ShowPageTabs (bool show)
@@ -225,6 +284,8 @@ void EffectEditorContent::BuildPage()
     const auto* layout = m_services.layouts->FindPageLayout (m_page->layoutKind);
     if (layout == nullptr)
         return;
+    if (HandOffPage (*layout))
+        return;
     uint32_t major = 0, minor = 0;
     GetFirmware (major, minor);
     auto build = [&] (const std::vector<std::unique_ptr<EditorControl>>& list, bool mixer) {
@@ -246,6 +307,15 @@ void EffectEditorContent::BuildPage()
     build (m_page->parameterControls, false);
     build (m_page->pageControls, false);
     build (m_page->mixerControls, true);
+    if (m_blockId == kGlobalBlock && m_page->name == "MIDI/Remote" && m_pageHosts != nullptr && m_hostedPanel == nullptr)
+    {
+        m_hostedPanel = m_pageHosts->CreateMidiRemotePanel (*this);
+        if (m_hostedPanel != nullptr)
+        {
+            m_hostedPanel->setTopLeftPosition (kHostedPanelX, kHostedPanelY);
+            addAndMakeVisible (*m_hostedPanel);
+        }
+    }
     m_frames.PlaceMixerDivider (layout->mixerX);
 
     const int channel = GetCurrentChannel();
@@ -259,6 +329,17 @@ void EffectEditorContent::BuildPage()
     }
 }
 
+bool EffectEditorContent::HandOffPage (const PageLayout& layout)
+{
+    if (m_blockId != kControllersBlock || m_page->name != "Sequencer")
+        return false;
+    if (m_pageHosts != nullptr)
+        m_pageHosts->ShowSequencer (m_blockId, *m_page, layout);
+    return true;
+}
+
+void EffectEditorContent::HostedPanelTabChanged() { GetWatchedBlocks().SetAllStates (0); }
+
 void EffectEditorContent::ClearControls()
 {
     for (auto& control : m_controls)
@@ -269,6 +350,11 @@ void EffectEditorContent::ClearControls()
             removeChildComponent (component);
     }
     m_controls.clear();
+    if (m_hostedPanel != nullptr)
+    {
+        removeChildComponent (m_hostedPanel.get());
+        m_hostedPanel.reset();
+    }
     CancelPendingRequests();
     repaint();
 }
@@ -276,6 +362,9 @@ void EffectEditorContent::ClearControls()
 void EffectEditorContent::ResetRequestState()
 {
     m_polling.Reset();
+    m_blockDataRequest = {};
+    m_graphRefresh = false;
+    m_timbrex = {};
     m_channelTypeNames.clear();
     m_planner.ResetTaps();
     auto& watched = GetWatchedBlocks();
@@ -306,10 +395,14 @@ void EffectEditorContent::SetConnected (bool connected)
         return;
     m_connected = connected;
     EnableControls (connected);
+    UpdateChannelButtons();
 }
 
 void EffectEditorContent::EnableControls (bool enable)
 {
+    m_channelButtons.SetEnabled (enable);
+    if (m_globalBlock != nullptr)
+        m_globalBlock->setEnabled (enable);
     for (auto& control : m_controls)
         if (auto* component = ComponentOf (control.get()))
             component->setEnabled (enable);
@@ -323,29 +416,70 @@ void EffectEditorContent::UpdateFromDevice()
         const auto passes = m_polling.Take (Clock::Get().Now(), pending, EDITOR_POLL_INTERVALS::FromSettings (m_config->m_pollIntervals));
         if (passes.controls)
             RequestControlValues();
+        if (passes.modifiers)
+            m_passes.RequestModifierValues (CurrentPage());
+        if (passes.meters)
+        {
+            const auto page = CurrentPage();
+            m_passes.RequestMeterValues (page);
+            m_passes.RequestGraphUpdates (page, false, Clock::Get().Now());
+        }
     }
     const int channel = GetCurrentChannel();
     if (m_blockId != m_previousBlockId || channel != m_previousChannel)
         ResetRequestState();
     m_previousBlockId = m_blockId;
     m_previousChannel = channel;
+    UpdateGlobalBlockControl();
+    UpdateChannelButtons();
     ProcessReplies();
+}
+
+EDITOR_PAGE EffectEditorContent::CurrentPage (bool withPanel)
+{
+    EDITOR_PAGE page;
+    page.blockId = m_blockId;
+    page.effectType = m_effectType;
+    page.tracker = &GetWatchedBlocks();
+    page.controls.reserve (m_controls.size());
+    for (auto& control : m_controls)
+        page.controls.push_back (control.get());
+    if (withPanel && m_hostedPanel != nullptr)
+        m_hostedPanel->GetCurrentTabControls (page.controls);
+    return page;
 }
 
 void EffectEditorContent::RequestControlValues()
 {
-    auto& watched = GetWatchedBlocks();
-    for (auto& control : m_controls)
-    {
-        const int p = control->GetParamId();
-        const int e = control->GetEffectId() != 0 ? control->GetEffectId() : m_blockId;
-        if (p == kNone || p >= GetParamCount ((uint16_t) e) || ! watched.ShouldRequestParam (control.get()))
-            continue;
-        RequestParamValue (e, p);
-        control->GetValueRequest().MarkSent();
-    }
-    watched.AcknowledgeAll();
+    RequestBlockDataIfDue();
+    m_passes.RequestControlValues (CurrentPage (true));
+    GetWatchedBlocks().AcknowledgeAll();
     PollWatchedBlocks();
+}
+
+void EffectEditorContent::RequestBlockDataIfDue()
+{
+    // Only blocks with channels have per-channel type names to read.
+    if (m_blockId == 0 || GetChannelCount (m_effectType) <= 1
+        || ! GetWatchedBlocks().ShouldRequest ((int16_t) m_blockId, &m_blockDataRequest))
+        return;
+    m_blockDataRequest.MarkSent();
+    RequestBlockData (m_blockId);
+}
+
+void EffectEditorContent::Query (int action, int effectId, int paramId)
+{
+    switch (action)
+    {
+        case EVQ_VALUE: RequestParamValue (effectId, paramId); break;
+        case EVQ_VALUE_EX: RequestParamValueEx (effectId, paramId); break;
+        case 28: RequestParamInfo (effectId, paramId); break;
+        case 57: RequestParamAction57 (effectId, paramId); break;
+        case 25: RequestParamAction25 (effectId, paramId); break;
+        case 34: RequestParamAction34 (effectId, paramId); break;
+        case 35: RequestGraphData (effectId, paramId); break;
+        default: jassertfalse; break;
+    }
 }
 
 VEXLEffectParam* EffectEditorContent::FindControl (int effectId, int paramId) const
@@ -359,16 +493,64 @@ VEXLEffectParam* EffectEditorContent::FindControl (int effectId, int paramId) co
     return nullptr;
 }
 
-void EffectEditorContent::OnParamValue (const PARAM_VALUE& value)
+void EffectEditorContent::OnParamValue (const PARAM_VALUE& reply)
 {
     uint32_t channel = 0;
     if (m_services.deviceManager != nullptr)
-        m_services.deviceManager->GetBlockChannel (value.effectId, channel);
+        m_services.deviceManager->GetBlockChannel (reply.effectId, channel);
+    PARAM_VALUE value = reply;
+    if (value.effectId == m_blockId)
+        value.intValue = CorrectedReplyPosition (m_effectType, value.paramId, value.intValue, value.floatValue, value.text);
     if (m_services.effects != nullptr)
         m_services.effects->StoreParamValue ((int) channel, value);
     ApplyParamValue (value);
     if (value.effectId == m_blockId && (value.paramId == m_typeParamId || value.paramId == m_variantParamId))
         RebuildPages();
+    const int pending = m_transport != nullptr ? m_transport->GetNumPendingTransactions() : 0;
+    if (m_graphRefresh && pending < EditorPollingRule::kPendingLimit)
+    {
+        m_graphRefresh = false;
+        m_passes.RequestGraphUpdates (CurrentPage(), true, Clock::Get().Now());
+    }
+}
+
+void EffectEditorContent::OnParamAction25 (const PARAM_VALUE& value)
+{
+    OnParamValue (value);
+    m_passes.OnLevel (CurrentPage(), value);
+}
+
+void EffectEditorContent::OnParamAction34 (int, int line, int value)
+{
+    m_passes.OnGraphCounter (CurrentPage(), line, value, Clock::Get().Now());
+}
+
+void EffectEditorContent::OnGraphData (int, int line, const float* points, int count)
+{
+    int resolution = -1;
+    if (m_effectType == kAnalyserType)
+    {
+        PARAM_VALUE v;
+        resolution = m_services.effects != nullptr
+                             && m_services.effects->FindParameter (m_blockId, kAnalyserResolution, GetCurrentChannel(), v)
+                         ? juce::jmax (0, (int) v.intValue)
+                         : 0;
+    }
+    m_passes.OnGraphData (CurrentPage(), line, points, count, resolution);
+}
+
+void EffectEditorContent::OnParamAction57 (int effectId, int paramId, int enabled)
+{
+    m_passes.OnModifierState (CurrentPage(), effectId, paramId, enabled != 0);
+}
+
+void EffectEditorContent::OnParamInfo (int effectId, int paramId)
+{
+    auto list = m_services.effects != nullptr ? m_services.effects->GetValueList ((uint16_t) effectId, (uint16_t) paramId) : nullptr;
+    if (list == nullptr)
+        return;
+    const auto definition = list->GetDefinition();
+    m_passes.OnParamRange (CurrentPage(), effectId, paramId, definition.lowLimit, definition.highLimit);
 }
 
 void EffectEditorContent::ApplyParamValue (const PARAM_VALUE& value)
@@ -382,10 +564,17 @@ void EffectEditorContent::ApplyParamValue (const PARAM_VALUE& value)
             control->UpdateFromDevice (value);
         }
     }
+    if (m_hostedPanel != nullptr)
+        if (auto* control = m_hostedPanel->FindControl (value.effectId, value.paramId))
+        {
+            control->GetValueRequest().pending = false;
+            control->UpdateFromDevice (value);
+        }
 }
 
 void EffectEditorContent::OnBlockData (int blockId, const BLOCK_DATA& data, const juce::MemoryBlock&)
 {
+    m_blockDataRequest.pending = false;
     m_channelTypeNames.clear();
     const int d = GetTypeParamId ((uint16_t) blockId);
     BLOCK_STATE state;
@@ -422,12 +611,24 @@ EDITOR_CONTROL_STATE EffectEditorContent::ReadControl (VEXLEffectParam& control)
 {
     EDITOR_CONTROL_STATE s;
     auto* component = ComponentOf (&control);
-    if (dynamic_cast<VEXLRotaryKnob*> (component) != nullptr)
+    // Positional controls send where they stand (0..1), not the number their readout shows
+    // (issue 36: a dragged knob sent its readout's number as the proportion).
+    s.position = control.GetValueAsFloat();
+    if (auto* knob = dynamic_cast<VEXLRotaryKnob*> (component))
+    {
         s.kind = ECK_KNOB;
-    else if (dynamic_cast<VEXLSliderComponent*> (component) != nullptr)
+        s.position = knob->GetNormalizedValue();
+    }
+    else if (auto* fader = dynamic_cast<VEXLSliderComponent*> (component))
+    {
         s.kind = ECK_FADER;
-    else if (dynamic_cast<VEXLSliderBar*> (component) != nullptr)
+        s.position = fader->GetNormalizedValue();
+    }
+    else if (auto* bar = dynamic_cast<VEXLSliderBar*> (component))
+    {
         s.kind = ECK_SLIDER_BAR;
+        s.position = bar->GetNormalizedValue();
+    }
     else if (auto* toggle = dynamic_cast<Vort3ToggleCtrl*> (component))
     {
         s.kind = ECK_TOGGLE;
@@ -441,7 +642,6 @@ EDITOR_CONTROL_STATE EffectEditorContent::ReadControl (VEXLEffectParam& control)
     if (control.GetMidiCC (cc))
         s.midiCC = cc;
     s.messageId = control.GetMessageId();
-    s.position = control.GetValueAsFloat();
     s.typed = control.GetValueAsFloat();
     s.deviceValue = control.GetParamValue();
     s.itemId = control.GetParamValue();
@@ -456,6 +656,23 @@ void EffectEditorContent::changeListenerCallback (juce::ChangeBroadcaster* sourc
     if (m_services.deviceManager != nullptr && source == m_services.deviceManager)
     {
         OnDeviceNotification (m_services.deviceManager->GetNotification());
+        return;
+    }
+    if (m_globalBlock != nullptr && source == static_cast<juce::ChangeBroadcaster*> (m_globalBlock.get()))
+    {
+        int index = 0;
+        const int request = m_globalBlock->GetRequest (index);
+        GLOBAL_BLOCK_SEND send;
+        if (m_blockId != 0 && GlobalBlockSendOf (request, index, send))
+            SendParamAction114 (m_blockId, send.number, send.kind);
+        return;
+    }
+    if (const int channel = m_channelButtons.IndexOf (source); channel >= 0)
+    {
+        PRESET_STATUS status;
+        const bool valid = m_services.deviceManager != nullptr && m_services.deviceManager->GetPresetStatus (status);
+        if (m_channelButtons.Get (channel)->GetChangeCode() == PCC_TOGGLE && valid && m_services.commands != nullptr)
+            m_services.commands->InvokeCommand (kFirstChannelCommand + channel);
         return;
     }
     for (int slot = 0; slot < PageTabSet::kTabs; ++slot)
@@ -476,6 +693,12 @@ void EffectEditorContent::changeListenerCallback (juce::ChangeBroadcaster* sourc
             OnControlChange (*control);
             return;
         }
+    for (auto* control : CurrentPage (true).controls)
+        if (source == static_cast<juce::ChangeBroadcaster*> (control))
+        {
+            OnControlChange (*control);
+            return;
+        }
 }
 
 void EffectEditorContent::OnControlChange (VEXLEffectParam& control)
@@ -483,7 +706,10 @@ void EffectEditorContent::OnControlChange (VEXLEffectParam& control)
     if (control.GetParamId() == kNone)
         return;
     const auto state = ReadControl (control);
-    switch (control.GetChangeCode())
+    const int code = control.GetChangeCode();
+    if (code == PCC_VALUE || code == PCC_TOGGLE || (code >= PCC_STEP_UP_SMALL && code <= PCC_TEXT_ENTRY))
+        m_graphRefresh = true;
+    switch (code)
     {
         case PCC_TOGGLE:
         case PCC_VALUE: Execute (m_planner.ValueChanged (state), &control); break;

@@ -6,8 +6,13 @@
 #include "editor/UndoManagerClient.h"
 #include "editor/block/EditorPollingRule.h"
 #include "editor/block/EditorSendPlanner.h"
+#include "editor/block/EditorChannelButtons.h"
+#include "editor/block/EditorGlobalBlock.h"
 #include "editor/block/EffectEditorFrames.h"
+#include "editor/block/EditorPageHosts.h"
+#include "editor/block/EditorPagePasses.h"
 #include "editor/block/PageTabSet.h"
+#include "editor/block/TimbrexExportState.h"
 #include "widgets/VEXLLabelComponent.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -31,7 +36,8 @@ class EffectEditorContent : public juce::Component,
                             public juce::ChangeListener,
                             public Vort3ComponentComm,
                             public UndoManagerClient,
-                            private EditorSendContext
+                            private EditorSendContext,
+                            private EditorQuerySink
 {
 public:
     explicit EffectEditorContent (const EditorServices& services = EditorServices::Current(),
@@ -54,9 +60,18 @@ public:
     // For tests and the benchmark.
     const std::vector<std::unique_ptr<VEXLEffectParam>>& GetControls() const { return m_controls; }
     VEXLLabelComponent* GetPageTab (int slot) const;
+    VEXLPaintedButton* GetChannelButton (int index) const { return m_channelButtons.Get (index); }
     const PageTabSet& GetPageTabs() const { return m_tabs; }
     VEXLEffectParam* FindControl (int effectId, int paramId) const;
     EditorPicker* GetPicker() const { return m_picker; }
+    /** Who shows the "Sequencer" and "MIDI/Remote" pages; null: nobody (no controls). */
+    void SetPageHosts (EditorPageHosts* hosts) { m_pageHosts = hosts; }
+    EditorHostedPanel* GetHostedPanel() const { return m_hostedPanel.get(); }
+    /** The hosted panel shows another tab: its controls are asked for on the next pass. */
+    void HostedPanelTabChanged();
+    /** The header's global-block control, placed at the skin's bounds for it. */
+    void SetGlobalBlockControl (std::unique_ptr<EditorGlobalBlockControl> control);
+    EditorGlobalBlockControl* GetGlobalBlockControl() const { return m_globalBlock.get(); }
     void SetPicker (EditorPicker* picker) { m_picker = picker; }
 
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
@@ -68,6 +83,11 @@ public:
     // Replies
     void OnParamValue (const PARAM_VALUE& value) override;
     void OnParamValueEx (const PARAM_VALUE& value) override { OnParamValue (value); }
+    void OnParamAction25 (const PARAM_VALUE& value) override;
+    void OnParamAction34 (int effectId, int line, int value) override;
+    void OnGraphData (int effectId, int line, const float* points, int count) override;
+    void OnParamAction57 (int effectId, int paramId, int enabled) override;
+    void OnParamInfo (int effectId, int paramId) override;
     void OnBlockData (int blockId, const BLOCK_DATA& data, const juce::MemoryBlock& raw) override;
 
 protected:
@@ -77,6 +97,10 @@ protected:
     void ClearControls();
     void ShowBlockHeader (uint16_t blockId);
     void ShowPageTabs (bool show);
+    /** From the edited block's state: the buttons of its channels, the current one on. */
+    void UpdateChannelButtons();
+    /** Shown with the edited block's link for blocks that can link, hidden otherwise. */
+    void UpdateGlobalBlockControl();
     void ResetRequestState();
     void RefreshEditedBlock();
     void ApplyParamValue (const PARAM_VALUE& value);
@@ -96,6 +120,8 @@ protected:
     EditorServices m_services;
     EditorSendPlanner m_planner { *this };
     EditorPicker* m_picker = nullptr;
+    EditorPageHosts* m_pageHosts = nullptr;
+    std::unique_ptr<EditorHostedPanel> m_hostedPanel;
 
     uint16_t m_blockId = 0;
     uint16_t m_previousBlockId = 0xFFFF;
@@ -106,6 +132,7 @@ protected:
     EffectVariant* m_variant = nullptr;
     EffectPage* m_page = nullptr;
     EffectPage* m_builtPage = nullptr;
+    TIMBREX_EXPORT_STATE m_timbrex;
 
 private:
     // EditorSendContext
@@ -114,17 +141,32 @@ private:
     bool GetStoredFloat (int effectId, int paramId, float& out) override;
     void StoreFloat (int effectId, int paramId, float value) override;
 
+    // EditorQuerySink
+    void Query (int action, int effectId, int paramId) override;
+
     void ReadSkin();
     void SelectTab (int slot);
+    /** The page's controls, and with `withPanel` those of the hosted panel's tab. */
+    EDITOR_PAGE CurrentPage (bool withPanel = false);
+    /** The Sequencer and MIDI/Remote pages; true when the page builds no controls. */
+    bool HandOffPage (const PageLayout& layout);
     void RequestControlValues();
+    void RequestBlockDataIfDue();
     void OnControlChange (VEXLEffectParam& control);
     void EnableControls (bool enable);
 
     EffectEditorFrames m_frames;
+    EditorChannelButtons m_channelButtons;
+    std::unique_ptr<EditorGlobalBlockControl> m_globalBlock;
+    juce::Rectangle<int> m_globalBlockBounds;
     std::unique_ptr<VEXLLabelComponent> m_blockName;
     std::unique_ptr<VEXLLabelComponent> m_tabLabels[PageTabSet::kTabs];
     PageTabSet m_tabs;
     EditorPollingRule m_polling;
+    EditorPagePasses m_passes { *this };
+    REQUEST_TRACKER m_blockDataRequest;
+    /** A user change asks the page's graphs again with the next reply. */
+    bool m_graphRefresh = false;
     std::vector<std::unique_ptr<VEXLEffectParam>> m_controls;
     juce::StringArray m_channelTypeNames;
     bool m_connected = false;

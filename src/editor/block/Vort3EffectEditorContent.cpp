@@ -3,6 +3,7 @@
 #include "device/family/BlockIds.h"
 #include "device/family/ParamIds.h"
 #include "device/manager/Era3DeviceManager.h"
+#include "core/Dialogs.h"
 #include "editor/CommandInvoker.h"
 #include "editor/block/Vort3PageTitles.h"
 #include "editor/block/Vort3PseudoControls.h"
@@ -101,6 +102,7 @@ void Vort3EffectEditorContent::OnPseudoControl (EDITOR_SEND_ROUTE route, VEXLEff
         case ESR_GRAPHIC_EQ: plan = Vort3GraphicEqControl (m_blockId, p); break;
         case ESR_NAM_PLAYER: plan = Vort3NamPlayerControl (m_blockId, p); break;
         case ESR_CABINET: plan = Vort3CabinetControl (m_blockId, p, control.GetSecondaryParamId(), ReadControl (control).on); break;
+        case ESR_TIMBREX_EXPORT: ConfirmTimbrexExport(); return;
         case ESR_TIMBREX:
         {
             juce::String text;
@@ -111,6 +113,36 @@ void Vort3EffectEditorContent::OnPseudoControl (EDITOR_SEND_ROUTE route, VEXLEff
         default: return;
     }
     Execute (plan, &control);
+}
+
+void Vort3EffectEditorContent::ConfirmTimbrexExport()
+{
+    juce::String cabName;
+    int32_t code = 0;
+    if (m_services.deviceManager != nullptr)
+        m_services.deviceManager->GetCabName (m_timbrex.bank, m_timbrex.slot, cabName, code);
+    juce::Component::SafePointer<Vort3EffectEditorContent> self (this);
+    Dialogs::Get().AskYesNo (Dialogs::Icon::Warning, "Confirm Timbrex Export", TimbrexExportQuestion (m_timbrex, cabName),
+                             "Yes", "No", [self] (bool yes) {
+                                 if (! yes || self == nullptr)
+                                     return;
+                                 self->RequestParamAction81();
+                                 if (self->m_services.deviceManager != nullptr)
+                                     self->m_services.deviceManager->RefreshCabinetNames (false);
+                             });
+}
+
+void Vort3EffectEditorContent::NamModelDataReady (const juce::Array<juce::MidiMessage>* messages)
+{
+    if (messages == nullptr || m_services.deviceManager == nullptr)
+        return;
+    juce::MemoryBlock data;
+    for (const auto& m : *messages)
+        data.append (m.getRawData(), (size_t) m.getRawDataSize());
+    if (data.isEmpty())
+        return;
+    m_services.deviceManager->Download (&data);
+    m_services.deviceManager->RefreshNamModels();
 }
 
 bool Vort3EffectEditorContent::GetPickerValue (int& result) const

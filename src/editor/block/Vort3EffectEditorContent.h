@@ -2,12 +2,15 @@
 
 #include "editor/block/CabPickerItems.h"
 #include "editor/block/EffectEditorContent.h"
+#include "editor/block/NamModelDropListener.h"
 
 /** The block editor the main content makes for the live device family: it chooses the
     parameters behind a block's type and layout variant by firmware, names an
     Amplifier's first page "Tone" from 19.02, serves the family's pseudo-parameter
     controls and opens the shared picker as cab slot picker. Message thread. */
-class Vort3EffectEditorContent final : public EffectEditorContent, private CabNameSource
+class Vort3EffectEditorContent final : public EffectEditorContent,
+                                       public NamModelDropListener,
+                                       private CabNameSource
 {
 public:
     explicit Vort3EffectEditorContent (const EditorServices& services = EditorServices::Current(),
@@ -17,6 +20,12 @@ public:
     void SelectBlock (uint16_t blockId, bool refreshFromDevice) override;
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
     void ShowCabPicker (int paramId) override;
+    /** A dropped model file, turned into SysEx for its slot by the NAM model drop-down:
+        sent to the device as one download, then the model names are read again. */
+    void NamModelDataReady (const juce::Array<juce::MidiMessage>* messages) override;
+    const TIMBREX_EXPORT_STATE& GetTimbrexExportState() const { return m_timbrex; }
+    void SetTimbrexExportState (const TIMBREX_EXPORT_STATE& state) { m_timbrex = state; }
+
     /** The cab picker's parameter while it is open; 0xFFFF otherwise. */
     int GetPickerParamId() const { return m_pickerParamId; }
 
@@ -32,6 +41,8 @@ private:
     void GetCabBankNames (int bank, juce::StringArray& names, juce::Array<int32_t>& badges) override;
 
     void ChooseTypeSelectors();
+    /** Asks before the Timbrex result overwrites its user cab slot. */
+    void ConfirmTimbrexExport();
     bool GetPickerValue (int& result) const;
 
     std::vector<SLC_ITEM> m_pickerItems;

@@ -5,9 +5,13 @@
 #include "model/layout/Vort3EffectLayoutManager.h"
 #include "skin/BuiltInSkin.h"
 #include "skin/Vort3SkinManager.h"
+#include "device/family/ParamIds.h"
 #include "support/OffscreenRendering.h"
 #include "support/PanelRig.h"
+#include "support/RecordingCommands.h"
 #include "support/ScriptedDialogs.h"
+#include "support/ScriptedTransport.h"
+#include "support/TestDeviceManager.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +24,8 @@ const uint16_t kSwitchingBlock = 78;
 /** The editor on the built-in skin and layouts, its requests going to the emulator. */
 struct EditorRig
 {
-    EditorRig()
+    /** With a device manager whose polled records the test writes, and a command target. */
+    explicit EditorRig (bool withManager = false)
     {
         archive = OpenBuiltInSkinArchive();
         LoadSkinFromArchive (skin, *archive);
@@ -38,6 +43,12 @@ struct EditorRig
         services.settings = &panels.config;
         services.controls = controls.get();
         panels.config.UpdatePollIntervals();
+        if (withManager)
+        {
+            services.deviceManager = &dm;
+            services.commands = &commands;
+            dm.SetCommunicationEnabled (true);
+        }
         editor = std::make_unique<Vort3EffectEditorContent> (services, panels.Services());
     }
     ~EditorRig() { editor.reset(); }
@@ -58,7 +69,21 @@ struct EditorRig
         return nullptr;
     }
 
+    /** The preset holds `block` in cell 0 on `channel` of `channels`. */
+    void PollBlock (uint16_t block, uint32_t channel, uint32_t channels)
+    {
+        dm.EditStatus ([&] (PRESET_STATUS& s) { s.cells[0] = block; });
+        BLOCK_STATE state;
+        state.words[0] = block;
+        state.words[4] = channel;
+        state.words[6] = channels;
+        dm.m_polledState.StoreBlockState (state);
+    }
+
     ScriptedDialogs dialogs;
+    ScriptedTransport transport;
+    TestDeviceManager dm { &transport };
+    RecordingCommands commands;
     PanelRig panels;
     std::unique_ptr<juce::ZipFile> archive;
     Vort3SkinManager skin;
@@ -149,4 +174,334 @@ TEST (Vort3EffectEditor, DeviceOperationsDisableAndEnableTheControls)
         r.editor->OnDeviceNotification (s.code);
         EXPECT_EQ (component->isEnabled(), s.enabled) << s.code;
     }
+}
+
+namespace
+{
+/** Pixels brighter than the channels field's black: a button's letter. */
+int Lit (const juce::Image& image, juce::Rectangle<int> area)
+{
+    int n = 0;
+    for (int y = area.getY(); y < area.getBottom(); ++y)
+        for (int x = area.getX(); x < area.getRight(); ++x)
+            n += image.getPixelAt (x, y).getBrightness() > 0.3f ? 1 : 0;
+    return n;
+}
+} // namespace
+
+TEST (Vort3EffectEditor, ChannelButtonsShowTheBlocksChannelsCentredInTheirField)
+{
+    struct Case
+    {
+        uint32_t channels, current;
+        int firstX; // centred in the field at x 11, width 152; buttons 25 wide
+    };
+    const Case cases[] = { { 4, 2, 37 }, { 2, 0, 62 }, { 6, 5, 12 }, { 1, 0, -1 } };
+    for (const auto& c : cases)
+    {
+        EditorRig r (true);
+        r.PollBlock (kAmp, c.current, c.channels);
+        r.editor->SelectBlock (kAmp, false);
+        r.editor->UpdateFromDevice();
+        const auto image = lfrender::Render (*r.editor);
+        for (int i = 0; i < EditorChannelButtons::kButtons; ++i)
+        {
+            auto* button = r.editor->GetChannelButton (i);
+            ASSERT_NE (button, nullptr);
+            const bool shown = c.channels != 1 && i < (int) c.channels;
+            EXPECT_EQ (button->isVisible(), shown) << c.channels << " channels, button " << i;
+            EXPECT_EQ (button->isEnabled(), i < (int) c.channels) << c.channels << " channels, button " << i;
+            EXPECT_EQ (button->getToggleState(), i == (int) c.current);
+            if (shown)
+            {
+                EXPECT_EQ (button->getX(), c.firstX + 25 * i);
+                EXPECT_GT (Lit (image, button->getBounds().reduced (4)), 0) << "letter of " << i;
+            }
+        }
+        if (c.channels == 4)
+        {
+            const int right = c.firstX + 4 * 25;
+            EXPECT_EQ (Lit (image, { right + 2, 166, 40, 24 }), 0) << "no E or F";
+            EXPECT_EQ (r.editor->GetChannelButton (0)->GetAccessibleName(), "Channel A");
+        }
+        if (c.channels == 1)
+        {
+            EXPECT_EQ (Lit (image, { 14, 166, 146, 24 }), 0) << "one channel shows no buttons";
+        }
+    }
+}
+
+TEST (Vort3EffectEditor, ChannelButtonsHideWithoutABlockState)
+{
+    EditorRig r (true);
+    r.PollBlock (kAmp, 1, 4);
+    r.editor->SelectBlock (kAmp, false);
+    r.editor->UpdateFromDevice();
+    ASSERT_TRUE (r.editor->GetChannelButton (1)->isVisible());
+    r.editor->SelectBlock (0, false);
+    r.editor->UpdateFromDevice();
+    for (int i = 0; i < EditorChannelButtons::kButtons; ++i)
+    {
+        EXPECT_FALSE (r.editor->GetChannelButton (i)->isVisible());
+        EXPECT_FALSE (r.editor->GetChannelButton (i)->getToggleState());
+    }
+}
+
+TEST (Vort3EffectEditor, AChannelButtonAsksForItsChannelOnlyWithAValidPreset)
+{
+    EditorRig r (true);
+    r.PollBlock (kAmp, 0, 4);
+    r.editor->SelectBlock (kAmp, false);
+    r.editor->UpdateFromDevice();
+    r.editor->GetChannelButton (2)->SendParamChange (PCC_TOGGLE, true, 1);
+    r.editor->GetChannelButton (3)->SendParamChange (PCC_CLICK, true, 0);
+    ASSERT_EQ (r.commands.commands.size(), 1u);
+    EXPECT_EQ (r.commands.commands[0], 2410) << "Channel C";
+
+    r.dm.m_polledState.InvalidateStatus();
+    r.editor->GetChannelButton (1)->SendParamChange (PCC_TOGGLE, true, 1);
+    EXPECT_EQ (r.commands.commands.size(), 1u);
+}
+
+TEST (Vort3EffectEditor, AVariantReplyRebuildsThePagesAndAnotherReplyDoesNot)
+{
+    EditorRig r;
+    // A second amplifier variant, chosen by the type value 7.
+    auto* layout = r.layouts.GetEffectLayout (10);
+    ASSERT_NE (layout, nullptr);
+    auto second = std::make_unique<EffectVariant>();
+    second->SetName ("Second family");
+    second->AddValue (7);
+    auto page = std::make_unique<EffectPage>();
+    page->name = "Other";
+    page->layoutKind = 1;
+    second->AddPage (std::move (page));
+    ASSERT_TRUE (layout->AddVariant (std::move (second)));
+
+    r.editor->SelectBlock (kAmp, false);
+    const int variantParam = GetTypeParamId (kAmp);
+    ASSERT_GE (variantParam, 0);
+    const auto* pageBefore = r.editor->GetPageTabs().GetTab (0).page;
+    ASSERT_NE (pageBefore, nullptr);
+
+    PARAM_VALUE unrelated;
+    unrelated.effectId = kAmp;
+    unrelated.paramId = (uint16_t) (variantParam + 1);
+    unrelated.intValue = 7;
+    r.editor->OnParamValue (unrelated);
+    EXPECT_EQ (r.editor->GetPageTabs().GetTab (0).page, pageBefore);
+
+    PARAM_VALUE variant = unrelated;
+    variant.paramId = (uint16_t) variantParam;
+    r.editor->OnParamValue (variant);
+    ASSERT_NE (r.editor->GetPageTabs().GetTab (0).page, nullptr);
+    EXPECT_EQ (r.editor->GetPageTabs().GetTab (0).page->name, "Other");
+    EXPECT_EQ (r.editor->GetPageTab (0)->getText(), "Other");
+}
+
+namespace
+{
+VEXLEffectParam* ControlOf (const Vort3EffectEditorContent& editor, int paramId)
+{
+    for (const auto& c : editor.GetControls())
+        if (c->GetParamId() == paramId)
+            return c.get();
+    return nullptr;
+}
+
+/** Selects the block and shows the tab holding the control of `paramId`. */
+VEXLEffectParam* ShowControl (EditorRig& r, uint16_t block, int paramId)
+{
+    r.editor->SelectBlock (block, false);
+    for (int i = 0; i < PageTabSet::kTabs && ControlOf (*r.editor, paramId) == nullptr; ++i)
+        r.editor->ChangePage (true);
+    return ControlOf (*r.editor, paramId);
+}
+} // namespace
+
+TEST (Vort3EffectEditor, TheLayoutsZeroButtonsResetEveryBandAndNeverReachTheDevice)
+{
+    struct Case
+    {
+        int type, button, firstBand, bands;
+    };
+    const Case cases[] = { { 8, 0xFFF0, 0, 10 }, { 10, 0xFFF0, 55, 8 }, { 60, 0xFFF1, 18, 8 } };
+    for (const auto& c : cases)
+    {
+        EditorRig r;
+        const auto block = (uint16_t) GetEffectIdOfType (c.type);
+        auto* button = ShowControl (r, block, c.button);
+        ASSERT_NE (button, nullptr) << "type " << c.type << " has its zero button in the layout";
+        button->SendParamChange (PCC_TOGGLE, true, 1);
+        ASSERT_TRUE (PanelRig::PumpUntil (*r.editor, [&] { return (int) r.panels.Received (15).size() >= c.bands; }));
+        const auto resets = r.panels.Received (15);
+        ASSERT_EQ ((int) resets.size(), c.bands);
+        EXPECT_EQ (resets.front().paramId, c.firstBand);
+        EXPECT_EQ (resets.back().paramId, c.firstBand + c.bands - 1);
+        for (const auto& m : r.panels.Received (26))
+            EXPECT_LT (m.paramId, 0xFF00) << "a pseudo parameter was asked for";
+    }
+}
+
+TEST (Vort3EffectEditor, TimbrexExportAsksFirstAndExportsOnlyOnYes)
+{
+    for (const bool yes : { false, true })
+    {
+        EditorRig r (true);
+        const auto block = (uint16_t) GetEffectIdOfType (51);
+        auto* button = ShowControl (r, block, 0xFFF2);
+        ASSERT_NE (button, nullptr);
+        TIMBREX_EXPORT_STATE state;
+        state.bank = 2;
+        state.slot = 4;
+        state.bankText = "User 1";
+        state.slotText = "5";
+        r.editor->SetTimbrexExportState (state);
+        r.dialogs.AnswerNext (yes);
+        button->SendParamChange (PCC_TOGGLE, true, 1);
+        ASSERT_EQ (r.dialogs.GetShown().size(), 1u);
+        EXPECT_EQ (r.dialogs.GetShown()[0].title, "Confirm Timbrex Export");
+        EXPECT_TRUE (r.dialogs.GetShown()[0].text.startsWith ("Do you want to overwrite the following cab?\nUser 1: 5 : "));
+        if (yes)
+            EXPECT_TRUE (PanelRig::PumpUntil (*r.editor, [&] { return ! r.panels.Received (81).empty(); }));
+        else
+        {
+            r.editor->ProcessReplies();
+            EXPECT_TRUE (r.panels.Received (81).empty());
+        }
+    }
+}
+
+namespace
+{
+struct HostedPanel : EditorHostedPanel
+{
+    explicit HostedPanel (juce::ChangeListener& l) : listener (l) {}
+    void GetCurrentTabControls (std::vector<VEXLEffectParam*>&) override {}
+    VEXLEffectParam* FindControl (int, int) override { return nullptr; }
+    juce::ChangeListener& listener;
+};
+
+struct Hosts : EditorPageHosts
+{
+    void ShowSequencer (uint16_t blockId, const EffectPage& page, const PageLayout&) override
+    {
+        sequencerShown.push_back ({ blockId, page.name });
+    }
+    std::unique_ptr<EditorHostedPanel> CreateMidiRemotePanel (juce::ChangeListener& listener) override
+    {
+        ++panelsMade;
+        return std::make_unique<HostedPanel> (listener);
+    }
+    std::vector<std::pair<int, juce::String>> sequencerShown;
+    int panelsMade = 0;
+};
+
+/** Adds a page of that name, as the next tab, to the type's first variant. */
+void AddPage (EditorRig& r, int type, const char* name)
+{
+    auto* variant = r.layouts.FindVariantForEffect ((uint16_t) GetEffectIdOfType (type), 0, 0, 0);
+    ASSERT_NE (variant, nullptr);
+    int last = 0;
+    for (int i = 0; i < variant->GetPageCount(); ++i)
+        last = juce::jmax (last, variant->GetPage (i)->pageNum);
+    auto page = std::make_unique<EffectPage>();
+    page->name = name;
+    page->pageNum = last + 1;
+    page->layoutKind = 1;
+    variant->AddPage (std::move (page));
+}
+
+int SelectTabNamed (EditorRig& r, const juce::String& name)
+{
+    for (int i = 0; i < PageTabSet::kTabs; ++i)
+    {
+        r.editor->ChangePage (true);
+        const auto* page = r.editor->GetPageTabs().GetSelectedPage();
+        if (page != nullptr && page->name == name)
+            return i;
+    }
+    return -1;
+}
+} // namespace
+
+TEST (Vort3EffectEditor, TheSequencerAndMidiRemotePagesGoToTheirHosts)
+{
+    EditorRig r;
+    Hosts hosts;
+    r.editor->SetPageHosts (&hosts);
+    AddPage (r, 2, "Sequencer");
+    AddPage (r, 1, "MIDI/Remote");
+
+    r.editor->SelectBlock (2, false);
+    ASSERT_GE (SelectTabNamed (r, "Sequencer"), 0);
+    ASSERT_EQ (hosts.sequencerShown.size(), 1u);
+    EXPECT_EQ (hosts.sequencerShown[0].first, 2);
+    EXPECT_TRUE (r.editor->GetControls().empty()) << "the dialog shows the page";
+
+    r.editor->SelectBlock (1, false);
+    ASSERT_GE (SelectTabNamed (r, "MIDI/Remote"), 0);
+    ASSERT_NE (r.editor->GetHostedPanel(), nullptr);
+    EXPECT_EQ (hosts.panelsMade, 1);
+    EXPECT_EQ (r.editor->GetHostedPanel()->getPosition(), juce::Point<int> (830, 30));
+    EXPECT_TRUE (r.editor->GetHostedPanel()->isVisible());
+    EXPECT_EQ (&static_cast<HostedPanel*> (r.editor->GetHostedPanel())->listener,
+               static_cast<juce::ChangeListener*> (r.editor.get()));
+    r.editor->ChangePage (true);
+    EXPECT_EQ (r.editor->GetHostedPanel(), nullptr) << "another page deletes it";
+}
+
+namespace
+{
+struct GlobalBlockControl : EditorGlobalBlockControl
+{
+    void SetBlockId (uint16_t id) override { blockId = id; }
+    void SetLinkedNumber (int n) override { linked = n; }
+    REQUEST GetRequest (int& index) const override
+    {
+        index = requestIndex;
+        return request;
+    }
+    void Ask (REQUEST r, int index)
+    {
+        request = r;
+        requestIndex = index;
+        sendSynchronousChangeMessage();
+    }
+    uint16_t blockId = 0;
+    int linked = -5;
+    REQUEST request = GBR_NONE;
+    int requestIndex = 0;
+};
+} // namespace
+
+TEST (Vort3EffectEditor, TheGlobalBlockControlShowsTheLinkAndSendsTheRequest)
+{
+    EditorRig r (true);
+    auto owned = std::make_unique<GlobalBlockControl>();
+    auto* control = owned.get();
+    r.editor->SetGlobalBlockControl (std::move (owned));
+    EXPECT_EQ (control->getBounds(), juce::Rectangle<int> (10, 347, 154, 55)) << "the skin's place";
+    r.PollBlock (kAmp, 0, 4);
+    BLOCK_STATE state;
+    ASSERT_TRUE (r.dm.GetBlockState (kAmp, state));
+    state.words[18] = 2;
+    r.dm.m_polledState.StoreBlockState (state);
+    r.editor->SelectBlock (kAmp, false);
+    EXPECT_EQ (control->blockId, kAmp);
+    EXPECT_FALSE (control->isVisible()) << "until the refresh reads the state";
+    r.editor->UpdateFromDevice();
+    EXPECT_TRUE (control->isVisible());
+    EXPECT_EQ (control->linked, 2);
+
+    control->Ask (EditorGlobalBlockControl::GBR_LINK_AND_LOAD, 4);
+    control->Ask (EditorGlobalBlockControl::GBR_UNLINK, 4);
+    ASSERT_TRUE (PanelRig::PumpUntil (*r.editor, [&] { return r.panels.Received (114).size() >= 2; }));
+    const auto sent = r.panels.Received (114);
+    // The message carries the global block as its value and the kind as its parameter.
+    EXPECT_EQ (sent[0].effectId, kAmp);
+    EXPECT_EQ (sent[0].value, 5);
+    EXPECT_EQ (sent[0].paramId, 2);
+    EXPECT_EQ (sent[1].value, 0);
+    EXPECT_EQ (sent[1].paramId, 0);
 }

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+/*  Which device query the block editor's polling sends for a control, the corrections a
+    value reply needs before it is stored, and how graph replies become points. Pure; any
+    thread. */
+
+enum EDITOR_VALUE_QUERY
+{
+    EVQ_NONE = 0,
+    EVQ_VALUE = 26,     // value and display text
+    EVQ_VALUE_EX = 27   // value and two integers
+};
+
+/** What the value pass asks of parameter `paramId` of a block of `effectType`, for a
+    control of `paramType` (1 = stepped) that is a drop-down without an enabled
+    modifier or not. Parameters a type serves itself (above its own range) are never
+    asked for. */
+EDITOR_VALUE_QUERY ChooseValueQuery (int effectType, int paramId, int paramType, bool plainDropDown);
+
+/** The position a value reply of `effectType` carries once corrected: Cabinet slot
+    numbers arrive 1-based as text, the Looper's times as the float's whole part, the
+    Pitch Shifter's key as a note name. `position` when no correction applies. */
+int CorrectedReplyPosition (int effectType, int paramId, int position, float value, const juce::String& text);
+
+/** The Realtime Analyzer's reply points are powers: -110..+10 dB onto 0..1. */
+float AnalyserPointToProportion (float power);
+
+/** How many of a graph reply's `count` points to show: an analyser asks for
+    32 << its resolution parameter, but a reply may hold fewer (issue 36), so never more
+    than the reply held. */
+int GraphPointCount (bool analyser, int resolution, int count);

@@ -1,0 +1,98 @@
+#include "editor/block/Vort3EffectEditorContent.h"
+#include "model/settings/Vort3GlobalConfiguration.h"
+#include "support/BlockEditorParts.h"
+#include "support/OffscreenRendering.h"
+#include "support/PanelRig.h"
+#include "support/ScriptedDialogs.h"
+#include "support/ScrollableListRig.h"
+#include "widgets/VEXLRotaryKnob.h"
+
+#include <gtest/gtest.h>
+
+// Last: X11's macros would rename what the headers above declare.
+#include "support/XServerPointer.h"
+
+namespace
+{
+constexpr int kGain = 1; // the amplifier's drive
+
+/** Amp 1 in the block editor, on a window of the display, its requests going to the
+    emulator. */
+struct EditorWindow
+{
+    EditorWindow()
+    {
+        panels.config.UpdatePollIntervals();
+        editor = std::make_unique<Vort3EffectEditorContent> (parts.services, panels.Services());
+        window.setSize (editor->getWidth(), editor->getHeight());
+        editor->setTopLeftPosition (0, 0);
+        window.addAndMakeVisible (*editor);
+        window.setVisible (true);
+        window.addToDesktop (juce::ComponentPeer::windowIsTemporary);
+        window.setTopLeftPosition (300, 740); // below the other pointer tests' windows
+        window.toFront (false);
+    }
+    ~EditorWindow()
+    {
+        window.removeFromDesktop();
+        editor.reset();
+    }
+
+    /** Runs the editor's tick until the condition holds. */
+    bool Until (const std::function<bool()>& condition)
+    {
+        return DispatchUntil ([&] {
+            editor->UpdateFromDevice();
+            return condition();
+        }, 5000);
+    }
+
+    ScriptedDialogs dialogs;
+    PanelRig panels;
+    BlockEditorParts parts { panels.effects, panels.config };
+    juce::Component window;
+    std::unique_ptr<Vort3EffectEditorContent> editor;
+};
+} // namespace
+
+TEST (BlockEditorRealPointer, DraggingGainMovesTheDeviceAndUndoPutsItBack)
+{
+    XServerPointer pointer;
+    if (! lfrender::HasDisplay() || ! pointer.IsAvailable())
+        GTEST_SKIP() << "a real drag needs a display";
+    EditorWindow w;
+    ASSERT_TRUE (DispatchUntil ([&] { return w.window.isShowing() && w.window.getPeer() != nullptr; }));
+    slcrig::Settle();
+    w.editor->SelectBlock (kAmp, false);
+    auto* gain = w.editor->FindControl (kAmp, kGain);
+    ASSERT_NE (gain, nullptr);
+    auto* knob = dynamic_cast<VEXLRotaryKnob*> (GetControlComponent (gain));
+    ASSERT_NE (knob, nullptr) << "Gain is a knob";
+
+    // The first polling pass reads the value an undo goes back to.
+    PARAM_VALUE known;
+    ASSERT_TRUE (w.Until ([&] { return w.panels.effects.FindParameter (kAmp, kGain, 0, known); }));
+    // The emulator stores a value once it is set; until then it answers its default.
+    const float before = known.floatValue;
+
+    const auto centre = knob->getLocalBounds().getCentre();
+    pointer.MoveTo (*knob, centre);
+    pointer.Press();
+    for (int step = 1; step <= 6; ++step)
+        pointer.MoveTo (*knob, centre - juce::Point<int> (0, 10 * step), 3);
+    pointer.Release();
+
+    const float dragged = knob->GetNormalizedValue();
+    EXPECT_GT (dragged, known.floatValue + 0.05f) << "dragging up turns the knob up";
+    ASSERT_TRUE (w.Until ([&] { return std::abs (w.panels.EmulatorValue (kAmp, kGain) - dragged) < 1e-3f; }))
+        << "the device ends at the knob's value: " << w.panels.EmulatorValue (kAmp, kGain) << " against " << dragged;
+    const auto sets = w.panels.Received (82);
+    ASSERT_GE (sets.size(), 2u) << "the drag sent its moves";
+
+    lfrender::KeepForALook (lfrender::Render (w.window), "block_editor_gain_drag.png");
+
+    ASSERT_TRUE (w.editor->GetUndoManager().canUndo());
+    ASSERT_TRUE (w.editor->GetUndoManager().undo());
+    EXPECT_TRUE (w.Until ([&] { return std::abs (w.panels.EmulatorValue (kAmp, kGain) - before) < 1e-3f; }))
+        << "undo puts the device back: " << w.panels.EmulatorValue (kAmp, kGain) << " against " << before;
+}
