@@ -6,6 +6,7 @@
 #include "editor/UndoManagerClient.h"
 #include "editor/block/EditorPollingRule.h"
 #include "editor/block/EditorSendPlanner.h"
+#include "editor/block/EffectEditorCommands.h"
 #include "editor/block/EffectEditorFrames.h"
 #include "editor/block/PageTabSet.h"
 #include "widgets/VEXLLabelComponent.h"
@@ -57,7 +58,11 @@ public:
     const PageTabSet& GetPageTabs() const { return m_tabs; }
     VEXLEffectParam* FindControl (int effectId, int paramId) const;
     EditorPicker* GetPicker() const { return m_picker; }
-    void SetPicker (EditorPicker* picker) { m_picker = picker; }
+    void SetPicker (EditorPicker* picker) { m_picker = picker; m_commands.Params().SetPicker (picker); }
+    /** The parameter menu, modifier, library and Global-scale commands. */
+    EffectEditorCommands& GetCommands() { return m_commands; }
+    /** A parameter import script: false when it is not one (the caller tells the user). */
+    bool ImportParamScript (const juce::File& file);
 
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
     /** What the editor does on a device-manager change code (begin and end codes of the
@@ -90,6 +95,7 @@ protected:
     virtual void ShowCabPicker (int /*paramId*/) {}
 
     bool GetFirmware (uint32_t& major, uint32_t& minor) const;
+    std::vector<VEXLEffectParam*> PageControls() const;
     int GetCurrentChannel() const;
     static EDITOR_CONTROL_STATE ReadControl (VEXLEffectParam& control);
 
@@ -121,6 +127,8 @@ private:
     void EnableControls (bool enable);
 
     EffectEditorFrames m_frames;
+    EffectEditorCommands m_commands { m_services, [this] { return m_blockId; },
+                                      [this] (const PARAM_SET& set) { SetParamValue (set, false, nullptr); } };
     std::unique_ptr<VEXLLabelComponent> m_blockName;
     std::unique_ptr<VEXLLabelComponent> m_tabLabels[PageTabSet::kTabs];
     PageTabSet m_tabs;
