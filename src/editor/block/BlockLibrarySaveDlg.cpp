@@ -5,6 +5,7 @@
 #include "skin/SkinAttributeReaders.h"
 #include "skin/SkinManager.h"
 #include "skin/SkinRectangle.h"
+#include "widgets/OverlayPanels.h"
 #include "widgets/SkinWidgetFactory.h"
 #include "widgets/VEXLCheckBox.h"
 #include "widgets/VEXLDrawableButton.h"
@@ -15,19 +16,6 @@ namespace
 {
 constexpr int kRadioGroup = 100;
 const juce::Rectangle<int> kDesignArea { 0, 0, 1280, 932 };
-const juce::Colour kShade { 0x7f000000 }, kOuterColour { 0xff444444 }, kInnerColour { 0xff2d2d2d };
-constexpr float kCorner = 6.0f;
-constexpr int kSquaredTop = 100;
-
-template <typename Widget>
-void Place (std::unique_ptr<Widget>& slot, std::unique_ptr<Widget> made, juce::Point<int> offset, juce::Component& parent)
-{
-    if (made == nullptr)
-        return;
-    made->setTopLeftPosition (made->getPosition() + offset);
-    slot = std::move (made);
-    parent.addAndMakeVisible (*slot);
-}
 } // namespace
 
 BlockLibrarySaveDlg::BlockLibrarySaveDlg (const SkinManager* skin, BlockLibraryManager* library) : m_library (library)
@@ -64,7 +52,7 @@ void BlockLibrarySaveDlg::ReadWidget (const SkinManager* skin, const juce::XmlEl
     const auto name = e.getStringAttribute ("name");
     if (name == "btnClose")
     {
-        Place (m_btnClose, CreateDrawableButtonFromSkin (skin, &e, name, this, false), origin, *this);
+        PlaceSkinWidget (m_btnClose, CreateDrawableButtonFromSkin (skin, &e, name, this, false), origin, *this);
         if (m_btnClose != nullptr)
         {
             m_btnClose->setTooltip ("Close");
@@ -73,20 +61,20 @@ void BlockLibrarySaveDlg::ReadWidget (const SkinManager* skin, const juce::XmlEl
     }
     else if (name == "labelTitle")
     {
-        Place (m_labelTitle, CreateLabelFromSkin (skin, &e, name), origin, *this);
+        PlaceSkinWidget (m_labelTitle, CreateLabelFromSkin (skin, &e, name), origin, *this);
         if (m_labelTitle != nullptr)
             m_labelTitle->setBounds (OuterBounds().withHeight (kTitleHeight));
     }
     else if (name == "labelDescription" || name == "labelChannelSvg" || name == "labelBlockSvg")
     {
         auto& slot = name == "labelDescription" ? m_labelDescription : name == "labelChannelSvg" ? m_labelChannelSvg : m_labelBlockSvg;
-        Place (slot, CreateLabelFromSkin (skin, &e, name), origin, *this);
+        PlaceSkinWidget (slot, CreateLabelFromSkin (skin, &e, name), origin, *this);
         if (slot != nullptr)
             slot->setWantsKeyboardFocus (false);
     }
     else if (name == "editBox")
     {
-        Place (m_editBox, CreateTextEditorFromSkin (skin, &e, name), origin, *this);
+        PlaceSkinWidget (m_editBox, CreateTextEditorFromSkin (skin, &e, name), origin, *this);
         if (m_editBox != nullptr)
         {
             m_editBox->setMultiLine (false);
@@ -96,7 +84,7 @@ void BlockLibrarySaveDlg::ReadWidget (const SkinManager* skin, const juce::XmlEl
     else if (name == "checkCurrentChannel" || name == "checkEntireBlock")
     {
         auto& slot = name == "checkCurrentChannel" ? m_checkCurrentChannel : m_checkEntireBlock;
-        Place (slot, CreateCheckBoxFromSkin (skin, &e), origin, *this);
+        PlaceSkinWidget (slot, CreateCheckBoxFromSkin (skin, &e), origin, *this);
         if (slot != nullptr)
         {
             slot->setName (name);
@@ -116,7 +104,7 @@ void BlockLibrarySaveDlg::ReadWidget (const SkinManager* skin, const juce::XmlEl
     else if (name == "btnSave" || name == "btnCancel")
     {
         auto& slot = name == "btnSave" ? m_btnSave : m_btnCancel;
-        Place (slot, CreatePaintedButtonFromSkin (skin, &e, true), origin, *this);
+        PlaceSkinWidget (slot, CreatePaintedButtonFromSkin (skin, &e, true), origin, *this);
         if (slot != nullptr)
         {
             slot->setName (name);
@@ -213,13 +201,7 @@ void BlockLibrarySaveDlg::paint (juce::Graphics& g)
 {
     if (! isVisible())
         return;
-    g.fillAll (kShade);
-    g.setColour (kOuterColour);
-    g.fillRoundedRectangle (OuterBounds().toFloat(), kCorner);
-    const auto inner = InnerBounds();
-    g.setColour (kInnerColour);
-    g.fillRoundedRectangle (inner.toFloat(), kCorner);
-    g.fillRect (inner.withHeight (kSquaredTop));
+    OverlayLook (OuterBounds(), InnerBounds()).Paint (g);
     for (const auto& slot : m_slots)
         if (! slot.bounds.isEmpty())
         {

@@ -13,6 +13,7 @@
 #include "model/layout/LayoutNameTables.h"
 #include "model/settings/Era3GlobalConfiguration.h"
 #include "skin/SkinManager.h"
+#include "widgets/OverlayPanels.h"
 #include "widgets/SkinWidgetFactory.h"
 #include "widgets/VEXLDrawableButton.h"
 #include "widgets/VEXLGraphDisplay.h"
@@ -28,9 +29,6 @@ namespace
 {
 constexpr int kNone = 0xFFFF;
 const juce::Rectangle<int> kDesignArea { 0, 0, 1280, 932 };
-const juce::Colour kShade { 0x7f000000 }, kOuterColour { 0xff444444 }, kInnerColour { 0xff2d2d2d };
-constexpr float kCorner = 6.0f;
-constexpr int kSquaredTop = 100;
 constexpr int kDefaultWidth = 760, kDefaultHeight = 408;
 constexpr int kCurveWidth = 240, kCurveHeight = 220;
 constexpr juce::uint32 kCurveColour = 0xffffbc00;
@@ -325,12 +323,7 @@ void ModifierDialog::Rescale (bool applyTransform)
 
 void ModifierDialog::paint (juce::Graphics& g)
 {
-    g.fillAll (kShade);
-    g.setColour (kOuterColour);
-    g.fillRoundedRectangle (m_outer.toFloat(), kCorner);
-    g.setColour (kInnerColour);
-    g.fillRoundedRectangle (m_inner.toFloat(), kCorner);
-    g.fillRect (m_inner.withHeight (juce::jmin (kSquaredTop, m_inner.getHeight())));
+    OverlayLook (m_outer, m_inner).Paint (g);
 }
 
 void ModifierDialog::changeListenerCallback (juce::ChangeBroadcaster* source)
