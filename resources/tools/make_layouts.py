@@ -8,6 +8,7 @@ stand, except "span=N": the control takes N grid columns (graphs are wider than 
 "-" in place of the parameter makes a control without one (a graph); "name=" names it.
 """
 import os
+import re
 import sys
 from xml.sax.saxutils import quoteattr
 
@@ -42,6 +43,7 @@ class Effect:
         self.file_kind = file_kind
         self.line = line
         self.pages = []  # [title or None, [(parameter, control type or None, settings)]]
+        self.pages_xml = None  # pages written by hand, copied in place of generated ones
 
     def add(self, parameter, control_type, settings):
         if not self.pages:
@@ -65,6 +67,11 @@ def read_table(path):
                 sys.exit(f"{path}:{number}: parameter before the first effect")
             elif words[0] == "page":
                 effects[-1].pages.append([" ".join(words[1:]), []])
+            elif words[0] == "pages":
+                if len(words) != 2:
+                    sys.exit(f"{path}:{number}: expected 'pages <file>'")
+                with open(os.path.join(os.path.dirname(path), words[1]), encoding="utf-8") as pages:
+                    effects[-1].pages_xml = re.sub(r"<!--.*?-->\n", "", pages.read(), flags=re.S)
             else:
                 control_type = words[1] if len(words) > 1 and "=" not in words[1] else None
                 settings = {}
@@ -202,8 +209,11 @@ def layout_xml(effect, variant, gtet, lt):
     gates = (f" version_gtet={quoteattr(gtet)}" if gtet else "") + (f" version_lt={quoteattr(lt)}" if lt else "")
     out = f"    <EditorControls name={quoteattr(effect.name)}>\n      <EffectVariants>\n"
     out += f"        <EffectVariant name={quoteattr(variant)}{gates}>\n"
-    for index, (title, parameters, style) in enumerate(split_pages(effect)):
-        out += page_xml(effect, prefix, index, title, parameters, style)
+    if effect.pages_xml is not None:
+        out += effect.pages_xml
+    else:
+        for index, (title, parameters, style) in enumerate(split_pages(effect)):
+            out += page_xml(effect, prefix, index, title, parameters, style)
     out += "        </EffectVariant>\n      </EffectVariants>\n    </EditorControls>\n"
     return out
 

@@ -5,11 +5,13 @@
 #include "app/ProgressBarForDevice.h"
 #include "app/SingletonContainer.h"
 #include "app/panels/ConnectionStatusStrip.h"
+#include "app/panels/BlockLibrarySaveInSlot.h"
 #include "app/panels/ControlStripSlot.h"
 #include "app/panels/EffectEditorInSlot.h"
 #include "app/panels/Era3DeviceEnumeratorInSlot.h"
 #include "app/panels/FrameworkBubbleMessage.h"
 #include "app/panels/GridUnitPanel.h"
+#include "app/panels/ModifierDialogInSlot.h"
 #include "app/panels/PausedCommContentInSlot.h"
 #include "device/link/MidiProcessing.h"
 #include "device/manager/Era3DeviceManager.h"
@@ -85,7 +87,14 @@ void MainContentComponent::CreatePanels (const PanelReplacer& replacePanels)
     auto controlStrip = std::make_unique<ControlStripSlot> (strip);
     auto ampInfo = controlStrip->CreateAmpInfoPopupSlot();
     p.controlStrip = std::move (controlStrip);
-    p.blockEditor = std::make_unique<EffectEditorInSlot>();
+    auto editor = std::make_unique<EffectEditorInSlot>();
+    auto librarySave = std::make_unique<BlockLibrarySaveInSlot> (m_skin, EditorServices::Current().library);
+    auto modifier = std::make_unique<ModifierDialogInSlot>();
+    auto& editorCommands = editor->GetEditor().GetCommands();
+    editorCommands.Library().SetDialog (&librarySave->GetDialog());
+    editorCommands.Library().SetBubble ([this] (const juce::String& text, int ms) { ShowBubbleMessage (text, ms); });
+    editorCommands.Params().SetModifierDialog (&modifier->GetDialog());
+    p.blockEditor = std::move (editor);
     p.grid = std::make_unique<GridUnitPanel> (m_owner, *this);
     p.quickBuild = std::make_unique<QuickBuildPlaceholder>();
     p.sceneManager = std::make_unique<SceneManagerPlaceholder>();
@@ -101,7 +110,7 @@ void MainContentComponent::CreatePanels (const PanelReplacer& replacePanels)
                                                                  kCommandPauseCommunications, true);
     p.recordingOverlay = std::make_unique<RecordingOverlayPlaceholder>();
     p.sequencer = std::make_unique<SequencerPlaceholder>();
-    p.blockLibrarySave = std::make_unique<BlockLibrarySavePlaceholder>();
+    p.blockLibrarySave = std::move (librarySave);
     p.deviceList = std::make_unique<Era3DeviceEnumeratorInSlot> (m_skin);
     p.pedlDevices = std::make_unique<PedlDevicesPlaceholder>();
     p.pedlConfig = std::make_unique<PedlConfigPlaceholder>();
@@ -111,7 +120,7 @@ void MainContentComponent::CreatePanels (const PanelReplacer& replacePanels)
     p.bundleExport = std::make_unique<BundleExportPlaceholder>();
     p.bundleImport = std::make_unique<BundleImportPlaceholder>();
     p.songs = std::make_unique<SongSetListPlaceholder>();
-    p.modifier = std::make_unique<ModifierDialogPlaceholder>();
+    p.modifier = std::move (modifier);
     p.picker = std::make_unique<PickerPlaceholder>();
     p.presetExchange = std::make_unique<SharewellPlaceholder>();
     p.presetLeveling = std::make_unique<PresetLevelingPlaceholder>();

@@ -8,6 +8,7 @@
 #include "skin/SkinManager.h"
 #include "skin/SkinRectangle.h"
 #include "widgets/SkinWidgetFactory.h"
+#include "widgets/OverlayPanels.h"
 #include "widgets/VEXLCheckBox.h"
 #include "widgets/VEXLLabelComponent.h"
 #include "widgets/VEXLPaintedButton.h"
@@ -20,16 +21,6 @@ constexpr int kTextRecursive = 112, kTextBankFiles = 113;
 juce::Colour ColourAttribute (const juce::XmlElement& e, const char* name, juce::Colour fallback)
 {
     return e.hasAttribute (name) ? juce::Colour (ParseSkinColour (e.getStringAttribute (name))) : fallback;
-}
-
-template <typename Widget>
-void Place (std::unique_ptr<Widget>& slot, std::unique_ptr<Widget> made, juce::Point<int> offset, juce::Component& parent)
-{
-    if (made == nullptr)
-        return;
-    made->setTopLeftPosition (made->getPosition() + offset);
-    slot = std::move (made);
-    parent.addAndMakeVisible (*slot);
 }
 } // namespace
 
@@ -90,7 +81,7 @@ void BrowserChooserDlg::ReadWidget (const SkinManager* skin, const juce::XmlElem
         auto& slot = name == "btnBrowse" ? m_btnBrowse : name == "btnCancel" ? m_btnCancel : m_btnClose;
         if (slot != nullptr)
             slot->removeChangeListener (this);
-        Place (slot, CreatePaintedButtonFromSkin (skin, &e, true), offset, *this);
+        PlaceSkinWidget (slot, CreatePaintedButtonFromSkin (skin, &e, true), offset, *this);
         if (slot != nullptr)
             slot->addChangeListener (this);
     }
@@ -102,14 +93,14 @@ void BrowserChooserDlg::ReadWidget (const SkinManager* skin, const juce::XmlElem
                      : name == "labelDirectory"   ? m_labelDirectory
                      : name == "swatchProgress"   ? m_swatchProgress
                                                   : m_progressLabel;
-        Place (slot, CreateLabelFromSkin (skin, &e, name), offset, *this);
+        PlaceSkinWidget (slot, CreateLabelFromSkin (skin, &e, name), offset, *this);
         if (name == "labelDirectory" && slot != nullptr)
             slot->setMinimumHorizontalScale (1.0f); // a long path is cut, not squeezed
     }
     else if (name == "checkRecursive" || name == "checkBankFiles")
     {
         auto& slot = name == "checkRecursive" ? m_checkRecursive : m_checkBankFiles;
-        Place (slot, CreateCheckBoxFromSkin (skin, &e), offset, *this);
+        PlaceSkinWidget (slot, CreateCheckBoxFromSkin (skin, &e), offset, *this);
         if (slot != nullptr)
             slot->addListener (this);
     }
@@ -122,7 +113,7 @@ void BrowserChooserDlg::ReadWidget (const SkinManager* skin, const juce::XmlElem
         bar->setColour (juce::ProgressBar::backgroundColourId,
                         ColourAttribute (e, "backgroundColor", bar->findColour (juce::ProgressBar::backgroundColourId)));
         bar->m_progress = 1.0;
-        Place (m_progressBar, std::move (bar), offset, *this);
+        PlaceSkinWidget (m_progressBar, std::move (bar), offset, *this);
     }
 }
 

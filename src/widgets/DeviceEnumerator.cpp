@@ -1,4 +1,5 @@
 #include "widgets/DeviceEnumerator.h"
+#include "widgets/OverlayPanels.h"
 
 #include "core/Dialogs.h"
 #include "core/SkinValueParsers.h"
@@ -413,13 +414,9 @@ void DeviceEnumerator::ResetProgress()
 
 void DeviceEnumerator::paint (juce::Graphics& g)
 {
-    g.fillAll (m_backgroundColour);
-    g.setColour (m_titleBarColour);
-    g.fillRoundedRectangle (m_dialogBounds.toFloat(), m_cornerRadius);
-    g.setColour (m_dialogColour);
-    g.fillRoundedRectangle (m_bodyBounds.toFloat(), m_cornerRadius);
     // The body's top corners are square where it meets the title bar.
-    g.fillRect (m_bodyBounds.withHeight (juce::jmin (kBodyTopStripe, m_bodyBounds.getHeight())));
+    OVERLAY_PANELS { m_backgroundColour, m_titleBarColour, m_dialogColour, m_dialogBounds, m_bodyBounds, m_cornerRadius, kBodyTopStripe }
+        .Paint (g);
 }
 
 void DeviceEnumerator::DeviceLBModel::paintListBoxItem (int row, juce::Graphics& g, int width, int height,

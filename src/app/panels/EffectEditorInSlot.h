@@ -3,9 +3,9 @@
 #include "app/panels/EffectEditorSlot.h"
 #include "editor/block/Vort3EffectEditorContent.h"
 
-/** The block editor in its slot. The library, perform-control, NAM and script commands
-    land with the editor's later parts; until then they do what the placeholder does.
-    Owned by the main content; message thread. */
+/** The block editor in its slot. The perform-control and NAM commands land with the
+    editor's later parts; until then they do what the placeholder does. Owned by the main
+    content; message thread. */
 class EffectEditorInSlot final : public EffectEditorPlaceholder
 {
 public:
@@ -27,6 +27,13 @@ public:
     {
         name = blockId == m_editor.GetEditedBlock() ? m_editor.GetChannelTypeName (index) : juce::String();
     }
+
+    bool HasLibrarySelection() override { return m_editor.GetCommands().Library().HasLibrarySelection(); }
+    void SaveToLibrary (bool saveAs, int blockId) override { m_editor.GetCommands().Library().SaveToLibrary (saveAs, blockId); }
+    void RenameLibraryEntry() override { m_editor.GetCommands().Library().RenameLibraryEntry(); }
+    void DeleteLibraryEntry() override { m_editor.GetCommands().Library().DeleteLibraryEntry(); }
+    void ShowLibraryFolder() override { m_editor.GetCommands().Library().ShowLibraryFolder(); }
+    bool ImportParamScript (const juce::File& file) override { return m_editor.ImportParamScript (file); }
 
 private:
     Vort3EffectEditorContent m_editor;

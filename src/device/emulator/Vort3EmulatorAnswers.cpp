@@ -8,6 +8,7 @@
 #include "device/emulator/Vort3EmulatorNamAnswers.h"
 #include "device/emulator/Vort3EmulatorParamAnswers.h"
 #include "device/emulator/Vort3EmulatorLevelAnswers.h"
+#include "device/emulator/Vort3EmulatorModifierAnswers.h"
 #include "device/emulator/Vort3EmulatorPresetAnswers.h"
 #include "device/emulator/Vort3EmulatorStripAnswers.h"
 
@@ -158,4 +159,5 @@ void InstallVort3EmulatorAnswers (Vort3Emulator& emulator)
     InstallVort3EmulatorBlockEditing (emulator);
     // Tempo, Global numbering and the amp models: wraps the parameter reads and sets.
     InstallVort3EmulatorStripAnswers (emulator);
+    InstallVort3EmulatorModifierAnswers (emulator);
 }

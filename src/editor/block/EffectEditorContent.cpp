@@ -9,6 +9,7 @@
 #include "editor/CommandInvoker.h"
 #include "editor/block/EditorPageLayoutReader.h"
 #include "editor/block/EditorQueryRules.h"
+#include "editor/block/ParamScriptImporter.h"
 #include "editor/controls/Era3ControlManager.h"
 #include "editor/controls/Vort3ToggleCtrl.h"
 #include "model/catalogue/EffectManager.h"
@@ -706,6 +707,9 @@ void EffectEditorContent::OnControlChange (VEXLEffectParam& control)
     if (control.GetParamId() == kNone)
         return;
     const auto state = ReadControl (control);
+    const auto shownTitle = m_tabs.GetSelectedPage() != nullptr ? m_tabs.GetTab (m_tabs.GetSelectedSlot()).title : juce::String();
+    if (m_commands.OnControlChange (control, control.GetChangeCode(), PageControls(), shownTitle))
+        return;
     const int code = control.GetChangeCode();
     if (code == PCC_VALUE || code == PCC_TOGGLE || (code >= PCC_STEP_UP_SMALL && code <= PCC_TEXT_ENTRY))
         m_graphRefresh = true;
@@ -774,6 +778,7 @@ void EffectEditorContent::Execute (const EDITOR_SEND_PLAN& plan, VEXLEffectParam
 
 void EffectEditorContent::OnDeviceNotification (int code)
 {
+    m_commands.OnDeviceNotification (code);
     for (const auto& row : kNotifications)
     {
         if (row.code != code)
@@ -834,6 +839,24 @@ void EffectEditorContent::StoreFloat (int effectId, int paramId, float value)
     v.paramId = (uint16_t) paramId;
     v.floatValue = value;
     m_services.effects->StoreParamValue (GetCurrentChannel(), v);
+}
+
+std::vector<VEXLEffectParam*> EffectEditorContent::PageControls() const
+{
+    std::vector<VEXLEffectParam*> page;
+    for (const auto& control : m_controls)
+        page.push_back (control.get());
+    return page;
+}
+
+bool EffectEditorContent::ImportParamScript (const juce::File& file)
+{
+    std::vector<PARAM_SCRIPT_ROW> rows;
+    if (! ParamScriptImporter().Read (file, rows))
+        return false;
+    for (const auto& row : rows)
+        Execute (m_planner.ConvertedValue (row.blockId, row.paramId, row.value), nullptr);
+    return true;
 }
 
 void EffectEditorContent::paint (juce::Graphics& g)

@@ -8,6 +8,7 @@
 #include "editor/block/EditorSendPlanner.h"
 #include "editor/block/EditorChannelButtons.h"
 #include "editor/block/EditorGlobalBlock.h"
+#include "editor/block/EffectEditorCommands.h"
 #include "editor/block/EffectEditorFrames.h"
 #include "editor/block/EditorPageHosts.h"
 #include "editor/block/EditorPagePasses.h"
@@ -72,7 +73,11 @@ public:
     /** The header's global-block control, placed at the skin's bounds for it. */
     void SetGlobalBlockControl (std::unique_ptr<EditorGlobalBlockControl> control);
     EditorGlobalBlockControl* GetGlobalBlockControl() const { return m_globalBlock.get(); }
-    void SetPicker (EditorPicker* picker) { m_picker = picker; }
+    void SetPicker (EditorPicker* picker) { m_picker = picker; m_commands.Params().SetPicker (picker); }
+    /** The parameter menu, modifier, library and Global-scale commands. */
+    EffectEditorCommands& GetCommands() { return m_commands; }
+    /** A parameter import script: false when it is not one (the caller tells the user). */
+    bool ImportParamScript (const juce::File& file);
 
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
     /** What the editor does on a device-manager change code (begin and end codes of the
@@ -114,6 +119,7 @@ protected:
     virtual void ShowCabPicker (int /*paramId*/) {}
 
     bool GetFirmware (uint32_t& major, uint32_t& minor) const;
+    std::vector<VEXLEffectParam*> PageControls() const;
     int GetCurrentChannel() const;
     static EDITOR_CONTROL_STATE ReadControl (VEXLEffectParam& control);
 
@@ -159,6 +165,8 @@ private:
     EditorChannelButtons m_channelButtons;
     std::unique_ptr<EditorGlobalBlockControl> m_globalBlock;
     juce::Rectangle<int> m_globalBlockBounds;
+    EffectEditorCommands m_commands { m_services, [this] { return m_blockId; },
+                                      [this] (const PARAM_SET& set) { SetParamValue (set, false, nullptr); } };
     std::unique_ptr<VEXLLabelComponent> m_blockName;
     std::unique_ptr<VEXLLabelComponent> m_tabLabels[PageTabSet::kTabs];
     PageTabSet m_tabs;

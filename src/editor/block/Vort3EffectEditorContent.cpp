@@ -101,6 +101,7 @@ void Vort3EffectEditorContent::OnPseudoControl (EDITOR_SEND_ROUTE route, VEXLEff
         case ESR_AMP: plan = Vort3AmpControl (m_blockId, p); break;
         case ESR_GRAPHIC_EQ: plan = Vort3GraphicEqControl (m_blockId, p); break;
         case ESR_NAM_PLAYER: plan = Vort3NamPlayerControl (m_blockId, p); break;
+        case ESR_GLOBAL_SCALE: GetCommands().GlobalScale().OnControl (control, PageControls()); return;
         case ESR_CABINET: plan = Vort3CabinetControl (m_blockId, p, control.GetSecondaryParamId(), ReadControl (control).on); break;
         case ESR_TIMBREX_EXPORT: ConfirmTimbrexExport(); return;
         case ESR_TIMBREX:

@@ -1,0 +1,234 @@
+#include "editor/block/ModifierDialog.h"
+
+#include "support/BlockEditorParts.h"
+#include "support/OffscreenRendering.h"
+#include "support/PanelRig.h"
+#include "support/WidgetGestures.h"
+#include "widgets/VEXLDrawableButton.h"
+#include "widgets/VEXLGraphDisplay.h"
+#include "widgets/VEXLLabelComponent.h"
+#include "widgets/VEXLRotaryKnob.h"
+#include "widgets/VortaneReadout.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+constexpr uint16_t kGainParam = 1;
+
+class ModifierEditing : public ::testing::Test
+{
+protected:
+    ModifierEditing()
+    {
+        panels.config.UpdatePollIntervals();
+        dialog = std::make_unique<ModifierDialog> (parts.services, panels.Services());
+    }
+    ~ModifierEditing() override { dialog.reset(); }
+
+    PARAM_SET Source (float value)
+    {
+        PARAM_SET s;
+        s.paramId = 0;
+        s.action = 9;
+        s.value = value;
+        return s;
+    }
+
+    bool PumpUntil (const std::function<bool()>& done) { return PanelRig::PumpUntil (*dialog, done); }
+    /** Lets every request sent so far come back. */
+    void Settle()
+    {
+        PumpUntil ([this] { return panels.rig.emulator.WaitUntilIdle (5000) && panels.rig.transport.GetNumPendingTransactions() == 0; });
+        dialog->ProcessReplies();
+    }
+
+    /** Opens on Amp 1 - Gain and lets the dialog learn the modifier block, if any. */
+    void Open()
+    {
+        dialog->ShowForParameter (0x10, kAmp, kGainParam, "Edit Modifier: Amp 1 - Gain");
+        dialog->UpdateFromDevice(); // the first modifier query
+        Settle();
+    }
+
+    PanelRig panels;
+    BlockEditorParts parts { panels.effects, panels.config };
+    std::unique_ptr<ModifierDialog> dialog;
+};
+} // namespace
+
+TEST_F (ModifierEditing, PanelSizeComesFromTheSkinOrItsDefaults)
+{
+    juce::Rectangle<int> outer, inner;
+    ModifierDialog::PanelBounds (0, 0, outer, inner);
+    EXPECT_EQ (outer, juce::Rectangle<int> (260, 262, 760, 408));
+    EXPECT_EQ (inner, juce::Rectangle<int> (261, 289, 758, 380));
+    ModifierDialog::PanelBounds (751, 575, outer, inner);
+    EXPECT_EQ (outer, juce::Rectangle<int> (265, 179, 751, 575)) << "integer halves truncate";
+
+    EXPECT_EQ (dialog->GetOuterBounds(), juce::Rectangle<int> (265, 179, 750, 575)) << "the built-in skin's 750 x 575";
+    ASSERT_NE (dialog->GetCloseButton(), nullptr);
+    EXPECT_EQ (dialog->GetCloseButton()->getPosition(), juce::Point<int> (265 + 720, 179 + 6));
+    EXPECT_FALSE (dialog->isVisible());
+    EXPECT_EQ (dialog->GetState(), ModifierDialog::kBuilt);
+}
+
+TEST_F (ModifierEditing, ASourceWhereNoneExistsAttachesAModifierFirst)
+{
+    Open();
+    EXPECT_EQ (dialog->GetState(), ModifierDialog::kShown);
+    EXPECT_EQ (dialog->GetModifierBlock(), 0);
+    const auto before = panels.rig.emulator.GetNumReceived();
+    dialog->SetParamValue (Source (3.0f), true, nullptr);
+    EXPECT_TRUE (dialog->HasPendingAssignment());
+    ASSERT_TRUE (PumpUntil ([&] { return dialog->GetModifierBlock() != 0; }));
+    const auto modifier = dialog->GetModifierBlock();
+    EXPECT_GE (modifier, 3);
+    EXPECT_LE (modifier, 34);
+    ASSERT_TRUE (PumpUntil ([&] { return ! panels.Received (9).empty(); }));
+    Settle();
+
+    std::vector<int> order;
+    ParamMessageCodec codec;
+    const auto received = panels.rig.emulator.GetReceived();
+    for (size_t i = (size_t) before; i < received.size(); ++i)
+    {
+        PARAM_MESSAGE m {};
+        if (codec.ReadParamMessage (&received[i], &m) && (m.action == 58 || m.action == 9))
+            order.push_back (m.action);
+    }
+    ASSERT_GE (order.size(), 2u);
+    EXPECT_EQ (order[0], 58);
+    EXPECT_EQ (order[1], 9);
+    const auto sets = panels.Received (9);
+    EXPECT_EQ (sets.back().effectId, modifier);
+    EXPECT_EQ (sets.back().paramId, 0);
+    EXPECT_FALSE (dialog->HasPendingAssignment());
+}
+
+TEST_F (ModifierEditing, NoneWithoutAModifierSendsNothing)
+{
+    Open();
+    Settle();
+    const auto before = panels.rig.emulator.GetNumReceived();
+    dialog->SetParamValue (Source (0.0f), true, nullptr);
+    Settle();
+    EXPECT_EQ (panels.rig.emulator.GetNumReceived(), before);
+    EXPECT_FALSE (dialog->HasPendingAssignment());
+}
+
+TEST_F (ModifierEditing, RemovingTheSourceSendsZeroThenFreesTheBlock)
+{
+    Open();
+    dialog->SetParamValue (Source (2.0f), true, nullptr);
+    ASSERT_TRUE (PumpUntil ([&] { return dialog->GetModifierBlock() != 0; }));
+    Settle();
+    const auto modifier = dialog->GetModifierBlock();
+    ASSERT_EQ (panels.rig.emulator.GetState().blockData.modifiers.count ({ kAmp, kGainParam }), 1u);
+
+    dialog->SetParamValue (Source (0.0f), true, nullptr);
+    ASSERT_TRUE (PumpUntil ([&] { return ! panels.Received (59).empty(); }));
+    Settle();
+    const auto sets = panels.Received (9);
+    EXPECT_EQ (sets.back().effectId, modifier);
+    EXPECT_EQ (PanelRig::FloatOf (sets.back()), 0.0f);
+    EXPECT_EQ (panels.Received (59).back().effectId, modifier);
+    EXPECT_EQ (panels.rig.emulator.GetState().blockData.modifiers.count ({ kAmp, kGainParam }), 0u)
+        << "the emulator freed the modifier block";
+}
+
+TEST_F (ModifierEditing, ControlsWaitForAModifierAndMinMaxTakeNoTyping)
+{
+    Open();
+    ASSERT_NE (dialog->GetBuiltPage(), nullptr);
+    ASSERT_FALSE (dialog->GetControls().empty()) << dialog->GetBuiltPage()->parameterControls.size() << " "
+                                                 << dialog->GetBuiltPage()->pageControls.size() << " "
+                                                 << dialog->GetBuiltPage()->layoutKind;
+    for (const auto& c : dialog->GetControls())
+        EXPECT_EQ (GetControlComponent (c.get())->isEnabled(), c->GetParamId() == 0) << c->GetParamId();
+
+    for (int p : { ModifierDialog::kMinParam, ModifierDialog::kMaxParam })
+    {
+        auto* knob = dynamic_cast<VEXLRotaryKnob*> (GetControlComponent (dialog->FindControl (p)));
+        ASSERT_NE (knob, nullptr) << p;
+        ASSERT_NE (knob->GetReadout(), nullptr);
+        EXPECT_TRUE (knob->GetReadout()->getTooltip().startsWith ("Min and Max can not be edited through direct entry."));
+        EXPECT_FALSE (knob->GetReadout()->IsEditable()) << "no typing into " << p;
+    }
+
+    dialog->SetParamValue (Source (1.0f), true, nullptr);
+    ASSERT_TRUE (PumpUntil ([&] { return dialog->GetModifierBlock() != 0; }));
+    dialog->UpdateFromDevice();
+    for (const auto& c : dialog->GetControls())
+    {
+        EXPECT_EQ (c->GetEffectId(), dialog->GetModifierBlock()) << "re-targeted";
+        EXPECT_TRUE (GetControlComponent (c.get())->isEnabled()) << c->GetParamId();
+    }
+}
+
+TEST_F (ModifierEditing, EscapeIsRefusedWhileAValueEditorIsOpen)
+{
+    if (! lfrender::HasDisplay())
+        GTEST_SKIP() << "the value editor takes the keyboard focus, which needs a display";
+    gestures::OnScreen shown (*dialog);
+    Open();
+    auto* start = dynamic_cast<VEXLRotaryKnob*> (GetControlComponent (dialog->FindControl (3)));
+    ASSERT_NE (start, nullptr);
+    ASSERT_NE (start->GetReadout(), nullptr);
+    start->GetReadout()->ShowEditor();
+    ASSERT_TRUE (dialog->FindControl (3)->IsTextEditing());
+    EXPECT_TRUE (dialog->keyPressed (juce::KeyPress (juce::KeyPress::escapeKey)));
+    EXPECT_TRUE (dialog->isVisible());
+    EXPECT_EQ (dialog->GetState(), ModifierDialog::kShown);
+
+    dialog->FindControl (3)->CancelTextEdit();
+    EXPECT_TRUE (dialog->keyPressed (juce::KeyPress (juce::KeyPress::escapeKey)));
+    EXPECT_FALSE (dialog->isVisible());
+    EXPECT_EQ (dialog->GetState(), ModifierDialog::kClosed);
+    EXPECT_TRUE (dialog->GetControls().empty());
+    EXPECT_FALSE (dialog->keyPressed (juce::KeyPress ('a')));
+}
+
+TEST_F (ModifierEditing, TheCurveFollowsTheModifierOnTheEmulator)
+{
+    Open();
+    dialog->SetParamValue (Source (1.0f), true, nullptr);
+    ASSERT_TRUE (PumpUntil ([&] { return dialog->GetModifierBlock() != 0; }));
+    ASSERT_NE (dialog->GetCurve(), nullptr);
+    const auto modifier = dialog->GetModifierBlock();
+    PARAM_SET max;
+    max.effectId = modifier;
+    max.paramId = ModifierDialog::kMaxParam;
+    max.action = 82;
+    max.value = 0.5f;
+    dialog->SetParamValue (max, false, nullptr);
+    ASSERT_TRUE (panels.rig.AdvanceUntil ([&] {
+        dialog->UpdateFromDevice();
+        const auto* line = dialog->GetCurve()->GetLine (0);
+        return line != nullptr && ! line->values.empty() && std::abs (line->values.back() - 0.5f) < 0.01f;
+    }));
+    EXPECT_NEAR (dialog->GetCurve()->GetLine (0)->values.front(), 0.0f, 0.01f);
+}
+
+TEST (ModifierCurveRule, ReadsTheCurveAgainOnlyBelowFiftyPending)
+{
+    struct Case
+    {
+        bool changed;
+        int pending;
+        bool reread;
+    };
+    const Case cases[] = { { true, 0, true }, { true, 49, true }, { true, 50, false }, { true, 400, false }, { false, 0, false } };
+    for (const auto& c : cases)
+        EXPECT_EQ (ModifierDialog::ShouldRereadCurves (c.changed, c.pending), c.reread) << c.pending;
+}
+
+TEST_F (ModifierEditing, PaintsTheShadeAndPanels)
+{
+    Open();
+    const auto image = lfrender::Render (*dialog);
+    EXPECT_TRUE (lfrender::Near (image.getPixelAt (50, 50), juce::Colour (0x7f000000)));
+    EXPECT_TRUE (lfrender::Near (image.getPixelAt (275, 190), juce::Colour (0xff444444))) << "title strip";
+    EXPECT_TRUE (lfrender::Near (image.getPixelAt (267, 210), juce::Colour (0xff2d2d2d))) << "square top of the inner panel";
+    lfrender::KeepForALook (image, "modifier_dialog.png");
+}
