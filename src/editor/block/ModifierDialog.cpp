@@ -1,5 +1,7 @@
 #include "editor/block/ModifierDialog.h"
 
+#include "model/catalogue/EffectValueSet.h"
+
 #include "core/Clock.h"
 #include "device/link/MidiProcessing.h"
 #include "device/manager/Era3DeviceManager.h"
@@ -137,6 +139,7 @@ void ModifierDialog::ShowForParameter (uint8_t model, uint16_t blockId, uint16_t
     m_targetBlock = blockId;
     m_targetParam = paramId;
     m_modifierBlock = 0;
+    m_sourceValue = 0;
     m_pending = {};
     m_pending.paramId = kNone;
     m_valuesChanged = false;
@@ -212,14 +215,17 @@ void ModifierDialog::AddControl (const EditorControl& element, const PageLayout*
 {
     const auto offset = m_outer.getPosition().translated (0, kTitleHeight);
     std::unique_ptr<VEXLEffectParam> control;
+    // The curve is the dialog's own (it follows the modifier block, not the page's block),
+    // so the page's graph is never made by the factory.
+    const bool graph = IsGraphType (element.controlType);
     // Without the skin's placement grid (the block editor registers it) exact positions still hold.
-    if (m_services.controls != nullptr)
+    if (m_services.controls != nullptr && ! graph)
         control = m_services.controls->CreateParameterCtrl (kModifierType, &element, placement, false, nullptr);
     auto* component = GetControlComponent (control.get());
     if (component == nullptr)
     {
         // The curve: drawn by the dialog where the page puts its graph.
-        if (IsGraphType (element.controlType) && m_curve == nullptr)
+        if (graph && m_curve == nullptr)
         {
             m_curve = std::make_unique<VEXLGraphDisplay>();
             m_curve->setBounds (juce::Rectangle<int> (element.exactX, element.exactY, kCurveWidth, kCurveHeight) + offset);
@@ -411,6 +417,7 @@ void ModifierDialog::SetParamValue (const PARAM_SET& set, bool coalesce, juce::U
             Vort3ComponentComm::SetParamValue (set, coalesce, undoManager);
         return;
     }
+    m_sourceValue = (int) set.value;
     if (set.value != 0.0f)
     {
         if (m_modifierBlock != 0)
@@ -531,7 +538,9 @@ void ModifierDialog::RequestCurves (bool clearPending)
 void ModifierDialog::EnableControls()
 {
     auto* source = FindControl (kSourceParam);
-    const bool sourceSet = source == nullptr || source->GetParamValue() != 0;
+    // The source as the user chose it or the device reported it: a drop-down without the
+    // value among its items shows nothing, yet the source is set.
+    const bool sourceSet = source == nullptr || m_sourceValue != 0;
     for (auto& control : m_controls)
         if (auto* c = GetControlComponent (control.get()))
             c->setEnabled (control->GetParamId() == kSourceParam || (m_modifierBlock != 0 && sourceSet));
@@ -547,6 +556,8 @@ void ModifierDialog::OnParamValue (const PARAM_VALUE& value)
     }
     if (value.effectId != m_modifierBlock)
         return;
+    if (value.paramId == kSourceParam)
+        m_sourceValue = (int) ValueWordOf (value);
     for (auto& control : m_controls)
         if (control->GetParamId() == value.paramId)
         {

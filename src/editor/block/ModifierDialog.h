@@ -114,6 +114,7 @@ private:
     uint8_t m_model = 0;
     uint16_t m_targetBlock = 0, m_targetParam = 0;
     uint16_t m_modifierBlock = 0;
+    int m_sourceValue = 0;
     PARAM_SET m_pending;
     bool m_valuesChanged = false;
     uint32_t m_lastQuery = 0, m_lastValues = 0, m_lastCurve = 0;
