@@ -2,11 +2,7 @@
 
 #include "app/commands/BlockMenus.h"
 #include "app/commands/DeviceNotificationRules.h"
-#include "app/commands/ReleaseNotesView.h"
-#include "app/commands/UpdateAllPresetsPopup.h"
 #include "app/panels/PickerSlot.h"
-#include "skin/BuiltInSkin.h"
-#include "core/SkinArchive.h"
 #include "widgets/DeviceEnumerator.h"
 #include "core/Dialogs.h"
 #include "core/PackShorts.h"
@@ -47,10 +43,7 @@ Era3CommandTarget::Era3CommandTarget (const Services& services) : m_services (se
     m_context.library = services.library;
 }
 
-Era3CommandTarget::~Era3CommandTarget()
-{
-    CloseUpdateAllPresetsPopup();
-}
+Era3CommandTarget::~Era3CommandTarget() = default;
 
 void Era3CommandTarget::getAllCommands (juce::Array<juce::CommandID>& commands)
 {
@@ -880,95 +873,3 @@ void Era3CommandTarget::OpenSharewell()
     device->RefreshPresetNames();
 }
 
-void Era3CommandTarget::UpdateAllPresets()
-{
-    auto* device = m_services.device;
-    if (device == nullptr)
-        return;
-    PRESET_STATUS status;
-    juce::String text ("This command loads and saves every preset on the connected device, then returns to the "
-                       "current preset.\n\n");
-    if (GetPresetStatus (status) && status.edited != 0)
-        text << "The current preset is edited. Unsaved changes will be lost.\n\n";
-    text << "Do you want to continue?";
-    Dialogs::Get().AskYesNo (Dialogs::Icon::Warning, "Update All Presets", text, "OK", "Cancel", [this, device] (bool ok) {
-        // Refused while the operation is queued already: the running one keeps its popup.
-        if (ok && device->UpdateAllPresets())
-            ShowUpdateAllPresetsPopup();
-    });
-}
-
-void Era3CommandTarget::ShowUpdateAllPresetsPopup()
-{
-    CloseUpdateAllPresetsPopup();
-    auto* content = m_panels->GetContentComponent();
-    if (content == nullptr)
-        return;
-    m_updatePopup = std::make_unique<UpdateAllPresetsPopup> (m_services.device, [this] { HandleUpdateAllPresetsCancel(); });
-    content->addAndMakeVisible (*m_updatePopup);
-    m_updatePopup->setBounds (content->getLocalBounds());
-    m_updatePopup->setAlwaysOnTop (true);
-    // Only a component on screen can take the keyboard focus.
-    const bool focus = content->isShowing();
-    m_updatePopup->toFront (focus);
-    m_updatePopup->enterModalState (focus, nullptr, false);
-}
-
-void Era3CommandTarget::HandleUpdateAllPresetsCancel()
-{
-    if (auto* device = m_services.device)
-        device->CancelUpdateAllPresets();
-    if (m_updatePopup == nullptr)
-        return;
-    m_updatePopup->exitModalState (0);
-    m_updatePopup->setVisible (false);
-    // Deleted on a later turn: this runs inside the popup's own button or key handler.
-    juce::Component::SafePointer<UpdateAllPresetsPopup> popup (m_updatePopup.get());
-    juce::WeakReference<Era3CommandTarget> self (this);
-    juce::MessageManager::callAsync ([self, popup] {
-        if (self == nullptr || popup == nullptr || self->m_updatePopup.get() != popup.getComponent())
-            return;
-        self->CloseUpdateAllPresetsPopup();
-    });
-}
-
-void Era3CommandTarget::CloseUpdateAllPresetsPopup()
-{
-    if (m_updatePopup == nullptr)
-        return;
-    auto popup = std::move (m_updatePopup);
-    if (popup->isCurrentlyModal (false))
-        popup->exitModalState (0);
-    popup.reset();
-}
-
-void Era3CommandTarget::ShowReleaseNotes()
-{
-    if (m_releaseNotes == nullptr)
-        m_releaseNotes = std::make_unique<ReleaseNotesView>();
-    m_releaseNotes->setSize (800, 500);
-    if (m_releaseNotes->GetText().GetText().isEmpty())
-    {
-        if (! m_releaseNotesSource)
-            m_releaseNotesSource = [] {
-                juce::MemoryBlock data;
-                auto archive = OpenBuiltInSkinArchive();
-                if (archive != nullptr && ReadArchiveEntry (*archive, "Rigwright-III-Release-Notes.txt", data))
-                    return data.toString();
-                return juce::String();
-            };
-        m_releaseNotes->SetText (m_releaseNotesSource());
-    }
-    m_releaseNotesOptions.dialogTitle = "Release Notes";
-    m_releaseNotesOptions.content.setNonOwned (m_releaseNotes.get());
-    m_releaseNotesOptions.dialogBackgroundColour = juce::Colour (0xFFD3D3D3);
-    m_releaseNotesOptions.escapeKeyTriggersCloseButton = true;
-    m_releaseNotesOptions.useNativeTitleBar = true;
-    m_releaseNotesOptions.resizable = false;
-    m_releaseNotesOptions.useBottomRightCornerResizer = false;
-    m_releaseNotesOptions.componentToCentreAround = nullptr;
-    if (m_launchDialog)
-        m_launchDialog (m_releaseNotesOptions);
-    else
-        m_releaseNotesOptions.launchAsync();
-}

@@ -7,13 +7,13 @@
 #include "app/commands/ListExports.h"
 #include "app/commands/PresetFileOpener.h"
 #include "app/commands/PresetPicker.h"
+#include "app/commands/ReleaseNotesDialog.h"
+#include "app/commands/UpdateAllPresetsRun.h"
 #include "editor/CommandInvoker.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
 class ImageDepot;
-class ReleaseNotesView;
-class UpdateAllPresetsPopup;
 
 /** The editor's one command target: answers the framework's catalogue questions from
     a fresh snapshot of the situation, and turns every menu item, key and panel button
@@ -79,16 +79,19 @@ public:
     int GetPickerMode() const { return m_pickerMode; }
 
     /** 2558's popup while "Update all presets" runs; null when none. */
-    UpdateAllPresetsPopup* GetUpdateAllPresetsPopup() const { return m_updatePopup.get(); }
-    void CloseUpdateAllPresetsPopup();
-    void HandleUpdateAllPresetsCancel();
+    UpdateAllPresetsPopup* GetUpdateAllPresetsPopup() const { return m_updateAll.GetPopup(); }
+    void CloseUpdateAllPresetsPopup() { m_updateAll.ClosePopup(); }
+    void HandleUpdateAllPresetsCancel() { m_updateAll.HandleCancel(); }
 
     /** Where the release notes come from (the built-in skin archive by default); tests
         give their own. */
-    void SetReleaseNotesSource (std::function<juce::String()> source) { m_releaseNotesSource = std::move (source); }
-    ReleaseNotesView* GetReleaseNotesView() const { return m_releaseNotes.get(); }
+    void SetReleaseNotesSource (std::function<juce::String()> source) { m_releaseNotes.SetSource (std::move (source)); }
+    ReleaseNotesView* GetReleaseNotesView() const { return m_releaseNotes.GetView(); }
     /** How dialog windows are launched (asynchronously by default); tests record them. */
-    void SetDialogLauncher (std::function<void (juce::DialogWindow::LaunchOptions&)> launch) { m_launchDialog = std::move (launch); }
+    void SetDialogLauncher (std::function<void (juce::DialogWindow::LaunchOptions&)> launch)
+    {
+        m_releaseNotes.SetLauncher (std::move (launch));
+    }
 
     // CommandInvoker
     bool InvokeCommand (int commandId) override;
@@ -148,9 +151,8 @@ private:
     void OpenSharewell();
     void ShowSysexFileInfo() { m_opener.ShowSysexFileInfo(); }
     void LaunchCapture() {}
-    void UpdateAllPresets();
-    void ShowUpdateAllPresetsPopup();
-    void ShowReleaseNotes();
+    void UpdateAllPresets() { m_updateAll.Run(); }
+    void ShowReleaseNotes() { m_releaseNotes.Show(); }
     void OnDeviceListResult (const DeviceEnumerator& list);
     void ReopenLibrarian (int tab);
 
@@ -171,12 +173,8 @@ private:
     DEVICE_INFO m_info;
     DEVICE_CAPS m_caps;
     bool m_infoValid = false, m_capsValid = false;
-    std::unique_ptr<UpdateAllPresetsPopup> m_updatePopup;
-    std::unique_ptr<ReleaseNotesView> m_releaseNotes;
-    std::function<juce::String()> m_releaseNotesSource;
-    juce::DialogWindow::LaunchOptions m_releaseNotesOptions;
-    std::function<void (juce::DialogWindow::LaunchOptions&)> m_launchDialog;
+    UpdateAllPresetsRun m_updateAll { m_context };
+    ReleaseNotesDialog m_releaseNotes;
 
-    JUCE_DECLARE_WEAK_REFERENCEABLE (Era3CommandTarget)
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Era3CommandTarget)
 };

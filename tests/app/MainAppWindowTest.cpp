@@ -324,6 +324,19 @@ TEST_F (MainAppWindowOnTwoUnits, PausingShowsTheOverlayAndItsCommandResumes)
         << "1404 asks the window to resume on its next tick, which hides the overlay";
 }
 
+// The command target hears the device manager through the window's wiring: the end of
+// reading the parameter definitions stamps the editor version into the settings.
+TEST_F (MainAppWindowOnTwoUnits, TheCommandTargetHearsTheDeviceManagersEnds)
+{
+    auto* target = rig.base.services->m_commandTarget;
+    ASSERT_NE (target, nullptr);
+    ASSERT_TRUE (DispatchUntil ([&] { return target->IsDeviceIdle() && rig.DeviceName() == "Stage Left"; }));
+    rig.Settings().m_editorVersion = 0;
+    EXPECT_TRUE (target->InvokeCommand (1405));
+    ASSERT_TRUE (DispatchUntil ([&] { return rig.Settings().m_editorVersion == GlobalConfiguration::kEditorVersion; }));
+    ASSERT_TRUE (DispatchUntil ([&] { return target->IsDeviceIdle(); }));
+}
+
 struct MainAppWindowOnTwoModels : MainAppWindowOnTwoUnits
 {
     MainAppWindowOnTwoModels() : MainAppWindowOnTwoUnits (0x11) {}

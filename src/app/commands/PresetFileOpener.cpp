@@ -85,7 +85,8 @@ bool PresetFileOpener::OpenSysEx (const juce::File& file, uint8_t deviceModel, j
     }
     uint8_t fileModel = 0;
     ParseSysExHeaderModel (data, fileModel);
-    switch (GetSysExFileType (data))
+    const auto kind = GetSysExFileType (data);
+    switch (kind)
     {
         case SYSEX_FILE_CAB:
         case SYSEX_FILE_CAB_BANK: message = m_context.Text (kWarnCabIr); return false;
@@ -121,7 +122,7 @@ bool PresetFileOpener::OpenSysEx (const juce::File& file, uint8_t deviceModel, j
                 message = WrongModelText (fileModel);
                 return false;
             }
-            const bool firmware = GetSysExFileType (data) == SYSEX_FILE_FIRMWARE;
+            const bool firmware = kind == SYSEX_FILE_FIRMWARE;
             auto* panels = m_context.panels;
             const auto path = file.getFullPathName();
             Dialogs::Get().AskYesNo (Dialogs::Icon::Info, kTitle,

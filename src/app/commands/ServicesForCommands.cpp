@@ -1,6 +1,7 @@
 #include "app/commands/ServicesForCommands.h"
 
 #include "device/family/BlockIds.h"
+#include "device/link/DeviceModelTables.h"
 #include "device/link/MidiProcessing.h"
 #include "device/manager/Era3DeviceManager.h"
 
@@ -52,8 +53,12 @@ void DeviceManagerForCommands::ChangePreset (int preset) { m_dm.ChangePreset (pr
 
 int DeviceManagerForCommands::GetPresetCount() const
 {
+    // The model's count (some models give none in their limits); 0 before the limits.
     DEVICE_CAPS caps;
-    return m_dm.GetDeviceLimits (caps) ? (int) caps.words[4] : 0;
+    DEVICE_INFO info;
+    if (! m_dm.GetDeviceLimits (caps) || ! m_dm.GetDeviceVersion (info, true))
+        return 0;
+    return juce::jmax (GetNumPresets (info, &caps), 0);
 }
 
 bool DeviceManagerForCommands::RequestPresetData (int bank, int preset, int kind)

@@ -113,6 +113,14 @@ TEST (PresetFileOpener, FirmwareForTheConnectedModelAsksAndEitherAnswerTakesIt)
                                            "pre-loaded and ready to send to your device.");
         EXPECT_EQ (rig.panels.calls, ok ? juce::StringArray ("OpenUpdaterWithFile fw.syx") : juce::StringArray());
     }
+    {
+        FileRig rig; // a Spherova file takes the same road
+        rig.dialogs.AnswerNext (true);
+        EXPECT_TRUE (rig.target->OpenFile (rig.Write ("sph.syx", Message (FUNC_SPHEROVA_CAB, 0x10)), false));
+        EXPECT_EQ (rig.dialogs.LastText(), "A Spherova file was detected. Firmlet will launch with this file "
+                                           "pre-loaded and ready to send to your device.");
+        EXPECT_EQ (rig.panels.calls, juce::StringArray ("OpenUpdaterWithFile sph.syx"));
+    }
     FileRig rig; // without the main content the file is refused
     rig.panels.content = nullptr;
     EXPECT_FALSE (rig.target->OpenFile (rig.Write ("fw.syx", Firmware (0x10)), false));

@@ -1,0 +1,40 @@
+#include "app/commands/ReleaseNotesDialog.h"
+
+#include "app/commands/ReleaseNotesView.h"
+#include "core/SkinArchive.h"
+#include "skin/BuiltInSkin.h"
+
+ReleaseNotesDialog::ReleaseNotesDialog() = default;
+
+ReleaseNotesDialog::~ReleaseNotesDialog() = default;
+
+void ReleaseNotesDialog::Show()
+{
+    if (m_view == nullptr)
+        m_view = std::make_unique<ReleaseNotesView>();
+    m_view->setSize (800, 500);
+    if (m_view->GetText().GetText().isEmpty())
+    {
+        if (! m_source)
+            m_source = [] {
+                juce::MemoryBlock data;
+                auto archive = OpenBuiltInSkinArchive();
+                if (archive != nullptr && ReadArchiveEntry (*archive, "Rigwright-III-Release-Notes.txt", data))
+                    return data.toString();
+                return juce::String();
+            };
+        m_view->SetText (m_source());
+    }
+    m_options.dialogTitle = "Release Notes";
+    m_options.content.setNonOwned (m_view.get());
+    m_options.dialogBackgroundColour = juce::Colour (0xFFD3D3D3);
+    m_options.escapeKeyTriggersCloseButton = true;
+    m_options.useNativeTitleBar = true;
+    m_options.resizable = false;
+    m_options.useBottomRightCornerResizer = false;
+    m_options.componentToCentreAround = nullptr;
+    if (m_launch)
+        m_launch (m_options);
+    else
+        m_options.launchAsync();
+}
