@@ -1,14 +1,6 @@
 #include "device/family/BlockIds.h"
-#include "device/manager/Vort3DeviceManager.h"
-#include "editor/controls/Vort3ControlManager.h"
-#include "model/catalogue/Vort3EffectManager.h"
-#include "model/layout/LayoutFileLoader.h"
-#include "model/layout/LayoutNameTables.h"
-#include "model/layout/Vort3EffectLayoutManager.h"
 #include "model/layout/Vort3PageLayout.h"
-#include "model/settings/Vort3GlobalConfiguration.h"
-#include "skin/BuiltInSkin.h"
-#include "skin/Vort3SkinManager.h"
+#include "support/LayoutControlParts.h"
 
 #include <benchmark/benchmark.h>
 
@@ -25,28 +17,14 @@ struct PageBench
     PageBench()
     {
         juce::MessageManager::getInstance();
-        archive = OpenBuiltInSkinArchive();
-        if (archive == nullptr || ! LoadSkinFromArchive (skin, *archive).wasOk())
-            return;
-        ReadLayoutFiles (layouts, *archive);
-        DEVICE_MANAGER_SERVICES deviceServices;
-        deviceServices.effectManager = &effects;
-        deviceServices.config = &settings;
-        device = std::make_unique<Vort3DeviceManager> (deviceServices);
-        CONTROL_MANAGER_SERVICES services;
-        services.skin = &skin;
-        services.effects = &effects;
-        services.layouts = &layouts;
-        services.settings = &settings;
-        services.deviceManager = device.get();
-        controls = std::make_unique<Vort3ControlManager> (services);
-        controls->LoadControlStyles (&skin);
-        FindDensestPage();
+        parts = std::make_unique<LayoutControlParts>();
+        if (parts->loaded)
+            FindDensestPage();
     }
 
     void FindDensestPage()
     {
-        for (const auto& layout : layouts.GetEffectLayouts())
+        for (const auto& layout : parts->layouts.GetEffectLayouts())
             for (const auto& variant : layout->GetVariants())
                 for (int p = 0; p < variant->GetPageCount(); ++p)
                 {
@@ -61,36 +39,24 @@ struct PageBench
         if (page == nullptr)
             return;
         pageLayout = Vort3PageLayout::CreateSkinLayout (page->layoutKind);
+        juce::StringArray names;
+        for (int i = 0; i < 32; ++i)
+            names.add ("VALUE NAME " + juce::String (31 - i));
         for (const auto& element : page->parameterControls)
-        {
-            if (! element->hasParameter)
-                continue;
-            PARAM_DEFINITION d;
-            d.paramId = element->parameterId;
-            d.highLimit = 31.0f;
-            d.multiplier = 1.0f;
-            effects.StoreParamDefinition (block, d);
-            for (int i = 0; i < 32; ++i)
-                effects.AppendValueString (block, element->parameterId, "VALUE NAME " + juce::String (31 - i));
-        }
+            if (element->hasParameter)
+                parts->DefineNames (block, element->parameterId, names);
     }
 
     int BuildPage()
     {
         std::vector<std::unique_ptr<VEXLEffectParam>> made;
         for (const auto& element : page->parameterControls)
-            if (auto control = controls->CreateParameterCtrl (block, element.get(), pageLayout.get(), false, nullptr))
+            if (auto control = parts->controls->CreateParameterCtrl (block, element.get(), pageLayout.get(), false, nullptr))
                 made.push_back (std::move (control));
         return (int) made.size();
     }
 
-    std::unique_ptr<juce::ZipFile> archive;
-    Vort3SkinManager skin;
-    Vort3EffectLayoutManager layouts;
-    Vort3EffectManager effects;
-    Vort3GlobalConfiguration settings;
-    std::unique_ptr<Vort3DeviceManager> device;
-    std::unique_ptr<Vort3ControlManager> controls;
+    std::unique_ptr<LayoutControlParts> parts;
     const EffectPage* page = nullptr;
     std::unique_ptr<Vort3PageLayout> pageLayout;
     uint16_t block = 0;

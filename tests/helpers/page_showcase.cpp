@@ -1,22 +1,16 @@
 // Builds the Compressor's first page of the built-in layouts with the control factory
 // (knobs, toggles, drop-downs with their value lists, a readout, a graph and a meter),
-// shows it in a window on a real display, opens the Type drop-down's list and, with an
+// shows it in a window on a real display, opens the Sidechain drop-down's list and, with an
 // output path, grabs the screen while the list is up. Exits 0 when every element of the
 // page got its control and the list opened with the type names.
 #include "device/family/BlockIds.h"
-#include "device/manager/Vort3DeviceManager.h"
-#include "editor/controls/Vort3ControlManager.h"
 #include "editor/controls/Vort3DropDownCtrl.h"
 #include "editor/controls/Vort3GraphCtrl.h"
 #include "editor/controls/Vort3MeterCtrl.h"
-#include "model/catalogue/Vort3EffectManager.h"
-#include "model/layout/LayoutFileLoader.h"
 #include "model/layout/LayoutNameTables.h"
-#include "model/layout/Vort3EffectLayoutManager.h"
 #include "model/layout/Vort3PageLayout.h"
-#include "model/settings/Vort3GlobalConfiguration.h"
-#include "skin/Vort3SkinManager.h"
 #include "skin/VexlLookAndFeel.h"
+#include "../support/LayoutControlParts.h"
 #include "../support/ShowcaseLoop.h"
 
 #include <cmath>
@@ -31,37 +25,21 @@ struct Content : juce::Component
 {
     Content()
     {
-        archive = showcase::LoadBuiltInSkin (skin, kProgram);
-        if (archive == nullptr)
+        if (! parts.loaded)
+        {
+            std::cerr << kProgram << ": the built-in skin did not load" << std::endl;
             return;
-        ReadLayoutFiles (layouts, *archive);
-        DEVICE_MANAGER_SERVICES deviceServices;
-        deviceServices.effectManager = &effects;
-        deviceServices.config = &settings;
-        device = std::make_unique<Vort3DeviceManager> (deviceServices);
-        CONTROL_MANAGER_SERVICES services;
-        services.skin = &skin;
-        services.effects = &effects;
-        services.layouts = &layouts;
-        services.settings = &settings;
-        services.deviceManager = device.get();
-        controls = std::make_unique<Vort3ControlManager> (services);
-        controls->LoadControlStyles (&skin);
+        }
         Build();
         setSize (1280, 420);
     }
 
-    ~Content() override
-    {
-        made.clear();
-        controls.reset();
-        device.reset();
-    }
+    ~Content() override { made.clear(); }
 
     void Build()
     {
         const auto block = (uint16_t) GetEffectIdOfType (kCompressorType);
-        const auto* layout = layouts.GetEffectLayout (kCompressorType);
+        const auto* layout = parts.layouts.GetEffectLayout (kCompressorType);
         if (layout == nullptr || layout->GetVariants().empty())
             return;
         const auto* page = layout->GetVariants().front()->GetPage (0);
@@ -73,24 +51,22 @@ struct Content : juce::Component
             const auto type = LookupIdName (CONTROL_TYPE_NAMES, element->controlType);
             if (! type.startsWith ("dropdown") || ! element->hasParameter)
                 continue;
-            PARAM_DEFINITION d;
-            d.paramId = element->parameterId;
-            d.highLimit = 5.0f;
-            d.multiplier = 1.0f;
-            effects.StoreParamDefinition (block, d);
+            juce::StringArray names;
             for (const auto* name : { "STUDIO COMP", "OPTICAL", "JFET", "VCA FEEDBACK", "PEDAL COMP", "DYNAMICS" })
-                effects.AppendValueString (block, element->parameterId, element->name.toUpperCase() + " " + name);
+                names.add (element->name.toUpperCase() + " " + name);
+            parts.DefineNames (block, element->parameterId, names);
         }
         pageLayout = Vort3PageLayout::CreateSkinLayout (page->layoutKind);
         for (const auto& element : page->parameterControls)
         {
             ++elements;
-            auto control = controls->CreateParameterCtrl (block, element.get(), pageLayout.get(), false, nullptr);
+            auto control = parts.controls->CreateParameterCtrl (block, element.get(), pageLayout.get(), false, nullptr);
             if (control == nullptr)
                 continue;
             auto* component = GetControlComponent (control.get());
             addAndMakeVisible (*component);
-            if (auto* dropDown = dynamic_cast<Vort3DropDownCtrl*> (control.get()); dropDown != nullptr && typeList == nullptr)
+            // The side-chain list opens where it hides neither the graph nor the meter.
+            if (auto* dropDown = dynamic_cast<Vort3DropDownCtrl*> (control.get()); dropDown != nullptr && element->name == "Sidechain")
                 typeList = dropDown;
             if (auto* graph = dynamic_cast<Vort3GraphCtrl*> (control.get()))
             {
@@ -112,13 +88,7 @@ struct Content : juce::Component
 
     void paint (juce::Graphics& g) override { g.fillAll (juce::Colour (0xFF2B2B2B)); }
 
-    Vort3SkinManager skin;
-    std::unique_ptr<juce::ZipFile> archive;
-    Vort3EffectLayoutManager layouts;
-    Vort3EffectManager effects;
-    Vort3GlobalConfiguration settings;
-    std::unique_ptr<Vort3DeviceManager> device;
-    std::unique_ptr<Vort3ControlManager> controls;
+    LayoutControlParts parts;
     std::unique_ptr<Vort3PageLayout> pageLayout;
     std::vector<std::unique_ptr<VEXLEffectParam>> made;
     Vort3DropDownCtrl* typeList = nullptr;
@@ -161,7 +131,7 @@ int Run (const juce::String& output)
             return 5;
         }
         VexlLookAndFeel look;
-        look.LoadSkinSections (&content.skin);
+        look.LoadSkinSections (&content.parts.skin);
         juce::LookAndFeel::setDefaultLookAndFeel (&look);
         content.sendLookAndFeelChange();
         if (! showcase::PumpUntil ([&] { return window->isShowing() && window->getPeer() != nullptr; }, 300))

@@ -5,7 +5,8 @@
 #include <vector>
 
 // Records what a control asks of the shared picker and answers with a scripted result;
-// Announce sends the change message a real picker sends when the user acts.
+// Announce sends the change message a real picker sends when the user acts. Like the real
+// one, showing registers one more listener and only closing lets them all go.
 class FakeEditorPicker final : public EditorPicker
 {
 public:
@@ -13,8 +14,6 @@ public:
                      const std::vector<EDITOR_PICKER_BANK>& newBanks, int value, bool presets,
                      const juce::String& search) override
     {
-        if (listener != nullptr)
-            broadcaster.removeChangeListener (listener);
         listener = newListener;
         broadcaster.addChangeListener (listener);
         items = newItems;
@@ -33,8 +32,7 @@ public:
     void SelectItem (int number) override { currentValue = number; }
     void ClosePicker() override
     {
-        if (listener != nullptr)
-            broadcaster.removeChangeListener (listener);
+        broadcaster.removeAllChangeListeners();
         listener = nullptr;
         visible = false;
         title = {};

@@ -455,10 +455,7 @@ bool DropDownValueLists::SortedNames (const DEFINITION& d, bool format, LIST& li
                       [&d] (int a, int b) { return d.names[a].compareNatural (d.names[b]) < 0; });
     for (auto index : order)
         list.Add (d.names[index], d.lo + index, false);
-    DropMissingCabBanks (d, list);
-    if (format)
-        for (auto& text : list.texts)
-            FormatLabelCase (text);
+    FinishNames (d, format, list);
     return true;
 }
 
@@ -468,11 +465,16 @@ bool DropDownValueLists::PlainNames (const DEFINITION& d, bool format, LIST& lis
         return false;
     for (int i = 0; i < d.names.size(); ++i)
         list.Add (d.names[i], i, false);
+    FinishNames (d, format, list);
+    return true;
+}
+
+void DropDownValueLists::FinishNames (const DEFINITION& d, bool format, LIST& list) const
+{
     DropMissingCabBanks (d, list);
     if (format)
         for (auto& text : list.texts)
             FormatLabelCase (text);
-    return true;
 }
 
 void DropDownValueLists::DropMissingCabBanks (const DEFINITION& d, LIST& list) const

@@ -73,6 +73,8 @@ private:
     void BuildKeyNotes (const DEFINITION& d, uint16_t blockId, LIST& list) const;
     bool SortedNames (const DEFINITION& d, bool format, LIST& list) const;
     bool PlainNames (const DEFINITION& d, bool format, LIST& list) const;
+    /** What follows a name list: the cab banks the device lacks go, then display case. */
+    void FinishNames (const DEFINITION& d, bool format, LIST& list) const;
     void DropMissingCabBanks (const DEFINITION& d, LIST& list) const;
     int CurrentValue (uint16_t blockId, uint16_t paramId, int channelOfBlock) const;
 

@@ -1,9 +1,21 @@
 #include "editor/controls/Vort3DropDownCtrl.h"
 
+#include <map>
+
 namespace
 {
 constexpr int kCaptionJustification = 36; // centred
 constexpr int kTextJustification = 33;    // centred left
+
+/** Which drop-down shows its list in each lent picker now. A pinned picker stays up while
+    the user opens another drop-down's list in it, and the picker keeps every listener it
+    was given until it closes: without this the first drop-down would also take the
+    second one's choice as its own value. Message thread only. */
+std::map<EditorPicker*, Vort3DropDownCtrl*>& PickerOwners()
+{
+    static std::map<EditorPicker*, Vort3DropDownCtrl*> owners;
+    return owners;
+}
 } // namespace
 
 Vort3DropDownCtrl::Vort3DropDownCtrl() = default;
@@ -57,7 +69,10 @@ bool Vort3DropDownCtrl::ClosePicker()
         return false;
     m_pickerOpen = false;
     if (m_picker != nullptr)
+    {
+        PickerOwners().erase (m_picker);
         m_picker->ClosePicker();
+    }
     if (isShowing())
         grabKeyboardFocus();
     return true;
@@ -100,6 +115,15 @@ void Vort3DropDownCtrl::ShowPopup()
 
 void Vort3DropDownCtrl::ShowPicker()
 {
+    // Issue 32: a drop-down whose list the picker still shows hands it over first.
+    auto& owner = PickerOwners()[m_picker];
+    if (owner != nullptr && owner != this)
+    {
+        owner->m_pickerOpen = false;
+        m_picker->ClosePicker();
+    }
+    owner = this;
+
     const auto title = GetPickerTitle();
     std::vector<SLC_ITEM> cells;
     for (int i = 0; i < GetItemCount(); ++i)

@@ -311,18 +311,17 @@ juce::Label& Vort3GraphCtrl::Marker (std::unique_ptr<juce::Label>& marker)
     return *marker;
 }
 
-void Vort3GraphCtrl::ShowMarkerA (float position)
-{
-    const auto& b = m_properties.bgBounds;
-    const int x = (int) b.getX(), w = (int) b.getWidth();
-    Marker (m_markerA).setTopLeftPosition (x - w + (int) (w * position + 0.5f), (int) b.getY());
-}
+void Vort3GraphCtrl::ShowMarkerA (float position) { MoveMarker (m_markerA, position, true); }
 
-void Vort3GraphCtrl::ShowMarkerB (float position)
+void Vort3GraphCtrl::ShowMarkerB (float position) { MoveMarker (m_markerB, position, false); }
+
+void Vort3GraphCtrl::MoveMarker (std::unique_ptr<juce::Label>& marker, float position, bool shadesLeft)
 {
     const auto& b = m_properties.bgBounds;
     const int x = (int) b.getX(), w = (int) b.getWidth();
-    Marker (m_markerB).setTopLeftPosition (x + (int) (w * position + 0.5f), (int) b.getY());
+    // A's right edge and B's left edge stand at the position.
+    const int edge = x + (int) ((float) w * position + 0.5f);
+    Marker (marker).setTopLeftPosition (shadesLeft ? edge - w : edge, (int) b.getY());
 }
 
 // Painting ------------------------------------------------------------------------------

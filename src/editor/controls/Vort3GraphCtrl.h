@@ -121,6 +121,7 @@ public:
 private:
     static bool IsLine (int line) { return line >= 0 && line < kLineCount; }
     juce::Label& Marker (std::unique_ptr<juce::Label>& marker);
+    void MoveMarker (std::unique_ptr<juce::Label>& marker, float position, bool shadesLeft);
 
     PROPERTIES m_properties;
     std::array<LINE, kLineCount> m_lines;

@@ -4,6 +4,8 @@
 #include "skin/SkinAttributeReaders.h"
 #include "widgets/VEXLMeterComponent.h"
 
+#include <cmath>
+
 namespace
 {
 constexpr int kMarkerOverhang = 15; // the marker line sticks out as a tick on both sides
@@ -119,6 +121,9 @@ void Vort3MeterCtrl::SetValue (const juce::String& text, float value)
 
 void Vort3MeterCtrl::SetValueDb (float value)
 {
+    // A damaged reply (NaN, infinity) reads as silence rather than "nan dB".
+    if (! std::isfinite (value))
+        value = 0.0f;
     const float db = m_meter != nullptr ? m_meter->SetValue (value, m_minDb, m_maxDb) : 0.0f;
     if (m_readout != nullptr)
         m_readout->SetText (juce::String::formatted ("%.1f dB", (double) db));

@@ -315,3 +315,35 @@ TEST (Vort3DropDownCtrl, HidingItOrRefillingItClosesItsPicker)
     dropDown.reset();
     EXPECT_FALSE (other.visible) << "destroying the drop-down closes its picker";
 }
+
+// Issue 32: with the picker pinned the user opens a second drop-down's list in it; the
+// first one must not take the second one's choice as its own value.
+TEST (Vort3DropDownCtrl, ASecondDropDownTakesOverALentPicker)
+{
+    DropDownStyleRig rig;
+    FakeEditorPicker picker;
+    auto first = WithItems (rig.style, 45, &picker);
+    auto second = WithItems (rig.style, 50, &picker);
+    first->setVisible (true);
+    {
+        ParamChangeRecorder firstChanges (*first), secondChanges (*second);
+        first->ShowPopup();
+        picker.SetPinned (true);
+        second->ShowPopup();
+        EXPECT_FALSE (first->IsPickerOpen());
+        EXPECT_TRUE (second->IsPickerOpen());
+        EXPECT_EQ (picker.items.size(), 50u);
+
+        picker.Announce (EditorPicker::RESULT_CHOSEN, 47);
+        EXPECT_TRUE (firstChanges.Take().empty());
+        EXPECT_EQ (secondChanges.Take(), std::vector<int> ({ PCC_VALUE }));
+        EXPECT_EQ (second->GetSelectedItemId(), 47);
+    }
+
+    first->setVisible (false);
+    EXPECT_TRUE (picker.visible) << "hiding the first one leaves the second one's list up";
+    second.reset();
+    EXPECT_FALSE (picker.visible);
+    first->ShowPopup();
+    EXPECT_TRUE (first->IsPickerOpen()) << "the picker can be shown again after its drop-down went";
+}

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace
 {
 Vort3MeterCtrl::PROPERTIES Read (const juce::String& children)
@@ -66,6 +68,9 @@ TEST (Vort3MeterCtrl, DbMetersShowTheirDecibelsRelativeMetersTheText)
         { "silence", "gain", 0.0f, "-60.0 dB", 0.0f },
         { "half of the range", "gain", 0.031622777f, "-30.0 dB", 0.5f },
         { "relative", "", 0.5f, "given", 0.5f },
+        // A damaged value shows silence, never "nan dB".
+        { "not a number", "gain", std::numeric_limits<float>::quiet_NaN(), "-60.0 dB", 0.0f },
+        { "infinite", "gain", std::numeric_limits<float>::infinity(), "-60.0 dB", 0.0f },
     };
     for (const auto& c : cases)
     {
