@@ -60,11 +60,11 @@ TEST (ParameterCtrlFactory, MakesTheControlOfEachTypeOrNothing)
     const Case cases[] = {
         { "labelSliderTicks", MADE::label }, { "sectionLabel", MADE::label }, { "labelBold", MADE::label },
         { "labelModifier", MADE::label }, { "labelExpertHeader", MADE::label }, { "labelSeperator", MADE::label },
-        { "emptyControl", MADE::label }, { "labelMenuArrow", MADE::label },
+        { "emptyControl", MADE::label }, { "labelMenuArrow", MADE::label }, { "labelCabName", MADE::label },
         { "btnRectangle", MADE::button }, { "btnRectangleLong", MADE::button }, { "btnSquare", MADE::button },
         { "readoutValueFloat", MADE::readout }, { "readoutValueInt", MADE::readout }, { "readoutMidiBlock", MADE::readout },
         // Nothing for the spacer, and nothing yet for kinds whose controls are built elsewhere.
-        { "spacer", MADE::none }, { "labelCabName", MADE::none }, { "knob", MADE::none }, { "toggle", MADE::toggle },
+        { "spacer", MADE::none }, { "knob", MADE::none }, { "toggle", MADE::toggle },
         { "dropdown1", MADE::none }, { "meterVuVert", MADE::none }, { "graph3", MADE::none },
         { "readoutCtrl", MADE::readoutCtrl }, { "btnBypass", MADE::none }, { "spherovaControl", MADE::none },
     };
