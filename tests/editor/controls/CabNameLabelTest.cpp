@@ -4,6 +4,7 @@
 #include "device/manager/Vort3DeviceManager.h"
 #include "model/catalogue/Vort3EffectManager.h"
 #include "model/settings/Vort3GlobalConfiguration.h"
+#include "support/OffscreenRendering.h"
 #include "support/ParamChangeRecorder.h"
 #include "support/ScriptedDialogs.h"
 #include "support/ScriptedPopupMenus.h"
@@ -412,4 +413,26 @@ TEST (CabNameLabel, TheOfferedFileNameIsALegalOne)
     };
     for (const auto& [name, file] : cases)
         EXPECT_EQ (CabNameLabel::DefaultExportFileName (name), file) << name;
+}
+
+TEST (CabNameLabel, AHoveringFileDrawsTheDropOutline)
+{
+    // The outline is a thin dashed line, blended: count pixels of its hue, whatever their alpha.
+    const auto yellowish = [] (const juce::Image& image, juce::Rectangle<int> area) {
+        int n = 0;
+        for (int y = area.getY(); y < area.getBottom(); ++y)
+            for (int x = area.getX(); x < area.getRight(); ++x)
+            {
+                const auto c = image.getPixelAt (x, y);
+                n += c.getAlpha() > 40 && c.getRed() > 2 * c.getBlue() + 40 && c.getGreen() > 2 * c.getBlue() + 20 ? 1 : 0;
+            }
+        return n;
+    };
+    LabelRig rig;
+    rig.label->setBounds (0, 0, 60, 20);
+    EXPECT_EQ (yellowish (lfrender::Render (*rig.label), { 0, 0, 60, 20 }), 0);
+    rig.label->fileDragEnter ({ "/a.syx" }, 2, 2);
+    const auto during = lfrender::Render (*rig.label);
+    EXPECT_GT (yellowish (during, { 0, 0, 60, 3 }), 0) << "along the top edge";
+    EXPECT_EQ (yellowish (during, { 10, 6, 40, 8 }), 0) << "not inside";
 }
