@@ -1,6 +1,8 @@
 #include "editor/controls/CabNameLabel.h"
 
+#include "content/CabData.h"
 #include "content/CabDump.h"
+#include "device/link/DeviceProtocol.h"
 #include "device/link/SysExUtils.h"
 #include "device/manager/MidiProcessingTransport.h"
 #include "device/manager/Vort3DeviceManager.h"
@@ -150,4 +152,38 @@ TEST (CabNameLabelOnEmulator, AFailedWriteShowsItsErrorAndACancelWritesNothing)
     cancelled.Export (juce::File());
     EXPECT_EQ (cancelled.dialogs.GetShown().size(), 1u);
     EXPECT_EQ (cancelled.folder.Get().getNumberOfChildFiles (juce::File::findFilesAndDirectories), 0);
+}
+
+TEST (CabNameLabelOnEmulator, ADroppedCabDumpGoesToTheLabelsSlot)
+{
+    ExportRig rig;
+    juce::MemoryBlock block ((size_t) kCabStandardWords * 4, true);
+    auto* words = static_cast<uint32_t*> (block.getData());
+    for (int i = 8; i < kCabStandardWords; ++i)
+        words[i] = (uint32_t) (i * 7919) & 0x00FFFFFFu; // an IR with something in it
+    PackCabName (block, "Dropped 2x12");
+    static_cast<uint8_t*> (block.getData())[31] = kCabTypeStandard;
+    juce::MemoryBlock dump;
+    ASSERT_TRUE (EncodeCabDumpWithSlotValue (block, 0x10, 0, dump));
+    const auto file = rig.folder / "dropped.syx";
+    ASSERT_TRUE (file.replaceWithData (dump.getData(), dump.getSize()));
+
+    rig.label->filesDropped ({ file.getFullPathName() }, 2, 2);
+    rig.RunToIdle();
+    EXPECT_TRUE (rig.dialogs.GetShown().empty()) << rig.dialogs.LastText();
+    int headers = 0, ends = 0;
+    for (const auto& m : rig.emulator.GetReceived())
+    {
+        headers += GetSysExFunction (m) == FUNC_HIGHRES_CAB_HEADER ? 1 : 0;
+        ends += GetSysExFunction (m) == FUNC_HIGHRES_CAB_END ? 1 : 0;
+    }
+    EXPECT_EQ (headers, 1) << "one cab went to the device";
+    EXPECT_EQ (ends, 1);
+
+    // Read back from the slot, it carries the dropped cab's name.
+    ASSERT_TRUE (rig.dm->ExportUserCab (2, 5));
+    rig.RunToIdle();
+    juce::String name;
+    ASSERT_TRUE (GetCabDumpName (rig.Dump(), name));
+    EXPECT_EQ (name, "Dropped 2x12");
 }
