@@ -9,7 +9,7 @@
 #include "app/panels/ControlStripSlot.h"
 #include "app/panels/EffectEditorInSlot.h"
 #include "app/panels/Era3DeviceEnumeratorInSlot.h"
-#include "app/panels/FrameworkBubbleMessage.h"
+#include "app/panels/Vort3BubbleMessageSlot.h"
 #include "app/panels/GridUnitPanel.h"
 #include "app/panels/ModifierDialogInSlot.h"
 #include "app/panels/PausedCommContentInSlot.h"
@@ -78,7 +78,7 @@ void MainContentComponent::CreatePanels (const PanelReplacer& replacePanels)
 {
     auto& p = m_panels;
     // A panel plugs in here by swapping its placeholder for its adapter.
-    p.bubble = std::make_unique<FrameworkBubbleMessage>();
+    p.bubble = std::make_unique<Vort3BubbleMessageSlot>();
     ControlStripSlot::WIRING strip;
     strip.deviceManager = m_deviceManager;
     strip.snapshots = m_snapshots;

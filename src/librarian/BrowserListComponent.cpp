@@ -75,10 +75,15 @@ BrowserListComponent::~BrowserListComponent()
         m_searchField->removeChangeListener (this);
 }
 
-void BrowserListComponent::InitializeSkinComponents (const SkinManager* skin)
+const juce::XmlElement* BrowserListComponent::FindSkinSection (const SkinManager* skin)
 {
     const auto* root = skin != nullptr ? skin->GetSkinXml() : nullptr;
-    const auto* section = root != nullptr ? root->getChildByName ("BrowserList") : nullptr;
+    return root != nullptr ? root->getChildByName ("BrowserList") : nullptr;
+}
+
+void BrowserListComponent::InitializeSkinComponents (const SkinManager* skin)
+{
+    const auto* section = FindSkinSection (skin);
     if (section == nullptr)
         return;
     for (const auto* e : section->getChildWithTagNameIterator ("Widget"))
@@ -199,6 +204,20 @@ void BrowserListComponent::UpdateClearButton (bool hide)
     if (m_clearButton == nullptr)
         return;
     m_clearButton->setVisible (! hide && (! m_hideWhenEmpty || GetSearchText().isNotEmpty()));
+}
+
+void BrowserListComponent::ReplaceClearButton (std::unique_ptr<VEXLDrawableButton> button)
+{
+    if (m_clearButton != nullptr)
+    {
+        m_clearButton->removeListener (this);
+        removeChildComponent (m_clearButton.get());
+    }
+    m_clearButton = std::move (button);
+    if (m_clearButton == nullptr)
+        return;
+    m_clearButton->addListener (this);
+    addAndMakeVisible (*m_clearButton, -1);
 }
 
 juce::String BrowserListComponent::GetSearchText() const

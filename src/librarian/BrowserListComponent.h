@@ -41,10 +41,15 @@ public:
     ~BrowserListComponent() override;
 
     void InitializeSkinComponents (const SkinManager* skin);
+    /** The skin's "BrowserList" section, or null. */
+    static const juce::XmlElement* FindSkinSection (const SkinManager* skin);
     void SetEmptyListStyle (const juce::String& text, const juce::Font& font, juce::Colour colour,
                             juce::Justification justification, juce::Rectangle<int> area);
     void SetEmptyListText (const juce::String& text);
     void UpdateClearButton (bool hide);
+    /** Puts `button` in place of the clear button (null leaves none); the pane hears its
+        clicks. */
+    void ReplaceClearButton (std::unique_ptr<VEXLDrawableButton> button);
     void SetHideClearWhenEmpty (bool hide) { m_hideWhenEmpty = hide; }
 
     // Set by the librarian --------------------------------------------------------------

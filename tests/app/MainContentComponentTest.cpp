@@ -420,7 +420,7 @@ TEST (MainContentComponent, ARefusedPauseShowsTextOneHundredFour)
     EXPECT_EQ (rig.bubble->duration, 3000);
 }
 
-TEST (MainContentComponent, FrameworkBubblePointsAtTheTopEdgeAndHidesOnItsTime)
+TEST (MainContentComponent, BubblePointsAtTheTopEdgeAndHidesOnItsTime)
 {
     SingletonContainer services;
     MainContentComponent content (nullptr, services);

@@ -15,6 +15,8 @@ public:
         juce::String kind; // "message", "question", "chooser" or "folder chooser"
         juce::String title;
         juce::String text;
+        juce::File start; // where a chooser opened
+        juce::String patterns;
     };
 
     ScriptedDialogs() { Dialogs::Install (this); }
@@ -48,10 +50,10 @@ public:
             onAnswer (yes);
     }
 
-    void ChooseFile (bool, const juce::String& title, const juce::File&, const juce::String&,
+    void ChooseFile (bool, const juce::String& title, const juce::File& start, const juce::String& patterns,
                      std::function<void (juce::File)> onChosen) override
     {
-        Choose ("chooser", title, onChosen);
+        Choose ("chooser", title, onChosen, start, patterns);
     }
 
     void ChooseFolder (const juce::String& title, const juce::File&, std::function<void (juce::File)> onChosen) override
@@ -60,9 +62,10 @@ public:
     }
 
 private:
-    void Choose (const char* kind, const juce::String& title, const std::function<void (juce::File)>& onChosen)
+    void Choose (const char* kind, const juce::String& title, const std::function<void (juce::File)>& onChosen,
+                 const juce::File& start = {}, const juce::String& patterns = {})
     {
-        m_shown.push_back ({ kind, title, {} });
+        m_shown.push_back ({ kind, title, {}, start, patterns });
         juce::File f;
         if (! m_files.empty())
         {

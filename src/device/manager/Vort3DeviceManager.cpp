@@ -454,6 +454,8 @@ bool Vort3DeviceManager::ExportUserCab (int bank, int slot)
         number = slot + 4096;
     if (number < 0)
         return false;
+    // A refused or silent request must not leave the previous export's cab to be saved.
+    m_cabDump.reset();
     QueueOperation (&m_opExportUserCab);
     m_opExportUserCab.m_value = number;
     return true;

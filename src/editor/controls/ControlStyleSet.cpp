@@ -1,6 +1,9 @@
 #include "editor/controls/ControlStyleSet.h"
 
+#include "editor/controls/AttributedLabel.h"
+#include "editor/controls/CabNumReadout.h"
 #include "editor/controls/DropDownStyle.h"
+#include "editor/controls/SpherovaControl.h"
 #include "editor/controls/ToggleStyle.h"
 #include "editor/controls/Vort3GraphCtrl.h"
 #include "editor/controls/Vort3MeterCtrl.h"
@@ -70,6 +73,21 @@ void ReadMeter (const SkinManager* skin, const juce::XmlElement& e, Vort3MeterCt
     Vort3MeterCtrl::ReadSkinProperties (skin, &e, &r);
 }
 
+void ReadCabNumber (const SkinManager* skin, const juce::XmlElement& e, CabNumReadout::PROPERTIES& r)
+{
+    CabNumReadout::ReadSkinProperties (skin, &e, &r);
+}
+
+void ReadSpherova (const SkinManager* skin, const juce::XmlElement& e, SpherovaControl::PROPERTIES& r)
+{
+    SpherovaControl::ReadSkinProperties (skin, &e, &r);
+}
+
+void ReadAttributedLabel (const SkinManager* skin, const juce::XmlElement& e, AttributedLabel::PROPERTIES& r)
+{
+    AttributedLabel::ReadSkinProperties (skin, &e, &r);
+}
+
 void KeepElement (const SkinManager*, const juce::XmlElement& e, PENDING_CONTROL_STYLE& r)
 {
     r.element = std::make_unique<juce::XmlElement> (e);
@@ -89,6 +107,12 @@ ControlStyleSet::~ControlStyleSet() = default;
 
 std::unique_ptr<ControlStyleSet::Slot> ControlStyleSet::MakeSlot (CONTROL_STYLE_KIND kind)
 {
+    if (kind == CONTROL_STYLE_KIND::cabNumber)
+        return std::make_unique<RecordSlot<CabNumReadout::PROPERTIES>> (ReadCabNumber);
+    if (kind == CONTROL_STYLE_KIND::spherova)
+        return std::make_unique<RecordSlot<SpherovaControl::PROPERTIES>> (ReadSpherova);
+    if (kind == CONTROL_STYLE_KIND::attributedLabel)
+        return std::make_unique<RecordSlot<AttributedLabel::PROPERTIES>> (ReadAttributedLabel);
     switch (kind)
     {
         case CONTROL_STYLE_KIND::label: return std::make_unique<RecordSlot<VEXLLabelComponent::PROPERTIES>> (ReadLabel);

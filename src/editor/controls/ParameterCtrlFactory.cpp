@@ -2,6 +2,7 @@
 
 #include "device/family/BlockIds.h"
 #include "device/family/ParamIds.h"
+#include "editor/controls/CabAndTextControls.h"
 #include "editor/controls/Era3ControlManager.h"
 #include "editor/controls/Vort3DropDownCtrl.h"
 #include "editor/controls/Vort3GraphCtrl.h"
@@ -156,6 +157,8 @@ ParameterCtrlFactory::MADE ParameterCtrlFactory::Make (const CONTROL_BINDING_PLA
 {
     if (plan.type == "btnKillDry")
         return MakeBlockButton ("btnBypass"); // a bypass button of its own parameter
+    if (auto created = CreateCabOrTextControl (m_manager, plan.type, element); created.binding != nullptr)
+        return { std::move (created.binding), created.component };
     CONTROL_STYLE_KIND kind;
     if (! FindControlStyleKind (plan.type, kind))
         return {};

@@ -1,5 +1,6 @@
 #include "editor/controls/Vort3ReadoutCtrl.h"
 
+#include "editor/controls/ControlStepInput.h"
 #include "editor/controls/ControlStyleGroups.h"
 #include "skin/SkinAttributeReaders.h"
 
@@ -63,19 +64,12 @@ bool Vort3ReadoutCtrl::keyPressed (const juce::KeyPress& key)
 {
     if (m_readout == nullptr || ! isEnabled() || ! IsEditable())
         return false;
-    const bool large = key.getModifiers().isCtrlDown();
-    const auto code = key.getKeyCode();
-    if (code == juce::KeyPress::upKey || code == juce::KeyPress::rightKey)
+    if (const auto step = ArrowKeyStepCode (key); step != PCC_NONE)
     {
-        SendParamChange (large ? PCC_STEP_UP_LARGE : PCC_STEP_UP_SMALL, false, 0);
+        SendParamChange (step, false, 0);
         return true;
     }
-    if (code == juce::KeyPress::downKey || code == juce::KeyPress::leftKey)
-    {
-        SendParamChange (large ? PCC_STEP_DOWN_LARGE : PCC_STEP_DOWN_SMALL, false, 0);
-        return true;
-    }
-    if (code == juce::KeyPress::returnKey)
+    if (key.getKeyCode() == juce::KeyPress::returnKey)
         m_readout->ShowEditor(); // and the parent still sees the key
     return false;
 }
@@ -90,13 +84,8 @@ void Vort3ReadoutCtrl::mouseDown (const juce::MouseEvent& event)
 
 void Vort3ReadoutCtrl::mouseWheelMove (const juce::MouseEvent& event, const juce::MouseWheelDetails& wheel)
 {
-    if (m_readout != nullptr && isEnabled() && IsEditable() && IsMouseWheelEnabled())
-    {
-        bool up = wheel.deltaY > 0.0f;
-        if (IsMouseWheelReversed())
-            up = ! up;
-        SendParamChange (GetStepChangeCode (up), false, 0);
-    }
+    if (m_readout != nullptr && isEnabled() && IsEditable())
+        SendWheelStep (*this, wheel);
     juce::Component::mouseWheelMove (event, wheel);
 }
 

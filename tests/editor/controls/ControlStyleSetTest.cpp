@@ -1,5 +1,8 @@
 #include "editor/controls/ControlStyleSet.h"
 
+#include "editor/controls/AttributedLabel.h"
+#include "editor/controls/SpherovaControl.h"
+
 #include "editor/controls/ControlSkinFixture.h"
 #include "editor/controls/DropDownStyle.h"
 #include "editor/controls/ToggleStyle.h"
@@ -54,6 +57,8 @@ std::string TypeOf (const ControlStyleSet& set, const juce::String& name)
     note (set.Find<Vort3SliderComponent::PROPERTIES> (name) != nullptr, "slider");
     note (set.Find<Vort3GraphCtrl::PROPERTIES> (name) != nullptr, "graph");
     note (set.Find<Vort3MeterCtrl::PROPERTIES> (name) != nullptr, "meter");
+    note (set.Find<SpherovaControl::PROPERTIES> (name) != nullptr, "spherova");
+    note (set.Find<AttributedLabel::PROPERTIES> (name) != nullptr, "attributedLabel");
     note (set.Find<PENDING_CONTROL_STYLE> (name) != nullptr, "pending");
     return found;
 }
@@ -68,8 +73,10 @@ TEST (ControlStyleSet, EveryStyleNameHasOneRecordOfItsKind)
     EXPECT_EQ (GetControlStyleCount(), 116);
     const std::map<std::string, int> expected { { "label", 10 }, { "painted", 3 }, { "readout", 3 }, { "sliderBar", 2 },
                                                 { "dropDown", 30 }, { "toggle", 11 }, { "blockButton", 3 },
-                                                { "readoutCtrl", 6 }, { "knob", 9 }, { "slider", 4 },
-                                                { "graph", 23 }, { "meter", 7 }, { "pending", 5 } };
+                                                // "readoutCabNumber" has the readout control's record.
+                                                { "readoutCtrl", 7 }, { "knob", 9 }, { "slider", 4 },
+                                                { "graph", 23 }, { "meter", 7 }, { "spherova", 1 }, { "attributedLabel", 1 },
+                                                { "pending", 2 } };
     EXPECT_EQ (counts, expected);
     EXPECT_EQ (TypeOf (set, "meterOutputVuVert"), "");
     EXPECT_EQ (TypeOf (set, "Knob"), "") << "names are matched with their case";

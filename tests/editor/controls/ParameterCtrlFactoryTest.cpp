@@ -69,11 +69,11 @@ TEST (ParameterCtrlFactory, MakesTheControlOfEachTypeOrNothing)
     const Case cases[] = {
         { "labelSliderTicks", MADE::label }, { "sectionLabel", MADE::label }, { "labelBold", MADE::label },
         { "labelModifier", MADE::label }, { "labelExpertHeader", MADE::label }, { "labelSeperator", MADE::label },
-        { "emptyControl", MADE::label }, { "labelMenuArrow", MADE::label },
+        { "emptyControl", MADE::label }, { "labelMenuArrow", MADE::label }, { "labelCabName", MADE::label },
         { "btnRectangle", MADE::button }, { "btnRectangleLong", MADE::button }, { "btnSquare", MADE::button },
         { "readoutValueFloat", MADE::readout }, { "readoutValueInt", MADE::readout }, { "readoutMidiBlock", MADE::readout },
         // Nothing for the spacer, and nothing yet for kinds whose controls are built elsewhere.
-        { "spacer", MADE::none }, { "labelCabName", MADE::none }, { "knob", MADE::none }, { "toggle", MADE::toggle },
+        { "spacer", MADE::none }, { "knob", MADE::none }, { "toggle", MADE::toggle },
         { "dropdown1", MADE::dropDown }, { "dropdownNamType", MADE::dropDown }, { "meterVuVert", MADE::meter },
         { "meterRelHorzNoReadout", MADE::meter }, { "graph3", MADE::graph }, { "graph_cabZoom_mm", MADE::graph },
         { "readoutCtrl", MADE::readoutCtrl }, { "btnBypass", MADE::none }, { "spherovaControl", MADE::none },
