@@ -114,7 +114,8 @@ private:
     void ExportList (int /*commandId*/) {}
     void OpenSharewell() {}
     void ShowSysexFileInfo() {}
-    void LaunchCapture() {}
+    /** Command 2556: warns when the USB firmware is too old, then opens the capture tool. */
+    void HandleToolsNamCapture();
     void UpdateAllPresets() {}
     void ShowReleaseNotes() {}
 

@@ -25,6 +25,10 @@ public:
     bool setLists = true;
     int presetCount = 512;
     std::map<int, uint32_t> channels;
+    bool versionValid = true;
+    uint32_t usbMajor = 0, usbMinor = 0;  // the identity's USB firmware words
+    bool usbRequired = false;             // the capture tool names a USB firmware
+    int requiredUsbMajor = 0, requiredUsbMinor = 0;
 
     juce::StringArray calls;
 
@@ -90,7 +94,15 @@ public:
     {
         out = {};
         out.model = model;
-        return true;
+        out.extra2 = usbMajor;
+        out.extra3 = usbMinor;
+        return versionValid;
+    }
+    bool GetRequiredUsbFirmware (int& major, int& minor) override
+    {
+        major = requiredUsbMajor;
+        minor = requiredUsbMinor;
+        return usbRequired;
     }
 
     bool RequestPresetData (int bank, int preset, int kind) override { return Call ("RequestPresetData", { bank, preset, kind }); }
@@ -192,7 +204,9 @@ public:
     LIBRARIAN_STATE librarianState;
     juce::StringArray calls;
     int selectedBlock = 0;
+    juce::Component* content = nullptr; // the main content, when a test has one
 
+    juce::Component* GetContentComponent() override { return content; }
     bool IsDialogVisible() const override { return dialog; }
     bool IsLibrarianVisible() const override { return librarian; }
     bool IsSequencerVisible() const override { return sequencer; }

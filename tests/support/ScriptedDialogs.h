@@ -15,6 +15,7 @@ public:
         juce::String kind; // "message", "question", "chooser" or "folder chooser"
         juce::String title;
         juce::String text;
+        juce::String button; // a message's own button text, when it has one
     };
 
     ScriptedDialogs() { Dialogs::Install (this); }
@@ -30,6 +31,14 @@ public:
                       std::function<void()> onClosed) override
     {
         m_shown.push_back ({ "message", title, text });
+        if (onClosed)
+            onClosed();
+    }
+
+    void ShowMessageWithButton (Icon, const juce::String& title, const juce::String& text,
+                                const juce::String& buttonText, std::function<void()> onClosed) override
+    {
+        m_shown.push_back ({ "message", title, text, buttonText });
         if (onClosed)
             onClosed();
     }

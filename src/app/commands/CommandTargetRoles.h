@@ -7,6 +7,11 @@
 
 #include <cstdint>
 
+namespace juce
+{
+class Component;
+}
+
 /*  What the command target uses of the services, the main window and the main
     content, as narrow roles, so that its rules and dispatch run in tests on
     recording fakes. The application wires thin adapters to the real objects.
@@ -38,6 +43,12 @@ public:
     virtual bool SupportsSetLists (juce::String& reason) = 0;
     /** The identity record with the beta bit cleared; false while not valid. */
     virtual bool GetDeviceVersion (DEVICE_INFO& out) const = 0;
+    /** The USB firmware the capture tool needs; false when the device names none. */
+    virtual bool GetRequiredUsbFirmware (int& major, int& minor)
+    {
+        juce::ignoreUnused (major, minor);
+        return false;
+    }
 
     // Operations (queued; a refusal is silent).
     virtual bool RequestPresetData (int bank, int preset, int kind) = 0;
@@ -117,6 +128,9 @@ public:
 
     virtual LIBRARIAN_STATE GetLibrarianState() const { return {}; }
 
+    /** The main content itself, for a request that must find out later whether it is
+        still there; null without one. */
+    virtual juce::Component* GetContentComponent() { return nullptr; }
     /** Carries a command message to the main content on a later turn of the loop. */
     virtual void PostCommandMessage (int commandId) { juce::ignoreUnused (commandId); }
     virtual void InsertBlockAtSelection (int blockId) { juce::ignoreUnused (blockId); }

@@ -70,6 +70,7 @@ LIBRARIAN_STATE ContentForCommands::GetLibrarianState() const
     return state;
 }
 
+juce::Component* ContentForCommands::GetContentComponent() { return &m_content; }
 void ContentForCommands::PostCommandMessage (int commandId) { m_content.postCommandMessage (commandId); }
 void ContentForCommands::InsertBlockAtSelection (int blockId) { m_content.GetPanels().grid->InsertBlockAtSelection (blockId); }
 

@@ -27,6 +27,7 @@ public:
     bool IsPresetNameBeingEdited() const override;
     LIBRARIAN_STATE GetLibrarianState() const override;
 
+    juce::Component* GetContentComponent() override;
     void PostCommandMessage (int commandId) override;
     void InsertBlockAtSelection (int blockId) override;
 
