@@ -13,6 +13,7 @@
 #include "app/panels/Era3DeviceEnumeratorInSlot.h"
 #include "app/panels/FrameworkBubbleMessage.h"
 #include "app/panels/GridUnitPanel.h"
+#include "app/panels/MetersWindowInSlot.h"
 #include "app/panels/PausedCommContentInSlot.h"
 #include "app/panels/RecordingOverlayInSlot.h"
 #include "device/link/MidiProcessing.h"
@@ -126,12 +127,18 @@ void MainContentComponent::CreatePanels (const PanelReplacer& replacePanels)
     p.picker = std::make_unique<PickerPlaceholder>();
     p.presetExchange = std::make_unique<SharewellPlaceholder>();
     p.presetLeveling = std::make_unique<PresetLevelingPlaceholder>();
-    p.meters = std::make_unique<MetersWindowPlaceholder>();
+    MetersPanel::SERVICES meterServices;
+    meterServices.editor.skin = m_skin;
+    meterServices.editor.settings = m_settings;
+    meterServices.editor.midi = m_midi;
+    meterServices.comm = VORT3_COMM_SERVICES::FromProcess();
+    p.meters = std::make_unique<MetersWindowInSlot> (meterServices);
     p.sideTools = std::make_unique<CaptureSideTools> (MakeSideToolHost(), MakeSideToolFactories());
     p.updater = nullptr; // the updater's subsystem supplies its factory here
 
     if (replacePanels)
         replacePanels (p);
+    SetupMeters (*p.meters);
 
     // The three of the home screen show; every other panel waits hidden.
     AddPanel (p.bubble.get(), false);
