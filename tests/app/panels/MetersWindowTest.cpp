@@ -250,3 +250,43 @@ TEST (MetersWindow, OpensWithTheSavedSectionsAndClosingKeepsItsPlace)
     rig.slot->PressCloseButton();
     EXPECT_FALSE (window.isVisible());
 }
+
+// One request per enabled meter every r x 33 ms while the window shows, none while 50
+// transactions wait or polling is stopped. The transport does not run, so requests stay
+// counted as the panel's own pending ones.
+TEST (MetersWindow, PollsEveryThirtyThreeMillisecondsBelowFiftyPending)
+{
+    if (juce::Desktop::getInstance().getDisplays().getPrimaryDisplay() == nullptr)
+        GTEST_SKIP() << "the window needs a display (scripts/test runs under Xvfb)";
+    EmulatorRig device;
+    MetersRig rig (&device.transport);
+    auto& panel = rig.Panel();
+    DEVICE_INFO info;
+    info.model = 0x10;
+    rig.slot->Open (info); // ANALOG IN only, as the settings have it at first
+
+    rig.slot->PeriodicUpdate();
+    EXPECT_EQ (panel.GetNumPending(), 7) << "the first step after Open asks at once";
+    rig.clock.Advance (32);
+    rig.slot->PeriodicUpdate();
+    EXPECT_EQ (panel.GetNumPending(), 7);
+    rig.clock.Advance (1);
+    rig.slot->PeriodicUpdate();
+    EXPECT_EQ (panel.GetNumPending(), 14);
+
+    std::vector<std::unique_ptr<SysExTransaction>> others;
+    while (device.transport.GetNumPendingTransactions() < MetersPanel::kPendingLimit)
+        others.push_back (device.Queue (juce::MidiMessage::createSysExMessage ("x", 1)));
+    rig.clock.Advance (33);
+    rig.slot->PeriodicUpdate();
+    EXPECT_EQ (panel.GetNumPending(), 14) << "the transport is busy enough";
+
+    for (auto& t : others)
+        device.transport.RemoveTransaction (t.get());
+    others.clear();
+    rig.settings.ClearPollIntervals();
+    rig.clock.Advance (100);
+    rig.slot->PeriodicUpdate();
+    EXPECT_EQ (panel.GetNumPending(), 14) << "polling stopped";
+    rig.slot->PressCloseButton();
+}
