@@ -4,6 +4,7 @@
 #include "app/MainAppWindow.h"
 #include "app/ProgressBarForDevice.h"
 #include "app/Era3CommandTarget.h"
+#include "app/LanguageTextTables.h"
 #include "app/SingletonContainer.h"
 #include "app/capture/CaptureSideTools.h"
 #include "app/capture/SideToolFactories.h"
@@ -110,8 +111,10 @@ void MainContentComponent::CreatePanels (const PanelReplacer& replacePanels)
     p.fileBrowser = std::make_unique<BrowserChooserPlaceholder>();
     p.pausedOverlay = std::make_unique<PausedCommContentInSlot> (m_skin, LookUp (kTextPaused), LookUp (kTextPausedDetails),
                                                                  kCommandPauseCommunications, true);
-    p.recordingOverlay = std::make_unique<RecordingOverlayInSlot> (m_skin, LookUp (kTextRecording),
-                                                                   LookUp (kTextRecordingDetails));
+    // The overlay stands in for the whole editor while it records: never without its texts.
+    const auto recordingText = [this] (int id) { return LookUp (id).isNotEmpty() ? LookUp (id) : GetBuiltInText (id); };
+    p.recordingOverlay = std::make_unique<RecordingOverlayInSlot> (m_skin, recordingText (kTextRecording),
+                                                                   recordingText (kTextRecordingDetails));
     p.sequencer = std::make_unique<SequencerPlaceholder>();
     p.blockLibrarySave = std::make_unique<BlockLibrarySavePlaceholder>();
     p.deviceList = std::make_unique<Era3DeviceEnumeratorInSlot> (m_skin);

@@ -4,6 +4,9 @@
 #include "app/SingletonContainer.h"
 #include "app/capture/NamCaptureRecordingOverlay.h"
 #include "model/settings/Vort3GlobalConfiguration.h"
+#include "skin/BuiltInSkin.h"
+#include "skin/Vort3SkinManager.h"
+#include "support/OffscreenRendering.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +19,9 @@ struct RecordingRig
 {
     RecordingRig()
     {
+        archive = OpenBuiltInSkinArchive();
+        if (archive != nullptr && LoadSkinFromArchive (skin, *archive).wasOk())
+            services.m_skinManager = &skin;
         settings.UpdatePollIntervals();
         services.m_globalConfiguration = &settings;
         services.m_commandTarget = &target;
@@ -45,6 +51,8 @@ struct RecordingRig
         return true;
     }
 
+    std::unique_ptr<juce::ZipFile> archive;
+    Vort3SkinManager skin;
     TempFolder home;
     Vort3GlobalConfiguration settings { GlobalConfiguration::Folders::UnderHome (home.Get()) };
     Era3CommandTarget target { Era3CommandTarget::Services {} };
@@ -68,6 +76,8 @@ TEST (MainContentCapture, RecordingPausesPollingDisablesCommandsAndCoversTheEdit
     EXPECT_EQ (rig.settings.GetPollingPauseCount(), 1);
     EXPECT_TRUE (rig.AllIntervalsZero());
     EXPECT_TRUE (overlay.isVisible());
+    EXPECT_EQ (overlay.getBounds(), rig.content->getLocalBounds()) << "it covers the whole editor";
+    lfrender::KeepForALook (lfrender::Render (*rig.content), "capture_recording_overlay.png");
     EXPECT_TRUE (overlay.getWantsKeyboardFocus());
     EXPECT_EQ (rig.content->getIndexOfChildComponent (&overlay), rig.content->getNumChildComponents() - 1)
         << "in front of every panel";
