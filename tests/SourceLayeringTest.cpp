@@ -35,6 +35,8 @@ const LAYER kLayers[] = {
     { "widgets", true, true },
     { "editor", true, true },
     { "librarian", true, true },
+    { "t3b", true, true },
+    { "capture", true, true },
     { "app", true, true },
     { "", true, true }, // main.cpp
 };

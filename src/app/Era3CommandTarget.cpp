@@ -4,12 +4,14 @@
 #include "app/commands/DeviceNotificationRules.h"
 #include "app/panels/PickerSlot.h"
 #include "widgets/DeviceEnumerator.h"
+#include "app/commands/UsbFirmwareCheck.h"
 #include "core/Dialogs.h"
 #include "core/PackShorts.h"
 #include "device/family/BlockIds.h"
 #include "device/presets/PresetGrid.h"
 #include "model/settings/GlobalConfiguration.h"
 #include "model/settings/SnapshotList.h"
+#include "core/WebPages.h"
 
 #include <cstring>
 
@@ -448,7 +450,7 @@ bool Era3CommandTarget::DispatchTools (int id)
         case 2552:
             m_panels->PostCommandMessage (id);
             return true;
-        case 2556: LaunchCapture(); return true;
+        case 2556: HandleToolsNamCapture(); return true;
         case 2558: UpdateAllPresets(); return true;
         case 1300:
             m_panels->OpenUpdater();
@@ -873,3 +875,38 @@ void Era3CommandTarget::OpenSharewell()
     device->RefreshPresetNames();
 }
 
+void Era3CommandTarget::HandleToolsNamCapture()
+{
+    // The maker's page on updating the USB firmware; a setting of ours, not the device's.
+    static constexpr const char* kUsbFirmwarePage = "https://support.korrin-audio.example/usb-firmware-update";
+    static constexpr int kOpenCapture = 2556;
+
+    juce::Component::SafePointer<juce::Component> content (m_panels->GetContentComponent());
+    if (content == nullptr)
+        return;
+    auto open = [content]
+    {
+        if (content != nullptr)
+            content->postCommandMessage (kOpenCapture);
+    };
+
+    // The check never keeps the tool closed: without a known requirement it just opens.
+    DEVICE_INFO info;
+    USB_FIRMWARE_VERSION required;
+    auto* device = m_services.device;
+    const auto warning = device != nullptr && device->GetDeviceVersion (info)
+                                 && device->GetRequiredUsbFirmware (required.major, required.minor)
+                             ? DescribeOutdatedUsbFirmware (info, required)
+                             : juce::String();
+    if (warning.isEmpty())
+    {
+        open();
+        return;
+    }
+    Dialogs::Get().ShowMessageWithButton (Dialogs::Icon::Warning, "USB Firmware Update Required", warning,
+                                          "How to Update", [open]
+    {
+        WebPages::Get().Open (juce::URL (kUsbFirmwarePage));
+        open();
+    });
+}

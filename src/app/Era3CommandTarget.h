@@ -150,7 +150,8 @@ private:
     void ExportList (int commandId);
     void OpenSharewell();
     void ShowSysexFileInfo() { m_opener.ShowSysexFileInfo(); }
-    void LaunchCapture() {}
+    /** Command 2556: warns when the USB firmware is too old, then opens the capture tool. */
+    void HandleToolsNamCapture();
     void UpdateAllPresets() { m_updateAll.Run(); }
     void ShowReleaseNotes() { m_releaseNotes.Show(); }
     void OnDeviceListResult (const DeviceEnumerator& list);

@@ -23,6 +23,14 @@ void JuceDialogs::ShowMessage (Icon icon, const juce::String& title, const juce:
         juce::ModalCallbackFunction::create ([cb = std::move (onClosed)] (int) { if (cb) cb(); }));
 }
 
+void JuceDialogs::ShowMessageWithButton (Icon icon, const juce::String& title, const juce::String& text,
+                                         const juce::String& buttonText, std::function<void()> onClosed)
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    juce::AlertWindow::showMessageBoxAsync (ToJuceIcon (icon), title, text, buttonText, nullptr,
+        juce::ModalCallbackFunction::create ([cb = std::move (onClosed)] (int) { if (cb) cb(); }));
+}
+
 void JuceDialogs::AskYesNo (Icon icon, const juce::String& title, const juce::String& text,
                             const juce::String& yesText, const juce::String& noText,
                             std::function<void (bool)> onAnswer)

@@ -11,6 +11,8 @@ class JuceDialogs final : public Dialogs
 public:
     void ShowMessage (Icon icon, const juce::String& title, const juce::String& text,
                       std::function<void()> onClosed) override;
+    void ShowMessageWithButton (Icon icon, const juce::String& title, const juce::String& text,
+                                const juce::String& buttonText, std::function<void()> onClosed) override;
     void AskYesNo (Icon icon, const juce::String& title, const juce::String& text,
                    const juce::String& yesText, const juce::String& noText,
                    std::function<void (bool)> onAnswer) override;

@@ -412,9 +412,9 @@ void MainAppWindow::UpdateDetails()
     m_content->SetDetails (lines);
 }
 
-bool MainAppWindow::BeginQuit (std::function<void()>)
+bool MainAppWindow::BeginQuit (std::function<void()> done)
 {
-    return false; // no capture settings to restore yet
+    return m_content != nullptr && m_content->NamCaptureRestoreBeforeQuit (std::move (done));
 }
 
 bool MainAppWindow::PrepareQuit()

@@ -3,7 +3,11 @@
 #include "app/Era3Application.h"
 #include "app/MainAppWindow.h"
 #include "app/ProgressBarForDevice.h"
+#include "app/Era3CommandTarget.h"
+#include "app/LanguageTextTables.h"
 #include "app/SingletonContainer.h"
+#include "app/capture/CaptureSideTools.h"
+#include "app/capture/SideToolFactories.h"
 #include "app/panels/ConnectionStatusStrip.h"
 #include "app/panels/BlockLibrarySaveInSlot.h"
 #include "app/panels/ControlStripSlot.h"
@@ -12,7 +16,9 @@
 #include "app/panels/Vort3BubbleMessageSlot.h"
 #include "app/panels/GridUnitPanel.h"
 #include "app/panels/ModifierDialogInSlot.h"
+#include "app/panels/MetersWindowInSlot.h"
 #include "app/panels/PausedCommContentInSlot.h"
+#include "app/panels/RecordingOverlayInSlot.h"
 #include "device/link/MidiProcessing.h"
 #include "device/manager/Era3DeviceManager.h"
 #include "editor/UndoManagerClient.h"
@@ -27,6 +33,7 @@ namespace
 {
 constexpr int kCommandPauseCommunications = 1404;
 constexpr int kTextPaused = 102, kTextPausedDetails = 103;
+constexpr int kTextRecording = 127, kTextRecordingDetails = 128;
 
 template <typename Slot>
 juce::Component* VisibleComponent (const std::unique_ptr<Slot>& slot)
@@ -53,6 +60,8 @@ MainContentComponent::MainContentComponent (MainAppWindow* owner, SingletonConta
     : m_owner (owner),
       m_skin (services.m_skinManager),
       m_deviceManager (services.m_deviceManager),
+      m_effects (services.m_effectManager),
+      m_commandTarget (services.m_commandTarget),
       m_settings (dynamic_cast<Era3GlobalConfiguration*> (services.m_globalConfiguration)),
       m_images (services.m_imageDepot),
       m_language (services.m_languageManager),
@@ -69,6 +78,9 @@ MainContentComponent::MainContentComponent (MainAppWindow* owner, SingletonConta
 MainContentComponent::~MainContentComponent()
 {
     CloseUpdater();
+    OnCaptureRecordingChanged (false);
+    // Its windows and the capture guard call back into the content: they go first.
+    m_panels.sideTools.reset();
     if (m_deviceManager != nullptr && m_deviceManager->GetProgressBar() == m_progressForDevice.get())
         m_deviceManager->SetProgressBar (nullptr);
     RegisterListeners (false);
@@ -108,7 +120,10 @@ void MainContentComponent::CreatePanels (const PanelReplacer& replacePanels)
     p.fileBrowser = std::make_unique<BrowserChooserPlaceholder>();
     p.pausedOverlay = std::make_unique<PausedCommContentInSlot> (m_skin, LookUp (kTextPaused), LookUp (kTextPausedDetails),
                                                                  kCommandPauseCommunications, true);
-    p.recordingOverlay = std::make_unique<RecordingOverlayPlaceholder>();
+    // The overlay stands in for the whole editor while it records: never without its texts.
+    const auto recordingText = [this] (int id) { return LookUp (id).isNotEmpty() ? LookUp (id) : GetBuiltInText (id); };
+    p.recordingOverlay = std::make_unique<RecordingOverlayInSlot> (m_skin, recordingText (kTextRecording),
+                                                                   recordingText (kTextRecordingDetails));
     p.sequencer = std::make_unique<SequencerPlaceholder>();
     p.blockLibrarySave = std::move (librarySave);
     p.deviceList = std::make_unique<Era3DeviceEnumeratorInSlot> (m_skin);
@@ -124,12 +139,18 @@ void MainContentComponent::CreatePanels (const PanelReplacer& replacePanels)
     p.picker = std::make_unique<PickerPlaceholder>();
     p.presetExchange = std::make_unique<SharewellPlaceholder>();
     p.presetLeveling = std::make_unique<PresetLevelingPlaceholder>();
-    p.meters = std::make_unique<MetersWindowPlaceholder>();
-    p.sideTools = std::make_unique<NoSideToolWindows>();
+    MetersPanel::SERVICES meterServices;
+    meterServices.editor.skin = m_skin;
+    meterServices.editor.settings = m_settings;
+    meterServices.editor.midi = m_midi;
+    meterServices.comm = VORT3_COMM_SERVICES::FromProcess();
+    p.meters = std::make_unique<MetersWindowInSlot> (meterServices);
+    p.sideTools = std::make_unique<CaptureSideTools> (MakeSideToolHost(), MakeSideToolFactories());
     p.updater = nullptr; // the updater's subsystem supplies its factory here
 
     if (replacePanels)
         replacePanels (p);
+    SetupMeters (*p.meters);
 
     // The three of the home screen show; every other panel waits hidden.
     AddPanel (p.bubble.get(), false);
@@ -206,6 +227,51 @@ void MainContentComponent::RegisterListeners (bool add)
     for (auto* listener : { listenerOf (p.blockEditor), listenerOf (p.controlStrip), listenerOf (p.grid),
                             listenerOf (p.preferences), listenerOf (p.librarian) })
         link (m_deviceManager, listener);
+}
+
+SIDE_TOOL_HOST MainContentComponent::MakeSideToolHost()
+{
+    SIDE_TOOL_HOST host;
+    host.content = this;
+    host.deviceManager = m_deviceManager;
+    host.effects = m_effects;
+    host.images = m_images;
+    host.skin = m_skin;
+    host.settings = m_settings;
+    host.onRecordingChanged = [this] (bool recording) { OnCaptureRecordingChanged (recording); };
+    host.onModelsInstalled = [this]
+    {
+        if (auto* editor = m_panels.blockEditor.get())
+        {
+            editor->RefreshNamPlayerDefinition();
+            editor->UpdateNamModelName();
+        }
+    };
+    return host;
+}
+
+void MainContentComponent::OnCaptureRecordingChanged (bool recording)
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    if (recording == m_captureRecording)
+        return;
+    m_captureRecording = recording;
+    if (m_settings != nullptr)
+    {
+        m_settings->AdjustPollingPause (! recording);
+        if (recording)
+            m_settings->ClearPollIntervals();
+    }
+    if (m_commandTarget != nullptr)
+        m_commandTarget->SetCaptureRecording (recording);
+    if (auto* overlay = m_panels.recordingOverlay.get())
+        overlay->ShowOverlay (recording);
+}
+
+bool MainContentComponent::NamCaptureRestoreBeforeQuit (std::function<void()> continuation)
+{
+    auto* tools = m_panels.sideTools.get();
+    return tools != nullptr && tools->RestoreBeforeQuit (std::move (continuation));
 }
 
 double MainContentComponent::GetScale() const

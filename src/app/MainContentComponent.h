@@ -7,6 +7,8 @@
 
 #include <functional>
 
+class EffectManager;
+class Era3CommandTarget;
 class Era3DeviceManager;
 class Era3GlobalConfiguration;
 class ImageDepot;
@@ -21,6 +23,7 @@ class AboutBoxOverlay;
 class Era3DeviceEnumerator;
 class PausedCommContent;
 class VEXLProgressBar;
+struct SIDE_TOOL_HOST;
 
 /** The main window's content: owns every panel, dialog and side window of the editor,
     creates them all once, shows the control strip, block editor and routing grid and
@@ -32,6 +35,10 @@ class MainContentComponent final : public juce::Component,
                                    private juce::AsyncUpdater
 {
 public:
+    /** The hosts of the TONE3000 browser's view and of the capture tool's view. */
+    class Tone3000Listener;
+    class NamCaptureListener;
+
     static constexpr int kWidth = 1280;
     static constexpr int kHeight = 932;
 
@@ -97,6 +104,16 @@ public:
     /** The name lists the updater may have changed on the device are read again. */
     void RefreshAfterUpdater();
 
+    // The capture tool ----------------------------------------------------------------
+    /** The capture engine started or stopped recording: while it records, device polling
+        is paused, every command but full screen and normal size is disabled and the
+        recording overlay covers the editor with the keyboard focus. */
+    void OnCaptureRecordingChanged (bool recording);
+    bool IsCaptureRecording() const { return m_captureRecording; }
+    /** The first quit request: when the device still holds the capture settings, starts
+        their restore and answers true; `continuation` asks to quit again later. */
+    bool NamCaptureRestoreBeforeQuit (std::function<void()> continuation);
+
     static constexpr int kCommandTone3000 = 2551;
     static constexpr int kCommandMeters = 2552;
     static constexpr int kCommandGuidanceEveryTime = 2553;
@@ -109,6 +126,8 @@ private:
     void CreatePanels (const PanelReplacer& replacePanels);
     void AddPanel (PanelSlot* slot, bool show);
     void RegisterListeners (bool add);
+    /** The content's services and callbacks as the side tools take them. */
+    SIDE_TOOL_HOST MakeSideToolHost();
     double GetScale() const;
     /** The language text, or empty without one. */
     juce::String LookUp (int textId) const;
@@ -118,6 +137,8 @@ private:
     MainAppWindow* m_owner;
     SkinManager* m_skin;
     Era3DeviceManager* m_deviceManager;
+    EffectManager* m_effects;
+    Era3CommandTarget* m_commandTarget;
     Era3GlobalConfiguration* m_settings;
     ImageDepot* m_images;
     LanguageManager* m_language;
@@ -134,6 +155,7 @@ private:
     std::unique_ptr<AboutBoxOverlay> m_aboutBox;
     bool m_deviceConnected = false;
     int m_overlayState = -1;
+    bool m_captureRecording = false;
     juce::String m_updaterFile;
     std::unique_ptr<UpdaterDialog> m_updaterDialog; // exactly while the updater runs
 

@@ -44,3 +44,9 @@ void Dialogs::ChooseFolder (const juce::String&, const juce::File&, std::functio
     if (onChosen)
         onChosen (juce::File());
 }
+
+void Dialogs::ShowMessageWithButton (Icon icon, const juce::String& title, const juce::String& text,
+                                     const juce::String&, std::function<void()> onClosed)
+{
+    ShowMessage (icon, title, text, std::move (onClosed));
+}

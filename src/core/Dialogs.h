@@ -18,6 +18,9 @@ public:
 
     virtual void ShowMessage (Icon icon, const juce::String& title, const juce::String& text,
                               std::function<void()> onClosed = {}) = 0;
+    /** A message whose one button carries the given text; by default the plain message. */
+    virtual void ShowMessageWithButton (Icon icon, const juce::String& title, const juce::String& text,
+                                        const juce::String& buttonText, std::function<void()> onClosed);
 
     /** Yes/No (or OK/Cancel) question; the callback gets true for Yes/OK. */
     virtual void AskYesNo (Icon icon, const juce::String& title, const juce::String& text,

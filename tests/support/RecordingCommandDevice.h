@@ -45,6 +45,10 @@ public:
     juce::Array<juce::MemoryBlock> pastedPresets;
     juce::ChangeBroadcaster broadcaster;
     DEVICE_INFO info = [] { DEVICE_INFO i; i.model = 0x10; i.major = 9; return i; }();
+    bool versionValid = true;
+    uint32_t usbMajor = 0, usbMinor = 0;  // the identity's USB firmware words
+    bool usbRequired = false;             // the capture tool names a USB firmware
+    int requiredUsbMajor = 0, requiredUsbMinor = 0;
 
     juce::StringArray calls;
 
@@ -113,7 +117,15 @@ public:
     {
         out = info;
         out.model = model;
-        return true;
+        out.extra2 = usbMajor;
+        out.extra3 = usbMinor;
+        return versionValid;
+    }
+    bool GetRequiredUsbFirmware (int& major, int& minor) override
+    {
+        major = requiredUsbMajor;
+        minor = requiredUsbMinor;
+        return usbRequired;
     }
 
     bool RequestPresetData (int bank, int preset, int kind) override { return Call ("RequestPresetData", { bank, preset, kind }); }
@@ -268,7 +280,9 @@ public:
     LIBRARIAN_STATE librarianState;
     juce::StringArray calls;
     int selectedBlock = 0;
+    juce::Component* content = nullptr; // the main content, when a test has one
 
+    juce::Component* GetContentComponent() override { return content; }
     bool IsDialogVisible() const override { return dialog; }
     bool IsLibrarianVisible() const override { return librarian; }
     bool IsSequencerVisible() const override { return sequencer; }
@@ -318,7 +332,6 @@ public:
     void ToggleLeveling (const DEVICE_INFO& info) override { calls.add ("ToggleLeveling " + juce::String (info.model)); }
     void ShowPreferences() override { calls.add ("ShowPreferences"); }
     void OpenUpdater() override { calls.add ("OpenUpdater"); }
-    juce::Component* GetContentComponent() override { return content; }
     PickerSlot* GetPicker() override { return picker; }
     DeviceEnumerator* GetDeviceList() override { return deviceList; }
     bool HasBlockEditor() const override { return blockEditor; }
@@ -344,7 +357,6 @@ public:
     void SelectBlockWhenReady (int blockId) override { calls.add ("SelectBlockWhenReady " + juce::String (blockId)); }
     void SelectCellWhenReady (int cell) override { calls.add ("SelectCellWhenReady " + juce::String (cell)); }
     bool closes = true;
-    juce::Component* content = nullptr;
     PickerSlot* picker = nullptr;
     DeviceEnumerator* deviceList = nullptr;
     bool blockEditor = false, scriptImports = true;

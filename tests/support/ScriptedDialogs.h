@@ -17,6 +17,7 @@ public:
         juce::String text;
         juce::File start; // where a chooser opened
         juce::String patterns;
+        juce::String button; // a message's own button text, when it has one
     };
 
     ScriptedDialogs() { Dialogs::Install (this); }
@@ -32,6 +33,14 @@ public:
                       std::function<void()> onClosed) override
     {
         m_shown.push_back ({ "message", title, text });
+        if (onClosed)
+            onClosed();
+    }
+
+    void ShowMessageWithButton (Icon, const juce::String& title, const juce::String& text,
+                                const juce::String& buttonText, std::function<void()> onClosed) override
+    {
+        m_shown.push_back ({ "message", title, text, {}, {}, buttonText });
         if (onClosed)
             onClosed();
     }

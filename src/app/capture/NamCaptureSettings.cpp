@@ -3,6 +3,7 @@
 #include "app/capture/CapturePreset.h"
 #include "core/Clock.h"
 #include "device/link/DeviceProtocol.h"
+#include "device/link/MeterReplies.h"
 #include "device/manager/Era3DeviceManager.h"
 #include "model/catalogue/EffectManager.h"
 
@@ -376,14 +377,9 @@ void NamCaptureSettings::OnParamValue (const PARAM_VALUE& value)
 void NamCaptureSettings::OnParameterReply (SysExTransaction& transaction)
 {
     Vort3ComponentComm::OnParameterReply (transaction);
-    juce::MidiMessage reply;
-    int32_t action = 0;
-    if (transaction.GetNumResponses() == 0 || ! transaction.GetResponse (0, reply)
-        || ! ParamMessageCodec::ReadParamMessageAction (reply, action) || action != ACTION_GET_METER)
-        return;
     int meter = 0;
     float value = 0.0f;
-    if (GetCodec().ReadAction76Reply (&reply, meter, value) != RESULT_OK || meter != kRecordedLevelMeter)
+    if (! ReadMeterReply (transaction, GetCodec(), meter, value) || meter != kRecordedLevelMeter)
         return;
     m_levelInFlight = false;
     if (m_monitoring)

@@ -49,6 +49,12 @@ public:
     virtual bool SupportsSetLists (juce::String& reason) = 0;
     /** The identity record with the beta bit cleared; false while not valid. */
     virtual bool GetDeviceVersion (DEVICE_INFO& out) const = 0;
+    /** The USB firmware the capture tool needs; false when the device names none. */
+    virtual bool GetRequiredUsbFirmware (int& major, int& minor)
+    {
+        juce::ignoreUnused (major, minor);
+        return false;
+    }
 
     // Operations (queued; a refusal is silent).
     virtual bool RequestPresetData (int bank, int preset, int kind) = 0;
@@ -166,6 +172,9 @@ public:
 
     virtual LIBRARIAN_STATE GetLibrarianState() const { return {}; }
 
+    /** The main content itself, for a request that must find out later whether it is
+        still there; null without one. */
+    virtual juce::Component* GetContentComponent() { return nullptr; }
     /** Carries a command message to the main content on a later turn of the loop. */
     virtual void PostCommandMessage (int commandId) { juce::ignoreUnused (commandId); }
     virtual void InsertBlockAtSelection (int blockId) { juce::ignoreUnused (blockId); }
@@ -220,8 +229,6 @@ public:
     virtual void ToggleLeveling (const DEVICE_INFO& info) { juce::ignoreUnused (info); }
 
     // What the file, picker and block handlers reach.
-    /** The main content, parent of the alerts and the update-all popup; null without. */
-    virtual juce::Component* GetContentComponent() { return nullptr; }
     virtual PickerSlot* GetPicker() { return nullptr; }
     virtual DeviceEnumerator* GetDeviceList() { return nullptr; }
     virtual bool HasBlockEditor() const { return false; }

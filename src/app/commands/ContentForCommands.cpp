@@ -71,6 +71,7 @@ LIBRARIAN_STATE ContentForCommands::GetLibrarianState() const
     return state;
 }
 
+juce::Component* ContentForCommands::GetContentComponent() { return &m_content; }
 void ContentForCommands::PostCommandMessage (int commandId) { m_content.postCommandMessage (commandId); }
 void ContentForCommands::InsertBlockAtSelection (int blockId) { m_content.GetPanels().grid->InsertBlockAtSelection (blockId); }
 
@@ -194,7 +195,6 @@ void ContentForCommands::ToggleLeveling (const DEVICE_INFO& info)
 
 void ContentForCommands::OpenUpdater() { m_content.OpenUpdater ({}); }
 
-juce::Component* ContentForCommands::GetContentComponent() { return &m_content; }
 PickerSlot* ContentForCommands::GetPicker() { return m_content.GetPanels().picker.get(); }
 DeviceEnumerator* ContentForCommands::GetDeviceList() { return m_content.GetDeviceList(); }
 bool ContentForCommands::HasBlockEditor() const { return m_content.GetPanels().blockEditor->GetComponent() != nullptr; }

@@ -27,6 +27,7 @@ public:
     bool IsPresetNameBeingEdited() const override;
     LIBRARIAN_STATE GetLibrarianState() const override;
 
+    juce::Component* GetContentComponent() override;
     void PostCommandMessage (int commandId) override;
     void InsertBlockAtSelection (int blockId) override;
 
@@ -64,7 +65,6 @@ public:
     void ToggleLeveling (const DEVICE_INFO& info) override;
     void OpenUpdater() override;
 
-    juce::Component* GetContentComponent() override;
     PickerSlot* GetPicker() override;
     DeviceEnumerator* GetDeviceList() override;
     bool HasBlockEditor() const override;

@@ -49,6 +49,10 @@ bool DeviceManagerForCommands::SupportsEffectType (int effectType)
 bool DeviceManagerForCommands::SupportsPresetBundles (juce::String& reason) { return m_dm.SupportsPresetBundles (reason); }
 bool DeviceManagerForCommands::SupportsSetLists (juce::String& reason) { return m_dm.SupportsSetLists (reason); }
 bool DeviceManagerForCommands::GetDeviceVersion (DEVICE_INFO& out) const { return m_dm.GetDeviceVersion (out, true); }
+bool DeviceManagerForCommands::GetRequiredUsbFirmware (int& major, int& minor)
+{
+    return m_dm.GetMinUsbFirmwareForNamCapture (major, minor);
+}
 void DeviceManagerForCommands::ChangePreset (int preset) { m_dm.ChangePreset (preset, true); }
 
 int DeviceManagerForCommands::GetPresetCount() const

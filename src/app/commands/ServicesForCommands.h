@@ -27,6 +27,7 @@ public:
     bool SupportsPresetBundles (juce::String& reason) override;
     bool SupportsSetLists (juce::String& reason) override;
     bool GetDeviceVersion (DEVICE_INFO& out) const override;
+    bool GetRequiredUsbFirmware (int& major, int& minor) override;
 
     bool RequestPresetData (int bank, int preset, int kind) override;
     void ChangePreset (int preset) override;

@@ -2,6 +2,8 @@
 
 #include <juce_core/juce_core.h>
 
+#include <functional>
+
 namespace juce
 {
 class Component;
@@ -24,6 +26,11 @@ public:
     virtual void StopCaptureActivity() = 0;
     /** Presses the browser window's close button when it is visible; true when it was. */
     virtual bool CloseTone3000Window() = 0;
+    /** Quitting: when the device still holds the capture settings, closes the capture
+        window, starts their restore and answers true; `continuation` then runs on a
+        later turn of the message loop, whatever the restore's outcome. False (and
+        nothing done) when there is nothing to restore. */
+    virtual bool RestoreBeforeQuit (std::function<void()> continuation) = 0;
 };
 
 /** No side tools yet: every call ignored. */
@@ -36,6 +43,7 @@ public:
     void OpenNamCapture (juce::Component&) override {}
     void StopCaptureActivity() override {}
     bool CloseTone3000Window() override { return false; }
+    bool RestoreBeforeQuit (std::function<void()>) override { return false; }
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (NoSideToolWindows)
 };

@@ -1,0 +1,160 @@
+#include "app/capture/NamCaptureListener.h"
+
+#include "app/capture/CaptureSideTools.h"
+#include "capture/NamCaptureEngine.h"
+#include "core/Dialogs.h"
+#include "device/manager/Era3DeviceManager.h"
+
+namespace
+{
+VORT3_COMM_SERVICES CommOf (const SIDE_TOOL_HOST& host)
+{
+    return host.comm != nullptr ? *host.comm : VORT3_COMM_SERVICES::FromProcess();
+}
+} // namespace
+
+MainContentComponent::NamCaptureListener::NamCaptureListener (CaptureSideTools& owner)
+    : m_owner (owner),
+      m_settings (owner.GetHost().deviceManager, owner.GetHost().effects, CommOf (owner.GetHost()))
+{
+    // The warning needs the content; the error text itself means nothing to the user.
+    juce::Component::SafePointer<juce::Component> content (owner.GetHost().content);
+    m_settings.onRestoreFailed = [content] (const juce::String&)
+    {
+        if (content != nullptr)
+            Dialogs::Get().ShowMessage (Dialogs::Icon::Warning, "NAM Capture", kRestoreFailedText);
+    };
+}
+
+MainContentComponent::NamCaptureListener::~NamCaptureListener()
+{
+    m_engine.reset();
+    if (m_installer != nullptr)
+        m_installer->Cancel();
+    m_installer.reset();
+}
+
+void MainContentComponent::NamCaptureListener::SetWindow (NamCaptureWindowSlot* window)
+{
+    m_settings.onKnobText = nullptr;
+    if (m_installer != nullptr)
+    {
+        m_installer->Cancel();
+        m_installer.reset();
+    }
+    if (window == nullptr)
+        return;
+
+    auto& view = window->GetView();
+    m_installer = m_owner.MakeInstaller (window->GetPicker(), view);
+    juce::Component::SafePointer<NamCaptureView> target (&view);
+    m_settings.onKnobText = [target] (bool gain, const juce::String& text)
+    {
+        if (target != nullptr)
+            target->SetKnobText (gain ? NamCaptureView::kGainKnob : NamCaptureView::kSensitivityKnob, text);
+    };
+    view.m_listener = this;
+}
+
+void MainContentComponent::NamCaptureListener::namCaptureApplySettings (NamCaptureView&, ApplyCompletion completion)
+{
+    // Apply keeps the completion only when it starts; refused, the caller hears at once.
+    auto keep = std::make_shared<ApplyCompletion> (std::move (completion));
+    if (! m_settings.Apply ([keep] (bool ok, const juce::String& error) { if (*keep) (*keep) (ok, error); }))
+        if (*keep)
+            (*keep) (false, NamCaptureSettings::kStillRestoringText);
+}
+
+void MainContentComponent::NamCaptureListener::namCaptureRestoreSettings (NamCaptureView&)
+{
+    m_settings.Restore ({});
+}
+
+void MainContentComponent::NamCaptureListener::namCaptureClosed (NamCaptureView&)
+{
+    m_owner.OnCaptureClosed();
+}
+
+NamCaptureEngine* MainContentComponent::NamCaptureListener::namCaptureGetEngine (NamCaptureView&)
+{
+    const auto& make = m_owner.GetFactories().engine;
+    if (m_engine == nullptr && make)
+    {
+        const auto folder = juce::File::getSpecialLocation (juce::File::currentExecutableFile).getParentDirectory();
+        auto onRecordingChanged = m_owner.GetHost().onRecordingChanged;
+        m_engine = make ("Vortane III", folder.getChildFile ("T3K-test-level.wav"),
+                         folder.getChildFile ("T3K-sweep-v3.wav"),
+                         [onRecordingChanged] (bool recording)
+                         {
+                             if (onRecordingChanged)
+                                 onRecordingChanged (recording);
+                         });
+    }
+    return m_engine.get();
+}
+
+int MainContentComponent::NamCaptureListener::namCaptureGetScene (NamCaptureView&)
+{
+    auto* dm = m_owner.GetHost().deviceManager;
+    uint32_t scene = 0;
+    if (dm == nullptr || ! dm->GetCurrentScene (scene))
+        return -1;
+    return (int) scene;
+}
+
+void MainContentComponent::NamCaptureListener::namCaptureSelectScene (NamCaptureView&, int scene)
+{
+    if (auto* dm = m_owner.GetHost().deviceManager)
+        dm->ChangeScene (scene);
+}
+
+void MainContentComponent::NamCaptureListener::namCaptureSetInputSensitivity (NamCaptureView&, float value)
+{
+    m_settings.SetInputSensitivity (value);
+}
+
+void MainContentComponent::NamCaptureListener::namCaptureSetRecordingGain (NamCaptureView&, float decibels)
+{
+    m_settings.SetRecordingGain (decibels);
+}
+
+bool MainContentComponent::NamCaptureListener::namCaptureGetLevelRange (NamCaptureView&, bool gain, float& minimum,
+                                                                        float& maximum)
+{
+    return m_settings.GetLevelRange (gain, minimum, maximum);
+}
+
+void MainContentComponent::NamCaptureListener::namCaptureMonitorLevel (NamCaptureView&, bool on)
+{
+    m_settings.MonitorLevel (on);
+}
+
+float MainContentComponent::NamCaptureListener::namCaptureGetMonitoredLevel (NamCaptureView&)
+{
+    return m_settings.GetLevel();
+}
+
+bool MainContentComponent::NamCaptureListener::namCaptureSettingsApplied (NamCaptureView&)
+{
+    return m_settings.HasRecordingGain();
+}
+
+bool MainContentComponent::NamCaptureListener::namCaptureInstallModel (NamCaptureView&, const juce::String& name,
+                                                                       const juce::MemoryBlock& model)
+{
+    return m_installer == nullptr || m_installer->InstallModel (name, model);
+}
+
+bool MainContentComponent::NamCaptureListener::namCaptureInstallModels (NamCaptureView&,
+                                                                        const juce::StringArray& names,
+                                                                        const juce::Array<juce::MemoryBlock>& models)
+{
+    return m_installer == nullptr || m_installer->InstallModels (names, models);
+}
+
+void MainContentComponent::NamCaptureListener::namCaptureAuditionModel (NamCaptureView&, const juce::String& name,
+                                                                        const juce::MemoryBlock& model)
+{
+    if (m_installer != nullptr)
+        m_installer->AuditionModel (name, model);
+}
