@@ -12,6 +12,7 @@
 #include "editor/controls/Era3ControlManager.h"
 #include "editor/controls/Vort3ToggleCtrl.h"
 #include "model/catalogue/EffectManager.h"
+#include "model/layout/EffectLayout.h"
 #include "model/layout/EffectLayoutManager.h"
 #include "model/settings/Era3GlobalConfiguration.h"
 #include "model/settings/LanguageManager.h"
@@ -28,6 +29,8 @@ constexpr int kControllersType = 2, kFirstModifierBlock = 3, kLastModifierBlock 
 constexpr int kAnalyserType = 52, kAnalyserResolution = 1;
 constexpr int kFirstChannelCommand = 2408; // "Channel A" .. "Channel F"
 constexpr int kGlobalBlock = 1, kControllersBlock = 2;
+constexpr int kCabNamesRefreshed = 22, kNamModelsRefreshed = 24, kUserCabImported = 82;
+constexpr int kNamPlayerType = 60, kNamModelListBlock = 206, kManageNamCommand = 1315;
 constexpr int kHostedPanelX = 830, kHostedPanelY = 30;
 constexpr int kBypassAlertText = 126;
 const char* const kBypassAlertFallback = "This block's Bypass parameter is currently controlled by a modifier. Scene "
@@ -318,6 +321,7 @@ void EffectEditorContent::BuildPage()
     }
     m_frames.PlaceMixerDivider (layout->mixerX);
 
+    CreateWatcherBindings();
     const int channel = GetCurrentChannel();
     for (auto& control : m_controls)
     {
@@ -325,8 +329,39 @@ void EffectEditorContent::BuildPage()
         const auto effectId = control->GetEffectId() != 0 ? control->GetEffectId() : m_blockId;
         if (control->GetParamId() != kNone && m_services.effects != nullptr
             && m_services.effects->FindParameter (effectId, control->GetParamId(), channel, v))
+        {
             control->UpdateFromDevice (v);
+            UpdateControlVisibility (*control);
+        }
     }
+}
+
+void EffectEditorContent::CreateWatcherBindings()
+{
+    if (m_layout == nullptr)
+        return;
+    for (const auto id : m_layout->pageParameters)
+    {
+        if (id == kNone || FindControl (m_blockId, id) != nullptr)
+            continue;
+        auto watcher = VEXLLabelComponent::CreateFromProperties ({});
+        watcher->SetEffectId (m_blockId);
+        watcher->SetParamId (id);
+        watcher->setVisible (false);
+        m_watchers.push_back (std::move (watcher));
+    }
+}
+
+void EffectEditorContent::UpdateControlVisibility (VEXLEffectParam& control)
+{
+    uint16_t controlling = 0;
+    auto* component = ComponentOf (&control);
+    if (component == nullptr || ! control.GetControllingParam (controlling))
+        return;
+    PARAM_VALUE v;
+    const bool known = m_services.effects != nullptr
+                       && m_services.effects->FindParameter (m_blockId, controlling, GetCurrentChannel(), v);
+    component->setVisible (IsControlShownFor (control, known ? &v : nullptr));
 }
 
 bool EffectEditorContent::HandOffPage (const PageLayout& layout)
@@ -350,6 +385,7 @@ void EffectEditorContent::ClearControls()
             removeChildComponent (component);
     }
     m_controls.clear();
+    m_watchers.clear();
     if (m_hostedPanel != nullptr)
     {
         removeChildComponent (m_hostedPanel.get());
@@ -444,6 +480,9 @@ EDITOR_PAGE EffectEditorContent::CurrentPage (bool withPanel)
     page.controls.reserve (m_controls.size());
     for (auto& control : m_controls)
         page.controls.push_back (control.get());
+    if (withPanel)
+        for (auto& watcher : m_watchers)
+            page.controls.push_back (watcher.get());
     if (withPanel && m_hostedPanel != nullptr)
         m_hostedPanel->GetCurrentTabControls (page.controls);
     return page;
@@ -490,6 +529,9 @@ VEXLEffectParam* EffectEditorContent::FindControl (int effectId, int paramId) co
         if (e == effectId && control->GetParamId() == paramId)
             return control.get();
     }
+    for (const auto& watcher : m_watchers)
+        if (watcher->GetEffectId() == effectId && watcher->GetParamId() == paramId)
+            return watcher.get();
     return nullptr;
 }
 
@@ -504,7 +546,9 @@ void EffectEditorContent::OnParamValue (const PARAM_VALUE& reply)
     if (m_services.effects != nullptr)
         m_services.effects->StoreParamValue ((int) channel, value);
     ApplyParamValue (value);
-    if (value.effectId == m_blockId && (value.paramId == m_typeParamId || value.paramId == m_variantParamId))
+    if (value.effectId == m_blockId
+        && (value.paramId == m_typeParamId || value.paramId == m_variantParamId
+            || (m_layout != nullptr && m_layout->ContainsParameter (value.paramId))))
         RebuildPages();
     const int pending = m_transport != nullptr ? m_transport->GetNumPendingTransactions() : 0;
     if (m_graphRefresh && pending < EditorPollingRule::kPendingLimit)
@@ -562,8 +606,15 @@ void EffectEditorContent::ApplyParamValue (const PARAM_VALUE& value)
         {
             control->GetValueRequest().pending = false;
             control->UpdateFromDevice (value);
+            UpdateControlVisibility (*control);
         }
     }
+    for (auto& watcher : m_watchers)
+        if (watcher->GetEffectId() == value.effectId && watcher->GetParamId() == value.paramId)
+        {
+            watcher->GetValueRequest().pending = false;
+            watcher->UpdateFromDevice (value);
+        }
     if (m_hostedPanel != nullptr)
         if (auto* control = m_hostedPanel->FindControl (value.effectId, value.paramId))
         {
@@ -596,6 +647,42 @@ void EffectEditorContent::OnBlockData (int blockId, const BLOCK_DATA& data, cons
         if (list->GetString (data.values[(size_t) at], name))
             m_channelTypeNames.add (name);
     }
+}
+
+void EffectEditorContent::UpdateNamModelName()
+{
+    if (m_effectType != kNamPlayerType || m_services.effects == nullptr)
+        return;
+    PARAM_VALUE v;
+    if (! m_services.effects->FindParameter (m_blockId, 0, GetCurrentChannel(), v))
+        return;
+    auto names = m_services.effects->GetValueList (kNamModelListBlock, 0);
+    juce::String name;
+    if (names == nullptr || ! names->GetString (v.intValue, name))
+        return;
+    v.text = name.trim();
+    ApplyParamValue (v);
+}
+
+bool EffectEditorContent::SelectNamScratchSlot()
+{
+    auto* dm = m_services.deviceManager;
+    uint32_t channel = 0;
+    if (dm == nullptr || ! dm->CanInstallNamModels() || ! dm->GetBlockChannel (kNamModelListBlock, channel))
+        return false;
+    const int slot = dm->GetNamScratchSlot();
+    PARAM_VALUE v;
+    if (m_services.effects == nullptr || ! m_services.effects->FindParameter (kNamModelListBlock, 0, (int) channel, v)
+        || v.intValue != slot)
+    {
+        PARAM_SET set;
+        set.effectId = kNamModelListBlock;
+        set.paramId = 0;
+        set.action = 9;
+        set.value = (float) slot;
+        SetParamValue (set, false, &GetUndoManager());
+    }
+    return true;
 }
 
 juce::String EffectEditorContent::GetChannelTypeName (int index) const { return m_channelTypeNames[index]; }
@@ -705,8 +792,16 @@ void EffectEditorContent::OnControlChange (VEXLEffectParam& control)
 {
     if (control.GetParamId() == kNone)
         return;
-    const auto state = ReadControl (control);
     const int code = control.GetChangeCode();
+    if (code == PCC_MANAGER)
+    {
+        // The NAM model list asks for the model manager.
+        if (control.GetChangeData() == 1 && m_effectType == kNamPlayerType && control.GetParamId() == 0
+            && m_services.commands != nullptr)
+            m_services.commands->InvokeCommand (kManageNamCommand);
+        return;
+    }
+    const auto state = ReadControl (control);
     if (code == PCC_VALUE || code == PCC_TOGGLE || (code >= PCC_STEP_UP_SMALL && code <= PCC_TEXT_ENTRY))
         m_graphRefresh = true;
     switch (code)
@@ -774,6 +869,11 @@ void EffectEditorContent::Execute (const EDITOR_SEND_PLAN& plan, VEXLEffectParam
 
 void EffectEditorContent::OnDeviceNotification (int code)
 {
+    // The new cab names must reach an open picker before the controls come back.
+    if (code == kCabNamesRefreshed || code == kUserCabImported)
+        OnCabNamesChanged (code == kCabNamesRefreshed);
+    if (code == kNamModelsRefreshed)
+        UpdateNamModelName();
     for (const auto& row : kNotifications)
     {
         if (row.code != code)

@@ -55,6 +55,9 @@ public:
     void ChangePage (bool next);
     /** The type name of the edited block's channel `index` from its last block data. */
     juce::String GetChannelTypeName (int index) const;
+    /** After a NAM capture was auditioned or installed: the preset's first NAM Player plays
+        the scratch slot. False when that block is not in the preset. */
+    bool SelectNamScratchSlot();
     void ClosePickers();
 
     // For tests and the benchmark.
@@ -63,6 +66,7 @@ public:
     VEXLPaintedButton* GetChannelButton (int index) const { return m_channelButtons.Get (index); }
     const PageTabSet& GetPageTabs() const { return m_tabs; }
     VEXLEffectParam* FindControl (int effectId, int paramId) const;
+    int GetNumWatcherBindings() const { return (int) m_watchers.size(); }
     EditorPicker* GetPicker() const { return m_picker; }
     /** Who shows the "Sequencer" and "MIDI/Remote" pages; null: nobody (no controls). */
     void SetPageHosts (EditorPageHosts* hosts) { m_pageHosts = hosts; }
@@ -104,6 +108,11 @@ protected:
     void ResetRequestState();
     void RefreshEditedBlock();
     void ApplyParamValue (const PARAM_VALUE& value);
+    /** Shows or hides a control bound to a controlling parameter by that parameter's value. */
+    void UpdateControlVisibility (VEXLEffectParam& control);
+    /** Hidden bindings of the page-condition parameters no control of the page shows,
+        so that polling keeps their values current. */
+    void CreateWatcherBindings();
     /** Runs a plan: its requests, or the route it names. */
     void Execute (const EDITOR_SEND_PLAN& plan, VEXLEffectParam* control);
 
@@ -112,6 +121,11 @@ protected:
     /** The device family's pseudo-parameter handlers; a plan route names which. */
     virtual void OnPseudoControl (EDITOR_SEND_ROUTE, VEXLEffectParam&) {}
     virtual void ShowCabPicker (int /*paramId*/) {}
+    /** The device's cab names changed (after a refresh, keeping the picker's pin and
+        search, or after an import, not keeping them). */
+    virtual void OnCabNamesChanged (bool /*keepPickerState*/) {}
+    /** The NAM Player's model name, from the model list the refresh brought. */
+    void UpdateNamModelName();
 
     bool GetFirmware (uint32_t& major, uint32_t& minor) const;
     int GetCurrentChannel() const;
@@ -168,6 +182,7 @@ private:
     /** A user change asks the page's graphs again with the next reply. */
     bool m_graphRefresh = false;
     std::vector<std::unique_ptr<VEXLEffectParam>> m_controls;
+    std::vector<std::unique_ptr<VEXLLabelComponent>> m_watchers;
     juce::StringArray m_channelTypeNames;
     bool m_connected = false;
 
