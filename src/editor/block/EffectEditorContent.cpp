@@ -16,6 +16,7 @@
 #include "model/layout/EffectLayoutManager.h"
 #include "model/settings/Era3GlobalConfiguration.h"
 #include "model/settings/LanguageManager.h"
+#include "skin/ImageDepot.h"
 #include "skin/SkinManager.h"
 #include "widgets/VEXLRotaryKnob.h"
 #include "widgets/VEXLSliderBar.h"
@@ -115,6 +116,22 @@ void EffectEditorContent::ReadSkin()
                 m_blockName->setWantsKeyboardFocus (false);
                 addAndMakeVisible (*m_blockName);
             }
+            else if (name == "labelChannel")
+            {
+                VEXLLabelComponent::PROPERTIES p;
+                VEXLLabelComponent::ReadSkinProperties (m_services.skin, w, &p);
+                m_channelCaption = VEXLLabelComponent::CreateFromProperties (p);
+                m_channelCaption->setWantsKeyboardFocus (false);
+                addChildComponent (*m_channelCaption);
+            }
+            else if (name == "blockIcon")
+            {
+                m_blockIcon = std::make_unique<juce::ImageComponent>();
+                m_blockIcon->setBounds (juce::Rectangle<int>::fromString (w->getStringAttribute ("bounds")));
+                m_blockIcon->setWantsKeyboardFocus (false);
+                m_blockIcon->setInterceptsMouseClicks (false, false);
+                addChildComponent (*m_blockIcon);
+            }
             else if (name == "dropdownGlobalBlock")
                 m_globalBlockBounds = juce::Rectangle<int>::fromString (w->getStringAttribute ("bounds"));
             else if (name == "btnChannel")
@@ -161,6 +178,9 @@ void EffectEditorContent::ShowBlockHeader (uint16_t blockId)
         m_globalBlock->SetBlockId (blockId);
         m_globalBlock->setVisible (false);
     }
+    ShowBlockIcon (blockId);
+    if (m_channelCaption != nullptr)
+        m_channelCaption->setVisible (blockId != 0 && CanSetChannel (blockId, GetCodec().GetModel()));
     if (m_blockName == nullptr)
         return;
     juce::String name;
@@ -170,6 +190,33 @@ void EffectEditorContent::ShowBlockHeader (uint16_t blockId)
         GetBlockName (blockId, name);
     m_blockName->setText (name, juce::dontSendNotification);
     m_blockName->setVisible (blockId != 0);
+}
+
+void EffectEditorContent::ShowBlockIcon (uint16_t blockId)
+{
+    if (m_blockIcon == nullptr)
+        return;
+    auto* images = m_services.images != nullptr && blockId != 0 ? m_services.images->FindBlockImages (blockId) : nullptr;
+    m_blockIcon->removeAllChildren();
+    m_blockDrawing.reset();
+    if (images == nullptr)
+    {
+        m_blockIcon->setVisible (false);
+        return;
+    }
+    m_blockIcon->setImage (images->background);
+    if (auto* withOverlay = dynamic_cast<Vort3BLOCK_IMAGES*> (images); withOverlay != nullptr && withOverlay->normalOverlay != nullptr)
+    {
+        m_blockDrawing = withOverlay->normalOverlay->createCopy();
+        m_blockDrawing->setTransformToFit (m_blockIcon->getLocalBounds().toFloat(), juce::RectanglePlacement::centred);
+        m_blockIcon->addAndMakeVisible (*m_blockDrawing);
+    }
+    m_blockIcon->setVisible (true);
+}
+
+bool EffectEditorContent::HasSelectableChannels()
+{
+    return m_blockId != 0 && CanSetChannel (m_blockId, GetCodec().GetModel());
 }
 
 void EffectEditorContent::UpdateChannelButtons()
@@ -430,8 +477,27 @@ void EffectEditorContent::SetConnected (bool connected)
     if (connected == m_connected)
         return;
     m_connected = connected;
-    EnableControls (connected);
+    if (! connected)
+    {
+        // A reconnected device may hold another preset: nothing of the old page stays.
+        m_blockId = 0;
+        m_previousBlockId = 0xFFFF;
+        m_effectType = 0;
+        m_typeParamId = m_variantParamId = kNone;
+        m_previousChannel = -1;
+        m_layout = nullptr;
+        m_variant = nullptr;
+        m_page = m_builtPage = nullptr;
+        m_planner.SetEditedBlock (0);
+        EnableControls (false);
+        ClearControls();
+        ShowPageTabs (false);
+    }
+    else
+        EnableControls (true);
     UpdateChannelButtons();
+    ShowBlockHeader (0);
+    repaint();
 }
 
 void EffectEditorContent::EnableControls (bool enable)
@@ -938,5 +1004,5 @@ void EffectEditorContent::StoreFloat (int effectId, int paramId, float value)
 
 void EffectEditorContent::paint (juce::Graphics& g)
 {
-    m_frames.Paint (g, m_blockId != 0, m_blockId != 0, m_blockId != 0);
+    m_frames.Paint (g, m_blockId != 0, HasSelectableChannels(), m_blockId != 0);
 }

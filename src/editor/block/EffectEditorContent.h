@@ -64,6 +64,8 @@ public:
     const std::vector<std::unique_ptr<VEXLEffectParam>>& GetControls() const { return m_controls; }
     VEXLLabelComponent* GetPageTab (int slot) const;
     VEXLPaintedButton* GetChannelButton (int index) const { return m_channelButtons.Get (index); }
+    juce::Component* GetChannelCaption() const { return m_channelCaption.get(); }
+    juce::ImageComponent* GetBlockIcon() const { return m_blockIcon.get(); }
     const PageTabSet& GetPageTabs() const { return m_tabs; }
     VEXLEffectParam* FindControl (int effectId, int paramId) const;
     int GetNumWatcherBindings() const { return (int) m_watchers.size(); }
@@ -173,7 +175,13 @@ private:
     EditorChannelButtons m_channelButtons;
     std::unique_ptr<EditorGlobalBlockControl> m_globalBlock;
     juce::Rectangle<int> m_globalBlockBounds;
-    std::unique_ptr<VEXLLabelComponent> m_blockName;
+    /** The edited block has channels the user may choose on this device. */
+    bool HasSelectableChannels();
+    void ShowBlockIcon (uint16_t blockId);
+
+    std::unique_ptr<VEXLLabelComponent> m_blockName, m_channelCaption;
+    std::unique_ptr<juce::ImageComponent> m_blockIcon;
+    std::unique_ptr<juce::Drawable> m_blockDrawing;
     std::unique_ptr<VEXLLabelComponent> m_tabLabels[PageTabSet::kTabs];
     PageTabSet m_tabs;
     EditorPollingRule m_polling;

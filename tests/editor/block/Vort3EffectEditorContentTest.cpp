@@ -4,6 +4,7 @@
 #include "model/layout/LayoutFileLoader.h"
 #include "model/layout/Vort3EffectLayoutManager.h"
 #include "skin/BuiltInSkin.h"
+#include "skin/Vort3ImageDepot.h"
 #include "skin/Vort3SkinManager.h"
 #include "device/family/ParamIds.h"
 #include "support/OffscreenRendering.h"
@@ -43,6 +44,7 @@ struct EditorRig
         services.layouts = &layouts;
         services.settings = &panels.config;
         services.controls = controls.get();
+        services.images = &images;
         panels.config.UpdatePollIntervals();
         if (withManager)
         {
@@ -90,6 +92,7 @@ struct EditorRig
     Vort3SkinManager skin;
     Vort3EffectLayoutManager layouts;
     std::unique_ptr<Vort3ControlManager> controls;
+    Vort3ImageDepot images;
     EditorServices services;
     std::unique_ptr<Vort3EffectEditorContent> editor;
 };
@@ -678,4 +681,70 @@ TEST (Vort3EffectEditor, TheNamScratchSlotIsSelectedOnlyWhereTheBlockIsAndOnce)
     EXPECT_TRUE (r.editor->SelectNamScratchSlot());
     r.editor->ProcessReplies();
     EXPECT_EQ (r.panels.Received (9).size(), before) << "already playing it";
+}
+
+TEST (Vort3EffectEditor, TheChannelCaptionAndFieldShowOnlyForBlocksWithChannels)
+{
+    EditorRig r;
+    const uint16_t blocks[] = { kAmp, 1, 2, (uint16_t) GetEffectIdOfType (8), (uint16_t) GetEffectIdOfType (52), 0 };
+    int withChannels = 0;
+    for (const auto block : blocks)
+    {
+        r.editor->SelectBlock (block, false);
+        const bool channels = block != 0 && CanSetChannel (block, r.editor->GetCodec().GetModel());
+        withChannels += channels ? 1 : 0;
+        ASSERT_NE (r.editor->GetChannelCaption(), nullptr);
+        EXPECT_EQ (r.editor->GetChannelCaption()->isVisible(), channels) << block;
+        const auto image = lfrender::Render (*r.editor);
+        // Inside the channels field, clear of its stroke and of any button.
+        EXPECT_EQ (lfrender::CountNear (image, { 13, 161, 148, 2 }, juce::Colours::black) > 0, channels) << block;
+    }
+    EXPECT_GT (withChannels, 0);
+    EXPECT_LT (withChannels, 5);
+}
+
+TEST (Vort3EffectEditor, ADisconnectForgetsTheBlockAndItsPage)
+{
+    EditorRig r (true);
+    r.PollBlock (kAmp, 1, 4);
+    r.editor->SetConnected (true);
+    r.editor->SelectBlock (kAmp, false);
+    r.editor->UpdateFromDevice();
+    ASSERT_FALSE (r.editor->GetControls().empty());
+    ASSERT_TRUE (r.editor->GetChannelButton (1)->isVisible());
+    r.editor->SetConnected (false);
+    EXPECT_EQ (r.editor->GetEditedBlock(), 0);
+    EXPECT_TRUE (r.editor->GetControls().empty());
+    EXPECT_EQ (r.ShownTabs(), 0);
+    EXPECT_FALSE (r.editor->GetChannelButton (1)->isVisible());
+    EXPECT_FALSE (r.editor->GetChannelCaption()->isVisible());
+    r.editor->SetConnected (true);
+    EXPECT_EQ (r.editor->GetEditedBlock(), 0) << "the grid selects a block again";
+}
+
+TEST (Vort3EffectEditor, TheHeaderShowsTheBlocksPictureWithItsDrawing)
+{
+    EditorRig r;
+    juce::DrawableRectangle overlay;
+    overlay.setRectangle (juce::Parallelogram<float> ({ 0.0f, 0.0f, 10.0f, 10.0f }));
+    overlay.setFill (juce::Colours::yellow);
+    auto set = std::make_unique<Vort3BLOCK_IMAGES>();
+    set->blockIds.add (kAmp);
+    set->background = lfrender::Solid (juce::Colours::red, 110, 82);
+    set->normalOverlay = &overlay;
+    ASSERT_TRUE (r.images.AddBlockImages (std::move (set)));
+
+    r.editor->SelectBlock (kAmp, false);
+    auto* icon = r.editor->GetBlockIcon();
+    ASSERT_NE (icon, nullptr);
+    EXPECT_TRUE (icon->isVisible());
+    EXPECT_EQ (icon->getBounds(), juce::Rectangle<int> (34, 20, 110, 82)) << "the skin's place";
+    ASSERT_EQ (icon->getNumChildComponents(), 1) << "a copy of the drawing";
+    const auto fitted = icon->getChildComponent (0)->getBoundsInParent();
+    EXPECT_EQ (fitted.getHeight(), 82) << "fitted to the picture";
+    EXPECT_EQ (fitted.getCentre(), icon->getLocalBounds().getCentre());
+
+    r.editor->SelectBlock ((uint16_t) GetEffectIdOfType (8), false);
+    EXPECT_FALSE (icon->isVisible()) << "no picture for this block";
+    EXPECT_EQ (icon->getNumChildComponents(), 0);
 }
