@@ -108,21 +108,14 @@ void EffectEditorContent::ReadSkin()
             const int role = EffectEditorFrames::RoleOfName (name);
             if (role >= 0)
                 m_frames.Read ((EffectEditorFrames::ROLE) role, *w);
-            else if (name == "blockName")
+            else if (name == "blockName" || name == "labelChannel")
             {
                 VEXLLabelComponent::PROPERTIES p;
                 VEXLLabelComponent::ReadSkinProperties (m_services.skin, w, &p);
-                m_blockName = VEXLLabelComponent::CreateFromProperties (p);
-                m_blockName->setWantsKeyboardFocus (false);
-                addAndMakeVisible (*m_blockName);
-            }
-            else if (name == "labelChannel")
-            {
-                VEXLLabelComponent::PROPERTIES p;
-                VEXLLabelComponent::ReadSkinProperties (m_services.skin, w, &p);
-                m_channelCaption = VEXLLabelComponent::CreateFromProperties (p);
-                m_channelCaption->setWantsKeyboardFocus (false);
-                addChildComponent (*m_channelCaption);
+                auto& label = name == "blockName" ? m_blockName : m_channelCaption;
+                label = VEXLLabelComponent::CreateFromProperties (p);
+                label->setWantsKeyboardFocus (false);
+                addAndMakeVisible (*label);
             }
             else if (name == "blockIcon")
             {
