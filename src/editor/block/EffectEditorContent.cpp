@@ -361,6 +361,7 @@ void EffectEditorContent::BuildPage()
     }
     m_frames.PlaceMixerDivider (layout->mixerX);
 
+    SetFocusOrder();
     CreateWatcherBindings();
     const int channel = GetCurrentChannel();
     for (auto& control : m_controls)
@@ -374,6 +375,17 @@ void EffectEditorContent::BuildPage()
             UpdateControlVisibility (*control);
         }
     }
+}
+
+void EffectEditorContent::SetFocusOrder()
+{
+    int order = 1;
+    for (auto& control : m_controls)
+        if (auto* component = ComponentOf (control.get()))
+            component->setExplicitFocusOrder (order++);
+    for (auto& tab : m_tabLabels)
+        if (tab != nullptr)
+            tab->setExplicitFocusOrder (order++);
 }
 
 void EffectEditorContent::CreateWatcherBindings()

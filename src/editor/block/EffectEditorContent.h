@@ -100,6 +100,8 @@ protected:
     /** Chooses the layout variant and the tabs; builds the page when it changed. */
     void RebuildPages();
     void BuildPage();
+    /** Keyboard focus moves through the page's controls in their order, then the tabs. */
+    void SetFocusOrder();
     void ClearControls();
     void ShowBlockHeader (uint16_t blockId);
     void ShowPageTabs (bool show);

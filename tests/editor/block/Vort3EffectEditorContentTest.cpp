@@ -748,3 +748,15 @@ TEST (Vort3EffectEditor, TheHeaderShowsTheBlocksPictureWithItsDrawing)
     EXPECT_FALSE (icon->isVisible()) << "no picture for this block";
     EXPECT_EQ (icon->getNumChildComponents(), 0);
 }
+
+TEST (Vort3EffectEditor, FocusMovesThroughThePageControlsThenTheTabs)
+{
+    EditorRig r;
+    r.editor->SelectBlock (kAmp, false);
+    const auto& controls = r.editor->GetControls();
+    ASSERT_GT (controls.size(), 1u);
+    int expected = 1;
+    for (const auto& c : controls)
+        EXPECT_EQ (GetControlComponent (c.get())->getExplicitFocusOrder(), expected++);
+    EXPECT_EQ (r.editor->GetPageTab (0)->getExplicitFocusOrder(), expected);
+}
