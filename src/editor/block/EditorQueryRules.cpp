@@ -1,6 +1,7 @@
 #include "editor/block/EditorQueryRules.h"
 
 #include "editor/controls/NoteNames.h"
+#include "model/catalogue/VEXLEffectParam.h"
 
 #include <cmath>
 
@@ -88,4 +89,19 @@ int GraphPointCount (bool analyser, int resolution, int count)
         return count;
     const int asked = resolution >= 0 && resolution < 20 ? (32 << resolution) : count;
     return juce::jmin (asked, count);
+}
+
+bool IsControlShownFor (const VEXLEffectParam& control, const PARAM_VALUE* controlling)
+{
+    if (controlling == nullptr)
+        return false;
+    const auto& texts = control.GetControllingStrValues();
+    if (! texts.isEmpty())
+    {
+        for (const auto& t : texts)
+            if (t.trim().isNotEmpty() && controlling->text.contains (t.trim()))
+                return true;
+        return false;
+    }
+    return control.MatchesControllingValue ((int16_t) ValueWordOf (*controlling));
 }

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "model/catalogue/EffectValueSet.h"
+
 #include <juce_core/juce_core.h>
+
+class VEXLEffectParam;
 
 /*  Which device query the block editor's polling sends for a control, the corrections a
     value reply needs before it is stored, and how graph replies become points. Pure; any
@@ -31,3 +35,8 @@ float AnalyserPointToProportion (float power);
     32 << its resolution parameter, but a reply may hold fewer (issue 36), so never more
     than the reply held. */
 int GraphPointCount (bool analyser, int resolution, int count);
+
+/** Whether a control bound to a controlling parameter shows, given that parameter's
+    stored value (none: hidden): while the value's text contains one of the control's
+    texts when it lists texts, else as its value list says. */
+bool IsControlShownFor (const VEXLEffectParam& control, const PARAM_VALUE* controlling);

@@ -13,9 +13,11 @@
 #include "editor/controls/Era3ControlManager.h"
 #include "editor/controls/Vort3ToggleCtrl.h"
 #include "model/catalogue/EffectManager.h"
+#include "model/layout/EffectLayout.h"
 #include "model/layout/EffectLayoutManager.h"
 #include "model/settings/Era3GlobalConfiguration.h"
 #include "model/settings/LanguageManager.h"
+#include "skin/ImageDepot.h"
 #include "skin/SkinManager.h"
 #include "widgets/VEXLRotaryKnob.h"
 #include "widgets/VEXLSliderBar.h"
@@ -29,6 +31,8 @@ constexpr int kControllersType = 2, kFirstModifierBlock = 3, kLastModifierBlock 
 constexpr int kAnalyserType = 52, kAnalyserResolution = 1;
 constexpr int kFirstChannelCommand = 2408; // "Channel A" .. "Channel F"
 constexpr int kGlobalBlock = 1, kControllersBlock = 2;
+constexpr int kCabNamesRefreshed = 22, kNamModelsRefreshed = 24, kUserCabImported = 82;
+constexpr int kNamPlayerType = 60, kNamModelListBlock = 206, kManageNamCommand = 1315;
 constexpr int kHostedPanelX = 830, kHostedPanelY = 30;
 constexpr int kBypassAlertText = 126;
 const char* const kBypassAlertFallback = "This block's Bypass parameter is currently controlled by a modifier. Scene "
@@ -105,13 +109,22 @@ void EffectEditorContent::ReadSkin()
             const int role = EffectEditorFrames::RoleOfName (name);
             if (role >= 0)
                 m_frames.Read ((EffectEditorFrames::ROLE) role, *w);
-            else if (name == "blockName")
+            else if (name == "blockName" || name == "labelChannel")
             {
                 VEXLLabelComponent::PROPERTIES p;
                 VEXLLabelComponent::ReadSkinProperties (m_services.skin, w, &p);
-                m_blockName = VEXLLabelComponent::CreateFromProperties (p);
-                m_blockName->setWantsKeyboardFocus (false);
-                addAndMakeVisible (*m_blockName);
+                auto& label = name == "blockName" ? m_blockName : m_channelCaption;
+                label = VEXLLabelComponent::CreateFromProperties (p);
+                label->setWantsKeyboardFocus (false);
+                addAndMakeVisible (*label);
+            }
+            else if (name == "blockIcon")
+            {
+                m_blockIcon = std::make_unique<juce::ImageComponent>();
+                m_blockIcon->setBounds (juce::Rectangle<int>::fromString (w->getStringAttribute ("bounds")));
+                m_blockIcon->setWantsKeyboardFocus (false);
+                m_blockIcon->setInterceptsMouseClicks (false, false);
+                addChildComponent (*m_blockIcon);
             }
             else if (name == "dropdownGlobalBlock")
                 m_globalBlockBounds = juce::Rectangle<int>::fromString (w->getStringAttribute ("bounds"));
@@ -159,6 +172,9 @@ void EffectEditorContent::ShowBlockHeader (uint16_t blockId)
         m_globalBlock->SetBlockId (blockId);
         m_globalBlock->setVisible (false);
     }
+    ShowBlockIcon (blockId);
+    if (m_channelCaption != nullptr)
+        m_channelCaption->setVisible (blockId != 0 && CanSetChannel (blockId, GetCodec().GetModel()));
     if (m_blockName == nullptr)
         return;
     juce::String name;
@@ -168,6 +184,33 @@ void EffectEditorContent::ShowBlockHeader (uint16_t blockId)
         GetBlockName (blockId, name);
     m_blockName->setText (name, juce::dontSendNotification);
     m_blockName->setVisible (blockId != 0);
+}
+
+void EffectEditorContent::ShowBlockIcon (uint16_t blockId)
+{
+    if (m_blockIcon == nullptr)
+        return;
+    auto* images = m_services.images != nullptr && blockId != 0 ? m_services.images->FindBlockImages (blockId) : nullptr;
+    m_blockIcon->removeAllChildren();
+    m_blockDrawing.reset();
+    if (images == nullptr)
+    {
+        m_blockIcon->setVisible (false);
+        return;
+    }
+    m_blockIcon->setImage (images->background);
+    if (auto* withOverlay = dynamic_cast<Vort3BLOCK_IMAGES*> (images); withOverlay != nullptr && withOverlay->normalOverlay != nullptr)
+    {
+        m_blockDrawing = withOverlay->normalOverlay->createCopy();
+        m_blockDrawing->setTransformToFit (m_blockIcon->getLocalBounds().toFloat(), juce::RectanglePlacement::centred);
+        m_blockIcon->addAndMakeVisible (*m_blockDrawing);
+    }
+    m_blockIcon->setVisible (true);
+}
+
+bool EffectEditorContent::HasSelectableChannels()
+{
+    return m_blockId != 0 && CanSetChannel (m_blockId, GetCodec().GetModel());
 }
 
 void EffectEditorContent::UpdateChannelButtons()
@@ -319,6 +362,8 @@ void EffectEditorContent::BuildPage()
     }
     m_frames.PlaceMixerDivider (layout->mixerX);
 
+    SetFocusOrder();
+    CreateWatcherBindings();
     const int channel = GetCurrentChannel();
     for (auto& control : m_controls)
     {
@@ -326,8 +371,50 @@ void EffectEditorContent::BuildPage()
         const auto effectId = control->GetEffectId() != 0 ? control->GetEffectId() : m_blockId;
         if (control->GetParamId() != kNone && m_services.effects != nullptr
             && m_services.effects->FindParameter (effectId, control->GetParamId(), channel, v))
+        {
             control->UpdateFromDevice (v);
+            UpdateControlVisibility (*control);
+        }
     }
+}
+
+void EffectEditorContent::SetFocusOrder()
+{
+    int order = 1;
+    for (auto& control : m_controls)
+        if (auto* component = ComponentOf (control.get()))
+            component->setExplicitFocusOrder (order++);
+    for (auto& tab : m_tabLabels)
+        if (tab != nullptr)
+            tab->setExplicitFocusOrder (order++);
+}
+
+void EffectEditorContent::CreateWatcherBindings()
+{
+    if (m_layout == nullptr)
+        return;
+    for (const auto id : m_layout->pageParameters)
+    {
+        if (id == kNone || FindControl (m_blockId, id) != nullptr)
+            continue;
+        auto watcher = VEXLLabelComponent::CreateFromProperties ({});
+        watcher->SetEffectId (m_blockId);
+        watcher->SetParamId (id);
+        watcher->setVisible (false);
+        m_watchers.push_back (std::move (watcher));
+    }
+}
+
+void EffectEditorContent::UpdateControlVisibility (VEXLEffectParam& control)
+{
+    uint16_t controlling = 0;
+    auto* component = ComponentOf (&control);
+    if (component == nullptr || ! control.GetControllingParam (controlling))
+        return;
+    PARAM_VALUE v;
+    const bool known = m_services.effects != nullptr
+                       && m_services.effects->FindParameter (m_blockId, controlling, GetCurrentChannel(), v);
+    component->setVisible (IsControlShownFor (control, known ? &v : nullptr));
 }
 
 bool EffectEditorContent::HandOffPage (const PageLayout& layout)
@@ -351,6 +438,7 @@ void EffectEditorContent::ClearControls()
             removeChildComponent (component);
     }
     m_controls.clear();
+    m_watchers.clear();
     if (m_hostedPanel != nullptr)
     {
         removeChildComponent (m_hostedPanel.get());
@@ -395,8 +483,27 @@ void EffectEditorContent::SetConnected (bool connected)
     if (connected == m_connected)
         return;
     m_connected = connected;
-    EnableControls (connected);
+    if (! connected)
+    {
+        // A reconnected device may hold another preset: nothing of the old page stays.
+        m_blockId = 0;
+        m_previousBlockId = 0xFFFF;
+        m_effectType = 0;
+        m_typeParamId = m_variantParamId = kNone;
+        m_previousChannel = -1;
+        m_layout = nullptr;
+        m_variant = nullptr;
+        m_page = m_builtPage = nullptr;
+        m_planner.SetEditedBlock (0);
+        EnableControls (false);
+        ClearControls();
+        ShowPageTabs (false);
+    }
+    else
+        EnableControls (true);
     UpdateChannelButtons();
+    ShowBlockHeader (0);
+    repaint();
 }
 
 void EffectEditorContent::EnableControls (bool enable)
@@ -445,6 +552,9 @@ EDITOR_PAGE EffectEditorContent::CurrentPage (bool withPanel)
     page.controls.reserve (m_controls.size());
     for (auto& control : m_controls)
         page.controls.push_back (control.get());
+    if (withPanel)
+        for (auto& watcher : m_watchers)
+            page.controls.push_back (watcher.get());
     if (withPanel && m_hostedPanel != nullptr)
         m_hostedPanel->GetCurrentTabControls (page.controls);
     return page;
@@ -491,6 +601,9 @@ VEXLEffectParam* EffectEditorContent::FindControl (int effectId, int paramId) co
         if (e == effectId && control->GetParamId() == paramId)
             return control.get();
     }
+    for (const auto& watcher : m_watchers)
+        if (watcher->GetEffectId() == effectId && watcher->GetParamId() == paramId)
+            return watcher.get();
     return nullptr;
 }
 
@@ -505,7 +618,9 @@ void EffectEditorContent::OnParamValue (const PARAM_VALUE& reply)
     if (m_services.effects != nullptr)
         m_services.effects->StoreParamValue ((int) channel, value);
     ApplyParamValue (value);
-    if (value.effectId == m_blockId && (value.paramId == m_typeParamId || value.paramId == m_variantParamId))
+    if (value.effectId == m_blockId
+        && (value.paramId == m_typeParamId || value.paramId == m_variantParamId
+            || (m_layout != nullptr && m_layout->ContainsParameter (value.paramId))))
         RebuildPages();
     const int pending = m_transport != nullptr ? m_transport->GetNumPendingTransactions() : 0;
     if (m_graphRefresh && pending < EditorPollingRule::kPendingLimit)
@@ -563,8 +678,15 @@ void EffectEditorContent::ApplyParamValue (const PARAM_VALUE& value)
         {
             control->GetValueRequest().pending = false;
             control->UpdateFromDevice (value);
+            UpdateControlVisibility (*control);
         }
     }
+    for (auto& watcher : m_watchers)
+        if (watcher->GetEffectId() == value.effectId && watcher->GetParamId() == value.paramId)
+        {
+            watcher->GetValueRequest().pending = false;
+            watcher->UpdateFromDevice (value);
+        }
     if (m_hostedPanel != nullptr)
         if (auto* control = m_hostedPanel->FindControl (value.effectId, value.paramId))
         {
@@ -597,6 +719,42 @@ void EffectEditorContent::OnBlockData (int blockId, const BLOCK_DATA& data, cons
         if (list->GetString (data.values[(size_t) at], name))
             m_channelTypeNames.add (name);
     }
+}
+
+void EffectEditorContent::UpdateNamModelName()
+{
+    if (m_effectType != kNamPlayerType || m_services.effects == nullptr)
+        return;
+    PARAM_VALUE v;
+    if (! m_services.effects->FindParameter (m_blockId, 0, GetCurrentChannel(), v))
+        return;
+    auto names = m_services.effects->GetValueList (kNamModelListBlock, 0);
+    juce::String name;
+    if (names == nullptr || ! names->GetString (v.intValue, name))
+        return;
+    v.text = name.trim();
+    ApplyParamValue (v);
+}
+
+bool EffectEditorContent::SelectNamScratchSlot()
+{
+    auto* dm = m_services.deviceManager;
+    uint32_t channel = 0;
+    if (dm == nullptr || ! dm->CanInstallNamModels() || ! dm->GetBlockChannel (kNamModelListBlock, channel))
+        return false;
+    const int slot = dm->GetNamScratchSlot();
+    PARAM_VALUE v;
+    if (m_services.effects == nullptr || ! m_services.effects->FindParameter (kNamModelListBlock, 0, (int) channel, v)
+        || v.intValue != slot)
+    {
+        PARAM_SET set;
+        set.effectId = kNamModelListBlock;
+        set.paramId = 0;
+        set.action = 9;
+        set.value = (float) slot;
+        SetParamValue (set, false, &GetUndoManager());
+    }
+    return true;
 }
 
 juce::String EffectEditorContent::GetChannelTypeName (int index) const { return m_channelTypeNames[index]; }
@@ -704,13 +862,22 @@ void EffectEditorContent::changeListenerCallback (juce::ChangeBroadcaster* sourc
 
 void EffectEditorContent::OnControlChange (VEXLEffectParam& control)
 {
-    if (control.GetParamId() == kNone)
-        return;
-    const auto state = ReadControl (control);
+    // Name labels are bound to no parameter, yet a click on a modifier's opens its editor.
     const auto shownTitle = m_tabs.GetSelectedPage() != nullptr ? m_tabs.GetTab (m_tabs.GetSelectedSlot()).title : juce::String();
     if (m_commands.OnControlChange (control, control.GetChangeCode(), PageControls(), shownTitle))
         return;
+    if (control.GetParamId() == kNone)
+        return;
     const int code = control.GetChangeCode();
+    if (code == PCC_MANAGER)
+    {
+        // The NAM model list asks for the model manager.
+        if (control.GetChangeData() == 1 && m_effectType == kNamPlayerType && control.GetParamId() == 0
+            && m_services.commands != nullptr)
+            m_services.commands->InvokeCommand (kManageNamCommand);
+        return;
+    }
+    const auto state = ReadControl (control);
     if (code == PCC_VALUE || code == PCC_TOGGLE || (code >= PCC_STEP_UP_SMALL && code <= PCC_TEXT_ENTRY))
         m_graphRefresh = true;
     switch (code)
@@ -779,6 +946,11 @@ void EffectEditorContent::Execute (const EDITOR_SEND_PLAN& plan, VEXLEffectParam
 void EffectEditorContent::OnDeviceNotification (int code)
 {
     m_commands.OnDeviceNotification (code);
+    // The new cab names must reach an open picker before the controls come back.
+    if (code == kCabNamesRefreshed || code == kUserCabImported)
+        OnCabNamesChanged (code == kCabNamesRefreshed);
+    if (code == kNamModelsRefreshed)
+        UpdateNamModelName();
     for (const auto& row : kNotifications)
     {
         if (row.code != code)
@@ -861,5 +1033,5 @@ bool EffectEditorContent::ImportParamScript (const juce::File& file)
 
 void EffectEditorContent::paint (juce::Graphics& g)
 {
-    m_frames.Paint (g, m_blockId != 0, m_blockId != 0, m_blockId != 0);
+    m_frames.Paint (g, m_blockId != 0, HasSelectableChannels(), m_blockId != 0);
 }

@@ -56,14 +56,20 @@ public:
     void ChangePage (bool next);
     /** The type name of the edited block's channel `index` from its last block data. */
     juce::String GetChannelTypeName (int index) const;
+    /** After a NAM capture was auditioned or installed: the preset's first NAM Player plays
+        the scratch slot. False when that block is not in the preset. */
+    bool SelectNamScratchSlot();
     void ClosePickers();
 
     // For tests and the benchmark.
     const std::vector<std::unique_ptr<VEXLEffectParam>>& GetControls() const { return m_controls; }
     VEXLLabelComponent* GetPageTab (int slot) const;
     VEXLPaintedButton* GetChannelButton (int index) const { return m_channelButtons.Get (index); }
+    juce::Component* GetChannelCaption() const { return m_channelCaption.get(); }
+    juce::ImageComponent* GetBlockIcon() const { return m_blockIcon.get(); }
     const PageTabSet& GetPageTabs() const { return m_tabs; }
     VEXLEffectParam* FindControl (int effectId, int paramId) const;
+    int GetNumWatcherBindings() const { return (int) m_watchers.size(); }
     EditorPicker* GetPicker() const { return m_picker; }
     /** Who shows the "Sequencer" and "MIDI/Remote" pages; null: nobody (no controls). */
     void SetPageHosts (EditorPageHosts* hosts) { m_pageHosts = hosts; }
@@ -99,6 +105,8 @@ protected:
     /** Chooses the layout variant and the tabs; builds the page when it changed. */
     void RebuildPages();
     void BuildPage();
+    /** Keyboard focus moves through the page's controls in their order, then the tabs. */
+    void SetFocusOrder();
     void ClearControls();
     void ShowBlockHeader (uint16_t blockId);
     void ShowPageTabs (bool show);
@@ -109,6 +117,11 @@ protected:
     void ResetRequestState();
     void RefreshEditedBlock();
     void ApplyParamValue (const PARAM_VALUE& value);
+    /** Shows or hides a control bound to a controlling parameter by that parameter's value. */
+    void UpdateControlVisibility (VEXLEffectParam& control);
+    /** Hidden bindings of the page-condition parameters no control of the page shows,
+        so that polling keeps their values current. */
+    void CreateWatcherBindings();
     /** Runs a plan: its requests, or the route it names. */
     void Execute (const EDITOR_SEND_PLAN& plan, VEXLEffectParam* control);
 
@@ -117,6 +130,11 @@ protected:
     /** The device family's pseudo-parameter handlers; a plan route names which. */
     virtual void OnPseudoControl (EDITOR_SEND_ROUTE, VEXLEffectParam&) {}
     virtual void ShowCabPicker (int /*paramId*/) {}
+    /** The device's cab names changed (after a refresh, keeping the picker's pin and
+        search, or after an import, not keeping them). */
+    virtual void OnCabNamesChanged (bool /*keepPickerState*/) {}
+    /** The NAM Player's model name, from the model list the refresh brought. */
+    void UpdateNamModelName();
 
     bool GetFirmware (uint32_t& major, uint32_t& minor) const;
     std::vector<VEXLEffectParam*> PageControls() const;
@@ -167,7 +185,13 @@ private:
     juce::Rectangle<int> m_globalBlockBounds;
     EffectEditorCommands m_commands { m_services, [this] { return m_blockId; },
                                       [this] (const PARAM_SET& set) { SetParamValue (set, false, nullptr); } };
-    std::unique_ptr<VEXLLabelComponent> m_blockName;
+    /** The edited block has channels the user may choose on this device. */
+    bool HasSelectableChannels();
+    void ShowBlockIcon (uint16_t blockId);
+
+    std::unique_ptr<VEXLLabelComponent> m_blockName, m_channelCaption;
+    std::unique_ptr<juce::ImageComponent> m_blockIcon;
+    std::unique_ptr<juce::Drawable> m_blockDrawing;
     std::unique_ptr<VEXLLabelComponent> m_tabLabels[PageTabSet::kTabs];
     PageTabSet m_tabs;
     EditorPollingRule m_polling;
@@ -176,6 +200,7 @@ private:
     /** A user change asks the page's graphs again with the next reply. */
     bool m_graphRefresh = false;
     std::vector<std::unique_ptr<VEXLEffectParam>> m_controls;
+    std::vector<std::unique_ptr<VEXLLabelComponent>> m_watchers;
     juce::StringArray m_channelTypeNames;
     bool m_connected = false;
 

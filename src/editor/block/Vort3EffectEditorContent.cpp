@@ -146,6 +146,25 @@ void Vort3EffectEditorContent::NamModelDataReady (const juce::Array<juce::MidiMe
     m_services.deviceManager->RefreshNamModels();
 }
 
+void Vort3EffectEditorContent::OnCabNamesChanged (bool keepPickerState)
+{
+    if (m_picker != nullptr && m_pickerParamId != kNone)
+    {
+        const int paramId = m_pickerParamId;
+        if (keepPickerState)
+        {
+            m_rememberedPinned = m_picker->IsPinned();
+            m_rememberedSearch = m_picker->GetSearchText();
+        }
+        m_pickerParamId = kNone;
+        m_picker->ClosePicker();
+        ShowCabPicker (paramId);
+    }
+    // An imported cab may be the one the edited Cabinet plays: read it again.
+    if (! keepPickerState && m_effectType == kCabinet && m_services.deviceManager != nullptr)
+        m_services.deviceManager->RequestBlockRefresh (m_blockId);
+}
+
 bool Vort3EffectEditorContent::GetPickerValue (int& result) const
 {
     if (m_services.effects == nullptr)
@@ -179,14 +198,17 @@ void Vort3EffectEditorContent::ShowCabPicker (int paramId)
                                if (m_services.controls != nullptr)
                                    m_services.controls->SetCabBadge (&item, badge);
                            });
-    m_picker->ShowPicker (this, m_pickerItems, m_pickerBanks, current, false, {});
+    m_picker->ShowPicker (this, m_pickerItems, m_pickerBanks, current, false, m_rememberedSearch);
     m_picker->ShowManageButton (choice.banks.factory);
     m_picker->SetColorAssignMode (true, kCabListColourKind);
     m_picker->ShowColumnDividers (true);
     m_picker->ShowJumpButtons (true);
     m_picker->SetSearchPlaceholder ("Search cabs");
     m_picker->SetListTitle ("Cabs");
+    m_picker->SetPinned (m_rememberedPinned);
     m_pickerParamId = paramId;
+    m_rememberedPinned = false;
+    m_rememberedSearch.clear();
 }
 
 void Vort3EffectEditorContent::changeListenerCallback (juce::ChangeBroadcaster* source)

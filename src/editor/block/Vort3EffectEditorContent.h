@@ -32,6 +32,7 @@ public:
 protected:
     juce::String GetPageTitle (const EffectPage& page) override;
     void OnPseudoControl (EDITOR_SEND_ROUTE route, VEXLEffectParam& control) override;
+    void OnCabNamesChanged (bool keepPickerState) override;
 
 private:
     // CabNameSource, from the device manager
@@ -49,6 +50,8 @@ private:
     std::vector<EDITOR_PICKER_BANK> m_pickerBanks;
     int m_pickerParamId = 0xFFFF, m_pickerBankParam = 0, m_pickerSlotParam = 0;
     uint16_t m_pickerBlock = 0;
+    bool m_rememberedPinned = false;
+    juce::String m_rememberedSearch;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Vort3EffectEditorContent)
 };

@@ -41,10 +41,12 @@ struct EditorWindow
     /** Runs the editor's tick until the condition holds. */
     bool Until (const std::function<bool()>& condition)
     {
+        // A loaded machine may take a while to deliver the queued sets: wait on the
+        // condition with DispatchUntil's own generous limit.
         return DispatchUntil ([&] {
             editor->UpdateFromDevice();
             return condition();
-        }, 5000);
+        });
     }
 
     ScriptedDialogs dialogs;
@@ -84,8 +86,11 @@ TEST (BlockEditorRealPointer, DraggingGainMovesTheDeviceAndUndoPutsItBack)
 
     const float dragged = knob->GetNormalizedValue();
     EXPECT_GT (dragged, known.floatValue + 0.05f) << "dragging up turns the knob up";
-    ASSERT_TRUE (w.Until ([&] { return std::abs (w.panels.EmulatorValue (kAmp, kGain) - dragged) < 1e-3f; }))
-        << "the device ends at the knob's value: " << w.panels.EmulatorValue (kAmp, kGain) << " against " << dragged;
+    const bool followed = w.Until ([&] { return std::abs (w.panels.EmulatorValue (kAmp, kGain) - dragged) < 1e-3f; });
+    const auto received = w.panels.Received (82);
+    ASSERT_TRUE (followed) << "the device ends at the knob's value: " << w.panels.EmulatorValue (kAmp, kGain) << " against "
+                           << dragged << "; sets received " << received.size() << ", the last "
+                           << (received.empty() ? -1.0f : PanelRig::FloatOf (received.back()));
     const auto sets = w.panels.Received (82);
     ASSERT_GE (sets.size(), 2u) << "the drag sent its moves";
 

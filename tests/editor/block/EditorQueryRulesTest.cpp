@@ -1,5 +1,7 @@
 #include "editor/block/EditorQueryRules.h"
 
+#include "skin/VEXLEffectParam_Impl.h"
+
 #include <gtest/gtest.h>
 
 namespace
@@ -87,4 +89,45 @@ TEST (EditorQueryRules, GraphPointsNeverExceedTheReply)
     for (const auto& c : cases)
         EXPECT_EQ (GraphPointCount (c.analyser, c.resolution, c.count), c.expected)
             << c.analyser << " " << c.resolution << " " << c.count;
+}
+
+namespace
+{
+struct Bound : VEXLEffectParam_Impl
+{
+    void NameChanged() override {}
+};
+} // namespace
+
+TEST (EditorQueryRules, AControlShowsByItsControllingValueOrText)
+{
+    struct Case
+    {
+        const char* texts; // "" for a value list
+        bool invert;
+        bool known;
+        int value;
+        const char* text;
+        bool shown;
+    };
+    const Case cases[] = {
+        { "", false, true, 2, "", true },          { "", false, true, 3, "", false },
+        { "", true, true, 2, "", false },          { "", true, true, 3, "", true },
+        { "", false, false, 2, "", false },        { "Plate, Hall ", false, true, 0, "Large Hall", true },
+        { "Plate, Hall ", false, true, 0, "Room", false }, { "Plate", false, false, 0, "Plate", false },
+    };
+    for (const auto& c : cases)
+    {
+        Bound control;
+        control.SetControllingParam (9);
+        control.SetInvertControlling (c.invert);
+        if (juce::String (c.texts).isNotEmpty())
+            control.SetControllingStrValues (juce::StringArray::fromTokens (c.texts, ",", ""));
+        else
+            control.SetControllingValues ({ 1, 2 });
+        PARAM_VALUE v;
+        v.intValue = c.value;
+        v.text = c.text;
+        EXPECT_EQ (IsControlShownFor (control, c.known ? &v : nullptr), c.shown) << c.texts << " " << c.value << " " << c.text;
+    }
 }

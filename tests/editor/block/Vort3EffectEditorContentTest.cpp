@@ -4,9 +4,11 @@
 #include "model/layout/LayoutFileLoader.h"
 #include "model/layout/Vort3EffectLayoutManager.h"
 #include "skin/BuiltInSkin.h"
+#include "skin/Vort3ImageDepot.h"
 #include "skin/Vort3SkinManager.h"
 #include "device/family/ParamIds.h"
 #include "support/OffscreenRendering.h"
+#include "widgets/VEXLRotaryKnob.h"
 #include "support/PanelRig.h"
 #include "support/RecordingCommands.h"
 #include "support/ScriptedDialogs.h"
@@ -42,6 +44,7 @@ struct EditorRig
         services.layouts = &layouts;
         services.settings = &panels.config;
         services.controls = controls.get();
+        services.images = &images;
         panels.config.UpdatePollIntervals();
         if (withManager)
         {
@@ -89,6 +92,7 @@ struct EditorRig
     Vort3SkinManager skin;
     Vort3EffectLayoutManager layouts;
     std::unique_ptr<Vort3ControlManager> controls;
+    Vort3ImageDepot images;
     EditorServices services;
     std::unique_ptr<Vort3EffectEditorContent> editor;
 };
@@ -504,4 +508,255 @@ TEST (Vort3EffectEditor, TheGlobalBlockControlShowsTheLinkAndSendsTheRequest)
     EXPECT_EQ (sent[0].paramId, 2);
     EXPECT_EQ (sent[1].value, 0);
     EXPECT_EQ (sent[1].paramId, 0);
+}
+
+// Issue 36: a turned knob sent the number its readout showed as the normalised position.
+TEST (Vort3EffectEditor, ATurnedKnobSendsWhereItStandsNotItsReadout)
+{
+    EditorRig r;
+    r.editor->SelectBlock (kAmp, false);
+    auto* gain = r.editor->FindControl (kAmp, 1);
+    ASSERT_NE (gain, nullptr);
+    auto* knob = dynamic_cast<VEXLRotaryKnob*> (GetControlComponent (gain));
+    ASSERT_NE (knob, nullptr);
+    knob->SetValue ("6.00", 0.6f);
+    gain->SendParamChange (PCC_VALUE, true, 0);
+    ASSERT_TRUE (PanelRig::PumpUntil (*r.editor, [&] { return ! r.panels.Received (82).empty(); }));
+    const auto set = r.panels.Received (82).front();
+    EXPECT_EQ (set.paramId, 1);
+    EXPECT_NEAR (PanelRig::FloatOf (set), 0.6f, 0.02f) << "not 6";
+}
+
+TEST (Vort3EffectEditor, APageConditionIsWatchedAndItsReplyShowsThePage)
+{
+    EditorRig r;
+    // A tab 9 page of the amplifier that shows while parameter 120 holds 3.
+    constexpr int kCondition = 120;
+    auto* layout = r.layouts.GetEffectLayout (10);
+    auto* variant = r.layouts.FindVariantForEffect (kAmp, 0, 0, 0);
+    ASSERT_NE (layout, nullptr);
+    ASSERT_NE (variant, nullptr);
+    auto page = std::make_unique<EffectPage>();
+    page->name = "Conditional";
+    page->pageNum = 9;
+    page->layoutKind = 1;
+    page->conditionParameterId = kCondition;
+    page->AddConditionValue (3);
+    variant->AddPage (std::move (page));
+    layout->pageParameters.push_back (kCondition);
+
+    r.editor->SelectBlock (kAmp, false);
+    EXPECT_FALSE (r.editor->GetPageTab (9)->isVisible());
+    EXPECT_EQ (r.editor->GetNumWatcherBindings(), 1) << "no control shows the condition";
+    EXPECT_NE (r.editor->FindControl (kAmp, kCondition), nullptr);
+    r.editor->UpdateFromDevice();
+    ASSERT_TRUE (PanelRig::PumpUntil (*r.editor, [&] {
+        for (const auto& m : r.panels.Received (26))
+            if (m.paramId == kCondition)
+                return true;
+        return false;
+    })) << "polled like a control";
+
+    PARAM_VALUE v;
+    v.effectId = kAmp;
+    v.paramId = kCondition;
+    v.intValue = 3;
+    r.editor->OnParamValue (v);
+    EXPECT_TRUE (r.editor->GetPageTab (9)->isVisible()) << "the condition's reply rebuilt the tabs";
+    EXPECT_EQ (r.editor->GetPageTab (9)->getText(), "Conditional");
+}
+
+namespace
+{
+struct RecordingPicker final : EditorPicker
+{
+    void ShowPicker (juce::ChangeListener* l, const std::vector<SLC_ITEM>& items, const std::vector<EDITOR_PICKER_BANK>& b,
+                     int current, bool, const juce::String& search) override
+    {
+        if (l != nullptr)
+            broadcaster.addChangeListener (l);
+        ++shown;
+        itemCount = (int) items.size();
+        banks = b;
+        currentValue = current;
+        initialSearch = search;
+    }
+    int GetResult (int& first) override
+    {
+        first = chosen;
+        return result;
+    }
+    void SelectItem (int) override {}
+    void ClosePicker() override { ++closed; }
+    juce::String GetSearchText() override { return search; }
+    void SetSearchPlaceholder (const juce::String&) override {}
+    void ShowManageButton (bool) override {}
+    void SetColorAssignMode (bool, int) override {}
+    void ShowColumnDividers (bool) override {}
+    void ShowJumpButtons (bool) override {}
+    void SetListTitle (const juce::String& t) override { title = t; }
+    void SetPinned (bool p) override { pinned = p; }
+    bool IsPinned() override { return pinned; }
+    juce::ChangeBroadcaster& GetBroadcaster() override { return broadcaster; }
+
+    void Answer (RESULT r, int number)
+    {
+        result = r;
+        chosen = number;
+        broadcaster.sendSynchronousChangeMessage();
+    }
+
+    juce::ChangeBroadcaster broadcaster;
+    int shown = 0, closed = 0, itemCount = 0, currentValue = -1, chosen = 0;
+    RESULT result = RESULT_NONE;
+    std::vector<EDITOR_PICKER_BANK> banks;
+    juce::String initialSearch, search, title;
+    bool pinned = false;
+};
+} // namespace
+
+TEST (Vort3EffectEditor, TheCabPickerSetsBankAndSlotAndReopensOnNewNames)
+{
+    EditorRig r (true);
+    RecordingPicker picker;
+    r.editor->SetPicker (&picker);
+    const auto cab = (uint16_t) GetEffectIdOfType (11);
+    auto* button = ShowControl (r, cab, 0xFF00); // the first cab's "Picker"
+    ASSERT_NE (button, nullptr);
+    button->SendParamChange (PCC_TOGGLE, true, 1);
+    ASSERT_EQ (picker.shown, 1);
+    EXPECT_EQ (r.editor->GetPickerParamId(), 0xFF00);
+    EXPECT_EQ (picker.title, "Cabs");
+    ASSERT_FALSE (picker.banks.empty());
+    EXPECT_EQ (picker.banks[0].name, "Factory 1");
+
+    // Pinned: a pick sets bank 2050 >> 10 and slot 2050 & 0x3FF and stays open.
+    picker.pinned = true;
+    picker.Answer (EditorPicker::RESULT_CHOSEN, 2050);
+    ASSERT_TRUE (PanelRig::PumpUntil (*r.editor, [&] { return r.panels.Received (9).size() >= 2; }));
+    const auto sets = r.panels.Received (9);
+    EXPECT_EQ (sets[0].paramId, 0);
+    EXPECT_EQ (PanelRig::FloatOf (sets[0]), 2.0f);
+    EXPECT_EQ (sets[1].paramId, 4);
+    EXPECT_EQ (PanelRig::FloatOf (sets[1]), 2.0f);
+    EXPECT_EQ (picker.closed, 0);
+
+    // New names: the picker opens again with its pin and search kept.
+    picker.search = "green";
+    r.editor->OnDeviceNotification (22);
+    EXPECT_EQ (picker.closed, 1);
+    EXPECT_EQ (picker.shown, 2);
+    EXPECT_EQ (picker.initialSearch, "green");
+    EXPECT_TRUE (picker.pinned);
+    EXPECT_EQ (r.editor->GetPickerParamId(), 0xFF00);
+
+    // After an import the state is not kept; unpinned, a pick closes the picker.
+    r.editor->OnDeviceNotification (82);
+    EXPECT_EQ (picker.shown, 3);
+    EXPECT_EQ (picker.initialSearch, "");
+    EXPECT_FALSE (picker.pinned);
+    picker.Answer (EditorPicker::RESULT_CHOSEN, 5121);
+    EXPECT_EQ (picker.closed, 3);
+    EXPECT_EQ (r.editor->GetPickerParamId(), 0xFFFF);
+}
+
+TEST (Vort3EffectEditor, TheNamScratchSlotIsSelectedOnlyWhereTheBlockIsAndOnce)
+{
+    EditorRig r (true);
+    r.dm.m_canInstallNam = true;
+    EXPECT_FALSE (r.editor->SelectNamScratchSlot()) << "no NAM Player in the preset";
+    r.PollBlock (206, 0, 1);
+    EXPECT_TRUE (r.editor->SelectNamScratchSlot());
+    ASSERT_TRUE (PanelRig::PumpUntil (*r.editor, [&] { return ! r.panels.Received (9).empty(); }));
+    const auto set = r.panels.Received (9).front();
+    EXPECT_EQ (set.effectId, 206);
+    EXPECT_EQ (set.paramId, 0);
+    EXPECT_EQ (PanelRig::FloatOf (set), (float) r.dm.GetNamScratchSlot());
+
+    PARAM_VALUE playing;
+    playing.effectId = 206;
+    playing.intValue = r.dm.GetNamScratchSlot();
+    r.panels.effects.StoreParamValue (0, playing);
+    const auto before = r.panels.Received (9).size();
+    EXPECT_TRUE (r.editor->SelectNamScratchSlot());
+    r.editor->ProcessReplies();
+    EXPECT_EQ (r.panels.Received (9).size(), before) << "already playing it";
+}
+
+TEST (Vort3EffectEditor, TheChannelCaptionAndFieldShowOnlyForBlocksWithChannels)
+{
+    EditorRig r;
+    const uint16_t blocks[] = { kAmp, 1, 2, (uint16_t) GetEffectIdOfType (8), (uint16_t) GetEffectIdOfType (52), 0 };
+    int withChannels = 0;
+    for (const auto block : blocks)
+    {
+        r.editor->SelectBlock (block, false);
+        const bool channels = block != 0 && CanSetChannel (block, r.editor->GetCodec().GetModel());
+        withChannels += channels ? 1 : 0;
+        ASSERT_NE (r.editor->GetChannelCaption(), nullptr);
+        EXPECT_EQ (r.editor->GetChannelCaption()->isVisible(), channels) << block;
+        const auto image = lfrender::Render (*r.editor);
+        // Inside the channels field, clear of its stroke and of any button.
+        EXPECT_EQ (lfrender::CountNear (image, { 13, 161, 148, 2 }, juce::Colours::black) > 0, channels) << block;
+    }
+    EXPECT_GT (withChannels, 0);
+    EXPECT_LT (withChannels, 5);
+}
+
+TEST (Vort3EffectEditor, ADisconnectForgetsTheBlockAndItsPage)
+{
+    EditorRig r (true);
+    r.PollBlock (kAmp, 1, 4);
+    r.editor->SetConnected (true);
+    r.editor->SelectBlock (kAmp, false);
+    r.editor->UpdateFromDevice();
+    ASSERT_FALSE (r.editor->GetControls().empty());
+    ASSERT_TRUE (r.editor->GetChannelButton (1)->isVisible());
+    r.editor->SetConnected (false);
+    EXPECT_EQ (r.editor->GetEditedBlock(), 0);
+    EXPECT_TRUE (r.editor->GetControls().empty());
+    EXPECT_EQ (r.ShownTabs(), 0);
+    EXPECT_FALSE (r.editor->GetChannelButton (1)->isVisible());
+    EXPECT_FALSE (r.editor->GetChannelCaption()->isVisible());
+    r.editor->SetConnected (true);
+    EXPECT_EQ (r.editor->GetEditedBlock(), 0) << "the grid selects a block again";
+}
+
+TEST (Vort3EffectEditor, TheHeaderShowsTheBlocksPictureWithItsDrawing)
+{
+    EditorRig r;
+    juce::DrawableRectangle overlay;
+    overlay.setRectangle (juce::Parallelogram<float> ({ 0.0f, 0.0f, 10.0f, 10.0f }));
+    overlay.setFill (juce::Colours::yellow);
+    auto set = std::make_unique<Vort3BLOCK_IMAGES>();
+    set->blockIds.add (kAmp);
+    set->background = lfrender::Solid (juce::Colours::red, 110, 82);
+    set->normalOverlay = &overlay;
+    ASSERT_TRUE (r.images.AddBlockImages (std::move (set)));
+
+    r.editor->SelectBlock (kAmp, false);
+    auto* icon = r.editor->GetBlockIcon();
+    ASSERT_NE (icon, nullptr);
+    EXPECT_TRUE (icon->isVisible());
+    EXPECT_EQ (icon->getBounds(), juce::Rectangle<int> (34, 20, 110, 82)) << "the skin's place";
+    ASSERT_EQ (icon->getNumChildComponents(), 1) << "a copy of the drawing";
+    const auto fitted = icon->getChildComponent (0)->getBoundsInParent();
+    EXPECT_EQ (fitted.getHeight(), 82) << "fitted to the picture";
+    EXPECT_EQ (fitted.getCentre(), icon->getLocalBounds().getCentre());
+
+    r.editor->SelectBlock ((uint16_t) GetEffectIdOfType (8), false);
+    EXPECT_FALSE (icon->isVisible()) << "no picture for this block";
+    EXPECT_EQ (icon->getNumChildComponents(), 0);
+}
+
+TEST (Vort3EffectEditor, FocusMovesThroughThePageControlsThenTheTabs)
+{
+    EditorRig r;
+    r.editor->SelectBlock (kAmp, false);
+    const auto& controls = r.editor->GetControls();
+    ASSERT_GT (controls.size(), 1u);
+    int expected = 1;
+    for (const auto& c : controls)
+        EXPECT_EQ (GetControlComponent (c.get())->getExplicitFocusOrder(), expected++);
+    EXPECT_EQ (r.editor->GetPageTab (0)->getExplicitFocusOrder(), expected);
 }
