@@ -3,6 +3,7 @@
 #include "core/Clock.h"
 #include "device/link/MidiProcessing.h"
 #include "device/manager/Era3DeviceManager.h"
+#include "editor/block/EditorPageLayoutReader.h"
 #include "editor/controls/Era3ControlManager.h"
 #include "editor/controls/Vort3ToggleCtrl.h"
 #include "model/catalogue/EffectManager.h"
@@ -192,6 +193,9 @@ void ModifierDialog::BuildControls()
         }
     if (m_builtPage == nullptr)
         return;
+    // The placement grids come with the skin; the block editor usually registered them.
+    if (layouts->FindPageLayout (m_builtPage->layoutKind) == nullptr)
+        AddSkinPageLayouts (m_services.skin, *layouts);
     const auto* placement = layouts->FindPageLayout (m_builtPage->layoutKind);
     int focusOrder = 1;
     for (const auto* list : { &m_builtPage->pageControls, &m_builtPage->parameterControls })
