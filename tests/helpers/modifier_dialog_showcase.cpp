@@ -4,11 +4,8 @@
 // dialog shows its controls.
 #include "device/family/BlockIds.h"
 #include "editor/block/ModifierDialog.h"
-#include "editor/block/Vort3EffectEditorContent.h"
-#include "model/catalogue/Vort3EffectManager.h"
-#include "model/settings/Vort3GlobalConfiguration.h"
-#include "../support/BlockEditorParts.h"
 #include "../support/ShowcaseLoop.h"
+#include "../support/StandaloneBlockEditor.h"
 
 #include <iostream>
 
@@ -21,13 +18,9 @@ struct Content : juce::Component
 {
     Content()
     {
-        VORT3_COMM_SERVICES comm;
-        comm.effects = &effects;
-        comm.config = &settings;
-        editor = std::make_unique<Vort3EffectEditorContent> (parts.services, comm);
-        addAndMakeVisible (*editor);
-        editor->SelectBlock ((uint16_t) GetEffectIdOfType (10), false);
-        dialog = std::make_unique<ModifierDialog> (parts.services, comm);
+        addAndMakeVisible (*block.editor);
+        block.editor->SelectBlock ((uint16_t) GetEffectIdOfType (10), false);
+        dialog = std::make_unique<ModifierDialog> (block.parts.services, block.comm);
         addChildComponent (*dialog);
         setSize (1280, 932);
         dialog->ShowForParameter (0x10, (uint16_t) GetEffectIdOfType (10), 1, "Edit Modifier: Amp 1 - Gain");
@@ -38,18 +31,11 @@ struct Content : juce::Component
             points[i] = juce::jlimit (0.0f, 1.0f, 0.1f + 0.8f * (float) i / 127.0f);
         dialog->OnGraphData (kModifierBlock, 0, points, 128);
     }
-    ~Content() override
-    {
-        dialog.reset();
-        editor.reset();
-    }
+    ~Content() override { dialog.reset(); }
 
     void paint (juce::Graphics& g) override { g.fillAll (juce::Colour (0xFF2B2B2B)); }
 
-    Vort3EffectManager effects;
-    Vort3GlobalConfiguration settings;
-    BlockEditorParts parts { effects, settings };
-    std::unique_ptr<Vort3EffectEditorContent> editor;
+    StandaloneBlockEditor block;
     std::unique_ptr<ModifierDialog> dialog;
 };
 
@@ -61,11 +47,7 @@ int Body (const juce::String& output)
     auto& dialog = *window.content.dialog;
     const bool up = showcase::PumpUntil ([&] { return dialog.isShowing() && ! dialog.GetControls().empty(); }, 500);
     std::cerr << kProgram << ": controls " << dialog.GetControls().size() << std::endl;
-    if (output.isNotEmpty() && ! showcase::GrabScreen (output, kProgram))
-        return 1;
-    if (output.isEmpty())
-        juce::MessageManager::getInstance()->runDispatchLoop();
-    return up ? 0 : 1;
+    return showcase::GrabOrRun (output, kProgram, up);
 }
 } // namespace
 
