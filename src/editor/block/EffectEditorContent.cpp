@@ -479,12 +479,13 @@ void EffectEditorContent::changeListenerCallback (juce::ChangeBroadcaster* sourc
 
 void EffectEditorContent::OnControlChange (VEXLEffectParam& control)
 {
-    if (control.GetParamId() == kNone)
-        return;
-    const auto state = ReadControl (control);
+    // Name labels are bound to no parameter, yet a click on a modifier's opens its editor.
     const auto shownTitle = m_tabs.GetSelectedPage() != nullptr ? m_tabs.GetTab (m_tabs.GetSelectedSlot()).title : juce::String();
     if (m_commands.OnControlChange (control, control.GetChangeCode(), PageControls(), shownTitle))
         return;
+    if (control.GetParamId() == kNone)
+        return;
+    const auto state = ReadControl (control);
     switch (control.GetChangeCode())
     {
         case PCC_TOGGLE:
