@@ -53,6 +53,19 @@ protected:
     }
     ~ParamCommands() override { dialog.reset(); }
 
+    /** A modifier block's source and target, as the catalogue holds them. */
+    void StoreModifier (uint16_t modifier, int source, int targetBlock, int targetParam)
+    {
+        for (auto [param, value] : { std::pair<uint16_t, int> { 0, source }, { 8, targetBlock }, { 9, targetParam } })
+        {
+            PARAM_VALUE v;
+            v.effectId = modifier;
+            v.paramId = param;
+            v.intValue = value;
+            panels.effects.StoreParamValue (0, v);
+        }
+    }
+
     ScriptedDialogs dialogs;
     ScriptedPopupMenus menus;
     PanelRig panels;
@@ -121,14 +134,7 @@ TEST_F (ParamCommands, SetInMultiplePresetsWithoutAKnownValueSaysSoAndWritesNoth
 TEST_F (ParamCommands, AModifierLabelOpensTheEditorOfItsTargetOnlyOnTheShownModifiersPage)
 {
     const uint16_t modifier = 5;
-    for (auto [param, value] : { std::pair<uint16_t, int> { 0, 4 }, { 8, kAmp }, { 9, 1 } })
-    {
-        PARAM_VALUE v;
-        v.effectId = modifier;
-        v.paramId = param;
-        v.intValue = value;
-        panels.effects.StoreParamValue (0, v);
-    }
+    StoreModifier (modifier, 4, kAmp, 1);
     auto label = VEXLLabelComponent::CreateFromProperties (VEXLLabelComponent::PROPERTIES {});
     label->SetEffectId (modifier);
     label->SetParamId (0xFFFF);
@@ -148,14 +154,7 @@ TEST_F (ParamCommands, AModifierLabelOpensTheEditorOfItsTargetOnlyOnTheShownModi
 TEST_F (ParamCommands, TheEditorsNameClickOnTheControllersModifiersPageReachesTheModifier)
 {
     const uint16_t modifier = 7;
-    for (auto [param, value] : { std::pair<uint16_t, int> { 0, 2 }, { 8, kAmp }, { 9, 1 } })
-    {
-        PARAM_VALUE v;
-        v.effectId = modifier;
-        v.paramId = param;
-        v.intValue = value;
-        panels.effects.StoreParamValue (0, v);
-    }
+    StoreModifier (modifier, 2, kAmp, 1);
     uint16_t edited = 2; // the Controllers block
     EffectEditorCommands editorCommands (parts.services, [&] { return edited; }, [] (const PARAM_SET&) {});
     editorCommands.Params().SetModifierDialog (dialog.get());
