@@ -67,6 +67,17 @@ struct Window : juce::DocumentWindow
     Content content;
 };
 
+/** The end of a showcase body: grabs the screen into `output`, or without one runs the
+    message loop until the window closes; 0 when what was asked for was up. */
+inline int GrabOrRun (const juce::String& output, const char* program, bool up)
+{
+    if (output.isNotEmpty() && ! GrabScreen (output, program))
+        return 1;
+    if (output.isEmpty())
+        juce::MessageManager::getInstance()->runDispatchLoop();
+    return up ? 0 : 1;
+}
+
 /** A showcase program's main(): readies the bare X server and JUCE round the body, which
     gets the output path (empty when none was given) and gives back the exit code. */
 inline int Main (int argc, char** argv, int (*body) (const juce::String& output))

@@ -1,6 +1,7 @@
 #include "editor/block/EditorPageLayoutReader.h"
 
 #include "core/GeneralHelpers.h"
+#include "model/layout/EffectLayoutManager.h"
 #include "model/layout/LayoutNameTables.h"
 #include "skin/SkinManager.h"
 
@@ -46,4 +47,13 @@ std::unique_ptr<Vort3PageLayout> ReadEditorPageLayout (const juce::XmlElement* e
     point ("btnIgnoreScenePosition", layout->ignoreSceneButton);
     point ("btnKillDryPosition", layout->killDryButton);
     return layout;
+}
+
+void AddSkinPageLayouts (const SkinManager* skin, EffectLayoutManager& layouts)
+{
+    const auto* root = skin != nullptr ? skin->GetSkinXml() : nullptr;
+    if (const auto* section = root != nullptr ? root->getChildByName ("PageLayouts") : nullptr)
+        for (const auto* e : section->getChildWithTagNameIterator ("PageLayout"))
+            if (auto layout = ReadEditorPageLayout (e, skin))
+                layouts.AddPageLayout (std::move (layout));
 }

@@ -4,6 +4,7 @@
 
 #include <juce_core/juce_core.h>
 
+class EffectLayoutManager;
 class SkinManager;
 
 /** A PageLayout element of the skin as a page layout: its kind from the layout-name
@@ -11,3 +12,7 @@ class SkinManager;
     points ("x,y", also "x ; y" and with leading space; a single number gives (x, 0)).
     Null without an element or a skin store. Message thread. */
 std::unique_ptr<Vort3PageLayout> ReadEditorPageLayout (const juce::XmlElement* element, const SkinManager* skin);
+
+/** Adds to the manager every PageLayout of the skin's "PageLayouts" section it lacks
+    (a kind it has already is kept). Message thread. */
+void AddSkinPageLayouts (const SkinManager* skin, EffectLayoutManager& layouts);

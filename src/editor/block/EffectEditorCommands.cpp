@@ -6,7 +6,7 @@
 
 namespace
 {
-constexpr int kGlobalType = 1, kControllersType = 2;
+constexpr int kGlobalType = 1, kControllersType = 2, kNoParam = 0xFFFF;
 
 BlockLibraryCommands::SERVICES LibraryServices (const EditorServices& s, LibraryCommandDevice* device)
 {
@@ -50,17 +50,23 @@ bool EffectEditorCommands::OnControlChange (VEXLEffectParam& control, int code, 
 {
     Sync();
     const auto block = m_editedBlock ? m_editedBlock() : (uint16_t) 0;
+    if (code != PCC_CLICK && control.GetParamId() == kNoParam)
+        return false;
     switch (code)
     {
         case PCC_CONTEXT_MENU: m_params.ShowParamMenu (control); return true;
         case PCC_MODIFIER: m_params.OnModifierRequest (control); return true;
         case PCC_CLICK:
         {
+            // Other clicks stay the editor's.
             const int type = GetEffectType (block);
             if (type == kControllersType)
                 m_params.OnModifierLabelClicked (control, shownPageTitle == "Modifiers");
-            else if (type == kGlobalType && control.GetParamId() >= GlobalScaleCommands::kFirstPseudo)
+            else if (type == kGlobalType && control.GetParamId() >= GlobalScaleCommands::kFirstPseudo
+                     && control.GetParamId() != kNoParam)
                 m_globalScale.OnControl (control, page);
+            else
+                return false;
             return true;
         }
         default: return false;

@@ -23,8 +23,9 @@ public:
     BlockLibraryCommands& Library() { return m_library; }
     GlobalScaleCommands& GlobalScale() { return m_globalScale; }
 
-    /** Change codes 1 (name click), 3 (modifier request) and 13 (context menu); true when
-        the code was one of them. `shownPageTitle` is the title of the page shown. */
+    /** Change codes 3 (modifier request) and 13 (context menu) of a bound control, and 1
+        (name click) on the Controllers block and the Global block's scale controls; true
+        when it took the change. `shownPageTitle` is the title of the page shown. */
     bool OnControlChange (VEXLEffectParam& control, int code, const std::vector<VEXLEffectParam*>& page,
                           const juce::String& shownPageTitle);
     void OnDeviceNotification (int code);

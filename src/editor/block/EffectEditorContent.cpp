@@ -136,10 +136,8 @@ void EffectEditorContent::ReadSkin()
                 UpdateChannelButtons();
             }
         }
-    if (auto* layouts = root->getChildByName ("PageLayouts"); layouts != nullptr && m_services.layouts != nullptr)
-        for (auto* e : layouts->getChildWithTagNameIterator ("PageLayout"))
-            if (auto layout = ReadEditorPageLayout (e, m_services.skin))
-                m_services.layouts->AddPageLayout (std::move (layout));
+    if (m_services.layouts != nullptr)
+        AddSkinPageLayouts (m_services.skin, *m_services.layouts);
 }
 
 VEXLLabelComponent* EffectEditorContent::GetPageTab (int slot) const

@@ -5,6 +5,7 @@
 #include "core/Clock.h"
 #include "device/link/MidiProcessing.h"
 #include "device/manager/Era3DeviceManager.h"
+#include "editor/block/EditorPageLayoutReader.h"
 #include "editor/controls/Era3ControlManager.h"
 #include "editor/controls/Vort3ToggleCtrl.h"
 #include "model/catalogue/EffectManager.h"
@@ -32,8 +33,9 @@ namespace
 constexpr int kNone = 0xFFFF;
 const juce::Rectangle<int> kDesignArea { 0, 0, 1280, 932 };
 constexpr int kDefaultWidth = 760, kDefaultHeight = 408;
-constexpr int kCurveWidth = 240, kCurveHeight = 220;
+constexpr int kCurveWidth = 210, kCurveHeight = 220;
 constexpr juce::uint32 kCurveColour = 0xffffbc00;
+const juce::Colour kCurveField { 0xff191919 };
 // Polling intervals of the settings: values r x 100, curves and the modifier query r x 33.
 constexpr size_t kValueInterval = 2, kCurveInterval = 3, kQueryInterval = 4;
 const char* const kMinMaxTip = "Min and Max can not be edited through direct entry.\nTheir range of values are determined by "
@@ -195,6 +197,9 @@ void ModifierDialog::BuildControls()
         }
     if (m_builtPage == nullptr)
         return;
+    // The placement grids come with the skin; the block editor usually registered them.
+    if (layouts->FindPageLayout (m_builtPage->layoutKind) == nullptr)
+        AddSkinPageLayouts (m_services.skin, *layouts);
     const auto* placement = layouts->FindPageLayout (m_builtPage->layoutKind);
     int focusOrder = 1;
     for (const auto* list : { &m_builtPage->pageControls, &m_builtPage->parameterControls })
@@ -330,6 +335,11 @@ void ModifierDialog::Rescale (bool applyTransform)
 void ModifierDialog::paint (juce::Graphics& g)
 {
     OverlayLook (m_outer, m_inner).Paint (g);
+    if (m_curve != nullptr)
+    {
+        g.setColour (kCurveField);
+        g.fillRoundedRectangle (m_curve->getBounds().toFloat(), 6.0f);
+    }
 }
 
 void ModifierDialog::changeListenerCallback (juce::ChangeBroadcaster* source)

@@ -1,5 +1,7 @@
 #include "editor/block/EditorParamCommands.h"
 
+#include "editor/block/EffectEditorCommands.h"
+
 #include "editor/block/GlobalScaleCommands.h"
 #include "editor/block/ModifierDialog.h"
 #include "skin/VEXLEffectParam_Impl.h"
@@ -50,6 +52,19 @@ protected:
         commands.SetEditedBlock (kAmp);
     }
     ~ParamCommands() override { dialog.reset(); }
+
+    /** A modifier block's source and target, as the catalogue holds them. */
+    void StoreModifier (uint16_t modifier, int source, int targetBlock, int targetParam)
+    {
+        for (auto [param, value] : { std::pair<uint16_t, int> { 0, source }, { 8, targetBlock }, { 9, targetParam } })
+        {
+            PARAM_VALUE v;
+            v.effectId = modifier;
+            v.paramId = param;
+            v.intValue = value;
+            panels.effects.StoreParamValue (0, v);
+        }
+    }
 
     ScriptedDialogs dialogs;
     ScriptedPopupMenus menus;
@@ -119,14 +134,7 @@ TEST_F (ParamCommands, SetInMultiplePresetsWithoutAKnownValueSaysSoAndWritesNoth
 TEST_F (ParamCommands, AModifierLabelOpensTheEditorOfItsTargetOnlyOnTheShownModifiersPage)
 {
     const uint16_t modifier = 5;
-    for (auto [param, value] : { std::pair<uint16_t, int> { 0, 4 }, { 8, kAmp }, { 9, 1 } })
-    {
-        PARAM_VALUE v;
-        v.effectId = modifier;
-        v.paramId = param;
-        v.intValue = value;
-        panels.effects.StoreParamValue (0, v);
-    }
+    StoreModifier (modifier, 4, kAmp, 1);
     auto label = VEXLLabelComponent::CreateFromProperties (VEXLLabelComponent::PROPERTIES {});
     label->SetEffectId (modifier);
     label->SetParamId (0xFFFF);
@@ -141,4 +149,23 @@ TEST_F (ParamCommands, AModifierLabelOpensTheEditorOfItsTargetOnlyOnTheShownModi
     EXPECT_EQ (dialog->GetTargetBlock(), kAmp);
     EXPECT_EQ (dialog->GetTargetParam(), 1);
     EXPECT_TRUE (dialog->GetTitleLabel()->getText().startsWith ("Edit Modifier: Amp 1")) << dialog->GetTitleLabel()->getText();
+}
+
+TEST_F (ParamCommands, TheEditorsNameClickOnTheControllersModifiersPageReachesTheModifier)
+{
+    const uint16_t modifier = 7;
+    StoreModifier (modifier, 2, kAmp, 1);
+    uint16_t edited = 2; // the Controllers block
+    EffectEditorCommands editorCommands (parts.services, [&] { return edited; }, [] (const PARAM_SET&) {});
+    editorCommands.Params().SetModifierDialog (dialog.get());
+    auto label = VEXLLabelComponent::CreateFromProperties (VEXLLabelComponent::PROPERTIES {});
+    label->SetEffectId (modifier);
+    label->SetParamId (0xFFFF); // a name label is bound to no parameter
+
+    EXPECT_TRUE (editorCommands.OnControlChange (*label, PCC_CLICK, {}, "Page 1"));
+    EXPECT_FALSE (dialog->isVisible());
+    EXPECT_FALSE (editorCommands.OnControlChange (*label, PCC_CONTEXT_MENU, {}, "Modifiers")) << "no parameter, no menu";
+    EXPECT_TRUE (editorCommands.OnControlChange (*label, PCC_CLICK, {}, "Modifiers"));
+    ASSERT_TRUE (dialog->isVisible());
+    EXPECT_EQ (dialog->GetTargetBlock(), kAmp);
 }

@@ -1,5 +1,8 @@
 #include "editor/block/ModifierDialog.h"
 
+#include "model/layout/EffectLayout.h"
+#include "model/layout/EffectPage.h"
+#include "model/layout/EffectVariant.h"
 #include "support/BlockEditorParts.h"
 #include "support/OffscreenRendering.h"
 #include "support/PanelRig.h"
@@ -231,4 +234,49 @@ TEST_F (ModifierEditing, PaintsTheShadeAndPanels)
     EXPECT_TRUE (lfrender::Near (image.getPixelAt (275, 190), juce::Colour (0xff444444))) << "title strip";
     EXPECT_TRUE (lfrender::Near (image.getPixelAt (267, 210), juce::Colour (0xff2d2d2d))) << "square top of the inner panel";
     lfrender::KeepForALook (image, "modifier_dialog.png");
+}
+
+TEST (ModifierLayout, TwoModifierPagesSplitAtFirmware1401)
+{
+    Vort3EffectManager effects;
+    TempFolder home;
+    Vort3GlobalConfiguration settings { GlobalConfiguration::Folders::UnderHome (home.Get()) };
+    BlockEditorParts parts { effects, settings };
+    auto* layout = parts.layouts.GetEffectLayout (ModifierDialog::kModifierType);
+    ASSERT_NE (layout, nullptr);
+    auto* variant = layout->FindVariant ({});
+    ASSERT_NE (variant, nullptr);
+    std::vector<EffectPage*> pages;
+    variant->GetPagesWithNumber (0, pages);
+    ASSERT_EQ (pages.size(), 2u);
+    for (auto* page : pages)
+        EXPECT_EQ (page->name, "Modifier");
+    struct Case
+    {
+        uint32_t major, minor;
+        bool older, newer;
+    };
+    for (const auto& c : { Case { 0, 0, true, false }, Case { 14, 0, true, false }, Case { 14, 1, false, true }, Case { 24, 5, false, true } })
+    {
+        EXPECT_EQ (pages[0]->AppliesTo (c.major, c.minor), c.older) << c.major << "." << c.minor;
+        EXPECT_EQ (pages[1]->AppliesTo (c.major, c.minor), c.newer) << c.major << "." << c.minor;
+    }
+    // The newer page places every control exactly; Damping only from 19.01.
+    const EditorControl* scale1 = nullptr;
+    const EditorControl* damping = nullptr;
+    for (const auto& e : pages[1]->pageControls)
+    {
+        EXPECT_TRUE (e->positionExact) << e->name;
+        if (e->name == "Scale 1")
+            scale1 = e.get();
+        if (e->name == "Damping")
+            damping = e.get();
+    }
+    ASSERT_NE (scale1, nullptr);
+    EXPECT_EQ (scale1->parameterId, 21);
+    EXPECT_EQ (scale1->exactX, 138);
+    EXPECT_EQ (scale1->exactY, 40);
+    ASSERT_NE (damping, nullptr);
+    EXPECT_FALSE (damping->AppliesTo (19, 0));
+    EXPECT_TRUE (damping->AppliesTo (19, 1));
 }
