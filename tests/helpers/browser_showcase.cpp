@@ -83,7 +83,8 @@ int Run (const juce::String& output)
         }
         // The dialog hands the focus on inside the window, so the window must have it first.
         window.toFront (true);
-        showcase::PumpUntil ([&] { return window.getPeer() != nullptr && window.getPeer()->isFocused(); }, 200, 3000);
+        const bool focusedBeforeScan = showcase::PumpUntil (
+            [&] { return window.getPeer() != nullptr && window.getPeer()->isFocused(); }, 200, 3000);
         content.pane.OpenFolders ({ folder.getFullPathName() }, false);
         auto& dialog = content.dialog;
         const bool done = showcase::PumpUntil ([&] { return ! dialog.IsScanning() && ! dialog.isTimerRunning(); },
@@ -97,7 +98,8 @@ int Run (const juce::String& output)
         }
         // Tests share one display: another test's window may hold its focus, and then no
         // component here can take the keyboard (the unit test checks the focus on its own).
-        const bool windowFocused = window.getPeer() != nullptr && window.getPeer()->isFocused();
+        // A window given the focus only after the scan ended cannot show where it went then.
+        const bool windowFocused = focusedBeforeScan && window.getPeer() != nullptr && window.getPeer()->isFocused();
         if (auto* focused = juce::Component::getCurrentlyFocusedComponent(); windowFocused && focused != dialog.GetCloseButton())
         {
             std::cerr << kProgram << ": OK does not have the focus but "
