@@ -138,12 +138,13 @@ void FootswitchCtrl::paintButton (juce::Graphics& g, bool highlighted, bool down
     auto border = BorderFor (getToggleState(), highlighted, down);
     if (m_blinking && getToggleState())
         border = m_blinkLit ? BORDER_DOWN : BORDER_NORMAL;
+    PaintFrame (g, m_properties, border);
     if (m_lcdView)
     {
         DrawControlField (g, m_properties.fieldTap);
         DrawControlField (g, m_properties.fieldHold);
     }
-    PaintFrame (g, m_properties, border, m_lcdView ? m_properties.boundsLedRingLcd : m_properties.boundsLedRingFunc);
+    PaintRing (g, m_lcdView ? m_properties.boundsLedRingLcd : m_properties.boundsLedRingFunc);
 }
 
 int FootswitchCtrl::GetDropMode()

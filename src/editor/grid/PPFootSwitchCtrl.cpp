@@ -63,5 +63,6 @@ void PPFootSwitchCtrl::UpdateTapHoldLine (bool tap)
 
 void PPFootSwitchCtrl::paintButton (juce::Graphics& g, bool highlighted, bool down)
 {
-    PaintFrame (g, m_properties, BorderFor (getToggleState(), highlighted, down), m_properties.boundsLedRing);
+    PaintFrame (g, m_properties, BorderFor (getToggleState(), highlighted, down));
+    PaintRing (g, m_properties.boundsLedRing);
 }

@@ -37,7 +37,7 @@ SwitchTile::BORDER SwitchTile::BorderFor (bool on, bool highlighted, bool down)
     return highlighted ? BORDER_OVER : BORDER_NORMAL;
 }
 
-void SwitchTile::PaintFrame (juce::Graphics& g, const SWITCH_TILE_STYLE& style, BORDER border, juce::Rectangle<int> ring) const
+void SwitchTile::PaintFrame (juce::Graphics& g, const SWITCH_TILE_STYLE& style, BORDER border) const
 {
     const int widths[] = { style.borderWidth, style.borderWidthOver, style.borderWidthDown };
     const juce::uint32 colours[] = { style.borderColor, style.borderColorOver, style.borderColorDown };
@@ -47,8 +47,12 @@ void SwitchTile::PaintFrame (juce::Graphics& g, const SWITCH_TILE_STYLE& style, 
     g.fillRoundedRectangle (0.0f, 0.0f, width, height, style.borderRadius);
     g.setColour (juce::Colour (colours[border]));
     g.drawRoundedRectangle (w / 2.0f, w / 2.0f, juce::jmax (0.0f, width - w), juce::jmax (0.0f, height - w), style.borderRadius, w);
+}
+
+void SwitchTile::PaintRing (juce::Graphics& g, juce::Rectangle<int> area) const
+{
     if (m_ringImage != nullptr)
-        m_ringImage->drawWithin (g, ring.toFloat(), juce::RectanglePlacement::stretchToFit, getAlpha());
+        m_ringImage->drawWithin (g, area.toFloat(), juce::RectanglePlacement::stretchToFit, getAlpha());
 }
 
 void SwitchTile::ReplaceLabel (std::unique_ptr<VEXLLabelComponent>& label, const VEXLLabelComponent::PROPERTIES& record,

@@ -48,8 +48,10 @@ public:
 protected:
     /** The border a button in this state shows: down or on, else hovered, else normal. */
     static BORDER BorderFor (bool on, bool highlighted, bool down);
-    /** Fill, the chosen border outlined inside the tile, then the ring within `ring`. */
-    void PaintFrame (juce::Graphics& g, const SWITCH_TILE_STYLE& style, BORDER border, juce::Rectangle<int> ring) const;
+    /** The fill, then the chosen border outlined inside the tile. */
+    void PaintFrame (juce::Graphics& g, const SWITCH_TILE_STYLE& style, BORDER border) const;
+    /** The ring image, when set, stretched into `area` at the tile's alpha. */
+    void PaintRing (juce::Graphics& g, juce::Rectangle<int> area) const;
     /** Replaces the label with a new one from the record; it lets clicks through. */
     void ReplaceLabel (std::unique_ptr<VEXLLabelComponent>& label, const VEXLLabelComponent::PROPERTIES& record, bool shown);
     static void SetLabelText (VEXLLabelComponent* label, const juce::String& text);

@@ -34,32 +34,30 @@ struct HeldKeys
     ~HeldKeys() { juce::ModifierKeys::currentModifiers = juce::ModifierKeys(); }
 };
 
-struct Footswitch : ::testing::Test
+/** A tile styled from its section of the built-in skin. */
+template <typename Tile>
+struct SkinnedTile : ::testing::Test
 {
-    Footswitch()
+    explicit SkinnedTile (const char* section)
     {
-        FootswitchCtrl::ReadSkinProperties (&skin.store, Section (skin.store, "PedlFootSwitch"), record);
+        Tile::ReadSkinProperties (&skin.store, Section (skin.store, section), record);
         tile.SetProperties (record);
         tile.setBounds (record.bounds);
     }
 
     BuiltInLook skin;
-    FootswitchCtrl::PROPERTIES record;
-    FootswitchCtrl tile { "footswitch" };
+    typename Tile::PROPERTIES record;
+    Tile tile { "footswitch" };
 };
 
-struct PerPresetSwitch : ::testing::Test
+struct Footswitch : SkinnedTile<FootswitchCtrl>
 {
-    PerPresetSwitch()
-    {
-        PPFootSwitchCtrl::ReadSkinProperties (&skin.store, Section (skin.store, "PerPresetFootSwitch"), record);
-        tile.SetProperties (record);
-        tile.setBounds (record.bounds);
-    }
+    Footswitch() : SkinnedTile ("PedlFootSwitch") {}
+};
 
-    BuiltInLook skin;
-    PPFootSwitchCtrl::PROPERTIES record;
-    PPFootSwitchCtrl tile { "footswitch" };
+struct PerPresetSwitch : SkinnedTile<PPFootSwitchCtrl>
+{
+    PerPresetSwitch() : SkinnedTile ("PerPresetFootSwitch") {}
 };
 } // namespace
 
@@ -317,4 +315,16 @@ TEST_F (Footswitch, DropModesShowTheirCursorAndReachTheListener)
     ASSERT_EQ (drops.heard.size(), 1u);
     EXPECT_EQ (std::get<0> (drops.heard[0]), nullptr) << "not a switch tile: no source";
     EditorServices::ClearCurrent();
+}
+
+TEST_F (Footswitch, TheLcdFieldsLieOverTheFillInTheLcdViewOnly)
+{
+    const juce::Colour tapField (0xffa1bccc), holdField (0xff3a3a3a), fill (0xff141414);
+    auto image = lfrender::Render (tile);
+    // Left ends of the fields, away from their centred texts.
+    EXPECT_TRUE (lfrender::Near (image.getPixelAt (18, 16), tapField));
+    EXPECT_TRUE (lfrender::Near (image.getPixelAt (18, 41), holdField));
+    tile.SetLcdView (false);
+    image = lfrender::Render (tile);
+    EXPECT_TRUE (lfrender::Near (image.getPixelAt (100, 41), fill));
 }
