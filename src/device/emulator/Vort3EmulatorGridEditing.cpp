@@ -15,6 +15,7 @@ using State = VORT3_EMULATOR_STATE;
 constexpr int kRows = 6, kColumns = 14;
 constexpr uint32_t kIdMask = 0xFFFFu, kConnectionMask = 0xFFFF0000u;
 constexpr int kConnect = 1, kDisconnect = 2, kOldDisconnect = 0;
+constexpr int kFirstShunt = 1024, kShunts = 64;
 
 enum MOVE_CODE { MOVE_LEFT, MOVE_RIGHT, MOVE_UP, MOVE_DOWN, COLUMN_LEFT, COLUMN_RIGHT, ROW_UP, ROW_DOWN };
 
@@ -109,11 +110,42 @@ Replies AnswerConnect (const juce::MidiMessage& request, State& s, const Vort3Em
     return plain (cut, s);
 }
 
+bool InGrid (const State& s, int blockId)
+{
+    for (const auto word : s.edit.current.cells)
+        if ((int) (word & kIdMask) == blockId)
+            return true;
+    return false;
+}
+
+// Shunts are no blocks of the family's list, but the device places them like any other.
+Replies AnswerInsertType (const juce::MidiMessage& request, State& s, const Vort3Emulator::Handler& plain)
+{
+    PARAM_MESSAGE m {};
+    if (! Decode (request, m) || ! plain)
+        return {};
+    if (m.value != GetEffectType ((uint16_t) kFirstShunt))
+        return plain (request, s);
+    for (int id = kFirstShunt; id < kFirstShunt + kShunts; ++id)
+        if (! InGrid (s, id))
+            return { BuildEmulatorParamReply (s.model, m, id, RESULT_OK) };
+    return { BuildEmulatorParamReply (s.model, m, -1, RESULT_NONE_FREE) };
+}
+
 Replies AnswerInsert (const juce::MidiMessage& request, State& s, const Vort3Emulator::Handler& plain)
 {
     PARAM_MESSAGE m {};
     if (! Decode (request, m) || ! plain)
         return {};
+    if (IsShunt ((uint16_t) m.effectId))
+    {
+        auto& cell = s.edit.current.cells[s.edit.selectedCell];
+        if (InGrid (s, m.effectId) || (cell & kIdMask) != 0)
+            return { Reply (s, m, RESULT_REFUSED) };
+        cell = (cell & kConnectionMask) | (uint32_t) m.effectId;
+        s.edit.edited = true;
+        return { Reply (s, m, RESULT_OK) };
+    }
     const auto block = s.blocks.find (m.effectId);
     if (block != s.blocks.end()
         && GetVort3EmulatorCpuLoad (s) + GetVort3EmulatorCpuCost (block->second.effectType) > s.cpuBudget)
@@ -156,4 +188,5 @@ void InstallVort3EmulatorGridEditing (Vort3Emulator& emulator)
     emulator.SetParamHandler (ACTION_MOVE_SELECTED_BLOCK, AnswerMove);
     Wrap (emulator, ACTION_CONNECT_CELLS, AnswerConnect);
     Wrap (emulator, ACTION_INSERT_BLOCK, AnswerInsert);
+    Wrap (emulator, ACTION_INSERT_BLOCK_TYPE, AnswerInsertType);
 }

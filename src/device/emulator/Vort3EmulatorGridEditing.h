@@ -10,7 +10,8 @@
       block already there trades places), 4/5 the cell's whole column left/right, 6/7 its
       row up/down; moved columns and rows lose their cables; a step off the grid is refused;
     - Insert Block (50): refused with RESULT_NO_CPU when the preset's blocks and the new
-      one would cost more than the CPU budget.
+      one would cost more than the CPU budget; shunts (1024-1087) are placed in an empty
+      selected cell, and the insert type of shunts (56) gives the lowest one not placed.
     Called by InstallVort3EmulatorAnswers after the grid answers it wraps. */
 void InstallVort3EmulatorGridEditing (Vort3Emulator& emulator);
 

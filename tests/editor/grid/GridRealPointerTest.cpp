@@ -5,7 +5,8 @@
 #include "support/GridRig.h"
 #include "support/OffscreenRendering.h"
 #include "support/MouseEvents.h"
-#include "support/XServerPointer.h"
+#include "support/WidgetGestures.h"
+#include "support/XServerPointer.h" // last: the X headers define names the framework uses
 
 #include <gtest/gtest.h>
 
@@ -217,4 +218,27 @@ TEST_F (GridUnderPointer, RowHandleDragPreviewsFreezesAndMovesTheRows)
     EXPECT_EQ (commands.moves.size(), 1u);
     EXPECT_EQ (grid->GetCables().size(), 1u) << "the cables are back at once";
     EXPECT_EQ (Received (ACTION_MOVE_SELECTED_BLOCK).size(), moves);
+}
+
+TEST_F (GridUnderPointer, ALongConnectionReachesTheDeviceAsShuntsAndCablesAndACutTakesOneAway)
+{
+    SetDeviceGrid ({ { 2, 3, kAmp }, { 2, 7, kCab } });
+    ASSERT_TRUE (Connect ([this] { grid->UpdateFromDevice(); }));
+    ASSERT_TRUE (Tick ([&] { return Tile (2, 3).GetBlockId() == kAmp; }));
+    gestures::Click (*grid->GetJack (2, 3, false));
+    gestures::Click (*grid->GetJack (2, 7, true));
+    // The device's next status: shunts 1024-1026 in (2, 4)..(2, 6) and four single-step cables.
+    ASSERT_TRUE (Tick ([&] { return grid->GetCables().size() == 4; }));
+    for (int column = 4; column <= 6; ++column)
+        EXPECT_EQ (DeviceBlockAt (2, column), 1024 + column - 4) << column;
+    for (int column = 4; column <= 7; ++column)
+        EXPECT_NE (emulator.GetState().edit.current.cells[GridCellIndex (2, (unsigned) column)] & (1u << 18), 0u) << column;
+
+    // A double click on a cable cuts it on the device.
+    grid->GetCables().front()->mouseDown (mouse::At (*grid->GetCables().front(), 2, 2, 2, mouse::kLeft));
+    ASSERT_TRUE (Tick ([&] { return grid->GetCables().size() == 3; }));
+    int cut = 0;
+    for (int column = 4; column <= 7; ++column)
+        cut += (emulator.GetState().edit.current.cells[GridCellIndex (2, (unsigned) column)] & (1u << 18)) == 0 ? 1 : 0;
+    EXPECT_EQ (cut, 1);
 }
