@@ -164,6 +164,13 @@ public:
         m_polledState.SetStatus (status);
     }
 
+    /** Takes a queued operation out again unrun, so a test can queue it anew. */
+    void Unqueue (PresetStateMachine& op)
+    {
+        m_operationQueue.Remove (&op);
+        op.Reset();
+    }
+
     /** Posts and broadcasts, as the main window's tick does before the step. */
     juce::Array<int32_t> TakeNotifications()
     {

@@ -6,6 +6,7 @@
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 
 #undef Bool
 #undef Status
@@ -44,6 +45,11 @@ public:
     void Press() { Button (true); }
     void Release() { Button (false); }
 
+    /** Holds or lets go of Ctrl (or Shift), as a person's hand on the keyboard would; the
+        framework reads them with the next pointer event. */
+    void HoldCtrl (bool down) { Key (XK_Control_L, down); }
+    void HoldShift (bool down) { Key (XK_Shift_L, down); }
+
 private:
     static juce::MouseInputSource Mouse() { return juce::Desktop::getInstance().getMainMouseSource(); }
 
@@ -52,6 +58,12 @@ private:
         XTestFakeButtonEvent (m_display, 1, down ? 1 : 0, 0);
         XFlush (m_display);
         DispatchUntil ([down] { return Mouse().isDragging() == down; }, 5000);
+    }
+
+    void Key (unsigned long keysym, bool down)
+    {
+        XTestFakeKeyEvent (m_display, XKeysymToKeycode (m_display, keysym), down ? 1 : 0, 0);
+        XFlush (m_display);
     }
 
     Display* m_display;

@@ -297,7 +297,7 @@ public:
 };
 } // namespace
 
-TEST (ScrollableListDragDrop, ARealDragOfTwoCellsOntoAnotherListDropsThere)
+TEST (ScrollableListDragDrop, ARealPointerDragOfTwoCellsOntoAnotherListDropsThere)
 {
     XServerPointer pointer;
     if (! lfrender::HasDisplay() || ! pointer.IsAvailable())

@@ -67,6 +67,9 @@ struct VORT3_EMULATOR_STATE
 
     /** Levels the meters read (action 76), by meter id; 2 is the recorded level. */
     std::map<int, float> meterLevels;
+
+    /** What an insert may take of the processor (percent); beyond it action 50 is refused. */
+    int cpuBudget = 100;
 };
 
 /** Faults the emulator can be told to produce, for one request or many. */

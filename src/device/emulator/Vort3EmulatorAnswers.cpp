@@ -5,6 +5,7 @@
 
 #include "device/emulator/Vort3EmulatorCatalogue.h"
 #include "device/emulator/Vort3EmulatorEditAnswers.h"
+#include "device/emulator/Vort3EmulatorGridEditing.h"
 #include "device/emulator/Vort3EmulatorNamAnswers.h"
 #include "device/emulator/Vort3EmulatorParamAnswers.h"
 #include "device/emulator/Vort3EmulatorLevelAnswers.h"
@@ -160,4 +161,6 @@ void InstallVort3EmulatorAnswers (Vort3Emulator& emulator)
     // Tempo, Global numbering and the amp models: wraps the parameter reads and sets.
     InstallVort3EmulatorStripAnswers (emulator);
     InstallVort3EmulatorModifierAnswers (emulator);
+    // Connect and cut, move codes and the CPU budget: wraps the grid answers.
+    InstallVort3EmulatorGridEditing (emulator);
 }

@@ -155,5 +155,6 @@ enum PARAM_RESULT : int32_t
 {
     RESULT_OK = 0,
     RESULT_REFUSED = 1,   // no such block, a value out of range, a message that did not parse
-    RESULT_NONE_FREE = 2  // no free instance of the effect type asked for
+    RESULT_NONE_FREE = 2, // no free instance of the effect type asked for
+    RESULT_NO_CPU = 7     // an insert that would take the preset past the processor's budget
 };

@@ -283,9 +283,12 @@ public:
     bool CopyBlockChannel (int blockId, int channelA, int channelB);
     bool CopyChannelToAll (int blockId, int channel);
     bool ResetBlock (int blockId);
+    /** Each entry's value: 1 connects the pair, 2 disconnects it. */
     bool ConnectBlocks (const juce::Array<GRID_CONNECTION>& connections);
     bool SwapBlocks (int blockId, int first, int second, int flag);
-    bool MoveBlock (int cell, int target, int count);
+    /** Selects the cell and sends the move code `count` times, one step each: 0/1 the
+        block left/right, 2/3 up/down, 4/5 the cell's column left/right, 6/7 its row up/down. */
+    bool MoveBlock (int cell, int code, int count);
     bool CopyBlock (int blockId);
     /** A null entry pastes the block clipboard. */
     bool PasteBlock (int blockId, const BlockLibraryEntry* entry, bool skipFailedInserts);
@@ -340,6 +343,9 @@ public:
     void ClearNamSlots();
     void GetCabNames (juce::Array<NAME_ENTRY>& out) const { out = m_cabNames; }
     bool IsInsertFailedBlock (int blockId);
+    /** The device's first refusal during the last "Insert Block" (0 none, 2 no room for
+        the block type, 7 not enough CPU), reset when one is queued; read at its end code. */
+    int32_t GetInsertResult() const { return m_insertFailure; }
 
     /** The bar the long operations show, fill and hide; null for none. Not owned: its
         owner clears it before the bar goes. Message thread. */

@@ -327,12 +327,12 @@ bool Era3DeviceManager::SwapBlocks (int blockId, int first, int second, int flag
     return true;
 }
 
-bool Era3DeviceManager::MoveBlock (int cell, int target, int count)
+bool Era3DeviceManager::MoveBlock (int cell, int code, int count)
 {
     if (! Start (m_opMoveBlock))
         return false;
     m_opMoveBlock.m_cell = cell;
-    m_opMoveBlock.m_value = target;
+    m_opMoveBlock.m_value = code;
     m_opMoveBlock.m_loopLimit = (uint32_t) juce::jmax (0, count);
     return true;
 }

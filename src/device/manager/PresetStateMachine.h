@@ -24,7 +24,7 @@ struct GRID_CONNECTION
 {
     int32_t fromCell = 0;
     int32_t toCell = 0;
-    int32_t value = 0;      // what the device makes of the pair (1 connects)
+    int32_t value = 0;      // what the device makes of the pair: 1 connects, 2 disconnects
 };
 
 /** A device operation with the argument area its starter fills and its steps read.

@@ -2,7 +2,10 @@
 
 #include "device/family/BlockIds.h"
 #include "device/link/MidiProcessing.h"
+#include "core/Dialogs.h"
+#include "device/link/DeviceProtocol.h"
 #include "device/manager/Era3DeviceManager.h"
+#include "editor/CommandInvoker.h"
 #include "editor/EditorServices.h"
 #include "editor/grid/GridUnitHost.h"
 #include "skin/ImageDepot.h"
@@ -13,8 +16,10 @@ namespace
 {
 constexpr int kTileRadioGroup = 2, kJackRadioGroup = 3, kCableRadioGroup = 4;
 constexpr int kConnectionBitsShift = 16;
-// The device cuts a connection given the value 0 (1 makes it), as the job thread sends it.
-constexpr int32_t kDisconnectValue = 0;
+constexpr int32_t kDisconnectValue = GridEditPlan::kDisconnect;
+constexpr int kBypassOrEngageCommand = 1206;
+constexpr int kInsertBlockEnd = 62;
+constexpr int kNoRoomForType = 2;
 
 int IndexOf (int row, int column) { return row * GridUnitContent::kColumns + column; }
 
@@ -89,9 +94,7 @@ GridUnitContent::GridUnitContent (GridUnitHost* host) : m_host (host)
 GridUnitContent::~GridUnitContent()
 {
     RemoveCables();
-    if (m_dragImage != nullptr)
-        removeChildComponent (m_dragImage.get());
-    m_dragImage.reset();
+    RemoveDragImage();
     for (auto* selector : { GetRowSelector(), GetColumnSelector() })
         if (selector != nullptr)
             removeChildComponent (selector);
@@ -297,34 +300,73 @@ void GridUnitContent::RebuildGrid()
     ++m_rebuildCount;
     RemoveCables();
     for (int cell = 0; cell < kGridCells; ++cell)
-    {
-        int row = 0, column = 0;
-        GridCellPosition (cell, row, column);
-        const juce::uint16 id = m_statusKnown ? CellBlockId (m_appliedStatus, cell) : 0;
-        const uint32_t connections = m_statusKnown ? CellConnections (m_appliedStatus, cell) : 0;
-        auto* tile = GetTile (row, column);
-        tile->ClearBlockState();
-        BLOCK_STATE state;
-        if (m_deviceManager != nullptr && m_deviceManager->GetCellState (cell, state)
-            && BlockStateWords::BlockId (state) == id)
-        {
-            tile->SetBlockState (state);
-        }
-        else
-        {
-            tile->SetBlockId (id);
-            tile->SetEngaged (true, true);
-        }
-        for (int k = 0; k < kRows; ++k)
-        {
-            if ((connections & (1u << k)) == 0)
-                continue;
-            m_cables.push_back (CreateCable (k, column - 1, row, column));
-            addAndMakeVisible (*m_cables.back());
-            m_cables.back()->toBack();
-        }
-    }
+        ShowCell (cell, m_statusKnown ? CellBlockId (m_appliedStatus, cell) : 0,
+                  m_statusKnown ? CellConnections (m_appliedStatus, cell) : 0);
     ApplyPendingSelection();
+}
+
+void GridUnitContent::ShowCell (int cell, juce::uint16 id, uint32_t connections)
+{
+    int row = 0, column = 0;
+    GridCellPosition (cell, row, column);
+    auto* tile = GetTile (row, column);
+    tile->ClearBlockState();
+    BLOCK_STATE state;
+    if (m_deviceManager != nullptr && m_deviceManager->GetCellState (cell, state) && BlockStateWords::BlockId (state) == id)
+    {
+        tile->SetBlockState (state);
+    }
+    else
+    {
+        tile->SetBlockId (id);
+        tile->SetEngaged (true, true);
+    }
+    for (int k = 0; k < kRows; ++k)
+    {
+        if ((connections & (1u << k)) == 0 || column == 0)
+            continue;
+        m_cables.push_back (CreateCable (k, column - 1, row, column));
+        addAndMakeVisible (*m_cables.back());
+        m_cables.back()->toBack();
+    }
+}
+
+void GridUnitContent::ReadDeviceGrid (PresetGrid& grid) const
+{
+    juce::Array<int32_t> words;
+    if (m_deviceManager != nullptr)
+        m_deviceManager->GetGridBlocks (words);
+    if (words.size() != kGridCells)
+    {
+        words.clearQuick();
+        for (const auto word : m_appliedStatus.cells)
+            words.add ((int32_t) word);
+    }
+    GridEditPlan::ReadCells (words, grid);
+}
+
+void GridUnitContent::ShowGridModel (const PresetGrid& grid)
+{
+    RemoveCables();
+    for (int cell = 0; cell < kGridCells && cell < grid.GetNumCells(); ++cell)
+        ShowCell (cell, (juce::uint16) grid.GetCellEffectId (cell), (uint32_t) (juce::uint16) grid.GetCellConnection (cell));
+}
+
+void GridUnitContent::ShowGridWithoutCables()
+{
+    PresetGrid grid;
+    ReadDeviceGrid (grid);
+    for (int i = 0; i < grid.GetNumCells(); ++i)
+        grid.SetCellConnection (i, 0);
+    ShowGridModel (grid);
+}
+
+void GridUnitContent::PreviewMove (int start, int kind, int distance)
+{
+    PresetGrid grid;
+    ReadDeviceGrid (grid);
+    GridEditPlan::PreviewMove (grid, start, kind, distance);
+    ShowGridModel (grid);
 }
 
 void GridUnitContent::ApplyPendingSelection()
@@ -452,6 +494,7 @@ void GridUnitContent::RemoveCables()
 
 void GridUnitContent::ResetJacks()
 {
+    // Looks only: which jack is selected and active is the callers' business.
     for (auto* jacks : { &m_inputJacks, &m_outputJacks })
         for (auto& jack : *jacks)
             if (jack != nullptr)
@@ -459,23 +502,21 @@ void GridUnitContent::ResetJacks()
                 jack->SetCableMode (false);
                 jack->SetBreakMode (false);
                 jack->SetHighlighted (false);
-                jack->setToggleState (false, juce::dontSendNotification);
+                jack->setVisible (true);
             }
     for (auto& tile : m_tiles)
         tile->SetHighlighted (false);
-    m_activeJack = nullptr;
 }
 
-void GridUnitContent::RemoveCable (CableComponent& cable)
+bool GridUnitContent::RemoveCable (CableComponent& cable)
 {
     juce::Point<int> from, to;
     cable.GetCells (from, to);
     if (m_deviceManager == nullptr)
-        return;
+        return false;
     const int source = GridCellIndex ((unsigned) from.x, (unsigned) from.y);
     const int target = GridCellIndex ((unsigned) to.x, (unsigned) to.y);
-    if (source >= 0 && target >= 0)
-        m_deviceManager->ConnectBlocks ({ GRID_CONNECTION { source, target, kDisconnectValue } });
+    return source >= 0 && target >= 0 && m_deviceManager->ConnectBlocks ({ GRID_CONNECTION { source, target, kDisconnectValue } });
 }
 
 bool GridUnitContent::DeleteSelectedBlock()
@@ -517,15 +558,15 @@ bool GridUnitContent::DisconnectSelectedBlock()
         return false;
     const int cell = GridCellIndex ((unsigned) row, (unsigned) column);
     juce::Array<int> inputs, outputs;
-    if (m_deviceManager != nullptr && m_deviceManager->GetCellCables (cell, inputs, outputs))
-    {
-        juce::Array<GRID_CONNECTION> cuts;
-        for (const int source : inputs)
-            cuts.add ({ source, cell, kDisconnectValue });
-        for (const int target : outputs)
-            cuts.add ({ cell, target, kDisconnectValue });
-        m_deviceManager->ConnectBlocks (cuts);
-    }
+    if (m_deviceManager == nullptr)
+        return true;
+    m_deviceManager->GetCellCables (cell, inputs, outputs);
+    juce::Array<GRID_CONNECTION> cuts;
+    for (const int source : inputs)
+        cuts.add ({ source, cell, kDisconnectValue });
+    for (const int target : outputs)
+        cuts.add ({ cell, target, kDisconnectValue });
+    m_deviceManager->ConnectBlocks (cuts); // sent even when empty, as the command asks
     return true;
 }
 
@@ -565,13 +606,35 @@ void GridUnitContent::SelectBlockWhenReady (juce::int16 blockId)
     m_pendingCell = false;
 }
 
+void GridUnitContent::TakeFocus()
+{
+    // Only a grid on screen can hold the keyboard focus.
+    if (isShowing())
+        grabKeyboardFocus();
+}
+
 void GridUnitContent::SetGridFocus (bool on)
 {
-    if (on == m_keyboardFocusMode)
-        return;
+    Vort3BlockComponent* selected = nullptr;
+    if (on)
+    {
+        selected = FirstSelectedTile();
+        if (selected != nullptr)
+        {
+            selected->GetGridPosition (m_focusRow, m_focusColumn);
+            m_focusBlockId = selected->GetBlockId();
+        }
+        DeselectAll();
+        ResetJacks();
+    }
     m_keyboardFocusMode = on;
     if (on)
-        grabKeyboardFocus();
+    {
+        // Selected again once navigation is on, so the block editor stays empty.
+        if (selected != nullptr)
+            selected->triggerClick();
+        TakeFocus();
+    }
     repaint();
 }
 
@@ -622,17 +685,98 @@ void GridUnitContent::paint (juce::Graphics& g)
     }
 }
 
-void GridUnitContent::mouseDown (const juce::MouseEvent&) {}
-void GridUnitContent::mouseDoubleClick (const juce::MouseEvent&) {}
+Vort3BlockComponent* GridUnitContent::TileOf (const juce::Component* component) const
+{
+    for (const auto& tile : m_tiles)
+        if (component == tile.get() || (component != nullptr && tile->isParentOf (component)))
+            return tile.get();
+    return nullptr;
+}
 
-bool GridUnitContent::keyPressed (const juce::KeyPress&) { return false; }
+void GridUnitContent::mouseDown (const juce::MouseEvent& e)
+{
+    // The grid hears its tiles' presses too; those are the tiles' own.
+    if (TileOf (e.eventComponent) != nullptr)
+        return;
+    if (! m_skin.fieldGrid.bounds.contains (e.getEventRelativeTo (this).position))
+        return;
+    DeselectAll();
+    ResetJacks();
+}
+
+void GridUnitContent::mouseDoubleClick (const juce::MouseEvent& e)
+{
+    if (TileOf (e.eventComponent) != nullptr && m_commands != nullptr)
+        m_commands->InvokeCommand (kBypassOrEngageCommand);
+}
+
+bool GridUnitContent::keyPressed (const juce::KeyPress& key)
+{
+    const auto mods = key.getModifiers();
+    if (mods.isShiftDown() || mods.isCtrlDown() || mods.isAltDown() || (m_host != nullptr && m_host->IsDialogOpen()))
+        return false;
+    const int code = key.getKeyCode();
+    if (code == juce::KeyPress::backspaceKey || code == juce::KeyPress::deleteKey)
+    {
+        if (FirstSelectedTile() != nullptr)
+            return DeleteSelectedBlock();
+        for (auto& cable : m_cables)
+            if (cable->getToggleState())
+                return RemoveCable (*cable);
+        return false;
+    }
+    if (code == juce::KeyPress::returnKey)
+    {
+        if (m_keyboardFocusMode)
+        {
+            SetGridFocus (false);
+            if (auto* tile = FirstSelectedTile())
+                tile->triggerClick();
+        }
+        return true;
+    }
+    if (code == juce::KeyPress::escapeKey)
+    {
+        const bool wasNavigating = m_keyboardFocusMode;
+        ClearSelection();
+        if (wasNavigating)
+            SetCellSelected (m_focusRow, m_focusColumn, true);
+        return true;
+    }
+    return MoveSelection (key);
+}
+
+bool GridUnitContent::MoveSelection (const juce::KeyPress& key)
+{
+    static const std::pair<int, GRID_POSITION> kSteps[] = { { juce::KeyPress::upKey, { -1, 0 } },
+                                                            { juce::KeyPress::downKey, { 1, 0 } },
+                                                            { juce::KeyPress::leftKey, { 0, -1 } },
+                                                            { juce::KeyPress::rightKey, { 0, 1 } } };
+    for (const auto& [code, step] : kSteps)
+    {
+        if (key.getKeyCode() != code)
+            continue;
+        int row = 0, column = 0;
+        if (GetSelectedCell (row, column))
+        {
+            row = juce::jlimit (0, kRows - 1, row + step.row);
+            column = juce::jlimit (0, kColumns - 1, column + step.column);
+        }
+        GetTile (row, column)->triggerClick();
+        return true;
+    }
+    return false;
+}
 
 void GridUnitContent::OnTileClicked (Vort3BlockComponent& tile)
 {
     if (! tile.getToggleState())
         return;
-    m_editedTile = &tile;
-    ShowBlockInEditor (tile.GetBlockId());
+    if (! m_keyboardFocusMode)
+    {
+        m_editedTile = &tile;
+        ShowBlockInEditor (tile.GetBlockId());
+    }
     // The selected tile shows where it can connect: its own jacks, the others plain.
     int row = 0, column = 0;
     tile.GetGridPosition (row, column);
@@ -643,18 +787,147 @@ void GridUnitContent::OnTileClicked (Vort3BlockComponent& tile)
                     jack->SetHighlighted (r == row && c == column);
 }
 
+bool GridUnitContent::IsGridJack (const juce::Button* button) const
+{
+    for (const auto* jacks : { &m_inputJacks, &m_outputJacks })
+        for (const auto& jack : *jacks)
+            if (jack != nullptr && jack.get() == button)
+                return true;
+    return false;
+}
+
 void GridUnitContent::buttonClicked (juce::Button* button)
 {
-    for (auto& tile : m_tiles)
-        if (tile.get() == button)
-            return OnTileClicked (*tile);
+    if (auto* tile = TileOf (button); tile == button)
+    {
+        ResetJacks();
+        DeselectCables();
+        DeselectJacks();
+        OnTileClicked (*tile);
+    }
+    else if (IsGridJack (button))
+    {
+        if (CompleteConnection (button))
+            return;
+        auto* jack = static_cast<JackComponent*> (button);
+        ResetJacks();
+        DeselectCables();
+        DeselectTiles();
+        m_activeJack = jack;
+        jack->setToggleState (true, juce::dontSendNotification);
+        if (auto* own = jack->GetTile())
+            own->setToggleState (true, juce::dontSendNotification);
+        ShowConnectOptions (*jack);
+    }
+    else if (dynamic_cast<CableComponent*> (button) != nullptr)
+    {
+        DeselectTiles();
+        DeselectJacks();
+        ResetJacks();
+    }
+    else
+    {
+        return;
+    }
+    if (m_keyboardFocusMode)
+        TakeFocus();
+}
+
+CableComponent* GridUnitContent::FindCable (GRID_POSITION source, GRID_POSITION destination) const
+{
+    for (const auto& cable : m_cables)
+    {
+        juce::Point<int> from, to;
+        cable->GetCells (from, to);
+        if (from == juce::Point<int> (source.row, source.column) && to == juce::Point<int> (destination.row, destination.column))
+            return cable.get();
+    }
+    return nullptr;
+}
+
+void GridUnitContent::ShowConnectOptions (JackComponent& jack)
+{
+    auto* tile = jack.GetTile();
+    if (tile == nullptr)
+        return;
+    ResetJacks();
+    DeselectCables();
     for (auto* jacks : { &m_inputJacks, &m_outputJacks })
-        for (auto& jack : *jacks)
-            if (jack.get() == button)
+        for (auto& each : *jacks)
+            if (each != nullptr)
             {
-                m_activeJack = jack->getToggleState() ? jack.get() : nullptr;
-                return;
+                each->setVisible (false);
+                each->SetBreakMode (false);
             }
+    jack.setVisible (true);
+    const GRID_POSITION at { tile->GetRow(), tile->GetColumn() };
+    const bool input = jack.IsInput();
+    for (const auto& candidate : GridEditPlan::ConnectCandidates (at, input))
+    {
+        GetTile (candidate.row, candidate.column)->SetHighlighted (true);
+        // An input's candidates offer their outputs; an output's their inputs.
+        auto* other = GetJack (candidate.row, candidate.column, ! input);
+        if (other == nullptr)
+            continue;
+        other->SetCableMode (true);
+        other->setVisible (true);
+        if (input ? FindCable (candidate, at) != nullptr : FindCable (at, candidate) != nullptr)
+            other->SetBreakMode (true);
+    }
+}
+
+bool GridUnitContent::CompleteConnection (juce::Button* other)
+{
+    if (m_activeJack == nullptr || other == nullptr || ! IsGridJack (other))
+        return false;
+    const auto* otherTile = static_cast<JackComponent*> (other)->GetTile();
+    const auto* activeTile = m_activeJack->GetTile();
+    GRID_POSITION source, destination;
+    if (otherTile == nullptr || activeTile == nullptr
+        || ! GridEditPlan::GetConnectionEnds ({ activeTile->GetRow(), activeTile->GetColumn() }, m_activeJack->IsInput(),
+                                              { otherTile->GetRow(), otherTile->GetColumn() }, source, destination))
+        return false;
+    if (auto* cable = FindCable (source, destination))
+        RemoveCable (*cable);
+    else
+        MakeConnection (source, destination);
+    int row = 0, column = 0;
+    GetSelectedCell (row, column);
+    SelectCellWhenReady (row, column);
+    return true;
+}
+
+void GridUnitContent::MakeConnection (GRID_POSITION source, GRID_POSITION destination)
+{
+    PresetGrid grid;
+    ReadDeviceGrid (grid);
+    GridEditPlan::CONNECTION plan;
+    if (! GridEditPlan::PlanConnection (grid, source, destination, plan))
+        return;
+    if (plan.shortage)
+    {
+        Dialogs::Get().ShowMessage (Dialogs::Icon::Warning,
+                                    "Warning: Exceeded the number of shunts available.\n"
+                                    "Please choose a different connection or insert one or more effect blocks.",
+                                    {});
+        return;
+    }
+    if (m_deviceManager == nullptr)
+        return;
+    m_deviceManager->InsertBlocks (plan.shunts);
+    m_deviceManager->ConnectBlocks (plan.connects);
+}
+
+void GridUnitContent::ShowInsertRefusal()
+{
+    if (m_deviceManager == nullptr)
+        return;
+    const int code = m_deviceManager->GetInsertResult();
+    if (code == RESULT_NO_CPU)
+        Dialogs::Get().ShowMessage (Dialogs::Icon::Warning, "Rigwright III", "Unable to add block: Insufficient CPU %.");
+    else if (code == kNoRoomForType)
+        Dialogs::Get().ShowMessage (Dialogs::Icon::Warning, "Rigwright III",
+                                    "Unable to add block: The preset has no more room for this block type.");
 }
 
 void GridUnitContent::OnDeviceNotification()
@@ -665,6 +938,8 @@ void GridUnitContent::OnDeviceNotification()
     const int code = m_deviceManager->GetNotification (&status1, &status2);
     if (code == kQueryDefinitionsBegin || code == kMoveOrSwapEnd || code == kConnectEnd)
         ClearSelection();
+    if (code == kInsertBlockEnd)
+        ShowInsertRefusal();
     if (code == kConnectBegin)
     {
         SetGridEnabled (false);
@@ -680,7 +955,7 @@ void GridUnitContent::OnDeviceNotification()
         SetGridEnabled (true);
     }
     if (status1 != 0 && status2 == 0 && m_keyboardFocusMode)
-        grabKeyboardFocus();
+        TakeFocus();
 }
 
 void GridUnitContent::changeListenerCallback (juce::ChangeBroadcaster* source)
@@ -701,9 +976,116 @@ void GridUnitContent::changeListenerCallback (juce::ChangeBroadcaster* source)
         SetGridEnabled (! (m_midi != nullptr && m_midi->IsCommunicationPaused()));
 }
 
-void GridUnitContent::SelectorPressed (GridSliderButton&) {}
-void GridUnitContent::SelectorDragged (GridSliderButton&) {}
-void GridUnitContent::SelectorReleased (GridSliderButton&) {}
+void GridUnitContent::SetTilesGroupSelected (int row, int column, bool exclusive)
+{
+    for (auto& tile : m_tiles)
+    {
+        const bool in = (row < 0 || tile->GetRow() == row) && (column < 0 || tile->GetColumn() == column);
+        if (in || exclusive)
+            tile->SetGroupSelected (in);
+    }
+}
+
+void GridUnitContent::SetTilesHighlighted (int row, int column)
+{
+    for (auto& tile : m_tiles)
+        tile->SetHighlighted ((row >= 0 && tile->GetRow() == row) || (column >= 0 && tile->GetColumn() == column));
+}
+
+void GridUnitContent::CreateDragImage (int row, int column)
+{
+    RemoveDragImage();
+    juce::Rectangle<int> area = getLocalBounds(), first, last;
+    if (row < 0 && column >= 0 && GetCellRect (0, column, first) && GetCellRect (kRows - 1, column, last))
+        area = first.getUnion (last);
+    else if (column < 0 && row >= 0 && GetCellRect (row, 0, first) && GetCellRect (row, kColumns - 1, last))
+        area = first.getUnion (last);
+    else if (row >= 0 && column >= 0)
+        GetCellRect (row, column, area);
+    area = area.getIntersection (getLocalBounds());
+    if (area.isEmpty())
+        return;
+    m_dragImage = std::make_unique<juce::ImageComponent> ("dragImage");
+    m_dragImage->setImage (createComponentSnapshot (area, true, 1.0f).convertedToFormat (juce::Image::ARGB));
+    m_dragImage->setBounds (area);
+    m_dragImage->setInterceptsMouseClicks (false, false);
+    addAndMakeVisible (*m_dragImage);
+}
+
+void GridUnitContent::RemoveDragImage()
+{
+    if (m_dragImage != nullptr)
+        removeChildComponent (m_dragImage.get());
+    m_dragImage.reset();
+}
+
+void GridUnitContent::SelectorPressed (GridSliderButton& handle)
+{
+    m_dragButtonBounds = handle.getBounds();
+    m_dragBlockId = GetSelectedBlockId();
+    DeselectJacks();
+    ResetJacks();
+    ShowGridWithoutCables();
+    DeselectTiles();
+    const int index = handle.GetSlotIndex();
+    SetTilesGroupSelected (handle.IsVertical() ? index : -1, handle.IsVertical() ? -1 : index, true);
+    CreateDragImage (handle.IsVertical() ? index : -1, handle.IsVertical() ? -1 : index);
+    for (auto& tile : m_tiles)
+        tile->SetDimmed (true);
+}
+
+void GridUnitContent::SelectorDragged (GridSliderButton& handle)
+{
+    const int a = handle.GetSlotIndex(), b = handle.GetCurrentSlot();
+    const bool rows = handle.IsVertical();
+    if (a == b)
+    {
+        ShowGridWithoutCables();
+        SetTilesHighlighted (-1, -1);
+    }
+    else
+    {
+        const int kind = rows ? (b >= a ? GridEditPlan::kRowDown : GridEditPlan::kRowUp)
+                              : (b >= a ? GridEditPlan::kColumnRight : GridEditPlan::kColumnLeft);
+        PreviewMove (a, kind, std::abs (b - a));
+        SetTilesHighlighted (rows ? b : -1, rows ? -1 : b);
+    }
+    if (m_dragImage != nullptr)
+        m_dragImage->setTopLeftPosition (m_dragImage->getPosition() + handle.getPosition() - m_dragButtonBounds.getPosition());
+    m_dragButtonBounds = handle.getBounds();
+}
+
+void GridUnitContent::SelectorReleased (GridSliderButton& handle)
+{
+    for (auto& tile : m_tiles)
+    {
+        tile->SetHighlighted (false);
+        tile->SetGroupSelected (false);
+        tile->SetDimmed (false);
+    }
+    DeselectTiles();
+    if (m_dragBlockId != 0)
+    {
+        SelectBlockWhenReady ((juce::int16) m_dragBlockId);
+        m_dragBlockId = 0;
+    }
+    const int a = handle.GetSlotIndex(), b = handle.GetCurrentSlot();
+    if (a == b)
+    {
+        RebuildGrid();
+    }
+    else
+    {
+        const bool rows = handle.IsVertical();
+        const int kind = rows ? (b >= a ? GridEditPlan::kRowDown : GridEditPlan::kRowUp)
+                              : (b >= a ? GridEditPlan::kColumnRight : GridEditPlan::kColumnLeft);
+        const int start = rows ? GridCellIndex ((unsigned) a, 0) : GridCellIndex (0, (unsigned) a);
+        if (m_commands == nullptr || ! m_commands->InvokeMoveBlock (start, kind, std::abs (b - a)))
+            RebuildGrid();
+    }
+    // Ends the freeze of the refresh.
+    RemoveDragImage();
+}
 
 bool GridUnitContent::IsJackActive (int row, int column, bool input)
 {

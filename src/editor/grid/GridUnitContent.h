@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device/family/DeviceRecords.h"
+#include "editor/grid/GridEditPlan.h"
 #include "editor/grid/CableComponent.h"
 #include "editor/grid/GridSliderComponent.h"
 #include "editor/grid/GridUnitSkin.h"
@@ -72,6 +73,9 @@ public:
     bool GetCellAnchor (int row, int column, bool output, juce::Point<int>& out) const;
     /** Counts full rebuilds of tiles and cables (the refresh rule's cost). */
     int GetRebuildCount() const { return m_rebuildCount; }
+    /** The snapshot a row or column drag carries; null outside a selector drag. */
+    juce::ImageComponent* GetDragImage() const { return m_dragImage.get(); }
+    bool IsKeyboardNavigation() const { return m_keyboardFocusMode; }
 
     // juce::Component
     void paint (juce::Graphics& g) override;
@@ -110,7 +114,25 @@ private:
     void DeselectCables();
     void RemoveCables();
     void ResetJacks();
-    void RemoveCable (CableComponent& cable);
+    bool RemoveCable (CableComponent& cable);
+    void ShowConnectOptions (JackComponent& jack);
+    bool CompleteConnection (juce::Button* other);
+    void MakeConnection (GRID_POSITION source, GRID_POSITION destination);
+    CableComponent* FindCable (GRID_POSITION source, GRID_POSITION destination) const;
+    bool IsGridJack (const juce::Button* button) const;
+    void ShowInsertRefusal();
+    bool MoveSelection (const juce::KeyPress& key);
+    void TakeFocus();
+    Vort3BlockComponent* TileOf (const juce::Component* component) const;
+    void ReadDeviceGrid (PresetGrid& grid) const;
+    void ShowCell (int cell, juce::uint16 blockId, uint32_t connections);
+    void ShowGridModel (const PresetGrid& grid);
+    void ShowGridWithoutCables();
+    void PreviewMove (int start, int kind, int distance);
+    void CreateDragImage (int row, int column);
+    void RemoveDragImage();
+    void SetTilesGroupSelected (int row, int column, bool exclusive);
+    void SetTilesHighlighted (int row, int column);
     void SetAllInfoModes (int mode);
     void OnTileClicked (Vort3BlockComponent& tile);
     void OnDeviceNotification();
@@ -135,6 +157,10 @@ private:
     juce::int16 m_pendingBlockId = 0;
     bool m_connected = false;
     bool m_keyboardFocusMode = false;
+    int m_focusRow = 0, m_focusColumn = 0;
+    juce::uint16 m_focusBlockId = 0;
+    juce::uint16 m_dragBlockId = 0;
+    juce::Rectangle<int> m_dragButtonBounds;
     bool m_showBlockInfo = false;
     bool m_statusKnown = false;
     PRESET_STATUS m_appliedStatus, m_latestStatus;

@@ -120,7 +120,7 @@ TEST_F (EditAnswers, GridEditsInsertMoveSwapAndDelete)
     Ask (48, 0, 0, 6);
     EXPECT_EQ (Ask (50, 58).result, 0);
     EXPECT_EQ (Ask (50, 58).result, 1) << "the block is already in the grid";
-    Ask (54, 0, 0, 12);
+    Ask (54, 0, 0, 1); // move code 1, one column right: cell 6 to cell 12 (issue 35)
     EXPECT_EQ (Status().cells[12], 58u);
     EXPECT_EQ (Status().cells[6], 0u);
 

@@ -205,3 +205,30 @@ TEST_F (DeviceManagerOnEmulator, InsertBlockPlacesAvailableBlocksAndRecordsTheOt
     EXPECT_EQ (emulator.GetState().edit.current.cells[30], 0u);
     EXPECT_EQ (dm.m_notInsertedBlocks, juce::Array<int16_t> { 58 });
 }
+
+TEST_F (DeviceManagerOnEmulator, TheInsertResultIsTheDevicesFirstRefusal)
+{
+    juce::Array<uint16_t> amps;
+    GetEffectIdsOfType (GetEffectType (58), amps);
+    struct Case { const char* what; int budget; bool ampsTaken; int result; };
+    const Case cases[] = {
+        { "placed", 100, false, 0 },
+        { "over the CPU budget", 0, false, 7 },
+        { "no amplifier left", 1000, true, 2 },
+    };
+    dm.Resync();
+    RunToIdle();
+    for (const auto& c : cases)
+    {
+        emulator.WithState ([&] (VORT3_EMULATOR_STATE& s) {
+            std::fill (std::begin (s.edit.current.cells), std::end (s.edit.current.cells), 0u);
+            for (int i = 0; c.ampsTaken && i < amps.size(); ++i)
+                s.edit.current.cells[40 + i] = amps[i];
+            s.cpuBudget = c.budget;
+        });
+        ASSERT_TRUE (dm.InsertBlock (20, 58)) << c.what;
+        RunToIdle();
+        EXPECT_EQ (dm.GetInsertResult(), c.result) << c.what;
+        EXPECT_EQ (emulator.GetState().edit.current.cells[20], c.result == 0 ? 58u : 0u) << c.what;
+    }
+}

@@ -1,48 +1,8 @@
 #include "device/emulator/Vort3EmulatorPortBackend.h"
 #include "device/link/MidiProcessing.h"
-#include "support/GridRig.h"
+#include "support/GridViewFixture.h"
 
 #include <gtest/gtest.h>
-
-namespace
-{
-struct GridView : ::testing::Test, GridServicesRig
-{
-    GridView()
-    {
-        device = emulator.GetState();
-        PlaceVort3EmulatorDemoPresets (device);
-        dm.addChangeListener (grid.get());
-    }
-    ~GridView() override { dm.removeChangeListener (grid.get()); }
-
-    void Notify (int code, uint8_t status1 = 0, uint8_t status2 = 0)
-    {
-        dm.SetNotification (code, status1, status2);
-        grid->changeListenerCallback (&dm);
-    }
-
-    void Refresh()
-    {
-        Poll (device);
-        grid->UpdateFromDevice();
-    }
-
-    bool AllTilesEnabled (bool enabled) const
-    {
-        for (int r = 0; r < GridUnitContent::kRows; ++r)
-            for (int c = 0; c < GridUnitContent::kColumns; ++c)
-                if (grid->GetTile (r, c)->isEnabled() != enabled)
-                    return false;
-        return true;
-    }
-
-    Vort3Emulator emulator;
-    VORT3_EMULATOR_STATE device;
-    FakeGridHost host;
-    std::unique_ptr<GridUnitContent> grid = std::make_unique<GridUnitContent> (&host);
-};
-} // namespace
 
 TEST_F (GridView, TilesJacksCablesAndHandlesTakeTheirSkinPlaces)
 {
@@ -207,7 +167,7 @@ TEST_F (GridView, CommandsRefuseCellsThatDoNotQualify)
     ASSERT_EQ (dm.m_opBlockConnect.m_connections.size(), 2);
     EXPECT_EQ (dm.m_opBlockConnect.m_connections[0].fromCell, GridCellIndex (1, 1));
     EXPECT_EQ (dm.m_opBlockConnect.m_connections[1].toCell, GridCellIndex (1, 3));
-    EXPECT_EQ (dm.m_opBlockConnect.m_connections[0].value, 0);
+    EXPECT_EQ (dm.m_opBlockConnect.m_connections[0].value, 2); // the disconnect action (issue 35)
 
     EXPECT_FALSE (grid->CellHasCables (6, 0));
     EXPECT_FALSE (grid->CellHasCables (0, 14));
@@ -312,7 +272,7 @@ TEST_F (GridView, ADoubleClickedCableSendsOneDisconnectRequest)
     const auto& cut = dm.m_opBlockConnect.m_connections[0];
     EXPECT_EQ (cut.fromCell, GridCellIndex (1, 0));
     EXPECT_EQ (cut.toCell, GridCellIndex (1, 1));
-    EXPECT_EQ (cut.value, 0);
+    EXPECT_EQ (cut.value, 2); // the disconnect action (issue 35)
 }
 
 // The tiles keep their look in an image between repaints; a repaint of the grid must look as

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "support/GridRig.h"
+
+#include <gtest/gtest.h>
+
+/** A grid on the built-in skin fed from an emulated device's state, which the test edits
+    and polls in by hand. */
+struct GridView : ::testing::Test, GridServicesRig
+{
+    GridView()
+    {
+        device = emulator.GetState();
+        PlaceVort3EmulatorDemoPresets (device);
+        dm.addChangeListener (grid.get());
+    }
+    ~GridView() override { dm.removeChangeListener (grid.get()); }
+
+    void Notify (int code, uint8_t status1 = 0, uint8_t status2 = 0)
+    {
+        dm.SetNotification (code, status1, status2);
+        grid->changeListenerCallback (&dm);
+    }
+
+    void Refresh()
+    {
+        Poll (device);
+        grid->UpdateFromDevice();
+    }
+
+    bool AllTilesEnabled (bool enabled) const
+    {
+        for (int r = 0; r < GridUnitContent::kRows; ++r)
+            for (int c = 0; c < GridUnitContent::kColumns; ++c)
+                if (grid->GetTile (r, c)->isEnabled() != enabled)
+                    return false;
+        return true;
+    }
+
+    Vort3Emulator emulator;
+    VORT3_EMULATOR_STATE device;
+    FakeGridHost host;
+    std::unique_ptr<GridUnitContent> grid = std::make_unique<GridUnitContent> (&host);
+};
