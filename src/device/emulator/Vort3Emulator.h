@@ -67,6 +67,14 @@ struct VORT3_EMULATOR_STATE
 
     /** Levels the meters read (action 76), by meter id; 2 is the recorded level. */
     std::map<int, float> meterLevels;
+
+    /** The block editor's tools: the result the next Timbrex export answers (action
+        81) and the name action 80 left for it. */
+    struct EDITOR_TOOLS
+    {
+        int timbrexResult = 0;
+        juce::String timbrexName;
+    } editorTools;
 };
 
 /** Faults the emulator can be told to produce, for one request or many. */

@@ -5,6 +5,7 @@
 
 #include "device/emulator/Vort3EmulatorCatalogue.h"
 #include "device/emulator/Vort3EmulatorEditAnswers.h"
+#include "device/emulator/Vort3EmulatorEditorTools.h"
 #include "device/emulator/Vort3EmulatorNamAnswers.h"
 #include "device/emulator/Vort3EmulatorParamAnswers.h"
 #include "device/emulator/Vort3EmulatorLevelAnswers.h"
@@ -158,4 +159,6 @@ void InstallVort3EmulatorAnswers (Vort3Emulator& emulator)
     InstallVort3EmulatorBlockEditing (emulator);
     // Tempo, Global numbering and the amp models: wraps the parameter reads and sets.
     InstallVort3EmulatorStripAnswers (emulator);
+    // Timbrex export, amp soft reset and the performance slots.
+    InstallVort3EmulatorEditorTools (emulator);
 }

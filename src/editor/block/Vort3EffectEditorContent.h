@@ -2,12 +2,13 @@
 
 #include "editor/block/CabPickerItems.h"
 #include "editor/block/EffectEditorContent.h"
+#include "editor/block/Vort3ValueReactions.h"
 
 /** The block editor the main content makes for the live device family: it chooses the
     parameters behind a block's type and layout variant by firmware, names an
     Amplifier's first page "Tone" from 19.02, serves the family's pseudo-parameter
     controls and opens the shared picker as cab slot picker. Message thread. */
-class Vort3EffectEditorContent final : public EffectEditorContent, private CabNameSource
+class Vort3EffectEditorContent final : public EffectEditorContent, private CabNameSource, private ValueReactionHost
 {
 public:
     explicit Vort3EffectEditorContent (const EditorServices& services = EditorServices::Current(),
@@ -23,6 +24,10 @@ public:
 protected:
     juce::String GetPageTitle (const EffectPage& page) override;
     void OnPseudoControl (EDITOR_SEND_ROUTE route, VEXLEffectParam& control) override;
+    void OnParamValueShown (VEXLEffectParam& control, const PARAM_VALUE& value) override;
+    /** Controls of a new page: the reactions start afresh, and the editor hears the
+        mouse over every control a performance slot can take. */
+    void OnControlCreated (VEXLEffectParam& control) override;
 
 private:
     // CabNameSource, from the device manager
@@ -31,6 +36,21 @@ private:
     bool HasTwoUserCabBanks() override;
     void GetCabBankNames (int bank, juce::StringArray& names, juce::Array<int32_t>& badges) override;
 
+    // ValueReactionHost, from the editor's own state
+    uint16_t GetReactionBlockId() override { return m_blockId; }
+    int GetReactionEffectType() override { return m_effectType; }
+    int GetReactionPageNumber() override;
+    int GetReactionFirmwareMajor() override;
+    int GetReactionScene() override;
+    std::vector<VEXLEffectParam*> GetReactionControls() override;
+    bool GetStoredValue (int paramId, PARAM_VALUE& out) override;
+    void ResetWatchedBlock (bool refresh) override;
+    void RequestValue (int effectId, int paramId, bool wholeNumber) override;
+    juce::String GetModifierDescription (int modifierBlockId) override;
+    bool GetCabName (int bank, int slot, juce::String& name) override;
+    bool CanInstallNamModels() override;
+    int GetNamScratchSlot() override;
+
     void ChooseTypeSelectors();
     bool GetPickerValue (int& result) const;
 
@@ -38,6 +58,7 @@ private:
     std::vector<EDITOR_PICKER_BANK> m_pickerBanks;
     int m_pickerParamId = 0xFFFF, m_pickerBankParam = 0, m_pickerSlotParam = 0;
     uint16_t m_pickerBlock = 0;
+    Vort3ValueReactions m_reactions { *this };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Vort3EffectEditorContent)
 };
