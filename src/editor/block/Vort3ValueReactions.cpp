@@ -45,8 +45,8 @@ const R::RULE R::kRules[] = {
     { 1, 96, 96, &R::CustomScale },
     { 2, 0, 0, &R::ModifierSource },
     { 2, 8, 9, &R::ModifierTarget },
-    { 9, 15, 15, &R::EqBand1Type },
-    { 9, 19, 19, &R::EqBand5Type },
+    { 9, 15, 15, &R::EqBandType },
+    { 9, 19, 19, &R::EqBandType },
     { 10, kPresence, kPresence, &R::Presence },
     { 10, kAutoSpeakerZ, kAutoSpeakerZ, &R::AutoSpeakerImpedance },
     { 10, kSpeakerModel, kSpeakerModel, &R::SpeakerModel },
@@ -160,24 +160,16 @@ void Vort3ValueReactions::ModifierTarget (VEXLEffectParam&, const PARAM_VALUE& v
     }
 }
 
-void Vort3ValueReactions::EqBand1Type (VEXLEffectParam&, const PARAM_VALUE& v)
+void Vort3ValueReactions::EqBandType (VEXLEffectParam&, const PARAM_VALUE& v)
 {
     if (m_host.GetReactionFirmwareMajor() < 12)
         return;
+    // Bands 1 and 5 can be shelves with a slope; otherwise they have a gain and a Q.
+    const bool first = v.paramId == 15;
     const bool slope = IntOf (v) == 2;
-    SetVisible (v.effectId, 30, slope);
-    SetVisible (v.effectId, 10, ! slope);
-    SetVisible (v.effectId, 5, ! slope);
-}
-
-void Vort3ValueReactions::EqBand5Type (VEXLEffectParam&, const PARAM_VALUE& v)
-{
-    if (m_host.GetReactionFirmwareMajor() < 12)
-        return;
-    const bool slope = IntOf (v) == 2;
-    SetVisible (v.effectId, 31, slope);
-    SetVisible (v.effectId, 14, ! slope);
-    SetVisible (v.effectId, 9, ! slope);
+    SetVisible (v.effectId, first ? 30 : 31, slope);
+    SetVisible (v.effectId, first ? 10 : 14, ! slope);
+    SetVisible (v.effectId, first ? 5 : 9, ! slope);
 }
 
 void Vort3ValueReactions::Presence (VEXLEffectParam& control, const PARAM_VALUE& v)

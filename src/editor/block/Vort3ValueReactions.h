@@ -84,8 +84,7 @@ private:
     void CustomScale (VEXLEffectParam&, const PARAM_VALUE&);
     void ModifierSource (VEXLEffectParam&, const PARAM_VALUE&);
     void ModifierTarget (VEXLEffectParam&, const PARAM_VALUE&);
-    void EqBand1Type (VEXLEffectParam&, const PARAM_VALUE&);
-    void EqBand5Type (VEXLEffectParam&, const PARAM_VALUE&);
+    void EqBandType (VEXLEffectParam&, const PARAM_VALUE&);
     void Presence (VEXLEffectParam&, const PARAM_VALUE&);
     void AutoSpeakerImpedance (VEXLEffectParam&, const PARAM_VALUE&);
     void SpeakerModel (VEXLEffectParam&, const PARAM_VALUE&);

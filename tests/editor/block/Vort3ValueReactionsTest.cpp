@@ -349,3 +349,38 @@ TEST (Vort3ValueReactions, NamDropTargetIsTheScratchSlotOnlyWhenModelsInstall)
     for (const auto& c : cases)
         EXPECT_EQ (Vort3ValueReactions::GetNamDropTarget (c.canInstall, c.slot, c.scratch), c.target) << c.slot;
 }
+
+TEST (Vort3ValueReactions, EqShelfBandsShowTheirSlopeOrTheirGainAndQ)
+{
+    struct Case
+    {
+        int firmware, typeParam, type;
+        int slope, gain, q;
+        bool slopeShown;
+        bool changed;
+    };
+    const Case cases[] = {
+        { 12, 15, 2, 30, 10, 5, true, true }, { 12, 15, 0, 30, 10, 5, false, true },
+        { 12, 19, 2, 31, 14, 9, true, true }, { 30, 19, 1, 31, 14, 9, false, true },
+        { 11, 15, 2, 30, 10, 5, true, false }, // older firmware leaves the page alone
+    };
+    for (const auto& c : cases)
+    {
+        FakePage page;
+        page.blockId = 80;
+        page.effectType = 9;
+        page.firmware = c.firmware;
+        page.Label (c.typeParam);
+        auto& slope = page.Label (c.slope);
+        auto& gain = page.Label (c.gain);
+        auto& q = page.Label (c.q);
+        for (auto* l : { &slope, &gain, &q })
+            C (*l).setVisible (! c.slopeShown); // the opposite of what the value asks
+        Vort3ValueReactions reactions (page);
+        page.Show (reactions, c.typeParam, c.type);
+        const bool slopeVisible = c.changed ? c.slopeShown : ! c.slopeShown;
+        EXPECT_EQ (C (slope).isVisible(), slopeVisible) << c.firmware << "/" << c.typeParam << "=" << c.type;
+        EXPECT_EQ (C (gain).isVisible(), c.changed ? ! c.slopeShown : ! c.slopeShown) << c.typeParam;
+        EXPECT_EQ (C (q).isVisible(), C (gain).isVisible()) << c.typeParam;
+    }
+}
