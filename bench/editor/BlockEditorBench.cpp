@@ -71,6 +71,29 @@ BENCHMARK (BM_OpenAmplifierPage)->Unit (benchmark::kMillisecond);
 static void BM_OpenGlobalBlock (benchmark::State& state) { OpenBlock (state, 1); }
 BENCHMARK (BM_OpenGlobalBlock)->Unit (benchmark::kMillisecond);
 
+// The Global block's "MIDI/Remote" page with its panel of six tabs (the 128 mapping rows
+// among them), built afresh each time the page is shown: "ticks" as above.
+static void BM_OpenRemotePage (benchmark::State& state)
+{
+    EditorBench bench;
+    bench.Open (1);
+    for (int i = 0; i < 10 && bench.editor->GetRemotePanel() == nullptr; ++i)
+        bench.editor->ChangePage (true);
+    if (bench.editor->GetRemotePanel() == nullptr)
+    {
+        state.SkipWithError ("no MIDI/Remote page");
+        return;
+    }
+    for (auto _ : state)
+    {
+        bench.editor->ChangePage (true);
+        bench.editor->ChangePage (false);
+    }
+    state.counters["ticks"] = benchmark::Counter ((double) state.iterations() * kTickMs * 1e-3,
+                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK (BM_OpenRemotePage)->Unit (benchmark::kMillisecond);
+
 // A hundred openings leave the editor with the children one opening does.
 static void BM_HundredOpeningsKeepNoExtraChildren (benchmark::State& state)
 {

@@ -17,7 +17,7 @@ struct RecordingCommands final : CommandInvoker
     void InvokeInsertBlock (uint16_t id) override { inserts.push_back (id); }
     void InvokeLibraryInsert (uint16_t id) override { libraryInserts.push_back (id); }
     bool InvokeMoveBlock (int, int, int) override { return true; }
-    void InvokeSelectEffect (int) override {}
+    void InvokeSelectEffect (int id) override { selected.push_back (id); }
     void InvokeLoadSnapshot (int index) override { snapshots.push_back (index); }
     bool OpenFile (const juce::File& file, bool remember) override
     {
@@ -41,7 +41,7 @@ struct RecordingCommands final : CommandInvoker
     }
     bool withLibrary = true;
 
-    std::vector<int> commands, snapshots;
+    std::vector<int> commands, snapshots, selected;
     std::vector<uint16_t> inserts, libraryInserts;
     std::vector<std::pair<juce::String, bool>> opened;
 };

@@ -38,6 +38,8 @@ public:
     bool SupportsNamPlayer() override { return m_supportsNamPlayer; }
     bool IsNamSupported() override { return m_namSupported; }
     bool SupportsDynamicDistortion() override { return m_supportsDynamicDistortion; }
+    bool SupportsMetronome() override { return m_supportsMetronome; }
+    bool SupportsAmpSoftReset() override { return m_supportsAmpSoftReset; }
     bool GetEditorRefreshParam (uint16_t& effectId, uint16_t& paramId) override
     {
         if (! m_editorRefresh)
@@ -46,7 +48,7 @@ public:
         paramId = 14654;
         return true;
     }
-    bool HasUserCabNameLists() override { return false; }
+    bool HasUserCabNameLists() override { return m_hasUserCabNameLists; }
     bool GetCabName (int, int, juce::String&, int32_t&) override { return false; }
     int GetCabBankNames (int, juce::StringArray&, juce::Array<int32_t>&, juce::Array<int16_t>&) override { return 0; }
     bool GetCabBankName (int, bool, juce::String&) override { return false; }
@@ -85,6 +87,9 @@ public:
     bool m_supportsNamPlayer = false;
     bool m_namSupported = false;
     bool m_supportsDynamicDistortion = false;
+    bool m_supportsMetronome = false;
+    bool m_supportsAmpSoftReset = false;
+    bool m_hasUserCabNameLists = false;
     bool m_editorRefresh = false;
     std::function<std::unique_ptr<DeviceManagerThread> (const DEVICE_INFO&, const juce::String&)> m_threadFactory;
     int m_threadsCreated = 0;
@@ -198,6 +203,7 @@ public:
     using Era3DeviceManager::m_opSetChannel;
     using Era3DeviceManager::m_opSetTempo;
     using Era3DeviceManager::m_opSetPresetName;
+    using Era3DeviceManager::m_opSetSceneName;
     using Era3DeviceManager::m_opGetPresetData;
     using Era3DeviceManager::m_opFileSnapshot;
     using Era3DeviceManager::m_opSwapBlocks;

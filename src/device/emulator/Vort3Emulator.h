@@ -70,6 +70,14 @@ struct VORT3_EMULATOR_STATE
 
     /** What an insert may take of the processor (percent); beyond it action 50 is refused. */
     int cpuBudget = 100;
+
+    /** The block editor's tools: the result the next Timbrex export answers (action
+        81) and the name action 80 left for it. */
+    struct EDITOR_TOOLS
+    {
+        int timbrexResult = 0;
+        juce::String timbrexName;
+    } editorTools;
 };
 
 /** Faults the emulator can be told to produce, for one request or many. */

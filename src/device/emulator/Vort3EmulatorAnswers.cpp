@@ -6,6 +6,7 @@
 #include "device/emulator/Vort3EmulatorCatalogue.h"
 #include "device/emulator/Vort3EmulatorEditAnswers.h"
 #include "device/emulator/Vort3EmulatorGridEditing.h"
+#include "device/emulator/Vort3EmulatorEditorTools.h"
 #include "device/emulator/Vort3EmulatorNamAnswers.h"
 #include "device/emulator/Vort3EmulatorParamAnswers.h"
 #include "device/emulator/Vort3EmulatorLevelAnswers.h"
@@ -163,4 +164,6 @@ void InstallVort3EmulatorAnswers (Vort3Emulator& emulator)
     InstallVort3EmulatorModifierAnswers (emulator);
     // Connect and cut, move codes and the CPU budget: wraps the grid answers.
     InstallVort3EmulatorGridEditing (emulator);
+    // Timbrex export, amp soft reset and the performance slots.
+    InstallVort3EmulatorEditorTools (emulator);
 }

@@ -2,16 +2,22 @@
 
 #include "core/Clock.h"
 #include "core/Dialogs.h"
+#include "core/PackShorts.h"
 #include "device/family/BlockIds.h"
 #include "device/family/ParamIds.h"
 #include "device/link/MidiProcessing.h"
 #include "device/manager/Era3DeviceManager.h"
 #include "editor/CommandInvoker.h"
+#include "editor/block/BlockEditorMenus.h"
+#include "editor/block/EditorDeviceSetup.h"
 #include "editor/block/EditorPageLayoutReader.h"
 #include "editor/block/EditorQueryRules.h"
 #include "editor/block/ParamScriptImporter.h"
+#include "editor/block/PerformAssignment.h"
 #include "editor/controls/Era3ControlManager.h"
+#include "editor/controls/Vort3RotaryKnob.h"
 #include "editor/controls/Vort3ToggleCtrl.h"
+#include "editor/CommandInvoker.h"
 #include "model/catalogue/EffectManager.h"
 #include "model/layout/EffectLayout.h"
 #include "model/layout/EffectLayoutManager.h"
@@ -21,7 +27,9 @@
 #include "skin/SkinManager.h"
 #include "widgets/VEXLRotaryKnob.h"
 #include "widgets/VEXLSliderBar.h"
+#include "widgets/PopupMenuSeam.h"
 #include "widgets/VEXLSliderComponent.h"
+#include "widgets/VortaneReadout.h"
 
 namespace
 {
@@ -35,6 +43,8 @@ constexpr int kCabNamesRefreshed = 22, kNamModelsRefreshed = 24, kUserCabImporte
 constexpr int kNamPlayerType = 60, kNamModelListBlock = 206, kManageNamCommand = 1315;
 constexpr int kHostedPanelX = 830, kHostedPanelY = 30;
 constexpr int kBypassAlertText = 126;
+constexpr uint16_t kGlobalBlock = 1;
+constexpr int kRemotePanelX = 720, kRemotePanelY = 28;
 const char* const kBypassAlertFallback = "This block's Bypass parameter is currently controlled by a modifier. Scene "
                                          "bypass states will have no effect until this modifier is removed.";
 
@@ -359,6 +369,13 @@ void EffectEditorContent::BuildPage()
         }
     }
     m_frames.PlaceMixerDivider (layout->mixerX);
+    if (m_blockId == kGlobalBlock && m_page->name == "MIDI/Remote" && m_remotePanel == nullptr)
+    {
+        m_remotePanel = std::make_unique<MidiRemotePanel> (m_services, nullptr, this);
+        m_remotePanel->setTopLeftPosition (kRemotePanelX, kRemotePanelY);
+        m_remotePanel->AddListener (this);
+        addAndMakeVisible (*m_remotePanel);
+    }
 
     SetFocusOrder();
     CreateWatcherBindings();
@@ -428,6 +445,7 @@ void EffectEditorContent::HostedPanelTabChanged() { GetWatchedBlocks().SetAllSta
 
 void EffectEditorContent::ClearControls()
 {
+    m_remotePanel.reset();
     for (auto& control : m_controls)
     {
         control->removeChangeListener (this);
@@ -443,6 +461,11 @@ void EffectEditorContent::ClearControls()
         m_hostedPanel.reset();
     }
     CancelPendingRequests();
+    if (m_bubble != nullptr)
+    {
+        m_bubble->Show (false);
+        m_bubble->shownParamId = -1;
+    }
     repaint();
 }
 
@@ -502,6 +525,7 @@ void EffectEditorContent::SetConnected (bool connected)
     UpdateChannelButtons();
     ShowBlockHeader (0);
     repaint();
+    UpdatePresetLabels();
 }
 
 void EffectEditorContent::EnableControls (bool enable)
@@ -539,6 +563,28 @@ void EffectEditorContent::UpdateFromDevice()
     UpdateGlobalBlockControl();
     UpdateChannelButtons();
     ProcessReplies();
+    UpdatePresetLabels();
+    UpdatePerformState();
+}
+
+std::vector<VEXLEffectParam*> EffectEditorContent::GetPolledControls() const
+{
+    std::vector<VEXLEffectParam*> out;
+    for (const auto& control : m_controls)
+        out.push_back (control.get());
+    if (m_remotePanel != nullptr)
+        m_remotePanel->GetCurrentTabControls (out);
+    return out;
+}
+
+VEXLEffectParam* EffectEditorContent::FindRemoteControl (juce::ChangeBroadcaster* source) const
+{
+    if (m_remotePanel != nullptr)
+        for (int tab = 0; tab < MidiRemotePanel::kTabs; ++tab)
+            for (const auto& control : m_remotePanel->GetTabControls (tab))
+                if (source == static_cast<juce::ChangeBroadcaster*> (control.get()))
+                    return control.get();
+    return nullptr;
 }
 
 EDITOR_PAGE EffectEditorContent::CurrentPage (bool withPanel)
@@ -555,6 +601,8 @@ EDITOR_PAGE EffectEditorContent::CurrentPage (bool withPanel)
             page.controls.push_back (watcher.get());
     if (withPanel && m_hostedPanel != nullptr)
         m_hostedPanel->GetCurrentTabControls (page.controls);
+    if (withPanel && m_remotePanel != nullptr)
+        m_remotePanel->GetCurrentTabControls (page.controls);
     return page;
 }
 
@@ -669,6 +717,7 @@ void EffectEditorContent::OnParamInfo (int effectId, int paramId)
 
 void EffectEditorContent::ApplyParamValue (const PARAM_VALUE& value)
 {
+    std::vector<VEXLEffectParam*> shown;
     for (auto& control : m_controls)
     {
         const int e = control->GetEffectId() != 0 ? control->GetEffectId() : m_blockId;
@@ -677,6 +726,7 @@ void EffectEditorContent::ApplyParamValue (const PARAM_VALUE& value)
             control->GetValueRequest().pending = false;
             control->UpdateFromDevice (value);
             UpdateControlVisibility (*control);
+            shown.push_back (control.get());
         }
     }
     for (auto& watcher : m_watchers)
@@ -690,7 +740,20 @@ void EffectEditorContent::ApplyParamValue (const PARAM_VALUE& value)
         {
             control->GetValueRequest().pending = false;
             control->UpdateFromDevice (value);
+            shown.push_back (control);
         }
+    if (m_remotePanel != nullptr)
+        if (auto* control = m_remotePanel->FindControl (value.effectId, value.paramId))
+        {
+            control->GetValueRequest().pending = false;
+            control->UpdateFromDevice (value);
+            shown.push_back (control);
+        }
+    // The reactions may re-point controls; each that got the value sees it once.
+    for (auto* control : shown)
+        OnParamValueShown (*control, value);
+    if (m_bubble != nullptr && m_bubble->shownParamId == value.paramId && value.effectId == m_blockId)
+        m_bubble->SetValueText (value.text);
 }
 
 void EffectEditorContent::OnBlockData (int blockId, const BLOCK_DATA& data, const juce::MemoryBlock&)
@@ -762,6 +825,256 @@ void EffectEditorContent::ClosePickers()
     if (m_picker != nullptr)
         m_picker->ClosePicker();
     ClearControls();
+}
+
+void EffectEditorContent::GetChannelTypeName (uint16_t blockId, int index, juce::String& name) const
+{
+    name = blockId == m_blockId && index >= 0 && index < m_channelTypeNames.size() ? m_channelTypeNames[index].trim()
+                                                                                   : juce::String();
+}
+
+void EffectEditorContent::ShowBlockMenu (BLOCK_MENU which, juce::Component* arrow)
+{
+    auto* commands = m_services.commands;
+    auto* manager = commands != nullptr ? commands->GetCommandManager() : nullptr;
+    const auto filter = commands != nullptr ? commands->GetMenuFilter() : MenuFilter();
+    auto* dm = m_services.deviceManager;
+    juce::PopupMenu menu;
+    auto options = juce::PopupMenu::Options();
+    if (arrow != nullptr && which != MENU_BLOCK_LIST)
+        options = options.withTargetComponent (arrow);
+    switch (which)
+    {
+        case MENU_CHANNEL:
+        {
+            CHANNEL_MENU_STATE state;
+            BLOCK_STATE block;
+            if (dm != nullptr && dm->GetBlockState (m_blockId, block))
+                state.channelCount = (int) block.words[6];
+            state.ampSoftReset = dm != nullptr && dm->SupportsAmpSoftReset() && m_effectType == 10;
+            if (dm != nullptr)
+                dm->GetChannelClipboardName (state.clipboardName);
+            FillChannelMenu (menu, state, manager, filter);
+            break;
+        }
+        case MENU_BLOCK_LIST:
+        {
+            juce::Array<int32_t> grid;
+            if (dm != nullptr)
+                dm->GetGridBlocks (grid);
+            FillBlockListMenu (menu, grid, m_blockId);
+            break;
+        }
+        case MENU_LIBRARY: FillBlockLibraryMenu (menu, manager, filter); break;
+    }
+    juce::Component::SafePointer<EffectEditorContent> self (this);
+    const int result = PopupMenuSeam::Show (menu, options);
+    if (self == nullptr || result == 0 || commands == nullptr)
+        return;
+    int16_t low = 0, high = 0;
+    UnpackShorts (result, low, high);
+    if (which == MENU_BLOCK_LIST && low == kSelectEffectCommand)
+        commands->InvokeSelectEffect (high);
+    else if (manager == nullptr && IsBlockEditorMenuCommand (result))
+        commands->InvokeCommand (result); // plain items: nobody else carries them out
+}
+
+void EffectEditorContent::OnInitializationDone()
+{
+    EDITOR_SETUP_SERVICES s;
+    s.deviceManager = m_services.deviceManager;
+    s.effects = m_services.effects;
+    s.config = m_config;
+    s.library = m_services.library;
+    s.shell = m_shell;
+    s.codec = &GetCodec();
+    DEVICE_INFO info;
+    if (SetUpEditorForDevice (s, info))
+        m_deviceInfo = info;
+}
+
+void EffectEditorContent::ShowReadingDefinitionsNotice()
+{
+    if (m_shell != nullptr)
+        m_shell->ShowBubbleMessage (GetReadingDefinitionsText(), 10000);
+}
+
+void EffectEditorContent::ApplyKnobStyle()
+{
+    const int mode = m_services.settings != nullptr && m_services.settings->m_knobTracking == 2 ? 1 : 0;
+    for (auto& control : m_controls)
+        if (auto* knob = dynamic_cast<VEXLRotaryKnob*> (ComponentOf (control.get())))
+            knob->SetDragMode (mode);
+}
+
+void EffectEditorContent::ApplyKnobContrast()
+{
+    const float factor = KnobContrastFactor (m_config != nullptr ? m_config->m_knobContrast : 0);
+    for (auto& control : m_controls)
+        if (auto* knob = dynamic_cast<Vort3RotaryKnob*> (ComponentOf (control.get())))
+            knob->SetContrast (factor);
+}
+
+void EffectEditorContent::ApplyMouseWheelMode()
+{
+    const int mode = m_services.settings != nullptr ? m_services.settings->m_mouseScrolling : 0;
+    for (auto& control : m_controls)
+        switch (mode)
+        {
+            case 1:
+                control->SetMouseWheelReversed (false);
+                control->SetMouseWheelEnabled (true);
+                break;
+            case 2:
+                control->SetMouseWheelReversed (true);
+                control->SetMouseWheelEnabled (true);
+                break;
+            case 3: control->SetMouseWheelEnabled (false); break;
+            default: break;
+        }
+}
+
+void EffectEditorContent::SetNameCharMask (bool on)
+{
+    const auto& labels = m_overview.GetLabels();
+    if (auto* preset = dynamic_cast<VEXLLabelComponent*> (labels.presetName))
+        preset->SetUseCharMask (on);
+    for (auto* label : labels.sceneNames)
+        if (auto* scene = dynamic_cast<VEXLLabelComponent*> (label))
+            scene->SetUseCharMask (on);
+}
+
+void EffectEditorContent::UpdatePresetLabels()
+{
+    PRESET_STATUS status;
+    const bool valid = m_services.deviceManager != nullptr && m_services.deviceManager->GetPresetStatus (status);
+    m_overview.SetDeviceManager (m_services.deviceManager);
+    m_overview.Update (valid ? &status : nullptr);
+}
+
+void EffectEditorContent::SetPerformViews (VEXLLabelComponent* blockArrow, juce::Colour normalText,
+                                           juce::Colour performText, juce::Component* warning)
+{
+    m_blockArrow = blockArrow;
+    m_arrowNormalText = normalText;
+    m_arrowPerformText = performText;
+    m_performWarning = warning;
+}
+
+void EffectEditorContent::UpdatePerformState()
+{
+    const bool panelShown = m_shell != nullptr && m_shell->IsPerformPanelVisible();
+    const bool shift = m_isShiftDown ? m_isShiftDown() : juce::ModifierKeys::getCurrentModifiers().isShiftDown();
+    const bool clickToEdit = ! panelShown || shift;
+    if (m_blockArrow != nullptr)
+    {
+        juce::Colour c[6];
+        if (m_blockArrow->GetStateColours (c[0], c[1], c[2], c[3], c[4], c[5]))
+            m_blockArrow->SetStateColours (panelShown ? m_arrowPerformText : m_arrowNormalText, c[1], c[2], c[3], c[4], c[5]);
+    }
+    for (auto& control : m_controls)
+        if (control->IsClickToEdit() != clickToEdit)
+            control->SetClickToEdit (clickToEdit);
+    if (m_performWarning != nullptr)
+        m_performWarning->setVisible (panelShown && m_blockId != 0);
+}
+
+void EffectEditorContent::mouseDrag (const juce::MouseEvent& event)
+{
+    if (! isShowing() || m_shell == nullptr || ! m_shell->IsPerformPanelVisible() || ! event.mouseWasDraggedSinceMouseDown()
+        || event.eventComponent == this)
+        return;
+    auto* container = juce::DragAndDropContainer::findParentDragContainerFor (this);
+    auto* child = event.eventComponent;
+    while (child != nullptr && child->getParentComponent() != this)
+        child = child->getParentComponent();
+    auto* control = dynamic_cast<VEXLEffectParam*> (child);
+    // Only in perform view without Shift: then a click does not edit and the control moves.
+    if (container == nullptr || control == nullptr || control->IsClickToEdit() || container->isDragAndDropActive())
+        return;
+    container->startDragging ("EFFECT_TO_PERFORM", child, juce::ScaledImage(), false);
+}
+
+void EffectEditorContent::mouseEnter (const juce::MouseEvent& event)
+{
+    if (dynamic_cast<VEXLRotaryKnob*> (event.eventComponent) != nullptr && Clock::ElapsedSince (m_knobMouseUpMs) > 10)
+        ShowValueBubble (true, 250, event.eventComponent);
+}
+
+void EffectEditorContent::mouseExit (const juce::MouseEvent& event)
+{
+    if (dynamic_cast<VEXLRotaryKnob*> (event.eventComponent) != nullptr)
+        ShowValueBubble (false, 250, event.eventComponent);
+}
+
+void EffectEditorContent::mouseUp (const juce::MouseEvent& event)
+{
+    m_knobMouseUpMs = dynamic_cast<VEXLRotaryKnob*> (event.eventComponent) != nullptr ? Clock::Get().Now() : 0;
+}
+
+void EffectEditorContent::ShowValueBubble (bool entering, int delayMs, juce::Component* component)
+{
+    if (m_bubble == nullptr)
+        return;
+    bool visible = false;
+    auto* knob = dynamic_cast<VEXLRotaryKnob*> (component);
+    auto* readout = knob != nullptr ? knob->GetReadout() : nullptr;
+    if (entering && readout != nullptr && readout->GetHideWhenEditorClosed() && ! readout->IsBeingEdited())
+    {
+        auto& bubble = m_bubble->GetBubbleComponent();
+        const auto at = getLocalPoint (knob->getParentComponent(), knob->getPosition());
+        bubble.setTopLeftPosition (at.x + knob->getWidth() / 2 - bubble.getWidth() / 2, at.y - bubble.getHeight());
+        bubble.toFront (false);
+        m_bubble->SetParamName ({});
+        m_bubble->SetValueText (readout->GetText());
+        m_bubble->shownParamId = knob->GetParamId();
+        visible = true;
+    }
+    if (delayMs > 0)
+        m_bubble->SetVisibleAfter (visible, delayMs);
+    else
+        m_bubble->Show (visible);
+}
+
+void EffectEditorContent::OnParamAction81 (int result)
+{
+    const auto text = TimbrexExportText (result);
+    if (result != 0)
+        Dialogs::Get().ShowMessage (Dialogs::Icon::Warning, "Timbrex Export", text, {});
+    else if (m_shell != nullptr)
+        m_shell->ShowBubbleMessage (text, 3000);
+}
+
+bool EffectEditorContent::AddPerformControl (int slot, bool global, int blockId, int paramId)
+{
+    VEXLEffectParam* control = nullptr;
+    if (m_shell != nullptr && m_shell->IsSequencerVisible())
+    {
+        for (auto* c = m_shell->GetSequencerFocus(); c != nullptr && control == nullptr; c = c->getParentComponent())
+            control = dynamic_cast<VEXLEffectParam*> (c);
+    }
+    else if (isVisible())
+    {
+        if (blockId == -1 || paramId == -1)
+            control = FindControl (m_lastChangedEffect, m_lastChangedParam);
+        else
+            control = FindControl (blockId, paramId);
+    }
+    if (control == nullptr)
+        return false;
+
+    PERFORM_CANDIDATE candidate;
+    candidate.kind = PerformControlKindOf (control);
+    candidate.blockId = control->GetEffectId() != 0 ? control->GetEffectId() : m_blockId;
+    candidate.paramId = control->GetParamId();
+    candidate.name = control->GetName().isNotEmpty() ? control->GetName() : ComponentOf (control)->getName();
+    PERFORM_ASSIGNMENT assignment;
+    auto* dm = m_services.deviceManager;
+    const auto stateOf = [dm] (int id, BLOCK_STATE& state) { return dm != nullptr && dm->GetBlockState (id, state); };
+    if (! BuildPerformAssignment (slot, global, candidate, stateOf, assignment))
+        return false;
+    WritePerformControl (assignment);
+    return true;
 }
 
 EDITOR_CONTROL_STATE EffectEditorContent::ReadControl (VEXLEffectParam& control)
@@ -856,6 +1169,8 @@ void EffectEditorContent::changeListenerCallback (juce::ChangeBroadcaster* sourc
             OnControlChange (*control);
             return;
         }
+    if (auto* control = FindRemoteControl (source))
+        OnControlChange (*control);
 }
 
 void EffectEditorContent::OnControlChange (VEXLEffectParam& control)
@@ -875,6 +1190,8 @@ void EffectEditorContent::OnControlChange (VEXLEffectParam& control)
             m_services.commands->InvokeCommand (kManageNamCommand);
         return;
     }
+    m_lastChangedEffect = control.GetEffectId() != 0 ? control.GetEffectId() : m_blockId;
+    m_lastChangedParam = control.GetParamId();
     const auto state = ReadControl (control);
     if (code == PCC_VALUE || code == PCC_TOGGLE || (code >= PCC_STEP_UP_SMALL && code <= PCC_TEXT_ENTRY))
         m_graphRefresh = true;
@@ -949,6 +1266,10 @@ void EffectEditorContent::OnDeviceNotification (int code)
         OnCabNamesChanged (code == kCabNamesRefreshed);
     if (code == kNamModelsRefreshed)
         UpdateNamModelName();
+    if (code == 8)
+        OnInitializationDone();
+    else if (code == 15)
+        ShowReadingDefinitionsNotice();
     for (const auto& row : kNotifications)
     {
         if (row.code != code)

@@ -3,8 +3,12 @@
 #include "device/manager/Vort3ComponentComm.h"
 #include "editor/EditorPicker.h"
 #include "editor/EditorServices.h"
+#include "editor/EditorShellViews.h"
 #include "editor/UndoManagerClient.h"
+#include "editor/block/EditorOverview.h"
 #include "editor/block/EditorPollingRule.h"
+#include "editor/block/EditorValueBubble.h"
+#include "editor/block/MidiRemotePanel.h"
 #include "editor/block/EditorSendPlanner.h"
 #include "editor/block/EditorChannelButtons.h"
 #include "editor/block/EditorGlobalBlock.h"
@@ -18,6 +22,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -38,7 +44,8 @@ class EffectEditorContent : public juce::Component,
                             public Vort3ComponentComm,
                             public UndoManagerClient,
                             private EditorSendContext,
-                            private EditorQuerySink
+                            private EditorQuerySink,
+                            private MidiRemotePanel::Listener
 {
 public:
     explicit EffectEditorContent (const EditorServices& services = EditorServices::Current(),
@@ -101,6 +108,75 @@ public:
     void OnParamInfo (int effectId, int paramId) override;
     void OnBlockData (int blockId, const BLOCK_DATA& data, const juce::MemoryBlock& raw) override;
 
+    // Services for the rest of the application
+    /** The main window's views; null (the default) when the editor runs without a shell. */
+    void SetShellViews (EditorShellViews* views) { m_shell = views; }
+    /** The Timbrex export's result: a bubble on success, an error box otherwise. */
+    void OnParamAction81 (int result) override;
+    /** Writes performance slot `slot` (0-9) of the preset's row, or the global row, from
+        a control: the sequencer's focused control while that dialog is visible, else
+        the page's control of (blockId, paramId), or the control the user last changed
+        when either is -1. False, writing nothing, when there is no assignable control. */
+    bool AddPerformControl (int slot, bool global, int blockId, int paramId);
+
+    enum BLOCK_MENU
+    {
+        MENU_CHANNEL,    // "labelChannelArrow"
+        MENU_BLOCK_LIST, // "labelBlockArrow"
+        MENU_LIBRARY     // "labelBlockLibArrow"
+    };
+    /** Shows one of the title row's arrow menus (attached below `arrow` when given) and
+        carries out the choice. */
+    void ShowBlockMenu (BLOCK_MENU which, juce::Component* arrow);
+    /** The edited block's id for the command target (0 when none). */
+    uint16_t GetBlockId() const { return m_blockId; }
+    /** The trimmed type name of a channel of the edited block; empty for another block
+        or an index the editor has no name for. */
+    void GetChannelTypeName (uint16_t blockId, int index, juce::String& name) const;
+
+    /** Notification 8 (Initialization ends): the editor model is set up for the device. */
+    void OnInitializationDone();
+    /** Notification 15 (all definitions are read): the user is told. */
+    void ShowReadingDefinitionsNotice();
+    /** Preferences results 1-3: KNOB_TRACKING, KNOB_CONTRAST and MOUSE_SCROLLING applied
+        to the page's controls as they are now. */
+    void ApplyKnobStyle();
+    void ApplyKnobContrast();
+    void ApplyMouseWheelMode();
+    /** The preset and scene name labels of the overview. Labels the editor has not
+        made are left out. */
+    void SetNameCharMask (bool on);
+    /** The overview of the preset and its scenes; the header hands it its labels. */
+    EditorOverview& GetOverview() { return m_overview; }
+    /** Shows the polled preset status in the overview (none while it is not valid). */
+    void UpdatePresetLabels();
+
+    /** The header's block-menu arrow (with its normal and perform text colours) and the
+        perform-view warning label; either may be null. */
+    void SetPerformViews (VEXLLabelComponent* blockArrow, juce::Colour normalText, juce::Colour performText,
+                          juce::Component* warning);
+    /** While the performance panel shows, a click on a control does not edit it unless
+        Shift is held, so controls can be dragged to the panel; run on every tick. */
+    void UpdatePerformState();
+    /** Whether the Shift key counts as held (the current modifier keys by default). */
+    void SetShiftSource (std::function<bool()> isShiftDown) { m_isShiftDown = std::move (isShiftDown); }
+
+    /** The value bubble the editor places over knobs (null: none). */
+    void SetValueBubble (EditorValueBubble* bubble) { m_bubble = bubble; }
+    /** Shows the bubble over a knob whose value readout is hidden while closed, or hides
+        it; with a delay it changes once the delay has passed. */
+    void ShowValueBubble (bool entering, int delayMs, juce::Component* component);
+
+    /** The Global block's "MIDI/Remote" page's panel while that page shows. */
+    MidiRemotePanel* GetRemotePanel() const { return m_remotePanel.get(); }
+
+    // Mouse events of the editor and of its parameter controls.
+    void mouseDrag (const juce::MouseEvent& event) override;
+    void mouseEnter (const juce::MouseEvent& event) override;
+    void mouseExit (const juce::MouseEvent& event) override;
+    void mouseUp (const juce::MouseEvent& event) override;
+    const DEVICE_INFO& GetDeviceInfo() const { return m_deviceInfo; }
+
 protected:
     /** Chooses the layout variant and the tabs; builds the page when it changed. */
     void RebuildPages();
@@ -126,6 +202,8 @@ protected:
     void Execute (const EDITOR_SEND_PLAN& plan, VEXLEffectParam* control);
 
     virtual void OnControlCreated (VEXLEffectParam&) {}
+    /** Called once for each control that was just given a device value. */
+    virtual void OnParamValueShown (VEXLEffectParam&, const PARAM_VALUE&) {}
     virtual juce::String GetPageTitle (const EffectPage& page) { return juce::String (page.name); }
     /** The device family's pseudo-parameter handlers; a plan route names which. */
     virtual void OnPseudoControl (EDITOR_SEND_ROUTE, VEXLEffectParam&) {}
@@ -167,6 +245,11 @@ private:
 
     // EditorQuerySink
     void Query (int action, int effectId, int paramId) override;
+    // MidiRemotePanel::Listener: the newly shown tab's controls are read again.
+    void TabChanged() override { GetWatchedBlocks().SetAllStates (0); }
+    /** The page's controls, then the remote panel's current tab's. */
+    std::vector<VEXLEffectParam*> GetPolledControls() const;
+    VEXLEffectParam* FindRemoteControl (juce::ChangeBroadcaster* source) const;
 
     void ReadSkin();
     void SelectTab (int slot);
@@ -203,6 +286,19 @@ private:
     std::vector<std::unique_ptr<VEXLLabelComponent>> m_watchers;
     juce::StringArray m_channelTypeNames;
     bool m_connected = false;
+    EditorShellViews* m_shell = nullptr;
+    DEVICE_INFO m_deviceInfo;
+    EditorOverview m_overview;
+    VEXLLabelComponent* m_blockArrow = nullptr;
+    juce::Colour m_arrowNormalText, m_arrowPerformText;
+    juce::Component* m_performWarning = nullptr;
+    std::function<bool()> m_isShiftDown;
+    EditorValueBubble* m_bubble = nullptr;
+    /** Clock time of the last mouse-up over a knob; 0 when the last was elsewhere. */
+    uint32_t m_knobMouseUpMs = 0;
+    std::unique_ptr<MidiRemotePanel> m_remotePanel;
+    /** (effect id, parameter id) of the control the user changed last; -1 when none. */
+    int m_lastChangedEffect = -1, m_lastChangedParam = -1;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (EffectEditorContent)
 };

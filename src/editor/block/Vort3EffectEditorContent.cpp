@@ -5,6 +5,7 @@
 #include "device/manager/Era3DeviceManager.h"
 #include "core/Dialogs.h"
 #include "editor/CommandInvoker.h"
+#include "editor/block/PerformAssignment.h"
 #include "editor/block/Vort3PageTitles.h"
 #include "editor/block/Vort3PseudoControls.h"
 #include "editor/controls/Era3ControlManager.h"
@@ -279,4 +280,95 @@ void Vort3EffectEditorContent::GetCabBankNames (int bank, juce::StringArray& nam
         return;
     juce::Array<int16_t> ids;
     m_services.deviceManager->GetCabBankNames (bank, names, badges, ids);
+}
+
+//==============================================================================
+void Vort3EffectEditorContent::OnControlCreated (VEXLEffectParam& control)
+{
+    m_reactions.ResetPage();
+    if (PerformControlKindOf (&control) != 0)
+        if (auto* component = GetControlComponent (&control))
+            component->addMouseListener (this, true);
+}
+
+void Vort3EffectEditorContent::OnParamValueShown (VEXLEffectParam& control, const PARAM_VALUE& value)
+{
+    // The open cab picker follows its bank and slot parameters.
+    int number = 0;
+    if (m_picker != nullptr && m_pickerParamId != kNone && value.effectId == m_pickerBlock
+        && (value.paramId == m_pickerBankParam || value.paramId == m_pickerSlotParam) && GetPickerValue (number))
+        m_picker->SelectItem (number);
+    m_reactions.Apply (control, value);
+}
+
+int Vort3EffectEditorContent::GetReactionPageNumber() { return m_page != nullptr ? m_page->pageNum : -1; }
+
+int Vort3EffectEditorContent::GetReactionFirmwareMajor()
+{
+    uint32_t major = 0, minor = 0;
+    GetFirmware (major, minor);
+    return (int) major;
+}
+
+int Vort3EffectEditorContent::GetReactionScene()
+{
+    uint32_t scene = 0;
+    if (m_services.deviceManager == nullptr || ! m_services.deviceManager->GetCurrentScene (scene))
+        return 0;
+    return (int) (scene & 0xFFFF);
+}
+
+std::vector<VEXLEffectParam*> Vort3EffectEditorContent::GetReactionControls()
+{
+    std::vector<VEXLEffectParam*> out;
+    for (const auto& c : GetControls())
+        out.push_back (c.get());
+    if (auto* panel = GetRemotePanel())
+        panel->GetCurrentTabControls (out);
+    return out;
+}
+
+bool Vort3EffectEditorContent::GetStoredValue (int paramId, PARAM_VALUE& out)
+{
+    return m_services.effects != nullptr
+        && m_services.effects->FindParameter (m_blockId, (uint16_t) paramId, GetCurrentChannel(), out);
+}
+
+void Vort3EffectEditorContent::ResetWatchedBlock (bool refresh)
+{
+    GetWatchedBlocks().SetState ((int16_t) m_blockId, 0);
+    if (refresh && m_services.deviceManager != nullptr)
+        m_services.deviceManager->RequestBlockRefresh (m_blockId);
+}
+
+void Vort3EffectEditorContent::RequestValue (int effectId, int paramId, bool wholeNumber)
+{
+    if (wholeNumber)
+        RequestParamValueEx (effectId, paramId);
+    else
+        RequestParamValue (effectId, paramId);
+}
+
+juce::String Vort3EffectEditorContent::GetModifierDescription (int modifierBlockId)
+{
+    juce::String name;
+    if (m_services.effects != nullptr)
+        m_services.effects->GetModifierName ((uint16_t) modifierBlockId, m_services.layouts, name);
+    return name;
+}
+
+bool Vort3EffectEditorContent::GetCabName (int bank, int slot, juce::String& name)
+{
+    int32_t code = 0;
+    return m_services.deviceManager != nullptr && m_services.deviceManager->GetCabName (bank, slot, name, code);
+}
+
+bool Vort3EffectEditorContent::CanInstallNamModels()
+{
+    return m_services.deviceManager != nullptr && m_services.deviceManager->CanInstallNamModels();
+}
+
+int Vort3EffectEditorContent::GetNamScratchSlot()
+{
+    return m_services.deviceManager != nullptr ? m_services.deviceManager->GetNamScratchSlot() : 0;
 }

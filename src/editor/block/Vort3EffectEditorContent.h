@@ -3,6 +3,7 @@
 #include "editor/block/CabPickerItems.h"
 #include "editor/block/EffectEditorContent.h"
 #include "editor/block/NamModelDropListener.h"
+#include "editor/block/Vort3ValueReactions.h"
 
 /** The block editor the main content makes for the live device family: it chooses the
     parameters behind a block's type and layout variant by firmware, names an
@@ -10,7 +11,8 @@
     controls and opens the shared picker as cab slot picker. Message thread. */
 class Vort3EffectEditorContent final : public EffectEditorContent,
                                        public NamModelDropListener,
-                                       private CabNameSource
+                                       private CabNameSource,
+                                       private ValueReactionHost
 {
 public:
     explicit Vort3EffectEditorContent (const EditorServices& services = EditorServices::Current(),
@@ -33,6 +35,10 @@ protected:
     juce::String GetPageTitle (const EffectPage& page) override;
     void OnPseudoControl (EDITOR_SEND_ROUTE route, VEXLEffectParam& control) override;
     void OnCabNamesChanged (bool keepPickerState) override;
+    void OnParamValueShown (VEXLEffectParam& control, const PARAM_VALUE& value) override;
+    /** Controls of a new page: the reactions start afresh, and the editor hears the
+        mouse over every control a performance slot can take. */
+    void OnControlCreated (VEXLEffectParam& control) override;
 
 private:
     // CabNameSource, from the device manager
@@ -40,6 +46,21 @@ private:
     bool IsFirmwareAbove1700() override;
     bool HasTwoUserCabBanks() override;
     void GetCabBankNames (int bank, juce::StringArray& names, juce::Array<int32_t>& badges) override;
+
+    // ValueReactionHost, from the editor's own state
+    uint16_t GetReactionBlockId() override { return m_blockId; }
+    int GetReactionEffectType() override { return m_effectType; }
+    int GetReactionPageNumber() override;
+    int GetReactionFirmwareMajor() override;
+    int GetReactionScene() override;
+    std::vector<VEXLEffectParam*> GetReactionControls() override;
+    bool GetStoredValue (int paramId, PARAM_VALUE& out) override;
+    void ResetWatchedBlock (bool refresh) override;
+    void RequestValue (int effectId, int paramId, bool wholeNumber) override;
+    juce::String GetModifierDescription (int modifierBlockId) override;
+    bool GetCabName (int bank, int slot, juce::String& name) override;
+    bool CanInstallNamModels() override;
+    int GetNamScratchSlot() override;
 
     void ChooseTypeSelectors();
     /** Asks before the Timbrex result overwrites its user cab slot. */
@@ -52,6 +73,7 @@ private:
     uint16_t m_pickerBlock = 0;
     bool m_rememberedPinned = false;
     juce::String m_rememberedSearch;
+    Vort3ValueReactions m_reactions { *this };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Vort3EffectEditorContent)
 };

@@ -87,6 +87,9 @@ public:
     // input's flag is set (indexes of the transport's lists, which only last a session).
     int m_midiInIndex = -1, m_midiOutIndex = -1;
     bool m_openMidiInByIndex = false, m_openMidiOutByIndex = false;
+    // Raised by the port dialog when the user chose other ports (perhaps another device):
+    // the editor empties the name lists on the next connection.
+    bool m_midiPortsChanged = false;
 
 protected:
     SettingsFile& GetUserSettings();

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "device/family/DeviceRecords.h"
+
+class BlockLibraryManager;
+class EditorShellViews;
+class EffectManager;
+class Era3DeviceManager;
+class Era3GlobalConfiguration;
+class ParamMessageCodec;
+
+/** The version code this editor writes into EDITOR_VERSION: cached definitions saved
+    under another code are read again. */
+constexpr int kEditorVersionCode = 69383;
+
+/** What the editor's set-up after a connection uses; any may be missing. */
+struct EDITOR_SETUP_SERVICES
+{
+    Era3DeviceManager* deviceManager = nullptr;
+    EffectManager* effects = nullptr;
+    Era3GlobalConfiguration* config = nullptr;
+    BlockLibraryManager* library = nullptr;
+    EditorShellViews* shell = nullptr;
+    ParamMessageCodec* codec = nullptr;
+};
+
+/** Prepares the editor model for the device the manager just initialised: its cached
+    definitions, whether every definition must be read again (main window action 1) or
+    the name lists are enough, the NAM models and the block library's device version.
+    False, nothing prepared, while the device information is not valid. Message thread. */
+bool SetUpEditorForDevice (const EDITOR_SETUP_SERVICES& services, DEVICE_INFO& info);
+
+/** The bubble shown while every definition is read from the device. */
+const char* GetReadingDefinitionsText();

@@ -1,0 +1,89 @@
+#include "editor/block/EditorOverview.h"
+
+#include "device/manager/Era3DeviceManager.h"
+
+EditorOverview::~EditorOverview() { Listen (false); }
+
+void EditorOverview::Listen (bool on)
+{
+    auto apply = [on, this] (juce::Label* label) {
+        if (label == nullptr)
+            return;
+        if (on)
+            label->addListener (this);
+        else
+            label->removeListener (this);
+    };
+    apply (m_labels.presetName);
+    for (auto* label : m_labels.sceneNames)
+        apply (label);
+}
+
+void EditorOverview::SetLabels (const LABELS& labels)
+{
+    Listen (false);
+    m_labels = labels;
+    Listen (true);
+}
+
+juce::String EditorOverview::NameText (const char* field, size_t size)
+{
+    if (size == 0 || (uint8_t) field[0] < 0x20 || (uint8_t) field[0] > 0x7E)
+        return {};
+    size_t length = 0;
+    while (length < size && field[length] != 0)
+        ++length;
+    return juce::String (field, length).trim();
+}
+
+void EditorOverview::Update (const PRESET_STATUS* status)
+{
+    auto set = [] (juce::Label* label, const juce::String& text) {
+        if (label != nullptr && ! label->isBeingEdited())
+            label->setText (text, juce::dontSendNotification);
+    };
+    if (status != nullptr)
+    {
+        set (m_labels.presetNumber, juce::String::formatted ("Preset %0.3d:", (int) status->preset));
+        set (m_labels.presetName, NameText (status->name, sizeof (status->name)));
+        for (int i = 0; i < 8; ++i)
+        {
+            set (m_labels.sceneNumbers[(size_t) i], juce::String::formatted ("Scene %d:", i + 1));
+            set (m_labels.sceneNames[(size_t) i], NameText (status->sceneNames[i], sizeof (status->sceneNames[i])));
+        }
+        return;
+    }
+    set (m_labels.presetNumber, {});
+    for (auto* label : m_labels.sceneNumbers)
+        set (label, {});
+    if (auto* label = m_labels.presetName)
+    {
+        label->hideEditor (true);
+        label->setText ({}, juce::dontSendNotification);
+    }
+    // A single space, so that the label's empty text ("(No Scene Name)") stays away.
+    for (auto* label : m_labels.sceneNames)
+        if (label != nullptr)
+        {
+            label->hideEditor (true);
+            label->setText (" ", juce::dontSendNotification);
+        }
+}
+
+void EditorOverview::labelTextChanged (juce::Label* label)
+{
+    if (label == nullptr || m_deviceManager == nullptr)
+        return;
+    const auto text = label->getText().trim();
+    if (label == m_labels.presetName)
+    {
+        m_deviceManager->SetPresetName (text);
+        return;
+    }
+    for (int i = 0; i < 8; ++i)
+        if (label == m_labels.sceneNames[(size_t) i])
+        {
+            m_deviceManager->SetSceneName (i, text);
+            return;
+        }
+}

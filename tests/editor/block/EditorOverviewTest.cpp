@@ -1,0 +1,148 @@
+#include "editor/block/EditorOverview.h"
+
+#include "support/EditorToolsRig.h"
+#include "support/OffscreenRendering.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace
+{
+/** The overview's eighteen labels, handed to the editor for the test's life. */
+struct OverviewLabels
+{
+    OverviewLabels()
+    {
+        labels.presetNumber = &presetNumber;
+        labels.presetName = &presetName;
+        for (size_t i = 0; i < 8; ++i)
+        {
+            labels.sceneNumbers[i] = &sceneNumbers[i];
+            labels.sceneNames[i] = &sceneNames[i];
+        }
+    }
+
+    juce::Label presetNumber, presetName, sceneNumbers[8], sceneNames[8];
+    EditorOverview::LABELS labels;
+};
+
+PRESET_STATUS Status (int preset, const char* name)
+{
+    PRESET_STATUS s;
+    s.preset = preset;
+    std::strncpy (s.name, name, sizeof (s.name));
+    for (int i = 0; i < 8; ++i)
+        std::snprintf (s.sceneNames[i], sizeof (s.sceneNames[i]), "  Scene Name %d  ", i + 1);
+    return s;
+}
+} // namespace
+
+TEST (EditorOverview, ShowsThePresetAndItsScenes)
+{
+    OverviewLabels l;
+    EditorOverview overview;
+    overview.SetLabels (l.labels);
+    auto status = Status (7, " Clean Lead ");
+    status.sceneNames[4][0] = (char) 0x80; // an empty slot
+    overview.Update (&status);
+    EXPECT_EQ (l.presetNumber.getText(), "Preset 007:");
+    EXPECT_EQ (l.presetName.getText(), "Clean Lead");
+    EXPECT_EQ (l.sceneNumbers[2].getText(), "Scene 3:");
+    EXPECT_EQ (l.sceneNames[2].getText(), "Scene Name 3");
+    EXPECT_EQ (l.sceneNames[4].getText(), "") << "the label's empty text shows";
+
+    overview.Update (nullptr);
+    EXPECT_EQ (l.presetNumber.getText(), "");
+    EXPECT_EQ (l.presetName.getText(), "");
+    EXPECT_EQ (l.sceneNumbers[0].getText(), "");
+    EXPECT_EQ (l.sceneNames[0].getText(), " ");
+}
+
+TEST (EditorOverview, ANameBeingTypedIsKept)
+{
+    if (! lfrender::HasDisplay())
+        GTEST_SKIP() << "a label's editor opens on the screen only";
+    OverviewLabels l;
+    juce::Component host;
+    host.setBounds (0, 0, 200, 40);
+    l.sceneNames[2].setBounds (0, 0, 200, 20);
+    host.addAndMakeVisible (l.sceneNames[2]);
+    host.addToDesktop (juce::ComponentPeer::windowIsTemporary);
+    host.setVisible (true);
+    EditorOverview overview;
+    overview.SetLabels (l.labels);
+    auto status = Status (1, "First");
+    overview.Update (&status);
+    l.sceneNames[2].showEditor();
+    ASSERT_TRUE (l.sceneNames[2].isBeingEdited());
+    l.sceneNames[2].getCurrentTextEditor()->setText ("Typing", false);
+    std::strcpy (status.sceneNames[2], "Changed On Device");
+    std::strcpy (status.sceneNames[3], "Other");
+    overview.Update (&status);
+    EXPECT_EQ (l.sceneNames[2].getText (true), "Typing");
+    EXPECT_EQ (l.sceneNames[3].getText(), "Other");
+    overview.Update (nullptr);
+    EXPECT_FALSE (l.sceneNames[2].isBeingEdited()) << "no status: the editor closes, discarding";
+    EXPECT_EQ (l.sceneNames[2].getText(), " ");
+    host.removeChildComponent (&l.sceneNames[2]);
+}
+
+TEST (EditorOverview, RenamesGoToTheDeviceTrimmed)
+{
+    OverviewLabels l;
+    EditorToolsRig r;
+    r.editor->GetOverview().SetLabels (l.labels);
+    r.editor->UpdatePresetLabels();
+    l.sceneNames[2].setText ("  Chorus Part  ", juce::sendNotificationSync);
+    EXPECT_EQ (r.dm.m_opSetSceneName.m_value, 2);
+    EXPECT_EQ (r.dm.m_opSetSceneName.m_text, "Chorus Part");
+    l.presetName.setText (" New Name\t", juce::sendNotificationSync);
+    EXPECT_EQ (r.dm.m_opSetPresetName.m_text, "New Name");
+    r.editor->GetOverview().SetLabels ({});
+}
+
+TEST (EditorOverview, PerformViewTurnsClickToEditOffUnlessShiftIsHeld)
+{
+    EditorToolsRig r;
+    bool shift = false;
+    r.editor->SetShiftSource ([&] { return shift; });
+    juce::Component warning;
+    VEXLLabelComponent arrow;
+    arrow.SetStateColours (juce::Colours::white, juce::Colours::black, juce::Colours::red, juce::Colours::black,
+                           juce::Colours::green, juce::Colours::black);
+    r.editor->SetPerformViews (&arrow, juce::Colours::white, juce::Colours::orange, &warning);
+    r.editor->SelectBlock (kAmp, false);
+    ASSERT_FALSE (r.editor->GetControls().empty());
+
+    struct Step
+    {
+        bool panel, shift;
+        bool clickToEdit, warning;
+        juce::Colour arrowText;
+    };
+    const Step steps[] = {
+        { false, false, true, false, juce::Colours::white },
+        { true, false, false, true, juce::Colours::orange },
+        { true, true, true, true, juce::Colours::orange },
+        { true, false, false, true, juce::Colours::orange },
+        { false, false, true, false, juce::Colours::white }, // leaving perform view restores everything
+    };
+    for (const auto& s : steps)
+    {
+        r.shell.performVisible = s.panel;
+        shift = s.shift;
+        r.editor->UpdatePerformState();
+        for (const auto& c : r.editor->GetControls())
+            EXPECT_EQ (c->IsClickToEdit(), s.clickToEdit) << s.panel << s.shift;
+        EXPECT_EQ (warning.isVisible(), s.warning) << s.panel << s.shift;
+        juce::Colour c[6];
+        ASSERT_TRUE (arrow.GetStateColours (c[0], c[1], c[2], c[3], c[4], c[5]));
+        EXPECT_EQ (c[0], s.arrowText);
+        EXPECT_EQ (c[2], juce::Colours::red) << "the other state colours stay";
+    }
+    r.shell.performVisible = true;
+    r.editor->SelectBlock (0, false);
+    r.editor->UpdatePerformState();
+    EXPECT_FALSE (warning.isVisible()) << "no block edited";
+}
