@@ -43,7 +43,6 @@ constexpr int kCabNamesRefreshed = 22, kNamModelsRefreshed = 24, kUserCabImporte
 constexpr int kNamPlayerType = 60, kNamModelListBlock = 206, kManageNamCommand = 1315;
 constexpr int kHostedPanelX = 830, kHostedPanelY = 30;
 constexpr int kBypassAlertText = 126;
-constexpr uint16_t kGlobalBlock = 1;
 constexpr int kRemotePanelX = 720, kRemotePanelY = 28;
 const char* const kBypassAlertFallback = "This block's Bypass parameter is currently controlled by a modifier. Scene "
                                          "bypass states will have no effect until this modifier is removed.";
@@ -369,7 +368,7 @@ void EffectEditorContent::BuildPage()
         }
     }
     m_frames.PlaceMixerDivider (layout->mixerX);
-    if (m_blockId == kGlobalBlock && m_page->name == "MIDI/Remote" && m_remotePanel == nullptr)
+    if (m_blockId == kGlobalBlock && m_page->name == "MIDI/Remote" && m_remotePanel == nullptr && m_hostedPanel == nullptr)
     {
         m_remotePanel = std::make_unique<MidiRemotePanel> (m_services, nullptr, this);
         m_remotePanel->setTopLeftPosition (kRemotePanelX, kRemotePanelY);

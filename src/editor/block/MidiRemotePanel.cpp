@@ -72,7 +72,7 @@ void MakeNumeric (VEXLEffectParam* control)
 }
 } // namespace
 
-MidiRemotePanel::MidiRemotePanel (const EditorServices& services, PickerWindow* picker, juce::ChangeListener* changeListener)
+MidiRemotePanel::MidiRemotePanel (const EditorServices& services, EditorPicker* picker, juce::ChangeListener* changeListener)
     : juce::TabbedComponent (juce::TabbedButtonBar::TabsAtTop),
       m_services (services),
       m_picker (picker),

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-class PickerWindow;
+class EditorPicker;
 class VEXLEffectParam;
 class Vort3EditorControl;
 
@@ -40,7 +40,7 @@ public:
 
     /** Builds every tab and row; the rows follow the device's blocks and capabilities
         as the device manager reports them now. */
-    MidiRemotePanel (const EditorServices& services, PickerWindow* picker, juce::ChangeListener* changeListener);
+    MidiRemotePanel (const EditorServices& services, EditorPicker* picker, juce::ChangeListener* changeListener);
     ~MidiRemotePanel() override;
 
     /** The first control of the current tab bound to (effect, parameter); null when none. */
@@ -88,7 +88,7 @@ private:
     void BuildOtherTab (Vort3EditorControl& record);
 
     EditorServices m_services;
-    PickerWindow* m_picker;
+    EditorPicker* m_picker;
     juce::ChangeListener* m_changeListener;
     juce::ListenerList<Listener> m_listeners;
     PAGE m_pages[kTabs];

@@ -19,10 +19,12 @@ bool ShowRemotePage (EditorToolsRig& r)
 
 std::set<int> RequestedParams (const EditorToolsRig& r)
 {
+    // Global reads some ranges with the extended value query (27), the rest with 26.
     std::set<int> ids;
-    for (const auto& m : r.panels.Received (26))
-        if (m.effectId == 1)
-            ids.insert (m.paramId);
+    for (const int action : { 26, 27 })
+        for (const auto& m : r.panels.Received (action))
+            if (m.effectId == 1)
+                ids.insert (m.paramId);
     return ids;
 }
 } // namespace

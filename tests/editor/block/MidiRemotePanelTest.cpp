@@ -27,7 +27,7 @@ struct RecordingFactory final : Vort3ControlManager
     };
 
     std::unique_ptr<VEXLEffectParam> CreateParameterCtrl (uint16_t blockId, const EditorControl* element,
-                                                          const PageLayout* layout, bool mixer, PickerWindow* picker) override
+                                                          const PageLayout* layout, bool mixer, EditorPicker* picker) override
     {
         const auto type = LookupIdName (CONTROL_TYPE_NAMES, element->controlType);
         rows.push_back ({ type, element->name, element->hasParameter ? (int) element->parameterId : -1,

@@ -451,7 +451,8 @@ TEST (Vort3EffectEditor, TheSequencerAndMidiRemotePagesGoToTheirHosts)
     EXPECT_TRUE (r.editor->GetHostedPanel()->isVisible());
     EXPECT_EQ (&static_cast<HostedPanel*> (r.editor->GetHostedPanel())->listener,
                static_cast<juce::ChangeListener*> (r.editor.get()));
-    r.editor->ChangePage (true);
+    // The built-in layouts give Global a "MIDI/Remote" page of their own: another block's page.
+    r.editor->SelectBlock (2, false);
     EXPECT_EQ (r.editor->GetHostedPanel(), nullptr) << "another page deletes it";
 }
 
