@@ -36,7 +36,7 @@ juce::String DragAndLook (XServerPointer& pointer, DragWindow& window, juce::Com
 }
 } // namespace
 
-TEST (EditorPerformDrag, ARealDragInPerformViewCarriesTheControlUnlessShiftIsHeld)
+TEST (EditorPerformDrag, ARealPointerDragInPerformViewCarriesTheControlUnlessShiftIsHeld)
 {
     XServerPointer pointer;
     if (! lfrender::HasDisplay() || ! pointer.IsAvailable())

@@ -161,6 +161,14 @@ TEST_F (ModifierEditing, ControlsWaitForAModifierAndMinMaxTakeNoTyping)
 
     dialog->SetParamValue (Source (1.0f), true, nullptr);
     ASSERT_TRUE (PumpUntil ([&] { return dialog->GetModifierBlock() != 0; }));
+    Settle(); // the set reaches the new block and every reply is in
+    // This rig has no parameter definitions, so the device's replies read the source as
+    // position 0; the source as a device with them reports it:
+    PARAM_VALUE source;
+    source.effectId = dialog->GetModifierBlock();
+    source.paramId = ModifierDialog::kSourceParam;
+    source.intValue = 1;
+    dialog->OnParamValue (source);
     dialog->UpdateFromDevice();
     for (const auto& c : dialog->GetControls())
     {
