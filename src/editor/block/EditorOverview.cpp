@@ -38,24 +38,27 @@ juce::String EditorOverview::NameText (const char* field, size_t size)
 
 void EditorOverview::Update (const PRESET_STATUS* status)
 {
-    auto set = [] (juce::Label* label, const juce::String& text) {
+    // Runs on every tick: a text is only made for a label there is.
+    auto set = [] (juce::Label* label, auto&& makeText) {
         if (label != nullptr && ! label->isBeingEdited())
-            label->setText (text, juce::dontSendNotification);
+            label->setText (makeText(), juce::dontSendNotification);
     };
     if (status != nullptr)
     {
-        set (m_labels.presetNumber, juce::String::formatted ("Preset %0.3d:", (int) status->preset));
-        set (m_labels.presetName, NameText (status->name, sizeof (status->name)));
+        set (m_labels.presetNumber, [&] { return juce::String::formatted ("Preset %0.3d:", (int) status->preset); });
+        set (m_labels.presetName, [&] { return NameText (status->name, sizeof (status->name)); });
         for (int i = 0; i < 8; ++i)
         {
-            set (m_labels.sceneNumbers[(size_t) i], juce::String::formatted ("Scene %d:", i + 1));
-            set (m_labels.sceneNames[(size_t) i], NameText (status->sceneNames[i], sizeof (status->sceneNames[i])));
+            set (m_labels.sceneNumbers[(size_t) i], [i] { return "Scene " + juce::String (i + 1) + ":"; });
+            set (m_labels.sceneNames[(size_t) i],
+                 [&] { return NameText (status->sceneNames[i], sizeof (status->sceneNames[i])); });
         }
         return;
     }
-    set (m_labels.presetNumber, {});
+    const auto none = [] { return juce::String(); };
+    set (m_labels.presetNumber, none);
     for (auto* label : m_labels.sceneNumbers)
-        set (label, {});
+        set (label, none);
     if (auto* label = m_labels.presetName)
     {
         label->hideEditor (true);

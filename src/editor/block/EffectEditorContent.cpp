@@ -566,16 +566,6 @@ void EffectEditorContent::UpdateFromDevice()
     UpdatePerformState();
 }
 
-std::vector<VEXLEffectParam*> EffectEditorContent::GetPolledControls() const
-{
-    std::vector<VEXLEffectParam*> out;
-    for (const auto& control : m_controls)
-        out.push_back (control.get());
-    if (m_remotePanel != nullptr)
-        m_remotePanel->GetCurrentTabControls (out);
-    return out;
-}
-
 VEXLEffectParam* EffectEditorContent::FindRemoteControl (juce::ChangeBroadcaster* source) const
 {
     if (m_remotePanel != nullptr)

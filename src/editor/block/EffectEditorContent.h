@@ -247,8 +247,6 @@ private:
     void Query (int action, int effectId, int paramId) override;
     // MidiRemotePanel::Listener: the newly shown tab's controls are read again.
     void TabChanged() override { GetWatchedBlocks().SetAllStates (0); }
-    /** The page's controls, then the remote panel's current tab's. */
-    std::vector<VEXLEffectParam*> GetPolledControls() const;
     VEXLEffectParam* FindRemoteControl (juce::ChangeBroadcaster* source) const;
 
     void ReadSkin();
