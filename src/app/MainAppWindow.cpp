@@ -293,7 +293,6 @@ double MainAppWindow::GetScale() const
 void MainAppWindow::OnTick()
 {
     m_tick->Tick();
-    UpdateDetails();
 }
 
 bool MainAppWindow::IsUpdaterOpen() const { return m_content != nullptr && m_content->IsUpdaterOpen(); }
@@ -363,53 +362,6 @@ void MainAppWindow::SetDeviceConnected (bool connected)
 {
     if (m_content != nullptr)
         m_content->SetDeviceConnected (connected);
-}
-
-bool MainAppWindow::DETAILS_SOURCE::operator== (const DETAILS_SOURCE& o) const
-{
-    const auto& a = info;
-    const auto& b = o.info;
-    const bool sameInfo = a.major == b.major && a.minor == b.minor && a.extra1 == b.extra1 && a.extra2 == b.extra2
-                          && a.extra3 == b.extra3 && a.extra4 == b.extra4 && a.extra5 == b.extra5
-                          && std::memcmp (a.text, b.text, sizeof (a.text)) == 0 && a.version == b.version && a.model == b.model;
-    return input == o.input && output == o.output && device == o.device && (! device || sameInfo)
-           && capsValid == o.capsValid && std::memcmp (caps.words, o.caps.words, sizeof (caps.words)) == 0 && name == o.name;
-}
-
-void MainAppWindow::UpdateDetails()
-{
-    if (m_content == nullptr || m_transport == nullptr)
-        return;
-    DETAILS_SOURCE source;
-    source.input = m_transport->GetInputPortName();
-    source.output = m_transport->GetOutputPortName();
-    auto* dm = m_services.m_deviceManager;
-    source.device = dm != nullptr && m_tick->IsCommunicating() && dm->GetDeviceVersion (source.info, false);
-    if (source.device)
-    {
-        source.capsValid = dm->GetDeviceLimits (source.caps);
-        dm->GetDeviceName (source.name);
-    }
-    // The tick comes 30 times a second; the lines are made again only when they change.
-    if (m_detailsShown && source == m_detailsSource)
-        return;
-    m_detailsShown = true;
-    m_detailsSource = source;
-
-    juce::StringArray lines;
-    lines.add ("MIDI in: " + (source.input.isNotEmpty() ? source.input : juce::String ("-")));
-    lines.add ("MIDI out: " + (source.output.isNotEmpty() ? source.output : juce::String ("-")));
-    if (source.device)
-    {
-        juce::String model, version;
-        FormatFirmwareVersion (source.info, model, version, source.capsValid ? &source.caps : nullptr);
-        lines.add ({});
-        lines.add ("Device: " + model);
-        lines.add ("Firmware: " + version);
-        if (source.name.isNotEmpty())
-            lines.add ("Name: " + source.name);
-    }
-    m_content->SetDetails (lines);
 }
 
 bool MainAppWindow::BeginQuit (std::function<void()> done)

@@ -100,20 +100,6 @@ private:
     void ShowPauseRefused() override;
     void OpenPreferences() override { RunTitleBarCommand (kCommandPreferences); }
 
-    /** What the detail lines are made of. */
-    struct DETAILS_SOURCE
-    {
-        juce::String input, output;
-        bool device = false;
-        DEVICE_INFO info;
-        bool capsValid = false;
-        DEVICE_CAPS caps;
-        juce::String name;
-
-        bool operator== (const DETAILS_SOURCE& other) const;
-    };
-
-    void UpdateDetails();
     void LimitToDisplay();
 
     /** Steps 6, 8 and 9 of the window's making: the command target takes the
@@ -137,8 +123,6 @@ private:
     int m_defaultWidth = 0, m_defaultHeight = 0;
     juce::ComponentBoundsConstrainer m_constrainer;
     bool m_overlayVisible = false; // without a content overlay
-    bool m_detailsShown = false;
-    DETAILS_SOURCE m_detailsSource;
 
     mutable std::mutex m_notificationLock;
     int m_notification = 0;

@@ -8,7 +8,6 @@
 #include "app/SingletonContainer.h"
 #include "app/capture/CaptureSideTools.h"
 #include "app/capture/SideToolFactories.h"
-#include "app/panels/ConnectionStatusStrip.h"
 #include "app/panels/BlockLibrarySaveInSlot.h"
 #include "app/panels/ControlStripSlot.h"
 #include "app/panels/EffectEditorInSlot.h"
@@ -514,12 +513,6 @@ void MainContentComponent::ProcessPanelReplies()
         slot->ProcessReplies();
     p.librarian->ProcessReplies();
     p.songs->ProcessReplies();
-}
-
-void MainContentComponent::SetDetails (const juce::StringArray& lines)
-{
-    if (auto* strip = dynamic_cast<ConnectionStatusStrip*> (m_panels.controlStrip.get()))
-        strip->SetDetails (lines);
 }
 
 juce::String MainContentComponent::LookUp (int textId) const

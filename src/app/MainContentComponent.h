@@ -79,8 +79,6 @@ public:
     void TellPanelsConnected (bool connected);
     void RunPanelHandlers();
     void ProcessPanelReplies();
-    /** The interim connection lines of the control strip's placeholder. */
-    void SetDetails (const juce::StringArray& lines);
     void ShowPausedOverlay (bool show);
     /** The device list and the pause overlay, while their slots hold them. */
     Era3DeviceEnumerator* GetDeviceList() const;

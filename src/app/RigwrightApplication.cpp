@@ -43,12 +43,7 @@ bool RigwrightApplication::InitialiseServices (SingletonContainer& services, juc
 
     if (app != nullptr)
     {
-        app->GetLookAndFeel().GetTitleBar().SetButtonBuilder (
-            [] (const SkinManager& skin, const juce::XmlElement& element,
-                const juce::String& name) -> std::unique_ptr<juce::DrawableButton>
-            { return CreateDrawableButtonFromSkin (&skin, &element, name, nullptr, false); });
-        app->GetLookAndFeel().LoadSkinSections (services.m_skinManager);
-        juce::LookAndFeel::setDefaultLookAndFeel (&app->GetLookAndFeel());
+        UseSkinLookAsDefault (app->GetLookAndFeel(), services.m_skinManager);
     }
     if (auto* controls = services.m_controlManager)
         controls->LoadControlStyles (services.m_skinManager);

@@ -122,6 +122,12 @@ bool NumbersWithinRange (const juce::String& text)
     const auto* end = p + std::strlen (p);
     while (p < end)
     {
+        if (*p == '#') // a colour such as #e6e6e6 or a fragment name: not numbers
+        {
+            for (++p; p < end && juce::CharacterFunctions::isLetterOrDigit (*p); ++p)
+                ;
+            continue;
+        }
         if (! IsDigit (*p) && ! (*p == '.' && p + 1 < end && IsDigit (p[1])))
         {
             ++p;

@@ -4,6 +4,7 @@
 #include "skin/SkinAttributeReaders.h"
 #include "skin/SkinManager.h"
 #include "skin/SkinRectangle.h"
+#include "skin/VexlLookAndFeel.h"
 #include "widgets/VEXLCheckBox.h"
 #include "widgets/VEXLDrawableButton.h"
 #include "widgets/VEXLLabelComponent.h"
@@ -569,4 +570,14 @@ std::unique_ptr<VEXLLedComponent> CreateLedFromProperties (const LED_PROPERTIES&
     if (p.toolTip.isNotEmpty())
         led->setTooltip (p.toolTip);
     return led;
+}
+
+void UseSkinLookAsDefault (VexlLookAndFeel& look, SkinManager* skin)
+{
+    look.GetTitleBar().SetButtonBuilder (
+        [] (const SkinManager& store, const juce::XmlElement& element,
+            const juce::String& name) -> std::unique_ptr<juce::DrawableButton>
+        { return CreateDrawableButtonFromSkin (&store, &element, name, nullptr, false); });
+    look.LoadSkinSections (skin);
+    juce::LookAndFeel::setDefaultLookAndFeel (&look);
 }

@@ -74,6 +74,11 @@ std::unique_ptr<VEXLDrawableButton> CreateDrawableButtonFromSkin (const SkinMana
                                                                   juce::Button::Listener* listener,
                                                                   bool acceptRightButton);
 
+class VexlLookAndFeel;
+/** Gives the look's title bar the skin's drawable buttons, loads the skin's sections into it
+    and makes it the default look: as the application starts. */
+void UseSkinLookAsDefault (VexlLookAndFeel& look, SkinManager* skin);
+
 void ApplyComboBoxSkin (const SkinManager* skin, const juce::XmlElement* element, COMBO_BOX_PROPERTIES& out);
 std::unique_ptr<juce::ComboBox> CreateComboBoxFromProperties (const COMBO_BOX_PROPERTIES& properties);
 std::unique_ptr<juce::ComboBox> CreateComboBoxFromSkin (const SkinManager* skin, const juce::XmlElement* element,

@@ -1,7 +1,6 @@
 #include "app/MainContentComponent.h"
 
 #include "app/SingletonContainer.h"
-#include "app/panels/ConnectionStatusStrip.h"
 #include "editor/block/Vort3ControlUnitContent.h"
 #include "editor/block/Vort3EffectEditorContent.h"
 #include "editor/UndoManagerClient.h"

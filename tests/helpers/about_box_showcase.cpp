@@ -52,12 +52,7 @@ int Run (const juce::String& output)
     if (archive == nullptr)
         return 5;
     VexlLookAndFeel look;
-    look.GetTitleBar().SetButtonBuilder ([] (const SkinManager& skin, const juce::XmlElement& e, const juce::String& name)
-                                             -> std::unique_ptr<juce::DrawableButton> {
-        return CreateDrawableButtonFromSkin (&skin, &e, name, nullptr, false);
-    });
-    look.LoadSkinSections (services.m_skinManager);
-    juce::LookAndFeel::setDefaultLookAndFeel (&look);
+    UseSkinLookAsDefault (look, services.m_skinManager);
     services.m_languageManager->SetTextTables (kLanguageKeys, kLanguageTexts);
     services.m_languageManager->SetLanguage (1);
     auto* settings = dynamic_cast<Era3GlobalConfiguration*> (services.m_globalConfiguration);

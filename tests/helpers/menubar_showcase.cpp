@@ -81,12 +81,7 @@ int Run (const juce::String& output)
             std::cerr << kProgram << ": the services did not start" << std::endl;
             return 5;
         }
-        look.GetTitleBar().SetButtonBuilder ([] (const SkinManager& skin, const juce::XmlElement& element,
-                                                 const juce::String& name) -> std::unique_ptr<juce::DrawableButton> {
-            return CreateDrawableButtonFromSkin (&skin, &element, name, nullptr, false);
-        });
-        look.LoadSkinSections (services.m_skinManager);
-        juce::LookAndFeel::setDefaultLookAndFeel (&look);
+        UseSkinLookAsDefault (look, services.m_skinManager);
         services.m_globalConfiguration->m_midiIn = services.m_globalConfiguration->m_midiOut = "Vortane III Emulator";
 
         juce::ApplicationCommandManager commands;

@@ -34,7 +34,9 @@ TEST (SkinSvgReader, ReadsTheSkinsDrawingsAndRefusesWhatTheParserCannotBeTrusted
 {
     for (const char* good : { kTestSvg, "<svg><defs><linearGradient id=\"g\"><stop offset=\"0\" stop-color=\"#fff\"/>"
                                         "</linearGradient></defs><g><path d=\"M0 0L4 4\" fill=\"url(#g)\"/></g></svg>",
-                              "<svg><rect width=\"1e0003\" height=\"25E-0001\"/></svg>" })
+                              "<svg><rect width=\"1e0003\" height=\"25E-0001\"/></svg>",
+                              // hex colours look like exponents to a number scanner
+                              "<svg><rect width=\"2\" height=\"2\" fill=\"#e6e6e6\" stroke=\"#1E9\"/></svg>" })
     {
         juce::String why;
         EXPECT_NE (ReadSvgDrawing (good, std::strlen (good), &why), nullptr) << good << ": " << why;

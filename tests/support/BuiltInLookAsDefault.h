@@ -17,12 +17,7 @@ struct DefaultBuiltInLook
         archive = OpenBuiltInSkinArchive();
         if (archive == nullptr || ! LoadSkinFromArchive (store, *archive).wasOk())
             return;
-        look.GetTitleBar().SetButtonBuilder (
-            [] (const SkinManager& skin, const juce::XmlElement& e,
-                const juce::String& name) -> std::unique_ptr<juce::DrawableButton>
-            { return CreateDrawableButtonFromSkin (&skin, &e, name, nullptr, false); });
-        look.LoadSkinSections (&store);
-        juce::LookAndFeel::setDefaultLookAndFeel (&look);
+        UseSkinLookAsDefault (look, &store);
     }
     ~DefaultBuiltInLook() { juce::LookAndFeel::setDefaultLookAndFeel (nullptr); }
 
