@@ -1,0 +1,250 @@
+#include "editor/block/EffectEditorContent.h"
+#include "editor/block/EffectEditorContentIds.h"
+
+#include "editor/block/BlockEditorMenus.h"
+#include "editor/block/EditorDeviceSetup.h"
+#include "editor/block/EditorQueryRules.h"
+#include "editor/controls/Era3ControlManager.h"
+#include "editor/controls/Vort3RotaryKnob.h"
+#include "model/catalogue/EffectManager.h"
+#include "model/layout/EffectLayout.h"
+#include "model/layout/EffectLayoutManager.h"
+#include "model/settings/Era3GlobalConfiguration.h"
+#include "widgets/VEXLRotaryKnob.h"
+
+using namespace effect_editor;
+
+void EffectEditorContent::RebuildPages()
+{
+    uint32_t major = 0, minor = 0;
+    GetFirmware (major, minor);
+    const int channel = GetCurrentChannel();
+    auto valueOf = [this, channel] (uint16_t effectId, uint16_t paramId) {
+        PARAM_VALUE v;
+        const auto block = effectId != 0 ? effectId : m_blockId;
+        return m_services.effects != nullptr && m_services.effects->FindParameter (block, paramId, channel, v) ? v.intValue : 0;
+    };
+    const int variantValue = m_variantParamId != kNone ? valueOf (m_blockId, (uint16_t) m_variantParamId) : 0;
+    m_variant = m_services.layouts != nullptr ? m_services.layouts->FindVariantForEffect (m_blockId, variantValue, major, minor)
+                                              : nullptr;
+    m_tabs.Fill (m_variant, major, minor, valueOf, [this] (const EffectPage& page) { return GetPageTitle (page); });
+    for (int slot = 0; slot < PageTabSet::kTabs; ++slot)
+        if (auto* label = m_tabLabels[slot].get())
+        {
+            const auto& tab = m_tabs.GetTab (slot);
+            const bool shown = tab.page != nullptr;
+            label->setVisible (shown);
+            label->setEnabled (shown);
+            if (shown)
+            {
+                label->setText (tab.title, juce::dontSendNotification);
+                label->setTitle ("Page: " + tab.title);
+            }
+        }
+    SelectTab (m_tabs.SelectRemembered (m_effectType));
+    if (m_page != m_builtPage)
+    {
+        m_builtPage = m_page;
+        BuildPage();
+        ResetRequestState();
+        repaint();
+    }
+}
+
+void EffectEditorContent::SelectTab (int slot)
+{
+    for (int i = 0; i < PageTabSet::kTabs; ++i)
+        if (auto* label = m_tabLabels[i].get())
+            label->SetSelected (i == slot);
+    if (slot >= 0 && m_tabLabels[slot] != nullptr)
+        m_frames.FollowTab (m_tabLabels[slot]->getY());
+    m_page = m_tabs.GetSelectedPage();
+    repaint();
+}
+
+void EffectEditorContent::ChangePage (bool next)
+{
+    const int slot = m_tabs.Step (m_effectType, next);
+    if (slot < 0)
+        return;
+    SelectTab (slot);
+    m_builtPage = m_page;
+    BuildPage();
+    ResetRequestState();
+}
+
+void EffectEditorContent::BuildPage()
+{
+    ClearControls();
+    if (m_page == nullptr || m_services.layouts == nullptr || m_services.controls == nullptr)
+        return;
+    const auto* layout = m_services.layouts->FindPageLayout (m_page->layoutKind);
+    if (layout == nullptr)
+        return;
+    if (HandOffPage (*layout))
+        return;
+    uint32_t major = 0, minor = 0;
+    GetFirmware (major, minor);
+    auto build = [&] (const std::vector<std::unique_ptr<EditorControl>>& list, bool mixer) {
+        for (const auto& element : list)
+        {
+            if (element == nullptr || ! element->AppliesTo (major, minor))
+                continue;
+            auto control = m_services.controls->CreateParameterCtrl (m_blockId, element.get(), layout, mixer, nullptr);
+            auto* component = GetControlComponent (control.get());
+            if (component == nullptr)
+                continue;
+            control->addChangeListener (this);
+            addChildComponent (*component);
+            component->setVisible (true);
+            OnControlCreated (*control);
+            m_controls.push_back (std::move (control));
+        }
+    };
+    build (m_page->parameterControls, false);
+    build (m_page->pageControls, false);
+    build (m_page->mixerControls, true);
+    if (m_blockId == kGlobalBlock && m_page->name == "MIDI/Remote" && m_pageHosts != nullptr && m_hostedPanel == nullptr)
+    {
+        m_hostedPanel = m_pageHosts->CreateMidiRemotePanel (*this);
+        if (m_hostedPanel != nullptr)
+        {
+            m_hostedPanel->setTopLeftPosition (kHostedPanelX, kHostedPanelY);
+            addAndMakeVisible (*m_hostedPanel);
+        }
+    }
+    m_frames.PlaceMixerDivider (layout->mixerX);
+    if (m_blockId == kGlobalBlock && m_page->name == "MIDI/Remote" && m_remotePanel == nullptr && m_hostedPanel == nullptr)
+    {
+        m_remotePanel = std::make_unique<MidiRemotePanel> (m_services, nullptr, this);
+        m_remotePanel->setTopLeftPosition (kRemotePanelX, kRemotePanelY);
+        m_remotePanel->AddListener (this);
+        addAndMakeVisible (*m_remotePanel);
+    }
+
+    SetFocusOrder();
+    CreateWatcherBindings();
+    const int channel = GetCurrentChannel();
+    for (auto& control : m_controls)
+    {
+        PARAM_VALUE v;
+        const auto effectId = control->GetEffectId() != 0 ? control->GetEffectId() : m_blockId;
+        if (control->GetParamId() != kNone && m_services.effects != nullptr
+            && m_services.effects->FindParameter (effectId, control->GetParamId(), channel, v))
+        {
+            control->UpdateFromDevice (v);
+            UpdateControlVisibility (*control);
+        }
+    }
+}
+
+void EffectEditorContent::SetFocusOrder()
+{
+    int order = 1;
+    for (auto& control : m_controls)
+        if (auto* component = GetControlComponent (control.get()))
+            component->setExplicitFocusOrder (order++);
+    for (auto& tab : m_tabLabels)
+        if (tab != nullptr)
+            tab->setExplicitFocusOrder (order++);
+}
+
+void EffectEditorContent::CreateWatcherBindings()
+{
+    if (m_layout == nullptr)
+        return;
+    for (const auto id : m_layout->pageParameters)
+    {
+        if (id == kNone || FindControl (m_blockId, id) != nullptr)
+            continue;
+        auto watcher = VEXLLabelComponent::CreateFromProperties ({});
+        watcher->SetEffectId (m_blockId);
+        watcher->SetParamId (id);
+        watcher->setVisible (false);
+        m_watchers.push_back (std::move (watcher));
+    }
+}
+
+void EffectEditorContent::UpdateControlVisibility (VEXLEffectParam& control)
+{
+    uint16_t controlling = 0;
+    auto* component = GetControlComponent (&control);
+    if (component == nullptr || ! control.GetControllingParam (controlling))
+        return;
+    PARAM_VALUE v;
+    const bool known = m_services.effects != nullptr
+                       && m_services.effects->FindParameter (m_blockId, controlling, GetCurrentChannel(), v);
+    component->setVisible (IsControlShownFor (control, known ? &v : nullptr));
+}
+
+bool EffectEditorContent::HandOffPage (const PageLayout& layout)
+{
+    if (m_blockId != kControllersBlock || m_page->name != "Sequencer")
+        return false;
+    if (m_pageHosts != nullptr)
+        m_pageHosts->ShowSequencer (m_blockId, *m_page, layout);
+    return true;
+}
+
+void EffectEditorContent::HostedPanelTabChanged() { GetWatchedBlocks().SetAllStates (0); }
+
+void EffectEditorContent::ClearControls()
+{
+    m_remotePanel.reset();
+    for (auto& control : m_controls)
+    {
+        control->removeChangeListener (this);
+        control->CancelTextEdit();
+        if (auto* component = GetControlComponent (control.get()))
+            removeChildComponent (component);
+    }
+    m_controls.clear();
+    m_watchers.clear();
+    if (m_hostedPanel != nullptr)
+    {
+        removeChildComponent (m_hostedPanel.get());
+        m_hostedPanel.reset();
+    }
+    CancelPendingRequests();
+    if (m_bubble != nullptr)
+    {
+        m_bubble->Show (false);
+        m_bubble->shownParamId = -1;
+    }
+    repaint();
+}
+
+void EffectEditorContent::ApplyKnobStyle()
+{
+    const int mode = m_services.settings != nullptr && m_services.settings->m_knobTracking == 2 ? 1 : 0;
+    for (auto& control : m_controls)
+        if (auto* knob = dynamic_cast<VEXLRotaryKnob*> (GetControlComponent (control.get())))
+            knob->SetDragMode (mode);
+}
+
+void EffectEditorContent::ApplyKnobContrast()
+{
+    const float factor = KnobContrastFactor (m_config != nullptr ? m_config->m_knobContrast : 0);
+    for (auto& control : m_controls)
+        if (auto* knob = dynamic_cast<Vort3RotaryKnob*> (GetControlComponent (control.get())))
+            knob->SetContrast (factor);
+}
+
+void EffectEditorContent::ApplyMouseWheelMode()
+{
+    const int mode = m_services.settings != nullptr ? m_services.settings->m_mouseScrolling : 0;
+    for (auto& control : m_controls)
+        switch (mode)
+        {
+            case 1:
+                control->SetMouseWheelReversed (false);
+                control->SetMouseWheelEnabled (true);
+                break;
+            case 2:
+                control->SetMouseWheelReversed (true);
+                control->SetMouseWheelEnabled (true);
+                break;
+            case 3: control->SetMouseWheelEnabled (false); break;
+            default: break;
+        }
+}

@@ -1,0 +1,263 @@
+#include "editor/block/EffectEditorContent.h"
+#include "editor/block/EffectEditorContentIds.h"
+
+#include "core/Clock.h"
+#include "device/family/BlockIds.h"
+#include "device/link/MidiProcessing.h"
+#include "device/manager/Era3DeviceManager.h"
+#include "editor/CommandInvoker.h"
+#include "editor/controls/Era3ControlManager.h"
+#include "editor/block/EditorDeviceSetup.h"
+#include "editor/block/EditorQueryRules.h"
+#include "model/catalogue/EffectManager.h"
+#include "model/layout/EffectLayout.h"
+#include "model/settings/Era3GlobalConfiguration.h"
+
+using namespace effect_editor;
+
+namespace
+{
+/** What the editor does on each device-manager operation it follows. */
+enum REACTION
+{
+    DISABLE, ENABLE, CANCEL_AND_DISABLE, REFRESH_AND_ENABLE, RESET_AND_ENABLE
+};
+struct NOTIFICATION_ROW
+{
+    int code;
+    REACTION reaction;
+};
+constexpr NOTIFICATION_ROW kNotifications[] = {
+    { 3, DISABLE },  { 4, ENABLE },  { 7, DISABLE },  { 8, ENABLE },  { 9, DISABLE },  { 10, ENABLE },
+    { 11, DISABLE }, { 12, ENABLE }, { 13, DISABLE }, { 14, ENABLE }, { 15, DISABLE }, { 16, ENABLE },
+    { 19, DISABLE }, { 20, ENABLE }, { 21, DISABLE }, { 22, ENABLE },
+    { 25, CANCEL_AND_DISABLE }, { 27, CANCEL_AND_DISABLE }, { 29, CANCEL_AND_DISABLE },
+    { 26, REFRESH_AND_ENABLE }, { 28, REFRESH_AND_ENABLE }, { 30, REFRESH_AND_ENABLE }, { 44, REFRESH_AND_ENABLE },
+    { 31, DISABLE }, { 33, DISABLE }, { 35, DISABLE }, { 37, DISABLE }, { 39, DISABLE }, { 41, DISABLE },
+    { 43, DISABLE }, { 45, DISABLE }, { 47, DISABLE }, { 49, DISABLE }, { 57, DISABLE }, { 59, DISABLE },
+    { 61, DISABLE }, { 32, ENABLE },  { 34, ENABLE },  { 36, ENABLE },  { 38, ENABLE },  { 40, ENABLE },
+    { 42, ENABLE },  { 46, ENABLE },  { 48, ENABLE },  { 50, ENABLE },  { 58, ENABLE },  { 60, ENABLE },
+    { 62, ENABLE },  { 65, DISABLE }, { 66, RESET_AND_ENABLE }, { 71, DISABLE }, { 72, ENABLE },
+    { 74, RESET_AND_ENABLE }, { 75, DISABLE }, { 76, ENABLE }, { 81, DISABLE }, { 82, ENABLE },
+    { 85, DISABLE }, { 86, ENABLE }, { 87, DISABLE }, { 88, ENABLE }, { 115, DISABLE }, { 116, ENABLE },
+};
+} // namespace
+
+void EffectEditorContent::ResetRequestState()
+{
+    m_polling.Reset();
+    m_blockDataRequest = {};
+    m_graphRefresh = false;
+    m_timbrex = {};
+    m_channelTypeNames.clear();
+    m_planner.ResetTaps();
+    auto& watched = GetWatchedBlocks();
+    watched.Clear();
+    if (watched.IsSupported())
+        for (auto& control : m_controls)
+            if (control->GetEffectId() != 0)
+                watched.FindOrAdd ((int16_t) control->GetEffectId());
+}
+
+void EffectEditorContent::RefreshEditedBlock()
+{
+    auto* dm = m_services.deviceManager;
+    if (dm == nullptr || m_blockId == 0)
+        return;
+    dm->RequestBlockRefresh (m_blockId);
+    if (m_effectType == kControllersType)
+    {
+        for (int id = kFirstModifierBlock; id <= kLastModifierBlock; ++id)
+            dm->RequestBlockRefresh ((uint16_t) id);
+        dm->RequestBlockRefresh (kPresetPedlBlock);
+    }
+}
+
+void EffectEditorContent::SetConnected (bool connected)
+{
+    if (connected == m_connected)
+        return;
+    m_connected = connected;
+    if (! connected)
+    {
+        // A reconnected device may hold another preset: nothing of the old page stays.
+        m_blockId = 0;
+        m_previousBlockId = 0xFFFF;
+        m_effectType = 0;
+        m_typeParamId = m_variantParamId = kNone;
+        m_previousChannel = -1;
+        m_layout = nullptr;
+        m_variant = nullptr;
+        m_page = m_builtPage = nullptr;
+        m_planner.SetEditedBlock (0);
+        EnableControls (false);
+        ClearControls();
+        ShowPageTabs (false);
+    }
+    else
+        EnableControls (true);
+    UpdateChannelButtons();
+    ShowBlockHeader (0);
+    repaint();
+    UpdatePresetLabels();
+}
+
+void EffectEditorContent::EnableControls (bool enable)
+{
+    m_channelButtons.SetEnabled (enable);
+    if (m_globalBlock != nullptr)
+        m_globalBlock->setEnabled (enable);
+    for (auto& control : m_controls)
+        if (auto* component = GetControlComponent (control.get()))
+            component->setEnabled (enable);
+}
+
+void EffectEditorContent::UpdateFromDevice()
+{
+    const int pending = m_transport != nullptr ? m_transport->GetNumPendingTransactions() : 0;
+    if (m_blockId != 0 && m_config != nullptr)
+    {
+        const auto passes = m_polling.Take (Clock::Get().Now(), pending, EDITOR_POLL_INTERVALS::FromSettings (m_config->m_pollIntervals));
+        if (passes.controls)
+            RequestControlValues();
+        if (passes.modifiers)
+            m_passes.RequestModifierValues (CurrentPage());
+        if (passes.meters)
+        {
+            const auto page = CurrentPage();
+            m_passes.RequestMeterValues (page);
+            m_passes.RequestGraphUpdates (page, false, Clock::Get().Now());
+        }
+    }
+    const int channel = GetCurrentChannel();
+    if (m_blockId != m_previousBlockId || channel != m_previousChannel)
+        ResetRequestState();
+    m_previousBlockId = m_blockId;
+    m_previousChannel = channel;
+    UpdateGlobalBlockControl();
+    UpdateChannelButtons();
+    ProcessReplies();
+    UpdatePresetLabels();
+    UpdatePerformState();
+}
+
+VEXLEffectParam* EffectEditorContent::FindRemoteControl (juce::ChangeBroadcaster* source) const
+{
+    if (m_remotePanel != nullptr)
+        for (int tab = 0; tab < MidiRemotePanel::kTabs; ++tab)
+            for (const auto& control : m_remotePanel->GetTabControls (tab))
+                if (source == static_cast<juce::ChangeBroadcaster*> (control.get()))
+                    return control.get();
+    return nullptr;
+}
+
+EDITOR_PAGE EffectEditorContent::CurrentPage (bool withPanel)
+{
+    EDITOR_PAGE page;
+    page.blockId = m_blockId;
+    page.effectType = m_effectType;
+    page.tracker = &GetWatchedBlocks();
+    page.controls.reserve (m_controls.size());
+    for (auto& control : m_controls)
+        page.controls.push_back (control.get());
+    if (withPanel)
+        for (auto& watcher : m_watchers)
+            page.controls.push_back (watcher.get());
+    if (withPanel && m_hostedPanel != nullptr)
+        m_hostedPanel->GetCurrentTabControls (page.controls);
+    if (withPanel && m_remotePanel != nullptr)
+        m_remotePanel->GetCurrentTabControls (page.controls);
+    return page;
+}
+
+void EffectEditorContent::RequestControlValues()
+{
+    RequestBlockDataIfDue();
+    m_passes.RequestControlValues (CurrentPage (true));
+    GetWatchedBlocks().AcknowledgeAll();
+    PollWatchedBlocks();
+}
+
+void EffectEditorContent::RequestBlockDataIfDue()
+{
+    // Only blocks with channels have per-channel type names to read.
+    if (m_blockId == 0 || GetChannelCount (m_effectType) <= 1
+        || ! GetWatchedBlocks().ShouldRequest ((int16_t) m_blockId, &m_blockDataRequest))
+        return;
+    m_blockDataRequest.MarkSent();
+    RequestBlockData (m_blockId);
+}
+
+void EffectEditorContent::Query (int action, int effectId, int paramId)
+{
+    switch (action)
+    {
+        case EVQ_VALUE: RequestParamValue (effectId, paramId); break;
+        case EVQ_VALUE_EX: RequestParamValueEx (effectId, paramId); break;
+        case 28: RequestParamInfo (effectId, paramId); break;
+        case 57: RequestParamAction57 (effectId, paramId); break;
+        case 25: RequestParamAction25 (effectId, paramId); break;
+        case 34: RequestParamAction34 (effectId, paramId); break;
+        case 35: RequestGraphData (effectId, paramId); break;
+        default: jassertfalse; break;
+    }
+}
+
+void EffectEditorContent::OnInitializationDone()
+{
+    EDITOR_SETUP_SERVICES s;
+    s.deviceManager = m_services.deviceManager;
+    s.effects = m_services.effects;
+    s.config = m_config;
+    s.library = m_services.library;
+    s.shell = m_shell;
+    s.codec = &GetCodec();
+    DEVICE_INFO info;
+    if (SetUpEditorForDevice (s, info))
+        m_deviceInfo = info;
+}
+
+void EffectEditorContent::ShowReadingDefinitionsNotice()
+{
+    if (m_shell != nullptr)
+        m_shell->ShowBubbleMessage (GetReadingDefinitionsText(), 10000);
+}
+
+void EffectEditorContent::OnDeviceNotification (int code)
+{
+    m_commands.OnDeviceNotification (code);
+    // The new cab names must reach an open picker before the controls come back.
+    if (code == kCabNamesRefreshed || code == kUserCabImported)
+        OnCabNamesChanged (code == kCabNamesRefreshed);
+    if (code == kNamModelsRefreshed)
+        UpdateNamModelName();
+    if (code == 8)
+        OnInitializationDone();
+    else if (code == 15)
+        ShowReadingDefinitionsNotice();
+    for (const auto& row : kNotifications)
+    {
+        if (row.code != code)
+            continue;
+        switch (row.reaction)
+        {
+            case DISABLE: EnableControls (false); break;
+            case ENABLE: EnableControls (true); break;
+            case CANCEL_AND_DISABLE:
+                CancelPendingRequests();
+                EnableControls (false);
+                break;
+            case REFRESH_AND_ENABLE:
+                RefreshEditedBlock();
+                EnableControls (true);
+                break;
+            case RESET_AND_ENABLE:
+                ResetRequestState();
+                if (code == 74)
+                    RefreshEditedBlock();
+                EnableControls (true);
+                break;
+        }
+        return;
+    }
+}

@@ -1,0 +1,197 @@
+#include "editor/block/EffectEditorContent.h"
+#include "editor/block/EffectEditorContentIds.h"
+
+#include "core/Clock.h"
+#include "core/Dialogs.h"
+#include "device/family/ParamIds.h"
+#include "device/link/MidiProcessing.h"
+#include "device/manager/Era3DeviceManager.h"
+#include "editor/block/EditorDeviceSetup.h"
+#include "editor/block/EditorQueryRules.h"
+#include "editor/block/PerformAssignment.h"
+#include "model/catalogue/EffectManager.h"
+#include "model/layout/EffectLayout.h"
+
+using namespace effect_editor;
+
+void EffectEditorContent::OnParamValue (const PARAM_VALUE& reply)
+{
+    uint32_t channel = 0;
+    if (m_services.deviceManager != nullptr)
+        m_services.deviceManager->GetBlockChannel (reply.effectId, channel);
+    PARAM_VALUE value = reply;
+    if (value.effectId == m_blockId)
+        value.intValue = CorrectedReplyPosition (m_effectType, value.paramId, value.intValue, value.floatValue, value.text);
+    if (m_services.effects != nullptr)
+        m_services.effects->StoreParamValue ((int) channel, value);
+    ApplyParamValue (value);
+    if (value.effectId == m_blockId
+        && (value.paramId == m_typeParamId || value.paramId == m_variantParamId
+            || (m_layout != nullptr && m_layout->ContainsParameter (value.paramId))))
+        RebuildPages();
+    const int pending = m_transport != nullptr ? m_transport->GetNumPendingTransactions() : 0;
+    if (m_graphRefresh && pending < EditorPollingRule::kPendingLimit)
+    {
+        m_graphRefresh = false;
+        m_passes.RequestGraphUpdates (CurrentPage(), true, Clock::Get().Now());
+    }
+}
+
+void EffectEditorContent::OnParamAction25 (const PARAM_VALUE& value)
+{
+    OnParamValue (value);
+    m_passes.OnLevel (CurrentPage(), value);
+}
+
+void EffectEditorContent::OnParamAction34 (int, int line, int value)
+{
+    m_passes.OnGraphCounter (CurrentPage(), line, value, Clock::Get().Now());
+}
+
+void EffectEditorContent::OnGraphData (int, int line, const float* points, int count)
+{
+    int resolution = -1;
+    if (m_effectType == kAnalyserType)
+    {
+        PARAM_VALUE v;
+        resolution = m_services.effects != nullptr
+                             && m_services.effects->FindParameter (m_blockId, kAnalyserResolution, GetCurrentChannel(), v)
+                         ? juce::jmax (0, (int) v.intValue)
+                         : 0;
+    }
+    m_passes.OnGraphData (CurrentPage(), line, points, count, resolution);
+}
+
+void EffectEditorContent::OnParamAction57 (int effectId, int paramId, int enabled)
+{
+    m_passes.OnModifierState (CurrentPage(), effectId, paramId, enabled != 0);
+}
+
+void EffectEditorContent::OnParamInfo (int effectId, int paramId)
+{
+    auto list = m_services.effects != nullptr ? m_services.effects->GetValueList ((uint16_t) effectId, (uint16_t) paramId) : nullptr;
+    if (list == nullptr)
+        return;
+    const auto definition = list->GetDefinition();
+    m_passes.OnParamRange (CurrentPage(), effectId, paramId, definition.lowLimit, definition.highLimit);
+}
+
+void EffectEditorContent::ApplyParamValue (const PARAM_VALUE& value)
+{
+    std::vector<VEXLEffectParam*> shown;
+    for (auto& control : m_controls)
+    {
+        const int e = control->GetEffectId() != 0 ? control->GetEffectId() : m_blockId;
+        if (e == value.effectId && control->GetParamId() == value.paramId)
+        {
+            control->GetValueRequest().pending = false;
+            control->UpdateFromDevice (value);
+            UpdateControlVisibility (*control);
+            shown.push_back (control.get());
+        }
+    }
+    for (auto& watcher : m_watchers)
+        if (watcher->GetEffectId() == value.effectId && watcher->GetParamId() == value.paramId)
+        {
+            watcher->GetValueRequest().pending = false;
+            watcher->UpdateFromDevice (value);
+        }
+    if (m_hostedPanel != nullptr)
+        if (auto* control = m_hostedPanel->FindControl (value.effectId, value.paramId))
+        {
+            control->GetValueRequest().pending = false;
+            control->UpdateFromDevice (value);
+            shown.push_back (control);
+        }
+    if (m_remotePanel != nullptr)
+        if (auto* control = m_remotePanel->FindControl (value.effectId, value.paramId))
+        {
+            control->GetValueRequest().pending = false;
+            control->UpdateFromDevice (value);
+            shown.push_back (control);
+        }
+    // The reactions may re-point controls; each that got the value sees it once.
+    for (auto* control : shown)
+        OnParamValueShown (*control, value);
+    if (m_bubble != nullptr && m_bubble->shownParamId == value.paramId && value.effectId == m_blockId)
+        m_bubble->SetValueText (value.text);
+}
+
+void EffectEditorContent::OnBlockData (int blockId, const BLOCK_DATA& data, const juce::MemoryBlock&)
+{
+    m_blockDataRequest.pending = false;
+    m_channelTypeNames.clear();
+    const int d = GetTypeParamId ((uint16_t) blockId);
+    BLOCK_STATE state;
+    if (d < 0 || m_services.effects == nullptr || m_services.deviceManager == nullptr
+        || ! m_services.deviceManager->GetBlockState (blockId, state))
+        return;
+    auto list = m_services.effects->GetValueList ((uint16_t) blockId, (uint16_t) d);
+    if (list == nullptr || list->GetNumStrings() == 0)
+        return;
+    const int count = (int) state.words[7];
+    const int channels = (int) state.words[6];
+    for (int i = 0; i < channels; ++i)
+    {
+        // The data may hold fewer channels than the state counts (issue 36): past it, no name.
+        const int at = d + i * count;
+        if (at < 0 || at >= (int) data.values.size())
+            break;
+        juce::String name;
+        if (list->GetString (data.values[(size_t) at], name))
+            m_channelTypeNames.add (name);
+    }
+}
+
+void EffectEditorContent::UpdateNamModelName()
+{
+    if (m_effectType != kNamPlayerType || m_services.effects == nullptr)
+        return;
+    PARAM_VALUE v;
+    if (! m_services.effects->FindParameter (m_blockId, 0, GetCurrentChannel(), v))
+        return;
+    auto names = m_services.effects->GetValueList (kNamModelListBlock, 0);
+    juce::String name;
+    if (names == nullptr || ! names->GetString (v.intValue, name))
+        return;
+    v.text = name.trim();
+    ApplyParamValue (v);
+}
+
+bool EffectEditorContent::SelectNamScratchSlot()
+{
+    auto* dm = m_services.deviceManager;
+    uint32_t channel = 0;
+    if (dm == nullptr || ! dm->CanInstallNamModels() || ! dm->GetBlockChannel (kNamModelListBlock, channel))
+        return false;
+    const int slot = dm->GetNamScratchSlot();
+    PARAM_VALUE v;
+    if (m_services.effects == nullptr || ! m_services.effects->FindParameter (kNamModelListBlock, 0, (int) channel, v)
+        || v.intValue != slot)
+    {
+        PARAM_SET set;
+        set.effectId = kNamModelListBlock;
+        set.paramId = 0;
+        set.action = 9;
+        set.value = (float) slot;
+        SetParamValue (set, false, &GetUndoManager());
+    }
+    return true;
+}
+
+juce::String EffectEditorContent::GetChannelTypeName (int index) const { return m_channelTypeNames[index]; }
+
+void EffectEditorContent::GetChannelTypeName (uint16_t blockId, int index, juce::String& name) const
+{
+    name = blockId == m_blockId && index >= 0 && index < m_channelTypeNames.size() ? m_channelTypeNames[index].trim()
+                                                                                   : juce::String();
+}
+
+void EffectEditorContent::OnParamAction81 (int result)
+{
+    const auto text = TimbrexExportText (result);
+    if (result != 0)
+        Dialogs::Get().ShowMessage (Dialogs::Icon::Warning, "Timbrex Export", text, {});
+    else if (m_shell != nullptr)
+        m_shell->ShowBubbleMessage (text, 3000);
+}
