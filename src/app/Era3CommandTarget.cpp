@@ -751,8 +751,12 @@ void Era3CommandTarget::OnDeviceListResult (const DeviceEnumerator& list)
         case DeviceEnumerator::RESULT_CHOSEN:
             if (auto* settings = m_services.settings)
             {
+                const auto in = settings->m_midiIn, out = settings->m_midiOut;
                 list.GetSelectedPorts (settings->m_midiIn, settings->m_midiInIndex, settings->m_midiOut,
                                        settings->m_midiOutIndex);
+                // Other ports may mean another device: the editor reads its name lists afresh.
+                if (settings->m_midiIn != in || settings->m_midiOut != out)
+                    settings->m_midiPortsChanged = true;
                 settings->m_openMidiInByIndex = settings->m_openMidiOutByIndex = true;
             }
             if (m_window != nullptr)

@@ -150,6 +150,9 @@ void MainContentComponent::CreatePanels (const PanelReplacer& replacePanels)
     if (replacePanels)
         replacePanels (p);
     SetupMeters (*p.meters);
+    if (auto* inSlot = dynamic_cast<EffectEditorInSlot*> (p.blockEditor.get()))
+        inSlot->AttachShell ({ &m_panels, [this] (const juce::String& text, int ms) { ShowBubbleMessage (text, ms); },
+                               [this] (int action) { if (m_owner != nullptr) m_owner->QueueAction (action); } });
 
     // The three of the home screen show; every other panel waits hidden.
     AddPanel (p.bubble.get(), false);
@@ -222,6 +225,8 @@ void MainContentComponent::RegisterListeners (bool add)
     link (broadcasterOf (p.modifier), listenerOf (p.blockEditor));
     link (broadcasterOf (p.fileBrowser), listenerOf (p.librarian));
     link (broadcasterOf (p.preferences), listenerOf (p.blockEditor));
+    if (auto* inSlot = dynamic_cast<EffectEditorInSlot*> (p.blockEditor.get()))
+        link (broadcasterOf (p.preferences), inSlot->GetShell());
     // The command target and the main window register with the device manager themselves.
     for (auto* listener : { listenerOf (p.blockEditor), listenerOf (p.controlStrip), listenerOf (p.grid),
                             listenerOf (p.preferences), listenerOf (p.librarian) })

@@ -70,6 +70,12 @@ void ControlStripSlot::UpdateFromDevice (bool connected)
         m_strip->ProcessReplies();
 }
 
+void ControlStripSlot::SetNameCharMask (bool on)
+{
+    if (auto* p = m_wiring.panels; p != nullptr && p->blockEditor != nullptr)
+        p->blockEditor->SetNameCharMask (on);
+}
+
 STRIP_PANEL_STATE ControlStripSlot::GetPanelState() const
 {
     STRIP_PANEL_STATE s;

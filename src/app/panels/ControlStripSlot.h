@@ -58,7 +58,7 @@ public:
     bool IsDialogOpen() const override { return m_wiring.isDialogOpen && m_wiring.isDialogOpen(); }
     STRIP_PANEL_STATE GetPanelState() const override;
     bool IsShowingBlockInfo() const override { return false; }
-    void SetNameCharMask (bool) override {}
+    void SetNameCharMask (bool on) override;
     juce::MenuBarModel* GetMenuBarModel() override
     {
         return m_wiring.menuBarModel != nullptr ? m_wiring.menuBarModel : m_menuModel.get();

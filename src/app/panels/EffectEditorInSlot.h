@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/panels/EditorShellAdapter.h"
 #include "app/panels/EffectEditorSlot.h"
 #include "editor/block/Vort3EffectEditorContent.h"
 
@@ -12,12 +13,29 @@ public:
     EffectEditorInSlot() = default;
 
     Vort3EffectEditorContent& GetEditor() { return m_editor; }
+    /** The editor's place in the main window; made once the main content's slots are. */
+    void AttachShell (EditorShellAdapter::HOST host)
+    {
+        m_shell = std::make_unique<EditorShellAdapter> (m_editor, EditorServices::Current(), std::move (host));
+    }
+    EditorShellAdapter* GetShell() const { return m_shell.get(); }
 
     juce::Component* GetComponent() override { return &m_editor; }
     UndoManagerClient* GetUndoClient() override { return &m_editor; }
     juce::ChangeListener* GetChangeListener() override { return &m_editor; }
-    void SetConnected (bool connected) override { m_editor.SetConnected (connected); }
-    void UpdateFromDevice() override { m_editor.UpdateFromDevice(); }
+    void SetConnected (bool connected) override
+    {
+        m_editor.SetConnected (connected);
+        m_connected = connected;
+        if (m_shell != nullptr)
+            m_shell->Update (connected);
+    }
+    void UpdateFromDevice() override
+    {
+        m_editor.UpdateFromDevice();
+        if (m_shell != nullptr)
+            m_shell->Update (m_connected);
+    }
     void ProcessReplies() override { m_editor.ProcessReplies(); }
     void ClosePickers() override { m_editor.ClosePickers(); }
     int GetBlockId() override { return m_editor.GetEditedBlock(); }
@@ -34,9 +52,16 @@ public:
     void DeleteLibraryEntry() override { m_editor.GetCommands().Library().DeleteLibraryEntry(); }
     void ShowLibraryFolder() override { m_editor.GetCommands().Library().ShowLibraryFolder(); }
     bool ImportParamScript (const juce::File& file) override { return m_editor.ImportParamScript (file); }
+    void AddPerformControl (int slot, int globalRow, int, int blockId, int paramId) override
+    {
+        m_editor.AddPerformControl (slot, globalRow != 0, blockId, paramId);
+    }
+    void SetNameCharMask (bool on) override { m_editor.SetNameCharMask (on); }
 
 private:
     Vort3EffectEditorContent m_editor;
+    bool m_connected = false;
+    std::unique_ptr<EditorShellAdapter> m_shell; // goes before the editor
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (EffectEditorInSlot)
 };

@@ -31,6 +31,8 @@ public:
     /** Slot 0-9; called with (slot, row, 1, -1, -1). */
     virtual void AddPerformControl (int slot, int globalRow, int argument1, int argument2, int argument3) = 0;
     virtual bool ImportParamScript (const juce::File& file) = 0;
+    /** The control strip's character-mask button: the editor's name labels. */
+    virtual void SetNameCharMask (bool) {}
 };
 
 /** Holds the slot until the panel lands: no component, every call ignored. Tests

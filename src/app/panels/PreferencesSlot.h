@@ -9,6 +9,9 @@ public:
     virtual void ShowDialog() = 0;
     /** The General page (MIDI ports) and the Refresh page. */
     virtual void RefreshPages() = 0;
+    /** What the last broadcast reported: 1 knob tracking, 2 knob contrast, 3 mouse-wheel
+        mode changed; 0 nothing the block editor applies. */
+    virtual int GetResult() { return 0; }
 };
 
 /** Holds the slot until the panel lands: no component, every call ignored. Tests

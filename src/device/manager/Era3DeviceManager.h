@@ -186,6 +186,8 @@ public:
 
     // Grid queries (answers from the polled records, never from the device) ----------
     bool GetCellState (int cell, BLOCK_STATE& out) const;
+    /** Moves on whenever the polled status or block states are stored. */
+    uint32_t GetPolledGeneration() const { return m_polledState.GetGeneration(); }
     bool GetBlockChannel (int blockId, uint32_t& channel) const;
     /** The 84 grid words with their connection bits; out untouched without a status. */
     void GetGridBlocks (juce::Array<int32_t>& out) const;

@@ -17,6 +17,7 @@ void PolledDeviceState::SetStatus (const PRESET_STATUS& status)
     const std::lock_guard<std::mutex> lock (m_lock);
     m_status = status;
     m_statusValid = true;
+    Advance();
 }
 
 bool PolledDeviceState::GetStatus (PRESET_STATUS& out) const
@@ -43,6 +44,7 @@ void PolledDeviceState::InvalidateStatus()
 {
     const std::lock_guard<std::mutex> lock (m_lock);
     m_statusValid = false;
+    Advance();
 }
 
 void PolledDeviceState::Forget()
@@ -51,6 +53,7 @@ void PolledDeviceState::Forget()
     m_statusValid = false;
     m_status = {};
     ClearRecords();
+    Advance();
 }
 
 bool PolledDeviceState::GetCurrentPreset (int32_t& out) const
@@ -91,6 +94,7 @@ void PolledDeviceState::ClearBlockStates()
 {
     const std::lock_guard<std::mutex> lock (m_lock);
     ClearRecords();
+    Advance();
 }
 
 void PolledDeviceState::StoreBlockState (const BLOCK_STATE& state)
@@ -98,6 +102,7 @@ void PolledDeviceState::StoreBlockState (const BLOCK_STATE& state)
     const std::lock_guard<std::mutex> lock (m_lock);
     if (auto* record = FindRecord (BlockIdOf ((int) state.words[0])))
         *record = state;
+    Advance();
 }
 
 void PolledDeviceState::ReplaceBlockStates (const juce::Array<BLOCK_STATE>& states)
@@ -107,6 +112,7 @@ void PolledDeviceState::ReplaceBlockStates (const juce::Array<BLOCK_STATE>& stat
     for (const auto& state : states)
         if (auto* record = FindRecord (BlockIdOf ((int) state.words[0])))
             *record = state;
+    Advance();
 }
 
 bool PolledDeviceState::GetBlockState (int blockId, BLOCK_STATE& out) const

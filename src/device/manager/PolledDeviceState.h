@@ -5,6 +5,7 @@
 
 #include <juce_core/juce_core.h>
 
+#include <atomic>
 #include <mutex>
 
 /** The device manager's copy of what polling last read: the current preset's status
@@ -62,14 +63,21 @@ public:
     /** Appends the cells feeding `cell` and those it feeds; true when any was found. */
     bool GetCellCables (int cell, juce::Array<int>& inputs, juce::Array<int>& outputs) const;
 
+    /** Moves on with every store, so a reader that polls on each tick can tell an
+        unchanged state without taking the lock or comparing records. Any thread. */
+    uint32_t GetGeneration() const { return m_generation.load (std::memory_order_acquire); }
+
 private:
     // Under m_lock: the record of a block id, null when none.
     const BLOCK_STATE* FindRecord (uint16_t blockId) const;
     BLOCK_STATE* FindRecord (uint16_t blockId);
     int FindCell (uint16_t blockId) const;
     void ClearRecords();
+    // Under m_lock, after a store.
+    void Advance() { m_generation.fetch_add (1, std::memory_order_acq_rel); }
 
     mutable std::mutex m_lock;
+    std::atomic<uint32_t> m_generation { 0 };
     PRESET_STATUS m_status;
     bool m_statusValid = false;
     BLOCK_STATE m_cellStates[kGridCells];

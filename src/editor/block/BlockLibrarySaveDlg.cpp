@@ -74,12 +74,9 @@ void BlockLibrarySaveDlg::ReadWidget (const SkinManager* skin, const juce::XmlEl
     }
     else if (name == "editBox")
     {
-        PlaceSkinWidget (m_editBox, CreateTextEditorFromSkin (skin, &e, name), origin, *this);
-        if (m_editBox != nullptr)
-        {
-            m_editBox->setMultiLine (false);
-            m_editBox->setInputRestrictions (kMaxNameLength, AllowedNameCharacters());
-        }
+        TEXT_EDITOR_PROPERTIES look;
+        ApplyTextEditorSkin (skin, &e, look);
+        m_editBoxLook = look;
     }
     else if (name == "checkCurrentChannel" || name == "checkEntireBlock")
     {
@@ -132,6 +129,26 @@ juce::String BlockLibrarySaveDlg::AllowedNameCharacters()
     return chars;
 }
 
+void BlockLibrarySaveDlg::CreateNameBox()
+{
+    if (m_editBox != nullptr || ! m_editBoxLook.has_value())
+        return;
+    auto box = CreateTextEditorFromProperties (*m_editBoxLook);
+    box->setName ("editBox");
+    PlaceSkinWidget (m_editBox, std::move (box), OuterBounds().getPosition(), *this);
+    m_editBox->setMultiLine (false);
+    m_editBox->setInputRestrictions (kMaxNameLength, AllowedNameCharacters());
+}
+
+void BlockLibrarySaveDlg::DropNameBox()
+{
+    if (m_editBox == nullptr)
+        return;
+    m_closedName = m_editBox->getText();
+    removeChildComponent (m_editBox.get());
+    m_editBox.reset();
+}
+
 void BlockLibrarySaveDlg::Show (Listener* listener, int mode, const juce::Uuid& entryId, const juce::String& name)
 {
     JUCE_ASSERT_MESSAGE_THREAD
@@ -148,6 +165,8 @@ void BlockLibrarySaveDlg::Show (Listener* listener, int mode, const juce::Uuid& 
         if (const auto* entry = m_library->FindEntryByUuid (entryId))
             text = entry->GetName();
     }
+    CreateNameBox();
+    m_closedName = text;
     if (m_editBox != nullptr)
     {
         m_editBox->setText (text, juce::dontSendNotification);
@@ -167,10 +186,11 @@ void BlockLibrarySaveDlg::Close()
 {
     setWantsKeyboardFocus (false);
     setVisible (false);
+    DropNameBox();
     m_listener = nullptr;
 }
 
-juce::String BlockLibrarySaveDlg::GetName() const { return m_editBox != nullptr ? m_editBox->getText() : juce::String(); }
+juce::String BlockLibrarySaveDlg::GetName() const { return m_editBox != nullptr ? m_editBox->getText() : m_closedName; }
 
 bool BlockLibrarySaveDlg::IsCurrentChannelOnly() const
 {

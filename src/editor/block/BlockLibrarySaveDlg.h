@@ -1,10 +1,12 @@
 #pragma once
 
 #include "skin/VEXLResizableComponent.h"
+#include "widgets/SkinWidgetFactory.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <memory>
+#include <optional>
 
 class BlockLibraryManager;
 class SkinManager;
@@ -70,7 +72,9 @@ public:
     static juce::Rectangle<int> OuterBounds() { return { 402, 347, 477, 238 }; }
     static juce::Rectangle<int> InnerBounds() { return { 403, 374, 475, 210 }; }
 
-    // For tests and the showcase.
+    // For tests and the showcase. The name box lives only while the dialog shows: every
+    // text editor of this JUCE watches the pointer through the desktop's 100 ms timer and
+    // blinks its caret on a timer of its own, which a hidden dialog has no use for.
     juce::TextEditor* GetNameBox() const { return m_editBox.get(); }
     VEXLLabelComponent* GetTitleLabel() const { return m_labelTitle.get(); }
     VEXLCheckBox* GetCurrentChannelCheck() const { return m_checkCurrentChannel.get(); }
@@ -100,6 +104,8 @@ private:
     };
 
     void ReadWidget (const SkinManager* skin, const juce::XmlElement& e);
+    void CreateNameBox();
+    void DropNameBox();
     void Cancel();
     void Save();
 
@@ -112,6 +118,8 @@ private:
     std::unique_ptr<VEXLDrawableButton> m_btnClose;
     std::unique_ptr<VEXLLabelComponent> m_labelTitle, m_labelDescription, m_labelChannelSvg, m_labelBlockSvg;
     std::unique_ptr<juce::TextEditor> m_editBox;
+    std::optional<TEXT_EDITOR_PROPERTIES> m_editBoxLook;
+    juce::String m_closedName; // what the name box held when it went
     std::unique_ptr<VEXLCheckBox> m_checkCurrentChannel, m_checkEntireBlock;
     std::unique_ptr<VEXLPaintedButton> m_btnSave, m_btnCancel;
 

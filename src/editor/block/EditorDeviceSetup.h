@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device/family/DeviceRecords.h"
+#include "model/settings/GlobalConfiguration.h"
 
 class BlockLibraryManager;
 class EditorShellViews;
@@ -11,7 +12,8 @@ class ParamMessageCodec;
 
 /** The version code this editor writes into EDITOR_VERSION: cached definitions saved
     under another code are read again. */
-constexpr int kEditorVersionCode = 69383;
+constexpr int kEditorVersionCode = GlobalConfiguration::kEditorVersion;
+static_assert (kEditorVersionCode == 69383, "older settings files carry this code");
 
 /** What the editor's set-up after a connection uses; any may be missing. */
 struct EDITOR_SETUP_SERVICES

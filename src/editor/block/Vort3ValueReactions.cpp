@@ -1,7 +1,10 @@
 #include "editor/block/Vort3ValueReactions.h"
 
 #include "device/family/BlockIds.h"
+#include "editor/controls/CabNameLabel.h"
 #include "editor/controls/Era3ControlManager.h"
+#include "editor/controls/Vort3GraphCtrl.h"
+#include "editor/controls/Vort3MeterCtrl.h"
 #include "editor/controls/Vort3ToggleCtrl.h"
 #include "model/catalogue/VEXLEffectParam.h"
 #include "widgets/VEXLLabelComponent.h"
@@ -22,7 +25,11 @@ constexpr int kScaleShiftBegin = 902, kScaleShiftEnd = 1285, kScaleStep = 12;
 constexpr int kBeta = 24, kPresence = 20, kPaHiCut = 133, kSpeakerModel = 128, kAutoSpeakerZ = 140;
 constexpr int kCabLabel1 = 0xFF08, kCabMute1 = 24, kCabBtnMute1 = 0xFF0C, kCabBtnSolo1 = 0xFF10;
 constexpr int kFormant = 114, kFormantShift = 115;
-constexpr int kLooperPlay = 9;
+constexpr int kLooperPlay = 9, kLooperThreshold = 15, kLooperStartTrim = 16, kLooperEndTrim = 17, kLooperLevel = 22;
+constexpr int kMasterVolumeMonitor = 120;
+constexpr int kCabName1 = 0xFF04, kCabBank1 = 0, kCabType1 = 4;
+constexpr int kIrPlayerName1 = 23, kIrPlayerName2 = 24;
+constexpr int kTimbrexUserCabName = 0xFFF4;
 constexpr int kTimbrexName = 0xFFF1; // the readout that shows the Timbrex cab name
 constexpr int kSceneRows = 8, kSceneCommands = 64, kChannelBase = 64, kNumberBase = 128, kValueBase = 192,
               kTestRow1 = 258;
@@ -50,6 +57,8 @@ const R::RULE R::kRules[] = {
     { 10, kPresence, kPresence, &R::Presence },
     { 10, kAutoSpeakerZ, kAutoSpeakerZ, &R::AutoSpeakerImpedance },
     { 10, kSpeakerModel, kSpeakerModel, &R::SpeakerModel },
+    { 10, kMasterVolumeMonitor, kMasterVolumeMonitor, &R::MasterVolumeMeter },
+    { 11, kCabBank1, kCabType1 + 3, &R::CabNameSelect },
     { 11, 42, 42, &R::CabInputSelect },
     { 11, kCabMute1, kCabMute1 + 3, &R::CabMute },
     { 14, 59, 60, &R::TextDropDown },
@@ -61,10 +70,15 @@ const R::RULE R::kRules[] = {
     { 47, 18, 25, &R::OutputScene },
     { 48, 18, 25, &R::OutputScene },
     { 49, 18, 25, &R::OutputScene },
+    { 50, kLooperPlay, kLooperPlay, &R::LooperPlayCursor },
     { 50, 10, 10, &R::LooperUndo },
+    { 50, kLooperThreshold, kLooperThreshold, &R::LooperThreshold },
+    { 50, kLooperStartTrim, kLooperEndTrim, &R::LooperTrim },
     { 51, 18, 18, &R::TimbrexBank },
     { 51, 19, 19, &R::TimbrexSlot },
     { 53, 0, 0xFFFF, &R::SceneMidi },
+    { 55, 0, 1, &R::IrPlayerNameSelect },
+    { 55, 11, 12, &R::IrPlayerNameSelect },
 };
 
 void Vort3ValueReactions::Apply (VEXLEffectParam& control, const PARAM_VALUE& value)
@@ -227,6 +241,10 @@ void Vort3ValueReactions::CabMute (VEXLEffectParam&, const PARAM_VALUE& v)
     if (auto* toggle = As<Vort3ToggleCtrl> (ControlOf (v.effectId, kCabBtnSolo1 + n)))
         toggle->SetState (mute == 2);
 
+    for (auto* c : m_host.GetReactionControls())
+        if (auto* graph = As<Vort3GraphCtrl> (c); graph != nullptr && graph->IsLineEnabled (0))
+            graph->SetLineOption (n, mute != 1);
+
     bool soloActive = mute == 2;
     for (int i = 0; i < 4; ++i)
     {
@@ -295,6 +313,7 @@ void Vort3ValueReactions::LooperUndo (VEXLEffectParam& control, const PARAM_VALU
 void Vort3ValueReactions::TimbrexBank (VEXLEffectParam& control, const PARAM_VALUE& v)
 {
     m_timbrexBank = IntOf (v);
+    ShowCabNameOf (v.effectId, kTimbrexUserCabName, true, m_timbrexBank);
     if (auto* dropDown = As<VEXLPaintedDropDown> (&control))
         dropDown->SetValueText (v.text);
 }
@@ -303,6 +322,7 @@ void Vort3ValueReactions::TimbrexSlot (VEXLEffectParam&, const PARAM_VALUE& v)
 {
     m_timbrexSlot = IntOf (v);
     m_timbrexSlotText = juce::String (m_timbrexSlot + 1);
+    ShowCabNameOf (v.effectId, kTimbrexUserCabName, false, m_timbrexSlot);
     if (m_timbrexNameEdited)
         return;
     juce::String name;
@@ -340,4 +360,69 @@ void Vort3ValueReactions::SceneMidi (VEXLEffectParam& control, const PARAM_VALUE
             m_host.ResetWatchedBlock (true);
         }
     }
+}
+
+void Vort3ValueReactions::MasterVolumeMeter (VEXLEffectParam& control, const PARAM_VALUE& v)
+{
+    auto* meter = As<Vort3MeterCtrl> (&control);
+    // A level of 0 (or a broken value) has no reciprocal: the meter keeps what it shows.
+    if (meter == nullptr || m_host.GetReactionFirmwareMajor() < 16 || ! std::isfinite (v.floatValue) || v.floatValue <= 0.0f)
+        return;
+    meter->SetValue ({}, 1.0f / std::sqrt (v.floatValue));
+}
+
+void Vort3ValueReactions::ShowCabNameOf (int effectId, int nameParamId, bool bank, int value)
+{
+    if (auto* label = As<CabNameLabel> (ControlOf (effectId, nameParamId)))
+    {
+        if (bank)
+            label->SetBank (value);
+        else
+            label->SetSlot (value);
+    }
+}
+
+void Vort3ValueReactions::CabNameSelect (VEXLEffectParam&, const PARAM_VALUE& v)
+{
+    const bool bank = v.paramId < kCabType1;
+    ShowCabNameOf (v.effectId, kCabName1 + v.paramId - (bank ? kCabBank1 : kCabType1), bank, IntOf (v));
+}
+
+void Vort3ValueReactions::IrPlayerNameSelect (VEXLEffectParam&, const PARAM_VALUE& v)
+{
+    // Bank and type of player 1 are 0 and 1, of player 2 11 and 12.
+    const bool second = v.paramId >= 11;
+    const bool bank = v.paramId == (second ? 11 : 0);
+    ShowCabNameOf (v.effectId, second ? kIrPlayerName2 : kIrPlayerName1, bank, IntOf (v));
+}
+
+Vort3GraphCtrl* Vort3ValueReactions::LineZeroGraph()
+{
+    for (auto* c : m_host.GetReactionControls())
+        if (auto* graph = As<Vort3GraphCtrl> (c); graph != nullptr && graph->IsLineEnabled (0))
+            return graph;
+    return nullptr;
+}
+
+void Vort3ValueReactions::LooperPlayCursor (VEXLEffectParam&, const PARAM_VALUE& v)
+{
+    if (auto* graph = LineZeroGraph())
+        graph->ShowCursor (0, IntOf (v) != 0);
+}
+
+void Vort3ValueReactions::LooperThreshold (VEXLEffectParam&, const PARAM_VALUE& v)
+{
+    if (auto* meter = As<Vort3MeterCtrl> (ControlOf (v.effectId, kLooperLevel)); meter != nullptr && std::isfinite (v.floatValue))
+        meter->SetMarker (v.floatValue);
+}
+
+void Vort3ValueReactions::LooperTrim (VEXLEffectParam&, const PARAM_VALUE& v)
+{
+    auto* graph = LineZeroGraph();
+    if (graph == nullptr || ! std::isfinite (v.floatValue))
+        return;
+    if (v.paramId == kLooperStartTrim)
+        graph->ShowMarkerA (v.floatValue);
+    else
+        graph->ShowMarkerB (v.floatValue);
 }

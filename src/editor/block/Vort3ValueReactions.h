@@ -7,6 +7,7 @@
 #include <vector>
 
 class VEXLEffectParam;
+class Vort3GraphCtrl;
 
 /** What the value reactions read of and ask of the block editor they serve. */
 class ValueReactionHost
@@ -98,6 +99,16 @@ private:
     void TimbrexBank (VEXLEffectParam&, const PARAM_VALUE&);
     void TimbrexSlot (VEXLEffectParam&, const PARAM_VALUE&);
     void SceneMidi (VEXLEffectParam&, const PARAM_VALUE&);
+    void MasterVolumeMeter (VEXLEffectParam&, const PARAM_VALUE&);
+    void CabNameSelect (VEXLEffectParam&, const PARAM_VALUE&);
+    void IrPlayerNameSelect (VEXLEffectParam&, const PARAM_VALUE&);
+    void LooperPlayCursor (VEXLEffectParam&, const PARAM_VALUE&);
+    void LooperThreshold (VEXLEffectParam&, const PARAM_VALUE&);
+    void LooperTrim (VEXLEffectParam&, const PARAM_VALUE&);
+    /** The first graph of the page that uses line 0; null when none. */
+    Vort3GraphCtrl* LineZeroGraph();
+    /** The cab name label bound to `nameParamId` follows a bank or slot value. */
+    void ShowCabNameOf (int effectId, int nameParamId, bool bank, int value);
 
     ValueReactionHost& m_host;
     /** The custom scale last acted on (-1: none on this page): a repeat does nothing. */

@@ -238,6 +238,12 @@ void GridUnitContent::UpdateBlocks()
     const bool enabled = m_deviceManager != nullptr && m_deviceManager->IsCommunicationEnabled();
     if (m_dragImage != nullptr)
         return;
+    const uint32_t generation = enabled ? m_deviceManager->GetPolledGeneration() : 0;
+    if (m_tilesCurrent && enabled == m_tilesEnabled && generation == m_tilesGeneration)
+        return;
+    m_tilesCurrent = true;
+    m_tilesEnabled = enabled;
+    m_tilesGeneration = generation;
     for (int cell = 0; cell < kGridCells; ++cell)
     {
         int row = 0, column = 0;
@@ -310,6 +316,7 @@ void GridUnitContent::ShowCell (int cell, juce::uint16 id, uint32_t connections)
     int row = 0, column = 0;
     GridCellPosition (cell, row, column);
     auto* tile = GetTile (row, column);
+    m_tilesCurrent = false;
     tile->ClearBlockState();
     BLOCK_STATE state;
     if (m_deviceManager != nullptr && m_deviceManager->GetCellState (cell, state) && BlockStateWords::BlockId (state) == id)

@@ -166,6 +166,11 @@ private:
     PRESET_STATUS m_appliedStatus, m_latestStatus;
     std::unique_ptr<juce::ImageComponent> m_dragImage;
     int m_rebuildCount = 0;
+    // What the tiles last took from the polled states: UpdateBlocks runs on every tick,
+    // and with nothing stored since it has nothing to copy.
+    bool m_tilesCurrent = false;
+    bool m_tilesEnabled = false;
+    uint32_t m_tilesGeneration = 0;
 
     std::array<std::unique_ptr<Vort3BlockComponent>, kRows * kColumns> m_tiles;
     std::array<std::unique_ptr<JackComponent>, kRows * kColumns> m_inputJacks, m_outputJacks;

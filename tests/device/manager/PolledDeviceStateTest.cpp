@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace
 {
 /** A status whose every field carries n, so that a copy mixing two shows. */
@@ -104,4 +106,46 @@ TEST (PolledDeviceState, NewBlockStatesReplaceAllAndFindTheirCellsInTheNewGrid)
     const Case cases[] = { { 46, 2 }, { 46 | 0x10000, 2 }, { 2, 1 }, { 1, 0 }, { 1024, 0 }, { 77, 0 } };
     for (const auto& c : cases)
         EXPECT_EQ (polled.GetParamChannel (c.effectId), c.channel) << c.effectId;
+}
+
+// Issue 45: the grid reads every cell on each tick unless the generation says nothing
+// was stored; a store that left it still would leave a tile showing an old state.
+TEST (PolledDeviceState, EveryStoreMovesTheGenerationAndNoQuestionDoes)
+{
+    PolledDeviceState polled;
+    BLOCK_STATE amp;
+    amp.words[0] = 58;
+    struct CASE
+    {
+        const char* what;
+        std::function<void()> call;
+        bool moves;
+    };
+    const CASE cases[] = {
+        { "status", [&] { polled.SetStatus (StatusOf (3)); }, true },
+        { "same status again", [&] { polled.SetStatus (StatusOf (3)); }, true },
+        { "one block", [&] { polled.StoreBlockState (amp); }, true },
+        { "all blocks", [&] { polled.ReplaceBlockStates ({ amp }); }, true },
+        { "clear blocks", [&] { polled.ClearBlockStates(); }, true },
+        { "resync", [&] { polled.InvalidateStatus(); }, true },
+        { "switch off", [&] { polled.Forget(); }, true },
+        { "questions", [&] {
+              PRESET_STATUS s;
+              BLOCK_STATE b;
+              uint32_t channel = 0;
+              juce::Array<int32_t> words;
+              polled.GetStatus (s);
+              polled.GetCellState (0, b);
+              polled.GetBlockState (58, b);
+              polled.GetBlockChannel (58, channel);
+              polled.GetGridBlocks (words);
+              polled.FindGridCell (58);
+          }, false },
+    };
+    for (const auto& c : cases)
+    {
+        const auto before = polled.GetGeneration();
+        c.call();
+        EXPECT_EQ (polled.GetGeneration() != before, c.moves) << c.what;
+    }
 }

@@ -31,10 +31,14 @@ protected:
         dialog = std::make_unique<BlockLibrarySaveDlg> (&skin, &library);
     }
 
-    /** A key as the window would deliver it: to the name box, then up its parents. */
+    /** A key as the window would deliver it: to the name box, then up its parents; to
+        the dialog itself once closed, as the name box goes with it. */
     bool Press (const juce::KeyPress& key)
     {
-        for (juce::Component* c = dialog->GetNameBox(); c != nullptr; c = c->getParentComponent())
+        juce::Component* focused = dialog->GetNameBox();
+        if (focused == nullptr)
+            focused = dialog.get();
+        for (juce::Component* c = focused; c != nullptr; c = c->getParentComponent())
             if (c->keyPressed (key))
                 return true;
         return false;
@@ -57,11 +61,23 @@ TEST_F (SaveDialog, IsBuiltHiddenFromItsSkinSection)
 {
     EXPECT_FALSE (dialog->isVisible());
     EXPECT_EQ (dialog->getBounds(), juce::Rectangle<int> (0, 0, 1280, 932));
-    ASSERT_NE (dialog->GetNameBox(), nullptr);
     ASSERT_NE (dialog->GetCloseButton(), nullptr);
     ASSERT_NE (dialog->GetSaveButton(), nullptr);
     ASSERT_NE (dialog->GetCurrentChannelCheck(), nullptr);
-    EXPECT_EQ (dialog->GetNameBox()->getBounds(), juce::Rectangle<int> (402 + 51, 347 + 75, 350, 24));
+    // Issue 45: a hidden dialog holds no text editor, whose pointer watch and caret
+    // timer would wake the idle application ten times a second.
+    EXPECT_EQ (dialog->GetNameBox(), nullptr);
+    for (int round = 0; round < 2; ++round)
+    {
+        dialog->Show (&listener, 1, juce::Uuid::null(), "Lead");
+        ASSERT_NE (dialog->GetNameBox(), nullptr);
+        EXPECT_EQ (dialog->GetNameBox()->getBounds(), juce::Rectangle<int> (402 + 51, 347 + 75, 350, 24));
+        EXPECT_EQ (dialog->GetNameBox()->getParentComponent(), dialog.get());
+        dialog->GetNameBox()->setText ("Lead 2", juce::dontSendNotification);
+        dialog->Close();
+        EXPECT_EQ (dialog->GetNameBox(), nullptr);
+        EXPECT_EQ (dialog->GetName(), "Lead 2") << "the name typed is kept past closing";
+    }
     EXPECT_EQ (dialog->GetCloseButton()->getPosition(), juce::Point<int> (402 + 447, 347 + 6));
     EXPECT_FALSE (dialog->GetCloseButton()->getWantsKeyboardFocus());
     EXPECT_EQ (dialog->GetTitleLabel()->getBounds(), juce::Rectangle<int> (402, 347, 477, 28));

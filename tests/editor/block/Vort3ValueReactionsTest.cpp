@@ -1,6 +1,9 @@
 #include "editor/block/Vort3ValueReactions.h"
 
+#include "editor/controls/CabNameLabel.h"
 #include "editor/controls/Era3ControlManager.h"
+#include "editor/controls/Vort3GraphCtrl.h"
+#include "editor/controls/Vort3MeterCtrl.h"
 #include "editor/controls/Vort3ToggleCtrl.h"
 #include "widgets/VEXLLabelComponent.h"
 #include "widgets/VEXLRotaryKnob.h"
@@ -8,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <memory>
 
@@ -382,5 +386,139 @@ TEST (Vort3ValueReactions, EqShelfBandsShowTheirSlopeOrTheirGainAndQ)
         EXPECT_EQ (C (slope).isVisible(), slopeVisible) << c.firmware << "/" << c.typeParam << "=" << c.type;
         EXPECT_EQ (C (gain).isVisible(), c.changed ? ! c.slopeShown : ! c.slopeShown) << c.typeParam;
         EXPECT_EQ (C (q).isVisible(), C (gain).isVisible()) << c.typeParam;
+    }
+}
+
+namespace
+{
+PARAM_VALUE FloatValue (int effectId, int paramId, float value)
+{
+    PARAM_VALUE v;
+    v.effectId = (uint16_t) effectId;
+    v.paramId = (uint16_t) paramId;
+    v.floatValue = value;
+    return v;
+}
+
+std::unique_ptr<Vort3MeterCtrl> MakeMeter()
+{
+    Vort3MeterCtrl::PROPERTIES p;
+    p.bounds = { 0, 0, 20, 100 };
+    p.meter.bounds = { 0, 0, 10, 100 };
+    return Vort3MeterCtrl::CreateFromProperties (p);
+}
+
+std::unique_ptr<Vort3GraphCtrl> MakeLineZeroGraph()
+{
+    Vort3GraphCtrl::PROPERTIES p;
+    p.bounds = { 0, 0, 300, 100 };
+    p.bgBounds = { 0.0f, 0.0f, 300.0f, 100.0f };
+    auto graph = Vort3GraphCtrl::CreateFromProperties (p);
+    graph->EnableLine (0);
+    return graph;
+}
+} // namespace
+
+TEST (Vort3ValueReactions, CabNameLabelsFollowTheirBankAndSlot)
+{
+    struct Case
+    {
+        int effectType, nameParam, param, value;
+        bool bank;
+    };
+    const Case cases[] = {
+        { 11, 0xFF05, 1, 3, true },    // CABINET_BANK2
+        { 11, 0xFF05, 5, 17, false },  // CABINET_TYPE2
+        { 11, 0xFF04, 0, 2, true },    // CABINET_BANK1
+        { 11, 0xFF07, 7, 9, false },   // CABINET_TYPE4
+        { 55, 23, 0, 1, true },        // IRPLAYER_BANK1 -> IRPLAYER_NAME1
+        { 55, 23, 1, 44, false },      // IRPLAYER_TYPE1
+        { 55, 24, 11, 2, true },       // IRPLAYER_BANK2 -> IRPLAYER_NAME2
+        { 55, 24, 12, 6, false },      // IRPLAYER_TYPE2
+        { 51, 0xFFF4, 18, 1, true },   // TIMBREX_BANK -> TIMBREX_USER_CAB_NAME
+        { 51, 0xFFF4, 19, 12, false }, // TIMBREX_SLOT
+    };
+    for (const auto& c : cases)
+    {
+        FakePage page;
+        page.blockId = c.effectType == 11 ? 62 : 90;
+        page.effectType = c.effectType;
+        page.Label (c.param);
+        auto& target = page.Add (std::make_unique<CabNameLabel> (CAB_LABEL_SERVICES {}), c.nameParam);
+        auto& other = page.Add (std::make_unique<CabNameLabel> (CAB_LABEL_SERVICES {}), c.nameParam == 0xFF05 ? 0xFF06 : 0xFF05);
+        const int bankBefore = target.GetBank(), slotBefore = target.GetSlot();
+        Vort3ValueReactions reactions (page);
+        page.Show (reactions, c.param, c.value);
+        EXPECT_EQ (target.GetBank(), c.bank ? c.value : bankBefore) << c.effectType << "/" << c.param;
+        EXPECT_EQ (target.GetSlot(), c.bank ? slotBefore : c.value) << c.effectType << "/" << c.param;
+        EXPECT_EQ (other.GetBank(), bankBefore) << "another cab's label stays";
+        EXPECT_EQ (other.GetSlot(), slotBefore);
+    }
+}
+
+TEST (Vort3ValueReactions, MetersAndGraphsFollowTheirValues)
+{
+    {
+        FakePage page; // Amplifier: the master-volume monitor shows 1 / sqrt (value) from firmware 16
+        page.blockId = 58;
+        page.effectType = 10;
+        auto& meter = page.Add (MakeMeter(), 120);
+        ASSERT_NE (meter.GetMeter(), nullptr);
+        Vort3ValueReactions reactions (page);
+        const struct { int firmware; float value, level; } cases[] = {
+            { 16, 4.0f, 0.5f }, { 16, 16.0f, 0.25f }, { 15, 1.0f, 0.25f },
+            { 16, 0.0f, 0.25f }, { 16, -1.0f, 0.25f }, // no reciprocal: the meter keeps its level
+            { 16, std::numeric_limits<float>::quiet_NaN(), 0.25f },
+        };
+        for (const auto& c : cases)
+        {
+            page.firmware = c.firmware;
+            reactions.Apply (meter, FloatValue (58, 120, c.value));
+            EXPECT_FLOAT_EQ (meter.GetMeter()->GetLevel(), c.level) << c.firmware << " " << c.value;
+        }
+    }
+    {
+        FakePage page; // Looper
+        page.blockId = 160;
+        page.effectType = 50;
+        auto& level = page.Add (MakeMeter(), 22);
+        level.SetMarkerStyle (true, 0xffffffff);
+        auto& graph = page.Add (MakeLineZeroGraph(), 0xFF20);
+        auto& play = page.Label (9);
+        auto& threshold = page.Label (15);
+        auto& start = page.Label (16);
+        auto& end = page.Label (17);
+        Vort3ValueReactions reactions (page);
+        auto line = [&] { return graph.GetDisplay()->GetLine (0); };
+
+        page.Show (reactions, 9, 1);
+        ASSERT_NE (line(), nullptr);
+        EXPECT_TRUE (line()->cursorShown);
+        page.Show (reactions, 9, 0);
+        EXPECT_FALSE (line()->cursorShown);
+        juce::ignoreUnused (play);
+
+        reactions.Apply (threshold, FloatValue (160, 15, 0.5f));
+        EXPECT_EQ (level.GetMarkerLine().getY(), 50);
+        reactions.Apply (start, FloatValue (160, 16, 0.25f));
+        reactions.Apply (end, FloatValue (160, 17, 0.75f));
+        ASSERT_NE (graph.GetMarkerA(), nullptr);
+        ASSERT_NE (graph.GetMarkerB(), nullptr);
+        EXPECT_LT (graph.GetMarkerA()->getRight(), graph.GetMarkerB()->getX() + 1) << "A before B";
+    }
+    {
+        FakePage page; // Cabinet: a mute hides its cab's line, a solo or a clear shows it
+        page.blockId = 62;
+        page.effectType = 11;
+        auto& graph = page.Add (MakeLineZeroGraph(), 0xFF20);
+        page.Label (25);
+        Vort3ValueReactions reactions (page);
+        const std::pair<int, bool> cases[] = { { 1, false }, { 2, true }, { 1, false }, { 0, true } };
+        for (const auto& [mute, shown] : cases)
+        {
+            page.Show (reactions, 25, mute); // CABINET_MUTE2
+            ASSERT_NE (graph.GetDisplay()->GetLine (1), nullptr);
+            EXPECT_EQ (graph.GetDisplay()->GetLine (1)->visible, shown) << mute;
+        }
     }
 }

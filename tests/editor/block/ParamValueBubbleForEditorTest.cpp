@@ -1,0 +1,53 @@
+#include "editor/block/ParamValueBubbleForEditor.h"
+
+#include "support/EditorToolsRig.h"
+#include "widgets/VEXLRotaryKnob.h"
+#include "widgets/VortaneReadout.h"
+
+#include <gtest/gtest.h>
+
+TEST (ParamValueBubbleForEditor, NoParameterIsMinusOneForTheEditorAndFFFFForTheBubble)
+{
+    const std::pair<int, uint16_t> cases[] = { { -1, 0xFFFF }, { 0, 0 }, { 7, 7 }, { 0xFFFE, 0xFFFE },
+                                               { 0xFFFF, 0xFFFF }, { 70000, 0xFFFF }, { -5, 0xFFFF } };
+    for (const auto& [editorId, bubbleId] : cases)
+        EXPECT_EQ (ParamValueBubbleForEditor::ToBubbleParamId (editorId), bubbleId) << editorId;
+}
+
+TEST (ParamValueBubbleForEditor, TheSkinsBubbleShowsAKnobsValueAboveIt)
+{
+    EditorToolsRig r;
+    auto bubble = ParamValueBubbleForEditor::FromSkin (r.services.skin);
+    ASSERT_NE (bubble, nullptr);
+    EXPECT_EQ (bubble->GetBubble().getBounds(), juce::Rectangle<int> (0, 0, 81, 48));
+    EXPECT_FALSE (bubble->GetBubble().isVisible());
+    EXPECT_EQ (bubble->GetBubble().shownParamId, 0xFFFF);
+    EXPECT_EQ (ParamValueBubbleForEditor::FromSkin (nullptr), nullptr);
+
+    r.editor->addChildComponent (bubble->GetBubbleComponent());
+    r.editor->SetValueBubble (bubble.get());
+    VEXLRotaryKnob knob;
+    knob.setBounds (200, 300, 60, 60);
+    VEXLRotaryKnob::READOUT_PROPERTIES p;
+    p.width = 60;
+    p.height = 16;
+    p.hideWhenEditorClosed = true;
+    knob.CreateReadout (p);
+    ASSERT_NE (knob.GetReadout(), nullptr);
+    knob.GetReadout()->SetHideWhenEditorClosed (true);
+    knob.GetReadout()->SetText ("4.5 dB");
+    knob.SetParamId (12);
+    r.editor->addAndMakeVisible (knob);
+
+    r.editor->ShowValueBubble (true, 0, &knob);
+    auto& shown = bubble->GetBubble();
+    EXPECT_TRUE (shown.isVisible());
+    EXPECT_EQ (shown.GetValueText(), "4.5 dB");
+    EXPECT_EQ (shown.shownParamId, 12);
+    EXPECT_EQ (shown.getPosition(), juce::Point<int> (200 + 30 - 40, 300 - 48));
+
+    r.editor->ShowValueBubble (false, 0, &knob);
+    EXPECT_FALSE (shown.isVisible());
+    r.editor->SetValueBubble (nullptr);
+    r.editor->removeChildComponent (&knob);
+}
