@@ -258,6 +258,14 @@ TEST (LevelingPanel, AnAbsentBlockDisablesItsKnobAndAnAbsentOutputReadsSilence)
     EXPECT_GT (level (kOut1, kVuLeft), 0.0f);
     EXPECT_EQ (level (kOut2, kVuLeft), 0.0f) << "Output 2 is not in the grid";
 
+    auto* amp1 = rig.Control (kAmp1, kAmpLevel);
+    amp1->GetSecondRequest().MarkSent();
+    rig.Panel().OnParamAction57 (kAmp1, kAmpLevel, 3);
+    EXPECT_TRUE (amp1->IsModifierEnabled()) << "a modifier is attached";
+    EXPECT_FALSE (amp1->GetSecondRequest().pending);
+    rig.Panel().OnParamAction57 (kAmp1, kAmpLevel, 0);
+    EXPECT_FALSE (amp1->IsModifierEnabled());
+
     rig.Grid ({ kAmp1, kAmp2, kOut1 });
     rig.panels.rig.clock->Advance (101);
     rig.window->UpdateFromDevice();
@@ -348,6 +356,11 @@ TEST (PresetLevelingWindow, EscapeOrCtrlLClosesAndOpenRebuilds)
         EXPECT_TRUE (rig.Panel().GetControls().empty()) << "closing deletes the controls";
         EXPECT_TRUE (rig.panels.config.m_levelingWindowState.isNotEmpty()) << "and keeps the place";
     }
+    PARAM_VALUE late;
+    late.effectId = kOut1;
+    late.paramId = kOutLevel;
+    rig.Panel().OnParamValue (late); // a reply after closing finds no control
+    rig.Panel().OnParamAction57 (kOut1, kOutLevel, 1);
     EXPECT_TRUE (rig.window->keyPressed (juce::KeyPress ('3', juce::ModifierKeys::commandModifier, '3')));
     EXPECT_FALSE (rig.window->keyPressed (juce::KeyPress ('9', juce::ModifierKeys::commandModifier, '9')));
     EXPECT_EQ (rig.commands.commands, std::vector<int> { 1111 }) << "Ctrl+3 selects scene 3";
