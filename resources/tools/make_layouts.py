@@ -6,6 +6,8 @@
 A parameter line may end in key=value settings, copied onto its EditorControl as they
 stand, except "span=N": the control takes N grid columns (graphs are wider than a knob).
 "-" in place of the parameter makes a control without one (a graph); "name=" names it.
+"variant <name> <file>" adds a further variant of that name whose pages are written by hand
+in the file, after the generated one (a window that shows its own page of a block's controls).
 """
 import os
 import re
@@ -44,11 +46,17 @@ class Effect:
         self.line = line
         self.pages = []  # [title or None, [(parameter, control type or None, settings)]]
         self.pages_xml = None  # pages written by hand, copied in place of generated ones
+        self.variants = []  # (name, pages written by hand) after the generated variant
 
     def add(self, parameter, control_type, settings):
         if not self.pages:
             self.pages.append([None, []])
         self.pages[-1][1].append((parameter, control_type, settings))
+
+
+def read_pages(path, name):
+    with open(os.path.join(os.path.dirname(path), name), encoding="utf-8") as pages:
+        return re.sub(r"<!--.*?-->\n", "", pages.read(), flags=re.S)
 
 
 def read_table(path):
@@ -70,8 +78,11 @@ def read_table(path):
             elif words[0] == "pages":
                 if len(words) != 2:
                     sys.exit(f"{path}:{number}: expected 'pages <file>'")
-                with open(os.path.join(os.path.dirname(path), words[1]), encoding="utf-8") as pages:
-                    effects[-1].pages_xml = re.sub(r"<!--.*?-->\n", "", pages.read(), flags=re.S)
+                effects[-1].pages_xml = read_pages(path, words[1])
+            elif words[0] == "variant":
+                if len(words) != 3:
+                    sys.exit(f"{path}:{number}: expected 'variant <name> <file>'")
+                effects[-1].variants.append((words[1], read_pages(path, words[2])))
             else:
                 control_type = words[1] if len(words) > 1 and "=" not in words[1] else None
                 settings = {}
@@ -214,7 +225,10 @@ def layout_xml(effect, variant, gtet, lt):
     else:
         for index, (title, parameters, style) in enumerate(split_pages(effect)):
             out += page_xml(effect, prefix, index, title, parameters, style)
-    out += "        </EffectVariant>\n      </EffectVariants>\n    </EditorControls>\n"
+    out += "        </EffectVariant>\n"
+    for name, pages in effect.variants:
+        out += f"        <EffectVariant name={quoteattr(name)}>\n{pages}        </EffectVariant>\n"
+    out += "      </EffectVariants>\n    </EditorControls>\n"
     return out
 
 

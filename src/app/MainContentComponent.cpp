@@ -17,6 +17,7 @@
 #include "app/panels/ModifierDialogInSlot.h"
 #include "app/panels/MetersWindowInSlot.h"
 #include "app/panels/PausedCommContentInSlot.h"
+#include "app/panels/PresetLevelingInSlot.h"
 #include "app/panels/RecordingOverlayInSlot.h"
 #include "device/link/MidiProcessing.h"
 #include "device/manager/Era3DeviceManager.h"
@@ -137,7 +138,12 @@ void MainContentComponent::CreatePanels (const PanelReplacer& replacePanels)
     p.modifier = std::move (modifier);
     p.picker = std::make_unique<PickerPlaceholder>();
     p.presetExchange = std::make_unique<SharewellPlaceholder>();
-    p.presetLeveling = std::make_unique<PresetLevelingPlaceholder>();
+    LevelingPanel::SERVICES levelingServices { EditorServices::Current(), VORT3_COMM_SERVICES::FromProcess() };
+    levelingServices.editor.skin = m_skin;
+    levelingServices.editor.settings = m_settings;
+    levelingServices.editor.midi = m_midi;
+    levelingServices.editor.deviceManager = m_deviceManager;
+    p.presetLeveling = std::make_unique<PresetLevelingInSlot> (levelingServices);
     MetersPanel::SERVICES meterServices;
     meterServices.editor.skin = m_skin;
     meterServices.editor.settings = m_settings;

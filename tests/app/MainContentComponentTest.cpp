@@ -2,6 +2,7 @@
 
 #include "app/SingletonContainer.h"
 #include "editor/block/Vort3ControlUnitContent.h"
+#include "editor/block/PresetLevelingWindow.h"
 #include "editor/block/Vort3EffectEditorContent.h"
 #include "editor/UndoManagerClient.h"
 #include "skin/BuiltInSkin.h"
@@ -183,6 +184,18 @@ TEST (MainContentComponent, AtFirstOnlyTheHomeScreenShowsAndNoDialogIsUp)
     EXPECT_EQ (rig.fakes.meters->window.getParentComponent(), nullptr) << "windows are not children";
     EXPECT_FALSE (content.IsDialogVisible());
     EXPECT_EQ (content.GetVisibleDialog(), nullptr);
+}
+
+TEST (MainContentComponent, ThePresetLevelingSlotHoldsItsHiddenWindow)
+{
+    ContentRig rig;
+    auto& slot = *rig.content.GetPanels().presetLeveling;
+    auto* window = dynamic_cast<PresetLevelingWindow*> (slot.GetComponent());
+    ASSERT_NE (window, nullptr) << "the real window, not the placeholder";
+    EXPECT_EQ (window->getParentComponent(), nullptr) << "windows are not children";
+    EXPECT_FALSE (window->isVisible());
+    EXPECT_FALSE (window->isOnDesktop()) << "made without a display";
+    slot.PeriodicUpdate(); // hidden: nothing to ask, nothing to break
 }
 
 TEST (MainContentComponent, VisibleDialogIsTheFirstInItsOrder)

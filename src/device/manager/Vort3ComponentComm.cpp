@@ -8,6 +8,8 @@
 #include "model/catalogue/EffectManager.h"
 #include "model/settings/Era3GlobalConfiguration.h"
 
+#include <algorithm>
+
 namespace
 {
 constexpr uint32_t kMaxPerformSlot = 9;
@@ -446,7 +448,8 @@ void Vort3ComponentComm::SetStringParam (int effectId, int firstParamId, const u
 //==============================================================================
 void Vort3ComponentComm::AddWatchedBlock (int16_t blockId, int64_t timeoutMs)
 {
-    if (m_watched.Find (blockId) == nullptr)
+    // The table may have been cleared while the order stays: a block is polled once.
+    if (std::find (m_watchedOrder.begin(), m_watchedOrder.end(), blockId) == m_watchedOrder.end())
         m_watchedOrder.push_back (blockId);
     m_watched.FindOrAdd (blockId).request.timeoutMs = timeoutMs;
 }

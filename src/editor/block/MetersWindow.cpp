@@ -10,22 +10,11 @@ MetersWindow::PanelComponent::PanelComponent (const MetersPanel::SERVICES& servi
 }
 
 MetersWindow::MetersWindow (const MetersPanel::SERVICES& services)
-    // Not on the desktop until it opens, so it can be made without a display.
-    : juce::DocumentWindow ("I/O Meters - Rigwright III", juce::Colour (0xff000000),
-                            juce::DocumentWindow::closeButton, false),
+    : EditorToolWindow ("I/O Meters - Rigwright III"),
       m_settings (dynamic_cast<Era3GlobalConfiguration*> (services.editor.settings)),
       m_content (services)
 {
-    setUsingNativeTitleBar (false);
-    setResizable (false, false);
-    setContentNonOwned (&m_content, true);
-    if (m_settings != nullptr && m_settings->m_metersWindowState.isNotEmpty())
-        restoreWindowStateFromString (m_settings->m_metersWindowState);
-}
-
-MetersWindow::~MetersWindow()
-{
-    clearContentComponent();
+    Adopt (m_content, m_settings != nullptr ? &m_settings->m_metersWindowState : nullptr);
 }
 
 void MetersWindow::Open (const DEVICE_INFO& info)
@@ -41,13 +30,7 @@ void MetersWindow::Open (const DEVICE_INFO& info)
     panel.setVisible (true);
     m_content.FitToPanel();
     setContentComponentSize (m_content.getWidth(), m_content.getHeight());
-    if (! isOnDesktop())
-        addToDesktop();
-    if (m_settings == nullptr || m_settings->m_metersWindowState.isEmpty())
-        centreWithSize (getWidth(), getHeight());
-    else
-        restoreWindowStateFromString (m_settings->m_metersWindowState);
-    setVisible (true);
+    ShowAtSavedPlace (m_settings != nullptr ? &m_settings->m_metersWindowState : nullptr);
 }
 
 void MetersWindow::closeButtonPressed()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/block/EditorToolWindow.h"
 #include "editor/block/MetersPanel.h"
 
 struct DEVICE_INFO;
@@ -9,11 +10,10 @@ class Era3GlobalConfiguration;
     with meters once, shown by Open and hidden (meters kept) by its close button, Escape
     or a lost connection; it remembers its place in METERS_WINDOW_STATE and its switched
     sections in METERS_ENABLED_SECTIONS. Owned by the main content; message thread. */
-class MetersWindow : public juce::DocumentWindow
+class MetersWindow : public EditorToolWindow
 {
 public:
     explicit MetersWindow (const MetersPanel::SERVICES& services);
-    ~MetersWindow() override;
 
     /** Sections as the settings say, the codec on the device's model, then shown. */
     void Open (const DEVICE_INFO& info);

@@ -1,4 +1,6 @@
 #include "model/layout/LayoutFileLoader.h"
+#include "core/GeneralHelpers.h"
+#include "model/layout/LayoutNameTables.h"
 #include "model/layout/Vort3EffectLayoutManager.h"
 #include "skin/BuiltInSkin.h"
 #include "support/SkinTestArchives.h"
@@ -16,7 +18,7 @@ juce::String Config (const juce::String& rootAttributes, const juce::String& bod
 }
 
 /** Every EditorControl element of a layout file with a parameterName, and the effect
-    type its EditorControls element names. */
+    type its EditorControls element names (or its effectName's). */
 void CollectNamedControls (const juce::XmlElement& root, const EffectLayoutManager& manager,
                            std::vector<std::pair<int, juce::String>>& out)
 {
@@ -28,7 +30,12 @@ void CollectNamedControls (const juce::XmlElement& root, const EffectLayoutManag
                 for (auto* child : e.getChildIterator())
                 {
                     if (child->hasTagName ("EditorControl") && child->hasAttribute ("parameterName"))
-                        out.push_back ({ type, child->getStringAttribute ("parameterName") });
+                    {
+                        // A control naming another block looks its parameter up in that block's type.
+                        const int id = LookupNameId (EFFECT_ID_NAMES, child->getStringAttribute ("effectName"));
+                        out.push_back ({ id >= 0 ? manager.GetEffectTypeForId ((uint16_t) id) : type,
+                                         child->getStringAttribute ("parameterName") });
+                    }
                     walk (*child);
                 }
             };
