@@ -399,7 +399,12 @@ TEST_F (StripFiles, TwoSnapshotsWithinASecondGetDistinctNamesAndAnEmptyNameIsUnn
     ASSERT_EQ (files.size(), 2);
     for (const auto& f : files)
         EXPECT_TRUE (f.getFileName().startsWith ("unnamed_")) << f.getFileName();
-    EXPECT_TRUE (files[0].getFileName().contains ("(") || files[1].getFileName().contains ("("));
+    EXPECT_NE (files[0].getFileName(), files[1].getFileName());
+    // The names carry the second of the save: only two saves in the same second need the
+    // counter (a loaded machine can cross a second between them).
+    const auto stamp = [] (const juce::File& f) { return f.getFileNameWithoutExtension().upToFirstOccurrenceOf ("(", false, false).trim(); };
+    if (stamp (files[0]) == stamp (files[1]))
+        EXPECT_TRUE (files[0].getFileName().contains ("(") || files[1].getFileName().contains ("("));
 }
 
 // Issue 39: after a failed read the previous preset's dump was saved under this name.
