@@ -15,6 +15,7 @@
 #include "editor/block/ParamScriptImporter.h"
 #include "editor/block/PerformAssignment.h"
 #include "editor/controls/Era3ControlManager.h"
+#include "editor/controls/ReleaseParamControls.h"
 #include "editor/controls/Vort3RotaryKnob.h"
 #include "editor/controls/Vort3ToggleCtrl.h"
 #include "editor/CommandInvoker.h"
@@ -445,14 +446,7 @@ void EffectEditorContent::HostedPanelTabChanged() { GetWatchedBlocks().SetAllSta
 void EffectEditorContent::ClearControls()
 {
     m_remotePanel.reset();
-    for (auto& control : m_controls)
-    {
-        control->removeChangeListener (this);
-        control->CancelTextEdit();
-        if (auto* component = ComponentOf (control.get()))
-            removeChildComponent (component);
-    }
-    m_controls.clear();
+    ReleaseParamControls (m_controls, this, this);
     m_watchers.clear();
     if (m_hostedPanel != nullptr)
     {
