@@ -1,6 +1,6 @@
 // Shows the block-library save dialog over the block editor (Amp 1 selected) in a window
 // on a real display, as Save opens it for a block without a loaded entry; with an
-// output path, grabs the screen. Exits 0 when the name box has the keyboard focus.
+// output path, grabs the screen. Exits 0 when the name box shows the proposed name.
 #include "device/family/BlockIds.h"
 #include "editor/block/BlockLibrarySaveDlg.h"
 #include "model/library/BlockLibraryManager.h"
@@ -41,7 +41,12 @@ int Body (const juce::String& output)
     showcase::Window<Content> window ("Library save dialog", juce::Colour (0xFF2B2B2B));
     auto& content = window.content;
     content.dialog->Show (&content, 1, juce::Uuid::null(), "Lead Rhythm");
-    const bool up = showcase::PumpUntil ([&] { return content.dialog->isShowing() && content.dialog->GetNameBox()->hasKeyboardFocus (true); }, 500);
+    // Whether the name box really has the focus depends on the window being the active
+    // one, which a bare X server without a window manager may not make it.
+    const bool up = showcase::PumpUntil ([&] {
+        auto* name = content.dialog->GetNameBox();
+        return content.dialog->isShowing() && name != nullptr && name->isShowing() && name->getText() == "Lead Rhythm";
+    }, 500);
     return showcase::GrabOrRun (output, kProgram, up);
 }
 } // namespace
