@@ -66,4 +66,20 @@ public:
     virtual void SetAutoColumnLayout (bool) {}
     virtual void ShowRefreshButton (bool) {}
     virtual void SetSortFilter (const PICKER_SORT_FILTER&) {}
+
+    // Choosing several items (Set In Multiple Presets): the Save and Cancel buttons
+    // confirm the selection, and the user may rename items in place.
+    virtual void ShowSaveCancelButtons (bool) {}
+    virtual void SetRenameEnabled (bool) {}
+    /** The result code and the numbers of every chosen item, in list order. A picker
+        that only lets the user choose one item gives that one. */
+    virtual int GetResultItems (juce::Array<int32_t>& items)
+    {
+        items.clear();
+        int first = -1;
+        const int result = GetResult (first);
+        if (result == RESULT_CHOSEN && first >= 0)
+            items.add (first);
+        return result;
+    }
 };

@@ -56,11 +56,30 @@ public:
     void ShowRefreshButton (bool show) override { refreshButton = show; }
     void SetSortFilter (const PICKER_SORT_FILTER& sortFilter) override { sortNames = sortFilter.sortNames; }
 
+    void ShowSaveCancelButtons (bool show) override { saveCancelButtons = show; }
+    void SetRenameEnabled (bool on) override { renameEnabled = on; }
+    int GetResultItems (juce::Array<int32_t>& chosen) override
+    {
+        if (chosenItems.isEmpty())
+            return EditorPicker::GetResultItems (chosen);
+        chosen = result == RESULT_CHOSEN ? chosenItems : juce::Array<int32_t>();
+        return result;
+    }
+
     /** The user acted: the result is read back in the change callback, at once. */
     void Announce (int newResult, int item = 0)
     {
         result = newResult;
         resultItem = item;
+        chosenItems.clear();
+        broadcaster.sendSynchronousChangeMessage();
+    }
+    /** The user selected these items and pressed Save. */
+    void AnnounceChosen (const juce::Array<int32_t>& numbers)
+    {
+        result = RESULT_CHOSEN;
+        resultItem = numbers.isEmpty() ? -1 : numbers[0];
+        chosenItems = numbers;
         broadcaster.sendSynchronousChangeMessage();
     }
 
@@ -74,6 +93,8 @@ public:
     bool visible = false, pinned = false;
     bool manageButton = false, columnDividers = false, jumpButtons = false, autoColumns = false;
     bool refreshButton = true, colourAssign = false;
+    bool saveCancelButtons = false, renameEnabled = false;
+    juce::Array<int32_t> chosenItems;
     int colourKind = -1;
     juce::StringArray sortNames;
     int result = RESULT_NONE, resultItem = 0;

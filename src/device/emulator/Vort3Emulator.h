@@ -9,6 +9,7 @@
 #include "device/emulator/Vort3EmulatorEditingStore.h"
 #include "device/emulator/Vort3EmulatorNamStore.h"
 #include "device/emulator/Vort3EmulatorPresetStore.h"
+#include "device/emulator/Vort3EmulatorPresetValueStore.h"
 
 #include <array>
 #include <deque>
@@ -78,6 +79,9 @@ struct VORT3_EMULATOR_STATE
         int timbrexResult = 0;
         juce::String timbrexName;
     } editorTools;
+
+    /** The block values of each stored preset (actions 38 and 39). */
+    VORT3_EMULATOR_PRESET_VALUES presetValues;
 };
 
 /** Faults the emulator can be told to produce, for one request or many. */

@@ -12,6 +12,7 @@
 #include "device/emulator/Vort3EmulatorLevelAnswers.h"
 #include "device/emulator/Vort3EmulatorModifierAnswers.h"
 #include "device/emulator/Vort3EmulatorPresetAnswers.h"
+#include "device/emulator/Vort3EmulatorPresetValues.h"
 #include "device/emulator/Vort3EmulatorStripAnswers.h"
 
 #include "device/link/DeviceProtocol.h"
@@ -166,4 +167,6 @@ void InstallVort3EmulatorAnswers (Vort3Emulator& emulator)
     InstallVort3EmulatorGridEditing (emulator);
     // Timbrex export, amp soft reset and the performance slots.
     InstallVort3EmulatorEditorTools (emulator);
+    // Each stored preset's block values: wraps storing and loading a preset.
+    InstallVort3EmulatorPresetValues (emulator);
 }

@@ -41,10 +41,26 @@ EditorParamCommands::EditorParamCommands (const EditorServices& services)
 
 EditorParamCommands::~EditorParamCommands()
 {
+    if (auto* dialog = GetModifierDialog())
+        dialog->removeChangeListener (&m_dialogWatch);
     m_batchSetter.reset();
 }
 
-void EditorParamCommands::SetModifierDialog (ModifierDialog* dialog) { m_modifierDialog = dialog; }
+void EditorParamCommands::SetModifierDialog (ModifierDialog* dialog)
+{
+    if (auto* before = GetModifierDialog())
+        before->removeChangeListener (&m_dialogWatch);
+    m_modifierDialog = dialog;
+    if (dialog != nullptr)
+        dialog->addChangeListener (&m_dialogWatch);
+    OnModifierDialogState();
+}
+
+void EditorParamCommands::OnModifierDialogState()
+{
+    const auto* dialog = GetModifierDialog();
+    m_modifierDialogOpen = dialog != nullptr && dialog->GetState() == ModifierDialog::kShown;
+}
 
 ModifierDialog* EditorParamCommands::GetModifierDialog() const
 {

@@ -23,8 +23,12 @@ public:
     explicit EditorParamCommands (const EditorServices& services);
     ~EditorParamCommands();
 
+    /** The editor listens to the dialog's state broadcasts from here on. */
     void SetModifierDialog (ModifierDialog* dialog);
     ModifierDialog* GetModifierDialog() const;
+    /** Whether the modifier dialog shows, as its last state broadcast said: the editor
+        under it is covered then and sends no polling passes of its own. */
+    bool IsModifierDialogOpen() const { return m_modifierDialogOpen; }
     void SetPicker (EditorPicker* picker);
     /** The block of controls bound to effect 0. */
     void SetEditedBlock (uint16_t blockId) { m_editedBlock = blockId; }
@@ -46,8 +50,19 @@ private:
     void StartBatch (VEXLEffectParam& control, int channel);
     uint16_t BlockOf (const VEXLEffectParam& control) const;
 
+    void OnModifierDialogState();
+
+    struct DialogWatch final : juce::ChangeListener
+    {
+        explicit DialogWatch (EditorParamCommands& owner) : m_owner (owner) {}
+        void changeListenerCallback (juce::ChangeBroadcaster*) override { m_owner.OnModifierDialogState(); }
+        EditorParamCommands& m_owner;
+    };
+
     EditorServices m_services;
     EditorPicker* m_picker = nullptr;
+    DialogWatch m_dialogWatch { *this };
+    bool m_modifierDialogOpen = false;
     juce::Component::SafePointer<juce::Component> m_modifierDialog; // may go first at shut-down
     uint16_t m_editedBlock = 0;
     std::unique_ptr<ParamBatchPicker> m_batchPicker;

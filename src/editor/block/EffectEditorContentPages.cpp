@@ -5,6 +5,7 @@
 #include "editor/block/EditorDeviceSetup.h"
 #include "editor/block/EditorQueryRules.h"
 #include "editor/controls/Era3ControlManager.h"
+#include "editor/controls/ReleaseParamControls.h"
 #include "editor/controls/Vort3RotaryKnob.h"
 #include "model/catalogue/EffectManager.h"
 #include "model/layout/EffectLayout.h"
@@ -191,14 +192,7 @@ void EffectEditorContent::HostedPanelTabChanged() { GetWatchedBlocks().SetAllSta
 void EffectEditorContent::ClearControls()
 {
     m_remotePanel.reset();
-    for (auto& control : m_controls)
-    {
-        control->removeChangeListener (this);
-        control->CancelTextEdit();
-        if (auto* component = GetControlComponent (control.get()))
-            removeChildComponent (component);
-    }
-    m_controls.clear();
+    ReleaseParamControls (m_controls, this, this);
     m_watchers.clear();
     if (m_hostedPanel != nullptr)
     {

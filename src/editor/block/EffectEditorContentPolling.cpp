@@ -115,7 +115,7 @@ void EffectEditorContent::EnableControls (bool enable)
 void EffectEditorContent::UpdateFromDevice()
 {
     const int pending = m_transport != nullptr ? m_transport->GetNumPendingTransactions() : 0;
-    if (m_blockId != 0 && m_config != nullptr)
+    if (m_blockId != 0 && m_config != nullptr && ! m_commands.Params().IsModifierDialogOpen())
     {
         const auto passes = m_polling.Take (Clock::Get().Now(), pending, EDITOR_POLL_INTERVALS::FromSettings (m_config->m_pollIntervals));
         if (passes.controls)

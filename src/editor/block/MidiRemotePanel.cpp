@@ -4,6 +4,7 @@
 #include "device/family/BlockIds.h"
 #include "device/manager/Era3DeviceManager.h"
 #include "editor/controls/Era3ControlManager.h"
+#include "editor/controls/ReleaseParamControls.h"
 #include "model/catalogue/VEXLEffectParam.h"
 #include "model/layout/LayoutNameTables.h"
 #include "model/layout/Vort3EditorControl.h"
@@ -88,15 +89,7 @@ MidiRemotePanel::MidiRemotePanel (const EditorServices& services, EditorPicker* 
 MidiRemotePanel::~MidiRemotePanel()
 {
     for (auto& page : m_pages)
-    {
-        for (auto& control : page.controls)
-        {
-            control->CancelTextEdit();
-            if (m_changeListener != nullptr)
-                control->removeChangeListener (m_changeListener);
-        }
-        page.controls.clear();
-    }
+        ReleaseParamControls (page.controls, m_changeListener, nullptr);
     clearTabs();
     m_listeners.clear();
 }

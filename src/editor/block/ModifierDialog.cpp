@@ -7,6 +7,7 @@
 #include "device/manager/Era3DeviceManager.h"
 #include "editor/block/EditorPageLayoutReader.h"
 #include "editor/controls/Era3ControlManager.h"
+#include "editor/controls/ReleaseParamControls.h"
 #include "editor/controls/Vort3ToggleCtrl.h"
 #include "model/catalogue/EffectManager.h"
 #include "model/layout/EffectLayout.h"
@@ -262,14 +263,7 @@ void ModifierDialog::AddControl (const EditorControl& element, const PageLayout*
 
 void ModifierDialog::DeleteControls()
 {
-    for (auto& control : m_controls)
-    {
-        control->removeChangeListener (this);
-        control->CancelTextEdit();
-        if (auto* c = GetControlComponent (control.get()))
-            removeChildComponent (c);
-    }
-    m_controls.clear();
+    ReleaseParamControls (m_controls, this, this);
     if (m_curve != nullptr)
         removeChildComponent (m_curve.get());
     m_curve.reset();

@@ -6,6 +6,7 @@
 #include "editor/block/ModifierDialog.h"
 #include "skin/VEXLEffectParam_Impl.h"
 #include "support/BlockEditorParts.h"
+#include "support/DispatchUntil.h"
 #include "support/PanelRig.h"
 #include "support/ScriptedDialogs.h"
 #include "support/ScriptedPopupMenus.h"
@@ -168,4 +169,28 @@ TEST_F (ParamCommands, TheEditorsNameClickOnTheControllersModifiersPageReachesTh
     EXPECT_TRUE (editorCommands.OnControlChange (*label, PCC_CLICK, {}, "Modifiers"));
     ASSERT_TRUE (dialog->isVisible());
     EXPECT_EQ (dialog->GetTargetBlock(), kAmp);
+}
+
+TEST_F (ParamCommands, TheEditorFollowsTheModifierDialogsStateBroadcasts)
+{
+    EXPECT_FALSE (commands.IsModifierDialogOpen()) << "built, hidden";
+    commands.ShowModifierEditor (kAmp, 1, "Gain");
+    ASSERT_TRUE (DispatchUntil ([&] { return commands.IsModifierDialogOpen(); }));
+    dialog->Close();
+    ASSERT_TRUE (DispatchUntil ([&] { return ! commands.IsModifierDialogOpen(); }));
+
+    // Another dialog takes over: the first one's broadcasts no longer count.
+    ModifierDialog other (parts.services, panels.Services());
+    commands.SetModifierDialog (&other);
+    dialog->ShowForParameter (0x10, kAmp, 1, "Edit Modifier");
+    other.ShowForParameter (0x10, kAmp, 1, "Edit Modifier");
+    ASSERT_TRUE (DispatchUntil ([&] { return commands.IsModifierDialogOpen(); }));
+    other.Close();
+    ASSERT_TRUE (DispatchUntil ([&] { return ! commands.IsModifierDialogOpen(); }));
+    EXPECT_EQ (dialog->GetState(), ModifierDialog::kShown);
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
+    EXPECT_FALSE (commands.IsModifierDialogOpen()) << "the dialog it left is still open, and does not count";
+    commands.SetModifierDialog (dialog.get());
+    EXPECT_TRUE (commands.IsModifierDialogOpen()) << "a dialog already open covers the editor at once";
+    dialog->Close();
 }

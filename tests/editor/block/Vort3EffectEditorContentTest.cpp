@@ -1,5 +1,6 @@
 #include "editor/block/Vort3EffectEditorContent.h"
 
+#include "editor/block/ModifierDialog.h"
 #include "editor/controls/Vort3ControlManager.h"
 #include "model/layout/LayoutFileLoader.h"
 #include "model/layout/Vort3EffectLayoutManager.h"
@@ -9,6 +10,7 @@
 #include "device/family/ParamIds.h"
 #include "support/OffscreenRendering.h"
 #include "widgets/VEXLRotaryKnob.h"
+#include "support/DispatchUntil.h"
 #include "support/PanelRig.h"
 #include "support/RecordingCommands.h"
 #include "support/ScriptedDialogs.h"
@@ -760,4 +762,32 @@ TEST (Vort3EffectEditor, FocusMovesThroughThePageControlsThenTheTabs)
     for (const auto& c : controls)
         EXPECT_EQ (GetControlComponent (c.get())->getExplicitFocusOrder(), expected++);
     EXPECT_EQ (r.editor->GetPageTab (0)->getExplicitFocusOrder(), expected);
+}
+
+TEST (Vort3EffectEditor, WhileTheModifierDialogCoversItTheEditorSendsNoPollingPasses)
+{
+    EditorRig r;
+    ModifierDialog dialog (r.services, r.panels.Services());
+    r.editor->GetCommands().Params().SetModifierDialog (&dialog);
+    r.editor->SelectBlock (kSwitchingBlock, false);
+    const auto blockRequests = [&] {
+        int n = 0;
+        for (const int action : { 25, 26, 27 })
+            for (const auto& m : r.panels.Received (action))
+                n += m.effectId == kSwitchingBlock ? 1 : 0;
+        return n;
+    };
+
+    dialog.ShowForParameter (0x10, kSwitchingBlock, 1, "Edit Modifier");
+    ASSERT_TRUE (DispatchUntil ([&] { return r.editor->GetCommands().Params().IsModifierDialogOpen(); }));
+    r.panels.rig.emulator.ClearRecords();
+    for (int i = 0; i < 3; ++i)
+        r.editor->UpdateFromDevice();
+    ASSERT_TRUE (r.panels.rig.emulator.WaitUntilIdle (5000));
+    EXPECT_EQ (blockRequests(), 0) << "covered: the page is not read";
+
+    dialog.Close();
+    ASSERT_TRUE (DispatchUntil ([&] { return ! r.editor->GetCommands().Params().IsModifierDialogOpen(); }));
+    r.editor->UpdateFromDevice();
+    EXPECT_TRUE (PanelRig::PumpUntil (*r.editor, [&] { return blockRequests() > 0; })) << "uncovered: the page is read again";
 }
