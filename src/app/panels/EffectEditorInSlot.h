@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/panels/EditorWindowsOfContent.h"
 #include "app/panels/EffectEditorSlot.h"
 #include "editor/block/Vort3EffectEditorContent.h"
 
@@ -12,6 +13,17 @@ public:
     EffectEditorInSlot() = default;
 
     Vort3EffectEditorContent& GetEditor() { return m_editor; }
+    /** The main content's windows: which cover the editor, and who shows the pages the
+        editor does not build. Kept for the slot's life. */
+    void SetWindows (std::unique_ptr<EditorWindowsOfContent> windows)
+    {
+        m_windows = std::move (windows);
+        m_editor.SetCoverage (m_windows.get());
+        m_editor.SetPageHosts (m_windows.get());
+    }
+    /** After a NAM capture was auditioned or installed: false when the preset has no
+        first NAM Player. */
+    bool SelectNamScratchSlot() { return m_editor.SelectNamScratchSlot(); }
 
     juce::Component* GetComponent() override { return &m_editor; }
     UndoManagerClient* GetUndoClient() override { return &m_editor; }
@@ -20,6 +32,7 @@ public:
     void UpdateFromDevice() override { m_editor.UpdateFromDevice(); }
     void ProcessReplies() override { m_editor.ProcessReplies(); }
     void ClosePickers() override { m_editor.ClosePickers(); }
+    void UpdateNamModelName() override { m_editor.UpdateNamModelName(); }
     int GetBlockId() override { return m_editor.GetEditedBlock(); }
     void ShowBlock (int blockId, bool refresh) override { m_editor.SelectBlock ((uint16_t) blockId, refresh); }
     void ChangePage (int direction) override { m_editor.ChangePage (direction == 1); }
@@ -36,6 +49,8 @@ public:
     bool ImportParamScript (const juce::File& file) override { return m_editor.ImportParamScript (file); }
 
 private:
+    // The editor goes first: it holds the windows' pointers.
+    std::unique_ptr<EditorWindowsOfContent> m_windows;
     Vort3EffectEditorContent m_editor;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (EffectEditorInSlot)

@@ -59,6 +59,7 @@ void EffectEditorContent::SelectTab (int slot)
     if (slot >= 0 && m_tabLabels[slot] != nullptr)
         m_frames.FollowTab (m_tabLabels[slot]->getY());
     m_page = m_tabs.GetSelectedPage();
+    UpdateLibraryControls();
     repaint();
 }
 
@@ -90,7 +91,7 @@ void EffectEditorContent::BuildPage()
         {
             if (element == nullptr || ! element->AppliesTo (major, minor))
                 continue;
-            auto control = m_services.controls->CreateParameterCtrl (m_blockId, element.get(), layout, mixer, nullptr);
+            auto control = m_services.controls->CreateParameterCtrl (m_blockId, element.get(), layout, mixer, m_picker);
             auto* component = GetControlComponent (control.get());
             if (component == nullptr)
                 continue;
@@ -98,6 +99,7 @@ void EffectEditorContent::BuildPage()
             addChildComponent (*component);
             component->setVisible (true);
             OnControlCreated (*control);
+            m_graphViews.Add (*control);
             m_controls.push_back (std::move (control));
         }
     };
@@ -191,6 +193,7 @@ void EffectEditorContent::HostedPanelTabChanged() { GetWatchedBlocks().SetAllSta
 void EffectEditorContent::ClearControls()
 {
     m_remotePanel.reset();
+    m_graphViews.Clear();
     for (auto& control : m_controls)
     {
         control->removeChangeListener (this);
