@@ -23,7 +23,7 @@ public:
     }
     /** After a NAM capture was auditioned or installed: false when the preset has no
         first NAM Player. */
-    bool SelectNamScratchSlot() { return m_editor.SelectNamScratchSlot(); }
+    bool SelectNamScratchSlot() override { return m_editor.SelectNamScratchSlot(); }
 
     juce::Component* GetComponent() override { return &m_editor; }
     UndoManagerClient* GetUndoClient() override { return &m_editor; }

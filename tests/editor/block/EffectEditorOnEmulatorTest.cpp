@@ -9,6 +9,7 @@
 #include "support/RecordingCommands.h"
 #include "support/ScriptedDialogs.h"
 #include "editor/controls/Vort3DropDownCtrl.h"
+#include "model/library/BlockLibraryManager.h"
 
 #include <gtest/gtest.h>
 
@@ -19,10 +20,11 @@ constexpr int kCompressorType = 7, kAnalyserType = 52;
 /** The block editor polling the emulator, on the rig's test clock. */
 struct EditorOnEmulator
 {
-    explicit EditorOnEmulator (CommandInvoker* commands = nullptr)
+    explicit EditorOnEmulator (CommandInvoker* commands = nullptr, BlockLibraryManager* library = nullptr)
     {
         panels.config.UpdatePollIntervals();
         parts.services.commands = commands;
+        parts.services.library = library;
         editor = std::make_unique<Vort3EffectEditorContent> (parts.services, panels.Services());
     }
     ~EditorOnEmulator() { editor.reset(); }
@@ -174,4 +176,26 @@ TEST (EffectEditorOnEmulator, TheSkinsGlobalBlockControlStandsInTheHeader)
     control->SetLinkedNumber (3);
     int index = -1;
     EXPECT_EQ (control->GetRequest (index), EditorGlobalBlockControl::GBR_NONE) << "no request before the user's";
+}
+
+TEST (EffectEditorOnEmulator, APresetChangeRefillsTheLibraryListAndAPasteDoesNot)
+{
+    struct CASE
+    {
+        int code;
+        bool refilled;
+    };
+    // 26, 28, 30: Change, Revert, Clear Preset end; 44: Paste Preset end; 52: a scene's name.
+    const CASE cases[] = { { 26, true }, { 28, true }, { 30, true }, { 44, false }, { 52, false } };
+    for (const auto& c : cases)
+    {
+        BlockLibraryManager library; // no entries: a refill empties the list
+        EditorOnEmulator e (nullptr, &library);
+        e.Show (kCompressorType);
+        auto* list = e.editor->GetLibraryDropDown();
+        ASSERT_NE (list, nullptr);
+        ASSERT_TRUE (list->SetItems (nullptr, { "01  " }, { "Old" }, { 3 }, {}, 0));
+        e.editor->OnDeviceNotification (c.code);
+        EXPECT_EQ (list->GetItemCount() == 0, c.refilled) << "notification " << c.code;
+    }
 }
