@@ -100,6 +100,7 @@ void MainContentComponent::CreatePanels (const PanelReplacer& replacePanels)
     auto ampInfo = controlStrip->CreateAmpInfoPopupSlot();
     p.controlStrip = std::move (controlStrip);
     auto editor = std::make_unique<EffectEditorInSlot>();
+    editor->SetWindows (std::make_unique<EditorWindowsOfContent> (*this));
     auto librarySave = std::make_unique<BlockLibrarySaveInSlot> (m_skin, EditorServices::Current().library);
     auto modifier = std::make_unique<ModifierDialogInSlot>();
     auto& editorCommands = editor->GetEditor().GetCommands();

@@ -1,4 +1,5 @@
 #include "app/MainContentComponent.h"
+#include "app/panels/EditorWindowsOfContent.h"
 
 #include "app/SingletonContainer.h"
 #include "editor/block/Vort3ControlUnitContent.h"
@@ -445,4 +446,31 @@ TEST (MainContentComponent, BubblePointsAtTheTopEdgeAndHidesOnItsTime)
     EXPECT_LE (bubble->getY() - 0, 40) << "below the top edge";
     EXPECT_TRUE (DispatchUntil ([&] { return ! bubble->isVisible() || bubble->getAlpha() < 1.0f; }))
         << "goes after its time";
+}
+
+TEST (MainContentComponent, TheBlockEditorIsCoveredByItsWindowsAndDialogsButNotByItsOwnPicker)
+{
+    ContentRig rig;
+    auto& f = rig.fakes;
+    EditorWindowsOfContent windows (rig.content);
+    struct CASE
+    {
+        const char* name;
+        juce::Component* shown;
+        bool ownPicker;
+        bool covered;
+    };
+    const CASE cases[] = {
+        { "nothing", nullptr, false, false },
+        { "quick build", &f.quickBuild->component, false, true },
+        { "tuner", &f.tuner->component, true, true },
+        { "a drop-down's picker", &f.picker->component, false, true },
+        { "the editor's cab picker", &f.picker->component, true, false },
+    };
+    for (const auto& c : cases)
+    {
+        for (auto* component : { &f.quickBuild->component, &f.tuner->component, &f.picker->component })
+            component->setVisible (component == c.shown);
+        EXPECT_EQ (windows.IsEditorCovered (c.ownPicker), c.covered) << c.name;
+    }
 }

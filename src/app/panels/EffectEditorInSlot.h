@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/panels/EditorShellAdapter.h"
+#include "app/panels/EditorWindowsOfContent.h"
 #include "app/panels/EffectEditorSlot.h"
 #include "editor/block/Vort3EffectEditorContent.h"
 
@@ -19,6 +20,17 @@ public:
         m_shell = std::make_unique<EditorShellAdapter> (m_editor, EditorServices::Current(), std::move (host));
     }
     EditorShellAdapter* GetShell() const { return m_shell.get(); }
+    /** The main content's windows: which cover the editor, and who shows the pages the
+        editor does not build. Kept for the slot's life. */
+    void SetWindows (std::unique_ptr<EditorWindowsOfContent> windows)
+    {
+        m_windows = std::move (windows);
+        m_editor.SetCoverage (m_windows.get());
+        m_editor.SetPageHosts (m_windows.get());
+    }
+    /** After a NAM capture was auditioned or installed: false when the preset has no
+        first NAM Player. */
+    bool SelectNamScratchSlot() override { return m_editor.SelectNamScratchSlot(); }
 
     juce::Component* GetComponent() override { return &m_editor; }
     UndoManagerClient* GetUndoClient() override { return &m_editor; }
@@ -38,6 +50,7 @@ public:
     }
     void ProcessReplies() override { m_editor.ProcessReplies(); }
     void ClosePickers() override { m_editor.ClosePickers(); }
+    void UpdateNamModelName() override { m_editor.UpdateNamModelName(); }
     int GetBlockId() override { return m_editor.GetEditedBlock(); }
     void ShowBlock (int blockId, bool refresh) override { m_editor.SelectBlock ((uint16_t) blockId, refresh); }
     void ChangePage (int direction) override { m_editor.ChangePage (direction == 1); }
@@ -59,6 +72,8 @@ public:
     void SetNameCharMask (bool on) override { m_editor.SetNameCharMask (on); }
 
 private:
+    // The editor goes first: it holds the windows' pointers.
+    std::unique_ptr<EditorWindowsOfContent> m_windows;
     Vort3EffectEditorContent m_editor;
     bool m_connected = false;
     std::unique_ptr<EditorShellAdapter> m_shell; // goes before the editor

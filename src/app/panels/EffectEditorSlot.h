@@ -14,6 +14,8 @@ public:
     /** After NAM models were installed. */
     virtual void RefreshNamPlayerDefinition() = 0;
     virtual void UpdateNamModelName() = 0;
+    /** After a NAM capture was auditioned or installed; false when nobody plays it. */
+    virtual bool SelectNamScratchSlot() { return false; }
     /** The block being edited; 0 when none. */
     virtual int GetBlockId() = 0;
     /** Switches to a block (0 = none). */

@@ -1,5 +1,6 @@
 #include "editor/block/EditorPagePasses.h"
 
+#include "editor/block/EditorGraphAdapters.h"
 #include "editor/block/EditorQueryRules.h"
 #include "model/catalogue/VEXLEffectParam.h"
 #include "model/containers/ObjectSetCnt.h"
@@ -31,6 +32,20 @@ void SendPaced (REQUEST_TRACKER& record, SEND send)
     record.MarkSent();
 }
 } // namespace
+
+EditorGraphControl* EDITOR_PAGE::GraphOf (VEXLEffectParam* control) const
+{
+    if (auto* own = dynamic_cast<EditorGraphControl*> (control))
+        return own;
+    return views != nullptr ? views->GraphOf (control) : nullptr;
+}
+
+EditorMeterControl* EDITOR_PAGE::MeterOf (VEXLEffectParam* control) const
+{
+    if (auto* own = dynamic_cast<EditorMeterControl*> (control))
+        return own;
+    return views != nullptr ? views->MeterOf (control) : nullptr;
+}
 
 int EditorPagePasses::EffectOf (const EDITOR_PAGE& page, VEXLEffectParam& control)
 {
@@ -79,7 +94,7 @@ void EditorPagePasses::RequestModifierValues (const EDITOR_PAGE& page)
 void EditorPagePasses::RequestMeterValues (const EDITOR_PAGE& page)
 {
     for (auto* control : page.controls)
-        if (control != nullptr && dynamic_cast<EditorMeterControl*> (control) != nullptr && control->GetParamId() != kNone)
+        if (control != nullptr && page.MeterOf (control) != nullptr && control->GetParamId() != kNone)
             SendPaced (control->GetValueRequest(), [&] { m_sink.Query (kLevelQuery, page.blockId, control->GetParamId()); });
 }
 
@@ -87,7 +102,7 @@ void EditorPagePasses::RequestGraphUpdates (const EDITOR_PAGE& page, bool reset,
 {
     for (auto* control : page.controls)
     {
-        auto* graph = dynamic_cast<EditorGraphControl*> (control);
+        auto* graph = page.GraphOf (control);
         if (graph == nullptr)
             continue;
         auto& requests = graph->GetGraphRequests();
@@ -120,13 +135,13 @@ void EditorPagePasses::OnLevel (const EDITOR_PAGE& page, const PARAM_VALUE& valu
     {
         if (control == nullptr)
             continue;
-        if (auto* meter = dynamic_cast<EditorMeterControl*> (control);
+        if (auto* meter = page.MeterOf (control);
             meter != nullptr && EffectOf (page, *control) == value.effectId && control->GetParamId() == value.paramId)
         {
             control->GetValueRequest().pending = false;
             meter->SetMeterLevel (value.floatValue);
         }
-        if (auto* graph = dynamic_cast<EditorGraphControl*> (control); graph != nullptr && value.effectId == page.blockId)
+        if (auto* graph = page.GraphOf (control); graph != nullptr && value.effectId == page.blockId)
             for (int line = 0; line < EDITOR_GRAPH_REQUESTS::kLines; ++line)
                 if (graph->GetCursorParamId (line) == value.paramId)
                 {
@@ -143,7 +158,7 @@ void EditorPagePasses::OnGraphCounter (const EDITOR_PAGE& page, int line, int va
         return;
     std::vector<EditorGraphControl*> graphs;
     for (auto* control : page.controls)
-        if (auto* graph = dynamic_cast<EditorGraphControl*> (control); graph != nullptr && graph->IsLineShown (line))
+        if (auto* graph = page.GraphOf (control); graph != nullptr && graph->IsLineShown (line))
             graphs.push_back (graph);
     bool changed = false;
     for (auto* graph : graphs)
@@ -172,7 +187,7 @@ void EditorPagePasses::OnGraphData (const EDITOR_PAGE& page, int line, const flo
         for (auto& v : shown)
             v = AnalyserPointToProportion (v);
     for (auto* control : page.controls)
-        if (auto* graph = dynamic_cast<EditorGraphControl*> (control); graph != nullptr && graph->IsLineShown (line))
+        if (auto* graph = page.GraphOf (control); graph != nullptr && graph->IsLineShown (line))
             graph->SetLineData (line, shown.data(), n);
 }
 

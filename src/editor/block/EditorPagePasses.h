@@ -7,6 +7,7 @@
 
 #include <vector>
 
+class EditorGraphViews;
 class ObjectSetCnt;
 class VEXLEffectParam;
 
@@ -29,6 +30,11 @@ struct EDITOR_PAGE
     int effectType = 0;
     std::vector<VEXLEffectParam*> controls;
     ObjectSetCnt* tracker = nullptr;
+    /** Graph and meter views of controls that are not graphs or meters themselves. */
+    const EditorGraphViews* views = nullptr;
+
+    EditorGraphControl* GraphOf (VEXLEffectParam* control) const;
+    EditorMeterControl* MeterOf (VEXLEffectParam* control) const;
 };
 
 /** The block editor's polling passes over its page's controls and the replies that only

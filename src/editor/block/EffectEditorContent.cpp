@@ -1,11 +1,13 @@
 #include "editor/block/EffectEditorContent.h"
 #include "editor/block/EffectEditorContentIds.h"
+#include "editor/block/GlobalBlockView.h"
 
 #include "core/Clock.h"
 #include "device/manager/Era3DeviceManager.h"
 #include "editor/CommandInvoker.h"
 #include "editor/block/EditorPageLayoutReader.h"
 #include "editor/controls/Era3ControlManager.h"
+#include "editor/controls/Vort3DropDownCtrl.h"
 #include "model/layout/EffectLayout.h"
 #include "model/layout/EffectLayoutManager.h"
 #include "model/settings/Era3GlobalConfiguration.h"
@@ -23,6 +25,7 @@ EffectEditorContent::EffectEditorContent (const EditorServices& services, const 
     setWantsKeyboardFocus (false);
     setFocusContainerType (juce::Component::FocusContainerType::keyboardFocusContainer);
     setBounds (kDesignX, kDesignY, kDesignWidth, kDesignHeight);
+    m_commands.Library().SetView (&m_headerDropDowns);
     ReadSkin();
     if (m_services.controls != nullptr)
         for (int i = 0; i < PageTabSet::kTabs; ++i)
@@ -76,7 +79,12 @@ void EffectEditorContent::ReadSkin()
                 addChildComponent (*m_blockIcon);
             }
             else if (name == "dropdownGlobalBlock")
+            {
                 m_globalBlockBounds = juce::Rectangle<int>::fromString (w->getStringAttribute ("bounds"));
+                SetGlobalBlockControl (std::make_unique<GlobalBlockView> (m_services.skin, *w));
+            }
+            else if (m_headerDropDowns.ReadSkinWidget (m_services.skin, *w))
+                continue;
             else if (name == "btnChannel")
             {
                 VEXLPaintedButton::PROPERTIES p;
@@ -119,6 +127,8 @@ VEXLEffectParam* EffectEditorContent::FindControl (int effectId, int paramId) co
         if (e == effectId && control->GetParamId() == paramId)
             return control.get();
     }
+    if (auto* type = TypeControl(); type != nullptr && type->GetEffectId() == effectId && type->GetParamId() == paramId)
+        return type;
     for (const auto& watcher : m_watchers)
         if (watcher->GetEffectId() == effectId && watcher->GetParamId() == paramId)
             return watcher.get();
@@ -127,6 +137,7 @@ VEXLEffectParam* EffectEditorContent::FindControl (int effectId, int paramId) co
 
 void EffectEditorContent::ClosePickers()
 {
+    m_headerDropDowns.ClosePickers();
     if (m_picker != nullptr)
         m_picker->ClosePicker();
     ClearControls();
@@ -215,6 +226,13 @@ void EffectEditorContent::changeListenerCallback (juce::ChangeBroadcaster* sourc
             m_services.commands->InvokeCommand (kFirstChannelCommand + channel);
         return;
     }
+    if (m_headerDropDowns.GetLibraryDropDown() != nullptr
+        && source == static_cast<juce::ChangeBroadcaster*> (m_headerDropDowns.GetLibraryDropDown()))
+    {
+        if (const int entry = m_headerDropDowns.TakeLibraryChoice (source); entry > 0 && m_services.commands != nullptr)
+            m_services.commands->InvokeLibraryInsert ((uint16_t) entry);
+        return;
+    }
     for (int slot = 0; slot < PageTabSet::kTabs; ++slot)
         if (m_tabLabels[slot] != nullptr && source == static_cast<juce::ChangeBroadcaster*> (m_tabLabels[slot].get()))
         {
@@ -254,4 +272,10 @@ std::vector<VEXLEffectParam*> EffectEditorContent::PageControls() const
 void EffectEditorContent::paint (juce::Graphics& g)
 {
     m_frames.Paint (g, m_blockId != 0, HasSelectableChannels(), m_blockId != 0);
+}
+
+VEXLEffectParam* EffectEditorContent::TypeControl() const
+{
+    auto* type = m_headerDropDowns.GetTypeDropDown();
+    return type != nullptr && type->isVisible() && type->GetParamId() != kNone ? type : nullptr;
 }

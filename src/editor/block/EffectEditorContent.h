@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device/manager/Vort3ComponentComm.h"
+#include "editor/EditorCoverage.h"
 #include "editor/EditorPicker.h"
 #include "editor/EditorServices.h"
 #include "editor/EditorShellViews.h"
@@ -12,6 +13,8 @@
 #include "editor/block/EditorSendPlanner.h"
 #include "editor/block/EditorChannelButtons.h"
 #include "editor/block/EditorGlobalBlock.h"
+#include "editor/block/EditorGraphAdapters.h"
+#include "editor/block/EditorHeaderDropDowns.h"
 #include "editor/block/EffectEditorCommands.h"
 #include "editor/block/EffectEditorFrames.h"
 #include "editor/block/EditorPageHosts.h"
@@ -66,6 +69,10 @@ public:
     /** After a NAM capture was auditioned or installed: the preset's first NAM Player plays
         the scratch slot. False when that block is not in the preset. */
     bool SelectNamScratchSlot();
+    /** After the NAM model list was read again: the NAM Player's model list and name. */
+    void UpdateNamModelName();
+    /** Drop-downs whose items depend on the value of `paramId` get their items anew. */
+    void RefreshDependentDropDowns (int paramId);
     void ClosePickers();
 
     // For tests and the benchmark.
@@ -86,7 +93,15 @@ public:
     /** The header's global-block control, placed at the skin's bounds for it. */
     void SetGlobalBlockControl (std::unique_ptr<EditorGlobalBlockControl> control);
     EditorGlobalBlockControl* GetGlobalBlockControl() const { return m_globalBlock.get(); }
+    /** The shared picker, lent to the page's and the header's drop-downs. */
     void SetPicker (EditorPicker* picker) { m_picker = picker; m_commands.Params().SetPicker (picker); }
+    /** Who tells whether another window covers the editor; null: never covered. */
+    void SetCoverage (EditorCoverage* coverage) { m_coverage = coverage; }
+    /** The header's type and block-library drop-downs (null without their skin widgets). */
+    Vort3DropDownCtrl* GetTypeDropDown() const { return m_headerDropDowns.GetTypeDropDown(); }
+    Vort3DropDownCtrl* GetLibraryDropDown() const { return m_headerDropDowns.GetLibraryDropDown(); }
+    /** The graph and meter views of the page's controls. */
+    const EditorGraphViews& GetGraphViews() const { return m_graphViews; }
     /** The parameter menu, modifier, library and Global-scale commands. */
     EffectEditorCommands& GetCommands() { return m_commands; }
     /** A parameter import script: false when it is not one (the caller tells the user). */
@@ -211,8 +226,8 @@ protected:
     /** The device's cab names changed (after a refresh, keeping the picker's pin and
         search, or after an import, not keeping them). */
     virtual void OnCabNamesChanged (bool /*keepPickerState*/) {}
-    /** The NAM Player's model name, from the model list the refresh brought. */
-    void UpdateNamModelName();
+    /** Whether the shared picker is open showing the editor's own list. */
+    virtual bool IsOwnPickerOpen() const { return false; }
 
     bool GetFirmware (uint32_t& major, uint32_t& minor) const;
     std::vector<VEXLEffectParam*> PageControls() const;
@@ -248,6 +263,8 @@ private:
     // MidiRemotePanel::Listener: the newly shown tab's controls are read again.
     void TabChanged() override { GetWatchedBlocks().SetAllStates (0); }
     VEXLEffectParam* FindRemoteControl (juce::ChangeBroadcaster* source) const;
+    /** The header's type drop-down while it shows a bound type parameter; null otherwise. */
+    VEXLEffectParam* TypeControl() const;
 
     void ReadSkin();
     void SelectTab (int slot);
@@ -259,9 +276,15 @@ private:
     void RequestBlockDataIfDue();
     void OnControlChange (VEXLEffectParam& control);
     void EnableControls (bool enable);
+    /** Shown when the page lists the block library and the block can have entries. */
+    void UpdateLibraryControls();
+    void RefillLibrary();
 
     EffectEditorFrames m_frames;
     EditorChannelButtons m_channelButtons;
+    EditorHeaderDropDowns m_headerDropDowns { *this, *this };
+    EditorGraphViews m_graphViews;
+    EditorCoverage* m_coverage = nullptr;
     std::unique_ptr<EditorGlobalBlockControl> m_globalBlock;
     juce::Rectangle<int> m_globalBlockBounds;
     EffectEditorCommands m_commands { m_services, [this] { return m_blockId; },

@@ -6,6 +6,7 @@
 #include "device/manager/Era3DeviceManager.h"
 #include "editor/CommandInvoker.h"
 #include "editor/block/BlockEditorMenus.h"
+#include "model/layout/EffectPage.h"
 #include "skin/ImageDepot.h"
 #include "widgets/PopupMenuSeam.h"
 
@@ -22,6 +23,8 @@ void EffectEditorContent::ShowBlockHeader (uint16_t blockId)
     ShowBlockIcon (blockId);
     if (m_channelCaption != nullptr)
         m_channelCaption->setVisible (blockId != 0 && CanSetChannel (blockId, GetCodec().GetModel()));
+    m_headerDropDowns.ShowType (m_services.controls, m_picker, blockId, blockId != 0 ? m_typeParamId : kNone, m_effectType);
+    UpdateLibraryControls();
     if (m_blockName == nullptr)
         return;
     juce::String name;
@@ -96,6 +99,21 @@ void EffectEditorContent::UpdateGlobalBlockControl()
     if (shown)
         m_globalBlock->SetLinkedNumber (number);
     m_globalBlock->setVisible (shown);
+}
+
+void EffectEditorContent::UpdateLibraryControls()
+{
+    // The Global and Controllers blocks, the preset pedal and shunts keep no entries.
+    const int id = m_blockId;
+    const bool shown = m_page != nullptr && m_page->showBlockLibrary && id != 0 && id != kGlobalBlock
+                       && id != kNoLibraryBlock && id != kPresetPedlBlock && ! IsShunt ((uint16_t) id);
+    m_headerDropDowns.ShowLibrary (shown);
+}
+
+void EffectEditorContent::RefillLibrary()
+{
+    m_commands.Library().SetEditedBlock (m_blockId);
+    m_commands.Library().RefillLibraryDropDown();
 }
 
 void EffectEditorContent::ShowPageTabs (bool show)

@@ -9,6 +9,8 @@ inline constexpr int kControllersType = 2, kFirstModifierBlock = 3, kLastModifie
 inline constexpr int kAnalyserType = 52, kAnalyserResolution = 1;
 inline constexpr int kFirstChannelCommand = 2408; // "Channel A" .. "Channel F"
 inline constexpr int kGlobalBlock = 1, kControllersBlock = 2;
+inline constexpr int kNoLibraryBlock = 199; // a fixed block of the preset, without library entries
+inline constexpr int kPastePresetEnd = 44, kResetBlockEnd = 74;
 inline constexpr int kCabNamesRefreshed = 22, kNamModelsRefreshed = 24, kUserCabImported = 82;
 inline constexpr int kNamPlayerType = 60, kNamModelListBlock = 206, kManageNamCommand = 1315;
 inline constexpr int kHostedPanelX = 830, kHostedPanelY = 30;

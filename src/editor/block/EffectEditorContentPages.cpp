@@ -60,6 +60,7 @@ void EffectEditorContent::SelectTab (int slot)
     if (slot >= 0 && m_tabLabels[slot] != nullptr)
         m_frames.FollowTab (m_tabLabels[slot]->getY());
     m_page = m_tabs.GetSelectedPage();
+    UpdateLibraryControls();
     repaint();
 }
 
@@ -91,7 +92,7 @@ void EffectEditorContent::BuildPage()
         {
             if (element == nullptr || ! element->AppliesTo (major, minor))
                 continue;
-            auto control = m_services.controls->CreateParameterCtrl (m_blockId, element.get(), layout, mixer, nullptr);
+            auto control = m_services.controls->CreateParameterCtrl (m_blockId, element.get(), layout, mixer, m_picker);
             auto* component = GetControlComponent (control.get());
             if (component == nullptr)
                 continue;
@@ -99,6 +100,7 @@ void EffectEditorContent::BuildPage()
             addChildComponent (*component);
             component->setVisible (true);
             OnControlCreated (*control);
+            m_graphViews.Add (*control);
             m_controls.push_back (std::move (control));
         }
     };
@@ -192,6 +194,7 @@ void EffectEditorContent::HostedPanelTabChanged() { GetWatchedBlocks().SetAllSta
 void EffectEditorContent::ClearControls()
 {
     m_remotePanel.reset();
+    m_graphViews.Clear();
     ReleaseParamControls (m_controls, this, this);
     m_watchers.clear();
     if (m_hostedPanel != nullptr)

@@ -11,6 +11,7 @@
 #include "editor/block/EditorQueryRules.h"
 #include "model/catalogue/EffectManager.h"
 #include "model/layout/EffectLayout.h"
+#include "model/library/BlockLibraryManager.h"
 #include "model/settings/Era3GlobalConfiguration.h"
 
 using namespace effect_editor;
@@ -57,6 +58,8 @@ void EffectEditorContent::ResetRequestState()
         for (auto& control : m_controls)
             if (control->GetEffectId() != 0)
                 watched.FindOrAdd ((int16_t) control->GetEffectId());
+    if (auto* type = TypeControl(); type != nullptr && watched.IsSupported())
+        watched.FindOrAdd ((int16_t) type->GetEffectId());
 }
 
 void EffectEditorContent::RefreshEditedBlock()
@@ -105,6 +108,7 @@ void EffectEditorContent::SetConnected (bool connected)
 void EffectEditorContent::EnableControls (bool enable)
 {
     m_channelButtons.SetEnabled (enable);
+    m_headerDropDowns.SetEnabled (enable);
     if (m_globalBlock != nullptr)
         m_globalBlock->setEnabled (enable);
     for (auto& control : m_controls)
@@ -115,7 +119,10 @@ void EffectEditorContent::EnableControls (bool enable)
 void EffectEditorContent::UpdateFromDevice()
 {
     const int pending = m_transport != nullptr ? m_transport->GetNumPendingTransactions() : 0;
-    if (m_blockId != 0 && m_config != nullptr && ! m_commands.Params().IsModifierDialogOpen())
+    // A window over the editor has the device's queue to itself.
+    const bool covered = (m_coverage != nullptr && m_coverage->IsEditorCovered (IsOwnPickerOpen()))
+                         || m_commands.Params().IsModifierDialogOpen();
+    if (m_blockId != 0 && m_config != nullptr && ! covered)
     {
         const auto passes = m_polling.Take (Clock::Get().Now(), pending, EDITOR_POLL_INTERVALS::FromSettings (m_config->m_pollIntervals));
         if (passes.controls)
@@ -131,9 +138,13 @@ void EffectEditorContent::UpdateFromDevice()
     }
     const int channel = GetCurrentChannel();
     if (m_blockId != m_previousBlockId || channel != m_previousChannel)
+    {
+        RefillLibrary();
         ResetRequestState();
+    }
     m_previousBlockId = m_blockId;
     m_previousChannel = channel;
+    m_headerDropDowns.UpdateLibraryColour (m_services.library);
     UpdateGlobalBlockControl();
     UpdateChannelButtons();
     ProcessReplies();
@@ -160,6 +171,9 @@ EDITOR_PAGE EffectEditorContent::CurrentPage (bool withPanel)
     page.controls.reserve (m_controls.size());
     for (auto& control : m_controls)
         page.controls.push_back (control.get());
+    page.views = &m_graphViews;
+    if (auto* type = TypeControl(); type != nullptr && withPanel)
+        page.controls.push_back (type);
     if (withPanel)
         for (auto& watcher : m_watchers)
             page.controls.push_back (watcher.get());
@@ -248,13 +262,21 @@ void EffectEditorContent::OnDeviceNotification (int code)
                 EnableControls (false);
                 break;
             case REFRESH_AND_ENABLE:
+                // The preset changed under the block refs; a paste keeps the list as it is.
+                if (m_services.library != nullptr)
+                    m_services.library->ClearBlockRefs();
+                if (code != kPastePresetEnd)
+                    RefillLibrary();
                 RefreshEditedBlock();
                 EnableControls (true);
                 break;
             case RESET_AND_ENABLE:
                 ResetRequestState();
-                if (code == 74)
+                if (code == kResetBlockEnd)
+                {
                     RefreshEditedBlock();
+                    m_headerDropDowns.MarkLibraryChanged (m_services.library);
+                }
                 EnableControls (true);
                 break;
         }

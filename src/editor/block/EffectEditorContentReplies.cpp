@@ -9,6 +9,8 @@
 #include "editor/block/EditorDeviceSetup.h"
 #include "editor/block/EditorQueryRules.h"
 #include "editor/block/PerformAssignment.h"
+#include "editor/controls/Era3ControlManager.h"
+#include "editor/controls/Vort3DropDownCtrl.h"
 #include "model/catalogue/EffectManager.h"
 #include "model/layout/EffectLayout.h"
 
@@ -22,6 +24,16 @@ void EffectEditorContent::OnParamValue (const PARAM_VALUE& reply)
     PARAM_VALUE value = reply;
     if (value.effectId == m_blockId)
         value.intValue = CorrectedReplyPosition (m_effectType, value.paramId, value.intValue, value.floatValue, value.text);
+    // Pitch Shifter and Multi Delay lists follow other values: a new text asks them anew.
+    bool dependent = false;
+    if (value.effectId == m_blockId && m_effectType != kNamPlayerType
+        && ! DependentDropDownParams (m_effectType, value.paramId).empty())
+    {
+        PARAM_VALUE held;
+        dependent = m_services.effects == nullptr
+                    || ! m_services.effects->FindParameter (value.effectId, value.paramId, (int) channel, held)
+                    || held.text != value.text;
+    }
     if (m_services.effects != nullptr)
         m_services.effects->StoreParamValue ((int) channel, value);
     ApplyParamValue (value);
@@ -29,6 +41,8 @@ void EffectEditorContent::OnParamValue (const PARAM_VALUE& reply)
         && (value.paramId == m_typeParamId || value.paramId == m_variantParamId
             || (m_layout != nullptr && m_layout->ContainsParameter (value.paramId))))
         RebuildPages();
+    if (dependent)
+        RefreshDependentDropDowns (value.paramId);
     const int pending = m_transport != nullptr ? m_transport->GetNumPendingTransactions() : 0;
     if (m_graphRefresh && pending < EditorPollingRule::kPendingLimit)
     {
@@ -73,7 +87,17 @@ void EffectEditorContent::OnParamInfo (int effectId, int paramId)
     if (list == nullptr)
         return;
     const auto definition = list->GetDefinition();
-    m_passes.OnParamRange (CurrentPage(), effectId, paramId, definition.lowLimit, definition.highLimit);
+    if (m_passes.OnParamRange (CurrentPage(), effectId, paramId, definition.lowLimit, definition.highLimit))
+        RefreshDependentDropDowns (paramId);
+}
+
+void EffectEditorContent::RefreshDependentDropDowns (int paramId)
+{
+    if (m_services.controls == nullptr)
+        return;
+    for (const int p : DependentDropDownParams (m_effectType, paramId))
+        if (auto* dropDown = dynamic_cast<Vort3DropDownCtrl*> (GetControlComponent (FindControl (m_blockId, p))))
+            RefillDropDown (*dropDown, *m_services.controls, m_picker, m_blockId, (uint16_t) p);
 }
 
 void EffectEditorContent::ApplyParamValue (const PARAM_VALUE& value)
@@ -89,6 +113,12 @@ void EffectEditorContent::ApplyParamValue (const PARAM_VALUE& value)
             UpdateControlVisibility (*control);
             shown.push_back (control.get());
         }
+    }
+    if (auto* type = TypeControl(); type != nullptr && type->GetEffectId() == value.effectId && type->GetParamId() == value.paramId)
+    {
+        type->GetValueRequest().pending = false;
+        type->UpdateFromDevice (value);
+        shown.push_back (type);
     }
     for (auto& watcher : m_watchers)
         if (watcher->GetEffectId() == value.effectId && watcher->GetParamId() == value.paramId)
@@ -147,6 +177,7 @@ void EffectEditorContent::UpdateNamModelName()
 {
     if (m_effectType != kNamPlayerType || m_services.effects == nullptr)
         return;
+    RefreshDependentDropDowns (0);
     PARAM_VALUE v;
     if (! m_services.effects->FindParameter (m_blockId, 0, GetCurrentChannel(), v))
         return;

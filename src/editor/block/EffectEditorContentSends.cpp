@@ -1,7 +1,7 @@
 #include "editor/block/EffectEditorContent.h"
 #include "editor/block/EffectEditorContentIds.h"
-
 #include "editor/controls/Era3ControlManager.h"
+
 #include "core/Dialogs.h"
 #include "device/manager/Era3DeviceManager.h"
 #include "editor/CommandInvoker.h"
@@ -9,6 +9,7 @@
 #include "editor/block/PerformAssignment.h"
 #include "editor/controls/Vort3ToggleCtrl.h"
 #include "model/catalogue/EffectManager.h"
+#include "model/library/BlockLibraryManager.h"
 #include "model/settings/LanguageManager.h"
 #include "widgets/VEXLRotaryKnob.h"
 #include "widgets/VEXLSliderBar.h"
@@ -114,6 +115,9 @@ void EffectEditorContent::OnControlChange (VEXLEffectParam& control)
             m_services.commands->InvokeCommand (kManageNamCommand);
         return;
     }
+    // The block no longer matches the library entry it was loaded from.
+    if (code != PCC_CLICK)
+        m_headerDropDowns.MarkLibraryChanged (m_services.library);
     m_lastChangedEffect = control.GetEffectId() != 0 ? control.GetEffectId() : m_blockId;
     m_lastChangedParam = control.GetParamId();
     const auto state = ReadControl (control);

@@ -19,6 +19,7 @@ constexpr int kNone = 0xFFFF;
 constexpr int kCabinet = 11, kMultiDelay = 14, kPlexDelay = 15, kMegatap = 33, kGate = 35;
 constexpr int kMultitapPresets = 114, kPlexPresets = 90;
 constexpr int kCabListColourKind = 11;
+constexpr int kTimbrex = 51, kTimbrexBank = 18, kTimbrexSlot = 19;
 } // namespace
 
 Vort3EffectEditorContent::Vort3EffectEditorContent (const EditorServices& services, const VORT3_COMM_SERVICES& comm)
@@ -299,6 +300,20 @@ void Vort3EffectEditorContent::OnParamValueShown (VEXLEffectParam& control, cons
         && (value.paramId == m_pickerBankParam || value.paramId == m_pickerSlotParam) && GetPickerValue (number))
         m_picker->SelectItem (number);
     m_reactions.Apply (control, value);
+    // The export asks about the slot the block's bank and slot name (issue 36: it asked
+    // about bank 0, slot 1 whatever they said).
+    if (m_effectType == kTimbrex && value.effectId == m_blockId
+        && (value.paramId == kTimbrexBank || value.paramId == kTimbrexSlot))
+    {
+        auto state = GetTimbrexExportState();
+        state.bank = m_reactions.GetTimbrexBank();
+        state.slot = m_reactions.GetTimbrexSlot();
+        state.slotText = m_reactions.GetTimbrexSlotText();
+        state.cabName = m_reactions.GetTimbrexCabName();
+        if (value.paramId == kTimbrexBank)
+            state.bankText = value.text;
+        SetTimbrexExportState (state);
+    }
 }
 
 int Vort3EffectEditorContent::GetReactionPageNumber() { return m_page != nullptr ? m_page->pageNum : -1; }

@@ -35,6 +35,7 @@ protected:
     juce::String GetPageTitle (const EffectPage& page) override;
     void OnPseudoControl (EDITOR_SEND_ROUTE route, VEXLEffectParam& control) override;
     void OnCabNamesChanged (bool keepPickerState) override;
+    bool IsOwnPickerOpen() const override { return m_pickerParamId != 0xFFFF; }
     void OnParamValueShown (VEXLEffectParam& control, const PARAM_VALUE& value) override;
     /** Controls of a new page: the reactions start afresh, and the editor hears the
         mouse over every control a performance slot can take. */

@@ -85,6 +85,7 @@ public:
     int GetLineSource (int line) const;
     void SetLineSource (int line, int value);
     void SetSharedLineSource (bool shared) { m_sharedSource = shared; }
+    bool IsSharedLineSource() const { return m_sharedSource; }
     void SetOscilloscope (bool on) { m_properties.oscilloscope = on; }
     void SetCursorParams (int line, int cursorParam, int cursorParamY);
     int GetCursorParamId (int line) const;

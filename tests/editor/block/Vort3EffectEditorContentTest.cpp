@@ -378,6 +378,33 @@ TEST (Vort3EffectEditor, TimbrexExportAsksFirstAndExportsOnlyOnYes)
     }
 }
 
+// Issue 36: the export asked about bank 0, slot 1 whatever the block's bank and slot said.
+TEST (Vort3EffectEditor, TheTimbrexExportNamesTheSlotTheBlockShows)
+{
+    EditorRig r (true);
+    const auto block = (uint16_t) GetEffectIdOfType (51);
+    ASSERT_NE (ShowControl (r, block, 18), nullptr);
+    ASSERT_NE (r.editor->FindControl (block, 19), nullptr) << "bank and slot share the page";
+    PARAM_VALUE bank;
+    bank.effectId = block;
+    bank.paramId = 18;
+    bank.intValue = 1;
+    bank.floatValue = 1.0f;
+    bank.text = "User 2";
+    r.editor->OnParamValue (bank);
+    PARAM_VALUE slot = bank;
+    slot.paramId = 19;
+    slot.intValue = 6;
+    slot.floatValue = 6.0f;
+    slot.text = "7";
+    r.editor->OnParamValue (slot);
+    const auto& state = r.editor->GetTimbrexExportState();
+    EXPECT_EQ (state.bank, 1);
+    EXPECT_EQ (state.slot, 6);
+    EXPECT_EQ (state.bankText, "User 2");
+    EXPECT_EQ (state.slotText, "7");
+}
+
 namespace
 {
 struct HostedPanel : EditorHostedPanel

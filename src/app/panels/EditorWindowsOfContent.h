@@ -1,0 +1,51 @@
+#pragma once
+
+#include "app/MainContentComponent.h"
+#include "app/panels/MainContentPanels.h"
+#include "editor/EditorCoverage.h"
+#include "editor/block/EditorPageHosts.h"
+
+/** The main content as the block editor sees it: which of its windows cover the editor,
+    and the sequencer dialog that shows the Controllers block's "Sequencer" page (the
+    editor builds the Global block's MIDI/Remote panel itself). Owned by the editor's
+    slot; message thread. */
+class EditorWindowsOfContent final : public EditorCoverage, public EditorPageHosts
+{
+public:
+    explicit EditorWindowsOfContent (MainContentComponent& content) : m_content (content) {}
+
+    bool IsEditorCovered (bool ownPickerOpen) override
+    {
+        auto& p = m_content.GetPanels();
+        if (Shows (p.quickBuild.get()) || Shows (p.switchEditor.get()) || Shows (p.sceneManager.get()))
+            return true;
+        auto* dialog = m_content.GetVisibleDialog();
+        if (dialog == nullptr)
+            return false;
+        const bool isPicker = p.picker != nullptr && dialog == p.picker->GetComponent();
+        return ! (isPicker && ownPickerOpen);
+    }
+
+    void ShowSequencer (uint16_t, const EffectPage&, const PageLayout&) override
+    {
+        auto& p = m_content.GetPanels();
+        if (auto* sequencer = p.sequencer != nullptr ? p.sequencer->GetComponent() : nullptr)
+        {
+            sequencer->setVisible (true);
+            sequencer->toFront (true);
+        }
+    }
+
+    std::unique_ptr<EditorHostedPanel> CreateMidiRemotePanel (juce::ChangeListener&) override { return nullptr; }
+
+private:
+    static bool Shows (PanelSlot* slot)
+    {
+        auto* component = slot != nullptr ? slot->GetComponent() : nullptr;
+        return component != nullptr && component->isVisible();
+    }
+
+    MainContentComponent& m_content;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (EditorWindowsOfContent)
+};

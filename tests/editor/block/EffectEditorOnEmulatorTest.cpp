@@ -1,0 +1,201 @@
+#include "editor/block/Vort3EffectEditorContent.h"
+
+#include "device/family/BlockIds.h"
+#include "editor/controls/Vort3GraphCtrl.h"
+#include "editor/controls/Vort3MeterCtrl.h"
+#include "support/BlockEditorParts.h"
+#include "support/DispatchUntil.h"
+#include "support/PanelRig.h"
+#include "support/RecordingCommands.h"
+#include "support/ScriptedDialogs.h"
+#include "editor/controls/Vort3DropDownCtrl.h"
+#include "model/library/BlockLibraryManager.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+constexpr int kCompressorType = 7, kAnalyserType = 52;
+
+/** The block editor polling the emulator, on the rig's test clock. */
+struct EditorOnEmulator
+{
+    explicit EditorOnEmulator (CommandInvoker* commands = nullptr, BlockLibraryManager* library = nullptr)
+    {
+        panels.config.UpdatePollIntervals();
+        parts.services.commands = commands;
+        parts.services.library = library;
+        editor = std::make_unique<Vort3EffectEditorContent> (parts.services, panels.Services());
+    }
+    ~EditorOnEmulator() { editor.reset(); }
+
+    /** The emulated preset holds the first block of that type; the editor shows it. */
+    uint16_t Show (int effectType)
+    {
+        const auto block = (uint16_t) GetEffectIdOfType (effectType);
+        panels.rig.emulator.WithState ([&] (VORT3_EMULATOR_STATE& s) { s.blocks[block].effectType = effectType; });
+        editor->SelectBlock (block, false);
+        return block;
+    }
+
+    template <typename CONTROL>
+    std::pair<VEXLEffectParam*, CONTROL*> First() const
+    {
+        for (const auto& c : editor->GetControls())
+            if (auto* typed = dynamic_cast<CONTROL*> (GetControlComponent (c.get())))
+                return { c.get(), typed };
+        return { nullptr, nullptr };
+    }
+
+    /** Ticks the editor, moving the test clock one meter interval a tick once the
+        emulator has answered what it took, until the condition holds. */
+    bool Until (const std::function<bool()>& condition)
+    {
+        return DispatchUntil ([&] {
+            editor->UpdateFromDevice();
+            if (condition())
+                return true;
+            panels.rig.emulator.WaitUntilIdle (5000);
+            panels.rig.Advance (kTickMs);
+            return false;
+        });
+    }
+    static constexpr uint32_t kTickMs = 34;
+
+    ScriptedDialogs dialogs;
+    PanelRig panels;
+    BlockEditorParts parts { panels.effects, panels.config };
+    std::unique_ptr<Vort3EffectEditorContent> editor;
+};
+} // namespace
+
+TEST (EffectEditorOnEmulator, AMeterFollowsTheLevelTheDeviceReports)
+{
+    EditorOnEmulator e;
+    const auto block = e.Show (kCompressorType);
+    const auto [binding, meter] = e.First<Vort3MeterCtrl>();
+    ASSERT_NE (meter, nullptr) << "the compressor's first page shows its gain reduction";
+    ASSERT_NE (e.editor->GetGraphViews().MeterOf (binding), nullptr);
+    const int param = binding->GetParamId();
+
+    e.panels.rig.emulator.WithState ([&] (VORT3_EMULATOR_STATE& s) { s.editing.levels[{ block, param }] = 0.9f; });
+    const float start = meter->GetMeter()->GetLevel();
+    ASSERT_TRUE (e.Until ([&] { return meter->GetMeter()->GetLevel() != start; }))
+        << "the first level shows";
+    const float high = meter->GetMeter()->GetLevel();
+
+    e.panels.rig.emulator.WithState ([&] (VORT3_EMULATOR_STATE& s) { s.editing.levels[{ block, param }] = 0.05f; });
+    EXPECT_TRUE (e.Until ([&] { return meter->GetMeter()->GetLevel() < high; })) << "a lower level follows";
+    bool asked = false;
+    for (const auto& m : e.panels.Received (25))
+        asked = asked || (m.effectId == block && m.paramId == param);
+    EXPECT_TRUE (asked) << "the meter pass asks action 25 of the meter's parameter";
+}
+
+TEST (EffectEditorOnEmulator, TheAnalyserGraphGetsItsSpectrumAfterTheCounterMoves)
+{
+    EditorOnEmulator e;
+    const auto block = e.Show (kAnalyserType);
+    const auto [binding, graph] = e.First<Vort3GraphCtrl>();
+    ASSERT_NE (graph, nullptr) << "the analyser's page shows its spectrum";
+    ASSERT_NE (e.editor->GetGraphViews().GraphOf (binding), nullptr);
+    e.panels.rig.emulator.WithState ([&] (VORT3_EMULATOR_STATE& s) { s.editing.lineBumps[{ block, 0 }] = 5; });
+
+    auto line = [&] { return graph->GetDisplay() != nullptr ? graph->GetDisplay()->GetLine (0) : nullptr; };
+    ASSERT_TRUE (e.Until ([&] { return line() != nullptr && line()->count > 0; })) << "line data reached the graph";
+    EXPECT_EQ (line()->count, 32) << "resolution 0: 32 << 0 points";
+    // The first bin is -10 dB: (-10 + 110) / 120 of the height.
+    EXPECT_NEAR (line()->values[0], 100.0f / 120.0f, 1e-3f);
+    EXPECT_FALSE (e.panels.Received (34).empty());
+    EXPECT_FALSE (e.panels.Received (35).empty());
+}
+
+TEST (EffectEditorOnEmulator, ACoveredEditorSendsNoPollingPasses)
+{
+    struct Coverage final : public EditorCoverage
+    {
+        bool IsEditorCovered (bool ownPickerOpen) override
+        {
+            ++asked;
+            own = ownPickerOpen;
+            return covered;
+        }
+        bool covered = false, own = true;
+        int asked = 0;
+    };
+    struct CASE
+    {
+        bool withCoverage, covered, sends;
+    };
+    const CASE cases[] = { { false, false, true }, { true, false, true }, { true, true, false } };
+    for (const auto& c : cases)
+    {
+        EditorOnEmulator e;
+        Coverage coverage;
+        coverage.covered = c.covered;
+        if (c.withCoverage)
+            e.editor->SetCoverage (&coverage);
+        // No replies come back: what the tick asked for stays pending.
+        e.panels.rig.emulator.Unplug();
+        e.Show (kCompressorType);
+        e.editor->UpdateFromDevice();
+        EXPECT_EQ (e.editor->GetNumPending() > 0, c.sends) << "coverage " << c.withCoverage << " covered " << c.covered;
+        if (c.withCoverage)
+        {
+            EXPECT_EQ (coverage.asked, 1);
+            EXPECT_FALSE (coverage.own) << "no cab picker of the editor's is open";
+        }
+        e.panels.rig.emulator.Plug();
+    }
+}
+
+TEST (EffectEditorOnEmulator, ALibraryChoiceIsInsertedIntoTheBlock)
+{
+    RecordingCommands commands;
+    EditorOnEmulator e (&commands);
+    auto* library = e.editor->GetLibraryDropDown();
+    ASSERT_NE (library, nullptr) << "the skin's library drop-down";
+    e.Show (kCompressorType);
+    EXPECT_TRUE (library->isVisible()) << "the compressor's page lists its library entries";
+    ASSERT_TRUE (library->SetItems (nullptr, { "01  ", "02  " }, { "Soft", "Hard" }, { 3, 8 }, {}, -1));
+    library->NotifySelection (1);
+    ASSERT_TRUE (DispatchUntil ([&] { return ! commands.libraryInserts.empty(); }));
+    EXPECT_EQ (commands.libraryInserts.front(), 8);
+    EXPECT_EQ (library->GetCurrentItemId(), 8) << "the chosen entry shows";
+
+    e.editor->SelectBlock (0, false);
+    EXPECT_FALSE (library->isVisible());
+}
+
+TEST (EffectEditorOnEmulator, TheSkinsGlobalBlockControlStandsInTheHeader)
+{
+    EditorOnEmulator e;
+    auto* control = e.editor->GetGlobalBlockControl();
+    ASSERT_NE (control, nullptr);
+    EXPECT_EQ (control->getBounds(), juce::Rectangle<int> (10, 347, 154, 55));
+    control->SetLinkedNumber (3);
+    int index = -1;
+    EXPECT_EQ (control->GetRequest (index), EditorGlobalBlockControl::GBR_NONE) << "no request before the user's";
+}
+
+TEST (EffectEditorOnEmulator, APresetChangeRefillsTheLibraryListAndAPasteDoesNot)
+{
+    struct CASE
+    {
+        int code;
+        bool refilled;
+    };
+    // 26, 28, 30: Change, Revert, Clear Preset end; 44: Paste Preset end; 52: a scene's name.
+    const CASE cases[] = { { 26, true }, { 28, true }, { 30, true }, { 44, false }, { 52, false } };
+    for (const auto& c : cases)
+    {
+        BlockLibraryManager library; // no entries: a refill empties the list
+        EditorOnEmulator e (nullptr, &library);
+        e.Show (kCompressorType);
+        auto* list = e.editor->GetLibraryDropDown();
+        ASSERT_NE (list, nullptr);
+        ASSERT_TRUE (list->SetItems (nullptr, { "01  " }, { "Old" }, { 3 }, {}, 0));
+        e.editor->OnDeviceNotification (c.code);
+        EXPECT_EQ (list->GetItemCount() == 0, c.refilled) << "notification " << c.code;
+    }
+}
