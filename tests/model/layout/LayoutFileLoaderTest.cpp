@@ -16,7 +16,7 @@ juce::String Config (const juce::String& rootAttributes, const juce::String& bod
 }
 
 /** Every EditorControl element of a layout file with a parameterName, and the effect
-    type its EditorControls element names. */
+    type its EditorControls element names (or its own effectName's type). */
 void CollectNamedControls (const juce::XmlElement& root, const EffectLayoutManager& manager,
                            std::vector<std::pair<int, juce::String>>& out)
 {
@@ -28,7 +28,15 @@ void CollectNamedControls (const juce::XmlElement& root, const EffectLayoutManag
                 for (auto* child : e.getChildIterator())
                 {
                     if (child->hasTagName ("EditorControl") && child->hasAttribute ("parameterName"))
-                        out.push_back ({ type, child->getStringAttribute ("parameterName") });
+                    {
+                        // A control of another block (effectName) names that block type's parameter.
+                        const int effectId = child->hasAttribute ("effectName")
+                                                 ? manager.FindNameValue (manager.GetEffectIdNames(),
+                                                                          child->getStringAttribute ("effectName"))
+                                                 : -1;
+                        const int ownType = effectId >= 0 ? manager.GetEffectTypeForId ((uint16_t) effectId) : type;
+                        out.push_back ({ ownType, child->getStringAttribute ("parameterName") });
+                    }
                     walk (*child);
                 }
             };
