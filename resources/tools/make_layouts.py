@@ -5,7 +5,10 @@
 
 A parameter line may end in key=value settings, copied onto its EditorControl as they
 stand, except "span=N": the control takes N grid columns (graphs are wider than a knob).
-"-" in place of the parameter makes a control without one (a graph); "name=" names it.
+"-" in place of the parameter makes a control without one (a graph); "name=" names it
+("_" in a name stands for a space). "page <title> style=list" lays that page out in list
+columns whatever the type's other pages use; "effect <name> <file> style=list" does so for
+the type's pages without a style of their own.
 "variant <name> <file>" adds a further variant of that name whose pages are written by hand
 in the file, after the generated one (a window that shows its own page of a block's controls).
 """
@@ -44,13 +47,14 @@ class Effect:
         self.name = name
         self.file_kind = file_kind
         self.line = line
-        self.pages = []  # [title or None, [(parameter, control type or None, settings)]]
+        self.pages = []  # [title or None, [(parameter, control type or None, settings)], style or None]
         self.pages_xml = None  # pages written by hand, copied in place of generated ones
         self.variants = []  # (name, pages written by hand) after the generated variant
+        self.style = None  # "grid" or "list" for every page without a style of its own
 
     def add(self, parameter, control_type, settings):
         if not self.pages:
-            self.pages.append([None, []])
+            self.pages.append([None, [], None])
         self.pages[-1][1].append((parameter, control_type, settings))
 
 
@@ -68,13 +72,20 @@ def read_table(path):
                 continue
             words = line.split()
             if words[0] == "effect":
-                if len(words) != 3 or words[2] not in ("block", "amp"):
-                    sys.exit(f"{path}:{number}: expected 'effect <name> block|amp'")
+                style = words.pop()[len("style="):] if words[-1].startswith("style=") else None
+                if len(words) != 3 or words[2] not in ("block", "amp") or style not in (None, "grid", "list"):
+                    sys.exit(f"{path}:{number}: expected 'effect <name> block|amp [style=grid|list]'")
                 effects.append(Effect(words[1], words[2], number))
+                effects[-1].style = style
             elif not effects:
                 sys.exit(f"{path}:{number}: parameter before the first effect")
             elif words[0] == "page":
-                effects[-1].pages.append([" ".join(words[1:]), []])
+                style = None
+                if words[-1].startswith("style="):
+                    style = words.pop()[len("style="):]
+                    if style not in ("grid", "list"):
+                        sys.exit(f"{path}:{number}: style=grid or style=list")
+                effects[-1].pages.append([" ".join(words[1:]), [], style])
             elif words[0] == "pages":
                 if len(words) != 2:
                     sys.exit(f"{path}:{number}: expected 'pages <file>'")
@@ -90,7 +101,7 @@ def read_table(path):
                     key, sep, value = word.partition("=")
                     if not sep:
                         sys.exit(f"{path}:{number}: expected '<parameter> [control type] [key=value ...]'")
-                    settings[key] = value
+                    settings[key] = value.replace("_", " ") if key == "name" else value
                 effects[-1].add(words[0], control_type, settings)
     return effects
 
@@ -161,10 +172,11 @@ def grid_rows(parameters):
 
 def split_pages(effect):
     """Pages as (title, parameters, style), filling untitled pages by the page size."""
-    count = sum(span_of(settings) for _, p in effect.pages for _, _, settings in p)
-    style = "grid" if count <= GRID_PAGE * MAX_PAGES else "list"
+    count = sum(span_of(settings) for _, p, own in effect.pages if own is None for _, _, settings in p)
+    common = effect.style or ("grid" if count <= GRID_PAGE * MAX_PAGES else "list")
     pages = []
-    for title, parameters in effect.pages or [[None, []]]:
+    for title, parameters, own in effect.pages or [[None, [], None]]:
+        style = own or common
         if style == "grid":
             rows = grid_rows(parameters)
             for start in range(0, max(len(rows), 1), GRID_ROWS):
@@ -216,7 +228,9 @@ def page_xml(effect, prefix, index, title, parameters, style):
 
 
 def layout_xml(effect, variant, gtet, lt):
-    prefix = common_prefix([p for _, params in effect.pages for p, _, _ in params if p != "-"])
+    # Controls of another block (effectName) keep their own names out of the type's prefix.
+    prefix = common_prefix([p for _, params, _ in effect.pages for p, _, settings in params
+                            if p != "-" and "effectName" not in settings])
     gates = (f" version_gtet={quoteattr(gtet)}" if gtet else "") + (f" version_lt={quoteattr(lt)}" if lt else "")
     out = f"    <EditorControls name={quoteattr(effect.name)}>\n      <EffectVariants>\n"
     out += f"        <EffectVariant name={quoteattr(variant)}{gates}>\n"

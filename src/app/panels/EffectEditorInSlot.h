@@ -5,9 +5,8 @@
 #include "app/panels/EffectEditorSlot.h"
 #include "editor/block/Vort3EffectEditorContent.h"
 
-/** The block editor in its slot. The perform-control and NAM commands land with the
-    editor's later parts; until then they do what the placeholder does. Owned by the main
-    content; message thread. */
+/** The block editor in its slot, with its place in the main window (shell views and the
+    windows that cover it). Owned by the main content; message thread. */
 class EffectEditorInSlot final : public EffectEditorPlaceholder
 {
 public:
