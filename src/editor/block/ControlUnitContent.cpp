@@ -130,6 +130,7 @@ ControlUnitContent::~ControlUnitContent()
 
 void ControlUnitContent::BuildFromSkin (const juce::StringArray* only, bool secondSet)
 {
+    m_cpuShown = false; // widgets made anew show nothing yet
     auto* skin = m_services.editor.skin;
     auto* xml = skin != nullptr ? skin->GetSkinXml() : nullptr;
     auto* section = xml != nullptr ? xml->getChildByName ("ControlUnitSkin") : nullptr;
@@ -496,6 +497,11 @@ void ControlUnitContent::UpdatePanelButtons()
 
 void ControlUnitContent::UpdateCpu (float loadPercent)
 {
+    // Called on every tick; the reading moves only with the device's own.
+    if (m_cpuShown && std::memcmp (&loadPercent, &m_cpuShownLoad, sizeof (float)) == 0)
+        return;
+    m_cpuShown = true;
+    m_cpuShownLoad = loadPercent;
     const auto shown = MakeStripCpuDisplay (loadPercent);
     const float fraction = loadPercent / 100.0f;
     const bool overload = IsCpuOverload (fraction);

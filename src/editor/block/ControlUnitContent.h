@@ -177,6 +177,8 @@ protected:
     bool m_textsCurrent = false, m_textsStatusValid = false;
     int m_textsOffset = 0;
     PRESET_STATUS m_textsStatus;
+    bool m_cpuShown = false; // and the load UpdateCpu last showed
+    float m_cpuShownLoad = 0.0f;
     AMP m_amps[2];
     bool m_amp2Available = false;
     POLL m_polls[kNumPolls];

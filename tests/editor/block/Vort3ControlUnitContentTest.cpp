@@ -92,7 +92,9 @@ TEST_F (ControlStrip, CpuLoadTable)
 {
     Connect();
     struct Case { float load; bool warning; float level; };
-    const Case cases[] = { { 84.9f, false, 0.849f }, { 85.0f, true, 0.85f }, { 120.0f, true, 1.0f }, { 10.0f, false, 0.1f } };
+    // Repeated readings are ticks with nothing new; each must still show as the first did.
+    const Case cases[] = { { 84.9f, false, 0.849f }, { 85.0f, true, 0.85f },  { 85.0f, true, 0.85f },
+                           { 120.0f, true, 1.0f },   { 10.0f, false, 0.1f }, { 10.0f, false, 0.1f } };
     for (const auto& c : cases)
     {
         device.SetPreset (0, 0, "P", c.load);
