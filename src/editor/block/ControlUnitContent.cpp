@@ -28,6 +28,8 @@
 #include "widgets/VEXLPaintedButton.h"
 #include "widgets/VortaneReadout.h"
 
+#include <cstring>
+
 namespace
 {
 constexpr int kDesignWidth = 1280, kDesignHeight = 147;
@@ -128,6 +130,7 @@ ControlUnitContent::~ControlUnitContent()
 
 void ControlUnitContent::BuildFromSkin (const juce::StringArray* only, bool secondSet)
 {
+    m_cpuShown = false; // widgets made anew show nothing yet
     auto* skin = m_services.editor.skin;
     auto* xml = skin != nullptr ? skin->GetSkinXml() : nullptr;
     auto* section = xml != nullptr ? xml->getChildByName ("ControlUnitSkin") : nullptr;
@@ -440,8 +443,21 @@ void ControlUnitContent::UpdatePresetNumberText()
     m_editPresetNumber->SetText (FormatStripPresetNumber (m_statusValid, m_status.preset, offset, false));
 }
 
+void ControlUnitContent::UpdateTextsIfChanged()
+{
+    const int offset = m_services.editor.settings != nullptr ? m_services.editor.settings->m_presetNumberOffset : 0;
+    if (m_textsCurrent && m_textsStatusValid == m_statusValid && m_textsOffset == offset
+        && std::memcmp (&m_textsStatus, &m_status, sizeof (m_status)) == 0)
+        return;
+    UpdateTexts();
+}
+
 void ControlUnitContent::UpdateTexts()
 {
+    m_textsCurrent = true;
+    m_textsStatusValid = m_statusValid;
+    m_textsStatus = m_status;
+    m_textsOffset = m_services.editor.settings != nullptr ? m_services.editor.settings->m_presetNumberOffset : 0;
     const int scene = m_statusValid ? (int) (m_status.scene & 0xFFFF) : -1;
     const bool edited = m_statusValid && m_status.edited != 0;
     UpdatePresetNumberText();
@@ -481,6 +497,11 @@ void ControlUnitContent::UpdatePanelButtons()
 
 void ControlUnitContent::UpdateCpu (float loadPercent)
 {
+    // Called on every tick; the reading moves only with the device's own.
+    if (m_cpuShown && std::memcmp (&loadPercent, &m_cpuShownLoad, sizeof (float)) == 0)
+        return;
+    m_cpuShown = true;
+    m_cpuShownLoad = loadPercent;
     const auto shown = MakeStripCpuDisplay (loadPercent);
     const float fraction = loadPercent / 100.0f;
     const bool overload = IsCpuOverload (fraction);
@@ -637,6 +658,7 @@ void ControlUnitContent::RefreshDeviceInfo()
         GetCodec().SetModel (m_deviceInfo.model);
     SetDeviceText (false, {});
     OnDeviceInfoRefreshed();
+    m_textsCurrent = false; // the preset number's digits follow the hardware
 
     if (m_editPresetNumber != nullptr)
     {
@@ -838,6 +860,7 @@ void ControlUnitContent::OnWidgetChange (juce::ChangeBroadcaster* source)
         ShowSaveMenu();
     else if (code == PCC_TEXT_ENTRY)
     {
+        m_textsCurrent = false; // the next tick shows the device's texts over what was typed
         if (is (m_editPresetNumber)) return ChangePresetFromText (m_editPresetNumber->GetText());
         if (is (m_editPresetName) && m_device != nullptr) return m_device->SetPresetName (m_editPresetName->GetText());
         if (is (m_editSceneNumber)) return ChangeSceneFromText (m_editSceneNumber->GetText());

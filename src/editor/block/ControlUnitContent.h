@@ -144,6 +144,10 @@ protected:
     virtual void UpdatePresetNumberText();
     virtual void OnDeviceInfoRefreshed() {}
     void UpdateTexts();
+    /** UpdateTexts when the status or the numbering offset moved since it last ran, or
+        the device information or a readout's entry may have changed what it shows: the
+        tick calls it 30 times a second and the texts rarely change. */
+    void UpdateTextsIfChanged();
     void UpdateSceneButtons();
     void UpdatePanelButtons();
     void UpdateCpu (float loadPercent);
@@ -169,6 +173,12 @@ protected:
     bool m_connected = false;
     bool m_statusValid = false;
     PRESET_STATUS m_status;
+    // What UpdateTexts last showed from.
+    bool m_textsCurrent = false, m_textsStatusValid = false;
+    int m_textsOffset = 0;
+    PRESET_STATUS m_textsStatus;
+    bool m_cpuShown = false; // and the load UpdateCpu last showed
+    float m_cpuShownLoad = 0.0f;
     AMP m_amps[2];
     bool m_amp2Available = false;
     POLL m_polls[kNumPolls];

@@ -91,7 +91,7 @@ void Vort3ControlUnitContent::UpdateFromDevice()
         m_status = PRESET_STATUS {};
     }
 
-    UpdateTexts();
+    UpdateTextsIfChanged();
     UpdateSceneButtons();
     UpdatePanelButtons();
     UpdateCpu (m_status.value);

@@ -92,7 +92,9 @@ TEST_F (ControlStrip, CpuLoadTable)
 {
     Connect();
     struct Case { float load; bool warning; float level; };
-    const Case cases[] = { { 84.9f, false, 0.849f }, { 85.0f, true, 0.85f }, { 120.0f, true, 1.0f }, { 10.0f, false, 0.1f } };
+    // Repeated readings are ticks with nothing new; each must still show as the first did.
+    const Case cases[] = { { 84.9f, false, 0.849f }, { 85.0f, true, 0.85f },  { 85.0f, true, 0.85f },
+                           { 120.0f, true, 1.0f },   { 10.0f, false, 0.1f }, { 10.0f, false, 0.1f } };
     for (const auto& c : cases)
     {
         device.SetPreset (0, 0, "P", c.load);
@@ -458,4 +460,37 @@ TEST_F (StripFiles, AFailedWriteShowsItsErrorAndChangesNothing)
     EXPECT_FALSE (dialogs.GetShown()[0].text.isEmpty());
     EXPECT_EQ (dialogs.GetShown()[0].title, "Rigwright III");
     EXPECT_EQ (dialogs.GetShown()[2].kind, "message");
+}
+
+// Issue 45: the tick rewrites the texts only when the status moved; a typed entry the
+// device does not act on must still give way to the device's own text on the next tick.
+TEST_F (ControlStrip, ATypedEntryTheDeviceIgnoresGivesWayToTheDevicesTextOnTheNextTick)
+{
+    if (! lfrender::HasDisplay())
+        GTEST_SKIP() << "the in-place editor needs a display";
+    gestures::OnScreen shown (*strip);
+    Connect();
+    device.SetPreset (5, 2, "Crunch");
+    Tick();
+    struct CASE
+    {
+        const char* readout;
+        const char* typed;
+        const char* shown;
+    };
+    const CASE cases[] = {
+        { "editPresetNumber", "9", "005" },
+        { "editPresetName", "Other", "Crunch" },
+        { "editSceneName", "Other", "Scene 3" },
+    };
+    for (const auto& c : cases)
+    {
+        const auto asked = device.presetsAsked.size() + (size_t) device.names.size();
+        Commit (c.readout, c.typed, [&] { return device.presetsAsked.size() + (size_t) device.names.size() > asked; });
+        EXPECT_EQ (Readout (c.readout), c.typed) << "the device has not answered yet";
+        Tick();
+        EXPECT_EQ (Readout (c.readout), c.shown) << c.readout;
+        Tick();
+        EXPECT_EQ (Readout (c.readout), c.shown) << c.readout;
+    }
 }
