@@ -345,3 +345,27 @@ TEST_F (PerformPanel, ABlockPasteEndRereadsEveryCell)
     EXPECT_EQ (TakeSlotReads(), std::make_pair (30, 30));
     second.removeFromDesktop();
 }
+
+TEST_F (PerformPanel, CopyAndPasteGoThroughTheSelectedCellAndAnEmptyCellEmptiesTheClipboard)
+{
+    Bind (1, false, 4);
+    r->TakeWrites();
+    Press ("btnPaste");
+    EXPECT_TRUE (r->TakeWrites().empty()) << "nothing selected, nothing in the clipboard";
+
+    panel->GetCell (1, false)->setToggleState (true, juce::sendNotificationSync);
+    Press ("btnCopy");
+    EXPECT_TRUE (panel->HasClipboard());
+    panel->GetCell (3, true)->setToggleState (true, juce::sendNotificationSync);
+    EXPECT_FALSE (panel->GetCell (1, false)->getToggleState()) << "one selected cell at a time";
+    Press ("btnPaste");
+    const auto writes = r->TakeWrites();
+    ASSERT_FALSE (writes.empty());
+    EXPECT_EQ (writes.back(), PerformRig::Write (kGlobalBlock, 7148 + 3, 1)) << "the kind goes last, into global slot 3";
+    EXPECT_NE (std::find (writes.begin(), writes.end(), PerformRig::Write (kGlobalBlock, 7158 + 3, kAmp)), writes.end());
+    EXPECT_NE (std::find (writes.begin(), writes.end(), PerformRig::Write (kGlobalBlock, 7168 + 3, 4)), writes.end());
+
+    panel->GetCell (7, false)->setToggleState (true, juce::sendNotificationSync);
+    Press ("btnCopy");
+    EXPECT_FALSE (panel->HasClipboard()) << "a cell without a control empties the clipboard";
+}
