@@ -9,6 +9,21 @@
 #include <tuple>
 #include <vector>
 
+/** A slot's content as tests write it. */
+inline PERFORM_SLOT MakePerformSlot (int kind, int blockId, int paramId, const juce::String& label1,
+                                     const juce::String& label2, uint32_t slot = 0, bool global = false)
+{
+    PERFORM_SLOT s;
+    s.slot = slot;
+    s.global = global;
+    s.controlKind = kind;
+    s.blockId = blockId;
+    s.paramId = paramId;
+    s.blockName = label1;
+    s.paramName = label2;
+    return s;
+}
+
 /** Performance cells on the built-in skin whose requests go to the emulator. */
 struct PerformRig
 {

@@ -1,5 +1,5 @@
 #include "device/link/TransferMessages.h"
-#include "support/PanelRig.h"
+#include "support/PerformRig.h"
 
 #include <gtest/gtest.h>
 
@@ -8,15 +8,7 @@ namespace
 PERFORM_ASSIGNMENT Slot (uint32_t slot, bool global, int kind, int blockId, int paramId, const char* label1,
                          const char* label2)
 {
-    PERFORM_ASSIGNMENT a;
-    a.slot = slot;
-    a.global = global;
-    a.controlKind = kind;
-    a.blockId = blockId;
-    a.paramId = paramId;
-    a.blockName = label1;
-    a.paramName = label2;
-    return a;
+    return MakePerformSlot (kind, blockId, paramId, label1, label2, slot, global);
 }
 } // namespace
 

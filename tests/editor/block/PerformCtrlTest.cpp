@@ -12,13 +12,7 @@ using namespace PerformSlotLayout;
 
 PERFORM_SLOT Content (int kind, int blockId, int paramId, const juce::String& label1, const juce::String& label2)
 {
-    PERFORM_SLOT s;
-    s.controlKind = kind;
-    s.blockId = blockId;
-    s.paramId = paramId;
-    s.blockName = label1;
-    s.paramName = label2;
-    return s;
+    return MakePerformSlot (kind, blockId, paramId, label1, label2);
 }
 
 /** The writes of a label: its characters, then one 0 when shorter than 16. */

@@ -102,13 +102,7 @@ protected:
 
     void Bind (int slot, bool global, int paramId)
     {
-        PERFORM_SLOT s;
-        s.controlKind = 1;
-        s.blockId = kAmp;
-        s.paramId = paramId;
-        s.blockName = "Amp 1";
-        s.paramName = "P" + juce::String (paramId);
-        panel->GetCell (slot, global)->WriteAssignment (s);
+        panel->GetCell (slot, global)->WriteAssignment (MakePerformSlot (1, kAmp, paramId, "Amp 1", "P" + juce::String (paramId)));
         ASSERT_TRUE (r->ReadSlot (*panel->GetCell (slot, global)));
         ASSERT_NE (panel->GetCell (slot, global)->GetBoundControl(), nullptr);
     }

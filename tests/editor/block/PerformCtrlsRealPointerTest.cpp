@@ -11,6 +11,7 @@ bool PressDelete (PerformCtrl& cell) { return cell.keyPressed (juce::KeyPress (j
 #include "editor/controls/Era3ControlManager.h"
 #include "support/DispatchUntil.h"
 #include "support/EditorToolsRig.h"
+#include "support/PerformRig.h"
 #include "support/OffscreenRendering.h"
 #include "support/XServerPointer.h"
 #include "widgets/VEXLLabelComponent.h"
@@ -144,12 +145,7 @@ TEST (PerformCtrlsView, ARealPointerLabelDragMovesWithCtrlAndSwapsWithoutWithThe
         ASSERT_TRUE (DispatchUntil ([&] { return f.window->isShowing() && f.window->getPeer() != nullptr; }));
         auto* a = f.panel->GetCell (0, false);
         auto* b = f.panel->GetCell (6, false);
-        PERFORM_SLOT knob;
-        knob.controlKind = 1;
-        knob.blockId = kAmp;
-        knob.paramId = 1;
-        knob.blockName = "Amp 1";
-        knob.paramName = "Knob";
+        const auto knob = MakePerformSlot (1, kAmp, 1, "Amp 1", "Knob");
         a->WriteAssignment (knob);
         auto toggle = knob;
         toggle.controlKind = 7;
