@@ -80,12 +80,24 @@ struct Fixture
         return GetVort3EmulatorPerformValue (r.panels.rig.emulator.GetState(), global, paramId);
     }
 
-    void Drag (XServerPointer& pointer, juce::Component& from, juce::Component& to)
+    /** Presses on the component and moves until the window drags (the X server may take
+        a while to deliver the first moves). */
+    bool StartDrag (XServerPointer& pointer, juce::Component& from)
     {
         pointer.MoveTo (from, from.getLocalBounds().getCentre());
+        DispatchUntil ([&] { return false; }, 50);
         pointer.Press();
-        pointer.MoveTo (from, from.getLocalBounds().getCentre() + juce::Point<int> (20, 0));
-        DispatchUntil ([&] { return window->isDragAndDropActive(); }, 2000);
+        for (int step = 1; step <= 3 && ! window->isDragAndDropActive(); ++step)
+        {
+            pointer.MoveTo (from, from.getLocalBounds().getCentre() + juce::Point<int> (12 * step, 0));
+            DispatchUntil ([&] { return window->isDragAndDropActive(); }, 2000);
+        }
+        return window->isDragAndDropActive();
+    }
+
+    void Drag (XServerPointer& pointer, juce::Component& from, juce::Component& to)
+    {
+        StartDrag (pointer, from);
         pointer.MoveTo (to, to.getLocalBounds().getCentre());
         DispatchUntil ([&] { return false; }, 100); // the target sees the drag move over it
         pointer.Release();
@@ -162,10 +174,7 @@ TEST (PerformCtrlsView, ARealPointerLabelDragMovesWithCtrlAndSwapsWithoutWithThe
                                          : nullptr;
         bool cursorSeen = expectedCursor == nullptr;
         auto& from = *a->GetLabel (1);
-        pointer.MoveTo (from, from.getLocalBounds().getCentre());
-        pointer.Press();
-        pointer.MoveTo (from, from.getLocalBounds().getCentre() + juce::Point<int> (20, 0));
-        DispatchUntil ([&] { return f.window->isDragAndDropActive(); }, 2000);
+        EXPECT_TRUE (f.StartDrag (pointer, from)) << c.ctrl;
         modeSeen = a->GetDragMode();
         cursorSeen = cursorSeen || a->getMouseCursor() == *expectedCursor;
         pointer.MoveTo (*b, b->getLocalBounds().getCentre());
