@@ -16,6 +16,7 @@
 #include "app/panels/GridUnitPanel.h"
 #include "app/panels/ModifierDialogInSlot.h"
 #include "app/panels/MetersWindowInSlot.h"
+#include "app/panels/PerformCtrlsInSlot.h"
 #include "app/panels/PausedCommContentInSlot.h"
 #include "app/panels/PresetLevelingInSlot.h"
 #include "app/panels/RecordingOverlayInSlot.h"
@@ -52,6 +53,13 @@ void CloseIfVisible (const std::unique_ptr<Slot>& slot)
 {
     if (IsSlotVisible (slot))
         slot->Close();
+}
+
+/** The block editor that takes dropped performance controls, when the slot holds one. */
+EffectEditorContent* EditedContentOf (EffectEditorSlot* slot)
+{
+    auto* inSlot = dynamic_cast<EffectEditorInSlot*> (slot);
+    return inSlot != nullptr ? &inSlot->GetEditor() : nullptr;
 }
 } // namespace
 
@@ -113,7 +121,9 @@ void MainContentComponent::CreatePanels (const PanelReplacer& replacePanels)
     p.sceneManager = std::make_unique<SceneManagerPlaceholder>();
     p.switchEditor = std::make_unique<PedlSwitchEditorPlaceholder>();
     p.presetSwitchEditor = std::make_unique<PPSwitchEditorPlaceholder>();
-    p.performControls = std::make_unique<PerformCtrlsPlaceholder>();
+    p.performControls = std::make_unique<PerformCtrlsInSlot> (PerformCtrlsPanel::SERVICES {
+        EditorServices::Current(), VORT3_COMM_SERVICES::FromProcess(), EditedContentOf (p.blockEditor.get()),
+        &librarySave->GetDialog(), [this] { return GetVisibleDialog() != nullptr; } });
     p.ampInfo = std::move (ampInfo);
     p.preferences = std::make_unique<PreferencesPlaceholder>();
     p.tuner = std::make_unique<TunerPlaceholder>();

@@ -9,6 +9,7 @@
 #include "device/emulator/Vort3EmulatorEditorTools.h"
 #include "device/emulator/Vort3EmulatorNamAnswers.h"
 #include "device/emulator/Vort3EmulatorParamAnswers.h"
+#include "device/emulator/Vort3EmulatorPerformAnswers.h"
 #include "device/emulator/Vort3EmulatorLevelAnswers.h"
 #include "device/emulator/Vort3EmulatorModifierAnswers.h"
 #include "device/emulator/Vort3EmulatorPresetAnswers.h"
@@ -169,4 +170,6 @@ void InstallVort3EmulatorAnswers (Vort3Emulator& emulator)
     InstallVort3EmulatorEditorTools (emulator);
     // Each stored preset's block values: wraps storing and loading a preset.
     InstallVort3EmulatorPresetValues (emulator);
+    // Slot labels as whole texts, block 201 as data and its paste: wraps the slot reads.
+    InstallVort3EmulatorPerformAnswers (emulator);
 }

@@ -1,5 +1,7 @@
 #include "device/manager/Vort3ComponentComm.h"
 
+#include <algorithm>
+
 #include "device/link/DeviceProtocol.h"
 #include "device/link/MidiProcessing.h"
 #include "device/link/SysExUtils.h"
@@ -448,7 +450,7 @@ void Vort3ComponentComm::SetStringParam (int effectId, int firstParamId, const u
 //==============================================================================
 void Vort3ComponentComm::AddWatchedBlock (int16_t blockId, int64_t timeoutMs)
 {
-    // The table may have been cleared while the order stays: a block is polled once.
+    // A block removed from the set keeps its place in the order; it is not added twice.
     if (std::find (m_watchedOrder.begin(), m_watchedOrder.end(), blockId) == m_watchedOrder.end())
         m_watchedOrder.push_back (blockId);
     m_watched.FindOrAdd (blockId).request.timeoutMs = timeoutMs;
@@ -460,6 +462,8 @@ void Vort3ComponentComm::PollWatchedBlocks()
         return;
     for (const auto id : m_watchedOrder)
     {
+        if (m_watched.Find (id) == nullptr)
+            continue; // no longer watched: a poll must not bring it back
         auto& request = m_watched.FindOrAdd (id).request;
         if (! request.MaySend())
             continue;

@@ -300,6 +300,33 @@ TEST (Vort3ComponentComm, WatchedBlocksArePolledOncePerTimeOut)
     panel.CancelPendingRequests();
 }
 
+// Issue 40: a block taken out of the watched set came back with the next poll (and
+// twice over when watched again), so the Perform View never stopped polling it.
+TEST (Vort3ComponentComm, ARemovedWatchedBlockIsNoLongerPolledAndComesBackOnlyOnce)
+{
+    PanelRig r;
+    auto& panel = r.MakePanel();
+    r.rig.emulator.InjectFault (EMULATOR_FAULT_SILENCE, -1);
+    panel.AddWatchedBlock ((int16_t) kAmp);
+    panel.AddWatchedBlock ((int16_t) (kAmp + 1));
+    panel.GetWatchedBlocks().Remove ((int16_t) kAmp);
+    struct Step
+    {
+        bool watchAgain;
+        int pendingAfter;
+    };
+    for (const auto& step : { Step { false, 1 }, Step { true, 3 } })
+    {
+        if (step.watchAgain)
+            panel.AddWatchedBlock ((int16_t) kAmp);
+        r.rig.clock->Advance (3001);
+        panel.PollWatchedBlocks();
+        EXPECT_EQ (panel.GetNumPending(), step.pendingAfter) << step.watchAgain;
+        EXPECT_EQ (panel.GetWatchedBlocks().Find ((int16_t) kAmp) != nullptr, step.watchAgain);
+    }
+    panel.CancelPendingRequests();
+}
+
 TEST (Vort3ComponentComm, BlockStateReplyIsStoredBeforeTheHook)
 {
     PanelRig r;

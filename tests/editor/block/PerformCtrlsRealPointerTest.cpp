@@ -1,0 +1,198 @@
+#include "editor/block/PerformCtrlsPanel.h"
+
+namespace
+{
+// Before the X headers, whose KeyPress is a macro.
+bool PressDelete (PerformCtrl& cell) { return cell.keyPressed (juce::KeyPress (juce::KeyPress::deleteKey)); }
+} // namespace
+
+#include "device/emulator/Vort3EmulatorEditorTools.h"
+#include "editor/block/PerformAssignment.h"
+#include "editor/controls/Era3ControlManager.h"
+#include "support/DispatchUntil.h"
+#include "support/EditorToolsRig.h"
+#include "support/PerformRig.h"
+#include "support/OffscreenRendering.h"
+#include "support/XServerPointer.h"
+#include "widgets/VEXLLabelComponent.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using namespace PerformSlotLayout;
+
+/** The main content as far as the Perform View goes: the view above, the block editor
+    below, and the container that runs their drags. */
+struct PerformWindow final : juce::Component, juce::DragAndDropContainer
+{
+    PerformWindow (PerformCtrlsPanel& panel, juce::Component& editor)
+    {
+        addAndMakeVisible (panel);
+        addAndMakeVisible (editor);
+        panel.setTopLeftPosition (0, 0);
+        editor.setTopLeftPosition (0, panel.getHeight());
+        setSize (panel.getWidth(), panel.getHeight() + editor.getHeight());
+    }
+};
+
+struct Fixture
+{
+    Fixture()
+    {
+        PerformCtrlsPanel::SERVICES s;
+        s.editor = r.services;
+        s.editor.deviceManager = nullptr; // the test manager refuses the view
+        s.comm = r.panels.Services();
+        s.blockEditor = r.editor.get();
+        panel = std::make_unique<PerformCtrlsPanel> (s);
+        window = std::make_unique<PerformWindow> (*panel, *r.editor);
+        window->addToDesktop (juce::ComponentPeer::windowIsTemporary);
+        window->setTopLeftPosition (0, 0);
+        window->setVisible (true);
+        window->toFront (false);
+        panel->Show();
+        r.shell.performVisible = true;
+        r.editor->UpdatePerformState();
+    }
+    ~Fixture()
+    {
+        window->removeFromDesktop();
+        window->removeChildComponent (r.editor.get());
+        window->removeChildComponent (panel.get());
+        window.reset();
+        panel.reset();
+    }
+
+    /** Ticks of the view on the test clock until the condition holds. */
+    bool TickUntil (const std::function<bool()>& done)
+    {
+        return DispatchUntil ([&] {
+            r.panels.rig.clock->Advance (150);
+            panel->UpdateFromDevice();
+            r.editor->ProcessReplies();
+            return done();
+        }, 10000);
+    }
+
+    int SlotValue (bool global, int paramId) const
+    {
+        return GetVort3EmulatorPerformValue (r.panels.rig.emulator.GetState(), global, paramId);
+    }
+
+    /** Presses on the component and moves until the window drags (the X server may take
+        a while to deliver the first moves). */
+    bool StartDrag (XServerPointer& pointer, juce::Component& from)
+    {
+        pointer.MoveTo (from, from.getLocalBounds().getCentre());
+        DispatchUntil ([&] { return false; }, 50);
+        pointer.Press();
+        for (int step = 1; step <= 3 && ! window->isDragAndDropActive(); ++step)
+        {
+            pointer.MoveTo (from, from.getLocalBounds().getCentre() + juce::Point<int> (12 * step, 0));
+            DispatchUntil ([&] { return window->isDragAndDropActive(); }, 2000);
+        }
+        return window->isDragAndDropActive();
+    }
+
+    void Drag (XServerPointer& pointer, juce::Component& from, juce::Component& to)
+    {
+        StartDrag (pointer, from);
+        pointer.MoveTo (to, to.getLocalBounds().getCentre());
+        DispatchUntil ([&] { return false; }, 100); // the target sees the drag move over it
+        pointer.Release();
+        DispatchUntil ([&] { return ! window->isDragAndDropActive(); }, 2000);
+    }
+
+    EditorToolsRig r;
+    std::unique_ptr<PerformCtrlsPanel> panel;
+    std::unique_ptr<PerformWindow> window;
+};
+} // namespace
+
+TEST (PerformCtrlsView, ARealPointerDragOfAKnobOntoTopCWritesSlot2AndTheCellShowsTheLiveKnob)
+{
+    XServerPointer pointer;
+    if (! lfrender::HasDisplay() || ! pointer.IsAvailable())
+        GTEST_SKIP() << "a real drag needs a display";
+    Fixture f;
+    f.r.editor->SelectBlock (kAmp, false);
+    f.r.editor->UpdatePerformState();
+    auto* control = f.r.FindControl ([] (VEXLEffectParam& c) { return PerformControlKindOf (&c) == 1; });
+    ASSERT_NE (control, nullptr);
+    ASSERT_TRUE (DispatchUntil ([&] { return f.window->isShowing() && f.window->getPeer() != nullptr; }));
+
+    auto* topC = f.panel->GetCell (2, false);
+    f.Drag (pointer, *GetControlComponent (control), *topC);
+
+    ASSERT_TRUE (f.TickUntil ([&] { return f.SlotValue (false, 2) == 1; })) << "the kind is written last";
+    EXPECT_EQ (f.SlotValue (false, 12), kAmp);
+    EXPECT_EQ (f.SlotValue (false, 22), control->GetParamId());
+    ASSERT_TRUE (f.TickUntil ([&] { return topC->GetBoundControl() != nullptr; }));
+    EXPECT_EQ (topC->GetBoundControl()->GetEffectId(), kAmp);
+    EXPECT_EQ (topC->GetBoundControl()->GetParamId(), control->GetParamId());
+    EXPECT_TRUE (topC->getToggleState()) << "the drop selects the cell";
+    EXPECT_TRUE (f.TickUntil ([&] { return topC->GetLabel (1)->getText().isNotEmpty(); }));
+    lfrender::KeepForALook (lfrender::Render (*f.window), "perform_view_after_drop.png");
+
+    // Delete clears it again.
+    topC->grabKeyboardFocus();
+    EXPECT_TRUE (PressDelete (*topC));
+    ASSERT_TRUE (f.TickUntil ([&] { return f.SlotValue (false, 12) == 0 && topC->GetBoundControl() == nullptr; }));
+}
+
+TEST (PerformCtrlsView, ARealPointerLabelDragMovesWithCtrlAndSwapsWithoutWithTheirCursors)
+{
+    XServerPointer pointer;
+    if (! lfrender::HasDisplay() || ! pointer.IsAvailable())
+        GTEST_SKIP() << "a real drag needs a display";
+    struct Case
+    {
+        bool ctrl;
+        int mode, sourceKindAfter;
+    };
+    for (const auto& c : { Case { true, PerformCtrl::kMove, 0 }, Case { false, PerformCtrl::kSwap, 7 } })
+    {
+        Fixture f;
+        ASSERT_TRUE (DispatchUntil ([&] { return f.window->isShowing() && f.window->getPeer() != nullptr; }));
+        auto* a = f.panel->GetCell (0, false);
+        auto* b = f.panel->GetCell (6, false);
+        const auto knob = MakePerformSlot (1, kAmp, 1, "Amp 1", "Knob");
+        a->WriteAssignment (knob);
+        auto toggle = knob;
+        toggle.controlKind = 7;
+        toggle.paramName = "Switch";
+        b->WriteAssignment (toggle);
+        ASSERT_TRUE (f.TickUntil ([&] { return a->GetBoundControl() != nullptr && b->GetBoundControl() != nullptr; }));
+
+        if (c.ctrl)
+            pointer.HoldCtrl (true);
+        int modeSeen = 0;
+        const auto* expectedCursor = f.r.services.images != nullptr
+                                         ? f.r.services.images->GetCursor (c.ctrl ? ImageDepot::CURSOR_MOVE
+                                                                                  : ImageDepot::CURSOR_SWAP)
+                                         : nullptr;
+        bool cursorSeen = expectedCursor == nullptr;
+        auto& from = *a->GetLabel (1);
+        EXPECT_TRUE (f.StartDrag (pointer, from)) << c.ctrl;
+        modeSeen = a->GetDragMode();
+        cursorSeen = cursorSeen || a->getMouseCursor() == *expectedCursor;
+        pointer.MoveTo (*b, b->getLocalBounds().getCentre());
+        DispatchUntil ([&] { return false; }, 100);
+        pointer.Release();
+        DispatchUntil ([&] { return ! f.window->isDragAndDropActive(); }, 2000);
+        if (c.ctrl)
+            pointer.HoldCtrl (false);
+
+        EXPECT_EQ (modeSeen, c.mode) << c.ctrl;
+        EXPECT_TRUE (cursorSeen) << c.ctrl;
+        ASSERT_TRUE (f.TickUntil ([&] { return f.SlotValue (false, 6) == 1; })) << c.ctrl << ": the knob reached Bottom B";
+        EXPECT_EQ (f.SlotValue (false, 0), c.sourceKindAfter) << c.ctrl;
+        EXPECT_TRUE (f.TickUntil ([&] { return b->GetLabel (1)->getText() == "Knob"; }));
+        if (! c.ctrl)
+        {
+            EXPECT_TRUE (f.TickUntil ([&] { return a->GetLabel (1)->getText() == "Switch"; }));
+        }
+        EXPECT_FALSE (a->IsDragging());
+    }
+}
