@@ -406,7 +406,9 @@ TEST_F (StripFiles, TwoSnapshotsWithinASecondGetDistinctNamesAndAnEmptyNameIsUnn
     // counter (a loaded machine can cross a second between them).
     const auto stamp = [] (const juce::File& f) { return f.getFileNameWithoutExtension().upToFirstOccurrenceOf ("(", false, false).trim(); };
     if (stamp (files[0]) == stamp (files[1]))
+    {
         EXPECT_TRUE (files[0].getFileName().contains ("(") || files[1].getFileName().contains ("("));
+    }
 }
 
 // Issue 39: after a failed read the previous preset's dump was saved under this name.
