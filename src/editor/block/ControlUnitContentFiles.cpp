@@ -1,0 +1,106 @@
+#include "editor/block/ControlUnitContent.h"
+
+#include "editor/CommandInvoker.h"
+#include "editor/block/ControlUnitContentText.h"
+#include "editor/block/ControlUnitDevice.h"
+#include "editor/block/StripPresetFiles.h"
+#include "model/settings/GlobalConfiguration.h"
+#include "model/settings/LanguageManager.h"
+#include "model/settings/SnapshotList.h"
+#include "widgets/VEXLPaintedButton.h"
+
+namespace
+{
+using ControlUnitContentText::Latin1;
+} // namespace
+
+// File drops --------------------------------------------------------------------------
+
+bool ControlUnitContent::isInterestedInFileDrag (const juce::StringArray& files)
+{
+    return m_connected && files.size() == 1;
+}
+
+void ControlUnitContent::fileDragEnter (const juce::StringArray&, int, int)
+{
+    if (! m_connected)
+        return;
+    juce::Rectangle<int> area;
+    for (const auto* f : { &m_fieldPreset, &m_fieldScene })
+    {
+        if (f->bounds.getWidth() < 1.0f || f->bounds.getHeight() < 1.0f)
+            continue;
+        const auto r = f->bounds.toNearestInt();
+        area = area.isEmpty() ? r : area.getUnion (r);
+    }
+    m_dropRect = area;
+    m_dragOver = true;
+    SetReadoutsEnabled (false);
+    repaint();
+}
+
+void ControlUnitContent::fileDragExit (const juce::StringArray&)
+{
+    m_dragOver = false;
+    SetReadoutsEnabled (true);
+    repaint();
+}
+
+void ControlUnitContent::filesDropped (const juce::StringArray& files, int, int)
+{
+    if (files.size() == 1 && m_connected && m_services.editor.commands != nullptr)
+        m_services.editor.commands->OpenFile (juce::File (files[0]), true);
+    m_dragOver = false;
+    SetReadoutsEnabled (true);
+    repaint();
+}
+
+// Preset files ------------------------------------------------------------------------
+
+void ControlUnitContent::ShowBubble (const juce::String& text, juce::Component* target)
+{
+    if (target == nullptr || m_bubble == nullptr)
+        return;
+    juce::AttributedString shown;
+    shown.append (text, m_bubbleFont, m_bubbleText);
+    shown.setJustification (juce::Justification::centred);
+    m_bubble->setColour (juce::BubbleComponent::backgroundColourId, m_bubbleBackground);
+    m_bubble->showAt (target, shown, m_bubbleMs, true, false);
+}
+
+void ControlUnitContent::SaveSnapshotFile()
+{
+    const auto text = LanguageText (41, {});
+    juce::MemoryBlock dump;
+    if (m_device != nullptr)
+        m_device->GetPresetDump (dump);
+    const auto folder = m_services.editor.settings != nullptr ? m_services.editor.settings->m_snapshotsDir : juce::String();
+    const auto path = StripPresetFiles::WriteSnapshot (dump, folder, Latin1 (m_status.name, sizeof (m_status.name)));
+    if (path.isEmpty())
+        return;
+    ShowBubble (text, m_buttons[kSnapshot].get());
+    if (m_services.snapshots != nullptr)
+        m_services.snapshots->Add (juce::File (path).getFileNameWithoutExtension(), path);
+}
+
+void ControlUnitContent::SavePresetFileAs (bool asTemplate)
+{
+    const auto title = asTemplate ? LanguageText (38, {}) : LanguageText (37, {});
+    juce::MemoryBlock dump;
+    if (m_device != nullptr)
+        m_device->GetPresetDump (dump);
+    juce::String folder;
+    auto* settings = m_services.editor.settings;
+    if (settings != nullptr)
+    {
+        if (asTemplate)
+            settings->GetTemplatesDirectory (folder);
+        else
+            settings->GetMruDirectory (folder);
+    }
+    StripPresetFiles::ExportDump (dump, title, folder, Latin1 (m_status.name, sizeof (m_status.name)),
+                                  [settings] (const juce::File& written) {
+                                      if (settings != nullptr)
+                                          settings->m_mruDirectory = written.getParentDirectory().getFullPathName();
+                                  });
+}

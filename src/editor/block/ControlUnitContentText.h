@@ -1,0 +1,15 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+#include <cstring>
+
+// Shared by the ControlUnitContent*.cpp files only: the device's names come in fixed-size
+// fields that need not end in a zero.
+namespace ControlUnitContentText
+{
+inline juce::String Latin1 (const char* text, size_t size)
+{
+    return juce::String (juce::CharPointer_ASCII (text), strnlen (text, size));
+}
+} // namespace ControlUnitContentText
