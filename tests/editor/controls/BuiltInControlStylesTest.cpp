@@ -163,6 +163,11 @@ TEST (BuiltInControlStyles, TheMenuArrowIsAnArrowNotALetter)
     EXPECT_TRUE (outline.contains (box.getRight() - 0.02f, box.getY() + 0.01f));
     EXPECT_FALSE (outline.contains (box.getX() + 0.02f, box.getBottom() - 0.02f));
     EXPECT_TRUE (outline.contains (box.getCentreX(), box.getBottom() - 0.02f));
+
+    // The label's own text area holds the glyph (a label elides what does not fit).
+    const auto area = label->getBorderSize().subtractedFrom (label->getLocalBounds());
+    EXPECT_GE ((float) area.getWidth(), label->getFont().getStringWidthFloat (label->getText()));
+    EXPECT_GE ((float) area.getHeight(), label->getFont().getHeight());
 }
 
 TEST (BuiltInControlStyles, EveryShippedStyleWithAControlMakesIt)
