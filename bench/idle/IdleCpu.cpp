@@ -2,9 +2,11 @@
 // of the same size running beside it under the same display. Run by hand, under a
 // display:
 //     xvfb-run -a -s "-screen 0 1920x1200x24" build/bench/rigwright_idle_cpu [seconds [settle]]
-// Both start together with empty settings (the application connects to the emulator on
-// its first run); after `settle` seconds (15) each one's CPU time is taken over
-// `seconds` (60), in ten-second slices. Goal: the ratio at most 1.2.
+// Both start together, the application with settings for the emulator's ports and more
+// than one instance allowed (another copy running on the machine would make it quit);
+// after `settle` seconds (15) each one's CPU time is taken over `seconds` (60), in
+// ten-second slices. Goal: the ratio at most 1.2.
+#include "BenchSettings.h"
 #include "WatchedProcess.h"
 
 #include <algorithm>
@@ -24,6 +26,9 @@ int main (int argc, char** argv)
     std::filesystem::create_directories (home / "app");
     std::filesystem::create_directories (home / "window");
     int result = 1;
+    if (! WriteBenchSettings (home / "app"))
+        std::printf ("the application's settings could not be written\n");
+    else
     {
         WatchedProcess app (RW_APP_PATH, (home / "app").string());
         WatchedProcess window (RW_EMPTY_WINDOW_PATH, (home / "window").string());

@@ -2,6 +2,7 @@
 // size after the first minute against its size at the end. Run by hand, under a display:
 //     xvfb-run -a -s "-screen 0 1920x1200x24" build/bench/rigwright_idle_memory [minutes]
 // `minutes` (10) is the whole run. Goal: at most 1 MB more at the end.
+#include "BenchSettings.h"
 #include "WatchedProcess.h"
 
 #include <chrono>
@@ -18,6 +19,9 @@ int main (int argc, char** argv)
     const auto home = std::filesystem::temp_directory_path() / ("rigwright-memory-" + std::to_string (getpid()));
     std::filesystem::create_directories (home);
     int result = 1;
+    if (! WriteBenchSettings (home))
+        std::printf ("the application's settings could not be written\n");
+    else
     {
         WatchedProcess app (RW_APP_PATH, home.string());
         std::this_thread::sleep_for (std::chrono::seconds (kFirstMinute));

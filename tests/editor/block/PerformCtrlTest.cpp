@@ -152,6 +152,30 @@ TEST (PerformCtrl, NoControlForAnEmptyKindNoBlockOrNoParameter)
     }
 }
 
+TEST (PerformCtrl, EachKindsControlFitsTheCellAboveItsLabels)
+{
+    // The shipped perform styles were sized for a wider cell: a knob hung over the labels
+    // and past the cell's right edge.
+    PerformRig r;
+    struct Case
+    {
+        int kind;
+        juce::Point<int> placement;
+    };
+    for (const auto& c : { Case { 1, { 13, 8 } }, Case { 2, { 3, 19 } }, Case { 7, { 8, 0 } } })
+    {
+        auto cell = r.MakeCell (2, false);
+        cell->WriteAssignment (Content (c.kind, kAmp, 1, "Amp 1", "Drive"));
+        ASSERT_TRUE (r.ReadSlot (*cell));
+        auto* control = GetControlComponent (cell->GetBoundControl());
+        ASSERT_NE (control, nullptr) << c.kind;
+        const auto box = control->getBoundsInParent();
+        EXPECT_EQ (box.getPosition(), c.placement) << c.kind;
+        EXPECT_TRUE (cell->getLocalBounds().contains (box)) << c.kind << " " << box.toString();
+        EXPECT_LE (box.getBottom(), cell->GetLabel (0)->getY()) << c.kind << " " << box.toString();
+    }
+}
+
 TEST (PerformCtrl, DeleteAndBackspaceClearTheSlotOnTheDevice)
 {
     PerformRig r;

@@ -170,6 +170,33 @@ TEST (BuiltInControlStyles, TheMenuArrowIsAnArrowNotALetter)
     EXPECT_GE ((float) area.getHeight(), label->getFont().getHeight());
 }
 
+TEST (BuiltInControlStyles, TheMenuArrowLabelDrawsTheArrowNotAnEllipsis)
+{
+    // The label's default side borders left the 14-pixel arrow no room: it drew "..".
+    BuiltInControls skin;
+    ASSERT_TRUE (skin.loaded);
+    auto label = skin.manager.CreateMenuArrowLabel (nullptr);
+    ASSERT_NE (label, nullptr);
+    const auto image = lfrender::Render (*label);
+    auto rowWidth = [&image] (int y) {
+        int count = 0;
+        for (int x = 0; x < image.getWidth(); ++x)
+            count += image.getPixelAt (x, y).getAlpha() >= 128 ? 1 : 0;
+        return count;
+    };
+    int top = -1, bottom = -1;
+    for (int y = 0; y < image.getHeight(); ++y)
+        if (rowWidth (y) > 0)
+        {
+            top = top < 0 ? y : top;
+            bottom = y;
+        }
+    ASSERT_GE (top, 0) << "nothing drawn";
+    EXPECT_GE (OpaqueColumns (image), 7);
+    EXPECT_GE (bottom - top, 3) << "an arrow, not a row of dots";
+    EXPECT_GT (rowWidth (top), rowWidth (bottom) + 3) << "wide at the top, a point below";
+}
+
 TEST (BuiltInControlStyles, EveryShippedStyleWithAControlMakesIt)
 {
     ControlManagerRig rig ("", true);

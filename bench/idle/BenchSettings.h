@@ -1,0 +1,29 @@
+#pragma once
+
+// The settings a measured copy of the application starts with.
+#include "app/FirstRunPorts.h"
+#include "model/settings/Vort3GlobalConfiguration.h"
+
+#include <juce_events/juce_events.h>
+
+#include <filesystem>
+
+/** Writes the settings file under `home` (the HOME the application is given): the
+    emulator's ports, which a first run would choose here, and more than one instance
+    allowed. A separate HOME is not enough for the latter: the framework's single-instance
+    lock is a file under /var/tmp, so with another copy of the application running on the
+    machine the measured one would hand over to it and quit. False when it was not saved. */
+inline bool WriteBenchSettings (const std::filesystem::path& home)
+{
+    juce::MessageManager::getInstance(); // the settings are written on the message thread
+    bool saved = false;
+    {
+        Vort3GlobalConfiguration settings (GlobalConfiguration::Folders::UnderHome (juce::File (home.string())));
+        settings.Load();
+        settings.m_allowMoreThanOne = true;
+        settings.m_midiIn = settings.m_midiOut = FirstRunPorts::kEmulatorName;
+        saved = settings.Save();
+    }
+    juce::MessageManager::deleteInstance();
+    return saved;
+}
