@@ -1,6 +1,7 @@
 #include "editor/block/PerformCtrl.h"
 
 #include "editor/controls/Era3ControlManager.h"
+#include "support/OffscreenRendering.h"
 #include "support/PerformRig.h"
 
 #include <gtest/gtest.h>
@@ -173,6 +174,7 @@ TEST (PerformCtrl, EachKindsControlFitsTheCellAboveItsLabels)
         EXPECT_EQ (box.getPosition(), c.placement) << c.kind;
         EXPECT_TRUE (cell->getLocalBounds().contains (box)) << c.kind << " " << box.toString();
         EXPECT_LE (box.getBottom(), cell->GetLabel (0)->getY()) << c.kind << " " << box.toString();
+        lfrender::KeepForALook (lfrender::Render (*cell), "perform_cell_kind" + juce::String (c.kind) + ".png");
     }
 }
 
