@@ -268,6 +268,11 @@ SIDE_TOOL_HOST MainContentComponent::MakeSideToolHost()
             editor->UpdateNamModelName();
         }
     };
+    host.onCaptureSent = [this]
+    {
+        if (auto* editor = m_panels.blockEditor.get())
+            editor->SelectNamScratchSlot();
+    };
     return host;
 }
 

@@ -35,6 +35,9 @@ struct SIDE_TOOL_HOST
     std::function<void (bool recording)> onRecordingChanged;
     /** Models were installed: the block editor shows the new NAM player definition. */
     std::function<void()> onModelsInstalled;
+    /** A captured model was sent to the device (auditioned, or installed by the user's
+        choice): the block editor points the NAM player at the scratch slot. */
+    std::function<void()> onCaptureSent;
 };
 
 /** How the windows, the installer and the engine of the later subsystems are made.

@@ -142,19 +142,33 @@ bool MainContentComponent::NamCaptureListener::namCaptureSettingsApplied (NamCap
 bool MainContentComponent::NamCaptureListener::namCaptureInstallModel (NamCaptureView&, const juce::String& name,
                                                                        const juce::MemoryBlock& model)
 {
-    return m_installer == nullptr || m_installer->InstallModel (name, model);
+    if (m_installer == nullptr)
+        return true;
+    return CaptureSent (m_installer->InstallModel (name, model));
 }
 
 bool MainContentComponent::NamCaptureListener::namCaptureInstallModels (NamCaptureView&,
                                                                         const juce::StringArray& names,
                                                                         const juce::Array<juce::MemoryBlock>& models)
 {
-    return m_installer == nullptr || m_installer->InstallModels (names, models);
+    if (m_installer == nullptr)
+        return true;
+    return CaptureSent (m_installer->InstallModels (names, models));
 }
 
 void MainContentComponent::NamCaptureListener::namCaptureAuditionModel (NamCaptureView&, const juce::String& name,
                                                                         const juce::MemoryBlock& model)
 {
-    if (m_installer != nullptr)
-        m_installer->AuditionModel (name, model);
+    if (m_installer == nullptr)
+        return;
+    m_installer->AuditionModel (name, model);
+    CaptureSent (true);
+}
+
+bool MainContentComponent::NamCaptureListener::CaptureSent (bool sent)
+{
+    // Queued after the model's upload, so the player switches once the model is there.
+    if (sent && m_owner.GetHost().onCaptureSent)
+        m_owner.GetHost().onCaptureSent();
+    return sent;
 }

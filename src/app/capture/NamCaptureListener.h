@@ -51,6 +51,9 @@ public:
                                   const juce::MemoryBlock& model) override;
 
 private:
+    /** Tells the host when a model went to the device; returns `sent`. */
+    bool CaptureSent (bool sent);
+
     CaptureSideTools& m_owner;
     // Destroyed engine first, then installer, then settings.
     NamCaptureSettings m_settings;

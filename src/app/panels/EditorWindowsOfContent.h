@@ -36,8 +36,6 @@ public:
         }
     }
 
-    std::unique_ptr<EditorHostedPanel> CreateMidiRemotePanel (juce::ChangeListener&) override { return nullptr; }
-
 private:
     static bool Shows (PanelSlot* slot)
     {

@@ -19,6 +19,24 @@ void EditorOverview::Listen (bool on)
         apply (label);
 }
 
+void EditorOverview::SetEnabled (bool enable)
+{
+    auto apply = [enable] (juce::Label* label) {
+        if (label == nullptr)
+            return;
+        if (! enable)
+            label->hideEditor (true);
+        label->setEnabled (enable);
+    };
+    apply (m_labels.presetNumber);
+    apply (m_labels.presetName);
+    for (size_t i = 0; i < m_labels.sceneNames.size(); ++i)
+    {
+        apply (m_labels.sceneNumbers[i]);
+        apply (m_labels.sceneNames[i]);
+    }
+}
+
 void EditorOverview::SetLabels (const LABELS& labels)
 {
     Listen (false);

@@ -36,6 +36,10 @@ public:
     /** Where renames go; null sends nothing. */
     void SetDeviceManager (Era3DeviceManager* dm) { m_deviceManager = dm; }
 
+    /** Enables or disables every label; disabling first closes an open name editor,
+        discarding what was typed (the device is busy or unreachable). */
+    void SetEnabled (bool enable);
+
     void labelTextChanged (juce::Label* label) override;
 
     /** A status name shown: trimmed when its first character is printable, else empty. */

@@ -62,6 +62,8 @@ public:
     /** The main window's tick: the polling passes, then the finished replies. */
     void UpdateFromDevice();
     void SetConnected (bool connected);
+    /** The main window paused or resumed device communication: no edits while paused. */
+    void SetCommunicationPaused (bool paused) { EnableControls (! paused); }
     /** Commands 1218 (next) and 1219 (previous). */
     void ChangePage (bool next);
     /** The type name of the edited block's channel `index` from its last block data. */
@@ -85,11 +87,8 @@ public:
     VEXLEffectParam* FindControl (int effectId, int paramId) const;
     int GetNumWatcherBindings() const { return (int) m_watchers.size(); }
     EditorPicker* GetPicker() const { return m_picker; }
-    /** Who shows the "Sequencer" and "MIDI/Remote" pages; null: nobody (no controls). */
+    /** Who shows the "Sequencer" page; null: nobody (the page builds no controls). */
     void SetPageHosts (EditorPageHosts* hosts) { m_pageHosts = hosts; }
-    EditorHostedPanel* GetHostedPanel() const { return m_hostedPanel.get(); }
-    /** The hosted panel shows another tab: its controls are asked for on the next pass. */
-    void HostedPanelTabChanged();
     /** The header's global-block control, placed at the skin's bounds for it. */
     void SetGlobalBlockControl (std::unique_ptr<EditorGlobalBlockControl> control);
     EditorGlobalBlockControl* GetGlobalBlockControl() const { return m_globalBlock.get(); }
@@ -238,7 +237,6 @@ protected:
     EditorSendPlanner m_planner { *this };
     EditorPicker* m_picker = nullptr;
     EditorPageHosts* m_pageHosts = nullptr;
-    std::unique_ptr<EditorHostedPanel> m_hostedPanel;
 
     uint16_t m_blockId = 0;
     uint16_t m_previousBlockId = 0xFFFF;

@@ -13,7 +13,6 @@ inline constexpr int kNoLibraryBlock = 199; // a fixed block of the preset, with
 inline constexpr int kPastePresetEnd = 44, kResetBlockEnd = 74;
 inline constexpr int kCabNamesRefreshed = 22, kNamModelsRefreshed = 24, kUserCabImported = 82;
 inline constexpr int kNamPlayerType = 60, kNamModelListBlock = 206, kManageNamCommand = 1315;
-inline constexpr int kHostedPanelX = 830, kHostedPanelY = 30;
 inline constexpr int kBypassAlertText = 126;
-inline constexpr int kRemotePanelX = 720, kRemotePanelY = 28;
+inline constexpr int kRemotePanelX = 830, kRemotePanelY = 30;
 } // namespace effect_editor

@@ -107,19 +107,10 @@ void EffectEditorContent::BuildPage()
     build (m_page->parameterControls, false);
     build (m_page->pageControls, false);
     build (m_page->mixerControls, true);
-    if (m_blockId == kGlobalBlock && m_page->name == "MIDI/Remote" && m_pageHosts != nullptr && m_hostedPanel == nullptr)
-    {
-        m_hostedPanel = m_pageHosts->CreateMidiRemotePanel (*this);
-        if (m_hostedPanel != nullptr)
-        {
-            m_hostedPanel->setTopLeftPosition (kHostedPanelX, kHostedPanelY);
-            addAndMakeVisible (*m_hostedPanel);
-        }
-    }
     m_frames.PlaceMixerDivider (layout->mixerX);
-    if (m_blockId == kGlobalBlock && m_page->name == "MIDI/Remote" && m_remotePanel == nullptr && m_hostedPanel == nullptr)
+    if (m_blockId == kGlobalBlock && m_page->name == "MIDI/Remote" && m_remotePanel == nullptr)
     {
-        m_remotePanel = std::make_unique<MidiRemotePanel> (m_services, nullptr, this);
+        m_remotePanel = std::make_unique<MidiRemotePanel> (m_services, m_picker, this);
         m_remotePanel->setTopLeftPosition (kRemotePanelX, kRemotePanelY);
         m_remotePanel->AddListener (this);
         addAndMakeVisible (*m_remotePanel);
@@ -189,19 +180,12 @@ bool EffectEditorContent::HandOffPage (const PageLayout& layout)
     return true;
 }
 
-void EffectEditorContent::HostedPanelTabChanged() { GetWatchedBlocks().SetAllStates (0); }
-
 void EffectEditorContent::ClearControls()
 {
     m_remotePanel.reset();
     m_graphViews.Clear();
     ReleaseParamControls (m_controls, this, this);
     m_watchers.clear();
-    if (m_hostedPanel != nullptr)
-    {
-        removeChildComponent (m_hostedPanel.get());
-        m_hostedPanel.reset();
-    }
     CancelPendingRequests();
     if (m_bubble != nullptr)
     {

@@ -111,8 +111,15 @@ void EffectEditorContent::EnableControls (bool enable)
     m_headerDropDowns.SetEnabled (enable);
     if (m_globalBlock != nullptr)
         m_globalBlock->setEnabled (enable);
+    m_overview.SetEnabled (enable);
+    // A tab without a page stays hidden and disabled.
+    for (auto& tab : m_tabLabels)
+        if (tab != nullptr)
+            tab->setEnabled (enable && tab->isVisible());
+    // Read-only labels stay readable.
     for (auto& control : m_controls)
-        if (auto* component = GetControlComponent (control.get()))
+        if (auto* component = GetControlComponent (control.get()); component != nullptr
+                                                                    && dynamic_cast<VEXLLabelComponent*> (control.get()) == nullptr)
             component->setEnabled (enable);
 }
 
@@ -177,8 +184,6 @@ EDITOR_PAGE EffectEditorContent::CurrentPage (bool withPanel)
     if (withPanel)
         for (auto& watcher : m_watchers)
             page.controls.push_back (watcher.get());
-    if (withPanel && m_hostedPanel != nullptr)
-        m_hostedPanel->GetCurrentTabControls (page.controls);
     if (withPanel && m_remotePanel != nullptr)
         m_remotePanel->GetCurrentTabControls (page.controls);
     return page;

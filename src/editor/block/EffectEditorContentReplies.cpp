@@ -126,13 +126,6 @@ void EffectEditorContent::ApplyParamValue (const PARAM_VALUE& value)
             watcher->GetValueRequest().pending = false;
             watcher->UpdateFromDevice (value);
         }
-    if (m_hostedPanel != nullptr)
-        if (auto* control = m_hostedPanel->FindControl (value.effectId, value.paramId))
-        {
-            control->GetValueRequest().pending = false;
-            control->UpdateFromDevice (value);
-            shown.push_back (control);
-        }
     if (m_remotePanel != nullptr)
         if (auto* control = m_remotePanel->FindControl (value.effectId, value.paramId))
         {

@@ -155,6 +155,7 @@ struct ToolsRig
         extra.content = &content;
         extra.onRecordingChanged = [this] (bool r) { recording.add (r); };
         extra.onModelsInstalled = [this] { ++installed; };
+        extra.onCaptureSent = [this] { ++captureSent; };
         tools = std::make_unique<CaptureSideTools> (extra, fakes.Make (browser, capture, installer));
     }
 
@@ -164,7 +165,7 @@ struct ToolsRig
     juce::Component content;
     Fakes fakes;
     juce::Array<bool> recording;
-    int installed = 0;
+    int installed = 0, captureSent = 0;
     std::unique_ptr<CaptureSideTools> tools;
 };
 } // namespace
@@ -316,6 +317,9 @@ TEST (CaptureSideTools, InstallsGoToTheWindowsInstallerAndWithoutOneAreTakenAsDo
         browser.tone3000AuditionModel (view, "C", model);
         browser.tone3000CancelInstall (view);
 
+        EXPECT_EQ (rig.captureSent, withInstaller ? 1 : 0)
+            << "the audition reached the device; the declined installs and the browser's calls did not count";
+
         if (withInstaller)
         {
             // Two installers log into one list: the capture window's calls come first.
@@ -330,6 +334,33 @@ TEST (CaptureSideTools, InstallsGoToTheWindowsInstallerAndWithoutOneAreTakenAsDo
             EXPECT_TRUE (rig.fakes.calls.isEmpty());
         }
     }
+}
+
+TEST (CaptureSideTools, EveryCaptureThatReachesTheDeviceIsAnnouncedOnce)
+{
+    juce::MemoryBlock model ("abcd", 4);
+    ToolsRig rig;
+    rig.tools->OpenNamCapture (rig.content);
+    auto& capture = rig.Listener();
+    ASSERT_NE (rig.fakes.lastInstaller, nullptr);
+    rig.fakes.lastInstaller->answer = true; // the capture window's installer takes the models
+    struct Case
+    {
+        const char* what;
+        std::function<void()> send;
+        int announced;
+    };
+    const Case cases[] = {
+        { "install one", [&] { EXPECT_TRUE (capture.namCaptureInstallModel (rig.View(), "Amp", model)); }, 1 },
+        { "install several", [&] { EXPECT_TRUE (capture.namCaptureInstallModels (rig.View(), { "A", "B" }, { model, model })); }, 2 },
+        { "audition", [&] { capture.namCaptureAuditionModel (rig.View(), "Amp", model); }, 3 },
+    };
+    for (const auto& c : cases)
+    {
+        c.send();
+        EXPECT_EQ (rig.captureSent, c.announced) << c.what;
+    }
+    EXPECT_EQ (rig.fakes.calls, (juce::StringArray { "InstallModel Amp 4", "InstallModels A,B 2", "AuditionModel Amp" }));
 }
 
 TEST (CaptureSideTools, KnobTextsReachTheViewAndTheConnectionStopsItsActivity)

@@ -1,6 +1,7 @@
 #include "editor/block/EditorHeaderLabels.h"
 
 #include "device/family/BlockIds.h"
+#include "editor/controls/Era3ControlManager.h"
 #include "support/EditorToolsRig.h"
 #include "support/ScriptedPopupMenus.h"
 
@@ -129,4 +130,58 @@ TEST (EditorHeaderLabels, GoingAwayTakesItsLabelsBackFromTheEditor)
     r.editor->SelectBlock (kAmp, false);
     r.editor->UpdatePerformState(); // would touch the deleted arrow and warning
     r.editor->UpdatePresetLabels();
+}
+
+TEST (EditorHeaderLabels, ADeviceOperationDisablesTheHeaderLabelsTabsAndEditableControls)
+{
+    EditorToolsRig r;
+    r.Poll();
+    EditorHeaderLabels header (*r.editor, r.services);
+    r.editor->SelectBlock (kAmp, false);
+    const auto& labels = r.editor->GetOverview().GetLabels();
+    std::vector<juce::Component*> headerLabels { labels.presetNumber, labels.presetName };
+    for (size_t i = 0; i < 8; ++i)
+    {
+        headerLabels.push_back (labels.sceneNumbers[i]);
+        headerLabels.push_back (labels.sceneNames[i]);
+    }
+    std::vector<juce::Component*> tabs, hiddenTabs;
+    for (int slot = 0; slot < PageTabSet::kTabs; ++slot)
+        if (auto* tab = r.editor->GetPageTab (slot))
+            (tab->isVisible() ? tabs : hiddenTabs).push_back (tab);
+    ASSERT_FALSE (tabs.empty());
+    std::vector<juce::Component*> editable, readouts;
+    for (const auto& control : r.editor->GetControls())
+        (dynamic_cast<VEXLLabelComponent*> (control.get()) != nullptr ? readouts : editable)
+            .push_back (GetControlComponent (control.get()));
+    ASSERT_FALSE (editable.empty());
+
+    struct Case
+    {
+        int code; // a device notification; -1 pauses communication, -2 resumes it
+        bool enabled;
+    };
+    // Begin and end codes of named device operations, the cancelling kind too, and a pause.
+    const Case cases[] = { { 3, false }, { 4, true }, { 25, false }, { 4, true }, { 11, false }, { 12, true },
+                           { -1, false }, { -2, true } };
+    for (const auto& c : cases)
+    {
+        if (c.code < 0)
+            r.editor->SetCommunicationPaused (c.code == -1);
+        else
+            r.editor->OnDeviceNotification (c.code);
+        for (auto* w : headerLabels)
+        {
+            ASSERT_NE (w, nullptr);
+            EXPECT_EQ (w->isEnabled(), c.enabled) << c.code << " " << w->getName();
+        }
+        for (auto* w : tabs)
+            EXPECT_EQ (w->isEnabled(), c.enabled) << c.code;
+        for (auto* w : hiddenTabs)
+            EXPECT_FALSE (w->isEnabled()) << "a tab without a page, code " << c.code;
+        for (auto* w : editable)
+            EXPECT_EQ (w->isEnabled(), c.enabled) << c.code;
+        for (auto* w : readouts)
+            EXPECT_TRUE (w->isEnabled()) << "a readout stays readable, code " << c.code;
+    }
 }

@@ -27,6 +27,24 @@ struct OverviewLabels
     EditorOverview::LABELS labels;
 };
 
+/** A window holding one label, so that its text editor can open; the label is taken
+    back before either goes. */
+struct OnScreen
+{
+    explicit OnScreen (juce::Label& label) : m_label (label)
+    {
+        m_host.setBounds (0, 0, 200, 40);
+        label.setBounds (0, 0, 200, 20);
+        m_host.addAndMakeVisible (label);
+        m_host.addToDesktop (juce::ComponentPeer::windowIsTemporary);
+        m_host.setVisible (true);
+    }
+    ~OnScreen() { m_host.removeChildComponent (&m_label); }
+
+    juce::Component m_host;
+    juce::Label& m_label;
+};
+
 PRESET_STATUS Status (int preset, const char* name)
 {
     PRESET_STATUS s;
@@ -64,12 +82,7 @@ TEST (EditorOverview, ANameBeingTypedIsKept)
     if (! lfrender::HasDisplay())
         GTEST_SKIP() << "a label's editor opens on the screen only";
     OverviewLabels l;
-    juce::Component host;
-    host.setBounds (0, 0, 200, 40);
-    l.sceneNames[2].setBounds (0, 0, 200, 20);
-    host.addAndMakeVisible (l.sceneNames[2]);
-    host.addToDesktop (juce::ComponentPeer::windowIsTemporary);
-    host.setVisible (true);
+    OnScreen host (l.sceneNames[2]);
     EditorOverview overview;
     overview.SetLabels (l.labels);
     auto status = Status (1, "First");
@@ -85,7 +98,33 @@ TEST (EditorOverview, ANameBeingTypedIsKept)
     overview.Update (nullptr);
     EXPECT_FALSE (l.sceneNames[2].isBeingEdited()) << "no status: the editor closes, discarding";
     EXPECT_EQ (l.sceneNames[2].getText(), " ");
-    host.removeChildComponent (&l.sceneNames[2]);
+}
+
+TEST (EditorOverview, DisablingClosesANameEditorDroppingWhatWasTyped)
+{
+    if (! lfrender::HasDisplay())
+        GTEST_SKIP() << "a label's editor opens on the screen only";
+    OverviewLabels l;
+    OnScreen host (l.presetName);
+    EditorToolsRig r;
+    EditorOverview overview;
+    overview.SetDeviceManager (&r.dm);
+    overview.SetLabels (l.labels);
+    auto status = Status (1, "First");
+    overview.Update (&status);
+    l.presetName.showEditor();
+    ASSERT_TRUE (l.presetName.isBeingEdited());
+    l.presetName.getCurrentTextEditor()->setText ("Typing", false);
+
+    overview.SetEnabled (false);
+    EXPECT_FALSE (l.presetName.isBeingEdited());
+    EXPECT_EQ (l.presetName.getText(), "First");
+    EXPECT_FALSE (l.presetName.isEnabled());
+    EXPECT_FALSE (l.sceneNumbers[7].isEnabled());
+    EXPECT_TRUE (r.dm.m_opSetPresetName.m_text.isEmpty()) << "nothing renamed";
+    overview.SetEnabled (true);
+    EXPECT_TRUE (l.presetName.isEnabled());
+    EXPECT_TRUE (l.sceneNames[0].isEnabled());
 }
 
 TEST (EditorOverview, RenamesGoToTheDeviceTrimmed)

@@ -407,27 +407,13 @@ TEST (Vort3EffectEditor, TheTimbrexExportNamesTheSlotTheBlockShows)
 
 namespace
 {
-struct HostedPanel : EditorHostedPanel
-{
-    explicit HostedPanel (juce::ChangeListener& l) : listener (l) {}
-    void GetCurrentTabControls (std::vector<VEXLEffectParam*>&) override {}
-    VEXLEffectParam* FindControl (int, int) override { return nullptr; }
-    juce::ChangeListener& listener;
-};
-
 struct Hosts : EditorPageHosts
 {
     void ShowSequencer (uint16_t blockId, const EffectPage& page, const PageLayout&) override
     {
         sequencerShown.push_back ({ blockId, page.name });
     }
-    std::unique_ptr<EditorHostedPanel> CreateMidiRemotePanel (juce::ChangeListener& listener) override
-    {
-        ++panelsMade;
-        return std::make_unique<HostedPanel> (listener);
-    }
     std::vector<std::pair<int, juce::String>> sequencerShown;
-    int panelsMade = 0;
 };
 
 /** Adds a page of that name, as the next tab, to the type's first variant. */
@@ -458,7 +444,7 @@ int SelectTabNamed (EditorRig& r, const juce::String& name)
 }
 } // namespace
 
-TEST (Vort3EffectEditor, TheSequencerAndMidiRemotePagesGoToTheirHosts)
+TEST (Vort3EffectEditor, TheSequencerPageGoesToItsHostTheMidiRemotePageStaysInTheEditor)
 {
     EditorRig r;
     Hosts hosts;
@@ -474,15 +460,14 @@ TEST (Vort3EffectEditor, TheSequencerAndMidiRemotePagesGoToTheirHosts)
 
     r.editor->SelectBlock (1, false);
     ASSERT_GE (SelectTabNamed (r, "MIDI/Remote"), 0);
-    ASSERT_NE (r.editor->GetHostedPanel(), nullptr);
-    EXPECT_EQ (hosts.panelsMade, 1);
-    EXPECT_EQ (r.editor->GetHostedPanel()->getPosition(), juce::Point<int> (830, 30));
-    EXPECT_TRUE (r.editor->GetHostedPanel()->isVisible());
-    EXPECT_EQ (&static_cast<HostedPanel*> (r.editor->GetHostedPanel())->listener,
-               static_cast<juce::ChangeListener*> (r.editor.get()));
-    // The built-in layouts give Global a "MIDI/Remote" page of their own: another block's page.
+    auto* panel = r.editor->GetRemotePanel();
+    ASSERT_NE (panel, nullptr) << "the editor builds it even with a page host";
+    EXPECT_EQ (hosts.sequencerShown.size(), 1u) << "the host is not asked for it";
+    EXPECT_EQ (panel->getParentComponent(), r.editor.get());
+    EXPECT_EQ (panel->getPosition(), juce::Point<int> (830, 30));
+    EXPECT_TRUE (panel->isVisible());
     r.editor->SelectBlock (2, false);
-    EXPECT_EQ (r.editor->GetHostedPanel(), nullptr) << "another page deletes it";
+    EXPECT_EQ (r.editor->GetRemotePanel(), nullptr) << "another page deletes it";
 }
 
 namespace
