@@ -143,11 +143,19 @@ void BlockComponent::UpdateAccessibilityText()
     setTitle (text);
 }
 
+void BlockComponent::UpdateSourceCursor (const SourceDetails& details)
+{
+    // The cursor follows the target at once, not only at the next move of the pointer.
+    if (auto* source = dynamic_cast<BlockComponent*> (details.sourceComponent.get()); source != nullptr && source->m_dragging)
+        source->UpdateDragCursor();
+}
+
 void BlockComponent::itemDragEnter (const SourceDetails& details)
 {
     if (IsFromSelf (details))
         return;
     NotifyDragEnter();
+    UpdateSourceCursor (details);
     m_dragHover = true;
     repaint();
 }
@@ -163,6 +171,7 @@ void BlockComponent::itemDragExit (const SourceDetails& details)
     if (IsFromSelf (details))
         return;
     NotifyDragExit();
+    UpdateSourceCursor (details);
     m_dragHover = false;
     repaint();
 }

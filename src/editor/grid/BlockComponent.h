@@ -89,6 +89,8 @@ protected:
     void UpdateAccessibilityText();
     void SetDragHover (bool on);
     bool IsFromSelf (const SourceDetails& details) const { return details.sourceComponent.get() == this; }
+    /** A tile being dragged shows at once what dropping here would do. */
+    static void UpdateSourceCursor (const SourceDetails& details);
     bool IsDragging() const { return m_dragging; }
     /** Ends a drag on mouse-up; the concrete tile resets its cursor here. */
     virtual void OnDragFinished() {}
