@@ -566,6 +566,8 @@ void MainContentComponent::ShowPausedOverlay (bool show)
 {
     auto* overlay = m_panels.pausedOverlay.get();
     overlay->ShowOverlay (show);
+    if (m_panels.blockEditor != nullptr)
+        m_panels.blockEditor->SetCommunicationPaused (show); // the overlay shows exactly while paused
 }
 
 void MainContentComponent::ShowBubbleMessage (const juce::String& text, int durationMs)

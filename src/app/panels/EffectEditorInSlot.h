@@ -69,6 +69,7 @@ public:
         m_editor.AddPerformControl (slot, globalRow != 0, blockId, paramId);
     }
     void SetNameCharMask (bool on) override { m_editor.SetNameCharMask (on); }
+    void SetCommunicationPaused (bool paused) override { m_editor.SetCommunicationPaused (paused); }
 
 private:
     // The editor goes first: it holds the windows' pointers.

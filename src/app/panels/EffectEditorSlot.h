@@ -35,6 +35,8 @@ public:
     virtual bool ImportParamScript (const juce::File& file) = 0;
     /** The control strip's character-mask button: the editor's name labels. */
     virtual void SetNameCharMask (bool) {}
+    /** A communication pause disables the editor's controls until it ends. */
+    virtual void SetCommunicationPaused (bool) {}
 };
 
 /** Holds the slot until the panel lands: no component, every call ignored. Tests
