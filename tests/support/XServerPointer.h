@@ -17,11 +17,13 @@
 class XServerPointer
 {
 public:
-    XServerPointer() : m_display (XOpenDisplay (nullptr)) {}
+    XServerPointer() : m_display (XOpenDisplay (nullptr)) { LetGo(); }
     ~XServerPointer()
     {
-        if (m_display != nullptr)
-            XCloseDisplay (m_display);
+        if (m_display == nullptr)
+            return;
+        LetGo();
+        XCloseDisplay (m_display);
     }
 
     bool IsAvailable() const { return m_display != nullptr; }
@@ -58,6 +60,17 @@ private:
         XTestFakeButtonEvent (m_display, 1, down ? 1 : 0, 0);
         XFlush (m_display);
         DispatchUntil ([down] { return Mouse().isDragging() == down; }, 5000);
+    }
+
+    // The X server keeps a held key after the test that held it has ended (a
+    // failed expectation between hold and release): each test starts and ends with none.
+    void LetGo()
+    {
+        if (m_display == nullptr)
+            return;
+        for (auto keysym : { XK_Control_L, XK_Shift_L })
+            XTestFakeKeyEvent (m_display, XKeysymToKeycode (m_display, keysym), 0, 0);
+        XSync (m_display, 0);
     }
 
     void Key (unsigned long keysym, bool down)
