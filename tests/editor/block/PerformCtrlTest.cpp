@@ -230,8 +230,10 @@ TEST (PerformCtrl, ADropMovesOrSwapsByTheSourcesModeAndSelectsTheTarget)
         EXPECT_TRUE (target->isInterestedInDragSource (details));
         target->itemDropped (details);
         EXPECT_TRUE (target->getToggleState());
-        ASSERT_TRUE (PanelRig::PumpUntil (*source, [&] { return ! source->GetItem (kLabel2).pending; }));
-        ASSERT_TRUE (PanelRig::PumpUntil (*target, [&] { return ! target->GetItem (kLabel2).pending; }));
+        // The cells re-read their slots after the drop: wait for what they end at (a reply
+        // not yet asked for is not pending either).
+        PanelRig::PumpUntil (*source, [&] { return ! source->GetItem (kLabel2).pending && source->GetItem (kKind).currentValue == c.sourceKindAfter; });
+        PanelRig::PumpUntil (*target, [&] { return ! target->GetItem (kLabel2).pending && target->GetItem (kLabel2).text == "Drive"; });
         EXPECT_EQ (source->GetItem (kKind).currentValue, c.sourceKindAfter) << c.mode << c.targetFilled;
         EXPECT_EQ (target->GetItem (kKind).currentValue, c.targetKindAfter) << c.mode << c.targetFilled;
         EXPECT_EQ (target->GetItem (kLabel2).text, "Drive") << c.mode << c.targetFilled;
