@@ -4,7 +4,6 @@
 #include "device/family/BlockIds.h"
 #include "editor/CommandInvoker.h"
 #include "editor/controls/Era3ControlManager.h"
-#include "model/layout/EffectPage.h"
 #include "skin/SkinManager.h"
 
 const char* const EditorHeaderLabels::kPerformWarningText =
@@ -171,11 +170,7 @@ void EditorHeaderLabels::Update (bool connected)
     if (auto* arrow = GetArrow (EffectEditorContent::MENU_CHANNEL))
         arrow->setVisible (blockId != 0 && CanSetChannel (blockId, m_editor.GetCodec().GetModel()));
     if (auto* arrow = GetArrow (EffectEditorContent::MENU_LIBRARY))
-    {
-        const auto* page = m_editor.GetPageTabs().GetSelectedPage();
-        const bool libraryBlock = blockId != 0 && blockId != 1 && blockId != 199 && blockId != 200 && ! IsShunt (blockId);
-        arrow->setVisible (page != nullptr && page->showBlockLibrary && libraryBlock);
-    }
+        arrow->setVisible (m_editor.ShowsBlockLibrary());
 }
 
 VEXLLabelComponent* EditorHeaderLabels::GetArrow (EffectEditorContent::BLOCK_MENU which) const

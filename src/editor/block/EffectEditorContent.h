@@ -84,6 +84,8 @@ public:
     juce::Component* GetChannelCaption() const { return m_channelCaption.get(); }
     juce::ImageComponent* GetBlockIcon() const { return m_blockIcon.get(); }
     const PageTabSet& GetPageTabs() const { return m_tabs; }
+    /** Whether the edited block's page offers the block library (its drop-down and menu). */
+    bool ShowsBlockLibrary() const;
     VEXLEffectParam* FindControl (int effectId, int paramId) const;
     int GetNumWatcherBindings() const { return (int) m_watchers.size(); }
     EditorPicker* GetPicker() const { return m_picker; }

@@ -101,14 +101,15 @@ void EffectEditorContent::UpdateGlobalBlockControl()
     m_globalBlock->setVisible (shown);
 }
 
-void EffectEditorContent::UpdateLibraryControls()
+bool EffectEditorContent::ShowsBlockLibrary() const
 {
     // The Global and Controllers blocks, the preset pedal and shunts keep no entries.
     const int id = m_blockId;
-    const bool shown = m_page != nullptr && m_page->showBlockLibrary && id != 0 && id != kGlobalBlock
-                       && id != kNoLibraryBlock && id != kPresetPedlBlock && ! IsShunt ((uint16_t) id);
-    m_headerDropDowns.ShowLibrary (shown);
+    return m_page != nullptr && m_page->showBlockLibrary && id != 0 && id != kGlobalBlock && id != kNoLibraryBlock
+           && id != kPresetPedlBlock && ! IsShunt ((uint16_t) id);
 }
+
+void EffectEditorContent::UpdateLibraryControls() { m_headerDropDowns.ShowLibrary (ShowsBlockLibrary()); }
 
 void EffectEditorContent::RefillLibrary()
 {
