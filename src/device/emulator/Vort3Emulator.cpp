@@ -26,7 +26,7 @@ void Vort3Emulator::SetHandler (uint8_t function, Handler handler)
 {
     const std::lock_guard<std::mutex> lock (m_tableLock);
     if (handler)
-        m_handlers[function] = std::move (handler);
+        m_handlers[function] = std::make_shared<const Handler> (std::move (handler));
     else
         m_handlers.erase (function);
 }
@@ -35,23 +35,42 @@ void Vort3Emulator::SetParamHandler (int action, Handler handler)
 {
     const std::lock_guard<std::mutex> lock (m_tableLock);
     if (handler)
-        m_paramHandlers[action] = std::move (handler);
+        m_paramHandlers[action] = std::make_shared<const Handler> (std::move (handler));
     else
         m_paramHandlers.erase (action);
+}
+
+Vort3Emulator::Handler Vort3Emulator::Unshared (const SharedHandler& handler)
+{
+    if (handler == nullptr)
+        return {};
+    return [handler] (const juce::MidiMessage& request, VORT3_EMULATOR_STATE& state) { return (*handler) (request, state); };
 }
 
 Vort3Emulator::Handler Vort3Emulator::FindParamHandler (int action) const
 {
     const std::lock_guard<std::mutex> lock (m_tableLock);
     const auto it = m_paramHandlers.find (action);
-    return it != m_paramHandlers.end() ? it->second : Handler();
+    return Unshared (it != m_paramHandlers.end() ? it->second : nullptr);
 }
 
 Vort3Emulator::Handler Vort3Emulator::FindHandler (uint8_t function) const
 {
     const std::lock_guard<std::mutex> lock (m_tableLock);
     const auto it = m_handlers.find (function);
-    return it != m_handlers.end() ? it->second : Handler();
+    return Unshared (it != m_handlers.end() ? it->second : nullptr);
+}
+
+juce::Array<juce::MidiMessage> Vort3Emulator::AnswerWithParamHandler (int action, const juce::MidiMessage& request,
+                                                                      VORT3_EMULATOR_STATE& state) const
+{
+    SharedHandler handler;
+    {
+        const std::lock_guard<std::mutex> lock (m_tableLock);
+        if (const auto it = m_paramHandlers.find (action); it != m_paramHandlers.end())
+            handler = it->second;
+    }
+    return handler != nullptr ? (*handler) (request, state) : juce::Array<juce::MidiMessage>();
 }
 
 void Vort3Emulator::WithState (const std::function<void (VORT3_EMULATOR_STATE&)>& change)
@@ -322,20 +341,20 @@ void Vort3Emulator::Answer (const juce::MidiMessage& request, int generation)
     }
 
     const uint8_t function = bytes[5];
-    Handler handler;
+    SharedHandler handler;
     {
         const std::lock_guard<std::mutex> lock (m_tableLock);
         const auto it = m_handlers.find (function);
         if (it != m_handlers.end())
             handler = it->second;
     }
-    if (! handler)
+    if (handler == nullptr)
         return;
 
     juce::Array<juce::MidiMessage> replies;
     {
         const std::lock_guard<std::mutex> lock (m_stateLock);
-        replies = handler (request, m_state);
+        replies = (*handler) (request, m_state);
     }
 
     EMULATOR_FAULT fault {};

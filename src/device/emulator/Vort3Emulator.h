@@ -15,6 +15,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <vector>
@@ -117,6 +118,9 @@ public:
     Handler FindParamHandler (int action) const;
     /** The handler of a function byte, or an empty one. */
     Handler FindHandler (uint8_t function) const;
+    /** Runs the handler of a parameter-message action (no replies without one). */
+    juce::Array<juce::MidiMessage> AnswerWithParamHandler (int action, const juce::MidiMessage& request,
+                                                           VORT3_EMULATOR_STATE& state) const;
 
     // State
     void WithState (const std::function<void (VORT3_EMULATOR_STATE&)>& change);
@@ -190,9 +194,14 @@ private:
     static bool IsChecksumValid (const juce::MidiMessage& message);
     static juce::MidiMessage WithBadChecksum (const juce::MidiMessage& message);
 
+    // Shared, so that a request takes its handler without copying the chain of wrapped
+    // handlers behind it.
+    using SharedHandler = std::shared_ptr<const Handler>;
+    static Handler Unshared (const SharedHandler& handler);
+
     mutable std::mutex m_tableLock;
-    std::map<int, Handler> m_handlers;
-    std::map<int, Handler> m_paramHandlers;
+    std::map<int, SharedHandler> m_handlers;
+    std::map<int, SharedHandler> m_paramHandlers;
 
     mutable std::mutex m_stateLock;
     VORT3_EMULATOR_STATE m_state;

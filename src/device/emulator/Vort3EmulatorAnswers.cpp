@@ -110,8 +110,7 @@ Replies AnswerParamMessage (const juce::MidiMessage& request, VORT3_EMULATOR_STA
     int32_t action = 0;
     if (! ParamMessageCodec::ReadParamMessageAction (request, action))
         return {};
-    const auto handler = emulator.FindParamHandler (action);
-    return handler ? handler (request, s) : Replies();
+    return emulator.AnswerWithParamHandler (action, request, s);
 }
 
 Replies AcknowledgeDumpMessage (const juce::MidiMessage& request, VORT3_EMULATOR_STATE& s)

@@ -155,10 +155,21 @@ Replies AnswerBlockData (const juce::MidiMessage& request, State& s, const Vort3
 juce::String GetVort3EmulatorAmpModelName (int index)
 {
     // The names the device's catalogue gives the amp model list; past its end a
-    // numbered name, so that every model the state holds reads as something.
-    juce::String name;
-    if (GetVort3EmulatorValueName (kAmplifierType, 0, index, name))
-        return name;
+    // numbered name, so that every model the state holds reads as something. The list
+    // is made once: the strip's polls ask for it many times a second.
+    static const juce::StringArray listed = [] {
+        juce::StringArray names;
+        VORT3_EMULATOR_PARAM model;
+        if (GetVort3EmulatorParam (kAmplifierType, 0, model))
+            for (int i = 0; i <= (int) model.highLimit; ++i)
+            {
+                juce::String name;
+                names.add (GetVort3EmulatorValueName (kAmplifierType, 0, i, name) ? name : juce::String());
+            }
+        return names;
+    }();
+    if (index >= 0 && index < listed.size() && listed[index].isNotEmpty())
+        return listed[index];
     return index >= 0 ? "Model " + juce::String (index + 1) : juce::String();
 }
 

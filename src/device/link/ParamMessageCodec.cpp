@@ -39,10 +39,7 @@ void SpacesForNonAscii (uint8_t* bytes, int count)
 bool FirstByteHigh (const PARAM_MESSAGE& r) { return r.dataLength > 0 && (r.data[0] & 0x80) != 0; }
 } // namespace
 
-ParamMessageCodec::ParamMessageCodec() : m_records (new PARAM_MESSAGE[2])
-{
-    std::memset (m_records.get(), 0, sizeof (PARAM_MESSAGE) * 2);
-}
+ParamMessageCodec::ParamMessageCodec() = default;
 
 ParamMessageCodec::~ParamMessageCodec() = default;
 

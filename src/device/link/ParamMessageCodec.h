@@ -5,6 +5,7 @@
 #include <juce_audio_basics/juce_audio_basics.h>
 #include <juce_core/juce_core.h>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -159,7 +160,8 @@ private:
     int ReplyTriple (const juce::MidiMessage* reply, int& effectId, int& paramId, int& value);
 
     uint8_t m_model = 16;
-    std::unique_ptr<PARAM_MESSAGE[]> m_records; // request, reply
+    // Held in place: a codec is made for each message read, so no allocation.
+    std::array<PARAM_MESSAGE, 2> m_records {}; // request, reply
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ParamMessageCodec)
 };
