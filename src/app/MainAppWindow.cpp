@@ -106,6 +106,10 @@ MainAppWindow::~MainAppWindow()
         dm->removeChangeListener (this);
         dm->removeChangeListener (m_services.m_commandTarget);
     }
+    // The content unhooks its panels from this window's broadcaster as it goes, so it
+    // goes first: the window's bases would delete it only after that broadcaster.
+    clearContentComponent();
+    m_content = nullptr;
 }
 
 void MainAppWindow::changeListenerCallback (juce::ChangeBroadcaster* source)
