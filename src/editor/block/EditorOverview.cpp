@@ -88,9 +88,10 @@ bool EditorOverview::AnyBeingEdited() const
 void EditorOverview::Update (const PRESET_STATUS* status)
 {
     // Runs on every tick: the texts are made again only when the status differs from the
-    // one shown. An open name editor skips its label (or is closed), so while one is open
-    // every tick takes the full path.
-    if (m_shownValid && m_shown.Matches (status) && ! AnyBeingEdited())
+    // one shown. A name editor opened since keeps its label as it is either way; with no
+    // status it must close, so then the full path runs while one is open. A pass that
+    // skipped a label being edited leaves the status unshown until no editor is open.
+    if (m_shownValid && m_shown.Matches (status) && (status != nullptr || ! AnyBeingEdited()))
         return;
     m_shownValid = ! AnyBeingEdited();
     m_shown.Take (status);
