@@ -226,11 +226,23 @@ void VEXLLabelComponent::ApplyProperties (const PROPERTIES& p)
 //==============================================================================
 void VEXLLabelComponent::SetTextColour (juce::Colour colour)
 {
-    if (colour == m_normalText && colour == findColour (juce::Label::textColourId))
+    // Some owners set the colour on every tick; reading it back builds an Identifier from
+    // a string, so a colour this label applied and nobody changed since returns first.
+    if (m_textColourApplied && colour == m_normalText)
         return;
-    m_normalText = colour;
-    setColour (juce::Label::textColourId, colour);
-    repaint();
+    if (colour != m_normalText || colour != findColour (juce::Label::textColourId))
+    {
+        m_normalText = colour;
+        setColour (juce::Label::textColourId, colour);
+        repaint();
+    }
+    m_textColourApplied = true;
+}
+
+void VEXLLabelComponent::colourChanged()
+{
+    m_textColourApplied = false;
+    juce::Label::colourChanged();
 }
 
 void VEXLLabelComponent::SetStateColours (juce::Colour normalText, juce::Colour normalBg, juce::Colour selectedText,

@@ -116,6 +116,9 @@ public:
     void mouseUp (const juce::MouseEvent& event) override;
     void visibilityChanged() override;
     void enablementChanged() override;
+    /** Any colour set from outside (or a look-and-feel change) makes the next
+        SetTextColour compare with the component's colour again. */
+    void colourChanged() override;
     void paint (juce::Graphics& g) override;
     void focusGained (FocusChangeType cause) override;
     void focusLost (FocusChangeType cause) override;
@@ -140,6 +143,8 @@ private:
     juce::DropShadowEffect m_dropShadow;
     bool m_mouseOver = false;
     bool m_selected = false;
+    /** SetTextColour's colour is the component's text colour (cleared by colourChanged). */
+    bool m_textColourApplied = false;
     juce::Colour m_normalText { 0xff000000 }, m_normalBg { 0x00000000 };
     bool m_stateColoursOn = false;
     juce::Colour m_selectedText { 0xff000000 }, m_selectedBg { 0x00000000 };

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using gestures::WidgetSkin;
 
 namespace
@@ -275,4 +277,33 @@ TEST (VEXLLabelComponent, DropShadowBackgroundFieldAndZoom)
     EXPECT_EQ (field.getBounds(), juce::Rectangle<int> (0, 0, 40, 20));
     EXPECT_EQ (field.getTransform().mat00, 2.0f);
     EXPECT_EQ (field.GetOriginalBounds(), juce::Rectangle<int> (0, 0, 40, 20));
+}
+
+TEST (VEXLLabelComponent, ARepeatedTextColourShowsAgainAfterTheColourChangedElsewhere)
+{
+    // Issue 45: a repeated colour is recognised without reading it back, unless it changed.
+    struct Case
+    {
+        const char* what;
+        std::function<void (VEXLLabelComponent&)> change;
+    };
+    const Case cases[] = {
+        { "nothing", [] (VEXLLabelComponent&) {} },
+        { "another text colour", [] (VEXLLabelComponent& l) { l.setColour (juce::Label::textColourId, juce::Colours::blue); } },
+        { "the colour removed", [] (VEXLLabelComponent& l) { l.removeColour (juce::Label::textColourId); } },
+        { "selected state colours", [] (VEXLLabelComponent& l) {
+              l.SetStateColours (kRed, {}, juce::Colours::green, {}, kRed, {});
+              l.SetSelected (true);
+          } },
+    };
+    for (const auto& c : cases)
+    {
+        VEXLLabelComponent label;
+        label.SetTextColour (kRed);
+        label.SetTextColour (kRed);
+        c.change (label);
+        label.SetTextColour (kRed);
+        EXPECT_TRUE (label.isColourSpecified (juce::Label::textColourId)) << c.what;
+        EXPECT_EQ (label.findColour (juce::Label::textColourId), kRed) << c.what;
+    }
 }

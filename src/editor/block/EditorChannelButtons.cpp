@@ -21,24 +21,39 @@ void EditorChannelButtons::Create (const VEXLPaintedButton::PROPERTIES& style, j
         m_buttons[(size_t) i] = std::move (button);
         properties.x += properties.width;
     }
+    m_applied.reset();
 }
 
 void EditorChannelButtons::Update (const BLOCK_STATE* state, juce::Rectangle<int> field)
 {
+    if (m_buttons[0] == nullptr)
+        return;
+    APPLIED now;
+    now.known = state != nullptr;
+    now.current = state != nullptr ? (int) state->words[kChannelWord] : -1;
+    now.count = state != nullptr ? (int) state->words[kChannelCountWord] : 0;
+    now.field = field;
+    now.buttonBounds = m_buttons[0]->getBounds();
+    // Runs on every tick: with nothing changed only the toggles are set again (a click
+    // may have flipped one; setting an unchanged toggle costs nothing).
+    if (m_applied.has_value() && *m_applied == now)
+    {
+        for (int i = 0; i < kButtons; ++i)
+            m_buttons[(size_t) i]->setToggleState (i == now.current, juce::dontSendNotification);
+        return;
+    }
     if (state == nullptr)
     {
         for (auto& b : m_buttons)
-            if (b != nullptr)
-            {
-                b->setToggleState (false, juce::dontSendNotification);
-                b->setVisible (false);
-            }
+        {
+            b->setToggleState (false, juce::dontSendNotification);
+            b->setVisible (false);
+        }
+        m_applied = now;
         return;
     }
-    const int current = (int) state->words[kChannelWord];
-    const int n = (int) state->words[kChannelCountWord];
-    if (m_buttons[0] == nullptr)
-        return;
+    const int current = now.current;
+    const int n = now.count;
     const int w = m_buttons[0]->getWidth();
     const int y = m_buttons[0]->getY();
     int x = n != 0 ? field.getX() + (int) (field.getWidth() * 0.5 - w * n * 0.5) : 0;
@@ -51,10 +66,14 @@ void EditorChannelButtons::Update (const BLOCK_STATE* state, juce::Rectangle<int
         b->setTopLeftPosition (x, y);
         x += w;
     }
+    m_applied = now;
+    m_applied->buttonBounds = m_buttons[0]->getBounds();
 }
 
 void EditorChannelButtons::SetEnabled (bool enabled)
 {
+    // The next Update applies the channel count's enabling again, as it always has.
+    m_applied.reset();
     for (auto& b : m_buttons)
         if (b != nullptr)
             b->setEnabled (enabled);

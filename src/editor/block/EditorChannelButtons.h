@@ -5,6 +5,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 /** The block editor's six channel buttons A-F: made from one skin style, a button per
     channel the block has, centred in the channels field, the current one on. A block of
@@ -28,5 +29,16 @@ public:
     VEXLPaintedButton* Get (int index) const;
 
 private:
+    /** What Update last applied: the state's channel words, the field and where the
+        first button ended. */
+    struct APPLIED
+    {
+        bool known = false;
+        int current = -1, count = 0;
+        juce::Rectangle<int> field, buttonBounds;
+        bool operator== (const APPLIED&) const = default;
+    };
+
+    std::optional<APPLIED> m_applied;
     std::array<std::unique_ptr<VEXLPaintedButton>, kButtons> m_buttons;
 };

@@ -156,21 +156,31 @@ void EditorHeaderLabels::HandOver()
 
 void EditorHeaderLabels::Update (bool connected)
 {
+    // Runs twice a tick (the connection report and the editor's tick): the labels are
+    // touched only when what they should show changed. They are this header's own; nobody
+    // else shows or hides them.
     const uint16_t blockId = m_editor.GetEditedBlock();
-    const bool overview = blockId == 0 && connected;
+    SHOWN shown;
+    shown.overview = blockId == 0 && connected;
+    shown.blockArrow = connected;
+    shown.channelArrow = blockId != 0 && CanSetChannel (blockId, m_editor.GetCodec().GetModel());
+    shown.libraryArrow = m_editor.ShowsBlockLibrary();
+    if (m_shown.has_value() && *m_shown == shown)
+        return;
+    m_shown = shown;
     for (auto* label : { m_instructions.get(), m_presetNumber.get(), m_presetName.get() })
         if (label != nullptr)
-            label->setVisible (overview);
+            label->setVisible (shown.overview);
     for (size_t i = 0; i < m_sceneNumbers.size(); ++i)
         for (auto* label : { m_sceneNumbers[i].get(), m_sceneNames[i].get() })
             if (label != nullptr)
-                label->setVisible (overview);
+                label->setVisible (shown.overview);
     if (auto* arrow = GetArrow (EffectEditorContent::MENU_BLOCK_LIST))
-        arrow->setVisible (connected);
+        arrow->setVisible (shown.blockArrow);
     if (auto* arrow = GetArrow (EffectEditorContent::MENU_CHANNEL))
-        arrow->setVisible (blockId != 0 && CanSetChannel (blockId, m_editor.GetCodec().GetModel()));
+        arrow->setVisible (shown.channelArrow);
     if (auto* arrow = GetArrow (EffectEditorContent::MENU_LIBRARY))
-        arrow->setVisible (m_editor.ShowsBlockLibrary());
+        arrow->setVisible (shown.libraryArrow);
 }
 
 VEXLLabelComponent* EditorHeaderLabels::GetArrow (EffectEditorContent::BLOCK_MENU which) const

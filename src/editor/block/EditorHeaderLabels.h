@@ -8,6 +8,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 /** The block editor's header labels that the editor itself does not make: the overview
     shown while no block is edited (instructions, preset and scene numbers and names), the
@@ -39,6 +40,13 @@ public:
     VEXLLabelComponent* GetPerformWarning() const { return m_performWarning.get(); }
 
 private:
+    /** Which of the labels show. */
+    struct SHOWN
+    {
+        bool overview = false, blockArrow = false, channelArrow = false, libraryArrow = false;
+        bool operator== (const SHOWN&) const = default;
+    };
+
     void Read (const juce::XmlElement& widget);
     std::unique_ptr<VEXLLabelComponent> MakeLabel (const juce::XmlElement& widget, int rowsDown = 0);
     void MakeNameEditable (VEXLLabelComponent& label);
@@ -52,6 +60,8 @@ private:
     std::unique_ptr<VEXLLabelComponent> m_instructions, m_presetNumber, m_presetName, m_performWarning;
     std::array<std::unique_ptr<VEXLLabelComponent>, 8> m_sceneNumbers, m_sceneNames;
     std::array<std::unique_ptr<VEXLLabelComponent>, 3> m_arrows;
+    /** What the labels were last set to show; none before the first Update. */
+    std::optional<SHOWN> m_shown;
     juce::Colour m_arrowNormal { 0xff888888 }, m_arrowPerform { 0xff888888 };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (EditorHeaderLabels)

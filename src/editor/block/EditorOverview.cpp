@@ -2,6 +2,8 @@
 
 #include "device/manager/Era3DeviceManager.h"
 
+#include <cstring>
+
 EditorOverview::~EditorOverview() { Listen (false); }
 
 void EditorOverview::Listen (bool on)
@@ -41,6 +43,7 @@ void EditorOverview::SetLabels (const LABELS& labels)
 {
     Listen (false);
     m_labels = labels;
+    m_shownValid = false;
     Listen (true);
 }
 
@@ -54,9 +57,44 @@ juce::String EditorOverview::NameText (const char* field, size_t size)
     return juce::String (field, length).trim();
 }
 
+bool EditorOverview::SHOWN::Matches (const PRESET_STATUS* status) const
+{
+    if (status == nullptr || ! valid)
+        return status == nullptr && ! valid;
+    return preset == status->preset && std::memcmp (name, status->name, sizeof (name)) == 0
+           && std::memcmp (sceneNames, status->sceneNames, sizeof (sceneNames)) == 0;
+}
+
+void EditorOverview::SHOWN::Take (const PRESET_STATUS* status)
+{
+    valid = status != nullptr;
+    if (! valid)
+        return;
+    preset = status->preset;
+    std::memcpy (name, status->name, sizeof (name));
+    std::memcpy (sceneNames, status->sceneNames, sizeof (sceneNames));
+}
+
+bool EditorOverview::AnyBeingEdited() const
+{
+    if (m_labels.presetName != nullptr && m_labels.presetName->isBeingEdited())
+        return true;
+    for (auto* label : m_labels.sceneNames)
+        if (label != nullptr && label->isBeingEdited())
+            return true;
+    return false;
+}
+
 void EditorOverview::Update (const PRESET_STATUS* status)
 {
-    // Runs on every tick: a text is only made for a label there is.
+    // Runs on every tick: the texts are made again only when the status differs from the
+    // one shown. A name editor opened since keeps its label as it is either way; with no
+    // status it must close, so then the full path runs while one is open. A pass that
+    // skipped a label being edited leaves the status unshown until no editor is open.
+    if (m_shownValid && m_shown.Matches (status) && (status != nullptr || ! AnyBeingEdited()))
+        return;
+    m_shownValid = ! AnyBeingEdited();
+    m_shown.Take (status);
     auto set = [] (juce::Label* label, auto&& makeText) {
         if (label != nullptr && ! label->isBeingEdited())
             label->setText (makeText(), juce::dontSendNotification);
@@ -93,6 +131,8 @@ void EditorOverview::Update (const PRESET_STATUS* status)
 
 void EditorOverview::labelTextChanged (juce::Label* label)
 {
+    // The typed name shows until the device's status is applied again.
+    m_shownValid = false;
     if (label == nullptr || m_deviceManager == nullptr)
         return;
     const auto text = label->getText().trim();

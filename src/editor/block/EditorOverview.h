@@ -31,7 +31,8 @@ public:
     void SetLabels (const LABELS& labels);
     const LABELS& GetLabels() const { return m_labels; }
 
-    /** Shows the status (null: none valid). A name being edited keeps what is typed. */
+    /** Shows the status (null: none valid). A name being edited keeps what is typed. Does
+        nothing while the status equals the one last shown and no label's text changed. */
     void Update (const PRESET_STATUS* status);
     /** Where renames go; null sends nothing. */
     void SetDeviceManager (Era3DeviceManager* dm) { m_deviceManager = dm; }
@@ -46,9 +47,25 @@ public:
     static juce::String NameText (const char* field, size_t size);
 
 private:
+    /** What the labels were last given: the fields of the status they show. */
+    struct SHOWN
+    {
+        bool valid = false;
+        int32_t preset = 0;
+        char name[sizeof (PRESET_STATUS::name)] = {};
+        char sceneNames[8][sizeof (PRESET_STATUS::sceneNames[0])] = {};
+
+        bool Matches (const PRESET_STATUS* status) const;
+        void Take (const PRESET_STATUS* status);
+    };
+
     void Listen (bool on);
+    bool AnyBeingEdited() const;
 
     LABELS m_labels;
+    SHOWN m_shown;
+    /** False until the labels show m_shown (and again after a label's text changed). */
+    bool m_shownValid = false;
     Era3DeviceManager* m_deviceManager = nullptr;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (EditorOverview)

@@ -13,7 +13,21 @@ GlobalBlockView::GlobalBlockView (const SkinManager* skin, const juce::XmlElemen
 
 GlobalBlockView::~GlobalBlockView() { m_control->removeChangeListener (this); }
 
-void GlobalBlockView::SetLinkedNumber (int number) { m_control->SetLinkedNumber ((juce::uint16) juce::jmax (0, number)); }
+void GlobalBlockView::SetBlockId (uint16_t blockId)
+{
+    m_shownNumber = -1; // block 0 clears the text
+    m_control->SetBlockId (blockId);
+}
+
+void GlobalBlockView::SetLinkedNumber (int number)
+{
+    // The editor's tick sets the number each time: the text is formatted only on a change.
+    const int shown = juce::jmax (0, number);
+    if (shown == m_shownNumber)
+        return;
+    m_shownNumber = shown;
+    m_control->SetLinkedNumber ((juce::uint16) shown);
+}
 
 EditorGlobalBlockControl::REQUEST GlobalBlockView::GetRequest (int& index) const
 {

@@ -17,7 +17,7 @@ public:
     GlobalBlockView (const SkinManager* skin, const juce::XmlElement& widget);
     ~GlobalBlockView() override;
 
-    void SetBlockId (uint16_t blockId) override { m_control->SetBlockId (blockId); }
+    void SetBlockId (uint16_t blockId) override;
     void SetLinkedNumber (int number) override;
     REQUEST GetRequest (int& index) const override;
 
@@ -28,6 +28,8 @@ private:
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
 
     std::unique_ptr<GlobalBlockCtrl> m_control;
+    /** The number the control shows; -1 when it shows none yet or its block changed. */
+    int m_shownNumber = -1;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (GlobalBlockView)
 };

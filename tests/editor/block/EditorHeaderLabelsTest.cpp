@@ -96,6 +96,34 @@ TEST (EditorHeaderLabels, TheOverviewShowsOnlyWithoutABlockWhileConnected)
     }
 }
 
+TEST (EditorHeaderLabels, RepeatedUpdatesFollowEveryChangeBackAndForth)
+{
+    // Issue 45: an unchanged header touches no label; every change must still show.
+    EditorToolsRig r;
+    r.Poll();
+    EditorHeaderLabels header (*r.editor, r.services);
+    struct Step
+    {
+        bool connected;
+        uint16_t block;
+        bool overview, channelArrow;
+    };
+    const Step steps[] = { { true, kAmp, false, true }, { true, 0, true, false },  { false, 0, false, false },
+                           { true, 0, true, false },    { true, kAmp, false, true }, { true, 1, false, false },
+                           { false, kAmp, false, true } };
+    for (const auto& s : steps)
+    {
+        r.editor->SelectBlock (s.block, false);
+        for (int i = 0; i < 3; ++i)
+            header.Update (s.connected);
+        for (auto* widget : OverviewWidgets (header))
+            EXPECT_EQ (widget->isVisible(), s.overview) << s.connected << " " << s.block;
+        EXPECT_EQ (header.GetArrow (EffectEditorContent::MENU_BLOCK_LIST)->isVisible(), s.connected) << s.block;
+        EXPECT_EQ (header.GetArrow (EffectEditorContent::MENU_CHANNEL)->isVisible(), s.channelArrow) << s.block;
+        EXPECT_EQ (header.GetArrow (EffectEditorContent::MENU_LIBRARY)->isVisible(), r.editor->ShowsBlockLibrary()) << s.block;
+    }
+}
+
 TEST (EditorHeaderLabels, ArrowClicksOpenTheirMenusAndSceneNumbersSelectTheirScene)
 {
     EditorToolsRig r;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 
 namespace
 {
@@ -75,6 +76,44 @@ TEST (EditorOverview, ShowsThePresetAndItsScenes)
     EXPECT_EQ (l.presetName.getText(), "");
     EXPECT_EQ (l.sceneNumbers[0].getText(), "");
     EXPECT_EQ (l.sceneNames[0].getText(), " ");
+}
+
+TEST (EditorOverview, AfterUnchangedUpdatesEveryChangeStillShows)
+{
+    // Issue 45: an unchanged status makes no texts; nothing may go stale for it.
+    OverviewLabels l;
+    EditorOverview overview;
+    overview.SetLabels (l.labels);
+    auto status = Status (7, "Clean");
+    OverviewLabels other;
+    struct Step
+    {
+        const char* what;
+        std::function<const PRESET_STATUS*()> change;
+        juce::Label* label;
+        const char* text;
+    };
+    const Step steps[] = {
+        { "first", [&] { return &status; }, &l.presetName, "Clean" },
+        { "preset number", [&] { status.preset = 8; return &status; }, &l.presetNumber, "Preset 008:" },
+        { "preset name", [&] { std::strcpy (status.name, "Lead"); return &status; }, &l.presetName, "Lead" },
+        { "last scene name", [&] { std::strcpy (status.sceneNames[7], "Outro"); return &status; }, &l.sceneNames[7], "Outro" },
+        { "no status", [] { return nullptr; }, &l.presetName, "" },
+        { "the same status again", [&] { return &status; }, &l.presetName, "Lead" },
+        // A rename the device did not take: its own name comes back.
+        { "a name typed", [&] { l.presetName.setText ("Typed", juce::sendNotificationSync); return &status; },
+          &l.presetName, "Lead" },
+        { "other labels", [&] { overview.SetLabels (other.labels); return &status; }, &other.sceneNames[7], "Outro" },
+    };
+    for (const auto& step : steps)
+    {
+        const auto* shown = step.change();
+        for (int i = 0; i < 3; ++i)
+            overview.Update (shown);
+        EXPECT_EQ (step.label->getText(), step.text) << step.what;
+    }
+    EXPECT_EQ (other.presetNumber.getText(), "Preset 008:");
+    overview.SetLabels ({});
 }
 
 TEST (EditorOverview, ANameBeingTypedIsKept)

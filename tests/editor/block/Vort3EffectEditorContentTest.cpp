@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace
 {
 // A block whose first page holds a switch the control factory makes today (the knobs
@@ -250,6 +252,49 @@ TEST (Vort3EffectEditor, ChannelButtonsHideWithoutABlockState)
     {
         EXPECT_FALSE (r.editor->GetChannelButton (i)->isVisible());
         EXPECT_FALSE (r.editor->GetChannelButton (i)->getToggleState());
+    }
+}
+
+TEST (Vort3EffectEditor, ChannelButtonsFollowTheBlocksStateAfterUnchangedTicks)
+{
+    // Issue 45: the buttons are only touched when the state changed; nothing may go stale.
+    EditorRig r (true);
+    r.editor->SetConnected (true);
+    r.PollBlock (kAmp, 1, 4);
+    r.editor->SelectBlock (kAmp, false);
+    struct Step
+    {
+        const char* what;
+        std::function<void()> change;
+        int channels, current; // what the buttons show afterwards
+    };
+    const Step steps[] = {
+        { "first", [] {}, 4, 1 },
+        { "unchanged", [] {}, 4, 1 },
+        { "another channel", [&] { r.PollBlock (kAmp, 3, 4); }, 4, 3 },
+        { "a pause ended", [&] { r.editor->SetCommunicationPaused (true); r.editor->SetCommunicationPaused (false); }, 4, 3 },
+        { "more channels", [&] { r.PollBlock (kAmp, 3, 6); }, 6, 3 },
+        { "a click turned the current one off", [&] { r.editor->GetChannelButton (3)->setToggleState (false, juce::dontSendNotification); }, 6, 3 },
+        { "a click turned another one on", [&] { r.editor->GetChannelButton (0)->setToggleState (true, juce::dontSendNotification); }, 6, 3 },
+        { "one channel", [&] { r.PollBlock (kAmp, 0, 1); }, 1, 0 },
+        { "reconnected", [&] { r.editor->SetConnected (false); r.editor->SetConnected (true); r.PollBlock (kAmp, 2, 4); r.editor->SelectBlock (kAmp, false); }, 4, 2 },
+    };
+    for (const auto& step : steps)
+    {
+        step.change();
+        for (int tick = 0; tick < 3; ++tick)
+            r.editor->UpdateFromDevice();
+        for (int i = 0; i < EditorChannelButtons::kButtons; ++i)
+        {
+            auto* button = r.editor->GetChannelButton (i);
+            EXPECT_EQ (button->isVisible(), step.channels != 1 && i < step.channels) << step.what << ", button " << i;
+            EXPECT_EQ (button->isEnabled(), i < step.channels) << step.what << ", button " << i;
+            EXPECT_EQ (button->getToggleState(), i == step.current) << step.what << ", button " << i;
+        }
+        if (step.channels > 1)
+        {
+            EXPECT_EQ (r.editor->GetChannelButton (0)->getX() + 25 * step.channels / 2, 11 + 152 / 2) << step.what;
+        }
     }
 }
 
