@@ -61,7 +61,7 @@ void EditorChannelButtons::Update (const BLOCK_STATE* state, juce::Rectangle<int
     {
         auto& b = m_buttons[(size_t) i];
         b->setToggleState (i == current, juce::dontSendNotification);
-        b->setEnabled (i < n);
+        b->setEnabled (m_enabled && i < n);
         b->setVisible (n != 1 && i < n);
         b->setTopLeftPosition (x, y);
         x += w;
@@ -72,7 +72,8 @@ void EditorChannelButtons::Update (const BLOCK_STATE* state, juce::Rectangle<int
 
 void EditorChannelButtons::SetEnabled (bool enabled)
 {
-    // The next Update applies the channel count's enabling again, as it always has.
+    // The next Update applies the channel count's enabling again within this.
+    m_enabled = enabled;
     m_applied.reset();
     for (auto& b : m_buttons)
         if (b != nullptr)

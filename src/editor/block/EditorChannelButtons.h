@@ -22,6 +22,7 @@ public:
     /** From the edited block's state, or with none: every button off and hidden. The
         buttons are centred in `field`. */
     void Update (const BLOCK_STATE* state, juce::Rectangle<int> field);
+    /** Disabled, no button takes a click whatever the block's channel count. */
     void SetEnabled (bool enabled);
 
     /** The button's channel 0-5, -1 for another broadcaster. */
@@ -40,5 +41,6 @@ private:
     };
 
     std::optional<APPLIED> m_applied;
+    bool m_enabled = true;
     std::array<std::unique_ptr<VEXLPaintedButton>, kButtons> m_buttons;
 };

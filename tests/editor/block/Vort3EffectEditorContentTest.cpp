@@ -267,12 +267,15 @@ TEST (Vort3EffectEditor, ChannelButtonsFollowTheBlocksStateAfterUnchangedTicks)
         const char* what;
         std::function<void()> change;
         int channels, current; // what the buttons show afterwards
+        bool enabled = true;
     };
     const Step steps[] = {
         { "first", [] {}, 4, 1 },
         { "unchanged", [] {}, 4, 1 },
         { "another channel", [&] { r.PollBlock (kAmp, 3, 4); }, 4, 3 },
-        { "a pause ended", [&] { r.editor->SetCommunicationPaused (true); r.editor->SetCommunicationPaused (false); }, 4, 3 },
+        // Issue 45: the ticks of a pause enabled the buttons again within 33 ms.
+        { "paused", [&] { r.editor->SetCommunicationPaused (true); }, 4, 3, false },
+        { "a pause ended", [&] { r.editor->SetCommunicationPaused (false); }, 4, 3 },
         { "more channels", [&] { r.PollBlock (kAmp, 3, 6); }, 6, 3 },
         { "a click turned the current one off", [&] { r.editor->GetChannelButton (3)->setToggleState (false, juce::dontSendNotification); }, 6, 3 },
         { "a click turned another one on", [&] { r.editor->GetChannelButton (0)->setToggleState (true, juce::dontSendNotification); }, 6, 3 },
@@ -288,7 +291,7 @@ TEST (Vort3EffectEditor, ChannelButtonsFollowTheBlocksStateAfterUnchangedTicks)
         {
             auto* button = r.editor->GetChannelButton (i);
             EXPECT_EQ (button->isVisible(), step.channels != 1 && i < step.channels) << step.what << ", button " << i;
-            EXPECT_EQ (button->isEnabled(), i < step.channels) << step.what << ", button " << i;
+            EXPECT_EQ (button->isEnabled(), step.enabled && i < step.channels) << step.what << ", button " << i;
             EXPECT_EQ (button->getToggleState(), i == step.current) << step.what << ", button " << i;
         }
         if (step.channels > 1)
