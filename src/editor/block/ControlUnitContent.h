@@ -2,6 +2,7 @@
 
 #include "device/manager/Vort3ComponentComm.h"
 #include "editor/EditorServices.h"
+#include "editor/LastApplied.h"
 #include "editor/block/ControlUnitTexts.h"
 #include "skin/VEXLResizableComponent.h"
 #include "widgets/VEXLCircle.h"
@@ -11,6 +12,7 @@
 
 #include <array>
 #include <memory>
+#include <utility>
 
 class AmpInfoPopup;
 class ControlUnitDevice;
@@ -179,6 +181,20 @@ protected:
     PRESET_STATUS m_textsStatus;
     bool m_cpuShown = false; // and the load UpdateCpu last showed
     float m_cpuShownLoad = 0.0f;
+    /** What the amp labels last showed from: both amps and whether the second exists. */
+    struct AMPS_SHOWN
+    {
+        int cell1, channel1;
+        juce::String name1;
+        int cell2, channel2;
+        juce::String name2;
+        bool available2;
+        bool operator== (const AMPS_SHOWN&) const = default;
+    };
+    LastApplied<int> m_sceneLit;
+    LastApplied<std::pair<int, bool>> m_panelLit; // the lit panel button, block info
+    LastApplied<AMPS_SHOWN> m_ampsShown;
+    LastApplied<bool> m_lockShown;
     AMP m_amps[2];
     bool m_amp2Available = false;
     POLL m_polls[kNumPolls];
@@ -234,7 +250,7 @@ private:
     void SetReadoutsEnabled (bool enabled);
     void Invoke (int commandId);
     juce::String LanguageText (int id, const juce::String& fallback) const;
-    juce::Array<VortaneReadout*> Readouts() const;
+    std::array<VortaneReadout*, 5> Readouts() const;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ControlUnitContent)
 };

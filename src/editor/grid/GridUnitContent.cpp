@@ -585,6 +585,9 @@ void GridUnitContent::SetShowBlockInfo (bool on)
 
 void GridUnitContent::SetAllInfoModes (int mode)
 {
+    // The tick asks on every pass, with the same mode nearly always.
+    if (! m_infoModeShown.Changed (mode))
+        return;
     for (auto& tile : m_tiles)
         tile->SetInfoMode (mode);
 }
