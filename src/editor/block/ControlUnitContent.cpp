@@ -88,7 +88,7 @@ void ControlUnitContent::BuildFromSkin (const juce::StringArray* only, bool seco
     m_cpuShown = false;
     m_sceneLit.Forget();
     m_panelLit.Forget();
-    m_ampsShown.Forget();
+    m_ampsCurrent = false;
     m_lockShown.Forget();
     auto* skin = m_services.editor.skin;
     auto* xml = skin != nullptr ? skin->GetSkinXml() : nullptr;

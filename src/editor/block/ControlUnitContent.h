@@ -141,6 +141,7 @@ protected:
         int cell = -1;
         int channel = 0;
         juce::String name;
+        bool operator== (const AMP&) const = default;
     };
 
     virtual void UpdatePresetNumberText();
@@ -181,22 +182,15 @@ protected:
     PRESET_STATUS m_textsStatus;
     bool m_cpuShown = false; // and the load UpdateCpu last showed
     float m_cpuShownLoad = 0.0f;
-    /** What the amp labels last showed from: both amps and whether the second exists. */
-    struct AMPS_SHOWN
-    {
-        int cell1, channel1;
-        juce::String name1;
-        int cell2, channel2;
-        juce::String name2;
-        bool available2;
-        bool operator== (const AMPS_SHOWN&) const = default;
-    };
     LastApplied<int> m_sceneLit;
     LastApplied<std::pair<int, bool>> m_panelLit; // the lit panel button, block info
-    LastApplied<AMPS_SHOWN> m_ampsShown;
     LastApplied<bool> m_lockShown;
     AMP m_amps[2];
     bool m_amp2Available = false;
+    // What the amp labels last showed from; compared in place, as copying the names costs
+    // more than the comparison.
+    bool m_ampsCurrent = false, m_amp2Shown = false;
+    AMP m_ampsShown[2];
     POLL m_polls[kNumPolls];
     int m_bpm = 0;
     uint32_t m_beatPeriod = 0;

@@ -134,9 +134,12 @@ void ControlUnitContent::BlinkTempoLed (uint32_t now)
 
 void ControlUnitContent::UpdateAmpLabels()
 {
-    if (! m_ampsShown.Changed ({ m_amps[0].cell, m_amps[0].channel, m_amps[0].name, m_amps[1].cell,
-                                 m_amps[1].channel, m_amps[1].name, m_amp2Available }))
+    if (m_ampsCurrent && m_amp2Shown == m_amp2Available && m_ampsShown[0] == m_amps[0] && m_ampsShown[1] == m_amps[1])
         return;
+    m_ampsCurrent = true;
+    m_amp2Shown = m_amp2Available;
+    m_ampsShown[0] = m_amps[0];
+    m_ampsShown[1] = m_amps[1];
     SetLabelText (m_labelInfoAmp1.get(), FormatStripAmpLabel (1, m_amps[0].cell, m_amps[0].channel, m_amps[0].name));
     SetLabelText (m_labelInfoAmp2.get(), m_amp2Available
                                              ? FormatStripAmpLabel (2, m_amps[1].cell, m_amps[1].channel, m_amps[1].name)

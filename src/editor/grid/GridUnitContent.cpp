@@ -252,7 +252,14 @@ void GridUnitContent::UpdateBlocks()
         if (enabled)
             m_deviceManager->GetCellState (cell, state);
         auto* tile = GetTile (row, column);
-        tile->SetBlockState (state);
+        // The polled state moves with every store, mostly to the same records: compare in
+        // one packed array rather than in each tile's own memory.
+        auto& shown = m_tileStates[(size_t) cell];
+        if (std::memcmp (&shown, &state, sizeof (state)) != 0)
+        {
+            tile->SetBlockState (state);
+            shown = tile->GetBlockState();
+        }
         tile->SetPresetLoaded (enabled);
     }
 }
@@ -328,6 +335,7 @@ void GridUnitContent::ShowCell (int cell, juce::uint16 id, uint32_t connections)
         tile->SetBlockId (id);
         tile->SetEngaged (true, true);
     }
+    m_tileStates[(size_t) cell] = tile->GetBlockState();
     for (int k = 0; k < kRows; ++k)
     {
         if ((connections & (1u << k)) == 0 || column == 0)

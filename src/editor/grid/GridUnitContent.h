@@ -172,6 +172,7 @@ private:
     bool m_tilesCurrent = false;
     bool m_tilesEnabled = false;
     uint32_t m_tilesGeneration = 0;
+    std::array<BLOCK_STATE, kRows * kColumns> m_tileStates {}; // each tile's, by cell
     LastApplied<int> m_infoModeShown;
 
     std::array<std::unique_ptr<Vort3BlockComponent>, kRows * kColumns> m_tiles;
