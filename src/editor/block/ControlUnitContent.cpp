@@ -90,6 +90,7 @@ void ControlUnitContent::BuildFromSkin (const juce::StringArray* only, bool seco
     m_panelLit.Forget();
     m_ampsCurrent = false;
     m_lockShown.Forget();
+    m_tempoLedLit.Forget();
     auto* skin = m_services.editor.skin;
     auto* xml = skin != nullptr ? skin->GetSkinXml() : nullptr;
     auto* section = xml != nullptr ? xml->getChildByName ("ControlUnitSkin") : nullptr;

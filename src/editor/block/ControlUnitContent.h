@@ -185,6 +185,7 @@ protected:
     LastApplied<int> m_sceneLit;
     LastApplied<std::pair<int, bool>> m_panelLit; // the lit panel button, block info
     LastApplied<bool> m_lockShown;
+    LastApplied<bool> m_tempoLedLit;
     AMP m_amps[2];
     bool m_amp2Available = false;
     // What the amp labels last showed from; compared in place, as copying the names costs

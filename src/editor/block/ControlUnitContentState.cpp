@@ -123,13 +123,16 @@ void ControlUnitContent::BlinkTempoLed (uint32_t now)
     if (m_ledTempo == nullptr)
         return;
     const uint32_t d = now - m_lastFlash;
+    bool lit = false;
     if (d >= m_beatPeriod)
     {
-        m_ledTempo->setEnabled (true);
+        lit = true;
         m_lastFlash = now;
     }
-    else if (d >= 100)
-        m_ledTempo->setEnabled (false);
+    else if (d < 100)
+        return;
+    if (m_tempoLedLit.Changed (lit))
+        m_ledTempo->setEnabled (lit);
 }
 
 void ControlUnitContent::UpdateAmpLabels()

@@ -244,6 +244,7 @@ void GridUnitContent::UpdateBlocks()
     m_tilesCurrent = true;
     m_tilesEnabled = enabled;
     m_tilesGeneration = generation;
+    const bool loadedChanged = m_presetLoadedShown.Changed (enabled);
     for (int cell = 0; cell < kGridCells; ++cell)
     {
         int row = 0, column = 0;
@@ -260,7 +261,8 @@ void GridUnitContent::UpdateBlocks()
             tile->SetBlockState (state);
             shown = tile->GetBlockState();
         }
-        tile->SetPresetLoaded (enabled);
+        if (loadedChanged)
+            tile->SetPresetLoaded (enabled);
     }
 }
 

@@ -174,6 +174,7 @@ private:
     uint32_t m_tilesGeneration = 0;
     std::array<BLOCK_STATE, kRows * kColumns> m_tileStates {}; // each tile's, by cell
     LastApplied<int> m_infoModeShown;
+    LastApplied<bool> m_presetLoadedShown;
 
     std::array<std::unique_ptr<Vort3BlockComponent>, kRows * kColumns> m_tiles;
     std::array<std::unique_ptr<JackComponent>, kRows * kColumns> m_inputJacks, m_outputJacks;
