@@ -106,7 +106,11 @@ struct FakeStripDevice final : public ControlUnitDevice, public juce::ChangeBroa
 /** The main window as the strip sees it. */
 struct FakeStripHost final : public ControlUnitHost
 {
-    bool IsDialogOpen() const override { return dialogOpen; }
+    bool IsDialogOpen() const override
+    {
+        ++dialogQuestions;
+        return dialogOpen;
+    }
     STRIP_PANEL_STATE GetPanelState() const override { return panels; }
     bool IsShowingBlockInfo() const override { return blockInfo; }
     void SetNameCharMask (bool on) override { charMask.push_back (on); }
@@ -116,6 +120,7 @@ struct FakeStripHost final : public ControlUnitHost
     void ShowBundleExport() override { ++bundleExports; }
 
     bool dialogOpen = false;
+    mutable int dialogQuestions = 0;
     STRIP_PANEL_STATE panels;
     bool blockInfo = false;
     std::vector<bool> charMask;

@@ -84,7 +84,13 @@ ControlUnitContent::~ControlUnitContent()
 
 void ControlUnitContent::BuildFromSkin (const juce::StringArray* only, bool secondSet)
 {
-    m_cpuShown = false; // widgets made anew show nothing yet
+    // Widgets made anew show nothing yet.
+    m_cpuShown = false;
+    m_sceneLit.Forget();
+    m_panelLit.Forget();
+    m_ampsCurrent = false;
+    m_lockShown.Forget();
+    m_tempoLedLit.Forget();
     auto* skin = m_services.editor.skin;
     auto* xml = skin != nullptr ? skin->GetSkinXml() : nullptr;
     auto* section = xml != nullptr ? xml->getChildByName ("ControlUnitSkin") : nullptr;

@@ -2,6 +2,7 @@
 
 #include "device/manager/Vort3ComponentComm.h"
 #include "editor/EditorServices.h"
+#include "editor/LastApplied.h"
 #include "editor/block/ControlUnitTexts.h"
 #include "skin/VEXLResizableComponent.h"
 #include "widgets/VEXLCircle.h"
@@ -11,6 +12,7 @@
 
 #include <array>
 #include <memory>
+#include <utility>
 
 class AmpInfoPopup;
 class ControlUnitDevice;
@@ -139,6 +141,7 @@ protected:
         int cell = -1;
         int channel = 0;
         juce::String name;
+        bool operator== (const AMP&) const = default;
     };
 
     virtual void UpdatePresetNumberText();
@@ -179,8 +182,16 @@ protected:
     PRESET_STATUS m_textsStatus;
     bool m_cpuShown = false; // and the load UpdateCpu last showed
     float m_cpuShownLoad = 0.0f;
+    LastApplied<int> m_sceneLit;
+    LastApplied<std::pair<int, bool>> m_panelLit; // the lit panel button, block info
+    LastApplied<bool> m_lockShown;
+    LastApplied<bool> m_tempoLedLit;
     AMP m_amps[2];
     bool m_amp2Available = false;
+    // What the amp labels last showed from; compared in place, as copying the names costs
+    // more than the comparison.
+    bool m_ampsCurrent = false, m_amp2Shown = false;
+    AMP m_ampsShown[2];
     POLL m_polls[kNumPolls];
     int m_bpm = 0;
     uint32_t m_beatPeriod = 0;
@@ -234,7 +245,7 @@ private:
     void SetReadoutsEnabled (bool enabled);
     void Invoke (int commandId);
     juce::String LanguageText (int id, const juce::String& fallback) const;
-    juce::Array<VortaneReadout*> Readouts() const;
+    std::array<VortaneReadout*, 5> Readouts() const;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ControlUnitContent)
 };

@@ -76,6 +76,8 @@ void ControlUnitContent::UpdateTexts()
 void ControlUnitContent::UpdateSceneButtons()
 {
     const int scene = m_statusValid ? (int) (m_status.scene & 0xFFFF) : -1;
+    if (! m_sceneLit.Changed (scene))
+        return;
     for (int i = 0; i < 8; ++i)
         if (m_buttons[(size_t) i] != nullptr)
             m_buttons[(size_t) i]->setToggleState (i == scene, juce::dontSendNotification);
@@ -85,13 +87,15 @@ void ControlUnitContent::UpdatePanelButtons()
 {
     const auto state = m_host != nullptr ? m_host->GetPanelState() : STRIP_PANEL_STATE {};
     const int lit = ChooseStripPanelButton (state);
+    const bool blockInfo = m_host != nullptr && m_host->IsShowingBlockInfo();
+    if (! m_panelLit.Changed ({ lit, blockInfo }))
+        return;
     for (int i : { (int) kControllers, (int) kQuickBuild, (int) kSetup, (int) kFootControl, (int) kPerPresetPedl,
                    (int) kSetlists, (int) kPerform, (int) kSceneManager })
         if (m_buttons[(size_t) i] != nullptr)
             m_buttons[(size_t) i]->setToggleState (i == lit, juce::dontSendNotification);
     if (m_buttons[kBlockInfo] != nullptr)
-        m_buttons[kBlockInfo]->setToggleState (m_host != nullptr && m_host->IsShowingBlockInfo(),
-                                                juce::dontSendNotification);
+        m_buttons[kBlockInfo]->setToggleState (blockInfo, juce::dontSendNotification);
 }
 
 void ControlUnitContent::UpdateCpu (float loadPercent)
@@ -119,24 +123,33 @@ void ControlUnitContent::BlinkTempoLed (uint32_t now)
     if (m_ledTempo == nullptr)
         return;
     const uint32_t d = now - m_lastFlash;
+    bool lit = false;
     if (d >= m_beatPeriod)
     {
-        m_ledTempo->setEnabled (true);
+        lit = true;
         m_lastFlash = now;
     }
-    else if (d >= 100)
-        m_ledTempo->setEnabled (false);
+    else if (d < 100)
+        return;
+    if (m_tempoLedLit.Changed (lit))
+        m_ledTempo->setEnabled (lit);
 }
 
 void ControlUnitContent::UpdateAmpLabels()
 {
+    if (m_ampsCurrent && m_amp2Shown == m_amp2Available && m_ampsShown[0] == m_amps[0] && m_ampsShown[1] == m_amps[1])
+        return;
+    m_ampsCurrent = true;
+    m_amp2Shown = m_amp2Available;
+    m_ampsShown[0] = m_amps[0];
+    m_ampsShown[1] = m_amps[1];
     SetLabelText (m_labelInfoAmp1.get(), FormatStripAmpLabel (1, m_amps[0].cell, m_amps[0].channel, m_amps[0].name));
     SetLabelText (m_labelInfoAmp2.get(), m_amp2Available
                                              ? FormatStripAmpLabel (2, m_amps[1].cell, m_amps[1].channel, m_amps[1].name)
                                              : juce::String());
 }
 
-juce::Array<VortaneReadout*> ControlUnitContent::Readouts() const
+std::array<VortaneReadout*, 5> ControlUnitContent::Readouts() const
 {
     return { m_editPresetNumber.get(), m_editPresetName.get(), m_editSceneNumber.get(), m_editSceneName.get(),
              m_editTempo.get() };
@@ -168,6 +181,8 @@ void ControlUnitContent::UpdateEditLock()
     if (! m_controlsEnabled)
         return;
     const bool locked = IsAnyReadoutBeingEdited() || (m_ampPopup != nullptr && m_ampPopup->isVisible());
+    if (! m_lockShown.Changed (locked))
+        return;
     for (auto* c : GetLockedButtons())
         if (c != nullptr)
             c->setEnabled (! locked);
@@ -175,6 +190,7 @@ void ControlUnitContent::UpdateEditLock()
 
 void ControlUnitContent::SetControlsEnabled (bool enabled)
 {
+    m_lockShown.Forget(); // every locked button now follows `enabled`
     for (auto* c : GetLockedButtons())
         if (c != nullptr)
             c->setEnabled (enabled);

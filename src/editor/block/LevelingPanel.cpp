@@ -250,6 +250,10 @@ EDITOR_PAGE LevelingPanel::Page()
 void LevelingPanel::UpdateFromDevice()
 {
     JUCE_ASSERT_MESSAGE_THREAD
+    // Hidden, the window sends nothing; the output cells matter only to replies of its own
+    // still to come, and reading them copies the status under the device manager's lock.
+    if (! isShowing() && GetNumPending() == 0)
+        return;
     auto* dm = m_services.editor.deviceManager;
     PRESET_STATUS status;
     const bool valid = dm != nullptr && dm->GetPresetStatus (status);

@@ -74,6 +74,15 @@ void PerformCtrlsPanel::ForEachCell (const std::function<void (PerformCtrl&)>& a
                 action (*cell);
 }
 
+void PerformCtrlsPanel::ProcessCellReplies()
+{
+    // On every tick, shown or not: only cells with requests out have anything to take.
+    for (const auto* group : { &m_presetCells, &m_globalCells })
+        for (const auto& cell : *group)
+            if (cell != nullptr && cell->GetNumPending() > 0)
+                cell->ProcessReplies();
+}
+
 //==============================================================================
 void PerformCtrlsPanel::ReadSkin()
 {
@@ -250,7 +259,6 @@ void PerformCtrlsPanel::SetWaitCursor (bool shown)
 void PerformCtrlsPanel::UpdateFromDevice()
 {
     const uint32_t now = Clock::Get().Now();
-    const bool freeOfDialogs = ! m_services.isDialogVisible || ! m_services.isDialogVisible();
 
     if (! m_hold && m_waitCursor)
         SetWaitCursor (false);
@@ -266,7 +274,9 @@ void PerformCtrlsPanel::UpdateFromDevice()
             SetWaitCursor (false);
     }
 
-    if (isShowing() && freeOfDialogs && ! m_hold)
+    // The dialog question last: it walks the main content's panels, and the view is
+    // hidden nearly always.
+    if (isShowing() && ! m_hold && (! m_services.isDialogVisible || ! m_services.isDialogVisible()))
     {
         const auto* config = m_config;
         const int slotInterval = config != nullptr ? config->m_pollIntervals[kSlotInterval] : 0;
@@ -291,7 +301,7 @@ void PerformCtrlsPanel::UpdateFromDevice()
             ForEachCell ([] (PerformCtrl& cell) { cell.PollModifier(); });
         }
     }
-    ForEachCell ([] (PerformCtrl& cell) { cell.ProcessReplies(); });
+    ProcessCellReplies();
 
     if (isVisible())
     {
@@ -308,7 +318,7 @@ void PerformCtrlsPanel::UpdateFromDevice()
 
 void PerformCtrlsPanel::ProcessAllReplies()
 {
-    ForEachCell ([] (PerformCtrl& cell) { cell.ProcessReplies(); });
+    ProcessCellReplies();
     ProcessReplies();
 }
 

@@ -97,6 +97,7 @@ private:
     void SetWaitCursor (bool shown);
     void UpdateValueBubble (bool show, int delayMs, juce::Component* component);
     void ForEachCell (const std::function<void (PerformCtrl&)>& action) const;
+    void ProcessCellReplies();
 
     SERVICES m_services;
     PerformSetLibrary m_library;

@@ -23,7 +23,8 @@ int FindCell (const PRESET_STATUS& status, int blockId)
 }
 } // namespace
 
-Vort3ControlUnitContent::Vort3ControlUnitContent (const SERVICES& services) : ControlUnitContent (services)
+Vort3ControlUnitContent::Vort3ControlUnitContent (const SERVICES& services)
+    : ControlUnitContent (services), m_config (dynamic_cast<Era3GlobalConfiguration*> (services.editor.settings))
 {
     for (int block : { kAmp1, kAmp2, kControllersBlock, kGlobalBlock })
         AddWatchedBlock ((int16_t) block);
@@ -99,17 +100,20 @@ void Vort3ControlUnitContent::UpdateFromDevice()
     UpdateAmpLabels();
     UpdateEditLock();
 
-    if (m_statusValid && (m_host == nullptr || ! m_host->IsDialogOpen()))
+    // The interval first: asking the host about its dialogs costs more than the clock.
+    if (m_statusValid && IsPollDue (now) && (m_host == nullptr || ! m_host->IsDialogOpen()))
         Poll (now);
     ProcessReplies();
 }
 
+bool Vort3ControlUnitContent::IsPollDue (uint32_t now) const
+{
+    const int interval = m_config != nullptr ? m_config->m_pollIntervals[kRefreshInterval] : 0;
+    return interval > 0 && now - m_lastPoll > (uint32_t) interval;
+}
+
 void Vort3ControlUnitContent::Poll (uint32_t now)
 {
-    auto* config = dynamic_cast<Era3GlobalConfiguration*> (m_services.editor.settings);
-    const int interval = config != nullptr ? config->m_pollIntervals[kRefreshInterval] : 0;
-    if (interval <= 0 || now - m_lastPoll <= (uint32_t) interval)
-        return;
     m_lastPoll = now;
     auto& watched = GetWatchedBlocks();
     for (auto& poll : m_polls)

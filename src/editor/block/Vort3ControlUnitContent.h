@@ -2,6 +2,8 @@
 
 #include "editor/block/ControlUnitContent.h"
 
+class Era3GlobalConfiguration;
+
 /** The control strip of the Vortane III: the periodic update and polling of the preset
     status, tempo, amp names and Global numbering, the CPU warning, the second hardware
     revision's four-digit readouts and the menu bar. The main content creates it;
@@ -26,8 +28,10 @@ protected:
 
 private:
     bool ShowsFourDigits() const;
+    bool IsPollDue (uint32_t now) const;
     void Poll (uint32_t now);
 
+    Era3GlobalConfiguration* const m_config; // the settings when they carry the intervals
     bool m_secondRevision = false;
     uint32_t m_lastPoll = 0;
 

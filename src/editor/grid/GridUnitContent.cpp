@@ -244,6 +244,7 @@ void GridUnitContent::UpdateBlocks()
     m_tilesCurrent = true;
     m_tilesEnabled = enabled;
     m_tilesGeneration = generation;
+    const bool loadedChanged = m_presetLoadedShown.Changed (enabled);
     for (int cell = 0; cell < kGridCells; ++cell)
     {
         int row = 0, column = 0;
@@ -252,8 +253,16 @@ void GridUnitContent::UpdateBlocks()
         if (enabled)
             m_deviceManager->GetCellState (cell, state);
         auto* tile = GetTile (row, column);
-        tile->SetBlockState (state);
-        tile->SetPresetLoaded (enabled);
+        // The polled state moves with every store, mostly to the same records: compare in
+        // one packed array rather than in each tile's own memory.
+        auto& shown = m_tileStates[(size_t) cell];
+        if (std::memcmp (&shown, &state, sizeof (state)) != 0)
+        {
+            tile->SetBlockState (state);
+            shown = tile->GetBlockState();
+        }
+        if (loadedChanged)
+            tile->SetPresetLoaded (enabled);
     }
 }
 
@@ -328,6 +337,7 @@ void GridUnitContent::ShowCell (int cell, juce::uint16 id, uint32_t connections)
         tile->SetBlockId (id);
         tile->SetEngaged (true, true);
     }
+    m_tileStates[(size_t) cell] = tile->GetBlockState();
     for (int k = 0; k < kRows; ++k)
     {
         if ((connections & (1u << k)) == 0 || column == 0)
@@ -585,6 +595,9 @@ void GridUnitContent::SetShowBlockInfo (bool on)
 
 void GridUnitContent::SetAllInfoModes (int mode)
 {
+    // The tick asks on every pass, with the same mode nearly always.
+    if (! m_infoModeShown.Changed (mode))
+        return;
     for (auto& tile : m_tiles)
         tile->SetInfoMode (mode);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device/family/DeviceRecords.h"
+#include "editor/LastApplied.h"
 #include "editor/grid/GridEditPlan.h"
 #include "editor/grid/CableComponent.h"
 #include "editor/grid/GridSliderComponent.h"
@@ -171,6 +172,9 @@ private:
     bool m_tilesCurrent = false;
     bool m_tilesEnabled = false;
     uint32_t m_tilesGeneration = 0;
+    std::array<BLOCK_STATE, kRows * kColumns> m_tileStates {}; // each tile's, by cell
+    LastApplied<int> m_infoModeShown;
+    LastApplied<bool> m_presetLoadedShown;
 
     std::array<std::unique_ptr<Vort3BlockComponent>, kRows * kColumns> m_tiles;
     std::array<std::unique_ptr<JackComponent>, kRows * kColumns> m_inputJacks, m_outputJacks;

@@ -40,7 +40,10 @@ protected:
         s.editor.commands = &commands;
         s.comm = r->panels.Services();
         s.saveDialog = dialog.get();
-        s.isDialogVisible = [this] { return dialogShown; };
+        s.isDialogVisible = [this] {
+            ++dialogQuestions;
+            return dialogShown;
+        };
         panel = std::make_unique<PerformCtrlsPanel> (s);
         panel->addToDesktop (juce::ComponentPeer::windowIsTemporary);
         panel->setTopLeftPosition (0, 0);
@@ -115,6 +118,7 @@ protected:
     std::unique_ptr<BlockLibrarySaveDlg> dialog;
     std::unique_ptr<PerformCtrlsPanel> panel;
     bool dialogShown = false;
+    int dialogQuestions = 0;
 };
 } // namespace
 
@@ -228,6 +232,28 @@ TEST_F (PerformPanel, NoPollingWhileADialogCoversTheView)
     dialogShown = false;
     Tick (500);
     EXPECT_EQ (TakeSlotReads().first, 30);
+}
+
+// Issue 45: the main window ticks the view while it is closed too; then it only takes the
+// replies its cells still wait for, without polling or walking the main window's dialogs.
+TEST_F (PerformPanel, AClosedViewTakesItsCellsRepliesWithoutPollingOrAskingAboutDialogs)
+{
+    Tick (500);
+    TakeSlotReads();
+    panel->Close();
+    panel->GetCell (0, false)->RequestSlot (true);
+    dialogQuestions = 0;
+    Tick (500);
+    Tick (500);
+    EXPECT_FALSE (panel->GetCell (0, false)->GetItem (kLabel2).pending) << "the reply was taken";
+    EXPECT_EQ (dialogQuestions, 0);
+    r->WaitForTraffic();
+    EXPECT_EQ (r->panels.Received (ACTION_GET_BLOCK_STATE).size(), 0u) << "no block-state poll";
+    EXPECT_EQ (TakeSlotReads(), std::make_pair (3, 0)) << "only the one cell's own read";
+
+    panel->Show();
+    Tick (500);
+    EXPECT_GT (dialogQuestions, 0) << "shown again, it polls and asks";
 }
 
 TEST_F (PerformPanel, TheLibraryMenuOffersTheSetsByNameAndAnEmptySubmenu)

@@ -496,3 +496,122 @@ TEST_F (ControlStrip, ATypedEntryTheDeviceIgnoresGivesWayToTheDevicesTextOnTheNe
         EXPECT_EQ (Readout (c.readout), c.shown) << c.readout;
     }
 }
+
+// Issue 45: the tick applies the amp labels and the lit buttons only when what they show
+// from moved; a change after a run of unchanged ticks must still reach the screen.
+TEST_F (ControlStrip, AChangeAfterUnchangedTicksStillShowsOnTheLabelsAndButtons)
+{
+    // The amp's name comes as the reply to its poll would bring it, without the poll's
+    // own answers in between.
+    config.m_pollIntervals.fill (0);
+    auto AmpName = [] (const char* name) {
+        PARAM_VALUE v;
+        v.effectId = 58;
+        v.text = name;
+        return v;
+    };
+    Connect();
+    device.SetPreset (0, 2, "P");
+    device.status.cells[10] = 58;
+    auto litScene = [&] {
+        int lit = -1;
+        for (int i = 0; i < 8; ++i)
+            if (strip->GetButton (i)->getToggleState())
+                lit = lit < 0 ? i : 99;
+        return lit;
+    };
+    auto lit = [&] (int index) { return strip->GetButton (index)->getToggleState(); };
+    struct STEP
+    {
+        const char* what;
+        std::function<void()> change;
+        std::function<bool()> shown;
+    };
+    const STEP steps[] = {
+        { "first look", [] {}, [&] { return litScene() == 2 && Text ("labelInfoAmp1") == "Amp 1: (A) "; } },
+        { "amp channel", [&] { device.channels[0] = 3; }, [&] { return Text ("labelInfoAmp1") == "Amp 1: (D) "; } },
+        { "amp name", [&] { strip->OnParamValue (AmpName ("Brit")); },
+          [&] { return Text ("labelInfoAmp1") == "Amp 1: (D) Brit"; } },
+        { "amp gone", [&] { device.status.cells[10] = 0; }, [&] { return Text ("labelInfoAmp1") == "Amp 1: Not Used"; } },
+        { "scene", [&] { device.status.scene = 5; }, [&] { return litScene() == 5; } },
+        { "panel", [&] { host.panels.perform = true; },
+          [&] { return lit (ControlUnitContent::kPerform) && ! lit (ControlUnitContent::kControllers); } },
+        { "edited block", [&] { host.panels.perform = false; host.panels.editedBlock = 2; },
+          [&] { return lit (ControlUnitContent::kControllers) && ! lit (ControlUnitContent::kPerform); } },
+        { "block info", [&] { host.blockInfo = true; }, [&] { return lit (ControlUnitContent::kBlockInfo); } },
+        { "status lost", [&] { device.statusValid = false; }, [&] { return litScene() == -1; } },
+        { "status back", [&] { device.statusValid = true; device.status.cells[10] = 58; },
+          [&] { return litScene() == 5 && Text ("labelInfoAmp1") == "Amp 1: (D) "; } },
+        { "reconnected", [&] { strip->SetConnected (false); Connect(); strip->OnParamValue (AmpName ("Lead")); },
+          [&] { return litScene() == 5 && Text ("labelInfoAmp1") == "Amp 1: (D) Lead"; } },
+    };
+    for (const auto& step : steps)
+    {
+        step.change();
+        Tick();
+        EXPECT_TRUE (step.shown()) << step.what;
+        for (int i = 0; i < 3; ++i)
+            Tick();
+        EXPECT_TRUE (step.shown()) << step.what << ", unchanged ticks later";
+    }
+
+}
+
+// Issue 45: the edit lock is applied once per change; controls enabled again in between
+// (a pause ended, an operation done) take the lock again on the next tick.
+TEST_F (ControlStrip, TheEditLockIsTakenAgainAfterTheControlsAreEnabledAgain)
+{
+    Connect();
+    device.SetPreset (0, 0, "P");
+    Tick();
+    auto allEnabled = [&] (bool enabled) {
+        for (auto* c : strip->GetLockedButtons())
+            if (c != nullptr && c->isEnabled() != enabled)
+                return false;
+        return true;
+    };
+    popup->setVisible (true);
+    Tick();
+    ASSERT_TRUE (allEnabled (false));
+    struct CASE
+    {
+        const char* what;
+        bool popupShown;
+        bool enabledAfter;
+    };
+    const CASE cases[] = {
+        { "pause ended, popup still up", true, false },
+        { "popup closed while paused", false, true },
+        { "popup up again, pause ended", true, false },
+    };
+    for (const auto& c : cases)
+    {
+        strip->SetCommunicationPaused (true);
+        popup->setVisible (c.popupShown);
+        Tick();
+        EXPECT_TRUE (allEnabled (false)) << c.what << ": paused";
+        strip->SetCommunicationPaused (false);
+        Tick();
+        EXPECT_TRUE (allEnabled (c.enabledAfter)) << c.what;
+        Tick();
+        EXPECT_TRUE (allEnabled (c.enabledAfter)) << c.what << ", a tick later";
+    }
+}
+
+// Issue 45: asking the main window about its dialogs walks every panel it holds; the strip
+// asks only when a poll is due.
+TEST_F (ControlStrip, AsksAboutOpenDialogsOnlyWhenAPollIsDue)
+{
+    config.m_globalRefreshRate = 3;
+    config.UpdatePollIntervals();
+    Connect();
+    device.SetPreset (0, 0, "P");
+    host.dialogQuestions = 0;
+    for (int i = 0; i < 30; ++i)
+        Tick();
+    EXPECT_EQ (host.dialogQuestions, 3); // 990 ms at one poll per 300 ms
+    host.dialogOpen = true;
+    for (int i = 0; i < 30; ++i)
+        Tick();
+    EXPECT_EQ (host.dialogQuestions, 33) << "refused polls stay due and ask on every tick";
+}
