@@ -1,6 +1,7 @@
 #include "device/manager/PolledDeviceState.h"
 
 #include <cstring>
+#include <memory>
 
 namespace
 {
@@ -15,6 +16,9 @@ uint16_t BlockIdOf (int value) { return (uint16_t) ((uint32_t) value & kBlockIdB
 void PolledDeviceState::SetStatus (const PRESET_STATUS& status)
 {
     const std::lock_guard<std::mutex> lock (m_lock);
+    // Most polls bring back what is already here; readers go by the generation.
+    if (m_statusValid && std::memcmp (&m_status, &status, sizeof (status)) == 0)
+        return;
     m_status = status;
     m_statusValid = true;
     Advance();
@@ -100,19 +104,23 @@ void PolledDeviceState::ClearBlockStates()
 void PolledDeviceState::StoreBlockState (const BLOCK_STATE& state)
 {
     const std::lock_guard<std::mutex> lock (m_lock);
-    if (auto* record = FindRecord (BlockIdOf ((int) state.words[0])))
-        *record = state;
+    auto* record = FindRecord (BlockIdOf ((int) state.words[0]));
+    if (record == nullptr || std::memcmp (record, &state, sizeof (state)) == 0)
+        return;
+    *record = state;
     Advance();
 }
 
 void PolledDeviceState::ReplaceBlockStates (const juce::Array<BLOCK_STATE>& states)
 {
     const std::lock_guard<std::mutex> lock (m_lock);
+    const auto before = std::make_unique<RECORDS> (m_records);
     ClearRecords();
     for (const auto& state : states)
         if (auto* record = FindRecord (BlockIdOf ((int) state.words[0])))
             *record = state;
-    Advance();
+    if (std::memcmp (before.get(), &m_records, sizeof (RECORDS)) != 0)
+        Advance();
 }
 
 bool PolledDeviceState::GetBlockState (int blockId, BLOCK_STATE& out) const
@@ -137,7 +145,7 @@ bool PolledDeviceState::GetCellState (int cell, BLOCK_STATE& out) const
     if (! juce::isPositiveAndBelow (cell, kGridCells))
         return false;
     const std::lock_guard<std::mutex> lock (m_lock);
-    out = m_cellStates[cell];
+    out = m_records.cells[cell];
     return true;
 }
 
@@ -231,15 +239,15 @@ const BLOCK_STATE* PolledDeviceState::FindRecord (uint16_t blockId) const
 BLOCK_STATE* PolledDeviceState::FindRecord (uint16_t blockId)
 {
     if (blockId == kControllersId)
-        return &m_controlState;
+        return &m_records.control;
     if (blockId == kFootControllerId)
-        return &m_footControllerState;
+        return &m_records.footController;
     if (blockId == kPerformanceId)
-        return &m_performanceState;
+        return &m_records.performance;
     if (blockId == 0 || ! m_statusValid)
         return nullptr;
     const int cell = FindCell (blockId);
-    return cell >= 0 ? &m_cellStates[cell] : nullptr;
+    return cell >= 0 ? &m_records.cells[cell] : nullptr;
 }
 
 int PolledDeviceState::FindCell (uint16_t blockId) const
@@ -252,9 +260,9 @@ int PolledDeviceState::FindCell (uint16_t blockId) const
 
 void PolledDeviceState::ClearRecords()
 {
-    for (auto& state : m_cellStates)
+    for (auto& state : m_records.cells)
         state = {};
-    m_controlState = {};
-    m_footControllerState = {};
-    m_performanceState = {};
+    m_records.control = {};
+    m_records.footController = {};
+    m_records.performance = {};
 }

@@ -80,8 +80,12 @@ private:
     std::atomic<uint32_t> m_generation { 0 };
     PRESET_STATUS m_status;
     bool m_statusValid = false;
-    BLOCK_STATE m_cellStates[kGridCells];
-    BLOCK_STATE m_controlState, m_footControllerState, m_performanceState;
+    struct RECORDS
+    {
+        BLOCK_STATE cells[kGridCells];
+        BLOCK_STATE control, footController, performance;
+    };
+    RECORDS m_records;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PolledDeviceState)
 };

@@ -109,12 +109,12 @@ TEST (PolledDeviceState, NewBlockStatesReplaceAllAndFindTheirCellsInTheNewGrid)
 }
 
 // Issue 45: the grid reads every cell on each tick unless the generation says nothing
-// was stored; a store that left it still would leave a tile showing an old state.
-TEST (PolledDeviceState, EveryStoreMovesTheGenerationAndNoQuestionDoes)
+// changed; a change that left it still would leave a tile showing an old state.
+TEST (PolledDeviceState, EveryChangeMovesTheGenerationAndNoRepeatOrQuestionDoes)
 {
     PolledDeviceState polled;
     BLOCK_STATE amp;
-    amp.words[0] = 58;
+    amp.words[0] = 3; // the block every cell of status 3 holds
     struct CASE
     {
         const char* what;
@@ -123,9 +123,14 @@ TEST (PolledDeviceState, EveryStoreMovesTheGenerationAndNoQuestionDoes)
     };
     const CASE cases[] = {
         { "status", [&] { polled.SetStatus (StatusOf (3)); }, true },
-        { "same status again", [&] { polled.SetStatus (StatusOf (3)); }, true },
+        // A store of what is already there leaves readers that go by the generation idle.
+        { "same status again", [&] { polled.SetStatus (StatusOf (3)); }, false },
+        { "another preset number", [&] { auto other = StatusOf (3); other.preset = 9; polled.SetStatus (other); }, true },
         { "one block", [&] { polled.StoreBlockState (amp); }, true },
-        { "all blocks", [&] { polled.ReplaceBlockStates ({ amp }); }, true },
+        { "the same block again", [&] { polled.StoreBlockState (amp); }, false },
+        { "all blocks, the same", [&] { polled.ReplaceBlockStates ({ amp }); }, false },
+        { "all blocks, one gone", [&] { polled.ReplaceBlockStates ({}); }, true },
+        { "all blocks, one back", [&] { polled.ReplaceBlockStates ({ amp }); }, true },
         { "clear blocks", [&] { polled.ClearBlockStates(); }, true },
         { "resync", [&] { polled.InvalidateStatus(); }, true },
         { "switch off", [&] { polled.Forget(); }, true },
