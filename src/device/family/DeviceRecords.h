@@ -85,3 +85,13 @@ struct PARAM_SET
     int32_t action = 0;
     float value = 0.0f;
 };
+
+inline PARAM_SET MakeParamSet (int effectId, int paramId, int action, float value)
+{
+    PARAM_SET set;
+    set.effectId = (uint16_t) effectId;
+    set.paramId = (uint16_t) paramId;
+    set.action = action;
+    set.value = value;
+    return set;
+}

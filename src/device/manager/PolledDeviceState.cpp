@@ -1,7 +1,6 @@
 #include "device/manager/PolledDeviceState.h"
 
 #include <cstring>
-#include <memory>
 
 namespace
 {
@@ -114,12 +113,12 @@ void PolledDeviceState::StoreBlockState (const BLOCK_STATE& state)
 void PolledDeviceState::ReplaceBlockStates (const juce::Array<BLOCK_STATE>& states)
 {
     const std::lock_guard<std::mutex> lock (m_lock);
-    const auto before = std::make_unique<RECORDS> (m_records);
+    const RECORDS before = m_records;
     ClearRecords();
     for (const auto& state : states)
         if (auto* record = FindRecord (BlockIdOf ((int) state.words[0])))
             *record = state;
-    if (std::memcmp (before.get(), &m_records, sizeof (RECORDS)) != 0)
+    if (std::memcmp (&before, &m_records, sizeof (RECORDS)) != 0)
         Advance();
 }
 

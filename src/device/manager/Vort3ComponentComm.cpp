@@ -24,15 +24,6 @@ bool SameParameter (const PARAM_SET& a, const PARAM_SET& b)
     return a.effectId == b.effectId && a.paramId == b.paramId && a.action == b.action;
 }
 
-PARAM_SET MakeSet (int effectId, int paramId, int action, float value)
-{
-    PARAM_SET set;
-    set.effectId = (uint16_t) effectId;
-    set.paramId = (uint16_t) paramId;
-    set.action = action;
-    set.value = value;
-    return set;
-}
 } // namespace
 
 namespace
@@ -363,7 +354,7 @@ void Vort3ComponentComm::SetWithUndo (const PARAM_SET& set, bool coalesce, juce:
 
 void Vort3ComponentComm::ClearWaiting (SET_SLOT& slot)
 {
-    slot.waiting = MakeSet (0, 0xFFFF, 0, 0.0f);
+    slot.waiting = MakeParamSet (0, 0xFFFF, 0, 0.0f);
 }
 
 void Vort3ComponentComm::GivePollingPauseBack (SET_SLOT& slot)
@@ -408,9 +399,9 @@ void Vort3ComponentComm::WriteName (int effectId, int base, uint32_t slot, const
     const int length = text.length();
     const int first = base + kNameParams * (int) slot;
     for (int i = 0; i < juce::jmin (length, kNameParams); ++i)
-        SetParamValue (MakeSet (effectId, first + i, ACTION_SET_PARAM, (float) (text[i] & 0x7F)), false, nullptr);
+        SetParamValue (MakeParamSet (effectId, first + i, ACTION_SET_PARAM, (float) (text[i] & 0x7F)), false, nullptr);
     if (length < kNameParams)
-        SetParamValue (MakeSet (effectId, first + length, ACTION_SET_PARAM, 0.0f), false, nullptr);
+        SetParamValue (MakeParamSet (effectId, first + length, ACTION_SET_PARAM, 0.0f), false, nullptr);
 }
 
 void Vort3ComponentComm::WritePerformControl (const PERFORM_ASSIGNMENT& a)
@@ -421,7 +412,7 @@ void Vort3ComponentComm::WritePerformControl (const PERFORM_ASSIGNMENT& a)
     const int slot = (int) a.slot;
     const int kindParam = (a.global ? 7148 : 0) + slot;
     const auto set = [&] (int paramId, int value) {
-        SetParamValue (MakeSet (effectId, paramId, ACTION_SET_PARAM, (float) value), false, nullptr);
+        SetParamValue (MakeParamSet (effectId, paramId, ACTION_SET_PARAM, (float) value), false, nullptr);
     };
 
     // The slot reads unassigned while its fields change.
@@ -443,7 +434,7 @@ void Vort3ComponentComm::SetStringParam (int effectId, int firstParamId, const u
     for (int i = 0; i < size / 2; ++i)
     {
         const int word = buffer[2 * i] + 256 * buffer[2 * i + 1];
-        SetParamValue (MakeSet (effectId, firstParamId + i, ACTION_SET_PARAM, (float) word), false, nullptr);
+        SetParamValue (MakeParamSet (effectId, firstParamId + i, ACTION_SET_PARAM, (float) word), false, nullptr);
     }
 }
 

@@ -165,9 +165,8 @@ void EditorHeaderLabels::Update (bool connected)
     shown.blockArrow = connected;
     shown.channelArrow = blockId != 0 && CanSetChannel (blockId, m_editor.GetCodec().GetModel());
     shown.libraryArrow = m_editor.ShowsBlockLibrary();
-    if (m_shown.has_value() && *m_shown == shown)
+    if (! m_shown.Changed (shown))
         return;
-    m_shown = shown;
     for (auto* label : { m_instructions.get(), m_presetNumber.get(), m_presetName.get() })
         if (label != nullptr)
             label->setVisible (shown.overview);

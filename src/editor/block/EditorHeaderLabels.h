@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/EditorServices.h"
+#include "editor/LastApplied.h"
 #include "editor/block/EffectEditorContent.h"
 #include "widgets/VEXLLabelComponent.h"
 
@@ -8,7 +9,6 @@
 
 #include <array>
 #include <memory>
-#include <optional>
 
 /** The block editor's header labels that the editor itself does not make: the overview
     shown while no block is edited (instructions, preset and scene numbers and names), the
@@ -60,8 +60,7 @@ private:
     std::unique_ptr<VEXLLabelComponent> m_instructions, m_presetNumber, m_presetName, m_performWarning;
     std::array<std::unique_ptr<VEXLLabelComponent>, 8> m_sceneNumbers, m_sceneNames;
     std::array<std::unique_ptr<VEXLLabelComponent>, 3> m_arrows;
-    /** What the labels were last set to show; none before the first Update. */
-    std::optional<SHOWN> m_shown;
+    LastApplied<SHOWN> m_shown;
     juce::Colour m_arrowNormal { 0xff888888 }, m_arrowPerform { 0xff888888 };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (EditorHeaderLabels)

@@ -15,7 +15,7 @@ GlobalBlockView::~GlobalBlockView() { m_control->removeChangeListener (this); }
 
 void GlobalBlockView::SetBlockId (uint16_t blockId)
 {
-    m_shownNumber = -1; // block 0 clears the text
+    m_shownNumber.Forget(); // block 0 clears the text
     m_control->SetBlockId (blockId);
 }
 
@@ -23,10 +23,8 @@ void GlobalBlockView::SetLinkedNumber (int number)
 {
     // The editor's tick sets the number each time: the text is formatted only on a change.
     const int shown = juce::jmax (0, number);
-    if (shown == m_shownNumber)
-        return;
-    m_shownNumber = shown;
-    m_control->SetLinkedNumber ((juce::uint16) shown);
+    if (m_shownNumber.Changed (shown))
+        m_control->SetLinkedNumber ((juce::uint16) shown);
 }
 
 EditorGlobalBlockControl::REQUEST GlobalBlockView::GetRequest (int& index) const

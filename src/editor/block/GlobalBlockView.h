@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/LastApplied.h"
 #include "editor/block/EditorGlobalBlock.h"
 #include "editor/grid/GlobalBlockCtrl.h"
 
@@ -28,8 +29,8 @@ private:
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
 
     std::unique_ptr<GlobalBlockCtrl> m_control;
-    /** The number the control shows; -1 when it shows none yet or its block changed. */
-    int m_shownNumber = -1;
+    /** The number the control shows; forgotten when its block changed. */
+    LastApplied<int> m_shownNumber;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (GlobalBlockView)
 };

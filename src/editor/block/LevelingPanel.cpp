@@ -35,12 +35,7 @@ constexpr int kStepUpSmall = 10, kStepUpLarge = 12, kStepDownSmall = 11, kStepDo
 
 PARAM_SET MakeSet (const LEVELING_CHANGE& c, int action, float value)
 {
-    PARAM_SET set;
-    set.effectId = c.effectId;
-    set.paramId = c.paramId;
-    set.action = action;
-    set.value = value;
-    return set;
+    return MakeParamSet (c.effectId, c.paramId, action, value);
 }
 
 juce::Component* ComponentOf (VEXLEffectParam* control) { return GetControlComponent (control); }

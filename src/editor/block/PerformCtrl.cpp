@@ -20,15 +20,6 @@ using namespace PerformSlotLayout;
 constexpr int kKnobStyle = 10, kDropdownStyle = 59, kToggleStyle = 28;
 constexpr int kReadBack = 0, kSet = 9;
 
-PARAM_SET MakeSet (int effectId, int paramId, int action, float value)
-{
-    PARAM_SET s;
-    s.effectId = (uint16_t) effectId;
-    s.paramId = (uint16_t) paramId;
-    s.action = action;
-    s.value = value;
-    return s;
-}
 
 juce::Point<int> ReadPlacement (const juce::XmlElement& e)
 {
@@ -346,7 +337,7 @@ void PerformCtrl::BuildControl()
     for (auto* label : { m_label1.get(), m_label2.get() })
         if (label != nullptr)
             label->toFront (false);
-    SetParamValue (MakeSet (blockId, paramId, kReadBack, 0.0f), false, nullptr);
+    SetParamValue (MakeParamSet (blockId, paramId, kReadBack, 0.0f), false, nullptr);
     if (m_listener != nullptr)
         m_listener->WatchBlock (blockId);
 }
@@ -440,7 +431,7 @@ void PerformCtrl::SendPlan (const EDITOR_SEND_PLAN& plan)
     if (plan.route != ESR_REQUESTS)
         return;
     for (const auto& r : plan.requests)
-        SetParamValue (MakeSet (r.effectId, r.paramId, r.action, r.value), r.way == ESW_UNDOABLE_COALESCING, nullptr);
+        SetParamValue (MakeParamSet (r.effectId, r.paramId, r.action, r.value), r.way == ESW_UNDOABLE_COALESCING, nullptr);
 }
 
 bool PerformCtrl::GetValueList (int effectId, int paramId, PARAM_DEFINITION& definition, juce::StringArray& strings)
@@ -472,7 +463,7 @@ void PerformCtrl::labelTextChanged (juce::Label* label)
     for (int i = 0; i < kLabelLength; ++i)
     {
         const int code = i < text.length() ? (int) (text[i] & 0x7F) : 0;
-        SetParamValue (MakeSet (BlockOf (m_global), first + i, kSet, (float) code), false, nullptr);
+        SetParamValue (MakeParamSet (BlockOf (m_global), first + i, kSet, (float) code), false, nullptr);
     }
 }
 

@@ -66,12 +66,7 @@ void Vort3ControlUnitContent::UpdateFromDevice()
                     m_device->RequestBlockRefresh (i == 0 ? kAmp1 : kAmp2);
             // The device wants the tempo read back after a preset or scene change; the
             // reply carries nothing the strip uses.
-            PARAM_SET readBack;
-            readBack.effectId = kControllersBlock;
-            readBack.paramId = 32;
-            readBack.action = 0;
-            readBack.value = 0.0f;
-            SetParamValue (readBack, false, nullptr);
+            SetParamValue (MakeParamSet (kControllersBlock, 32, 0, 0.0f), false, nullptr);
             for (int block : { kAmp1, kAmp2, kControllersBlock })
                 GetWatchedBlocks().SetState ((int16_t) block, 0);
         }

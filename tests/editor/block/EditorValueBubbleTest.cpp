@@ -1,6 +1,7 @@
 #include "editor/block/EditorValueBubble.h"
 
 #include "support/EditorToolsRig.h"
+#include "support/KnobOnEditor.h"
 #include "support/MouseEvents.h"
 #include "widgets/VEXLRotaryKnob.h"
 #include "widgets/VortaneReadout.h"
@@ -21,28 +22,6 @@ struct FakeBubble final : EditorValueBubble
     juce::Component component;
     juce::String name = "unset", value;
     std::vector<std::pair<bool, int>> calls;
-};
-
-/** A knob of the editor whose readout shows only while it is edited. */
-struct KnobOnEditor
-{
-    explicit KnobOnEditor (EffectEditorContent& editor, bool hiddenReadout)
-    {
-        knob.setBounds (200, 300, 60, 60);
-        VEXLRotaryKnob::READOUT_PROPERTIES p;
-        p.width = 60;
-        p.height = 16;
-        p.hideWhenEditorClosed = hiddenReadout;
-        knob.CreateReadout (p);
-        if (auto* readout = knob.GetReadout())
-        {
-            readout->SetHideWhenEditorClosed (hiddenReadout);
-            readout->SetText ("4.5");
-        }
-        knob.SetParamId (7);
-        editor.addAndMakeVisible (knob);
-    }
-    VEXLRotaryKnob knob;
 };
 } // namespace
 

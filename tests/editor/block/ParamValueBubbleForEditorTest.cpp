@@ -1,8 +1,7 @@
 #include "editor/block/ParamValueBubbleForEditor.h"
 
 #include "support/EditorToolsRig.h"
-#include "widgets/VEXLRotaryKnob.h"
-#include "widgets/VortaneReadout.h"
+#include "support/KnobOnEditor.h"
 
 #include <gtest/gtest.h>
 
@@ -26,18 +25,9 @@ TEST (ParamValueBubbleForEditor, TheSkinsBubbleShowsAKnobsValueAboveIt)
 
     r.editor->addChildComponent (bubble->GetBubbleComponent());
     r.editor->SetValueBubble (bubble.get());
-    VEXLRotaryKnob knob;
-    knob.setBounds (200, 300, 60, 60);
-    VEXLRotaryKnob::READOUT_PROPERTIES p;
-    p.width = 60;
-    p.height = 16;
-    p.hideWhenEditorClosed = true;
-    knob.CreateReadout (p);
+    KnobOnEditor k (*r.editor, true, "4.5 dB", 12);
+    auto& knob = k.knob;
     ASSERT_NE (knob.GetReadout(), nullptr);
-    knob.GetReadout()->SetHideWhenEditorClosed (true);
-    knob.GetReadout()->SetText ("4.5 dB");
-    knob.SetParamId (12);
-    r.editor->addAndMakeVisible (knob);
 
     r.editor->ShowValueBubble (true, 0, &knob);
     auto& shown = bubble->GetBubble();
