@@ -80,7 +80,7 @@ struct DiscoveryRig
             if (! EmulatorsIdle())
                 return false;
             clock.Advance (stepMs);
-            transport.notify();
+            transport.Wake();
             juce::Thread::sleep (1);
         }
         return done();

@@ -34,7 +34,7 @@ struct EmulatorRig
     void Advance (uint32_t ms)
     {
         clock->Advance (ms);
-        transport.notify();
+        transport.Wake();
     }
 
     /** Moves the clock a step at a time until `done` holds, each step once the emulator

@@ -11,7 +11,7 @@ namespace
 constexpr int kSplitFragment = 64;
 } // namespace
 
-Vort3Emulator::Vort3Emulator() : juce::Thread ("Vort3Emulator")
+Vort3Emulator::Vort3Emulator() : WakeableThread ("Vort3Emulator")
 {
     InstallVort3EmulatorAnswers (*this);
     startThread();
@@ -225,7 +225,7 @@ void Vort3Emulator::Receive (const juce::MidiMessage& message, int generation)
             return;
         m_inbox.emplace_back (message, generation);
     }
-    notify();
+    Wake();
 }
 
 void Vort3Emulator::AttachInput (juce::MidiInputCallback* callback, int generation)
@@ -287,7 +287,7 @@ void Vort3Emulator::run()
                 waitMs = Clock::Get().RealWaitMs (juce::jmax (0, (int) (m_outbox.front().due - Clock::Get().Now())));
         }
         if (waitMs != 0)
-            wait (waitMs);
+            SleepUntilWoken (waitMs);
     }
 }
 

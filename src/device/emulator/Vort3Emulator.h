@@ -3,6 +3,7 @@
 #include <juce_audio_basics/juce_audio_basics.h>
 #include <juce_audio_devices/juce_audio_devices.h>
 
+#include "core/WakeableThread.h"
 #include "device/emulator/Vort3EmulatorBlockStore.h"
 #include "device/emulator/Vort3EmulatorCabStore.h"
 #include "device/emulator/Vort3EmulatorEditState.h"
@@ -101,7 +102,7 @@ enum EMULATOR_FAULT
     them, after the reply delay. Times are read from the Clock seam. Every public method
     may be called from any thread; handlers run on the emulator's thread with the state
     locked. */
-class Vort3Emulator final : private juce::Thread
+class Vort3Emulator final : private WakeableThread
 {
 public:
     /** Gives the replies to one request; may change the state. */

@@ -9,7 +9,7 @@ constexpr int kStopWaitMs = 5000;
 }
 
 MidiPortListRefresher::MidiPortListRefresher (MidiPortPair& ports)
-    : juce::Thread ("MidiPortLists"), m_ports (ports)
+    : WakeableThread ("MidiPortLists"), m_ports (ports)
 {
     RefreshNow();
     startThread();
@@ -37,7 +37,7 @@ void MidiPortListRefresher::RequestRefresh()
         const std::lock_guard<std::mutex> due (m_dueLock);
         m_requested = true;
     }
-    notify();
+    Wake();
 }
 
 bool MidiPortListRefresher::ClaimDue (int& waitMs)
@@ -66,6 +66,6 @@ void MidiPortListRefresher::run()
             m_ports.RefreshPortLists();
             continue;
         }
-        wait (Clock::Get().RealWaitMs (waitMs));
+        SleepUntilWoken (Clock::Get().RealWaitMs (waitMs));
     }
 }

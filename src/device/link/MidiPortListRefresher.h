@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/WakeableThread.h"
 #include <juce_core/juce_core.h>
 
 #include <cstdint>
@@ -10,7 +11,7 @@ class MidiPortPair;
 /** Re-reads the port lists of a port pair on its own thread every two seconds, so the
     system's slow listing never holds up the message thread, which only reads the last
     lists from the pair. Owned by MidiProcessing; any thread may call it. */
-class MidiPortListRefresher final : private juce::Thread
+class MidiPortListRefresher final : private WakeableThread
 {
 public:
     static constexpr uint32_t kIntervalMs = 2000;

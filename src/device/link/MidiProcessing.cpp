@@ -15,7 +15,7 @@ constexpr uint32_t kNever = 0x7FFFFFFF; // as far ahead as the wrapping clock ca
 } // namespace
 
 MidiProcessing::MidiProcessing (MidiPortBackend& backend)
-    : juce::Thread ("MidiProcessing"),
+    : WakeableThread ("MidiProcessing"),
       m_ports (backend),
       m_multiMsg (*this, true)
 {
@@ -194,7 +194,7 @@ void MidiProcessing::PauseCommunication (bool pause)
         if (pause)
             MarkAllQueuedForCancel();
     }
-    notify();
+    Wake();
 }
 
 bool MidiProcessing::IsCommunicationPaused() const
@@ -225,7 +225,7 @@ void MidiProcessing::run()
         SendQueued (true);
         CheckPorts();
         if (const int waitMs = ComputeWaitTime(); waitMs != 0)
-            wait (waitMs);
+            SleepUntilWoken (waitMs);
     }
 
     // Shutting down: nothing queued is sent, and nobody is left waiting.
@@ -338,7 +338,7 @@ void MidiProcessing::SendQueued (bool onOwnThread)
     {
         if (! onOwnThread)
         {
-            notify();
+            Wake();
             return;
         }
         blockingLock = std::make_unique<juce::ScopedLock> (m_sendLock);
@@ -368,7 +368,7 @@ void MidiProcessing::SendQueued (bool onOwnThread)
                 // Its time-out may fall due before the transport's thread looks at the clock again.
                 const auto due = Clock::Get().Now() + next->GetRemainingTime();
                 if (! onOwnThread && (int32_t) (due - m_nextLook) < 0)
-                    notify();
+                    Wake();
                 return;
             }
         }
@@ -403,7 +403,7 @@ void MidiProcessing::OnMidiReceived (const juce::MidiMessage& message)
     }
     Release (settled);
     if (sendNext)
-        notify();
+        Wake();
 }
 
 void MidiProcessing::CheckPorts()
@@ -535,7 +535,7 @@ void MidiProcessing::PurgeCancelledTransactions()
     // Taken out here and now under the queue lock, so a requester may free what it
     // cancelled without waiting for the thread's next pass.
     PurgeQueue();
-    notify();
+    Wake();
 }
 
 bool MidiProcessing::RemoveTransaction (SysExTransaction* transaction)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/WakeableThread.h"
 #include "device/link/MidiPortBackend.h"
 #include "device/link/MidiPortListRefresher.h"
 #include "device/link/MidiPortPair.h"
@@ -21,7 +22,7 @@ class SysExTransaction;
     flight sends it, and a reply settles its transaction on the input's thread, so a
     round trip takes no hop through the transport's thread; that thread sleeps until a
     time-out or port check falls due or a transaction waits behind one just settled. */
-class MidiProcessing final : public juce::Thread,
+class MidiProcessing final : public WakeableThread,
                              private MidiPortReceiver
 {
 public:

@@ -45,33 +45,40 @@ ParamMessageCodec::~ParamMessageCodec() = default;
 
 void ParamMessageCodec::PackData (const uint8_t* data, int count, uint8_t* out)
 {
+    // The bytes as one bit stream, most significant bit first, seven bits to a byte;
+    // the last one is filled up with zeros.
     const int groups = PackedSize (count);
+    uint32_t bits = 0;
+    int held = 0, next = 0;
     for (int g = 0; g < groups; ++g)
     {
-        uint8_t byte = 0;
-        for (int b = 0; b < 7; ++b)
+        if (held < 7)
         {
-            const int bit = g * 7 + b;
-            const int src = bit / 8;
-            const int v = src < count ? (data[src] >> (7 - bit % 8)) & 1 : 0;
-            byte = (uint8_t) (byte << 1 | v);
+            bits = bits << 8 | (next < count ? data[next] : 0u);
+            ++next;
+            held += 8;
         }
-        out[g] = byte;
+        held -= 7;
+        out[g] = (uint8_t) ((bits >> held) & 0x7F);
+        bits &= (1u << held) - 1;
     }
 }
 
 void ParamMessageCodec::UnpackData (const uint8_t* packed, int packedCount, uint8_t* out, int maxOut)
 {
     const int outCount = juce::jmin (maxOut, packedCount * 7 / 8);
+    uint32_t bits = 0;
+    int held = 0, next = 0;
     for (int i = 0; i < outCount; ++i)
     {
-        uint8_t byte = 0;
-        for (int b = 0; b < 8; ++b)
+        while (held < 8)
         {
-            const int bit = i * 8 + b;
-            byte = (uint8_t) (byte << 1 | ((packed[bit / 7] >> (6 - bit % 7)) & 1));
+            bits = bits << 7 | (packed[next++] & 0x7Fu);
+            held += 7;
         }
-        out[i] = byte;
+        held -= 8;
+        out[i] = (uint8_t) (bits >> held);
+        bits &= (1u << held) - 1;
     }
 }
 

@@ -28,7 +28,7 @@ SysExMultiMsgTimer::~SysExMultiMsgTimer()
     if (stepper != nullptr)
     {
         stepper->signalThreadShouldExit();
-        stepper->notify();
+        stepper->Wake();
         stepper->stopThread (4000);
     }
 }
@@ -37,7 +37,7 @@ void SysExMultiMsgTimer::Stepper::run()
 {
     while (! threadShouldExit())
     {
-        wait (-1);
+        SleepUntilWoken (-1);
         if (threadShouldExit())
             return;
         m_owner.StepFastMode();
@@ -55,7 +55,7 @@ void SysExMultiMsgTimer::WakeStepper()
         m_stepper->startThread();
     }
     // A wake while it steps is kept, so the next step is never lost.
-    m_stepper->notify();
+    m_stepper->Wake();
 }
 
 bool SysExMultiMsgTimer::SetData (const void* bytes, int length, uint8_t modelSelector)

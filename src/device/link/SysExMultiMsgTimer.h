@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/WakeableThread.h"
 #include "device/link/SysExMessageSplitter.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
@@ -69,10 +70,10 @@ public:
 
 private:
     /** Steps the fast mode each time it is woken; sleeps otherwise. */
-    class Stepper final : public juce::Thread
+    class Stepper final : public WakeableThread
     {
     public:
-        explicit Stepper (SysExMultiMsgTimer& owner) : juce::Thread ("Multi-message sender"), m_owner (owner) {}
+        explicit Stepper (SysExMultiMsgTimer& owner) : WakeableThread ("Multi-message sender"), m_owner (owner) {}
         void run() override;
 
     private:

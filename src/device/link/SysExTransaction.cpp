@@ -55,26 +55,34 @@ int SysExTransaction::GetStatus() const
 
 bool SysExTransaction::WaitForCompletion (int ms)
 {
-    std::unique_lock<std::mutex> lock (m_doneLock);
-    const auto signalled = [this] { return m_signalled; };
+    auto& done = *m_done;
+    std::unique_lock<std::mutex> lock (done.lock);
+    const auto signalled = [&done] { return done.signalled; };
     if (ms < 0)
-        m_done.wait (lock, signalled);
-    else if (! m_done.wait_for (lock, std::chrono::milliseconds (ms), signalled))
+        done.woken.wait (lock, signalled);
+    else if (! done.woken.wait_for (lock, std::chrono::milliseconds (ms), signalled))
         return false;
-    m_signalled = false;
+    done.signalled = false;
     return true;
 }
 
 void SysExTransaction::WakeWaiter()
 {
-    const std::lock_guard<std::mutex> lock (m_doneLock);
-    Signal();
+    Signal ([] (DONE_STATE&) {});
 }
 
-void SysExTransaction::Signal()
+template <typename Change>
+void SysExTransaction::Signal (Change&& change)
 {
-    m_signalled = true;
-    m_done.notify_all();
+    // Held past the last touch of the transaction itself, which its requester may free
+    // once the lock below is let go.
+    const auto done = m_done;
+    {
+        const std::lock_guard<std::mutex> lock (done->lock);
+        change (*done);
+        done->signalled = true;
+    }
+    done->woken.notify_all();
 }
 
 int SysExTransaction::GetNumResponses() const
@@ -164,16 +172,19 @@ void SysExTransaction::SetActive (bool flag)
 {
     // The requester is woken once, when the transport lets go: before that its status
     // reads pending whatever the state.
-    const std::lock_guard<std::mutex> lock (m_doneLock);
-    m_active = flag;
     if (! flag)
-        Signal();
+    {
+        Signal ([] (DONE_STATE& done) { done.active = false; });
+        return;
+    }
+    const std::lock_guard<std::mutex> lock (m_done->lock);
+    m_done->active = true;
 }
 
 bool SysExTransaction::IsActive() const
 {
-    const std::lock_guard<std::mutex> lock (m_doneLock);
-    return m_active;
+    const std::lock_guard<std::mutex> lock (m_done->lock);
+    return m_done->active;
 }
 
 void SysExTransaction::SetState (int state)

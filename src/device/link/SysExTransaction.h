@@ -5,6 +5,7 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 
 /** States of a transaction; GetStatus reads 0 while the transport still holds it. */
@@ -72,8 +73,21 @@ public:
     uint32_t GetRemainingTime() const;
 
 private:
-    /** Wakes one wait; the done lock is held. */
-    void Signal();
+    /** The activity flag and the wake-up, shared with whoever wakes the requester: the
+        requester may free the transaction as soon as it reads it inactive, and the waker
+        still holds this state while it notifies after letting go of the lock (notifying
+        under the lock would wake the requester only to block on that lock). */
+    struct DONE_STATE
+    {
+        bool active = false;
+        bool signalled = false;
+        std::mutex lock;
+        std::condition_variable woken;
+    };
+
+    /** Marks the wait woken, `change` applied under the lock, then wakes it. */
+    template <typename Change>
+    void Signal (Change&& change);
 
     juce::MidiMessage m_request;
     juce::Array<juce::MidiMessage> m_responses;
@@ -91,14 +105,7 @@ private:
     int32_t m_state = TRANSACTION_PENDING;
     mutable juce::CriticalSection m_stateLock;
 
-    // The activity flag and the wake-up share one plain lock, which the transport holds
-    // while it wakes the requester: the requester reads the flag only once that is done,
-    // so it never frees the transaction under the transport's hands, and it finds the
-    // lock free when it wakes.
-    bool m_active = false;
-    bool m_signalled = false;
-    mutable std::mutex m_doneLock;
-    std::condition_variable m_done;
+    const std::shared_ptr<DONE_STATE> m_done = std::make_shared<DONE_STATE>();
 
     int32_t m_expected = 1;
     mutable juce::CriticalSection m_expectedLock;

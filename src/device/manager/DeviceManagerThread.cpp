@@ -38,7 +38,7 @@ bool IsArgumentOfJob (int32_t kind, const DM_JOB_ARGUMENT& argument)
 
 DeviceManagerThread::DeviceManagerThread (const DEVICE_INFO& info, const juce::String& name,
                                           const DEVICE_THREAD_SERVICES& services)
-    : juce::Thread (name.isEmpty() ? juce::String ("DeviceManagerThread") : name),
+    : WakeableThread (name.isEmpty() ? juce::String ("DeviceManagerThread") : name),
       m_midiProcessing (services.midiProcessing),
       m_effectManager (services.effectManager),
       m_blockLibrary (services.blockLibrary),
@@ -60,7 +60,7 @@ DeviceManagerThread::~DeviceManagerThread()
 
 void DeviceManagerThread::exitSignalSent()
 {
-    notify();
+    Wake();
     const std::lock_guard<std::mutex> lock (m_waitLock);
     if (m_waitingOn != nullptr)
         m_waitingOn->WakeWaiter();
@@ -117,14 +117,14 @@ void DeviceManagerThread::SuspendStatusPolling (bool suspend)
 {
     const std::lock_guard<std::recursive_mutex> lock (m_pollDataLock);
     if (std::exchange (m_statusSuspended, suspend) != suspend)
-        notify();
+        Wake();
 }
 
 void DeviceManagerThread::SuspendBlockStatePolling (bool suspend)
 {
     const std::lock_guard<std::recursive_mutex> lock (m_pollDataLock);
     if (std::exchange (m_blockSuspended, suspend) != suspend)
-        notify();
+        Wake();
 }
 
 bool DeviceManagerThread::IsStatusPollingSuspended() const
@@ -147,7 +147,7 @@ void DeviceManagerThread::SetPollIntervals (uint32_t statusMs, uint32_t blockMs)
         return;
     m_statusIntervalMs = statusMs;
     m_blockIntervalMs = blockMs;
-    notify();
+    Wake();
 }
 
 void DeviceManagerThread::PublishStatus (const PRESET_STATUS& status, bool valid)

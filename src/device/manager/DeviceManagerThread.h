@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/WakeableThread.h"
 #include "device/link/ParamMessageCodec.h"
 #include "device/link/TransferMessages.h"
 #include "device/family/DeviceRecords.h"
@@ -114,7 +115,7 @@ struct DEVICE_THREAD_SERVICES
     job publishes the preset status and block states under the poll-data lock, which
     the message thread only tries. The message thread creates, starts, cancels and
     deletes it; the model's subclass supplies the filter and the cab readers. */
-class DeviceManagerThread : public juce::Thread,
+class DeviceManagerThread : public WakeableThread,
                             private juce::Thread::Listener
 {
 public:

@@ -181,7 +181,7 @@ void DeviceManagerThread::Run_PollDevice()
             const int blockMs = untilNext (m_lastBlockRead, blockInterval);
             sleepMs = sleepMs < 0 ? blockMs : juce::jmin (sleepMs, blockMs);
         }
-        wait (Clock::Get().RealWaitMs (sleepMs));
+        SleepUntilWoken (Clock::Get().RealWaitMs (sleepMs));
     }
 
     const std::lock_guard<std::recursive_mutex> lock (m_pollDataLock);

@@ -170,7 +170,7 @@ bool DeviceManagerThread::SendMessagesAndWait (const juce::MemoryBlock& image)
         const int state = sender.GetState();
         if (state != MULTI_MSG_RUNNING && state != MULTI_MSG_PAUSED)
             break;
-        wait (1);
+        SleepUntilWoken (1);
     }
 
     sender.SetData (image.getData(), (int) image.getSize(), m_deviceInfo.model);
@@ -181,16 +181,16 @@ bool DeviceManagerThread::SendMessagesAndWait (const juce::MemoryBlock& image)
         const int state = sender.GetState();
         if (state == MULTI_MSG_ALL_SENT)
         {
-            wait (1);
+            SleepUntilWoken (1);
             return true;
         }
         if (state == MULTI_MSG_CANCELLED || state == MULTI_MSG_REFUSED || state == MULTI_MSG_NO_OUTPUT
             || state == MULTI_MSG_TIMED_OUT)
         {
-            wait (1);
+            SleepUntilWoken (1);
             return false;
         }
-        wait (1);
+        SleepUntilWoken (1);
     }
     return false;
 }

@@ -71,7 +71,7 @@ TEST (MidiProcessingStress, TenThousandTransactionsEachEndInExactlyOneFinalState
                 {
                     skipped.insert (address);
                     clock.Skip (kTimeoutMs + 1);
-                    rig.transport.notify();
+                    rig.transport.Wake();
                     break;
                 }
         return false;
