@@ -5,7 +5,8 @@
 // Both start together, the application with settings for the emulator's ports and more
 // than one instance allowed (another copy running on the machine would make it quit);
 // after `settle` seconds (15) each one's CPU time is taken over `seconds` (60), in
-// ten-second slices. Goal: the ratio at most 1.2.
+// ten-second slices. Goal: the ratio at most 1.2. The ratio without the emulator's thread
+// (the device's stand-in, whose replies a real unit computes itself) is printed beside it.
 #include "BenchSettings.h"
 #include "WatchedProcess.h"
 
@@ -38,32 +39,43 @@ int main (int argc, char** argv)
         // Taken in slices of ten seconds: on a loaded machine a build stalls one program
         // now and then, and the median slice is what the two cost side by side.
         constexpr int kSlice = 10;
-        std::vector<double> ratios;
+        // The emulator stands in for the device, which costs the computer nothing: the
+        // application's own share is shown beside the whole process.
+        const std::string device = "Vort3Emulator";
+        std::vector<double> ratios, ownRatios;
         double appCpu = 0.0, windowCpu = 0.0;
         for (int done = 0; done < seconds; done += kSlice)
         {
             const int slice = std::min (kSlice, seconds - done);
-            const double appStart = app.CpuSeconds(), windowStart = window.CpuSeconds();
+            const double appStart = app.CpuSeconds(), ownStart = app.CpuSeconds (device),
+                         windowStart = window.CpuSeconds();
             std::this_thread::sleep_for (std::chrono::seconds (slice));
-            const double appSlice = app.CpuSeconds() - appStart, windowSlice = window.CpuSeconds() - windowStart;
+            const double appSlice = app.CpuSeconds() - appStart, ownSlice = app.CpuSeconds (device) - ownStart,
+                         windowSlice = window.CpuSeconds() - windowStart;
             appCpu += appSlice;
             windowCpu += windowSlice;
             if (windowSlice > 0.0)
+            {
                 ratios.push_back (appSlice / windowSlice);
+                ownRatios.push_back (ownSlice / windowSlice);
+            }
         }
         appCpu = appCpu / seconds * 100.0;
         windowCpu = windowCpu / seconds * 100.0;
-        std::sort (ratios.begin(), ratios.end());
-        const double medianRatio = ratios.empty() ? 0.0 : ratios[ratios.size() / 2];
+        const auto median = [] (std::vector<double>& v) {
+            std::sort (v.begin(), v.end());
+            return v.empty() ? 0.0 : v[v.size() / 2];
+        };
+        const double medianRatio = median (ratios), medianOwnRatio = median (ownRatios);
 
         if (! app.IsRunning() || ! window.IsRunning())
             std::printf ("a program ended early\n");
         else
         {
             std::printf ("over %d s: application %.2f %% of a core (%s), empty window %.2f %%, ratio %.2f, "
-                         "median of %d-s slices %.2f (goal <= 1.2)\n",
+                         "median of %d-s slices %.2f (goal <= 1.2); without the emulator's thread %.2f\n",
                          seconds, appCpu, connected ? "connected and polling" : "NOT polling", windowCpu,
-                         windowCpu > 0.0 ? appCpu / windowCpu : 0.0, kSlice, medianRatio);
+                         windowCpu > 0.0 ? appCpu / windowCpu : 0.0, kSlice, medianRatio, medianOwnRatio);
             result = connected ? 0 : 1;
         }
     }

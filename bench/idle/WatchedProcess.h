@@ -53,11 +53,13 @@ public:
     /** Time its threads have run so far, in seconds: the scheduler's own count, as
         the tick-sampled user and system times are coarse for a program this quiet. A
         thread that ended takes its time with it, so this is for programs whose threads
-        live as long as they do. */
-    double CpuSeconds() const
+        live as long as they do. A thread named `except` is left out. */
+    double CpuSeconds (const std::string& except = {}) const
     {
         double seconds = 0.0;
         ForEachThread ([&] (const std::string& task) {
+            if (! except.empty() && ThreadName (task) == except)
+                return;
             std::ifstream schedstat (task + "/schedstat");
             long long ns = 0;
             if (schedstat >> ns)
@@ -73,15 +75,19 @@ public:
     bool HasThread (const std::string& name) const
     {
         bool found = false;
-        ForEachThread ([&] (const std::string& task) {
-            std::ifstream comm (task + "/comm");
-            std::string text;
-            found = found || (std::getline (comm, text) && text == name);
-        });
+        ForEachThread ([&] (const std::string& task) { found = found || ThreadName (task) == name; });
         return found;
     }
 
 private:
+    static std::string ThreadName (const std::string& task)
+    {
+        std::ifstream comm (task + "/comm");
+        std::string text;
+        std::getline (comm, text);
+        return text;
+    }
+
     template <typename Use>
     void ForEachThread (Use&& use) const
     {
