@@ -139,15 +139,18 @@ TEST (CabNameLabelOnEmulator, AnExportWritesTheDevicesDumpByteForByte)
 
 TEST (CabNameLabelOnEmulator, AFailedWriteShowsItsErrorAndACancelWritesNothing)
 {
-    ExportRig rig;
-    const auto blocker = rig.folder / "plain";
-    ASSERT_TRUE (blocker.replaceWithText ("a file where a folder would go"));
-    rig.Export (blocker.getChildFile ("sub").getChildFile ("x.syx"));
-    ASSERT_EQ (rig.dialogs.GetShown().size(), 2u);
-    EXPECT_EQ (rig.dialogs.GetShown()[1].kind, "message");
-    EXPECT_EQ (rig.dialogs.GetShown()[1].title, "Rigwright III");
-    EXPECT_TRUE (rig.dialogs.GetShown()[1].text.isNotEmpty());
-
+    // One rig at a time: each installs its test clock for the whole process, and the
+    // first one's transport would read the second's clock as it goes.
+    {
+        ExportRig rig;
+        const auto blocker = rig.folder / "plain";
+        ASSERT_TRUE (blocker.replaceWithText ("a file where a folder would go"));
+        rig.Export (blocker.getChildFile ("sub").getChildFile ("x.syx"));
+        ASSERT_EQ (rig.dialogs.GetShown().size(), 2u);
+        EXPECT_EQ (rig.dialogs.GetShown()[1].kind, "message");
+        EXPECT_EQ (rig.dialogs.GetShown()[1].title, "Rigwright III");
+        EXPECT_TRUE (rig.dialogs.GetShown()[1].text.isNotEmpty());
+    }
     ExportRig cancelled;
     cancelled.Export (juce::File());
     EXPECT_EQ (cancelled.dialogs.GetShown().size(), 1u);
