@@ -46,8 +46,8 @@ TEST (WakeableThread, TheExitSignalEndsASleepWithNoTimeLimit)
     sleeper.startThread();
     while (! sleeper.asleep)
         juce::Thread::yield();
-    sleeper.Wake();
-    // Stopped by the exit signal alone: the sleep has no time limit to run out.
+    // Stopped by the exit signal alone: the sleep has no time limit to run out. Sent
+    // before the sleep begins, it is kept for it.
     EXPECT_TRUE (sleeper.stopThread (5000));
-    EXPECT_LE (sleeper.wakes.load(), 1);
+    EXPECT_EQ (sleeper.wakes.load(), 1);
 }

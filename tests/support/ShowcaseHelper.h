@@ -23,6 +23,13 @@ inline int FirstServerNumber()
     return 1000 + (int) ((getpid() * 16 + calls++) % 30000);
 }
 
+/** How long a helper may take: a sanitized build runs it many times slower. */
+#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
+inline constexpr int kHelperMinutes = 10;
+#else
+inline constexpr int kHelperMinutes = 1;
+#endif
+
 inline ::testing::AssertionResult RunOnOwnDisplay (const juce::String& helperName, const juce::File& shot,
                                                    const juce::String& screen)
 {
@@ -38,8 +45,9 @@ inline ::testing::AssertionResult RunOnOwnDisplay (const juce::String& helperNam
         command.addArray ({ juce::String (RW_TEST_HELPER_DIR) + "/" + helperName, shot.getFullPathName() });
         if (! helper.start (command))
             return ::testing::AssertionFailure() << helperName << " did not start";
-        if (! helper.waitForProcessToFinish (60000))
-            return ::testing::AssertionFailure() << helperName << " did not finish within a minute";
+        if (! helper.waitForProcessToFinish (kHelperMinutes * 60000))
+            return ::testing::AssertionFailure() << helperName << " did not finish within " << kHelperMinutes
+                                                 << (kHelperMinutes == 1 ? " minute" : " minutes");
         output = helper.readAllProcessOutput();
         // A server another test took at the same moment: try the next number.
         if (ownServer && attempt < 3 && helper.getExitCode() != 0 && output.contains ("Xvfb failed to start"))

@@ -23,7 +23,13 @@ constexpr int kAnalogIn = 0, kAnalogOut = 1;
 /** The shipped skin, the settings and the window in its slot with the device's meters. */
 struct MetersRig
 {
-    explicit MetersRig (MidiProcessing* transport = nullptr)
+    MetersRig() : MetersRig (nullptr, nullptr) {}
+    /** On the emulated device, on its rig's clock: one test clock at a time. */
+    explicit MetersRig (EmulatorRig& device) : MetersRig (&device.transport, device.clock.get()) {}
+
+    MetersRig (MidiProcessing* transport, ManualClock* sharedClock)
+        : ownClock (sharedClock == nullptr ? std::make_unique<ManualClock>() : nullptr),
+          clock (sharedClock != nullptr ? *sharedClock : *ownClock)
     {
         archive = OpenBuiltInSkinArchive();
         if (archive != nullptr && LoadSkinFromArchive (skin, *archive).wasOk())
@@ -44,7 +50,8 @@ struct MetersRig
         return p.fillColorOn;
     }
 
-    ManualClock clock;
+    std::unique_ptr<ManualClock> ownClock;
+    ManualClock& clock;
     std::unique_ptr<juce::ZipFile> archive;
     Vort3SkinManager skin;
     TempFolder home;
@@ -196,7 +203,7 @@ TEST (MetersPanel, OnlyEnabledSectionsAskTheDeviceAndTheirRepliesMoveTheBars)
         s.meterLevels[0] = 0.8912f;
         s.meterLevels[3] = 0.1f;
     });
-    MetersRig rig (&device.transport);
+    MetersRig rig (device);
     auto& panel = rig.Panel();
     DEVICE_INFO info;
     info.model = 0x10;
@@ -259,7 +266,7 @@ TEST (MetersWindow, PollsEveryThirtyThreeMillisecondsBelowFiftyPending)
     if (juce::Desktop::getInstance().getDisplays().getPrimaryDisplay() == nullptr)
         GTEST_SKIP() << "the window needs a display (scripts/test runs under Xvfb)";
     EmulatorRig device;
-    MetersRig rig (&device.transport);
+    MetersRig rig (device);
     auto& panel = rig.Panel();
     DEVICE_INFO info;
     info.model = 0x10;

@@ -94,13 +94,14 @@ struct Passes
 
 TEST (EditorPagePasses, ValueQueriesFollowTheTypeRulesAndSkipTheEditorsOwnIds)
 {
-    Passes p;
-    Control ordinary (3), pseudo (0xFFF0), none (0xFFFF);
-    p.passes.RequestControlValues (p.Page ({ &ordinary, &pseudo, &none }));
-    ASSERT_EQ (p.sink.sent.size(), 1u);
-    EXPECT_EQ (p.sink.sent[0], std::make_tuple (26, (int) kAmpBlock, 3));
-    EXPECT_TRUE (ordinary.GetValueRequest().pending);
-
+    {
+        Passes p;
+        Control ordinary (3), pseudo (0xFFF0), none (0xFFFF);
+        p.passes.RequestControlValues (p.Page ({ &ordinary, &pseudo, &none }));
+        ASSERT_EQ (p.sink.sent.size(), 1u);
+        EXPECT_EQ (p.sink.sent[0], std::make_tuple (26, (int) kAmpBlock, 3));
+        EXPECT_TRUE (ordinary.GetValueRequest().pending);
+    }
     Passes scene;
     Control read (200), never (300);
     scene.passes.RequestControlValues (scene.Page ({ &read, &never }, kSceneMidiBlock));
