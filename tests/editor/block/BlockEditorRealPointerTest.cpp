@@ -88,9 +88,11 @@ TEST (BlockEditorRealPointer, DraggingGainMovesTheDeviceAndUndoPutsItBack)
     EXPECT_GT (dragged, known.floatValue + 0.05f) << "dragging up turns the knob up";
     const bool followed = w.Until ([&] { return std::abs (w.panels.EmulatorValue (kAmp, kGain) - dragged) < 1e-3f; });
     const auto received = w.panels.Received (82);
+    juce::String values;
+    for (const auto& m : received)
+        values << m.effectId << "/" << m.paramId << "=" << PanelRig::FloatOf (m) << " ";
     ASSERT_TRUE (followed) << "the device ends at the knob's value: " << w.panels.EmulatorValue (kAmp, kGain) << " against "
-                           << dragged << "; sets received " << received.size() << ", the last "
-                           << (received.empty() ? -1.0f : PanelRig::FloatOf (received.back()));
+                           << dragged << "; sets received: " << values;
     const auto sets = w.panels.Received (82);
     ASSERT_GE (sets.size(), 2u) << "the drag sent its moves";
 
