@@ -144,7 +144,9 @@ protected:
 private:
     void Initialise (juce::Rectangle<int> bounds);
     void MoveAngleTo (float normalized);
-    bool AngleFrozen() const { return m_dragging && ! IsModifierEnabled(); }
+    // Listeners read the angle when a queued change reaches them: a device value landing
+    // between the user's move and that moment would be sent back as the user's.
+    bool AngleFrozen() const { return (m_dragging || IsChangeQueued()) && ! IsModifierEnabled(); }
     bool PointerHidden() const { return ! isEnabled() && m_hidePointerWhenDisabled; }
     void OpenReadoutEditor();
 

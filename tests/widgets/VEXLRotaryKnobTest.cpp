@@ -170,6 +170,17 @@ TEST (VEXLRotaryKnob, DeviceValuesWaitForTheDragUnlessAModifierIsEnabled)
         value.intValue = 300; // above 127 counts as the top
         value.text = "9";
         knob->mouseUp (Press (*knob, { 60, 50 }, 1, kNone));
+        if (! modifierEnabled)
+        {
+            // Released, but the drag's change has not reached its listeners yet: they read
+            // the angle then, so a device value must not take it first.
+            ASSERT_TRUE (knob->IsChangeQueued());
+            knob->UpdateFromDevice (value);
+            EXPECT_FLOAT_EQ (knob->GetAngle(), dragged);
+            ParamChangeRecorder recorder (*knob);
+            recorder.Drain();
+            ASSERT_FALSE (knob->IsChangeQueued());
+        }
         knob->UpdateFromDevice (value);
         EXPECT_FLOAT_EQ (knob->GetAngle(), kHalfSweep);
         EXPECT_EQ (knob->GetReadout()->GetText(), "9");

@@ -72,6 +72,12 @@ void OrderedChangeDelivery::DropQueued()
         m_deliverer->cancelPendingUpdate();
 }
 
+bool OrderedChangeDelivery::HasQueued() const
+{
+    const juce::ScopedLock sl (m_lock);
+    return ! m_queue.empty();
+}
+
 int32_t OrderedChangeDelivery::Code() const
 {
     const juce::ScopedLock sl (m_lock);

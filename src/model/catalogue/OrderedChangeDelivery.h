@@ -26,6 +26,8 @@ public:
     void DeliverQueued();
     /** Forgets what is queued; it is never told. */
     void DropQueued();
+    /** Whether a change is queued and not yet told. */
+    bool HasQueued() const;
 
     /** The change being told (or the last one sent). */
     int32_t Code() const;

@@ -86,6 +86,8 @@ public:
     virtual void NameChanged() = 0;
     /** Stores the change and has it reach every listener (see the class comment). */
     virtual void SendParamChange (PARAM_CHANGE_CODE code, bool synchronous, int32_t data);
+    /** Whether a change sent asynchronously has yet to reach the listeners. */
+    bool IsChangeQueued() const { return m_changes.HasQueued(); }
 
     // Fields ---------------------------------------------------------------------------
     void SetEffectId (uint16_t id) { m_effectId = id; }
