@@ -27,9 +27,7 @@ SysExMultiMsgTimer::~SysExMultiMsgTimer()
     }
     if (stepper != nullptr)
     {
-        stepper->signalThreadShouldExit();
-        stepper->Wake();
-        stepper->stopThread (4000);
+        stepper->stopThread (4000); // its exit signal ends the stepper's sleep
     }
 }
 

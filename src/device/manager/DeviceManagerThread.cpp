@@ -60,7 +60,7 @@ DeviceManagerThread::~DeviceManagerThread()
 
 void DeviceManagerThread::exitSignalSent()
 {
-    Wake();
+    // The thread's own sleep ends by itself on the exit signal; a wait on a transaction does not.
     const std::lock_guard<std::mutex> lock (m_waitLock);
     if (m_waitingOn != nullptr)
         m_waitingOn->WakeWaiter();
