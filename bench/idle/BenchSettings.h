@@ -8,12 +8,15 @@
 
 #include <filesystem>
 
-/** Writes the settings file under `home` (the HOME the application is given): the
-    emulator's ports, which a first run would choose here, and more than one instance
-    allowed. A separate HOME is not enough for the latter: the framework's single-instance
-    lock is a file under /var/tmp, so with another copy of the application running on the
-    machine the measured one would hand over to it and quit. False when it was not saved. */
-inline bool WriteBenchSettings (const std::filesystem::path& home)
+/** A port name no machine lists: with it the application starts with no device. */
+inline constexpr const char* kNoDevicePort = "No such port";
+
+/** Writes the settings file under `home` (the HOME the application is given): `port`
+    for both MIDI ports (the emulator's, which a first run would choose here), and more
+    than one instance allowed. A separate HOME is not enough for the latter: the
+    framework's single-instance lock is a file under /var/tmp, so with another copy of the
+    application running on the machine the measured one would hand over to it and quit. False when it was not saved. */
+inline bool WriteBenchSettings (const std::filesystem::path& home, const char* port = FirstRunPorts::kEmulatorName)
 {
     juce::MessageManager::getInstance(); // the settings are written on the message thread
     bool saved = false;
@@ -21,7 +24,7 @@ inline bool WriteBenchSettings (const std::filesystem::path& home)
         Vort3GlobalConfiguration settings (GlobalConfiguration::Folders::UnderHome (juce::File (home.string())));
         settings.Load();
         settings.m_allowMoreThanOne = true;
-        settings.m_midiIn = settings.m_midiOut = FirstRunPorts::kEmulatorName;
+        settings.m_midiIn = settings.m_midiOut = port;
         saved = settings.Save();
     }
     juce::MessageManager::deleteInstance();

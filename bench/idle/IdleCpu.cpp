@@ -1,9 +1,10 @@
 // Idle CPU of the application connected to the emulator, against an empty JUCE window
 // of the same size running beside it under the same display. Run by hand, under a
 // display:
-//     xvfb-run -a -s "-screen 0 1920x1200x24" build/bench/rigwright_idle_cpu [seconds [settle]]
+//     xvfb-run -a -s "-screen 0 1920x1200x24" build/bench/rigwright_idle_cpu [seconds [settle [no-device]]]
 // Both start together, the application with settings for the emulator's ports and more
 // than one instance allowed (another copy running on the machine would make it quit);
+// with `no-device` its ports name nothing, so what the editor costs unconnected shows;
 // after `settle` seconds (15) each one's CPU time is taken over `seconds` (60), in
 // ten-second slices. Goal: the ratio at most 1.2. The ratio without the emulator's thread
 // (the device's stand-in, whose replies a real unit computes itself) is printed beside it.
@@ -15,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -22,12 +24,13 @@ int main (int argc, char** argv)
 {
     const int seconds = argc > 1 ? std::atoi (argv[1]) : 60;
     const int settle = argc > 2 ? std::atoi (argv[2]) : 15;
+    const bool noDevice = argc > 3 && std::string (argv[3]) == "no-device";
 
     const auto home = std::filesystem::temp_directory_path() / ("rigwright-idle-" + std::to_string (getpid()));
     std::filesystem::create_directories (home / "app");
     std::filesystem::create_directories (home / "window");
     int result = 1;
-    if (! WriteBenchSettings (home / "app"))
+    if (! WriteBenchSettings (home / "app", noDevice ? kNoDevicePort : FirstRunPorts::kEmulatorName))
         std::printf ("the application's settings could not be written\n");
     else
     {
@@ -74,9 +77,12 @@ int main (int argc, char** argv)
         {
             std::printf ("over %d s: application %.2f %% of a core (%s), empty window %.2f %%, ratio %.2f, "
                          "median of %d-s slices %.2f (goal <= 1.2); without the emulator's thread %.2f\n",
-                         seconds, appCpu, connected ? "connected and polling" : "NOT polling", windowCpu,
-                         windowCpu > 0.0 ? appCpu / windowCpu : 0.0, kSlice, medianRatio, medianOwnRatio);
-            result = connected ? 0 : 1;
+                         seconds, appCpu,
+                         noDevice    ? (connected ? "connected, though no device was named" : "no device")
+                         : connected ? "connected and polling"
+                                     : "NOT polling",
+                         windowCpu, windowCpu > 0.0 ? appCpu / windowCpu : 0.0, kSlice, medianRatio, medianOwnRatio);
+            result = connected != noDevice ? 0 : 1;
         }
     }
     std::filesystem::remove_all (home);
