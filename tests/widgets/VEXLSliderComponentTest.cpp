@@ -248,8 +248,10 @@ TEST (VEXLSliderComponent, IndicatorKindsPaintBetweenTheirEnds)
         slider.SetValue ("", c.value);
         const auto image = lfrender::Render (slider);
         if (c.inside.x >= 0)
+        {
             EXPECT_TRUE (lfrender::Near (image.getPixelAt (c.inside.x, c.inside.y), juce::Colours::red))
                 << c.kind << " at " << c.value << " " << c.inside.toString();
+        }
         EXPECT_EQ (image.getPixelAt (c.outside.x, c.outside.y).getAlpha(), 0)
             << c.kind << " at " << c.value << " " << c.outside.toString();
     }

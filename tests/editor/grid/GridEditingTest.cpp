@@ -149,7 +149,9 @@ TEST_F (GridEditing, BreakModeDisconnectAllAndACableKeySendDisconnects)
         for (size_t i = 0; i < c.cuts.size(); ++i)
         {
             if (c.cuts[i].first >= 0)
+            {
                 EXPECT_EQ (std::pair (edits[(int) i].fromCell, edits[(int) i].toCell), c.cuts[i]) << c.what;
+            }
             EXPECT_EQ (edits[(int) i].value, 2) << c.what;
         }
     }
