@@ -77,11 +77,8 @@ int main (int argc, char** argv)
         {
             std::printf ("over %d s: application %.2f %% of a core (%s), empty window %.2f %%, ratio %.2f, "
                          "median of %d-s slices %.2f (goal <= 1.2); without the emulator's thread %.2f\n",
-                         seconds, appCpu,
-                         noDevice    ? (connected ? "connected, though no device was named" : "no device")
-                         : connected ? "connected and polling"
-                                     : "NOT polling",
-                         windowCpu, windowCpu > 0.0 ? appCpu / windowCpu : 0.0, kSlice, medianRatio, medianOwnRatio);
+                         seconds, appCpu, connected ? "connected and polling" : "not connected", windowCpu,
+                         windowCpu > 0.0 ? appCpu / windowCpu : 0.0, kSlice, medianRatio, medianOwnRatio);
             result = connected != noDevice ? 0 : 1;
         }
     }

@@ -25,12 +25,7 @@ bool ParameterAction::undo()
 {
     if (m_owner == nullptr)
         return false;
-    PARAM_SET previous;
-    previous.effectId = m_set.effectId;
-    previous.paramId = m_set.paramId;
-    previous.action = m_prevAction;
-    previous.value = m_prevValue;
-    m_owner->SetParamValue (previous, false, nullptr);
+    m_owner->SetParamValue (MakeParamSet (m_set.effectId, m_set.paramId, m_prevAction, m_prevValue), false, nullptr);
     return true;
 }
 

@@ -129,12 +129,7 @@ void ControlUnitContent::ChangeSceneFromText (const juce::String& text)
 
 void ControlUnitContent::SetTempoFromText (const juce::String& text)
 {
-    PARAM_SET set;
-    set.effectId = 2;
-    set.paramId = 32;
-    set.action = 9;
-    set.value = (float) text.getIntValue();
-    SetParamValue (set, false, nullptr);
+    SetParamValue (MakeParamSet (2, 32, 9, (float) text.getIntValue()), false, nullptr);
 }
 
 void ControlUnitContent::TapTempo()

@@ -65,12 +65,8 @@ DebugSetParamDlg::~DebugSetParamDlg()
 
 PARAM_SET DebugSetParamDlg::ReadFields() const
 {
-    PARAM_SET set;
-    set.effectId = (uint16_t) m_fields[0]->getText().getIntValue();
-    set.paramId = (uint16_t) m_fields[1]->getText().getIntValue();
-    set.action = m_fields[2]->getText().getIntValue();
-    set.value = m_fields[3]->getText().getFloatValue();
-    return set;
+    return MakeParamSet (m_fields[0]->getText().getIntValue(), m_fields[1]->getText().getIntValue(),
+                         m_fields[2]->getText().getIntValue(), m_fields[3]->getText().getFloatValue());
 }
 
 void DebugSetParamDlg::buttonClicked (juce::Button* button)

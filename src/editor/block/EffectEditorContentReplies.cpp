@@ -193,12 +193,7 @@ bool EffectEditorContent::SelectNamScratchSlot()
     if (m_services.effects == nullptr || ! m_services.effects->FindParameter (kNamModelListBlock, 0, (int) channel, v)
         || v.intValue != slot)
     {
-        PARAM_SET set;
-        set.effectId = kNamModelListBlock;
-        set.paramId = 0;
-        set.action = 9;
-        set.value = (float) slot;
-        SetParamValue (set, false, &GetUndoManager());
+        SetParamValue (MakeParamSet (kNamModelListBlock, 0, 9, (float) slot), false, &GetUndoManager());
     }
     return true;
 }

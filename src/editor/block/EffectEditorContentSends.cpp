@@ -126,11 +126,7 @@ void EffectEditorContent::Execute (const EDITOR_SEND_PLAN& plan, VEXLEffectParam
     }
     for (const auto& r : plan.requests)
     {
-        PARAM_SET set;
-        set.effectId = (uint16_t) r.effectId;
-        set.paramId = (uint16_t) r.paramId;
-        set.action = r.action;
-        set.value = r.value;
+        const auto set = MakeParamSet (r.effectId, r.paramId, r.action, r.value);
         switch (r.way)
         {
             case ESW_UNDOABLE_COALESCING: SetParamValue (set, true, &GetUndoManager()); break;

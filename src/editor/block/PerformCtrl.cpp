@@ -20,7 +20,6 @@ using namespace PerformSlotLayout;
 constexpr int kKnobStyle = 10, kDropdownStyle = 59, kToggleStyle = 28;
 constexpr int kReadBack = 0, kSet = 9;
 
-
 juce::Point<int> ReadPlacement (const juce::XmlElement& e)
 {
     return { e.getIntAttribute ("x"), e.getIntAttribute ("y") };

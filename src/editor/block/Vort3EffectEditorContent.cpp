@@ -234,12 +234,7 @@ void Vort3EffectEditorContent::changeListenerCallback (juce::ChangeBroadcaster* 
             for (const auto& [param, value] : { std::pair { m_pickerBankParam, CabPickerItems::BankOf (number) },
                                                std::pair { m_pickerSlotParam, CabPickerItems::SlotOf (number) } })
             {
-                PARAM_SET set;
-                set.effectId = m_blockId;
-                set.paramId = (uint16_t) param;
-                set.action = 9;
-                set.value = (float) value;
-                SetParamValue (set, false, nullptr);
+                SetParamValue (MakeParamSet (m_blockId, param, 9, (float) value), false, nullptr);
             }
             if (! m_picker->IsPinned())
                 close();

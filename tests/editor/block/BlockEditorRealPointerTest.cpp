@@ -93,8 +93,7 @@ TEST (BlockEditorRealPointer, DraggingGainMovesTheDeviceAndUndoPutsItBack)
         values << m.effectId << "/" << m.paramId << "=" << PanelRig::FloatOf (m) << " ";
     ASSERT_TRUE (followed) << "the device ends at the knob's value: " << w.panels.EmulatorValue (kAmp, kGain) << " against "
                            << dragged << "; sets received: " << values;
-    const auto sets = w.panels.Received (82);
-    ASSERT_GE (sets.size(), 2u) << "the drag sent its moves";
+    ASSERT_GE (received.size(), 2u) << "the drag sent its moves";
 
     lfrender::KeepForALook (lfrender::Render (w.window), "block_editor_gain_drag.png");
 
