@@ -1,3 +1,6 @@
+#include "app/Era3Application.h"
+#include "app/SingleInstance.h"
+
 #include <gtest/gtest.h>
 #include <juce_events/juce_events.h>
 
@@ -54,6 +57,12 @@ int main (int argc, char** argv)
         g_testsRunning = false;
     }
     AssertionsFailTests::g_exited = true;
+    // Issue 57: the shipped editor's single-instance names belong to the user's editor.
+    if (SingleInstance::GetNamesUsed().contains (Era3Application::kApplicationName))
+    {
+        std::fprintf (stderr, "a test claimed the shipped editor's instance name\n");
+        return 1;
+    }
     if (g_failedOutsideTests)
     {
         std::fprintf (stderr, "JUCE reported a failed check outside the tests\n");
