@@ -58,11 +58,15 @@ int main (int argc, char** argv)
     }
     AssertionsFailTests::g_exited = true;
     // Issue 57: the shipped editor's single-instance names belong to the user's editor.
-    if (SingleInstance::GetNamesUsed().contains (Era3Application::kApplicationName))
+    // The tests' own leave no lock files behind.
+    const auto instanceNames = SingleInstance::GetNamesUsed();
+    if (instanceNames.contains (Era3Application::kApplicationName))
     {
         std::fprintf (stderr, "a test claimed the shipped editor's instance name\n");
         return 1;
     }
+    for (const auto& name : instanceNames)
+        SingleInstance::GetLockFile (name).deleteFile();
     if (g_failedOutsideTests)
     {
         std::fprintf (stderr, "JUCE reported a failed check outside the tests\n");

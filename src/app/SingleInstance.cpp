@@ -1,5 +1,7 @@
 #include "app/SingleInstance.h"
 
+#include "app/native/InstanceNotice.h"
+
 #include <mutex>
 
 namespace
@@ -14,6 +16,8 @@ void NoteUsed (const juce::String& instanceName)
 }
 } // namespace
 
+SingleInstance::SingleInstance (std::unique_ptr<juce::InterProcessLock> lock) : m_lock (std::move (lock)) {}
+
 SingleInstance::~SingleInstance()
 {
     // The listener goes first: while the lock is held a later start is told, not let in.
@@ -24,6 +28,13 @@ SingleInstance::~SingleInstance()
 juce::String SingleInstance::GetLockName (const juce::String& instanceName)
 {
     return "juceAppLock_" + instanceName;
+}
+
+juce::File SingleInstance::GetLockFile (const juce::String& instanceName)
+{
+    // Where the framework's lock puts its file on this platform.
+    const juce::File varTmp ("/var/tmp");
+    return (varTmp.isDirectory() ? varTmp : juce::File ("/tmp")).getChildFile (GetLockName (instanceName));
 }
 
 std::unique_ptr<SingleInstance> SingleInstance::Claim (const juce::String& instanceName,

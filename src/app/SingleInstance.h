@@ -1,9 +1,11 @@
 #pragma once
 
-#include "app/native/InstanceNotice.h"
+#include <juce_events/juce_events.h>
 
 #include <functional>
 #include <memory>
+
+class InstanceNotice;
 
 /** Keeps one running editor per instance name: the running one holds the lock of the
     name and listens on its notice socket; a later start is refused and tells it. The
@@ -18,6 +20,8 @@ public:
     /** The lock's file name: the one the framework's own check takes for an application
         of that name, so that editors that still use that check see this one. */
     static juce::String GetLockName (const juce::String& instanceName);
+    /** The file the lock keeps, which stays after the lock is let go. */
+    static juce::File GetLockFile (const juce::String& instanceName);
 
     /** Takes the lock of `instanceName` and listens for later starts, which call
         `onLaterStart` on the message thread. Null when another process holds the lock:
@@ -30,7 +34,7 @@ public:
     static juce::StringArray GetNamesUsed();
 
 private:
-    explicit SingleInstance (std::unique_ptr<juce::InterProcessLock> lock) : m_lock (std::move (lock)) {}
+    explicit SingleInstance (std::unique_ptr<juce::InterProcessLock> lock);
 
     std::unique_ptr<juce::InterProcessLock> m_lock;
     std::unique_ptr<InstanceNotice> m_notice;

@@ -1,6 +1,7 @@
 #include "app/JuceDialogs.h"
 
 #include "support/DispatchUntil.h"
+#include "support/OffscreenRendering.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -48,6 +49,8 @@ std::optional<juce::File> ChooseAndCancel (JuceDialogs& dialogs, const juce::Fil
 // live as long as the test process too: a chooser kept would fail the run at exit.
 TEST (JuceDialogs, ACancelledChooserAnswersNothingAndIsLetGo)
 {
+    if (! lfrender::HasDisplay())
+        GTEST_SKIP() << "the chooser is a window: it needs a display (scripts/test runs under Xvfb)";
     static JuceDialogs dialogs (false);
     TempFolder start;
     for (int round = 0; round < 2; ++round)
@@ -61,6 +64,8 @@ TEST (JuceDialogs, ACancelledChooserAnswersNothingAndIsLetGo)
 
 TEST (JuceDialogs, AChooserStillOpenGoesWithTheDialogs)
 {
+    if (! lfrender::HasDisplay())
+        GTEST_SKIP() << "the chooser is a window: it needs a display (scripts/test runs under Xvfb)";
     TempFolder start;
     bool answered = false;
     {

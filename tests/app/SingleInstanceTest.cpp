@@ -1,4 +1,5 @@
 #include "app/SingleInstance.h"
+#include "app/native/InstanceNotice.h"
 
 #include "support/DispatchUntil.h"
 #include "support/InstanceHelper.h"
@@ -39,10 +40,12 @@ TEST (SingleInstance, ClaimWhileAnotherProcessHoldsTheNameIsRefused)
 TEST (SingleInstance, NamesOfOneInstanceDifferFromAnother)
 {
     EXPECT_EQ (SingleInstance::GetLockName ("Rigwright III"), "juceAppLock_Rigwright III");
+    EXPECT_EQ (SingleInstance::GetLockFile ("Rigwright III"), juce::File ("/var/tmp/juceAppLock_Rigwright III"));
     const auto name = instancehelper::TestInstanceName();
     EXPECT_NE (SingleInstance::GetLockName (name), SingleInstance::GetLockName ("Rigwright III"));
     EXPECT_NE (InstanceNotice::GetPipeName (name), InstanceNotice::GetPipeName ("Rigwright III"));
 
     auto claim = SingleInstance::Claim (name, [] {});
     EXPECT_TRUE (SingleInstance::GetNamesUsed().contains (name));
+    EXPECT_TRUE (SingleInstance::GetLockFile (name).existsAsFile());
 }
