@@ -109,7 +109,7 @@ void ScrollableListCell::paint (juce::Graphics& g)
     {
         g.setFont (numberFont);
         g.setColour (numberColour);
-        g.drawText (m_item.number, numberRect, juce::Justification (m_item.numberJustification), true);
+        DrawLine (g, m_numberLayout, m_item.number, numberRect, juce::Justification (m_item.numberJustification));
     }
 
     if (m_item.hasBadge)
@@ -119,7 +119,7 @@ void ScrollableListCell::paint (juce::Graphics& g)
     {
         g.setFont (NameFont());
         g.setColour (nameColour);
-        g.drawText (m_item.name, m_geometry.name, juce::Justification (m_item.nameJustification), true);
+        DrawLine (g, m_nameLayout, m_item.name, m_geometry.name, juce::Justification (m_item.nameJustification));
     }
 
     PaintSubItems (g, m_selected && focusedLook);
@@ -138,6 +138,24 @@ void ScrollableListCell::paint (juce::Graphics& g)
                                         (float) juce::jmax (0, H / 2 - size / 2), (float) size, (float) size);
         m_item.icon.get()->drawWithin (g, r, juce::RectanglePlacement::stretchToFit, getAlpha());
     }
+}
+
+void ScrollableListCell::DrawLine (juce::Graphics& g, SlcTextLayout& layout, const juce::String& text,
+                                   juce::Rectangle<int> area, juce::Justification justification)
+{
+    auto* list = GetList();
+    if (list == nullptr || list->KeepsTextLayouts())
+        layout.Draw (g, text, g.getCurrentFont(), area, justification);
+    else
+        g.drawText (text, area, justification, true);
+}
+
+int ScrollableListCell::GetTextLayoutBuildCount() const
+{
+    int builds = m_numberLayout.GetBuildCount() + m_nameLayout.GetBuildCount();
+    for (const auto& layout : m_subItemLayouts)
+        builds += layout.GetBuildCount();
+    return builds;
 }
 
 void ScrollableListCell::PaintBadge (juce::Graphics& g, const juce::Font& numberFont)
@@ -163,6 +181,8 @@ void ScrollableListCell::PaintSubItems (juce::Graphics& g, bool selectedLook)
 {
     const auto& font = m_detailStyle.font;
     const int H = getHeight();
+    if (m_subItemLayouts.size() < m_item.subItems.size())
+        m_subItemLayouts.resize (m_item.subItems.size());
     for (size_t j = 0; j < m_item.subItems.size() && j < m_geometry.subItems.size(); ++j)
     {
         const auto& sub = m_item.subItems[j];
@@ -195,7 +215,8 @@ void ScrollableListCell::PaintSubItems (juce::Graphics& g, bool selectedLook)
         g.setFont (font);
         g.setColour (selectedLook ? m_detailStyle.alternate : sub.hasColour ? sub.colour : m_detailStyle.colour);
         const int start = juce::jmin (x, end);
-        g.drawText (sub.text, juce::Rectangle<int> (start, r.getY(), juce::jmax (0, end - start), r.getHeight()),
-                    juce::Justification::centredLeft, true);
+        DrawLine (g, m_subItemLayouts[j], sub.text,
+                  juce::Rectangle<int> (start, r.getY(), juce::jmax (0, end - start), r.getHeight()),
+                  juce::Justification::centredLeft);
     }
 }
