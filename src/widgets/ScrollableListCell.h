@@ -161,8 +161,8 @@ private:
     juce::Font NameFont() const;
     void PaintBadge (juce::Graphics& g, const juce::Font& numberFont);
     void PaintSubItems (juce::Graphics& g, bool selectedLook);
-    void DrawLine (juce::Graphics& g, SlcTextLayout& layout, const juce::String& text, juce::Rectangle<int> area,
-                   juce::Justification justification);
+    void DrawLine (juce::Graphics& g, SlcTextLayout& layout, const juce::String& text, const juce::Font& font,
+                   juce::Colour colour, juce::Rectangle<int> area, juce::Justification justification);
 
     int m_row, m_column;
     VexlScrollableListCtrl* m_list = nullptr; // the list owns the cell

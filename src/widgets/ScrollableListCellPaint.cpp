@@ -107,9 +107,7 @@ void ScrollableListCell::paint (juce::Graphics& g)
     }
     if (m_item.number.isNotEmpty())
     {
-        g.setFont (numberFont);
-        g.setColour (numberColour);
-        DrawLine (g, m_numberLayout, m_item.number, numberRect, juce::Justification (m_item.numberJustification));
+        DrawLine (g, m_numberLayout, m_item.number, numberFont, numberColour, numberRect, juce::Justification (m_item.numberJustification));
     }
 
     if (m_item.hasBadge)
@@ -117,9 +115,7 @@ void ScrollableListCell::paint (juce::Graphics& g)
 
     if (! editing && m_item.name.isNotEmpty())
     {
-        g.setFont (NameFont());
-        g.setColour (nameColour);
-        DrawLine (g, m_nameLayout, m_item.name, m_geometry.name, juce::Justification (m_item.nameJustification));
+        DrawLine (g, m_nameLayout, m_item.name, NameFont(), nameColour, m_geometry.name, juce::Justification (m_item.nameJustification));
     }
 
     PaintSubItems (g, m_selected && focusedLook);
@@ -141,13 +137,18 @@ void ScrollableListCell::paint (juce::Graphics& g)
 }
 
 void ScrollableListCell::DrawLine (juce::Graphics& g, SlcTextLayout& layout, const juce::String& text,
-                                   juce::Rectangle<int> area, juce::Justification justification)
+                                   const juce::Font& font, juce::Colour colour, juce::Rectangle<int> area,
+                                   juce::Justification justification)
 {
+    g.setFont (font);
     auto* list = GetList();
     if (list == nullptr || list->KeepsTextLayouts())
-        layout.Draw (g, text, g.getCurrentFont(), area, justification);
+        layout.Draw (g, text, font, colour, area, justification);
     else
+    {
+        g.setColour (colour);
         g.drawText (text, area, justification, true);
+    }
 }
 
 int ScrollableListCell::GetTextLayoutBuildCount() const
@@ -212,10 +213,9 @@ void ScrollableListCell::PaintSubItems (juce::Graphics& g, bool selectedLook)
             x = x0;
         if (sub.text.isEmpty())
             continue;
-        g.setFont (font);
-        g.setColour (selectedLook ? m_detailStyle.alternate : sub.hasColour ? sub.colour : m_detailStyle.colour);
         const int start = juce::jmin (x, end);
-        DrawLine (g, m_subItemLayouts[j], sub.text,
+        DrawLine (g, m_subItemLayouts[j], sub.text, font,
+                  selectedLook ? m_detailStyle.alternate : sub.hasColour ? sub.colour : m_detailStyle.colour,
                   juce::Rectangle<int> (start, r.getY(), juce::jmax (0, end - start), r.getHeight()),
                   juce::Justification::centredLeft);
     }

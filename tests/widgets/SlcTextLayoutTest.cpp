@@ -8,14 +8,20 @@ using namespace slcrig;
 
 namespace
 {
-int DifferingPixels (const juce::Image& a, const juce::Image& b)
+// Where two glyphs (or a glyph and its underline) cover one pixel, the kept image blends
+// them with each other before the background, drawText each onto the background in turn:
+// the same colour, each blend rounded down once more or less (2 seen, 3 allows a third layer).
+constexpr int kBlendRounding = 3;
+
+/** Pixels whose channels differ by more than `tolerance`. */
+int DifferingPixels (const juce::Image& a, const juce::Image& b, int tolerance = 0)
 {
     if (a.getBounds() != b.getBounds())
         return a.getWidth() * a.getHeight() + b.getWidth() * b.getHeight();
     int n = 0;
     for (int y = 0; y < a.getHeight(); ++y)
         for (int x = 0; x < a.getWidth(); ++x)
-            n += a.getPixelAt (x, y) != b.getPixelAt (x, y) ? 1 : 0;
+            n += lfrender::Near (a.getPixelAt (x, y), b.getPixelAt (x, y), tolerance) ? 0 : 1;
     return n;
 }
 
@@ -25,34 +31,44 @@ struct LINE
     juce::Font font;
     juce::Rectangle<int> area;
     juce::Justification justification;
+    juce::Colour colour { juce::Colours::darkblue };
 };
 
 // The line drawn by the framework, and by the layout, under the same origin and clip.
+// On a background of its own, so that blending shows as well; a zoom is drawn unlike any other.
 template <typename Draw>
-juce::Image Paint (juce::Point<int> origin, juce::Rectangle<int> clip, Draw&& draw)
+juce::Image Paint (juce::Point<int> origin, juce::Rectangle<int> clip, float zoom, Draw&& draw)
 {
     auto image = lfrender::Blank (240, 40);
     juce::Graphics g (image);
+    g.setColour (juce::Colours::lightyellow.withAlpha (0.8f));
+    g.fillRect (0, 0, 120, 40);
     g.setOrigin (origin);
+    g.addTransform (juce::AffineTransform::scale (zoom));
     g.reduceClipRegion (clip);
-    g.setColour (juce::Colours::darkblue);
     draw (g);
     return image;
 }
 
-juce::Image ByDrawText (const LINE& line, juce::Point<int> origin = {}, juce::Rectangle<int> clip = { 0, 0, 400, 400 })
+juce::Image ByDrawText (const LINE& line, juce::Point<int> origin = {}, juce::Rectangle<int> clip = { 0, 0, 400, 400 },
+                        float zoom = 1.0f)
 {
-    return Paint (origin, clip, [&] (juce::Graphics& g)
+    return Paint (origin, clip, zoom, [&] (juce::Graphics& g)
     {
         g.setFont (line.font);
+        g.setColour (line.colour);
         g.drawText (line.text, line.area, line.justification, true);
     });
 }
 
 juce::Image ByLayout (SlcTextLayout& layout, const LINE& line, juce::Point<int> origin = {},
-                      juce::Rectangle<int> clip = { 0, 0, 400, 400 })
+                      juce::Rectangle<int> clip = { 0, 0, 400, 400 }, float zoom = 1.0f)
 {
-    return Paint (origin, clip, [&] (juce::Graphics& g) { layout.Draw (g, line.text, line.font, line.area, line.justification); });
+    return Paint (origin, clip, zoom, [&] (juce::Graphics& g)
+    {
+        g.setFont (line.font);
+        layout.Draw (g, line.text, line.font, line.colour, line.area, line.justification);
+    });
 }
 
 std::vector<SLC_ITEM> LongNames (int count)
@@ -85,6 +101,7 @@ TEST (SlcTextLayout, DrawsTheSamePixelsAsDrawText)
         LINE line;
         juce::Point<int> origin;
         juce::Rectangle<int> clip;
+        float zoom = 1.0f;
     };
     const CASE cases[] = {
         { "left", { "Preset name 17", plain, { 3, 0, 150, 20 }, juce::Justification::centredLeft }, {}, { 0, 0, 400, 400 } },
@@ -97,15 +114,21 @@ TEST (SlcTextLayout, DrawsTheSamePixelsAsDrawText)
           { 0, 0, 400, 400 } },
         { "half clipped", { "Clipped text here", bold, { 0, 0, 200, 20 }, juce::Justification::centredLeft }, {},
           { 0, 0, 60, 12 } },
+        { "light, as on a selection", { "White on the fill", bold, { 5, 0, 200, 20 }, juce::Justification::centredLeft,
+          juce::Colours::white }, {}, { 0, 0, 400, 400 } },
+        { "half transparent", { "Dimmed", plain, { 5, 0, 200, 20 }, juce::Justification::centredLeft,
+          juce::Colours::red.withAlpha (0.5f) }, {}, { 0, 0, 400, 400 } },
+        { "zoomed", { "Zoomed list", plain, { 5, 0, 150, 20 }, juce::Justification::centredLeft }, { 3, 2 },
+          { 0, 0, 400, 400 }, 1.5f },
     };
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.what);
         SlcTextLayout layout;
-        const auto expected = ByDrawText (c.line, c.origin, c.clip);
-        ASSERT_GT (lfrender::CountPainted (expected, expected.getBounds()), 0);
-        EXPECT_EQ (DifferingPixels (ByLayout (layout, c.line, c.origin, c.clip), expected), 0);
-        EXPECT_EQ (DifferingPixels (ByLayout (layout, c.line, c.origin, c.clip), expected), 0) << "drawn again";
+        const auto expected = ByDrawText (c.line, c.origin, c.clip, c.zoom);
+        ASSERT_GT (DifferingPixels (expected, Paint (c.origin, c.clip, c.zoom, [] (juce::Graphics&) {})), 0);
+        EXPECT_EQ (DifferingPixels (ByLayout (layout, c.line, c.origin, c.clip, c.zoom), expected, kBlendRounding), 0);
+        EXPECT_EQ (DifferingPixels (ByLayout (layout, c.line, c.origin, c.clip, c.zoom), expected, kBlendRounding), 0) << "drawn again";
         EXPECT_EQ (layout.GetBuildCount(), 1);
     }
 }
@@ -124,6 +147,7 @@ TEST (SlcTextLayout, LaysOutAgainOnlyWhenTextFontAreaOrJustificationChange)
         { "first paint", [] (LINE&) {}, 1 },
         { "painted again", [] (LINE&) {}, 1 },
         { "same text in another string", [] (LINE& l) { l.text = juce::String ("Preset ") + "1"; }, 1 },
+        { "another colour", [] (LINE& l) { l.colour = juce::Colours::orange; }, 1 },
         { "renamed", [] (LINE& l) { l.text = "Renamed preset"; }, 2 },
         { "bolder", [] (LINE& l) { l.font = l.font.boldened(); }, 3 },
         { "taller", [] (LINE& l) { l.font = l.font.withHeight (16.0f); }, 4 },
@@ -135,7 +159,7 @@ TEST (SlcTextLayout, LaysOutAgainOnlyWhenTextFontAreaOrJustificationChange)
     {
         SCOPED_TRACE (step.what);
         step.change (line);
-        EXPECT_EQ (DifferingPixels (ByLayout (layout, line), ByDrawText (line)), 0);
+        EXPECT_EQ (DifferingPixels (ByLayout (layout, line), ByDrawText (line), kBlendRounding), 0);
         EXPECT_EQ (layout.GetBuildCount(), step.builds);
     }
 
@@ -170,12 +194,12 @@ TEST (VexlScrollableListCtrl, KeptTextLayoutsDrawTheSamePage)
     list.GetCell (10)->SetNumberColourOverride (true, juce::Colours::red);
 
     auto [kept, uncached] = KeptAndUncached (list);
-    EXPECT_EQ (DifferingPixels (kept, uncached), 0);
+    EXPECT_EQ (DifferingPixels (kept, uncached, kBlendRounding), 0);
 
     // Scrolled: cells that came into view lay their texts out, those that stayed keep them.
     list.SetViewPosition ({ 120, 0 });
     std::tie (kept, uncached) = KeptAndUncached (list);
-    EXPECT_EQ (DifferingPixels (kept, uncached), 0);
+    EXPECT_EQ (DifferingPixels (kept, uncached, kBlendRounding), 0);
 }
 
 // Issue 57: a kept layout that outlived its text, font or width would draw the old one.
@@ -202,13 +226,16 @@ TEST (VexlScrollableListCtrl, CellsLayTheirTextOutAgainWhenTextFontOrWidthChange
     {
         const char* what;
         std::function<void()> change;
+        bool laidOutAgain;
     };
     const STEP steps[] = {
-        { "renamed in the editor", [&] { cell.GetEditor().setText ("Renamed", juce::sendNotificationSync); } },
-        { "renamed by the owner", [&] { cell.SetTexts ("099", "Named by the owner"); } },
-        { "another font", [&] { list.SetCellFonts (&larger, nullptr, nullptr, nullptr, juce::Colours::black, 15.0f, {}, {}); } },
-        { "wider", [&] { list.setSize (400, 100); } },
-        { "narrower", [&] { list.setSize (200, 100); } },
+        { "renamed in the editor", [&] { cell.GetEditor().setText ("Renamed", juce::sendNotificationSync); }, true },
+        { "renamed by the owner", [&] { cell.SetTexts ("099", "Named by the owner"); }, true },
+        { "another font", [&] { list.SetCellFonts (&larger, nullptr, nullptr, nullptr, juce::Colours::black, 15.0f,
+                                                   juce::Colours::white, {}); }, true },
+        { "selected: another colour only", [&] { list.SetCellSelected (0, true, true, false); }, false },
+        { "wider", [&] { list.setSize (400, 100); }, true },
+        { "narrower", [&] { list.setSize (200, 100); }, true },
     };
     for (const auto& step : steps)
     {
@@ -216,10 +243,10 @@ TEST (VexlScrollableListCtrl, CellsLayTheirTextOutAgainWhenTextFontOrWidthChange
         const int buildsBefore = cell.GetTextLayoutBuildCount();
         step.change();
         auto [kept, uncached] = KeptAndUncached (list);
-        EXPECT_EQ (DifferingPixels (kept, uncached), 0);
+        EXPECT_EQ (DifferingPixels (kept, uncached, kBlendRounding), 0);
         const auto shown = cell.getBoundsInParent().getIntersection (before.getBounds()).getIntersection (kept.getBounds());
         EXPECT_GT (DifferingPixels (kept.getClippedImage (shown), before.getClippedImage (shown)), 0) << "the change shows";
-        EXPECT_GT (cell.GetTextLayoutBuildCount(), buildsBefore);
+        EXPECT_EQ (cell.GetTextLayoutBuildCount() > buildsBefore, step.laidOutAgain);
         before = kept;
     }
     Settle();
