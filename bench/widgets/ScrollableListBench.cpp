@@ -119,9 +119,9 @@ static void BM_ListFrameAt8192AgainstAt1024 (benchmark::State& state)
 }
 BENCHMARK (BM_ListFrameAt8192AgainstAt1024)->Unit (benchmark::kMillisecond)->UseRealTime()->Iterations (1);
 
-// Goal: "frame_ms" (cells keep their laid-out texts) at most half of "uncached_frame_ms",
-// the same page in a list whose cells lay their texts out on every paint (issue 57), and
-// within 4 ms. The two lists take turns as above, so that they share the machine's load.
+// Goal: "frame_ms" (cells keep their laid-out and drawn texts) at most half of
+// "uncached_frame_ms", the same page in a list whose cells draw each text with
+// Graphics::drawText on every paint (issue 57), and within 4 ms. The two lists take turns as above, so that they share the machine's load.
 static void BM_ListFrameAgainstUncachedText (benchmark::State& state)
 {
     constexpr int kTurns = 21, kFramesPerTurn = 10;

@@ -82,8 +82,8 @@ public:
                            juce::Justification justification, juce::Rectangle<int> area);
     void SetEmptyTextHighlights (const juce::StringArray& words, juce::Colour colour);
     bool GetBadgeFont (juce::Font& out) const;
-    /** Cells keep their laid-out texts (on by default); off, they lay them out on every
-        paint as before, which benchmarks compare against. */
+    /** Cells keep their laid-out and drawn texts (on by default); off, they draw each
+        text with Graphics::drawText on every paint, which benchmarks compare against. */
     void SetKeepsTextLayouts (bool on);
     bool KeepsTextLayouts() const { return m_keepsTextLayouts; }
     void GetDetailFont (juce::Font& font, float& height, juce::Colour& colour, juce::Colour& alternate) const;
