@@ -24,6 +24,7 @@ EffectEditorContent::EffectEditorContent (const EditorServices& services, const 
 {
     setWantsKeyboardFocus (false);
     setFocusContainerType (juce::Component::FocusContainerType::keyboardFocusContainer);
+    SetOriginalBounds (kDesignX, kDesignY, kDesignWidth, kDesignHeight);
     setBounds (kDesignX, kDesignY, kDesignWidth, kDesignHeight);
     m_commands.Library().SetView (&m_headerDropDowns);
     ReadSkin();
@@ -272,6 +273,14 @@ std::vector<VEXLEffectParam*> EffectEditorContent::PageControls() const
 void EffectEditorContent::paint (juce::Graphics& g)
 {
     m_frames.Paint (g, m_blockId != 0, HasSelectableChannels(), m_blockId != 0);
+}
+
+void EffectEditorContent::Rescale (bool applyTransform)
+{
+    ApplyStandardRescale (*this, applyTransform);
+    for (const auto& control : m_controls)
+        if (auto* resizable = dynamic_cast<VEXLResizableComponent*> (GetControlComponent (control.get())))
+            resizable->SetScaleFactor (false, m_scaleFactor);
 }
 
 VEXLEffectParam* EffectEditorContent::TypeControl() const

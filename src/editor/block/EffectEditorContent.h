@@ -21,6 +21,7 @@
 #include "editor/block/EditorPagePasses.h"
 #include "editor/block/PageTabSet.h"
 #include "editor/block/TimbrexExportState.h"
+#include "skin/VEXLResizableComponent.h"
 #include "widgets/VEXLLabelComponent.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -43,6 +44,7 @@ class VEXLEffectParam;
     editor chooses the block and serves its pseudo parameters. Owned by the main content
     (through its slot); message thread only. */
 class EffectEditorContent : public juce::Component,
+                            public VEXLResizableComponent,
                             public juce::ChangeListener,
                             public Vort3ComponentComm,
                             public UndoManagerClient,
@@ -113,6 +115,9 @@ public:
         operations it follows; others are ignored). */
     void OnDeviceNotification (int code);
     void paint (juce::Graphics& g) override;
+    /** Zoomed as a whole below the grid, like the strip and the grid; the controls only
+        learn the factor. */
+    void Rescale (bool applyTransform) override;
 
     // Replies
     void OnParamValue (const PARAM_VALUE& value) override;

@@ -97,6 +97,8 @@ void EffectEditorContent::BuildPage()
             if (component == nullptr)
                 continue;
             control->addChangeListener (this);
+            if (auto* resizable = dynamic_cast<VEXLResizableComponent*> (component))
+                resizable->SetScaleFactor (false, m_scaleFactor);
             addChildComponent (*component);
             component->setVisible (true);
             OnControlCreated (*control);
