@@ -12,6 +12,7 @@
 #include "model/layout/EffectLayoutManager.h"
 #include "model/settings/Era3GlobalConfiguration.h"
 #include "skin/SkinManager.h"
+#include "skin/VEXLResizableComponent.h"
 #include "widgets/VEXLRotaryKnob.h"
 #include "widgets/VortaneReadout.h"
 
@@ -24,7 +25,6 @@ EffectEditorContent::EffectEditorContent (const EditorServices& services, const 
 {
     setWantsKeyboardFocus (false);
     setFocusContainerType (juce::Component::FocusContainerType::keyboardFocusContainer);
-    SetOriginalBounds (kDesignX, kDesignY, kDesignWidth, kDesignHeight);
     setBounds (kDesignX, kDesignY, kDesignWidth, kDesignHeight);
     m_commands.Library().SetView (&m_headerDropDowns);
     ReadSkin();
@@ -275,12 +275,13 @@ void EffectEditorContent::paint (juce::Graphics& g)
     m_frames.Paint (g, m_blockId != 0, HasSelectableChannels(), m_blockId != 0);
 }
 
-void EffectEditorContent::Rescale (bool applyTransform)
+void EffectEditorContent::SetZoom (double zoom)
 {
-    ApplyStandardRescale (*this, applyTransform);
+    m_zoom = zoom;
+    setTransform (juce::AffineTransform::scale ((float) zoom));
     for (const auto& control : m_controls)
         if (auto* resizable = dynamic_cast<VEXLResizableComponent*> (GetControlComponent (control.get())))
-            resizable->SetScaleFactor (false, m_scaleFactor);
+            resizable->SetScaleFactor (false, zoom);
 }
 
 VEXLEffectParam* EffectEditorContent::TypeControl() const

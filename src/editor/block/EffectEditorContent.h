@@ -21,7 +21,6 @@
 #include "editor/block/EditorPagePasses.h"
 #include "editor/block/PageTabSet.h"
 #include "editor/block/TimbrexExportState.h"
-#include "skin/VEXLResizableComponent.h"
 #include "widgets/VEXLLabelComponent.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -44,7 +43,6 @@ class VEXLEffectParam;
     editor chooses the block and serves its pseudo parameters. Owned by the main content
     (through its slot); message thread only. */
 class EffectEditorContent : public juce::Component,
-                            public VEXLResizableComponent,
                             public juce::ChangeListener,
                             public Vort3ComponentComm,
                             public UndoManagerClient,
@@ -115,9 +113,11 @@ public:
         operations it follows; others are ignored). */
     void OnDeviceNotification (int code);
     void paint (juce::Graphics& g) override;
-    /** Zoomed as a whole below the grid, like the strip and the grid; the controls only
-        learn the factor. */
-    void Rescale (bool applyTransform) override;
+    /** The window's zoom: the editor is drawn zoomed as a whole below the grid, like the
+        strip and the grid, while its controls keep their design bounds and only learn
+        the factor (those of later pages too). */
+    void SetZoom (double zoom);
+    double GetZoom() const { return m_zoom; }
 
     // Replies
     void OnParamValue (const PARAM_VALUE& value) override;
@@ -310,6 +310,7 @@ private:
     bool m_graphRefresh = false;
     std::vector<std::unique_ptr<VEXLEffectParam>> m_controls;
     std::vector<std::unique_ptr<VEXLLabelComponent>> m_watchers;
+    double m_zoom = 1.0;
     juce::StringArray m_channelTypeNames;
     bool m_connected = false;
     EditorShellViews* m_shell = nullptr;

@@ -1,4 +1,5 @@
 #include "editor/block/EffectEditorContent.h"
+#include "skin/VEXLResizableComponent.h"
 #include "editor/block/EffectEditorContentIds.h"
 
 #include "editor/block/BlockEditorMenus.h"
@@ -98,7 +99,7 @@ void EffectEditorContent::BuildPage()
                 continue;
             control->addChangeListener (this);
             if (auto* resizable = dynamic_cast<VEXLResizableComponent*> (component))
-                resizable->SetScaleFactor (false, m_scaleFactor);
+                resizable->SetScaleFactor (false, m_zoom);
             addChildComponent (*component);
             component->setVisible (true);
             OnControlCreated (*control);
