@@ -20,9 +20,9 @@ constexpr int kShortNormalisation = 8192;
 double* Doubles (juce::MemoryBlock& block) { return static_cast<double*> (block.getData()); }
 int DoubleCount (const juce::MemoryBlock& block) { return (int) (block.getSize() / sizeof (double)); }
 
-// Float rounding of a unit-energy IR stored as float32; a device block within it is
-// kept exactly as it was.
-constexpr double kEnergyTolerance = 1e-6;
+// Storing a unit-energy IR as float32 lifts its energy by at most 2^-23: a device block
+// within that is kept exactly as it was.
+constexpr double kEnergyTolerance = 2.5e-7;
 
 /** What goes to the device is finite and of energy at most 1: the Brillix form counts
     the faded end of its head twice, and a cab dump comes unnormalised. False for a
