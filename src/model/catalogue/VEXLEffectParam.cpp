@@ -60,7 +60,8 @@ void VEXLEffectParam::SendParamChange (PARAM_CHANGE_CODE code, bool synchronous,
 
 void VEXLEffectParam::UpdateFromDevice (const PARAM_VALUE& value)
 {
-    if (m_changes.HasQueued())
+    // With a modifier on the parameter the device drives it: its values are never stale.
+    if (m_changes.HasQueued() && ! m_modifierEnabled)
     {
         m_waitingDeviceValue = value;
         return;

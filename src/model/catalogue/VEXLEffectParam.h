@@ -79,7 +79,8 @@ public:
         reaches it, and a device value landing first would be sent back as the user's.
         Once the queue is told the newest waiting value is shown, unless a queued change
         was a new value of the user's: the device heard of that only now, so what it said
-        before is stale, and its answer to the change follows. */
+        before is stale, and its answer to the change follows. With a modifier enabled
+        the device drives the parameter and its values are shown at once. */
     void UpdateFromDevice (const PARAM_VALUE& value);
     virtual VEXLEffectParam* GetCompanionParam() = 0;
     virtual juce::Component* GetNameLabel() = 0;

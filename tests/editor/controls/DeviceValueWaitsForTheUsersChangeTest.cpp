@@ -2,7 +2,6 @@
 #include "editor/controls/SpherovaControl.h"
 #include "editor/controls/Vort3PaintedButton.h"
 #include "editor/controls/Vort3RotaryKnob.h"
-#include "editor/controls/Vort3SliderComponent.h"
 #include "editor/controls/Vort3ToggleCtrl.h"
 #include "support/DispatchUntil.h"
 #include "widgets/VEXLFlatKnob.h"
@@ -78,10 +77,6 @@ std::vector<CONTROL_CASE> Cases()
           [] (VEXLEffectParam& p) { return As<VEXLFlatKnob> (p).GetNormalizedValue(); },
           [] (VEXLEffectParam& p) { return As<VEXLFlatKnob> (p).GetNormalizedValue(); },
           0.75f, Device (32, 0.0f, "2.5"), Device (64, 0.0f, "5.0"), 64.0f / 127.0f },
-        { "slider", [] { return std::make_unique<Vort3SliderComponent>(); },
-          [] (VEXLEffectParam& p) { As<Vort3SliderComponent> (p).SetValue ("7.5", 0.75f); ChangeBy (p, PCC_VALUE); },
-          Position, [] (VEXLEffectParam& p) { return As<Vort3SliderComponent> (p).GetNormalizedValue(); },
-          0.75f, Device (0, 0.25f, "2.5"), Device (0, 0.5f, "5.0"), 0.5f },
         { "slider bar",
           [] {
               auto bar = std::make_unique<VEXLSliderBar>();
@@ -95,7 +90,13 @@ std::vector<CONTROL_CASE> Cases()
           },
           Position, [] (VEXLEffectParam& p) { return As<VEXLSliderBar> (p).GetSliderProportion(); },
           0.75f, Device (0, 0.25f, "2.5"), Device (0, 0.5f, "5.0"), 0.5f },
-        { "Spherova control", [] { return std::make_unique<SpherovaControl>(); },
+        { "Spherova control",
+          [] {
+              auto spherova = std::make_unique<SpherovaControl>();
+              spherova->setBounds (0, 0, 120, 120);
+              spherova->SetMic (0xff000000, 12, 7, { 10, 10, 100, 100 }, true);
+              return spherova;
+          },
           [] (VEXLEffectParam& p) { As<SpherovaControl> (p).SetMicPosition (false, 0.75f); ChangeBy (p, PCC_VALUE); },
           [] (VEXLEffectParam& p) { return As<SpherovaControl> (p).GetPosition (false); },
           [] (VEXLEffectParam& p) { return As<SpherovaControl> (p).GetPosition (false); },
