@@ -1,5 +1,6 @@
 #include "device/emulator/Vort3EmulatorCatalogue.h"
 #include "device/emulator/EmulatorParamReply.h"
+#include "device/emulator/Vort3EmulatorModifierCatalogue.h"
 #include "device/emulator/Vort3EmulatorNamAnswers.h"
 
 #include "device/link/DeviceProtocol.h"
@@ -17,6 +18,7 @@ namespace
 using Replies = juce::Array<juce::MidiMessage>;
 
 constexpr int kNamPlayerType = 60;
+constexpr int kModifierType = 3;
 
 uint32_t Bits (int kind, int units, int precision)
 {
@@ -210,6 +212,8 @@ bool GetVort3EmulatorParam (int effectType, int paramId, VORT3_EMULATOR_PARAM& o
         out.multiplier = paramId == 45 ? 1.0f : 40.0f;
         return true;
     }
+    if (effectType == kModifierType && GetVort3EmulatorModifierParam (paramId, out))
+        return true;
     const auto name = ShortName (effectType, paramId);
     if (name.isNotEmpty())
         return NamedParam (name, effectType, paramId, out);
@@ -219,6 +223,8 @@ bool GetVort3EmulatorParam (int effectType, int paramId, VORT3_EMULATOR_PARAM& o
 
 bool GetVort3EmulatorValueName (int effectType, int paramId, int index, juce::String& out)
 {
+    if (VORT3_EMULATOR_PARAM modifier; effectType == kModifierType && GetVort3EmulatorModifierParam (paramId, modifier))
+        return GetVort3EmulatorModifierValueName (paramId, index, out);
     VORT3_EMULATOR_PARAM p;
     if (! GetVort3EmulatorParam (effectType, paramId, p) || ! p.deviceNames)
         return false;
