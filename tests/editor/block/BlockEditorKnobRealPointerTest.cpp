@@ -83,6 +83,7 @@ struct KnobWindow
     juce::Component window;
     std::unique_ptr<Vort3EffectEditorContent> editor;
     uint16_t cab = 0;
+    juce::uint32 lastRelease = 0;
 };
 } // namespace
 
@@ -103,6 +104,7 @@ TEST (BlockEditorKnobRealPointer, ATurnedKnobIsWhereItWasWhenTheBlockIsShownAgai
     ASSERT_NE (knob, nullptr) << "Mid is a knob of the amp's first page";
 
     KnobWindow::Turn (pointer, *knob, 60, 6);
+    w.lastRelease = juce::Time::getMillisecondCounter();
     const float turned = knob->GetNormalizedValue();
     ASSERT_GT (turned, known.floatValue + 0.05f) << "dragging up turns the knob up";
     ASSERT_TRUE (w.DeviceFollows (*knob)) << "the device ends at the knob's value";
@@ -124,10 +126,27 @@ TEST (BlockEditorKnobRealPointer, ATurnedKnobIsWhereItWasWhenTheBlockIsShownAgai
 
     lfrender::KeepForALook (lfrender::Render (w.window), "block_editor_knob_return.png");
 
+    // A press at the same spot within the double-click time would be a double click,
+    // which opens the readout's editor instead of turning.
+    ASSERT_TRUE (DispatchUntil ([&] {
+        return juce::Time::getMillisecondCounter() - w.lastRelease > (juce::uint32) juce::MouseEvent::getDoubleClickTimeout() + 100;
+    }));
     KnobWindow::Turn (pointer, *knob, 5, 1);
     const float nudged = knob->GetNormalizedValue();
     EXPECT_GT (nudged, turned) << "a nudge up turns on from where the knob stood";
     EXPECT_LT (nudged, turned + 0.1f);
     ASSERT_TRUE (w.DeviceFollows (*knob)) << "the device gets the nudged value: " << w.panels.EmulatorValue (kAmp, kMid)
                                           << " against " << nudged;
+
+    // Undo and redo move the device, and the pointer follows what the device holds.
+    const auto deviceAt = [&] (float proportion) {
+        return w.Until ([&] { return std::abs (w.panels.EmulatorValue (kAmp, kMid) - proportion) < 1e-3f
+                                     && w.panels.rig.transport.GetNumPendingTransactions() == 0; });
+    };
+    ASSERT_TRUE (w.editor->GetUndoManager().undo());
+    ASSERT_TRUE (deviceAt (turned)) << "undo puts the device back";
+    ASSERT_TRUE (w.Until ([&] { return std::abs (knob->GetNormalizedValue() - turned) < 1e-3f; })) << "and the pointer";
+    ASSERT_TRUE (w.editor->GetUndoManager().redo());
+    ASSERT_TRUE (deviceAt (nudged)) << "redo sets the nudge again";
+    ASSERT_TRUE (w.Until ([&] { return std::abs (knob->GetNormalizedValue() - nudged) < 1e-3f; })) << "and the pointer";
 }

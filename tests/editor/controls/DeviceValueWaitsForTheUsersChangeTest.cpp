@@ -4,6 +4,7 @@
 #include "editor/controls/Vort3RotaryKnob.h"
 #include "editor/controls/Vort3ToggleCtrl.h"
 #include "support/DispatchUntil.h"
+#include "support/WidgetGestures.h"
 #include "widgets/VEXLFlatKnob.h"
 #include "widgets/VEXLPaintedDropDown.h"
 #include "widgets/VEXLSliderBar.h"
@@ -97,9 +98,19 @@ std::vector<CONTROL_CASE> Cases()
               spherova->SetMic (0xff000000, 12, 7, { 10, 10, 100, 100 }, true);
               return spherova;
           },
-          [] (VEXLEffectParam& p) { As<SpherovaControl> (p).SetMicPosition (false, 0.75f); ChangeBy (p, PCC_VALUE); },
+          [] (VEXLEffectParam& p) {
+              // A drag of the marker to three quarters of the travel, as the mouse makes it.
+              auto& s = As<SpherovaControl> (p);
+              auto& marker = *s.GetMarker();
+              s.mouseDown (gestures::EventAt (marker, { 7, 7 }, gestures::kLeft));
+              s.mouseDrag (gestures::EventAt (marker, (juce::Point<int> (85, 10) - marker.getPosition()).toFloat(), gestures::kLeft));
+              s.mouseUp (gestures::EventAt (marker, { 7, 7 }, gestures::kLeft));
+          },
           [] (VEXLEffectParam& p) { return As<SpherovaControl> (p).GetPosition (false); },
-          [] (VEXLEffectParam& p) { return As<SpherovaControl> (p).GetPosition (false); },
+          [] (VEXLEffectParam& p) {
+              auto& s = As<SpherovaControl> (p);
+              return (float) (s.GetMarker()->getBounds().getCentreX() - s.GetTravel().getX()) / (float) s.GetTravel().getWidth();
+          },
           0.75f, Device (0, 0.25f, "25"), Device (0, 0.5f, "50"), 0.5f },
         { "toggle", [] { return Vort3ToggleCtrl::CreateFromProperties ({}); },
           [] (VEXLEffectParam& p) { As<Vort3ToggleCtrl> (p).SetState (true); ChangeBy (p, PCC_TOGGLE); },
