@@ -3,8 +3,6 @@
 
 #include "device/link/DeviceProtocol.h"
 #include "device/link/ParamMessageCodec.h"
-#include "device/link/SysExUtils.h"
-#include "device/link/TransferMessages.h"
 #include "device/family/BlockIds.h"
 #include "model/catalogue/EffectValueList.h"
 

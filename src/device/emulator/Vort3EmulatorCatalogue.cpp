@@ -136,6 +136,10 @@ float SpreadDefault (const juce::String& name, int effectType, int paramId, cons
     auto has = [&name] (const char* part) { return name.contains (part); };
     if (kind == B_BYP1 || kind == B_BYP2 || kind == B_BYP3 || kind == B_INTXL || has ("BYPASSMODE"))
         return 0.0f;
+    // What a meter or monitor shows is the signal's, not a setting: it starts at rest.
+    if (has ("VU") || has ("METER") || has ("MONITOR") || name.endsWith ("MON") || has ("MON1") || has ("MON2")
+        || has ("MON3"))
+        return 0.0f;
     if (kind == B_INT)
         return (float) (h % ((uint32_t) p.highLimit + 1));
     if (kind == B_PAN)
