@@ -155,7 +155,7 @@ SPELLED = {
     "INTENS": "Intensity", "RES": "Resonance", "TREM": "Tremolo", "ARP": "Arpeggiator", "PWR": "Power",
     "FWD": "Forward", "MULT": "Multiplier", "QTY": "Quantity", "SPRK": "Spark", "DCR": "DCR", "EX": "Ex",
     "REC": "Rec", "MET": "Metronome", "UCTRL": "User Control", "DETMON": "Detector Monitor",
-    "FUNC": "Function", "FS": "FS", "USETUNEOFFSETS": "Use Tune Offsets", "OUTEP": "Output EP",
+    "FUNC": "Function", "LOC": "Location", "FS": "FS", "USETUNEOFFSETS": "Use Tune Offsets", "OUTEP": "Output EP",
 }
 VOCABULARY = {word: word.capitalize() for word in PLAIN_WORDS}
 VOCABULARY.update(SPELLED)
