@@ -140,6 +140,45 @@ bool Unset (const State& s, int blockId, int paramId)
     return s.params.count ({ blockId, paramId }) == 0 && s.editing.current.count ({ blockId, paramId }) == 0;
 }
 
+/** The value a read of one channel answers, given the parameter's definition when it
+    holds a setting (null for characters and slot words). */
+bool ChannelValue (const State& s, int blockId, int channel, int paramId, const VORT3_EMULATOR_PARAM* setting,
+                   VORT3_EMULATOR_EDITING::STORED& out)
+{
+    if (channel == ChannelOf (s, blockId))
+    {
+        if (const auto* fresh = Fresh (s, blockId, paramId))
+        {
+            out = *fresh;
+            return true;
+        }
+        if (const auto it = s.params.find ({ blockId, paramId }); it != s.params.end())
+        {
+            const float value = it->second.value;
+            out = { value, it->second.text, setting != nullptr ? Vort3EmulatorOwnUnits (*setting, value) : value, value };
+            return true;
+        }
+    }
+    else if (const auto it = s.editing.otherChannels.find ({ blockId, channel, paramId }); it != s.editing.otherChannels.end())
+    {
+        out = it->second;
+        return true;
+    }
+    if (setting == nullptr)
+        return false;
+    out = DefaultEntry (TypeOf (s, blockId), paramId, *setting);
+    return true;
+}
+
+int32_t DataWord (const VORT3_EMULATOR_PARAM* setting, const VORT3_EMULATOR_EDITING::STORED& value)
+{
+    // List and switch kinds carry their index; ranged kinds the position along the range
+    // in steps of 1/65534, as the editor reads the word back.
+    if (setting != nullptr && IsWholeNumberKind (KindOf (*setting)))
+        return (int32_t) juce::jmax (0L, std::lround (value.own));
+    return (int32_t) std::lround (juce::jlimit (0.0f, 1.0f, value.normalised) * 65534.0f);
+}
+
 /** The own-units value of the current channel: the one set here, else what the plain
     store holds read as a proportion, else the default. */
 float CurrentOwn (const State& s, int blockId, int paramId, const VORT3_EMULATOR_PARAM& p)
@@ -467,29 +506,7 @@ bool GetVort3EmulatorChannelValue (const VORT3_EMULATOR_STATE& s, int blockId, i
     int type = -1;
     VORT3_EMULATOR_PARAM p;
     const bool setting = SettingOf (s, blockId, paramId, type, p);
-    if (channel == ChannelOf (s, blockId))
-    {
-        if (const auto* fresh = Fresh (s, blockId, paramId))
-        {
-            out = *fresh;
-            return true;
-        }
-        if (const auto it = s.params.find ({ blockId, paramId }); it != s.params.end())
-        {
-            const float value = it->second.value;
-            out = { value, it->second.text, setting ? Vort3EmulatorOwnUnits (p, value) : value, value };
-            return true;
-        }
-    }
-    else if (const auto it = s.editing.otherChannels.find ({ blockId, channel, paramId }); it != s.editing.otherChannels.end())
-    {
-        out = it->second;
-        return true;
-    }
-    if (! setting)
-        return false;
-    out = DefaultEntry (type, paramId, p);
-    return true;
+    return ChannelValue (s, blockId, channel, paramId, setting ? &p : nullptr, out);
 }
 
 void SetVort3EmulatorChannelValue (VORT3_EMULATOR_STATE& s, int blockId, int channel, int paramId, float own)
@@ -515,12 +532,9 @@ void SetVort3EmulatorChannelValue (VORT3_EMULATOR_STATE& s, int blockId, int cha
 
 int32_t Vort3EmulatorDataWord (int effectType, int paramId, const VORT3_EMULATOR_EDITING::STORED& value)
 {
-    // List and switch kinds carry their index; ranged kinds the position along the range
-    // in steps of 1/65534, as the editor reads the word back.
     VORT3_EMULATOR_PARAM p;
-    if (GetVort3EmulatorParam (effectType, paramId, p) && ! IsRawParam (effectType, paramId) && IsWholeNumberKind (KindOf (p)))
-        return (int32_t) juce::jmax (0L, std::lround (value.own));
-    return (int32_t) std::lround (juce::jlimit (0.0f, 1.0f, value.normalised) * 65534.0f);
+    const bool setting = GetVort3EmulatorParam (effectType, paramId, p) && ! IsRawParam (effectType, paramId);
+    return DataWord (setting ? &p : nullptr, value);
 }
 
 std::vector<int32_t> BuildVort3EmulatorChannelImage (const VORT3_EMULATOR_STATE& s, int blockId)
@@ -533,12 +547,17 @@ std::vector<int32_t> BuildVort3EmulatorChannelImage (const VORT3_EMULATOR_STATE&
     const int channels = juce::jmax (1, GetChannelCount (type));
     const int size = channels * count;
     std::vector<int32_t> values ((size_t) size, 0);
-    for (int i = 0; i < size; ++i)
+    // Each definition once for every channel: the strip and the editor poll whole amps.
+    for (int paramId = 0; paramId < count; ++paramId)
     {
-        const int channel = i / count, paramId = i % count;
-        VORT3_EMULATOR_EDITING::STORED value;
-        if (GetVort3EmulatorChannelValue (s, blockId, channel, paramId, value))
-            values[(size_t) i] = Vort3EmulatorDataWord (type, paramId, value);
+        VORT3_EMULATOR_PARAM p;
+        const bool setting = GetVort3EmulatorParam (type, paramId, p) && ! IsRawParam (type, paramId);
+        for (int channel = 0; channel < channels; ++channel)
+        {
+            VORT3_EMULATOR_EDITING::STORED value;
+            if (ChannelValue (s, blockId, channel, paramId, setting ? &p : nullptr, value))
+                values[(size_t) (channel * count + paramId)] = DataWord (setting ? &p : nullptr, value);
+        }
     }
     return values;
 }
