@@ -25,6 +25,12 @@
 namespace
 {
 constexpr const char* kProgram = "quit_with_open_menu";
+// How long the window and the menu may take to come up: a sanitized build is many times slower.
+#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
+constexpr juce::uint32 kComeUpMs = 400000;
+#else
+constexpr juce::uint32 kComeUpMs = 40000;
+#endif
 
 std::atomic<int> g_failedChecks { 0 };
 std::atomic<bool> g_exited { false };
@@ -56,7 +62,7 @@ class Script final : private juce::Timer
 {
 public:
     Script (RigwrightApplication& app, juce::String open, juce::String quit)
-        : m_app (app), m_open (std::move (open)), m_quit (std::move (quit)), m_end (juce::Time::getMillisecondCounter() + 40000)
+        : m_app (app), m_open (std::move (open)), m_quit (std::move (quit)), m_end (juce::Time::getMillisecondCounter() + kComeUpMs)
     {
         startTimer (20);
     }
