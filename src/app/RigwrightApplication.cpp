@@ -27,9 +27,9 @@ juce::String OwnInstanceName (const juce::String& given)
                                     + juce::Uuid().toDashedString();
 }
 
-/** Open menus hold the look-and-feel the application deletes after the message loop.
-    They close before the loop stops, so their windows go while it still runs; what
-    stays up is dismissed again at shut-down. Alerts do not hold it: they stay. */
+/** An open menu holds the look-and-feel that the application deletes after the message
+    loop. Menus close before the loop stops, so their windows go while it still runs.
+    An alert holds none (it takes the default one each time it draws): it may stay. */
 void CloseMenusAndQuit()
 {
     juce::PopupMenu::dismissAllActiveMenus();
