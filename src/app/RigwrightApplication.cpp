@@ -26,6 +26,15 @@ juce::String OwnInstanceName (const juce::String& given)
                               : juce::String (Era3Application::kApplicationName) + " tool "
                                     + juce::Uuid().toDashedString();
 }
+
+/** An open menu holds the look-and-feel that the application deletes after the message
+    loop. Menus close before the loop stops, so their windows go while it still runs.
+    An alert holds none (it takes the default one each time it draws): it may stay. */
+void CloseMenusAndQuit()
+{
+    juce::PopupMenu::dismissAllActiveMenus();
+    juce::JUCEApplicationBase::quit();
+}
 } // namespace
 
 RigwrightApplication::OwnDialogs::OwnDialogs (std::unique_ptr<Dialogs> d) : dialogs (std::move (d))
@@ -42,13 +51,13 @@ RigwrightApplication::OwnDialogs::~OwnDialogs()
 RigwrightApplication::RigwrightApplication()
     : Era3Application (&m_services, kApplicationName),
       m_dialogs (std::make_unique<JuceDialogs>()),
-      m_quit ([] { juce::JUCEApplicationBase::quit(); })
+      m_quit (&CloseMenusAndQuit)
 {
 }
 
 RigwrightApplication::RigwrightApplication (Vort3SingletonContainer::Options options, juce::String instanceName)
     : Era3Application (&m_services, OwnInstanceName (instanceName)),
-      m_quit ([] { juce::JUCEApplicationBase::quit(); }),
+      m_quit (&CloseMenusAndQuit),
       m_services (std::move (options))
 {
 }
@@ -145,6 +154,9 @@ void RigwrightApplication::shutdown()
 {
     m_terminationSignal.reset();
     ReleaseInstance();
+    // A menu opened after the quit request (or a quit the protocol did not run) lets go
+    // of the look-and-feel here; its window goes with the framework.
+    juce::PopupMenu::dismissAllActiveMenus();
     auto window = std::move (m_mainWindow);
     if (window != nullptr)
         StopTooltipsIn (*window);
