@@ -107,7 +107,9 @@ TEST (BlockEditorKnobPosition, APageKnobShowsTheDevicesValueAfterEveryWayBack)
     ASSERT_TRUE (e.Polled()) << "the first pass reads Mid";
     auto* knob = e.Mid();
     ASSERT_NE (knob, nullptr);
-    const float before = knob->GetNormalizedValue();
+    PARAM_VALUE first;
+    ASSERT_TRUE (e.panels.effects.FindParameter (kAmp, kMid, 0, first));
+    EXPECT_NEAR (knob->GetNormalizedValue(), first.floatValue, 1e-3f) << "the first read puts the pointer where the device has it";
 
     // The state a drag leaves, and the change it sends.
     constexpr float kTurned = 0.8f;
