@@ -5,7 +5,6 @@
 
 #include "device/emulator/Vort3EmulatorCatalogue.h"
 #include "device/family/BlockIds.h"
-#include "editor/controls/Vort3DropDownCtrl.h"
 #include "editor/controls/Vort3ReadoutCtrl.h"
 #include "support/BlockEditorParts.h"
 #include "support/DispatchUntil.h"
@@ -66,27 +65,6 @@ juce::Component* NameLabelOf (VEXLEffectParam& control)
     return text;
 }
 
-/** The value text a value box shows; false for controls without one. */
-bool ValueTextOf (VEXLEffectParam& control, juce::String& text)
-{
-    auto* component = GetControlComponent (&control);
-    if (auto* readout = dynamic_cast<Vort3ReadoutCtrl*> (component))
-    {
-        if (readout->GetReadout() == nullptr)
-            return false;
-        text = readout->GetReadout()->GetDisplayText();
-        return true;
-    }
-    if (auto* dropDown = dynamic_cast<Vort3DropDownCtrl*> (component))
-    {
-        if (dropDown->GetValueLabel() == nullptr)
-            return false;
-        text = dropDown->GetValueLabel()->getText();
-        return true;
-    }
-    return false;
-}
-
 juce::Rectangle<int> InEditor (juce::Component& editor, juce::Component& c)
 {
     return editor.getLocalArea (&c, c.getLocalBounds());
@@ -99,7 +77,7 @@ juce::String Describe (VEXLEffectParam& control)
 }
 } // namespace
 
-TEST (EditorPagesFit, EveryPageOfEveryBlockFitsAndShowsItsValues)
+TEST (EditorPagesFit, EveryPageOfEveryBlockKeepsItsControlsInsideAndOffEachOthersNames)
 {
     EditorOnEmulator e;
     auto& editor = *e.editor;
@@ -142,47 +120,52 @@ TEST (EditorPagesFit, EveryPageOfEveryBlockFitsAndShowsItsValues)
     EXPECT_GT (pages, 100);
 }
 
-// Issue 58: the numeric boxes of the Controllers and Global pages stay empty against the
-// emulator while their drop-downs show text. Disabled until the cause is mended.
-TEST (EditorPagesFit, DISABLED_TheValueBoxesOfTheControllersPageShowTheDevicesText)
+// Issue 58: the number boxes of the list pages show the text the device gives with the
+// value. (The emulator gives a text only for a value it holds.)
+TEST (EditorPagesFit, TheNumberBoxesOfTheListPagesShowTheDevicesText)
 {
+    constexpr int kGlobalType = 1, kControllersType = 2;
     EditorOnEmulator e;
     auto& editor = *e.editor;
-    constexpr int kControllersType = 2;
-    const int type = kControllersType;
-    e.Show (type);
-    const juce::String where = "Controllers page 1";
-    std::vector<VEXLEffectParam*> controls;
-    for (const auto& c : editor.GetControls())
-        controls.push_back (c.get());
     int boxes = 0;
-    // The boxes of parameters the emulator defines show the device's text.
-    std::vector<VEXLEffectParam*> answered;
-    for (auto* control : controls)
+    for (const int type : { kControllersType, kGlobalType })
     {
-        juce::String text;
-        VORT3_EMULATOR_PARAM p;
-        const auto block = control->GetEffectId();
-        const int blockType = block == editor.GetEditedBlock() ? type : -1;
-        if (blockType > 0 && ValueTextOf (*control, text) && GetVort3EmulatorParam (blockType, control->GetParamId(), p))
-            answered.push_back (control);
+        // Every value the block holds, with its text, before the pages ask for them.
+        const auto block = (uint16_t) GetEffectIdOfType (type);
+        e.panels.rig.emulator.WithState ([&] (VORT3_EMULATOR_STATE& s) {
+            for (int p = 0; p < GetVort3EmulatorParamCount (type); ++p)
+                s.params[{ block, p }] = { 0.25f, "v" + juce::String (p) };
+        });
+        e.Show (type);
+        const int shown = editor.GetPageTabs().GetShownCount();
+        for (int step = 0; step < shown; ++step)
+        {
+            if (step > 0)
+                editor.ChangePage (true);
+            const juce::String where = juce::String (type) + " page " + juce::String (step + 1);
+            std::vector<std::pair<Vort3ReadoutCtrl*, juce::String>> readouts;
+            for (const auto& c : editor.GetControls())
+            {
+                auto* readout = dynamic_cast<Vort3ReadoutCtrl*> (GetControlComponent (c.get()));
+                VORT3_EMULATOR_PARAM p;
+                if (readout == nullptr || readout->GetReadout() == nullptr || c->GetEffectId() != block
+                    || ! GetVort3EmulatorParam (type, c->GetParamId(), p))
+                    continue;
+                readouts.emplace_back (readout, "v" + juce::String (c->GetParamId()));
+            }
+            boxes += (int) readouts.size();
+            auto allShown = [&] {
+                for (const auto& [readout, text] : readouts)
+                    if (readout->GetReadout()->GetText().trim() != text)
+                        return false;
+                return true;
+            };
+            if (! e.Until (allShown))
+            {
+                for (const auto& [readout, text] : readouts)
+                    EXPECT_EQ (readout->GetReadout()->GetText().trim(), text) << where << ": " << readout->getName();
+            }
+        }
     }
-    boxes += (int) answered.size();
-    auto allShown = [&] {
-        for (auto* control : answered)
-        {
-            juce::String text;
-            if (ValueTextOf (*control, text) && text.trim().isEmpty())
-                return false;
-        }
-        return true;
-    };
-    if (! e.Until (allShown))
-        for (auto* control : answered)
-        {
-            juce::String text;
-            ValueTextOf (*control, text);
-            EXPECT_FALSE (text.trim().isEmpty()) << where << ": " << Describe (*control) << " shows no value";
-        }
-    EXPECT_GT (boxes, 10);
+    EXPECT_GT (boxes, 100);
 }
