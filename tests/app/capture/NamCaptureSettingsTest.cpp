@@ -117,6 +117,11 @@ TEST (NamCaptureSettings, RestoreWithoutApplyCompletesAtOnceAndSendsNothing)
 TEST (NamCaptureSettings, EveryCompletionIsCalledOnce)
 {
     CaptureRig rig;
+    // Each reply falls due a clock step after its request, so each pass of the apply lasts
+    // a turn and the test sees the write pass. Without it a loaded machine lets the emulator
+    // answer every set before the guard's step in the same turn, and the guard is past the
+    // write pass, and done, before the test looks.
+    rig.emulator.SetReplyDelay (1, 1);
     CaptureRig::RESULT apply;
     ASSERT_TRUE (rig.guard->Apply ([&] (bool ok, const juce::String& text) {
         ++apply.calls;
