@@ -4,6 +4,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <functional>
 #include <optional>
 
 #include <X11/Xlib.h>
@@ -43,7 +44,7 @@ public:
         for (int i = 1; i <= steps; ++i)
         {
             const auto p = m_at + (target - m_at) * i / steps;
-            if (Mouse().getScreenPosition().roundToInt() == p)
+            if (Where() == p)
                 continue; // no move, so no event to wait for
             m_handled.reset();
             XTestFakeMotionEvent (m_display, -1, p.x, p.y, 0);
@@ -54,9 +55,9 @@ public:
             // pile, so a press lands where the pointer only passed and a drag skips its path.
             // Held, the window that took the press gets every move; otherwise only ours do.
             if (m_held || juce::Desktop::getInstance().findComponentAt (p) != nullptr)
-                DispatchUntil ([&] { return m_handled == p; }, 5000);
+                Handle ([&] { return m_handled == p; });
             else
-                DispatchUntil ([&] { return Mouse().getScreenPosition().roundToInt() == p; }, 5000);
+                Handle ([&] { return Where() == p; });
         }
         m_at = target;
     }
@@ -77,7 +78,50 @@ private:
         XTestFakeButtonEvent (m_display, 1, down ? 1 : 0, 0);
         XFlush (m_display);
         m_held = down;
-        DispatchUntil ([down] { return Mouse().isDragging() == down; }, 5000);
+        Handle ([down] { return Mouse().isDragging() == down; });
+    }
+
+    /** Runs the message loop until the framework has handled what was sent. The framework
+        reads the X connection only when its socket has news: an event that arrived during
+        one of its own round trips (a pointer query, a paint) waits in Xlib's queue until
+        the next news, which a test that sends nothing more never brings. A message of no
+        meaning to the framework, sent to its window, is that news. */
+    void Handle (const std::function<bool()>& handled)
+    {
+        const auto end = juce::Time::getMillisecondCounter() + 5000;
+        while (! DispatchUntil (handled, 20))
+        {
+            if ((juce::int32) (juce::Time::getMillisecondCounter() - end) >= 0)
+                return;
+            Wake();
+        }
+    }
+
+    void Wake()
+    {
+        for (int i = 0; i < juce::Desktop::getInstance().getNumComponents(); ++i)
+            if (auto* peer = juce::Desktop::getInstance().getComponent (i)->getPeer())
+            {
+                XEvent e {};
+                e.xclient.type = ClientMessage;
+                e.xclient.window = (Window) (juce::pointer_sized_uint) peer->getNativeHandle();
+                e.xclient.message_type = XInternAtom (m_display, "RIGWRIGHT_TEST_WAKE", 0);
+                e.xclient.format = 32;
+                XSendEvent (m_display, e.xclient.window, 0, 0, &e);
+                XFlush (m_display);
+                return;
+            }
+    }
+
+    /** Where the X server has the pointer, asked on our own connection: a query on the
+        framework's would take its waiting events into Xlib's queue. */
+    juce::Point<int> Where() const
+    {
+        Window root = 0, child = 0;
+        int x = 0, y = 0, wx = 0, wy = 0;
+        unsigned int mask = 0;
+        XQueryPointer (m_display, DefaultRootWindow (m_display), &root, &child, &x, &y, &wx, &wy, &mask);
+        return { x, y };
     }
 
     void Handled (const juce::MouseEvent& e) { m_handled = e.getScreenPosition(); }
