@@ -1,14 +1,9 @@
-#include "app/JuceDialogs.h"
 #include "app/RigwrightApplication.h"
 
 namespace
 {
-JuceDialogs g_dialogs;
-
 juce::JUCEApplicationBase* CreateApplication()
 {
-    // Installed before the services are built: loading the settings may already warn.
-    Dialogs::Install (&g_dialogs);
     return new RigwrightApplication();
 }
 } // namespace
@@ -16,7 +11,5 @@ juce::JUCEApplicationBase* CreateApplication()
 int main (int argc, char* argv[])
 {
     juce::JUCEApplicationBase::createInstance = &CreateApplication;
-    const int result = juce::JUCEApplicationBase::main (argc, (const char**) argv);
-    Dialogs::Install (nullptr);
-    return result;
+    return juce::JUCEApplicationBase::main (argc, (const char**) argv);
 }

@@ -1,3 +1,6 @@
+#include "app/Era3Application.h"
+#include "app/SingleInstance.h"
+
 #include <gtest/gtest.h>
 #include <juce_events/juce_events.h>
 
@@ -54,6 +57,16 @@ int main (int argc, char** argv)
         g_testsRunning = false;
     }
     AssertionsFailTests::g_exited = true;
+    // Issue 57: the shipped editor's single-instance names belong to the user's editor.
+    // The tests' own leave no lock files behind.
+    const auto instanceNames = SingleInstance::GetNamesUsed();
+    if (instanceNames.contains (Era3Application::kApplicationName))
+    {
+        std::fprintf (stderr, "a test claimed the shipped editor's instance name\n");
+        return 1;
+    }
+    for (const auto& name : instanceNames)
+        SingleInstance::GetLockFile (name).deleteFile();
     if (g_failedOutsideTests)
     {
         std::fprintf (stderr, "JUCE reported a failed check outside the tests\n");

@@ -14,8 +14,10 @@ inline constexpr const char* kNoDevicePort = "No such port";
 /** Writes the settings file under `home` (the HOME the application is given): `port`
     for both MIDI ports (the emulator's, which a first run would choose here), and more
     than one instance allowed. A separate HOME is not enough for the latter: the
-    framework's single-instance lock is a file under /var/tmp, so with another copy of the
-    application running on the machine the measured one would hand over to it and quit. False when it was not saved. */
+    single-instance lock is a file under /var/tmp and its notice socket is the user's, so
+    without it the measured copy would hand over to a copy the user runs (telling it that
+    another instance tried to start) and quit; allowed, it never takes or tells either.
+    False when it was not saved. */
 inline bool WriteBenchSettings (const std::filesystem::path& home, const char* port = FirstRunPorts::kEmulatorName)
 {
     juce::MessageManager::getInstance(); // the settings are written on the message thread

@@ -119,6 +119,33 @@ static void BM_ListFrameAt8192AgainstAt1024 (benchmark::State& state)
 }
 BENCHMARK (BM_ListFrameAt8192AgainstAt1024)->Unit (benchmark::kMillisecond)->UseRealTime()->Iterations (1);
 
+// Goal: "frame_ms" (cells keep their laid-out and drawn texts) at most half of
+// "uncached_frame_ms", the same page in a list whose cells draw each text with
+// Graphics::drawText on every paint (issue 57), and within 4 ms. The two lists take turns as above, so that they share the machine's load.
+static void BM_ListFrameAgainstUncachedText (benchmark::State& state)
+{
+    constexpr int kTurns = 21, kFramesPerTurn = 10;
+    auto kept = MakeList(), uncached = MakeList();
+    uncached->SetKeepsTextLayouts (false);
+    kept->SetItems (Presets (1024));
+    uncached->SetItems (Presets (1024));
+    juce::Image image (juce::Image::ARGB, 1000, 600, true, juce::SoftwareImageType());
+    std::vector<double> keptFrames, uncachedFrames;
+    for (auto _ : state)
+        for (int turn = 0; turn < kTurns; ++turn)
+        {
+            for (int i = 0; i < kFramesPerTurn; ++i)
+                uncachedFrames.push_back (FrameSeconds (*uncached, image));
+            for (int i = 0; i < kFramesPerTurn; ++i)
+                keptFrames.push_back (FrameSeconds (*kept, image));
+        }
+    const double a = Median (keptFrames), b = Median (uncachedFrames);
+    state.counters["frame_ms"] = a * 1000.0;
+    state.counters["uncached_frame_ms"] = b * 1000.0;
+    state.counters["ratio"] = a / b;
+}
+BENCHMARK (BM_ListFrameAgainstUncachedText)->Unit (benchmark::kMillisecond)->UseRealTime()->Iterations (1);
+
 // Goal: "setitems_ms" within 100 ms for 1024 presets. The baseline is the framework's
 // own cost of the same number of bare child components added and removed, so "ratio"
 // shows what the list adds on top of it.

@@ -351,8 +351,15 @@ void AddContentSeeds (SeedWriter& seeds)
         seeds.Add ("cab_dump", { 4, 25, 2 }, cabDump);
         seeds.Add ("cab_dump", { 4, 15, 2 }, cabDump);
     }
+    juce::MemoryBlock brillix, brillixDump;
+    if (SamplesToCabData (samples.data(), (int) samples.size(), 0xA0, "My IR", 2048, brillix)
+        && EncodeCabDump (brillix, 0x10, 2, 5, brillixDump))
+        seeds.Add ("cab_dump", { 4, 25, 2 }, brillixDump);
     juce::MemoryBlock ir;
     if (WriteIrFile ("My IR", samples.data(), 301, true, ir))
+        seeds.Add ("ir_file", ir);
+    // Unprocessed: trimmed and made minimum phase as the user asks.
+    if (WriteIrFile ("My IR", samples.data(), 301, false, ir))
         seeds.Add ("ir_file", ir);
 
     // Short WAVs as the framework writes them: mono 16-bit at 44.1 kHz, stereo float at 48.

@@ -1,7 +1,9 @@
 #include "fuzz/targets/FuzzInput.h"
 #include "fuzz/targets/FuzzTargets.h"
 
+#include "content/CabData.h"
 #include "content/CabDump.h"
+#include "content/IrCipher.h"
 #include "content/IrConverter.h"
 #include "content/IrFile.h"
 
@@ -10,6 +12,50 @@
 namespace
 {
 const uint8_t kModels[] = { 3, 6, 7, 8, 16, 17, 18, 20, 21 };
+
+// One converter for the run, as an owner keeps one: its work tables are large.
+IrConverter& Converter()
+{
+    static IrConverter converter;
+    return converter;
+}
+
+/** A block the converter gives is whole and what it holds may go to the device: finite
+    samples of energy at most 1 (Brillix: its deciphered samples), beside float rounding. */
+void CheckConvertedBlock (const juce::MemoryBlock& block, int type)
+{
+    FUZZ_CHECK (CabWordCount (block) == (type == IrConverter::TYPE_PLENIX ? kCabPlenixWords : kCabStandardWords));
+    FUZZ_CHECK (block.getSize() % 4 == 0);
+    juce::MemoryBlock plain (block);
+    uint8_t typeByte = 0;
+    FUZZ_CHECK (GetCabDataTypeByte (plain, typeByte));
+    if (typeByte == kCabTypeBrillix)
+        DecipherIrSamples (static_cast<uint8_t*> (plain.getData()) + 4 * kCabHeaderWords, CabWordCount (plain) - kCabHeaderWords);
+    juce::MemoryBlock samples;
+    FUZZ_CHECK (CabDataToSamples (plain, samples));
+    const auto* x = static_cast<const double*> (samples.getData());
+    double energy = 0.0;
+    for (size_t i = 0; i < samples.getSize() / sizeof (double); ++i)
+    {
+        FUZZ_CHECK (std::isfinite (x[i]));
+        energy += x[i] * x[i];
+    }
+    FUZZ_CHECK (energy <= 1.0 + 1e-6);
+}
+
+/** Converts the item in every mode the types take and checks each block given. */
+void ConvertEveryWay (const IR_ITEM& item, std::initializer_list<int> modes)
+{
+    for (int type : { IrConverter::TYPE_STANDARD, IrConverter::TYPE_BRILLIX, IrConverter::TYPE_PLENIX })
+        for (int mode : modes)
+        {
+            juce::MemoryBlock out;
+            if (Converter().ConvertToCabData (&item, mode, type, out))
+                CheckConvertedBlock (out, type);
+            else
+                FUZZ_CHECK (out.isEmpty());
+        }
+}
 } // namespace
 
 void FuzzCabDump (const uint8_t* data, size_t size)
@@ -51,6 +97,20 @@ void FuzzCabDump (const uint8_t* data, size_t size)
     bool flag = false;
     IsCabDumpEmpty (dump, flag);
     IsCabDumpPlenix (dump, flag);
+
+    IR_ITEM item;
+    item.kind = IR_KIND_SYSEX;
+    Converter().LoadFromSysEx (dump, item);
+    if (item.error == IR_ERROR_BRILLIX_PASS_THROUGH)
+    {
+        // Passed through as it is: only a whole Brillix block (issue 103).
+        juce::MemoryBlock out;
+        FUZZ_CHECK (Converter().ConvertToCabData (&item, IrConverter::MODE_NONE, IrConverter::TYPE_STANDARD, out));
+        uint8_t type = 0;
+        FUZZ_CHECK (CabWordCount (out) == kCabStandardWords && GetCabDataTypeByte (out, type) && type == kCabTypeBrillix);
+    }
+    else if (item.loaded)
+        ConvertEveryWay (item, { IrConverter::MODE_NONE }); // device samples are never processed
 }
 
 void FuzzIrFile (const uint8_t* data, size_t size)
@@ -71,13 +131,18 @@ void FuzzIrFile (const uint8_t* data, size_t size)
     GetCabNameFromRaw (contents, name);
     bool plenix = false;
     IsCabDumpPlenix (contents, plenix);
+
+    IR_ITEM item;
+    item.kind = IR_KIND_IR_FILE;
+    if (Converter().LoadFromIrFile (contents, item))
+        ConvertEveryWay (item, { IrConverter::MODE_NONE, IrConverter::MODE_AUTO_TRIM, IrConverter::MODE_MIN_PHASE });
 }
 
 void FuzzWavFile (const uint8_t* data, size_t size)
 {
-    // One converter for the run, as an owner keeps one: its resampler tables are large.
-    static IrConverter converter;
+    auto& converter = Converter();
     IR_ITEM item;
+    item.kind = IR_KIND_WAV;
     const bool loaded = converter.LoadFromWav (std::make_unique<juce::MemoryInputStream> (data, size, false), item);
     FUZZ_CHECK (loaded == item.loaded);
     if (! loaded)
@@ -89,5 +154,5 @@ void FuzzWavFile (const uint8_t* data, size_t size)
         FUZZ_CHECK (std::isfinite (samples[i]));
     juce::MemoryBlock cab;
     if (converter.ConvertToCabData (&item, IrConverter::MODE_AUTO_TRIM, IrConverter::TYPE_STANDARD, cab))
-        FUZZ_CHECK (HasCabHeader (cab));
+        CheckConvertedBlock (cab, IrConverter::TYPE_STANDARD);
 }

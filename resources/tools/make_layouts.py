@@ -114,9 +114,106 @@ def common_prefix(names):
     return prefix[: cut + 1] if cut >= 0 else ""
 
 
+# The words run together in parameter names, so that a label reads as words ("WSLPF" is
+# "Shaper High Cut", "CLIPTYPE2" "Clip Type 2"). Plain words are capitalised; the others
+# are spelled out here.
+PLAIN_WORDS = """
+ACCIDENTALS ACCUMULATE AIR ALIGN ALPHA AMOUNT AMP ATTACK ATTEN AUTO BAL BALANCE BAND BANDS BANK BASE
+BASS BEGIN BETA BIAS BIT BOOST BOTH BREAKUP BRIGHT BUFF BYPASS CAB CABINET CAP CAPTURE CENTER CHANGE
+CHANNEL CHORD CLARITY CLIP CLOCK CLONE COARSE COLOR COMB COMPANDER COMPANSION COMPRESSION CONST CONTROL
+COPY CORRECT CURVE CUSTOM CUT DAMPING DECAY DECONV DEFAULT DEFINITION DELAY DENSITY DEPTH DETECT DETUNE
+DEVICE DIFFUSE DIFFUSION DIGITAL DIM DIODE DIRECTION DISABLED DISPERSION DIST DOWN DRIVE DRY DUB
+DUCKING DUTY DYNAMICS EARLY EDIT EFFECT EFFECTS EMPHASIS ENABLE END ENGAGE EXCLUSIVE EXCURSION EXPORT
+FADE FAT FEED FEEDBACK FILL FILTER FINE FLOOR FOCUS FORMANT FREEZE FUNCS FUNCTION GAIN GAP GATE GLIDE
+GLOBAL GRID HALF HARDNESS HIGH HOLD HYSTERESIS IGNORE IMP IN INPUT INVERT KEY KILL KNEE LABEL LAMP
+LAYOUT LEARN LENGTH LEVEL LIGHT LIMITS LINE LINES LOGO LOW MAIN MANUAL MAPPING MARK MASTER MATCH MAX
+METER METHOD METRONOME MIC MID MIN MIX MODE MODEL MOTOR MUTE NAME NO NOISE NORM NOTE NOTES NUMBER OFF
+OFFSET OFFSETS ON ONCE OPERATION ORDER OUT OUTPUT OVERSAMPLE PAD PAN PARAM PARAMS PEAK PER PHASE PICKER
+PITCH PLATE PLAY POLARITY PRE PREDELAY PRESENCE PRESET PRESETS PROCESS PROMPT PROXIMITY PUSH QUALITY
+QUANTIZE RANDOM RANGE RATE RATIO REALTIME RECORD RECOVERY REDUNDANT REF REMOTE REPEATS RESAMPLE RESET
+RESOLUTION RESONANCE RET RETRIG REVERB REVERSE REVERT RING ROOM ROW RUN SAG SCALE SCENE SCREEN SEND
+SENS SHAPE SHIFT SHIMMER SHOW SHUFFLE SIDECHAIN SIZE SLEW SLOPE SLOT SMOOTH SMOOTHING SOLO SOURCE SPACE
+SPARE SPEED SPILL SPREAD SPRING SPRINGS STACK STAGES START STARTUP STEP STEPS STEREO STOP STYLE SUB
+SUPPLY SUSTAIN SWITCH TAP TAPER TAPS TEMPERAMENT TEMPO TEST THRESHOLD THRU THUMP TIME TIMEOUT TIMER TONE
+TONIC TRACK TRACKING TREBLE TRIM TRIODE TUBE TUNE TUNER TUNING TYPE UNDO USE USER VALUE VARIAC VERSION
+VOICES WICKER WIDTH WINDOW XOVER ZERO ZOOM
+""".split()
+SPELLED = {
+    "ADSR": "ADSR", "AES": "AES", "CC": "CC", "CS": "CS", "EQ": "EQ", "ID": "ID", "IR": "IR", "LCD": "LCD",
+    "LFO": "LFO", "MIDI": "MIDI", "PC": "PC", "RMS": "RMS", "SVF": "SVF", "SYSEX": "SysEx", "USB": "USB",
+    "VCO": "VCO", "VCR": "VCR", "VCC": "VCC", "VU": "VU", "HF": "HF", "LF": "LF", "MV": "MV", "NFB": "NFB",
+    "Q": "Q", "BQ": "Biquad", "HPF": "Low Cut", "LPF": "High Cut", "HICUT": "High Cut", "LOCUT": "Low Cut",
+    "HIGHCUT": "High Cut", "LOWCUT": "Low Cut", "HI": "High", "LO": "Low", "HP": "High Pass", "LP": "Low Pass",
+    "FDBK": "Feedback", "FBK": "Feedback", "FB": "Feedback", "MSTR": "Master", "LVL": "Level",
+    "SPKR": "Speaker", "XF": "Xformer", "XFADE": "Crossfade", "WS": "Shaper", "PA": "Power Amp", "DLY": "Delay",
+    "DTN": "Detune", "SEL": "Select", "SELECT": "Select", "CFG": "Config", "CONFIG": "Config", "BYP": "Bypass",
+    "PRES": "Presence", "FLT": "Filter", "FREQ": "Freq", "MOD": "Mod", "DISP": "Display", "DISPLAY": "Display",
+    "EMPH": "Emphasis", "ENV": "Envelope", "DIFF": "Diffusion", "COMP": "Comp", "CTRL": "Control",
+    "CUR": "Current", "DYN": "Dynamic", "MON": "Monitor", "THRESH": "Threshold", "NUM": "Num", "PT": "Point",
+    "POS": "Position", "POSITION": "Position", "PEDL": "Pedal", "RCV": "Receive", "PROX": "Proximity",
+    "SAT": "Saturation", "SUBDIV": "Subdivision", "MSG": "Message", "NOTIF": "Notification", "PROG": "Program",
+    "INTENS": "Intensity", "RES": "Resonance", "TREM": "Tremolo", "ARP": "Arpeggiator", "PWR": "Power",
+    "FWD": "Forward", "MULT": "Multiplier", "QTY": "Quantity", "SPRK": "Spark", "DCR": "DCR", "EX": "Ex",
+    "REC": "Rec", "MET": "Metronome", "UCTRL": "User Control", "DETMON": "Detector Monitor",
+    "FUNC": "Function", "LOC": "Location", "FS": "FS", "USETUNEOFFSETS": "Use Tune Offsets", "OUTEP": "Output EP",
+}
+VOCABULARY = {word: word.capitalize() for word in PLAIN_WORDS}
+VOCABULARY.update(SPELLED)
+LONGEST_WORD = max(len(word) for word in VOCABULARY)
+
+
+def split_run(run):
+    """The fewest words that spell a run of letters; letters no word covers stay a word of their own."""
+    best = [(0, [])] + [None] * len(run)
+    for end in range(1, len(run) + 1):
+        for start in range(max(0, end - LONGEST_WORD), end):
+            piece = run[start:end]
+            if best[start] is None:
+                continue
+            if piece in VOCABULARY:
+                cost, words = best[start][0] + 1, best[start][1] + [VOCABULARY[piece]]
+            elif end - start == 1:
+                words = list(best[start][1])
+                if words and words[-1].startswith("~"):
+                    words[-1] += piece
+                else:
+                    words.append("~" + piece)
+                cost = best[start][0] + 10
+            else:
+                continue
+            if best[end] is None or cost < best[end][0]:
+                best[end] = (cost, words)
+    return [w[1:].capitalize() if w.startswith("~") else w for w in best[len(run)][1]]
+
+
 def label(parameter, prefix):
     words = parameter[len(prefix):].split("_") if parameter.startswith(prefix) else parameter.split("_")
-    return " ".join(w.capitalize() for w in words if w) or parameter
+    out = []
+    for word in words:
+        for run in re.findall(r"[A-Z]+|[0-9]+|[^A-Z0-9]+", word.upper()):
+            out += [run] if not run[0].isalpha() else split_run(run)
+    return " ".join(out) or parameter
+
+
+def page_title(parameters, prefix, index, taken):
+    """An untitled page is named after the first word most of its labels share; the first is "Main"."""
+    if index == 0:
+        return "Main"
+    counts = {}
+    for row in parameters:
+        for entry in (row if isinstance(row, list) else [row]):
+            parameter = entry[0][0] if isinstance(entry[0], tuple) else entry[0]
+            if parameter == "-":
+                continue
+            first = label(parameter, prefix).split(" ")[0]
+            if len(first) > 1 and not first.isdigit():
+                counts[first] = counts.get(first, 0) + 1
+    title = max(counts, key=lambda w: counts[w]) if counts else "More"
+    number, base = 2, title
+    while title in taken:
+        title = f"{base} {number}"
+        number += 1
+    return title
 
 
 def is_list_kind(parameter, prefix):
@@ -190,8 +287,9 @@ def split_pages(effect):
     return pages
 
 
-def page_xml(effect, prefix, index, title, parameters, style):
-    title = title or f"Page {index + 1}"
+def page_xml(effect, prefix, index, title, parameters, style, taken):
+    title = title or page_title(parameters, prefix, index, taken)
+    taken.add(title)
     out = f'          <Page name={quoteattr(title)} pageNum="{index}" layout="LAYOUT_MIXER0">\n'
     if not parameters:
         out += ('          <EditorControl name="No parameters to edit" type="sectionLabel" '
@@ -237,8 +335,9 @@ def layout_xml(effect, variant, gtet, lt):
     if effect.pages_xml is not None:
         out += effect.pages_xml
     else:
+        taken = set()
         for index, (title, parameters, style) in enumerate(split_pages(effect)):
-            out += page_xml(effect, prefix, index, title, parameters, style)
+            out += page_xml(effect, prefix, index, title, parameters, style, taken)
     out += "        </EffectVariant>\n"
     for name, pages in effect.variants:
         out += f"        <EffectVariant name={quoteattr(name)}>\n{pages}        </EffectVariant>\n"

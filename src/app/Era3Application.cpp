@@ -1,7 +1,6 @@
 #include "app/Era3Application.h"
 
 #include "app/Era3CommandTarget.h"
-#include "app/native/InstanceNotice.h"
 #include "core/Dialogs.h"
 #include "model/settings/GlobalConfiguration.h"
 
@@ -10,10 +9,14 @@ namespace
 constexpr int kTooltipDelayMs = 1250;
 } // namespace
 
-Era3Application::Era3Application (SingletonContainer* container) : m_container (container) {}
+Era3Application::Era3Application (SingletonContainer* container, juce::String instanceName)
+    : m_container (container), m_instanceName (std::move (instanceName))
+{
+}
 
 Era3Application::~Era3Application()
 {
+    m_singleInstance.reset();
     // Tooltips, then command manager, then look-and-feel.
     m_tooltips.reset();
     if (&juce::LookAndFeel::getDefaultLookAndFeel() == &m_lookAndFeel)
@@ -23,20 +26,15 @@ Era3Application::~Era3Application()
 const juce::String Era3Application::getApplicationName() { return kApplicationName; }
 const juce::String Era3Application::getApplicationVersion() { return kApplicationVersion; }
 
-bool Era3Application::moreThanOneInstanceAllowed()
+bool Era3Application::ClaimInstance()
 {
+    JUCE_ASSERT_MESSAGE_THREAD
     auto* settings = m_container != nullptr ? m_container->m_globalConfiguration : nullptr;
-    const bool allowed = settings != nullptr && settings->m_allowMoreThanOne;
-    // Asked by the framework just before it takes its single-instance lock. Only that
-    // first time may the lock be probed: letting go of a probe on the lock file would
-    // also let go of the framework's lock once it is held.
-    if (! allowed && ! m_instanceProbed)
-    {
-        m_instanceProbed = true;
-        if (InstanceNotice::IsAnotherInstanceRunning (getApplicationName()))
-            InstanceNotice::TellRunningInstance (InstanceNotice::GetPipeName (getApplicationName()));
-    }
-    return allowed;
+    if (settings != nullptr && settings->m_allowMoreThanOne)
+        return true;
+    if (m_singleInstance == nullptr)
+        m_singleInstance = SingleInstance::Claim (m_instanceName, [this] { anotherInstanceStarted ({}); });
+    return m_singleInstance != nullptr;
 }
 
 void Era3Application::anotherInstanceStarted (const juce::String&)

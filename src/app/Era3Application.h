@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/HoverTooltips.h"
+#include "app/SingleInstance.h"
 #include "app/SingletonContainer.h"
 #include "skin/VexlLookAndFeel.h"
 
@@ -13,14 +14,29 @@
 class Era3Application : public juce::JUCEApplication
 {
 public:
-    /** The container is not owned; the derived application holds it. */
-    explicit Era3Application (SingletonContainer* container);
+    /** The container is not owned; the derived application holds it. The instance name
+        keys the single-instance lock and notice (ClaimInstance): the application's name
+        for the shipped editor, a name of their own for tests and tools. */
+    explicit Era3Application (SingletonContainer* container, juce::String instanceName = kApplicationName);
     ~Era3Application() override;
 
     const juce::String getApplicationName() override;
     const juce::String getApplicationVersion() override;
-    bool moreThanOneInstanceAllowed() override;
+    /** True: the framework's own check is not used. It keys its lock by the application
+        name and its notice never reaches the running instance here; ClaimInstance does
+        both by the instance name. */
+    bool moreThanOneInstanceAllowed() override { return true; }
     void anotherInstanceStarted (const juce::String& commandLine) override;
+
+    const juce::String& GetInstanceName() const { return m_instanceName; }
+    /** Unless the settings allow more than one instance: takes the single-instance lock
+        of the instance name and listens for later starts (anotherInstanceStarted). False
+        when another process holds it; that one has been told, and this one should quit
+        without touching the settings. Once, at start-up. */
+    bool ClaimInstance();
+    /** Lets go of the lock and the notice socket (shut-down). */
+    void ReleaseInstance() { m_singleInstance.reset(); }
+    bool HoldsInstance() const { return m_singleInstance != nullptr; }
     void memoryWarningReceived() override {}
     bool backButtonPressed() override { return false; }
 
@@ -75,7 +91,8 @@ private:
     SingletonContainer* m_container;
     std::unique_ptr<HoverTooltips> m_tooltips;
     juce::Array<juce::Component::SafePointer<juce::Component>> m_tooltipWindows;
-    bool m_instanceProbed = false;
+    const juce::String m_instanceName;
+    std::unique_ptr<SingleInstance> m_singleInstance;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Era3Application)
 };

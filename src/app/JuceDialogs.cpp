@@ -40,28 +40,39 @@ void JuceDialogs::AskYesNo (Icon icon, const juce::String& title, const juce::St
         juce::ModalCallbackFunction::create ([cb = std::move (onAnswer)] (int result) { if (cb) cb (result != 0); }));
 }
 
+JuceDialogs::~JuceDialogs()
+{
+    m_chooser.reset();
+}
+
+void JuceDialogs::LaunchChooser (int flags, std::function<void (juce::File)> onChosen)
+{
+    // The chooser is let go once it has answered. Kept until the next one, it outlived
+    // the framework when the editor quit, and the leak detector reported it (issue 57).
+    m_chooser->launchAsync (flags, [this, cb = std::move (onChosen)] (const juce::FileChooser& fc) {
+        const auto result = fc.getResult();
+        auto done = std::move (m_chooser);
+        if (cb)
+            cb (result);
+    });
+}
+
 void JuceDialogs::ChooseFile (bool forSaving, const juce::String& title, const juce::File& start,
                               const juce::String& patterns, std::function<void (juce::File)> onChosen)
 {
     JUCE_ASSERT_MESSAGE_THREAD
-    m_chooser = std::make_unique<juce::FileChooser> (title, start, patterns);
+    m_chooser = std::make_unique<juce::FileChooser> (title, start, patterns, m_nativeChoosers);
     auto flags = forSaving ? (juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::warnAboutOverwriting)
                            : juce::FileBrowserComponent::openMode;
     flags |= juce::FileBrowserComponent::canSelectFiles;
-    m_chooser->launchAsync (flags, [cb = std::move (onChosen)] (const juce::FileChooser& fc) {
-        if (cb)
-            cb (fc.getResult());
-    });
+    LaunchChooser (flags, std::move (onChosen));
 }
 
 void JuceDialogs::ChooseFolder (const juce::String& title, const juce::File& start,
                                 std::function<void (juce::File)> onChosen)
 {
     JUCE_ASSERT_MESSAGE_THREAD
-    m_chooser = std::make_unique<juce::FileChooser> (title, start, juce::String(), true);
-    const auto flags = juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectDirectories;
-    m_chooser->launchAsync (flags, [cb = std::move (onChosen)] (const juce::FileChooser& fc) {
-        if (cb)
-            cb (fc.getResult());
-    });
+    m_chooser = std::make_unique<juce::FileChooser> (title, start, juce::String(), m_nativeChoosers);
+    LaunchChooser (juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectDirectories,
+                   std::move (onChosen));
 }

@@ -5,10 +5,16 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 /** The real dialogs: JUCE's asynchronous alert windows and file choosers, drawn by
-    the default look-and-feel. Owned by the application; message thread only. */
+    the default look-and-feel. Owned by the application, which the framework deletes
+    before it shuts down: a chooser still open then goes with it. Message thread only. */
 class JuceDialogs final : public Dialogs
 {
 public:
+    /** Without native choosers the framework's own chooser box is used even where a
+        desktop one is installed. */
+    explicit JuceDialogs (bool nativeChoosers = true) : m_nativeChoosers (nativeChoosers) {}
+    ~JuceDialogs() override;
+
     void ShowMessage (Icon icon, const juce::String& title, const juce::String& text,
                       std::function<void()> onClosed) override;
     void ShowMessageWithButton (Icon icon, const juce::String& title, const juce::String& text,
@@ -21,6 +27,12 @@ public:
     void ChooseFolder (const juce::String& title, const juce::File& start,
                        std::function<void (juce::File)> onChosen) override;
 
+    /** A file or folder chooser is open. */
+    bool IsChoosing() const { return m_chooser != nullptr; }
+
 private:
+    void LaunchChooser (int flags, std::function<void (juce::File)> onChosen);
+
+    const bool m_nativeChoosers;
     std::unique_ptr<juce::FileChooser> m_chooser;
 };

@@ -18,6 +18,7 @@
 #include "device/manager/Era3DeviceManager.h"
 #include "model/settings/Era3GlobalConfiguration.h"
 
+#include <cmath>
 #include <cstring>
 
 namespace
@@ -53,7 +54,7 @@ MainAppWindow::MainAppWindow (SingletonContainer& services, juce::ApplicationCom
     m_defaultWidth = MainContentComponent::kWidth + border.getLeftAndRight();
     m_defaultHeight = MainContentComponent::kHeight + border.getTopAndBottom();
 
-    m_constrainer.setFixedAspectRatio ((double) m_defaultWidth / (double) m_defaultHeight);
+    m_constrainer.SetFrame (border);
     m_constrainer.setMinimumOnscreenAmounts (65536, 16, 24, 16);
     m_constrainer.setMinimumSize ((int) ((float) m_defaultWidth * 0.25f), (int) ((float) m_defaultHeight * 0.25f));
     LimitToDisplay();
@@ -211,10 +212,26 @@ juce::Array<juce::Button*> MainAppWindow::TitleBarButtons() const
 void MainAppWindow::resized()
 {
     juce::DocumentWindow::resized();
+    FitContent();
     if (m_titleBar != nullptr)
         if (auto* netbook = m_titleBar->GetNetbookButton())
             netbook->setTopLeftPosition (getTitleBarArea().getWidth() + m_titleBar->GetNetbookOffsetX(),
                                          netbook->getY());
+}
+
+void MainAppWindow::FitContent()
+{
+    if (m_content == nullptr)
+        return;
+    const auto area = getContentComponentBorder().subtractedFrom (getLocalBounds());
+    constexpr int designWidth = MainContentComponent::kWidth, designHeight = MainContentComponent::kHeight;
+    if (area.getWidth() <= 0 || area.getHeight() <= 0)
+        return;
+    const double zoom = juce::jmin ((double) area.getWidth() / designWidth, (double) area.getHeight() / designHeight);
+    const int width = juce::jmin (area.getWidth(), (int) std::floor (designWidth * zoom));
+    // The height follows the width the panels take their zoom from.
+    const int height = juce::jmin (area.getHeight(), (int) std::ceil ((double) width * designHeight / designWidth));
+    m_content->setBounds (area.withSizeKeepingCentre (width, height));
 }
 
 void MainAppWindow::buttonClicked (juce::Button* button)
@@ -291,7 +308,7 @@ double MainAppWindow::GetScale() const
 {
     if (m_content == nullptr || m_defaultWidth == 0)
         return 1.0;
-    return (double) m_content->getWidth() / (double) m_defaultWidth;
+    return (double) m_content->getWidth() / (double) MainContentComponent::kWidth;
 }
 
 void MainAppWindow::OnTick()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/MainContentComponent.h"
+#include "app/MainWindowConstrainer.h"
 #include "app/MainWindowTick.h"
 #include "app/commands/CommandTargetRoles.h"
 #include "app/QuitProtocol.h"
@@ -65,7 +66,7 @@ public:
     void ShowAboutBox() override;
     void ApplyTooltipSetting (bool on) override;
 
-    /** Content width over the default width; 1.0 without content. */
+    /** Content width over the design width; 1.0 without content. */
     double GetScale() const;
     juce::Point<int> GetDefaultSize() const { return { m_defaultWidth, m_defaultHeight }; }
     MainContentComponent* GetContent() const { return m_content; }
@@ -101,6 +102,10 @@ private:
     void OpenPreferences() override { RunTitleBarCommand (kCommandPreferences); }
 
     void LimitToDisplay();
+    /** The content at the design proportions, as large as the window's content area
+        allows and centred in it: whatever size the window was given (full screen, the
+        platform's maximise, a drag), every panel keeps one zoom and stays inside. */
+    void FitContent();
 
     /** Steps 6, 8 and 9 of the window's making: the command target takes the
         application's commands and keys. */
@@ -121,7 +126,7 @@ private:
     const VexlTitleBar* m_titleBar = nullptr; // the look-and-feel's, which outlives the window
     MainContentComponent* m_content = nullptr;
     int m_defaultWidth = 0, m_defaultHeight = 0;
-    juce::ComponentBoundsConstrainer m_constrainer;
+    MainWindowConstrainer m_constrainer { MainContentComponent::kWidth, MainContentComponent::kHeight };
     bool m_overlayVisible = false; // without a content overlay
 
     mutable std::mutex m_notificationLock;

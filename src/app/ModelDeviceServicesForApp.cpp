@@ -18,7 +18,18 @@ int ModelDeviceServicesForApp::GetDevicePresetCount() const
     return m_deviceManager.GetDeviceLimits (caps) ? (int) caps.words[4] : 0;
 }
 
-void ModelDeviceServicesForApp::GetPresetName (int, juce::String&) const {}
+void ModelDeviceServicesForApp::GetPresetName (int preset, juce::String& name) const
+{
+    juce::String listed;
+    m_deviceManager.GetPresetName (preset, listed);
+    // Before the names are read (or from a cache without them) the device still tells
+    // the current preset's.
+    PRESET_STATUS status;
+    if (listed.trim().isEmpty() && m_deviceManager.GetPresetStatus (status) && status.preset == preset)
+        m_deviceManager.GetCurrentPresetName (listed);
+    if (listed.trim().isNotEmpty())
+        name = listed;
+}
 
 int ModelDeviceServicesForApp::GetPresetNumberOffset() const
 {

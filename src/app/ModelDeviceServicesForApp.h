@@ -19,7 +19,8 @@ public:
     bool ReportsBlockStates() const override;
     bool ReportsPresetStates() const override;
     int GetDevicePresetCount() const override;
-    /** The device manager keeps no preset name list yet: the name stays as it was. */
+    /** From the device manager's preset name list, or the device's current preset name for
+        the current preset; the name stays as it was when neither has one. */
     void GetPresetName (int preset, juce::String& name) const override;
     int GetPresetNumberOffset() const override;
     void ChangePreset (int preset, bool prompt) override;

@@ -4,7 +4,7 @@
 #include "widgets/VEXLDrawableButton.h"
 
 #include "app/FirstRunPorts.h"
-#include "app/native/InstanceNotice.h"
+#include "app/JuceDialogs.h"
 #include "app/LanguageTextTables.h"
 #include "app/MainAppWindow.h"
 #include "app/native/TerminationSignal.h"
@@ -18,10 +18,36 @@
 #include "model/settings/LanguageManager.h"
 #include "skin/BuiltInSkin.h"
 
-RigwrightApplication::RigwrightApplication() : RigwrightApplication (Vort3SingletonContainer::Options {}) {}
+namespace
+{
+juce::String OwnInstanceName (const juce::String& given)
+{
+    return given.isNotEmpty() ? given
+                              : juce::String (Era3Application::kApplicationName) + " tool "
+                                    + juce::Uuid().toDashedString();
+}
+} // namespace
 
-RigwrightApplication::RigwrightApplication (Vort3SingletonContainer::Options options)
-    : Era3Application (&m_services),
+RigwrightApplication::OwnDialogs::OwnDialogs (std::unique_ptr<Dialogs> d) : dialogs (std::move (d))
+{
+    Dialogs::Install (dialogs.get());
+}
+
+RigwrightApplication::OwnDialogs::~OwnDialogs()
+{
+    if (dialogs != nullptr && &Dialogs::Get() == dialogs.get())
+        Dialogs::Install (nullptr);
+}
+
+RigwrightApplication::RigwrightApplication()
+    : Era3Application (&m_services, kApplicationName),
+      m_dialogs (std::make_unique<JuceDialogs>()),
+      m_quit ([] { juce::JUCEApplicationBase::quit(); })
+{
+}
+
+RigwrightApplication::RigwrightApplication (Vort3SingletonContainer::Options options, juce::String instanceName)
+    : Era3Application (&m_services, OwnInstanceName (instanceName)),
       m_quit ([] { juce::JUCEApplicationBase::quit(); }),
       m_services (std::move (options))
 {
@@ -30,7 +56,7 @@ RigwrightApplication::RigwrightApplication (Vort3SingletonContainer::Options opt
 RigwrightApplication::~RigwrightApplication()
 {
     m_terminationSignal.reset();
-    m_instanceNotice.reset();
+    ReleaseInstance();
     m_mainWindow.reset();
 }
 
@@ -83,10 +109,13 @@ bool RigwrightApplication::InitialiseServices (SingletonContainer& services, juc
 
 void RigwrightApplication::initialise (const juce::String&)
 {
+    // A refused start has told the running editor and quits before anything is read.
+    if (! ClaimInstance())
+    {
+        juce::JUCEApplicationBase::quit();
+        return;
+    }
     m_terminationSignal = std::make_unique<TerminationSignal> ([this] { systemRequestedQuit(); });
-    if (! moreThanOneInstanceAllowed())
-        m_instanceNotice = std::make_unique<InstanceNotice> (InstanceNotice::GetPipeName (getApplicationName()),
-                                                             [this] { anotherInstanceStarted ({}); });
 
     auto archive = OpenBuiltInSkinArchive();
     if (! InitialiseServices (m_services, *archive, this, m_services.IsFirstRun()))
@@ -115,7 +144,7 @@ void RigwrightApplication::ShutdownServices (SingletonContainer& services, bool 
 void RigwrightApplication::shutdown()
 {
     m_terminationSignal.reset();
-    m_instanceNotice.reset();
+    ReleaseInstance();
     auto window = std::move (m_mainWindow);
     if (window != nullptr)
         StopTooltipsIn (*window);

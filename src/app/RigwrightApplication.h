@@ -3,10 +3,10 @@
 #include "app/Era3Application.h"
 #include "app/QuitProtocol.h"
 #include "app/Vort3SingletonContainer.h"
+#include "core/Dialogs.h"
 
 class MainAppWindow;
 class TerminationSignal;
-class InstanceNotice;
 
 /** The editor's application object: builds the services, loads the skin, texts,
     block library and layouts, opens the main window and carries the quit protocol and
@@ -15,9 +15,13 @@ class InstanceNotice;
 class RigwrightApplication final : public Era3Application
 {
 public:
+    /** The shipped editor: the real dialogs, installed before the services are built
+        (loading the settings may already warn), the user's folders, the application's
+        instance name. */
     RigwrightApplication();
-    /** Tests and tools put the services elsewhere. */
-    explicit RigwrightApplication (Vort3SingletonContainer::Options options);
+    /** Tests and tools put the services elsewhere. They run under an instance name of
+        their own (a fresh one when none is given), never the shipped editor's. */
+    explicit RigwrightApplication (Vort3SingletonContainer::Options options, juce::String instanceName = {});
     ~RigwrightApplication() override;
 
     void initialise (const juce::String& commandLine) override;
@@ -39,9 +43,19 @@ public:
     static void ShutdownServices (SingletonContainer& services, bool saveSettings);
 
 private:
+    /** Dialogs the application installed and owns: they go with it, before the framework
+        shuts down. */
+    struct OwnDialogs
+    {
+        OwnDialogs() = default;
+        explicit OwnDialogs (std::unique_ptr<Dialogs> d);
+        ~OwnDialogs();
+        std::unique_ptr<Dialogs> dialogs;
+    };
+
+    OwnDialogs m_dialogs; // first in, last out: everything below may show one
     std::unique_ptr<MainAppWindow> m_mainWindow;
     std::unique_ptr<TerminationSignal> m_terminationSignal;
-    std::unique_ptr<InstanceNotice> m_instanceNotice;
     QuitProtocol m_quit;
     Vort3SingletonContainer m_services;
     bool m_initialised = false;

@@ -19,6 +19,33 @@ constexpr int kShortNormalisation = 8192;
 
 double* Doubles (juce::MemoryBlock& block) { return static_cast<double*> (block.getData()); }
 int DoubleCount (const juce::MemoryBlock& block) { return (int) (block.getSize() / sizeof (double)); }
+
+// Storing a unit-energy IR as float32 lifts its energy by at most 2^-23: a device block
+// within that is kept exactly as it was.
+constexpr double kEnergyTolerance = 2.5e-7;
+
+/** What goes to the device is finite and of energy at most 1: the Brillix form counts
+    the faded end of its head twice, and a cab dump comes unnormalised. False for a
+    sample that is not finite; a louder block is brought down to unit energy. */
+bool BoundStoredSamples (double* x, int count)
+{
+    double energy = 0.0;
+    for (int i = 0; i < count; ++i)
+    {
+        if (! std::isfinite (x[i]))
+            return false;
+        energy += x[i] * x[i];
+    }
+    if (! std::isfinite (energy))
+        return false;
+    if (energy > 1.0 + kEnergyTolerance)
+    {
+        const double scale = 1.0 / std::sqrt (energy);
+        for (int i = 0; i < count; ++i)
+            x[i] *= scale;
+    }
+    return true;
+}
 } // namespace
 
 void IrConverter::SetFiles (const juce::String& path)
@@ -114,6 +141,12 @@ bool IrConverter::LoadFromSysEx (const juce::MemoryBlock& dump, IR_ITEM& item)
     if (! item.captured && GetCabDataTypeByte (m_scratch, type) && type == kCabTypeBrillix)
     {
         item.loaded = false;
+        // Passed through as it is, so only a whole Brillix block may go (issue 103).
+        if (CabWordCount (m_scratch) != kCabStandardWords)
+        {
+            item.error = IR_ERROR_NOT_A_CAB_DUMP;
+            return false;
+        }
         item.error = IR_ERROR_BRILLIX_PASS_THROUGH;
         item.sysex = dump;
         return false;
@@ -254,7 +287,9 @@ bool IrConverter::ConvertToCabData (const IR_ITEM* item, int mode, int type, juc
             decoded = DecodeCabDumpG (item->sysex, m_scratch);
         else if (function == FUNC_CAB_HEADER || function == FUNC_HIGHRES_CAB_HEADER)
             decoded = DecodeCabDump (item->sysex, m_scratch);
-        if (! decoded)
+        uint8_t typeByte = 0;
+        if (! decoded || CabWordCount (m_scratch) != kCabStandardWords || ! GetCabDataTypeByte (m_scratch, typeByte)
+            || typeByte != kCabTypeBrillix)
             return false;
         out.append (m_scratch.getData(), m_scratch.getSize());
         return true;
@@ -267,15 +302,18 @@ bool IrConverter::ConvertToCabData (const IR_ITEM* item, int mode, int type, juc
     const int sourceCount = DoubleCount (source);
     if (sourceCount <= 0)
         return false;
-    std::vector<double> x ((size_t) juce::jmax (sourceCount, plenix ? kCabPlenixWords : IrProcessor::kFftSize), 0.0);
-    std::copy (static_cast<const double*> (source.getData()), static_cast<const double*> (source.getData()) + sourceCount,
-               x.begin());
+    // Only the first n samples are normalised and checked, and no block keeps more, so
+    // the work buffer holds no others: trimming and minimum phase read all of it, and
+    // an unscaled or NaN tail would reach the device through them (issue 103).
+    std::vector<double> x ((size_t) juce::jmax (n, IrProcessor::kFftSize), 0.0);
+    const auto* first = static_cast<const double*> (source.getData());
+    std::copy (first, first + juce::jmin (sourceCount, n), x.begin());
 
     if (item->kind == IR_KIND_WAV && ! plenix)
         m_processor.ApplyFadeOut (x.data(), juce::jmin (GetLengthAtDeviceRate (*item), n));
     if ((item->kind == IR_KIND_IR_FILE || item->kind == IR_KIND_WAV) && ! IrProcessor::NormaliseEnergy (x.data(), n))
         return false;
-    if (! std::all_of (x.begin(), x.begin() + n, [] (double v) { return std::isfinite (v); }))
+    if (! std::all_of (x.begin(), x.end(), [] (double v) { return std::isfinite (v); }))
         return false;
 
     const bool processable = item->kind == IR_KIND_WAV || (item->kind == IR_KIND_IR_FILE && ! item->processed);
@@ -293,6 +331,8 @@ bool IrConverter::ConvertToCabData (const IR_ITEM* item, int mode, int type, juc
 
     const uint8_t typeByte = plenix ? kCabTypePlenix : brillix ? kCabTypeBrillix : kCabTypeStandard;
     const int words = plenix ? kCabPlenixWords : kCabStandardWords;
+    if (! BoundStoredSamples (x.data(), words - kCabHeaderWords))
+        return false;
     if (! SamplesToCabData (x.data(), words - kCabHeaderWords, typeByte, PadName (name, false), words, m_scratch))
         return false;
     if (brillix)

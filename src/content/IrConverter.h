@@ -48,7 +48,8 @@ public:
     /** 1 .syx, 2 .ir, 3 .wav (by the last extension, any case), 4 anything else. */
     static int GetFileKind (const juce::String& path);
 
-    /** A cab dump into the item; a Brillix block is held for pass-through (error 4). */
+    /** A cab dump into the item; a whole Brillix block is held for pass-through (error
+        4), one of another size is refused (error 5). */
     bool LoadFromSysEx (const juce::MemoryBlock& dump, IR_ITEM& item);
     /** The contents of a .ir file into the item. */
     bool LoadFromIrFile (const juce::MemoryBlock& contents, IR_ITEM& item);
@@ -58,8 +59,11 @@ public:
     bool LoadFromWav (std::unique_ptr<juce::InputStream> stream, IR_ITEM& item);
 
     /** Appends one cab block of the type (1 standard, 2 Brillix, 3 Plenix) processed by
-        the mode (1 none, 2 auto-trim, 3 minimum phase) to `out`; false, `out` untouched,
-        when there is nothing to convert, the dump does not decode or the IR is silent. */
+        the mode (1 none, 2 auto-trim, 3 minimum phase) to `out`, read from the first
+        8192 samples (65536 for Plenix); false, `out` untouched, when there is nothing to
+        convert, the pass-through dump is no whole Brillix block, the IR is silent or a
+        sample it reads is not finite. The samples of every block are finite, of energy
+        at most 1 (a louder cab dump's are scaled down to it). */
     bool ConvertToCabData (const IR_ITEM* item, int mode, int type, juce::MemoryBlock& out);
 
     /** A WAV item's length in 48 kHz samples (what the fade must keep). */

@@ -89,7 +89,7 @@ double KaiserWindow (double t, double length, double beta)
     return BesselI0 (beta * std::sqrt (std::max (0.0, 1.0 - r * r))) / BesselI0 (beta);
 }
 
-void SincResampler::Prepare (double step)
+void SincResampler::BuildResamplerTable (double step)
 {
     if (step <= 0.0 || (step == m_step && ! m_table.empty()))
         return;
@@ -172,6 +172,6 @@ void SincResampler::Resample (const double* input, int inputLength, double* outp
 
 void SincResampler::Resample (const double* input, int inputLength, double* output, int outputCount, double step)
 {
-    Prepare (step);
+    BuildResamplerTable (step);
     Resample (input, inputLength, output, outputCount);
 }

@@ -18,14 +18,14 @@ public:
 
     /** Builds the table for a step (input rate / 48000) unless it is already built for it.
         Taps grow with the step so the kernel spans the same time at the output rate. */
-    void Prepare (double step);
+    void BuildResamplerTable (double step);
 
     /** Writes outputCount samples, the read position starting at 0 and advancing by the
-        prepared step per output. Taps that would read before the input are left out;
+        step of the built table per output. Taps that would read before the input are left out;
         near the end the read position is held where the whole kernel still fits. */
     void Resample (const double* input, int inputLength, double* output, int outputCount) const;
 
-    /** Prepares for the step and resamples. */
+    /** Builds the table for the step (when not already built) and resamples. */
     void Resample (const double* input, int inputLength, double* output, int outputCount, double step);
 
     int GetTaps() const { return m_taps; }

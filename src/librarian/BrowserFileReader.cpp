@@ -11,6 +11,8 @@
 
 #include <juce_audio_formats/juce_audio_formats.h>
 
+#include <filesystem>
+
 namespace
 {
 constexpr uint32_t kPlenixSampleCount = 65536;
@@ -135,8 +137,12 @@ void ReadRawIrFile (const juce::File& file, const BrowserEntrySink& sink)
 
 void ReadWavFile (const juce::File& file, int wavChannels, const BrowserEntrySink& sink)
 {
+    // The file may go between the walk and the read: the WAV reader takes no null stream.
+    auto stream = file.createInputStream();
+    if (stream == nullptr)
+        return;
     juce::WavAudioFormat format;
-    std::unique_ptr<juce::AudioFormatReader> reader (format.createReaderFor (file.createInputStream().release(), true));
+    std::unique_ptr<juce::AudioFormatReader> reader (format.createReaderFor (stream.release(), true));
     if (reader == nullptr)
         return;
     const auto name = file.getFileNameWithoutExtension();
@@ -214,6 +220,11 @@ bool AcceptBrowserSysEx (const juce::MemoryBlock& image, const BROWSER_SCAN_SETT
 
 void ReadBrowserFile (const juce::File& file, const BROWSER_SCAN_SETTINGS& settings, const BrowserEntrySink& sink)
 {
+    // The walk lists dangling links, pipes and devices as files: a link leads nowhere, and
+    // opening a pipe waits for a writer that never comes (issue 103).
+    std::error_code error;
+    if (! std::filesystem::is_regular_file (file.getFullPathName().toStdString(), error))
+        return;
     const auto extension = file.getFileExtension().toLowerCase();
     const bool cabMode = settings.mode == BROWSE_CABS || settings.mode == BROWSE_PLENIX_CABS;
     if (extension == ".syx")

@@ -21,8 +21,8 @@ using BrowserEntrySink = std::function<void (const juce::File& file, const juce:
                                              const juce::MemoryBlock* data, bool fromBank)>;
 
 /*  Turns the files of a folder scan into browser entries. Free functions without state;
-    any thread, each call on its own data. Files that cannot be read, belong to another
-    mode or fail to parse give nothing. */
+    any thread, each call on its own data. Files that cannot be read (links leading
+    nowhere, pipes and devices too), belong to another mode or fail to parse give nothing. */
 
 /** The folder walk's file patterns for a mode; empty for a mode that has none. */
 juce::String GetBrowserFilePatterns (int mode);

@@ -18,7 +18,7 @@ public:
     int16_t GetCompanionValue() override { return (int16_t) m_companionWord; }
     float GetValueAsFloat() override { return 0.0f; }
     void GetDisplayText (juce::String& out) override { out = {}; }
-    void UpdateFromDevice (const PARAM_VALUE&) override {}
+    void ShowDeviceValue (const PARAM_VALUE&) override {}
     VEXLEffectParam* GetCompanionParam() override { return nullptr; }
     juce::Component* GetNameLabel() override { return nullptr; }
     bool IsMouseEventFor (const juce::MouseEvent& event) override;

@@ -4,6 +4,7 @@
 #include "skin/VEXLResizableComponent.h"
 #include "widgets/AutoVisibleLabel.h"
 #include "widgets/SlcLayout.h"
+#include "widgets/SlcTextLayout.h"
 
 class VexlScrollableListCtrl;
 
@@ -143,6 +144,8 @@ public:
     /** The list this cell belongs to (given by the list, else the enclosing one), or null. */
     VexlScrollableListCtrl* GetList() const;
     void SetList (VexlScrollableListCtrl* list) { m_list = list; }
+    /** How often this cell laid out its texts; for tests and benchmarks. */
+    int GetTextLayoutBuildCount() const;
 
 private:
     struct FONT_STYLE
@@ -158,6 +161,8 @@ private:
     juce::Font NameFont() const;
     void PaintBadge (juce::Graphics& g, const juce::Font& numberFont);
     void PaintSubItems (juce::Graphics& g, bool selectedLook);
+    void DrawLine (juce::Graphics& g, SlcTextLayout& layout, const juce::String& text, const juce::Font& font,
+                   juce::Colour colour, juce::Rectangle<int> area, juce::Justification justification);
 
     int m_row, m_column;
     VexlScrollableListCtrl* m_list = nullptr; // the list owns the cell
@@ -178,6 +183,8 @@ private:
     float m_nameHeight = 12.0f;
     juce::Colour m_nameColour { juce::Colours::black }, m_nameSelectedColour { juce::Colours::black }, m_nameHighlightedColour;
     FONT_STYLE m_detailStyle;
+    SlcTextLayout m_numberLayout, m_nameLayout;
+    std::vector<SlcTextLayout> m_subItemLayouts;
 
     bool m_acceptsFileDrops = true;
     juce::StringArray m_reservedNames, m_droppedFiles;

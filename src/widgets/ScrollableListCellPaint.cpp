@@ -107,9 +107,7 @@ void ScrollableListCell::paint (juce::Graphics& g)
     }
     if (m_item.number.isNotEmpty())
     {
-        g.setFont (numberFont);
-        g.setColour (numberColour);
-        g.drawText (m_item.number, numberRect, juce::Justification (m_item.numberJustification), true);
+        DrawLine (g, m_numberLayout, m_item.number, numberFont, numberColour, numberRect, juce::Justification (m_item.numberJustification));
     }
 
     if (m_item.hasBadge)
@@ -117,9 +115,7 @@ void ScrollableListCell::paint (juce::Graphics& g)
 
     if (! editing && m_item.name.isNotEmpty())
     {
-        g.setFont (NameFont());
-        g.setColour (nameColour);
-        g.drawText (m_item.name, m_geometry.name, juce::Justification (m_item.nameJustification), true);
+        DrawLine (g, m_nameLayout, m_item.name, NameFont(), nameColour, m_geometry.name, juce::Justification (m_item.nameJustification));
     }
 
     PaintSubItems (g, m_selected && focusedLook);
@@ -138,6 +134,29 @@ void ScrollableListCell::paint (juce::Graphics& g)
                                         (float) juce::jmax (0, H / 2 - size / 2), (float) size, (float) size);
         m_item.icon.get()->drawWithin (g, r, juce::RectanglePlacement::stretchToFit, getAlpha());
     }
+}
+
+void ScrollableListCell::DrawLine (juce::Graphics& g, SlcTextLayout& layout, const juce::String& text,
+                                   const juce::Font& font, juce::Colour colour, juce::Rectangle<int> area,
+                                   juce::Justification justification)
+{
+    g.setFont (font);
+    auto* list = GetList();
+    if (list == nullptr || list->KeepsTextLayouts())
+        layout.Draw (g, text, font, colour, area, justification);
+    else
+    {
+        g.setColour (colour);
+        g.drawText (text, area, justification, true);
+    }
+}
+
+int ScrollableListCell::GetTextLayoutBuildCount() const
+{
+    int builds = m_numberLayout.GetBuildCount() + m_nameLayout.GetBuildCount();
+    for (const auto& layout : m_subItemLayouts)
+        builds += layout.GetBuildCount();
+    return builds;
 }
 
 void ScrollableListCell::PaintBadge (juce::Graphics& g, const juce::Font& numberFont)
@@ -163,6 +182,8 @@ void ScrollableListCell::PaintSubItems (juce::Graphics& g, bool selectedLook)
 {
     const auto& font = m_detailStyle.font;
     const int H = getHeight();
+    if (m_subItemLayouts.size() < m_item.subItems.size())
+        m_subItemLayouts.resize (m_item.subItems.size());
     for (size_t j = 0; j < m_item.subItems.size() && j < m_geometry.subItems.size(); ++j)
     {
         const auto& sub = m_item.subItems[j];
@@ -192,10 +213,10 @@ void ScrollableListCell::PaintSubItems (juce::Graphics& g, bool selectedLook)
             x = x0;
         if (sub.text.isEmpty())
             continue;
-        g.setFont (font);
-        g.setColour (selectedLook ? m_detailStyle.alternate : sub.hasColour ? sub.colour : m_detailStyle.colour);
         const int start = juce::jmin (x, end);
-        g.drawText (sub.text, juce::Rectangle<int> (start, r.getY(), juce::jmax (0, end - start), r.getHeight()),
-                    juce::Justification::centredLeft, true);
+        DrawLine (g, m_subItemLayouts[j], sub.text, font,
+                  selectedLook ? m_detailStyle.alternate : sub.hasColour ? sub.colour : m_detailStyle.colour,
+                  juce::Rectangle<int> (start, r.getY(), juce::jmax (0, end - start), r.getHeight()),
+                  juce::Justification::centredLeft);
     }
 }

@@ -205,7 +205,7 @@ uint16_t VEXLDrawableButton::GetParamValue()
     return state == juce::Button::buttonOver || state == juce::Button::buttonDown ? 1 : 0;
 }
 
-void VEXLDrawableButton::UpdateFromDevice (const PARAM_VALUE& value)
+void VEXLDrawableButton::ShowDeviceValue (const PARAM_VALUE& value)
 {
     setState (ValueWordOf (value) != 0 ? juce::Button::buttonDown : juce::Button::buttonNormal);
 }

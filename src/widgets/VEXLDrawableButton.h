@@ -68,7 +68,7 @@ public:
 
     uint16_t GetParamValue() override;
     /** Shows pressed for a value other than 0; sends nothing. */
-    void UpdateFromDevice (const PARAM_VALUE& value) override;
+    void ShowDeviceValue (const PARAM_VALUE& value) override;
     void NameChanged() override;
     void Rescale (bool applyTransform) override;
     void timerCallback() override;

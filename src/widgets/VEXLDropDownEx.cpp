@@ -531,7 +531,7 @@ int16_t VEXLDropDownEx::GetCompanionValue()
     return m_plusChoice >= 0 && m_plusChoice < m_plusValues.size() ? m_plusValues[m_plusChoice] : (int16_t) 0;
 }
 
-void VEXLDropDownEx::UpdateFromDevice (const PARAM_VALUE& value)
+void VEXLDropDownEx::ShowDeviceValue (const PARAM_VALUE& value)
 {
     m_selectedIndex = DropDownItems::IndexOfValue (m_items, ValueWordOf (value));
     repaint();

@@ -118,7 +118,7 @@ public:
     uint16_t GetParamValue() override;
     float GetValueAsFloat() override { return (float) GetParamValue(); }
     int16_t GetCompanionValue() override;
-    void UpdateFromDevice (const PARAM_VALUE& value) override;
+    void ShowDeviceValue (const PARAM_VALUE& value) override;
     void GetSelectedItemText (juce::String& out) override;
     void ModifierEnabledChanged (bool enabled) override;
     void ModifiableChanged (bool modifiable) override;

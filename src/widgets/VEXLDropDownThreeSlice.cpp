@@ -154,7 +154,7 @@ uint16_t VEXLDropDownThreeSlice::GetParamValue()
     return HasSelection() ? (uint16_t) m_items[(size_t) m_selectedIndex].value : (uint16_t) 0;
 }
 
-void VEXLDropDownThreeSlice::UpdateFromDevice (const PARAM_VALUE& value)
+void VEXLDropDownThreeSlice::ShowDeviceValue (const PARAM_VALUE& value)
 {
     m_selectedIndex = DropDownItems::IndexOfValue (m_items, (int16_t) ValueWordOf (value));
     repaint();

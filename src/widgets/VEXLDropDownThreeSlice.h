@@ -56,7 +56,7 @@ public:
 
     uint16_t GetParamValue() override;
     float GetValueAsFloat() override { return (float) GetParamValue(); }
-    void UpdateFromDevice (const PARAM_VALUE& value) override;
+    void ShowDeviceValue (const PARAM_VALUE& value) override;
     void GetSelectedItemText (juce::String& out) override;
     void Rescale (bool) override {}
     void NameChanged() override { repaint(); }

@@ -201,7 +201,7 @@ void VEXLFlatKnob::CancelTextEdit()
         m_label->hideEditor (true);
 }
 
-void VEXLFlatKnob::UpdateFromDevice (const PARAM_VALUE& value)
+void VEXLFlatKnob::ShowDeviceValue (const PARAM_VALUE& value)
 {
     if (! m_dragging || IsModifierEnabled())
         SetAngleFrom (KnobMotion::PositionToProportion (PositionOf (value)));

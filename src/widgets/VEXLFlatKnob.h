@@ -55,7 +55,7 @@ public:
     void CancelTextEdit() override;
     uint16_t GetParamValue() override;
     float GetValueAsFloat() override;
-    void UpdateFromDevice (const PARAM_VALUE& value) override;
+    void ShowDeviceValue (const PARAM_VALUE& value) override;
     void ModifierEnabledChanged (bool) override { repaint(); }
     void ModifiableChanged (bool) override { repaint(); }
     void NameChanged() override { repaint(); }

@@ -87,7 +87,7 @@ void VEXLMeterComponent::SetTextStyle (juce::Rectangle<int> area, int justificat
     repaint();
 }
 
-void VEXLMeterComponent::UpdateFromDevice (const PARAM_VALUE& value)
+void VEXLMeterComponent::ShowDeviceValue (const PARAM_VALUE& value)
 {
     m_value = ValueWordOf (value);
     Recompute();

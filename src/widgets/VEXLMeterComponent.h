@@ -34,7 +34,7 @@ public:
                        juce::uint32 colour);
 
     uint16_t GetParamValue() override { return m_value; }
-    void UpdateFromDevice (const PARAM_VALUE& value) override;
+    void ShowDeviceValue (const PARAM_VALUE& value) override;
     void ValueRangeChanged (bool flag, float low, float high) override;
     void NameChanged() override { repaint(); }
     void Rescale (bool applyTransform) override { ApplyStandardRescale (*this, applyTransform); }

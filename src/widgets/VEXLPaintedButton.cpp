@@ -485,7 +485,7 @@ void VEXLPaintedButton::enablementChanged()
     juce::Button::enablementChanged();
 }
 
-void VEXLPaintedButton::UpdateFromDevice (const PARAM_VALUE& value)
+void VEXLPaintedButton::ShowDeviceValue (const PARAM_VALUE& value)
 {
     setToggleState (ValueWordOf (value) != 0, juce::dontSendNotification);
     UpdateAccessibilityTitle();

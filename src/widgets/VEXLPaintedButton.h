@@ -115,7 +115,7 @@ public:
     // VEXLEffectParam
     uint16_t GetParamValue() override { return m_reportedState ? 1 : 0; }
     float GetValueAsFloat() override { return m_reportedState ? 1.0f : 0.0f; }
-    void UpdateFromDevice (const PARAM_VALUE& value) override;
+    void ShowDeviceValue (const PARAM_VALUE& value) override;
     void UpdateAccessibilityTitle() override;
     void ModifierEnabledChanged (bool) override { repaint(); }
     void ModifiableChanged (bool) override { repaint(); }

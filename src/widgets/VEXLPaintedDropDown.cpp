@@ -456,7 +456,7 @@ std::unique_ptr<juce::AccessibilityHandler> VEXLPaintedDropDown::createAccessibi
 
 // Binding -------------------------------------------------------------------------------
 
-void VEXLPaintedDropDown::UpdateFromDevice (const PARAM_VALUE& value)
+void VEXLPaintedDropDown::ShowDeviceValue (const PARAM_VALUE& value)
 {
     SelectItemById (ValueWordOf (value), false);
 }

@@ -115,7 +115,7 @@ public:
     // VEXLEffectParam
     uint16_t GetParamValue() override { return (uint16_t) GetCurrentItemId(); }
     float GetValueAsFloat() override { return (float) GetSelectedItemId(); }
-    void UpdateFromDevice (const PARAM_VALUE& value) override;
+    void ShowDeviceValue (const PARAM_VALUE& value) override;
     void GetSelectedItemText (juce::String& out) override;
     juce::Component* GetNameLabel() override { return m_captionLabel.get(); }
     void NameChanged() override;

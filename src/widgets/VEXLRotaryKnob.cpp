@@ -91,7 +91,7 @@ void VEXLRotaryKnob::SetValue (const juce::String& text, float normalized)
     UpdateAccessibilityTitle();
 }
 
-void VEXLRotaryKnob::UpdateFromDevice (const PARAM_VALUE& value)
+void VEXLRotaryKnob::ShowDeviceValue (const PARAM_VALUE& value)
 {
     SetValue (value.text, KnobMotion::PositionToProportion (PositionOf (value)));
 }

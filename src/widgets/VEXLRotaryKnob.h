@@ -107,7 +107,7 @@ public:
     float GetValueAsFloat() override;
     int16_t GetCompanionValue() override;
     void SetCompanionValue (int16_t value) override;
-    void UpdateFromDevice (const PARAM_VALUE& value) override;
+    void ShowDeviceValue (const PARAM_VALUE& value) override;
     bool IsTextEditing() override;
     VEXLEffectParam* GetCompanionParam() override;
     juce::Component* GetNameLabel() override;
@@ -144,9 +144,7 @@ protected:
 private:
     void Initialise (juce::Rectangle<int> bounds);
     void MoveAngleTo (float normalized);
-    // Listeners read the angle when a queued change reaches them: a device value landing
-    // between the user's move and that moment would be sent back as the user's.
-    bool AngleFrozen() const { return (m_dragging || IsChangeQueued()) && ! IsModifierEnabled(); }
+    bool AngleFrozen() const { return m_dragging && ! IsModifierEnabled(); }
     bool PointerHidden() const { return ! isEnabled() && m_hidePointerWhenDisabled; }
     void OpenReadoutEditor();
 

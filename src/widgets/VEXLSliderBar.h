@@ -145,6 +145,8 @@ public:
     void ModifiableChanged (bool) override { repaint(); }
     void NameChanged() override;
     void UnitsChanged() override;
+    /** The device's proportion fills the bar (see ProportionOf). */
+    void ShowDeviceValue (const PARAM_VALUE& value) override { SetValue (value.text, ProportionOf (value)); }
 
     void sliderValueChanged (juce::Slider* slider) override;
     void sliderDragStarted (juce::Slider*) override {}

@@ -315,7 +315,7 @@ void VEXLSliderComponent::SetValue (const juce::String& text, float normalized)
     UpdateAccessibilityTitle();
 }
 
-void VEXLSliderComponent::UpdateFromDevice (const PARAM_VALUE& value)
+void VEXLSliderComponent::ShowDeviceValue (const PARAM_VALUE& value)
 {
     SetValue (value.text, KnobPositionToNormalized ((uint16_t) PositionOf (value)));
 }

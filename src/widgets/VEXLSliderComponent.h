@@ -96,7 +96,7 @@ public:
     void SetKnobPosition (int16_t position) override;
     uint16_t GetParamValue() override;
     float GetValueAsFloat() override { return m_value; }
-    void UpdateFromDevice (const PARAM_VALUE& value) override;
+    void ShowDeviceValue (const PARAM_VALUE& value) override;
     bool IsTextEditing() override;
     void CancelTextEdit() override;
     juce::Component* GetNameLabel() override { return nullptr; }

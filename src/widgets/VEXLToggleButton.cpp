@@ -61,7 +61,7 @@ void VEXLToggleButton::HandleClick (bool toggle, bool alternate, bool reset)
         Switch();
 }
 
-void VEXLToggleButton::UpdateFromDevice (const PARAM_VALUE& value)
+void VEXLToggleButton::ShowDeviceValue (const PARAM_VALUE& value)
 {
     const bool on = (ValueWordOf (value) != 0) != m_inverted;
     if (on == m_state)

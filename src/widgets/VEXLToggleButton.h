@@ -66,7 +66,7 @@ public:
     // VEXLEffectParam
     uint16_t GetParamValue() override { return ReportedState() ? 1 : 0; }
     float GetValueAsFloat() override { return ReportedState() ? 1.0f : 0.0f; }
-    void UpdateFromDevice (const PARAM_VALUE& value) override;
+    void ShowDeviceValue (const PARAM_VALUE& value) override;
     juce::Component* GetNameLabel() override { return nullptr; }
     bool IsMouseEventFor (const juce::MouseEvent& event) override;
     void ModifierEnabledChanged (bool) override { repaint(); }

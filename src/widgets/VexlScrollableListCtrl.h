@@ -82,6 +82,10 @@ public:
                            juce::Justification justification, juce::Rectangle<int> area);
     void SetEmptyTextHighlights (const juce::StringArray& words, juce::Colour colour);
     bool GetBadgeFont (juce::Font& out) const;
+    /** Cells keep their laid-out and drawn texts (on by default); off, they draw each
+        text with Graphics::drawText on every paint, which benchmarks compare against. */
+    void SetKeepsTextLayouts (bool on);
+    bool KeepsTextLayouts() const { return m_keepsTextLayouts; }
     void GetDetailFont (juce::Font& font, float& height, juce::Colour& colour, juce::Colour& alternate) const;
 
     // Queries and scrolling --------------------------------------------------------------
@@ -320,6 +324,7 @@ private:
     juce::Colour m_bankColour;
     float m_bankRadius = 4.0f;
     bool m_backgroundFill = false;
+    bool m_keepsTextLayouts = true;
     juce::Colour m_backgroundColour { juce::Colours::white };
     OwnedDrawable m_cellIcon;
 

@@ -194,6 +194,12 @@ void VexlScrollableListCtrl::SetBackgroundFill (bool on, juce::Colour colour)
     repaint();
 }
 
+void VexlScrollableListCtrl::SetKeepsTextLayouts (bool on)
+{
+    m_keepsTextLayouts = on;
+    repaint();
+}
+
 void VexlScrollableListCtrl::SetCellIcon (const juce::Drawable* drawable)
 {
     m_cellIcon.Reset (drawable);

@@ -110,7 +110,7 @@ public:
     void SetPlaceholder (const juce::String& text, juce::Colour colour);
 
     // Binding and framework hooks -------------------------------------------------------
-    void UpdateFromDevice (const PARAM_VALUE& value) override { SetText (value.text); }
+    void ShowDeviceValue (const PARAM_VALUE& value) override { SetText (value.text); }
     void UpdateAccessibilityTitle() override;
     void UnitsChanged() override;
     void NameChanged() override { repaint(); }

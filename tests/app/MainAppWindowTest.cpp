@@ -70,13 +70,137 @@ TEST (MainAppWindow, ContentKeepsItsAspectRatioAndQuarterSizeMinimum)
     EXPECT_EQ (window.getName(), "Rigwright III");
     ASSERT_NE (window.GetContent(), nullptr);
     EXPECT_EQ (window.GetContent()->getWidth(), 1280);
-    EXPECT_DOUBLE_EQ (window.GetScale(), 1280.0 / size.x);
+    EXPECT_DOUBLE_EQ (window.GetScale(), 1.0) << "the default size draws the design pixels as they are";
 
     auto* constrainer = window.getConstrainer();
     ASSERT_NE (constrainer, nullptr);
-    EXPECT_DOUBLE_EQ (constrainer->getFixedAspectRatio(), (double) size.x / size.y);
     EXPECT_EQ (constrainer->getMinimumWidth(), (int) (size.x * 0.25f));
     EXPECT_EQ (constrainer->getMinimumHeight(), (int) (size.y * 0.25f));
+
+    // Whichever edge is dragged, the content (frame and title bar left out) keeps 1280:932.
+    struct Drag
+    {
+        juce::Rectangle<int> proposed;
+        bool top, left, bottom, right;
+        int contentWidth;
+    };
+    const juce::Rectangle<int> start { 100, 100, size.x, size.y };
+    const auto frame = border.getLeftAndRight();
+    const int fitting = (int) std::floor (1280.0 * juce::jmin ((1000.0 - frame) / 1280.0, (700.0 - border.getTopAndBottom()) / 932.0));
+    const Drag drags[] = {
+        { start.withWidth (size.x + 200), false, false, false, true, 1480 },           // right edge: the width leads
+        { start.withHeight (size.y - 466), false, false, true, false, 640 },           // bottom edge: the height leads
+        { start.withSize (size.x + 100, size.y + 10), false, false, true, true, 1380 }, // corner: the larger
+        { start.withSize (size.x / 10, size.y / 10), false, false, true, true, 320 },    // a quarter at least
+        { start.withWidth (size.x + 2000), false, false, false, true, fitting },         // no larger than the display
+    };
+    for (const auto& d : drags)
+    {
+        const juce::Rectangle<int> limits { 0, 0, d.contentWidth == fitting ? 1000 : 4000, d.contentWidth == fitting ? 700 : 4000 };
+        auto bounds = d.proposed;
+        constrainer->checkBounds (bounds, start, limits, d.top, d.left, d.bottom, d.right);
+        const auto content = border.subtractedFrom (bounds);
+        EXPECT_EQ (content.getWidth(), d.contentWidth) << d.proposed.toString();
+        EXPECT_NEAR (content.getHeight(), content.getWidth() * 932.0 / 1280.0, 1.0) << d.proposed.toString();
+        EXPECT_EQ (bounds.getPosition(), start.getPosition());
+    }
+    auto leftDrag = start.withLeft (start.getX() - 64);
+    constrainer->checkBounds (leftDrag, start, { 0, 0, 4000, 4000 }, false, true, false, false);
+    EXPECT_EQ (leftDrag.getRight(), start.getRight()) << "the opposite edge stays";
+}
+
+namespace
+{
+/** A panel's area in the window, through every transform. */
+juce::Rectangle<float> AreaInWindow (const juce::Component& window, juce::Component& panel)
+{
+    return window.getLocalArea (&panel, panel.getLocalBounds().toFloat());
+}
+
+/** Strip, grid and editor: one zoom, stacked without gap or overlap, inside the window. */
+void ExpectPanelsFit (MainAppWindow& window, const char* path)
+{
+    SCOPED_TRACE (path);
+    auto& panels = window.GetContent()->GetPanels();
+    auto* strip = panels.controlStrip->GetComponent();
+    auto* grid = panels.grid->GetComponent();
+    auto* editor = panels.blockEditor->GetComponent();
+    ASSERT_TRUE (strip != nullptr && grid != nullptr && editor != nullptr);
+    const auto area = window.getContentComponentBorder().subtractedFrom (window.getLocalBounds()).toFloat();
+    const auto s = AreaInWindow (window, *strip), g = AreaInWindow (window, *grid), e = AreaInWindow (window, *editor);
+    const float zoom = strip->getTransform().mat00;
+    EXPECT_FLOAT_EQ (grid->getTransform().mat00, zoom);
+    EXPECT_FLOAT_EQ (editor->getTransform().mat00, zoom);
+    EXPECT_NEAR (zoom, window.GetScale(), 1e-6);
+    EXPECT_NEAR (g.getY(), s.getBottom(), 0.5f) << "the grid lies below the strip";
+    // The grid's column handles hang 4 design pixels into the editor's empty top margin.
+    EXPECT_NEAR (e.getY(), g.getBottom() - 4.0f * zoom, 0.5f) << "the editor lies below the grid";
+    EXPECT_NEAR (e.getWidth(), s.getWidth(), 0.5f);
+    EXPECT_NEAR (g.getWidth(), s.getWidth(), 0.5f);
+    for (const auto& panel : { s, g, e })
+        EXPECT_TRUE (area.expanded (0.5f).contains (panel)) << panel.toString() << " in " << area.toString();
+    // As large as the window allows: one side of the content area is filled.
+    EXPECT_TRUE (std::abs (s.getWidth() - area.getWidth()) < 1.0f || std::abs (e.getBottom() - s.getY() - area.getHeight()) < 1.5f)
+        << (e.getBottom() - s.getY()) << " of " << area.toString();
+}
+} // namespace
+
+// Issue 58: the block editor kept its 1280-wide zoom and slid under the grid on every
+// size change but Normal Size.
+TEST (MainAppWindow, EverySizeChangeZoomsStripGridAndEditorAlike)
+{
+    if (! HasDisplay())
+        GTEST_SKIP() << "windows need a display (scripts/test runs under Xvfb)";
+
+    WindowRig rig;
+    MainAppWindow window (*rig.services);
+    window.setVisible (false); // other tests take screenshots of this display
+    auto* target = rig.services->m_commandTarget;
+    ASSERT_NE (target, nullptr);
+    const auto defaultSize = window.GetDefaultSize();
+    const auto* display = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay();
+    ASSERT_NE (display, nullptr);
+    ExpectPanelsFit (window, "at start");
+
+    ASSERT_TRUE (target->InvokeCommand (MainAppWindow::kCommandFullScreen));
+    ASSERT_TRUE (DispatchUntil ([&] { return window.getBounds() == display->userArea; }));
+    ExpectPanelsFit (window, "full screen");
+    EXPECT_GT (window.GetScale(), 1.0);
+
+    ASSERT_TRUE (target->InvokeCommand (MainAppWindow::kCommandNormalSize));
+    ASSERT_TRUE (DispatchUntil ([&] { return window.getWidth() == defaultSize.x; }));
+    ExpectPanelsFit (window, "normal size");
+    EXPECT_DOUBLE_EQ (window.GetScale(), 1.0);
+
+    ASSERT_NE (window.getMaximiseButton(), nullptr);
+    window.getMaximiseButton()->triggerClick();
+    ASSERT_TRUE (DispatchUntil ([&] { return window.getWidth() > defaultSize.x; }));
+    ExpectPanelsFit (window, "maximise button");
+    window.setSize (defaultSize.x, defaultSize.y);
+
+    auto* peer = window.getPeer();
+    ASSERT_NE (peer, nullptr);
+    peer->setFullScreen (true);
+    ASSERT_TRUE (DispatchUntil ([&] { return window.getWidth() > defaultSize.x; }));
+    ExpectPanelsFit (window, "peer full screen");
+    peer->setFullScreen (false);
+    window.setSize (defaultSize.x, defaultSize.y);
+
+    // Sizes the platform may give the window without asking the constrainer.
+    for (const auto size : { juce::Point<int> (1900, 700), juce::Point<int> (700, 1100), juce::Point<int> (800, 600),
+                             juce::Point<int> (defaultSize.x * 3 / 2, defaultSize.y * 3 / 2) })
+    {
+        const auto wanted = window.getBounds().withSize (size.x, size.y);
+        peer->setBounds (wanted, false);
+        ASSERT_TRUE (DispatchUntil ([&] { return window.getBounds().getWidth() == size.x && window.getHeight() == size.y; }))
+            << size.toString();
+        ExpectPanelsFit (window, ("peer size " + size.toString()).toRawUTF8());
+    }
+
+    ASSERT_TRUE (target->InvokeCommand (MainAppWindow::kCommandNormalSize));
+    ASSERT_TRUE (DispatchUntil ([&] { return window.getWidth() == defaultSize.x && window.getHeight() == defaultSize.y; }));
+    ExpectPanelsFit (window, "normal size again");
+    EXPECT_EQ (window.GetContent()->getBounds(), window.getContentComponentBorder().subtractedFrom (window.getLocalBounds()));
 }
 
 TEST (MainAppWindow, TimerConnectsToEmulatorAndQuitSavesPlacement)

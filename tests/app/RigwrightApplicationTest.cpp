@@ -14,7 +14,9 @@
 #include "model/settings/Vort3GlobalConfiguration.h"
 #include "skin/BuiltInSkin.h"
 
+#include "support/DispatchUntil.h"
 #include "support/FakePortBackend.h"
+#include "support/InstanceHelper.h"
 #include "support/ManualClock.h"
 #include "support/QuietTickHost.h"
 #include "support/ScriptedDialogs.h"
@@ -48,15 +50,17 @@ std::unique_ptr<MidiPortBackend> EmulatorAndRealDevice()
 /** The application object without its window: services under a temporary home. */
 struct AppRig
 {
-    explicit AppRig (std::function<std::unique_ptr<MidiPortBackend>()> ports = {})
+    explicit AppRig (std::function<std::unique_ptr<MidiPortBackend>()> ports = {}, juce::String instanceName = {})
     {
         Vort3SingletonContainer::AllowNewServicesForTests();
         Vort3SingletonContainer::Options o;
         o.settingsFolders = GlobalConfiguration::Folders::UnderHome (home.Get());
         o.makePortBackend = ports ? std::move (ports) : [] { return std::make_unique<Vort3EmulatorPortBackend>(); };
         o.deviceManagerLocksDevice = false;
-        app = std::make_unique<RigwrightApplication> (std::move (o));
+        app = std::make_unique<RigwrightApplication> (std::move (o), instanceName);
     }
+
+    explicit AppRig (juce::String instanceName) : AppRig ({}, std::move (instanceName)) {}
 
     bool Initialise (bool firstRun = true)
     {
@@ -127,14 +131,45 @@ TEST (RigwrightApplication, GettersFollowTheRunningApplication)
 
 TEST (RigwrightApplication, SecondInstanceRefusedUnlessAllowed)
 {
-    AppRig rig;
-    EXPECT_FALSE (rig.app->moreThanOneInstanceAllowed());
-    rig.Settings().m_allowMoreThanOne = true;
+    AppRig rig (instancehelper::TestInstanceName());
+    // The framework's own check, keyed by the application name, stays off.
     EXPECT_TRUE (rig.app->moreThanOneInstanceAllowed());
+    ASSERT_TRUE (rig.app->ClaimInstance());
+    EXPECT_TRUE (rig.app->HoldsInstance());
 
-    rig.app->anotherInstanceStarted ({});
+    EXPECT_EQ (instancehelper::RunTry (rig.app->GetInstanceName()), 3);
+    ASSERT_TRUE (DispatchUntil ([&] { return ! rig.dialogs.GetShown().empty(); }));
     EXPECT_EQ (rig.dialogs.LastText(),
                "Another instance of Rigwright III was trying to start.\nOnly one instance can execute at a time.");
+
+    rig.app->ReleaseInstance();
+    rig.Settings().m_allowMoreThanOne = true;
+    EXPECT_TRUE (rig.app->ClaimInstance());
+    EXPECT_FALSE (rig.app->HoldsInstance());
+    EXPECT_EQ (instancehelper::RunTry (rig.app->GetInstanceName()), 0);
+}
+
+TEST (RigwrightApplication, StartRefusedWhileAnotherProcessHoldsTheInstance)
+{
+    AppRig rig (instancehelper::TestInstanceName());
+    juce::ChildProcess running;
+    ASSERT_TRUE (instancehelper::StartHolding (running, rig.app->GetInstanceName()));
+    EXPECT_FALSE (rig.app->ClaimInstance());
+    EXPECT_TRUE (lockhelper::ReadUntil (running, "told"));
+    running.kill();
+}
+
+// Issue 57: a test run told the user's running editor that another instance was starting.
+// Applications under test run under names of their own; the shipped one's is never used
+// (the test main checks the same for the whole run).
+TEST (RigwrightApplication, TestsNeverUseTheShippedInstanceName)
+{
+    AppRig rig;
+    EXPECT_EQ (rig.app->getApplicationName(), "Rigwright III");
+    EXPECT_NE (rig.app->GetInstanceName(), Era3Application::kApplicationName);
+    ASSERT_TRUE (rig.app->ClaimInstance());
+    EXPECT_TRUE (SingleInstance::GetNamesUsed().contains (rig.app->GetInstanceName()));
+    EXPECT_FALSE (SingleInstance::GetNamesUsed().contains (Era3Application::kApplicationName));
 }
 
 TEST (RigwrightApplication, StartUpLoadsSkinTextsLibraryAndLayouts)

@@ -221,3 +221,88 @@ TEST (IrConverter, FadesAResampledWavAtItsLengthAtTheDeviceRate) // issue 44: th
     for (size_t i = 1633; i < stored.size(); ++i)
         ASSERT_EQ (stored[i], 0.0) << i;
 }
+
+namespace
+{
+constexpr int kNormalised = 8192; // samples a standard or Brillix conversion reads
+
+/** A room's IR: 40 samples of quiet noise, then a click that rings down well within 2040. */
+std::vector<double> RoomIr (int count)
+{
+    std::vector<double> x ((size_t) count, 0.0);
+    juce::Random random (103);
+    for (int i = 0; i < count; ++i)
+        x[(size_t) i] = i < 40 ? 1e-4 * (random.nextDouble() - 0.5)
+                               : std::exp (-(i - 40) / 150.0) * std::cos (0.3 * (i - 40));
+    return x;
+}
+
+IR_ITEM IrItem (const std::vector<double>& samples)
+{
+    juce::MemoryBlock contents;
+    EXPECT_TRUE (WriteIrFile ("Damaged", samples.data(), (int) samples.size(), false, contents));
+    IrConverter converter;
+    IR_ITEM item;
+    item.kind = IR_KIND_IR_FILE;
+    EXPECT_TRUE (converter.LoadFromIrFile (contents, item));
+    return item;
+}
+} // namespace
+
+// Issue 103: normalisation and the finiteness check saw the first 8192 samples, trimming
+// and minimum phase all 16384: a loud tail reached the device (minimum phase: energy
+// 85.6), auto-trim cut the real head away, and a NaN past 8192 went into the block.
+TEST (IrConverter, ReadsOnlyTheSamplesItNormalisedSoNoneGoLoudOrNaN)
+{
+    auto loudTail = RoomIr (16384);
+    juce::Random random (1030);
+    for (int i = kNormalised; i < 16384; ++i)
+        loudTail[(size_t) i] = 50.0 * (random.nextDouble() - 0.5);
+    auto nanTail = RoomIr (8200);
+    nanTail[8195] = std::numeric_limits<double>::quiet_NaN();
+
+    struct CASE
+    {
+        const char* what;
+        std::vector<double> samples;
+        bool plenixRefused; // a Plenix conversion reads all 65536: the NaN is among them
+    };
+    IrConverter converter;
+    for (const auto& c : { CASE { "loud after 8192", loudTail, false }, CASE { "NaN at 8195", nanTail, true } })
+    {
+        const auto item = IrItem (c.samples);
+        const auto head = IrItem ({ c.samples.begin(), c.samples.begin() + kNormalised });
+        for (int type = 1; type <= 3; ++type)
+        {
+            for (int mode = 1; mode <= 3; ++mode)
+            {
+                SCOPED_TRACE (testing::Message() << c.what << ", type " << type << " mode " << mode);
+                juce::MemoryBlock out;
+                const bool converted = converter.ConvertToCabData (&item, mode, type, out);
+                if (type == 3 && c.plenixRefused)
+                {
+                    EXPECT_FALSE (converted);
+                    EXPECT_EQ (out.getSize(), 0u);
+                    continue;
+                }
+                ASSERT_TRUE (converted);
+                const auto samples = StoredSamples (out);
+                for (double v : samples)
+                    ASSERT_TRUE (std::isfinite (v));
+                const double energy = Energy (samples);
+                EXPECT_LE (energy, 1.0 + 1e-6);
+                if (type == 3)
+                    continue; // all 16384 are the Plenix IR: normalised together
+                // What lies past the samples read changes nothing: the head is what goes.
+                juce::MemoryBlock fromHead;
+                ASSERT_TRUE (converter.ConvertToCabData (&head, mode, type, fromHead));
+                EXPECT_TRUE (out == fromHead);
+                if (type == 1)
+                {
+                    EXPECT_GT (energy, 0.999);
+                }
+            }
+        }
+    }
+}
+

@@ -90,6 +90,40 @@ TEST (IrConverter, RecordsTheErrorOfEachUnloadableFile)
     EXPECT_EQ (out, expected);
 }
 
+// Issue 103: an 8-word dump carrying the Brillix type byte was held and sent as it was.
+TEST (IrConverter, PassesABrillixDumpThroughOnlyWhenItsBlockIsWhole)
+{
+    struct CASE
+    {
+        int words;
+        bool highRes;
+        int error;
+    };
+    IrConverter converter;
+    for (const auto& c : { CASE { 2048, false, 4 }, CASE { 2048, true, 4 }, CASE { 8, false, 5 }, CASE { 9, false, 5 },
+                           CASE { 2047, false, 5 }, CASE { 2056, false, 5 }, CASE { 65536, true, 5 } })
+    {
+        SCOPED_TRACE (testing::Message() << c.words << " words" << (c.highRes ? ", high-resolution" : ""));
+        juce::MemoryBlock block ((size_t) c.words * 4, true);
+        static_cast<uint8_t*> (block.getData())[31] = kCabTypeBrillix;
+        ASSERT_TRUE (PackCabName (block, "Hybrid"));
+        juce::MemoryBlock dump;
+        ASSERT_TRUE (c.highRes ? EncodeCabDump (block, 0x10, 6, 5, dump) : EncodeCabDumpWithSlotValue (block, 0x10, 5, dump));
+        IR_ITEM item;
+        item.kind = IR_KIND_SYSEX;
+        EXPECT_FALSE (converter.LoadFromSysEx (dump, item));
+        EXPECT_FALSE (item.loaded);
+        EXPECT_EQ (item.error, c.error);
+
+        // Even an item marked for pass-through by hand gives only a whole Brillix block.
+        item.error = IR_ERROR_BRILLIX_PASS_THROUGH;
+        item.sysex = dump;
+        juce::MemoryBlock out;
+        EXPECT_EQ (converter.ConvertToCabData (&item, 1, 1, out), c.error == 4);
+        EXPECT_EQ (out.getSize(), c.error == 4 ? block.getSize() : 0u);
+    }
+}
+
 TEST (IrConverter, LoadsCabDumpsAndIrFilesWithTheirNames)
 {
     TempFolder folder;

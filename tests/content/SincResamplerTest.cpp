@@ -13,7 +13,7 @@ TEST (SincResampler, EveryPhaseSumsToOne)
     SincResampler resampler;
     for (double step : { 44100.0 / 48000.0, 2.0 })
     {
-        resampler.Prepare (step);
+        resampler.BuildResamplerTable (step);
         EXPECT_EQ (resampler.GetTaps(), step > 1.0 ? 512 : 256);
         for (int p = 0; p <= SincResampler::kPhases; p += 97)
         {
@@ -28,7 +28,7 @@ TEST (SincResampler, EveryPhaseSumsToOne)
 TEST (SincResampler, SkipsMissingStartTapsAndHoldsTheEnd)
 {
     SincResampler resampler;
-    resampler.Prepare (1.0);
+    resampler.BuildResamplerTable (1.0);
     // A step of 1 reads whole samples: the phase that weighs one sample with all of it.
     std::vector<double> ones (1000, 1.0), out (1000, -1.0);
     resampler.Resample (ones.data(), 1000, out.data(), 1000);

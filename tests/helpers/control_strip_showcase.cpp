@@ -3,6 +3,7 @@
 // scene with their names, the CPU load, the tempo LED blinking and the amp names, the
 // popup open under them. With an output path it grabs the screen into that PNG and
 // exits; without one it stays up until the window closes.
+#include "device/emulator/Vort3EmulatorBlockEditing.h"
 #include "device/emulator/Vort3EmulatorCatalogue.h"
 #include "device/emulator/Vort3EmulatorStripAnswers.h"
 #include "device/manager/MidiProcessingTransport.h"
@@ -56,8 +57,10 @@ struct Device
             s.edit.current.cells[32] = 59;
             s.blocks[58].channel = 0;
             s.blocks[59].channel = 1;
-            s.strip.ampModels[58] = { 3, 0, 2, 1 };
-            s.strip.ampModels[59] = { 1, 4, 0, 3 };
+            const int models[2][4] = { { 3, 0, 2, 1 }, { 1, 4, 0, 3 } };
+            for (int amp = 0; amp < 2; ++amp)
+                for (int channel = 0; channel < 4; ++channel)
+                    SetVort3EmulatorChannelValue (s, 58 + amp, channel, 0, (float) models[amp][channel]);
             s.strip.cpuLoad = 47.3f;
         });
         home = juce::File::createTempFile ("strip_showcase");

@@ -7,6 +7,8 @@
 
 #include <atomic>
 
+#include <sys/stat.h>
+
 using namespace browserfix;
 
 namespace
@@ -258,6 +260,29 @@ TEST_F (BrowserScan, CountAndProgressTextFollowTheRunAndTakingClearsThem)
     EXPECT_EQ (worker.GetResultCount(), 0);
     worker.GetProgressText (progress);
     EXPECT_TRUE (progress.isEmpty());
+}
+
+// Issue 103: a dangling link handed the WAV reader a null stream (a crash), and a pipe
+// would be waited on for ever; both are skipped like any file that cannot be read.
+TEST (BrowserScanOfUnreadableFiles, SkipsDanglingLinksAndPipesAndListsTheGoodWav)
+{
+    TempFolder tmp;
+    WriteWav (tmp / "Good.wav", 1);
+    ASSERT_TRUE ((tmp / "Vanished.wav").createSymbolicLink (tmp / "Gone.wav", false));
+    ASSERT_FALSE ((tmp / "Gone.wav").exists());
+    ASSERT_EQ (::mkfifo ((tmp / "Pipe.wav").getFullPathName().toRawUTF8(), 0600), 0);
+    ASSERT_TRUE ((tmp / "Folder.wav").createDirectory());
+
+    for (const auto* path : { "", "Gone.wav", "Pipe.wav" }) // the folder walked, or the file named
+    {
+        SCOPED_TRACE (path);
+        BrowserWorkerThread worker;
+        SCAN scan;
+        scan.mode = 1;
+        scan.recursive = false;
+        const auto entries = RunScan (worker, { (tmp / path).getFullPathName() }, scan);
+        EXPECT_EQ (Found (entries), *path == 0 ? (std::vector<FOUND> { { 6, "Good" } }) : std::vector<FOUND> {});
+    }
 }
 
 // Issue 41: a worker busy with a file when its owner goes is waited for, not killed.

@@ -12,7 +12,8 @@ public:
     ~StandaloneApplication() { juce::JUCEApplicationBase::createInstance = nullptr; }
 
 private:
-    static juce::JUCEApplicationBase* Create() { return new RigwrightApplication(); }
+    // Under an instance name of its own, as every application of a test.
+    static juce::JUCEApplicationBase* Create() { return new RigwrightApplication (Vort3SingletonContainer::Options {}); }
 
     JUCE_DECLARE_NON_COPYABLE (StandaloneApplication)
 };

@@ -24,9 +24,9 @@ socklen_t AddressOf (const juce::String& pipeName, sockaddr_un& address)
 }
 } // namespace
 
-juce::String InstanceNotice::GetPipeName (const juce::String& applicationName)
+juce::String InstanceNotice::GetPipeName (const juce::String& instanceName)
 {
-    return applicationName.removeCharacters (" ") + "-" + juce::SystemStats::getLogonName() + "-instances";
+    return instanceName.removeCharacters (" ") + "-" + juce::SystemStats::getLogonName() + "-instances";
 }
 
 InstanceNotice::InstanceNotice (const juce::String& pipeName, std::function<void()> onNotice)
@@ -110,11 +110,4 @@ bool InstanceNotice::TellRunningInstance (const juce::String& pipeName, int time
     }
     ::close (fd);
     return told;
-}
-
-bool InstanceNotice::IsAnotherInstanceRunning (const juce::String& applicationName)
-{
-    // The lock the framework takes for its own single-instance check.
-    juce::InterProcessLock probe ("juceAppLock_" + applicationName);
-    return ! probe.enter (0);
 }

@@ -14,8 +14,8 @@
 class InstanceNotice final
 {
 public:
-    /** The socket of this application and user. */
-    static juce::String GetPipeName (const juce::String& applicationName);
+    /** The socket of this instance name and user. */
+    static juce::String GetPipeName (const juce::String& instanceName);
 
     InstanceNotice (const juce::String& pipeName, std::function<void()> onNotice);
     ~InstanceNotice();
@@ -24,10 +24,6 @@ public:
 
     /** From a starting instance: true when a running instance took the notice. */
     static bool TellRunningInstance (const juce::String& pipeName, int timeoutMs = 500);
-
-    /** Whether another process holds the framework's single-instance lock. Only before
-        this process holds it: the probe's release would release that too. */
-    static bool IsAnotherInstanceRunning (const juce::String& applicationName);
 
 private:
     void AcceptWaiting();

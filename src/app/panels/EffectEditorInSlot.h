@@ -32,6 +32,7 @@ public:
     bool SelectNamScratchSlot() override { return m_editor.SelectNamScratchSlot(); }
 
     juce::Component* GetComponent() override { return &m_editor; }
+    void ScalePanel (double scale) override { m_editor.SetZoom (scale); }
     UndoManagerClient* GetUndoClient() override { return &m_editor; }
     juce::ChangeListener* GetChangeListener() override { return &m_editor; }
     void SetConnected (bool connected) override

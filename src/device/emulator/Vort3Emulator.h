@@ -59,13 +59,10 @@ struct VORT3_EMULATOR_STATE
     VORT3_EMULATOR_EDITING editing;
 
     /** What the control strip reads beside the parameters: the CPU load of the preset
-        status (percent) and each amp block's model per channel. An amp block listed
-        here answers its block data with every channel; an absent one reads as the
-        channel's own index (Amp 2 four further on). */
+        status (percent). The amps' models are parameters like any other, in `editing`. */
     struct STRIP
     {
         float cpuLoad = 23.4f;
-        std::map<int, std::array<int, 4>> ampModels;
     } strip;
 
     /** Levels the meters read (action 76), by meter id; 2 is the recorded level. */

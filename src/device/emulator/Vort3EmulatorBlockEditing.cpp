@@ -3,8 +3,6 @@
 
 #include "device/link/DeviceProtocol.h"
 #include "device/link/ParamMessageCodec.h"
-#include "device/link/SysExUtils.h"
-#include "device/link/TransferMessages.h"
 #include "device/family/BlockIds.h"
 #include "model/catalogue/EffectValueList.h"
 
@@ -112,6 +110,75 @@ const VORT3_EMULATOR_EDITING::STORED* Fresh (const State& s, int blockId, int pa
     return &it->second;
 }
 
+int ChannelOf (const State& s, int blockId)
+{
+    const auto it = s.blocks.find (blockId);
+    return it != s.blocks.end() ? it->second.channel : 0;
+}
+
+/** The definition of a parameter of a known block that holds a setting. */
+bool SettingOf (const State& s, int blockId, int paramId, int& type, VORT3_EMULATOR_PARAM& p)
+{
+    type = TypeOf (s, blockId);
+    return type >= 0 && GetVort3EmulatorParam (type, paramId, p) && ! IsRawParam (type, paramId);
+}
+
+VORT3_EMULATOR_EDITING::STORED DefaultEntry (int type, int paramId, const VORT3_EMULATOR_PARAM& p)
+{
+    VORT3_EMULATOR_EDITING::STORED d;
+    d.own = Vort3EmulatorDefault (p);
+    d.normalised = Vort3EmulatorNormalise (p, d.own);
+    d.text = Vort3EmulatorValueText (type, paramId, p, d.own);
+    d.raw = d.normalised;
+    return d;
+}
+
+/** True when nothing holds a value of the current channel's parameter, so that a read
+    answers the definition's default. */
+bool Unset (const State& s, int blockId, int paramId)
+{
+    return s.params.count ({ blockId, paramId }) == 0 && s.editing.current.count ({ blockId, paramId }) == 0;
+}
+
+/** The value a read of one channel answers, given the parameter's definition when it
+    holds a setting (null for characters and slot words). */
+bool ChannelValue (const State& s, int blockId, int channel, int paramId, const VORT3_EMULATOR_PARAM* setting,
+                   VORT3_EMULATOR_EDITING::STORED& out)
+{
+    if (channel == ChannelOf (s, blockId))
+    {
+        if (const auto* fresh = Fresh (s, blockId, paramId))
+        {
+            out = *fresh;
+            return true;
+        }
+        if (const auto it = s.params.find ({ blockId, paramId }); it != s.params.end())
+        {
+            const float value = it->second.value;
+            out = { value, it->second.text, setting != nullptr ? Vort3EmulatorOwnUnits (*setting, value) : value, value };
+            return true;
+        }
+    }
+    else if (const auto it = s.editing.otherChannels.find ({ blockId, channel, paramId }); it != s.editing.otherChannels.end())
+    {
+        out = it->second;
+        return true;
+    }
+    if (setting == nullptr)
+        return false;
+    out = DefaultEntry (TypeOf (s, blockId), paramId, *setting);
+    return true;
+}
+
+int32_t DataWord (const VORT3_EMULATOR_PARAM* setting, const VORT3_EMULATOR_EDITING::STORED& value)
+{
+    // List and switch kinds carry their index; ranged kinds the position along the range
+    // in steps of 1/65534, as the editor reads the word back.
+    if (setting != nullptr && IsWholeNumberKind (KindOf (*setting)))
+        return (int32_t) juce::jmax (0L, std::lround (value.own));
+    return (int32_t) std::lround (juce::jlimit (0.0f, 1.0f, value.normalised) * 65534.0f);
+}
+
 /** The own-units value of the current channel: the one set here, else what the plain
     store holds read as a proportion, else the default. */
 float CurrentOwn (const State& s, int blockId, int paramId, const VORT3_EMULATOR_PARAM& p)
@@ -201,6 +268,13 @@ Replies AnswerRead (const juce::MidiMessage& request, State& s, const Vort3Emula
         return {};
     if (const auto* fresh = Fresh (s, m.effectId, m.paramId); fresh != nullptr && s.blocks.count (m.effectId) != 0)
         return { ValueReply (s, m, fresh->normalised, fresh->text) };
+    int type = -1;
+    VORT3_EMULATOR_PARAM p;
+    if (Unset (s, m.effectId, m.paramId) && SettingOf (s, m.effectId, m.paramId, type, p))
+    {
+        const auto d = DefaultEntry (type, m.paramId, p);
+        return { ValueReply (s, m, d.normalised, d.text) };
+    }
     return plain ? plain (request, s) : Replies();
 }
 
@@ -210,9 +284,13 @@ Replies AnswerWholeNumber (const juce::MidiMessage& request, State& s, const Vor
     if (! Decode (request, m))
         return {};
     const auto* fresh = Fresh (s, m.effectId, m.paramId);
-    if (fresh == nullptr || s.blocks.count (m.effectId) == 0)
-        return plain ? plain (request, s) : Replies();
-    return { Reply (s, m, (int32_t) std::lround (fresh->own), RESULT_OK) };
+    if (fresh != nullptr && s.blocks.count (m.effectId) != 0)
+        return { Reply (s, m, (int32_t) std::lround (fresh->own), RESULT_OK) };
+    int type = -1;
+    VORT3_EMULATOR_PARAM p;
+    if (Unset (s, m.effectId, m.paramId) && SettingOf (s, m.effectId, m.paramId, type, p))
+        return { Reply (s, m, (int32_t) std::lround (Vort3EmulatorDefault (p)), RESULT_OK) };
+    return plain ? plain (request, s) : Replies();
 }
 
 Replies AnswerLevel (const juce::MidiMessage& request, State& s, const Vort3Emulator::Handler& plain)
@@ -372,21 +450,6 @@ Replies AnswerChannelChange (const juce::MidiMessage& request, State& s, const V
     return replies;
 }
 
-Replies AnswerImage (const juce::MidiMessage& request, State& s, const Vort3Emulator::Handler& plain)
-{
-    if (request.getRawDataSize() < 10)
-        return {};
-    const int blockId = (int) ReadSeptets (request, 6, 2);
-    if (s.blocks.count (blockId) == 0 || s.blockData.images.count (blockId) != 0)
-        return plain ? plain (request, s) : Replies();
-    const auto values = BuildVort3EmulatorChannelImage (s, blockId);
-    juce::MidiMessage header, chunk, end;
-    BuildBlockDataHeader (header, s.model, blockId, (int) values.size());
-    BuildBlockDataChunk (chunk, s.model, values.data(), (int) values.size(), (int) values.size());
-    BuildBlockDataEnd (end, s.model);
-    return { header, chunk, end };
-}
-
 template <typename Answer>
 void Wrap (Vort3Emulator& emulator, int action, Answer answer)
 {
@@ -416,7 +479,7 @@ float Vort3EmulatorOwnUnits (const VORT3_EMULATOR_PARAM& p, float normalised)
     return Clamp (p, own);
 }
 
-float Vort3EmulatorDefault (const VORT3_EMULATOR_PARAM& p) { return Clamp (p, 0.0f); }
+float Vort3EmulatorDefault (const VORT3_EMULATOR_PARAM& p) { return Clamp (p, p.defaultValue); }
 
 juce::String Vort3EmulatorValueText (int effectType, int paramId, const VORT3_EMULATOR_PARAM& p, float own)
 {
@@ -435,6 +498,45 @@ juce::String Vort3EmulatorValueText (int effectType, int paramId, const VORT3_EM
     return number + UnitSuffix (UnitsOf (p));
 }
 
+bool GetVort3EmulatorChannelValue (const VORT3_EMULATOR_STATE& s, int blockId, int channel, int paramId,
+                                   VORT3_EMULATOR_EDITING::STORED& out)
+{
+    if (s.blocks.count (blockId) == 0)
+        return false;
+    int type = -1;
+    VORT3_EMULATOR_PARAM p;
+    const bool setting = SettingOf (s, blockId, paramId, type, p);
+    return ChannelValue (s, blockId, channel, paramId, setting ? &p : nullptr, out);
+}
+
+void SetVort3EmulatorChannelValue (VORT3_EMULATOR_STATE& s, int blockId, int channel, int paramId, float own)
+{
+    int type = -1;
+    VORT3_EMULATOR_PARAM p;
+    VORT3_EMULATOR_EDITING::STORED stored;
+    stored.own = own;
+    if (SettingOf (s, blockId, paramId, type, p))
+    {
+        stored.normalised = Vort3EmulatorNormalise (p, own);
+        stored.text = Vort3EmulatorValueText (type, paramId, p, own);
+    }
+    stored.raw = stored.normalised;
+    if (channel == ChannelOf (s, blockId))
+    {
+        s.editing.current[{ blockId, paramId }] = stored;
+        s.params[{ blockId, paramId }] = { stored.raw, stored.text };
+    }
+    else
+        s.editing.otherChannels[{ blockId, channel, paramId }] = stored;
+}
+
+int32_t Vort3EmulatorDataWord (int effectType, int paramId, const VORT3_EMULATOR_EDITING::STORED& value)
+{
+    VORT3_EMULATOR_PARAM p;
+    const bool setting = GetVort3EmulatorParam (effectType, paramId, p) && ! IsRawParam (effectType, paramId);
+    return DataWord (setting ? &p : nullptr, value);
+}
+
 std::vector<int32_t> BuildVort3EmulatorChannelImage (const VORT3_EMULATOR_STATE& s, int blockId)
 {
     const auto block = s.blocks.find (blockId);
@@ -443,22 +545,19 @@ std::vector<int32_t> BuildVort3EmulatorChannelImage (const VORT3_EMULATOR_STATE&
     const int type = block->second.effectType;
     const int count = juce::jmax (1, GetVort3EmulatorParamCount (type));
     const int channels = juce::jmax (1, GetChannelCount (type));
-    const int size = juce::jmin (channels * count, kBlockChunkValues);
+    const int size = channels * count;
     std::vector<int32_t> values ((size_t) size, 0);
-    for (int i = 0; i < size; ++i)
+    // Each definition once for every channel: the strip and the editor poll whole amps.
+    for (int paramId = 0; paramId < count; ++paramId)
     {
-        const int channel = i / count, paramId = i % count;
-        float normalised = 0.0f;
-        if (channel == block->second.channel)
+        VORT3_EMULATOR_PARAM p;
+        const bool setting = GetVort3EmulatorParam (type, paramId, p) && ! IsRawParam (type, paramId);
+        for (int channel = 0; channel < channels; ++channel)
         {
-            if (const auto* fresh = Fresh (s, blockId, paramId))
-                normalised = fresh->normalised;
-            else if (const auto it = s.params.find ({ blockId, paramId }); it != s.params.end())
-                normalised = it->second.value;
+            VORT3_EMULATOR_EDITING::STORED value;
+            if (ChannelValue (s, blockId, channel, paramId, setting ? &p : nullptr, value))
+                values[(size_t) (channel * count + paramId)] = DataWord (setting ? &p : nullptr, value);
         }
-        else if (const auto it = s.editing.otherChannels.find ({ blockId, channel, paramId }); it != s.editing.otherChannels.end())
-            normalised = it->second.normalised;
-        values[(size_t) i] = (int32_t) std::lround (juce::jlimit (0.0f, 1.0f, normalised) * 65535.0f);
     }
     return values;
 }
@@ -489,7 +588,4 @@ void InstallVort3EmulatorBlockEditing (Vort3Emulator& emulator)
     emulator.SetParamHandler (ACTION_GET_PARAM_34, AnswerCurveCounter);
     emulator.SetParamHandler (ACTION_GET_BLOCK_STATE, AnswerBlockCounter);
     emulator.SetParamHandler (ACTION_UNLINK_GLOBAL_BLOCK, AnswerGlobalBlock);
-    emulator.SetHandler (FUNC_REQUEST_BLOCK_DATA, [plain = emulator.FindHandler (FUNC_REQUEST_BLOCK_DATA)] (const juce::MidiMessage& r, State& s) {
-        return AnswerImage (r, s, plain);
-    });
 }

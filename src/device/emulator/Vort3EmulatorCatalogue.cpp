@@ -1,5 +1,6 @@
 #include "device/emulator/Vort3EmulatorCatalogue.h"
 #include "device/emulator/EmulatorParamReply.h"
+#include "device/emulator/Vort3EmulatorModifierCatalogue.h"
 #include "device/emulator/Vort3EmulatorNamAnswers.h"
 
 #include "device/link/DeviceProtocol.h"
@@ -17,6 +18,7 @@ namespace
 using Replies = juce::Array<juce::MidiMessage>;
 
 constexpr int kNamPlayerType = 60;
+constexpr int kModifierType = 3;
 
 uint32_t Bits (int kind, int units, int precision)
 {
@@ -46,6 +48,8 @@ juce::String ShortName (int effectType, int paramId)
 
 uint32_t Hash (int effectType, int paramId) { return (uint32_t) (effectType * 7919 + paramId * 31); }
 
+int UnitsOfBits (uint32_t bits) { return (int) ((bits >> 8) & 0x0F); }
+
 int ListSize (int effectType, int paramId) { return 3 + (int) (Hash (effectType, paramId) % 12); }
 
 const char* const kBypassModeNames[] = { "Thru", "Mute FX Out", "Mute Out", "Mute In" };
@@ -55,7 +59,30 @@ const char* const kTempoNames[] = { "NONE", "1/64 TRIP", "1/64", "1/64 DOT", "1/
                                     "1/16 TRIP", "1/16", "1/16 DOT", "1/8 TRIP", "1/8", "1/8 DOT", "1/4 TRIP",
                                     "1/4", "1/4 DOT", "1/2 TRIP", "1/2", "1/2 DOT", "WHOLE", "2 WHOLE" };
 
-bool NamedParam (const juce::String& name, int effectType, int paramId, VORT3_EMULATOR_PARAM& p)
+// Value names of the lists, our own words: a list takes the first of its pool in order.
+const char* const kAmpModels[] = { "Copperline Clean", "Foxglove Crunch", "Ironbark Lead", "Harbor Jazz",
+                                   "Cinder Drive",     "Slate Rhythm",    "Ember Boost",   "Quarry Gain",
+                                   "Marigold Chime",   "Tundra Bass",     "Saltmarsh Blues", "Lantern Glow" };
+const char* const kVoicings[] = { "Warm",  "Bright", "Dark",  "Smooth", "Classic", "Modern", "Vintage", "Tight",
+                                  "Open",  "Deep",   "Crisp", "Round",  "Airy",    "Gritty", "Glassy",  "Velvet" };
+const char* const kModes[] = { "Normal", "Stereo", "Mono", "Wide",   "Narrow", "Soft",      "Hard", "Fast",
+                               "Slow",   "Auto",   "Manual", "Dual", "Reverse", "Ping-Pong", "Swell", "Freeze" };
+const char* const kSources[] = { "None",    "Input 1", "Input 2",   "LFO 1",  "LFO 2",  "Envelope", "Pedal 1", "Pedal 2",
+                                 "Pedal 3", "Tempo",   "Sequencer", "Scene",  "Manual", "Random",   "Pitch",   "Level" };
+const char* const kOrders[] = { "Series",   "Parallel", "Left First", "Right First", "Split",  "Crossed", "Mirror", "Stacked",
+                                "Inverted", "Cascade",  "Forward",    "Backward",    "Centre", "Outer",   "Inner",  "Even" };
+constexpr int kAmplifierType = 10;
+
+template <size_t N>
+bool FromPool (const char* const (&pool)[N], int index, juce::String& out)
+{
+    if (index < 0 || index >= (int) N)
+        return false;
+    out = pool[index];
+    return true;
+}
+
+void NamedParam (const juce::String& name, int effectType, int paramId, VORT3_EMULATOR_PARAM& p)
 {
     auto has = [&name] (const char* part) { return name.contains (part); };
     if (has ("BYPASSMODE"))
@@ -80,7 +107,6 @@ bool NamedParam (const juce::String& name, int effectType, int paramId, VORT3_EM
         p = Param (B_PAN, B_NONE, 0, -100.0f, 100.0f, true, false);
     else
         p = Param (B_LIN, B_NONE, 2, 0.0f, 10.0f, true, false);
-    return true;
 }
 
 void UnnamedParam (int effectType, int paramId, VORT3_EMULATOR_PARAM& p)
@@ -94,9 +120,69 @@ void UnnamedParam (int effectType, int paramId, VORT3_EMULATOR_PARAM& p)
         p = Param (B_LIN, B_NONE, 2, 0.0f, 10.0f, true, false);
 }
 
-juce::String TitleCase (const juce::String& word)
+// ---- Defaults --------------------------------------------------------------------------
+
+template <size_t N>
+float Pick (uint32_t hash, const float (&choices)[N])
 {
-    return word.substring (0, 1).toUpperCase() + word.substring (1).toLowerCase();
+    return choices[(hash / 3) % N];
+}
+
+/** Where a parameter of a preset's block starts: a spread over its range, as a unit's
+    factory presets have, fixed by the parameter so that every read agrees. */
+float SpreadDefault (const juce::String& name, int effectType, int paramId, const VORT3_EMULATOR_PARAM& p)
+{
+    const auto h = Hash (effectType, paramId);
+    const int kind = (int) ((p.bits >> 4) & 0x0F);
+    auto has = [&name] (const char* part) { return name.contains (part); };
+    if (kind == B_BYP1 || kind == B_BYP2 || kind == B_BYP3 || kind == B_INTXL || has ("BYPASSMODE"))
+        return 0.0f;
+    // What a meter or monitor shows is the signal's, not a setting: it starts at rest.
+    if (has ("VU") || has ("METER") || has ("MONITOR") || name.endsWith ("MON") || has ("MON1") || has ("MON2")
+        || has ("MON3"))
+        return 0.0f;
+    if (kind == B_INT)
+        return (float) (h % ((uint32_t) p.highLimit + 1));
+    if (kind == B_PAN)
+        return 0.0f;
+    if (kind == B_MIX)
+    {
+        static const float mixes[] = { 25.0f, 30.0f, 40.0f, 50.0f, 100.0f };
+        return Pick (h, mixes);
+    }
+    if (kind == B_LOG && p.lowLimit >= 20.0f)
+    {
+        if (has ("LOW") || name.startsWith ("LO"))
+            return 100.0f;
+        if (has ("HI"))
+            return 8000.0f;
+        static const float freqs[] = { 250.0f, 500.0f, 800.0f, 1200.0f, 2500.0f, 5000.0f };
+        return Pick (h, freqs);
+    }
+    if (kind == B_LOG)
+    {
+        if (has ("ATTACK"))
+            return 10.0f;
+        if (has ("RELEASE"))
+            return 150.0f;
+        static const float times[] = { 250.0f, 350.0f, 500.0f, 750.0f };
+        return Pick (h, times);
+    }
+    if (UnitsOfBits (p.bits) == B_DB)
+    {
+        static const float levels[] = { 0.0f, 0.0f, -3.0f, 3.0f, -6.0f };
+        return Pick (h, levels);
+    }
+    static const float knobs[] = { 2.5f, 3.5f, 5.0f, 5.0f, 6.0f, 7.0f, 7.5f, 4.0f };
+    return Pick (h, knobs);
+}
+
+/** Blocks the device keeps across presets start at zero: its settings, the controllers,
+    the modifiers and the foot-controller pages are no preset's knobs. */
+bool IsDeviceWideType (int effectType)
+{
+    return effectType == GetEffectType (1) || effectType == GetEffectType (2) || effectType == kModifierType
+           || (effectType >= 56 && effectType <= 58);
 }
 
 // ---- Answers -------------------------------------------------------------------------
@@ -202,6 +288,13 @@ bool GetVort3EmulatorParam (int effectType, int paramId, VORT3_EMULATOR_PARAM& o
         out = Param (B_INT, B_NONE, 0, 0.0f, 255.0f, false, false);
         return true;
     }
+    // The amp's model: one of the twelve amps the emulated unit is made with.
+    if (effectType == kAmplifierType && paramId == 0)
+    {
+        out = Param (B_INT, B_NONE, 0, 0.0f, (float) (std::size (kAmpModels) - 1), false, true);
+        out.defaultValue = 1.0f;
+        return true;
+    }
     // The capture knobs of the global block: input 2's sensitivity and the USB 7/8
     // recording gain, whose own units are the value times the multiplier.
     if (effectType == GetEffectType (1) && (paramId == 45 || paramId == 14658))
@@ -210,15 +303,22 @@ bool GetVort3EmulatorParam (int effectType, int paramId, VORT3_EMULATOR_PARAM& o
         out.multiplier = paramId == 45 ? 1.0f : 40.0f;
         return true;
     }
+    if (effectType == kModifierType && GetVort3EmulatorModifierParam (paramId, out))
+        return true;
     const auto name = ShortName (effectType, paramId);
     if (name.isNotEmpty())
-        return NamedParam (name, effectType, paramId, out);
-    UnnamedParam (effectType, paramId, out);
+        NamedParam (name, effectType, paramId, out);
+    else
+        UnnamedParam (effectType, paramId, out);
+    if (! IsDeviceWideType (effectType))
+        out.defaultValue = SpreadDefault (name, effectType, paramId, out);
     return true;
 }
 
 bool GetVort3EmulatorValueName (int effectType, int paramId, int index, juce::String& out)
 {
+    if (VORT3_EMULATOR_PARAM modifier; effectType == kModifierType && GetVort3EmulatorModifierParam (paramId, modifier))
+        return GetVort3EmulatorModifierValueName (paramId, index, out);
     VORT3_EMULATOR_PARAM p;
     if (! GetVort3EmulatorParam (effectType, paramId, p) || ! p.deviceNames)
         return false;
@@ -234,10 +334,17 @@ bool GetVort3EmulatorValueName (int effectType, int paramId, int index, juce::St
         out = kSwitchNames[index];
     else if (kind == B_INTXL)
         out = kTempoNames[index];
+    else if (effectType == kAmplifierType && paramId == 0 && FromPool (kAmpModels, index, out))
+        return true;
     else
     {
-        juce::String word = TitleCase (name.isNotEmpty() ? name.substring (0, 20) : juce::String ("Mode"));
-        out = word + " " + juce::String (index + 1);
+        auto has = [&name] (const char* part) { return name.contains (part); };
+        const bool named = has ("SOURCE") || has ("SELECT") ? FromPool (kSources, index, out)
+                         : has ("CONFIG") || has ("ORDER")  ? FromPool (kOrders, index, out)
+                         : has ("MODE")                     ? FromPool (kModes, index, out)
+                                                            : FromPool (kVoicings, index, out);
+        if (! named)
+            out = juce::String (kVoicings[0]) + " " + juce::String (index + 1);
     }
     return true;
 }

@@ -20,6 +20,9 @@ struct VORT3_EMULATOR_PARAM
     float resolution = 0.0f;
     uint16_t flags = 0;         // bit 0 takes a modifier
     bool deviceNames = false;   // the device gives its value names (action 31)
+    /** Where the device starts the parameter, in own units. The served definition
+        carries no default: a preset that never set the parameter holds it. */
+    float defaultValue = 0.0f;
 };
 
 /** Parameters a block of the type reports (its family table's count). */

@@ -2,8 +2,6 @@
 
 #include "device/link/DeviceProtocol.h"
 #include "device/link/ParamMessageCodec.h"
-#include "device/link/SysExUtils.h"
-#include "device/link/TransferMessages.h"
 
 #include <cmath>
 #include <cstring>
@@ -60,31 +58,9 @@ Replies AnswerGraphData (const juce::MidiMessage& request, VORT3_EMULATOR_STATE&
     return { Frame (codec, reply) };
 }
 
-// Header, one chunk of the block's first parameters as 16-bit raw values, end.
-Replies AnswerBlockData (const juce::MidiMessage& request, VORT3_EMULATOR_STATE& s)
-{
-    if (request.getRawDataSize() < 10)
-        return {};
-    const int blockId = (int) ReadSeptets (request, 6, 2);
-    if (s.blocks.count (blockId) == 0)
-        return {};
-    int32_t values[kVort3EmulatorBlockDataValues] = {};
-    for (int i = 0; i < kVort3EmulatorBlockDataValues; ++i)
-    {
-        const auto it = s.params.find ({ blockId, i });
-        if (it != s.params.end())
-            values[i] = (int32_t) std::lround (juce::jlimit (0.0f, 1.0f, it->second.value) * 65535.0f);
-    }
-    juce::MidiMessage header, chunk, end;
-    BuildBlockDataHeader (header, s.model, blockId, kVort3EmulatorBlockDataValues);
-    BuildBlockDataChunk (chunk, s.model, values, kVort3EmulatorBlockDataValues, kVort3EmulatorBlockDataValues);
-    BuildBlockDataEnd (end, s.model);
-    return { header, chunk, end };
-}
 } // namespace
 
 void InstallVort3EmulatorParamAnswers (Vort3Emulator& emulator)
 {
     emulator.SetParamHandler (ACTION_GET_GRAPH_DATA, AnswerGraphData);
-    emulator.SetHandler (FUNC_REQUEST_BLOCK_DATA, AnswerBlockData);
 }

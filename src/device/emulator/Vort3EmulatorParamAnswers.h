@@ -2,10 +2,7 @@
 
 #include "device/emulator/Vort3Emulator.h"
 
-/** The emulator's answers to a panel's block requests, from the block's parameter
-    store: the block-data dump of function 0x1F and the four graph curves of action 35.
-    Called by InstallVort3EmulatorAnswers. */
+/** The emulator's answer to a panel's graph request: the four curves of action 35, from
+    the block's parameter 0. Block data comes from the block-editing store. Called by
+    InstallVort3EmulatorAnswers. */
 void InstallVort3EmulatorParamAnswers (Vort3Emulator& emulator);
-
-/** Values in one emulated block-data dump: parameters 0 .. n-1 of the block. */
-constexpr int kVort3EmulatorBlockDataValues = 16;

@@ -1,5 +1,8 @@
 #include "device/emulator/Vort3EmulatorPresetBank.h"
 
+#include "device/emulator/Vort3EmulatorBlockEditing.h"
+#include "device/emulator/Vort3EmulatorCatalogue.h"
+
 #include "device/link/SysExUtils.h"
 #include "device/family/BlockIds.h"
 #include "device/presets/Era3PresetFamilyInfo.h"
@@ -8,6 +11,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
+#include <mutex>
 #include <vector>
 
 namespace
@@ -19,6 +24,7 @@ constexpr uint16_t kMarker = 0xAA55;
 constexpr int kBlockHeadWords = 20;
 constexpr int kInputBlock = 37;
 constexpr int kOutputBlock = 42;
+constexpr uint8_t kEmulatedModel = 0x10;
 
 const char* const kFlavours[] = { "Plexi", "Brit", "Texas", "Boutique", "Vintage", "Modern", "Studio", "Stage",
                                   "Glass", "Velvet", "Thunder", "Chime", "Smooth", "Raw", "Wide", "Dry" };
@@ -119,6 +125,29 @@ std::vector<CELL> LayOutRig (const std::vector<int>& types, int columns, bool pa
     return cells;
 }
 
+/** One channel's data words of every parameter at its default, by effect type; each
+    type's made once, as the bank is generated preset by preset on any thread. */
+const std::vector<uint16_t>& DefaultWords (int effectType)
+{
+    static std::mutex lock;
+    static std::map<int, std::vector<uint16_t>> table;
+    const std::lock_guard<std::mutex> held (lock);
+    if (const auto it = table.find (effectType); it != table.end())
+        return it->second;
+    auto& words = table[effectType];
+    for (int p = 0; p < GetVort3EmulatorParamCount (effectType); ++p)
+    {
+        VORT3_EMULATOR_PARAM definition;
+        if (! GetVort3EmulatorParam (effectType, p, definition))
+            break;
+        VORT3_EMULATOR_EDITING::STORED start;
+        start.own = Vort3EmulatorDefault (definition);
+        start.normalised = Vort3EmulatorNormalise (definition, start.own);
+        words.push_back ((uint16_t) Vort3EmulatorDataWord (effectType, p, start));
+    }
+    return words;
+}
+
 void PutRecord (std::vector<uint8_t>& body, uint8_t model, int id, juce::Random& random)
 {
     const auto& family = Era3PresetFamilyInfo::Get();
@@ -137,9 +166,17 @@ void PutRecord (std::vector<uint8_t>& body, uint8_t model, int id, juce::Random&
     for (auto& b : base)
         b = random.nextInt (juce::numElementsInArray (kKnob));
     const int typeSetting = random.nextInt (24);
+    const auto* starts = model == kEmulatedModel ? &DefaultWords (GetEffectType ((uint16_t) id)) : nullptr;
     for (int c = 0; c < channels; ++c)
         for (int p = 0; p < params; ++p)
         {
+            // The emulated model's own presets hold what its definitions start each
+            // parameter at, as the block-editing store answers them on every channel.
+            if (starts != nullptr && p < (int) starts->size())
+            {
+                Put (body, (*starts)[(size_t) p]);
+                continue;
+            }
             // Parameter 0 picks the model of most blocks: the same on every channel.
             const int knob = (base[(size_t) p] + c) % juce::numElementsInArray (kKnob);
             Put (body, p == 0 ? (uint16_t) typeSetting : kKnob[knob]);

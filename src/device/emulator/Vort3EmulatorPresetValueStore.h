@@ -30,7 +30,8 @@ struct VORT3_EMULATOR_PRESET_VALUES
         std::map<std::tuple<int, int, int>, VORT3_EMULATOR_EDITING::STORED> otherChannels; // (block, channel, parameter)
         std::map<int, BLOCK> blocks;
     };
-    /** Preset number -> its values as last stored. A preset never stored here keeps the
-        values the edit buffer holds when it is loaded. */
+    /** Preset number -> its values as last stored. A preset never stored here loads as
+        the factory made it: its blocks hold nothing, so every read answers the
+        parameter's default; the blocks keep their channels. */
     std::map<int, SNAPSHOT> stored;
 };

@@ -124,9 +124,13 @@ void InstallVort3EmulatorPresetValues (Vort3Emulator& emulator)
     });
     Wrap (emulator, ACTION_CHANGE_PRESET, [] (const juce::MidiMessage& r, State& s, const Vort3Emulator::Handler& plain) {
         auto replies = plain ? plain (r, s) : Replies();
+        // A preset never stored holds its factory values: every parameter at its
+        // definition's default, which the block-editing store answers for what it lacks.
         if (int preset = 0; Accepted (replies, s, ACTION_CHANGE_PRESET, preset))
-            if (const auto it = s.presetValues.stored.find (preset); it != s.presetValues.stored.end())
-                LoadSnapshot (s, it->second);
+        {
+            const auto it = s.presetValues.stored.find (preset);
+            LoadSnapshot (s, it != s.presetValues.stored.end() ? it->second : Values::SNAPSHOT {});
+        }
         return replies;
     });
 }

@@ -4,7 +4,8 @@
 
 /** The emulator's per-preset block values: wraps the answers to storing (action 38) and
     loading (action 39) a preset so that a stored preset keeps the values of its blocks,
-    every channel of them, and gives them back when it is loaded. Called by
+    every channel of them, and gives them back when it is loaded; a preset never stored
+    loads at its factory values, the definitions' defaults. Called by
     InstallVort3EmulatorAnswers. */
 void InstallVort3EmulatorPresetValues (Vort3Emulator& emulator);
 

@@ -1,18 +1,14 @@
 #include "device/emulator/Vort3EmulatorStripAnswers.h"
 
 #include "device/emulator/EmulatorParamReply.h"
+#include "device/emulator/Vort3EmulatorBlockEditing.h"
 #include "device/emulator/Vort3EmulatorCatalogue.h"
-#include "device/family/BlockIds.h"
 #include "device/link/DeviceProtocol.h"
 #include "device/link/ParamMessageCodec.h"
-#include "device/link/SysExUtils.h"
-#include "device/link/TransferMessages.h"
 
 #include <cmath>
 #include <cstring>
-#include <iterator>
 #include <memory>
-#include <vector>
 
 namespace
 {
@@ -21,7 +17,6 @@ using State = VORT3_EMULATOR_STATE;
 
 constexpr int kControllersBlock = 2, kTempoParam = 32;
 constexpr int kGlobalBlock = 1, kNumberOffsetParam = 72, kPresetsPerBankParam = 67;
-constexpr int kAmp1 = 58, kAmp2 = 59;
 constexpr int kAmplifierType = 10;
 constexpr float kDefaultTempo = 120.0f;
 constexpr float kDefaultPresetsPerBank = 128.0f;
@@ -61,16 +56,6 @@ State::PARAM_VALUE& Tempo (State& s)
     return it->second;
 }
 
-bool IsAmp (int blockId) { return blockId == kAmp1 || blockId == kAmp2; }
-
-int CurrentChannel (const State& s, int blockId)
-{
-    const auto it = s.blocks.find (blockId);
-    return it != s.blocks.end() ? juce::jlimit (0, 3, it->second.channel) : 0;
-}
-
-juce::String AmpName (int model) { return GetVort3EmulatorAmpModelName (model); }
-
 // Reads of the strip's values; everything else goes to the handler installed before.
 Replies AnswerRead (const juce::MidiMessage& request, State& s, const Vort3Emulator::Handler& previous)
 {
@@ -81,11 +66,6 @@ Replies AnswerRead (const juce::MidiMessage& request, State& s, const Vort3Emula
         {
             const auto& tempo = Tempo (s);
             return { ValueReply (s, *m, tempo.value, tempo.text) };
-        }
-        if (IsAmp (m->effectId) && m->paramId == 0)
-        {
-            const int model = GetVort3EmulatorAmpModel (s, m->effectId, CurrentChannel (s, m->effectId));
-            return { ValueReply (s, *m, (float) model, AmpName (model)) };
         }
     }
     return previous ? previous (request, s) : Replies();
@@ -121,35 +101,6 @@ Replies AnswerTempoSet (const juce::MidiMessage& request, State& s, const Vort3E
     return previous ? previous (request, s) : Replies();
 }
 
-// Block data of an amp given channel models: every channel's parameters in turn, the
-// model first, in chunks as full as the device sends them. Other blocks keep the short
-// form of the block store.
-Replies AnswerBlockData (const juce::MidiMessage& request, State& s, const Vort3Emulator::Handler& previous)
-{
-    const int blockId = request.getRawDataSize() >= 10 ? (int) ReadSeptets (request, 6, 2) : -1;
-    if (! IsAmp (blockId) || s.blocks.count (blockId) == 0 || s.strip.ampModels.count (blockId) == 0)
-        return previous ? previous (request, s) : Replies();
-
-    const int stride = GetVort3EmulatorParamCount (kAmplifierType);
-    std::vector<int32_t> values ((size_t) (4 * stride), 0);
-    for (int channel = 0; channel < 4; ++channel)
-        values[(size_t) (channel * stride)] = GetVort3EmulatorAmpModel (s, blockId, channel);
-
-    Replies replies;
-    juce::MidiMessage m;
-    BuildBlockDataHeader (m, s.model, blockId, (int) values.size());
-    replies.add (m);
-    constexpr size_t kChunk = (size_t) kBlockChunkValues;
-    for (size_t first = 0; first < values.size(); first += kChunk)
-    {
-        const int count = (int) juce::jmin (kChunk, values.size() - first);
-        BuildBlockDataChunk (m, s.model, values.data() + first, count, count);
-        replies.add (m);
-    }
-    BuildBlockDataEnd (m, s.model);
-    replies.add (m);
-    return replies;
-}
 } // namespace
 
 juce::String GetVort3EmulatorAmpModelName (int index)
@@ -175,10 +126,11 @@ juce::String GetVort3EmulatorAmpModelName (int index)
 
 int GetVort3EmulatorAmpModel (const VORT3_EMULATOR_STATE& state, int blockId, int channel)
 {
-    const auto it = state.strip.ampModels.find (blockId);
-    if (it != state.strip.ampModels.end() && channel >= 0 && channel < 4)
-        return it->second[(size_t) channel];
-    return channel + (blockId == kAmp2 ? 4 : 0);
+    // The block-editing store holds the model as the amp's parameter 0, as every other read sees it.
+    VORT3_EMULATOR_EDITING::STORED model;
+    if (! GetVort3EmulatorChannelValue (state, blockId, channel, 0, model))
+        return -1;
+    return (int) std::lround (model.own);
 }
 
 void InstallVort3EmulatorStripAnswers (Vort3Emulator& emulator)
@@ -191,8 +143,4 @@ void InstallVort3EmulatorStripAnswers (Vort3Emulator& emulator)
     wrap (ACTION_GET_PARAM_VALUE, AnswerRead);
     wrap (ACTION_GET_PARAM_VALUE_EX, AnswerIntegerRead);
     wrap (ACTION_SET_PARAM, AnswerTempoSet);
-    emulator.SetHandler (FUNC_REQUEST_BLOCK_DATA, [previous = emulator.FindHandler (FUNC_REQUEST_BLOCK_DATA)] (
-                                                      const juce::MidiMessage& r, State& s) {
-        return AnswerBlockData (r, s, previous);
-    });
 }

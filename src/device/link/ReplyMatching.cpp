@@ -117,7 +117,17 @@ bool MatchReplyEra3 (SysExTransaction* transaction, const juce::MidiMessage& mes
             ExpectSeries (t, [&] (int& n) { return ReadHighResCabIrHeader (message, a, b, n); }, 256);
             return true;
         case FUNC_HIGHRES_CAB_DATA: case FUNC_HIGHRES_CAB_END: return OneOf (r, kHighResCabRequests);
-        case FUNC_STATUS_REPLY: return StatusAnswers (message, r);
+        case FUNC_STATUS_REPLY:
+        {
+            uint8_t function = 0, status = 0;
+            if (! ReadStatusReplyBytes (message, function, status) || function != r)
+                return false;
+            // A NAM model the device will not send is refused with this one reply in place
+            // of the series; nothing follows it, so it ends the request.
+            if (r == FUNC_REQUEST_NAM_MODEL && status != kStatusAccepted)
+                t.SetExpectedResponses (t.GetNumResponses() + 1);
+            return true;
+        }
         case FUNC_GCAB_HEADER:
             if (r != FUNC_REQUEST_CAPTURE)
                 return false;

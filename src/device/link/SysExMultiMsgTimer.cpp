@@ -214,6 +214,7 @@ bool SysExMultiMsgTimer::Pause (bool pause)
         m_state = pause ? MULTI_MSG_PAUSED : MULTI_MSG_RUNNING;
         m_running = ! pause;
     }
+    NotifyStateChanged();
     if (pause)
     {
         stopTimer();
@@ -234,6 +235,7 @@ bool SysExMultiMsgTimer::Cancel()
         m_state = MULTI_MSG_CANCELLED;
         m_running = false;
     }
+    NotifyStateChanged();
     stopTimer();
     return true;
 }
@@ -246,16 +248,43 @@ int SysExMultiMsgTimer::GetState() const
 
 void SysExMultiMsgTimer::SetState (int newState)
 {
-    const juce::ScopedLock state (m_stateLock);
-    m_state = newState;
-    m_running = newState == MULTI_MSG_RUNNING;
+    {
+        const juce::ScopedLock state (m_stateLock);
+        m_state = newState;
+        m_running = newState == MULTI_MSG_RUNNING;
+    }
+    NotifyStateChanged();
 }
 
 void SysExMultiMsgTimer::ResetState()
 {
-    const juce::ScopedLock state (m_stateLock);
-    if (m_state != MULTI_MSG_RUNNING)
+    {
+        const juce::ScopedLock state (m_stateLock);
+        if (m_state == MULTI_MSG_RUNNING || m_state == MULTI_MSG_IDLE)
+            return;
         m_state = MULTI_MSG_IDLE;
+    }
+    NotifyStateChanged();
+}
+
+void SysExMultiMsgTimer::AddStateListener (StateListener* listener)
+{
+    const juce::ScopedLock lock (m_listenerLock);
+    if (listener != nullptr)
+        m_listeners.addIfNotAlreadyThere (listener);
+}
+
+void SysExMultiMsgTimer::RemoveStateListener (StateListener* listener)
+{
+    const juce::ScopedLock lock (m_listenerLock);
+    m_listeners.removeFirstMatchingValue (listener);
+}
+
+void SysExMultiMsgTimer::NotifyStateChanged()
+{
+    const juce::ScopedLock lock (m_listenerLock);
+    for (auto* listener : m_listeners)
+        listener->MultiMsgStateChanged();
 }
 
 int SysExMultiMsgTimer::GetErrorStatus() const

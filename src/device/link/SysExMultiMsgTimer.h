@@ -31,11 +31,19 @@ enum MULTI_MSG_STATE : int32_t
     MidiProcessing. The slow modes step on the message thread's timer; the fast mode
     steps on a thread of its own, woken when the transport finishes a transaction, so
     an answered message is followed without waiting for the message loop. Drivers call
-    the setters and Start from the message thread or their worker threads and poll
-    GetState. */
+    the setters and Start from the message thread or their worker threads and read
+    GetState; a waiting driver registers a StateListener and sleeps until it is told. */
 class SysExMultiMsgTimer final : private juce::Timer
 {
 public:
+    /** Told after every change of the state, on the thread that made it, some of the
+        sender's locks held: it may only wake whoever waits, never call the sender. */
+    struct StateListener
+    {
+        virtual ~StateListener() = default;
+        virtual void MultiMsgStateChanged() = 0;
+    };
+
     SysExMultiMsgTimer (MidiProcessing& transport, bool minimumDelay);
     ~SysExMultiMsgTimer() override;
 
@@ -55,6 +63,10 @@ public:
 
     int GetState() const;
     void ResetState();
+
+    /** Any thread. Once RemoveStateListener has returned the listener is not called again. */
+    void AddStateListener (StateListener* listener);
+    void RemoveStateListener (StateListener* listener);
     int GetErrorStatus() const;
     double GetProgress() const { return m_progress.load(); }
     int GetSentCount() const;
@@ -90,6 +102,7 @@ private:
     void ArmTimer();
     bool IsFastMode() const;
     void SetState (int state);
+    void NotifyStateChanged();
     void EndRun (int state);
     void RetireCurrent();
     void FreeFinishedRetired();
@@ -103,6 +116,10 @@ private:
     mutable juce::CriticalSection m_stateLock;
     int m_state = MULTI_MSG_IDLE;
     std::atomic<bool> m_running { false };
+
+    // Held while the listeners are told, so that a removed one is never called.
+    juce::CriticalSection m_listenerLock;
+    juce::Array<StateListener*> m_listeners;
 
     std::atomic<double> m_progress { 0.0 };
 

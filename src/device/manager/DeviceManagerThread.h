@@ -2,6 +2,7 @@
 
 #include "core/WakeableThread.h"
 #include "device/link/ParamMessageCodec.h"
+#include "device/link/SysExMultiMsgTimer.h"
 #include "device/link/TransferMessages.h"
 #include "device/family/DeviceRecords.h"
 #include "device/family/PedlRecords.h"
@@ -185,6 +186,9 @@ public:
     /** Action 1, at most two attempts; the record is untouched unless one succeeded. */
     bool ReadBlockState (int blockId, BLOCK_STATE& state);
     bool SendMessagesAndWait (const juce::MemoryBlock& image);
+    /** How often the sends so far slept on the multi-message sender; each sleep ends
+        when the sender changes state or the thread is told to exit. */
+    int GetSenderWaitCount() const { return m_senderWaits.load(); }
     /** Action 39; true when the device accepted it. */
     bool ChangePresetAndWait (int preset);
     void StoreParamDefinition (const juce::MidiMessage& reply);
@@ -335,8 +339,21 @@ private:
     /** Waits until the transport lets go of the transaction or this thread is told to exit. */
     void WaitUnlessExiting (SysExTransaction& transaction);
 
+    /** Sleeps until the sender's state changes (or the exit signal); the caller has
+        registered m_senderWake first, so a change after its last look still wakes it. */
+    void WaitForSenderChange();
+
     std::mutex m_waitLock;
     SysExTransaction* m_waitingOn = nullptr;
+
+    struct SenderWake final : SysExMultiMsgTimer::StateListener
+    {
+        explicit SenderWake (const WakeableThread& t) : thread (t) {}
+        void MultiMsgStateChanged() override { thread.Wake(); }
+        const WakeableThread& thread;
+    };
+    SenderWake m_senderWake { *this };
+    std::atomic<int> m_senderWaits { 0 };
 
     mutable std::recursive_mutex m_pollDataLock;
     PRESET_STATUS m_publishedStatus;

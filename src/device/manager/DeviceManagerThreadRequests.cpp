@@ -162,6 +162,18 @@ bool DeviceManagerThread::SendMessagesAndWait (const juce::MemoryBlock& image)
         return false;
     auto& sender = m_midiProcessing->GetMultiMsgTimer();
 
+    // Registered before the first look: a change that comes after it wakes the sleep.
+    struct Registration
+    {
+        Registration (SysExMultiMsgTimer& s, SysExMultiMsgTimer::StateListener& l) : sender (s), listener (l)
+        {
+            sender.AddStateListener (&listener);
+        }
+        ~Registration() { sender.RemoveStateListener (&listener); }
+        SysExMultiMsgTimer& sender;
+        SysExMultiMsgTimer::StateListener& listener;
+    } registration (sender, m_senderWake);
+
     // Another transfer may still be running; ours starts once it has ended.
     for (;;)
     {
@@ -170,7 +182,7 @@ bool DeviceManagerThread::SendMessagesAndWait (const juce::MemoryBlock& image)
         const int state = sender.GetState();
         if (state != MULTI_MSG_RUNNING && state != MULTI_MSG_PAUSED)
             break;
-        SleepUntilWoken (1);
+        WaitForSenderChange();
     }
 
     sender.SetData (image.getData(), (int) image.getSize(), m_deviceInfo.model);
@@ -180,19 +192,21 @@ bool DeviceManagerThread::SendMessagesAndWait (const juce::MemoryBlock& image)
     {
         const int state = sender.GetState();
         if (state == MULTI_MSG_ALL_SENT)
-        {
-            SleepUntilWoken (1);
             return true;
-        }
         if (state == MULTI_MSG_CANCELLED || state == MULTI_MSG_REFUSED || state == MULTI_MSG_NO_OUTPUT
             || state == MULTI_MSG_TIMED_OUT)
-        {
-            SleepUntilWoken (1);
             return false;
-        }
-        SleepUntilWoken (1);
+        WaitForSenderChange();
     }
     return false;
+}
+
+void DeviceManagerThread::WaitForSenderChange()
+{
+    ++m_senderWaits;
+    // Every end of a run is a change of state: its time-out, a cancel and a refusal all
+    // wake this; the exit signal does too.
+    SleepUntilWoken (-1);
 }
 
 void DeviceManagerThread::StoreParamDefinition (const juce::MidiMessage& reply)

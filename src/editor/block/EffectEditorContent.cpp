@@ -12,6 +12,7 @@
 #include "model/layout/EffectLayoutManager.h"
 #include "model/settings/Era3GlobalConfiguration.h"
 #include "skin/SkinManager.h"
+#include "skin/VEXLResizableComponent.h"
 #include "widgets/VEXLRotaryKnob.h"
 #include "widgets/VortaneReadout.h"
 
@@ -272,6 +273,15 @@ std::vector<VEXLEffectParam*> EffectEditorContent::PageControls() const
 void EffectEditorContent::paint (juce::Graphics& g)
 {
     m_frames.Paint (g, m_blockId != 0, HasSelectableChannels(), m_blockId != 0);
+}
+
+void EffectEditorContent::SetZoom (double zoom)
+{
+    m_zoom = zoom;
+    setTransform (juce::AffineTransform::scale ((float) zoom));
+    for (const auto& control : m_controls)
+        if (auto* resizable = dynamic_cast<VEXLResizableComponent*> (GetControlComponent (control.get())))
+            resizable->SetScaleFactor (false, zoom);
 }
 
 VEXLEffectParam* EffectEditorContent::TypeControl() const

@@ -113,6 +113,11 @@ public:
         operations it follows; others are ignored). */
     void OnDeviceNotification (int code);
     void paint (juce::Graphics& g) override;
+    /** The window's zoom: the editor is drawn zoomed as a whole below the grid, like the
+        strip and the grid, while its controls keep their design bounds and only learn
+        the factor (those of later pages too). */
+    void SetZoom (double zoom);
+    double GetZoom() const { return m_zoom; }
 
     // Replies
     void OnParamValue (const PARAM_VALUE& value) override;
@@ -305,6 +310,7 @@ private:
     bool m_graphRefresh = false;
     std::vector<std::unique_ptr<VEXLEffectParam>> m_controls;
     std::vector<std::unique_ptr<VEXLLabelComponent>> m_watchers;
+    double m_zoom = 1.0;
     juce::StringArray m_channelTypeNames;
     bool m_connected = false;
     EditorShellViews* m_shell = nullptr;

@@ -1,4 +1,5 @@
 #include "editor/block/EffectEditorContent.h"
+#include "skin/VEXLResizableComponent.h"
 #include "editor/block/EffectEditorContentIds.h"
 
 #include "editor/block/BlockEditorMenus.h"
@@ -97,6 +98,8 @@ void EffectEditorContent::BuildPage()
             if (component == nullptr)
                 continue;
             control->addChangeListener (this);
+            if (auto* resizable = dynamic_cast<VEXLResizableComponent*> (component))
+                resizable->SetScaleFactor (false, m_zoom);
             addChildComponent (*component);
             component->setVisible (true);
             OnControlCreated (*control);

@@ -329,9 +329,7 @@ void LevelingPanel::OnParamValue (const PARAM_VALUE& value)
     control->UpdateFromDevice (value);
     control->SetValueText (value.text);
     control->SetUnits (GetUnitFromText (value.text));
-    if (auto* knob = dynamic_cast<VEXLRotaryKnob*> (ComponentOf (control)))
-        knob->SetValue (value.text, value.floatValue);
-    else if (auto* meter = dynamic_cast<Vort3MeterCtrl*> (control))
+    if (auto* meter = dynamic_cast<Vort3MeterCtrl*> (control))
     {
         // A meter of an output that is not in the grid reads silence.
         const bool absent = (value.effectId == kOutput1 && m_outputCells[0] < 0)

@@ -378,7 +378,7 @@ void ModifierDialog::OnControlChange (VEXLEffectParam& control)
             else if (auto* dropDown = dynamic_cast<VEXLPaintedDropDown*> (component))
             {
                 set.action = 9;
-                set.value = (float) dropDown->GetCurrentItemId();
+                set.value = (float) dropDown->GetSelectedItemId(); // the choice, not the value shown until the device answers
             }
             else
             {

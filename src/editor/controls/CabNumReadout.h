@@ -40,7 +40,7 @@ public:
         on, see changeListenerCallback). */
     uint16_t GetParamValue() override;
     float GetValueAsFloat() override;
-    void UpdateFromDevice (const PARAM_VALUE&) override {}
+    void ShowDeviceValue (const PARAM_VALUE&) override {}
     void GetDisplayText (juce::String& out) override { out = {}; }
     void CancelTextEdit() override {}
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;

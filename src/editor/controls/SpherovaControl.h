@@ -56,6 +56,8 @@ public:
     void mouseUp (const juce::MouseEvent& event) override;
     void paint (juce::Graphics& g) override;
     void NameChanged() override {}
+    /** The device's proportion of either parameter places the marker (see ProportionOf). */
+    void ShowDeviceValue (const PARAM_VALUE& value) override { SetParamValue (value.paramId, ProportionOf (value)); }
     /** The control is its own companion: a companion parameter lands on it. */
     VEXLEffectParam* GetCompanionParam() override { return this; }
 

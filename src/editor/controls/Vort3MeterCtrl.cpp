@@ -207,7 +207,7 @@ void Vort3MeterCtrl::focusGained (FocusChangeType cause)
         SendParamChange (PCC_CLICK, false, 0);
 }
 
-void Vort3MeterCtrl::UpdateFromDevice (const PARAM_VALUE& value)
+void Vort3MeterCtrl::ShowDeviceValue (const PARAM_VALUE& value)
 {
     if (m_readout != nullptr)
         m_readout->SetText (value.text);

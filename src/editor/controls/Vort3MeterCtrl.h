@@ -66,7 +66,7 @@ public:
     void paint (juce::Graphics& g) override;
     void focusGained (FocusChangeType cause) override;
     void resized() override {}
-    void UpdateFromDevice (const PARAM_VALUE& value) override;
+    void ShowDeviceValue (const PARAM_VALUE& value) override;
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
     void NameChanged() override;
     void Rescale (bool applyTransform) override;

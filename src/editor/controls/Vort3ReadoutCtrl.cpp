@@ -96,7 +96,7 @@ void Vort3ReadoutCtrl::focusGained (FocusChangeType cause)
     juce::Component::focusGained (cause);
 }
 
-void Vort3ReadoutCtrl::UpdateFromDevice (const PARAM_VALUE& value)
+void Vort3ReadoutCtrl::ShowDeviceValue (const PARAM_VALUE& value)
 {
     if (m_readout != nullptr)
         m_readout->SetText (value.text);

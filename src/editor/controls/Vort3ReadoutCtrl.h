@@ -44,7 +44,7 @@ public:
     bool keyPressed (const juce::KeyPress& key) override;
     void focusGained (FocusChangeType cause) override;
 
-    void UpdateFromDevice (const PARAM_VALUE& value) override;
+    void ShowDeviceValue (const PARAM_VALUE& value) override;
     void GetDisplayText (juce::String& out) override;
     float GetValueAsFloat() override;
     void CancelTextEdit() override;

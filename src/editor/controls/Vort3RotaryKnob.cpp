@@ -118,6 +118,11 @@ std::unique_ptr<Vort3RotaryKnob> Vort3RotaryKnob::CreateFromProperties (const PR
     return knob;
 }
 
+void Vort3RotaryKnob::ShowDeviceValue (const PARAM_VALUE& value)
+{
+    SetValue (value.text, ProportionOf (value));
+}
+
 void Vort3RotaryKnob::SetArcDirection (int direction)
 {
     m_arcStart = direction == 1 ? m_arcMax : direction == 2 ? 0.0f : m_arcMin;

@@ -67,6 +67,10 @@ public:
     void SetAngle (float radians) override;
     void paint (juce::Graphics& g) override;
 
+protected:
+    /** The device's proportion turns the pointer (see ProportionOf). */
+    void ShowDeviceValue (const PARAM_VALUE& value) override;
+
 private:
     juce::Path BuildArcPath (float from, float to) const;
 

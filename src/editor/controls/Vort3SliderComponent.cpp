@@ -106,6 +106,11 @@ std::unique_ptr<Vort3SliderComponent> Vort3SliderComponent::CreateFromProperties
     return slider;
 }
 
+void Vort3SliderComponent::ShowDeviceValue (const PARAM_VALUE& value)
+{
+    SetValue (value.text, ProportionOf (value));
+}
+
 void Vort3SliderComponent::paint (juce::Graphics& g)
 {
     VEXLSliderComponent::paint (g);

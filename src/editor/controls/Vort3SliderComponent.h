@@ -48,6 +48,10 @@ public:
 
     void paint (juce::Graphics& g) override;
 
+protected:
+    /** The device's proportion moves the thumb (see ProportionOf). */
+    void ShowDeviceValue (const PARAM_VALUE& value) override;
+
 private:
     ModifierGlyph::PROPERTIES m_glyph;
 

@@ -69,7 +69,7 @@ void Vort3ToggleCtrl::SetTooltip (const juce::String& text)
         m_button->setTooltip (text);
 }
 
-void Vort3ToggleCtrl::UpdateFromDevice (const PARAM_VALUE& value) { SetState (ValueWordOf (value) != 0); }
+void Vort3ToggleCtrl::ShowDeviceValue (const PARAM_VALUE& value) { SetState (ValueWordOf (value) != 0); }
 
 void Vort3ToggleCtrl::buttonClicked (juce::Button* button)
 {

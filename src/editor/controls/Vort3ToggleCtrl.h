@@ -40,7 +40,7 @@ public:
     void focusGained (FocusChangeType cause) override;
     std::unique_ptr<juce::AccessibilityHandler> createAccessibilityHandler() override;
 
-    void UpdateFromDevice (const PARAM_VALUE& value) override;
+    void ShowDeviceValue (const PARAM_VALUE& value) override;
     juce::Component* GetNameLabel() override { return m_label.get(); }
     void Rescale (bool applyTransform) override;
     void buttonClicked (juce::Button* button) override;

@@ -3,6 +3,7 @@
 #include <juce_core/juce_core.h>
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -23,6 +24,14 @@ struct PARAM_VALUE
     the position as 0..127, larger positions counting as 127. */
 inline uint16_t ValueWordOf (const PARAM_VALUE& value) { return (uint16_t) (value.intValue & 0xFFFF); }
 inline int PositionOf (const PARAM_VALUE& value) { return juce::jlimit (0, 127, (int) ValueWordOf (value)); }
+/** Where in its range (0..1) the device says a parameter stands: its replies carry that in
+    the float, for every kind, while the integer holds a whole number only for stepped kinds
+    and 0 for a continuous one. The controls of a block page that move along a range take
+    this; what is no number counts as 0. */
+inline float ProportionOf (const PARAM_VALUE& value)
+{
+    return std::isfinite (value.floatValue) ? juce::jlimit (0.0f, 1.0f, value.floatValue) : 0.0f;
+}
 
 /** The last known values of one block, per channel 0-3. Message thread only. */
 class EffectValueSet

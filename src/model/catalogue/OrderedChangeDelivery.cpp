@@ -11,8 +11,9 @@ private:
     OrderedChangeDelivery& m_owner;
 };
 
-OrderedChangeDelivery::OrderedChangeDelivery (juce::ChangeBroadcaster& broadcaster, FoldRule foldRule)
-    : m_broadcaster (broadcaster), m_foldRule (std::move (foldRule))
+OrderedChangeDelivery::OrderedChangeDelivery (juce::ChangeBroadcaster& broadcaster, FoldRule foldRule,
+                                              std::function<void()> drained)
+    : m_broadcaster (broadcaster), m_foldRule (std::move (foldRule)), m_drained (std::move (drained))
 {
 }
 
@@ -23,14 +24,18 @@ void OrderedChangeDelivery::Send (int32_t code, int32_t data, bool synchronous)
     if (synchronous)
     {
         JUCE_ASSERT_MESSAGE_THREAD
-        // Changes still queued came first and are told first.
-        DeliverQueued();
+        // Changes still queued came first and are told first; the owner hears of the
+        // empty queue only after this change too was told, as its listeners read the
+        // control's state for it.
+        const bool told = TellQueued();
         {
             const juce::ScopedLock sl (m_lock);
             m_code = code;
             m_data = data;
         }
         m_broadcaster.sendSynchronousChangeMessage();
+        if (told)
+            TellDrained();
         return;
     }
 
@@ -50,12 +55,18 @@ void OrderedChangeDelivery::Send (int32_t code, int32_t data, bool synchronous)
 
 void OrderedChangeDelivery::DeliverQueued()
 {
-    for (;;)
+    if (TellQueued())
+        TellDrained();
+}
+
+bool OrderedChangeDelivery::TellQueued()
+{
+    for (bool told = false;; told = true)
     {
         {
             const juce::ScopedLock sl (m_lock);
             if (m_queue.empty())
-                return;
+                return told;
             m_code = m_queue.front().code;
             m_data = m_queue.front().data;
             m_queue.pop_front();
@@ -64,12 +75,24 @@ void OrderedChangeDelivery::DeliverQueued()
     }
 }
 
+void OrderedChangeDelivery::TellDrained()
+{
+    if (m_drained != nullptr && ! HasQueued())
+        m_drained();
+}
+
 void OrderedChangeDelivery::DropQueued()
 {
-    const juce::ScopedLock sl (m_lock);
-    m_queue.clear();
-    if (m_deliverer != nullptr)
-        m_deliverer->cancelPendingUpdate();
+    bool dropped = false;
+    {
+        const juce::ScopedLock sl (m_lock);
+        dropped = ! m_queue.empty();
+        m_queue.clear();
+        if (m_deliverer != nullptr)
+            m_deliverer->cancelPendingUpdate();
+    }
+    if (dropped)
+        TellDrained();
 }
 
 bool OrderedChangeDelivery::HasQueued() const

@@ -3,6 +3,8 @@
 #include "core/Clock.h"
 #include "core/GeneralHelpers.h"
 
+#include <utility>
+
 namespace
 {
     const ID_NAME kUnitNames[] = {
@@ -30,15 +32,53 @@ namespace
     {
         return code == PCC_VALUE && lastCode == PCC_VALUE && lastData == data;
     }
+
+    // The changes whose listener sends the control's new value to the device.
+    bool IsUserValue (PARAM_CHANGE_CODE code)
+    {
+        switch (code)
+        {
+            case PCC_TOGGLE: case PCC_VALUE: case PCC_STEP_UP_SMALL: case PCC_STEP_UP_LARGE:
+            case PCC_STEP_DOWN_SMALL: case PCC_STEP_DOWN_LARGE: case PCC_RESET: case PCC_TEXT_ENTRY:
+                return true;
+            default:
+                return false;
+        }
+    }
 }
 
-VEXLEffectParam::VEXLEffectParam() : m_changes (*this, IsRepeatOfValue) {}
+VEXLEffectParam::VEXLEffectParam() : m_changes (*this, IsRepeatOfValue, [this] { ShowWaitingDeviceValue(); }) {}
 
 VEXLEffectParam::~VEXLEffectParam() = default;
 
 void VEXLEffectParam::SendParamChange (PARAM_CHANGE_CODE code, bool synchronous, int32_t data)
 {
+    if (IsUserValue (code) && (! synchronous || m_changes.HasQueued()))
+        m_userValueQueued = true;
     m_changes.Send (code, data, synchronous);
+}
+
+void VEXLEffectParam::UpdateFromDevice (const PARAM_VALUE& value)
+{
+    // With a modifier on the parameter the device drives it: its values are never stale.
+    if (m_changes.HasQueued() && ! m_modifierEnabled)
+    {
+        m_waitingDeviceValue = value;
+        return;
+    }
+    m_waitingDeviceValue.reset();
+    ShowDeviceValue (value);
+}
+
+void VEXLEffectParam::ShowWaitingDeviceValue()
+{
+    const bool superseded = std::exchange (m_userValueQueued, false);
+    if (! m_waitingDeviceValue.has_value())
+        return;
+    const auto value = *m_waitingDeviceValue;
+    m_waitingDeviceValue.reset();
+    if (! superseded)
+        ShowDeviceValue (value);
 }
 
 int32_t VEXLEffectParam::GetChangeCode() const

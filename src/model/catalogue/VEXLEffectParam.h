@@ -5,6 +5,8 @@
 
 #include <juce_events/juce_events.h>
 
+#include <optional>
+
 namespace juce
 {
 class Component;
@@ -72,7 +74,14 @@ public:
     virtual int16_t GetCompanionValue() = 0;
     virtual float GetValueAsFloat() = 0;
     virtual void GetDisplayText (juce::String& out) = 0;
-    virtual void UpdateFromDevice (const PARAM_VALUE& value) = 0;
+    /** Gives the control a value from the device. While the control's own change is
+        queued the value waits: the listener reads the control's state when the change
+        reaches it, and a device value landing first would be sent back as the user's.
+        Once the queue is told the newest waiting value is shown, unless a queued change
+        was a new value of the user's: the device heard of that only now, so what it said
+        before is stale, and its answer to the change follows. With a modifier enabled
+        the device drives the parameter and its values are shown at once. */
+    void UpdateFromDevice (const PARAM_VALUE& value);
     virtual VEXLEffectParam* GetCompanionParam() = 0;
     virtual juce::Component* GetNameLabel() = 0;
     virtual bool IsMouseEventFor (const juce::MouseEvent& event) = 0;
@@ -179,7 +188,13 @@ public:
     /** The title UpdateAccessibilityTitle gives the control. */
     juce::String BuildAccessibilityTitle() const;
 
+protected:
+    /** Shows a device value as this kind of control does, without telling listeners. */
+    virtual void ShowDeviceValue (const PARAM_VALUE& value) = 0;
+
 private:
+    void ShowWaitingDeviceValue();
+
     struct KEYS
     {
         bool shift = false, ctrl = false, alt = false;
@@ -196,6 +211,8 @@ private:
     KEYS m_resetKeys { false, false, false };
 
     OrderedChangeDelivery m_changes;
+    std::optional<PARAM_VALUE> m_waitingDeviceValue;
+    bool m_userValueQueued = false;
 
     uint16_t m_effectId = 0;
     uint16_t m_paramId = 0xFFFF;

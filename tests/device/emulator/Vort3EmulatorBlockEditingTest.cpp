@@ -70,12 +70,17 @@ struct BlockEditing : ::testing::Test
         const uint8_t payload[] = { (uint8_t) (blockId & 0x7F), (uint8_t) (blockId >> 7) };
         BuildSysExMessage (request, FUNC_REQUEST_BLOCK_DATA, payload, 2, 0x10);
         const auto replies = emulator.FindHandler (FUNC_REQUEST_BLOCK_DATA) (request, state);
-        EXPECT_EQ (replies.size(), 3); // the device's whole answer: header, one data message, end
-        BLOCK_DATA data;
         std::vector<int32_t> values;
+        int chunks = 0;
         for (const auto& m : replies)
             if (GetSysExFunction (m) == FUNC_BLOCK_DATA_CHUNK)
+            {
                 ReadBlockDataChunk (m, values);
+                ++chunks;
+            }
+        // The device's whole answer: header, data messages as full as they go, end.
+        EXPECT_EQ (replies.size(), chunks + 2);
+        EXPECT_EQ (chunks, ((int) values.size() + kBlockChunkValues - 1) / kBlockChunkValues);
         return values;
     }
 
@@ -142,12 +147,22 @@ TEST_F (BlockEditing, StepsMoveByTheResolutionResetGoesToTheDefaultZeroReadsBack
     // The drive's resolution is 0.05 (two decimals): a large step is ten of them.
     const Case cases[] = {
         { ACTION_PARAM_STEP_UP, "5.05" },  { ACTION_PARAM_JUMP_UP, "5.55" }, { ACTION_PARAM_STEP_DOWN, "5.50" },
-        { ACTION_PARAM_JUMP_DOWN, "5.00" }, { 0, "5.00" },                    { ACTION_RESET_PARAM, "0.00" },
-        { ACTION_PARAM_STEP_DOWN, "0.00" }, // stays in the range
+        { ACTION_PARAM_JUMP_DOWN, "5.00" }, { 0, "5.00" },
     };
     for (const auto& c : cases)
         EXPECT_EQ (TextOf (Set (c.action, kDrive, 0.0f)), c.text) << c.action;
-    EXPECT_EQ (TextOf (Set (ACTION_RESET_PARAM, kLevel, 0.0f)), "0.0 dB"); // 0 dB lies in its range
+    // Reset goes to the definition's default, which for the drive is no end of its range.
+    VORT3_EMULATOR_PARAM drive;
+    ASSERT_TRUE (GetVort3EmulatorParam (10, kDrive, drive));
+    const float start = Vort3EmulatorDefault (drive);
+    EXPECT_GT (start, drive.lowLimit);
+    EXPECT_LT (start, drive.highLimit);
+    EXPECT_EQ (TextOf (Set (ACTION_RESET_PARAM, kDrive, 0.0f)), Vort3EmulatorValueText (10, kDrive, drive, start));
+    Set (ACTION_SET_PARAM, kDrive, 0.0f);
+    EXPECT_EQ (TextOf (Set (ACTION_PARAM_STEP_DOWN, kDrive, 0.0f)), "0.00") << "stays in the range";
+    VORT3_EMULATOR_PARAM level;
+    ASSERT_TRUE (GetVort3EmulatorParam (10, kLevel, level));
+    EXPECT_EQ (TextOf (Set (ACTION_RESET_PARAM, kLevel, 0.0f)), Vort3EmulatorValueText (10, kLevel, level, Vort3EmulatorDefault (level)));
 }
 
 TEST_F (BlockEditing, ValuesThatAreNoNumberChangeNothingAndAnswerWhatIsHeld)
@@ -187,14 +202,19 @@ TEST_F (BlockEditing, EachChannelKeepsItsOwnValuesAndBlockDataCarriesThemAll)
     ASSERT_GT (count, 0);
     Set (ACTION_SET_PARAM_VALUE, kDrive, 0.25f); // channel A
     Ask (ACTION_SET_BLOCK_CHANNEL, kAmp, 0, 1);
-    EXPECT_EQ (TextOf (Ask (ACTION_GET_PARAM_VALUE, kAmp, kDrive)), "") << "channel B starts unset";
+    VORT3_EMULATOR_PARAM drive;
+    ASSERT_TRUE (GetVort3EmulatorParam (10, kDrive, drive));
+    EXPECT_EQ (TextOf (Ask (ACTION_GET_PARAM_VALUE, kAmp, kDrive)), Vort3EmulatorValueText (10, kDrive, drive, Vort3EmulatorDefault (drive)))
+        << "channel B starts at the default";
     Set (ACTION_SET_PARAM_VALUE, kDrive, 0.75f); // channel B
 
+    // Every channel, ranged values in steps of 1/65534 as the editor reads them back.
     const auto image = ReadImage (kAmp);
-    ASSERT_GT ((int) image.size(), count + kDrive);
-    EXPECT_EQ (image[(size_t) kDrive], (int32_t) std::lround (0.25 * 65535));
-    EXPECT_EQ (image[(size_t) (count + kDrive)], (int32_t) std::lround (0.75 * 65535));
-    EXPECT_EQ ((int) image.size(), juce::jmin (4 * count, kBlockChunkValues));
+    ASSERT_EQ ((int) image.size(), 4 * count);
+    EXPECT_EQ (image[(size_t) kDrive], (int32_t) std::lround (0.25 * 65534));
+    EXPECT_EQ (image[(size_t) (count + kDrive)], (int32_t) std::lround (0.75 * 65534));
+    EXPECT_EQ (image[(size_t) (2 * count + kDrive)], (int32_t) std::lround (Vort3EmulatorNormalise (drive, Vort3EmulatorDefault (drive)) * 65534))
+        << "channel C holds the default";
 
     Ask (ACTION_SET_BLOCK_CHANNEL, kAmp, 0, 0);
     EXPECT_EQ (TextOf (Ask (ACTION_GET_PARAM_VALUE, kAmp, kDrive)), "2.50");

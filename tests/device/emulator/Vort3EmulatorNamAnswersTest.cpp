@@ -70,15 +70,12 @@ struct Vort3EmulatorNamAnswersTest : ::testing::Test, EmulatorRig
         EXPECT_TRUE (WaitFor ([&] { return t.GetNumResponses() > 0; }));
         juce::MidiMessage first;
         t.GetResponse (0, first);
-        // A refusal is one status reply where the request waits for more: it ends on time-out.
-        if (GetSysExFunction (first) == FUNC_STATUS_REPLY)
-        {
-            if (refusal != nullptr)
-                *refusal = first.getRawData()[7];
-            EXPECT_TRUE (Answered (emulator.GetNumReceived()));
-            Advance (3001);
-        }
+        // A refusal is one status reply in place of the series. It ends the request as it
+        // comes: the test clock never moves here, so no time-out can (issue 57).
+        if (GetSysExFunction (first) == FUNC_STATUS_REPLY && refusal != nullptr)
+            *refusal = first.getRawData()[7];
         EXPECT_TRUE (Finished (t)) << t.GetNumResponses() << " of " << t.GetExpectedResponses();
+        EXPECT_EQ (t.GetStatus(), TRANSACTION_COMPLETE);
         juce::MemoryBlock bytes;
         t.GetRawData (bytes, false, true);
         return GetSysExFunction (first) == FUNC_NAM_HEADER ? bytes : juce::MemoryBlock();
@@ -191,6 +188,13 @@ TEST_F (Vort3EmulatorNamAnswersTest, ADumpThatDoesNotDecodeOrNamesNoSlotIsRefuse
     NAM_SLOT_INFO listed;
     ASSERT_TRUE (GetVort3EmulatorNamSlot (emulator.GetState(), 6, listed));
     EXPECT_EQ (std::memcmp (Held (6).get(), &listed, sizeof (listed)), 0);
+
+    for (const auto& [bank, slot] : { std::pair { 1, 6 }, std::pair { 0, 128 } })
+    {
+        int refused = -1;
+        EXPECT_TRUE (Read (bank, slot, &refused).isEmpty()) << bank << "/" << slot;
+        EXPECT_EQ (refused, EMULATOR_NAM_NO_SUCH_SLOT) << bank << "/" << slot;
+    }
 
     // Before firmware 33 the device has no NAM slots at all.
     SetFirmware (32);

@@ -1,4 +1,6 @@
+#include "device/emulator/Vort3EmulatorBlockEditing.h"
 #include "device/emulator/Vort3EmulatorParamAnswers.h"
+#include "model/catalogue/EffectValueList.h"
 #include "device/link/ParamMessageCodec.h"
 #include "device/link/TransferMessages.h"
 #include "device/family/BlockIds.h"
@@ -60,16 +62,29 @@ TEST_F (Vort3EmulatorParamAnswersTest, BlockDataCarriesTheStoredParameters)
     SysExTransaction request;
     ASSERT_TRUE (BuildRequestBlockData (request, 0x10, kAmp));
     auto t = Ask (request.GetRequest(), request.GetExpectedResponses());
-    EXPECT_EQ (t->GetNumResponses(), 3);
     BLOCK_DATA data;
     ASSERT_TRUE (ReadBlockData (*t, data));
     EXPECT_EQ (data.blockId, kAmp);
-    // Every channel as far as the one data message holds: four amplifier channels do not fit.
-    ASSERT_EQ (data.values.size(), (size_t) kBlockChunkValues);
-    EXPECT_EQ (data.values[0], 32768);
-    EXPECT_EQ (data.values[1], 0);
-    EXPECT_EQ (data.values[15], 65535);
-    EXPECT_EQ (data.values[16], 65535);
+    // Every channel, in as many data messages as the values fill.
+    const int count = GetVort3EmulatorParamCount (10);
+    ASSERT_EQ (data.values.size(), (size_t) (4 * count));
+    EXPECT_EQ (t->GetNumResponses(), 2 + (4 * count + kBlockChunkValues - 1) / kBlockChunkValues);
+    // A list carries its index (half way along the amp model list), a ranged value its
+    // position in steps of 1/65534.
+    struct Case
+    {
+        int paramId;
+        float stored;
+    };
+    for (const auto c : { Case { 0, 0.5f }, Case { 15, 1.0f }, Case { 16, 1.0f } })
+    {
+        VORT3_EMULATOR_PARAM p;
+        ASSERT_TRUE (GetVort3EmulatorParam (10, c.paramId, p));
+        const bool list = (int) ((p.bits >> 4) & 0x0F) == B_INT;
+        const long expected = list ? std::lround (Vort3EmulatorOwnUnits (p, c.stored)) : std::lround (c.stored * 65534.0f);
+        EXPECT_EQ (data.values[(size_t) c.paramId], expected) << c.paramId;
+    }
+    EXPECT_EQ (data.values[0], 6) << "the seventh of the twelve amp models";
 }
 
 TEST_F (Vort3EmulatorParamAnswersTest, BlockDataOfAnUnknownBlockGetsNoAnswer)

@@ -1,12 +1,16 @@
+#include "device/emulator/Vort3EmulatorBlockEditing.h"
+#include "device/emulator/Vort3EmulatorCatalogue.h"
 #include "device/emulator/Vort3EmulatorPresetBank.h"
 #include "device/family/BlockIds.h"
 #include "device/presets/Era3PresetFamilyInfo.h"
+#include "device/presets/PresetHuffman.h"
 #include "device/presets/PresetTranslatorEra3.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 namespace
 {
@@ -131,4 +135,50 @@ TEST (Vort3EmulatorPresetBank, ARenamedPresetKeepsItsCrcAndCutsTheNameTo31Charac
     juce::MemoryBlock notPacked (4096, true);
     EXPECT_FALSE (SetVort3EmulatorPresetName (notPacked, "x"));
     EXPECT_FALSE (SealVort3EmulatorPreset (notPacked));
+}
+
+// issue 58: the emulated model's own presets hold every parameter at the default its
+// definitions give, a spread as a unit's factory presets have, and what a read of the
+// loaded preset answers.
+TEST (Vort3EmulatorPresetBank, TheEmulatedModelsPresetsHoldTheDefinitionsDefaults)
+{
+    for (const int n : { 0, 7, 300 })
+    {
+        const auto packed = GenerateVort3EmulatorPreset (16, n);
+        ASSERT_GT (packed.getSize(), 76u);
+        const auto* d = static_cast<const uint8_t*> (packed.getData());
+        const auto word = [d] (int w) { return (int) (d[2 * w] | (d[2 * w + 1] << 8)); };
+        std::vector<uint8_t> body ((size_t) word (36));
+        ASSERT_TRUE (HuffmanDecode (d + 76, body.data(), (uint32_t) word (37), (uint32_t) body.size()));
+        const auto at = [&body] (size_t i) { return i + 1 < body.size() ? (int) (body[i] | (body[i + 1] << 8)) : -1; };
+
+        // After the preset-wide data and the cell table, the block records to a 0 id: id,
+        // 20 head words, parameter and channel counts, then channel after channel.
+        size_t pos = 4 + 256 + (size_t) PresetTranslatorEra3::GetGridCells (16) * 4;
+        int records = 0;
+        std::set<int> ampWords;
+        for (int id = at (pos); id > 0; id = at (pos), ++records)
+        {
+            const int params = at (pos + 42), channels = at (pos + 44);
+            ASSERT_GT (params, 0) << id;
+            pos += 46;
+            const int type = GetEffectType ((uint16_t) id);
+            for (int c = 0; c < channels; ++c)
+                for (int p = 0; p < params; ++p, pos += 2)
+                {
+                    VORT3_EMULATOR_PARAM definition;
+                    if (! GetVort3EmulatorParam (type, p, definition))
+                        continue;
+                    VORT3_EMULATOR_EDITING::STORED start;
+                    start.own = Vort3EmulatorDefault (definition);
+                    start.normalised = Vort3EmulatorNormalise (definition, start.own);
+                    ASSERT_EQ (at (pos), Vort3EmulatorDataWord (type, p, start)) << "preset " << n << " block " << id << " parameter " << p;
+                    if (type == 10)
+                        ampWords.insert (at (pos));
+                }
+        }
+        EXPECT_EQ (at (pos), 0) << "the records end with a 0 id";
+        EXPECT_GT (records, 4);
+        EXPECT_GT (ampWords.size(), 8u) << "the amp's knobs spread over their ranges";
+    }
 }

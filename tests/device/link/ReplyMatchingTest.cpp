@@ -103,6 +103,38 @@ TEST (ReplyMatching, NamEndCompletesHoweverManyChunksCame)
     EXPECT_EQ (t->GetNumResponses(), 27);
 }
 
+// Issue 57: a refused NAM model request waited for a series that never comes, until its time-out.
+TEST (ReplyMatching, ARefusalOfANamModelRequestCompletesItAtOnce)
+{
+    struct Case { uint8_t request; uint8_t status; bool completes; };
+    const Case cases[] = {
+        { 0x1C, 0x05, true }, { 0x1C, 0x01, true },
+        { 0x1C, 0x00, false }, // an accepting reply is no refusal: the series may still come
+        { 0x1F, 0x05, false }, { 0x1A, 0x05, false },
+    };
+    ManualClock clock;
+    for (const auto& c : cases)
+    {
+        auto t = Pending (0x10, c.request);
+        t->MarkSent();
+        const auto reply = FrameMessage (0x10, 0x64, { c.request, c.status });
+        ASSERT_TRUE (MatchReplyEra3 (t.get(), reply)) << std::hex << (int) c.request;
+        EXPECT_EQ (t->AddResponse (reply), c.completes) << std::hex << (int) c.request << " status " << (int) c.status;
+        EXPECT_EQ (t->GetStatus(), c.completes ? TRANSACTION_COMPLETE : 0) << std::hex << (int) c.request;
+        EXPECT_FALSE (t->CheckTimeout());
+    }
+
+    // The refusal of one that had begun its series ends it too.
+    auto t = Pending (0x10, 0x1C);
+    t->MarkSent();
+    const auto header = FrameMessage (0x10, 0x54, { 0, 0 });
+    ASSERT_TRUE (MatchReplyEra3 (t.get(), header));
+    EXPECT_FALSE (t->AddResponse (header));
+    const auto refusal = FrameMessage (0x10, 0x64, { 0x1C, 0x05 });
+    ASSERT_TRUE (MatchReplyEra3 (t.get(), refusal));
+    EXPECT_TRUE (t->AddResponse (refusal));
+}
+
 TEST (ReplyMatching, Era3ParameterReplyNeedsTheSameAction)
 {
     SysExTransaction t (ParamMessage (26), 3000);

@@ -167,6 +167,52 @@ TEST_F (SysExMultiMsgTimerTest, PauseCancelAndTheSettersKeepToTheirStates)
     EXPECT_EQ (sender.GetDelay(), 200);
 }
 
+// Issue 57: a driver waiting for the run sleeps until the sender tells it of a change.
+TEST_F (SysExMultiMsgTimerTest, ListenersHearEveryChangeOfStateAndNothingOnceRemoved)
+{
+    struct Recorder final : SysExMultiMsgTimer::StateListener
+    {
+        explicit Recorder (SysExMultiMsgTimer& s) : sender (s) {}
+        // Reading the state here is what a listener must not do in general; the test's
+        // calls all come from this thread, so it can see what each change was.
+        void MultiMsgStateChanged() override { states.push_back (sender.GetState()); }
+        SysExMultiMsgTimer& sender;
+        std::vector<int> states;
+    } recorder (sender), removed (sender);
+
+    emulator.SetReplyDelay (100, 100); // keeps the first message in flight
+    ASSERT_TRUE (Load (MakeDump (2)));
+    sender.AddStateListener (&recorder);
+    sender.AddStateListener (&recorder); // once is enough
+    sender.AddStateListener (&removed);
+    sender.RemoveStateListener (&removed);
+
+    ASSERT_TRUE (sender.Start (1));
+    ASSERT_TRUE (sender.Pause (true));
+    ASSERT_TRUE (sender.Pause (false));
+    EXPECT_FALSE (sender.Pause (false)); // refused: no change, no call
+    ASSERT_TRUE (sender.Cancel());
+    sender.ResetState();
+    sender.ResetState(); // already idle
+    EXPECT_EQ (recorder.states, (std::vector<int> { MULTI_MSG_RUNNING, MULTI_MSG_PAUSED, MULTI_MSG_RUNNING,
+                                                     MULTI_MSG_CANCELLED, MULTI_MSG_IDLE }));
+
+    // The end of a run on the sender's own thread is a change too.
+    recorder.states.clear();
+    emulator.SetReplyDelay (0, 0);
+    Advance (100);
+    ASSERT_TRUE (emulator.WaitUntilIdle (5000));
+    ASSERT_TRUE (Load (MakeDump (1)));
+    ASSERT_TRUE (sender.Start (1));
+    ASSERT_TRUE (RunUntilEnded());
+    sender.RemoveStateListener (&recorder);
+    ASSERT_EQ (sender.GetState(), MULTI_MSG_ALL_SENT);
+    sender.ResetState();
+    // Removing waits for a call under way, so what it recorded is all there.
+    EXPECT_EQ (recorder.states, (std::vector<int> { MULTI_MSG_RUNNING, MULTI_MSG_ALL_SENT }));
+    EXPECT_TRUE (removed.states.empty());
+}
+
 TEST_F (SysExMultiMsgTimerTest, ARestartAfterCancelKeepsTheOldTransactionUntilTheTransportLetsGo)
 {
     emulator.SetReplyDelay (100, 100);

@@ -1,3 +1,4 @@
+#include "device/emulator/Vort3EmulatorPresetValues.h"
 #include "device/family/BlockIds.h"
 #include "support/JobRequests.h"
 
@@ -185,7 +186,16 @@ TEST_F (PresetJobs, BatchSetsEveryChannelOfEachPresetAndStoresIt)
     const auto state = r.rig.emulator.GetState();
     EXPECT_EQ (state.presets.current, 7);
     EXPECT_EQ (state.edit.currentScene, 2);
-    EXPECT_EQ (state.params.at ({ kCompressor1, 4 }).value, 0.5f);
+    // Every channel of each preset written holds the value as sent; preset 7, loaded
+    // again, holds its own values rather than the last written preset's.
+    for (int preset : { 10, 11, 12 })
+        for (int ch = 0; ch < 4; ++ch)
+        {
+            VORT3_EMULATOR_EDITING::STORED stored;
+            ASSERT_TRUE (GetVort3EmulatorStoredValue (state, preset, kCompressor1, ch, 4, stored)) << preset << "/" << ch;
+            EXPECT_EQ (stored.raw, 0.5f) << preset << "/" << ch;
+        }
+    EXPECT_EQ (state.params.count ({ kCompressor1, 4 }), 0u);
 }
 
 TEST_F (PresetJobs, ABatchStopsTalkingAtTheFirstFailure)

@@ -245,6 +245,83 @@ TEST (DeviceManagerThread, ReadBlockStateFillsTheRecordFromTheReply)
     EXPECT_EQ (state.words[7], (uint32_t) GetVort3EmulatorParamCount (GetEffectType (106)));
 }
 
+namespace
+{
+/** A job of one multi-message send. */
+class SendingJob final : public DeviceManagerThread
+{
+public:
+    SendingJob (JobThreadRig& jobs, juce::MemoryBlock image)
+        : DeviceManagerThread (jobs.device.info, "Sending job", Services (jobs)), m_image (std::move (image))
+    {
+    }
+    ~SendingJob() override { stopThread (4000); }
+
+    std::atomic<int> result { -1 };
+
+private:
+    static DEVICE_THREAD_SERVICES Services (JobThreadRig& jobs)
+    {
+        DEVICE_THREAD_SERVICES services;
+        services.midiProcessing = &jobs.rig.transport;
+        return services;
+    }
+    void run() override { result = SendMessagesAndWait (m_image) ? 1 : 0; }
+
+    const juce::MemoryBlock m_image;
+};
+} // namespace
+
+// Issue 57: the send looked at the sender every millisecond until the run ended.
+TEST (DeviceManagerThread, ASendSleepsUntilTheSenderWakesItHoweverTheRunEnds)
+{
+    enum class End { Answered, Cancelled, TimedOut, Stopped };
+    const struct { End end; const char* what; int result; int state; } cases[] = {
+        { End::Answered, "answered", 1, MULTI_MSG_ALL_SENT },
+        { End::Cancelled, "cancelled", 0, MULTI_MSG_CANCELLED },
+        { End::TimedOut, "timed out", 0, MULTI_MSG_TIMED_OUT },
+        { End::Stopped, "thread stopped", 0, MULTI_MSG_RUNNING },
+    };
+    for (const auto& c : cases)
+    {
+        JobThreadRig jobs;
+        // Each reply waits for the test clock, so the run holds at its first message.
+        jobs.rig.emulator.SetReplyDelay (50, 50);
+        if (c.end == End::TimedOut)
+            jobs.rig.emulator.InjectFault (EMULATOR_FAULT_SILENCE, -1);
+        juce::MemoryBlock image;
+        for (int i = 0; i < 3; ++i)
+        {
+            const auto m = DeviceRequest (0x08, jobs.device.info.model);
+            image.append (m.getRawData(), (size_t) m.getRawDataSize());
+        }
+        auto& sender = jobs.rig.transport.GetMultiMsgTimer();
+        SendingJob job (jobs, image);
+        job.startThread();
+        ASSERT_TRUE (jobs.rig.Answered (1)) << c.what;
+
+        // A thread that polled would look again and again while the reply is held; one
+        // that sleeps until woken does not, however long the hold.
+        juce::Thread::sleep (30);
+        EXPECT_LE (job.GetSenderWaitCount(), 2) << c.what;
+
+        switch (c.end)
+        {
+            case End::Answered: break;
+            case End::Cancelled: EXPECT_TRUE (sender.Cancel()); break;
+            case End::TimedOut: jobs.rig.Advance (3001); break;
+            case End::Stopped: job.signalThreadShouldExit(); break;
+        }
+        const auto ended = [&] { return ! job.isThreadRunning(); };
+        ASSERT_TRUE (c.end == End::Answered ? jobs.rig.AdvanceUntil (ended) : WaitFor (ended)) << c.what;
+        EXPECT_EQ (job.result.load(), c.result) << c.what;
+        EXPECT_EQ (sender.GetState(), c.state) << c.what;
+        // Woken once by the start and once by the end, at most.
+        EXPECT_LE (job.GetSenderWaitCount(), 3) << c.what;
+        sender.Cancel();
+    }
+}
+
 TEST (DeviceManagerThread, TakePublishedStatusFailsAtOnceWhileThePollDataLockIsHeld)
 {
     JobThreadRig jobs;

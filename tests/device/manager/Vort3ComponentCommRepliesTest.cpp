@@ -1,10 +1,15 @@
+#include "device/emulator/Vort3EmulatorBlockEditing.h"
+#include "device/emulator/Vort3EmulatorCatalogue.h"
 #include "device/emulator/Vort3EmulatorParamAnswers.h"
 #include "device/family/BlockIds.h"
+#include "device/link/DeviceProtocol.h"
+#include "device/link/ParamMessageCodec.h"
 #include "support/PanelRig.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 
 namespace
 {
@@ -131,10 +136,10 @@ TEST (Vort3ComponentCommReplies, BlockDataArrivesWithItsRawReplies)
     ASSERT_TRUE (PanelRig::PumpUntil (panel, [&] { return panel.GetNumPending() == 0; }));
     ASSERT_EQ (panel.blockData.size(), 1u);
     EXPECT_EQ (panel.blockData[0].blockId, kAmp);
-    ASSERT_EQ (panel.blockData[0].values.size(), (size_t) kBlockChunkValues);
-    EXPECT_EQ (panel.blockData[0].values[1], 65535);
+    ASSERT_EQ (panel.blockData[0].values.size(), (size_t) (4 * GetVort3EmulatorParamCount (10)));
+    EXPECT_EQ (panel.blockData[0].values[1], 65534);
 
-    // The raw bytes are the three replies alone, without the request.
+    // The raw bytes are the replies alone, without the request.
     BLOCK_DATA again;
     ASSERT_TRUE (ParseBlockDataMessages (panel.blockData[0].raw, again));
     EXPECT_EQ (again.values, panel.blockData[0].values);
@@ -158,4 +163,41 @@ TEST (Vort3ComponentCommReplies, RefusedQueryCallsNoHook)
     panel.RequestParamValue (1000, 1); // no such block: the device answers with a result code
     ASSERT_TRUE (PanelRig::PumpUntil (panel, [&] { return panel.GetNumPending() == 0; }));
     EXPECT_TRUE (panel.values.empty());
+}
+
+// issue 58: after a factory preset is loaded, what the editor reads of a block is each
+// parameter's default from the definitions the device serves: a spread over the ranges,
+// with the definition's text, not every knob at its minimum.
+TEST (Vort3ComponentCommReplies, AFactoryPresetReadsAtTheDefinitionsDefaults)
+{
+    PanelRig r;
+    auto& panel = r.MakePanel();
+    ParamMessageCodec codec;
+    juce::MidiMessage request;
+    codec.BuildParamAction (request, kAmp, 1, ACTION_SET_PARAM, 9.0f); // an edit the load must undo
+    r.rig.FirstReply (request);
+    codec.BuildParamMessage (request, ACTION_CHANGE_PRESET, 0, 0, 5);
+    r.rig.FirstReply (request);
+
+    const int count = GetVort3EmulatorParamCount (10);
+    ASSERT_GT (count, 20);
+    for (int p = 0; p < count; ++p)
+        panel.RequestParamValue (kAmp, p);
+    ASSERT_TRUE (PanelRig::PumpUntil (panel, [&] { return (int) panel.values.size() == count; }));
+
+    std::set<float> positions;
+    int atMinimum = 0;
+    for (const auto& v : panel.values)
+    {
+        VORT3_EMULATOR_PARAM definition;
+        ASSERT_TRUE (GetVort3EmulatorParam (10, v.paramId, definition));
+        const float start = Vort3EmulatorDefault (definition);
+        SCOPED_TRACE (v.paramId);
+        EXPECT_NEAR (v.floatValue, Vort3EmulatorNormalise (definition, start), 1e-6);
+        EXPECT_EQ (v.text, Vort3EmulatorValueText (10, v.paramId, definition, start));
+        positions.insert (v.floatValue);
+        atMinimum += v.floatValue == 0.0f ? 1 : 0;
+    }
+    EXPECT_GT (positions.size(), 8u) << "a spread of positions";
+    EXPECT_LT (atMinimum, count / 2) << "most knobs stand above their minimum";
 }

@@ -3,6 +3,7 @@
 #include "content/CabDump.h"
 #include "content/IrConverter.h"
 #include "content/NamDumpCodec.h"
+#include "device/emulator/Vort3EmulatorPresetValues.h"
 #include "device/emulator/Vort3EmulatorCatalogue.h"
 #include "device/emulator/Vort3EmulatorNamAnswers.h"
 #include "device/family/BlockIds.h"
@@ -612,8 +613,16 @@ TEST (Vort3DeviceManagerOnEmulator, TheBatchSetterWritesTheChosenPresetsThroughT
             expected.push_back ("39:3");
         EXPECT_EQ (BatchTraffic (rig.emulator), expected);
 
+        // Every channel of each preset written holds the value as it was sent; preset 3,
+        // loaded again at the end, holds its own values, not the last preset's.
         const auto state = rig.emulator.GetState();
-        EXPECT_EQ (state.params.at ({ (uint16_t) kCompressor, (uint16_t) 4 }).value, 0.25f);
+        for (auto q : c.chosen)
+            for (int ch = 0; ch < 4 && q < 512; ++ch)
+            {
+                VORT3_EMULATOR_EDITING::STORED stored;
+                ASSERT_TRUE (GetVort3EmulatorStoredValue (state, q, kCompressor, ch, 4, stored)) << q << "/" << ch;
+                EXPECT_EQ (stored.raw, 0.25f) << q << "/" << ch;
+            }
         EXPECT_EQ (state.presets.current, c.result == OPERATION_COMPLETED ? 3 : 11);
     }
 }

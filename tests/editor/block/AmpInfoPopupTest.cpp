@@ -1,8 +1,11 @@
+#include "device/emulator/Vort3EmulatorBlockEditing.h"
 #include "device/emulator/Vort3EmulatorCatalogue.h"
 #include "support/ControlUnitRig.h"
 #include "support/WidgetGestures.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
 
 namespace
 {
@@ -27,14 +30,23 @@ struct AmpPopup : ::testing::Test, ControlUnitRig
         launcher.setName ("AmpInfoPopopLauncher");
         launcher.setBounds (475, 119, 255, 22);
         elsewhere.setBounds (10, 300, 50, 50);
-        panels.rig.emulator.WithState ([] (VORT3_EMULATOR_STATE& s) {
-            s.strip.ampModels[58] = { 0, 1, 2, 3 };
-            s.strip.ampModels[59] = { 4, 5, 6, 7 };
-        });
+        SetModels ({ 0, 1, 2, 3 }, { 4, 5, 6, 7 });
         popup->RefreshDeviceInfo();
     }
 
     ~AmpPopup() override { window.removeAllChildren(); }
+
+    /** Each amp's model per channel, as parameter 0 in the emulator's block-editing store. */
+    void SetModels (std::array<int, 4> amp1, std::array<int, 4> amp2)
+    {
+        panels.rig.emulator.WithState ([&] (VORT3_EMULATOR_STATE& s) {
+            for (int channel = 0; channel < 4; ++channel)
+            {
+                SetVort3EmulatorChannelValue (s, 58, channel, 0, (float) amp1[(size_t) channel]);
+                SetVort3EmulatorChannelValue (s, 59, channel, 0, (float) amp2[(size_t) channel]);
+            }
+        });
+    }
 
     void Tick (uint32_t ms = 150)
     {
@@ -62,10 +74,7 @@ struct AmpPopup : ::testing::Test, ControlUnitRig
 
 TEST_F (AmpPopup, ChannelLabelsComeFromTheBlockData)
 {
-    panels.rig.emulator.WithState ([] (VORT3_EMULATOR_STATE& s) {
-        s.strip.ampModels[58] = { 3, 7, 1, 11 };
-        s.strip.ampModels[59] = { 2, 40, 0, 0 }; // 40 is past the twelve names
-    });
+    SetModels ({ 3, 7, 1, 11 }, { 2, 40, 0, 0 }); // 40 is past the twelve names
     popup->setVisible (true);
     Tick();
     ASSERT_TRUE (WaitForLabel (0, 3, "Amp 1: (D) Model 11"));

@@ -1,3 +1,5 @@
+#include "device/emulator/Vort3EmulatorBlockEditing.h"
+#include "device/emulator/Vort3EmulatorCatalogue.h"
 #include "editor/block/Vort3EffectEditorContent.h"
 #include "model/settings/Vort3GlobalConfiguration.h"
 #include "support/BlockEditorParts.h"
@@ -65,6 +67,13 @@ TEST (BlockEditorRealPointer, DraggingGainMovesTheDeviceAndUndoPutsItBack)
     EditorWindow w;
     ASSERT_TRUE (DispatchUntil ([&] { return w.window.isShowing() && w.window.getPeer() != nullptr; }));
     slcrig::Settle();
+    // The drag starts from the bottom of Gain's range, below the default the emulator's
+    // presets start it at, so that it moves the knob whatever value the knob showed.
+    w.panels.rig.emulator.WithState ([] (VORT3_EMULATOR_STATE& s) {
+        VORT3_EMULATOR_PARAM p;
+        if (GetVort3EmulatorParam (10, kGain, p))
+            SetVort3EmulatorChannelValue (s, kAmp, 0, kGain, p.lowLimit);
+    });
     w.editor->SelectBlock (kAmp, false);
     auto* gain = w.editor->FindControl (kAmp, kGain);
     ASSERT_NE (gain, nullptr);

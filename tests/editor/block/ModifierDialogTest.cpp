@@ -1,11 +1,19 @@
 #include "editor/block/ModifierDialog.h"
 
+#include "device/emulator/Vort3EmulatorCatalogue.h"
+#include "device/manager/Vort3DeviceManager.h"
+#include "editor/controls/Era3ControlManager.h"
+#include "editor/controls/Vort3ControlManager.h"
+#include "widgets/VEXLPaintedDropDown.h"
+
 #include "model/layout/EffectLayout.h"
 #include "model/layout/EffectPage.h"
 #include "model/layout/EffectVariant.h"
 #include "support/BlockEditorParts.h"
 #include "support/OffscreenRendering.h"
+#include "support/DispatchUntil.h"
 #include "support/PanelRig.h"
+#include "support/ScriptedPopupMenus.h"
 #include "support/WidgetGestures.h"
 #include "widgets/VEXLDrawableButton.h"
 #include "widgets/VEXLGraphDisplay.h"
@@ -287,4 +295,133 @@ TEST (ModifierLayout, TwoModifierPagesSplitAtFirmware1401)
     ASSERT_NE (damping, nullptr);
     EXPECT_FALSE (damping->AppliesTo (19, 0));
     EXPECT_TRUE (damping->AppliesTo (19, 1));
+}
+
+namespace
+{
+/** The Modifier definitions and value names as a definitions read from the emulator
+    leaves them in the catalogue. */
+void LoadModifierDefinitions (EffectManager& effects)
+{
+    const auto modifier = (uint16_t) GetEffectIdOfType (ModifierDialog::kModifierType);
+    for (int p = 0; p < GetVort3EmulatorParamCount (ModifierDialog::kModifierType); ++p)
+    {
+        VORT3_EMULATOR_PARAM param;
+        if (! GetVort3EmulatorParam (ModifierDialog::kModifierType, p, param))
+            continue;
+        ASSERT_TRUE (effects.AddParamDefinition (modifier, (uint16_t) p,
+                                                 BuildVort3EmulatorDefinition (ModifierDialog::kModifierType, p, param)));
+        juce::String name;
+        for (int i = 0; param.deviceNames && GetVort3EmulatorValueName (ModifierDialog::kModifierType, p, i, name); ++i)
+            effects.AppendValueString (modifier, (uint16_t) p, name);
+    }
+}
+} // namespace
+
+// Issue 58: the dialog's lists were empty and did not open, so no source could be chosen.
+TEST_F (ModifierEditing, EveryListOffersTheDevicesChoicesAndTheChoiceReachesTheDevice)
+{
+    LoadModifierDefinitions (panels.effects);
+    // The value lists ask a device manager (here one without a device).
+    DEVICE_MANAGER_SERVICES deviceServices;
+    deviceServices.effectManager = &panels.effects;
+    deviceServices.config = &panels.config;
+    Vort3DeviceManager device (deviceServices);
+    CONTROL_MANAGER_SERVICES controlServices;
+    controlServices.skin = &parts.skin;
+    controlServices.effects = &panels.effects;
+    controlServices.layouts = &parts.layouts;
+    controlServices.settings = &panels.config;
+    controlServices.deviceManager = &device;
+    Vort3ControlManager controls (controlServices);
+    controls.LoadControlStyles (&parts.skin);
+    auto services = parts.services;
+    services.controls = &controls;
+    dialog = std::make_unique<ModifierDialog> (services, panels.Services());
+    Open();
+    ScriptedPopupMenus menus;
+    // A choice reaches the dialog on the message loop, as a user's does.
+    const auto dispatchUntil = [this] (const std::function<bool()>& done) {
+        return DispatchUntil ([&] {
+            dialog->ProcessReplies();
+            return done();
+        });
+    };
+    auto* source = dynamic_cast<VEXLPaintedDropDown*> (GetControlComponent (dialog->FindControl (0)));
+    ASSERT_NE (source, nullptr);
+    ASSERT_GT (source->GetItemCount(), 2);
+    int lfo = 0;
+    ASSERT_TRUE (source->GetItemId (1, lfo));
+    menus.Choose (2); // the second item: the menu's ids are one above the list's indices
+    source->ShowPopup();
+    ASSERT_EQ (menus.Count(), 1) << "the source list opens";
+    EXPECT_EQ ((int) menus.LastItems().size(), source->GetItemCount());
+    ASSERT_TRUE (dispatchUntil ([&] { return dialog->GetModifierBlock() != 0; }));
+    Settle();
+    const int modifier = dialog->GetModifierBlock();
+    const auto held = [this] (int block, int param)
+    {
+        const auto state = panels.rig.emulator.GetState();
+        const auto it = state.params.find ({ block, param });
+        return it != state.params.end() ? it->second.value : -1.0f;
+    };
+    EXPECT_EQ (held (modifier, 0), (float) lfo) << "the device holds the source";
+    dialog->UpdateFromDevice();
+
+    // Every other list of the page: the device's names, and the last one chosen is held.
+    const std::map<int, int> lists { { 20, 31 }, { 23, 7 }, { 11, 2 }, { 16, 3 }, { 10, 5 }, { 24, 3 } };
+    int checked = 0;
+    for (const auto& [param, count] : lists)
+    {
+        auto* control = dialog->FindControl (param);
+        if (control == nullptr)
+            continue; // a control the device's firmware does not show
+        auto* list = dynamic_cast<VEXLPaintedDropDown*> (GetControlComponent (control));
+        ASSERT_NE (list, nullptr) << param;
+        EXPECT_EQ (list->GetItemCount(), count) << param;
+        ASSERT_TRUE (list->isEnabled()) << param;
+        int last = 0;
+        ASSERT_TRUE (list->GetItemId (list->GetItemCount() - 1, last));
+        menus.Choose (list->GetItemCount());
+        const int shown = menus.Count();
+        list->ShowPopup();
+        ASSERT_EQ (menus.Count(), shown + 1) << "the list of " << param << " opens";
+        EXPECT_EQ ((int) menus.LastItems().size(), count) << param;
+        ASSERT_TRUE (dispatchUntil ([&] {
+            return held (modifier, param) == (float) last;
+        })) << "the device holds the choice of " << param;
+        ++checked;
+    }
+    EXPECT_GE (checked, 3) << "Auto Engage, PC Reset and Update Rate are on every firmware's page";
+    auto* channel = dynamic_cast<VEXLPaintedDropDown*> (GetControlComponent (dialog->FindControl (ModifierDialog::kChannelParam)));
+    ASSERT_NE (channel, nullptr);
+    EXPECT_GE (channel->GetItemCount(), 2) << "All and the block's channels";
+}
+
+// Issue 58: the middle graph stayed a blank square.
+TEST_F (ModifierEditing, TheGraphPaintsTheModifiersCurve)
+{
+    Open();
+    dialog->SetParamValue (Source (1.0f), true, nullptr);
+    ASSERT_TRUE (PumpUntil ([&] { return dialog->GetModifierBlock() != 0; }));
+    ASSERT_TRUE (panels.rig.AdvanceUntil ([&] {
+        dialog->UpdateFromDevice();
+        const auto* line = dialog->GetCurve()->GetLine (0);
+        return line != nullptr && line->values.size() > 8;
+    }));
+    const auto image = lfrender::Render (*dialog);
+    const auto area = dialog->GetCurve()->getBounds();
+    // The emulator's default curve rises from corner to corner: each column of the graph
+    // holds a pixel of the curve's colour.
+    int columns = 0, lit = 0;
+    for (int x = area.getX() + area.getWidth() / 10; x < area.getRight() - area.getWidth() / 10; x += 4, ++columns)
+        for (int y = area.getY(); y < area.getBottom(); ++y)
+            if (const auto c = image.getPixelAt (x, y); c.getRed() > 200 && c.getGreen() > 140 && c.getBlue() < 80)
+            {
+                ++lit;
+                break;
+            }
+    EXPECT_GT (columns, 20);
+    EXPECT_EQ (lit, columns) << "the curve crosses the whole graph";
+    lfrender::KeepForALook (image, "modifier_dialog_curve.png");
 }

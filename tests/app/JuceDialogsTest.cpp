@@ -1,0 +1,79 @@
+#include "app/JuceDialogs.h"
+
+#include "support/DispatchUntil.h"
+#include "support/OffscreenRendering.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace
+{
+juce::Button* FindButton (juce::Component& parent, const juce::String& text)
+{
+    for (auto* child : parent.getChildren())
+    {
+        if (auto* button = dynamic_cast<juce::Button*> (child); button != nullptr && button->getButtonText() == text)
+            return button;
+        if (auto* found = FindButton (*child, text))
+            return found;
+    }
+    return nullptr;
+}
+
+juce::FileChooserDialogBox* OpenChooserBox()
+{
+    return dynamic_cast<juce::FileChooserDialogBox*> (juce::Component::getCurrentlyModalComponent());
+}
+
+/** Opens the chooser as Preset > Import Preset does, cancels it with its button, and
+    gives what the caller got. */
+std::optional<juce::File> ChooseAndCancel (JuceDialogs& dialogs, const juce::File& start)
+{
+    std::optional<juce::File> answer;
+    dialogs.ChooseFile (false, "Import Preset", start, "*.syx;*.vexlBundle", [&] (juce::File f) { answer = f; });
+    if (! DispatchUntil ([] { return OpenChooserBox() != nullptr && OpenChooserBox()->isShowing(); }))
+        return std::nullopt;
+    auto* cancel = FindButton (*OpenChooserBox(), "Cancel");
+    if (cancel == nullptr)
+        return std::nullopt;
+    cancel->triggerClick();
+    DispatchUntil ([&] { return answer.has_value() && OpenChooserBox() == nullptr; });
+    return answer;
+}
+} // namespace
+
+// Issue 57: after Import Preset was cancelled the chooser stayed with the dialogs, which
+// live as long as the process, and the leak detector reported it at exit. These dialogs
+// live as long as the test process too: a chooser kept would fail the run at exit.
+TEST (JuceDialogs, ACancelledChooserAnswersNothingAndIsLetGo)
+{
+    if (! lfrender::HasDisplay())
+        GTEST_SKIP() << "the chooser is a window: it needs a display (scripts/test runs under Xvfb)";
+    static JuceDialogs dialogs (false);
+    TempFolder start;
+    for (int round = 0; round < 2; ++round)
+    {
+        const auto answer = ChooseAndCancel (dialogs, start.Get());
+        ASSERT_TRUE (answer.has_value()) << "round " << round;
+        EXPECT_EQ (*answer, juce::File());
+        EXPECT_FALSE (dialogs.IsChoosing());
+    }
+}
+
+TEST (JuceDialogs, AChooserStillOpenGoesWithTheDialogs)
+{
+    if (! lfrender::HasDisplay())
+        GTEST_SKIP() << "the chooser is a window: it needs a display (scripts/test runs under Xvfb)";
+    TempFolder start;
+    bool answered = false;
+    {
+        JuceDialogs dialogs (false);
+        dialogs.ChooseFolder ("Choose Folder", start.Get(), [&] (juce::File) { answered = true; });
+        ASSERT_TRUE (DispatchUntil ([] { return OpenChooserBox() != nullptr; }));
+        EXPECT_TRUE (dialogs.IsChoosing());
+    }
+    EXPECT_TRUE (DispatchUntil ([] { return OpenChooserBox() == nullptr; }));
+    EXPECT_FALSE (answered);
+}
