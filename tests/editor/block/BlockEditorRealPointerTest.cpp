@@ -89,7 +89,18 @@ TEST (BlockEditorRealPointer, DraggingGainMovesTheDeviceAndUndoPutsItBack)
     const auto centre = knob->getLocalBounds().getCentre();
     pointer.MoveTo (*knob, centre);
     pointer.Press();
-    for (int step = 1; step <= 6; ++step)
+    for (int step = 1; step <= 3; ++step)
+        pointer.MoveTo (*knob, centre - juce::Point<int> (0, 10 * step), 3);
+    // The drag sends as it goes, not on release: with the button still held the device
+    // takes the knob's value. Waited on as a value, not as a count of sets: the moves of a
+    // loaded moment reach the knob together and go out as one set.
+    const bool followedWhileHeld = w.Until ([&] {
+        const float now = knob->GetNormalizedValue();
+        return now > before + 0.02f && std::abs (w.panels.EmulatorValue (kAmp, kGain) - now) < 1e-3f;
+    });
+    EXPECT_TRUE (followedWhileHeld) << "the device follows the held drag: " << w.panels.EmulatorValue (kAmp, kGain)
+                                    << " against " << knob->GetNormalizedValue();
+    for (int step = 4; step <= 6; ++step)
         pointer.MoveTo (*knob, centre - juce::Point<int> (0, 10 * step), 3);
     pointer.Release();
 
@@ -102,7 +113,6 @@ TEST (BlockEditorRealPointer, DraggingGainMovesTheDeviceAndUndoPutsItBack)
         values << m.effectId << "/" << m.paramId << "=" << PanelRig::FloatOf (m) << " ";
     ASSERT_TRUE (followed) << "the device ends at the knob's value: " << w.panels.EmulatorValue (kAmp, kGain) << " against "
                            << dragged << "; sets received: " << values;
-    ASSERT_GE (received.size(), 2u) << "the drag sent its moves";
 
     lfrender::KeepForALook (lfrender::Render (w.window), "block_editor_gain_drag.png");
 
