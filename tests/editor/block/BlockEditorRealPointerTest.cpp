@@ -2,10 +2,8 @@
 #include "device/emulator/Vort3EmulatorCatalogue.h"
 #include "editor/block/Vort3EffectEditorContent.h"
 #include "model/settings/Vort3GlobalConfiguration.h"
-#include "support/BlockEditorParts.h"
 #include "support/OffscreenRendering.h"
-#include "support/PanelRig.h"
-#include "support/ScriptedDialogs.h"
+#include "support/EditorOnEmulatorRig.h"
 #include "support/ScrollableListRig.h"
 #include "widgets/VEXLRotaryKnob.h"
 
@@ -20,27 +18,10 @@ constexpr int kGain = 1; // the amplifier's drive
 
 /** Amp 1 in the block editor, on a window of the display, its requests going to the
     emulator. */
-struct EditorWindow
+struct EditorWindow : EditorWindowRig
 {
-    EditorWindow()
-    {
-        panels.config.UpdatePollIntervals();
-        editor = std::make_unique<Vort3EffectEditorContent> (parts.services, panels.Services());
-        window.setSize (editor->getWidth(), editor->getHeight());
-        editor->setTopLeftPosition (0, 0);
-        window.addAndMakeVisible (*editor);
-        window.setVisible (true);
-        window.addToDesktop (juce::ComponentPeer::windowIsTemporary);
-        window.setTopLeftPosition (300, 740); // below the other pointer tests' windows
-        window.toFront (false);
-    }
-    ~EditorWindow()
-    {
-        window.removeFromDesktop();
-        editor.reset();
-    }
-
-    /** Runs the editor's tick until the condition holds. */
+    /** Runs the editor's tick until the condition holds, the test clock standing: the
+        drag's changes group by the time between them. */
     bool Until (const std::function<bool()>& condition)
     {
         // A loaded machine may take a while to deliver the queued sets: wait on the
@@ -50,12 +31,6 @@ struct EditorWindow
             return condition();
         });
     }
-
-    ScriptedDialogs dialogs;
-    PanelRig panels;
-    BlockEditorParts parts { panels.effects, panels.config };
-    juce::Component window;
-    std::unique_ptr<Vort3EffectEditorContent> editor;
 };
 } // namespace
 

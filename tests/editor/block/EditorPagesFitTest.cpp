@@ -6,51 +6,13 @@
 #include "device/emulator/Vort3EmulatorCatalogue.h"
 #include "device/family/BlockIds.h"
 #include "editor/controls/Vort3ReadoutCtrl.h"
-#include "support/BlockEditorParts.h"
-#include "support/DispatchUntil.h"
-#include "support/PanelRig.h"
-#include "support/ScriptedDialogs.h"
+#include "support/EditorOnEmulatorRig.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-struct EditorOnEmulator
-{
-    EditorOnEmulator()
-    {
-        panels.config.UpdatePollIntervals();
-        editor = std::make_unique<Vort3EffectEditorContent> (parts.services, panels.Services());
-    }
-    ~EditorOnEmulator() { editor.reset(); }
-
-    uint16_t Show (int effectType)
-    {
-        const auto block = (uint16_t) GetEffectIdOfType (effectType);
-        panels.rig.emulator.WithState ([&] (VORT3_EMULATOR_STATE& s) { s.blocks[block].effectType = effectType; });
-        editor->SelectBlock (block, false);
-        return block;
-    }
-
-    /** Ticks the editor until the condition holds, moving the test clock once the
-        emulator has answered what it took. */
-    bool Until (const std::function<bool()>& condition)
-    {
-        return DispatchUntil ([&] {
-            editor->UpdateFromDevice();
-            if (condition())
-                return true;
-            panels.rig.emulator.WaitUntilIdle (5000);
-            panels.rig.Advance (34);
-            return false;
-        });
-    }
-
-    ScriptedDialogs dialogs;
-    PanelRig panels;
-    BlockEditorParts parts { panels.effects, panels.config };
-    std::unique_ptr<Vort3EffectEditorContent> editor;
-};
+using EditorOnEmulator = EditorOnEmulatorRig;
 
 /** The control's name label, when it shows one. */
 juce::Component* NameLabelOf (VEXLEffectParam& control)
