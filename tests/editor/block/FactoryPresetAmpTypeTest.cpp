@@ -53,7 +53,6 @@ struct FactoryPresetOnEmulator : ::testing::Test, ControlUnitRig
             PlaceVort3EmulatorDemoPresets (s);
             s.blocks[kAmp1].effectType = kAmpType;
         });
-        LoadAmpDefinitions (panels.effects);
         Connect();
         device.SetPreset (0, 0, "Split Rig");
         const auto state = panels.rig.emulator.GetState();
@@ -121,10 +120,14 @@ TEST_F (FactoryPresetOnEmulator, StripHeaderAndPageNameTheAmpModelThePresetHolds
     ASSERT_GE (stored, 0);
     const auto name = GetVort3EmulatorAmpModelName (stored);
     ASSERT_TRUE (name.isNotEmpty());
+    LoadAmpDefinitions (panels.effects);
 
     editor->SelectBlock (kAmp1, false);
     auto* header = editor->GetTypeDropDown();
     ASSERT_NE (header, nullptr);
+    // Until the device's value is applied the drop-downs show the first of their sorted
+    // names ("Cinder Drive"), the text of the report; the preset's model is another one.
+    EXPECT_NE (SelectedText (header), name) << "a drop-down that never takes the device's value must fail here";
     const auto stripText = [&] { return strip->GetLabel ("labelInfoAmp1")->getText(); };
     const bool shown = Until ([&] {
         return stripText() == "Amp 1: (A) " + name && SelectedText (header) == name
