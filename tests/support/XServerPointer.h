@@ -46,6 +46,37 @@ public:
 
     void Press() { Button (true); }
     void Release() { Button (false); }
+    /** A click of the right button, which opens a context menu. */
+    void RightClick()
+    {
+        Button (true, 3);
+        Button (false, 3);
+    }
+
+    /** A key pressed and let go, with Ctrl held when asked (Ctrl+Z). */
+    void TapKey (unsigned long keysym, bool ctrl = false)
+    {
+        if (ctrl)
+            HoldCtrl (true);
+        Key (keysym, true);
+        Key (keysym, false);
+        if (ctrl)
+            HoldCtrl (false);
+    }
+
+    /** Types letters, digits and spaces as a person would, Shift for capitals. */
+    void Type (const juce::String& text)
+    {
+        for (auto c : text)
+        {
+            const bool capital = juce::CharacterFunctions::isUpperCase (c);
+            if (capital)
+                HoldShift (true);
+            TapKey (c == ' ' ? (unsigned long) XK_space : (unsigned long) juce::CharacterFunctions::toLowerCase (c));
+            if (capital)
+                HoldShift (false);
+        }
+    }
 
     /** Holds or lets go of Ctrl (or Shift), as a person's hand on the keyboard would; the
         framework reads them with the next pointer event. */
@@ -55,9 +86,9 @@ public:
 private:
     static juce::MouseInputSource Mouse() { return juce::Desktop::getInstance().getMainMouseSource(); }
 
-    void Button (bool down)
+    void Button (bool down, unsigned int button = 1)
     {
-        XTestFakeButtonEvent (m_display, 1, down ? 1 : 0, 0);
+        XTestFakeButtonEvent (m_display, button, down ? 1 : 0, 0);
         XFlush (m_display);
         DispatchUntil ([down] { return Mouse().isDragging() == down; }, 5000);
     }
