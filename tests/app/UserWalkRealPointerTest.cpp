@@ -372,6 +372,15 @@ TEST_F (UserWalkRealPointer, FirstSessionOnTheEmulator)
         const auto state = emulator->GetState();
         return state.edit.stored.count (0) != 0 && state.edit.stored.at (0).name == "Walk Rig" && ! state.edit.edited;
     })) << "stored '" << emulator->GetState().edit.stored[0].name << "'";
+    // The editor takes its controls back once the device is done, and the strip's
+    // "edited" mark goes.
+    auto* edited = Strip().GetLabel ("labelEdited");
+    EXPECT_TRUE (Until ([&] {
+        auto* knob = Knob (kAmp, firstId);
+        return services->m_commandTarget->IsDeviceIdle() && knob != nullptr && knob->isEnabled()
+               && (edited == nullptr || ! edited->isVisible());
+    })) << "edited mark " << (edited != nullptr && edited->isVisible()) << ", device idle "
+        << services->m_commandTarget->IsDeviceIdle();
     Keep ("07_saved");
 
     // 6. A larger window, then Normal Size: the content scales as a whole.
