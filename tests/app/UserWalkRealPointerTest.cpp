@@ -342,6 +342,8 @@ TEST_F (UserWalkRealPointer, FirstSessionOnTheEmulator)
     Keep ("03_channel_b");
     Click (*Editor().GetChannelButton (0));
     EXPECT_TRUE (Until ([&] { return DeviceChannel (kAmp) == 0; }));
+    EXPECT_TRUE (Until ([&] { return Editor().GetChannelButton (0)->getToggleState() && ! Editor().GetChannelButton (1)->getToggleState(); }))
+        << "the channel buttons light A again";
     EXPECT_TRUE (WaitAgrees (kAmp, firstId, firstDragged)) << "back on A: " << Why (kAmp, firstId, firstDragged);
     EXPECT_TRUE (WaitAgrees (kAmp, secondId, secondDragged)) << "back on A: " << Why (kAmp, secondId, secondDragged);
     Keep ("04_channel_a_again");
