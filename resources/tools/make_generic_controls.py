@@ -60,10 +60,11 @@ def build(name, kind, settings):
                                  strokeColorFocus="vexlYellow", **settings))
     if kind == "dropdown":
         caption = take(settings, "caption")
+        justify = take(settings, "captionJustify", CAPTION["textJustify"])
         value = settings.pop("value")
         children = []
         if caption:
-            children.append(child("label", dict(CAPTION, bounds=caption)))
+            children.append(child("label", dict(CAPTION, bounds=caption, textJustify=justify)))
         children.append(child("field", {"bounds": value, "radius": "3", "fillColor": "FF1E1E1E", "stroke": "1",
                                         "strokeColor": "FF5A5A5A"}))
         children.append(child("fieldDisabled", {"bounds": value, "radius": "3", "fillColor": "FF262626"}))
@@ -87,6 +88,7 @@ def build(name, kind, settings):
         size = float(settings.pop("size"))
         top = round(size * 0.785, 1)
         caption = settings.pop("caption")
+        justify = take(settings, "captionJustify", CAPTION["textJustify"])
         value = settings.pop("value")
         mark = glyph(settings)
         attributes = {"bounds": settings.pop("bounds"), "knobBase": "svg/knob_base.svg",
@@ -94,7 +96,7 @@ def build(name, kind, settings):
                       "knobTopRect": f"0,0,{top:g},{top:g}", "knobCenter": settings.pop("center"),
                       "arcBounds": f"0,0,{size - 1:g},{size - 1:g}", "arcWidth": "3",
                       "arcValueColor": "vexlUniversalBlue", "labelFont": FONT, "labelFontSize": "12",
-                      "labelFontColor": "FFBEBEBE", "labelTextJustify": "centred", "labelTextRect": caption,
+                      "labelFontColor": "FFBEBEBE", "labelTextJustify": justify, "labelTextRect": caption,
                       "fieldRect": value, "fieldColor": "00000000", "fieldFont": FONT_MEDIUM, "fieldFontSize": "12",
                       "fieldFontColor": "vexlUniversalValue", "fieldTextJustify": "centred"}
         attributes.update(settings)
@@ -115,8 +117,9 @@ def build(name, kind, settings):
             readout["editable"] = settings.pop("editable")
         children = [child("readout", readout)]
         caption = take(settings, "caption")
+        justify = take(settings, "captionJustify", CAPTION["textJustify"])
         if caption:
-            children.append(child("label", dict(CAPTION, bounds=caption)))
+            children.append(child("label", dict(CAPTION, bounds=caption, textJustify=justify)))
         return widget(name, settings, children)
     if kind in DISPLAY_BUILDERS:
         return DISPLAY_BUILDERS[kind](name, settings, widget, child)

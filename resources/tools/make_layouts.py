@@ -24,11 +24,13 @@ DEVICE = '  <Device model="16" majorVersion="3" minorVersion="2"/>\n'
 GRID_COLUMNS = 11
 GRID_ROWS = 2
 GRID_PAGE = GRID_COLUMNS * GRID_ROWS
-# Types with more parameters than ten grid pages hold get denser list pages instead.
-LIST_COLUMNS = 7
-LIST_ROWS = 8
+# Types with more parameters than ten grid pages hold get denser list pages instead:
+# columns of left-labelled controls (230 px wide, 26 high) inside the parameter field
+# (x 300 to 1272, y 18 to 396), a column's pitch clear of the widest control.
+LIST_COLUMNS = 4
+LIST_ROWS = 10
 LIST_PAGE = LIST_COLUMNS * LIST_ROWS
-LIST_X, LIST_Y, LIST_DX, LIST_DY = 305, 28, 138, 45
+LIST_X, LIST_Y, LIST_DX, LIST_DY = 305, 28, 240, 36
 MAX_PAGES = 10
 
 AMP_FILES = [

@@ -255,6 +255,12 @@ TEST (MainAppWindow, TakesTheSkinnedTitleBarAndRunsItsButtons)
 
         // The window's timer opens the ports; a loaded machine may hold it back for seconds.
         ASSERT_TRUE (DispatchUntil ([&] { return window.GetTick().IsCommunicating(); }));
+        // A pause asked for while a dialog shows (the notice of reading the definitions)
+        // is refused, so the click waits until the start-up reads are done.
+        ASSERT_TRUE (DispatchUntil ([&] {
+            return ! window.GetContent()->IsDialogVisible() && ! services.m_deviceManager->IsOperationActive()
+                   && services.m_deviceManager->GetNumQueuedOperations() == 0;
+        }, 90000)) << "the definitions are read"; // a loaded machine takes a while
         bar.GetPauseButton()->triggerClick();
         EXPECT_TRUE (DispatchUntil ([&] { return services.m_midiProcessing->IsCommunicationPaused(); }))
             << "the pause button pauses communication";

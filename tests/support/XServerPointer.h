@@ -4,6 +4,9 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <functional>
+#include <optional>
+
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
@@ -14,12 +17,17 @@
 
 // The X server's own pointer, moved and pressed as a person would, so that the framework
 // sees real mouse events (drags need them). Only under a display.
-class XServerPointer
+class XServerPointer : private juce::MouseListener
 {
 public:
-    XServerPointer() : m_display (XOpenDisplay (nullptr)) { LetGo(); }
-    ~XServerPointer()
+    XServerPointer() : m_display (XOpenDisplay (nullptr))
     {
+        LetGo();
+        juce::Desktop::getInstance().addGlobalMouseListener (this);
+    }
+    ~XServerPointer() override
+    {
+        juce::Desktop::getInstance().removeGlobalMouseListener (this);
         if (m_display == nullptr)
             return;
         LetGo();
@@ -28,18 +36,28 @@ public:
 
     bool IsAvailable() const { return m_display != nullptr; }
 
-    /** Moves to the centre of the component's area, in small steps, letting the framework
-        handle each before the next. */
+    /** Moves to the point of the component in small steps, letting the framework handle
+        each before the next. */
     void MoveTo (juce::Component& c, juce::Point<int> local, int steps = 8)
     {
         const auto target = c.localPointToGlobal (local);
         for (int i = 1; i <= steps; ++i)
         {
             const auto p = m_at + (target - m_at) * i / steps;
+            if (Where() == p)
+                continue; // no move, so no event to wait for
+            m_handled.reset();
             XTestFakeMotionEvent (m_display, -1, p.x, p.y, 0);
             XFlush (m_display);
-            // Each event reaches the framework and is handled before the next is made.
-            DispatchUntil ([&] { return Mouse().getScreenPosition().roundToInt() == p; }, 5000);
+            // Waited on until the framework has handled the move, not only until the X server
+            // has made it: moves sent faster than the framework takes them pile up, the server
+            // merges them, and the framework reads the buttons live as it works through the
+            // pile, so a press lands where the pointer only passed and a drag skips its path.
+            // Held, the window that took the press gets every move; otherwise only ours do.
+            if (m_held || juce::Desktop::getInstance().findComponentAt (p) != nullptr)
+                Handle ([&] { return m_handled == p; });
+            else
+                Handle ([&] { return Where() == p; });
         }
         m_at = target;
     }
@@ -90,8 +108,56 @@ private:
     {
         XTestFakeButtonEvent (m_display, button, down ? 1 : 0, 0);
         XFlush (m_display);
-        DispatchUntil ([down] { return Mouse().isDragging() == down; }, 5000);
+        m_held = down;
+        Handle ([down] { return Mouse().isDragging() == down; });
     }
+
+    /** Runs the message loop until the framework has handled what was sent. The framework
+        reads the X connection only when its socket has news: an event that arrived during
+        one of its own round trips (a pointer query, a paint) waits in Xlib's queue until
+        the next news, which a test that sends nothing more never brings. A message of no
+        meaning to the framework, sent to its window, is that news. */
+    void Handle (const std::function<bool()>& handled)
+    {
+        const auto end = juce::Time::getMillisecondCounter() + 5000;
+        while (! DispatchUntil (handled, 20))
+        {
+            if ((juce::int32) (juce::Time::getMillisecondCounter() - end) >= 0)
+                return;
+            Wake();
+        }
+    }
+
+    void Wake()
+    {
+        for (int i = 0; i < juce::Desktop::getInstance().getNumComponents(); ++i)
+            if (auto* peer = juce::Desktop::getInstance().getComponent (i)->getPeer())
+            {
+                XEvent e {};
+                e.xclient.type = ClientMessage;
+                e.xclient.window = (Window) (juce::pointer_sized_uint) peer->getNativeHandle();
+                e.xclient.message_type = XInternAtom (m_display, "RIGWRIGHT_TEST_WAKE", 0);
+                e.xclient.format = 32;
+                XSendEvent (m_display, e.xclient.window, 0, 0, &e);
+                XFlush (m_display);
+                return;
+            }
+    }
+
+    /** Where the X server has the pointer, asked on our own connection: a query on the
+        framework's would take its waiting events into Xlib's queue. */
+    juce::Point<int> Where() const
+    {
+        Window root = 0, child = 0;
+        int x = 0, y = 0, wx = 0, wy = 0;
+        unsigned int mask = 0;
+        XQueryPointer (m_display, DefaultRootWindow (m_display), &root, &child, &x, &y, &wx, &wy, &mask);
+        return { x, y };
+    }
+
+    void Handled (const juce::MouseEvent& e) { m_handled = e.getScreenPosition(); }
+    void mouseMove (const juce::MouseEvent& e) override { Handled (e); }
+    void mouseDrag (const juce::MouseEvent& e) override { Handled (e); }
 
     // The X server keeps a held key after the test that held it has ended (a
     // failed expectation between hold and release): each test starts and ends with none.
@@ -112,4 +178,6 @@ private:
 
     Display* m_display;
     juce::Point<int> m_at;
+    std::optional<juce::Point<int>> m_handled; // where the framework last handled a move
+    bool m_held = false;
 };

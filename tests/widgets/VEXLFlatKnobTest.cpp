@@ -3,6 +3,8 @@
 #include "support/OffscreenRendering.h"
 #include "widgets/VEXLFlatKnob.h"
 
+#include "support/DispatchUntil.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -153,10 +155,13 @@ TEST (VEXLFlatKnob, DeviceValuesWaitForTheDragAndTheDisableRuleFollowsTheText)
     value.intValue = 0;
     value.text = "(n/a)";
     knob->UpdateFromDevice (value);
-    EXPECT_FLOAT_EQ (knob->GetAngle(), dragged);
+    EXPECT_FLOAT_EQ (knob->GetAngle(), dragged) << "a device value waits while the drag's change is on its way";
+    knob->mouseUp (Press (*knob, { 40, 30 }, 1, {}));
+    ASSERT_TRUE (DispatchUntil ([&] { return ! knob->IsChangeQueued(); }));
+    EXPECT_FLOAT_EQ (knob->GetAngle(), dragged) << "what waited was older than the user's value";
+    knob->UpdateFromDevice (value);
     EXPECT_FALSE (knob->isEnabled());
     EXPECT_FALSE (knob->GetLabel()->isEditableOnDoubleClick());
-    knob->mouseUp (Press (*knob, { 40, 30 }, 1, {}));
     value.text = "3";
     knob->UpdateFromDevice (value);
     EXPECT_FLOAT_EQ (knob->GetAngle(), knob->GetMinimumAngle());

@@ -21,7 +21,7 @@ constexpr int kTimerMs = 20;
 constexpr int kLevelPaceMs = 49, kLevelDropMs = 500;
 constexpr int kRecordedLevelMeter = 2;
 constexpr float kFloorDb = -120.0f;
-constexpr int kNotifyTimedOut = 1, kNotifyPresetDataEnd = 40, kNotifyPastePresetEnd = 44;
+constexpr int kNotifyTimedOut = 1, kNotifyPresetDataEnd = 40, kNotifyPastePresetBegin = 43, kNotifyPastePresetEnd = 44;
 
 const char* const kPresetUnreadable = "The current preset could not be read from the Vortane III, so nothing was changed. Try again.";
 const char* const kStoppedResponding = "The Vortane III stopped responding. Check the connection and try again.";
@@ -245,6 +245,7 @@ void NamCaptureSettings::Begin (CAPTURE_SETTINGS_STATE state)
 
         case CAPTURE_RESTORE_PRESET:
             m_deadline = Clock::Get().Now() + (uint32_t) kPresetMs;
+            m_restorePasteBegun = false;
             if (m_deviceManager == nullptr)
                 Finish (false, kBusyText);
             else if (m_deviceManager->PastePreset (kEditBuffer, kEditBuffer, &m_savedPreset))
@@ -519,8 +520,15 @@ void NamCaptureSettings::changeListenerCallback (juce::ChangeBroadcaster* source
                     Advance();
             }
             break;
+        case kNotifyPastePresetBegin:
+            if (m_state == CAPTURE_RESTORE_PRESET && ! m_retryPreset)
+                m_restorePasteBegun = true;
+            break;
         case kNotifyPastePresetEnd:
-            if (m_state == CAPTURE_SEND_PRESET || (m_state == CAPTURE_RESTORE_PRESET && ! m_retryPreset))
+            // The tick tells a change after the manager has moved on: a restore that cut into
+            // the capture preset's send may have its own paste taken before that send's end is
+            // told. Only the end of a paste whose begin came after ours was taken is ours.
+            if (m_state == CAPTURE_SEND_PRESET || (m_state == CAPTURE_RESTORE_PRESET && ! m_retryPreset && m_restorePasteBegun))
                 Advance();
             break;
         case kNotifyTimedOut:

@@ -120,6 +120,7 @@ private:
     CAPTURE_SETTINGS_STATE m_state = CAPTURE_IDLE;
     CAPTURE_SETTINGS_STATE m_nextState = CAPTURE_IDLE;
     bool m_retryPreset = false;
+    bool m_restorePasteBegun = false; // the restore's own paste has told its begin
     uint32_t m_deadline = 0;
     int m_expected = 0;
     int m_received = 0;

@@ -117,6 +117,11 @@ TEST (NamCaptureSettings, RestoreWithoutApplyCompletesAtOnceAndSendsNothing)
 TEST (NamCaptureSettings, EveryCompletionIsCalledOnce)
 {
     CaptureRig rig;
+    // Each reply falls due a clock step after its request, so each pass of the apply lasts
+    // a turn and the test sees the write pass. Without it a loaded machine lets the emulator
+    // answer every set before the guard's step in the same turn, and the guard is past the
+    // write pass, and done, before the test looks.
+    rig.emulator.SetReplyDelay (1, 1);
     CaptureRig::RESULT apply;
     ASSERT_TRUE (rig.guard->Apply ([&] (bool ok, const juce::String& text) {
         ++apply.calls;
@@ -253,4 +258,25 @@ TEST (NamCaptureSettings, AKnobMovedDuringARestoreIsSentAfterItClamped)
     EXPECT_FLOAT_EQ (rig.Stored (kSensitivity), high) << "clamped to the range";
     EXPECT_EQ (std::count (traffic.begin(), traffic.end(), std::make_pair ((int) ACTION_SET_PARAM, kGain)), 1)
         << "the capture value only: a value that is no number is never sent";
+}
+
+// Issue 57: a restore that cuts in while the capture preset is still being sent waits for that send
+// to end before pasting the saved preset, and ends once the saved one is back: the end of
+// the capture preset's send, told a tick late, is not taken for the restore's own.
+TEST (NamCaptureSettings, ARestoreDuringThePresetSendEndsWithTheSavedPresetBack)
+{
+    CaptureRig rig;
+    const auto bufferBefore = rig.EditBuffer();
+    CaptureRig::RESULT apply;
+    ASSERT_TRUE (rig.guard->Apply ([&] (bool ok, const juce::String&) { ++apply.calls; apply.ok = ok; }));
+    ASSERT_TRUE (rig.TickUntil ([&] { return rig.guard->GetState() == CAPTURE_SEND_PRESET || apply.calls > 0; }));
+    ASSERT_EQ (apply.calls, 0) << "the capture preset takes many turns to send";
+    bool done = false;
+    rig.guard->Restore ([&] { done = true; });
+    ASSERT_TRUE (rig.TickUntil ([&] { return done; }));
+    EXPECT_EQ (rig.dm->GetNumQueuedOperations(), 0) << "no paste left running";
+    EXPECT_EQ (rig.EditBuffer(), bufferBefore) << "the saved preset is back when the restore ends";
+    EXPECT_FALSE (rig.guard->IsApplied());
+    rig.RunToIdle();
+    EXPECT_EQ (rig.EditBuffer(), bufferBefore);
 }

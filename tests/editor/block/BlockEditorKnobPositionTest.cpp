@@ -3,10 +3,7 @@
 #include "device/family/BlockIds.h"
 #include "device/link/DeviceProtocol.h"
 #include "editor/controls/Vort3RotaryKnob.h"
-#include "support/BlockEditorParts.h"
-#include "support/DispatchUntil.h"
-#include "support/PanelRig.h"
-#include "support/ScriptedDialogs.h"
+#include "support/EditorOnEmulatorRig.h"
 #include "widgets/VortaneReadout.h"
 
 #include <gtest/gtest.h>
@@ -21,34 +18,18 @@ namespace
 constexpr uint16_t kMid = 3;
 constexpr int kCabinetType = 11;
 
-struct EditorOnEmulator
+struct EditorOnEmulator : EditorOnEmulatorRig
 {
     EditorOnEmulator()
     {
-        panels.config.UpdatePollIntervals();
-        editor = std::make_unique<Vort3EffectEditorContent> (parts.services, panels.Services());
         cab = (uint16_t) GetEffectIdOfType (kCabinetType);
         panels.rig.emulator.WithState ([&] (VORT3_EMULATOR_STATE& s) { s.blocks[cab].effectType = kCabinetType; });
         editor->SelectBlock (kAmp, false);
     }
-    ~EditorOnEmulator() { editor.reset(); }
 
     Vort3RotaryKnob* Mid() const
     {
         return dynamic_cast<Vort3RotaryKnob*> (GetControlComponent (editor->FindControl (kAmp, kMid)));
-    }
-
-    /** Ticks the editor, the test clock following once the emulator answered. */
-    bool Until (const std::function<bool()>& condition)
-    {
-        return DispatchUntil ([&] {
-            editor->UpdateFromDevice();
-            if (condition())
-                return true;
-            panels.rig.emulator.WaitUntilIdle (5000);
-            panels.rig.Advance (34);
-            return false;
-        });
     }
 
     /** Until every request the editor made is answered and taken. Without a window the
@@ -78,10 +59,6 @@ struct EditorOnEmulator
                && (editor->UpdateFromDevice(), true);
     }
 
-    ScriptedDialogs dialogs;
-    PanelRig panels;
-    BlockEditorParts parts { panels.effects, panels.config };
-    std::unique_ptr<Vort3EffectEditorContent> editor;
     uint16_t cab = 0;
 };
 
@@ -107,7 +84,9 @@ TEST (BlockEditorKnobPosition, APageKnobShowsTheDevicesValueAfterEveryWayBack)
     ASSERT_TRUE (e.Polled()) << "the first pass reads Mid";
     auto* knob = e.Mid();
     ASSERT_NE (knob, nullptr);
-    const float before = knob->GetNormalizedValue();
+    PARAM_VALUE first;
+    ASSERT_TRUE (e.panels.effects.FindParameter (kAmp, kMid, 0, first));
+    EXPECT_NEAR (knob->GetNormalizedValue(), first.floatValue, 1e-3f) << "the first read puts the pointer where the device has it";
 
     // The state a drag leaves, and the change it sends.
     constexpr float kTurned = 0.8f;

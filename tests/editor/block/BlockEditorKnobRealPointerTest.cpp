@@ -1,9 +1,7 @@
 #include "editor/block/Vort3EffectEditorContent.h"
 #include "model/settings/Vort3GlobalConfiguration.h"
-#include "support/BlockEditorParts.h"
 #include "support/OffscreenRendering.h"
-#include "support/PanelRig.h"
-#include "support/ScriptedDialogs.h"
+#include "support/EditorOnEmulatorRig.h"
 #include "support/ScrollableListRig.h"
 #include "widgets/VEXLRotaryKnob.h"
 #include "widgets/VortaneReadout.h"
@@ -21,44 +19,17 @@ constexpr uint16_t kMid = 3;
 constexpr int kCabinetType = 11;
 
 /** Amp 1 in the block editor on a window of the display, polling the emulator. */
-struct KnobWindow
+struct KnobWindow : EditorWindowRig
 {
     KnobWindow()
     {
-        panels.config.UpdatePollIntervals();
-        editor = std::make_unique<Vort3EffectEditorContent> (parts.services, panels.Services());
         cab = (uint16_t) GetEffectIdOfType (kCabinetType);
         panels.rig.emulator.WithState ([&] (VORT3_EMULATOR_STATE& s) { s.blocks[cab].effectType = kCabinetType; });
-        window.setSize (editor->getWidth(), editor->getHeight());
-        editor->setTopLeftPosition (0, 0);
-        window.addAndMakeVisible (*editor);
-        window.setVisible (true);
-        window.addToDesktop (juce::ComponentPeer::windowIsTemporary);
-        window.setTopLeftPosition (300, 740); // below the other pointer tests' windows
-        window.toFront (false);
-    }
-    ~KnobWindow()
-    {
-        window.removeFromDesktop();
-        editor.reset();
     }
 
     VEXLRotaryKnob* Mid() const
     {
         return dynamic_cast<VEXLRotaryKnob*> (GetControlComponent (editor->FindControl (kAmp, kMid)));
-    }
-
-    /** Ticks the editor, the test clock following once the emulator answered. */
-    bool Until (const std::function<bool()>& condition)
-    {
-        return DispatchUntil ([&] {
-            editor->UpdateFromDevice();
-            if (condition())
-                return true;
-            panels.rig.emulator.WaitUntilIdle (5000);
-            panels.rig.Advance (34);
-            return false;
-        });
     }
 
     bool DeviceFollows (VEXLRotaryKnob& knob)
@@ -77,11 +48,6 @@ struct KnobWindow
         pointer.Release();
     }
 
-    ScriptedDialogs dialogs;
-    PanelRig panels;
-    BlockEditorParts parts { panels.effects, panels.config };
-    juce::Component window;
-    std::unique_ptr<Vort3EffectEditorContent> editor;
     uint16_t cab = 0;
     juce::uint32 lastRelease = 0;
 };

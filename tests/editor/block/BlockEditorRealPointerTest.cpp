@@ -2,10 +2,8 @@
 #include "device/emulator/Vort3EmulatorCatalogue.h"
 #include "editor/block/Vort3EffectEditorContent.h"
 #include "model/settings/Vort3GlobalConfiguration.h"
-#include "support/BlockEditorParts.h"
 #include "support/OffscreenRendering.h"
-#include "support/PanelRig.h"
-#include "support/ScriptedDialogs.h"
+#include "support/EditorOnEmulatorRig.h"
 #include "support/ScrollableListRig.h"
 #include "widgets/VEXLRotaryKnob.h"
 
@@ -20,27 +18,10 @@ constexpr int kGain = 1; // the amplifier's drive
 
 /** Amp 1 in the block editor, on a window of the display, its requests going to the
     emulator. */
-struct EditorWindow
+struct EditorWindow : EditorWindowRig
 {
-    EditorWindow()
-    {
-        panels.config.UpdatePollIntervals();
-        editor = std::make_unique<Vort3EffectEditorContent> (parts.services, panels.Services());
-        window.setSize (editor->getWidth(), editor->getHeight());
-        editor->setTopLeftPosition (0, 0);
-        window.addAndMakeVisible (*editor);
-        window.setVisible (true);
-        window.addToDesktop (juce::ComponentPeer::windowIsTemporary);
-        window.setTopLeftPosition (300, 740); // below the other pointer tests' windows
-        window.toFront (false);
-    }
-    ~EditorWindow()
-    {
-        window.removeFromDesktop();
-        editor.reset();
-    }
-
-    /** Runs the editor's tick until the condition holds. */
+    /** Runs the editor's tick until the condition holds, the test clock standing: the
+        drag's changes group by the time between them. */
     bool Until (const std::function<bool()>& condition)
     {
         // A loaded machine may take a while to deliver the queued sets: wait on the
@@ -50,12 +31,6 @@ struct EditorWindow
             return condition();
         });
     }
-
-    ScriptedDialogs dialogs;
-    PanelRig panels;
-    BlockEditorParts parts { panels.effects, panels.config };
-    juce::Component window;
-    std::unique_ptr<Vort3EffectEditorContent> editor;
 };
 } // namespace
 
@@ -89,7 +64,18 @@ TEST (BlockEditorRealPointer, DraggingGainMovesTheDeviceAndUndoPutsItBack)
     const auto centre = knob->getLocalBounds().getCentre();
     pointer.MoveTo (*knob, centre);
     pointer.Press();
-    for (int step = 1; step <= 6; ++step)
+    for (int step = 1; step <= 3; ++step)
+        pointer.MoveTo (*knob, centre - juce::Point<int> (0, 10 * step), 3);
+    // The drag sends as it goes, not on release: with the button still held the device
+    // takes the knob's value. Waited on as a value, not as a count of sets: the moves of a
+    // loaded moment reach the knob together and go out as one set.
+    const bool followedWhileHeld = w.Until ([&] {
+        const float now = knob->GetNormalizedValue();
+        return now > before + 0.02f && std::abs (w.panels.EmulatorValue (kAmp, kGain) - now) < 1e-3f;
+    });
+    EXPECT_TRUE (followedWhileHeld) << "the device follows the held drag: " << w.panels.EmulatorValue (kAmp, kGain)
+                                    << " against " << knob->GetNormalizedValue();
+    for (int step = 4; step <= 6; ++step)
         pointer.MoveTo (*knob, centre - juce::Point<int> (0, 10 * step), 3);
     pointer.Release();
 
@@ -102,7 +88,6 @@ TEST (BlockEditorRealPointer, DraggingGainMovesTheDeviceAndUndoPutsItBack)
         values << m.effectId << "/" << m.paramId << "=" << PanelRig::FloatOf (m) << " ";
     ASSERT_TRUE (followed) << "the device ends at the knob's value: " << w.panels.EmulatorValue (kAmp, kGain) << " against "
                            << dragged << "; sets received: " << values;
-    ASSERT_GE (received.size(), 2u) << "the drag sent its moves";
 
     lfrender::KeepForALook (lfrender::Render (w.window), "block_editor_gain_drag.png");
 

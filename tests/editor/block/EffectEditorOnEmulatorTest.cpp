@@ -3,11 +3,8 @@
 #include "device/family/BlockIds.h"
 #include "editor/controls/Vort3GraphCtrl.h"
 #include "editor/controls/Vort3MeterCtrl.h"
-#include "support/BlockEditorParts.h"
-#include "support/DispatchUntil.h"
-#include "support/PanelRig.h"
+#include "support/EditorOnEmulatorRig.h"
 #include "support/RecordingCommands.h"
-#include "support/ScriptedDialogs.h"
 #include "editor/controls/Vort3DropDownCtrl.h"
 #include "model/library/BlockLibraryManager.h"
 
@@ -18,25 +15,9 @@ namespace
 constexpr int kCompressorType = 7, kAnalyserType = 52;
 
 /** The block editor polling the emulator, on the rig's test clock. */
-struct EditorOnEmulator
+struct EditorOnEmulator : EditorOnEmulatorRig
 {
-    explicit EditorOnEmulator (CommandInvoker* commands = nullptr, BlockLibraryManager* library = nullptr)
-    {
-        panels.config.UpdatePollIntervals();
-        parts.services.commands = commands;
-        parts.services.library = library;
-        editor = std::make_unique<Vort3EffectEditorContent> (parts.services, panels.Services());
-    }
-    ~EditorOnEmulator() { editor.reset(); }
-
-    /** The emulated preset holds the first block of that type; the editor shows it. */
-    uint16_t Show (int effectType)
-    {
-        const auto block = (uint16_t) GetEffectIdOfType (effectType);
-        panels.rig.emulator.WithState ([&] (VORT3_EMULATOR_STATE& s) { s.blocks[block].effectType = effectType; });
-        editor->SelectBlock (block, false);
-        return block;
-    }
+    using EditorOnEmulatorRig::EditorOnEmulatorRig;
 
     template <typename CONTROL>
     std::pair<VEXLEffectParam*, CONTROL*> First() const
@@ -46,26 +27,6 @@ struct EditorOnEmulator
                 return { c.get(), typed };
         return { nullptr, nullptr };
     }
-
-    /** Ticks the editor, moving the test clock one meter interval a tick once the
-        emulator has answered what it took, until the condition holds. */
-    bool Until (const std::function<bool()>& condition)
-    {
-        return DispatchUntil ([&] {
-            editor->UpdateFromDevice();
-            if (condition())
-                return true;
-            panels.rig.emulator.WaitUntilIdle (5000);
-            panels.rig.Advance (kTickMs);
-            return false;
-        });
-    }
-    static constexpr uint32_t kTickMs = 34;
-
-    ScriptedDialogs dialogs;
-    PanelRig panels;
-    BlockEditorParts parts { panels.effects, panels.config };
-    std::unique_ptr<Vort3EffectEditorContent> editor;
 };
 } // namespace
 

@@ -404,3 +404,51 @@ TEST (LevelingPanel, TheDevicesLevelsReachTheMetersAndAKnobSetsItsLevel)
     EXPECT_FLOAT_EQ (PanelRig::FloatOf (sent), 0.5f);
     lfrender::KeepForALook (lfrender::Render (rig.Panel()), "leveling_panel.png");
 }
+
+// Issue 58: the level knobs' two-line names ("Amp1" over "Level") showed their first line
+// only, and no control may stand outside the panel or over another's name.
+TEST (LevelingPanel, EveryNameShowsWholeAndNoControlCoversAnother)
+{
+    if (! HasDisplay())
+        GTEST_SKIP() << "the window needs a display (scripts/test runs under Xvfb)";
+    struct Case
+    {
+        int major;
+        bool nam;
+        std::vector<std::pair<uint16_t, uint16_t>> twoLineKnobs;
+    };
+    const Case cases[] = {
+        { 32, false, { { kAmp1, kAmpLevel }, { kAmp2, kAmpLevel } } },
+        { 33, true, { { kAmp1, kAmpLevel }, { kAmp2, kAmpLevel }, { kNam1, kNamLevel }, { kNam2, kNamLevel } } },
+    };
+    for (const auto& c : cases)
+    {
+        LevelingRig rig (c.major, 0, c.nam);
+        rig.Open();
+        auto& panel = rig.Panel();
+        for (const auto& [e, p] : c.twoLineKnobs)
+        {
+            auto* label = dynamic_cast<juce::Label*> (rig.Control (e, p)->GetNameLabel());
+            ASSERT_NE (label, nullptr) << c.major << " " << e;
+            ASSERT_TRUE (label->getText().containsChar ('\n'));
+            EXPECT_GE ((float) label->getHeight(), 2.0f * label->getFont().getHeight())
+                << c.major << ": both lines of " << label->getText() << " fit";
+        }
+        for (const auto& control : panel.GetControls())
+        {
+            auto* component = GetControlComponent (control.get());
+            ASSERT_NE (component, nullptr);
+            EXPECT_TRUE (panel.getLocalBounds().contains (component->getBounds()))
+                << c.major << ": " << component->getName() << " at " << component->getBounds().toString();
+            for (const auto& other : panel.GetControls())
+            {
+                auto* name = other.get() != control.get() ? other->GetNameLabel() : nullptr;
+                if (name == nullptr || ! name->isVisible() || name->getWidth() == 0)
+                    continue;
+                EXPECT_FALSE (component->getBounds().intersects (panel.getLocalArea (name, name->getLocalBounds())))
+                    << c.major << ": " << component->getName() << " over the name of "
+                    << GetControlComponent (other.get())->getName();
+            }
+        }
+    }
+}

@@ -80,12 +80,10 @@ struct Fixture
         return GetVort3EmulatorPerformValue (r.panels.rig.emulator.GetState(), global, paramId);
     }
 
-    /** Presses on the component and moves until the window drags (the X server may take
-        a while to deliver the first moves). */
+    /** Presses on the component and moves until the window drags. */
     bool StartDrag (XServerPointer& pointer, juce::Component& from)
     {
         pointer.MoveTo (from, from.getLocalBounds().getCentre());
-        DispatchUntil ([&] { return false; }, 50);
         pointer.Press();
         for (int step = 1; step <= 3 && ! window->isDragAndDropActive(); ++step)
         {
@@ -98,8 +96,7 @@ struct Fixture
     void Drag (XServerPointer& pointer, juce::Component& from, juce::Component& to)
     {
         StartDrag (pointer, from);
-        pointer.MoveTo (to, to.getLocalBounds().getCentre());
-        DispatchUntil ([&] { return false; }, 100); // the target sees the drag move over it
+        pointer.MoveTo (to, to.getLocalBounds().getCentre()); // handled: the target has seen the drag over it
         pointer.Release();
         DispatchUntil ([&] { return ! window->isDragAndDropActive(); }, 2000);
     }
@@ -178,7 +175,6 @@ TEST (PerformCtrlsView, ARealPointerLabelDragMovesWithCtrlAndSwapsWithoutWithThe
         modeSeen = a->GetDragMode();
         cursorSeen = cursorSeen || a->getMouseCursor() == *expectedCursor;
         pointer.MoveTo (*b, b->getLocalBounds().getCentre());
-        DispatchUntil ([&] { return false; }, 100);
         pointer.Release();
         DispatchUntil ([&] { return ! f.window->isDragAndDropActive(); }, 2000);
         if (c.ctrl)
