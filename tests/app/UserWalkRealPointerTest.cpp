@@ -5,9 +5,7 @@
 #include "app/panels/ControlStripSlot.h"
 #include "app/panels/EffectEditorInSlot.h"
 #include "app/panels/GridUnitPanel.h"
-#include "core/PackShorts.h"
 #include "device/emulator/Vort3EmulatorDemoPresets.h"
-#include "device/family/BlockIds.h"
 #include "device/emulator/Vort3EmulatorBlockEditing.h"
 #include "device/emulator/Vort3EmulatorPortBackend.h"
 #include "device/manager/Era3DeviceManager.h"
@@ -17,7 +15,6 @@
 #include "model/settings/Era3GlobalConfiguration.h"
 #include "skin/BuiltInSkin.h"
 #include "skin/VexlLookAndFeel.h"
-#include "widgets/PopupMenuSeam.h"
 #include "widgets/SkinWidgetFactory.h"
 #include "widgets/VEXLRotaryKnob.h"
 #include "widgets/VortaneReadout.h"
@@ -36,8 +33,8 @@
 
 namespace
 {
-constexpr int kAmp = 58, kCab = 62;
-constexpr int kAmpRow = 1, kAmpColumn = 2, kCabColumn = 3;
+constexpr int kAmp = 58;
+constexpr int kAmpRow = 1, kAmpColumn = 2;
 
 /** The application's services on the emulated device with its demo presets, the built-in
     skin as the look, and the main window on the display, as the application starts. */
@@ -194,23 +191,6 @@ struct UserWalkRealPointer : ::testing::Test
         return it != state.blocks.end() ? it->second.channel : -1;
     }
 
-    juce::uint16 DeviceBlockAt (int row, int column) const
-    {
-        return (juce::uint16) (emulator->GetState().edit.current.cells[GridCellIndex ((unsigned) row, (unsigned) column)] & 0xFFFF);
-    }
-
-    /** Presses on one tile, drags in small steps onto another and lets go there. */
-    void DragOnto (juce::Component& from, juce::Component& onto)
-    {
-        pointer.MoveTo (from, from.getLocalBounds().getCentre());
-        WaitOutDoubleClick();
-        pointer.Press();
-        pointer.MoveTo (from, from.getLocalBounds().getCentre() + juce::Point<int> (12, 6));
-        pointer.MoveTo (onto, onto.getLocalBounds().getCentre(), 16);
-        pointer.MoveTo (onto, onto.getLocalBounds().getCentre() + juce::Point<int> (1, 1), 1);
-        pointer.Release();
-    }
-
     /** Where strip, grid and editor lie in the content. */
     std::array<juce::Rectangle<int>, 3> Areas()
     {
@@ -270,10 +250,6 @@ struct UserWalkRealPointer : ::testing::Test
                                              << text << "'";
     }
 
-    bool WaitAgrees (VEXLRotaryKnob& knob, int blockId, int paramId, float expected)
-    {
-        return Until ([&] { return Agrees (knob, blockId, paramId, expected); });
-    }
 
     ScriptedDialogs dialogs;
     TempFolder home;
