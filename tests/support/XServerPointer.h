@@ -64,6 +64,30 @@ public:
 
     void Press() { Button (true); }
     void Release() { Button (false); }
+    /** A key pressed and let go, with Ctrl held when asked (Ctrl+Z). */
+    void TapKey (unsigned long keysym, bool ctrl = false)
+    {
+        if (ctrl)
+            HoldCtrl (true);
+        Key (keysym, true);
+        Key (keysym, false);
+        if (ctrl)
+            HoldCtrl (false);
+    }
+
+    /** Types letters, digits and spaces as a person would, Shift for capitals. */
+    void Type (const juce::String& text)
+    {
+        for (auto c : text)
+        {
+            const bool capital = juce::CharacterFunctions::isUpperCase (c);
+            if (capital)
+                HoldShift (true);
+            TapKey (c == ' ' ? (unsigned long) XK_space : (unsigned long) juce::CharacterFunctions::toLowerCase (c));
+            if (capital)
+                HoldShift (false);
+        }
+    }
 
     /** Holds or lets go of Ctrl (or Shift), as a person's hand on the keyboard would; the
         framework reads them with the next pointer event. */

@@ -1,0 +1,377 @@
+#include "app/Era3CommandTarget.h"
+#include "app/MainAppWindow.h"
+#include "app/RigwrightApplication.h"
+#include "app/Vort3SingletonContainer.h"
+#include "app/panels/ControlStripSlot.h"
+#include "app/panels/EffectEditorInSlot.h"
+#include "app/panels/GridUnitPanel.h"
+#include "device/emulator/Vort3EmulatorDemoPresets.h"
+#include "device/emulator/Vort3EmulatorBlockEditing.h"
+#include "device/emulator/Vort3EmulatorPortBackend.h"
+#include "device/manager/Era3DeviceManager.h"
+#include "editor/controls/Era3ControlManager.h"
+#include "editor/grid/GridUnitContent.h"
+#include "editor/grid/Vort3BlockComponent.h"
+#include "model/settings/Era3GlobalConfiguration.h"
+#include "skin/BuiltInSkin.h"
+#include "skin/VexlLookAndFeel.h"
+#include "widgets/SkinWidgetFactory.h"
+#include "widgets/VEXLRotaryKnob.h"
+#include "widgets/VortaneReadout.h"
+
+#include "support/DispatchUntil.h"
+#include "support/OffscreenRendering.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+// Last: X11's macros would rename what the headers above declare.
+#include "support/XServerPointer.h"
+
+namespace
+{
+constexpr int kAmp = 58;
+constexpr int kAmpRow = 1, kAmpColumn = 2;
+
+/** The application's services on the emulated device with its demo presets, the built-in
+    skin as the look, and the main window on the display, as the application starts. */
+struct UserWalkRealPointer : ::testing::Test
+{
+    UserWalkRealPointer()
+    {
+        Vort3SingletonContainer::AllowNewServicesForTests();
+        Vort3SingletonContainer::Options o;
+        o.settingsFolders = GlobalConfiguration::Folders::UnderHome (home.Get());
+        o.deviceManagerLocksDevice = false;
+        o.makePortBackend = [this] {
+            auto backend = std::make_unique<Vort3EmulatorPortBackend>();
+            emulator = &backend->GetEmulator();
+            emulator->WithState ([] (VORT3_EMULATOR_STATE& state) {
+                state.firmwareMajor = 33;
+                state.firmwareMinor = 4;
+                PlaceVort3EmulatorDemoPresets (state);
+            });
+            return backend;
+        };
+        services = std::make_unique<Vort3SingletonContainer> (std::move (o));
+        archive = OpenBuiltInSkinArchive();
+        started = archive != nullptr && RigwrightApplication::InitialiseServices (*services, *archive, nullptr, false);
+        UseSkinLookAsDefault (look, services->m_skinManager);
+        services->m_globalConfiguration->m_midiIn = services->m_globalConfiguration->m_midiOut = "Vortane III Emulator";
+    }
+
+    ~UserWalkRealPointer() override
+    {
+        if (window != nullptr)
+            window->PrepareQuit();
+        window.reset();
+        // As the application's shut-down: threads and ports stop before the services go.
+        RigwrightApplication::ShutdownServices (*services, false);
+        juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
+    }
+
+    void SetUp() override
+    {
+        if (! lfrender::HasDisplay() || ! pointer.IsAvailable())
+            GTEST_SKIP() << "a real pointer needs a display (scripts/test runs under Xvfb)";
+        ASSERT_TRUE (started);
+        window = std::make_unique<MainAppWindow> (*services, &commands);
+        window->setTopLeftPosition (20, 20);
+        window->toFront (true);
+        ASSERT_TRUE (DispatchUntil ([&] { return window->isShowing() && window->getPeer() != nullptr; }));
+        auto& panels = window->GetContent()->GetPanels();
+        editorSlot = dynamic_cast<EffectEditorInSlot*> (panels.blockEditor.get());
+        gridPanel = dynamic_cast<GridUnitPanel*> (panels.grid.get());
+        strip = dynamic_cast<ControlStripSlot*> (panels.controlStrip.get());
+        ASSERT_NE (editorSlot, nullptr);
+        ASSERT_NE (gridPanel, nullptr);
+        ASSERT_NE (strip, nullptr);
+    }
+
+    EffectEditorContent& Editor() { return editorSlot->GetEditor(); }
+    GridUnitContent& Grid() { return gridPanel->GetGrid(); }
+    Vort3ControlUnitContent& Strip() { return strip->GetStrip(); }
+    Vort3BlockComponent& Tile (int row, int column) { return *Grid().GetTile (row, column); }
+    Era3DeviceManager& Device() { return *services->m_deviceManager; }
+
+    /** What the device answers for the parameter on the block's current channel
+        (value -1 when it holds nothing). */
+    VORT3_EMULATOR_STATE::PARAM_VALUE Stored (int blockId, int paramId) const
+    {
+        const auto state = emulator->GetState();
+        const auto block = state.blocks.find (blockId);
+        VORT3_EMULATOR_EDITING::STORED value;
+        if (block == state.blocks.end() || ! GetVort3EmulatorChannelValue (state, blockId, block->second.channel, paramId, value))
+            return { -1.0f, {} };
+        return { value.normalised, value.text };
+    }
+
+    /** The window's own timer runs the device; this only lets the message loop run. */
+    static bool Until (const std::function<bool()>& condition) { return DispatchUntil (condition); }
+
+    /** Keeps what the window draws at the end of a step, for a person to look at. */
+    void Keep (const char* step)
+    {
+        lfrender::KeepForALook (window->createComponentSnapshot (window->getLocalBounds()),
+                                juce::String ("user_walk_") + step + ".png");
+    }
+
+    /** Each press comes a double-click time after the last: a user's steps are single clicks. */
+    static void WaitOutDoubleClick()
+    {
+        const auto source = juce::Desktop::getInstance().getMainMouseSource();
+        Until ([&] {
+            return (juce::Time::getCurrentTime() - source.getLastMouseDownTime()).inMilliseconds()
+                   > juce::MouseEvent::getDoubleClickTimeout() + 50;
+        });
+    }
+
+    void Click (juce::Component& c, juce::Point<int> at)
+    {
+        // As a person would, it waits until the control takes clicks (the grid is
+        // disabled while the device is busy).
+        Until ([&] { return c.isEnabled() && c.isShowing(); });
+        pointer.MoveTo (c, at);
+        WaitOutDoubleClick();
+        pointer.Press();
+        pointer.Release();
+    }
+    void Click (juce::Component& c) { Click (c, c.getLocalBounds().getCentre()); }
+
+    /** Presses on the knob's centre and drags straight up (negative: down). */
+    void DragKnob (juce::Component& knob, int pixelsUp)
+    {
+        const auto centre = knob.getLocalBounds().getCentre();
+        pointer.MoveTo (knob, centre);
+        WaitOutDoubleClick();
+        pointer.Press();
+        const int steps = 6;
+        for (int step = 1; step <= steps; ++step)
+            pointer.MoveTo (knob, centre - juce::Point<int> (0, pixelsUp * step / steps), 3);
+        pointer.Release();
+    }
+
+    /** The page's knob of that parameter; the editor builds its controls anew on a
+        block or channel change, so each step looks it up again. */
+    VEXLRotaryKnob* Knob (int blockId, int paramId)
+    {
+        auto* control = Editor().FindControl (blockId, paramId);
+        return control != nullptr ? dynamic_cast<VEXLRotaryKnob*> (GetControlComponent (control)) : nullptr;
+    }
+
+    /** The knob shows what the device holds now, whatever that is. */
+    bool ShowsTheDevice (int blockId, int paramId)
+    {
+        auto* knob = Knob (blockId, paramId);
+        return knob != nullptr && Agrees (*knob, blockId, paramId, Stored (blockId, paramId).value);
+    }
+
+    bool WaitAgrees (int blockId, int paramId, float expected)
+    {
+        return Until ([&] {
+            auto* knob = Knob (blockId, paramId);
+            return knob != nullptr && Agrees (*knob, blockId, paramId, expected);
+        });
+    }
+
+    juce::String Why (int blockId, int paramId, float expected)
+    {
+        auto* knob = Knob (blockId, paramId);
+        return knob == nullptr ? juce::String ("no knob of parameter ") + juce::String (paramId)
+                               : juce::String (Agrees (*knob, blockId, paramId, expected).message());
+    }
+
+    int DeviceChannel (int blockId) const
+    {
+        const auto state = emulator->GetState();
+        const auto it = state.blocks.find (blockId);
+        return it != state.blocks.end() ? it->second.channel : -1;
+    }
+
+    /** Where strip, grid and editor lie in the content. */
+    std::array<juce::Rectangle<int>, 3> Areas()
+    {
+        auto* content = window->GetContent();
+        const auto in = [&] (juce::Component& c) { return content->getLocalArea (&c, c.getLocalBounds()); };
+        return { in (Strip()), in (Grid()), in (Editor()) };
+    }
+
+    /** Strip, grid and editor lie inside the content where they lie at the normal size,
+        scaled as the content is: the window scales as a whole. */
+    ::testing::AssertionResult ScaledAsAWhole (const std::array<juce::Rectangle<int>, 3>& normal)
+    {
+        auto* content = window->GetContent();
+        const auto area = content->getLocalBounds();
+        const double scale = (double) area.getWidth() / MainContentComponent::kWidth;
+        const auto areas = Areas();
+        auto failure = ::testing::AssertionFailure() << "content " << area.toString() << " (scale " << scale << ")";
+        bool ok = true;
+        for (size_t i = 0; i < areas.size(); ++i)
+        {
+            const auto expected = normal[i].toDouble() * scale;
+            const bool placed = area.contains (areas[i]) && std::abs (areas[i].getX() - expected.getX()) <= 2
+                                && std::abs (areas[i].getY() - expected.getY()) <= 2
+                                && std::abs (areas[i].getRight() - expected.getRight()) <= 2
+                                && std::abs (areas[i].getBottom() - expected.getBottom()) <= 2;
+            ok = ok && placed;
+            failure << (i == 0 ? ", strip " : i == 1 ? ", grid " : ", editor ") << areas[i].toString() << " against "
+                    << expected.toNearestInt().toString();
+        }
+        return ok ? ::testing::AssertionSuccess() : failure;
+    }
+
+    /** The first showing rotary knobs of the edited block's page. */
+    std::vector<VEXLRotaryKnob*> ShownKnobs (int blockId)
+    {
+        std::vector<VEXLRotaryKnob*> knobs;
+        for (const auto& control : Editor().GetControls())
+            if (control->GetEffectId() == blockId)
+                if (auto* knob = dynamic_cast<VEXLRotaryKnob*> (GetControlComponent (control.get())))
+                    if (knob->isShowing() && knob->isEnabled())
+                        knobs.push_back (knob);
+        return knobs;
+    }
+
+    /** Pointer, readout and device agree: the knob's angle stands for the device's
+        value, and the readout prints the device's text for it. */
+    ::testing::AssertionResult Agrees (VEXLRotaryKnob& knob, int blockId, int paramId, float expected)
+    {
+        const auto stored = Stored (blockId, paramId);
+        const float shown = knob.GetNormalizedValue();
+        const auto text = knob.GetReadout() != nullptr ? knob.GetReadout()->GetText() : juce::String ("<no readout>");
+        if (std::abs (stored.value - expected) < 1e-3f && std::abs (shown - expected) < 2e-3f && text == stored.text
+            && text.isNotEmpty())
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "parameter " << paramId << ": expected " << expected << ", device "
+                                             << stored.value << " '" << stored.text << "', knob " << shown << " '"
+                                             << text << "'";
+    }
+
+
+    ScriptedDialogs dialogs;
+    TempFolder home;
+    Vort3Emulator* emulator = nullptr;
+    std::unique_ptr<Vort3SingletonContainer> services;
+    std::unique_ptr<juce::ZipFile> archive; // the skin store reads from it while it lives
+    VexlLookAndFeel look;
+    bool started = false;
+    juce::ApplicationCommandManager commands;
+    XServerPointer pointer;
+    std::unique_ptr<MainAppWindow> window;
+    EffectEditorInSlot* editorSlot = nullptr;
+    GridUnitPanel* gridPanel = nullptr;
+    ControlStripSlot* strip = nullptr;
+};
+} // namespace
+
+TEST_F (UserWalkRealPointer, FirstSessionOnTheEmulator)
+{
+    // Connected, the definitions read, the grid shows the loaded preset.
+    ASSERT_TRUE (Until ([&] {
+        return window->GetTick().IsCommunicating() && services->m_commandTarget->IsDeviceIdle()
+               && Tile (kAmpRow, kAmpColumn).GetBlockId() == kAmp;
+    }));
+    Keep ("00_connected");
+
+    // 1. Select the amp: the editor shows its page, each knob at the device's value.
+    Click (Tile (kAmpRow, kAmpColumn));
+    ASSERT_TRUE (Until ([&] { return Grid().GetSelectedBlockId() == kAmp && Editor().GetEditedBlock() == kAmp && ShownKnobs (kAmp).size() >= 2; }))
+        << "selected " << Grid().GetSelectedBlockId() << ", edited " << Editor().GetEditedBlock();
+    auto* first = ShownKnobs (kAmp)[0];
+    auto* second = ShownKnobs (kAmp)[1];
+    const int firstId = dynamic_cast<VEXLEffectParam*> (first)->GetParamId();
+    const int secondId = dynamic_cast<VEXLEffectParam*> (second)->GetParamId();
+    EXPECT_TRUE (Until ([&] { return ShowsTheDevice (kAmp, firstId) && ShowsTheDevice (kAmp, secondId); }))
+        << Why (kAmp, firstId, Stored (kAmp, firstId).value) << "; " << Why (kAmp, secondId, Stored (kAmp, secondId).value);
+    Keep ("01_amp_selected");
+
+    // 2. Drag two knobs up: each ends where the device ends, both showing its text. The
+    // device's echoes of the moves arrive after the release, so the end state is what counts.
+    const auto dragUp = [&] (int paramId, int pixels) {
+        auto* knob = Knob (kAmp, paramId);
+        EXPECT_NE (knob, nullptr);
+        if (knob == nullptr)
+            return -1.0f;
+        const float before = knob->GetNormalizedValue();
+        DragKnob (*knob, pixels);
+        const bool settled = Until ([&] {
+            return emulator->WaitUntilIdle (0) && Stored (kAmp, paramId).value > before + 0.02f
+                   && ShowsTheDevice (kAmp, paramId);
+        });
+        EXPECT_TRUE (settled) << "dragging up turns the knob and the device up from " << before << ": "
+                              << Why (kAmp, paramId, Stored (kAmp, paramId).value);
+        return Stored (kAmp, paramId).value;
+    };
+    const float firstDragged = dragUp (firstId, 60);
+    const float secondDragged = dragUp (secondId, 30);
+    EXPECT_TRUE (WaitAgrees (kAmp, firstId, firstDragged)) << "the first knob keeps its value: " << Why (kAmp, firstId, firstDragged);
+    Keep ("02_two_knobs_dragged");
+
+    // 3. Channel B and back to A: B shows what the device holds for it, A the dragged values again.
+    ASSERT_NE (Editor().GetChannelButton (1), nullptr);
+    Click (*Editor().GetChannelButton (1));
+    EXPECT_TRUE (Until ([&] { return DeviceChannel (kAmp) == 1 && ShowsTheDevice (kAmp, firstId) && ShowsTheDevice (kAmp, secondId); }))
+        << "channel " << DeviceChannel (kAmp) << "; " << Why (kAmp, firstId, Stored (kAmp, firstId).value);
+    Keep ("03_channel_b");
+    Click (*Editor().GetChannelButton (0));
+    EXPECT_TRUE (Until ([&] { return DeviceChannel (kAmp) == 0; }));
+    EXPECT_TRUE (Until ([&] { return Editor().GetChannelButton (0)->getToggleState() && ! Editor().GetChannelButton (1)->getToggleState(); }))
+        << "the channel buttons light A again";
+    EXPECT_TRUE (WaitAgrees (kAmp, firstId, firstDragged)) << "back on A: " << Why (kAmp, firstId, firstDragged);
+    EXPECT_TRUE (WaitAgrees (kAmp, secondId, secondDragged)) << "back on A: " << Why (kAmp, secondId, secondDragged);
+    Keep ("04_channel_a_again");
+
+    // 4. Scene 3: the device changes scene, the strip lights its button, the knobs still show the device.
+    auto* scene3 = Strip().GetButton (Vort3ControlUnitContent::kSceneButtons + 2);
+    ASSERT_NE (scene3, nullptr);
+    Click (*scene3);
+    EXPECT_TRUE (Until ([&] { return emulator->GetState().edit.currentScene == 2 && scene3->getToggleState(); }))
+        << "device scene " << emulator->GetState().edit.currentScene;
+    EXPECT_TRUE (Until ([&] { return ShowsTheDevice (kAmp, firstId) && ShowsTheDevice (kAmp, secondId); }))
+        << Why (kAmp, firstId, Stored (kAmp, firstId).value);
+    Keep ("05_scene_3");
+
+    // 5. Rename the preset in place and save it.
+    auto* name = Strip().GetReadout ("editPresetName");
+    ASSERT_NE (name, nullptr);
+    Click (*name);
+    ASSERT_TRUE (Until ([&] { return strip->IsPresetNameBeingEdited(); }));
+    pointer.TapKey (XK_a, true); // the old name goes as the new one is typed
+    pointer.Type ("Walk Rig");
+    pointer.TapKey (XK_Return);
+    EXPECT_TRUE (Until ([&] { return emulator->GetState().edit.current.name == "Walk Rig" && name->GetText().contains ("Walk Rig"); }))
+        << "device '" << emulator->GetState().edit.current.name << "', strip '" << name->GetText() << "'";
+    Keep ("06_renamed");
+    pointer.TapKey (XK_s, true);
+    EXPECT_TRUE (Until ([&] {
+        const auto state = emulator->GetState();
+        return state.edit.stored.count (0) != 0 && state.edit.stored.at (0).name == "Walk Rig" && ! state.edit.edited;
+    })) << "stored '" << emulator->GetState().edit.stored[0].name << "'";
+    // The editor takes its controls back once the device is done, and the strip's
+    // "edited" mark goes.
+    auto* edited = Strip().GetLabel ("labelEdited");
+    EXPECT_TRUE (Until ([&] {
+        auto* knob = Knob (kAmp, firstId);
+        return services->m_commandTarget->IsDeviceIdle() && knob != nullptr && knob->isEnabled()
+               && (edited == nullptr || ! edited->isVisible());
+    })) << "edited mark " << (edited != nullptr && edited->isVisible()) << ", device idle "
+        << services->m_commandTarget->IsDeviceIdle();
+    Keep ("07_saved");
+
+    // 6. A larger window, then Normal Size: the content scales as a whole.
+    ASSERT_EQ (window->GetContent()->getWidth(), MainContentComponent::kWidth);
+    const auto normalAreas = Areas();
+    const auto normal = window->getBounds();
+    window->getPeer()->setBounds (normal.withSize (normal.getWidth() * 5 / 4, normal.getHeight() * 5 / 4), false);
+    EXPECT_TRUE (Until ([&] { return window->GetContent()->getWidth() > MainContentComponent::kWidth && ScaledAsAWhole (normalAreas); }))
+        << ScaledAsAWhole (normalAreas).message();
+    Keep ("08_larger_window");
+    window->RunTitleBarCommand (MainAppWindow::kCommandNormalSize);
+    EXPECT_TRUE (Until ([&] { return window->getBounds().getWidth() == normal.getWidth() && ScaledAsAWhole (normalAreas); }))
+        << ScaledAsAWhole (normalAreas).message();
+    EXPECT_TRUE (WaitAgrees (kAmp, secondId, secondDragged)) << "after the resizes: " << Why (kAmp, secondId, secondDragged);
+    Keep ("09_normal_size");
+}
