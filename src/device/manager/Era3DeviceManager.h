@@ -26,6 +26,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 class BlockLibraryManager;
 class DeviceInUseLock;
@@ -249,6 +250,9 @@ public:
         operation that is active, so none is queued twice. */
     void QueueOperation (PresetStateMachine* operation);
     int GetNumQueuedOperations() const { return m_operationQueue.GetSize(); }
+    /** The named operations in the order of their table. */
+    int GetNumOperations() const { return (int) m_operationTable.size(); }
+    const PresetStateMachine& GetOperation (int index) const { return *m_operationTable.at ((size_t) index); }
     /** The per-tick entry; cancelAll while communication is regarded as off. */
     void ProcessOperations (bool cancelAll);
 
@@ -462,6 +466,7 @@ protected:
         m_opSwapSwitch, m_opResetPresetSwitch, m_opCopyPresetSwitch, m_opPastePresetSwitch, m_opDownload,
         m_opUnlinkGlobalBlocks, m_opBatchSetParam, m_opUpdateAllPresets, m_opListPresetSceneNames,
         m_opListPresetSceneNamesQuiet;
+    std::vector<PresetStateMachine*> m_operationTable;
     bool m_cancelUpdateAll = false;
     /** Starts the operation unless it is active. */
     bool Start (PresetStateMachine& op);

@@ -98,6 +98,7 @@ void Era3DeviceManager::BuildOperationTable()
     for (const auto& row : rows)
     {
         PresetStateMachine& op = this->*row.member;
+        m_operationTable.push_back (&op);
         op.SetName (row.name);
         op.SetNotificationIds (row.begin, row.end);
         for (int step : row.steps)
