@@ -15,18 +15,19 @@
 #include "device/family/PedlSwitchFunctions.h"
 #include "device/manager/PresetStateMachine.h"
 #include "device/manager/ProgressDisplay.h"
+#include "device/manager/ops/DeviceOps.h"
 #include "device/link/ParamMessageCodec.h"
 #include "model/library/BlockLibraryEntry.h"
 #include "model/settings/MostRecentPresetList.h"
 
 #include <juce_events/juce_events.h>
 
+#include <array>
 #include <atomic>
 #include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <vector>
 
 class BlockLibraryManager;
 class DeviceInUseLock;
@@ -251,8 +252,9 @@ public:
     void QueueOperation (PresetStateMachine* operation);
     int GetNumQueuedOperations() const { return m_operationQueue.GetSize(); }
     /** The named operations in the order of their table. */
-    int GetNumOperations() const { return (int) m_operationTable.size(); }
-    const PresetStateMachine& GetOperation (int index) const { return *m_operationTable.at ((size_t) index); }
+    int GetNumOperations() const { return kNumDeviceOps; }
+    const PresetStateMachine& GetOperation (int index) const { return m_ops.at ((size_t) index); }
+    const PresetStateMachine& GetOperation (DeviceOp op) const { return m_ops[(size_t) op]; }
     /** The per-tick entry; cancelAll while communication is regarded as off. */
     void ProcessOperations (bool cancelAll);
 
@@ -452,21 +454,12 @@ protected:
     std::unique_ptr<DeviceManagerThread> m_jobThread;
 
     OperationQueue m_operationQueue;
-    PresetStateMachine m_opQueryDeviceVersion, m_opInitialization, m_opQueryDeviceName, m_opLibraryLoad,
-        m_opQueryAllParamDefinitions, m_opQueryParamDefinition, m_opRefreshPresetNames,
-        m_opRefreshCabinetNames, m_opRefreshNamModels, m_opChangePreset, m_opRevertPreset, m_opClearPreset,
-        m_opSetPresetName, m_opSavePreset, m_opFileSnapshot, m_opFileExportSysex, m_opGetPresetData,
-        m_opFileExportTemplates, m_opExportPresetBundle, m_opImportPresetBundle, m_opPastePreset,
-        m_opChangeScene, m_opSetSceneName, m_opCopyScene, m_opSwapScenes, m_opSetTempo, m_opDeleteBlock,
-        m_opInsertBlock, m_opBypassBlock, m_opBypassAllScenes, m_opBypassAllBlocks, m_opResetBlock,
-        m_opSetChannel, m_opSetChannelAllScenes, m_opCopyBlockChannel, m_opBlockConnect, m_opMoveBlock,
-        m_opSwapBlocks, m_opBlockCopy, m_opBlockPaste, m_opLibraryQuery, m_opLibraryQueryAll,
-        m_opImportUserCab, m_opExportUserCab, m_opChannelCopy, m_opChannelPaste, m_opChannelCopyToAll,
-        m_opClearLayout, m_opCopyLayout, m_opPasteLayout, m_opResetSwitch, m_opCopySwitch, m_opPasteSwitch,
-        m_opSwapSwitch, m_opResetPresetSwitch, m_opCopyPresetSwitch, m_opPastePresetSwitch, m_opDownload,
-        m_opUnlinkGlobalBlocks, m_opBatchSetParam, m_opUpdateAllPresets, m_opListPresetSceneNames,
-        m_opListPresetSceneNamesQuiet;
-    std::vector<PresetStateMachine*> m_operationTable;
+    /** The named operations, indexed by DeviceOp; DeviceOps.inc lists them. */
+    std::array<PresetStateMachine, kNumDeviceOps> m_ops;
+    // m_opChangePreset and so on: a name for each operation of the array.
+#define RW_DEVICE_OP(id, name, begin, end, steps, flags) PresetStateMachine& m_op##id = m_ops[(size_t) DeviceOp::id];
+#include "device/manager/ops/DeviceOps.inc"
+#undef RW_DEVICE_OP
     bool m_cancelUpdateAll = false;
     /** Starts the operation unless it is active. */
     bool Start (PresetStateMachine& op);
