@@ -4,12 +4,12 @@
 #include "device/manager/DeviceManagerThread.h"
 #include "device/family/DeviceRecords.h"
 #include "device/manager/DeviceClipboards.h"
+#include "device/manager/DeviceEvents.h"
 #include "device/manager/DeviceIdentity.h"
 #include "device/manager/DeviceTransport.h"
 #include "device/manager/NamDevice.h"
 #include "device/manager/NamSlotList.h"
 #include "device/manager/OperationQueue.h"
-#include "device/manager/PendingNotification.h"
 #include "device/manager/PolledDeviceState.h"
 #include "device/family/PedlRecords.h"
 #include "device/family/PedlSwitchFunctions.h"
@@ -158,11 +158,16 @@ public:
     /** Asks the polling and job threads to exit and waits 4000 ms for each. */
     void StopAllThreads();
     void AddDeviceDescriptor (const DEVICE_DESCRIPTOR& descriptor);
-    /** Any thread. */
+    /** Posts a notice (no operation's) with its code; any thread. */
     void SetNotification (int32_t code, uint8_t status1, uint8_t status2);
-    /** The tick takes the flag and, when it was set, sends the change message. */
+    /** The events in order; listeners add themselves here (message thread). */
+    DeviceEvents& GetEvents() { return m_events; }
+    /** The tick's turn: delivers the oldest event to the event listeners; when there was
+        one, the tick sends the change message next, and calls again until false. */
     bool TakeNotificationPending();
     bool IsNotificationPending() const;
+    /** The code of the event delivered last (or the newest posted since), for the change
+        listeners that read it; DeviceEvents tells what an event is. */
     int32_t GetNotification (uint8_t* status1 = nullptr, uint8_t* status2 = nullptr) const;
     bool IsCommunicationEnabled() const override;
     void SetCommunicationEnabled (bool enabled);
@@ -397,6 +402,8 @@ protected:
     // Step executor
     void ProcessOperationsOnce (bool cancelAll);
     void RunOperationStep (PresetStateMachine& op);
+    /** The front operation's steps of one tick. */
+    void RunStepsOnce (PresetStateMachine& op);
     bool RunStepAction (PresetStateMachine& op, int code);
     bool RunJobStep (PresetStateMachine& op, int code, int32_t kind, const DM_JOB_ARGUMENT& argument);
     bool RunMultiMsgStep (PresetStateMachine& op, int code);
@@ -406,6 +413,9 @@ protected:
     void InvalidateIdentity();
     void FreeStepTransaction();
     bool FinishedAndDispatched (const SysExTransaction& transaction) const;
+    /** The operation's begin or end, with its codes as they have always been. */
+    void PostOperationEvent (const PresetStateMachine& op, DevicePhase phase, int32_t code, uint8_t status1,
+                             uint8_t status2);
     /** The operations that end with the current preset's dump in GetPresetDump. */
     bool IsPresetDataOperation (const PresetStateMachine& op) const;
     void BuildOperationTable();
@@ -419,7 +429,7 @@ protected:
 
     // What the manager knows, each with one job and its own lock; none calls another,
     // so no two of these locks are ever held together.
-    PendingNotification m_notification;
+    DeviceEvents m_events;
     DeviceIdentity m_identity;
     PolledDeviceState m_polledState;
     NamSlotList m_namSlots;

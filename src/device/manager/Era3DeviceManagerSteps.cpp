@@ -105,16 +105,12 @@ void Era3DeviceManager::ProcessOperationsOnce (bool cancelAll)
         return;
     }
 
-    const bool notificationPending = IsNotificationPending();
-
     if (PresetStateMachine* op = m_operationQueue.GetFront())
     {
         const bool paused = m_midiProcessing != nullptr && m_midiProcessing->IsCommunicationPaused();
-        // While paused only a started operation goes on; in any case a posted code is
-        // broadcast before the next step, so that no listener misses one.
-        const bool mayRun = ! notificationPending && (! paused || op->GetCurrentStep() != 0);
-        if (mayRun)
-            RunOperationStep (*op);
+        // While paused only a started operation goes on.
+        if (! paused || op->GetCurrentStep() != 0)
+            RunStepsOnce (*op);
 
         if (! op->IsActive())
         {
@@ -182,6 +178,25 @@ void Era3DeviceManager::FreeStepTransaction()
 void Era3DeviceManager::SendStepRequest (const juce::MidiMessage& message, int timeoutMs)
 {
     m_stepTransaction = SendRequest (message, TRANSACTION_HELD_BY_STEP, timeoutMs);
+}
+
+void Era3DeviceManager::RunStepsOnce (PresetStateMachine& op)
+{
+    // The codes wait in the event queue, none hides another, so the steps that end at
+    // once run on in this call. It stops at a request or a step that waits (its index
+    // stays), and at the operation's end: the next one begins only after the end code
+    // is delivered, with the state it speaks of. A notice stops it too: the window
+    // gives up the ports on "device in use" before the next step may send.
+    constexpr int kMaxStepsPerCall = 8;
+    for (int i = 0; i < kMaxStepsPerCall; ++i)
+    {
+        const int index = op.GetStepIndex();
+        const uint32_t notices = m_events.GetNoticeCount();
+        RunOperationStep (op);
+        if (! op.IsActive() || m_stepTransaction != nullptr || op.GetStepIndex() == index
+            || m_events.GetNoticeCount() != notices)
+            return;
+    }
 }
 
 void Era3DeviceManager::RunOperationStep (PresetStateMachine& op)

@@ -22,7 +22,7 @@ TEST (Era3DeviceManager, OperationSettingsFollowTheTable)
     }
 }
 
-TEST (Era3DeviceManager, NotificationHoldsTheLastCodeUntilTaken)
+TEST (Era3DeviceManager, NotificationsAreTakenOldestFirst)
 {
     ScriptedTransport transport;
     TestDeviceManager dm (&transport);
@@ -35,11 +35,18 @@ TEST (Era3DeviceManager, NotificationHoldsTheLastCodeUntilTaken)
     dm.SetNotification (25, 1, 1);
     dm.SetNotification (26, 1, 0);
     EXPECT_TRUE (dm.IsNotificationPending());
+    EXPECT_EQ (dm.GetNotification(), 26); // the newest, until one is delivered
     EXPECT_TRUE (dm.TakeNotificationPending());
-    EXPECT_FALSE (dm.TakeNotificationPending());
+    EXPECT_EQ (dm.GetNotification (&s1, &s2), 25);
+    EXPECT_EQ (s1, 1);
+    EXPECT_EQ (s2, 1);
+    EXPECT_TRUE (dm.TakeNotificationPending());
     EXPECT_EQ (dm.GetNotification (&s1, &s2), 26);
     EXPECT_EQ (s1, 1);
     EXPECT_EQ (s2, 0);
+    EXPECT_FALSE (dm.TakeNotificationPending());
+    EXPECT_FALSE (dm.IsNotificationPending());
+    EXPECT_EQ (dm.GetNotification(), 26); // the last one stays readable
 }
 
 TEST (Era3DeviceManager, SwitchingCommunicationOffForgetsTheStatus)

@@ -139,7 +139,7 @@ struct Vort3Rig : EmulatorRig
         {
             if ((juce::int32) (juce::Time::getMillisecondCounter() - end) >= 0)
                 return false;
-            if (dm->TakeNotificationPending())
+            while (dm->TakeNotificationPending())
             {
                 notifications.add (dm->GetNotification());
                 dm->sendSynchronousChangeMessage();
@@ -161,7 +161,7 @@ struct Vort3Rig : EmulatorRig
         while ((dm->GetNumQueuedOperations() > 0 || dm->IsNotificationPending())
                && juce::Time::getMillisecondCounter() < end)
         {
-            if (dm->TakeNotificationPending())
+            while (dm->TakeNotificationPending())
             {
                 notifications.add (dm->GetNotification());
                 dm->sendSynchronousChangeMessage();
@@ -414,7 +414,7 @@ static void RunWithMessageLoop (Vort3Rig& rig)
     while ((rig.dm->GetNumQueuedOperations() > 0 || rig.dm->IsNotificationPending())
            && juce::Time::getMillisecondCounter() < end)
     {
-        if (rig.dm->TakeNotificationPending())
+        while (rig.dm->TakeNotificationPending())
             rig.dm->sendSynchronousChangeMessage();
         rig.dm->ProcessOperations (false);
         rig.AdvanceWhenIdle();
