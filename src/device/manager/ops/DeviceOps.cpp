@@ -68,6 +68,14 @@ DeviceOpTraits TraitsOf (DeviceOp op)
     return traits;
 }
 
+std::optional<DeviceOpTraits> TraitsOfBeginCode (int code)
+{
+    for (int i = 0; i < kNumDeviceOps; ++i)
+        if (kRows[i].begin == code && code != 0)
+            return TraitsOf ((DeviceOp) i);
+    return std::nullopt;
+}
+
 const char* StepText (int code)
 {
     for (const auto& row : kStepTexts)

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 /** The step codes of the device operations, named once in DeviceSteps.inc. */
 enum class DeviceStep : int
@@ -73,5 +74,9 @@ struct DeviceOpTraits
 /** Any thread; the rows are constant. */
 const DeviceOpRow& RowOf (DeviceOp op);
 DeviceOpTraits TraitsOf (DeviceOp op);
+/** The traits of the operations that begin with the code (they agree); none for a code
+    no operation begins with, such as an end code or a notice. For the readers of the
+    bare code. */
+std::optional<DeviceOpTraits> TraitsOfBeginCode (int code);
 /** The text of a step code for the time-out report; empty for a code without one. */
 const char* StepText (int code);

@@ -64,3 +64,15 @@ TEST (DeviceOps, StepTextsNameTheReportedSteps)
     EXPECT_STREQ (StepText (999), "");
     EXPECT_EQ ((int) DeviceStep::ClearEditorRefresh, 74);
 }
+
+TEST (DeviceOps, TraitsOfABeginCodeAreThoseOfItsOperations)
+{
+    ASSERT_TRUE (TraitsOfBeginCode (25).has_value());
+    EXPECT_TRUE (TraitsOfBeginCode (25)->changesGrid);
+    EXPECT_FALSE (TraitsOfBeginCode (25)->busy);
+    ASSERT_TRUE (TraitsOfBeginCode (117).has_value());
+    EXPECT_TRUE (TraitsOfBeginCode (117)->busy);
+    // End codes, notices and the quiet listing's 0 begin nothing.
+    for (int code : { 0, 1, 2, 26, 118, 119, -1 })
+        EXPECT_FALSE (TraitsOfBeginCode (code).has_value()) << code;
+}
