@@ -65,7 +65,8 @@ void MainWindowTick::Tick()
     // The device manager's steps are skipped without one; the ports are still kept.
     if (m_transport != nullptr)
     {
-        if (m_deviceManager != nullptr && m_deviceManager->TakeNotificationPending())
+        // Every event of the last tick, oldest first: two codes of one tick both arrive.
+        while (m_deviceManager != nullptr && m_deviceManager->TakeNotificationPending())
             m_deviceManager->BroadcastChangeNow();
 
         if (slept && ! updaterOpen && ! m_enumeratorOpen)

@@ -187,7 +187,9 @@ TEST (Vort3SingletonContainer, TheDeviceManagersBusyCursorIsTheDefaultLookAndFee
         {
             ASSERT_TRUE (WaitFor ([&] { return transport.IsIdle() && emulator->WaitUntilIdle (0); }, 30000));
             clock.Advance (33);
-            dm.TakeNotificationPending(); // as the window's tick does, which lets the next step run
+            while (dm.TakeNotificationPending()) // as the window's tick does
+            {
+            }
             dm.ProcessOperations (false);
         }
         EXPECT_EQ (dm.GetNumQueuedOperations(), 0);

@@ -92,7 +92,7 @@ struct Device
     /** One tick of the main window's loop for the device manager. */
     void Tick()
     {
-        if (manager->TakeNotificationPending())
+        while (manager->TakeNotificationPending())
             manager->sendSynchronousChangeMessage();
         manager->ProcessOperations (false);
     }

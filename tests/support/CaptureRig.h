@@ -77,7 +77,7 @@ struct CaptureRig : EmulatorRig
         wire. */
     void Turn (uint32_t stepMs = 20)
     {
-        if (dm->TakeNotificationPending())
+        while (dm->TakeNotificationPending())
             dm->sendSynchronousChangeMessage();
         dm->ProcessOperations (false);
         if (stepped != nullptr)

@@ -81,7 +81,7 @@ struct GridOnEmulatorRig : EmulatorRig
         {
             if ((juce::int32) (juce::Time::getMillisecondCounter() - end) >= 0)
                 return false;
-            if (dm->TakeNotificationPending())
+            while (dm->TakeNotificationPending())
                 dm->sendSynchronousChangeMessage();
             dm->ProcessOperations (false);
             refresh();

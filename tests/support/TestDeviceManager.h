@@ -176,11 +176,11 @@ public:
         op.Reset();
     }
 
-    /** Posts and broadcasts, as the main window's tick does before the step. */
+    /** Delivers every event, as the main window's tick does before the step. */
     juce::Array<int32_t> TakeNotifications()
     {
         juce::Array<int32_t> codes;
-        if (TakeNotificationPending())
+        while (TakeNotificationPending())
             codes.add (GetNotification());
         return codes;
     }

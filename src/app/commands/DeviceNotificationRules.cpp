@@ -1,25 +1,24 @@
 #include "app/commands/DeviceNotificationRules.h"
 
-#include <algorithm>
-#include <iterator>
+#include "device/manager/ops/DeviceOps.h"
 
 namespace
 {
-// Query device version, Initialization, Library Load, Query All Param Definitions,
-// Refresh Preset and Cabinet Names, Clear Preset, File Snapshot, File Export to Sysex,
-// Get Preset Data, File Export to Templates, Paste Preset, Change Scene, Import User
-// Cab, Download, Update all presets, Batch set a block's parameter, Listing preset and
-// scene names. Refresh NAM Models (23, 24) is not among them.
-constexpr int kBusyBegins[] = { 3, 7, 9, 15, 19, 21, 29, 35, 37, 39, 41, 43, 49, 81, 111, 115, 117 };
+// The operations DeviceOps.inc marks BUSY (Refresh NAM Models is not among them).
+bool IsBusyBegin (int code)
+{
+    const auto traits = TraitsOfBeginCode (code);
+    return traits.has_value() && traits->busy;
+}
 } // namespace
 
 bool IsDeviceIdleAfter (int notification, bool idleBefore)
 {
     if (notification == 1)
         return true;
-    if (std::find (std::begin (kBusyBegins), std::end (kBusyBegins), notification) != std::end (kBusyBegins))
+    if (IsBusyBegin (notification))
         return false;
-    if (std::find (std::begin (kBusyBegins), std::end (kBusyBegins), notification - 1) != std::end (kBusyBegins))
+    if (IsBusyBegin (notification - 1))
         return true;
     return idleBefore;
 }

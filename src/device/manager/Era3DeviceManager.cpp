@@ -246,15 +246,39 @@ void Era3DeviceManager::AddDeviceDescriptor (const DEVICE_DESCRIPTOR& descriptor
 
 void Era3DeviceManager::SetNotification (int32_t code, uint8_t status1, uint8_t status2)
 {
-    m_notification.Post (code, status1, status2);
+    DeviceEvent event;
+    event.code = code;
+    event.status[0] = status1;
+    event.status[1] = status2;
+    m_events.Post (event);
 }
 
-bool Era3DeviceManager::TakeNotificationPending() { return m_notification.TakePending(); }
-bool Era3DeviceManager::IsNotificationPending() const { return m_notification.IsPending(); }
+void Era3DeviceManager::PostOperationEvent (const PresetStateMachine& op, DevicePhase phase, int32_t code,
+                                            uint8_t status1, uint8_t status2)
+{
+    DeviceEvent event;
+    const auto index = &op - m_ops.data();
+    if (index >= 0 && index < kNumDeviceOps)
+        event.op = (DeviceOp) index;
+    event.phase = phase;
+    event.outcome = op.GetResult();
+    event.code = code;
+    event.status[0] = status1;
+    event.status[1] = status2;
+    m_events.Post (event);
+}
+
+bool Era3DeviceManager::TakeNotificationPending() { return m_events.DeliverNext(); }
+bool Era3DeviceManager::IsNotificationPending() const { return m_events.IsPending(); }
 
 int32_t Era3DeviceManager::GetNotification (uint8_t* status1, uint8_t* status2) const
 {
-    return m_notification.Get (status1, status2);
+    const DeviceEvent event = m_events.GetCurrent();
+    if (status1 != nullptr)
+        *status1 = event.status[0];
+    if (status2 != nullptr)
+        *status2 = event.status[1];
+    return event.code;
 }
 
 bool Era3DeviceManager::IsCommunicationEnabled() const { return m_commEnabled.load(); }

@@ -4,23 +4,25 @@
 #include "device/manager/DeviceManagerThread.h"
 #include "device/family/DeviceRecords.h"
 #include "device/manager/DeviceClipboards.h"
+#include "device/manager/DeviceEvents.h"
 #include "device/manager/DeviceIdentity.h"
 #include "device/manager/DeviceTransport.h"
 #include "device/manager/NamDevice.h"
 #include "device/manager/NamSlotList.h"
 #include "device/manager/OperationQueue.h"
-#include "device/manager/PendingNotification.h"
 #include "device/manager/PolledDeviceState.h"
 #include "device/family/PedlRecords.h"
 #include "device/family/PedlSwitchFunctions.h"
 #include "device/manager/PresetStateMachine.h"
 #include "device/manager/ProgressDisplay.h"
+#include "device/manager/ops/DeviceOps.h"
 #include "device/link/ParamMessageCodec.h"
 #include "model/library/BlockLibraryEntry.h"
 #include "model/settings/MostRecentPresetList.h"
 
 #include <juce_events/juce_events.h>
 
+#include <array>
 #include <atomic>
 #include <deque>
 #include <functional>
@@ -156,11 +158,16 @@ public:
     /** Asks the polling and job threads to exit and waits 4000 ms for each. */
     void StopAllThreads();
     void AddDeviceDescriptor (const DEVICE_DESCRIPTOR& descriptor);
-    /** Any thread. */
+    /** Posts a notice (no operation's) with its code; any thread. */
     void SetNotification (int32_t code, uint8_t status1, uint8_t status2);
-    /** The tick takes the flag and, when it was set, sends the change message. */
+    /** The events in order; listeners add themselves here (message thread). */
+    DeviceEvents& GetEvents() { return m_events; }
+    /** The tick's turn: delivers the oldest event to the event listeners; when there was
+        one, the tick sends the change message next, and calls again until false. */
     bool TakeNotificationPending();
     bool IsNotificationPending() const;
+    /** The code of the event delivered last (or the newest posted since), for the change
+        listeners that read it; DeviceEvents tells what an event is. */
     int32_t GetNotification (uint8_t* status1 = nullptr, uint8_t* status2 = nullptr) const;
     bool IsCommunicationEnabled() const override;
     void SetCommunicationEnabled (bool enabled);
@@ -249,6 +256,10 @@ public:
         operation that is active, so none is queued twice. */
     void QueueOperation (PresetStateMachine* operation);
     int GetNumQueuedOperations() const { return m_operationQueue.GetSize(); }
+    /** The named operations in the order of their table. */
+    int GetNumOperations() const { return kNumDeviceOps; }
+    const PresetStateMachine& GetOperation (int index) const { return m_ops.at ((size_t) index); }
+    const PresetStateMachine& GetOperation (DeviceOp op) const { return m_ops[(size_t) op]; }
     /** The per-tick entry; cancelAll while communication is regarded as off. */
     void ProcessOperations (bool cancelAll);
 
@@ -391,6 +402,8 @@ protected:
     // Step executor
     void ProcessOperationsOnce (bool cancelAll);
     void RunOperationStep (PresetStateMachine& op);
+    /** The front operation's steps of one tick. */
+    void RunStepsOnce (PresetStateMachine& op);
     bool RunStepAction (PresetStateMachine& op, int code);
     bool RunJobStep (PresetStateMachine& op, int code, int32_t kind, const DM_JOB_ARGUMENT& argument);
     bool RunMultiMsgStep (PresetStateMachine& op, int code);
@@ -400,6 +413,9 @@ protected:
     void InvalidateIdentity();
     void FreeStepTransaction();
     bool FinishedAndDispatched (const SysExTransaction& transaction) const;
+    /** The operation's begin or end, with its codes as they have always been. */
+    void PostOperationEvent (const PresetStateMachine& op, DevicePhase phase, int32_t code, uint8_t status1,
+                             uint8_t status2);
     /** The operations that end with the current preset's dump in GetPresetDump. */
     bool IsPresetDataOperation (const PresetStateMachine& op) const;
     void BuildOperationTable();
@@ -413,7 +429,7 @@ protected:
 
     // What the manager knows, each with one job and its own lock; none calls another,
     // so no two of these locks are ever held together.
-    PendingNotification m_notification;
+    DeviceEvents m_events;
     DeviceIdentity m_identity;
     PolledDeviceState m_polledState;
     NamSlotList m_namSlots;
@@ -448,20 +464,12 @@ protected:
     std::unique_ptr<DeviceManagerThread> m_jobThread;
 
     OperationQueue m_operationQueue;
-    PresetStateMachine m_opQueryDeviceVersion, m_opInitialization, m_opQueryDeviceName, m_opLibraryLoad,
-        m_opQueryAllParamDefinitions, m_opQueryParamDefinition, m_opRefreshPresetNames,
-        m_opRefreshCabinetNames, m_opRefreshNamModels, m_opChangePreset, m_opRevertPreset, m_opClearPreset,
-        m_opSetPresetName, m_opSavePreset, m_opFileSnapshot, m_opFileExportSysex, m_opGetPresetData,
-        m_opFileExportTemplates, m_opExportPresetBundle, m_opImportPresetBundle, m_opPastePreset,
-        m_opChangeScene, m_opSetSceneName, m_opCopyScene, m_opSwapScenes, m_opSetTempo, m_opDeleteBlock,
-        m_opInsertBlock, m_opBypassBlock, m_opBypassAllScenes, m_opBypassAllBlocks, m_opResetBlock,
-        m_opSetChannel, m_opSetChannelAllScenes, m_opCopyBlockChannel, m_opBlockConnect, m_opMoveBlock,
-        m_opSwapBlocks, m_opBlockCopy, m_opBlockPaste, m_opLibraryQuery, m_opLibraryQueryAll,
-        m_opImportUserCab, m_opExportUserCab, m_opChannelCopy, m_opChannelPaste, m_opChannelCopyToAll,
-        m_opClearLayout, m_opCopyLayout, m_opPasteLayout, m_opResetSwitch, m_opCopySwitch, m_opPasteSwitch,
-        m_opSwapSwitch, m_opResetPresetSwitch, m_opCopyPresetSwitch, m_opPastePresetSwitch, m_opDownload,
-        m_opUnlinkGlobalBlocks, m_opBatchSetParam, m_opUpdateAllPresets, m_opListPresetSceneNames,
-        m_opListPresetSceneNamesQuiet;
+    /** The named operations, indexed by DeviceOp; DeviceOps.inc lists them. */
+    std::array<PresetStateMachine, kNumDeviceOps> m_ops;
+    // m_opChangePreset and so on: a name for each operation of the array.
+#define RW_DEVICE_OP(id, name, begin, end, steps, flags) PresetStateMachine& m_op##id = m_ops[(size_t) DeviceOp::id];
+#include "device/manager/ops/DeviceOps.inc"
+#undef RW_DEVICE_OP
     bool m_cancelUpdateAll = false;
     /** Starts the operation unless it is active. */
     bool Start (PresetStateMachine& op);

@@ -117,16 +117,16 @@ bool Era3DeviceManager::RunStepAction (PresetStateMachine& op, int code)
             int begin = 0, end = 0;
             op.GetNotificationIds (begin, end);
             if (code == 0 && begin != 0)
-                SetNotification (begin, 1, 1);
+                PostOperationEvent (op, DevicePhase::Begin, begin, 1, 1);
             // A read that fails later must not leave the previous preset's dump behind,
             // or it would be saved under this preset's name (issue 39).
             if (code == 0 && IsPresetDataOperation (op))
                 m_presetDump.setSize (0);
             if (code == 1)
             {
-                if (end != 0)
-                    SetNotification (end, 1, 0);
                 op.Finish (OPERATION_COMPLETED);
+                if (end != 0)
+                    PostOperationEvent (op, DevicePhase::End, end, 1, 0);
             }
             return false;
         }

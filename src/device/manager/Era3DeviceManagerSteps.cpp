@@ -13,36 +13,9 @@ namespace
 {
 constexpr const char* kAppName = "Rigwright III";
 
-// Names of the step codes for the time-out report; 4, 15 and 25 have none.
-constexpr ID_NAME kStepNames[] = {
-    { 0, "begin communications" }, { 1, "complete communications" }, { 2, "loop_start" }, { 3, "loop_end" },
-    { 5, "query_device_model" }, { 6, "query_device_version" }, { 7, "query_device_name" },
-    { 8, "query_sys_info" }, { 9, "block_lib_read" }, { 10, "get_param_info_all" }, { 11, "get_param_info" },
-    { 12, "get_patch_names" }, { 13, "get_user_cabinets" }, { 14, "get_scratch_cabinets" },
-    { 16, "effects_pool" }, { 17, "patch_save" }, { 18, "patch_change" }, { 19, "patch_revert" },
-    { 20, "patch_clear" }, { 21, "patch_name" }, { 22, "scene_change" }, { 23, "scene_name" },
-    { 24, "scene_copy_to" }, { 26, "patch_dump" }, { 27, "cab_dump" }, { 28, "bundle_import" },
-    { 29, "bundle_export" }, { 30, "patch_batch_set" }, { 31, "patch_resave_all" },
-    { 32, "patch_scene_names" }, { 33, "preset_import" }, { 34, "cabir_import" },
-    { 35, "download_sysex" }, { 36, "multimsg_timer_check" }, { 37, "set_tempo" },
-    { 38, "grid_set_position" }, { 39, "effect_delete" }, { 40, "effect_delete_repeat" },
-    { 41, "effect_delete_all" }, { 42, "effect_avail" }, { 43, "effect_insert" },
-    { 44, "effect_insert_repeat" }, { 45, "effect_bypass" }, { 46, "effect_bypass_all_scenes" },
-    { 47, "effect_bypass_all" }, { 48, "effect_set_channel" }, { 49, "effect_set_channel_all_scenes" },
-    { 50, "effect_channel_copy_to" }, { 51, "effect_reset" }, { 52, "effect_move" }, { 53, "effect_swap" },
-    { 54, "block_connect" }, { 55, "block_copy_to_blocklib" }, { 56, "block_copy_to_clipboard" },
-    { 57, "block_paste_from_clipboard" }, { 58, "channel_copy_to_clipboard" },
-    { 59, "channel_paste_from_clipboard" }, { 60, "channel_copy_to_all" }, { 61, "pedl_clear_layout" },
-    { 62, "pedl_copy_layout" }, { 63, "pedl_paste_layout" }, { 64, "pedl_clear_switch" },
-    { 65, "pedl_copy_switch" }, { 66, "pedl_paste_switch" }, { 67, "pedl_swap_switch" },
-    { 68, "pp_clear_switch" }, { 69, "pp_copy_switch" }, { 70, "pp_paste_switch" },
-    { 71, "global_block_unlink_all" }, { 72, "effect_xml_exporter" }, { 73, "query_editor_refresh" },
-    { 74, "clear_editor_refresh" }, { -1, "" },
-};
-
 juce::String StepName (int code)
 {
-    const auto name = LookupIdName (kStepNames, code);
+    const juce::String name (StepText (code));
     if (name.isNotEmpty())
         return name;
     return juce::String::formatted ("%d <no user-readable text>", code);
@@ -132,16 +105,12 @@ void Era3DeviceManager::ProcessOperationsOnce (bool cancelAll)
         return;
     }
 
-    const bool notificationPending = IsNotificationPending();
-
     if (PresetStateMachine* op = m_operationQueue.GetFront())
     {
         const bool paused = m_midiProcessing != nullptr && m_midiProcessing->IsCommunicationPaused();
-        // While paused only a started operation goes on; in any case a posted code is
-        // broadcast before the next step, so that no listener misses one.
-        const bool mayRun = ! notificationPending && (! paused || op->GetCurrentStep() != 0);
-        if (mayRun)
-            RunOperationStep (*op);
+        // While paused only a started operation goes on.
+        if (! paused || op->GetCurrentStep() != 0)
+            RunStepsOnce (*op);
 
         if (! op->IsActive())
         {
@@ -209,6 +178,25 @@ void Era3DeviceManager::FreeStepTransaction()
 void Era3DeviceManager::SendStepRequest (const juce::MidiMessage& message, int timeoutMs)
 {
     m_stepTransaction = SendRequest (message, TRANSACTION_HELD_BY_STEP, timeoutMs);
+}
+
+void Era3DeviceManager::RunStepsOnce (PresetStateMachine& op)
+{
+    // The codes wait in the event queue, none hides another, so the steps that end at
+    // once run on in this call. It stops at a request or a step that waits (its index
+    // stays), and at the operation's end: the next one begins only after the end code
+    // is delivered, with the state it speaks of. A notice stops it too: the window
+    // gives up the ports on "device in use" before the next step may send.
+    constexpr int kMaxStepsPerCall = 8;
+    for (int i = 0; i < kMaxStepsPerCall; ++i)
+    {
+        const int index = op.GetStepIndex();
+        const uint32_t notices = m_events.GetNoticeCount();
+        RunOperationStep (op);
+        if (! op.IsActive() || m_stepTransaction != nullptr || op.GetStepIndex() == index
+            || m_events.GetNoticeCount() != notices)
+            return;
+    }
 }
 
 void Era3DeviceManager::RunOperationStep (PresetStateMachine& op)

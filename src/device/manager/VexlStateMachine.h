@@ -55,6 +55,7 @@ public:
     void SetShowProgress (bool show) { m_showProgress = show; }
     bool ShowsProgress() const { return m_showProgress; }
     void SetProgressDelay (int ms) { m_progressDelayMs = ms; }
+    int GetProgressDelay() const { return m_progressDelayMs; }
     bool IsProgressDue() const;
     void SetShowBusyCursor (bool show) { m_showBusyCursor = show; }
     bool ShowsBusyCursor() const { return m_showBusyCursor; }

@@ -3,6 +3,7 @@
 #include "editor/block/AmpInfoPopup.h"
 #include "editor/block/ControlUnitDevice.h"
 #include "editor/block/ControlUnitHost.h"
+#include "device/manager/ops/DeviceOps.h"
 #include "model/catalogue/EffectManager.h"
 #include "model/settings/Era3GlobalConfiguration.h"
 #include "model/settings/LanguageManager.h"
@@ -81,14 +82,14 @@ void ControlUnitContent::changeListenerCallback (juce::ChangeBroadcaster* source
 
 void ControlUnitContent::OnDeviceNotification (int code)
 {
-    const bool begin = (code & 1) != 0;
+    // The operations DeviceOps.inc marks DISABLES_STRIP.
+    if (const auto traits = TraitsOfBeginCode (code); traits.has_value() && traits->disablesStrip)
+    {
+        SetControlsEnabled (false);
+        return;
+    }
     switch (code)
     {
-        case 3: case 7: case 9: case 15: case 19: case 21: case 33: case 35: case 37: case 39: case 41: case 43:
-        case 45: case 47: case 49: case 55: case 65: case 115:
-            juce::ignoreUnused (begin);
-            SetControlsEnabled (false);
-            return;
         case 4:
             RefreshDeviceInfo();
             SetControlsEnabled (true);

@@ -5,6 +5,7 @@
 #include "device/family/BlockIds.h"
 #include "device/link/MidiProcessing.h"
 #include "device/manager/Era3DeviceManager.h"
+#include "device/manager/ops/DeviceOps.h"
 #include "editor/CommandInvoker.h"
 #include "editor/controls/Era3ControlManager.h"
 #include "editor/block/EditorDeviceSetup.h"
@@ -28,19 +29,18 @@ struct NOTIFICATION_ROW
     int code;
     REACTION reaction;
 };
+// The begin codes not listed here disable the controls when DeviceOps.inc marks their
+// operation DISABLES_EDITOR.
 constexpr NOTIFICATION_ROW kNotifications[] = {
-    { 3, DISABLE },  { 4, ENABLE },  { 7, DISABLE },  { 8, ENABLE },  { 9, DISABLE },  { 10, ENABLE },
-    { 11, DISABLE }, { 12, ENABLE }, { 13, DISABLE }, { 14, ENABLE }, { 15, DISABLE }, { 16, ENABLE },
-    { 19, DISABLE }, { 20, ENABLE }, { 21, DISABLE }, { 22, ENABLE },
+    { 4, ENABLE },  { 8, ENABLE },  { 10, ENABLE }, { 12, ENABLE }, { 14, ENABLE }, { 16, ENABLE },
+    { 20, ENABLE }, { 22, ENABLE },
     { 25, CANCEL_AND_DISABLE }, { 27, CANCEL_AND_DISABLE }, { 29, CANCEL_AND_DISABLE },
     { 26, REFRESH_AND_ENABLE }, { 28, REFRESH_AND_ENABLE }, { 30, REFRESH_AND_ENABLE }, { 44, REFRESH_AND_ENABLE },
-    { 31, DISABLE }, { 33, DISABLE }, { 35, DISABLE }, { 37, DISABLE }, { 39, DISABLE }, { 41, DISABLE },
-    { 43, DISABLE }, { 45, DISABLE }, { 47, DISABLE }, { 49, DISABLE }, { 57, DISABLE }, { 59, DISABLE },
-    { 61, DISABLE }, { 32, ENABLE },  { 34, ENABLE },  { 36, ENABLE },  { 38, ENABLE },  { 40, ENABLE },
-    { 42, ENABLE },  { 46, ENABLE },  { 48, ENABLE },  { 50, ENABLE },  { 58, ENABLE },  { 60, ENABLE },
-    { 62, ENABLE },  { 65, DISABLE }, { 66, RESET_AND_ENABLE }, { 71, DISABLE }, { 72, ENABLE },
-    { 74, RESET_AND_ENABLE }, { 75, DISABLE }, { 76, ENABLE }, { 81, DISABLE }, { 82, ENABLE },
-    { 85, DISABLE }, { 86, ENABLE }, { 87, DISABLE }, { 88, ENABLE }, { 115, DISABLE }, { 116, ENABLE },
+    { 32, ENABLE }, { 34, ENABLE }, { 36, ENABLE }, { 38, ENABLE }, { 40, ENABLE },
+    { 42, ENABLE }, { 46, ENABLE }, { 48, ENABLE }, { 50, ENABLE }, { 58, ENABLE }, { 60, ENABLE },
+    { 62, ENABLE }, { 66, RESET_AND_ENABLE }, { 72, ENABLE },
+    { 74, RESET_AND_ENABLE }, { 76, ENABLE }, { 82, ENABLE },
+    { 86, ENABLE }, { 88, ENABLE }, { 116, ENABLE },
 };
 } // namespace
 
@@ -287,4 +287,6 @@ void EffectEditorContent::OnDeviceNotification (int code)
         }
         return;
     }
+    if (const auto traits = TraitsOfBeginCode (code); traits.has_value() && traits->disablesEditor)
+        EnableControls (false);
 }

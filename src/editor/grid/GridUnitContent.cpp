@@ -5,6 +5,7 @@
 #include "core/Dialogs.h"
 #include "device/link/DeviceProtocol.h"
 #include "device/manager/Era3DeviceManager.h"
+#include "device/manager/ops/DeviceOps.h"
 #include "editor/CommandInvoker.h"
 #include "editor/EditorServices.h"
 #include "editor/grid/GridUnitHost.h"
@@ -26,18 +27,12 @@ int IndexOf (int row, int column) { return row * GridUnitContent::kColumns + col
 juce::uint16 CellBlockId (const PRESET_STATUS& s, int cell) { return (juce::uint16) (s.cells[cell] & 0xFFFFu); }
 uint32_t CellConnections (const PRESET_STATUS& s, int cell) { return s.cells[cell] >> kConnectionBitsShift; }
 
-// Begin codes of the device manager's operations that change the grid or the preset: the
-// grid takes no input until the matching end code.
+// Begin codes of the device manager's operations that change the grid or the preset
+// (CHANGES_GRID in DeviceOps.inc): the grid takes no input until the matching end code.
 bool IsDisablingBegin (int code)
 {
-    switch (code)
-    {
-        case 3: case 7: case 9: case 21: case 25: case 27: case 29: case 31: case 33: case 35: case 37: case 39:
-        case 41: case 43: case 45: case 47: case 49: case 55: case 59: case 61: case 65: case 71: case 73: case 79:
-            return true;
-        default:
-            return false;
-    }
+    const auto traits = TraitsOfBeginCode (code);
+    return traits.has_value() && traits->changesGrid;
 }
 
 bool IsEnablingEnd (int code)

@@ -171,6 +171,30 @@ TEST_F (StepExecutor, RequestsAfterIdentificationCarryTheModelOfTheIdentifiedDev
     EXPECT_EQ (ToBytes (transport.GetSent()[1]), ToBytes (cab.GetRequest()));
 }
 
+TEST_F (StepExecutor, DeviceInUseIsDeliveredBeforeTheModelQueryGoesOut)
+{
+    // The window gives up the ports on this notice; the query must not run on past it.
+    struct SentAtNotice final : DeviceEvents::Listener
+    {
+        explicit SentAtNotice (const ScriptedTransport& t) : transport (t) {}
+        void OnDeviceEvent (const DeviceEvent& event) override
+        {
+            if (event.code == DEVICE_NOTIFICATION_DEVICE_IN_USE)
+                sent = (int) transport.GetSent().size();
+        }
+        const ScriptedTransport& transport;
+        int sent = -1;
+    } listener (transport);
+    dm.GetEvents().AddListener (&listener);
+    dm.m_lockFree = false;
+    ASSERT_TRUE (dm.Resync());
+    for (int i = 0; i < 20 && listener.sent < 0; ++i)
+        Tick();
+    dm.GetEvents().RemoveListener (&listener);
+    EXPECT_EQ (listener.sent, 0);
+    EXPECT_EQ (notifications, (juce::Array<int32_t> { 3, DEVICE_NOTIFICATION_DEVICE_IN_USE }));
+}
+
 TEST_F (StepExecutor, IdentificationWithoutDeviceNameSupportSkipsTheNameQuery)
 {
     dm.m_supportsDeviceName = false;
@@ -230,21 +254,25 @@ TEST_F (StepExecutor, NoReportWhenTheOperationDoesNotAskForOne)
     EXPECT_FALSE (notifications.contains (DEVICE_NOTIFICATION_TIMEOUT));
 }
 
-TEST_F (StepExecutor, OneStepPerTickAndOneReplyPerTick)
+TEST_F (StepExecutor, StepsThatEndAtOnceRunOnWithinATick)
 {
+    // Issue 102: each code used to hold the next step back a tick, so that the newest
+    // code could not hide it; Set Tempo then took six ticks to its end code. The codes
+    // now wait in the event queue and the step executor runs on.
     dm.QueueOperation (&dm.m_opSetTempo);
     dm.m_opSetTempo.m_tempo = 120.0f;
-    Tick(); // step 0: begin notification
-    EXPECT_TRUE (transport.GetSent().empty());
-    Tick(); // step 37: the request goes out, the transport answers after the tick
+    Tick(); // begin code, and step 37's request goes out; the transport answers after the tick
     ASSERT_EQ (transport.GetSent().size(), 1u);
-    Tick(); // the dispatcher takes the answer (after the step, which still waits)
     EXPECT_EQ (dm.m_opSetTempo.GetCurrentStep(), 37);
-    Tick(); // the step sees its request dispatched and moves on
-    EXPECT_EQ (dm.m_opSetTempo.GetCurrentStep(), 1);
-    Tick();
+    Tick(); // the begin code is delivered; the dispatcher takes the answer after the step
+    EXPECT_EQ (notifications, (juce::Array<int32_t> { 57 }));
+    EXPECT_EQ (dm.m_opSetTempo.GetCurrentStep(), 37);
+    Tick(); // the step sees its request dispatched and the end step runs on
     EXPECT_FALSE (dm.m_opSetTempo.IsActive());
     EXPECT_EQ (dm.m_opSetTempo.GetResult(), OPERATION_COMPLETED);
+    Tick();
+    EXPECT_EQ (notifications, (juce::Array<int32_t> { 57, 58 }));
+    EXPECT_EQ (transport.GetSent().size(), 1u);
 
     // Two finished requests outside any step leave the reply queue one per tick.
     juce::MidiMessage m;
@@ -260,32 +288,70 @@ TEST_F (StepExecutor, OneStepPerTickAndOneReplyPerTick)
     EXPECT_EQ (dm.GetNumQueuedReplies(), 0);
 }
 
-TEST_F (StepExecutor, NoStepRunsWhileANotificationIsPending)
+TEST_F (StepExecutor, APendingCodeNoLongerHoldsTheNextStep)
 {
     dm.QueueOperation (&dm.m_opSetTempo);
-    dm.ProcessOperations (false); // step 0 posts the begin code
+    dm.ProcessOperations (false); // step 0 posts the begin code, step 37 runs on
     EXPECT_TRUE (dm.IsNotificationPending());
+    EXPECT_EQ (transport.GetSent().size(), 1u);
     for (int i = 0; i < 5; ++i)
         dm.ProcessOperations (false);
-    EXPECT_TRUE (transport.GetSent().empty());
-    EXPECT_TRUE (dm.TakeNotificationPending());
-    dm.ProcessOperations (false);
-    EXPECT_EQ (transport.GetSent().size(), 1u);
+    EXPECT_EQ (transport.GetSent().size(), 1u); // the step waits for its answer, not for the code
+    EXPECT_EQ (dm.TakeNotifications(), (juce::Array<int32_t> { 57 }));
 }
 
-TEST_F (StepExecutor, PausedStartedOperationStillWaitsForTheBroadcast)
+TEST_F (StepExecutor, OneOperationEndsBeforeTheNextBeginsInTheSameCall)
+{
+    // The next operation begins a call later, so its begin step cannot change what the
+    // end code of the first speaks of before that code is delivered.
+    dm.QueueOperation (&dm.m_opSetTempo);
+    dm.QueueOperation (&dm.m_opChangeScene);
+    dm.m_opChangeScene.m_value = 3;
+    RunToIdle();
+    EXPECT_EQ (notifications, (juce::Array<int32_t> { 57, 58, 49, 50 }));
+}
+
+TEST_F (StepExecutor, EventsNameTheirOperationPhaseAndOutcome)
+{
+    struct Recorder final : DeviceEvents::Listener
+    {
+        void OnDeviceEvent (const DeviceEvent& event) override { events.push_back (event); }
+        std::vector<DeviceEvent> events;
+    } recorder;
+    dm.GetEvents().AddListener (&recorder);
+    // The three bypass operations share their codes; the event tells them apart.
+    ASSERT_TRUE (dm.BypassBlock (58, 1, false));
+    RunToIdle();
+    dm.GetEvents().RemoveListener (&recorder);
+
+    ASSERT_EQ (recorder.events.size(), 2u);
+    EXPECT_EQ (recorder.events[0].op, DeviceOp::BypassBlock);
+    EXPECT_EQ (recorder.events[0].phase, DevicePhase::Begin);
+    EXPECT_EQ (recorder.events[0].outcome, OPERATION_RUNNING);
+    EXPECT_EQ (recorder.events[0].code, 63);
+    EXPECT_EQ (recorder.events[1].op, DeviceOp::BypassBlock);
+    EXPECT_EQ (recorder.events[1].phase, DevicePhase::End);
+    EXPECT_EQ (recorder.events[1].outcome, OPERATION_COMPLETED);
+    EXPECT_EQ (recorder.events[1].code, 64);
+    EXPECT_EQ (notifications, (juce::Array<int32_t> { 63, 64 }));
+}
+
+TEST_F (StepExecutor, PausedStartedOperationRunsOn)
 {
     dm.QueueOperation (&dm.m_opSetTempo);
     EXPECT_FALSE (dm.IsOperationActive()); // queued, not started
+    transport.m_paused = true;
+    dm.ProcessOperations (false);
+    EXPECT_FALSE (dm.IsOperationActive()); // paused: a queued operation does not start
+    transport.m_paused = false;
     dm.ProcessOperations (false);
     EXPECT_TRUE (dm.IsOperationActive());
     transport.m_paused = true;
+    transport.Pump();
     for (int i = 0; i < 3; ++i)
         dm.ProcessOperations (false);
-    EXPECT_TRUE (transport.GetSent().empty()); // the begin code has not been broadcast yet
-    dm.TakeNotificationPending();
-    dm.ProcessOperations (false);
-    EXPECT_EQ (transport.GetSent().size(), 1u);
+    EXPECT_FALSE (dm.IsOperationActive()); // started before the pause, it ran to its end
+    EXPECT_EQ (dm.TakeNotifications(), (juce::Array<int32_t> { 57, 58 }));
 }
 
 TEST_F (StepExecutor, OperationsRunInQueueOrder)

@@ -3,55 +3,6 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
-struct OperationCase
-{
-    PresetStateMachine TestDeviceManager::* member;
-    const char* name;
-    int begin, end;
-    std::vector<int> steps;
-};
-
-std::vector<int> StepsOf (const PresetStateMachine& op)
-{
-    std::vector<int> steps;
-    for (int i = 0; i < op.GetNumSteps(); ++i)
-        steps.push_back (op.GetStepCode (i));
-    return steps;
-}
-} // namespace
-
-TEST (Era3DeviceManager, OperationTableGivesNamesCodesAndSteps)
-{
-    ScriptedTransport transport;
-    TestDeviceManager dm (&transport);
-    using M = TestDeviceManager;
-    const OperationCase cases[] = {
-        { &M::m_opQueryDeviceVersion, "Query device version", 3, 4, { 0, 4, 5, 6, 8, 7, 73, 1 } },
-        { &M::m_opInitialization, "Initialization", 7, 8, { 0, 14, 16, 1 } },
-        { &M::m_opDeleteBlock, "Delete Block", 59, 60, { 0, 2, 38, 39, 40, 3, 1 } },
-        { &M::m_opInsertBlock, "Insert Block", 61, 62, { 0, 2, 38, 42, 43, 44, 3, 1 } },
-        { &M::m_opBypassBlock, "Bypass Block", 63, 64, { 0, 45, 1 } },
-        { &M::m_opListPresetSceneNamesQuiet, "Listing preset and scene names", 0, 0, { 0, 72, 1 } },
-        // Issue 5: these three copy; the report must not call them "Clear ...".
-        { &M::m_opCopyLayout, "Copy Layout", 93, 94, { 0, 62, 1 } },
-        { &M::m_opCopySwitch, "Copy Switch", 99, 100, { 0, 65, 1 } },
-        { &M::m_opCopyPresetSwitch, "Copy Switch", 107, 108, { 0, 69, 1 } },
-        { &M::m_opClearLayout, "Clear Layout", 91, 92, { 0, 61, 1 } },
-    };
-    for (const auto& c : cases)
-    {
-        const PresetStateMachine& op = dm.*c.member;
-        int begin = -1, end = -1;
-        op.GetNotificationIds (begin, end);
-        EXPECT_EQ (op.GetName(), juce::String (c.name));
-        EXPECT_EQ (begin, c.begin) << c.name;
-        EXPECT_EQ (end, c.end) << c.name;
-        EXPECT_EQ (StepsOf (op), c.steps) << c.name;
-    }
-}
-
 TEST (Era3DeviceManager, OperationSettingsFollowTheTable)
 {
     ScriptedTransport transport;
@@ -71,7 +22,7 @@ TEST (Era3DeviceManager, OperationSettingsFollowTheTable)
     }
 }
 
-TEST (Era3DeviceManager, NotificationHoldsTheLastCodeUntilTaken)
+TEST (Era3DeviceManager, NotificationsAreTakenOldestFirst)
 {
     ScriptedTransport transport;
     TestDeviceManager dm (&transport);
@@ -84,11 +35,18 @@ TEST (Era3DeviceManager, NotificationHoldsTheLastCodeUntilTaken)
     dm.SetNotification (25, 1, 1);
     dm.SetNotification (26, 1, 0);
     EXPECT_TRUE (dm.IsNotificationPending());
+    EXPECT_EQ (dm.GetNotification(), 26); // the newest, until one is delivered
     EXPECT_TRUE (dm.TakeNotificationPending());
-    EXPECT_FALSE (dm.TakeNotificationPending());
+    EXPECT_EQ (dm.GetNotification (&s1, &s2), 25);
+    EXPECT_EQ (s1, 1);
+    EXPECT_EQ (s2, 1);
+    EXPECT_TRUE (dm.TakeNotificationPending());
     EXPECT_EQ (dm.GetNotification (&s1, &s2), 26);
     EXPECT_EQ (s1, 1);
     EXPECT_EQ (s2, 0);
+    EXPECT_FALSE (dm.TakeNotificationPending());
+    EXPECT_FALSE (dm.IsNotificationPending());
+    EXPECT_EQ (dm.GetNotification(), 26); // the last one stays readable
 }
 
 TEST (Era3DeviceManager, SwitchingCommunicationOffForgetsTheStatus)

@@ -140,7 +140,7 @@ struct Vort3Rig : EmulatorRig
         {
             if ((juce::int32) (juce::Time::getMillisecondCounter() - end) >= 0)
                 return false;
-            if (dm->TakeNotificationPending())
+            while (dm->TakeNotificationPending())
             {
                 notifications.add (dm->GetNotification());
                 dm->sendSynchronousChangeMessage();
@@ -162,7 +162,7 @@ struct Vort3Rig : EmulatorRig
         while ((dm->GetNumQueuedOperations() > 0 || dm->IsNotificationPending())
                && juce::Time::getMillisecondCounter() < end)
         {
-            if (dm->TakeNotificationPending())
+            while (dm->TakeNotificationPending())
             {
                 notifications.add (dm->GetNotification());
                 dm->sendSynchronousChangeMessage();
@@ -415,7 +415,7 @@ static void RunWithMessageLoop (Vort3Rig& rig)
     while ((rig.dm->GetNumQueuedOperations() > 0 || rig.dm->IsNotificationPending())
            && juce::Time::getMillisecondCounter() < end)
     {
-        if (rig.dm->TakeNotificationPending())
+        while (rig.dm->TakeNotificationPending())
             rig.dm->sendSynchronousChangeMessage();
         rig.dm->ProcessOperations (false);
         rig.AdvanceWhenIdle();

@@ -55,7 +55,7 @@ struct ExportRig : EmulatorRig
         const auto end = juce::Time::getMillisecondCounter() + 60000;
         while ((dm->GetNumQueuedOperations() > 0 || dm->IsNotificationPending()) && juce::Time::getMillisecondCounter() < end)
         {
-            if (dm->TakeNotificationPending())
+            while (dm->TakeNotificationPending())
                 dm->sendSynchronousChangeMessage();
             dm->ProcessOperations (false);
             if (transport.IsIdle())

@@ -1,0 +1,61 @@
+#include "device/manager/DeviceEvents.h"
+
+#include <juce_events/juce_events.h>
+
+#include <algorithm>
+
+void DeviceEvents::Post (const DeviceEvent& event)
+{
+    const std::lock_guard<std::mutex> lock (m_lock);
+    m_queue.push_back (event);
+    m_newest = event;
+    m_postedSinceDelivery = true;
+    if (event.phase == DevicePhase::Notice)
+        ++m_notices;
+}
+
+bool DeviceEvents::IsPending() const
+{
+    const std::lock_guard<std::mutex> lock (m_lock);
+    return ! m_queue.empty();
+}
+
+bool DeviceEvents::DeliverNext()
+{
+    DeviceEvent event;
+    {
+        const std::lock_guard<std::mutex> lock (m_lock);
+        if (m_queue.empty())
+            return false;
+        event = m_queue.front();
+        m_queue.pop_front();
+        m_current = event;
+        m_postedSinceDelivery = false;
+    }
+    // Told outside the lock: a listener may post, or read the current event. A listener
+    // removed by an earlier one is not told.
+    const auto listeners = m_listeners;
+    for (auto* listener : listeners)
+        if (std::find (m_listeners.begin(), m_listeners.end(), listener) != m_listeners.end())
+            listener->OnDeviceEvent (event);
+    return true;
+}
+
+void DeviceEvents::AddListener (Listener* listener)
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    if (listener != nullptr && std::find (m_listeners.begin(), m_listeners.end(), listener) == m_listeners.end())
+        m_listeners.push_back (listener);
+}
+
+void DeviceEvents::RemoveListener (Listener* listener)
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    m_listeners.erase (std::remove (m_listeners.begin(), m_listeners.end(), listener), m_listeners.end());
+}
+
+DeviceEvent DeviceEvents::GetCurrent() const
+{
+    const std::lock_guard<std::mutex> lock (m_lock);
+    return m_postedSinceDelivery ? m_newest : m_current;
+}

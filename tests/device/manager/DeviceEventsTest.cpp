@@ -1,0 +1,96 @@
+#include "device/manager/DeviceEvents.h"
+
+#include "support/ScriptedTransport.h"
+#include "support/TestDeviceManager.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace
+{
+struct RecordingListener final : DeviceEvents::Listener
+{
+    void OnDeviceEvent (const DeviceEvent& event) override { events.push_back (event); }
+    std::vector<DeviceEvent> events;
+};
+
+/** Reads the code as the panels do, from the change message that follows each event. */
+struct CodeReader final : juce::ChangeListener
+{
+    explicit CodeReader (Era3DeviceManager& d) : dm (d) { dm.addChangeListener (this); }
+    ~CodeReader() override { dm.removeChangeListener (this); }
+    void changeListenerCallback (juce::ChangeBroadcaster*) override
+    {
+        uint8_t s1 = 0, s2 = 0;
+        codes.push_back (dm.GetNotification (&s1, &s2));
+        status.push_back (s1 * 10 + s2);
+    }
+    Era3DeviceManager& dm;
+    std::vector<int> codes, status;
+};
+
+/** The main window's turn: every event, then its change message. */
+void DeliverAll (Era3DeviceManager& dm)
+{
+    while (dm.TakeNotificationPending())
+        dm.sendSynchronousChangeMessage();
+}
+} // namespace
+
+TEST (DeviceEvents, TwoEventsInOneTickArriveInOrder)
+{
+    ScriptedTransport transport;
+    TestDeviceManager dm (&transport);
+    RecordingListener listener;
+    dm.GetEvents().AddListener (&listener);
+    CodeReader reader (dm);
+
+    // A job thread's notice and a step's code within one tick: neither hides the other.
+    dm.SetNotification (25, 1, 1);
+    dm.SetNotification (DEVICE_NOTIFICATION_TIMEOUT, 0, 0);
+    DeliverAll (dm);
+
+    EXPECT_EQ (reader.codes, (std::vector<int> { 25, DEVICE_NOTIFICATION_TIMEOUT }));
+    EXPECT_EQ (reader.status, (std::vector<int> { 11, 0 }));
+    ASSERT_EQ (listener.events.size(), 2u);
+    EXPECT_EQ (listener.events[0].code, 25);
+    EXPECT_EQ (listener.events[1].code, DEVICE_NOTIFICATION_TIMEOUT);
+    EXPECT_EQ (listener.events[1].phase, DevicePhase::Notice);
+    EXPECT_FALSE (listener.events[1].op.has_value());
+    EXPECT_FALSE (dm.IsNotificationPending());
+    dm.GetEvents().RemoveListener (&listener);
+}
+
+TEST (DeviceEvents, AListenerMayRemoveItselfWhileTold)
+{
+    DeviceEvents events;
+    struct Leaving final : DeviceEvents::Listener
+    {
+        explicit Leaving (DeviceEvents& e) : owner (e) {}
+        void OnDeviceEvent (const DeviceEvent&) override
+        {
+            ++told;
+            owner.RemoveListener (this);
+        }
+        DeviceEvents& owner;
+        int told = 0;
+    } leaving (events);
+    RecordingListener staying;
+    events.AddListener (&leaving);
+    events.AddListener (&staying);
+
+    DeviceEvent event;
+    event.code = 7;
+    events.Post (event);
+    event.code = 8;
+    events.Post (event);
+    while (events.DeliverNext())
+    {
+    }
+    EXPECT_EQ (leaving.told, 1);
+    ASSERT_EQ (staying.events.size(), 2u);
+    EXPECT_EQ (staying.events[1].code, 8);
+    EXPECT_EQ (events.GetCurrent().code, 8);
+    EXPECT_FALSE (events.DeliverNext());
+}
