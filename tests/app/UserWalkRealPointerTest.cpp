@@ -132,10 +132,11 @@ struct UserWalkRealPointer : ::testing::Test
     void Click (juce::Component& c, juce::Point<int> at)
     {
         // As a person would, it waits until the control takes clicks (the grid is
-        // disabled while the device is busy).
-        Until ([&] { return c.isEnabled() && c.isShowing(); });
+        // disabled while the device is busy), checked last: an operation the previous
+        // step queued (a cab's name refresh) may begin during the double-click wait.
         pointer.MoveTo (c, at);
         WaitOutDoubleClick();
+        Until ([&] { return c.isEnabled() && c.isShowing(); });
         pointer.Press();
         pointer.Release();
     }
