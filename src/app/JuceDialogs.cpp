@@ -40,11 +40,6 @@ void JuceDialogs::AskYesNo (Icon icon, const juce::String& title, const juce::St
         juce::ModalCallbackFunction::create ([cb = std::move (onAnswer)] (int result) { if (cb) cb (result != 0); }));
 }
 
-JuceDialogs::~JuceDialogs()
-{
-    m_chooser.reset();
-}
-
 void JuceDialogs::LaunchChooser (int flags, std::function<void (juce::File)> onChosen)
 {
     // The chooser is let go once it has answered. Kept until the next one, it outlived

@@ -13,7 +13,7 @@ public:
     /** Without native choosers the framework's own chooser box is used even where a
         desktop one is installed. */
     explicit JuceDialogs (bool nativeChoosers = true) : m_nativeChoosers (nativeChoosers) {}
-    ~JuceDialogs() override;
+    ~JuceDialogs() override = default;
 
     void ShowMessage (Icon icon, const juce::String& title, const juce::String& text,
                       std::function<void()> onClosed) override;

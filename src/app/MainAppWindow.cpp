@@ -306,7 +306,7 @@ void MainAppWindow::SendNotification (int reason)
 
 double MainAppWindow::GetScale() const
 {
-    if (m_content == nullptr || m_defaultWidth == 0)
+    if (m_content == nullptr)
         return 1.0;
     return (double) m_content->getWidth() / (double) MainContentComponent::kWidth;
 }

@@ -78,7 +78,8 @@ struct EmulatorRig
         so that a clock moved afterwards counts from their arrival. */
     bool Answered (int count)
     {
-        return WaitFor ([&] { return emulator.GetNumReceived() >= count; }) && emulator.WaitUntilIdle (5000);
+        // A loaded machine may hold the transport's thread back for seconds.
+        return WaitFor ([&] { return emulator.GetNumReceived() >= count; }, 30000) && emulator.WaitUntilIdle (30000);
     }
 
     std::unique_ptr<ManualClock> clock;

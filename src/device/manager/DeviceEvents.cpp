@@ -8,7 +8,6 @@ void DeviceEvents::Post (const DeviceEvent& event)
 {
     const std::lock_guard<std::mutex> lock (m_lock);
     m_queue.push_back (event);
-    m_newest = event;
     m_postedSinceDelivery = true;
     if (event.phase == DevicePhase::Notice)
         ++m_notices;
@@ -57,5 +56,6 @@ void DeviceEvents::RemoveListener (Listener* listener)
 DeviceEvent DeviceEvents::GetCurrent() const
 {
     const std::lock_guard<std::mutex> lock (m_lock);
-    return m_postedSinceDelivery ? m_newest : m_current;
+    // Whatever was posted since the last delivery is still queued, the newest last.
+    return m_postedSinceDelivery ? m_queue.back() : m_current;
 }

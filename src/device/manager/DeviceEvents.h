@@ -68,7 +68,6 @@ private:
     mutable std::mutex m_lock;
     std::deque<DeviceEvent> m_queue;
     DeviceEvent m_current;
-    DeviceEvent m_newest;
     bool m_postedSinceDelivery = false;
     std::atomic<uint32_t> m_notices { 0 };
     std::vector<Listener*> m_listeners;

@@ -280,8 +280,13 @@ void EffectEditorContent::SetZoom (double zoom)
     m_zoom = zoom;
     setTransform (juce::AffineTransform::scale ((float) zoom));
     for (const auto& control : m_controls)
-        if (auto* resizable = dynamic_cast<VEXLResizableComponent*> (GetControlComponent (control.get())))
-            resizable->SetScaleFactor (false, zoom);
+        ApplyZoomTo (GetControlComponent (control.get()));
+}
+
+void EffectEditorContent::ApplyZoomTo (juce::Component* component) const
+{
+    if (auto* resizable = dynamic_cast<VEXLResizableComponent*> (component))
+        resizable->SetScaleFactor (false, m_zoom);
 }
 
 VEXLEffectParam* EffectEditorContent::TypeControl() const

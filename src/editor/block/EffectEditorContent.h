@@ -310,6 +310,9 @@ private:
     bool m_graphRefresh = false;
     std::vector<std::unique_ptr<VEXLEffectParam>> m_controls;
     std::vector<std::unique_ptr<VEXLLabelComponent>> m_watchers;
+    /** Gives a control the editor's zoom, when it scales itself. */
+    void ApplyZoomTo (juce::Component* component) const;
+
     double m_zoom = 1.0;
     juce::StringArray m_channelTypeNames;
     bool m_connected = false;

@@ -1,5 +1,4 @@
 #include "editor/block/EffectEditorContent.h"
-#include "skin/VEXLResizableComponent.h"
 #include "editor/block/EffectEditorContentIds.h"
 
 #include "editor/block/BlockEditorMenus.h"
@@ -98,8 +97,7 @@ void EffectEditorContent::BuildPage()
             if (component == nullptr)
                 continue;
             control->addChangeListener (this);
-            if (auto* resizable = dynamic_cast<VEXLResizableComponent*> (component))
-                resizable->SetScaleFactor (false, m_zoom);
+            ApplyZoomTo (component);
             addChildComponent (*component);
             component->setVisible (true);
             OnControlCreated (*control);
