@@ -23,6 +23,7 @@ using State = VORT3_EMULATOR_STATE;
 
 constexpr int kModifierType = 3;
 constexpr int kLabelLength = 11, kLayoutNameLength = 32;
+constexpr int kRefreshBlockAction = 86; // what Vort3DeviceManager::RequestBlockRefresh sends
 
 bool Decode (const juce::MidiMessage& request, PARAM_MESSAGE& out)
 {
@@ -142,6 +143,16 @@ Replies AnswerSceneWork (const juce::MidiMessage& request, State& s)
     return { Reply (s, m, 0, RESULT_OK) };
 }
 
+// A refresh asks the device to send the block's values again; it only acknowledges,
+// as an editor that asks waits for the answer before its next request.
+Replies AnswerBlockRefresh (const juce::MidiMessage& request, State& s)
+{
+    PARAM_MESSAGE m {};
+    if (! Decode (request, m))
+        return {};
+    return { Reply (s, m, 0, s.blocks.count (m.effectId) != 0 ? RESULT_OK : RESULT_REFUSED) };
+}
+
 Replies AnswerConnect (const juce::MidiMessage& request, State& s)
 {
     PARAM_MESSAGE m {};
@@ -256,6 +267,7 @@ void InstallVort3EmulatorBlockAnswers (Vort3Emulator& emulator)
     emulator.SetParamHandler (ACTION_COPY_SCENE, AnswerSceneWork);
     emulator.SetParamHandler (ACTION_SWAP_SCENES, AnswerSceneWork);
     emulator.SetParamHandler (ACTION_CONNECT_CELLS, AnswerConnect);
+    emulator.SetParamHandler (kRefreshBlockAction, AnswerBlockRefresh);
     emulator.SetParamHandler (ACTION_UNLINK_GLOBAL_BLOCK, AnswerGlobalLink);
     emulator.SetParamHandler (ACTION_GET_GLOBAL_LINK, AnswerGlobalLink);
     emulator.SetParamHandler (ACTION_GET_PARAM_VALUE_EX, AnswerIntegerRead);

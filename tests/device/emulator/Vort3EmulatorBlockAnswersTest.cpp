@@ -131,3 +131,21 @@ TEST_F (Vort3EmulatorBlockAnswersTest, LabelsReadAsTheTextTheirCharacterParamete
     ASSERT_EQ (codec.ReadParamValueExReply (&reply, e, p, asInt), 0);
     EXPECT_EQ (asInt, 101);
 }
+
+// Issue 58: an editor's refresh request for the Controllers block went unanswered, and the
+// requests queued behind it waited with it: the list pages' number boxes stayed empty.
+TEST_F (Vort3EmulatorBlockAnswersTest, ABlockRefreshIsAnsweredForEveryBlockTheDeviceHas)
+{
+    struct Case { int blockId; bool known; };
+    for (const auto& c : { Case { 2, true }, Case { kCompressor1, true }, Case { 58, true }, Case { 9999, false } })
+    {
+        juce::MidiMessage request, reply;
+        ASSERT_TRUE (codec.BuildParamAction (request, c.blockId, 16301, 86, 0.0f));
+        Ask (request, reply);
+        PARAM_MESSAGE answer {};
+        ASSERT_TRUE (codec.ReadParamMessage (&reply, &answer)) << "block " << c.blockId << " gets no answer";
+        EXPECT_EQ (answer.action, 86);
+        EXPECT_EQ (answer.effectId, c.blockId);
+        EXPECT_EQ (answer.result == RESULT_OK, c.known) << "block " << c.blockId;
+    }
+}

@@ -3,6 +3,7 @@
 // name (issue 58).
 #include "editor/block/Vort3EffectEditorContent.h"
 
+#include "device/emulator/Vort3EmulatorBlockEditing.h"
 #include "device/emulator/Vort3EmulatorCatalogue.h"
 #include "device/family/BlockIds.h"
 #include "editor/controls/Vort3ReadoutCtrl.h"
@@ -82,8 +83,8 @@ TEST (EditorPagesFit, EveryPageOfEveryBlockKeepsItsControlsInsideAndOffEachOther
     EXPECT_GT (pages, 100);
 }
 
-// Issue 58: the number boxes of the list pages show the text the device gives with the
-// value. (The emulator gives a text only for a value it holds.)
+// Issue 58: every number box of the list pages shows the text the device gives with the
+// value, also for a parameter nothing has set yet (the emulator answers its default).
 TEST (EditorPagesFit, TheNumberBoxesOfTheListPagesShowTheDevicesText)
 {
     constexpr int kGlobalType = 1, kControllersType = 2;
@@ -92,12 +93,7 @@ TEST (EditorPagesFit, TheNumberBoxesOfTheListPagesShowTheDevicesText)
     int boxes = 0;
     for (const int type : { kControllersType, kGlobalType })
     {
-        // Every value the block holds, with its text, before the pages ask for them.
         const auto block = (uint16_t) GetEffectIdOfType (type);
-        e.panels.rig.emulator.WithState ([&] (VORT3_EMULATOR_STATE& s) {
-            for (int p = 0; p < GetVort3EmulatorParamCount (type); ++p)
-                s.params[{ block, p }] = { 0.25f, "v" + juce::String (p) };
-        });
         e.Show (type);
         const int shown = editor.GetPageTabs().GetShownCount();
         for (int step = 0; step < shown; ++step)
@@ -105,15 +101,19 @@ TEST (EditorPagesFit, TheNumberBoxesOfTheListPagesShowTheDevicesText)
             if (step > 0)
                 editor.ChangePage (true);
             const juce::String where = juce::String (type) + " page " + juce::String (step + 1);
+            const auto state = e.panels.rig.emulator.GetState();
             std::vector<std::pair<Vort3ReadoutCtrl*, juce::String>> readouts;
             for (const auto& c : editor.GetControls())
             {
                 auto* readout = dynamic_cast<Vort3ReadoutCtrl*> (GetControlComponent (c.get()));
                 VORT3_EMULATOR_PARAM p;
+                VORT3_EMULATOR_EDITING::STORED held;
                 if (readout == nullptr || readout->GetReadout() == nullptr || c->GetEffectId() != block
-                    || ! GetVort3EmulatorParam (type, c->GetParamId(), p))
+                    || ! GetVort3EmulatorParam (type, c->GetParamId(), p)
+                    || ! GetVort3EmulatorChannelValue (state, block, 0, c->GetParamId(), held))
                     continue;
-                readouts.emplace_back (readout, "v" + juce::String (c->GetParamId()));
+                EXPECT_TRUE (held.text.trim().isNotEmpty()) << where << ": the device has no text for " << readout->getName();
+                readouts.emplace_back (readout, held.text.trim());
             }
             boxes += (int) readouts.size();
             auto allShown = [&] {
