@@ -367,16 +367,46 @@ juce::String Vort3BlockComponent::LowerLineText() const
     return text;
 }
 
+int Vort3BlockComponent::BorderAllowance() const
+{
+    const auto& style = GetCurrentProperties();
+    return juce::jmax (juce::jmax (style.borderWidth, style.borderWidthOver),
+                       juce::jmax (style.borderWidthDown, style.borderWidthBypassed));
+}
+
+int Vort3BlockComponent::TextViewWidth() const { return juce::jmax (0, getWidth() - 2 * BorderAllowance() - 2); }
+
+juce::Font Vort3BlockComponent::TextViewFont (const juce::String& line) const
+{
+    // Six-letter names with an instance number ("AMPLIF 1") are wider than a tile at the
+    // skin's size; a smaller font keeps every letter, where an ellipsis would cut the name.
+    const auto& style = GetCurrentProperties();
+    auto font = style.fontSet ? style.font : juce::Font (juce::Font::getDefaultSansSerifFontName(), 15.0f, juce::Font::plain);
+    const float room = (float) TextViewWidth();
+    constexpr float kSmallest = 7.0f;
+    for (int i = 0; i < 8 && room > 0.0f && font.getHeight() > kSmallest; ++i)
+    {
+        const float needed = font.getStringWidthFloat (line);
+        if (needed <= room)
+            break;
+        font.setHeight (juce::jmax (kSmallest, font.getHeight() * room / needed - 0.25f));
+    }
+    return font;
+}
+
 void Vort3BlockComponent::PaintTexts (juce::Graphics& g, const PROPERTIES& style, int b)
 {
     const int w = getWidth(), h = getHeight();
     g.setColour (juce::Colour (style.fontColor));
-    if (style.fontSet)
-        g.setFont (style.font);
-    g.drawFittedText (ShortNameText(), 0, 2 * b, w, h / 2 - b, juce::Justification::centred, 1, 1.0f);
+    const auto name = ShortNameText();
+    g.setFont (TextViewFont (name));
+    g.drawFittedText (name, 0, 2 * b, w, h / 2 - b, juce::Justification::centred, 1, 0.9f);
     const auto lower = LowerLineText();
     if (lower.isNotEmpty())
-        g.drawFittedText (lower, 0, h / 2, w, h / 2 - b, juce::Justification::centred, 1, 1.0f);
+    {
+        g.setFont (TextViewFont (lower));
+        g.drawFittedText (lower, 0, h / 2, w, h / 2 - b, juce::Justification::centred, 1, 0.9f);
+    }
 }
 
 void Vort3BlockComponent::PaintIcon (juce::Graphics& g, const PROPERTIES& style)

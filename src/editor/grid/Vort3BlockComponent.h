@@ -75,6 +75,11 @@ public:
         the global block. */
     juce::String ShortNameText() const;
     juce::String LowerLineText() const;
+    /** The font a line of the text view is painted in: the skin's, made smaller where the
+        line would not fit across the tile inside its border. */
+    juce::Font TextViewFont (const juce::String& line) const;
+    /** How wide a text view line may be. */
+    int TextViewWidth() const;
 
     /** The block menu's own rows, before the library and insert parts. */
     static const struct MENU_ITEM_DEF* GetBlockMenuTable();
@@ -84,6 +89,7 @@ protected:
 
 private:
     bool HasTextView() const;
+    int BorderAllowance() const;
     void PaintTexts (juce::Graphics& g, const PROPERTIES& style, int borderWidth);
     void PaintIcon (juce::Graphics& g, const PROPERTIES& style);
 

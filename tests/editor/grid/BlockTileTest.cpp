@@ -1,3 +1,5 @@
+#include "device/emulator/Vort3EmulatorBlockStateWords.h"
+#include "device/family/BlockIds.h"
 #include "support/GridRig.h"
 #include "support/MouseEvents.h"
 #include "support/OffscreenRendering.h"
@@ -159,6 +161,39 @@ TEST_F (Tiles, TextViewShowsShortNameInstanceChannelAndGlobalBlock)
     t.SetInfoMode (2);
     const auto text = lfrender::Render (t);
     EXPECT_FALSE (lfrender::SamePixels (icon, text, { 4, 4, 47, 33 }));
+}
+
+// Issue 58: the text view cut six-letter names ("AMPLIF 1" showed as "AMPLI..."). Every
+// block the emulated device describes, on its last channel and linked, fits across the tile.
+TEST_F (Tiles, TheTextViewFitsEveryBlocksNamesInsideTheTile)
+{
+    auto& t = Tile (1, 3);
+    t.SetInfoMode (2);
+    int blocks = 0;
+    for (const auto id : GetAllBlockIds())
+    {
+        VORT3_EMULATOR_STATE::BLOCK block { GetEffectType (id), 3, false };
+        BLOCK_STATE state;
+        state.words[0] = id;
+        FillVort3EmulatorBlockStateWords (state, id, block, nullptr);
+        state.words[18] = 8; // linked to global block 8
+        t.SetBlockState (state);
+        for (const auto& line : { t.ShortNameText(), t.LowerLineText() })
+        {
+            if (line.isEmpty())
+                continue;
+            const auto font = t.TextViewFont (line);
+            EXPECT_LE (font.getStringWidthFloat (line), (float) t.TextViewWidth()) << "block " << id << " '" << line << "'";
+            EXPECT_GE (font.getHeight(), 9.0f) << "block " << id << " '" << line << "' is too small to read";
+        }
+        ++blocks;
+    }
+    EXPECT_GT (blocks, 100);
+    // A name that fits keeps the skin's size.
+    t.SetBlockState (StateOf (42, false, 0, -1, 0, 1, "Output 1", "OUT1"));
+    const float skinHeight = t.TextViewFont ("I").getHeight();
+    EXPECT_EQ (t.TextViewFont (t.ShortNameText()).getHeight(), skinHeight);
+    EXPECT_GT (skinHeight, 12.0f);
 }
 
 TEST_F (Tiles, TheBadgeShowsOnlyInIconViewForALinkedBlock)
