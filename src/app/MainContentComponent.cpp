@@ -468,9 +468,16 @@ UndoManagerClient* MainContentComponent::FindUndoClient()
         if (slot == nullptr || ! slot->IsShowing())
             continue;
         auto* client = slot->GetUndoClient();
-        if (client != nullptr && slot->GetComponent()->hasKeyboardFocus (true))
-            return client;
+        if (slot->GetComponent()->hasKeyboardFocus (true))
+            return client; // null for a panel without a history: its keys are its own
     }
+    // No panel holds the keys: the focused knob went with the page a channel or block
+    // change rebuilt, or the user clicked the grid or the strip. What Ctrl+Z takes back
+    // then is the block editor's last change (issue 58).
+    auto* focused = juce::Component::getCurrentlyFocusedComponent();
+    const bool keysInTheWindow = focused == nullptr || focused == this || isParentOf (focused);
+    if (auto* editor = p.blockEditor.get(); editor != nullptr && editor->IsShowing() && keysInTheWindow)
+        return editor->GetUndoClient();
     return nullptr;
 }
 

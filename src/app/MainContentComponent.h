@@ -70,7 +70,9 @@ public:
     bool ClosePanels (bool includePerformView);
     /** Presses the close button of each visible side window; true when any was. */
     bool CloseWindows();
-    /** The first showing, focused panel with an undo history, or null. */
+    /** The showing panel that holds the keyboard focus, when it has an undo history; when
+        no panel holds it (a rebuilt page took the focused control, or the grid has it),
+        the block editor's history; null for a focused panel without one. */
     UndoManagerClient* FindUndoClient();
 
     // The main window's tick ---------------------------------------------------------

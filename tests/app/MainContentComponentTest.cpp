@@ -274,7 +274,7 @@ TEST (MainContentComponent, ClosePanelsTakesThePerformViewOnlyWithTheFlag)
     EXPECT_FALSE (f.perform->component.isVisible());
 }
 
-TEST (MainContentComponent, UndoClientIsTheFirstShowingFocusedOne)
+TEST (MainContentComponent, UndoClientIsTheFocusedPanelElseTheBlockEditor)
 {
     const bool canShow = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay() != nullptr;
     if (! canShow)
@@ -285,9 +285,27 @@ TEST (MainContentComponent, UndoClientIsTheFirstShowingFocusedOne)
     rig.content.addToDesktop (0);
     rig.content.setVisible (true);
 
-    EXPECT_EQ (rig.content.FindUndoClient(), nullptr);
+    // With no panel holding the keys, undo takes back the block editor's changes (issue 58:
+    // Ctrl+Z after a knob drag and a channel change, whose page rebuild took the focused knob).
+    auto* editor = rig.content.GetPanels().blockEditor->GetUndoClient();
+    ASSERT_NE (editor, nullptr);
+    EXPECT_EQ (rig.content.FindUndoClient(), editor) << "nothing focused";
     f.modifier->Show();
-    EXPECT_EQ (rig.content.FindUndoClient(), nullptr) << "showing but not focused";
+    EXPECT_EQ (rig.content.FindUndoClient(), editor) << "the modifier shows but has no focus";
+    juce::Component grid; // a part of the window without a history, as the grid
+    grid.setWantsKeyboardFocus (true);
+    grid.setBounds (0, 0, 20, 20);
+    rig.content.addAndMakeVisible (grid);
+    grid.grabKeyboardFocus();
+    if (grid.hasKeyboardFocus (false))
+        EXPECT_EQ (rig.content.FindUndoClient(), editor) << "the grid has the focus";
+    f.picker->component.setWantsKeyboardFocus (true);
+    f.picker->Show();
+    f.picker->component.grabKeyboardFocus();
+    if (f.picker->component.hasKeyboardFocus (true))
+        EXPECT_EQ (rig.content.FindUndoClient(), nullptr) << "a focused panel without a history keeps its keys";
+    f.picker->component.setVisible (false);
+    rig.content.removeChildComponent (&grid);
     f.sequencer->Show();
     f.modifier->component.grabKeyboardFocus();
     if (! f.modifier->component.hasKeyboardFocus (true))

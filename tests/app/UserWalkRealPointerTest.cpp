@@ -5,9 +5,11 @@
 #include "app/panels/ControlStripSlot.h"
 #include "app/panels/EffectEditorInSlot.h"
 #include "app/panels/GridUnitPanel.h"
+#include "core/PackShorts.h"
 #include "device/emulator/Vort3EmulatorDemoPresets.h"
 #include "device/emulator/Vort3EmulatorBlockEditing.h"
 #include "device/emulator/Vort3EmulatorPortBackend.h"
+#include "device/family/BlockIds.h"
 #include "device/manager/Era3DeviceManager.h"
 #include "editor/controls/Era3ControlManager.h"
 #include "editor/grid/GridUnitContent.h"
@@ -15,6 +17,7 @@
 #include "model/settings/Era3GlobalConfiguration.h"
 #include "skin/BuiltInSkin.h"
 #include "skin/VexlLookAndFeel.h"
+#include "widgets/PopupMenuSeam.h"
 #include "widgets/SkinWidgetFactory.h"
 #include "widgets/VEXLRotaryKnob.h"
 #include "widgets/VortaneReadout.h"
@@ -33,8 +36,9 @@
 
 namespace
 {
-constexpr int kAmp = 58;
-constexpr int kAmpRow = 1, kAmpColumn = 2;
+constexpr int kAmp = 58, kCab = 62;
+constexpr int kAmpRow = 1, kAmpColumn = 2, kCabColumn = 3;
+constexpr int kInsertBlockCommand = 2000;
 
 /** The application's services on the emulated device with its demo presets, the built-in
     skin as the look, and the main window on the display, as the application starts. */
@@ -192,6 +196,89 @@ struct UserWalkRealPointer : ::testing::Test
         return it != state.blocks.end() ? it->second.channel : -1;
     }
 
+    juce::uint16 DeviceBlockAt (int row, int column) const
+    {
+        return (juce::uint16) (emulator->GetState().edit.current.cells[GridCellIndex ((unsigned) row, (unsigned) column)] & 0xFFFF);
+    }
+
+    /** Presses on one tile, drags in small steps onto another and lets go there. */
+    void DragOnto (juce::Component& from, juce::Component& onto)
+    {
+        pointer.MoveTo (from, from.getLocalBounds().getCentre());
+        WaitOutDoubleClick();
+        Until ([&] { return from.isEnabled() && onto.isEnabled(); });
+        pointer.Press();
+        pointer.MoveTo (from, from.getLocalBounds().getCentre() + juce::Point<int> (12, 6));
+        pointer.MoveTo (onto, onto.getLocalBounds().getCentre(), 16);
+        pointer.MoveTo (onto, onto.getLocalBounds().getCentre() + juce::Point<int> (1, 1), 1);
+        pointer.Release();
+    }
+
+    /** The first enabled insert row of an effect block (no shunt) in a menu, through its
+        submenus; its block in `block`. */
+    static int FindInsertItem (const juce::PopupMenu& menu, int& block)
+    {
+        for (juce::PopupMenu::MenuItemIterator it (menu); it.next();)
+        {
+            const auto& item = it.getItem();
+            if (item.subMenu != nullptr)
+            {
+                if (const int id = FindInsertItem (*item.subMenu, block); id != 0)
+                    return id;
+                continue;
+            }
+            int16_t command = 0, argument = 0;
+            UnpackShorts (item.itemID, command, argument);
+            if (item.isEnabled && command == kInsertBlockCommand && ! IsShunt ((juce::uint16) argument))
+            {
+                block = argument;
+                return item.itemID;
+            }
+        }
+        return 0;
+    }
+
+    /** Ctrl+Z (or Ctrl+Y) as a person presses it, until the device holds `target` for the
+        parameter: a drag that took longer than the undo's merge time is several steps.
+        Each press waits until the undo manager has acted and the device is idle. */
+    ::testing::AssertionResult UndoOrRedoUntil (bool undo, int blockId, int paramId, float target)
+    {
+        auto& undoManager = Editor().GetUndoManager();
+        struct Acted final : juce::ChangeListener
+        {
+            void changeListenerCallback (juce::ChangeBroadcaster*) override { acted = true; }
+            bool acted = false;
+        } acted;
+        undoManager.addChangeListener (&acted);
+        juce::String why;
+        for (int press = 0; press < 40; ++press)
+        {
+            acted.acted = false;
+            pointer.TapKey (undo ? XK_z : XK_y, true);
+            if (! Until ([&] { return acted.acted; }))
+            {
+                auto* focused = juce::Component::getCurrentlyFocusedComponent();
+                why << "press " << press << " reached no undo client; focus on "
+                    << (focused != nullptr ? focused->getName() + " (" + typeid (*focused).name() + ")" : juce::String ("nothing"))
+                    << ", window active " << (int) window->isActiveWindow() << ", peer focused "
+                    << (int) window->getPeer()->isFocused();
+                break;
+            }
+            if (! Until ([&] { return emulator->WaitUntilIdle (0) && services->m_commandTarget->IsDeviceIdle() && ShowsTheDevice (blockId, paramId); }))
+            {
+                why << "press " << press << ": " << Why (blockId, paramId, Stored (blockId, paramId).value);
+                break;
+            }
+            if (std::abs (Stored (blockId, paramId).value - target) < 1e-3f)
+                break;
+        }
+        undoManager.removeChangeListener (&acted);
+        if (why.isNotEmpty())
+            return ::testing::AssertionFailure() << why;
+        return WaitAgrees (blockId, paramId, target) ? ::testing::AssertionSuccess()
+                                                     : ::testing::AssertionFailure() << Why (blockId, paramId, target);
+    }
+
     /** Where strip, grid and editor lie in the content. */
     std::array<juce::Rectangle<int>, 3> Areas()
     {
@@ -291,12 +378,15 @@ TEST_F (UserWalkRealPointer, FirstSessionOnTheEmulator)
 
     // 2. Drag two knobs up: each ends where the device ends, both showing its text. The
     // device's echoes of the moves arrive after the release, so the end state is what counts.
+    float secondBefore = -1.0f;
     const auto dragUp = [&] (int paramId, int pixels) {
         auto* knob = Knob (kAmp, paramId);
         EXPECT_NE (knob, nullptr);
         if (knob == nullptr)
             return -1.0f;
         const float before = knob->GetNormalizedValue();
+        if (paramId == secondId)
+            secondBefore = before;
         DragKnob (*knob, pixels);
         const bool settled = Until ([&] {
             return emulator->WaitUntilIdle (0) && Stored (kAmp, paramId).value > before + 0.02f
@@ -324,6 +414,35 @@ TEST_F (UserWalkRealPointer, FirstSessionOnTheEmulator)
     EXPECT_TRUE (WaitAgrees (kAmp, firstId, firstDragged)) << "back on A: " << Why (kAmp, firstId, firstDragged);
     EXPECT_TRUE (WaitAgrees (kAmp, secondId, secondDragged)) << "back on A: " << Why (kAmp, secondId, secondDragged);
     Keep ("04_channel_a_again");
+
+    // Undo takes the second drag back, redo puts it again, knob and device together; the
+    // first knob keeps its value throughout. The channel change rebuilt the page and took the
+    // focused knob with it (issue 58: Ctrl+Z after a drag then reached no panel). The
+    // editor's history is the edited block's: it goes with a block change.
+    EXPECT_TRUE (UndoOrRedoUntil (true, kAmp, secondId, secondBefore)) << "undo";
+    EXPECT_TRUE (WaitAgrees (kAmp, firstId, firstDragged)) << "undo leaves the first: " << Why (kAmp, firstId, firstDragged);
+    Keep ("04a_undone");
+    EXPECT_TRUE (UndoOrRedoUntil (false, kAmp, secondId, secondDragged)) << "redo";
+    EXPECT_TRUE (WaitAgrees (kAmp, firstId, firstDragged)) << "redo leaves the first: " << Why (kAmp, firstId, firstDragged);
+    Keep ("04b_redone");
+
+    // Another block and back: the cab's page shows what the device holds, then the amp's
+    // page its dragged values again. (Selecting a cab refreshes its names, which keeps the
+    // grid busy a while; a click waits for the grid to take it.)
+    Click (Tile (kAmpRow, kCabColumn));
+    EXPECT_TRUE (Until ([&] {
+        if (Grid().GetSelectedBlockId() != kCab || Editor().GetEditedBlock() != kCab)
+            return false;
+        const auto knobs = ShownKnobs (kCab);
+        return ! knobs.empty() && ShowsTheDevice (kCab, dynamic_cast<VEXLEffectParam*> (knobs[0])->GetParamId());
+    })) << "selected " << Grid().GetSelectedBlockId() << ", edited " << Editor().GetEditedBlock();
+    Keep ("04c_cab_selected");
+    Click (Tile (kAmpRow, kAmpColumn));
+    EXPECT_TRUE (Until ([&] { return Grid().GetSelectedBlockId() == kAmp && Editor().GetEditedBlock() == kAmp; }))
+        << "selected " << Grid().GetSelectedBlockId() << ", edited " << Editor().GetEditedBlock();
+    EXPECT_TRUE (WaitAgrees (kAmp, firstId, firstDragged)) << "the amp again: " << Why (kAmp, firstId, firstDragged);
+    EXPECT_TRUE (WaitAgrees (kAmp, secondId, secondDragged)) << "the amp again: " << Why (kAmp, secondId, secondDragged);
+    Keep ("04d_amp_again");
 
     // 4. Scene 3: the device changes scene, the strip lights its button, the knobs still show the device.
     auto* scene3 = Strip().GetButton (Vort3ControlUnitContent::kSceneButtons + 2);
@@ -362,6 +481,34 @@ TEST_F (UserWalkRealPointer, FirstSessionOnTheEmulator)
         << services->m_commandTarget->IsDeviceIdle();
     Keep ("07_saved");
 
+    // An empty cell's menu inserts a block, which is then dragged two cells on.
+    constexpr int kEmptyRow = 3, kEmptyColumn = 4, kDropColumn = 6;
+    int inserted = 0;
+    {
+        PopupMenuSeam::ScopedPresenter chooser ([&] (const juce::PopupMenu& menu, const juce::PopupMenu::Options&) {
+            return FindInsertItem (menu, inserted);
+        });
+        auto& empty = Tile (kEmptyRow, kEmptyColumn);
+        pointer.MoveTo (empty, empty.getLocalBounds().getCentre());
+        WaitOutDoubleClick();
+        Until ([&] { return empty.isEnabled() && empty.isShowing(); });
+        pointer.RightClick();
+        ASSERT_TRUE (Until ([&] { return inserted != 0; })) << "the empty cell's menu offers a block to insert";
+    }
+    EXPECT_TRUE (Until ([&] {
+        return DeviceBlockAt (kEmptyRow, kEmptyColumn) == inserted && Tile (kEmptyRow, kEmptyColumn).GetBlockId() == inserted;
+    })) << "device " << DeviceBlockAt (kEmptyRow, kEmptyColumn) << ", tile " << Tile (kEmptyRow, kEmptyColumn).GetBlockId();
+    Keep ("07a_block_inserted");
+    DragOnto (Tile (kEmptyRow, kEmptyColumn), Tile (kEmptyRow, kDropColumn));
+    EXPECT_TRUE (Until ([&] {
+        return DeviceBlockAt (kEmptyRow, kDropColumn) == inserted && DeviceBlockAt (kEmptyRow, kEmptyColumn) == 0
+               && Tile (kEmptyRow, kDropColumn).GetBlockId() == inserted && Tile (kEmptyRow, kEmptyColumn).GetBlockId() == 0;
+    })) << "device " << DeviceBlockAt (kEmptyRow, kDropColumn) << ", tile " << Tile (kEmptyRow, kDropColumn).GetBlockId();
+    Keep ("07b_block_dragged");
+    Click (Tile (kAmpRow, kAmpColumn));
+    EXPECT_TRUE (Until ([&] { return Editor().GetEditedBlock() == kAmp && ShowsTheDevice (kAmp, secondId); }))
+        << "edited " << Editor().GetEditedBlock() << ": " << Why (kAmp, secondId, Stored (kAmp, secondId).value);
+
     // 6. A larger window, then Normal Size: the content scales as a whole.
     ASSERT_EQ (window->GetContent()->getWidth(), MainContentComponent::kWidth);
     const auto normalAreas = Areas();
@@ -376,3 +523,4 @@ TEST_F (UserWalkRealPointer, FirstSessionOnTheEmulator)
     EXPECT_TRUE (WaitAgrees (kAmp, secondId, secondDragged)) << "after the resizes: " << Why (kAmp, secondId, secondDragged);
     Keep ("09_normal_size");
 }
+

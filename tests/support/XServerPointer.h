@@ -64,6 +64,12 @@ public:
 
     void Press() { Button (true); }
     void Release() { Button (false); }
+    /** A click of the right button, which opens a context menu. */
+    void RightClick()
+    {
+        Button (true, 3);
+        Button (false, 3);
+    }
     /** A key pressed and let go, with Ctrl held when asked (Ctrl+Z). */
     void TapKey (unsigned long keysym, bool ctrl = false)
     {
@@ -97,9 +103,9 @@ public:
 private:
     static juce::MouseInputSource Mouse() { return juce::Desktop::getInstance().getMainMouseSource(); }
 
-    void Button (bool down)
+    void Button (bool down, unsigned int button = 1)
     {
-        XTestFakeButtonEvent (m_display, 1, down ? 1 : 0, 0);
+        XTestFakeButtonEvent (m_display, button, down ? 1 : 0, 0);
         XFlush (m_display);
         m_held = down;
         Handle ([down] { return Mouse().isDragging() == down; });
