@@ -8,10 +8,12 @@
 #include "core/PackShorts.h"
 #include "device/emulator/Vort3EmulatorDemoPresets.h"
 #include "device/emulator/Vort3EmulatorBlockEditing.h"
+#include "device/emulator/Vort3EmulatorCatalogue.h"
 #include "device/emulator/Vort3EmulatorPortBackend.h"
 #include "device/family/BlockIds.h"
 #include "device/manager/Era3DeviceManager.h"
 #include "editor/controls/Era3ControlManager.h"
+#include "editor/controls/Vort3ReadoutCtrl.h"
 #include "editor/grid/GridUnitContent.h"
 #include "editor/grid/Vort3BlockComponent.h"
 #include "model/settings/Era3GlobalConfiguration.h"
@@ -279,6 +281,33 @@ struct UserWalkRealPointer : ::testing::Test
                                                      : ::testing::AssertionFailure() << Why (blockId, paramId, target);
     }
 
+    /** Every showing number box of the page bound to a parameter of the block that the
+        device defines prints the device's text for it. */
+    ::testing::AssertionResult NumberBoxesShowTheDevice (int blockId)
+    {
+        const auto state = emulator->GetState();
+        const int type = GetEffectType ((juce::uint16) blockId);
+        int boxes = 0;
+        for (const auto& c : Editor().GetControls())
+        {
+            auto* readout = dynamic_cast<Vort3ReadoutCtrl*> (GetControlComponent (c.get()));
+            VORT3_EMULATOR_PARAM p;
+            VORT3_EMULATOR_EDITING::STORED held;
+            if (readout == nullptr || readout->GetReadout() == nullptr || ! readout->isShowing() || c->GetEffectId() != blockId
+                || ! GetVort3EmulatorParam (type, c->GetParamId(), p)
+                || ! GetVort3EmulatorChannelValue (state, blockId, 0, c->GetParamId(), held))
+                continue;
+            ++boxes;
+            const auto shown = readout->GetReadout()->GetText().trim();
+            if (shown.isEmpty() || shown != held.text.trim())
+                return ::testing::AssertionFailure() << readout->getName() << " shows '" << shown << "', the device '"
+                                                     << held.text << "'";
+        }
+        if (boxes < 10)
+            return ::testing::AssertionFailure() << "only " << boxes << " number boxes";
+        return ::testing::AssertionSuccess();
+    }
+
     /** Where strip, grid and editor lie in the content. */
     std::array<juce::Rectangle<int>, 3> Areas()
     {
@@ -363,6 +392,20 @@ TEST_F (UserWalkRealPointer, FirstSessionOnTheEmulator)
                && Tile (kAmpRow, kAmpColumn).GetBlockId() == kAmp;
     }));
     Keep ("00_connected");
+
+    // The Controllers and Setup pages: every number box prints the device's text, also
+    // for the values nothing has set (issue 58).
+    constexpr int kGlobalBlock = 1, kControllersBlock = 2;
+    for (const auto& [button, block, shot] : { std::tuple { (int) Vort3ControlUnitContent::kControllers, kControllersBlock, "00a_controllers" },
+                                               std::tuple { (int) Vort3ControlUnitContent::kSetup, kGlobalBlock, "00b_setup" } })
+    {
+        auto* open = Strip().GetButton (button);
+        ASSERT_NE (open, nullptr);
+        Click (*open);
+        EXPECT_TRUE (Until ([&, block = block] { return Editor().GetEditedBlock() == block && NumberBoxesShowTheDevice (block); }))
+            << "block " << block << " edited " << Editor().GetEditedBlock() << ": " << NumberBoxesShowTheDevice (block).message();
+        Keep (shot);
+    }
 
     // 1. Select the amp: the editor shows its page, each knob at the device's value.
     Click (Tile (kAmpRow, kAmpColumn));
