@@ -189,7 +189,9 @@ void VEXLSpinControl::Decrement()
 void VEXLSpinControl::FocusEditor()
 {
     m_editor->setWantsKeyboardFocus (true);
-    m_editor->grabKeyboardFocus();
+    // Only a field on screen can hold the focus.
+    if (m_editor->isShowing())
+        m_editor->grabKeyboardFocus();
 }
 
 void VEXLSpinControl::NotifyChange (int origin)
