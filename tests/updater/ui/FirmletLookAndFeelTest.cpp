@@ -216,3 +216,127 @@ TEST (FirmletLookAndFeel, AMissingSkinLeavesTheDefaults)
     juce::Graphics g (image);
     lnf.drawComboBox (g, 100, 26, false, 0, 0, 0, 0, box); // no chevron to draw
 }
+
+TEST (FirmletLookAndFeel, TickBoxesSquareAndRound)
+{
+    Look look;
+    struct CASE
+    {
+        int radioGroup;
+        bool ticked;
+        juce::uint32 centre;
+    };
+    // A square box shows its tick in the middle; a round one its dot.
+    const CASE cases[] = { { 0, true, 0xffe6e6e6 }, { 0, false, 0xff0c0c0c }, { 1, true, 0xffe6e6e6 }, { 1, false, 0xff0c0c0c } };
+    for (const auto& c : cases)
+    {
+        juce::ToggleButton b;
+        b.setRadioGroupId (c.radioGroup);
+        auto image = lfrender::Blank (14, 14);
+        {
+            juce::Graphics g (image);
+            look.lnf.drawTickBox (g, b, 0, 0, 14, 14, c.ticked, true, false, false);
+        }
+        EXPECT_TRUE (lfrender::Near (image.getPixelAt (7, 7), juce::Colour (c.centre), 8))
+            << "group " << c.radioGroup << (c.ticked ? " ticked" : "");
+        // Square boxes fill their corners' neighbourhood; round ones leave the corner empty.
+        EXPECT_EQ (image.getPixelAt (1, 1).getAlpha() == 255, c.radioGroup == 0) << c.radioGroup;
+    }
+}
+
+TEST (FirmletLookAndFeel, TextFieldsWithARadiusGetRoundedBackgrounds)
+{
+    Look look;
+    juce::TextEditor field;
+    field.setColour (juce::TextEditor::backgroundColourId, juce::Colour (0xff0c0c0c));
+    field.getProperties().set ("firmletFieldRadius", 6);
+    auto image = lfrender::Blank (60, 30);
+    {
+        juce::Graphics g (image);
+        look.lnf.fillTextEditorBackground (g, 60, 30, field);
+    }
+    EXPECT_EQ (image.getPixelAt (30, 15), juce::Colour (0xff0c0c0c));
+    EXPECT_EQ (image.getPixelAt (0, 0).getAlpha(), 0);
+}
+
+TEST (FirmletLookAndFeel, MenuItemsHighlightDimAndTick)
+{
+    Look look;
+    const juce::Rectangle<int> area (0, 0, 200, 22);
+    auto draw = [&look, area] (bool active, bool highlighted, bool ticked, const juce::String& text)
+    {
+        auto image = lfrender::Blank (200, 22);
+        juce::Graphics g (image);
+        look.lnf.drawPopupMenuItem (g, area, false, active, highlighted, ticked, false, text, {}, nullptr, nullptr);
+        return image;
+    };
+    const auto highlight = look.lnf.findColour (juce::PopupMenu::highlightedBackgroundColourId);
+    EXPECT_EQ (draw (true, true, false, "Send").getPixelAt (2, 2), highlight);
+    EXPECT_EQ (draw (false, true, false, "Send").getPixelAt (2, 2).getAlpha(), 0); // inactive: no highlight
+    EXPECT_GT (lfrender::CountPainted (draw (true, false, true, ""), { 10, 0, 16, 22 }), 0);
+    EXPECT_EQ (lfrender::CountPainted (draw (true, false, false, ""), area), 0);
+
+    auto separator = lfrender::Blank (200, 9);
+    {
+        juce::Graphics g (separator);
+        look.lnf.drawPopupMenuItem (g, { 0, 0, 200, 9 }, true, true, false, false, false, {}, {}, nullptr, nullptr);
+    }
+    EXPECT_EQ (separator.getPixelAt (100, 4), juce::Colour (0xff2d2d2d));
+    EXPECT_EQ (separator.getPixelAt (100, 3).getAlpha(), 0);
+}
+
+TEST (FirmletLookAndFeel, HorizontalSlidersDrawTrackValueAndThumb)
+{
+    Look look;
+    juce::Slider slider (juce::Slider::LinearHorizontal, juce::Slider::NoTextBox);
+    slider.setColour (juce::Slider::backgroundColourId, juce::Colour (0xff0000ff));
+    slider.setColour (juce::Slider::trackColourId, juce::Colour (0xff00ff00));
+    slider.setColour (juce::Slider::thumbColourId, juce::Colour (0xffff0000));
+    auto image = lfrender::Blank (200, 30);
+    {
+        juce::Graphics g (image);
+        look.lnf.drawLinearSlider (g, 0, 0, 200, 30, 100.0f, 0, 0, juce::Slider::LinearHorizontal, slider);
+    }
+    EXPECT_EQ (image.getPixelAt (50, 15), juce::Colour (0xff00ff00));
+    EXPECT_EQ (image.getPixelAt (150, 15), juce::Colour (0xff0000ff));
+    EXPECT_EQ (image.getPixelAt (100, 15), juce::Colour (0xffff0000));
+    EXPECT_EQ (look.lnf.getSliderThumbRadius (slider), 7);
+}
+
+TEST (FirmletLookAndFeel, TooltipsAndShadows)
+{
+    Look look;
+    auto image = lfrender::Blank (100, 22);
+    {
+        juce::Graphics g (image);
+        look.lnf.drawTooltip (g, "", 100, 22);
+    }
+    EXPECT_EQ (image.getPixelAt (50, 11), juce::Colours::black);
+    EXPECT_EQ (image.getPixelAt (50, 0), juce::Colour (0xff3a3a3a));
+
+    juce::TooltipWindow tip (nullptr);
+    EXPECT_EQ (look.lnf.createDropShadowerForComponent (tip), nullptr);
+    juce::Component menu;
+    EXPECT_NE (look.lnf.createDropShadowerForComponent (menu), nullptr);
+}
+
+TEST (FirmletLookAndFeel, PlacesOnlyTheCloseButtonFromTheRight)
+{
+    Look look;
+    juce::DocumentWindow window ("Firmlet", juce::Colours::black, juce::DocumentWindow::allButtons, false);
+    juce::TextButton minimise, close;
+    minimise.setBounds (1, 2, 3, 4);
+    look.lnf.positionDocumentWindowButtons (window, 0, 0, 850, 30, &minimise, nullptr, &close, false);
+    const auto area = look.lnf.GetCloseButtonArea();
+    EXPECT_EQ (close.getBounds(), juce::Rectangle<int> (850 + area.getX(), area.getY(), area.getWidth(), area.getHeight()));
+    EXPECT_EQ (minimise.getBounds(), juce::Rectangle<int> (1, 2, 3, 4));
+    look.lnf.positionDocumentWindowButtons (window, 0, 0, 850, 30, nullptr, nullptr, nullptr, false);
+
+    auto image = lfrender::Blank (300, 30);
+    {
+        juce::Graphics g (image);
+        look.lnf.drawDocumentWindowTitleBar (window, g, 300, 30, 0, 300, nullptr, false);
+    }
+    EXPECT_EQ (image.getPixelAt (2, 2), look.lnf.GetTitleBarColour());
+    EXPECT_GT (lfrender::CountNear (image, { 100, 0, 100, 30 }, juce::Colour (0xffd2d2d2), 30), 0);
+}

@@ -267,7 +267,12 @@ TEST (firmletSheet, OkCancelWithEmptyTextsShowsOkAndCancel)
     juce::Rectangle<int> bounds;
     juce::MessageManager::callAsync ([&] {
         auto* sheet = rig.FindSheet();
-        ASSERT_NE (sheet, nullptr);
+        if (sheet == nullptr)
+        {
+            ADD_FAILURE() << "no sheet on the host";
+            juce::ModalComponentManager::getInstance()->cancelAllModalComponents();
+            return;
+        }
         primary = TextOf (sheet->GetPrimaryButton());
         cancel = TextOf (sheet->GetCancelButton());
         bounds = sheet->getBounds();
@@ -283,6 +288,8 @@ TEST (firmletSheet, OkCancelWithEmptyTextsShowsOkAndCancel)
     juce::MessageManager::callAsync ([&] {
         if (auto* sheet = rig.FindSheet())
             sheet->GetPrimaryButton()->triggerClick();
+        else
+            juce::ModalComponentManager::getInstance()->cancelAllModalComponents();
     });
     EXPECT_TRUE (ShowSheetOkCancel (kInfo, "Rigwright III", "Erase the bank?"));
 }
