@@ -50,6 +50,21 @@ TEST (FirmletButton, SkinBoundsGiveTheFaceWithAShadowAround)
     EXPECT_TRUE (lfrender::Near (image.getPixelAt (0, 18), juce::Colours::black.withAlpha (0.37f), 3));
 }
 
+TEST (FirmletButton, BoundsTakeOneSeparatorBetweenNumbers)
+{
+    Built built;
+    const std::pair<const char*, juce::Rectangle<int>> cases[] = {
+        { "10;20 100\t30", { 7, 17, 106, 36 } },
+        { "  10,20,100,30", { 7, 17, 106, 36 } },
+        // Two separators in a row make an empty number, read as 0: "10", "", "20", "".
+        { "10, 20, 100, 30", { 7, -3, 26, 6 } },
+        { "10,20", { 7, 17, 6, 6 } },
+        { "2.5,2.5,10.4,10.6", { 0, 0, 16, 17 } },
+    };
+    for (const auto& [bounds, expected] : cases)
+        EXPECT_EQ (built.Button (juce::String ("bounds=\"") + bounds + "\"")->getBounds(), expected) << bounds;
+}
+
 TEST (FirmletButton, WithoutAFaceColourOnlyShadowBandsAndFrameShow)
 {
     Built built;
