@@ -60,8 +60,9 @@ void firmletSheet::ClearHost (juce::Component* host)
 
 bool firmletSheet::IsHostShowing()
 {
+    // The thread first: the host is the message thread's to read.
     auto* mm = juce::MessageManager::getInstanceWithoutCreating();
-    return Host().host != nullptr && mm != nullptr && mm->isThisTheMessageThread() && Host().host->isShowing();
+    return mm != nullptr && mm->isThisTheMessageThread() && Host().host != nullptr && Host().host->isShowing();
 }
 
 void firmletSheet::NotifyHost (juce::Component* component, bool shown)

@@ -46,7 +46,7 @@ TEST (VEXLSpinControlRealPointer, AClickOnTheGreyedPlusEnablesAndAddsOne)
     pointer.MoveTo (w.spin.GetPlusOverlay(), { 12, 13 });
     pointer.Press();
     pointer.Release();
-    ASSERT_TRUE (DispatchUntil ([&w] { return ! w.origins.empty(); }, 10000));
+    ASSERT_TRUE (DispatchUntil ([&w] { return ! w.origins.empty(); }));
     EXPECT_EQ (w.origins, (std::vector<int> { 0 }));
     EXPECT_TRUE (w.spin.GetPlusButton().isEnabled());
     EXPECT_FALSE (w.spin.GetPlusOverlay().isVisible());
@@ -56,15 +56,15 @@ TEST (VEXLSpinControlRealPointer, AClickOnTheGreyedPlusEnablesAndAddsOne)
     pointer.MoveTo (w.spin.GetPlusButton(), { 12, 13 });
     pointer.Press();
     pointer.Release();
-    ASSERT_TRUE (DispatchUntil ([&w] { return w.spin.GetText() == "14"; }, 10000));
+    ASSERT_TRUE (DispatchUntil ([&w] { return w.spin.GetText() == "14"; }));
 
     // Return in the field broadcasts origin 1.
     pointer.MoveTo (w.spin.GetEditor(), { 22, 13 });
     pointer.Press();
     pointer.Release();
-    ASSERT_TRUE (DispatchUntil ([&w] { return w.spin.GetEditor().hasKeyboardFocus (false); }, 10000));
+    ASSERT_TRUE (DispatchUntil ([&w] { return w.spin.GetEditor().hasKeyboardFocus (false); }));
     pointer.TapKey (XK_Return);
-    ASSERT_TRUE (DispatchUntil ([&w] { return w.origins.size() == 2; }, 10000));
+    ASSERT_TRUE (DispatchUntil ([&w] { return w.origins.size() == 2; }));
     EXPECT_EQ (w.origins.back(), 1);
     EXPECT_EQ (w.spin.GetText(), "14");
 }

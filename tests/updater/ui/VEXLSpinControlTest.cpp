@@ -160,9 +160,9 @@ TEST (VEXLSpinControl, ReturnOrEscapeBroadcastOriginOneAndChangeNothing)
     Broadcasts heard (spin.control);
     spin.control.SetControlEnabled (true);
     TypeInField (spin.control, juce::KeyPress (juce::KeyPress::returnKey));
-    EXPECT_TRUE (DispatchUntil ([&heard] { return heard.origins.size() == 1; }, 5000));
+    EXPECT_TRUE (DispatchUntil ([&heard] { return heard.origins.size() == 1; }));
     TypeInField (spin.control, juce::KeyPress (juce::KeyPress::escapeKey));
-    EXPECT_TRUE (DispatchUntil ([&heard] { return heard.origins.size() == 2; }, 5000));
+    EXPECT_TRUE (DispatchUntil ([&heard] { return heard.origins.size() == 2; }));
     EXPECT_EQ (heard.origins, (std::vector<int> { 1, 1 }));
     EXPECT_EQ (spin.control.GetText(), "12");
 }
@@ -219,7 +219,7 @@ TEST (VEXLSpinControl, AClickOnTheGreyedControlEnablesItAndDoesWhatItAimedAt)
         EXPECT_TRUE (spin.control.GetEditor().isEnabled()) << c.part;
         EXPECT_FALSE (overlay.isVisible());
         EXPECT_EQ (spin.control.GetText(), c.after) << c.part;
-        EXPECT_TRUE (DispatchUntil ([&heard] { return ! heard.origins.empty(); }, 5000));
+        EXPECT_TRUE (DispatchUntil ([&heard] { return ! heard.origins.empty(); }));
         EXPECT_EQ (heard.origins, (std::vector<int> { 0 })) << c.part;
         EXPECT_TRUE (spin.control.GetEditor().getWantsKeyboardFocus());
     }

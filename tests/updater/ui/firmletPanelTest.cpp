@@ -70,7 +70,7 @@ TEST (firmletTextPanel, KeysAndButtonsReportToTheListener)
     EXPECT_FALSE (panel.keyPressed (juce::KeyPress ('a', 0, 'a')));
     panel.GetCancelButton()->triggerClick();
     panel.GetPrimaryButton()->triggerClick();
-    DispatchUntil ([&listener] { return listener.calls.size() == 2; }, 5000);
+    DispatchUntil ([&listener] { return listener.calls.size() == 2; });
     panel.Finish (2);
     EXPECT_EQ (listener.calls.joinIntoString (","), "cancel,okay,cancel");
     panel.ClearListener();

@@ -3,11 +3,13 @@
 #include "widgets/RectTextButton.h"
 
 #include "support/DispatchUntil.h"
+#include "support/WaitFor.h"
 #include "support/FirmletSheetRig.h"
 #include "support/OffscreenRendering.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <optional>
 
 namespace
@@ -57,7 +59,7 @@ struct ModalCatch
     }
     std::optional<int> Wait()
     {
-        DispatchUntil ([this] { return result.has_value(); }, 5000);
+        DispatchUntil ([this] { return result.has_value(); });
         return result;
     }
     firmletSheet& sheet;
@@ -222,12 +224,14 @@ TEST (firmletSheet, OffTheMessageThreadMessagesArePostedToIt)
 {
     FirmletSheetHost rig;
     RecordingAlertFallback fallback;
-    bool answer = true;
-    juce::Thread::launch ([&answer] {
+    std::atomic<bool> answer { true }, finished { false };
+    juce::Thread::launch ([&answer, &finished] {
         ShowSheetMessage (kInfo, "Rigwright III", "From a worker.");
         answer = ShowSheetOkCancel (kInfo, "Rigwright III", "Proceed?");
+        finished = true;
     });
-    DispatchUntil ([&fallback] { return ! fallback.GetShown().empty(); }, 10000);
+    ASSERT_TRUE (WaitFor ([&finished] { return finished.load(); }, 30000));
+    DispatchUntil ([&fallback] { return ! fallback.GetShown().empty(); });
     Settle();
     ASSERT_EQ (fallback.GetShown().size(), 1u);
     EXPECT_EQ (fallback.GetShown()[0].kind, "async");
@@ -309,7 +313,7 @@ TEST (firmletSheet, AnAsyncMessageShowsOverTheHostUntilDismissed)
     EXPECT_EQ (sheet->GetBlocks()[0].text, "WARNING");
     EXPECT_EQ (TextOf (sheet->GetPrimaryButton()), "OK");
     sheet->keyPressed (juce::KeyPress (juce::KeyPress::returnKey));
-    EXPECT_TRUE (DispatchUntil ([&rig] { return rig.FindSheet() == nullptr; }, 5000));
+    EXPECT_TRUE (DispatchUntil ([&rig] { return rig.FindSheet() == nullptr; }));
 }
 
 TEST (firmletSheet, ATestAnswerClosesTheNextSheetAndHandsOverItsBlocks)
@@ -336,7 +340,7 @@ TEST (firmletSheet, ATestAnswerClosesTheNextSheetAndHandsOverItsBlocks)
     sheet->SetButtons ("OK", "Cancel");
     sheet->ShowAsync ([&result] (int r) { result = r; });
     EXPECT_FALSE (result.has_value()); // on a later turn, as a click
-    EXPECT_TRUE (DispatchUntil ([&result] { return result.has_value(); }, 5000));
+    EXPECT_TRUE (DispatchUntil ([&result] { return result.has_value(); }));
     EXPECT_EQ (result, 0);
     EXPECT_TRUE (fallback.GetShown().empty());
 }
