@@ -415,6 +415,14 @@ bool OnMessageThread()
     return mm != nullptr && mm->isThisTheMessageThread();
 }
 
+/** A sheet can show: the host is usable, or a test has answered the next sheet over a
+    registered host (on screen or not). */
+bool SheetUsable()
+{
+    return firmletSheet::IsHostShowing()
+        || (OnMessageThread() && firmletSheet::GetHost() != nullptr && ! TestAnswers().empty());
+}
+
 juce::String OrDefault (const juce::String& text, const char* fallback)
 {
     return text.isNotEmpty() ? text : juce::String (fallback);
@@ -439,7 +447,7 @@ void ShowSheetMessage (juce::MessageBoxIconType icon, const juce::String& title,
         ShowSheetMessageAsync (icon, title, message, buttonText, associated);
         return;
     }
-    if (! firmletSheet::IsHostShowing())
+    if (! SheetUsable())
     {
         firmletAlertFallback::Get().ShowMessage (icon, title, message, buttonText, associated);
         return;
@@ -461,7 +469,7 @@ void ShowSheetMessageAsync (juce::MessageBoxIconType icon, const juce::String& t
         });
         return;
     }
-    if (! firmletSheet::IsHostShowing())
+    if (! SheetUsable())
     {
         firmletAlertFallback::Get().ShowMessageAsync (icon, title, message, buttonText, associated);
         return;
@@ -479,7 +487,7 @@ bool ShowSheetOkCancel (juce::MessageBoxIconType icon, const juce::String& title
     // no, and the caller does nothing it was asking leave for.
     if (! OnMessageThread())
         return false;
-    if (! firmletSheet::IsHostShowing())
+    if (! SheetUsable())
         return firmletAlertFallback::Get().ShowOkCancel (icon, title, message, okText, cancelText, associated);
     firmletSheet sheet;
     sheet.AddMarkupText (title, message);

@@ -26,7 +26,8 @@ public:
     static SkinManager* GetHostSkin();
 
     /** Tests: the next sheet to show is closed at once with `result`, its laid-out blocks
-        handed to `onBlocks` first. Answers queue in order. */
+        handed to `onBlocks` first. Answers queue in order; while one waits, the alert
+        functions show their sheet over a registered host even when it is off screen. */
     static void AnswerNextSheet (int result, std::function<void (const std::vector<SHEET_BLOCK>&)> onBlocks = {});
     static void ClearSheetAnswers();
 

@@ -318,10 +318,7 @@ TEST (firmletSheet, AnAsyncMessageShowsOverTheHostUntilDismissed)
 
 TEST (firmletSheet, ATestAnswerClosesTheNextSheetAndHandsOverItsBlocks)
 {
-    FirmletSheetHost rig;
-    if (! rig.PutOnDesktop())
-        GTEST_SKIP() << "needs a display";
-    ASSERT_TRUE (DispatchUntil ([&rig] { return rig.host.isShowing(); }));
+    FirmletSheetHost rig; // off screen: an answer waiting makes it do
     RecordingAlertFallback fallback;
 
     juce::StringArray seen;
@@ -343,6 +340,11 @@ TEST (firmletSheet, ATestAnswerClosesTheNextSheetAndHandsOverItsBlocks)
     EXPECT_TRUE (DispatchUntil ([&result] { return result.has_value(); }));
     EXPECT_EQ (result, 0);
     EXPECT_TRUE (fallback.GetShown().empty());
+
+    // With no answer left, the host off screen means the fallback again.
+    ShowSheetMessage (kInfo, "Rigwright III", "Done.");
+    ASSERT_EQ (fallback.GetShown().size(), 1u);
+    EXPECT_EQ (fallback.GetShown()[0].kind, "message");
 }
 
 // For a person to look at: every block kind over the updater's window size.
