@@ -33,6 +33,7 @@ const LAYER kLayers[] = {
     { "device/emulator", false, false },
     { "skin", true, true },
     { "widgets", true, true },
+    { "updater", true, true },
     { "editor", true, true },
     { "librarian", true, true },
     { "t3b", true, true },
