@@ -44,6 +44,15 @@ const juce::String kHeading ("[[heading]]");
 const juce::String kAction ("[[action]]");
 
 bool IsKnownFileType (int32_t type) { return type >= 3 && type <= 19; }
+
+/** An empty text is no text: the output keeps what it held. */
+bool TakeText (const juce::String& text, juce::String& out)
+{
+    if (text.isEmpty())
+        return false;
+    out = text;
+    return true;
+}
 } // namespace
 
 void firmletDevice::CreatePanels (SkinManager&)
@@ -212,23 +221,9 @@ juce::String firmletDevice::MakeProgrammingText (const juce::String& deviceName)
            + juce::String::fromUTF8 (" is programming the new firmware\xe2\x80\xa6");
 }
 
-bool firmletDevice::GetTransferCompleteText (juce::String& out) const
-{
-    const auto text = MakeTransferCompleteText (m_fileType);
-    if (text.isEmpty())
-        return false;
-    out = text;
-    return true;
-}
+bool firmletDevice::GetTransferCompleteText (juce::String& out) const { return TakeText (MakeTransferCompleteText (m_fileType), out); }
 
-bool firmletDevice::GetTransferCancelledText (juce::String& out) const
-{
-    const auto text = MakeTransferCancelledText (m_fileType);
-    if (text.isEmpty())
-        return false;
-    out = text;
-    return true;
-}
+bool firmletDevice::GetTransferCancelledText (juce::String& out) const { return TakeText (MakeTransferCancelledText (m_fileType), out); }
 
 void firmletDevice::GetFollowUpText (juce::String& out) const
 {
