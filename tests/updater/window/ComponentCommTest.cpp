@@ -254,3 +254,17 @@ TEST_F (ComponentCommOnEmulator, TheDeviceDescriptionStoresTheOffsetTheDeviceRep
     EXPECT_EQ (state.system.transferMode, 1.0f);
     EXPECT_EQ (state.system.transferModeSets, 1);
 }
+
+TEST (ComponentComm, DestructionTakesBackWhatAStoppedTransportStillQueues)
+{
+    EmulatorRig rig; // ports open, transport not started: nothing goes out
+    auto comm = std::make_unique<ComponentComm> (&rig.transport);
+    comm->QueryFirmwareVersion (0x10);
+    auto* kept = comm->SendMessage (ComponentCommOnEmulator::Request (FUNC_DEVICE_CAPS), ComponentComm::OWNER_KEEPS);
+    EXPECT_EQ (kept->GetStatus(), TRANSACTION_PENDING);
+    comm.reset();
+    EXPECT_EQ (kept->GetStatus(), TRANSACTION_CANCELLED);
+    EXPECT_EQ (rig.transport.GetNumPendingTransactions(), 0);
+    EXPECT_EQ (rig.emulator.GetNumReceived(), 0);
+    delete kept;
+}
