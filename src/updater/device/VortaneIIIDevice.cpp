@@ -16,10 +16,12 @@ constexpr uint8_t kVortaneIII = 0x10;
 constexpr int kGlobalBlock = 1, kNumberOffsetParam = 72, kTransferModeParam = 114;
 constexpr int kMaxCabBank = 1024, kMaxPlenixBank = 64, kPresetsPerBank = 128;
 
-const uint8_t kWatched[] = { FUNC_PRESET_HEADER,   FUNC_CAB_HEADER,    FUNC_HIGHRES_CAB_HEADER, FUNC_FIRMWARE_HEADER,
-                             FUNC_TRANSFER_COUNT,  0x6D,               0x04,                    FUNC_BUNDLE_MARKER,
-                             FUNC_SPHEROVA_CAB,    FUNC_NAM_HEADER };
+// Headers of the update images only the updater sends.
 constexpr uint8_t kDataImage = 0x6D, kFootControllerFirmware = 0x04;
+// Counted in every file to classify, in this order.
+const uint8_t kWatched[] = { FUNC_PRESET_HEADER,  FUNC_CAB_HEADER, FUNC_HIGHRES_CAB_HEADER, FUNC_FIRMWARE_HEADER,
+                             FUNC_TRANSFER_COUNT, kDataImage,      kFootControllerFirmware, FUNC_BUNDLE_MARKER,
+                             FUNC_SPHEROVA_CAB,   FUNC_NAM_HEADER };
 
 juce::String BankName (int i)
 {
