@@ -2,6 +2,7 @@
 
 #include "device/link/DeviceMessages.h"
 #include "device/link/DeviceProtocol.h"
+#include "device/link/ParamMessageCodec.h"
 #include "support/EmulatorRig.h"
 #include "updater/device/VortaneIIIDevice.h"
 
@@ -244,7 +245,15 @@ TEST_F (ComponentCommOnEmulator, TheDeviceDescriptionStoresTheOffsetTheDeviceRep
     EXPECT_EQ (comm->events, (std::vector<std::string> { "other" }));
     EXPECT_EQ (device.GetPresetNumberOffset(), 1);
 
-    // A reply to something else leaves it as it is.
+    // Replies to something else leave it as it is: another parameter read the same way,
+    // and a set.
+    ParamMessageCodec codec;
+    codec.SetModel (0x10);
+    juce::MidiMessage presetsPerBank;
+    ASSERT_TRUE (codec.BuildGetParamValueEx (presetsPerBank, 1, 67));
+    comm->SendMessage (presetsPerBank, 0);
+    ASSERT_TRUE (ProcessUntilEmpty());
+    EXPECT_EQ (device.GetPresetNumberOffset(), 1);
     juce::MidiMessage on;
     ASSERT_TRUE (device.BuildTransferModeMessage (true, on));
     comm->SendMessage (on, 0);
