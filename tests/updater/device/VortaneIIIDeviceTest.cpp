@@ -236,14 +236,30 @@ TEST (VortaneIIIDevice, RenumberingRefusesAPresetHeaderCutShort)
     EXPECT_EQ (out.getSize(), 0u);
 }
 
-TEST (VortaneIIIDevice, NamBankTakesTheConnectedModelSlotsAndValidChecksums)
+namespace
 {
-    const auto file = SharedDataFile ("nam/A2.nam");
-    RW_SKIP_WITHOUT_SHARED_FILE (file);
-    juce::MemoryBlock image;
-    int status = 0;
-    ASSERT_TRUE (ConvertNamFileToSysEx (file, 0, 0, 0x11, image, &status));
-    ASSERT_TRUE (ConvertNamFileToSysEx (file, 0, 1, 0x11, image, &status));
+/** NAM banks made from the shared NAM A2 model file. */
+struct VortaneIIINamBank : ::testing::Test
+{
+    void SetUp() override { RW_SKIP_WITHOUT_SHARED_FILE (file); }
+
+    /** The model's dump in slots 0 to count - 1, for the model byte. */
+    juce::MemoryBlock Bank (uint8_t model, int count) const
+    {
+        juce::MemoryBlock image;
+        int status = 0;
+        for (int slot = 0; slot < count; ++slot)
+            EXPECT_TRUE (ConvertNamFileToSysEx (file, 0, (uint16_t) slot, model, image, &status));
+        return image;
+    }
+
+    const juce::File file = SharedDataFile ("nam/A2.nam");
+};
+} // namespace
+
+TEST_F (VortaneIIINamBank, TakesTheConnectedModelSlotsAndValidChecksums)
+{
+    const auto image = Bank (0x11, 2);
 
     VortaneIIIDevice device;
     Connect (device, kMarkI);
@@ -274,14 +290,10 @@ TEST (VortaneIIIDevice, NamBankTakesTheConnectedModelSlotsAndValidChecksums)
     }
 }
 
-TEST (VortaneIIIDevice, NamBankIsRefusedWithoutSlotsOrWhenCutShort)
+TEST_F (VortaneIIINamBank, IsRefusedWithoutSlotsOrWhenCutShort)
 {
     // issue 78: no slots divided by zero, and a walk without an end byte read past the image.
-    const auto file = SharedDataFile ("nam/A2.nam");
-    RW_SKIP_WITHOUT_SHARED_FILE (file);
-    juce::MemoryBlock image;
-    int status = 0;
-    ASSERT_TRUE (ConvertNamFileToSysEx (file, 0, 0, 0x10, image, &status));
+    const auto image = Bank (0x10, 1);
 
     VortaneIIIDevice device;
     juce::MemoryBlock out;
