@@ -174,6 +174,12 @@ TEST (VortaneIIIBackupPlan, AnEmptySelectionOrANamBankWithoutSlotsGivesNoRequest
     EXPECT_EQ (Next (plan, Device (0)).t, nullptr);
     plan.Build ({}, Device(), "stamp");
     EXPECT_EQ (Next (plan, Device()).t, nullptr);
+
+    // Slots gone under a running bank (the limits read again as none) end it at once.
+    plan.Build (nam, Device (128), "stamp");
+    EXPECT_FALSE (Next (plan, Device (128)).complete);
+    EXPECT_TRUE (Next (plan, Device (0)).complete);
+    EXPECT_EQ (Next (plan, Device (0)).t, nullptr);
 }
 
 TEST (VortaneIIIBackupPlan, CabBanksWalkTheirSlotsAndEndOnTheLast)
