@@ -42,6 +42,20 @@ const LAYER kLayers[] = {
     { "", true, true }, // main.cpp
 };
 
+// Folders held to a stricter rule than their layer: pure logic inside a GUI layer. They
+// include no GUI module and nothing of a GUI layer outside themselves.
+const LAYER kPureFolders[] = {
+    { "updater/device", false, false },
+};
+
+const LAYER* PureFolderOf (const juce::String& path)
+{
+    for (const auto& folder : kPureFolders)
+        if (path.startsWith (juce::String (folder.folder) + "/"))
+            return &folder;
+    return nullptr;
+}
+
 int LayerOf (const juce::String& path)
 {
     int best = -1;
@@ -71,6 +85,8 @@ std::vector<std::string> FindLayeringFaults (const std::map<juce::String, juce::
             faults.push_back ((path + ": folder missing from the layer table").toStdString());
             continue;
         }
+        const LAYER* pure = PureFolderOf (path);
+        const LAYER& rules = pure != nullptr ? *pure : kLayers[own];
         const auto lines = juce::StringArray::fromLines (text);
         for (int n = 0; n < lines.size(); ++n)
         {
@@ -86,11 +102,13 @@ std::vector<std::string> FindLayeringFaults (const std::map<juce::String, juce::
                 if (target > own)
                     faults.push_back ((where + "includes " + quoted + " from " + kLayers[target].folder
                                        + ", above " + (own >= 0 ? kLayers[own].folder : "?")).toStdString());
+                else if (pure != nullptr && target >= 0 && kLayers[target].allowsGui && PureFolderOf (quoted) != pure)
+                    faults.push_back ((where + "includes " + quoted + " of a GUI layer into " + pure->folder).toStdString());
             }
             else if (line.containsChar ('<'))
             {
                 const bool gui = angled == "juce_gui_basics" || angled == "juce_gui_extra";
-                if ((gui && ! kLayers[own].allowsGui) || (angled == "juce_graphics" && ! kLayers[own].allowsGraphics))
+                if ((gui && ! rules.allowsGui) || (angled == "juce_graphics" && ! rules.allowsGraphics))
                     faults.push_back ((where + "includes the GUI module " + angled).toStdString());
             }
         }
@@ -134,4 +152,20 @@ TEST (SourceLayering, AnUpwardIncludeOrAGuiModuleBelowTheSkinIsNamedWithItsLine)
                            "model/Layout.h:2: includes the GUI module juce_gui_basics",
                            "tools/Stray.cpp: folder missing from the layer table",
                        }));
+}
+
+TEST (SourceLayering, APureFolderInAGuiLayerTakesNoGuiModuleNorAGuiHeader)
+{
+    const std::map<juce::String, juce::String> tree = {
+        { "core/Clock.h", "#pragma once\n" },
+        { "skin/Look.h", "#pragma once\n" },
+        { "updater/ui/Sheet.h", "#include <juce_gui_basics/juce_gui_basics.h>\n#include \"updater/device/Kinds.h\"\n" },
+        { "updater/device/Kinds.h", "#include \"core/Clock.h\"\n#include \"updater/device/Plan.h\"\n#include \"skin/Look.h\"\n" },
+        { "updater/device/Plan.h", "#include <juce_graphics/juce_graphics.h>\n#include \"updater/ui/Sheet.h\"\n" },
+    };
+    EXPECT_EQ (FindLayeringFaults (tree), (std::vector<std::string> {
+                                              "updater/device/Kinds.h:3: includes skin/Look.h of a GUI layer into updater/device",
+                                              "updater/device/Plan.h:1: includes the GUI module juce_graphics",
+                                              "updater/device/Plan.h:2: includes updater/ui/Sheet.h of a GUI layer into updater/device",
+                                          }));
 }

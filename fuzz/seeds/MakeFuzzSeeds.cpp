@@ -383,6 +383,34 @@ void AddContentSeeds (SeedWriter& seeds)
         seeds.Add ("wav_file", Block (out->getData(), out->getDataSize()));
     }
 }
+void AddUpdaterSeeds (SeedWriter& seeds)
+{
+    // A preset bank of two, a NAM model and a cab, each on a second-revision device at 33.
+    juce::MemoryBlock presets;
+    const uint16_t words[] = { 1, 2, 3, 4 };
+    for (int number = 0; number < 2; ++number)
+    {
+        juce::MidiMessage header, chunk, end;
+        BuildPresetDumpHeader (header, 0x10, 0, number, 4);
+        BuildPresetDumpData (chunk, 0x10, words, 4);
+        BuildPresetDumpEnd (end, 0x10, ComputeXorChecksum16 (words, 4));
+        for (const auto* m : { &header, &chunk, &end })
+            presets.append (m->getRawData(), (size_t) m->getRawDataSize());
+    }
+    seeds.Add ("updater_files", { 7, 4 }, presets);
+
+    auto record = std::make_unique<NAM_MODEL_RECORD>();
+    SetDefaultNamRecord (*record);
+    juce::MemoryBlock nam;
+    AppendNamDump (*record, 0, 0, 0x11, nam);
+    seeds.Add ("updater_files", { 7, 130 }, nam);
+
+    std::vector<double> samples (2040, 0.25);
+    juce::MemoryBlock cab, cabDump;
+    if (SamplesToCabData (samples.data(), (int) samples.size(), 0x80, "My IR", 2048, cab)
+        && EncodeCabDumpWithSlotValue (cab, 0x10, 3, cabDump))
+        seeds.Add ("updater_files", { 3, 0 }, cabDump);
+}
 } // namespace
 
 int main (int argc, char** argv)
@@ -401,6 +429,7 @@ int main (int argc, char** argv)
     AddModelSeeds (seeds, *skin);
     AddSkinSeeds (seeds, *skin);
     AddContentSeeds (seeds);
+    AddUpdaterSeeds (seeds);
     for (const auto& target : GetFuzzTargets())
     {
         if (! folder.getChildFile (target.name).isDirectory())

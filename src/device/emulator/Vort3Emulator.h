@@ -81,6 +81,15 @@ struct VORT3_EMULATOR_STATE
 
     /** The block values of each stored preset (actions 38 and 39). */
     VORT3_EMULATOR_PRESET_VALUES presetValues;
+
+    /** The system memory the counted dump (0x43) reads out, and the transfer mode the
+        updater switches (block 1, parameter 114) with how often it was set. */
+    struct SYSTEM
+    {
+        std::vector<uint16_t> words;
+        float transferMode = 0.0f;
+        int transferModeSets = 0;
+    } system;
 };
 
 /** Faults the emulator can be told to produce, for one request or many. */

@@ -15,6 +15,7 @@
 #include "device/emulator/Vort3EmulatorPresetAnswers.h"
 #include "device/emulator/Vort3EmulatorPresetValues.h"
 #include "device/emulator/Vort3EmulatorStripAnswers.h"
+#include "device/emulator/Vort3EmulatorSystemAnswers.h"
 
 #include "device/link/DeviceProtocol.h"
 #include "device/link/ParamMessageCodec.h"
@@ -171,4 +172,6 @@ void InstallVort3EmulatorAnswers (Vort3Emulator& emulator)
     InstallVort3EmulatorPresetValues (emulator);
     // Slot labels as whole texts, block 201 as data and its paste: wraps the slot reads.
     InstallVort3EmulatorPerformAnswers (emulator);
+    // The updater's system dump and transfer mode: wraps the parameter sets.
+    InstallVort3EmulatorSystemAnswers (emulator);
 }

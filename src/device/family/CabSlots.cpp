@@ -76,7 +76,9 @@ bool IsRevision2Hardware (const DEVICE_INFO& info, const DEVICE_CAPS& caps)
 bool IsFirmwareAbove21 (const DEVICE_INFO& info) { return IsModelFirmwareAbove (info, kLiveModel, 21); }
 bool IsFirmwareAbove32 (const DEVICE_INFO& info) { return IsModelFirmwareAbove (info, kLiveModel, 32); }
 
-int GetPlenixCabSlots (const DEVICE_INFO& info, const DEVICE_CAPS& caps)
+int GetPlenixCabSlots (const DEVICE_INFO& info, const DEVICE_CAPS& caps) { return GetNamModelSlotCount (info, caps); }
+
+int GetNamModelSlotCount (const DEVICE_INFO& info, const DEVICE_CAPS& caps)
 {
     if (! IsFirmwareAbove32 (info))
         return 0;

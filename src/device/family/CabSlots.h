@@ -24,6 +24,8 @@ bool IsRevision2Hardware (const DEVICE_INFO& info, const DEVICE_CAPS& caps);
 bool IsFirmwareAbove21 (const DEVICE_INFO& info);
 bool IsFirmwareAbove32 (const DEVICE_INFO& info);
 int GetPlenixCabSlots (const DEVICE_INFO& info, const DEVICE_CAPS& caps);
+/** NAM model slots: 256 on the 1024-preset hardware, 128 on the other, 0 before firmware 33. */
+int GetNamModelSlotCount (const DEVICE_INFO& info, const DEVICE_CAPS& caps);
 
 /** Clears the record, then fills it from an 80-byte reply or widens a 56-byte one;
     any other length (or no data) leaves it cleared. */

@@ -73,6 +73,12 @@ TEST (CabSlots, CabBankCountsAndFlagsFollowTheFirmwareAndHardwareRevision)
     EXPECT_EQ (GetPlenixCabSlots (Info (0x10, 33), Caps (1024)), 256);
     EXPECT_EQ (GetPlenixCabSlots (Info (0x11, 40), Caps (1024)), 0);
 
+    // The updater's count of NAM model slots; a beta build of 33 counts as 33.
+    EXPECT_EQ (GetNamModelSlotCount (Info (0x10, 32), Caps (1024)), 0);
+    EXPECT_EQ (GetNamModelSlotCount (Info (0x10, 33 | 0x40), Caps (512)), 128);
+    EXPECT_EQ (GetNamModelSlotCount (Info (0x10, 33), Caps (1024)), 256);
+    EXPECT_EQ (GetNamModelSlotCount (Info (0x11, 40), Caps (1024)), 0);
+
     EXPECT_TRUE (IsRevision2Hardware (Info (0x10, 1), Caps (1024)));
     EXPECT_FALSE (IsRevision2Hardware (Info (0x10, 1), Caps (512)));
     EXPECT_FALSE (IsRevision2Hardware (Info (0x12, 1), Caps (1024)));
