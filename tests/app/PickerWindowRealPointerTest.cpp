@@ -1,3 +1,4 @@
+#include "app/Era3CommandTarget.h"
 #include "app/MainAppWindow.h"
 #include "app/RigwrightApplication.h"
 #include "app/Vort3SingletonContainer.h"
@@ -49,7 +50,15 @@ struct PickerWindowRealPointer : ::testing::Test
         Vort3SingletonContainer::Options o;
         o.settingsFolders = GlobalConfiguration::Folders::UnderHome (home.Get());
         o.deviceManagerLocksDevice = false;
-        o.makePortBackend = [] { return std::make_unique<Vort3EmulatorPortBackend>(); };
+        o.makePortBackend = [] {
+            auto backend = std::make_unique<Vort3EmulatorPortBackend>();
+            // A firmware the editor connects to and stays with.
+            backend->GetEmulator().WithState ([] (VORT3_EMULATOR_STATE& state) {
+                state.firmwareMajor = 33;
+                state.firmwareMinor = 4;
+            });
+            return backend;
+        };
         services = std::make_unique<Vort3SingletonContainer> (std::move (o));
         archive = OpenBuiltInSkinArchive();
         started = archive != nullptr && RigwrightApplication::InitialiseServices (*services, *archive, nullptr, false);
@@ -104,15 +113,22 @@ struct PickerWindowRealPointer : ::testing::Test
 
     void Open()
     {
+        // Connected and idle first: losing the device closes the picker.
+        ASSERT_TRUE (DispatchUntil ([&] {
+            return window->GetContent()->IsDeviceConnected() && window->GetTick().IsCommunicating()
+                   && services->m_commandTarget->IsDeviceIdle();
+        }));
         picker->ShowPicker (&caller, Cabs(), { { "User 1", 1024 }, { "User 2", 1024 } }, 2048 + 3, false, {});
         const auto shown = juce::Time::getMillisecondCounter();
-        ASSERT_TRUE (DispatchUntil ([&] { return picker->isShowing() && picker->GetList()->GetCellCount() == 2048; }));
+        ASSERT_TRUE (DispatchUntil ([&] { return picker->isShowing() && picker->GetList()->GetNonEmptyCount() == 2048; }));
         // The opening click's guard runs on the real clock here.
         ASSERT_TRUE (DispatchUntil ([&] { return juce::Time::getMillisecondCounter() - shown > 300; }));
     }
 
     juce::Component& Cell (int index)
     {
+        // Cells in view are made as the list lays out on screen.
+        DispatchUntil ([&] { return picker->GetList()->GetCell (index) != nullptr; });
         auto* cell = picker->GetList()->GetCell (index);
         EXPECT_NE (cell, nullptr) << "cell " << index;
         return cell != nullptr ? static_cast<juce::Component&> (*cell) : *picker;
