@@ -3,13 +3,14 @@
 #include "skin/Vort3SkinManager.h"
 #include "widgets/VexlScrollableListCtrl.h"
 
-#include <benchmark/benchmark.h>
+#include "BenchTiming.h"
 
-#include <algorithm>
-#include <chrono>
+#include <benchmark/benchmark.h>
 
 // The shared picker shown with two banks of 1024 badged cabs, then the search "a", to the
 // rebuilt view; on the built-in skin, without a window.
+using namespace benchtiming;
+
 namespace
 {
 constexpr int kBankSize = 1024;
@@ -31,17 +32,6 @@ std::vector<SLC_ITEM> Cabs()
             items.push_back (item);
         }
     return items;
-}
-
-double Median (std::vector<double> v)
-{
-    std::sort (v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-double Seconds (std::chrono::steady_clock::time_point since)
-{
-    return std::chrono::duration<double> (std::chrono::steady_clock::now() - since).count();
 }
 } // namespace
 

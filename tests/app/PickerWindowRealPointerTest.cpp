@@ -2,6 +2,7 @@
 #include "app/MainAppWindow.h"
 #include "app/RigwrightApplication.h"
 #include "app/Vort3SingletonContainer.h"
+#include "app/panels/EffectEditorInSlot.h"
 #include "app/panels/PickerInSlot.h"
 #include "device/emulator/Vort3EmulatorPortBackend.h"
 #include "model/settings/Era3GlobalConfiguration.h"
@@ -93,6 +94,10 @@ struct PickerWindowRealPointer : ::testing::Test
         ASSERT_NE (slot, nullptr);
         picker = &slot->GetWindow();
         caller.picker = picker;
+        // The block editor borrows the same window for its drop-downs and cab prompt.
+        auto* editor = dynamic_cast<EffectEditorInSlot*> (window->GetContent()->GetPanels().blockEditor.get());
+        ASSERT_NE (editor, nullptr);
+        EXPECT_EQ (editor->GetEditor().GetPicker(), picker);
     }
 
     /** Two banks of 1024 cabs, as the cab prompt gives them. */

@@ -1,18 +1,12 @@
 #include "librarian/PickerView.h"
+#include "librarian/PickerFixtures.h"
 
 #include <gtest/gtest.h>
 
+using pickerfix::Item;
+
 namespace
 {
-SLC_ITEM Item (int id, const juce::String& number, const juce::String& name)
-{
-    SLC_ITEM item;
-    item.id = id;
-    item.number = number;
-    item.name = name;
-    return item;
-}
-
 std::vector<SLC_ITEM> Numbered (int count)
 {
     std::vector<SLC_ITEM> items;

@@ -1,5 +1,6 @@
 #include "librarian/BrowserTestRig.h"
 #include "librarian/PickerWindow.h"
+#include "librarian/PickerFixtures.h"
 #include "skin/ColoredMenuItem.h"
 #include "skin/Vort3ImageDepot.h"
 #include "widgets/SLCStatusLine.h"
@@ -15,6 +16,8 @@
 #include <gtest/gtest.h>
 
 using slcrig::Settle;
+
+using pickerfix::Item;
 
 namespace
 {
@@ -39,15 +42,6 @@ struct Caller final : juce::ChangeListener
     PickerWindow*& picker;
     std::vector<Decision> decisions;
 };
-
-SLC_ITEM Item (int id, const juce::String& number, const juce::String& name)
-{
-    SLC_ITEM item;
-    item.id = id;
-    item.number = number;
-    item.name = name;
-    return item;
-}
 
 std::vector<SLC_ITEM> Items (int count, int firstId = 100)
 {
@@ -168,6 +162,17 @@ TEST_F (PickerWindowTest, WithSaveAndCancelAClickOnlySelects)
     ASSERT_EQ (caller.decisions.size(), 2u);
     EXPECT_EQ (Last()->code, PICKER_CHOSEN);
     EXPECT_EQ (Last()->ids, juce::Array<int32_t> { 105 });
+    Select (6);
+    EXPECT_TRUE (List().keyPressed (juce::KeyPress (juce::KeyPress::returnKey))); // Enter: as a double click
+    Settle();
+    ASSERT_EQ (caller.decisions.size(), 3u);
+    EXPECT_EQ (Last()->ids, juce::Array<int32_t> { 106 });
+    window->ShowSaveCancelButtons (false);
+    Select (7);
+    List().keyPressed (juce::KeyPress (juce::KeyPress::returnKey)); // Enter: as a click
+    Settle();
+    ASSERT_EQ (caller.decisions.size(), 4u);
+    EXPECT_EQ (Last()->ids, juce::Array<int32_t> { 107 });
 }
 
 TEST_F (PickerWindowTest, AMaximumSelectionSelectsABlockAndADoubleClickChoosesIt)
