@@ -49,8 +49,8 @@ juce::String MultiSelectTooltip()
 {
     return juce::String ("MULTI-SELECT MODE") + "\n" + "Toggle to enable multiple selections for the purpose of assigning colors."
            + "\n\n" + juce::String::fromUTF8 ("\xe2\x80\xa2") + " Click to select, shift-click to select a range."
-           + "\n\n" + juce::String::fromUTF8 ("\xe2\x80\xa2") + " Hold Ctrl to select non-adjacent entries."
-           + "\n\n" + juce::String::fromUTF8 ("\xe2\x80\xa2") + " Right-click (or Ctrl-click) any selected item to assign a color to all.";
+           + "\n\n" + juce::String::fromUTF8 ("\xe2\x80\xa2") + " Ctrl-click to select non-adjacent entries."
+           + "\n\n" + juce::String::fromUTF8 ("\xe2\x80\xa2") + " Right-click any selected item to assign a color to all.";
 }
 } // namespace
 
@@ -766,6 +766,9 @@ void PickerWindow::SetPinned (bool pinned)
     m_pinned = pinned;
     if (m_btnPushpin != nullptr)
         m_btnPushpin->setToggleState (pinned, juce::dontSendNotification);
+    // Pinned open, items may be dragged out onto the window beneath.
+    if (m_list != nullptr)
+        m_list->SetDragAndDrop (pinned, "Picker Cell", false);
 }
 
 void PickerWindow::SetSearchHint (const juce::String& text)

@@ -98,6 +98,7 @@ public:
     VEXLDrawableButton* GetRefreshButton() const { return m_btnRefresh.get(); }
     VEXLDrawableButton* GetPinButton() const { return m_btnPushpin.get(); }
     VEXLDrawableButton* GetColourFilterButton() const { return m_btnColorFilter.get(); }
+    VEXLDrawableButton* GetMultiSelectButton() const { return m_btnMultiSelection.get(); }
     VortaneReadout* GetSearchField() const { return m_editSearch.get(); }
     juce::ComboBox* GetBankDropDown() const { return m_dropdownBank.get(); }
     juce::ComboBox* GetSortDropDown() const { return m_dropdownSort.get(); }

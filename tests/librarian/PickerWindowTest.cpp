@@ -416,7 +416,16 @@ TEST_F (PickerWindowTest, AssignColorTagsTheSelectionAndIgnoresIdsPastTheTenth)
     Show (Items (6));
     window->SetColorAssignMode (true, 11);
     EXPECT_TRUE (window->GetColourFilterButton()->isVisible());
-    window->SetMultiSelectEnabled (true);
+    auto* multi = window->GetMultiSelectButton();
+    ASSERT_NE (multi, nullptr);
+    const auto tip = multi->getTooltip();
+    EXPECT_TRUE (tip.startsWith ("MULTI-SELECT MODE\nToggle to enable multiple selections"));
+    EXPECT_TRUE (tip.contains ("Ctrl-click to select non-adjacent entries."));
+    EXPECT_FALSE (tip.contains ("Command") || tip.contains ("Mac") || tip.contains ("Win"));
+    Press (multi); // multi-select pins the picker
+    EXPECT_TRUE (List().IsMultiSelect());
+    EXPECT_TRUE (window->IsPinned());
+    EXPECT_TRUE (List().IsDragAndDropEnabled());
     ScriptedPopupMenus menus;
     Select (1);
     List().SetCellSelected (2, true, false, false);
