@@ -2,6 +2,9 @@
 
 #include <juce_graphics/juce_graphics.h>
 
+/** Height of the picker box's title bar (the title label's when the skin gives none). */
+constexpr int kPickerTitleBarHeight = 57;
+
 /** A shape painted behind a picker button (or the quick-jump group), placed in the
     picker's own coordinates. */
 struct PICKER_SLOT_SHAPE

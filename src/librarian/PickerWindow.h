@@ -2,9 +2,8 @@
 
 #include "device/manager/ParamBatchServices.h"
 #include "editor/EditorPicker.h"
-#include "librarian/PickerSkin.h"
+#include "librarian/PickerWidgets.h"
 #include "skin/VEXLResizableComponent.h"
-#include "widgets/VEXLControlField.h"
 
 #include <memory>
 #include <mutex>
@@ -12,12 +11,6 @@
 class GlobalConfiguration;
 class ImageDepot;
 class SkinManager;
-class SLCStatusLine;
-class VEXLDrawableButton;
-class VEXLLabelComponent;
-class VEXLPaintedButton;
-class VexlScrollableListCtrl;
-class VortaneReadout;
 
 /** PICKER_RESULT (named with the batch setter's services): the user closed the picker. */
 constexpr int PICKER_CLOSED = PICKER_CANCELLED;
@@ -86,25 +79,25 @@ public:
     bool m_closeOnOutsideClick = true;
 
     // For tests and the showcase.
-    VexlScrollableListCtrl* GetList() const { return m_list.get(); }
-    SLCStatusLine* GetStatusLine() const { return m_statusLine.get(); }
-    VEXLPaintedButton* GetSaveButton() const { return m_btnSave.get(); }
-    VEXLPaintedButton* GetCancelButton() const { return m_btnCancel.get(); }
-    VEXLPaintedButton* GetManageButton() const { return m_btnManage.get(); }
-    VEXLPaintedButton* GetSortAlphaButton() const { return m_btnSortAlpha.get(); }
-    VEXLPaintedButton* GetPedlBankButton() const { return m_btnPedlBank.get(); }
+    VexlScrollableListCtrl* GetList() const { return m_ui.list.get(); }
+    SLCStatusLine* GetStatusLine() const { return m_ui.statusLine.get(); }
+    VEXLPaintedButton* GetSaveButton() const { return m_ui.btnSave.get(); }
+    VEXLPaintedButton* GetCancelButton() const { return m_ui.btnCancel.get(); }
+    VEXLPaintedButton* GetManageButton() const { return m_ui.btnManage.get(); }
+    VEXLPaintedButton* GetSortAlphaButton() const { return m_ui.btnSortAlpha.get(); }
+    VEXLPaintedButton* GetPedlBankButton() const { return m_ui.btnPedlBank.get(); }
     VEXLPaintedButton* GetJumpButton (int index) const;
-    VEXLDrawableButton* GetCloseButton() const { return m_btnClose.get(); }
-    VEXLDrawableButton* GetRefreshButton() const { return m_btnRefresh.get(); }
-    VEXLDrawableButton* GetPinButton() const { return m_btnPushpin.get(); }
-    VEXLDrawableButton* GetColourFilterButton() const { return m_btnColorFilter.get(); }
-    VEXLDrawableButton* GetMultiSelectButton() const { return m_btnMultiSelection.get(); }
-    VortaneReadout* GetSearchField() const { return m_editSearch.get(); }
-    juce::ComboBox* GetBankDropDown() const { return m_dropdownBank.get(); }
-    juce::ComboBox* GetSortDropDown() const { return m_dropdownSort.get(); }
-    juce::ComboBox* GetFilterDropDown() const { return m_dropdownFilter.get(); }
-    VEXLLabelComponent* GetTitleLabel() const { return m_labelTitle.get(); }
-    const PICKER_SKIN& GetSkin() const { return m_skin; }
+    VEXLDrawableButton* GetCloseButton() const { return m_ui.btnClose.get(); }
+    VEXLDrawableButton* GetRefreshButton() const { return m_ui.btnRefresh.get(); }
+    VEXLDrawableButton* GetPinButton() const { return m_ui.btnPushpin.get(); }
+    VEXLDrawableButton* GetColourFilterButton() const { return m_ui.btnColorFilter.get(); }
+    VEXLDrawableButton* GetMultiSelectButton() const { return m_ui.btnMultiSelection.get(); }
+    VortaneReadout* GetSearchField() const { return m_ui.editSearch.get(); }
+    juce::ComboBox* GetBankDropDown() const { return m_ui.dropdownBank.get(); }
+    juce::ComboBox* GetSortDropDown() const { return m_ui.dropdownSort.get(); }
+    juce::ComboBox* GetFilterDropDown() const { return m_ui.dropdownFilter.get(); }
+    VEXLLabelComponent* GetTitleLabel() const { return m_ui.labelTitle.get(); }
+    const PICKER_SKIN& GetSkin() const { return m_ui.skin; }
     int GetRebuildCount() const { return m_rebuilds; }
     int GetPedlBankSize() const { return m_pedlBankSize; }
     juce::uint32 GetColourFilter() const { return m_colorFilter; }
@@ -131,10 +124,7 @@ public:
 private:
     class ResultPoster;
 
-    void InitializeSkinComponents (SkinManager* skin, const juce::String& section);
-    void ReadWidget (SkinManager* skin, const juce::XmlElement& e, juce::Point<int> offset);
-    void CreateList (SkinManager* skin);
-    void CreateJumpButtons (SkinManager* skin, const juce::XmlElement& e, juce::Point<int> offset);
+    void WireDropDowns();
     void SetDefaultButtons();
     void RequestRebuild();
     void Rebuild (const juce::String& search, juce::uint32 colourFilter);
@@ -168,7 +158,7 @@ private:
     GlobalConfiguration* m_settings = nullptr;
     ImageDepot* m_images = nullptr;
     SkinManager* m_skinStore = nullptr;
-    PICKER_SKIN m_skin;
+    PICKER_WIDGETS m_ui;
 
     mutable std::mutex m_resultLock;
     int m_result = PICKER_NONE;
@@ -191,24 +181,6 @@ private:
     PICKER_SORT_FILTER m_sortFilter;
     int m_pedlBankSize = 0;
     int m_rebuilds = 0;
-    bool m_hideClearWhenEmpty = false;
-    juce::String m_skinPlaceholder, m_colorFilterTextAny;
-    juce::Colour m_placeholderColour { 0xff999999 }, m_titleColour;
-
-    std::unique_ptr<VexlScrollableListCtrl> m_list;
-    std::unique_ptr<SLCStatusLine> m_statusLine;
-    juce::String m_emptyText { "Nothing selected" };
-    juce::Rectangle<int> m_statusBounds;
-    std::unique_ptr<VortaneReadout> m_editSearch;
-    std::unique_ptr<VEXLDrawableButton> m_btnSearchClear, m_btnRefresh, m_btnPushpin, m_btnClose, m_btnColorFilter,
-        m_btnMultiSelection;
-    std::unique_ptr<VEXLLabelComponent> m_labelSearchIcon, m_labelColorFilter, m_labelTitle, m_labelJump;
-    std::unique_ptr<VEXLPaintedButton> m_btnManage, m_btnSave, m_btnCancel, m_btnSortAlpha, m_btnPedlBank;
-    std::unique_ptr<VEXLPaintedButton> m_jumpButtons[6];
-    std::unique_ptr<juce::ComboBox> m_dropdownBank, m_dropdownSort, m_dropdownFilter;
-    bool m_hasSearchFrame = false;
-    CONTROL_FIELD_FRAME m_searchFrame;
-    PICKER_SLOT_SHAPE m_slotJump, m_slotManage, m_slotSave, m_slotCancel;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PickerWindow)
 };
