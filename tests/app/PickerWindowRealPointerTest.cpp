@@ -109,7 +109,7 @@ struct PickerWindowRealPointer : ::testing::Test
             {
                 SLC_ITEM item;
                 item.id = (bank + 2) * 1024 + slot;
-                item.number = juce::String (slot + 1).paddedLeft ('0', 4);
+                item.number = "U" + juce::String (bank + 1) + "." + juce::String (slot + 1).paddedLeft ('0', 4) + "  ";
                 item.name = "Cab " + juce::String (bank + 1) + "-" + juce::String (slot + 1);
                 items.push_back (item);
             }
