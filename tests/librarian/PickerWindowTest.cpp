@@ -1,3 +1,4 @@
+#include "editor/controls/Vort3DropDownCtrl.h"
 #include "librarian/BrowserTestRig.h"
 #include "librarian/PickerWindow.h"
 #include "librarian/PickerFixtures.h"
@@ -560,4 +561,26 @@ TEST_F (PickerWindowTest, AnUnknownSectionBuildsAnEmptyPickerThatStillAnswers)
     ASSERT_EQ (caller.decisions.size(), 1u);
     EXPECT_EQ (Last()->code, PICKER_CLOSED);
     window->ClosePicker();
+}
+
+// The block editor's long drop-downs open the real window and take the user's choice.
+TEST_F (PickerWindowTest, ALongDropDownTakesTheChoiceAndClosesTheWindow)
+{
+    DropDownCtrl::PROPERTIES style;
+    style.bounds = { 0, 0, 120, 50 };
+    style.labelValue.valid = true;
+    style.labelValue.bounds = { 4, 20, 100, 18 };
+    auto dropDown = Vort3DropDownCtrl::CreateFromProperties (style);
+    dropDown->m_pickerThreshold = 1;
+    dropDown->SetItems (window, { "1  ", "2  ", "3  " }, { "ten", "twenty", "thirty" }, { 10, 20, 30 }, { 0, 0, 0 }, 1);
+    dropDown->ShowPopup();
+    Settle();
+    ASSERT_TRUE (window->isVisible());
+    EXPECT_EQ (List().GetNonEmptyCount(), 3);
+    EXPECT_EQ (List().GetCurrentItemIndex(), 1);
+    clock.Advance (PickerWindow::kOpeningClickMs + 1);
+    Click (2);
+    EXPECT_EQ (dropDown->GetSelectedItemId(), 30);
+    EXPECT_FALSE (window->isVisible()) << "an unpinned picker closes after a choice";
+    EXPECT_FALSE (dropDown->IsPickerOpen());
 }
