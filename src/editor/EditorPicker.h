@@ -73,6 +73,8 @@ public:
     // Choosing several items (Set In Multiple Presets): the Save and Cancel buttons
     // confirm the selection, and the user may rename items in place.
     virtual void ShowSaveCancelButtons (bool) {}
+    /** Shift-click selects a range, Ctrl-click adds or removes one item. */
+    virtual void SetMultiSelectEnabled (bool) {}
     virtual void SetRenameEnabled (bool) {}
     /** The result code and the numbers of every chosen item, in list order. A picker
         that only lets the user choose one item gives that one. */

@@ -63,7 +63,7 @@ public:
     void SetResultCode (int code) { SetResult (code, {}); }
     void SetSearchMode (int mode, juce::uint32 markArgb);
     void SetMaxSelection (int n) { m_maxSelection = juce::jmax (0, n); }
-    void SetMultiSelectEnabled (bool on);
+    void SetMultiSelectEnabled (bool on) override;
     void SetListLayout (int mode, int count);
     /** argb 0: the skin's title colour. The jump group shows exactly when the title does not. */
     void SetTitle (bool show, const juce::String& text, juce::uint32 argb);

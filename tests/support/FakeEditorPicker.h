@@ -63,6 +63,7 @@ public:
     }
 
     void ShowSaveCancelButtons (bool show) override { saveCancelButtons = show; }
+    void SetMultiSelectEnabled (bool on) override { multiSelect = on; }
     void SetRenameEnabled (bool on) override { renameEnabled = on; }
     int GetResultItems (juce::Array<int32_t>& chosen) override
     {
@@ -99,7 +100,7 @@ public:
     bool visible = false, pinned = false;
     bool manageButton = false, columnDividers = false, jumpButtons = false, autoColumns = false;
     bool refreshButton = true, colourAssign = false;
-    bool saveCancelButtons = false, renameEnabled = false;
+    bool saveCancelButtons = false, renameEnabled = false, multiSelect = false;
     juce::Array<int32_t> chosenItems;
     int colourKind = -1;
     juce::StringArray sortNames, filterNames;

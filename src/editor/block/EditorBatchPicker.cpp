@@ -36,4 +36,6 @@ void EditorBatchPicker::ShowPicker (juce::ChangeListener* listener, const std::v
     for (const auto& [name, count] : banks)
         pickerBanks.push_back ({ name, count });
     m_picker.ShowPicker (listener, rows, pickerBanks, currentValue, presetsMode, searchText);
+    // Several presets at once: the user selects them all, then Save.
+    m_picker.SetMultiSelectEnabled (true);
 }

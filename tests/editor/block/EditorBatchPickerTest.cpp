@@ -61,6 +61,7 @@ TEST (EditorBatchPicker, SeveralChosenPresetsComeBackInTheirOrder)
     EXPECT_FALSE (shared.manageButton);
     EXPECT_FALSE (shared.refreshButton);
     EXPECT_TRUE (shared.renameEnabled);
+    EXPECT_TRUE (shared.multiSelect) << "several presets are selected before Save";
     EXPECT_EQ (shared.currentValue, 3);
     EXPECT_TRUE (shared.presetsMode);
 
