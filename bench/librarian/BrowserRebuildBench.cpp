@@ -2,13 +2,14 @@
 #include "skin/BuiltInSkin.h"
 #include "skin/Vort3SkinManager.h"
 
-#include <benchmark/benchmark.h>
+#include "BenchTiming.h"
 
-#include <algorithm>
-#include <chrono>
+#include <benchmark/benchmark.h>
 
 // The browser's rows rebuilt for a typed search over 10,000 cab entries, in the pane on the
 // built-in skin (the list control's rows included).
+using namespace benchtiming;
+
 namespace
 {
 constexpr int kEntries = 10000;
@@ -27,16 +28,6 @@ void Fill (BrowserEntries& entries)
     }
 }
 
-double Median (std::vector<double> v)
-{
-    std::sort (v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-double Seconds (std::chrono::steady_clock::time_point since)
-{
-    return std::chrono::duration<double> (std::chrono::steady_clock::now() - since).count();
-}
 } // namespace
 
 // Goal: "rebuild_ms" within one 33 ms tick of the main window. The baseline is the least

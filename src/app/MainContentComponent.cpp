@@ -17,6 +17,7 @@
 #include "app/panels/ModifierDialogInSlot.h"
 #include "app/panels/MetersWindowInSlot.h"
 #include "app/panels/PerformCtrlsInSlot.h"
+#include "app/panels/PickerInSlot.h"
 #include "app/panels/PausedCommContentInSlot.h"
 #include "app/panels/PresetLevelingInSlot.h"
 #include "app/panels/RecordingOverlayInSlot.h"
@@ -89,6 +90,12 @@ MainContentComponent::~MainContentComponent()
     OnCaptureRecordingChanged (false);
     // Its windows and the capture guard call back into the content: they go first.
     m_panels.sideTools.reset();
+    // The shared picker goes before the block editor that borrows it.
+    if (auto* inSlot = dynamic_cast<EffectEditorInSlot*> (m_panels.blockEditor.get()))
+    {
+        inSlot->ClosePickers();
+        inSlot->GetEditor().SetPicker (nullptr);
+    }
     if (m_deviceManager != nullptr && m_deviceManager->GetProgressBar() == m_progressForDevice.get())
         m_deviceManager->SetProgressBar (nullptr);
     RegisterListeners (false);
@@ -147,7 +154,7 @@ void MainContentComponent::CreatePanels (const PanelReplacer& replacePanels)
     p.bundleImport = std::make_unique<BundleImportPlaceholder>();
     p.songs = std::make_unique<SongSetListPlaceholder>();
     p.modifier = std::move (modifier);
-    p.picker = std::make_unique<PickerPlaceholder>();
+    p.picker = std::make_unique<PickerInSlot> (kWidth, kHeight, m_skin, m_settings, m_images);
     p.presetExchange = std::make_unique<SharewellPlaceholder>();
     LevelingPanel::SERVICES levelingServices { EditorServices::Current(), VORT3_COMM_SERVICES::FromProcess() };
     levelingServices.editor.skin = m_skin;
@@ -167,6 +174,10 @@ void MainContentComponent::CreatePanels (const PanelReplacer& replacePanels)
     if (replacePanels)
         replacePanels (p);
     SetupMeters (*p.meters);
+    // The block editor's long drop-downs, cab prompt and batch setter open the shared picker.
+    if (auto* inSlot = dynamic_cast<EffectEditorInSlot*> (p.blockEditor.get()))
+        if (auto* picker = dynamic_cast<PickerInSlot*> (p.picker.get()))
+            inSlot->GetEditor().SetPicker (&picker->GetWindow());
     if (auto* inSlot = dynamic_cast<EffectEditorInSlot*> (p.blockEditor.get()))
         inSlot->AttachShell ({ &m_panels, [this] (const juce::String& text, int ms) { ShowBubbleMessage (text, ms); },
                                [this] (int action) { if (m_owner != nullptr) m_owner->QueueAction (action); } });

@@ -7,19 +7,22 @@
 #include <functional>
 #include <vector>
 
-/** How a picker may sort, filter and badge its cells: the choices it offers, the one it
-    starts with, and what each choice does. */
+/** What the picker's "Sort by" and "Filter" drop-downs offer and do. Empty names hide a
+    drop-down; `compare` is negative when the first item goes first, `accept` keeps an
+    item in the view, `onChoiceChanged` hears the user's new choice of either. */
 struct PICKER_SORT_FILTER
 {
-    juce::StringArray sortNames, filterNames;
-    int initialIndex = 0;
-    std::function<void (int sortIndex, std::vector<SLC_ITEM>& items)> sort;
-    std::function<bool (int filterIndex, const SLC_ITEM& item)> filter;
-    std::function<void (SLC_ITEM& item)> badge;
+    juce::StringArray sortNames;
+    int sortIndex = 0;
+    juce::StringArray filterNames;
+    int filterIndex = 0;
+    std::function<int (const SLC_ITEM& a, const SLC_ITEM& b, int sortIndex)> compare;
+    std::function<bool (const SLC_ITEM& item, int filterIndex)> accept;
+    std::function<void (int sortIndex, int filterIndex)> onChoiceChanged;
 };
 
-/** One bank of a picker list: its name and how many items it holds. */
-struct EDITOR_PICKER_BANK
+/** One bank of a picker list: its name and how many consecutive items it holds. */
+struct PICKER_BANK
 {
     juce::String name;
     int count = 0;
@@ -44,7 +47,7 @@ public:
     virtual ~EditorPicker() = default;
 
     virtual void ShowPicker (juce::ChangeListener* listener, const std::vector<SLC_ITEM>& items,
-                             const std::vector<EDITOR_PICKER_BANK>& banks, int currentValue, bool presetsMode,
+                             const std::vector<PICKER_BANK>& banks, int currentValue, bool presetsMode,
                              const juce::String& searchText) = 0;
     /** The result code; `firstItem` the number of the first chosen item. */
     virtual int GetResult (int& firstItem) = 0;
@@ -70,6 +73,8 @@ public:
     // Choosing several items (Set In Multiple Presets): the Save and Cancel buttons
     // confirm the selection, and the user may rename items in place.
     virtual void ShowSaveCancelButtons (bool) {}
+    /** Shift-click selects a range, Ctrl-click adds or removes one item. */
+    virtual void SetMultiSelectEnabled (bool) {}
     virtual void SetRenameEnabled (bool) {}
     /** The result code and the numbers of every chosen item, in list order. A picker
         that only lets the user choose one item gives that one. */

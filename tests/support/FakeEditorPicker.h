@@ -6,16 +6,18 @@
 
 // Records what a control asks of the shared picker and answers with a scripted result;
 // Announce sends the change message a real picker sends when the user acts. Like the real
-// one, showing registers one more listener and only closing lets them all go.
+// one, showing keeps only the given listener and closing lets it go.
 class FakeEditorPicker final : public EditorPicker
 {
 public:
     void ShowPicker (juce::ChangeListener* newListener, const std::vector<SLC_ITEM>& newItems,
-                     const std::vector<EDITOR_PICKER_BANK>& newBanks, int value, bool presets,
+                     const std::vector<PICKER_BANK>& newBanks, int value, bool presets,
                      const juce::String& search) override
     {
         listener = newListener;
-        broadcaster.addChangeListener (listener);
+        broadcaster.removeAllChangeListeners();
+        if (listener != nullptr)
+            broadcaster.addChangeListener (listener);
         items = newItems;
         banks = newBanks;
         currentValue = value;
@@ -54,9 +56,14 @@ public:
     juce::ChangeBroadcaster& GetBroadcaster() override { return broadcaster; }
     void SetAutoColumnLayout (bool on) override { autoColumns = on; }
     void ShowRefreshButton (bool show) override { refreshButton = show; }
-    void SetSortFilter (const PICKER_SORT_FILTER& sortFilter) override { sortNames = sortFilter.sortNames; }
+    void SetSortFilter (const PICKER_SORT_FILTER& sortFilter) override
+    {
+        sortNames = sortFilter.sortNames;
+        filterNames = sortFilter.filterNames;
+    }
 
     void ShowSaveCancelButtons (bool show) override { saveCancelButtons = show; }
+    void SetMultiSelectEnabled (bool on) override { multiSelect = on; }
     void SetRenameEnabled (bool on) override { renameEnabled = on; }
     int GetResultItems (juce::Array<int32_t>& chosen) override
     {
@@ -86,17 +93,17 @@ public:
     juce::ChangeBroadcaster broadcaster;
     juce::ChangeListener* listener = nullptr;
     std::vector<SLC_ITEM> items;
-    std::vector<EDITOR_PICKER_BANK> banks;
+    std::vector<PICKER_BANK> banks;
     int currentValue = -1;
     bool presetsMode = false;
     juce::String searchText, placeholder, title;
     bool visible = false, pinned = false;
     bool manageButton = false, columnDividers = false, jumpButtons = false, autoColumns = false;
     bool refreshButton = true, colourAssign = false;
-    bool saveCancelButtons = false, renameEnabled = false;
+    bool saveCancelButtons = false, renameEnabled = false, multiSelect = false;
     juce::Array<int32_t> chosenItems;
     int colourKind = -1;
-    juce::StringArray sortNames;
+    juce::StringArray sortNames, filterNames;
     int result = RESULT_NONE, resultItem = 0;
     int shows = 0, closes = 0;
 };

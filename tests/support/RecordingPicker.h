@@ -29,7 +29,7 @@ public:
 
     juce::ChangeBroadcaster* GetChangeBroadcaster() override { return &broadcaster; }
     void Close() override { calls.add ("Close"); shown = false; }
-    void ShowPicker (juce::ChangeListener* l, const std::vector<SLC_ITEM>& i, const std::vector<EDITOR_PICKER_BANK>&,
+    void ShowPicker (juce::ChangeListener* l, const std::vector<SLC_ITEM>& i, const std::vector<PICKER_BANK>&,
                      int v, bool presets, const juce::String&) override
     {
         listener = l;

@@ -12,7 +12,7 @@ class PickerSlot : public DialogSlot
 {
 public:
     virtual void ShowPicker (juce::ChangeListener* listener, const std::vector<SLC_ITEM>& items,
-                             const std::vector<EDITOR_PICKER_BANK>& banks, int value, bool presetsMode,
+                             const std::vector<PICKER_BANK>& banks, int value, bool presetsMode,
                              const juce::String& searchText) = 0;
     /** 0 none, 1 closed, 2 chosen, 3 refresh, 4 manage. */
     virtual int GetResult (int& firstItem) = 0;
@@ -38,7 +38,7 @@ public:
     PickerPlaceholder() = default;
     juce::Component* GetComponent() override { return nullptr; }
     void Close() override {}
-    void ShowPicker (juce::ChangeListener*, const std::vector<SLC_ITEM>&, const std::vector<EDITOR_PICKER_BANK>&, int,
+    void ShowPicker (juce::ChangeListener*, const std::vector<SLC_ITEM>&, const std::vector<PICKER_BANK>&, int,
                      bool, const juce::String&) override {}
     int GetResult (int&) override { return 0; }
     bool IsPinned() override { return false; }

@@ -17,7 +17,7 @@ constexpr int kLabelJustification = 36;
 } // namespace
 
 void CabPickerItems::Build (CabNameSource& source, const CAB_PICKER_BANKS& which, int currentValue,
-                            std::vector<SLC_ITEM>& items, std::vector<EDITOR_PICKER_BANK>& banks, const BadgeSetter& setBadge)
+                            std::vector<SLC_ITEM>& items, std::vector<PICKER_BANK>& banks, const BadgeSetter& setBadge)
 {
     const bool plenixBank = source.HasPlenixUserBank();
     const bool above1700 = source.IsFirmwareAbove1700();

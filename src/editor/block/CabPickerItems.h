@@ -42,7 +42,7 @@ public:
     /** Replaces `items` and `banks`. An "<EMPTY>" slot is dimmed unless it is the current
         value; every other item gets its badge through `setBadge` (when given). */
     static void Build (CabNameSource& source, const CAB_PICKER_BANKS& which, int currentValue,
-                       std::vector<SLC_ITEM>& items, std::vector<EDITOR_PICKER_BANK>& banks,
+                       std::vector<SLC_ITEM>& items, std::vector<PICKER_BANK>& banks,
                        const BadgeSetter& setBadge = {});
 
     static int NumberOf (int bank, int index) { return bank * 1024 + index; }

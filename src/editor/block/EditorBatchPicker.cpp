@@ -32,8 +32,10 @@ void EditorBatchPicker::ShowPicker (juce::ChangeListener* listener, const std::v
     rows.reserve (items.size());
     for (const auto& item : items)
         rows.push_back (ToPickerItem (item));
-    std::vector<EDITOR_PICKER_BANK> pickerBanks;
+    std::vector<PICKER_BANK> pickerBanks;
     for (const auto& [name, count] : banks)
         pickerBanks.push_back ({ name, count });
     m_picker.ShowPicker (listener, rows, pickerBanks, currentValue, presetsMode, searchText);
+    // Several presets at once: the user selects them all, then Save.
+    m_picker.SetMultiSelectEnabled (true);
 }

@@ -69,7 +69,7 @@ private:
     bool GetPickerValue (int& result) const;
 
     std::vector<SLC_ITEM> m_pickerItems;
-    std::vector<EDITOR_PICKER_BANK> m_pickerBanks;
+    std::vector<PICKER_BANK> m_pickerBanks;
     int m_pickerParamId = 0xFFFF, m_pickerBankParam = 0, m_pickerSlotParam = 0;
     uint16_t m_pickerBlock = 0;
     bool m_rememberedPinned = false;

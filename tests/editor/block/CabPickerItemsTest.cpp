@@ -43,7 +43,7 @@ struct CabPicker : ::testing::Test
 
     FakeCabs cabs;
     std::vector<SLC_ITEM> items;
-    std::vector<EDITOR_PICKER_BANK> banks;
+    std::vector<PICKER_BANK> banks;
 };
 } // namespace
 

@@ -21,7 +21,7 @@ struct Listener final : juce::ChangeListener
 /** A picker that, like a single-choice list, reports only its first chosen item. */
 struct SingleChoicePicker final : EditorPicker
 {
-    void ShowPicker (juce::ChangeListener* l, const std::vector<SLC_ITEM>&, const std::vector<EDITOR_PICKER_BANK>&, int,
+    void ShowPicker (juce::ChangeListener* l, const std::vector<SLC_ITEM>&, const std::vector<PICKER_BANK>&, int,
                      bool, const juce::String&) override { broadcaster.addChangeListener (l); }
     int GetResult (int& first) override
     {
@@ -61,6 +61,7 @@ TEST (EditorBatchPicker, SeveralChosenPresetsComeBackInTheirOrder)
     EXPECT_FALSE (shared.manageButton);
     EXPECT_FALSE (shared.refreshButton);
     EXPECT_TRUE (shared.renameEnabled);
+    EXPECT_TRUE (shared.multiSelect) << "several presets are selected before Save";
     EXPECT_EQ (shared.currentValue, 3);
     EXPECT_TRUE (shared.presetsMode);
 

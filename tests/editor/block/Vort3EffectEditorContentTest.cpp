@@ -633,7 +633,7 @@ namespace
 {
 struct RecordingPicker final : EditorPicker
 {
-    void ShowPicker (juce::ChangeListener* l, const std::vector<SLC_ITEM>& items, const std::vector<EDITOR_PICKER_BANK>& b,
+    void ShowPicker (juce::ChangeListener* l, const std::vector<SLC_ITEM>& items, const std::vector<PICKER_BANK>& b,
                      int current, bool, const juce::String& search) override
     {
         if (l != nullptr)
@@ -672,7 +672,7 @@ struct RecordingPicker final : EditorPicker
     juce::ChangeBroadcaster broadcaster;
     int shown = 0, closed = 0, itemCount = 0, currentValue = -1, chosen = 0;
     RESULT result = RESULT_NONE;
-    std::vector<EDITOR_PICKER_BANK> banks;
+    std::vector<PICKER_BANK> banks;
     juce::String initialSearch, search, title;
     bool pinned = false;
 };

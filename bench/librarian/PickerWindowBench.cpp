@@ -1,0 +1,77 @@
+#include "librarian/PickerWindow.h"
+#include "skin/BuiltInSkin.h"
+#include "skin/Vort3SkinManager.h"
+#include "widgets/VexlScrollableListCtrl.h"
+
+#include "BenchTiming.h"
+
+#include <benchmark/benchmark.h>
+
+// The shared picker shown with two banks of 1024 badged cabs, then the search "a", to the
+// rebuilt view; on the built-in skin, without a window.
+using namespace benchtiming;
+
+namespace
+{
+constexpr int kBankSize = 1024;
+
+std::vector<SLC_ITEM> Cabs()
+{
+    std::vector<SLC_ITEM> items;
+    for (int bank = 0; bank < 2; ++bank)
+        for (int slot = 0; slot < kBankSize; ++slot)
+        {
+            SLC_ITEM item;
+            item.id = (bank + 2) * 1024 + slot;
+            item.number = juce::String (slot + 1).paddedLeft ('0', 4);
+            item.name = slot % 5 == 0 ? juce::String ("<EMPTY>") : "Studio Cab " + juce::String (slot);
+            item.hasBadge = true;
+            item.badgeLetter = slot % 2 == 0 ? "B" : "P";
+            item.badgeColour = juce::Colour (0xff2e7d32);
+            item.badgeWord = slot % 2 == 0 ? "Brillix" : "Plenix";
+            items.push_back (item);
+        }
+    return items;
+}
+} // namespace
+
+// Goal: "picker_ms" at most 2.5 times "baseline_ms" (the list control given the same 2048
+// items once) and within one 33 ms tick.
+static void BM_PickerShowAndSearchOf2048Cabs (benchmark::State& state)
+{
+    constexpr int kTurns = 15;
+    Vort3SkinManager store;
+    auto archive = OpenBuiltInSkinArchive();
+    if (archive != nullptr)
+        LoadSkinFromArchive (store, *archive);
+    PickerWindow picker (1280, 932, "PickerWindow", &store);
+    VexlScrollableListCtrl baseline (25, 157, 1232, 694);
+    baseline.SetCellSize (232, 26);
+    const auto items = Cabs();
+    const std::vector<PICKER_BANK> banks { { "User 1", kBankSize }, { "User 2", kBankSize } };
+
+    std::vector<double> shows, bare;
+    for (auto _ : state)
+        for (int turn = 0; turn < kTurns; ++turn)
+        {
+            auto start = std::chrono::steady_clock::now();
+            baseline.SetItems (items);
+            bare.push_back (Seconds (start));
+            baseline.SetItems ({});
+
+            start = std::chrono::steady_clock::now();
+            picker.ShowPicker (nullptr, items, banks, 2048, false, {});
+            picker.SetColorAssignMode (true, 11);
+            picker.ShowJumpButtons (true);
+            picker.handleUpdateNowIfNeeded(); // the deferred rebuild the message loop would run
+            picker.EnterSearchText ("a");
+            shows.push_back (Seconds (start));
+            picker.ClosePicker();
+        }
+    const double p = Median (shows), b = Median (bare);
+    state.counters["picker_ms"] = p * 1000.0;
+    state.counters["baseline_ms"] = b * 1000.0;
+    state.counters["ratio"] = p / b;
+    state.counters["tick_share"] = p * 1000.0 / 33.0;
+}
+BENCHMARK (BM_PickerShowAndSearchOf2048Cabs)->Unit (benchmark::kMillisecond)->UseRealTime()->Iterations (1);

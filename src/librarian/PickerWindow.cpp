@@ -1,0 +1,1059 @@
+#include "librarian/PickerWindow.h"
+
+#include "core/Clock.h"
+#include "core/Dialogs.h"
+#include "core/SafeFileWrite.h"
+#include "librarian/PickerView.h"
+#include "model/settings/Era3GlobalConfiguration.h"
+#include "skin/ImageDepot.h"
+#include "skin/SkinManager.h"
+#include "widgets/PopupMenuSeam.h"
+#include "widgets/SLCStatusLine.h"
+#include "widgets/VEXLDrawableButton.h"
+#include "widgets/VEXLLabelComponent.h"
+#include "widgets/VEXLPaintedButton.h"
+#include "widgets/VexlScrollableListCtrl.h"
+#include "widgets/VortaneReadout.h"
+
+namespace
+{
+constexpr int kAssignColourFirstId = 1317, kAssignColourLastId = 1326;
+const char* const kAppName = "Rigwright III";
+const char* const kTextSelectItem = "You must select an item from the list.";
+const char* const kTextNoDrag = "Drag and drop is not supported in the Picker.\nTo use drag and drop, first click Manage below.";
+const char* const kTextNotInView = "The selected value is not in the current view.\nPlease change the bank and/or search criteria.";
+
+bool HasText (const SLC_ITEM* item)
+{
+    return item != nullptr && (item->number.isNotEmpty() || item->name.isNotEmpty());
+}
+
+void Show (juce::Component* c, bool show)
+{
+    if (c != nullptr)
+        c->setVisible (show);
+}
+
+bool Visible (const juce::Component* c)
+{
+    return c != nullptr && c->isVisible();
+}
+
+} // namespace
+
+/** Delivers the result's change message later, and can take it back: a result set just
+    before a close must not reach the next caller as its own choice (issue 59). */
+class PickerWindow::ResultPoster final : public juce::AsyncUpdater
+{
+public:
+    explicit ResultPoster (PickerWindow& owner) : m_owner (owner) {}
+    ~ResultPoster() override { cancelPendingUpdate(); }
+    void handleAsyncUpdate() override { m_owner.sendSynchronousChangeMessage(); }
+
+private:
+    PickerWindow& m_owner;
+};
+
+PickerWindow::PickerWindow (int width, int height, const juce::String& section, SkinManager* skin,
+                            GlobalConfiguration* settings, ImageDepot* images)
+    : m_settings (settings), m_images (images), m_skinStore (skin), m_poster (std::make_unique<ResultPoster> (*this))
+{
+    setName ("PickerWindow");
+    setBounds (0, 0, width, height);
+    SetOriginalBounds (0, 0, width, height);
+    m_ui.Build (skin, section, *this, *this, *this);
+    WireDropDowns();
+    SetDefaultButtons();
+    setVisible (false);
+}
+
+PickerWindow::~PickerWindow()
+{
+    cancelPendingUpdate();
+    m_poster = nullptr;
+    m_ui.Detach (*this);
+}
+
+void PickerWindow::WireDropDowns()
+{
+    for (auto* box : { m_ui.dropdownBank.get(), m_ui.dropdownSort.get(), m_ui.dropdownFilter.get() })
+        if (box != nullptr)
+            box->onChange = [this, box] {
+                if (! isVisible())
+                    return;
+                if (box != m_ui.dropdownBank.get())
+                {
+                    (box == m_ui.dropdownSort.get() ? m_sortFilter.sortIndex : m_sortFilter.filterIndex) =
+                        juce::jmax (0, box->getSelectedId() - 1);
+                    if (m_sortFilter.onChoiceChanged)
+                        m_sortFilter.onChoiceChanged (m_sortFilter.sortIndex, m_sortFilter.filterIndex);
+                }
+                RebuildView();
+            };
+}
+
+void PickerWindow::SetDefaultButtons()
+{
+    Show (m_ui.btnManage.get(), true);
+    Show (m_ui.btnSave.get(), false);
+    Show (m_ui.btnCancel.get(), false);
+    if (m_ui.list != nullptr)
+    {
+        m_ui.list->SetReturnKeyCode (SLC_CLICK);
+        m_ui.list->SetColumnDivider (juce::Colours::transparentBlack, 0);
+        m_ui.list->SetAutoColumnLayout (false);
+    }
+    Show (m_ui.btnRefresh.get(), true);
+    ShowPinButton (true);
+    ShowJumpButtons (true);
+    ShowSortAlphaButton (false, false);
+    ShowPedlBankButton (false, false);
+    if (m_ui.labelTitle != nullptr)
+    {
+        m_ui.labelTitle->setText ({}, juce::dontSendNotification);
+        m_ui.labelTitle->setColour (juce::Label::textColourId, m_ui.titleColour);
+        m_ui.labelTitle->setVisible (false);
+    }
+    SetSearchHint ({});
+    m_sortFilter = {};
+    FillChoiceDropDown (m_ui.dropdownSort.get(), {}, 0);
+    FillChoiceDropDown (m_ui.dropdownFilter.get(), {}, 0);
+    Show (m_ui.btnColorFilter.get(), false);
+    Show (m_ui.btnMultiSelection.get(), false);
+    Show (m_ui.labelColorFilter.get(), false);
+}
+
+// Showing and closing -----------------------------------------------------------------------
+
+void PickerWindow::ShowPicker (juce::ChangeListener* listener, const std::vector<SLC_ITEM>& items,
+                               const std::vector<PICKER_BANK>& banks, int currentValue, bool presetsMode,
+                               const juce::String& searchText)
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    m_rebuildPending = true;
+    const bool ctrlHeld = juce::ModifierKeys::currentModifiers.isCtrlDown();
+    SetResultCode (PICKER_NONE);
+    m_poster->cancelPendingUpdate();
+    removeAllChangeListeners();
+    if (listener != nullptr)
+        addChangeListener (listener);
+    m_currentValue = currentValue & 0xFFFF;
+    m_banks = banks;
+    m_presetsMode = presetsMode;
+    SetListTitle (presetsMode ? "Presets" : "Items");
+    m_sortFilter = {};
+    FillChoiceDropDown (m_ui.dropdownSort.get(), {}, 0);
+    FillChoiceDropDown (m_ui.dropdownFilter.get(), {}, 0);
+    m_items = items;
+    ShowPedlBankButton (false, false);
+    if (ctrlHeld)
+        SetPinned (true);
+    setWantsKeyboardFocus (true);
+    setVisible (true);
+    toFront (false);
+    SetColorAssignMode (false, 0);
+    const auto* era3 = dynamic_cast<Era3GlobalConfiguration*> (m_settings);
+    FillBankDropDown (era3 == nullptr || era3->m_defaultAllBanks ? kPickerAllBanks
+                                                                 : FindBankOfValue (m_items, m_banks, m_currentValue));
+    ShowJumpButtons (presetsMode);
+    if (m_ui.editSearch != nullptr)
+        m_ui.editSearch->SetText (searchText);
+    UpdateClearButton();
+    RequestRebuild();
+    FocusList();
+    if (m_ui.list != nullptr)
+        m_ui.list->SetMultiSelect (false);
+    if (m_ui.btnSave != nullptr)
+        m_ui.btnSave->setEnabled (false);
+    m_shownAt = Clock::Get().Now();
+}
+
+void PickerWindow::ClosePicker()
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    if (! isVisible())
+        return;
+    cancelPendingUpdate();
+    m_rebuildPending = m_rebuildRequested = false;
+    SetResultCode (PICKER_NONE);
+    m_poster->cancelPendingUpdate();
+    m_items.clear();
+    m_banks.clear();
+    if (m_ui.editSearch != nullptr)
+        m_ui.editSearch->SetText ({});
+    m_colorFilter = 0;
+    Rebuild ({}, 0);
+    removeAllChangeListeners();
+    SetPinned (false);
+    SetDefaultButtons();
+    m_maxSelection = 0;
+    setWantsKeyboardFocus (false);
+    setVisible (false);
+    if (m_pedlBankSize > 0 && m_ui.list != nullptr)
+    {
+        m_ui.list->SetLayoutMode (0, 0);
+        m_ui.list->SetBankOutline (0, {}, 0.0f);
+    }
+    m_pedlBankSize = 0;
+}
+
+// Results --------------------------------------------------------------------------------------
+
+void PickerWindow::SetResult (int code, const juce::Array<int32_t>& ids)
+{
+    {
+        const std::lock_guard<std::mutex> lock (m_resultLock);
+        m_result = code;
+        m_resultItems = ids;
+    }
+    if (code != PICKER_NONE)
+        m_poster->triggerAsyncUpdate();
+}
+
+int PickerWindow::GetResult (int& firstItem)
+{
+    const std::lock_guard<std::mutex> lock (m_resultLock);
+    firstItem = m_resultItems.isEmpty() ? 0 : m_resultItems[0];
+    return m_result;
+}
+
+int PickerWindow::GetResultItems (juce::Array<int32_t>& items)
+{
+    const std::lock_guard<std::mutex> lock (m_resultLock);
+    items = m_resultItems;
+    return m_result;
+}
+
+void PickerWindow::CommitSelection (int kind)
+{
+    if (m_ui.list == nullptr || Clock::ElapsedSince (m_shownAt) <= kOpeningClickMs)
+        return;
+    if (kind == 1 || kind == 2)
+    {
+        if ((kind == 1) == Visible (m_ui.btnSave.get()))
+            return;
+        auto* cell = m_ui.list->GetFirstSelectedCell();
+        if (cell == nullptr || ! cell->HasText())
+            return;
+        const int id = cell->GetItemId();
+        m_currentValue = id & 0xFFFF;
+        SetResult (PICKER_CHOSEN, { id });
+        m_ui.list->SelectCellById (id, false, true);
+        return;
+    }
+    juce::Array<int32_t> ids;
+    for (int i = 0; i < m_ui.list->GetCellCount(); ++i)
+        if (auto* cell = m_ui.list->GetCell (i); cell != nullptr && cell->IsSelected() && cell->HasText())
+            ids.add (cell->GetItemId());
+    // A choice without an id would read as location 0 to the caller.
+    if (ids.isEmpty())
+        ShowAlert (kTextSelectItem, false);
+    else
+        SetResult (PICKER_CHOSEN, ids);
+}
+
+void PickerWindow::ForceBlockSelection()
+{
+    int last = -1, first = -1;
+    for (int i = 0; i < m_ui.list->GetCellCount(); ++i)
+    {
+        if (HasText (m_ui.list->GetItemAt (i)))
+            last = i;
+        if (first < 0)
+            if (auto* cell = m_ui.list->GetCell (i); cell != nullptr && cell->IsSelected())
+                first = i;
+    }
+    const int start = BlockSelectionStart (first, last, m_maxSelection);
+    if (start < 0)
+        return;
+    for (int i = 0; i < m_ui.list->GetCellCount(); ++i)
+    {
+        const bool inBlock = i >= start && i < start + m_maxSelection;
+        auto* cell = m_ui.list->GetCell (i);
+        if (inBlock || (cell != nullptr && cell->IsSelected()))
+            m_ui.list->SetCellSelected (i, inBlock, false, false);
+    }
+}
+
+// Setters ---------------------------------------------------------------------------------------
+
+void PickerWindow::RequestRebuild()
+{
+    if (! isVisible())
+        return;
+    if (m_rebuildPending)
+    {
+        m_rebuildRequested = true;
+        triggerAsyncUpdate();
+    }
+    else
+        RebuildView();
+}
+
+void PickerWindow::handleAsyncUpdate()
+{
+    const bool requested = m_rebuildRequested;
+    m_rebuildPending = m_rebuildRequested = false;
+    if (requested && isVisible())
+    {
+        RebuildView();
+        FocusList();
+    }
+}
+
+void PickerWindow::SetSortFilter (const PICKER_SORT_FILTER& sortFilter)
+{
+    m_sortFilter = sortFilter;
+    if (m_sortFilter.sortIndex < 0 || m_sortFilter.sortIndex >= m_sortFilter.sortNames.size())
+        m_sortFilter.sortIndex = 0;
+    if (m_sortFilter.filterIndex < 0 || m_sortFilter.filterIndex >= m_sortFilter.filterNames.size())
+        m_sortFilter.filterIndex = 0;
+    FillChoiceDropDown (m_ui.dropdownSort.get(), m_sortFilter.sortNames, m_sortFilter.sortIndex);
+    FillChoiceDropDown (m_ui.dropdownFilter.get(), m_sortFilter.filterNames, m_sortFilter.filterIndex);
+    RequestRebuild();
+}
+
+void PickerWindow::FillChoiceDropDown (juce::ComboBox* box, const juce::StringArray& names, int index)
+{
+    if (box == nullptr)
+        return;
+    box->clear (juce::dontSendNotification);
+    for (int i = 0; i < names.size(); ++i)
+        box->addItem (names[i], i + 1);
+    if (! names.isEmpty())
+        box->setSelectedId (index + 1, juce::dontSendNotification);
+    box->setVisible (! names.isEmpty());
+}
+
+void PickerWindow::FillBankDropDown (int selected)
+{
+    if (m_ui.dropdownBank == nullptr)
+        return;
+    m_ui.dropdownBank->clear (juce::dontSendNotification);
+    for (size_t i = 0; i < m_banks.size(); ++i)
+        m_ui.dropdownBank->addItem (m_banks[i].name, (int) i + 1);
+    m_ui.dropdownBank->addItem ("<All Banks>", kPickerAllBanks + 1);
+    const bool known = selected >= 0 && selected < (int) m_banks.size();
+    m_ui.dropdownBank->setSelectedId (known ? selected + 1 : kPickerAllBanks + 1, juce::dontSendNotification);
+    m_ui.dropdownBank->setVisible (! m_banks.empty());
+}
+
+int PickerWindow::SelectedBank() const
+{
+    if (m_ui.dropdownBank == nullptr || m_ui.dropdownBank->getSelectedId() == 0)
+        return kPickerAllBanks;
+    return m_ui.dropdownBank->getSelectedId() - 1;
+}
+
+void PickerWindow::SetColorAssignMode (bool enable, int kind)
+{
+    const bool changed = enable != m_colorAssignMode || kind != m_colorKind;
+    m_colorAssignMode = enable;
+    m_colorKind = kind;
+    m_colorFilter = 0;
+    for (auto* c : { (juce::Component*) m_ui.btnColorFilter.get(), (juce::Component*) m_ui.btnMultiSelection.get(),
+                     (juce::Component*) m_ui.labelColorFilter.get() })
+        if (c != nullptr)
+        {
+            c->setVisible (enable);
+            c->setEnabled (enable);
+        }
+    UpdateColorFilterButton (0, {});
+    if (m_ui.btnMultiSelection != nullptr)
+        m_ui.btnMultiSelection->setToggleState (false, juce::dontSendNotification);
+    auto* assignments = m_settings != nullptr ? &m_settings->GetColorAssignments() : nullptr;
+    for (auto& item : m_items)
+    {
+        item.numberMarker = enable;
+        if (! enable)
+            continue;
+        const auto colour = assignments != nullptr ? (juce::uint32) assignments->GetColor (kind, item.name) : 0u;
+        item.numberMarkerColour = juce::Colour (colour);
+        item.hasNumberColour = colour != 0;
+        if (colour != 0)
+            item.numberColour = juce::Colour (m_ui.skin.assignedNumber);
+    }
+    if (changed)
+    {
+        if (m_rebuildPending)
+            RequestRebuild();
+        else if (isVisible())
+            Rebuild (GetSearchText(), 0);
+    }
+}
+
+void PickerWindow::SetSearchMode (int mode, juce::uint32 markArgb)
+{
+    m_searchMode = mode;
+    m_markColor = markArgb;
+}
+
+void PickerWindow::SetMultiSelectEnabled (bool on)
+{
+    if (m_ui.list != nullptr)
+        m_ui.list->SetMultiSelect (on);
+}
+
+void PickerWindow::SetListLayout (int mode, int count)
+{
+    if (m_ui.list != nullptr)
+        m_ui.list->SetLayoutMode (mode, count);
+}
+
+void PickerWindow::SetAutoColumnLayout (bool on)
+{
+    if (m_ui.list != nullptr)
+        m_ui.list->SetAutoColumnLayout (on);
+}
+
+void PickerWindow::ShowColumnDividers (bool show)
+{
+    if (m_ui.list != nullptr)
+        m_ui.list->SetColumnDivider (show ? juce::Colour (m_ui.skin.columnDivider) : juce::Colours::transparentBlack, show ? 1 : 0);
+}
+
+void PickerWindow::SetListTitle (const juce::String& title)
+{
+    if (m_ui.list != nullptr)
+        m_ui.list->setTitle (title);
+}
+
+void PickerWindow::SetTitle (bool show, const juce::String& text, juce::uint32 argb)
+{
+    if (m_ui.labelTitle == nullptr)
+        return;
+    m_ui.labelTitle->setText (text, juce::dontSendNotification);
+    m_ui.labelTitle->setColour (juce::Label::textColourId, argb != 0 ? juce::Colour (argb) : m_ui.titleColour);
+    const int width = juce::roundToInt (std::ceil (m_ui.labelTitle->getFont().getStringWidthFloat (text)))
+                      + m_ui.labelTitle->getBorderSize().getLeftAndRight() + 4;
+    m_ui.labelTitle->setSize (width, m_ui.labelTitle->getHeight());
+    m_ui.labelTitle->setVisible (show);
+    ShowJumpButtons (! show);
+}
+
+void PickerWindow::ShowManageButton (bool show)
+{
+    Show (m_ui.btnManage.get(), show);
+    repaint();
+}
+
+void PickerWindow::ShowSaveCancelButtons (bool show)
+{
+    Show (m_ui.btnSave.get(), show);
+    Show (m_ui.btnCancel.get(), show);
+    if (show)
+        Show (m_ui.btnManage.get(), false); // they share one place
+    if (m_ui.list != nullptr)
+        m_ui.list->SetReturnKeyCode (show ? SLC_ACTIVATE : SLC_CLICK);
+    repaint();
+}
+
+void PickerWindow::ShowRefreshButton (bool show) { Show (m_ui.btnRefresh.get(), show); }
+
+void PickerWindow::ShowPinButton (bool show)
+{
+    if (m_ui.btnPushpin == nullptr)
+        return;
+    m_ui.btnPushpin->setEnabled (show);
+    m_ui.btnPushpin->setVisible (show);
+}
+
+void PickerWindow::ShowJumpButtons (bool show)
+{
+    Show (m_ui.labelJump.get(), show);
+    for (auto& button : m_ui.jumpButtons)
+        Show (button.get(), show);
+    repaint();
+}
+
+void PickerWindow::ShowSortAlphaButton (bool show, bool on)
+{
+    if (m_ui.btnSortAlpha != nullptr)
+    {
+        m_ui.btnSortAlpha->setVisible (show);
+        m_ui.btnSortAlpha->setToggleState (show && on, juce::dontSendNotification);
+    }
+    if (m_ui.btnPedlBank != nullptr)
+    {
+        const bool alpha = IsSortAlphaOn();
+        m_ui.btnPedlBank->setEnabled (! alpha);
+        if (alpha)
+            m_ui.btnPedlBank->setToggleState (false, juce::dontSendNotification);
+    }
+    LayoutStatusLine();
+}
+
+void PickerWindow::ShowPedlBankButton (bool show, bool on)
+{
+    if (m_ui.btnPedlBank == nullptr)
+        return;
+    const bool before = m_ui.btnPedlBank->getToggleState();
+    m_ui.btnPedlBank->setVisible (show);
+    m_ui.btnPedlBank->setToggleState (show && on && ! IsSortAlphaOn(), juce::dontSendNotification);
+    m_ui.btnPedlBank->setEnabled (! IsSortAlphaOn());
+    LayoutStatusLine();
+    if (before != m_ui.btnPedlBank->getToggleState())
+        RequestRebuild();
+}
+
+bool PickerWindow::IsSortAlphaOn() const { return m_ui.btnSortAlpha != nullptr && m_ui.btnSortAlpha->getToggleState(); }
+bool PickerWindow::IsPedlBankOn() const { return m_ui.btnPedlBank != nullptr && m_ui.btnPedlBank->getToggleState(); }
+
+void PickerWindow::SetPinned (bool pinned)
+{
+    m_pinned = pinned;
+    if (m_ui.btnPushpin != nullptr)
+        m_ui.btnPushpin->setToggleState (pinned, juce::dontSendNotification);
+    // Pinned open, items may be dragged out onto the window beneath.
+    if (m_ui.list != nullptr)
+        m_ui.list->SetDragAndDrop (pinned, "Picker Cell", false);
+}
+
+void PickerWindow::SetSearchHint (const juce::String& text)
+{
+    if (m_ui.editSearch != nullptr)
+        m_ui.editSearch->SetPlaceholder (text.isNotEmpty() ? text : m_ui.skinPlaceholder, m_ui.placeholderColour);
+}
+
+juce::String PickerWindow::GetSearchText() { return m_ui.editSearch != nullptr ? m_ui.editSearch->GetText() : juce::String(); }
+
+void PickerWindow::EnterSearchText (const juce::String& text)
+{
+    if (m_ui.editSearch != nullptr)
+        m_ui.editSearch->SetText (text);
+    OnSearchChange (PCC_TEXT_ENTRY);
+}
+
+void PickerWindow::ClearSelection()
+{
+    if (m_rebuildPending)
+        handleAsyncUpdate();
+    if (m_ui.list != nullptr)
+    {
+        m_ui.list->ClearCurrentItem();
+        for (int i = 0; i < m_ui.list->GetCellCount(); ++i)
+            if (auto* cell = m_ui.list->GetCell (i); cell != nullptr && cell->IsSelected())
+                m_ui.list->SetCellSelected (i, false, false, false);
+    }
+    if (m_ui.btnSave != nullptr)
+        m_ui.btnSave->setEnabled (false);
+    UpdateStatusLine();
+}
+
+void PickerWindow::SelectItem (int id)
+{
+    if (m_rebuildPending)
+        handleAsyncUpdate();
+    if (m_ui.list != nullptr && m_ui.list->SelectCellById (id, true, true))
+        m_currentValue = id & 0xFFFF;
+    UpdateStatusLine();
+}
+
+void PickerWindow::SetEnabledAll (bool on)
+{
+    for (juce::Component* c : std::initializer_list<juce::Component*> {
+             m_ui.list.get(), m_ui.btnManage.get(), m_ui.btnSave.get(), m_ui.btnCancel.get(), m_ui.dropdownBank.get(),
+             m_ui.dropdownSort.get(), m_ui.dropdownFilter.get(), m_ui.editSearch.get(), m_ui.btnSearchClear.get(),
+             m_ui.btnRefresh.get(), m_ui.btnPushpin.get(), m_ui.btnClose.get(), m_ui.btnMultiSelection.get(),
+             m_ui.btnColorFilter.get(), m_ui.btnPedlBank.get() })
+        if (c != nullptr)
+            c->setEnabled (on);
+    for (auto& button : m_ui.jumpButtons)
+        if (button != nullptr)
+            button->setEnabled (on);
+    if (on && m_ui.btnPedlBank != nullptr)
+    {
+        m_ui.btnPedlBank->setEnabled (m_ui.btnPedlBank->isVisible() && ! IsSortAlphaOn());
+        if (IsSortAlphaOn())
+            m_ui.btnPedlBank->setToggleState (false, juce::dontSendNotification);
+    }
+}
+
+// The view ------------------------------------------------------------------------------------
+
+void PickerWindow::RebuildView()
+{
+    Rebuild (GetSearchText(), m_colorAssignMode ? m_colorFilter : 0);
+}
+
+void PickerWindow::Rebuild (const juce::String& search, juce::uint32 colourFilter)
+{
+    if (m_ui.list == nullptr)
+        return;
+    ++m_rebuilds;
+    PICKER_VIEW_OPTIONS options;
+    options.bank = SelectedBank();
+    options.search = search;
+    options.colourFilter = colourFilter;
+    options.searchMode = m_searchMode;
+    options.markColour = juce::Colour (m_markColor);
+    options.searchNumberAndName = m_settings != nullptr && m_settings->m_searchNumberAndName;
+    options.sortAlpha = IsSortAlphaOn();
+    options.sortFilter = &m_sortFilter;
+    auto view = BuildPickerView (m_items, m_banks, options);
+    ApplyPedlBankLayout (view.items, ! view.sorted && view.holdsEveryItem);
+    m_ui.list->SetItems (view.items);
+    m_ui.list->SelectCellById (m_currentValue, true, false);
+    UpdateQuickJumpButtons();
+    UpdateStatusLine();
+}
+
+int PickerWindow::PedlBankSizeSetting() const
+{
+    const auto* era3 = dynamic_cast<const Era3GlobalConfiguration*> (m_settings);
+    return era3 != nullptr ? (int) era3->m_deviceValue2 : 0;
+}
+
+void PickerWindow::ApplyPedlBankLayout (std::vector<SLC_ITEM>& view, bool allowed)
+{
+    const int n = PedlBankSizeSetting();
+    if (IsPedlBankOn() && n > 0 && allowed)
+    {
+        if (m_ui.skin.bankOutline == 0)
+            StripePedlBanks (view, n, juce::Colour (m_ui.skin.stripe));
+        const int fit = m_ui.skin.cellHeight > 0 ? m_ui.list->GetRowCount() : 0;
+        m_ui.list->SetLayoutMode (2, PedlBankRows (fit, n));
+        if (m_ui.skin.bankOutline != 0)
+            m_ui.list->SetBankOutline (n, juce::Colour (m_ui.skin.bankOutline), m_ui.skin.bankOutlineRadius);
+        m_pedlBankSize = n;
+    }
+    else if (m_pedlBankSize > 0)
+    {
+        m_ui.list->SetLayoutMode (0, 0);
+        m_ui.list->SetBankOutline (0, {}, 0.0f);
+        m_pedlBankSize = 0;
+    }
+}
+
+int PickerWindow::CellsWithText() const
+{
+    return m_ui.list != nullptr ? m_ui.list->GetNonEmptyCount() : 0;
+}
+
+void PickerWindow::UpdateQuickJumpButtons()
+{
+    const bool zeroBased = m_presetsMode && (m_settings == nullptr || m_settings->m_presetNumberOffset == 0);
+    const auto jumps = MakeQuickJumps (CellsWithText(), zeroBased);
+    for (int i = 0; i < 5; ++i)
+        if (auto* button = m_ui.jumpButtons[i].get())
+        {
+            button->SetName (jumps.labels[(size_t) i]);
+            button->setTitle ("Quick jump to " + jumps.labels[(size_t) i]);
+            button->setComponentID (juce::String (jumps.targets[(size_t) i]));
+        }
+}
+
+const SLC_ITEM* PickerWindow::FindItem (int id) const
+{
+    for (const auto& item : m_items)
+        if ((item.id & 0xFFFF) == (id & 0xFFFF))
+            return &item;
+    return nullptr;
+}
+
+void PickerWindow::UpdateStatusLine()
+{
+    if (m_ui.statusLine == nullptr || m_ui.list == nullptr)
+        return;
+    const auto* cell = m_ui.list->GetFirstSelectedCellWithText();
+    const SLC_ITEM* first = cell != nullptr ? m_ui.list->GetItemAt (m_ui.list->GetCellIndex (cell)) : nullptr;
+    const auto status = MakePickerStatus (first, m_ui.list->GetSelectedCount(), m_ui.list->IsMultiSelect(),
+                                          FindItem (m_currentValue), m_ui.emptyText);
+    if (status.isMessage)
+        m_ui.statusLine->SetText (status.message);
+    else
+        m_ui.statusLine->SetTexts (status.number, status.name, status.description);
+}
+
+void PickerWindow::LayoutStatusLine()
+{
+    if (m_ui.statusLine == nullptr)
+        return;
+    int left = m_ui.statusBounds.getX();
+    for (auto* button : { m_ui.btnSortAlpha.get(), m_ui.btnPedlBank.get() })
+        if (Visible (button))
+            left = juce::jmax (left, button->getRight() + 16);
+    m_ui.statusLine->setBounds (left, m_ui.statusBounds.getY(), juce::jmax (0, m_ui.statusBounds.getRight() - left),
+                             m_ui.statusBounds.getHeight());
+}
+
+void PickerWindow::UpdateClearButton()
+{
+    if (m_ui.btnSearchClear != nullptr)
+        m_ui.btnSearchClear->setVisible (! (m_ui.hideClearWhenEmpty && GetSearchText().isEmpty()));
+}
+
+void PickerWindow::JumpTo (int target)
+{
+    if (m_ui.list == nullptr)
+        return;
+    int index = -1;
+    juce::String message;
+    if (target == -1)
+    {
+        index = m_ui.list->GetCurrentItemIndex();
+        message = kTextNotInView;
+    }
+    else
+        index = ResolveQuickJump (target, CellsWithText());
+    if (index >= 0 && index < m_ui.list->GetCellCount())
+    {
+        if (! HasText (m_ui.list->GetItemAt (index)))
+            return;
+        m_ui.list->SetCellSelected (index, true, true, false);
+        int row = 0, column = 0;
+        if (m_ui.list->GetGridPositionOfIndex (index, row, column))
+            m_ui.list->SetViewPosition ({ column * m_ui.list->GetColumnWidth(), 0 });
+        UpdateStatusLine();
+    }
+    else if (message.isNotEmpty())
+        ShowAlert (message, false);
+}
+
+// Colours -------------------------------------------------------------------------------------
+
+juce::PopupMenu PickerWindow::MakePaletteMenu (int firstId) const
+{
+    juce::PopupMenu menu;
+    if (m_images == nullptr)
+        return menu;
+    const auto& palette = m_images->GetColorMenu();
+    const int side = juce::jmax (8, palette.itemHeight > 0 ? palette.itemHeight - 8 : 16);
+    for (int i = 0; i < palette.items.size(); ++i)
+    {
+        const auto* entry = palette.items[i];
+        juce::Image swatch (juce::Image::ARGB, side, side, true);
+        {
+            juce::Graphics g (swatch);
+            g.setColour (juce::Colour (entry->GetColour()));
+            g.fillRoundedRectangle (swatch.getBounds().toFloat(), 3.0f);
+        }
+        menu.addItem (firstId + i, entry->GetText(), true, false, swatch);
+    }
+    return menu;
+}
+
+void PickerWindow::ShowColorFilterMenu()
+{
+    const juce::Component::SafePointer<PickerWindow> self (this);
+    const int chosen = PopupMenuSeam::Show (MakePaletteMenu (1),
+                                            juce::PopupMenu::Options().withTargetComponent (m_ui.btnColorFilter.get()));
+    if (self != nullptr && chosen > 0)
+        ApplyColourFilter (chosen - 1);
+}
+
+void PickerWindow::ApplyColourFilter (int paletteIndex)
+{
+    if (m_images == nullptr || paletteIndex < 0 || paletteIndex >= m_images->GetColorMenu().items.size())
+        return;
+    const auto* entry = m_images->GetColorMenu().items[paletteIndex];
+    m_colorFilter = entry->GetColour();
+    UpdateColorFilterButton (m_colorFilter, entry->GetText());
+    Rebuild (GetSearchText(), m_colorFilter);
+}
+
+void PickerWindow::UpdateColorFilterButton (juce::uint32 argb, const juce::String& name)
+{
+    if (m_ui.btnColorFilter == nullptr)
+        return;
+    if (m_ui.colorFilterTextAny.isNotEmpty())
+    {
+        const auto text = argb != 0 && name.isNotEmpty() ? name : m_ui.colorFilterTextAny;
+        m_ui.btnColorFilter->setButtonText (text);
+        if (auto* label = m_ui.btnColorFilter->GetLabel())
+            label->setText (text, juce::dontSendNotification);
+    }
+    else
+        m_ui.btnColorFilter->setColour (juce::DrawableButton::backgroundColourId,
+                                     argb != 0 ? juce::Colour (argb) : juce::Colours::transparentBlack);
+}
+
+void PickerWindow::ShowItemMenu()
+{
+    if (! m_colorAssignMode)
+        return;
+    juce::PopupMenu menu;
+    menu.addSubMenu ("Assign Color", MakePaletteMenu (kAssignColourFirstId));
+    const juce::Component::SafePointer<PickerWindow> self (this);
+    const int chosen = PopupMenuSeam::Show (menu);
+    if (self == nullptr || chosen < kAssignColourFirstId || chosen > kAssignColourLastId || m_images == nullptr)
+        return;
+    const int index = chosen - kAssignColourFirstId;
+    if (index < m_images->GetColorMenu().items.size())
+        AssignColour (m_images->GetColorMenu().items[index]->GetColour());
+}
+
+void PickerWindow::AssignColour (juce::uint32 argb)
+{
+    if (m_ui.list == nullptr)
+        return;
+    const juce::Colour assigned (m_ui.skin.assignedNumber);
+    auto* assignments = m_settings != nullptr ? &m_settings->GetColorAssignments() : nullptr;
+    juce::Array<ScrollableListCell*> cells;
+    m_ui.list->GetSelectedCells (cells);
+    for (auto* cell : cells)
+    {
+        cell->SetMarker (argb != 0, juce::Colour (argb));
+        cell->SetNumberColourOverride (argb != 0, assigned);
+        cell->SetSelected (false);
+        const int id = cell->GetItemId();
+        for (auto& item : m_items)
+            if ((item.id & 0xFFFF) == (id & 0xFFFF))
+            {
+                item.numberMarkerColour = juce::Colour (argb);
+                item.numberMarker = item.hasNumberColour = argb != 0;
+                item.numberColour = assigned;
+                if (assignments != nullptr)
+                    assignments->SetColor (m_colorKind, item.name, (int32_t) argb);
+            }
+    }
+    if (m_colorFilter != 0 && argb != m_colorFilter)
+        Rebuild (GetSearchText(), m_colorFilter);
+    UpdateStatusLine();
+}
+
+// Export --------------------------------------------------------------------------------------
+
+juce::Result PickerWindow::ExportListItems (const juce::File& file) const
+{
+    const auto text = MakePickerExportText (m_items);
+    const auto result = ReplaceFileSafely (file, text.toRawUTF8(), text.getNumBytesAsUTF8());
+    if (result.failed())
+        return juce::Result::fail ("The list could not be written to " + file.getFullPathName() + ": "
+                                   + result.getErrorMessage());
+    return result;
+}
+
+void PickerWindow::ShowExportChooser()
+{
+    juce::String folder;
+    if (m_settings != nullptr)
+        m_settings->GetMruDirectory (folder);
+    const juce::File start = folder.isNotEmpty() ? juce::File (folder)
+                                                 : juce::File::getSpecialLocation (juce::File::userDocumentsDirectory);
+    const juce::Component::SafePointer<PickerWindow> self (this);
+    Dialogs::Get().ChooseFile (true, "Export List Items", start, "*.txt", [self] (juce::File file) {
+        if (self == nullptr || file == juce::File())
+            return;
+        if (const auto result = self->ExportListItems (file); result.failed())
+            Dialogs::Get().ShowMessage (Dialogs::Icon::Warning, kAppName, result.getErrorMessage());
+    });
+}
+
+// Events --------------------------------------------------------------------------------------
+
+void PickerWindow::ShowAlert (const juce::String& text, bool infoIcon) const
+{
+    // The dialogs seam has no icon-less message; both kinds show as information.
+    juce::ignoreUnused (infoIcon);
+    Dialogs::Get().ShowMessage (Dialogs::Icon::Info, kAppName, text);
+}
+
+void PickerWindow::FocusList()
+{
+    if (m_ui.list != nullptr && m_ui.list->isShowing())
+        m_ui.list->FocusSelectedCell (nullptr);
+}
+
+void PickerWindow::OnListChange (int code)
+{
+    if (m_ui.list == nullptr || ! isVisible())
+        return;
+    if (m_ui.btnSave != nullptr && m_ui.list->GetSelectedCount() > 0)
+        m_ui.btnSave->setEnabled (true);
+    if ((code == SLC_CLICK || code == SLC_ACTIVATE) && m_maxSelection > 0)
+        ForceBlockSelection();
+    const juce::Component::SafePointer<PickerWindow> self (this);
+    if (code == SLC_CLICK)
+        CommitSelection (1);
+    else if (code == SLC_ACTIVATE)
+        CommitSelection (m_maxSelection == 0 ? 2 : 0);
+    else if (code == SLC_FILES_ON_CELL)
+        ShowAlert (kTextNoDrag, true);
+    else if (code == SLC_CONTEXT_MENU)
+        ShowItemMenu();
+    if (self == nullptr)
+        return;
+    UpdateStatusLine();
+    FocusList();
+}
+
+void PickerWindow::OnSearchChange (int code)
+{
+    if (code == PCC_CLICK)
+    {
+        Show (m_ui.btnSearchClear.get(), false);
+        return;
+    }
+    if (code == PCC_TEXT_ENTRY)
+        RebuildView();
+    UpdateClearButton();
+    FocusList();
+}
+
+void PickerWindow::ToggleSortAlpha()
+{
+    m_ui.btnSortAlpha->setToggleState (! m_ui.btnSortAlpha->getToggleState(), juce::dontSendNotification);
+    if (m_ui.btnPedlBank != nullptr)
+    {
+        if (IsSortAlphaOn())
+            m_ui.btnPedlBank->setToggleState (false, juce::dontSendNotification);
+        m_ui.btnPedlBank->setEnabled (! IsSortAlphaOn() && m_ui.btnPedlBank->isVisible());
+    }
+    RebuildView();
+    FocusList();
+}
+
+void PickerWindow::TogglePedlBank()
+{
+    m_ui.btnPedlBank->setToggleState (! m_ui.btnPedlBank->getToggleState(), juce::dontSendNotification);
+    RebuildView();
+    FocusList();
+}
+
+void PickerWindow::ToggleMultiSelect()
+{
+    if (m_ui.list == nullptr || m_ui.btnPushpin == nullptr || m_ui.btnMultiSelection == nullptr || ! m_colorAssignMode)
+        return;
+    const bool on = ! m_ui.btnMultiSelection->getToggleState();
+    m_ui.btnMultiSelection->setToggleState (on, juce::dontSendNotification);
+    m_ui.list->SetMultiSelect (on);
+    SetPinned (on);
+    UpdateStatusLine();
+}
+
+void PickerWindow::changeListenerCallback (juce::ChangeBroadcaster* source)
+{
+    if (! isVisible())
+        return;
+    if (m_ui.list != nullptr && source == m_ui.list.get())
+    {
+        OnListChange (m_ui.list->GetChangeCode());
+        return;
+    }
+    if (m_ui.editSearch != nullptr && source == m_ui.editSearch.get())
+    {
+        OnSearchChange (m_ui.editSearch->GetChangeCode());
+        return;
+    }
+    auto* button = dynamic_cast<VEXLPaintedButton*> (source);
+    if (button == nullptr || button->GetChangeCode() != PCC_TOGGLE)
+        return;
+    if (button == m_ui.btnCancel.get())
+        SetResultCode (PICKER_CLOSED);
+    else if (button == m_ui.btnManage.get())
+        SetResultCode (PICKER_MANAGE);
+    else if (button == m_ui.btnSave.get())
+    {
+        if (m_ui.list != nullptr && m_ui.list->GetSelectedCount() > 0)
+            CommitSelection (0);
+        else
+            ShowAlert (kTextSelectItem, false);
+    }
+    else if (button == m_ui.btnSortAlpha.get())
+        ToggleSortAlpha();
+    else if (button == m_ui.btnPedlBank.get())
+        TogglePedlBank();
+    else
+        for (auto& jump : m_ui.jumpButtons)
+            if (button == jump.get())
+                JumpTo (button->getComponentID().getIntValue());
+}
+
+void PickerWindow::buttonClicked (juce::Button* button)
+{
+    if (! isVisible())
+        return;
+    if (button == m_ui.btnClose.get())
+        SetResultCode (PICKER_CLOSED);
+    else if (button == m_ui.btnRefresh.get())
+        SetResultCode (PICKER_REFRESH);
+    else if (button == m_ui.btnSearchClear.get())
+    {
+        if (m_ui.editSearch != nullptr)
+            m_ui.editSearch->SetText ({});
+        RebuildView();
+        UpdateClearButton();
+    }
+    else if (button == m_ui.btnPushpin.get())
+    {
+        SetPinned (! m_pinned);
+        FocusList();
+    }
+    else if (button == m_ui.btnMultiSelection.get())
+        ToggleMultiSelect();
+    else if (button == m_ui.btnColorFilter.get())
+        ShowColorFilterMenu();
+}
+
+bool PickerWindow::keyPressed (const juce::KeyPress& key)
+{
+    if (key == juce::KeyPress::escapeKey)
+    {
+        SetResultCode (PICKER_CLOSED);
+        return true;
+    }
+    if (key == juce::KeyPress (juce::KeyPress::F3Key) && m_ui.editSearch != nullptr)
+    {
+        if (m_ui.editSearch->isShowing())
+            m_ui.editSearch->ShowEditor();
+        Show (m_ui.btnSearchClear.get(), false);
+        return true;
+    }
+    return false;
+}
+
+void PickerWindow::mouseDown (const juce::MouseEvent& event)
+{
+    const auto mods = event.mods;
+    const auto titleBar = m_ui.skin.dialog.withHeight (kPickerTitleBarHeight);
+    if (titleBar.contains (event.getPosition()) && mods.isShiftDown() && mods.isCtrlDown() && mods.isAltDown())
+        ShowExportChooser();
+    else if (m_closeOnOutsideClick && ! m_ui.skin.dialog.contains (event.getPosition()))
+        SetResultCode (PICKER_CLOSED);
+    juce::Component::mouseDown (event);
+}
+
+void PickerWindow::Rescale (bool setBounds)
+{
+    // The transform zooms the box and its children with the window.
+    ApplyStandardRescale (*this, setBounds);
+}
+
+// Painting --------------------------------------------------------------------------------------
+
+void PickerWindow::paint (juce::Graphics& g)
+{
+    const auto& s = m_ui.skin;
+    g.fillAll (juce::Colour (s.overlay));
+    const auto box = s.dialog.toFloat();
+    g.setColour (juce::Colour (s.titleBar));
+    g.fillRoundedRectangle (box, 6.0f);
+    g.setColour (juce::Colour (s.dialogOutline));
+    g.drawRoundedRectangle (box, 6.0f, 0.5f);
+    const auto surface = s.ListSurface();
+    g.setColour (juce::Colour (s.viewportFill));
+    g.fillRect (surface);
+    if (juce::Colour (s.barEdge).getAlpha() != 0 && ! surface.isEmpty())
+    {
+        g.setColour (juce::Colour (s.barEdge));
+        g.fillRect (surface.withHeight (1));
+        g.fillRect (surface.withTop (surface.getBottom() - 1));
+    }
+    if (m_ui.hasSearchFrame)
+        DrawControlField (g, m_ui.searchFrame);
+    const std::pair<const PICKER_SLOT_SHAPE*, const juce::Component*> slots[] = {
+        { &m_ui.slotManage, m_ui.btnManage.get() }, { &m_ui.slotSave, m_ui.btnSave.get() }, { &m_ui.slotCancel, m_ui.btnCancel.get() }
+    };
+    for (const auto& [shape, button] : slots)
+        if (shape->valid && Visible (button))
+            PaintPickerSlotShape (g, *shape, shape->bounds, false);
+    if (m_ui.slotJump.valid && Visible (m_ui.labelJump.get()))
+        for (int i = 0; i < 5; ++i)
+            PaintPickerSlotShape (g, m_ui.slotJump, m_ui.slotJump.bounds.translated ((float) (i * m_ui.slotJump.deltaX), 0.0f), true);
+}
+
+VEXLPaintedButton* PickerWindow::GetJumpButton (int index) const
+{
+    return index >= 0 && index < 6 ? m_ui.jumpButtons[index].get() : nullptr;
+}
