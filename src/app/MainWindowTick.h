@@ -172,6 +172,8 @@ public:
     bool CheckFirmware();
 
     bool IsCommunicating() const { return m_commState; }
+    /** A pause toggle asked for and not yet granted or refused. */
+    bool IsPauseRequested() const { return m_pauseToggleRequested; }
     int GetRetryDelay() const { return m_retryDelay; }
 
 private:

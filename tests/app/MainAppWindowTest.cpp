@@ -255,15 +255,25 @@ TEST (MainAppWindow, TakesTheSkinnedTitleBarAndRunsItsButtons)
 
         // The window's timer opens the ports; a loaded machine may hold it back for seconds.
         ASSERT_TRUE (DispatchUntil ([&] { return window.GetTick().IsCommunicating(); }));
-        // A pause asked for while a dialog shows (the notice of reading the definitions)
-        // is refused, so the click waits until the start-up reads are done.
-        ASSERT_TRUE (DispatchUntil ([&] {
+        // A pause asked for while a dialog shows (the notices of the start-up reads) is
+        // refused, as a user's would be; the start-up may show another notice after the
+        // last one closed, so a refused click is made again once the window is quiet.
+        const auto quiet = [&] {
             return ! window.GetContent()->IsDialogVisible() && ! services.m_deviceManager->IsOperationActive()
                    && services.m_deviceManager->GetNumQueuedOperations() == 0;
-        }, 90000)) << "the definitions are read"; // a loaded machine takes a while
-        bar.GetPauseButton()->triggerClick();
-        EXPECT_TRUE (DispatchUntil ([&] { return services.m_midiProcessing->IsCommunicationPaused(); }))
-            << "the pause button pauses communication";
+        };
+        auto& tick = window.GetTick();
+        int clicks = 0; // runs after the window's own listener has taken the click
+        bar.GetPauseButton()->onClick = [&clicks] { ++clicks; };
+        for (int attempt = 1; attempt <= 5 && ! services.m_midiProcessing->IsCommunicationPaused(); ++attempt)
+        {
+            ASSERT_TRUE (DispatchUntil (quiet, 90000)) << "the definitions are read"; // a loaded machine takes a while
+            bar.GetPauseButton()->triggerClick();
+            ASSERT_TRUE (DispatchUntil ([&] { return clicks == attempt && ! tick.IsPauseRequested(); }))
+                << "the tick grants or refuses the click";
+        }
+        bar.GetPauseButton()->onClick = nullptr;
+        EXPECT_TRUE (services.m_midiProcessing->IsCommunicationPaused()) << "the pause button pauses communication";
         window.setVisible (false);
     }
     EXPECT_EQ (bar.GetNetbookButton()->getParentComponent(), nullptr);
