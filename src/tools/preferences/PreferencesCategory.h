@@ -1,6 +1,7 @@
 #pragma once
 
 #include "skin/VEXLResizableComponent.h"
+#include "tools/preferences/PreferencesServices.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -11,11 +12,8 @@ class PreferencesDialog;
 class PreferencesCategory : public juce::Component, public VEXLResizableComponent
 {
 public:
-    PreferencesCategory (const juce::String& categoryName, PreferencesDialog* dialog)
-        : m_dialog (dialog), m_categoryName (categoryName)
-    {
-        setName (categoryName);
-    }
+    /** Takes the dialog's services; without a dialog every service is missing. */
+    PreferencesCategory (const juce::String& categoryName, PreferencesDialog* dialog);
 
     /** Brings the page's widgets in line with the settings. */
     virtual void UpdateControls() = 0;
@@ -29,6 +27,7 @@ public:
 
 protected:
     PreferencesDialog* m_dialog = nullptr;
+    PREFERENCES_SERVICES m_services;
 
 private:
     juce::String m_categoryName;

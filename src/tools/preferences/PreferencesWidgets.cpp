@@ -5,6 +5,7 @@
 #include "widgets/PopupMenuSeam.h"
 #include "widgets/SkinWidgetFactory.h"
 #include "widgets/VEXLDrawableButton.h"
+#include "widgets/VEXLLabelComponent.h"
 
 namespace PreferencesWidgets
 {
@@ -22,6 +23,17 @@ std::unique_ptr<VEXLDrawableButton> MakeDropDown (const SkinManager* skin, const
     if (button != nullptr)
         button->setName (name);
     return button;
+}
+
+void AddStringLabel (const SkinManager* skin, const juce::XmlElement& e, juce::Component& parent,
+                     std::vector<std::unique_ptr<VEXLLabelComponent>>& labels)
+{
+    auto label = CreateLabelFromSkin (skin, &e, e.getStringAttribute ("name"));
+    if (label == nullptr)
+        return;
+    label->setText (e.getStringAttribute ("string", label->getText()), juce::dontSendNotification);
+    parent.addAndMakeVisible (*label);
+    labels.push_back (std::move (label));
 }
 
 void ShowOnDropDown (VEXLDrawableButton* button, const juce::String& text)

@@ -5,6 +5,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <memory>
+#include <vector>
 
 class SkinManager;
 class VEXLDrawableButton;
@@ -19,6 +20,11 @@ const juce::XmlElement* FindSection (const SkinManager* skin, const char* sectio
 /** A drop-down: the skin's image button with its label area, the page its listener. */
 std::unique_ptr<VEXLDrawableButton> MakeDropDown (const SkinManager* skin, const juce::XmlElement& e,
                                                   juce::Button::Listener* listener);
+
+/** A label or note of the element, its text the element's `string` (else its `text`),
+    shown in the parent and kept in `labels`. */
+void AddStringLabel (const SkinManager* skin, const juce::XmlElement& e, juce::Component& parent,
+                     std::vector<std::unique_ptr<VEXLLabelComponent>>& labels);
 
 /** Shows the text on a drop-down (its binding's name drives its label). */
 void ShowOnDropDown (VEXLDrawableButton* button, const juce::String& text);

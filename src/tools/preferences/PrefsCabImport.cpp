@@ -17,8 +17,7 @@ const ID_NAME* const kTables[PrefsCabImport::kNumChoices] = { PreferencesRules::
 } // namespace
 
 PrefsCabImport::PrefsCabImport (const juce::String& categoryName, PreferencesDialog* dialog)
-    : PreferencesCategory (categoryName, dialog),
-      m_services (dialog != nullptr ? dialog->GetServices() : PREFERENCES_SERVICES {})
+    : PreferencesCategory (categoryName, dialog)
 {
     InitializeSkinComponents();
 }
@@ -49,12 +48,7 @@ void PrefsCabImport::InitializeSkinComponents()
             }
         if (used)
             continue;
-        if (auto label = CreateLabelFromSkin (m_services.skin, e, name))
-        {
-            label->setText (e->getStringAttribute ("string", label->getText()), juce::dontSendNotification);
-            addAndMakeVisible (*label);
-            m_labels.push_back (std::move (label));
-        }
+        PreferencesWidgets::AddStringLabel (m_services.skin, *e, *this, m_labels);
     }
 }
 

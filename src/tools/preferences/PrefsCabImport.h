@@ -40,7 +40,6 @@ private:
     void InitializeSkinComponents();
     int* SettingOf (Choice c) const;
 
-    PREFERENCES_SERVICES m_services;
     std::vector<std::unique_ptr<VEXLLabelComponent>> m_labels;
     std::unique_ptr<VEXLDrawableButton> m_dropDowns[kNumChoices];
 

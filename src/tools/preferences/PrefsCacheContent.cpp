@@ -27,8 +27,7 @@ const REFRESH_ROW kRows[PrefsCacheContent::kNumRefreshes] = {
 } // namespace
 
 PrefsCacheContent::PrefsCacheContent (const juce::String& categoryName, PreferencesDialog* dialog)
-    : PreferencesCategory (categoryName, dialog),
-      m_services (dialog != nullptr ? dialog->GetServices() : PREFERENCES_SERVICES {})
+    : PreferencesCategory (categoryName, dialog)
 {
     addChildComponent (m_bubble);
     InitializeSkinComponents();
@@ -90,12 +89,7 @@ void PrefsCacheContent::InitializeSkinComponents()
         }
         if (used)
             continue;
-        if (auto label = CreateLabelFromSkin (skin, e, name))
-        {
-            label->setText (e->getStringAttribute ("string", label->getText()), juce::dontSendNotification);
-            addAndMakeVisible (*label);
-            m_labels.push_back (std::move (label));
-        }
+        PreferencesWidgets::AddStringLabel (skin, *e, *this, m_labels);
     }
 }
 

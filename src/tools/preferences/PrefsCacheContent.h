@@ -58,7 +58,6 @@ private:
     void OnDeviceNotification (int code);
     void StartRefresh (Refresh r);
 
-    PREFERENCES_SERVICES m_services;
     BUBBLE_STYLE m_bubbleStyle;
     juce::BubbleMessageComponent m_bubble { 150 };
     juce::String m_lastBubbleText;

@@ -15,8 +15,7 @@
 using namespace PreferencesRules;
 
 PrefsGeneralContent::PrefsGeneralContent (const juce::String& categoryName, PreferencesDialog* dialog)
-    : PreferencesCategory (categoryName, dialog),
-      m_services (dialog != nullptr ? dialog->GetServices() : PREFERENCES_SERVICES {})
+    : PreferencesCategory (categoryName, dialog)
 {
     InitializeSkinComponents();
 }

@@ -51,7 +51,6 @@ private:
     void ChoosePort (bool input);
     void RunChoice (juce::Button* button);
 
-    PREFERENCES_SERVICES m_services;
     std::vector<std::unique_ptr<VEXLLabelComponent>> m_labels;
     std::unique_ptr<VEXLDrawableButton> m_btnMidiIn, m_btnMidiOut, m_midiInCheck, m_midiOutCheck;
     std::unique_ptr<VEXLDrawableButton> m_btnKnobControl, m_btnKnobRing, m_btnMouseWheel, m_btnParameterRefresh;

@@ -44,8 +44,7 @@ const std::vector<PrefsPromptsContent::ROW>& PrefsPromptsContent::Rows()
 }
 
 PrefsPromptsContent::PrefsPromptsContent (const juce::String& categoryName, PreferencesDialog* dialog)
-    : PreferencesCategory (categoryName, dialog),
-      m_services (dialog != nullptr ? dialog->GetServices() : PREFERENCES_SERVICES {})
+    : PreferencesCategory (categoryName, dialog)
 {
     InitializeSkinComponents();
     if (m_services.device != nullptr)

@@ -59,7 +59,6 @@ private:
 
     void InitializeSkinComponents();
 
-    PREFERENCES_SERVICES m_services;
     std::vector<BOX> m_boxes;
     std::vector<NOTE> m_notes;
 

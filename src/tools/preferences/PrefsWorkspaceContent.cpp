@@ -33,8 +33,7 @@ juce::File FolderOf (const juce::String& path)
 } // namespace
 
 PrefsWorkspaceContent::PrefsWorkspaceContent (const juce::String& categoryName, PreferencesDialog* dialog)
-    : PreferencesCategory (categoryName, dialog),
-      m_services (dialog != nullptr ? dialog->GetServices() : PREFERENCES_SERVICES {})
+    : PreferencesCategory (categoryName, dialog)
 {
     InitializeSkinComponents();
 }
@@ -78,13 +77,7 @@ void PrefsWorkspaceContent::InitializeSkinComponents()
         }
         if (used)
             continue;
-        // Labels and notes: their text is the element's `string`.
-        if (auto label = CreateLabelFromSkin (m_services.skin, e, name))
-        {
-            label->setText (e->getStringAttribute ("string", label->getText()), juce::dontSendNotification);
-            addAndMakeVisible (*label);
-            m_labels.push_back (std::move (label));
-        }
+        PreferencesWidgets::AddStringLabel (m_services.skin, *e, *this, m_labels);
     }
 }
 

@@ -45,7 +45,6 @@ private:
     std::unique_ptr<juce::TextEditor> CreateFolderEditBox (const juce::XmlElement& e);
     juce::String* SettingOf (Folder folder) const;
 
-    PREFERENCES_SERVICES m_services;
     std::vector<std::unique_ptr<VEXLLabelComponent>> m_labels;
     std::unique_ptr<juce::TextEditor> m_boxes[kNumFolders];
     std::unique_ptr<VEXLPaintedButton> m_buttons[kNumFolders];
