@@ -98,12 +98,14 @@ void PrefsCacheContent::UpdateControls()
     if (m_services.language == nullptr)
         return;
     for (int i = 0; i < kNumRefreshes; ++i)
-        if (m_notes[i] != nullptr)
+    {
+        juce::String text;
+        if (m_notes[i] != nullptr && m_services.language->LookupText (kRows[i].notesTextId, text))
         {
-            m_notes[i]->setText (PreferencesRules::TextOr (m_services.language, kRows[i].notesTextId, {}),
-                                 juce::dontSendNotification);
+            m_notes[i]->setText (text, juce::dontSendNotification);
             m_notes[i]->FitWidthToText();
         }
+    }
 }
 
 void PrefsCacheContent::EnableControls (bool enable)
