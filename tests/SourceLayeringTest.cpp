@@ -36,6 +36,7 @@ const LAYER kLayers[] = {
     { "updater", true, true },
     { "editor", true, true },
     { "librarian", true, true },
+    { "tools", true, true },
     { "t3b", true, true },
     { "capture", true, true },
     { "app", true, true },
@@ -143,14 +144,18 @@ TEST (SourceLayering, AnUpwardIncludeOrAGuiModuleBelowTheSkinIsNamedWithItsLine)
         { "model/Layout.h", "#include <juce_graphics/juce_graphics.h>\n#include <juce_gui_basics/juce_gui_basics.h>\n" },
         { "skin/Look.h", "#include <juce_gui_basics/juce_gui_basics.h>\n#include \"model/Layout.h\"\n" },
         { "device/family/Ids.h", "#include <juce_graphics/juce_graphics.h>\n#include \"Generated.h\"\n" },
-        { "tools/Stray.cpp", "\n" },
+        { "scratch/Stray.cpp", "\n" },
+        { "tools/Page.h", "#include \"librarian/List.h\"\n#include \"app/Shell.h\"\n" },
+        { "librarian/List.h", "\n" },
+        { "app/Shell.h", "#include \"tools/Page.h\"\n" },
     };
     const auto faults = FindLayeringFaults (tree);
     EXPECT_EQ (faults, (std::vector<std::string> {
                            "device/family/Ids.h:1: includes the GUI module juce_graphics",
                            "device/link/Codec.h:3: includes device/manager/Manager.h from device/manager, above device/link",
                            "model/Layout.h:2: includes the GUI module juce_gui_basics",
-                           "tools/Stray.cpp: folder missing from the layer table",
+                           "scratch/Stray.cpp: folder missing from the layer table",
+                           "tools/Page.h:2: includes app/Shell.h from app, above tools",
                        }));
 }
 

@@ -18,6 +18,7 @@
 #include "app/panels/MetersWindowInSlot.h"
 #include "app/panels/PerformCtrlsInSlot.h"
 #include "app/panels/PickerInSlot.h"
+#include "app/panels/PreferencesInSlot.h"
 #include "app/panels/PausedCommContentInSlot.h"
 #include "app/panels/PresetLevelingInSlot.h"
 #include "app/panels/RecordingOverlayInSlot.h"
@@ -132,7 +133,7 @@ void MainContentComponent::CreatePanels (const PanelReplacer& replacePanels)
         EditorServices::Current(), VORT3_COMM_SERVICES::FromProcess(), EditedContentOf (p.blockEditor.get()),
         &librarySave->GetDialog(), [this] { return GetVisibleDialog() != nullptr; } });
     p.ampInfo = std::move (ampInfo);
-    p.preferences = std::make_unique<PreferencesPlaceholder>();
+    p.preferences = std::make_unique<PreferencesInSlot> (EditorServices::Current());
     p.tuner = std::make_unique<TunerPlaceholder>();
     p.librarian = std::make_unique<RackholdPlaceholder>();
     p.fileBrowser = std::make_unique<BrowserChooserPlaceholder>();

@@ -1,0 +1,39 @@
+#include "tools/preferences/PreferencesAdapters.h"
+
+#include "device/link/MidiProcessing.h"
+#include "device/manager/Era3DeviceManager.h"
+
+juce::ChangeBroadcaster& PreferencesDeviceOfManager::GetBroadcaster() { return m_manager; }
+int PreferencesDeviceOfManager::GetNotification() const { return (int) m_manager.GetNotification(); }
+void PreferencesDeviceOfManager::RefreshPresetNames() { m_manager.RefreshPresetNames(); }
+void PreferencesDeviceOfManager::RefreshCabinetNames (bool scratchpadOnly) { m_manager.RefreshCabinetNames (scratchpadOnly); }
+void PreferencesDeviceOfManager::QueryAllParamDefinitions() { m_manager.QueryAllParamDefinitions(); }
+void PreferencesDeviceOfManager::LibraryLoad() { m_manager.LibraryLoad(); }
+
+namespace
+{
+juce::StringArray NamesOf (const juce::Array<MIDI_PORT_INFO>& ports)
+{
+    juce::StringArray names;
+    for (const auto& port : ports)
+        names.add (port.name);
+    return names;
+}
+} // namespace
+
+juce::StringArray PreferencesPortsOfTransport::GetInputPortNames() const
+{
+    juce::Array<MIDI_PORT_INFO> ports;
+    m_midi.GetMidiInputPorts (ports);
+    return NamesOf (ports);
+}
+
+juce::StringArray PreferencesPortsOfTransport::GetOutputPortNames() const
+{
+    juce::Array<MIDI_PORT_INFO> ports;
+    m_midi.GetMidiOutputPorts (ports);
+    return NamesOf (ports);
+}
+
+bool PreferencesPortsOfTransport::IsInputOpen() const { return m_midi.IsInputOpen(); }
+bool PreferencesPortsOfTransport::IsOutputOpen() const { return m_midi.IsOutputOpen(); }

@@ -1,0 +1,218 @@
+#include "app/Era3CommandTarget.h"
+#include "app/MainAppWindow.h"
+#include "app/RigwrightApplication.h"
+#include "app/Vort3SingletonContainer.h"
+#include "app/panels/PreferencesInSlot.h"
+#include "device/emulator/Vort3EmulatorPortBackend.h"
+#include "model/settings/Era3GlobalConfiguration.h"
+#include "skin/BuiltInSkin.h"
+#include "skin/VexlLookAndFeel.h"
+#include "tools/preferences/PreferencesWidgets.h"
+#include "tools/preferences/PrefsGeneralContent.h"
+#include "widgets/PopupMenuSeam.h"
+#include "widgets/SkinWidgetFactory.h"
+#include "widgets/VEXLDrawableButton.h"
+
+#include "support/DispatchUntil.h"
+#include "support/OffscreenRendering.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+// Last: X11's macros would rename what the headers above declare.
+#include "support/XServerPointer.h"
+
+namespace
+{
+/** The application on the emulated device with the main window on the display, as the
+    application starts; a user opens the preferences as the title bar's settings button does. */
+struct PreferencesRealPointer : ::testing::Test
+{
+    PreferencesRealPointer()
+    {
+        Vort3SingletonContainer::AllowNewServicesForTests();
+        Vort3SingletonContainer::Options o;
+        o.settingsFolders = GlobalConfiguration::Folders::UnderHome (home.Get());
+        o.deviceManagerLocksDevice = false;
+        o.makePortBackend = [] {
+            auto backend = std::make_unique<Vort3EmulatorPortBackend>();
+            // A firmware the editor accepts, or the first exchange forgets the ports.
+            backend->GetEmulator().WithState ([] (VORT3_EMULATOR_STATE& state) {
+                state.firmwareMajor = 33;
+                state.firmwareMinor = 4;
+            });
+            return backend;
+        };
+        services = std::make_unique<Vort3SingletonContainer> (std::move (o));
+        archive = OpenBuiltInSkinArchive();
+        started = archive != nullptr && RigwrightApplication::InitialiseServices (*services, *archive, nullptr, false);
+        UseSkinLookAsDefault (look, services->m_skinManager);
+        services->m_globalConfiguration->m_midiIn = services->m_globalConfiguration->m_midiOut = "Vortane III Emulator";
+    }
+
+    ~PreferencesRealPointer() override
+    {
+        if (window != nullptr)
+            window->PrepareQuit();
+        window.reset();
+        RigwrightApplication::ShutdownServices (*services, false);
+        juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
+    }
+
+    void SetUp() override
+    {
+        if (! lfrender::HasDisplay() || ! pointer.IsAvailable())
+            GTEST_SKIP() << "a real pointer needs a display (scripts/test runs under Xvfb)";
+        ASSERT_TRUE (started);
+        window = std::make_unique<MainAppWindow> (*services, &commands);
+        window->setTopLeftPosition (20, 20);
+        window->toFront (true);
+        ASSERT_TRUE (DispatchUntil ([&] { return window->isShowing() && window->getPeer() != nullptr; }));
+        auto& panels = window->GetContent()->GetPanels();
+        slot = dynamic_cast<PreferencesInSlot*> (panels.preferences.get());
+        ASSERT_NE (slot, nullptr);
+    }
+
+    PreferencesDialog& Dialog() { return slot->GetDialog(); }
+
+    static bool Until (const std::function<bool()>& condition, int ms = 30000) { return DispatchUntil (condition, ms); }
+
+    static void WaitOutDoubleClick()
+    {
+        const auto source = juce::Desktop::getInstance().getMainMouseSource();
+        Until ([&] {
+            return (juce::Time::getCurrentTime() - source.getLastMouseDownTime()).inMilliseconds()
+                   > juce::MouseEvent::getDoubleClickTimeout() + 50;
+        });
+    }
+
+    void Click (juce::Component& c, juce::Point<int> at)
+    {
+        pointer.MoveTo (c, at);
+        WaitOutDoubleClick();
+        Until ([&] { return c.isEnabled() && c.isShowing(); });
+        pointer.Press();
+        pointer.Release();
+    }
+    void Click (juce::Component& c) { Click (c, c.getLocalBounds().getCentre()); }
+
+    /** Clicks until the click has done what it should: the dialog disables its labels and
+        controls while a device operation runs, and one may begin between the wait for the
+        control and the press the framework handles. */
+    bool ClickUntil (juce::Component& c, const std::function<bool()>& done)
+    {
+        for (int attempt = 0; attempt < 3; ++attempt)
+        {
+            Click (c);
+            if (Until (done, 5000))
+                return true;
+        }
+        return false;
+    }
+
+    /** The open popup menu's item of that text (the framework names each item by it). */
+    static juce::Component* MenuItem (const juce::String& text)
+    {
+        auto* menu = juce::Component::getCurrentlyModalComponent();
+        if (menu == nullptr || ! menu->isShowing())
+            return nullptr;
+        for (auto* child : menu->getChildren())
+            if (auto* handler = child->getAccessibilityHandler())
+                if (handler->getTitle() == text && child->isShowing())
+                    return child;
+        return nullptr;
+    }
+
+    /** Takes the open menu's item as a screen reader would. In our tries under Xvfb the
+        framework's menus did not light an item for the test's pointer or keys, so the menu
+        is opened with the pointer and its item taken this way. */
+    static bool TakeMenuItem (const juce::String& text)
+    {
+        auto* item = MenuItem (text);
+        auto* handler = item != nullptr ? item->getAccessibilityHandler() : nullptr;
+        return handler != nullptr && handler->getActions().invoke (juce::AccessibilityActionType::press);
+    }
+
+    /** As the title bar's settings button: the command target runs command 1400. */
+    void OpenPreferences()
+    {
+        ASSERT_TRUE (Until ([&] { return services->m_commandTarget->IsDeviceIdle(); }));
+        window->RunTitleBarCommand (MainAppWindow::kCommandPreferences);
+        ASSERT_TRUE (Until ([&] { return Dialog().isShowing() && Dialog().GetNumCategories() == 5; }));
+    }
+
+    void Keep (const char* step)
+    {
+        lfrender::KeepForALook (window->createComponentSnapshot (window->getLocalBounds()),
+                                juce::String ("preferences_walk_") + step + ".png");
+    }
+
+    ScriptedDialogs dialogs;
+    TempFolder home;
+    std::unique_ptr<Vort3SingletonContainer> services;
+    std::unique_ptr<juce::ZipFile> archive; // the skin store reads from it while it lives
+    VexlLookAndFeel look;
+    bool started = false;
+    juce::ApplicationCommandManager commands;
+    XServerPointer pointer;
+    std::unique_ptr<MainAppWindow> window;
+    PreferencesInSlot* slot = nullptr;
+};
+} // namespace
+
+TEST_F (PreferencesRealPointer, ThroughTheCategoriesToASlowRefreshRateAndAway)
+{
+    ASSERT_TRUE (Until ([&] { return window->GetTick().IsCommunicating() && services->m_commandTarget->IsDeviceIdle(); }));
+    EXPECT_TRUE (dialogs.GetShown().empty()) << dialogs.LastText();
+
+    // 1. The settings button's command: General, with both emulator ports checked.
+    OpenPreferences();
+    auto* general = Dialog().GetGeneralPage();
+    ASSERT_NE (general, nullptr);
+    EXPECT_TRUE (general->isVisible());
+    EXPECT_TRUE (Until ([&] { return general->GetMidiInCheck()->isVisible() && general->GetMidiOutCheck()->isVisible(); }));
+    Keep ("0_General");
+
+    // 2. Each category by its label, the last one first.
+    const char* const names[] = { "General", "Workspace", "Refresh", "Options", "Cabinet_Import" };
+    for (int i = 4; i >= 0; --i)
+    {
+        EXPECT_TRUE (ClickUntil (*Dialog().GetCategoryLabel (i),
+                                 [&] { return Dialog().GetPage (i)->isShowing() && Dialog().GetSelectedCategory() == i; }))
+            << names[i];
+        Keep ((juce::String (i + 1) + "_" + names[i]).toRawUTF8());
+    }
+
+    // 3. Slow from the refresh menu: the framework's own menu, opened with the pointer.
+    PopupMenuSeam::ScopedPresenter pointerChooses ([this] (const juce::PopupMenu& menu, const juce::PopupMenu::Options& options) {
+        std::optional<int> result;
+        auto shown = menu;
+        shown.showMenuAsync (options, [&result] (int id) { result = id; });
+        if (Until ([&] { return MenuItem ("Slow") != nullptr; }))
+            TakeMenuItem ("Slow");
+        Until ([&] { return result.has_value(); });
+        return result.value_or (0);
+    });
+    auto* rate = general->GetRefreshRateButton();
+    ASSERT_NE (rate, nullptr);
+    auto* settings = dynamic_cast<Era3GlobalConfiguration*> (services->m_globalConfiguration);
+    EXPECT_TRUE (ClickUntil (*rate, [&] { return settings->m_globalRefreshRate == 3; }));
+    EXPECT_EQ (PreferencesWidgets::TextOfDropDown (rate), "Slow");
+    EXPECT_EQ (settings->m_pollIntervals[5], 1800);
+    Keep ("6_slow");
+
+    // 4. Escape closes it.
+    pointer.TapKey (XK_Escape);
+    EXPECT_TRUE (Until ([&] { return ! Dialog().isVisible(); }));
+
+    // 5. Open again: the title bar keeps it, the veil closes it.
+    OpenPreferences();
+    EXPECT_EQ (Dialog().GetSelectedCategory(), 0) << "the category left open";
+    Click (Dialog(), { 640, 238 });
+    EXPECT_TRUE (Dialog().isVisible()) << "a click on the title bar";
+    EXPECT_TRUE (general->GetMidiInCheck()->isVisible()) << "still connected on the emulator's ports";
+    EXPECT_EQ (PreferencesWidgets::TextOfDropDown (general->GetMidiInButton()), "Vortane III Emulator");
+    Click (Dialog(), { 640, 800 });
+    EXPECT_TRUE (Until ([&] { return ! Dialog().isVisible(); })) << "a click on the veil";
+}
