@@ -1,6 +1,12 @@
 #pragma once
 
 class BlockLibraryManager;
+class ContentOps;
+class DeviceStatus;
+class GridOps;
+class PedlOps;
+class PresetOps;
+class SceneOps;
 class CommandInvoker;
 class EffectLayoutManager;
 class EffectManager;
@@ -11,6 +17,11 @@ class ImageDepot;
 class LanguageManager;
 class MidiProcessing;
 class SkinManager;
+
+namespace juce
+{
+class ChangeBroadcaster;
+}
 
 /** The shared services the editor and librarian panels take at construction. The
     application fills the current set at start-up from its container; tests fill their
@@ -29,6 +40,24 @@ struct EditorServices
     LanguageManager* language = nullptr;
     Era3ControlManager* controls = nullptr;
     CommandInvoker* commands = nullptr;
+
+    // The device manager's roles: a panel holds the one it needs. Each set pointer wins
+    // (a test's fake); an unset one is the device manager's, or null without one.
+    DeviceStatus* status = nullptr;
+    PresetOps* presets = nullptr;
+    SceneOps* scenes = nullptr;
+    GridOps* grid = nullptr;
+    PedlOps* pedl = nullptr;
+    ContentOps* content = nullptr;
+    juce::ChangeBroadcaster* deviceBroadcaster = nullptr;
+    DeviceStatus* Status() const;
+    PresetOps* Presets() const;
+    SceneOps* Scenes() const;
+    GridOps* Grid() const;
+    PedlOps* Pedl() const;
+    ContentOps* Content() const;
+    /** The device manager as the broadcaster of its change messages; null without one. */
+    juce::ChangeBroadcaster* DeviceBroadcaster() const;
 
     /** The set in use; all null until the application (or a test) sets one. */
     static const EditorServices& Current();

@@ -248,6 +248,12 @@ void Era3DeviceManager::SetNotification (int32_t code, uint8_t status1, uint8_t 
 {
     DeviceEvent event;
     event.code = code;
+    // An operation's code posted bare is told as that operation's begin or end.
+    if (const auto found = OpOfCode (code))
+    {
+        event.op = found->op;
+        event.phase = found->begin ? DevicePhase::Begin : DevicePhase::End;
+    }
     event.status[0] = status1;
     event.status[1] = status2;
     m_events.Post (event);

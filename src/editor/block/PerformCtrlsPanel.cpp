@@ -328,7 +328,7 @@ void PerformCtrlsPanel::changeListenerCallback (juce::ChangeBroadcaster* source)
     auto* dm = m_services.editor.deviceManager;
     if (dm != nullptr && source == dm)
     {
-        if (dm->GetNotification() == kBlockPasteEnd)
+        if (dm->GetEvents().GetCurrent().code == kBlockPasteEnd)
         {
             dm->RequestBlockRefresh ((uint16_t) kPerformBlock);
             ResetBlockSet();
