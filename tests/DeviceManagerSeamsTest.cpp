@@ -44,9 +44,10 @@ const std::set<juce::String> kEditorFilesOnTheWholeManager = {
     "editor/controls/Era3ControlManager.cpp",
 };
 
-// Headers of device/manager/ that are pieces of their own, not the manager: the panels'
-// request channel and the parameter batch's services.
+// Headers of device/manager/ that are pieces of their own, not the manager: the events
+// the roles hand out, the panels' request channel and the parameter batch's services.
 const std::set<juce::String> kOtherManagerPieces = {
+    "device/manager/DeviceEvents.h",
     "device/manager/Vort3ComponentComm.h",
     "device/manager/ParamBatchServices.h",
     "device/manager/ParamBatchSetter.h",

@@ -207,7 +207,7 @@ void EffectEditorContent::changeListenerCallback (juce::ChangeBroadcaster* sourc
         return;
     if (m_services.deviceManager != nullptr && source == m_services.deviceManager)
     {
-        OnDeviceNotification (m_services.deviceManager->GetEvents().GetCurrent().code);
+        OnDeviceEvent (m_services.deviceManager->GetEvents().GetCurrent());
         return;
     }
     if (m_globalBlock != nullptr && source == static_cast<juce::ChangeBroadcaster*> (m_globalBlock.get()))

@@ -5,7 +5,7 @@
 #include "device/family/BlockIds.h"
 #include "device/link/MidiProcessing.h"
 #include "device/manager/Era3DeviceManager.h"
-#include "device/manager/ops/DeviceOps.h"
+#include "device/manager/ops/DeviceEventOfCode.h"
 #include "editor/CommandInvoker.h"
 #include "editor/controls/Era3ControlManager.h"
 #include "editor/block/EditorDeviceSetup.h"
@@ -242,8 +242,11 @@ void EffectEditorContent::ShowReadingDefinitionsNotice()
         m_shell->ShowBubbleMessage (GetReadingDefinitionsText(), 10000);
 }
 
-void EffectEditorContent::OnDeviceNotification (int code)
+void EffectEditorContent::OnDeviceNotification (int code) { OnDeviceEvent (DeviceEventOfCode (code)); }
+
+void EffectEditorContent::OnDeviceEvent (const DeviceEvent& event)
 {
+    const int code = event.code;
     m_commands.OnDeviceNotification (code);
     // The new cab names must reach an open picker before the controls come back.
     if (code == kCabNamesRefreshed || code == kUserCabImported)
@@ -287,6 +290,6 @@ void EffectEditorContent::OnDeviceNotification (int code)
         }
         return;
     }
-    if (const auto traits = TraitsOfBeginCode (code); traits.has_value() && traits->disablesEditor)
+    if (event.op.has_value() && event.phase == DevicePhase::Begin && TraitsOf (*event.op).disablesEditor)
         EnableControls (false);
 }

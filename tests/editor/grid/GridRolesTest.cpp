@@ -37,15 +37,6 @@ struct GridOnRoles : ::testing::Test
         grid->changeListenerCallback (&status.changes);
     }
 
-    bool AllTilesEnabled (bool enabled) const
-    {
-        for (int r = 0; r < GridUnitContent::kRows; ++r)
-            for (int c = 0; c < GridUnitContent::kColumns; ++c)
-                if (grid->GetTile (r, c)->isEnabled() != enabled)
-                    return false;
-        return true;
-    }
-
     juce::DragAndDropTarget::SourceDetails Drag (juce::Component& source) { return { juce::var ("Grid Block"), &source, {} }; }
 
     BuiltInLook skin;
@@ -99,6 +90,6 @@ TEST_F (GridOnRoles, AnOperationsTraitsDisableAndEnableTheGrid)
     for (const auto& c : cases)
     {
         Tell (c.op, c.phase, c.code);
-        EXPECT_TRUE (AllTilesEnabled (c.enabledAfter)) << c.code;
+        EXPECT_TRUE (AllTilesEnabled (*grid, c.enabledAfter)) << c.code;
     }
 }
