@@ -20,19 +20,14 @@ using Tree = std::map<juce::String, juce::String>; // path below src/ -> text
 // list only shrinks: an entry whose file no longer includes the manager fails, so that
 // it is taken off.
 const std::set<juce::String> kEditorFilesOnTheWholeManager = {
-    "editor/EditorServices.cpp", // hands the manager out as its roles
-    "editor/Vort3MenuBarModel.cpp",
     "editor/block/ControlUnitDevice.cpp",
     "editor/block/EditorDeviceSetup.cpp",
-    "editor/block/EditorOverview.cpp",
     "editor/block/EditorParamCommands.cpp",
-    "editor/block/EffectEditorContent.cpp",
     "editor/block/EffectEditorContentHeader.cpp",
     "editor/block/EffectEditorContentPolling.cpp",
     "editor/block/EffectEditorContentReplies.cpp",
     "editor/block/EffectEditorContentSends.cpp",
     "editor/block/Era3LibraryCommandDevice.cpp",
-    "editor/block/GlobalScaleCommands.cpp",
     "editor/block/LevelingPanel.cpp",
     "editor/block/MidiRemotePanel.cpp",
     "editor/block/ModifierDialog.cpp",

@@ -1,7 +1,6 @@
 #include "editor/EditorServices.h"
 
-// The one place of the editor that knows the whole device manager: it hands out its roles.
-#include "device/manager/Era3DeviceManager.h"
+#include "device/manager/roles/DeviceRoles.h"
 
 namespace
 {
@@ -18,13 +17,13 @@ void EditorServices::SetCurrent (const EditorServices& services) { Slot() = serv
 
 void EditorServices::ClearCurrent() { Slot() = EditorServices {}; }
 
-DeviceStatus* EditorServices::Status() const { return status != nullptr ? status : deviceManager; }
-PresetOps* EditorServices::Presets() const { return presets != nullptr ? presets : deviceManager; }
-SceneOps* EditorServices::Scenes() const { return scenes != nullptr ? scenes : deviceManager; }
-GridOps* EditorServices::Grid() const { return grid != nullptr ? grid : deviceManager; }
-PedlOps* EditorServices::Pedl() const { return pedl != nullptr ? pedl : deviceManager; }
-ContentOps* EditorServices::Content() const { return content != nullptr ? content : deviceManager; }
+DeviceStatus* EditorServices::Status() const { return status != nullptr ? status : RolesOf (deviceManager).status; }
+PresetOps* EditorServices::Presets() const { return presets != nullptr ? presets : RolesOf (deviceManager).presets; }
+SceneOps* EditorServices::Scenes() const { return scenes != nullptr ? scenes : RolesOf (deviceManager).scenes; }
+GridOps* EditorServices::Grid() const { return grid != nullptr ? grid : RolesOf (deviceManager).grid; }
+PedlOps* EditorServices::Pedl() const { return pedl != nullptr ? pedl : RolesOf (deviceManager).pedl; }
+ContentOps* EditorServices::Content() const { return content != nullptr ? content : RolesOf (deviceManager).content; }
 juce::ChangeBroadcaster* EditorServices::DeviceBroadcaster() const
 {
-    return deviceBroadcaster != nullptr ? deviceBroadcaster : deviceManager;
+    return deviceBroadcaster != nullptr ? deviceBroadcaster : RolesOf (deviceManager).broadcaster;
 }
