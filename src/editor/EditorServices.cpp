@@ -18,6 +18,7 @@ void EditorServices::SetCurrent (const EditorServices& services) { Slot() = serv
 void EditorServices::ClearCurrent() { Slot() = EditorServices {}; }
 
 DeviceStatus* EditorServices::Status() const { return status != nullptr ? status : RolesOf (deviceManager).status; }
+DeviceModel* EditorServices::Model() const { return model != nullptr ? model : RolesOf (deviceManager).model; }
 PresetOps* EditorServices::Presets() const { return presets != nullptr ? presets : RolesOf (deviceManager).presets; }
 SceneOps* EditorServices::Scenes() const { return scenes != nullptr ? scenes : RolesOf (deviceManager).scenes; }
 GridOps* EditorServices::Grid() const { return grid != nullptr ? grid : RolesOf (deviceManager).grid; }

@@ -2,6 +2,7 @@
 
 class BlockLibraryManager;
 class ContentOps;
+class DeviceModel;
 class DeviceStatus;
 class GridOps;
 class PedlOps;
@@ -44,6 +45,7 @@ struct EditorServices
     // The device manager's roles: a panel holds the one it needs. Each set pointer wins
     // (a test's fake); an unset one is the device manager's, or null without one.
     DeviceStatus* status = nullptr;
+    DeviceModel* model = nullptr;
     PresetOps* presets = nullptr;
     SceneOps* scenes = nullptr;
     GridOps* grid = nullptr;
@@ -51,6 +53,7 @@ struct EditorServices
     ContentOps* content = nullptr;
     juce::ChangeBroadcaster* deviceBroadcaster = nullptr;
     DeviceStatus* Status() const;
+    DeviceModel* Model() const;
     PresetOps* Presets() const;
     SceneOps* Scenes() const;
     GridOps* Grid() const;

@@ -18,6 +18,7 @@
 #include "device/manager/ops/DeviceOps.h"
 #include "device/manager/ops/OpResult.h"
 #include "device/manager/roles/ContentOps.h"
+#include "device/manager/roles/DeviceModel.h"
 #include "device/manager/roles/DeviceStatus.h"
 #include "device/manager/roles/GridOps.h"
 #include "device/manager/roles/PedlOps.h"
@@ -94,6 +95,7 @@ enum TRANSACTION_FLAGS : int32_t
 class Era3DeviceManager : public juce::ChangeBroadcaster,
                           public VEXL_NAM::NamDevice,
                           public DeviceStatus,
+                          public DeviceModel,
                           public PresetOps,
                           public SceneOps,
                           public GridOps,
@@ -105,7 +107,7 @@ public:
     ~Era3DeviceManager() override;
 
     // Model-specific operations ----------------------------------------------------
-    virtual void RequestBlockRefresh (uint16_t blockId) = 0;
+    void RequestBlockRefresh (uint16_t blockId) override = 0;
     virtual void SoftResetAmpChannel (uint16_t blockId) = 0;
     virtual bool SupportsBlockSets() { return false; }
     virtual bool SupportsPatchSets() { return false; }
@@ -116,25 +118,25 @@ public:
     virtual const PEDL_CATEGORY* GetPedlCategory (int category);
     virtual bool SupportsSceneManager (juce::String& message);
     virtual bool SupportsSceneSwap (juce::String& message);
-    virtual bool SupportsPerformanceView (juce::String& message);
-    virtual bool HasThirdUserCabBank() { return false; }
-    virtual bool SupportsPlenixScratchpad() { return false; }
-    virtual bool HasExtendedLegacyBank() { return false; }
+    bool SupportsPerformanceView (juce::String& message) override;
+    bool HasThirdUserCabBank() override { return false; }
+    bool SupportsPlenixScratchpad() override { return false; }
+    bool HasExtendedLegacyBank() override { return false; }
     virtual bool SupportsDeviceName() { return false; }
     virtual bool SupportsCabRenameOnWrite() { return false; }
     virtual bool SupportsPresetBundles (juce::String& message);
     virtual bool SupportsSetLists (juce::String& message);
     virtual bool SupportsDynamicDistortion() { return false; }
     virtual bool SupportsCabSlotNames() { return false; }
-    virtual bool SupportsNamPlayer() { return false; }
+    bool SupportsNamPlayer() override { return false; }
     virtual int GetNamSlotCount() { return 0; }
     /** The NAM slot number that stands for the scratch slot; 0 without NAM models. */
-    virtual int GetNamScratchSlot() { return 0; }
+    int GetNamScratchSlot() override { return 0; }
     virtual bool GetMinUsbFirmwareForNamCapture (int& major, int& minor);
-    virtual bool SupportsAmpSoftReset() { return false; }
+    bool SupportsAmpSoftReset() override { return false; }
     virtual bool GetEditorRefreshParam (uint16_t& effectId, uint16_t& paramId);
-    virtual bool IsFirmwareAbove30() { return false; }
-    virtual bool SupportsMetronome() { return false; }
+    bool IsFirmwareAbove30() override { return false; }
+    bool SupportsMetronome() override { return false; }
     virtual bool GetNamCaptureParam (uint16_t& paramId);
     bool IsNamSupported() override { return false; }
     int GetUserCabBank3Size() override { return 0; }
@@ -282,7 +284,7 @@ public:
     // it and writes its arguments; false (or nothing done) is a refusal, never shown.
     // The completion, when given, hears once how the operation ended (OpResult.h); a
     // refused start never calls it.
-    bool QueryDeviceName (OpCompletion done = {});
+    bool QueryDeviceName (OpCompletion done = {}) override;
     bool LibraryLoad (OpCompletion done = {}) override;
     bool QueryLibrary (int blockId, OpCompletion done = {}) override;
     bool QueryAllParamDefinitions (OpCompletion done = {});

@@ -4,7 +4,7 @@
 #include "core/Clock.h"
 #include "device/family/BlockIds.h"
 #include "device/link/MidiProcessing.h"
-#include "device/manager/Era3DeviceManager.h"
+#include "device/manager/roles/DeviceModel.h"
 #include "device/manager/ops/DeviceEventOfCode.h"
 #include "editor/CommandInvoker.h"
 #include "editor/controls/Era3ControlManager.h"
@@ -64,7 +64,7 @@ void EffectEditorContent::ResetRequestState()
 
 void EffectEditorContent::RefreshEditedBlock()
 {
-    auto* dm = m_services.deviceManager;
+    auto* dm = m_services.Model();
     if (dm == nullptr || m_blockId == 0)
         return;
     dm->RequestBlockRefresh (m_blockId);

@@ -6,5 +6,5 @@ DeviceRoles RolesOf (Era3DeviceManager* manager)
 {
     if (manager == nullptr)
         return {};
-    return { manager, manager, manager, manager, manager, manager, manager };
+    return { manager, manager, manager, manager, manager, manager, manager, manager };
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 class ContentOps;
+class DeviceModel;
 class DeviceStatus;
 class Era3DeviceManager;
 class GridOps;
@@ -18,6 +19,7 @@ class ChangeBroadcaster;
 struct DeviceRoles
 {
     DeviceStatus* status = nullptr;
+    DeviceModel* model = nullptr;
     PresetOps* presets = nullptr;
     SceneOps* scenes = nullptr;
     GridOps* grid = nullptr;
