@@ -17,14 +17,14 @@ void EditorServices::SetCurrent (const EditorServices& services) { Slot() = serv
 
 void EditorServices::ClearCurrent() { Slot() = EditorServices {}; }
 
-DeviceStatus* EditorServices::Status() const { return status != nullptr ? status : RolesOf (deviceManager).status; }
-DeviceModel* EditorServices::Model() const { return model != nullptr ? model : RolesOf (deviceManager).model; }
-PresetOps* EditorServices::Presets() const { return presets != nullptr ? presets : RolesOf (deviceManager).presets; }
-SceneOps* EditorServices::Scenes() const { return scenes != nullptr ? scenes : RolesOf (deviceManager).scenes; }
-GridOps* EditorServices::Grid() const { return grid != nullptr ? grid : RolesOf (deviceManager).grid; }
-PedlOps* EditorServices::Pedl() const { return pedl != nullptr ? pedl : RolesOf (deviceManager).pedl; }
-ContentOps* EditorServices::Content() const { return content != nullptr ? content : RolesOf (deviceManager).content; }
+DeviceStatus* EditorServices::Status() const { return roles.status != nullptr ? roles.status : RolesOf (deviceManager).status; }
+DeviceModel* EditorServices::Model() const { return roles.model != nullptr ? roles.model : RolesOf (deviceManager).model; }
+PresetOps* EditorServices::Presets() const { return roles.presets != nullptr ? roles.presets : RolesOf (deviceManager).presets; }
+SceneOps* EditorServices::Scenes() const { return roles.scenes != nullptr ? roles.scenes : RolesOf (deviceManager).scenes; }
+GridOps* EditorServices::Grid() const { return roles.grid != nullptr ? roles.grid : RolesOf (deviceManager).grid; }
+PedlOps* EditorServices::Pedl() const { return roles.pedl != nullptr ? roles.pedl : RolesOf (deviceManager).pedl; }
+ContentOps* EditorServices::Content() const { return roles.content != nullptr ? roles.content : RolesOf (deviceManager).content; }
 juce::ChangeBroadcaster* EditorServices::DeviceBroadcaster() const
 {
-    return deviceBroadcaster != nullptr ? deviceBroadcaster : RolesOf (deviceManager).broadcaster;
+    return roles.broadcaster != nullptr ? roles.broadcaster : RolesOf (deviceManager).broadcaster;
 }

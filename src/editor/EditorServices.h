@@ -1,13 +1,8 @@
 #pragma once
 
+#include "device/manager/roles/DeviceRoles.h"
+
 class BlockLibraryManager;
-class ContentOps;
-class DeviceModel;
-class DeviceStatus;
-class GridOps;
-class PedlOps;
-class PresetOps;
-class SceneOps;
 class CommandInvoker;
 class EffectLayoutManager;
 class EffectManager;
@@ -18,11 +13,6 @@ class ImageDepot;
 class LanguageManager;
 class MidiProcessing;
 class SkinManager;
-
-namespace juce
-{
-class ChangeBroadcaster;
-}
 
 /** The shared services the editor and librarian panels take at construction. The
     application fills the current set at start-up from its container; tests fill their
@@ -42,16 +32,9 @@ struct EditorServices
     Era3ControlManager* controls = nullptr;
     CommandInvoker* commands = nullptr;
 
-    // The device manager's roles: a panel holds the one it needs. Each set pointer wins
+    // The device manager's roles: a panel holds the one it needs. Each role set here wins
     // (a test's fake); an unset one is the device manager's, or null without one.
-    DeviceStatus* status = nullptr;
-    DeviceModel* model = nullptr;
-    PresetOps* presets = nullptr;
-    SceneOps* scenes = nullptr;
-    GridOps* grid = nullptr;
-    PedlOps* pedl = nullptr;
-    ContentOps* content = nullptr;
-    juce::ChangeBroadcaster* deviceBroadcaster = nullptr;
+    DeviceRoles roles;
     DeviceStatus* Status() const;
     DeviceModel* Model() const;
     PresetOps* Presets() const;

@@ -14,9 +14,9 @@ struct GridOnRoles : ::testing::Test
         services.images = &images;
         services.skin = &skin.store;
         services.commands = &commands;
-        services.grid = &gridOps;
-        services.status = &status;
-        services.deviceBroadcaster = &status.changes;
+        services.roles.grid = &gridOps;
+        services.roles.status = &status;
+        services.roles.broadcaster = &status.changes;
         EditorServices::SetCurrent (services);
         grid = std::make_unique<GridUnitContent> (&host);
     }
