@@ -116,7 +116,7 @@ MainAppWindow::~MainAppWindow()
 void MainAppWindow::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
     if (auto* dm = m_services.m_deviceManager; dm != nullptr && source == dm)
-        m_tick->OnDeviceNotification (dm->GetNotification());
+        m_tick->OnDeviceNotification (dm->GetEvents().GetCurrent().code);
 }
 
 bool MainAppWindow::IsOverlayVisible() const

@@ -1,5 +1,7 @@
 #include "editor/EditorServices.h"
 
+#include "device/manager/roles/DeviceRoles.h"
+
 namespace
 {
 EditorServices& Slot()
@@ -14,3 +16,15 @@ const EditorServices& EditorServices::Current() { return Slot(); }
 void EditorServices::SetCurrent (const EditorServices& services) { Slot() = services; }
 
 void EditorServices::ClearCurrent() { Slot() = EditorServices {}; }
+
+DeviceStatus* EditorServices::Status() const { return roles.status != nullptr ? roles.status : RolesOf (deviceManager).status; }
+DeviceModel* EditorServices::Model() const { return roles.model != nullptr ? roles.model : RolesOf (deviceManager).model; }
+PresetOps* EditorServices::Presets() const { return roles.presets != nullptr ? roles.presets : RolesOf (deviceManager).presets; }
+SceneOps* EditorServices::Scenes() const { return roles.scenes != nullptr ? roles.scenes : RolesOf (deviceManager).scenes; }
+GridOps* EditorServices::Grid() const { return roles.grid != nullptr ? roles.grid : RolesOf (deviceManager).grid; }
+PedlOps* EditorServices::Pedl() const { return roles.pedl != nullptr ? roles.pedl : RolesOf (deviceManager).pedl; }
+ContentOps* EditorServices::Content() const { return roles.content != nullptr ? roles.content : RolesOf (deviceManager).content; }
+juce::ChangeBroadcaster* EditorServices::DeviceBroadcaster() const
+{
+    return roles.broadcaster != nullptr ? roles.broadcaster : RolesOf (deviceManager).broadcaster;
+}

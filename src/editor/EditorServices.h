@@ -1,5 +1,7 @@
 #pragma once
 
+#include "device/manager/roles/DeviceRoles.h"
+
 class BlockLibraryManager;
 class CommandInvoker;
 class EffectLayoutManager;
@@ -29,6 +31,19 @@ struct EditorServices
     LanguageManager* language = nullptr;
     Era3ControlManager* controls = nullptr;
     CommandInvoker* commands = nullptr;
+
+    // The device manager's roles: a panel holds the one it needs. Each role set here wins
+    // (a test's fake); an unset one is the device manager's, or null without one.
+    DeviceRoles roles;
+    DeviceStatus* Status() const;
+    DeviceModel* Model() const;
+    PresetOps* Presets() const;
+    SceneOps* Scenes() const;
+    GridOps* Grid() const;
+    PedlOps* Pedl() const;
+    ContentOps* Content() const;
+    /** The device manager as the broadcaster of its change messages; null without one. */
+    juce::ChangeBroadcaster* DeviceBroadcaster() const;
 
     /** The set in use; all null until the application (or a test) sets one. */
     static const EditorServices& Current();

@@ -1,7 +1,9 @@
 #include "editor/Vort3MenuBarModel.h"
 
 #include "core/PackShorts.h"
-#include "device/manager/Era3DeviceManager.h"
+#include "device/manager/roles/DeviceRoles.h"
+#include "device/manager/roles/PresetOps.h"
+#include "model/settings/MostRecentPresetList.h"
 #include "editor/CommandInvoker.h"
 #include "skin/CommandMenuTables.h"
 #include "skin/VexlLookAndFeel.h"
@@ -64,10 +66,11 @@ void Vort3MenuBarModel::BuildMenu (int index)
     MenuFilter filter = m_commands != nullptr ? m_commands->GetMenuFilter() : MenuFilter();
     auto menu = CreatePopupMenu (table, manager, filter);
 
-    if (index == 0 && menu != nullptr && m_deviceManager != nullptr)
+    auto* presets = RolesOf (m_deviceManager).presets;
+    if (index == 0 && menu != nullptr && presets != nullptr)
     {
         juce::PopupMenu recent;
-        const auto entries = m_deviceManager->GetRecentPresets().GetMenuEntries();
+        const auto entries = presets->GetRecentPresets().GetMenuEntries();
         AddMenuEntries (recent, entries);
         if (! entries.isEmpty())
         {
@@ -98,12 +101,13 @@ void Vort3MenuBarModel::menuItemSelected (int menuItemId, int topLevelMenuIndex)
     UnpackShorts (menuItemId, command, argument);
     const int id = (uint16_t) command;
     const int value = (uint16_t) argument;
-    if (topLevelMenuIndex == 0 && m_deviceManager != nullptr)
+    auto* presets = RolesOf (m_deviceManager).presets;
+    if (topLevelMenuIndex == 0 && presets != nullptr)
     {
         if (id == MostRecentPresetList::CMD_RECALL_RECENT_PRESET)
-            m_deviceManager->ChangePreset (value, true);
+            presets->ChangePreset (value, true);
         else if (id == MostRecentPresetList::CMD_CLEAR_RECENT_PRESETS)
-            m_deviceManager->ClearRecentPresets();
+            presets->ClearRecentPresets();
     }
     else if (topLevelMenuIndex == 1 && m_commands != nullptr)
     {

@@ -3,6 +3,7 @@
 #include "editor/CommandInvoker.h"
 #include "support/RecordingCommands.h"
 #include "editor/block/AmpInfoPopup.h"
+#include "device/manager/ops/DeviceEventOfCode.h"
 #include "editor/block/ControlUnitDevice.h"
 #include "editor/block/ControlUnitHost.h"
 #include "editor/block/Vort3ControlUnitContent.h"
@@ -63,7 +64,7 @@ struct FakeStripDevice final : public ControlUnitDevice, public juce::ChangeBroa
     void GetPresetDump (juce::MemoryBlock& out) const override { out = dump; }
     juce::Array<MENU_ENTRY> GetRecentPresetEntries() const override { return recent; }
     void ClearRecentPresets() override { ++clears; }
-    int GetNotification() const override { return notification; }
+    DeviceEvent GetEvent() const override { return DeviceEventOfCode (notification); }
     juce::ChangeBroadcaster* GetBroadcaster() override { return this; }
 
     /** Broadcasts a code at once, as the tick's change message would. */

@@ -32,6 +32,16 @@ struct FakeGridHost final : GridUnitHost
     std::vector<juce::uint16> edited;
 };
 
+/** Whether every tile of the grid is enabled (or every one disabled). */
+inline bool AllTilesEnabled (const GridUnitContent& grid, bool enabled)
+{
+    for (int r = 0; r < GridUnitContent::kRows; ++r)
+        for (int c = 0; c < GridUnitContent::kColumns; ++c)
+            if (grid.GetTile (r, c)->isEnabled() != enabled)
+                return false;
+    return true;
+}
+
 /** The built-in skin, a device manager whose polled records the test writes, and the
     services a grid takes, made current while the rig lives. */
 struct GridServicesRig

@@ -28,14 +28,7 @@ struct GridView : ::testing::Test, GridServicesRig
         grid->UpdateFromDevice();
     }
 
-    bool AllTilesEnabled (bool enabled) const
-    {
-        for (int r = 0; r < GridUnitContent::kRows; ++r)
-            for (int c = 0; c < GridUnitContent::kColumns; ++c)
-                if (grid->GetTile (r, c)->isEnabled() != enabled)
-                    return false;
-        return true;
-    }
+    bool AllTilesEnabled (bool enabled) const { return ::AllTilesEnabled (*grid, enabled); }
 
     Vort3Emulator emulator;
     VORT3_EMULATOR_STATE device;

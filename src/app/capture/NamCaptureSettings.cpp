@@ -21,7 +21,7 @@ constexpr int kTimerMs = 20;
 constexpr int kLevelPaceMs = 49, kLevelDropMs = 500;
 constexpr int kRecordedLevelMeter = 2;
 constexpr float kFloorDb = -120.0f;
-constexpr int kNotifyTimedOut = 1, kNotifyPresetDataEnd = 40, kNotifyPastePresetBegin = 43, kNotifyPastePresetEnd = 44;
+constexpr int kNotifyTimedOut = 1, kNotifyPastePresetBegin = 43, kNotifyPastePresetEnd = 44;
 
 const char* const kPresetUnreadable = "The current preset could not be read from the Vortane III, so nothing was changed. Try again.";
 const char* const kStoppedResponding = "The Vortane III stopped responding. Check the connection and try again.";
@@ -200,7 +200,13 @@ void NamCaptureSettings::Begin (CAPTURE_SETTINGS_STATE state)
 
         case CAPTURE_READ_PRESET:
             m_deadline = Clock::Get().Now() + (uint32_t) kPresetMs;
-            if (m_deviceManager != nullptr && m_deviceManager->RequestPresetData (kEditBuffer, kEditBuffer, kGetPresetData))
+            if (m_deviceManager != nullptr
+                && m_deviceManager->RequestPresetData (kEditBuffer, kEditBuffer, kGetPresetData,
+                                                       [this, alive = std::weak_ptr<int> (m_lifeToken),
+                                                        read = ++m_presetReads] (const OpResult& result) {
+                                                           if (! alive.expired())
+                                                               OnPresetRead (read, result);
+                                                       }))
                 StartTimerIfStopped();
             else
                 Finish (false, kBusyText);
@@ -504,22 +510,25 @@ void NamCaptureSettings::timerCallback()
     }
 }
 
+void NamCaptureSettings::OnPresetRead (uint32_t read, const OpResult& result)
+{
+    // A read that failed or was cancelled is left to the deadline and the time-out notice,
+    // as before; only the latest read counts.
+    if (read != m_presetReads || m_state != CAPTURE_READ_PRESET || result.outcome != OPERATION_COMPLETED)
+        return;
+    m_savedPreset = result.dump;
+    if (m_savedPreset.getSize() == 0)
+        Finish (false, kPresetUnreadable);
+    else
+        Advance();
+}
+
 void NamCaptureSettings::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
     if (m_deviceManager == nullptr || source != m_deviceManager)
         return;
-    switch (m_deviceManager->GetNotification())
+    switch (m_deviceManager->GetEvents().GetCurrent().code)
     {
-        case kNotifyPresetDataEnd:
-            if (m_state == CAPTURE_READ_PRESET)
-            {
-                m_savedPreset.reset();
-                if (! m_deviceManager->GetPresetDump (m_savedPreset) || m_savedPreset.getSize() == 0)
-                    Finish (false, kPresetUnreadable);
-                else
-                    Advance();
-            }
-            break;
         case kNotifyPastePresetBegin:
             if (m_state == CAPTURE_RESTORE_PRESET && ! m_retryPreset)
                 m_restorePasteBegun = true;

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "device/manager/Vort3ComponentComm.h"
+#include "device/manager/ops/OpResult.h"
 #include "model/catalogue/EffectValueList.h"
 
 #include <juce_events/juce_events.h>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class EffectManager;
@@ -96,6 +98,8 @@ private:
     void Begin (CAPTURE_SETTINGS_STATE state);
     void BeginWhenIdle (CAPTURE_SETTINGS_STATE state);
     void Advance();
+    /** The completion of the edit buffer's read `read`. */
+    void OnPresetRead (uint32_t read, const OpResult& result);
     void Finish (bool ok, const juce::String& text);
     void StoreReadValue (const PARAM_VALUE& value, bool asFloat);
     void CountReceived();
@@ -110,6 +114,9 @@ private:
     EffectManager* m_effects;
     std::vector<CAPTURE_SETTING> m_entries;
     juce::MemoryBlock m_savedPreset;
+    uint32_t m_presetReads = 0;
+    /** Lets a read's completion that comes after this object went find out. */
+    std::shared_ptr<int> m_lifeToken = std::make_shared<int> (0);
     bool m_applied = false;
     float m_pendingValue[2] = { 0.0f, 0.0f };
     bool m_pending[2] = { false, false };

@@ -1,24 +1,22 @@
 #include "app/commands/DeviceNotificationRules.h"
 
-#include "device/manager/ops/DeviceOps.h"
+#include "device/manager/ops/DeviceEventOfCode.h"
 
 namespace
 {
-// The operations DeviceOps.inc marks BUSY (Refresh NAM Models is not among them).
-bool IsBusyBegin (int code)
-{
-    const auto traits = TraitsOfBeginCode (code);
-    return traits.has_value() && traits->busy;
+constexpr int kTimeoutNotice = 1;
 }
-} // namespace
+
+bool IsDeviceIdleAfter (const DeviceEvent& event, bool idleBefore)
+{
+    if (! event.op.has_value())
+        return event.code == kTimeoutNotice || idleBefore;
+    if (! TraitsOf (*event.op).busy)
+        return idleBefore;
+    return event.phase == DevicePhase::End;
+}
 
 bool IsDeviceIdleAfter (int notification, bool idleBefore)
 {
-    if (notification == 1)
-        return true;
-    if (IsBusyBegin (notification))
-        return false;
-    if (IsBusyBegin (notification - 1))
-        return true;
-    return idleBefore;
+    return IsDeviceIdleAfter (DeviceEventOfCode (notification), idleBefore);
 }

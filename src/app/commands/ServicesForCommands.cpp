@@ -100,7 +100,7 @@ bool DeviceManagerForCommands::LibraryLoad() { return m_dm.LibraryLoad(); }
 bool DeviceManagerForCommands::QueryAllParamDefinitions() { return m_dm.QueryAllParamDefinitions(); }
 
 juce::ChangeBroadcaster* DeviceManagerForCommands::GetBroadcaster() { return &m_dm; }
-int DeviceManagerForCommands::GetNotification() const { return m_dm.GetNotification(); }
+int DeviceManagerForCommands::GetNotification() const { return m_dm.GetEvents().GetCurrent().code; }
 bool DeviceManagerForCommands::GetDeviceLimits (DEVICE_CAPS& out) const { return m_dm.GetDeviceLimits (out); }
 void DeviceManagerForCommands::SaveEffectDefinitionCache() { m_dm.SaveEffectDefinitionCache(); }
 void DeviceManagerForCommands::GetPresetNames (juce::StringArray& out) const { m_dm.GetPresetNames (out, true); }

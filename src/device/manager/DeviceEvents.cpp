@@ -7,10 +7,19 @@
 void DeviceEvents::Post (const DeviceEvent& event)
 {
     const std::lock_guard<std::mutex> lock (m_lock);
-    m_queue.push_back (event);
+    m_queue.push_back ({ event, {} });
+    m_newest = event;
     m_postedSinceDelivery = true;
     if (event.phase == DevicePhase::Notice)
         ++m_notices;
+}
+
+void DeviceEvents::PostCall (std::function<void()> call)
+{
+    if (! call)
+        return;
+    const std::lock_guard<std::mutex> lock (m_lock);
+    m_queue.push_back ({ {}, std::move (call) });
 }
 
 bool DeviceEvents::IsPending() const
@@ -22,14 +31,26 @@ bool DeviceEvents::IsPending() const
 bool DeviceEvents::DeliverNext()
 {
     DeviceEvent event;
+    for (;;)
     {
-        const std::lock_guard<std::mutex> lock (m_lock);
-        if (m_queue.empty())
-            return false;
-        event = m_queue.front();
-        m_queue.pop_front();
-        m_current = event;
-        m_postedSinceDelivery = false;
+        std::function<void()> call;
+        {
+            const std::lock_guard<std::mutex> lock (m_lock);
+            if (m_queue.empty())
+                return false;
+            Entry entry = std::move (m_queue.front());
+            m_queue.pop_front();
+            if (! entry.call)
+            {
+                event = entry.event;
+                m_current = event;
+                m_postedSinceDelivery = false;
+                break;
+            }
+            call = std::move (entry.call);
+        }
+        // Made outside the lock: a completion may start operations, which post.
+        call();
     }
     // Told outside the lock: a listener may post, or read the current event. A listener
     // removed by an earlier one is not told.
@@ -57,5 +78,5 @@ DeviceEvent DeviceEvents::GetCurrent() const
 {
     const std::lock_guard<std::mutex> lock (m_lock);
     // Whatever was posted since the last delivery is still queued, the newest last.
-    return m_postedSinceDelivery ? m_queue.back() : m_current;
+    return m_postedSinceDelivery ? m_newest : m_current;
 }

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -49,11 +50,15 @@ public:
 
     /** Any thread. */
     void Post (const DeviceEvent& event);
+    /** Queues a call behind the events posted so far: DeliverNext makes it on the way
+        to the next event, telling no listener, so an operation's completion runs after
+        its end code is told. Any thread. */
+    void PostCall (std::function<void()> call);
     bool IsPending() const;
     /** How many notices were ever posted; any thread. */
     uint32_t GetNoticeCount() const { return m_notices.load(); }
-    /** Message thread: makes the oldest event the current one and tells the listeners;
-        false (and nothing told) when none waits. */
+    /** Message thread: makes the oldest event the current one and tells the listeners,
+        after the calls queued before it; false (and nothing told) when no event waits. */
     bool DeliverNext();
     /** The event delivered last, or the newest when one was posted since (an empty
         notice before any): what the readers of the bare code have always seen. Any
@@ -66,8 +71,15 @@ public:
 
 private:
     mutable std::mutex m_lock;
-    std::deque<DeviceEvent> m_queue;
+    /** An event, or a call when `call` is set. */
+    struct Entry
+    {
+        DeviceEvent event;
+        std::function<void()> call;
+    };
+    std::deque<Entry> m_queue;
     DeviceEvent m_current;
+    DeviceEvent m_newest;
     bool m_postedSinceDelivery = false;
     std::atomic<uint32_t> m_notices { 0 };
     std::vector<Listener*> m_listeners;

@@ -1,5 +1,7 @@
 #include "device/manager/Era3DeviceManager.h"
 
+#include "device/manager/ops/DeviceEventOfCode.h"
+
 #include "device/link/DeviceInUseLock.h"
 #include "device/link/SysExTransaction.h"
 #include "device/family/BlockIds.h"
@@ -246,11 +248,7 @@ void Era3DeviceManager::AddDeviceDescriptor (const DEVICE_DESCRIPTOR& descriptor
 
 void Era3DeviceManager::SetNotification (int32_t code, uint8_t status1, uint8_t status2)
 {
-    DeviceEvent event;
-    event.code = code;
-    event.status[0] = status1;
-    event.status[1] = status2;
-    m_events.Post (event);
+    m_events.Post (DeviceEventOfCode (code, status1, status2));
 }
 
 void Era3DeviceManager::PostOperationEvent (const PresetStateMachine& op, DevicePhase phase, int32_t code,

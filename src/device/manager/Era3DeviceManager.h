@@ -16,6 +16,14 @@
 #include "device/manager/PresetStateMachine.h"
 #include "device/manager/ProgressDisplay.h"
 #include "device/manager/ops/DeviceOps.h"
+#include "device/manager/ops/OpResult.h"
+#include "device/manager/roles/ContentOps.h"
+#include "device/manager/roles/DeviceModel.h"
+#include "device/manager/roles/DeviceStatus.h"
+#include "device/manager/roles/GridOps.h"
+#include "device/manager/roles/PedlOps.h"
+#include "device/manager/roles/PresetOps.h"
+#include "device/manager/roles/SceneOps.h"
 #include "device/link/ParamMessageCodec.h"
 #include "model/library/BlockLibraryEntry.h"
 #include "model/settings/MostRecentPresetList.h"
@@ -84,14 +92,22 @@ enum TRANSACTION_FLAGS : int32_t
     state, NAM slots, clipboards, notification); the methods here pass on to them.
     Abstract: the model class answers the model-specific queries. One per process;
     everything runs on the message thread except where a method says otherwise. */
-class Era3DeviceManager : public juce::ChangeBroadcaster, public VEXL_NAM::NamDevice
+class Era3DeviceManager : public juce::ChangeBroadcaster,
+                          public VEXL_NAM::NamDevice,
+                          public DeviceStatus,
+                          public DeviceModel,
+                          public PresetOps,
+                          public SceneOps,
+                          public GridOps,
+                          public PedlOps,
+                          public ContentOps
 {
 public:
     explicit Era3DeviceManager (const DEVICE_MANAGER_SERVICES& services);
     ~Era3DeviceManager() override;
 
     // Model-specific operations ----------------------------------------------------
-    virtual void RequestBlockRefresh (uint16_t blockId) = 0;
+    void RequestBlockRefresh (uint16_t blockId) override = 0;
     virtual void SoftResetAmpChannel (uint16_t blockId) = 0;
     virtual bool SupportsBlockSets() { return false; }
     virtual bool SupportsPatchSets() { return false; }
@@ -102,25 +118,25 @@ public:
     virtual const PEDL_CATEGORY* GetPedlCategory (int category);
     virtual bool SupportsSceneManager (juce::String& message);
     virtual bool SupportsSceneSwap (juce::String& message);
-    virtual bool SupportsPerformanceView (juce::String& message);
-    virtual bool HasThirdUserCabBank() { return false; }
-    virtual bool SupportsPlenixScratchpad() { return false; }
-    virtual bool HasExtendedLegacyBank() { return false; }
+    bool SupportsPerformanceView (juce::String& message) override;
+    bool HasThirdUserCabBank() override { return false; }
+    bool SupportsPlenixScratchpad() override { return false; }
+    bool HasExtendedLegacyBank() override { return false; }
     virtual bool SupportsDeviceName() { return false; }
     virtual bool SupportsCabRenameOnWrite() { return false; }
     virtual bool SupportsPresetBundles (juce::String& message);
     virtual bool SupportsSetLists (juce::String& message);
     virtual bool SupportsDynamicDistortion() { return false; }
     virtual bool SupportsCabSlotNames() { return false; }
-    virtual bool SupportsNamPlayer() { return false; }
+    bool SupportsNamPlayer() override { return false; }
     virtual int GetNamSlotCount() { return 0; }
     /** The NAM slot number that stands for the scratch slot; 0 without NAM models. */
-    virtual int GetNamScratchSlot() { return 0; }
+    int GetNamScratchSlot() override { return 0; }
     virtual bool GetMinUsbFirmwareForNamCapture (int& major, int& minor);
-    virtual bool SupportsAmpSoftReset() { return false; }
+    bool SupportsAmpSoftReset() override { return false; }
     virtual bool GetEditorRefreshParam (uint16_t& effectId, uint16_t& paramId);
-    virtual bool IsFirmwareAbove30() { return false; }
-    virtual bool SupportsMetronome() { return false; }
+    bool IsFirmwareAbove30() override { return false; }
+    bool SupportsMetronome() override { return false; }
     virtual bool GetNamCaptureParam (uint16_t& paramId);
     bool IsNamSupported() override { return false; }
     int GetUserCabBank3Size() override { return 0; }
@@ -158,10 +174,11 @@ public:
     /** Asks the polling and job threads to exit and waits 4000 ms for each. */
     void StopAllThreads();
     void AddDeviceDescriptor (const DEVICE_DESCRIPTOR& descriptor);
-    /** Posts a notice (no operation's) with its code; any thread. */
+    /** Posts the code: a notice, or for an operation's begin or end code (as a test
+        posts them) that operation's event. Any thread. */
     void SetNotification (int32_t code, uint8_t status1, uint8_t status2);
     /** The events in order; listeners add themselves here (message thread). */
-    DeviceEvents& GetEvents() { return m_events; }
+    DeviceEvents& GetEvents() override { return m_events; }
     /** The tick's turn: delivers the oldest event to the event listeners; when there was
         one, the tick sends the change message next, and calls again until false. */
     bool TakeNotificationPending();
@@ -171,7 +188,7 @@ public:
     int32_t GetNotification (uint8_t* status1 = nullptr, uint8_t* status2 = nullptr) const;
     bool IsCommunicationEnabled() const override;
     void SetCommunicationEnabled (bool enabled);
-    bool IsBlockAvailable (uint16_t blockId) const;
+    bool IsBlockAvailable (uint16_t blockId) const override;
     /** The front operation has run its first step. */
     bool IsOperationActive() const;
     /** Writes the effect catalogue's definition cache for the connected firmware when
@@ -180,27 +197,27 @@ public:
 
     // Device identity and status (copies; false while a record is not valid) --------
     uint8_t GetModel() const override { return m_identity.GetModel(); }
-    bool GetDeviceVersion (DEVICE_INFO& out, bool clearBeta) const;
-    bool GetDeviceLimits (DEVICE_CAPS& out) const;
-    void GetDeviceName (juce::String& out) const { out = m_identity.GetName(); }
+    bool GetDeviceVersion (DEVICE_INFO& out, bool clearBeta) const override;
+    bool GetDeviceLimits (DEVICE_CAPS& out) const override;
+    void GetDeviceName (juce::String& out) const override { out = m_identity.GetName(); }
     bool IsGlobalOptionSet() const;
-    bool GetPresetStatus (PRESET_STATUS& out) const;
-    bool GetCurrentPreset (int32_t& out) const;
-    bool GetCurrentPresetName (juce::String& out) const;
-    bool GetCurrentScene (uint32_t& out) const;
+    bool GetPresetStatus (PRESET_STATUS& out) const override;
+    bool GetCurrentPreset (int32_t& out) const override;
+    bool GetCurrentPresetName (juce::String& out) const override;
+    bool GetCurrentScene (uint32_t& out) const override;
     /** Block 0 gives a zero record; other ids need the status and a grid cell. */
-    bool GetBlockState (int blockId, BLOCK_STATE& out) const;
+    bool GetBlockState (int blockId, BLOCK_STATE& out) const override;
 
     // Grid queries (answers from the polled records, never from the device) ----------
-    bool GetCellState (int cell, BLOCK_STATE& out) const;
+    bool GetCellState (int cell, BLOCK_STATE& out) const override;
     /** Moves on whenever the polled status or block states are stored. */
-    uint32_t GetPolledGeneration() const { return m_polledState.GetGeneration(); }
-    bool GetBlockChannel (int blockId, uint32_t& channel) const;
+    uint32_t GetPolledGeneration() const override { return m_polledState.GetGeneration(); }
+    bool GetBlockChannel (int blockId, uint32_t& channel) const override;
     /** The 84 grid words with their connection bits; out untouched without a status. */
-    void GetGridBlocks (juce::Array<int32_t>& out) const;
-    int FindGridCell (int blockId) const;
+    void GetGridBlocks (juce::Array<int32_t>& out) const override;
+    int FindGridCell (int blockId) const override;
     /** Appends the cells feeding `cell` and those it feeds; true when any was found. */
-    bool GetCellCables (int cell, juce::Array<int>& inputs, juce::Array<int>& outputs) const;
+    bool GetCellCables (int cell, juce::Array<int>& inputs, juce::Array<int>& outputs) const override;
     bool FindFreeInstance (int effectType, uint16_t& blockId) const;
     bool FindInstanceForCell (int effectType, uint16_t& blockId, int cell);
 
@@ -219,11 +236,11 @@ public:
     int GetBlockClipboardType() const { return m_clipboards.GetBlockClipboardType(); }
     bool HasChannelClipboard() const { return GetChannelClipboardType() != 0; }
     int GetChannelClipboardType() const { return m_clipboards.GetChannelClipboardType(); }
-    void GetChannelClipboardName (juce::String& out) const;
-    void GetLibraryEntries (juce::OwnedArray<BlockLibraryEntry>& out) const;
+    void GetChannelClipboardName (juce::String& out) const override;
+    void GetLibraryEntries (juce::OwnedArray<BlockLibraryEntry>& out) const override;
     static void ClearLibraryEntries (juce::OwnedArray<BlockLibraryEntry>& entries);
-    void GetSwitchClipboard (juce::Array<PEDL_SWITCH>& out) const;
-    void GetLayoutClipboard (juce::Array<PEDL_LAYOUT>& out) const;
+    void GetSwitchClipboard (juce::Array<PEDL_SWITCH>& out) const override;
+    void GetLayoutClipboard (juce::Array<PEDL_LAYOUT>& out) const override;
 
     // NAM model slots and installs -------------------------------------------------------
     /** Slot n, or for n = the slot count the model in the edit buffer when known. */
@@ -246,10 +263,10 @@ public:
     void GetPresetSceneList (juce::String& out) const { out = m_presetSceneList; }
     /** Bank 0-3 slot names, when the model has them; out is emptied first. */
     bool GetCabSlotName (int bank, int slot, juce::String& out);
-    const MostRecentPresetList& GetRecentPresets() const { return m_recentPresets; }
+    const MostRecentPresetList& GetRecentPresets() const override { return m_recentPresets; }
     void SaveRecentPresets (juce::String& out) const { out = m_recentPresets.ToString(); }
     void LoadRecentPresets (const juce::String& text) { m_recentPresets.FromString (text); }
-    void ClearRecentPresets() { m_recentPresets.Clear(); }
+    void ClearRecentPresets() override { m_recentPresets.Clear(); }
 
     // Operations --------------------------------------------------------------------
     /** Pauses polling, starts the operation and appends it; starters refuse an
@@ -265,68 +282,70 @@ public:
 
     // Starters (message thread): each refuses its operation while it is active, queues
     // it and writes its arguments; false (or nothing done) is a refusal, never shown.
-    bool QueryDeviceName();
-    bool LibraryLoad();
-    bool QueryLibrary (int blockId);
-    bool QueryAllParamDefinitions();
-    bool RefreshPresetNames();
-    bool RefreshCabinetNames (bool scratchpadOnly);
+    // The completion, when given, hears once how the operation ended (OpResult.h); a
+    // refused start never calls it.
+    bool QueryDeviceName (OpCompletion done = {}) override;
+    bool LibraryLoad (OpCompletion done = {}) override;
+    bool QueryLibrary (int blockId, OpCompletion done = {}) override;
+    bool QueryAllParamDefinitions (OpCompletion done = {});
+    bool RefreshPresetNames (OpCompletion done = {}) override;
+    bool RefreshCabinetNames (bool scratchpadOnly, OpCompletion done = {}) override;
     /** With askIfEdited, an edited preset is only left when the user says OK. */
-    void ChangePreset (int preset, bool askIfEdited);
-    void RevertPreset();
-    void ClearPreset();
-    void SetPresetName (const juce::String& name);
-    void SavePreset (int preset);
+    void ChangePreset (int preset, bool askIfEdited, OpCompletion done = {}) override;
+    void RevertPreset (OpCompletion done = {}) override;
+    void ClearPreset (OpCompletion done = {}) override;
+    void SetPresetName (const juce::String& name, OpCompletion done = {}) override;
+    void SavePreset (int preset, OpCompletion done = {}) override;
     /** kind 0 export to SysEx, 2 preset data, 3 snapshot, 4 template, 5 bundle. */
-    bool RequestPresetData (int bank, int preset, int kind);
-    bool PastePreset (int bank, int preset, const juce::MemoryBlock* dump);
-    bool ImportPresetBundle (const BUNDLE_MAP* map);
-    void ChangeScene (int scene);
-    void SetSceneName (int scene, const juce::String& name);
-    bool CopyScene (int source, int targets);
-    bool SwapScenes (int a, int b);
-    bool SetTempo (int bpm);
-    bool DeleteBlocks (const juce::Array<int32_t>& cells);
-    bool DeleteBlock (int cell);
-    bool InsertBlock (int cell, int blockId);
-    bool InsertBlocks (const juce::Array<BLOCK_INSERTION>& insertions);
+    bool RequestPresetData (int bank, int preset, int kind, OpCompletion done = {}) override;
+    bool PastePreset (int bank, int preset, const juce::MemoryBlock* dump, OpCompletion done = {}) override;
+    bool ImportPresetBundle (const BUNDLE_MAP* map, OpCompletion done = {}) override;
+    void ChangeScene (int scene, OpCompletion done = {}) override;
+    void SetSceneName (int scene, const juce::String& name, OpCompletion done = {}) override;
+    bool CopyScene (int source, int targets, OpCompletion done = {}) override;
+    bool SwapScenes (int a, int b, OpCompletion done = {}) override;
+    bool SetTempo (int bpm, OpCompletion done = {}) override;
+    bool DeleteBlocks (const juce::Array<int32_t>& cells, OpCompletion done = {}) override;
+    bool DeleteBlock (int cell, OpCompletion done = {}) override;
+    bool InsertBlock (int cell, int blockId, OpCompletion done = {}) override;
+    bool InsertBlocks (const juce::Array<BLOCK_INSERTION>& insertions, OpCompletion done = {}) override;
     /** Block id -1 bypasses every block of the current scene. */
-    bool BypassBlock (int blockId, int state, bool allScenes);
-    bool SetChannel (int blockId, int channel, bool allScenes);
-    bool CopyBlockChannel (int blockId, int channelA, int channelB);
-    bool CopyChannelToAll (int blockId, int channel);
-    bool ResetBlock (int blockId);
+    bool BypassBlock (int blockId, int state, bool allScenes, OpCompletion done = {}) override;
+    bool SetChannel (int blockId, int channel, bool allScenes, OpCompletion done = {}) override;
+    bool CopyBlockChannel (int blockId, int channelA, int channelB, OpCompletion done = {}) override;
+    bool CopyChannelToAll (int blockId, int channel, OpCompletion done = {}) override;
+    bool ResetBlock (int blockId, OpCompletion done = {}) override;
     /** Each entry's value: 1 connects the pair, 2 disconnects it. */
-    bool ConnectBlocks (const juce::Array<GRID_CONNECTION>& connections);
-    bool SwapBlocks (int blockId, int first, int second, int flag);
+    bool ConnectBlocks (const juce::Array<GRID_CONNECTION>& connections, OpCompletion done = {}) override;
+    bool SwapBlocks (int blockId, int first, int second, int flag, OpCompletion done = {}) override;
     /** Selects the cell and sends the move code `count` times, one step each: 0/1 the
         block left/right, 2/3 up/down, 4/5 the cell's column left/right, 6/7 its row up/down. */
-    bool MoveBlock (int cell, int code, int count);
-    bool CopyBlock (int blockId);
+    bool MoveBlock (int cell, int code, int count, OpCompletion done = {}) override;
+    bool CopyBlock (int blockId, OpCompletion done = {}) override;
     /** A null entry pastes the block clipboard. */
-    bool PasteBlock (int blockId, const BlockLibraryEntry* entry, bool skipFailedInserts);
-    bool CopyChannel (int blockId, int channel);
+    bool PasteBlock (int blockId, const BlockLibraryEntry* entry, bool skipFailedInserts, OpCompletion done = {}) override;
+    bool CopyChannel (int blockId, int channel, OpCompletion done = {}) override;
     /** A null entry pastes the channel clipboard. */
-    bool PasteChannel (int blockId, int channel, const BlockLibraryEntry* entry, bool skipFailedInserts);
-    bool ImportUserCab (int bank, int slot, const juce::MemoryBlock& ir);
-    bool ClearLayout (int layout);
-    bool CopyLayout (int layout);
-    bool PasteLayouts (int firstTarget, const juce::Array<PEDL_LAYOUT>& layouts);
-    bool ResetSwitch (int layout, int switchIndex);
-    bool CopySwitch (int layout, int switchIndex);
+    bool PasteChannel (int blockId, int channel, const BlockLibraryEntry* entry, bool skipFailedInserts, OpCompletion done = {}) override;
+    bool ImportUserCab (int bank, int slot, const juce::MemoryBlock& ir, OpCompletion done = {}) override;
+    bool ClearLayout (int layout, OpCompletion done = {}) override;
+    bool CopyLayout (int layout, OpCompletion done = {}) override;
+    bool PasteLayouts (int firstTarget, const juce::Array<PEDL_LAYOUT>& layouts, OpCompletion done = {}) override;
+    bool ResetSwitch (int layout, int switchIndex, OpCompletion done = {}) override;
+    bool CopySwitch (int layout, int switchIndex, OpCompletion done = {}) override;
     /** A null record pastes the switch clipboard. */
-    bool PasteSwitch (int layout, int switchIndex, const PEDL_SWITCH* record);
-    bool SwapSwitches (int layout, int first, int second, int mode);
-    bool ResetPresetSwitch (int switchIndex);
-    bool CopyPresetSwitch (int switchIndex);
-    bool PastePresetSwitch (int firstTarget, const juce::Array<PEDL_SWITCH>& switches);
-    bool Download (const juce::MemoryBlock* data);
-    bool UnlinkAllGlobalBlocks();
-    bool BatchSetParameter (const juce::Array<int32_t>& presets, int value, const PARAM_SET& param);
-    bool UpdateAllPresets();
+    bool PasteSwitch (int layout, int switchIndex, const PEDL_SWITCH* record, OpCompletion done = {}) override;
+    bool SwapSwitches (int layout, int first, int second, int mode, OpCompletion done = {}) override;
+    bool ResetPresetSwitch (int switchIndex, OpCompletion done = {}) override;
+    bool CopyPresetSwitch (int switchIndex, OpCompletion done = {}) override;
+    bool PastePresetSwitch (int firstTarget, const juce::Array<PEDL_SWITCH>& switches, OpCompletion done = {}) override;
+    bool Download (const juce::MemoryBlock* data, OpCompletion done = {}) override;
+    bool UnlinkAllGlobalBlocks (OpCompletion done = {});
+    bool BatchSetParameter (const juce::Array<int32_t>& presets, int value, const PARAM_SET& param, OpCompletion done = {}) override;
+    bool UpdateAllPresets (OpCompletion done = {}) override;
     void GetUpdateAllPresetsProgress (juce::String& out) const;
     void CancelUpdateAllPresets();
-    bool ListPresetAndSceneNames();
+    bool ListPresetAndSceneNames (OpCompletion done = {}) override;
 
     // Preset import helpers (message thread and the librarian's worker, one at a time).
     /** Readdresses the dump's header in place to bank and preset. */
@@ -358,7 +377,7 @@ public:
     bool IsInsertFailedBlock (int blockId);
     /** The device's first refusal during the last "Insert Block" (0 none, 2 no room for
         the block type, 7 not enough CPU), reset when one is queued; read at its end code. */
-    int32_t GetInsertResult() const { return m_insertFailure; }
+    int32_t GetInsertResult() const override { return m_insertFailure; }
 
     /** The bar the long operations show, fill and hide; null for none. Not owned: its
         owner clears it before the bar goes. Message thread. */
@@ -471,8 +490,10 @@ protected:
 #include "device/manager/ops/DeviceOps.inc"
 #undef RW_DEVICE_OP
     bool m_cancelUpdateAll = false;
-    /** Starts the operation unless it is active. */
-    bool Start (PresetStateMachine& op);
+    /** Starts the operation unless it is active; `done` hears its end. */
+    bool Start (PresetStateMachine& op, OpCompletion done = {});
+    /** Queues the ended operation's completion, if it has one, behind its end code. */
+    void CompleteOperation (PresetStateMachine& op);
     std::mutex m_importLock;
     PresetTranslator* m_translator = nullptr;
     BUNDLE_MAP m_bundleMap;

@@ -24,51 +24,52 @@ bool IsBlockArgument (int blockId)
 }
 } // namespace
 
-bool Era3DeviceManager::Start (PresetStateMachine& op)
+bool Era3DeviceManager::Start (PresetStateMachine& op, OpCompletion done)
 {
     JUCE_ASSERT_MESSAGE_THREAD
     if (op.IsActive())
         return false;
     QueueOperation (&op);
+    op.m_completion = std::move (done);
     return true;
 }
 
-bool Era3DeviceManager::QueryDeviceName() { return Start (m_opQueryDeviceName); }
-bool Era3DeviceManager::LibraryLoad() { return Start (m_opLibraryLoad); }
+bool Era3DeviceManager::QueryDeviceName (OpCompletion done) { return Start (m_opQueryDeviceName, std::move (done)); }
+bool Era3DeviceManager::LibraryLoad (OpCompletion done) { return Start (m_opLibraryLoad, std::move (done)); }
 
-bool Era3DeviceManager::QueryLibrary (int blockId)
+bool Era3DeviceManager::QueryLibrary (int blockId, OpCompletion done)
 {
     if (IsShunt ((uint16_t) (blockId & 0xFFFF)))
         return false;
     auto& op = (blockId & 0xFFFF) != 0 ? m_opLibraryQuery : m_opLibraryQueryAll;
-    if (! Start (op))
+    if (! Start (op, std::move (done)))
         return false;
     op.m_blockId = (uint16_t) blockId;
     return true;
 }
 
-bool Era3DeviceManager::QueryAllParamDefinitions()
+bool Era3DeviceManager::QueryAllParamDefinitions (OpCompletion done)
 {
-    if (! Start (m_opQueryAllParamDefinitions))
+    if (! Start (m_opQueryAllParamDefinitions, std::move (done)))
         return false;
     m_opQueryAllParamDefinitions.m_jobArgument = -1;
     return true;
 }
 
-bool Era3DeviceManager::RefreshPresetNames()
+bool Era3DeviceManager::RefreshPresetNames (OpCompletion done)
 {
-    return m_identity.IsVersionValid() && Start (m_opRefreshPresetNames);
+    return m_identity.IsVersionValid() && Start (m_opRefreshPresetNames, std::move (done));
 }
 
-bool Era3DeviceManager::RefreshCabinetNames (bool scratchpadOnly)
+bool Era3DeviceManager::RefreshCabinetNames (bool scratchpadOnly, OpCompletion done)
 {
-    if (! m_identity.IsVersionValid() || ! Start (m_opRefreshCabinetNames))
+    if (! m_identity.IsVersionValid() || ! Start (m_opRefreshCabinetNames, std::move (done)))
         return false;
     m_opRefreshCabinetNames.m_jobArgument = scratchpadOnly ? -2 : -1;
     return true;
 }
 
-void Era3DeviceManager::ChangePreset (int preset, bool askIfEdited)
+void Era3DeviceManager::ChangePreset (int preset, bool askIfEdited, OpCompletion done)
 {
     JUCE_ASSERT_MESSAGE_THREAD
     if (m_opChangePreset.IsActive())
@@ -79,36 +80,36 @@ void Era3DeviceManager::ChangePreset (int preset, bool askIfEdited)
         std::weak_ptr<int> alive = m_lifeToken;
         Dialogs::Get().AskYesNo (Dialogs::Icon::Warning, "Rigwright III",
                                  "The current preset is edited.\nDo you want to change preset?", "OK", "Cancel",
-                                 [this, alive, preset] (bool ok) {
-                                     if (ok && ! alive.expired() && Start (m_opChangePreset))
+                                 [this, alive, preset, done = std::move (done)] (bool ok) mutable {
+                                     if (ok && ! alive.expired() && Start (m_opChangePreset, std::move (done)))
                                          m_opChangePreset.m_value = preset;
                                  });
         return;
     }
-    if (Start (m_opChangePreset))
+    if (Start (m_opChangePreset, std::move (done)))
         m_opChangePreset.m_value = preset;
 }
 
-void Era3DeviceManager::RevertPreset()
+void Era3DeviceManager::RevertPreset (OpCompletion done)
 {
     int32_t preset = 0;
     if (! m_polledState.GetCurrentPreset (preset))
         return;
-    if (Start (m_opRevertPreset))
+    if (Start (m_opRevertPreset, std::move (done)))
         m_opRevertPreset.m_value = preset;
 }
 
-void Era3DeviceManager::ClearPreset() { Start (m_opClearPreset); }
+void Era3DeviceManager::ClearPreset (OpCompletion done) { Start (m_opClearPreset, std::move (done)); }
 
-void Era3DeviceManager::SetPresetName (const juce::String& name)
+void Era3DeviceManager::SetPresetName (const juce::String& name, OpCompletion done)
 {
-    if (Start (m_opSetPresetName))
+    if (Start (m_opSetPresetName, std::move (done)))
         m_opSetPresetName.m_text = name;
 }
 
-void Era3DeviceManager::SavePreset (int preset)
+void Era3DeviceManager::SavePreset (int preset, OpCompletion done)
 {
-    if (! Start (m_opSavePreset))
+    if (! Start (m_opSavePreset, std::move (done)))
         return;
     m_opSavePreset.m_value = preset;
 
@@ -122,7 +123,7 @@ void Era3DeviceManager::SavePreset (int preset)
             list->SetString (preset, name);
 }
 
-bool Era3DeviceManager::RequestPresetData (int bank, int preset, int kind)
+bool Era3DeviceManager::RequestPresetData (int bank, int preset, int kind, OpCompletion done)
 {
     PresetStateMachine* op = nullptr;
     switch (kind)
@@ -134,7 +135,7 @@ bool Era3DeviceManager::RequestPresetData (int bank, int preset, int kind)
         case 5: op = &m_opExportPresetBundle; break;
         default: return false;
     }
-    if (! Start (*op))
+    if (! Start (*op, std::move (done)))
         return false;
     op->m_locationBank = (uint16_t) (bank & 0xFF);
     op->m_locationPreset = (uint16_t) (preset & 0xFF);
@@ -147,9 +148,9 @@ bool Era3DeviceManager::IsPresetDataOperation (const PresetStateMachine& op) con
            || &op == &m_opFileExportTemplates || &op == &m_opExportPresetBundle;
 }
 
-bool Era3DeviceManager::PastePreset (int bank, int preset, const juce::MemoryBlock* dump)
+bool Era3DeviceManager::PastePreset (int bank, int preset, const juce::MemoryBlock* dump, OpCompletion done)
 {
-    if (dump == nullptr || dump->isEmpty() || ! Start (m_opPastePreset))
+    if (dump == nullptr || dump->isEmpty() || ! Start (m_opPastePreset, std::move (done)))
         return false;
     m_opPastePreset.m_locationBank = (uint16_t) (bank & 0xFF);
     m_opPastePreset.m_locationPreset = (uint16_t) (preset & 0xFF);
@@ -158,7 +159,7 @@ bool Era3DeviceManager::PastePreset (int bank, int preset, const juce::MemoryBlo
     return true;
 }
 
-bool Era3DeviceManager::ImportPresetBundle (const BUNDLE_MAP* map)
+bool Era3DeviceManager::ImportPresetBundle (const BUNDLE_MAP* map, OpCompletion done)
 {
     JUCE_ASSERT_MESSAGE_THREAD
     if (m_opImportPresetBundle.IsActive())
@@ -166,50 +167,51 @@ bool Era3DeviceManager::ImportPresetBundle (const BUNDLE_MAP* map)
     if (map != nullptr)
         m_bundleMap.CopyFrom (*map);
     QueueOperation (&m_opImportPresetBundle);
+    m_opImportPresetBundle.m_completion = std::move (done);
     return true;
 }
 
-void Era3DeviceManager::ChangeScene (int scene)
+void Era3DeviceManager::ChangeScene (int scene, OpCompletion done)
 {
-    if (Start (m_opChangeScene))
+    if (Start (m_opChangeScene, std::move (done)))
         m_opChangeScene.m_value = scene;
 }
 
-void Era3DeviceManager::SetSceneName (int scene, const juce::String& name)
+void Era3DeviceManager::SetSceneName (int scene, const juce::String& name, OpCompletion done)
 {
-    if (! Start (m_opSetSceneName))
+    if (! Start (m_opSetSceneName, std::move (done)))
         return;
     m_opSetSceneName.m_value = scene;
     m_opSetSceneName.m_text = name;
 }
 
-bool Era3DeviceManager::CopyScene (int source, int targets)
+bool Era3DeviceManager::CopyScene (int source, int targets, OpCompletion done)
 {
-    if (! Start (m_opCopyScene))
+    if (! Start (m_opCopyScene, std::move (done)))
         return false;
     m_opCopyScene.m_jobArgument = SCENE_COPY_ARGS { (uint16_t) source, (uint16_t) targets };
     return true;
 }
 
-bool Era3DeviceManager::SwapScenes (int a, int b)
+bool Era3DeviceManager::SwapScenes (int a, int b, OpCompletion done)
 {
-    if (! Start (m_opSwapScenes))
+    if (! Start (m_opSwapScenes, std::move (done)))
         return false;
     m_opSwapScenes.m_jobArgument = SCENE_SWAP_ARGS { (uint16_t) a, (uint16_t) b };
     return true;
 }
 
-bool Era3DeviceManager::SetTempo (int bpm)
+bool Era3DeviceManager::SetTempo (int bpm, OpCompletion done)
 {
-    if (! Start (m_opSetTempo))
+    if (! Start (m_opSetTempo, std::move (done)))
         return false;
     m_opSetTempo.m_tempo = (float) (bpm & 0xFFFF);
     return true;
 }
 
-bool Era3DeviceManager::DeleteBlocks (const juce::Array<int32_t>& cells)
+bool Era3DeviceManager::DeleteBlocks (const juce::Array<int32_t>& cells, OpCompletion done)
 {
-    if (cells.isEmpty() || ! Start (m_opDeleteBlock))
+    if (cells.isEmpty() || ! Start (m_opDeleteBlock, std::move (done)))
         return false;
     m_opDeleteBlock.m_cells = cells;
     m_opDeleteBlock.m_loopLimit = (uint32_t) cells.size();
@@ -217,18 +219,23 @@ bool Era3DeviceManager::DeleteBlocks (const juce::Array<int32_t>& cells)
     return true;
 }
 
-bool Era3DeviceManager::DeleteBlock (int cell) { return DeleteBlocks (juce::Array<int32_t> { cell }); }
+bool Era3DeviceManager::DeleteBlock (int cell, OpCompletion done) { return DeleteBlocks (juce::Array<int32_t> { cell }, std::move (done)); }
 
-bool Era3DeviceManager::InsertBlock (int cell, int blockId)
+bool Era3DeviceManager::InsertBlock (int cell, int blockId, OpCompletion done)
 {
-    return InsertBlocks ({ BLOCK_INSERTION { (uint8_t) (cell & 0xFF), (uint16_t) blockId } });
+    return InsertBlocks ({ BLOCK_INSERTION { (uint8_t) (cell & 0xFF), (uint16_t) blockId } }, std::move (done));
 }
 
-bool Era3DeviceManager::InsertBlocks (const juce::Array<BLOCK_INSERTION>& insertions)
+bool Era3DeviceManager::InsertBlocks (const juce::Array<BLOCK_INSERTION>& insertions, OpCompletion done)
 {
     if (insertions.isEmpty())
+    {
+        // Nothing to insert has ended at once; the caller still hears so, on the tick.
+        if (done)
+            m_events.PostCall ([done = std::move (done)] { done (OpResult { OPERATION_COMPLETED, {}, {} }); });
         return true;
-    if (! Start (m_opInsertBlock))
+    }
+    if (! Start (m_opInsertBlock, std::move (done)))
         return false;
     m_opInsertBlock.m_insertions = insertions;
     m_opInsertBlock.m_loopLimit = (uint32_t) insertions.size();
@@ -239,11 +246,11 @@ bool Era3DeviceManager::InsertBlocks (const juce::Array<BLOCK_INSERTION>& insert
     return true;
 }
 
-bool Era3DeviceManager::BypassBlock (int blockId, int state, bool allScenes)
+bool Era3DeviceManager::BypassBlock (int blockId, int state, bool allScenes, OpCompletion done)
 {
     if ((blockId & 0xFFFF) == 0xFFFF)
     {
-        if (! Start (m_opBypassAllBlocks))
+        if (! Start (m_opBypassAllBlocks, std::move (done)))
             return false;
         m_opBypassAllBlocks.m_jobArgument = state;
         return true;
@@ -252,38 +259,38 @@ bool Era3DeviceManager::BypassBlock (int blockId, int state, bool allScenes)
         return false;
     if (allScenes)
     {
-        if (! Start (m_opBypassAllScenes))
+        if (! Start (m_opBypassAllScenes, std::move (done)))
             return false;
         m_opBypassAllScenes.m_jobArgument = BLOCK_BYPASS_ARGS { (uint16_t) blockId, (uint16_t) state };
         return true;
     }
-    if (! Start (m_opBypassBlock))
+    if (! Start (m_opBypassBlock, std::move (done)))
         return false;
     m_opBypassBlock.m_blockId = (uint16_t) blockId;
     m_opBypassBlock.m_value = state;
     return true;
 }
 
-bool Era3DeviceManager::SetChannel (int blockId, int channel, bool allScenes)
+bool Era3DeviceManager::SetChannel (int blockId, int channel, bool allScenes, OpCompletion done)
 {
     if (! IsBlockArgument (blockId))
         return false;
     if (allScenes)
     {
-        if (! Start (m_opSetChannelAllScenes))
+        if (! Start (m_opSetChannelAllScenes, std::move (done)))
             return false;
         m_opSetChannelAllScenes.m_jobArgument = BLOCK_CHANNEL_ARGS { (uint16_t) blockId, (uint16_t) channel };
         return true;
     }
-    if (! Start (m_opSetChannel))
+    if (! Start (m_opSetChannel, std::move (done)))
         return false;
     m_opSetChannel.m_channelSets.add ({ (uint16_t) blockId, channel });
     return true;
 }
 
-bool Era3DeviceManager::CopyBlockChannel (int blockId, int channelA, int channelB)
+bool Era3DeviceManager::CopyBlockChannel (int blockId, int channelA, int channelB, OpCompletion done)
 {
-    if (! IsBlockArgument (blockId) || ! Start (m_opCopyBlockChannel))
+    if (! IsBlockArgument (blockId) || ! Start (m_opCopyBlockChannel, std::move (done)))
         return false;
     m_opCopyBlockChannel.m_blockId = (uint16_t) blockId;
     m_opCopyBlockChannel.m_copyBlockId = (uint16_t) blockId;
@@ -292,34 +299,34 @@ bool Era3DeviceManager::CopyBlockChannel (int blockId, int channelA, int channel
     return true;
 }
 
-bool Era3DeviceManager::CopyChannelToAll (int blockId, int channel)
+bool Era3DeviceManager::CopyChannelToAll (int blockId, int channel, OpCompletion done)
 {
-    if (! IsBlockArgument (blockId) || ! Start (m_opChannelCopyToAll))
+    if (! IsBlockArgument (blockId) || ! Start (m_opChannelCopyToAll, std::move (done)))
         return false;
     m_opChannelCopyToAll.m_jobArgument = BLOCK_CHANNEL_ARGS { (uint16_t) blockId, (uint16_t) channel };
     return true;
 }
 
-bool Era3DeviceManager::ResetBlock (int blockId)
+bool Era3DeviceManager::ResetBlock (int blockId, OpCompletion done)
 {
-    if (! IsBlockArgument (blockId) || ! Start (m_opResetBlock))
+    if (! IsBlockArgument (blockId) || ! Start (m_opResetBlock, std::move (done)))
         return false;
     m_opResetBlock.m_blockId = (uint16_t) blockId;
     return true;
 }
 
-bool Era3DeviceManager::ConnectBlocks (const juce::Array<GRID_CONNECTION>& connections)
+bool Era3DeviceManager::ConnectBlocks (const juce::Array<GRID_CONNECTION>& connections, OpCompletion done)
 {
-    if (! Start (m_opBlockConnect))
+    if (! Start (m_opBlockConnect, std::move (done)))
         return false;
     if (&connections != &m_opBlockConnect.m_connections)
         m_opBlockConnect.m_connections = connections;
     return true;
 }
 
-bool Era3DeviceManager::SwapBlocks (int blockId, int first, int second, int flag)
+bool Era3DeviceManager::SwapBlocks (int blockId, int first, int second, int flag, OpCompletion done)
 {
-    if (! Start (m_opSwapBlocks))
+    if (! Start (m_opSwapBlocks, std::move (done)))
         return false;
     m_opSwapBlocks.m_blockId = (uint16_t) blockId;
     m_opSwapBlocks.m_cells = { first, second };
@@ -327,9 +334,9 @@ bool Era3DeviceManager::SwapBlocks (int blockId, int first, int second, int flag
     return true;
 }
 
-bool Era3DeviceManager::MoveBlock (int cell, int code, int count)
+bool Era3DeviceManager::MoveBlock (int cell, int code, int count, OpCompletion done)
 {
-    if (! Start (m_opMoveBlock))
+    if (! Start (m_opMoveBlock, std::move (done)))
         return false;
     m_opMoveBlock.m_cell = cell;
     m_opMoveBlock.m_value = code;
@@ -337,17 +344,17 @@ bool Era3DeviceManager::MoveBlock (int cell, int code, int count)
     return true;
 }
 
-bool Era3DeviceManager::CopyBlock (int blockId)
+bool Era3DeviceManager::CopyBlock (int blockId, OpCompletion done)
 {
-    if (! IsBlockArgument (blockId) || ! Start (m_opBlockCopy))
+    if (! IsBlockArgument (blockId) || ! Start (m_opBlockCopy, std::move (done)))
         return false;
     m_opBlockCopy.m_blockId = (uint16_t) blockId;
     return true;
 }
 
-bool Era3DeviceManager::PasteBlock (int blockId, const BlockLibraryEntry* entry, bool skipFailedInserts)
+bool Era3DeviceManager::PasteBlock (int blockId, const BlockLibraryEntry* entry, bool skipFailedInserts, OpCompletion done)
 {
-    if (! IsBlockArgument (blockId) || ! Start (m_opBlockPaste))
+    if (! IsBlockArgument (blockId) || ! Start (m_opBlockPaste, std::move (done)))
         return false;
     m_opBlockPaste.m_blockId = (uint16_t) blockId;
     m_opBlockPaste.m_skipFailedInserts = skipFailedInserts ? 1 : 0;
@@ -355,9 +362,9 @@ bool Era3DeviceManager::PasteBlock (int blockId, const BlockLibraryEntry* entry,
     return true;
 }
 
-bool Era3DeviceManager::PasteChannel (int blockId, int channel, const BlockLibraryEntry* entry, bool skipFailedInserts)
+bool Era3DeviceManager::PasteChannel (int blockId, int channel, const BlockLibraryEntry* entry, bool skipFailedInserts, OpCompletion done)
 {
-    if (! IsBlockArgument (blockId) || ! Start (m_opChannelPaste))
+    if (! IsBlockArgument (blockId) || ! Start (m_opChannelPaste, std::move (done)))
         return false;
     m_opChannelPaste.m_skipFailedInserts = skipFailedInserts ? 1 : 0;
     m_opChannelPaste.m_jobArgument = BLOCK_CHANNEL_ARGS { (uint16_t) blockId, (uint16_t) channel };
@@ -365,7 +372,7 @@ bool Era3DeviceManager::PasteChannel (int blockId, int channel, const BlockLibra
     return true;
 }
 
-bool Era3DeviceManager::ImportUserCab (int bank, int slot, const juce::MemoryBlock& ir)
+bool Era3DeviceManager::ImportUserCab (int bank, int slot, const juce::MemoryBlock& ir, OpCompletion done)
 {
     if (m_opImportUserCab.IsActive())
         return false;
@@ -373,63 +380,64 @@ bool Era3DeviceManager::ImportUserCab (int bank, int slot, const juce::MemoryBlo
     if (! ConvertCabIr (bank, slot, ir, true, sysex))
         return false;
     QueueOperation (&m_opImportUserCab);
+    m_opImportUserCab.m_completion = std::move (done);
     m_opImportUserCab.m_data = sysex;
     return true;
 }
 
-bool Era3DeviceManager::CopyChannel (int blockId, int channel)
+bool Era3DeviceManager::CopyChannel (int blockId, int channel, OpCompletion done)
 {
-    if (! IsBlockArgument (blockId) || ! Start (m_opChannelCopy))
+    if (! IsBlockArgument (blockId) || ! Start (m_opChannelCopy, std::move (done)))
         return false;
     m_opChannelCopy.m_blockId = (uint16_t) blockId;
     m_opChannelCopy.m_channel = channel;
     return true;
 }
 
-bool Era3DeviceManager::ClearLayout (int layout)
+bool Era3DeviceManager::ClearLayout (int layout, OpCompletion done)
 {
-    if (! Start (m_opClearLayout))
+    if (! Start (m_opClearLayout, std::move (done)))
         return false;
     m_opClearLayout.m_jobArgument = layout;
     return true;
 }
 
-bool Era3DeviceManager::CopyLayout (int layout)
+bool Era3DeviceManager::CopyLayout (int layout, OpCompletion done)
 {
-    if (! Start (m_opCopyLayout))
+    if (! Start (m_opCopyLayout, std::move (done)))
         return false;
     m_opCopyLayout.m_jobArgument = layout;
     return true;
 }
 
-bool Era3DeviceManager::PasteLayouts (int firstTarget, const juce::Array<PEDL_LAYOUT>& layouts)
+bool Era3DeviceManager::PasteLayouts (int firstTarget, const juce::Array<PEDL_LAYOUT>& layouts, OpCompletion done)
 {
-    if (! Start (m_opPasteLayout))
+    if (! Start (m_opPasteLayout, std::move (done)))
         return false;
     m_opPasteLayout.m_jobArgument = firstTarget;
     m_clipboards.SetLayoutClipboard (layouts);
     return true;
 }
 
-bool Era3DeviceManager::ResetSwitch (int layout, int switchIndex)
+bool Era3DeviceManager::ResetSwitch (int layout, int switchIndex, OpCompletion done)
 {
-    if (! Start (m_opResetSwitch))
+    if (! Start (m_opResetSwitch, std::move (done)))
         return false;
     m_opResetSwitch.m_jobArgument = SWITCH_REF_ARGS { (uint16_t) layout, (uint16_t) switchIndex };
     return true;
 }
 
-bool Era3DeviceManager::CopySwitch (int layout, int switchIndex)
+bool Era3DeviceManager::CopySwitch (int layout, int switchIndex, OpCompletion done)
 {
-    if (! Start (m_opCopySwitch))
+    if (! Start (m_opCopySwitch, std::move (done)))
         return false;
     m_opCopySwitch.m_jobArgument = SWITCH_REF_ARGS { (uint16_t) layout, (uint16_t) switchIndex };
     return true;
 }
 
-bool Era3DeviceManager::PasteSwitch (int layout, int switchIndex, const PEDL_SWITCH* record)
+bool Era3DeviceManager::PasteSwitch (int layout, int switchIndex, const PEDL_SWITCH* record, OpCompletion done)
 {
-    if (! Start (m_opPasteSwitch))
+    if (! Start (m_opPasteSwitch, std::move (done)))
         return false;
     m_opPasteSwitch.m_jobArgument = SWITCH_REF_ARGS { (uint16_t) layout, (uint16_t) switchIndex };
     if (record != nullptr)
@@ -437,54 +445,54 @@ bool Era3DeviceManager::PasteSwitch (int layout, int switchIndex, const PEDL_SWI
     return true;
 }
 
-bool Era3DeviceManager::SwapSwitches (int layout, int first, int second, int mode)
+bool Era3DeviceManager::SwapSwitches (int layout, int first, int second, int mode, OpCompletion done)
 {
-    if (! Start (m_opSwapSwitch))
+    if (! Start (m_opSwapSwitch, std::move (done)))
         return false;
     m_opSwapSwitch.m_jobArgument =
         SWITCH_MOVE_ARGS { (uint8_t) layout, (uint8_t) first, (uint8_t) second, (uint8_t) mode };
     return true;
 }
 
-bool Era3DeviceManager::ResetPresetSwitch (int switchIndex)
+bool Era3DeviceManager::ResetPresetSwitch (int switchIndex, OpCompletion done)
 {
-    if (! Start (m_opResetPresetSwitch))
+    if (! Start (m_opResetPresetSwitch, std::move (done)))
         return false;
     m_opResetPresetSwitch.m_jobArgument = switchIndex;
     return true;
 }
 
-bool Era3DeviceManager::CopyPresetSwitch (int switchIndex)
+bool Era3DeviceManager::CopyPresetSwitch (int switchIndex, OpCompletion done)
 {
-    if (! Start (m_opCopyPresetSwitch))
+    if (! Start (m_opCopyPresetSwitch, std::move (done)))
         return false;
     m_opCopyPresetSwitch.m_jobArgument = switchIndex;
     return true;
 }
 
-bool Era3DeviceManager::PastePresetSwitch (int firstTarget, const juce::Array<PEDL_SWITCH>& switches)
+bool Era3DeviceManager::PastePresetSwitch (int firstTarget, const juce::Array<PEDL_SWITCH>& switches, OpCompletion done)
 {
-    if (! Start (m_opPastePresetSwitch))
+    if (! Start (m_opPastePresetSwitch, std::move (done)))
         return false;
     m_opPastePresetSwitch.m_jobArgument = firstTarget;
     m_clipboards.SetSwitchClipboard (switches);
     return true;
 }
 
-bool Era3DeviceManager::Download (const juce::MemoryBlock* data)
+bool Era3DeviceManager::Download (const juce::MemoryBlock* data, OpCompletion done)
 {
-    if (data == nullptr || data->isEmpty() || ! Start (m_opDownload))
+    if (data == nullptr || data->isEmpty() || ! Start (m_opDownload, std::move (done)))
         return false;
     m_opDownload.m_data = *data;
     m_opDownload.m_fullProgress = false;
     return true;
 }
 
-bool Era3DeviceManager::UnlinkAllGlobalBlocks() { return Start (m_opUnlinkGlobalBlocks); }
+bool Era3DeviceManager::UnlinkAllGlobalBlocks (OpCompletion done) { return Start (m_opUnlinkGlobalBlocks, std::move (done)); }
 
-bool Era3DeviceManager::BatchSetParameter (const juce::Array<int32_t>& presets, int value, const PARAM_SET& param)
+bool Era3DeviceManager::BatchSetParameter (const juce::Array<int32_t>& presets, int value, const PARAM_SET& param, OpCompletion done)
 {
-    if (! Start (m_opBatchSetParam))
+    if (! Start (m_opBatchSetParam, std::move (done)))
         return false;
     if (&presets != &m_opBatchSetParam.m_presetList)
         m_opBatchSetParam.m_presetList = presets;
@@ -493,13 +501,14 @@ bool Era3DeviceManager::BatchSetParameter (const juce::Array<int32_t>& presets, 
     return true;
 }
 
-bool Era3DeviceManager::UpdateAllPresets()
+bool Era3DeviceManager::UpdateAllPresets (OpCompletion done)
 {
     if (m_opUpdateAllPresets.IsActive())
         return false;
     m_cancelUpdateAll = false;
     m_opUpdateAllPresets.SetStatusText ({});
     QueueOperation (&m_opUpdateAllPresets);
+    m_opUpdateAllPresets.m_completion = std::move (done);
     return true;
 }
 
@@ -519,7 +528,7 @@ void Era3DeviceManager::CancelUpdateAllPresets()
         m_jobThread->RequestCancel();
 }
 
-bool Era3DeviceManager::ListPresetAndSceneNames() { return Start (m_opListPresetSceneNames); }
+bool Era3DeviceManager::ListPresetAndSceneNames (OpCompletion done) { return Start (m_opListPresetSceneNames, std::move (done)); }
 
 // ---- Preset import helpers -------------------------------------------------------------
 

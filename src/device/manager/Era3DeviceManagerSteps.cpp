@@ -9,6 +9,8 @@
 #include "device/family/BlockIds.h"
 #include "core/GeneralHelpers.h"
 
+#include <utility>
+
 namespace
 {
 constexpr const char* kAppName = "Rigwright III";
@@ -86,6 +88,7 @@ void Era3DeviceManager::ProcessOperationsOnce (bool cancelAll)
                     m_operationQueue.Remove (op);
                     if (op->PausesPolling())
                         AdjustPollingPause (true);
+                    CompleteOperation (*op);
                 }
                 continue;
             }
@@ -99,6 +102,7 @@ void Era3DeviceManager::ProcessOperationsOnce (bool cancelAll)
             if (op->ShowsBusyCursor())
                 SetBusy (false);
             SetNotification (DEVICE_NOTIFICATION_TIMEOUT, 0, 0);
+            CompleteOperation (*op);
             cancelledOne = true;
         }
         DispatchReply();
@@ -130,9 +134,11 @@ void Era3DeviceManager::ProcessOperationsOnce (bool cancelAll)
                 InvalidateIdentity();
                 m_polledState.ClearBlockStates();
             }
-            else if (result == OPERATION_FAILED && report)
+            else
             {
-                ShowTimeoutReport (name, endStep);
+                CompleteOperation (*op);
+                if (result == OPERATION_FAILED && report)
+                    ShowTimeoutReport (name, endStep);
             }
         }
     }
@@ -145,6 +151,26 @@ void Era3DeviceManager::ProcessOperationsOnce (bool cancelAll)
     }
 
     DispatchReply();
+}
+
+void Era3DeviceManager::CompleteOperation (PresetStateMachine& op)
+{
+    auto done = std::exchange (op.m_completion, {});
+    if (! done)
+        return;
+    OpResult result;
+    result.outcome = op.GetResult();
+    if (result.outcome == OPERATION_COMPLETED)
+    {
+        // Taken now: the next read may empty the shared buffer before the call is made.
+        if (IsPresetDataOperation (op))
+            result.dump = m_presetDump;
+        else if (&op == &m_opExportUserCab)
+            result.dump = m_cabDump;
+        else if (&op == &m_opListPresetSceneNames)
+            result.text = m_presetSceneList;
+    }
+    m_events.PostCall ([done = std::move (done), result = std::move (result)] { done (result); });
 }
 
 void Era3DeviceManager::ShowTimeoutReport (const juce::String& operationName, int endStep)

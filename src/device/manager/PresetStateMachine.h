@@ -3,29 +3,8 @@
 #include "device/family/DeviceRecords.h"
 #include "device/manager/DeviceJobArguments.h"
 #include "device/manager/VexlStateMachine.h"
-
-/** A block to insert and the grid cell it goes to. */
-struct BLOCK_INSERTION
-{
-    uint8_t cell = 0;
-    uint16_t blockId = 0;
-};
-
-/** A pending channel change of one block. */
-struct CHANNEL_SET
-{
-    uint16_t blockId = 0;
-    int32_t channel = 0;
-};
-
-/** A connection between two grid cells as the routing grid describes it; the device
-    manager only carries these to the job that makes them. */
-struct GRID_CONNECTION
-{
-    int32_t fromCell = 0;
-    int32_t toCell = 0;
-    int32_t value = 0;      // what the device makes of the pair: 1 connects, 2 disconnects
-};
+#include "device/manager/ops/OpResult.h"
+#include "device/manager/roles/GridRecords.h"
 
 /** A device operation with the argument area its starter fills and its steps read.
     Advance knows the loop (steps 2..3), the channel-set repeat (step 48) and the hold
@@ -68,6 +47,9 @@ public:
     float m_tempo = 0.0f;
     juce::String m_text;
     uint8_t m_skipFailedInserts = 0;
+    /** The starter's completion; not reset by Start, so a restart keeps it, and taken
+        when the operation ends. */
+    OpCompletion m_completion;
 
 private:
     bool m_pausesPolling = true;

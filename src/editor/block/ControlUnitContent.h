@@ -19,6 +19,7 @@ class ControlUnitDevice;
 class ControlUnitHost;
 class SnapshotList;
 class VEXLDrawableButton;
+struct DeviceEvent;
 class VEXLLabelComponent;
 class VEXLLedComponent;
 class VEXLMeter;
@@ -161,7 +162,7 @@ protected:
     void SetDeviceText (bool useGiven, const juce::String& text);
     void ResetAmps();
     void ReleaseMenus();
-    void OnDeviceNotification (int code);
+    void OnDeviceEvent (const DeviceEvent& event);
 
     /** Builds every widget of the skin section; `only` limits it to those names. */
     void BuildFromSkin (const juce::StringArray* only = nullptr, bool secondSet = false);

@@ -75,20 +75,20 @@ void ControlUnitContent::OnParamValueEx (const PARAM_VALUE& v)
 void ControlUnitContent::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
     if (m_device != nullptr && source == m_device->GetBroadcaster())
-        OnDeviceNotification (m_device->GetNotification());
+        OnDeviceEvent (m_device->GetEvent());
     else
         OnWidgetChange (source);
 }
 
-void ControlUnitContent::OnDeviceNotification (int code)
+void ControlUnitContent::OnDeviceEvent (const DeviceEvent& event)
 {
     // The operations DeviceOps.inc marks DISABLES_STRIP.
-    if (const auto traits = TraitsOfBeginCode (code); traits.has_value() && traits->disablesStrip)
+    if (event.op.has_value() && event.phase == DevicePhase::Begin && TraitsOf (*event.op).disablesStrip)
     {
         SetControlsEnabled (false);
         return;
     }
-    switch (code)
+    switch (event.code)
     {
         case 4:
             RefreshDeviceInfo();
@@ -120,7 +120,7 @@ void ControlUnitContent::OnDeviceNotification (int code)
         case 38:
         case 42:
             SetControlsEnabled (true);
-            SavePresetFileAs (code == 42);
+            SavePresetFileAs (event.code == 42);
             return;
         case 44:
         case 56:

@@ -44,5 +44,5 @@ juce::Array<MENU_ENTRY> ControlUnitDeviceManager::GetRecentPresetEntries() const
 }
 
 void ControlUnitDeviceManager::ClearRecentPresets() { m_manager.ClearRecentPresets(); }
-int ControlUnitDeviceManager::GetNotification() const { return m_manager.GetNotification(); }
+DeviceEvent ControlUnitDeviceManager::GetEvent() const { return m_manager.GetEvents().GetCurrent(); }
 juce::ChangeBroadcaster* ControlUnitDeviceManager::GetBroadcaster() { return &m_manager; }

@@ -2,6 +2,7 @@
 
 #include "core/MenuEntry.h"
 #include "device/family/DeviceRecords.h"
+#include "device/manager/DeviceEvents.h"
 
 #include <juce_events/juce_events.h>
 
@@ -35,8 +36,8 @@ public:
     virtual void GetPresetDump (juce::MemoryBlock& out) const = 0;
     virtual juce::Array<MENU_ENTRY> GetRecentPresetEntries() const = 0;
     virtual void ClearRecentPresets() = 0;
-    /** The code of the last change broadcast (DEVICE_NOTIFICATION). */
-    virtual int GetNotification() const = 0;
+    /** The event of the last change broadcast: its operation and code. */
+    virtual DeviceEvent GetEvent() const = 0;
     /** The broadcaster of those codes, or null. */
     virtual juce::ChangeBroadcaster* GetBroadcaster() = 0;
 };
@@ -64,7 +65,7 @@ public:
     void GetPresetDump (juce::MemoryBlock& out) const override;
     juce::Array<MENU_ENTRY> GetRecentPresetEntries() const override;
     void ClearRecentPresets() override;
-    int GetNotification() const override;
+    DeviceEvent GetEvent() const override;
     juce::ChangeBroadcaster* GetBroadcaster() override;
 
 private:

@@ -1,6 +1,8 @@
 #include "editor/block/EditorOverview.h"
 
-#include "device/manager/Era3DeviceManager.h"
+#include "device/manager/roles/DeviceRoles.h"
+#include "device/manager/roles/PresetOps.h"
+#include "device/manager/roles/SceneOps.h"
 
 #include <cstring>
 
@@ -138,13 +140,13 @@ void EditorOverview::labelTextChanged (juce::Label* label)
     const auto text = label->getText().trim();
     if (label == m_labels.presetName)
     {
-        m_deviceManager->SetPresetName (text);
+        RolesOf (m_deviceManager).presets->SetPresetName (text);
         return;
     }
     for (int i = 0; i < 8; ++i)
         if (label == m_labels.sceneNames[(size_t) i])
         {
-            m_deviceManager->SetSceneName (i, text);
+            RolesOf (m_deviceManager).scenes->SetSceneName (i, text);
             return;
         }
 }

@@ -3,7 +3,7 @@
 #include "editor/block/GlobalBlockView.h"
 
 #include "core/Clock.h"
-#include "device/manager/Era3DeviceManager.h"
+#include "device/manager/roles/DeviceStatus.h"
 #include "editor/CommandInvoker.h"
 #include "editor/block/EditorPageLayoutReader.h"
 #include "editor/controls/Era3ControlManager.h"
@@ -106,7 +106,7 @@ VEXLLabelComponent* EffectEditorContent::GetPageTab (int slot) const
 bool EffectEditorContent::GetFirmware (uint32_t& major, uint32_t& minor) const
 {
     DEVICE_INFO info;
-    const bool valid = m_services.deviceManager != nullptr && m_services.deviceManager->GetDeviceVersion (info, true);
+    const bool valid = m_services.Status() != nullptr && m_services.Status()->GetDeviceVersion (info, true);
     major = info.major;
     minor = info.minor;
     return valid;
@@ -115,7 +115,7 @@ bool EffectEditorContent::GetFirmware (uint32_t& major, uint32_t& minor) const
 int EffectEditorContent::GetCurrentChannel() const
 {
     uint32_t channel = 0;
-    if (m_services.deviceManager == nullptr || ! m_services.deviceManager->GetBlockChannel (m_blockId, channel))
+    if (m_services.Status() == nullptr || ! m_services.Status()->GetBlockChannel (m_blockId, channel))
         return 0;
     return (int) channel;
 }
@@ -205,9 +205,9 @@ void EffectEditorContent::changeListenerCallback (juce::ChangeBroadcaster* sourc
 {
     if (source == nullptr)
         return;
-    if (m_services.deviceManager != nullptr && source == m_services.deviceManager)
+    if (m_services.DeviceBroadcaster() != nullptr && source == m_services.DeviceBroadcaster())
     {
-        OnDeviceNotification (m_services.deviceManager->GetNotification());
+        OnDeviceEvent (m_services.Status()->GetEvents().GetCurrent());
         return;
     }
     if (m_globalBlock != nullptr && source == static_cast<juce::ChangeBroadcaster*> (m_globalBlock.get()))
@@ -222,7 +222,7 @@ void EffectEditorContent::changeListenerCallback (juce::ChangeBroadcaster* sourc
     if (const int channel = m_channelButtons.IndexOf (source); channel >= 0)
     {
         PRESET_STATUS status;
-        const bool valid = m_services.deviceManager != nullptr && m_services.deviceManager->GetPresetStatus (status);
+        const bool valid = m_services.Status() != nullptr && m_services.Status()->GetPresetStatus (status);
         if (m_channelButtons.Get (channel)->GetChangeCode() == PCC_TOGGLE && valid && m_services.commands != nullptr)
             m_services.commands->InvokeCommand (kFirstChannelCommand + channel);
         return;

@@ -34,6 +34,7 @@ class EffectLayout;
 class EffectVariant;
 class EffectPage;
 class VEXLEffectParam;
+struct DeviceEvent;
 
 /** The panel in which the user edits the block selected on the routing grid: the block's
     name, the column of page tabs and the controls of the current page, built by the
@@ -109,8 +110,10 @@ public:
     bool ImportParamScript (const juce::File& file);
 
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
-    /** What the editor does on a device-manager change code (begin and end codes of the
-        operations it follows; others are ignored). */
+    /** What the editor does on a device-manager event (the begins and ends of the
+        operations it follows, by their traits and codes; others are ignored). */
+    void OnDeviceEvent (const DeviceEvent& event);
+    /** The same for a bare code, taken as the event it stands for. */
     void OnDeviceNotification (int code);
     void paint (juce::Graphics& g) override;
     /** The window's zoom: the editor is drawn zoomed as a whole below the grid, like the

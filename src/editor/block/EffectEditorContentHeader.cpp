@@ -3,7 +3,10 @@
 
 #include "core/PackShorts.h"
 #include "device/family/BlockIds.h"
-#include "device/manager/Era3DeviceManager.h"
+#include "device/manager/roles/ContentOps.h"
+#include "device/manager/roles/DeviceModel.h"
+#include "device/manager/roles/DeviceStatus.h"
+#include "device/manager/roles/GridOps.h"
 #include "editor/CommandInvoker.h"
 #include "editor/block/BlockEditorMenus.h"
 #include "model/layout/EffectPage.h"
@@ -66,7 +69,7 @@ bool EffectEditorContent::HasSelectableChannels()
 void EffectEditorContent::UpdateChannelButtons()
 {
     BLOCK_STATE state;
-    const bool known = m_blockId != 0 && m_services.deviceManager != nullptr && m_services.deviceManager->GetBlockState (m_blockId, state);
+    const bool known = m_blockId != 0 && m_services.Status() != nullptr && m_services.Status()->GetBlockState (m_blockId, state);
     m_channelButtons.Update (known ? &state : nullptr, m_frames.Get (EffectEditorFrames::CHANNELS).bounds.toNearestInt());
 }
 
@@ -93,7 +96,7 @@ void EffectEditorContent::UpdateGlobalBlockControl()
     if (m_globalBlock == nullptr)
         return;
     BLOCK_STATE state;
-    const bool known = m_services.deviceManager != nullptr && m_services.deviceManager->GetBlockState (m_blockId, state);
+    const bool known = m_services.Status() != nullptr && m_services.Status()->GetBlockState (m_blockId, state);
     int number = 0;
     const bool shown = GlobalBlockNumberOf (m_blockId, known ? &state : nullptr, number);
     if (shown)
@@ -132,7 +135,7 @@ void EffectEditorContent::ShowBlockMenu (BLOCK_MENU which, juce::Component* arro
     auto* commands = m_services.commands;
     auto* manager = commands != nullptr ? commands->GetCommandManager() : nullptr;
     const auto filter = commands != nullptr ? commands->GetMenuFilter() : MenuFilter();
-    auto* dm = m_services.deviceManager;
+    auto* status = m_services.Status();
     juce::PopupMenu menu;
     auto options = juce::PopupMenu::Options();
     if (arrow != nullptr && which != MENU_BLOCK_LIST)
@@ -143,19 +146,19 @@ void EffectEditorContent::ShowBlockMenu (BLOCK_MENU which, juce::Component* arro
         {
             CHANNEL_MENU_STATE state;
             BLOCK_STATE block;
-            if (dm != nullptr && dm->GetBlockState (m_blockId, block))
+            if (status != nullptr && status->GetBlockState (m_blockId, block))
                 state.channelCount = (int) block.words[6];
-            state.ampSoftReset = dm != nullptr && dm->SupportsAmpSoftReset() && m_effectType == 10;
-            if (dm != nullptr)
-                dm->GetChannelClipboardName (state.clipboardName);
+            state.ampSoftReset = m_services.Model() != nullptr && m_services.Model()->SupportsAmpSoftReset() && m_effectType == 10;
+            if (auto* content = m_services.Content())
+                content->GetChannelClipboardName (state.clipboardName);
             FillChannelMenu (menu, state, manager, filter);
             break;
         }
         case MENU_BLOCK_LIST:
         {
             juce::Array<int32_t> grid;
-            if (dm != nullptr)
-                dm->GetGridBlocks (grid);
+            if (auto* gridOps = m_services.Grid())
+                gridOps->GetGridBlocks (grid);
             FillBlockListMenu (menu, grid, m_blockId);
             break;
         }
@@ -186,7 +189,7 @@ void EffectEditorContent::SetNameCharMask (bool on)
 void EffectEditorContent::UpdatePresetLabels()
 {
     PRESET_STATUS status;
-    const bool valid = m_services.deviceManager != nullptr && m_services.deviceManager->GetPresetStatus (status);
+    const bool valid = m_services.Status() != nullptr && m_services.Status()->GetPresetStatus (status);
     m_overview.SetDeviceManager (m_services.deviceManager);
     m_overview.Update (valid ? &status : nullptr);
 }

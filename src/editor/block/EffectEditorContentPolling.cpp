@@ -4,8 +4,8 @@
 #include "core/Clock.h"
 #include "device/family/BlockIds.h"
 #include "device/link/MidiProcessing.h"
-#include "device/manager/Era3DeviceManager.h"
-#include "device/manager/ops/DeviceOps.h"
+#include "device/manager/roles/DeviceModel.h"
+#include "device/manager/ops/DeviceEventOfCode.h"
 #include "editor/CommandInvoker.h"
 #include "editor/controls/Era3ControlManager.h"
 #include "editor/block/EditorDeviceSetup.h"
@@ -64,7 +64,7 @@ void EffectEditorContent::ResetRequestState()
 
 void EffectEditorContent::RefreshEditedBlock()
 {
-    auto* dm = m_services.deviceManager;
+    auto* dm = m_services.Model();
     if (dm == nullptr || m_blockId == 0)
         return;
     dm->RequestBlockRefresh (m_blockId);
@@ -242,8 +242,11 @@ void EffectEditorContent::ShowReadingDefinitionsNotice()
         m_shell->ShowBubbleMessage (GetReadingDefinitionsText(), 10000);
 }
 
-void EffectEditorContent::OnDeviceNotification (int code)
+void EffectEditorContent::OnDeviceNotification (int code) { OnDeviceEvent (DeviceEventOfCode (code)); }
+
+void EffectEditorContent::OnDeviceEvent (const DeviceEvent& event)
 {
+    const int code = event.code;
     m_commands.OnDeviceNotification (code);
     // The new cab names must reach an open picker before the controls come back.
     if (code == kCabNamesRefreshed || code == kUserCabImported)
@@ -287,6 +290,6 @@ void EffectEditorContent::OnDeviceNotification (int code)
         }
         return;
     }
-    if (const auto traits = TraitsOfBeginCode (code); traits.has_value() && traits->disablesEditor)
+    if (event.op.has_value() && event.phase == DevicePhase::Begin && TraitsOf (*event.op).disablesEditor)
         EnableControls (false);
 }

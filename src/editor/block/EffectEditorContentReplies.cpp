@@ -5,7 +5,8 @@
 #include "core/Dialogs.h"
 #include "device/family/ParamIds.h"
 #include "device/link/MidiProcessing.h"
-#include "device/manager/Era3DeviceManager.h"
+#include "device/manager/roles/DeviceModel.h"
+#include "device/manager/roles/DeviceStatus.h"
 #include "editor/block/EditorDeviceSetup.h"
 #include "editor/block/EditorQueryRules.h"
 #include "editor/block/PerformAssignment.h"
@@ -19,8 +20,8 @@ using namespace effect_editor;
 void EffectEditorContent::OnParamValue (const PARAM_VALUE& reply)
 {
     uint32_t channel = 0;
-    if (m_services.deviceManager != nullptr)
-        m_services.deviceManager->GetBlockChannel (reply.effectId, channel);
+    if (m_services.Status() != nullptr)
+        m_services.Status()->GetBlockChannel (reply.effectId, channel);
     PARAM_VALUE value = reply;
     if (value.effectId == m_blockId)
         value.intValue = CorrectedReplyPosition (m_effectType, value.paramId, value.intValue, value.floatValue, value.text);
@@ -146,8 +147,8 @@ void EffectEditorContent::OnBlockData (int blockId, const BLOCK_DATA& data, cons
     m_channelTypeNames.clear();
     const int d = GetTypeParamId ((uint16_t) blockId);
     BLOCK_STATE state;
-    if (d < 0 || m_services.effects == nullptr || m_services.deviceManager == nullptr
-        || ! m_services.deviceManager->GetBlockState (blockId, state))
+    if (d < 0 || m_services.effects == nullptr || m_services.Status() == nullptr
+        || ! m_services.Status()->GetBlockState (blockId, state))
         return;
     auto list = m_services.effects->GetValueList ((uint16_t) blockId, (uint16_t) d);
     if (list == nullptr || list->GetNumStrings() == 0)
@@ -184,11 +185,13 @@ void EffectEditorContent::UpdateNamModelName()
 
 bool EffectEditorContent::SelectNamScratchSlot()
 {
-    auto* dm = m_services.deviceManager;
+    auto* model = m_services.Model();
+    auto* status = m_services.Status();
     uint32_t channel = 0;
-    if (dm == nullptr || ! dm->CanInstallNamModels() || ! dm->GetBlockChannel (kNamModelListBlock, channel))
+    if (model == nullptr || status == nullptr || ! model->CanInstallNamModels()
+        || ! status->GetBlockChannel (kNamModelListBlock, channel))
         return false;
-    const int slot = dm->GetNamScratchSlot();
+    const int slot = model->GetNamScratchSlot();
     PARAM_VALUE v;
     if (m_services.effects == nullptr || ! m_services.effects->FindParameter (kNamModelListBlock, 0, (int) channel, v)
         || v.intValue != slot)

@@ -4,7 +4,8 @@
 #include "editor/controls/Era3ControlManager.h"
 
 #include "core/Dialogs.h"
-#include "device/manager/Era3DeviceManager.h"
+#include "device/manager/roles/DeviceModel.h"
+#include "device/manager/roles/DeviceStatus.h"
 #include "editor/CommandInvoker.h"
 #include "editor/block/ParamScriptImporter.h"
 #include "editor/block/PerformAssignment.h"
@@ -49,7 +50,7 @@ bool EffectEditorContent::AddPerformControl (int slot, bool global, int blockId,
     candidate.paramId = control->GetParamId();
     candidate.name = control->GetName().isNotEmpty() ? control->GetName() : GetControlComponent (control)->getName();
     PERFORM_ASSIGNMENT assignment;
-    auto* dm = m_services.deviceManager;
+    auto* dm = m_services.Status();
     const auto stateOf = [dm] (int id, BLOCK_STATE& state) { return dm != nullptr && dm->GetBlockState (id, state); };
     if (! BuildPerformAssignment (slot, global, candidate, stateOf, assignment))
         return false;
@@ -139,8 +140,8 @@ void EffectEditorContent::Execute (const EDITOR_SEND_PLAN& plan, VEXLEffectParam
     if (plan.refreshDeviceName)
     {
         GetWatchedBlocks().SetState ((int16_t) m_blockId, 0);
-        if (m_services.deviceManager != nullptr)
-            m_services.deviceManager->QueryDeviceName();
+        if (m_services.Model() != nullptr)
+            m_services.Model()->QueryDeviceName();
     }
     if (plan.function18 >= 0)
         SendFunction18 ((uint8_t) plan.function18);
@@ -153,7 +154,7 @@ bool EffectEditorContent::GetValueList (int effectId, int paramId, PARAM_DEFINIT
 
 bool EffectEditorContent::IsFirmwareAbove30()
 {
-    return m_services.deviceManager != nullptr && m_services.deviceManager->IsFirmwareAbove30();
+    return m_services.Model() != nullptr && m_services.Model()->IsFirmwareAbove30();
 }
 
 bool EffectEditorContent::GetStoredFloat (int effectId, int paramId, float& out)

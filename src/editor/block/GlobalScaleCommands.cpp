@@ -1,7 +1,7 @@
 #include "editor/block/GlobalScaleCommands.h"
 
 #include "core/Dialogs.h"
-#include "device/manager/Era3DeviceManager.h"
+#include "device/manager/roles/DeviceStatus.h"
 #include "editor/block/GlobalScaleFile.h"
 #include "editor/controls/Era3ControlManager.h"
 #include "model/catalogue/EffectManager.h"
@@ -52,7 +52,7 @@ GlobalScaleCommands::GlobalScaleCommands (const EditorServices& services, Sender
 int GlobalScaleCommands::CurrentChannel() const
 {
     uint32_t channel = 0;
-    if (m_services.deviceManager == nullptr || ! m_services.deviceManager->GetBlockChannel (kGlobalBlock, channel))
+    if (m_services.Status() == nullptr || ! m_services.Status()->GetBlockChannel (kGlobalBlock, channel))
         return 0;
     return (int) channel;
 }
@@ -125,7 +125,7 @@ void GlobalScaleCommands::ExportImport (bool exportShifts, const std::vector<VEX
                           : 0;
     GLOBAL_SCALE_HEADER device;
     DEVICE_INFO info;
-    if (m_services.deviceManager != nullptr && m_services.deviceManager->GetDeviceVersion (info, false))
+    if (m_services.Status() != nullptr && m_services.Status()->GetDeviceVersion (info, false))
         device = { info.model, (int) info.major, (int) info.minor };
     Dialogs::Get().ChooseFile (true, "Export Global Scale", GlobalScaleFile::Propose (start, shown), kPattern,
                                [alive, config, device, values] (juce::File chosen) {

@@ -5,7 +5,9 @@
 #include "device/family/BlockIds.h"
 #include "device/family/ParamIds.h"
 #include "device/link/MidiProcessing.h"
-#include "device/manager/Era3DeviceManager.h"
+#include "device/manager/roles/DeviceModel.h"
+#include "device/manager/roles/DeviceStatus.h"
+#include "device/manager/roles/GridOps.h"
 #include "editor/CommandInvoker.h"
 #include "editor/block/EditorPageLayoutReader.h"
 #include "editor/controls/Era3ControlManager.h"
@@ -141,7 +143,7 @@ void LevelingPanel::Open (uint8_t model)
     JUCE_ASSERT_MESSAGE_THREAD
     GetCodec().SetModel (model);
     m_polling.Reset();
-    auto* dm = m_services.editor.deviceManager;
+    auto* dm = m_services.editor.Model();
     const bool nam = dm != nullptr && dm->SupportsNamPlayer() && m_layouts[1].valid;
     const auto* layout = nam ? &m_layouts[1] : m_layouts[0].valid ? &m_layouts[0] : nullptr;
     if (layout != nullptr)
@@ -177,7 +179,7 @@ void LevelingPanel::ClearControls()
 void LevelingPanel::BuildControls()
 {
     ClearControls();
-    auto* dm = m_services.editor.deviceManager;
+    auto* dm = m_services.editor.Status();
     DEVICE_INFO info;
     const bool known = dm != nullptr && dm->GetDeviceVersion (info, true);
     GetWatchedBlocks().Clear();
@@ -249,10 +251,11 @@ void LevelingPanel::UpdateFromDevice()
     // still to come, and reading them copies the status under the device manager's lock.
     if (! isShowing() && GetNumPending() == 0)
         return;
-    auto* dm = m_services.editor.deviceManager;
+    auto* dm = m_services.editor.Status();
+    auto* grid = m_services.editor.Grid();
     PRESET_STATUS status;
-    const bool valid = dm != nullptr && dm->GetPresetStatus (status);
-    m_outputCells = { valid ? dm->FindGridCell (kOutput1) : -1, valid ? dm->FindGridCell (kOutput2) : -1 };
+    const bool valid = dm != nullptr && grid != nullptr && dm->GetPresetStatus (status);
+    m_outputCells = { valid ? grid->FindGridCell (kOutput1) : -1, valid ? grid->FindGridCell (kOutput2) : -1 };
     const int pending = m_transport != nullptr ? m_transport->GetNumPendingTransactions() : 0;
 
     if (isShowing())
@@ -296,11 +299,11 @@ void LevelingPanel::RequestMeterValues()
 
 void LevelingPanel::UpdateEnabledStates (bool statusValid)
 {
-    auto* dm = m_services.editor.deviceManager;
+    auto* grid = m_services.editor.Grid();
     for (auto& control : m_controls)
         if (control->GetEffectId() != 0)
             if (auto* component = ComponentOf (control.get()))
-                component->setEnabled (dm != nullptr && dm->FindGridCell (control->GetEffectId()) >= 0);
+                component->setEnabled (grid != nullptr && grid->FindGridCell (control->GetEffectId()) >= 0);
     if (m_saveButton != nullptr)
         m_saveButton->setEnabled (statusValid);
 }

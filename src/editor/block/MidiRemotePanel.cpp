@@ -2,7 +2,8 @@
 
 #include "core/GeneralHelpers.h"
 #include "device/family/BlockIds.h"
-#include "device/manager/Era3DeviceManager.h"
+#include "device/manager/roles/DeviceModel.h"
+#include "device/manager/roles/DeviceStatus.h"
 #include "editor/controls/Era3ControlManager.h"
 #include "editor/controls/ReleaseParamControls.h"
 #include "model/catalogue/VEXLEffectParam.h"
@@ -160,8 +161,8 @@ void MidiRemotePanel::BuildControls()
     record.positionExact = true;
 
     DEVICE_INFO info;
-    if (m_services.deviceManager != nullptr)
-        m_services.deviceManager->GetDeviceVersion (info, true);
+    if (m_services.Status() != nullptr)
+        m_services.Status()->GetDeviceVersion (info, true);
     BuildBlockTabs (info.model);
     BuildMappingTab (record);
     BuildExternalTab (record);
@@ -180,7 +181,7 @@ void MidiRemotePanel::InsertSorted (std::vector<REMOTE_ENTRY>& list, const REMOT
 void MidiRemotePanel::BuildBlockTabs (uint8_t model)
 {
     std::vector<REMOTE_ENTRY> blocks;
-    auto* dm = m_services.deviceManager;
+    auto* dm = m_services.Status();
     for (int id = kFirstBlock; id <= kLastBlock; ++id)
     {
         if (dm == nullptr || ! dm->IsBlockAvailable ((uint16_t) id))
@@ -247,7 +248,7 @@ void MidiRemotePanel::BuildLooperTab (Vort3EditorControl& record)
 
 void MidiRemotePanel::BuildOtherTab (Vort3EditorControl& record)
 {
-    auto* dm = m_services.deviceManager;
+    auto* dm = m_services.Model();
     const bool metronome = dm != nullptr && dm->SupportsMetronome();
     int y = kFirstRowY;
     for (const auto& row : kOtherRows)

@@ -4,7 +4,8 @@
 
 #include "core/Clock.h"
 #include "device/link/MidiProcessing.h"
-#include "device/manager/Era3DeviceManager.h"
+#include "device/manager/roles/DeviceModel.h"
+#include "device/manager/roles/DeviceStatus.h"
 #include "editor/block/EditorPageLayoutReader.h"
 #include "editor/controls/Era3ControlManager.h"
 #include "editor/controls/ReleaseParamControls.h"
@@ -129,7 +130,7 @@ void ModifierDialog::SetState (int state)
 bool ModifierDialog::GetFirmware (uint32_t& major, uint32_t& minor) const
 {
     DEVICE_INFO info;
-    const bool known = m_services.deviceManager != nullptr && m_services.deviceManager->GetDeviceVersion (info, true);
+    const bool known = m_services.Status() != nullptr && m_services.Status()->GetDeviceVersion (info, true);
     major = info.major;
     minor = info.minor;
     return known;
@@ -151,7 +152,7 @@ void ModifierDialog::ShowForParameter (uint8_t model, uint16_t blockId, uint16_t
         m_title->setText (title, juce::dontSendNotification);
 
     BLOCK_STATE state;
-    if (m_services.deviceManager != nullptr && m_services.effects != nullptr && m_services.deviceManager->GetBlockState (blockId, state))
+    if (m_services.Status() != nullptr && m_services.effects != nullptr && m_services.Status()->GetBlockState (blockId, state))
         if (auto list = m_services.effects->GetValueList (kModifierType, kChannelParam))
         {
             auto definition = list->GetDefinition();
@@ -457,8 +458,8 @@ void ModifierDialog::OnParamAction57 (int, int, int value)
             control->SetEffectId (m);
         if (GetWatchedBlocks().IsSupported())
             GetWatchedBlocks().FindOrAdd ((int16_t) m);
-        if (m_services.deviceManager != nullptr)
-            m_services.deviceManager->RequestBlockRefresh (m);
+        if (m_services.Model() != nullptr)
+            m_services.Model()->RequestBlockRefresh (m);
     }
     if (m_modifierBlock != 0 && m_pending.paramId != kNone)
     {

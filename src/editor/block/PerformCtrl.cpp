@@ -5,7 +5,8 @@
 #include "device/family/BlockIds.h"
 #include "device/family/ParamIds.h"
 #include "device/link/DeviceProtocol.h"
-#include "device/manager/Era3DeviceManager.h"
+#include "device/manager/roles/DeviceModel.h"
+#include "device/manager/roles/DeviceStatus.h"
 #include "editor/block/EditorControlState.h"
 #include "editor/block/PerformAssignment.h"
 #include "editor/controls/Era3ControlManager.h"
@@ -238,7 +239,7 @@ void PerformCtrl::ResetLabels()
     candidate.paramId = m_items[kParamId].currentValue;
     m_services.effects->GetParameterDisplayName ((uint16_t) candidate.blockId, (uint16_t) candidate.paramId, true,
                                                  m_services.layouts, candidate.name);
-    auto* dm = m_services.deviceManager;
+    auto* dm = m_services.Status();
     const auto stateOf = [dm] (int id, BLOCK_STATE& state) { return dm != nullptr && dm->GetBlockState (id, state); };
     PERFORM_ASSIGNMENT labels;
     if (BuildPerformAssignment (m_slot, m_global, candidate, stateOf, labels))
@@ -440,7 +441,7 @@ bool PerformCtrl::GetValueList (int effectId, int paramId, PARAM_DEFINITION& def
 
 bool PerformCtrl::IsFirmwareAbove30()
 {
-    return m_services.deviceManager != nullptr && m_services.deviceManager->IsFirmwareAbove30();
+    return m_services.Model() != nullptr && m_services.Model()->IsFirmwareAbove30();
 }
 
 //==============================================================================

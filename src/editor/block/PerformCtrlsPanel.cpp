@@ -3,7 +3,8 @@
 #include "core/Clock.h"
 #include "core/Dialogs.h"
 #include "device/link/MidiProcessing.h"
-#include "device/manager/Era3DeviceManager.h"
+#include "device/manager/roles/DeviceModel.h"
+#include "device/manager/roles/DeviceStatus.h"
 #include "editor/block/EffectEditorContent.h"
 #include "editor/controls/Era3ControlManager.h"
 #include "editor/controls/ParamValueBubble.h"
@@ -42,15 +43,15 @@ PerformCtrlsPanel::PerformCtrlsPanel (const SERVICES& services)
     ReadSkin();
     AddWatchedBlock ((int16_t) kPerformBlock);
     AddWatchedBlock ((int16_t) kGlobalBlock);
-    if (auto* dm = m_services.editor.deviceManager)
-        dm->addChangeListener (this);
+    if (auto* changes = m_services.editor.DeviceBroadcaster())
+        changes->addChangeListener (this);
     setVisible (false);
 }
 
 PerformCtrlsPanel::~PerformCtrlsPanel()
 {
-    if (auto* dm = m_services.editor.deviceManager)
-        dm->removeChangeListener (this);
+    if (auto* changes = m_services.editor.DeviceBroadcaster())
+        changes->removeChangeListener (this);
     ForEachCell ([] (PerformCtrl& cell) { cell.SetListener (nullptr); });
     CancelPendingRequests();
     for (auto& b : m_buttons)
@@ -209,13 +210,14 @@ VEXLPaintedButton* PerformCtrlsPanel::GetButton (const juce::String& name) const
 //==============================================================================
 void PerformCtrlsPanel::Show()
 {
-    auto* dm = m_services.editor.deviceManager;
+    auto* dm = m_services.editor.Status();
+    auto* model = m_services.editor.Model();
     DEVICE_INFO info;
-    if (dm != nullptr)
+    if (dm != nullptr && model != nullptr)
     {
         dm->GetDeviceVersion (info, false);
         juce::String message;
-        if (! dm->SupportsPerformanceView (message))
+        if (! model->SupportsPerformanceView (message))
         {
             Dialogs::Get().ShowMessage (Dialogs::Icon::Info, "Perform View", message);
             return;
@@ -325,12 +327,14 @@ void PerformCtrlsPanel::ProcessAllReplies()
 //==============================================================================
 void PerformCtrlsPanel::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
-    auto* dm = m_services.editor.deviceManager;
-    if (dm != nullptr && source == dm)
+    auto* changes = m_services.editor.DeviceBroadcaster();
+    if (changes != nullptr && source == changes)
     {
-        if (dm->GetNotification() == kBlockPasteEnd)
+        auto* status = m_services.editor.Status();
+        auto* model = m_services.editor.Model();
+        if (status != nullptr && model != nullptr && status->GetEvents().GetCurrent().code == kBlockPasteEnd)
         {
-            dm->RequestBlockRefresh ((uint16_t) kPerformBlock);
+            model->RequestBlockRefresh ((uint16_t) kPerformBlock);
             ResetBlockSet();
         }
         return;

@@ -197,7 +197,7 @@ void CabNameLabel::Listen (bool on)
 void CabNameLabel::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
     if (m_deviceManager == nullptr || source != static_cast<juce::ChangeBroadcaster*> (m_deviceManager)
-        || m_deviceManager->GetNotification() != kExportEndCode)
+        || m_deviceManager->GetEvents().GetCurrent().code != kExportEndCode)
         return;
     if (g_exportRequester != this)
     {

@@ -1,7 +1,9 @@
 #pragma once
 
-#include "device/manager/PresetStateMachine.h"
+#include "device/manager/roles/GridRecords.h"
 #include "device/presets/PresetGrid.h"
+
+#include <juce_core/juce_core.h>
 
 #include <vector>
 

@@ -4,8 +4,9 @@
 #include "device/link/MidiProcessing.h"
 #include "core/Dialogs.h"
 #include "device/link/DeviceProtocol.h"
-#include "device/manager/Era3DeviceManager.h"
 #include "device/manager/ops/DeviceOps.h"
+#include "device/manager/roles/DeviceStatus.h"
+#include "device/manager/roles/GridOps.h"
 #include "editor/CommandInvoker.h"
 #include "editor/EditorServices.h"
 #include "editor/grid/GridUnitHost.h"
@@ -19,42 +20,28 @@ constexpr int kTileRadioGroup = 2, kJackRadioGroup = 3, kCableRadioGroup = 4;
 constexpr int kConnectionBitsShift = 16;
 constexpr int32_t kDisconnectValue = GridEditPlan::kDisconnect;
 constexpr int kBypassOrEngageCommand = 1206;
-constexpr int kInsertBlockEnd = 62;
-constexpr int kNoRoomForType = 2;
 
 int IndexOf (int row, int column) { return row * GridUnitContent::kColumns + column; }
 
 juce::uint16 CellBlockId (const PRESET_STATUS& s, int cell) { return (juce::uint16) (s.cells[cell] & 0xFFFFu); }
 uint32_t CellConnections (const PRESET_STATUS& s, int cell) { return s.cells[cell] >> kConnectionBitsShift; }
 
-// Begin codes of the device manager's operations that change the grid or the preset
-// (CHANGES_GRID in DeviceOps.inc): the grid takes no input until the matching end code.
-bool IsDisablingBegin (int code)
-{
-    const auto traits = TraitsOfBeginCode (code);
-    return traits.has_value() && traits->changesGrid;
-}
+constexpr int kNoRoomForType = 2;
 
-bool IsEnablingEnd (int code)
-{
-    switch (code)
-    {
-        case 4: case 8: case 10: case 16: case 22: case 26: case 28: case 30: case 32: case 34: case 36: case 38:
-        case 40: case 42: case 44: case 46: case 48: case 50: case 56: case 60: case 62: case 66: case 74: case 80:
-            return true;
-        default:
-            return false;
-    }
-}
-
-constexpr int kQueryDefinitionsBegin = 15, kMoveOrSwapEnd = 72, kConnectBegin = 75, kConnectEnd = 76;
+/** How an operation's begin and end move the grid: the operations that change the grid
+    (CHANGES_GRID in DeviceOps.inc) and the definitions' read disable it at their begin
+    and enable it at their end; a connection does its own at its begin. */
+bool DisablesGridAtBegin (DeviceOp op) { return TraitsOf (op).changesGrid || op == DeviceOp::QueryAllParamDefinitions; }
+bool EnablesGridAtEnd (DeviceOp op) { return DisablesGridAtBegin (op) || op == DeviceOp::BlockConnect; }
 } // namespace
 
 GridUnitContent::GridUnitContent (GridUnitHost* host) : m_host (host)
 {
     const auto& services = EditorServices::Current();
     m_commands = services.commands;
-    m_deviceManager = services.deviceManager;
+    m_grid = services.Grid();
+    m_status = services.Status();
+    m_deviceBroadcaster = services.DeviceBroadcaster();
     m_images = services.images;
     m_midi = services.midi;
     m_skinManager = services.skin;
@@ -230,10 +217,10 @@ std::unique_ptr<CableComponent> GridUnitContent::CreateCable (int fromRow, int f
 
 void GridUnitContent::UpdateBlocks()
 {
-    const bool enabled = m_deviceManager != nullptr && m_deviceManager->IsCommunicationEnabled();
+    const bool enabled = m_status != nullptr && m_status->IsCommunicationEnabled();
     if (m_dragImage != nullptr)
         return;
-    const uint32_t generation = enabled ? m_deviceManager->GetPolledGeneration() : 0;
+    const uint32_t generation = enabled ? m_status->GetPolledGeneration() : 0;
     if (m_tilesCurrent && enabled == m_tilesEnabled && generation == m_tilesGeneration)
         return;
     m_tilesCurrent = true;
@@ -245,8 +232,8 @@ void GridUnitContent::UpdateBlocks()
         int row = 0, column = 0;
         GridCellPosition (cell, row, column);
         BLOCK_STATE state;
-        if (enabled)
-            m_deviceManager->GetCellState (cell, state);
+        if (enabled && m_grid != nullptr)
+            m_grid->GetCellState (cell, state);
         auto* tile = GetTile (row, column);
         // The polled state moves with every store, mostly to the same records: compare in
         // one packed array rather than in each tile's own memory.
@@ -265,7 +252,7 @@ void GridUnitContent::UpdateFromDevice()
 {
     const auto mods = juce::ModifierKeys::currentModifiers;
     UpdateBlocks();
-    if (m_deviceManager != nullptr && m_deviceManager->GetPresetStatus (m_latestStatus) && m_dragImage == nullptr)
+    if (m_status != nullptr && m_status->GetPresetStatus (m_latestStatus) && m_dragImage == nullptr)
     {
         if (! m_statusKnown)
         {
@@ -323,7 +310,7 @@ void GridUnitContent::ShowCell (int cell, juce::uint16 id, uint32_t connections)
     m_tilesCurrent = false;
     tile->ClearBlockState();
     BLOCK_STATE state;
-    if (m_deviceManager != nullptr && m_deviceManager->GetCellState (cell, state) && BlockStateWords::BlockId (state) == id)
+    if (m_grid != nullptr && m_grid->GetCellState (cell, state) && BlockStateWords::BlockId (state) == id)
     {
         tile->SetBlockState (state);
     }
@@ -346,8 +333,8 @@ void GridUnitContent::ShowCell (int cell, juce::uint16 id, uint32_t connections)
 void GridUnitContent::ReadDeviceGrid (PresetGrid& grid) const
 {
     juce::Array<int32_t> words;
-    if (m_deviceManager != nullptr)
-        m_deviceManager->GetGridBlocks (words);
+    if (m_grid != nullptr)
+        m_grid->GetGridBlocks (words);
     if (words.size() != kGridCells)
     {
         words.clearQuick();
@@ -524,11 +511,11 @@ bool GridUnitContent::RemoveCable (CableComponent& cable)
 {
     juce::Point<int> from, to;
     cable.GetCells (from, to);
-    if (m_deviceManager == nullptr)
+    if (m_grid == nullptr)
         return false;
     const int source = GridCellIndex ((unsigned) from.x, (unsigned) from.y);
     const int target = GridCellIndex ((unsigned) to.x, (unsigned) to.y);
-    return source >= 0 && target >= 0 && m_deviceManager->ConnectBlocks ({ GRID_CONNECTION { source, target, kDisconnectValue } });
+    return source >= 0 && target >= 0 && m_grid->ConnectBlocks ({ GRID_CONNECTION { source, target, kDisconnectValue } });
 }
 
 bool GridUnitContent::DeleteSelectedBlock()
@@ -536,8 +523,8 @@ bool GridUnitContent::DeleteSelectedBlock()
     int row = 0, column = 0;
     if (! GetSelectedCell (row, column) || GetSelectedBlockId() == 0)
         return false;
-    if (m_deviceManager != nullptr)
-        m_deviceManager->DeleteBlock (GridCellIndex ((unsigned) row, (unsigned) column));
+    if (m_grid != nullptr)
+        m_grid->DeleteBlock (GridCellIndex ((unsigned) row, (unsigned) column));
     SelectCellWhenReady (row, column);
     return true;
 }
@@ -547,8 +534,8 @@ bool GridUnitContent::InsertBlockAtSelection (juce::int16 blockId)
     int row = 0, column = 0;
     if (! GetSelectedCell (row, column))
         return false;
-    if (m_deviceManager != nullptr)
-        m_deviceManager->InsertBlock (GridCellIndex ((unsigned) row, (unsigned) column), blockId);
+    if (m_grid != nullptr)
+        m_grid->InsertBlock (GridCellIndex ((unsigned) row, (unsigned) column), blockId);
     SelectCellWhenReady (row, column);
     return true;
 }
@@ -558,8 +545,8 @@ bool GridUnitContent::ResetSelectedBlock()
     const auto blockId = GetSelectedBlockId();
     if (blockId == 0 || IsShunt (blockId))
         return false;
-    if (m_deviceManager != nullptr)
-        m_deviceManager->ResetBlock (blockId);
+    if (m_grid != nullptr)
+        m_grid->ResetBlock (blockId);
     return true;
 }
 
@@ -570,15 +557,15 @@ bool GridUnitContent::DisconnectSelectedBlock()
         return false;
     const int cell = GridCellIndex ((unsigned) row, (unsigned) column);
     juce::Array<int> inputs, outputs;
-    if (m_deviceManager == nullptr)
+    if (m_grid == nullptr)
         return true;
-    m_deviceManager->GetCellCables (cell, inputs, outputs);
+    m_grid->GetCellCables (cell, inputs, outputs);
     juce::Array<GRID_CONNECTION> cuts;
     for (const int source : inputs)
         cuts.add ({ source, cell, kDisconnectValue });
     for (const int target : outputs)
         cuts.add ({ cell, target, kDisconnectValue });
-    m_deviceManager->ConnectBlocks (cuts); // sent even when empty, as the command asks
+    m_grid->ConnectBlocks (cuts); // sent even when empty, as the command asks
     return true;
 }
 
@@ -599,11 +586,11 @@ void GridUnitContent::SetAllInfoModes (int mode)
 
 bool GridUnitContent::CellHasCables (int row, int column) const
 {
-    if (row > kRows - 1 || m_deviceManager == nullptr)
+    if (row > kRows - 1 || m_grid == nullptr)
         return false;
     const int cell = GridCellIndex ((unsigned) row, (unsigned) column);
     juce::Array<int> inputs, outputs;
-    return cell >= 0 && m_deviceManager->GetCellCables (cell, inputs, outputs) && (! inputs.isEmpty() || ! outputs.isEmpty());
+    return cell >= 0 && m_grid->GetCellCables (cell, inputs, outputs) && (! inputs.isEmpty() || ! outputs.isEmpty());
 }
 
 void GridUnitContent::SelectCellWhenReady (int row, int column)
@@ -927,17 +914,17 @@ void GridUnitContent::MakeConnection (GRID_POSITION source, GRID_POSITION destin
                                     {});
         return;
     }
-    if (m_deviceManager == nullptr)
+    if (m_grid == nullptr)
         return;
-    m_deviceManager->InsertBlocks (plan.shunts);
-    m_deviceManager->ConnectBlocks (plan.connects);
+    m_grid->InsertBlocks (plan.shunts);
+    m_grid->ConnectBlocks (plan.connects);
 }
 
 void GridUnitContent::ShowInsertRefusal()
 {
-    if (m_deviceManager == nullptr)
+    if (m_grid == nullptr)
         return;
-    const int code = m_deviceManager->GetInsertResult();
+    const int code = m_grid->GetInsertResult();
     if (code == RESULT_NO_CPU)
         Dialogs::Get().ShowMessage (Dialogs::Icon::Warning, "Rigwright III", "Unable to add block: Insufficient CPU %.");
     else if (code == kNoRoomForType)
@@ -947,29 +934,37 @@ void GridUnitContent::ShowInsertRefusal()
 
 void GridUnitContent::OnDeviceNotification()
 {
+    if (m_status != nullptr)
+        OnDeviceEvent (m_status->GetEvents().GetCurrent());
+}
+
+void GridUnitContent::OnDeviceEvent (const DeviceEvent& event)
+{
     int row = -1, column = -1;
     const bool hadSelection = GetSelectedCell (row, column);
-    uint8_t status1 = 0, status2 = 0;
-    const int code = m_deviceManager->GetNotification (&status1, &status2);
-    if (code == kQueryDefinitionsBegin || code == kMoveOrSwapEnd || code == kConnectEnd)
+    const bool begin = event.op.has_value() && event.phase == DevicePhase::Begin;
+    const bool end = event.op.has_value() && event.phase == DevicePhase::End;
+    const auto op = event.op.value_or (DeviceOp::ListPresetSceneNamesQuiet);
+    const bool moveOrSwap = op == DeviceOp::MoveBlock || op == DeviceOp::SwapBlocks;
+    if ((begin && op == DeviceOp::QueryAllParamDefinitions) || (end && (moveOrSwap || op == DeviceOp::BlockConnect)))
         ClearSelection();
-    if (code == kInsertBlockEnd)
+    if (end && op == DeviceOp::InsertBlock)
         ShowInsertRefusal();
-    if (code == kConnectBegin)
+    if (begin && op == DeviceOp::BlockConnect)
     {
         SetGridEnabled (false);
         if (hadSelection)
             SelectCellWhenReady (row, column);
     }
-    else if (IsDisablingBegin (code) || code == kQueryDefinitionsBegin)
+    else if (begin && DisablesGridAtBegin (op))
     {
         SetGridEnabled (false);
     }
-    else if (IsEnablingEnd (code) || code == kMoveOrSwapEnd || code == kConnectEnd)
+    else if (end && EnablesGridAtEnd (op))
     {
         SetGridEnabled (true);
     }
-    if (status1 != 0 && status2 == 0 && m_keyboardFocusMode)
+    if (event.status[0] != 0 && event.status[1] == 0 && m_keyboardFocusMode)
         TakeFocus();
 }
 
@@ -977,7 +972,7 @@ void GridUnitContent::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
     if (source == nullptr)
         return;
-    if (m_deviceManager != nullptr && source == m_deviceManager)
+    if (m_deviceBroadcaster != nullptr && source == m_deviceBroadcaster)
         return OnDeviceNotification();
     for (auto& cable : m_cables)
         if (cable.get() == source)

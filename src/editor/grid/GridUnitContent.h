@@ -14,7 +14,9 @@
 #include <vector>
 
 class CommandInvoker;
-class Era3DeviceManager;
+class DeviceStatus;
+class GridOps;
+struct DeviceEvent;
 class GridUnitHost;
 class ImageDepot;
 class MidiProcessing;
@@ -137,13 +139,18 @@ private:
     void SetAllInfoModes (int mode);
     void OnTileClicked (Vort3BlockComponent& tile);
     void OnDeviceNotification();
+    /** The grid's turn at an operation's begin or end: disables, enables, clears the
+        selection or shows an insert's refusal, by the operation's traits. */
+    void OnDeviceEvent (const DeviceEvent& event);
     Vort3BlockComponent* FirstSelectedTile() const;
     Vort3BlockComponent* FirstTileWithBlock (juce::uint16 blockId) const;
     static bool IsInside (int row, int column) { return row >= 0 && row < kRows && column >= 0 && column < kColumns; }
 
     GridUnitHost* m_host;
     CommandInvoker* m_commands = nullptr;
-    Era3DeviceManager* m_deviceManager = nullptr;
+    GridOps* m_grid = nullptr;
+    DeviceStatus* m_status = nullptr;
+    juce::ChangeBroadcaster* m_deviceBroadcaster = nullptr;
     ImageDepot* m_images = nullptr;
     MidiProcessing* m_midi = nullptr;
     SkinManager* m_skinManager = nullptr;

@@ -3,7 +3,7 @@
 #include "core/Dialogs.h"
 #include "core/PackShorts.h"
 #include "device/family/BlockIds.h"
-#include "device/manager/Era3DeviceManager.h"
+#include "device/manager/roles/GridOps.h"
 #include "editor/CommandInvoker.h"
 #include "editor/EditorServices.h"
 #include "model/library/BlockLibraryManager.h"
@@ -94,7 +94,7 @@ Vort3BlockComponent::Vort3BlockComponent (int row, int column, juce::Rectangle<i
     : BlockComponent (row, column, cell, inset, images)
 {
     const auto& services = EditorServices::Current();
-    m_deviceManager = services.deviceManager;
+    m_grid = services.Grid();
     m_commands = services.commands;
     m_library = services.library;
     // A tile's look changes only when it repaints; the tick's repaints of the grid must not
@@ -277,19 +277,19 @@ void Vort3BlockComponent::itemDropped (const SourceDetails& details)
     {
         const int sourceCell = GridCellIndex ((unsigned) source->GetRow(), (unsigned) source->GetColumn());
         const int targetCell = GridCellIndex ((unsigned) m_row, (unsigned) m_column);
-        if (m_deviceManager != nullptr)
+        if (m_grid != nullptr)
         {
             if (swapMode)
-                m_deviceManager->SwapBlocks (sourceId, sourceCell, targetCell, 0);
+                m_grid->SwapBlocks (sourceId, sourceCell, targetCell, 0);
             else if (m_blockId != 0)
-                m_deviceManager->SwapBlocks (sourceId, sourceCell, targetCell, 1);
+                m_grid->SwapBlocks (sourceId, sourceCell, targetCell, 1);
             else if (source->GetRow() == m_row)
-                m_deviceManager->MoveBlock (sourceCell, m_column < source->GetColumn() ? 0 : 1,
+                m_grid->MoveBlock (sourceCell, m_column < source->GetColumn() ? 0 : 1,
                                             std::abs (m_column - source->GetColumn()));
             else if (source->GetColumn() == m_column)
-                m_deviceManager->MoveBlock (sourceCell, m_row < source->GetRow() ? 2 : 3, std::abs (m_row - source->GetRow()));
+                m_grid->MoveBlock (sourceCell, m_row < source->GetRow() ? 2 : 3, std::abs (m_row - source->GetRow()));
             else
-                m_deviceManager->SwapBlocks (sourceId, sourceCell, targetCell, 1);
+                m_grid->SwapBlocks (sourceId, sourceCell, targetCell, 1);
             if (! swapMode && m_listener != nullptr)
                 m_listener->SelectCell (m_row, m_column, true);
         }

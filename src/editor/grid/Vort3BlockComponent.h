@@ -8,7 +8,7 @@
 
 class BlockLibraryManager;
 class CommandInvoker;
-class Era3DeviceManager;
+class GridOps;
 
 /** The grid tile of this device: shows a block state (background, icon, border by
     state, text view, global-block badge), moves and swaps blocks dropped on it, inserts
@@ -93,7 +93,7 @@ private:
     void PaintTexts (juce::Graphics& g, const PROPERTIES& style, int borderWidth);
     void PaintIcon (juce::Graphics& g, const PROPERTIES& style);
 
-    Era3DeviceManager* m_deviceManager = nullptr;
+    GridOps* m_grid = nullptr;
     CommandInvoker* m_commands = nullptr;
     BlockLibraryManager* m_library = nullptr;
     Listener* m_listener = nullptr;

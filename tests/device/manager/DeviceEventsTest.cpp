@@ -94,3 +94,33 @@ TEST (DeviceEvents, AListenerMayRemoveItselfWhileTold)
     EXPECT_EQ (events.GetCurrent().code, 8);
     EXPECT_FALSE (events.DeliverNext());
 }
+
+TEST (DeviceEvents, CallsRunInTheirPlaceAndTellNoListener)
+{
+    DeviceEvents events;
+    RecordingListener listener;
+    events.AddListener (&listener);
+    std::vector<int> seen; // what the current event was when each call was made
+
+    DeviceEvent event;
+    event.code = 40;
+    events.Post (event);
+    events.PostCall ([&] { seen.push_back (events.GetCurrent().code); });
+    event.code = 43;
+    events.Post (event);
+    events.PostCall ([&] { seen.push_back (events.GetCurrent().code); });
+    events.PostCall ({}); // an empty call is not queued
+
+    EXPECT_EQ (events.GetCurrent().code, 43) << "the newest event, not a call";
+    ASSERT_TRUE (events.DeliverNext());
+    EXPECT_TRUE (seen.empty());
+    ASSERT_TRUE (events.DeliverNext());
+    EXPECT_EQ (seen, (std::vector<int> { 40 }));
+    EXPECT_TRUE (events.IsPending());
+    EXPECT_FALSE (events.DeliverNext()) << "only a call was left: made, and no event told";
+    EXPECT_EQ (seen, (std::vector<int> { 40, 43 }));
+    EXPECT_EQ (events.GetCurrent().code, 43);
+    EXPECT_FALSE (events.IsPending());
+    ASSERT_EQ (listener.events.size(), 2u);
+    events.RemoveListener (&listener);
+}

@@ -27,12 +27,14 @@ struct DeviceManagerOnEmulator : ::testing::Test, EmulatorRig
 
     ~DeviceManagerOnEmulator() override { transport.Stop(); }
 
-    /** One tick, then waits (real time, briefly) until the transport has finished the
+    /** One tick (without delivering the events when not `deliver`, as while the
+        message thread is held up elsewhere), then waits (real time, briefly) until the transport has finished the
         step's request; an unanswered one is timed out by moving the clock. */
-    void Tick()
+    void Tick (bool deliver = true)
     {
-        for (auto code : dm.TakeNotifications())
-            notifications.add (code);
+        if (deliver)
+            for (auto code : dm.TakeNotifications())
+                notifications.add (code);
         dm.ProcessOperations (false);
         clock->Advance (33);
         if (auto* t = dm.m_stepTransaction; t != nullptr && t->GetStatus() == TRANSACTION_PENDING)
@@ -46,18 +48,24 @@ struct DeviceManagerOnEmulator : ::testing::Test, EmulatorRig
         }
     }
 
-    /** Identifies the device and reads the dump of its edit buffer. */
-    juce::MemoryBlock ReadEditBufferDump()
+    /** Identifies the device and reads the dump of its edit buffer; `outcome` is how the
+        read ended. */
+    juce::MemoryBlock ReadEditBufferDump (int* outcome = nullptr)
     {
         dm.Resync();
         RunToIdle();
-        dm.QueueOperation (&dm.m_opGetPresetData);
-        dm.m_opGetPresetData.m_locationBank = 127;
-        dm.m_opGetPresetData.m_locationPreset = 127;
+        OpResult result;
+        EXPECT_TRUE (dm.RequestPresetData (127, 127, 2, [&result] (const OpResult& r) { result = r; }));
         RunToIdle();
-        juce::MemoryBlock dump;
-        dm.GetPresetDump (dump);
-        return dump;
+        if (outcome != nullptr)
+            *outcome = result.outcome;
+        return result.dump;
+    }
+
+    /** A starter's completion that keeps how its operation ended. */
+    OpCompletion KeepOutcome (int& outcome)
+    {
+        return [&outcome] (const OpResult& r) { outcome = r.outcome; };
     }
 
     void RunToIdle (int limit = 2000)
@@ -132,17 +140,14 @@ TEST_F (DeviceManagerOnEmulator, OperationsChangeTheDeviceAndAReadShowsIt)
     dm.Resync();
     RunToIdle();
 
-    dm.QueueOperation (&dm.m_opSetPresetName);
-    dm.m_opSetPresetName.m_text = "Edited";
-    dm.QueueOperation (&dm.m_opChangeScene);
-    dm.m_opChangeScene.m_value = 4;
-    dm.QueueOperation (&dm.m_opDeleteBlock);
-    dm.m_opDeleteBlock.m_cells.addArray ({ 5, 12 });
-    dm.m_opDeleteBlock.m_cell = 5;
-    dm.m_opDeleteBlock.m_loopLimit = 2;
-    dm.QueueOperation (&dm.m_opSetTempo);
-    dm.m_opSetTempo.m_tempo = 96.0f;
+    std::vector<int> outcomes (4, 0);
+    dm.SetPresetName ("Edited", KeepOutcome (outcomes[0]));
+    dm.ChangeScene (4, KeepOutcome (outcomes[1]));
+    ASSERT_TRUE (dm.DeleteBlocks ({ 5, 12 }, KeepOutcome (outcomes[2])));
+    ASSERT_TRUE (dm.SetTempo (96, KeepOutcome (outcomes[3])));
     RunToIdle();
+
+    EXPECT_EQ (outcomes, std::vector<int> (4, OPERATION_COMPLETED));
 
     const auto state = emulator.GetState();
     const auto status = BuildVort3EmulatorPresetStatus (state);
@@ -158,10 +163,61 @@ TEST_F (DeviceManagerOnEmulator, OperationsChangeTheDeviceAndAReadShowsIt)
 
 TEST_F (DeviceManagerOnEmulator, PresetDumpOfTheEditBufferIsKept)
 {
-    const auto dump = ReadEditBufferDump();
-    EXPECT_EQ (dm.m_opGetPresetData.GetResult(), OPERATION_COMPLETED);
+    int outcome = 0;
+    const auto dump = ReadEditBufferDump (&outcome);
+    EXPECT_EQ (outcome, OPERATION_COMPLETED);
     EXPECT_GT (dump.getSize(), 16u * 1024u * 3u);
     EXPECT_EQ ((uint8_t) dump[5], 0x77); // the header comes first, the request is not kept
+}
+
+TEST_F (DeviceManagerOnEmulator, PresetReadHandsItsDumpToItsCompletion)
+{
+    dm.Resync();
+    RunToIdle();
+    std::vector<OpResult> results;
+    int32_t toldBefore = 0;
+    ASSERT_TRUE (dm.RequestPresetData (127, 127, 2, [&] (const OpResult& r) {
+        results.push_back (r);
+        toldBefore = dm.GetNotification();
+    }));
+    EXPECT_FALSE (dm.RequestPresetData (127, 127, 2, [&] (const OpResult& r) { results.push_back (r); }))
+        << "refused while the first runs, and never called";
+    RunToIdle();
+
+    ASSERT_EQ (results.size(), 1u);
+    EXPECT_EQ (results[0].outcome, OPERATION_COMPLETED);
+    EXPECT_GT (results[0].dump.getSize(), 16u * 1024u * 3u);
+    EXPECT_EQ ((uint8_t) results[0].dump[5], 0x77);
+    EXPECT_EQ (toldBefore, 40) << "the listeners heard the end code first";
+}
+
+TEST_F (DeviceManagerOnEmulator, TwoOperationsEndingBeforeOneDeliveryBothReachTheirListeners)
+{
+    dm.Resync();
+    RunToIdle();
+    notifications.clear();
+    struct Recorder final : DeviceEvents::Listener
+    {
+        void OnDeviceEvent (const DeviceEvent& e) override { ops.push_back (e.op); }
+        std::vector<std::optional<DeviceOp>> ops;
+    } recorder;
+    dm.GetEvents().AddListener (&recorder);
+    std::vector<int> ended;
+    dm.ChangeScene (3, [&] (const OpResult& r) { ended.push_back (r.outcome == OPERATION_COMPLETED ? 1 : -1); });
+    ASSERT_TRUE (dm.SetTempo (100, [&] (const OpResult& r) { ended.push_back (r.outcome == OPERATION_COMPLETED ? 2 : -2); }));
+
+    for (int i = 0; i < 200 && dm.GetNumQueuedOperations() > 0; ++i)
+        Tick (false);
+    ASSERT_EQ (dm.GetNumQueuedOperations(), 0);
+    EXPECT_TRUE (ended.empty()) << "nothing is told before the delivery";
+    Tick();
+    dm.GetEvents().RemoveListener (&recorder);
+
+    EXPECT_EQ (notifications, (juce::Array<int32_t> { 49, 50, 57, 58 }));
+    EXPECT_EQ (recorder.ops, (std::vector<std::optional<DeviceOp>> { DeviceOp::ChangeScene, DeviceOp::ChangeScene,
+                                                                      DeviceOp::SetTempo, DeviceOp::SetTempo }));
+    EXPECT_EQ (ended, (std::vector<int> { 1, 2 }));
+    EXPECT_EQ (emulator.GetState().params.at ({ 2, 32 }).value, 100.0f);
 }
 
 // Issue 39: a snapshot after a failed read saved the previous preset's dump under the
@@ -173,9 +229,13 @@ TEST_F (DeviceManagerOnEmulator, FailedPresetReadLeavesNoEarlierDump)
 
     emulator.InjectFault (EMULATOR_FAULT_SILENCE, -1, FUNC_REQUEST_PRESET);
     m_silent = true;
-    ASSERT_TRUE (dm.RequestPresetData (127, 127, 3));
+    OpResult result;
+    result.dump.setSize (1);
+    ASSERT_TRUE (dm.RequestPresetData (127, 127, 3, [&result] (const OpResult& r) { result = r; }));
     RunToIdle();
-    EXPECT_NE (dm.m_opFileSnapshot.GetResult(), OPERATION_COMPLETED);
+    EXPECT_NE (result.outcome, OPERATION_IDLE) << "the completion was called";
+    EXPECT_NE (result.outcome, OPERATION_COMPLETED);
+    EXPECT_EQ (result.dump.getSize(), 0u) << "a failed read hands on no dump";
     dm.GetPresetDump (dump);
     EXPECT_EQ (dump.getSize(), 0u);
 }
@@ -191,16 +251,11 @@ TEST_F (DeviceManagerOnEmulator, InsertBlockPlacesAvailableBlocksAndRecordsTheOt
     dm.Resync();
     RunToIdle();
 
-    auto& op = dm.m_opInsertBlock;
-    dm.QueueOperation (&op);
-    op.m_insertions.add ({ 20, 70 });
-    op.m_insertions.add ({ 30, 58 });
-    op.m_blockId = 70;
-    op.m_cell = 20;
-    op.m_loopLimit = 2;
+    int outcome = 0;
+    ASSERT_TRUE (dm.InsertBlocks ({ BLOCK_INSERTION { 20, 70 }, BLOCK_INSERTION { 30, 58 } }, KeepOutcome (outcome)));
     RunToIdle();
 
-    EXPECT_EQ (op.GetResult(), OPERATION_COMPLETED);
+    EXPECT_EQ (outcome, OPERATION_COMPLETED);
     EXPECT_EQ (emulator.GetState().edit.current.cells[20], 70u);
     EXPECT_EQ (emulator.GetState().edit.current.cells[30], 0u);
     EXPECT_EQ (dm.m_notInsertedBlocks, juce::Array<int16_t> { 58 });

@@ -642,3 +642,32 @@ TEST_F (StepExecutor, QuietOperationRunsWithoutNotifications)
     EXPECT_EQ (dm.m_opListPresetSceneNamesQuiet.GetResult(), OPERATION_COMPLETED);
     EXPECT_EQ (dm.m_threadsCreated, 1); // the idle job ran on a thread of its own
 }
+
+TEST_F (StepExecutor, ACompletionHearsOnceHowItsOperationEndedAfterItsEndCode)
+{
+    dm.Resync();
+    RunToIdle();
+    std::vector<std::pair<int, int>> heard; // the outcome, and the code told last before it
+    const auto keep = [&] (const OpResult& r) { heard.push_back ({ r.outcome, (int) dm.GetNotification() }); };
+
+    ASSERT_TRUE (dm.SetTempo (100, keep));
+    EXPECT_FALSE (dm.SetTempo (101, keep)) << "refused while the first runs: never called";
+    RunToIdle();
+    ASSERT_EQ (heard.size(), 1u);
+    EXPECT_EQ (heard[0], std::make_pair ((int) OPERATION_COMPLETED, 58));
+
+    // Without a link the operation ends unsent.
+    transport.m_portsOpen = false;
+    ASSERT_TRUE (dm.SetTempo (102, keep));
+    RunToIdle();
+    transport.m_portsOpen = true;
+    ASSERT_EQ (heard.size(), 2u);
+    EXPECT_EQ (heard[1].first, OPERATION_NO_LINK);
+
+    // Cancelled before its first step, as when communication goes off: after the notice.
+    ASSERT_TRUE (dm.SetTempo (103, keep));
+    dm.ProcessOperations (true);
+    RunToIdle();
+    ASSERT_EQ (heard.size(), 3u);
+    EXPECT_EQ (heard[2], std::make_pair ((int) OPERATION_CANCELLED, (int) DEVICE_NOTIFICATION_TIMEOUT));
+}

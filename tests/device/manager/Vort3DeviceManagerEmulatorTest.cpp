@@ -42,11 +42,9 @@ struct TestVort3 final : Vort3DeviceManager
     using Era3DeviceManager::m_pollingThread;
     using Era3DeviceManager::m_opRefreshNamModels;
     using Era3DeviceManager::m_opDownload;
-    using Era3DeviceManager::m_opBlockPaste;
     using Era3DeviceManager::m_opChannelPaste;
     using Era3DeviceManager::m_stepTransaction;
     using Era3DeviceManager::m_opBatchSetParam;
-    using Era3DeviceManager::m_opImportUserCab;
     using Era3DeviceManager::m_opExportUserCab;
     using Era3DeviceManager::m_polledState;
 };
@@ -438,9 +436,10 @@ TEST (Vort3DeviceManagerOnEmulator, CopiedBlocksAndChannelsPasteOntoTheirTargets
     ASSERT_TRUE (rig.dm->CopyBlock (46));
     RunWithMessageLoop (rig);
     EXPECT_TRUE (rig.dm->HasBlockClipboard());
-    ASSERT_TRUE (rig.dm->PasteBlock (47, nullptr, false));
+    int pasted = 0;
+    ASSERT_TRUE (rig.dm->PasteBlock (47, nullptr, false, [&pasted] (const OpResult& r) { pasted = r.outcome; }));
     RunWithMessageLoop (rig);
-    EXPECT_EQ (rig.dm->m_opBlockPaste.GetResult(), OPERATION_COMPLETED);
+    EXPECT_EQ (pasted, OPERATION_COMPLETED);
     EXPECT_EQ (GetVort3EmulatorBlockImage (rig.emulator.GetState(), 47), source);
 
     // Channel B of 46 onto channel D of 48.
@@ -458,9 +457,9 @@ TEST (Vort3DeviceManagerOnEmulator, CopiedBlocksAndChannelsPasteOntoTheirTargets
 
     // Issue 8: an entry without its settings is a failed paste, not a finished one.
     BlockLibraryEntry empty (GetEffectType (46));
-    ASSERT_TRUE (rig.dm->PasteBlock (47, &empty, false));
+    ASSERT_TRUE (rig.dm->PasteBlock (47, &empty, false, [&pasted] (const OpResult& r) { pasted = r.outcome; }));
     RunWithMessageLoop (rig);
-    EXPECT_EQ (rig.dm->m_opBlockPaste.GetResult(), OPERATION_FAILED);
+    EXPECT_EQ (pasted, OPERATION_FAILED);
 }
 
 TEST (Vort3DeviceManagerOnEmulator, PastedFootControllerSwitchesAndLayoutsReadBackFromTheDevice)
@@ -746,9 +745,10 @@ TEST (Vort3DeviceManagerOnEmulator, AConvertedWavComesBackFromTheDeviceAsTheSame
     Vort3Rig rig;
     auto& dm = rig.dm;
     rig.StartUp (22, 0, 1024);
-    ASSERT_TRUE (dm->ImportUserCab (2, 5, block));
+    int imported = 0;
+    ASSERT_TRUE (dm->ImportUserCab (2, 5, block, [&imported] (const OpResult& r) { imported = r.outcome; }));
     ASSERT_TRUE (rig.TickUntil ([&] { return dm->GetNumQueuedOperations() == 0 && ! dm->IsNotificationPending(); }, true));
-    EXPECT_EQ (dm->m_opImportUserCab.GetResult(), OPERATION_COMPLETED);
+    EXPECT_EQ (imported, OPERATION_COMPLETED);
     ASSERT_TRUE (dm->ExportUserCab (2, 5));
     rig.RunToIdle();
     EXPECT_EQ (dm->m_opExportUserCab.GetResult(), OPERATION_COMPLETED);
@@ -782,9 +782,10 @@ TEST (Vort3DeviceManagerOnEmulator, AnImportedUserCabIsStoredNamedAndExportedAga
         PackCabName (block, "Imported 4x12");
         static_cast<uint8_t*> (block.getData())[31] = kCabTypeBrillix;
 
-        ASSERT_TRUE (dm->ImportUserCab (2, 5, block));
+        int imported = 0;
+        ASSERT_TRUE (dm->ImportUserCab (2, 5, block, [&imported] (const OpResult& r) { imported = r.outcome; }));
         ASSERT_TRUE (rig.TickUntil ([&] { return dm->GetNumQueuedOperations() == 0 && ! dm->IsNotificationPending(); }, true));
-        EXPECT_EQ (dm->m_opImportUserCab.GetResult(), OPERATION_COMPLETED);
+        EXPECT_EQ (imported, OPERATION_COMPLETED);
         // What reached the device of the cab families (the polling thread asks too).
         std::vector<uint8_t> sent;
         for (const auto& m : rig.emulator.GetReceived())

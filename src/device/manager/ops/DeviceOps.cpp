@@ -76,6 +76,16 @@ std::optional<DeviceOpTraits> TraitsOfBeginCode (int code)
     return std::nullopt;
 }
 
+std::optional<DeviceOpCode> OpOfCode (int code)
+{
+    if (code == 0)
+        return std::nullopt;
+    for (int i = 0; i < kNumDeviceOps; ++i)
+        if (kRows[i].begin == code || kRows[i].end == code)
+            return DeviceOpCode { (DeviceOp) i, kRows[i].begin == code };
+    return std::nullopt;
+}
+
 const char* StepText (int code)
 {
     for (const auto& row : kStepTexts)

@@ -78,5 +78,14 @@ DeviceOpTraits TraitsOf (DeviceOp op);
     no operation begins with, such as an end code or a notice. For the readers of the
     bare code. */
 std::optional<DeviceOpTraits> TraitsOfBeginCode (int code);
+/** The first operation of the table that begins (begin true) or ends with the code;
+    none for 0 and the codes of no operation. Operations that share codes agree on
+    their traits. */
+struct DeviceOpCode
+{
+    DeviceOp op;
+    bool begin;
+};
+std::optional<DeviceOpCode> OpOfCode (int code);
 /** The text of a step code for the time-out report; empty for a code without one. */
 const char* StepText (int code);

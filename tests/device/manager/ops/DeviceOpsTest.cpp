@@ -76,3 +76,25 @@ TEST (DeviceOps, TraitsOfABeginCodeAreThoseOfItsOperations)
     for (int code : { 0, 1, 2, 26, 118, 119, -1 })
         EXPECT_FALSE (TraitsOfBeginCode (code).has_value()) << code;
 }
+
+TEST (DeviceOps, ACodeNamesTheFirstOperationThatBeginsOrEndsWithIt)
+{
+    struct Case
+    {
+        int code;
+        DeviceOp op;
+        bool begin;
+    };
+    for (const auto& c : { Case { 3, DeviceOp::QueryDeviceVersion, true }, Case { 26, DeviceOp::ChangePreset, false },
+                           Case { 63, DeviceOp::BypassBlock, true }, Case { 72, DeviceOp::MoveBlock, false },
+                           Case { 45, DeviceOp::ImportPresetBundle, true }, Case { 118, DeviceOp::ListPresetSceneNames, false } })
+    {
+        const auto found = OpOfCode (c.code);
+        ASSERT_TRUE (found.has_value()) << c.code;
+        EXPECT_EQ (found->op, c.op) << c.code;
+        EXPECT_EQ (found->begin, c.begin) << c.code;
+    }
+    // Notices and the quiet listing's 0 name none.
+    for (int code : { 0, 1, 2, 119, -1 })
+        EXPECT_FALSE (OpOfCode (code).has_value()) << code;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+class ContentOps;
+class DeviceModel;
+class DeviceStatus;
+class Era3DeviceManager;
+class GridOps;
+class PedlOps;
+class PresetOps;
+class SceneOps;
+
+namespace juce
+{
+class ChangeBroadcaster;
+}
+
+/** The device manager as its roles, for code that is given the manager but should know
+    no more of it than a role; all null for no manager. */
+struct DeviceRoles
+{
+    DeviceStatus* status = nullptr;
+    DeviceModel* model = nullptr;
+    PresetOps* presets = nullptr;
+    SceneOps* scenes = nullptr;
+    GridOps* grid = nullptr;
+    PedlOps* pedl = nullptr;
+    ContentOps* content = nullptr;
+    juce::ChangeBroadcaster* broadcaster = nullptr;
+};
+
+DeviceRoles RolesOf (Era3DeviceManager* manager);

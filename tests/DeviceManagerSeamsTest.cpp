@@ -1,0 +1,129 @@
+// Beside the folders' layering: how the rest of the program reaches the device manager.
+// The change message's bare code is read off the manager's events, not GetNotification(),
+// and the editor holds the manager's roles (device/manager/roles/) rather than the whole
+// manager; the operation table (ops/) is names and traits, which any panel may read.
+#include <juce_core/juce_core.h>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace
+{
+using Tree = std::map<juce::String, juce::String>; // path below src/ -> text
+
+// Editor files that still include the whole manager, each waiting for its role. The
+// list only shrinks: an entry whose file no longer includes the manager fails, so that
+// it is taken off.
+const std::set<juce::String> kEditorFilesOnTheWholeManager = {
+    "editor/block/ControlUnitDevice.cpp",
+    "editor/block/EditorDeviceSetup.cpp",
+    "editor/block/EditorParamCommands.cpp",
+    "editor/block/Era3LibraryCommandDevice.cpp",
+    "editor/block/Vort3EffectEditorContent.cpp",
+    "editor/controls/CabNameLabel.cpp",
+    "editor/controls/DropDownValueLists.cpp",
+    "editor/controls/Era3ControlManager.cpp",
+};
+
+// Headers of device/manager/ that are pieces of their own, not the manager: the events
+// the roles hand out, the panels' request channel and the parameter batch's services.
+const std::set<juce::String> kOtherManagerPieces = {
+    "device/manager/DeviceEvents.h",
+    "device/manager/Vort3ComponentComm.h",
+    "device/manager/ParamBatchServices.h",
+    "device/manager/ParamBatchSetter.h",
+    "device/manager/Era3BatchDevice.h",
+};
+
+bool IsWholeManager (const juce::String& header)
+{
+    return header == "device/manager/Era3DeviceManager.h" || header == "device/manager/Vort3DeviceManager.h";
+}
+
+std::vector<juce::String> IncludesOf (const juce::String& text)
+{
+    static const std::regex include (R"re(^\s*#\s*include\s*"([^"]+)")re");
+    std::vector<juce::String> out;
+    for (const auto& line : juce::StringArray::fromLines (text))
+    {
+        std::smatch m;
+        const std::string s = line.toStdString();
+        if (std::regex_search (s, m, include))
+            out.push_back (juce::String (m[1].str()));
+    }
+    return out;
+}
+
+/** The faults of the tree, one line each ("path: what"). */
+std::vector<juce::String> CheckSeams (const Tree& tree, const std::set<juce::String>& allowed)
+{
+    static const std::regex notificationCall (R"((->|\.)\s*GetNotification\s*\()");
+    std::vector<juce::String> faults;
+    for (const auto& [path, text] : tree)
+    {
+        if (path.startsWith ("device/manager/"))
+            continue;
+        const auto includes = IncludesOf (text);
+        bool knowsManager = false;
+        for (const auto& header : includes)
+            knowsManager = knowsManager || IsWholeManager (header);
+
+        const std::string s = text.toStdString();
+        if (knowsManager && std::regex_search (s, notificationCall))
+            faults.push_back (path + ": reads GetNotification(); take the code off GetEvents()");
+
+        if (! path.startsWith ("editor/"))
+            continue;
+        for (const auto& header : includes)
+        {
+            if (! header.startsWith ("device/manager/") || header.startsWith ("device/manager/roles/")
+                || header.startsWith ("device/manager/ops/") || kOtherManagerPieces.count (header) != 0)
+                continue;
+            if (IsWholeManager (header) && allowed.count (path) != 0)
+                continue;
+            faults.push_back (path + ": includes " + header + "; hold a role of device/manager/roles/");
+        }
+        if (allowed.count (path) != 0 && ! knowsManager)
+            faults.push_back (path + ": no longer includes the manager; take it off the list");
+    }
+    return faults;
+}
+} // namespace
+
+TEST (DeviceManagerSeams, FindsEachKindOfFault)
+{
+    const Tree tree = {
+        { "app/Window.cpp", "#include \"device/manager/Era3DeviceManager.h\"\nint c = dm->GetNotification();\n" },
+        { "app/Other.cpp", "#include \"app/Roles.h\"\nint c = device->GetNotification();\n" }, // another role's
+        { "app/Own.cpp", "#include \"device/manager/Era3DeviceManager.h\"\nint Own::GetNotification() const;\n" },
+        { "device/manager/Inside.cpp", "int c = GetNotification();\n" },
+        { "editor/Panel.cpp", "#include \"device/manager/Era3DeviceManager.h\"\n" },
+        { "editor/Listed.cpp", "#include \"device/manager/Era3DeviceManager.h\"\n" },
+        { "editor/Moved.cpp", "#include \"device/manager/roles/GridOps.h\"\n" },
+        { "editor/Queue.cpp", "  #  include \"device/manager/OperationQueue.h\"\n#include \"device/manager/ops/DeviceOps.h\"\n" },
+    };
+    const auto faults = CheckSeams (tree, { "editor/Listed.cpp", "editor/Moved.cpp" });
+    EXPECT_EQ (faults, (std::vector<juce::String> {
+                           "app/Window.cpp: reads GetNotification(); take the code off GetEvents()",
+                           "editor/Moved.cpp: no longer includes the manager; take it off the list",
+                           "editor/Panel.cpp: includes device/manager/Era3DeviceManager.h; hold a role of device/manager/roles/",
+                           "editor/Queue.cpp: includes device/manager/OperationQueue.h; hold a role of device/manager/roles/",
+                       }));
+}
+
+TEST (DeviceManagerSeams, SourcesReachTheManagerThroughEventsAndRoles)
+{
+    const juce::File root (RW_SOURCE_DIR);
+    ASSERT_TRUE (root.isDirectory());
+    Tree tree;
+    for (const auto& entry : juce::RangedDirectoryIterator (root, true, "*.h;*.cpp;*.inc", juce::File::findFiles))
+        tree[entry.getFile().getRelativePathFrom (root).replaceCharacter ('\\', '/')] = entry.getFile().loadFileAsString();
+    ASSERT_GT (tree.size(), 100u);
+    for (const auto& fault : CheckSeams (tree, kEditorFilesOnTheWholeManager))
+        ADD_FAILURE() << fault;
+}
