@@ -4,7 +4,7 @@
 #include "device/manager/Era3DeviceManager.h"
 
 juce::ChangeBroadcaster& PreferencesDeviceOfManager::GetBroadcaster() { return m_manager; }
-int PreferencesDeviceOfManager::GetNotification() const { return (int) m_manager.GetNotification(); }
+int PreferencesDeviceOfManager::GetNotification() const { return m_manager.GetEvents().GetCurrent().code; }
 void PreferencesDeviceOfManager::RefreshPresetNames() { m_manager.RefreshPresetNames(); }
 void PreferencesDeviceOfManager::RefreshCabinetNames (bool scratchpadOnly) { m_manager.RefreshCabinetNames (scratchpadOnly); }
 void PreferencesDeviceOfManager::QueryAllParamDefinitions() { m_manager.QueryAllParamDefinitions(); }
