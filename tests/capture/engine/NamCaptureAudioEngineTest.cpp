@@ -235,30 +235,6 @@ juce::String Typographic (const char* text)
     return juce::String (text).replace ("'", juce::String::fromUTF8 ("\xe2\x80\x99"));
 }
 
-void WriteLongWav (const juce::File& file, int seconds)
-{
-    // 8-bit samples keep the file small; only its length matters.
-    juce::FileOutputStream out (file);
-    out.setPosition (0);
-    out.truncate();
-    const juce::uint32 samples = (juce::uint32) seconds * 48000;
-    out.write ("RIFF", 4);
-    out.writeInt ((int) (36 + samples));
-    out.write ("WAVEfmt ", 8);
-    out.writeInt (16);
-    out.writeShort (1);
-    out.writeShort (1);
-    out.writeInt (48000);
-    out.writeInt (48000);
-    out.writeShort (1);
-    out.writeShort (8);
-    out.write ("data", 4);
-    out.writeInt ((int) samples);
-    juce::HeapBlock<char> silence (1 << 20);
-    std::fill (silence.get(), silence.get() + (1 << 20), (char) 128);
-    for (juce::uint32 written = 0; written < samples; written += 1u << 20)
-        out.write (silence.get(), std::min<size_t> (1u << 20, samples - written));
-}
 
 } // namespace
 
