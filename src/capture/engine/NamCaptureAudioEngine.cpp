@@ -3,6 +3,11 @@
 #include <juce_audio_formats/juce_audio_formats.h>
 
 #include <algorithm>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace
 {
@@ -22,12 +27,57 @@ void RaisePeak (std::atomic<float>& peak, float value) noexcept
     }
 }
 
-float BlockMagnitude (const float* samples, int count) noexcept
+/** Copies the samples to up to two destinations and gives their largest magnitude, in
+    one pass: the callback's whole work on a block is two of these. Eight lanes at a
+    time where SSE is there. */
+template <int destinations>
+float CopyWithPeak (const float* source, float* first, float* second, int count) noexcept
 {
-    if (count <= 0)
-        return 0.0f;
-    const auto range = juce::FloatVectorOperations::findMinAndMax (samples, count);
-    return std::max (-range.getStart(), range.getEnd());
+    int i = 0;
+    float peak = 0.0f;
+#if defined(__SSE2__)
+    const __m128 noSign = _mm_castsi128_ps (_mm_set1_epi32 (0x7fffffff));
+    __m128 a = _mm_setzero_ps(), b = _mm_setzero_ps();
+    for (; i + 8 <= count; i += 8)
+    {
+        const __m128 x = _mm_loadu_ps (source + i), y = _mm_loadu_ps (source + i + 4);
+        if constexpr (destinations > 0)
+        {
+            _mm_storeu_ps (first + i, x);
+            _mm_storeu_ps (first + i + 4, y);
+        }
+        if constexpr (destinations > 1)
+        {
+            _mm_storeu_ps (second + i, x);
+            _mm_storeu_ps (second + i + 4, y);
+        }
+        a = _mm_max_ps (a, _mm_and_ps (x, noSign));
+        b = _mm_max_ps (b, _mm_and_ps (y, noSign));
+    }
+    alignas (16) float lanes[4];
+    _mm_store_ps (lanes, _mm_max_ps (a, b));
+    peak = std::max (std::max (lanes[0], lanes[1]), std::max (lanes[2], lanes[3]));
+#endif
+    for (; i < count; ++i)
+    {
+        if constexpr (destinations > 0)
+            first[i] = source[i];
+        if constexpr (destinations > 1)
+            second[i] = source[i];
+        peak = std::max (peak, std::abs (source[i]));
+    }
+    return peak;
+}
+
+float CopyWithPeak (const float* source, float* first, float* second, int count) noexcept
+{
+    if (first == nullptr)
+        std::swap (first, second);
+    if (second != nullptr)
+        return CopyWithPeak<2> (source, first, second, count);
+    if (first != nullptr)
+        return CopyWithPeak<1> (source, first, nullptr, count);
+    return CopyWithPeak<0> (source, nullptr, nullptr, count);
 }
 
 int CountBelow (const juce::BigInteger& channels, int index)
@@ -238,6 +288,8 @@ bool NamCaptureAudioEngine::BeginRun (MODE mode, const juce::AudioBuffer<float>*
 {
     m_mode = mode;
     m_source = source;
+    m_sourceData = source != nullptr && source->getNumChannels() > 0 ? source->getReadPointer (0) : nullptr;
+    m_sourceLength = m_sourceData != nullptr ? source->getNumSamples() : 0;
     m_runLength = runLength;
     m_position = 0;
     m_clipPosition = -1;
@@ -255,6 +307,7 @@ bool NamCaptureAudioEngine::BeginRun (MODE mode, const juce::AudioBuffer<float>*
         CloseDevice();
         m_mode = IDLE;
         m_source = nullptr;
+        m_sourceData = nullptr;
         return false;
     }
     m_xrunsAtStart = m_device->getXRunCount();
@@ -265,6 +318,7 @@ bool NamCaptureAudioEngine::BeginRun (MODE mode, const juce::AudioBuffer<float>*
         CloseDevice();
         m_mode = IDLE;
         m_source = nullptr;
+        m_sourceData = nullptr;
         return false;
     }
     startTimer (kLevelIntervalMs);
@@ -423,28 +477,31 @@ void NamCaptureAudioEngine::audioDeviceIOCallbackWithContext (const float* const
                                                               float* const* outputs, int numOutputs, int n,
                                                               const juce::AudioIODeviceCallbackContext&)
 {
-    const auto p = m_position.load();
+    const auto p = m_position.load (std::memory_order_relaxed);
     const float* input = numInputs > 0 && inputs != nullptr ? inputs[0] : nullptr;
+    const auto mode = m_mode.load (std::memory_order_relaxed);
+    const bool running = m_endState.load (std::memory_order_acquire) == RUNNING && m_sourceData != nullptr && n > 0;
 
+    // Every output is silent except what the source fills: the pair it plays on is
+    // cleared only past the source's end.
+    const int k = mode == PLAYBACK ? m_listenIndex : m_signalIndex;
+    const auto sourceLength = running ? m_sourceLength : 0;
+    const int m = p < sourceLength ? (int) std::min<int64_t> (n, sourceLength - p) : 0;
     for (int c = 0; c < numOutputs; ++c)
         if (outputs[c] != nullptr)
-            juce::FloatVectorOperations::clear (outputs[c], n);
-
-    const auto mode = m_mode.load();
-    if (m_endState.load() != RUNNING || m_source == nullptr || n <= 0)
+        {
+            const int filled = c == k || c == k + 1 ? m : 0;
+            if (filled < n)
+                juce::FloatVectorOperations::clear (outputs[c] + filled, n - filled);
+        }
+    if (! running)
         return;
 
-    const int k = mode == PLAYBACK ? m_listenIndex : m_signalIndex;
     float signalPeak = 0.0f;
-    const auto sourceLength = (int64_t) m_source->getNumSamples();
-    if (p < sourceLength)
+    if (m > 0)
     {
-        const int m = (int) std::min<int64_t> (n, sourceLength - p);
-        const float* from = m_source->getReadPointer (0, (int) p);
-        for (int c = k; c <= k + 1; ++c)
-            if (c < numOutputs && outputs[c] != nullptr)
-                juce::FloatVectorOperations::copy (outputs[c], from, m);
-        signalPeak = BlockMagnitude (from, m);
+        signalPeak = CopyWithPeak (m_sourceData + p, k < numOutputs ? outputs[k] : nullptr,
+                                   k + 1 < numOutputs ? outputs[k + 1] : nullptr, m);
     }
 
     float returnPeak = 0.0f;
@@ -454,7 +511,18 @@ void NamCaptureAudioEngine::audioDeviceIOCallbackWithContext (const float* const
     }
     else if (input != nullptr)
     {
-        returnPeak = BlockMagnitude (input, n);
+        // The recording takes the block up to the run's end; the peak reads all of it.
+        const auto count = mode == CAPTURE && m_recordingData != nullptr ? std::min<int64_t> (n, m_runLength - p) : 0;
+        if (count == n)
+        {
+            returnPeak = CopyWithPeak (input, m_recordingData + p, nullptr, n);
+        }
+        else
+        {
+            if (count > 0)
+                std::memcpy (m_recordingData + p, input, (size_t) count * sizeof (float));
+            returnPeak = CopyWithPeak (input, nullptr, nullptr, n);
+        }
         // The clip's index is looked for only in a block that holds one.
         if (returnPeak > kClipGain && m_clipPosition.load() < 0)
             for (int i = 0; i < n; ++i)
@@ -464,20 +532,14 @@ void NamCaptureAudioEngine::audioDeviceIOCallbackWithContext (const float* const
                     m_clipPosition.compare_exchange_strong (none, p + i);
                     break;
                 }
-        if (mode == CAPTURE && m_recordingData != nullptr)
-        {
-            const auto count = std::min<int64_t> (n, m_runLength - p);
-            if (count > 0)
-                juce::FloatVectorOperations::copy (m_recordingData + p, input, (int) count);
-        }
     }
 
     RaisePeak (m_signalPeak, signalPeak);
     RaisePeak (m_returnPeak, returnPeak);
     RaisePeak (m_runPeak, returnPeak);
-    m_position.exchange (p + n);
+    m_position.store (p + n, std::memory_order_release);
 
-    if (m_clipPosition.load() >= 0)
+    if (m_clipPosition.load (std::memory_order_relaxed) >= 0)
         MarkEnded (CLIPPED);
     else if (p + n >= m_runLength)
         MarkEnded (FINISHED);
@@ -575,6 +637,7 @@ void NamCaptureAudioEngine::FinishRun()
 
     m_mode = IDLE;
     m_source = nullptr;
+    m_sourceData = nullptr;
     m_recording.reset();
     m_recordingData = nullptr;
     m_playback.reset();

@@ -15,7 +15,7 @@
     shell; every operation and callback on the message thread, the audio callback on the
     device's thread, which shares only atomics (and the device error under its lock). */
 class NamCaptureAudioEngine final : public NamCaptureEngine,
-                                    private juce::AudioIODeviceCallback,
+                                    public juce::AudioIODeviceCallback,
                                     private juce::Timer
 {
 public:
@@ -104,6 +104,8 @@ private:
     // Written only while no device runs; the audio thread reads them.
     std::atomic<int> m_mode { IDLE };
     const juce::AudioBuffer<float>* m_source = nullptr;
+    const float* m_sourceData = nullptr;
+    int64_t m_sourceLength = 0;
     std::shared_ptr<juce::AudioBuffer<float>> m_recording;
     float* m_recordingData = nullptr;
     std::shared_ptr<juce::AudioBuffer<float>> m_playback;
