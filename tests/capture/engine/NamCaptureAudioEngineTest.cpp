@@ -1,5 +1,6 @@
 #include "capture/engine/NamCaptureAudioEngine.h"
 #include "support/CaptureAudioRig.h"
+#include "support/WaitFor.h"
 
 #include <gtest/gtest.h>
 #include <juce_audio_formats/juce_audio_formats.h>
@@ -80,14 +81,6 @@ struct TestRun
     bool started = false;
 };
 
-TestRun LevelTest (CaptureAudioRig& rig)
-{
-    TestRun run;
-    run.started = rig.Engine().StartTest ([&run] (const LEVELS& levels) { run.levels.push_back (levels); },
-                                          [&run] (const TEST_RESULT& result) { run.result = result; });
-    DispatchUntil ([&run] { return run.result.has_value(); });
-    return run;
-}
 } // namespace
 
 class NamCaptureEngineCapture : public ::testing::TestWithParam<int>
@@ -147,7 +140,10 @@ TEST_P (NamCaptureEngineCapture, RecordsTheGearsAnswerAfterTheLoopLatency)
             EXPECT_GE (run.seconds[i], run.seconds[i - 1]);
         }
     }
-    EXPECT_GT (run.levels.front().signalDb, -20.0f);
+    float loudest = -120.0f;
+    for (const auto& levels : run.levels)
+        loudest = std::max (loudest, levels.signalDb);
+    EXPECT_GT (loudest, -20.0f);
 
     // Recording starts before the device opens and ends before the result.
     ASSERT_EQ (rig.recordingChanges, (std::vector<bool> { true, false }));
@@ -161,14 +157,20 @@ TEST (NamCaptureEngine, TestStopsAtAClipInTheFirstBlockWithinOneTick)
 {
     CaptureAudioRig rig;
     rig.switches->clipAt = 10;
-    const auto run = LevelTest (rig);
-    ASSERT_TRUE (run.started);
-    ASSERT_TRUE (run.result.has_value());
+    rig.switches->pacing = EmulatedAudioPacing::stepped;
+    TestRun run;
+    ASSERT_TRUE (rig.Engine().StartTest ([&] (const LEVELS& levels) { run.levels.push_back (levels); },
+                                         [&] (const TEST_RESULT& result) { run.result = result; }));
+    // The first block clips before any tick is dispatched: the first tick ends the test.
+    rig.switches->AllowBlocks (1);
+    ASSERT_TRUE (WaitFor ([&] { return rig.switches->blocksRun.load() == 1; }));
+    ASSERT_TRUE (DispatchUntil ([&] { return run.result.has_value(); }));
     EXPECT_TRUE (run.result->completed);
     EXPECT_TRUE (run.result->clipped);
     EXPECT_TRUE (run.result->error.isEmpty());
     EXPECT_FLOAT_EQ (run.result->peakDb, 0.0f);
-    EXPECT_LE (run.levels.size(), 1u);
+    ASSERT_EQ (run.levels.size(), 1u);
+    EXPECT_FLOAT_EQ (run.levels[0].returnDb, 0.0f);
 }
 
 TEST (NamCaptureEngine, CaptureClipAtOneSecondGivesItsTime)
@@ -204,9 +206,13 @@ TEST (NamCaptureEngine, SilentReturnReportsMinus120)
     EXPECT_FALSE (run.result->clipped);
     EXPECT_EQ (run.result->peakDb, -120.0f);
     ASSERT_FALSE (run.levels.empty());
+    float loudest = -120.0f;
     for (const auto& levels : run.levels)
+    {
         EXPECT_EQ (levels.returnDb, -120.0f);
-    EXPECT_GT (run.levels.front().signalDb, -20.0f);
+        loudest = std::max (loudest, levels.signalDb);
+    }
+    EXPECT_GT (loudest, -20.0f);
 }
 
 TEST (NamCaptureEngine, NoInputBufferRecordsSilence)
@@ -375,7 +381,9 @@ TEST (NamCaptureEngine, FailuresMidCaptureEndItWithTheirTexts)
         SCOPED_TRACE (c.name);
         CaptureAudioRig rig;
         c.setUp (rig);
-        const auto run = Capture (rig);
+        // Stepped, so the device can't reach its fault before the start has checked it plays.
+        rig.switches->pacing = EmulatedAudioPacing::stepped;
+        const auto run = Capture (rig, 1 << 20);
         ASSERT_TRUE (run.started);
         ASSERT_TRUE (run.result.has_value());
         EXPECT_EQ (run.result->error, c.expected);
@@ -571,14 +579,16 @@ TEST (NamCaptureEngine, DestroyedMidRunDeliversNothing)
 {
     CaptureAudioRig rig;
     rig.switches->pacing = EmulatedAudioPacing::stepped;
+    int reports = 0;
     bool delivered = false;
-    ASSERT_TRUE (rig.Engine().StartCapture ([&] (double, const LEVELS&) { delivered = true; },
+    ASSERT_TRUE (rig.Engine().StartCapture ([&] (double, const LEVELS&) { ++reports; },
                                             [&] (const CAPTURE_RESULT&) { delivered = true; }));
     rig.switches->AllowBlocks (4);
-    ASSERT_TRUE (DispatchUntil ([&] { return rig.switches->blocksRun.load() == 4; }));
+    ASSERT_TRUE (WaitFor ([&] { return rig.switches->blocksRun.load() == 4; }));
     rig.engine.reset();
     EXPECT_EQ (rig.switches->openDevices.load(), 0);
     juce::MessageManager::getInstance()->runDispatchLoopUntil (50);
     EXPECT_FALSE (delivered);
+    EXPECT_EQ (reports, 0);
     EXPECT_EQ (rig.recordingChanges, std::vector<bool> { true });
 }

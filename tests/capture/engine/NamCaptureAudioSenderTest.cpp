@@ -174,8 +174,11 @@ TEST (NamCaptureAudioSender, DeviceFaultsGiveTheirCodes)
         SCOPED_TRACE (c.name);
         SenderRig rig;
         c.setUp (*rig.switches);
+        // Stepped, so the device can't reach its fault before the start has checked it plays.
+        rig.switches->pacing = EmulatedAudioPacing::stepped;
         ASSERT_TRUE (rig.sender->LoadAudio (rig.Wav ("send.wav", 48000.0, { Ramp (20000, 0.5f) })));
         EXPECT_EQ (rig.sender->Start(), c.started);
+        rig.switches->AllowBlocks (1 << 20);
         if (c.started)
         {
             ASSERT_TRUE (DispatchUntil ([&] { return rig.sender->GetState() != SENDING; }));
