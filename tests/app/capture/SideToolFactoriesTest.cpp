@@ -37,6 +37,22 @@ TEST (SideToolFactories, TheEngineUsesTheEmulatedUsbAudioOnlyWithTheEmulator)
             engine->Stop();
             ASSERT_TRUE (result.has_value());
             EXPECT_TRUE (result->error.isEmpty()) << result->error;
+            EXPECT_TRUE (changes.empty());
+
+            // A capture raises the recording flag for the lock-out overlay and lowers it
+            // before its result, however it ends.
+            size_t changesAtResult = 0;
+            std::optional<NamCaptureEngine::CAPTURE_RESULT> capture;
+            ASSERT_TRUE (engine->StartCapture (nullptr, [&] (const NamCaptureEngine::CAPTURE_RESULT& r)
+                                               {
+                                                   changesAtResult = changes.size();
+                                                   capture = r;
+                                               }));
+            EXPECT_EQ (changes, std::vector<bool> { true });
+            ASSERT_TRUE (DispatchUntil ([&] { return capture.has_value(); }));
+            EXPECT_EQ (changes, (std::vector<bool> { true, false }));
+            EXPECT_EQ (changesAtResult, 2u);
+            continue;
         }
         else
         {

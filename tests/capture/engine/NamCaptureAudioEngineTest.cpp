@@ -50,6 +50,7 @@ struct CaptureRun
     std::optional<CAPTURE_RESULT> result;
     std::vector<double> seconds;
     std::vector<LEVELS> levels;
+    std::vector<bool> changesAtResult;
     bool started = false;
 };
 
@@ -67,7 +68,11 @@ CaptureRun Capture (CaptureAudioRig& rig, int blocksPerTick = 0)
             if (blocksPerTick > 0)
                 switches->AllowBlocks (blocksPerTick);
         },
-        [&run] (const CAPTURE_RESULT& result) { run.result = result; });
+        [&run, &rig] (const CAPTURE_RESULT& result)
+        {
+            run.changesAtResult = rig.recordingChanges;
+            run.result = result;
+        });
     if (blocksPerTick > 0)
         switches->AllowBlocks (blocksPerTick);
     DispatchUntil ([&run] { return run.result.has_value(); });
@@ -147,6 +152,7 @@ TEST_P (NamCaptureEngineCapture, RecordsTheGearsAnswerAfterTheLoopLatency)
 
     // Recording starts before the device opens and ends before the result.
     ASSERT_EQ (rig.recordingChanges, (std::vector<bool> { true, false }));
+    EXPECT_EQ (run.changesAtResult, rig.recordingChanges);
     EXPECT_EQ (rig.openAtChange, (std::vector<int> { 0, 0 }));
     EXPECT_FALSE (rig.Engine().IsRunning());
 }
