@@ -242,6 +242,22 @@ struct FAILURE_CASE
     juce::String expected;
 };
 
+/** Custom settings of that type and device for both directions. */
+std::function<void (CaptureAudioRig&)> Custom (juce::String type, juce::String device, int signalPair = 6,
+                                               bool fewChannels = false)
+{
+    return [=] (CaptureAudioRig& rig)
+    {
+        NamCaptureAudioEngine::AUDIO_SETTINGS s;
+        s.custom = true;
+        s.deviceType = type;
+        s.outputDevice = s.inputDevice = device;
+        s.signalPair = signalPair;
+        rig.Engine().SetSettings (s);
+        rig.switches->fewChannels = fewChannels;
+    };
+}
+
 juce::String Typographic (const char* text)
 {
     return juce::String (text).replace ("'", juce::String::fromUTF8 ("\xe2\x80\x99"));
@@ -287,61 +303,18 @@ TEST (NamCaptureEngine, CaptureFailuresReportTheirTexts)
           "The Vortane III USB audio couldn't open the USB channels NAM capture uses (1/2 and 7/8)." },
         { "not playing", [] (CaptureAudioRig& rig) { rig.switches->notPlaying = true; },
           "The Vortane III USB audio stopped as it started." },
-        { "custom type missing",
-          [] (CaptureAudioRig& rig)
-          {
-              NamCaptureAudioEngine::AUDIO_SETTINGS s;
-              s.custom = true;
-              s.deviceType = "JACK";
-              s.outputDevice = s.inputDevice = EmulatedUsbAudioType::kDeviceName;
-              rig.Engine().SetSettings (s);
-          },
+        { "custom type missing", Custom ("JACK", EmulatedUsbAudioType::kDeviceName),
           Typographic ("The audio device type chosen in Audio Settings (JACK) isn't available. Choose another, or Automatic.") },
-        { "custom device missing",
-          [] (CaptureAudioRig& rig)
-          {
-              NamCaptureAudioEngine::AUDIO_SETTINGS s;
-              s.custom = true;
-              s.deviceType = EmulatedUsbAudioType::kTypeName;
-              s.outputDevice = "Gone";
-              s.inputDevice = EmulatedUsbAudioType::kDeviceName;
-              rig.Engine().SetSettings (s);
-          },
+        { "custom device missing", Custom (EmulatedUsbAudioType::kTypeName, "Gone"),
           Typographic ("The audio device chosen in Audio Settings (Gone) wasn't found. Check that it is connected, or "
                        "choose another in Audio Settings.") },
-        { "custom channels",
-          [] (CaptureAudioRig& rig)
-          {
-              NamCaptureAudioEngine::AUDIO_SETTINGS s;
-              s.custom = true;
-              s.deviceType = EmulatedUsbAudioType::kTypeName;
-              s.outputDevice = s.inputDevice = EmulatedUsbAudioType::kDeviceName;
-              s.signalPair = 7;
-              rig.Engine().SetSettings (s);
-          },
+        { "custom channels", Custom (EmulatedUsbAudioType::kTypeName, EmulatedUsbAudioType::kDeviceName, 7),
           Typographic ("The audio device chosen in Audio Settings (Vortane III USB Audio) doesn't have the channels "
                        "chosen in Audio Settings.") },
-        { "custom rate",
-          [] (CaptureAudioRig& rig)
-          {
-              NamCaptureAudioEngine::AUDIO_SETTINGS s;
-              s.custom = true;
-              s.deviceType = EmulatedUsbAudioType::kTypeName;
-              s.outputDevice = s.inputDevice = EmulatedUsbAudioType::kTwinName;
-              rig.Engine().SetSettings (s);
-          },
+        { "custom rate", Custom (EmulatedUsbAudioType::kTypeName, EmulatedUsbAudioType::kTwinName),
           "The audio device chosen in Audio Settings (Vortane III USB Audio (44.1 kHz)) isn't running at 48 kHz, which "
           "NAM capture needs." },
-        { "custom few channels",
-          [] (CaptureAudioRig& rig)
-          {
-              NamCaptureAudioEngine::AUDIO_SETTINGS s;
-              s.custom = true;
-              s.deviceType = EmulatedUsbAudioType::kTypeName;
-              s.outputDevice = s.inputDevice = EmulatedUsbAudioType::kDeviceName;
-              rig.Engine().SetSettings (s);
-              rig.switches->fewChannels = true;
-          },
+        { "custom few channels", Custom (EmulatedUsbAudioType::kTypeName, EmulatedUsbAudioType::kDeviceName, 6, true),
           "The audio device chosen in Audio Settings (Vortane III USB Audio) couldn't open the channels chosen in Audio "
           "Settings." },
     };
