@@ -8,9 +8,15 @@
 
 #include <pthread.h>
 
+// gcc names its sanitizers by macro, clang by feature.
 #if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
 #define RW_AUDIO_GUARD 0
-#else
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer) || __has_feature(address_sanitizer) || __has_feature(memory_sanitizer)
+#define RW_AUDIO_GUARD 0
+#endif
+#endif
+#ifndef RW_AUDIO_GUARD
 #define RW_AUDIO_GUARD 1
 #endif
 
