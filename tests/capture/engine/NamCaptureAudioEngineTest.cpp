@@ -571,3 +571,35 @@ TEST (NamCaptureEngine, DestroyedMidRunDeliversNothing)
     EXPECT_EQ (reports, 0);
     EXPECT_EQ (rig.recordingChanges, std::vector<bool> { true });
 }
+
+TEST (NamCaptureEngine, ADeviceErrorEndsATestOrAPlaybackWithItsText)
+{
+    for (const bool playback : { false, true })
+    {
+        SCOPED_TRACE (playback);
+        CaptureAudioRig rig;
+        rig.switches->pacing = EmulatedAudioPacing::stepped;
+        rig.switches->errorText = "E";
+        rig.switches->errorAt = 1024;
+        std::optional<juce::String> error;
+        if (playback)
+        {
+            auto recording = std::make_shared<juce::AudioBuffer<float>> (1, 48000);
+            recording->clear();
+            ASSERT_TRUE (rig.Engine().StartPlayback (recording, nullptr, [&] (const juce::String& e) { error = e; }));
+        }
+        else
+        {
+            ASSERT_TRUE (rig.Engine().StartTest (nullptr, [&] (const TEST_RESULT& r)
+                                                 {
+                                                     EXPECT_FALSE (r.completed);
+                                                     error = r.error;
+                                                 }));
+        }
+        rig.switches->AllowBlocks (1 << 20);
+        ASSERT_TRUE (DispatchUntil ([&] { return error.has_value(); }));
+        EXPECT_EQ (*error, playback ? "The Vortane III USB audio stopped during playback (E)."
+                                    : "The Vortane III USB audio stopped during the test (E).");
+        EXPECT_EQ (rig.switches->openDevices.load(), 0);
+    }
+}
