@@ -90,3 +90,31 @@ TEST (EmulatedUsbAudioType, ARealTimeBlockThatComesLateCountsAnXrun)
     type.GetSwitches().xrunsUnknown = true;
     EXPECT_EQ (device->getXRunCount(), -1);
 }
+
+TEST (SimulatedGear, DelaysSaturatesAndRepeatsItsNoise)
+{
+    SIMULATED_GEAR_SETTINGS settings;
+    settings.delaySamples = 10;
+    SimulatedGear a (settings), b (settings);
+    auto other = settings;
+    other.seed += 1;
+    SimulatedGear c (other);
+    bool noiseDiffers = false;
+    for (int i = 0; i < 2000; ++i)
+    {
+        const float x = i < 1000 ? 4.0f : 0.0f; // far into the tanh's flat part
+        const float y = a.Process (x);
+        EXPECT_EQ (y, b.Process (x)) << i;
+        noiseDiffers |= y != c.Process (x);
+        if (i < settings.delaySamples)
+        {
+            ASSERT_EQ (y, 0.0f) << i;
+        }
+        EXPECT_LE (std::abs (y), settings.gain + settings.noise) << i;
+        if (i == 999)
+        {
+            EXPECT_NEAR (y, settings.gain * std::tanh (settings.drive * 4.0f), 2.0f * settings.noise);
+        }
+    }
+    EXPECT_TRUE (noiseDiffers);
+}
