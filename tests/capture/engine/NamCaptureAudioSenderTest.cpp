@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <juce_audio_formats/juce_audio_formats.h>
 
+#include <thread>
+
 using namespace VEXL_NAM;
 
 namespace
@@ -210,12 +212,15 @@ TEST (NamCaptureAudioSender, AStartPostedFromAnotherThreadIsWaitedFor)
     std::atomic<int> finalState { -1 };
     std::atomic<bool> posted { false };
     auto* sender = rig.sender.get();
-    juce::Thread::launch ([&, sender]
-                          {
-                              posted = sender->Start();
-                              finalState = sender->WaitUntilDone();
-                          });
-    ASSERT_TRUE (DispatchUntil ([&] { return finalState.load() >= 0; }));
+    // A joined thread: one of the framework's self-deleting ones races with its own start.
+    std::thread worker ([&, sender]
+                        {
+                            posted = sender->Start();
+                            finalState = sender->WaitUntilDone();
+                        });
+    const bool finished = DispatchUntil ([&] { return finalState.load() >= 0; });
+    worker.join();
+    ASSERT_TRUE (finished);
     EXPECT_TRUE (posted.load());
     EXPECT_EQ (finalState.load(), DONE);
     // The release it posted runs on the message thread.
@@ -230,13 +235,14 @@ TEST (NamCaptureAudioSender, WorkPostedToAGoneSenderDoesNothing)
     ASSERT_TRUE (rig.sender->LoadAudio (rig.Wav ("send.wav", 48000.0, { Ramp (20000, 0.5f) })));
     std::atomic<bool> done { false };
     auto* sender = rig.sender.get();
-    juce::Thread::launch ([&, sender]
-                          {
-                              sender->Start();
-                              sender->Stop();
-                              done = true;
-                          });
-    ASSERT_TRUE (WaitFor ([&] { return done.load(); }));
+    std::thread worker ([&, sender]
+                        {
+                            sender->Start();
+                            sender->Stop();
+                            done = true;
+                        });
+    worker.join();
+    ASSERT_TRUE (done.load());
     rig.sender.reset();
     juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
     EXPECT_EQ (rig.switches->openDevices.load(), 0);
