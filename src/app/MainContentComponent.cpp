@@ -22,6 +22,7 @@
 #include "app/panels/PausedCommContentInSlot.h"
 #include "app/panels/PresetLevelingInSlot.h"
 #include "app/panels/RecordingOverlayInSlot.h"
+#include "device/emulator/Vort3EmulatorPortBackend.h"
 #include "device/link/MidiProcessing.h"
 #include "device/manager/Era3DeviceManager.h"
 #include "editor/UndoManagerClient.h"
@@ -169,7 +170,12 @@ void MainContentComponent::CreatePanels (const PanelReplacer& replacePanels)
     meterServices.editor.midi = m_midi;
     meterServices.comm = VORT3_COMM_SERVICES::FromProcess();
     p.meters = std::make_unique<MetersWindowInSlot> (meterServices);
-    p.sideTools = std::make_unique<CaptureSideTools> (MakeSideToolHost(), MakeSideToolFactories());
+    p.sideTools = std::make_unique<CaptureSideTools> (MakeSideToolHost(), MakeSideToolFactories ([midi = m_midi]
+    {
+        juce::String port;
+        return midi != nullptr && midi->GetPortIdentifier (false, port)
+            && port == Vort3EmulatorPortBackend::kPortIdentifier;
+    }));
     p.updater = nullptr; // the updater's subsystem supplies its factory here
 
     if (replacePanels)

@@ -1,6 +1,6 @@
 #include "app/capture/NamCaptureSettings.h"
 
-#include "app/capture/CapturePreset.h"
+#include "capture/engine/CapturePresets.h"
 #include "core/Clock.h"
 #include "device/link/DeviceProtocol.h"
 #include "device/link/MeterReplies.h"

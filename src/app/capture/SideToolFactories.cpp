@@ -1,7 +1,26 @@
 #include "app/capture/SideToolFactories.h"
 
-SIDE_TOOL_FACTORIES MakeSideToolFactories()
+#include "capture/engine/NamCaptureAudioEngine.h"
+#include "device/emulator/EmulatedUsbAudioType.h"
+
+SIDE_TOOL_FACTORIES MakeSideToolFactories (std::function<bool()> usesEmulator)
 {
-    // The browser, the capture tool, the installer and the engine plug in here.
-    return {};
+    // The browser, the capture tool and the installer plug in here.
+    SIDE_TOOL_FACTORIES factories;
+    factories.engine = [usesEmulator] (const juce::String& deviceName, const juce::File& testLevel,
+                                       const juce::File& sweep, std::function<void (bool)> onRecordingChanged)
+    {
+        auto system = SystemCaptureDeviceTypes();
+        auto types = [usesEmulator, system] (juce::OwnedArray<juce::AudioIODeviceType>& list)
+        {
+            system (list);
+            // The emulated unit has no sound card behind it: its USB audio is emulated too.
+            if (usesEmulator && usesEmulator())
+                list.add (new EmulatedUsbAudioType());
+        };
+        auto engine = std::make_unique<NamCaptureAudioEngine> (deviceName, testLevel, sweep, types);
+        engine->SetOnRecordingChanged (std::move (onRecordingChanged));
+        return std::unique_ptr<NamCaptureEngine> (std::move (engine));
+    };
+    return factories;
 }

@@ -88,6 +88,23 @@ struct FakeInstaller final : NamModelInstallerSlot
 
 struct FakeEngine final : NamCaptureEngine
 {
+    double GetSweepSeconds() override { return 190.0; }
+    bool StartTest (std::function<void (const LEVELS&)>, std::function<void (const TEST_RESULT&)>) override
+    {
+        return false;
+    }
+    bool StartCapture (std::function<void (double, const LEVELS&)>, std::function<void (const CAPTURE_RESULT&)>) override
+    {
+        return false;
+    }
+    bool StartPlayback (const std::shared_ptr<juce::AudioBuffer<float>>&, std::function<void (double, float)>,
+                        std::function<void (const juce::String&)>) override
+    {
+        return false;
+    }
+    void Stop() override {}
+    bool IsRunning() override { return false; }
+
     std::function<void (bool)> onRecordingChanged;
     juce::String deviceName;
     juce::File testLevel, sweep;

@@ -1,4 +1,4 @@
-#include "app/capture/CapturePreset.h"
+#include "capture/engine/CapturePresets.h"
 #include "app/capture/NamCaptureSettings.h"
 
 #include "device/emulator/Vort3EmulatorPresetAnswers.h"
