@@ -1,5 +1,7 @@
 #include "t3k/TokenStore.h"
 
+#include "core/UntrustedJson.h"
+
 #include <dlfcn.h>
 
 namespace t3k
@@ -88,9 +90,10 @@ TOKENS tokensFromJson (const juce::String& text)
 {
     TOKENS tokens;
     juce::var parsed;
-    if (juce::JSON::parse (text, parsed).failed() || ! parsed.isObject())
-        return tokens;
+    ParseUntrustedJson (text, parsed);
     const auto* object = parsed.getDynamicObject();
+    if (object == nullptr)
+        return tokens;
     const auto textOf = [object] (const char* key) {
         const auto& value = object->getProperty (key);
         return value.isVoid() || value.isUndefined() ? juce::String() : value.toString();
