@@ -1,10 +1,12 @@
 #include "t3k/Client.h"
 
 #include "core/UntrustedJson.h"
+#include "core/Utf8Text.h"
 #include "t3k/Service.h"
 #include "t3k/WallClock.h"
 
 #include <atomic>
+#include <cmath>
 
 namespace t3k
 {
@@ -15,10 +17,13 @@ std::atomic<Client*> g_instance { nullptr };
 const char* const kNotConnected = "Not connected to TONE3000.";
 const char* const kTokenPath = "/api/v1/oauth/token";
 
+/** A body that is not well-formed UTF-8 or not JSON gives void, and so a record of defaults. */
 juce::var parseBody (const juce::MemoryBlock& body)
 {
     juce::var parsed;
-    ParseUntrustedJson (body.toString(), parsed);
+    juce::String text;
+    if (DecodeUtf8 (body, text).wasOk())
+        ParseUntrustedJson (text, parsed);
     return parsed;
 }
 
@@ -69,7 +74,9 @@ TOKENS tokensFromReply (const juce::var& reply)
     tokens.refreshToken = stringProperty (reply, "refresh_token");
     const auto* object = reply.getDynamicObject();
     const double seconds = object != nullptr && object->hasProperty ("expires_in") ? (double) object->getProperty ("expires_in") : 3600.0;
-    tokens.expiresAt = WallClock::get().nowMs() + (juce::int64) (seconds * 1000.0);
+    // A lifetime past a year, or not a number, is the service's mistake: a year at most.
+    const double bounded = std::isfinite (seconds) ? juce::jlimit (0.0, 31536000.0, seconds) : 0.0;
+    tokens.expiresAt = WallClock::get().nowMs() + (juce::int64) (bounded * 1000.0);
     return tokens;
 }
 

@@ -1,6 +1,9 @@
 #include "t3k/TokenStore.h"
 
 #include "core/UntrustedJson.h"
+#include "core/Utf8Text.h"
+
+#include <cstring>
 
 #include <dlfcn.h>
 
@@ -48,6 +51,9 @@ using ClearFn = int (*) (const SecretSchema*, void*, void**, ...);
 using FreeFn = void (*) (char*);
 
 const char* g_libraryName = "libsecret-1.so.0";
+
+// The year 33658: far beyond any token, well within what JSON numbers carry exactly.
+constexpr juce::int64 kLatestExpiryMs = 1000000000000000;
 
 struct SecretApi
 {
@@ -100,7 +106,11 @@ TOKENS tokensFromJson (const juce::String& text)
     };
     tokens.accessToken = textOf ("access_token");
     tokens.refreshToken = textOf ("refresh_token");
-    tokens.expiresAt = object->hasProperty ("expires_at") ? (juce::int64) object->getProperty ("expires_at") : 0;
+    // Only a moment a clock can show: anything else (a fraction, a negative or astronomic
+    // number) reads as expired.
+    const auto& expiry = object->getProperty ("expires_at");
+    const auto ms = expiry.isInt() || expiry.isInt64() ? (juce::int64) expiry : 0;
+    tokens.expiresAt = ms > 0 && ms < kLatestExpiryMs ? ms : 0;
     return tokens;
 }
 
@@ -127,7 +137,8 @@ juce::String TokenStore::load() const
     char* found = api.lookup (&kSchema, nullptr, nullptr, "service", m_service.toRawUTF8(), "account", m_account.toRawUTF8(), nullptr);
     if (found == nullptr)
         return {};
-    const auto secret = juce::String::fromUTF8 (found);
+    juce::String secret;
+    DecodeUtf8 (found, std::strlen (found), secret);
     api.free (found);
     return secret;
 }

@@ -66,7 +66,7 @@ TEST_F (T3kCatalogue, EachCallAsksForItsPathAndQuery)
     }
 }
 
-TEST_F (T3kCatalogue, AnEmptyOrHtmlSuccessGivesDefaultsAndAnErrorGivesItsMessage)
+TEST_F (T3kCatalogue, AnEmptyHtmlOrDamagedSuccessGivesDefaultsAndAnErrorGivesItsMessage)
 {
     auto html = Reply::Json (200, "<html><body>hello</body></html>");
     html.headers = { { "Content-Type", "text/html" } };
@@ -76,6 +76,11 @@ TEST_F (T3kCatalogue, AnEmptyOrHtmlSuccessGivesDefaultsAndAnErrorGivesItsMessage
     rig.server.Route ("/api/v1/tones/5/favorite", noContent);
     rig.server.Route ("/api/v1/tones/latest", Reply::Json (404, "{\"error\": \"e\", \"error_description\": \"described\"}"));
 
+    rig.server.Route ("/api/v1/tones/5/download", Reply::Json (200, "{\"url\": \"\xc3\x28\"}"));
+
+    const auto download = Call<t3k::ToneDownload> ([&] (auto done) { rig.client->getToneDownload (5, done); });
+    ASSERT_TRUE (download.ok());
+    EXPECT_TRUE (download.value->url.isEmpty()) << "not UTF-8: defaults";
     const auto user = Call<t3k::User> ([&] (auto done) { rig.client->getUser (done); });
     ASSERT_TRUE (user.ok());
     EXPECT_EQ (user.value->id, 0);
