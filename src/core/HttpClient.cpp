@@ -33,11 +33,14 @@ juce::URL ResolveLocation (const juce::URL& from, const juce::String& location)
     return juce::URL (Origin (from) + "/" + path.upToLastOccurrenceOf ("/", true, false) + location);
 }
 
+/** One line per header. Line breaks inside a name or value (a token from a server, say)
+    are dropped: they would start headers of their own. */
 juce::String HeaderText (const juce::StringPairArray& headers)
 {
+    const auto oneLine = [] (const juce::String& text) { return text.removeCharacters ("\r\n"); };
     juce::String text;
     for (int i = 0; i < headers.size(); ++i)
-        text << headers.getAllKeys()[i] << ": " << headers.getAllValues()[i] << "\r\n";
+        text << oneLine (headers.getAllKeys()[i]) << ": " << oneLine (headers.getAllValues()[i]) << "\r\n";
     return text;
 }
 

@@ -53,6 +53,7 @@ TEST (HttpClient, OnlyPostPutAndPatchCarryTheBodyAndHeadersGoOutAsGiven)
         request.body = TextBody ("payload");
         request.headers.set ("Content-Type", "text/plain");
         request.headers.set ("X-One", "1");
+        request.headers.set ("X-Two", "2\r\nX-Injected: yes");
         EXPECT_EQ (HttpClient::Perform (request).status, 200) << method;
     }
     const auto requests = server.Requests();
@@ -63,6 +64,8 @@ TEST (HttpClient, OnlyPostPutAndPatchCarryTheBodyAndHeadersGoOutAsGiven)
         EXPECT_EQ (requests[i].method, methods[i]);
         EXPECT_EQ (requests[i].body, i < 3 ? "payload" : "");
         EXPECT_EQ (requests[i].Header ("X-One"), "1");
+        EXPECT_EQ (requests[i].Header ("X-Two"), "2X-Injected: yes");
+        EXPECT_FALSE (requests[i].HasHeader ("X-Injected"));
     }
 }
 
