@@ -94,15 +94,10 @@ TEST (HttpClient, PlainHttpGoesOnlyToThisMachine)
 TEST (HttpClient, RedirectsAreFollowedOnlyToPermittedAddresses)
 {
     LoopbackHttpServer server;
-    Reply toB;
-    toB.status = 302;
-    toB.headers = { { "Location", "/b" } };
-    server.Route ("/a", toB);
+    server.Route ("/a", Reply::Redirect (302, "/b"));
     server.Route ("/b", Reply::Json (200, "{\"at\": \"b\"}"));
-    Reply away;
-    away.status = 302;
-    away.headers = { { "Location", "http://127.0.0.2:" + std::to_string (server.Port()) + "/c" } };
-    server.Route ("/away", away);
+    server.Route ("/away", Reply::Redirect (302, "http://127.0.0.2:" + std::to_string (server.Port()) + "/c"));
+    server.Route ("/insecure", Reply::Redirect (307, "http://example.invalid/d"));
 
     auto request = Get (server.Url() + "/a");
     request.headers.set ("Authorization", "Bearer x");
@@ -114,8 +109,10 @@ TEST (HttpClient, RedirectsAreFollowedOnlyToPermittedAddresses)
     EXPECT_EQ (refused.status, 0);
     EXPECT_EQ (refused.error, "Refused a redirect to 127.0.0.2");
 
+    EXPECT_EQ (HttpClient::Perform (Get (server.Url() + "/insecure")).error, "Refused a redirect to example.invalid");
+
     const auto requests = server.Requests();
-    ASSERT_EQ (requests.size(), 3u);
+    ASSERT_EQ (requests.size(), 4u);
     EXPECT_EQ (requests[1].target, "/b");
     EXPECT_EQ (requests[1].Header ("Authorization"), "Bearer x");
 }

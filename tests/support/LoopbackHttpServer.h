@@ -69,6 +69,16 @@ public:
         /** Announce this Content-Length instead of the body's; negative announces the body's. */
         long long announcedLength = -1;
 
+        /** A redirect; `location` may point anywhere (127.0.0.2, say): the client under
+            test must refuse what it should not follow. */
+        static Reply Redirect (int status, std::string location)
+        {
+            Reply reply;
+            reply.status = status;
+            reply.headers = { { "Location", std::move (location) } };
+            return reply;
+        }
+
         static Reply Json (int status, std::string body)
         {
             Reply reply;
