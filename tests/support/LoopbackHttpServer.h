@@ -263,19 +263,19 @@ private:
         Request request;
         if (ReadRequest (socket, request))
         {
-            Reply reply;
+            Reply reply = Reply::Json (404, "{\"error\": \"not_found\"}");
             Handler handler;
             {
                 const std::lock_guard lock (m_mutex);
                 m_requests.push_back (request);
-                handler = m_handler;
                 const auto route = m_routes.find (request.Path());
                 if (route != m_routes.end())
                     reply = route->second;
-                else if (! handler)
-                    reply = Reply::Json (404, "{\"error\": \"not_found\"}");
+                else
+                    handler = m_handler;
             }
-            if (handler && m_routes.count (request.Path()) == 0)
+            // Outside the lock: a handler may take its time, or look at the requests.
+            if (handler)
                 reply = handler (request);
             Answer (socket, reply);
         }
