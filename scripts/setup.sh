@@ -16,6 +16,7 @@ PACKAGES=(
     xvfb xauth x11-utils imagemagick
     fonts-roboto fonts-dejavu-core fonts-liberation
     python3
+    dbus-daemon gnome-keyring libsecret-tools curl
     libtsan2 libasan8
 )
 

@@ -21,7 +21,7 @@ struct LAYER
 // Lowest first. device/family holds plain tables that need no messages, while the
 // link's codecs read block ids and device records, so it lies below the link. The
 // content-file codecs frame their dumps with the link and serve the manager's hooks
-// and the emulator, so they lie between the two.
+// and the emulator, so they lie between the two. The TONE3000 client needs only core.
 const LAYER kLayers[] = {
     { "core", false, false },
     { "device/family", false, false },
@@ -31,6 +31,7 @@ const LAYER kLayers[] = {
     { "model", true, false },
     { "device/manager", false, false },
     { "device/emulator", false, false },
+    { "t3k", false, false },
     { "skin", true, true },
     { "widgets", true, true },
     { "updater", true, true },

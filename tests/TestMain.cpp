@@ -1,5 +1,6 @@
 #include "app/Era3Application.h"
 #include "app/SingleInstance.h"
+#include "t3k/TokenStore.h"
 
 #include <gtest/gtest.h>
 #include <juce_events/juce_events.h>
@@ -49,6 +50,9 @@ int main (int argc, char** argv)
     // Never deleted: the leak detector reports from static destructors, after main.
     juce::Logger::setCurrentLogger (new AssertionsFailTests());
     ::testing::InitGoogleTest (&argc, argv);
+    // No test reaches the user's keyring: these keep tokens in memory, and the keyring's own
+    // tests run a helper process on a private session bus.
+    t3k::TokenStore::useLibraryForTests ("libsecret-absent.so.0");
     int result = 0;
     {
         juce::ScopedJuceInitialiser_GUI juce;

@@ -411,6 +411,19 @@ void AddUpdaterSeeds (SeedWriter& seeds)
         && EncodeCabDumpWithSlotValue (cab, 0x10, 3, cabDump))
         seeds.Add ("updater_files", { 3, 0 }, cabDump);
 }
+
+void AddT3kSeeds (SeedWriter& seeds)
+{
+    // No writer of ours makes the service's replies: their shape, and the keyring's secret.
+    const char* const replies[] = {
+        "{\"page\": 1, \"page_size\": 10, \"total\": 1, \"total_pages\": 1, \"data\": [{\"id\": 42, \"user\": {\"id\": 3, "
+        "\"username\": \"amy\"}, \"title\": \"Warm\", \"images\": [\"https://i/x.png\"], \"is_public\": null, \"makes\": "
+        "[{\"id\": 1, \"name\": \"Fender\"}], \"tags\": [\"x\"], \"models_count\": 2.5}]}",
+        "{\"access_token\": \"a\", \"refresh_token\": \"r\", \"expires_at\": 1700000000000}",
+    };
+    for (const auto* reply : replies)
+        seeds.Add ("t3k_reply", Block (reply, std::strlen (reply)));
+}
 } // namespace
 
 int main (int argc, char** argv)
@@ -430,6 +443,7 @@ int main (int argc, char** argv)
     AddSkinSeeds (seeds, *skin);
     AddContentSeeds (seeds);
     AddUpdaterSeeds (seeds);
+    AddT3kSeeds (seeds);
     for (const auto& target : GetFuzzTargets())
     {
         if (! folder.getChildFile (target.name).isDirectory())

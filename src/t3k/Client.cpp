@@ -1,0 +1,457 @@
+#include "t3k/Client.h"
+
+#include "core/UntrustedJson.h"
+#include "core/Utf8Text.h"
+#include "t3k/Service.h"
+#include "t3k/WallClock.h"
+
+#include <atomic>
+#include <cmath>
+
+namespace t3k
+{
+namespace
+{
+std::atomic<Client*> g_instance { nullptr };
+
+const char* const kNotConnected = "Not connected to TONE3000.";
+const char* const kTokenPath = "/api/v1/oauth/token";
+
+/** A body that is not well-formed UTF-8 or not JSON gives void, and so a record of defaults. */
+juce::var parseBody (const juce::MemoryBlock& body)
+{
+    juce::var parsed;
+    juce::String text;
+    if (DecodeUtf8 (body, text).wasOk())
+        ParseUntrustedJson (text, parsed);
+    return parsed;
+}
+
+/** A header value fit for one line of the terminal. */
+juce::String withoutControlCharacters (const juce::String& text)
+{
+    juce::String clean;
+    for (auto p = text.getCharPointer(); ! p.isEmpty(); ++p)
+    {
+        const auto c = *p;
+        if (c >= 0x20 && c != 0x7f && ! (c >= 0x80 && c < 0xa0))
+            clean += juce::String::charToString (c);
+    }
+    return clean;
+}
+
+bool isSuccess (int status)
+{
+    return status >= 200 && status <= 299;
+}
+} // namespace
+
+juce::String formEncode (const std::vector<std::pair<juce::String, juce::String>>& pairs)
+{
+    juce::StringArray parts;
+    for (const auto& [name, value] : pairs)
+        parts.add (juce::URL::addEscapeChars (name, true, true) + "=" + juce::URL::addEscapeChars (value, true, true));
+    return parts.joinIntoString ("&");
+}
+
+juce::String errorMessageFromBody (const HttpResponse& response)
+{
+    const auto json = parseBody (response.body);
+    const auto* object = json.getDynamicObject();
+    if (object == nullptr)
+        return {};
+    const auto& description = object->getProperty ("error_description");
+    if (object->hasProperty ("error_description") && ! description.isVoid())
+        return description.toString();
+    const auto& error = object->getProperty ("error");
+    return object->hasProperty ("error") && ! error.isVoid() ? error.toString() : juce::String();
+}
+
+TOKENS tokensFromReply (const juce::var& reply)
+{
+    TOKENS tokens;
+    tokens.accessToken = stringProperty (reply, "access_token");
+    tokens.refreshToken = stringProperty (reply, "refresh_token");
+    const auto* object = reply.getDynamicObject();
+    const double seconds = object != nullptr && object->hasProperty ("expires_in") ? (double) object->getProperty ("expires_in") : 3600.0;
+    // A lifetime past a year, or not a number, is the service's mistake: a year at most.
+    const double bounded = std::isfinite (seconds) ? juce::jlimit (0.0, 31536000.0, seconds) : 0.0;
+    tokens.expiresAt = WallClock::get().nowMs() + (juce::int64) (bounded * 1000.0);
+    return tokens;
+}
+
+Client::Client()
+{
+    const auto service = Service::get();
+    m_baseUrl = service.baseUrl.trimCharactersAtEnd ("/");
+    m_clientId = service.clientId;
+    m_baseUrlRefused = ! Service::isAcceptableBaseUrl (m_baseUrl);
+    m_tokens = tokensFromJson (m_tokenStore.load());
+    // A client made while another is registered never becomes the instance.
+    Client* none = nullptr;
+    g_instance.compare_exchange_strong (none, this);
+}
+
+Client::~Client()
+{
+    // The pool kills a job still busy when its wait ends: abort the network first.
+    m_running.CancelAll();
+    m_pool.removeAllJobs (true, 5000);
+    Client* self = this;
+    g_instance.compare_exchange_strong (self, nullptr);
+}
+
+Client* Client::instance()
+{
+    return g_instance.load();
+}
+
+TOKENS Client::getTokens() const
+{
+    const juce::ScopedLock lock (m_tokenMutex);
+    return m_tokens;
+}
+
+bool Client::isConnected() const
+{
+    const juce::ScopedLock lock (m_tokenMutex);
+    return m_tokens.accessToken.isNotEmpty() && m_tokens.refreshToken.isNotEmpty();
+}
+
+bool Client::assignTokens (const TOKENS& tokens, bool newGeneration, const juce::uint64* onlyInGeneration)
+{
+    const juce::ScopedLock lock (m_tokenMutex);
+    if (onlyInGeneration != nullptr && *onlyInGeneration != m_generation)
+        return false;
+    if (newGeneration)
+        ++m_generation;
+    m_tokens = tokens;
+    return true;
+}
+
+void Client::persistTokens()
+{
+    const std::lock_guard lock (m_storeMutex);
+    const auto now = getTokens();
+    if (now.accessToken.isNotEmpty() && now.refreshToken.isNotEmpty())
+        m_tokenStore.store (tokensToJson (now));
+    else
+        m_tokenStore.clear();
+}
+
+void Client::setTokens (const TOKENS& tokens, bool notify)
+{
+    assignTokens (tokens, true, nullptr);
+    persistTokens();
+    if (notify)
+        sendChangeMessage();
+}
+
+void Client::signOut()
+{
+    setTokens ({}, true);
+}
+
+juce::String Client::getAccessToken (bool force)
+{
+    auto tokens = getTokens();
+    if (tokens.accessToken.isEmpty() || tokens.refreshToken.isEmpty())
+        return {};
+    if (force)
+    {
+        const juce::ScopedLock lock (m_tokenMutex);
+        m_tokens.expiresAt = 0;
+    }
+    else if (WallClock::get().nowMs() < tokens.expiresAt - 59999)
+    {
+        return tokens.accessToken;
+    }
+    if (! refreshTokens())
+        return {};
+    return getTokens().accessToken;
+}
+
+bool Client::refreshTokens()
+{
+    const std::lock_guard refreshLock (m_refreshMutex);
+    TOKENS tokens;
+    juce::uint64 generation = 0;
+    {
+        const juce::ScopedLock lock (m_tokenMutex);
+        tokens = m_tokens;
+        generation = m_generation;
+    }
+    if (tokens.accessToken.isEmpty() || tokens.refreshToken.isEmpty())
+        return false;
+    if (WallClock::get().nowMs() < tokens.expiresAt - 60000)
+        return true;
+
+    const auto response = sendToService (tokenRequest ({ { "grant_type", "refresh_token" },
+                                                         { "refresh_token", tokens.refreshToken },
+                                                         { "client_id", m_clientId } }));
+    if (isSuccess (response.status))
+    {
+        const auto fresh = tokensFromReply (parseBody (response.body));
+        // A reply without both tokens is no reason to sign out: keep the old ones.
+        if (fresh.accessToken.isEmpty() || fresh.refreshToken.isEmpty())
+            return true;
+        // A sign-out or a new sign-in meanwhile wins over this refresh.
+        if (assignTokens (fresh, false, &generation))
+            persistTokens();
+        return isConnected();
+    }
+    if (response.status == 400 || response.status == 401)
+    {
+        if (assignTokens ({}, true, &generation))
+        {
+            persistTokens();
+            sendChangeMessage();
+            return false;
+        }
+        return isConnected();
+    }
+    return true;
+}
+
+HttpRequest Client::tokenRequest (const std::vector<std::pair<juce::String, juce::String>>& form) const
+{
+    HttpRequest request;
+    request.url = juce::URL (m_baseUrl + kTokenPath);
+    request.method = "POST";
+    request.headers.set ("Content-Type", "application/x-www-form-urlencoded");
+    request.body = TextBody (formEncode (form));
+    request.timeoutMs = 30000;
+    return request;
+}
+
+HttpResponse Client::sendToService (const HttpRequest& request)
+{
+    if (m_baseUrlRefused)
+    {
+        HttpResponse refused;
+        refused.error = "Refused the address of " + request.url.getDomain();
+        return refused;
+    }
+    return Http::perform (request, &m_running);
+}
+
+void Client::redeemCode (const juce::String& code, const juce::String& codeVerifier, const juce::String& redirectUri,
+                         std::function<void (Result<Nothing>)> callback)
+{
+    auto request = tokenRequest ({ { "grant_type", "authorization_code" },
+                                   { "code", code },
+                                   { "code_verifier", codeVerifier },
+                                   { "redirect_uri", redirectUri },
+                                   { "client_id", m_clientId } });
+    auto finish = [this, alive = std::weak_ptr<int> (m_alive), callback = std::move (callback)] (HttpResponse response) {
+        if (alive.lock() == nullptr)
+            return;
+        Error error;
+        if (isSuccess (response.status))
+        {
+            const auto tokens = tokensFromReply (parseBody (response.body));
+            if (tokens.accessToken.isNotEmpty() && tokens.refreshToken.isNotEmpty())
+            {
+                setTokens (tokens, true);
+                callback (Result<Nothing>::success ({}));
+                return;
+            }
+            error.status = response.status;
+        }
+        else
+        {
+            error.status = response.status;
+            error.message = response.status != 0 ? errorMessageFromBody (response) : response.error;
+        }
+        if (error.message.isEmpty())
+            error.message = "token_exchange_failed";
+        callback (Result<Nothing>::failure (error));
+    };
+    if (m_baseUrlRefused)
+    {
+        post ([finish, response = sendToService (request)]() mutable { finish (std::move (response)); });
+        return;
+    }
+    m_http.send (std::move (request), std::move (finish));
+}
+
+HttpResponse Client::buildRequest (const juce::String& method, const juce::String& path, const juce::String& body, int timeoutMs,
+                                   const juce::String& accessToken)
+{
+    HttpRequest request;
+    request.url = juce::URL (m_baseUrl + path);
+    request.method = method;
+    request.timeoutMs = timeoutMs;
+    request.headers.set ("Authorization", "Bearer " + accessToken);
+    request.headers.set ("Accept", "application/json");
+    if (body.isNotEmpty())
+        request.headers.set ("Content-Type", "application/json");
+    request.body = TextBody (body);
+    return sendToService (request);
+}
+
+AuthorizedResponse Client::performAuthorized (const juce::String& method, const juce::String& path, const juce::String& body, int timeoutMs)
+{
+    AuthorizedResponse outcome;
+    auto token = getAccessToken (false);
+    if (token.isEmpty())
+    {
+        outcome.error = { 401, kNotConnected, {} };
+        return outcome;
+    }
+    outcome.response = buildRequest (method, path, body, timeoutMs, token);
+    if (outcome.response.status == 401)
+    {
+        token = getAccessToken (true);
+        if (token.isNotEmpty())
+            outcome.response = buildRequest (method, path, body, timeoutMs, token);
+    }
+    if (outcome.response.status == 0)
+        outcome.error = { 0, outcome.response.error, {} };
+
+    const auto deprecation = outcome.response.headers["x-tone3000-deprecations"];
+    if (deprecation.isNotEmpty())
+        juce::Logger::writeToLog ("[TONE3000] Deprecated API usage on " + path + ": " + withoutControlCharacters (deprecation));
+    return outcome;
+}
+
+std::optional<Error> Client::statusFailure (const HttpResponse& response)
+{
+    if (isSuccess (response.status))
+        return std::nullopt;
+    return Error { response.status, errorMessageFromBody (response), {} };
+}
+
+juce::var Client::replyJson (const HttpResponse& response)
+{
+    return parseBody (response.body);
+}
+
+void Client::addJob (std::function<void()> job)
+{
+    m_pool.addJob (std::move (job));
+}
+
+void Client::post (std::function<void()> call)
+{
+    if (m_running.IsCancelled())
+        return;
+    juce::MessageManager::callAsync (std::move (call));
+}
+
+void Client::getUser (std::function<void (Result<User>)> callback)
+{
+    request<User> ("GET", "/api/v1/user", {}, parseUser, std::move (callback));
+}
+
+void Client::searchUsers (const ListQuery& query, std::function<void (Result<Page<PublicUser>>)> callback)
+{
+    request<Page<PublicUser>> ("GET", usersPath (query), {}, [] (const juce::var& json) { return parsePage<PublicUser> (json, parsePublicUser); },
+                               std::move (callback));
+}
+
+void Client::getTone (int toneId, std::function<void (Result<Tone>)> callback)
+{
+    request<Tone> ("GET", tonePath (toneId), {}, parseTone, std::move (callback));
+}
+
+void Client::searchTones (const ToneSearch& search, std::function<void (Result<Page<Tone>>)> callback)
+{
+    request<Page<Tone>> ("GET", toneSearchPath (search), {}, [] (const juce::var& json) { return parsePage<Tone> (json, parseTone); },
+                         std::move (callback));
+}
+
+void Client::listCreatedTones (const ListQuery& query, std::function<void (Result<Page<Tone>>)> callback)
+{
+    request<Page<Tone>> ("GET", tonesListPath ("created", query), {}, [] (const juce::var& json) { return parsePage<Tone> (json, parseTone); },
+                         std::move (callback));
+}
+
+void Client::listFavoritedTones (const ListQuery& query, std::function<void (Result<Page<Tone>>)> callback)
+{
+    request<Page<Tone>> ("GET", tonesListPath ("favorited", query), {}, [] (const juce::var& json) { return parsePage<Tone> (json, parseTone); },
+                         std::move (callback));
+}
+
+void Client::listDownloadedTones (const ListQuery& query, std::function<void (Result<Page<Tone>>)> callback)
+{
+    request<Page<Tone>> ("GET", tonesListPath ("downloaded", query), {}, [] (const juce::var& json) { return parsePage<Tone> (json, parseTone); },
+                         std::move (callback));
+}
+
+void Client::getLatestTones (std::function<void (Result<juce::Array<Tone>>)> callback)
+{
+    request<juce::Array<Tone>> ("GET", "/api/v1/tones/latest", {}, parseToneList, std::move (callback));
+}
+
+void Client::getTrendingTones (const juce::String& gear, std::function<void (Result<juce::Array<Tone>>)> callback)
+{
+    request<juce::Array<Tone>> ("GET", trendingPath (gear), {}, parseToneList, std::move (callback));
+}
+
+void Client::favoriteTone (int toneId, std::function<void (Result<Nothing>)> callback)
+{
+    request<Nothing> ("PUT", "/api/v1/tones/" + juce::String (toneId) + "/favorite", {}, [] (const juce::var&) { return Nothing {}; },
+                      std::move (callback));
+}
+
+void Client::unfavoriteTone (int toneId, std::function<void (Result<Nothing>)> callback)
+{
+    request<Nothing> ("DELETE", "/api/v1/tones/" + juce::String (toneId) + "/favorite", {}, [] (const juce::var&) { return Nothing {}; },
+                      std::move (callback));
+}
+
+void Client::getToneDownload (int toneId, std::function<void (Result<ToneDownload>)> callback)
+{
+    request<ToneDownload> ("GET", "/api/v1/tones/" + juce::String (toneId) + "/download", {}, parseToneDownload, std::move (callback));
+}
+
+void Client::listModels (int toneId, std::function<void (Result<juce::Array<Model>>)> callback)
+{
+    addJob ([this, toneId, callback = std::move (callback)]() mutable {
+        const std::function<Page<Model> (const juce::var&)> parser = [] (const juce::var& json) { return parsePage<Model> (json, parseModel); };
+        auto first = toResult<Page<Model>> (performAuthorized ("GET", modelsPath (toneId, 0), {}, 30000), parser);
+        if (! first.ok())
+            return deliver (std::move (callback), Result<juce::Array<Model>>::failure (first.error));
+        auto models = first.value->data;
+        // The service pages its answer; a tone with more models than one page holds must not
+        // lose the rest.
+        const int pages = juce::jmin (first.value->total_pages, kMaxModelPages);
+        for (int page = 2; page <= pages && ! m_running.IsCancelled(); ++page)
+        {
+            auto next = toResult<Page<Model>> (performAuthorized ("GET", modelsPath (toneId, page), {}, 30000), parser);
+            if (! next.ok())
+                return deliver (std::move (callback), Result<juce::Array<Model>>::failure (next.error));
+            models.addArray (next.value->data);
+        }
+        deliver (std::move (callback), Result<juce::Array<Model>>::success (std::move (models)));
+    });
+}
+
+void Client::listMakes (const ListQuery& query, std::function<void (Result<Page<Taxonomy>>)> callback)
+{
+    request<Page<Taxonomy>> ("GET", taxonomyPath ("/api/v1/makes", query), {},
+                             [] (const juce::var& json) { return parsePage<Taxonomy> (json, parseTaxonomy); }, std::move (callback));
+}
+
+void Client::listTags (const ListQuery& query, std::function<void (Result<Page<Taxonomy>>)> callback)
+{
+    request<Page<Taxonomy>> ("GET", taxonomyPath ("/api/v1/tags", query), {},
+                             [] (const juce::var& json) { return parsePage<Taxonomy> (json, parseTaxonomy); }, std::move (callback));
+}
+
+void Client::getToneWithModels (int toneId, std::function<void (Result<ToneWithModels>)> callback)
+{
+    getTone (toneId, [this, toneId, alive = std::weak_ptr<int> (m_alive), callback = std::move (callback)] (Result<Tone> tone) mutable {
+        if (alive.lock() == nullptr)
+            return;
+        if (! tone.ok())
+            return callback (Result<ToneWithModels>::failure (tone.error));
+        listModels (toneId, [kept = std::move (*tone.value), callback = std::move (callback)] (Result<juce::Array<Model>> models) mutable {
+            if (! models.ok())
+                return callback (Result<ToneWithModels>::failure (models.error));
+            callback (Result<ToneWithModels>::success ({ std::move (kept), std::move (*models.value) }));
+        });
+    });
+}
+} // namespace t3k

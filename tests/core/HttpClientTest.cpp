@@ -1,0 +1,193 @@
+#include "core/HttpClient.h"
+
+#include "support/LoopbackHttpServer.h"
+#include "support/WaitFor.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace
+{
+using Reply = LoopbackHttpServer::Reply;
+
+HttpRequest Get (const juce::String& url)
+{
+    HttpRequest request;
+    request.url = juce::URL (url);
+    return request;
+}
+
+std::string BodyOf (const HttpResponse& response)
+{
+    return response.body.toString().toStdString();
+}
+} // namespace
+
+TEST (HttpClient, AnErrorStatusKeepsItsBodyAndLowerCasedHeaderNames)
+{
+    LoopbackHttpServer server;
+    auto reply = Reply::Json (404, "{\"error\": \"gone\"}");
+    reply.headers.push_back ({ "X-Tone3000-Deprecations", "v0" });
+    server.Route ("/a", reply);
+
+    const auto response = HttpClient::Perform (Get (server.Url() + "/a?x=1"));
+    EXPECT_EQ (response.status, 404);
+    EXPECT_EQ (BodyOf (response), "{\"error\": \"gone\"}");
+    EXPECT_TRUE (response.error.isEmpty());
+    EXPECT_TRUE (response.headers.getAllKeys().contains ("x-tone3000-deprecations", false));
+    EXPECT_EQ (response.headers["X-Tone3000-Deprecations"], "v0");
+    ASSERT_EQ (server.RequestCount(), 1u);
+    EXPECT_EQ (server.Requests()[0].target, "/a?x=1");
+}
+
+TEST (HttpClient, OnlyPostPutAndPatchCarryTheBodyAndHeadersGoOutAsGiven)
+{
+    LoopbackHttpServer server;
+    server.SetHandler ([] (const LoopbackHttpServer::Request&) { return Reply::Json (200, "{}"); });
+    const char* methods[] = { "POST", "PUT", "PATCH", "DELETE", "post", "GET" };
+    for (const auto* method : methods)
+    {
+        auto request = Get (server.Url() + "/m");
+        request.method = method;
+        request.body = TextBody ("payload");
+        request.headers.set ("Content-Type", "text/plain");
+        request.headers.set ("X-One", "1");
+        request.headers.set ("X-Two", "2\r\nX-Injected: yes");
+        EXPECT_EQ (HttpClient::Perform (request).status, 200) << method;
+    }
+    const auto requests = server.Requests();
+    ASSERT_EQ (requests.size(), 6u);
+    for (size_t i = 0; i < requests.size(); ++i)
+    {
+        SCOPED_TRACE (methods[i]);
+        EXPECT_EQ (requests[i].method, methods[i]);
+        EXPECT_EQ (requests[i].body, i < 3 ? "payload" : "");
+        EXPECT_EQ (requests[i].Header ("X-One"), "1");
+        EXPECT_EQ (requests[i].Header ("X-Two"), "2X-Injected: yes");
+        EXPECT_FALSE (requests[i].HasHeader ("X-Injected"));
+    }
+}
+
+TEST (HttpClient, NoListenerGivesStatusZeroAndTheHostAlone)
+{
+    const auto response = HttpClient::Perform (Get ("http://127.0.0.1:1/path"));
+    EXPECT_EQ (response.status, 0);
+    EXPECT_EQ (response.error, "Could not reach 127.0.0.1");
+    EXPECT_EQ (response.body.getSize(), 0u);
+}
+
+TEST (HttpClient, PlainHttpGoesOnlyToThisMachine)
+{
+    // Refused before any lookup: nothing leaves the machine.
+    const auto response = HttpClient::Perform (Get ("http://example.invalid/x"));
+    EXPECT_EQ (response.status, 0);
+    EXPECT_EQ (response.error, "Refused the address of example.invalid");
+
+    EXPECT_TRUE (IsPermittedWebAddress (juce::URL ("https://example.invalid/")));
+    EXPECT_TRUE (IsPermittedWebAddress (juce::URL ("http://localhost:8/")));
+    EXPECT_FALSE (IsPermittedWebAddress (juce::URL ("http://127.0.0.2/")));
+    EXPECT_FALSE (IsPermittedWebAddress (juce::URL ("ftp://127.0.0.1/")));
+    EXPECT_FALSE (IsPermittedWebAddress (juce::URL ("file:///etc/passwd")));
+}
+
+TEST (HttpClient, RedirectsAreFollowedOnlyToPermittedAddresses)
+{
+    LoopbackHttpServer server;
+    server.Route ("/a", Reply::Redirect (302, "/b"));
+    server.Route ("/b", Reply::Json (200, "{\"at\": \"b\"}"));
+    server.Route ("/away", Reply::Redirect (302, "http://127.0.0.2:" + std::to_string (server.Port()) + "/c"));
+    server.Route ("/insecure", Reply::Redirect (307, "http://example.invalid/d"));
+
+    auto request = Get (server.Url() + "/a");
+    request.headers.set ("Authorization", "Bearer x");
+    const auto followed = HttpClient::Perform (request);
+    EXPECT_EQ (followed.status, 200);
+    EXPECT_EQ (BodyOf (followed), "{\"at\": \"b\"}");
+
+    const auto refused = HttpClient::Perform (Get (server.Url() + "/away"));
+    EXPECT_EQ (refused.status, 0);
+    EXPECT_EQ (refused.error, "Refused a redirect to 127.0.0.2");
+
+    EXPECT_EQ (HttpClient::Perform (Get (server.Url() + "/insecure")).error, "Refused a redirect to example.invalid");
+
+    const auto requests = server.Requests();
+    ASSERT_EQ (requests.size(), 4u);
+    EXPECT_EQ (requests[1].target, "/b");
+    EXPECT_EQ (requests[1].Header ("Authorization"), "Bearer x");
+}
+
+TEST (HttpClient, AnswersPastTheLimitOrCutShortFail)
+{
+    LoopbackHttpServer server;
+    server.Route ("/announced", Reply::Json (200, std::string (2000, 'a')));
+    Reply unannounced;
+    unannounced.raw = "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + std::string (3000, 'b');
+    server.Route ("/unannounced", unannounced);
+    auto cut = Reply::Json (200, std::string (500, 'c'));
+    cut.truncateAfter = 100;
+    server.Route ("/cut", cut);
+    server.Route ("/fits", Reply::Json (200, std::string (1000, 'd')));
+
+    struct CASE
+    {
+        const char* path;
+        int status;
+        const char* error;
+    };
+    const CASE cases[] = {
+        { "/announced", 0, "Answer too large from 127.0.0.1" },
+        { "/unannounced", 0, "Answer too large from 127.0.0.1" },
+        { "/cut", 0, "Answer cut short from 127.0.0.1" },
+        { "/fits", 200, "" },
+    };
+    for (const auto& c : cases)
+    {
+        auto request = Get (server.Url() + c.path);
+        request.maxBodyBytes = 1000;
+        const auto response = HttpClient::Perform (request);
+        EXPECT_EQ (response.status, c.status) << c.path;
+        EXPECT_EQ (response.error, c.error) << c.path;
+        EXPECT_EQ (response.body.getSize(), c.status == 200 ? 1000u : 0u) << c.path;
+    }
+}
+
+TEST (HttpClient, CancellingTheGroupAbortsARunningExchangeAndRefusesLaterOnes)
+{
+    LoopbackHttpServer server;
+    auto held = Reply::Json (200, "{}");
+    held.holdBeforeBody = true;
+    server.Route ("/held", held);
+
+    HttpCancelGroup group;
+    std::atomic<bool> done { false };
+    HttpResponse response;
+    std::thread worker ([&] {
+        response = HttpClient::Perform (Get (server.Url() + "/held"), &group);
+        done = true;
+    });
+    ASSERT_TRUE (WaitFor ([&] { return server.HeldCount() == 1; }, 30000));
+    group.CancelAll();
+    ASSERT_TRUE (WaitFor ([&] { return done.load(); }, 30000));
+    worker.join();
+    EXPECT_EQ (response.status, 0);
+    EXPECT_FALSE (response.error.isEmpty());
+
+    const auto later = HttpClient::Perform (Get (server.Url() + "/held"), &group);
+    EXPECT_EQ (later.error, "Stopped before reaching 127.0.0.1");
+    EXPECT_EQ (server.RequestCount(), 1u);
+}
+
+TEST (HttpClient, AServerThatStallsIsLeftAfterTheTimeOut)
+{
+    LoopbackHttpServer server;
+    auto stalled = Reply::Json (200, "{}");
+    stalled.holdBeforeBody = true;
+    server.Route ("/stall", stalled);
+
+    auto request = Get (server.Url() + "/stall");
+    request.timeoutMs = 1000;
+    const auto response = HttpClient::Perform (request);
+    EXPECT_EQ (response.status, 0);
+    EXPECT_EQ (response.error, "Answer cut short from 127.0.0.1");
+}

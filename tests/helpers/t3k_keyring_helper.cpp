@@ -1,0 +1,68 @@
+// A second process for the keyring tests: libsecret keeps the first session bus it meets
+// for the whole process, so each bus (private, missing) gets a process of its own.
+//   t3k_keyring_helper [--library <so>] store <secret>   prints "stored" or "refused"
+//   t3k_keyring_helper [--library <so>] load              prints the secret (nothing when none)
+//   t3k_keyring_helper [--library <so>] clear
+//   t3k_keyring_helper refused-refresh                    a client whose refresh is refused;
+//       prints "connected=<0|1> status=<n> keyring=<secret>"
+#include "support/LoopbackHttpServer.h"
+#include "t3k/Client.h"
+#include "t3k/Service.h"
+#include "t3k/TokenStore.h"
+
+#include <juce_events/juce_events.h>
+
+#include <cstdio>
+#include <thread>
+
+namespace
+{
+t3k::TokenStore TokensEntry()
+{
+    return { "Korrin Audio/TONE3000", "oauth-tokens" };
+}
+
+int RefusedRefresh()
+{
+    juce::ScopedJuceInitialiser_GUI juce;
+    LoopbackHttpServer server;
+    server.Route ("/api/v1/oauth/token", LoopbackHttpServer::Reply::Json (400, "{\"error\": \"invalid_grant\"}"));
+    const t3k::Service service { server.Url(), "rigwriteTESTTESTTESTTESTTESTTESTTESTTEST", {} };
+    t3k::Service::install (&service);
+    int status = -1;
+    bool connected = false;
+    {
+        t3k::Client client;
+        std::thread worker ([&] { status = client.performAuthorized ("GET", "/api/v1/user", {}, 30000).error.status; });
+        worker.join();
+        connected = client.isConnected();
+    }
+    t3k::Service::install (nullptr);
+    std::printf ("connected=%d status=%d keyring=%s\n", connected ? 1 : 0, status, TokensEntry().load().toRawUTF8());
+    return 0;
+}
+} // namespace
+
+int main (int argc, char** argv)
+{
+    int next = 1;
+    if (argc > 2 && juce::String (argv[1]) == "--library")
+    {
+        t3k::TokenStore::useLibraryForTests (argv[2]);
+        next = 3;
+    }
+    if (next >= argc)
+        return 2;
+    const juce::String command (argv[next]);
+    if (command == "store" && next + 1 < argc)
+        std::printf ("%s\n", TokensEntry().store (juce::String::fromUTF8 (argv[next + 1])) ? "stored" : "refused");
+    else if (command == "load")
+        std::printf ("%s", TokensEntry().load().toRawUTF8());
+    else if (command == "clear")
+        TokensEntry().clear();
+    else if (command == "refused-refresh")
+        return RefusedRefresh();
+    else
+        return 2;
+    return 0;
+}
