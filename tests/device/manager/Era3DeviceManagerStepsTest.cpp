@@ -1,6 +1,7 @@
 #include "device/family/BlockIds.h"
 #include "device/link/TransferMessages.h"
 #include "support/FakeDeviceReplies.h"
+#include "support/FakeParamDevice.h"
 #include "support/ManualClock.h"
 #include "support/ScriptedDialogs.h"
 #include "support/ScriptedTransport.h"
@@ -17,38 +18,7 @@ namespace
 const juce::String kTimeoutStart ("Communication time-out:\n\nUnable to complete the following communication request: ");
 const juce::String kTimeoutEnd ("\n\nPlease check the selected ports in the Settings / Preferences dialog and try again.");
 
-/** Answers what identification asks; each answer can be switched off. */
-struct FakeDevice
-{
-    bool answersModel = true, answersVersion = true, answersCaps = true, answersParams = true;
-    bool versionIsStatusReply = false;
-    int insertTypeValue = 1;
-    int insertResult = 0;
-    uint8_t model = 0x10; // the model byte the device frames its answers with
-
-    juce::Array<juce::MidiMessage> operator() (const juce::MidiMessage& request) const
-    {
-        const auto r = FR::Decode (request);
-        switch (r.function)
-        {
-            case 0x00: return answersModel ? juce::Array<juce::MidiMessage> { FR::Status (0x00, 0, model) } : juce::Array<juce::MidiMessage>();
-            case 0x08:
-                if (! answersVersion)
-                    return {};
-                return { versionIsStatusReply ? FR::Status (0x08, 1) : FR::Firmware (33, 4, "Vortane III", model) };
-            case 0x47: return answersCaps ? juce::Array<juce::MidiMessage> { FR::Caps (3, 128, 128, 0, 1024, model) } : juce::Array<juce::MidiMessage>();
-            case 0x01:
-                if (! answersParams)
-                    return {};
-                if (r.action == 26 && r.effectId == 1 && r.paramId == 1334)
-                    return { FR::ParamText (26, 1, 1334, 0.0f, "Stage Rig") };
-                if (r.action == 56)
-                    return { FR::Param (56, 0, 0, insertTypeValue, insertResult) };
-                return { FR::Param (r.action, r.effectId, r.paramId, r.value) };
-            default: return {};
-        }
-    }
-};
+using FakeDevice = FakeParamDevice;
 
 class StepExecutor : public ::testing::Test
 {
