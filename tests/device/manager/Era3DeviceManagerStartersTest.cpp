@@ -90,18 +90,36 @@ T ArgumentOf (const STARTED_JOB& job)
     return args != nullptr ? *args : T {};
 }
 
-struct Starters : ::testing::Test
+/** A manager's surroundings: settings, catalogue, dialogs, the clock and a device answering
+    on the scripted transport. */
+struct StarterRig
 {
-    Starters()
+    StarterRig()
     {
         services.transport = &transport;
         services.effectManager = &catalogue;
         services.config = &settings;
+        transport.SetResponder (std::ref (device));
+    }
+
+    ManualClock clock;
+    TempFolder home;
+    Vort3GlobalConfiguration settings { GlobalConfiguration::Folders::UnderHome (home.Get()) };
+    ScriptedDialogs dialogs;
+    FakeParamDevice device;
+    ScriptedTransport transport;
+    Vort3EffectManager catalogue;
+    DEVICE_MANAGER_SERVICES services;
+};
+
+struct Starters : ::testing::Test, StarterRig
+{
+    Starters()
+    {
         dm = std::make_unique<TestDeviceManager> (services);
         dm->m_threadFactory = [this] (const DEVICE_INFO& info, const juce::String& name) {
             return std::make_unique<RecordingJobThread> (info, name, jobLog);
         };
-        transport.SetResponder (std::ref (device));
         dm->GetEvents().AddListener (&events);
     }
 
@@ -141,16 +159,8 @@ struct Starters : ::testing::Test
         return out;
     }
 
-    ManualClock clock;
-    TempFolder home;
-    Vort3GlobalConfiguration settings { GlobalConfiguration::Folders::UnderHome (home.Get()) };
-    ScriptedDialogs dialogs;
-    FakeParamDevice device;
-    ScriptedTransport transport;
-    Vort3EffectManager catalogue;
     JOB_LOG jobLog;
     BeginRecorder events;
-    DEVICE_MANAGER_SERVICES services;
     std::unique_ptr<TestDeviceManager> dm;
 };
 
@@ -514,27 +524,12 @@ TEST_F (Starters, UpdateAllPresetsResetsItsCancelAndProgress)
 namespace
 {
 /** The model's own dump helpers, on a device identified over the scripted transport. */
-struct DumpStarters : ::testing::Test
+struct DumpStarters : ::testing::Test, StarterRig
 {
-    DumpStarters()
-    {
-        services.transport = &transport;
-        services.effectManager = &catalogue;
-        services.config = &settings;
-        transport.SetResponder (std::ref (device));
-        dm = std::make_unique<Vort3DeviceManager> (services);
-    }
+    DumpStarters() { dm = std::make_unique<Vort3DeviceManager> (services); }
 
     ~DumpStarters() override { dm->StopAllThreads(); }
 
-    ManualClock clock;
-    TempFolder home;
-    Vort3GlobalConfiguration settings { GlobalConfiguration::Folders::UnderHome (home.Get()) };
-    ScriptedDialogs dialogs;
-    FakeParamDevice device;
-    ScriptedTransport transport;
-    Vort3EffectManager catalogue;
-    DEVICE_MANAGER_SERVICES services;
     std::unique_ptr<Vort3DeviceManager> dm;
 };
 
