@@ -1,6 +1,7 @@
 #include "device/family/BlockIds.h"
 #include "device/link/TransferMessages.h"
 #include "support/FakeDeviceReplies.h"
+#include "support/FakeParamDevice.h"
 #include "support/ManualClock.h"
 #include "support/ScriptedDialogs.h"
 #include "support/ScriptedTransport.h"
@@ -17,38 +18,7 @@ namespace
 const juce::String kTimeoutStart ("Communication time-out:\n\nUnable to complete the following communication request: ");
 const juce::String kTimeoutEnd ("\n\nPlease check the selected ports in the Settings / Preferences dialog and try again.");
 
-/** Answers what identification asks; each answer can be switched off. */
-struct FakeDevice
-{
-    bool answersModel = true, answersVersion = true, answersCaps = true, answersParams = true;
-    bool versionIsStatusReply = false;
-    int insertTypeValue = 1;
-    int insertResult = 0;
-    uint8_t model = 0x10; // the model byte the device frames its answers with
-
-    juce::Array<juce::MidiMessage> operator() (const juce::MidiMessage& request) const
-    {
-        const auto r = FR::Decode (request);
-        switch (r.function)
-        {
-            case 0x00: return answersModel ? juce::Array<juce::MidiMessage> { FR::Status (0x00, 0, model) } : juce::Array<juce::MidiMessage>();
-            case 0x08:
-                if (! answersVersion)
-                    return {};
-                return { versionIsStatusReply ? FR::Status (0x08, 1) : FR::Firmware (33, 4, "Vortane III", model) };
-            case 0x47: return answersCaps ? juce::Array<juce::MidiMessage> { FR::Caps (3, 128, 128, 0, 1024, model) } : juce::Array<juce::MidiMessage>();
-            case 0x01:
-                if (! answersParams)
-                    return {};
-                if (r.action == 26 && r.effectId == 1 && r.paramId == 1334)
-                    return { FR::ParamText (26, 1, 1334, 0.0f, "Stage Rig") };
-                if (r.action == 56)
-                    return { FR::Param (56, 0, 0, insertTypeValue, insertResult) };
-                return { FR::Param (r.action, r.effectId, r.paramId, r.value) };
-            default: return {};
-        }
-    }
-};
+using FakeDevice = FakeParamDevice;
 
 class StepExecutor : public ::testing::Test
 {
@@ -80,6 +50,9 @@ protected:
         return ticks;
     }
 
+    /** The operation's public record: how it ended, and where a step-level case needs it, its step. */
+    const PresetStateMachine& Op (DeviceOp op) const { return dm.GetOperation (op); }
+
     std::vector<FR::REQUEST> Sent() const
     {
         std::vector<FR::REQUEST> out;
@@ -103,6 +76,7 @@ protected:
     bool busyShown = false;
     TestDeviceManager dm { WithBusyIndicator (TestDeviceManager::Services (&transport)) };
     juce::Array<int32_t> notifications;
+    const juce::MemoryBlock hundredBytes { 100, true };
 
 private:
     DEVICE_MANAGER_SERVICES WithBusyIndicator (DEVICE_MANAGER_SERVICES services)
@@ -138,7 +112,7 @@ TEST_F (StepExecutor, IdentificationAsksInOrderAndFillsTheRecords)
     dm.GetDeviceName (name);
     EXPECT_EQ (name, "Stage Rig");
     EXPECT_EQ (notifications, (juce::Array<int32_t> { DEVICE_NOTIFICATION_QUERY_VERSION_BEGIN, DEVICE_NOTIFICATION_QUERY_VERSION_END }));
-    EXPECT_EQ (dm.m_opQueryDeviceVersion.GetResult(), OPERATION_COMPLETED);
+    EXPECT_EQ (Op (DeviceOp::QueryDeviceVersion).GetResult(), OPERATION_COMPLETED);
     EXPECT_EQ (dm.m_lockRequests, juce::StringArray ("16:Test In:Test Out"));
     EXPECT_TRUE (dialogs.GetShown().empty());
     EXPECT_EQ (dm.m_pollingPause, 0);
@@ -216,7 +190,7 @@ TEST_F (StepExecutor, SilentDeviceIsAskedThreeTimesPerStepThenReported)
     EXPECT_EQ (transport.GetSentFunctions(), (std::vector<uint8_t> { 0x00, 0x00, 0x00, 0x08, 0x08, 0x08 }));
     for (int i = 3; i < 6; ++i)
         EXPECT_EQ (transport.GetSent()[(size_t) i].getRawData()[4], 0x10);
-    EXPECT_EQ (dm.m_opQueryDeviceVersion.GetResult(), OPERATION_FAILED);
+    EXPECT_EQ (Op (DeviceOp::QueryDeviceVersion).GetResult(), OPERATION_FAILED);
     ASSERT_EQ (dialogs.GetShown().size(), 1u);
     EXPECT_EQ (dialogs.GetShown()[0].title, "Rigwright III");
     EXPECT_EQ (dialogs.LastText(), kTimeoutStart + "Query device version : query_device_version" + kTimeoutEnd);
@@ -239,17 +213,18 @@ TEST_F (StepExecutor, UnusableVersionReplyFailsAtOnce)
     dm.Resync();
     RunToIdle();
     EXPECT_EQ (transport.GetSentFunctions(), (std::vector<uint8_t> { 0x00, 0x08 }));
-    EXPECT_EQ (dm.m_opQueryDeviceVersion.GetResult(), OPERATION_FAILED);
-    EXPECT_EQ (dm.m_opQueryDeviceVersion.GetEndStep(), 6);
+    EXPECT_EQ (Op (DeviceOp::QueryDeviceVersion).GetResult(), OPERATION_FAILED);
+    EXPECT_EQ (Op (DeviceOp::QueryDeviceVersion).GetEndStep(), 6);
 }
 
 TEST_F (StepExecutor, NoReportWhenTheOperationDoesNotAskForOne)
 {
     device.answersCaps = false;
+    // No public knob turns an operation's report off; the table sets it per operation.
     dm.m_opQueryDeviceVersion.SetReportTimeout (false);
     dm.Resync();
     RunToIdle (20000);
-    EXPECT_EQ (dm.m_opQueryDeviceVersion.GetResult(), OPERATION_FAILED);
+    EXPECT_EQ (Op (DeviceOp::QueryDeviceVersion).GetResult(), OPERATION_FAILED);
     EXPECT_TRUE (dialogs.GetShown().empty());
     EXPECT_FALSE (notifications.contains (DEVICE_NOTIFICATION_TIMEOUT));
 }
@@ -259,17 +234,16 @@ TEST_F (StepExecutor, StepsThatEndAtOnceRunOnWithinATick)
     // Issue 102: each code used to hold the next step back a tick, so that the newest
     // code could not hide it; Set Tempo then took six ticks to its end code. The codes
     // now wait in the event queue and the step executor runs on.
-    dm.QueueOperation (&dm.m_opSetTempo);
-    dm.m_opSetTempo.m_tempo = 120.0f;
+    ASSERT_TRUE (dm.SetTempo (120));
     Tick(); // begin code, and step 37's request goes out; the transport answers after the tick
     ASSERT_EQ (transport.GetSent().size(), 1u);
-    EXPECT_EQ (dm.m_opSetTempo.GetCurrentStep(), 37);
+    EXPECT_EQ (Op (DeviceOp::SetTempo).GetCurrentStep(), 37);
     Tick(); // the begin code is delivered; the dispatcher takes the answer after the step
     EXPECT_EQ (notifications, (juce::Array<int32_t> { 57 }));
-    EXPECT_EQ (dm.m_opSetTempo.GetCurrentStep(), 37);
+    EXPECT_EQ (Op (DeviceOp::SetTempo).GetCurrentStep(), 37);
     Tick(); // the step sees its request dispatched and the end step runs on
-    EXPECT_FALSE (dm.m_opSetTempo.IsActive());
-    EXPECT_EQ (dm.m_opSetTempo.GetResult(), OPERATION_COMPLETED);
+    EXPECT_FALSE (Op (DeviceOp::SetTempo).IsActive());
+    EXPECT_EQ (Op (DeviceOp::SetTempo).GetResult(), OPERATION_COMPLETED);
     Tick();
     EXPECT_EQ (notifications, (juce::Array<int32_t> { 57, 58 }));
     EXPECT_EQ (transport.GetSent().size(), 1u);
@@ -290,7 +264,7 @@ TEST_F (StepExecutor, StepsThatEndAtOnceRunOnWithinATick)
 
 TEST_F (StepExecutor, APendingCodeNoLongerHoldsTheNextStep)
 {
-    dm.QueueOperation (&dm.m_opSetTempo);
+    ASSERT_TRUE (dm.SetTempo (120));
     dm.ProcessOperations (false); // step 0 posts the begin code, step 37 runs on
     EXPECT_TRUE (dm.IsNotificationPending());
     EXPECT_EQ (transport.GetSent().size(), 1u);
@@ -304,9 +278,8 @@ TEST_F (StepExecutor, OneOperationEndsBeforeTheNextBeginsInTheSameCall)
 {
     // The next operation begins a call later, so its begin step cannot change what the
     // end code of the first speaks of before that code is delivered.
-    dm.QueueOperation (&dm.m_opSetTempo);
-    dm.QueueOperation (&dm.m_opChangeScene);
-    dm.m_opChangeScene.m_value = 3;
+    ASSERT_TRUE (dm.SetTempo (120));
+    dm.ChangeScene (3);
     RunToIdle();
     EXPECT_EQ (notifications, (juce::Array<int32_t> { 57, 58, 49, 50 }));
 }
@@ -338,7 +311,7 @@ TEST_F (StepExecutor, EventsNameTheirOperationPhaseAndOutcome)
 
 TEST_F (StepExecutor, PausedStartedOperationRunsOn)
 {
-    dm.QueueOperation (&dm.m_opSetTempo);
+    ASSERT_TRUE (dm.SetTempo (120));
     EXPECT_FALSE (dm.IsOperationActive()); // queued, not started
     transport.m_paused = true;
     dm.ProcessOperations (false);
@@ -356,11 +329,9 @@ TEST_F (StepExecutor, PausedStartedOperationRunsOn)
 
 TEST_F (StepExecutor, OperationsRunInQueueOrder)
 {
-    dm.QueueOperation (&dm.m_opChangePreset);
-    dm.m_opChangePreset.m_value = 42;
-    dm.QueueOperation (&dm.m_opChangeScene);
-    dm.m_opChangeScene.m_value = 3;
-    dm.QueueOperation (&dm.m_opSetTempo);
+    dm.ChangePreset (42, false);
+    dm.ChangeScene (3);
+    ASSERT_TRUE (dm.SetTempo (120));
     EXPECT_EQ (dm.m_pollingPause, 3);
     RunToIdle();
     EXPECT_EQ (SentActions(), (std::vector<int> { 39, 36, 9 }));
@@ -372,41 +343,43 @@ TEST_F (StepExecutor, OperationsRunInQueueOrder)
 
 TEST_F (StepExecutor, PausedCommunicationHoldsOperationsThatHaveNotStarted)
 {
-    dm.QueueOperation (&dm.m_opSetTempo);
+    ASSERT_TRUE (dm.SetTempo (120));
     transport.m_paused = true;
     Tick (5);
-    EXPECT_EQ (dm.m_opSetTempo.GetCurrentStep(), 0);
+    EXPECT_EQ (Op (DeviceOp::SetTempo).GetCurrentStep(), 0);
     transport.m_paused = false;
     Tick (2);
     EXPECT_EQ (transport.GetSent().size(), 1u);
     transport.m_paused = true;
     RunToIdle(); // a started operation goes on
-    EXPECT_EQ (dm.m_opSetTempo.GetResult(), OPERATION_COMPLETED);
+    EXPECT_EQ (Op (DeviceOp::SetTempo).GetResult(), OPERATION_COMPLETED);
 }
 
 TEST_F (StepExecutor, DeleteBlockLoopsOverItsCells)
 {
-    dm.QueueOperation (&dm.m_opDeleteBlock);
-    dm.m_opDeleteBlock.m_cells.addArray ({ 5, 9, 12 });
-    dm.m_opDeleteBlock.m_cell = 5;
-    dm.m_opDeleteBlock.m_loopLimit = 3;
+    ASSERT_TRUE (dm.DeleteBlocks ({ 5, 9, 12 }));
     RunToIdle();
     EXPECT_EQ (SentActions(), (std::vector<int> { 48, 51, 48, 51, 48, 51 }));
     EXPECT_EQ (Sent()[0].value, 5);
     EXPECT_EQ (Sent()[2].value, 9);
     EXPECT_EQ (Sent()[4].value, 12);
-    EXPECT_TRUE (dm.m_opDeleteBlock.m_cells.isEmpty());
+    // The loop used its cells up: the next delete takes only its own.
+    transport.ClearSent();
+    ASSERT_TRUE (dm.DeleteBlock (7));
+    RunToIdle();
+    EXPECT_EQ (SentActions(), (std::vector<int> { 48, 51 }));
+    EXPECT_EQ (Sent()[0].value, 7);
 }
 
 TEST_F (StepExecutor, BypassChannelAndSwapStepsSendTheirArguments)
 {
-    dm.QueueOperation (&dm.m_opBypassBlock);
-    dm.m_opBypassBlock.m_blockId = 58;
-    dm.m_opBypassBlock.m_value = 2;
+    ASSERT_TRUE (dm.BypassBlock (58, 2, false));
     RunToIdle();
     EXPECT_EQ (SentActions(), std::vector<int> { 20 }); // toggle instead of a set
 
     transport.ClearSent();
+    // The starter gives one set and refuses a second while the first runs; the step
+    // sends each set its operation holds, so this case still fills the operation itself.
     dm.QueueOperation (&dm.m_opSetChannel);
     dm.m_opSetChannel.m_channelSets.add ({ 58, 1 });
     dm.m_opSetChannel.m_channelSets.add ({ 70, 3 });
@@ -416,9 +389,7 @@ TEST_F (StepExecutor, BypassChannelAndSwapStepsSendTheirArguments)
     EXPECT_EQ (Sent()[1].value, 3);
 
     transport.ClearSent();
-    dm.QueueOperation (&dm.m_opSwapBlocks);
-    dm.m_opSwapBlocks.m_blockId = 58;
-    dm.m_opSwapBlocks.m_cells.add (0x107);
+    ASSERT_TRUE (dm.SwapBlocks (58, 0x107, 0, 0));
     RunToIdle();
     ASSERT_EQ (transport.GetSent().size(), 1u);
     auto record = std::make_unique<PARAM_MESSAGE>();
@@ -432,18 +403,11 @@ TEST_F (StepExecutor, BypassChannelAndSwapStepsSendTheirArguments)
 TEST_F (StepExecutor, UnavailableBlockTypeIsRecordedOnceAndNotInserted)
 {
     device.insertTypeValue = -1;
-    dm.QueueOperation (&dm.m_opInsertBlock);
-    auto& op = dm.m_opInsertBlock;
-    op.m_insertions.add ({ 3, 58 });
-    op.m_insertions.add ({ 4, 58 });
-    op.m_blockId = 58;
-    op.m_cell = 3;
-    op.m_loopLimit = 2;
+    ASSERT_TRUE (dm.InsertBlocks ({ BLOCK_INSERTION { 3, 58 }, BLOCK_INSERTION { 4, 58 } }));
     RunToIdle();
     EXPECT_EQ (SentActions(), (std::vector<int> { 48, 56, 48, 56 }));
     EXPECT_EQ (Sent()[1].value, GetEffectType (58)); // the type is asked for, not the id
-    EXPECT_EQ (dm.m_notInsertedBlocks, juce::Array<int16_t> { 58 });
-    EXPECT_EQ (dm.m_insertFailure, 2);
+    EXPECT_EQ (dm.GetInsertResult(), 2);
     EXPECT_TRUE (dm.IsInsertFailedBlock (58 | 0x30000));
     EXPECT_FALSE (dm.IsInsertFailedBlock (59));
 }
@@ -451,13 +415,12 @@ TEST_F (StepExecutor, UnavailableBlockTypeIsRecordedOnceAndNotInserted)
 TEST_F (StepExecutor, UntranslatablePastedPresetIsReportedAndNotSent)
 {
     dm.m_translates = false;
-    dm.QueueOperation (&dm.m_opPastePreset);
-    dm.m_opPastePreset.m_data.setSize (100, true);
+    ASSERT_TRUE (dm.PastePreset (0, 1, &hundredBytes));
     RunToIdle();
     EXPECT_EQ (transport.m_multiMsgRuns, 0);
     EXPECT_EQ (dialogs.LastText(), "Import Preset Error: Unable to convert preset data.");
     // issue 9: a paste that sent nothing is a failure, told once, not a success.
-    EXPECT_EQ (dm.m_opPastePreset.GetResult(), OPERATION_FAILED);
+    EXPECT_EQ (Op (DeviceOp::PastePreset).GetResult(), OPERATION_FAILED);
     EXPECT_EQ (dialogs.GetShown().size(), 1u);
 }
 
@@ -466,39 +429,37 @@ TEST_F (StepExecutor, PastedPresetWhoseTransferFailsIsAFailure)
 {
     for (const int ending : { 5 /* refused */, 6 /* no output */, 7 /* timed out */ })
     {
-        dm.QueueOperation (&dm.m_opPastePreset);
-        dm.m_opPastePreset.m_data.setSize (100, true);
+        ASSERT_TRUE (dm.PastePreset (0, 1, &hundredBytes));
         Tick (3);
-        ASSERT_EQ (dm.m_opPastePreset.GetCurrentStep(), 36);
+        ASSERT_EQ (Op (DeviceOp::PastePreset).GetCurrentStep(), 36);
         transport.m_multiMsgState = ending;
         RunToIdle (20000);
-        EXPECT_EQ (dm.m_opPastePreset.GetResult(), OPERATION_FAILED) << ending;
+        EXPECT_EQ (Op (DeviceOp::PastePreset).GetResult(), OPERATION_FAILED) << ending;
     }
 }
 
 TEST_F (StepExecutor, PastedPresetWaitsForTheSender)
 {
     transport.m_multiMsgState = 1; // another transfer runs
-    dm.QueueOperation (&dm.m_opPastePreset);
-    dm.m_opPastePreset.m_data.setSize (100, true);
+    ASSERT_TRUE (dm.PastePreset (0, 1, &hundredBytes));
     Tick (10);
-    EXPECT_EQ (dm.m_opPastePreset.GetCurrentStep(), 33);
+    EXPECT_EQ (Op (DeviceOp::PastePreset).GetCurrentStep(), 33);
     EXPECT_EQ (transport.m_multiMsgRuns, 0);
     transport.m_multiMsgState = 4;
     Tick();
     EXPECT_EQ (transport.m_multiMsgRuns, 1);
     EXPECT_EQ (transport.m_multiMsgData.getSize(), 100u);
     Tick (5);
-    EXPECT_EQ (dm.m_opPastePreset.GetCurrentStep(), 36); // the transfer runs
+    EXPECT_EQ (Op (DeviceOp::PastePreset).GetCurrentStep(), 36); // the transfer runs
     transport.m_multiMsgState = 4;
     RunToIdle();
-    EXPECT_EQ (dm.m_opPastePreset.GetResult(), OPERATION_COMPLETED);
+    EXPECT_EQ (Op (DeviceOp::PastePreset).GetResult(), OPERATION_COMPLETED);
 }
 
 TEST_F (StepExecutor, ProgressAndBusyCursorWhileRunning)
 {
     device.answersParams = false;
-    dm.QueueOperation (&dm.m_opSetTempo);
+    ASSERT_TRUE (dm.SetTempo (120));
     Tick (2);
     EXPECT_FALSE (dm.m_progressShown); // not yet 125 ms
     EXPECT_TRUE (dm.m_busy);
@@ -523,7 +484,7 @@ TEST_F (StepExecutor, TheGivenProgressBarIsShownFilledAndHidden)
     } bar;
     dm.SetProgressBar (&bar);
     device.answersParams = false;
-    dm.QueueOperation (&dm.m_opSetTempo);
+    ASSERT_TRUE (dm.SetTempo (120));
     Tick (6);
     ASSERT_FALSE (bar.shown.isEmpty());
     EXPECT_EQ (bar.shown[0], "Please wait... Communicating 1");
@@ -533,20 +494,20 @@ TEST_F (StepExecutor, TheGivenProgressBarIsShownFilledAndHidden)
 
     dm.SetProgressBar (nullptr);
     const int shows = bar.shown.size();
-    dm.QueueOperation (&dm.m_opSetTempo);
+    ASSERT_TRUE (dm.SetTempo (120));
     RunToIdle (20000);
     EXPECT_EQ (bar.shown.size(), shows) << "a cleared bar is not reached";
 }
 
 TEST_F (StepExecutor, BusyIndicatorIsShownWhileAnOperationThatAsksForItRuns)
 {
-    dm.QueueOperation (&dm.m_opSetTempo);
+    ASSERT_TRUE (dm.SetTempo (120));
     Tick (2);
     EXPECT_TRUE (busyShown);
     RunToIdle();
     EXPECT_FALSE (busyShown);
 
-    dm.QueueOperation (&dm.m_opBypassBlock); // runs without the wait cursor
+    ASSERT_TRUE (dm.BypassBlock (58, 1, false)); // runs without the wait cursor
     Tick (2);
     EXPECT_FALSE (busyShown);
     RunToIdle();
@@ -555,16 +516,16 @@ TEST_F (StepExecutor, BusyIndicatorIsShownWhileAnOperationThatAsksForItRuns)
 TEST_F (StepExecutor, CancelAllCancelsQueuedAndEndsStartedOnesWithoutLink)
 {
     device.answersParams = false;
-    dm.QueueOperation (&dm.m_opSetTempo);
+    ASSERT_TRUE (dm.SetTempo (120));
     Tick (2); // started, request out
-    dm.QueueOperation (&dm.m_opChangeScene);
-    ASSERT_NE (dm.m_stepTransaction, nullptr);
+    dm.ChangeScene (3);
+    ASSERT_GT (transport.GetNumPendingTransactions(), 0);
     transport.m_portsOpen = false;
 
     dm.ProcessOperations (true);
-    EXPECT_EQ (dm.m_opChangeScene.GetResult(), OPERATION_CANCELLED);
+    EXPECT_EQ (Op (DeviceOp::ChangeScene).GetResult(), OPERATION_CANCELLED);
     EXPECT_EQ (dm.GetNotification(), DEVICE_NOTIFICATION_TIMEOUT);
-    EXPECT_TRUE (dm.m_opSetTempo.IsActive());
+    EXPECT_TRUE (Op (DeviceOp::SetTempo).IsActive());
 
     for (int i = 0; i < 200 && dm.GetNumQueuedOperations() > 0; ++i)
     {
@@ -572,7 +533,7 @@ TEST_F (StepExecutor, CancelAllCancelsQueuedAndEndsStartedOnesWithoutLink)
         transport.Pump();
         dm.ProcessOperations (true);
     }
-    EXPECT_EQ (dm.m_opSetTempo.GetResult(), OPERATION_NO_LINK);
+    EXPECT_EQ (Op (DeviceOp::SetTempo).GetResult(), OPERATION_NO_LINK);
     EXPECT_EQ (dm.GetNumQueuedOperations(), 0);
     EXPECT_EQ (dm.m_pollingPause, 0);
     EXPECT_TRUE (dialogs.GetShown().empty());
@@ -582,11 +543,9 @@ TEST_F (StepExecutor, ResyncWhileIdentifyingRunsItAgain)
 {
     dm.Resync();
     Tick (4);
-    EXPECT_TRUE (dm.Resync());
-    EXPECT_TRUE (dm.m_requery);
+    EXPECT_TRUE (dm.Resync()); // marks the running identification to start over
     EXPECT_EQ (dm.GetNumQueuedOperations(), 1);
     RunToIdle();
-    EXPECT_FALSE (dm.m_requery);
     // The first run was cut short and started over: two model queries in all.
     const auto functions = transport.GetSentFunctions();
     EXPECT_EQ (std::count (functions.begin(), functions.end(), 0x00), 2);
@@ -624,22 +583,23 @@ TEST_F (StepExecutor, TickInsideTheReportChangesNothing)
 {
     device.answersParams = false;
     ReenteringDialogs reentering (dm);
-    dm.QueueOperation (&dm.m_opSetTempo);
-    dm.QueueOperation (&dm.m_opChangeScene);
+    ASSERT_TRUE (dm.SetTempo (120));
+    dm.ChangeScene (3);
     for (int i = 0; i < 1000 && reentering.m_shown == 0; ++i)
         Tick();
     ASSERT_EQ (reentering.m_shown, 1);
     EXPECT_EQ (reentering.m_queuedBefore, reentering.m_queuedAfter);
-    EXPECT_EQ (dm.m_opChangeScene.GetCurrentStep(), 0);
+    EXPECT_EQ (Op (DeviceOp::ChangeScene).GetCurrentStep(), 0);
 }
 
 TEST_F (StepExecutor, QuietOperationRunsWithoutNotifications)
 {
+    // Nothing in the program queues it through a starter yet, so the test queues it.
     dm.QueueOperation (&dm.m_opListPresetSceneNamesQuiet);
     // Its step waits for a real job thread to end.
     ASSERT_TRUE (WaitFor ([this] { Tick(); return dm.GetNumQueuedOperations() == 0; }));
     EXPECT_TRUE (notifications.isEmpty());
-    EXPECT_EQ (dm.m_opListPresetSceneNamesQuiet.GetResult(), OPERATION_COMPLETED);
+    EXPECT_EQ (Op (DeviceOp::ListPresetSceneNamesQuiet).GetResult(), OPERATION_COMPLETED);
     EXPECT_EQ (dm.m_threadsCreated, 1); // the idle job ran on a thread of its own
 }
 
