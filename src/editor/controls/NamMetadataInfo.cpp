@@ -1,9 +1,8 @@
 #include "editor/controls/NamMetadataInfo.h"
 
-#include "core/SkinValueParsers.h"
+#include "editor/controls/NamMetadataText.h"
 #include "editor/controls/NamTypeHelpers.h"
 #include "skin/SkinAttributeReaders.h"
-#include "skin/SkinManager.h"
 
 NamMetadataInfo::NamMetadataInfo()
 {
@@ -16,13 +15,7 @@ void NamMetadataInfo::ReadSkinProperties (const SkinManager* skin, const juce::X
     const auto* e = StartSkinRecord (skin, element, &out);
     if (e == nullptr)
         return;
-    if (HasSkinValue (*e, "bounds"))
-        out.bounds = ReadSkinPosition (*e);
-    if (HasSkinValue (*e, "font"))
-        if (auto* typeface = skin->GetTypeface (e->getStringAttribute ("font")))
-            out.font = juce::Font (juce::Typeface::Ptr (typeface)).withHeight (out.font.getHeight());
-    if (HasSkinValue (*e, "fontSize"))
-        out.font.setHeight ((float) ParseRealNumber (e->getStringAttribute ("fontSize")));
+    NamMetadataText::ReadBoundsAndFont (*skin, *e, out.bounds, out.font);
     out.labelWidth = e->getIntAttribute ("labelWidth", out.labelWidth);
     out.labelGap = e->getIntAttribute ("labelGap", out.labelGap);
     out.column2Offset = e->getIntAttribute ("column2Offset", out.column2Offset);

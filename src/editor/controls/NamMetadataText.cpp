@@ -51,13 +51,7 @@ void NamMetadataText::ReadSkinProperties (const SkinManager* skin, const juce::X
     const auto* e = StartSkinRecord (skin, element, &out);
     if (e == nullptr)
         return;
-    if (HasSkinValue (*e, "bounds"))
-        out.bounds = ReadSkinPosition (*e);
-    if (HasSkinValue (*e, "font"))
-        if (auto* typeface = skin->GetTypeface (e->getStringAttribute ("font")))
-            out.font = juce::Font (juce::Typeface::Ptr (typeface)).withHeight (out.font.getHeight());
-    if (HasSkinValue (*e, "fontSize"))
-        out.font.setHeight ((float) ParseRealNumber (e->getStringAttribute ("fontSize")));
+    ReadBoundsAndFont (*skin, *e, out.bounds, out.font);
     if (e->hasAttribute ("clrBackground"))
         out.backgroundColour = ReadSkinColour (*e, "clrBackground");
     if (e->hasAttribute ("clrTextLabel"))
@@ -67,6 +61,18 @@ void NamMetadataText::ReadSkinProperties (const SkinManager* skin, const juce::X
     out.noteOnly = e->hasAttribute ("noteOnly") && ParseSkinBoolean (e->getStringAttribute ("noteOnly"));
     if (e->hasAttribute ("textJustify"))
         out.noteJustification = ParseSkinJustification (e->getStringAttribute ("textJustify"));
+}
+
+void NamMetadataText::ReadBoundsAndFont (const SkinManager& skin, const juce::XmlElement& e, juce::Rectangle<int>& bounds,
+                                         juce::Font& font)
+{
+    if (HasSkinValue (e, "bounds"))
+        bounds = ReadSkinPosition (e);
+    if (HasSkinValue (e, "font"))
+        if (auto* typeface = skin.GetTypeface (e.getStringAttribute ("font")))
+            font = juce::Font (juce::Typeface::Ptr (typeface)).withHeight (font.getHeight());
+    if (HasSkinValue (e, "fontSize"))
+        font.setHeight ((float) ParseRealNumber (e.getStringAttribute ("fontSize")));
 }
 
 std::unique_ptr<NamMetadataText> NamMetadataText::CreateFromProperties (const PROPERTIES& style)

@@ -33,6 +33,10 @@ public:
 
     /** Resets the record, then reads the widget when there are a store and an element. */
     static void ReadSkinProperties (const SkinManager* skin, const juce::XmlElement* element, PROPERTIES& out);
+    /** "bounds" when given, and the skin font's typeface and "fontSize" over `font`; the
+        metadata pane reads them the same way. */
+    static void ReadBoundsAndFont (const SkinManager& skin, const juce::XmlElement& e, juce::Rectangle<int>& bounds,
+                                   juce::Font& font);
     /** Lays the columns out once: the labels take 15 % of the width, the values the rest. */
     static std::unique_ptr<NamMetadataText> CreateFromProperties (const PROPERTIES& style);
 
