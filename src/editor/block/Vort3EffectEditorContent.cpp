@@ -8,10 +8,14 @@
 #include "editor/block/PerformAssignment.h"
 #include "editor/block/Vort3PageTitles.h"
 #include "editor/block/Vort3PseudoControls.h"
+#include "content/NamDumpCodec.h"
 #include "editor/controls/Era3ControlManager.h"
+#include "editor/controls/NamMetadataText.h"
 #include "model/catalogue/EffectManager.h"
 #include "model/layout/EffectLayoutManager.h"
 #include "model/settings/Era3GlobalConfiguration.h"
+
+#include <limits>
 
 namespace
 {
@@ -135,17 +139,38 @@ void Vort3EffectEditorContent::ConfirmTimbrexExport()
                              });
 }
 
-void Vort3EffectEditorContent::NamModelDataReady (const juce::Array<juce::MidiMessage>* messages)
+void Vort3EffectEditorContent::NamModelDropped (NamModelDropdown* dropdown)
 {
-    if (messages == nullptr || m_services.deviceManager == nullptr)
+    if (dropdown == nullptr || m_services.deviceManager == nullptr)
         return;
     juce::MemoryBlock data;
-    for (const auto& m : *messages)
-        data.append (m.getRawData(), (size_t) m.getRawDataSize());
+    AppendNamMessages (dropdown->GetMessages(), data);
     if (data.isEmpty())
         return;
     m_services.deviceManager->Download (&data);
     m_services.deviceManager->RefreshNamModels();
+}
+
+void Vort3EffectEditorContent::FollowNamSlot (NamModelDropdown& dropdown, const PARAM_VALUE& value)
+{
+    const auto target = Vort3ValueReactions::GetNamDropTarget (CanInstallNamModels(), value.intValue, GetNamScratchSlot());
+    dropdown.SetTarget ((uint16_t) target.kind, (uint16_t) target.slot);
+    if (m_services.deviceManager != nullptr)
+        dropdown.SetDeviceModel (m_services.deviceManager->GetModel());
+
+    NAM_SLOT_INFO record;
+    if (m_services.deviceManager == nullptr || ! m_services.deviceManager->GetNamSlot (value.intValue, record))
+    {
+        record = {};
+        for (auto& v : record.values)
+            v = std::numeric_limits<float>::quiet_NaN(); // an uncalibrated, empty slot
+    }
+    for (auto* control : GetReactionControls())
+        if (auto* text = dynamic_cast<NamMetadataText*> (control))
+        {
+            text->SetFallbackName (value.text);
+            text->SetMetadata (record);
+        }
 }
 
 void Vort3EffectEditorContent::OnCabNamesChanged (bool keepPickerState)
@@ -282,6 +307,8 @@ void Vort3EffectEditorContent::GetCabBankNames (int bank, juce::StringArray& nam
 void Vort3EffectEditorContent::OnControlCreated (VEXLEffectParam& control)
 {
     m_reactions.ResetPage();
+    if (auto* nam = dynamic_cast<NamModelDropdown*> (&control))
+        nam->AddListener (this);
     if (PerformControlKindOf (&control) != 0)
         if (auto* component = GetControlComponent (&control))
             component->addMouseListener (this, true);
@@ -295,6 +322,8 @@ void Vort3EffectEditorContent::OnParamValueShown (VEXLEffectParam& control, cons
         && (value.paramId == m_pickerBankParam || value.paramId == m_pickerSlotParam) && GetPickerValue (number))
         m_picker->SelectItem (number);
     m_reactions.Apply (control, value);
+    if (auto* nam = dynamic_cast<NamModelDropdown*> (&control); nam != nullptr && value.effectId == m_blockId)
+        FollowNamSlot (*nam, value);
     // The export asks about the slot the block's bank and slot name (issue 36: it asked
     // about bank 0, slot 1 whatever they said).
     if (m_effectType == kTimbrex && value.effectId == m_blockId

@@ -2,15 +2,15 @@
 
 #include "editor/block/CabPickerItems.h"
 #include "editor/block/EffectEditorContent.h"
-#include "editor/block/NamModelDropListener.h"
 #include "editor/block/Vort3ValueReactions.h"
+#include "editor/controls/NamModelDropdown.h"
 
 /** The block editor the main content makes for the live device family: it chooses the
     parameters behind a block's type and layout variant by firmware, names an
     Amplifier's first page "Tone" from 19.02, serves the family's pseudo-parameter
     controls and opens the shared picker as cab slot picker. Message thread. */
 class Vort3EffectEditorContent final : public EffectEditorContent,
-                                       public NamModelDropListener,
+                                       public NamModelDropdown::Listener,
                                        private CabNameSource,
                                        private ValueReactionHost
 {
@@ -24,7 +24,7 @@ public:
     void ShowCabPicker (int paramId) override;
     /** A dropped model file, turned into SysEx for its slot by the NAM model drop-down:
         sent to the device as one download, then the model names are read again. */
-    void NamModelDataReady (const juce::Array<juce::MidiMessage>* messages) override;
+    void NamModelDropped (NamModelDropdown* dropdown) override;
     const TIMBREX_EXPORT_STATE& GetTimbrexExportState() const { return m_timbrex; }
     void SetTimbrexExportState (const TIMBREX_EXPORT_STATE& state) { m_timbrex = state; }
 
@@ -67,6 +67,9 @@ private:
     /** Asks before the Timbrex result overwrites its user cab slot. */
     void ConfirmTimbrexExport();
     bool GetPickerValue (int& result) const;
+    /** The chooser aims its drops at the slot the block plays, and the page's metadata
+        views show that slot. */
+    void FollowNamSlot (NamModelDropdown& dropdown, const PARAM_VALUE& value);
 
     std::vector<SLC_ITEM> m_pickerItems;
     std::vector<PICKER_BANK> m_pickerBanks;

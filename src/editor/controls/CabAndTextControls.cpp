@@ -4,6 +4,7 @@
 #include "editor/controls/CabNameLabel.h"
 #include "editor/controls/CabNumReadout.h"
 #include "editor/controls/Era3ControlManager.h"
+#include "editor/controls/NamMetadataText.h"
 #include "editor/controls/SpherovaControl.h"
 #include "model/layout/Vort3EditorControl.h"
 
@@ -39,6 +40,11 @@ CREATED_CONTROL CreateCabOrTextControl (const Era3ControlManager& manager, const
     {
         const auto* style = styles.Find<VEXLLabelComponent::PROPERTIES> (type);
         return style != nullptr ? Created (CabNameLabel::CreateFromProperties (*style)) : CREATED_CONTROL();
+    }
+    if (type == "textNamMetadata" || type == "textNamNote")
+    {
+        const auto* style = styles.Find<NamMetadataText::PROPERTIES> (type);
+        return style != nullptr ? Created (NamMetadataText::CreateFromProperties (*style)) : CREATED_CONTROL();
     }
     if (type == "labelAttributed")
     {

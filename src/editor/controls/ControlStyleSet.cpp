@@ -3,6 +3,7 @@
 #include "editor/controls/AttributedLabel.h"
 #include "editor/controls/CabNumReadout.h"
 #include "editor/controls/DropDownStyle.h"
+#include "editor/controls/NamMetadataText.h"
 #include "editor/controls/SpherovaControl.h"
 #include "editor/controls/ToggleStyle.h"
 #include "editor/controls/Vort3GraphCtrl.h"
@@ -88,6 +89,11 @@ void ReadAttributedLabel (const SkinManager* skin, const juce::XmlElement& e, At
     AttributedLabel::ReadSkinProperties (skin, &e, &r);
 }
 
+void ReadNamMetadataText (const SkinManager* skin, const juce::XmlElement& e, NamMetadataText::PROPERTIES& r)
+{
+    NamMetadataText::ReadSkinProperties (skin, &e, r);
+}
+
 void KeepElement (const SkinManager*, const juce::XmlElement& e, PENDING_CONTROL_STYLE& r)
 {
     r.element = std::make_unique<juce::XmlElement> (e);
@@ -113,6 +119,8 @@ std::unique_ptr<ControlStyleSet::Slot> ControlStyleSet::MakeSlot (CONTROL_STYLE_
         return std::make_unique<RecordSlot<SpherovaControl::PROPERTIES>> (ReadSpherova);
     if (kind == CONTROL_STYLE_KIND::attributedLabel)
         return std::make_unique<RecordSlot<AttributedLabel::PROPERTIES>> (ReadAttributedLabel);
+    if (kind == CONTROL_STYLE_KIND::namMetadataText)
+        return std::make_unique<RecordSlot<NamMetadataText::PROPERTIES>> (ReadNamMetadataText);
     switch (kind)
     {
         case CONTROL_STYLE_KIND::label: return std::make_unique<RecordSlot<VEXLLabelComponent::PROPERTIES>> (ReadLabel);

@@ -33,6 +33,16 @@ Era3ControlManager::Era3ControlManager (CONTROL_MANAGER_SERVICES services) : m_s
         auto* device = m_services.deviceManager;
         m_services.currentScene = [device] (uint32_t& scene) { return device->GetCurrentScene (scene); };
     }
+    if (! m_services.namSlot && m_services.deviceManager != nullptr)
+    {
+        auto* device = m_services.deviceManager;
+        m_services.namSlot = [device] (int slot, NAM_SLOT_INFO& out) { return device->GetNamSlot (slot, out); };
+    }
+    if (! m_services.deviceModel && m_services.deviceManager != nullptr)
+    {
+        auto* device = m_services.deviceManager;
+        m_services.deviceModel = [device] { return device->GetModel(); };
+    }
 }
 
 Era3ControlManager::~Era3ControlManager() = default;

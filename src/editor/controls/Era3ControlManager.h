@@ -17,6 +17,7 @@ class PageLayout;
 class SkinManager;
 class VEXLEffectParam;
 struct EditorServices;
+struct NAM_SLOT_INFO;
 struct SLC_ITEM;
 
 /** The services the control manager reads; none is owned, any may be null. */
@@ -30,6 +31,10 @@ struct CONTROL_MANAGER_SERVICES
     ImageDepot* images = nullptr;
     /** The device's current scene; when empty, the device manager's (scene 0 without one). */
     std::function<bool (uint32_t&)> currentScene;
+    /** A stored NAM slot's metadata, for the model chooser; when empty, the device manager's. */
+    std::function<bool (int, NAM_SLOT_INFO&)> namSlot;
+    /** The connected device's model byte; when empty, the device manager's (0 without one). */
+    std::function<uint8_t()> deviceModel;
 
     static CONTROL_MANAGER_SERVICES From (const EditorServices& services);
 };

@@ -4,6 +4,7 @@
 #include "device/family/ParamIds.h"
 #include "editor/controls/CabAndTextControls.h"
 #include "editor/controls/Era3ControlManager.h"
+#include "editor/controls/NamModelDropdown.h"
 #include "editor/controls/Vort3DropDownCtrl.h"
 #include "editor/controls/Vort3GraphCtrl.h"
 #include "editor/controls/Vort3MeterCtrl.h"
@@ -17,6 +18,7 @@
 #include "model/layout/Vort3EditorControl.h"
 #include "model/layout/Vort3PageLayout.h"
 #include "model/settings/Era3GlobalConfiguration.h"
+#include "skin/ImageDepot.h"
 #include "widgets/VEXLLabelComponent.h"
 #include "widgets/VEXLPaintedButton.h"
 #include "widgets/VEXLSliderBar.h"
@@ -434,7 +436,11 @@ ParameterCtrlFactory::MADE ParameterCtrlFactory::MakeDropDown (const juce::Strin
     const auto* style = m_manager.GetStyles().Find<DROPDOWN_STYLE> (type);
     if (style == nullptr)
         return {};
-    auto dropDown = Vort3DropDownCtrl::CreateFromProperties (*style);
+    std::unique_ptr<Vort3DropDownCtrl> dropDown;
+    if (type == "dropdownNamType")
+        dropDown = NamModelDropdown::CreateFromProperties (*style);
+    else
+        dropDown = Vort3DropDownCtrl::CreateFromProperties (*style);
     MADE made;
     made.component = dropDown.get();
     made.binding = AsBinding (std::move (dropDown));
@@ -445,10 +451,14 @@ void ParameterCtrlFactory::FillDropDown (Vort3DropDownCtrl& dropDown, const CONT
                                          const EditorControl& element, EditorPicker* picker) const
 {
     dropDown.SetName (element.name);
-    if (plan.type == "dropdownNamType")
+    if (auto* nam = dynamic_cast<NamModelDropdown*> (&dropDown))
     {
-        // The NAM model chooser is a plain drop-down until its own class exists; it
-        // keeps the chooser's picker options.
+        const auto& services = m_manager.GetServices();
+        if (services.deviceModel)
+            nam->SetDeviceModel (services.deviceModel());
+        nam->SetMetadataProvider (services.namSlot);
+        if (services.images != nullptr)
+            nam->SetTypeIcons (services.images->GetNamPicker());
         dropDown.m_captionPrefix = true;
         dropDown.m_showManageButton = true;
         dropDown.m_showColumnDividers = true;

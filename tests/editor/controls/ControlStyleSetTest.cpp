@@ -1,6 +1,7 @@
 #include "editor/controls/ControlStyleSet.h"
 
 #include "editor/controls/AttributedLabel.h"
+#include "editor/controls/NamMetadataText.h"
 #include "editor/controls/SpherovaControl.h"
 
 #include "editor/controls/ControlSkinFixture.h"
@@ -59,6 +60,7 @@ std::string TypeOf (const ControlStyleSet& set, const juce::String& name)
     note (set.Find<Vort3MeterCtrl::PROPERTIES> (name) != nullptr, "meter");
     note (set.Find<SpherovaControl::PROPERTIES> (name) != nullptr, "spherova");
     note (set.Find<AttributedLabel::PROPERTIES> (name) != nullptr, "attributedLabel");
+    note (set.Find<NamMetadataText::PROPERTIES> (name) != nullptr, "namMetadata");
     note (set.Find<PENDING_CONTROL_STYLE> (name) != nullptr, "pending");
     return found;
 }
@@ -76,7 +78,7 @@ TEST (ControlStyleSet, EveryStyleNameHasOneRecordOfItsKind)
                                                 // "readoutCabNumber" has the readout control's record.
                                                 { "readoutCtrl", 7 }, { "knob", 9 }, { "slider", 4 },
                                                 { "graph", 23 }, { "meter", 7 }, { "spherova", 1 }, { "attributedLabel", 1 },
-                                                { "pending", 2 } };
+                                                { "namMetadata", 2 } };
     EXPECT_EQ (counts, expected);
     EXPECT_EQ (TypeOf (set, "meterOutputVuVert"), "");
     EXPECT_EQ (TypeOf (set, "Knob"), "") << "names are matched with their case";
@@ -101,9 +103,8 @@ TEST (ControlStyleSet, LoadingFillsEachNamedRecordFromItsWidget)
     const auto* meter = set.Find<Vort3MeterCtrl::PROPERTIES> ("meterVuVert");
     EXPECT_EQ (meter->bounds, juce::Rectangle<int> (0, 0, 24, 170));
     EXPECT_EQ (meter->meter.bounds, juce::Rectangle<int> (8, 20, 8, 130));
-    const auto* pending = set.Find<PENDING_CONTROL_STYLE> ("textNamNote");
-    ASSERT_NE (pending->element, nullptr);
-    EXPECT_EQ (pending->element->getStringAttribute ("marker"), "text");
+    EXPECT_EQ (set.Find<NamMetadataText::PROPERTIES> ("textNamNote")->bounds, juce::Rectangle<int> (0, 0, 340, 40));
+    EXPECT_EQ (set.Find<PENDING_CONTROL_STYLE> ("textNamNote"), nullptr);
 
     const auto* dropdown = set.Find<DROPDOWN_STYLE> ("dropdown1");
     EXPECT_EQ (dropdown->bounds, juce::Rectangle<int> (0, 0, 85, 50));

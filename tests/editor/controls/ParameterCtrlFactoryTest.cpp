@@ -2,6 +2,7 @@
 
 #include "device/family/BlockIds.h"
 #include "editor/controls/ControlManagerRig.h"
+#include "editor/controls/NamMetadataText.h"
 #include "editor/controls/Vort3DropDownCtrl.h"
 #include "editor/controls/Vort3GraphCtrl.h"
 #include "editor/controls/Vort3MeterCtrl.h"
@@ -32,9 +33,11 @@ const char* kStyles =
     "<Widget name=\"btnSquare\" width=\"26\" height=\"26\"/>"
     "<Widget name=\"readoutValueFloat\" bounds=\"0,0,40,18\"/>"
     "<Widget name=\"readoutValueInt\" bounds=\"0,0,40,18\"/>"
-    "<Widget name=\"readoutMidiBlock\" bounds=\"0,0,40,18\"/>";
+    "<Widget name=\"readoutMidiBlock\" bounds=\"0,0,40,18\"/>"
+    "<Widget name=\"textNamMetadata\" bounds=\"0,0,600,300\"/>"
+    "<Widget name=\"textNamNote\" bounds=\"0,0,340,40\" noteOnly=\"true\"/>";
 
-enum class MADE { none, label, button, readout, toggle, readoutCtrl, dropDown, meter, graph };
+enum class MADE { none, label, button, readout, toggle, readoutCtrl, dropDown, meter, graph, namMetadata };
 
 MADE KindOf (VEXLEffectParam* control)
 {
@@ -56,6 +59,8 @@ MADE KindOf (VEXLEffectParam* control)
         return MADE::meter;
     if (dynamic_cast<Vort3GraphCtrl*> (control) != nullptr)
         return MADE::graph;
+    if (dynamic_cast<NamMetadataText*> (control) != nullptr)
+        return MADE::namMetadata;
     return MADE::none;
 }
 
@@ -77,6 +82,7 @@ TEST (ParameterCtrlFactory, MakesTheControlOfEachTypeOrNothing)
         { "dropdown1", MADE::dropDown }, { "dropdownNamType", MADE::dropDown }, { "meterVuVert", MADE::meter },
         { "meterRelHorzNoReadout", MADE::meter }, { "graph3", MADE::graph }, { "graph_cabZoom_mm", MADE::graph },
         { "readoutCtrl", MADE::readoutCtrl }, { "btnBypass", MADE::none }, { "spherovaControl", MADE::none },
+        { "textNamMetadata", MADE::namMetadata }, { "textNamNote", MADE::namMetadata },
     };
     for (const auto& c : cases)
     {
