@@ -23,6 +23,7 @@
 #include "model/settings/LanguageManager.h"
 #include "model/settings/SettingsFile.h"
 #include "skin/BuiltInSkin.h"
+#include "tools/setlists/SongSetListFiles.h"
 #include "skin/SkinTypefaceFile.h"
 
 #include <juce_audio_formats/juce_audio_formats.h>
@@ -383,6 +384,28 @@ void AddContentSeeds (SeedWriter& seeds)
         seeds.Add ("wav_file", Block (out->getData(), out->getDataSize()));
     }
 }
+void AddSetListSeeds (SeedWriter& seeds)
+{
+    DEVICE_INFO info;
+    info.model = 0x10;
+    info.major = 0x54;
+    info.minor = 2;
+    SONG song;
+    song.id = 4;
+    song.name = "Rock & Roll";
+    song.sections[0] = { "Intro", 12, 3 };
+    song.sections[5] = { "Outro", 1, 0 };
+    const auto songs = WriteSongsText (info, { song }).toStdString();
+    seeds.Add ("songs_file", juce::MemoryBlock (songs.data(), songs.size()));
+    SETLIST setList;
+    setList.id = 2;
+    setList.name = "Friday";
+    setList.songs[0] = 5;
+    setList.songs[31] = 128;
+    const auto setLists = WriteSetlistsText (info, { setList }).toStdString();
+    seeds.Add ("setlist_file", juce::MemoryBlock (setLists.data(), setLists.size()));
+}
+
 void AddUpdaterSeeds (SeedWriter& seeds)
 {
     // A preset bank of two, a NAM model and a cab, each on a second-revision device at 33.
@@ -442,6 +465,7 @@ int main (int argc, char** argv)
     AddModelSeeds (seeds, *skin);
     AddSkinSeeds (seeds, *skin);
     AddContentSeeds (seeds);
+    AddSetListSeeds (seeds);
     AddUpdaterSeeds (seeds);
     AddT3kSeeds (seeds);
     for (const auto& target : GetFuzzTargets())

@@ -24,3 +24,11 @@ juce::MidiMessage BuildEmulatorParamReply (uint8_t model, const PARAM_MESSAGE& a
     codec.BuildParamMessageFrame (&m, reply.get());
     return m;
 }
+
+bool DecodeEmulatorParamRequest (uint8_t model, const juce::MidiMessage& request, PARAM_MESSAGE& out)
+{
+    ParamMessageCodec codec;
+    codec.SetModel (model);
+    out = {};
+    return codec.ReadParamMessage (&request, &out);
+}

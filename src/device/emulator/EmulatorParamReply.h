@@ -9,3 +9,6 @@
     data area), framed for `model`. Any thread. */
 juce::MidiMessage BuildEmulatorParamReply (uint8_t model, const PARAM_MESSAGE& asked, int32_t value, int result,
                                            const void* data = nullptr, int length = 0);
+
+/** Reads a parameter message sent to a device of `model`; false when it is none. */
+bool DecodeEmulatorParamRequest (uint8_t model, const juce::MidiMessage& request, PARAM_MESSAGE& out);

@@ -11,6 +11,7 @@
 #include "device/emulator/Vort3EmulatorNamStore.h"
 #include "device/emulator/Vort3EmulatorPresetStore.h"
 #include "device/emulator/Vort3EmulatorPresetValueStore.h"
+#include "device/emulator/Vort3EmulatorSongStore.h"
 
 #include <array>
 #include <deque>
@@ -81,6 +82,9 @@ struct VORT3_EMULATOR_STATE
 
     /** The block values of each stored preset (actions 38 and 39). */
     VORT3_EMULATOR_PRESET_VALUES presetValues;
+
+    /** Effect 1's songs and set lists. */
+    VORT3_EMULATOR_SONGS songs;
 
     /** The system memory the counted dump (0x43) reads out, and the transfer mode the
         updater switches (block 1, parameter 114) with how often it was set. */

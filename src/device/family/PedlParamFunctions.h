@@ -51,4 +51,6 @@ struct PedlParamFunctions
     static bool SetListFromNameParam (uint16_t param, int& setList) { return Family::PedlMap().SetListFromNameParam (param, setList); }
     static bool SetListEntryParam (int setList, int entry, uint16_t& block, uint16_t& param) { return Family::PedlMap().SetListEntryParam (setList, entry, block, param); }
     static bool SetListFromEntryParam (uint16_t param, int& setList, int& entry) { return Family::PedlMap().SetListFromEntryParam (param, setList, entry); }
+    static bool CurrentSetListParam (uint16_t& block, uint16_t& param) { return Family::PedlMap().CurrentSetListParam (block, param); }
+    static bool DefaultSceneParam (uint16_t& block, uint16_t& param) { return Family::PedlMap().DefaultSceneParam (block, param); }
 };

@@ -70,3 +70,5 @@ inline constexpr auto& SetListNameParam = LivePedlFamily::SetListNameParam;
 inline constexpr auto& SetListFromNameParam = LivePedlFamily::SetListFromNameParam;
 inline constexpr auto& SetListEntryParam = LivePedlFamily::SetListEntryParam;
 inline constexpr auto& SetListFromEntryParam = LivePedlFamily::SetListFromEntryParam;
+inline constexpr auto& CurrentSetListParam = LivePedlFamily::CurrentSetListParam;
+inline constexpr auto& DefaultSceneParam = LivePedlFamily::DefaultSceneParam;

@@ -5,6 +5,7 @@
 namespace
 {
 constexpr int kPresetPedlParams = 1525;
+constexpr int kCurrentSetList = 14637, kDefaultScene = 105;
 
 bool In (int v, int count) { return v >= 0 && v < count; }
 
@@ -337,4 +338,14 @@ bool PedlParamMap::SetListFromEntryParam (uint16_t param, int& setList, int& ent
     setList = d / 32;
     entry = d % 32;
     return true;
+}
+
+bool PedlParamMap::CurrentSetListParam (uint16_t& block, uint16_t& param) const
+{
+    return Put (kGlobal, kCurrentSetList, block, param);
+}
+
+bool PedlParamMap::DefaultSceneParam (uint16_t& block, uint16_t& param) const
+{
+    return Put (kGlobal, kDefaultScene, block, param);
 }

@@ -76,6 +76,10 @@ public:
     bool SetListFromNameParam (uint16_t param, int& setList) const;
     bool SetListEntryParam (int setList, int entry, uint16_t& block, uint16_t& param) const;
     bool SetListFromEntryParam (uint16_t param, int& setList, int& entry) const;
+    /** The set list the device plays from, and the default scene a song section with
+        scene 0 falls back to; both plain numbers in the Global block. */
+    bool CurrentSetListParam (uint16_t& block, uint16_t& param) const;
+    bool DefaultSceneParam (uint16_t& block, uint16_t& param) const;
 
     int MaxLink() const noexcept { return m_layout.maxLink; }
 

@@ -183,6 +183,12 @@ public:
     bool SetParamValueAndWait (int effectId, int paramId, float value);
     bool GetParamAndWait (int effectId, int paramId, int32_t& value);
     bool GetParamTextAndWait (int effectId, int paramId, float& value, juce::String& text);
+    /** A text of `size` characters in size / 2 parameters from firstParamId on, set
+        (action 9) one after the other, as EncodeTextParams packs it; true when every
+        set was answered. */
+    bool WriteTextParams (int effectId, int firstParamId, const juce::String& text, int size);
+    /** A song, section or set-list name: ten characters in five parameters. */
+    bool WriteNameParams (int effectId, int firstParamId, const juce::String& text);
     /** Action 1, at most two attempts; the record is untouched unless one succeeded. */
     bool ReadBlockState (int blockId, BLOCK_STATE& state);
     bool SendMessagesAndWait (const juce::MemoryBlock& image);

@@ -6,6 +6,7 @@
 #include "device/link/MidiProcessing.h"
 #include "device/link/SysExTransaction.h"
 #include "device/family/CabSlots.h"
+#include "device/family/TextParamEncoding.h"
 #include "model/catalogue/EffectManager.h"
 #include "core/GeneralHelpers.h"
 
@@ -129,6 +130,20 @@ bool DeviceManagerThread::GetParamTextAndWait (int effectId, int paramId, float&
     value = v;
     text = juce::String (reinterpret_cast<const char*> (clean), (size_t) length);
     return true;
+}
+
+bool DeviceManagerThread::WriteTextParams (int effectId, int firstParamId, const juce::String& text, int size)
+{
+    bool allAnswered = true;
+    int paramId = firstParamId;
+    for (const int word : EncodeTextParams (text, size))
+        allAnswered = SetParamAndWait (effectId, paramId++, ACTION_SET_PARAM, (float) word) && allAnswered;
+    return allAnswered;
+}
+
+bool DeviceManagerThread::WriteNameParams (int effectId, int firstParamId, const juce::String& text)
+{
+    return WriteTextParams (effectId, firstParamId, text, kNameParamChars);
 }
 
 bool DeviceManagerThread::ChangePresetAndWait (int preset)

@@ -69,6 +69,30 @@ TEST (PedlParamIds, EachFieldSitsAtItsFixedBlockAndParameter)
     expect (at (PresetPedlViewParam (false, 23, 4, b, p)), 200, 1405 + 96 + 23);
     expect (at (SongNameParam (127, b, p)), 1, 8470 + 635);
     expect (at (SetListNameParam (3, b, p)), 1, 14632);
+    expect (at (CurrentSetListParam (b, p)), 1, 14637);
+    expect (at (DefaultSceneParam (b, p)), 1, 105);
+}
+
+TEST (PedlParamIds, SongAndSetListInversesSplitTheirBlocksAndSkipTheGaps)
+{
+    int a = -1, b = -1;
+    ASSERT_TRUE (SetListFromEntryParam (14488 + 32 * 3 + 31, a, b));
+    EXPECT_EQ (a, 3);
+    EXPECT_EQ (b, 31);
+    ASSERT_TRUE (SongSectionFromNameParam (9110 + 30 * 127 + 25, a, b));
+    EXPECT_EQ (a, 127);
+    EXPECT_EQ (b, 5);
+
+    // The three ids between the blocks belong to no value.
+    for (const uint16_t gap : { 13718, 14487, 14616 })
+    {
+        EXPECT_FALSE (SongFromNameParam (gap, a)) << gap;
+        EXPECT_FALSE (SongSectionFromNameParam (gap, a, b)) << gap;
+        EXPECT_FALSE (SongSectionFromPresetParam (gap, a, b)) << gap;
+        EXPECT_FALSE (SongSectionFromSceneParam (gap, a, b)) << gap;
+        EXPECT_FALSE (SetListFromEntryParam (gap, a, b)) << gap;
+        EXPECT_FALSE (SetListFromNameParam (gap, a)) << gap;
+    }
 }
 
 TEST (PedlParamIds, LayoutSwitchMapsRoundTrip)

@@ -1,0 +1,172 @@
+#include "tools/setlists/SongSetListFiles.h"
+
+#include "core/SafeFileWrite.h"
+#include "core/UntrustedXml.h"
+
+const char* const kSongFileWriteError = "Unable to create file.";
+const char* const kSongFileReadError = "Bad file.";
+
+namespace
+{
+std::unique_ptr<juce::XmlElement> MakeRoot (const char* tag, const DEVICE_INFO& info)
+{
+    auto root = std::make_unique<juce::XmlElement> (tag);
+    root->setAttribute ("version", 1);
+    root->setAttribute ("deviceId", (int) info.model);
+    // the beta bit of the major number stays: the file says what the device reported
+    root->setAttribute ("deviceMajor", (int) info.major);
+    root->setAttribute ("deviceMinor", (int) info.minor);
+    return root;
+}
+
+juce::String AsText (const juce::XmlElement& root)
+{
+    juce::XmlElement::TextFormat format;
+    format.newLineChars = "\n";
+    format.lineWrapLength = 1 << 20; // one element a line, however long its names
+    return root.toString (format);
+}
+
+juce::Result Write (const juce::String& text, const juce::File& file)
+{
+    // A folder, or a path below a plain file, can never become the file.
+    if (file.isDirectory() || file.getParentDirectory().existsAsFile())
+        return juce::Result::fail (kSongFileWriteError);
+    const auto bytes = text.toUTF8();
+    if (ReplaceFileSafely (file, bytes.getAddress(), bytes.sizeInBytes() - 1).failed())
+        return juce::Result::fail (kSongFileWriteError);
+    return juce::Result::ok();
+}
+
+void ReadDevice (const juce::XmlElement& root, SONG_FILE_DEVICE& device)
+{
+    device.deviceId = root.getIntAttribute ("deviceId");
+    device.deviceMajor = root.getIntAttribute ("deviceMajor");
+    device.deviceMinor = root.getIntAttribute ("deviceMinor");
+}
+
+void ReadSetlistXml (const juce::XmlElement& element, SETLIST& setList)
+{
+    setList = {};
+    setList.id = element.getIntAttribute ("id");
+    setList.name = element.getStringAttribute ("name");
+    const auto slots = ChildrenTagged (element, "SongId");
+    for (size_t i = 0; i < slots.size() && i < (size_t) kSetListSlots; ++i)
+        setList.songs[i] = slots[i]->getIntAttribute ("id");
+}
+
+template <typename RECORD, typename READ>
+juce::Result ReadRecords (const void* data, size_t size, const char* tag, READ read, std::vector<RECORD>& out,
+                          SONG_FILE_DEVICE& device)
+{
+    out.clear();
+    device = {};
+    const auto root = ParseUntrustedXml (data, size);
+    if (root == nullptr)
+        return juce::Result::fail (kSongFileReadError);
+    ReadDevice (*root, device);
+    for (auto* child : ChildrenTagged (*root, tag))
+    {
+        RECORD record;
+        read (*child, record);
+        out.push_back (record);
+    }
+    return out.empty() ? juce::Result::fail (kSongFileReadError) : juce::Result::ok();
+}
+// "Bad file." unless the path is a file to read; a folder or a missing path reads nothing.
+template <typename RECORD>
+juce::Result ReadFile (const juce::File& file, std::vector<RECORD>& out, SONG_FILE_DEVICE& device,
+                       juce::Result (*readData) (const void*, size_t, std::vector<RECORD>&, SONG_FILE_DEVICE&))
+{
+    juce::MemoryBlock bytes;
+    if (! file.existsAsFile() || ! file.loadFileAsData (bytes))
+    {
+        out.clear();
+        device = {};
+        return juce::Result::fail (kSongFileReadError);
+    }
+    return readData (bytes.getData(), bytes.getSize(), out, device);
+}
+} // namespace
+
+std::unique_ptr<juce::XmlElement> WriteSongXml (const SONG& song)
+{
+    auto element = std::make_unique<juce::XmlElement> ("Song");
+    element->setAttribute ("id", (int) song.id);
+    element->setAttribute ("name", song.name);
+    for (const auto& section : song.sections)
+    {
+        auto* child = element->createNewChildElement ("Section");
+        child->setAttribute ("name", section.name);
+        child->setAttribute ("preset", (int) section.preset);
+        child->setAttribute ("scene", (int) section.scene);
+    }
+    return element;
+}
+
+void ReadSongXml (const juce::XmlElement& element, SONG& song)
+{
+    song = {};
+    song.id = element.getIntAttribute ("id");
+    song.name = element.getStringAttribute ("name");
+    const auto sections = ChildrenTagged (element, "Section");
+    for (size_t i = 0; i < sections.size() && i < (size_t) kSongSections; ++i)
+    {
+        auto& section = song.sections[i];
+        section.name = sections[i]->getStringAttribute ("name");
+        section.preset = sections[i]->getIntAttribute ("preset");
+        section.scene = sections[i]->getIntAttribute ("scene");
+    }
+}
+
+juce::String WriteSongsText (const DEVICE_INFO& info, const std::vector<SONG>& songs)
+{
+    auto root = MakeRoot ("All-Songs", info);
+    for (const auto& song : songs)
+        root->addChildElement (WriteSongXml (song).release());
+    return AsText (*root);
+}
+
+juce::String WriteSetlistsText (const DEVICE_INFO& info, const std::vector<SETLIST>& setLists)
+{
+    auto root = MakeRoot ("Setlists", info);
+    for (const auto& setList : setLists)
+    {
+        auto* element = root->createNewChildElement ("Setlist");
+        element->setAttribute ("id", (int) setList.id);
+        element->setAttribute ("name", setList.name);
+        for (const auto value : setList.songs)
+            element->createNewChildElement ("SongId")->setAttribute ("id", (int) value);
+    }
+    return AsText (*root);
+}
+
+juce::Result WriteSongsFile (const DEVICE_INFO& info, const std::vector<SONG>& songs, const juce::File& file)
+{
+    return Write (WriteSongsText (info, songs), file);
+}
+
+juce::Result WriteSetlistsFile (const DEVICE_INFO& info, const std::vector<SETLIST>& setLists, const juce::File& file)
+{
+    return Write (WriteSetlistsText (info, setLists), file);
+}
+
+juce::Result ReadSongsData (const void* data, size_t size, std::vector<SONG>& songs, SONG_FILE_DEVICE& device)
+{
+    return ReadRecords (data, size, "Song", ReadSongXml, songs, device);
+}
+
+juce::Result ReadSetlistsData (const void* data, size_t size, std::vector<SETLIST>& setLists, SONG_FILE_DEVICE& device)
+{
+    return ReadRecords (data, size, "Setlist", ReadSetlistXml, setLists, device);
+}
+
+juce::Result ReadSongsFile (const juce::File& file, std::vector<SONG>& songs, SONG_FILE_DEVICE& device)
+{
+    return ReadFile (file, songs, device, ReadSongsData);
+}
+
+juce::Result ReadSetlistsFile (const juce::File& file, std::vector<SETLIST>& setLists, SONG_FILE_DEVICE& device)
+{
+    return ReadFile (file, setLists, device, ReadSetlistsData);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "device/family/DeviceRecords.h"
+#include "tools/setlists/SongRecords.h"
+
+#include <juce_core/juce_core.h>
+
+/** The songs file (".vexl-songs") and the set-lists file (".vexl-setlist"): XML whose
+    root carries the device's model and firmware, one element per record. Writers go
+    through a temporary file, so a failed write keeps the old file; readers take the
+    bytes as untrusted. Stateless; any thread. */
+
+/** "Unable to create file." and "Bad file.", the two failures the dialog shows. */
+extern const char* const kSongFileWriteError;
+extern const char* const kSongFileReadError;
+
+std::unique_ptr<juce::XmlElement> WriteSongXml (const SONG& song);
+/** Resets the record and fills it from a "Song" element: the first six "Section"
+    children give the sections, missing ones stay empty. */
+void ReadSongXml (const juce::XmlElement& element, SONG& song);
+
+juce::String WriteSongsText (const DEVICE_INFO& info, const std::vector<SONG>& songs);
+juce::String WriteSetlistsText (const DEVICE_INFO& info, const std::vector<SETLIST>& setLists);
+
+juce::Result WriteSongsFile (const DEVICE_INFO& info, const std::vector<SONG>& songs, const juce::File& file);
+juce::Result WriteSetlistsFile (const DEVICE_INFO& info, const std::vector<SETLIST>& setLists, const juce::File& file);
+
+/** The output is cleared first. Bytes that do not parse, or a document without a
+    single record of its kind, fail with kSongFileReadError (an import must never ask
+    to overwrite nothing); the root's tag may be any. Values stay as the file has them. */
+juce::Result ReadSongsData (const void* data, size_t size, std::vector<SONG>& songs, SONG_FILE_DEVICE& device);
+juce::Result ReadSetlistsData (const void* data, size_t size, std::vector<SETLIST>& setLists, SONG_FILE_DEVICE& device);
+
+/** As the Data readers; a folder or a missing path fails the same way. */
+juce::Result ReadSongsFile (const juce::File& file, std::vector<SONG>& songs, SONG_FILE_DEVICE& device);
+juce::Result ReadSetlistsFile (const juce::File& file, std::vector<SETLIST>& setLists, SONG_FILE_DEVICE& device);
