@@ -60,7 +60,6 @@ const BLOCK_ROW kBlocks[] = {
     { [] (uint16_t p) { int s, c; return SongSectionFromSceneParam (p, s, c); }, nullptr },
     { [] (uint16_t p) { int s, c; return SetListFromEntryParam (p, s, c); }, nullptr },
     { [] (uint16_t p) { uint16_t b, f = 0; return CurrentSetListParam (b, f) && f == p; }, nullptr },
-    { [] (uint16_t p) { uint16_t b, f = 0; return DefaultSceneParam (b, f) && f == p; }, nullptr },
 };
 
 PLACE Locate (int effectId, int paramId)

@@ -73,7 +73,7 @@ TEST_F (Vort3EmulatorSongAnswersTest, NamesAreFiveTwoByteParametersReadWholeFrom
 
 TEST_F (Vort3EmulatorSongAnswersTest, NumbersAreKeptAndEveryChangeMovesTheGlobalCounter)
 {
-    const int params[] = { 12950 + 6 * 127 + 5, 13719, 14488 + 32 * 3 + 31, 14637, 105 };
+    const int params[] = { 12950 + 6 * 127 + 5, 13719, 14488 + 32 * 3 + 31, 14637 };
     for (const int p : params)
     {
         const int before = Counter();
@@ -86,4 +86,8 @@ TEST_F (Vort3EmulatorSongAnswersTest, NumbersAreKeptAndEveryChangeMovesTheGlobal
     }
     Act (13718, 9, 3.0f); // between the blocks: no song value
     EXPECT_EQ (emulator.GetState().songs.values.count (13718), 0u);
+    // The default scene is a Setup parameter like any other: the block store keeps it,
+    // with the text the Setup page shows.
+    Act (105, 9, 3.0f);
+    EXPECT_EQ (emulator.GetState().songs.values.count (105), 0u);
 }
