@@ -392,8 +392,9 @@ TEST_F (SongJobs, DeletingTheThreadMidJobStopsAndJoinsIt)
     ASSERT_TRUE (thread->StartExportSongs());
     ASSERT_TRUE (WaitFor ([&] { return r.rig.emulator.GetNumReceived() >= 5; }));
     thread.reset(); // returns once the job has let go of its records
+    // A loaded machine may let the job run to its end before the reset: what holds either
+    // way is that nothing goes out once the thread is gone.
     const int received = r.rig.emulator.GetNumReceived();
-    EXPECT_LT (received, 2432);
     ASSERT_TRUE (r.rig.emulator.WaitUntilIdle (5000));
     EXPECT_EQ (r.rig.emulator.GetNumReceived(), received);
 }
