@@ -15,11 +15,11 @@ juce::StringArray ChannelNames (const juce::String& prefix, int count)
 }
 } // namespace
 
-EmulatedUsbAudioDevice::EmulatedUsbAudioDevice (const juce::String& typeName, const EMULATED_USB_AUDIO_SPEC& spec,
+EmulatedUsbAudioDevice::EmulatedUsbAudioDevice (const juce::String& typeName, const EMULATED_USB_AUDIO_PROFILE& profile,
                                                 std::shared_ptr<EmulatedUsbAudioSwitches> switches)
-    : juce::AudioIODevice (spec.name, typeName),
+    : juce::AudioIODevice (profile.name, typeName),
       juce::Thread ("Emulated USB audio"),
-      m_spec (spec),
+      m_profile (profile),
       m_switches (std::move (switches))
 {
 }
@@ -36,27 +36,27 @@ bool EmulatedUsbAudioDevice::IsInAudioCallback() noexcept
 
 juce::StringArray EmulatedUsbAudioDevice::getOutputChannelNames()
 {
-    return ChannelNames ("USB Output", m_spec.outputs);
+    return ChannelNames ("USB Output", m_profile.outputs);
 }
 
 juce::StringArray EmulatedUsbAudioDevice::getInputChannelNames()
 {
-    return ChannelNames ("USB Input", m_spec.inputs);
+    return ChannelNames ("USB Input", m_profile.inputs);
 }
 
 juce::Array<double> EmulatedUsbAudioDevice::getAvailableSampleRates()
 {
-    return { m_spec.rate };
+    return { m_profile.rate };
 }
 
 juce::Array<int> EmulatedUsbAudioDevice::getAvailableBufferSizes()
 {
-    return m_spec.bufferSizes;
+    return m_profile.bufferSizes;
 }
 
 int EmulatedUsbAudioDevice::getDefaultBufferSize()
 {
-    return m_spec.defaultBufferSize;
+    return m_profile.defaultBufferSize;
 }
 
 juce::String EmulatedUsbAudioDevice::open (const juce::BigInteger& inputChannels,
@@ -71,23 +71,23 @@ juce::String EmulatedUsbAudioDevice::open (const juce::BigInteger& inputChannels
     // rate it runs at, with the nearest offered buffer size.
     const int usable = m_switches->fewChannels ? kLoopChannel : std::numeric_limits<int>::max();
     m_activeInputs = inputChannels;
-    m_activeInputs.setRange (std::min (m_spec.inputs, usable), 4096, false);
+    m_activeInputs.setRange (std::min (m_profile.inputs, usable), 4096, false);
     m_activeOutputs = outputChannels;
-    m_activeOutputs.setRange (std::min (m_spec.outputs, usable), 4096, false);
-    m_rate = m_switches->forcedRate > 0.0 ? m_switches->forcedRate : m_spec.rate;
+    m_activeOutputs.setRange (std::min (m_profile.outputs, usable), 4096, false);
+    m_rate = m_switches->forcedRate > 0.0 ? m_switches->forcedRate : m_profile.rate;
     juce::ignoreUnused (sampleRate);
-    m_bufferSize = m_spec.bufferSizes.contains (bufferSizeSamples) ? bufferSizeSamples : m_spec.defaultBufferSize;
+    m_bufferSize = m_profile.bufferSizes.contains (bufferSizeSamples) ? bufferSizeSamples : m_profile.defaultBufferSize;
 
-    m_inputs.setSize (std::max (1, m_spec.inputs), m_bufferSize);
-    m_outputs.setSize (std::max (1, m_spec.outputs), m_bufferSize);
+    m_inputs.setSize (std::max (1, m_profile.inputs), m_bufferSize);
+    m_outputs.setSize (std::max (1, m_profile.outputs), m_bufferSize);
     m_inputs.clear();
     m_outputs.clear();
     m_inputPointers.clearQuick();
     m_outputPointers.clearQuick();
-    for (int c = 0; c < m_spec.inputs; ++c)
+    for (int c = 0; c < m_profile.inputs; ++c)
         if (m_activeInputs[c])
             m_inputPointers.add (m_inputs.getReadPointer (c));
-    for (int c = 0; c < m_spec.outputs; ++c)
+    for (int c = 0; c < m_profile.outputs; ++c)
         if (m_activeOutputs[c])
             m_outputPointers.add (m_outputs.getWritePointer (c));
     m_returned.assign ((size_t) m_bufferSize, 0.0f);
@@ -264,9 +264,9 @@ bool EmulatedUsbAudioDevice::RunBlock()
     // "cleared" flags can't be trusted.
     for (int c = 0; c < m_inputs.getNumChannels(); ++c)
         juce::FloatVectorOperations::clear (m_inputs.getWritePointer (c), n);
-    if (m_spec.inputs > kLoopChannel && ! sw.silence.load())
+    if (m_profile.inputs > kLoopChannel && ! sw.silence.load())
         std::copy (m_returned.begin(), m_returned.end(), m_inputs.getWritePointer (kLoopChannel));
-    if (const auto at = sw.clipAt.load(); at >= start && at < end && m_spec.inputs > kLoopChannel)
+    if (const auto at = sw.clipAt.load(); at >= start && at < end && m_profile.inputs > kLoopChannel)
         m_inputs.setSample (kLoopChannel, (int) (at - start), 1.0f);
     for (int c = 0; c < m_outputs.getNumChannels(); ++c)
         juce::FloatVectorOperations::clear (m_outputs.getWritePointer (c), n);
@@ -282,12 +282,12 @@ bool EmulatedUsbAudioDevice::RunBlock()
     if (auto* tap = sw.tap; tap != nullptr && start < tap->getNumSamples())
     {
         const int count = (int) std::min<int64_t> (n, tap->getNumSamples() - start);
-        for (int c = 0; c < std::min (tap->getNumChannels(), m_spec.outputs); ++c)
+        for (int c = 0; c < std::min (tap->getNumChannels(), m_profile.outputs); ++c)
             juce::FloatVectorOperations::copy (tap->getWritePointer (c, (int) start), m_outputs.getReadPointer (c), count);
     }
 
     // What goes out on output 7 comes back on input 7 in the next block.
-    const float* sent = m_spec.outputs > kLoopChannel && m_activeOutputs[kLoopChannel]
+    const float* sent = m_profile.outputs > kLoopChannel && m_activeOutputs[kLoopChannel]
                             ? m_outputs.getReadPointer (kLoopChannel)
                             : nullptr;
     for (int i = 0; i < n; ++i)

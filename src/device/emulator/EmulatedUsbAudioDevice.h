@@ -8,7 +8,7 @@
 #include <memory>
 
 /** What one emulated USB audio device offers. */
-struct EMULATED_USB_AUDIO_SPEC
+struct EMULATED_USB_AUDIO_PROFILE
 {
     juce::String name;
     int outputs = 8;
@@ -26,7 +26,7 @@ struct EMULATED_USB_AUDIO_SPEC
 class EmulatedUsbAudioDevice final : public juce::AudioIODevice, private juce::Thread
 {
 public:
-    EmulatedUsbAudioDevice (const juce::String& typeName, const EMULATED_USB_AUDIO_SPEC& spec,
+    EmulatedUsbAudioDevice (const juce::String& typeName, const EMULATED_USB_AUDIO_PROFILE& profile,
                             std::shared_ptr<EmulatedUsbAudioSwitches> switches);
     ~EmulatedUsbAudioDevice() override;
 
@@ -63,7 +63,7 @@ private:
 
     static constexpr int kLoopChannel = 6;
 
-    const EMULATED_USB_AUDIO_SPEC m_spec;
+    const EMULATED_USB_AUDIO_PROFILE m_profile;
     const std::shared_ptr<EmulatedUsbAudioSwitches> m_switches;
     bool m_open = false;
     juce::String m_lastError;

@@ -1,8 +1,8 @@
 #include "device/emulator/EmulatedUsbAudioType.h"
 
-juce::Array<EMULATED_USB_AUDIO_SPEC> EmulatedUsbAudioType::StandardDevices()
+juce::Array<EMULATED_USB_AUDIO_PROFILE> EmulatedUsbAudioType::StandardDevices()
 {
-    EMULATED_USB_AUDIO_SPEC usb;
+    EMULATED_USB_AUDIO_PROFILE usb;
     usb.name = kDeviceName;
     auto twin = usb;
     twin.name = kTwinName;
@@ -12,7 +12,7 @@ juce::Array<EMULATED_USB_AUDIO_SPEC> EmulatedUsbAudioType::StandardDevices()
 
 EmulatedUsbAudioType::EmulatedUsbAudioType (std::shared_ptr<EmulatedUsbAudioSwitches> switches,
                                             const juce::String& typeName,
-                                            juce::Array<EMULATED_USB_AUDIO_SPEC> devices)
+                                            juce::Array<EMULATED_USB_AUDIO_PROFILE> devices)
     : juce::AudioIODeviceType (typeName),
       m_switches (switches != nullptr ? std::move (switches) : std::make_shared<EmulatedUsbAudioSwitches>()),
       m_devices (std::move (devices))

@@ -19,11 +19,11 @@ public:
     static constexpr const char* kTwinName = "Vortane III USB Audio (44.1 kHz)";
 
     /** The two standard devices. */
-    static juce::Array<EMULATED_USB_AUDIO_SPEC> StandardDevices();
+    static juce::Array<EMULATED_USB_AUDIO_PROFILE> StandardDevices();
 
     explicit EmulatedUsbAudioType (std::shared_ptr<EmulatedUsbAudioSwitches> switches = nullptr,
                                    const juce::String& typeName = kTypeName,
-                                   juce::Array<EMULATED_USB_AUDIO_SPEC> devices = StandardDevices());
+                                   juce::Array<EMULATED_USB_AUDIO_PROFILE> devices = StandardDevices());
 
     EmulatedUsbAudioSwitches& GetSwitches() { return *m_switches; }
     const std::shared_ptr<EmulatedUsbAudioSwitches>& GetSharedSwitches() const { return m_switches; }
@@ -39,7 +39,7 @@ public:
 
 private:
     const std::shared_ptr<EmulatedUsbAudioSwitches> m_switches;
-    const juce::Array<EMULATED_USB_AUDIO_SPEC> m_devices;
+    const juce::Array<EMULATED_USB_AUDIO_PROFILE> m_devices;
     int m_scans = 0;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (EmulatedUsbAudioType)

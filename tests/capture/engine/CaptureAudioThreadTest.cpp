@@ -56,12 +56,12 @@ TEST (CaptureAudioThread, AWholeCaptureNeitherAllocatesNorLocksOnTheAudioThread)
     {
         SCOPED_TRACE (block);
         CaptureAudioRig rig;
-        EMULATED_USB_AUDIO_SPEC spec;
-        spec.name = EmulatedUsbAudioType::kDeviceName;
-        spec.bufferSizes = { block };
-        spec.defaultBufferSize = block;
+        EMULATED_USB_AUDIO_PROFILE profile;
+        profile.name = EmulatedUsbAudioType::kDeviceName;
+        profile.bufferSizes = { block };
+        profile.defaultBufferSize = block;
         rig.withStandardType = false;
-        rig.extraTypes.push_back (std::make_unique<EmulatedUsbAudioType> (rig.switches, "ALSA", juce::Array { spec }));
+        rig.extraTypes.push_back (std::make_unique<EmulatedUsbAudioType> (rig.switches, "ALSA", juce::Array { profile }));
         std::optional<NamCaptureEngine::CAPTURE_RESULT> result;
         AudioThreadGuard::Arm();
         ASSERT_TRUE (rig.Engine().StartCapture (nullptr, [&] (const NamCaptureEngine::CAPTURE_RESULT& r) { result = r; }));

@@ -96,12 +96,12 @@ TEST_P (NamCaptureEngineCapture, RecordsTheGearsAnswerAfterTheLoopLatency)
 {
     const int block = GetParam();
     CaptureAudioRig rig;
-    EMULATED_USB_AUDIO_SPEC spec;
-    spec.name = EmulatedUsbAudioType::kDeviceName;
-    spec.defaultBufferSize = block;
-    spec.bufferSizes = { block };
+    EMULATED_USB_AUDIO_PROFILE profile;
+    profile.name = EmulatedUsbAudioType::kDeviceName;
+    profile.defaultBufferSize = block;
+    profile.bufferSizes = { block };
     rig.withStandardType = false;
-    rig.extraTypes.push_back (std::make_unique<EmulatedUsbAudioType> (rig.switches, "ALSA", juce::Array { spec }));
+    rig.extraTypes.push_back (std::make_unique<EmulatedUsbAudioType> (rig.switches, "ALSA", juce::Array { profile }));
     rig.switches->pacing = EmulatedAudioPacing::stepped;
     EXPECT_DOUBLE_EQ (rig.Engine().GetSweepSeconds(), 190.0);
 
@@ -288,7 +288,7 @@ TEST (NamCaptureEngine, CaptureFailuresReportTheirTexts)
         { "no device",
           [] (CaptureAudioRig& rig)
           {
-              EMULATED_USB_AUDIO_SPEC other;
+              EMULATED_USB_AUDIO_PROFILE other;
               other.name = "Some Other Interface";
               rig.withStandardType = false;
               rig.extraTypes.push_back (std::make_unique<EmulatedUsbAudioType> (rig.switches, "ALSA", juce::Array { other }));
@@ -410,10 +410,10 @@ TEST (NamCaptureEngine, SearchTriesAsioFirstSkipsSmallDevicesAndRaisesTheBuffer)
     CaptureAudioRig rig;
     auto other = std::make_shared<EmulatedUsbAudioSwitches>();
     other->pacing = EmulatedAudioPacing::freeRun;
-    EMULATED_USB_AUDIO_SPEC small;
+    EMULATED_USB_AUDIO_PROFILE small;
     small.name = "Vortane III USB Audio (small)";
     small.outputs = 6;
-    EMULATED_USB_AUDIO_SPEC usb;
+    EMULATED_USB_AUDIO_PROFILE usb;
     usb.name = EmulatedUsbAudioType::kDeviceName;
     rig.withStandardType = false;
     rig.extraTypes.push_back (std::make_unique<EmulatedUsbAudioType> (other, "ALSA", juce::Array { usb }));

@@ -19,7 +19,7 @@ struct SenderRig
     juce::AudioBuffer<float> tap { 8, 60000 };
     std::unique_ptr<NamCaptureAudioSender> sender;
 
-    explicit SenderRig (juce::Array<EMULATED_USB_AUDIO_SPEC> devices = EmulatedUsbAudioType::StandardDevices())
+    explicit SenderRig (juce::Array<EMULATED_USB_AUDIO_PROFILE> devices = EmulatedUsbAudioType::StandardDevices())
     {
         switches->pacing = EmulatedAudioPacing::freeRun;
         tap.clear();
@@ -194,10 +194,10 @@ TEST (NamCaptureAudioSender, DeviceFaultsGiveTheirCodes)
         EXPECT_EQ (rig.sender->GetErrorText(), deviceText);
     }
 
-    EMULATED_USB_AUDIO_SPEC small;
+    EMULATED_USB_AUDIO_PROFILE small;
     small.name = "Vortane III USB Audio";
     small.outputs = 6;
-    SenderRig none (juce::Array<EMULATED_USB_AUDIO_SPEC> { small });
+    SenderRig none (juce::Array<EMULATED_USB_AUDIO_PROFILE> { small });
     ASSERT_TRUE (none.sender->LoadAudio (none.Wav ("send.wav", 48000.0, { Ramp (100, 0.5f) })));
     EXPECT_FALSE (none.sender->Start());
     EXPECT_EQ (none.sender->GetErrorCode(), DEVICE_NOT_FOUND);

@@ -229,7 +229,7 @@ TEST (VEXLSpinControl, AClickOnTheGreyedControlEnablesItAndDoesWhatItAimedAt)
     EXPECT_FALSE (spin.control.GetEditor().isEnabled());
 }
 
-TEST (VEXLSpinControl, PartsAndLooks)
+TEST (VEXLSpinControl, BoundsButtonsAndFieldLookAsTheSkinGives)
 {
     Spin spin (1, 64, 12, 3);
     EXPECT_EQ (spin.control.getBounds(), juce::Rectangle<int> (0, 0, 92, 26));
