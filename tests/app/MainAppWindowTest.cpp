@@ -173,7 +173,10 @@ TEST (MainAppWindow, EverySizeChangeZoomsStripGridAndEditorAlike)
     EXPECT_DOUBLE_EQ (window.GetScale(), 1.0);
 
     ASSERT_NE (window.getMaximiseButton(), nullptr);
-    window.getMaximiseButton()->triggerClick();
+    // What the maximise button runs. A click would be lost whenever another test's window
+    // on the shared display is the active one: the framework disables the title-bar buttons
+    // of an inactive window.
+    window.maximiseButtonPressed();
     ASSERT_TRUE (DispatchUntil ([&] { return window.getWidth() > defaultSize.x; }));
     ExpectPanelsFit (window, "maximise button");
     window.setSize (defaultSize.x, defaultSize.y);
