@@ -152,17 +152,24 @@ HttpResponse HttpClient::Perform (const HttpRequest& request, HttpCancelGroup* g
         if (stream.getTotalLength() > request.maxBodyBytes)
             return Failure ("Answer too large from " + host);
 
-        juce::HeapBlock<char> buffer (65536);
+        const auto total = stream.getTotalLength();
+        const int piece = juce::jlimit (1, 1 << 20, request.readPieceBytes);
+        juce::HeapBlock<char> buffer (piece);
         for (;;)
         {
-            const int got = stream.read (buffer.get(), 65536);
+            const int got = stream.read (buffer.get(), piece);
             if (got <= 0)
                 break;
             if ((juce::int64) response.body.getSize() + got > request.maxBodyBytes)
                 return Failure ("Answer too large from " + host);
             response.body.append (buffer.get(), (size_t) got);
+            if (request.onProgress && ! request.onProgress ((juce::int64) response.body.getSize(), total))
+                return Failure ("Stopped the answer from " + host);
         }
         if (stream.isError())
+            return Failure ((group != nullptr && group->IsCancelled() ? "Stopped the answer from " : "Answer cut short from ") + host);
+        // A connection that closed early reads as a plain end: the announced length tells.
+        if (total >= 0 && (juce::int64) response.body.getSize() != total)
             return Failure ((group != nullptr && group->IsCancelled() ? "Stopped the answer from " : "Answer cut short from ") + host);
         return response;
     }

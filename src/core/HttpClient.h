@@ -2,6 +2,7 @@
 
 #include <juce_core/juce_core.h>
 
+#include <functional>
 #include <mutex>
 #include <vector>
 
@@ -22,6 +23,11 @@ struct HttpRequest
     juce::int64 maxBodyBytes = 8 * 1024 * 1024;
     /** Redirects followed, each checked with IsPermittedWebAddress first. */
     int maxRedirects = 5;
+    /** Largest piece read at a time (a download's progress moves by pieces). */
+    int readPieceBytes = 65536;
+    /** Told after each piece (total -1 when the server gave no length); false stops the
+        exchange with "Stopped the answer from". Runs on the calling thread. */
+    std::function<bool (juce::int64 received, juce::int64 total)> onProgress;
 };
 
 struct HttpResponse

@@ -191,3 +191,38 @@ TEST (HttpClient, AServerThatStallsIsLeftAfterTheTimeOut)
     EXPECT_EQ (response.status, 0);
     EXPECT_EQ (response.error, "Answer cut short from 127.0.0.1");
 }
+
+TEST (HttpClient, ProgressHearsEveryPieceAndItsNoStopsTheAnswer)
+{
+    LoopbackHttpServer server;
+    server.Route ("/sized", Reply::Json (200, std::string (10000, 'a')));
+    Reply unsized;
+    unsized.raw = "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + std::string (5000, 'b');
+    server.Route ("/unsized", unsized);
+
+    for (const auto* path : { "/sized", "/unsized" })
+    {
+        auto request = Get (server.Url() + path);
+        request.readPieceBytes = 4096;
+        std::vector<std::pair<juce::int64, juce::int64>> heard;
+        request.onProgress = [&] (juce::int64 received, juce::int64 total) {
+            heard.emplace_back (received, total);
+            return true;
+        };
+        const auto response = HttpClient::Perform (request);
+        ASSERT_EQ (response.status, 200) << path;
+        ASSERT_FALSE (heard.empty()) << path;
+        EXPECT_EQ (heard.back().first, (juce::int64) response.body.getSize()) << path;
+        EXPECT_EQ (heard.back().second, juce::String (path) == "/sized" ? 10000 : -1) << path;
+        for (size_t i = 1; i < heard.size(); ++i)
+            EXPECT_LE (heard[i].first - heard[i - 1].first, 4096) << path << " pieces of at most 4096 bytes";
+    }
+
+    auto stopped = Get (server.Url() + "/sized");
+    stopped.readPieceBytes = 4096;
+    stopped.onProgress = [] (juce::int64, juce::int64) { return false; };
+    const auto response = HttpClient::Perform (stopped);
+    EXPECT_EQ (response.status, 0);
+    EXPECT_EQ (response.error, "Stopped the answer from 127.0.0.1");
+    EXPECT_TRUE (response.body.isEmpty());
+}

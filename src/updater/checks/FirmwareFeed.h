@@ -1,0 +1,48 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+#include <functional>
+
+/** A firmware version as the update checks compare it. */
+struct FIRMWARE_VERSION
+{
+    juce::int32 major = 0;
+    juce::int32 minor = 0; // the feed's "revision"
+    bool beta = false;     // never set by the feed
+};
+
+/** One file inside a firmware archive. */
+struct FIRMWARE_ASSET
+{
+    juce::String filename, name, description, releaseNotes;
+};
+
+/** One model's entry of the firmware feed. */
+struct FIRMWARE_INFO
+{
+    juce::uint16 modelId = 0;
+    juce::String productName;
+    FIRMWARE_VERSION version;
+    bool eol = false;
+    bool compatibility = false;
+    bool encrypted = false;
+    juce::String firmwareUrl;
+    bool isZip = false;
+    juce::Array<FIRMWARE_ASSET> zipAssets;
+    bool hasFactoryPresets = false;
+    juce::String factoryPresetsUrl;
+    FIRMWARE_VERSION factoryPresetsVersion;
+    juce::String releaseNotes;
+    juce::String eolNotes;
+};
+
+/** Reads "/rss/firmware/firmware.xml" on the host and fills `info` with every entry of the
+    model that has a VERSION, in document order (a later one overwrites what it sets and adds
+    its assets). False, `info` untouched, when the feed cannot be read or holds no such entry.
+    Blocks for the feed and up to two notes; any thread. */
+bool ReadFirmwareFeed (juce::uint16 modelId, FIRMWARE_INFO& info, int timeoutMs, const juce::String& host);
+
+/** The same on a feed already in hand; `readNotes` fetches a notes address. */
+bool ApplyFirmwareFeed (const juce::String& feedText, juce::uint16 modelId, FIRMWARE_INFO& info,
+                        const std::function<juce::String (const juce::String& url, const juce::String& fallback)>& readNotes);

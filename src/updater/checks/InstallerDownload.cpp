@@ -1,0 +1,176 @@
+#include "updater/checks/InstallerDownload.h"
+
+#include "device/link/SysExUtils.h"
+#include "updater/checks/FeedReading.h"
+
+#include <juce_cryptography/juce_cryptography.h>
+
+namespace
+{
+juce::uint32 BigEndian32 (const juce::uint8* bytes)
+{
+    return ((juce::uint32) bytes[0] << 24) | ((juce::uint32) bytes[1] << 16) | ((juce::uint32) bytes[2] << 8) | bytes[3];
+}
+} // namespace
+
+bool ProcessEncryptedInstaller (const juce::String& keyText, juce::MemoryBlock& data)
+{
+    const auto* bytes = static_cast<const juce::uint8*> (data.getData());
+    const auto size = data.getSize();
+    if (size < 12 || BigEndian32 (bytes) != 1)
+        return false;
+    const auto blockSize = (size_t) BigEndian32 (bytes + 4);
+    const auto check = BigEndian32 (bytes + 8);
+    if (blockSize > size - 12)
+        return false;
+
+    juce::HeapBlock<uint16_t> words (blockSize / 2 + 1);
+    std::memcpy (words.get(), bytes + 12, (blockSize / 2) * 2);
+    if ((juce::uint32) ComputeXorChecksum16 (words.get(), (int) (blockSize / 2)) != check)
+        return false;
+
+    // The framework asserts on a key text that is not "hex,hex".
+    const auto first = keyText.upToFirstOccurrenceOf (",", false, false).trim();
+    const auto second = keyText.fromFirstOccurrenceOf (",", false, false).trim();
+    const auto isHex = [] (const juce::String& t) { return t.isNotEmpty() && t.containsOnly ("0123456789abcdefABCDEF"); };
+    if (! keyText.containsChar (',') || ! isHex (first) || ! isHex (second))
+        return false;
+    const juce::RSAKey key (keyText);
+    juce::BigInteger value;
+    value.loadFromMemoryBlock (juce::MemoryBlock (bytes + 12, blockSize));
+    if (value.isZero() || ! key.applyToValue (value))
+        return false;
+
+    auto restored = value.toMemoryBlock();
+    // The number's own bytes, no padding beyond its highest set bit.
+    restored.setSize ((size_t) (value.getHighestBit() / 8 + 1));
+    restored.append (bytes + 12 + blockSize, size - 12 - blockSize);
+    if (restored.getSize() > 0)
+        data = std::move (restored);
+    return true;
+}
+
+juce::File InstallerTarget (const juce::File& folder, const juce::URL& url, const juce::String& extension)
+{
+    auto name = juce::File::createLegalFileName (url.getFileName()).trim();
+    name = name.trimCharactersAtStart (".");
+    if (name.isEmpty())
+        name = "installer";
+    name += extension.retainCharacters ("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789.");
+    auto target = folder.getChildFile (name);
+    if (! target.isAChildOf (folder) || target.getFileName() != name)
+        target = folder.getChildFile ("installer");
+    return target;
+}
+
+juce::String Sha256Hex (const juce::MemoryBlock& data)
+{
+    return juce::SHA256 (data).toHexString().toLowerCase();
+}
+
+VEXLAutoUpdateDownloadThread::VEXLAutoUpdateDownloadThread (juce::URL url, juce::File target,
+                                                            std::atomic<double>& progress, bool encrypted,
+                                                            juce::String keyText, juce::String expectedSha256)
+    : juce::Thread ("Download Thread"), m_url (std::move (url)), m_target (std::move (target)), m_progress (progress),
+      m_encrypted (encrypted), m_keyText (std::move (keyText)), m_expectedSha256 (expectedSha256.trim().toLowerCase())
+{
+}
+
+VEXLAutoUpdateDownloadThread::~VEXLAutoUpdateDownloadThread()
+{
+    signalThreadShouldExit();
+    m_group.CancelAll();
+    stopThread (-1); // the aborted read ends at once; never killed mid-write
+}
+
+void VEXLAutoUpdateDownloadThread::RequestCancel()
+{
+    m_cancel = true;
+    m_group.CancelAll();
+}
+
+void VEXLAutoUpdateDownloadThread::run()
+{
+    m_result = 0;
+    auto download = feedreading::Download (m_url, feedreading::kMaxInstallerBytes, m_progress, m_cancel, &m_group);
+    if (download.outcome == feedreading::Outcome::cancelled)
+    {
+        m_result = 2;
+        return;
+    }
+    if (download.outcome != feedreading::Outcome::whole)
+    {
+        m_result = 3;
+        return;
+    }
+    if (m_encrypted && ! ProcessEncryptedInstaller (m_keyText, download.data))
+    {
+        m_headFailed = true;
+        m_result = 2;
+        return;
+    }
+    if (m_cancel.load() || threadShouldExit())
+    {
+        m_result = 2;
+        return;
+    }
+    if (m_target.isDirectory())
+        return;
+    // Through a temporary file: an earlier installer stays until the new one is whole.
+    juce::TemporaryFile temporary (m_target);
+    {
+        juce::FileOutputStream out (temporary.getFile(), 16384);
+        if (! out.openedOk() || ! out.write (download.data.getData(), download.data.getSize()))
+            return;
+        out.flush();
+        if (out.getStatus().failed())
+            return;
+    }
+    if (! temporary.overwriteTargetFileWithTemporary())
+        return;
+    m_verified = m_expectedSha256.isNotEmpty() && Sha256Hex (download.data) == m_expectedSha256;
+    m_result = 1;
+}
+
+VEXLFirmwareUpdateDownloadThread::VEXLFirmwareUpdateDownloadThread (juce::URL url, std::atomic<double>& progress,
+                                                                    bool encrypted, juce::String keyText)
+    : juce::Thread ("Download Thread"), m_url (std::move (url)), m_progress (progress), m_encrypted (encrypted),
+      m_keyText (std::move (keyText))
+{
+}
+
+VEXLFirmwareUpdateDownloadThread::~VEXLFirmwareUpdateDownloadThread()
+{
+    signalThreadShouldExit();
+    m_group.CancelAll();
+    stopThread (-1);
+}
+
+void VEXLFirmwareUpdateDownloadThread::RequestCancel()
+{
+    m_cancel = true;
+    m_group.CancelAll();
+}
+
+void VEXLFirmwareUpdateDownloadThread::run()
+{
+    m_result = 0;
+    auto download = feedreading::Download (m_url, feedreading::kMaxFirmwareBytes, m_progress, m_cancel, &m_group);
+    if (download.outcome == feedreading::Outcome::cancelled)
+        m_result = 2;
+    else if (download.outcome != feedreading::Outcome::whole)
+        m_result = 3;
+    else
+    {
+        m_data = std::move (download.data);
+        m_result = 1;
+    }
+}
+
+bool VEXLFirmwareUpdateDownloadThread::GetData (juce::MemoryBlock& out) const
+{
+    if (isThreadRunning() || m_data.isEmpty())
+        return false;
+    out = m_data;
+    return true;
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "core/HttpClient.h"
+
+#include <juce_core/juce_core.h>
+
+#include <atomic>
+
+/** Restores an installer whose head block the feed marks encrypted: tag 00 00 00 01, the
+    block's size N and its 16-bit XOR check (both big-endian), then N bytes of one number
+    (least significant byte first) that the key turns back into the original head. False,
+    data unchanged, for a wrong tag, size or check, an unusable key or a zero number. */
+bool ProcessEncryptedInstaller (const juce::String& keyText, juce::MemoryBlock& data);
+
+/** Where an installer from `url` is saved in `folder`: the last part of the address as a
+    legal file name ("installer" when none), the extension kept to letters, digits and dots.
+    Always a child of the folder. */
+juce::File InstallerTarget (const juce::File& folder, const juce::URL& url, const juce::String& extension);
+
+/** The lower-case hex SHA-256 of the bytes. */
+juce::String Sha256Hex (const juce::MemoryBlock& data);
+
+/** Fetches an installer into memory and writes it to its target. Result 0 not written,
+    1 written, 2 cancelled (or the head not restored), 3 cut short or no whole answer.
+    An earlier file at the target is replaced only by a whole new one. */
+class VEXLAutoUpdateDownloadThread : public juce::Thread
+{
+public:
+    VEXLAutoUpdateDownloadThread (juce::URL url, juce::File target, std::atomic<double>& progress, bool encrypted,
+                                  juce::String keyText, juce::String expectedSha256 = {});
+    ~VEXLAutoUpdateDownloadThread() override;
+
+    void run() override;
+    void RequestCancel();
+
+    int GetResult() const { return m_result.load(); }
+    /** The written file's bytes matched the feed's SHA-256. */
+    bool IsVerified() const { return m_verified.load(); }
+    /** The encrypted head could not be restored (the owner says kHeadError). */
+    bool HeadFailed() const { return m_headFailed.load(); }
+    const juce::File& GetTarget() const { return m_target; }
+
+    static constexpr const char* kHeadError = "An error was encountered while processing the installer.";
+
+private:
+    const juce::URL m_url;
+    const juce::File m_target;
+    std::atomic<double>& m_progress;
+    const bool m_encrypted;
+    const juce::String m_keyText;
+    const juce::String m_expectedSha256;
+    std::atomic<bool> m_cancel { false };
+    std::atomic<int> m_result { 0 };
+    std::atomic<bool> m_verified { false };
+    std::atomic<bool> m_headFailed { false };
+    HttpCancelGroup m_group;
+};
+
+/** Fetches firmware into memory. Result 1 whole, 2 cancelled, 3 cut short or failed. */
+class VEXLFirmwareUpdateDownloadThread : public juce::Thread
+{
+public:
+    VEXLFirmwareUpdateDownloadThread (juce::URL url, std::atomic<double>& progress, bool encrypted, juce::String keyText);
+    ~VEXLFirmwareUpdateDownloadThread() override;
+
+    void run() override;
+    void RequestCancel();
+    int GetResult() const { return m_result.load(); }
+    /** False while running or without data. */
+    bool GetData (juce::MemoryBlock& out) const;
+
+private:
+    const juce::URL m_url;
+    std::atomic<double>& m_progress;
+    juce::MemoryBlock m_data;
+    std::atomic<bool> m_cancel { false };
+    std::atomic<int> m_result { 0 };
+    const bool m_encrypted;
+    const juce::String m_keyText;
+    HttpCancelGroup m_group;
+};

@@ -1,0 +1,416 @@
+#include "updater/checks/VEXLFirmwareUpdate.h"
+
+#include "core/Dialogs.h"
+#include "core/SkinValueParsers.h"
+#include "core/UntrustedXml.h"
+#include "core/WebPages.h"
+#include "device/family/DeviceRecords.h"
+#include "device/link/DeviceModelTables.h"
+#include "skin/SkinManager.h"
+#include "skin/SkinRectangle.h"
+#include "updater/checks/FeedReading.h"
+#include "widgets/SkinWidgetFactory.h"
+#include "widgets/VEXLDrawableButton.h"
+#include "widgets/VEXLLabelComponent.h"
+#include "widgets/VEXLMultiLineLabelComponent.h"
+
+namespace
+{
+constexpr juce::uint32 kDialogBackground = 0xffd3d3d3;
+constexpr juce::uint32 kBetaBit = 0x40;
+
+std::unique_ptr<VEXLLabelComponent> MakeLabel (const SkinManager* skin, const juce::XmlElement& widget)
+{
+    VEXLLabelComponent::PROPERTIES properties;
+    VEXLLabelComponent::ReadSkinProperties (skin, &widget, &properties);
+    properties.minHorzScale = 1.0;
+    auto label = VEXLLabelComponent::CreateFromProperties (properties);
+    if (label != nullptr)
+        label->setEditable (false);
+    return label;
+}
+
+bool MarksBeta (juce::uint8 model)
+{
+    return model == 16 || model == 17 || model == 18 || model == 20;
+}
+
+juce::String VersionText (juce::uint8 model, int major, int minor)
+{
+    DEVICE_INFO info;
+    info.model = model;
+    info.major = (juce::uint32) major;
+    info.minor = (juce::uint32) minor;
+    info.version = (float) (juce::String (major) + "." + juce::String (minor).paddedLeft ('0', 2)).getDoubleValue();
+    juce::String name, text;
+    FormatFirmwareVersion (info, name, text);
+    return text;
+}
+} // namespace
+
+VEXLFirmwareUpdate::VEXLFirmwareUpdate (const SkinManager* skin, juce::PropertySet* settings, juce::String host)
+    : VEXLFirmwareUpdate (skin, 0, 0, 0, {}, settings, false, {}, std::move (host))
+{
+}
+
+VEXLFirmwareUpdate::VEXLFirmwareUpdate (const SkinManager* skin, juce::uint8 model, juce::uint32 major,
+                                        juce::uint32 minor, juce::String versionText, juce::PropertySet* settings,
+                                        bool encrypted, juce::String keyText, juce::String host)
+    : m_model (model), m_versionText (std::move (versionText)), m_settings (settings), m_keyText (std::move (keyText)),
+      m_host (feedreading::NormaliseHost (host))
+{
+    if (MarksBeta (model) && (major & kBetaBit) != 0)
+    {
+        major &= ~kBetaBit;
+        m_deviceVersion.beta = true;
+    }
+    m_deviceVersion.major = (juce::int32) major;
+    m_deviceVersion.minor = (juce::int32) minor;
+    m_firmwareInfo.encrypted = encrypted;
+    InitializeSkinComponents (skin);
+    LoadSettings();
+}
+
+VEXLFirmwareUpdate::~VEXLFirmwareUpdate()
+{
+    stopTimer (0);
+    m_download.reset();
+}
+
+juce::String VEXLFirmwareUpdate::GetSupportPage() const
+{
+    return m_host + "/support";
+}
+
+void VEXLFirmwareUpdate::InitializeSkinComponents (const SkinManager* skin)
+{
+    if (skin == nullptr || ! skin->IsLoaded() || skin->GetSkinXml() == nullptr)
+        return;
+    auto* section = FirstChildTagged (*skin->GetSkinXml(), "FirmwareUpdateSkin");
+    if (section == nullptr)
+        return;
+
+    if (auto* info = FirstChildTagged (*section, "InfoDlg"))
+    {
+        m_infoView = std::make_unique<juce::Component> ("Update Info");
+        m_infoView->setSize (info->getIntAttribute ("width"), info->getIntAttribute ("height"));
+        for (auto* widget : ChildrenTagged (*info, "Widget"))
+        {
+            const auto name = widget->getStringAttribute ("name");
+            if (name == "infoLabel" || name == "infoButtonLabel" || name == "additionalInfoLinkLabel")
+            {
+                auto& label = name == "infoLabel" ? m_infoLabel : name == "infoButtonLabel" ? m_infoButtonLabel : m_linkLabel;
+                label = MakeLabel (skin, *widget);
+                if (label == nullptr)
+                    continue;
+                if (&label == &m_linkLabel)
+                {
+                    label->setColour (juce::Label::textColourId, juce::Colour (0xff0000ff));
+                    label->setText (GetSupportPage().fromFirstOccurrenceOf ("://", false, false),
+                                    juce::dontSendNotification);
+                    label->setMouseCursor (juce::MouseCursor::PointingHandCursor);
+                    label->addMouseListener (this, false);
+                }
+                m_infoView->addAndMakeVisible (*label);
+            }
+            else if (name == "additionalInfoLabel")
+            {
+                const auto r = ParseSkinRectangle (widget->getStringAttribute ("bounds"));
+                m_additionalInfo = std::make_unique<VEXLMultiLineLabelComponent> (
+                    skin, r.getX(), r.getY(), r.getWidth(), r.getHeight(), "Component Text Label",
+                    "To view release note history and special firmware attachments\ndownload firmware from",
+                    0xffd3d3d3, 0xff000000, juce::String());
+                m_infoView->addAndMakeVisible (*m_additionalInfo);
+            }
+            else if (name == "infoNotes")
+            {
+                m_infoNotes = std::make_unique<juce::TextEditor> ("infoNotes");
+                m_infoNotes->setBounds (ParseSkinRectangle (widget->getStringAttribute ("bounds")));
+                m_infoNotes->setColour (juce::TextEditor::outlineColourId, juce::Colours::black);
+                m_infoNotes->setScrollbarsShown (true);
+                m_infoNotes->setReadOnly (true);
+                m_infoNotes->setMultiLine (true, true);
+                m_infoView->addAndMakeVisible (*m_infoNotes);
+            }
+            else if (name == "releaseNotesToggle")
+            {
+                m_releaseNotesToggle = std::make_unique<juce::ToggleButton> (widget->getStringAttribute ("text"));
+                m_releaseNotesToggle->setColour (juce::ToggleButton::tickColourId,
+                                                 juce::Colour (ParseSkinColour (widget->getStringAttribute ("buttonColor"))));
+                m_releaseNotesToggle->setColour (
+                    juce::TextButton::buttonOnColourId,
+                    juce::Colour (ParseSkinColour (widget->getStringAttribute ("focusedOutlineColor"))));
+                m_releaseNotesToggle->setBounds (ParseSkinRectangle (widget->getStringAttribute ("toggleRect")));
+                m_releaseNotesToggle->addListener (this);
+                m_infoView->addAndMakeVisible (*m_releaseNotesToggle);
+            }
+            else if (name == "btnOkay" || name == "btnCancel")
+            {
+                const bool ok = name == "btnOkay";
+                auto& button = ok ? m_okButton : m_cancelButton;
+                button = CreateDrawableButtonFromSkin (skin, widget, name, this, false);
+                if (button == nullptr)
+                    continue;
+                if (auto* label = button->GetLabel())
+                    label->setText (ok ? "OK" : "Cancel", juce::dontSendNotification);
+                if (ok)
+                {
+                    m_okX = widget->getIntAttribute ("positionX");
+                    m_okCentreX = widget->getIntAttribute ("centerPositionX");
+                    SetComponentEnabled (button.get(), false, true, 0.3f, 1.0f);
+                }
+                m_infoView->addAndMakeVisible (*button);
+            }
+        }
+    }
+    if (auto* progress = FirstChildTagged (*section, "DownloadProgressDlg"))
+    {
+        setSize (progress->getIntAttribute ("width"), progress->getIntAttribute ("height"));
+        for (auto* widget : ChildrenTagged (*progress, "Widget"))
+        {
+            const auto name = widget->getStringAttribute ("name");
+            if (name == "progressDownloadLabel")
+            {
+                m_progressLabel = MakeLabel (skin, *widget);
+                if (m_progressLabel != nullptr)
+                {
+                    m_progressLabel->setText ("Downloading update...", juce::dontSendNotification);
+                    addAndMakeVisible (*m_progressLabel);
+                }
+            }
+            else if (name == "progressBar")
+            {
+                m_progressBar = std::make_unique<juce::ProgressBar> (m_progressShown);
+                m_progressBar->setColour (juce::ProgressBar::foregroundColourId,
+                                          juce::Colour (ParseSkinColour (widget->getStringAttribute ("foregroundColor"))));
+                m_progressBar->setColour (juce::ProgressBar::backgroundColourId,
+                                          juce::Colour (ParseSkinColour (widget->getStringAttribute ("backgroundColor"))));
+                m_progressBar->setBounds (ParseSkinRectangle (widget->getStringAttribute ("bounds")));
+                addAndMakeVisible (*m_progressBar);
+            }
+            else if (name == "progressCancelButton")
+            {
+                m_progressCancelButton = CreateDrawableButtonFromSkin (skin, widget, name, this, false);
+                if (m_progressCancelButton != nullptr)
+                    addAndMakeVisible (*m_progressCancelButton);
+            }
+        }
+    }
+}
+
+void VEXLFirmwareUpdate::LoadSettings()
+{
+    const auto home = juce::File::getSpecialLocation (juce::File::userHomeDirectory);
+    m_firmwareFolder = home;
+    if (m_settings == nullptr)
+        return;
+    const auto stored = m_settings->getValue ("FIRMWARE_UPDATE_DIR");
+    if (stored.isNotEmpty() && juce::File::isAbsolutePath (stored) && juce::File (stored).isDirectory())
+        m_firmwareFolder = juce::File (stored);
+    else
+        m_settings->setValue ("FIRMWARE_UPDATE_DIR", home.getFullPathName());
+    m_skipCheck = m_settings->getBoolValue ("FIRMWARE_UPDATE_SKIP_CHECK", false);
+}
+
+int VEXLFirmwareUpdate::RunCheck (bool force, FIRMWARE_INFO* out)
+{
+    if (m_skipCheck && ! force)
+        return 0;
+    if (! ReadFirmwareFeed (m_model, m_firmwareInfo, feedreading::kTimeoutMs, m_host))
+        return 0;
+    return EvaluateOffer (out);
+}
+
+int VEXLFirmwareUpdate::OfferFirmware (const FIRMWARE_INFO& info, bool force, FIRMWARE_INFO* out)
+{
+    if (m_skipCheck && ! force)
+        return 0;
+    m_firmwareInfo = info;
+    return EvaluateOffer (out);
+}
+
+int VEXLFirmwareUpdate::EvaluateOffer (FIRMWARE_INFO* out)
+{
+    const auto device = m_deviceVersion;
+    const auto offered = m_firmwareInfo.version;
+    const auto dMajor = (juce::uint32) device.major, oMajor = (juce::uint32) offered.major;
+    const auto dMinor = (juce::uint32) device.minor, oMinor = (juce::uint32) offered.minor;
+    const bool newer = dMajor < oMajor || (dMajor == oMajor && dMinor < oMinor)
+                       || (dMajor == oMajor && dMinor == oMinor && device.beta);
+    int code = 0;
+    if (newer)
+        code = m_firmwareInfo.compatibility ? 1 : 3;
+    else if (m_firmwareInfo.eol)
+    {
+        ShowOffer (m_firmwareInfo);
+        code = 2;
+    }
+    if (out != nullptr)
+        *out = m_firmwareInfo;
+    return code;
+}
+
+bool VEXLFirmwareUpdate::ShowOffer (const FIRMWARE_INFO& info)
+{
+    const auto version = VersionText ((juce::uint8) (info.modelId != 0 ? info.modelId : m_model), info.version.major,
+                                      info.version.minor);
+    if (m_progressCancelButton != nullptr)
+        SetComponentEnabled (m_progressCancelButton.get(), true, true, 0.3f, 1.0f);
+    const auto setText = [] (auto* label, const juce::String& text) {
+        if (label != nullptr)
+            label->setText (text, juce::dontSendNotification);
+    };
+    if (m_infoNotes != nullptr)
+        m_infoNotes->setText (info.releaseNotes, false);
+    juce::String headline;
+    if (info.eol)
+    {
+        headline = version + " is the final firmware version. No future updates are planned.";
+        setText (m_infoButtonLabel.get(), {});
+        if (m_okButton != nullptr)
+            m_okButton->setTopLeftPosition (m_okCentreX, m_okButton->getY());
+        if (m_cancelButton != nullptr)
+            m_cancelButton->setVisible (false);
+    }
+    else
+    {
+        headline = version + " is available. You have " + m_versionText + " installed.";
+        setText (m_infoButtonLabel.get(), "Read the Release Notes before downloading and installing the update.");
+        if (m_okButton != nullptr)
+            m_okButton->setTopLeftPosition (m_okX, m_okButton->getY());
+        if (m_cancelButton != nullptr)
+            m_cancelButton->setVisible (true);
+    }
+    setText (m_infoLabel.get(), headline);
+    if (m_okButton != nullptr && m_releaseNotesToggle == nullptr)
+        SetComponentEnabled (m_okButton.get(), true, true, 0.3f, 1.0f);
+
+    if (m_infoView == nullptr)
+    {
+        // A checker without a skin still tells the user of the end of the line.
+        if (info.eol)
+            Dialogs::Get().ShowMessage (Dialogs::Icon::Info, "Firmware Update", headline);
+        return false;
+    }
+    juce::DialogWindow::LaunchOptions options;
+    options.dialogTitle = "Firmware Update";
+    options.dialogBackgroundColour = juce::Colour (kDialogBackground);
+    options.content.setNonOwned (m_infoView.get());
+    options.componentToCentreAround = getParentComponent();
+    options.useNativeTitleBar = true;
+    options.resizable = false;
+    options.escapeKeyTriggersCloseButton = true;
+    return options.runModal() == 1;
+}
+
+void VEXLFirmwareUpdate::GetAvailableVersion (juce::String& text, int& major, int& minor) const
+{
+    major = m_firmwareInfo.version.major;
+    minor = m_firmwareInfo.version.minor;
+    text = VersionText (m_model, major, minor);
+}
+
+bool VEXLFirmwareUpdate::StartDownload()
+{
+    m_download.reset();
+    m_progress = 0.0;
+    m_progressShown = 0.0;
+    m_download = std::make_unique<VEXLFirmwareUpdateDownloadThread> (juce::URL (m_firmwareInfo.firmwareUrl), m_progress,
+                                                                    m_firmwareInfo.encrypted, m_keyText);
+    m_download->startThread();
+    startTimer (0, 1000);
+    return true;
+}
+
+bool VEXLFirmwareUpdate::GetDownloadedData (juce::MemoryBlock& out) const
+{
+    return m_download != nullptr && m_download->GetData (out);
+}
+
+void VEXLFirmwareUpdate::SetProgressText (const juce::String& text)
+{
+    if (m_progressLabel != nullptr)
+        m_progressLabel->setText (text, juce::dontSendNotification);
+}
+
+void VEXLFirmwareUpdate::CancelDownload()
+{
+    if (m_download != nullptr)
+        m_download->RequestCancel();
+}
+
+int VEXLFirmwareUpdate::GetDownloadResult() const
+{
+    const juce::ScopedLock lock (m_lock);
+    return m_downloadResult;
+}
+
+void VEXLFirmwareUpdate::EndDialog (juce::Component& content, int result)
+{
+    if (auto* window = content.findParentComponentOfClass<juce::DialogWindow>())
+        if (window->getContentComponent() == &content)
+            window->exitModalState (result);
+}
+
+void VEXLFirmwareUpdate::buttonClicked (juce::Button* button)
+{
+    if (button == m_releaseNotesToggle.get() && m_okButton != nullptr)
+        SetComponentEnabled (m_okButton.get(), m_releaseNotesToggle->getToggleState(), true, 0.3f, 1.0f);
+    else if ((button == m_okButton.get() || button == m_cancelButton.get()) && m_infoView != nullptr)
+        EndDialog (*m_infoView, button == m_okButton.get() ? 1 : 0);
+    else if (button == m_progressCancelButton.get())
+        CancelDownload();
+}
+
+void VEXLFirmwareUpdate::mouseDown (const juce::MouseEvent& event)
+{
+    if (m_linkLabel != nullptr && event.eventComponent == m_linkLabel.get())
+        WebPages::Get().Open (juce::URL (GetSupportPage()));
+}
+
+void VEXLFirmwareUpdate::timerCallback (int timerId)
+{
+    if (m_download != nullptr && ! isShowing())
+        m_download->RequestCancel();
+    if (timerId == 0)
+        CheckDownload();
+}
+
+void VEXLFirmwareUpdate::CheckDownload()
+{
+    if (m_download == nullptr)
+        return;
+    m_progressShown = m_progress.load();
+    if (m_progressBar != nullptr)
+        m_progressBar->repaint();
+    if (m_download->isThreadRunning())
+    {
+        if (m_progressShown == 1.0)
+        {
+            SetProgressText ("Processing...");
+            if (m_progressCancelButton != nullptr)
+                SetComponentEnabled (m_progressCancelButton.get(), false, true, 0.3f, 1.0f);
+        }
+        return;
+    }
+    stopTimer (0);
+    EndDialog (*this, 0);
+    {
+        const juce::ScopedLock lock (m_lock);
+        m_downloadResult = m_download->GetResult();
+    }
+    sendChangeMessage();
+}
+
+juce::String VEXLFirmwareUpdate::GetHeadline() const
+{
+    return m_infoLabel != nullptr ? m_infoLabel->getText() : juce::String();
+}
+
+juce::String VEXLFirmwareUpdate::GetNotes() const
+{
+    return m_infoNotes != nullptr ? m_infoNotes->getText() : juce::String();
+}
+
+juce::Button* VEXLFirmwareUpdate::GetOkayButton() const { return m_okButton.get(); }
+juce::Component* VEXLFirmwareUpdate::GetLinkLabel() const { return m_linkLabel.get(); }

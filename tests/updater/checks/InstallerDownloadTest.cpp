@@ -1,0 +1,241 @@
+#include "updater/checks/InstallerDownload.h"
+
+#include "device/link/SysExUtils.h"
+
+#include "support/LoopbackHttpServer.h"
+#include "support/TempFolder.h"
+#include "support/WaitFor.h"
+
+#include <juce_cryptography/juce_cryptography.h>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using Reply = LoopbackHttpServer::Reply;
+
+juce::MemoryBlock Bytes (const std::string& text)
+{
+    return juce::MemoryBlock (text.data(), text.size());
+}
+
+struct RUN
+{
+    int result;
+    bool verified;
+};
+
+RUN Download (const juce::URL& url, const juce::File& target, const juce::String& sha = {}, bool cancelFirst = false)
+{
+    std::atomic<double> progress { 0.0 };
+    VEXLAutoUpdateDownloadThread thread (url, target, progress, false, {}, sha);
+    if (cancelFirst)
+        thread.RequestCancel();
+    thread.startThread();
+    EXPECT_TRUE (WaitFor ([&] { return ! thread.isThreadRunning(); }, 60000));
+    return { thread.GetResult(), thread.IsVerified() };
+}
+
+/** An installer head as the maker's tool writes it: the first `headSize` bytes encrypted
+    with the private key. */
+juce::MemoryBlock Encrypt (const juce::MemoryBlock& installer, size_t headSize, const juce::RSAKey& privateKey)
+{
+    juce::BigInteger value;
+    value.loadFromMemoryBlock (juce::MemoryBlock (installer.getData(), headSize));
+    privateKey.applyToValue (value);
+    auto block = value.toMemoryBlock();
+    block.setSize ((block.getSize() + 1) & ~(size_t) 1, true); // whole 16-bit words
+    juce::HeapBlock<uint16_t> words (block.getSize() / 2);
+    std::memcpy (words.get(), block.getData(), block.getSize());
+    const auto check = ComputeXorChecksum16 (words.get(), (int) block.getSize() / 2);
+
+    juce::MemoryOutputStream out;
+    out.writeIntBigEndian (1);
+    out.writeIntBigEndian ((int) block.getSize());
+    out.writeIntBigEndian ((int) check);
+    out.write (block.getData(), block.getSize());
+    out.write (static_cast<const char*> (installer.getData()) + headSize, installer.getSize() - headSize);
+    return out.getMemoryBlock();
+}
+} // namespace
+
+TEST (InstallerDownload, EachServerAnswerGivesItsOutcomeAndOnlyAWholeOneReplacesTheFile)
+{
+    LoopbackHttpServer server;
+    const std::string installer (20000, 'i');
+    server.Route ("/whole.run", Reply::Json (200, installer));
+    Reply chunked;
+    chunked.raw = "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + installer;
+    server.Route ("/unsized.run", chunked);
+    auto cut = Reply::Json (200, installer);
+    cut.truncateAfter = 5000;
+    server.Route ("/cut.run", cut);
+    server.Route ("/missing.run", Reply::Json (404, "no"));
+    server.Route ("/moved.run", Reply::Redirect (302, server.Url().toStdString() + "/whole.run"));
+    server.Route ("/away.run", Reply::Redirect (302, "http://127.0.0.2:9/x.run"));
+
+    struct CASE
+    {
+        const char* path;
+        int result;
+    };
+    const CASE cases[] = {
+        { "/whole.run", 1 }, { "/unsized.run", 1 }, { "/cut.run", 3 },
+        { "/missing.run", 3 }, { "/moved.run", 1 }, { "/away.run", 3 },
+    };
+    for (const auto& c : cases)
+    {
+        TempFolder folder;
+        const auto target = folder.Get().getChildFile ("rw.run");
+        ASSERT_TRUE (target.replaceWithText ("earlier"));
+        const auto run = Download (juce::URL (server.Url() + c.path), target);
+        EXPECT_EQ (run.result, c.result) << c.path;
+        EXPECT_EQ (target.loadFileAsString().toStdString(), c.result == 1 ? installer : "earlier") << c.path;
+        EXPECT_FALSE (run.verified) << "no digest given";
+    }
+}
+
+TEST (InstallerDownload, CancelAndStallEndTheDownloadWithoutTheFile)
+{
+    LoopbackHttpServer server;
+    auto held = Reply::Json (200, std::string (9000, 'x'));
+    held.holdBeforeBody = true;
+    server.Route ("/held.run", held);
+
+    TempFolder folder;
+    const auto target = folder.Get().getChildFile ("rw.run");
+    std::atomic<double> progress { 0.0 };
+    VEXLAutoUpdateDownloadThread thread (juce::URL (server.Url() + "/held.run"), target, progress, false, {});
+    thread.startThread();
+    ASSERT_TRUE (WaitFor ([&] { return server.HeldCount() == 1; }, 30000));
+    thread.RequestCancel();
+    ASSERT_TRUE (WaitFor ([&] { return ! thread.isThreadRunning(); }, 30000)) << "the waiting read is aborted";
+    EXPECT_EQ (thread.GetResult(), 2);
+    EXPECT_FALSE (target.exists());
+
+    EXPECT_EQ (Download (juce::URL (server.Url() + "/held.run"), target, {}, true).result, 2);
+}
+
+TEST (InstallerDownload, TheDigestVerifiesTheWrittenInstaller)
+{
+    LoopbackHttpServer server;
+    const std::string installer = "#!/bin/sh\necho installing\n";
+    server.Route ("/rw.run", Reply::Json (200, installer));
+    const auto digest = Sha256Hex (Bytes (installer));
+    TempFolder folder;
+    const auto target = folder.Get().getChildFile ("rw.run");
+    const juce::URL url (server.Url() + "/rw.run");
+
+    auto run = Download (url, target, digest.toUpperCase());
+    EXPECT_EQ (run.result, 1);
+    EXPECT_TRUE (run.verified);
+    run = Download (url, target, juce::String::repeatedString ("0", 64));
+    EXPECT_EQ (run.result, 1) << "saved, so the user can look at it";
+    EXPECT_FALSE (run.verified) << "but never started";
+}
+
+TEST (InstallerDownload, TargetNamesStayLegalFilesInTheChosenFolder)
+{
+    TempFolder folder;
+    const auto in = [&] (const char* name) { return folder.Get().getChildFile (name); };
+    struct CASE
+    {
+        const char* url;
+        const char* extension;
+        juce::File expected;
+    };
+    const CASE cases[] = {
+        { "https://h.example/dl/Rigwright-1.16.2", ".run", in ("Rigwright-1.16.2.run") },
+        { "https://h.example/dl/setup", "", in ("setup") },
+        { "https://h.example/", ".deb", in ("installer.deb") },
+        { "https://h.example/dl/..", "", in ("installer") },
+        { "https://h.example/a/b/c.tar", ".gz;rm -rf /", in ("c.tar.gzrmrf") },
+        { "https://h.example/dl/..%2f..%2fevil", "/../../x", juce::File() },
+    };
+    for (const auto& c : cases)
+    {
+        const auto target = InstallerTarget (folder.Get(), juce::URL (c.url), c.extension);
+        EXPECT_TRUE (target.isAChildOf (folder.Get())) << c.url;
+        EXPECT_EQ (target.getParentDirectory(), folder.Get()) << c.url;
+        EXPECT_FALSE (target.getFileName().containsAnyOf ("/\\")) << c.url;
+        if (c.expected != juce::File())
+            EXPECT_EQ (target.getFileName(), c.expected.getFileName()) << c.url;
+    }
+}
+
+TEST (InstallerDownload, AnEncryptedHeadIsRestoredOnlyWithItsKeyAndAValidHead)
+{
+    juce::RSAKey publicKey, privateKey;
+    const int seeds[] = { 1234, 5678, 91011, 121314 };
+    juce::RSAKey::createKeyPair (publicKey, privateKey, 512, seeds, 4);
+
+    juce::MemoryBlock installer;
+    for (int i = 0; i < 2000; ++i)
+        installer.append ("#!abcdefgh" + (i % 10), 1);
+    const auto encrypted = Encrypt (installer, 40, privateKey);
+
+    auto data = encrypted;
+    ASSERT_TRUE (ProcessEncryptedInstaller (publicKey.toString(), data));
+    EXPECT_EQ (data, installer);
+
+    struct CASE
+    {
+        const char* what;
+        std::function<void (juce::MemoryBlock&)> damage;
+        juce::String key;
+    };
+    const auto byteAt = [] (juce::MemoryBlock& b, size_t i) -> char& { return static_cast<char*> (b.getData())[i]; };
+    const CASE cases[] = {
+        { "wrong tag", [&] (juce::MemoryBlock& b) { byteAt (b, 3) = 2; }, publicKey.toString() },
+        { "block too large", [&] (juce::MemoryBlock& b) { byteAt (b, 4) = 0x7f; }, publicKey.toString() },
+        { "bad check", [&] (juce::MemoryBlock& b) { byteAt (b, 11) ^= 1; }, publicKey.toString() },
+        { "empty key", [] (juce::MemoryBlock&) {}, {} },
+        { "not a key", [] (juce::MemoryBlock&) {}, "zz" },
+        { "too short", [] (juce::MemoryBlock& b) { b.setSize (8); }, publicKey.toString() },
+    };
+    for (const auto& c : cases)
+    {
+        auto damaged = encrypted;
+        c.damage (damaged);
+        const auto before = damaged;
+        EXPECT_FALSE (ProcessEncryptedInstaller (c.key, damaged)) << c.what;
+        EXPECT_EQ (damaged, before) << c.what;
+    }
+}
+
+TEST (InstallerDownload, AnEncryptedInstallerWithABadHeadIsNotWritten)
+{
+    LoopbackHttpServer server;
+    server.Route ("/rw.run", Reply::Json (200, std::string ("\0\0\0\2 not an installer", 21)));
+    TempFolder folder;
+    const auto target = folder.Get().getChildFile ("rw.run");
+    std::atomic<double> progress { 0.0 };
+    VEXLAutoUpdateDownloadThread thread (juce::URL (server.Url() + "/rw.run"), target, progress, true, "1,2");
+    thread.startThread();
+    ASSERT_TRUE (WaitFor ([&] { return ! thread.isThreadRunning(); }, 30000));
+    EXPECT_EQ (thread.GetResult(), 2);
+    EXPECT_TRUE (thread.HeadFailed());
+    EXPECT_FALSE (target.exists());
+}
+
+TEST (FirmwareDownload, KeepsTheWholeFirmwareInMemory)
+{
+    LoopbackHttpServer server;
+    server.Route ("/fw.syx", Reply::Json (200, std::string (10000, '\x7d')));
+    auto cut = Reply::Json (200, std::string (10000, '\x7d'));
+    cut.truncateAfter = 10;
+    server.Route ("/cut.syx", cut);
+    for (const auto& [path, result] : { std::pair ("/fw.syx", 1), std::pair ("/cut.syx", 3) })
+    {
+        std::atomic<double> progress { 0.0 };
+        VEXLFirmwareUpdateDownloadThread thread (juce::URL (server.Url() + path), progress, false, {});
+        thread.startThread();
+        ASSERT_TRUE (WaitFor ([&] { return ! thread.isThreadRunning(); }, 30000));
+        EXPECT_EQ (thread.GetResult(), result) << path;
+        juce::MemoryBlock data;
+        EXPECT_EQ (thread.GetData (data), result == 1) << path;
+        EXPECT_EQ (data.getSize(), result == 1 ? 10000u : 0u);
+        if (result == 1)
+            EXPECT_DOUBLE_EQ (progress.load(), 1.0);
+    }
+}
