@@ -40,6 +40,18 @@ void JuceDialogs::AskYesNo (Icon icon, const juce::String& title, const juce::St
         juce::ModalCallbackFunction::create ([cb = std::move (onAnswer)] (int result) { if (cb) cb (result != 0); }));
 }
 
+void JuceDialogs::AskThreeWay (Icon icon, const juce::String& title, const juce::String& text,
+                               const juce::StringArray& buttons, std::function<void (int)> onAnswer)
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    // The framework answers 1, 2 and 0 for its three buttons.
+    juce::AlertWindow::showYesNoCancelBox (ToJuceIcon (icon), title, text, buttons[0], buttons[1], buttons[2], nullptr,
+        juce::ModalCallbackFunction::create ([cb = std::move (onAnswer)] (int result) {
+            if (cb)
+                cb (result == 1 ? 0 : result == 2 ? 1 : 2);
+        }));
+}
+
 void JuceDialogs::LaunchChooser (int flags, std::function<void (juce::File)> onChosen)
 {
     // The chooser is let go once it has answered. Kept until the next one, it outlived

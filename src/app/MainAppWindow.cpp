@@ -41,9 +41,10 @@ MainAppWindow::MainAppWindow (SingletonContainer& services, juce::ApplicationCom
         m_settings = std::make_unique<SettingsForTick> (*settings);
     if (services.m_deviceManager != nullptr)
         m_deviceManager = std::make_unique<DeviceManagerForTick> (*services.m_deviceManager);
+    m_updates = std::make_unique<EditorUpdateChecks> (MakeUpdateServices (settings));
     MainWindowTick::Host& host = *this;
     m_tick = std::make_unique<MainWindowTick> (m_transport.get(), m_deviceManager.get(), m_settings.get(),
-                                               m_deviceLock.get(), host);
+                                               m_deviceLock.get(), host, m_updates.get());
 
     setTitleBarHeight (kTitleBarHeight);
     AdoptTitleBar();
@@ -125,6 +126,41 @@ bool MainAppWindow::IsOverlayVisible() const
     return overlay != nullptr ? overlay->isVisible() : m_overlayVisible;
 }
 
+
+EditorUpdateChecks::SERVICES MainAppWindow::MakeUpdateServices (Era3GlobalConfiguration* settings)
+{
+    EditorUpdateChecks::SERVICES s;
+    s.skin = m_services.m_skinManager;
+    s.window = this;
+    if (settings != nullptr)
+    {
+        s.settings = &settings->GetUserSettings();
+        s.host = [settings] { return settings->m_updateHost; };
+        s.storedPresetsVersion = [settings] { return std::pair (settings->m_presetsVersionMajor, settings->m_presetsVersionMinor); };
+        s.storePresetsVersion = [settings] (int major, int minor) {
+            settings->m_presetsVersionMajor = major;
+            settings->m_presetsVersionMinor = minor;
+        };
+    }
+    s.deviceVersion = [this] (DEVICE_INFO& info) {
+        return m_services.m_deviceManager != nullptr && m_services.m_deviceManager->GetDeviceVersion (info, false);
+    };
+    s.ctrlHeld = [] { return juce::ModifierKeys::currentModifiers.isCtrlDown(); };
+    s.openUpdater = [this] {
+        if (m_content != nullptr)
+            m_content->OpenUpdater ({});
+    };
+    s.quit = [] {
+        if (auto* app = juce::JUCEApplicationBase::getInstance())
+            app->systemRequestedQuit();
+    };
+    return s;
+}
+
+bool MainAppWindow::IsUpdateDialogShowing() const
+{
+    return m_updates != nullptr && m_updates->IsDialogShowing();
+}
 
 void MainAppWindow::closeButtonPressed()
 {

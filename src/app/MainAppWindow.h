@@ -2,6 +2,7 @@
 
 #include "app/MainContentComponent.h"
 #include "app/MainWindowConstrainer.h"
+#include "app/EditorUpdateChecks.h"
 #include "app/MainWindowTick.h"
 #include "app/commands/CommandTargetRoles.h"
 #include "app/QuitProtocol.h"
@@ -12,6 +13,7 @@
 #include <mutex>
 
 class SingletonContainer;
+class Era3GlobalConfiguration;
 class VexlTitleBar;
 class TransportForTick;
 class DeviceLockForTick;
@@ -71,6 +73,7 @@ public:
     juce::Point<int> GetDefaultSize() const { return { m_defaultWidth, m_defaultHeight }; }
     MainContentComponent* GetContent() const { return m_content; }
     MainWindowTick& GetTick() { return *m_tick; }
+    EditorUpdateChecks& GetUpdateChecks() { return *m_updates; }
 
     bool BeginQuit (std::function<void()> done) override;
     bool PrepareQuit() override;
@@ -88,7 +91,7 @@ private:
     bool IsUpdaterOpen() const override;
     bool IsUpdaterInstallingFirmware() const override;
     void CloseUpdater() override;
-    bool IsUpdateDialogShowing() const override { return false; }
+    bool IsUpdateDialogShowing() const override;
     void SetDeviceConnected (bool connected) override;
     void CloseDialogsAndPanels() override;
     void TellPanelsConnected (bool connected) override;
@@ -102,6 +105,7 @@ private:
     void OpenPreferences() override { RunTitleBarCommand (kCommandPreferences); }
 
     void LimitToDisplay();
+    EditorUpdateChecks::SERVICES MakeUpdateServices (Era3GlobalConfiguration* settings);
     /** The content at the design proportions, as large as the window's content area
         allows and centred in it: whatever size the window was given (full screen, the
         platform's maximise, a drag), every panel keeps one zoom and stays inside. */
@@ -120,6 +124,7 @@ private:
     std::unique_ptr<DeviceLockForTick> m_deviceLock;
     std::unique_ptr<SettingsForTick> m_settings;
     std::unique_ptr<DeviceManagerForTick> m_deviceManager;
+    std::unique_ptr<EditorUpdateChecks> m_updates;
     std::unique_ptr<MainWindowTick> m_tick;
     FrameTicker m_ticker { *this, MainWindowTick::kTickIntervalMs, [this] { OnTick(); } };
 

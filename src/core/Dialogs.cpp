@@ -50,3 +50,12 @@ void Dialogs::ShowMessageWithButton (Icon icon, const juce::String& title, const
 {
     ShowMessage (icon, title, text, std::move (onClosed));
 }
+
+void Dialogs::AskThreeWay (Icon icon, const juce::String& title, const juce::String& text,
+                           const juce::StringArray& buttons, std::function<void (int)> onAnswer)
+{
+    AskYesNo (icon, title, text, buttons[0], buttons[2], [cb = std::move (onAnswer)] (bool yes) {
+        if (cb)
+            cb (yes ? 0 : 2);
+    });
+}

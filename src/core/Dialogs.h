@@ -27,6 +27,11 @@ public:
                            const juce::String& yesText, const juce::String& noText,
                            std::function<void (bool)> onAnswer) = 0;
 
+    /** A question with three buttons; the callback gets the index of the one pressed
+        (closing counts as the third). By default a Yes/No of the first and the third. */
+    virtual void AskThreeWay (Icon icon, const juce::String& title, const juce::String& text,
+                              const juce::StringArray& buttons, std::function<void (int)> onAnswer);
+
     /** A file chooser; the callback gets the chosen file or File() when cancelled.
         `patterns` is a semicolon list such as "*.syx;*.blk". */
     virtual void ChooseFile (bool forSaving, const juce::String& title, const juce::File& start,

@@ -44,6 +44,16 @@ juce::String HeaderText (const juce::StringPairArray& headers)
     return text;
 }
 
+/** Names that never exist (the defaults of the host settings are such): not even looked up. */
+bool IsReservedName (const juce::String& host)
+{
+    const auto name = host.toLowerCase();
+    for (const auto* tld : { "example", "invalid", "test" })
+        if (name == tld || name.endsWith (juce::String (".") + tld))
+            return true;
+    return false;
+}
+
 HttpResponse Failure (const juce::String& why)
 {
     HttpResponse response;
@@ -92,6 +102,8 @@ HttpResponse HttpClient::Perform (const HttpRequest& request, HttpCancelGroup* g
 
     if (! IsPermittedWebAddress (url))
         return Failure ("Refused the address of " + url.getDomain());
+    if (IsReservedName (url.getDomain()))
+        return Failure ("Could not reach " + url.getDomain());
 
     for (int hop = 0;; ++hop)
     {

@@ -226,3 +226,13 @@ TEST (HttpClient, ProgressHearsEveryPieceAndItsNoStopsTheAnswer)
     EXPECT_EQ (response.error, "Stopped the answer from 127.0.0.1");
     EXPECT_TRUE (response.body.isEmpty());
 }
+
+TEST (HttpClient, ReservedNamesAreNeverLookedUp)
+{
+    for (const auto* url : { "https://korrinaudio.example/rss/x.xml", "https://a.invalid/", "https://b.test/x" })
+    {
+        const auto response = HttpClient::Perform (Get (url));
+        EXPECT_EQ (response.status, 0) << url;
+        EXPECT_EQ (response.error, "Could not reach " + juce::URL (url).getDomain()) << url;
+    }
+}

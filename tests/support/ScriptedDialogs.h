@@ -25,6 +25,8 @@ public:
 
     void AnswerNext (bool yes) { m_answers.push_back (yes); }
     void ChooseNext (const juce::File& file) { m_files.push_back (file); }
+    /** The button index the next three-way question gets (the third when none is given). */
+    void PressNext (int button) { m_choices.push_back (button); }
 
     const std::vector<Shown>& GetShown() const { return m_shown; }
     juce::String LastText() const { return m_shown.empty() ? juce::String() : m_shown.back().text; }
@@ -59,6 +61,20 @@ public:
             onAnswer (yes);
     }
 
+    void AskThreeWay (Icon, const juce::String& title, const juce::String& text, const juce::StringArray&,
+                      std::function<void (int)> onAnswer) override
+    {
+        m_shown.push_back ({ "choice", title, text });
+        int pressed = 2;
+        if (! m_choices.empty())
+        {
+            pressed = m_choices.front();
+            m_choices.pop_front();
+        }
+        if (onAnswer)
+            onAnswer (pressed);
+    }
+
     void ChooseFile (bool, const juce::String& title, const juce::File& start, const juce::String& patterns,
                      std::function<void (juce::File)> onChosen) override
     {
@@ -87,5 +103,6 @@ private:
 
     std::deque<bool> m_answers;
     std::deque<juce::File> m_files;
+    std::deque<int> m_choices;
     std::vector<Shown> m_shown;
 };

@@ -80,6 +80,8 @@ public:
     int m_editorVersion = 0;
     bool m_presetsPrompt = true;
     int m_presetsVersionMajor = 0, m_presetsVersionMinor = 0;
+    /** The maker's web host: the update feeds, their downloads and the support page. */
+    juce::String m_updateHost = "https://korrinaudio.example";
 
     // Not keys of the file.
     uint16_t m_presetNumberOffset = 0;
@@ -91,8 +93,11 @@ public:
     // the editor empties the name lists on the next connection.
     bool m_midiPortsChanged = false;
 
-protected:
+    /** The settings file itself, for the keys that other parts keep there (the update
+        checks' folders and choices). */
     SettingsFile& GetUserSettings();
+
+protected:
     static void SetFlag (SettingsFile& file, const char* key, bool value);
 
 private:

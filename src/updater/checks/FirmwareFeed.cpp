@@ -1,5 +1,6 @@
 #include "updater/checks/FirmwareFeed.h"
 
+#include "core/HttpClient.h"
 #include "core/UntrustedXml.h"
 #include "updater/checks/FeedReading.h"
 
@@ -59,11 +60,47 @@ bool ApplyFirmwareFeed (const juce::String& feedText, juce::uint16 modelId, FIRM
     return found;
 }
 
-bool ReadFirmwareFeed (juce::uint16 modelId, FIRMWARE_INFO& info, int timeoutMs, const juce::String& host)
+namespace
+{
+bool ReadFeed (juce::uint16 modelId, FIRMWARE_INFO& info, int timeoutMs, const juce::String& host,
+               HttpCancelGroup* group)
 {
     const juce::URL feed (feedreading::NormaliseHost (host) + "/rss/firmware/firmware.xml");
-    return ApplyFirmwareFeed (ReadUrlText (feed, timeoutMs), modelId, info,
-                              [timeoutMs] (const juce::String& url, const juce::String& fallback) {
-                                  return feedreading::ReadNotes (url, timeoutMs, fallback);
+    return ApplyFirmwareFeed (feedreading::ReadText (feed, timeoutMs, feedreading::kMaxFeedBytes, group), modelId, info,
+                              [timeoutMs, group] (const juce::String& url, const juce::String& fallback) {
+                                  return feedreading::ReadNotes (url, timeoutMs, fallback, group);
                               });
+}
+} // namespace
+
+bool ReadFirmwareFeed (juce::uint16 modelId, FIRMWARE_INFO& info, int timeoutMs, const juce::String& host)
+{
+    return ReadFeed (modelId, info, timeoutMs, host, nullptr);
+}
+
+FirmwareFeedReader::FirmwareFeedReader (juce::uint16 modelId, juce::String host)
+    : juce::Thread ("Firmware feed"), m_modelId (modelId), m_host (std::move (host)),
+      m_cancel (std::make_unique<HttpCancelGroup>())
+{
+    startThread();
+}
+
+FirmwareFeedReader::~FirmwareFeedReader()
+{
+    signalThreadShouldExit();
+    m_cancel->CancelAll();
+    stopThread (-1);
+}
+
+bool FirmwareFeedReader::GetResult (FIRMWARE_INFO& out) const
+{
+    if (isThreadRunning() || ! m_found)
+        return false;
+    out = m_info;
+    return true;
+}
+
+void FirmwareFeedReader::run()
+{
+    m_found = ReadFeed (m_modelId, m_info, feedreading::kTimeoutMs, m_host, m_cancel.get());
 }

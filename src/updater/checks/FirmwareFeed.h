@@ -3,6 +3,7 @@
 #include <juce_core/juce_core.h>
 
 #include <functional>
+#include <memory>
 
 /** A firmware version as the update checks compare it. */
 struct FIRMWARE_VERSION
@@ -46,3 +47,25 @@ bool ReadFirmwareFeed (juce::uint16 modelId, FIRMWARE_INFO& info, int timeoutMs,
 /** The same on a feed already in hand; `readNotes` fetches a notes address. */
 bool ApplyFirmwareFeed (const juce::String& feedText, juce::uint16 modelId, FIRMWARE_INFO& info,
                         const std::function<juce::String (const juce::String& url, const juce::String& fallback)>& readNotes);
+
+/** Reads the firmware feed for one model on a thread of its own, so that no window waits
+    for the network. Deleting it aborts the read. */
+class FirmwareFeedReader : private juce::Thread
+{
+public:
+    FirmwareFeedReader (juce::uint16 modelId, juce::String host);
+    ~FirmwareFeedReader() override;
+
+    /** False while the read runs; then whether an entry was found, and the record. */
+    bool IsDone() const { return ! isThreadRunning(); }
+    bool GetResult (FIRMWARE_INFO& out) const;
+
+private:
+    void run() override;
+
+    const juce::uint16 m_modelId;
+    const juce::String m_host;
+    FIRMWARE_INFO m_info;
+    bool m_found = false;
+    std::unique_ptr<class HttpCancelGroup> m_cancel;
+};

@@ -1,0 +1,277 @@
+#include "app/EditorUpdateChecks.h"
+
+#include "core/Dialogs.h"
+#include "core/ProgramLauncher.h"
+#include "core/WebPages.h"
+#include "device/family/DeviceRecords.h"
+#include "device/link/DeviceModelTables.h"
+#include "updater/checks/FeedReading.h"
+#include "updater/checks/VEXLAutoUpdate.h"
+#include "updater/checks/VEXLFirmwareUpdate.h"
+
+namespace
+{
+constexpr juce::uint32 kBetaBit = 0x40;
+constexpr int kPollMs = 100;
+} // namespace
+
+EditorUpdateChecks::EditorUpdateChecks (SERVICES services) : m_services (std::move (services)) {}
+
+EditorUpdateChecks::~EditorUpdateChecks()
+{
+    stopTimer();
+    *m_alive = false;
+    m_downloadWindow.reset();
+    if (m_update != nullptr)
+        m_update->removeChangeListener (this);
+    m_update.reset();
+}
+
+juce::String EditorUpdateChecks::SupportAddress() const
+{
+    const auto host = feedreading::NormaliseHost (m_services.host ? m_services.host() : juce::String());
+    return host.fromFirstOccurrenceOf ("://", false, false) + "/support";
+}
+
+void EditorUpdateChecks::Tell (const juce::String& title, const juce::String& text)
+{
+    Dialogs::Get().ShowMessage (Dialogs::Icon::Info, title, text);
+}
+
+bool EditorUpdateChecks::IsIdle() const
+{
+    return m_background == nullptr && m_foreground == nullptr && m_firmwareReader == nullptr;
+}
+
+bool EditorUpdateChecks::StartBackgroundCheck (int firmwareMajor, int firmwareMinor)
+{
+    if (m_background != nullptr)
+        return false;
+    m_background = std::make_unique<Vort3AutoUpdateThread>();
+    return m_background->StartCheck (0, m_services.host ? m_services.host() : juce::String(), kEditorVersion,
+                                     { firmwareMajor, firmwareMinor, 0 }, {});
+}
+
+std::optional<int> EditorUpdateChecks::TakeBackgroundResult()
+{
+    if (m_background == nullptr)
+        return 0;
+    int result = 0;
+    if (! m_background->GetResult (result))
+        return std::nullopt;
+    UPDATE_PROPERTIES record;
+    if (m_background->GetUpdateInfo (record))
+        m_backgroundRecord = record;
+    m_background.reset();
+    return result;
+}
+
+void EditorUpdateChecks::CheckEditorUpdate()
+{
+    if (m_backgroundRecord.has_value())
+    {
+        // The background check's record is offered as it was read, not read again.
+        const auto record = *m_backgroundRecord;
+        m_backgroundRecord.reset();
+        juce::MessageManager::callAsync ([this, alive = m_alive, record] {
+            if (*alive)
+                Offer (record);
+        });
+        return;
+    }
+    if (m_foreground != nullptr)
+        return; // the answer of the check that runs is on its way
+    m_foreground = std::make_unique<Vort3AutoUpdateThread>();
+    m_foreground->StartCheck (0, m_services.host ? m_services.host() : juce::String(), kEditorVersion, { -1, 0, 0 }, {});
+    startTimer (kPollMs);
+}
+
+void EditorUpdateChecks::Offer (const UPDATE_PROPERTIES& properties)
+{
+    // A new check replaces the object of the one before, its window with it.
+    m_downloadWindow.reset();
+    if (m_update != nullptr)
+        m_update->removeChangeListener (this);
+    m_update = std::make_unique<Vort3AutoUpdate> (m_services.skin, kEditorVersion, m_services.settings, false,
+                                                  juce::String(), m_services.host ? m_services.host() : juce::String());
+    m_update->addChangeListener (this);
+    if (m_services.offerAnswer)
+        m_update->offerHandler = m_services.offerAnswer;
+
+    switch (m_update->OfferUpdate (properties, true))
+    {
+        case 1:
+            ShowDownloadWindow();
+            m_update->DownloadUpdate ([this, alive = m_alive] (bool started) {
+                if (*alive && ! started)
+                    m_downloadWindow.reset();
+            });
+            break;
+        case 0:
+            Tell ("Software Update", "No update available.");
+            break;
+        case 3:
+            Tell ("Software Update", "The available update must be installed manually.\n\nPlease contact the support team at "
+                                         + SupportAddress() + " to download the latest version.");
+            break;
+        default:
+            break;
+    }
+}
+
+void EditorUpdateChecks::ShowDownloadWindow()
+{
+    juce::DialogWindow::LaunchOptions options;
+    options.dialogTitle = "Rigwright Update";
+    options.dialogBackgroundColour = juce::Colour (0xffd3d3d3);
+    options.content.setNonOwned (m_update.get());
+    options.componentToCentreAround = m_services.window;
+    options.escapeKeyTriggersCloseButton = true;
+    options.useNativeTitleBar = true;
+    options.resizable = false;
+    m_downloadWindow.reset (options.create());
+    m_downloadWindow->setVisible (true);
+    m_downloadWindow->enterModalState (true, nullptr, false);
+}
+
+bool EditorUpdateChecks::IsDialogShowing() const
+{
+    return (m_update != nullptr && m_update->IsDialogShowing())
+           || (m_downloadWindow != nullptr && m_downloadWindow->isShowing());
+}
+
+void EditorUpdateChecks::changeListenerCallback (juce::ChangeBroadcaster*)
+{
+    if (m_update == nullptr)
+        return;
+    const int result = m_update->GetDownloadResult();
+    const juce::File installer (m_update->GetInstallerPath());
+    m_downloadWindow.reset();
+    if (result == 1)
+    {
+        if (! m_update->IsInstallerVerified())
+        {
+            // Only bytes the feed vouches for are ever run.
+            Tell ("Software Update", "The installer was saved as " + installer.getFullPathName()
+                                         + ".\n\nIt could not be verified, so it was not started.");
+            return;
+        }
+        if (ProgramLauncher::Get().Start (installer))
+        {
+            if (m_services.quit)
+                m_services.quit();
+        }
+        else
+            Tell ("Software Update", "The installer " + installer.getFullPathName() + " could not be started.");
+        return;
+    }
+    Tell ("Software Update", result == 2 ? "Update canceled." : "Download error.");
+}
+
+bool EditorUpdateChecks::CheckFirmwareOrPresets (bool firmware)
+{
+    if (m_firmwareReader != nullptr)
+        return false;
+    DEVICE_INFO info;
+    if (! m_services.deviceVersion || ! m_services.deviceVersion (info))
+    {
+        Dialogs::Get().ShowMessage (Dialogs::Icon::Warning, "Unknown device", "The version information could not be queried.");
+        return false;
+    }
+    juce::String name, text;
+    FormatFirmwareVersion (info, name, text);
+    m_firmwareCheckForFirmware = firmware;
+    m_firmwareModel = info.model;
+    m_firmwareMajor = info.major;
+    m_firmwareMinor = info.minor;
+    m_firmwareVersionText = text;
+    m_firmwareReader = std::make_unique<FirmwareFeedReader> (info.model, m_services.host ? m_services.host() : juce::String());
+    startTimer (kPollMs);
+    return false; // the answer comes once the feed is read
+}
+
+void EditorUpdateChecks::FinishFirmwareCheck (bool found, const FIRMWARE_INFO& record)
+{
+    VEXLFirmwareUpdate check (nullptr, m_firmwareModel, m_firmwareMajor, m_firmwareMinor, m_firmwareVersionText,
+                              m_services.settings, false, {}, m_services.host ? m_services.host() : juce::String());
+    FIRMWARE_INFO offered;
+    const int result = found ? check.OfferFirmware (record, false, &offered) : 0;
+    if (! m_firmwareCheckForFirmware)
+    {
+        OfferFactoryPresets (offered);
+        return;
+    }
+    juce::String latest;
+    int major = 0, minor = 0;
+    check.GetAvailableVersion (latest, major, minor);
+    if (result == 1)
+        Dialogs::Get().AskYesNo (Dialogs::Icon::Info, "Firmware Update",
+                                 "Firmware update " + latest + " is available.\nClick OK to open Firmlet and update the device.",
+                                 "OK", "Cancel", [this, alive = m_alive] (bool ok) {
+                                     if (*alive && ok && m_services.openUpdater)
+                                         m_services.openUpdater();
+                                 });
+    else if (result == 3)
+        Tell ("Firmware Update", "The available firmware update must be installed manually.\n\nPlease contact the support team at "
+                                     + SupportAddress() + " to download the latest version.");
+    else if (result == 0)
+        Tell ("Firmware Update", "No firmware updates available.");
+}
+
+void EditorUpdateChecks::OfferFactoryPresets (const FIRMWARE_INFO& record)
+{
+    if (record.factoryPresetsUrl.isEmpty() || ! m_services.storedPresetsVersion || ! m_services.storePresetsVersion)
+        return Tell ("Firmware Update", "No factory preset updates available.");
+    if (m_services.ctrlHeld && m_services.ctrlHeld())
+        m_services.storePresetsVersion (0, 0);
+
+    const int presetsMajor = record.factoryPresetsVersion.major, presetsMinor = record.factoryPresetsVersion.minor;
+    const auto deviceMajor = (int) (m_firmwareMajor & ~kBetaBit), deviceMinor = (int) m_firmwareMinor;
+    const bool fits = presetsMajor < deviceMajor || (presetsMajor == deviceMajor && deviceMinor >= presetsMinor);
+    const auto [storedMajor, storedMinor] = m_services.storedPresetsVersion();
+    const bool newer = storedMajor < presetsMajor || (storedMajor == presetsMajor && storedMinor < presetsMinor);
+    if (! fits || ! newer)
+        return Tell ("Firmware Update", "No factory preset updates available.");
+
+    const auto text = juce::String::formatted ("Factory Presets for firmware %d.%02d or greater are available for the installed firmware.\n\n",
+                                               presetsMajor, presetsMinor)
+                      + "Click GET PRESETS to go to the web page for instructions on downloading and installing.\n\n"
+                      + "Click IGNORE to not be prompted for this factory preset version.\n\n"
+                      + "Click CANCEL to close dialog.";
+    const auto page = record.factoryPresetsUrl;
+    Dialogs::Get().AskThreeWay (Dialogs::Icon::Info, "Factory Presets Update", text, { "Get Presets", "Ignore", "Cancel" },
+                                [this, alive = m_alive, page, presetsMajor, presetsMinor] (int pressed) {
+                                    if (! *alive || pressed == 2)
+                                        return;
+                                    if (pressed == 0)
+                                        WebPages::Get().Open (juce::URL (page));
+                                    m_services.storePresetsVersion (presetsMajor, presetsMinor);
+                                });
+}
+
+void EditorUpdateChecks::timerCallback()
+{
+    if (m_foreground != nullptr)
+    {
+        int result = 0;
+        if (m_foreground->GetResult (result))
+        {
+            UPDATE_PROPERTIES record;
+            const bool read = m_foreground->GetUpdateInfo (record);
+            m_foreground.reset();
+            if (read)
+                Offer (record);
+            else
+                Tell ("Software Update", "No update available.");
+        }
+    }
+    if (m_firmwareReader != nullptr && m_firmwareReader->IsDone())
+    {
+        FIRMWARE_INFO record;
+        const bool found = m_firmwareReader->GetResult (record);
+        m_firmwareReader.reset();
+        FinishFirmwareCheck (found, record);
+    }
+    if (m_foreground == nullptr && m_firmwareReader == nullptr)
+        stopTimer();
+}

@@ -1,0 +1,242 @@
+#include "app/EditorUpdateChecks.h"
+
+#include "core/ProgramLauncher.h"
+#include "core/WebPages.h"
+#include "device/family/DeviceRecords.h"
+#include "updater/checks/InstallerDownload.h"
+#include "updater/checks/VEXLAutoUpdate.h"
+
+#include "support/BuiltInLookAsDefault.h"
+#include "support/DispatchUntil.h"
+#include "support/LoopbackHttpServer.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using Reply = LoopbackHttpServer::Reply;
+
+struct RecordingLauncher final : ProgramLauncher
+{
+    RecordingLauncher() { ProgramLauncher::Install (this); }
+    ~RecordingLauncher() override { ProgramLauncher::Install (nullptr); }
+    bool Start (const juce::File& file) override
+    {
+        started.push_back (file);
+        return true;
+    }
+    std::vector<juce::File> started;
+};
+
+struct RecordingPages final : WebPages
+{
+    RecordingPages() { WebPages::Install (this); }
+    ~RecordingPages() override { WebPages::Install (nullptr); }
+    bool Open (const juce::URL& page) override
+    {
+        opened.push_back (page.toString (true));
+        return true;
+    }
+    std::vector<juce::String> opened;
+};
+
+const std::string kInstaller = "#!/bin/sh\necho the new editor\n";
+const char* kFeedPath = "/rss/qolvantiswebrk/Rigwright-III/rigwright-iii.xml";
+
+std::string EditorFeed (const juce::String& base, bool compatible, bool withDigest)
+{
+    return "<U><VERSION major=\"1\" minor=\"16\" revision=\"2\" compatibility=\"" + std::string (compatible ? "1" : "0")
+           + "\"><URL linux=\"" + base.toStdString() + "/dl/Rigwright-1.16.2\" linuxExtension=\".run\""
+           + (withDigest ? " linuxSha256=\"" + Sha256Hex (juce::MemoryBlock (kInstaller.data(), kInstaller.size())).toStdString() + "\"" : "")
+           + "/></VERSION><FIRMWARE major=\"28\" minor=\"0\" revision=\"0\"/></U>";
+}
+
+struct Rig
+{
+    Rig()
+    {
+        services.settings = &settings;
+        services.skin = &look.store;
+        services.host = [this] { return server.Url(); };
+        services.deviceVersion = [this] (DEVICE_INFO& info) {
+            info = device;
+            return true;
+        };
+        services.ctrlHeld = [] { return false; };
+        services.openUpdater = [this] { ++updaterOpened; };
+        services.quit = [this] { ++quits; };
+        services.offerAnswer = [this] { return ++offers, 1; };
+        services.storedPresetsVersion = [this] { return stored; };
+        services.storePresetsVersion = [this] (int major, int minor) { stored = { major, minor }; };
+        device.model = 0x10;
+        device.major = 28;
+        device.minor = 4;
+        server.Route ("/dl/Rigwright-1.16.2", Reply::Json (200, kInstaller));
+    }
+
+    /** Runs the loop until nothing is read and no download goes on. */
+    bool Settle (EditorUpdateChecks& checks)
+    {
+        return DispatchUntil ([&] {
+            if (auto* update = checks.GetUpdate())
+                update->CheckDownload();
+            return checks.IsIdle() && ! checks.IsDialogShowing();
+        });
+    }
+
+    DefaultBuiltInLook look;
+    LoopbackHttpServer server;
+    ScriptedDialogs dialogs;
+    RecordingLauncher launcher;
+    RecordingPages pages;
+    TempFolder folder;
+    juce::PropertySet settings;
+    DEVICE_INFO device;
+    std::pair<int, int> stored { 0, 0 };
+    int updaterOpened = 0, quits = 0, offers = 0;
+    EditorUpdateChecks::SERVICES services;
+};
+} // namespace
+
+TEST (EditorUpdateChecks, ABackgroundOfferIsDownloadedVerifiedStartedAndTheEditorQuits)
+{
+    Rig rig;
+    rig.server.Route (kFeedPath, Reply::Json (200, EditorFeed (rig.server.Url(), true, true)));
+    rig.dialogs.ChooseNext (rig.folder.Get());
+    EditorUpdateChecks checks (rig.services);
+
+    ASSERT_TRUE (checks.StartBackgroundCheck (28, 2));
+    std::optional<int> result;
+    ASSERT_TRUE (DispatchUntil ([&] { return (result = checks.TakeBackgroundResult()).has_value(); }));
+    EXPECT_EQ (*result, 1);
+    const auto feedReads = rig.server.RequestCount();
+
+    checks.CheckEditorUpdate();
+    ASSERT_TRUE (DispatchUntil ([&] { return rig.offers == 1; }));
+    EXPECT_EQ (checks.GetUpdate()->GetHeadline().fromLastOccurrenceOf ("\n", false, false),
+               "Version 1.16.02 is available. You have version 1.15.07 installed.");
+    auto* window = checks.GetUpdate()->findParentComponentOfClass<juce::DialogWindow>();
+    ASSERT_NE (window, nullptr);
+    EXPECT_EQ (window->getName(), "Rigwright Update");
+    ASSERT_TRUE (rig.Settle (checks));
+
+    EXPECT_EQ (rig.server.RequestCount(), feedReads + 1) << "the background record is offered, not read again";
+    const auto installer = rig.folder.Get().getChildFile ("Rigwright-1.16.2.run");
+    EXPECT_EQ (installer.loadFileAsString().toStdString(), kInstaller);
+    ASSERT_EQ (rig.launcher.started.size(), 1u);
+    EXPECT_EQ (rig.launcher.started[0], installer);
+    EXPECT_EQ (rig.quits, 1);
+}
+
+TEST (EditorUpdateChecks, AnInstallerTheFeedDoesNotVouchForIsSavedButNeverStarted)
+{
+    Rig rig;
+    rig.server.Route (kFeedPath, Reply::Json (200, EditorFeed (rig.server.Url(), true, false)));
+    rig.dialogs.ChooseNext (rig.folder.Get());
+    EditorUpdateChecks checks (rig.services);
+    checks.CheckEditorUpdate();
+    ASSERT_TRUE (DispatchUntil ([&] { return rig.offers == 1; }));
+    ASSERT_TRUE (rig.Settle (checks));
+    EXPECT_TRUE (rig.launcher.started.empty());
+    EXPECT_EQ (rig.quits, 0);
+    const auto installer = rig.folder.Get().getChildFile ("Rigwright-1.16.2.run");
+    EXPECT_TRUE (installer.existsAsFile());
+    EXPECT_EQ (rig.dialogs.LastText(),
+               "The installer was saved as " + installer.getFullPathName() + ".\n\nIt could not be verified, so it was not started.");
+}
+
+TEST (EditorUpdateChecks, ChecksOnRequestSayWhatTheFeedOffers)
+{
+    struct CASE
+    {
+        int status;
+        bool compatible;
+        bool chooseFolder;
+        juce::String said;
+    };
+    const CASE cases[] = {
+        { 404, true, false, "No update available." },
+        { 200, false, false, "The available update must be installed manually.\n\nPlease contact the support team at "
+                             "127.0.0.1:@PORT@/support to download the latest version." },
+        { 200, true, false, "" }, // the folder choice cancelled: the window closes, nothing said
+    };
+    for (const auto& c : cases)
+    {
+        Rig rig;
+        auto reply = Reply::Json (c.status, EditorFeed (rig.server.Url(), c.compatible, true));
+        rig.server.Route (kFeedPath, reply);
+        EditorUpdateChecks checks (rig.services);
+        checks.CheckEditorUpdate();
+        ASSERT_TRUE (rig.Settle (checks));
+        const auto expected = c.said.replace ("@PORT@", juce::String (rig.server.Port()));
+        if (expected.isEmpty())
+        {
+            ASSERT_EQ (rig.dialogs.GetShown().size(), 1u);
+            EXPECT_EQ (rig.dialogs.GetShown()[0].kind, "folder chooser");
+        }
+        else
+            EXPECT_EQ (rig.dialogs.LastText(), expected);
+        EXPECT_TRUE (rig.launcher.started.empty());
+    }
+}
+
+TEST (EditorUpdateChecks, TheFirmwareCheckOffersToOpenTheUpdater)
+{
+    struct CASE
+    {
+        const char* feed;
+        bool answer;
+        juce::String said;
+        int opened;
+    };
+    const CASE cases[] = {
+        { "<F><PRODUCT modelID=\"16\"><VERSION major=\"33\" revision=\"2\" compatibility=\"1\"/></PRODUCT></F>", true,
+          "Firmware update 33.02 is available.\nClick OK to open Firmlet and update the device.", 1 },
+        { "<F><PRODUCT modelID=\"16\"><VERSION major=\"33\" revision=\"2\" compatibility=\"1\"/></PRODUCT></F>", false,
+          "Firmware update 33.02 is available.\nClick OK to open Firmlet and update the device.", 0 },
+        { "<F><PRODUCT modelID=\"16\"><VERSION major=\"28\" revision=\"4\" compatibility=\"1\"/></PRODUCT></F>", true,
+          "No firmware updates available.", 0 },
+        { "<F/>", true, "No firmware updates available.", 0 },
+    };
+    for (const auto& c : cases)
+    {
+        Rig rig;
+        rig.server.Route ("/rss/firmware/firmware.xml", Reply::Json (200, c.feed));
+        rig.dialogs.AnswerNext (c.answer);
+        EditorUpdateChecks checks (rig.services);
+        EXPECT_FALSE (checks.CheckFirmwareOrPresets (true));
+        ASSERT_TRUE (rig.Settle (checks));
+        EXPECT_EQ (rig.dialogs.LastText(), c.said) << c.feed;
+        EXPECT_EQ (rig.updaterOpened, c.opened) << c.feed;
+    }
+}
+
+TEST (EditorUpdateChecks, FactoryPresetsAreOfferedOnceForTheirVersion)
+{
+    Rig rig;
+    rig.server.Route ("/rss/firmware/firmware.xml",
+                      Reply::Json (200, "<F><PRODUCT modelID=\"16\"><VERSION major=\"28\" revision=\"3\" compatibility=\"1\">"
+                                        "<FACTORYPRESETS url=\"https://h.example/presets\"/></VERSION></PRODUCT></F>"));
+    EditorUpdateChecks checks (rig.services);
+    rig.dialogs.PressNext (0);
+    checks.CheckFirmwareOrPresets (false);
+    ASSERT_TRUE (rig.Settle (checks));
+    ASSERT_FALSE (rig.dialogs.GetShown().empty());
+    EXPECT_EQ (rig.dialogs.GetShown().back().title, "Factory Presets Update");
+    EXPECT_TRUE (rig.dialogs.LastText().startsWith ("Factory Presets for firmware 28.03 or greater are available"));
+    ASSERT_EQ (rig.pages.opened.size(), 1u);
+    EXPECT_EQ (rig.pages.opened[0], "https://h.example/presets");
+    EXPECT_EQ (rig.stored, std::pair (28, 3));
+
+    checks.CheckFirmwareOrPresets (false);
+    ASSERT_TRUE (rig.Settle (checks));
+    EXPECT_EQ (rig.dialogs.LastText(), "No factory preset updates available.") << "that version was taken";
+
+    rig.device.minor = 2; // presets for newer firmware than the device runs
+    rig.stored = { 0, 0 };
+    checks.CheckFirmwareOrPresets (false);
+    ASSERT_TRUE (rig.Settle (checks));
+    EXPECT_EQ (rig.dialogs.LastText(), "No factory preset updates available.");
+}
