@@ -165,7 +165,8 @@ void EditorUpdateChecks::changeListenerCallback (juce::ChangeBroadcaster*)
             Tell ("Software Update", "The installer " + installer.getFullPathName() + " could not be started.");
         return;
     }
-    Tell ("Software Update", result == 2 ? "Update canceled." : "Download error.");
+    // A head that could not be restored is a failed download, not the user's cancel.
+    Tell ("Software Update", result == 2 && ! m_update->DidHeadFail() ? "Update canceled." : "Download error.");
 }
 
 bool EditorUpdateChecks::CheckFirmwareOrPresets (bool firmware)

@@ -338,6 +338,7 @@ void VEXLAutoUpdate::DownloadUpdate (std::function<void (bool)> started)
             const juce::ScopedLock lock (self->m_lock);
             self->m_downloadResult = 0;
             self->m_verified = false;
+            self->m_headFailed = false;
         }
         self->m_download = std::make_unique<VEXLAutoUpdateDownloadThread> (url, target, self->m_progress, p.encrypted,
                                                                           self->m_keyText, p.sha256);
@@ -371,6 +372,12 @@ int VEXLAutoUpdate::GetDownloadResult() const
     return m_downloadResult;
 }
 
+bool VEXLAutoUpdate::DidHeadFail() const
+{
+    const juce::ScopedLock lock (m_lock);
+    return m_headFailed;
+}
+
 bool VEXLAutoUpdate::IsInstallerVerified() const
 {
     const juce::ScopedLock lock (m_lock);
@@ -400,6 +407,7 @@ void VEXLAutoUpdate::CheckDownload()
         const juce::ScopedLock lock (m_lock);
         m_downloadResult = m_download->GetResult();
         m_verified = m_download->IsVerified();
+        m_headFailed = m_download->HeadFailed();
     }
     if (m_download->HeadFailed())
         Dialogs::Get().ShowMessage (Dialogs::Icon::Warning, {}, VEXLAutoUpdateDownloadThread::kHeadError);

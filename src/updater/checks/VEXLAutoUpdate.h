@@ -51,6 +51,8 @@ public:
     int GetDownloadResult() const;
     /** The written installer matched the feed's SHA-256: only then may it be started. */
     bool IsInstallerVerified() const;
+    /** The download ended because its encrypted head could not be restored. */
+    bool DidHeadFail() const;
 
     void buttonClicked (juce::Button* button) override;
 
@@ -107,6 +109,7 @@ private:
     mutable juce::CriticalSection m_lock;
     int m_downloadResult = 0;
     bool m_verified = false;
+    bool m_headFailed = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (VEXLAutoUpdate)
 };

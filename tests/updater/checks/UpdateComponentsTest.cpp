@@ -5,6 +5,7 @@
 #include "support/DispatchUntil.h"
 #include "support/FirmletSheetRig.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/OffscreenRendering.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
 
@@ -263,4 +264,32 @@ TEST (FirmwareUpdateCheck, ReadsTheFeedAndDownloadsTheFirmwareIntoMemory)
     juce::MemoryBlock data;
     ASSERT_TRUE (check.GetDownloadedData (data));
     EXPECT_EQ (data.getSize(), 5000u);
+}
+
+TEST (AutoUpdateOffer, TheOfferViewShowsTheHeadlineNotesAndButtonsOnTheDialogGrey)
+{
+    DefaultBuiltInLook look;
+    TempHome home;
+    juce::PropertySet settings;
+    VEXLAutoUpdate update (&look.store, 0, { 1, 15, 7 }, &settings, false, {}, {});
+    update.offerHandler = [] { return 0; };
+    auto offered = Offered (1, 16, 2);
+    offered.releaseNotes = "- Faster preset loading\n- The tuner keeps its reference";
+    update.OfferUpdate (offered, true);
+
+    auto& view = *update.GetInfoView();
+    juce::Image image (juce::Image::ARGB, view.getWidth(), view.getHeight(), true);
+    {
+        juce::Graphics g (image);
+        g.fillAll (juce::Colour (0xffd3d3d3)); // the dialog's background
+        view.paintEntireComponent (g, false);
+    }
+    lfrender::KeepForALook (image, "update-offer.png");
+    EXPECT_EQ (image.getPixelAt (300, 200), juce::Colours::white) << "the notes on white";
+    EXPECT_EQ (image.getPixelAt (5, 5), juce::Colour (0xffd3d3d3));
+    const auto* ok = update.GetOkayButton();
+    ASSERT_NE (ok, nullptr);
+    EXPECT_EQ (ok->getX(), 192);
+    EXPECT_TRUE (image.getBounds().contains (ok->getBounds())) << "the buttons inside the view";
+    EXPECT_TRUE (image.getBounds().contains (update.GetCancelButton()->getBounds()));
 }
