@@ -5,24 +5,13 @@
 #include "core/UntrustedXml.h"
 #include "skin/SkinManager.h"
 #include "skin/SkinRectangle.h"
+#include "updater/checks/UpdateViews.h"
 #include "widgets/SkinWidgetFactory.h"
 #include "widgets/VEXLDrawableButton.h"
 #include "widgets/VEXLLabelComponent.h"
 
 namespace
 {
-constexpr juce::uint32 kDialogBackground = 0xffd3d3d3;
-
-std::unique_ptr<VEXLLabelComponent> MakeLabel (const SkinManager* skin, const juce::XmlElement& widget)
-{
-    VEXLLabelComponent::PROPERTIES properties;
-    VEXLLabelComponent::ReadSkinProperties (skin, &widget, &properties);
-    properties.minHorzScale = 1.0;
-    auto label = VEXLLabelComponent::CreateFromProperties (properties);
-    if (label != nullptr)
-        label->setEditable (false);
-    return label;
-}
 
 juce::String LabelText (const VEXLLabelComponent* label)
 {
@@ -89,7 +78,7 @@ void VEXLAutoUpdate::InitializeSkinComponents (const SkinManager* skin)
         if (name == "infoLabel" || name == "infoButtonLabel")
         {
             auto& label = name == "infoLabel" ? m_infoLabel : m_infoButtonLabel;
-            label = MakeLabel (skin, *widget);
+            label = updateviews::MakeLabel (skin, *widget);
             if (label != nullptr)
                 m_infoView->addAndMakeVisible (*label);
         }
@@ -139,7 +128,7 @@ void VEXLAutoUpdate::InitializeSkinComponents (const SkinManager* skin)
         }
         else if (name == "progressDownloadLabel")
         {
-            m_progressLabel = MakeLabel (skin, *widget);
+            m_progressLabel = updateviews::MakeLabel (skin, *widget);
             if (m_progressLabel != nullptr)
             {
                 m_progressLabel->setText ("Downloading update...", juce::dontSendNotification);
@@ -148,12 +137,7 @@ void VEXLAutoUpdate::InitializeSkinComponents (const SkinManager* skin)
         }
         else if (name == "progressBar")
         {
-            m_progressBar = std::make_unique<juce::ProgressBar> (m_progressShown);
-            m_progressBar->setColour (juce::ProgressBar::foregroundColourId,
-                                      juce::Colour (ParseSkinColour (widget->getStringAttribute ("foregroundColor"))));
-            m_progressBar->setColour (juce::ProgressBar::backgroundColourId,
-                                      juce::Colour (ParseSkinColour (widget->getStringAttribute ("backgroundColor"))));
-            m_progressBar->setBounds (ParseSkinRectangle (widget->getStringAttribute ("bounds")));
+            m_progressBar = updateviews::MakeProgressBar (*widget, m_progressShown);
             addAndMakeVisible (*m_progressBar);
         }
         else if (name == "progressCancelButton")
@@ -264,27 +248,12 @@ bool VEXLAutoUpdate::RunOfferDialog()
 {
     if (m_infoView == nullptr)
         return false; // a skin without the section: nothing to show, nothing accepted
-    juce::DialogWindow::LaunchOptions options;
-    options.dialogTitle = "Software Update";
-    options.dialogBackgroundColour = juce::Colour (kDialogBackground);
-    options.content.setNonOwned (m_infoView.get());
-    options.componentToCentreAround = getParentComponent();
-    options.useNativeTitleBar = true;
-    options.resizable = false;
-    options.escapeKeyTriggersCloseButton = true;
-    return options.runModal() == 1;
+    return updateviews::RunDialog (*m_infoView, "Software Update", getParentComponent()) == 1;
 }
 
 bool VEXLAutoUpdate::IsDialogShowing() const
 {
     return isShowing() || (m_infoView != nullptr && m_infoView->isShowing());
-}
-
-void VEXLAutoUpdate::EndDialog (juce::Component& content, int result)
-{
-    if (auto* window = content.findParentComponentOfClass<juce::DialogWindow>())
-        if (window->getContentComponent() == &content)
-            window->exitModalState (result);
 }
 
 void VEXLAutoUpdate::buttonClicked (juce::Button* button)
@@ -294,7 +263,7 @@ void VEXLAutoUpdate::buttonClicked (juce::Button* button)
         if (m_noCheckToggle != nullptr && m_settings != nullptr)
             m_settings->setValue ("AUTO_UPDATE_SKIP_CHECK", m_noCheckToggle->getToggleState());
         if (m_infoView != nullptr)
-            EndDialog (*m_infoView, button == m_okButton.get() ? 1 : 0);
+            updateviews::EndDialog (*m_infoView, button == m_okButton.get() ? 1 : 0);
     }
     else if (button == m_progressCancelButton.get())
         CancelDownload();
@@ -412,7 +381,7 @@ void VEXLAutoUpdate::CheckDownload()
     if (m_download->HeadFailed())
         Dialogs::Get().ShowMessage (Dialogs::Icon::Warning, {}, VEXLAutoUpdateDownloadThread::kHeadError);
     sendChangeMessage();
-    EndDialog (*this, 0);
+    updateviews::EndDialog (*this, 0);
 }
 
 juce::String VEXLAutoUpdate::GetHeadline() const { return LabelText (m_infoLabel.get()); }

@@ -83,7 +83,6 @@ private:
     void InitializeSkinComponents (const SkinManager* skin);
     void LoadSettings();
     void timerCallback() override { CheckDownload(); }
-    void EndDialog (juce::Component& content, int result);
 
     const int m_product;
     const UPDATE_VERSION m_running;

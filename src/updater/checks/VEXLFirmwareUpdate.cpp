@@ -9,6 +9,7 @@
 #include "skin/SkinManager.h"
 #include "skin/SkinRectangle.h"
 #include "updater/checks/FeedReading.h"
+#include "updater/checks/UpdateViews.h"
 #include "widgets/SkinWidgetFactory.h"
 #include "widgets/VEXLDrawableButton.h"
 #include "widgets/VEXLLabelComponent.h"
@@ -16,19 +17,7 @@
 
 namespace
 {
-constexpr juce::uint32 kDialogBackground = 0xffd3d3d3;
 constexpr juce::uint32 kBetaBit = 0x40;
-
-std::unique_ptr<VEXLLabelComponent> MakeLabel (const SkinManager* skin, const juce::XmlElement& widget)
-{
-    VEXLLabelComponent::PROPERTIES properties;
-    VEXLLabelComponent::ReadSkinProperties (skin, &widget, &properties);
-    properties.minHorzScale = 1.0;
-    auto label = VEXLLabelComponent::CreateFromProperties (properties);
-    if (label != nullptr)
-        label->setEditable (false);
-    return label;
-}
 
 bool MarksBeta (juce::uint8 model)
 {
@@ -100,7 +89,7 @@ void VEXLFirmwareUpdate::InitializeSkinComponents (const SkinManager* skin)
             if (name == "infoLabel" || name == "infoButtonLabel" || name == "additionalInfoLinkLabel")
             {
                 auto& label = name == "infoLabel" ? m_infoLabel : name == "infoButtonLabel" ? m_infoButtonLabel : m_linkLabel;
-                label = MakeLabel (skin, *widget);
+                label = updateviews::MakeLabel (skin, *widget);
                 if (label == nullptr)
                     continue;
                 if (&label == &m_linkLabel)
@@ -171,7 +160,7 @@ void VEXLFirmwareUpdate::InitializeSkinComponents (const SkinManager* skin)
             const auto name = widget->getStringAttribute ("name");
             if (name == "progressDownloadLabel")
             {
-                m_progressLabel = MakeLabel (skin, *widget);
+                m_progressLabel = updateviews::MakeLabel (skin, *widget);
                 if (m_progressLabel != nullptr)
                 {
                     m_progressLabel->setText ("Downloading update...", juce::dontSendNotification);
@@ -180,12 +169,7 @@ void VEXLFirmwareUpdate::InitializeSkinComponents (const SkinManager* skin)
             }
             else if (name == "progressBar")
             {
-                m_progressBar = std::make_unique<juce::ProgressBar> (m_progressShown);
-                m_progressBar->setColour (juce::ProgressBar::foregroundColourId,
-                                          juce::Colour (ParseSkinColour (widget->getStringAttribute ("foregroundColor"))));
-                m_progressBar->setColour (juce::ProgressBar::backgroundColourId,
-                                          juce::Colour (ParseSkinColour (widget->getStringAttribute ("backgroundColor"))));
-                m_progressBar->setBounds (ParseSkinRectangle (widget->getStringAttribute ("bounds")));
+                m_progressBar = updateviews::MakeProgressBar (*widget, m_progressShown);
                 addAndMakeVisible (*m_progressBar);
             }
             else if (name == "progressCancelButton")
@@ -292,15 +276,7 @@ bool VEXLFirmwareUpdate::ShowOffer (const FIRMWARE_INFO& info)
             Dialogs::Get().ShowMessage (Dialogs::Icon::Info, "Firmware Update", headline);
         return false;
     }
-    juce::DialogWindow::LaunchOptions options;
-    options.dialogTitle = "Firmware Update";
-    options.dialogBackgroundColour = juce::Colour (kDialogBackground);
-    options.content.setNonOwned (m_infoView.get());
-    options.componentToCentreAround = getParentComponent();
-    options.useNativeTitleBar = true;
-    options.resizable = false;
-    options.escapeKeyTriggersCloseButton = true;
-    return options.runModal() == 1;
+    return updateviews::RunDialog (*m_infoView, "Firmware Update", getParentComponent()) == 1;
 }
 
 void VEXLFirmwareUpdate::GetAvailableVersion (juce::String& text, int& major, int& minor) const
@@ -345,19 +321,12 @@ int VEXLFirmwareUpdate::GetDownloadResult() const
     return m_downloadResult;
 }
 
-void VEXLFirmwareUpdate::EndDialog (juce::Component& content, int result)
-{
-    if (auto* window = content.findParentComponentOfClass<juce::DialogWindow>())
-        if (window->getContentComponent() == &content)
-            window->exitModalState (result);
-}
-
 void VEXLFirmwareUpdate::buttonClicked (juce::Button* button)
 {
     if (button == m_releaseNotesToggle.get() && m_okButton != nullptr)
         SetComponentEnabled (m_okButton.get(), m_releaseNotesToggle->getToggleState(), true, 0.3f, 1.0f);
     else if ((button == m_okButton.get() || button == m_cancelButton.get()) && m_infoView != nullptr)
-        EndDialog (*m_infoView, button == m_okButton.get() ? 1 : 0);
+        updateviews::EndDialog (*m_infoView, button == m_okButton.get() ? 1 : 0);
     else if (button == m_progressCancelButton.get())
         CancelDownload();
 }
@@ -394,7 +363,7 @@ void VEXLFirmwareUpdate::CheckDownload()
         return;
     }
     stopTimer (0);
-    EndDialog (*this, 0);
+    updateviews::EndDialog (*this, 0);
     {
         const juce::ScopedLock lock (m_lock);
         m_downloadResult = m_download->GetResult();

@@ -64,7 +64,6 @@ private:
     void InitializeSkinComponents (const SkinManager* skin);
     void LoadSettings();
     void timerCallback (int timerId) override;
-    void EndDialog (juce::Component& content, int result);
 
     juce::uint8 m_model = 0;
     juce::String m_versionText;

@@ -293,3 +293,33 @@ TEST (AutoUpdateOffer, TheOfferViewShowsTheHeadlineNotesAndButtonsOnTheDialogGre
     EXPECT_TRUE (image.getBounds().contains (ok->getBounds())) << "the buttons inside the view";
     EXPECT_TRUE (image.getBounds().contains (update.GetCancelButton()->getBounds()));
 }
+
+TEST (AutoUpdateOffer, TheBuiltInDialogEndsWithTheButtonPressed)
+{
+    if (! lfrender::HasDisplay())
+        GTEST_SKIP() << "the modal dialog needs a display (scripts/test runs under Xvfb)";
+    DefaultBuiltInLook look;
+    TempHome home;
+    juce::PropertySet settings;
+    for (const bool ok : { true, false })
+    {
+        VEXLAutoUpdate update (&look.store, 0, { 1, 15, 7 }, &settings, false, {}, {});
+        // Presses the button once the dialog shows: the answer comes through its modal loop.
+        struct Presser : juce::Timer
+        {
+            juce::Component& view;
+            juce::Button& button;
+            Presser (juce::Component& v, juce::Button& b) : view (v), button (b) { startTimer (10); }
+            void timerCallback() override
+            {
+                if (! view.isShowing())
+                    return;
+                stopTimer();
+                button.triggerClick();
+            }
+        } presser (*update.GetInfoView(), ok ? *update.GetOkayButton() : *update.GetCancelButton());
+        EXPECT_EQ (update.OfferUpdate (Offered (1, 16, 2), true), ok ? 1 : 2);
+        auto* window = update.GetInfoView()->findParentComponentOfClass<juce::DialogWindow>();
+        EXPECT_EQ (window, nullptr) << "the dialog is gone once answered";
+    }
+}

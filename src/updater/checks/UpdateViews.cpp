@@ -1,0 +1,50 @@
+#include "updater/checks/UpdateViews.h"
+
+#include "core/SkinValueParsers.h"
+#include "skin/SkinRectangle.h"
+#include "widgets/VEXLLabelComponent.h"
+
+namespace updateviews
+{
+std::unique_ptr<VEXLLabelComponent> MakeLabel (const SkinManager* skin, const juce::XmlElement& widget)
+{
+    VEXLLabelComponent::PROPERTIES properties;
+    VEXLLabelComponent::ReadSkinProperties (skin, &widget, &properties);
+    properties.minHorzScale = 1.0;
+    auto label = VEXLLabelComponent::CreateFromProperties (properties);
+    if (label != nullptr)
+        label->setEditable (false);
+    return label;
+}
+
+std::unique_ptr<juce::ProgressBar> MakeProgressBar (const juce::XmlElement& widget, double& value)
+{
+    auto bar = std::make_unique<juce::ProgressBar> (value);
+    bar->setColour (juce::ProgressBar::foregroundColourId,
+                    juce::Colour (ParseSkinColour (widget.getStringAttribute ("foregroundColor"))));
+    bar->setColour (juce::ProgressBar::backgroundColourId,
+                    juce::Colour (ParseSkinColour (widget.getStringAttribute ("backgroundColor"))));
+    bar->setBounds (ParseSkinRectangle (widget.getStringAttribute ("bounds")));
+    return bar;
+}
+
+void EndDialog (juce::Component& content, int result)
+{
+    if (auto* window = content.findParentComponentOfClass<juce::DialogWindow>())
+        if (window->getContentComponent() == &content)
+            window->exitModalState (result);
+}
+
+int RunDialog (juce::Component& view, const juce::String& title, juce::Component* centreAround)
+{
+    juce::DialogWindow::LaunchOptions options;
+    options.dialogTitle = title;
+    options.dialogBackgroundColour = juce::Colour (0xffd3d3d3);
+    options.content.setNonOwned (&view);
+    options.componentToCentreAround = centreAround;
+    options.useNativeTitleBar = true;
+    options.resizable = false;
+    options.escapeKeyTriggersCloseButton = true;
+    return options.runModal();
+}
+} // namespace updateviews
