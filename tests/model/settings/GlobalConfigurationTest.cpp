@@ -93,7 +93,7 @@ TEST (GlobalConfiguration, SavedDefaultsWriteEveryKeyWithItsDefault)
         { "BROWSER_SPLITTER_NAM", "0.300000011920929" }, { "CHECK_AUTO_PAUSE_ON_RESYNC", "1" },
         { "IR_PROCESSING_MODE", "3" }, { "IR_OUTPUT_FORMAT", "2" }, { "WAV_IMPORT_FORMAT", "3" },
         { "EDITOR_VERSION", "69383" }, { "PRESETS_PROMPT", "0" }, { "PRESETS_VERSION_MAJOR", "0" },
-        { "PRESETS_VERSION_MINOR", "0" },
+        { "PRESETS_VERSION_MINOR", "0" }, { "UPDATE_HOST", "https://korrinaudio.example" },
     };
     for (auto& [key, value] : expected)
     {
