@@ -1,5 +1,6 @@
 #include "app/capture/SideToolFactories.h"
 
+#include "app/capture/NamModelInstallerAdapter.h"
 #include "capture/engine/NamCaptureAudioEngine.h"
 #include "device/emulator/EmulatedUsbAudioType.h"
 
@@ -21,6 +22,12 @@ SIDE_TOOL_FACTORIES MakeSideToolFactories (std::function<bool()> usesEmulator)
         auto engine = std::make_unique<NamCaptureAudioEngine> (deviceName, testLevel, sweep, types);
         engine->SetOnRecordingChanged (std::move (onRecordingChanged));
         return std::unique_ptr<NamCaptureEngine> (std::move (engine));
+    };
+    factories.installer = [] (VEXL_NAM::NamDevice* device, juce::Component* picker, ImageDepot* images,
+                              juce::Component& dialogParent)
+    {
+        return std::unique_ptr<NamModelInstallerSlot> (
+            std::make_unique<NamModelInstallerAdapter> (device, picker, images, dialogParent));
     };
     return factories;
 }

@@ -252,6 +252,7 @@ public:
     bool RefreshNamModels() override;
     bool DownloadNamData (const juce::MemoryBlock* data) override;
     bool IsDownloadBusy() const override { return m_opDownload.IsActive(); }
+    bool DidLastDownloadComplete() const override { return m_opDownload.GetResult() == OPERATION_COMPLETED; }
     double GetDownloadProgress() const override;
     void SetNamCaptureMode (bool on) override;
     bool InstallNamModel (const NAM_MODEL_RECORD& model) override;

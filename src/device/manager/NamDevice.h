@@ -24,6 +24,9 @@ public:
     virtual bool DownloadNamData (const juce::MemoryBlock* data) = 0;
     virtual bool RefreshNamModels() = 0;
     virtual bool IsDownloadBusy() const = 0;
+    /** Whether the last download ended complete: a transfer that failed or was cancelled
+        did not install its model, though the device is no longer busy. */
+    virtual bool DidLastDownloadComplete() const = 0;
     virtual double GetDownloadProgress() const = 0;
     virtual void SetNamCaptureMode (bool on) = 0;
     virtual bool CanInstallNamModels() = 0;

@@ -1,5 +1,7 @@
 #include "editor/controls/NamTypeHelpers.h"
 
+#include "device/link/SysExUtils.h"
+
 #include <cmath>
 #include <cstring>
 
@@ -7,10 +9,11 @@ namespace
 {
 const juce::String kEmptySlot ("<EMPTY>");
 
+// The device's texts are Latin-1: read as UTF-8 its accented names trip the string's check.
 juce::String TextAt (const void* field)
 {
     const auto* text = static_cast<const char*> (field);
-    return juce::String (text, (size_t) ::strnlen (text, 32));
+    return Latin1ToString (reinterpret_cast<const uint8_t*> (text), (int) ::strnlen (text, 32));
 }
 
 bool IsTypeLetter (juce::juce_wchar c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }

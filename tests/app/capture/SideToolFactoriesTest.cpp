@@ -2,6 +2,7 @@
 #include "capture/engine/CaptureSignals.h"
 #include "capture/engine/NamCaptureAudioEngine.h"
 #include "support/DispatchUntil.h"
+#include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -62,4 +63,20 @@ TEST (SideToolFactories, TheEngineUsesTheEmulatedUsbAudioOnlyWithTheEmulator)
         }
         EXPECT_TRUE (changes.empty());
     }
+}
+
+// The side tools' installer is the NAM model installer: without a device it offers to
+// save the model instead, and the caller saves it when the user says so.
+TEST (SideToolFactories, TheInstallerOffersToSaveWhenNoDeviceCanTakeTheModel)
+{
+    ScriptedDialogs dialogs;
+    juce::Component view;
+    auto installer = MakeSideToolFactories().installer (nullptr, nullptr, nullptr, view);
+    ASSERT_NE (installer, nullptr);
+    dialogs.AnswerNext (true);
+    EXPECT_FALSE (installer->InstallModel ("Crunch", juce::MemoryBlock ("{}", 2)));
+    EXPECT_EQ (dialogs.GetShown().back().title, "Install NAM Model");
+    dialogs.AnswerNext (false);
+    EXPECT_TRUE (installer->InstallModel ("Crunch", juce::MemoryBlock ("{}", 2)));
+    EXPECT_EQ (view.getNumChildComponents(), 0);
 }

@@ -3,6 +3,7 @@
 #include "content/CabDump.h"
 #include "content/IrConverter.h"
 #include "content/NamDumpCodec.h"
+#include "contentui/NamModelInstaller.h"
 #include "device/emulator/Vort3EmulatorPresetValues.h"
 #include "device/emulator/Vort3EmulatorCatalogue.h"
 #include "device/emulator/Vort3EmulatorNamAnswers.h"
@@ -14,6 +15,7 @@
 #include "device/manager/MidiProcessingTransport.h"
 #include "device/family/ParamIds.h"
 #include "device/manager/Vort3DeviceManagerThread.h"
+#include "librarian/BrowserTestRig.h"
 #include "model/catalogue/Vort3EffectManager.h"
 #include "support/EmulatorRig.h"
 #include "support/FakeJobQueries.h"
@@ -859,4 +861,51 @@ TEST (Vort3DeviceManagerOnEmulator, ResetStatusCacheForgetsTheStatusAndTheNamMod
     EXPECT_FALSE (rig.dm->GetPresetStatus (status));
     EXPECT_EQ (list->GetNumStrings(), 0);
     EXPECT_EQ (list->GetNumNumbers(), 0);
+}
+
+// The installer's whole road on the device manager: two checked models go to the slots
+// chosen in the picker through the Download operation, and the names come back.
+TEST (Vort3DeviceManagerOnEmulator, TheNamInstallerWritesTheChosenSlotsAndTheNamesAreReadAgain)
+{
+    const auto a2 = SharedDataFile ("nam/A2.nam");
+    RW_SKIP_WITHOUT_SHARED_FILE (a2);
+    juce::MemoryBlock model;
+    ASSERT_TRUE (a2.loadFileAsData (model));
+    browserrig::Services s;
+    PickerWindow picker (1280, 932, "PickerWindow", &s.skin.store, &s.config);
+    juce::Component owner;
+    owner.setSize (1280, 932);
+    Vort3Rig rig;
+    rig.StartUp (33, 4, 1024);
+    auto& dm = rig.dm;
+    dm->SetCommunicationEnabled (true);
+    auto& dialogs = rig.dialogs; // installed after the picker's
+    ASSERT_TRUE (dm->RefreshNamModels());
+    rig.RunToIdle();
+
+    NamModelInstaller installer (dm.get(), &picker, nullptr, &owner);
+    ASSERT_TRUE (installer.InstallModels ({ "First", "Second" }, { model, model }));
+    EXPECT_TRUE (dialogs.GetShown().empty()) << dialogs.LastText();
+    ASSERT_TRUE (rig.TickUntil ([&] { installer.timerCallback(); return installer.GetState() == INSTALL_CHOOSING_SLOTS; }));
+    EXPECT_TRUE (picker.isVisible());
+    EXPECT_EQ (picker.GetTitleLabel()->getText(), "Select a location to save 2 captures.");
+
+    dialogs.AnswerNext (true);
+    picker.SetResult (PICKER_CHOSEN, { 7, 3 });
+    slcrig::Settle();
+    ASSERT_TRUE (rig.TickUntil ([&] { installer.timerCallback(); return installer.GetState() == INSTALL_IDLE; }, true))
+        << installer.GetState() << " " << dm->IsDownloadBusy() << " " << dm->GetNumQueuedOperations() << " "
+        << dialogs.LastText() << " " << installer.GetProgressText() << " " << NamDumpMessagesReceived (rig.emulator);
+    EXPECT_EQ (dialogs.LastText(), "2 Captures successfully installed.");
+    EXPECT_EQ (dm->m_opDownload.GetResult(), OPERATION_COMPLETED);
+    EXPECT_EQ (NamNameAt (rig.emulator, 3), "First");
+    EXPECT_EQ (NamNameAt (rig.emulator, 7), "Second");
+    EXPECT_FALSE (installer.IsTransferModeOn());
+
+    rig.RunToIdle();
+    NAM_SLOT_INFO slot;
+    ASSERT_TRUE (dm->GetNamSlot (3, slot));
+    EXPECT_EQ (juce::String (slot.name), "First");
+    ASSERT_TRUE (dm->GetNamSlot (7, slot));
+    EXPECT_EQ (juce::String (slot.name), "Second");
 }

@@ -201,4 +201,9 @@ TEST (NamTypeHelpers, SlotTextsAreReadUpToTheirFirstZeroOrAllThirtyTwoBytes)
     EXPECT_FALSE (texts.calibrated);
     record.values[2] = 0.0f;
     EXPECT_TRUE (ReadNamSlotTexts (record).calibrated);
+
+    // The device's texts are Latin-1, as its names come from the emulator too (issue 60).
+    std::memset (record.name, 0, 32);
+    std::memcpy (record.name, "\xc6ther", 5);
+    EXPECT_EQ (ReadNamSlotTexts (record).name, juce::String (juce::CharPointer_UTF8 ("\xc3\x86ther")));
 }
