@@ -1,0 +1,265 @@
+// The browser sign-in against a real OAuth 2 server (oidc-provider, tests/support/t3k-peer/)
+// on 127.0.0.1. No browser: the pages seam runs curl on the authorize URL, and the server's
+// redirects end at the flow's loopback server.
+#include "t3k/BrowserAuthFlow.h"
+
+#include "core/WebPages.h"
+#include "support/CurlRun.h"
+#include "support/T3kClientRig.h"
+#include "support/T3kPeer.h"
+#include "support/TempFolder.h"
+#include "t3k/Client.h"
+#include "t3k/Service.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace
+{
+/** A browser that is curl with a cookie jar, following every redirect. */
+class CurlPages final : public WebPages
+{
+public:
+    CurlPages() { WebPages::Install (this); }
+    ~CurlPages() override { WebPages::Install (nullptr); }
+    bool Open (const juce::URL& page) override
+    {
+        const auto jar = m_folder.Get().getChildFile ("jar").getFullPathName();
+        RunCurl ({ "-sS", "-L", "-c", jar, "-b", jar, "-o", "/dev/null", page.toString (true) });
+        return true;
+    }
+
+private:
+    TempFolder m_folder;
+};
+
+juce::var PeerLog (const T3kPeer& peer)
+{
+    return juce::JSON::parse (juce::String (RunCurl ({ "-sS", peer.Url() + "/peer/log" }).output));
+}
+
+int CountOf (const juce::var& log, const char* event)
+{
+    int count = 0;
+    for (const auto& entry : *log.getArray())
+        count += entry["event"].toString() == event ? 1 : 0;
+    return count;
+}
+
+class T3kSignInPeer : public ::testing::Test
+{
+protected:
+    void Begin (const std::vector<std::string>& options)
+    {
+        peer = std::make_unique<T3kPeer> (options);
+        ASSERT_GT (peer->Port(), 0) << "the OAuth peer did not start: run npm ci in " << T3kPeer::Folder().getFullPathName();
+        service = { peer->Url() + "/", T3kClientRig::kClientId, "https://www.example.invalid" };
+        t3k::Service::install (&service);
+        client = std::make_unique<t3k::Client>();
+        client->addChangeListener (&changes);
+    }
+
+    void SetUp() override
+    {
+        const auto unavailable = T3kPeer::Unavailable();
+        if (unavailable.isNotEmpty())
+            GTEST_SKIP() << unavailable;
+        if (! CurlInstalled())
+            GTEST_SKIP() << "curl missing (scripts/setup.sh installs it)";
+    }
+
+    void TearDown() override
+    {
+        flow.reset();
+        if (client != nullptr)
+            client->removeChangeListener (&changes);
+        client.reset();
+        t3k::Service::install (nullptr);
+        for (const auto& token : issued)
+            for (const auto& line : logger.Lines())
+                EXPECT_FALSE (line.contains (token)) << line;
+    }
+
+    std::optional<t3k::FlowResult> SignIn (const t3k::FlowRequest& request = {})
+    {
+        std::optional<t3k::FlowResult> result;
+        flow->start (request, [&] (t3k::FlowResult r) { result = r; });
+        if (! DispatchUntil ([&] { return result.has_value(); }, 60000))
+            return std::nullopt;
+        Remember();
+        return result;
+    }
+
+    /** Every token seen, so that the logs can be searched for them. */
+    void Remember()
+    {
+        const auto tokens = client->getTokens();
+        for (const auto& token : { tokens.accessToken, tokens.refreshToken })
+            if (token.isNotEmpty())
+                issued.addIfNotAlreadyThere (token);
+    }
+
+    t3k::AuthorizedResponse UserOnWorker()
+    {
+        t3k::AuthorizedResponse outcome;
+        std::thread worker ([&] { outcome = client->performAuthorized ("GET", "/api/v1/user", {}, 30000); });
+        worker.join();
+        Remember();
+        return outcome;
+    }
+
+    CapturingLogger logger;
+    ManualWallClock clock { juce::Time::currentTimeMillis() };
+    CurlPages pages;
+    std::unique_ptr<T3kPeer> peer;
+    t3k::Service service;
+    ChangeCounter changes;
+    std::unique_ptr<t3k::Client> client;
+    std::unique_ptr<t3k::AuthFlow> flow = t3k::createAuthFlow();
+    juce::StringArray issued;
+};
+} // namespace
+
+TEST_F (T3kSignInPeer, SignInCompletesWithTokensThatTheServiceTakes)
+{
+    Begin ({});
+    const auto result = SignIn();
+    ASSERT_TRUE (result.has_value());
+    EXPECT_EQ (result->outcome, t3k::FlowResult::Completed) << result->error;
+    EXPECT_EQ (result->toneId, "");
+    EXPECT_TRUE (client->isConnected());
+    EXPECT_TRUE (DispatchUntil ([&] { return changes.count.load() >= 1; }));
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
+    EXPECT_EQ (changes.count.load(), 1);
+
+    const auto log = PeerLog (*peer);
+    ASSERT_TRUE (log.isArray());
+    const auto& authorize = (*log.getArray())[0];
+    EXPECT_EQ (authorize["event"].toString(), "authorize");
+    EXPECT_EQ (authorize["code_challenge_method"].toString(), "S256");
+    EXPECT_TRUE (authorize["redirect_uri"].toString().matchesWildcard ("http://127.0.0.1:*/callback", false));
+    EXPECT_EQ (CountOf (log, "token"), 1);
+
+    const auto user = UserOnWorker();
+    EXPECT_EQ (user.response.status, 200);
+    EXPECT_TRUE (juce::String (user.response.body.toString()).contains ("peer-user"));
+}
+
+TEST_F (T3kSignInPeer, TheServicesRefusalAndAForgedStateEndTheSignIn)
+{
+    struct CASE
+    {
+        const char* option;
+        const char* error;
+    };
+    const CASE cases[] = { { "--deny", "access_denied" }, { "--rewrite-state", "state_mismatch" } };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.option);
+        Begin ({ c.option });
+        const auto result = SignIn();
+        ASSERT_TRUE (result.has_value());
+        EXPECT_EQ (result->outcome, t3k::FlowResult::Failed);
+        EXPECT_EQ (result->error, c.error);
+        EXPECT_EQ (CountOf (PeerLog (*peer), "token"), 0);
+        EXPECT_FALSE (client->isConnected());
+        client->removeChangeListener (&changes);
+        client.reset();
+    }
+}
+
+TEST_F (T3kSignInPeer, ATonePickedOnThePageComesBack)
+{
+    Begin ({ "--select-tone=77" });
+    t3k::FlowRequest request;
+    request.kind = t3k::FlowRequest::SelectTone;
+    const auto result = SignIn (request);
+    ASSERT_TRUE (result.has_value());
+    EXPECT_EQ (result->outcome, t3k::FlowResult::Completed) << result->error;
+    EXPECT_EQ (result->toneId, "77");
+    EXPECT_EQ ((*PeerLog (*peer).getArray())[0]["prompt"].toString(), "select_tone");
+}
+
+TEST_F (T3kSignInPeer, ACodeRedeemedWithTheWrongVerifierIsRefused)
+{
+    Begin ({});
+    t3k::LoopbackServer receiver;
+    juce::String query;
+    receiver.setRedirectHandler ([&] (juce::String q) { query = q; });
+    ASSERT_TRUE (receiver.start());
+    const auto pkce = t3k::makePkce();
+    ASSERT_TRUE (pkce.has_value());
+    const auto url = t3k::authorizeUrl (client->getBaseUrl(), client->getClientId(), receiver.redirectUri(), *pkce, {});
+    pages.Open (url);
+    ASSERT_TRUE (DispatchUntil ([&] { return query.isNotEmpty(); }));
+    const auto code = t3k::parseRedirect (query).code;
+    ASSERT_TRUE (code.isNotEmpty());
+
+    const auto wrong = t3k::makePkce();
+    std::optional<t3k::Result<t3k::Nothing>> answer;
+    client->redeemCode (code, wrong->verifier, receiver.redirectUri(), [&] (t3k::Result<t3k::Nothing> r) { answer = r; });
+    ASSERT_TRUE (DispatchUntil ([&] { return answer.has_value(); }, 60000));
+    EXPECT_FALSE (answer->ok());
+    EXPECT_EQ (answer->error.status, 400);
+    EXPECT_EQ (answer->error.message, "grant request is invalid");
+    EXPECT_FALSE (client->isConnected());
+}
+
+TEST_F (T3kSignInPeer, ShortLivedTokensAreRefreshedBeforeEveryRequestAndEachRotationKept)
+{
+    Begin ({ "--ttl=30" });
+    ASSERT_EQ (SignIn()->outcome, t3k::FlowResult::Completed);
+    auto previous = client->getTokens();
+    for (int i = 0; i < 3; ++i)
+    {
+        SCOPED_TRACE (i);
+        EXPECT_EQ (UserOnWorker().response.status, 200);
+        const auto now = client->getTokens();
+        EXPECT_NE (now.refreshToken, previous.refreshToken);
+        EXPECT_NE (now.accessToken, previous.accessToken);
+        previous = now;
+    }
+    const auto log = PeerLog (*peer);
+    EXPECT_EQ (CountOf (log, "token"), 4);
+    EXPECT_EQ (CountOf (log, "user"), 3);
+}
+
+// Each refresh rotates the refresh token, and the service revokes the whole grant when a
+// rotated one comes back: requests that find the token expired together must refresh once.
+TEST_F (T3kSignInPeer, ConcurrentRequestsPastTheExpiryRefreshOnce)
+{
+    Begin ({ "--ttl=3600" });
+    ASSERT_EQ (SignIn()->outcome, t3k::FlowResult::Completed);
+    clock.Set (clock.nowMs() + 3600 * 1000);
+    std::vector<int> statuses (8, -1);
+    std::vector<std::thread> workers;
+    for (size_t i = 0; i < statuses.size(); ++i)
+        workers.emplace_back ([&, i] { statuses[i] = client->performAuthorized ("GET", "/api/v1/user", {}, 30000).response.status; });
+    for (auto& worker : workers)
+        worker.join();
+    Remember();
+    for (const int status : statuses)
+        EXPECT_EQ (status, 200);
+    EXPECT_EQ (CountOf (PeerLog (*peer), "token"), 2);
+    EXPECT_TRUE (client->isConnected());
+}
+
+TEST_F (T3kSignInPeer, ARevokedRefreshTokenSignsTheAccountOut)
+{
+    Begin ({});
+    ASSERT_EQ (SignIn()->outcome, t3k::FlowResult::Completed);
+    const auto tokens = client->getTokens();
+    const auto revoked = RunCurl ({ "-sS", "-o", "/dev/null", "-w", "%{http_code}", "--data-urlencode", "token=" + tokens.refreshToken, "--data-urlencode",
+                                    juce::String ("client_id=") + T3kClientRig::kClientId, peer->Url() + "/api/v1/oauth/revoke" });
+    ASSERT_EQ (revoked.output, "200");
+    const int before = changes.count.load();
+
+    const auto outcome = UserOnWorker();
+    EXPECT_EQ (outcome.response.status, 401);
+    EXPECT_FALSE (client->isConnected());
+    EXPECT_TRUE (client->getTokens().refreshToken.isEmpty());
+    EXPECT_TRUE (DispatchUntil ([&] { return changes.count.load() > before; }));
+    // The refused refresh is the one token call after the sign-in's.
+    EXPECT_EQ (CountOf (PeerLog (*peer), "token"), 2);
+}
