@@ -5,6 +5,7 @@
 
 #include "core/WebPages.h"
 #include "support/CurlRun.h"
+#include "support/PrivateKeyring.h"
 #include "support/T3kClientRig.h"
 #include "support/T3kPeer.h"
 #include "support/TempFolder.h"
@@ -262,4 +263,24 @@ TEST_F (T3kSignInPeer, ARevokedRefreshTokenSignsTheAccountOut)
     EXPECT_TRUE (DispatchUntil ([&] { return changes.count.load() > before; }));
     // The refused refresh is the one token call after the sign-in's.
     EXPECT_EQ (CountOf (PeerLog (*peer), "token"), 2);
+}
+
+// The keyring is the desktop's: each process of the helper talks to the private one.
+TEST_F (T3kSignInPeer, TheTokensAndEachRotationGoToTheKeyringAndAClientFromItWorks)
+{
+    if (! PrivateKeyring::ToolsInstalled())
+        GTEST_SKIP() << "dbus-daemon, gnome-keyring or libsecret-tools missing (scripts/setup.sh installs them)";
+    const PrivateKeyring keyring;
+    ASSERT_TRUE (keyring.IsReady());
+    peer = std::make_unique<T3kPeer> (std::vector<std::string> { "--ttl=30" });
+    ASSERT_GT (peer->Port(), 0);
+    const std::string helper = RW_TEST_HELPER_DIR "/t3k_keyring_helper";
+    const auto url = peer->Url().toStdString();
+    EXPECT_EQ (keyring.Run ({ helper, "peer-sign-in", url }, 90000).output, "outcome=0 connected=1 keyring=1\n");
+    // Thirty seconds to live: each run refreshes first, and the keyring keeps the rotation.
+    for (int run = 0; run < 2; ++run)
+        EXPECT_EQ (keyring.Run ({ helper, "peer-user", url }, 90000).output, "status=200 rotated=1\n") << run;
+    const auto log = PeerLog (*peer);
+    EXPECT_EQ (CountOf (log, "token"), 3);
+    EXPECT_EQ (CountOf (log, "user"), 2);
 }
