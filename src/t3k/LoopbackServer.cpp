@@ -148,11 +148,8 @@ bool LoopbackServer::handleConnection (juce::StreamingSocket& connection)
         complete = head.find ("\r\n\r\n") != std::string::npos;
         if (complete || head.size() > (size_t) kMaxHeadBytes)
             break;
-        const int left = (int) (deadline - juce::Time::getMillisecondCounter());
-        if (waitReadable (connection, juce::jmin (left, kSilenceMs)) <= 0)
-            break;
         char buffer[1024];
-        const int got = connection.read (buffer, (int) sizeof (buffer), false);
+        const int got = readSome (connection, deadline, kSilenceMs, buffer, (int) sizeof (buffer));
         if (got <= 0)
             break;
         head.append (buffer, (size_t) got);
@@ -189,14 +186,19 @@ void LoopbackServer::drainUnread (juce::StreamingSocket& connection, juce::uint3
     constexpr int kQuietMs = 100;
     for (size_t drained = 0; drained < 65536;)
     {
-        const int left = (int) (deadline - juce::Time::getMillisecondCounter());
-        if (waitReadable (connection, juce::jmin (left, kQuietMs)) <= 0)
-            return;
         char buffer[1024];
-        const int got = connection.read (buffer, (int) sizeof (buffer), false);
+        const int got = readSome (connection, deadline, kQuietMs, buffer, (int) sizeof (buffer));
         if (got <= 0)
             return;
         drained += (size_t) got;
     }
+}
+
+int LoopbackServer::readSome (juce::StreamingSocket& connection, juce::uint32 deadline, int quietMs, char* buffer, int size)
+{
+    const int left = (int) (deadline - juce::Time::getMillisecondCounter());
+    if (waitReadable (connection, juce::jmin (left, quietMs)) <= 0)
+        return 0;
+    return connection.read (buffer, size, false);
 }
 } // namespace t3k

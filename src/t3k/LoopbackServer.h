@@ -52,6 +52,9 @@ private:
     /** Reads, answers and closes; true when it answered the redirect. */
     bool handleConnection (juce::StreamingSocket& connection);
     void drainUnread (juce::StreamingSocket& connection, juce::uint32 deadline);
+    /** What arrives before `deadline` with no pause longer than `quietMs`; 0 or less when
+        nothing did (or the connection ended). */
+    int readSome (juce::StreamingSocket& connection, juce::uint32 deadline, int quietMs, char* buffer, int size);
     /** Waits for `socket` up to `ms`, in short steps so stop() is never kept waiting: 1 when
         readable, 0 when not (or asked to exit), -1 on an error. */
     int waitReadable (juce::StreamingSocket& socket, int ms);

@@ -9,10 +9,8 @@
 //       with curl as the browser; prints "outcome=<n> connected=<0|1> keyring=<0|1>"
 //   t3k_keyring_helper peer-user <url>                    a client made from the keyring asks
 //       for the user; prints "status=<n> rotated=<0|1>" (the keyring's refresh token changed)
-#include "core/WebPages.h"
 #include "support/CurlRun.h"
 #include "support/LoopbackHttpServer.h"
-#include "support/TempFolder.h"
 #include "t3k/AuthFlow.h"
 #include "t3k/Client.h"
 #include "t3k/Service.h"
@@ -49,21 +47,6 @@ int RefusedRefresh()
     std::printf ("connected=%d status=%d keyring=%s\n", connected ? 1 : 0, status, TokensEntry().load().toRawUTF8());
     return 0;
 }
-/** curl with a cookie jar, following every redirect, as the browser. */
-class CurlPages final : public WebPages
-{
-public:
-    bool Open (const juce::URL& page) override
-    {
-        const auto jar = m_folder.Get().getChildFile ("jar").getFullPathName();
-        RunCurl ({ "-sS", "-L", "-c", jar, "-b", jar, "-o", "/dev/null", page.toString (true) });
-        return true;
-    }
-
-private:
-    TempFolder m_folder;
-};
-
 bool KeyringHoldsTokens()
 {
     const auto tokens = t3k::tokensFromJson (TokensEntry().load());
@@ -75,8 +58,7 @@ int PeerSignIn (const juce::String& url)
     juce::ScopedJuceInitialiser_GUI juce;
     const t3k::Service service { url + "/", "rigwriteTESTTESTTESTTESTTESTTESTTESTTEST", {} };
     t3k::Service::install (&service);
-    CurlPages pages;
-    WebPages::Install (&pages);
+    const CurlPages pages;
     int outcome = -1;
     bool connected = false;
     {
@@ -88,7 +70,6 @@ int PeerSignIn (const juce::String& url)
             juce::MessageManager::getInstance()->runDispatchLoopUntil (5);
         connected = client.isConnected();
     }
-    WebPages::Install (nullptr);
     t3k::Service::install (nullptr);
     std::printf ("outcome=%d connected=%d keyring=%d\n", outcome, connected ? 1 : 0, KeyringHoldsTokens() ? 1 : 0);
     return 0;

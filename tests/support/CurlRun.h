@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/WebPages.h"
+#include "support/TempFolder.h"
+
 #include <juce_core/juce_core.h>
 
 #include <string>
@@ -44,3 +47,22 @@ inline CurlOutcome RunCurl (const juce::StringArray& args)
     outcome.output.assign (static_cast<const char*> (output.getData()), output.getSize());
     return outcome;
 }
+
+/** A browser that is curl with a cookie jar of its own, following every redirect: the page's
+    last hop reaches the sign-in's loopback server as a browser's would. Installed while it
+    lives. */
+class CurlPages final : public WebPages
+{
+public:
+    CurlPages() { WebPages::Install (this); }
+    ~CurlPages() override { WebPages::Install (nullptr); }
+    bool Open (const juce::URL& page) override
+    {
+        const auto jar = m_folder.Get().getChildFile ("jar").getFullPathName();
+        RunCurl ({ "-sS", "-L", "-c", jar, "-b", jar, "-o", "/dev/null", page.toString (true) });
+        return true;
+    }
+
+private:
+    TempFolder m_folder;
+};

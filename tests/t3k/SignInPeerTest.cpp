@@ -3,12 +3,10 @@
 // redirects end at the flow's loopback server.
 #include "t3k/BrowserAuthFlow.h"
 
-#include "core/WebPages.h"
 #include "support/CurlRun.h"
 #include "support/PrivateKeyring.h"
 #include "support/T3kClientRig.h"
 #include "support/T3kPeer.h"
-#include "support/TempFolder.h"
 #include "t3k/Client.h"
 #include "t3k/Service.h"
 
@@ -18,23 +16,6 @@
 
 namespace
 {
-/** A browser that is curl with a cookie jar, following every redirect. */
-class CurlPages final : public WebPages
-{
-public:
-    CurlPages() { WebPages::Install (this); }
-    ~CurlPages() override { WebPages::Install (nullptr); }
-    bool Open (const juce::URL& page) override
-    {
-        const auto jar = m_folder.Get().getChildFile ("jar").getFullPathName();
-        RunCurl ({ "-sS", "-L", "-c", jar, "-b", jar, "-o", "/dev/null", page.toString (true) });
-        return true;
-    }
-
-private:
-    TempFolder m_folder;
-};
-
 juce::var PeerLog (const T3kPeer& peer)
 {
     return juce::JSON::parse (juce::String (RunCurl ({ "-sS", peer.Url() + "/peer/log" }).output));
