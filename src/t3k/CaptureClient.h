@@ -3,6 +3,7 @@
 #include "t3k/CaptureBodies.h"
 #include "t3k/Client.h"
 #include "t3k/Trainings.h"
+#include "t3k/Uploads.h"
 
 #include <functional>
 
@@ -34,6 +35,22 @@ public:
     void retryTraining (int trainingId, bool skipConsistencyCheck, std::function<void (Result<RetriedTraining>)> callback);
     void listTrainings (const TrainingQuery& query, std::function<void (Result<Page<Training>>)> callback);
 
+    /** Slots for 1 to 25 files, one ticket each, in order. */
+    void requestUploads (juce::Array<UploadRequest> requests, std::function<void (Result<juce::Array<UploadTicket>>)> callback);
+    /** The bytes to the ticket's URL, with its headers only: no token leaves for another host. */
+    void putUpload (UploadTicket ticket, juce::MemoryBlock body, std::function<void (Result<Nothing>)> callback);
+    /** Both steps for one file; the value is its upload id. */
+    void uploadFile (const juce::String& kind, const juce::File& file, std::function<void (Result<juce::String>)> callback);
+
+    /** The steps of the three above; pool threads only. */
+    Result<juce::Array<UploadTicket>> performRequestUploads (const juce::Array<UploadRequest>& requests);
+    Result<Nothing> performPut (const UploadTicket& ticket, const juce::MemoryBlock& body);
+
+    static constexpr int kMaxUploadsAtOnce = 25;
+    static constexpr int kPutMs = 60000;
+    /** An upload host's answer is a short XML document at most. */
+    static constexpr juce::int64 kMaxPutAnswerBytes = 1024 * 1024;
+
     /** One JSON call: `body` void for none. The callback runs on the message thread, also
         after this capture client is gone; callers guard themselves with an AsyncScope. */
     template <typename T>
@@ -41,8 +58,7 @@ public:
                   std::function<void (Result<T>)> callback, int timeoutMs)
     {
         m_pool.addJob ([this, method, path, text = bodyText (body), timeoutMs, parser = std::move (parser), callback = std::move (callback)]() mutable {
-            auto result = perform<T> (method, path, text, timeoutMs, parser);
-            juce::MessageManager::callAsync ([callback = std::move (callback), result = std::move (result)]() mutable { callback (std::move (result)); });
+            post (std::move (callback), perform<T> (method, path, text, timeoutMs, parser));
         });
     }
 
@@ -67,10 +83,18 @@ private:
         return Result<T>::success (parser (json));
     }
 
+    template <typename T>
+    void post (std::function<void (Result<T>)> callback, Result<T> result)
+    {
+        juce::MessageManager::callAsync ([callback = std::move (callback), result = std::move (result)]() mutable { callback (std::move (result)); });
+    }
+
     /** Checked UTF-8 and bounded JSON; void for anything else. */
     static juce::var parseReply (const HttpResponse& response);
 
     Client& m_client;
+    /** The PUTs, which go around the client: aborted before the pool is waited for. */
+    HttpCancelGroup m_puts;
     juce::ThreadPool m_pool { 2 };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (CaptureClient)
