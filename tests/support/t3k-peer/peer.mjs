@@ -8,9 +8,20 @@
 //   --canceled           the redirect back also says canceled=true
 //   --rewrite-state      the state of the last hop is not the one sent
 //   --select-tone=<id>   the tone a select_tone prompt picks
+//   --expired-uploads    upload URLs are signed with an Expires already past
+//   --sign-type=<type>   upload URLs are signed for this Content-Type, whatever they list
+// "/api/v1/uploads" hands out slots on an S3 stand-in (s3rver, its own 127.0.0.1 port, one
+// bucket "uploads"): version-2 query-signed PUT URLs (s3rver's default key) over method,
+// Content-Type, Expires and resource, which s3rver checks. Kind "audio" lists
+// "audio/wav"; any other kind lists no type.
 // GET /peer/log answers what it saw, as JSON.
+import { createHmac } from 'node:crypto';
+import { mkdtempSync, rmSync } from 'node:fs';
 import http from 'node:http';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import Provider from 'oidc-provider';
+import S3rver from 's3rver';
 
 const options = Object.fromEntries(process.argv.slice(2).map((arg) => {
   const [name, value] = arg.replace(/^--/, '').split('=');
@@ -25,6 +36,38 @@ const prompts = new Map(); // state -> { prompt, toneId }
 function send(res, status, body) {
   res.writeHead(status, { 'Content-Type': 'application/json', 'Cache-Control': 'no-store' });
   res.end(JSON.stringify(body));
+}
+
+const s3Folder = mkdtempSync(join(tmpdir(), 'rigwright-s3-'));
+process.on('exit', () => rmSync(s3Folder, { recursive: true, force: true }));
+process.on('SIGTERM', () => process.exit(0));
+const s3 = new S3rver({
+  address: '127.0.0.1',
+  port: 0,
+  silent: true,
+  resetOnClose: true,
+  directory: s3Folder,
+  configureBuckets: [{ name: 'uploads' }],
+});
+await s3.run();
+const s3Port = s3.httpServer.address().port;
+let uploadCount = 0;
+
+function signedPutUrl(key, contentType) {
+  const expires = Math.floor(Date.now() / 1000) + (options['expired-uploads'] ? -60 : 600);
+  const resource = `/uploads/${key}`;
+  const signature = createHmac('sha1', 'S3RVER')
+    .update(['PUT', '', contentType, String(expires), resource].join('\n'), 'utf8').digest('base64');
+  return `http://127.0.0.1:${s3Port}${resource}?AWSAccessKeyId=S3RVER&Expires=${expires}`
+    + `&Signature=${encodeURIComponent(signature)}`;
+}
+
+function readBody(req) {
+  return new Promise((resolve) => {
+    const chunks = [];
+    req.on('data', (chunk) => chunks.push(chunk));
+    req.on('end', () => resolve(Buffer.concat(chunks).toString('utf8')));
+  });
 }
 
 const server = http.createServer();
@@ -81,6 +124,36 @@ server.listen(0, '127.0.0.1', () => {
     return send(res, 200, { id: 1, username: 'peer-user', avatar_url: null });
   }
 
+  async function uploads(req, res) {
+    const bearer = (req.headers.authorization ?? '').replace(/^Bearer /, '');
+    const token = bearer ? await provider.AccessToken.find(bearer) : undefined;
+    const body = await readBody(req);
+    log.push({ event: 'uploads', ok: !!token, s3_port: s3Port });
+    if (!token) return send(res, 401, { error: 'invalid_token' });
+    let asked;
+    try {
+      asked = JSON.parse(body).uploads ?? [];
+    } catch {
+      return send(res, 400, { error: 'invalid_request' });
+    }
+    const expiresAt = new Date(Date.now() + 600000).toISOString();
+    return send(res, 200, {
+      uploads: asked.map((upload) => {
+        const uploadId = `up-${++uploadCount}`;
+        const listed = upload.kind === 'audio' ? 'audio/wav' : '';
+        const signed = options['sign-type'] ?? listed;
+        return {
+          upload_id: uploadId,
+          url: signedPutUrl(uploadId, signed),
+          method: 'PUT',
+          headers: listed ? { 'Content-Type': listed } : {},
+          url_expires_at: expiresAt,
+          expires_at: expiresAt,
+        };
+      }),
+    });
+  }
+
   // The service's own prompts are not OAuth prompts: take them off the request and answer
   // them on the way back.
   function authorize(req, url) {
@@ -125,6 +198,7 @@ server.listen(0, '127.0.0.1', () => {
       const url = new URL(req.url, `http://127.0.0.1:${port}`);
       if (url.pathname === '/peer/log') return send(res, 200, log);
       if (url.pathname === '/api/v1/user') return await user(req, res);
+      if (url.pathname === '/api/v1/uploads' && req.method === 'POST') return await uploads(req, res);
       if (url.pathname.startsWith('/interaction/')) return await interaction(req, res);
       if (url.pathname === `${base}/authorize`) authorize(req, url);
       if (url.pathname === `${base}/token`) log.push({ event: 'token' });
@@ -138,5 +212,5 @@ server.listen(0, '127.0.0.1', () => {
   process.stdout.write(`PORT ${port}\n`);
 });
 // Goes with the test that started it.
-process.stdin.on('end', () => process.exit(0));
+process.stdin.on('end', () => s3.close(() => process.exit(0)));
 process.stdin.resume();
