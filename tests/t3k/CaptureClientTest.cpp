@@ -164,3 +164,37 @@ TEST_F (T3kCaptureClient, DestroyedWithCallsQueuedItCallsNoneOfThemBack)
     EXPECT_LE (calls, 2);
     EXPECT_EQ (rig.server.CountOf ("/api/v1/trainings/1"), 2u);
 }
+
+TEST_F (T3kCaptureClient, EachCallHasItsOwnTimeOutAndPutsFollowNoRedirect)
+{
+    // Passes every request on to the loopback server, keeping what the client asked for.
+    struct RECORDING final : t3k::HttpTransport
+    {
+        t3k::HttpResponse perform (const t3k::HttpRequest& request, HttpCancelGroup* group) override
+        {
+            {
+                const std::lock_guard lock (mutex);
+                seen.push_back (request);
+            }
+            return HttpClient::Perform (request, group);
+        }
+        std::mutex mutex;
+        std::vector<t3k::HttpRequest> seen;
+    } transport;
+    t3k::HttpTransport::install (&transport);
+    rig.server.SetHandler ([] (const LoopbackHttpServer::Request&) { return Reply::Json (200, "{\"id\": 1}"); });
+    EXPECT_TRUE (Await<t3k::Tone> ([&] (auto cb) { capture->createTone ({}, cb); }).ok());
+    EXPECT_TRUE (Await<t3k::StartedTrainings> ([&] (auto cb) { capture->startTrainings ({}, cb); }).ok());
+    t3k::UploadTicket ticket;
+    ticket.url = rig.server.Url() + "/slot";
+    EXPECT_TRUE (Await<t3k::Nothing> ([&] (auto cb) { capture->putUpload (ticket, TextBody ("x"), cb); }).ok());
+    t3k::HttpTransport::install (nullptr);
+
+    ASSERT_EQ (transport.seen.size(), 3u);
+    EXPECT_EQ (transport.seen[0].timeoutMs, 30000);
+    EXPECT_EQ (transport.seen[1].timeoutMs, 180000);
+    EXPECT_EQ (transport.seen[2].timeoutMs, 60000);
+    EXPECT_EQ (transport.seen[2].maxRedirects, 0);
+    EXPECT_EQ (transport.seen[2].maxBodyBytes, 1024 * 1024);
+    EXPECT_EQ (transport.seen[2].method, "PUT");
+}
