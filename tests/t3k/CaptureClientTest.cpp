@@ -1,6 +1,4 @@
-#include "t3k/CaptureClient.h"
-
-#include "support/T3kClientRig.h"
+#include "support/T3kCaptureFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -10,30 +8,8 @@ namespace
 {
 using Reply = LoopbackHttpServer::Reply;
 
-class T3kCaptureClient : public ::testing::Test
+class T3kCaptureClient : public T3kCaptureFixture
 {
-protected:
-    void SetUp() override { rig.SignIn (3600000); }
-
-    void TearDown() override
-    {
-        capture.reset();
-        rig.client.reset();
-        for (const auto& line : rig.logger.Lines())
-            EXPECT_FALSE (line.contains ("SECRET")) << line;
-    }
-
-    template <typename T, typename CALL>
-    t3k::Result<T> Await (CALL call)
-    {
-        auto [slot, callback] = T3kClientRig::Slot<T>();
-        call (callback);
-        EXPECT_TRUE (T3kClientRig::Await (slot));
-        return slot->value_or (t3k::Result<T> {});
-    }
-
-    T3kClientRig rig;
-    std::unique_ptr<t3k::CaptureClient> capture = std::make_unique<t3k::CaptureClient> (*rig.client);
 };
 
 t3k::Error ErrorOf (int status, const std::string& body)

@@ -1,6 +1,4 @@
-#include "t3k/CaptureClient.h"
-
-#include "support/T3kClientRig.h"
+#include "support/T3kCaptureFixture.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -10,33 +8,17 @@ namespace
 using Reply = LoopbackHttpServer::Reply;
 using Request = LoopbackHttpServer::Request;
 
-class T3kCaptureUploads : public ::testing::Test
+class T3kCaptureUploads : public T3kCaptureFixture
 {
 protected:
-    void SetUp() override { rig.SignIn (3600000); }
-
-    void TearDown() override
-    {
-        capture.reset();
-        rig.client.reset();
-        for (const auto& line : rig.logger.Lines())
-            EXPECT_FALSE (line.contains ("SECRET")) << line;
-    }
-
     t3k::Result<juce::Array<t3k::UploadTicket>> Slots (const juce::Array<t3k::UploadRequest>& requests)
     {
-        auto [slot, callback] = T3kClientRig::Slot<juce::Array<t3k::UploadTicket>>();
-        capture->requestUploads (requests, callback);
-        EXPECT_TRUE (T3kClientRig::Await (slot));
-        return slot->value_or (t3k::Result<juce::Array<t3k::UploadTicket>> {});
+        return Await<juce::Array<t3k::UploadTicket>> ([&] (auto callback) { capture->requestUploads (requests, callback); });
     }
 
     t3k::Result<t3k::Nothing> Put (const t3k::UploadTicket& ticket, const juce::String& bytes = "AUDIO")
     {
-        auto [slot, callback] = T3kClientRig::Slot<t3k::Nothing>();
-        capture->putUpload (ticket, TextBody (bytes), callback);
-        EXPECT_TRUE (T3kClientRig::Await (slot));
-        return slot->value_or (t3k::Result<t3k::Nothing> {});
+        return Await<t3k::Nothing> ([&] (auto callback) { capture->putUpload (ticket, TextBody (bytes), callback); });
     }
 
     t3k::UploadTicket Ticket (const char* path = "/slot/1") const
@@ -58,8 +40,6 @@ protected:
         return Reply::Json (200, ("{\"uploads\": [" + tickets.joinIntoString (", ") + "]}").toStdString());
     }
 
-    T3kClientRig rig;
-    std::unique_ptr<t3k::CaptureClient> capture = std::make_unique<t3k::CaptureClient> (*rig.client);
 };
 
 juce::Array<t3k::UploadRequest> Requests (int count)
