@@ -47,7 +47,8 @@ install_test_peer() {
         echo "Node.js 20.19 or later missing: the sign-in tests against the OAuth peer will skip"
         return 0
     fi
-    (cd "$ROOT/tests/support/t3k-peer" && npm ci --no-audit --no-fund --loglevel=error)
+    (cd "$ROOT/tests/support/t3k-peer" && npm ci --no-audit --no-fund --loglevel=error) ||
+        echo "npm ci failed in tests/support/t3k-peer: the tests against the OAuth peer will fail"
 }
 
 configure_and_build() {
