@@ -17,6 +17,7 @@ PACKAGES=(
     fonts-roboto fonts-dejavu-core fonts-liberation
     python3
     dbus-daemon gnome-keyring libsecret-tools curl
+    nodejs
     libtsan2 libasan8
 )
 
@@ -31,6 +32,23 @@ install_missing_packages() {
     [ "$(id -u)" -ne 0 ] && sudo="sudo"
     $sudo apt-get update -qq
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# The sign-in tests' OAuth peer (tests/support/t3k-peer/) runs on the machine's Node.js, which
+# must be 20.19 or later; an older one is left alone and those tests skip. Debian's npm comes
+# only where no npm is there, since a Node.js of another origin carries its own.
+install_test_peer() {
+    if ! command -v npm >/dev/null 2>&1; then
+        local sudo=""
+        [ "$(id -u)" -ne 0 ] && sudo="sudo"
+        DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends npm || true
+    fi
+    if ! node -e 'const [a, b] = process.versions.node.split(".").map(Number); process.exit(a > 20 || (a === 20 && b >= 19) ? 0 : 1)' 2>/dev/null; then
+        echo "Node.js 20.19 or later missing: the sign-in tests against the OAuth peer will skip"
+        return 0
+    fi
+    (cd "$ROOT/tests/support/t3k-peer" && npm ci --no-audit --no-fund --loglevel=error) ||
+        echo "npm ci failed in tests/support/t3k-peer: the tests against the OAuth peer will fail"
 }
 
 configure_and_build() {

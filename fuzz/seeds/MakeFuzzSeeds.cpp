@@ -446,6 +446,15 @@ void AddT3kSeeds (SeedWriter& seeds)
     };
     for (const auto* reply : replies)
         seeds.Add ("t3k_reply", Block (reply, std::strlen (reply)));
+
+    // What a browser sends the sign-in's loopback server, and what else might come.
+    const char* const redirects[] = {
+        "GET /callback?code=a%2Fb&state=x+y&tone_id=77 HTTP/1.1\r\nHost: 127.0.0.1:5000\r\nAccept: */*\r\n\r\n",
+        "GET /?canceled=true&error=access_denied#frag HTTP/1.1\r\n\r\n",
+        "POST /callback HTTP/1.1\r\nContent-Length: 3\r\n\r\nabc",
+    };
+    for (const auto* redirect : redirects)
+        seeds.Add ("t3k_redirect", Block (redirect, std::strlen (redirect)));
 }
 } // namespace
 

@@ -4,6 +4,8 @@
 
 #include "core/UntrustedJson.h"
 #include "core/Utf8Text.h"
+#include "t3k/LoopbackServer.h"
+#include "t3k/Pkce.h"
 #include "t3k/Records.h"
 #include "t3k/TokenStore.h"
 
@@ -32,4 +34,21 @@ void FuzzT3kReply (const uint8_t* data, size_t size)
     const auto tokens = t3k::tokensFromJson (text);
     const auto again = t3k::tokensFromJson (t3k::tokensToJson (tokens));
     FUZZ_CHECK (again.accessToken == tokens.accessToken && again.refreshToken == tokens.refreshToken && again.expiresAt == tokens.expiresAt);
+}
+
+// What reaches the sign-in's loopback server. Registered in Targets.inc as
+//   RW_FUZZ_TARGET (t3k_redirect, FuzzT3kRedirect)
+void FuzzT3kRedirect (const uint8_t* data, size_t size)
+{
+    // The server judges a head that is not UTF-8 as nothing, as this does.
+    juce::String head;
+    DecodeUtf8 (data, size, head);
+    juce::String query;
+    bool accepted = false;
+    const auto answer = t3k::LoopbackServer::answerFor (head, query, accepted);
+    FUZZ_CHECK (answer.startsWith (accepted ? "HTTP/1.1 200 OK\r\n" : "HTTP/1.1 404 Not Found\r\n"));
+    FUZZ_CHECK (accepted || query.isEmpty());
+
+    const auto redirect = t3k::parseRedirect (accepted ? query : head);
+    FUZZ_CHECK (! redirect.code.containsChar ('&') || head.contains ("%26"));
 }

@@ -2,6 +2,9 @@
 
 #include "core/UntrustedJson.h"
 #include "core/Utf8Text.h"
+#include "core/SafeFileWrite.h"
+#include "t3k/ModelCache.h"
+#include "t3k/PrivateFolder.h"
 #include "t3k/Service.h"
 #include "t3k/WallClock.h"
 
@@ -276,12 +279,13 @@ void Client::redeemCode (const juce::String& code, const juce::String& codeVerif
 }
 
 HttpResponse Client::buildRequest (const juce::String& method, const juce::String& path, const juce::String& body, int timeoutMs,
-                                   const juce::String& accessToken)
+                                   juce::int64 maxBodyBytes, const juce::String& accessToken)
 {
     HttpRequest request;
     request.url = juce::URL (m_baseUrl + path);
     request.method = method;
     request.timeoutMs = timeoutMs;
+    request.maxBodyBytes = maxBodyBytes;
     request.headers.set ("Authorization", "Bearer " + accessToken);
     request.headers.set ("Accept", "application/json");
     if (body.isNotEmpty())
@@ -290,7 +294,8 @@ HttpResponse Client::buildRequest (const juce::String& method, const juce::Strin
     return sendToService (request);
 }
 
-AuthorizedResponse Client::performAuthorized (const juce::String& method, const juce::String& path, const juce::String& body, int timeoutMs)
+AuthorizedResponse Client::performAuthorized (const juce::String& method, const juce::String& path, const juce::String& body, int timeoutMs,
+                                              juce::int64 maxBodyBytes)
 {
     AuthorizedResponse outcome;
     auto token = getAccessToken (false);
@@ -299,12 +304,12 @@ AuthorizedResponse Client::performAuthorized (const juce::String& method, const 
         outcome.error = { 401, kNotConnected, {} };
         return outcome;
     }
-    outcome.response = buildRequest (method, path, body, timeoutMs, token);
+    outcome.response = buildRequest (method, path, body, timeoutMs, maxBodyBytes, token);
     if (outcome.response.status == 401)
     {
         token = getAccessToken (true);
         if (token.isNotEmpty())
-            outcome.response = buildRequest (method, path, body, timeoutMs, token);
+            outcome.response = buildRequest (method, path, body, timeoutMs, maxBodyBytes, token);
     }
     if (outcome.response.status == 0)
         outcome.error = { 0, outcome.response.error, {} };
@@ -452,6 +457,46 @@ void Client::getToneWithModels (int toneId, std::function<void (Result<ToneWithM
                 return callback (Result<ToneWithModels>::failure (models.error));
             callback (Result<ToneWithModels>::success ({ std::move (kept), std::move (*models.value) }));
         });
+    });
+}
+
+juce::File Client::modelCacheFolder()
+{
+    return modelCacheFolderIn (userCacheRoot());
+}
+
+Result<juce::MemoryBlock> Client::fetchModel (const juce::String& path)
+{
+    const auto outcome = performAuthorized ("GET", path, {}, 30000, kMaxModelBytes);
+    if (! outcome.error.isEmpty())
+        return Result<juce::MemoryBlock>::failure (outcome.error);
+    if (! isSuccess (outcome.response.status))
+        return Result<juce::MemoryBlock>::failure ({ outcome.response.status, "Model download", {} });
+    return Result<juce::MemoryBlock>::success (outcome.response.body);
+}
+
+void Client::downloadModelData (const Model& model, std::function<void (Result<juce::MemoryBlock>)> callback)
+{
+    // Only the path and query: the token never leaves the service's host.
+    addJob ([this, path = pathAndQuery (juce::URL (model.model_url)), callback = std::move (callback)]() mutable {
+        deliver (std::move (callback), fetchModel (path));
+    });
+}
+
+void Client::downloadModelFile (const Model& model, std::function<void (Result<juce::File>)> callback)
+{
+    const auto root = userCacheRoot();
+    const auto folder = modelCacheFolderIn (root);
+    const auto file = folder.getChildFile (modelCacheName (model));
+    if (isPrivateFolder (root, folder) && file.existsAsFile() && file.getSize() > 0)
+        return deliver (std::move (callback), Result<juce::File>::success (file));
+    addJob ([this, root, folder, file, path = pathAndQuery (juce::URL (model.model_url)), callback = std::move (callback)]() mutable {
+        auto data = fetchModel (path);
+        if (! data.ok())
+            return deliver (std::move (callback), Result<juce::File>::failure (data.error));
+        if (makePrivateFolder (root, folder).failed() || ReplaceFileSafely (file, *data.value).failed())
+            return deliver (std::move (callback), Result<juce::File>::failure ({ 0, "Could not write " + file.getFullPathName(), {} }));
+        deliver (std::move (callback), Result<juce::File>::success (file));
     });
 }
 } // namespace t3k

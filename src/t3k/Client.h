@@ -61,7 +61,13 @@ public:
 
     /** One request with the current access token, refreshed first when it has under a
         minute left and once more after a 401. Blocks; worker threads only. */
-    AuthorizedResponse performAuthorized (const juce::String& method, const juce::String& path, const juce::String& body, int timeoutMs);
+    AuthorizedResponse performAuthorized (const juce::String& method, const juce::String& path, const juce::String& body, int timeoutMs,
+                                          juce::int64 maxBodyBytes = kMaxAnswerBytes);
+
+    /** The service's base URL (no trailing "/") and public client id, as the sign-in's
+        authorize page needs them. */
+    const juce::String& getBaseUrl() const { return m_baseUrl; }
+    const juce::String& getClientId() const { return m_clientId; }
 
     /** Queues one request; the parser turns the reply into T on the pool thread. */
     template <typename T>
@@ -100,6 +106,19 @@ public:
     /** The tone, then its models; one callback. */
     void getToneWithModels (int toneId, std::function<void (Result<ToneWithModels>)> callback);
 
+    /** A model file into memory, fetched from the service's host under model_url's path and
+        query, with the account's token. */
+    void downloadModelData (const Model& model, std::function<void (Result<juce::MemoryBlock>)> callback);
+    /** The model's file in the cache folder: a non-empty one already there is handed out
+        without a request; otherwise it is downloaded and written there. */
+    void downloadModelFile (const Model& model, std::function<void (Result<juce::File>)> callback);
+    /** The user's cache folder for models (not created here). */
+    static juce::File modelCacheFolder();
+
+    static constexpr juce::int64 kMaxAnswerBytes = 8 * 1024 * 1024;
+    /** The bundle reader's bound on a model: no larger one is kept in memory. */
+    static constexpr juce::int64 kMaxModelBytes = 16 * 1024 * 1024;
+
     /** Pages of models fetched at most, however many the service claims. */
     static constexpr int kMaxModelPages = 50;
 
@@ -123,10 +142,11 @@ private:
     static std::optional<Error> statusFailure (const HttpResponse& response);
     static juce::var replyJson (const HttpResponse& response);
 
+    Result<juce::MemoryBlock> fetchModel (const juce::String& path);
     juce::String getAccessToken (bool force);
     bool refreshTokens();
     HttpResponse buildRequest (const juce::String& method, const juce::String& path, const juce::String& body, int timeoutMs,
-                               const juce::String& accessToken);
+                               juce::int64 maxBodyBytes, const juce::String& accessToken);
     HttpRequest tokenRequest (const std::vector<std::pair<juce::String, juce::String>>& form) const;
     HttpResponse sendToService (const HttpRequest& request);
     /** Assigns the tokens unless `onlyInGeneration` is given and no longer current; a new

@@ -5,7 +5,13 @@
 //   t3k_keyring_helper [--library <so>] clear
 //   t3k_keyring_helper refused-refresh                    a client whose refresh is refused;
 //       prints "connected=<0|1> status=<n> keyring=<secret>"
+//   t3k_keyring_helper peer-sign-in <url>                 signs in to the OAuth peer at <url>
+//       with curl as the browser; prints "outcome=<n> connected=<0|1> keyring=<0|1>"
+//   t3k_keyring_helper peer-user <url>                    a client made from the keyring asks
+//       for the user; prints "status=<n> rotated=<0|1>" (the keyring's refresh token changed)
+#include "support/CurlRun.h"
 #include "support/LoopbackHttpServer.h"
+#include "t3k/AuthFlow.h"
 #include "t3k/Client.h"
 #include "t3k/Service.h"
 #include "t3k/TokenStore.h"
@@ -41,6 +47,51 @@ int RefusedRefresh()
     std::printf ("connected=%d status=%d keyring=%s\n", connected ? 1 : 0, status, TokensEntry().load().toRawUTF8());
     return 0;
 }
+bool KeyringHoldsTokens()
+{
+    const auto tokens = t3k::tokensFromJson (TokensEntry().load());
+    return tokens.accessToken.isNotEmpty() && tokens.refreshToken.isNotEmpty();
+}
+
+int PeerSignIn (const juce::String& url)
+{
+    juce::ScopedJuceInitialiser_GUI juce;
+    const t3k::Service service { url + "/", "rigwriteTESTTESTTESTTESTTESTTESTTESTTEST", {} };
+    t3k::Service::install (&service);
+    const CurlPages pages;
+    int outcome = -1;
+    bool connected = false;
+    {
+        t3k::Client client;
+        auto flow = t3k::createAuthFlow();
+        flow->start ({}, [&] (t3k::FlowResult result) { outcome = result.outcome; });
+        const auto end = juce::Time::getMillisecondCounter() + 60000;
+        while (outcome < 0 && juce::Time::getMillisecondCounter() < end)
+            juce::MessageManager::getInstance()->runDispatchLoopUntil (5);
+        connected = client.isConnected();
+    }
+    t3k::Service::install (nullptr);
+    std::printf ("outcome=%d connected=%d keyring=%d\n", outcome, connected ? 1 : 0, KeyringHoldsTokens() ? 1 : 0);
+    return 0;
+}
+
+int PeerUser (const juce::String& url)
+{
+    juce::ScopedJuceInitialiser_GUI juce;
+    const t3k::Service service { url + "/", "rigwriteTESTTESTTESTTESTTESTTESTTESTTEST", {} };
+    t3k::Service::install (&service);
+    const auto before = t3k::tokensFromJson (TokensEntry().load()).refreshToken;
+    int status = -1;
+    {
+        t3k::Client client;
+        std::thread worker ([&] { status = client.performAuthorized ("GET", "/api/v1/user", {}, 30000).response.status; });
+        worker.join();
+    }
+    t3k::Service::install (nullptr);
+    const auto after = t3k::tokensFromJson (TokensEntry().load()).refreshToken;
+    std::printf ("status=%d rotated=%d\n", status, after.isNotEmpty() && after != before ? 1 : 0);
+    return 0;
+}
 } // namespace
 
 int main (int argc, char** argv)
@@ -62,6 +113,10 @@ int main (int argc, char** argv)
         TokensEntry().clear();
     else if (command == "refused-refresh")
         return RefusedRefresh();
+    else if (command == "peer-sign-in" && next + 1 < argc)
+        return PeerSignIn (juce::String::fromUTF8 (argv[next + 1]));
+    else if (command == "peer-user" && next + 1 < argc)
+        return PeerUser (juce::String::fromUTF8 (argv[next + 1]));
     else
         return 2;
     return 0;

@@ -1,0 +1,241 @@
+#include "t3k/BrowserAuthFlow.h"
+
+#include "core/WebPages.h"
+#include "support/CurlRun.h"
+#include "support/T3kClientRig.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using Reply = LoopbackHttpServer::Reply;
+
+const std::string kTokenPath = "/api/v1/oauth/token";
+
+/** A browser that only remembers the page it was asked to open. */
+class RecordingPages final : public WebPages
+{
+public:
+    RecordingPages() { WebPages::Install (this); }
+    ~RecordingPages() override { WebPages::Install (nullptr); }
+    bool Open (const juce::URL& page) override
+    {
+        pages.add (page);
+        return answer;
+    }
+    juce::Array<juce::URL> pages;
+    bool answer = true;
+};
+
+juce::String ParameterOf (const juce::URL& url, const char* name)
+{
+    const int index = url.getParameterNames().indexOf (name);
+    return index >= 0 ? url.getParameterValues()[index] : juce::String();
+}
+
+class T3kBrowserAuthFlow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (! CurlInstalled())
+            GTEST_SKIP() << "curl missing (scripts/setup.sh installs it)";
+        rig.server.Route (kTokenPath, TokenReply ("SECRET-access", "SECRET-refresh"));
+    }
+
+    void TearDown() override
+    {
+        flow.reset();
+        rig.client.reset();
+        for (const auto& line : rig.logger.Lines())
+            EXPECT_FALSE (line.contains ("SECRET")) << line;
+    }
+
+    void Start (const t3k::FlowRequest& request = {})
+    {
+        flow->start (request, [this] (t3k::FlowResult result) { results.push_back (result); });
+    }
+
+    juce::String State() const { return ParameterOf (pages.pages.getLast(), "state"); }
+
+    /** The browser comes back to the redirect URI with this query. */
+    void Redirect (const juce::String& query)
+    {
+        const auto target = ParameterOf (pages.pages.getLast(), "redirect_uri") + (query.isEmpty() ? "" : "?" + query);
+        EXPECT_EQ (RunCurl ({ "-sS", "-o", "/dev/null", target }).exitCode, 0);
+    }
+
+    bool AwaitResult() { return DispatchUntil ([&] { return ! results.empty(); }); }
+
+    T3kClientRig rig;
+    RecordingPages pages;
+    std::unique_ptr<t3k::AuthFlow> flow = t3k::createAuthFlow();
+    std::vector<t3k::FlowResult> results;
+};
+} // namespace
+
+TEST_F (T3kBrowserAuthFlow, TheBrowserOpensTheAuthorizePageOfTheService)
+{
+    t3k::FlowRequest request;
+    request.menubar = true;
+    request.filters.architecture = 2;
+    Start (request);
+    ASSERT_EQ (pages.pages.size(), 1);
+    const auto url = pages.pages[0];
+    const auto port = static_cast<t3k::BrowserAuthFlow&> (*flow).getPort();
+    EXPECT_EQ (url.toString (false), rig.server.Url() + "/api/v1/oauth/authorize");
+    EXPECT_EQ (url.getParameterNames().joinIntoString (","),
+               "client_id,redirect_uri,response_type,code_challenge,code_challenge_method,state,architecture,menubar");
+    EXPECT_TRUE (url.toString (true).contains ("redirect_uri=http%3A%2F%2F127.0.0.1%3A" + juce::String (port) + "%2Fcallback&"));
+    EXPECT_EQ (ParameterOf (url, "client_id"), T3kClientRig::kClientId);
+    EXPECT_EQ (ParameterOf (url, "response_type"), "code");
+    EXPECT_EQ (ParameterOf (url, "code_challenge").length(), 43);
+    EXPECT_EQ (ParameterOf (url, "code_challenge_method"), "S256");
+    EXPECT_EQ (State().length(), 22);
+
+    t3k::FlowRequest load;
+    load.kind = t3k::FlowRequest::LoadTone;
+    Start (load);
+    EXPECT_TRUE (pages.pages.getLast().toString (true).endsWith ("&prompt=load_tone&tone_id"));
+    t3k::FlowRequest select;
+    select.kind = t3k::FlowRequest::SelectTone;
+    Start (select);
+    EXPECT_TRUE (pages.pages.getLast().toString (true).endsWith ("&prompt=select_tone"));
+    EXPECT_TRUE (results.empty());
+}
+
+TEST_F (T3kBrowserAuthFlow, ACodeWithItsStateIsExchangedAndTheSignInCompletes)
+{
+    Start();
+    Redirect ("code=CODE-1&state=" + State() + "&tone_id=9");
+    ASSERT_TRUE (AwaitResult());
+    ASSERT_EQ (results.size(), 1u);
+    EXPECT_EQ (results[0].outcome, t3k::FlowResult::Completed);
+    EXPECT_EQ (results[0].toneId, "9");
+    EXPECT_TRUE (rig.client->isConnected());
+    ASSERT_EQ (rig.server.CountOf (kTokenPath), 1u);
+    const auto body = juce::String (rig.server.Requests().back().body);
+    EXPECT_TRUE (body.contains ("grant_type=authorization_code&code=CODE-1&code_verifier="));
+    EXPECT_TRUE (body.contains ("redirect_uri=http%3A%2F%2F127.0.0.1%3A"));
+    EXPECT_EQ (rig.changes.count.load(), 1);
+}
+
+TEST_F (T3kBrowserAuthFlow, TheRedirectRulesDecideBeforeAnyExchange)
+{
+    struct CASE
+    {
+        const char* query; // "$" stands for the state sent
+        int outcome;
+        const char* error;
+        size_t exchanges;
+    };
+    const CASE cases[] = {
+        { "code=C&state=wrong", t3k::FlowResult::Failed, "state_mismatch", 0 },
+        { "", t3k::FlowResult::Failed, "state_mismatch", 0 },
+        { "canceled=true&state=$", t3k::FlowResult::Canceled, "", 0 },
+        { "canceled=true&code=C&state=$", t3k::FlowResult::Completed, "", 1 },
+        { "error=access%20denied&state=$", t3k::FlowResult::Failed, "access denied", 0 },
+        { "state=$", t3k::FlowResult::Failed, "missing_code", 0 },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.query);
+        results.clear();
+        const auto before = rig.server.CountOf (kTokenPath);
+        Start();
+        Redirect (juce::String (c.query).replace ("$", State()));
+        ASSERT_TRUE (AwaitResult());
+        ASSERT_EQ (results.size(), 1u);
+        EXPECT_EQ (results[0].outcome, c.outcome);
+        EXPECT_EQ (results[0].error, c.error);
+        EXPECT_EQ (rig.server.CountOf (kTokenPath) - before, c.exchanges);
+        EXPECT_FALSE (flow->isActive());
+    }
+}
+
+TEST_F (T3kBrowserAuthFlow, AFailedExchangeEndsWithTheServicesWords)
+{
+    rig.server.Route (kTokenPath, Reply::Json (400, "{\"error\": \"invalid_grant\", \"error_description\": \"grant request is invalid\"}"));
+    Start();
+    Redirect ("code=C&state=" + State());
+    ASSERT_TRUE (AwaitResult());
+    EXPECT_EQ (results[0].outcome, t3k::FlowResult::Failed);
+    EXPECT_EQ (results[0].error, "grant request is invalid");
+    EXPECT_FALSE (rig.client->isConnected());
+}
+
+// A second redirect while the code is exchanged used to end the sign-in "state_mismatch"
+// though the tokens were stored.
+TEST_F (T3kBrowserAuthFlow, ARedirectDuringTheExchangeIsIgnored)
+{
+    auto held = TokenReply ("SECRET-access", "SECRET-refresh");
+    held.holdBeforeHead = true;
+    rig.server.Route (kTokenPath, held);
+    Start();
+    const auto state = State();
+    const auto redirectUri = ParameterOf (pages.pages.getLast(), "redirect_uri");
+    Redirect ("code=C&state=" + state);
+    ASSERT_TRUE (DispatchUntil ([&] { return flow->isExchanging(); }));
+    // The server took its one redirect and is gone; a late one reaching the flow anyway:
+    EXPECT_NE (RunCurl ({ "-sS", "-o", "/dev/null", redirectUri + "?state=" + state }).exitCode, 0);
+    flow->completeWithCallback ("code=OTHER&state=" + state, redirectUri);
+    flow->completeWithCallback ("state=wrong", redirectUri);
+    rig.server.ReleaseHeld();
+    ASSERT_TRUE (AwaitResult());
+    ASSERT_EQ (results.size(), 1u);
+    EXPECT_EQ (results[0].outcome, t3k::FlowResult::Completed);
+    EXPECT_EQ (rig.server.CountOf (kTokenPath), 1u);
+}
+
+TEST_F (T3kBrowserAuthFlow, CancelEndsASignInOnlyWhenOneIsUnderWay)
+{
+    flow->cancel();
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
+    EXPECT_TRUE (results.empty());
+    Start();
+    const int port = static_cast<t3k::BrowserAuthFlow&> (*flow).getPort();
+    EXPECT_GT (port, 0);
+    flow->cancel();
+    ASSERT_EQ (results.size(), 1u);
+    EXPECT_EQ (results[0].outcome, t3k::FlowResult::Canceled);
+    EXPECT_EQ (static_cast<t3k::BrowserAuthFlow&> (*flow).getPort(), 0);
+}
+
+TEST_F (T3kBrowserAuthFlow, ASupersededStartNeverCallsBack)
+{
+    int superseded = 0;
+    flow->start ({}, [&] (t3k::FlowResult) { ++superseded; });
+    Start();
+    Redirect ("code=C&state=" + State());
+    ASSERT_TRUE (AwaitResult());
+    EXPECT_EQ (results[0].outcome, t3k::FlowResult::Completed);
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
+    EXPECT_EQ (superseded, 0);
+}
+
+TEST_F (T3kBrowserAuthFlow, ARedirectPostedAfterTheFlowWentReachesNothing)
+{
+    Start();
+    Redirect ("code=C&state=" + State());
+    flow.reset();
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (50);
+    EXPECT_TRUE (results.empty());
+    EXPECT_EQ (rig.server.CountOf (kTokenPath), 0u);
+}
+
+TEST_F (T3kBrowserAuthFlow, WithoutABrowserOrAClientTheSignInFailsAtOnce)
+{
+    pages.answer = false;
+    Start();
+    ASSERT_EQ (results.size(), 1u);
+    EXPECT_EQ (results[0].error, "Could not open your browser.");
+    EXPECT_EQ (static_cast<t3k::BrowserAuthFlow&> (*flow).getPort(), 0);
+
+    results.clear();
+    pages.answer = true;
+    rig.client.reset();
+    Start();
+    ASSERT_EQ (results.size(), 1u);
+    EXPECT_EQ (results[0].outcome, t3k::FlowResult::Failed);
+    EXPECT_EQ (results[0].error, "TONE3000 is not available.");
+}
