@@ -37,6 +37,7 @@ const LAYER kLayers[] = {
     { "updater", true, true },
     { "editor", true, true },
     { "librarian", true, true },
+    { "footctl", true, true },
     { "tools", true, true },
     { "t3b", true, true },
     { "capture", true, true },
