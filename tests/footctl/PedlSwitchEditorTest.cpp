@@ -1,6 +1,7 @@
 #include "footctl/PedlSwitchEditor.h"
 
 #include "skin/LookAndFeelSkins.h"
+#include "support/FakePedlEditorDevice.h"
 #include "support/ManualClock.h"
 #include "support/OffscreenRendering.h"
 
@@ -10,71 +11,6 @@
 
 namespace
 {
-/** The device as the latest firmware's tables describe it; lists and counts the test sets. */
-struct FakeEditorDevice final : PedlEditorDevice
-{
-    bool GetDeviceVersion (DEVICE_INFO& out) const override
-    {
-        out = info;
-        return true;
-    }
-    bool GetDeviceLimits (DEVICE_CAPS& out) const override
-    {
-        out = {};
-        return true;
-    }
-    bool GetPresetStatus (PRESET_STATUS& out) const override
-    {
-        out = status;
-        return true;
-    }
-    void GetPresetNames (juce::StringArray& out) const override { out = presets; }
-    void RefreshPresetNames() override {}
-    void EnableBlockStatePolling (bool on) override { blockStatePolling = on; }
-    bool GetPedlSwitchParams (uint16_t&, uint16_t&, uint16_t&, uint16_t&) override { return false; }
-    const PEDL_CATEGORY* GetPedlCategory (int category) override { return ::GetPedlCategory (PedlGeneration::E, category); }
-    bool GetPedlValueName (int category, int function, int valueIndex, juce::String& text) override
-    {
-        return ::GetPedlValueName (PedlGeneration::E, category, function, valueIndex, text);
-    }
-    int GetChannelCount (int) override { return channels; }
-    bool GetDropDownItems (uint16_t, uint16_t, juce::StringArray& captions, juce::StringArray& texts,
-                           juce::Array<int>& ids, juce::Array<int>& extras) override
-    {
-        for (int i = 0; i < 14; ++i)
-        {
-            captions.add (juce::String (i));
-            texts.add ("Category " + juce::String (i));
-            ids.add (i);
-            extras.add (0);
-        }
-        return true;
-    }
-    void GetSwitchClipboard (juce::Array<PEDL_SWITCH>&) const override {}
-    juce::ChangeBroadcaster* GetBroadcaster() override { return &broadcaster; }
-    int GetNotification() const override { return 0; }
-
-    DEVICE_INFO info = [] {
-        DEVICE_INFO i;
-        i.model = 16;
-        i.major = 33;
-        i.minor = 4;
-        return i;
-    }();
-    PRESET_STATUS status;
-    juce::StringArray presets { "Clean", "Crunch", "Lead" };
-    int channels = 4;
-    bool blockStatePolling = true;
-    juce::ChangeBroadcaster broadcaster;
-};
-
-struct FakeOwner final : PedlSwitchEditorOwner
-{
-    bool IsDialogOpen() const override { return dialogOpen; }
-    EditorPicker* GetPicker() override { return nullptr; }
-    bool dialogOpen = false;
-};
-
 PARAM_VALUE Reply (int block, int param, int value, const char* raw = "")
 {
     PARAM_VALUE v;
@@ -107,8 +43,8 @@ struct SwitchEditor : ::testing::Test
 
     ManualClock clock { 10000 };
     BuiltInLook skin;
-    FakeEditorDevice device;
-    FakeOwner owner;
+    FakePedlEditorDevice device;
+    FakePedlEditorOwner owner;
     std::unique_ptr<PedlSwitchEditor> editor;
 };
 } // namespace
