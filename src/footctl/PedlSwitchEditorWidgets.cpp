@@ -326,9 +326,17 @@ void PedlSwitchEditorWidgets::BuildFunctionsWidget (const juce::XmlElement& e, c
         dropDown->SetName (e.getStringAttribute ("label"));
         dropDown->setWantsKeyboardFocus (true);
         WireChange (*dropDown, m_listeners.change);
-        dropDown->AddItem ("", "None", -1, 0);
+        juce::StringArray captions, texts { "None" };
+        juce::Array<int> ids { -1 }, extras { 0 };
         for (int p = 0; p < 24; ++p)
-            dropDown->AddItem ("", "PP# " + juce::String (p + 1), p, 0);
+        {
+            texts.add ("PP# " + juce::String (p + 1));
+            ids.add (p);
+            extras.add (0);
+        }
+        for (int i = 0; i < texts.size(); ++i)
+            captions.add ({});
+        dropDown->SetItems (nullptr, captions, texts, ids, extras, -1);
         dropDown->setTooltip ("Click to show menu.");
         dropDown->SelectItemById (-1, false);
         Replace (ddOverride, std::move (dropDown), *m_parent);

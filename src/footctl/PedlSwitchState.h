@@ -13,10 +13,19 @@ struct PEDL_SWITCH_STATE
     REQUEST_TRACKER tapCategory, tapFunction, holdCategory, holdFunction;   // text: the name
     bool definitionWanted = false;
     REQUEST_TRACKER tapPresetNumber, holdPresetNumber;
-    REQUEST_TRACKER override;
+    REQUEST_TRACKER override = NoOverride();
     REQUEST_TRACKER presetTapCategory, presetTapFunction;
 
     void Reset() { *this = PEDL_SWITCH_STATE(); }
+
+    /** Until the device answers, a switch is not overridden. */
+    static REQUEST_TRACKER NoOverride()
+    {
+        REQUEST_TRACKER r;
+        r.value = -1;
+        r.previousValue = -1;
+        return r;
+    }
 };
 
 /** The selected switch's requests of one side: category, function, display function,

@@ -209,7 +209,7 @@ TEST_F (SwitchEditor, DefaultColoursOfTheDeviceColourTheirCategories)
     EXPECT_EQ (RingIndex (5), 6);
     editor->OnParamValue (Reply (199, 6, 0, "--"));
     editor->OnParamValueEx (Reply (199, 4618 + 6, 0));
-    EXPECT_EQ (RingIndex (6), 12);
+    EXPECT_EQ (Tile (6).GetRingImageName(), editor->GetWidgets().ringImages[12]);
 }
 
 TEST_F (SwitchEditor, LooperCategoryWantsTheFunctionDefinitionOnlyWhenItBecomesLooper)
@@ -242,12 +242,15 @@ TEST_F (SwitchEditor, RepliesNamingAnotherLayoutOrSwitchAreDropped)
 
 TEST_F (SwitchEditor, EzModeRepliesSelectLayoutViewAndSwitchAndLockTheTiles)
 {
+    // In the order a pass asks: EZ mode first, the EZ layout (which applies them) before the switch.
+    editor->OnParamValueEx (Reply (199, 2232, 1));   // EZ mode on
     editor->OnParamValueEx (Reply (199, 2236, 3));   // units
     editor->OnParamValueEx (Reply (199, 2233, 1));   // EZ unit
+    editor->OnParamValueEx (Reply (199, 4726 + 1, 12));
     editor->OnParamValueEx (Reply (199, 5652, 1));   // view
-    editor->OnParamValueEx (Reply (199, 2234, 5));   // switch
     editor->OnParamValueEx (Reply (199, 4617, 4));   // layout
-    editor->OnParamValueEx (Reply (199, 2232, 1));   // EZ mode on
+    editor->OnParamValueEx (Reply (199, 2234, 5));   // switch, applied by the next pass's replies
+    editor->OnParamValueEx (Reply (199, 2232, 1));
     const auto& w = editor->GetWidgets();
     EXPECT_TRUE (editor->IsEzShown());
     EXPECT_EQ (editor->GetCurrentLayout(), 4);
