@@ -152,6 +152,11 @@ Replies Answer (const juce::MidiMessage& request, State& s, const Vort3Emulator:
 }
 } // namespace
 
+juce::String GetVort3EmulatorPedlCategoryName (int category)
+{
+    return CategoryName (category);
+}
+
 juce::String GetVort3EmulatorLcdText (const VORT3_EMULATOR_STATE& state, int layout, int switchIndex)
 {
     return SideText (state, true, layout, switchIndex) + SideText (state, false, layout, switchIndex);

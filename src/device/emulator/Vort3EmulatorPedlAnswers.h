@@ -12,3 +12,6 @@ void InstallVort3EmulatorPedlAnswers (Vort3Emulator& emulator);
 /** The tap and hold texts the mini display of a switch of a layout shows, 11 characters a
     side, as 199/5603 + s reports them. */
 juce::String GetVort3EmulatorLcdText (const VORT3_EMULATOR_STATE& state, int layout, int switchIndex);
+
+/** The name the device gives category 0-13 of a switch function; empty for others. */
+juce::String GetVort3EmulatorPedlCategoryName (int category);

@@ -1,5 +1,7 @@
+#include "device/emulator/Vort3EmulatorCatalogue.h"
 #include "device/emulator/Vort3EmulatorPedlAnswers.h"
 #include "device/emulator/Vort3EmulatorPresetValues.h"
+#include "device/family/BlockIds.h"
 #include "device/link/DeviceProtocol.h"
 #include "device/link/ParamMessageCodec.h"
 
@@ -103,4 +105,22 @@ TEST_F (PedlAnswers, LayoutsStayAcrossPresetChangesWhileOverridesGoWithThePreset
     ASSERT_EQ (Ask (ACTION_CHANGE_PRESET, 0, 0, 4).result, RESULT_OK);
     EXPECT_EQ (ReadInt (199, 7), 3);
     EXPECT_EQ (ReadInt (200, 960 + 7), -1);
+}
+
+TEST_F (PedlAnswers, TheCategoryParametersListTheFourteenCategoryNames)
+{
+    const int type = GetEffectType (199);
+    for (const int param : { 0, 972 })
+    {
+        VORT3_EMULATOR_PARAM p;
+        ASSERT_TRUE (GetVort3EmulatorParam (type, param, p));
+        EXPECT_TRUE (p.deviceNames);
+        EXPECT_EQ ((int) p.highLimit, 13);
+        juce::String name;
+        ASSERT_TRUE (GetVort3EmulatorValueName (type, param, 4, name));
+        EXPECT_EQ (name, "Effect");
+        ASSERT_TRUE (GetVort3EmulatorValueName (type, param, 13, name));
+        EXPECT_EQ (name, "Song Section");
+        EXPECT_FALSE (GetVort3EmulatorValueName (type, param, 14, name));
+    }
 }
