@@ -1032,6 +1032,7 @@ void PedlSwitchEditor::UpdateFunctionLists (bool tap)
                             : nullptr;
     if (table != nullptr)
     {
+        m_listsBankSize = m_bankSize.value;
         SetListItems (w.function.get(), &table->functionNames, table->functionCount, 0, side.function.value);
         const int f = side.function.value;
         if (f >= 0 && f < table->functionCount && f < (int) table->functions.size())
@@ -1070,7 +1071,11 @@ void PedlSwitchEditor::OnFunctionValue (bool tap)
     auto& w = SideWidgets (tap);
     if (w.function != nullptr)
         w.function->SelectItemById (side.function.value, false);
-    if (side.function.IsNew() || m_bankSize.IsNew())
+    // The bank size counts as new only against the lists built from it: its first reply
+    // stays "new" until the device is asked again, which a quiet block 1 never is, and
+    // every rebuild asks for a refresh.
+    const bool bankSizeChanged = m_bankSize.replyCount > 0 && m_bankSize.value != m_listsBankSize;
+    if (side.function.IsNew() || bankSizeChanged)
         UpdateFunctionLists (tap);
     for (int i = 0; i < PedlSwitchEditorWidgets::kValueCount; ++i)
     {

@@ -147,6 +147,8 @@ private:
     int m_lcdLayoutWritten = -1;
     int m_lcdWritesUnanswered = 0;
 
+    int m_listsBankSize = -1;   // the bank size the value lists were last built with
+
     bool m_switchClipboardValid = false;
     PEDL_SWITCH m_switchClipboard;
 
