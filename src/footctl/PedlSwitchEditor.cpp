@@ -216,6 +216,7 @@ void PedlSwitchEditor::RunPollPass()
             SetParamValue (MakeParamSet (kFoot, kLcdLayout, 9, (float) m_currentLayout), false, nullptr);
             m_lcdLayoutWritten = m_currentLayout;
             ++m_lcdWritesUnanswered;
+            m_lcdWriteTime = Clock::Get().Now();
         }
         for (int s = 0; s < kSwitches; ++s)
         {
@@ -359,6 +360,9 @@ void PedlSwitchEditor::OnParamValue (const PARAM_VALUE& value)
         else if (p >= kLcdTexts && p < kLcdTexts + kSwitches)
         {
             // Texts asked before the answer to the latest 5602 set belong to the layout before.
+            // A refused set never answers; past the time-out the wait ends.
+            if (m_lcdWritesUnanswered > 0 && (int64_t) Clock::ElapsedSince (m_lcdWriteTime) > kTimeoutMs)
+                m_lcdWritesUnanswered = 0;
             if (m_lcdWritesUnanswered > 0)
                 return;
             s = p - kLcdTexts;

@@ -146,6 +146,7 @@ private:
     // come in order, so mini-display texts before the answer belong to the layout before.
     int m_lcdLayoutWritten = -1;
     int m_lcdWritesUnanswered = 0;
+    uint32_t m_lcdWriteTime = 0;
 
     int m_listsBankSize = -1;   // the bank size the value lists were last built with
 
