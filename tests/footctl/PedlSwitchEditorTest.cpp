@@ -287,6 +287,16 @@ TEST_F (SwitchEditor, MiniDisplayTextsCountOnlyAfterTheLayoutWriteIsAnswered)
     editor->OnParamValue (Reply (199, 5602, 2));
     editor->OnParamValue (Reply (199, 5603, 0, "NEW"));
     EXPECT_EQ (editor->GetSwitchState (0).lcdTexts.text, "NEW");
+
+    // A write the device refuses is never answered; its wait ends with the time-out.
+    editor->ShowLayout (3, false);
+    clock.Advance (600);
+    editor->PeriodicUpdate();
+    editor->OnParamValue (Reply (199, 5603, 0, "EARLY"));
+    EXPECT_EQ (editor->GetSwitchState (0).lcdTexts.text, "NEW");
+    clock.Advance (3001);
+    editor->OnParamValue (Reply (199, 5603, 0, "LATE"));
+    EXPECT_EQ (editor->GetSwitchState (0).lcdTexts.text, "LATE");
 }
 
 // Lists --------------------------------------------------------------------------------------
