@@ -342,6 +342,10 @@ void PedlSwitchEditor::OnParamValue (const PARAM_VALUE& value)
     JUCE_ASSERT_MESSAGE_THREAD
     const int b = value.effectId, p = value.paramId;
     const int L = m_currentLayout;
+    // A text reply carries its number as the float; the integer is only filled in for
+    // parameters with a value list.
+    const int number = juce::roundToInt (value.floatValue);
+    const auto text = value.text.trimEnd();
     if (b == kFoot)
     {
         int layout = -1, s = -1;
@@ -352,10 +356,10 @@ void PedlSwitchEditor::OnParamValue (const PARAM_VALUE& value)
         else if (PedlLayoutFromNameParam ((uint16_t) p, layout))
         {
             auto& request = m_layoutNames[(size_t) layout];
-            request.Take (value.intValue);
-            request.text = value.text;
+            request.Take (number);
+            request.text = text;
             if (layout == L && m_widgets.editLayoutName != nullptr)
-                m_widgets.editLayoutName->SetText (value.text);
+                m_widgets.editLayoutName->SetText (text);
         }
         else if (p >= kLcdTexts && p < kLcdTexts + kSwitches)
         {
@@ -367,9 +371,8 @@ void PedlSwitchEditor::OnParamValue (const PARAM_VALUE& value)
                 return;
             s = p - kLcdTexts;
             auto& st = m_switches[(size_t) s];
-            const juce::String raw (value.rawText, (size_t) juce::jmin (32, (int) strnlen (value.rawText, 32)));
-            SplitPedlLcdText (raw, st.lcdTexts.text, st.lcdTexts.secondText);
-            st.lcdTexts.Take (value.intValue);
+            SplitPedlLcdText (value.text, st.lcdTexts.text, st.lcdTexts.secondText);
+            st.lcdTexts.Take (number);
             UpdateTileTexts (s);
         }
         else if (p >= 2241 && p <= 4616)
@@ -379,10 +382,10 @@ void PedlSwitchEditor::OnParamValue (const PARAM_VALUE& value)
             if (m_selectedSwitch >= 0 && PedlSwitchLabelParam (tap, L, m_selectedSwitch, block, first) && first == p)
             {
                 auto& custom = Side (tap).custom;
-                custom.Take (value.intValue);
-                custom.text = value.text;
+                custom.Take (number);
+                custom.text = text;
                 if (auto* dd = SideWidgets (tap).custom.get())
-                    dd->SetValueText (value.text);
+                    dd->SetValueText (text);
             }
         }
         else
@@ -399,8 +402,8 @@ void PedlSwitchEditor::OnParamValue (const PARAM_VALUE& value)
                 auto& st = m_switches[(size_t) s];
                 auto& request = n.tap ? (n.category ? st.tapCategory : st.tapFunction)
                                       : (n.category ? st.holdCategory : st.holdFunction);
-                request.Take (value.intValue);
-                request.text = value.text;
+                request.Take (number);
+                request.text = text;
                 if (n.tap && n.category && request.IsNew() && request.value == kLooperCategory)
                     st.definitionWanted = true;
                 UpdateTileTexts (s);
@@ -421,8 +424,8 @@ void PedlSwitchEditor::OnParamValue (const PARAM_VALUE& value)
                 if (st.override.value != w)
                     continue;
                 auto& request = category ? st.presetTapCategory : st.presetTapFunction;
-                request.Take (value.intValue);
-                request.text = value.text;
+                request.Take (number);
+                request.text = text;
                 UpdateRingColour (s);
             }
     }

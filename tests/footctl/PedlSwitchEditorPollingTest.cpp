@@ -109,7 +109,7 @@ TEST_F (SwitchEditorPolling, BecomingALooperAsksTheFunctionDefinitionOnce)
         PARAM_VALUE v;
         v.effectId = 199;
         v.paramId = 3;
-        v.intValue = 8;
+        v.floatValue = 8.0f;
         return v;
     }());
     ASSERT_TRUE (editor->GetSwitchState (3).definitionWanted);

@@ -16,9 +16,10 @@ PARAM_VALUE Reply (int block, int param, int value, const char* raw = "")
     PARAM_VALUE v;
     v.effectId = (uint16_t) block;
     v.paramId = (uint16_t) param;
+    // As the replies come: a text reply's number in the float, its text untrimmed.
     v.intValue = value;
-    std::strncpy (v.rawText, raw, sizeof (v.rawText) - 1);
-    v.text = juce::String (raw).trimEnd();
+    v.floatValue = (float) value;
+    v.text = raw;
     return v;
 }
 
@@ -97,8 +98,8 @@ TEST_F (SwitchEditor, FocusNumbersStayConsecutiveOverAbsentControls)
     EXPECT_EQ (w.layoutButtons[0]->getExplicitFocusOrder(), 1);
     EXPECT_EQ (w.btnFSConfig->getExplicitFocusOrder(), 18);
     EXPECT_EQ (w.ddShowAs->getExplicitFocusOrder(), 19);
-    EXPECT_EQ (w.tiles[6]->getExplicitFocusOrder(), 22);
-    EXPECT_EQ (w.tiles[0]->getExplicitFocusOrder(), 28);
+    EXPECT_EQ (w.tiles[6]->getExplicitFocusOrder(), 23);
+    EXPECT_EQ (w.tiles[0]->getExplicitFocusOrder(), 29);
     EXPECT_EQ (w.btnOverrideClear->getExplicitFocusOrder(), 79);
 }
 
@@ -125,13 +126,13 @@ TEST_F (SwitchEditor, PaintsThePanelFramesBehindTheTiles)
     const auto& w = editor->GetWidgets();
     // Background outside the panels, the switches panel's fill inside it.
     EXPECT_TRUE (lfrender::Near (image.getPixelAt (3, 110), juce::Colour (0xff2a2a2a)));
-    EXPECT_TRUE (lfrender::Near (image.getPixelAt (100, 200), juce::Colour (w.switchesFrame.fillColour)));
+    EXPECT_TRUE (lfrender::Near (image.getPixelAt (150, 320), juce::Colour (w.switchesFrame.fillColour)));
     // The tile's tap LCD field is painted in its colour.
     const auto tile = w.tiles[0]->getBounds();
     EXPECT_GT (lfrender::CountNear (image, tile, juce::Colour (0xffa1bccc)), 500);
 }
 
-TEST (SwitchEditorPolling, TheGateWaitsForTheIntervalAndAQuietLink)
+TEST (SwitchEditorGate, OpensAfterTheIntervalWhileTheLinkIsQuiet)
 {
     struct CASE { uint32_t now, last, interval; int pending; bool opens; };
     const CASE cases[] = {

@@ -164,6 +164,13 @@ juce::String GetVort3EmulatorLcdText (const VORT3_EMULATOR_STATE& state, int lay
 
 void InstallVort3EmulatorPedlAnswers (Vort3Emulator& emulator)
 {
+    // A panel takes a block state of 0 for "not known yet" and asks again every pass; the
+    // device reports its foot-controller blocks as changed once already.
+    emulator.WithState ([] (State& s) {
+        for (const int block : { kGlobal, kFoot, kPreset })
+            if (s.editing.blockCounters[block] == 0)
+                s.editing.blockCounters[block] = 1;
+    });
     for (const int action : { (int) ACTION_GET_PARAM_VALUE, (int) ACTION_GET_PARAM_VALUE_EX })
         emulator.SetParamHandler (action, [previous = emulator.FindParamHandler (action)] (const juce::MidiMessage& r, State& s) {
             return Answer (r, s, previous);
