@@ -213,6 +213,22 @@ TEST_F (SwitchEditor, DefaultColoursOfTheDeviceColourTheirCategories)
     EXPECT_EQ (Tile (6).GetRingImageName(), editor->GetWidgets().ringImages[12]);
 }
 
+TEST_F (SwitchEditor, OverriddenSwitchesFallBackToTheColourOfThePerPresetSwitchTheyName)
+{
+    // issue 66: the fallback colour came from the per-preset switch with the footswitch's own number
+    editor->OnParamValueEx (Reply (200, 960 + 2, 5));
+    editor->OnParamValueEx (Reply (200, 960 + 3, 5));
+    editor->OnParamValue (Reply (200, 2, 3, "Scene"));          // per-preset switch 3: not named
+    editor->OnParamValue (Reply (200, 5, 8, "Looper"));         // per-preset switch 6, tap category
+    editor->OnParamValue (Reply (200, 24 + 5, 0, "Record"));    // and its function
+    for (const int s : { 2, 3 })
+    {
+        EXPECT_EQ (editor->GetSwitchState (s).presetTapCategory.value, 8) << s;
+        EXPECT_EQ (RingIndex (s), 1) << s;   // the looper's Record: Red
+    }
+    EXPECT_EQ (editor->GetSwitchState (5).presetTapCategory.replyCount, 0);
+}
+
 TEST_F (SwitchEditor, LooperCategoryWantsTheFunctionDefinitionOnlyWhenItBecomesLooper)
 {
     editor->OnParamValue (Reply (199, 0, 2, "Preset"));

@@ -24,14 +24,14 @@ const char* const kCategoryNames[kPedlCategoryCount] = {
     "View", "Set List", "Song", "Song Section",
 };
 
-// What a fresh device holds where nothing was written: bank size, Pedl-6 numbering,
-// default ring colours of categories 1-7 and 10-13.
+// What a fresh device holds where nothing was written: Pedl-6 numbering, default ring
+// colours of categories 1-7 and 10-13 (the strip answers give the bank size).
 struct DEFAULT_VALUE
 {
     int block, param, value;
 };
 const DEFAULT_VALUE kDefaults[] = {
-    { kGlobal, 67, 5 },     { kGlobal, 7499, 0 },   { kGlobal, 6105, 5 },   { kGlobal, 6106, 4 },
+    { kGlobal, 7499, 0 },   { kGlobal, 6105, 5 },   { kGlobal, 6106, 4 },
     { kGlobal, 6107, 6 },   { kGlobal, 6108, 1 },   { kGlobal, 6109, 2 },   { kGlobal, 6110, 7 },
     { kGlobal, 6111, 3 },   { kGlobal, 7502, 9 },   { kGlobal, 14645, 10 }, { kGlobal, 14646, 11 },
     { kGlobal, 14647, 8 },

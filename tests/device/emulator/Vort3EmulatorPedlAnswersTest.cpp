@@ -83,10 +83,10 @@ TEST_F (PedlAnswers, OverridesReadMinusOneUntilSetAndDefaultsStandWhereNothingWa
     EXPECT_EQ (ReadInt (200, 960 + 5), -1);
     Set (200, 960 + 5, 3);
     EXPECT_EQ (ReadInt (200, 960 + 5), 3);
-    EXPECT_EQ (ReadInt (1, 67), 5);
     EXPECT_EQ (ReadInt (1, 6107), 6);
-    Set (1, 67, 8);
-    EXPECT_EQ (ReadInt (1, 67), 8);
+    EXPECT_EQ (ReadInt (1, 7499), 0);
+    Set (1, 6107, 8);
+    EXPECT_EQ (ReadInt (1, 6107), 8);
 }
 
 TEST_F (PedlAnswers, LayoutsStayAcrossPresetChangesWhileOverridesGoWithThePreset)
