@@ -1,18 +1,10 @@
 #include "footctl/PedlLayoutTranslation.h"
+#include "support/DeviceInfos.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-    DEVICE_INFO Device (uint8_t model, uint32_t major, uint32_t minor)
-    {
-        DEVICE_INFO info;
-        info.model = model;
-        info.major = major;
-        info.minor = minor;
-        return info;
-    }
-
     PEDL_SWITCH_FUNCTION Function (int category, int function, int value0)
     {
         PEDL_SWITCH_FUNCTION f;
@@ -55,8 +47,8 @@ TEST (PedlLayoutTranslation, NewRecordsHoldTheDefaults)
 
 TEST (PedlLayoutTranslation, BlockIndicesMoveBetweenFirmwareListsByFunction)
 {
-    const auto connected = Device (16, 33, 4);
-    const auto file = Device (16, 19, 5);
+    const auto connected = MakeDeviceInfo (16, 33, 4);
+    const auto file = MakeDeviceInfo (16, 19, 5);
     struct CASE
     {
         int category, function, value0;
@@ -93,7 +85,7 @@ TEST (PedlLayoutTranslation, SameFirmwareBetaAndInvalidRecordsAreLeftAlone)
 {
     const auto bypass = Function (4, 0, 30);
     auto same = OneLayout (bypass, bypass);
-    TranslateLayoutFunctionValues (Device (16, 20, 1), same, Device (16, 20 | kFirmwareBetaBit, 1));
+    TranslateLayoutFunctionValues (MakeDeviceInfo (16, 20, 1), same, MakeDeviceInfo (16, 20 | kFirmwareBetaBit, 1));
     EXPECT_EQ (same[0].switches[4].tap.values[0], 30);
 
     auto invalidFunction = bypass;
@@ -101,7 +93,7 @@ TEST (PedlLayoutTranslation, SameFirmwareBetaAndInvalidRecordsAreLeftAlone)
     auto layouts = OneLayout (invalidFunction, bypass);
     layouts.add (OneLayout (bypass, bypass)[0]);
     layouts.getReference (1).valid = 0;
-    TranslateLayoutFunctionValues (Device (16, 33, 4), layouts, Device (16, 19, 5));
+    TranslateLayoutFunctionValues (MakeDeviceInfo (16, 33, 4), layouts, MakeDeviceInfo (16, 19, 5));
     EXPECT_EQ (layouts[0].switches[4].tap.values[0], 30);
     EXPECT_EQ (layouts[0].switches[4].hold.values[0], 32);
     EXPECT_EQ (layouts[1].switches[4].tap.values[0], 30);
@@ -111,13 +103,13 @@ TEST (PedlLayoutTranslation, ModelsWithoutListsEmptyTheBlockFunctions)
 {
     // issue 66: a missing block used to become -1 and go to the device as it was
     auto fromUnknown = OneLayout (Function (4, 0, 30), Function (5, 1, 2));
-    TranslateLayoutFunctionValues (Device (16, 33, 4), fromUnknown, Device (99, 1, 0));
+    TranslateLayoutFunctionValues (MakeDeviceInfo (16, 33, 4), fromUnknown, MakeDeviceInfo (99, 1, 0));
     EXPECT_EQ (fromUnknown[0].switches[4].tap.category, 0);
     EXPECT_EQ (fromUnknown[0].switches[4].tap.valid, 1);
     EXPECT_EQ (fromUnknown[0].switches[4].hold.category, 5);
 
     auto toUnknown = OneLayout (Function (4, 1, 5), Function (4, 1, 5));
-    TranslateLayoutFunctionValues (Device (99, 1, 0), toUnknown, Device (16, 33, 4));
+    TranslateLayoutFunctionValues (MakeDeviceInfo (99, 1, 0), toUnknown, MakeDeviceInfo (16, 33, 4));
     EXPECT_EQ (toUnknown[0].switches[4].tap.category, 0);
     EXPECT_EQ (toUnknown[0].switches[4].tap.values[0], 0);
 }

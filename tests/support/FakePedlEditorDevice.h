@@ -1,6 +1,7 @@
 #pragma once
 
 #include "footctl/PedlEditorDevice.h"
+#include "support/DeviceInfos.h"
 
 /** The switch editor's device as the latest firmware's tables describe it, with the
     preset names, channel count and status a test sets. Message thread. */
@@ -47,13 +48,7 @@ struct FakePedlEditorDevice final : PedlEditorDevice
     juce::ChangeBroadcaster* GetBroadcaster() override { return &broadcaster; }
     int GetNotification() const override { return 0; }
 
-    DEVICE_INFO info = [] {
-        DEVICE_INFO i;
-        i.model = 16;
-        i.major = 33;
-        i.minor = 4;
-        return i;
-    }();
+    DEVICE_INFO info = MakeDeviceInfo (16, 33, 4);
     PRESET_STATUS status;
     juce::StringArray presets { "Clean", "Crunch", "Lead" };
     int channels = 4;
