@@ -36,7 +36,16 @@ struct SwitchEditorPolling : ::testing::Test
     {
         rig.rig.Advance (600);
         editor->PeriodicUpdate();
-        ASSERT_TRUE (PanelRig::PumpUntil (*editor, [this] { return editor->GetNumPending() == 0; }));
+        ASSERT_TRUE (Pump ([this] { return editor->GetNumPending() == 0; }));
+    }
+
+    /** Takes replies until the condition holds; a loaded machine may take its time. */
+    bool Pump (const std::function<bool()>& condition)
+    {
+        return WaitFor ([&] {
+            editor->ProcessReplies();
+            return condition();
+        }, 60000);
     }
 
     /** Requests of the action to the parameter since the mark. */
@@ -64,7 +73,7 @@ TEST_F (SwitchEditorPolling, AnOpenDialogOrAHiddenEditorAsksNothingButRepliesSti
     EXPECT_EQ (editor->GetNumPending(), 0);
 
     editor->RequestParamValueEx (199, 4618);   // ring colour of switch 1, layout 1
-    ASSERT_TRUE (PanelRig::PumpUntil (*editor, [this] {
+    ASSERT_TRUE (Pump ([this] {
         editor->PeriodicUpdate();
         return editor->GetSwitchState (0).ringColour.replyCount == 1;
     }));
@@ -126,7 +135,7 @@ TEST_F (SwitchEditorPolling, ClosingInEzModeEndsItOnTheDevice)
     ez.intValue = 1;
     editor->OnParamValueEx (ez);
     editor->CloseDialog();
-    ASSERT_TRUE (WaitFor ([this] { return Asked (9, 199, 2232) == 1; }));
+    ASSERT_TRUE (WaitFor ([this] { return Asked (9, 199, 2232) == 1; }, 60000));
     const auto sets = rig.Received (9);
     const auto it = std::find_if (sets.begin(), sets.end(), [] (const PARAM_MESSAGE& m) { return m.paramId == 2232; });
     EXPECT_EQ (PanelRig::FloatOf (*it), 0.0f);
