@@ -38,6 +38,7 @@ const LAYER kLayers[] = {
     { "editor", true, true },
     { "librarian", true, true },
     { "contentui", true, true },
+    { "footctl", true, true },
     { "tools", true, true },
     { "t3b", true, true },
     { "capture", true, true },

@@ -17,6 +17,7 @@
 #include "app/panels/ModifierDialogInSlot.h"
 #include "app/panels/MetersWindowInSlot.h"
 #include "app/panels/PerformCtrlsInSlot.h"
+#include "app/panels/PedlSwitchEditorInSlot.h"
 #include "app/panels/PickerInSlot.h"
 #include "app/panels/PreferencesInSlot.h"
 #include "app/panels/PausedCommContentInSlot.h"
@@ -128,7 +129,17 @@ void MainContentComponent::CreatePanels (const PanelReplacer& replacePanels)
     p.grid = std::make_unique<GridUnitPanel> (m_owner, *this);
     p.quickBuild = std::make_unique<QuickBuildPlaceholder>();
     p.sceneManager = std::make_unique<SceneManagerPlaceholder>();
-    p.switchEditor = std::make_unique<PedlSwitchEditorPlaceholder>();
+    PedlSwitchEditorInSlot::WIRING switchEditor;
+    switchEditor.skin = m_skin;
+    switchEditor.deviceManager = m_deviceManager;
+    switchEditor.controls = EditorServices::Current().controls;
+    switchEditor.comm = VORT3_COMM_SERVICES::FromProcess();
+    switchEditor.isDialogOpen = [this] { return IsDialogVisible(); };
+    switchEditor.picker = [this]() -> EditorPicker* {
+        auto* picker = dynamic_cast<PickerInSlot*> (m_panels.picker.get());
+        return picker != nullptr ? &picker->GetWindow() : nullptr;
+    };
+    p.switchEditor = std::make_unique<PedlSwitchEditorInSlot> (switchEditor);
     p.presetSwitchEditor = std::make_unique<PPSwitchEditorPlaceholder>();
     p.performControls = std::make_unique<PerformCtrlsInSlot> (PerformCtrlsPanel::SERVICES {
         EditorServices::Current(), VORT3_COMM_SERVICES::FromProcess(), EditedContentOf (p.blockEditor.get()),

@@ -15,6 +15,7 @@
 #include "device/emulator/Vort3EmulatorPresetAnswers.h"
 #include "device/emulator/Vort3EmulatorPresetValues.h"
 #include "device/emulator/Vort3EmulatorStripAnswers.h"
+#include "device/emulator/Vort3EmulatorPedlAnswers.h"
 #include "device/emulator/Vort3EmulatorSongAnswers.h"
 #include "device/emulator/Vort3EmulatorSystemAnswers.h"
 
@@ -177,4 +178,6 @@ void InstallVort3EmulatorAnswers (Vort3Emulator& emulator)
     InstallVort3EmulatorSystemAnswers (emulator);
     // Effect 1's songs and set lists: wraps the parameter sets, clears and reads.
     InstallVort3EmulatorSongAnswers (emulator);
+    // Wraps the block answers' reads.
+    InstallVort3EmulatorPedlAnswers (emulator);
 }

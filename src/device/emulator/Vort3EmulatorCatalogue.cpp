@@ -1,4 +1,7 @@
 #include "device/emulator/Vort3EmulatorCatalogue.h"
+
+#include "device/emulator/Vort3EmulatorPedlAnswers.h"
+#include "device/family/PedlSwitchFunctions.h"
 #include "device/emulator/EmulatorParamReply.h"
 #include "device/emulator/Vort3EmulatorModifierCatalogue.h"
 #include "device/emulator/Vort3EmulatorNamAnswers.h"
@@ -305,6 +308,12 @@ bool GetVort3EmulatorParam (int effectType, int paramId, VORT3_EMULATOR_PARAM& o
     }
     if (effectType == kModifierType && GetVort3EmulatorModifierParam (paramId, out))
         return true;
+    // The foot controller's first tap and hold categories list the category names.
+    if (effectType == GetEffectType (199) && (paramId == 0 || paramId == 972))
+    {
+        out = Param (B_INT, B_NONE, 0, 0.0f, (float) (kPedlCategoryCount - 1), false, true);
+        return true;
+    }
     const auto name = ShortName (effectType, paramId);
     if (name.isNotEmpty())
         NamedParam (name, effectType, paramId, out);
@@ -336,6 +345,8 @@ bool GetVort3EmulatorValueName (int effectType, int paramId, int index, juce::St
         out = kTempoNames[index];
     else if (effectType == kAmplifierType && paramId == 0 && FromPool (kAmpModels, index, out))
         return true;
+    else if (effectType == GetEffectType (199) && (paramId == 0 || paramId == 972))
+        out = GetVort3EmulatorPedlCategoryName (index);
     else
     {
         auto has = [&name] (const char* part) { return name.contains (part); };

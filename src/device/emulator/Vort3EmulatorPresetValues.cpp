@@ -11,7 +11,13 @@ using Values = VORT3_EMULATOR_PRESET_VALUES;
 
 constexpr int kFirstPresetBlock = 37, kLastPresetBlock = 209;
 
-bool IsPresetBlock (int blockId) { return blockId >= kFirstPresetBlock && blockId <= kLastPresetBlock; }
+// The foot controller's layouts (199) are global; its per-preset part (200) is the preset's.
+constexpr int kFootControllerBlock = 199;
+
+bool IsPresetBlock (int blockId)
+{
+    return blockId >= kFirstPresetBlock && blockId <= kLastPresetBlock && blockId != kFootControllerBlock;
+}
 
 template <typename Map, typename KeyBlock>
 void EraseBlocks (Map& map, KeyBlock blockOf)

@@ -24,6 +24,19 @@ void REQUEST_TRACKER::MarkSent()
     sentAt = Clock::Get().Now();
 }
 
+void REQUEST_TRACKER::Take (int32_t newValue)
+{
+    previousValue = value;
+    value = newValue;
+    ++replyCount;
+    pending = false;
+}
+
+bool REQUEST_TRACKER::HasTimedOut() const
+{
+    return pending && (int64_t) Clock::ElapsedSince (sentAt) > timeoutMs;
+}
+
 namespace
 {
     // The listener reads the value itself, so a repeat of "value changed" with the same

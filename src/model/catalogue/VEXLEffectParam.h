@@ -38,13 +38,22 @@ struct REQUEST_TRACKER
 {
     bool pending = false;
     uint32_t sentAt = 0;
-    int64_t unusedWord = 0;
+    int32_t replyCount = 0;      // replies taken since the last reset
+    int32_t previousValue = 0;   // the value before the last reply
     int64_t timeoutMs = 3000;
-    juce::String unusedText1, unusedText2;
+    int32_t value = 0;           // the last value received
+    juce::String text, secondText;
 
     /** Not pending, or pending for longer than timeoutMs (by the program's Clock). */
     bool MaySend() const;
     void MarkSent();
+    /** Takes a reply: the value moves to previousValue, the count grows, pending clears. */
+    void Take (int32_t newValue);
+    /** The first reply, or a later one that changed the value. */
+    bool IsNew() const { return replyCount == 1 || (replyCount > 1 && previousValue != value); }
+    /** Pending and sent more than timeoutMs ago. */
+    bool HasTimedOut() const;
+    void Reset() { *this = REQUEST_TRACKER(); }
 };
 
 /** The parameter binding every control bound to a device parameter carries: what the

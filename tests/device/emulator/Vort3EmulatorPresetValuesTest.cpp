@@ -2,6 +2,7 @@
 #include "device/family/BlockIds.h"
 #include "device/link/DeviceProtocol.h"
 #include "device/link/ParamMessageCodec.h"
+#include "support/EmulatorHandlerCall.h"
 
 #include <gtest/gtest.h>
 
@@ -19,16 +20,7 @@ struct PresetValues : ::testing::Test
 
     PARAM_MESSAGE Ask (int action, int effectId, int paramId, int32_t value)
     {
-        ParamMessageCodec codec;
-        juce::MidiMessage request;
-        codec.BuildParamMessage (request, action, effectId, paramId, value);
-        const auto handler = emulator.FindParamHandler (action);
-        PARAM_MESSAGE reply {};
-        if (handler)
-            for (const auto& m : handler (request, state))
-                if (codec.ReadParamMessage (&m, &reply) && reply.action == action)
-                    break;
-        return reply;
+        return AskEmulatorHandler (emulator, state, action, effectId, paramId, value);
     }
 
     void SetOwn (int paramId, float value)

@@ -216,6 +216,46 @@ TEST (RequestTracker, PendingRequestMaySendAgainOnlyAfterItsTimeout)
     EXPECT_TRUE (tracker.MaySend());
 }
 
+TEST (RequestTracker, TakenRepliesAreNewOnTheFirstAndOnEveryChange)
+{
+    ManualClock clock (1000);
+    REQUEST_TRACKER tracker;
+    tracker.MarkSent();
+    struct CASE { int32_t value; bool isNew; };
+    const CASE cases[] = { { 0, true }, { 0, false }, { 8, true }, { 8, false }, { -1, true } };
+    int32_t count = 0;
+    for (const auto& c : cases)
+    {
+        tracker.Take (c.value);
+        ++count;
+        EXPECT_EQ (tracker.value, c.value);
+        EXPECT_EQ (tracker.replyCount, count);
+        EXPECT_EQ (tracker.IsNew(), c.isNew) << "reply " << count;
+        EXPECT_FALSE (tracker.pending);
+    }
+    EXPECT_EQ (tracker.previousValue, 8);
+    tracker.text = "x";
+    tracker.Reset();
+    EXPECT_EQ (tracker.replyCount, 0);
+    EXPECT_FALSE (tracker.IsNew());
+    EXPECT_TRUE (tracker.text.isEmpty());
+    EXPECT_EQ (tracker.timeoutMs, 3000);
+}
+
+TEST (RequestTracker, TimesOutOnlyWhilePendingAndPastItsTimeout)
+{
+    ManualClock clock (5000);
+    REQUEST_TRACKER tracker;
+    EXPECT_FALSE (tracker.HasTimedOut());
+    tracker.MarkSent();
+    clock.Advance (3000);
+    EXPECT_FALSE (tracker.HasTimedOut());
+    clock.Advance (1);
+    EXPECT_TRUE (tracker.HasTimedOut());
+    tracker.Take (1);
+    EXPECT_FALSE (tracker.HasTimedOut());
+}
+
 TEST (VEXLEffectParam_Impl, KnobPositionIsKeptAsAWordAndOnlyItsOwnMouseEventsCount)
 {
     TestControl control;

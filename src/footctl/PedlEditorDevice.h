@@ -1,0 +1,55 @@
+#pragma once
+
+#include "device/family/DeviceRecords.h"
+#include "device/family/PedlRecords.h"
+#include "device/family/PedlSwitchFunctions.h"
+
+#include <juce_events/juce_events.h>
+
+#include <cstdint>
+
+class EditorPicker;
+
+/** What the switch editor asks of the device manager and the control manager; the app's
+    adapter forwards to them and tests put a fake in its place. Message thread. */
+class PedlEditorDevice
+{
+public:
+    virtual ~PedlEditorDevice() = default;
+
+    /** The firmware with its beta bit cleared; false while not known. */
+    virtual bool GetDeviceVersion (DEVICE_INFO& out) const = 0;
+    virtual bool GetDeviceLimits (DEVICE_CAPS& out) const = 0;
+    virtual bool GetPresetStatus (PRESET_STATUS& out) const = 0;
+    /** The preset names with the live name of the current preset. */
+    virtual void GetPresetNames (juce::StringArray& out) const = 0;
+    virtual void RefreshPresetNames() = 0;
+    virtual void EnableBlockStatePolling (bool on) = 0;
+    /** The Pedl-6 mode parameter and the EZ switch parameter that goes with it; false
+        when the firmware has no Pedl-6 mode. */
+    virtual bool GetPedlSwitchParams (uint16_t& modeBlock, uint16_t& modeParam, uint16_t& ezBlock, uint16_t& ezParam) = 0;
+    /** The connected firmware's function table of a category; null when it has none. */
+    virtual const PEDL_CATEGORY* GetPedlCategory (int category) = 0;
+    virtual bool GetPedlValueName (int category, int function, int valueIndex, juce::String& text) = 0;
+    /** Channels of the block's effect type (0 when unknown). */
+    virtual int GetChannelCount (int blockId) = 0;
+    /** The device's value list of a parameter, as its drop-downs show it. */
+    virtual bool GetDropDownItems (uint16_t blockId, uint16_t paramId, juce::StringArray& captions,
+                                   juce::StringArray& texts, juce::Array<int>& ids, juce::Array<int>& extras) = 0;
+    /** The device manager's switch clipboard (filled by Copy Switch). */
+    virtual void GetSwitchClipboard (juce::Array<PEDL_SWITCH>& out) const = 0;
+    /** The broadcaster of the device manager's changes and the code of the one delivered. */
+    virtual juce::ChangeBroadcaster* GetBroadcaster() = 0;
+    virtual int GetNotification() const = 0;
+};
+
+/** What the editor reaches of the main content that holds it. */
+class PedlSwitchEditorOwner
+{
+public:
+    virtual ~PedlSwitchEditorOwner() = default;
+    /** A dialog panel over the content: the editor does not poll meanwhile. */
+    virtual bool IsDialogOpen() const = 0;
+    /** The preset picker the preset lists open in; null when there is none. */
+    virtual EditorPicker* GetPicker() = 0;
+};

@@ -1,0 +1,157 @@
+#pragma once
+
+#include "device/manager/Vort3ComponentComm.h"
+#include "footctl/PedlEditorDevice.h"
+#include "footctl/PedlSwitchEditorWidgets.h"
+#include "footctl/PedlSwitchState.h"
+#include "skin/VEXLResizableComponent.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <array>
+
+class Era3GlobalConfiguration;
+class SkinManager;
+
+/** The foot controller's switch editor: nine layouts of twelve switches shown live from
+    the device. While open it polls blocks 1, 199 and 200 on the refresh interval, fills
+    the tiles and the selected switch's drop-downs from the replies and follows EZ mode.
+    It keeps no layout of its own. Made hidden by the main content's adapter, which owns
+    it; message thread only. */
+class PedlSwitchEditor : public juce::Component,
+                         public juce::ChangeListener,
+                         public juce::Button::Listener,
+                         public FootswitchCtrl::DragListener,
+                         public VEXLResizableComponent,
+                         public Vort3ComponentComm
+{
+public:
+    struct SERVICES
+    {
+        const SkinManager* skin = nullptr;
+        PedlEditorDevice* device = nullptr;
+        PedlSwitchEditorOwner* owner = nullptr;
+        VORT3_COMM_SERVICES comm;
+    };
+
+    static constexpr int kLayouts = 9;
+    static constexpr int kSwitches = 12;
+    static constexpr int kPresetSwitches = 24;
+    static constexpr int kRingOff = 12;
+    static constexpr int kMaxPendingForPoll = 19;
+
+    explicit PedlSwitchEditor (const SERVICES& services);
+    ~PedlSwitchEditor() override;
+
+    void ShowDialog();
+    void CloseDialog();
+    /** Every tick of the main window: a poll pass when its gate opens, then the replies. */
+    void PeriodicUpdate();
+    /** A pass runs once the interval has passed (never for interval 0) while at most 19
+        transactions wait in the transport, so the editor never floods the link. */
+    static bool PollGateOpens (uint32_t now, uint32_t lastPoll, uint32_t interval, int pending);
+
+    // Display operations the replies drive.
+    void ShowLayout (int layout, bool force);
+    void SelectSwitch (int switchIndex);
+    void ResetSelectedSwitchRequests();
+    void UpdateTileTexts (int switchIndex);
+    void UpdateRingColour (int switchIndex);
+    int GetDefaultRingColour (int category, int function) const;
+    void UpdateOverrideSection();
+    void SetShowAs (int type);
+    void SelectView (int view);
+    void ApplyEzState();
+    void UpdateEzControls();
+
+    // Function and value lists.
+    void FillFromValueList (Vort3DropDownCtrl* dropDown, int blockId, int paramId);
+    void SetListItems (Vort3DropDownCtrl* dropDown, const juce::StringArray* names, int count, int first, int select);
+    void SetPresetListItems (Vort3DropDownCtrl* dropDown, int select);
+    void UpdateFunctionLists (bool tap);
+    void OnCategoryValue (bool tap);
+    void OnFunctionValue (bool tap);
+    void OnDisplayValue (bool tap);
+    void UpdateChannelLists (bool tap, int valueIndex);
+
+    // Reply hooks
+    void OnParamValue (const PARAM_VALUE& value) override;
+    void OnParamValueEx (const PARAM_VALUE& value) override;
+
+    void paint (juce::Graphics& g) override;
+    void Rescale (bool applyTransform) override;
+    void changeListenerCallback (juce::ChangeBroadcaster* source) override;
+    void buttonClicked (juce::Button* button) override;
+
+    // For the adapter and tests
+    const PedlSwitchEditorWidgets& GetWidgets() const { return m_widgets; }
+    int GetCurrentLayout() const { return m_currentLayout; }
+    int GetSelectedSwitch() const { return m_selectedSwitch; }
+    int GetCurrentView() const { return m_currentView; }
+    int GetShowAsType() const { return m_showAsType; }
+    bool IsRefreshRequested() const { return m_refreshRequested; }
+    const PEDL_SWITCH_STATE& GetSwitchState (int s) const { return m_switches[(size_t) juce::jlimit (0, kSwitches - 1, s)]; }
+    const PEDL_SIDE_REQUESTS& GetSide (bool tap) const { return tap ? m_tap : m_hold; }
+    const PEDL_EZ_STATE& GetEzState() const { return m_ez; }
+    bool IsEzShown() const { return m_ezShown; }
+    const juce::String& GetLayoutName (int layout) const;
+    bool HasSwitchClipboard() const { return m_switchClipboardValid; }
+
+private:
+    void Ask (REQUEST_TRACKER& request, int blockId, int paramId, bool force, bool text);
+    bool BlockAsksAgain (int blockId, REQUEST_TRACKER& request);
+    void RunPollPass();
+    void PollSelectedSide (bool tap);
+    void PollSwitches();
+    void PollEz();
+    void TakeTextReply (const PARAM_VALUE& value);
+    bool TakeSideValue (PEDL_SIDE_REQUESTS& side, bool tap, int field, int layout, int switchIndex, int value);
+    void TakeSwitchValue (int base, int p, int value, bool tap);
+    PEDL_SIDE_REQUESTS& Side (bool tap) { return tap ? m_tap : m_hold; }
+    PedlSwitchEditorWidgets::SIDE& SideWidgets (bool tap) { return tap ? m_widgets.tap : m_widgets.hold; }
+    int DefaultColourOfCategory (int category) const;
+    void ToggleLayoutButtons();
+    void SetTileEnablement();
+    void OnDeviceNotification (int code);
+
+    SERVICES m_services;
+    PedlSwitchEditorWidgets m_widgets;
+
+    int m_currentLayout = -1;
+    int m_showAsType = 0;
+    int m_tileView = 0;
+    int m_currentView = 0;
+    int m_selectedSwitch = -1;
+    bool m_overlayDismissed = false;
+    bool m_refreshRequested = false;
+
+    DEVICE_INFO m_info;
+    DEVICE_CAPS m_caps;
+    bool m_pedl6Offered = false;
+    uint16_t m_pedl6Block = 0, m_pedl6Param = 0xFFFF, m_ezSwitchBlock = 0, m_ezSwitchParam = 0xFFFF;
+    REQUEST_TRACKER m_bankSize, m_pedl6Mode;
+    std::array<REQUEST_TRACKER, kLayouts> m_layoutNames;
+    std::array<PEDL_SWITCH_STATE, kSwitches> m_switches;
+    PEDL_SIDE_REQUESTS m_tap, m_hold;
+    std::array<REQUEST_TRACKER, 11> m_defaultColours;
+    std::array<REQUEST_TRACKER, kPresetSwitches> m_presetColours;
+    PEDL_EZ_STATE m_ez;
+    bool m_ezShown = false;
+    bool m_presetStatusHeld = false;
+    PRESET_STATUS m_presetStatus;
+    uint32_t m_lastPoll = 0;
+    bool m_open = false;
+
+    // The layout 199/5602 was last set to, and the sets of it not yet answered: replies
+    // come in order, so mini-display texts before the answer belong to the layout before.
+    int m_lcdLayoutWritten = -1;
+    int m_lcdWritesUnanswered = 0;
+    uint32_t m_lcdWriteTime = 0;
+
+    int m_listsBankSize = -1;   // the bank size the value lists were last built with
+
+    bool m_switchClipboardValid = false;
+    PEDL_SWITCH m_switchClipboard;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PedlSwitchEditor)
+};

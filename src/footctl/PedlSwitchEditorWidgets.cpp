@@ -1,0 +1,508 @@
+#include "footctl/PedlSwitchEditorWidgets.h"
+
+#include "core/SkinValueParsers.h"
+#include "skin/SkinManager.h"
+#include "widgets/SkinWidgetFactory.h"
+
+namespace
+{
+    const juce::String kPrintable = [] {
+        juce::String s;
+        for (juce::juce_wchar c = 0x20; c <= 0x7E; ++c)
+            s += juce::String::charToString (c);
+        return s;
+    }();
+
+    // The device keeps 11 characters of a custom label and the editor writes 11.
+    constexpr int kCustomLabelLength = 11;
+    constexpr int kLayoutNameLength = 31;
+    constexpr int kLayoutButtonStep = 29;
+
+    template <typename T>
+    void Replace (std::unique_ptr<T>& slot, std::unique_ptr<T> widget, juce::Component& parent)
+    {
+        if (slot != nullptr)
+            parent.removeChildComponent (slot.get());
+        slot = std::move (widget);
+    }
+
+    void WireChange (VEXLEffectParam& control, juce::ChangeListener* listener)
+    {
+        if (listener != nullptr)
+            control.addChangeListener (listener);
+    }
+}
+
+juce::Point<int> ReadPedlBoundsOrigin (const juce::String& bounds)
+{
+    const auto pieces = juce::StringArray::fromTokens (bounds.trimStart(), ",; \t\r\n", {});
+    juce::StringArray numbers;
+    for (const auto& p : pieces)
+        if (p.isNotEmpty())
+            numbers.add (p);
+    return { numbers.size() > 0 ? numbers[0].getIntValue() : 0, numbers.size() > 1 ? numbers[1].getIntValue() : 0 };
+}
+
+PedlSwitchEditorWidgets::~PedlSwitchEditorWidgets()
+{
+    for (auto* d : { tap.category.get(), tap.function.get(), hold.category.get(), hold.function.get() })
+        if (d != nullptr)
+            d->ClosePicker();
+}
+
+// Kinds of widget ---------------------------------------------------------------------------
+
+bool PedlSwitchEditorWidgets::Label (std::unique_ptr<VEXLLabelComponent>& slot, const juce::XmlElement& e, bool fitted,
+                                     bool hidden, juce::Point<int> offset)
+{
+    VEXLLabelComponent::PROPERTIES p;
+    VEXLLabelComponent::ReadSkinProperties (m_skin, &e, &p);
+    auto label = VEXLLabelComponent::CreateFromProperties (p);
+    if (label == nullptr)
+        return false;
+    label->setName (e.getStringAttribute ("name"));
+    label->setTopLeftPosition (label->getPosition() + offset);
+    if (fitted)
+        label->FitWidthToText();
+    Replace (slot, std::move (label), *m_parent);
+    m_parent->addChildComponent (*slot);
+    slot->setVisible (! hidden);
+    return true;
+}
+
+bool PedlSwitchEditorWidgets::Painted (std::unique_ptr<VEXLPaintedButton>& slot, const juce::XmlElement& e, bool toggles,
+                                       bool hidden, juce::Point<int> offset)
+{
+    VEXLPaintedButton::PROPERTIES p;
+    VEXLPaintedButton::ReadSkinProperties (m_skin, &e, p);
+    auto button = VEXLPaintedButton::CreateFromProperties (p);
+    if (button == nullptr)
+        return false;
+    button->setName (e.getStringAttribute ("name"));
+    button->setTopLeftPosition (button->getPosition() + offset);
+    button->setWantsKeyboardFocus (true);
+    button->SetUseFocusRect (true);
+    if (toggles)
+        button->setClickingTogglesState (true);
+    WireChange (*button, m_listeners.change);
+    Replace (slot, std::move (button), *m_parent);
+    m_parent->addChildComponent (*slot);
+    slot->setVisible (! hidden);
+    return true;
+}
+
+bool PedlSwitchEditorWidgets::Image (std::unique_ptr<VEXLDrawableButton>& slot, const juce::XmlElement& e)
+{
+    VEXLDrawableButton::PROPERTIES p;
+    VEXLDrawableButton::ReadSkinProperties (m_skin, &e, p);
+    auto button = VEXLDrawableButton::CreateFromProperties (p);
+    if (button == nullptr)
+        return false;
+    button->setName (e.getStringAttribute ("name"));
+    button->setWantsKeyboardFocus (false);
+    if (m_listeners.button != nullptr)
+        button->addListener (m_listeners.button);
+    Replace (slot, std::move (button), *m_parent);
+    m_parent->addAndMakeVisible (*slot);
+    return true;
+}
+
+// The skin build ----------------------------------------------------------------------------
+
+void PedlSwitchEditorWidgets::Build (const SkinManager* skin, juce::Component& parent, const LISTENERS& listeners)
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    m_skin = skin;
+    m_parent = &parent;
+    m_listeners = listeners;
+    const auto* root = skin != nullptr ? skin->GetSkinXml() : nullptr;
+    if (root == nullptr)
+        return;
+    if (const auto* section = root->getChildByName ("PedlSwitchEditor"))
+    {
+        for (const auto* e : section->getChildWithTagNameIterator ("Widget-Layout"))
+            BuildLayoutWidget (*e);
+        for (const auto* e : section->getChildWithTagNameIterator ("Widget-Switches"))
+            BuildSwitchesWidget (*e);
+        for (const auto* e : section->getChildWithTagNameIterator ("Widget-Functions"))
+            BuildFunctionsWidget (*e, *section);
+        for (const auto* e : section->getChildWithTagNameIterator ("Widget-ring"))
+            ringImages.add (e->getStringAttribute ("image"));
+    }
+    if (const auto* tileSection = root->getChildByName ("PedlFootSwitch"))
+    {
+        FootswitchCtrl::ReadSkinProperties (skin, tileSection, tileProperties);
+        BuildSwitchTiles();
+    }
+}
+
+void PedlSwitchEditorWidgets::BuildLayoutWidget (const juce::XmlElement& e)
+{
+    const auto name = e.getStringAttribute ("name");
+    if (name == "fieldBackground")
+        VEXLControlField::ReadSkinProperties (&e, &layoutsFrame);
+    else if (name == "fieldLayoutName")
+        VEXLControlField::ReadSkinProperties (&e, &layoutNameFrame);
+    else if (name == "labelTitle")
+        Label (layoutsTitle, e, true, false);
+    else if (name == "labelShowEdits")
+        Label (labelShowEdits, e, false, false);
+    else if (name == "labelEzMode")
+        Label (labelEzMode, e, false, true);
+    else if (name == "labelEzModeHelp")
+        Label (labelEzModeHelp, e, false, true);
+    else if (name == "btnFSConfig")
+        Painted (btnFSConfig, e, false, false);
+    else if (name == "btnCsMidi")
+        Painted (btnCsMidi, e, false, false);
+    else if (name == "btnDevices")
+        Painted (btnDevices, e, false, false);
+    else if (name == "btnEZMode")
+        Painted (btnEZMode, e, true, false);
+    else if (name.startsWith ("btnShowEdits") && name != "btnShowEditsHelp")
+    {
+        const int unit = name.getTrailingIntValue();
+        if (unit >= 1 && unit <= 4 && name == "btnShowEdits" + juce::String (unit))
+            Painted (btnShowEdits[(size_t) unit - 1], e, true, false);
+    }
+    else if (name == "btnShowEditsHelp")
+        Image (btnShowEditsHelp, e);
+    else if (name == "btnLayout")
+        BuildLayoutButtons (e);
+    else if (name == "btnLayoutMaster")
+        Painted (layoutButtons[8], e, true, false);
+    else if (name == "btnLayoutUp")
+        Image (btnLayoutUp, e);
+    else if (name == "btnLayoutDown")
+        Image (btnLayoutDown, e);
+    else if (name == "btnEditMenu")
+        Image (layoutEditMenu, e);
+    else if (name == "btnLayoutMenu")
+        Image (btnLayoutMenu, e);
+    else if (name == "editLayoutNumber" || name == "editLayoutName")
+    {
+        auto readout = CreateReadoutFromSkin (m_skin, &e, name, m_listeners.change);
+        if (readout == nullptr)
+            return;
+        const bool number = name == "editLayoutNumber";
+        if (number)
+            readout->SetInputRestrictions (3, "123456789");
+        else
+            readout->SetInputRestrictions (kLayoutNameLength, kPrintable);
+        auto& slot = number ? editLayoutNumber : editLayoutName;
+        Replace (slot, std::move (readout), *m_parent);
+        m_parent->addAndMakeVisible (*slot);
+    }
+}
+
+void PedlSwitchEditorWidgets::BuildLayoutButtons (const juce::XmlElement& e)
+{
+    for (int n = 0; n < 8; ++n)
+    {
+        const juce::Point<int> step ((n % 4) * kLayoutButtonStep, (n / 4) * kLayoutButtonStep);
+        if (! Painted (layoutButtons[(size_t) n], e, true, false, step))
+            return;
+        layoutButtons[(size_t) n]->SetName (juce::String::formatted ("%d", n + 1));
+        layoutButtons[(size_t) n]->setName ("btnLayout" + juce::String (n + 1));
+    }
+}
+
+void PedlSwitchEditorWidgets::BuildSwitchesWidget (const juce::XmlElement& e)
+{
+    const auto name = e.getStringAttribute ("name");
+    if (name == "fieldBackground")
+        VEXLControlField::ReadSkinProperties (&e, &switchesFrame);
+    else if (name == "labelTitle")
+        Label (switchesTitle, e, true, false);
+    else if (name == "labelShowCount")
+        Label (labelShowCount, e, true, false);
+    else if (name == "labelShowFunction")
+        Label (labelShowFunction, e, true, false);
+    else if (name == "labelShowView")
+        Label (labelShowView, e, true, false);
+    else if (name == "btnEditMenu")
+        Image (switchEditMenu, e);
+    else if (name == "btnShowAsHelp")
+        Image (btnShowAsHelp, e);
+    else if (name == "btnShow3")
+        Painted (btnShow3, e, false, false);
+    else if (name == "btnShow6")
+        Painted (btnShow6, e, false, false);
+    else if (name == "btnShow12")
+        Painted (btnShow12, e, false, false);
+    else if (name == "btnFunctionLcd")
+        Painted (btnFunctionLcd, e, true, false);
+    else if (name == "btnFunctionFuncs")
+        Painted (btnFunctionFuncs, e, true, false);
+    else if (name.startsWith ("btnView"))
+    {
+        const int view = name.getTrailingIntValue();
+        if (view >= 1 && view <= 4 && name == "btnView" + juce::String (view))
+            Painted (btnView[(size_t) view - 1], e, true, false);
+    }
+    else if (name == "ddShowAs")
+    {
+        DropDownCtrl::PROPERTIES p;
+        DropDownCtrl::ReadSkinProperties (m_skin, &e, &p);
+        auto dropDown = Vort3DropDownCtrl::CreateFromProperties (p);
+        dropDown->setName (name);
+        dropDown->AddItem ("1", "Pedl-6", 1, 0);
+        dropDown->AddItem ("2", "Pedl-12", 3, 0);
+        dropDown->setWantsKeyboardFocus (true);
+        WireChange (*dropDown, m_listeners.change);
+        Replace (ddShowAs, std::move (dropDown), *m_parent);
+        m_parent->addAndMakeVisible (*ddShowAs);
+    }
+}
+
+void PedlSwitchEditorWidgets::BuildFunctionsWidget (const juce::XmlElement& e, const juce::XmlElement& section)
+{
+    const auto name = e.getStringAttribute ("name");
+    const auto origin = FunctionsOrigin();
+    struct FITTED { const char* name; std::unique_ptr<VEXLLabelComponent>* slot; };
+    const FITTED fitted[] = { { "labelTitle", &functionsTitle }, { "labelColor", &labelColor },
+                              { "labelTap", &tap.label },        { "labelHold", &hold.label },
+                              { "labelLayoutLinks", &labelLayoutLinks }, { "labelOverride", &labelOverride } };
+    for (const auto& f : fitted)
+        if (name == f.name)
+        {
+            Label (*f.slot, e, true, false, origin);
+            return;
+        }
+    struct BUTTON { const char* name; std::unique_ptr<VEXLPaintedButton>* slot; bool toggles, hidden; };
+    const BUTTON buttons[] = {
+        { "btnLayoutLinks", &btnLayoutLinks, false, false }, { "btnOverrideEdit", &btnOverrideEdit, false, false },
+        { "btnOverrideClear", &btnOverrideClear, false, false }, { "btnTapClear", &tap.clear, false, false },
+        { "btnTapCopy", &tap.copy, false, false },           { "btnTapPaste", &tap.paste, false, false },
+        { "btnHoldClear", &hold.clear, false, false },       { "btnHoldCopy", &hold.copy, false, false },
+        { "btnHoldPaste", &hold.paste, false, false },       { "btnColorOff", &btnColorOff, true, false },
+        { "btnColorDefault", &btnColorDefault, true, false }, { "btnTapPPEdit", &tap.ppEdit, false, true },
+        { "btnHoldPPEdit", &hold.ppEdit, false, true },
+    };
+    for (const auto& b : buttons)
+        if (name == b.name)
+        {
+            if (Painted (*b.slot, e, b.toggles, b.hidden, origin))
+            {
+                if (b.slot == &btnColorOff)
+                    btnColorOff->SetSecondaryParamId (12);
+                else if (b.slot == &btnColorDefault)
+                    btnColorDefault->SetSecondaryParamId (0);
+            }
+            return;
+        }
+    if (name == "fieldBackground")
+        VEXLControlField::ReadSkinProperties (&e, &functionsFrame);
+    else if (name == "labelLayoutLinksHelp")
+        Label (labelLayoutLinksHelp, e, false, false, origin);
+    else if (name == "labelOverrideHelp")
+        Label (labelOverrideHelp, e, false, false, origin);
+    else if (name == "labelPPOverlay")
+        Label (labelPPOverlay, e, false, true, origin);
+    else if (name == "btnPPOverlayDismiss")
+    {
+        // A child of the overlay, placed relative to it.
+        if (Painted (btnPPOverlayDismiss, e, false, false) && labelPPOverlay != nullptr)
+            labelPPOverlay->addAndMakeVisible (*btnPPOverlayDismiss);
+    }
+    else if (name == "color-selection")
+    {
+        colourSelectionImage = e.getStringAttribute ("image");
+        const auto numbers = juce::StringArray::fromTokens (e.getStringAttribute ("placement"), ",; ", {});
+        colourSelectionPlacement = { numbers[0].getIntValue(), numbers[1].getIntValue(), numbers[2].getIntValue(),
+                                     numbers[3].getIntValue() };
+    }
+    else if (name == "dropdown_props")
+        BuildFunctionDropDowns (section, e);
+    else if (name == "color_btn_props")
+        BuildColourButtons (section, e);
+    else if (name == "ddOverride")
+    {
+        DropDownCtrl::PROPERTIES p;
+        DropDownCtrl::ReadSkinProperties (m_skin, &e, &p);
+        auto dropDown = Vort3DropDownCtrl::CreateFromProperties (p);
+        dropDown->setName (name);
+        dropDown->setTopLeftPosition (origin + ReadPedlBoundsOrigin (e.getStringAttribute ("bounds")));
+        dropDown->SetName (e.getStringAttribute ("label"));
+        dropDown->setWantsKeyboardFocus (true);
+        WireChange (*dropDown, m_listeners.change);
+        juce::StringArray captions, texts { "None" };
+        juce::Array<int> ids { -1 }, extras { 0 };
+        for (int p = 0; p < 24; ++p)
+        {
+            texts.add ("PP# " + juce::String (p + 1));
+            ids.add (p);
+            extras.add (0);
+        }
+        for (int i = 0; i < texts.size(); ++i)
+            captions.add ({});
+        dropDown->SetItems (nullptr, captions, texts, ids, extras, -1);
+        dropDown->setTooltip ("Click to show menu.");
+        dropDown->SelectItemById (-1, false);
+        Replace (ddOverride, std::move (dropDown), *m_parent);
+        m_parent->addAndMakeVisible (*ddOverride);
+    }
+}
+
+void PedlSwitchEditorWidgets::BuildColourButtons (const juce::XmlElement& section, const juce::XmlElement& e)
+{
+    VEXLPaintedButton::PROPERTIES style;
+    VEXLPaintedButton::ReadSkinProperties (m_skin, &e, style);
+    if (! style.valid)
+        return;
+    int made = 0;
+    for (const auto* c : section.getChildWithTagNameIterator ("Widget-color"))
+    {
+        if (made >= kColourCount)
+            break;
+        auto button = VEXLPaintedButton::CreateFromProperties (style);
+        const auto colour = ParseSkinColour (c->getStringAttribute ("fillColor"));
+        button->setName (c->getStringAttribute ("name"));
+        button->setTopLeftPosition (FunctionsOrigin() + ReadPedlBoundsOrigin (c->getStringAttribute ("bounds")));
+        button->setTooltip (c->getStringAttribute ("name"));
+        button->SetFillColours (colour, colour);
+        button->SetOverColours (style.borderOver, colour, style.labelOver);
+        button->setWantsKeyboardFocus (true);
+        button->SetUseFocusRect (true);
+        WireChange (*button, m_listeners.change);
+        // The colour value follows document order, whatever the element's value says.
+        button->SetSecondaryParamId ((uint16_t) (made + 1));
+        auto& slot = colourButtons[(size_t) made];
+        Replace (slot, std::move (button), *m_parent);
+        m_parent->addAndMakeVisible (*slot);
+        ++made;
+    }
+}
+
+void PedlSwitchEditorWidgets::BuildFunctionDropDowns (const juce::XmlElement& section, const juce::XmlElement& e)
+{
+    DropDownCtrl::PROPERTIES style;
+    DropDownCtrl::ReadSkinProperties (m_skin, &e, &style);
+    for (const auto* d : section.getChildWithTagNameIterator ("Widget-dd"))
+    {
+        const auto name = d->getStringAttribute ("name");
+        std::unique_ptr<Vort3DropDownCtrl>* slot = nullptr;
+        bool shown = true, custom = false;
+        for (auto* side : { &tap, &hold })
+        {
+            const juce::String prefix = side == &tap ? "ddTap" : "ddHold";
+            if (name == prefix + "Category")
+                slot = &side->category;
+            else if (name == prefix + "Function")
+                slot = &side->function;
+            else if (name == prefix + "Display")
+                slot = &side->display;
+            else if (name == prefix + "Custom")
+                slot = &side->custom, custom = true;
+            else
+                for (int v = 0; v < kValueCount; ++v)
+                    if (name == prefix + "Value" + juce::String (v + 1))
+                        slot = &side->values[(size_t) v], shown = false;
+        }
+        if (slot == nullptr)
+            continue;
+        auto dropDown = Vort3DropDownCtrl::CreateFromProperties (style);
+        dropDown->setName (name);
+        dropDown->setTopLeftPosition (FunctionsOrigin() + ReadPedlBoundsOrigin (d->getStringAttribute ("bounds")));
+        dropDown->SetName (d->getStringAttribute ("label"));
+        dropDown->setWantsKeyboardFocus (true);
+        WireChange (*dropDown, m_listeners.change);
+        if (custom)
+        {
+            dropDown->SetNumericEntry (1);
+            dropDown->SetChangeSynchronous (true);
+            dropDown->SetInputRestrictions (kCustomLabelLength, kPrintable);
+            dropDown->SetDisabledText ("  ");
+        }
+        Replace (*slot, std::move (dropDown), *m_parent);
+        m_parent->addChildComponent (**slot);
+        (*slot)->setVisible (shown);
+    }
+}
+
+void PedlSwitchEditorWidgets::BuildSwitchTiles()
+{
+    const auto origin = switchesFrame.bounds.getPosition().roundToInt();
+    for (int i = 0; i < kTileCount; ++i)
+    {
+        auto tile = std::make_unique<FootswitchCtrl> ("footswitch");
+        tile->SetProperties (tileProperties);
+        tile->setClickingTogglesState (true);
+        tile->setRadioGroupId (kTileRadioGroup);
+        tile->setTriggeredOnMouseDown (true);
+        tile->SetSwitchIndex ((juce::uint16) i);
+        tile->setBounds (tileProperties.bounds);
+        const int column = i % 6;
+        tile->setTopLeftPosition (origin + juce::Point<int> (200 + 150 * column, i < 6 ? 119 : 7));
+        if (m_listeners.button != nullptr)
+            tile->addListener (m_listeners.button);
+        tile->SetDragListener (m_listeners.drag);
+        if (m_listeners.mouse != nullptr)
+            tile->addMouseListener (m_listeners.mouse, true);
+        Replace (tiles[(size_t) i], std::move (tile), *m_parent);
+        m_parent->addAndMakeVisible (*tiles[(size_t) i]);
+    }
+}
+
+FootswitchCtrl* PedlSwitchEditorWidgets::TileOfSwitch (int switchIndex) const
+{
+    for (const auto& t : tiles)
+        if (t != nullptr && (int) t->GetSwitchIndex() == switchIndex)
+            return t.get();
+    return nullptr;
+}
+
+// Focus and paint ---------------------------------------------------------------------------
+
+int PedlSwitchEditorWidgets::SetFocusOrder()
+{
+    std::vector<juce::Component*> order;
+    const auto add = [&order] (juce::Component* c) { order.push_back (c); };
+    for (auto& b : layoutButtons)
+        add (b.get());
+    for (auto& b : btnShowEdits)
+        add (b.get());
+    for (juce::Component* c : std::initializer_list<juce::Component*> { btnShowEditsHelp.get(), btnEZMode.get(), btnDevices.get(),
+                                                                        btnCsMidi.get(), btnFSConfig.get(), btnShow3.get(),
+                                                                        btnShow6.get(), btnShow12.get(), ddShowAs.get(),
+                                                                        btnShowAsHelp.get(), btnFunctionLcd.get(),
+                                                                        btnFunctionFuncs.get() })
+        add (c);
+    for (int i = 6; i < 12; ++i)
+        add (tiles[(size_t) i].get());
+    for (int i = 0; i < 6; ++i)
+        add (tiles[(size_t) i].get());
+    for (auto& b : colourButtons)
+        add (b.get());
+    add (btnColorOff.get());
+    add (btnColorDefault.get());
+    for (auto* side : { &tap, &hold })
+    {
+        add (side->copy.get());
+        add (side->paste.get());
+        add (side->clear.get());
+        add (side->category.get());
+        add (side->function.get());
+        for (auto& v : side->values)
+            add (v.get());
+        add (side->ppEdit.get());
+        add (side->display.get());
+        add (side->custom.get());
+    }
+    for (juce::Component* c : std::initializer_list<juce::Component*> { btnLayoutLinks.get(), ddOverride.get(),
+                                                                        btnOverrideEdit.get(), btnOverrideClear.get() })
+        add (c);
+    jassert (order.size() == 82);
+    int next = 0;
+    for (auto* c : order)
+        if (c != nullptr)
+            c->setExplicitFocusOrder (++next);
+    return next;
+}
+
+void PedlSwitchEditorWidgets::Paint (juce::Graphics& g) const
+{
+    g.fillAll (juce::Colour (0xff2a2a2a));
+    for (const auto* frame : { &layoutsFrame, &layoutNameFrame, &switchesFrame, &functionsFrame })
+        DrawControlField (g, *frame);
+}

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "editor/controls/Vort3DropDownCtrl.h"
+#include "editor/grid/FootswitchCtrl.h"
+#include "widgets/VEXLControlField.h"
+#include "widgets/VEXLDrawableButton.h"
+#include "widgets/VEXLLabelComponent.h"
+#include "widgets/VEXLPaintedButton.h"
+#include "widgets/VortaneReadout.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <array>
+#include <memory>
+
+class SkinManager;
+
+/** Every widget of the switch editor, built once from the skin sections
+    "PedlSwitchEditor" and "PedlFootSwitch" into the editor component. A member the skin
+    has no element for stays empty, and every user skips it. Owned by the editor;
+    message thread. */
+class PedlSwitchEditorWidgets
+{
+public:
+    static constexpr int kLayoutCount = 9;
+    static constexpr int kTileCount = 12;
+    static constexpr int kColourCount = 11;
+    static constexpr int kValueCount = 6;
+    static constexpr int kTileRadioGroup = 6;
+
+    /** Where the built widgets report: painted buttons, readouts and drop-downs to the
+        change listener, image buttons and tiles to the button listener. */
+    struct LISTENERS
+    {
+        juce::ChangeListener* change = nullptr;
+        juce::Button::Listener* button = nullptr;
+        FootswitchCtrl::DragListener* drag = nullptr;
+        juce::MouseListener* mouse = nullptr;
+    };
+
+    struct SIDE
+    {
+        std::unique_ptr<Vort3DropDownCtrl> category, function, display, custom;
+        std::array<std::unique_ptr<Vort3DropDownCtrl>, kValueCount> values;
+        std::unique_ptr<VEXLPaintedButton> clear, copy, paste, ppEdit;
+        std::unique_ptr<VEXLLabelComponent> label;
+    };
+
+    PedlSwitchEditorWidgets() = default;
+    ~PedlSwitchEditorWidgets();
+
+    /** Reads the skin and adds every widget to parent; without skin XML nothing is built. */
+    void Build (const SkinManager* skin, juce::Component& parent, const LISTENERS& listeners);
+    /** Gives the controls their explicit focus order 1, 2, ... skipping absent ones;
+        answers how many got one. */
+    int SetFocusOrder();
+    /** Background and panel frames. */
+    void Paint (juce::Graphics& g) const;
+
+    FootswitchCtrl* TileOfSwitch (int switchIndex) const;
+
+    // Frames and skin data
+    CONTROL_FIELD_FRAME layoutsFrame, layoutNameFrame, switchesFrame, functionsFrame;
+    juce::StringArray ringImages;
+    juce::String colourSelectionImage;
+    juce::Rectangle<int> colourSelectionPlacement;
+    FootswitchCtrl::PROPERTIES tileProperties;
+
+    // Layouts band
+    std::unique_ptr<VEXLLabelComponent> layoutsTitle, labelShowEdits, labelEzMode, labelEzModeHelp;
+    std::unique_ptr<VEXLPaintedButton> btnEZMode, btnFSConfig, btnCsMidi, btnDevices;
+    std::array<std::unique_ptr<VEXLPaintedButton>, kLayoutCount> layoutButtons;
+    std::unique_ptr<VEXLDrawableButton> btnLayoutUp, btnLayoutDown, layoutEditMenu, btnLayoutMenu, btnShowEditsHelp;
+    std::array<std::unique_ptr<VEXLPaintedButton>, 4> btnShowEdits;
+    std::unique_ptr<VortaneReadout> editLayoutNumber, editLayoutName;
+
+    // Switches band
+    std::unique_ptr<VEXLLabelComponent> switchesTitle, labelShowCount, labelShowFunction, labelShowView;
+    std::unique_ptr<VEXLDrawableButton> switchEditMenu, btnShowAsHelp;
+    std::unique_ptr<Vort3DropDownCtrl> ddShowAs;
+    std::unique_ptr<VEXLPaintedButton> btnShow3, btnShow6, btnShow12, btnFunctionLcd, btnFunctionFuncs;
+    std::array<std::unique_ptr<VEXLPaintedButton>, 4> btnView;
+    std::array<std::unique_ptr<FootswitchCtrl>, kTileCount> tiles;
+
+    // Functions band
+    std::unique_ptr<VEXLLabelComponent> functionsTitle, labelColor, labelLayoutLinks, labelLayoutLinksHelp, labelOverride,
+        labelOverrideHelp, labelPPOverlay;
+    SIDE tap, hold;
+    std::array<std::unique_ptr<VEXLPaintedButton>, kColourCount> colourButtons;
+    std::unique_ptr<VEXLPaintedButton> btnColorDefault, btnColorOff, btnLayoutLinks, btnOverrideEdit, btnOverrideClear,
+        btnPPOverlayDismiss;
+    std::unique_ptr<Vort3DropDownCtrl> ddOverride;
+
+private:
+    void BuildLayoutWidget (const juce::XmlElement& e);
+    void BuildSwitchesWidget (const juce::XmlElement& e);
+    void BuildFunctionsWidget (const juce::XmlElement& e, const juce::XmlElement& section);
+    void BuildLayoutButtons (const juce::XmlElement& e);
+    void BuildColourButtons (const juce::XmlElement& section, const juce::XmlElement& e);
+    void BuildFunctionDropDowns (const juce::XmlElement& section, const juce::XmlElement& e);
+    void BuildSwitchTiles();
+
+    bool Label (std::unique_ptr<VEXLLabelComponent>& slot, const juce::XmlElement& e, bool fitted, bool hidden,
+                juce::Point<int> offset = {});
+    bool Painted (std::unique_ptr<VEXLPaintedButton>& slot, const juce::XmlElement& e, bool toggles, bool hidden,
+                  juce::Point<int> offset = {});
+    bool Image (std::unique_ptr<VEXLDrawableButton>& slot, const juce::XmlElement& e);
+    juce::Point<int> FunctionsOrigin() const { return functionsFrame.bounds.getPosition().roundToInt(); }
+
+    const SkinManager* m_skin = nullptr;
+    juce::Component* m_parent = nullptr;
+    LISTENERS m_listeners;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PedlSwitchEditorWidgets)
+};
+
+/** The x and y of a "bounds" text: split at commas, semicolons and white space, a missing
+    number counting 0. */
+juce::Point<int> ReadPedlBoundsOrigin (const juce::String& bounds);

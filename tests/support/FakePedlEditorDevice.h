@@ -1,0 +1,65 @@
+#pragma once
+
+#include "footctl/PedlEditorDevice.h"
+#include "support/DeviceInfos.h"
+
+/** The switch editor's device as the latest firmware's tables describe it, with the
+    preset names, channel count and status a test sets. Message thread. */
+struct FakePedlEditorDevice final : PedlEditorDevice
+{
+    bool GetDeviceVersion (DEVICE_INFO& out) const override
+    {
+        out = info;
+        return true;
+    }
+    bool GetDeviceLimits (DEVICE_CAPS& out) const override
+    {
+        out = {};
+        return true;
+    }
+    bool GetPresetStatus (PRESET_STATUS& out) const override
+    {
+        out = status;
+        return true;
+    }
+    void GetPresetNames (juce::StringArray& out) const override { out = presets; }
+    void RefreshPresetNames() override {}
+    void EnableBlockStatePolling (bool on) override { blockStatePolling = on; }
+    bool GetPedlSwitchParams (uint16_t&, uint16_t&, uint16_t&, uint16_t&) override { return false; }
+    const PEDL_CATEGORY* GetPedlCategory (int category) override { return ::GetPedlCategory (PedlGeneration::E, category); }
+    bool GetPedlValueName (int category, int function, int valueIndex, juce::String& text) override
+    {
+        return ::GetPedlValueName (PedlGeneration::E, category, function, valueIndex, text);
+    }
+    int GetChannelCount (int) override { return channels; }
+    bool GetDropDownItems (uint16_t, uint16_t, juce::StringArray& captions, juce::StringArray& texts,
+                           juce::Array<int>& ids, juce::Array<int>& extras) override
+    {
+        for (int i = 0; i < 14; ++i)
+        {
+            captions.add (juce::String (i));
+            texts.add ("Category " + juce::String (i));
+            ids.add (i);
+            extras.add (0);
+        }
+        return true;
+    }
+    void GetSwitchClipboard (juce::Array<PEDL_SWITCH>&) const override {}
+    juce::ChangeBroadcaster* GetBroadcaster() override { return &broadcaster; }
+    int GetNotification() const override { return 0; }
+
+    DEVICE_INFO info = MakeDeviceInfo (16, 33, 4);
+    PRESET_STATUS status;
+    juce::StringArray presets { "Clean", "Crunch", "Lead" };
+    int channels = 4;
+    bool blockStatePolling = true;
+    juce::ChangeBroadcaster broadcaster;
+};
+
+/** An owner with no picker and a dialog flag the test sets. */
+struct FakePedlEditorOwner final : PedlSwitchEditorOwner
+{
+    bool IsDialogOpen() const override { return dialogOpen; }
+    EditorPicker* GetPicker() override { return nullptr; }
+    bool dialogOpen = false;
+};
