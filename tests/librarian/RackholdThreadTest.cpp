@@ -29,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <mutex>
 
 namespace
@@ -550,6 +551,47 @@ TEST_F (LibrarianJobs, AChannelWithoutAPageIsLeftAloneAndThePresetIsNotStored)
     EXPECT_TRUE (r.Received (ACTION_STORE_PRESET).empty());
     EXPECT_TRUE (r.Received (ACTION_SET_PARAM).empty());
     EXPECT_FALSE (thread.IsItemDone (0));
+}
+
+// issue 61: the write-backs were never checked, and a preset with a channel left at
+// its defaults was stored.
+TEST_F (LibrarianJobs, AnUnansweredWriteBackFailsTheChannelAndThePresetIsNotStored)
+{
+    r.rig.emulator.WithState ([] (VORT3_EMULATOR_STATE& s) {
+        s.blocks[58] = { 10, 0, false };
+        s.blocks[59] = { 10, 0, false };
+    });
+    juce::MidiMessage typeRequest;
+    ParamMessageCodec codec;
+    codec.SetModel (0x10);
+    ASSERT_TRUE (codec.BuildGetParamValueEx (typeRequest, 58, 0));
+    const auto typeReply = r.rig.FirstReply (typeRequest);
+    int e = 0, p = 0, type = 0;
+    ASSERT_EQ (codec.ReadParamValueExReply (&typeReply, e, p, type), RESULT_OK);
+    // The first float write-back of the first channel goes unanswered; the rest are answered.
+    auto silenced = std::make_shared<std::atomic<bool>> (false);
+    r.rig.emulator.SetParamHandler (ACTION_SET_PARAM_VALUE,
+                                    [silenced, plain = r.rig.emulator.FindParamHandler (ACTION_SET_PARAM_VALUE)] (
+                                        const juce::MidiMessage& m, VORT3_EMULATOR_STATE& s) {
+                                        if (! silenced->exchange (true))
+                                            return juce::Array<juce::MidiMessage>();
+                                        return plain (m, s);
+                                    });
+    AmpLayout layout (type);
+    r.rig.emulator.ClearRecords();
+    RACKHOLD_SERVICES services;
+    services.thread.midiProcessing = &r.rig.transport;
+    services.thread.layoutManager = &layout.manager;
+    services.device = &device;
+    WatchedThread thread (r.device.info, services);
+    thread.AddReadItem (0, 12);
+    ASSERT_TRUE (thread.StartJob (JOB_REBUILD_AMP_CHANNELS));
+    ASSERT_TRUE (r.rig.AdvanceUntil ([&] { return ! thread.isThreadRunning(); }));
+    EXPECT_FALSE (thread.IsItemDone (0));
+    EXPECT_TRUE (r.Received (ACTION_STORE_PRESET).empty());
+    // Amp 1 failed: amp 2 is not touched.
+    for (const auto& m : r.Received (ACTION_RESET_BLOCK))
+        EXPECT_EQ (m.effectId, 58);
 }
 
 TEST_F (LibrarianJobs, TheSoftResetSendsAction135PerChannelAndStores)
