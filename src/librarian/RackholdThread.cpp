@@ -664,13 +664,16 @@ void RackholdThread::SaveBlocksToLibrary()
         m_presetStatus = {};
         m_presetStatusValid = false;
         juce::MidiMessage request, reply;
-        bool answered = false;
-        if (m_codec.BuildAction46 (request) && Request (request, kRequestMs, reply))
+        if (! m_codec.BuildAction46 (request))
+            continue;
+        SysExTransaction transaction (request, kRequestMs);
+        if (Exchange (transaction) == TRANSACTION_COMPLETE && transaction.GetResponse (0, reply))
         {
+            // A reply that is no parameter message at all skips the preset; one of another
+            // action or length leaves the status cleared.
             int32_t action = 0;
             if (! ParamMessageCodec::ReadParamMessageAction (reply, action))
                 continue;
-            answered = true;
             juce::MemoryBlock data;
             if (action == ACTION_GET_PRESET_STATUS && m_codec.ReadAction46Reply (&reply, data) == RESULT_OK
                 && data.getSize() == sizeof (PRESET_STATUS))
@@ -709,7 +712,7 @@ void RackholdThread::SaveBlocksToLibrary()
             entries.push_back (std::move (entry));
         }
         // Without its status only Control and Performance were saved: not the whole preset.
-        if (answered && m_presetStatusValid && ! threadShouldExit())
+        if (m_presetStatusValid && ! threadShouldExit())
             MarkDone (item);
     }
 
