@@ -488,33 +488,55 @@ struct AmpLayout
         int GetEffectTypeForId (uint16_t id) const override { return id == 58 || id == 59 ? 10 : 0; }
     } manager;
 };
+
+/** Both amps in the current preset on the channels given, and the amp type the device
+    reports for Amp 1. */
+struct AmpJobs : LibrarianJobs
+{
+    void PlaceAmps (int channel1, int channel2)
+    {
+        r.rig.emulator.WithState ([=] (VORT3_EMULATOR_STATE& s) {
+            s.blocks[58] = { 10, channel1, false };
+            s.blocks[59] = { 10, channel2, false };
+        });
+    }
+
+    int AmpType()
+    {
+        juce::MidiMessage request;
+        ParamMessageCodec codec;
+        codec.SetModel (0x10);
+        codec.BuildGetParamValueEx (request, 58, 0);
+        const auto reply = r.rig.FirstReply (request);
+        int e = 0, p = 0, type = -1;
+        codec.ReadParamValueExReply (&reply, e, p, type);
+        r.rig.emulator.ClearRecords();
+        return type;
+    }
+
+    std::unique_ptr<WatchedThread> MakeAmpThread (AmpLayout& layout)
+    {
+        RACKHOLD_SERVICES services;
+        services.thread.midiProcessing = &r.rig.transport;
+        services.thread.layoutManager = &layout.manager;
+        services.device = &device;
+        auto thread = std::make_unique<WatchedThread> (r.device.info, services);
+        thread->AddReadItem (0, 12);
+        return thread;
+    }
+};
 } // namespace
 
-TEST_F (LibrarianJobs, RebuildingAmpChannelsReadsEachChannelResetsItAndWritesTheValuesBack)
+TEST_F (AmpJobs, RebuildingAmpChannelsReadsEachChannelResetsItAndWritesTheValuesBack)
 {
-    r.rig.emulator.WithState ([] (VORT3_EMULATOR_STATE& s) {
-        s.blocks[58] = { 10, 1, false };
-        s.blocks[59] = { 10, 0, false };
-    });
-    juce::MidiMessage typeRequest;
-    ParamMessageCodec codec;
-    codec.SetModel (0x10);
-    ASSERT_TRUE (codec.BuildGetParamValueEx (typeRequest, 58, 0));
-    const auto typeReply = r.rig.FirstReply (typeRequest);
-    int e = 0, p = 0, type = 0;
-    ASSERT_EQ (codec.ReadParamValueExReply (&typeReply, e, p, type), RESULT_OK);
+    PlaceAmps (1, 0);
+    const int type = AmpType();
+    ASSERT_GE (type, 0);
     const int channels = GetChannelCount (10);
     ASSERT_GT (channels, 0);
-
     AmpLayout layout (type);
-    r.rig.emulator.ClearRecords();
-    RACKHOLD_SERVICES services;
-    services.thread.midiProcessing = &r.rig.transport;
-    services.thread.layoutManager = &layout.manager;
-    services.device = &device;
-    WatchedThread thread (r.device.info, services);
-    thread.AddReadItem (0, 12);
-    ASSERT_TRUE (Run (thread, JOB_REBUILD_AMP_CHANNELS));
+    auto thread = MakeAmpThread (layout);
+    ASSERT_TRUE (Run (*thread, JOB_REBUILD_AMP_CHANNELS));
 
     std::vector<std::string> expected { Req (39, 0, 0, 12) };
     for (const int amp : { 58, 59 })
@@ -528,46 +550,29 @@ TEST_F (LibrarianJobs, RebuildingAmpChannelsReadsEachChannelResetsItAndWritesThe
     }
     expected.push_back (Req (38, 0, 0, 12));
     EXPECT_EQ (AsExpected (SentRequests (r), expected), expected);
-    EXPECT_TRUE (thread.IsItemDone (0));
-    EXPECT_TRUE (thread.Texts().contains ("Preset 12: Updating AMP1 channel B"));
+    EXPECT_TRUE (thread->IsItemDone (0));
+    EXPECT_TRUE (thread->Texts().contains ("Preset 12: Updating AMP1 channel B"));
 }
 
 // issue 61: with no page to read a channel was reset to its defaults and stored.
-TEST_F (LibrarianJobs, AChannelWithoutAPageIsLeftAloneAndThePresetIsNotStored)
+TEST_F (AmpJobs, AChannelWithoutAPageIsLeftAloneAndThePresetIsNotStored)
 {
-    r.rig.emulator.WithState ([] (VORT3_EMULATOR_STATE& s) {
-        s.blocks[58] = { 10, 0, false };
-        s.blocks[59] = { 10, 0, false };
-    });
+    PlaceAmps (0, 0);
     AmpLayout layout (-5); // no type qualifies
-    RACKHOLD_SERVICES services;
-    services.thread.midiProcessing = &r.rig.transport;
-    services.thread.layoutManager = &layout.manager;
-    services.device = &device;
-    WatchedThread thread (r.device.info, services);
-    thread.AddReadItem (0, 12);
-    ASSERT_TRUE (Run (thread, JOB_REBUILD_AMP_CHANNELS));
+    auto thread = MakeAmpThread (layout);
+    ASSERT_TRUE (Run (*thread, JOB_REBUILD_AMP_CHANNELS));
     EXPECT_TRUE (r.Received (ACTION_RESET_BLOCK).empty());
     EXPECT_TRUE (r.Received (ACTION_STORE_PRESET).empty());
     EXPECT_TRUE (r.Received (ACTION_SET_PARAM).empty());
-    EXPECT_FALSE (thread.IsItemDone (0));
+    EXPECT_FALSE (thread->IsItemDone (0));
 }
 
 // issue 61: the write-backs were never checked, and a preset with a channel left at
 // its defaults was stored.
-TEST_F (LibrarianJobs, AnUnansweredWriteBackFailsTheChannelAndThePresetIsNotStored)
+TEST_F (AmpJobs, AnUnansweredWriteBackFailsTheChannelAndThePresetIsNotStored)
 {
-    r.rig.emulator.WithState ([] (VORT3_EMULATOR_STATE& s) {
-        s.blocks[58] = { 10, 0, false };
-        s.blocks[59] = { 10, 0, false };
-    });
-    juce::MidiMessage typeRequest;
-    ParamMessageCodec codec;
-    codec.SetModel (0x10);
-    ASSERT_TRUE (codec.BuildGetParamValueEx (typeRequest, 58, 0));
-    const auto typeReply = r.rig.FirstReply (typeRequest);
-    int e = 0, p = 0, type = 0;
-    ASSERT_EQ (codec.ReadParamValueExReply (&typeReply, e, p, type), RESULT_OK);
+    PlaceAmps (0, 0);
+    AmpLayout layout (AmpType());
     // The first float write-back of the first channel goes unanswered; the rest are answered.
     auto silenced = std::make_shared<std::atomic<bool>> (false);
     r.rig.emulator.SetParamHandler (ACTION_SET_PARAM_VALUE,
@@ -577,29 +582,19 @@ TEST_F (LibrarianJobs, AnUnansweredWriteBackFailsTheChannelAndThePresetIsNotStor
                                             return juce::Array<juce::MidiMessage>();
                                         return plain (m, s);
                                     });
-    AmpLayout layout (type);
-    r.rig.emulator.ClearRecords();
-    RACKHOLD_SERVICES services;
-    services.thread.midiProcessing = &r.rig.transport;
-    services.thread.layoutManager = &layout.manager;
-    services.device = &device;
-    WatchedThread thread (r.device.info, services);
-    thread.AddReadItem (0, 12);
-    ASSERT_TRUE (thread.StartJob (JOB_REBUILD_AMP_CHANNELS));
-    ASSERT_TRUE (r.rig.AdvanceUntil ([&] { return ! thread.isThreadRunning(); }));
-    EXPECT_FALSE (thread.IsItemDone (0));
+    auto thread = MakeAmpThread (layout);
+    ASSERT_TRUE (thread->StartJob (JOB_REBUILD_AMP_CHANNELS));
+    ASSERT_TRUE (r.rig.AdvanceUntil ([&] { return ! thread->isThreadRunning(); }));
+    EXPECT_FALSE (thread->IsItemDone (0));
     EXPECT_TRUE (r.Received (ACTION_STORE_PRESET).empty());
     // Amp 1 failed: amp 2 is not touched.
     for (const auto& m : r.Received (ACTION_RESET_BLOCK))
         EXPECT_EQ (m.effectId, 58);
 }
 
-TEST_F (LibrarianJobs, TheSoftResetSendsAction135PerChannelAndStores)
+TEST_F (AmpJobs, TheSoftResetSendsAction135PerChannelAndStores)
 {
-    r.rig.emulator.WithState ([] (VORT3_EMULATOR_STATE& s) {
-        s.blocks[58] = { 10, 0, false };
-        s.blocks[59] = { 10, 2, false };
-    });
+    PlaceAmps (0, 2);
     const int channels = GetChannelCount (10);
     auto thread = MakeThread();
     thread->AddReadItem (0, 7);
