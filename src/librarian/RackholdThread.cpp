@@ -187,11 +187,7 @@ int RackholdThread::Exchange (SysExTransaction& transaction)
 bool RackholdThread::Request (const juce::MidiMessage& request, int timeoutMs, juce::MidiMessage& reply)
 {
     SysExTransaction transaction (request, timeoutMs);
-    if (Exchange (transaction) != TRANSACTION_COMPLETE || ! transaction.GetResponse (0, reply))
-        return false;
-    // A device that refuses a parameter message answers with a status reply, which the
-    // parameter readers would take for their own.
-    return GetSysExFunction (request) != FUNC_PARAM_MESSAGE || GetSysExFunction (reply) == FUNC_PARAM_MESSAGE;
+    return Exchange (transaction) == TRANSACTION_COMPLETE && transaction.GetResponse (0, reply);
 }
 
 bool RackholdThread::LoadPreset (int preset)
