@@ -84,6 +84,8 @@ public:
     const MENU_BAR_SKIN& GetMainMenuBarSkin() const { return m_mainMenuBar; }
     const MENU_BAR_SKIN& GetRackholdMenuBarSkin() const { return m_rackholdMenuBar; }
     juce::uint32 GetMenuBorderColour() const { return m_menuBorderColour; }
+    /** The frame the popup-menu background is drawn with (the skin's "menuBorderColor"). */
+    void SetMenuBorderColour (juce::uint32 colour) { m_menuBorderColour = colour; }
     SkinManager* GetSkin() const { return m_skin; }
 
     /** The tooltip box moved and grown by the tooltip metrics, then kept inside the

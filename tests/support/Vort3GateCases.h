@@ -32,6 +32,7 @@ inline const GATE_CASE kGates[] = {
     { "SupportsPlenixScratchpad", 17, 0, [] (Vort3DeviceManager& d) { return d.SupportsPlenixScratchpad(); } },
     { "HasExtendedLegacyBank", 17, 1, [] (Vort3DeviceManager& d) { return d.HasExtendedLegacyBank(); } },
     { "SupportsCabRenameOnWrite", 17, 0, [] (Vort3DeviceManager& d) { return d.SupportsCabRenameOnWrite(); } },
+    { "CanClearCabSlots", 17, 0, [] (Vort3DeviceManager& d) { return d.CanClearCabSlots(); } },
     { "SupportsPresetBundles", 17, 0, [] (Vort3DeviceManager& d) { return d.SupportsPresetBundles (g_message); } },
     { "SupportsSetLists", 19, 6, [] (Vort3DeviceManager& d) { return d.SupportsSetLists (g_message); } },
     { "SupportsDynamicDistortion", 20, 0, [] (Vort3DeviceManager& d) { return d.SupportsDynamicDistortion(); } },

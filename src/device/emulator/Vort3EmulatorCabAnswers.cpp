@@ -158,6 +158,19 @@ Replies AnswerHighResCabRequest (const juce::MidiMessage& request, State& s)
     return Messages (dump, s.model);
 }
 
+/** Function 27 {bank septet, 14-bit number}: empties a user cab slot. */
+Replies AnswerClearCabSlot (const juce::MidiMessage& request, State& s)
+{
+    const int bank = (int) ReadSeptets (request, 6, 1), slot = (int) ReadSeptets (request, 7, 2);
+    const bool user = bank == 2 || bank == 3 || bank == 6;
+    if (request.getRawDataSize() < 10 || ! user || ! HasSlot (s, bank, slot))
+        return Status (s, FUNC_CAB_WRITE_TARGET, EMULATOR_CAB_NO_SUCH_SLOT);
+    auto block = std::make_shared<juce::MemoryBlock> ((size_t) kCabStandardWords * 4, true);
+    static_cast<uint32_t*> (block->getData())[0] = 0xFFFFFFFF; // the device's mark of an empty slot
+    s.cabs.stored[{ bank, slot }] = std::move (block);
+    return Status (s, FUNC_CAB_WRITE_TARGET, kStatusAccepted);
+}
+
 uint8_t TypeOfCode (const State& s, int rawCode)
 {
     const int format = FirmwareMajor (InfoOf (s)) <= 16 ? (rawCode == 0x10 ? 1 : rawCode == 0x20 ? 2 : 0) : rawCode;
@@ -196,4 +209,5 @@ void InstallVort3EmulatorCabAnswers (Vort3Emulator& emulator)
             emulator.SetHandler (function, TakeDumpMessage);
     emulator.SetHandler (FUNC_REQUEST_CAB, AnswerCabRequest);
     emulator.SetHandler (FUNC_REQUEST_HIGHRES_CAB, AnswerHighResCabRequest);
+    emulator.SetHandler (FUNC_CAB_WRITE_TARGET, AnswerClearCabSlot);
 }

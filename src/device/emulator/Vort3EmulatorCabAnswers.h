@@ -13,7 +13,8 @@ enum EMULATOR_CAB_REFUSAL : uint8_t
     high-resolution (0x5A-0x5C) cab dumps, acknowledging each message and storing the
     block once the end message decodes, and answers the cab requests 0x19 (cab number
     2048 + slot for bank 2, 3072 + slot for bank 3, 4096 + slot for bank 5) and 0x1A
-    (bank, slot) from what it holds. Called by InstallVort3EmulatorAnswers. */
+    (bank, slot) from what it holds; 0x1B (bank, slot) empties a user cab slot (banks
+    2, 3 and 6). Called by InstallVort3EmulatorAnswers. */
 void InstallVort3EmulatorCabAnswers (Vort3Emulator& emulator);
 
 /** The block the device holds in a cab slot: the one written there, else the one its

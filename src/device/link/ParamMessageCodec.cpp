@@ -166,8 +166,14 @@ bool ParamMessageCodec::SendWithField (juce::MidiMessage& m, int32_t action, int
 
 int ParamMessageCodec::Parse (const juce::MidiMessage* reply)
 {
-    if (reply != nullptr && IsSysExMessage (*reply))
-        ReadParamMessage (reply, &m_records[1]);
+    // A device refuses some requests with a status reply instead: that must not leave
+    // the previous reply's result to be read as this one's.
+    if (reply != nullptr && IsSysExMessage (*reply) && ! ReadParamMessage (reply, &m_records[1]))
+    {
+        m_records[1].result = RESULT_REFUSED;
+        m_records[1].dataLength = 0;
+        return RESULT_REFUSED;
+    }
     return Reply().result;
 }
 

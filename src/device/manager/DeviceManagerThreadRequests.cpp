@@ -189,19 +189,26 @@ bool DeviceManagerThread::SendMessagesAndWait (const juce::MemoryBlock& image)
         SysExMultiMsgTimer::StateListener& listener;
     } registration (sender, m_senderWake);
 
-    // Another transfer may still be running; ours starts once it has ended.
+    // Another transfer may still be running; ours starts once it has ended. The sender
+    // is shared: when another driver loaded it between our look and our load, the load
+    // or the start is refused, and reading its state then would report that transfer
+    // as ours, so we wait for idle again.
     for (;;)
     {
         if (threadShouldExit())
             return false;
         const int state = sender.GetState();
-        if (state != MULTI_MSG_RUNNING && state != MULTI_MSG_PAUSED)
+        if (state == MULTI_MSG_RUNNING || state == MULTI_MSG_PAUSED)
+        {
+            WaitForSenderChange();
+            continue;
+        }
+        if (sender.SetData (image.getData(), (int) image.getSize(), m_deviceInfo.model) && sender.Start (1))
             break;
-        WaitForSenderChange();
+        const int after = sender.GetState();
+        if (after != MULTI_MSG_RUNNING && after != MULTI_MSG_PAUSED)
+            return false; // refused for the image itself
     }
-
-    sender.SetData (image.getData(), (int) image.getSize(), m_deviceInfo.model);
-    sender.Start (1);
 
     while (! threadShouldExit())
     {

@@ -154,6 +154,8 @@ public:
     virtual bool IsUserCabBank (int bank) = 0;
     virtual bool IsScratchpadBank (int bank) = 0;
     virtual bool IsPlenixBank (int) { return false; }
+    /** Whether function 27 empties a user cab slot on the connected firmware. */
+    virtual bool CanClearCabSlots() { return false; }
     virtual void GetWritableCabBanks (bool withUserBanks, bool withThirdBank, bool withScratchpad,
                                       juce::Array<int32_t>& banks) = 0;
     virtual void SetCabName (int bank, int index, const juce::String& name, int32_t code) = 0;

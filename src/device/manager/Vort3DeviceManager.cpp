@@ -137,6 +137,7 @@ bool Vort3DeviceManager::SupportsPlenixScratchpad() { return AtLeast (17, 0); }
 bool Vort3DeviceManager::HasExtendedLegacyBank() { return AtLeast (17, 1); }
 bool Vort3DeviceManager::SupportsDeviceName() { return SupportsBlockSets(); }
 bool Vort3DeviceManager::SupportsCabRenameOnWrite() { return AtLeast (17, 0); }
+bool Vort3DeviceManager::CanClearCabSlots() { return AtLeast (17, 0); }
 
 bool Vort3DeviceManager::SupportsPresetBundles (juce::String& message)
 {

@@ -60,6 +60,7 @@ public:
     bool IsUserCabBank (int bank) override;
     bool IsScratchpadBank (int bank) override;
     bool IsPlenixBank (int bank) override;
+    bool CanClearCabSlots() override;
     void GetWritableCabBanks (bool withUserBanks, bool withThirdBank, bool withScratchpad,
                               juce::Array<int32_t>& banks) override;
     void SetCabName (int bank, int index, const juce::String& name, int32_t code) override;

@@ -225,3 +225,47 @@ TEST_F (CabAnswers, UnwrittenSlotsAnswerTheBlocksTheNameTablesDescribe)
         EXPECT_EQ (status[1], EMULATOR_CAB_NO_SUCH_SLOT);
     }
 }
+
+TEST_F (CabAnswers, ClearingAUserSlotEmptiesItAndASlotTheDeviceLacksIsRefused)
+{
+    // Golden request: U2 (bank 3) slot 6 (number 5).
+    juce::MidiMessage request;
+    ASSERT_TRUE (BuildCabWriteTarget (request, state.model, 3, 5));
+    const std::vector<uint8_t> golden { 0xF0, 0x00, 0x01, 0x74, 0x10, 0x1B, 0x03, 0x05, 0x00, 0x08, 0xF7 };
+    ASSERT_EQ (std::vector<uint8_t> (request.getRawData(), request.getRawData() + request.getRawDataSize()), golden);
+
+    struct CASE
+    {
+        int bank, slot, status;
+    };
+    const CASE cases[] = { { 3, 5, kStatusAccepted }, { 2, 0, kStatusAccepted }, { 6, 2, kStatusAccepted },
+                           { 5, 1, EMULATOR_CAB_NO_SUCH_SLOT },  // the scratchpad is no user slot
+                           { 0, 1, EMULATOR_CAB_NO_SUCH_SLOT },  // a factory bank
+                           { 2, 9999, EMULATOR_CAB_NO_SUCH_SLOT } };
+    ParamMessageCodec codec;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (juce::String (c.bank) + ":" + juce::String (c.slot));
+        ASSERT_TRUE (BuildCabWriteTarget (request, state.model, c.bank, c.slot));
+        const auto replies = emulator.FindHandler (FUNC_CAB_WRITE_TARGET) (request, state);
+        ASSERT_EQ (replies.size(), 1);
+        uint8_t status[2] = {};
+        ASSERT_TRUE (ReadStatusReply (replies[0], status));
+        EXPECT_EQ (status[0], FUNC_CAB_WRITE_TARGET);
+        EXPECT_EQ (status[1], c.status);
+        if (c.status != kStatusAccepted)
+            continue;
+        VORT3_EMULATOR_CAB cab;
+        ASSERT_TRUE (GetVort3EmulatorCab (state, c.bank * 1024 + c.slot, cab));
+        EXPECT_TRUE (cab.empty);
+
+        juce::MidiMessage nameRequest;
+        ASSERT_TRUE (codec.BuildGetCabName (nameRequest, c.bank * 1024 + c.slot));
+        const auto named = emulator.FindParamHandler (ACTION_GET_CAB_NAME) (nameRequest, state);
+        ASSERT_EQ (named.size(), 1);
+        juce::String name;
+        int value = -1;
+        ASSERT_EQ (codec.ReadCabNameReply (&named.getReference (0), name, value), RESULT_OK);
+        EXPECT_TRUE (name.isEmpty()) << name;
+    }
+}

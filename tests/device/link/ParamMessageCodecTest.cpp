@@ -466,3 +466,17 @@ TEST (ParamMessageCodec, InsertBlockTypeSendsTheEffectTypeOfTheBlock)
     EXPECT_EQ (codec.GetRequestRecord().value, 10);
     EXPECT_EQ (ReadSeptets (m, 12, 5), 10u);
 }
+
+// issue 61: a status reply refusing a store was read with the last reply's result 0.
+TEST (ParamMessageCodec, AStatusReplyInPlaceOfTheReplyIsARefusal)
+{
+    ParamMessageCodec codec;
+    const auto ok = MakeReply (38, 0, 0, 12);
+    ASSERT_EQ (codec.ReadStorePresetReply (&ok), 0);
+    const auto status = FrameMessage (0x10, 0x64, { 0x01, 0x03 });
+    EXPECT_EQ (codec.ReadStorePresetReply (&status), 1);
+    juce::String name;
+    int preset = -1;
+    EXPECT_EQ (codec.ReadPresetNameReply (&status, preset, name), 1);
+    EXPECT_EQ (preset, -1);
+}
