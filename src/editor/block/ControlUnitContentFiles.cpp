@@ -74,7 +74,7 @@ OpCompletion ControlUnitContent::PresetFileWriter (int kind)
         return {};
     juce::Component::SafePointer<ControlUnitContent> self (this);
     return [self, kind] (const OpResult& result) {
-        // A read that failed or was cancelled saves nothing, as it never ended.
+        // Only a completed read saves: one that failed or was cancelled has no dump.
         if (self == nullptr || result.outcome != OPERATION_COMPLETED)
             return;
         if (kind == 3)
