@@ -16,24 +16,16 @@ namespace
 {
 using Tree = std::map<juce::String, juce::String>; // path below src/ -> text
 
-// Editor files that still include the whole manager, each waiting for its role. The
-// list only shrinks: an entry whose file no longer includes the manager fails, so that
-// it is taken off.
-const std::set<juce::String> kEditorFilesOnTheWholeManager = {
-    "editor/block/ControlUnitDevice.cpp",
-    "editor/block/EditorDeviceSetup.cpp",
-    "editor/block/EditorParamCommands.cpp",
-    "editor/block/Era3LibraryCommandDevice.cpp",
-    "editor/block/Vort3EffectEditorContent.cpp",
-    "editor/controls/CabNameLabel.cpp",
-    "editor/controls/DropDownValueLists.cpp",
-    "editor/controls/Era3ControlManager.cpp",
-};
+// Editor files allowed to include the whole manager; none is left. An entry whose file
+// no longer includes the manager fails, so that the list only shrinks.
+const std::set<juce::String> kEditorFilesOnTheWholeManager = {};
 
 // Headers of device/manager/ that are pieces of their own, not the manager: the events
-// the roles hand out, the panels' request channel and the parameter batch's services.
+// the roles hand out, the NAM tools' view of the device, the panels' request channel and
+// the parameter batch's services.
 const std::set<juce::String> kOtherManagerPieces = {
     "device/manager/DeviceEvents.h",
+    "device/manager/NamDevice.h",
     "device/manager/Vort3ComponentComm.h",
     "device/manager/ParamBatchServices.h",
     "device/manager/ParamBatchSetter.h",
@@ -126,4 +118,20 @@ TEST (DeviceManagerSeams, SourcesReachTheManagerThroughEventsAndRoles)
     ASSERT_GT (tree.size(), 100u);
     for (const auto& fault : CheckSeams (tree, kEditorFilesOnTheWholeManager))
         ADD_FAILURE() << fault;
+}
+
+TEST (DeviceManagerSeams, EachRoleStaysSmall)
+{
+    // A role past fifteen methods is the whole manager again under another name.
+    static const std::regex method (R"(\bvirtual\s+[^~])");
+    const juce::File roles = juce::File (RW_SOURCE_DIR).getChildFile ("device/manager/roles");
+    int counted = 0;
+    for (const auto& entry : juce::RangedDirectoryIterator (roles, false, "*.h", juce::File::findFiles))
+    {
+        const std::string text = entry.getFile().loadFileAsString().toStdString();
+        const auto methods = std::distance (std::sregex_iterator (text.begin(), text.end(), method), std::sregex_iterator());
+        EXPECT_LE (methods, 15) << entry.getFile().getFileName();
+        counted += methods > 0 ? 1 : 0;
+    }
+    EXPECT_GE (counted, 8) << "the roles were found";
 }

@@ -218,7 +218,10 @@ bool Era3CommandTarget::DispatchPreset (int id)
         case 1002:
         case 1004:
             if (device != nullptr)
-                device->RequestPresetData (kEditBuffer, kEditBuffer, id == 1000 ? 3 : id == 1002 ? 0 : 4);
+            {
+                const int kind = id == 1000 ? 3 : id == 1002 ? 0 : 4;
+                device->RequestPresetData (kEditBuffer, kEditBuffer, kind, m_panels->PresetFileWriter (kind));
+            }
             return true;
         case 1001: ImportPreset(); return true;
         case 1003: NewFromTemplate(); return true;

@@ -24,7 +24,25 @@ SceneOps* EditorServices::Scenes() const { return roles.scenes != nullptr ? role
 GridOps* EditorServices::Grid() const { return roles.grid != nullptr ? roles.grid : RolesOf (deviceManager).grid; }
 PedlOps* EditorServices::Pedl() const { return roles.pedl != nullptr ? roles.pedl : RolesOf (deviceManager).pedl; }
 ContentOps* EditorServices::Content() const { return roles.content != nullptr ? roles.content : RolesOf (deviceManager).content; }
+CabOps* EditorServices::Cabs() const { return roles.cabs != nullptr ? roles.cabs : RolesOf (deviceManager).cabs; }
+VEXL_NAM::NamDevice* EditorServices::Nam() const { return roles.nam != nullptr ? roles.nam : RolesOf (deviceManager).nam; }
 juce::ChangeBroadcaster* EditorServices::DeviceBroadcaster() const
 {
     return roles.broadcaster != nullptr ? roles.broadcaster : RolesOf (deviceManager).broadcaster;
+}
+
+DeviceRoles EditorServices::Roles() const
+{
+    DeviceRoles out;
+    out.status = Status();
+    out.model = Model();
+    out.presets = Presets();
+    out.scenes = Scenes();
+    out.grid = Grid();
+    out.pedl = Pedl();
+    out.content = Content();
+    out.cabs = Cabs();
+    out.nam = Nam();
+    out.broadcaster = DeviceBroadcaster();
+    return out;
 }

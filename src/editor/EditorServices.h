@@ -42,6 +42,10 @@ struct EditorServices
     GridOps* Grid() const;
     PedlOps* Pedl() const;
     ContentOps* Content() const;
+    CabOps* Cabs() const;
+    VEXL_NAM::NamDevice* Nam() const;
+    /** Every role as above, for a piece that is handed several. */
+    DeviceRoles Roles() const;
     /** The device manager as the broadcaster of its change messages; null without one. */
     juce::ChangeBroadcaster* DeviceBroadcaster() const;
 

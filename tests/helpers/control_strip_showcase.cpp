@@ -108,7 +108,7 @@ struct Device
 
 struct ShowcaseContent : juce::Component, juce::Timer
 {
-    ShowcaseContent (SkinManager& store, Device& d) : device (d), stripDevice (*d.manager)
+    ShowcaseContent (SkinManager& store, Device& d) : device (d), stripDevice (RolesOf (d.manager.get()))
     {
         EditorServices editor;
         editor.skin = &store;

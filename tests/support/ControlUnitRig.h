@@ -61,7 +61,6 @@ struct FakeStripDevice final : public ControlUnitDevice, public juce::ChangeBroa
     void SetPresetName (const juce::String& n) override { names.add (n); }
     void SetSceneName (int, const juce::String& n) override { names.add (n); }
     void SetTempo (int bpm) override { tempos.push_back (bpm); }
-    void GetPresetDump (juce::MemoryBlock& out) const override { out = dump; }
     juce::Array<MENU_ENTRY> GetRecentPresetEntries() const override { return recent; }
     void ClearRecentPresets() override { ++clears; }
     DeviceEvent GetEvent() const override { return DeviceEventOfCode (notification); }

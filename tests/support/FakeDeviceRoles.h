@@ -126,6 +126,7 @@ struct FakeDeviceStatus final : DeviceStatus
     bool GetBlockChannel (int, uint32_t&) const override { return false; }
     bool IsBlockAvailable (uint16_t) const override { return true; }
     bool IsCommunicationEnabled() const override { return connected; }
+    bool IsGlobalOptionSet() const override { return false; }
     uint32_t GetPolledGeneration() const override { return generation; }
     DeviceEvents& GetEvents() override { return events; }
 

@@ -9,6 +9,8 @@
 
 #include <map>
 #include <set>
+#include <utility>
+#include <vector>
 
 /** The command target's device role with answers a test sets and every operation
     recorded as one line of text ("BypassBlock -1 1 0"). */
@@ -43,6 +45,7 @@ public:
     bool insertQueued = true;                    // InsertBlock's answer
     bool roomInCell = true;                      // FindInstanceForCell finds one
     juce::Array<juce::MemoryBlock> pastedPresets;
+    OpCompletion presetDataDone;                 // the last RequestPresetData's completion
     juce::ChangeBroadcaster broadcaster;
     DEVICE_INFO info = [] { DEVICE_INFO i; i.model = 0x10; i.major = 9; return i; }();
     bool versionValid = true;
@@ -128,7 +131,11 @@ public:
         return usbRequired;
     }
 
-    bool RequestPresetData (int bank, int preset, int kind) override { return Call ("RequestPresetData", { bank, preset, kind }); }
+    bool RequestPresetData (int bank, int preset, int kind, OpCompletion done) override
+    {
+        presetDataDone = std::move (done);
+        return Call ("RequestPresetData", { bank, preset, kind });
+    }
     void ChangePreset (int preset) override { Call ("ChangePreset", { preset }); }
     int GetPresetCount() const override { return presetCount; }
     void ClearPreset() override { Call ("ClearPreset", {}); }
@@ -281,8 +288,13 @@ public:
     juce::StringArray calls;
     int selectedBlock = 0;
     juce::Component* content = nullptr; // the main content, when a test has one
+    std::vector<std::pair<int, juce::MemoryBlock>> presetFilesWritten; // kind, dump
 
     juce::Component* GetContentComponent() override { return content; }
+    OpCompletion PresetFileWriter (int kind) override
+    {
+        return [this, kind] (const OpResult& result) { presetFilesWritten.push_back ({ kind, result.dump }); };
+    }
     bool IsDialogVisible() const override { return dialog; }
     bool IsLibrarianVisible() const override { return librarian; }
     bool IsSequencerVisible() const override { return sequencer; }

@@ -60,7 +60,7 @@ public:
     int FindEmptyCabSlot (int, int) override { return -1; }
     int ConvertCabCode (int) override { return 255; }
     bool ConvertCabIr (int, int, const juce::MemoryBlock&, bool, juce::MemoryBlock&) override { return false; }
-    bool ExportUserCab (int, int) override { return false; }
+    bool ExportUserCab (int, int, OpCompletion) override { return false; }
     std::unique_ptr<DeviceManagerThread> CreatePollingThread (const DEVICE_INFO& info, const juce::String& name) override
     {
         ++m_threadsCreated;

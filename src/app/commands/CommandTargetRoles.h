@@ -2,6 +2,7 @@
 
 #include "app/commands/CommandRules.h"
 #include "device/family/DeviceRecords.h"
+#include "device/manager/ops/OpResult.h"
 
 #include <juce_core/juce_core.h>
 
@@ -57,7 +58,8 @@ public:
     }
 
     // Operations (queued; a refusal is silent).
-    virtual bool RequestPresetData (int bank, int preset, int kind) = 0;
+    /** The read's dump reaches `done`. */
+    virtual bool RequestPresetData (int bank, int preset, int kind, OpCompletion done = {}) = 0;
     /** Asks first when the current preset is edited and the settings say so. */
     virtual void ChangePreset (int preset) = 0;
     /** From the device's limits; 0 before they are read. */
@@ -169,6 +171,8 @@ public:
     virtual bool CanRedo() const { return false; }
     /** The strip's preset-name editor is open. */
     virtual bool IsPresetNameBeingEdited() const { return false; }
+    /** What saves a preset read of `kind` to its file (the strip's); none without a strip. */
+    virtual OpCompletion PresetFileWriter (int kind) { juce::ignoreUnused (kind); return {}; }
 
     virtual LIBRARIAN_STATE GetLibrarianState() const { return {}; }
 

@@ -57,6 +57,11 @@ bool ContentForCommands::IsPresetNameBeingEdited() const
     return m_content.GetPanels().controlStrip->IsPresetNameBeingEdited();
 }
 
+OpCompletion ContentForCommands::PresetFileWriter (int kind)
+{
+    return m_content.GetPanels().controlStrip->PresetFileWriter (kind);
+}
+
 LIBRARIAN_STATE ContentForCommands::GetLibrarianState() const
 {
     auto& librarian = *m_content.GetPanels().librarian;

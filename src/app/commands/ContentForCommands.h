@@ -25,6 +25,7 @@ public:
     bool CanUndo() const override;
     bool CanRedo() const override;
     bool IsPresetNameBeingEdited() const override;
+    OpCompletion PresetFileWriter (int kind) override;
     LIBRARIAN_STATE GetLibrarianState() const override;
 
     juce::Component* GetContentComponent() override;

@@ -65,9 +65,9 @@ int DeviceManagerForCommands::GetPresetCount() const
     return juce::jmax (GetNumPresets (info, &caps), 0);
 }
 
-bool DeviceManagerForCommands::RequestPresetData (int bank, int preset, int kind)
+bool DeviceManagerForCommands::RequestPresetData (int bank, int preset, int kind, OpCompletion done)
 {
-    return m_dm.RequestPresetData (bank, preset, kind);
+    return m_dm.RequestPresetData (bank, preset, kind, std::move (done));
 }
 void DeviceManagerForCommands::ClearPreset() { m_dm.ClearPreset(); }
 void DeviceManagerForCommands::RevertPreset() { m_dm.RevertPreset(); }

@@ -29,7 +29,7 @@ public:
     bool GetDeviceVersion (DEVICE_INFO& out) const override;
     bool GetRequiredUsbFirmware (int& major, int& minor) override;
 
-    bool RequestPresetData (int bank, int preset, int kind) override;
+    bool RequestPresetData (int bank, int preset, int kind, OpCompletion done) override;
     void ChangePreset (int preset) override;
     int GetPresetCount() const override;
     void ClearPreset() override;

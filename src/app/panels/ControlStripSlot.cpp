@@ -37,7 +37,7 @@ ControlStripSlot::ControlStripSlot (const WIRING& wiring)
     : m_wiring (wiring), m_menuModel (std::make_unique<Vort3MenuBarModel>())
 {
     if (wiring.deviceManager != nullptr)
-        m_device = std::make_unique<ControlUnitDeviceManager> (*wiring.deviceManager);
+        m_device = std::make_unique<ControlUnitDeviceManager> (RolesOf (wiring.deviceManager));
     const auto comm = VORT3_COMM_SERVICES::FromProcess();
     AmpInfoPopup::SERVICES popupServices { EditorServices::Current(), m_device.get(), comm };
     m_popup = std::make_unique<AmpInfoPopup> (popupServices);

@@ -53,6 +53,7 @@ public:
     void EditSceneNumber() override { m_strip->EditSceneNumber(); }
     void CancelEditing() override { m_strip->CancelEditing(); }
     bool IsPresetNameBeingEdited() override { return m_strip->IsPresetNameBeingEdited(); }
+    OpCompletion PresetFileWriter (int kind) override { return m_strip->PresetFileWriter (kind); }
 
     // ControlUnitHost
     bool IsDialogOpen() const override { return m_wiring.isDialogOpen && m_wiring.isDialogOpen(); }

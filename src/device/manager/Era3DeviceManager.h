@@ -17,6 +17,7 @@
 #include "device/manager/ProgressDisplay.h"
 #include "device/manager/ops/DeviceOps.h"
 #include "device/manager/ops/OpResult.h"
+#include "device/manager/roles/CabOps.h"
 #include "device/manager/roles/ContentOps.h"
 #include "device/manager/roles/DeviceModel.h"
 #include "device/manager/roles/DeviceStatus.h"
@@ -100,7 +101,8 @@ class Era3DeviceManager : public juce::ChangeBroadcaster,
                           public SceneOps,
                           public GridOps,
                           public PedlOps,
-                          public ContentOps
+                          public ContentOps,
+                          public CabOps
 {
 public:
     explicit Era3DeviceManager (const DEVICE_MANAGER_SERVICES& services);
@@ -129,12 +131,12 @@ public:
     virtual bool SupportsDynamicDistortion() { return false; }
     virtual bool SupportsCabSlotNames() { return false; }
     bool SupportsNamPlayer() override { return false; }
-    virtual int GetNamSlotCount() { return 0; }
+    int GetNamSlotCount() override { return 0; }
     /** The NAM slot number that stands for the scratch slot; 0 without NAM models. */
     int GetNamScratchSlot() override { return 0; }
     virtual bool GetMinUsbFirmwareForNamCapture (int& major, int& minor);
     bool SupportsAmpSoftReset() override { return false; }
-    virtual bool GetEditorRefreshParam (uint16_t& effectId, uint16_t& paramId);
+    bool GetEditorRefreshParam (uint16_t& effectId, uint16_t& paramId) override;
     bool IsFirmwareAbove30() override { return false; }
     bool SupportsMetronome() override { return false; }
     virtual bool GetNamCaptureParam (uint16_t& paramId);
@@ -145,25 +147,27 @@ public:
     /** At most two amplifiers and two NAM players, never two amplifiers with a NAM
         player, once the model has NAM players; `cells` are the grid's 84 words. */
     virtual bool CanPlaceBlock (uint16_t blockId, const uint32_t* cells, int cell);
-    virtual bool HasUserCabNameLists() = 0;
-    virtual bool GetCabName (int bank, int index, juce::String& name, int32_t& code) = 0;
-    virtual int GetCabBankNames (int bank, juce::StringArray& names, juce::Array<int32_t>& codes,
-                                 juce::Array<int16_t>& slotIds) = 0;
-    virtual bool GetCabBankName (int bank, bool shortName, juce::String& text) = 0;
-    virtual bool IsWritableCabBank (int bank) = 0;
-    virtual bool IsUserCabBank (int bank) = 0;
-    virtual bool IsScratchpadBank (int bank) = 0;
-    virtual bool IsPlenixBank (int) { return false; }
+    bool KnowsCabBanks() override { return false; }
+    bool HasTwoUserCabBanks() override { return false; }
+    bool HasUserCabNameLists() override = 0;
+    bool GetCabName (int bank, int index, juce::String& name, int32_t& code) override = 0;
+    int GetCabBankNames (int bank, juce::StringArray& names, juce::Array<int32_t>& codes,
+                         juce::Array<int16_t>& slotIds) override = 0;
+    bool GetCabBankName (int bank, bool shortName, juce::String& text) override = 0;
+    bool IsWritableCabBank (int bank) override = 0;
+    bool IsUserCabBank (int bank) override = 0;
+    bool IsScratchpadBank (int bank) override = 0;
+    bool IsPlenixBank (int) override { return false; }
     /** Whether function 27 empties a user cab slot on the connected firmware. */
     virtual bool CanClearCabSlots() { return false; }
-    virtual void GetWritableCabBanks (bool withUserBanks, bool withThirdBank, bool withScratchpad,
-                                      juce::Array<int32_t>& banks) = 0;
+    void GetWritableCabBanks (bool withUserBanks, bool withThirdBank, bool withScratchpad,
+                              juce::Array<int32_t>& banks) override = 0;
     virtual void SetCabName (int bank, int index, const juce::String& name, int32_t code) = 0;
     virtual int FindEmptyCabSlot (int bank, int firstIndex) = 0;
     virtual int ConvertCabCode (int rawValue) = 0;
     virtual bool ConvertCabIr (int bank, int slot, const juce::MemoryBlock& ir, bool updateName,
                                juce::MemoryBlock& sysex) = 0;
-    virtual bool ExportUserCab (int bank, int slot) = 0;
+    bool ExportUserCab (int bank, int slot, OpCompletion done = {}) override = 0;
     /** A new polling or job thread of the model (not started). */
     virtual std::unique_ptr<DeviceManagerThread> CreatePollingThread (const DEVICE_INFO& info,
                                                                       const juce::String& name) = 0;
@@ -202,7 +206,7 @@ public:
     bool GetDeviceVersion (DEVICE_INFO& out, bool clearBeta) const override;
     bool GetDeviceLimits (DEVICE_CAPS& out) const override;
     void GetDeviceName (juce::String& out) const override { out = m_identity.GetName(); }
-    bool IsGlobalOptionSet() const;
+    bool IsGlobalOptionSet() const override;
     bool GetPresetStatus (PRESET_STATUS& out) const override;
     bool GetCurrentPreset (int32_t& out) const override;
     bool GetCurrentPresetName (juce::String& out) const override;
@@ -227,11 +231,11 @@ public:
     void GetPresetName (int preset, juce::String& out) const;
     void GetPresetNames (juce::StringArray& out, bool withLiveName) const;
     void SetPresetNameInList (int preset, const juce::String& name);
-    void ClearPresetNameList();
-    void ClearCabNameLists();
+    void ClearPresetNameList() override;
+    void ClearCabNameLists() override;
     /** Forgets the polled status and block states and empties the NAM model names (block
         206), so nothing read from the previous device or preset is shown again. */
-    void ResetStatusCache();
+    void ResetStatusCache() override;
 
     // Clipboards and library entries ------------------------------------------------------
     bool HasBlockClipboard() const { return GetBlockClipboardType() != 0; }
@@ -261,8 +265,6 @@ public:
     bool InstallNamFile (const juce::File& file, NAM_FILE_INFO* info) override;
     bool InstallNamDump (const juce::MemoryBlock* dump) override;
     int32_t GetCabChannelCount() const;
-    bool GetPresetDump (juce::MemoryBlock& out) const { out = m_presetDump; return true; }
-    bool GetCabDump (juce::MemoryBlock& out) const { out = m_cabDump; return true; }
     void GetPresetSceneList (juce::String& out) const { out = m_presetSceneList; }
     /** Bank 0-3 slot names, when the model has them; out is emptied first. */
     bool GetCabSlotName (int bank, int slot, juce::String& out);
@@ -438,7 +440,7 @@ protected:
     /** The operation's begin or end, with its codes as they have always been. */
     void PostOperationEvent (const PresetStateMachine& op, DevicePhase phase, int32_t code, uint8_t status1,
                              uint8_t status2);
-    /** The operations that end with the current preset's dump in GetPresetDump. */
+    /** The reads that hand the preset's dump to their completion. */
     bool IsPresetDataOperation (const PresetStateMachine& op) const;
     void BuildOperationTable();
 

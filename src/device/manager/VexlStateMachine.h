@@ -1,19 +1,10 @@
 #pragma once
 
+#include "device/manager/ops/OpResult.h"
+
 #include <juce_core/juce_core.h>
 
 #include <cstdint>
-
-/** How a device operation ended (or that it runs). */
-enum OPERATION_RESULT : int32_t
-{
-    OPERATION_IDLE = 0,
-    OPERATION_RUNNING = 1,
-    OPERATION_COMPLETED = 2,
-    OPERATION_NO_LINK = 3,
-    OPERATION_FAILED = 4,
-    OPERATION_CANCELLED = 5
-};
 
 /** A named device operation: an ordered list of step codes walked one at a time,
     with its notification codes, busy text and how it ended. Owned by the device

@@ -442,7 +442,7 @@ bool Vort3DeviceManager::ConvertCabIr (int bank, int slot, const juce::MemoryBlo
     return true;
 }
 
-bool Vort3DeviceManager::ExportUserCab (int bank, int slot)
+bool Vort3DeviceManager::ExportUserCab (int bank, int slot, OpCompletion done)
 {
     if (m_opExportUserCab.IsActive())
         return false;
@@ -457,7 +457,7 @@ bool Vort3DeviceManager::ExportUserCab (int bank, int slot)
         return false;
     // A refused or silent request must not leave the previous export's cab to be saved.
     m_cabDump.reset();
-    QueueOperation (&m_opExportUserCab);
+    Start (m_opExportUserCab, std::move (done));
     m_opExportUserCab.m_value = number;
     return true;
 }

@@ -68,7 +68,7 @@ public:
     int ConvertCabCode (int rawValue) override;
     bool ConvertCabIr (int bank, int slot, const juce::MemoryBlock& ir, bool updateName,
                        juce::MemoryBlock& sysex) override;
-    bool ExportUserCab (int bank, int slot) override;
+    bool ExportUserCab (int bank, int slot, OpCompletion done = {}) override;
     std::unique_ptr<DeviceManagerThread> CreatePollingThread (const DEVICE_INFO& info,
                                                               const juce::String& name) override;
     void UpdateBlockAvailability() override;
@@ -81,6 +81,7 @@ public:
     int GetUserCabBank3Size();
     bool CanInstallNamModels() override { return SupportsNamPlayer(); }
 
+    bool KnowsCabBanks() override { return true; }
     bool HasTwoUserCabBanks() override;
     bool LinkViewsSupported() override
     {

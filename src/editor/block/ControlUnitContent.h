@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device/manager/Vort3ComponentComm.h"
+#include "device/manager/ops/OpResult.h"
 #include "editor/EditorServices.h"
 #include "editor/LastApplied.h"
 #include "editor/block/ControlUnitTexts.h"
@@ -78,9 +79,13 @@ public:
     bool IsAnyReadoutBeingEdited() const;
     void CancelEditing();
 
-    // The preset files: on the end of their device operations
-    void SaveSnapshotFile();
-    void SavePresetFileAs (bool asTemplate);
+    // The preset files, from the dump of the read that ended
+    void SaveSnapshotFile (const juce::MemoryBlock& dump);
+    void SavePresetFileAs (bool asTemplate, const juce::MemoryBlock& dump);
+    /** The completion of a preset read of `kind` (3 snapshot, 0 export, 4 template) that
+        saves its dump to its file once the read completed; none for another kind. Safe
+        to call after the strip is gone. */
+    OpCompletion PresetFileWriter (int kind);
     void ShowBubble (const juce::String& text, juce::Component* target);
 
     virtual bool IsCpuWarning (float fraction) { juce::ignoreUnused (fraction); return false; }

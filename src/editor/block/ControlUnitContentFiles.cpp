@@ -68,12 +68,25 @@ void ControlUnitContent::ShowBubble (const juce::String& text, juce::Component* 
     m_bubble->showAt (target, shown, m_bubbleMs, true, false);
 }
 
-void ControlUnitContent::SaveSnapshotFile()
+OpCompletion ControlUnitContent::PresetFileWriter (int kind)
+{
+    if (kind != 0 && kind != 3 && kind != 4)
+        return {};
+    juce::Component::SafePointer<ControlUnitContent> self (this);
+    return [self, kind] (const OpResult& result) {
+        // Only a completed read saves: one that failed or was cancelled has no dump.
+        if (self == nullptr || result.outcome != OPERATION_COMPLETED)
+            return;
+        if (kind == 3)
+            self->SaveSnapshotFile (result.dump);
+        else
+            self->SavePresetFileAs (kind == 4, result.dump);
+    };
+}
+
+void ControlUnitContent::SaveSnapshotFile (const juce::MemoryBlock& dump)
 {
     const auto text = LanguageText (41, {});
-    juce::MemoryBlock dump;
-    if (m_device != nullptr)
-        m_device->GetPresetDump (dump);
     const auto folder = m_services.editor.settings != nullptr ? m_services.editor.settings->m_snapshotsDir : juce::String();
     const auto path = StripPresetFiles::WriteSnapshot (dump, folder, Latin1 (m_status.name, sizeof (m_status.name)));
     if (path.isEmpty())
@@ -83,12 +96,9 @@ void ControlUnitContent::SaveSnapshotFile()
         m_services.snapshots->Add (juce::File (path).getFileNameWithoutExtension(), path);
 }
 
-void ControlUnitContent::SavePresetFileAs (bool asTemplate)
+void ControlUnitContent::SavePresetFileAs (bool asTemplate, const juce::MemoryBlock& dump)
 {
     const auto title = asTemplate ? LanguageText (38, {}) : LanguageText (37, {});
-    juce::MemoryBlock dump;
-    if (m_device != nullptr)
-        m_device->GetPresetDump (dump);
     juce::String folder;
     auto* settings = m_services.editor.settings;
     if (settings != nullptr)

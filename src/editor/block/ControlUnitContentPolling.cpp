@@ -113,15 +113,6 @@ void ControlUnitContent::OnDeviceEvent (const DeviceEvent& event)
             SetControlsEnabled (true);
             ShowBubble (LanguageText (42, {}), m_buttons[kSave].get());
             return;
-        case 36:
-            SetControlsEnabled (true);
-            SaveSnapshotFile();
-            return;
-        case 38:
-        case 42:
-            SetControlsEnabled (true);
-            SavePresetFileAs (event.code == 42);
-            return;
         case 44:
         case 56:
             m_statusValid = false;
@@ -133,7 +124,8 @@ void ControlUnitContent::OnDeviceEvent (const DeviceEvent& event)
             if (m_host != nullptr)
                 m_host->ShowBundleExport();
             return;
-        case 10: case 20: case 22: case 40: case 46: case 50: case 66: case 116:
+        // The reads of 36, 38 and 42 hand their dumps to PresetFileWriter.
+        case 10: case 20: case 22: case 36: case 38: case 40: case 42: case 46: case 50: case 66: case 116:
             SetControlsEnabled (true);
             return;
         default:

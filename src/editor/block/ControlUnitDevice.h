@@ -3,15 +3,13 @@
 #include "core/MenuEntry.h"
 #include "device/family/DeviceRecords.h"
 #include "device/manager/DeviceEvents.h"
+#include "device/manager/roles/DeviceRoles.h"
 
 #include <juce_events/juce_events.h>
 
-class Era3DeviceManager;
-class Vort3DeviceManager;
-
 /** What the control strip and the amp information popup ask of the device manager:
     copies of the polled records and the operations they queue. The app passes the
-    real manager through ControlUnitDeviceManager; tests give plain records.
+    real manager's roles through ControlUnitDeviceManager; tests give plain records.
     Message thread. */
 class ControlUnitDevice
 {
@@ -33,7 +31,6 @@ public:
     virtual void SetPresetName (const juce::String& name) = 0;
     virtual void SetSceneName (int scene, const juce::String& name) = 0;
     virtual void SetTempo (int bpm) = 0;
-    virtual void GetPresetDump (juce::MemoryBlock& out) const = 0;
     virtual juce::Array<MENU_ENTRY> GetRecentPresetEntries() const = 0;
     virtual void ClearRecentPresets() = 0;
     /** The event of the last change broadcast: its operation and code. */
@@ -42,11 +39,12 @@ public:
     virtual juce::ChangeBroadcaster* GetBroadcaster() = 0;
 };
 
-/** The strip's device: the application's device manager. Holds it, never owns it. */
+/** The strip's device: the device manager's status, model, preset and scene roles, and
+    its broadcaster. Holds them, never owns them; all must be set. */
 class ControlUnitDeviceManager final : public ControlUnitDevice
 {
 public:
-    explicit ControlUnitDeviceManager (Era3DeviceManager& manager) : m_manager (manager) {}
+    explicit ControlUnitDeviceManager (const DeviceRoles& roles);
 
     bool GetPresetStatus (PRESET_STATUS& out) const override;
     bool GetDeviceVersion (DEVICE_INFO& out) const override;
@@ -62,14 +60,13 @@ public:
     void SetPresetName (const juce::String& name) override;
     void SetSceneName (int scene, const juce::String& name) override;
     void SetTempo (int bpm) override;
-    void GetPresetDump (juce::MemoryBlock& out) const override;
     juce::Array<MENU_ENTRY> GetRecentPresetEntries() const override;
     void ClearRecentPresets() override;
     DeviceEvent GetEvent() const override;
     juce::ChangeBroadcaster* GetBroadcaster() override;
 
 private:
-    Era3DeviceManager& m_manager;
+    DeviceRoles m_roles;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ControlUnitDeviceManager)
 };

@@ -1,7 +1,12 @@
 #include "editor/block/EditorDeviceSetup.h"
 
 #include "device/link/ParamMessageCodec.h"
-#include "device/manager/Era3DeviceManager.h"
+#include "device/manager/NamDevice.h"
+#include "device/manager/roles/CabOps.h"
+#include "device/manager/roles/ContentOps.h"
+#include "device/manager/roles/DeviceModel.h"
+#include "device/manager/roles/DeviceStatus.h"
+#include "device/manager/roles/PresetOps.h"
 #include "editor/EditorShellViews.h"
 #include "model/catalogue/EffectManager.h"
 #include "model/library/BlockLibraryManager.h"
@@ -14,8 +19,9 @@ constexpr int kQueryAllDefinitionsAction = 1;
 
 bool SetUpEditorForDevice (const EDITOR_SETUP_SERVICES& s, DEVICE_INFO& info)
 {
-    auto* dm = s.deviceManager;
-    if (dm == nullptr || ! dm->GetDeviceVersion (info, false))
+    const auto& d = s.device;
+    if (d.status == nullptr || d.model == nullptr || d.presets == nullptr || d.content == nullptr || d.cabs == nullptr
+        || d.nam == nullptr || ! d.status->GetDeviceVersion (info, false))
         return false;
     if (s.codec != nullptr)
         s.codec->SetModel (info.model);
@@ -24,11 +30,11 @@ bool SetUpEditorForDevice (const EDITOR_SETUP_SERVICES& s, DEVICE_INFO& info)
     {
         if (s.config != nullptr)
             s.effects->ReadEffectCache (s.config->m_effectDefsDir, info.model, major, minor);
-        dm->ResetStatusCache();
+        d.model->ResetStatusCache();
         s.effects->SetFirmwareVersion (major, minor);
         uint16_t effectId = 0, paramId = 0;
         // Firmware that names a status parameter tells a changed build by that instead.
-        if (! dm->GetEditorRefreshParam (effectId, paramId))
+        if (! d.model->GetEditorRefreshParam (effectId, paramId))
             s.effects->SetFirmwareBuildText (info.text, 32);
     }
 
@@ -37,18 +43,18 @@ bool SetUpEditorForDevice (const EDITOR_SETUP_SERVICES& s, DEVICE_INFO& info)
         if (! portsChanged)
             return;
         s.config->m_midiPortsChanged = false;
-        dm->ClearPresetNameList();
-        dm->ClearCabNameLists();
+        d.presets->ClearPresetNameList();
+        d.cabs->ClearCabNameLists();
     };
-    const bool cached = s.effects != nullptr && s.effects->HasValueLists() && dm->HasUserCabNameLists()
-                     && s.config != nullptr && s.config->m_editorVersion == kEditorVersionCode && ! dm->IsGlobalOptionSet();
+    const bool cached = s.effects != nullptr && s.effects->HasValueLists() && d.cabs->HasUserCabNameLists()
+                     && s.config != nullptr && s.config->m_editorVersion == kEditorVersionCode && ! d.status->IsGlobalOptionSet();
     if (cached)
     {
         forgetNames();
         if (s.config->m_readPresetsAtStartup)
-            dm->RefreshPresetNames();
+            d.presets->RefreshPresetNames();
         if (s.config->m_readCabsAtStartup)
-            dm->RefreshCabinetNames (false);
+            d.content->RefreshCabinetNames (false);
     }
     else
     {
@@ -56,12 +62,12 @@ bool SetUpEditorForDevice (const EDITOR_SETUP_SERVICES& s, DEVICE_INFO& info)
             s.shell->QueueWindowActionOnce (kQueryAllDefinitionsAction);
         forgetNames();
     }
-    dm->RefreshNamModels();
+    d.nam->RefreshNamModels();
 
     if (s.library != nullptr && ! s.library->IsDeviceVersion (info.model, (uint8_t) major, (uint8_t) minor))
     {
         s.library->SetDeviceVersion (info.model, (uint8_t) major, (uint8_t) minor);
-        dm->LibraryLoad();
+        d.content->LibraryLoad();
     }
     return true;
 }

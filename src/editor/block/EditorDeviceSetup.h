@@ -1,12 +1,12 @@
 #pragma once
 
 #include "device/family/DeviceRecords.h"
+#include "device/manager/roles/DeviceRoles.h"
 #include "model/settings/GlobalConfiguration.h"
 
 class BlockLibraryManager;
 class EditorShellViews;
 class EffectManager;
-class Era3DeviceManager;
 class Era3GlobalConfiguration;
 class ParamMessageCodec;
 
@@ -15,10 +15,11 @@ class ParamMessageCodec;
 constexpr int kEditorVersionCode = GlobalConfiguration::kEditorVersion;
 static_assert (kEditorVersionCode == 69383, "older settings files carry this code");
 
-/** What the editor's set-up after a connection uses; any may be missing. */
+/** What the editor's set-up after a connection uses; any may be missing (without the
+    device's status, model, preset, content, cab and NAM roles nothing is set up). */
 struct EDITOR_SETUP_SERVICES
 {
-    Era3DeviceManager* deviceManager = nullptr;
+    DeviceRoles device;
     EffectManager* effects = nullptr;
     Era3GlobalConfiguration* config = nullptr;
     BlockLibraryManager* library = nullptr;

@@ -3,7 +3,7 @@
 #include "core/Dialogs.h"
 #include "device/family/BlockIds.h"
 #include "device/manager/Era3BatchDevice.h"
-#include "device/manager/Era3DeviceManager.h"
+#include "device/manager/roles/DeviceStatus.h"
 #include "device/manager/ParamBatchSetter.h"
 #include "editor/block/EditorBatchPicker.h"
 #include "editor/block/ModifierDialog.h"
@@ -92,7 +92,7 @@ void EditorParamCommands::ShowParamMenu (VEXLEffectParam& control)
     }
     BLOCK_STATE state;
     int channels = 0;
-    if (m_services.deviceManager != nullptr && m_services.deviceManager->GetBlockState (BlockOf (control), state))
+    if (auto* device = m_services.Status(); device != nullptr && device->GetBlockState (BlockOf (control), state))
         channels = (int) state.words[6];
     juce::PopupMenu::Options options;
     if (auto* c = GetControlComponent (&control))
@@ -131,16 +131,16 @@ void EditorParamCommands::ShowModifierEditor (uint16_t blockId, uint16_t paramId
     if (paramName.isEmpty() && m_services.effects != nullptr)
         m_services.effects->GetParameterDisplayName (blockId, paramId, false, m_services.layouts, paramName);
     DEVICE_INFO info;
-    if (m_services.deviceManager != nullptr)
-        m_services.deviceManager->GetDeviceVersion (info, true);
+    if (auto* device = m_services.Status())
+        device->GetDeviceVersion (info, true);
     dialog->ShowForParameter (info.model, blockId, paramId, ParamMenu::ModifierTitle (blockName, paramName));
 }
 
 void EditorParamCommands::SetInMultiplePresets (VEXLEffectParam& control, int channel)
 {
     PRESET_STATUS status;
-    const bool edited = m_services.deviceManager != nullptr && m_services.deviceManager->GetPresetStatus (status)
-                        && status.edited != 0;
+    auto* device = m_services.Status();
+    const bool edited = device != nullptr && device->GetPresetStatus (status) && status.edited != 0;
     if (! edited)
     {
         StartBatch (control, channel);
@@ -161,8 +161,8 @@ void EditorParamCommands::StartBatch (VEXLEffectParam& control, int channel)
 {
     const auto block = BlockOf (control);
     uint32_t current = 0;
-    if (m_services.deviceManager != nullptr)
-        m_services.deviceManager->GetBlockChannel (block, current);
+    if (auto* device = m_services.Status())
+        device->GetBlockChannel (block, current);
     PARAM_VALUE stored;
     const bool known = m_services.effects != nullptr
                        && m_services.effects->FindParameter (block, control.GetParamId(), (int) current, stored);

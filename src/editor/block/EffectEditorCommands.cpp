@@ -20,9 +20,11 @@ BlockLibraryCommands::SERVICES LibraryServices (const EditorServices& s, Library
 
 std::unique_ptr<LibraryCommandDevice> MakeDevice (const EditorServices& s)
 {
-    if (s.deviceManager == nullptr)
+    auto* status = s.Status();
+    auto* content = s.Content();
+    if (status == nullptr || content == nullptr)
         return nullptr;
-    return std::make_unique<Era3LibraryCommandDevice> (*s.deviceManager);
+    return std::make_unique<Era3LibraryCommandDevice> (*status, *content);
 }
 } // namespace
 

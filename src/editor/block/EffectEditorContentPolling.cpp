@@ -225,7 +225,7 @@ void EffectEditorContent::Query (int action, int effectId, int paramId)
 void EffectEditorContent::OnInitializationDone()
 {
     EDITOR_SETUP_SERVICES s;
-    s.deviceManager = m_services.deviceManager;
+    s.device = m_services.Roles();
     s.effects = m_services.effects;
     s.config = m_config;
     s.library = m_services.library;

@@ -1,14 +1,16 @@
 #include "editor/block/Era3LibraryCommandDevice.h"
 
-#include "device/manager/Era3DeviceManager.h"
+#include "device/manager/roles/ContentOps.h"
+#include "device/manager/roles/DeviceStatus.h"
+#include "model/library/BlockLibraryEntry.h"
 
-bool Era3LibraryCommandDevice::QueryLibrary (int blockId) { return m_deviceManager.QueryLibrary (blockId); }
+bool Era3LibraryCommandDevice::QueryLibrary (int blockId) { return m_content.QueryLibrary (blockId); }
 
 void Era3LibraryCommandDevice::GetLibraryEntries (std::vector<std::unique_ptr<BlockLibraryEntry>>& out)
 {
     out.clear();
     juce::OwnedArray<BlockLibraryEntry> copies;
-    m_deviceManager.GetLibraryEntries (copies);
+    m_content.GetLibraryEntries (copies);
     while (! copies.isEmpty())
         out.emplace_back (copies.removeAndReturn (0));
 }
@@ -16,14 +18,14 @@ void Era3LibraryCommandDevice::GetLibraryEntries (std::vector<std::unique_ptr<Bl
 juce::String Era3LibraryCommandDevice::GetCurrentPresetName()
 {
     juce::String name;
-    m_deviceManager.GetCurrentPresetName (name);
+    m_status.GetCurrentPresetName (name);
     return name;
 }
 
 juce::String Era3LibraryCommandDevice::GetPresetStatusName()
 {
     PRESET_STATUS status;
-    if (! m_deviceManager.GetPresetStatus (status))
+    if (! m_status.GetPresetStatus (status))
         return {};
     // Byte by byte: the device's field is not terminated when full, and not always UTF-8.
     juce::String name;
@@ -35,10 +37,10 @@ juce::String Era3LibraryCommandDevice::GetPresetStatusName()
 bool Era3LibraryCommandDevice::GetBlockChannel (int blockId, int& channel)
 {
     uint32_t c = 0;
-    if (! m_deviceManager.GetBlockChannel (blockId, c))
+    if (! m_status.GetBlockChannel (blockId, c))
         return false;
     channel = (int) c;
     return true;
 }
 
-bool Era3LibraryCommandDevice::GetDeviceVersion (DEVICE_INFO& out) { return m_deviceManager.GetDeviceVersion (out, true); }
+bool Era3LibraryCommandDevice::GetDeviceVersion (DEVICE_INFO& out) { return m_status.GetDeviceVersion (out, true); }

@@ -2,13 +2,15 @@
 
 #include "editor/block/BlockLibraryCommands.h"
 
-class Era3DeviceManager;
+class ContentOps;
+class DeviceStatus;
 
-/** The library commands' view of the device manager. Message thread. */
+/** The library commands' view of the device manager, through its status and content
+    roles. Holds them, never owns them; message thread. */
 class Era3LibraryCommandDevice final : public LibraryCommandDevice
 {
 public:
-    explicit Era3LibraryCommandDevice (Era3DeviceManager& deviceManager) : m_deviceManager (deviceManager) {}
+    Era3LibraryCommandDevice (DeviceStatus& status, ContentOps& content) : m_status (status), m_content (content) {}
 
     bool QueryLibrary (int blockId) override;
     void GetLibraryEntries (std::vector<std::unique_ptr<BlockLibraryEntry>>& out) override;
@@ -18,7 +20,8 @@ public:
     bool GetDeviceVersion (DEVICE_INFO& out) override;
 
 private:
-    Era3DeviceManager& m_deviceManager;
+    DeviceStatus& m_status;
+    ContentOps& m_content;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Era3LibraryCommandDevice)
 };

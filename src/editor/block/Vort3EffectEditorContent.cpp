@@ -2,7 +2,11 @@
 
 #include "device/family/BlockIds.h"
 #include "device/family/ParamIds.h"
-#include "device/manager/Era3DeviceManager.h"
+#include "device/manager/NamDevice.h"
+#include "device/manager/roles/CabOps.h"
+#include "device/manager/roles/ContentOps.h"
+#include "device/manager/roles/DeviceModel.h"
+#include "device/manager/roles/DeviceStatus.h"
 #include "core/Dialogs.h"
 #include "editor/CommandInvoker.h"
 #include "editor/block/PerformAssignment.h"
@@ -82,8 +86,8 @@ void Vort3EffectEditorContent::SelectBlock (uint16_t blockId, bool refreshFromDe
         if (blockId != 0)
         {
             RebuildPages();
-            if (m_effectType == kCabinet && m_config != nullptr && m_config->m_refreshScratchpads && m_services.deviceManager != nullptr)
-                m_services.deviceManager->RefreshCabinetNames (true);
+            if (m_effectType == kCabinet && m_config != nullptr && m_config->m_refreshScratchpads && m_services.Content() != nullptr)
+                m_services.Content()->RefreshCabinetNames (true);
         }
     }
     if (blockId != 0 && refreshFromDevice)
@@ -126,40 +130,42 @@ void Vort3EffectEditorContent::ConfirmTimbrexExport()
 {
     juce::String cabName;
     int32_t code = 0;
-    if (m_services.deviceManager != nullptr)
-        m_services.deviceManager->GetCabName (m_timbrex.bank, m_timbrex.slot, cabName, code);
+    if (auto* device = m_services.Cabs())
+        device->GetCabName (m_timbrex.bank, m_timbrex.slot, cabName, code);
     juce::Component::SafePointer<Vort3EffectEditorContent> self (this);
     Dialogs::Get().AskYesNo (Dialogs::Icon::Warning, "Confirm Timbrex Export", TimbrexExportQuestion (m_timbrex, cabName),
                              "Yes", "No", [self] (bool yes) {
                                  if (! yes || self == nullptr)
                                      return;
                                  self->RequestParamAction81();
-                                 if (self->m_services.deviceManager != nullptr)
-                                     self->m_services.deviceManager->RefreshCabinetNames (false);
+                                 if (auto* device = self->m_services.Content())
+                                     device->RefreshCabinetNames (false);
                              });
 }
 
 void Vort3EffectEditorContent::NamModelDropped (NamModelDropdown* dropdown)
 {
-    if (dropdown == nullptr || m_services.deviceManager == nullptr)
+    auto* content = m_services.Content();
+    auto* nam = m_services.Nam();
+    if (dropdown == nullptr || content == nullptr || nam == nullptr)
         return;
     juce::MemoryBlock data;
     AppendNamMessages (dropdown->GetMessages(), data);
     if (data.isEmpty())
         return;
-    m_services.deviceManager->Download (&data);
-    m_services.deviceManager->RefreshNamModels();
+    content->Download (&data);
+    nam->RefreshNamModels();
 }
 
 void Vort3EffectEditorContent::FollowNamSlot (NamModelDropdown& dropdown, const PARAM_VALUE& value)
 {
     const auto target = Vort3ValueReactions::GetNamDropTarget (CanInstallNamModels(), value.intValue, GetNamScratchSlot());
     dropdown.SetTarget ((uint16_t) target.kind, (uint16_t) target.slot);
-    if (m_services.deviceManager != nullptr)
-        dropdown.SetDeviceModel (m_services.deviceManager->GetModel());
+    if (auto* device = m_services.Status())
+        dropdown.SetDeviceModel (device->GetModel());
 
     NAM_SLOT_INFO record;
-    if (m_services.deviceManager == nullptr || ! m_services.deviceManager->GetNamSlot (value.intValue, record))
+    if (m_services.Nam() == nullptr || ! m_services.Nam()->GetNamSlot (value.intValue, record))
     {
         record = {};
         for (auto& v : record.values)
@@ -188,8 +194,8 @@ void Vort3EffectEditorContent::OnCabNamesChanged (bool keepPickerState)
         ShowCabPicker (paramId);
     }
     // An imported cab may be the one the edited Cabinet plays: read it again.
-    if (! keepPickerState && m_effectType == kCabinet && m_services.deviceManager != nullptr)
-        m_services.deviceManager->RequestBlockRefresh (m_blockId);
+    if (! keepPickerState && m_effectType == kCabinet && m_services.Model() != nullptr)
+        m_services.Model()->RequestBlockRefresh (m_blockId);
 }
 
 bool Vort3EffectEditorContent::GetPickerValue (int& result) const
@@ -197,8 +203,8 @@ bool Vort3EffectEditorContent::GetPickerValue (int& result) const
     if (m_services.effects == nullptr)
         return false;
     uint32_t channel = 0;
-    if (m_services.deviceManager != nullptr)
-        m_services.deviceManager->GetBlockChannel (m_pickerBlock, channel);
+    if (auto* device = m_services.Status())
+        device->GetBlockChannel (m_pickerBlock, channel);
     PARAM_VALUE bank, slot;
     if (! m_services.effects->FindParameter (m_pickerBlock, (uint16_t) m_pickerBankParam, (int) channel, bank)
         || ! m_services.effects->FindParameter (m_pickerBlock, (uint16_t) m_pickerSlotParam, (int) channel, slot))
@@ -209,8 +215,8 @@ bool Vort3EffectEditorContent::GetPickerValue (int& result) const
 
 void Vort3EffectEditorContent::ShowCabPicker (int paramId)
 {
-    auto* dm = m_services.deviceManager;
-    const bool above16 = dm != nullptr && dm->SupportsPlenixScratchpad();
+    auto* model = m_services.Model();
+    const bool above16 = model != nullptr && model->SupportsPlenixScratchpad();
     const auto choice = Vort3CabPickerChoice (m_effectType, paramId, above16);
     if (m_picker == nullptr)
         return;
@@ -266,8 +272,8 @@ void Vort3EffectEditorContent::changeListenerCallback (juce::ChangeBroadcaster* 
             break;
         }
         case EditorPicker::RESULT_REFRESH:
-            if (m_services.deviceManager != nullptr)
-                m_services.deviceManager->RefreshCabinetNames (false);
+            if (auto* device = m_services.Content())
+                device->RefreshCabinetNames (false);
             break;
         case EditorPicker::RESULT_MANAGE:
             close();
@@ -280,27 +286,28 @@ void Vort3EffectEditorContent::changeListenerCallback (juce::ChangeBroadcaster* 
 
 bool Vort3EffectEditorContent::HasPlenixUserBank()
 {
-    return m_services.deviceManager != nullptr && m_services.deviceManager->HasThirdUserCabBank();
+    return m_services.Model() != nullptr && m_services.Model()->HasThirdUserCabBank();
 }
 
 bool Vort3EffectEditorContent::IsFirmwareAbove1700()
 {
-    return m_services.deviceManager != nullptr && m_services.deviceManager->HasExtendedLegacyBank();
+    return m_services.Model() != nullptr && m_services.Model()->HasExtendedLegacyBank();
 }
 
 bool Vort3EffectEditorContent::HasTwoUserCabBanks()
 {
     // The manager names the second user bank only when the device has it.
     juce::String name;
-    return m_services.deviceManager != nullptr && m_services.deviceManager->GetCabBankName (3, false, name);
+    return m_services.Cabs() != nullptr && m_services.Cabs()->GetCabBankName (3, false, name);
 }
 
 void Vort3EffectEditorContent::GetCabBankNames (int bank, juce::StringArray& names, juce::Array<int32_t>& badges)
 {
-    if (m_services.deviceManager == nullptr)
+    auto* cabs = m_services.Cabs();
+    if (cabs == nullptr)
         return;
     juce::Array<int16_t> ids;
-    m_services.deviceManager->GetCabBankNames (bank, names, badges, ids);
+    cabs->GetCabBankNames (bank, names, badges, ids);
 }
 
 //==============================================================================
@@ -352,7 +359,7 @@ int Vort3EffectEditorContent::GetReactionFirmwareMajor()
 int Vort3EffectEditorContent::GetReactionScene()
 {
     uint32_t scene = 0;
-    if (m_services.deviceManager == nullptr || ! m_services.deviceManager->GetCurrentScene (scene))
+    if (m_services.Status() == nullptr || ! m_services.Status()->GetCurrentScene (scene))
         return 0;
     return (int) (scene & 0xFFFF);
 }
@@ -376,8 +383,8 @@ bool Vort3EffectEditorContent::GetStoredValue (int paramId, PARAM_VALUE& out)
 void Vort3EffectEditorContent::ResetWatchedBlock (bool refresh)
 {
     GetWatchedBlocks().SetState ((int16_t) m_blockId, 0);
-    if (refresh && m_services.deviceManager != nullptr)
-        m_services.deviceManager->RequestBlockRefresh (m_blockId);
+    if (refresh && m_services.Model() != nullptr)
+        m_services.Model()->RequestBlockRefresh (m_blockId);
 }
 
 void Vort3EffectEditorContent::RequestValue (int effectId, int paramId, bool wholeNumber)
@@ -399,15 +406,15 @@ juce::String Vort3EffectEditorContent::GetModifierDescription (int modifierBlock
 bool Vort3EffectEditorContent::GetCabName (int bank, int slot, juce::String& name)
 {
     int32_t code = 0;
-    return m_services.deviceManager != nullptr && m_services.deviceManager->GetCabName (bank, slot, name, code);
+    return m_services.Cabs() != nullptr && m_services.Cabs()->GetCabName (bank, slot, name, code);
 }
 
 bool Vort3EffectEditorContent::CanInstallNamModels()
 {
-    return m_services.deviceManager != nullptr && m_services.deviceManager->CanInstallNamModels();
+    return m_services.Model() != nullptr && m_services.Model()->CanInstallNamModels();
 }
 
 int Vort3EffectEditorContent::GetNamScratchSlot()
 {
-    return m_services.deviceManager != nullptr ? m_services.deviceManager->GetNamScratchSlot() : 0;
+    return m_services.Model() != nullptr ? m_services.Model()->GetNamScratchSlot() : 0;
 }

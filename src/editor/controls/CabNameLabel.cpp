@@ -2,7 +2,11 @@
 
 #include "core/Dialogs.h"
 #include "core/GeneralHelpers.h"
-#include "device/manager/Era3DeviceManager.h"
+#include "device/manager/ops/OpResult.h"
+#include "device/manager/roles/CabOps.h"
+#include "device/manager/roles/ContentOps.h"
+#include "device/manager/roles/DeviceModel.h"
+#include "device/manager/roles/DeviceRoles.h"
 #include "editor/controls/ControlStepInput.h"
 #include "editor/EditorServices.h"
 #include "model/settings/GlobalConfiguration.h"
@@ -29,9 +33,6 @@ const char* const kNoDumpMessage = "Unable to export.\nThe device sent no cab.";
 /** Cab block parameters CABINET_TYPE3 and CABINET_TYPE4: the slots that take Plenix WAVs. */
 bool IsPlenixSlotParam (uint16_t id) { return id == 6 || id == 7; }
 
-/** The label that asked for the export in flight; only it saves what comes back. */
-CabNameLabel* g_exportRequester = nullptr;
-
 juce::String WithSeparator (juce::String folder)
 {
     if (folder.isNotEmpty() && ! folder.endsWith (juce::File::getSeparatorString()))
@@ -47,7 +48,9 @@ CAB_LABEL_SERVICES CAB_LABEL_SERVICES::FromCurrent()
 }
 
 CabNameLabel::CabNameLabel (const CAB_LABEL_SERVICES& services)
-    : m_deviceManager (services.deviceManager),
+    : m_cabs (RolesOf (services.deviceManager).cabs),
+      m_content (RolesOf (services.deviceManager).content),
+      m_model (RolesOf (services.deviceManager).model),
       m_settings (services.settings),
       m_language (services.language),
       m_converter (CabFileConverter::CreateDefault())
@@ -55,12 +58,7 @@ CabNameLabel::CabNameLabel (const CAB_LABEL_SERVICES& services)
     setWantsKeyboardFocus (true);
 }
 
-CabNameLabel::~CabNameLabel()
-{
-    Listen (false);
-    if (g_exportRequester == this)
-        g_exportRequester = nullptr;
-}
+CabNameLabel::~CabNameLabel() = default;
 
 std::unique_ptr<CabNameLabel> CabNameLabel::CreateFromProperties (const VEXLLabelComponent::PROPERTIES& p,
                                                                   const CAB_LABEL_SERVICES& services)
@@ -88,11 +86,11 @@ void CabNameLabel::SetSlot (int slot)
 
 void CabNameLabel::UpdateName()
 {
-    if (m_deviceManager == nullptr)
+    if (m_cabs == nullptr)
         return;
     juce::String name;
     int32_t resolution = 255;
-    if (! m_deviceManager->GetCabName (m_bank, m_slot, name, resolution))
+    if (! m_cabs->GetCabName (m_bank, m_slot, name, resolution))
         return;
     const auto colour = ! m_colourByResolution ? 0xffffffffu : resolution == 0 ? kStandardColour : kHighResColour;
     setColour (juce::Label::textColourId, juce::Colour (colour));
@@ -137,7 +135,7 @@ void CabNameLabel::mouseDown (const juce::MouseEvent& event)
 
 void CabNameLabel::ShowContextMenu()
 {
-    const bool enabled = m_deviceManager != nullptr && m_deviceManager->IsUserCabBank (m_bank);
+    const bool enabled = m_cabs != nullptr && m_cabs->IsUserCabBank (m_bank);
     juce::PopupMenu menu;
     menu.addItem (kMenuImport, "Import Cab...", enabled);
     menu.addItem (kMenuExport, "Export Cab...", enabled);
@@ -170,42 +168,23 @@ void CabNameLabel::ChooseFileToImport()
 
 void CabNameLabel::RequestExport()
 {
-    if (m_deviceManager == nullptr)
+    if (m_cabs == nullptr)
         return;
-    Listen (true);
-    if (! m_deviceManager->ExportUserCab (m_bank, m_slot))
-    {
-        Listen (false);
-        return;
-    }
-    // Issue 33: a label whose earlier export never ended still listens; the device's
-    // next cab belongs to the label that asked last, so only that one saves it.
-    g_exportRequester = this;
+    // Issue 33: the cab comes back to this label's own request, so an export that never
+    // ended cannot take another label's cab.
+    juce::Component::SafePointer<CabNameLabel> self (this);
+    m_exportPending = m_cabs->ExportUserCab (m_bank, m_slot, [self] (const OpResult& result) {
+        if (self != nullptr)
+            self->OnExportEnded (result);
+    });
 }
 
-void CabNameLabel::Listen (bool on)
+void CabNameLabel::OnExportEnded (const OpResult& result)
 {
-    if (m_deviceManager == nullptr || on == m_listening)
-        return;
-    m_listening = on;
-    if (on)
-        m_deviceManager->addChangeListener (this);
-    else
-        m_deviceManager->removeChangeListener (this);
-}
-
-void CabNameLabel::changeListenerCallback (juce::ChangeBroadcaster* source)
-{
-    if (m_deviceManager == nullptr || source != static_cast<juce::ChangeBroadcaster*> (m_deviceManager)
-        || m_deviceManager->GetEvents().GetCurrent().code != kExportEndCode)
-        return;
-    if (g_exportRequester != this)
-    {
-        Listen (false); // a later request of another label took the dump
-        return;
-    }
-    g_exportRequester = nullptr;
-    SaveExportedCab();
+    m_exportPending = false;
+    // Only a completed export is saved; one that failed or was cancelled ends silently.
+    if (result.outcome == OPERATION_COMPLETED)
+        SaveExportedCab (result.dump);
 }
 
 juce::String CabNameLabel::DefaultExportFileName (const juce::String& cabName)
@@ -215,17 +194,12 @@ juce::String CabNameLabel::DefaultExportFileName (const juce::String& cabName)
     return legal.isEmpty() ? juce::String ("Cab") : legal;
 }
 
-void CabNameLabel::SaveExportedCab()
+void CabNameLabel::SaveExportedCab (const juce::MemoryBlock& dump)
 {
     juce::String folder;
     if (m_settings != nullptr)
         m_settings->GetMruDirectory (folder);
     folder = WithSeparator (folder);
-    if (m_deviceManager == nullptr)
-        return;
-    Listen (false);
-    juce::MemoryBlock dump;
-    m_deviceManager->GetCabDump (dump);
     if (dump.isEmpty())
     {
         // An export that ended without the device's cab: there is nothing to write.
@@ -257,8 +231,7 @@ void CabNameLabel::ImportCab (const juce::String& path)
         mode = m_settings->m_irProcessingMode;
         format = m_settings->m_irOutputFormat;
     }
-    auto* dm = m_deviceManager;
-    if (dm == nullptr || ! dm->IsWritableCabBank (m_bank))
+    if (m_cabs == nullptr || m_content == nullptr || m_model == nullptr || ! m_cabs->IsWritableCabBank (m_bank))
     {
         Refuse (kBankMessage);
         return;
@@ -274,11 +247,11 @@ void CabNameLabel::ImportCab (const juce::String& path)
     {
         item->channel = kFirstChannel;
         plenix = IsPlenixSlotParam (GetSecondaryParamId())
-              && (dm->IsPlenixBank (m_bank) || (dm->IsScratchpadBank (m_bank) && dm->SupportsPlenixScratchpad()));
+              && (m_cabs->IsPlenixBank (m_bank) || (m_cabs->IsScratchpadBank (m_bank) && m_model->SupportsPlenixScratchpad()));
     }
 
     juce::Array<int32_t> allowed;
-    dm->GetWritableCabBanks (! plenix, plenix, true, allowed);
+    m_cabs->GetWritableCabBanks (! plenix, plenix, true, allowed);
     if (! allowed.contains (m_bank))
     {
         Refuse (plenix ? kPlenixMessage : kStandardMessage);
@@ -298,7 +271,7 @@ void CabNameLabel::ImportCab (const juce::String& path)
         Refuse (kInvalidMessage);
         return;
     }
-    dm->ImportUserCab (m_bank, m_slot, cab);
+    m_content->ImportUserCab (m_bank, m_slot, cab);
 }
 
 bool CabNameLabel::isInterestedInFileDrag (const juce::StringArray& files) { return files.size() == 1; }

@@ -5,9 +5,13 @@
 
 #include <memory>
 
+class CabOps;
+class ContentOps;
+class DeviceModel;
 class Era3DeviceManager;
 class GlobalConfiguration;
 class LanguageManager;
+struct OpResult;
 
 /** The services a cab name label uses; none is owned, any may be null. */
 struct CAB_LABEL_SERVICES
@@ -23,14 +27,14 @@ struct CAB_LABEL_SERVICES
 /** The name of one user-cab slot, coloured by the slot's resolution, into which the user
     drops or picks a cab IR file, and whose cab the user saves to a ".syx" file. Both
     transfers are the device manager's "Import User Cab" and "Export User Cab"
-    operations, which the label queues itself. Labels whose bank was never set show what
+    operations, which the label queues itself through the manager's cab and content
+    roles; an export's cab comes back to the label that asked for it. Labels whose bank was never set show what
     their binding gives and refuse imports. Owned by its page; message thread only. */
-class CabNameLabel : public VEXLLabelComponent, public juce::FileDragAndDropTarget, public juce::ChangeListener
+class CabNameLabel : public VEXLLabelComponent, public juce::FileDragAndDropTarget
 {
 public:
     static constexpr int kMenuImport = 1;
     static constexpr int kMenuExport = 2;
-    static constexpr int kExportEndCode = 84;
     static constexpr juce::uint32 kStandardColour = 0xff008000;
     static constexpr juce::uint32 kHighResColour = 0xff9361e6;
     static constexpr juce::uint32 kHighlightColour = 0xffffbc00;
@@ -58,10 +62,11 @@ public:
     void ImportCab (const juce::String& path);
     /** The context menu: import from a chosen file, or export to one. */
     void ShowContextMenu();
-    /** Writes the cab the device sent to a file the user names. */
-    void SaveExportedCab();
+    /** Writes the cab the device sent to a file the user names; an empty dump is refused. */
+    void SaveExportedCab (const juce::MemoryBlock& dump);
     bool IsDropHighlighted() const { return m_dropHighlight; }
-    bool IsListeningForExport() const { return m_listening; }
+    /** An export this label asked for has not ended yet. */
+    bool IsExportPending() const { return m_exportPending; }
 
     void mouseDown (const juce::MouseEvent& event) override;
     void mouseWheelMove (const juce::MouseEvent& event, const juce::MouseWheelDetails& wheel) override;
@@ -75,18 +80,18 @@ public:
     void fileDragExit (const juce::StringArray& files) override;
     void filesDropped (const juce::StringArray& files, int x, int y) override;
 
-    void changeListenerCallback (juce::ChangeBroadcaster* source) override;
-
     /** The file name an export offers: the cab's name made legal, "Cab" when that is empty. */
     static juce::String DefaultExportFileName (const juce::String& cabName);
 
 private:
     void ChooseFileToImport();
     void RequestExport();
-    void Listen (bool on);
+    void OnExportEnded (const OpResult& result);
     static void Refuse (const juce::String& message);
 
-    Era3DeviceManager* m_deviceManager;
+    CabOps* m_cabs;
+    ContentOps* m_content;
+    DeviceModel* m_model;
     GlobalConfiguration* m_settings;
     LanguageManager* m_language;
     bool m_dropHighlight = false;
@@ -95,7 +100,7 @@ private:
     bool m_colourByResolution = true;
     int m_bank = -1;
     int m_slot = -1;
-    bool m_listening = false;
+    bool m_exportPending = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (CabNameLabel)
 };

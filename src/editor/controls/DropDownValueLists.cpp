@@ -3,7 +3,9 @@
 #include "core/GeneralHelpers.h"
 #include "device/family/BlockIds.h"
 #include "device/family/ParamIds.h"
-#include "device/manager/Vort3DeviceManager.h"
+#include "device/manager/roles/CabOps.h"
+#include "device/manager/roles/DeviceModel.h"
+#include "device/manager/roles/DeviceStatus.h"
 #include "editor/controls/NoteNames.h"
 #include "model/catalogue/EffectManager.h"
 
@@ -89,20 +91,14 @@ struct DropDownValueLists::LIST
 int DeviceManagerListSource::GetBlockChannel (uint16_t blockId) const
 {
     uint32_t channel = 0;
-    return m_device.GetBlockChannel (blockId, channel) ? (int) channel : 0;
+    return m_status.GetBlockChannel (blockId, channel) ? (int) channel : 0;
 }
 
-bool DeviceManagerListSource::KnowsCabBanks() const { return dynamic_cast<Vort3DeviceManager*> (&m_device) != nullptr; }
-
-bool DeviceManagerListSource::HasTwoUserCabBanks() const
-{
-    auto* vort3 = dynamic_cast<Vort3DeviceManager*> (&m_device);
-    return vort3 != nullptr && vort3->HasTwoUserCabBanks();
-}
-
-bool DeviceManagerListSource::HasPlenixCabBank() const { return m_device.HasThirdUserCabBank(); }
-int DeviceManagerListSource::GetNamSlotCount() const { return m_device.GetNamSlotCount(); }
-bool DeviceManagerListSource::CanInstallNamModels() const { return m_device.CanInstallNamModels(); }
+bool DeviceManagerListSource::KnowsCabBanks() const { return m_cabs.KnowsCabBanks(); }
+bool DeviceManagerListSource::HasTwoUserCabBanks() const { return m_cabs.HasTwoUserCabBanks(); }
+bool DeviceManagerListSource::HasPlenixCabBank() const { return m_model.HasThirdUserCabBank(); }
+int DeviceManagerListSource::GetNamSlotCount() const { return m_model.GetNamSlotCount(); }
+bool DeviceManagerListSource::CanInstallNamModels() const { return m_model.CanInstallNamModels(); }
 
 // Lists ---------------------------------------------------------------------------------
 

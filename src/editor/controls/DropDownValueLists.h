@@ -4,8 +4,10 @@
 
 #include <cstdint>
 
+class CabOps;
+class DeviceModel;
+class DeviceStatus;
 class EffectManager;
-class Era3DeviceManager;
 
 /** What the value lists read of the connected device. The control manager adapts its
     device manager (DeviceManagerListSource); tests give a fake. Message thread. */
@@ -24,11 +26,15 @@ public:
     virtual bool CanInstallNamModels() const = 0;
 };
 
-/** The device manager's answers, for the value lists. */
+/** The device manager's answers, for the value lists: its status, model and cab roles,
+    held, never owned. */
 class DeviceManagerListSource final : public DropDownListDevice
 {
 public:
-    explicit DeviceManagerListSource (Era3DeviceManager& device) : m_device (device) {}
+    DeviceManagerListSource (const DeviceStatus& status, DeviceModel& model, CabOps& cabs)
+        : m_status (status), m_model (model), m_cabs (cabs)
+    {
+    }
 
     int GetBlockChannel (uint16_t blockId) const override;
     bool KnowsCabBanks() const override;
@@ -38,7 +44,9 @@ public:
     bool CanInstallNamModels() const override;
 
 private:
-    Era3DeviceManager& m_device;
+    const DeviceStatus& m_status;
+    DeviceModel& m_model;
+    CabOps& m_cabs;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (DeviceManagerListSource)
 };

@@ -1,6 +1,8 @@
 #include "editor/controls/Era3ControlManager.h"
 
-#include "device/manager/Era3DeviceManager.h"
+#include "device/manager/NamDevice.h"
+#include "device/manager/roles/DeviceRoles.h"
+#include "device/manager/roles/DeviceStatus.h"
 #include "editor/EditorServices.h"
 #include "editor/controls/ParameterCtrlFactory.h"
 #include "model/layout/Vort3EditorControl.h"
@@ -28,20 +30,21 @@ CONTROL_MANAGER_SERVICES CONTROL_MANAGER_SERVICES::From (const EditorServices& s
 
 Era3ControlManager::Era3ControlManager (CONTROL_MANAGER_SERVICES services) : m_services (std::move (services))
 {
-    if (! m_services.currentScene && m_services.deviceManager != nullptr)
+    const auto device = RolesOf (m_services.deviceManager);
+    if (! m_services.currentScene && device.status != nullptr)
     {
-        auto* device = m_services.deviceManager;
-        m_services.currentScene = [device] (uint32_t& scene) { return device->GetCurrentScene (scene); };
+        auto* status = device.status;
+        m_services.currentScene = [status] (uint32_t& scene) { return status->GetCurrentScene (scene); };
     }
-    if (! m_services.namSlot && m_services.deviceManager != nullptr)
+    if (! m_services.namSlot && device.nam != nullptr)
     {
-        auto* device = m_services.deviceManager;
-        m_services.namSlot = [device] (int slot, NAM_SLOT_INFO& out) { return device->GetNamSlot (slot, out); };
+        auto* nam = device.nam;
+        m_services.namSlot = [nam] (int slot, NAM_SLOT_INFO& out) { return nam->GetNamSlot (slot, out); };
     }
-    if (! m_services.deviceModel && m_services.deviceManager != nullptr)
+    if (! m_services.deviceModel && device.status != nullptr)
     {
-        auto* device = m_services.deviceManager;
-        m_services.deviceModel = [device] { return device->GetModel(); };
+        auto* status = device.status;
+        m_services.deviceModel = [status] { return status->GetModel(); };
     }
 }
 

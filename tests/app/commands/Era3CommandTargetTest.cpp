@@ -50,6 +50,27 @@ TEST (CommandDispatch, DeviceCommandsReachTheDeviceManagerWithTheirArguments)
     }
 }
 
+TEST (CommandDispatch, ThePresetFileReadsHandTheirDumpToTheStripsWriter)
+{
+    const std::pair<int, int> cases[] = { { 1000, 3 }, { 1002, 0 }, { 1004, 4 } }; // command, kind
+    for (const auto& [id, kind] : cases)
+    {
+        TargetRig rig;
+        ASSERT_TRUE (rig.target->InvokeCommand (id));
+        ASSERT_TRUE (rig.device.presetDataDone) << id;
+        OpResult read;
+        read.outcome = OPERATION_COMPLETED;
+        read.dump = juce::MemoryBlock ("preset", 6);
+        rig.device.presetDataDone (read);
+        ASSERT_EQ (rig.panels.presetFilesWritten.size(), 1u) << id;
+        EXPECT_EQ (rig.panels.presetFilesWritten[0].first, kind) << id;
+        EXPECT_EQ (rig.panels.presetFilesWritten[0].second, read.dump) << id;
+    }
+    TargetRig bundle;
+    ASSERT_TRUE (bundle.target->InvokeCommand (1005));
+    EXPECT_FALSE (bundle.device.presetDataDone) << "the bundle's read has its own end";
+}
+
 TEST (CommandDispatch, TheFiveNumbersBetweenCopyChannelGroupsAreComingSoon)
 {
     for (int none : { 2419, 2425, 2431, 2437, 2443 })

@@ -225,7 +225,6 @@ TEST_F (DeviceManagerOnEmulator, TwoOperationsEndingBeforeOneDeliveryBothReachTh
 TEST_F (DeviceManagerOnEmulator, FailedPresetReadLeavesNoEarlierDump)
 {
     ASSERT_GT (ReadEditBufferDump().getSize(), 0u);
-    juce::MemoryBlock dump;
 
     emulator.InjectFault (EMULATOR_FAULT_SILENCE, -1, FUNC_REQUEST_PRESET);
     m_silent = true;
@@ -236,8 +235,6 @@ TEST_F (DeviceManagerOnEmulator, FailedPresetReadLeavesNoEarlierDump)
     EXPECT_NE (result.outcome, OPERATION_IDLE) << "the completion was called";
     EXPECT_NE (result.outcome, OPERATION_COMPLETED);
     EXPECT_EQ (result.dump.getSize(), 0u) << "a failed read hands on no dump";
-    dm.GetPresetDump (dump);
-    EXPECT_EQ (dump.getSize(), 0u);
 }
 
 TEST_F (DeviceManagerOnEmulator, InsertBlockPlacesAvailableBlocksAndRecordsTheOthers)

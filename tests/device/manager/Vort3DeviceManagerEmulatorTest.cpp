@@ -751,12 +751,13 @@ TEST (Vort3DeviceManagerOnEmulator, AConvertedWavComesBackFromTheDeviceAsTheSame
     ASSERT_TRUE (dm->ImportUserCab (2, 5, block, [&imported] (const OpResult& r) { imported = r.outcome; }));
     ASSERT_TRUE (rig.TickUntil ([&] { return dm->GetNumQueuedOperations() == 0 && ! dm->IsNotificationPending(); }, true));
     EXPECT_EQ (imported, OPERATION_COMPLETED);
-    ASSERT_TRUE (dm->ExportUserCab (2, 5));
+    OpResult exported;
+    ASSERT_TRUE (dm->ExportUserCab (2, 5, [&exported] (const OpResult& r) { exported = r; }));
     rig.RunToIdle();
     EXPECT_EQ (dm->m_opExportUserCab.GetResult(), OPERATION_COMPLETED);
-    juce::MemoryBlock dump, back;
-    ASSERT_TRUE (dm->GetCabDump (dump));
-    ASSERT_TRUE (DecodeCabDump (dump, back));
+    EXPECT_EQ (exported.outcome, OPERATION_COMPLETED);
+    juce::MemoryBlock back;
+    ASSERT_TRUE (DecodeCabDump (exported.dump, back));
     EXPECT_EQ (back, block);
     juce::String name;
     ASSERT_TRUE (GetCabNameFromData (back, name));
@@ -806,13 +807,14 @@ TEST (Vort3DeviceManagerOnEmulator, AnImportedUserCabIsStoredNamedAndExportedAga
         EXPECT_EQ (name, "Imported 4x12");
         EXPECT_EQ (code, 1);
 
-        ASSERT_TRUE (dm->ExportUserCab (2, 5));
+        OpResult exported;
+        ASSERT_TRUE (dm->ExportUserCab (2, 5, [&exported] (const OpResult& r) { exported = r; }));
         rig.RunToIdle();
         EXPECT_EQ (dm->m_opExportUserCab.GetResult(), OPERATION_COMPLETED);
-        juce::MemoryBlock dump, back;
-        ASSERT_TRUE (dm->GetCabDump (dump));
+        EXPECT_EQ (exported.outcome, OPERATION_COMPLETED);
+        juce::MemoryBlock back;
         uint16_t slot = 0;
-        ASSERT_TRUE (DecodeCabDump (dump, back, &slot));
+        ASSERT_TRUE (DecodeCabDump (exported.dump, back, &slot));
         EXPECT_EQ (back, block);
         EXPECT_EQ (slot, 2048 + 5);
 

@@ -63,7 +63,7 @@ struct LibraryOnEmulator : ::testing::Test
     std::function<void()> nothing = [] {};
     GridOnEmulatorRig rig;
     BlockLibraryManager library;
-    Era3LibraryCommandDevice device { *rig.dm };
+    Era3LibraryCommandDevice device { *rig.dm, *rig.dm };
     std::unique_ptr<BlockLibrarySaveDlg> dialog;
     juce::StringArray bubbles;
     std::unique_ptr<BlockLibraryCommands> commands;

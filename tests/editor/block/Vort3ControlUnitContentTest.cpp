@@ -362,6 +362,18 @@ struct StripFiles : ControlStrip
         device.dump = EmulatorDump (*this);
     }
 
+    /** The strip's writer for a read of `kind` hears the read end with the device's dump. */
+    void ReadEnds (int kind, int outcome)
+    {
+        auto writer = strip->PresetFileWriter (kind);
+        ASSERT_TRUE (writer) << kind;
+        OpResult result;
+        result.outcome = outcome;
+        if (outcome == OPERATION_COMPLETED)
+            result.dump = device.dump;
+        writer (result);
+    }
+
     juce::File Snapshots() const { return juce::File (config.m_snapshotsDir); }
     juce::Array<juce::File> Written() const { return Snapshots().findChildFiles (juce::File::findFiles, false, "*.syx"); }
 };
@@ -374,6 +386,8 @@ TEST_F (StripFiles, SnapshotIsTheDumpUnderTheTrimmedLegalNameAndTheTime)
     Tick();
     device.Notify (35);
     device.Notify (36);
+    EXPECT_TRUE (Written().isEmpty()) << "the end code alone writes nothing";
+    ReadEnds (3, OPERATION_COMPLETED);
     const auto files = Written();
     ASSERT_EQ (files.size(), 1);
     const auto name = files[0].getFileName();
@@ -395,8 +409,8 @@ TEST_F (StripFiles, TwoSnapshotsWithinASecondGetDistinctNamesAndAnEmptyNameIsUnn
 {
     device.SetPreset (0, 0, "");
     Tick();
-    strip->SaveSnapshotFile();
-    strip->SaveSnapshotFile();
+    strip->SaveSnapshotFile (device.dump);
+    strip->SaveSnapshotFile (device.dump);
     const auto files = Written();
     ASSERT_EQ (files.size(), 2);
     for (const auto& f : files)
@@ -417,13 +431,34 @@ TEST_F (StripFiles, AnEmptyDumpWritesNothingAndWarns)
     device.dump.reset();
     device.SetPreset (0, 0, "Lead");
     Tick();
-    strip->SaveSnapshotFile();
-    strip->SavePresetFileAs (false);
+    strip->SaveSnapshotFile (device.dump);
+    strip->SavePresetFileAs (false, device.dump);
     EXPECT_TRUE (Written().isEmpty());
     EXPECT_EQ (snapshots.GetCount(), 0);
     ASSERT_EQ (dialogs.GetShown().size(), 2u);
     EXPECT_EQ (dialogs.GetShown()[0].text, StripPresetFiles::kNoDumpText);
     EXPECT_EQ (dialogs.GetShown()[1].kind, "message");
+}
+
+TEST_F (StripFiles, AReadThatDidNotCompleteSavesNothingAndAWriterOutlivesItsStrip)
+{
+    device.SetPreset (0, 0, "Lead");
+    Tick();
+    for (int kind : { 3, 0, 4 })
+        for (int outcome : { (int) OPERATION_FAILED, (int) OPERATION_NO_LINK, (int) OPERATION_CANCELLED })
+            ReadEnds (kind, outcome);
+    EXPECT_TRUE (Written().isEmpty());
+    EXPECT_TRUE (dialogs.GetShown().empty()) << "no chooser, no warning";
+    EXPECT_FALSE (strip->PresetFileWriter (2)) << "a plain preset read is not the strip's";
+    EXPECT_FALSE (strip->PresetFileWriter (5)) << "nor is the bundle's";
+
+    auto late = strip->PresetFileWriter (3);
+    strip.reset();
+    OpResult result;
+    result.outcome = OPERATION_COMPLETED;
+    result.dump = device.dump;
+    late (result);
+    EXPECT_TRUE (Written().isEmpty());
 }
 
 TEST_F (StripFiles, ExportAddsTheExtensionUnlessPresentAndRemembersTheFolder)
@@ -434,7 +469,7 @@ TEST_F (StripFiles, ExportAddsTheExtensionUnlessPresentAndRemembersTheFolder)
     for (const auto& c : cases)
     {
         dialogs.ChooseNext (folder.getChildFile (c.chosen));
-        strip->SavePresetFileAs (false);
+        strip->SavePresetFileAs (false, device.dump);
         juce::MemoryBlock written;
         ASSERT_TRUE (folder.getChildFile (c.written).loadFileAsData (written)) << c.written;
         EXPECT_EQ (written, device.dump) << c.written;
@@ -452,9 +487,9 @@ TEST_F (StripFiles, AFailedWriteShowsItsErrorAndChangesNothing)
     config.m_mruDirectory = kept;
     device.SetPreset (0, 0, "Lead");
     Tick();
-    strip->SaveSnapshotFile();
+    strip->SaveSnapshotFile (device.dump);
     dialogs.ChooseNext (blocker.getChildFile ("Lead.syx"));
-    strip->SavePresetFileAs (false);
+    strip->SavePresetFileAs (false, device.dump);
     EXPECT_EQ (snapshots.GetCount(), 0);
     EXPECT_EQ (config.m_mruDirectory, kept);
     ASSERT_EQ (dialogs.GetShown().size(), 3u);

@@ -83,10 +83,12 @@ struct ExportRig : EmulatorRig
         return numbers;
     }
 
-    juce::MemoryBlock Dump() const
+    /** The label's cab as the device sends it, read again through the manager's export. */
+    juce::MemoryBlock Dump()
     {
         juce::MemoryBlock dump;
-        dm->GetCabDump (dump);
+        if (dm->ExportUserCab (2, 5, [&dump] (const OpResult& r) { dump = r.dump; }))
+            RunToIdle();
         return dump;
     }
 
@@ -133,7 +135,7 @@ TEST (CabNameLabelOnEmulator, AnExportWritesTheDevicesDumpByteForByte)
         ASSERT_TRUE (sub.getChildFile (c.written).loadFileAsData (written));
         EXPECT_EQ (written, dump);
         EXPECT_EQ (rig.settings.m_mruDirectory, sub.getFullPathName()) << "the folder is remembered";
-        EXPECT_FALSE (rig.label->IsListeningForExport());
+        EXPECT_FALSE (rig.label->IsExportPending());
     }
 }
 
@@ -183,10 +185,41 @@ TEST (CabNameLabelOnEmulator, ADroppedCabDumpGoesToTheLabelsSlot)
     EXPECT_EQ (headers, 1) << "one cab went to the device";
     EXPECT_EQ (ends, 1);
 
-    // Read back from the slot, it carries the dropped cab's name.
-    ASSERT_TRUE (rig.dm->ExportUserCab (2, 5));
+    // Read back from the slot, it carries the dropped cab's name; the export hands its
+    // dump to its own completion.
+    std::vector<OpResult> ended;
+    ASSERT_TRUE (rig.dm->ExportUserCab (2, 5, [&ended] (const OpResult& r) { ended.push_back (r); }));
     rig.RunToIdle();
+    ASSERT_EQ (ended.size(), 1u);
+    EXPECT_EQ (ended[0].outcome, OPERATION_COMPLETED);
     juce::String name;
-    ASSERT_TRUE (GetCabDumpName (rig.Dump(), name));
+    ASSERT_TRUE (GetCabDumpName (ended[0].dump, name));
     EXPECT_EQ (name, "Dropped 2x12");
+}
+
+TEST (CabNameLabelOnEmulator, OnlyTheLabelThatAskedSavesTheCabAndACancelledExportSaysNothing)
+{
+    // Issue 33: a label whose export never ended opened a second save dialog for the
+    // next label's export.
+    ExportRig rig;
+    auto other = std::make_unique<CabNameLabel> (CAB_LABEL_SERVICES { rig.dm.get(), &rig.settings, nullptr });
+    other->SetBank (2);
+    other->SetSlot (6);
+    ScriptedPopupMenus menus;
+    menus.Choose (CabNameLabel::kMenuExport);
+    other->ShowContextMenu();
+    ASSERT_TRUE (other->IsExportPending());
+    rig.dm->ProcessOperations (true); // cancelled before the device answered
+    rig.RunToIdle();
+    EXPECT_FALSE (other->IsExportPending());
+    EXPECT_TRUE (rig.dialogs.GetShown().empty()) << rig.dialogs.LastText();
+
+    const auto saved = rig.folder / "saved.syx";
+    rig.Export (saved);
+    ASSERT_EQ (rig.dialogs.GetShown().size(), 1u) << "one save dialog";
+    EXPECT_EQ (rig.dialogs.GetShown()[0].title, "Export Cab");
+    EXPECT_TRUE (saved.existsAsFile());
+    EXPECT_FALSE (rig.label->IsExportPending());
+    EXPECT_FALSE (other->IsExportPending());
+    EXPECT_EQ (rig.CabNumbersAsked(), std::vector<int> { 2053 }) << "the cancelled one never went out";
 }

@@ -39,7 +39,6 @@ struct LabelVort3 final : Vort3DeviceManager
         m_identity.SetRevision2Hardware (presets == 1024);
     }
 
-    using Era3DeviceManager::m_cabDump;
     using Era3DeviceManager::m_cabNames;
     using Era3DeviceManager::m_opExportUserCab;
     using Era3DeviceManager::m_opImportUserCab;
@@ -351,59 +350,49 @@ TEST (CabNameLabel, KeysAndTheWheelStepTheParameter)
     EXPECT_EQ (recorder.Take(), (std::vector<int> { PCC_STEP_UP_SMALL, PCC_STEP_DOWN_LARGE, PCC_STEP_UP_SMALL }));
 }
 
-TEST (CabNameLabel, OnlyTheLabelThatAskedLastSavesAndAnExportWithoutACabWritesNothing)
+TEST (CabNameLabel, AnExportThatEndsWithoutACabWritesNothingAndSaysSo)
 {
-    // Issue 33: a label whose export never ended kept listening and opened a second
-    // save dialog for the next label's export.
     LabelRig rig;
-    auto first = std::move (rig.label);
-    auto second = rig.MakeLabel();
-    second->SetBank (2);
-    second->SetSlot (6);
+    // The device answers the request with as many messages as a cab takes, none of
+    // them a cab: the export ends with nothing to write.
+    rig.transport.SetResponder ([] (const juce::MidiMessage&) {
+        const uint8_t junk[] = { 0xF0, 0x00, 0x01, 0x74, 0x10, 0x19, 0x7F, 0xF7 };
+        juce::Array<juce::MidiMessage> replies;
+        for (int i = 0; i < 10; ++i)
+            replies.add (juce::MidiMessage (junk, (int) sizeof (junk)));
+        return replies;
+    });
     ScriptedPopupMenus menus;
     menus.Choose (CabNameLabel::kMenuExport);
-    first->ShowContextMenu();
-    ASSERT_TRUE (first->IsListeningForExport());
-    rig.dm->ProcessOperations (true); // the first export ends unseen
-    menus.Choose (CabNameLabel::kMenuExport);
-    second->ShowContextMenu();
-    ASSERT_TRUE (second->IsListeningForExport());
-
-    rig.dm->m_cabDump = juce::MemoryBlock (16, true);
-    rig.dm->SetNotification (CabNameLabel::kExportEndCode, 0, 0);
-    rig.dm->sendSynchronousChangeMessage();
-    ASSERT_EQ (rig.dialogs.GetShown().size(), 1u) << "one save dialog";
-    EXPECT_EQ (rig.dialogs.GetShown()[0].title, "Export Cab");
-    EXPECT_FALSE (first->IsListeningForExport());
-    EXPECT_FALSE (second->IsListeningForExport());
-
-    // The device's reply never came: the manager holds no cab, and the user is told.
-    rig.dm->ProcessOperations (true);
-    menus.Choose (CabNameLabel::kMenuExport);
-    second->ShowContextMenu();
-    EXPECT_TRUE (rig.dm->m_cabDump.isEmpty()) << "a new export forgets the last one's cab";
-    rig.dm->SetNotification (CabNameLabel::kExportEndCode, 0, 0);
-    rig.dm->sendSynchronousChangeMessage();
-    ASSERT_EQ (rig.dialogs.GetShown().size(), 2u);
-    EXPECT_EQ (rig.dialogs.GetShown()[1].kind, "message");
-    EXPECT_EQ (rig.dialogs.GetShown()[1].text, "Unable to export.\nThe device sent no cab.");
-    rig.label = std::move (first);
-    second.reset();
+    rig.label->ShowContextMenu();
+    ASSERT_TRUE (rig.label->IsExportPending());
+    for (int turn = 0; turn < 100 && (rig.dm->GetNumQueuedOperations() > 0 || rig.dm->IsNotificationPending()); ++turn)
+    {
+        rig.transport.Pump();
+        rig.dm->ProcessOperations (false);
+        while (rig.dm->TakeNotificationPending())
+            rig.dm->sendSynchronousChangeMessage();
+    }
+    EXPECT_EQ (rig.dm->m_opExportUserCab.GetResult(), OPERATION_COMPLETED);
+    EXPECT_FALSE (rig.label->IsExportPending());
+    ASSERT_EQ (rig.dialogs.GetShown().size(), 1u);
+    EXPECT_EQ (rig.dialogs.GetShown()[0].kind, "message");
+    EXPECT_EQ (rig.dialogs.GetShown()[0].text, "Unable to export.\nThe device sent no cab.");
 }
 
-TEST (CabNameLabel, ARefusedExportStopsListeningAtOnce)
+TEST (CabNameLabel, ARefusedExportIsNotPending)
 {
     LabelRig rig (0, 0); // a factory bank: the manager refuses the request
     ScriptedPopupMenus menus;
     menus.Choose (CabNameLabel::kMenuExport);
     rig.label->ShowContextMenu();
-    EXPECT_FALSE (rig.label->IsListeningForExport());
+    EXPECT_FALSE (rig.label->IsExportPending());
 
     LabelRig old (2, 5);
     ASSERT_TRUE (old.dm->ExportUserCab (2, 1)); // an export already under way
     menus.Choose (CabNameLabel::kMenuExport);
     old.label->ShowContextMenu();
-    EXPECT_FALSE (old.label->IsListeningForExport());
+    EXPECT_FALSE (old.label->IsExportPending());
 }
 
 TEST (CabNameLabel, TheOfferedFileNameIsALegalOne)

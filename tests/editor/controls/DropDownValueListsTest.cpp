@@ -2,8 +2,10 @@
 
 #include "device/family/BlockIds.h"
 #include "device/family/ParamIds.h"
+#include "device/manager/Vort3DeviceManager.h"
 #include "editor/controls/Vort3ControlManager.h"
 #include "model/catalogue/Vort3EffectManager.h"
+#include "support/TestDeviceManager.h"
 
 #include <gtest/gtest.h>
 
@@ -318,4 +320,18 @@ TEST (DropDownValueLists, TheManagerNeedsADeviceManagerAndACatalogue)
     juce::Array<int> ids, extras;
     EXPECT_FALSE (manager.GetDropDownItems (1, 96, captions, texts, ids, extras));
     EXPECT_EQ (texts, juce::StringArray ({ "kept" }));
+}
+
+TEST (DropDownValueLists, OnlyTheLiveFamilysManagerNarrowsTheCabBanks)
+{
+    // The cab role says which manager knows its banks; the lists once asked the type.
+    TestDeviceManager other (nullptr);
+    DEVICE_MANAGER_SERVICES services;
+    Vort3DeviceManager live (services);
+    const DeviceManagerListSource ofOther (other, other, other);
+    const DeviceManagerListSource ofLive (live, live, live);
+    EXPECT_FALSE (ofOther.KnowsCabBanks());
+    EXPECT_FALSE (ofOther.HasTwoUserCabBanks());
+    EXPECT_TRUE (ofLive.KnowsCabBanks());
+    EXPECT_FALSE (ofLive.HasTwoUserCabBanks()) << "not before the device is identified";
 }

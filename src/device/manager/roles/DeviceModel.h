@@ -28,4 +28,10 @@ public:
     virtual bool SupportsPlenixScratchpad() = 0;
     virtual bool HasThirdUserCabBank() = 0;
     virtual bool HasExtendedLegacyBank() = 0;
+    virtual int GetNamSlotCount() = 0;
+    /** The parameter whose change tells a new firmware build; false when the model has none. */
+    virtual bool GetEditorRefreshParam (uint16_t& effectId, uint16_t& paramId) = 0;
+    /** Forgets the polled status and block states and the NAM model names, so nothing
+        read of the previous device or preset is shown again. */
+    virtual void ResetStatusCache() = 0;
 };

@@ -6,5 +6,16 @@ DeviceRoles RolesOf (Era3DeviceManager* manager)
 {
     if (manager == nullptr)
         return {};
-    return { manager, manager, manager, manager, manager, manager, manager, manager };
+    DeviceRoles roles;
+    roles.status = manager;
+    roles.model = manager;
+    roles.presets = manager;
+    roles.scenes = manager;
+    roles.grid = manager;
+    roles.pedl = manager;
+    roles.content = manager;
+    roles.cabs = manager;
+    roles.nam = manager;
+    roles.broadcaster = manager;
+    return roles;
 }

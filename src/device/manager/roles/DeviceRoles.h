@@ -1,5 +1,6 @@
 #pragma once
 
+class CabOps;
 class ContentOps;
 class DeviceModel;
 class DeviceStatus;
@@ -14,6 +15,11 @@ namespace juce
 class ChangeBroadcaster;
 }
 
+namespace VEXL_NAM
+{
+class NamDevice;
+}
+
 /** The device manager as its roles, for code that is given the manager but should know
     no more of it than a role; all null for no manager. */
 struct DeviceRoles
@@ -25,6 +31,8 @@ struct DeviceRoles
     GridOps* grid = nullptr;
     PedlOps* pedl = nullptr;
     ContentOps* content = nullptr;
+    CabOps* cabs = nullptr;
+    VEXL_NAM::NamDevice* nam = nullptr;
     juce::ChangeBroadcaster* broadcaster = nullptr;
 };
 

@@ -28,6 +28,7 @@ public:
     virtual bool GetBlockChannel (int blockId, uint32_t& channel) const = 0;
     virtual bool IsBlockAvailable (uint16_t blockId) const = 0;
     virtual bool IsCommunicationEnabled() const = 0;
+    virtual bool IsGlobalOptionSet() const = 0;
     /** Moves on whenever the polled status or block states are stored. */
     virtual uint32_t GetPolledGeneration() const = 0;
     /** The events in order; listeners add themselves here, and a reader of the change

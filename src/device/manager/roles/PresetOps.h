@@ -28,6 +28,7 @@ public:
     virtual bool PastePreset (int bank, int preset, const juce::MemoryBlock* dump, OpCompletion done = {}) = 0;
     virtual bool ImportPresetBundle (const BUNDLE_MAP* map, OpCompletion done = {}) = 0;
     virtual bool RefreshPresetNames (OpCompletion done = {}) = 0;
+    virtual void ClearPresetNameList() = 0;
     virtual bool BatchSetParameter (const juce::Array<int32_t>& presets, int value, const PARAM_SET& param,
                                     OpCompletion done = {}) = 0;
     virtual bool UpdateAllPresets (OpCompletion done = {}) = 0;
