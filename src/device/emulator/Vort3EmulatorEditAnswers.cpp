@@ -176,6 +176,7 @@ Replies AnswerPresetAction (const juce::MidiMessage& request, State& s)
                 s.presets.written[v] = std::make_shared<const juce::MemoryBlock> (std::move (words));
             s.presets.editBuffer.reset();
             s.edit.stored[v] = s.edit.current;
+            s.edit.stored[v].scene = s.edit.currentScene;
             s.presets.current = v;
             s.edit.edited = false;
             return { Echo (s, r.m) };
@@ -207,6 +208,25 @@ Replies AnswerPresetAction (const juce::MidiMessage& request, State& s)
             for (int i = 0; i < 32 && i < name.length(); ++i) // the device's names are Latin-1
                 field[i] = (char) (uint8_t) juce::jmin<juce::juce_wchar> (name[i], 0xFF);
             return { Reply (s, r.m, v, RESULT_OK, field, 32) };
+        }
+        case ACTION_READ_DATA_104:
+        {
+            // A preset's information as the store holds it, laid out as the status record's
+            // first bytes: number, stored scene, name, scene names.
+            if (v < 0 || v >= presets)
+                return { Echo (s, r.m, RESULT_REFUSED) };
+            const auto it = s.edit.stored.find (v);
+            PRESET_STATUS info;
+            info.preset = v;
+            CopyName (it != s.edit.stored.end() ? it->second.name : GetVort3EmulatorPresetName (v), info.name,
+                      sizeof (info.name));
+            if (it != s.edit.stored.end())
+            {
+                info.scene = (uint32_t) it->second.scene;
+                for (int i = 0; i < 8; ++i)
+                    CopyName (it->second.sceneNames[i], info.sceneNames[i], sizeof (info.sceneNames[i]));
+            }
+            return { Reply (s, r.m, v, RESULT_OK, &info, kPresetInfoBytes) };
         }
         case ACTION_SET_SCENE_NAME:
             if (r.m.paramId < 0 || r.m.paramId > 7)
@@ -325,7 +345,8 @@ void InstallVort3EmulatorEditAnswers (Vort3Emulator& emulator)
                         ACTION_RESET_BLOCK })
         emulator.SetParamHandler (action, AnswerBlockSetting);
     for (int action : { ACTION_CHANGE_SCENE, ACTION_GET_CURRENT_SCENE, ACTION_STORE_PRESET, ACTION_CHANGE_PRESET,
-                        ACTION_SET_PRESET_NAME, ACTION_GET_PRESET_NAME, ACTION_SET_SCENE_NAME, ACTION_COPY_CHANNEL })
+                        ACTION_SET_PRESET_NAME, ACTION_GET_PRESET_NAME, ACTION_SET_SCENE_NAME, ACTION_COPY_CHANNEL,
+                        ACTION_READ_DATA_104 })
         emulator.SetParamHandler (action, AnswerPresetAction);
     for (int action : { ACTION_SELECT_CELL, ACTION_INSERT_BLOCK, ACTION_DELETE_SELECTED_BLOCK, ACTION_MOVE_SELECTED_BLOCK,
                         ACTION_INSERT_BLOCK_TYPE, ACTION_SWAP_CELLS })

@@ -5,7 +5,8 @@
 
 /** The emulator's answers about the current preset and its blocks: preset status
     (action 46), block states (action 1), parameter sets, bypass, channels, scenes,
-    preset and scene names, store and change, grid edits. Writes
+    preset and scene names, store and change, a preset's information (action 104: its
+    stored scene and scene names), grid edits. Writes
     change the emulator's state, so a read after a write shows it. Called by
     InstallVort3EmulatorAnswers. */
 void InstallVort3EmulatorEditAnswers (Vort3Emulator& emulator);

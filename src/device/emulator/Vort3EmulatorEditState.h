@@ -15,6 +15,7 @@ struct VORT3_EMULATOR_EDIT
         juce::String name { "New Preset" };
         juce::String sceneNames[8];
         uint32_t cells[84] = {};
+        int scene = 0; // the scene it was stored with (kept in `stored` only)
     };
     PRESET current;                 // the edit buffer: every write lands here
     std::map<int, PRESET> stored;   // as last stored, by preset number

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 /** The device manager's copies of what the device says about itself. Plain data,
@@ -50,6 +51,11 @@ struct PRESET_STATUS
 };
 
 static_assert (sizeof (PRESET_STATUS) == 640, "the device sends 640 bytes");
+
+/** A preset's information as action 104 answers it for any preset: the status record's
+    first bytes (number, stored scene, name, the eight scene names), without the grid. */
+constexpr int kPresetInfoBytes = 304;
+static_assert (offsetof (PRESET_STATUS, cells) == kPresetInfoBytes, "the grid follows the scene names");
 
 /** A device the manager may talk to: the model byte and three values carried along. */
 struct DEVICE_DESCRIPTOR

@@ -51,6 +51,9 @@ public:
     bool StartExportSongs();
     bool StartImportSongs (const std::vector<SONG>& songs);
 
+    /** The job last started (a SONG_JOB), 0 before any; message thread, which alone sets it. */
+    int32_t GetJob() const { return m_job; }
+
     // Results (message thread), refused while the job runs.
     bool GetSong (SONG& out) const;
     /** Appends the job's records to `out`. */

@@ -1,4 +1,5 @@
 #include "device/emulator/Vort3EmulatorAnswers.h"
+#include "device/emulator/Vort3EmulatorCatalogue.h"
 #include "device/emulator/Vort3EmulatorDemoPresets.h"
 #include "device/emulator/Vort3EmulatorEditAnswers.h"
 #include "device/emulator/Vort3EmulatorPresetAnswers.h"
@@ -261,4 +262,42 @@ TEST_F (EditAnswers, CabDumpIsAWholeSeries)
     ASSERT_EQ (cab.GetState(), TRANSACTION_COMPLETE);
     CAB_DUMP cabDump;
     EXPECT_TRUE (ReadCabDump (cab, cabDump));
+}
+
+TEST_F (EditAnswers, APresetsInformationGivesItsStoredSceneAndSceneNames)
+{
+    Ask (43, 0, 2, 0, "Chorus");
+    Ask (36, 0, 1, 3);
+    Ask (38, 0, 0, 7); // stored with scene 3
+    Ask (43, 0, 2, 0, "Bridge"); // edited afterwards, not stored
+    Ask (36, 0, 1, 5);
+
+    ParamMessageCodec codec;
+    const auto info = [&] (int preset, juce::MemoryBlock& data) {
+        juce::MidiMessage request;
+        codec.BuildAction104 (request, preset);
+        const auto replies = emulator.FindParamHandler (ACTION_READ_DATA_104) (request, state);
+        return replies.size() == 1 ? codec.ReadAction104Reply (&replies.getReference (0), data) : -1;
+    };
+    juce::MemoryBlock data;
+    ASSERT_EQ (info (7, data), RESULT_OK);
+    ASSERT_EQ ((int) data.getSize(), kPresetInfoBytes);
+    PRESET_STATUS read;
+    data.copyTo (&read, 0, (size_t) kPresetInfoBytes);
+    EXPECT_EQ (read.preset, 7);
+    EXPECT_EQ (read.scene, 3u);
+    EXPECT_STREQ (read.sceneNames[2], "Chorus");
+    EXPECT_EQ (juce::String (read.name, strnlen (read.name, sizeof (read.name))), state.edit.stored[7].name);
+
+    // One never stored: its factory name, the first scene, no scene names.
+    ASSERT_EQ (info (300, data), RESULT_OK);
+    PRESET_STATUS factory;
+    data.copyTo (&factory, 0, (size_t) kPresetInfoBytes);
+    EXPECT_EQ (factory.preset, 300);
+    EXPECT_EQ (factory.scene, 0u);
+    EXPECT_STREQ (factory.sceneNames[2], "");
+    EXPECT_EQ (juce::String (factory.name, strnlen (factory.name, sizeof (factory.name))), GetVort3EmulatorPresetName (300));
+
+    EXPECT_NE (info (100000, data), RESULT_OK);
+    EXPECT_NE (info (-1, data), RESULT_OK);
 }

@@ -372,10 +372,12 @@ TEST_F (SongJobs, AStopEndsASetListClearAtItsNextSlotAndASecondStartIsRefused)
     FillSetList (0);
     r.rig.emulator.InjectFault (EMULATOR_FAULT_SILENCE, -1);
     auto thread = MakeThread();
+    EXPECT_EQ (thread->GetJob(), 0);
     ASSERT_TRUE (thread->StartClearSetList (0));
     ASSERT_TRUE (WaitFor ([&] { return r.rig.emulator.GetNumReceived() >= 1; }));
     EXPECT_FALSE (thread->StartClearAllSongs());
     EXPECT_FALSE (thread->StartDeleteSetListSong (0, 1));
+    EXPECT_EQ (thread->GetJob(), SONG_JOB_CLEAR_SETLIST) << "a refused start leaves the running job's number";
     SONG song;
     EXPECT_FALSE (thread->GetSong (song));
     thread->signalThreadShouldExit();
