@@ -20,7 +20,7 @@ protected:
     /** Signed in on a peer started with `options`, with a capture client on it. */
     void Start (const std::vector<std::string>& options)
     {
-        Begin (options);
+        ASSERT_NO_FATAL_FAILURE (Begin (options));
         const auto result = SignIn();
         ASSERT_TRUE (result.has_value() && result->outcome == t3k::FlowResult::Completed);
         capture = std::make_unique<t3k::CaptureClient> (*client);
@@ -59,7 +59,7 @@ const juce::MemoryBlock kBody ("RIFF-not-much", 13);
 
 TEST_F (T3kCaptureUploadPeer, AWavFileReachesTheStorageWhole)
 {
-    Start ({});
+    ASSERT_NO_FATAL_FAILURE (Start ({}));
     const TempFolder folder;
     const auto wav = folder / "take.wav";
     ASSERT_TRUE (WriteWavFile (wav, 48000.0, { std::vector<float> (700000, 0.25f) }));
@@ -76,7 +76,7 @@ TEST_F (T3kCaptureUploadPeer, AWavFileReachesTheStorageWhole)
 
 TEST_F (T3kCaptureUploadPeer, TicketsWithAndWithoutATypeAreTakenAsSigned)
 {
-    Start ({});
+    ASSERT_NO_FATAL_FAILURE (Start ({}));
     const auto tickets = Tickets ({ t3k::UploadRequest { "audio", "a.wav", (juce::int64) kBody.getSize() },
                                     t3k::UploadRequest { "notes", "b.txt", (juce::int64) kBody.getSize() } });
     ASSERT_EQ (tickets.size(), 2);
@@ -106,7 +106,7 @@ TEST_F (T3kCaptureUploadPeer, AnExpiredOrWronglySignedUrlIsRefusedInTheStoragesW
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.option);
-        Start ({ c.option });
+        ASSERT_NO_FATAL_FAILURE (Start ({ c.option }));
         const auto tickets = Tickets ({ t3k::UploadRequest { "audio", "a.wav", (juce::int64) kBody.getSize() } });
         ASSERT_EQ (tickets.size(), 1);
         const auto put = Put (tickets[0], kBody);

@@ -13,7 +13,7 @@ class T3kSignInPeer : public T3kPeerFixture
 
 TEST_F (T3kSignInPeer, SignInCompletesWithTokensThatTheServiceTakes)
 {
-    Begin ({});
+    ASSERT_NO_FATAL_FAILURE (Begin ({}));
     const auto result = SignIn();
     ASSERT_TRUE (result.has_value());
     EXPECT_EQ (result->outcome, t3k::FlowResult::Completed) << result->error;
@@ -47,7 +47,7 @@ TEST_F (T3kSignInPeer, TheServicesRefusalAndAForgedStateEndTheSignIn)
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.option);
-        Begin ({ c.option });
+        ASSERT_NO_FATAL_FAILURE (Begin ({ c.option }));
         const auto result = SignIn();
         ASSERT_TRUE (result.has_value());
         EXPECT_EQ (result->outcome, t3k::FlowResult::Failed);
@@ -61,7 +61,7 @@ TEST_F (T3kSignInPeer, TheServicesRefusalAndAForgedStateEndTheSignIn)
 
 TEST_F (T3kSignInPeer, ATonePickedOnThePageComesBack)
 {
-    Begin ({ "--select-tone=77" });
+    ASSERT_NO_FATAL_FAILURE (Begin ({ "--select-tone=77" }));
     t3k::FlowRequest request;
     request.kind = t3k::FlowRequest::SelectTone;
     const auto result = SignIn (request);
@@ -73,7 +73,7 @@ TEST_F (T3kSignInPeer, ATonePickedOnThePageComesBack)
 
 TEST_F (T3kSignInPeer, ACodeRedeemedWithTheWrongVerifierIsRefused)
 {
-    Begin ({});
+    ASSERT_NO_FATAL_FAILURE (Begin ({}));
     t3k::LoopbackServer receiver;
     juce::String query;
     receiver.setRedirectHandler ([&] (juce::String q) { query = q; });
@@ -98,7 +98,7 @@ TEST_F (T3kSignInPeer, ACodeRedeemedWithTheWrongVerifierIsRefused)
 
 TEST_F (T3kSignInPeer, ShortLivedTokensAreRefreshedBeforeEveryRequestAndEachRotationKept)
 {
-    Begin ({ "--ttl=30" });
+    ASSERT_NO_FATAL_FAILURE (Begin ({ "--ttl=30" }));
     ASSERT_EQ (SignIn()->outcome, t3k::FlowResult::Completed);
     auto previous = client->getTokens();
     for (int i = 0; i < 3; ++i)
@@ -119,7 +119,7 @@ TEST_F (T3kSignInPeer, ShortLivedTokensAreRefreshedBeforeEveryRequestAndEachRota
 // rotated one comes back: requests that find the token expired together must refresh once.
 TEST_F (T3kSignInPeer, ConcurrentRequestsPastTheExpiryRefreshOnce)
 {
-    Begin ({ "--ttl=3600" });
+    ASSERT_NO_FATAL_FAILURE (Begin ({ "--ttl=3600" }));
     ASSERT_EQ (SignIn()->outcome, t3k::FlowResult::Completed);
     clock.Set (clock.nowMs() + 3600 * 1000);
     std::vector<int> statuses (8, -1);
@@ -137,7 +137,7 @@ TEST_F (T3kSignInPeer, ConcurrentRequestsPastTheExpiryRefreshOnce)
 
 TEST_F (T3kSignInPeer, ARevokedRefreshTokenSignsTheAccountOut)
 {
-    Begin ({});
+    ASSERT_NO_FATAL_FAILURE (Begin ({}));
     ASSERT_EQ (SignIn()->outcome, t3k::FlowResult::Completed);
     const auto tokens = client->getTokens();
     const auto revoked = RunCurl ({ "-sS", "-o", "/dev/null", "-w", "%{http_code}", "--data-urlencode", "token=" + tokens.refreshToken, "--data-urlencode",
