@@ -183,6 +183,7 @@ void GlobalConfiguration::Load()
     m_presetsPrompt = f.getBoolValue ("PRESETS_PROMPT", false);
     m_presetsVersionMajor = f.getIntValue ("PRESETS_VERSION_MAJOR", 0);
     m_presetsVersionMinor = f.getIntValue ("PRESETS_VERSION_MINOR", 0);
+    m_sharewellOrigin = f.getValue ("SHAREWELL_ORIGIN", m_sharewellOrigin);
 
     LoadColourAssignments();
 }
@@ -234,6 +235,7 @@ bool GlobalConfiguration::Save()
     SetFlag (f, "PRESETS_PROMPT", m_presetsPrompt);
     f.setValue ("PRESETS_VERSION_MAJOR", m_presetsVersionMajor);
     f.setValue ("PRESETS_VERSION_MINOR", m_presetsVersionMinor);
+    f.setValue ("SHAREWELL_ORIGIN", m_sharewellOrigin);
 
     // Written now rather than after the framework's delay, so a failure can be told.
     bool ok = true;

@@ -80,6 +80,9 @@ public:
     int m_editorVersion = 0;
     bool m_presetsPrompt = true;
     int m_presetsVersionMajor = 0, m_presetsVersionMinor = 0;
+    /** The preset exchange's origin; the exchange refuses one that is neither https nor
+        http to this machine. */
+    juce::String m_sharewellOrigin = "https://sharewell.korrin-audio.example";
 
     // Not keys of the file.
     uint16_t m_presetNumberOffset = 0;
