@@ -534,7 +534,8 @@ void Sharewell::EditSearchTerms()
     m_editSearch->setVisible (true);
     SetVisibleIfPresent ("labelSearchText", false);
     SetVisibleIfPresent ("labelClearSearchText", false);
-    m_editSearch->grabKeyboardFocus();
+    if (m_editSearch->isShowing())
+        m_editSearch->grabKeyboardFocus();
 }
 
 void Sharewell::EditFilterText()
@@ -544,7 +545,8 @@ void Sharewell::EditFilterText()
     m_editFilter->setVisible (true);
     SetVisibleIfPresent ("labelFilterText", false);
     SetVisibleIfPresent ("labelClearFilterText", false);
-    m_editFilter->grabKeyboardFocus();
+    if (m_editFilter->isShowing())
+        m_editFilter->grabKeyboardFocus();
 }
 
 void Sharewell::FinishEditing (juce::TextEditor& editor)
@@ -617,26 +619,25 @@ void Sharewell::ShowMenuAt (const juce::String& labelName, const juce::PopupMenu
         chosen (id);
 }
 
-void Sharewell::ShowFieldMenu()
+void Sharewell::ShowChoiceMenu (const juce::String& labelName, const juce::StringArray& names, int& chosenId)
 {
     juce::PopupMenu menu;
-    for (int i = 0; i < (int) std::size (kFieldNames); ++i)
-        menu.addItem (i + 1, kFieldNames[i]);
-    ShowMenuAt ("labelSearchFields", menu, [this] (int id) {
-        m_fieldId = id;
-        ShowLabelText ("labelSearchFields", kFieldNames[id - 1], false);
+    for (int i = 0; i < names.size(); ++i)
+        menu.addItem (i + 1, names[i]);
+    ShowMenuAt (labelName, menu, [&, labelName, names] (int id) {
+        chosenId = id;
+        ShowLabelText (labelName, names[id - 1], false);
     });
+}
+
+void Sharewell::ShowFieldMenu()
+{
+    ShowChoiceMenu ("labelSearchFields", juce::StringArray (kFieldNames, (int) std::size (kFieldNames)), m_fieldId);
 }
 
 void Sharewell::ShowSetupMenu()
 {
-    juce::PopupMenu menu;
-    for (int i = 0; i < (int) std::size (kSetupNames); ++i)
-        menu.addItem (i + 1, kSetupNames[i]);
-    ShowMenuAt ("labelSearchSetups", menu, [this] (int id) {
-        m_setupId = id;
-        ShowLabelText ("labelSearchSetups", kSetupNames[id - 1], false);
-    });
+    ShowChoiceMenu ("labelSearchSetups", juce::StringArray (kSetupNames, (int) std::size (kSetupNames)), m_setupId);
 }
 
 void Sharewell::ShowProductMenu()

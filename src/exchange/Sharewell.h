@@ -127,6 +127,7 @@ private:
     void RestoreTabState();
     void FinishEditing (juce::TextEditor& editor);
     void ShowLabelText (const juce::String& labelName, const juce::String& text, bool isSearch);
+    void ShowChoiceMenu (const juce::String& labelName, const juce::StringArray& names, int& chosenId);
     void ShowMenuAt (const juce::String& labelName, const juce::PopupMenu& menu, const std::function<void (int)>& chosen);
     void SetBusy (bool busy);
     HttpRequest MakeRequest (const juce::String& method, const juce::String& path, juce::int64 maxBytes) const;

@@ -123,7 +123,7 @@ SHAREWELL_RESULT ReadSharewellResult (const juce::var& element, bool cab)
         description ("description"), filename ("filename"), timbrex ("timbrex"), cabtype ("cabtype"), brillix ("brillix"),
         live ("live"), fw ("fw"), genre ("genre"), artist ("artist"), song ("song"), instrument ("instrument");
     SHAREWELL_RESULT r;
-    const auto* object = element.getDynamicObject();
+    auto* object = element.getDynamicObject();
     if (object == nullptr)
         return r;
     const auto& p = object->getProperties();

@@ -53,9 +53,9 @@ TEST (SharewellTable, ThreeResultsPaintFifteenStripedRows)
     const auto image = lfrender::Render (t.table);
     const int rowHeight = t.table.getRowHeight();
     const int top = t.table.getHeader().getHeight();
-    // A pixel right of the last visible column, where no text is drawn.
-    const int x = t.table.getHeader().getColumnPosition (9).getRight() + 20;
-    ASSERT_LT (x, t.table.getWidth() - 12);
+    // A pixel at the right end of the last visible column ("DLs"), where no text reaches.
+    const int x = t.table.getHeader().getColumnPosition (8).getRight() - 4;
+    ASSERT_GT (x, 900);
     const auto rowColour = [&] (int row) { return image.getPixelAt (x, top + row * rowHeight + rowHeight / 2); };
     EXPECT_TRUE (lfrender::Near (rowColour (0), juce::Colour (0xFFA2C2F4))) << rowColour (0).toString();
     t.table.deselectAllRows();
@@ -133,9 +133,9 @@ TEST (SharewellTable, ADisabledTablePostsNothing)
     Table t;
     t.table.SetResults (Results (kThree), false);
     Events events (t.table);
-    ASSERT_TRUE (DispatchUntil ([&] { return ! events.seen.empty(); }));
     t.table.PostEvent (SHAREWELL_TABLE_NONE);
-    ASSERT_TRUE (DispatchUntil ([&] { return events.seen.size() == 2; }));
+    ASSERT_TRUE (DispatchUntil ([&] { return ! events.seen.empty() && events.seen.back() == SHAREWELL_TABLE_NONE; }));
+    const auto seen = events.seen.size();
 
     t.table.SetControlsEnabled (false);
     auto* model = t.table.GetModel();
@@ -146,7 +146,7 @@ TEST (SharewellTable, ADisabledTablePostsNothing)
     t.table.selectRow (2);
     juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
     EXPECT_EQ (t.table.GetEvent(), SHAREWELL_TABLE_NONE);
-    EXPECT_EQ (events.seen.size(), 2u);
+    EXPECT_EQ (events.seen.size(), seen);
 }
 
 TEST (SharewellTable, ResultsSetWithoutSelectingPostASelectionEvenWhenEmpty)

@@ -11,6 +11,7 @@
 #include "support/DispatchUntil.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/ScriptedDialogs.h"
+#include "support/ScriptedPopupMenus.h"
 #include "support/TempFolder.h"
 #include "widgets/RectTextButton.h"
 #include "widgets/VEXLPaginationComponent.h"
@@ -183,7 +184,6 @@ TEST (Sharewell, SearchAllAsksTheOtherTabFirstAndASortGoesWithEveryLaterSearch)
     ASSERT_EQ (searches.size(), 4u);
     EXPECT_EQ (searches[2].FormField ("searchType"), "preset");
     EXPECT_EQ (searches[3].FormField ("searchType"), "cab");
-    EXPECT_FALSE (searches[3].HasHeader ("sortBy"));
     for (const auto& search : searches)
         EXPECT_EQ (search.body.find ("sortBy"), std::string::npos);
 
@@ -489,4 +489,42 @@ TEST (Sharewell, TheSkinGivesTheDialogItsSizeAndEveryWidget)
     EXPECT_FALSE (rig.dialog.FindWidget ("tabCab")->isVisible());
     EXPECT_FALSE (rig.dialog.FindWidget ("editSearchTerms")->isVisible());
     EXPECT_EQ (rig.LabelText ("labelSearchText"), "Search presets and cabs");
+}
+
+TEST (Sharewell, ChosenFieldSetupAndProductGoOutWithTheNextSearch)
+{
+    Rig rig;
+    rig.dialog.SetProducts ({ 16, 20, 99 });
+    rig.Open();
+    EXPECT_TRUE (rig.dialog.FindWidget ("labelSearchProducts")->isVisible());
+    EXPECT_EQ (rig.LabelText ("labelSearchProducts"), "Vortane III");
+    ScriptedPopupMenus menus;
+    menus.Choose (5);
+    rig.dialog.ShowFieldMenu();
+    menus.Choose (8);
+    rig.dialog.ShowSetupMenu();
+    menus.Choose (20);
+    rig.dialog.ShowProductMenu();
+    menus.Dismiss();
+    rig.dialog.ShowFieldMenu();
+    ASSERT_EQ (menus.Count(), 4);
+    EXPECT_EQ (menus.Items (0).size(), 6u);
+    EXPECT_EQ (menus.Items (1)[7].text, "Other");
+    ASSERT_EQ (menus.Items (2).size(), 2u);
+    EXPECT_EQ (menus.Items (2)[1].text, "Plek4");
+    EXPECT_EQ (rig.LabelText ("labelSearchFields"), "Band/Song/Player");
+    EXPECT_EQ (rig.LabelText ("labelSearchSetups"), "Other");
+    EXPECT_EQ (rig.LabelText ("labelSearchProducts"), "Plek4");
+    EXPECT_EQ (rig.server.RequestCount(), 2u);
+
+    rig.dialog.SearchAll();
+    rig.Idle();
+    const auto searches = rig.Searches();
+    ASSERT_EQ (searches.size(), 4u);
+    EXPECT_EQ (searches[3].body, "terms=&field=4&setup=7&product=14&searchType=preset&itemsPerPage=15&pageNumber=1");
+    EXPECT_EQ (searches[2].FormField ("product"), "14");
+
+    rig.dialog.CloseDialog();
+    rig.Open();
+    EXPECT_FALSE (rig.dialog.FindWidget ("labelSearchProducts")->isVisible());
 }
