@@ -136,7 +136,9 @@ void Sharewell::ReadWidget (const juce::XmlElement& e)
                          "searchSetupsBackground", "searchProductsBackground", "filterBackground", "tabPreset",
                          "tabPresetBack", "tabCab", "tabCabBack", "iconPresets", "iconCabs" }))
     {
-        auto* button = keep (CreateDrawableButtonFromSkin (m_skin, &e, name, this, false));
+        VEXLDrawableButton::PROPERTIES properties;
+        VEXLDrawableButton::ReadSkinProperties (m_skin, &e, properties);
+        auto* button = keep (CreateDrawableButtonFromProperties (properties, this));
         if (button != nullptr && IsOneOf (name, { "tabPresetBack", "tabCab" }))
             button->setVisible (false);
         if (button != nullptr && IsOneOf (name, { "tabPreset", "tabPresetBack", "tabCab", "tabCabBack", "iconPresets", "iconCabs" }))
@@ -409,6 +411,10 @@ void Sharewell::ApplySearchReply (const HttpResponse& response, int kind, int co
         m_pagination->SetItemCount (m_totals[current],
                                     state.itemsPerPage == kSharewellAllItems ? m_totals[current] : state.itemsPerPage);
     }
+    // Row 0 may have been selected before the answer: the table then tells nobody, and the
+    // pane would keep showing the result that was replaced.
+    if (Index (kind) == m_currentTab)
+        ShowSelectedDetails();
     m_searched = true;
 }
 
