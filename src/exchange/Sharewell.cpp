@@ -533,26 +533,34 @@ void Sharewell::SetVisibleIfPresent (const juce::String& name, bool visible)
         widget->setVisible (visible);
 }
 
+void Sharewell::BeginEditing (juce::TextEditor* editor, const juce::String& labelName, const juce::String& clearName)
+{
+    if (editor == nullptr)
+        return;
+    editor->setVisible (true);
+    SetVisibleIfPresent (labelName, false);
+    SetVisibleIfPresent (clearName, false);
+    if (editor->isShowing())
+        editor->grabKeyboardFocus();
+}
+
 void Sharewell::EditSearchTerms()
 {
-    if (m_editSearch == nullptr)
-        return;
-    m_editSearch->setVisible (true);
-    SetVisibleIfPresent ("labelSearchText", false);
-    SetVisibleIfPresent ("labelClearSearchText", false);
-    if (m_editSearch->isShowing())
-        m_editSearch->grabKeyboardFocus();
+    BeginEditing (m_editSearch.get(), "labelSearchText", "labelClearSearchText");
 }
 
 void Sharewell::EditFilterText()
 {
-    if (m_editFilter == nullptr)
-        return;
-    m_editFilter->setVisible (true);
-    SetVisibleIfPresent ("labelFilterText", false);
-    SetVisibleIfPresent ("labelClearFilterText", false);
-    if (m_editFilter->isShowing())
-        m_editFilter->grabKeyboardFocus();
+    BeginEditing (m_editFilter.get(), "labelFilterText", "labelClearFilterText");
+}
+
+void Sharewell::SearchCurrentTabFromPageOne()
+{
+    Search (1, KindOfTab (m_currentTab), true);
+    AfterPendingRequests ([this] {
+        if (m_pagination != nullptr)
+            m_pagination->SetCurrentPage (1);
+    });
 }
 
 void Sharewell::FinishEditing (juce::TextEditor& editor)
@@ -588,11 +596,7 @@ void Sharewell::textEditorFocusLost (juce::TextEditor& editor)
     if (&editor != m_editFilter.get() || editor.getText() == m_lastFilterText)
         return;
     m_lastFilterText = editor.getText();
-    Search (1, KindOfTab (m_currentTab), true);
-    AfterPendingRequests ([this] {
-        if (m_pagination != nullptr)
-            m_pagination->SetCurrentPage (1);
-    });
+    SearchCurrentTabFromPageOne();
 }
 
 void Sharewell::ClearSearchTerms()
@@ -608,11 +612,7 @@ void Sharewell::ClearFilterText()
         m_editFilter->clear();
     ShowLabelText ("labelFilterText", {}, false);
     m_lastFilterText = {};
-    Search (1, KindOfTab (m_currentTab), true);
-    AfterPendingRequests ([this] {
-        if (m_pagination != nullptr)
-            m_pagination->SetCurrentPage (1);
-    });
+    SearchCurrentTabFromPageOne();
 }
 
 void Sharewell::ShowMenuAt (const juce::String& labelName, const juce::PopupMenu& menu,
@@ -893,11 +893,7 @@ void Sharewell::changeListenerCallback (juce::ChangeBroadcaster* source)
         if (event == SHAREWELL_TABLE_SORT)
         {
             m_currentTable->GetSort (m_sortIdentifier, m_sortForwards);
-            Search (1, KindOfTab (m_currentTab), true);
-            AfterPendingRequests ([this] {
-                if (m_pagination != nullptr)
-                    m_pagination->SetCurrentPage (1);
-            });
+            SearchCurrentTabFromPageOne();
         }
         if (event == 1 || event == SHAREWELL_TABLE_SELECTION || event == SHAREWELL_TABLE_DOUBLE_CLICK)
         {

@@ -125,7 +125,9 @@ private:
     void Download (int kind, DownloadDone done);
     void ApplySearchReply (const HttpResponse& response, int kind, int countKind, bool selectFirstRow);
     void RestoreTabState();
+    void BeginEditing (juce::TextEditor* editor, const juce::String& labelName, const juce::String& clearName);
     void FinishEditing (juce::TextEditor& editor);
+    void SearchCurrentTabFromPageOne();
     void ShowLabelText (const juce::String& labelName, const juce::String& text, bool isSearch);
     void ShowChoiceMenu (const juce::String& labelName, const juce::StringArray& names, int& chosenId);
     void ShowMenuAt (const juce::String& labelName, const juce::PopupMenu& menu, const std::function<void (int)>& chosen);
