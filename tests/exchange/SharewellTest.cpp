@@ -528,3 +528,25 @@ TEST (Sharewell, ChosenFieldSetupAndProductGoOutWithTheNextSearch)
     rig.Open();
     EXPECT_FALSE (rig.dialog.FindWidget ("labelSearchProducts")->isVisible());
 }
+
+TEST (Sharewell, DisabledControlsCoverTheHeaderAndLeaveClosing)
+{
+    Rig rig;
+    rig.Open();
+    rig.dialog.SetControlsEnabled (false);
+    EXPECT_TRUE (rig.dialog.FindWidget ("labelTableListBoxHeaderOverlay")->isVisible());
+    EXPECT_FALSE (rig.dialog.FindWidget ("btnSearch")->isEnabled());
+    EXPECT_FALSE (rig.dialog.FindWidget ("labelTabOverlayCab")->isEnabled());
+    EXPECT_FALSE (rig.dialog.GetTable (SHAREWELL_PRESETS)->isEnabled());
+    EXPECT_FALSE (rig.dialog.GetDetails()->FindWidget ("btnAudition")->isEnabled());
+    EXPECT_TRUE (rig.dialog.FindWidget ("closeSmallX")->isEnabled());
+    EXPECT_TRUE (rig.dialog.FindWidget ("searchBackground")->isEnabled());
+
+    rig.dialog.SetControlsEnabled (true);
+    EXPECT_FALSE (rig.dialog.FindWidget ("labelTableListBoxHeaderOverlay")->isVisible());
+    EXPECT_TRUE (rig.dialog.GetTable (SHAREWELL_PRESETS)->isEnabled());
+    EXPECT_TRUE (rig.dialog.GetDetails()->FindWidget ("btnAudition")->isEnabled());
+
+    rig.dialog.ShowCloseButton (false);
+    EXPECT_FALSE (rig.dialog.FindWidget ("closeSmallX")->isVisible());
+}
