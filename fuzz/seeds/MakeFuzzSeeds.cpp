@@ -456,6 +456,18 @@ void AddT3kSeeds (SeedWriter& seeds)
     for (const auto* redirect : redirects)
         seeds.Add ("t3k_redirect", Block (redirect, std::strlen (redirect)));
 }
+
+void AddExchangeSeeds (SeedWriter& seeds)
+{
+    // The exchange's search replies: no writer of ours makes them either.
+    const char* const replies[] = {
+        "{\"totalResults\": 2, \"totalPages\": 1, \"results\": [{\"id\": \"17\", \"name\": 1234, \"author\": \"Ann\", "
+        "\"timbrex\": \"yes\", \"live\": 1, \"brillix\": true, \"filename\": \"Lead 1.syx\"}, {\"filename\": \"../x\"}]}",
+        "{\"totalResults\": 0, \"results\": []}",
+    };
+    for (const auto* reply : replies)
+        seeds.Add ("sharewell_reply", Block (reply, std::strlen (reply)));
+}
 } // namespace
 
 int main (int argc, char** argv)
@@ -477,6 +489,7 @@ int main (int argc, char** argv)
     AddSetListSeeds (seeds);
     AddUpdaterSeeds (seeds);
     AddT3kSeeds (seeds);
+    AddExchangeSeeds (seeds);
     for (const auto& target : GetFuzzTargets())
     {
         if (! folder.getChildFile (target.name).isDirectory())

@@ -48,6 +48,27 @@ public:
             });
         }
         std::string Path() const { return target.substr (0, target.find ('?')); }
+        /** The body read as a form: its fields in order, names and values decoded. */
+        std::vector<std::pair<std::string, std::string>> FormFields() const
+        {
+            std::vector<std::pair<std::string, std::string>> fields;
+            for (const auto& pair : juce::StringArray::fromTokens (juce::String (body), "&", ""))
+                fields.emplace_back (Decode (pair.upToFirstOccurrenceOf ("=", false, false)),
+                                     Decode (pair.fromFirstOccurrenceOf ("=", false, false)));
+            return fields;
+        }
+        /** The value of the first form field of that name, or "" when none. */
+        std::string FormField (const std::string& name) const
+        {
+            for (const auto& [key, value] : FormFields())
+                if (key == name)
+                    return value;
+            return {};
+        }
+        static std::string Decode (const juce::String& text)
+        {
+            return juce::URL::removeEscapeChars (text.replaceCharacter ('+', ' ')).toStdString();
+        }
     };
 
     struct Reply

@@ -47,6 +47,7 @@ public:
             if (Where() == p)
                 continue; // no move, so no event to wait for
             m_handled.reset();
+            m_handledSource.reset();
             XTestFakeMotionEvent (m_display, -1, p.x, p.y, 0);
             XFlush (m_display);
             // Waited on until the framework has handled the move, not only until the X server
@@ -55,7 +56,7 @@ public:
             // pile, so a press lands where the pointer only passed and a drag skips its path.
             // Held, the window that took the press gets every move; otherwise only ours do.
             if (m_held || juce::Desktop::getInstance().findComponentAt (p) != nullptr)
-                Handle ([&] { return m_handled == p; });
+                Handle ([&] { return m_handled == p || m_handledSource == p; });
             else
                 Handle ([&] { return Where() == p; });
         }
@@ -154,7 +155,13 @@ private:
         return { x, y };
     }
 
-    void Handled (const juce::MouseEvent& e) { m_handled = e.getScreenPosition(); }
+    void Handled (const juce::MouseEvent& e)
+    {
+        m_handled = e.getScreenPosition();
+        // A component that moves itself in its drag handler (a splitter) has gone elsewhere by
+        // the time this listener hears of the move: the pointer's own position is the one then.
+        m_handledSource = e.source.getScreenPosition().roundToInt();
+    }
     void mouseMove (const juce::MouseEvent& e) override { Handled (e); }
     void mouseDrag (const juce::MouseEvent& e) override { Handled (e); }
 
@@ -178,5 +185,6 @@ private:
     Display* m_display;
     juce::Point<int> m_at;
     std::optional<juce::Point<int>> m_handled; // where the framework last handled a move
+    std::optional<juce::Point<int>> m_handledSource;
     bool m_held = false;
 };

@@ -11,7 +11,7 @@ namespace
 {
 struct Pagination
 {
-    Pagination() : widget (&skin.store, skin.store.GetSkinXml()->getChildByName ("PaginationWidget")) {}
+    Pagination() : widget (&skin.store, skin.store.GetSkinXml()->getChildByName ("SharewellDlg")->getChildByName ("PaginationWidget")) {}
 
     juce::StringArray Labels() const
     {

@@ -32,8 +32,9 @@ struct VORT3_EMULATOR_STATE
     juce::String firmwareText;
     int firmwareExtra[5] = { 0, 0, 0, 0, 0 };
 
-    /** The device limits: words 1 and 2 count the user cab slots, word 4 the presets. */
-    uint16_t caps[5] = { 0, 4096, 0, 0, 512 };
+    /** The device limits: words 1 and 2 count the user cab slots, word 3 the cab
+        scratchpads (the exchange's audition targets), word 4 the presets. */
+    uint16_t caps[5] = { 0, 4096, 0, 16, 512 };
 
     /** One block the device knows, from the live family's block list. */
     struct BLOCK

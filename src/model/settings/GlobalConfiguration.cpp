@@ -184,6 +184,7 @@ void GlobalConfiguration::Load()
     m_presetsVersionMajor = f.getIntValue ("PRESETS_VERSION_MAJOR", 0);
     m_presetsVersionMinor = f.getIntValue ("PRESETS_VERSION_MINOR", 0);
     m_updateHost = f.getValue ("UPDATE_HOST", "https://korrinaudio.example");
+    m_sharewellOrigin = f.getValue ("SHAREWELL_ORIGIN", m_sharewellOrigin);
 
     LoadColourAssignments();
 }
@@ -236,6 +237,7 @@ bool GlobalConfiguration::Save()
     f.setValue ("PRESETS_VERSION_MAJOR", m_presetsVersionMajor);
     f.setValue ("PRESETS_VERSION_MINOR", m_presetsVersionMinor);
     f.setValue ("UPDATE_HOST", m_updateHost);
+    f.setValue ("SHAREWELL_ORIGIN", m_sharewellOrigin);
 
     // Written now rather than after the framework's delay, so a failure can be told.
     bool ok = true;

@@ -82,6 +82,9 @@ public:
     int m_presetsVersionMajor = 0, m_presetsVersionMinor = 0;
     /** The maker's web host: the update feeds, their downloads and the support page. */
     juce::String m_updateHost = "https://korrinaudio.example";
+    /** The preset exchange's origin; the exchange refuses one that is neither https nor
+        http to this machine. */
+    juce::String m_sharewellOrigin = "https://sharewell.korrin-audio.example";
 
     // Not keys of the file.
     uint16_t m_presetNumberOffset = 0;

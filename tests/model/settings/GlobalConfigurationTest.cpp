@@ -94,6 +94,7 @@ TEST (GlobalConfiguration, SavedDefaultsWriteEveryKeyWithItsDefault)
         { "IR_PROCESSING_MODE", "3" }, { "IR_OUTPUT_FORMAT", "2" }, { "WAV_IMPORT_FORMAT", "3" },
         { "EDITOR_VERSION", "69383" }, { "PRESETS_PROMPT", "0" }, { "PRESETS_VERSION_MAJOR", "0" },
         { "PRESETS_VERSION_MINOR", "0" }, { "UPDATE_HOST", "https://korrinaudio.example" },
+        { "SHAREWELL_ORIGIN", "https://sharewell.korrin-audio.example" },
     };
     for (auto& [key, value] : expected)
     {
@@ -103,6 +104,20 @@ TEST (GlobalConfiguration, SavedDefaultsWriteEveryKeyWithItsDefault)
     // Empty window states and guidance are left out; nothing else is written.
     EXPECT_EQ (keys.size(), expected.size());
     EXPECT_TRUE (content.getChildFile ("presets/templates").isDirectory());
+}
+
+TEST (GlobalConfiguration, TheExchangeOriginComesBackFromTheFile)
+{
+    TempFolder home;
+    {
+        Vort3GlobalConfiguration settings (Folders::UnderHome (home.Get()));
+        settings.Load();
+        settings.m_sharewellOrigin = "http://127.0.0.1:8080";
+        ASSERT_TRUE (settings.Save());
+    }
+    Vort3GlobalConfiguration again (Folders::UnderHome (home.Get()));
+    again.Load();
+    EXPECT_EQ (again.m_sharewellOrigin, "http://127.0.0.1:8080");
 }
 
 TEST (GlobalConfiguration, ValuesOutOfRangeAreClampedOnLoad)
