@@ -7,13 +7,13 @@
 #include "editor/block/ParamMenu.h"
 #include "editor/controls/Era3ControlManager.h"
 #include "editor/controls/ReleaseParamControls.h"
-#include "editor/controls/Vort3ToggleCtrl.h"
 #include "model/catalogue/EffectManager.h"
 #include "model/layout/EffectPage.h"
 #include "model/settings/Era3GlobalConfiguration.h"
 #include "skin/CommandMenuTables.h"
 #include "skin/MenuItemDef.h"
 #include "skin/SkinManager.h"
+#include "tools/panels/ToolPanelChanges.h"
 #include "tools/panels/ToolPanelDevice.h"
 #include "widgets/OverlayPanels.h"
 #include "widgets/PopupMenuSeam.h"
@@ -21,7 +21,6 @@
 #include "widgets/VEXLDrawableButton.h"
 #include "widgets/VEXLLabelComponent.h"
 #include "widgets/VEXLPaintedDropDown.h"
-#include "widgets/VEXLRotaryKnob.h"
 #include "widgets/VEXLSliderComponent.h"
 
 #include <array>
@@ -303,93 +302,40 @@ void SequencerDialog::OnControlChange (VEXLEffectParam& control)
     const int p = control.GetParamId();
     if (p == kNone)
         return;
+    const int code = control.GetChangeCode();
+    if (code == PCC_MODIFIER)
+        return ShowModifierEditor (control);
+    if (code == PCC_CONTEXT_MENU)
+        return ShowContextMenu (control);
     PARAM_SET set;
     set.effectId = m_blockId;
     set.paramId = (uint16_t) p;
-    auto* component = GetControlComponent (&control);
-    auto* dropDown = dynamic_cast<VEXLPaintedDropDown*> (component);
-    switch (control.GetChangeCode())
+    bool coalesce = true;
+    if (! ToolPanelParamSet (control, m_effects, set, coalesce))
+        return;
+    auto* dropDown = dynamic_cast<VEXLPaintedDropDown*> (GetControlComponent (&control));
+    if (p == kGridParam)
+        ApplyGridHighlight (code == PCC_RESET || dropDown == nullptr ? 0 : dropDown->GetSelectedItemId());
+    else if (p == kSetAllParam)
     {
-        case PCC_TOGGLE:
-        case PCC_VALUE:
-            if (auto* knob = dynamic_cast<VEXLRotaryKnob*> (component))
-            {
-                set.action = 82;
-                set.value = knob->GetNormalizedValue();
-            }
-            else if (auto* slider = dynamic_cast<VEXLSliderComponent*> (component))
-            {
-                set.action = 82;
-                set.value = slider->GetNormalizedValue();
-            }
-            else if (auto* toggle = dynamic_cast<Vort3ToggleCtrl*> (component))
-            {
-                set.action = 82;
-                set.value = toggle->GetState() ? 1.0f : 0.0f;
-            }
-            else if (dropDown != nullptr)
-            {
-                set.action = 9;
-                set.value = (float) dropDown->GetSelectedItemId();
-            }
-            else
-            {
-                set.action = 9;
-                set.value = (float) control.GetParamValue();
-            }
-            if (p == kSetAllParam)
-                SetAll();
-            else if (p == kGridParam)
-                ApplyGridHighlight (dropDown != nullptr ? dropDown->GetSelectedItemId() : 0);
-            else
-                Send (set, true);
-            return;
-        case PCC_MODIFIER: ShowModifierEditor (control); return;
-        case PCC_STEP_UP_SMALL:
-        case PCC_STEP_UP_LARGE:
-        case PCC_STEP_DOWN_SMALL:
-        case PCC_STEP_DOWN_LARGE:
-        {
-            static const int actions[] = { 10, 12, 11, 13 };
-            set.action = actions[control.GetChangeCode() - PCC_STEP_UP_SMALL];
-            if (p == kGridParam)
-                ApplyGridHighlight (dropDown != nullptr ? dropDown->GetSelectedItemId() : 0);
-            else if (! IsEditorSide (p))
-                Send (set, true);
-            return;
-        }
-        case PCC_RESET:
-            set.action = 15;
-            if (p == kGridParam)
-                ApplyGridHighlight (0);
-            else if (! IsEditorSide (p))
-                Send (set, false);
-            return;
-        case PCC_TEXT_ENTRY:
-        {
-            set.action = 9;
-            const float typed = control.GetValueAsFloat();
-            set.value = typed;
-            if (auto list = m_effects != nullptr ? m_effects->GetValueList (m_blockId, (uint16_t) p) : nullptr)
-                if (const float m = list->GetDefinition().multiplier; m != 0.0f && std::isfinite (typed / m))
-                    set.value = typed / m;
-            if (p == kValueAllParam)
-            {
-                // Kept in the editor as a fraction: "Set All" sends it to every stage.
-                PARAM_VALUE stored;
-                stored.effectId = m_blockId;
-                stored.paramId = (uint16_t) p;
-                stored.floatValue = std::isfinite (set.value) ? set.value / 100.0f : 0.0f;
-                if (m_effects != nullptr)
-                    m_effects->StoreParamValue (ChannelOf (m_blockId), stored);
-            }
-            else if (! IsEditorSide (p))
-                Send (set, false);
-            return;
-        }
-        case PCC_CONTEXT_MENU: ShowContextMenu (control); return;
-        default: return;
+        if (code == PCC_VALUE || code == PCC_TOGGLE)
+            SetAll();
     }
+    else if (p == kValueAllParam)
+    {
+        if (code == PCC_TEXT_ENTRY)
+        {
+            // Kept in the editor as a fraction: "Set All" sends it to every stage.
+            PARAM_VALUE stored;
+            stored.effectId = m_blockId;
+            stored.paramId = (uint16_t) p;
+            stored.floatValue = std::isfinite (set.value) ? set.value / 100.0f : 0.0f;
+            if (m_effects != nullptr)
+                m_effects->StoreParamValue (ChannelOf (m_blockId), stored);
+        }
+    }
+    else if (! IsEditorSide (p))
+        Send (set, coalesce);
 }
 
 void SequencerDialog::SetAll()

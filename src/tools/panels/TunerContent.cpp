@@ -5,7 +5,6 @@
 #include "editor/block/EditorPageLayoutReader.h"
 #include "editor/controls/Era3ControlManager.h"
 #include "editor/controls/ReleaseParamControls.h"
-#include "editor/controls/Vort3ToggleCtrl.h"
 #include "model/catalogue/EffectManager.h"
 #include "model/layout/EffectLayout.h"
 #include "model/layout/EffectLayoutManager.h"
@@ -13,6 +12,7 @@
 #include "model/layout/EffectVariant.h"
 #include "model/settings/Era3GlobalConfiguration.h"
 #include "skin/SkinManager.h"
+#include "tools/panels/ToolPanelChanges.h"
 #include "tools/panels/ToolPanelDevice.h"
 #include "tools/panels/TunerReadings.h"
 #include "widgets/OverlayPanels.h"
@@ -21,7 +21,6 @@
 #include "widgets/VEXLLabelComponent.h"
 #include "widgets/VEXLPaintedButton.h"
 #include "widgets/VEXLPaintedDropDown.h"
-#include "widgets/VEXLRotaryKnob.h"
 
 #include <cmath>
 
@@ -550,52 +549,7 @@ void TunerContent::OnSettingsChange (VEXLEffectParam& control)
     set.effectId = control.GetEffectId();
     set.paramId = (uint16_t) p;
     bool coalesce = true;
-    auto* component = GetControlComponent (&control);
-    switch (control.GetChangeCode())
-    {
-        case PCC_TOGGLE:
-        case PCC_VALUE:
-            if (auto* knob = dynamic_cast<VEXLRotaryKnob*> (component))
-            {
-                set.action = 82;
-                set.value = knob->GetNormalizedValue();
-            }
-            else if (auto* toggle = dynamic_cast<Vort3ToggleCtrl*> (component))
-            {
-                set.action = 82;
-                set.value = toggle->GetState() ? 1.0f : 0.0f;
-            }
-            else if (auto* dropDown = dynamic_cast<VEXLPaintedDropDown*> (component))
-            {
-                set.action = 9;
-                set.value = (float) dropDown->GetSelectedItemId();
-            }
-            else
-            {
-                set.action = 9;
-                set.value = (float) control.GetParamValue();
-            }
-            break;
-        case PCC_STEP_UP_SMALL: set.action = 10; break;
-        case PCC_STEP_UP_LARGE: set.action = 12; break;
-        case PCC_STEP_DOWN_SMALL: set.action = 11; break;
-        case PCC_STEP_DOWN_LARGE: set.action = 13; break;
-        case PCC_RESET:
-            set.action = 15;
-            coalesce = false;
-            break;
-        case PCC_TEXT_ENTRY:
-        {
-            set.action = 9;
-            coalesce = false;
-            const float typed = control.GetValueAsFloat();
-            set.value = typed;
-            if (auto list = m_effects != nullptr ? m_effects->GetValueList (set.effectId, set.paramId) : nullptr)
-                if (const float m = list->GetDefinition().multiplier; m != 0.0f && std::isfinite (typed / m))
-                    set.value = typed / m;
-            break;
-        }
-        default: return;
-    }
+    if (! ToolPanelParamSet (control, m_effects, set, coalesce))
+        return;
     SetParamValue (set, coalesce, nullptr);
 }

@@ -335,3 +335,30 @@ TEST_F (SequencerOnEmulator, PaintsItsDialogOverAShade)
     EXPECT_TRUE (lfrender::Near (image.getPixelAt (600, 650), juce::Colour (0xff191919)));
     lfrender::KeepForALook (image, "SequencerPainted.png");
 }
+
+TEST_F (SequencerOnEmulator, StepsAndResetsOfAStageGoToTheDevice)
+{
+    Open();
+    auto* stage5 = dialog->FindControl (42);
+    ASSERT_NE (stage5, nullptr);
+    const struct { PARAM_CHANGE_CODE code; int action; } cases[] = {
+        { PCC_STEP_UP_SMALL, 10 }, { PCC_STEP_UP_LARGE, 12 }, { PCC_STEP_DOWN_SMALL, 11 },
+        { PCC_STEP_DOWN_LARGE, 13 }, { PCC_RESET, 15 },
+    };
+    for (const auto& c : cases)
+    {
+        stage5->SendParamChange (c.code, true, 0);
+        ASSERT_TRUE (WaitFor ([&] {
+            dialog->ProcessReplies();
+            return ! panels.Received (c.action).empty();
+        })) << c.action;
+        EXPECT_EQ (panels.Received (c.action).back().effectId, 2);
+        EXPECT_EQ (panels.Received (c.action).back().paramId, 42);
+        Settle();
+    }
+    // The editor's own parameters never reach the device, whatever the code.
+    dialog->FindControl (SequencerDialog::kSetAllParam)->SendParamChange (PCC_RESET, true, 0);
+    Settle();
+    for (const auto& m : panels.Received (15))
+        EXPECT_EQ (m.paramId, 42);
+}

@@ -87,6 +87,16 @@ protected:
         }));
     }
 
+    /** A cents reading as the device's reply brings it. */
+    void Cents (float cents)
+    {
+        PARAM_VALUE v;
+        v.effectId = 35;
+        v.paramId = 3;
+        v.floatValue = cents;
+        tuner->OnParamAction25 (v);
+    }
+
     juce::String Text (VEXLLabelComponent* label) const { return label != nullptr ? label->getText() : "<none>"; }
 
     PanelRig panels;
@@ -242,17 +252,11 @@ TEST_F (TunerOnEmulator, OffsetsLabelShowsWhileTheDeviceUsesOffsets)
 TEST_F (TunerOnEmulator, ReadingsThatAreNotNumbersLeaveTheDisplay)
 {
     tuner->ShowDialog (0x10, 30, 8);
-    PARAM_VALUE v;
-    v.effectId = 35;
-    v.paramId = 3;
-    v.floatValue = 4.0f;
-    tuner->OnParamAction25 (v);
-    v.floatValue = std::numeric_limits<float>::quiet_NaN();
-    tuner->OnParamAction25 (v);
+    Cents (4.0f);
+    Cents (std::numeric_limits<float>::quiet_NaN());
     EXPECT_EQ (tuner->GetCents(), 4.0f);
     EXPECT_FALSE (tuner->GetRequest (TunerContent::kCents).inFlight);
-    v.floatValue = 1.0e10f;
-    tuner->OnParamAction25 (v);
+    Cents (1.0e10f);
     EXPECT_EQ (TunerReadings::IndicatorCents (tuner->GetCents()), 50);
 }
 
@@ -282,9 +286,6 @@ TEST_F (TunerOnEmulator, PaintsTheScaleIndicatorAndArrowsAtBothZooms)
 {
     tuner->ShowDialog (0x10, 30, 8);
     EXPECT_EQ (tuner->GetFieldBounds(), juce::Rectangle<float> (304.0f, 346.0f, 672.0f, 72.0f));
-    PARAM_VALUE v;
-    v.effectId = 35;
-    v.paramId = 3;
     const struct { float cents; float indicatorX; bool flat, sharp; } cases[] = {
         { -3.0f, kCentre - 3 * kCent, true, false },
         { 0.0f, kCentre, true, true },
@@ -296,8 +297,7 @@ TEST_F (TunerOnEmulator, PaintsTheScaleIndicatorAndArrowsAtBothZooms)
     for (const float zoom : { 1.0f, 0.5f })
         for (const auto& c : cases)
         {
-            v.floatValue = c.cents;
-            tuner->OnParamAction25 (v);
+            Cents (c.cents);
             const auto image = Painted (*tuner, zoom);
             const auto where = juce::String (c.cents) + " at zoom " + juce::String (zoom);
             EXPECT_TRUE (lfrender::Near (At (image, zoom, c.indicatorX, kMid), juce::Colours::white, 40)) << where;
@@ -321,18 +321,12 @@ TEST_F (TunerOnEmulator, ACentsChangeRepaintsOnlyTheScaleAndOnlyForWholeCents)
 {
     tuner->ShowDialog (0x10, 30, 8);
     EXPECT_EQ (tuner->GetScaleRegion(), juce::Rectangle<int> (297, 340, 686, 228));
-    PARAM_VALUE v;
-    v.effectId = 35;
-    v.paramId = 3;
-    v.floatValue = 4.2f;
-    tuner->OnParamAction25 (v);
+    Cents (4.2f);
     EXPECT_EQ (tuner->GetCentsLabel()->getText(), "4.2 C");
-    v.floatValue = 4.8f;
-    tuner->OnParamAction25 (v);
+    Cents (4.8f);
     EXPECT_EQ (tuner->GetCentsLabel()->getText(), "4.8 C");
     EXPECT_EQ (tuner->GetScaleRepaints(), 1);
-    v.floatValue = 5.0f;
-    tuner->OnParamAction25 (v);
+    Cents (5.0f);
     EXPECT_EQ (tuner->GetScaleRepaints(), 2);
 }
 
