@@ -14,6 +14,7 @@
 #include "support/OffscreenRendering.h"
 #include "support/PanelRig.h"
 #include "support/ScriptedPopupMenus.h"
+#include "support/WidgetGestures.h"
 #include "widgets/VEXLLabelComponent.h"
 #include "widgets/VEXLPaintedDropDown.h"
 #include "widgets/VEXLSliderComponent.h"
@@ -361,4 +362,24 @@ TEST_F (SequencerOnEmulator, StepsAndResetsOfAStageGoToTheDevice)
     Settle();
     for (const auto& m : panels.Received (15))
         EXPECT_EQ (m.paramId, 42);
+}
+
+TEST_F (SequencerOnEmulator, EscapeGoesToAnOpenValueEditorFirst)
+{
+    if (! lfrender::HasDisplay())
+        GTEST_SKIP() << "the value editor takes the keyboard focus, which needs a display";
+    gestures::OnScreen shown (*dialog);
+    Open();
+    auto* readout = dynamic_cast<VortaneReadout*> (GetControlComponent (dialog->FindControl (SequencerDialog::kValueAllParam)));
+    ASSERT_NE (readout, nullptr);
+    readout->ShowEditor();
+    ASSERT_TRUE (dialog->FindControl (SequencerDialog::kValueAllParam)->IsTextEditing());
+    EXPECT_TRUE (dialog->keyPressed (juce::KeyPress (juce::KeyPress::escapeKey)));
+    EXPECT_TRUE (dialog->isVisible());
+
+    dialog->FindControl (SequencerDialog::kValueAllParam)->CancelTextEdit();
+    EXPECT_TRUE (dialog->keyPressed (juce::KeyPress (juce::KeyPress::escapeKey)));
+    EXPECT_FALSE (dialog->isVisible());
+    EXPECT_TRUE (dialog->GetControls().empty());
+    EXPECT_FALSE (dialog->keyPressed (juce::KeyPress ('a')));
 }

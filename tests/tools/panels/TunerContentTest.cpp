@@ -9,9 +9,12 @@
 #include "support/MouseEvents.h"
 #include "support/OffscreenRendering.h"
 #include "support/PanelRig.h"
+#include "support/WidgetGestures.h"
 #include "widgets/VEXLLabelComponent.h"
 #include "tools/panels/TunerReadings.h"
 #include "widgets/VEXLPaintedButton.h"
+#include "widgets/VEXLRotaryKnob.h"
+#include "widgets/VortaneReadout.h"
 
 #include <gtest/gtest.h>
 
@@ -396,4 +399,30 @@ TEST_F (TunerOnEmulator, AClickOutsideTheDialogClosesAndInsideNot)
     EXPECT_TRUE (tuner->keyPressed (juce::KeyPress (juce::KeyPress::escapeKey)));
     EXPECT_FALSE (tuner->isVisible());
     EXPECT_FALSE (tuner->keyPressed (juce::KeyPress ('a')));
+}
+
+TEST_F (TunerOnEmulator, EscapeInAnOpenSettingsReadoutGoesToTheEditor)
+{
+    if (! lfrender::HasDisplay())
+        GTEST_SKIP() << "the value editor takes the keyboard focus, which needs a display";
+    gestures::OnScreen shown (*tuner);
+    tuner->ShowDialog (0x10, 30, 8);
+    tuner->GetSettingsButton()->setToggleState (true, juce::sendNotificationSync);
+    VEXLEffectParam* offset = nullptr;
+    for (const auto& c : tuner->GetSettingsControls())
+        if (c->GetName() == "E 1")
+            offset = c.get();
+    auto* knob = dynamic_cast<VEXLRotaryKnob*> (GetControlComponent (offset));
+    ASSERT_NE (knob, nullptr);
+    ASSERT_NE (knob->GetReadout(), nullptr);
+    knob->GetReadout()->ShowEditor();
+    ASSERT_TRUE (offset->IsTextEditing());
+    EXPECT_TRUE (tuner->keyPressed (juce::KeyPress (juce::KeyPress::escapeKey)));
+    EXPECT_TRUE (tuner->isVisible());
+
+    offset->CancelTextEdit();
+    EXPECT_TRUE (tuner->keyPressed (juce::KeyPress (juce::KeyPress::escapeKey)));
+    EXPECT_FALSE (tuner->isVisible());
+    EXPECT_TRUE (tuner->GetSettingsControls().empty());
+    EXPECT_FALSE (tuner->GetSettingsButton()->getToggleState());
 }
