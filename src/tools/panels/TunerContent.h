@@ -74,6 +74,11 @@ public:
     juce::Rectangle<int> GetScaleRegion() const;
     int GetScaleRepaints() const { return m_scaleRepaints; }
     juce::Rectangle<int> GetDialogRect() const { return m_dialogRect; }
+    /** The settings panel's own area, where its controls lie. */
+    juce::Rectangle<int> GetSettingsShownBounds() const
+    {
+        return m_settingsPanel != nullptr ? m_settingsPanel->getLocalBounds() : juce::Rectangle<int>();
+    }
 
     void paint (juce::Graphics& g) override;
     void mouseDown (const juce::MouseEvent& event) override;

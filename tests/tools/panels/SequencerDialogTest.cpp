@@ -11,6 +11,7 @@
 #include "support/BlockEditorParts.h"
 #include "support/DispatchUntil.h"
 #include "support/FakeToolPanelDevice.h"
+#include "support/MouseEvents.h"
 #include "support/OffscreenRendering.h"
 #include "support/PanelRig.h"
 #include "support/ScriptedPopupMenus.h"
@@ -382,4 +383,26 @@ TEST_F (SequencerOnEmulator, EscapeGoesToAnOpenValueEditorFirst)
     EXPECT_FALSE (dialog->isVisible());
     EXPECT_TRUE (dialog->GetControls().empty());
     EXPECT_FALSE (dialog->keyPressed (juce::KeyPress ('a')));
+}
+
+TEST_F (SequencerOnEmulator, EachMouseUpEndsAnUndoStep)
+{
+    Open();
+    ReadValues();
+    auto& history = dialog->GetUndoManager();
+    history.clearUndoHistory();
+    // Two quick changes of one stage merge into one step; a mouse-up between them parts them.
+    dialog->SetParamValue (Set (2, 42, 82, 0.25f), true, &history);
+    dialog->SetParamValue (Set (2, 42, 82, 0.30f), true, &history);
+    Settle();
+    dialog->mouseUp (mouse::At (*GetControlComponent (dialog->FindControl (42)), 5.0f, 5.0f));
+    dialog->SetParamValue (Set (2, 42, 82, 0.35f), true, &history);
+    Settle();
+    int steps = 0;
+    while (history.canUndo() && steps < 10)
+    {
+        history.undo();
+        ++steps;
+    }
+    EXPECT_EQ (steps, 2);
 }

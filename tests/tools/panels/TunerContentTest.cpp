@@ -352,6 +352,9 @@ TEST_F (TunerOnEmulator, TheSettingsViewStopsTheReadingsAndPollsItsControls)
     }
     for (const char* name : { "Display Mode", "Downtune", "E 1", "B 2", "E 6", "Use Offsets" })
         EXPECT_TRUE (names.contains (name)) << name << " in " << names.joinIntoString (", ");
+    for (const auto& c : tuner->GetSettingsControls())
+        EXPECT_TRUE (tuner->GetSettingsShownBounds().contains (GetControlComponent (c.get())->getBounds())) << c->GetName();
+    lfrender::KeepForALook (lfrender::Render (*tuner), "TunerSettings.png");
 
     const int readings = Action25Count();
     panels.rig.Advance (501);
