@@ -172,21 +172,9 @@ void SequencerDialog::DeleteControls()
     m_modifierRequests.clear();
 }
 
-VEXLEffectParam* SequencerDialog::FindControl (int paramId) const
-{
-    for (const auto& control : m_controls)
-        if (control->GetParamId() == paramId)
-            return control.get();
-    return nullptr;
-}
+VEXLEffectParam* SequencerDialog::FindControl (int paramId) const { return FindControlOfParam (m_controls, paramId); }
 
-bool SequencerDialog::IsEditingText()
-{
-    for (auto& control : m_controls)
-        if (control->IsTextEditing())
-            return true;
-    return false;
-}
+bool SequencerDialog::IsEditingText() { return IsAnyControlEditingText (m_controls); }
 
 void SequencerDialog::CloseDialog()
 {
@@ -284,12 +272,8 @@ void SequencerDialog::OnParamAction57 (int, int paramId, int value)
 
 void SequencerDialog::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
-    for (auto& control : m_controls)
-        if (source == static_cast<juce::ChangeBroadcaster*> (control.get()))
-        {
-            OnControlChange (*control);
-            return;
-        }
+    if (auto* control = FindChangedControl (m_controls, source))
+        OnControlChange (*control);
 }
 
 void SequencerDialog::Send (const PARAM_SET& set, bool coalesce)

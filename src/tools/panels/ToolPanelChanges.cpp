@@ -67,3 +67,27 @@ bool ToolPanelParamSet (VEXLEffectParam& control, const EffectManager* effects, 
         default: return false;
     }
 }
+
+VEXLEffectParam* FindChangedControl (const ToolPanelControls& controls, juce::ChangeBroadcaster* source)
+{
+    for (const auto& control : controls)
+        if (source == static_cast<juce::ChangeBroadcaster*> (control.get()))
+            return control.get();
+    return nullptr;
+}
+
+VEXLEffectParam* FindControlOfParam (const ToolPanelControls& controls, int paramId)
+{
+    for (const auto& control : controls)
+        if (control->GetParamId() == paramId)
+            return control.get();
+    return nullptr;
+}
+
+bool IsAnyControlEditingText (const ToolPanelControls& controls)
+{
+    for (const auto& control : controls)
+        if (control->IsTextEditing())
+            return true;
+    return false;
+}

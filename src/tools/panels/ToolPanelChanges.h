@@ -2,6 +2,11 @@
 
 #include "device/family/DeviceRecords.h"
 
+#include <juce_events/juce_events.h>
+
+#include <memory>
+#include <vector>
+
 class EffectManager;
 class VEXLEffectParam;
 
@@ -11,3 +16,12 @@ class VEXLEffectParam;
     parameter's unit multiplier. `set` keeps its block and parameter; false (nothing to send)
     for the other codes. Message thread. */
 bool ToolPanelParamSet (VEXLEffectParam& control, const EffectManager* effects, PARAM_SET& set, bool& coalesce);
+
+using ToolPanelControls = std::vector<std::unique_ptr<VEXLEffectParam>>;
+
+/** The control that sent the change, or null when it is none of them. */
+VEXLEffectParam* FindChangedControl (const ToolPanelControls& controls, juce::ChangeBroadcaster* source);
+/** The first control of that parameter, or null. */
+VEXLEffectParam* FindControlOfParam (const ToolPanelControls& controls, int paramId);
+/** Whether a control has its value editor open (Escape and clicks then belong to it). */
+bool IsAnyControlEditingText (const ToolPanelControls& controls);

@@ -392,13 +392,7 @@ void TunerContent::PaintScale (juce::Graphics& g) const
     }
 }
 
-bool TunerContent::IsEditingText()
-{
-    for (auto& c : m_settingsControls)
-        if (c->IsTextEditing())
-            return true;
-    return false;
-}
+bool TunerContent::IsEditingText() { return IsAnyControlEditingText (m_settingsControls); }
 
 void TunerContent::mouseDown (const juce::MouseEvent& event)
 {
@@ -519,23 +513,17 @@ void TunerContent::PollSettingsControls()
 
 void TunerContent::OnParamValue (const PARAM_VALUE& value)
 {
-    for (auto& control : m_settingsControls)
-        if (control->GetParamId() == value.paramId)
-        {
-            control->GetValueRequest().pending = false;
-            control->UpdateFromDevice (value);
-            return;
-        }
+    if (auto* control = FindControlOfParam (m_settingsControls, value.paramId))
+    {
+        control->GetValueRequest().pending = false;
+        control->UpdateFromDevice (value);
+    }
 }
 
 void TunerContent::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
-    for (auto& control : m_settingsControls)
-        if (source == static_cast<juce::ChangeBroadcaster*> (control.get()))
-        {
-            OnSettingsChange (*control);
-            return;
-        }
+    if (auto* control = FindChangedControl (m_settingsControls, source))
+        OnSettingsChange (*control);
 }
 
 void TunerContent::OnSettingsChange (VEXLEffectParam& control)
