@@ -9,6 +9,8 @@ stand, except "span=N": the control takes N grid columns (graphs are wider than 
 ("_" in a name stands for a space). "page <title> style=list" lays that page out in list
 columns whatever the type's other pages use; "effect <name> <file> style=list" does so for
 the type's pages without a style of their own.
+"insert <page number> <file>" puts a page written by hand in the file at that page number
+of the generated ones, which move up by one from there.
 "variant <name> <file>" adds a further variant of that name whose pages are written by hand
 in the file, after the generated one (a window that shows its own page of a block's controls).
 """
@@ -52,6 +54,7 @@ class Effect:
         self.pages = []  # [title or None, [(parameter, control type or None, settings)], style or None]
         self.pages_xml = None  # pages written by hand, copied in place of generated ones
         self.variants = []  # (name, pages written by hand) after the generated variant
+        self.inserts = {}  # page number: a page written by hand among the generated ones
         self.style = None  # "grid" or "list" for every page without a style of its own
 
     def add(self, parameter, control_type, settings):
@@ -92,6 +95,10 @@ def read_table(path):
                 if len(words) != 2:
                     sys.exit(f"{path}:{number}: expected 'pages <file>'")
                 effects[-1].pages_xml = read_pages(path, words[1])
+            elif words[0] == "insert":
+                if len(words) != 3 or not words[1].isdigit():
+                    sys.exit(f"{path}:{number}: expected 'insert <page number> <file>'")
+                effects[-1].inserts[int(words[1])] = read_pages(path, words[2])
             elif words[0] == "variant":
                 if len(words) != 3:
                     sys.exit(f"{path}:{number}: expected 'variant <name> <file>'")
@@ -338,8 +345,15 @@ def layout_xml(effect, variant, gtet, lt):
         out += effect.pages_xml
     else:
         taken = set()
-        for index, (title, parameters, style) in enumerate(split_pages(effect)):
+        index = 0
+        for title, parameters, style in split_pages(effect):
+            while index in effect.inserts:
+                out += effect.inserts[index]
+                index += 1
             out += page_xml(effect, prefix, index, title, parameters, style, taken)
+            index += 1
+        for number in sorted(n for n in effect.inserts if n >= index):
+            out += effect.inserts[number]
     out += "        </EffectVariant>\n"
     for name, pages in effect.variants:
         out += f"        <EffectVariant name={quoteattr(name)}>\n{pages}        </EffectVariant>\n"

@@ -20,6 +20,8 @@
 #include "app/panels/PedlSwitchEditorInSlot.h"
 #include "app/panels/PickerInSlot.h"
 #include "app/panels/PreferencesInSlot.h"
+#include "app/panels/SequencerInSlot.h"
+#include "app/panels/TunerInSlot.h"
 #include "app/panels/PausedCommContentInSlot.h"
 #include "app/panels/PresetLevelingInSlot.h"
 #include "app/panels/RecordingOverlayInSlot.h"
@@ -146,7 +148,7 @@ void MainContentComponent::CreatePanels (const PanelReplacer& replacePanels)
         &librarySave->GetDialog(), [this] { return GetVisibleDialog() != nullptr; } });
     p.ampInfo = std::move (ampInfo);
     p.preferences = std::make_unique<PreferencesInSlot> (EditorServices::Current());
-    p.tuner = std::make_unique<TunerPlaceholder>();
+    p.tuner = std::make_unique<TunerInSlot> (EditorServices::Current());
     p.librarian = std::make_unique<RackholdPlaceholder>();
     p.fileBrowser = std::make_unique<BrowserChooserPlaceholder>();
     p.pausedOverlay = std::make_unique<PausedCommContentInSlot> (m_skin, LookUp (kTextPaused), LookUp (kTextPausedDetails),
@@ -155,7 +157,10 @@ void MainContentComponent::CreatePanels (const PanelReplacer& replacePanels)
     const auto recordingText = [this] (int id) { return LookUp (id).isNotEmpty() ? LookUp (id) : GetBuiltInText (id); };
     p.recordingOverlay = std::make_unique<RecordingOverlayInSlot> (m_skin, recordingText (kTextRecording),
                                                                    recordingText (kTextRecordingDetails));
-    p.sequencer = std::make_unique<SequencerPlaceholder>();
+    p.sequencer = std::make_unique<SequencerInSlot> (EditorServices::Current(), [this]() -> ModifierDialog* {
+        auto* slot = dynamic_cast<ModifierDialogInSlot*> (m_panels.modifier.get());
+        return slot != nullptr ? &slot->GetDialog() : nullptr;
+    });
     p.blockLibrarySave = std::move (librarySave);
     p.deviceList = std::make_unique<Era3DeviceEnumeratorInSlot> (m_skin);
     p.pedlDevices = std::make_unique<PedlDevicesPlaceholder>();

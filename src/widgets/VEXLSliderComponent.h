@@ -53,6 +53,7 @@ public:
                      float fontHeight);
     void SetCaptionTextColour (juce::uint32 colour);
     void SetCaptionBackgroundColour (juce::uint32 colour);
+    juce::uint32 GetCaptionBackgroundColour() const { return m_captionBoxColour; }
     juce::Rectangle<int> GetCaptionRect() const { return m_captionRect; }
     void CreateReadout (juce::Rectangle<int> bounds, const juce::Image& background, const juce::Font& font,
                         int justification, int readoutFlags, float fontHeight, float minHorizontalScale,

@@ -1,5 +1,7 @@
 #include "app/panels/EditorShellAdapter.h"
 
+#include "tools/panels/SequencerDialog.h"
+
 #include "app/panels/MainContentPanels.h"
 #include "editor/block/EditorHeaderLabels.h"
 #include "editor/block/EffectEditorContent.h"
@@ -56,8 +58,7 @@ juce::Component* EditorShellAdapter::GetSequencerFocus()
     if (! IsSequencerVisible())
         return nullptr;
     auto* dialog = m_host.panels->sequencer->GetComponent();
-    auto* focused = juce::Component::getCurrentlyFocusedComponent();
-    return focused != nullptr && dialog->isParentOf (focused) ? focused : nullptr;
+    return dialog != nullptr ? GetFocusedChild (*dialog) : nullptr;
 }
 
 void EditorShellAdapter::ShowBubbleMessage (const juce::String& text, int milliseconds)

@@ -2,6 +2,7 @@
 
 #include "app/MainContentComponent.h"
 #include "app/panels/MainContentPanels.h"
+#include "app/panels/SequencerInSlot.h"
 #include "editor/EditorCoverage.h"
 #include "editor/block/EditorPageHosts.h"
 
@@ -26,14 +27,10 @@ public:
         return ! (isPicker && ownPickerOpen);
     }
 
-    void ShowSequencer (uint16_t, const EffectPage&, const PageLayout&) override
+    void ShowSequencer (uint16_t blockId, const EffectPage& page, const PageLayout& layout) override
     {
-        auto& p = m_content.GetPanels();
-        if (auto* sequencer = p.sequencer != nullptr ? p.sequencer->GetComponent() : nullptr)
-        {
-            sequencer->setVisible (true);
-            sequencer->toFront (true);
-        }
+        if (auto* slot = dynamic_cast<SequencerInSlot*> (m_content.GetPanels().sequencer.get()))
+            slot->GetDialog().ShowDialog (blockId, &page, &layout);
     }
 
 private:

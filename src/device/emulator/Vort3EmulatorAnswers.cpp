@@ -116,6 +116,15 @@ Replies AnswerParamMessage (const juce::MidiMessage& request, VORT3_EMULATOR_STA
     return emulator.AnswerWithParamHandler (action, request, s);
 }
 
+// The tuner's one-byte function 18 (30 on opening, 8 on closing): the device only
+// acknowledges it.
+Replies AnswerFunction18 (const juce::MidiMessage& request, VORT3_EMULATOR_STATE& s)
+{
+    if (request.getRawDataSize() != 9) // F0, maker, model, function, the byte, checksum, F7
+        return {};
+    return { BuildVort3EmulatorStatusReply (s.model, FUNC_COMMAND_18, kStatusAccepted) };
+}
+
 Replies AcknowledgeDumpMessage (const juce::MidiMessage& request, VORT3_EMULATOR_STATE& s)
 {
     return { BuildVort3EmulatorStatusReply (s.model, (uint8_t) GetSysExFunction (request), kStatusAccepted) };
@@ -145,6 +154,7 @@ void InstallVort3EmulatorAnswers (Vort3Emulator& emulator)
         return AnswerParamMessage (r, s, emulator);
     });
     emulator.SetParamHandler (ACTION_GET_PARAM_VALUE, AnswerGetParamValue);
+    emulator.SetHandler (FUNC_COMMAND_18, AnswerFunction18);
 
     for (const auto function : kDumpFunctions)
         emulator.SetHandler (function, AcknowledgeDumpMessage);

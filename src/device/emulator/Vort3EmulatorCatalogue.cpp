@@ -123,6 +123,45 @@ void UnnamedParam (int effectType, int paramId, VORT3_EMULATOR_PARAM& p)
         p = Param (B_LIN, B_NONE, 2, 0.0f, 10.0f, true, false);
 }
 
+// The tuner's readings (block 35), the two Global settings the tuner polls and the
+// Controllers block's sequencer: their own definitions, so that integer forms and the
+// stage values read as the device gives them.
+struct TOOL_PARAM
+{
+    int blockId, paramId, kind, units, precision;
+    float low, high;
+};
+const TOOL_PARAM kToolParams[] = {
+    { 35, 1, B_LIN, B_NONE, 0, -1000.0f, 1000.0f },  // note number
+    { 35, 2, B_LIN, B_HZ, 1, 0.0f, 2000.0f },        // frequency
+    { 35, 3, B_LIN, B_CENTS, 1, -1000.0f, 1000.0f }, // deviation
+    { 35, 4, B_LIN, B_NONE, 0, -1000.0f, 1000.0f },  // string
+    { 1, 8, B_INT, B_NONE, 0, 0.0f, 1.0f },          // string offsets in use
+    { 1, 7500, B_INT, B_NONE, 0, 0.0f, 2.0f },       // note-name style
+    { 2, 34, B_LOG, B_HZ, 2, 0.05f, 20.0f },         // sequencer rate
+    { 2, 36, B_INT, B_NONE, 0, 1.0f, 32.0f },        // active stages
+    { 2, 37, B_INT, B_NONE, 0, 0.0f, 1.0f },         // run
+    { 2, 159, B_LOG, B_MSEC, 1, 0.0f, 1000.0f },     // damping time
+    { 2, 175, B_INT, B_NONE, 0, 0.0f, 1.0f },        // step
+};
+constexpr int kFirstStage = 38, kLastStage = 69;
+
+bool ToolParam (int effectType, int paramId, VORT3_EMULATOR_PARAM& out)
+{
+    if (effectType == GetEffectType (2) && paramId >= kFirstStage && paramId <= kLastStage)
+    {
+        out = Param (B_LIN, B_NONE, 2, 0.0f, 1.0f, true, false);
+        return true;
+    }
+    for (const auto& row : kToolParams)
+        if (GetEffectType ((uint16_t) row.blockId) == effectType && row.paramId == paramId)
+        {
+            out = Param (row.kind, row.units, row.precision, row.low, row.high, row.kind != B_INT, false);
+            return true;
+        }
+    return false;
+}
+
 // ---- Defaults --------------------------------------------------------------------------
 
 template <size_t N>
@@ -282,6 +321,8 @@ int GetVort3EmulatorParamCount (int effectType)
 
 bool GetVort3EmulatorParam (int effectType, int paramId, VORT3_EMULATOR_PARAM& out)
 {
+    if (ToolParam (effectType, paramId, out))
+        return true;
     if (paramId < 0 || paramId >= GetVort3EmulatorParamCount (effectType))
         return false;
     // The model selector of the NAM player lists the NAM model names, which the editor

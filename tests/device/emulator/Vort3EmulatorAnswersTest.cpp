@@ -1,4 +1,6 @@
 #include "device/link/DeviceMessages.h"
+#include "device/link/DeviceProtocol.h"
+#include "device/link/SysExUtils.h"
 #include "device/link/ParamMessageCodec.h"
 #include "device/family/BlockIds.h"
 #include "support/EmulatorRig.h"
@@ -140,4 +142,18 @@ TEST_F (Vort3EmulatorAnswersTest, RequestsForAnotherModelGoUnanswered)
     Advance (3001);
     ASSERT_TRUE (Finished (*t));
     EXPECT_EQ (t->GetStatus(), TRANSACTION_TIMED_OUT);
+}
+
+TEST_F (Vort3EmulatorAnswersTest, FunctionEighteenIsAcknowledgedWithItsOwnNumber)
+{
+    for (const uint8_t code : { (uint8_t) 30, (uint8_t) 8 })
+    {
+        juce::MidiMessage request;
+        ASSERT_GT (BuildSysExMessage (request, FUNC_COMMAND_18, &code, 1, 0x10), 0);
+        const auto reply = Ask (request);
+        ASSERT_EQ (GetSysExFunction (reply), FUNC_STATUS_REPLY);
+        ASSERT_GE (reply.getRawDataSize(), 9);
+        EXPECT_EQ (reply.getRawData()[6], FUNC_COMMAND_18) << (int) code;
+        EXPECT_EQ (reply.getRawData()[7], kStatusAccepted);
+    }
 }

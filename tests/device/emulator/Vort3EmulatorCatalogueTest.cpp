@@ -2,6 +2,7 @@
 
 #include "device/link/ParamMessageCodec.h"
 #include "device/family/BlockIds.h"
+#include "model/catalogue/EffectValueList.h"
 #include "model/catalogue/Vort3EffectManager.h"
 #include "support/EmulatorRig.h"
 
@@ -176,5 +177,22 @@ TEST (Vort3EmulatorCatalogue, TheDeviceRefusesWhatItDoesNotHave)
         PARAM_MESSAGE record {};
         ASSERT_TRUE (codec.ReadParamMessage (&reply, &record));
         EXPECT_NE (record.result, 0);
+    }
+}
+
+TEST (Vort3EmulatorCatalogue, TheTunerAndSequencerParametersHaveTheirOwnDefinitions)
+{
+    const struct { int block, param, kind; float low, high; } cases[] = {
+        { 35, 3, B_LIN, -1000.0f, 1000.0f }, { 1, 8, B_INT, 0.0f, 1.0f }, { 1, 7500, B_INT, 0.0f, 2.0f },
+        { 2, 36, B_INT, 1.0f, 32.0f },       { 2, 38, B_LIN, 0.0f, 1.0f }, { 2, 69, B_LIN, 0.0f, 1.0f },
+        { 2, 175, B_INT, 0.0f, 1.0f },
+    };
+    for (const auto& c : cases)
+    {
+        VORT3_EMULATOR_PARAM p;
+        ASSERT_TRUE (GetVort3EmulatorParam (GetEffectType ((uint16_t) c.block), c.param, p)) << c.block << "/" << c.param;
+        EXPECT_EQ ((int) ((p.bits >> 4) & 0x0F), c.kind) << c.block << "/" << c.param;
+        EXPECT_EQ (p.lowLimit, c.low);
+        EXPECT_EQ (p.highLimit, c.high);
     }
 }
