@@ -179,24 +179,28 @@ TEST (KitDrawing, IconSvgTextIsAssembledInOrder)
 
 TEST (KitDrawing, CacheKeepsOneEntryPerIconModeAndColour)
 {
+    // The cache lives for the process: colours of their own keep a repeated run honest.
+    static juce::uint32 run = 0;
+    ++run;
+    const juce::Colour first (0xff100000 + run * 2), second (0xff100001 + run * 2);
     auto image = lfrender::Blank (48, 24);
     juce::Graphics g (image);
     const int before = t3b::CachedDrawableCount();
-    t3b::DrawIcon (g, t3b::NONE, juce::Colours::white, { 0, 0, 24, 24 }, false);
+    t3b::DrawIcon (g, t3b::NONE, first, { 0, 0, 24, 24 }, false);
     EXPECT_EQ (t3b::CachedDrawableCount(), before);
     EXPECT_EQ (lfrender::CountPainted (image, image.getBounds()), 0);
 
-    t3b::DrawIcon (g, t3b::CLOSE, juce::Colour (0xff123456), { 0, 0, 24, 24 }, false);
-    t3b::DrawIcon (g, t3b::CLOSE, juce::Colour (0xff123456), { 0, 0, 24, 24 }, false);
-    t3b::DrawIcon (g, t3b::CLOSE, juce::Colour (0xff654321), { 24, 0, 24, 24 }, false);
+    t3b::DrawIcon (g, t3b::CLOSE, first, { 0, 0, 24, 24 }, false);
+    t3b::DrawIcon (g, t3b::CLOSE, first, { 0, 0, 24, 24 }, false);
+    t3b::DrawIcon (g, t3b::CLOSE, second, { 24, 0, 24, 24 }, false);
     EXPECT_EQ (t3b::CachedDrawableCount(), before + 2);
     EXPECT_GT (lfrender::CountPainted (image, { 0, 0, 24, 24 }), 20);
     EXPECT_GT (lfrender::CountPainted (image, { 24, 0, 24, 24 }), 20);
 
-    t3b::DrawAsset (g, "no-such-asset", { 0, 0, 24, 24 }, juce::Colours::white, 1.0f);
+    t3b::DrawAsset (g, "no-such-asset", { 0, 0, 24, 24 }, first, 1.0f);
     EXPECT_EQ (t3b::CachedDrawableCount(), before + 2);
-    EXPECT_EQ (t3b::GetCachedDrawable ("icon15s" + juce::Colour (0xff123456).toString(), [] { return juce::String(); }),
-               t3b::GetCachedDrawable ("icon15s" + juce::Colour (0xff123456).toString(), [] { return juce::String(); }));
+    const auto key = "icon15s" + first.toString();
+    EXPECT_NE (t3b::GetCachedDrawable (key, [] { return juce::String(); }), nullptr);
 }
 
 TEST (KitDrawing, TintedAssetAndDefaultAvatarPaint)
