@@ -15,6 +15,9 @@ TextField::TextField (const TextFieldStyle& style, const juce::String& placehold
 {
     setTitle (title);
     setWantsKeyboardFocus (true);
+    // A click in the clear area must not start editing through the focus it would grab;
+    // mouseDown starts editing itself everywhere else.
+    setMouseClickGrabsKeyboardFocus (false);
     setMouseCursor (juce::MouseCursor::IBeamCursor);
 
     m_editor.setTitle (title);
