@@ -17,6 +17,34 @@ juce::uint64 BytesOf (const juce::Image& image)
 {
     return image.isValid() ? (juce::uint64) image.getWidth() * (juce::uint64) image.getHeight() * 4u : 0u;
 }
+
+
+/** Each output pixel the mean of a 2 x 2 block: what a bilinear step to half size samples,
+    without the renderer's cost per pixel. The format is kept (the mean of premultiplied
+    pixels is premultiplied). */
+juce::Image Halve (const juce::Image& source)
+{
+    const int w = source.getWidth() / 2, h = source.getHeight() / 2;
+    juce::Image half (source.getFormat(), w, h, false, juce::SoftwareImageType());
+    const juce::Image::BitmapData in (source, juce::Image::BitmapData::readOnly);
+    juce::Image::BitmapData out (half, juce::Image::BitmapData::writeOnly);
+    const int channels = in.pixelStride;
+    for (int y = 0; y < h; ++y)
+    {
+        const juce::uint8* top = in.getLinePointer (2 * y);
+        const juce::uint8* bottom = in.getLinePointer (2 * y + 1);
+        juce::uint8* row = out.getLinePointer (y);
+        for (int x = 0; x < w; ++x)
+        {
+            const juce::uint8* a = top + 2 * x * channels;
+            const juce::uint8* b = bottom + 2 * x * channels;
+            juce::uint8* o = row + x * out.pixelStride;
+            for (int c = 0; c < channels; ++c)
+                o[c] = (juce::uint8) ((a[c] + a[c + channels] + b[c] + b[c + channels] + 2) / 4);
+        }
+    }
+    return half;
+}
 } // namespace
 
 juce::Image coverImage (const juce::Image& image, int w, int h, float scale)
@@ -31,7 +59,7 @@ juce::Image coverImage (const juce::Image& image, int w, int h, float scale)
     const int cropH = juce::jlimit (1, ih, juce::roundToInt (th * m));
     auto result = image.getClippedImage ({ (iw - cropW) / 2, (ih - cropH) / 2, cropW, cropH });
     while (result.getWidth() >= 2 * tw && result.getHeight() >= 2 * th)
-        result = result.rescaled (result.getWidth() / 2, result.getHeight() / 2, juce::Graphics::mediumResamplingQuality);
+        result = Halve (result);
     if (result.getWidth() != tw || result.getHeight() != th)
         result = result.rescaled (tw, th, juce::Graphics::highResamplingQuality);
     return result.convertedToFormat (juce::Image::ARGB);

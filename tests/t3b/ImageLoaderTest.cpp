@@ -211,6 +211,20 @@ TEST (CoverImage, ScalesByHalvingThenOneStep)
     const auto out = ui::coverImage (wide, 512, 512, 1.0f);
     EXPECT_EQ (out.getWidth(), 512);
     EXPECT_EQ (out.getHeight(), 512);
+    // Halving keeps colours where they were: quadrants of a 1024 RGB square at 256.
+    juce::Image quadrants (juce::Image::RGB, 1024, 1024, true);
+    quadrants.clear ({ 0, 0, 512, 512 }, juce::Colours::red);
+    quadrants.clear ({ 512, 0, 512, 512 }, juce::Colours::lime);
+    quadrants.clear ({ 0, 512, 512, 512 }, juce::Colours::blue);
+    quadrants.clear ({ 512, 512, 512, 512 }, juce::Colours::white);
+    const auto small = ui::coverImage (quadrants, 256, 256, 1.0f);
+    ASSERT_EQ (small.getWidth(), 256);
+    EXPECT_EQ (small.getFormat(), juce::Image::ARGB);
+    EXPECT_EQ (small.getPixelAt (10, 10), juce::Colours::red);
+    EXPECT_EQ (small.getPixelAt (245, 10), juce::Colours::lime);
+    EXPECT_EQ (small.getPixelAt (10, 245), juce::Colours::blue);
+    EXPECT_EQ (small.getPixelAt (245, 245), juce::Colours::white);
+
     const auto scaled = ui::coverImage (Square (100), 10, 20, 1.5f);
     EXPECT_EQ (scaled.getWidth(), 15);
     EXPECT_EQ (scaled.getHeight(), 30);
