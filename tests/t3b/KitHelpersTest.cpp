@@ -1,6 +1,6 @@
 #include "support/OffscreenRendering.h"
 #include "support/T3kClientRig.h"
-#include "core/WebPages.h"
+#include "support/RecordingWebPages.h"
 #include "skin/SkinSvgReader.h"
 #include "t3b/GearStyles.h"
 #include "t3b/KitDrawing.h"
@@ -14,19 +14,6 @@
 
 namespace
 {
-class RecordingPages final : public WebPages
-{
-public:
-    RecordingPages() { WebPages::Install (this); }
-    ~RecordingPages() override { WebPages::Install (nullptr); }
-    bool Open (const juce::URL& page) override
-    {
-        opened.add (page.toString (true));
-        return true;
-    }
-    juce::StringArray opened;
-};
-
 t3k::Tone Published (const juce::String& at)
 {
     t3k::Tone tone;
@@ -81,7 +68,7 @@ TEST (KitText, RelativeDateOnTheWallClock)
 
 TEST (KitText, OpenLinkOpensTrimmedWebAddressesOnly)
 {
-    RecordingPages pages;
+    RecordingWebPages pages;
     t3b::OpenLink ("  HTTPS://a.b/c ");
     t3b::OpenLink ("ftp://x");
     t3b::OpenLink ("a.b/c");
