@@ -105,7 +105,7 @@ TEST (GuidancePanel, CardAndRowsFollowTheBodies)
     EXPECT_EQ (card.getHeight(), rows + 467);
     EXPECT_EQ (card.getCentreX(), 640);
     EXPECT_NEAR (card.getCentreY(), 466, 1);
-    // Step 1 wraps to two lines at 556 and step 3 to two: their rows are taller than step 2's single 40.
+    // Every body wraps to two lines at 556, so no row stays at its 40-pixel minimum.
     EXPECT_GT (panel.GetStepRowHeight (0), 40);
 
     EXPECT_EQ (panel.auditionButton.getRight(), 640 + 308);
