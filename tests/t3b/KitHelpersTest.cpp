@@ -80,6 +80,8 @@ TEST (KitText, WidthsAndNames)
 {
     const auto font = t3b::MakeFont (14.0f, t3b::FONT_BOLD);
     EXPECT_TRUE (font.isBold());
+    // Arial's metrics on every machine: widths in the layout tests rest on this face.
+    EXPECT_EQ (font.getTypefacePtr()->getName(), "Liberation Sans");
     EXPECT_EQ (t3b::TextWidth (font, ""), 0);
     EXPECT_GT (t3b::TextWidth (font, "Amp Only"), t3b::TextWidth (t3b::MakeFont (14.0f), "Amp"));
     EXPECT_EQ (t3b::Ellipsis().length(), 1);
