@@ -27,6 +27,21 @@ public:
         }
     };
 
+    /** How often the guidance shows before an audition (the settings value). */
+    enum AUDITION_GUIDANCE
+    {
+        EVERY = 0,
+        SESSION = 1,
+        NEVER = 2
+    };
+
+    // The view's look-and-feel, viewport and overlay panels, each in a file of its own.
+    class BrowserLookAndFeel;
+    class ScrollArea;
+    class MessagePanel;
+    class DownloadPanel;
+    class GuidancePanel;
+
     Tone3000View() = default;
 
     /** Not owned; set by the host. */

@@ -3,6 +3,7 @@
 #include "core/WebPages.h"
 #include "support/DispatchUntil.h"
 #include "support/RecordingCommandDevice.h"
+#include "support/RecordingWebPages.h"
 #include "support/ScriptedDialogs.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -14,19 +15,6 @@
 namespace
 {
 constexpr int kNamCapture = 2556;
-
-/** Records the pages it was asked to open; opens none. */
-struct RecordingWebPages final : WebPages
-{
-    RecordingWebPages() { WebPages::Install (this); }
-    ~RecordingWebPages() override { WebPages::Install (nullptr); }
-    bool Open (const juce::URL& page) override
-    {
-        opened.add (page.toString (true));
-        return true;
-    }
-    juce::StringArray opened;
-};
 
 /** Stands for the main content: records the command messages it receives. */
 struct ContentStandIn final : juce::Component

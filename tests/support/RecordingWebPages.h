@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/WebPages.h"
+
+/** Records the pages it was asked to open and opens none; installed while it lives. */
+struct RecordingWebPages final : WebPages
+{
+    RecordingWebPages() { WebPages::Install (this); }
+    ~RecordingWebPages() override { WebPages::Install (nullptr); }
+    bool Open (const juce::URL& page) override
+    {
+        opened.add (page.toString (true));
+        return true;
+    }
+    juce::StringArray opened;
+};
