@@ -1,7 +1,6 @@
 #include "app/EditorUpdateChecks.h"
 
 #include "core/ProgramLauncher.h"
-#include "core/WebPages.h"
 #include "device/family/DeviceRecords.h"
 #include "updater/checks/InstallerDownload.h"
 #include "updater/checks/VEXLAutoUpdate.h"
@@ -9,6 +8,7 @@
 #include "support/BuiltInLookAsDefault.h"
 #include "support/DispatchUntil.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/RecordingWebPages.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
 
@@ -28,18 +28,6 @@ struct RecordingLauncher final : ProgramLauncher
         return true;
     }
     std::vector<juce::File> started;
-};
-
-struct RecordingPages final : WebPages
-{
-    RecordingPages() { WebPages::Install (this); }
-    ~RecordingPages() override { WebPages::Install (nullptr); }
-    bool Open (const juce::URL& page) override
-    {
-        opened.push_back (page.toString (true));
-        return true;
-    }
-    std::vector<juce::String> opened;
 };
 
 const std::string kInstaller = "#!/bin/sh\necho the new editor\n";
@@ -90,7 +78,7 @@ struct Rig
     LoopbackHttpServer server;
     ScriptedDialogs dialogs;
     RecordingLauncher launcher;
-    RecordingPages pages;
+    RecordingWebPages pages;
     TempFolder folder;
     juce::PropertySet settings;
     DEVICE_INFO device;
@@ -226,7 +214,7 @@ TEST (EditorUpdateChecks, FactoryPresetsAreOfferedOnceForTheirVersion)
     ASSERT_FALSE (rig.dialogs.GetShown().empty());
     EXPECT_EQ (rig.dialogs.GetShown().back().title, "Factory Presets Update");
     EXPECT_TRUE (rig.dialogs.LastText().startsWith ("Factory Presets for firmware 28.03 or greater are available"));
-    ASSERT_EQ (rig.pages.opened.size(), 1u);
+    ASSERT_EQ (rig.pages.opened.size(), 1);
     EXPECT_EQ (rig.pages.opened[0], "https://h.example/presets");
     EXPECT_EQ (rig.stored, std::pair (28, 3));
 
