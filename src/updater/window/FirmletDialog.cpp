@@ -3,6 +3,7 @@
 #include "core/Clock.h"
 #include "device/link/DeviceModelTables.h"
 #include "device/link/MidiProcessing.h"
+#include "device/link/SysExMultiMsgTimer.h"
 #include "skin/SkinAttributeReaders.h"
 #include "skin/SkinRectangle.h"
 #include "updater/ui/FirmletButtons.h"
@@ -20,6 +21,8 @@
 namespace
 {
 const juce::String kNoPort = "<< none >>";
+// How long closing waits for the device to take the transfer-mode-off message.
+constexpr uint32_t kOffWaitMs = 1000;
 constexpr const char* kSection = "FirmletDialog";
 
 // The main controls, which a panel hides.
@@ -876,18 +879,24 @@ void FirmletDialog::handleAsyncUpdate()
 void FirmletDialog::CancelRunningSend()
 {
     // Left running, a send would go on streaming into the device with no one watching.
-    if (m_transport == nullptr || m_transport->GetMultiMsgTimer().GetState() != 1)
+    if (m_transport == nullptr || m_transport->GetMultiMsgTimer().GetState() != MULTI_MSG_RUNNING)
         return;
     m_transport->GetMultiMsgTimer().Cancel();
     juce::MidiMessage off;
     if (m_device != nullptr && m_preSendMessageSent && m_connected && m_device->BuildTransferModeMessage (false, off))
-        SendMessage (off, 0);
+        if (auto* t = SendMessage (off, 0))
+        {
+            // Briefly: the window is going, and the device answers this at once when it is there.
+            const auto start = juce::Time::getMillisecondCounter();
+            while (t->GetStatus() == TRANSACTION_PENDING && juce::Time::getMillisecondCounter() - start < kOffWaitMs)
+                juce::Thread::sleep (1);
+        }
     m_preSendMessageSent = false;
 }
 
 bool FirmletDialog::CanClose()
 {
-    if (m_transport == nullptr || m_transport->GetMultiMsgTimer().GetState() != 1)
+    if (m_transport == nullptr || m_transport->GetMultiMsgTimer().GetState() != MULTI_MSG_RUNNING)
         return true;
     if (! ShowSheetOkCancel (juce::MessageBoxIconType::WarningIcon, "Rigwright III",
                              "Closing the application will cancel the current transfer.\nDo you want to close?"))

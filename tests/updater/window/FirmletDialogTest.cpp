@@ -646,3 +646,65 @@ TEST (FirmletSettings, SavingWritesTheListAndDropsHideLegacy)
     EXPECT_TRUE (file.containsKey ("SKIP_FW"));
     EXPECT_EQ (file.getValue ("SKIP_FW", "x"), "");
 }
+
+namespace
+{
+struct FirmletSending : FirmletOnEmulator
+{
+    /** A slow send of a few messages, left running: its steps wait for the message loop. */
+    void StartSend()
+    {
+        juce::MemoryBlock data;
+        for (int i = 0; i < 8; ++i)
+        {
+            const auto m = DeviceRequest (FUNC_FIRMWARE_VERSION);
+            data.append (m.getRawData(), (size_t) m.getRawDataSize());
+        }
+        auto& sender = transport.GetMultiMsgTimer();
+        ASSERT_TRUE (sender.SetData (data.getData(), (int) data.getSize(), 0x10));
+        ASSERT_TRUE (sender.Start (60000));
+        ASSERT_EQ (sender.GetState(), MULTI_MSG_RUNNING);
+        window->SetPreSendMessageSent (true);
+    }
+
+    int CountTransferModeOff() const
+    {
+        juce::MidiMessage off;
+        device.BuildTransferModeMessage (false, off);
+        int n = 0;
+        for (const auto& m : emulator.GetReceived())
+            if (m.getRawDataSize() == off.getRawDataSize()
+                && std::memcmp (m.getRawData(), off.getRawData(), (size_t) m.getRawDataSize()) == 0)
+                ++n;
+        return n;
+    }
+};
+} // namespace
+
+TEST_F (FirmletSending, ClosingDuringASendAsksThenCancelsAndEndsTheTransferMode)
+{
+    ASSERT_TRUE (TickUntil ([&] { return window->IsFirmwareKnown(); }));
+    StartSend();
+    RecordingAlertFallback alerts;
+    alerts.AnswerNext (false);
+    EXPECT_FALSE (window->CanClose());
+    EXPECT_EQ (transport.GetMultiMsgTimer().GetState(), MULTI_MSG_RUNNING);
+    ASSERT_EQ (alerts.GetShown().size(), 1u);
+    EXPECT_EQ (alerts.GetShown()[0].message, "Closing the application will cancel the current transfer.\nDo you want to close?");
+
+    alerts.AnswerNext (true);
+    EXPECT_TRUE (window->CanClose());
+    EXPECT_NE (transport.GetMultiMsgTimer().GetState(), MULTI_MSG_RUNNING);
+    EXPECT_FALSE (window->GetPreSendMessageSent());
+    ASSERT_TRUE (TickUntil ([&] { return CountTransferModeOff() == 1; }));
+}
+
+TEST_F (FirmletSending, DestroyingTheWindowCancelsARunningSend)
+{
+    ASSERT_TRUE (TickUntil ([&] { return window->IsFirmwareKnown(); }));
+    window->timerCallback();
+    StartSend();
+    window.reset();
+    EXPECT_NE (transport.GetMultiMsgTimer().GetState(), MULTI_MSG_RUNNING);
+    ASSERT_TRUE (WaitFor ([&] { return CountTransferModeOff() == 1; }, 30000));
+}
