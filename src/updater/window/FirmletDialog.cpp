@@ -223,7 +223,19 @@ void FirmletDialog::InitializeSkinComponents (SkinManager* skin)
     {
         for (auto* e : section->getChildWithTagNameIterator ("Widget"))
             if (e->getStringAttribute ("name") == "dropdownStyle")
+            {
                 m_disabledTextColour = SkinColour (*e, "disabledTextColor", m_disabledTextColour);
+                m_disabledAlpha = (float) e->getDoubleAttribute ("disabledAlpha", m_disabledAlpha);
+                m_chevronBounds = ParseSkinFloatRectangle (e->getStringAttribute ("chevronBounds"));
+                m_chevron.reset (skin->GetDrawable (e->getStringAttribute ("chevron"), true));
+                m_chevronOver.reset (skin->GetDrawable (e->getStringAttribute ("chevron"), true));
+                // The art is drawn in 0xff1d1d1d, which the style recolours.
+                if (m_chevron != nullptr)
+                    m_chevron->replaceColour (juce::Colour (0xff1d1d1d), SkinColour (*e, "chevronColor", juce::Colour (0xff1d1d1d)));
+                if (m_chevronOver != nullptr)
+                    m_chevronOver->replaceColour (juce::Colour (0xff1d1d1d),
+                                                  SkinColour (*e, "chevronColorOver", juce::Colour (0xff1d1d1d)));
+            }
 
         for (auto* e : section->getChildWithTagNameIterator ("Widget"))
         {
@@ -364,6 +376,18 @@ void FirmletDialog::InitializeSkinComponents (SkinManager* skin)
             }
         }
     }
+
+    for (const auto* name : { "ddDevice", "ddInput", "ddOutput" })
+        if (auto* dd = Widget<RectTextButton> (name))
+        {
+            // x counts from the drop-down's right edge.
+            const auto r = m_chevronBounds.withX (m_chevronBounds.getX() + (float) dd->getWidth());
+            dd->SetLayerDrawable (0, m_chevron.get(), r, false, 1.0f);
+            dd->SetLayerDrawable (1, m_chevronOver.get(), r, false, 1.0f);
+            dd->SetLayerDrawable (2, m_chevronOver.get(), r, false, 1.0f);
+            dd->SetAlphaLevels (1.0f, m_disabledAlpha);
+            dd->SetDimLabelsWhenDisabled (false);
+        }
 
     m_about = std::make_unique<AboutBoxOverlay> (kWidth, kHeight);
     m_about->setAlwaysOnTop (true);

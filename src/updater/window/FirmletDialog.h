@@ -222,6 +222,9 @@ private:
     int m_versionMajor = 1, m_versionMinor = 15, m_versionBuild = 7;
     juce::Colour m_fontColour { 0xffaaaaaa }, m_alertColour { 0xfff47125 };
     juce::Colour m_disabledTextColour { 0xff8c8c8c };
+    float m_disabledAlpha = 0.35f;
+    juce::Rectangle<float> m_chevronBounds;
+    std::unique_ptr<juce::Drawable> m_chevron, m_chevronOver;
     juce::Rectangle<int> m_dropTarget { 244, 268, 580, 86 }, m_footer;
     juce::String m_footerSeparator;
     juce::Rectangle<int> m_separatorBox;

@@ -99,6 +99,9 @@ TEST_F (FirmletOnEmulator, ConnectsQueriesOnceAndShowsTheFirmware)
     EXPECT_EQ (Status(), kConnected + "33.02");
     EXPECT_EQ (StatusColour(), juce::Colour (0xffaaaaaa));
     EXPECT_TRUE (Visible ("labelConnected"));
+    const auto shot = lfrender::Render (*window);
+    lfrender::KeepForALook (shot, "firmlet-connected.png");
+    EXPECT_GT (lfrender::CountPainted (shot, window->GetStatusLabel()->getBounds()), 0);
     EXPECT_TRUE (Visible ("checkConnected"));
     EXPECT_TRUE (Visible ("checkInput"));
     EXPECT_TRUE (Visible ("checkOutput"));
