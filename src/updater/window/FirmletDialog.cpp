@@ -1026,50 +1026,40 @@ void FirmletDialog::StopTransportAndClose (bool input, bool output)
         m_transport->CloseMidiOutput();
 }
 
-void FirmletDialog::SelectInputPort (const juce::String& name)
+void FirmletDialog::ChangePort (bool input, const juce::String& nameOrId, bool isId)
 {
-    const bool none = IsNoPort (name);
     const bool useIn = UsesInput(), useOut = UsesOutput();
     ResetDeviceState();
-    m_inputPortName = name;
-    m_inputPortIsId = false;
-    StopTransportAndClose (true, false);
-    if (! none && m_transport != nullptr && m_transport->OpenMidiInput (name, true))
+    (input ? m_inputPortName : m_outputPortName) = nameOrId;
+    (input ? m_inputPortIsId : m_outputPortIsId) = isId;
+    StopTransportAndClose (input, ! input);
+    if (m_transport == nullptr || (! isId && IsNoPort (nameOrId)))
+        return;
+    const bool opened = isId ? m_transport->OpenMidiPortByIdentifier (input, nameOrId)
+                             : input ? m_transport->OpenMidiInput (nameOrId, true)
+                                     : m_transport->OpenMidiOutput (nameOrId, true);
+    if (opened)
         m_transport->Start (useIn, useOut);
+}
+
+void FirmletDialog::SelectInputPort (const juce::String& name)
+{
+    ChangePort (true, name, false);
 }
 
 void FirmletDialog::SelectOutputPort (const juce::String& name)
 {
-    const bool none = IsNoPort (name);
-    const bool useIn = UsesInput(), useOut = UsesOutput();
-    ResetDeviceState();
-    m_outputPortName = name;
-    m_outputPortIsId = false;
-    StopTransportAndClose (false, true);
-    if (! none && m_transport != nullptr && m_transport->OpenMidiOutput (name, true))
-        m_transport->Start (useIn, useOut);
+    ChangePort (false, name, false);
 }
 
 void FirmletDialog::SelectInputPortById (const juce::String& identifier)
 {
-    const bool useIn = UsesInput(), useOut = UsesOutput();
-    ResetDeviceState();
-    m_inputPortName = identifier;
-    m_inputPortIsId = true;
-    StopTransportAndClose (true, false);
-    if (m_transport != nullptr && m_transport->OpenMidiPortByIdentifier (true, identifier))
-        m_transport->Start (useIn, useOut);
+    ChangePort (true, identifier, true);
 }
 
 void FirmletDialog::SelectOutputPortById (const juce::String& identifier)
 {
-    const bool useIn = UsesInput(), useOut = UsesOutput();
-    ResetDeviceState();
-    m_outputPortName = identifier;
-    m_outputPortIsId = true;
-    StopTransportAndClose (false, true);
-    if (m_transport != nullptr && m_transport->OpenMidiPortByIdentifier (false, identifier))
-        m_transport->Start (useIn, useOut);
+    ChangePort (false, identifier, true);
 }
 
 void FirmletDialog::SelectPortsById (const juce::String& inputId, const juce::String& outputId)
@@ -1133,7 +1123,7 @@ void FirmletDialog::ReopenPorts()
     m_lastPortAttempt = Clock::Get().Now();
 }
 
-bool FirmletDialog::SelectDevice (uint8_t model, const juce::String& inputId, const juce::String& outputId)
+bool FirmletDialog::SelectRow (uint8_t model, const std::function<void()>& openPorts)
 {
     ClosePorts (true);
     const int row = FindModelEntry (model);
@@ -1144,7 +1134,7 @@ bool FirmletDialog::SelectDevice (uint8_t model, const juce::String& inputId, co
         dd->SetAllTexts (m_modelEntry.displayName);
     // The description first: which ports it uses decides what opens.
     m_device = FindDeviceForModel (model);
-    SelectPortsById (inputId, outputId);
+    openPorts();
     if (auto* slider = Widget<juce::Slider> ("sliderBufDelay"))
         slider->setValue (m_modelEntry.bufferDelayMs, juce::dontSendNotification);
     if (m_transport != nullptr && m_device != nullptr)
@@ -1156,26 +1146,18 @@ bool FirmletDialog::SelectDevice (uint8_t model, const juce::String& inputId, co
     return true;
 }
 
+bool FirmletDialog::SelectDevice (uint8_t model, const juce::String& inputId, const juce::String& outputId)
+{
+    return SelectRow (model, [&] { SelectPortsById (inputId, outputId); });
+}
+
 bool FirmletDialog::SelectModelEntry (uint8_t model)
 {
-    ClosePorts (true);
-    const int row = FindModelEntry (model);
-    if (row < 0)
+    if (! SelectRow (model, [this] {
+            SelectInputPort (m_modelEntry.inputPortName);
+            SelectOutputPort (m_modelEntry.outputPortName);
+        }))
         return false;
-    m_modelEntry = m_modelEntries.getReference (row);
-    if (auto* dd = Widget<RectTextButton> ("ddDevice"))
-        dd->SetAllTexts (m_modelEntry.displayName);
-    m_device = FindDeviceForModel (model);
-    SelectInputPort (m_modelEntry.inputPortName);
-    SelectOutputPort (m_modelEntry.outputPortName);
-    if (auto* slider = Widget<juce::Slider> ("sliderBufDelay"))
-        slider->setValue (m_modelEntry.bufferDelayMs, juce::dontSendNotification);
-    if (m_transport != nullptr && m_device != nullptr)
-    {
-        if (m_device->UsesSerialPort())
-            m_transport->SetCommPortBaudRate (m_device->GetSerialBaudRate());
-        m_transport->SetPortRefreshMode (m_device->UsesSerialPort());
-    }
     if (juce::ModifierKeys::getCurrentModifiers().isCtrlDown())
     {
         m_settings->RemoveSkippedFirmware (model);

@@ -7,7 +7,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-#include <map>
+#include <functional>
 #include <memory>
 
 class MidiProcessing;
@@ -179,6 +179,9 @@ private:
     bool UsesInput() const { return m_device == nullptr || m_device->UsesMidiInput(); }
     bool UsesOutput() const { return m_device == nullptr || m_device->UsesMidiOutput(); }
     void StopTransportAndClose (bool input, bool output);
+    void ChangePort (bool input, const juce::String& nameOrId, bool isId);
+    /** The selection's shared steps around opening the ports; false without that row. */
+    bool SelectRow (uint8_t model, const std::function<void()>& openPorts);
     void ShowPortMenu (bool input);
     void RemovePanel (firmletPanel* panel);
     void CancelRunningSend();

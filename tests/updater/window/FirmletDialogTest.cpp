@@ -5,6 +5,7 @@
 #include "support/FirmletSheetRig.h"
 #include "support/OffscreenRendering.h"
 #include "support/TempHome.h"
+#include "skin/MenuDescription.h"
 #include "updater/device/VortaneIIIDevice.h"
 #include "widgets/AboutBoxOverlay.h"
 #include "widgets/PopupMenuSeam.h"
@@ -56,16 +57,22 @@ struct FirmletOnEmulator : ::testing::Test, EmulatorRig
         return n;
     }
 
+    /** How often the emulator got exactly this message. */
+    int CountReceived (const juce::MidiMessage& wanted) const
+    {
+        int n = 0;
+        for (const auto& m : emulator.GetReceived())
+            if (m.getRawDataSize() == wanted.getRawDataSize()
+                && std::memcmp (m.getRawData(), wanted.getRawData(), (size_t) m.getRawDataSize()) == 0)
+                ++n;
+        return n;
+    }
+
     int CountOffsetQueries() const
     {
         juce::MidiMessage query;
         device.BuildPresetOffsetQuery (query);
-        int n = 0;
-        for (const auto& m : emulator.GetReceived())
-            if (m.getRawDataSize() == query.getRawDataSize()
-                && std::memcmp (m.getRawData(), query.getRawData(), (size_t) m.getRawDataSize()) == 0)
-                ++n;
-        return n;
+        return CountReceived (query);
     }
 
     /** Ticks, the clock a step on after each, until `done`. */
@@ -259,13 +266,7 @@ TEST_F (FirmletOnEmulator, ThePortMenuTicksTheOpenPortAndOpensTheChoiceByIdentif
         });
         window->ShowInputPortMenu();
     }
-    juce::StringArray rows;
-    for (juce::PopupMenu::MenuItemIterator it (shown); it.next();)
-    {
-        const auto& item = it.getItem();
-        rows.add (item.isSeparator ? "---" : item.text + (item.isTicked ? " *" : "") + " " + juce::String (item.itemID));
-    }
-    EXPECT_EQ (rows.joinIntoString ("|"), juce::String ("<< none >> -1|---|") + Vort3EmulatorPortBackend::kPortName + " * 1");
+    EXPECT_EQ (DescribeMenu (shown), juce::String ("-1:<< none >>|-|1:") + Vort3EmulatorPortBackend::kPortName + "*");
 
     window->SelectInputPort ("<< none >>");
     ASSERT_FALSE (transport.IsInputOpen());
@@ -328,22 +329,6 @@ struct RowsDevice final : firmletDevice
     }
 };
 
-juce::String Rows (const juce::PopupMenu& menu)
-{
-    juce::StringArray rows;
-    for (juce::PopupMenu::MenuItemIterator it (menu); it.next();)
-    {
-        const auto& item = it.getItem();
-        if (item.isSeparator)
-            rows.add ("---");
-        else if (item.customComponent != nullptr)
-            rows.add ("[" + item.customComponent->getName() + "]");
-        else
-            rows.add (item.text + (item.isTicked ? " *" : ""));
-    }
-    return rows.joinIntoString ("|");
-}
-
 struct FirmletWindow : ::testing::Test, EmulatorRig
 {
     std::unique_ptr<FirmletDialog> Make (bool standalone = false)
@@ -378,10 +363,10 @@ TEST_F (FirmletWindow, TheDeviceMenuListsLegacyRowsUnderAHeadingAndTheCatchAllLa
         const char* expected;
     };
     const CASE cases[] = {
-        { { { 0x10, "Current", false }, { 0x07, "Old", true } }, true, "Current|---|[LEGACY]|Old" },
-        { { { 0x07, "Old", true }, { 0x06, "Older", true } }, true, "[LEGACY]|Old|Older" },
-        { { { 0x10, "Current", false }, { 255, "Any", false }, { 0, "Never", false } }, true, "Current|---|Any" },
-        { { { 0x10, "Current", false }, { 255, "Any", false } }, false, "Current" },
+        { { { 0x10, "Current", false }, { 0x07, "Old", true } }, true, "16:Current|-|-2:|7:Old" },
+        { { { 0x07, "Old", true }, { 0x06, "Older", true } }, true, "-2:|7:Old|6:Older" },
+        { { { 0x10, "Current", false }, { 255, "Any", false }, { 0, "Never", false } }, true, "16:Current|-|255:Any" },
+        { { { 0x10, "Current", false }, { 255, "Any", false } }, false, "16:Current" },
     };
     for (const auto& c : cases)
     {
@@ -389,7 +374,14 @@ TEST_F (FirmletWindow, TheDeviceMenuListsLegacyRowsUnderAHeadingAndTheCatchAllLa
         auto window = Make();
         window->AddDevice (&rows);
         window->SetSendMode (c.sendTab);
-        EXPECT_EQ (Rows (window->BuildDeviceMenu()), c.expected);
+        const auto menu = window->BuildDeviceMenu();
+        EXPECT_EQ (DescribeMenu (menu), c.expected);
+        for (juce::PopupMenu::MenuItemIterator it (menu); it.next();)
+            if (it.getItem().itemID == -2)
+            {
+                ASSERT_NE (it.getItem().customComponent, nullptr);
+                EXPECT_EQ (it.getItem().customComponent->getName(), "LEGACY");
+            }
     }
 }
 
@@ -674,12 +666,7 @@ struct FirmletSending : FirmletOnEmulator
     {
         juce::MidiMessage off;
         device.BuildTransferModeMessage (false, off);
-        int n = 0;
-        for (const auto& m : emulator.GetReceived())
-            if (m.getRawDataSize() == off.getRawDataSize()
-                && std::memcmp (m.getRawData(), off.getRawData(), (size_t) m.getRawDataSize()) == 0)
-                ++n;
-        return n;
+        return CountReceived (off);
     }
 };
 } // namespace
