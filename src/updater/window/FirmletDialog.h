@@ -184,6 +184,7 @@ private:
     bool SelectRow (uint8_t model, const std::function<void()>& openPorts);
     void ShowPortMenu (bool input);
     void RemovePanel (firmletPanel* panel);
+    void LayOverControls (firmletPanel& panel);
     void CancelRunningSend();
     void LayoutFooter();
 
