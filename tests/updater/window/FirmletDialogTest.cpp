@@ -114,6 +114,13 @@ TEST_F (FirmletOnEmulator, ConnectsQueriesOnceAndShowsTheFirmware)
     EXPECT_TRUE (Visible ("checkOutput"));
     EXPECT_EQ (Count (FUNC_FIRMWARE_VERSION), 1);
     EXPECT_EQ (Count (FUNC_DEVICE_CAPS), 1);
+    // Embedded the ports are the editor's: their drop-downs are disabled, greyed by the
+    // skin's "dropdownStyle", which comes after them.
+    auto* input = dynamic_cast<RectTextButton*> (window->GetWidget ("ddInput"));
+    ASSERT_NE (input, nullptr);
+    EXPECT_FALSE (input->isEnabled());
+    EXPECT_EQ (input->GetLayerText (0, false), Vort3EmulatorPortBackend::kPortName);
+    EXPECT_EQ (juce::Colour (input->GetLayerStyle (0, false).colour), juce::Colour (0xff8c8c8c));
 
     // More ticks: nothing is asked again in this connection.
     for (int i = 0; i < 40; ++i)
