@@ -11,6 +11,7 @@
 #include "app/panels/BlockLibrarySaveInSlot.h"
 #include "app/panels/ControlStripSlot.h"
 #include "app/panels/EffectEditorInSlot.h"
+#include "app/panels/FirmletUpdaterFactory.h"
 #include "app/panels/Era3DeviceEnumeratorInSlot.h"
 #include "app/panels/Vort3BubbleMessageSlot.h"
 #include "app/panels/GridUnitPanel.h"
@@ -192,7 +193,7 @@ void MainContentComponent::CreatePanels (const PanelReplacer& replacePanels)
         return midi != nullptr && midi->GetPortIdentifier (false, port)
             && port == Vort3EmulatorPortBackend::kPortIdentifier;
     }));
-    p.updater = nullptr; // the updater's subsystem supplies its factory here
+    p.updater = std::make_unique<FirmletUpdaterFactory>();
 
     if (replacePanels)
         replacePanels (p);
@@ -656,6 +657,39 @@ void MainContentComponent::ToggleMetersWindow()
     meters.Open (info);
 }
 
+namespace
+{
+/** The updater's modal window: its close button and Escape ask the updater first, so a
+    running transfer is not cut off unasked. */
+class UpdaterWindow final : public juce::DialogWindow
+{
+public:
+    explicit UpdaterWindow (UpdaterDialog& dialog)
+        : juce::DialogWindow ("Firmlet", juce::Colour (0xffd3d3d3), true, true), m_dialog (dialog)
+    {
+        setContentNonOwned (&dialog.GetComponent(), true);
+        centreAroundComponent (nullptr, getWidth(), getHeight());
+        setResizable (false, false);
+        setUsingNativeTitleBar (false);
+    }
+
+    void closeButtonPressed() override
+    {
+        if (m_dialog.CanClose())
+            setVisible (false);
+    }
+
+    bool escapeKeyPressed() override
+    {
+        closeButtonPressed();
+        return true;
+    }
+
+private:
+    UpdaterDialog& m_dialog;
+};
+} // namespace
+
 void MainContentComponent::OpenUpdater (const juce::String& filePath)
 {
     JUCE_ASSERT_MESSAGE_THREAD
@@ -743,17 +777,12 @@ void MainContentComponent::handleAsyncUpdate()
         });
     }
 
-    juce::DialogWindow::LaunchOptions options;
-    options.dialogTitle = "Firmlet";
-    options.dialogBackgroundColour = juce::Colour (0xffd3d3d3);
-    options.content.setNonOwned (&dialog);
-    options.componentToCentreAround = nullptr;
-    options.escapeKeyTriggersCloseButton = true;
-    options.useNativeTitleBar = false;
-    options.resizable = false;
+    // Deleted by the modal manager when dismissed; the dialog stays ours.
+    auto* window = new UpdaterWindow (*m_updaterDialog);
+    window->enterModalState (true, nullptr, true);
 
     juce::Component::SafePointer<MainContentComponent> self (this);
-    options.runModal(); // the message loop, the main window's tick included, runs on
+    window->runModalLoop(); // the message loop, the main window's tick included, runs on
     if (self == nullptr)
         return;
 

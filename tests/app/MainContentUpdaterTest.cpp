@@ -6,7 +6,9 @@
 #include "support/DispatchUntil.h"
 #include "support/OffscreenRendering.h"
 #include "support/SkinTestArchives.h"
+#include "support/TempHome.h"
 #include "support/TestDeviceManager.h"
+#include "updater/window/FirmletDialog.h"
 
 #include <gtest/gtest.h>
 
@@ -256,4 +258,41 @@ TEST (MainContentUpdater, WithoutAFactoryOrWithAnUnusableArchiveNothingOpens)
             EXPECT_EQ (factory->dialogs, 0) << c.what;
         }
     }
+}
+
+TEST (MainContentUpdater, TheBuiltInUpdaterOpensAsFirmletAndClosesThroughItsCloseButton)
+{
+    if (! HasDisplay())
+        GTEST_SKIP() << "the updater is a window (scripts/test runs under Xvfb)";
+    TempHome home;
+    TestDeviceManager dm { nullptr };
+    SingletonContainer services;
+    services.m_deviceManager = &dm;
+    MainContentComponent content (nullptr, services, {});
+
+    juce::String title;
+    juce::Rectangle<int> bounds;
+    bool inside = false;
+    content.OpenUpdater ({});
+    // Runs inside the modal loop the launch starts.
+    juce::MessageManager::callAsync ([&] {
+        for (int i = 0; i < juce::TopLevelWindow::getNumTopLevelWindows(); ++i)
+            if (auto* window = dynamic_cast<juce::DialogWindow*> (juce::TopLevelWindow::getTopLevelWindow (i)))
+                if (window->isCurrentlyModal())
+                {
+                    title = window->getName();
+                    if (auto* firmlet = dynamic_cast<FirmletDialog*> (window->getContentComponent()))
+                    {
+                        bounds = firmlet->getBounds();
+                        lfrender::KeepForALook (firmlet->createComponentSnapshot (firmlet->getLocalBounds()),
+                                                "firmlet-window.png");
+                    }
+                    inside = content.IsUpdaterOpen();
+                    window->closeButtonPressed(); // nothing runs: it closes at once
+                }
+    });
+    ASSERT_TRUE (DispatchUntil ([&] { return inside && ! content.IsUpdaterOpen(); }));
+    EXPECT_EQ (title, "Firmlet");
+    EXPECT_EQ (bounds.getWidth(), 850);
+    EXPECT_EQ (bounds.getHeight(), 538);
 }

@@ -37,6 +37,9 @@ public:
     virtual void LoadFileToSend (const juce::File& file) = 0;
     virtual bool IsInstallingFirmware() = 0;
     virtual UPDATER_SENT GetSent() = 0;
+    /** Asked before the window closes (its close button, Escape): false keeps it open,
+        for example when the user wants a running transfer to go on. */
+    virtual bool CanClose() { return true; }
 };
 
 /** What the updater's subsystem supplies for the launch: its skin archive, its

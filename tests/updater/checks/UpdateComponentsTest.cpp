@@ -8,6 +8,7 @@
 #include "support/OffscreenRendering.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
+#include "support/TempHome.h"
 
 #include <gtest/gtest.h>
 
@@ -16,18 +17,6 @@
 namespace
 {
 using Reply = LoopbackHttpServer::Reply;
-
-/** HOME points at a fresh folder for the test's length. */
-struct TempHome
-{
-    TempHome() : previous (std::getenv ("HOME") != nullptr ? std::getenv ("HOME") : "")
-    {
-        setenv ("HOME", folder.Get().getFullPathName().toRawUTF8(), 1);
-    }
-    ~TempHome() { setenv ("HOME", previous.c_str(), 1); }
-    TempFolder folder;
-    std::string previous;
-};
 
 UPDATE_PROPERTIES Offered (int major, int minor, int revision, bool compatible = true)
 {

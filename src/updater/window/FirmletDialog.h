@@ -1,0 +1,251 @@
+#pragma once
+
+#include "updater/device/firmletDevice.h"
+#include "updater/ui/firmletPanel.h"
+#include "updater/window/ComponentComm.h"
+#include "updater/window/FirmletSettings.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <functional>
+#include <memory>
+
+class MidiProcessing;
+class AboutBoxOverlay;
+class RectTextButton;
+class SkinManager;
+class firmletUpdateNotice;
+
+/** The updater window (850 x 538): sends files to the device and receives backups from
+    it. Its 100 ms timer is its main loop: it watches the ports, queries the firmware
+    version and the device limits until answered and keeps the controls and the status
+    line current. Embedded, it runs on the editor's transport and never reopens ports
+    itself. Message thread only. */
+class FirmletDialog : public juce::Component,
+                      public juce::Button::Listener,
+                      public juce::Timer,
+                      public juce::FileDragAndDropTarget,
+                      public juce::AsyncUpdater,
+                      public ComponentComm,
+                      public firmletPanel::Listener
+{
+public:
+    static constexpr int kWidth = 850;
+    static constexpr int kHeight = 538;
+    static constexpr uint8_t kNoModel = 0xFE;
+
+    /** Paces one repeated request: sent again when unanswered for longer than intervalMs. */
+    struct REQUEST_TIMER
+    {
+        bool pending = false;
+        uint32_t sentAt = 0;
+        int64_t intervalMs = 3000;
+
+        bool IsDue (uint32_t now) const { return ! pending || (int64_t) (uint32_t) (now - sentAt) > intervalMs; }
+        void MarkSent (uint32_t now)
+        {
+            pending = true;
+            sentAt = now;
+        }
+    };
+
+    FirmletDialog (MidiProcessing* transport, SkinManager* skin, bool standalone);
+    ~FirmletDialog() override;
+
+    // Host operations
+    void AddDevice (firmletDevice* device);
+    bool SelectDevice (uint8_t model, const juce::String& inputId, const juce::String& outputId);
+    void SetManagePorts (bool manage) { m_managePorts = manage; }
+    void SetVersion (bool set, int major, int minor, int build);
+    /** Only remembered here; the send flow checks and loads it. */
+    void LoadFileToSend (const juce::File& file) { m_pendingFile = file; }
+    bool IsInstallingFirmware() const { return m_installPanel != nullptr; }
+    /** Asks before a running send is cancelled; false when the user keeps it. */
+    bool CanClose();
+    bool IsPanelOpen() const;
+    FirmletSettings& GetSettings() { return *m_settings; }
+
+    // Devices and ports
+    int FindModelEntry (uint8_t model) const;
+    firmletDevice* FindDeviceForModel (uint8_t model) const;
+    bool SelectModelEntry (uint8_t model);
+    void SelectInputPort (const juce::String& name);
+    void SelectOutputPort (const juce::String& name);
+    /** A chosen port, opened by its identifier so that of two same-named units the right one opens. */
+    void SelectInputPortById (const juce::String& identifier);
+    void SelectOutputPortById (const juce::String& identifier);
+    void SelectPortsById (const juce::String& inputId, const juce::String& outputId);
+    void ClosePorts (bool forgetDevice);
+    void ReopenPorts();
+    void ShowDeviceMenu();
+    void ShowInputPortMenu();
+    void ShowOutputPortMenu();
+    /** The device menu as ShowDeviceMenu presents it. */
+    juce::PopupMenu BuildDeviceMenu() const;
+
+    // Panel hosting
+    void SetMainControlsVisible (bool show);
+    void ShowOverlay (juce::Component* component, bool show);
+    /** Lays a panel over the main controls; the caller keeps it and closes it through ClosePanels. */
+    void ShowBackupPanel (firmletPanel* panel);
+    void ShowInstallPanel (firmletPanel* panel);
+    void ShowFirmwarePanel (std::unique_ptr<firmletPanel> panel);
+    void ClosePanels();
+    void CloseInstallPanel();
+    void CloseReleaseNotes();
+    void SetSendMode (bool send);
+    bool IsSendMode() const { return m_sendMode; }
+
+    void ResetDeviceState();
+
+    // Layout: the about box and the release notes
+    void ShowAbout();
+    void ShowReleaseNotes();
+    AboutBoxOverlay* GetAboutOverlay() const { return m_about.get(); }
+    firmletPanel* GetReleaseNotesPanel() const { return m_releaseNotesPanel.get(); }
+    juce::String GetVersionText() const;
+    /** "Version 3.1.00" as the about box shows it. */
+    juce::String GetAboutVersionText() const;
+    /** "Firmlet 3.1" as the release notes head them. */
+    juce::String GetNotesVersionText() const;
+    juce::Rectangle<int> GetSeparatorBox() const { return m_separatorBox; }
+
+    // State read by tests and the host
+    bool IsConnected() const { return m_connected; }
+    bool IsFirmwareKnown() const { return m_firmwareKnown; }
+    const juce::String& GetFirmwareVersionText() const { return m_firmwareVersionText; }
+    const firmletDevice::MODEL_ENTRY& GetModelEntry() const { return m_modelEntry; }
+    firmletDevice* GetDevice() const { return m_device; }
+    juce::Component* GetWidget (const juce::String& name) const;
+    juce::Label* GetStatusLabel() const;
+    bool IsDropHighlighted() const { return m_dropHighlight; }
+    bool IsForcingFirmwareOffer() const { return m_forceFirmwareOffer; }
+    bool GetPreSendMessageSent() const { return m_preSendMessageSent; }
+    /** Set by the send flow once it switched the device into its transfer mode. */
+    void SetPreSendMessageSent (bool sent) { m_preSendMessageSent = sent; }
+
+    // What the window sent while it was open (the send flow sets them).
+    bool m_changedPresets = false, m_changedCabs = false, m_changedModels = false, m_changedFirmware = false;
+
+    // juce overrides
+    void paint (juce::Graphics& g) override;
+    void buttonClicked (juce::Button* button) override;
+    void timerCallback() override;
+    bool isInterestedInFileDrag (const juce::StringArray& files) override;
+    void fileDragEnter (const juce::StringArray& files, int x, int y) override;
+    void fileDragMove (const juce::StringArray&, int, int) override {}
+    void fileDragExit (const juce::StringArray& files) override;
+    void filesDropped (const juce::StringArray& files, int x, int y) override;
+    void handleAsyncUpdate() override;
+
+    // Panel callbacks
+    void panelOkay() override;
+    void panelCancel() override;
+    void panelSendData (const juce::MemoryBlock& image) override;
+    void panelCancelTransfer() override;
+    void panelShowSendPage() override;
+    void panelShowReceivePage() override;
+
+    /** Queues a text to be shown after the tick that raised it. */
+    void PostAlert (const juce::String& text);
+
+protected:
+    void OnFirmwareVersion (const DEVICE_INFO* info, const bool* ok) override;
+    void OnDeviceCaps (const DEVICE_CAPS* caps, const bool* ok) override;
+    void OnOtherReply (const SysExTransaction& finished) override;
+
+private:
+    // Hooks of the flows that later parts of the updater fill.
+    void CollectFirmwareCheck() {}
+    void StartFirmwareCheck() {}
+    void CheckSendState() {}
+    void PollBackup() {}
+    void UpdateProgress() {}
+    void StartBackup() {}
+    void StartFirmwareDownload() {}
+    void BeginTransfer() {}
+
+    void InitializeSkinComponents (SkinManager* skin);
+    void AddWidget (const juce::String& name, std::unique_ptr<juce::Component> component, bool visible);
+    template <typename T>
+    T* Widget (const char* name) const { return dynamic_cast<T*> (GetWidget (name)); }
+
+    void UpdateControls (bool inputOpen, bool outputOpen);
+    void UpdateStatusLine (bool inputOpen, bool outputOpen);
+    void SetDropDownEnabled (RectTextButton* dropDown, bool enabled);
+    void SetVisibleIfChanged (const char* name, bool visible);
+    void SetEnabledIfChanged (const char* name, bool enabled);
+    void SendDeviceSetupRequest();
+    bool UsesInput() const { return m_device == nullptr || m_device->UsesMidiInput(); }
+    bool UsesOutput() const { return m_device == nullptr || m_device->UsesMidiOutput(); }
+    void StopTransportAndClose (bool input, bool output);
+    void ChangePort (bool input, const juce::String& nameOrId, bool isId);
+    /** The selection's shared steps around opening the ports; false without that row. */
+    bool SelectRow (uint8_t model, const std::function<void()>& openPorts);
+    void ShowPortMenu (bool input);
+    void RemovePanel (firmletPanel* panel);
+    void LayOverControls (firmletPanel& panel);
+    void CancelRunningSend();
+    void LayoutFooter();
+
+    SkinManager* const m_skin;
+    MidiProcessing* const m_transport;
+    const bool m_standalone;
+    std::unique_ptr<FirmletSettings> m_settings;
+
+    firmletDevice* m_device = nullptr;
+    firmletDevice::MODEL_ENTRY m_modelEntry;
+    juce::String m_inputPortName, m_outputPortName;
+    bool m_inputPortIsId = false, m_outputPortIsId = false;
+    bool m_managePorts = true;
+    bool m_firmwareKnown = false, m_setupRequestSent = false;
+    REQUEST_TIMER m_firmwareRequest, m_capsRequest, m_checkRequest { false, 0, 10000 };
+    uint32_t m_lastPortAttempt = 0;
+    juce::Array<firmletDevice*> m_devices;
+    juce::Array<firmletDevice::MODEL_ENTRY> m_modelEntries;
+    bool m_firmwareReplyOk = false;
+    DEVICE_INFO m_deviceInfo;
+    juce::String m_firmwareVersionText;
+    bool m_capsReplyOk = false;
+    DEVICE_CAPS m_deviceCaps;
+    uint32_t m_eyesShownAt = 0, m_eyesHiddenAt = 0;
+    bool m_dropHighlight = false;
+    bool m_connected = false;
+    bool m_sendMode = true;
+    bool m_transferring = false, m_programming = false;
+    bool m_firmwareCheckDone = false, m_firmwareOffered = false, m_forceFirmwareOffer = false;
+    bool m_fileIsDownloadedFirmware = false, m_preSendMessageSent = false;
+    bool m_backupCancelRequested = false;
+    juce::MemoryBlock m_fileData;
+    juce::String m_fileName, m_filePath;
+    int32_t m_fileType = 0;
+    juce::File m_pendingFile;
+    juce::StringArray m_postedAlerts;
+
+    bool m_versionSet = false;
+    int m_versionMajor = 1, m_versionMinor = 15, m_versionBuild = 7;
+    juce::Colour m_fontColour { 0xffaaaaaa }, m_alertColour { 0xfff47125 };
+    juce::Colour m_disabledTextColour { 0xff8c8c8c };
+    float m_disabledAlpha = 0.35f;
+    juce::Rectangle<float> m_chevronBounds;
+    std::unique_ptr<juce::Drawable> m_chevron, m_chevronOver;
+    juce::Rectangle<int> m_dropTarget { 244, 268, 580, 86 }, m_footer;
+    juce::String m_footerSeparator;
+    juce::Rectangle<int> m_separatorBox;
+    juce::Colour m_footerColour { 0xff979797 };
+    juce::Font m_footerFont;
+
+    std::vector<std::pair<juce::String, std::unique_ptr<juce::Component>>> m_widgets;
+    double m_progress = 0.0;
+
+    firmletPanel* m_backupPanel = nullptr;
+    firmletPanel* m_installPanel = nullptr;
+    std::unique_ptr<firmletPanel> m_firmwarePanel;
+    juce::Component* m_overlay = nullptr;
+    std::unique_ptr<firmletPanel> m_releaseNotesPanel;
+    juce::Image m_logo;
+    std::unique_ptr<juce::Button> m_aboutButton;
+    std::unique_ptr<AboutBoxOverlay> m_about;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FirmletDialog)
+};

@@ -1,0 +1,144 @@
+#include "updater/window/FirmletSettings.h"
+
+FirmletSettings::FirmletSettings()
+{
+    juce::PropertiesFile::Options options;
+    options.applicationName = "Firmlet";
+    options.folderName = juce::String ("Korrin Audio") + juce::File::getSeparatorString() + "Firmlet";
+    options.filenameSuffix = ".settings";
+    options.osxLibrarySubFolder = "Application Support";
+    options.commonToAllUsers = false;
+    options.storageFormat = juce::PropertiesFile::storeAsXML;
+    options.millisecondsBeforeSaving = 3000;
+    options.ignoreCaseOfKeyNames = false;
+    options.processLock = &m_settingsLock;
+    m_settings = std::make_unique<juce::ApplicationProperties>();
+    m_settings->setStorageParameters (options);
+
+    auto* file = GetSettings();
+    if (file == nullptr)
+        return;
+    m_windowState = file->getValue (kWindowState, {});
+    const auto home = juce::File::getSpecialLocation (juce::File::userHomeDirectory).getFullPathName();
+    for (const auto* key : { kSendDir, kReceiveDir })
+    {
+        const auto folder = file->getValue (key, {});
+        if (folder.isEmpty() || ! juce::File::isAbsolutePath (folder) || ! juce::File (folder).exists())
+            file->setValue (key, home);
+    }
+    LoadSkippedFirmware();
+}
+
+FirmletSettings::~FirmletSettings()
+{
+    Save();
+}
+
+juce::PropertiesFile* FirmletSettings::GetSettings()
+{
+    return m_settings != nullptr ? m_settings->getUserSettings() : nullptr;
+}
+
+void FirmletSettings::Save()
+{
+    SaveSkippedFirmware();
+    if (auto* file = GetSettings())
+    {
+        file->removeValue (kHideLegacy);
+        file->saveIfNeeded();
+    }
+}
+
+void FirmletSettings::SaveWindowState (const juce::String& state)
+{
+    m_windowState = state;
+    if (auto* file = GetSettings())
+        file->setValue (kWindowState, state);
+}
+
+juce::String FirmletSettings::LoadLastFolder (bool sendMode)
+{
+    auto* file = GetSettings();
+    return file != nullptr ? file->getValue (sendMode ? kSendDir : kReceiveDir, {}) : juce::String();
+}
+
+void FirmletSettings::SaveLastFolder (bool sendMode, const juce::String& folder)
+{
+    if (auto* file = GetSettings())
+        file->setValue (sendMode ? kSendDir : kReceiveDir, folder);
+}
+
+void FirmletSettings::LoadSkippedFirmware()
+{
+    m_skippedFirmware.clear();
+    if (auto* file = GetSettings())
+        m_skippedFirmware = ParseSkippedFirmware (file->getValue (kSkippedFirmware, {}));
+}
+
+void FirmletSettings::SaveSkippedFirmware()
+{
+    // Written also when empty, so that a removed entry leaves the file too.
+    if (auto* file = GetSettings())
+        file->setValue (kSkippedFirmware, FormatSkippedFirmware (m_skippedFirmware));
+}
+
+void FirmletSettings::SetSkippedFirmware (uint8_t model, int32_t major, int32_t minor)
+{
+    const int i = FindSkippedFirmware (model);
+    if (i >= 0)
+    {
+        m_skippedFirmware[(size_t) i].major = major;
+        m_skippedFirmware[(size_t) i].minor = minor;
+    }
+    else
+        m_skippedFirmware.push_back ({ model, major, minor });
+}
+
+void FirmletSettings::RemoveSkippedFirmware (uint8_t model)
+{
+    const int i = FindSkippedFirmware (model);
+    if (i >= 0)
+        m_skippedFirmware.erase (m_skippedFirmware.begin() + i);
+}
+
+int FirmletSettings::FindSkippedFirmware (uint8_t model) const
+{
+    for (size_t i = 0; i < m_skippedFirmware.size(); ++i)
+        if (m_skippedFirmware[i].model == model)
+            return (int) i;
+    return -1;
+}
+
+bool FirmletSettings::IsVersionSkipped (uint8_t model, int32_t major, int32_t minor) const
+{
+    const int i = FindSkippedFirmware (model);
+    if (i < 0)
+        return false;
+    const auto& e = m_skippedFirmware[(size_t) i];
+    return e.major > major || (e.major == major && e.minor >= minor);
+}
+
+juce::String FirmletSettings::FormatSkippedFirmware (const std::vector<SKIPPED_FIRMWARE>& list)
+{
+    juce::String text;
+    for (const auto& e : list)
+        text << "[" << (int) e.model << "," << e.major << "," << e.minor << "];";
+    return text;
+}
+
+std::vector<FirmletSettings::SKIPPED_FIRMWARE> FirmletSettings::ParseSkippedFirmware (const juce::String& text)
+{
+    std::vector<SKIPPED_FIRMWARE> list;
+    auto pieces = juce::StringArray::fromTokens (text, ";", {});
+    for (const auto& piece : pieces)
+    {
+        const auto numbers = juce::StringArray::fromTokens (piece.removeCharacters ("[]"), ",", {});
+        if (numbers.size() != 3)
+            continue;
+        const auto model = (uint8_t) (numbers[0].trim().getIntValue() & 0xff);
+        if (model == 0)
+            continue;
+        list.push_back ({ model, numbers[1].trim().getIntValue(), numbers[2].trim().getIntValue() });
+    }
+    return list;
+}

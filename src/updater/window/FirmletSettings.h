@@ -1,0 +1,63 @@
+#pragma once
+
+#include <juce_data_structures/juce_data_structures.h>
+
+#include <memory>
+#include <vector>
+
+/** The updater's own settings file (~/Korrin Audio/Firmlet/Firmlet.settings): the last
+    folders for sending and receiving, a standalone host's window state, and the firmware
+    versions the user declined. Message thread. */
+class FirmletSettings
+{
+public:
+    /** One declined version: firmware of the model not newer than major.minor is not offered. */
+    struct SKIPPED_FIRMWARE
+    {
+        uint8_t model = 0;
+        int32_t major = 0;
+        int32_t minor = 0;
+    };
+
+    static constexpr const char* kSendDir = "SEND_DIR";
+    static constexpr const char* kReceiveDir = "RCV_DIR";
+    static constexpr const char* kWindowState = "MAIN_WINDOW_STATE3";
+    static constexpr const char* kSkippedFirmware = "SKIP_FW";
+    static constexpr const char* kHideLegacy = "HIDE_LEGACY";
+
+    /** Opens the file (created empty when missing), fills the folder keys that name
+        nothing on disk with the home folder, and reads the skipped list. */
+    FirmletSettings();
+    /** Saves what is pending, SKIP_FW included. */
+    ~FirmletSettings();
+
+    /** The user file, or null when it cannot be opened. */
+    juce::PropertiesFile* GetSettings();
+    /** SKIP_FW written, HIDE_LEGACY removed, the file saved when it changed. */
+    void Save();
+
+    juce::String GetWindowState() const { return m_windowState; }
+    void SaveWindowState (const juce::String& state);
+    juce::String LoadLastFolder (bool sendMode);
+    void SaveLastFolder (bool sendMode, const juce::String& folder);
+
+    void LoadSkippedFirmware();
+    void SaveSkippedFirmware();
+    void SetSkippedFirmware (uint8_t model, int32_t major, int32_t minor);
+    void RemoveSkippedFirmware (uint8_t model);
+    int FindSkippedFirmware (uint8_t model) const;
+    bool IsVersionSkipped (uint8_t model, int32_t major, int32_t minor) const;
+    const std::vector<SKIPPED_FIRMWARE>& GetSkippedFirmware() const { return m_skippedFirmware; }
+
+    /** The SKIP_FW text of a list, and a list of a SKIP_FW text. */
+    static juce::String FormatSkippedFirmware (const std::vector<SKIPPED_FIRMWARE>& list);
+    static std::vector<SKIPPED_FIRMWARE> ParseSkippedFirmware (const juce::String& text);
+
+private:
+    juce::InterProcessLock m_settingsLock { "Prefs Lock" };
+    std::unique_ptr<juce::ApplicationProperties> m_settings;
+    juce::String m_windowState;
+    std::vector<SKIPPED_FIRMWARE> m_skippedFirmware;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FirmletSettings)
+};
