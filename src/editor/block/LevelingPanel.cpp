@@ -384,7 +384,7 @@ std::optional<LEVELING_SEND> LevelingPanel::PlanChange (const LEVELING_CHANGE& c
     }
 }
 
-void LevelingPanel::SendChange (VEXLEffectParam& control)
+LEVELING_CHANGE LevelingPanel::DescribeChange (VEXLEffectParam& control, EffectManager* effects)
 {
     LEVELING_CHANGE c;
     c.code = control.GetChangeCode();
@@ -403,11 +403,16 @@ void LevelingPanel::SendChange (VEXLEffectParam& control)
     if (c.code == PCC_TEXT_ENTRY)
     {
         c.typed = control.GetValueAsFloat();
-        if (m_effects != nullptr)
-            if (auto list = m_effects->GetValueList (c.effectId, c.paramId))
+        if (effects != nullptr)
+            if (auto list = effects->GetValueList (c.effectId, c.paramId))
                 c.multiplier = list->GetDefinition().multiplier;
     }
-    if (const auto planned = PlanChange (c))
+    return c;
+}
+
+void LevelingPanel::SendChange (VEXLEffectParam& control)
+{
+    if (const auto planned = PlanChange (DescribeChange (control, m_effects)))
         SetParamValue (planned->set, planned->coalesce, nullptr);
 }
 
