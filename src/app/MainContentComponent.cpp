@@ -18,6 +18,7 @@
 #include "app/panels/MetersWindowInSlot.h"
 #include "app/panels/PerformCtrlsInSlot.h"
 #include "app/panels/PedlConfigInSlot.h"
+#include "app/panels/PedlCsMidiInSlot.h"
 #include "app/panels/PedlDevicesInSlot.h"
 #include "app/panels/PedlLayoutLinksInSlot.h"
 #include "app/panels/PedlSwitchEditorInSlot.h"
@@ -166,7 +167,8 @@ void MainContentComponent::CreatePanels (const PanelReplacer& replacePanels)
     configServices.editor.deviceManager = m_deviceManager;
     p.pedlConfig = std::make_unique<PedlConfigInSlot> (configServices);
     p.pedlDevices = std::make_unique<PedlDevicesInSlot> (configServices);
-    p.pedlCsMidi = std::make_unique<PedlCsMidiPlaceholder>();
+    p.pedlCsMidi = std::make_unique<PedlCsMidiInSlot> (
+        PedlCsMidiDlg::SERVICES { m_skin, EditorServices::Current().controls, VORT3_COMM_SERVICES::FromProcess() });
     PedlLayoutLinksDlg::SERVICES linkServices { m_skin, VORT3_COMM_SERVICES::FromProcess(), nullptr };
     if (auto* dm = m_deviceManager)
         linkServices.supportsViews = [dm] (juce::String& reason) { return dm->SupportsLayoutLinkView (reason); };
