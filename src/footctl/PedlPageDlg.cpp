@@ -44,22 +44,10 @@ void PedlPageDlg::BuildControls (uint32_t major, uint32_t minor)
     GetWatchedBlocks().Clear();
     auto* layouts = m_services.editor.layouts;
     auto* factory = m_services.editor.controls;
-    auto* layout = layouts != nullptr ? layouts->GetEffectLayout (kFootControllerType) : nullptr;
-    auto* variant = layout != nullptr ? layout->FindVariant (m_variant) : nullptr;
-    std::vector<EffectPage*> pages;
-    if (variant != nullptr)
-        variant->GetPagesWithNumber (0, pages);
     const EffectPage* page = nullptr;
-    for (auto* candidate : pages)
-        if (candidate != nullptr && candidate->AppliesTo (major, minor))
-        {
-            page = candidate;
-            break;
-        }
-    // The skin's page layouts join the manager with the first editor that needs them.
-    if (page != nullptr && layouts->FindPageLayout (page->layoutKind) == nullptr)
-        AddSkinPageLayouts (m_services.editor.skin, *layouts);
-    const auto* pageLayout = page != nullptr ? layouts->FindPageLayout (page->layoutKind) : nullptr;
+    const PageLayout* pageLayout = nullptr;
+    if (layouts != nullptr)
+        FindVariantPage (m_services.editor.skin, *layouts, kFootControllerType, m_variant, major, minor, page, pageLayout);
     if (pageLayout != nullptr && factory != nullptr)
     {
         auto* picker = m_services.picker ? m_services.picker() : nullptr;

@@ -72,8 +72,12 @@ TEST (PedlConfigDlg, BuildsThePageTheFirmwareAdmits)
         // Issue 67: opening an open dialog rebuilds, it does not stack a second set.
         EXPECT_EQ (r.dialog->getNumChildComponents(), (int) r.dialog->GetControls().size() + 2);
         for (const auto& control : r.dialog->GetControls())
+        {
             if (control->GetParamId() != 0xFFFF)
+            {
                 EXPECT_EQ (control->GetEffectId(), 1) << control->GetParamId();
+            }
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "support/BlockEditorParts.h"
 #include "support/PanelRig.h"
+#include "support/PedlDialogRig.h"
 #include "support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
@@ -38,13 +39,7 @@ struct CsMidiRig
         dialog->OnParamValueEx (v);
     }
 
-    bool Pump (const std::function<bool()>& condition)
-    {
-        return WaitFor ([&] {
-            dialog->ProcessReplies();
-            return condition();
-        }, 60000);
-    }
+    bool Pump (const std::function<bool()>& condition) { return PumpDialog (*dialog, condition); }
 
     PanelRig rig;
     BlockEditorParts parts { rig.effects, rig.config };

@@ -6,6 +6,7 @@
 #include "support/BlockEditorParts.h"
 #include "support/MouseEvents.h"
 #include "support/PanelRig.h"
+#include "support/PedlDialogRig.h"
 
 #include <gtest/gtest.h>
 
@@ -47,13 +48,7 @@ struct LinksRig
 
     Vort3DropDownCtrl& At (int index) { return *dialog->GetDropDown (index); }
 
-    bool Pump (const std::function<bool()>& condition)
-    {
-        return WaitFor ([&] {
-            dialog->ProcessReplies();
-            return condition();
-        }, 60000);
-    }
+    bool Pump (const std::function<bool()>& condition) { return PumpDialog (*dialog, condition); }
 
     PanelRig rig;
     BlockEditorParts parts { rig.effects, rig.config };

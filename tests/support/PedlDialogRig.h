@@ -13,6 +13,15 @@
 #include <memory>
 #include <vector>
 
+/** Takes the dialog's replies until the condition holds; a loaded machine may take its time. */
+inline bool PumpDialog (Vort3ComponentComm& dialog, const std::function<bool()>& condition)
+{
+    return WaitFor ([&] {
+        dialog.ProcessReplies();
+        return condition();
+    }, 60000);
+}
+
 /** The dialog over the built-in skin and layouts, a device manager whose firmware the
     test sets, and the emulated device behind a running transport on the manual clock. */
 template <typename DIALOG>
@@ -62,13 +71,7 @@ struct PedlDialogRig
                                     [&] (const PARAM_MESSAGE& m) { return m.effectId == effectId && m.paramId == paramId; });
     }
 
-    bool Pump (const std::function<bool()>& condition)
-    {
-        return WaitFor ([&] {
-            dialog->ProcessReplies();
-            return condition();
-        }, 60000);
-    }
+    bool Pump (const std::function<bool()>& condition) { return PumpDialog (*dialog, condition); }
 
     PanelRig rig;
     BlockEditorParts parts { rig.effects, rig.config };

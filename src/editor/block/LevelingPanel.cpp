@@ -185,25 +185,11 @@ void LevelingPanel::BuildControls()
     GetWatchedBlocks().Clear();
     auto* layouts = m_services.editor.layouts;
     auto* factory = m_services.editor.controls;
-    auto* layout = layouts != nullptr ? layouts->GetEffectLayout (kOutputType) : nullptr;
-    auto* variant = layout != nullptr ? layout->FindVariant ("LevelingPanel") : nullptr;
-    if (variant == nullptr || factory == nullptr)
-        return;
-    std::vector<EffectPage*> pages;
-    variant->GetPagesWithNumber (0, pages);
     const uint32_t major = known ? info.major : 0, minor = known ? info.minor : 0;
     const EffectPage* page = nullptr;
-    for (auto* candidate : pages)
-        if (candidate != nullptr && candidate->AppliesTo (major, minor))
-        {
-            page = candidate;
-            break;
-        }
-    // The skin's page layouts join the manager with the first editor that needs them.
-    if (page != nullptr && layouts->FindPageLayout (page->layoutKind) == nullptr)
-        AddSkinPageLayouts (m_services.editor.skin, *layouts);
-    const auto* pageLayout = page != nullptr ? layouts->FindPageLayout (page->layoutKind) : nullptr;
-    if (pageLayout == nullptr)
+    const PageLayout* pageLayout = nullptr;
+    if (layouts == nullptr || factory == nullptr
+        || ! FindVariantPage (m_services.editor.skin, *layouts, kOutputType, "LevelingPanel", major, minor, page, pageLayout))
         return;
 
     int order = 1;
