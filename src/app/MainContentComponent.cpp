@@ -18,6 +18,7 @@
 #include "app/panels/ModifierDialogInSlot.h"
 #include "app/panels/MetersWindowInSlot.h"
 #include "app/panels/PerformCtrlsInSlot.h"
+#include "app/panels/PedlDialogInSlots.h"
 #include "app/panels/PedlSwitchEditorInSlot.h"
 #include "app/panels/PickerInSlot.h"
 #include "app/panels/PreferencesInSlot.h"
@@ -164,10 +165,17 @@ void MainContentComponent::CreatePanels (const PanelReplacer& replacePanels)
     });
     p.blockLibrarySave = std::move (librarySave);
     p.deviceList = std::make_unique<Era3DeviceEnumeratorInSlot> (m_skin);
-    p.pedlDevices = std::make_unique<PedlDevicesPlaceholder>();
-    p.pedlConfig = std::make_unique<PedlConfigPlaceholder>();
-    p.pedlCsMidi = std::make_unique<PedlCsMidiPlaceholder>();
-    p.pedlLayoutLinks = std::make_unique<PedlLayoutLinksPlaceholder>();
+    PedlPageDlg::SERVICES configServices { EditorServices::Current(), VORT3_COMM_SERVICES::FromProcess(), switchEditor.picker };
+    configServices.editor.skin = m_skin;
+    configServices.editor.deviceManager = m_deviceManager;
+    p.pedlConfig = std::make_unique<PedlConfigInSlot> (configServices);
+    p.pedlDevices = std::make_unique<PedlDevicesInSlot> (configServices);
+    p.pedlCsMidi = std::make_unique<PedlCsMidiInSlot> (
+        PedlCsMidiDlg::SERVICES { m_skin, EditorServices::Current().controls, VORT3_COMM_SERVICES::FromProcess() });
+    PedlLayoutLinksDlg::SERVICES linkServices { m_skin, VORT3_COMM_SERVICES::FromProcess(), nullptr };
+    if (auto* dm = m_deviceManager)
+        linkServices.supportsViews = [dm] (juce::String& reason) { return dm->SupportsLayoutLinkView (reason); };
+    p.pedlLayoutLinks = std::make_unique<PedlLayoutLinksInSlot> (linkServices);
     p.irCapture = std::make_unique<IrCapturePlaceholder>();
     p.bundleExport = std::make_unique<BundleExportPlaceholder>();
     p.bundleImport = std::make_unique<BundleImportPlaceholder>();

@@ -6,7 +6,8 @@
 class PedlConfigSlot : public TickedSlot
 {
 public:
-    // Only what every ticked dialog offers.
+    /** Reads the firmware and opens the dialog with the page that suits it. */
+    virtual void ShowDialog() = 0;
 };
 
 /** Holds the slot until the panel lands: no component, every call ignored. Tests
@@ -18,6 +19,7 @@ public:
     juce::Component* GetComponent() override { return nullptr; }
     void Close() override {}
     void PeriodicUpdate() override {}
+    void ShowDialog() override {}
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PedlConfigPlaceholder)
 };

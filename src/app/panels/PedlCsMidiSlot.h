@@ -6,7 +6,8 @@
 class PedlCsMidiSlot : public TickedSlot
 {
 public:
-    // Only what every ticked dialog offers.
+    /** Opens the dialog for the device's model byte. */
+    virtual void ShowDialog (uint8_t model) = 0;
 };
 
 /** Holds the slot until the panel lands: no component, every call ignored. Tests
@@ -18,6 +19,7 @@ public:
     juce::Component* GetComponent() override { return nullptr; }
     void Close() override {}
     void PeriodicUpdate() override {}
+    void ShowDialog (uint8_t) override {}
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PedlCsMidiPlaceholder)
 };

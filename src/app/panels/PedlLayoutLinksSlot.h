@@ -6,7 +6,8 @@
 class PedlLayoutLinksSlot : public TickedSlot
 {
 public:
-    // Only what every ticked dialog offers.
+    /** Opens the links of a layout switch, or of a per-preset switch with layout -1. */
+    virtual void ShowDialog (uint8_t model, int layout, int switchIndex) = 0;
 };
 
 /** Holds the slot until the panel lands: no component, every call ignored. Tests
@@ -18,6 +19,7 @@ public:
     juce::Component* GetComponent() override { return nullptr; }
     void Close() override {}
     void PeriodicUpdate() override {}
+    void ShowDialog (uint8_t, int, int) override {}
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PedlLayoutLinksPlaceholder)
 };

@@ -25,7 +25,8 @@ const char* const kCategoryNames[kPedlCategoryCount] = {
 };
 
 // What a fresh device holds where nothing was written: Pedl-6 numbering, default ring
-// colours of categories 1-7 and 10-13 (the strip answers give the bank size).
+// colours of categories 1-7 and 10-13 (the strip answers give the bank size), the
+// units' state words.
 struct DEFAULT_VALUE
 {
     int block, param, value;
@@ -35,6 +36,8 @@ const DEFAULT_VALUE kDefaults[] = {
     { kGlobal, 6107, 6 },   { kGlobal, 6108, 1 },   { kGlobal, 6109, 2 },   { kGlobal, 6110, 7 },
     { kGlobal, 6111, 3 },   { kGlobal, 7502, 9 },   { kGlobal, 14645, 10 }, { kGlobal, 14646, 11 },
     { kGlobal, 14647, 8 },
+    // One unit attached, on firmware 19.02; the state words of the other three read 0.
+    { kFoot, 5594, 0x1302 },
 };
 
 int Value (const State& s, int block, int param)

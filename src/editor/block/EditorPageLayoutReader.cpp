@@ -1,6 +1,7 @@
 #include "editor/block/EditorPageLayoutReader.h"
 
 #include "core/GeneralHelpers.h"
+#include "model/layout/EffectLayout.h"
 #include "model/layout/EffectLayoutManager.h"
 #include "model/layout/LayoutNameTables.h"
 #include "skin/SkinManager.h"
@@ -56,4 +57,32 @@ void AddSkinPageLayouts (const SkinManager* skin, EffectLayoutManager& layouts)
         for (const auto* e : section->getChildWithTagNameIterator ("PageLayout"))
             if (auto layout = ReadEditorPageLayout (e, skin))
                 layouts.AddPageLayout (std::move (layout));
+}
+
+bool FindVariantPage (const SkinManager* skin, EffectLayoutManager& layouts, int effectType, const juce::String& variantName,
+                      uint32_t major, uint32_t minor, const EffectPage*& page, const PageLayout*& pageLayout)
+{
+    page = nullptr;
+    pageLayout = nullptr;
+    auto* layout = layouts.GetEffectLayout (effectType);
+    auto* variant = layout != nullptr ? layout->FindVariant (variantName) : nullptr;
+    if (variant == nullptr)
+        return false;
+    std::vector<EffectPage*> pages;
+    variant->GetPagesWithNumber (0, pages);
+    for (auto* candidate : pages)
+        if (candidate != nullptr && candidate->AppliesTo (major, minor))
+        {
+            page = candidate;
+            break;
+        }
+    if (page == nullptr)
+        return false;
+    // The skin's page layouts join the manager with the first editor that needs them.
+    if (layouts.FindPageLayout (page->layoutKind) == nullptr)
+        AddSkinPageLayouts (skin, layouts);
+    pageLayout = layouts.FindPageLayout (page->layoutKind);
+    if (pageLayout == nullptr)
+        page = nullptr;
+    return pageLayout != nullptr;
 }

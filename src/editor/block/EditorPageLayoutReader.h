@@ -5,6 +5,8 @@
 #include <juce_core/juce_core.h>
 
 class EffectLayoutManager;
+class EffectPage;
+class PageLayout;
 class SkinManager;
 
 /** A PageLayout element of the skin as a page layout: its kind from the layout-name
@@ -16,3 +18,9 @@ std::unique_ptr<Vort3PageLayout> ReadEditorPageLayout (const juce::XmlElement* e
 /** Adds to the manager every PageLayout of the skin's "PageLayouts" section it lacks
     (a kind it has already is kept). Message thread. */
 void AddSkinPageLayouts (const SkinManager* skin, EffectLayoutManager& layouts);
+
+/** The page of a variant's tab 0 that the firmware admits first, and its page layout
+    (the skin's join the manager when it lacks it); false, with both null, when the
+    effect type, the variant, such a page or its layout is missing. Message thread. */
+bool FindVariantPage (const SkinManager* skin, EffectLayoutManager& layouts, int effectType, const juce::String& variant,
+                      uint32_t major, uint32_t minor, const EffectPage*& page, const PageLayout*& pageLayout);

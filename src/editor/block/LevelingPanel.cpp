@@ -185,25 +185,11 @@ void LevelingPanel::BuildControls()
     GetWatchedBlocks().Clear();
     auto* layouts = m_services.editor.layouts;
     auto* factory = m_services.editor.controls;
-    auto* layout = layouts != nullptr ? layouts->GetEffectLayout (kOutputType) : nullptr;
-    auto* variant = layout != nullptr ? layout->FindVariant ("LevelingPanel") : nullptr;
-    if (variant == nullptr || factory == nullptr)
-        return;
-    std::vector<EffectPage*> pages;
-    variant->GetPagesWithNumber (0, pages);
     const uint32_t major = known ? info.major : 0, minor = known ? info.minor : 0;
     const EffectPage* page = nullptr;
-    for (auto* candidate : pages)
-        if (candidate != nullptr && candidate->AppliesTo (major, minor))
-        {
-            page = candidate;
-            break;
-        }
-    // The skin's page layouts join the manager with the first editor that needs them.
-    if (page != nullptr && layouts->FindPageLayout (page->layoutKind) == nullptr)
-        AddSkinPageLayouts (m_services.editor.skin, *layouts);
-    const auto* pageLayout = page != nullptr ? layouts->FindPageLayout (page->layoutKind) : nullptr;
-    if (pageLayout == nullptr)
+    const PageLayout* pageLayout = nullptr;
+    if (layouts == nullptr || factory == nullptr
+        || ! FindVariantPage (m_services.editor.skin, *layouts, kOutputType, "LevelingPanel", major, minor, page, pageLayout))
         return;
 
     int order = 1;
@@ -384,7 +370,7 @@ std::optional<LEVELING_SEND> LevelingPanel::PlanChange (const LEVELING_CHANGE& c
     }
 }
 
-void LevelingPanel::SendChange (VEXLEffectParam& control)
+LEVELING_CHANGE LevelingPanel::DescribeChange (VEXLEffectParam& control, EffectManager* effects)
 {
     LEVELING_CHANGE c;
     c.code = control.GetChangeCode();
@@ -403,11 +389,16 @@ void LevelingPanel::SendChange (VEXLEffectParam& control)
     if (c.code == PCC_TEXT_ENTRY)
     {
         c.typed = control.GetValueAsFloat();
-        if (m_effects != nullptr)
-            if (auto list = m_effects->GetValueList (c.effectId, c.paramId))
+        if (effects != nullptr)
+            if (auto list = effects->GetValueList (c.effectId, c.paramId))
                 c.multiplier = list->GetDefinition().multiplier;
     }
-    if (const auto planned = PlanChange (c))
+    return c;
+}
+
+void LevelingPanel::SendChange (VEXLEffectParam& control)
+{
+    if (const auto planned = PlanChange (DescribeChange (control, m_effects)))
         SetParamValue (planned->set, planned->coalesce, nullptr);
 }
 

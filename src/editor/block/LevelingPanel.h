@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+class EffectManager;
 class VEXLEffectParam;
 class VEXLLedComponent;
 class VEXLPaintedButton;
@@ -87,6 +88,9 @@ public:
     /** The send a change asks for; none for a code that sends nothing, a parameterless
         control or a number that is not finite (no NaN reaches the device, issue 40). */
     static std::optional<LEVELING_SEND> PlanChange (const LEVELING_CHANGE& change);
+    /** The change a control reports, read from it now; the definition's multiplier of a
+        typed number from `effects` (may be null). */
+    static LEVELING_CHANGE DescribeChange (VEXLEffectParam& control, EffectManager* effects);
 
     const LEVELING_LAYOUT& GetDefaultLayout() const { return m_layouts[0]; }
     const LEVELING_LAYOUT& GetNamLayout() const { return m_layouts[1]; }
