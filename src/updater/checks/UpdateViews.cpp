@@ -2,6 +2,8 @@
 
 #include "core/SkinValueParsers.h"
 #include "skin/SkinRectangle.h"
+#include "widgets/SkinWidgetFactory.h"
+#include "widgets/VEXLDrawableButton.h"
 #include "widgets/VEXLLabelComponent.h"
 
 namespace updateviews
@@ -26,6 +28,16 @@ std::unique_ptr<juce::ProgressBar> MakeProgressBar (const juce::XmlElement& widg
                     juce::Colour (ParseSkinColour (widget.getStringAttribute ("backgroundColor"))));
     bar->setBounds (ParseSkinRectangle (widget.getStringAttribute ("bounds")));
     return bar;
+}
+
+std::unique_ptr<VEXLDrawableButton> MakeButton (const SkinManager* skin, const juce::XmlElement& widget,
+                                                const juce::String& text, juce::Button::Listener* listener)
+{
+    auto button = CreateDrawableButtonFromSkin (skin, &widget, widget.getStringAttribute ("name"), listener, false);
+    if (button != nullptr)
+        if (auto* label = button->GetLabel())
+            label->setText (text, juce::dontSendNotification);
+    return button;
 }
 
 void EndDialog (juce::Component& content, int result)

@@ -114,11 +114,9 @@ void VEXLAutoUpdate::InitializeSkinComponents (const SkinManager* skin)
         {
             const bool ok = name == "infoOkayButton";
             auto& button = ok ? m_okButton : m_cancelButton;
-            button = CreateDrawableButtonFromSkin (skin, widget, name, this, false);
+            button = updateviews::MakeButton (skin, *widget, ok ? "OK" : "Cancel", this);
             if (button == nullptr)
                 continue;
-            if (auto* label = button->GetLabel())
-                label->setText (ok ? "OK" : "Cancel", juce::dontSendNotification);
             if (ok)
             {
                 m_okX = widget->getIntAttribute ("positionX");
@@ -142,13 +140,9 @@ void VEXLAutoUpdate::InitializeSkinComponents (const SkinManager* skin)
         }
         else if (name == "progressCancelButton")
         {
-            m_progressCancelButton = CreateDrawableButtonFromSkin (skin, widget, name, this, false);
+            m_progressCancelButton = updateviews::MakeButton (skin, *widget, "Cancel", this);
             if (m_progressCancelButton != nullptr)
-            {
-                if (auto* label = m_progressCancelButton->GetLabel())
-                    label->setText ("Cancel", juce::dontSendNotification);
                 addAndMakeVisible (*m_progressCancelButton);
-            }
         }
     }
 }

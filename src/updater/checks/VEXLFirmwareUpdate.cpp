@@ -137,11 +137,9 @@ void VEXLFirmwareUpdate::InitializeSkinComponents (const SkinManager* skin)
             {
                 const bool ok = name == "btnOkay";
                 auto& button = ok ? m_okButton : m_cancelButton;
-                button = CreateDrawableButtonFromSkin (skin, widget, name, this, false);
+                button = updateviews::MakeButton (skin, *widget, ok ? "OK" : "Cancel", this);
                 if (button == nullptr)
                     continue;
-                if (auto* label = button->GetLabel())
-                    label->setText (ok ? "OK" : "Cancel", juce::dontSendNotification);
                 if (ok)
                 {
                     m_okX = widget->getIntAttribute ("positionX");
