@@ -501,11 +501,16 @@ TEST_F (UserWalkRealPointer, FirstSessionOnTheEmulator)
     auto* name = Strip().GetReadout ("editPresetName");
     ASSERT_NE (name, nullptr);
     Click (*name);
-    ASSERT_TRUE (Until ([&] { return strip->IsPresetNameBeingEdited(); }));
+    // Keys go where the window's focus is: typing starts once the name's editor holds it.
+    ASSERT_TRUE (Until ([&] {
+        auto* focused = juce::Component::getCurrentlyFocusedComponent();
+        return strip->IsPresetNameBeingEdited() && window->getPeer()->isFocused() && focused != nullptr
+               && name->isParentOf (focused);
+    })) << "editing " << (int) strip->IsPresetNameBeingEdited() << ", peer focused " << (int) window->getPeer()->isFocused();
     pointer.TapKey (XK_a, true); // the old name goes as the new one is typed
     pointer.Type ("Walk Rig");
     pointer.TapKey (XK_Return);
-    EXPECT_TRUE (Until ([&] { return emulator->GetState().edit.current.name == "Walk Rig" && name->GetText().contains ("Walk Rig"); }))
+    ASSERT_TRUE (Until ([&] { return emulator->GetState().edit.current.name == "Walk Rig" && name->GetText().contains ("Walk Rig"); }))
         << "device '" << emulator->GetState().edit.current.name << "', strip '" << name->GetText() << "'";
     Keep ("06_renamed");
     pointer.TapKey (XK_s, true);
