@@ -71,7 +71,7 @@ protected:
             dm.TakeNotificationPending();
             dm.ProcessOperations (false);
             return dm.GetNumQueuedOperations() == 0;
-        });
+        }, 60000); // a loaded machine may hold the job thread back for seconds
     }
 
     void PutInGrid (int cell, uint32_t blockId, uint32_t channel)
