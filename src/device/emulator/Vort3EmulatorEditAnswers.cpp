@@ -122,7 +122,8 @@ Replies AnswerSetParam (const juce::MidiMessage& request, State& s)
         default: param.value = AsFloat (r.m.value); break;
     }
     param.text = juce::String (param.value, 2);
-    if (r.m.effectId != 1)
+    // The global block (1) and the foot controller's layouts (199) are the device's own.
+    if (r.m.effectId != 1 && r.m.effectId != 199)
         s.edit.edited = true;
     char text[32] = {};
     CopyName (param.text, text, sizeof (text) - 1);

@@ -301,3 +301,13 @@ TEST_F (EditAnswers, APresetsInformationGivesItsStoredSceneAndSceneNames)
     EXPECT_NE (info (100000, data), RESULT_OK);
     EXPECT_NE (info (-1, data), RESULT_OK);
 }
+
+// The foot controller's layouts are the device's, not the preset's: choosing the layout the
+// switch editor shows leaves the preset unedited, while a per-preset switch edits it.
+TEST_F (EditAnswers, LayoutWritesLeaveThePresetUneditedAndPerPresetSwitchesEditIt)
+{
+    EXPECT_EQ (Ask (ACTION_SET_PARAM, 199, 5602, 2).result, 0);
+    EXPECT_EQ (Status().edited, 0);
+    EXPECT_EQ (Ask (ACTION_SET_PARAM, 200, 1, 3).result, 0);
+    EXPECT_NE (Status().edited, 0);
+}
