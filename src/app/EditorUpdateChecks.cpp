@@ -27,9 +27,14 @@ EditorUpdateChecks::~EditorUpdateChecks()
     m_update.reset();
 }
 
+juce::String EditorUpdateChecks::Host() const
+{
+    return m_services.host ? m_services.host() : juce::String();
+}
+
 juce::String EditorUpdateChecks::SupportAddress() const
 {
-    const auto host = feedreading::NormaliseHost (m_services.host ? m_services.host() : juce::String());
+    const auto host = feedreading::NormaliseHost (Host());
     return host.fromFirstOccurrenceOf ("://", false, false) + "/support";
 }
 
@@ -48,7 +53,7 @@ bool EditorUpdateChecks::StartBackgroundCheck (int firmwareMajor, int firmwareMi
     if (m_background != nullptr)
         return false;
     m_background = std::make_unique<Vort3AutoUpdateThread>();
-    return m_background->StartCheck (0, m_services.host ? m_services.host() : juce::String(), kEditorVersion,
+    return m_background->StartCheck (0, Host(), kEditorVersion,
                                      { firmwareMajor, firmwareMinor, 0 }, {});
 }
 
@@ -82,7 +87,7 @@ void EditorUpdateChecks::CheckEditorUpdate()
     if (m_foreground != nullptr)
         return; // the answer of the check that runs is on its way
     m_foreground = std::make_unique<Vort3AutoUpdateThread>();
-    m_foreground->StartCheck (0, m_services.host ? m_services.host() : juce::String(), kEditorVersion, { -1, 0, 0 }, {});
+    m_foreground->StartCheck (0, Host(), kEditorVersion, { -1, 0, 0 }, {});
     startTimer (kPollMs);
 }
 
@@ -93,7 +98,7 @@ void EditorUpdateChecks::Offer (const UPDATE_PROPERTIES& properties)
     if (m_update != nullptr)
         m_update->removeChangeListener (this);
     m_update = std::make_unique<Vort3AutoUpdate> (m_services.skin, kEditorVersion, m_services.settings, false,
-                                                  juce::String(), m_services.host ? m_services.host() : juce::String());
+                                                  juce::String(), Host());
     m_update->addChangeListener (this);
     if (m_services.offerAnswer)
         m_update->offerHandler = m_services.offerAnswer;
@@ -186,7 +191,7 @@ bool EditorUpdateChecks::CheckFirmwareOrPresets (bool firmware)
     m_firmwareMajor = info.major;
     m_firmwareMinor = info.minor;
     m_firmwareVersionText = text;
-    m_firmwareReader = std::make_unique<FirmwareFeedReader> (info.model, m_services.host ? m_services.host() : juce::String());
+    m_firmwareReader = std::make_unique<FirmwareFeedReader> (info.model, Host());
     startTimer (kPollMs);
     return false; // the answer comes once the feed is read
 }
@@ -194,7 +199,7 @@ bool EditorUpdateChecks::CheckFirmwareOrPresets (bool firmware)
 void EditorUpdateChecks::FinishFirmwareCheck (bool found, const FIRMWARE_INFO& record)
 {
     VEXLFirmwareUpdate check (nullptr, m_firmwareModel, m_firmwareMajor, m_firmwareMinor, m_firmwareVersionText,
-                              m_services.settings, false, {}, m_services.host ? m_services.host() : juce::String());
+                              m_services.settings, false, {}, Host());
     FIRMWARE_INFO offered;
     const int result = found ? check.OfferFirmware (record, false, &offered) : 0;
     if (! m_firmwareCheckForFirmware)

@@ -64,6 +64,7 @@ private:
     void FinishFirmwareCheck (bool found, const FIRMWARE_INFO& record);
     void OfferFactoryPresets (const FIRMWARE_INFO& record);
     void Tell (const juce::String& title, const juce::String& text);
+    juce::String Host() const;
     juce::String SupportAddress() const;
 
     SERVICES m_services;

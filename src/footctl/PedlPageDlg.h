@@ -1,5 +1,6 @@
 #pragma once
 
+#include "device/family/PedlParamMap.h"
 #include "editor/EditorServices.h"
 #include "footctl/PedlDialogFrame.h"
 
@@ -25,7 +26,7 @@ public:
     };
 
     static constexpr int kFootControllerType = 56;
-    static constexpr uint16_t kFootControllerBlock = 199;
+    static constexpr uint16_t kFootControllerBlock = PedlParamMap::kFootController;
 
     /** `gateControls`: the controls' own firmware gates apply too, not only the pages'. */
     PedlPageDlg (const SERVICES& services, const juce::String& sectionTag, const juce::String& variant,

@@ -10,6 +10,7 @@
 #include "device/link/SysExUtils.h"
 #include "device/link/TransferMessages.h"
 #include "device/family/BlockIds.h"
+#include "device/family/PedlParamMap.h"
 
 #include <cstring>
 
@@ -123,7 +124,7 @@ Replies AnswerSetParam (const juce::MidiMessage& request, State& s)
     }
     param.text = juce::String (param.value, 2);
     // The global block (1) and the foot controller's layouts (199) are the device's own.
-    if (r.m.effectId != 1 && r.m.effectId != 199)
+    if (r.m.effectId != PedlParamMap::kGlobal && r.m.effectId != PedlParamMap::kFootController)
         s.edit.edited = true;
     char text[32] = {};
     CopyName (param.text, text, sizeof (text) - 1);

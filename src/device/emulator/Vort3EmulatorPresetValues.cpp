@@ -1,5 +1,6 @@
 #include "device/emulator/Vort3EmulatorPresetValues.h"
 
+#include "device/family/PedlParamMap.h"
 #include "device/link/DeviceProtocol.h"
 #include "device/link/ParamMessageCodec.h"
 
@@ -11,8 +12,8 @@ using Values = VORT3_EMULATOR_PRESET_VALUES;
 
 constexpr int kFirstPresetBlock = 37, kLastPresetBlock = 209;
 
-// The foot controller's layouts (199) are global; its per-preset part (200) is the preset's.
-constexpr int kFootControllerBlock = 199;
+// The foot controller's layouts are global; its per-preset part is the preset's.
+constexpr int kFootControllerBlock = PedlParamMap::kFootController;
 
 bool IsPresetBlock (int blockId)
 {

@@ -68,48 +68,54 @@ juce::String Sha256Hex (const juce::MemoryBlock& data)
     return juce::SHA256 (data).toHexString().toLowerCase();
 }
 
-VEXLAutoUpdateDownloadThread::VEXLAutoUpdateDownloadThread (juce::URL url, juce::File target,
-                                                            std::atomic<double>& progress, bool encrypted,
-                                                            juce::String keyText, juce::String expectedSha256)
-    : juce::Thread ("Download Thread"), m_url (std::move (url)), m_target (std::move (target)), m_progress (progress),
-      m_encrypted (encrypted), m_keyText (std::move (keyText)), m_expectedSha256 (expectedSha256.trim().toLowerCase())
+UpdateDownloadThread::UpdateDownloadThread (juce::URL url, std::atomic<double>& progress)
+    : juce::Thread ("Download Thread"), m_url (std::move (url)), m_progress (progress)
 {
 }
 
-VEXLAutoUpdateDownloadThread::~VEXLAutoUpdateDownloadThread()
+void UpdateDownloadThread::StopAndJoin()
 {
     signalThreadShouldExit();
     m_group.CancelAll();
     stopThread (-1); // the aborted read ends at once; never killed mid-write
 }
 
-void VEXLAutoUpdateDownloadThread::RequestCancel()
+void UpdateDownloadThread::RequestCancel()
 {
     m_cancel = true;
     m_group.CancelAll();
 }
 
-void VEXLAutoUpdateDownloadThread::run()
+std::optional<juce::MemoryBlock> UpdateDownloadThread::Fetch (juce::int64 maxBytes)
 {
     m_result = 0;
-    auto download = feedreading::Download (m_url, feedreading::kMaxInstallerBytes, m_progress, m_cancel, &m_group);
-    if (download.outcome == feedreading::Outcome::cancelled)
-    {
-        m_result = 2;
+    auto download = feedreading::Download (m_url, maxBytes, m_progress, m_cancel, &m_group);
+    if (download.outcome == feedreading::Outcome::whole)
+        return std::move (download.data);
+    m_result = download.outcome == feedreading::Outcome::cancelled ? 2 : 3;
+    return std::nullopt;
+}
+
+VEXLAutoUpdateDownloadThread::VEXLAutoUpdateDownloadThread (juce::URL url, juce::File target,
+                                                            std::atomic<double>& progress, bool encrypted,
+                                                            juce::String keyText, juce::String expectedSha256)
+    : UpdateDownloadThread (std::move (url), progress), m_target (std::move (target)), m_encrypted (encrypted),
+      m_keyText (std::move (keyText)), m_expectedSha256 (expectedSha256.trim().toLowerCase())
+{
+}
+
+void VEXLAutoUpdateDownloadThread::run()
+{
+    auto data = Fetch (feedreading::kMaxInstallerBytes);
+    if (! data.has_value())
         return;
-    }
-    if (download.outcome != feedreading::Outcome::whole)
-    {
-        m_result = 3;
-        return;
-    }
-    if (m_encrypted && ! ProcessEncryptedInstaller (m_keyText, download.data))
+    if (m_encrypted && ! ProcessEncryptedInstaller (m_keyText, *data))
     {
         m_headFailed = true;
         m_result = 2;
         return;
     }
-    if (m_cancel.load() || threadShouldExit())
+    if (IsCancelRequested())
     {
         m_result = 2;
         return;
@@ -120,7 +126,7 @@ void VEXLAutoUpdateDownloadThread::run()
     juce::TemporaryFile temporary (m_target);
     {
         juce::FileOutputStream out (temporary.getFile(), 16384);
-        if (! out.openedOk() || ! out.write (download.data.getData(), download.data.getSize()))
+        if (! out.openedOk() || ! out.write (data->getData(), data->getSize()))
             return;
         out.flush();
         if (out.getStatus().failed())
@@ -128,41 +134,22 @@ void VEXLAutoUpdateDownloadThread::run()
     }
     if (! temporary.overwriteTargetFileWithTemporary())
         return;
-    m_verified = m_expectedSha256.isNotEmpty() && Sha256Hex (download.data) == m_expectedSha256;
+    m_verified = m_expectedSha256.isNotEmpty() && Sha256Hex (*data) == m_expectedSha256;
     m_result = 1;
 }
 
+// The firmware arrives whole and plain; the encrypted flag and key text ride along unused.
 VEXLFirmwareUpdateDownloadThread::VEXLFirmwareUpdateDownloadThread (juce::URL url, std::atomic<double>& progress,
-                                                                    bool encrypted, juce::String keyText)
-    : juce::Thread ("Download Thread"), m_url (std::move (url)), m_progress (progress), m_encrypted (encrypted),
-      m_keyText (std::move (keyText))
+                                                                    bool, juce::String)
+    : UpdateDownloadThread (std::move (url), progress)
 {
-}
-
-VEXLFirmwareUpdateDownloadThread::~VEXLFirmwareUpdateDownloadThread()
-{
-    signalThreadShouldExit();
-    m_group.CancelAll();
-    stopThread (-1);
-}
-
-void VEXLFirmwareUpdateDownloadThread::RequestCancel()
-{
-    m_cancel = true;
-    m_group.CancelAll();
 }
 
 void VEXLFirmwareUpdateDownloadThread::run()
 {
-    m_result = 0;
-    auto download = feedreading::Download (m_url, feedreading::kMaxFirmwareBytes, m_progress, m_cancel, &m_group);
-    if (download.outcome == feedreading::Outcome::cancelled)
-        m_result = 2;
-    else if (download.outcome != feedreading::Outcome::whole)
-        m_result = 3;
-    else
+    if (auto data = Fetch (feedreading::kMaxFirmwareBytes))
     {
-        m_data = std::move (download.data);
+        m_data = std::move (*data);
         m_result = 1;
     }
 }

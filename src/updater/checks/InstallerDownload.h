@@ -5,6 +5,7 @@
 #include <juce_core/juce_core.h>
 
 #include <atomic>
+#include <optional>
 
 /** Restores an installer whose head block the feed marks encrypted: tag 00 00 00 01, the
     block's size N and its 16-bit XOR check (both big-endian), then N bytes of one number
@@ -20,20 +21,46 @@ juce::File InstallerTarget (const juce::File& folder, const juce::URL& url, cons
 /** The lower-case hex SHA-256 of the bytes. */
 juce::String Sha256Hex (const juce::MemoryBlock& data);
 
-/** Fetches an installer into memory and writes it to its target. Result 0 not written,
-    1 written, 2 cancelled (or the head not restored), 3 cut short or no whole answer.
-    An earlier file at the target is replaced only by a whole new one. */
-class VEXLAutoUpdateDownloadThread : public juce::Thread
+/** What both download threads share: the fetch in pieces with its progress, the cancel
+    flag and the abort of a waiting read. Result 0 while running, 2 cancelled, 3 cut short or
+    no whole answer; the subclasses add theirs. */
+class UpdateDownloadThread : public juce::Thread
+{
+public:
+    ~UpdateDownloadThread() override { StopAndJoin(); }
+
+    void RequestCancel();
+    int GetResult() const { return m_result.load(); }
+
+protected:
+    UpdateDownloadThread (juce::URL url, std::atomic<double>& progress);
+    /** Every subclass's destructor calls it first: `run` is the subclass's. */
+    void StopAndJoin();
+    /** The whole answer, or nothing with the result set to 2 or 3. */
+    std::optional<juce::MemoryBlock> Fetch (juce::int64 maxBytes);
+    bool IsCancelRequested() const { return m_cancel.load() || threadShouldExit(); }
+
+    std::atomic<int> m_result { 0 };
+
+private:
+    const juce::URL m_url;
+    std::atomic<double>& m_progress;
+    std::atomic<bool> m_cancel { false };
+    HttpCancelGroup m_group;
+};
+
+/** Fetches an installer into memory and writes it to its target. Result 1 written, 0 not
+    written, as the base's otherwise (2 also when the head is not restored). An earlier file
+    at the target is replaced only by a whole new one. */
+class VEXLAutoUpdateDownloadThread : public UpdateDownloadThread
 {
 public:
     VEXLAutoUpdateDownloadThread (juce::URL url, juce::File target, std::atomic<double>& progress, bool encrypted,
                                   juce::String keyText, juce::String expectedSha256 = {});
-    ~VEXLAutoUpdateDownloadThread() override;
+    ~VEXLAutoUpdateDownloadThread() override { StopAndJoin(); }
 
     void run() override;
-    void RequestCancel();
 
-    int GetResult() const { return m_result.load(); }
     /** The written file's bytes matched the feed's SHA-256. */
     bool IsVerified() const { return m_verified.load(); }
     /** The encrypted head could not be restored (the owner says kHeadError). */
@@ -43,39 +70,25 @@ public:
     static constexpr const char* kHeadError = "An error was encountered while processing the installer.";
 
 private:
-    const juce::URL m_url;
     const juce::File m_target;
-    std::atomic<double>& m_progress;
     const bool m_encrypted;
     const juce::String m_keyText;
     const juce::String m_expectedSha256;
-    std::atomic<bool> m_cancel { false };
-    std::atomic<int> m_result { 0 };
     std::atomic<bool> m_verified { false };
     std::atomic<bool> m_headFailed { false };
-    HttpCancelGroup m_group;
 };
 
-/** Fetches firmware into memory. Result 1 whole, 2 cancelled, 3 cut short or failed. */
-class VEXLFirmwareUpdateDownloadThread : public juce::Thread
+/** Fetches firmware into memory. Result 1 whole, as the base's otherwise. */
+class VEXLFirmwareUpdateDownloadThread : public UpdateDownloadThread
 {
 public:
     VEXLFirmwareUpdateDownloadThread (juce::URL url, std::atomic<double>& progress, bool encrypted, juce::String keyText);
-    ~VEXLFirmwareUpdateDownloadThread() override;
+    ~VEXLFirmwareUpdateDownloadThread() override { StopAndJoin(); }
 
     void run() override;
-    void RequestCancel();
-    int GetResult() const { return m_result.load(); }
     /** False while running or without data. */
     bool GetData (juce::MemoryBlock& out) const;
 
 private:
-    const juce::URL m_url;
-    std::atomic<double>& m_progress;
     juce::MemoryBlock m_data;
-    std::atomic<bool> m_cancel { false };
-    std::atomic<int> m_result { 0 };
-    const bool m_encrypted;
-    const juce::String m_keyText;
-    HttpCancelGroup m_group;
 };
