@@ -1,4 +1,5 @@
 #include "editor/block/ModifierDialog.h"
+#include "editor/block/PanelParamSet.h"
 
 #include "model/catalogue/EffectValueSet.h"
 
@@ -360,56 +361,8 @@ void ModifierDialog::OnControlChange (VEXLEffectParam& control)
     set.effectId = m_modifierBlock;
     set.paramId = (uint16_t) p;
     bool coalesce = true;
-    auto* component = GetControlComponent (&control);
-    switch (control.GetChangeCode())
-    {
-        case PCC_TOGGLE:
-        case PCC_VALUE:
-            if (dynamic_cast<VEXLRotaryKnob*> (component) != nullptr || dynamic_cast<VEXLSliderComponent*> (component) != nullptr
-                || dynamic_cast<VEXLSliderBar*> (component) != nullptr)
-            {
-                set.action = 82;
-                set.value = control.GetValueAsFloat();
-            }
-            else if (auto* toggle = dynamic_cast<Vort3ToggleCtrl*> (component))
-            {
-                set.action = 82;
-                set.value = toggle->GetState() ? 1.0f : 0.0f;
-            }
-            else if (auto* dropDown = dynamic_cast<VEXLPaintedDropDown*> (component))
-            {
-                set.action = 9;
-                set.value = (float) dropDown->GetSelectedItemId(); // the choice, not the value shown until the device answers
-            }
-            else
-            {
-                set.action = 9;
-                set.value = (float) control.GetParamValue();
-            }
-            break;
-        case PCC_STEP_UP_SMALL: set.action = 10; break;
-        case PCC_STEP_UP_LARGE: set.action = 12; break;
-        case PCC_STEP_DOWN_SMALL: set.action = 11; break;
-        case PCC_STEP_DOWN_LARGE: set.action = 13; break;
-        case PCC_RESET:
-            set.action = 15;
-            coalesce = false;
-            break;
-        case PCC_TEXT_ENTRY:
-        {
-            set.action = 9;
-            coalesce = false;
-            const float typed = control.GetValueAsFloat();
-            set.value = typed;
-            // The block editor's rule: the typed number over the unit multiplier, but never a
-            // value that is not finite (a bad multiplier leaves the number as typed).
-            if (auto list = m_services.effects != nullptr ? m_services.effects->GetValueList (kModifierType, (uint16_t) p) : nullptr)
-                if (const float m = list->GetDefinition().multiplier; m != 0.0f && std::isfinite (typed / m))
-                    set.value = typed / m;
-            break;
-        }
-        default: return;
-    }
+    if (! PanelParamSet (control, m_services.effects, kModifierType, set, coalesce))
+        return;
     m_valuesChanged = true;
     SetParamValue (set, coalesce, nullptr);
 }

@@ -1,4 +1,5 @@
 #include "tools/panels/SequencerDialog.h"
+#include "editor/block/PanelParamSet.h"
 
 #include "core/Clock.h"
 #include "device/family/BlockIds.h"
@@ -295,7 +296,7 @@ void SequencerDialog::OnControlChange (VEXLEffectParam& control)
     set.effectId = m_blockId;
     set.paramId = (uint16_t) p;
     bool coalesce = true;
-    if (! ToolPanelParamSet (control, m_effects, set, coalesce))
+    if (! PanelParamSet (control, m_effects, set.effectId, set, coalesce))
         return;
     auto* dropDown = dynamic_cast<VEXLPaintedDropDown*> (GetControlComponent (&control));
     if (p == kGridParam)

@@ -1,4 +1,5 @@
 #include "tools/panels/TunerContent.h"
+#include "editor/block/PanelParamSet.h"
 
 #include "core/Clock.h"
 #include "core/SkinValueParsers.h"
@@ -537,7 +538,7 @@ void TunerContent::OnSettingsChange (VEXLEffectParam& control)
     set.effectId = control.GetEffectId();
     set.paramId = (uint16_t) p;
     bool coalesce = true;
-    if (! ToolPanelParamSet (control, m_effects, set, coalesce))
+    if (! PanelParamSet (control, m_effects, set.effectId, set, coalesce))
         return;
     SetParamValue (set, coalesce, nullptr);
 }
