@@ -138,6 +138,7 @@ const TOOL_PARAM kToolParams[] = {
     { 35, 4, B_LIN, B_NONE, 0, -1000.0f, 1000.0f },  // string
     { 1, 8, B_INT, B_NONE, 0, 0.0f, 1.0f },          // string offsets in use
     { 1, 7500, B_INT, B_NONE, 0, 0.0f, 2.0f },       // note-name style
+    { 2, 32, B_LIN, B_NONE, 0, 24.0f, 250.0f },      // tempo in BPM, not a list of note values
     { 2, 34, B_LOG, B_HZ, 2, 0.05f, 20.0f },         // sequencer rate
     { 2, 36, B_INT, B_NONE, 0, 1.0f, 32.0f },        // active stages
     { 2, 37, B_INT, B_NONE, 0, 0.0f, 1.0f },         // run

@@ -108,7 +108,10 @@ TEST (EditorPagesFit, TheNumberBoxesOfTheListPagesShowTheDevicesText)
                 auto* readout = dynamic_cast<Vort3ReadoutCtrl*> (GetControlComponent (c.get()));
                 VORT3_EMULATOR_PARAM p;
                 VORT3_EMULATOR_EDITING::STORED held;
-                if (readout == nullptr || readout->GetReadout() == nullptr || c->GetEffectId() != block
+                // The tempo is the strip's: its reads answer the beats per minute the tap and the
+                // header set, not a channel value (its own test checks the box).
+                const bool tempo = type == kControllersType && c->GetParamId() == 32;
+                if (readout == nullptr || readout->GetReadout() == nullptr || c->GetEffectId() != block || tempo
                     || ! GetVort3EmulatorParam (type, c->GetParamId(), p)
                     || ! GetVort3EmulatorChannelValue (state, block, 0, c->GetParamId(), held))
                     continue;

@@ -3,6 +3,8 @@
 #include "device/family/BlockIds.h"
 #include "editor/controls/Vort3GraphCtrl.h"
 #include "editor/controls/Vort3MeterCtrl.h"
+#include "editor/controls/Vort3ReadoutCtrl.h"
+#include "widgets/VortaneReadout.h"
 #include "support/EditorOnEmulatorRig.h"
 #include "support/RecordingCommands.h"
 #include "editor/controls/Vort3DropDownCtrl.h"
@@ -159,4 +161,23 @@ TEST (EffectEditorOnEmulator, APresetChangeRefillsTheLibraryListAndAPasteDoesNot
         e.editor->OnDeviceNotification (c.code);
         EXPECT_EQ (list->GetItemCount() == 0, c.refilled) << "notification " << c.code;
     }
+}
+
+// The Controllers page's Tempo stayed blank: a drop-down of note values for a parameter
+// that holds beats per minute.
+TEST (EffectEditorOnEmulator, TheControllersTempoShowsTheDevicesBeatsPerMinute)
+{
+    EditorOnEmulator e;
+    constexpr uint16_t kControllersBlock = 2, kTempoParam = 32;
+    e.editor->SelectBlock (kControllersBlock, false);
+    VEXLEffectParam* tempo = nullptr;
+    for (const auto& c : e.editor->GetControls())
+        if (c->GetParamId() == kTempoParam)
+            tempo = c.get();
+    ASSERT_NE (tempo, nullptr) << "the first Controllers page shows the tempo";
+    auto* readout = dynamic_cast<Vort3ReadoutCtrl*> (GetControlComponent (tempo));
+    ASSERT_NE (readout, nullptr) << "a value, not a list";
+    ASSERT_NE (readout->GetReadout(), nullptr);
+    EXPECT_TRUE (e.Until ([&] { return readout->GetReadout()->GetText() == "120 BPM"; }))
+        << readout->GetReadout()->GetText();
 }
