@@ -74,7 +74,9 @@ const char* const kSources[] = { "None",    "Input 1", "Input 2",   "LFO 1",  "L
                                  "Pedal 3", "Tempo",   "Sequencer", "Scene",  "Manual", "Random",   "Pitch",   "Level" };
 const char* const kOrders[] = { "Series",   "Parallel", "Left First", "Right First", "Split",  "Crossed", "Mirror", "Stacked",
                                 "Inverted", "Cascade",  "Forward",    "Backward",    "Centre", "Outer",   "Inner",  "Even" };
-constexpr int kAmplifierType = 10;
+// A cab's bank holds the bank kind the editor numbers its cab slots by.
+const char* const kCabBanks[] = { "Factory 1", "Factory 2", "User 1", "User 2", "Legacy", "Scratchpad", "User 3 (PX)" };
+constexpr int kAmplifierType = 10, kCabinetType = 11;
 
 template <size_t N>
 bool FromPool (const char* const (&pool)[N], int index, juce::String& out)
@@ -94,6 +96,8 @@ void NamedParam (const juce::String& name, int effectType, int paramId, VORT3_EM
         p = Param (B_BYP1, B_NONE, 0, 0.0f, 1.0f, false, true);
     else if (has ("SCENEIGNORE"))
         p = Param (B_BYP2, B_NONE, 0, 0.0f, 1.0f, false, true);
+    else if (effectType == kCabinetType && has ("BANK"))
+        p = Param (B_INT, B_NONE, 0, 0.0f, (float) (std::size (kCabBanks) - 1), false, true);
     else if (has ("TEMPO"))
         p = Param (B_INTXL, B_NONE, 0, 0.0f, (float) (std::size (kTempoNames) - 1), false, true);
     else if (has ("TYPE") || has ("MODE") || has ("SOURCE") || has ("SELECT") || has ("CONFIG") || has ("ORDER"))
@@ -184,6 +188,12 @@ float SpreadDefault (const juce::String& name, int effectType, int paramId, cons
     if (has ("VU") || has ("METER") || has ("MONITOR") || name.endsWith ("MON") || has ("MON1") || has ("MON2")
         || has ("MON3"))
         return 0.0f;
+    // A cab starts in a bank every unit has: Factory 1, Factory 2, User 1 or Legacy.
+    if (effectType == kCabinetType && has ("BANK"))
+    {
+        static const float everyUnits[] = { 0.0f, 1.0f, 2.0f, 4.0f };
+        return Pick (h, everyUnits);
+    }
     if (kind == B_INT)
         return (float) (h % ((uint32_t) p.highLimit + 1));
     if (kind == B_PAN)
@@ -386,6 +396,8 @@ bool GetVort3EmulatorValueName (int effectType, int paramId, int index, juce::St
     else if (kind == B_INTXL)
         out = kTempoNames[index];
     else if (effectType == kAmplifierType && paramId == 0 && FromPool (kAmpModels, index, out))
+        return true;
+    else if (effectType == kCabinetType && name.contains ("BANK") && FromPool (kCabBanks, index, out))
         return true;
     else if (effectType == GetEffectType (199) && (paramId == 0 || paramId == 972))
         out = GetVort3EmulatorPedlCategoryName (index);

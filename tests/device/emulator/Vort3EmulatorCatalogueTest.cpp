@@ -196,3 +196,28 @@ TEST (Vort3EmulatorCatalogue, TheTunerAndSequencerParametersHaveTheirOwnDefiniti
         EXPECT_EQ (p.highLimit, c.high);
     }
 }
+
+TEST (Vort3EmulatorCatalogue, ACabsBankIsAListOfTheBankKinds)
+{
+    constexpr int kCabinetType = 11;
+    for (int bank = 0; bank < 4; ++bank)
+    {
+        VORT3_EMULATOR_PARAM p;
+        ASSERT_TRUE (GetVort3EmulatorParam (kCabinetType, bank, p));
+        EXPECT_TRUE (p.deviceNames) << bank;
+        EXPECT_EQ (p.lowLimit, 0.0f);
+        EXPECT_EQ (p.highLimit, 6.0f) << "Factory 1 to User 3, as the editor numbers cab banks";
+        const float start = p.defaultValue;
+        EXPECT_TRUE (start == 0.0f || start == 1.0f || start == 2.0f || start == 4.0f)
+            << bank << ": a bank every unit has, not " << start;
+    }
+    const struct { int index; const char* name; } names[] = { { 0, "Factory 1" }, { 2, "User 1" }, { 4, "Legacy" }, { 6, "User 3 (PX)" } };
+    for (const auto& n : names)
+    {
+        juce::String out;
+        ASSERT_TRUE (GetVort3EmulatorValueName (kCabinetType, 1, n.index, out));
+        EXPECT_EQ (out, n.name);
+    }
+    juce::String none;
+    EXPECT_FALSE (GetVort3EmulatorValueName (kCabinetType, 1, 7, none));
+}
