@@ -447,26 +447,10 @@ void TunerContent::BuildSettingsControls()
     if (m_services.device != nullptr)
         m_services.device->GetDeviceVersion (info, true);
     GetWatchedBlocks().Clear();
-    auto* layouts = m_services.layouts;
-    auto* layout = layouts != nullptr ? layouts->GetEffectLayout (kTunerType) : nullptr;
-    auto* variant = layout != nullptr ? layout->FindVariant ({}) : nullptr;
-    if (variant == nullptr || m_services.controls == nullptr)
-        return;
-    std::vector<EffectPage*> pages;
-    variant->GetPagesWithNumber (0, pages);
     const EffectPage* page = nullptr;
-    for (auto* candidate : pages)
-        if (candidate != nullptr && candidate->AppliesTo (info.major, info.minor))
-        {
-            page = candidate;
-            break;
-        }
-    if (page == nullptr)
-        return;
-    if (layouts->FindPageLayout (page->layoutKind) == nullptr)
-        AddSkinPageLayouts (m_services.skin, *layouts);
-    const auto* placement = layouts->FindPageLayout (page->layoutKind);
-    if (placement == nullptr)
+    const PageLayout* placement = nullptr;
+    if (m_services.layouts == nullptr || m_services.controls == nullptr
+        || ! FindVariantPage (m_services.skin, *m_services.layouts, kTunerType, {}, info.major, info.minor, page, placement))
         return;
     int focusOrder = 1;
     for (const auto* list : { &page->pageControls, &page->parameterControls })
