@@ -20,7 +20,7 @@
 #include <gtest/gtest.h>
 
 // Last: X11's macros would rename what the headers above declare.
-#include "support/XServerPointer.h"
+#include "support/AppOnEmulator.h"
 
 namespace
 {
@@ -43,28 +43,10 @@ struct Caller final : juce::ChangeListener
 };
 
 /** The main window on the display as the application starts, and its shared picker. */
-struct PickerWindowRealPointer : ::testing::Test
+struct PickerWindowRealPointer : ::testing::Test, AppOnEmulator
 {
     PickerWindowRealPointer()
     {
-        Vort3SingletonContainer::AllowNewServicesForTests();
-        Vort3SingletonContainer::Options o;
-        o.settingsFolders = GlobalConfiguration::Folders::UnderHome (home.Get());
-        o.deviceManagerLocksDevice = false;
-        o.makePortBackend = [] {
-            auto backend = std::make_unique<Vort3EmulatorPortBackend>();
-            // A firmware the editor connects to and stays with.
-            backend->GetEmulator().WithState ([] (VORT3_EMULATOR_STATE& state) {
-                state.firmwareMajor = 33;
-                state.firmwareMinor = 4;
-            });
-            return backend;
-        };
-        services = std::make_unique<Vort3SingletonContainer> (std::move (o));
-        archive = OpenBuiltInSkinArchive();
-        started = archive != nullptr && RigwrightApplication::InitialiseServices (*services, *archive, nullptr, false);
-        UseSkinLookAsDefault (look, services->m_skinManager);
-        services->m_globalConfiguration->m_midiIn = services->m_globalConfiguration->m_midiOut = "Vortane III Emulator";
         // Separate clicks land on separate cells; only a second press on one cell is a
         // double click, however long a loaded machine takes between the two.
         doubleClickBefore = juce::MouseEvent::getDoubleClickTimeout();
@@ -74,22 +56,14 @@ struct PickerWindowRealPointer : ::testing::Test
     ~PickerWindowRealPointer() override
     {
         juce::MouseEvent::setDoubleClickTimeout (doubleClickBefore);
-        if (window != nullptr)
-            window->PrepareQuit();
-        window.reset();
-        RigwrightApplication::ShutdownServices (*services, false);
-        juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
     }
 
     void SetUp() override
     {
-        if (! lfrender::HasDisplay() || ! pointer.IsAvailable())
+        if (! CanShowWindow())
             GTEST_SKIP() << "a real pointer needs a display (scripts/test runs under Xvfb)";
         ASSERT_TRUE (started);
-        window = std::make_unique<MainAppWindow> (*services, &commands);
-        window->setTopLeftPosition (20, 20);
-        window->toFront (true);
-        ASSERT_TRUE (DispatchUntil ([&] { return window->isShowing() && window->getPeer() != nullptr; }));
+        ASSERT_TRUE (ShowWindow());
         auto* slot = dynamic_cast<PickerInSlot*> (window->GetContent()->GetPanels().picker.get());
         ASSERT_NE (slot, nullptr);
         picker = &slot->GetWindow();
@@ -153,16 +127,7 @@ struct PickerWindowRealPointer : ::testing::Test
         return DispatchUntil ([&] { return caller.decisions.size() >= n; });
     }
 
-    ScriptedDialogs dialogs;
-    TempFolder home;
-    std::unique_ptr<Vort3SingletonContainer> services;
-    std::unique_ptr<juce::ZipFile> archive;
-    VexlLookAndFeel look;
-    bool started = false;
     int doubleClickBefore = 400;
-    juce::ApplicationCommandManager commands;
-    XServerPointer pointer;
-    std::unique_ptr<MainAppWindow> window;
     PickerWindow* picker = nullptr;
     Caller caller;
 };

@@ -34,7 +34,7 @@
 #include <array>
 
 // Last: X11's macros would rename what the headers above declare.
-#include "support/XServerPointer.h"
+#include "support/AppOnEmulator.h"
 
 namespace
 {
@@ -44,50 +44,16 @@ constexpr int kInsertBlockCommand = 2000;
 
 /** The application's services on the emulated device with its demo presets, the built-in
     skin as the look, and the main window on the display, as the application starts. */
-struct UserWalkRealPointer : ::testing::Test
+struct UserWalkRealPointer : ::testing::Test, AppOnEmulator
 {
-    UserWalkRealPointer()
-    {
-        Vort3SingletonContainer::AllowNewServicesForTests();
-        Vort3SingletonContainer::Options o;
-        o.settingsFolders = GlobalConfiguration::Folders::UnderHome (home.Get());
-        o.deviceManagerLocksDevice = false;
-        o.makePortBackend = [this] {
-            auto backend = std::make_unique<Vort3EmulatorPortBackend>();
-            emulator = &backend->GetEmulator();
-            emulator->WithState ([] (VORT3_EMULATOR_STATE& state) {
-                state.firmwareMajor = 33;
-                state.firmwareMinor = 4;
-                PlaceVort3EmulatorDemoPresets (state);
-            });
-            return backend;
-        };
-        services = std::make_unique<Vort3SingletonContainer> (std::move (o));
-        archive = OpenBuiltInSkinArchive();
-        started = archive != nullptr && RigwrightApplication::InitialiseServices (*services, *archive, nullptr, false);
-        UseSkinLookAsDefault (look, services->m_skinManager);
-        services->m_globalConfiguration->m_midiIn = services->m_globalConfiguration->m_midiOut = "Vortane III Emulator";
-    }
-
-    ~UserWalkRealPointer() override
-    {
-        if (window != nullptr)
-            window->PrepareQuit();
-        window.reset();
-        // As the application's shut-down: threads and ports stop before the services go.
-        RigwrightApplication::ShutdownServices (*services, false);
-        juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
-    }
+    UserWalkRealPointer() : AppOnEmulator ([] (VORT3_EMULATOR_STATE& state) { PlaceVort3EmulatorDemoPresets (state); }) {}
 
     void SetUp() override
     {
-        if (! lfrender::HasDisplay() || ! pointer.IsAvailable())
+        if (! CanShowWindow())
             GTEST_SKIP() << "a real pointer needs a display (scripts/test runs under Xvfb)";
         ASSERT_TRUE (started);
-        window = std::make_unique<MainAppWindow> (*services, &commands);
-        window->setTopLeftPosition (20, 20);
-        window->toFront (true);
-        ASSERT_TRUE (DispatchUntil ([&] { return window->isShowing() && window->getPeer() != nullptr; }));
+        ASSERT_TRUE (ShowWindow());
         auto& panels = window->GetContent()->GetPanels();
         editorSlot = dynamic_cast<EffectEditorInSlot*> (panels.blockEditor.get());
         gridPanel = dynamic_cast<GridUnitPanel*> (panels.grid.get());
@@ -124,29 +90,6 @@ struct UserWalkRealPointer : ::testing::Test
         lfrender::KeepForALook (window->createComponentSnapshot (window->getLocalBounds()),
                                 juce::String ("user_walk_") + step + ".png");
     }
-
-    /** Each press comes a double-click time after the last: a user's steps are single clicks. */
-    static void WaitOutDoubleClick()
-    {
-        const auto source = juce::Desktop::getInstance().getMainMouseSource();
-        Until ([&] {
-            return (juce::Time::getCurrentTime() - source.getLastMouseDownTime()).inMilliseconds()
-                   > juce::MouseEvent::getDoubleClickTimeout() + 50;
-        });
-    }
-
-    void Click (juce::Component& c, juce::Point<int> at)
-    {
-        // As a person would, it waits until the control takes clicks (the grid is
-        // disabled while the device is busy), checked last: an operation the previous
-        // step queued (a cab's name refresh) may begin during the double-click wait.
-        pointer.MoveTo (c, at);
-        WaitOutDoubleClick();
-        Until ([&] { return c.isEnabled() && c.isShowing(); });
-        pointer.Press();
-        pointer.Release();
-    }
-    void Click (juce::Component& c) { Click (c, c.getLocalBounds().getCentre()); }
 
     /** Presses on the knob's centre and drags straight up (negative: down). */
     void DragKnob (juce::Component& knob, int pixelsUp)
@@ -367,17 +310,6 @@ struct UserWalkRealPointer : ::testing::Test
                                              << text << "'";
     }
 
-
-    ScriptedDialogs dialogs;
-    TempFolder home;
-    Vort3Emulator* emulator = nullptr;
-    std::unique_ptr<Vort3SingletonContainer> services;
-    std::unique_ptr<juce::ZipFile> archive; // the skin store reads from it while it lives
-    VexlLookAndFeel look;
-    bool started = false;
-    juce::ApplicationCommandManager commands;
-    XServerPointer pointer;
-    std::unique_ptr<MainAppWindow> window;
     EffectEditorInSlot* editorSlot = nullptr;
     GridUnitPanel* gridPanel = nullptr;
     ControlStripSlot* strip = nullptr;
@@ -401,14 +333,14 @@ TEST_F (UserWalkRealPointer, FirstSessionOnTheEmulator)
     {
         auto* open = Strip().GetButton (button);
         ASSERT_NE (open, nullptr);
-        Click (*open);
+        ClickOnce (*open);
         EXPECT_TRUE (Until ([&, block = block] { return Editor().GetEditedBlock() == block && NumberBoxesShowTheDevice (block); }))
             << "block " << block << " edited " << Editor().GetEditedBlock() << ": " << NumberBoxesShowTheDevice (block).message();
         Keep (shot);
     }
 
     // 1. Select the amp: the editor shows its page, each knob at the device's value.
-    Click (Tile (kAmpRow, kAmpColumn));
+    ClickOnce (Tile (kAmpRow, kAmpColumn));
     ASSERT_TRUE (Until ([&] { return Grid().GetSelectedBlockId() == kAmp && Editor().GetEditedBlock() == kAmp && ShownKnobs (kAmp).size() >= 2; }))
         << "selected " << Grid().GetSelectedBlockId() << ", edited " << Editor().GetEditedBlock();
     auto* first = ShownKnobs (kAmp)[0];
@@ -446,11 +378,11 @@ TEST_F (UserWalkRealPointer, FirstSessionOnTheEmulator)
 
     // 3. Channel B and back to A: B shows what the device holds for it, A the dragged values again.
     ASSERT_NE (Editor().GetChannelButton (1), nullptr);
-    Click (*Editor().GetChannelButton (1));
+    ClickOnce (*Editor().GetChannelButton (1));
     EXPECT_TRUE (Until ([&] { return DeviceChannel (kAmp) == 1 && ShowsTheDevice (kAmp, firstId) && ShowsTheDevice (kAmp, secondId); }))
         << "channel " << DeviceChannel (kAmp) << "; " << Why (kAmp, firstId, Stored (kAmp, firstId).value);
     Keep ("03_channel_b");
-    Click (*Editor().GetChannelButton (0));
+    ClickOnce (*Editor().GetChannelButton (0));
     EXPECT_TRUE (Until ([&] { return DeviceChannel (kAmp) == 0; }));
     EXPECT_TRUE (Until ([&] { return Editor().GetChannelButton (0)->getToggleState() && ! Editor().GetChannelButton (1)->getToggleState(); }))
         << "the channel buttons light A again";
@@ -472,7 +404,7 @@ TEST_F (UserWalkRealPointer, FirstSessionOnTheEmulator)
     // Another block and back: the cab's page shows what the device holds, then the amp's
     // page its dragged values again. (Selecting a cab refreshes its names, which keeps the
     // grid busy a while; a click waits for the grid to take it.)
-    Click (Tile (kAmpRow, kCabColumn));
+    ClickOnce (Tile (kAmpRow, kCabColumn));
     EXPECT_TRUE (Until ([&] {
         if (Grid().GetSelectedBlockId() != kCab || Editor().GetEditedBlock() != kCab)
             return false;
@@ -480,7 +412,7 @@ TEST_F (UserWalkRealPointer, FirstSessionOnTheEmulator)
         return ! knobs.empty() && ShowsTheDevice (kCab, dynamic_cast<VEXLEffectParam*> (knobs[0])->GetParamId());
     })) << "selected " << Grid().GetSelectedBlockId() << ", edited " << Editor().GetEditedBlock();
     Keep ("04c_cab_selected");
-    Click (Tile (kAmpRow, kAmpColumn));
+    ClickOnce (Tile (kAmpRow, kAmpColumn));
     EXPECT_TRUE (Until ([&] { return Grid().GetSelectedBlockId() == kAmp && Editor().GetEditedBlock() == kAmp; }))
         << "selected " << Grid().GetSelectedBlockId() << ", edited " << Editor().GetEditedBlock();
     EXPECT_TRUE (WaitAgrees (kAmp, firstId, firstDragged)) << "the amp again: " << Why (kAmp, firstId, firstDragged);
@@ -490,7 +422,7 @@ TEST_F (UserWalkRealPointer, FirstSessionOnTheEmulator)
     // 4. Scene 3: the device changes scene, the strip lights its button, the knobs still show the device.
     auto* scene3 = Strip().GetButton (Vort3ControlUnitContent::kSceneButtons + 2);
     ASSERT_NE (scene3, nullptr);
-    Click (*scene3);
+    ClickOnce (*scene3);
     EXPECT_TRUE (Until ([&] { return emulator->GetState().edit.currentScene == 2 && scene3->getToggleState(); }))
         << "device scene " << emulator->GetState().edit.currentScene;
     EXPECT_TRUE (Until ([&] { return ShowsTheDevice (kAmp, firstId) && ShowsTheDevice (kAmp, secondId); }))
@@ -500,7 +432,7 @@ TEST_F (UserWalkRealPointer, FirstSessionOnTheEmulator)
     // 5. Rename the preset in place and save it.
     auto* name = Strip().GetReadout ("editPresetName");
     ASSERT_NE (name, nullptr);
-    Click (*name);
+    ClickOnce (*name);
     // Keys go where the window's focus is: typing starts once the name's editor holds it.
     ASSERT_TRUE (Until ([&] {
         auto* focused = juce::Component::getCurrentlyFocusedComponent();
@@ -553,7 +485,7 @@ TEST_F (UserWalkRealPointer, FirstSessionOnTheEmulator)
                && Tile (kEmptyRow, kDropColumn).GetBlockId() == inserted && Tile (kEmptyRow, kEmptyColumn).GetBlockId() == 0;
     })) << "device " << DeviceBlockAt (kEmptyRow, kDropColumn) << ", tile " << Tile (kEmptyRow, kDropColumn).GetBlockId();
     Keep ("07b_block_dragged");
-    Click (Tile (kAmpRow, kAmpColumn));
+    ClickOnce (Tile (kAmpRow, kAmpColumn));
     EXPECT_TRUE (Until ([&] { return Editor().GetEditedBlock() == kAmp && ShowsTheDevice (kAmp, secondId); }))
         << "edited " << Editor().GetEditedBlock() << ": " << Why (kAmp, secondId, Stored (kAmp, secondId).value);
 

@@ -21,54 +21,20 @@
 #include <gtest/gtest.h>
 
 // Last: X11's macros would rename what the headers above declare.
-#include "support/XServerPointer.h"
+#include "support/AppOnEmulator.h"
 
 namespace
 {
 /** The application on the emulated device with the main window on the display, as the
     application starts; a user opens the preferences as the title bar's settings button does. */
-struct PreferencesRealPointer : ::testing::Test
+struct PreferencesRealPointer : ::testing::Test, AppOnEmulator
 {
-    PreferencesRealPointer()
-    {
-        Vort3SingletonContainer::AllowNewServicesForTests();
-        Vort3SingletonContainer::Options o;
-        o.settingsFolders = GlobalConfiguration::Folders::UnderHome (home.Get());
-        o.deviceManagerLocksDevice = false;
-        o.makePortBackend = [] {
-            auto backend = std::make_unique<Vort3EmulatorPortBackend>();
-            // A firmware the editor accepts, or the first exchange forgets the ports.
-            backend->GetEmulator().WithState ([] (VORT3_EMULATOR_STATE& state) {
-                state.firmwareMajor = 33;
-                state.firmwareMinor = 4;
-            });
-            return backend;
-        };
-        services = std::make_unique<Vort3SingletonContainer> (std::move (o));
-        archive = OpenBuiltInSkinArchive();
-        started = archive != nullptr && RigwrightApplication::InitialiseServices (*services, *archive, nullptr, false);
-        UseSkinLookAsDefault (look, services->m_skinManager);
-        services->m_globalConfiguration->m_midiIn = services->m_globalConfiguration->m_midiOut = "Vortane III Emulator";
-    }
-
-    ~PreferencesRealPointer() override
-    {
-        if (window != nullptr)
-            window->PrepareQuit();
-        window.reset();
-        RigwrightApplication::ShutdownServices (*services, false);
-        juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
-    }
-
     void SetUp() override
     {
-        if (! lfrender::HasDisplay() || ! pointer.IsAvailable())
+        if (! CanShowWindow())
             GTEST_SKIP() << "a real pointer needs a display (scripts/test runs under Xvfb)";
         ASSERT_TRUE (started);
-        window = std::make_unique<MainAppWindow> (*services, &commands);
-        window->setTopLeftPosition (20, 20);
-        window->toFront (true);
-        ASSERT_TRUE (DispatchUntil ([&] { return window->isShowing() && window->getPeer() != nullptr; }));
+        ASSERT_TRUE (ShowWindow());
         auto& panels = window->GetContent()->GetPanels();
         slot = dynamic_cast<PreferencesInSlot*> (panels.preferences.get());
         ASSERT_NE (slot, nullptr);
@@ -78,25 +44,6 @@ struct PreferencesRealPointer : ::testing::Test
 
     static bool Until (const std::function<bool()>& condition, int ms = 30000) { return DispatchUntil (condition, ms); }
 
-    static void WaitOutDoubleClick()
-    {
-        const auto source = juce::Desktop::getInstance().getMainMouseSource();
-        Until ([&] {
-            return (juce::Time::getCurrentTime() - source.getLastMouseDownTime()).inMilliseconds()
-                   > juce::MouseEvent::getDoubleClickTimeout() + 50;
-        });
-    }
-
-    void Click (juce::Component& c, juce::Point<int> at)
-    {
-        pointer.MoveTo (c, at);
-        WaitOutDoubleClick();
-        Until ([&] { return c.isEnabled() && c.isShowing(); });
-        pointer.Press();
-        pointer.Release();
-    }
-    void Click (juce::Component& c) { Click (c, c.getLocalBounds().getCentre()); }
-
     /** Clicks until the click has done what it should: the dialog disables its labels and
         controls while a device operation runs, and one may begin between the wait for the
         control and the press the framework handles. */
@@ -104,7 +51,7 @@ struct PreferencesRealPointer : ::testing::Test
     {
         for (int attempt = 0; attempt < 3; ++attempt)
         {
-            Click (c);
+            ClickOnce (c);
             if (Until (done, 5000))
                 return true;
         }
@@ -148,15 +95,6 @@ struct PreferencesRealPointer : ::testing::Test
                                 juce::String ("preferences_walk_") + step + ".png");
     }
 
-    ScriptedDialogs dialogs;
-    TempFolder home;
-    std::unique_ptr<Vort3SingletonContainer> services;
-    std::unique_ptr<juce::ZipFile> archive; // the skin store reads from it while it lives
-    VexlLookAndFeel look;
-    bool started = false;
-    juce::ApplicationCommandManager commands;
-    XServerPointer pointer;
-    std::unique_ptr<MainAppWindow> window;
     PreferencesInSlot* slot = nullptr;
 };
 } // namespace
@@ -209,10 +147,10 @@ TEST_F (PreferencesRealPointer, ThroughTheCategoriesToASlowRefreshRateAndAway)
     // 5. Open again: the title bar keeps it, the veil closes it.
     OpenPreferences();
     EXPECT_EQ (Dialog().GetSelectedCategory(), 0) << "the category left open";
-    Click (Dialog(), { 640, 238 });
+    ClickOnce (Dialog(), { 640, 238 });
     EXPECT_TRUE (Dialog().isVisible()) << "a click on the title bar";
     EXPECT_TRUE (general->GetMidiInCheck()->isVisible()) << "still connected on the emulator's ports";
     EXPECT_EQ (PreferencesWidgets::TextOfDropDown (general->GetMidiInButton()), "Vortane III Emulator");
-    Click (Dialog(), { 640, 800 });
+    ClickOnce (Dialog(), { 640, 800 });
     EXPECT_TRUE (Until ([&] { return ! Dialog().isVisible(); })) << "a click on the veil";
 }

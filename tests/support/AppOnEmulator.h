@@ -1,0 +1,112 @@
+#pragma once
+
+#include "app/MainAppWindow.h"
+#include "app/RigwrightApplication.h"
+#include "app/Vort3SingletonContainer.h"
+#include "device/emulator/Vort3EmulatorPortBackend.h"
+#include "model/settings/Era3GlobalConfiguration.h"
+#include "skin/BuiltInSkin.h"
+#include "skin/VexlLookAndFeel.h"
+#include "widgets/SkinWidgetFactory.h"
+
+#include "support/DispatchUntil.h"
+#include "support/OffscreenRendering.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempFolder.h"
+
+#include <functional>
+#include <memory>
+
+// Last: X11's macros would rename what the headers above declare.
+#include "support/XServerPointer.h"
+
+/** The application as it starts, on the emulated device: its services with the built-in
+    skin as the look, settings under a temporary home, and (after ShowWindow) the main
+    window on the display, driven by the real X pointer. The emulated unit runs a firmware
+    the editor accepts and stays with; `prepare` may set up more of its state. A fixture
+    derives from it beside ::testing::Test, so its members read as the fixture's own. */
+struct AppOnEmulator
+{
+    explicit AppOnEmulator (std::function<void (VORT3_EMULATOR_STATE&)> prepare = {})
+    {
+        Vort3SingletonContainer::AllowNewServicesForTests();
+        Vort3SingletonContainer::Options o;
+        o.settingsFolders = GlobalConfiguration::Folders::UnderHome (home.Get());
+        o.deviceManagerLocksDevice = false;
+        o.makePortBackend = [this, prepare] {
+            auto backend = std::make_unique<Vort3EmulatorPortBackend>();
+            emulator = &backend->GetEmulator();
+            emulator->WithState ([&prepare] (VORT3_EMULATOR_STATE& state) {
+                // Below this the first exchange forgets the ports.
+                state.firmwareMajor = 33;
+                state.firmwareMinor = 4;
+                if (prepare)
+                    prepare (state);
+            });
+            return backend;
+        };
+        services = std::make_unique<Vort3SingletonContainer> (std::move (o));
+        archive = OpenBuiltInSkinArchive();
+        started = archive != nullptr && RigwrightApplication::InitialiseServices (*services, *archive, nullptr, false);
+        UseSkinLookAsDefault (look, services->m_skinManager);
+        services->m_globalConfiguration->m_midiIn = services->m_globalConfiguration->m_midiOut = "Vortane III Emulator";
+    }
+
+    virtual ~AppOnEmulator()
+    {
+        if (window != nullptr)
+            window->PrepareQuit();
+        window.reset();
+        // As the application's shut-down: threads and ports stop before the services go.
+        RigwrightApplication::ShutdownServices (*services, false);
+        juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
+    }
+
+    /** Whether the display and the pointer are there for the window. */
+    bool CanShowWindow() const { return lfrender::HasDisplay() && pointer.IsAvailable(); }
+
+    /** Opens the main window near the display's corner, in front; true once it shows. */
+    bool ShowWindow()
+    {
+        if (! started)
+            return false;
+        window = std::make_unique<MainAppWindow> (*services, &commands);
+        window->setTopLeftPosition (20, 20);
+        window->toFront (true);
+        return DispatchUntil ([&] { return window->isShowing() && window->getPeer() != nullptr; });
+    }
+
+    /** Each press comes a double-click time after the last: a user's steps are single clicks. */
+    static void WaitOutDoubleClick()
+    {
+        const auto source = juce::Desktop::getInstance().getMainMouseSource();
+        DispatchUntil ([&] {
+            return (juce::Time::getCurrentTime() - source.getLastMouseDownTime()).inMilliseconds()
+                   > juce::MouseEvent::getDoubleClickTimeout() + 50;
+        });
+    }
+
+    /** A single click, as a person makes it: on the control once it takes clicks (a panel
+        is disabled while the device is busy), checked last, since an operation the
+        previous step queued may begin during the double-click wait. */
+    void ClickOnce (juce::Component& c, juce::Point<int> at)
+    {
+        pointer.MoveTo (c, at);
+        WaitOutDoubleClick();
+        DispatchUntil ([&] { return c.isEnabled() && c.isShowing(); });
+        pointer.Press();
+        pointer.Release();
+    }
+    void ClickOnce (juce::Component& c) { ClickOnce (c, c.getLocalBounds().getCentre()); }
+
+    ScriptedDialogs dialogs;
+    TempFolder home;
+    Vort3Emulator* emulator = nullptr;
+    std::unique_ptr<Vort3SingletonContainer> services;
+    std::unique_ptr<juce::ZipFile> archive; // the skin store reads from it while it lives
+    VexlLookAndFeel look;
+    bool started = false;
+    juce::ApplicationCommandManager commands;
+    XServerPointer pointer;
+    std::unique_ptr<MainAppWindow> window;
+};
