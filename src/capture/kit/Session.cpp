@@ -28,6 +28,11 @@ bool SESSION::CAPTURE::HasLiveUpload() const
         && t3k::WallClock::get().nowMs() < uploadExpiry.toMilliseconds() - kMarginMs;
 }
 
+bool SESSION::CAPTURE::CanTrainAnyway() const
+{
+    return status == kFailed && trainingId != 0 && recording != nullptr && (errorCode == "inconsistent" || errorCode.isEmpty());
+}
+
 void SESSION::CAPTURE::CopyMetadata (const CAPTURE& from)
 {
     knobs = from.knobs;

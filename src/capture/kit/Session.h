@@ -74,6 +74,9 @@ struct SESSION
         /** The upload still names this very recording and has more than 10 minutes left on
             the wall clock, so the uploader may re-use it instead of sending it again. */
         bool HasLiveUpload() const;
+        /** Failed with a training to retry and its recording kept, for an error that a second
+            try may pass ("inconsistent", Train Anyway) or none given (Retry). */
+        bool CanTrainAnyway() const;
         /** The knobs, channel, options, input, bright and tone type of another row. */
         void CopyMetadata (const CAPTURE& from);
         /** Empties the knobs, channel and options, input and bright not given; the tone type stays. */
