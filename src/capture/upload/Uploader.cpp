@@ -147,8 +147,10 @@ void Uploader::Fail (const juce::String& text)
 
 void Uploader::OnTickets (t3k::Result<juce::Array<t3k::UploadTicket>> result)
 {
+    // The client refuses an answer of another count itself, as a 2xx failure.
+    const bool answered = result.error.status >= 200 && result.error.status <= 299;
     if (! result.ok())
-        return Fail (DescribeFailure (result.error, "Uploading to TONE3000", 1));
+        return Fail (answered ? juce::String (kTicketMismatch) : DescribeFailure (result.error, "Uploading to TONE3000", 1));
     const auto waiting = std::count_if (m_pending.begin(), m_pending.end(), [] (const PENDING_UPLOAD& e) { return ! e.uploaded; });
     if (result.value->size() != (int) waiting)
         return Fail (kTicketMismatch);

@@ -261,3 +261,102 @@ TEST (Uploader, StartDropsABackgroundReplyOnItsWay)
     EXPECT_TRUE (held.service.Stored ("bg").empty());
     EXPECT_EQ (UploaderRig::Json (held.service.Sent ("POST", "/api/v1/trainings")[0].body)["outputs"][0]["upload_id"].toString(), "job");
 }
+
+TEST (Uploader, FailedStepsEndTheJobWithTheirText)
+{
+    const std::string xml403 = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Error><Code>AccessDenied</Code><Message>Request has expired"
+                               "</Message></Error>";
+    const auto utf8 = [] (const char* t) { return juce::String (juce::CharPointer_UTF8 (t)); };
+    struct CASE
+    {
+        const char* what;
+        std::function<void (UploaderRig&)> script;
+        juce::String starts, ends;
+        size_t listings;
+        bool rowsUntouched;
+    };
+    const CASE cases[] = {
+        { "a ticket short",
+          [] (UploaderRig& r) { r.service.On ("POST /api/v1/uploads", 200, "{\"uploads\": [{\"upload_id\": \"a\", \"url\": \"https://x/a\"}]}"); },
+          "TONE3000 didn't answer with an upload for each recording. Press Upload & Train again.", "", 0, true },
+        { "an expired URL",
+          [&] (UploaderRig& r) { r.service.On ("PUT /put/up-1", [=] (const auto&) { return Reply::Json (403, xml403); }); },
+          "Uploading to TONE3000 failed (HTTP 403): AccessDenied: Request has expired", "", 0, true },
+        { "a ticket URL refused",
+          [] (UploaderRig& r) {
+              r.service.On ("POST /api/v1/uploads", 200, "{\"uploads\": [{\"upload_id\": \"a\", \"url\": \"ftp://x/a\"}, {\"upload_id\": \"b\", "
+                                                         "\"url\": \"ftp://x/b\"}]}");
+          },
+          "", "", 0, true },
+        { "too large",
+          [] (UploaderRig& r) { r.service.On ("POST /api/v1/uploads", 413, "{\"error\": \"Too big\"}"); },
+          "Uploading to TONE3000 failed (HTTP 413): Too big", utf8 ("(5 MB for a photo)."), 0, true },
+        { "trainings refused",
+          [] (UploaderRig& r) { r.service.On ("POST /api/v1/trainings", 400, "{\"error\": \"Bad outputs\"}"); },
+          "Starting the training failed (HTTP 400): Bad outputs", "", 0, false },
+        { "audio not stored",
+          [] (UploaderRig& r) { r.service.On ("POST /api/v1/trainings", 503, "{\"error\": \"Failed to store uploaded audio\"}"); },
+          "Starting the training failed (HTTP 503): Failed to store uploaded audio", "", 0, false },
+        { "busy service recovers",
+          [] (UploaderRig& r) { r.service.On ("POST /api/v1/trainings", 503, "{\"error\": \"Busy\"}"); },
+          "Starting the training failed (HTTP 503): Busy", "", 5, false },
+        { "conflict recovers",
+          [] (UploaderRig& r) { r.service.On ("POST /api/v1/trainings", 409, "{\"error\": \"Used\"}"); },
+          "Starting the training failed (HTTP 409): Used", utf8 ("the recordings are uploaded again."), 5, false },
+        { "no answer recovers",
+          [] (UploaderRig& r) {
+              r.service.On ("POST /api/v1/trainings", [] (const auto&) {
+                  Reply reply;
+                  reply.raw = "not http\r\n\r\n";
+                  return reply;
+              });
+          },
+          "", "", 5, false },
+        { "capped",
+          [] (UploaderRig& r) {
+              r.service.On ("POST /api/v1/trainings", 403, "{\"error\": \"Monthly cap\", \"code\": \"TRAINING_CAPPED\", \"lifts_on\": \"2026-05-04\"}");
+          },
+          "Your monthly TONE3000 training limit has been reached.", "The cap lifts on May 04, 2026.", 0, false },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        UploaderRig rig;
+        rig.AddRecordedRow();
+        rig.AddRecordedRow();
+        c.script (rig);
+        ASSERT_TRUE (rig.Run());
+        ASSERT_EQ (rig.messages.size(), 1) << rig.messages.joinIntoString ("\n");
+        const auto& text = rig.messages[0];
+        EXPECT_TRUE (text.startsWith (c.starts)) << text;
+        EXPECT_TRUE (text.endsWith (c.ends)) << text;
+        EXPECT_EQ (rig.service.Sent ("GET", "/api/v1/trainings").size(), c.listings);
+        for (const auto& row : rig.session.captures)
+            EXPECT_EQ (row.status, ncu::kNotTrained);
+        if (c.rowsUntouched)
+        {
+            EXPECT_TRUE (rig.service.Sent ("POST", "/api/v1/tones").empty());
+            EXPECT_TRUE (rig.session.captures[1].uploadId.isEmpty());
+        }
+        EXPECT_FALSE (rig.uploader->busy);
+        EXPECT_FALSE (rig.session.trainingsStarted);
+    }
+}
+
+TEST (Uploader, ChecksOfItsOwnEndTheJobBeforeAnyRequest)
+{
+    UploaderRig rig;
+    ASSERT_TRUE (rig.Run());
+    EXPECT_EQ (rig.messages, juce::StringArray ("There are no recorded captures to upload."));
+
+    // The photo grew past the limit after it was chosen.
+    TempFolder folder;
+    const auto photo = folder / "big.jpg";
+    ASSERT_TRUE (photo.replaceWithData (juce::MemoryBlock ((size_t) ncu::kMaxPhotoBytes + 1, true).getData(), (size_t) ncu::kMaxPhotoBytes + 1));
+    rig.AddRecordedRow();
+    rig.session.photoFile = photo;
+    rig.messages.clear();
+    ASSERT_TRUE (rig.Run());
+    EXPECT_EQ (rig.messages, juce::StringArray ("The photo must be 5 MB or smaller."));
+    EXPECT_EQ (rig.client.server.RequestCount(), 0u);
+}
