@@ -57,6 +57,8 @@ public:
     void Poll();
 
     bool HasTrainingRows() const;
+    /** A poll cycle waits for replies. */
+    bool IsPolling() const { return m_pollsInFlight > 0; }
 
     static constexpr double kInputLevel = 17.27;
 

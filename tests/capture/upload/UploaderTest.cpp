@@ -25,11 +25,6 @@ juce::StringArray Keys (const juce::var& object)
     return keys;
 }
 
-std::string TrainingJson (int id, const std::string& status, const std::string& extra = "")
-{
-    return "{\"id\": " + std::to_string (id) + ", \"tone_id\": 500, \"status\": \"" + status + "\"" + extra + "}";
-}
-
 using Reply = LoopbackHttpServer::Reply;
 } // namespace
 
