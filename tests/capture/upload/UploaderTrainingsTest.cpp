@@ -558,3 +558,35 @@ TEST (UploaderFiles, NothingReachesAnUploaderDestroyedWithRequestsOut)
     EXPECT_TRUE (rig.messages.isEmpty());
     EXPECT_TRUE (rig.session.captures[0].uploadId.isEmpty());
 }
+
+TEST (UploaderFiles, TrainingLogAndOtherRunningTrainings)
+{
+    UploaderRig rig;
+    TrainingRows (rig, { 900 });
+    rig.session.captures.emplace_back();
+    rig.service.On ("GET /api/v1/trainings/900", 200, "{\"id\": 900, \"status\": \"running\", \"logs\": \"line 1\"}");
+    rig.service.On ("GET /api/v1/trainings", 200,
+                    Page (Training (900, 700, "Mine", "") + ", " + Training (17, 70, "Elsewhere", "") + ", " + Training (18, 71, "Too", "")));
+
+    std::vector<std::pair<t3k::Training, juce::String>> logs;
+    for (const int row : { 0, 1 })
+        rig.uploader->GetTraining (row, [&] (const t3k::Training& t, const juce::String& error) { logs.emplace_back (t, error); });
+    juce::StringArray others;
+    bool listed = false;
+    rig.uploader->FindOtherRunningTrainings ([&] (const juce::StringArray& names) {
+        others = names;
+        listed = true;
+    });
+    ASSERT_TRUE (DispatchUntil ([&] { return logs.size() == 2 && listed; }));
+    EXPECT_EQ (logs[0].second, Utf8 ("This capture hasn\xe2\x80\x99t been sent for training."));
+    EXPECT_EQ (logs[1].first.logs, "line 1");
+    EXPECT_TRUE (logs[1].second.isEmpty());
+    EXPECT_EQ (others, juce::StringArray ("Elsewhere", "Too"));
+    EXPECT_NE (rig.service.Sent ("GET", "/api/v1/trainings")[0].target.find ("status=running"), std::string::npos);
+
+    rig.service.On ("GET /api/v1/trainings/900", 500, "{\"error\": \"Down\"}");
+    logs.clear();
+    rig.uploader->GetTraining (0, [&] (const t3k::Training& t, const juce::String& error) { logs.emplace_back (t, error); });
+    ASSERT_TRUE (DispatchUntil ([&] { return logs.size() == 1; }));
+    EXPECT_EQ (logs[0].second, "Getting the training log failed (HTTP 500): Down");
+}
