@@ -31,6 +31,19 @@ bool IsStorageFailure (const t3k::Error& error)
     return error.message.contains ("Failed to store the uploaded file") || error.message.contains ("Failed to store uploaded audio");
 }
 
+/** The six details every save of a Tone Pack sends. */
+t3k::TonePatch DetailsPatch (const PACK_DETAILS& details)
+{
+    t3k::TonePatch patch;
+    patch.title = details.title;
+    patch.description = details.description;
+    patch.makes = details.makes;
+    patch.tags = details.tags;
+    patch.links = details.links;
+    patch.is_public = details.isPublic;
+    return patch;
+}
+
 juce::String StartedCountText (size_t started, size_t requested, bool conflict)
 {
     return juce::String ((int) started) + " of " + juce::String ((int) requested) + " captures started training. "
@@ -471,13 +484,7 @@ void Uploader::UpdateCreatedTone()
     if (unchanged)
         return StartTrainings();
 
-    t3k::TonePatch patch;
-    patch.title = details.title;
-    patch.description = details.description;
-    patch.makes = details.makes;
-    patch.tags = details.tags;
-    patch.links = details.links;
-    patch.is_public = details.isPublic;
+    auto patch = DetailsPatch (details);
     patch.linked_tone_ids = ids;
     if (m_photoUploadId.isNotEmpty())
         patch.image_upload_id = m_photoUploadId;
@@ -508,13 +515,7 @@ void Uploader::SaveTone()
         return NextModelChange();
 
     const auto details = m_session.GetPackDetails();
-    t3k::TonePatch patch;
-    patch.title = details.title;
-    patch.description = details.description;
-    patch.makes = details.makes;
-    patch.tags = details.tags;
-    patch.links = details.links;
-    patch.is_public = details.isPublic;
+    auto patch = DetailsPatch (details);
     if (const auto ids = TonesToLinkIds(); ! ids.isEmpty())
         patch.linked_tone_ids = ids;
     if (m_photoUploadId.isNotEmpty())
@@ -696,28 +697,19 @@ void Uploader::ReadEsr (const t3k::Training& training)
         const double esr = EsrOfModelFile (*result.value);
         if (esr < 0.0)
             return;
+        // The row that trained it, else the pack's capture of that model.
+        double* target = nullptr;
         for (auto& capture : m_session.captures)
-        {
-            if (capture.trainingId == id)
-            {
-                capture.esr = esr;
-                if (onChanged)
-                    onChanged();
-                return;
-            }
-        }
-        if (modelId == 0)
-            return;
+            if (target == nullptr && capture.trainingId == id)
+                target = &capture.esr;
         for (auto& entry : m_session.existing)
-        {
-            if (entry.modelId == modelId)
-            {
-                entry.esr = esr;
-                if (onChanged)
-                    onChanged();
-                return;
-            }
-        }
+            if (target == nullptr && modelId != 0 && entry.modelId == modelId)
+                target = &entry.esr;
+        if (target == nullptr)
+            return;
+        *target = esr;
+        if (onChanged)
+            onChanged();
     }));
 }
 
