@@ -1,6 +1,7 @@
 #pragma once
 
 #include "capture/kit/Session.h"
+#include "capture/upload/TonePackStep.h"
 #include "t3k/AsyncScope.h"
 #include "t3k/CaptureClient.h"
 
@@ -92,14 +93,8 @@ private:
                             std::function<void (bool ok, const juce::Array<t3k::Training>&)> done);
     bool IsKnownTraining (const t3k::Training& training) const;
 
-    // The Tone Pack.
+    /** The Tone Pack step, then the trainings. */
     void CreateTone();
-    void UpdateCreatedTone();
-    void SaveTone();
-    void NextModelChange();
-    void ApplySavedChanges();
-    void SaveDetails (const PACK_DETAILS& details);
-    juce::Array<int> TonesToLinkIds() const;
 
     // Polling and its neighbours.
     void OnPollReply (int row, int trainingId, t3k::Result<t3k::Training> result);
@@ -115,8 +110,7 @@ private:
     std::vector<PENDING_UPLOAD> m_pending;
     size_t m_putCursor = 0;
     juce::String m_photoUploadId;
-    std::vector<size_t> m_modelChanges;
-    size_t m_changeCursor = 0;
+    TonePackStep m_tonePack { m_session };
     int m_pollsInFlight = 0;
     bool m_pollFailed = false;
     juce::String m_lastPollError;
