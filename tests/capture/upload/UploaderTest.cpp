@@ -344,7 +344,7 @@ TEST (Uploader, ChecksOfItsOwnEndTheJobBeforeAnyRequest)
     ASSERT_TRUE (rig.Run());
     EXPECT_EQ (rig.messages, juce::StringArray ("There are no recorded captures to upload."));
 
-    // The photo grew past the limit after it was chosen.
+    // Issue 94: the photo grew past the limit after it was chosen.
     TempFolder folder;
     const auto photo = folder / "big.jpg";
     ASSERT_TRUE (photo.replaceWithData (juce::MemoryBlock ((size_t) ncu::kMaxPhotoBytes + 1, true).getData(), (size_t) ncu::kMaxPhotoBytes + 1));

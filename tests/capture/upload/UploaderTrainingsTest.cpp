@@ -72,7 +72,7 @@ TEST (UploaderRecovery, TrainingsFoundByNameGoOnTheRowsThatMatched)
     });
     ASSERT_TRUE (rig.Run());
 
-    // Issue 91: rows 1 and 3 matched; row 2 must not take row 3's training.
+    // Issue 94: rows 1 and 3 matched; row 2 must not take row 3's training.
     EXPECT_EQ (rig.session.captures[0].trainingId, 50);
     EXPECT_EQ (rig.session.captures[0].modelId, 60);
     EXPECT_EQ (rig.session.captures[0].statusText, "Task queued");
@@ -137,7 +137,7 @@ TEST (UploaderRecovery, AShortStartReplyIsToldAndTheNextGroupStillGoes)
         return Reply::Json (200, "{\"tone_id\": 500, \"trainings\": [{\"id\": " + std::to_string (id) + ", \"model_id\": 1}]}");
     });
     ASSERT_TRUE (rig.Run());
-    // Issue 91: the rows left out went out again, for ever when the reply was empty.
+    // Issue 94: the rows left out went out again, for ever when the reply was empty.
     EXPECT_EQ (rig.service.Sent ("POST", "/api/v1/trainings").size(), 2u);
     EXPECT_EQ (rig.session.captures[0].trainingId, 900);
     EXPECT_EQ (rig.session.captures[1].status, ncu::kNotTrained);
@@ -458,6 +458,7 @@ TEST (UploaderFiles, DownloadReplacesTheTargetOnlyWhenItGotTheFile)
         return answer;
     };
     const auto url = rig.client.server.Url();
+    // Issue 94: the target is replaced only by a whole file; a failed download leaves it.
     auto answer = download (url + "/files/missing.nam", target);
     EXPECT_FALSE (answer.ok);
     EXPECT_TRUE (answer.error.startsWith ("Downloading the capture failed (HTTP 404)")) << answer.error;
@@ -515,7 +516,7 @@ TEST (UploaderFiles, DiscardedModelsStayQueuedUntilDeleted)
         reply.holdBeforeHead = hold.load();
         return reply;
     });
-    // Issue 91: the list was emptied before the replies, and one id could go twice at once.
+    // Issue 94: the list was emptied before the replies, and one id could go twice at once.
     for (int i = 0; i < 3; ++i)
         rig.uploader->DeleteDiscardedModels();
     ASSERT_TRUE (DispatchUntil ([&] { return rig.client.server.HeldCount() == 2; }));
