@@ -3,6 +3,7 @@
 #include "fuzz/targets/FuzzTargets.h"
 
 #include "app/LanguageTextTables.h"
+#include "capture/kit/Placeholders.h"
 #include "content/CabData.h"
 #include "content/CabDump.h"
 #include "content/IrFile.h"
@@ -468,6 +469,20 @@ void AddExchangeSeeds (SeedWriter& seeds)
     for (const auto* reply : replies)
         seeds.Add ("sharewell_reply", Block (reply, std::strlen (reply)));
 }
+
+void AddCaptureSeeds (SeedWriter& seeds)
+{
+    // The markup of the tool's own texts, and outside text escaped into it.
+    const char* const texts[] = {
+        "Record **up to ten** captures.\n\nSee [the guide](https://www.tone3000.com/guides) or {!stop} first.",
+        "{#33cc66:Trained} {~(queued)} **{#ff0000:x}**\r\n\r\nline one\nline two",
+        "[a] (b) [c](d {#12345:} } ** \x02",
+    };
+    for (const auto* text : texts)
+        seeds.Add ("formatted_text", { 0 }, Block (text, std::strlen (text)));
+    const auto escaped = ("{#ffffff:" + ncu::EscapeMarkup ("Tone *one* [x]{y}") + "} after").toStdString();
+    seeds.Add ("formatted_text", { 1 }, Block (escaped.data(), escaped.size()));
+}
 } // namespace
 
 int main (int argc, char** argv)
@@ -490,6 +505,7 @@ int main (int argc, char** argv)
     AddUpdaterSeeds (seeds);
     AddT3kSeeds (seeds);
     AddExchangeSeeds (seeds);
+    AddCaptureSeeds (seeds);
     for (const auto& target : GetFuzzTargets())
     {
         if (! folder.getChildFile (target.name).isDirectory())

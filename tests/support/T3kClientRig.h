@@ -2,6 +2,7 @@
 
 #include "support/DispatchUntil.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/ManualWallClock.h"
 #include "t3k/Client.h"
 #include "t3k/Service.h"
 #include "t3k/WallClock.h"
@@ -14,19 +15,6 @@
 #include <cstdio>
 #include <memory>
 #include <mutex>
-
-/** A wall clock that moves only when the test says so; installed while it lives. */
-class ManualWallClock final : public t3k::WallClock
-{
-public:
-    explicit ManualWallClock (juce::int64 start = 1700000000000) : m_now (start) { t3k::WallClock::install (this); }
-    ~ManualWallClock() override { t3k::WallClock::install (nullptr); }
-    juce::int64 nowMs() const override { return m_now.load(); }
-    void Set (juce::int64 ms) { m_now.store (ms); }
-
-private:
-    std::atomic<juce::int64> m_now;
-};
 
 /** Keeps every logged line while it is installed, and fails the test on a JUCE assertion
     as the test main's logger, which it stands in for, does. */
