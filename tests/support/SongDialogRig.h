@@ -1,9 +1,7 @@
 #pragma once
 
-#include "device/emulator/Vort3EmulatorSongAnswers.h"
-#include "device/family/PedlParamIds.h"
-#include "device/family/TextParamEncoding.h"
 #include "support/BlockEditorParts.h"
+#include "support/EmulatorSongStore.h"
 #include "support/FakeEditorPicker.h"
 #include "support/FakeJobQueries.h"
 #include "support/PanelRig.h"
@@ -44,13 +42,6 @@ struct FakeSongSetListDevice final : SongSetListDevice
     std::function<void()> refreshDone;
     std::vector<bool> polling;
 };
-
-inline int SlotParamOf (int list, int slot) { uint16_t b, p = 0; SetListEntryParam (list, slot, b, p); return p; }
-inline int SetListNameOf (int list) { uint16_t b, p = 0; SetListNameParam (list, b, p); return p; }
-inline int SongNameOf (int song) { uint16_t b, p = 0; SongNameParam (song, b, p); return p; }
-inline int SectionNameOf (int song, int c) { uint16_t b, p = 0; SongSectionNameParam (song, c, b, p); return p; }
-inline int SectionPresetOf (int song, int c) { uint16_t b, p = 0; SongSectionPresetParam (song, c, b, p); return p; }
-inline int SectionSceneOf (int song, int c) { uint16_t b, p = 0; SongSectionSceneParam (song, c, b, p); return p; }
 
 /** The songs dialog on the built-in skin against one emulated unit on the manual clock,
     with a scripted song picker. */
@@ -130,18 +121,10 @@ struct SongDialogRig
     }
     void Clear() { panels.rig.emulator.ClearRecords(); }
 
-    void SetValue (int param, int value)
-    {
-        panels.rig.emulator.WithState ([=] (VORT3_EMULATOR_STATE& s) { s.songs.values[param] = value; });
-    }
-    void SetName (int first, const char* name)
-    {
-        const auto words = EncodeTextParams (name, kNameParamChars);
-        for (int k = 0; k < (int) words.size(); ++k)
-            SetValue (first + k, words[(size_t) k]);
-    }
-    int Value (int param) const { return GetVort3EmulatorSongValue (panels.rig.emulator.GetState(), param); }
-    juce::String Name (int first) const { return GetVort3EmulatorSongName (panels.rig.emulator.GetState(), first); }
+    void SetValue (int param, int value) { store.SetValue (param, value); }
+    void SetName (int first, const char* name) { store.SetName (first, name); }
+    int Value (int param) const { return store.Value (param); }
+    juce::String Name (int first) const { return store.Name (first); }
 
     SongSetListWidgets& W() { return dialog->GetWidgets(); }
 
@@ -149,5 +132,6 @@ struct SongDialogRig
     BlockEditorParts parts { panels.effects, panels.config };
     FakeSongSetListDevice device;
     FakeEditorPicker picker;
+    EmulatorSongStore store { panels.rig.emulator };
     std::unique_ptr<SongSetListDlg> dialog;
 };

@@ -756,7 +756,7 @@ void SongSetListDlg::OnSetListMenuChoice (int id)
 
 // Jobs ----------------------------------------------------------------------------------
 
-bool SongSetListDlg::StartJob (const std::function<bool (SongSetListThread&)>& start)
+bool SongSetListDlg::StartJob (const JobStart& start)
 {
     if (HasJob())
         return false;
@@ -883,59 +883,60 @@ void SongSetListDlg::ChooseExportFile (bool songs)
                                });
 }
 
-void SongSetListDlg::ImportSongs()
+void SongSetListDlg::ImportFile (const juce::String& title, const char* extension, const ImportReader& read,
+                                 const ImportQuestion& ask)
 {
     const auto folder = FolderOr (m_config != nullptr ? m_config->m_mruDirImport : juce::String());
     juce::WeakReference<SongSetListDlg> self (this);
-    Dialogs::Get().ChooseFile (false, "Import Songs", folder, juce::String ("*") + kSongsExtension, [self] (juce::File chosen) {
+    Dialogs::Get().ChooseFile (false, title, folder, juce::String ("*") + extension, [self, read, ask] (juce::File chosen) {
         if (self == nullptr || chosen == juce::File())
             return;
         if (self->m_config != nullptr)
             self->m_config->m_mruDirImport = chosen.getParentDirectory().getFullPathName();
-        SONG_FILE_DEVICE device;
-        const auto result = ReadSongsFile (chosen, self->m_songs, device);
         // An unreadable file would ask to overwrite nothing: say so instead.
-        if (result.failed())
+        if (const auto result = read (*self, chosen); result.failed())
         {
             Dialogs::Get().ShowMessage (Dialogs::Icon::Warning, kTitle, result.getErrorMessage());
             return;
         }
-        Dialogs::Get().AskYesNo (Dialogs::Icon::Info, kTitle, SongSetListMenus::SongsImportQuestion ((int) self->m_songs.size()),
-                                 "OK", "Cancel", [self] (bool ok) {
-                                     if (! ok || self == nullptr)
-                                         return;
-                                     const auto songs = self->m_songs;
-                                     self->StartJob ([songs] (SongSetListThread& t) { return t.StartImportSongs (songs); });
-                                 });
+        JobStart start;
+        const auto question = ask (*self, start);
+        Dialogs::Get().AskYesNo (Dialogs::Icon::Info, kTitle, question, "OK", "Cancel", [self, start] (bool ok) {
+            if (ok && self != nullptr)
+                self->StartJob (start);
+        });
     });
+}
+
+void SongSetListDlg::ImportSongs()
+{
+    ImportFile (
+        "Import Songs", kSongsExtension,
+        [] (SongSetListDlg& d, const juce::File& file) {
+            SONG_FILE_DEVICE device;
+            return ReadSongsFile (file, d.m_songs, device);
+        },
+        [] (SongSetListDlg& d, JobStart& start) {
+            start = [songs = d.m_songs] (SongSetListThread& t) { return t.StartImportSongs (songs); };
+            return SongSetListMenus::SongsImportQuestion ((int) d.m_songs.size());
+        });
 }
 
 void SongSetListDlg::ImportSetlists()
 {
-    const auto folder = FolderOr (m_config != nullptr ? m_config->m_mruDirImport : juce::String());
-    juce::WeakReference<SongSetListDlg> self (this);
-    Dialogs::Get().ChooseFile (false, "Import Setlists", folder, juce::String ("*") + kSetListsExtension, [self] (juce::File chosen) {
-        if (self == nullptr || chosen == juce::File())
-            return;
-        if (self->m_config != nullptr)
-            self->m_config->m_mruDirImport = chosen.getParentDirectory().getFullPathName();
-        SONG_FILE_DEVICE device;
-        const auto result = ReadSetlistsFile (chosen, self->m_setLists, device);
-        if (result.failed())
-        {
-            Dialogs::Get().ShowMessage (Dialogs::Icon::Warning, kTitle, result.getErrorMessage());
-            return;
-        }
-        int target = 0;
-        const auto question = SongSetListMenus::SetListsImportQuestion ((int) self->m_setLists.size(),
-                                                                         self->m_currentSetList.value, target);
-        Dialogs::Get().AskYesNo (Dialogs::Icon::Info, kTitle, question, "OK", "Cancel", [self, target] (bool ok) {
-            if (! ok || self == nullptr)
-                return;
-            const auto lists = self->m_setLists;
-            self->StartJob ([target, lists] (SongSetListThread& t) { return t.StartImportSetlists (target, lists); });
+    ImportFile (
+        "Import Setlists", kSetListsExtension,
+        [] (SongSetListDlg& d, const juce::File& file) {
+            SONG_FILE_DEVICE device;
+            return ReadSetlistsFile (file, d.m_setLists, device);
+        },
+        [] (SongSetListDlg& d, JobStart& start) {
+            int target = 0;
+            const auto question = SongSetListMenus::SetListsImportQuestion ((int) d.m_setLists.size(),
+                                                                             d.m_currentSetList.value, target);
+            start = [target, lists = d.m_setLists] (SongSetListThread& t) { return t.StartImportSetlists (target, lists); };
+            return question;
         });
-    });
 }
 
 // Events --------------------------------------------------------------------------------

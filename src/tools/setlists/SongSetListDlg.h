@@ -144,8 +144,16 @@ private:
     void MonitorJob();
     void EnableControls (bool enabled);
 
+    using JobStart = std::function<bool (SongSetListThread&)>;
+    using ImportReader = std::function<juce::Result (SongSetListDlg&, const juce::File&)>;
+    using ImportQuestion = std::function<juce::String (SongSetListDlg&, JobStart&)>;
+
     /** Starts a job on a new thread when none exists; false (nothing done) otherwise. */
-    bool StartJob (const std::function<bool (SongSetListThread&)>& start);
+    bool StartJob (const JobStart& start);
+    /** Chooses a file, reads it into the dialog's array, asks and, on OK, starts the job
+        the question names; the job slot is checked again once answered. */
+    void ImportFile (const juce::String& title, const char* extension, const ImportReader& read,
+                     const ImportQuestion& ask);
     bool HasJob() const { return m_job != nullptr; }
     void WriteValue (int paramId, int value);
     void WriteName (int firstParamId, const juce::String& text);

@@ -1,101 +1,29 @@
-#include "app/Era3CommandTarget.h"
-#include "app/MainAppWindow.h"
-#include "app/RigwrightApplication.h"
-#include "app/Vort3SingletonContainer.h"
 #include "app/panels/PreferencesInSlot.h"
-#include "device/emulator/Vort3EmulatorPortBackend.h"
 #include "model/settings/Era3GlobalConfiguration.h"
-#include "skin/BuiltInSkin.h"
-#include "skin/VexlLookAndFeel.h"
 #include "tools/preferences/PreferencesWidgets.h"
 #include "tools/preferences/PrefsGeneralContent.h"
 #include "widgets/PopupMenuSeam.h"
-#include "widgets/SkinWidgetFactory.h"
 #include "widgets/VEXLDrawableButton.h"
 
-#include "support/DispatchUntil.h"
-#include "support/OffscreenRendering.h"
-#include "support/ScriptedDialogs.h"
-#include "support/TempFolder.h"
-
-#include <gtest/gtest.h>
-
-// Last: X11's macros would rename what the headers above declare.
-#include "support/XServerPointer.h"
+// Last: it brings X11's macros.
+#include "support/EditorAppRealPointer.h"
 
 namespace
 {
-/** The application on the emulated device with the main window on the display, as the
-    application starts; a user opens the preferences as the title bar's settings button does. */
-struct PreferencesRealPointer : ::testing::Test
+/** A user opens the preferences as the title bar's settings button does. */
+struct PreferencesRealPointer : EditorAppRealPointer
 {
-    PreferencesRealPointer()
-    {
-        Vort3SingletonContainer::AllowNewServicesForTests();
-        Vort3SingletonContainer::Options o;
-        o.settingsFolders = GlobalConfiguration::Folders::UnderHome (home.Get());
-        o.deviceManagerLocksDevice = false;
-        o.makePortBackend = [] {
-            auto backend = std::make_unique<Vort3EmulatorPortBackend>();
-            // A firmware the editor accepts, or the first exchange forgets the ports.
-            backend->GetEmulator().WithState ([] (VORT3_EMULATOR_STATE& state) {
-                state.firmwareMajor = 33;
-                state.firmwareMinor = 4;
-            });
-            return backend;
-        };
-        services = std::make_unique<Vort3SingletonContainer> (std::move (o));
-        archive = OpenBuiltInSkinArchive();
-        started = archive != nullptr && RigwrightApplication::InitialiseServices (*services, *archive, nullptr, false);
-        UseSkinLookAsDefault (look, services->m_skinManager);
-        services->m_globalConfiguration->m_midiIn = services->m_globalConfiguration->m_midiOut = "Vortane III Emulator";
-    }
-
-    ~PreferencesRealPointer() override
-    {
-        if (window != nullptr)
-            window->PrepareQuit();
-        window.reset();
-        RigwrightApplication::ShutdownServices (*services, false);
-        juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
-    }
-
     void SetUp() override
     {
-        if (! lfrender::HasDisplay() || ! pointer.IsAvailable())
-            GTEST_SKIP() << "a real pointer needs a display (scripts/test runs under Xvfb)";
-        ASSERT_TRUE (started);
-        window = std::make_unique<MainAppWindow> (*services, &commands);
-        window->setTopLeftPosition (20, 20);
-        window->toFront (true);
-        ASSERT_TRUE (DispatchUntil ([&] { return window->isShowing() && window->getPeer() != nullptr; }));
+        EditorAppRealPointer::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         auto& panels = window->GetContent()->GetPanels();
         slot = dynamic_cast<PreferencesInSlot*> (panels.preferences.get());
         ASSERT_NE (slot, nullptr);
     }
 
     PreferencesDialog& Dialog() { return slot->GetDialog(); }
-
-    static bool Until (const std::function<bool()>& condition, int ms = 30000) { return DispatchUntil (condition, ms); }
-
-    static void WaitOutDoubleClick()
-    {
-        const auto source = juce::Desktop::getInstance().getMainMouseSource();
-        Until ([&] {
-            return (juce::Time::getCurrentTime() - source.getLastMouseDownTime()).inMilliseconds()
-                   > juce::MouseEvent::getDoubleClickTimeout() + 50;
-        });
-    }
-
-    void Click (juce::Component& c, juce::Point<int> at)
-    {
-        pointer.MoveTo (c, at);
-        WaitOutDoubleClick();
-        Until ([&] { return c.isEnabled() && c.isShowing(); });
-        pointer.Press();
-        pointer.Release();
-    }
-    void Click (juce::Component& c) { Click (c, c.getLocalBounds().getCentre()); }
 
     /** Clicks until the click has done what it should: the dialog disables its labels and
         controls while a device operation runs, and one may begin between the wait for the
@@ -142,21 +70,8 @@ struct PreferencesRealPointer : ::testing::Test
         ASSERT_TRUE (Until ([&] { return Dialog().isShowing() && Dialog().GetNumCategories() == 5; }));
     }
 
-    void Keep (const char* step)
-    {
-        lfrender::KeepForALook (window->createComponentSnapshot (window->getLocalBounds()),
-                                juce::String ("preferences_walk_") + step + ".png");
-    }
+    void Keep (const char* step) { EditorAppRealPointer::Keep (juce::String ("preferences_walk_") + step + ".png"); }
 
-    ScriptedDialogs dialogs;
-    TempFolder home;
-    std::unique_ptr<Vort3SingletonContainer> services;
-    std::unique_ptr<juce::ZipFile> archive; // the skin store reads from it while it lives
-    VexlLookAndFeel look;
-    bool started = false;
-    juce::ApplicationCommandManager commands;
-    XServerPointer pointer;
-    std::unique_ptr<MainAppWindow> window;
     PreferencesInSlot* slot = nullptr;
 };
 } // namespace

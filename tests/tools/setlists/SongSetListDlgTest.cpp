@@ -141,8 +141,11 @@ TEST (SongDialogPending, TwentyPendingTransactionsHoldThePollNineteenDoNot)
         else
             EXPECT_GT (r.dialog->GetNumPending(), 100);
         r.dialog->CancelPendingRequests();
-        for (auto& t : held)
-            r.panels.rig.transport.RemoveTransaction (t.get());
+        // The held ones end by timing out before they go: the transport may be sending one.
+        r.panels.rig.emulator.ClearFaults();
+        ASSERT_TRUE (r.panels.rig.AdvanceUntil ([&] {
+            return std::all_of (held.begin(), held.end(), [] (const auto& t) { return t->GetStatus() != 0; });
+        }, 500));
     }
 }
 
