@@ -1,12 +1,16 @@
 #include "tools/setlists/SongSetListDlg.h"
 
+#include "support/DispatchUntil.h"
+#include "support/RecordingWebPages.h"
 #include "support/ScriptedDialogs.h"
 #include "support/ScriptedPopupMenus.h"
 #include "support/SongDialogRig.h"
 #include "support/TempFolder.h"
 #include "tools/setlists/SongSetListFiles.h"
 #include "tools/setlists/SongSetListMenus.h"
+#include "widgets/VEXLDrawableButton.h"
 #include "widgets/VEXLLabelComponent.h"
+#include "widgets/VEXLPaintedButton.h"
 
 #include <gtest/gtest.h>
 
@@ -120,6 +124,76 @@ TEST_F (SongDialog, SelectingASongReadsItsEighteenValuesOnly)
                                ReadOf (kInt, SectionSceneOf (9, k)) })
             expected.push_back (s);
     EXPECT_EQ (WithoutStateQuery (r.Sent()), expected);
+}
+
+TEST_F (SongDialog, TheWidgetsReachTheirActionsThroughTheirChangeMessages)
+{
+    r.SetValue (SectionPresetOf (0, 0), 5);
+    PollAndSettle();
+    r.Clear();
+    // The third set-list button, clicked as the framework would.
+    r.W().activeSetList[2]->triggerClick();
+    ASSERT_TRUE (DispatchUntil ([&] { return r.panels.rig.emulator.GetNumReceived() > 0; }, 5000));
+    ASSERT_TRUE (r.Settle());
+    EXPECT_EQ (r.Sent(), (std::vector<std::string> { Write (14637, 2), ReadOf (kInt, 14637) }));
+    // A section's test button changes to its preset.
+    r.Clear();
+    r.W().rows[0].test->triggerClick();
+    ASSERT_TRUE (DispatchUntil ([&] { return ! r.Read (39).empty(); }, 5000));
+    ASSERT_TRUE (r.Settle());
+    // The rename itself is walked with the real pointer (SongSetListRealPointerTest).
+    r.dialog->RenameSection (1);
+    ASSERT_TRUE (r.Settle());
+    EXPECT_EQ (r.Read (kText), std::vector<int> { SectionNameOf (0, 1) });
+}
+
+TEST_F (SongDialog, TheHelpLinkOpensTheManualPageAndClearEmptiesTheSearch)
+{
+    RecordingWebPages pages;
+    ASSERT_NE (r.W().helpLink, nullptr);
+    r.dialog->buttonClicked (r.W().helpLink.get());
+    ASSERT_EQ (pages.opened.size(), 1);
+    EXPECT_TRUE (pages.opened[0].contains (".example/"));
+    r.W().search->setText ("x", false);
+    r.dialog->ApplySongSearch();
+    EXPECT_EQ (r.dialog->GetSongsModel().getNumRows(), 0);
+    r.dialog->buttonClicked (r.W().searchClear.get());
+    EXPECT_EQ (r.W().search->getText(), "");
+    EXPECT_EQ (r.dialog->GetSongsModel().getNumRows(), 128);
+    EXPECT_EQ (r.dialog->GetSelectedSong(), 0);
+}
+
+TEST_F (SongDialog, WithoutASelectedSongNoSectionOrSongMenuStartsAnything)
+{
+    PollAndSettle();
+    r.W().search->setText ("no such song", false);
+    r.dialog->ApplySongSearch();
+    EXPECT_EQ (r.dialog->GetSongsModel().getNumRows(), 0);
+    EXPECT_EQ (r.dialog->GetSelectedSong(), -1);
+    ScriptedPopupMenus menus;
+    menus.Choose (5000);
+    r.dialog->ShowSectionMenu (0);
+    r.dialog->ShowSongMenu (r.dialog->GetSelectedSong(), *r.W().headerArrow);
+    EXPECT_EQ (r.dialog->GetJob(), nullptr);
+}
+
+TEST (SongDialogPresets, ThePresetListsFillOnceTheNamesAreIn)
+{
+    SongDialogRig r;
+    r.device.queries.caps.words[4] = 4;
+    r.device.names = { "Clean", "Crunch" };
+    r.dialog->ShowDialog (0x10);
+    // Two names of four: a refresh is asked for, and the lists fill when it ends.
+    EXPECT_EQ (r.device.refreshes, 1);
+    auto& dd = *r.W().rows[0].preset;
+    EXPECT_EQ (dd.GetItemCount(), 0);
+    r.device.names = { "Clean", "Crunch", "Lead", "Ambient" };
+    ASSERT_TRUE (r.device.refreshDone);
+    r.device.refreshDone();
+    ASSERT_EQ (dd.GetItemCount(), 5);
+    EXPECT_EQ (dd.GetItem (0)->text, "None");
+    EXPECT_EQ (dd.GetItem (3)->text, "Lead");
+    EXPECT_EQ (dd.GetItem (3)->caption, "2  ");
 }
 
 TEST (SongDialogPending, TwentyPendingTransactionsHoldThePollNineteenDoNot)
