@@ -1,5 +1,7 @@
 #include "tools/setlists/SongSetListDlg.h"
 
+#include "librarian/PickerWindow.h"
+
 #include "support/DispatchUntil.h"
 #include "support/RecordingWebPages.h"
 #include "support/ScriptedDialogs.h"
@@ -194,6 +196,26 @@ TEST (SongDialogPresets, ThePresetListsFillOnceTheNamesAreIn)
     EXPECT_EQ (dd.GetItem (0)->text, "None");
     EXPECT_EQ (dd.GetItem (3)->text, "Lead");
     EXPECT_EQ (dd.GetItem (3)->caption, "2  ");
+}
+
+TEST (SongDialogPicker, ItsOwnPickerIsBuiltFromTheSkinAndShowsTheSlotsSong)
+{
+    SongDialogRig r (true);
+    r.dialog->ShowDialog (0x10);
+    r.SetValue (SlotParamOf (0, 1), 12);
+    r.Tick();
+    ASSERT_TRUE (r.Settle());
+    auto* picker = dynamic_cast<PickerWindow*> (r.dialog->GetSongPicker());
+    ASSERT_NE (picker, nullptr);
+    EXPECT_FALSE (picker->isVisible());
+    r.dialog->GetSetListTable().selectRow (1);
+    r.dialog->ShowSongPicker();
+    EXPECT_TRUE (picker->isVisible());
+    EXPECT_EQ (picker->GetCurrentValue(), 11);
+    ASSERT_NE (picker->GetTitleLabel(), nullptr);
+    EXPECT_EQ (picker->GetTitleLabel()->getText(), "Select a song to add to the set list:");
+    r.dialog->CloseDialog();
+    EXPECT_FALSE (picker->isVisible());
 }
 
 TEST (SongDialogPending, TwentyPendingTransactionsHoldThePollNineteenDoNot)
