@@ -23,6 +23,7 @@
 #include "app/panels/PickerInSlot.h"
 #include "app/panels/PreferencesInSlot.h"
 #include "app/panels/SequencerInSlot.h"
+#include "app/panels/SongSetListInSlot.h"
 #include "app/panels/TunerInSlot.h"
 #include "app/panels/PausedCommContentInSlot.h"
 #include "app/panels/PresetLevelingInSlot.h"
@@ -179,7 +180,7 @@ void MainContentComponent::CreatePanels (const PanelReplacer& replacePanels)
     p.irCapture = std::make_unique<IrCapturePlaceholder>();
     p.bundleExport = std::make_unique<BundleExportPlaceholder>();
     p.bundleImport = std::make_unique<BundleImportPlaceholder>();
-    p.songs = std::make_unique<SongSetListPlaceholder>();
+    p.songs = std::make_unique<SongSetListInSlot> (m_skin, m_deviceManager, switchEditor.picker);
     p.modifier = std::move (modifier);
     p.picker = std::make_unique<PickerInSlot> (kWidth, kHeight, m_skin, m_settings, m_images);
     p.presetExchange = std::make_unique<SharewellPlaceholder>();

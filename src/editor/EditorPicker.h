@@ -69,6 +69,10 @@ public:
     virtual void SetAutoColumnLayout (bool) {}
     virtual void ShowRefreshButton (bool) {}
     virtual void SetSortFilter (const PICKER_SORT_FILTER&) {}
+    /** A title above the list (argb 0: the skin's colour). */
+    virtual void SetTitle (bool /*show*/, const juce::String& /*text*/, juce::uint32 /*argb*/) {}
+    /** Mode 1: typing marks the matching items in `markArgb` instead of hiding the others. */
+    virtual void SetSearchMode (int /*mode*/, juce::uint32 /*markArgb*/) {}
 
     // Choosing several items (Set In Multiple Presets): the Save and Cancel buttons
     // confirm the selection, and the user may rename items in place.

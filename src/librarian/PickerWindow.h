@@ -61,12 +61,12 @@ public:
 
     void SetResult (int code, const juce::Array<int32_t>& ids);
     void SetResultCode (int code) { SetResult (code, {}); }
-    void SetSearchMode (int mode, juce::uint32 markArgb);
+    void SetSearchMode (int mode, juce::uint32 markArgb) override;
     void SetMaxSelection (int n) { m_maxSelection = juce::jmax (0, n); }
     void SetMultiSelectEnabled (bool on) override;
     void SetListLayout (int mode, int count);
     /** argb 0: the skin's title colour. The jump group shows exactly when the title does not. */
-    void SetTitle (bool show, const juce::String& text, juce::uint32 argb);
+    void SetTitle (bool show, const juce::String& text, juce::uint32 argb) override;
     void ShowPinButton (bool show);
     void ShowSortAlphaButton (bool show, bool on);
     void ShowPedlBankButton (bool show, bool on);

@@ -62,6 +62,17 @@ public:
         filterNames = sortFilter.filterNames;
     }
 
+    void SetTitle (bool show, const juce::String& text, juce::uint32 argb) override
+    {
+        titleShown = show;
+        pickerTitle = text;
+        titleColour = argb;
+    }
+    void SetSearchMode (int mode, juce::uint32 markArgb) override
+    {
+        searchMode = mode;
+        searchMark = markArgb;
+    }
     void ShowSaveCancelButtons (bool show) override { saveCancelButtons = show; }
     void SetMultiSelectEnabled (bool on) override { multiSelect = on; }
     void SetRenameEnabled (bool on) override { renameEnabled = on; }
@@ -103,6 +114,10 @@ public:
     bool saveCancelButtons = false, renameEnabled = false, multiSelect = false;
     juce::Array<int32_t> chosenItems;
     int colourKind = -1;
+    bool titleShown = false;
+    juce::String pickerTitle;
+    juce::uint32 titleColour = 0, searchMark = 0;
+    int searchMode = 0;
     juce::StringArray sortNames, filterNames;
     int result = RESULT_NONE, resultItem = 0;
     int shows = 0, closes = 0;

@@ -106,14 +106,42 @@ Replies AnswerGetParamValue (const juce::MidiMessage& request, VORT3_EMULATOR_ST
     return { m };
 }
 
-// Dispatches the parameter message by its action code.
+/** The message with its action code replaced, framed for the model; empty when it does
+    not parse. */
+juce::MidiMessage WithAction (uint8_t model, const juce::MidiMessage& message, int32_t action)
+{
+    ParamMessageCodec codec;
+    codec.SetModel (model);
+    PARAM_MESSAGE m {};
+    juce::MidiMessage out;
+    if (codec.ReadParamMessage (&message, &m))
+    {
+        m.action = action;
+        codec.BuildParamMessageFrame (&out, &m);
+    }
+    return out;
+}
+
+// Dispatches the parameter message by its action code. Models 0x11 and 0x12 number a few
+// actions otherwise: the table holds them under model 0x10's numbers, and the replies
+// carry the model's own again.
 Replies AnswerParamMessage (const juce::MidiMessage& request, VORT3_EMULATOR_STATE& s,
                             const Vort3Emulator& emulator)
 {
-    int32_t action = 0;
-    if (! ParamMessageCodec::ReadParamMessageAction (request, action))
+    int32_t code = 0;
+    if (! ParamMessageCodec::ReadParamMessageAction (request, code))
         return {};
-    return emulator.AnswerWithParamHandler (action, request, s);
+    const int32_t action = GetActionOfCode ((uint8_t) s.model, code);
+    if (action == code)
+        return emulator.AnswerWithParamHandler (action, request, s);
+    const auto model = (uint8_t) s.model;
+    const auto translated = WithAction (model, request, action);
+    if (translated.getRawDataSize() == 0)
+        return {};
+    Replies replies;
+    for (const auto& reply : emulator.AnswerWithParamHandler (action, translated, s))
+        replies.add (WithAction (model, reply, code));
+    return replies;
 }
 
 // The tuner's one-byte function 18 (30 on opening, 8 on closing): the device only

@@ -157,3 +157,38 @@ TEST_F (Vort3EmulatorAnswersTest, FunctionEighteenIsAcknowledgedWithItsOwnNumber
         EXPECT_EQ (reply.getRawData()[7], kStatusAccepted);
     }
 }
+
+namespace
+{
+// The songs dialog asks each section's preset for its information under the model's own
+// number of action 104; the answer carries that number back.
+TEST_F (Vort3EmulatorAnswersTest, APresetsInformationIsAnsweredUnderEachModelsOwnActionNumber)
+{
+    struct Case { uint8_t model; int32_t code; };
+    for (const auto& c : { Case { 0x10, 104 }, Case { 0x11, 159 }, Case { 0x12, 164 } })
+    {
+        SCOPED_TRACE (c.model);
+        emulator.WithState ([&] (VORT3_EMULATOR_STATE& s) {
+            s.model = c.model;
+            s.edit.stored[7].scene = 3;
+            s.edit.stored[7].sceneNames[2] = "Chorus";
+        });
+        ParamMessageCodec codec;
+        codec.SetModel (c.model);
+        juce::MidiMessage request;
+        ASSERT_TRUE (codec.BuildAction104 (request, 7));
+        const auto reply = FirstReply (request);
+        int32_t action = 0;
+        ASSERT_TRUE (ParamMessageCodec::ReadParamMessageAction (reply, action));
+        EXPECT_EQ (action, c.code);
+        juce::MemoryBlock data;
+        ASSERT_EQ (codec.ReadAction104Reply (&reply, data), RESULT_OK);
+        ASSERT_EQ ((int) data.getSize(), kPresetInfoBytes);
+        PRESET_STATUS info;
+        data.copyTo (&info, 0, (size_t) kPresetInfoBytes);
+        EXPECT_EQ (info.preset, 7);
+        EXPECT_EQ (info.scene, 3u);
+        EXPECT_STREQ (info.sceneNames[2], "Chorus");
+    }
+}
+} // namespace

@@ -91,3 +91,24 @@ TEST_F (Vort3EmulatorSongAnswersTest, NumbersAreKeptAndEveryChangeMovesTheGlobal
     Act (105, 9, 3.0f);
     EXPECT_EQ (emulator.GetState().songs.values.count (105), 0u);
 }
+
+namespace
+{
+// The songs dialog polls the state of effect 1 and reads everything again when it moves.
+TEST_F (Vort3EmulatorSongAnswersTest, TheGlobalBlocksStateIsItsChangeCounter)
+{
+    const auto state = [this] {
+        juce::MidiMessage m;
+        EXPECT_TRUE (codec.BuildGetBlockState (m, 1));
+        const auto reply = FirstReply (m);
+        int effect = 0, value = -1;
+        EXPECT_EQ (codec.ReadBlockStateReply (&reply, effect, value), 0);
+        EXPECT_EQ (effect, 1);
+        return value;
+    };
+    const int before = state();
+    EXPECT_EQ (before, Counter());
+    Act (14637, 9, 2.0f);
+    EXPECT_EQ (state(), before + 1);
+}
+} // namespace

@@ -1,48 +1,29 @@
-#include "app/Era3CommandTarget.h"
-#include "app/MainAppWindow.h"
-#include "app/RigwrightApplication.h"
-#include "app/Vort3SingletonContainer.h"
 #include "app/panels/PreferencesInSlot.h"
-#include "device/emulator/Vort3EmulatorPortBackend.h"
 #include "model/settings/Era3GlobalConfiguration.h"
-#include "skin/BuiltInSkin.h"
-#include "skin/VexlLookAndFeel.h"
 #include "tools/preferences/PreferencesWidgets.h"
 #include "tools/preferences/PrefsGeneralContent.h"
 #include "widgets/PopupMenuSeam.h"
-#include "widgets/SkinWidgetFactory.h"
 #include "widgets/VEXLDrawableButton.h"
 
-#include "support/DispatchUntil.h"
-#include "support/OffscreenRendering.h"
-#include "support/ScriptedDialogs.h"
-#include "support/TempFolder.h"
-
-#include <gtest/gtest.h>
-
-// Last: X11's macros would rename what the headers above declare.
-#include "support/AppOnEmulator.h"
+// Last: it brings X11's macros.
+#include "support/EditorAppRealPointer.h"
 
 namespace
 {
-/** The application on the emulated device with the main window on the display, as the
-    application starts; a user opens the preferences as the title bar's settings button does. */
-struct PreferencesRealPointer : ::testing::Test, AppOnEmulator
+/** A user opens the preferences as the title bar's settings button does. */
+struct PreferencesRealPointer : EditorAppRealPointer
 {
     void SetUp() override
     {
-        if (! CanShowWindow())
-            GTEST_SKIP() << "a real pointer needs a display (scripts/test runs under Xvfb)";
-        ASSERT_TRUE (started);
-        ASSERT_TRUE (ShowWindow());
+        EditorAppRealPointer::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         auto& panels = window->GetContent()->GetPanels();
         slot = dynamic_cast<PreferencesInSlot*> (panels.preferences.get());
         ASSERT_NE (slot, nullptr);
     }
 
     PreferencesDialog& Dialog() { return slot->GetDialog(); }
-
-    static bool Until (const std::function<bool()>& condition, int ms = 30000) { return DispatchUntil (condition, ms); }
 
     /** Clicks until the click has done what it should: the dialog disables its labels and
         controls while a device operation runs, and one may begin between the wait for the
@@ -51,7 +32,7 @@ struct PreferencesRealPointer : ::testing::Test, AppOnEmulator
     {
         for (int attempt = 0; attempt < 3; ++attempt)
         {
-            ClickOnce (c);
+            Click (c);
             if (Until (done, 5000))
                 return true;
         }
@@ -89,11 +70,7 @@ struct PreferencesRealPointer : ::testing::Test, AppOnEmulator
         ASSERT_TRUE (Until ([&] { return Dialog().isShowing() && Dialog().GetNumCategories() == 5; }));
     }
 
-    void Keep (const char* step)
-    {
-        lfrender::KeepForALook (window->createComponentSnapshot (window->getLocalBounds()),
-                                juce::String ("preferences_walk_") + step + ".png");
-    }
+    void Keep (const char* step) { EditorAppRealPointer::Keep (juce::String ("preferences_walk_") + step + ".png"); }
 
     PreferencesInSlot* slot = nullptr;
 };
@@ -147,10 +124,10 @@ TEST_F (PreferencesRealPointer, ThroughTheCategoriesToASlowRefreshRateAndAway)
     // 5. Open again: the title bar keeps it, the veil closes it.
     OpenPreferences();
     EXPECT_EQ (Dialog().GetSelectedCategory(), 0) << "the category left open";
-    ClickOnce (Dialog(), { 640, 238 });
+    Click (Dialog(), { 640, 238 });
     EXPECT_TRUE (Dialog().isVisible()) << "a click on the title bar";
     EXPECT_TRUE (general->GetMidiInCheck()->isVisible()) << "still connected on the emulator's ports";
     EXPECT_EQ (PreferencesWidgets::TextOfDropDown (general->GetMidiInButton()), "Vortane III Emulator");
-    ClickOnce (Dialog(), { 640, 800 });
+    Click (Dialog(), { 640, 800 });
     EXPECT_TRUE (Until ([&] { return ! Dialog().isVisible(); })) << "a click on the veil";
 }

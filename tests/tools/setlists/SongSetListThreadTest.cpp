@@ -3,6 +3,7 @@
 #include "device/emulator/Vort3EmulatorSongAnswers.h"
 #include "device/family/PedlParamIds.h"
 #include "device/family/TextParamEncoding.h"
+#include "support/EmulatorSongStore.h"
 #include "support/JobRequests.h"
 
 #include <gtest/gtest.h>
@@ -13,12 +14,6 @@ namespace
 {
 constexpr int kSet = 9, kClear = 15, kText = 26, kInt = 27;
 
-int SlotParam (int list, int slot) { uint16_t b, p = 0; SetListEntryParam (list, slot, b, p); return p; }
-int SetListNameAt (int list) { uint16_t b, p = 0; SetListNameParam (list, b, p); return p; }
-int SongNameAt (int song) { uint16_t b, p = 0; SongNameParam (song, b, p); return p; }
-int SectionNameAt (int song, int c) { uint16_t b, p = 0; SongSectionNameParam (song, c, b, p); return p; }
-int PresetAt (int song, int c) { uint16_t b, p = 0; SongSectionPresetParam (song, c, b, p); return p; }
-int SceneAt (int song, int c) { uint16_t b, p = 0; SongSectionSceneParam (song, c, b, p); return p; }
 
 /** Follows every status text a job goes through. */
 struct WatchedThread : SongSetListThread
@@ -56,33 +51,23 @@ struct SongJobs : ::testing::Test
         return std::make_unique<WatchedThread> (r.device.info, services);
     }
 
-    void SetValue (int param, int value)
-    {
-        r.rig.emulator.WithState ([=] (VORT3_EMULATOR_STATE& s) { s.songs.values[param] = value; });
-    }
-
-    void SetName (int first, const char* name)
-    {
-        const auto words = EncodeTextParams (name, kNameParamChars);
-        for (int k = 0; k < (int) words.size(); ++k)
-            SetValue (first + k, words[(size_t) k]);
-    }
-
-    int Value (int param) const { return GetVort3EmulatorSongValue (r.rig.emulator.GetState(), param); }
-    juce::String Name (int first) const { return GetVort3EmulatorSongName (r.rig.emulator.GetState(), first); }
+    void SetValue (int param, int value) { store.SetValue (param, value); }
+    void SetName (int first, const char* name) { store.SetName (first, name); }
+    int Value (int param) const { return store.Value (param); }
+    juce::String Name (int first) const { return store.Name (first); }
 
     std::vector<int> Slots (int list) const
     {
         std::vector<int> out;
         for (int i = 0; i < kSetListSlots; ++i)
-            out.push_back (Value (SlotParam (list, i)));
+            out.push_back (Value (SlotParamOf (list, i)));
         return out;
     }
 
     void FillSetList (int list)
     {
         for (int i = 0; i < kSetListSlots; ++i)
-            SetValue (SlotParam (list, i), i + 1);
+            SetValue (SlotParamOf (list, i), i + 1);
     }
 
     static bool Ended (const DeviceManagerThread& t) { return WaitFor ([&] { return ! t.isThreadRunning(); }, 120000); }
@@ -96,6 +81,7 @@ struct SongJobs : ::testing::Test
     int Count (int action) const { return (int) r.Received (action).size(); }
 
     JobThreadRig r { 20, 0, 512 };
+    EmulatorSongStore store { r.rig.emulator };
 };
 
 std::string H (int action, int param) { return juce::String::formatted ("%d 1 %d", action, param).toStdString(); }
@@ -145,11 +131,11 @@ TEST_F (SongJobs, ClearingASongClearsItsSectionsLastFirstThenItsName)
 {
     for (int c = 0; c < kSongSections; ++c)
     {
-        SetName (SectionNameAt (4, c), "Verse");
-        SetValue (PresetAt (4, c), 7);
-        SetValue (SceneAt (4, c), 2);
+        SetName (SectionNameOf (4, c), "Verse");
+        SetValue (SectionPresetOf (4, c), 7);
+        SetValue (SectionSceneOf (4, c), 2);
     }
-    SetName (SongNameAt (4), "Song Four");
+    SetName (SongNameOf (4), "Song Four");
     auto thread = MakeThread();
     ASSERT_TRUE (thread->StartClearSong (4));
     ASSERT_TRUE (Ended (*thread));
@@ -158,23 +144,23 @@ TEST_F (SongJobs, ClearingASongClearsItsSectionsLastFirstThenItsName)
     for (int c = 5; c >= 0; --c)
     {
         for (int k = 0; k < 5; ++k)
-            expected.push_back (H (kClear, SectionNameAt (4, c) + k));
-        expected.push_back (H (kSet, PresetAt (4, c)));
-        expected.push_back (H (kSet, SceneAt (4, c)));
+            expected.push_back (H (kClear, SectionNameOf (4, c) + k));
+        expected.push_back (H (kSet, SectionPresetOf (4, c)));
+        expected.push_back (H (kSet, SectionSceneOf (4, c)));
     }
     for (int k = 0; k < 5; ++k)
-        expected.push_back (H (kClear, SongNameAt (4) + k));
+        expected.push_back (H (kClear, SongNameOf (4) + k));
     EXPECT_EQ (Sent(), expected);
     EXPECT_EQ (expected.size(), 47u);
-    EXPECT_EQ (Name (SongNameAt (4)), "");
-    EXPECT_EQ (Value (PresetAt (4, 0)), 0);
-    EXPECT_EQ (Value (SceneAt (4, 5)), 0);
+    EXPECT_EQ (Name (SongNameOf (4)), "");
+    EXPECT_EQ (Value (SectionPresetOf (4, 0)), 0);
+    EXPECT_EQ (Value (SectionSceneOf (4, 5)), 0);
 }
 
 TEST_F (SongJobs, ExportingSetListsReadsTheAskedOnesAndAlwaysEnds)
 {
     FillSetList (2);
-    SetName (SetListNameAt (2), "Friday");
+    SetName (SetListNameOf (2), "Friday");
     struct CASE
     {
         int setList;
@@ -222,7 +208,7 @@ TEST_F (SongJobs, ImportingSetListsWritesRecordsInTargetOrderWithFileValuesCheck
     ASSERT_TRUE (thread->StartImportSetlists (-1, records));
     ASSERT_TRUE (Ended (*thread));
     EXPECT_EQ (Count (kSet), 3 * 37);
-    EXPECT_EQ (Name (SetListNameAt (1)), "List 1");
+    EXPECT_EQ (Name (SetListNameOf (1)), "List 1");
     EXPECT_EQ (Slots (0)[0], 1);
     EXPECT_EQ (Slots (0)[1], 0);
     EXPECT_EQ (Slots (0)[2], 0);
@@ -236,7 +222,7 @@ TEST_F (SongJobs, ImportingSetListsWritesRecordsInTargetOrderWithFileValuesCheck
     ASSERT_TRUE (second->StartImportSetlists (2, { records[1] }));
     ASSERT_TRUE (Ended (*second));
     EXPECT_EQ (Count (kSet), 37);
-    EXPECT_EQ (Name (SetListNameAt (2)), "List 1");
+    EXPECT_EQ (Name (SetListNameOf (2)), "List 1");
     EXPECT_EQ (Slots (2), std::vector<int> (32, 2));
 }
 
@@ -256,14 +242,14 @@ TEST_F (SongJobs, ImportedSongsOutsideTheDeviceAreCountedButNotSent)
     ASSERT_TRUE (thread->StartImportSongs ({ high, good, low }));
     ASSERT_TRUE (Ended (*thread));
     EXPECT_EQ (Count (kSet), 47);
-    EXPECT_EQ (Name (SongNameAt (3)), "Rock");
-    EXPECT_EQ (Name (SectionNameAt (3, 1)), "Verse");
-    EXPECT_EQ (Value (PresetAt (3, 0)), 0);
-    EXPECT_EQ (Value (SceneAt (3, 0)), 0);
-    EXPECT_EQ (Value (PresetAt (3, 1)), 512);
-    EXPECT_EQ (Value (SceneAt (3, 1)), 8);
-    EXPECT_EQ (Value (PresetAt (3, 2)), 0);
-    EXPECT_EQ (Value (SceneAt (3, 2)), 0);
+    EXPECT_EQ (Name (SongNameOf (3)), "Rock");
+    EXPECT_EQ (Name (SectionNameOf (3, 1)), "Verse");
+    EXPECT_EQ (Value (SectionPresetOf (3, 0)), 0);
+    EXPECT_EQ (Value (SectionSceneOf (3, 0)), 0);
+    EXPECT_EQ (Value (SectionPresetOf (3, 1)), 512);
+    EXPECT_EQ (Value (SectionSceneOf (3, 1)), 8);
+    EXPECT_EQ (Value (SectionPresetOf (3, 2)), 0);
+    EXPECT_EQ (Value (SectionSceneOf (3, 2)), 0);
     EXPECT_EQ (thread->Texts(), juce::StringArray ({ "", "Importing Song: 1 of 3", "Importing Song: 2 of 3",
                                                      "Importing Song: 3 of 3", "Import complete." }));
 }
@@ -299,12 +285,12 @@ TEST_F (SongJobs, AWrittenSongReadsBackAsTheDeviceKeepsIt)
 
 TEST_F (SongJobs, SwappingSectionsExchangesNamesPairwiseThenPresetsThenScenes)
 {
-    SetName (SectionNameAt (0, 2), "Chorus one");
-    SetName (SectionNameAt (0, 5), "End");
-    SetValue (PresetAt (0, 2), 11);
-    SetValue (PresetAt (0, 5), 55);
-    SetValue (SceneAt (0, 2), 1);
-    SetValue (SceneAt (0, 5), 4);
+    SetName (SectionNameOf (0, 2), "Chorus one");
+    SetName (SectionNameOf (0, 5), "End");
+    SetValue (SectionPresetOf (0, 2), 11);
+    SetValue (SectionPresetOf (0, 5), 55);
+    SetValue (SectionSceneOf (0, 2), 1);
+    SetValue (SectionSceneOf (0, 5), 4);
     auto thread = MakeThread();
     ASSERT_TRUE (thread->StartSwapSections (0, 2, 5));
     ASSERT_TRUE (Ended (*thread));
@@ -317,38 +303,38 @@ TEST_F (SongJobs, SwappingSectionsExchangesNamesPairwiseThenPresetsThenScenes)
         expected.push_back (H (kSet, a));
     };
     for (int k = 0; k < 5; ++k)
-        pair (SectionNameAt (0, 2) + k, SectionNameAt (0, 5) + k);
-    pair (PresetAt (0, 2), PresetAt (0, 5));
-    pair (SceneAt (0, 2), SceneAt (0, 5));
+        pair (SectionNameOf (0, 2) + k, SectionNameOf (0, 5) + k);
+    pair (SectionPresetOf (0, 2), SectionPresetOf (0, 5));
+    pair (SectionSceneOf (0, 2), SectionSceneOf (0, 5));
     EXPECT_EQ (Sent(), expected);
-    EXPECT_EQ (Name (SectionNameAt (0, 2)), "End");
-    EXPECT_EQ (Name (SectionNameAt (0, 5)), "Chorus one");
-    EXPECT_EQ (Value (PresetAt (0, 2)), 55);
-    EXPECT_EQ (Value (SceneAt (0, 5)), 1);
+    EXPECT_EQ (Name (SectionNameOf (0, 2)), "End");
+    EXPECT_EQ (Name (SectionNameOf (0, 5)), "Chorus one");
+    EXPECT_EQ (Value (SectionPresetOf (0, 2)), 55);
+    EXPECT_EQ (Value (SectionSceneOf (0, 5)), 1);
 }
 
 // issue 70: the swap wrote values it never read when a read went unanswered.
 TEST_F (SongJobs, ASwapWritesNeitherOfAPairWhoseReadWentUnanswered)
 {
-    SetValue (PresetAt (0, 2), 11);
-    SetValue (PresetAt (0, 5), 55);
-    SetName (SectionNameAt (0, 2), "AB");
-    SetName (SectionNameAt (0, 5), "CD");
+    SetValue (SectionPresetOf (0, 2), 11);
+    SetValue (SectionPresetOf (0, 5), 55);
+    SetName (SectionNameOf (0, 2), "AB");
+    SetName (SectionNameOf (0, 5), "CD");
     r.rig.emulator.InjectFault (EMULATOR_FAULT_SILENCE, 1); // the first read: a's name, first pair
     auto thread = MakeThread();
     ASSERT_TRUE (thread->StartSwapSections (0, 2, 5));
     ASSERT_TRUE (r.rig.AdvanceUntil ([&] { return ! thread->isThreadRunning(); }));
-    EXPECT_EQ (Name (SectionNameAt (0, 2)), "AB");
-    EXPECT_EQ (Name (SectionNameAt (0, 5)), "CD");
-    EXPECT_EQ (Value (PresetAt (0, 2)), 55);
-    EXPECT_EQ (Value (PresetAt (0, 5)), 11);
+    EXPECT_EQ (Name (SectionNameOf (0, 2)), "AB");
+    EXPECT_EQ (Name (SectionNameOf (0, 5)), "CD");
+    EXPECT_EQ (Value (SectionPresetOf (0, 2)), 55);
+    EXPECT_EQ (Value (SectionPresetOf (0, 5)), 11);
     EXPECT_EQ (Count (kSet), 2 * 6); // four name pairs of zeros, presets, scenes
 }
 
 TEST_F (SongJobs, AnExportOfSongsThatLosesTheDeviceStillGivesEveryRecord)
 {
-    SetName (SongNameAt (0), "First");
-    SetValue (PresetAt (0, 3), 9);
+    SetName (SongNameOf (0), "First");
+    SetValue (SectionPresetOf (0, 3), 9);
     auto thread = MakeThread();
     ASSERT_TRUE (thread->StartExportSongs());
     ASSERT_TRUE (WaitFor ([&] { return thread->Texts().contains ("Exporting Song: 3 of 128") || ! thread->isThreadRunning(); }));

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "tools/setlists/SongRecords.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+class SkinManager;
+class VEXLDrawableButton;
+class VEXLLabelComponent;
+class VEXLLine;
+class VEXLPaintedButton;
+class VEXLProgressBar;
+class Vort3DropDownCtrl;
+
+/** The widgets of one song-section row: each placed 58 x its number below the first row. */
+struct SONG_SECTION_ROW
+{
+    std::unique_ptr<VEXLLine> line;
+    std::unique_ptr<VEXLPaintedButton> test;
+    std::unique_ptr<VEXLLabelComponent> arrow, name, presetTag, sceneTag, presetName, sceneName;
+    std::unique_ptr<Vort3DropDownCtrl> preset, scene;
+};
+
+/** Every widget of the songs dialog, built from the skin section "SongSetListDlg" (the
+    groups "Widget", "Widget-SetLists", "Widget-Songs" and "Widget-Sections") and the few
+    the code makes itself. The dialog owns it; the widgets are its children, report changes
+    to `changes` and clicks to `buttons`. Any may be missing from a skin: every use checks.
+    Message thread. */
+struct SongSetListWidgets
+{
+    static constexpr int kRowPitch = 58;
+    static const juce::Point<int> kPanelOffset;
+
+    SongSetListWidgets (const SkinManager* skin, juce::Component& parent, juce::ChangeListener* changes,
+                        juce::Button::Listener* buttons, juce::TextEditor::Listener* text);
+    ~SongSetListWidgets();
+
+    /** A child's text editor is open (Escape then belongs to it). */
+    bool IsEditingText() const;
+
+    std::unique_ptr<VEXLDrawableButton> close, helpLink, searchClear;
+    std::unique_ptr<juce::Drawable> helpText;
+    std::unique_ptr<VEXLProgressBar> progress;
+
+    std::unique_ptr<VEXLLabelComponent> setListTitle, setListArrow, numberArrow, number, setListName;
+    std::array<std::unique_ptr<VEXLPaintedButton>, kNumSetLists> activeSetList;
+    std::vector<std::unique_ptr<VEXLLabelComponent>> slotNumbers, decorations;
+    std::vector<std::unique_ptr<VEXLLine>> lines;
+
+    std::unique_ptr<VEXLLabelComponent> songsTitle, songsArrow;
+    std::unique_ptr<juce::TextEditor> search;
+
+    std::unique_ptr<VEXLLabelComponent> headerArrow, songNumber, songName;
+    std::array<SONG_SECTION_ROW, kSongSections> rows;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SongSetListWidgets)
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "app/Era3CommandTarget.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+// Last: X11's macros would rename what the headers above declare.
+#include "support/AppOnEmulator.h"
+
+/** The base of the tests that walk a tool window as a user would: the application on the
+    emulated device with the main window shown (skipped without a display) and a real
+    pointer. `setUpUnit` fills the emulated unit before the editor talks to it. */
+struct EditorAppRealPointer : ::testing::Test, AppOnEmulator
+{
+    explicit EditorAppRealPointer (std::function<void (VORT3_EMULATOR_STATE&)> setUpUnit = {})
+        : AppOnEmulator (std::move (setUpUnit))
+    {
+    }
+
+    /** Skips without a display; otherwise the main window, shown. */
+    void SetUp() override
+    {
+        if (! CanShowWindow())
+            GTEST_SKIP() << "a real pointer needs a display (scripts/test runs under Xvfb)";
+        ASSERT_TRUE (started);
+        ASSERT_TRUE (ShowWindow());
+    }
+
+    static bool Until (const std::function<bool()>& condition, int ms = 30000) { return DispatchUntil (condition, ms); }
+
+    void Click (juce::Component& c, juce::Point<int> at) { ClickOnce (c, at); }
+    void Click (juce::Component& c) { ClickOnce (c); }
+
+    /** The window as it looks now, kept beside the test helpers for a look. */
+    void Keep (const juce::String& fileName)
+    {
+        lfrender::KeepForALook (window->createComponentSnapshot (window->getLocalBounds()), fileName);
+    }
+};

@@ -1,0 +1,111 @@
+#include "app/panels/SongSetListInSlot.h"
+#include "device/manager/Era3DeviceManager.h"
+#include "tools/setlists/SongSetListWidgets.h"
+#include "widgets/VEXLLabelComponent.h"
+
+#include "support/EmulatorSongStore.h"
+
+// Last: it brings X11's macros.
+#include "support/EditorAppRealPointer.h"
+
+namespace
+{
+void Name (VORT3_EMULATOR_STATE& s, int first, const char* name)
+{
+    const auto words = EncodeTextParams (name, kNameParamChars);
+    for (int k = 0; k < (int) words.size(); ++k)
+        s.songs.values[first + k] = words[(size_t) k];
+}
+
+/** A user opens the songs and set lists from the Tools menu's command. */
+struct SongSetListRealPointer : EditorAppRealPointer
+{
+    SongSetListRealPointer()
+        : EditorAppRealPointer ([] (VORT3_EMULATOR_STATE& state) {
+              Name (state, SongNameOf (0), "Opener");
+              Name (state, SongNameOf (3), "Ballad");
+              Name (state, SongNameOf (7), "Encore");
+              Name (state, SectionNameOf (0, 0), "Intro");
+          })
+    {
+    }
+
+    void SetUp() override
+    {
+        EditorAppRealPointer::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        slot = dynamic_cast<SongSetListInSlot*> (window->GetContent()->GetPanels().songs.get());
+        ASSERT_NE (slot, nullptr);
+    }
+
+    SongSetListDlg& Dialog() { return slot->GetDialog(); }
+    int Value (int param) const { return GetVort3EmulatorSongValue (emulator->GetState(), param); }
+    juce::String NameOnDevice (int first) const { return GetVort3EmulatorSongName (emulator->GetState(), first); }
+    void Keep (const char* step) { EditorAppRealPointer::Keep (juce::String ("songs_walk_") + step + ".png"); }
+
+    SongSetListInSlot* slot = nullptr;
+};
+} // namespace
+
+TEST_F (SongSetListRealPointer, SearchDragASongIntoTheSetListAndRenameASection)
+{
+    ASSERT_TRUE (Until ([&] { return window->GetTick().IsCommunicating() && services->m_commandTarget->IsDeviceIdle(); }));
+    ASSERT_NE (emulator, nullptr);
+    juce::String reason;
+    ASSERT_TRUE (Until ([&] { return services->m_deviceManager->SupportsSetLists (reason); })) << reason;
+
+    // 1. Tools > Songs / Setlists.
+    services->m_commandTarget->perform (juce::ApplicationCommandTarget::InvocationInfo (2547));
+    ASSERT_TRUE (Until ([&] { return Dialog().isShowing(); })) << dialogs.LastText();
+    auto& w = Dialog().GetWidgets();
+    ASSERT_TRUE (Until ([&] {
+        return Dialog().GetSongsModel().GetSongName (3).trim() == "Ballad" && Dialog().GetSectionName (0).trim() == "Intro";
+    }));
+    Keep ("0_open");
+
+    // 2. A search: only the ballad is left.
+    ASSERT_NE (w.search, nullptr);
+    Click (*w.search);
+    ASSERT_TRUE (Until ([&] { return w.search->hasKeyboardFocus (true); }));
+    pointer.Type ("bal");
+    ASSERT_TRUE (Until ([&] { return Dialog().GetSongsModel().getNumRows() == 1 && Dialog().GetSelectedSong() == 3; }));
+    Keep ("1_search");
+
+    // 3. The song dragged onto the third slot of the active set list.
+    auto& songs = Dialog().GetSongsTable();
+    auto& setList = Dialog().GetSetListTable();
+    auto* songRow = songs.getComponentForRowNumber (0);
+    auto* targetRow = setList.getComponentForRowNumber (2);
+    ASSERT_NE (songRow, nullptr);
+    ASSERT_NE (targetRow, nullptr);
+    pointer.MoveTo (*songRow, { 100, songRow->getHeight() / 2 });
+    WaitOutDoubleClick();
+    pointer.Press();
+    pointer.MoveTo (*songRow, { 130, songRow->getHeight() / 2 });
+    ASSERT_TRUE (Until ([&] { return Dialog().isDragAndDropActive(); }, 5000));
+    pointer.MoveTo (*targetRow, { 100, targetRow->getHeight() / 2 }); // the middle third: onto
+    EXPECT_TRUE (Until ([&] { return setList.GetModel().GetIndicatorPosition() == DROP_ONTO; }, 5000));
+    pointer.Release();
+    EXPECT_TRUE (Until ([&] { return Value (SlotParamOf (0, 2)) == 4; })) << "on the device";
+    EXPECT_TRUE (Until ([&] { return setList.GetModel().GetSlotText (2) == "Ballad"; })) << "read back";
+    EXPECT_TRUE (Until ([] { return ! juce::Desktop::getInstance().getAnimator().isAnimating(); }, 5000));
+    Keep ("2_dropped");
+
+    // 4. Section 1 of the ballad renamed: click, type, Return; the device's name comes back.
+    auto* name = w.rows[0].name.get();
+    ASSERT_NE (name, nullptr);
+    Click (*name);
+    ASSERT_TRUE (Until ([&] { return name->isBeingEdited(); }, 5000));
+    pointer.TapKey (XK_BackSpace);
+    pointer.Type ("Chorus");
+    pointer.TapKey (XK_Return);
+    EXPECT_TRUE (Until ([&] { return NameOnDevice (SectionNameOf (3, 0)) == "Chorus"; })) << "on the device";
+    EXPECT_TRUE (Until ([&] { return Dialog().GetSectionName (0).trim() == "Chorus" && name->getText().trim() == "Chorus"; }));
+    Keep ("3_renamed");
+
+    // 5. Escape closes it.
+    Dialog().grabKeyboardFocus();
+    pointer.TapKey (XK_Escape);
+    EXPECT_TRUE (Until ([&] { return ! Dialog().isVisible(); }, 5000));
+}
