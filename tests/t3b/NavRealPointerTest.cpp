@@ -1,0 +1,191 @@
+#include "support/DispatchUntil.h"
+#include "support/ScriptedAsyncMenus.h"
+#include "t3b/Nav.h"
+#include "t3b/ResultsPage.h"
+#include "t3b/T3bFixtures.h"
+// Last: the X headers define KeyPress and None as macros.
+#include "support/XServerPointer.h"
+
+#include <gtest/gtest.h>
+
+// The header and a results page in a real window: typed keys run the real 250 ms timer,
+// and the pointer hovers and clicks as a person's would.
+namespace
+{
+juce::Array<t3b::SUGGESTION> List (std::initializer_list<t3b::SUGGESTION> items)
+{
+    juce::Array<t3b::SUGGESTION> list;
+    for (const auto& item : items)
+        list.add (item);
+    return list;
+}
+struct REQUEST
+{
+    int field;
+    juce::String term;
+    std::function<void (const juce::Array<t3b::SUGGESTION>&)> reply;
+    double at;
+};
+
+template <typename Content>
+struct TestWindow final : juce::Component
+{
+    explicit TestWindow (int height)
+    {
+        addAndMakeVisible (content);
+        setSize (1280, height);
+        content.setTopLeftPosition (0, 0);
+        addToDesktop (juce::ComponentPeer::windowIsTemporary);
+        setTopLeftPosition (0, 0);
+        setVisible (true);
+        toFront (true);
+    }
+    ~TestWindow() override { removeFromDesktop(); }
+
+    Content content;
+};
+
+struct NavHolder final : juce::Component
+{
+    NavHolder() : nav (nullptr, { 32, 32 })
+    {
+        addAndMakeVisible (nav);
+        setSize (1280, 342);
+    }
+    t3b::Nav nav;
+};
+
+struct FieldRig
+{
+    FieldRig()
+    {
+        nav.requestSuggestions = [this] (t3b::Nav::MORE_FIELD field, const juce::String& term, auto reply) {
+            requests.push_back ({ field, term, reply, juce::Time::getMillisecondCounterHiRes() });
+        };
+        nav.GetMoreField (t3b::Nav::TAGS).onChange = [this, previous = nav.GetMoreField (t3b::Nav::TAGS).onChange] {
+            changes.push_back (juce::Time::getMillisecondCounterHiRes());
+            previous();
+        };
+        nav.SetMoreOpen (true);
+    }
+
+    bool Open (XServerPointer& pointer, t3b::TextField& field)
+    {
+        pointer.MoveTo (field, { 60, 19 });
+        pointer.Press();
+        pointer.Release();
+        return DispatchUntil ([&] { return field.IsEditing() && field.GetEditor().hasKeyboardFocus (false); });
+    }
+
+    TestWindow<NavHolder> window { 342 };
+    t3b::Nav& nav = window.content.nav;
+    std::vector<REQUEST> requests;
+    std::vector<double> changes;
+};
+} // namespace
+
+TEST (NavRealPointer, TypingAsksForTheCurrentTermAfterAQuietQuarterSecond)
+{
+    XServerPointer pointer;
+    if (! pointer.IsAvailable())
+        GTEST_SKIP() << "no display";
+    FieldRig rig;
+    ASSERT_TRUE (DispatchUntil ([&] { return rig.window.isShowing() && rig.window.getPeer() != nullptr; }));
+    auto& tags = rig.nav.GetMoreField (t3b::Nav::TAGS);
+    ASSERT_TRUE (rig.Open (pointer, tags));
+    pointer.Type ("amp");
+    pointer.TapKey (XK_comma);
+    pointer.Type (" cru");
+    ASSERT_TRUE (DispatchUntil ([&] { return ! rig.requests.empty() && rig.requests.back().term == "cru"; }));
+    EXPECT_EQ (tags.GetText(), "amp, cru");
+    ASSERT_EQ (rig.changes.size(), 8u);
+
+    // Every request waited 250 ms after the key before it; keys closer together than that
+    // restarted the wait, so a quick typist's eight keys ask once.
+    bool slowKeys = false;
+    for (size_t i = 1; i < rig.changes.size(); ++i)
+        slowKeys = slowKeys || rig.changes[i] - rig.changes[i - 1] >= 240.0;
+    for (const auto& request : rig.requests)
+    {
+        double lastKey = 0.0;
+        for (auto at : rig.changes)
+            if (at <= request.at)
+                lastKey = at;
+        EXPECT_GE (request.at - lastKey, 240.0) << request.term;
+        EXPECT_EQ (request.field, t3b::Nav::TAGS);
+    }
+    if (! slowKeys)
+    {
+        EXPECT_EQ (rig.requests.size(), 1u);
+    }
+
+    // "cru," and back: the term is empty, then the one already asked for.
+    const auto asked = rig.requests.size();
+    pointer.TapKey (XK_comma);
+    ASSERT_TRUE (DispatchUntil ([&] { return tags.GetText() == "amp, cru,"; }));
+    pointer.TapKey (XK_BackSpace);
+    ASSERT_TRUE (DispatchUntil ([&] { return tags.GetText() == "amp, cru"; }));
+    const auto settled = juce::Time::getMillisecondCounterHiRes() + 600.0;
+    DispatchUntil ([&] { return juce::Time::getMillisecondCounterHiRes() > settled; });
+    EXPECT_EQ (rig.requests.size(), asked);
+}
+
+TEST (NavRealPointer, RepliesForAnOldTermOrAHiddenFieldAreDropped)
+{
+    XServerPointer pointer;
+    if (! pointer.IsAvailable())
+        GTEST_SKIP() << "no display";
+    ScriptedAsyncMenus menus;
+    FieldRig rig;
+    ASSERT_TRUE (DispatchUntil ([&] { return rig.window.isShowing() && rig.window.getPeer() != nullptr; }));
+    auto& tags = rig.nav.GetMoreField (t3b::Nav::TAGS);
+    ASSERT_TRUE (rig.Open (pointer, tags));
+    int searches = 0;
+    rig.nav.onSearch = [&] { ++searches; };
+
+    pointer.Type ("fen");
+    ASSERT_TRUE (DispatchUntil ([&] { return ! rig.requests.empty() && rig.requests.back().term == "fen"; }));
+    const auto stale = rig.requests.back().reply;
+    pointer.Type ("d");
+    ASSERT_TRUE (DispatchUntil ([&] { return tags.GetText() == "fend"; }));
+    stale (List ({ { "Fender", "" } }));
+    EXPECT_EQ (menus.Count(), 0);
+
+    ASSERT_TRUE (DispatchUntil ([&] { return rig.requests.back().term == "fend"; }));
+    const auto current = rig.requests.back().reply;
+    rig.nav.SetMoreOpen (false);
+    current (List ({ { "Fender", "" } }));
+    EXPECT_EQ (menus.Count(), 0);
+
+    rig.nav.SetMoreOpen (true);
+    menus.Choose (1);
+    current (List ({ { "Fender", "amps" } }));
+    ASSERT_EQ (menus.Count(), 1);
+    EXPECT_EQ (menus.LastItems().at (0).text, "Fender   amps");
+    ASSERT_TRUE (DispatchUntil ([&] { return searches == 1; }));
+    EXPECT_EQ (tags.GetText(), "Fender");
+    EXPECT_TRUE (tags.hasKeyboardFocus (true));
+}
+
+TEST (NavRealPointer, ThumbnailHoverAndClicksOnARealRow)
+{
+    XServerPointer pointer;
+    if (! pointer.IsAvailable())
+        GTEST_SKIP() << "no display";
+    TestWindow<t3b::ResultsPage> window (400);
+    auto& page = window.content;
+    page.AddTones ({ t3bfix::MakeTone (5, "Five") });
+    ASSERT_TRUE (DispatchUntil ([&] { return window.isShowing() && window.getPeer() != nullptr; }));
+    juce::StringArray events;
+    page.onHover = [&] (t3b::ResultRow*, bool on) { events.add (on ? "in" : "out"); };
+    page.onOpen = [&] (const t3k::Tone& tone) { events.add ("open " + juce::String (tone.id)); };
+    auto& row = *page.GetRow (0);
+    pointer.MoveTo (row, row.GetThumbnailBounds().getCentre());
+    ASSERT_TRUE (DispatchUntil ([&] { return events.size() == 1; }));
+    pointer.MoveTo (row, { 200, 28 });
+    ASSERT_TRUE (DispatchUntil ([&] { return events.size() == 2; }));
+    pointer.Press();
+    pointer.Release();
+    ASSERT_TRUE (DispatchUntil ([&] { return events.size() == 3; }));
+    EXPECT_EQ (events, juce::StringArray ({ "in", "out", "open 5" }));
+}
