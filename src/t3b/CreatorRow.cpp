@@ -2,6 +2,7 @@
 
 #include "t3b/KitDrawing.h"
 #include "t3b/KitText.h"
+#include "t3b/ListParts.h"
 #include "t3b/ResultColumns.h"
 
 #include <cmath>
@@ -41,21 +42,9 @@ void CreatorRow::resized()
 
 void CreatorRow::paint (juce::Graphics& g)
 {
-    const int w = getWidth(), h = getHeight();
+    const int h = getHeight();
     const bool focused = hasKeyboardFocus (false);
-    if (m_hovered || focused)
-    {
-        g.setColour (juce::Colour (0xff202020));
-        juce::Path fill;
-        const float r = m_isLast ? 10.0f : 0.0f;
-        fill.addRoundedRectangle (0.0f, 0.0f, (float) w, (float) h, r, r, false, false, m_isLast, m_isLast);
-        g.fillPath (fill);
-    }
-    if (! m_isLast)
-    {
-        g.setColour (juce::Colour (0xff242424));
-        g.fillRect (0, h - 1, w, 1);
-    }
+    PaintRowBackground (g, getLocalBounds(), m_hovered || focused, m_isLast);
     m_nameBlock.Draw (g, -1, 84.0f, (float) h / 2.0f - 20.0f);
     DrawText (g, "@" + m_user.username, MakeFont (14.0f), juce::Colour (colours::mutedText), { 84, h / 2 + 2, 682, 18 },
               juce::Justification::centredLeft);

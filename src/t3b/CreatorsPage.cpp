@@ -2,6 +2,7 @@
 
 #include "t3b/KitDrawing.h"
 #include "t3b/KitText.h"
+#include "t3b/ListParts.h"
 #include "t3b/ResultColumns.h"
 
 namespace t3b
@@ -15,14 +16,7 @@ public:
 
     void paint (juce::Graphics& g) override
     {
-        juce::Path fill;
-        const float r = stuck ? 0.0f : 10.0f;
-        fill.addRoundedRectangle (0.0f, 0.0f, (float) getWidth(), (float) getHeight(), r, r, ! stuck, ! stuck, false,
-                                  false);
-        g.setColour (juce::Colour (0xff222222));
-        g.fillPath (fill);
-        g.setColour (juce::Colour (0xff333333));
-        g.fillRect (0, getHeight() - 1, getWidth(), 1);
+        PaintListHeaderBackground (g, getLocalBounds(), stuck);
         const auto font = MakeFont (14.0f, FONT_BOLD);
         const auto colour = juce::Colour (colours::bodyText);
         const auto& columns = CreatorColumns();
@@ -36,30 +30,9 @@ public:
     }
 };
 
-class CreatorsPage::Panel final : public juce::Component
+CreatorsPage::CreatorsPage() : m_panel (std::make_unique<ListPanel>()), m_header (std::make_unique<Header>())
 {
-public:
-    explicit Panel (CreatorsPage& page) : m_page (page) {}
-
-    void paint (juce::Graphics& g) override
-    {
-        g.setColour (juce::Colour (0xff191919));
-        g.fillRoundedRectangle (getLocalBounds().toFloat(), 10.0f);
-        m_page.PaintFooter (g);
-    }
-
-    void paintOverChildren (juce::Graphics& g) override
-    {
-        g.setColour (juce::Colour (colours::separator));
-        g.drawRoundedRectangle (getLocalBounds().toFloat().reduced (0.5f), 10.0f, 1.0f);
-    }
-
-private:
-    CreatorsPage& m_page;
-};
-
-CreatorsPage::CreatorsPage() : m_panel (std::make_unique<Panel> (*this)), m_header (std::make_unique<Header>())
-{
+    m_panel->paintFooter = [this] (juce::Graphics& g) { PaintFooter (g); };
     addAndMakeVisible (*m_panel);
     m_panel->addAndMakeVisible (*m_header);
     m_panel->addChildComponent (m_retryButton);
@@ -191,14 +164,12 @@ void CreatorsPage::resized()
 
 void CreatorsPage::PlaceHeader()
 {
-    const int y = juce::jmax (0, juce::jmin (m_scrollTop - m_panel->getY(), juce::jmax (0, m_panel->getHeight() - kHeaderHeight)));
-    m_header->setBounds (0, y, kListWidth, kHeaderHeight);
-    if (m_header->stuck != (y > 0))
+    const bool stuck = PlaceStickyHeader (*m_header, *m_panel, m_scrollTop);
+    if (m_header->stuck != stuck)
     {
-        m_header->stuck = y > 0;
+        m_header->stuck = stuck;
         m_header->repaint();
     }
-    m_header->toFront (false);
 }
 
 void CreatorsPage::PaintFooter (juce::Graphics& g)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "t3b/CreatorRow.h"
+#include "t3b/ListParts.h"
 #include "t3b/PillButton.h"
 
 #include <functional>
@@ -38,13 +39,12 @@ public:
     void resized() override;
 
 private:
-    class Panel;
     class Header;
 
     void PlaceHeader();
     void PaintFooter (juce::Graphics& g);
 
-    std::unique_ptr<Panel> m_panel;
+    std::unique_ptr<ListPanel> m_panel;
     std::unique_ptr<Header> m_header;
     std::vector<std::unique_ptr<CreatorRow>> m_rows;
     PillButton m_retryButton { "Retry", PillButton::NEUTRAL };

@@ -3,6 +3,7 @@
 #include "t3b/GearStyles.h"
 #include "t3b/KitDrawing.h"
 #include "t3b/KitText.h"
+#include "t3b/ListParts.h"
 #include "t3b/ResultColumns.h"
 
 #include <cmath>
@@ -102,21 +103,9 @@ void ResultRow::resized()
 
 void ResultRow::paint (juce::Graphics& g)
 {
-    const int w = getWidth(), h = getHeight();
+    const int h = getHeight();
     const bool focused = hasKeyboardFocus (false);
-    if (m_hovered || focused)
-    {
-        g.setColour (juce::Colour (0xff202020));
-        juce::Path fill;
-        const float r = m_isLast ? 10.0f : 0.0f;
-        fill.addRoundedRectangle (0.0f, 0.0f, (float) w, (float) h, r, r, false, false, m_isLast, m_isLast);
-        g.fillPath (fill);
-    }
-    if (! m_isLast)
-    {
-        g.setColour (juce::Colour (0xff242424));
-        g.fillRect (0, h - 1, w, 1);
-    }
+    PaintRowBackground (g, getLocalBounds(), m_hovered || focused, m_isLast);
     const auto& columns = ToneColumns (m_ownMode);
     m_titleBlock.Draw (g, -1, 90.0f, (float) h / 2.0f - (float) m_titleBlock.GetTotalLines() * 20.0f / 2.0f);
     m_creatorBlock.Draw (g, -1, (float) TextSpan (columns[COL_CREATOR]).getStart() + 43.0f, (float) h / 2.0f - 10.0f);

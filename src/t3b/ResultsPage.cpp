@@ -2,6 +2,7 @@
 
 #include "t3b/KitDrawing.h"
 #include "t3b/KitText.h"
+#include "t3b/ListParts.h"
 #include "t3b/ResultColumns.h"
 
 #include <cmath>
@@ -15,14 +16,6 @@ constexpr int kErrorHeight = 96;
 constexpr int kEndHeight = 48;
 constexpr double kPulseMs = 1600.0;
 
-void FillTopRounded (juce::Graphics& g, juce::Rectangle<float> area, float radius, bool rounded)
-{
-    juce::Path path;
-    const float r = rounded ? radius : 0.0f;
-    path.addRoundedRectangle (area.getX(), area.getY(), area.getWidth(), area.getHeight(), r, r, rounded, rounded,
-                              false, false);
-    g.fillPath (path);
-}
 } // namespace
 
 class ResultsPage::Header final : public juce::Component
@@ -35,10 +28,7 @@ public:
 
     void paint (juce::Graphics& g) override
     {
-        g.setColour (juce::Colour (0xff222222));
-        FillTopRounded (g, getLocalBounds().toFloat(), 10.0f, ! stuck);
-        g.setColour (juce::Colour (0xff333333));
-        g.fillRect (0, getHeight() - 1, getWidth(), 1);
+        PaintListHeaderBackground (g, getLocalBounds(), stuck);
         const auto font = MakeFont (14.0f, FONT_BOLD);
         const auto& columns = ToneColumns (own);
         for (size_t i = 1; i < columns.size(); ++i)
@@ -53,30 +43,9 @@ public:
     }
 };
 
-class ResultsPage::Panel final : public juce::Component
+ResultsPage::ResultsPage() : m_panel (std::make_unique<ListPanel>()), m_header (std::make_unique<Header>())
 {
-public:
-    explicit Panel (ResultsPage& page) : m_page (page) {}
-
-    void paint (juce::Graphics& g) override
-    {
-        g.setColour (juce::Colour (0xff191919));
-        g.fillRoundedRectangle (getLocalBounds().toFloat(), 10.0f);
-        m_page.PaintFooter (g);
-    }
-
-    void paintOverChildren (juce::Graphics& g) override
-    {
-        g.setColour (juce::Colour (colours::separator));
-        g.drawRoundedRectangle (getLocalBounds().toFloat().reduced (0.5f), 10.0f, 1.0f);
-    }
-
-private:
-    ResultsPage& m_page;
-};
-
-ResultsPage::ResultsPage() : m_panel (std::make_unique<Panel> (*this)), m_header (std::make_unique<Header>())
-{
+    m_panel->paintFooter = [this] (juce::Graphics& g) { PaintFooter (g); };
     addChildComponent (*m_panel);
     m_panel->addAndMakeVisible (*m_header);
     m_panel->addChildComponent (m_retryButton);
@@ -256,14 +225,12 @@ void ResultsPage::resized()
 
 void ResultsPage::PlaceHeader()
 {
-    const int y = juce::jmax (0, juce::jmin (m_scrollTop - m_panel->getY(), juce::jmax (0, m_panel->getHeight() - kHeaderHeight)));
-    m_header->setBounds (0, y, kListWidth, kHeaderHeight);
-    if (m_header->stuck != (y > 0))
+    const bool stuck = PlaceStickyHeader (*m_header, *m_panel, m_scrollTop);
+    if (m_header->stuck != stuck)
     {
-        m_header->stuck = y > 0;
+        m_header->stuck = stuck;
         m_header->repaint();
     }
-    m_header->toFront (false);
 }
 
 void ResultsPage::paint (juce::Graphics& g)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "t3b/ListParts.h"
 #include "t3b/PillButton.h"
 #include "t3b/ResultRow.h"
 
@@ -52,12 +53,11 @@ public:
 
 private:
     class Header;
-    class Panel;
 
     void PlaceHeader();
     void PaintFooter (juce::Graphics& g);
 
-    std::unique_ptr<Panel> m_panel;
+    std::unique_ptr<ListPanel> m_panel;
     std::unique_ptr<Header> m_header;
     std::vector<std::unique_ptr<ResultRow>> m_rows;
     PillButton m_retryButton { "Retry", PillButton::NEUTRAL };

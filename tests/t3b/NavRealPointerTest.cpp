@@ -12,13 +12,6 @@
 // and the pointer hovers and clicks as a person's would.
 namespace
 {
-juce::Array<t3b::SUGGESTION> List (std::initializer_list<t3b::SUGGESTION> items)
-{
-    juce::Array<t3b::SUGGESTION> list;
-    for (const auto& item : items)
-        list.add (item);
-    return list;
-}
 struct REQUEST
 {
     int field;
@@ -148,18 +141,18 @@ TEST (NavRealPointer, RepliesForAnOldTermOrAHiddenFieldAreDropped)
     const auto stale = rig.requests.back().reply;
     pointer.Type ("d");
     ASSERT_TRUE (DispatchUntil ([&] { return tags.GetText() == "fend"; }));
-    stale (List ({ { "Fender", "" } }));
+    stale (t3bfix::List ({ { "Fender", "" } }));
     EXPECT_EQ (menus.Count(), 0);
 
     ASSERT_TRUE (DispatchUntil ([&] { return rig.requests.back().term == "fend"; }));
     const auto current = rig.requests.back().reply;
     rig.nav.SetMoreOpen (false);
-    current (List ({ { "Fender", "" } }));
+    current (t3bfix::List ({ { "Fender", "" } }));
     EXPECT_EQ (menus.Count(), 0);
 
     rig.nav.SetMoreOpen (true);
     menus.Choose (1);
-    current (List ({ { "Fender", "amps" } }));
+    current (t3bfix::List ({ { "Fender", "amps" } }));
     ASSERT_EQ (menus.Count(), 1);
     EXPECT_EQ (menus.LastItems().at (0).text, "Fender   amps");
     ASSERT_TRUE (DispatchUntil ([&] { return searches == 1; }));

@@ -6,6 +6,7 @@
 #include "t3b/GearStyles.h"
 #include "t3b/KitText.h"
 #include "t3b/Nav.h"
+#include "t3b/T3bFixtures.h"
 #include "t3b/NavButtons.h"
 #include "t3k/Service.h"
 
@@ -13,13 +14,6 @@
 
 namespace
 {
-juce::Array<t3b::SUGGESTION> List (std::initializer_list<t3b::SUGGESTION> items)
-{
-    juce::Array<t3b::SUGGESTION> list;
-    for (const auto& item : items)
-        list.add (item);
-    return list;
-}
 std::unique_ptr<t3b::Nav> MakeNav()
 {
     return std::make_unique<t3b::Nav> (nullptr, juce::Point<int> (32, 32));
@@ -159,10 +153,10 @@ TEST (Nav, SuggestionMenuMarksEnteredTermsAndAppliesTheChoice)
     auto& tags = nav->GetMoreField (t3b::Nav::TAGS);
     tags.SetText ("amp, Hill, cru");
     menus.Choose (2);
-    nav->ShowSuggestions (t3b::Nav::TAGS, List ({ { "crunch", "12 tones" }, { "Hill, Vale", "" }, { "amp", "3" } }));
+    nav->ShowSuggestions (t3b::Nav::TAGS, t3bfix::List ({ { "crunch", "12 tones" }, { "Hill, Vale", "" }, { "amp", "3" } }));
     EXPECT_TRUE (nav->IsSuggestionMenuOpen());
     // A second list while the menu shows is not shown.
-    nav->ShowSuggestions (t3b::Nav::TAGS, List ({ { "other", "" } }));
+    nav->ShowSuggestions (t3b::Nav::TAGS, t3bfix::List ({ { "other", "" } }));
     ASSERT_EQ (menus.Count(), 1);
     const auto& items = menus.LastItems();
     ASSERT_EQ (items.size(), 3u);
@@ -182,11 +176,11 @@ TEST (Nav, SuggestionMenuMarksEnteredTermsAndAppliesTheChoice)
 
     tags.SetText ("amp, cru");
     menus.Choose (0);
-    nav->ShowSuggestions (t3b::Nav::TAGS, List ({ { "crunch", "" } }));
+    nav->ShowSuggestions (t3b::Nav::TAGS, t3bfix::List ({ { "crunch", "" } }));
     ASSERT_TRUE (DispatchUntil ([&] { return ! nav->IsSuggestionMenuOpen(); }));
     EXPECT_EQ (tags.GetText(), "amp, cru");
     EXPECT_EQ (searches, 1);
-    nav->ShowSuggestions (t3b::Nav::TAGS, List ({}));
+    nav->ShowSuggestions (t3b::Nav::TAGS, t3bfix::List ({}));
     EXPECT_EQ (menus.Count(), 2);
 }
 
@@ -197,7 +191,7 @@ TEST (Nav, AMenuAnswerAfterTheHeaderIsGoneIsDropped)
     menus.Choose (1);
     auto nav = MakeNav();
     nav->GetMoreField (t3b::Nav::MAKES).SetText ("fen");
-    nav->ShowSuggestions (t3b::Nav::MAKES, List ({ { "Fender", "" } }));
+    nav->ShowSuggestions (t3b::Nav::MAKES, t3bfix::List ({ { "Fender", "" } }));
     nav.reset();
     menus.Release(); // would crash or leak if the answer reached the deleted header
     SUCCEED();

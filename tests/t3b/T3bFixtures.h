@@ -1,5 +1,6 @@
 #pragma once
 
+#include "t3b/Nav.h"
 #include "t3k/Records.h"
 
 // Tones and creators for the browser's list and page tests.
@@ -41,5 +42,12 @@ inline t3k::PublicUser MakeCreator (const juce::String& username, bool verified 
     user.downloads_count = 5;
     user.favorites_count = 0;
     return user;
+}
+inline juce::Array<t3b::SUGGESTION> List (std::initializer_list<t3b::SUGGESTION> items)
+{
+    juce::Array<t3b::SUGGESTION> list;
+    for (const auto& item : items)
+        list.add (item);
+    return list;
 }
 } // namespace t3bfix
