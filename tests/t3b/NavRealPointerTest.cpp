@@ -160,6 +160,33 @@ TEST (NavRealPointer, RepliesForAnOldTermOrAHiddenFieldAreDropped)
     EXPECT_TRUE (tags.hasKeyboardFocus (true));
 }
 
+TEST (NavRealPointer, NothingIsAskedWhileASuggestionMenuShows)
+{
+    XServerPointer pointer;
+    if (! pointer.IsAvailable())
+        GTEST_SKIP() << "no display";
+    ScriptedAsyncMenus menus;
+    menus.Hold();
+    FieldRig rig;
+    ASSERT_TRUE (DispatchUntil ([&] { return rig.window.isShowing() && rig.window.getPeer() != nullptr; }));
+    auto& makes = rig.nav.GetMoreField (t3b::Nav::MAKES);
+    ASSERT_TRUE (rig.Open (pointer, makes));
+    rig.nav.ShowSuggestions (t3b::Nav::MAKES, t3bfix::List ({ { "Marshall", "" } }));
+    ASSERT_TRUE (rig.nav.IsSuggestionMenuOpen());
+    pointer.Type ("vox");
+    ASSERT_TRUE (DispatchUntil ([&] { return makes.GetText() == "vox"; }));
+    const auto quiet = juce::Time::getMillisecondCounterHiRes() + 600.0;
+    DispatchUntil ([&] { return juce::Time::getMillisecondCounterHiRes() > quiet; });
+    EXPECT_TRUE (rig.requests.empty());
+    menus.Release();
+    ASSERT_TRUE (DispatchUntil ([&] { return ! rig.nav.IsSuggestionMenuOpen(); }));
+    // The next key asks again.
+    pointer.Type ("a");
+    ASSERT_TRUE (DispatchUntil ([&] { return ! rig.requests.empty(); }));
+    EXPECT_EQ (rig.requests.back().field, t3b::Nav::MAKES);
+    EXPECT_EQ (rig.requests.back().term, "voxa");
+}
+
 TEST (NavRealPointer, ThumbnailHoverAndClicksOnARealRow)
 {
     XServerPointer pointer;

@@ -49,6 +49,30 @@ TEST (Nav, TabsAndPanelGeometry)
     EXPECT_TRUE (lfrender::Near (image.getPixelAt (21, 100), juce::Colour (0xff3a3a3a)));
 }
 
+TEST (Nav, MorePanelAndCreatorsRowPaint)
+{
+    auto nav = MakeNav();
+    nav->SetMoreOpen (true);
+    nav->setSize (1280, nav->GetWantedHeight());
+    auto image = lfrender::Render (*nav);
+    EXPECT_TRUE (lfrender::Near (image.getPixelAt (600, 236), juce::Colour (0xff2a2a2a)));
+    EXPECT_TRUE (lfrender::Near (image.getPixelAt (30, 290), juce::Colour (0xff1f1f1f)));
+    EXPECT_EQ (image.getPixelAt (600, 300).getAlpha(), 0);
+    EXPECT_EQ (nav->GetPanelBounds().getHeight(), 196);
+
+    // On Creators the More panel stays shut and the caption becomes "SORT BY" beside the sort chips.
+    nav->SetTab (2);
+    image = lfrender::Render (*nav);
+    EXPECT_FALSE (lfrender::Near (image.getPixelAt (600, 236), juce::Colour (0xff2a2a2a)));
+    EXPECT_EQ (image.getPixelAt (30, 240).getAlpha(), 0);
+    const auto caption = t3b::MakeFont (21.0f, t3b::FONT_BOLD);
+    EXPECT_EQ (nav->GetCreatorSortChips().getX(), t3b::TextWidth (caption, "SORT BY") + 57);
+    EXPECT_GT (lfrender::CountNear (image, { 39, 190, 60, 24 }, juce::Colour (0xffaaaaaa), 10), 20);
+    // Tab 2 is active: the panel's top-left corner is rounded.
+    EXPECT_FALSE (lfrender::Near (image.getPixelAt (21, 100), juce::Colour (0xff3a3a3a)));
+    EXPECT_TRUE (lfrender::Near (image.getPixelAt (21 + 2 * 157 + 20, 80), juce::Colour (0xff3a3a3a)));
+}
+
 TEST (Nav, MorePanelHeightFollowsTheTab)
 {
     auto nav = MakeNav();
@@ -180,8 +204,20 @@ TEST (Nav, SuggestionMenuMarksEnteredTermsAndAppliesTheChoice)
     ASSERT_TRUE (DispatchUntil ([&] { return ! nav->IsSuggestionMenuOpen(); }));
     EXPECT_EQ (tags.GetText(), "amp, cru");
     EXPECT_EQ (searches, 1);
+
+    menus.Choose (1);
+    nav->ShowSuggestions (t3b::Nav::TAGS, t3bfix::List ({ { "Hill, Vale", "" } }));
+    ASSERT_TRUE (DispatchUntil ([&] { return ! nav->IsSuggestionMenuOpen(); }));
+    EXPECT_EQ (tags.GetText(), "amp, \"Hill, Vale\"");
+    EXPECT_EQ (searches, 2);
+
+    tags.SetText ("fen");
+    menus.Choose (1);
+    nav->ShowSuggestions (t3b::Nav::TAGS, t3bfix::List ({ { "Fender", "" } }));
+    ASSERT_TRUE (DispatchUntil ([&] { return ! nav->IsSuggestionMenuOpen(); }));
+    EXPECT_EQ (tags.GetText(), "Fender");
     nav->ShowSuggestions (t3b::Nav::TAGS, t3bfix::List ({}));
-    EXPECT_EQ (menus.Count(), 2);
+    EXPECT_EQ (menus.Count(), 4);
 }
 
 TEST (Nav, AMenuAnswerAfterTheHeaderIsGoneIsDropped)
