@@ -2,6 +2,7 @@
 #include "support/ScriptedAsyncMenus.h"
 #include "t3b/Nav.h"
 #include "t3b/ResultsPage.h"
+#include "t3b/ScrollArea.h"
 #include "t3b/T3bFixtures.h"
 // Last: the X headers define KeyPress and None as macros.
 #include "support/XServerPointer.h"
@@ -208,4 +209,35 @@ TEST (NavRealPointer, ThumbnailHoverAndClicksOnARealRow)
     pointer.Release();
     ASSERT_TRUE (DispatchUntil ([&] { return events.size() == 3; }));
     EXPECT_EQ (events, juce::StringArray ({ "in", "out", "open 5" }));
+}
+
+TEST (NavRealPointer, TheWheelScrollsAResultsPageUnderItsStuckHeader)
+{
+    XServerPointer pointer;
+    if (! pointer.IsAvailable())
+        GTEST_SKIP() << "no display";
+    struct Scrolled final : juce::Component
+    {
+        Scrolled()
+        {
+            page.AddTones (t3bfix::MakeTones (30));
+            scroll.setViewedComponent (&page, false);
+            scroll.onVisibleAreaChanged = [this] (juce::Rectangle<int> visible) { page.SetScrollTop (visible.getY()); };
+            scroll.setBounds (0, 0, 1280, 618);
+            addAndMakeVisible (scroll);
+            setSize (1280, 618);
+        }
+        t3b::ResultsPage page;
+        Tone3000View::ScrollArea scroll;
+    };
+    TestWindow<Scrolled> window (618);
+    auto& page = window.content.page;
+    ASSERT_TRUE (DispatchUntil ([&] { return window.isShowing() && window.getPeer() != nullptr; }));
+    EXPECT_FALSE (page.IsHeaderStuck());
+    pointer.MoveTo (window.content.scroll, { 640, 300 });
+    pointer.Wheel (6, [&] { return page.IsHeaderStuck(); });
+    ASSERT_TRUE (DispatchUntil ([&] { return page.IsHeaderStuck(); }));
+    const int top = window.content.scroll.getViewPositionY();
+    EXPECT_EQ (page.GetHeader().getY(), top - 16);
+    EXPECT_EQ (page.GetHeader().getScreenY(), window.content.scroll.getScreenY());
 }
