@@ -77,8 +77,9 @@ TEST (AssetPage, CoverFollowsTheTextColumnWithinItsLimits)
     EXPECT_LE (grown.page.GetLastMeasurementCount(), 6);
 
     Page huge (ToneFrom ("\"title\": " + juce::String::repeatedString ("Title ", 200).quoted() + ", " + Makes (many)));
+    // Its column stays taller than any side: six measurements, then the last clamped side.
     EXPECT_EQ (huge.page.GetArtBounds().getWidth(), 380);
-    EXPECT_LE (huge.page.GetLastMeasurementCount(), 6);
+    EXPECT_EQ (huge.page.GetLastMeasurementCount(), 6);
 }
 
 TEST (AssetPage, MakesLineAndItsRoomBesideTheButtons)
