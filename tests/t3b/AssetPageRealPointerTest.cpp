@@ -1,3 +1,4 @@
+#include "support/DesktopTestWindow.h"
 #include "support/DispatchUntil.h"
 #include "support/OffscreenRendering.h"
 #include "t3b/AssetPage.h"
@@ -13,9 +14,9 @@
 // a model row, and the wheel scrolls the toolbar into its stuck place.
 namespace
 {
-struct PageWindow final : juce::Component
+struct PageContent final : juce::Component
 {
-    PageWindow()
+    PageContent()
     {
         page.setSize (1266, 100);
         page.onLayoutChanged = [this] { ++layouts; };
@@ -31,12 +32,7 @@ struct PageWindow final : juce::Component
         scroll.setBounds (0, 0, 1280, 600);
         addAndMakeVisible (scroll);
         setSize (1280, 600);
-        addToDesktop (juce::ComponentPeer::windowIsTemporary);
-        setTopLeftPosition (0, 0);
-        setVisible (true);
-        toFront (true);
     }
-    ~PageWindow() override { removeFromDesktop(); }
 
     t3b::AssetPage page;
     Tone3000View::ScrollArea scroll;
@@ -49,8 +45,9 @@ TEST (AssetPageRealPointer, HoverClickAndScrollTheModels)
     XServerPointer pointer;
     if (! pointer.IsAvailable())
         GTEST_SKIP() << "no display";
-    PageWindow window;
-    ASSERT_TRUE (DispatchUntil ([&] { return window.isShowing() && window.getPeer() != nullptr; }));
+    DesktopTestWindow<PageContent> shown (1280, 600);
+    auto& window = shown.content;
+    ASSERT_TRUE (DispatchUntil ([&] { return shown.isShowing() && shown.getPeer() != nullptr; }));
     auto& panel = window.page.GetModelsPanel();
     auto& row = *panel.GetRow (1);
     ASSERT_LT (row.getScreenBounds().getBottom(), 600);

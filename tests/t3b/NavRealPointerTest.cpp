@@ -1,3 +1,4 @@
+#include "support/DesktopTestWindow.h"
 #include "support/DispatchUntil.h"
 #include "support/ScriptedAsyncMenus.h"
 #include "t3b/Nav.h"
@@ -19,24 +20,6 @@ struct REQUEST
     juce::String term;
     std::function<void (const juce::Array<t3b::SUGGESTION>&)> reply;
     double at;
-};
-
-template <typename Content>
-struct TestWindow final : juce::Component
-{
-    explicit TestWindow (int height)
-    {
-        addAndMakeVisible (content);
-        setSize (1280, height);
-        content.setTopLeftPosition (0, 0);
-        addToDesktop (juce::ComponentPeer::windowIsTemporary);
-        setTopLeftPosition (0, 0);
-        setVisible (true);
-        toFront (true);
-    }
-    ~TestWindow() override { removeFromDesktop(); }
-
-    Content content;
 };
 
 struct NavHolder final : juce::Component
@@ -71,7 +54,7 @@ struct FieldRig
         return DispatchUntil ([&] { return field.IsEditing() && field.GetEditor().hasKeyboardFocus (false); });
     }
 
-    TestWindow<NavHolder> window { 342 };
+    DesktopTestWindow<NavHolder> window { 1280, 342 };
     t3b::Nav& nav = window.content.nav;
     std::vector<REQUEST> requests;
     std::vector<double> changes;
@@ -193,7 +176,7 @@ TEST (NavRealPointer, ThumbnailHoverAndClicksOnARealRow)
     XServerPointer pointer;
     if (! pointer.IsAvailable())
         GTEST_SKIP() << "no display";
-    TestWindow<t3b::ResultsPage> window (400);
+    DesktopTestWindow<t3b::ResultsPage> window (1280, 400);
     auto& page = window.content;
     page.AddTones ({ t3bfix::MakeTone (5, "Five") });
     ASSERT_TRUE (DispatchUntil ([&] { return window.isShowing() && window.getPeer() != nullptr; }));
@@ -230,7 +213,7 @@ TEST (NavRealPointer, TheWheelScrollsAResultsPageUnderItsStuckHeader)
         t3b::ResultsPage page;
         Tone3000View::ScrollArea scroll;
     };
-    TestWindow<Scrolled> window (618);
+    DesktopTestWindow<Scrolled> window (1280, 618);
     auto& page = window.content.page;
     ASSERT_TRUE (DispatchUntil ([&] { return window.isShowing() && window.getPeer() != nullptr; }));
     EXPECT_FALSE (page.IsHeaderStuck());
