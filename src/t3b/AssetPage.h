@@ -62,6 +62,8 @@ public:
     juce::Rectangle<int> GetToastBounds() const;
 
     juce::Rectangle<int> GetArtBounds() const { return m_art.getBounds(); }
+    const RemoteArt& GetArt() const { return m_art; }
+    const RemoteArt& GetAvatar() const { return m_avatar; }
     int GetTextX() const { return m_textX; }
     juce::Rectangle<int> GetTitleBounds() const { return m_titleBounds; }
     juce::Rectangle<int> GetMakesTextBounds() const { return m_makesTextBounds; }

@@ -3,6 +3,7 @@
 #include "support/RecordingWebPages.h"
 #include "support/T3kClientRig.h"
 #include "t3b/AssetPageParts.h"
+#include "t3b/ImageLoader.h"
 #include "t3b/KitText.h"
 #include "t3b/ModelsPanel.h"
 
@@ -340,4 +341,32 @@ TEST (AssetPage, ModelsFollowTheDescription)
     EXPECT_EQ (p.page.GetModelsRuleY(), bottom + 24);
     EXPECT_EQ (p.page.GetModelsPanel().getY(), bottom + 47);
     EXPECT_EQ (p.page.getHeight(), bottom + 47 + 88 + 24);
+}
+
+TEST (AssetPage, CoverAndAvatarComeFromTheirAddresses)
+{
+    LoopbackHttpServer server;
+    ui::ImageLoader loader;
+    const auto png = [] (juce::Colour colour) {
+        juce::Image image (juce::Image::RGB, 64, 64, true);
+        image.clear (image.getBounds(), colour);
+        juce::MemoryOutputStream out;
+        juce::PNGImageFormat().writeImageToStream (image, out);
+        LoopbackHttpServer::Reply reply;
+        reply.headers = { { "Content-Type", "image/png" } };
+        reply.body = std::string (static_cast<const char*> (out.getData()), out.getDataSize());
+        return reply;
+    };
+    server.Route ("/cover.png", png (juce::Colours::lime));
+    server.Route ("/avatar.png", png (juce::Colours::blue));
+    Page p (ToneFrom ("\"images\": [" + (server.Url() + "/cover.png").quoted() + "], \"user\": {\"username\": \"ana\", "
+                      "\"avatar_url\": " + (server.Url() + "/avatar.png").quoted() + "}"));
+    ASSERT_TRUE (DispatchUntil ([&] {
+        return p.page.GetArt().GetImage().isValid() && p.page.GetAvatar().GetImage().isValid();
+    }));
+    const auto image = lfrender::Render (p.page);
+    EXPECT_TRUE (lfrender::Near (image.getPixelAt (p.page.GetArtBounds().getCentreX(), p.page.GetArtBounds().getCentreY()),
+                                 juce::Colours::lime));
+    const auto avatar = p.page.GetAvatar().getBounds().getCentre();
+    EXPECT_TRUE (lfrender::Near (image.getPixelAt (avatar.x, avatar.y), juce::Colours::blue));
 }
