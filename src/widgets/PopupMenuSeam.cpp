@@ -21,7 +21,27 @@ Presenter& Installed()
     static Presenter presenter;
     return presenter;
 }
+AsyncPresenter& InstalledAsync()
+{
+    static AsyncPresenter presenter;
+    return presenter;
+}
 } // namespace
+
+void ShowAsync (const juce::PopupMenu& menu, const juce::PopupMenu::Options& options, std::function<void (int)> done)
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    if (const auto& presenter = InstalledAsync())
+    {
+        presenter (menu, options, std::move (done));
+        return;
+    }
+    auto shown = menu;
+    shown.showMenuAsync (options, [done = std::move (done)] (int result) {
+        if (done)
+            done (result);
+    });
+}
 
 int Show (const juce::PopupMenu& menu, const juce::PopupMenu::Options& options)
 {
@@ -38,5 +58,15 @@ ScopedPresenter::ScopedPresenter (Presenter presenter) : m_previous (std::move (
 ScopedPresenter::~ScopedPresenter()
 {
     Installed() = std::move (m_previous);
+}
+
+ScopedAsyncPresenter::ScopedAsyncPresenter (AsyncPresenter presenter) : m_previous (std::move (InstalledAsync()))
+{
+    InstalledAsync() = std::move (presenter);
+}
+
+ScopedAsyncPresenter::~ScopedAsyncPresenter()
+{
+    InstalledAsync() = std::move (m_previous);
 }
 } // namespace PopupMenuSeam

@@ -101,6 +101,20 @@ public:
     void HoldCtrl (bool down) { Key (XK_Control_L, down); }
     void HoldShift (bool down) { Key (XK_Shift_L, down); }
 
+    /** Turns the wheel under the pointer, down for positive notches (button 5) and up for
+        negative ones (button 4), then runs the message loop until `done` holds. */
+    void Wheel (int notches, const std::function<bool()>& done)
+    {
+        const unsigned int button = notches > 0 ? 5u : 4u;
+        for (int i = 0; i < std::abs (notches); ++i)
+        {
+            XTestFakeButtonEvent (m_display, button, 1, 0);
+            XTestFakeButtonEvent (m_display, button, 0, 0);
+        }
+        XFlush (m_display);
+        Handle (done);
+    }
+
 private:
     static juce::MouseInputSource Mouse() { return juce::Desktop::getInstance().getMainMouseSource(); }
 
