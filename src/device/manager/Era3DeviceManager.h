@@ -305,6 +305,8 @@ public:
     bool RequestPresetData (int bank, int preset, int kind, OpCompletion done = {}) override;
     bool PastePreset (int bank, int preset, const juce::MemoryBlock* dump, OpCompletion done = {}) override;
     bool ImportPresetBundle (const BUNDLE_MAP* map, OpCompletion done = {}) override;
+    /** The bundle the last Export Preset Bundle read (or the one to import). Message thread. */
+    const BUNDLE_MAP& GetBundleMap() const { return m_bundleMap; }
     void ChangeScene (int scene, OpCompletion done = {}) override;
     void SetSceneName (int scene, const juce::String& name, OpCompletion done = {}) override;
     bool CopyScene (int source, int targets, OpCompletion done = {}) override;
