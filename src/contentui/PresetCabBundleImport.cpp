@@ -134,6 +134,9 @@ void PresetCabBundleImport::LoadSkinLayout()
             addAndMakeVisible (*m_table);
         }
     }
+    // Below the last row the table shows the rows' colour, not the look-and-feel's.
+    if (m_table != nullptr)
+        m_table->setColour (juce::ListBox::backgroundColourId, juce::Colour (m_model.GetColours().rowEven));
 }
 
 void PresetCabBundleImport::OpenBundle (const BUNDLE_MAP* bundle)
