@@ -41,6 +41,46 @@ std::unique_ptr<VEXLDrawableButton> MakeCloseButton (const SkinManager* skin, co
     return button;
 }
 
+void AddLabel (juce::Component& parent, std::unique_ptr<VEXLLabelComponent>& slot, const SkinManager* skin,
+               const juce::XmlElement& element, juce::Point<int> origin)
+{
+    slot = MakeLabel (skin, element, origin);
+    if (slot != nullptr)
+        parent.addAndMakeVisible (*slot);
+}
+
+void AddTitle (juce::Component& parent, std::unique_ptr<VEXLLabelComponent>& slot, const SkinManager* skin,
+               const juce::XmlElement& element, juce::Rectangle<int> titleBar)
+{
+    AddLabel (parent, slot, skin, element, {});
+    if (slot != nullptr)
+        slot->setBounds (titleBar);
+}
+
+void AddButton (juce::Component& parent, juce::ChangeListener& listener, std::unique_ptr<VEXLPaintedButton>& slot,
+                const SkinManager* skin, const juce::XmlElement& element, juce::Point<int> origin)
+{
+    if (slot != nullptr)
+        slot->removeChangeListener (&listener);
+    slot = MakeButton (skin, element, origin);
+    if (slot == nullptr)
+        return;
+    slot->addChangeListener (&listener);
+    parent.addAndMakeVisible (*slot);
+}
+
+void AddCloseButton (juce::Component& parent, juce::Button::Listener& listener, std::unique_ptr<VEXLDrawableButton>& slot,
+                     const SkinManager* skin, const juce::XmlElement& element, juce::Point<int> origin)
+{
+    if (slot != nullptr)
+        slot->removeListener (&listener);
+    slot = MakeCloseButton (skin, element, origin);
+    if (slot == nullptr)
+        return;
+    slot->addListener (&listener);
+    parent.addAndMakeVisible (*slot);
+}
+
 void PaintFrame (juce::Graphics& g, juce::Rectangle<int> area, juce::Rectangle<int> dialog, juce::Rectangle<int> body,
                  int titleBarHeight, juce::Colour dialogColour, juce::Colour bodyColour)
 {

@@ -105,47 +105,23 @@ void PresetCabBundleExport::LoadSkinLayout (const juce::String& sectionName)
     for (auto* e : section->getChildWithTagNameIterator ("Widget"))
     {
         const auto name = e->getStringAttribute ("name");
-        auto label = [&] (std::unique_ptr<VEXLLabelComponent>& slot) {
-            slot = BundleDialogParts::MakeLabel (skin, *e, origin);
-            if (slot != nullptr)
-                addAndMakeVisible (*slot);
-        };
-        auto button = [&] (std::unique_ptr<VEXLPaintedButton>& slot) {
-            if (slot != nullptr)
-                slot->removeChangeListener (this);
-            slot = BundleDialogParts::MakeButton (skin, *e, origin);
-            if (slot != nullptr)
-            {
-                slot->addChangeListener (this);
-                addAndMakeVisible (*slot);
-            }
-        };
         if (name == "btnClose")
         {
-            m_close = BundleDialogParts::MakeCloseButton (skin, *e, m_dialog.getPosition());
-            if (m_close != nullptr)
-            {
-                m_close->addListener (this);
-                addAndMakeVisible (*m_close);
-            }
+            BundleDialogParts::AddCloseButton (*this, *this, m_close, skin, *e, m_dialog.getPosition());
         }
         else if (name == "labelTitle")
-        {
-            label (m_title);
-            if (m_title != nullptr)
-                m_title->setBounds (m_dialog.withHeight (m_titleBarHeight));
-        }
-        else if (name == "labelDescription") label (m_description);
-        else if (name == "labelPreset") label (m_preset);
-        else if (name == "labelCabs") label (m_cabs);
-        else if (name == "labelPresetName") label (m_presetName);
-        else if (name == "labelCabsInfo") label (m_cabsInfo);
-        else if (name == "labelHeading") label (m_heading);
-        else if (name == "labelFactory") label (m_factory);
-        else if (name == "labelExportInfo") label (m_exportInfo);
-        else if (name == "labelWarning") label (m_warning);
-        else if (name == "btnCancel") button (m_cancel);
-        else if (name == "btnExport") button (m_export);
+            BundleDialogParts::AddTitle (*this, m_title, skin, *e, m_dialog.withHeight (m_titleBarHeight));
+        else if (name == "labelDescription") BundleDialogParts::AddLabel (*this, m_description, skin, *e, origin);
+        else if (name == "labelPreset") BundleDialogParts::AddLabel (*this, m_preset, skin, *e, origin);
+        else if (name == "labelCabs") BundleDialogParts::AddLabel (*this, m_cabs, skin, *e, origin);
+        else if (name == "labelPresetName") BundleDialogParts::AddLabel (*this, m_presetName, skin, *e, origin);
+        else if (name == "labelCabsInfo") BundleDialogParts::AddLabel (*this, m_cabsInfo, skin, *e, origin);
+        else if (name == "labelHeading") BundleDialogParts::AddLabel (*this, m_heading, skin, *e, origin);
+        else if (name == "labelFactory") BundleDialogParts::AddLabel (*this, m_factory, skin, *e, origin);
+        else if (name == "labelExportInfo") BundleDialogParts::AddLabel (*this, m_exportInfo, skin, *e, origin);
+        else if (name == "labelWarning") BundleDialogParts::AddLabel (*this, m_warning, skin, *e, origin);
+        else if (name == "btnCancel") BundleDialogParts::AddButton (*this, *this, m_cancel, skin, *e, origin);
+        else if (name == "btnExport") BundleDialogParts::AddButton (*this, *this, m_export, skin, *e, origin);
         else if (name == "fieldFooter")
         {
             VEXLControlField::ReadSkinProperties (e, &m_footer);

@@ -66,61 +66,39 @@ void PresetCabBundleImport::LoadSkinLayout()
     for (auto* e : section->getChildWithTagNameIterator ("Widget"))
     {
         const auto name = e->getStringAttribute ("name");
-        auto label = [&] (std::unique_ptr<VEXLLabelComponent>& slot) {
-            slot = BundleDialogParts::MakeLabel (skin, *e, origin);
-            if (slot != nullptr)
-                addAndMakeVisible (*slot);
-        };
-        auto button = [&] (std::unique_ptr<VEXLPaintedButton>& slot) {
-            slot = BundleDialogParts::MakeButton (skin, *e, origin);
-            if (slot != nullptr)
-            {
-                slot->addChangeListener (this);
-                addAndMakeVisible (*slot);
-            }
-        };
         if (name == "btnClose")
         {
-            m_close = BundleDialogParts::MakeCloseButton (skin, *e, m_dialog.getPosition());
-            if (m_close != nullptr)
-            {
-                m_close->addListener (this);
-                addAndMakeVisible (*m_close);
-            }
+            BundleDialogParts::AddCloseButton (*this, *this, m_close, skin, *e, m_dialog.getPosition());
         }
         else if (name == "labelTitle")
-        {
-            label (m_title);
-            if (m_title != nullptr)
-                m_title->setBounds (m_dialog.withHeight (kTitleBarHeight));
-        }
+            BundleDialogParts::AddTitle (*this, m_title, skin, *e, m_dialog.withHeight (kTitleBarHeight));
         else if (name == "labelDescription")
         {
-            label (m_description);
+            BundleDialogParts::AddLabel (*this, m_description, skin, *e, origin);
             m_text = e->getStringAttribute ("text");
             m_textNam = e->getStringAttribute ("textNAM", m_text);
         }
         else if (name == "labelPresetNote")
         {
-            label (m_presetNote);
+            BundleDialogParts::AddLabel (*this, m_presetNote, skin, *e, origin);
             m_noteText = e->getStringAttribute ("text");
             if (m_presetNote != nullptr)
                 m_presetNote->setVisible (false);
         }
         else if (name == "labelItemCount")
-            label (m_itemCount);
+            BundleDialogParts::AddLabel (*this, m_itemCount, skin, *e, origin);
         else if (name == "labelItemsSelected")
-            label (m_itemsSelected);
+            BundleDialogParts::AddLabel (*this, m_itemsSelected, skin, *e, origin);
         else if (name == "labelImportHelp")
-            label (m_importHelp);
+            BundleDialogParts::AddLabel (*this, m_importHelp, skin, *e, origin);
         else if (name == "btnAutoPick")
-            button (m_autoPick);
+            BundleDialogParts::AddButton (*this, *this, m_autoPick, skin, *e, origin);
         else if (name == "btnUnlock")
-            button (m_useCurrent);
+            BundleDialogParts::AddButton (*this, *this, m_useCurrent, skin, *e, origin);
         else if (name == "btnCancel")
-            button (m_cancel);
+            BundleDialogParts::AddButton (*this, *this, m_cancel, skin, *e, origin);
         else if (name == "btnImport")
-            button (m_import);
+            BundleDialogParts::AddButton (*this, *this, m_import, skin, *e, origin);
         else if (name == "tableModel")
             m_model.ReadSkin (skin, e);
         else if (name == "itemTable")
