@@ -49,6 +49,12 @@ juce::StringArray Numbers (int first, int count, const juce::String& prefix)
 }
 } // namespace
 
+BundleModel::~BundleModel()
+{
+    if (m_picker != nullptr)
+        m_picker->removeChangeListener (this);
+}
+
 void BundleModel::SetServices (BundleDialogDevice* device, GlobalConfiguration* settings, Era3ControlManager* controls)
 {
     m_device = device;

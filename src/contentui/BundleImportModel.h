@@ -44,6 +44,8 @@ public:
     };
 
     BundleModel() = default;
+    /** Lets go of the shared picker, which outlives it. */
+    ~BundleModel() override;
 
     /** Any may be null. */
     void SetServices (BundleDialogDevice* device, GlobalConfiguration* settings, Era3ControlManager* controls);
