@@ -152,6 +152,8 @@ void PresetCabBundleImport::OpenBundle (const BUNDLE_MAP* bundle)
     }
     if (m_itemCount != nullptr)
         m_itemCount->setText (juce::String::formatted ("ITEMS: %d", m_model.getNumRows()), juce::dontSendNotification);
+    // Nothing is chosen yet: Import waits for a choice from the first moment, not the first tick.
+    ShowChosenCount();
     m_updateDue = true;
     setVisible (true);
     setWantsKeyboardFocus (true);
@@ -173,6 +175,11 @@ void PresetCabBundleImport::PeriodicUpdate()
         return;
     m_updateDue = false;
     m_lastUpdate = now;
+    ShowChosenCount();
+}
+
+void PresetCabBundleImport::ShowChosenCount()
+{
     const int chosen = m_model.CountChosen();
     if (m_itemsSelected != nullptr)
         m_itemsSelected->setText (juce::String::formatted ("LOCATIONS SELECTED: %d", chosen), juce::dontSendNotification);

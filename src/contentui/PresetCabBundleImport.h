@@ -73,6 +73,7 @@ private:
     void Import();
     void ImportEnded();
     void StopListening();
+    void ShowChosenCount();
 
     SERVICES m_services;
     juce::Rectangle<int> m_dialog, m_body;

@@ -53,10 +53,11 @@ TEST_F (BundleImport, OpensCentredWithItsTableAndCountsChosenRowsAtThePacedUpdat
     EXPECT_TRUE (Text (dialog->GetDescription()).contains ("or NAM models it requires"));
     ASSERT_NE (dialog->GetPresetNote(), nullptr);
     EXPECT_FALSE (dialog->GetPresetNote()->isVisible());
+    ASSERT_NE (dialog->GetImportButton(), nullptr);
+    EXPECT_FALSE (dialog->GetImportButton()->isEnabled()); // at once, not only from the first tick
 
     dialog->PeriodicUpdate();
     EXPECT_EQ (Text (dialog->GetItemsSelected()), "LOCATIONS SELECTED: 0");
-    ASSERT_NE (dialog->GetImportButton(), nullptr);
     EXPECT_FALSE (dialog->GetImportButton()->isEnabled());
 
     dialog->GetModel().SetDestination (1, 2048 + 5);
