@@ -9,6 +9,8 @@
 #include "app/capture/CaptureSideTools.h"
 #include "app/capture/SideToolFactories.h"
 #include "app/panels/BlockLibrarySaveInSlot.h"
+#include "app/panels/BundleExportInSlot.h"
+#include "app/panels/BundleImportInSlot.h"
 #include "app/panels/ControlStripSlot.h"
 #include "app/panels/EffectEditorInSlot.h"
 #include "app/panels/FirmletUpdaterFactory.h"
@@ -178,11 +180,16 @@ void MainContentComponent::CreatePanels (const PanelReplacer& replacePanels)
         linkServices.supportsViews = [dm] (juce::String& reason) { return dm->SupportsLayoutLinkView (reason); };
     p.pedlLayoutLinks = std::make_unique<PedlLayoutLinksInSlot> (linkServices);
     p.irCapture = std::make_unique<IrCapturePlaceholder>();
-    p.bundleExport = std::make_unique<BundleExportPlaceholder>();
-    p.bundleImport = std::make_unique<BundleImportPlaceholder>();
+    p.bundleExport = std::make_unique<BundleExportInSlot> (
+        PresetCabBundleExport::SERVICES { m_skin, nullptr, m_settings, m_images, m_language }, m_deviceManager);
+    auto bundleImport = std::make_unique<BundleImportInSlot> (
+        PresetCabBundleImport::SERVICES { m_skin, nullptr, m_settings, EditorServices::Current().controls }, m_deviceManager);
+    auto* importDialog = &bundleImport->GetDialog();
+    p.bundleImport = std::move (bundleImport);
     p.songs = std::make_unique<SongSetListInSlot> (m_skin, m_deviceManager, switchEditor.picker);
     p.modifier = std::move (modifier);
     p.picker = std::make_unique<PickerInSlot> (kWidth, kHeight, m_skin, m_settings, m_images);
+    importDialog->SetPicker (&static_cast<PickerInSlot*> (p.picker.get())->GetWindow());
     p.presetExchange = std::make_unique<SharewellPlaceholder>();
     LevelingPanel::SERVICES levelingServices { EditorServices::Current(), VORT3_COMM_SERVICES::FromProcess() };
     levelingServices.editor.skin = m_skin;

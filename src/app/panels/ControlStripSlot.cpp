@@ -92,3 +92,9 @@ STRIP_PANEL_STATE ControlStripSlot::GetPanelState() const
     s.editedBlock = p->blockEditor != nullptr ? p->blockEditor->GetBlockId() : -1;
     return s;
 }
+
+void ControlStripSlot::ShowBundleExport()
+{
+    if (m_wiring.panels != nullptr && m_wiring.panels->bundleExport != nullptr && m_wiring.deviceManager != nullptr)
+        m_wiring.panels->bundleExport->ShowForPreset (&m_wiring.deviceManager->GetBundleMap());
+}

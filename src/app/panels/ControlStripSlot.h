@@ -75,7 +75,8 @@ public:
     {
         return m_wiring.menuBarModel == nullptr ? m_menuModel->GetMenuBarBounds() : m_wiring.menuBarBounds;
     }
-    void ShowBundleExport() override {}
+    /** The device manager's exported map to the export dialog. */
+    void ShowBundleExport() override;
 
 private:
     WIRING m_wiring;

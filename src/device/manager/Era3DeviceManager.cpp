@@ -239,6 +239,9 @@ void Era3DeviceManager::StopAllThreads()
         m_pollingThread->stopThread (4000);
     if (m_jobThread != nullptr)
         m_jobThread->stopThread (4000);
+    // A bundle write may be in the middle of a long transfer.
+    if (m_bundleThread != nullptr)
+        m_bundleThread->stopThread (11000);
 }
 
 void Era3DeviceManager::AddDeviceDescriptor (const DEVICE_DESCRIPTOR& descriptor)

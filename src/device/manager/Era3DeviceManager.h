@@ -10,6 +10,8 @@
 #include "device/manager/NamDevice.h"
 #include "device/manager/NamSlotList.h"
 #include "device/manager/OperationQueue.h"
+#include "device/manager/PresetBundleDevice.h"
+#include "device/manager/PresetCabBundleThread.h"
 #include "device/manager/PolledDeviceState.h"
 #include "device/family/PedlRecords.h"
 #include "device/family/PedlSwitchFunctions.h"
@@ -305,6 +307,12 @@ public:
     bool RequestPresetData (int bank, int preset, int kind, OpCompletion done = {}) override;
     bool PastePreset (int bank, int preset, const juce::MemoryBlock* dump, OpCompletion done = {}) override;
     bool ImportPresetBundle (const BUNDLE_MAP* map, OpCompletion done = {}) override;
+    /** Makes the device as a bundle export or import talks to it, one exchange at a time on
+        the bundle thread; without one (or when it makes none) those operations fail. */
+    using BundleDeviceFactory = std::function<std::unique_ptr<PresetBundleDevice>()>;
+    void SetBundleDeviceFactory (BundleDeviceFactory factory) { m_bundleDeviceFactory = std::move (factory); }
+    /** The bundle the last Export Preset Bundle read (or the one to import). Message thread. */
+    const BUNDLE_MAP& GetBundleMap() const { return m_bundleMap; }
     void ChangeScene (int scene, OpCompletion done = {}) override;
     void SetSceneName (int scene, const juce::String& name, OpCompletion done = {}) override;
     bool CopyScene (int source, int targets, OpCompletion done = {}) override;
@@ -421,7 +429,8 @@ protected:
     virtual bool RetargetNamDump (const juce::MemoryBlock& dump, int bank, int slot, uint8_t deviceModel,
                                   juce::MemoryBlock& out);
     /** The bundle steps (28 import, 29 export): true while their thread still runs. */
-    virtual bool RunBundleStep (int /*step*/, PresetStateMachine& /*op*/) { return false; }
+    bool RunBundleStep (int step, PresetStateMachine& op);
+
 
     // Step executor
     void ProcessOperationsOnce (bool cancelAll);
@@ -486,6 +495,10 @@ protected:
     bool m_processing = false;
     std::unique_ptr<DeviceManagerThread> m_pollingThread;
     std::unique_ptr<DeviceManagerThread> m_jobThread;
+    BundleDeviceFactory m_bundleDeviceFactory;
+    // The thread goes before the device it talks to.
+    std::unique_ptr<PresetBundleDevice> m_bundleDevice;
+    std::unique_ptr<PresetCabBundleThread> m_bundleThread;
 
     OperationQueue m_operationQueue;
     /** The named operations, indexed by DeviceOp; DeviceOps.inc lists them. */

@@ -9,6 +9,8 @@
 #include "device/link/SysExTransaction.h"
 #include "device/link/SysExUtils.h"
 #include "device/family/BlockIds.h"
+#include "device/presets/Era3PresetFamilyInfo.h"
+#include "model/settings/Era3GlobalConfiguration.h"
 
 namespace
 {
@@ -70,6 +72,50 @@ bool Era3DeviceManager::RunJobStep (PresetStateMachine& op, int code, int32_t ki
     TakeJobResults (code, op, *m_jobThread);
     op.m_hold = false;
     m_jobThread.reset();
+    return false;
+}
+
+bool Era3DeviceManager::RunBundleStep (int step, PresetStateMachine& op)
+{
+    const bool import = step == 28;
+    auto fail = [&op, import] (const juce::String& why) {
+        Dialogs::Get().ShowMessage (Dialogs::Icon::Warning, "Rigwright III",
+                                    juce::String (import ? "Import Preset Bundle" : "Export Preset Bundle") + " failed"
+                                        + (why.isNotEmpty() ? ": " + why : juce::String (".")));
+        op.FinishFailedAndShown();
+        return false;
+    };
+    if (m_bundleThread == nullptr)
+    {
+        if (m_bundleDeviceFactory)
+            m_bundleDevice = m_bundleDeviceFactory();
+        if (m_bundleDevice == nullptr)
+            return fail ("no device to talk to");
+        m_bundleThread = std::make_unique<PresetCabBundleThread> (*m_bundleDevice, Era3PresetFamilyInfo::Get());
+        if (m_config != nullptr)
+            m_bundleThread->SetPresetNumberOffset (m_config->m_presetNumberOffset);
+        if (! (import ? m_bundleThread->StartImport (m_bundleMap) : m_bundleThread->StartExport()))
+        {
+            m_bundleThread.reset();
+            m_bundleDevice.reset();
+            return fail ({});
+        }
+    }
+    if (m_bundleThread->isThreadRunning())
+    {
+        op.SetStatusText (m_bundleThread->GetStatusText());
+        return true;
+    }
+
+    // The thread has ended: its map needs no lock now.
+    const bool ok = m_bundleThread->Succeeded();
+    const auto status = m_bundleThread->GetStatusText();
+    if (ok && ! import)
+        m_bundleThread->GetBundleMap (m_bundleMap);
+    m_bundleThread.reset();
+    m_bundleDevice.reset();
+    if (! ok)
+        return fail (status.fromFirstOccurrenceOf ("failed: ", false, false));
     return false;
 }
 

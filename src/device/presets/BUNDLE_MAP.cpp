@@ -2,6 +2,7 @@
 
 #include "device/link/SysExUtils.h"
 #include "core/GeneralHelpers.h"
+#include "core/SafeFileWrite.h"
 #include "core/UntrustedArchive.h"
 #include "core/UntrustedXml.h"
 
@@ -391,7 +392,8 @@ bool BUNDLE_MAP::Save (const juce::File& path, juce::String& error)
             return false;
         }
     }
-    const auto written = WriteBlockToFile (path.getFullPathName(), archive);
+    // Through a file beside it: a failed write must not cost the user the bundle already there.
+    const auto written = ReplaceFileSafely (path, archive);
     if (written.failed())
     {
         error = written.getErrorMessage();

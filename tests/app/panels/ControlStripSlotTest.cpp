@@ -1,5 +1,7 @@
 #include "app/panels/ControlStripSlot.h"
 #include "app/panels/MainContentPanels.h"
+#include "app/panels/BundleExportSlot.h"
+#include "support/TestDeviceManager.h"
 
 #include <gtest/gtest.h>
 
@@ -43,4 +45,32 @@ TEST (ControlStripSlot, ThePopupsSlotOutlivingTheStripDoesNothing)
     popupSlot->Close();
     popupSlot->PeriodicUpdate();
     popupSlot->ProcessReplies();
+}
+
+namespace
+{
+struct RecordingExport final : BundleExportPlaceholder
+{
+    void ShowForPreset (const BUNDLE_MAP* map) override { shown.push_back (map); }
+    std::vector<const BUNDLE_MAP*> shown;
+};
+} // namespace
+
+TEST (ControlStripSlot, TheEndOfAnExportShowsTheManagersMapInTheExportDialog)
+{
+    MainContentPanels panels;
+    auto recording = std::make_unique<RecordingExport>();
+    auto* exportDialog = recording.get();
+    panels.bundleExport = std::move (recording);
+    TestDeviceManager dm (nullptr);
+    ControlStripSlot::WIRING wiring;
+    wiring.panels = &panels;
+    wiring.deviceManager = &dm;
+    ControlStripSlot slot (wiring);
+    slot.ShowBundleExport();
+    ASSERT_EQ (exportDialog->shown.size(), 1u);
+    EXPECT_EQ (exportDialog->shown[0], &dm.GetBundleMap());
+
+    ControlStripSlot unwired ({}); // no panels, no manager: nothing to show
+    unwired.ShowBundleExport();
 }
