@@ -218,6 +218,35 @@ TEST (SongDialogPicker, ItsOwnPickerIsBuiltFromTheSkinAndShowsTheSlotsSong)
     EXPECT_FALSE (picker->isVisible());
 }
 
+TEST (SongDialogInterval, APollWaitsForMoreThanTheRefreshRateTimesHalfASecond)
+{
+    for (int rate : { 1, 3 })
+    {
+        SCOPED_TRACE (rate);
+        SongDialogRig r;
+        r.panels.config.m_globalRefreshRate = rate;
+        r.panels.config.UpdatePollIntervals();
+        const auto interval = (uint32_t) (rate * 500);
+        r.dialog->ShowDialog (0x10);
+        r.panels.rig.Advance (interval + 1);
+        r.dialog->PeriodicUpdate();
+        ASSERT_GT (r.dialog->GetNumPending(), 0);
+        // The replies are taken without moving the clock.
+        ASSERT_TRUE (PanelRig::PumpUntil (*r.dialog, [&] { return r.dialog->GetNumPending() == 0; }));
+        r.panels.rig.Advance (interval);
+        r.dialog->PeriodicUpdate();
+        EXPECT_EQ (r.dialog->GetNumPending(), 0);
+        r.panels.rig.Advance (1);
+        r.dialog->PeriodicUpdate();
+        EXPECT_GT (r.dialog->GetNumPending(), 0);
+        // Stopped polling (an interval of 0) reads nothing however long it waits.
+        ASSERT_TRUE (r.Settle());
+        r.panels.rig.Advance (100000);
+        r.dialog->PeriodicUpdate();
+        EXPECT_EQ (r.dialog->GetNumPending(), 0);
+    }
+}
+
 TEST (SongDialogPending, TwentyPendingTransactionsHoldThePollNineteenDoNot)
 {
     for (int pending : { 20, 19 })
