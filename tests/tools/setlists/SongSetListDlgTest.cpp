@@ -227,23 +227,23 @@ TEST (SongDialogInterval, APollWaitsForMoreThanTheRefreshRateTimesHalfASecond)
         r.panels.config.m_globalRefreshRate = rate;
         r.panels.config.UpdatePollIntervals();
         const auto interval = (uint32_t) (rate * 500);
+        // One update after the clock moved, its requests answered without moving it again;
+        // what the unit received meanwhile.
+        const auto update = [&] (uint32_t ms) {
+            r.Clear();
+            r.panels.rig.Advance (ms);
+            r.dialog->PeriodicUpdate();
+            EXPECT_TRUE (PanelRig::PumpUntil (*r.dialog, [&] { return r.dialog->GetNumPending() == 0; }));
+            EXPECT_TRUE (r.panels.rig.emulator.WaitUntilIdle (5000));
+            return r.panels.rig.emulator.GetNumReceived();
+        };
         r.dialog->ShowDialog (0x10);
-        r.panels.rig.Advance (interval + 1);
-        r.dialog->PeriodicUpdate();
-        ASSERT_GT (r.dialog->GetNumPending(), 0);
-        // The replies are taken without moving the clock.
-        ASSERT_TRUE (PanelRig::PumpUntil (*r.dialog, [&] { return r.dialog->GetNumPending() == 0; }));
-        r.panels.rig.Advance (interval);
-        r.dialog->PeriodicUpdate();
-        EXPECT_EQ (r.dialog->GetNumPending(), 0);
-        r.panels.rig.Advance (1);
-        r.dialog->PeriodicUpdate();
-        EXPECT_GT (r.dialog->GetNumPending(), 0);
+        EXPECT_GT (update (interval + 1), 0);
+        EXPECT_EQ (update (interval), 0);
+        EXPECT_GT (update (1), 0);
         // Stopped polling (an interval of 0) reads nothing however long it waits.
-        ASSERT_TRUE (r.Settle());
-        r.panels.rig.Advance (100000);
-        r.dialog->PeriodicUpdate();
-        EXPECT_EQ (r.dialog->GetNumPending(), 0);
+        r.panels.config.m_pollIntervals[SongSetListDlg::kPollInterval] = 0;
+        EXPECT_EQ (update (100000), 0);
     }
 }
 
