@@ -55,6 +55,10 @@ struct SongDialogRig
         panels.config.UpdatePollIntervals();
         panels.config.m_pollIntervals[SongSetListDlg::kPollInterval] = 0;
         device.queries.From (panels.rig.emulator.GetState());
+        // The ports open on the transport's thread: until an answer has come back, the
+        // dialog's first requests could fail at once.
+        WaitFor ([this] { return panels.rig.FirstReply (DeviceRequest (0x08)).getRawDataSize() > 0; });
+        panels.rig.emulator.ClearRecords();
         SongSetListDlg::SERVICES s;
         s.skin = &parts.skin;
         s.device = &device;

@@ -218,6 +218,35 @@ TEST (SongDialogPicker, ItsOwnPickerIsBuiltFromTheSkinAndShowsTheSlotsSong)
     EXPECT_FALSE (picker->isVisible());
 }
 
+TEST (SongDialogInterval, APollWaitsForMoreThanTheRefreshRateTimesHalfASecond)
+{
+    for (int rate : { 1, 3 })
+    {
+        SCOPED_TRACE (rate);
+        SongDialogRig r;
+        r.panels.config.m_globalRefreshRate = rate;
+        r.panels.config.UpdatePollIntervals();
+        const auto interval = (uint32_t) (rate * 500);
+        // One update after the clock moved, its requests answered without moving it again;
+        // what the unit received meanwhile.
+        const auto update = [&] (uint32_t ms) {
+            r.Clear();
+            r.panels.rig.Advance (ms);
+            r.dialog->PeriodicUpdate();
+            EXPECT_TRUE (PanelRig::PumpUntil (*r.dialog, [&] { return r.dialog->GetNumPending() == 0; }));
+            EXPECT_TRUE (r.panels.rig.emulator.WaitUntilIdle (5000));
+            return r.panels.rig.emulator.GetNumReceived();
+        };
+        r.dialog->ShowDialog (0x10);
+        EXPECT_GT (update (interval + 1), 0);
+        EXPECT_EQ (update (interval), 0);
+        EXPECT_GT (update (1), 0);
+        // Stopped polling (an interval of 0) reads nothing however long it waits.
+        r.panels.config.m_pollIntervals[SongSetListDlg::kPollInterval] = 0;
+        EXPECT_EQ (update (100000), 0);
+    }
+}
+
 TEST (SongDialogPending, TwentyPendingTransactionsHoldThePollNineteenDoNot)
 {
     for (int pending : { 20, 19 })
