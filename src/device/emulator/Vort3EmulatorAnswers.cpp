@@ -18,6 +18,7 @@
 #include "device/emulator/Vort3EmulatorPedlAnswers.h"
 #include "device/emulator/Vort3EmulatorSongAnswers.h"
 #include "device/emulator/Vort3EmulatorSystemAnswers.h"
+#include "device/emulator/Vort3EmulatorUpdateAnswers.h"
 
 #include "device/link/DeviceProtocol.h"
 #include "device/link/ParamMessageCodec.h"
@@ -190,4 +191,6 @@ void InstallVort3EmulatorAnswers (Vort3Emulator& emulator)
     InstallVort3EmulatorSongAnswers (emulator);
     // Wraps the block answers' reads.
     InstallVort3EmulatorPedlAnswers (emulator);
+    // Firmware, system restores and the other update images: replaces their plain acknowledgement.
+    InstallVort3EmulatorUpdateAnswers (emulator);
 }

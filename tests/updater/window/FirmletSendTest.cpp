@@ -1,0 +1,179 @@
+#include "support/FirmletOnEmulator.h"
+#include "support/FirmwareImages.h"
+#include "support/TempFolder.h"
+
+#include "device/link/DeviceMessages.h"
+#include "device/link/DeviceProtocol.h"
+#include "device/link/SysExMultiMsgTimer.h"
+#include "device/link/TransferMessages.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+/** The window connected to the emulator, a fixture folder and the alerts it shows. */
+struct FirmletSend : FirmletOnEmulator
+{
+    FirmletSend()
+    {
+        emulator.WithState ([] (VORT3_EMULATOR_STATE& s) { s.firmware.programmingDelayMs = 20000; });
+        EXPECT_TRUE (TickUntil ([&] { return window->IsFirmwareKnown(); }));
+    }
+    ~FirmletSend() override { firmletSheet::ClearSheetAnswers(); }
+
+    juce::File Write (const char* name, const juce::MemoryBlock& bytes)
+    {
+        const auto file = folder / name;
+        EXPECT_TRUE (file.replaceWithData (bytes.getData(), bytes.getSize()));
+        return file;
+    }
+
+    /** Shows what the tick posted, as the message loop's next turn would. */
+    std::vector<juce::String> Shown()
+    {
+        window->handleUpdateNowIfNeeded();
+        std::vector<juce::String> texts;
+        for (const auto& s : alerts.GetShown())
+            texts.push_back (s.message);
+        return texts;
+    }
+
+    /** Ticks until the send has ended (the sender idle again). */
+    bool TickUntilEnded()
+    {
+        return TickUntil ([&] { return ! window->IsTransferring(); });
+    }
+
+    TempFolder folder;
+    RecordingAlertFallback alerts;
+};
+} // namespace
+
+TEST_F (FirmletSend, FirmwareGoesOutWithoutASheetAndTheDeviceTakesTheNewVersion)
+{
+    window->LoadFileToSend (Write ("fw.syx", MakeFirmwareImage ({ 34, 1 })));
+    ASSERT_EQ (window->GetFileType(), firmletDevice::FT_FIRMWARE);
+    EXPECT_EQ (window->GetFileName(), "fw.syx");
+    window->BeginTransfer();
+    window->timerCallback();
+    EXPECT_TRUE (window->IsTransferring());
+    EXPECT_TRUE (window->IsInstallingFirmware());
+    // The programming delay (20 s) stays under the end's own 60 s time-out.
+    ASSERT_TRUE (TickUntilEnded());
+    EXPECT_EQ (emulator.GetState().firmwareMajor, 34);
+    EXPECT_EQ (emulator.GetState().firmwareMinor, 1);
+    EXPECT_TRUE (window->m_changedFirmware);
+    EXPECT_FALSE (window->IsProgramming()); // the Vortane III has no follow-up delay
+    const auto shown = Shown();
+    ASSERT_EQ (shown.size(), 1u);
+    EXPECT_EQ (shown[0], device.MakeInstallNoticeText());
+    EXPECT_TRUE (window->GetFileData().getSize() > 0); // the file stays loaded
+}
+
+TEST_F (FirmletSend, ARefusedImageShowsTheDeviceStatusText)
+{
+    FirmwareImageSpec damaged;
+    damaged.badChecksum = true;
+    window->LoadFileToSend (Write ("fw.syx", MakeFirmwareImage (damaged)));
+    window->BeginTransfer();
+    ASSERT_TRUE (TickUntilEnded());
+    EXPECT_EQ (Shown(), std::vector<juce::String> { "The connected device returned the following error status:\nBad image checksum" });
+    EXPECT_EQ (emulator.GetState().firmwareMajor, 33);
+}
+
+TEST_F (FirmletSend, AnUnansweredEndTimesOutOnceAndKeepsTheFile)
+{
+    emulator.InjectFault (EMULATOR_FAULT_SILENCE, 1, FUNC_FIRMWARE_END);
+    window->LoadFileToSend (Write ("fw.syx", MakeFirmwareImage()));
+    window->BeginTransfer();
+    ASSERT_TRUE (TickUntil ([&] { return Count (FUNC_FIRMWARE_END) == 1; }));
+    ASSERT_TRUE (Answered (emulator.GetNumReceived()));
+    Advance (59000);
+    window->timerCallback();
+    EXPECT_TRUE (window->IsTransferring());
+    ASSERT_TRUE (TickUntilEnded());
+    for (int i = 0; i < 5; ++i)
+        window->timerCallback();
+    EXPECT_EQ (Shown(), std::vector<juce::String> {
+                            "No response received.\nPlease ensure the device is connected and powered on, then try again." });
+    EXPECT_EQ (window->GetFileType(), firmletDevice::FT_FIRMWARE);
+    EXPECT_FALSE (window->GetFileData().isEmpty());
+}
+
+// Issue 81: an image cut at a message boundary, or with a bad byte, went out unchecked.
+TEST_F (FirmletSend, ADamagedOrRefusedFirmwareNeverReachesTheDevice)
+{
+    auto cut = MakeFirmwareImage();
+    std::vector<juce::MemoryBlock> messages;
+    SplitSysExMessages (cut, 0xFF, 0x10, messages);
+    cut.setSize (cut.getSize() - messages.back().getSize()); // no 0x7F end
+    window->LoadFileToSend (Write ("cut.syx", cut));
+    EXPECT_TRUE (window->GetFileData().isEmpty());
+
+    juce::ZipFile::Builder builder;
+    builder.addEntry (new juce::MemoryInputStream (MakeFirmwareImage(), true), 9, "fw.syx", juce::Time());
+    builder.addEntry (new juce::MemoryInputStream (juce::MemoryBlock (juce::String::repeatedString ("0", 64).toRawUTF8(), 64), true),
+                      9, "fw.syx.sha256", juce::Time());
+    {
+        juce::FileOutputStream out (folder / "fw.zip");
+        builder.writeToStream (out, nullptr);
+    }
+    window->LoadFileToSend (folder / "fw.zip");
+    EXPECT_TRUE (window->GetFileData().isEmpty());
+    window->BeginTransfer();
+    for (int i = 0; i < 5; ++i)
+        window->timerCallback();
+    EXPECT_EQ (Shown(), (std::vector<juce::String> {
+                            "The firmware file is incomplete or damaged and was not sent.",
+                            "SHA-256 checksum error.\n\nfw.syx does not match fw.syx.sha256.\nThe file may be corrupt. Please download it again." }));
+    ASSERT_TRUE (emulator.WaitUntilIdle (5000));
+    EXPECT_EQ (Count (FUNC_FIRMWARE_HEADER) + Count (FUNC_FIRMWARE_DATA) + Count (FUNC_FIRMWARE_END), 0);
+}
+
+// Issue 81: a disconnect mid-send ended without a word and the editor closed the window.
+TEST_F (FirmletSend, UnpluggingMidSendCancelsItAndSaysSo)
+{
+    // Each answer waits for the test's clock: the stream moves only as far as the test lets it.
+    emulator.SetReplyDelay (50, 50);
+    window->LoadFileToSend (Write ("fw.syx", MakeFirmwareImage ({ 34, 1, kVort3HardwareMarkI, 40000, 1000 })));
+    window->BeginTransfer();
+    ASSERT_TRUE (TickUntil ([&] { return Count (FUNC_FIRMWARE_DATA) >= 3; }));
+    // A second Begin while it runs changes nothing.
+    window->BeginTransfer();
+    emulator.Unplug();
+    ASSERT_TRUE (TickUntil ([&] { return ! window->IsConnected(); }));
+    EXPECT_FALSE (window->IsTransferring());
+    EXPECT_TRUE (window->IsInstallingFirmware()); // until its text has shown
+    juce::String cancelled = device.MakeTransferCancelledText (firmletDevice::FT_FIRMWARE);
+    EXPECT_EQ (Shown(), std::vector<juce::String> { "The device was disconnected during the transfer.\n\n" + cancelled });
+    EXPECT_FALSE (window->IsInstallingFirmware());
+    EXPECT_NE (transport.GetMultiMsgTimer().GetState(), MULTI_MSG_RUNNING);
+    EXPECT_EQ (emulator.GetState().firmwareMajor, 33);
+}
+
+TEST_F (FirmletSend, APresetLandsInTheEditBufferWithItsChecksumRedone)
+{
+    std::vector<uint16_t> words (40, 7);
+    juce::MidiMessage header, data, end;
+    ASSERT_TRUE (BuildPresetDumpHeader (header, 0x10, 2, 5, (int) words.size()));
+    ASSERT_TRUE (BuildPresetDumpData (data, 0x10, words.data(), (int) words.size()));
+    ASSERT_TRUE (BuildPresetDumpEnd (end, 0x10, ComputeXorChecksum16 (words.data(), (int) words.size())));
+    juce::MemoryBlock image;
+    for (const auto* m : { &header, &data, &end })
+        image.append (m->getRawData(), (size_t) m->getRawDataSize());
+    window->LoadFileToSend (Write ("preset.syx", image));
+    ASSERT_EQ (window->GetFileType(), firmletDevice::FT_PRESET);
+    window->BeginTransfer();
+    ASSERT_TRUE (TickUntilEnded());
+    EXPECT_EQ (Shown().size(), 1u);
+    EXPECT_TRUE (emulator.GetState().presets.editBuffer != nullptr);
+    EXPECT_TRUE (window->m_changedPresets);
+    const auto received = emulator.GetReceived();
+    const auto it = std::find_if (received.begin(), received.end(), [] (const auto& m) { return GetSysExFunction (m) == FUNC_PRESET_HEADER; });
+    ASSERT_NE (it, received.end());
+    const auto* b = it->getRawData();
+    const int n = it->getRawDataSize();
+    EXPECT_EQ (b[6], 127);
+    EXPECT_EQ (b[7], 127); // the edit buffer's number
+    EXPECT_EQ (b[n - 2], ComputeSysExChecksum (b, n - 2));
+}
