@@ -15,6 +15,7 @@
 #include "skin/SkinRectangle.h"
 #include "updater/ui/FirmletButtons.h"
 #include "updater/ui/FirmletSkin.h"
+#include "updater/ui/VortaneIIIBackupDialog.h"
 #include "updater/ui/firmletSheet.h"
 #include "updater/flows/FirmwareArchive.h"
 #include "updater/ui/firmletUpdateNotice.h"
@@ -1519,7 +1520,18 @@ void FirmletDialog::BeginTransfer()
     if (m_device == nullptr || m_transport == nullptr)
         return;
     if (! m_sendMode)
-        return; // the Receive tab's branch is the backup's
+    {
+        // The Receive tab asks what to back up first.
+        ClosePanels();
+        m_device->UpdateDeviceInfo (m_modelEntry.model, m_deviceInfo, m_deviceCaps);
+        if (m_ownBackupPanel == nullptr)
+            m_ownBackupPanel = std::make_unique<VortaneIIIBackupDialog> (m_skin);
+        m_ownBackupPanel->setBounds (229, 8, 610, 502);
+        m_ownBackupPanel->SetPresetNumberOffset (m_device->GetPresetNumberOffset());
+        m_ownBackupPanel->SetDeviceInfo (m_deviceInfo, m_deviceCaps);
+        ShowBackupPanel (m_ownBackupPanel.get());
+        return;
+    }
     auto& sender = m_transport->GetMultiMsgTimer();
     // Refused before the plan: a second Begin would rewrite the running send's time-outs.
     const int state = sender.GetState();
@@ -1742,7 +1754,14 @@ void FirmletDialog::UpdateProgress()
 
 // Receiving a backup -------------------------------------------------------------------
 
-void FirmletDialog::StartBackup() {}
+void FirmletDialog::StartBackup()
+{
+    if (m_ownBackupPanel == nullptr || m_backupPanel != m_ownBackupPanel.get())
+        return;
+    BACKUP_SELECTION selection;
+    m_ownBackupPanel->GetSelection (selection);
+    StartBackup (selection);
+}
 
 void FirmletDialog::StartBackup (const BACKUP_SELECTION& selection)
 {
@@ -1943,8 +1962,12 @@ juce::String FirmletDialog::MakeBackupFilePath (const juce::MemoryBlock& data, c
     }
     if (name.isEmpty())
         name = "Unnamed";
-    const auto file = prefix + juce::File::createLegalFileName (name);
-    return juce::File (m_settings->LoadLastFolder (false)).getNonexistentChildFile (file, ".syx", true).getFullPathName();
+    const auto base = prefix + juce::File::createLegalFileName (name);
+    const juce::File folder (m_settings->LoadLastFolder (false));
+    auto file = folder.getChildFile (base + ".syx");
+    for (int n = 2; file.exists(); ++n)
+        file = folder.getChildFile (base + " (" + juce::String (n) + ").syx");
+    return file.getFullPathName();
 }
 
 juce::String FirmletDialog::GetProgressText() const

@@ -18,6 +18,7 @@ class AboutBoxOverlay;
 class RectTextButton;
 class SkinManager;
 class firmletUpdateNotice;
+class VortaneIIIBackupDialog;
 
 /** The updater window (850 x 538): sends files to the device and receives backups from
     it. Its 100 ms timer is its main loop: it watches the ports, queries the firmware
@@ -73,6 +74,7 @@ public:
     void WriteBackupFile (bool partial);
     /** A file in the RCV_DIR folder named after the data's preset, cab or NAM model. */
     juce::String MakeBackupFilePath (const juce::MemoryBlock& data, const juce::String& prefix) const;
+    VortaneIIIBackupDialog* GetBackupDialog() const { return m_ownBackupPanel.get(); }
     bool IsBackupRunning() const { return m_backupJob != nullptr; }
     bool IsBackupCancelRequested() const { return m_backupCancelRequested; }
     juce::String GetProgressText() const;
@@ -268,6 +270,7 @@ private:
     uint32_t m_programmingStart = 0;
     bool m_firmwareEndPending = false;
     bool m_percentageShown = false;
+    std::unique_ptr<VortaneIIIBackupDialog> m_ownBackupPanel;
     std::unique_ptr<SysExTransaction> m_backupJob;
     juce::MemoryBlock m_backupData;
     juce::String m_backupFileName, m_backupNamePrefix, m_backupItemText;

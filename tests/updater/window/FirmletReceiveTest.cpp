@@ -1,0 +1,169 @@
+#include "support/FirmletOnEmulator.h"
+#include "support/TempFolder.h"
+
+#include "device/emulator/Vort3EmulatorPresetBank.h"
+#include "device/link/DeviceProtocol.h"
+#include "device/link/TransferMessages.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+namespace
+{
+/** The window on the Receive tab, connected, saving into a fresh folder. */
+struct FirmletReceive : FirmletOnEmulator
+{
+    FirmletReceive()
+    {
+        EXPECT_TRUE (TickUntil ([&] { return window->IsFirmwareKnown(); }));
+        window->GetSettings().SaveLastFolder (false, folder.Get().getFullPathName());
+        window->SetSendMode (false);
+    }
+
+    std::vector<juce::String> Shown()
+    {
+        window->handleUpdateNowIfNeeded();
+        std::vector<juce::String> texts;
+        for (const auto& s : alerts.GetShown())
+            texts.push_back (s.message);
+        return texts;
+    }
+
+    /** Requests of the preset dump from the `first`-th on (1-based) go unanswered, `count` of them. */
+    void SilencePresetRequests (int first, int count)
+    {
+        emulator.SetHandler (FUNC_REQUEST_PRESET, [previous = emulator.FindHandler (FUNC_REQUEST_PRESET), first, count,
+                                                   n = std::make_shared<std::atomic<int>> (0)] (const juce::MidiMessage& r,
+                                                                                                 VORT3_EMULATOR_STATE& s) {
+            const int k = ++*n;
+            if (k >= first && k < first + count)
+                return juce::Array<juce::MidiMessage>();
+            return previous (r, s);
+        });
+    }
+
+    juce::Array<juce::File> Files() const
+    {
+        return folder.Get().findChildFiles (juce::File::findFiles, false, "*.syx");
+    }
+
+    static BACKUP_SELECTION BankA()
+    {
+        BACKUP_SELECTION s;
+        s.presetBank[0] = true;
+        return s;
+    }
+
+    TempFolder folder;
+    RecordingAlertFallback alerts;
+};
+} // namespace
+
+TEST_F (FirmletReceive, ABankBackupHoldsTheDevicesDumpsUnderThePlansName)
+{
+    window->StartBackup (BankA());
+    ASSERT_TRUE (window->IsBackupRunning());
+    ASSERT_TRUE (TickUntil ([&] { return ! window->IsBackupRunning(); }));
+    EXPECT_EQ (Shown(), std::vector<juce::String> { "Backup complete." });
+
+    const auto files = Files();
+    ASSERT_EQ (files.size(), 1);
+    const auto stamp = device.GetBackupPlan().GetStamp();
+    EXPECT_EQ (files[0].getFileName(), "III-" + stamp + "-bank-A.syx");
+
+    juce::MemoryBlock expected;
+    for (int i = 0; i < 128; ++i)
+    {
+        SysExTransaction request (3000);
+        ASSERT_TRUE (BuildRequestPresetDump (request, 0x10, 0, i, 0));
+        auto t = Queue (request.GetRequest(), request.GetExpectedResponses());
+        ASSERT_TRUE (Finished (*t, 30000));
+        for (int r = 0; r < t->GetNumResponses(); ++r)
+        {
+            juce::MidiMessage m;
+            t->GetResponse (r, m);
+            expected.append (m.getRawData(), (size_t) m.getRawDataSize());
+        }
+    }
+    juce::MemoryBlock written;
+    ASSERT_TRUE (files[0].loadFileAsData (written));
+    EXPECT_TRUE (written == expected);
+}
+
+TEST_F (FirmletReceive, ALateStepIsSentAgainAfterItsWait)
+{
+    SilencePresetRequests (6, 1);
+    window->StartBackup (BankA());
+    ASSERT_TRUE (TickUntil ([&] { return Count (FUNC_REQUEST_PRESET) == 6; }));
+    const auto sentAt = clock->Now();
+    ASSERT_TRUE (TickUntil ([&] { return Count (FUNC_REQUEST_PRESET) == 7; }));
+    // Timed out after 3000 ms, then more than 1500 ms before it goes again.
+    EXPECT_GT (clock->Now() - sentAt, 4500u);
+    ASSERT_TRUE (TickUntil ([&] { return ! window->IsBackupRunning(); }));
+    EXPECT_EQ (Count (FUNC_REQUEST_PRESET), 129);
+    EXPECT_EQ (Shown(), std::vector<juce::String> { "Backup complete." });
+}
+
+TEST_F (FirmletReceive, TheFourthFailureEndsItWithAPartialFile)
+{
+    SilencePresetRequests (6, 4);
+    window->StartBackup (BankA());
+    ASSERT_TRUE (TickUntil ([&] { return ! window->IsBackupRunning(); }));
+    EXPECT_EQ (Count (FUNC_REQUEST_PRESET), 9); // five answered, the sixth four times
+    EXPECT_EQ (Shown(), std::vector<juce::String> {
+                            "Message timeout: Bank A, patch 5 (6 of 128)\nPartial backup file written to disk." });
+    const auto files = Files();
+    ASSERT_EQ (files.size(), 1);
+    EXPECT_TRUE (files[0].getFileName().endsWith ("-bank-A-partial.syx"));
+}
+
+TEST_F (FirmletReceive, CancelWaitsForTheStepThenWritesWhatCame)
+{
+    emulator.SetReplyDelay (50, 50);
+    window->StartBackup (BankA());
+    ASSERT_TRUE (TickUntil ([&] { return Count (FUNC_REQUEST_PRESET) >= 3; }));
+    window->panelCancelTransfer();
+    window->timerCallback();
+    EXPECT_TRUE (window->GetProgressText().endsWith (" (Cancel pending)")) << window->GetProgressText();
+    ASSERT_TRUE (TickUntil ([&] { return ! window->IsBackupRunning(); }));
+    EXPECT_EQ (Shown(), std::vector<juce::String> { "Backup has been cancelled.\nPartial backup file written to disk." });
+    const auto files = Files();
+    ASSERT_EQ (files.size(), 1);
+    EXPECT_TRUE (files[0].getFileName().endsWith ("-partial.syx"));
+}
+
+TEST_F (FirmletReceive, FilesTakeTheirNamesFromTheData)
+{
+    auto dumpNamed = [] (const juce::String& name) {
+        auto words = GenerateVort3EmulatorPreset (0x10, 3);
+        EXPECT_TRUE (SetVort3EmulatorPresetName (words, name));
+        juce::MemoryBlock dump;
+        EXPECT_TRUE (EncodeVort3EmulatorPresetDump (words, 0x10, 0, 3, dump));
+        return dump;
+    };
+    const auto clean = dumpNamed ("  Clean ");
+    const auto first = window->MakeBackupFilePath (clean, "III-");
+    EXPECT_EQ (juce::File (first).getFileName(), "III-Clean.syx");
+    ASSERT_TRUE (juce::File (first).replaceWithData ("x", 1));
+    EXPECT_EQ (juce::File (window->MakeBackupFilePath (clean, "III-")).getFileName(), "III-Clean (2).syx");
+    EXPECT_EQ (juce::File (window->MakeBackupFilePath (dumpNamed ("   "), {})).getFileName(), "Unnamed.syx");
+    EXPECT_EQ (juce::File (window->MakeBackupFilePath (dumpNamed ("a/b:c"), {})).getFileName(), "abc.syx");
+    EXPECT_EQ (juce::File (window->MakeBackupFilePath ({}, {})).getFileName(), "Unnamed.syx");
+}
+
+// Issue 81: a cancel asked while a failed step waited for its retry waited for nothing.
+TEST_F (FirmletReceive, ACancelDuringARetryWaitActsAtOnce)
+{
+    SilencePresetRequests (3, 4);
+    window->StartBackup (BankA());
+    ASSERT_TRUE (TickUntil ([&] { return Count (FUNC_REQUEST_PRESET) == 3; }));
+    const auto sentAt = clock->Now();
+    ASSERT_TRUE (TickUntil ([&] { return clock->Now() - sentAt > 3600; })); // timed out, waiting
+    EXPECT_TRUE (window->IsBackupRunning());
+    window->panelCancelTransfer();
+    window->timerCallback();
+    EXPECT_FALSE (window->IsBackupRunning());
+    EXPECT_EQ (Count (FUNC_REQUEST_PRESET), 3);
+    EXPECT_EQ (Shown(), std::vector<juce::String> { "Backup has been cancelled.\nPartial backup file written to disk." });
+}
