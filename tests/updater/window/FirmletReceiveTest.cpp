@@ -4,6 +4,7 @@
 #include "device/emulator/Vort3EmulatorPresetBank.h"
 #include "device/link/DeviceProtocol.h"
 #include "device/link/TransferMessages.h"
+#include "updater/ui/VortaneIIIBackupDialog.h"
 
 #include <gtest/gtest.h>
 
@@ -166,4 +167,24 @@ TEST_F (FirmletReceive, ACancelDuringARetryWaitActsAtOnce)
     EXPECT_FALSE (window->IsBackupRunning());
     EXPECT_EQ (Count (FUNC_REQUEST_PRESET), 3);
     EXPECT_EQ (Shown(), std::vector<juce::String> { "Backup has been cancelled.\nPartial backup file written to disk." });
+}
+
+TEST_F (FirmletReceive, BeginAsksWhatToBackUpAndOkStartsIt)
+{
+    window->BeginTransfer();
+    auto* dialog = window->GetBackupDialog();
+    ASSERT_NE (dialog, nullptr);
+    EXPECT_TRUE (window->IsPanelOpen());
+    EXPECT_EQ (dialog->getBounds(), juce::Rectangle<int> (229, 8, 610, 502));
+    dialog->SelectItems (0);
+    dialog->GetToggle (VortaneIIIBackupDialog::kSystem)->setToggleState (true, juce::dontSendNotification);
+    dialog->buttonClicked (dialog->GetOkButton());
+    EXPECT_FALSE (window->IsPanelOpen());
+    ASSERT_TRUE (window->IsBackupRunning());
+    ASSERT_TRUE (TickUntil ([&] { return ! window->IsBackupRunning(); }));
+    EXPECT_EQ (Shown(), std::vector<juce::String> { "Backup complete." });
+    EXPECT_EQ (Count (FUNC_COUNTED_DUMP), 1);
+    const auto files = Files();
+    ASSERT_EQ (files.size(), 1);
+    EXPECT_TRUE (files[0].getFileName().endsWith ("-system+gb+pedl.syx"));
 }
