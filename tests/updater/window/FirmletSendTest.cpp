@@ -6,6 +6,9 @@
 #include "device/link/DeviceProtocol.h"
 #include "device/link/SysExMultiMsgTimer.h"
 #include "device/link/TransferMessages.h"
+#include "content/CabData.h"
+#include "content/CabDump.h"
+#include "content/NamDumpCodec.h"
 
 #include <gtest/gtest.h>
 
@@ -14,10 +17,18 @@ namespace
 /** The window connected to the emulator, a fixture folder and the alerts it shows. */
 struct FirmletSend : FirmletOnEmulator
 {
-    FirmletSend()
+    explicit FirmletSend (uint16_t presets = 512)
     {
-        emulator.WithState ([] (VORT3_EMULATOR_STATE& s) { s.firmware.programmingDelayMs = 20000; });
-        EXPECT_TRUE (TickUntil ([&] { return window->IsFirmwareKnown(); }));
+        emulator.WithState ([presets] (VORT3_EMULATOR_STATE& s) {
+            s.firmware.programmingDelayMs = 20000;
+            s.caps[4] = presets;
+        });
+        // The window re-reads the limits of the new hardware.
+        window->SelectDevice (0x10, Vort3EmulatorPortBackend::kPortIdentifier, Vort3EmulatorPortBackend::kPortIdentifier);
+        EXPECT_TRUE (TickUntil ([&] { return window->IsFirmwareKnown() && Count (FUNC_DEVICE_CAPS) >= 1; }));
+        EXPECT_TRUE (Answered (emulator.GetNumReceived()));
+        for (int i = 0; i < 3; ++i)
+            window->timerCallback();
     }
     ~FirmletSend() override { firmletSheet::ClearSheetAnswers(); }
 
@@ -47,6 +58,61 @@ struct FirmletSend : FirmletOnEmulator
     TempFolder folder;
     RecordingAlertFallback alerts;
 };
+
+/** The second hardware revision: eight preset banks, a second user cab bank, Plenix. */
+struct FirmletSendMarkII : FirmletSend
+{
+    FirmletSendMarkII() : FirmletSend (1024) {}
+};
+
+template <typename T>
+T* FindControl (const std::vector<SHEET_BLOCK>& blocks, int nth = 0)
+{
+    for (const auto& b : blocks)
+        for (auto* c : b.components)
+            if (auto* t = dynamic_cast<T*> (c))
+                if (nth-- == 0)
+                    return t;
+    return nullptr;
+}
+
+juce::String Texts (const std::vector<SHEET_BLOCK>& blocks)
+{
+    juce::StringArray texts;
+    for (const auto& b : blocks)
+        if (b.text.isNotEmpty())
+            texts.add (b.text);
+    return texts.joinIntoString ("|");
+}
+
+juce::MemoryBlock PresetBank (int count)
+{
+    juce::MemoryBlock image;
+    for (int n = 0; n < count; ++n)
+    {
+        std::vector<uint16_t> words (40, (uint16_t) n);
+        juce::MidiMessage header, data, end;
+        BuildPresetDumpHeader (header, 0x10, 0, n, (int) words.size());
+        BuildPresetDumpData (data, 0x10, words.data(), (int) words.size());
+        BuildPresetDumpEnd (end, 0x10, ComputeXorChecksum16 (words.data(), (int) words.size()));
+        for (const auto* m : { &header, &data, &end })
+            image.append (m->getRawData(), (size_t) m->getRawDataSize());
+    }
+    return image;
+}
+
+juce::MemoryBlock StandardCab()
+{
+    std::vector<double> samples (2040);
+    for (size_t i = 0; i < samples.size(); ++i)
+        samples[i] = std::exp (-(double) i / 50.0) * (i % 2 == 0 ? 0.5 : -0.4);
+    juce::MemoryBlock cabData, dump;
+    SamplesToCabData (samples.data(), (int) samples.size(), kCabTypeStandard, "Room", 2048, cabData);
+    EncodeCabDumpWithSlotValue (cabData, 0x10, 0, dump);
+    return dump;
+}
+
+const juce::File kNamFolder = juce::File (RW_SHARED_DATA_DIR).getChildFile ("nam");
 } // namespace
 
 TEST_F (FirmletSend, FirmwareGoesOutWithoutASheetAndTheDeviceTakesTheNewVersion)
@@ -176,4 +242,92 @@ TEST_F (FirmletSend, APresetLandsInTheEditBufferWithItsChecksumRedone)
     EXPECT_EQ (b[6], 127);
     EXPECT_EQ (b[7], 127); // the edit buffer's number
     EXPECT_EQ (b[n - 2], ComputeSysExChecksum (b, n - 2));
+}
+
+TEST_F (FirmletSendMarkII, ABankGoesToTheChosenBankAfterItsWarning)
+{
+    window->LoadFileToSend (Write ("bank.syx", PresetBank (128)));
+    ASSERT_EQ (window->GetFileType(), firmletDevice::FT_PRESET_BANK);
+    juce::String texts;
+    int banks = 0;
+    firmletSheet::AnswerNextSheet (1, [&] (const std::vector<SHEET_BLOCK>& blocks) {
+        texts = Texts (blocks);
+        if (auto* combo = FindControl<juce::ComboBox> (blocks))
+        {
+            banks = combo->getNumItems();
+            combo->setSelectedId (3); // the third of eight
+        }
+    });
+    window->BeginTransfer();
+    EXPECT_EQ (banks, 8);
+    EXPECT_TRUE (texts.contains ("**Warning:** This will permanently overwrite 128 presets!")) << texts;
+    ASSERT_TRUE (TickUntil ([&] { return ! window->IsTransferring() && Count (FUNC_PRESET_END) == 128; }));
+    const auto written = emulator.GetState().presets.written;
+    EXPECT_EQ (written.size(), 128u);
+    EXPECT_EQ (written.begin()->first, 256);
+    EXPECT_EQ (written.rbegin()->first, 383);
+    EXPECT_TRUE (window->m_changedPresets);
+}
+
+TEST_F (FirmletSendMarkII, ACabGoesToTheSlotTypedAfterARefusedOne)
+{
+    window->LoadFileToSend (Write ("cab.syx", StandardCab()));
+    ASSERT_EQ (window->GetFileType(), firmletDevice::FT_CAB);
+    auto answer = [] (const juce::String& typed) {
+        firmletSheet::AnswerNextSheet (1, [typed] (const std::vector<SHEET_BLOCK>& blocks) {
+            FindControl<juce::ToggleButton> (blocks, 0)->setToggleState (true, juce::sendNotificationSync);
+            FindControl<juce::ComboBox> (blocks, 0)->setSelectedItemIndex (1); // User 2
+            auto* slot = FindControl<juce::ComboBox> (blocks, 1);
+            slot->setText (typed, juce::dontSendNotification);
+        });
+    };
+    answer ("1025");
+    firmletSheet::AnswerNextSheet (1); // the slot message
+    answer ("5");
+    window->BeginTransfer();
+    EXPECT_TRUE (alerts.GetShown().empty());
+    ASSERT_TRUE (TickUntil ([&] { return ! window->IsTransferring() && Count (FUNC_CAB_END) + Count (FUNC_HIGHRES_CAB_END) == 1; }));
+    EXPECT_EQ (emulator.GetState().cabs.stored.count ({ 3, 4 }), 1u);
+    EXPECT_TRUE (window->m_changedCabs);
+    EXPECT_EQ (device.GetCabChoice().slot, 5);
+    EXPECT_EQ (device.GetCabChoice().bank, 1);
+    EXPECT_TRUE (device.GetCabChoice().userSlot);
+}
+
+TEST_F (FirmletSend, NamFilesAreConvertedForTheSelectedModelOrRefused)
+{
+    window->LoadFileToSend (kNamFolder.getChildFile ("wavenet.nam"));
+    EXPECT_TRUE (window->GetFileData().isEmpty());
+    window->LoadFileToSend (kNamFolder.getChildFile ("A2.nam"));
+    ASSERT_EQ (window->GetFileType(), firmletDevice::FT_NAM_MODEL);
+    firmletSheet::AnswerNextSheet (1, [] (const std::vector<SHEET_BLOCK>& blocks) {
+        FindControl<juce::ComboBox> (blocks, 1)->setSelectedId (7);
+    });
+    window->BeginTransfer();
+    ASSERT_TRUE (TickUntil ([&] { return ! window->IsTransferring() && Count (FUNC_NAM_END) >= 1; }));
+    EXPECT_EQ (emulator.GetState().nams.written.count (6), 1u);
+    EXPECT_TRUE (window->m_changedModels);
+    EXPECT_EQ (alerts.GetShown().front().message,
+               "\"wavenet.nam\" is not a NAM A2 model.\nOnly NAM A2 files are accepted.");
+}
+
+TEST_F (FirmletSend, ANamBankTurnsTheTransferModeOnForItsSend)
+{
+    juce::MemoryBlock bank;
+    for (uint16_t slot : { 0, 1 })
+    {
+        juce::MemoryBlock one;
+        int status = 1;
+        ASSERT_TRUE (ConvertNamFileToSysEx (kNamFolder.getChildFile ("A2.nam"), 0, slot, 0x10, one, &status));
+        bank.append (one.getData(), one.getSize());
+    }
+    window->LoadFileToSend (Write ("models.syx", bank));
+    ASSERT_EQ (window->GetFileType(), firmletDevice::FT_NAM_BANK);
+    firmletSheet::AnswerNextSheet (1);
+    window->BeginTransfer();
+    ASSERT_TRUE (TickUntil ([&] { return emulator.GetState().system.transferModeSets == 1; }));
+    EXPECT_EQ (emulator.GetState().system.transferMode, 1.0f);
+    ASSERT_TRUE (TickUntil ([&] { return ! window->IsTransferring() && emulator.GetState().system.transferModeSets == 2; }));
+    EXPECT_EQ (emulator.GetState().system.transferMode, 0.0f);
+    EXPECT_EQ (emulator.GetState().nams.written.size(), 2u);
 }
