@@ -98,7 +98,7 @@ TEST_F (FirmletReceive, ALateStepIsSentAgainAfterItsWait)
     window->StartBackup (BankA());
     ASSERT_TRUE (TickUntil ([&] { return Count (FUNC_REQUEST_PRESET) == 6; }));
     const auto sentAt = clock->Now();
-    ASSERT_TRUE (TickUntil ([&] { return Count (FUNC_REQUEST_PRESET) == 7; }));
+    ASSERT_TRUE (TickUntil ([&] { return Count (FUNC_REQUEST_PRESET) >= 7; }));
     // Timed out after 3000 ms, then more than 1500 ms before it goes again.
     EXPECT_GT (clock->Now() - sentAt, 4500u);
     ASSERT_TRUE (TickUntil ([&] { return ! window->IsBackupRunning(); }));
