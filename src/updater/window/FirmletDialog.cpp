@@ -4,6 +4,8 @@
 #include "content/NamFileReader.h"
 #include "content/CabDump.h"
 #include "core/Clock.h"
+#include "core/Dialogs.h"
+#include "core/ProgramLauncher.h"
 #include "core/GeneralHelpers.h"
 #include "device/link/DeviceProtocol.h"
 #include "device/link/SysExUtils.h"
@@ -924,6 +926,10 @@ void FirmletDialog::buttonClicked (juce::Button* button)
         SetSendMode (false);
     else if (name == "btnBegin")
         BeginTransfer();
+    else if (name == "btnBrowse")
+        BrowseForFile();
+    else if (name == "btnShowFile")
+        ShowFile();
     else if (name == "btnCancel" && m_modelEntry.model != kNoModel)
         panelCancelTransfer();
 }
@@ -1447,6 +1453,50 @@ void FirmletDialog::LoadFileToSend (const juce::File& file)
         }
     }
     ValidateFileToSend (block, file.getFullPathName(), false);
+}
+
+void FirmletDialog::BrowseForFile()
+{
+    const bool send = m_sendMode;
+    const juce::File start (m_settings->LoadLastFolder (send));
+    juce::Component::SafePointer<FirmletDialog> self (this);
+    auto chosen = [self, send, start] (juce::File file)
+    {
+        if (self == nullptr)
+            return;
+        juce::String folder = start.getFullPathName();
+        if (file != juce::File())
+        {
+            folder = send ? file.getParentDirectory().getFullPathName() : file.getFullPathName();
+            if (send)
+            {
+                if (file.getFileExtension().equalsIgnoreCase (".zip"))
+                    self->LoadZipFileToSend (file);
+                else
+                    self->LoadFileToSend (file);
+            }
+        }
+        // Kept also when the chooser was cancelled, as the user left it.
+        self->m_settings->SaveLastFolder (send, folder);
+    };
+    if (send)
+        Dialogs::Get().ChooseFile (false, "Select a file", start, "*.syx;*.zip;*.nam", chosen);
+    else
+        Dialogs::Get().ChooseFolder ("Choose save location", start, chosen);
+}
+
+void FirmletDialog::ShowFile()
+{
+    if (m_sendMode && m_fileIsDownloadedFirmware)
+    {
+        ShowSheetMessage (juce::MessageBoxIconType::InfoIcon, "Rigwright III",
+                          "The downloaded firmware file is contained in Firmlet memory. It is not written to disk.", "OK");
+        return;
+    }
+    const juce::File target (m_sendMode && m_filePath.isNotEmpty() ? m_filePath : m_settings->LoadLastFolder (m_sendMode));
+    const auto folder = target.isDirectory() ? target : target.getParentDirectory();
+    if (target.exists() && folder.isDirectory())
+        ProgramLauncher::Get().Start (folder);
 }
 
 void FirmletDialog::LoadPendingFile()

@@ -67,6 +67,10 @@ public:
     void LoadFileToSend (const juce::File& file);
     void LoadZipFileToSend (const juce::File& file);
     void ValidateFileToSend (const juce::MemoryBlock& bytes, const juce::String& path, bool downloadedFirmware);
+    /** btnBrowse: a file to send, or the folder backups go to, through the Dialogs seam. */
+    void BrowseForFile();
+    /** btnShowFile: the file to send, or the backup folder, opened on the desktop. */
+    void ShowFile();
     /** btnBegin: the Send tab plans and starts the send. */
     void BeginTransfer();
     /** Starts the backup plan of the selection (the backup panel's OK). */

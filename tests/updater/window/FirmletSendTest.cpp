@@ -1,5 +1,6 @@
 #include "support/FirmletOnEmulator.h"
 #include "support/FirmwareImages.h"
+#include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
 
 #include "device/link/DeviceMessages.h"
@@ -330,4 +331,26 @@ TEST_F (FirmletSend, ANamBankTurnsTheTransferModeOnForItsSend)
     ASSERT_TRUE (TickUntil ([&] { return ! window->IsTransferring() && emulator.GetState().system.transferModeSets == 2; }));
     EXPECT_EQ (emulator.GetState().system.transferMode, 0.0f);
     EXPECT_EQ (emulator.GetState().nams.written.size(), 2u);
+}
+
+TEST_F (FirmletSend, BrowsingLoadsTheFileAndDroppingKeepsItsPath)
+{
+    ScriptedDialogs dialogs;
+    const auto fw = Write ("fw.syx", MakeFirmwareImage());
+    dialogs.ChooseNext (fw);
+    window->BrowseForFile();
+    EXPECT_EQ (window->GetFilePath(), fw.getFullPathName());
+    EXPECT_EQ (window->GetSettings().LoadLastFolder (true), folder.Get().getFullPathName());
+
+    // A dropped archive, its extension in capitals, goes through the archive's rules.
+    juce::ZipFile::Builder builder;
+    builder.addEntry (new juce::MemoryInputStream (MakeFirmwareImage(), true), 9, "inner.syx", juce::Time());
+    {
+        juce::FileOutputStream out (folder / "FW.ZIP");
+        builder.writeToStream (out, nullptr);
+    }
+    window->filesDropped ({ (folder / "FW.ZIP").getFullPathName() }, 0, 0);
+    EXPECT_EQ (window->GetFileName(), "inner.syx");
+    EXPECT_EQ (window->GetFilePath(), (folder / "FW.ZIP").getFullPathName());
+    EXPECT_EQ (window->GetSettings().LoadLastFolder (true), (folder / "FW.ZIP").getFullPathName());
 }
