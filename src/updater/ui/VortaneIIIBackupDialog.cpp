@@ -1,6 +1,7 @@
 #include "updater/ui/VortaneIIIBackupDialog.h"
 
 #include "device/family/CabSlots.h"
+#include "updater/ui/FirmletLookAndFeel.h"
 #include "updater/ui/FirmletSkin.h"
 #include "updater/ui/VEXLSpinControl.h"
 #include "updater/ui/firmletSheet.h"
@@ -83,7 +84,9 @@ void VortaneIIIBackupDialog::StyleOptionToggle (juce::ToggleButton& toggle)
 {
     toggle.setColour (juce::ToggleButton::textColourId, m_layout.optionColor);
     toggle.setColour (0x1000206, juce::Colours::transparentBlack);
-    const auto font = MakeFirmletFont (m_regular, 16.4f);
+    auto font = MakeFirmletFont (m_regular, 16.4f);
+    if (auto* look = dynamic_cast<FirmletLookAndFeel*> (&getLookAndFeel()))
+        font = look->GetFont (0, 14.0f);
     toggle.setSize ((int) std::ceil (font.getStringWidthFloat (toggle.getButtonText())) + 24, m_layout.optionHeight);
 }
 
@@ -404,6 +407,17 @@ void VortaneIIIBackupDialog::changeListenerCallback (juce::ChangeBroadcaster* so
         SelectOption (false, false, true, false);
     else if (field == m_namSpin.get())
         SelectOption (false, false, false, true);
+}
+
+void VortaneIIIBackupDialog::lookAndFeelChanged()
+{
+    for (auto* toggle : { m_all.get(), m_preset.get(), m_editBuffer.get(), m_userCab.get(), m_nam.get() })
+        if (toggle != nullptr)
+            StyleOptionToggle (*toggle);
+    for (auto* item : Items())
+        if (item != nullptr)
+            StyleOptionToggle (*item);
+    UpdateLayout();
 }
 
 void VortaneIIIBackupDialog::mouseDown (const juce::MouseEvent& e)

@@ -40,6 +40,9 @@ public:
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
     void comboBoxChanged (juce::ComboBox* combo) override;
     void mouseDown (const juce::MouseEvent& e) override;
+    /** The toggles are sized for the text the window's look draws. */
+    void lookAndFeelChanged() override;
+    void parentHierarchyChanged() override { lookAndFeelChanged(); }
 
     /** The name of the section this device's records chose. */
     juce::String GetSectionName() const;

@@ -4,7 +4,9 @@
 #include "device/emulator/Vort3EmulatorPresetBank.h"
 #include "device/link/DeviceProtocol.h"
 #include "device/link/TransferMessages.h"
+#include "updater/ui/FirmletLookAndFeel.h"
 #include "updater/ui/VortaneIIIBackupDialog.h"
+#include "support/OffscreenRendering.h"
 
 #include <gtest/gtest.h>
 
@@ -187,4 +189,40 @@ TEST_F (FirmletReceive, BeginAsksWhatToBackUpAndOkStartsIt)
     const auto files = Files();
     ASSERT_EQ (files.size(), 1);
     EXPECT_TRUE (files[0].getFileName().endsWith ("-system+gb+pedl.syx"));
+}
+
+TEST_F (FirmletReceive, TheBackupPanelInTheWindowForALook)
+{
+    if (! lfrender::HasDisplay())
+        GTEST_SKIP() << "a look at the window (scripts/test runs under Xvfb)";
+    emulator.WithState ([] (VORT3_EMULATOR_STATE& s) { s.caps[4] = 1024; });
+    window->SelectDevice (0x10, Vort3EmulatorPortBackend::kPortIdentifier, Vort3EmulatorPortBackend::kPortIdentifier);
+    ASSERT_TRUE (TickUntil ([&] { return window->IsFirmwareKnown() && Count (FUNC_DEVICE_CAPS) >= 2; }));
+    ASSERT_TRUE (Answered (emulator.GetNumReceived()));
+    window->timerCallback();
+
+    FirmletLookAndFeel look (&skin.store);
+    window->setLookAndFeel (&look);
+    window->addToDesktop (juce::ComponentPeer::windowHasTitleBar);
+    window->setVisible (true);
+    window->BeginTransfer();
+    auto* dialog = window->GetBackupDialog();
+    ASSERT_NE (dialog, nullptr);
+    EXPECT_EQ (dialog->GetSectionName(), "VortaneIIIBackupSkin-markII-NAM");
+    EXPECT_EQ (dialog->GetDividerY(), 330);
+    EXPECT_EQ (dialog->GetToggle (VortaneIIIBackupDialog::kSinglePreset)->getY(), 346);
+    EXPECT_EQ (dialog->GetToggle (VortaneIIIBackupDialog::kSingleCab)->getY(), 374);
+    EXPECT_EQ (dialog->GetToggle (VortaneIIIBackupDialog::kSingleNam)->getY(), 402);
+    window->timerCallback(); // the status line and the progress text go under the panel
+    // Each toggle is as wide as the window's look draws its text.
+    for (int item = 0; item <= VortaneIIIBackupDialog::kSingleNam; ++item)
+        if (auto* t = dialog->GetToggle (item))
+            EXPECT_GE (t->getWidth() - 22.0f, look.GetFont (0, 14.0f).getStringWidthFloat (t->getButtonText())) << item;
+    const auto image = window->createComponentSnapshot (window->getLocalBounds());
+    lfrender::KeepForALook (image, "firmlet-backup-panel.png");
+    // The panel's upper divider, in the window.
+    EXPECT_GT (lfrender::CountNear (image, { 229 + 25, 8 + 330, 560, 1 }, juce::Colour (0xff2d2d2d)), 500);
+    window->ClosePanels();
+    window->removeFromDesktop();
+    window->setLookAndFeel (nullptr);
 }
