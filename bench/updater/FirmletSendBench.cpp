@@ -23,23 +23,6 @@ using namespace benchtiming;
 
 namespace
 {
-bool SendAlone (SysExMultiMsgTimer& sender, const juce::MemoryBlock& image)
-{
-    sender.ClearFunctionTimeouts();
-    sender.AddFunctionTimeout (FUNC_FIRMWARE_END, 60000);
-    if (! sender.SetData (image.getData(), (int) image.getSize(), 0x10) || ! sender.Start (1))
-        return false;
-    for (;;)
-    {
-        const int s = sender.GetState();
-        if (s == MULTI_MSG_ALL_SENT)
-            return true;
-        if (s != MULTI_MSG_RUNNING && s != MULTI_MSG_PAUSED)
-            return false;
-        juce::Thread::yield();
-    }
-}
-
 FirmwareImageSpec Spec (int megabytes)
 {
     FirmwareImageSpec spec;
@@ -87,6 +70,8 @@ static void BM_SendSixteenMegabyteFirmware (benchmark::State& state)
             // Taken in turns, so that neither always runs on a warmer machine.
             auto bare = [&] {
                 const auto start = std::chrono::steady_clock::now();
+                rig.transport.GetMultiMsgTimer().ClearFunctionTimeouts();
+                rig.transport.GetMultiMsgTimer().AddFunctionTimeout (FUNC_FIRMWARE_END, 60000);
                 if (! SendAlone (rig.transport.GetMultiMsgTimer(), image))
                     state.SkipWithError ("the bare sender did not finish");
                 alone.push_back (Seconds (start));

@@ -76,3 +76,13 @@ struct FirmletOnEmulator : ::testing::Test, EmulatorRig
     VortaneIIIDevice device;
     std::unique_ptr<FirmletDialog> window;
 };
+
+/** What the window's tick posted, shown as the message loop's next turn would show it. */
+inline std::vector<juce::String> ShowPosted (FirmletDialog& window, const RecordingAlertFallback& alerts)
+{
+    window.handleUpdateNowIfNeeded();
+    std::vector<juce::String> texts;
+    for (const auto& s : alerts.GetShown())
+        texts.push_back (s.message);
+    return texts;
+}

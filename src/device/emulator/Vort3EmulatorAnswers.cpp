@@ -41,6 +41,8 @@ constexpr uint8_t kDumpFunctions[] = {
     FUNC_PRESET_HEADER,      FUNC_PRESET_DATA,      FUNC_PRESET_END,
     FUNC_CAB_HEADER,         FUNC_CAB_DATA,         FUNC_CAB_END,
     FUNC_FIRMWARE_HEADER,    FUNC_FIRMWARE_DATA,    FUNC_FIRMWARE_END,
+    // The updater's data image, the rest of Spherova's and the foot controller's start.
+    0x6D, 0x6E, 0x6F, 0x5E, 0x5F, 0x04,
 };
 
 juce::MidiMessage Frame (uint8_t model, uint8_t function, const juce::MemoryBlock& payload)

@@ -9,7 +9,6 @@ namespace
 using Replies = juce::Array<juce::MidiMessage>;
 using State = VORT3_EMULATOR_STATE;
 
-constexpr uint8_t kDataImageFunctions[] = { 0x6D, 0x6E, 0x6F, FUNC_SPHEROVA_CAB, 0x5E, 0x5F, 0x04 };
 constexpr int kWordSeptets = 3;
 
 const uint8_t* Payload (const juce::MidiMessage& m) { return m.getRawData() + kSysExHeaderSize; }
@@ -98,11 +97,6 @@ Replies AnswerRestoreEnd (const juce::MidiMessage& request, State& s)
     s.system.incoming.clear();
     return { Status (s, FUNC_COUNTED_END, kStatusAccepted) };
 }
-
-Replies Acknowledge (const juce::MidiMessage& request, State& s)
-{
-    return { Status (s, GetSysExFunction (request), kStatusAccepted) };
-}
 } // namespace
 
 void InstallVort3EmulatorUpdateAnswers (Vort3Emulator& emulator)
@@ -113,6 +107,4 @@ void InstallVort3EmulatorUpdateAnswers (Vort3Emulator& emulator)
     emulator.SetHandler (FUNC_TRANSFER_COUNT, AnswerRestoreCount);
     emulator.SetHandler (FUNC_COUNTED_DATA, AnswerRestoreData);
     emulator.SetHandler (FUNC_COUNTED_END, AnswerRestoreEnd);
-    for (const auto function : kDataImageFunctions)
-        emulator.SetHandler (function, Acknowledge);
 }

@@ -6,6 +6,7 @@
 #include "core/Clock.h"
 #include "core/Dialogs.h"
 #include "core/ProgramLauncher.h"
+#include "core/WebPages.h"
 #include "core/GeneralHelpers.h"
 #include "device/link/DeviceProtocol.h"
 #include "device/link/SysExUtils.h"
@@ -211,7 +212,18 @@ void FirmletDialog::InitializeSkinComponents (SkinManager* skin)
                 if (name == "imgLogo")
                 {
                     if (skin != nullptr)
-                        m_logo = skin->GetImage (e->getStringAttribute ("image").hashCode64());
+                    {
+                        const auto entry = e->getStringAttribute ("image");
+                        m_logo = skin->GetImage (entry.hashCode64());
+                        // A drawn logo becomes an image at twice its size, as the about box takes it.
+                        if (! m_logo.isValid() && bounds.getWidth() > 0 && bounds.getHeight() > 0)
+                            if (std::unique_ptr<juce::Drawable> art { skin->GetDrawable (entry, true) })
+                            {
+                                m_logo = juce::Image (juce::Image::ARGB, bounds.getWidth() * 2, bounds.getHeight() * 2, true);
+                                juce::Graphics g (m_logo);
+                                art->drawWithin (g, m_logo.getBounds().toFloat(), juce::RectanglePlacement::stretchToFit, 1.0f);
+                            }
+                    }
                     // The logo opens the about box through a button that paints nothing.
                     struct ClearButton final : juce::Button
                     {
@@ -228,7 +240,11 @@ void FirmletDialog::InitializeSkinComponents (SkinManager* skin)
                 }
             }
             else if (name == "background")
-                ; // painted by the window itself when the skin has it
+            {
+                // Painted by the window itself, under everything.
+                if (skin != nullptr)
+                    m_background.reset (skin->GetDrawable (e->getStringAttribute ("image"), true));
+            }
             else if (name == "sliderBufDelay")
             {
                 auto slider = std::make_unique<juce::Slider> ("MIDI Buffer Delay");
@@ -451,7 +467,10 @@ void FirmletDialog::LayoutFooter()
 
 void FirmletDialog::paint (juce::Graphics& g)
 {
-    g.fillAll (juce::Colour (0xff1d1d1d));
+    if (m_background != nullptr)
+        m_background->draw (g, 1.0f);
+    else
+        g.fillAll (juce::Colour (0xff1d1d1d));
     if (! IsPanelOpen())
     {
         for (int i = 1; i <= 3; ++i)
@@ -928,6 +947,8 @@ void FirmletDialog::buttonClicked (juce::Button* button)
         BeginTransfer();
     else if (name == "btnBrowse")
         BrowseForFile();
+    else if (const auto page = GetHelpPage (name); page.isWellFormed())
+        WebPages::Get().Open (page);
     else if (name == "btnShowFile")
         ShowFile();
     else if (name == "btnCancel" && m_modelEntry.model != kNoModel)
@@ -1453,6 +1474,18 @@ void FirmletDialog::LoadFileToSend (const juce::File& file)
         }
     }
     ValidateFileToSend (block, file.getFullPathName(), false);
+}
+
+juce::URL FirmletDialog::GetHelpPage (const juce::String& linkName) const
+{
+    const char* path = linkName == "btnManual"    ? "/firmlet/Firmlet-User-Manual.pdf"
+                       : linkName == "btnVideo"   ? "/firmlet/video"
+                       : linkName == "btnForum"   ? "/forum/firmlet"
+                       : linkName == "btnSupport" ? "/support"
+                                                  : nullptr;
+    if (path == nullptr)
+        return {};
+    return juce::URL (m_helpHost.trimCharactersAtEnd ("/") + path);
 }
 
 void FirmletDialog::BrowseForFile()

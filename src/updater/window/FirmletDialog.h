@@ -61,6 +61,10 @@ public:
     bool SelectDevice (uint8_t model, const juce::String& inputId, const juce::String& outputId);
     void SetManagePorts (bool manage) { m_managePorts = manage; }
     void SetVersion (bool set, int major, int minor, int build);
+    /** The maker's host the help links open pages of (the editor's "UPDATE_HOST"). */
+    void SetHelpHost (const juce::String& host) { m_helpHost = host; }
+    /** The page a help link (btnManual, btnVideo, btnForum, btnSupport) opens; empty for others. */
+    juce::URL GetHelpPage (const juce::String& linkName) const;
     // Sending a file
     /** A .syx, .zip or .nam file to send; one handed over before the firmware version is
         known is loaded once it is. */
@@ -316,6 +320,8 @@ private:
     juce::Component* m_overlay = nullptr;
     std::unique_ptr<firmletPanel> m_releaseNotesPanel;
     juce::Image m_logo;
+    std::unique_ptr<juce::Drawable> m_background;
+    juce::String m_helpHost { "https://korrinaudio.example" };
     std::unique_ptr<juce::Button> m_aboutButton;
     std::unique_ptr<AboutBoxOverlay> m_about;
 

@@ -4,6 +4,7 @@
 #include "support/FirmletOnEmulator.h"
 #include "support/FirmletSheetRig.h"
 #include "support/OffscreenRendering.h"
+#include "support/RecordingWebPages.h"
 #include "support/TempHome.h"
 #include "skin/MenuDescription.h"
 #include "updater/device/VortaneIIIDevice.h"
@@ -641,4 +642,23 @@ TEST_F (FirmletSending, DestroyingTheWindowCancelsARunningSend)
     window.reset();
     EXPECT_NE (transport.GetMultiMsgTimer().GetState(), MULTI_MSG_RUNNING);
     ASSERT_TRUE (WaitFor ([&] { return CountTransferModeOff() == 1; }, 30000));
+}
+
+TEST_F (FirmletWindow, TheSidePanelArtIsThereAndTheHelpLinksOpenTheirPages)
+{
+    auto window = Make();
+    for (const auto* name : { "imgLogo", "svgHelpBalloon", "svgBot", "svgBotEyes", "svgTitle" })
+        EXPECT_NE (window->GetWidget (name), nullptr) << name;
+    RecordingWebPages pages;
+    window->SetHelpHost ("https://help.example/");
+    for (const auto* name : { "btnManual", "btnVideo", "btnForum", "btnSupport" })
+    {
+        auto* link = dynamic_cast<juce::Button*> (window->GetWidget (name));
+        ASSERT_NE (link, nullptr) << name;
+        window->buttonClicked (link);
+    }
+    EXPECT_EQ (pages.opened, juce::StringArray ({ "https://help.example/firmlet/Firmlet-User-Manual.pdf",
+                                                  "https://help.example/firmlet/video", "https://help.example/forum/firmlet",
+                                                  "https://help.example/support" }));
+    EXPECT_FALSE (window->GetHelpPage ("btnBegin").isWellFormed());
 }

@@ -202,6 +202,7 @@ TEST_F (FirmletReceive, TheBackupPanelInTheWindowForALook)
     window->timerCallback();
 
     FirmletLookAndFeel look (&skin.store);
+    look.LoadSkinSections();
     window->setLookAndFeel (&look);
     window->addToDesktop (juce::ComponentPeer::windowHasTitleBar);
     window->setVisible (true);
@@ -216,8 +217,10 @@ TEST_F (FirmletReceive, TheBackupPanelInTheWindowForALook)
     window->timerCallback(); // the status line and the progress text go under the panel
     // Each toggle is as wide as the window's look draws its text.
     for (int item = 0; item <= VortaneIIIBackupDialog::kSingleNam; ++item)
+    {
         if (auto* t = dialog->GetToggle (item))
             EXPECT_GE (t->getWidth() - 22.0f, look.GetFont (0, 14.0f).getStringWidthFloat (t->getButtonText())) << item;
+    }
     const auto image = window->createComponentSnapshot (window->getLocalBounds());
     lfrender::KeepForALook (image, "firmlet-backup-panel.png");
     // The panel's upper divider, in the window.

@@ -1,6 +1,8 @@
 #include "support/FirmletOnEmulator.h"
 #include "support/FirmwareImages.h"
+#include "support/OffscreenRendering.h"
 #include "support/ScriptedDialogs.h"
+#include "updater/ui/FirmletLookAndFeel.h"
 #include "support/TempFolder.h"
 
 #include "device/link/DeviceMessages.h"
@@ -40,15 +42,7 @@ struct FirmletSend : FirmletOnEmulator
         return file;
     }
 
-    /** Shows what the tick posted, as the message loop's next turn would. */
-    std::vector<juce::String> Shown()
-    {
-        window->handleUpdateNowIfNeeded();
-        std::vector<juce::String> texts;
-        for (const auto& s : alerts.GetShown())
-            texts.push_back (s.message);
-        return texts;
-    }
+    std::vector<juce::String> Shown() { return ShowPosted (*window, alerts); }
 
     /** Ticks until the send has ended (the sender idle again). */
     bool TickUntilEnded()
@@ -353,4 +347,29 @@ TEST_F (FirmletSend, BrowsingLoadsTheFileAndDroppingKeepsItsPath)
     EXPECT_EQ (window->GetFileName(), "inner.syx");
     EXPECT_EQ (window->GetFilePath(), (folder / "FW.ZIP").getFullPathName());
     EXPECT_EQ (window->GetSettings().LoadLastFolder (true), (folder / "FW.ZIP").getFullPathName());
+}
+
+TEST_F (FirmletSend, TheWindowMidSendForALook)
+{
+    if (! lfrender::HasDisplay())
+        GTEST_SKIP() << "a look at the window (scripts/test runs under Xvfb)";
+    emulator.SetReplyDelay (50, 50);
+    FirmletLookAndFeel look (&skin.store);
+    look.LoadSkinSections();
+    window->setLookAndFeel (&look);
+    window->addToDesktop (juce::ComponentPeer::windowHasTitleBar);
+    window->setVisible (true);
+    window->LoadFileToSend (Write ("fw-34.01.syx", MakeFirmwareImage ({ 34, 1, kVort3HardwareMarkI, 40000, 1000 })));
+    window->BeginTransfer();
+    ASSERT_TRUE (TickUntil ([&] { return Count (FUNC_FIRMWARE_DATA) >= 16; }));
+    window->timerCallback();
+    EXPECT_EQ (window->GetProgressText(), "Transferring SysEx...");
+    EXPECT_GT (window->GetProgress(), 0.3);
+    const auto image = window->createComponentSnapshot (window->getLocalBounds());
+    lfrender::KeepForALook (image, "firmlet-sending.png");
+    // The side panel's art is painted, not the plain fill.
+    EXPECT_LT (lfrender::CountNear (image, { 0, 0, 229, 538 }, juce::Colour (0xff1d1d1d)), 229 * 538 / 2);
+    transport.GetMultiMsgTimer().Cancel();
+    window->removeFromDesktop();
+    window->setLookAndFeel (nullptr);
 }
