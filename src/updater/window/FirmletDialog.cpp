@@ -1686,7 +1686,8 @@ void FirmletDialog::EndSend (const juce::String& text)
 
 void FirmletDialog::EndSendOnDisconnect()
 {
-    if (! m_transferring || m_transport == nullptr)
+    // A backup's step stays where it is: the poll takes it up again on reconnection.
+    if (! m_transferring || m_transport == nullptr || m_backupJob != nullptr)
         return;
     m_transport->GetMultiMsgTimer().Cancel();
     m_transport->GetMultiMsgTimer().ResetState();

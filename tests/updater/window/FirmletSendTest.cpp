@@ -182,11 +182,33 @@ TEST_F (FirmletSend, ADamagedOrRefusedFirmwareNeverReachesTheDevice)
     window->LoadFileToSend (folder / "fw.zip");
     EXPECT_TRUE (window->GetFileData().isEmpty());
     window->BeginTransfer();
+    // Archives without one dump, or with a digest of 63 digits.
+    for (const auto& entries : std::vector<juce::StringArray> { { "readme.txt" }, { "a.syx", "b.syx" }, { "fw.syx", "fw.sha256" } })
+    {
+        juce::ZipFile::Builder other;
+        for (const auto& name : entries)
+        {
+            const auto bytes = name.endsWith (".sha256") ? juce::MemoryBlock (juce::String::repeatedString ("a", 63).toRawUTF8(), 63)
+                                                         : MakeFirmwareImage();
+            other.addEntry (new juce::MemoryInputStream (bytes, true), 9, name, juce::Time());
+        }
+        (folder / "other.zip").deleteFile();
+        juce::FileOutputStream out (folder / "other.zip");
+        other.writeToStream (out, nullptr);
+        out.flush();
+        window->LoadFileToSend (folder / "other.zip");
+        EXPECT_TRUE (window->GetFileData().isEmpty());
+        window->BeginTransfer();
+    }
     for (int i = 0; i < 5; ++i)
         window->timerCallback();
-    EXPECT_EQ (Shown(), (std::vector<juce::String> {
-                            "The firmware file is incomplete or damaged and was not sent.",
-                            "SHA-256 checksum error.\n\nfw.syx does not match fw.syx.sha256.\nThe file may be corrupt. Please download it again." }));
+    const auto shown = Shown();
+    ASSERT_EQ (shown.size(), 5u);
+    EXPECT_EQ (shown[0], "The firmware file is incomplete or damaged and was not sent.");
+    EXPECT_EQ (shown[1], "SHA-256 checksum error.\n\nfw.syx does not match fw.syx.sha256.\nThe file may be corrupt. Please download it again.");
+    EXPECT_EQ (shown[2], "The zip file does not contain a .syx file.");
+    EXPECT_TRUE (shown[3].startsWith ("The zip file contains more than one .syx file."));
+    EXPECT_EQ (shown[4], "The SHA-256 file in the zip does not contain a valid checksum:\nfw.sha256");
     ASSERT_TRUE (emulator.WaitUntilIdle (5000));
     EXPECT_EQ (Count (FUNC_FIRMWARE_HEADER) + Count (FUNC_FIRMWARE_DATA) + Count (FUNC_FIRMWARE_END), 0);
 }
@@ -277,9 +299,11 @@ TEST_F (FirmletSendMarkII, ACabGoesToTheSlotTypedAfterARefusedOne)
         });
     };
     answer ("1025");
-    firmletSheet::AnswerNextSheet (1); // the slot message
-    answer ("5");
+    juce::String refusal;
+    firmletSheet::AnswerNextSheet (1, [&] (const std::vector<SHEET_BLOCK>& blocks) { refusal = Texts (blocks); });
+    answer ("5"); // the sheet again, as the user left it
     window->BeginTransfer();
+    EXPECT_TRUE (refusal.contains ("Please enter a slot between 1 and 1024.")) << refusal;
     EXPECT_TRUE (alerts.GetShown().empty());
     ASSERT_TRUE (TickUntil ([&] { return ! window->IsTransferring() && Count (FUNC_CAB_END) + Count (FUNC_HIGHRES_CAB_END) == 1; }));
     EXPECT_EQ (emulator.GetState().cabs.stored.count ({ 3, 4 }), 1u);
