@@ -24,6 +24,7 @@
 #include "updater/ui/firmletUpdateNotice.h"
 #include "updater/window/FirmletMenuHeading.h"
 #include "updater/window/FirmletWidgets.h"
+#include "updater/window/RetiredTransactions.h"
 #include "widgets/AboutBoxOverlay.h"
 #include "widgets/PopupMenuSeam.h"
 #include "widgets/RectTextButton.h"
@@ -34,6 +35,8 @@
 namespace
 {
 const juce::String kNoPort = "<< none >>";
+// How long a step the transport holds is waited for before it is left to it.
+constexpr uint32_t kReleaseWaitMs = 100;
 // How long closing waits for the device to take the transfer-mode-off message.
 constexpr uint32_t kOffWaitMs = 1000;
 constexpr const char* kSection = "FirmletDialog";
@@ -1870,8 +1873,8 @@ void FirmletDialog::DropBackupJob()
 {
     if (m_backupJob == nullptr)
         return;
-    // The transport may still hold the step: it is taken back, or left to it, never
-    // freed under its feet.
+    // The transport may still hold the step: a queued one is taken back; one in flight
+    // is left to it until it ends, never freed under its feet.
     if (m_backupJob->IsActive() && m_transport != nullptr)
     {
         if (m_backupJob->GetStatus() == TRANSACTION_PENDING)
@@ -1881,15 +1884,10 @@ void FirmletDialog::DropBackupJob()
         }
         const auto start = juce::Time::getMillisecondCounter();
         while (m_backupJob->IsActive() && ! m_transport->RemoveTransaction (m_backupJob.get())
-               && juce::Time::getMillisecondCounter() - start < 1000)
+               && juce::Time::getMillisecondCounter() - start < kReleaseWaitMs)
             juce::Thread::sleep (1);
-        if (m_backupJob->IsActive())
-        {
-            (void) m_backupJob.release();
-            return;
-        }
     }
-    m_backupJob.reset();
+    RetiredTransactions::Retire (std::move (m_backupJob));
 }
 
 void FirmletDialog::QueueNextBackupJob()

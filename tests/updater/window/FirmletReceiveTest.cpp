@@ -7,6 +7,8 @@
 #include "updater/ui/FirmletLookAndFeel.h"
 #include "updater/ui/VortaneIIIBackupDialog.h"
 #include "support/OffscreenRendering.h"
+#include "support/DispatchUntil.h"
+#include "updater/window/RetiredTransactions.h"
 
 #include <gtest/gtest.h>
 
@@ -218,8 +220,10 @@ TEST_F (FirmletReceive, TheBackupPanelInTheWindowForALook)
     // Each toggle is as wide as the window's look draws its text.
     for (int item = 0; item <= VortaneIIIBackupDialog::kSingleNam; ++item)
     {
-        if (auto* t = dialog->GetToggle (item))
-            EXPECT_GE (t->getWidth() - 22.0f, look.GetFont (0, 14.0f).getStringWidthFloat (t->getButtonText())) << item;
+        auto* t = dialog->GetToggle (item);
+        if (t == nullptr)
+            continue;
+        EXPECT_GE (t->getWidth() - 22.0f, look.GetFont (0, 14.0f).getStringWidthFloat (t->getButtonText())) << item;
     }
     const auto image = window->createComponentSnapshot (window->getLocalBounds());
     lfrender::KeepForALook (image, "firmlet-backup-panel.png");
@@ -228,4 +232,18 @@ TEST_F (FirmletReceive, TheBackupPanelInTheWindowForALook)
     window->ClosePanels();
     window->removeFromDesktop();
     window->setLookAndFeel (nullptr);
+}
+
+// Issue 81: destruction freed the step while the transport could still hold it.
+TEST_F (FirmletReceive, ClosingDuringAStepTakesItBackFromTheTransport)
+{
+    SilencePresetRequests (2, 100);
+    window->StartBackup (BankA());
+    ASSERT_TRUE (TickUntil ([&] { return Count (FUNC_REQUEST_PRESET) == 2; }));
+    ASSERT_TRUE (window->IsBackupRunning());
+    window.reset();
+    // The step in flight stays with the transport until its time-out, then is freed.
+    EXPECT_EQ (RetiredTransactions::GetHeldCount(), 1u);
+    ASSERT_TRUE (AdvanceUntil ([&] { return ! transport.IsIdle() ? false : true; }));
+    ASSERT_TRUE (DispatchUntil ([&] { return RetiredTransactions::GetHeldCount() == 0; }));
 }

@@ -397,3 +397,19 @@ TEST_F (FirmletSend, TheWindowMidSendForALook)
     window->removeFromDesktop();
     window->setLookAndFeel (nullptr);
 }
+
+TEST_F (FirmletSend, CancelEndsTheSendWithTheCancelledText)
+{
+    emulator.SetReplyDelay (50, 50);
+    window->LoadFileToSend (Write ("fw.syx", MakeFirmwareImage ({ 34, 1, kVort3HardwareMarkI, 40000, 1000 })));
+    window->BeginTransfer();
+    ASSERT_TRUE (TickUntil ([&] { return Count (FUNC_FIRMWARE_DATA) >= 3; }));
+    auto* cancel = dynamic_cast<juce::Button*> (window->GetWidget ("btnCancel"));
+    ASSERT_NE (cancel, nullptr);
+    EXPECT_TRUE (cancel->isEnabled()); // a firmware send may be cancelled
+    window->buttonClicked (cancel);
+    ASSERT_TRUE (TickUntil ([&] { return ! window->IsTransferring(); }));
+    EXPECT_EQ (Shown(), std::vector<juce::String> { device.MakeTransferCancelledText (firmletDevice::FT_FIRMWARE) });
+    EXPECT_EQ (emulator.GetState().firmwareMajor, 33);
+    EXPECT_FALSE (window->m_changedFirmware);
+}
