@@ -18,6 +18,12 @@ juce::String FileNameOf (const juce::String& fullName)
 {
     return fullName.fromLastOccurrenceOf ("/", false, false);
 }
+
+juce::String MismatchText (const juce::String& dumpName, const juce::String& digestName)
+{
+    return "SHA-256 checksum error.\n\n" + dumpName + " does not match " + digestName
+           + ".\nThe file may be corrupt. Please download it again.";
+}
 } // namespace
 
 juce::String FirmwareArchive::FindDigest (const juce::String& text)
@@ -99,31 +105,66 @@ bool FirmwareArchive::ReadDump (const juce::File& archiveFile, juce::MemoryBlock
     else
         candidates = digests; // several unnamed ones: the dump must match one of them
 
-    const auto actual = juce::SHA256 (dump.getData(), dump.getSize()).toHexString();
-    juce::String firstName;
-    for (const int index : candidates)
+    bool valid = false;
+    if (candidates.size() == 1)
+        refusal = CheckDigest (*archive, candidates[0], checks, dump, dumpName, valid);
+    else
     {
-        const auto digestName = FileNameOf (fullNames[index]);
-        if (firstName.isEmpty())
-            firstName = digestName;
-        juce::MemoryBlock text;
-        ReadCheckedArchiveEntry (*archive, index, checks, kMaxDigestBytes, text);
-        const auto expected = FindDigest (text.toString());
-        if (expected.isEmpty())
-        {
-            if (candidates.size() == 1)
-            {
-                refusal = "The SHA-256 file in the zip does not contain a valid checksum:\n" + digestName;
-                dump.reset();
-                return false;
-            }
-            continue;
-        }
-        if (expected.equalsIgnoreCase (actual))
-            return true;
+        // Several digests, none named for the dump: it must match one of them.
+        for (const int index : candidates)
+            if (CheckDigest (*archive, index, checks, dump, dumpName, valid).isEmpty())
+                return true;
+        refusal = MismatchText (dumpName, FileNameOf (fullNames[candidates[0]]));
     }
-    refusal = "SHA-256 checksum error.\n\n" + dumpName + " does not match " + firstName
-              + ".\nThe file may be corrupt. Please download it again.";
+    if (refusal.isEmpty())
+        return true;
     dump.reset();
+    return false;
+}
+
+juce::String FirmwareArchive::CheckDigest (juce::ZipFile& archive, int digestIndex, const std::vector<UNTRUSTED_ENTRY>& checks,
+                                           const juce::MemoryBlock& dump, const juce::String& dumpName, bool& valid)
+{
+    const auto digestName = FileNameOf (archive.getEntry (digestIndex)->filename.replaceCharacter ('\\', '/'));
+    juce::MemoryBlock text;
+    ReadCheckedArchiveEntry (archive, digestIndex, checks, kMaxDigestBytes, text);
+    const auto expected = FindDigest (text.toString());
+    valid = expected.isNotEmpty();
+    if (! valid)
+        return "The SHA-256 file in the zip does not contain a valid checksum:\n" + digestName;
+    if (expected.equalsIgnoreCase (juce::SHA256 (dump.getData(), dump.getSize()).toHexString()))
+        return {};
+    return MismatchText (dumpName, digestName);
+}
+
+bool FirmwareArchive::ReadSetEntry (const juce::MemoryBlock& bytes, const juce::String& path, juce::MemoryBlock& out,
+                                    juce::String& refusal)
+{
+    out.reset();
+    refusal = {};
+    std::vector<UNTRUSTED_ENTRY> checks;
+    auto archive = OpenUntrustedArchive (std::make_unique<juce::MemoryInputStream> (bytes, false), checks);
+    if (archive == nullptr || archive->getNumEntries() == 0)
+    {
+        refusal = "Download error.";
+        return false;
+    }
+    const int index = archive->getIndexOfFileName (path);
+    if (index < 0)
+        return false;
+    const auto name = FileNameOf (path);
+    if (! ReadCheckedArchiveEntry (*archive, index, checks, kMaxDumpBytes, out))
+    {
+        refusal = "The .syx file could not be extracted from the zip file:\n" + name;
+        return false;
+    }
+    const int digest = archive->getIndexOfFileName (path + ".sha256");
+    if (digest < 0)
+        return true;
+    bool valid = false;
+    refusal = CheckDigest (*archive, digest, checks, out, name, valid);
+    if (refusal.isEmpty())
+        return true;
+    out.reset();
     return false;
 }

@@ -189,3 +189,43 @@ TEST (UpdateImageCheck, PassesWholeImagesOnly)
     for (const auto& c : cases)
         EXPECT_EQ (IsUpdateImageWhole (c.image, c.type), c.whole) << c.what;
 }
+
+// Issue 82: the files of a set went out of the archive unchecked.
+TEST (FirmwareArchive, ASetsFileIsReadCheckedAgainstItsOwnDigest)
+{
+    const auto cabs = MakeFirmwareImage ({ 1, 0 });
+    const auto good = Digest (kDump), wrong = juce::String::repeatedString ("0", 64);
+    auto zipOf = [] (const std::vector<ENTRY>& entries, int level = 9) {
+        juce::ZipFile::Builder builder;
+        for (const auto& e : entries)
+            builder.addEntry (new juce::MemoryInputStream (e.bytes, true), level, e.name, juce::Time());
+        juce::MemoryBlock bytes;
+        {
+            juce::MemoryOutputStream out (bytes, false);
+            builder.writeToStream (out, nullptr);
+        }
+        return bytes;
+    };
+    const auto set = zipOf ({ { "set/fw.syx", kDump }, Text ("set/fw.syx.sha256", good), { "set/cabs.syx", cabs },
+                              Text ("set/cabs.syx.sha256", wrong) });
+    juce::MemoryBlock out;
+    juce::String refusal;
+    EXPECT_TRUE (FirmwareArchive::ReadSetEntry (set, "set/fw.syx", out, refusal)) << refusal;
+    EXPECT_TRUE (out == kDump);
+    EXPECT_FALSE (FirmwareArchive::ReadSetEntry (set, "set/cabs.syx", out, refusal));
+    EXPECT_EQ (refusal, "SHA-256 checksum error.\n\ncabs.syx does not match cabs.syx.sha256.\nThe file may be corrupt. Please download it again.");
+    EXPECT_TRUE (out.isEmpty());
+    EXPECT_FALSE (FirmwareArchive::ReadSetEntry (set, "set/missing.syx", out, refusal));
+    EXPECT_EQ (refusal, "");
+
+    auto stored = zipOf ({ { "fw.syx", kDump } }, 0);
+    static_cast<uint8_t*> (stored.getData())[kDump.getSize() / 2] ^= 0x01;
+    EXPECT_FALSE (FirmwareArchive::ReadSetEntry (stored, "fw.syx", out, refusal));
+    EXPECT_EQ (refusal, "The .syx file could not be extracted from the zip file:\nfw.syx");
+
+    // Cut before its directory: no archive at all.
+    auto cut = zipOf ({ { "fw.syx", kDump } });
+    cut.setSize (cut.getSize() / 2);
+    EXPECT_FALSE (FirmwareArchive::ReadSetEntry (cut, "fw.syx", out, refusal));
+    EXPECT_EQ (refusal, "Download error.");
+}
