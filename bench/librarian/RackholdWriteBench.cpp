@@ -30,21 +30,6 @@ std::vector<juce::MemoryBlock> Images (FakeRackholdDevice& device)
     }
     return images;
 }
-
-bool SendAlone (SysExMultiMsgTimer& sender, const juce::MemoryBlock& image)
-{
-    if (! sender.SetData (image.getData(), (int) image.getSize(), 0x10) || ! sender.Start (1))
-        return false;
-    for (;;)
-    {
-        const int s = sender.GetState();
-        if (s == MULTI_MSG_ALL_SENT)
-            return true;
-        if (s != MULTI_MSG_RUNNING && s != MULTI_MSG_PAUSED)
-            return false;
-        juce::Thread::yield();
-    }
-}
 } // namespace
 
 // Goal: "job_ms" at most 1.3 times "timer_ms".

@@ -2,6 +2,8 @@
 
 #include "core/Utf8Text.h"
 
+#include <array>
+
 namespace
 {
 constexpr uint32_t kEndOfDirectorySignature = 0x06054b50;
@@ -54,9 +56,11 @@ juce::int64 FindDirectory (juce::InputStream& input, int& numEntries)
     return 0;
 }
 
-/** Whether every name juce::ZipFile would read from the directory is UTF-8. */
-bool HasUtf8EntryNames (juce::InputStream& in)
+/** Whether every name juce::ZipFile would read from the directory is UTF-8; the entries'
+    CRC-32 and sizes, as many as the framework reads, go to `entries`. */
+bool HasUtf8EntryNames (juce::InputStream& in, std::vector<UNTRUSTED_ENTRY>& entries)
 {
+    entries.clear();
     int numEntries = 0;
     const auto start = FindDirectory (in, numEntries);
     if (start < 0 || start >= in.getTotalLength())
@@ -76,23 +80,108 @@ bool HasUtf8EntryNames (juce::InputStream& in)
             break;
         if (! IsWellFormedUtf8 (entry + kDirectoryEntrySize, nameLength))
             return false;
+        entries.push_back ({ Read32 (entry + 16), (juce::int64) Read32 (entry + 20), (juce::int64) Read32 (entry + 24) });
         pos += kDirectoryEntrySize + nameLength + Read16 (entry + 30) + Read16 (entry + 32);
     }
     return true;
 }
 } // namespace
 
-std::unique_ptr<juce::ZipFile> OpenUntrustedArchive (std::unique_ptr<juce::InputStream> stream)
+std::unique_ptr<juce::ZipFile> OpenUntrustedArchive (std::unique_ptr<juce::InputStream> stream,
+                                                     std::vector<UNTRUSTED_ENTRY>& entries)
 {
-    if (stream == nullptr || ! HasUtf8EntryNames (*stream))
+    if (stream == nullptr || ! HasUtf8EntryNames (*stream, entries))
         return nullptr;
-    return std::make_unique<juce::ZipFile> (stream.release(), true);
+    auto archive = std::make_unique<juce::ZipFile> (stream.release(), true);
+    // Both walks read the same directory; entries that do not line up cannot be checked.
+    if ((size_t) archive->getNumEntries() != entries.size())
+        return nullptr;
+    return archive;
 }
 
-std::unique_ptr<juce::ZipFile> OpenUntrustedArchive (const juce::File& file)
+std::unique_ptr<juce::ZipFile> OpenUntrustedArchive (const juce::File& file, std::vector<UNTRUSTED_ENTRY>& entries)
 {
     auto stream = std::make_unique<juce::FileInputStream> (file);
     if (! stream->openedOk())
         return nullptr;
-    return OpenUntrustedArchive (std::move (stream));
+    return OpenUntrustedArchive (std::move (stream), entries);
+}
+
+std::unique_ptr<juce::ZipFile> OpenUntrustedArchive (std::unique_ptr<juce::InputStream> stream)
+{
+    std::vector<UNTRUSTED_ENTRY> entries;
+    return OpenUntrustedArchive (std::move (stream), entries);
+}
+
+std::unique_ptr<juce::ZipFile> OpenUntrustedArchive (const juce::File& file)
+{
+    std::vector<UNTRUSTED_ENTRY> entries;
+    return OpenUntrustedArchive (file, entries);
+}
+
+uint32_t ComputeCrc32 (uint32_t crc, const void* bytes, size_t size)
+{
+    // Eight tables, eight bytes a step: checking a firmware archive must not take much
+    // longer than its digest.
+    static const auto tables = []
+    {
+        std::array<std::array<uint32_t, 256>, 8> t {};
+        for (uint32_t i = 0; i < 256; ++i)
+        {
+            uint32_t c = i;
+            for (int k = 0; k < 8; ++k)
+                c = (c & 1) != 0 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            t[0][i] = c;
+        }
+        for (uint32_t i = 0; i < 256; ++i)
+            for (size_t k = 1; k < 8; ++k)
+                t[k][i] = (t[k - 1][i] >> 8) ^ t[0][t[k - 1][i] & 0xFF];
+        return t;
+    }();
+    crc = ~crc;
+    const auto* p = static_cast<const uint8_t*> (bytes);
+    for (; size >= 8; size -= 8, p += 8)
+    {
+        const uint32_t lo = crc ^ ((uint32_t) p[0] | (uint32_t) p[1] << 8 | (uint32_t) p[2] << 16 | (uint32_t) p[3] << 24);
+        const uint32_t hi = (uint32_t) p[4] | (uint32_t) p[5] << 8 | (uint32_t) p[6] << 16 | (uint32_t) p[7] << 24;
+        crc = tables[7][lo & 0xFF] ^ tables[6][(lo >> 8) & 0xFF] ^ tables[5][(lo >> 16) & 0xFF] ^ tables[4][lo >> 24]
+              ^ tables[3][hi & 0xFF] ^ tables[2][(hi >> 8) & 0xFF] ^ tables[1][(hi >> 16) & 0xFF] ^ tables[0][hi >> 24];
+    }
+    for (; size > 0; --size, ++p)
+        crc = tables[0][(crc ^ *p) & 0xFF] ^ (crc >> 8);
+    return ~crc;
+}
+
+bool ReadCheckedArchiveEntry (juce::ZipFile& archive, int index, const std::vector<UNTRUSTED_ENTRY>& entries,
+                              size_t maxBytes, juce::MemoryBlock& out)
+{
+    out.reset();
+    if (index < 0 || (size_t) index >= entries.size() || index >= archive.getNumEntries())
+        return false;
+    const auto& expected = entries[(size_t) index];
+    if (expected.uncompressedSize < 0 || (juce::uint64) expected.uncompressedSize > (juce::uint64) maxBytes)
+        return false;
+    std::unique_ptr<juce::InputStream> in (archive.createStreamForEntry (index));
+    if (in == nullptr)
+        return false;
+    const auto size = (size_t) expected.uncompressedSize;
+    out.setSize (size);
+    size_t got = 0;
+    while (got < size)
+    {
+        const int chunk = (int) juce::jmin ((size_t) 1 << 20, size - got);
+        const int n = in->read (static_cast<char*> (out.getData()) + got, chunk);
+        if (n <= 0)
+            break;
+        got += (size_t) n;
+    }
+    // A byte past the directory's size is as much a fault as one short of it.
+    char extra = 0;
+    const bool whole = got == size && in->read (&extra, 1) <= 0;
+    if (! whole || ComputeCrc32 (0, out.getData(), size) != expected.crc32)
+    {
+        out.reset();
+        return false;
+    }
+    return true;
 }

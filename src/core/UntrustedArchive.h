@@ -3,6 +3,15 @@
 #include <juce_core/juce_core.h>
 
 #include <memory>
+#include <vector>
+
+/** What the archive's directory says of one entry, which juce::ZipFile does not check. */
+struct UNTRUSTED_ENTRY
+{
+    uint32_t crc32 = 0;
+    juce::int64 compressedSize = 0;
+    juce::int64 uncompressedSize = 0;
+};
 
 /** Opens a zip archive that comes from outside (a file the user chose, bytes of any
     origin). Null when it cannot be opened, or when its directory, walked the way
@@ -11,3 +20,16 @@
     archive reads its entries through the one stream. Any thread. */
 std::unique_ptr<juce::ZipFile> OpenUntrustedArchive (std::unique_ptr<juce::InputStream> stream);
 std::unique_ptr<juce::ZipFile> OpenUntrustedArchive (const juce::File& file);
+/** As above, with the CRC-32 and sizes of each entry in the archive's index order. */
+std::unique_ptr<juce::ZipFile> OpenUntrustedArchive (std::unique_ptr<juce::InputStream> stream,
+                                                     std::vector<UNTRUSTED_ENTRY>& entries);
+std::unique_ptr<juce::ZipFile> OpenUntrustedArchive (const juce::File& file, std::vector<UNTRUSTED_ENTRY>& entries);
+
+/** Reads one entry whole. False, `out` empty, when it cannot be opened, is larger than
+    maxBytes, or its bytes differ in size or CRC-32 from what the directory says: the
+    framework inflates a damaged entry to the right size with the wrong bytes. */
+bool ReadCheckedArchiveEntry (juce::ZipFile& archive, int index, const std::vector<UNTRUSTED_ENTRY>& entries,
+                              size_t maxBytes, juce::MemoryBlock& out);
+
+/** The CRC-32 of zip (and PNG), continued from `crc` (0 to start). */
+uint32_t ComputeCrc32 (uint32_t crc, const void* bytes, size_t size);

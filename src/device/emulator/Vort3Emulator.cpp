@@ -352,9 +352,12 @@ void Vort3Emulator::Answer (const juce::MidiMessage& request, int generation)
         return;
 
     juce::Array<juce::MidiMessage> replies;
+    int hold = 0;
     {
         const std::lock_guard<std::mutex> lock (m_stateLock);
         replies = (*handler) (request, m_state);
+        hold = m_state.replyHoldMs;
+        m_state.replyHoldMs = 0;
     }
 
     EMULATOR_FAULT fault {};
@@ -397,7 +400,7 @@ void Vort3Emulator::Answer (const juce::MidiMessage& request, int generation)
         Keep (m_corrupted, request);
     }
 
-    const uint32_t due = Clock::Get().Now() + (uint32_t) delay;
+    const uint32_t due = Clock::Get().Now() + (uint32_t) (delay + hold);
     const std::lock_guard<std::mutex> lock (m_queueLock);
     if (generation != m_generation)
         return;

@@ -94,7 +94,26 @@ struct VORT3_EMULATOR_STATE
         std::vector<uint16_t> words;
         float transferMode = 0.0f;
         int transferModeSets = 0;
+        /** A restore (0x51 count, 0x52 data, 0x53 XOR) on its way in, and how many were kept. */
+        std::vector<uint16_t> incoming;
+        uint32_t incomingCount = 0;
+        int restores = 0;
     } system;
+
+    /** A firmware image on its way in (0x7D header, 0x7E data, 0x7F end) and what it does
+        once whole: the reply to the end waits the programming delay, then the device
+        runs the new version. Images of tests/support/FirmwareImages.h. */
+    struct FIRMWARE
+    {
+        bool staging = false;
+        int major = 0, minor = 0, hardware = 0;
+        uint32_t size = 0, received = 0, sum = 0;
+        int programmingDelayMs = 20000;
+        int installs = 0;
+    } firmware;
+
+    /** Set by a handler: this request's replies wait that much longer (then reset). */
+    int replyHoldMs = 0;
 };
 
 /** Faults the emulator can be told to produce, for one request or many. */

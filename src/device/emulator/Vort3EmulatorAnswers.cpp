@@ -18,6 +18,7 @@
 #include "device/emulator/Vort3EmulatorPedlAnswers.h"
 #include "device/emulator/Vort3EmulatorSongAnswers.h"
 #include "device/emulator/Vort3EmulatorSystemAnswers.h"
+#include "device/emulator/Vort3EmulatorUpdateAnswers.h"
 
 #include "device/link/DeviceProtocol.h"
 #include "device/link/ParamMessageCodec.h"
@@ -40,6 +41,8 @@ constexpr uint8_t kDumpFunctions[] = {
     FUNC_PRESET_HEADER,      FUNC_PRESET_DATA,      FUNC_PRESET_END,
     FUNC_CAB_HEADER,         FUNC_CAB_DATA,         FUNC_CAB_END,
     FUNC_FIRMWARE_HEADER,    FUNC_FIRMWARE_DATA,    FUNC_FIRMWARE_END,
+    // The updater's data image, the rest of Spherova's and the foot controller's start.
+    0x6D, 0x6E, 0x6F, 0x5E, 0x5F, 0x04,
 };
 
 juce::MidiMessage Frame (uint8_t model, uint8_t function, const juce::MemoryBlock& payload)
@@ -218,4 +221,6 @@ void InstallVort3EmulatorAnswers (Vort3Emulator& emulator)
     InstallVort3EmulatorSongAnswers (emulator);
     // Wraps the block answers' reads.
     InstallVort3EmulatorPedlAnswers (emulator);
+    // Firmware, system restores and the other update images: replaces their plain acknowledgement.
+    InstallVort3EmulatorUpdateAnswers (emulator);
 }

@@ -7,6 +7,8 @@
 #include "device/link/DeviceProtocol.h"
 #include "device/link/SysExUtils.h"
 #include "device/link/TransferMessages.h"
+#include "device/link/DeviceMessages.h"
+#include "updater/device/SendPlan.h"
 
 #include <cstring>
 
@@ -341,4 +343,136 @@ bool VortaneIIIDevice::RenumberNamBank (const juce::MemoryBlock& image, int32_t 
         ++n;
     }
     return ! dumps.empty();
+}
+
+juce::String VortaneIIIDevice::MakeOverwriteWarning (int32_t count, const juce::String& unitPhrase) const
+{
+    return "Warning!\n\nIf you continue, you will permanently overwrite " + juce::String (count) + unitPhrase
+           + GetDeviceModelName (m_model) + ".";
+}
+
+bool VortaneIIIDevice::PlanSend (const juce::String& itemName, const juce::MemoryBlock& image, SEND_PLAN& plan,
+                                 firmletSendSheets& sheets)
+{
+    plan = {};
+    auto info = m_deviceInfo;
+    info.major &= ~kFirmwareBetaBit;
+    const uint8_t model = m_model;
+    int32_t chosen = 0;
+
+    switch (m_fileType)
+    {
+        case FT_PRESET:
+        {
+            // Bank 127 is the edit buffer: a single preset is auditioned, not stored. The
+            // device takes the edit buffer as 127 in both the bank and the number byte.
+            plan.data = image;
+            if (plan.data.getSize() > 7)
+                static_cast<uint8_t*> (plan.data.getData())[7] = 127;
+            return SetSysExValueByte (plan.data, 127);
+        }
+        case FT_PRESET_BANK:
+        case FT_ALL_PRESET_BANKS:
+        {
+            const auto banks = m_fileType == FT_PRESET_BANK ? (m_revision2 ? m_presetBanks8 : m_presetBanks4)
+                                                             : juce::StringArray();
+            if (sheets.DisplayDialogBank (model, m_fileType, itemName,
+                                          MakeOverwriteWarning (GetMessageCount (FUNC_PRESET_HEADER), " presets in your "),
+                                          banks, chosen, {})
+                == 0)
+                return false;
+            RenumberPresetBank (image, m_fileType == FT_PRESET_BANK ? chosen * kPresetsPerBank : 0, plan.data);
+            return true;
+        }
+        case FT_CAB:
+        {
+            bool plenix = false;
+            IsCabDumpPlenix (image, plenix);
+            if (plenix && ! m_hasPlenixBank && ! m_supportsPlenix)
+                return false;
+            const auto banks = plenix ? (m_hasPlenixBank ? m_plenixCabBanks : juce::StringArray()) : m_userCabBanks;
+            const int slots = plenix ? (m_hasPlenixBank ? kMaxPlenixBank : 0) : kMaxCabBank;
+            if (sheets.DisplayDialogCabFile (model, m_fileType, itemName, 16, banks, slots, m_cabChoice,
+                                             plenix ? "Plenix(tm) Cab File" : juce::String())
+                == 0)
+                return false;
+            int kind = 3, number = 0;
+            if (plenix)
+                number = m_cabChoice.userSlot ? 6143 + m_cabChoice.slot : 5120 + m_cabChoice.slot;
+            else if (m_cabChoice.userSlot)
+                number = (m_cabChoice.bank + 2) * 1024 + m_cabChoice.slot - 1;
+            else
+            {
+                kind = 1;
+                number = m_cabChoice.slot;
+            }
+            if (! RetargetCabDump (image, kind, number, info, m_deviceCaps, plan.data))
+                plan.data.reset();
+            return true;
+        }
+        case FT_CAB_BANK:
+        {
+            bool plenix = false;
+            IsCabDumpPlenix (image, plenix);
+            const auto message = plenix ? MakeOverwriteWarning (GetMessageCount (FUNC_HIGHRES_CAB_HEADER), " Plenix(tm) IRs in your ")
+                                        : MakeOverwriteWarning (GetMessageCount (FUNC_CAB_HEADER), " IRs in your ");
+            if (sheets.DisplayDialogBank (model, m_fileType, itemName, message,
+                                          plenix ? m_plenixBankTargets : m_cabBankTargets, chosen,
+                                          plenix ? "Plenix(tm) Cab Bank file" : juce::String())
+                == 0)
+                return false;
+            juce::String failures;
+            ConvertCabBank (image, plenix ? 6 : chosen + 2, plan.data, failures);
+            return true;
+        }
+        case FT_SYSTEM:
+            if (sheets.DisplayDialogSystemFile (model, itemName) == 0)
+                return false;
+            plan.data = image;
+            return true;
+        case FT_FIRMWARE:
+            plan.data = image;
+            plan.functionTimeouts.push_back ({ FUNC_FIRMWARE_END, 60000 });
+            return true;
+        case FT_DATA_IMAGE:
+            plan.data = image;
+            plan.functionTimeouts.push_back ({ 0x6F, 60000 });
+            return true;
+        case FT_FOOT_CONTROLLER_FIRMWARE:
+        {
+            plan.data = image;
+            const uint8_t payload[] = { 0x04, 0x04, 0x00, 0x00 };
+            BuildSysExMessage (plan.startMessage, kFootControllerFirmware, payload, (int) sizeof (payload), model);
+            plan.hasStartMessage = true;
+            plan.startExpectsReply = false;
+            plan.startWaitMs = 3000;
+            return true;
+        }
+        case FT_SPHEROVA:
+            plan.data = image;
+            plan.functionTimeouts.push_back ({ 0x5F, 60000 });
+            return true;
+        case FT_NAM_MODEL:
+        {
+            if (sheets.DisplayDialogCabFile (model, m_fileType, itemName, 0, m_namBanks, m_namSlots, m_cabChoice, {}) == 0
+                || ! m_cabChoice.userSlot)
+                return false;
+            if (! RetargetNamDump (image, (uint8_t) m_cabChoice.bank, (uint16_t) (m_cabChoice.slot - 1), model, plan.data))
+                plan.data.reset();
+            return true;
+        }
+        case FT_NAM_BANK:
+        {
+            if (sheets.DisplayDialogBank (model, m_fileType, itemName,
+                                          MakeOverwriteWarning (GetMessageCount (FUNC_NAM_HEADER), " NAM models in your "),
+                                          {}, chosen, {})
+                == 0)
+                return false;
+            RenumberNamBank (image, 0, plan.data);
+            plan.hasPreMessage = BuildTransferModeMessage (true, plan.preMessage);
+            return true;
+        }
+        default:
+            return false;
+    }
 }

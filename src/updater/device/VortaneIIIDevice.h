@@ -19,6 +19,8 @@ public:
     void UpdateDeviceInfo (uint8_t model, const DEVICE_INFO& info, const DEVICE_CAPS& caps) override;
     FILE_TYPE ClassifyFile (const juce::MemoryBlock& image, juce::String& message) override;
     void GetFollowUpText (juce::String& out) const override;
+    bool PlanSend (const juce::String& itemName, const juce::MemoryBlock& image, SEND_PLAN& plan,
+                   firmletSendSheets& sheets) override;
 
     void BuildBackupPlan (BACKUP_SELECTION selection) override;
     std::unique_ptr<SysExTransaction> NextBackupTransaction (juce::String& namePrefix, juce::String& fileName,
@@ -64,6 +66,8 @@ private:
     /** Classification of an image with no cab headers, before the model check. */
     FILE_TYPE ClassifyContent (const juce::String& name, juce::String& message, bool& refused) const;
     BACKUP_DEVICE GetBackupDevice() const;
+    /** "Warning!\n\nIf you continue, you will permanently overwrite N<unit>Vortane III." */
+    juce::String MakeOverwriteWarning (int32_t count, const juce::String& unitPhrase) const;
 
     juce::StringArray m_presetBanks4, m_presetBanks8;
     juce::StringArray m_userCabBanks, m_plenixCabBanks, m_namBanks;

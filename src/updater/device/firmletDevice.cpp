@@ -1,5 +1,7 @@
 #include "updater/device/firmletDevice.h"
 
+#include "updater/device/SendPlan.h"
+
 #include "device/link/DeviceModelTables.h"
 #include "device/link/SysExUtils.h"
 
@@ -236,4 +238,10 @@ juce::String firmletDevice::GetDeviceStatusText (int32_t code) const
     if (juce::isPositiveAndBelow (code, (int32_t) std::size (kStatusTexts)))
         return kStatusTexts[code];
     return "Unkown error " + juce::String (code);
+}
+
+bool firmletDevice::PlanSend (const juce::String&, const juce::MemoryBlock&, SEND_PLAN& plan, firmletSendSheets&)
+{
+    plan = {};
+    return false;
 }

@@ -12,6 +12,8 @@
 #include <vector>
 
 class SkinManager;
+struct SEND_PLAN;
+class firmletSendSheets;
 
 /** What the firmware updater asks of a device family: its ports and queries, what kind
     of .syx image a file holds, its backup plan and the texts that end a transfer. The
@@ -86,6 +88,12 @@ public:
     /** The kind of the image; refusals and wrong models fill `message`. Stored as the
         current file type. */
     virtual FILE_TYPE ClassifyFile (const juce::MemoryBlock& image, juce::String& message) = 0;
+
+    /** What to send for the current file type, asking the user on `sheets` where needed;
+        false sends nothing. A cab or NAM model that could not be re-encoded gives true
+        with empty data. */
+    virtual bool PlanSend (const juce::String& itemName, const juce::MemoryBlock& image, SEND_PLAN& plan,
+                           firmletSendSheets& sheets);
 
     virtual bool GetTransferCompleteText (juce::String& out) const;
     virtual bool GetTransferCancelledText (juce::String& out) const;

@@ -1,6 +1,16 @@
 #include "updater/window/FirmletDialog.h"
 
+#include "content/NamDumpCodec.h"
+#include "content/NamFileReader.h"
+#include "content/CabDump.h"
 #include "core/Clock.h"
+#include "core/Dialogs.h"
+#include "core/ProgramLauncher.h"
+#include "core/WebPages.h"
+#include "core/GeneralHelpers.h"
+#include "device/link/DeviceProtocol.h"
+#include "device/link/SysExUtils.h"
+#include "device/presets/PresetTranslator.h"
 #include "device/link/DeviceModelTables.h"
 #include "device/link/MidiProcessing.h"
 #include "device/link/SysExMultiMsgTimer.h"
@@ -8,10 +18,13 @@
 #include "skin/SkinRectangle.h"
 #include "updater/ui/FirmletButtons.h"
 #include "updater/ui/FirmletSkin.h"
+#include "updater/ui/VortaneIIIBackupDialog.h"
 #include "updater/ui/firmletSheet.h"
+#include "updater/flows/FirmwareArchive.h"
 #include "updater/ui/firmletUpdateNotice.h"
 #include "updater/window/FirmletMenuHeading.h"
 #include "updater/window/FirmletWidgets.h"
+#include "updater/window/RetiredTransactions.h"
 #include "widgets/AboutBoxOverlay.h"
 #include "widgets/PopupMenuSeam.h"
 #include "widgets/RectTextButton.h"
@@ -22,6 +35,8 @@
 namespace
 {
 const juce::String kNoPort = "<< none >>";
+// How long a step the transport holds is waited for before it is left to it.
+constexpr uint32_t kReleaseWaitMs = 100;
 // How long closing waits for the device to take the transfer-mode-off message.
 constexpr uint32_t kOffWaitMs = 1000;
 constexpr const char* kSection = "FirmletDialog";
@@ -74,6 +89,8 @@ FirmletDialog::FirmletDialog (MidiProcessing* transport, SkinManager* skin, bool
 FirmletDialog::~FirmletDialog()
 {
     stopTimer();
+    m_backupPollTimer.stopTimer();
+    DropBackupJob();
     CancelRunningSend();
     CloseReleaseNotes();
     firmletSheet::ClearHost (this);
@@ -198,7 +215,18 @@ void FirmletDialog::InitializeSkinComponents (SkinManager* skin)
                 if (name == "imgLogo")
                 {
                     if (skin != nullptr)
-                        m_logo = skin->GetImage (e->getStringAttribute ("image").hashCode64());
+                    {
+                        const auto entry = e->getStringAttribute ("image");
+                        m_logo = skin->GetImage (entry.hashCode64());
+                        // A drawn logo becomes an image at twice its size, as the about box takes it.
+                        if (! m_logo.isValid() && bounds.getWidth() > 0 && bounds.getHeight() > 0)
+                            if (std::unique_ptr<juce::Drawable> art { skin->GetDrawable (entry, true) })
+                            {
+                                m_logo = juce::Image (juce::Image::ARGB, bounds.getWidth() * 2, bounds.getHeight() * 2, true);
+                                juce::Graphics g (m_logo);
+                                art->drawWithin (g, m_logo.getBounds().toFloat(), juce::RectanglePlacement::stretchToFit, 1.0f);
+                            }
+                    }
                     // The logo opens the about box through a button that paints nothing.
                     struct ClearButton final : juce::Button
                     {
@@ -215,7 +243,11 @@ void FirmletDialog::InitializeSkinComponents (SkinManager* skin)
                 }
             }
             else if (name == "background")
-                ; // painted by the window itself when the skin has it
+            {
+                // Painted by the window itself, under everything.
+                if (skin != nullptr)
+                    m_background.reset (skin->GetDrawable (e->getStringAttribute ("image"), true));
+            }
             else if (name == "sliderBufDelay")
             {
                 auto slider = std::make_unique<juce::Slider> ("MIDI Buffer Delay");
@@ -438,7 +470,10 @@ void FirmletDialog::LayoutFooter()
 
 void FirmletDialog::paint (juce::Graphics& g)
 {
-    g.fillAll (juce::Colour (0xff1d1d1d));
+    if (m_background != nullptr)
+        m_background->draw (g, 1.0f);
+    else
+        g.fillAll (juce::Colour (0xff1d1d1d));
     if (! IsPanelOpen())
     {
         for (int i = 1; i <= 3; ++i)
@@ -503,6 +538,7 @@ void FirmletDialog::timerCallback()
         if (! connected)
         {
             m_connected = false;
+            EndSendOnDisconnect();
             ClosePanels();
             if (m_modelEntry.model != kNoModel)
             {
@@ -539,10 +575,15 @@ void FirmletDialog::timerCallback()
                 }
                 if (m_firmwareKnown && ! m_setupRequestSent)
                     SendDeviceSetupRequest();
+                LoadPendingFile();
                 if (m_sendMode)
                     CheckSendState();
                 else
+                {
                     PollBackup();
+                    if (m_backupJob != nullptr && ! m_backupPollTimer.isTimerRunning())
+                        m_backupPollTimer.startTimer (2);
+                }
             }
         }
     }
@@ -804,6 +845,8 @@ void FirmletDialog::handleAsyncUpdate()
     m_postedAlerts.clear();
     for (const auto& text : texts)
         ShowSheetMessage (juce::MessageBoxIconType::InfoIcon, "Rigwright III", text, "OK");
+    // The firmware's end has been told: the editor may close the window now.
+    m_firmwareEndPending = false;
 }
 
 // Closing ------------------------------------------------------------------------------
@@ -871,8 +914,21 @@ void FirmletDialog::filesDropped (const juce::StringArray& files, int, int)
 {
     m_dropHighlight = false;
     repaint();
-    if (files.size() == 1)
-        LoadFileToSend (juce::File (files[0]));
+    if (files.isEmpty())
+        return;
+    const juce::File file (files[0]);
+    if (m_sendMode)
+    {
+        if (! file.existsAsFile())
+            return;
+        if (file.getFileExtension().equalsIgnoreCase (".zip"))
+            LoadZipFileToSend (file);
+        else
+            LoadFileToSend (file);
+        m_settings->SaveLastFolder (true, file.getFullPathName());
+    }
+    else if (file.isDirectory())
+        m_settings->SaveLastFolder (false, file.getFullPathName());
 }
 
 // Buttons ------------------------------------------------------------------------------
@@ -892,6 +948,12 @@ void FirmletDialog::buttonClicked (juce::Button* button)
         SetSendMode (false);
     else if (name == "btnBegin")
         BeginTransfer();
+    else if (name == "btnBrowse")
+        BrowseForFile();
+    else if (const auto page = GetHelpPage (name); page.isWellFormed())
+        WebPages::Get().Open (page);
+    else if (name == "btnShowFile")
+        ShowFile();
     else if (name == "btnCancel" && m_modelEntry.model != kNoModel)
         panelCancelTransfer();
 }
@@ -1367,4 +1429,632 @@ void FirmletDialog::panelShowReceivePage()
         ClosePorts (true);
     m_sendMode = false;
     repaint();
+}
+
+// Sending a file -----------------------------------------------------------------------
+
+void FirmletDialog::ClearFileToSend (bool keepType)
+{
+    m_fileData.reset();
+    if (! keepType)
+        m_fileType = 0;
+    m_filePath.clear();
+    m_fileName.clear();
+    m_fileIsDownloadedFirmware = false;
+}
+
+void FirmletDialog::LoadFileToSend (const juce::File& file)
+{
+    if (! file.existsAsFile())
+        return;
+    // The editor hands a file over as the window opens: what the device takes is only
+    // known once it has told its firmware.
+    if (m_device == nullptr || ! m_firmwareKnown)
+    {
+        m_pendingFile = file;
+        return;
+    }
+    m_pendingFile = juce::File();
+    if (file.hasFileExtension ("zip"))
+    {
+        LoadZipFileToSend (file);
+        return;
+    }
+    juce::MemoryBlock block;
+    if (! file.loadFileAsData (block))
+        return;
+    if (file.getFileExtension().equalsIgnoreCase (".nam"))
+    {
+        block.reset();
+        int status = 1;
+        // The selected row's model: the device's own reads 0 until its version is known.
+        ConvertNamFileToSysEx (file, 0, 0, m_modelEntry.model, block, &status);
+        if (status == 2)
+        {
+            ShowSheetMessage (juce::MessageBoxIconType::InfoIcon, "Rigwright III", FormatNotNamA2Message (file), "OK");
+            ClearFileToSend();
+            return;
+        }
+    }
+    ValidateFileToSend (block, file.getFullPathName(), false);
+}
+
+juce::URL FirmletDialog::GetHelpPage (const juce::String& linkName) const
+{
+    const char* path = linkName == "btnManual"    ? "/firmlet/Firmlet-User-Manual.pdf"
+                       : linkName == "btnVideo"   ? "/firmlet/video"
+                       : linkName == "btnForum"   ? "/forum/firmlet"
+                       : linkName == "btnSupport" ? "/support"
+                                                  : nullptr;
+    if (path == nullptr)
+        return {};
+    return juce::URL (m_helpHost.trimCharactersAtEnd ("/") + path);
+}
+
+void FirmletDialog::BrowseForFile()
+{
+    const bool send = m_sendMode;
+    const juce::File start (m_settings->LoadLastFolder (send));
+    juce::Component::SafePointer<FirmletDialog> self (this);
+    auto chosen = [self, send, start] (juce::File file)
+    {
+        if (self == nullptr)
+            return;
+        juce::String folder = start.getFullPathName();
+        if (file != juce::File())
+        {
+            folder = send ? file.getParentDirectory().getFullPathName() : file.getFullPathName();
+            if (send)
+            {
+                if (file.getFileExtension().equalsIgnoreCase (".zip"))
+                    self->LoadZipFileToSend (file);
+                else
+                    self->LoadFileToSend (file);
+            }
+        }
+        // Kept also when the chooser was cancelled, as the user left it.
+        self->m_settings->SaveLastFolder (send, folder);
+    };
+    if (send)
+        Dialogs::Get().ChooseFile (false, "Select a file", start, "*.syx;*.zip;*.nam", chosen);
+    else
+        Dialogs::Get().ChooseFolder ("Choose save location", start, chosen);
+}
+
+void FirmletDialog::ShowFile()
+{
+    if (m_sendMode && m_fileIsDownloadedFirmware)
+    {
+        ShowSheetMessage (juce::MessageBoxIconType::InfoIcon, "Rigwright III",
+                          "The downloaded firmware file is contained in Firmlet memory. It is not written to disk.", "OK");
+        return;
+    }
+    const juce::File target (m_sendMode && m_filePath.isNotEmpty() ? m_filePath : m_settings->LoadLastFolder (m_sendMode));
+    const auto folder = target.isDirectory() ? target : target.getParentDirectory();
+    if (target.exists() && folder.isDirectory())
+        ProgramLauncher::Get().Start (folder);
+}
+
+void FirmletDialog::LoadPendingFile()
+{
+    if (m_pendingFile != juce::File() && m_device != nullptr && m_firmwareKnown && m_sendMode)
+        LoadFileToSend (m_pendingFile);
+}
+
+void FirmletDialog::LoadZipFileToSend (const juce::File& file)
+{
+    juce::MemoryBlock dump;
+    juce::String dumpName, refusal;
+    if (! FirmwareArchive::ReadDump (file, dump, dumpName, refusal))
+    {
+        ShowSheetMessage (juce::MessageBoxIconType::WarningIcon, "Rigwright III", refusal, "OK");
+        ClearFileToSend();
+        return;
+    }
+    ValidateFileToSend (dump, file.getParentDirectory().getChildFile (dumpName).getFullPathName(), false);
+    if (m_filePath.isNotEmpty())
+        m_filePath = file.getFullPathName();
+}
+
+void FirmletDialog::ValidateFileToSend (const juce::MemoryBlock& bytes, const juce::String& path, bool downloadedFirmware)
+{
+    if (! m_sendMode || m_device == nullptr)
+        return;
+    m_device->UpdateDeviceInfo (m_modelEntry.model, m_deviceInfo, m_deviceCaps);
+    juce::String message;
+    const auto type = m_device->ClassifyFile (bytes, message);
+    if (type == firmletDevice::FT_UNSUPPORTED)
+    {
+        ShowSheetMessage (juce::MessageBoxIconType::InfoIcon, "Rigwright III",
+                          "The selected file is not valid for the connected device.", "OK");
+        ClearFileToSend();
+        return;
+    }
+    if (type == firmletDevice::FT_REFUSED || type == firmletDevice::FT_WRONG_MODEL)
+    {
+        ShowSheetMessage (juce::MessageBoxIconType::InfoIcon, "Rigwright III", message, "OK");
+        ClearFileToSend();
+        m_fileType = type;
+        return;
+    }
+    // An update image cut short or with one bad byte would be streamed into the device.
+    if (IsUpdateImageType (type) && ! IsUpdateImageWhole (bytes, type))
+    {
+        ShowSheetMessage (juce::MessageBoxIconType::WarningIcon, "Rigwright III",
+                          "The firmware file is incomplete or damaged and was not sent.", "OK");
+        ClearFileToSend();
+        return;
+    }
+    m_fileData = bytes;
+    m_fileIsDownloadedFirmware = downloadedFirmware;
+    m_fileType = type;
+    if (downloadedFirmware)
+    {
+        m_fileName = m_modelEntry.displayName + " firmware " + m_offerVersionText;
+        m_filePath.clear();
+    }
+    else
+    {
+        m_filePath = path;
+        m_fileName = juce::File (path).getFileName();
+    }
+    m_progress = 0.0;
+}
+
+void FirmletDialog::BeginTransfer()
+{
+    if (m_device == nullptr || m_transport == nullptr)
+        return;
+    if (! m_sendMode)
+    {
+        // The Receive tab asks what to back up first.
+        ClosePanels();
+        m_device->UpdateDeviceInfo (m_modelEntry.model, m_deviceInfo, m_deviceCaps);
+        if (m_ownBackupPanel == nullptr)
+            m_ownBackupPanel = std::make_unique<VortaneIIIBackupDialog> (m_skin);
+        m_ownBackupPanel->setBounds (229, 8, 610, 502);
+        m_ownBackupPanel->SetPresetNumberOffset (m_device->GetPresetNumberOffset());
+        m_ownBackupPanel->SetDeviceInfo (m_deviceInfo, m_deviceCaps);
+        ShowBackupPanel (m_ownBackupPanel.get());
+        return;
+    }
+    auto& sender = m_transport->GetMultiMsgTimer();
+    // Refused before the plan: a second Begin would rewrite the running send's time-outs.
+    const int state = sender.GetState();
+    if (m_transferring || state == MULTI_MSG_RUNNING || state == MULTI_MSG_PAUSED)
+        return;
+    if (m_fileData.isEmpty())
+        return;
+    // Only what the connected device has told of itself decides what may go out.
+    if (IsUpdateImageType (m_fileType) && (! m_firmwareKnown || ! IsUpdateImageWhole (m_fileData, m_fileType)))
+        return;
+
+    m_device->UpdateDeviceInfo (m_modelEntry.model, m_deviceInfo, m_deviceCaps);
+    m_device->SetFileType ((firmletDevice::FILE_TYPE) m_fileType);
+    m_device->SetSentItemText (m_fileName);
+    SEND_PLAN plan;
+    if (! m_device->PlanSend (m_fileName, m_fileData, plan, *m_sendSheets))
+        return;
+    const bool converted = m_fileType == firmletDevice::FT_CAB || m_fileType == firmletDevice::FT_CAB_BANK
+                           || m_fileType == firmletDevice::FT_NAM_MODEL || m_fileType == firmletDevice::FT_NAM_BANK;
+    if (plan.data.isEmpty())
+    {
+        if (converted)
+            ShowSheetMessage (juce::MessageBoxIconType::WarningIcon, "Rigwright III",
+                              "The file could not be converted for the connected device.", "OK");
+        return;
+    }
+    // The sheets ran a modal loop: the device may have gone meanwhile.
+    if (m_transport->GetMultiMsgTimer().IsRunning() || ! m_connected)
+        return;
+
+    if (plan.hasPreMessage)
+    {
+        SendMessage (plan.preMessage, 0);
+        m_preSendMessageSent = true;
+    }
+    sender.SetStartMessage (plan.hasStartMessage ? &plan.startMessage : nullptr, plan.startExpectsReply, plan.startWaitMs);
+    sender.ClearFunctionTimeouts();
+    sender.SetReplyTimeout (3000);
+    for (const auto& [function, ms] : plan.functionTimeouts)
+    {
+        if (function == 0)
+            sender.SetReplyTimeout (ms);
+        else
+            sender.AddFunctionTimeout (function, ms);
+    }
+    sender.SetAllowZeroDelay (m_device->UsesMidiInput() ? ! plan.paced : true);
+    const uint8_t model = m_firmwareReplyOk ? m_deviceInfo.model : (uint8_t) 254;
+    int delay = 1;
+    if (auto* slider = Widget<juce::Slider> ("sliderBufDelay"))
+        if (slider->isVisible())
+            delay = juce::roundToInt (slider->getValue());
+    if (sender.SetData (plan.data.getData(), (int) plan.data.getSize(), model) && sender.Start (delay))
+        m_transferring = true;
+}
+
+void FirmletDialog::EndSend (const juce::String& text)
+{
+    m_transferring = false;
+    juce::MidiMessage off;
+    if (m_device != nullptr && m_preSendMessageSent)
+    {
+        if (m_device->BuildTransferModeMessage (false, off))
+            SendMessage (off, 0);
+        m_preSendMessageSent = false;
+    }
+    if (text.isNotEmpty())
+        PostAlert (text);
+}
+
+void FirmletDialog::EndSendOnDisconnect()
+{
+    // A backup's step stays where it is: the poll takes it up again on reconnection.
+    if (! m_transferring || m_transport == nullptr || m_backupJob != nullptr)
+        return;
+    m_transport->GetMultiMsgTimer().Cancel();
+    m_transport->GetMultiMsgTimer().ResetState();
+    m_transferring = false;
+    m_preSendMessageSent = false; // nothing reaches the device now
+    juce::String cancelled;
+    if (m_device != nullptr)
+        m_device->GetTransferCancelledText (cancelled);
+    if (IsUpdateImageType (m_fileType))
+        m_firmwareEndPending = true;
+    PostAlert ("The device was disconnected during the transfer." + (cancelled.isNotEmpty() ? "\n\n" + cancelled : juce::String()));
+}
+
+void FirmletDialog::CheckSendState()
+{
+    if (m_transport == nullptr || m_device == nullptr)
+        return;
+    auto& sender = m_transport->GetMultiMsgTimer();
+    const int state = sender.GetState();
+    bool postedText = false;
+    if (state == MULTI_MSG_RUNNING || state == MULTI_MSG_PAUSED)
+        m_transferring = true;
+    else if (state != MULTI_MSG_IDLE || m_transferring)
+    {
+        juce::String text;
+        switch (state)
+        {
+            case MULTI_MSG_CANCELLED:
+            case MULTI_MSG_NO_OUTPUT:
+                m_device->GetTransferCancelledText (text);
+                break;
+            case MULTI_MSG_ALL_SENT:
+            {
+                m_device->GetTransferCompleteText (text);
+                const int t = m_fileType;
+                bool programming = false;
+                if (t >= 3 && t <= 6)
+                    m_changedPresets = true;
+                else if (t >= 7 && t <= 9)
+                    m_changedCabs = true;
+                else if (t == 10)
+                    m_changedSystem = true;
+                else if (t == 13)
+                    m_changedFirmware = true;
+                else if (t == 11 || t == 12 || (t >= 14 && t <= 16))
+                    m_changedFirmware = programming = true;
+                else if (t == 17)
+                    m_changedPresets = m_changedCabs = true;
+                else if (t == 18 || t == 19)
+                    m_changedModels = true;
+                if (programming)
+                {
+                    m_programming = true;
+                    m_programmingStart = Clock::Get().Now();
+                }
+                break;
+            }
+            case MULTI_MSG_REFUSED:
+                text = "The connected device returned the following error status:\n"
+                       + m_device->GetDeviceStatusText (sender.GetErrorStatus());
+                break;
+            case MULTI_MSG_TIMED_OUT:
+                sender.Cancel();
+                PostAlert ("No response received.\nPlease ensure the device is connected and powered on, then try again.");
+                break;
+            default:
+                break;
+        }
+        sender.ResetState();
+        postedText = text.isNotEmpty();
+        EndSend (text);
+    }
+    if (m_programming && (int64_t) (uint32_t) (Clock::Get().Now() - m_programmingStart) >= m_device->GetFollowUpDelay())
+    {
+        m_programming = false;
+        juce::String followUp;
+        m_device->GetFollowUpText (followUp);
+        if (! postedText && followUp.isNotEmpty())
+            PostAlert (followUp);
+    }
+}
+
+void FirmletDialog::UpdateProgress()
+{
+    auto* bar = Widget<juce::ProgressBar> ("progressBar");
+    if (bar == nullptr)
+        return;
+    juce::String text;
+    bool percentage = true;
+    if (m_sendMode)
+    {
+        if (m_transferring && m_transport != nullptr)
+        {
+            m_progress = m_transport->GetMultiMsgTimer().GetProgress();
+            text = "Transferring SysEx...";
+        }
+        else if (m_programming)
+        {
+            m_progress = 1.0;
+            percentage = false;
+            text = firmletDevice::MakeProgrammingText (
+                firmletDevice::GetShortModelName (m_modelEntry.model, m_modelEntry.displayName));
+        }
+        else
+            m_progress = 0.0;
+    }
+    else if (m_transferring)
+    {
+        text = "Now receiving " + m_backupItemText;
+        m_progress = 0.0;
+        if (m_backupJob != nullptr)
+        {
+            const int received = m_backupJob->GetNumResponses(), expected = m_backupJob->GetExpectedResponses();
+            if (m_backupProgress >= 0.0)
+                m_progress = m_backupProgress;
+            else
+            {
+                m_progress = expected > 0 ? (double) received / expected : 0.0;
+                if (expected != 0 && ::GetSysExFunction (m_backupJob->GetRequest()) != FUNC_COUNTED_DUMP)
+                    text << " (" << received << " of " << expected << ")";
+            }
+        }
+        if (m_backupCancelRequested)
+            text << " (Cancel pending)";
+    }
+    else
+    {
+        m_progress = 0.0;
+        if (auto* begin = GetWidget ("btnBegin"); begin != nullptr && begin->isEnabled())
+            text = "Ready to receive. Click Begin to continue.";
+    }
+    if (percentage != m_percentageShown)
+    {
+        bar->setPercentageDisplay (percentage);
+        m_percentageShown = percentage;
+    }
+    if (m_dropHighlight)
+        text = "Drop the file to choose it.";
+    if (auto* label = Widget<juce::Label> ("labelProgress"))
+    {
+        if (label->getText() != text)
+            label->setText (text, juce::dontSendNotification);
+        const bool visible = text.isNotEmpty() && ! IsPanelOpen();
+        if (label->isVisible() != visible)
+            label->setVisible (visible);
+    }
+}
+
+// Receiving a backup -------------------------------------------------------------------
+
+void FirmletDialog::StartBackup()
+{
+    if (m_ownBackupPanel == nullptr || m_backupPanel != m_ownBackupPanel.get())
+        return;
+    BACKUP_SELECTION selection;
+    m_ownBackupPanel->GetSelection (selection);
+    StartBackup (selection);
+}
+
+void FirmletDialog::StartBackup (const BACKUP_SELECTION& selection)
+{
+    if (m_device == nullptr || m_transport == nullptr || m_backupJob != nullptr)
+        return;
+    m_backupData.reset();
+    m_backupRetryPending = false;
+    m_backupRetryCount = 0;
+    m_backupCancelRequested = false;
+    m_device->UpdateDeviceInfo (m_modelEntry.model, m_deviceInfo, m_deviceCaps);
+    m_device->BuildBackupPlan (selection);
+    QueueNextBackupJob();
+    if (m_backupJob != nullptr)
+    {
+        m_transferring = true;
+        if (! m_backupPollTimer.isTimerRunning())
+            m_backupPollTimer.startTimer (2);
+    }
+}
+
+void FirmletDialog::DropBackupJob()
+{
+    if (m_backupJob == nullptr)
+        return;
+    // The transport may still hold the step: a queued one is taken back; one in flight
+    // is left to it until it ends, never freed under its feet.
+    if (m_backupJob->IsActive() && m_transport != nullptr)
+    {
+        if (m_backupJob->GetStatus() == TRANSACTION_PENDING)
+        {
+            m_transport->CancelTransactions ({ m_backupJob.get() });
+            m_transport->PurgeCancelledTransactions();
+        }
+        const auto start = juce::Time::getMillisecondCounter();
+        while (m_backupJob->IsActive() && ! m_transport->RemoveTransaction (m_backupJob.get())
+               && juce::Time::getMillisecondCounter() - start < kReleaseWaitMs)
+            juce::Thread::sleep (1);
+    }
+    RetiredTransactions::Retire (std::move (m_backupJob));
+}
+
+void FirmletDialog::QueueNextBackupJob()
+{
+    if (m_transport == nullptr || m_device == nullptr)
+        return;
+    if (m_backupRetryPending)
+    {
+        if (m_backupJob != nullptr)
+        {
+            m_backupJob->ClearResponses();
+            if (m_backupJob->GetRequest().getRawDataSize() > 2)
+                m_transport->AddTransaction (m_backupJob.get());
+        }
+        return;
+    }
+    DropBackupJob();
+    m_backupJob = m_device->NextBackupTransaction (m_backupNamePrefix, m_backupFileName, m_backupItemText,
+                                                   m_backupProgress, m_backupWriteFile);
+    m_backupRetryPending = false;
+    m_backupRetryCount = 0;
+    m_backupRetryTime = 0;
+    if (m_backupJob != nullptr && m_backupJob->GetRequest().getRawDataSize() > 2)
+        m_transport->AddTransaction (m_backupJob.get());
+}
+
+void FirmletDialog::EndBackup (const juce::String& text)
+{
+    DropBackupJob();
+    m_backupRetryPending = false;
+    juce::String message = text;
+    if (! m_backupData.isEmpty())
+    {
+        message << "\nPartial backup file written to disk.";
+        WriteBackupFile (true);
+    }
+    m_backupCancelRequested = false;
+    PostAlert (message);
+}
+
+void FirmletDialog::PollBackup()
+{
+    const uint32_t now = Clock::Get().Now();
+    if (m_backupRetryPending)
+    {
+        // A cancel asked during the wait acts at once: nothing is in flight.
+        if (m_backupCancelRequested)
+            EndBackup ("Backup has been cancelled.");
+        else if (now - m_backupRetryTime > 1500)
+        {
+            QueueNextBackupJob();
+            m_backupRetryPending = false;
+        }
+    }
+    else if (m_backupJob != nullptr)
+    {
+        const int status = m_backupJob->GetStatus();
+        const bool whole = status == TRANSACTION_COMPLETE
+                           && m_backupJob->GetNumResponses() == m_backupJob->GetExpectedResponses();
+        if (whole)
+        {
+            for (int i = 0; i < m_backupJob->GetNumResponses(); ++i)
+            {
+                juce::MidiMessage reply;
+                if (m_backupJob->GetResponse (i, reply))
+                    m_backupData.append (reply.getRawData(), (size_t) reply.getRawDataSize());
+            }
+            if (m_backupWriteFile)
+            {
+                m_backupWriteFile = false;
+                WriteBackupFile (false);
+            }
+            if (m_backupCancelRequested)
+                EndBackup ("Backup has been cancelled.");
+            else
+            {
+                QueueNextBackupJob();
+                if (m_backupJob == nullptr)
+                    PostAlert ("Backup complete.");
+            }
+        }
+        // A step the transport cancelled is as failed as one that timed out.
+        else if (status != TRANSACTION_PENDING)
+        {
+            if (m_backupRetryCount <= 2)
+            {
+                ++m_backupRetryCount;
+                m_backupRetryPending = true;
+                m_backupRetryTime = now;
+            }
+            else
+                EndBackup ("Message timeout: " + m_backupItemText);
+        }
+    }
+    m_transferring = m_backupJob != nullptr;
+}
+
+void FirmletDialog::BackupPollTick()
+{
+    if (m_connected && ! m_sendMode && m_backupJob != nullptr)
+        PollBackup();
+    if (! (m_connected && ! m_sendMode && m_backupJob != nullptr))
+        m_backupPollTimer.stopTimer();
+}
+
+void FirmletDialog::WriteBackupFile (bool partial)
+{
+    auto path = m_backupFileName.isNotEmpty()
+                    ? juce::File::addTrailingSeparator (m_settings->LoadLastFolder (false)) + m_backupFileName
+                    : MakeBackupFilePath (m_backupData, m_backupNamePrefix);
+    if (partial)
+    {
+        if (path.endsWithIgnoreCase (".syx"))
+            path = path.dropLastCharacters (4);
+        path << "-partial.syx";
+    }
+    const auto result = WriteBlockToFile (path, m_backupData);
+    if (result.failed())
+        ShowSheetMessageAsync (juce::MessageBoxIconType::WarningIcon, "Rigwright III", result.getErrorMessage(), "OK");
+    m_backupData.reset();
+}
+
+juce::String FirmletDialog::MakeBackupFilePath (const juce::MemoryBlock& data, const juce::String& prefix) const
+{
+    juce::String name;
+    uint8_t function = 0, model = 0;
+    if (ParseSysExHeaderFunction (data, function) && ParseSysExHeaderModel (data, model))
+    {
+        if (function == FUNC_PRESET_HEADER)
+        {
+            PresetTranslator translator;
+            if (translator.ParsePresetDump (data, model))
+            {
+                translator.GetPresetName (name);
+                name = name.trim();
+            }
+        }
+        else if (function == FUNC_NAM_HEADER)
+        {
+            if (! GetNamDumpName (data, name) || name.trim().isEmpty())
+                name = "empty";
+            name = name.trim();
+        }
+        else if (function == FUNC_HIGHRES_CAB_HEADER || function == FUNC_CAB_HEADER)
+        {
+            bool empty = false;
+            juce::String cab;
+            if (IsCabDumpEmpty (data, empty) && ! empty && GetCabDumpName (data, cab))
+            {
+                for (auto c : cab)
+                    name += juce::String::charToString (c >= 0x80 ? (juce::juce_wchar) ' ' : c);
+            }
+        }
+    }
+    if (name.isEmpty())
+        name = "Unnamed";
+    const auto base = prefix + juce::File::createLegalFileName (name);
+    const juce::File folder (m_settings->LoadLastFolder (false));
+    auto file = folder.getChildFile (base + ".syx");
+    for (int n = 2; file.exists(); ++n)
+        file = folder.getChildFile (base + " (" + juce::String (n) + ").syx");
+    return file.getFullPathName();
+}
+
+juce::String FirmletDialog::GetProgressText() const
+{
+    if (auto* label = Widget<juce::Label> ("labelProgress"))
+        return label->getText();
+    return {};
 }

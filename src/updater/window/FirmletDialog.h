@@ -1,6 +1,9 @@
 #pragma once
 
+#include "updater/device/SendPlan.h"
+#include "updater/device/UpdateImageCheck.h"
 #include "updater/device/firmletDevice.h"
+#include "updater/ui/FirmletSendSheets.h"
 #include "updater/ui/firmletPanel.h"
 #include "updater/window/ComponentComm.h"
 #include "updater/window/FirmletSettings.h"
@@ -15,6 +18,7 @@ class AboutBoxOverlay;
 class RectTextButton;
 class SkinManager;
 class firmletUpdateNotice;
+class VortaneIIIBackupDialog;
 
 /** The updater window (850 x 538): sends files to the device and receives backups from
     it. Its 100 ms timer is its main loop: it watches the ports, queries the firmware
@@ -57,9 +61,46 @@ public:
     bool SelectDevice (uint8_t model, const juce::String& inputId, const juce::String& outputId);
     void SetManagePorts (bool manage) { m_managePorts = manage; }
     void SetVersion (bool set, int major, int minor, int build);
-    /** Only remembered here; the send flow checks and loads it. */
-    void LoadFileToSend (const juce::File& file) { m_pendingFile = file; }
-    bool IsInstallingFirmware() const { return m_installPanel != nullptr; }
+    /** The maker's host the help links open pages of (the editor's "UPDATE_HOST"). */
+    void SetHelpHost (const juce::String& host) { m_helpHost = host; }
+    /** The page a help link (btnManual, btnVideo, btnForum, btnSupport) opens; empty for others. */
+    juce::URL GetHelpPage (const juce::String& linkName) const;
+    // Sending a file
+    /** A .syx, .zip or .nam file to send; one handed over before the firmware version is
+        known is loaded once it is. */
+    void LoadFileToSend (const juce::File& file);
+    void LoadZipFileToSend (const juce::File& file);
+    void ValidateFileToSend (const juce::MemoryBlock& bytes, const juce::String& path, bool downloadedFirmware);
+    /** btnBrowse: a file to send, or the folder backups go to, through the Dialogs seam. */
+    void BrowseForFile();
+    /** btnShowFile: the file to send, or the backup folder, opened on the desktop. */
+    void ShowFile();
+    /** btnBegin: the Send tab plans and starts the send. */
+    void BeginTransfer();
+    /** Starts the backup plan of the selection (the backup panel's OK). */
+    void StartBackup (const BACKUP_SELECTION& selection);
+    void WriteBackupFile (bool partial);
+    /** A file in the RCV_DIR folder named after the data's preset, cab or NAM model. */
+    juce::String MakeBackupFilePath (const juce::MemoryBlock& data, const juce::String& prefix) const;
+    VortaneIIIBackupDialog* GetBackupDialog() const { return m_ownBackupPanel.get(); }
+    bool IsBackupRunning() const { return m_backupJob != nullptr; }
+    bool IsBackupCancelRequested() const { return m_backupCancelRequested; }
+    juce::String GetProgressText() const;
+
+    /** The confirmation sheets sends ask; the window's own unless a test gives others. */
+    void SetSendSheets (firmletSendSheets* sheets) { m_sendSheets = sheets != nullptr ? sheets : &m_ownSendSheets; }
+    const juce::MemoryBlock& GetFileData() const { return m_fileData; }
+    const juce::String& GetFileName() const { return m_fileName; }
+    const juce::String& GetFilePath() const { return m_filePath; }
+    int32_t GetFileType() const { return m_fileType; }
+    bool IsTransferring() const { return m_transferring; }
+    bool IsProgramming() const { return m_programming; }
+    double GetProgress() const { return m_progress; }
+    /** True through a firmware send, and until its end text has shown when the device went. */
+    bool IsInstallingFirmware() const
+    {
+        return m_installPanel != nullptr || m_firmwareEndPending || (m_transferring && IsUpdateImageType (m_fileType));
+    }
     /** Asks before a running send is cancelled; false when the user keeps it. */
     bool CanClose();
     bool IsPanelOpen() const;
@@ -126,6 +167,7 @@ public:
 
     // What the window sent while it was open (the send flow sets them).
     bool m_changedPresets = false, m_changedCabs = false, m_changedModels = false, m_changedFirmware = false;
+    bool m_changedSystem = false;
 
     // juce overrides
     void paint (juce::Graphics& g) override;
@@ -158,12 +200,24 @@ private:
     // Hooks of the flows that later parts of the updater fill.
     void CollectFirmwareCheck() {}
     void StartFirmwareCheck() {}
-    void CheckSendState() {}
-    void PollBackup() {}
-    void UpdateProgress() {}
-    void StartBackup() {}
+    // Receiving a backup (the Receive tab's flow)
+    void StartBackup();
+    void QueueNextBackupJob();
+    void PollBackup();
+    void BackupPollTick();
+    void EndBackup (const juce::String& text);
+    /** Takes the step away from the transport, waiting as the request layer does. */
+    void DropBackupJob();
     void StartFirmwareDownload() {}
-    void BeginTransfer() {}
+
+    // Sending (the Send tab's flow)
+    void CheckSendState();
+    /** The first unconnected tick of a running send: cancelled, and said so. */
+    void EndSendOnDisconnect();
+    void EndSend (const juce::String& text);
+    void UpdateProgress();
+    void ClearFileToSend (bool keepType = false);
+    void LoadPendingFile();
 
     void InitializeSkinComponents (SkinManager* skin);
     void AddWidget (const juce::String& name, std::unique_ptr<juce::Component> component, bool visible);
@@ -220,6 +274,28 @@ private:
     juce::String m_fileName, m_filePath;
     int32_t m_fileType = 0;
     juce::File m_pendingFile;
+    juce::String m_offerVersionText;
+    uint32_t m_programmingStart = 0;
+    bool m_firmwareEndPending = false;
+    bool m_percentageShown = false;
+    std::unique_ptr<VortaneIIIBackupDialog> m_ownBackupPanel;
+    std::unique_ptr<SysExTransaction> m_backupJob;
+    juce::MemoryBlock m_backupData;
+    juce::String m_backupFileName, m_backupNamePrefix, m_backupItemText;
+    double m_backupProgress = -1.0;
+    bool m_backupWriteFile = false;
+    bool m_backupRetryPending = false;
+    int m_backupRetryCount = 0;
+    uint32_t m_backupRetryTime = 0;
+    /** The backup's 2 ms poll, beside the 100 ms tick. */
+    struct PollTimer final : juce::Timer
+    {
+        explicit PollTimer (FirmletDialog& owner) : m_owner (owner) {}
+        void timerCallback() override { m_owner.BackupPollTick(); }
+        FirmletDialog& m_owner;
+    } m_backupPollTimer { *this };
+    FirmletSendSheets m_ownSendSheets;
+    firmletSendSheets* m_sendSheets = &m_ownSendSheets;
     juce::StringArray m_postedAlerts;
 
     bool m_versionSet = false;
@@ -244,6 +320,8 @@ private:
     juce::Component* m_overlay = nullptr;
     std::unique_ptr<firmletPanel> m_releaseNotesPanel;
     juce::Image m_logo;
+    std::unique_ptr<juce::Drawable> m_background;
+    juce::String m_helpHost { "https://korrinaudio.example" };
     std::unique_ptr<juce::Button> m_aboutButton;
     std::unique_ptr<AboutBoxOverlay> m_about;
 

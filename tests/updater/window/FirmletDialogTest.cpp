@@ -1,9 +1,10 @@
 #include "updater/window/FirmletDialog.h"
 
 #include "device/link/DeviceProtocol.h"
-#include "support/EmulatorRig.h"
+#include "support/FirmletOnEmulator.h"
 #include "support/FirmletSheetRig.h"
 #include "support/OffscreenRendering.h"
+#include "support/RecordingWebPages.h"
 #include "support/TempHome.h"
 #include "skin/MenuDescription.h"
 #include "updater/device/VortaneIIIDevice.h"
@@ -30,69 +31,6 @@ struct BarePanel final : firmletPanel
     bool CanCancel() override { return true; }
 };
 
-/** The embedded window on the emulator (firmware 33.02), as the editor opens it. */
-struct FirmletOnEmulator : ::testing::Test, EmulatorRig
-{
-    FirmletOnEmulator()
-    {
-        emulator.WithState ([] (VORT3_EMULATOR_STATE& s) {
-            s.firmwareMajor = 33;
-            s.firmwareMinor = 2;
-        });
-        window = std::make_unique<FirmletDialog> (&transport, &skin.store, false);
-        window->stopTimer(); // the test drives the loop
-        window->AddDevice (&device);
-        window->SetManagePorts (false);
-        window->SetVersion (true, 3, 1, 0);
-        window->SelectDevice (0x10, Vort3EmulatorPortBackend::kPortIdentifier, Vort3EmulatorPortBackend::kPortIdentifier);
-    }
-    ~FirmletOnEmulator() override { window.reset(); }
-
-    int Count (uint8_t function) const
-    {
-        int n = 0;
-        for (const auto& m : emulator.GetReceived())
-            if (GetSysExFunction (m) == function)
-                ++n;
-        return n;
-    }
-
-    /** How often the emulator got exactly this message. */
-    int CountReceived (const juce::MidiMessage& wanted) const
-    {
-        int n = 0;
-        for (const auto& m : emulator.GetReceived())
-            if (m.getRawDataSize() == wanted.getRawDataSize()
-                && std::memcmp (m.getRawData(), wanted.getRawData(), (size_t) m.getRawDataSize()) == 0)
-                ++n;
-        return n;
-    }
-
-    int CountOffsetQueries() const
-    {
-        juce::MidiMessage query;
-        device.BuildPresetOffsetQuery (query);
-        return CountReceived (query);
-    }
-
-    /** Ticks, the clock a step on after each, until `done`. */
-    bool TickUntil (const std::function<bool()>& done)
-    {
-        return AdvanceUntil ([&] {
-            window->timerCallback();
-            return done();
-        });
-    }
-
-    juce::String Status() const { return window->GetStatusLabel()->getText(); }
-    juce::Colour StatusColour() const { return window->GetStatusLabel()->findColour (juce::Label::textColourId); }
-    bool Visible (const char* name) const { return window->GetWidget (name) != nullptr && window->GetWidget (name)->isVisible(); }
-
-    TempHome home;
-    FirmletTestSkin skin;
-    VortaneIIIDevice device;
-    std::unique_ptr<FirmletDialog> window;
-};
 } // namespace
 
 TEST_F (FirmletOnEmulator, ConnectsQueriesOnceAndShowsTheFirmware)
@@ -704,4 +642,23 @@ TEST_F (FirmletSending, DestroyingTheWindowCancelsARunningSend)
     window.reset();
     EXPECT_NE (transport.GetMultiMsgTimer().GetState(), MULTI_MSG_RUNNING);
     ASSERT_TRUE (WaitFor ([&] { return CountTransferModeOff() == 1; }, 30000));
+}
+
+TEST_F (FirmletWindow, TheSidePanelArtIsThereAndTheHelpLinksOpenTheirPages)
+{
+    auto window = Make();
+    for (const auto* name : { "imgLogo", "svgHelpBalloon", "svgBot", "svgBotEyes", "svgTitle" })
+        EXPECT_NE (window->GetWidget (name), nullptr) << name;
+    RecordingWebPages pages;
+    window->SetHelpHost ("https://help.example/");
+    for (const auto* name : { "btnManual", "btnVideo", "btnForum", "btnSupport" })
+    {
+        auto* link = dynamic_cast<juce::Button*> (window->GetWidget (name));
+        ASSERT_NE (link, nullptr) << name;
+        window->buttonClicked (link);
+    }
+    EXPECT_EQ (pages.opened, juce::StringArray ({ "https://help.example/firmlet/Firmlet-User-Manual.pdf",
+                                                  "https://help.example/firmlet/video", "https://help.example/forum/firmlet",
+                                                  "https://help.example/support" }));
+    EXPECT_FALSE (window->GetHelpPage ("btnBegin").isWellFormed());
 }

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "device/link/SysExUtils.h"
+#include "support/EmulatorRig.h"
+#include "support/FirmletSheetRig.h"
+#include "support/TempHome.h"
+#include "updater/device/VortaneIIIDevice.h"
+#include "updater/window/FirmletDialog.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <memory>
+
+/** The embedded window on the emulator (firmware 33.02), as the editor opens it. */
+struct FirmletOnEmulator : ::testing::Test, EmulatorRig
+{
+    FirmletOnEmulator()
+    {
+        emulator.WithState ([] (VORT3_EMULATOR_STATE& s) {
+            s.firmwareMajor = 33;
+            s.firmwareMinor = 2;
+        });
+        window = std::make_unique<FirmletDialog> (&transport, &skin.store, false);
+        window->stopTimer(); // the test drives the loop
+        window->AddDevice (&device);
+        window->SetManagePorts (false);
+        window->SetVersion (true, 3, 1, 0);
+        window->SelectDevice (0x10, Vort3EmulatorPortBackend::kPortIdentifier, Vort3EmulatorPortBackend::kPortIdentifier);
+    }
+    ~FirmletOnEmulator() override { window.reset(); }
+
+    int Count (uint8_t function) const
+    {
+        int n = 0;
+        for (const auto& m : emulator.GetReceived())
+            if (GetSysExFunction (m) == function)
+                ++n;
+        return n;
+    }
+
+    /** How often the emulator got exactly this message. */
+    int CountReceived (const juce::MidiMessage& wanted) const
+    {
+        int n = 0;
+        for (const auto& m : emulator.GetReceived())
+            if (m.getRawDataSize() == wanted.getRawDataSize()
+                && std::memcmp (m.getRawData(), wanted.getRawData(), (size_t) m.getRawDataSize()) == 0)
+                ++n;
+        return n;
+    }
+
+    int CountOffsetQueries() const
+    {
+        juce::MidiMessage query;
+        device.BuildPresetOffsetQuery (query);
+        return CountReceived (query);
+    }
+
+    /** Ticks, the clock a step on after each, until `done`. */
+    bool TickUntil (const std::function<bool()>& done)
+    {
+        return AdvanceUntil ([&] {
+            window->timerCallback();
+            return done();
+        });
+    }
+
+    juce::String Status() const { return window->GetStatusLabel()->getText(); }
+    juce::Colour StatusColour() const { return window->GetStatusLabel()->findColour (juce::Label::textColourId); }
+    bool Visible (const char* name) const { return window->GetWidget (name) != nullptr && window->GetWidget (name)->isVisible(); }
+
+    TempHome home;
+    FirmletTestSkin skin;
+    VortaneIIIDevice device;
+    std::unique_ptr<FirmletDialog> window;
+};
+
+/** What the window's tick posted, shown as the message loop's next turn would show it. */
+inline std::vector<juce::String> ShowPosted (FirmletDialog& window, const RecordingAlertFallback& alerts)
+{
+    window.handleUpdateNowIfNeeded();
+    std::vector<juce::String> texts;
+    for (const auto& s : alerts.GetShown())
+        texts.push_back (s.message);
+    return texts;
+}
