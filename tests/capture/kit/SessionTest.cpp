@@ -373,3 +373,30 @@ TEST (CaptureSession, StatusLabelsAreTheRowsTexts)
     EXPECT_EQ (ncu::StatusLabel (6), "");
     EXPECT_EQ (ncu::StatusLabel (-1), "");
 }
+
+TEST (CaptureSession, TrainAnywayNeedsAFailedTrainingItsRecordingAndARetriableError)
+{
+    struct CASE
+    {
+        int status, trainingId;
+        bool recording;
+        const char* error;
+        bool can;
+    };
+    const CASE cases[] = {
+        { ncu::kFailed, 9, true, "inconsistent", true }, { ncu::kFailed, 9, true, "", true },
+        { ncu::kFailed, 9, true, "clipped", false },     { ncu::kFailed, 9, true, "Inconsistent", false },
+        { ncu::kFailed, 0, true, "", false },            { ncu::kFailed, 9, false, "", false },
+        { ncu::kTrained, 9, true, "", false },
+    };
+    for (const auto& c : cases)
+    {
+        SESSION::CAPTURE row;
+        row.status = c.status;
+        row.trainingId = c.trainingId;
+        if (c.recording)
+            row.recording = std::make_shared<juce::AudioBuffer<float>> (1, 8);
+        row.errorCode = c.error;
+        EXPECT_EQ (row.CanTrainAnyway(), c.can) << c.status << " " << c.trainingId << " " << c.error;
+    }
+}

@@ -1,7 +1,7 @@
 // The uploader's PUTs to slots on the S3 stand-in of tests/support/t3k-peer/ (s3rver), which
 // checks each URL's signature over method, Content-Type and expiry: the scripted TONE3000
 // passes the tickets request on to the peer, so the recordings and the photo really land there.
-#include "capture/upload/UploaderRig.h"
+#include "support/UploaderRig.h"
 
 #include "support/T3kPeerFixture.h"
 #include "support/TempFolder.h"

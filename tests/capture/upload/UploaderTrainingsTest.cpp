@@ -1,4 +1,4 @@
-#include "capture/upload/UploaderRig.h"
+#include "support/UploaderRig.h"
 #include "support/SharedData.h"
 #include "support/TempFolder.h"
 
