@@ -92,30 +92,48 @@ void PedlSwitchEditor::ShowDialog()
 {
     JUCE_ASSERT_MESSAGE_THREAD
     auto* device = m_services.device;
+    m_deviceKnown = false;
     if (device != nullptr)
     {
-        device->GetDeviceVersion (m_info);
-        m_info.major = FirmwareMajor (m_info);
-        device->GetDeviceLimits (m_caps);
-        GetCodec().SetModel (m_info.model);
-
-        juce::StringArray names;
-        device->GetPresetNames (names);
-        if (names.size() != GetNumPresets (m_info, &m_caps))
-            device->RefreshPresetNames();
+        TakeDeviceIdentity();
         device->EnableBlockStatePolling (false);
-        m_pedl6Offered = device->GetPedlSwitchParams (m_pedl6Block, m_pedl6Param, m_ezSwitchBlock, m_ezSwitchParam);
         if (auto* broadcaster = device->GetBroadcaster(); broadcaster != nullptr && ! m_open)
             broadcaster->addChangeListener (this);
     }
     m_open = true;
-    FillFromValueList (m_widgets.tap.category.get(), kFoot, 0);
-    FillFromValueList (m_widgets.hold.category.get(), kFoot, 972);
+    FillCategoryLists();
     m_pedl6Mode.Reset();
     ShowLayout (m_currentLayout, true);
     setVisible (true);
     if (auto* dd = m_widgets.tap.category.get(); dd != nullptr && dd->isShowing())
         dd->grabKeyboardFocus();
+}
+
+bool PedlSwitchEditor::TakeDeviceIdentity()
+{
+    auto* device = m_services.device;
+    DEVICE_INFO info;
+    // Opened before the device was identified, the editor would address model 0, which
+    // no device answers (issue 66): it waits for the identity instead.
+    if (device == nullptr || ! device->GetDeviceVersion (info) || info.model == 0)
+        return false;
+    m_info = info;
+    m_info.major = FirmwareMajor (m_info);
+    device->GetDeviceLimits (m_caps);
+    GetCodec().SetModel (m_info.model);
+    juce::StringArray names;
+    device->GetPresetNames (names);
+    if (names.size() != GetNumPresets (m_info, &m_caps))
+        device->RefreshPresetNames();
+    m_pedl6Offered = device->GetPedlSwitchParams (m_pedl6Block, m_pedl6Param, m_ezSwitchBlock, m_ezSwitchParam);
+    m_deviceKnown = true;
+    return true;
+}
+
+void PedlSwitchEditor::FillCategoryLists()
+{
+    FillFromValueList (m_widgets.tap.category.get(), kFoot, 0);
+    FillFromValueList (m_widgets.hold.category.get(), kFoot, 972);
 }
 
 void PedlSwitchEditor::CloseDialog()
@@ -179,6 +197,15 @@ void PedlSwitchEditor::PeriodicUpdate()
 
 void PedlSwitchEditor::RunPollPass()
 {
+    if (! m_deviceKnown && m_services.device != nullptr)
+    {
+        if (! TakeDeviceIdentity())
+            return;
+        ShowLayout (m_currentLayout, true);
+    }
+    // The catalogue may still be reading the device's definitions when the editor opens.
+    if (auto* dd = m_widgets.tap.category.get(); dd != nullptr && dd->GetItemCount() == 0)
+        FillCategoryLists();
     if (m_services.device != nullptr)
     {
         PRESET_STATUS status;

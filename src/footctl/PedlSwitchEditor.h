@@ -113,6 +113,9 @@ private:
     void ToggleLayoutButtons();
     void SetTileEnablement();
     void OnDeviceNotification (int code);
+    /** The device's model, firmware and limits once it is identified; false before. */
+    bool TakeDeviceIdentity();
+    void FillCategoryLists();
 
     SERVICES m_services;
     PedlSwitchEditorWidgets m_widgets;
@@ -126,6 +129,7 @@ private:
     bool m_refreshRequested = false;
 
     DEVICE_INFO m_info;
+    bool m_deviceKnown = false;
     DEVICE_CAPS m_caps;
     bool m_pedl6Offered = false;
     uint16_t m_pedl6Block = 0, m_pedl6Param = 0xFFFF, m_ezSwitchBlock = 0, m_ezSwitchParam = 0xFFFF;

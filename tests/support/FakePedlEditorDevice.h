@@ -9,8 +9,8 @@ struct FakePedlEditorDevice final : PedlEditorDevice
 {
     bool GetDeviceVersion (DEVICE_INFO& out) const override
     {
-        out = info;
-        return true;
+        out = identified ? info : DEVICE_INFO {};
+        return identified;
     }
     bool GetDeviceLimits (DEVICE_CAPS& out) const override
     {
@@ -35,6 +35,8 @@ struct FakePedlEditorDevice final : PedlEditorDevice
     bool GetDropDownItems (uint16_t, uint16_t, juce::StringArray& captions, juce::StringArray& texts,
                            juce::Array<int>& ids, juce::Array<int>& extras) override
     {
+        if (! definitionsRead)
+            return false;
         for (int i = 0; i < 14; ++i)
         {
             captions.add (juce::String (i));
@@ -49,6 +51,8 @@ struct FakePedlEditorDevice final : PedlEditorDevice
     int GetNotification() const override { return 0; }
 
     DEVICE_INFO info = MakeDeviceInfo (16, 33, 4);
+    bool identified = true;
+    bool definitionsRead = true;   // the catalogue holds the category lists
     PRESET_STATUS status;
     juce::StringArray presets { "Clean", "Crunch", "Lead" };
     int channels = 4;
