@@ -32,7 +32,7 @@ namespace
     constexpr int kEffectCategory = 4;
 
     // Notifications of the device manager.
-    constexpr int kChangePresetBegin = 25, kRevertPresetBegin = 27, kClearPresetBegin = 29, kSwitchCopied = 100;
+    constexpr int kChangePresetBegin = 25, kRevertPresetBegin = 27, kClearPresetBegin = 29, kLayoutsCopied = 94, kSwitchCopied = 100;
 
     int Signed16 (int value) { return (int) (int16_t) (value & 0xFFFF); }
 
@@ -51,7 +51,7 @@ PedlSwitchEditor::PedlSwitchEditor (const SERVICES& services)
     for (const int block : { kGlobal, kFoot, kPreset })
         AddWatchedBlock ((int16_t) block);
 
-    m_widgets.Build (m_services.skin, *this, { this, this, this, nullptr });
+    m_widgets.Build (m_services.skin, *this, { this, this, this, this });
     m_widgets.SetFocusOrder();
 
     ShowLayout (0, true);
@@ -254,6 +254,7 @@ void PedlSwitchEditor::RunPollPass()
 
     PollSwitches();
     PollEz();
+    PollFollowers();
 
     m_refreshRequested = false;
     watched.AcknowledgeAll();
@@ -369,6 +370,14 @@ void PedlSwitchEditor::OnParamValue (const PARAM_VALUE& value)
     JUCE_ASSERT_MESSAGE_THREAD
     const int b = value.effectId, p = value.paramId;
     const int L = m_currentLayout;
+    // The answer to a paste's last set ends it: the next pass reads the whole switch.
+    if (m_pasteWait.waiting && b == m_pasteWait.blockId && p == m_pasteWait.paramId)
+    {
+        m_pasteWait.waiting = false;
+        m_refreshRequested = true;
+    }
+    if (TakeFollowReply (b, p, juce::roundToInt (value.floatValue)))
+        return;
     // A text reply carries its number as the float; the integer is only filled in for
     // parameters with a value list.
     const int number = juce::roundToInt (value.floatValue);
@@ -519,6 +528,8 @@ void PedlSwitchEditor::OnParamValueEx (const PARAM_VALUE& reply)
     JUCE_ASSERT_MESSAGE_THREAD
     const int b = reply.effectId, p = reply.paramId, value = reply.intValue;
     int layout = -1, s = -1;
+    if (TakeFollowReply (b, p, value))
+        return;
     if (b == kFoot)
     {
         bool handled = false;
@@ -639,6 +650,8 @@ void PedlSwitchEditor::OnDeviceNotification (int code)
 {
     if (code == kChangePresetBegin || code == kRevertPresetBegin || code == kClearPresetBegin)
         CancelPendingRequests();
+    else if (code == kLayoutsCopied)
+        ExportLayouts();
     else if (code == kSwitchCopied && m_services.device != nullptr)
     {
         juce::Array<PEDL_SWITCH> clipboard;
@@ -649,28 +662,6 @@ void PedlSwitchEditor::OnDeviceNotification (int code)
             m_switchClipboardValid = true;
         }
     }
-}
-
-void PedlSwitchEditor::changeListenerCallback (juce::ChangeBroadcaster* source)
-{
-    JUCE_ASSERT_MESSAGE_THREAD
-    if (m_services.device != nullptr && source == m_services.device->GetBroadcaster())
-        OnDeviceNotification (m_services.device->GetNotification());
-}
-
-void PedlSwitchEditor::buttonClicked (juce::Button* button)
-{
-    JUCE_ASSERT_MESSAGE_THREAD
-    for (auto& t : m_widgets.tiles)
-        if (t.get() == button)
-        {
-            if (t->getToggleState())
-            {
-                SelectSwitch (t->GetSwitchIndex());
-                ResetSelectedSwitchRequests();
-            }
-            return;
-        }
 }
 
 // EZ mode -----------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "footctl/PedlEditorDevice.h"
 #include "support/DeviceInfos.h"
+#include "support/RecordingPedlOps.h"
 
 /** The switch editor's device as the latest firmware's tables describe it, with the
     preset names, channel count and status a test sets. Message thread. */
@@ -48,7 +49,13 @@ struct FakePedlEditorDevice final : PedlEditorDevice
     }
     void GetSwitchClipboard (juce::Array<PEDL_SWITCH>&) const override {}
     juce::ChangeBroadcaster* GetBroadcaster() override { return &broadcaster; }
-    int GetNotification() const override { return 0; }
+    int GetNotification() const override { return notification; }
+    PedlOps* GetPedlOps() override { return &ops; }
+    bool GetPedlViewParamBase (uint16_t& paramId) override
+    {
+        paramId = 5648;
+        return viewsOffered;
+    }
 
     DEVICE_INFO info = MakeDeviceInfo (16, 33, 4);
     bool identified = true;
@@ -58,6 +65,9 @@ struct FakePedlEditorDevice final : PedlEditorDevice
     int channels = 4;
     bool blockStatePolling = true;
     juce::ChangeBroadcaster broadcaster;
+    int notification = 0;
+    bool viewsOffered = true;
+    RecordingPedlOps ops;
 };
 
 /** An owner with no picker and a dialog flag the test sets. */
