@@ -15,7 +15,7 @@ constexpr int kFoot = PedlParamMap::kFootController;
 constexpr int kActionSet = 9, kActionStepUp = 10, kActionStepDown = 11, kActionLargeUp = 12, kActionLargeDown = 13,
               kActionReset = 15;
 constexpr int kEzLayout = 4617, kEzView = 5652, kRingColours = 4618;
-constexpr int kFirstCustomText = 2241, kLastCustomText = 4616, kLabelLength = 11;
+constexpr int kLabelLength = 11;
 constexpr int kLayoutNameLength = 32;
 constexpr int kFollowLayouts = 2237;
 constexpr int kPresetCategory = 9;
@@ -99,7 +99,7 @@ void PedlSwitchEditor::SendLayoutName()
 void PedlSwitchEditor::SendDropDownValue (Vort3DropDownCtrl& dropDown)
 {
     const int block = dropDown.GetEffectId(), param = dropDown.GetParamId();
-    if (block == kFoot && param >= kFirstCustomText && param <= kLastCustomText)
+    if (&dropDown == m_widgets.tap.custom.get() || &dropDown == m_widgets.hold.custom.get())
     {
         SendText (block, param, kLabelLength, dropDown.GetNumericText());
         return;
@@ -345,15 +345,16 @@ void PedlSwitchEditor::SendToFollowers()
 {
     if (! m_following || m_ez.mode.value != 0)
         return;
-    for (int n = 0; n < 8; ++n)
-    {
-        auto& item = m_follow[(size_t) n];
-        if (item.blockId < 0 || item.paramId < 0)
-            continue;
-        Set (item.blockId, item.paramId, kActionSet, (n < 4 ? m_currentLayout : m_currentView) + 1, false);
-        // Absorbs the answer to this set and the next poll's answer.
-        item.skip = 2;
-    }
+    for (int n = 0; n < 4; ++n)
+        for (const int i : { n, n + 4 })
+        {
+            auto& item = m_follow[(size_t) i];
+            if (item.blockId < 0 || item.paramId < 0)
+                continue;
+            Set (item.blockId, item.paramId, kActionSet, (i < 4 ? m_currentLayout : m_currentView) + 1, false);
+            // Absorbs the answer to this set and the next poll's answer.
+            item.skip = 2;
+        }
 }
 
 void PedlSwitchEditor::PollFollowers()

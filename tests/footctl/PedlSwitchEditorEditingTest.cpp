@@ -1,0 +1,394 @@
+#include "footctl/PedlSwitchEditor.h"
+
+#include "device/family/PedlParamIds.h"
+
+#include "skin/LookAndFeelSkins.h"
+#include "support/FakePedlEditorDevice.h"
+#include "support/DispatchUntil.h"
+#include "support/PanelRig.h"
+#include "support/ScriptedDialogs.h"
+#include "support/ScriptedPopupMenus.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace
+{
+constexpr int kSet = 9;
+
+PARAM_VALUE Reply (int block, int param, int value, const juce::String& text = {})
+{
+    PARAM_VALUE v;
+    v.effectId = (uint16_t) block;
+    v.paramId = (uint16_t) param;
+    v.intValue = value;
+    v.floatValue = (float) value;
+    v.text = text;
+    return v;
+}
+
+struct SENT
+{
+    int action, block, param, value;
+    bool operator== (const SENT& o) const
+    {
+        return action == o.action && block == o.block && param == o.param && value == o.value;
+    }
+};
+
+std::ostream& operator<< (std::ostream& os, const SENT& s)
+{
+    return os << s.action << ":" << s.block << "/" << s.param << "=" << s.value;
+}
+
+/** The skinned editor sending to the emulated device through a running transport; what it
+    sent is read back from the emulator's request log. */
+struct SwitchEditorEdits : ::testing::Test
+{
+    SwitchEditorEdits()
+    {
+        PedlSwitchEditor::SERVICES services;
+        services.skin = &skin.store;
+        services.device = &device;
+        services.owner = &owner;
+        services.comm = rig.Services();
+        editor = std::make_unique<PedlSwitchEditor> (services);
+        editor->ShowDialog();
+    }
+    ~SwitchEditorEdits() override
+    {
+        editor->CloseDialog();
+        editor.reset();
+    }
+
+    /** Every set and reset the emulator took since the mark, once the editor has nothing
+        left to send. */
+    std::vector<SENT> Sent (size_t since = 0)
+    {
+        EXPECT_TRUE (WaitFor ([this] {
+            juce::MessageManager::getInstance()->runDispatchLoopUntil (1);   // the widgets' change messages
+            editor->ProcessReplies();
+            return editor->GetNumPending() == 0;
+        }, 60000));
+        std::vector<SENT> out;
+        ParamMessageCodec codec;
+        for (const auto& m : rig.rig.emulator.GetReceived())
+        {
+            PARAM_MESSAGE r {};
+            if (codec.ReadParamMessage (&m, &r) && r.action >= 9 && r.action <= 15)
+                out.push_back ({ r.action, r.effectId, r.paramId, (int) PanelRig::FloatOf (r) });
+        }
+        out.erase (out.begin(), out.begin() + (long) std::min (since, out.size()));
+        return out;
+    }
+    size_t Mark() { return Sent().size(); }
+
+    /** A click on the switch's tile, as the user selects it. */
+    bool Select (int s)
+    {
+        auto* tile = editor->GetWidgets().TileOfSwitch (s);
+        if (tile == nullptr)
+            return false;
+        tile->triggerClick();
+        return DispatchUntil ([&] { return editor->GetSelectedSwitch() == s && tile->getToggleState(); });
+    }
+
+    void Answer (bool tap)
+    {
+        // The selected switch's side as the device reports it.
+        const int L = editor->GetCurrentLayout(), s = editor->GetSelectedSwitch();
+        uint16_t b = 0, p = 0;
+        PedlSwitchCategoryParam (tap, L, s, b, p);
+        editor->OnParamValueEx (Reply (b, p, 5));
+        PedlSwitchFunctionParam (tap, L, s, b, p);
+        editor->OnParamValueEx (Reply (b, p, 3));
+        PedlSwitchDisplayParam (tap, L, s, b, p);
+        editor->OnParamValueEx (Reply (b, p, 1));
+        PedlSwitchLabelParam (tap, L, s, b, p);
+        editor->OnParamValue (Reply (b, p, 0, ""));
+        for (int v = 0; v < 6; ++v)
+        {
+            PedlSwitchValueParam (tap, L, s, v, b, p);
+            editor->OnParamValueEx (Reply (b, p, 10 + v));
+        }
+    }
+
+    BuiltInLook skin;
+    PanelRig rig;
+    ScriptedDialogs dialogs;
+    ScriptedPopupMenus menus;
+    FakePedlEditorDevice device;
+    FakePedlEditorOwner owner;
+    std::unique_ptr<PedlSwitchEditor> editor;
+};
+} // namespace
+
+TEST_F (SwitchEditorEdits, TypedCustomTextIsElevenCharacterSets)
+{
+    auto* custom = editor->GetWidgets().tap.custom.get();
+    ASSERT_NE (custom, nullptr);
+    auto* typed = custom->GetValueLabel();
+    ASSERT_NE (typed, nullptr);
+    typed->setText ("AB  ", juce::dontSendNotification);
+    custom->labelTextChanged (typed);   // as the end of typing reports it
+    std::vector<SENT> expected;
+    for (int i = 0; i < 11; ++i)
+        expected.push_back ({ kSet, 199, custom->GetParamId() + i, i == 0 ? 65 : i == 1 ? 66 : 0 });
+    EXPECT_EQ (Sent(), expected);
+}
+
+TEST_F (SwitchEditorEdits, TheLayoutNameIsThirtyTwoSets)
+{
+    editor->ShowLayout (2, false);
+    auto* name = editor->GetWidgets().editLayoutName.get();
+    ASSERT_NE (name, nullptr);
+    name->SetText ("Gig");
+    name->SetValue (0.0f);
+    const auto text = name->GetDisplayText();
+    editor->SendLayoutName();
+    const auto sent = Sent();
+    ASSERT_EQ (sent.size(), 32u);
+    for (int i = 0; i < 32; ++i)
+        EXPECT_EQ (sent[(size_t) i], (SENT { kSet, 199, 1944 + 64 + i, i < text.length() ? (int) text[i] : 0 })) << i;
+}
+
+TEST_F (SwitchEditorEdits, StepsAreCoalescedAndAResetIsNot)
+{
+    auto* function = editor->GetWidgets().tap.function.get();
+    ASSERT_NE (function, nullptr);
+    const int p = function->GetParamId();
+    for (const int code : { 5, 6, 7, 8 })
+    {
+        editor->SendStep (*function, code);
+        Sent();   // one at a time: each its own transaction, none merged away
+    }
+    editor->SendReset (*function);
+    editor->SendReset (*function);
+    const std::vector<SENT> expected { { 10, 199, p, 0 }, { 12, 199, p, 0 }, { 11, 199, p, 0 },
+                                       { 13, 199, p, 0 }, { 15, 199, p, 0 }, { 15, 199, p, 0 } };
+    EXPECT_EQ (Sent(), expected);
+
+    // Steps in a burst: the first goes out, the newest waits for it; the ones between are merged.
+    const auto mark = Mark();
+    for (int i = 0; i < 5; ++i)
+        editor->SendStep (*function, 5);
+    EXPECT_LE (Sent (mark).size(), 2u);
+}
+
+TEST_F (SwitchEditorEdits, ResetFunctionAsksThenResetsAllButTheText)
+{
+    ASSERT_TRUE (Select (4));
+    dialogs.AnswerNext (false);
+    editor->ResetFunction (false);
+    EXPECT_EQ (dialogs.LastText(), "Reset hold function for switch 5?");
+    EXPECT_TRUE (Sent().empty());
+
+    dialogs.AnswerNext (true);
+    editor->ResetFunction (true);
+    EXPECT_EQ (dialogs.LastText(), "Reset tap function for switch 5?");
+    const auto sent = Sent();
+    ASSERT_EQ (sent.size(), 9u);
+    uint16_t b = 0, p = 0;
+    PedlSwitchCategoryParam (true, 0, 4, b, p);
+    EXPECT_EQ (sent[0], (SENT { 15, 199, p, 0 }));
+    PedlSwitchValueParam (true, 0, 4, 5, b, p);
+    EXPECT_EQ (sent[8], (SENT { 15, 199, p, 0 }));
+    for (const auto& s : sent)
+        EXPECT_FALSE (s.param >= 2241 && s.param <= 4616) << "the custom text stays";
+}
+
+TEST_F (SwitchEditorEdits, CopyTakesOnlyAnsweredValuesAndPasteSendsThemInOrderThenRefreshes)
+{
+    EXPECT_FALSE (editor->CopyFunction (true)) << "nothing answered yet";
+    EXPECT_FALSE (editor->GetFunctionClipboard().valid);
+
+    editor->PasteFunction (true);
+    EXPECT_EQ (dialogs.LastText(), "Function clipboard has no data.");
+    EXPECT_TRUE (Sent().empty());
+
+    ASSERT_TRUE (Select (1));
+    Answer (true);
+    ASSERT_TRUE (editor->CopyFunction (true));
+    EXPECT_EQ (editor->GetFunctionClipboard().category, 5);
+
+    ASSERT_TRUE (Select (7));
+    editor->PasteFunction (false);
+    EXPECT_TRUE (editor->IsPasteWaiting());
+    const auto sent = Sent();
+    ASSERT_EQ (sent.size(), 3u + 11u + 6u);
+    uint16_t b = 0, p = 0;
+    PedlSwitchCategoryParam (false, 0, 7, b, p);
+    EXPECT_EQ (sent[0], (SENT { kSet, 199, p, 5 }));
+    PedlSwitchDisplayParam (false, 0, 7, b, p);
+    EXPECT_EQ (sent[2], (SENT { kSet, 199, p, 1 }));
+    PedlSwitchLabelParam (false, 0, 7, b, p);
+    for (int i = 0; i < 11; ++i)
+        EXPECT_EQ (sent[3 + (size_t) i], (SENT { kSet, 199, p + i, 0 })) << "an empty text pastes zeros";
+    PedlSwitchValueParam (false, 0, 7, 5, b, p);
+    EXPECT_EQ (sent.back(), (SENT { kSet, 199, p, 15 }));
+    EXPECT_FALSE (editor->IsPasteWaiting()) << "the answer to the last set ends the wait";
+    EXPECT_TRUE (editor->IsRefreshRequested());
+}
+
+TEST_F (SwitchEditorEdits, ColourButtonsSetTheirColour)
+{
+    editor->ShowLayout (1, false);
+    const auto& w = editor->GetWidgets();
+    w.tiles[3]->triggerClick();
+    ASSERT_TRUE (DispatchUntil ([this] { return editor->GetSelectedSwitch() == 3; }));
+    std::vector<VEXLPaintedButton*> buttons { w.btnColorDefault.get() };
+    for (auto& b : w.colourButtons)
+        buttons.push_back (b.get());
+    buttons.push_back (w.btnColorOff.get());
+    std::vector<SENT> expected;
+    for (int c = 0; c <= 12; ++c)
+    {
+        ASSERT_NE (buttons[(size_t) c], nullptr);
+        buttons[(size_t) c]->triggerClick();
+        expected.push_back ({ kSet, 199, 4618 + 12 + 3, c });
+    }
+    ASSERT_TRUE (WaitFor ([&] {
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (5);
+        return Sent().size() >= expected.size();
+    }, 60000));
+    EXPECT_EQ (Sent(), expected);
+}
+
+TEST_F (SwitchEditorEdits, MasterLayoutAsksWhenTheSettingIsOnAndEzModeOnlyAsksTheDevice)
+{
+    rig.config.m_promptPedlMlm = true;
+    dialogs.AnswerNext (false);
+    editor->ChooseLayout (8);
+    EXPECT_EQ (editor->GetCurrentLayout(), 0) << "Cancel keeps the layout";
+    EXPECT_EQ (dialogs.GetShown().size(), 1u);
+
+    rig.config.m_promptPedlMlm = false;
+    editor->ChooseLayout (8);
+    EXPECT_EQ (editor->GetCurrentLayout(), 8);
+    EXPECT_EQ (dialogs.GetShown().size(), 1u) << "no question with the setting off";
+
+    editor->OnParamValueEx (Reply (199, 2232, 1));
+    const auto mark = Mark();
+    editor->ChooseLayout (3);
+    EXPECT_EQ (editor->GetCurrentLayout(), 8) << "the device reports the new layout";
+    EXPECT_EQ (Sent (mark), (std::vector<SENT> { { kSet, 199, 4617, 3 } }));
+}
+
+TEST_F (SwitchEditorEdits, SwitchMenuOffersCopiesAndPastesOverrides)
+{
+    ASSERT_TRUE (Select (2));
+    menus.Dismiss();
+    editor->ShowSwitchMenu (nullptr);
+    const auto& items = menus.LastItems();
+    struct ROW { int id; const char* text; bool enabled; };
+    const ROW rows[] = { { 1, "Copy Switch", true },    { 2, "Paste Switch", false },  { 3, "Reset Switch", true },
+                         { 4, "Copy Override", true },  { 5, "Paste Override", false }, { 6, "Clear Override", false } };
+    std::vector<ScriptedPopupMenus::SHOWN_ITEM> real;
+    std::copy_if (items.begin(), items.end(), std::back_inserter (real), [] (const auto& i) { return ! i.isSeparator; });
+    ASSERT_EQ (real.size(), std::size (rows));
+    for (size_t i = 0; i < real.size(); ++i)
+    {
+        EXPECT_EQ (real[i].itemId, rows[i].id);
+        EXPECT_EQ (real[i].text, rows[i].text);
+        EXPECT_EQ (real[i].isEnabled, rows[i].enabled) << rows[i].text;
+    }
+
+    menus.Choose (4);   // switch 3 has no override: -1 is copied
+    editor->ShowSwitchMenu (nullptr);
+    EXPECT_EQ (editor->GetOverrideClipboard(), -1);
+    ASSERT_TRUE (Select (6));
+    menus.Choose (5);
+    editor->ShowSwitchMenu (nullptr);
+    EXPECT_TRUE (menus.LastItems()[5].isEnabled) << "Paste Override once copied";
+    EXPECT_EQ (Sent(), (std::vector<SENT> { { kSet, 200, 960 + 6, -1 } }));
+
+    menus.Choose (1);
+    editor->ShowSwitchMenu (nullptr);
+    ASSERT_EQ (device.ops.calls.size(), 1u);
+    EXPECT_EQ (device.ops.calls[0].name, "CopySwitch");
+    EXPECT_EQ (device.ops.calls[0].first, 6);
+
+    menus.Choose (2);
+    editor->ShowSwitchMenu (nullptr);
+    EXPECT_EQ (dialogs.LastText(), "Switch clipboard has no data.");
+}
+
+TEST_F (SwitchEditorEdits, DroppedTilesSwapMoveOrCopyByTheirMode)
+{
+    auto& tiles = editor->GetWidgets().tiles;
+    for (const int mode : { 3, 1, 2 })
+        editor->SwitchDropped (tiles[1].get(), tiles[4].get(), mode);
+    editor->SwitchDropped (tiles[1].get(), nullptr, 3);
+    ASSERT_EQ (device.ops.calls.size(), 3u);
+    for (size_t i = 0; i < 3; ++i)
+    {
+        EXPECT_EQ (device.ops.calls[i].name, "SwapSwitches");
+        EXPECT_EQ (device.ops.calls[i].first, 1);
+        EXPECT_EQ (device.ops.calls[i].second, 4);
+    }
+    EXPECT_EQ (device.ops.calls[1].mode, 1);
+    EXPECT_EQ (device.ops.calls[2].mode, 2);
+}
+
+TEST_F (SwitchEditorEdits, FollowersTakeTheLayoutAndOnlyTheFirstIsPolled)
+{
+    auto& buttons = editor->GetWidgets().btnShowEdits;
+    for (const int n : { 1, 2 })
+    {
+        ASSERT_NE (buttons[(size_t) n], nullptr);
+        buttons[(size_t) n]->setToggleState (true, juce::dontSendNotification);
+    }
+    editor->RebuildFollowers();
+    ASSERT_TRUE (editor->IsFollowing());
+    rig.config.m_promptPedlMlm = false;
+    const auto mark = Mark();
+    editor->ChooseLayout (4);
+    const std::vector<SENT> expected { { kSet, 199, 2238, 5 }, { kSet, 199, 5649, 1 }, { kSet, 199, 2239, 5 },
+                                       { kSet, 199, 5650, 1 } };
+    EXPECT_EQ (Sent (mark), expected);
+
+    // The answer to the set and the next poll's are skipped; then unit 2's change shows.
+    editor->OnParamValueEx (Reply (199, 2238, 5));
+    editor->OnParamValueEx (Reply (199, 2238, 5));
+    EXPECT_EQ (editor->GetCurrentLayout(), 4);
+    editor->OnParamValueEx (Reply (199, 2238, 7));
+    EXPECT_EQ (editor->GetCurrentLayout(), 6);
+
+    const auto before = rig.Received (27).size();
+    rig.rig.Advance (600);
+    editor->PeriodicUpdate();
+    Sent();
+    int unit2 = 0, unit3 = 0;
+    const auto asked = rig.Received (27);
+    for (size_t i = before; i < asked.size(); ++i)
+    {
+        unit2 += asked[i].effectId == 199 && asked[i].paramId == 2238;
+        unit3 += asked[i].effectId == 199 && asked[i].paramId == 2239;
+    }
+    EXPECT_EQ (unit2, 1);
+    EXPECT_EQ (unit3, 0);
+}
+
+TEST_F (SwitchEditorEdits, HelpQuickMenuAndTileView)
+{
+    editor->ShowHelp (1);
+    EXPECT_TRUE (dialogs.LastText().startsWith ("Any layout can be used on any connected Pedl-6"));
+    editor->ShowHelp (0);
+    EXPECT_TRUE (dialogs.LastText().startsWith ("These options can be turned on"));
+
+    editor->OnParamValue (Reply (199, 1944 + 32, 0, "Solo"));
+    editor->ShowLayout (1, false);
+    menus.Choose (3);
+    editor->ShowLayoutQuickMenu();
+    const auto& items = menus.LastItems();
+    ASSERT_EQ (items.size(), 9u);
+    EXPECT_EQ (items[1].text, "Layout 2: Solo");
+    EXPECT_TRUE (items[1].isTicked);
+    EXPECT_EQ (items[0].text, "Layout 1: ");
+    EXPECT_EQ (editor->GetCurrentLayout(), 2);
+
+    editor->SetTileView (1);
+    EXPECT_TRUE (editor->GetWidgets().btnFunctionFuncs->getToggleState());
+    EXPECT_FALSE (editor->GetWidgets().btnFunctionLcd->getToggleState());
+}
