@@ -5,6 +5,8 @@
 #include "core/UntrustedXml.h"
 #include "footctl/PedlLayoutTranslation.h"
 
+#include <algorithm>
+
 namespace
 {
 constexpr int kSwitches = 12, kValues = 6, kLinks = 4;
@@ -208,4 +210,22 @@ juce::Result ReadPedlLayoutFile (const DEVICE_INFO& connected, const juce::File&
     TranslateLayoutFunctionValues (connected, read, fileDevice);
     layouts.addArray (read);
     return juce::Result::ok();
+}
+
+bool SamePedlLayoutContent (const PEDL_LAYOUT& a, const PEDL_LAYOUT& b)
+{
+    const auto same = [] (const PEDL_SWITCH_FUNCTION& x, const PEDL_SWITCH_FUNCTION& y, bool tap) {
+        return x.valid == y.valid && x.category == y.category && x.function == y.function
+               && x.displayFunction == y.displayFunction && x.label == y.label && (! tap || x.ringColor == y.ringColor)
+               && std::equal (std::begin (x.values), std::end (x.values), std::begin (y.values))
+               && std::equal (std::begin (x.links), std::end (x.links), std::begin (y.links))
+               && std::equal (std::begin (x.linkViews), std::end (x.linkViews), std::begin (y.linkViews));
+    };
+    if (a.valid != b.valid || a.name != b.name)
+        return false;
+    for (int s = 0; s < kSwitches; ++s)
+        if (! same (a.switches[s].tap, b.switches[s].tap, true) || ! same (a.switches[s].hold, b.switches[s].hold, false)
+            || a.switches[s].override != b.switches[s].override)
+            return false;
+    return true;
 }

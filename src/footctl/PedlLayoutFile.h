@@ -31,3 +31,7 @@ juce::Result ParsePedlLayoutDocument (const void* data, size_t size, juce::Array
     a failure appends nothing. */
 juce::Result ReadPedlLayoutFile (const DEVICE_INFO& connected, const juce::File& file,
                                  juce::Array<PEDL_LAYOUT>& layouts, DEVICE_INFO& fileDevice);
+
+/** Whether two layouts agree in everything a file holds (the hold functions' ring colours
+    are not saved). */
+bool SamePedlLayoutContent (const PEDL_LAYOUT& a, const PEDL_LAYOUT& b);
