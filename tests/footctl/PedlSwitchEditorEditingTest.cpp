@@ -8,6 +8,8 @@
 #include "support/PanelRig.h"
 #include "support/ScriptedDialogs.h"
 #include "support/ScriptedPopupMenus.h"
+#include "support/TempFolder.h"
+#include "footctl/PedlLayoutFile.h"
 
 #include <gtest/gtest.h>
 
@@ -391,4 +393,172 @@ TEST_F (SwitchEditorEdits, HelpQuickMenuAndTileView)
     editor->SetTileView (1);
     EXPECT_TRUE (editor->GetWidgets().btnFunctionFuncs->getToggleState());
     EXPECT_FALSE (editor->GetWidgets().btnFunctionLcd->getToggleState());
+}
+
+namespace
+{
+/** The layout menu on its own folder of files. */
+struct LayoutMenu : SwitchEditorEdits
+{
+    LayoutMenu()
+    {
+        rig.config.m_mruDirectory = rig.config.m_mruDirImport = folder.Get().getFullPathName();
+    }
+
+    PEDL_LAYOUT Layout (const juce::String& name)
+    {
+        PEDL_LAYOUT l;
+        l.valid = 1;
+        l.name = name;
+        l.switches[0].tap.valid = 1;
+        l.switches[0].tap.category = 2;
+        return l;
+    }
+
+    juce::File Write (const char* name, const juce::Array<PEDL_LAYOUT>& layouts, const DEVICE_INFO& device)
+    {
+        const auto file = folder / name;
+        EXPECT_TRUE (WritePedlLayoutFile (device, file, layouts).wasOk());
+        return file;
+    }
+
+    TempFolder folder;
+};
+} // namespace
+
+TEST_F (LayoutMenu, PasteNeedsACompletedCopyAndGoesToTheCurrentLayout)
+{
+    menus.Choose (2);
+    editor->ShowLayoutMenu();
+    EXPECT_EQ (dialogs.LastText(), "Layout clipboard has no data.");
+
+    editor->ShowLayout (1, false);
+    menus.Choose (1);
+    editor->ShowLayoutMenu();
+    menus.Choose (2);
+    editor->ShowLayoutMenu();
+    EXPECT_EQ (dialogs.LastText(), "Layout clipboard has no data.") << "the copy has not completed";
+
+    device.ops.layoutClipboard = { Layout ("Two") };
+    editor->ExportLayouts();   // notification 94: the copy ended, no export waits
+    EXPECT_EQ (editor->GetLayoutClipboard().name, "Two");
+    editor->ShowLayout (4, false);
+    menus.Choose (2);
+    editor->ShowLayoutMenu();
+    ASSERT_EQ (device.ops.calls.size(), 2u);
+    EXPECT_EQ (device.ops.calls[0].name, "CopyLayout");
+    EXPECT_EQ (device.ops.calls[0].layout, 1);
+    EXPECT_EQ (device.ops.calls[1].name, "PasteLayouts");
+    EXPECT_EQ (device.ops.calls[1].layout, 4);
+    EXPECT_EQ (device.ops.calls[1].layouts.getFirst().name, "Two");
+}
+
+TEST_F (LayoutMenu, ExportProposesTheLayoutNameOrAStampedAllLayoutsName)
+{
+    menus.Choose (6);
+    editor->ShowLayoutMenu();
+    device.ops.layoutClipboard = { Layout ("Live: Set  ") };
+    dialogs.ChooseNext (folder / "Live Set");
+    editor->ExportLayouts();
+    ASSERT_FALSE (dialogs.GetShown().empty());
+    EXPECT_EQ (dialogs.GetShown().back().start, folder / "Live Set") << "the colon and the trailing blanks dropped";
+    EXPECT_TRUE ((folder / "Live Set.pedllayout").existsAsFile());
+    EXPECT_EQ (editor->GetLayoutClipboard().valid, 0) << "an export leaves the clipboard";
+
+    // An upper-case extension is kept; a name the extension makes that exists is asked about.
+    menus.Choose (6);
+    editor->ShowLayoutMenu();
+    dialogs.ChooseNext (folder / "Upper.PEDLLAYOUT");
+    editor->ExportLayouts();
+    EXPECT_TRUE ((folder / "Upper.PEDLLAYOUT").existsAsFile());
+    menus.Choose (6);
+    editor->ShowLayoutMenu();
+    dialogs.ChooseNext (folder / "Live Set");
+    dialogs.AnswerNext (false);
+    const auto before = (folder / "Live Set.pedllayout").getLastModificationTime();
+    editor->ExportLayouts();
+    EXPECT_EQ (dialogs.LastText(), "Live Set.pedllayout already exists. Do you want to replace it?");
+    EXPECT_EQ ((folder / "Live Set.pedllayout").getLastModificationTime(), before);
+
+    menus.Choose (8);
+    editor->ShowLayoutMenu();
+    EXPECT_EQ (device.ops.calls.back().layout, -1);
+    device.ops.layoutClipboard = { Layout ("A"), Layout ("B") };
+    editor->ExportLayouts();   // cancelled
+    const auto name = dialogs.GetShown().back().start.getFileName();
+    EXPECT_TRUE (name.startsWith ("all-layouts_") && name.endsWith (".pedllayout")) << name;
+    EXPECT_EQ (name.length(), juce::String ("all-layouts_20261227_164700.pedllayout").length()) << name;
+}
+
+TEST_F (LayoutMenu, ImportAsksAboutOtherModelsAndNewerFirmwareAndRefusesTheWrongKind)
+{
+    const auto one = juce::Array<PEDL_LAYOUT> { Layout ("One") };
+    const auto two = juce::Array<PEDL_LAYOUT> { Layout ("A"), Layout ("B") };
+    struct CASE
+    {
+        DEVICE_INFO saved;
+        const char* question;
+    };
+    const CASE cases[] = {
+        { MakeDeviceInfo (17, 33, 4), "The selected layout is from the Kova3 and may not be compatible. Continue ? " },
+        { MakeDeviceInfo (99, 33, 4), "The selected layout is from the  and may not be compatible. Continue ? " },
+        { MakeDeviceInfo (16, 33, 5), "The selected layout was saved from a newer firmware and may not be compatible. Continue?" },
+        { MakeDeviceInfo (16, 33, 3), nullptr },
+        { MakeDeviceInfo (16, 33 | 0x40, 4), nullptr },
+    };
+    for (const auto& c : cases)
+    {
+        dialogs.AnswerNext (true);   // the menu's confirmation
+        dialogs.ChooseNext (Write ("one.pedllayout", one, c.saved));
+        if (c.question != nullptr)
+            dialogs.AnswerNext (false);   // the compatibility question
+        const auto shown = dialogs.GetShown().size();
+        const auto calls = device.ops.calls.size();
+        menus.Choose (5);
+        editor->ShowLayoutMenu();
+        if (c.question != nullptr)
+        {
+            EXPECT_EQ (dialogs.LastText(), c.question);
+            EXPECT_EQ (device.ops.calls.size(), calls) << "declined: nothing sent";
+        }
+        else
+        {
+            EXPECT_EQ (dialogs.GetShown().size(), shown + 2) << "the confirmation and the chooser only";
+            ASSERT_EQ (device.ops.calls.size(), calls + 1);
+            EXPECT_EQ (device.ops.calls.back().layout, 0);
+        }
+    }
+
+    dialogs.AnswerNext (true);
+    dialogs.ChooseNext (Write ("two.pedllayout", two, MakeDeviceInfo (16, 33, 4)));
+    menus.Choose (5);
+    editor->ShowLayoutMenu();
+    EXPECT_EQ (dialogs.LastText(),
+               "The selected layout file is an 'All Layouts' file.\nPlease use \"Import All Layouts...\" to import this file.");
+    dialogs.AnswerNext (true);
+    dialogs.ChooseNext (folder / "one.pedllayout");
+    menus.Choose (7);
+    editor->ShowLayoutMenu();
+    EXPECT_EQ (dialogs.LastText(),
+               "The selected layout file contains only 1 layout.\nPlease use \"Import Layout...\" to import this file.");
+    dialogs.AnswerNext (true);
+    dialogs.ChooseNext (folder / "two.pedllayout");
+    const auto calls = device.ops.calls.size();
+    menus.Choose (7);
+    editor->ShowLayoutMenu();
+    ASSERT_EQ (device.ops.calls.size(), calls + 1);
+    EXPECT_EQ (device.ops.calls.back().layout, -1);
+    EXPECT_EQ (device.ops.calls.back().layouts.size(), 2);
+
+    // Declined confirmations open nothing.
+    for (const int item : { 3, 4, 5, 7 })
+    {
+        dialogs.AnswerNext (false);
+        const auto shown = dialogs.GetShown().size();
+        const auto before = device.ops.calls.size();
+        menus.Choose (item);
+        editor->ShowLayoutMenu();
+        EXPECT_EQ (dialogs.GetShown().size(), shown + 1) << item;
+        EXPECT_EQ (device.ops.calls.size(), before) << item;
+    }
 }
