@@ -9,6 +9,8 @@
 #include "model/settings/Era3GlobalConfiguration.h"
 #include "skin/SkinManager.h"
 
+#include <functional>
+
 namespace
 {
     constexpr int kGlobal = PedlParamMap::kGlobal;
@@ -764,8 +766,13 @@ void PedlSwitchEditor::SelectSwitch (int switchIndex)
     m_overlayDismissed = false;
     m_selectedSwitch = juce::jlimit (0, kSwitches - 1, switchIndex);
     const int L = juce::jmax (0, m_currentLayout), s = m_selectedSwitch;
-    const auto bind = [] (VEXLEffectParam* control, bool ok, uint16_t block, uint16_t param) {
-        if (control != nullptr && ok)
+    // The lookup runs before the control takes the numbers: as arguments of one call their
+    // order of evaluation is unspecified, and the binding took the previous lookup's
+    // numbers (issue 66).
+    using Lookup = std::function<bool (uint16_t&, uint16_t&)>;
+    const auto bind = [] (VEXLEffectParam* control, const Lookup& lookup) {
+        uint16_t block = 0, param = 0;
+        if (control != nullptr && lookup (block, param))
         {
             control->SetEffectId (block);
             control->SetParamId (param);
@@ -774,16 +781,15 @@ void PedlSwitchEditor::SelectSwitch (int switchIndex)
     for (const bool tap : { true, false })
     {
         auto& w = SideWidgets (tap);
-        uint16_t block = 0, param = 0;
-        bind (w.category.get(), PedlSwitchCategoryParam (tap, L, s, block, param), block, param);
-        bind (w.function.get(), PedlSwitchFunctionParam (tap, L, s, block, param), block, param);
-        bind (w.display.get(), PedlSwitchDisplayParam (tap, L, s, block, param), block, param);
-        bind (w.custom.get(), PedlSwitchLabelParam (tap, L, s, block, param), block, param);
+        bind (w.category.get(), [&] (uint16_t& b, uint16_t& p) { return PedlSwitchCategoryParam (tap, L, s, b, p); });
+        bind (w.function.get(), [&] (uint16_t& b, uint16_t& p) { return PedlSwitchFunctionParam (tap, L, s, b, p); });
+        bind (w.display.get(), [&] (uint16_t& b, uint16_t& p) { return PedlSwitchDisplayParam (tap, L, s, b, p); });
+        bind (w.custom.get(), [&] (uint16_t& b, uint16_t& p) { return PedlSwitchLabelParam (tap, L, s, b, p); });
         for (int v = 0; v < PedlSwitchEditorWidgets::kValueCount; ++v)
-            bind (w.values[(size_t) v].get(), PedlSwitchValueParam (tap, L, s, v, block, param), block, param);
+            bind (w.values[(size_t) v].get(),
+                  [&] (uint16_t& b, uint16_t& p) { return PedlSwitchValueParam (tap, L, s, v, b, p); });
     }
-    uint16_t block = 0, param = 0;
-    bind (m_widgets.ddOverride.get(), PresetPedlSwitchParam (L, s, block, param), block, param);
+    bind (m_widgets.ddOverride.get(), [&] (uint16_t& b, uint16_t& p) { return PresetPedlSwitchParam (L, s, b, p); });
 }
 
 void PedlSwitchEditor::ResetSelectedSwitchRequests()

@@ -134,10 +134,43 @@ TEST_F (SwitchEditorEdits, TypedCustomTextIsElevenCharacterSets)
     ASSERT_NE (typed, nullptr);
     typed->setText ("AB  ", juce::dontSendNotification);
     custom->labelTextChanged (typed);   // as the end of typing reports it
+    uint16_t b = 0, first = 0;
+    ASSERT_TRUE (PedlSwitchLabelParam (true, 0, 0, b, first));
     std::vector<SENT> expected;
     for (int i = 0; i < 11; ++i)
-        expected.push_back ({ kSet, 199, custom->GetParamId() + i, i == 0 ? 65 : i == 1 ? 66 : 0 });
+        expected.push_back ({ kSet, 199, first + i, i == 0 ? 65 : i == 1 ? 66 : 0 });
     EXPECT_EQ (Sent(), expected);
+}
+
+// issue 66
+TEST_F (SwitchEditorEdits, DropDownsAreBoundToTheSelectedSwitchsParameters)
+{
+    editor->ShowLayout (3, false);
+    ASSERT_TRUE (Select (5));
+    const auto& w = editor->GetWidgets();
+    using Lookup = std::function<bool (uint16_t&, uint16_t&)>;
+    for (const bool tap : { true, false })
+    {
+        const auto& side = tap ? w.tap : w.hold;
+        std::vector<std::pair<Vort3DropDownCtrl*, Lookup>> rows {
+            { side.category.get(), [&] (uint16_t& b, uint16_t& p) { return PedlSwitchCategoryParam (tap, 3, 5, b, p); } },
+            { side.function.get(), [&] (uint16_t& b, uint16_t& p) { return PedlSwitchFunctionParam (tap, 3, 5, b, p); } },
+            { side.display.get(), [&] (uint16_t& b, uint16_t& p) { return PedlSwitchDisplayParam (tap, 3, 5, b, p); } },
+            { side.custom.get(), [&] (uint16_t& b, uint16_t& p) { return PedlSwitchLabelParam (tap, 3, 5, b, p); } },
+        };
+        for (int v = 0; v < 6; ++v)
+            rows.push_back ({ side.values[(size_t) v].get(),
+                              [=] (uint16_t& b, uint16_t& p) { return PedlSwitchValueParam (tap, 3, 5, v, b, p); } });
+        rows.push_back ({ w.ddOverride.get(), [] (uint16_t& b, uint16_t& p) { return PresetPedlSwitchParam (3, 5, b, p); } });
+        for (size_t i = 0; i < rows.size(); ++i)
+        {
+            uint16_t b = 0, p = 0;
+            ASSERT_NE (rows[i].first, nullptr) << i;
+            ASSERT_TRUE (rows[i].second (b, p));
+            EXPECT_EQ (rows[i].first->GetEffectId(), b) << tap << " row " << i;
+            EXPECT_EQ (rows[i].first->GetParamId(), p) << tap << " row " << i;
+        }
+    }
 }
 
 TEST_F (SwitchEditorEdits, TheLayoutNameIsThirtyTwoSets)
