@@ -195,11 +195,10 @@ void PedlSwitchEditor::ExportLayouts()
         MakeUniqueFile (folder, "all-layouts", kPedlLayoutExtension, true, proposal);
 
     const DEVICE_INFO device = m_info;
-    auto write = [safe = juce::Component::SafePointer<PedlSwitchEditor> (this), device, layouts] (juce::File file) {
+    auto write = [device, layouts] (juce::File file) {
         const auto result = WritePedlLayoutFile (device, file, layouts);
         if (result.failed())
             Warn (result.getErrorMessage());
-        juce::ignoreUnused (safe);
     };
     Dialogs::Get().ChooseFile (true, "Export Layout", juce::File (proposal), juce::String ("*") + kPedlLayoutExtension,
                                [safe = juce::Component::SafePointer<PedlSwitchEditor> (this), write] (juce::File chosen) {

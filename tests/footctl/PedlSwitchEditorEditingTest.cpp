@@ -595,3 +595,57 @@ TEST_F (LayoutMenu, ImportAsksAboutOtherModelsAndNewerFirmwareAndRefusesTheWrong
         EXPECT_EQ (device.ops.calls.size(), before) << item;
     }
 }
+
+TEST_F (SwitchEditorEdits, ShowAsPicksTheButtonTheListAndTheViews)
+{
+    const auto& w = editor->GetWidgets();
+    ASSERT_TRUE (w.ddShowAs != nullptr && w.btnView[0] != nullptr);   // the shipped skin has no Show buttons
+    struct ROW { int type; VEXLPaintedButton* on; int listed; int views; int pedlDevice; };
+    const ROW rows[] = { { 0, w.btnShow3.get(), -1, 4, 3 }, { 1, w.btnShow6.get(), 1, 2, 6 },
+                         { 2, w.btnShow3.get(), -1, 2, 9 }, { 3, w.btnShow12.get(), 3, 0, 12 } };
+    for (const auto& r : rows)
+    {
+        editor->SetShowAs (r.type);
+        for (auto* b : { w.btnShow3.get(), w.btnShow6.get(), w.btnShow12.get() })
+        {
+            if (b != nullptr)
+            {
+                EXPECT_EQ (b->getToggleState(), b == r.on) << r.type;
+            }
+        }
+        EXPECT_EQ (w.ddShowAs->GetSelectedIndex() < 0 ? -1 : w.ddShowAs->GetCurrentItemId(), r.listed) << r.type;
+        for (int v = 0; v < 4; ++v)
+        {
+            if (auto* b = w.btnView[(size_t) v].get())   // the shipped skin has two
+            {
+                EXPECT_EQ (b->isEnabled(), v < r.views) << r.type << " view " << v;
+            }
+        }
+        EXPECT_EQ (rig.config.m_pedlDevice, r.pedlDevice);
+        EXPECT_EQ (editor->GetCurrentView(), 0);
+    }
+}
+
+TEST_F (SwitchEditorEdits, TilesAreNumberedAndDimmedForTheControllerShown)
+{
+    const auto& tiles = editor->GetWidgets().tiles;
+    editor->SetShowAs (1);   // Pedl-6 with numbering 0
+    for (int slot = 6; slot <= 8; ++slot)
+        EXPECT_EQ (tiles[(size_t) slot]->GetSwitchIndex(), slot - 3) << "upper row, left: switches 4 to 6";
+    for (int slot = 3; slot <= 5; ++slot)
+        EXPECT_EQ (tiles[(size_t) slot]->GetSwitchIndex(), slot + 3) << "switches 7 to 9";
+
+    editor->SetShowAs (2);
+    editor->ChooseView (1);
+    for (int slot = 0; slot < 12; ++slot)
+        EXPECT_NEAR (tiles[(size_t) slot]->getAlpha(), slot <= 2 ? 1.0f : 0.33f, 0.01f) << slot;
+    for (int slot = 0; slot <= 2; ++slot)
+        EXPECT_EQ (tiles[(size_t) slot]->GetSwitchIndex(), 9 + slot) << "switches 10 to 12";
+
+    editor->SetShowAs (3);
+    for (int slot = 0; slot < 12; ++slot)
+    {
+        EXPECT_NEAR (tiles[(size_t) slot]->getAlpha(), 1.0f, 0.01f);
+        EXPECT_EQ (tiles[(size_t) slot]->GetSwitchIndex(), slot);
+    }
+}
