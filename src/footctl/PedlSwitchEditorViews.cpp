@@ -162,8 +162,7 @@ void PedlSwitchEditor::ShowLayoutMenu()
             break;
         default: break;
     }
-    if (auto* b = m_widgets.layoutEditMenu.get())
-        b->repaint();
+    RefreshEnabledState (m_widgets.layoutEditMenu.get());
 }
 
 void PedlSwitchEditor::ExportLayouts()
