@@ -24,6 +24,7 @@
 #include "model/settings/LanguageManager.h"
 #include "model/settings/SettingsFile.h"
 #include "skin/BuiltInSkin.h"
+#include "footctl/PedlLayoutFile.h"
 #include "tools/setlists/SongSetListFiles.h"
 #include "skin/SkinTypefaceFile.h"
 
@@ -407,6 +408,26 @@ void AddSetListSeeds (SeedWriter& seeds)
     seeds.Add ("setlist_file", juce::MemoryBlock (setLists.data(), setLists.size()));
 }
 
+void AddFootctlSeeds (SeedWriter& seeds)
+{
+    DEVICE_INFO info;
+    info.model = 0x10;
+    info.major = 33;
+    info.minor = 4;
+    PEDL_LAYOUT layout;
+    layout.valid = 1;
+    layout.name = "Gig & <Rehearsal>";
+    layout.switches[0].tap = { 1, 4, 2, 1, "Drive", { 3, 1, 0, 0, 0, -1 }, 5, { 2, 0, 0, 0 }, { 1, 0, 0, 0 } };
+    layout.switches[0].hold = { 1, 9, 0, 0, "", { 3, 0, 0, 0, 0, 0 }, 0, {}, {} };
+    layout.switches[4].override = 7;
+    for (const auto& layouts : { juce::Array<PEDL_LAYOUT> {}, juce::Array<PEDL_LAYOUT> { layout },
+                                 juce::Array<PEDL_LAYOUT> { layout, PEDL_LAYOUT() } })
+    {
+        const auto text = RenderPedlLayoutXml (info, layouts).toStdString();
+        seeds.Add ("pedl_layout", juce::MemoryBlock (text.data(), text.size()));
+    }
+}
+
 void AddUpdaterSeeds (SeedWriter& seeds)
 {
     // A preset bank of two, a NAM model and a cab, each on a second-revision device at 33.
@@ -502,6 +523,7 @@ int main (int argc, char** argv)
     AddSkinSeeds (seeds, *skin);
     AddContentSeeds (seeds);
     AddSetListSeeds (seeds);
+    AddFootctlSeeds (seeds);
     AddUpdaterSeeds (seeds);
     AddT3kSeeds (seeds);
     AddExchangeSeeds (seeds);

@@ -146,6 +146,28 @@ void MainContentComponent::CreatePanels (const PanelReplacer& replacePanels)
         auto* picker = dynamic_cast<PickerInSlot*> (m_panels.picker.get());
         return picker != nullptr ? &picker->GetWindow() : nullptr;
     };
+    switchEditor.openConfig = [this] { m_panels.pedlConfig->ShowDialog(); };
+    switchEditor.openDevices = [this] (uint8_t model) { m_panels.pedlDevices->ShowDialog (model); };
+    switchEditor.openCsMidi = [this] (uint8_t model) { m_panels.pedlCsMidi->ShowDialog (model); };
+    switchEditor.openLinks = [this] (uint8_t model, int layout, int s) {
+        m_panels.pedlLayoutLinks->ShowDialog (model, layout, s);
+        return true;
+    };
+    switchEditor.editPresetSwitch = [this] (int presetSwitch) {
+        auto* presetEditor = m_panels.presetSwitchEditor.get();
+        if (presetEditor == nullptr)
+            return false;
+        presetEditor->ShowPage (1);
+        presetEditor->ClickSwitch (presetSwitch);
+        // Shows the per-preset editor and closes the other panels, this one with them.
+        if (auto* commands = EditorServices::Current().commands)
+            commands->InvokeCommand (2513);
+        return true;
+    };
+    switchEditor.lookUpText = [this] (int id, juce::String& text) {
+        text = LookUp (id);
+        return text.isNotEmpty();
+    };
     p.switchEditor = std::make_unique<PedlSwitchEditorInSlot> (switchEditor);
     p.presetSwitchEditor = std::make_unique<PPSwitchEditorPlaceholder>();
     p.performControls = std::make_unique<PerformCtrlsInSlot> (PerformCtrlsPanel::SERVICES {

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 class EditorPicker;
+class PedlOps;
 
 /** What the switch editor asks of the device manager and the control manager; the app's
     adapter forwards to them and tests put a fake in its place. Message thread. */
@@ -41,6 +42,10 @@ public:
     /** The broadcaster of the device manager's changes and the code of the one delivered. */
     virtual juce::ChangeBroadcaster* GetBroadcaster() = 0;
     virtual int GetNotification() const = 0;
+    /** The device manager's queued layout and switch operations; null without one. */
+    virtual PedlOps* GetPedlOps() = 0;
+    /** The first of the four view parameters the units follow; false on firmware without. */
+    virtual bool GetPedlViewParamBase (uint16_t& paramId) = 0;
 };
 
 /** What the editor reaches of the main content that holds it. */
@@ -52,4 +57,17 @@ public:
     virtual bool IsDialogOpen() const = 0;
     /** The preset picker the preset lists open in; null when there is none. */
     virtual EditorPicker* GetPicker() = 0;
+
+    // The dialogs and the per-preset editor beside the editor; an owner without one
+    // ignores the call.
+    virtual void OpenConfigDialog() {}
+    virtual void OpenDevicesDialog (uint8_t /*model*/) {}
+    virtual void OpenCsMidiDialog (uint8_t /*model*/) {}
+    /** False when the owner has no links dialog. */
+    virtual bool OpenLayoutLinks (uint8_t /*model*/, int /*layout*/, int /*switchIndex*/) { return false; }
+    /** Shows per-preset switch n (0-23) on the per-preset editor's definitions page and
+        opens that editor (command 2513); false when the owner has none. */
+    virtual bool EditPresetSwitch (int /*presetSwitch*/) { return false; }
+    /** A language text by id; false when the tables have none. */
+    virtual bool LookUpText (int /*id*/, juce::String& /*text*/) const { return false; }
 };

@@ -28,6 +28,8 @@ public:
     void GetSwitchClipboard (juce::Array<PEDL_SWITCH>& out) const override;
     juce::ChangeBroadcaster* GetBroadcaster() override;
     int GetNotification() const override;
+    PedlOps* GetPedlOps() override;
+    bool GetPedlViewParamBase (uint16_t& paramId) override;
 
 private:
     Era3DeviceManager& m_manager;

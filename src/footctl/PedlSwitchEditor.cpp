@@ -9,6 +9,8 @@
 #include "model/settings/Era3GlobalConfiguration.h"
 #include "skin/SkinManager.h"
 
+#include <functional>
+
 namespace
 {
     constexpr int kGlobal = PedlParamMap::kGlobal;
@@ -32,7 +34,7 @@ namespace
     constexpr int kEffectCategory = 4;
 
     // Notifications of the device manager.
-    constexpr int kChangePresetBegin = 25, kRevertPresetBegin = 27, kClearPresetBegin = 29, kSwitchCopied = 100;
+    constexpr int kChangePresetBegin = 25, kRevertPresetBegin = 27, kClearPresetBegin = 29, kLayoutsCopied = 94, kSwitchCopied = 100;
 
     int Signed16 (int value) { return (int) (int16_t) (value & 0xFFFF); }
 
@@ -51,7 +53,7 @@ PedlSwitchEditor::PedlSwitchEditor (const SERVICES& services)
     for (const int block : { kGlobal, kFoot, kPreset })
         AddWatchedBlock ((int16_t) block);
 
-    m_widgets.Build (m_services.skin, *this, { this, this, this, nullptr });
+    m_widgets.Build (m_services.skin, *this, { this, this, this, this });
     m_widgets.SetFocusOrder();
 
     ShowLayout (0, true);
@@ -92,30 +94,48 @@ void PedlSwitchEditor::ShowDialog()
 {
     JUCE_ASSERT_MESSAGE_THREAD
     auto* device = m_services.device;
+    m_deviceKnown = false;
     if (device != nullptr)
     {
-        device->GetDeviceVersion (m_info);
-        m_info.major = FirmwareMajor (m_info);
-        device->GetDeviceLimits (m_caps);
-        GetCodec().SetModel (m_info.model);
-
-        juce::StringArray names;
-        device->GetPresetNames (names);
-        if (names.size() != GetNumPresets (m_info, &m_caps))
-            device->RefreshPresetNames();
+        TakeDeviceIdentity();
         device->EnableBlockStatePolling (false);
-        m_pedl6Offered = device->GetPedlSwitchParams (m_pedl6Block, m_pedl6Param, m_ezSwitchBlock, m_ezSwitchParam);
         if (auto* broadcaster = device->GetBroadcaster(); broadcaster != nullptr && ! m_open)
             broadcaster->addChangeListener (this);
     }
     m_open = true;
-    FillFromValueList (m_widgets.tap.category.get(), kFoot, 0);
-    FillFromValueList (m_widgets.hold.category.get(), kFoot, 972);
+    FillCategoryLists();
     m_pedl6Mode.Reset();
     ShowLayout (m_currentLayout, true);
     setVisible (true);
     if (auto* dd = m_widgets.tap.category.get(); dd != nullptr && dd->isShowing())
         dd->grabKeyboardFocus();
+}
+
+bool PedlSwitchEditor::TakeDeviceIdentity()
+{
+    auto* device = m_services.device;
+    DEVICE_INFO info;
+    // Opened before the device was identified, the editor would address model 0, which
+    // no device answers (issue 66): it waits for the identity instead.
+    if (device == nullptr || ! device->GetDeviceVersion (info) || info.model == 0)
+        return false;
+    m_info = info;
+    m_info.major = FirmwareMajor (m_info);
+    device->GetDeviceLimits (m_caps);
+    GetCodec().SetModel (m_info.model);
+    juce::StringArray names;
+    device->GetPresetNames (names);
+    if (names.size() != GetNumPresets (m_info, &m_caps))
+        device->RefreshPresetNames();
+    m_pedl6Offered = device->GetPedlSwitchParams (m_pedl6Block, m_pedl6Param, m_ezSwitchBlock, m_ezSwitchParam);
+    m_deviceKnown = true;
+    return true;
+}
+
+void PedlSwitchEditor::FillCategoryLists()
+{
+    FillFromValueList (m_widgets.tap.category.get(), kFoot, 0);
+    FillFromValueList (m_widgets.hold.category.get(), kFoot, 972);
 }
 
 void PedlSwitchEditor::CloseDialog()
@@ -179,6 +199,15 @@ void PedlSwitchEditor::PeriodicUpdate()
 
 void PedlSwitchEditor::RunPollPass()
 {
+    if (! m_deviceKnown && m_services.device != nullptr)
+    {
+        if (! TakeDeviceIdentity())
+            return;
+        ShowLayout (m_currentLayout, true);
+    }
+    // The catalogue may still be reading the device's definitions when the editor opens.
+    if (auto* dd = m_widgets.tap.category.get(); dd != nullptr && dd->GetItemCount() == 0)
+        FillCategoryLists();
     if (m_services.device != nullptr)
     {
         PRESET_STATUS status;
@@ -227,6 +256,7 @@ void PedlSwitchEditor::RunPollPass()
 
     PollSwitches();
     PollEz();
+    PollFollowers();
 
     m_refreshRequested = false;
     watched.AcknowledgeAll();
@@ -342,6 +372,14 @@ void PedlSwitchEditor::OnParamValue (const PARAM_VALUE& value)
     JUCE_ASSERT_MESSAGE_THREAD
     const int b = value.effectId, p = value.paramId;
     const int L = m_currentLayout;
+    // The answer to a paste's last set ends it: the next pass reads the whole switch.
+    if (m_pasteWait.waiting && b == m_pasteWait.blockId && p == m_pasteWait.paramId)
+    {
+        m_pasteWait.waiting = false;
+        m_refreshRequested = true;
+    }
+    if (TakeFollowReply (b, p, juce::roundToInt (value.floatValue)))
+        return;
     // A text reply carries its number as the float; the integer is only filled in for
     // parameters with a value list.
     const int number = juce::roundToInt (value.floatValue);
@@ -492,6 +530,8 @@ void PedlSwitchEditor::OnParamValueEx (const PARAM_VALUE& reply)
     JUCE_ASSERT_MESSAGE_THREAD
     const int b = reply.effectId, p = reply.paramId, value = reply.intValue;
     int layout = -1, s = -1;
+    if (TakeFollowReply (b, p, value))
+        return;
     if (b == kFoot)
     {
         bool handled = false;
@@ -612,6 +652,8 @@ void PedlSwitchEditor::OnDeviceNotification (int code)
 {
     if (code == kChangePresetBegin || code == kRevertPresetBegin || code == kClearPresetBegin)
         CancelPendingRequests();
+    else if (code == kLayoutsCopied)
+        ExportLayouts();
     else if (code == kSwitchCopied && m_services.device != nullptr)
     {
         juce::Array<PEDL_SWITCH> clipboard;
@@ -622,28 +664,6 @@ void PedlSwitchEditor::OnDeviceNotification (int code)
             m_switchClipboardValid = true;
         }
     }
-}
-
-void PedlSwitchEditor::changeListenerCallback (juce::ChangeBroadcaster* source)
-{
-    JUCE_ASSERT_MESSAGE_THREAD
-    if (m_services.device != nullptr && source == m_services.device->GetBroadcaster())
-        OnDeviceNotification (m_services.device->GetNotification());
-}
-
-void PedlSwitchEditor::buttonClicked (juce::Button* button)
-{
-    JUCE_ASSERT_MESSAGE_THREAD
-    for (auto& t : m_widgets.tiles)
-        if (t.get() == button)
-        {
-            if (t->getToggleState())
-            {
-                SelectSwitch (t->GetSwitchIndex());
-                ResetSelectedSwitchRequests();
-            }
-            return;
-        }
 }
 
 // EZ mode -----------------------------------------------------------------------------------
@@ -746,8 +766,13 @@ void PedlSwitchEditor::SelectSwitch (int switchIndex)
     m_overlayDismissed = false;
     m_selectedSwitch = juce::jlimit (0, kSwitches - 1, switchIndex);
     const int L = juce::jmax (0, m_currentLayout), s = m_selectedSwitch;
-    const auto bind = [] (VEXLEffectParam* control, bool ok, uint16_t block, uint16_t param) {
-        if (control != nullptr && ok)
+    // The lookup runs before the control takes the numbers: as arguments of one call their
+    // order of evaluation is unspecified, and the binding took the previous lookup's
+    // numbers (issue 66).
+    using Lookup = std::function<bool (uint16_t&, uint16_t&)>;
+    const auto bind = [] (VEXLEffectParam* control, const Lookup& lookup) {
+        uint16_t block = 0, param = 0;
+        if (control != nullptr && lookup (block, param))
         {
             control->SetEffectId (block);
             control->SetParamId (param);
@@ -756,16 +781,15 @@ void PedlSwitchEditor::SelectSwitch (int switchIndex)
     for (const bool tap : { true, false })
     {
         auto& w = SideWidgets (tap);
-        uint16_t block = 0, param = 0;
-        bind (w.category.get(), PedlSwitchCategoryParam (tap, L, s, block, param), block, param);
-        bind (w.function.get(), PedlSwitchFunctionParam (tap, L, s, block, param), block, param);
-        bind (w.display.get(), PedlSwitchDisplayParam (tap, L, s, block, param), block, param);
-        bind (w.custom.get(), PedlSwitchLabelParam (tap, L, s, block, param), block, param);
+        bind (w.category.get(), [&] (uint16_t& b, uint16_t& p) { return PedlSwitchCategoryParam (tap, L, s, b, p); });
+        bind (w.function.get(), [&] (uint16_t& b, uint16_t& p) { return PedlSwitchFunctionParam (tap, L, s, b, p); });
+        bind (w.display.get(), [&] (uint16_t& b, uint16_t& p) { return PedlSwitchDisplayParam (tap, L, s, b, p); });
+        bind (w.custom.get(), [&] (uint16_t& b, uint16_t& p) { return PedlSwitchLabelParam (tap, L, s, b, p); });
         for (int v = 0; v < PedlSwitchEditorWidgets::kValueCount; ++v)
-            bind (w.values[(size_t) v].get(), PedlSwitchValueParam (tap, L, s, v, block, param), block, param);
+            bind (w.values[(size_t) v].get(),
+                  [&] (uint16_t& b, uint16_t& p) { return PedlSwitchValueParam (tap, L, s, v, b, p); });
     }
-    uint16_t block = 0, param = 0;
-    bind (m_widgets.ddOverride.get(), PresetPedlSwitchParam (L, s, block, param), block, param);
+    bind (m_widgets.ddOverride.get(), [&] (uint16_t& b, uint16_t& p) { return PresetPedlSwitchParam (L, s, b, p); });
 }
 
 void PedlSwitchEditor::ResetSelectedSwitchRequests()

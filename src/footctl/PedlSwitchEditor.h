@@ -64,6 +64,53 @@ public:
     void ApplyEzState();
     void UpdateEzControls();
 
+    // Editing: every edit goes to the device; what it holds shows when it answers.
+    void ChooseLayout (int layout);
+    void SendDropDownValue (Vort3DropDownCtrl& dropDown);
+    void SendStep (Vort3DropDownCtrl& dropDown, int changeCode);
+    void SendReset (Vort3DropDownCtrl& dropDown);
+    void SendLayoutName();
+    void ResetFunction (bool tap);
+    /** False (and the clipboard kept) while a value of the side is not answered yet. */
+    bool CopyFunction (bool tap);
+    void PasteFunction (bool tap);
+    void SetRingColour (int colour);
+    void SetOverride (int value);
+    void EditOverride();
+    void EditPerPresetSwitch (bool tap);
+    void OpenLayoutLinks();
+    void ShowSwitchMenu (juce::Component* at);
+    void SwitchDropped (FootswitchCtrl* source, FootswitchCtrl* target, int dropMode) override;
+    void RebuildFollowers();
+    void SendToFollowers();
+    void ChooseView (int view);
+    void SetTileView (int view);
+    void ShowHelp (int which);
+    void ShowLayoutQuickMenu();
+    void ShowLayoutMenu();
+    void ImportLayouts (bool all);
+    void ExportLayouts();
+    /** The import after its file was chosen: read, the compatibility questions, the paste. */
+    void ImportLayoutFile (const juce::File& file, bool all);
+    void mouseDown (const juce::MouseEvent& e) override;
+
+    /** One tap or hold function copied in the editor. */
+    struct FUNCTION_CLIPBOARD
+    {
+        bool valid = false;
+        int category = 0, function = 0, display = 0;
+        juce::String custom;
+        std::array<int, 6> values {};
+    };
+    /** A parameter by which a unit follows the editor's layout or view. */
+    struct FOLLOW_ITEM
+    {
+        int blockId = -1, paramId = -1;
+        REQUEST_TRACKER request;
+        int skip = 0;
+    };
+    static constexpr int kOverrideClipboardEmpty = 65535;
+
     // Function and value lists.
     void FillFromValueList (Vort3DropDownCtrl* dropDown, int blockId, int paramId);
     void SetListItems (Vort3DropDownCtrl* dropDown, const juce::StringArray* names, int count, int first, int select);
@@ -96,6 +143,13 @@ public:
     bool IsEzShown() const { return m_ezShown; }
     const juce::String& GetLayoutName (int layout) const;
     bool HasSwitchClipboard() const { return m_switchClipboardValid; }
+    const FUNCTION_CLIPBOARD& GetFunctionClipboard() const { return m_functionClipboard; }
+    int GetOverrideClipboard() const { return m_overrideClipboard; }
+    const PEDL_LAYOUT& GetLayoutClipboard() const { return m_layoutClipboard; }
+    bool IsFollowing() const { return m_following; }
+    const FOLLOW_ITEM& GetFollowItem (int index) const { return m_follow[(size_t) juce::jlimit (0, 7, index)]; }
+    int GetTileView() const { return m_tileView; }
+    bool IsPasteWaiting() const { return m_pasteWait.waiting; }
 
 private:
     void Ask (REQUEST_TRACKER& request, int blockId, int paramId, bool force, bool text);
@@ -113,6 +167,18 @@ private:
     void ToggleLayoutButtons();
     void SetTileEnablement();
     void OnDeviceNotification (int code);
+    void OnWidgetChange (juce::ChangeBroadcaster* source);
+    bool OnFunctionDropDownChange (juce::ChangeBroadcaster* source);
+    void SendText (int blockId, int firstParam, int length, const juce::String& text);
+    void Set (int blockId, int paramId, int action, int value, bool coalesce);
+    void PollFollowers();
+    bool TakeFollowReply (int blockId, int paramId, int value);
+    void WritePedlLayouts (const juce::Array<PEDL_LAYOUT>& layouts);
+    PedlOps* Ops() const;
+    juce::String Text (int id, const char* builtIn) const;
+    /** The device's model, firmware and limits once it is identified; false before. */
+    bool TakeDeviceIdentity();
+    void FillCategoryLists();
 
     SERVICES m_services;
     PedlSwitchEditorWidgets m_widgets;
@@ -126,6 +192,7 @@ private:
     bool m_refreshRequested = false;
 
     DEVICE_INFO m_info;
+    bool m_deviceKnown = false;
     DEVICE_CAPS m_caps;
     bool m_pedl6Offered = false;
     uint16_t m_pedl6Block = 0, m_pedl6Param = 0xFFFF, m_ezSwitchBlock = 0, m_ezSwitchParam = 0xFFFF;
@@ -152,6 +219,17 @@ private:
 
     bool m_switchClipboardValid = false;
     PEDL_SWITCH m_switchClipboard;
+    FUNCTION_CLIPBOARD m_functionClipboard;
+    int m_overrideClipboard = kOverrideClipboardEmpty;
+    PEDL_LAYOUT m_layoutClipboard;
+    bool m_exportPending = false;
+    std::array<FOLLOW_ITEM, 8> m_follow;   // layout items of units 1-4, then view items
+    bool m_following = false;
+    struct PASTE_WAIT
+    {
+        bool waiting = false;
+        int blockId = 0, paramId = 0, value = 0;
+    } m_pasteWait;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PedlSwitchEditor)
 };

@@ -398,3 +398,24 @@ TEST_F (SwitchEditor, ACategoryBeyondTheTablesChangesNoList)
     editor->OnParamValueEx (Reply (199, 0, 14));
     EXPECT_EQ (w.tap.function->GetItemCount(), functions);
 }
+
+// issue 66
+TEST_F (SwitchEditor, OpenedBeforeTheDeviceOrItsDefinitionsAreKnownItTakesThemOnTheNextPass)
+{
+    device.identified = false;
+    device.definitionsRead = false;
+    device.info.model = 0x12;
+    editor->ShowDialog();
+    auto* category = editor->GetWidgets().tap.category.get();
+    ASSERT_NE (category, nullptr);
+    EXPECT_EQ (category->GetItemCount(), 0);
+    EXPECT_NE (editor->GetCodec().GetModel(), 0) << "no request goes to model 0";
+
+    device.identified = true;
+    device.definitionsRead = true;
+    clock.Advance (600);
+    editor->PeriodicUpdate();
+    EXPECT_EQ (editor->GetCodec().GetModel(), 0x12);
+    EXPECT_EQ (category->GetItemCount(), 14);
+    editor->CloseDialog();
+}

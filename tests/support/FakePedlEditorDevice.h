@@ -2,6 +2,7 @@
 
 #include "footctl/PedlEditorDevice.h"
 #include "support/DeviceInfos.h"
+#include "support/RecordingPedlOps.h"
 
 /** The switch editor's device as the latest firmware's tables describe it, with the
     preset names, channel count and status a test sets. Message thread. */
@@ -9,8 +10,8 @@ struct FakePedlEditorDevice final : PedlEditorDevice
 {
     bool GetDeviceVersion (DEVICE_INFO& out) const override
     {
-        out = info;
-        return true;
+        out = identified ? info : DEVICE_INFO {};
+        return identified;
     }
     bool GetDeviceLimits (DEVICE_CAPS& out) const override
     {
@@ -35,6 +36,8 @@ struct FakePedlEditorDevice final : PedlEditorDevice
     bool GetDropDownItems (uint16_t, uint16_t, juce::StringArray& captions, juce::StringArray& texts,
                            juce::Array<int>& ids, juce::Array<int>& extras) override
     {
+        if (! definitionsRead)
+            return false;
         for (int i = 0; i < 14; ++i)
         {
             captions.add (juce::String (i));
@@ -46,14 +49,25 @@ struct FakePedlEditorDevice final : PedlEditorDevice
     }
     void GetSwitchClipboard (juce::Array<PEDL_SWITCH>&) const override {}
     juce::ChangeBroadcaster* GetBroadcaster() override { return &broadcaster; }
-    int GetNotification() const override { return 0; }
+    int GetNotification() const override { return notification; }
+    PedlOps* GetPedlOps() override { return &ops; }
+    bool GetPedlViewParamBase (uint16_t& paramId) override
+    {
+        paramId = 5648;
+        return viewsOffered;
+    }
 
     DEVICE_INFO info = MakeDeviceInfo (16, 33, 4);
+    bool identified = true;
+    bool definitionsRead = true;   // the catalogue holds the category lists
     PRESET_STATUS status;
     juce::StringArray presets { "Clean", "Crunch", "Lead" };
     int channels = 4;
     bool blockStatePolling = true;
     juce::ChangeBroadcaster broadcaster;
+    int notification = 0;
+    bool viewsOffered = true;
+    RecordingPedlOps ops;
 };
 
 /** An owner with no picker and a dialog flag the test sets. */

@@ -7,6 +7,10 @@ class PPSwitchEditorSlot : public TickedSlot
 {
 public:
     virtual void ShowDialog() = 0;
+    /** Shows page n of the editor (1: the definitions). */
+    virtual void ShowPage (int page) = 0;
+    /** Selects per-preset switch n (0-23) as a click on its tile does. */
+    virtual void ClickSwitch (int presetSwitch) = 0;
 };
 
 /** Holds the slot until the panel lands: no component, every call ignored. Tests
@@ -19,6 +23,8 @@ public:
     void Close() override {}
     void PeriodicUpdate() override {}
     void ShowDialog() override {}
+    void ShowPage (int) override {}
+    void ClickSwitch (int) override {}
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PPSwitchEditorPlaceholder)
 };

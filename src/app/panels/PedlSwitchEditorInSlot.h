@@ -21,6 +21,12 @@ public:
         VORT3_COMM_SERVICES comm;
         std::function<bool()> isDialogOpen;
         std::function<EditorPicker*()> picker;
+        // The dialogs and the per-preset editor the editor opens; a missing one opens nothing.
+        std::function<void()> openConfig;
+        std::function<void (uint8_t model)> openDevices, openCsMidi;
+        std::function<bool (uint8_t model, int layout, int switchIndex)> openLinks;
+        std::function<bool (int presetSwitch)> editPresetSwitch;
+        std::function<bool (int id, juce::String& text)> lookUpText;
     };
 
     explicit PedlSwitchEditorInSlot (const WIRING& wiring)
@@ -44,6 +50,30 @@ public:
 private:
     bool IsDialogOpen() const override { return m_wiring.isDialogOpen && m_wiring.isDialogOpen(); }
     EditorPicker* GetPicker() override { return m_wiring.picker ? m_wiring.picker() : nullptr; }
+    void OpenConfigDialog() override
+    {
+        if (m_wiring.openConfig)
+            m_wiring.openConfig();
+    }
+    void OpenDevicesDialog (uint8_t model) override
+    {
+        if (m_wiring.openDevices)
+            m_wiring.openDevices (model);
+    }
+    void OpenCsMidiDialog (uint8_t model) override
+    {
+        if (m_wiring.openCsMidi)
+            m_wiring.openCsMidi (model);
+    }
+    bool OpenLayoutLinks (uint8_t model, int layout, int switchIndex) override
+    {
+        return m_wiring.openLinks && m_wiring.openLinks (model, layout, switchIndex);
+    }
+    bool EditPresetSwitch (int presetSwitch) override
+    {
+        return m_wiring.editPresetSwitch && m_wiring.editPresetSwitch (presetSwitch);
+    }
+    bool LookUpText (int id, juce::String& text) const override { return m_wiring.lookUpText && m_wiring.lookUpText (id, text); }
 
     WIRING m_wiring;
     std::unique_ptr<PedlEditorDeviceOfManager> m_device;
