@@ -23,6 +23,7 @@
 #include "app/panels/PickerInSlot.h"
 #include "app/panels/PreferencesInSlot.h"
 #include "app/panels/SequencerInSlot.h"
+#include "app/panels/SharewellInSlot.h"
 #include "app/panels/TunerInSlot.h"
 #include "app/panels/PausedCommContentInSlot.h"
 #include "app/panels/PresetLevelingInSlot.h"
@@ -182,7 +183,7 @@ void MainContentComponent::CreatePanels (const PanelReplacer& replacePanels)
     p.songs = std::make_unique<SongSetListPlaceholder>();
     p.modifier = std::move (modifier);
     p.picker = std::make_unique<PickerInSlot> (kWidth, kHeight, m_skin, m_settings, m_images);
-    p.presetExchange = std::make_unique<SharewellPlaceholder>();
+    p.presetExchange = std::make_unique<SharewellInSlot> (EditorServices::Current());
     LevelingPanel::SERVICES levelingServices { EditorServices::Current(), VORT3_COMM_SERVICES::FromProcess() };
     levelingServices.editor.skin = m_skin;
     levelingServices.editor.settings = m_settings;
