@@ -10,6 +10,9 @@ SharewellWindow::SharewellWindow (SkinManager* skin, GlobalConfiguration* settin
     // The window's title bar has the close button.
     m_dialog.ShowCloseButton (false);
     m_dialog.onCloseRequested = [this] { closeButtonPressed(); };
+    // Without its skin section the dialog has no size; the window still needs one.
+    if (m_dialog.getWidth() <= 0 || m_dialog.getHeight() <= 0)
+        m_dialog.setSize (kDefaultWidth, kDefaultHeight);
     setContentComponentSize (m_dialog.getWidth(), m_dialog.getHeight());
     m_constrainer.setSizeLimits (getWidth(), getHeight(), getWidth(), getHeight());
     setConstrainer (&m_constrainer);

@@ -25,6 +25,8 @@ public:
     Vort3SharewellDlg& GetDialog() { return m_dialog; }
 
 private:
+    static constexpr int kDefaultWidth = 1024, kDefaultHeight = 646;
+
     GlobalConfiguration* m_settings;
     Vort3SharewellDlg m_dialog;
     juce::ComponentBoundsConstrainer m_constrainer;
