@@ -1,38 +1,25 @@
 #include "app/Era3CommandTarget.h"
-#include "app/MainAppWindow.h"
-#include "app/RigwrightApplication.h"
-#include "app/Vort3SingletonContainer.h"
 #include "app/panels/SharewellInSlot.h"
-#include "device/emulator/Vort3EmulatorPortBackend.h"
 #include "device/manager/Era3DeviceManager.h"
 #include "exchange/SharewellDetailsComponent.h"
 #include "exchange/SharewellTableListBox.h"
 #include "librarian/PickerWindow.h"
-#include "model/settings/Era3GlobalConfiguration.h"
-#include "skin/BuiltInSkin.h"
-#include "skin/VexlLookAndFeel.h"
-#include "widgets/SkinWidgetFactory.h"
 #include "widgets/VEXLPaintedButton.h"
 #include "widgets/VexlScrollableListCtrl.h"
 
-#include "support/DispatchUntil.h"
-#include "support/OffscreenRendering.h"
-#include "support/ScriptedDialogs.h"
 #include "support/SharewellServer.h"
-#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
-// Last: X11's macros would rename what the headers above declare.
-#include "support/XServerPointer.h"
+// Last: it brings X11's macros.
+#include "support/AppOnEmulator.h"
 
 namespace
 {
 using namespace sharewell_server;
 
-/** The application on the emulated device with the main window on the display, the
-    exchange's origin on the loopback server, as a user starts it. */
-struct SharewellWindowRealPointer : ::testing::Test
+/** The application on the emulator with the exchange's origin on the loopback server. */
+struct SharewellWindowRealPointer : ::testing::Test, AppOnEmulator
 {
     SharewellWindowRealPointer()
     {
@@ -43,57 +30,28 @@ struct SharewellWindowRealPointer : ::testing::Test
                 return LoopbackHttpServer::Reply::Json (200, "{}");
             return File (PresetFile());
         });
-        Vort3SingletonContainer::AllowNewServicesForTests();
-        Vort3SingletonContainer::Options o;
-        o.settingsFolders = GlobalConfiguration::Folders::UnderHome (home.Get());
-        o.deviceManagerLocksDevice = false;
-        o.makePortBackend = [this] {
-            auto backend = std::make_unique<Vort3EmulatorPortBackend>();
-            emulator = &backend->GetEmulator();
-            emulator->WithState ([] (VORT3_EMULATOR_STATE& state) {
-                state.firmwareMajor = 33;
-                state.firmwareMinor = 4;
-            });
-            return backend;
-        };
-        services = std::make_unique<Vort3SingletonContainer> (std::move (o));
-        archive = OpenBuiltInSkinArchive();
-        started = archive != nullptr && RigwrightApplication::InitialiseServices (*services, *archive, nullptr, false);
-        UseSkinLookAsDefault (look, services->m_skinManager);
-        auto& settings = *services->m_globalConfiguration;
-        settings.m_midiIn = settings.m_midiOut = "Vortane III Emulator";
-        settings.m_sharewellOrigin = server.Url();
-        // Only a second press on one row is a double click, however long a loaded
-        // machine takes between the two.
+        services->m_globalConfiguration->m_sharewellOrigin = server.Url();
+        // Only a second press on one row is a double click, however long a loaded machine
+        // takes between the two.
         doubleClickBefore = juce::MouseEvent::getDoubleClickTimeout();
         juce::MouseEvent::setDoubleClickTimeout (5000);
     }
 
-    ~SharewellWindowRealPointer() override
-    {
-        juce::MouseEvent::setDoubleClickTimeout (doubleClickBefore);
-        if (window != nullptr)
-            window->PrepareQuit();
-        window.reset();
-        RigwrightApplication::ShutdownServices (*services, false);
-        juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
-    }
+    ~SharewellWindowRealPointer() override { juce::MouseEvent::setDoubleClickTimeout (doubleClickBefore); }
 
     void SetUp() override
     {
-        if (! lfrender::HasDisplay() || ! pointer.IsAvailable())
+        if (! CanShowWindow())
             GTEST_SKIP() << "a real pointer needs a display (scripts/test runs under Xvfb)";
         ASSERT_TRUE (started);
-        window = std::make_unique<MainAppWindow> (*services, &commands);
-        window->setTopLeftPosition (20, 20);
-        window->toFront (true);
-        ASSERT_TRUE (DispatchUntil ([&] { return window->isShowing() && window->getPeer() != nullptr; }));
+        ASSERT_TRUE (ShowWindow());
         slot = dynamic_cast<SharewellInSlot*> (window->GetContent()->GetPanels().presetExchange.get());
         ASSERT_NE (slot, nullptr);
     }
 
     static bool Until (const std::function<bool()>& condition, int ms = 30000) { return DispatchUntil (condition, ms); }
 
+    /** A press without waiting out the double-click time: two on one place are a double click. */
     void Click (juce::Component& c, juce::Point<int> at)
     {
         pointer.MoveTo (c, at);
@@ -134,18 +92,8 @@ struct SharewellWindowRealPointer : ::testing::Test
         lfrender::KeepForALook (c.createComponentSnapshot (c.getLocalBounds()), name);
     }
 
-    ScriptedDialogs dialogs;
     LoopbackHttpServer server;
-    TempFolder home;
-    Vort3Emulator* emulator = nullptr;
-    std::unique_ptr<Vort3SingletonContainer> services;
-    std::unique_ptr<juce::ZipFile> archive; // the skin store reads from it while it lives
-    VexlLookAndFeel look;
-    bool started = false;
     int doubleClickBefore = 400;
-    juce::ApplicationCommandManager commands;
-    XServerPointer pointer;
-    std::unique_ptr<MainAppWindow> window;
     SharewellInSlot* slot = nullptr;
 };
 } // namespace
