@@ -26,6 +26,7 @@
 #include "app/panels/PreferencesInSlot.h"
 #include "app/panels/SequencerInSlot.h"
 #include "app/panels/SongSetListInSlot.h"
+#include "app/panels/SharewellInSlot.h"
 #include "app/panels/TunerInSlot.h"
 #include "app/panels/PausedCommContentInSlot.h"
 #include "app/panels/PresetLevelingInSlot.h"
@@ -212,7 +213,7 @@ void MainContentComponent::CreatePanels (const PanelReplacer& replacePanels)
     p.modifier = std::move (modifier);
     p.picker = std::make_unique<PickerInSlot> (kWidth, kHeight, m_skin, m_settings, m_images);
     importDialog->SetPicker (&static_cast<PickerInSlot*> (p.picker.get())->GetWindow());
-    p.presetExchange = std::make_unique<SharewellPlaceholder>();
+    p.presetExchange = std::make_unique<SharewellInSlot> (EditorServices::Current());
     LevelingPanel::SERVICES levelingServices { EditorServices::Current(), VORT3_COMM_SERVICES::FromProcess() };
     levelingServices.editor.skin = m_skin;
     levelingServices.editor.settings = m_settings;

@@ -3,7 +3,9 @@
 #include "core/Dialogs.h"
 #include "core/SkinValueParsers.h"
 #include "device/family/DeviceRecords.h"
+#include "core/SafeFileWrite.h"
 #include "exchange/SharewellDetailsComponent.h"
+#include "exchange/SharewellPaging.h"
 #include "exchange/SharewellTableListBox.h"
 #include "model/settings/GlobalConfiguration.h"
 #include "skin/SkinManager.h"
@@ -833,6 +835,8 @@ void Sharewell::buttonClicked (juce::Button* button)
         EditFilterText();
     else if (is ("helpSearch"))
         ShowHelp();
+    else if (is ("ddResultsPerPage"))
+        ShowResultsPerPageMenu();
 }
 
 void Sharewell::mouseDown (const juce::MouseEvent& event)
@@ -886,21 +890,18 @@ void Sharewell::changeListenerCallback (juce::ChangeBroadcaster* source)
             SearchAll();
         return;
     }
-    if (source == m_currentTable)
+    if (auto* button = dynamic_cast<VEXLPaintedButton*> (source); button != nullptr && button == FindWidget ("btnResultsPerPage"))
     {
-        // The navigation and the actions on results come with the device side.
-        const int event = m_currentTable->GetEvent();
-        if (event == SHAREWELL_TABLE_SORT)
-        {
-            m_currentTable->GetSort (m_sortIdentifier, m_sortForwards);
-            SearchCurrentTabFromPageOne();
-        }
-        if (event == 1 || event == SHAREWELL_TABLE_SELECTION || event == SHAREWELL_TABLE_DOUBLE_CLICK)
-        {
-            ShowSelectedDetails();
-            UpdateItemIndexText();
-        }
+        if (button->GetChangeCode() == PCC_TOGGLE && ! IsBusy())
+            ShowResultsPerPageMenu();
+        return;
     }
+    if (source == m_currentTable)
+        OnTableEvent (m_currentTable->GetEvent());
+    else if (m_details != nullptr && source == m_details.get())
+        OnDetailsAction (m_details->GetAction());
+    else if (m_pagination != nullptr && source == m_pagination.get())
+        OnPageRequest();
 }
 
 // Painting and scaling ---------------------------------------------------------------------
@@ -925,4 +926,222 @@ void Sharewell::resized()
 void Sharewell::Rescale (bool applyTransform)
 {
     ApplyStandardRescale (*this, applyTransform);
+}
+
+// Results: page size, paging, stepping, the table's events and the details' actions --------
+
+void Sharewell::ShowResultsPerPageMenu()
+{
+    juce::PopupMenu menu;
+    for (const int n : { 15, 30, 50, 100, 200 })
+        menu.addItem (n, juce::String (n));
+    menu.addItem (kSharewellAllItems, "All");
+    ShowMenuAt (FindWidget ("btnResultsPerPage") != nullptr ? "btnResultsPerPage" : "ddResultsPerPage", menu,
+                [this] (int id) { ApplyResultsPerPage (id); });
+}
+
+void Sharewell::ApplyResultsPerPage (int itemsPerPage)
+{
+    auto& state = m_search[m_currentTab];
+    const int page = m_pagination != nullptr ? m_pagination->GetCurrentPage() : 1;
+    const auto kept = SharewellResizePage (SelectedRow(), page, state.itemsPerPage, itemsPerPage);
+    state.itemsPerPage = itemsPerPage;
+    state.pageNumber = kept.page;
+    SetResultsPerPageText (itemsPerPage);
+    if (! m_searched)
+        return;
+    if (m_details != nullptr && m_details->IsAutoAudition())
+        m_skipNextAutoAudition = true;
+    Search (kept.page, KindOfTab (m_currentTab), false);
+    AfterPendingRequests ([this, kept, itemsPerPage] {
+        if (m_currentTable != nullptr && kept.row >= 0)
+        {
+            m_currentTable->selectRow (kept.row);
+            if (itemsPerPage == kSharewellDefaultItemsPerPage)
+                m_currentTable->getViewport()->setViewPosition (0, 0);
+        }
+        ShowSelectedDetails();
+        UpdateItemIndexText();
+        if (m_pagination != nullptr)
+            m_pagination->SetCurrentPage (kept.page);
+    });
+}
+
+void Sharewell::OnPageRequest()
+{
+    if (m_pagination == nullptr)
+        return;
+    int page = 0;
+    const int request = m_pagination->GetRequest (page);
+    if (request < 1 || request > 5)
+        return;
+    Search (page, KindOfTab (m_currentTab), true);
+    AfterPendingRequests ([this] { UpdateItemIndexText(); });
+}
+
+void Sharewell::SelectRowOfPage (int page, int row)
+{
+    Search (page, KindOfTab (m_currentTab), true);
+    AfterPendingRequests ([this, page, row] {
+        if (m_pagination != nullptr)
+            m_pagination->SetCurrentPage (page);
+        if (m_currentTable != nullptr && row > 0)
+        {
+            // A short page has fewer rows than a full one.
+            m_currentTable->selectRow (juce::jmin (row, juce::jmax (0, m_currentTable->GetResultCount() - 1)));
+            if (m_search[m_currentTab].itemsPerPage == kSharewellDefaultItemsPerPage)
+                m_currentTable->getViewport()->setViewPosition (0, 0);
+        }
+        UpdateItemIndexText();
+    });
+}
+
+void Sharewell::SelectPrevious()
+{
+    if (m_currentTable == nullptr)
+        return;
+    auto& state = m_search[m_currentTab];
+    const auto step = SharewellPreviousStep (SelectedRow(), state.pageNumber, state.itemsPerPage);
+    if (step.kind == SHAREWELL_STEP::ROW)
+        m_currentTable->selectRow (step.row);
+    else if (step.kind == SHAREWELL_STEP::PAGE)
+        SelectRowOfPage (step.page, step.row);
+    else if (SelectedRow() == 0)
+        state.pageNumber = 1;
+}
+
+void Sharewell::SelectNext()
+{
+    if (m_currentTable == nullptr)
+        return;
+    const auto& state = m_search[m_currentTab];
+    const auto step = SharewellNextStep (SelectedRow(), m_currentTable->GetResultCount(), state.pageNumber,
+                                         state.itemsPerPage, m_totals[m_currentTab]);
+    if (step.kind == SHAREWELL_STEP::ROW)
+        m_currentTable->selectRow (step.row);
+    else if (step.kind == SHAREWELL_STEP::PAGE)
+        SelectRowOfPage (step.page, 0);
+}
+
+void Sharewell::AfterSelectionEvent (bool audition)
+{
+    if (audition)
+    {
+        if (m_skipNextAutoAudition)
+            m_skipNextAutoAudition = false;
+        else
+            Audition();
+    }
+    else
+        m_skipNextAutoAudition = false;
+}
+
+void Sharewell::OnTableEvent (int event)
+{
+    const bool autoAudition = m_details != nullptr && m_details->IsAutoAudition();
+    if (event == 1 || event == SHAREWELL_TABLE_SELECTION || event == SHAREWELL_TABLE_DOUBLE_CLICK)
+    {
+        ShowSelectedDetails();
+        UpdateItemIndexText();
+        AfterSelectionEvent (event == SHAREWELL_TABLE_DOUBLE_CLICK || autoAudition);
+    }
+    else if (event == SHAREWELL_TABLE_SORT && m_currentTable != nullptr)
+    {
+        m_currentTable->GetSort (m_sortIdentifier, m_sortForwards);
+        Search (1, KindOfTab (m_currentTab), true);
+        AfterPendingRequests ([this] {
+            if (m_pagination != nullptr)
+                m_pagination->SetCurrentPage (1);
+            AfterSelectionEvent (m_details != nullptr && m_details->IsAutoAudition());
+        });
+    }
+}
+
+void Sharewell::OnDetailsAction (int action)
+{
+    juce::Component::SafePointer<Sharewell> self (this);
+    const bool cabs = m_currentTab == 1;
+    switch (action)
+    {
+        case DETAILS_PREVIOUS: SelectPrevious(); break;
+        case DETAILS_NEXT: SelectNext(); break;
+        case DETAILS_AUDITION:
+            if (m_skipNextAutoAudition)
+                m_skipNextAutoAudition = false;
+            else
+                Audition();
+            break;
+        case DETAILS_SAVE_TO_DISK:
+        {
+            auto save = [self, cabs] (bool ok, const juce::MemoryBlock& data, const juce::String& fileName) {
+                if (ok && self != nullptr)
+                    cabs ? self->SaveCabToDisk (data, fileName) : self->SavePresetToDisk (data, fileName);
+            };
+            cabs ? DownloadCab (save) : DownloadPreset (save);
+            break;
+        }
+        case DETAILS_SAVE_TO_DEVICE:
+        {
+            auto send = [self, cabs] (bool ok, const juce::MemoryBlock& data, const juce::String&) {
+                if (ok && self != nullptr)
+                    cabs ? self->SendCabToDevice (data, false, 0) : self->SendPresetToDevice (data, false);
+            };
+            cabs ? DownloadCab (send) : DownloadPreset (send);
+            break;
+        }
+        default: break;
+    }
+}
+
+void Sharewell::Audition()
+{
+    // The device side disables the controls only when it has queued a transfer, and
+    // enables them again when that transfer ends.
+    juce::Component::SafePointer<Sharewell> self (this);
+    if (m_currentTab == 1)
+        DownloadCab ([self] (bool ok, const juce::MemoryBlock& data, const juce::String&) {
+            if (ok && self != nullptr)
+                self->SendCabToDevice (data, true, (juce::uint16) (self->m_details != nullptr ? self->m_details->GetAuditionTarget() : 0));
+        });
+    else
+        DownloadPreset ([self] (bool ok, const juce::MemoryBlock& data, const juce::String&) {
+            if (ok && self != nullptr)
+                self->SendPresetToDevice (data, true);
+        });
+}
+
+void Sharewell::SavePresetToDisk (const juce::MemoryBlock& data, const juce::String& fileName)
+{
+    SaveToDisk ("Save Preset to Disk", data, fileName);
+}
+
+void Sharewell::SaveCabToDisk (const juce::MemoryBlock& data, const juce::String& fileName)
+{
+    SaveToDisk ("Save Cab to Disk", data, fileName);
+}
+
+void Sharewell::SaveToDisk (const juce::String& title, const juce::MemoryBlock& data, const juce::String& fileName)
+{
+    juce::String folder;
+    if (m_settings != nullptr)
+        m_settings->GetMruDirectory (folder);
+    const juce::File start = folder.isNotEmpty() ? juce::File (folder)
+                                                  : juce::File::getSpecialLocation (juce::File::userDocumentsDirectory);
+    const auto name = SharewellSaveName (fileName);
+    juce::Component::SafePointer<Sharewell> self (this);
+    Dialogs::Get().ChooseFile (true, title, name.isNotEmpty() ? start.getChildFile (name) : start, "*.syx",
+                               [self, data] (juce::File chosen) {
+                                   if (self == nullptr || chosen == juce::File())
+                                       return;
+                                   const auto target = WithSysExExtension (chosen);
+                                   const auto written = ReplaceFileSafely (target, data);
+                                   if (written.failed())
+                                   {
+                                       Dialogs::Get().ShowMessage (Dialogs::Icon::Warning, "Sharewell",
+                                                                   written.getErrorMessage());
+                                       return;
+                                   }
+                                   if (self->m_settings != nullptr)
+                                       self->m_settings->m_mruDirectory = target.getParentDirectory().getFullPathName();
+                               });
 }

@@ -82,6 +82,21 @@ public:
     /** Runs `step` once every request already asked has been answered. */
     void AfterPendingRequests (std::function<void()> step);
 
+    // What works on the results once a search has run: page size, paging, Previous and
+    // Next, the table's clicks and the details pane's actions.
+    void ShowResultsPerPageMenu();
+    /** The menu's choice: 15 to 200, or 1 for "All". */
+    void ApplyResultsPerPage (int itemsPerPage);
+    void SelectPrevious();
+    void SelectNext();
+    void OnTableEvent (int event);
+    void OnDetailsAction (int action);
+    void OnPageRequest();
+    void Audition();
+    void SavePresetToDisk (const juce::MemoryBlock& data, const juce::String& fileName);
+    void SaveCabToDisk (const juce::MemoryBlock& data, const juce::String& fileName);
+    bool IsSearched() const { return m_searched; }
+
     bool IsBusy() const { return m_requester.IsBusy(); }
     int GetCurrentTab() const { return m_currentTab; }
     const SHAREWELL_SEARCH& GetSearchState (int kind) const { return m_search[Index (kind)]; }
@@ -120,6 +135,9 @@ protected:
     int KindOfTab (int tab) const { return tab == 1 ? SHAREWELL_CABS : SHAREWELL_PRESETS; }
 
 private:
+    void SaveToDisk (const juce::String& title, const juce::MemoryBlock& data, const juce::String& fileName);
+    void AfterSelectionEvent (bool audition);
+    void SelectRowOfPage (int page, int row);
     void InitializeSkinComponents();
     void ReadWidget (const juce::XmlElement& e);
     void Download (int kind, DownloadDone done);

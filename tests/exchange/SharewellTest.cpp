@@ -12,6 +12,7 @@
 #include "support/LoopbackHttpServer.h"
 #include "support/ScriptedDialogs.h"
 #include "support/ScriptedPopupMenus.h"
+#include "support/SharewellServer.h"
 #include "support/TempFolder.h"
 #include "widgets/RectTextButton.h"
 #include "widgets/VEXLPaginationComponent.h"
@@ -34,43 +35,10 @@ public:
     std::vector<std::pair<juce::MemoryBlock, bool>> presets, cabs;
 };
 
-std::string Results (const std::string& kind, int count, int total = -1)
-{
-    std::string json = "{\"totalResults\": " + std::to_string (total < 0 ? count : total) + ", \"totalPages\": 1, \"results\": [";
-    for (int i = 0; i < count; ++i)
-        json += std::string (i > 0 ? "," : "") + "{\"id\": " + std::to_string (i + 1) + ", \"name\": \"" + kind + " "
-                + std::to_string (i + 1) + "\", \"author\": \"Ann\", \"filename\": \"" + kind + " " + std::to_string (i + 1)
-                + ".syx\", \"downloads\": " + std::to_string (10 * i) + "}";
-    return json + "]}";
-}
-
-std::string PresetFile()
-{
-    juce::MemoryBlock dump;
-    EXPECT_TRUE (EncodeVort3EmulatorPresetDump (GenerateVort3EmulatorPreset (16, 3), 16, 127, 127, dump));
-    return std::string ((const char*) dump.getData(), dump.getSize());
-}
-
-std::string CabFile()
-{
-    juce::MemoryBlock block ((size_t) 2048 * 4, true);
-    auto* words = static_cast<uint32_t*> (block.getData());
-    for (int i = kCabHeaderWords; i < 2048; ++i)
-        words[i] = (uint32_t) i * 2654435761u;
-    PackCabName (block, "Served Cab");
-    static_cast<uint8_t*> (block.getData())[31] = kCabTypeStandard;
-    juce::MemoryBlock dump;
-    EXPECT_TRUE (EncodeCabDump (block, 0x10, 2, 5, dump));
-    return std::string ((const char*) dump.getData(), dump.getSize());
-}
-
-Reply File (const std::string& bytes)
-{
-    Reply reply;
-    reply.headers = { { "Content-Type", "application/octet-stream" } };
-    reply.body = bytes;
-    return reply;
-}
+using sharewell_server::CabFile;
+using sharewell_server::File;
+using sharewell_server::PresetFile;
+using sharewell_server::Results;
 
 struct Rig
 {

@@ -185,6 +185,7 @@ void GlobalConfiguration::Load()
     m_presetsVersionMinor = f.getIntValue ("PRESETS_VERSION_MINOR", 0);
     m_updateHost = f.getValue ("UPDATE_HOST", "https://korrinaudio.example");
     m_sharewellOrigin = f.getValue ("SHAREWELL_ORIGIN", m_sharewellOrigin);
+    m_sharewellSigninOrigin = f.getValue ("SHAREWELL_SIGNIN_ORIGIN", m_sharewellSigninOrigin);
 
     LoadColourAssignments();
 }
@@ -238,6 +239,7 @@ bool GlobalConfiguration::Save()
     f.setValue ("PRESETS_VERSION_MINOR", m_presetsVersionMinor);
     f.setValue ("UPDATE_HOST", m_updateHost);
     f.setValue ("SHAREWELL_ORIGIN", m_sharewellOrigin);
+    f.setValue ("SHAREWELL_SIGNIN_ORIGIN", m_sharewellSigninOrigin);
 
     // Written now rather than after the framework's delay, so a failure can be told.
     bool ok = true;

@@ -85,6 +85,8 @@ public:
     /** The preset exchange's origin; the exchange refuses one that is neither https nor
         http to this machine. */
     juce::String m_sharewellOrigin = "https://sharewell.korrin-audio.example";
+    /** Where the exchange's sign-in goes, a host of its own; the same rules. */
+    juce::String m_sharewellSigninOrigin = "https://signin.sharewell.korrin-audio.example";
 
     // Not keys of the file.
     uint16_t m_presetNumberOffset = 0;

@@ -95,6 +95,7 @@ TEST (GlobalConfiguration, SavedDefaultsWriteEveryKeyWithItsDefault)
         { "EDITOR_VERSION", "69383" }, { "PRESETS_PROMPT", "0" }, { "PRESETS_VERSION_MAJOR", "0" },
         { "PRESETS_VERSION_MINOR", "0" }, { "UPDATE_HOST", "https://korrinaudio.example" },
         { "SHAREWELL_ORIGIN", "https://sharewell.korrin-audio.example" },
+        { "SHAREWELL_SIGNIN_ORIGIN", "https://signin.sharewell.korrin-audio.example" },
     };
     for (auto& [key, value] : expected)
     {
@@ -113,11 +114,13 @@ TEST (GlobalConfiguration, TheExchangeOriginComesBackFromTheFile)
         Vort3GlobalConfiguration settings (Folders::UnderHome (home.Get()));
         settings.Load();
         settings.m_sharewellOrigin = "http://127.0.0.1:8080";
+        settings.m_sharewellSigninOrigin = "http://127.0.0.1:8081";
         ASSERT_TRUE (settings.Save());
     }
     Vort3GlobalConfiguration again (Folders::UnderHome (home.Get()));
     again.Load();
     EXPECT_EQ (again.m_sharewellOrigin, "http://127.0.0.1:8080");
+    EXPECT_EQ (again.m_sharewellSigninOrigin, "http://127.0.0.1:8081");
 }
 
 TEST (GlobalConfiguration, ValuesOutOfRangeAreClampedOnLoad)

@@ -1,0 +1,62 @@
+#include "exchange/SharewellPaging.h"
+
+#include "exchange/SharewellWire.h"
+
+int SharewellPageCount (int total, int itemsPerPage)
+{
+    if (itemsPerPage <= kSharewellAllItems)
+        return 1;
+    return juce::jmax (0, (total + itemsPerPage - 1) / itemsPerPage);
+}
+
+SHAREWELL_STEP SharewellNextStep (int row, int rowsWithResults, int page, int itemsPerPage, int total)
+{
+    if (row < 0 || rowsWithResults <= 0)
+        return {};
+    if (row < rowsWithResults - 1)
+        return { SHAREWELL_STEP::ROW, row + 1, page };
+    if (page < SharewellPageCount (total, itemsPerPage))
+        return { SHAREWELL_STEP::PAGE, 0, page + 1 };
+    return {};
+}
+
+SHAREWELL_STEP SharewellPreviousStep (int row, int page, int itemsPerPage)
+{
+    if (row < 0)
+        return {};
+    if (row > 0)
+        return { SHAREWELL_STEP::ROW, row - 1, page };
+    if (page - 1 > 0)
+        return { SHAREWELL_STEP::PAGE, juce::jmax (0, itemsPerPage - 1), page - 1 };
+    return {};
+}
+
+SHAREWELL_PAGE_SIZE SharewellResizePage (int selectedRow, int currentPage, int oldItemsPerPage, int newItemsPerPage)
+{
+    const int absolute = selectedRow + (juce::jmax (1, currentPage) - 1) * juce::jmax (1, oldItemsPerPage);
+    SHAREWELL_PAGE_SIZE out;
+    out.page = newItemsPerPage <= kSharewellAllItems || absolute < 0 ? 1 : absolute / newItemsPerPage + 1;
+    out.row = absolute - juce::jmax (1, newItemsPerPage) * (out.page - 1);
+    return out;
+}
+
+juce::String SharewellSaveName (const juce::String& serverFileName)
+{
+    auto name = serverFileName.replaceCharacter ('\\', '/').fromLastOccurrenceOf ("/", false, false);
+    juce::String kept;
+    for (const auto c : name)
+        if (c >= 0x20 && c != 0x7F)
+            kept << juce::String::charToString (c);
+    kept = juce::File::createLegalFileName (kept.trim());
+    // Names of only dots are this folder or its parent.
+    if (kept.removeCharacters (".").isEmpty())
+        return {};
+    return kept;
+}
+
+juce::File WithSysExExtension (const juce::File& chosen)
+{
+    if (chosen.getFileExtension().equalsIgnoreCase (".syx"))
+        return chosen;
+    return chosen.getSiblingFile (chosen.getFileName() + ".syx");
+}

@@ -1,0 +1,186 @@
+#include "app/Era3CommandTarget.h"
+#include "app/panels/SharewellInSlot.h"
+#include "device/manager/Era3DeviceManager.h"
+#include "exchange/SharewellDetailsComponent.h"
+#include "exchange/SharewellTableListBox.h"
+#include "librarian/PickerWindow.h"
+#include "widgets/VEXLPaintedButton.h"
+#include "widgets/VexlScrollableListCtrl.h"
+
+#include "support/SharewellServer.h"
+
+#include <gtest/gtest.h>
+
+// Last: it brings X11's macros.
+#include "support/AppOnEmulator.h"
+
+namespace
+{
+using namespace sharewell_server;
+
+/** The application on the emulator with the exchange's origin on the loopback server. */
+struct SharewellWindowRealPointer : ::testing::Test, AppOnEmulator
+{
+    SharewellWindowRealPointer()
+    {
+        server.SetHandler ([] (const LoopbackHttpServer::Request& request) {
+            if (request.Path() == kSharewellSearchPath)
+                return LoopbackHttpServer::Reply::Json (200, Results (request.FormField ("searchType"), 4));
+            if (request.Path() == kSharewellCountPath)
+                return LoopbackHttpServer::Reply::Json (200, "{}");
+            return File (PresetFile());
+        });
+        services->m_globalConfiguration->m_sharewellOrigin = server.Url();
+        // Only a second press on one row is a double click, however long a loaded machine
+        // takes between the two.
+        doubleClickBefore = juce::MouseEvent::getDoubleClickTimeout();
+        juce::MouseEvent::setDoubleClickTimeout (5000);
+    }
+
+    ~SharewellWindowRealPointer() override { juce::MouseEvent::setDoubleClickTimeout (doubleClickBefore); }
+
+    void SetUp() override
+    {
+        if (! CanShowWindow())
+            GTEST_SKIP() << "a real pointer needs a display (scripts/test runs under Xvfb)";
+        ASSERT_TRUE (started);
+        ASSERT_TRUE (ShowWindow());
+        slot = dynamic_cast<SharewellInSlot*> (window->GetContent()->GetPanels().presetExchange.get());
+        ASSERT_NE (slot, nullptr);
+    }
+
+    static bool Until (const std::function<bool()>& condition, int ms = 30000) { return DispatchUntil (condition, ms); }
+
+    /** A press without waiting out the double-click time: two on one place are a double click. */
+    void Click (juce::Component& c, juce::Point<int> at)
+    {
+        pointer.MoveTo (c, at);
+        ASSERT_TRUE (Until ([&] { return c.isShowing() && c.isEnabled(); }));
+        pointer.Press();
+        pointer.Release();
+    }
+    void Click (juce::Component& c) { Click (c, c.getLocalBounds().getCentre()); }
+
+    static juce::Component* Find (juce::Component& parent, const std::function<bool (juce::Component&)>& match)
+    {
+        for (auto* child : parent.getChildren())
+        {
+            if (match (*child))
+                return child;
+            if (auto* found = Find (*child, match))
+                return found;
+        }
+        return nullptr;
+    }
+
+    /** The open popup menu's item of that text, taken as a screen reader would: under Xvfb
+        the framework's menus light no item for the test's pointer. */
+    static bool TakeMenuItem (const juce::String& text)
+    {
+        auto* menu = juce::Component::getCurrentlyModalComponent();
+        if (menu == nullptr || ! menu->isShowing())
+            return false;
+        for (auto* child : menu->getChildren())
+            if (auto* handler = child->getAccessibilityHandler())
+                if (handler->getTitle() == text && child->isShowing())
+                    return handler->getActions().invoke (juce::AccessibilityActionType::press);
+        return false;
+    }
+
+    void Keep (juce::Component& c, const char* name)
+    {
+        lfrender::KeepForALook (c.createComponentSnapshot (c.getLocalBounds()), name);
+    }
+
+    LoopbackHttpServer server;
+    int doubleClickBefore = 400;
+    SharewellInSlot* slot = nullptr;
+};
+} // namespace
+
+TEST_F (SharewellWindowRealPointer, ToolsSharewellAuditionsADoubleClickedRowAndSavesThroughThePicker)
+{
+    // Connected, and every preset name read: the command then opens the window at once
+    // (a refresh it asked for while the start-up read runs would be refused).
+    ASSERT_TRUE (Until ([&] {
+        juce::StringArray names;
+        services->m_deviceManager->GetPresetNames (names, true);
+        return window->GetTick().IsCommunicating() && services->m_commandTarget->IsDeviceIdle() && names.size() == 512;
+    }));
+    auto& shareWindow = slot->GetWindow();
+    auto& dialog = shareWindow.GetDialog();
+
+    // Tools > Sharewell from the control strip's menu bar.
+    auto* tools = Find (*window, [] (juce::Component& c) {
+        auto* handler = c.getAccessibilityHandler();
+        return dynamic_cast<juce::MenuBarComponent*> (c.getParentComponent()) != nullptr && handler != nullptr
+               && handler->getTitle() == "Tools";
+    });
+    ASSERT_NE (tools, nullptr);
+    // The menu is made when it opens, with the commands enabled as they are then: an
+    // operation the device runs meanwhile greys them, so a person would open it again.
+    bool taken = false;
+    for (int attempt = 0; attempt < 10 && ! taken; ++attempt)
+    {
+        ASSERT_TRUE (Until ([&] { return services->m_commandTarget->IsDeviceIdle(); }));
+        Click (*tools);
+        ASSERT_TRUE (Until ([&] {
+            auto* menu = juce::Component::getCurrentlyModalComponent();
+            return menu != nullptr && menu->isShowing();
+        }));
+        taken = TakeMenuItem ("Sharewell");
+        if (! taken)
+        {
+            juce::PopupMenu::dismissAllActiveMenus();
+            Until ([&] { return juce::Component::getCurrentlyModalComponent() == nullptr; });
+        }
+    }
+    ASSERT_TRUE (taken);
+    ASSERT_TRUE (Until ([&] { return shareWindow.isShowing() && ! dialog.IsBusy() && dialog.GetResultList (SHAREWELL_PRESETS).size() == 4; }));
+    EXPECT_EQ (shareWindow.getName(), "Sharewell");
+    EXPECT_EQ (dialog.getWidth(), 1024);
+    EXPECT_EQ (dialog.getHeight(), 646);
+    Keep (shareWindow, "sharewell_window_open.png");
+
+    // A double-click on the second row auditions it: the preset reaches the edit buffer.
+    auto& table = *dialog.GetTable (SHAREWELL_PRESETS);
+    const auto row = table.getRowPosition (1, true).getCentre();
+    Click (table, row);
+    Click (table, row);
+    ASSERT_TRUE (Until ([&] { return emulator->GetState().presets.editBuffer != nullptr; }));
+    // The download's refresh of the table is out meanwhile; the dialog takes no clicks until it is back.
+    ASSERT_TRUE (Until ([&] { return ! dialog.IsPresetSendPending() && ! dialog.IsBusy() && services->m_commandTarget->IsDeviceIdle(); }));
+    EXPECT_EQ (table.getSelectedRow(), 1);
+    const auto counted = server.Requests();
+    EXPECT_TRUE (std::any_of (counted.begin(), counted.end(), [] (const auto& r) { return r.target == "/presets/preset%202.syx"; }));
+
+    // Save to Device: the picker over the dialog, a slot clicked, then Save.
+    auto* save = dialog.GetDetails()->FindWidget ("btnSaveToDevice");
+    ASSERT_NE (save, nullptr);
+    auto* picker = dynamic_cast<PickerWindow*> (&dialog.GetPicker());
+    ASSERT_NE (picker, nullptr);
+    const auto before = server.RequestCount();
+    Click (*save);
+    ASSERT_TRUE (Until ([&] { return picker->isShowing() && picker->GetList()->GetNonEmptyCount() == 512; }));
+    EXPECT_EQ (server.Requests()[before].target, "/presets/preset%202.syx");
+    const auto shown = juce::Time::getMillisecondCounter();
+    // The picker ignores the click that opened it; its guard runs on the real clock.
+    ASSERT_TRUE (Until ([&] { return juce::Time::getMillisecondCounter() - shown > 300; }));
+    Keep (shareWindow, "sharewell_window_picker.png");
+    ASSERT_TRUE (Until ([&] { return picker->GetList()->GetCell (5) != nullptr; }));
+    Click (*picker->GetList()->GetCell (5));
+    ASSERT_NE (picker->GetSaveButton(), nullptr);
+    Click (*picker->GetSaveButton());
+    // The chosen slot holds the preset and is the current one.
+    ASSERT_TRUE (Until ([&] {
+        const auto state = emulator->GetState();
+        return state.presets.written.count (5) == 1 && state.presets.current == 5;
+    }));
+    EXPECT_FALSE (picker->isVisible());
+    ASSERT_TRUE (Until ([&] { return services->m_commandTarget->IsDeviceIdle(); }));
+    Keep (shareWindow, "sharewell_window_saved.png");
+
+    shareWindow.closeButtonPressed();
+    EXPECT_FALSE (shareWindow.isVisible());
+    EXPECT_TRUE (services->m_globalConfiguration->m_sharewellWindowState.isNotEmpty());
+}
