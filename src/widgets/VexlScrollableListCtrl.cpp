@@ -383,6 +383,21 @@ void VexlScrollableListCtrl::SetIconShownAt (int index, bool show)
         m_items[(size_t) index].showIcon = show;
 }
 
+void VexlScrollableListCtrl::SetNameColourAt (int index, bool on, juce::Colour colour)
+{
+    if (index < 0 || index >= GetCellCount())
+        return;
+    auto& record = m_items[(size_t) index];
+    record.hasNameColour = on;
+    record.nameColour = colour;
+    if (auto* cell = m_cells[(size_t) index].get())
+    {
+        cell->SetTextColour (on ? colour : m_nameColour);
+        cell->SetSelectedTextColour (on ? colour : m_nameSelectedColour);
+        cell->SetHighlightedTextColour (on ? colour : m_nameHighlightedColour);
+    }
+}
+
 int VexlScrollableListCtrl::GetMadeCellCount() const
 {
     return (int) std::count_if (m_cells.begin(), m_cells.end(), [] (const auto& cell) { return cell != nullptr; });
