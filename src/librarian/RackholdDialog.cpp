@@ -77,35 +77,41 @@ juce::String BrowserHint (int tab)
 
 } // namespace
 
+namespace
+{
+std::unique_ptr<juce::Drawable> MarkOf (const std::function<void (juce::Graphics&)>& draw)
+{
+    juce::Image image (juce::Image::ARGB, 10, 10, true);
+    {
+        juce::Graphics g (image);
+        draw (g);
+    }
+    auto drawable = std::make_unique<juce::DrawableImage>();
+    drawable->setImage (image);
+    return drawable;
+}
+} // namespace
+
 std::unique_ptr<juce::Drawable> MakeRackholdPendingMark (juce::Colour colour)
 {
-    auto mark = std::make_unique<juce::DrawablePath>();
-    juce::Path dot;
-    dot.addEllipse (1.0f, 1.0f, 8.0f, 8.0f);
-    mark->setPath (dot);
-    mark->setFill (colour);
-    auto square = std::make_unique<juce::DrawableComposite>();
-    square->addAndMakeVisible (mark.release());
-    square->setBoundingBox (juce::Rectangle<float> (0.0f, 0.0f, 10.0f, 10.0f));
-    return square;
+    return MarkOf ([colour] (juce::Graphics& g) {
+        g.setColour (colour);
+        g.fillEllipse (1.0f, 1.0f, 8.0f, 8.0f);
+    });
 }
 
 std::unique_ptr<juce::Drawable> MakeRackholdSavedMark (juce::Colour colour)
 {
-    auto tick = std::make_unique<juce::DrawablePath>();
-    juce::Path path;
-    path.startNewSubPath (1.5f, 5.5f);
-    path.lineTo (4.0f, 8.0f);
-    path.lineTo (8.5f, 2.0f);
-    tick->setPath (path);
-    tick->setFill (juce::FillType());
-    tick->setStrokeFill (colour);
-    tick->setStrokeType (juce::PathStrokeType (1.75f, juce::PathStrokeType::curved, juce::PathStrokeType::rounded));
-    auto square = std::make_unique<juce::DrawableComposite>();
-    square->addAndMakeVisible (tick.release());
-    square->setBoundingBox (juce::Rectangle<float> (0.0f, 0.0f, 10.0f, 10.0f));
-    return square;
+    return MarkOf ([colour] (juce::Graphics& g) {
+        juce::Path tick;
+        tick.startNewSubPath (1.5f, 5.5f);
+        tick.lineTo (4.0f, 8.0f);
+        tick.lineTo (8.5f, 2.0f);
+        g.setColour (colour);
+        g.strokePath (tick, juce::PathStrokeType (1.75f, juce::PathStrokeType::curved, juce::PathStrokeType::rounded));
+    });
 }
+
 std::vector<RACKHOLD_BANK> MakeUserCabJumpMarks (int bankCount)
 {
     if (bankCount <= 0)

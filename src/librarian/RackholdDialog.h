@@ -125,6 +125,8 @@ public:
     void RefreshAll();
     void OnConnectionChanged (bool connected);
     bool IsQuestionOpen() const { return m_questionOpen; }
+    /** A tab button: asks first when the page has marked slots. */
+    void SwitchTab (int tab);
 
     // Lists and cells
     int BuildPresetItems();
@@ -220,7 +222,6 @@ private:
     void CreateBrowser();
     void ReadWidget (const juce::XmlElement& e);
     void MakeEmptySlotData();
-    void SwitchTab (int tab);
     void UpdateTabButtons();
     void LayoutTabs();
     void UpdateAuditionControls();
@@ -240,6 +241,7 @@ private:
     void CopyIntoSlot (int target, const DEVICE_SLOT& copy);
     void ClearSlotCell (int slot);
     void UpdateNamCellSubItems (int index);
+    const NAM_PICKER_SKIN& NamIcons() const;
     void SetNameColourFor (int index);
     juce::Colour NameColourFor (const juce::String& name) const;
     Era3GlobalConfiguration* Era3Settings() const;

@@ -155,13 +155,17 @@ int RackholdDialog::BuildNamItems()
         auto item = MakeSlotItem (i, numbers[i], name, m_emptyNameColour, colours != nullptr ? colours->GetColor (60, name) : 0);
         const auto gearType = juce::String::fromUTF8 ((const char*) record.metadata + 96, 32).trim();
         item.subItems.resize (2);
-        if (m_services.images != nullptr)
-            MakeNamTypeSubItems (gearType, name.isNotEmpty() && name != kEmptyName, m_services.images->GetNamPicker(),
-                                 item.subItems[0], item.subItems[1]);
+        MakeNamTypeSubItems (gearType, name.isNotEmpty() && name != kEmptyName, NamIcons(), item.subItems[0], item.subItems[1]);
         page.items.push_back (std::move (item));
     }
     page.banks.clear();
     return -1;
+}
+
+const NAM_PICKER_SKIN& RackholdDialog::NamIcons() const
+{
+    static const NAM_PICKER_SKIN none;
+    return m_services.images != nullptr ? m_services.images->GetNamPicker() : none;
 }
 
 // Cells -----------------------------------------------------------------------------------
@@ -240,7 +244,7 @@ void RackholdDialog::UpdateCabBadge (int index)
 
 void RackholdDialog::UpdateNamCellSubItems (int index)
 {
-    if (m_currentTab != TAB_NAM || m_slotList == nullptr || m_services.images == nullptr)
+    if (m_currentTab != TAB_NAM || m_slotList == nullptr)
         return;
     auto* cell = m_slotList->GetCell (index);
     if (cell == nullptr)
@@ -275,7 +279,7 @@ void RackholdDialog::UpdateNamCellSubItems (int index)
         }
     }
     SLC_SUBITEM text, icons;
-    MakeNamTypeSubItems (gearType, hasModel, m_services.images->GetNamPicker(), text, icons);
+    MakeNamTypeSubItems (gearType, hasModel, NamIcons(), text, icons);
     cell->SetSubItem (0, text);
     cell->SetSubItem (1, icons);
 }
@@ -457,9 +461,10 @@ void RackholdDialog::GoToSearchMatch (bool forward)
 
 void RackholdDialog::JumpToSlot (int index)
 {
-    if (m_slotList == nullptr || m_slotList->GetCellCount() == 0)
+    const int count = (int) m_currentPage->items.size();
+    if (m_slotList == nullptr || count == 0)
         return;
-    const int target = juce::jmin (index, m_slotList->GetCellCount() - 1);
+    const int target = juce::jmin (index, count - 1);
     auto* cell = m_slotList->GetCell (target);
     if (cell == nullptr || ! cell->HasText())
         return;

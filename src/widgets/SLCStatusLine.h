@@ -17,6 +17,9 @@ public:
     void SetTexts (const juce::String& number, const juce::String& name, const juce::String& description);
     /** Clears the three texts. Not trimmed. */
     void SetText (const juce::String& message);
+    const juce::String& GetMessage() const { return m_message; }
+    const juce::String& GetNumber() const { return m_number; }
+    const juce::String& GetName() const { return m_name; }
 
     void paint (juce::Graphics& g) override;
 

@@ -308,7 +308,12 @@ void VexlScrollableListCtrl::BindCell (ScrollableListCell& cell, int index)
     if (index < m_itemCount || saved.saved)
     {
         if (! saved.saved)
+        {
             cell.SetItem (&item);
+            // A stripe given with the items (foot-controller banks) is the cell's from the start.
+            if (item.hasCustomBackground)
+                cell.SetCustomBackground (item.customBackground);
+        }
         cell.SetTexts (item.number, item.name);
         if (! saved.saved)
         {
