@@ -205,7 +205,7 @@ int RackholdDialog::ListKind() const
 
 void RackholdDialog::MakeEmptySlotData()
 {
-    for (const auto [tab, bytes] : { std::pair { (int) TAB_CABS, kCabSlotBytes }, std::pair { (int) TAB_PLENIX_CABS, kPlenixCabSlotBytes } })
+    for (const auto& [tab, bytes] : { std::pair { (int) TAB_CABS, kCabSlotBytes }, std::pair { (int) TAB_PLENIX_CABS, kPlenixCabSlotBytes } })
     {
         juce::MemoryBlock data ((size_t) bytes);
         data.fillWith (0xFF);
@@ -456,6 +456,7 @@ void RackholdDialog::LayoutNamPanel()
         m_namMetadata->setTopLeftPosition (m_namMetadata->getX(), panelTop);
         m_namMetadata->setVisible (namPanel);
         m_namMetadata->Clear();
+        m_shownNamMetadata.clear();
     }
     juce::Component* status = m_statusLine != nullptr ? static_cast<juce::Component*> (m_statusLine.get()) : m_labelStatusBar.get();
     if (status != nullptr)
@@ -664,6 +665,7 @@ void RackholdDialog::RefreshAll()
         m_btnBrowserPanel->setToggleState (m_browser->getWidth() > 0, juce::dontSendNotification);
     if (! isVisible())
         return;
+    UpdateNamMetadataPane();
     UpdateSelectionStatus();
     if (m_btnPedlBank != nullptr && m_btnPedlBank->getToggleState())
         if (auto* s = Era3Settings(); s != nullptr && (int) s->m_deviceValue2 != m_pedlBankSize)

@@ -137,6 +137,8 @@ public:
     bool IsCabSlotEmpty (int slot);
     bool IsNamSlotEmpty (int slot);
     void UpdateSelectionStatus();
+    /** The NAM metadata pane follows the slot list's single selection (every tick). */
+    void UpdateNamMetadataPane();
     void ShowSearchMatchCount (bool active, int count);
     void GoToSearchMatch (bool forward);
     void ApplySearch (const juce::String& text);
@@ -268,6 +270,7 @@ private:
     bool m_questionOpen = false;
     int m_pedlBankSize = 0;
     int m_statusSource = 0;
+    juce::String m_shownNamMetadata;
     std::unique_ptr<ManagePopupLookAndFeel> m_popupLookAndFeel;
     RACKHOLD_POPUP_COLOURS m_popupColours;
 

@@ -10,6 +10,7 @@
 #include "core/GeneralHelpers.h"
 #include "device/link/DeviceModelTables.h"
 #include "device/presets/PresetTranslator.h"
+#include "editor/controls/NamMetadataInfo.h"
 #include "editor/controls/NamTypeHelpers.h"
 #include "librarian/PickerView.h"
 #include "librarian/RackholdDialogDevice.h"
@@ -22,6 +23,7 @@
 #include "widgets/VEXLLabelComponent.h"
 #include "widgets/VexlScrollableListCtrl.h"
 
+#include <cstring>
 #include <memory>
 
 namespace
@@ -295,6 +297,51 @@ void RackholdDialog::ShowSlot (int index, const juce::String& name, bool colourF
     cell->SetMarker (colourFlag, juce::Colour ((juce::uint32) colour));
     UpdateCabBadge (index);
     ApplyCellStyle (index, state);
+}
+
+void RackholdDialog::UpdateNamMetadataPane()
+{
+    if (m_namMetadata == nullptr || m_currentTab != TAB_NAM || ! isVisible() || m_slotList == nullptr)
+        return;
+    // The slot list's single selection; the browser's entries describe themselves in their pane.
+    juce::String shown;
+    NAM_SLOT_INFO record;
+    bool valid = false;
+    if (m_slotList->GetSelectedCount() == 1)
+    {
+        const int slot = SelectedSlots().getFirst();
+        const auto name = CellName (slot).trim();
+        int flags = 0;
+        m_currentPage->slots.GetSlotFlags (slot, flags);
+        juce::MemoryBlock data;
+        shown << slot << "|" << name << "|" << flags;
+        if (name != kEmptyName && name.isNotEmpty())
+        {
+            if (m_currentPage->slots.GetSlotData (slot, data) && data.getSize() > 0)
+            {
+                auto model = std::make_unique<NAM_MODEL_RECORD>();
+                uint8_t bank = 0;
+                uint16_t number = 0;
+                if (DecodeNamDump (data, *model, bank, number))
+                {
+                    std::memcpy (static_cast<void*> (&record), model.get(), sizeof (record));
+                    valid = true;
+                }
+                shown << "|" << (int) data.getSize();
+            }
+            else if ((flags & DEVICE_SLOT::EMPTIED) == 0)
+                valid = m_services.device->GetNamSlot (slot, record);
+        }
+        if (valid)
+            shown << "|" << juce::String::toHexString (&record, (int) sizeof (record), 0).hashCode64();
+    }
+    if (shown == m_shownNamMetadata)
+        return;
+    m_shownNamMetadata = shown;
+    if (valid)
+        m_namMetadata->SetMetadata (CellName (SelectedSlots().getFirst()).trim(), record);
+    else
+        m_namMetadata->Clear();
 }
 
 // Slot-empty tests --------------------------------------------------------------------------
