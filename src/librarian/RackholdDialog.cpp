@@ -112,6 +112,14 @@ std::unique_ptr<juce::Drawable> MakeRackholdSavedMark (juce::Colour colour)
     });
 }
 
+juce::String RackholdPrintableCharacters()
+{
+    juce::String printable;
+    for (juce::juce_wchar c = ' '; c <= '~'; ++c)
+        printable += juce::String::charToString (c);
+    return printable;
+}
+
 std::vector<RACKHOLD_BANK> MakeUserCabJumpMarks (int bankCount)
 {
     if (bankCount <= 0)

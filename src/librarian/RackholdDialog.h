@@ -65,6 +65,9 @@ struct RACKHOLD_PAGE
 std::unique_ptr<juce::Drawable> MakeRackholdPendingMark (juce::Colour colour);
 std::unique_ptr<juce::Drawable> MakeRackholdSavedMark (juce::Colour colour);
 
+/** What names and the search may hold: the 95 printable ASCII characters, blank included. */
+juce::String RackholdPrintableCharacters();
+
 /** The jump marks of the user-cab tab for one or two user banks. */
 std::vector<RACKHOLD_BANK> MakeUserCabJumpMarks (int bankCount);
 
@@ -242,6 +245,9 @@ private:
     void ShowSlot (int index, const juce::String& name, bool colourFlag, int colour, int state);
     void CopyIntoSlot (int target, const DEVICE_SLOT& copy);
     void ClearSlotCell (int slot);
+    /** Redraws a slot pending with its mirror's name and colour mark. */
+    void ShowMirroredSlot (int slot);
+    void DeselectAll();
     void UpdateNamCellSubItems (int index);
     const NAM_PICKER_SKIN& NamIcons() const;
     void SetNameColourFor (int index);

@@ -152,12 +152,7 @@ void RackholdDialog::CreateSlotList()
     list.AddAcceptedDragSource (true, "Rackhold Cell");
     list.SetMultiSelect (true);
     list.SetRenameEnabled (true);
-    list.SetRenameRestrictions (31, [] {
-        juce::String printable;
-        for (juce::juce_wchar c = ' '; c <= '~'; ++c)
-            printable += juce::String::charToString (c);
-        return printable;
-    }());
+    list.SetRenameRestrictions (31, RackholdPrintableCharacters());
     list.addChangeListener (this);
     addAndMakeVisible (list);
 }
@@ -229,10 +224,7 @@ void RackholdDialog::ReadWidget (const juce::XmlElement& e)
         PlaceSkinWidget (m_editSearch, CreateReadoutFromSkin (store, &e, name, this), offset, *this);
         if (m_editSearch == nullptr)
             return;
-        juce::String printable;
-        for (juce::juce_wchar c = ' '; c <= '~'; ++c)
-            printable += juce::String::charToString (c);
-        m_editSearch->SetInputRestrictions (31, printable);
+        m_editSearch->SetInputRestrictions (31, RackholdPrintableCharacters());
         m_editSearch->SetEditorBounds (m_editSearch->GetTextRect());
         VortaneReadout::ApplySkinEditorColours (m_editSearch.get(), &e);
         m_placeholders[0] = e.getStringAttribute ("placeholderText");
@@ -268,18 +260,9 @@ void RackholdDialog::ReadWidget (const juce::XmlElement& e)
     }
     else if (is ("statusLine"))
     {
-        m_statusLine = std::make_unique<SLCStatusLine>();
         m_statusBounds = ReadSkinPosition (e) + offset;
+        m_statusLine = SLCStatusLine::CreateFromSkin (store, e, "Nothing selected");
         m_statusLine->setBounds (m_statusBounds);
-        const auto colour = [&e] (const char* n, const char* absent) {
-            return juce::Colour (ParseSkinColour (e.getStringAttribute (n, absent)));
-        };
-        const float size = (float) e.getDoubleAttribute ("fontSize", 16.0);
-        m_statusLine->SetStyle (ReadSkinFont (store, e.getStringAttribute ("font"), juce::Font (size)).withHeight (size),
-                                colour ("numberColor", "ff8c8c8c"), colour ("nameColor", "ffe4e4e4"),
-                                colour ("descriptionColor", "ff6f6f6f"), colour ("emptyColor", "ff8c8c8c"), size,
-                                (float) e.getDoubleAttribute ("descriptionFontSize", 13.0), e.getIntAttribute ("gap", 10));
-        m_statusLine->SetText ("Nothing selected");
         addAndMakeVisible (*m_statusLine);
     }
     else if (is ("labelSearchIcon"))

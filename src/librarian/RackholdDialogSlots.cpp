@@ -30,18 +30,10 @@ namespace
 {
 constexpr int kPlenixBank = 6;
 
-juce::String AllPrintable()
-{
-    juce::String printable;
-    for (juce::juce_wchar c = ' '; c <= '~'; ++c)
-        printable += juce::String::charToString (c);
-    return printable;
-}
-
 SLC_ITEM MakeSlotItem (int id, const juce::String& number, const juce::String& name, juce::Colour emptyColour,
                        int32_t colourMark)
 {
-    static const juce::String printable = AllPrintable();
+    static const juce::String printable = RackholdPrintableCharacters();
     SLC_ITEM item;
     item.id = id;
     item.number = number;
@@ -587,6 +579,19 @@ bool RackholdDialog::StartRename()
     return cell != nullptr && cell->StartRename();
 }
 
+void RackholdDialog::ShowMirroredSlot (int slot)
+{
+    if (auto* s = m_currentPage->slots.GetSlot (slot))
+        ShowSlot (slot, s->name.isNotEmpty() ? s->name : kEmptyName, s->attributeFlag, s->attributeValue, 1);
+}
+
+void RackholdDialog::DeselectAll()
+{
+    if (m_slotList != nullptr)
+        for (const int slot : SelectedSlots())
+            m_slotList->SetCellSelected (slot, false, false, false);
+}
+
 void RackholdDialog::ClearSlotCell (int slot)
 {
     m_currentPage->slots.ClearSlot (slot);
@@ -691,9 +696,7 @@ void RackholdDialog::ApplyDragCopy (bool keepSources)
     for (int i = 0; i < (int) page.dragCopies.size(); ++i)
         CopyIntoSlot (page.opTarget + i, page.dragCopies[(size_t) i]);
     page.dragCopies.clear();
-    if (m_slotList != nullptr)
-        for (const int slot : SelectedSlots())
-            m_slotList->SetCellSelected (slot, false, false, false);
+    DeselectAll();
 }
 
 void RackholdDialog::ApplySwap()
@@ -705,13 +708,10 @@ void RackholdDialog::ApplySwap()
         const int a = page.opSlots[i], b = page.opTarget + i;
         if (! page.slots.SwapSlots (a, b))
             continue;
-        for (const int slot : { a, b })
-            if (auto* s = page.slots.GetSlot (slot))
-                ShowSlot (slot, s->name.isNotEmpty() ? s->name : kEmptyName, s->attributeFlag, s->attributeValue, 1);
+        ShowMirroredSlot (a);
+        ShowMirroredSlot (b);
     }
-    if (m_slotList != nullptr)
-        for (const int slot : SelectedSlots())
-            m_slotList->SetCellSelected (slot, false, false, false);
+    DeselectAll();
 }
 
 void RackholdDialog::ApplyAlphabetize()
@@ -727,10 +727,8 @@ void RackholdDialog::ApplyAlphabetize()
     {
         int flags = 0;
         page.slots.GetSlotFlags (slot, flags);
-        if ((flags & (DEVICE_SLOT::DATA_CHANGED | DEVICE_SLOT::RENAMED_OR_MOVED)) == 0)
-            continue;
-        if (auto* s = page.slots.GetSlot (slot))
-            ShowSlot (slot, s->name.isNotEmpty() ? s->name : kEmptyName, s->attributeFlag, s->attributeValue, 1);
+        if ((flags & (DEVICE_SLOT::DATA_CHANGED | DEVICE_SLOT::RENAMED_OR_MOVED)) != 0)
+            ShowMirroredSlot (slot);
     }
 }
 
