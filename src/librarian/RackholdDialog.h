@@ -266,7 +266,6 @@ private:
     bool m_firstShowDone = false;
     std::unique_ptr<RackholdThread> m_thread;
     int m_threadJob = 0;
-    bool m_closeAfterThread = false;
     double m_splitterProportion = -1.0;
     DEVICE_INFO m_deviceInfo;
     DEVICE_CAPS m_deviceLimits;

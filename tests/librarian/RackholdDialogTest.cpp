@@ -595,3 +595,62 @@ TEST (RackholdDialog, PendingAndSavedMarksAreDrawnInTheSkinColours)
     EXPECT_EQ (item.numberColour.getARGB(), 0xffff5a4au);
     EXPECT_TRUE (item.showIcon);
 }
+
+TEST (RackholdDialog, EditingKeys)
+{
+    Rig rig;
+    auto& d = rig.Open (0);
+    const auto ctrl = [] (char c) { return juce::KeyPress (c, juce::ModifierKeys::commandModifier, 0); };
+    rig.Select ({ 20, 21 });
+    EXPECT_TRUE (d.keyPressed (ctrl ('c')));
+    rig.Select ({ 30 });
+    EXPECT_TRUE (d.keyPressed (ctrl ('V')));
+    EXPECT_EQ (rig.Name (30), "Preset 20");
+    EXPECT_EQ (rig.Name (31), "Preset 21");
+    rig.Select ({ 40 });
+    EXPECT_TRUE (d.keyPressed (ctrl ('x')));
+    EXPECT_EQ (rig.Flags (40), 1);
+    rig.Select ({ 41 });
+    EXPECT_TRUE (d.keyPressed (juce::KeyPress (juce::KeyPress::backspaceKey)));
+    EXPECT_EQ (rig.Flags (41), 1);
+    rig.Select ({ 30 });
+    EXPECT_TRUE (d.keyPressed (ctrl ('z'))); // the selection back to what was read
+    EXPECT_EQ (rig.Name (30), "Preset 30");
+    EXPECT_TRUE (d.keyPressed (ctrl ('s'))); // the save question, answered no
+    EXPECT_TRUE (rig.LastText().startsWith ("Are you sure you want to save the changes?"));
+    // Nothing selected: Delete and F2 are passed on.
+    rig.List().SetCellSelected (30, false, true, false);
+    EXPECT_FALSE (d.keyPressed (juce::KeyPress (juce::KeyPress::deleteKey)));
+    EXPECT_FALSE (d.keyPressed (juce::KeyPress (juce::KeyPress::F2Key)));
+    EXPECT_TRUE (d.keyPressed (juce::KeyPress (juce::KeyPress::escapeKey))); // asks over the marks
+    EXPECT_TRUE (rig.LastText().startsWith ("Warning: your unsaved changes will be discarded."));
+}
+
+TEST (RackholdDialog, CabBadgesComeFromTheResolutionKindAndGoWithTheName)
+{
+    Rig rig;
+    rig.device.cabs.set (1, "<EMPTY>");
+    RACKHOLD_DIALOG_SERVICES s;
+    s.device = &rig.device;
+    s.skin = &rig.services.skin.store;
+    s.settings = &rig.services.config;
+    s.cabBadge = [] (int kind, juce::String& letter, juce::Colour& colour, juce::String& word) {
+        letter = kind == 1 ? "B" : "S";
+        colour = juce::Colours::green;
+        word = kind == 1 ? "Brillix" : "Standard";
+        return true;
+    };
+    rig.dialog = std::make_unique<RackholdDialog> (s);
+    rig.Open (1);
+    EXPECT_TRUE (rig.List().GetItemAt (0)->hasBadge);
+    EXPECT_EQ (rig.List().GetItemAt (0)->badgeLetter, "S");
+    EXPECT_FALSE (rig.List().GetItemAt (1)->hasBadge); // an empty slot has none
+    rig.Select ({ 0 });
+    rig.dialog->ClearSelectedSlots();
+    EXPECT_FALSE (rig.List().GetCell (0)->Item().hasBadge);
+    rig.dialog->RevertSlot (0);
+    EXPECT_EQ (rig.List().GetCell (0)->Item().badgeLetter, "S");
+    rig.dialog->CloseManager();
+    rig.Open (2); // Plenix cabs carry no badge
+    EXPECT_FALSE (rig.List().GetItemAt (0)->hasBadge);
+}
