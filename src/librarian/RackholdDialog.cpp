@@ -167,12 +167,79 @@ RackholdDialog::~RackholdDialog()
 
 std::unique_ptr<RackholdThread> RackholdDialog::CreateThread (const DEVICE_INFO& info)
 {
-    return std::make_unique<RackholdThread> (info);
+    return std::make_unique<RackholdThread> (info, m_services.worker);
 }
 
 std::unique_ptr<RackholdThread> Vort3RackholdDialog::CreateThread (const DEVICE_INFO& info)
 {
-    return std::make_unique<Vort3RackholdThread> (info);
+    return std::make_unique<Vort3RackholdThread> (info, GetServices().worker);
+}
+
+bool RackholdDialog::StartJob (int job, const std::function<void (RackholdThread&)>& addItems)
+{
+    if (m_thread != nullptr)
+        return false;
+    m_thread = CreateThread (m_deviceInfo);
+    m_thread->ClearItems();
+    addItems (*m_thread);
+    if (HasTransferMode (m_deviceInfo))
+        m_services.device->SetTransferMode (true);
+    m_threadJob = job;
+    startTimer (33);
+    if (m_thread->StartJob (job))
+        return true;
+    stopTimer();
+    m_thread.reset();
+    if (HasTransferMode (m_deviceInfo))
+        m_services.device->SetTransferMode (false);
+    return false;
+}
+
+void RackholdDialog::WriteMarkedSlots()
+{
+    if (m_thread != nullptr || m_slotList == nullptr)
+        return;
+    auto& page = *m_currentPage;
+    juce::Array<int> marked;
+    page.slots.GetMarkedSlots (marked);
+    struct WRITE { int slot, location; juce::MemoryBlock data; int rename; juce::String name; };
+    std::vector<WRITE> writes;
+    for (const int slot : marked)
+    {
+        const auto* item = m_slotList->GetItemAt (slot);
+        auto* s = page.slots.GetSlot (slot);
+        if (item == nullptr || s == nullptr || slot >= (int) page.items.size())
+            continue;
+        int flags = 0;
+        page.slots.GetSlotFlags (slot, flags);
+        const bool emptied = (flags & DEVICE_SLOT::EMPTIED) != 0;
+        const bool renamed = (flags & DEVICE_SLOT::RENAMED_OR_MOVED) != 0;
+        const bool empty = emptied || (IsCabTab() && IsCabSlotEmpty (slot)) || (m_currentTab == TAB_NAM && IsNamSlotEmpty (slot));
+        // A slot whose content never arrived (its read failed) is left out and stays
+        // pending: written with no data it would lose what the device holds.
+        if (! empty && s->data.getSize() == 0)
+            continue;
+        WRITE w { slot, m_currentTab == TAB_PRESETS || m_currentTab == TAB_NAM ? slot : page.items[(size_t) slot].id,
+                  empty ? page.emptySlotData : s->data, 0, {} };
+        if (IsCabTab())
+        {
+            if (renamed && ! empty)
+                PackCabName (w.data, s->name);
+        }
+        else
+        {
+            w.rename = renamed ? 1 : 0;
+            w.name = s->name;
+        }
+        writes.push_back (std::move (w));
+    }
+    if (writes.empty())
+        return;
+    const int job = m_currentTab == TAB_PRESETS ? JOB_WRITE_PRESETS : m_currentTab == TAB_NAM ? JOB_WRITE_NAM_MODELS : JOB_WRITE_CABS;
+    StartJob (job, [&writes] (RackholdThread& thread) {
+        for (const auto& w : writes)
+            thread.AddWriteItem (w.slot, w.location, w.data, w.rename, w.name);
+    });
 }
 
 void RackholdDialog::SetThreadForTest (std::unique_ptr<RackholdThread> thread, int job)
@@ -536,6 +603,7 @@ bool RackholdDialog::CloseManager()
         if (! portsOpen)
         {
             // Nothing to ask over a closed port: the job is stopped and its results dropped.
+            stopTimer();
             m_thread->Stop();
             m_thread.reset();
             FinishClose (false);
@@ -568,6 +636,7 @@ bool RackholdDialog::CloseManager()
                 return;
             }
             // The pages are reset only once the worker has ended, and its results are dropped.
+            self->stopTimer();
             self->m_thread->SetPaused (false);
             self->m_thread->Stop();
             self->m_thread.reset();
@@ -683,7 +752,31 @@ void RackholdDialog::RefreshAll()
 void RackholdDialog::timerCallback()
 {
     if (m_thread == nullptr)
+    {
         stopTimer();
+        return;
+    }
+    const bool writes = (m_threadJob >= JOB_WRITE_PRESETS && m_threadJob <= JOB_WRITE_NAM_MODELS)
+                        || m_threadJob >= JOB_REBUILD_AMP_CHANNELS;
+    if (writes)
+    {
+        juce::Array<int> marked;
+        m_currentPage->slots.GetMarkedSlots (marked);
+        for (const int slot : marked)
+            if (m_thread->IsItemDone (slot))
+                MarkSlotSaved (slot);
+    }
+    if (m_thread->isThreadRunning())
+    {
+        SetControlsEnabled (false);
+        return;
+    }
+    stopTimer();
+    SetControlsEnabled (true);
+    if (HasTransferMode (m_deviceInfo) && m_services.device->ArePortsOpen())
+        m_services.device->SetTransferMode (false);
+    m_thread.reset();
+    m_threadJob = JOB_NONE;
 }
 
 // Painting, visibility -----------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "librarian/BrowserListComponent.h"
 #include "librarian/ManagePopupLookAndFeel.h"
+#include "librarian/RackholdThread.h"
 #include "model/containers/DeviceSlotBank.h"
 #include "skin/VEXLResizableComponent.h"
 #include "widgets/SlcItem.h"
@@ -83,6 +84,8 @@ struct RACKHOLD_DIALOG_SERVICES
     std::function<bool (int kind, juce::String& letter, juce::Colour& colour, juce::String& word)> cabBadge;
     /** The main window, whose look-and-feel the popups take while the window shows. */
     std::function<juce::Component*()> mainWindow;
+    /** What the worker of a job is given (its transport and the manager's role). */
+    RACKHOLD_SERVICES worker;
     /** Runs a menu command of the command target (the audition help). */
     std::function<void (int)> invokeCommand;
 };
@@ -167,8 +170,6 @@ public:
     bool StoreSlotData (const juce::MemoryBlock& data, int slot);
     void MarkSlotSaved (int slot);
     void ConfirmSave();
-    /** The save itself; the transfers set it up. Until then the window only knows it was asked. */
-    std::function<void()> onWriteMarkedSlots;
 
     // State for callers and tests
     int GetCurrentTab() const { return m_currentTab; }
@@ -219,6 +220,12 @@ public:
 protected:
     /** The worker of a job; the live model's subclass gives its own. */
     virtual std::unique_ptr<RackholdThread> CreateThread (const DEVICE_INFO& info);
+    /** The save: every marked slot that has its content goes to the worker (job 1, 2 or 3). */
+    virtual void WriteMarkedSlots();
+    /** Makes the worker when there is none, hands it the items, sets the transfer mode and
+        follows it on the timer; false while another job runs. */
+    bool StartJob (int job, const std::function<void (RackholdThread&)>& addItems);
+    const RACKHOLD_DIALOG_SERVICES& GetServices() const { return m_services; }
 
 private:
     void InitializeSkinComponents();

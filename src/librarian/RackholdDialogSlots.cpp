@@ -832,14 +832,10 @@ void RackholdDialog::ConfirmSave()
         Dialogs::Get().ShowMessageWithButton (Dialogs::Icon::Warning, m_titleText, Text (62, "Nothing to save."), "OK", {});
         return;
     }
-    const auto start = [this] {
-        if (onWriteMarkedSlots)
-            onWriteMarkedSlots();
-    };
     auto* s = Era3Settings();
     if (s != nullptr && ! s->m_promptManagerSave)
     {
-        start();
+        WriteMarkedSlots();
         return;
     }
     m_questionOpen = true;
@@ -856,7 +852,6 @@ void RackholdDialog::ConfirmSave()
                 return;
             if (auto* settings = self->Era3Settings(); settings != nullptr && ticked)
                 settings->m_promptManagerSave = false;
-            if (self->onWriteMarkedSlots)
-                self->onWriteMarkedSlots();
+            self->WriteMarkedSlots();
         });
 }

@@ -1,11 +1,14 @@
 #include "librarian/RackholdDialog.h"
 
+#include "device/emulator/Vort3EmulatorPresetBank.h"
 #include "device/manager/MidiProcessingTransport.h"
 #include "device/manager/Vort3ComponentComm.h"
 #include "device/manager/Vort3DeviceManager.h"
 #include "librarian/BrowserTestRig.h"
+#include "librarian/RackholdDevice.h"
 #include "librarian/RackholdDialogDevice.h"
 #include "model/catalogue/Vort3EffectManager.h"
+#include "support/DispatchUntil.h"
 #include "support/EmulatorRig.h"
 #include "widgets/VEXLPaintedButton.h"
 #include "widgets/VexlScrollableListCtrl.h"
@@ -36,8 +39,12 @@ struct LibrarianOnEmulator : EmulatorRig
         RunToIdle();
         comm = std::make_unique<Vort3ComponentComm> (VORT3_COMM_SERVICES { &transport, nullptr, nullptr, nullptr });
         role = std::make_unique<RackholdDialogDeviceForManager> (*dm, *comm, &transport);
+        worker = std::make_unique<RackholdDeviceForManager> (*dm);
         RACKHOLD_DIALOG_SERVICES s;
         s.device = role.get();
+        s.worker.thread.midiProcessing = &transport;
+        s.worker.thread.effectManager = &catalogue;
+        s.worker.device = worker.get();
         s.skin = &ui.skin.store;
         s.settings = &ui.config;
         s.language = &ui.language;
@@ -48,6 +55,7 @@ struct LibrarianOnEmulator : EmulatorRig
     ~LibrarianOnEmulator()
     {
         dialog.reset();
+        worker.reset();
         role.reset();
         comm.reset();
         dm.reset();
@@ -71,6 +79,27 @@ struct LibrarianOnEmulator : EmulatorRig
         }
     }
 
+    juce::MemoryBlock PresetDump (int number, const juce::String& name)
+    {
+        auto words = GenerateVort3EmulatorPreset (16, number);
+        SetVort3EmulatorPresetName (words, name);
+        juce::MemoryBlock dump;
+        EncodeVort3EmulatorPresetDump (words, 16, 0, number, dump);
+        return dump;
+    }
+
+    /** Runs the message loop, where the window's timer follows the job, until it ended. */
+    bool FinishJob()
+    {
+        return DispatchUntil ([this] {
+            if (! dialog->HasThread())
+                return true;
+            if (transport.IsIdle())
+                clock->Advance (33);
+            return false;
+        }, 120000);
+    }
+
     VORT3_EMULATOR_STATE::SYSTEM System()
     {
         VORT3_EMULATOR_STATE::SYSTEM system;
@@ -86,6 +115,7 @@ struct LibrarianOnEmulator : EmulatorRig
     std::unique_ptr<Vort3DeviceManager> dm;
     std::unique_ptr<Vort3ComponentComm> comm;
     std::unique_ptr<RackholdDialogDeviceForManager> role;
+    std::unique_ptr<RackholdDeviceForManager> worker;
     std::unique_ptr<RackholdDialog> dialog;
 };
 } // namespace
@@ -124,4 +154,40 @@ TEST (RackholdDialogOnEmulator, OneBankOfSixteenHasNoPlenixTab)
     EXPECT_GT (d.GetSlotList()->GetNonEmptyCount(), 0);
     EXPECT_EQ (d.GetSlotList()->GetItemAt (0)->number.substring (0, 3), "U1.");
     d.CloseManager();
+}
+
+TEST (RackholdDialogOnEmulator, SaveWritesTheMarkedPresetsAndTurnsThemSaved)
+{
+    LibrarianOnEmulator rig (28, 6);
+    rig.ui.config.m_promptManagerSave = false;
+    auto& d = *rig.dialog;
+    d.ShowManager (nullptr, 0);
+    for (const int slot : { 9, 3, 7 })
+    {
+        ASSERT_TRUE (d.StoreSlotData (rig.PresetDump (slot, "Dump"), slot));
+        d.GetCurrentPage().slots.SetSlotName (slot, "Stored " + juce::String (slot), true); // renamed too
+    }
+    d.GetCurrentPage().slots.SetSlotName (12, "Read never", true); // no content: left out, stays pending
+    const int setsBefore = rig.System().transferModeSets;
+    d.ConfirmSave();
+    ASSERT_TRUE (d.HasThread());
+    ASSERT_TRUE (rig.FinishJob());
+    for (const int slot : { 3, 7, 9 })
+    {
+        int flags = -1;
+        d.GetCurrentPage().slots.GetSlotFlags (slot, flags);
+        EXPECT_EQ (flags, 0) << slot;
+        EXPECT_EQ (d.GetCurrentPage().cellStates[(size_t) slot], 2) << slot;
+        juce::String name;
+        rig.dm->GetPresetName (slot, name);
+        EXPECT_EQ (name.trim(), "Stored " + juce::String (slot));
+    }
+    int flags = -1;
+    d.GetCurrentPage().slots.GetSlotFlags (12, flags);
+    EXPECT_EQ (flags, 4);
+    EXPECT_TRUE (d.GetCurrentPage().saved);
+    rig.RunToIdle();
+    const auto system = rig.System();
+    EXPECT_EQ (system.transferModeSets, setsBefore + 2); // 1.0 before the job, 0.0 after it
+    EXPECT_EQ (system.transferMode, 0.0f);
 }

@@ -42,6 +42,14 @@ struct RecordingListener final : RackholdDialog::Listener
     juce::Array<int> kinds;
 };
 
+/** Counts the saves the confirmation starts; the writes themselves are the emulator test's. */
+struct CountingDialog final : RackholdDialog
+{
+    using RackholdDialog::RackholdDialog;
+    void WriteMarkedSlots() override { ++writes; }
+    int writes = 0;
+};
+
 struct Rig
 {
     Rig()
@@ -63,8 +71,9 @@ struct Rig
             s.skin = &services.skin.store;
             s.settings = &services.config;
             s.language = &services.language;
-            dialog = std::make_unique<RackholdDialog> (s);
-            dialog->onWriteMarkedSlots = [this] { ++writes; };
+            auto counting = std::make_unique<CountingDialog> (s);
+            counting_ = counting.get();
+            dialog = std::move (counting);
         }
         dialog->ShowManager (&listener, tab);
         return *dialog;
@@ -96,7 +105,8 @@ struct Rig
     FakeDevice device;
     RecordingListener listener;
     std::unique_ptr<RackholdDialog> dialog;
-    int writes = 0;
+    CountingDialog* counting_ = nullptr;
+    int Writes() const { return counting_ != nullptr ? counting_->writes : 0; }
 };
 } // namespace
 
@@ -491,21 +501,21 @@ TEST (RackholdDialog, SaveAsksOnceTheToggleWasTicked)
     auto& d = rig.Open (0);
     d.ConfirmSave();
     EXPECT_EQ (rig.LastText(), "Nothing to save.");
-    EXPECT_EQ (rig.writes, 0);
+    EXPECT_EQ (rig.Writes(), 0);
 
     rig.Select ({ 2 });
     d.ClearSelectedSlots();
     d.ConfirmSave(); // no answer: cancelled
     EXPECT_TRUE (rig.LastText().startsWith ("Are you sure you want to save the changes?"));
     EXPECT_EQ (rig.services.dialogs.GetShown().back().button, "Don't show this message again");
-    EXPECT_EQ (rig.writes, 0);
+    EXPECT_EQ (rig.Writes(), 0);
     rig.services.dialogs.AnswerNext (true);
     rig.services.dialogs.TickNext (true);
     d.ConfirmSave();
-    EXPECT_EQ (rig.writes, 1);
+    EXPECT_EQ (rig.Writes(), 1);
     const auto asked = rig.Shown();
     d.ConfirmSave();
-    EXPECT_EQ (rig.writes, 2);
+    EXPECT_EQ (rig.Writes(), 2);
     EXPECT_EQ (rig.Shown(), asked);
 }
 

@@ -10,8 +10,13 @@ RackholdInSlot::RackholdInSlot (const WIRING& wiring) : m_target (wiring.target)
         return;
     m_comm = std::make_unique<Vort3ComponentComm> (wiring.comm);
     m_device = std::make_unique<RackholdDialogDeviceForManager> (*wiring.device, *m_comm, wiring.comm.transport);
+    m_workerDevice = std::make_unique<RackholdDeviceForManager> (*wiring.device);
     auto services = wiring.services;
     services.device = m_device.get();
+    services.worker.thread.midiProcessing = wiring.comm.transport;
+    services.worker.thread.effectManager = wiring.comm.effects;
+    services.worker.thread.config = wiring.services.settings;
+    services.worker.device = m_workerDevice.get();
     if (auto* controls = wiring.controls)
         services.cabBadge = [controls] (int kind, juce::String& letter, juce::Colour& colour, juce::String& word) {
             CAB_BADGE badge;

@@ -3,6 +3,7 @@
 #include "app/panels/RackholdSlot.h"
 #include "device/manager/Vort3ComponentComm.h"
 #include "librarian/RackholdDialog.h"
+#include "librarian/RackholdDevice.h"
 #include "librarian/RackholdDialogDevice.h"
 
 #include <functional>
@@ -52,6 +53,7 @@ private:
     Era3CommandTarget* m_target;
     std::unique_ptr<Vort3ComponentComm> m_comm;
     std::unique_ptr<RackholdDialogDeviceForManager> m_device;
+    std::unique_ptr<RackholdDeviceForManager> m_workerDevice;
     std::unique_ptr<RackholdDialog> m_dialog;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (RackholdInSlot)
