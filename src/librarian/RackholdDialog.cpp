@@ -28,6 +28,7 @@
 #include "widgets/VEXLDrawableButton.h"
 #include "widgets/VEXLLabelComponent.h"
 #include "widgets/VEXLPaintedButton.h"
+#include "widgets/VEXLProgressBar.h"
 #include "widgets/VEXLWindowSplitter.h"
 #include "widgets/VexlScrollableListCtrl.h"
 #include "widgets/VortaneReadout.h"
@@ -769,9 +770,23 @@ void RackholdDialog::timerCallback()
     if (m_thread->isThreadRunning())
     {
         SetControlsEnabled (false);
+        if (m_progressBar != nullptr)
+        {
+            juce::String text;
+            m_progressBar->SetProgressFromAnyThread (m_thread->GetProgress (text));
+            m_progressBar->SetText (text);
+            m_progressBar->setVisible (true);
+            m_progressBar->toFront (false);
+        }
         return;
     }
     stopTimer();
+    if (m_progressBar != nullptr)
+    {
+        m_progressBar->SetProgressFromAnyThread (0.0);
+        m_progressBar->SetText ({});
+        m_progressBar->setVisible (false);
+    }
     SetControlsEnabled (true);
     if (HasTransferMode (m_deviceInfo) && m_services.device->ArePortsOpen())
         m_services.device->SetTransferMode (false);

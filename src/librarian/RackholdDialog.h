@@ -26,6 +26,7 @@ class Vort3BrowserList;
 class VEXLDrawableButton;
 class VEXLLabelComponent;
 class VEXLPaintedButton;
+class VEXLProgressBar;
 class VEXLWindowSplitter;
 class VexlScrollableListCtrl;
 class VortaneReadout;
@@ -199,6 +200,7 @@ public:
     juce::Button* GetSearchPreviousButton() const { return m_btnSearchPrevious.get(); }
     NamMetadataInfo* GetNamMetadataPane() const { return m_namMetadata.get(); }
     VEXLWindowSplitter* GetSplitter() const { return m_splitter.get(); }
+    VEXLProgressBar* GetProgressBar() const { return m_progressBar.get(); }
     juce::Rectangle<int> GetListBounds() const { return m_listBounds; }
     ManagePopupLookAndFeel* GetPopupLookAndFeel() const { return m_popupLookAndFeel.get(); }
     bool HasThread() const { return m_thread != nullptr; }
@@ -323,6 +325,7 @@ private:
     std::unique_ptr<VEXLPaintedButton> m_tabs[4];
     std::unique_ptr<VEXLWindowSplitter> m_splitter;
     std::unique_ptr<NamMetadataInfo> m_namMetadata;
+    std::unique_ptr<VEXLProgressBar> m_progressBar;
     juce::Rectangle<float> m_searchFrame;
     juce::Colour m_searchFrameFill, m_searchFrameStroke;
     float m_searchFrameRadius = 0.0f;

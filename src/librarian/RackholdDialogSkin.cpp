@@ -15,6 +15,7 @@
 #include "widgets/VEXLDrawableButton.h"
 #include "widgets/VEXLLabelComponent.h"
 #include "widgets/VEXLPaintedButton.h"
+#include "widgets/VEXLProgressBar.h"
 #include "widgets/VEXLWindowSplitter.h"
 #include "widgets/VexlScrollableListCtrl.h"
 #include "widgets/VortaneReadout.h"
@@ -334,6 +335,14 @@ void RackholdDialog::ReadWidget (const juce::XmlElement& e)
         label (m_labelTabCover);
         if (m_labelTabCover != nullptr)
             m_labelTabCover->setAlwaysOnTop (true);
+    }
+    else if (is ("progressBar"))
+    {
+        m_progressBar = std::make_unique<VEXLProgressBar>();
+        m_progressBar->setBounds (BoundsOf (e) + offset);
+        m_progressBar->setColour (juce::ProgressBar::foregroundColourId, SkinColour (e, "foregroundColor", juce::Colour (0xffffbc00)));
+        m_progressBar->setColour (juce::ProgressBar::backgroundColourId, SkinColour (e, "backgroundColor", juce::Colour (0xff262626)));
+        addChildComponent (*m_progressBar);
     }
     else if (is ("namMetadataPanel"))
     {

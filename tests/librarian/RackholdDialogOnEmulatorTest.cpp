@@ -11,6 +11,7 @@
 #include "support/DispatchUntil.h"
 #include "support/EmulatorRig.h"
 #include "widgets/VEXLPaintedButton.h"
+#include "widgets/VEXLProgressBar.h"
 #include "widgets/VexlScrollableListCtrl.h"
 
 #include <gtest/gtest.h>
@@ -171,7 +172,9 @@ TEST (RackholdDialogOnEmulator, SaveWritesTheMarkedPresetsAndTurnsThemSaved)
     const int setsBefore = rig.System().transferModeSets;
     d.ConfirmSave();
     ASSERT_TRUE (d.HasThread());
+    ASSERT_NE (d.GetProgressBar(), nullptr);
     ASSERT_TRUE (rig.FinishJob());
+    EXPECT_FALSE (d.GetProgressBar()->isVisible());
     for (const int slot : { 3, 7, 9 })
     {
         int flags = -1;
