@@ -131,6 +131,9 @@ TEST (RackholdDialogOnEmulator, TwoUserBanksOn2806AndTheTransferModeOffOnClose)
     EXPECT_FALSE (d.GetTabButton (2)->isVisible()); // the Plenix bank only on the 1024-preset hardware
     EXPECT_FALSE (d.GetTabButton (3)->isVisible()); // NAM models from 33
     ASSERT_TRUE (d.CloseManager());
+    // Each close sets the transfer mode off once; the set goes out on the transport
+    // thread, so it is waited for, never assumed to have arrived.
+    EXPECT_TRUE (rig.AdvanceUntil ([&] { return rig.System().transferModeSets >= 1; }));
 
     d.ShowManager (nullptr, 1);
     ASSERT_EQ (d.GetSlotList()->GetNonEmptyCount(), 2048);
@@ -138,11 +141,11 @@ TEST (RackholdDialogOnEmulator, TwoUserBanksOn2806AndTheTransferModeOffOnClose)
     EXPECT_EQ (d.GetSlotList()->GetItemAt (1024)->id, 3072);
     EXPECT_EQ (d.GetSlotList()->GetItemAt (1024)->number, "U2.0001  ");
     EXPECT_EQ (d.GetCurrentPage().banks.size(), 9u);
-    const int setsBefore = rig.System().transferModeSets;
     ASSERT_TRUE (d.CloseManager());
+    EXPECT_TRUE (rig.AdvanceUntil ([&] { return rig.System().transferModeSets >= 2; }));
     rig.RunToIdle();
     const auto system = rig.System();
-    EXPECT_EQ (system.transferModeSets, setsBefore + 1);
+    EXPECT_EQ (system.transferModeSets, 2);
     EXPECT_EQ (system.transferMode, 0.0f);
 }
 
@@ -169,7 +172,7 @@ TEST (RackholdDialogOnEmulator, SaveWritesTheMarkedPresetsAndTurnsThemSaved)
         d.GetCurrentPage().slots.SetSlotName (slot, "Stored " + juce::String (slot), true); // renamed too
     }
     d.GetCurrentPage().slots.SetSlotName (12, "Read never", true); // no content: left out, stays pending
-    const int setsBefore = rig.System().transferModeSets;
+    ASSERT_EQ (rig.System().transferModeSets, 0); // opening sends none
     d.ConfirmSave();
     ASSERT_TRUE (d.HasThread());
     ASSERT_NE (d.GetProgressBar(), nullptr);
@@ -189,8 +192,9 @@ TEST (RackholdDialogOnEmulator, SaveWritesTheMarkedPresetsAndTurnsThemSaved)
     d.GetCurrentPage().slots.GetSlotFlags (12, flags);
     EXPECT_EQ (flags, 4);
     EXPECT_TRUE (d.GetCurrentPage().saved);
+    EXPECT_TRUE (rig.AdvanceUntil ([&] { return rig.System().transferModeSets >= 2; }));
     rig.RunToIdle();
     const auto system = rig.System();
-    EXPECT_EQ (system.transferModeSets, setsBefore + 2); // 1.0 before the job, 0.0 after it
+    EXPECT_EQ (system.transferModeSets, 2); // 1.0 before the job, 0.0 after it
     EXPECT_EQ (system.transferMode, 0.0f);
 }
