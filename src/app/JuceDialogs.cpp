@@ -40,6 +40,29 @@ void JuceDialogs::AskYesNo (Icon icon, const juce::String& title, const juce::St
         juce::ModalCallbackFunction::create ([cb = std::move (onAnswer)] (int result) { if (cb) cb (result != 0); }));
 }
 
+void JuceDialogs::AskWithToggle (Icon icon, const juce::String& title, const juce::String& text,
+                                 const juce::String& toggleText, const juce::String& yesText, const juce::String& noText,
+                                 std::function<void (bool, bool)> onAnswer)
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    auto* window = new juce::AlertWindow (title, text, ToJuceIcon (icon));
+    auto toggle = std::make_unique<juce::ToggleButton> (toggleText);
+    toggle->setSize (juce::roundToInt (juce::Font (15.0f).getStringWidthFloat (toggleText)) + 36, 24);
+    window->addCustomComponent (toggle.get());
+    window->addButton (yesText, 1, juce::KeyPress (juce::KeyPress::returnKey));
+    window->addButton (noText, 0, juce::KeyPress (juce::KeyPress::escapeKey));
+    // The window owns neither the box nor itself: both go in the answer.
+    window->enterModalState (true, juce::ModalCallbackFunction::create (
+        [window, box = std::move (toggle), cb = std::move (onAnswer)] (int result) mutable {
+            const bool ticked = box->getToggleState();
+            window->removeCustomComponent (0);
+            box.reset();
+            delete window;
+            if (cb)
+                cb (result == 1, ticked);
+        }), false);
+}
+
 void JuceDialogs::AskThreeWay (Icon icon, const juce::String& title, const juce::String& text,
                                const juce::StringArray& buttons, std::function<void (int)> onAnswer)
 {

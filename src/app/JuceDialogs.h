@@ -22,6 +22,9 @@ public:
     void AskYesNo (Icon icon, const juce::String& title, const juce::String& text,
                    const juce::String& yesText, const juce::String& noText,
                    std::function<void (bool)> onAnswer) override;
+    void AskWithToggle (Icon icon, const juce::String& title, const juce::String& text, const juce::String& toggleText,
+                        const juce::String& yesText, const juce::String& noText,
+                        std::function<void (bool, bool)> onAnswer) override;
     void AskThreeWay (Icon icon, const juce::String& title, const juce::String& text,
                       const juce::StringArray& buttons, std::function<void (int)> onAnswer) override;
     void ChooseFile (bool forSaving, const juce::String& title, const juce::File& start,

@@ -4,6 +4,7 @@
 #include "app/MainAppWindow.h"
 #include "app/ProgressBarForDevice.h"
 #include "app/Era3CommandTarget.h"
+#include "app/panels/RackholdInSlot.h"
 #include "app/LanguageTextTables.h"
 #include "app/SingletonContainer.h"
 #include "app/capture/CaptureSideTools.h"
@@ -177,7 +178,17 @@ void MainContentComponent::CreatePanels (const PanelReplacer& replacePanels)
     p.ampInfo = std::move (ampInfo);
     p.preferences = std::make_unique<PreferencesInSlot> (EditorServices::Current());
     p.tuner = std::make_unique<TunerInSlot> (EditorServices::Current());
-    p.librarian = std::make_unique<RackholdPlaceholder>();
+    RackholdInSlot::WIRING librarian;
+    librarian.device = m_deviceManager;
+    librarian.target = m_commandTarget;
+    librarian.controls = EditorServices::Current().controls;
+    librarian.comm = VORT3_COMM_SERVICES::FromProcess();
+    librarian.services.skin = m_skin;
+    librarian.services.settings = m_settings;
+    librarian.services.language = m_language;
+    librarian.services.images = m_images;
+    librarian.services.mainWindow = [this] { return getTopLevelComponent(); };
+    p.librarian = std::make_unique<RackholdInSlot> (librarian);
     p.fileBrowser = std::make_unique<BrowserChooserPlaceholder>();
     p.pausedOverlay = std::make_unique<PausedCommContentInSlot> (m_skin, LookUp (kTextPaused), LookUp (kTextPausedDetails),
                                                                  kCommandPauseCommunications, true);

@@ -51,6 +51,16 @@ void Dialogs::ShowMessageWithButton (Icon icon, const juce::String& title, const
     ShowMessage (icon, title, text, std::move (onClosed));
 }
 
+void Dialogs::AskWithToggle (Icon icon, const juce::String& title, const juce::String& text, const juce::String&,
+                             const juce::String& yesText, const juce::String& noText,
+                             std::function<void (bool, bool)> onAnswer)
+{
+    AskYesNo (icon, title, text, yesText, noText, [cb = std::move (onAnswer)] (bool yes) {
+        if (cb)
+            cb (yes, false);
+    });
+}
+
 void Dialogs::AskThreeWay (Icon icon, const juce::String& title, const juce::String& text,
                            const juce::StringArray& buttons, std::function<void (int)> onAnswer)
 {

@@ -27,6 +27,13 @@ public:
                            const juce::String& yesText, const juce::String& noText,
                            std::function<void (bool)> onAnswer) = 0;
 
+    /** A Yes/No (OK/Cancel) question with a tick box ("Don't show this message again");
+        the callback gets the answer and whether the box was ticked. By default the plain
+        question with the box never ticked. */
+    virtual void AskWithToggle (Icon icon, const juce::String& title, const juce::String& text,
+                                const juce::String& toggleText, const juce::String& yesText,
+                                const juce::String& noText, std::function<void (bool yes, bool ticked)> onAnswer);
+
     /** A question with three buttons; the callback gets the index of the one pressed
         (closing counts as the third). By default a Yes/No of the first and the third. */
     virtual void AskThreeWay (Icon icon, const juce::String& title, const juce::String& text,

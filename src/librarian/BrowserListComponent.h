@@ -92,6 +92,9 @@ public:
     void ClearSearch (bool rebuild);
     void SetSearchEditing (bool open);
     void ClearDropHighlight();
+    /** After a preset was loaded from the librarian: nothing shows as auditioned any more.
+        The entries keep no audition mark of their own, so that is the list's drop highlight. */
+    void ClearAuditionMarks() { ClearDropHighlight(); }
     juce::String GetSearchText() const;
 
     // Commands --------------------------------------------------------------------------

@@ -176,19 +176,10 @@ void PICKER_WIDGETS::ReadWidget (SkinManager* store, const juce::XmlElement& e, 
     }
     else if (name == "statusLine")
     {
-        statusLine = std::make_unique<SLCStatusLine>();
         statusBounds = ReadSkinPosition (e) + offset;
-        statusLine->setBounds (statusBounds);
         emptyText = e.getStringAttribute ("emptyText", "Nothing selected");
-        const auto colour = [&e] (const char* n, const char* absent) {
-            return juce::Colour (ParseSkinColour (e.getStringAttribute (n, absent)));
-        };
-        const float size = (float) e.getDoubleAttribute ("fontSize", 16.0);
-        statusLine->SetStyle (ReadSkinFont (store, e.getStringAttribute ("font"), juce::Font (size)).withHeight (size),
-                                colour ("numberColor", "ff8c8c8c"), colour ("nameColor", "ffe4e4e4"),
-                                colour ("descriptionColor", "ff6f6f6f"), colour ("emptyColor", "ff8c8c8c"), size,
-                                (float) e.getDoubleAttribute ("descriptionFontSize", 13.0), e.getIntAttribute ("gap", 10));
-        statusLine->SetText (emptyText);
+        statusLine = SLCStatusLine::CreateFromSkin (store, e, emptyText);
+        statusLine->setBounds (statusBounds);
         parent.addAndMakeVisible (*statusLine);
     }
     else if (name == "btnRefresh")

@@ -1,10 +1,28 @@
 #include "widgets/SLCStatusLine.h"
 
+#include "core/SkinValueParsers.h"
+#include "skin/SkinAttributeReaders.h"
 #include "skin/TextWidth.h"
 
 SLCStatusLine::SLCStatusLine()
 {
     setInterceptsMouseClicks (false, false);
+}
+
+std::unique_ptr<SLCStatusLine> SLCStatusLine::CreateFromSkin (const SkinManager* skin, const juce::XmlElement& e,
+                                                              const juce::String& message)
+{
+    auto line = std::make_unique<SLCStatusLine>();
+    const auto colour = [&e] (const char* n, const char* absent) {
+        return juce::Colour (ParseSkinColour (e.getStringAttribute (n, absent)));
+    };
+    const float size = (float) e.getDoubleAttribute ("fontSize", 16.0);
+    line->SetStyle (ReadSkinFont (skin, e.getStringAttribute ("font"), juce::Font (size)).withHeight (size),
+                    colour ("numberColor", "ff8c8c8c"), colour ("nameColor", "ffe4e4e4"), colour ("descriptionColor", "ff6f6f6f"),
+                    colour ("emptyColor", "ff8c8c8c"), size, (float) e.getDoubleAttribute ("descriptionFontSize", 13.0),
+                    e.getIntAttribute ("gap", 10));
+    line->SetText (message);
+    return line;
 }
 
 void SLCStatusLine::SetStyle (const juce::Font& font, juce::Colour numberColour, juce::Colour nameColour,

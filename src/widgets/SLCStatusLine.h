@@ -2,6 +2,10 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <memory>
+
+class SkinManager;
+
 /** The one-line status bar under a list: the selected item as number, name and
     description in their own colours (the name shortened to fit between the others),
     or one message. Ignores the mouse; the owner sets its texts. Message thread. */
@@ -10,6 +14,11 @@ class SLCStatusLine : public juce::Component
 public:
     SLCStatusLine();
 
+    /** Styled from a skin element ("font", "fontSize", "descriptionFontSize", "gap" and the
+        four colours), showing `message`; the caller places it. */
+    static std::unique_ptr<SLCStatusLine> CreateFromSkin (const SkinManager* skin, const juce::XmlElement& e,
+                                                          const juce::String& message);
+
     void SetStyle (const juce::Font& font, juce::Colour numberColour, juce::Colour nameColour,
                    juce::Colour descriptionColour, juce::Colour messageColour, float fontSize,
                    float descriptionFontSize, int gap);
@@ -17,6 +26,9 @@ public:
     void SetTexts (const juce::String& number, const juce::String& name, const juce::String& description);
     /** Clears the three texts. Not trimmed. */
     void SetText (const juce::String& message);
+    const juce::String& GetMessage() const { return m_message; }
+    const juce::String& GetNumber() const { return m_number; }
+    const juce::String& GetName() const { return m_name; }
 
     void paint (juce::Graphics& g) override;
 

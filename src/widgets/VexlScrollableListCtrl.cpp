@@ -308,7 +308,12 @@ void VexlScrollableListCtrl::BindCell (ScrollableListCell& cell, int index)
     if (index < m_itemCount || saved.saved)
     {
         if (! saved.saved)
+        {
             cell.SetItem (&item);
+            // A stripe given with the items (foot-controller banks) is the cell's from the start.
+            if (item.hasCustomBackground)
+                cell.SetCustomBackground (item.customBackground);
+        }
         cell.SetTexts (item.number, item.name);
         if (! saved.saved)
         {
@@ -381,6 +386,21 @@ void VexlScrollableListCtrl::SetIconShownAt (int index, bool show)
         cell->SetShowIcon (show);
     else
         m_items[(size_t) index].showIcon = show;
+}
+
+void VexlScrollableListCtrl::SetNameColourAt (int index, bool on, juce::Colour colour)
+{
+    if (index < 0 || index >= GetCellCount())
+        return;
+    auto& record = m_items[(size_t) index];
+    record.hasNameColour = on;
+    record.nameColour = colour;
+    if (auto* cell = m_cells[(size_t) index].get())
+    {
+        cell->SetTextColour (on ? colour : m_nameColour);
+        cell->SetSelectedTextColour (on ? colour : m_nameSelectedColour);
+        cell->SetHighlightedTextColour (on ? colour : m_nameHighlightedColour);
+    }
 }
 
 int VexlScrollableListCtrl::GetMadeCellCount() const

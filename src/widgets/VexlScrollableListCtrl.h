@@ -95,6 +95,9 @@ public:
     const SLC_ITEM* GetItemAt (int index) const;
     /** Shows or hides the item's icon without making its cell. */
     void SetIconShownAt (int index, bool show);
+    /** Gives the item its own name colour (off: the list's), kept while its cell comes
+        and goes; makes no cell. */
+    void SetNameColourAt (int index, bool on, juce::Colour colour);
     /** How many cells exist as components now (in view, next to it, or holding state). */
     int GetMadeCellCount() const;
     int GetNonEmptyCount() const;

@@ -61,6 +61,25 @@ public:
             onAnswer (yes);
     }
 
+    /** Whether the next question with a tick box comes back ticked. */
+    void TickNext (bool ticked) { m_ticks.push_back (ticked); }
+
+    void AskWithToggle (Icon icon, const juce::String& title, const juce::String& text, const juce::String& toggleText,
+                        const juce::String& yes, const juce::String& no, std::function<void (bool, bool)> onAnswer) override
+    {
+        bool ticked = false;
+        if (! m_ticks.empty())
+        {
+            ticked = m_ticks.front();
+            m_ticks.pop_front();
+        }
+        AskYesNo (icon, title, text, yes, no, [&] (bool answer) {
+            m_shown.back().button = toggleText;
+            if (onAnswer)
+                onAnswer (answer, ticked);
+        });
+    }
+
     void AskThreeWay (Icon, const juce::String& title, const juce::String& text, const juce::StringArray&,
                       std::function<void (int)> onAnswer) override
     {
@@ -104,5 +123,6 @@ private:
     std::deque<bool> m_answers;
     std::deque<juce::File> m_files;
     std::deque<int> m_choices;
+    std::deque<bool> m_ticks;
     std::vector<Shown> m_shown;
 };

@@ -1,0 +1,1026 @@
+#include "librarian/RackholdDialog.h"
+
+#include "content/CabData.h"
+#include "content/NamDumpCodec.h"
+#include "content/NamModelRecord.h"
+#include "core/Dialogs.h"
+#include "core/GeneralHelpers.h"
+#include "core/SkinValueParsers.h"
+#include "device/link/DeviceModelTables.h"
+#include "device/presets/PresetTranslator.h"
+#include "editor/controls/NamMetadataInfo.h"
+#include "editor/controls/NamTypeHelpers.h"
+#include "librarian/PickerView.h"
+#include "librarian/RackholdDialogDevice.h"
+#include "librarian/RackholdThread.h"
+#include "librarian/Vort3BrowserList.h"
+#include "model/settings/Era3GlobalConfiguration.h"
+#include "model/settings/LanguageManager.h"
+#include "skin/ImageDepot.h"
+#include "skin/SkinAccessibility.h"
+#include "skin/SkinAttributeReaders.h"
+#include "skin/SkinManager.h"
+#include "skin/SkinRectangle.h"
+#include "widgets/OverlayPanels.h"
+#include "widgets/RectTextButton.h"
+#include "widgets/SLCStatusLine.h"
+#include "widgets/SkinWidgetFactory.h"
+#include "widgets/VEXLDrawableButton.h"
+#include "widgets/VEXLLabelComponent.h"
+#include "widgets/VEXLPaintedButton.h"
+#include "widgets/VEXLProgressBar.h"
+#include "widgets/VEXLWindowSplitter.h"
+#include "widgets/VexlScrollableListCtrl.h"
+#include "widgets/VortaneReadout.h"
+
+#include <cstring>
+
+const juce::String RackholdDialog::kEmptyName { "<EMPTY>" };
+
+namespace
+{
+constexpr int kCabSlotBytes = 8192;
+constexpr int kPlenixCabSlotBytes = 262144;
+constexpr int kTabSpacing = 20;
+constexpr int kNamPanelMinimum = 58;
+constexpr int kDefaultListHeight = 694;
+
+const char* const kListTitles[] = { "Presets on device", "User cabs on device", "Plenix user cabs on device",
+                                    "NAM models on device" };
+
+juce::String BrowserHint (int tab)
+{
+    const auto join = [] (const char* a, const char* b, const char* c, const char* d) {
+        return juce::String (a) + "\n\n" + b + " " + c + "\n\n" + d;
+    };
+    switch (tab)
+    {
+        case 0:
+            return join ("Drag and drop files or folders here, or use the Browser menu (above) to select and open preset banks or folders.",
+                         "Drag and drop presets from this browser panel into the preset memory slots (right).",
+                         "You can also copy/paste, reorder, delete, alphabetize, and more.",
+                         "Press SAVE to commit your changes or CLOSE to cancel.");
+        case 1:
+        case 2:
+            return join ("Drag and drop files or folders here, or use the Browser menu (above) to load IRs into this panel. "
+                         "Only those IRs that match the current tab (Standard/Brillix or Plenix) will be loaded.",
+                         "Drag and drop IRs loaded here to into the \"User Cab\" memory slots (right).",
+                         "You can also copy/paste, re-order, or delete IRs in the User Cab memory slots.",
+                         "Press SAVE to commit your changes or CLOSE to cancel.");
+        case 3:
+            return join ("Drag and drop files or folders here, or use the Browser menu (above) to load NAM Captures into this panel.",
+                         "Drag and drop from this panel into the NAM memory slots (right).",
+                         "You can also copy/paste, re-order, or delete entries in the memory slots.",
+                         "Press SAVE to commit your changes to the hardware or CLOSE to cancel.");
+        default: return {};
+    }
+}
+
+} // namespace
+
+namespace
+{
+std::unique_ptr<juce::Drawable> MarkOf (const std::function<void (juce::Graphics&)>& draw)
+{
+    juce::Image image (juce::Image::ARGB, 10, 10, true);
+    {
+        juce::Graphics g (image);
+        draw (g);
+    }
+    auto drawable = std::make_unique<juce::DrawableImage>();
+    drawable->setImage (image);
+    return drawable;
+}
+} // namespace
+
+std::unique_ptr<juce::Drawable> MakeRackholdPendingMark (juce::Colour colour)
+{
+    return MarkOf ([colour] (juce::Graphics& g) {
+        g.setColour (colour);
+        g.fillEllipse (1.0f, 1.0f, 8.0f, 8.0f);
+    });
+}
+
+std::unique_ptr<juce::Drawable> MakeRackholdSavedMark (juce::Colour colour)
+{
+    return MarkOf ([colour] (juce::Graphics& g) {
+        juce::Path tick;
+        tick.startNewSubPath (1.5f, 5.5f);
+        tick.lineTo (4.0f, 8.0f);
+        tick.lineTo (8.5f, 2.0f);
+        g.setColour (colour);
+        g.strokePath (tick, juce::PathStrokeType (1.75f, juce::PathStrokeType::curved, juce::PathStrokeType::rounded));
+    });
+}
+
+juce::String RackholdPrintableCharacters()
+{
+    juce::String printable;
+    for (juce::juce_wchar c = ' '; c <= '~'; ++c)
+        printable += juce::String::charToString (c);
+    return printable;
+}
+
+std::vector<RACKHOLD_BANK> MakeUserCabJumpMarks (int bankCount)
+{
+    if (bankCount <= 0)
+        return {};
+    std::vector<RACKHOLD_BANK> marks { { "U1.0001", 0 }, { "U1.0256", 255 }, { "U1.0512", 511 }, { "U1.0768", 767 } };
+    if (bankCount == 1)
+        marks.push_back ({ "U1.1024", 1023 });
+    else
+        for (const auto& mark : std::vector<RACKHOLD_BANK> { { "U2.0001", 1024 }, { "U2.0256", 1279 },
+                                                             { "U2.0512", 1535 }, { "U2.0768", 1791 },
+                                                             { "U2.1024", 2047 } })
+            marks.push_back (mark);
+    return marks;
+}
+
+RackholdDialog::RackholdDialog (const RACKHOLD_DIALOG_SERVICES& services) : m_services (services)
+{
+    jassert (m_services.device != nullptr);
+    setBounds (0, 0, 1280, 932);
+    StoreOriginalBounds (getBounds());
+    setName ("RackholdDialog");
+    setWantsKeyboardFocus (true);
+    for (int tab = 0; tab < 4; ++tab)
+        m_pages[tab].slots.Initialize (tab, 0);
+    MakeEmptySlotData();
+    InitializeSkinComponents();
+    setVisible (false);
+}
+
+RackholdDialog::~RackholdDialog()
+{
+    stopTimer();
+    if (auto* main = m_services.mainWindow ? m_services.mainWindow() : nullptr)
+        if (m_popupLookAndFeel != nullptr && &main->getLookAndFeel() == m_popupLookAndFeel.get())
+            main->setLookAndFeel (nullptr);
+    if (isVisible() && m_services.device->ArePortsOpen() && HasTransferMode (m_deviceInfo))
+        m_services.device->SetTransferMode (false);
+    // The worker is asked to stop and joined; it never touches the pages.
+    if (m_thread != nullptr)
+        m_thread->Stop();
+    m_thread.reset();
+    if (m_browser != nullptr)
+        m_browser->SetListener (nullptr);
+}
+
+std::unique_ptr<RackholdThread> RackholdDialog::CreateThread (const DEVICE_INFO& info)
+{
+    return std::make_unique<RackholdThread> (info, m_services.worker);
+}
+
+std::unique_ptr<RackholdThread> Vort3RackholdDialog::CreateThread (const DEVICE_INFO& info)
+{
+    return std::make_unique<Vort3RackholdThread> (info, GetServices().worker);
+}
+
+bool RackholdDialog::StartJob (int job, const std::function<void (RackholdThread&)>& addItems)
+{
+    if (m_thread != nullptr)
+        return false;
+    m_thread = CreateThread (m_deviceInfo);
+    m_thread->ClearItems();
+    addItems (*m_thread);
+    if (HasTransferMode (m_deviceInfo))
+        m_services.device->SetTransferMode (true);
+    m_threadJob = job;
+    startTimer (33);
+    if (m_thread->StartJob (job))
+        return true;
+    stopTimer();
+    m_thread.reset();
+    if (HasTransferMode (m_deviceInfo))
+        m_services.device->SetTransferMode (false);
+    return false;
+}
+
+void RackholdDialog::WriteMarkedSlots()
+{
+    if (m_thread != nullptr || m_slotList == nullptr)
+        return;
+    auto& page = *m_currentPage;
+    juce::Array<int> marked;
+    page.slots.GetMarkedSlots (marked);
+    struct WRITE { int slot, location; juce::MemoryBlock data; int rename; juce::String name; };
+    std::vector<WRITE> writes;
+    for (const int slot : marked)
+    {
+        const auto* item = m_slotList->GetItemAt (slot);
+        auto* s = page.slots.GetSlot (slot);
+        if (item == nullptr || s == nullptr || slot >= (int) page.items.size())
+            continue;
+        int flags = 0;
+        page.slots.GetSlotFlags (slot, flags);
+        const bool emptied = (flags & DEVICE_SLOT::EMPTIED) != 0;
+        const bool renamed = (flags & DEVICE_SLOT::RENAMED_OR_MOVED) != 0;
+        const bool empty = emptied || (IsCabTab() && IsCabSlotEmpty (slot)) || (m_currentTab == TAB_NAM && IsNamSlotEmpty (slot));
+        // A slot whose content never arrived (its read failed) is left out and stays
+        // pending: written with no data it would lose what the device holds.
+        if (! empty && s->data.getSize() == 0)
+            continue;
+        WRITE w { slot, m_currentTab == TAB_PRESETS || m_currentTab == TAB_NAM ? slot : page.items[(size_t) slot].id,
+                  empty ? page.emptySlotData : s->data, 0, {} };
+        if (IsCabTab())
+        {
+            if (renamed && ! empty)
+                PackCabName (w.data, s->name);
+        }
+        else
+        {
+            w.rename = renamed ? 1 : 0;
+            w.name = s->name;
+        }
+        writes.push_back (std::move (w));
+    }
+    if (writes.empty())
+        return;
+    const int job = m_currentTab == TAB_PRESETS ? JOB_WRITE_PRESETS : m_currentTab == TAB_NAM ? JOB_WRITE_NAM_MODELS : JOB_WRITE_CABS;
+    StartJob (job, [&writes] (RackholdThread& thread) {
+        for (const auto& w : writes)
+            thread.AddWriteItem (w.slot, w.location, w.data, w.rename, w.name);
+    });
+}
+
+void RackholdDialog::SetThreadForTest (std::unique_ptr<RackholdThread> thread, int job)
+{
+    m_thread = std::move (thread);
+    m_threadJob = job;
+}
+
+RACKHOLD_PAGE& RackholdDialog::GetPage (int tab)
+{
+    return m_pages[juce::jlimit (0, 3, tab)];
+}
+
+Era3GlobalConfiguration* RackholdDialog::Era3Settings() const
+{
+    return dynamic_cast<Era3GlobalConfiguration*> (m_services.settings);
+}
+
+juce::String RackholdDialog::Text (int id, const char* fallback) const
+{
+    juce::String text;
+    if (m_services.language != nullptr && m_services.language->LookupText (id, text) && text.isNotEmpty())
+        return text;
+    return juce::String (fallback);
+}
+
+void RackholdDialog::ShowWarning (int id, const char* fallback)
+{
+    Dialogs::Get().ShowMessage (Dialogs::Icon::Warning, m_titleText, Text (id, fallback));
+}
+
+int RackholdDialog::ListKind() const
+{
+    return m_currentTab == TAB_PRESETS ? 0 : m_currentTab == TAB_NAM ? 60 : 11;
+}
+
+// Empty-slot data ------------------------------------------------------------------------
+
+void RackholdDialog::MakeEmptySlotData()
+{
+    for (const auto& [tab, bytes] : { std::pair { (int) TAB_CABS, kCabSlotBytes }, std::pair { (int) TAB_PLENIX_CABS, kPlenixCabSlotBytes } })
+    {
+        juce::MemoryBlock data ((size_t) bytes);
+        data.fillWith (0xFF);
+        PackCabName (data, kEmptyName);
+        m_pages[tab].emptySlotData = std::move (data);
+    }
+}
+
+// Opening ---------------------------------------------------------------------------------
+
+void RackholdDialog::ShowManager (Listener* listener, int tab)
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    m_hasBrowserSelection = false;
+    m_browserSelectedId = -1;
+    m_currentTab = tab;
+    const int pageTab = tab >= 0 && tab <= 3 ? tab : 0;
+    m_currentPage = &m_pages[pageTab];
+    if (m_editSearch != nullptr)
+        m_editSearch->SetPlaceholder (m_placeholders[pageTab == 3 ? 2 : pageTab == 0 ? 0 : 1], m_placeholderColour);
+
+    m_deviceInfo = {};
+    m_deviceLimits = {};
+    m_services.device->GetDeviceInfo (m_deviceInfo, m_deviceLimits);
+    m_listener = listener;
+
+    // The preset page empties slots with a dump of the connected model.
+    auto& presetEmpty = m_pages[TAB_PRESETS].emptySlotData;
+    if (presetEmpty.getSize() < 5 || static_cast<const uint8_t*> (presetEmpty.getData())[4] != m_deviceInfo.model)
+    {
+        presetEmpty.reset();
+        PresetTranslator translator;
+        if (translator.LoadTemplate (m_deviceInfo.model))
+            translator.EncodePresetDump (presetEmpty);
+    }
+    {
+        auto record = std::make_unique<NAM_MODEL_RECORD>();
+        std::memset (record.get(), 0, sizeof (NAM_MODEL_RECORD));
+        std::strncpy (record->name, kEmptyName.toRawUTF8(), kNamTextLength);
+        m_pages[TAB_NAM].emptySlotData.reset();
+        AppendNamDump (*record, 0, 0, m_deviceInfo.model, m_pages[TAB_NAM].emptySlotData);
+    }
+
+    int select = -1;
+    switch (tab)
+    {
+        case TAB_PRESETS: m_titleText = Text (98, "Manage Presets"); select = BuildPresetItems(); break;
+        case TAB_CABS:
+        case TAB_PLENIX_CABS: m_titleText = Text (99, "Manage Cabs"); select = BuildCabItems(); break;
+        case TAB_NAM: m_titleText = "Manage NAM"; select = BuildNamItems(); break;
+        default: m_titleText = "Rigwright III"; break;
+    }
+
+    SyncSlotBank();
+    UpdateAuditionControls();
+    LayoutTabs();
+    UpdateTabButtons();
+    SetControlsEnabled (true);
+    setVisible (true);
+    toFront (false);
+
+    if (m_browser != nullptr)
+    {
+        m_browser->SetMode (pageTab);
+        m_browser->SetDeviceInfo (m_deviceInfo);
+        if (m_services.settings != nullptr)
+        {
+            m_browser->SetFirstPresetNumber (m_services.settings->m_presetNumberOffset);
+            m_browser->SetAuditionScratchpad (juce::jlimit (0, 15, m_services.settings->m_browserScratchpad));
+        }
+        m_browser->SetShowOnlyFavorites (false);
+        m_browser->SetEmptyListText (BrowserHint (tab));
+        m_browser->SetAutoAudition (false);
+        if (auto* inner = m_browser->GetListCtrl())
+            inner->setTitle ("Computer browser");
+    }
+    if (m_btnAutoAudition != nullptr)
+        m_btnAutoAudition->setToggleState (false, juce::dontSendNotification);
+    LayoutNamPanel();
+
+    if (m_splitter != nullptr)
+    {
+        double position = m_splitterProportion;
+        if (auto* s = m_services.settings)
+            position = pageTab == 0 ? s->m_browserSplitterPreset : pageTab == 3 ? s->m_browserSplitterNam : s->m_browserSplitterCab;
+        if (position >= 0.0)
+        {
+            m_splitterProportion = position;
+            m_splitter->SetPosition (false, position);
+        }
+        LayoutPanes();
+    }
+
+    if (m_slotList != nullptr)
+    {
+        m_slotList->SetBankOutline (0, {}, 0.0f);
+        m_slotList->SetLayoutMode (0, 0);
+        m_pedlBankSize = 0;
+        m_slotList->RemoveAllCells();
+        m_slotList->SetAutoColumnLayout (tab == TAB_NAM);
+        m_slotList->setTitle (kListTitles[pageTab]);
+        m_slotList->ClearReservedNames();
+        if (IsCabTab())
+            m_slotList->AddReservedName (kEmptyName);
+        m_slotList->SetItems (m_currentPage->items);
+        m_searchMatches.clearQuick();
+        ApplySearch ({});
+        if (select >= 0)
+        {
+            if (auto* cell = m_slotList->GetCell (select))
+            {
+                m_slotList->SetCellSelected (select, true, true, true);
+                m_slotList->ScrollToCell (cell);
+            }
+        }
+    }
+    if (m_btnPedlBank != nullptr)
+    {
+        m_btnPedlBank->setToggleState (false, juce::dontSendNotification);
+        m_btnPedlBank->setVisible (tab == TAB_PRESETS);
+    }
+    FocusSlotList();
+
+    if (m_dropdownJumpTo != nullptr)
+    {
+        m_dropdownJumpTo->clear (juce::dontSendNotification);
+        int number = 1;
+        for (const auto& bank : m_currentPage->banks)
+            m_dropdownJumpTo->addItem (juce::String (number++) + "  " + bank.name, bank.firstSlot + 1);
+        if (! m_currentPage->banks.empty())
+            m_dropdownJumpTo->setSelectedItemIndex (0, juce::dontSendNotification);
+        m_dropdownJumpTo->setEnabled (! m_currentPage->banks.empty());
+    }
+
+    if (! m_firstShowDone)
+    {
+        m_firstShowDone = true;
+        if (m_services.settings != nullptr && m_services.settings->m_promptManagerLoad)
+            Dialogs::Get().ShowMessage (Dialogs::Icon::Info, m_titleText,
+                                        Text (54, "This tool allows you to to cut/copy/paste, drag-and-drop, swap, import/export, "
+                                                  "clear, rename, audition and more.\n\nMaking backups with Firmlet is recommended "
+                                                  "before working with critical data."));
+    }
+    m_services.device->EnablePolling (false);
+}
+
+void RackholdDialog::SwitchTab (int tab)
+{
+    if (tab == m_currentTab)
+    {
+        UpdateTabButtons();
+        return;
+    }
+    if (m_currentPage->slots.FindMarkedSlot (0) < 0)
+    {
+        ShowManager (m_listener, tab);
+        UpdateTabButtons();
+        return;
+    }
+    m_questionOpen = true;
+    juce::WeakReference<RackholdDialog> self (this);
+    Dialogs::Get().AskYesNo (Dialogs::Icon::Warning, m_titleText,
+                             "Warning: your unsaved changes will be discarded when switching tabs.\n\nDo you want to switch tabs?",
+                             "Yes", "No", [self, tab] (bool yes) {
+                                 if (self == nullptr)
+                                     return;
+                                 self->m_questionOpen = false;
+                                 if (yes)
+                                 {
+                                     juce::Array<int> marked;
+                                     self->m_currentPage->slots.GetMarkedSlots (marked);
+                                     for (const int slot : marked)
+                                         self->RevertSlot (slot);
+                                     self->ShowManager (self->m_listener, tab);
+                                 }
+                                 self->UpdateTabButtons();
+                             });
+}
+
+VEXLPaintedButton* RackholdDialog::GetTabButton (int tab) const
+{
+    return tab >= 0 && tab < 4 ? m_tabs[tab].get() : nullptr;
+}
+
+void RackholdDialog::UpdateTabButtons()
+{
+    if (m_tabs[TAB_PLENIX_CABS] != nullptr)
+        m_tabs[TAB_PLENIX_CABS]->setVisible (m_services.device->HasPlenixCabBank());
+    if (m_tabs[TAB_NAM] != nullptr)
+        m_tabs[TAB_NAM]->setVisible (m_services.device->IsNamSupported());
+    for (int tab = 0; tab < 4; ++tab)
+        if (auto* button = m_tabs[tab].get())
+            button->setToggleState (tab == m_currentTab, juce::dontSendNotification);
+}
+
+void RackholdDialog::LayoutTabs()
+{
+    if (m_tabs[0] == nullptr)
+        return;
+    UpdateTabButtons();
+    int right = m_tabs[0]->getRight();
+    for (int tab = 1; tab < 4; ++tab)
+        if (auto* button = m_tabs[tab].get(); button != nullptr && (tab == TAB_CABS || button->isVisible()))
+        {
+            button->setTopLeftPosition (right + kTabSpacing, button->getY());
+            right = button->getRight();
+        }
+}
+
+void RackholdDialog::UpdateAuditionControls()
+{
+    const bool nam = m_currentTab == TAB_NAM;
+    const bool canAudition = ! nam || m_services.device->CanInstallNamModels();
+    for (juce::Component* c : { static_cast<juce::Component*> (m_btnAutoAudition.get()), static_cast<juce::Component*> (m_btnHelp.get()) })
+        if (c != nullptr)
+        {
+            c->setVisible (canAudition);
+            c->setEnabled (canAudition);
+        }
+    if (m_browser != nullptr)
+        m_browser->SetNamAuditionAllowed (nam && m_services.device->CanInstallNamModels());
+}
+
+void RackholdDialog::LayoutPanes()
+{
+    if (m_splitter == nullptr || m_slotList == nullptr)
+        return;
+    const int x = m_splitter->getX(), w = m_splitter->getWidth();
+    m_slotList->setBounds (x + w, m_listBounds.getY(), m_listBounds.getRight() - (x + w), m_listBounds.getHeight());
+    if (m_browser != nullptr)
+        m_browser->setBounds (m_listBounds.getX() + m_browserXOffset, m_listBounds.getY() + m_browserYOffset,
+                              juce::jmax (0, x - 2 * m_browserXOffset - m_listBounds.getX()),
+                              juce::jmax (0, m_listBounds.getHeight() - 2 * m_browserYOffset));
+}
+
+void RackholdDialog::LayoutNamPanel()
+{
+    const bool namPanel = m_namMetadata != nullptr && m_namPanelHeight > kNamPanelMinimum && m_currentTab == TAB_NAM;
+    const int panelTop = m_panelBounds.getBottom() - m_namPanelHeight;
+    m_listBounds.setHeight (namPanel ? panelTop - m_listBounds.getY() : kDefaultListHeight);
+    if (m_splitter != nullptr)
+    {
+        m_splitter->setBounds (m_splitter->getX(), m_listBounds.getY(), m_splitter->getWidth(), m_listBounds.getHeight());
+        m_splitter->SetDragLimits (m_listBounds);
+    }
+    if (m_namMetadata != nullptr)
+    {
+        m_namMetadata->setTopLeftPosition (m_namMetadata->getX(), panelTop);
+        m_namMetadata->setVisible (namPanel);
+        m_namMetadata->Clear();
+        m_shownNamMetadata.clear();
+    }
+    juce::Component* status = m_statusLine != nullptr ? static_cast<juce::Component*> (m_statusLine.get()) : m_labelStatusBar.get();
+    if (status != nullptr)
+    {
+        auto bounds = m_statusBounds;
+        if (namPanel)
+        {
+            bounds.setY (panelTop + m_statusBarOffsetY);
+            bounds.setWidth (juce::jmax (0, m_namMetadata->getX() - 10 - bounds.getX()));
+        }
+        status->setBounds (bounds);
+    }
+    LayoutPanes();
+    repaint();
+}
+
+void RackholdDialog::SetControlsEnabled (bool enabled)
+{
+    for (juce::Component* c : { (juce::Component*) m_slotList.get(), (juce::Component*) m_editSearch.get(),
+                                (juce::Component*) m_btnSearchClear.get(), (juce::Component*) m_btnCloseSmallX.get(),
+                                (juce::Component*) m_btnRefresh.get(), (juce::Component*) m_btnSave.get(),
+                                (juce::Component*) m_browser.get(), (juce::Component*) m_btnAutoAudition.get(),
+                                (juce::Component*) m_btnHelp.get(), (juce::Component*) m_btnPedlBank.get(),
+                                (juce::Component*) m_tabs[0].get(), (juce::Component*) m_tabs[1].get(),
+                                (juce::Component*) m_tabs[2].get(), (juce::Component*) m_tabs[3].get() })
+        if (c != nullptr)
+            c->setEnabled (enabled);
+}
+
+void RackholdDialog::RequestRefresh (bool currentTab, bool library, bool nam)
+{
+    if (m_listener == nullptr)
+        return;
+    if (currentTab)
+    {
+        SetControlsEnabled (false);
+        m_listener->OnRackholdContentChanged (m_currentTab == TAB_NAM ? 4 : juce::jlimit (0, 2, m_currentTab));
+    }
+    if (library)
+        m_listener->OnRackholdContentChanged (3);
+    if (nam)
+        m_listener->OnRackholdContentChanged (4);
+}
+
+void RackholdDialog::SyncSlotBank()
+{
+    auto& page = *m_currentPage;
+    page.slots.Initialize (m_currentTab, (int) page.items.size());
+    page.cellStates.assign (page.items.size(), 0);
+    for (int i = 0; i < (int) page.items.size(); ++i)
+    {
+        const auto& item = page.items[(size_t) i];
+        page.slots.SetSlotName (i, item.name.trim(), false);
+        page.slots.SetSlotAttributes (i, item.numberMarker, (int) item.numberMarkerColour.getARGB());
+        page.slots.SetSlotTag (i, i < (int) page.itemTags.size() ? page.itemTags[(size_t) i] : -1);
+    }
+}
+
+// Closing ---------------------------------------------------------------------------------
+
+bool RackholdDialog::CloseManager()
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    if (m_questionOpen)
+        return false;
+    const bool portsOpen = m_services.device->ArePortsOpen();
+    if (m_thread != nullptr)
+    {
+        if (! portsOpen)
+        {
+            // Nothing to ask over a closed port: the job is stopped and its results dropped.
+            stopTimer();
+            m_thread->Stop();
+            m_thread.reset();
+            FinishClose (false);
+            return true;
+        }
+        m_thread->SetPaused (true);
+        if (HasTransferMode (m_deviceInfo))
+            m_services.device->SetTransferMode (false);
+        const int job = m_threadJob;
+        const auto text = job <= JOB_WRITE_NAM_MODELS
+                              ? Text (70, "Manage save operation in progress.\nCanceling now will not undo any operations that have "
+                                          "already been completed.\n\nDo you want to stop operations and close now?")
+                          : job <= JOB_READ_NAM_MODELS
+                              ? Text (71, "Manage is querying the data necessary to complete the operation.\nNo changes are being "
+                                          "made to the Vortane at this time.\n\nDo you want to stop operations and close now?")
+                              : Text (72, "Amp Reset operation in progress.\nDo you want to stop operations and close now?");
+        m_questionOpen = true;
+        juce::WeakReference<RackholdDialog> self (this);
+        Dialogs::Get().AskYesNo (Dialogs::Icon::Warning, m_titleText, text, "Yes", "No", [self] (bool yes) {
+            if (self == nullptr)
+                return;
+            self->m_questionOpen = false;
+            if (self->m_thread == nullptr)
+                return;
+            if (! yes)
+            {
+                if (HasTransferMode (self->m_deviceInfo))
+                    self->m_services.device->SetTransferMode (true);
+                self->m_thread->SetPaused (false);
+                return;
+            }
+            // The pages are reset only once the worker has ended, and its results are dropped.
+            self->stopTimer();
+            self->m_thread->SetPaused (false);
+            self->m_thread->Stop();
+            self->m_thread.reset();
+            self->FinishClose (self->m_services.device->ArePortsOpen());
+        });
+        return false;
+    }
+    if (portsOpen && m_currentPage->slots.FindMarkedSlot (0) >= 0)
+    {
+        m_questionOpen = true;
+        juce::WeakReference<RackholdDialog> self (this);
+        Dialogs::Get().AskYesNo (Dialogs::Icon::Warning, m_titleText,
+                                 Text (56, "Warning: your unsaved changes will be discarded.\n\nDo you want to close?"), "Yes",
+                                 "No", [self] (bool yes) {
+                                     if (self == nullptr)
+                                         return;
+                                     self->m_questionOpen = false;
+                                     if (yes)
+                                         self->FinishClose (self->m_services.device->ArePortsOpen());
+                                 });
+        return false;
+    }
+    FinishClose (portsOpen);
+    return true;
+}
+
+void RackholdDialog::StoreSplitterPosition()
+{
+    auto* s = m_services.settings;
+    if (s == nullptr || m_splitter == nullptr)
+        return;
+    const double position = m_splitter->GetPosition();
+    if (m_currentTab == TAB_PRESETS)
+        s->m_browserSplitterPreset = position;
+    else if (IsCabTab())
+        s->m_browserSplitterCab = position;
+    else if (m_currentTab == TAB_NAM)
+        s->m_browserSplitterNam = position;
+}
+
+void RackholdDialog::ResetPages()
+{
+    for (int tab = 0; tab < 4; ++tab)
+    {
+        auto& page = m_pages[tab];
+        page.slots.Initialize (tab, 0);
+        page.clipboard.clear();
+        page.dragCopies.clear();
+        page.items.clear();
+        page.itemTags.clear();
+        page.cellStates.clear();
+        page.opPending = false;
+        page.opSlots.clearQuick();
+        page.fetchSlots.clearQuick();
+        page.opTarget = -1;
+    }
+    ClearSearch();
+    if (m_slotList != nullptr)
+        m_slotList->RemoveAllCells();
+}
+
+void RackholdDialog::FinishClose (bool portsOpen)
+{
+    if (m_browser != nullptr)
+    {
+        if (IsCabTab() && m_services.settings != nullptr)
+            m_services.settings->m_browserScratchpad = m_browser->GetAuditionScratchpad();
+        m_browser->SetAutoAudition (false);
+        m_browser->ClearAllEntries();
+    }
+    StoreSplitterPosition();
+    ResetPages();
+    m_hasBrowserSelection = false;
+    m_browserSelectedId = -1;
+    setVisible (false);
+    if (portsOpen)
+    {
+        if (HasTransferMode (m_deviceInfo))
+            m_services.device->SetTransferMode (false);
+        if (m_pages[TAB_PRESETS].saved)
+            m_services.device->RefreshPresetNames();
+        if (m_pages[TAB_NAM].saved)
+            m_services.device->RefreshNamModels();
+    }
+    for (auto& page : m_pages)
+        page.saved = false;
+    if (m_listener != nullptr)
+        m_listener->OnRackholdClosed();
+    m_services.device->EnablePolling (true);
+}
+
+void RackholdDialog::OnConnectionChanged (bool connected)
+{
+    if (isVisible() && ! connected)
+        CloseManager();
+}
+
+// Periodic refresh -------------------------------------------------------------------------
+
+void RackholdDialog::RefreshAll()
+{
+    if (m_btnBrowserPanel != nullptr && m_browser != nullptr)
+        m_btnBrowserPanel->setToggleState (m_browser->getWidth() > 0, juce::dontSendNotification);
+    if (! isVisible())
+        return;
+    UpdateNamMetadataPane();
+    UpdateSelectionStatus();
+    if (m_btnPedlBank != nullptr && m_btnPedlBank->getToggleState())
+        if (auto* s = Era3Settings(); s != nullptr && (int) s->m_deviceValue2 != m_pedlBankSize)
+            ApplyPedlBankStripes (true);
+}
+
+void RackholdDialog::timerCallback()
+{
+    if (m_thread == nullptr)
+    {
+        stopTimer();
+        return;
+    }
+    const bool writes = (m_threadJob >= JOB_WRITE_PRESETS && m_threadJob <= JOB_WRITE_NAM_MODELS)
+                        || m_threadJob >= JOB_REBUILD_AMP_CHANNELS;
+    if (writes)
+    {
+        juce::Array<int> marked;
+        m_currentPage->slots.GetMarkedSlots (marked);
+        for (const int slot : marked)
+            if (m_thread->IsItemDone (slot))
+                MarkSlotSaved (slot);
+    }
+    if (m_thread->isThreadRunning())
+    {
+        SetControlsEnabled (false);
+        if (m_progressBar != nullptr)
+        {
+            juce::String text;
+            m_progressBar->SetProgressFromAnyThread (m_thread->GetProgress (text));
+            m_progressBar->SetText (text);
+            m_progressBar->setVisible (true);
+            m_progressBar->toFront (false);
+        }
+        return;
+    }
+    stopTimer();
+    if (m_progressBar != nullptr)
+    {
+        m_progressBar->SetProgressFromAnyThread (0.0);
+        m_progressBar->SetText ({});
+        m_progressBar->setVisible (false);
+    }
+    SetControlsEnabled (true);
+    if (HasTransferMode (m_deviceInfo) && m_services.device->ArePortsOpen())
+        m_services.device->SetTransferMode (false);
+    m_thread.reset();
+    m_threadJob = JOB_NONE;
+}
+
+// Painting, visibility -----------------------------------------------------------------------
+
+void RackholdDialog::paint (juce::Graphics& g)
+{
+    g.fillAll (m_overlayColour);
+    g.setColour (m_titleBarColour);
+    g.fillRoundedRectangle (m_panelBounds.toFloat(), 6.0f);
+    g.setColour (m_viewportColour);
+    g.fillRect (m_listBounds);
+    if (! m_searchFrame.isEmpty())
+    {
+        g.setColour (m_searchFrameFill);
+        g.fillRoundedRectangle (m_searchFrame, m_searchFrameRadius);
+        g.setColour (m_searchFrameStroke);
+        g.drawRoundedRectangle (m_searchFrame.reduced (0.5f), m_searchFrameRadius, 1.0f);
+    }
+    for (const auto& [circle, button] : { std::pair { &m_slotSave, m_btnSave.get() }, std::pair { &m_slotCancel, m_btnCancel.get() } })
+        if (circle->valid && button != nullptr && button->isVisible())
+        {
+            g.setColour (circle->fill);
+            g.fillRoundedRectangle (circle->bounds, circle->radius);
+        }
+}
+
+void RackholdDialog::visibilityChanged()
+{
+    auto* main = m_services.mainWindow ? m_services.mainWindow() : nullptr;
+    if (main == nullptr || m_popupLookAndFeel == nullptr)
+        return;
+    if (isVisible())
+        main->setLookAndFeel (m_popupLookAndFeel.get());
+    else if (&main->getLookAndFeel() == m_popupLookAndFeel.get())
+        main->setLookAndFeel (nullptr);
+}
+
+void RackholdDialog::Rescale (bool applyTransform)
+{
+    juce::Rectangle<int> scaled;
+    ScaleRectangle (GetOriginalBounds(), scaled, GetScaleFactor());
+    setBounds (scaled);
+    if (applyTransform)
+        setTransform (juce::AffineTransform::scale ((float) GetScaleFactor()));
+    if (m_splitter != nullptr)
+    {
+        m_splitterProportion = m_splitter->GetPosition();
+        m_splitter->SetPosition (true, m_splitterProportion);
+    }
+}
+
+void RackholdDialog::ToggleBrowserPane()
+{
+    if (m_splitter == nullptr || m_browser == nullptr)
+        return;
+    if (m_browser->getWidth() > 0)
+    {
+        m_splitterProportion = m_splitter->GetPosition();
+        m_splitter->SetPosition (true, 0.0);
+    }
+    else
+    {
+        double position = m_splitterProportion;
+        if (position <= 0.0)
+            position = m_splitter->GetDefaultPosition();
+        if (position <= 0.0)
+            position = 1.0 / 3.0;
+        m_splitter->SetPosition (true, position);
+    }
+    LayoutPanes();
+}
+
+void RackholdDialog::FocusSlotList()
+{
+    if (m_slotList != nullptr && m_slotList->isShowing())
+        m_slotList->grabKeyboardFocus();
+}
+
+// Event dispatch ---------------------------------------------------------------------------
+
+void RackholdDialog::changeListenerCallback (juce::ChangeBroadcaster* source)
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    if (source == nullptr)
+        return;
+    if (m_slotList != nullptr && source == m_slotList.get())
+    {
+        switch (m_slotList->GetChangeCode())
+        {
+            case SLC_ACTIVATE: LoadSelectedPreset(); break;
+            case SLC_RENAME_REQUEST: StartRename(); break;
+            default: break;
+        }
+        UpdateSelectionStatus();
+        return;
+    }
+    if (m_editSearch != nullptr && source == m_editSearch.get())
+    {
+        const int code = m_editSearch->GetChangeCode();
+        if (code == PCC_TEXT_ENTRY)
+            ApplySearch (m_editSearch->GetText());
+        if (m_btnSearchClear != nullptr)
+            m_btnSearchClear->setVisible (code != PCC_CLICK && (! m_hideClearWhenEmpty || m_editSearch->GetText().isNotEmpty()));
+        return;
+    }
+    if (m_splitter != nullptr && source == m_splitter.get())
+    {
+        const int state = m_splitter->GetChangeState();
+        if (state == 1 || state == 2)
+            LayoutPanes();
+        return;
+    }
+    auto* button = dynamic_cast<VEXLPaintedButton*> (source);
+    if (button == nullptr || button->GetChangeCode() != PCC_TOGGLE)
+        return;
+    if (button == m_btnSave.get())
+        ConfirmSave();
+    else if (button == m_btnCancel.get())
+        CloseManager();
+    else if (button == m_btnPedlBank.get())
+    {
+        button->setToggleState (! button->getToggleState(), juce::dontSendNotification);
+        ApplyPedlBankStripes (button->getToggleState());
+    }
+    else if (button == m_btnAutoAudition.get())
+    {
+        const bool allowed = m_currentTab != TAB_NAM || m_services.device->CanInstallNamModels();
+        const bool on = allowed && ! button->getToggleState();
+        button->setToggleState (on, juce::dontSendNotification);
+        if (m_browser != nullptr)
+            m_browser->SetAutoAudition (on);
+    }
+    else
+        for (int tab = 0; tab < 4; ++tab)
+            if (button == m_tabs[tab].get())
+                SwitchTab (tab);
+}
+
+void RackholdDialog::buttonClicked (juce::Button* button)
+{
+    if (button == nullptr)
+        return;
+    if (button == m_btnCloseSmallX.get())
+        CloseManager();
+    else if (button == m_btnSearchClear.get())
+    {
+        ClearSearch();
+        FocusSlotList();
+    }
+    else if (button == m_btnHelp.get())
+    {
+        if (m_services.invokeCommand)
+            m_services.invokeCommand (2214);
+    }
+    else if (button == m_btnRefresh.get())
+        RequestRefresh (true, false, false);
+    else if (button == m_btnSearchNext.get() || button == m_btnSearchPrevious.get())
+    {
+        GoToSearchMatch (button == m_btnSearchNext.get());
+        FocusSlotList();
+    }
+    else if (button == m_btnBrowserPanel.get())
+    {
+        ToggleBrowserPane();
+        FocusSlotList();
+    }
+}
+
+void RackholdDialog::AuditionRequested()
+{
+    m_hasBrowserSelection = false;
+    m_browserSelectedId = -1;
+    if (m_browser != nullptr)
+        m_hasBrowserSelection = m_browser->GetFirstSelectedId (m_browserSelectedId);
+}
+
+bool RackholdDialog::keyPressed (const juce::KeyPress& key)
+{
+    if (key.isKeyCode (juce::KeyPress::escapeKey))
+    {
+        CloseManager();
+        return true;
+    }
+    if (m_thread != nullptr)
+        return true;
+    const auto mods = key.getModifiers();
+    const bool ctrl = mods.isCommandDown();
+    const int selected = m_slotList != nullptr ? m_slotList->GetSelectedCount() : 0;
+    const auto letter = juce::CharacterFunctions::toUpperCase (key.getTextCharacter() >= ' ' ? key.getTextCharacter()
+                                                                                            : (juce::juce_wchar) key.getKeyCode());
+    const auto isLetter = [&] (char c) { return ctrl && (letter == (juce::juce_wchar) c || key.getKeyCode() == c || key.getKeyCode() == c + 32); };
+    if ((key.isKeyCode (juce::KeyPress::backspaceKey) || key.isKeyCode (juce::KeyPress::deleteKey)) && selected > 0)
+        return ClearSelectedSlots(), true;
+    if (key.isKeyCode (juce::KeyPress::F2Key) && selected == 1)
+        return StartRename(), true;
+    if (key.isKeyCode (juce::KeyPress::F3Key) && ! ctrl)
+    {
+        if (! mods.isShiftDown())
+        {
+            if (m_browser != nullptr)
+                m_browser->SetSearchEditing (false);
+            if (m_editSearch != nullptr)
+                m_editSearch->grabKeyboardFocus();
+            if (m_btnSearchClear != nullptr)
+                m_btnSearchClear->setVisible (false);
+        }
+        else if (m_browser != nullptr)
+            m_browser->SetSearchEditing (true);
+        return true;
+    }
+    if (isLetter ('C') && selected > 0)
+    {
+        m_currentPage->opType = 1;
+        m_currentPage->opSlots = SelectedSlots();
+        m_currentPage->opPending = true;
+        return ApplyCopy (true), true;
+    }
+    if (isLetter ('X') && selected > 0)
+    {
+        m_currentPage->opType = 3;
+        m_currentPage->opSlots = SelectedSlots();
+        m_currentPage->opPending = true;
+        return ApplyCopy (false), true;
+    }
+    if (isLetter ('V') && ! m_currentPage->clipboard.empty())
+        return PasteClipboard(), true;
+    if (isLetter ('Z'))
+        return RevertSlots (mods.isShiftDown()), true;
+    if (isLetter ('S'))
+        return ConfirmSave(), true;
+    return false;
+}

@@ -1,0 +1,369 @@
+// The librarian's widgets, built once from the skin section "Rackhold-Dialog".
+#include "librarian/RackholdDialog.h"
+
+#include "core/SkinValueParsers.h"
+#include "editor/controls/NamMetadataInfo.h"
+#include "librarian/Vort3BrowserList.h"
+#include "skin/SkinAccessibility.h"
+#include "skin/SkinAttributeReaders.h"
+#include "skin/SkinManager.h"
+#include "skin/SkinRectangle.h"
+#include "widgets/OverlayPanels.h"
+#include "widgets/RectTextButton.h"
+#include "widgets/SLCStatusLine.h"
+#include "widgets/SkinWidgetFactory.h"
+#include "widgets/VEXLDrawableButton.h"
+#include "widgets/VEXLLabelComponent.h"
+#include "widgets/VEXLPaintedButton.h"
+#include "widgets/VEXLProgressBar.h"
+#include "widgets/VEXLWindowSplitter.h"
+#include "widgets/VexlScrollableListCtrl.h"
+#include "widgets/VortaneReadout.h"
+
+namespace
+{
+juce::Colour SkinColour (const juce::XmlElement& e, const char* name, juce::Colour absent)
+{
+    return e.hasAttribute (name) ? juce::Colour (ParseSkinColour (e.getStringAttribute (name))) : absent;
+}
+
+juce::Rectangle<int> BoundsOf (const juce::XmlElement& e)
+{
+    // "bounds" of the arrow buttons and the progress bar take commas, semicolons or blanks.
+    const auto numbers = ParseSkinNumbers (e.getStringAttribute ("bounds").replaceCharacter (';', ','), 4);
+    if (numbers.size() < 4)
+        return {};
+    return { (int) numbers[0], (int) numbers[1], (int) numbers[2], (int) numbers[3] };
+}
+
+const char* const kTabNames[] = { "tabPresets", "tabCabs", "tabCabsPX", "tabNAMProfiles" };
+const char* const kTabLabels[] = { "Presets", "Cabs: Standard & Brillix", "Cabs: Plenix", "NAM Models" };
+} // namespace
+
+void RackholdDialog::InitializeSkinComponents()
+{
+    const auto* root = m_services.skin != nullptr ? m_services.skin->GetSkinXml() : nullptr;
+    const auto* section = root != nullptr ? root->getChildByName ("Rackhold-Dialog") : nullptr;
+    if (section == nullptr)
+        return;
+    ReadSectionAttributes (*section);
+    m_popupLookAndFeel = ManagePopupLookAndFeel::Build (section->getChildByName ("PopupColours"), m_services.skin,
+                                                        m_popupColours);
+    CreateSlotList();
+    CreateBrowser();
+    for (const auto* e : section->getChildWithTagNameIterator ("Widget"))
+        ReadWidget (*e);
+    if (m_browser != nullptr)
+        m_browser->SetPopupLookAndFeel (m_popupLookAndFeel.get());
+}
+
+void RackholdDialog::ReadSectionAttributes (const juce::XmlElement& e)
+{
+    m_imageRedDot = e.getStringAttribute ("imageRedDot");
+    m_numbersFontSize = (float) e.getDoubleAttribute ("numbersFontSize");
+    m_namesFontSize = (float) e.getDoubleAttribute ("namesFontSize");
+    m_fontNumber = e.getStringAttribute ("fontNumber");
+    m_fontName = e.getStringAttribute ("fontPresetName");
+    m_fontBold = e.getStringAttribute ("fontBold");
+    m_fontItalic = e.getStringAttribute ("fontItalic");
+    m_fontItalicBold = e.getStringAttribute ("fontItalicBold");
+    m_fontBadge = e.getStringAttribute ("fontBadge");
+    m_badgeFontSize = (float) e.getDoubleAttribute ("badgeFontSize", 12.0);
+    m_badgeAreaWidth = e.getIntAttribute ("badgeAreaWidth");
+    m_cellHeight = e.getIntAttribute ("cellHeight");
+    m_cellWidth = e.getIntAttribute ("cellWidth");
+    m_columnWidthSpacer = e.getIntAttribute ("columnWidthSpacer");
+    m_mouseOverColour = SkinColour (e, "mouseOverColor", m_mouseOverColour);
+    m_selectionColour = SkinColour (e, "selectionColor", m_selectionColour);
+    m_overlappingColour = SkinColour (e, "overlappingColor", m_overlappingColour);
+    m_numbersColour = SkinColour (e, "numbersColor", m_numbersColour);
+    m_searchMatchColour = SkinColour (e, "nameSearchMatchColor", m_searchMatchColour);
+    m_stripeColour = SkinColour (e, "stripeColor", m_stripeColour);
+    m_namesColour = SkinColour (e, "namesColor", m_namesColour);
+    m_namesSelectedColour = SkinColour (e, "namesColorSelected", m_namesSelectedColour);
+    m_titleBarColour = SkinColour (e, "titleBarColor", m_titleBarColour);
+    m_viewportColour = SkinColour (e, "viewportColor", m_viewportColour);
+    m_overlayColour = SkinColour (e, "overlayColor", m_overlayColour);
+    m_hoverOverlay = e.getBoolAttribute ("hoverOverlay", false);
+    m_inplaceEditNameOnly = e.getBoolAttribute ("inplaceEditNameOnly", false);
+    m_selectionUnfocusedColour = SkinColour (e, "selectionColorUnfocused", m_selectionUnfocusedColour);
+    m_accentColour = SkinColour (e, "selectionAccentColor", m_accentColour);
+    m_accentWidth = e.getIntAttribute ("selectionAccentWidth");
+    m_emptyNameColour = SkinColour (e, "emptyNameColor", m_emptyNameColour);
+    m_hasPendingColour = e.hasAttribute ("pendingColor");
+    m_pendingColour = SkinColour (e, "pendingColor", m_pendingColour);
+    m_savedColour = SkinColour (e, "savedColor", m_savedColour);
+    m_bankOutlineColour = SkinColour (e, "bankOutlineColor", m_bankOutlineColour);
+    m_bankOutlineRadius = (float) e.getDoubleAttribute ("bankOutlineRadius", 4.0);
+    m_hintHighlightColour = SkinColour (e, "hintHighlightColor", m_hintHighlightColour);
+    m_browserXOffset = e.getIntAttribute ("browserXOffset");
+    m_browserYOffset = e.getIntAttribute ("browserYOffset");
+    if (m_hasPendingColour)
+    {
+        m_pendingMark = MakeRackholdPendingMark (m_pendingColour);
+        m_savedMark = MakeRackholdSavedMark (m_savedColour);
+    }
+}
+
+void RackholdDialog::CreateSlotList()
+{
+    const auto* store = m_services.skin;
+    const auto font = [store] (const juce::String& name, float height) {
+        return ReadSkinFont (store, name, juce::Font (height)).withHeight (height);
+    };
+    const auto number = font (m_fontNumber, m_numbersFontSize), name = font (m_fontName, m_namesFontSize),
+               bold = font (m_fontBold, m_namesFontSize), italic = font (m_fontItalic, m_namesFontSize),
+               italicBold = font (m_fontItalicBold, m_namesFontSize), badge = font (m_fontBadge, m_badgeFontSize);
+    m_slotList = std::make_unique<VexlScrollableListCtrl> (m_listBounds.getX(), m_listBounds.getY(), m_listBounds.getWidth(),
+                                                           m_listBounds.getHeight());
+    auto& list = *m_slotList;
+    list.setName ("DeviceMemoryListCtrl");
+    list.SetLayoutMode (0, 0);
+    list.SetCellSize (m_cellWidth, m_cellHeight);
+    list.SetColumnSpacer (m_columnWidthSpacer);
+    list.SetScrollBarThickness (18);
+    if (m_hasPendingColour && m_pendingMark != nullptr)
+        list.SetCellIcon (m_pendingMark.get());
+    else if (m_imageRedDot.isNotEmpty() && store != nullptr)
+        list.SetCellIconImage (store->GetImage (SkinManager::HashName (m_imageRedDot)));
+    list.SetNumberFont (&number, m_numbersColour, m_numbersColour, m_numbersFontSize);
+    list.SetDetailFont (&number, m_numbersColour, m_numbersColour, m_numbersFontSize);
+    const auto selected = m_namesSelectedColour.getARGB() != 0 ? m_namesSelectedColour : m_namesColour;
+    list.SetCellFonts (&name, &bold, &italic, &italicBold, m_namesColour, m_namesFontSize, selected, m_namesColour);
+    list.SetSelectedNamesColour (m_namesSelectedColour);
+    list.SetSubItemColumns (4, { juce::roundToInt (number.getStringWidthFloat ("amp_pedal_cab")) });
+    list.SetCellBackgroundColours (m_mouseOverColour, m_selectionColour, m_overlappingColour);
+    list.SetHoverOverlay (m_hoverOverlay);
+    if (m_selectionUnfocusedColour.getARGB() != 0)
+        list.SetUnfocusedSelectionColour (m_selectionUnfocusedColour);
+    list.SetDimSelectionWhenUnfocused (true);
+    list.SetSelectionAccent (m_accentColour, m_accentWidth);
+    if (m_badgeFontSize > 0.0f)
+        list.SetBadgeFont (&badge, m_badgeAreaWidth, m_badgeFontSize);
+    list.SetRenameNameOnly (m_inplaceEditNameOnly);
+    if (m_popupColours.hasEditorColours)
+    {
+        list.SetEditorColour (juce::TextEditor::backgroundColourId, juce::Colour (m_popupColours.editBackground));
+        list.SetEditorColour (juce::TextEditor::textColourId, juce::Colour (m_popupColours.editText));
+        list.SetEditorColour (juce::TextEditor::outlineColourId, juce::Colour (m_popupColours.editBorder));
+        list.SetEditorColour (juce::TextEditor::highlightColourId, juce::Colour (m_popupColours.editHighlight));
+    }
+    list.SetDragAndDrop (true, "Rackhold Cell", false);
+    list.AddAcceptedDragSource (true, "Rackhold Browser");
+    list.AddAcceptedDragSource (true, "Rackhold Cell");
+    list.SetMultiSelect (true);
+    list.SetRenameEnabled (true);
+    list.SetRenameRestrictions (31, RackholdPrintableCharacters());
+    list.addChangeListener (this);
+    addAndMakeVisible (list);
+}
+
+void RackholdDialog::CreateBrowser()
+{
+    m_browser = std::make_unique<Vort3BrowserList> (m_services.language, m_services.settings, m_services.skin);
+    m_browser->setBounds (m_listBounds.getX() + m_browserXOffset, m_listBounds.getY() + m_browserYOffset,
+                          m_listBounds.getWidth() / 3, m_listBounds.getHeight() - 2 * m_browserYOffset);
+    m_browser->SetListener (this);
+    m_browser->SetDragSourceAccepted (true, "Rackhold Cell");
+    if (auto* inner = m_browser->GetListCtrl())
+    {
+        inner->SetSelectedNamesColour (m_namesSelectedColour);
+        inner->SetDimSelectionWhenUnfocused (true);
+        inner->SetHoverOverlay (m_hoverOverlay);
+        if (m_selectionUnfocusedColour.getARGB() != 0)
+            inner->SetUnfocusedSelectionColour (m_selectionUnfocusedColour);
+        inner->SetSelectionAccent (m_accentColour, m_accentWidth);
+        if (m_hintHighlightColour.getARGB() != 0)
+            inner->SetEmptyTextHighlights ({ "SAVE", "CLOSE" }, m_hintHighlightColour);
+    }
+    addAndMakeVisible (*m_browser);
+}
+
+void RackholdDialog::ReadWidget (const juce::XmlElement& e)
+{
+    auto* store = m_services.skin;
+    const auto name = e.getStringAttribute ("name");
+    const auto is = [&name] (const char* other) { return name.equalsIgnoreCase (other); };
+    const juce::Point<int> offset = m_panelBounds.getPosition();
+    const auto painted = [&] (std::unique_ptr<VEXLPaintedButton>& slot, const char* label) {
+        PlaceSkinWidget (slot, CreatePaintedButtonFromSkin (store, &e, true), offset, *this);
+        if (slot == nullptr)
+            return;
+        // The window flips its toggles itself, so a state never runs ahead of what it did.
+        slot->setClickingTogglesState (false);
+        ApplyAccessibilityLabel (slot.get(), &e, label);
+        slot->addChangeListener (this);
+    };
+    const auto rect = [&] (std::unique_ptr<RectTextButton>& slot, const char* label) {
+        PlaceSkinWidget (slot, RectTextButton::CreateFromSkin (store, &e), offset, *this);
+        if (slot == nullptr)
+            return;
+        ApplyAccessibilityLabel (slot.get(), &e, label);
+        slot->addListener (this);
+    };
+    const auto label = [&] (std::unique_ptr<VEXLLabelComponent>& slot) {
+        PlaceSkinWidget (slot, CreateLabelFromSkin (store, &e, name), offset, *this);
+    };
+    const auto arrow = [&] (std::unique_ptr<juce::ArrowButton>& slot, float direction, const char* text) {
+        slot = std::make_unique<juce::ArrowButton> (name, direction, juce::Colours::white);
+        slot->setBounds (BoundsOf (e) + offset);
+        slot->setTooltip (e.getStringAttribute ("tooltip"));
+        slot->setTitle (text);
+        slot->addListener (this);
+        addAndMakeVisible (*slot);
+    };
+
+    if (name == "fieldSearch")
+    {
+        m_searchFrame = ReadSkinPosition (e).toFloat() + offset.toFloat();
+        m_searchFrameRadius = (float) e.getDoubleAttribute ("radius");
+        m_searchFrameFill = SkinColour (e, "fillColor", {});
+        m_searchFrameStroke = SkinColour (e, "strokeColor", {});
+    }
+    else if (name == "editSearch")
+    {
+        PlaceSkinWidget (m_editSearch, CreateReadoutFromSkin (store, &e, name, this), offset, *this);
+        if (m_editSearch == nullptr)
+            return;
+        m_editSearch->SetInputRestrictions (31, RackholdPrintableCharacters());
+        m_editSearch->SetEditorBounds (m_editSearch->GetTextRect());
+        VortaneReadout::ApplySkinEditorColours (m_editSearch.get(), &e);
+        m_placeholders[0] = e.getStringAttribute ("placeholderText");
+        m_placeholders[1] = e.getStringAttribute ("placeholderTextCabs", m_placeholders[0]);
+        m_placeholders[2] = e.getStringAttribute ("placeholderTextNAM", m_placeholders[0]);
+        m_placeholderColour = juce::Colour (ParseSkinColour (e.getStringAttribute ("placeholderColor", "ff999999")));
+        m_editSearch->SetPlaceholder (m_placeholders[0], m_placeholderColour);
+        ApplyAccessibilityLabel (m_editSearch.get(), &e, "Search");
+    }
+    else if (name == "btnSearchClear")
+    {
+        VEXLDrawableButton::PROPERTIES properties;
+        VEXLDrawableButton::ReadSkinProperties (store, &e, properties);
+        if (store == nullptr)
+            return;
+        PlaceSkinWidget (m_btnSearchClear, VEXLDrawableButton::CreateFromProperties (properties), offset, *this);
+        ApplyAccessibilityLabel (m_btnSearchClear.get(), &e, "Clear search");
+        m_btnSearchClear->addListener (this);
+        m_hideClearWhenEmpty = e.getBoolAttribute ("hideWhenEmpty", true);
+        m_btnSearchClear->setVisible (! m_hideClearWhenEmpty);
+    }
+    else if (name == "btnSearchPrevious")
+        arrow (m_btnSearchPrevious, 0.75f, "Find previous");
+    else if (name == "btnSearchNext")
+        arrow (m_btnSearchNext, 0.25f, "Find next");
+    else if (is ("labelSearchStatus"))
+        label (m_labelSearchStatus);
+    else if (is ("labelStatusBar"))
+    {
+        label (m_labelStatusBar);
+        if (m_labelStatusBar != nullptr && m_statusLine == nullptr)
+            m_statusBounds = m_labelStatusBar->getBounds();
+    }
+    else if (is ("statusLine"))
+    {
+        m_statusBounds = ReadSkinPosition (e) + offset;
+        m_statusLine = SLCStatusLine::CreateFromSkin (store, e, "Nothing selected");
+        m_statusLine->setBounds (m_statusBounds);
+        addAndMakeVisible (*m_statusLine);
+    }
+    else if (is ("labelSearchIcon"))
+    {
+        label (m_labelSearchIcon);
+        if (m_labelSearchIcon != nullptr)
+        {
+            m_labelSearchIcon->setInterceptsMouseClicks (false, false);
+            m_labelSearchIcon->setAccessible (false);
+        }
+    }
+    else if (name == "dropdownJumpTo")
+    {
+        PlaceSkinWidget (m_dropdownJumpTo, CreateComboBoxFromSkin (store, &e, name), offset, *this);
+        if (m_dropdownJumpTo == nullptr)
+            return;
+        m_dropdownJumpTo->setTooltip ("Select an item to jump to that position in the list.");
+        ApplyAccessibilityLabel (m_dropdownJumpTo.get(), &e, "Jump to");
+        m_dropdownJumpTo->onChange = [this] {
+            if (const int id = m_dropdownJumpTo->getSelectedId(); id != 0)
+            {
+                m_dropdownJumpTo->setSelectedId (id, juce::dontSendNotification);
+                JumpToSlot (id - 1);
+                FocusSlotList();
+            }
+        };
+    }
+    else if (name == "btnRefresh")
+        rect (m_btnRefresh, "Refresh");
+    else if (name == "btnCloseSmallX")
+        rect (m_btnCloseSmallX, "Close");
+    else if (name == "slotSaveButton" || name == "slotCancelButton")
+    {
+        auto& circle = name == "slotSaveButton" ? m_slotSave : m_slotCancel;
+        circle.valid = true;
+        circle.bounds = ParseSkinFloatRectangle (e.getStringAttribute ("bounds")) + offset.toFloat();
+        circle.radius = (float) e.getDoubleAttribute ("radius");
+        circle.fill = SkinColour (e, "fillColor", {});
+    }
+    else if (name == "btnSave")
+        painted (m_btnSave, "Save");
+    else if (name == "btnCancel")
+        painted (m_btnCancel, "Cancel");
+    else if (name == "windowSplitter")
+    {
+        m_splitter = CreateWindowSplitterFromSkin (&e);
+        if (m_splitter == nullptr)
+            return;
+        m_splitter->SetDragLimits (m_listBounds);
+        const int width = juce::jmax (1, e.getIntAttribute ("width", m_splitter->getWidth()));
+        m_splitter->setBounds (m_listBounds.getX(), m_listBounds.getY(), width, m_listBounds.getHeight());
+        m_splitter->SetPosition (false, m_splitter->GetDefaultPosition());
+        m_splitter->addChangeListener (this);
+        addAndMakeVisible (*m_splitter);
+        LayoutPanes();
+    }
+    else if (name == "btnBrowserPanel")
+        rect (m_btnBrowserPanel, "Show computer browser");
+    else if (name == "btnBrowserMenu")
+        rect (m_btnBrowserMenu, "Browser menu");
+    else if (name == "btnAutoAudition")
+        painted (m_btnAutoAudition, "Auto audition");
+    else if (name == "btnHelp")
+        rect (m_btnHelp, "Help");
+    else if (is ("btnPedlBank"))
+        painted (m_btnPedlBank, "Pedl Banks");
+    else if (is ("labelTitleBarTabCover"))
+    {
+        label (m_labelTabCover);
+        if (m_labelTabCover != nullptr)
+            m_labelTabCover->setAlwaysOnTop (true);
+    }
+    else if (is ("progressBar"))
+    {
+        m_progressBar = std::make_unique<VEXLProgressBar>();
+        m_progressBar->setBounds (BoundsOf (e) + offset);
+        m_progressBar->setColour (juce::ProgressBar::foregroundColourId, SkinColour (e, "foregroundColor", juce::Colour (0xffffbc00)));
+        m_progressBar->setColour (juce::ProgressBar::backgroundColourId, SkinColour (e, "backgroundColor", juce::Colour (0xff262626)));
+        addChildComponent (*m_progressBar);
+    }
+    else if (is ("namMetadataPanel"))
+    {
+        m_namPanelHeight = e.getIntAttribute ("panelHeight");
+        m_statusBarOffsetY = e.getIntAttribute ("statusBarOffsetY");
+        if (m_namPanelHeight <= 58)
+            return;
+        NamMetadataInfo::PROPERTIES properties;
+        NamMetadataInfo::ReadSkinProperties (store, &e, properties);
+        m_namMetadata = NamMetadataInfo::CreateFromProperties (properties);
+        if (m_namMetadata == nullptr)
+            return;
+        m_namMetadata->setTopLeftPosition (m_namMetadata->getPosition() + offset);
+        addChildComponent (*m_namMetadata);
+    }
+    else
+        for (int tab = 0; tab < 4; ++tab)
+            if (is (kTabNames[tab]))
+            {
+                painted (m_tabs[tab], kTabLabels[tab]);
+                if (m_tabs[tab] != nullptr)
+                    m_tabs[tab]->setToggleable (true);
+            }
+}

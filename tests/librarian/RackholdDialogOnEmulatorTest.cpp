@@ -1,0 +1,200 @@
+#include "librarian/RackholdDialog.h"
+
+#include "device/emulator/Vort3EmulatorPresetBank.h"
+#include "device/manager/MidiProcessingTransport.h"
+#include "device/manager/Vort3ComponentComm.h"
+#include "device/manager/Vort3DeviceManager.h"
+#include "librarian/BrowserTestRig.h"
+#include "librarian/RackholdDevice.h"
+#include "librarian/RackholdDialogDevice.h"
+#include "model/catalogue/Vort3EffectManager.h"
+#include "support/DispatchUntil.h"
+#include "support/EmulatorRig.h"
+#include "widgets/VEXLPaintedButton.h"
+#include "widgets/VEXLProgressBar.h"
+#include "widgets/VexlScrollableListCtrl.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+/** The model's device manager on the emulated device with its names read, and the
+    librarian over it through the manager's role, as the app wires them. */
+struct LibrarianOnEmulator : EmulatorRig
+{
+    LibrarianOnEmulator (int major, int minor)
+    {
+        StartTransport();
+        services.transport = &link;
+        services.effectManager = &catalogue;
+        dm = std::make_unique<Vort3DeviceManager> (services, &transport);
+        dm->AddDeviceDescriptor ({ 16, 3, 2, 0 });
+        emulator.WithState ([=] (VORT3_EMULATOR_STATE& s) {
+            s.firmwareMajor = major;
+            s.firmwareMinor = minor;
+        });
+        dm->Resync();
+        RunToIdle();
+        dm->RefreshPresetNames();
+        dm->RefreshCabinetNames (false);
+        RunToIdle();
+        comm = std::make_unique<Vort3ComponentComm> (VORT3_COMM_SERVICES { &transport, nullptr, nullptr, nullptr });
+        role = std::make_unique<RackholdDialogDeviceForManager> (*dm, *comm, &transport);
+        worker = std::make_unique<RackholdDeviceForManager> (*dm);
+        RACKHOLD_DIALOG_SERVICES s;
+        s.device = role.get();
+        s.worker.thread.midiProcessing = &transport;
+        s.worker.thread.effectManager = &catalogue;
+        s.worker.device = worker.get();
+        s.skin = &ui.skin.store;
+        s.settings = &ui.config;
+        s.language = &ui.language;
+        ui.config.m_promptManagerLoad = false;
+        dialog = std::make_unique<RackholdDialog> (s);
+    }
+
+    ~LibrarianOnEmulator()
+    {
+        dialog.reset();
+        worker.reset();
+        role.reset();
+        comm.reset();
+        dm.reset();
+        transport.Stop();
+    }
+
+    void RunToIdle()
+    {
+        const auto end = juce::Time::getMillisecondCounter() + 60000;
+        while ((dm->GetNumQueuedOperations() > 0 || dm->IsNotificationPending() || ! transport.IsIdle())
+               && juce::Time::getMillisecondCounter() < end)
+        {
+            while (dm->TakeNotificationPending())
+                dm->sendSynchronousChangeMessage();
+            dm->ProcessOperations (false);
+            if (transport.IsIdle())
+                clock->Advance (33);
+            else
+                emulator.WaitUntilIdle (5000);
+            juce::Thread::sleep (1);
+        }
+    }
+
+    juce::MemoryBlock PresetDump (int number, const juce::String& name)
+    {
+        auto words = GenerateVort3EmulatorPreset (16, number);
+        SetVort3EmulatorPresetName (words, name);
+        juce::MemoryBlock dump;
+        EncodeVort3EmulatorPresetDump (words, 16, 0, number, dump);
+        return dump;
+    }
+
+    /** Runs the message loop, where the window's timer follows the job, until it ended. */
+    bool FinishJob()
+    {
+        return DispatchUntil ([this] {
+            if (! dialog->HasThread())
+                return true;
+            if (transport.IsIdle())
+                clock->Advance (33);
+            return false;
+        }, 120000);
+    }
+
+    VORT3_EMULATOR_STATE::SYSTEM System()
+    {
+        VORT3_EMULATOR_STATE::SYSTEM system;
+        emulator.WithState ([&] (VORT3_EMULATOR_STATE& s) { system = s.system; });
+        return system;
+    }
+
+    juce::ScopedJuceInitialiser_GUI gui;
+    browserrig::Services ui;
+    MidiProcessingTransport link { transport };
+    Vort3EffectManager catalogue;
+    DEVICE_MANAGER_SERVICES services;
+    std::unique_ptr<Vort3DeviceManager> dm;
+    std::unique_ptr<Vort3ComponentComm> comm;
+    std::unique_ptr<RackholdDialogDeviceForManager> role;
+    std::unique_ptr<RackholdDeviceForManager> worker;
+    std::unique_ptr<RackholdDialog> dialog;
+};
+} // namespace
+
+TEST (RackholdDialogOnEmulator, TwoUserBanksOn2806AndTheTransferModeOffOnClose)
+{
+    LibrarianOnEmulator rig (28, 6);
+    auto& d = *rig.dialog;
+    d.ShowManager (nullptr, 0);
+    EXPECT_EQ (d.GetSlotList()->GetNonEmptyCount(), 512);
+    EXPECT_EQ (d.GetSlotList()->GetItemAt (511)->number, "511 ");
+    EXPECT_FALSE (d.GetTabButton (2)->isVisible()); // the Plenix bank only on the 1024-preset hardware
+    EXPECT_FALSE (d.GetTabButton (3)->isVisible()); // NAM models from 33
+    ASSERT_TRUE (d.CloseManager());
+    // Each close sets the transfer mode off once; the set goes out on the transport
+    // thread, so it is waited for, never assumed to have arrived.
+    EXPECT_TRUE (rig.AdvanceUntil ([&] { return rig.System().transferModeSets >= 1; }));
+
+    d.ShowManager (nullptr, 1);
+    ASSERT_EQ (d.GetSlotList()->GetNonEmptyCount(), 2048);
+    EXPECT_EQ (d.GetSlotList()->GetItemAt (0)->id, 2048);
+    EXPECT_EQ (d.GetSlotList()->GetItemAt (1024)->id, 3072);
+    EXPECT_EQ (d.GetSlotList()->GetItemAt (1024)->number, "U2.0001  ");
+    EXPECT_EQ (d.GetCurrentPage().banks.size(), 9u);
+    ASSERT_TRUE (d.CloseManager());
+    EXPECT_TRUE (rig.AdvanceUntil ([&] { return rig.System().transferModeSets >= 2; }));
+    rig.RunToIdle();
+    const auto system = rig.System();
+    EXPECT_EQ (system.transferModeSets, 2);
+    EXPECT_EQ (system.transferMode, 0.0f);
+}
+
+TEST (RackholdDialogOnEmulator, OneBankOfSixteenHasNoPlenixTab)
+{
+    LibrarianOnEmulator rig (16, 2);
+    auto& d = *rig.dialog;
+    d.ShowManager (nullptr, 1);
+    EXPECT_FALSE (d.GetTabButton (2)->isVisible());
+    EXPECT_GT (d.GetSlotList()->GetNonEmptyCount(), 0);
+    EXPECT_EQ (d.GetSlotList()->GetItemAt (0)->number.substring (0, 3), "U1.");
+    d.CloseManager();
+}
+
+TEST (RackholdDialogOnEmulator, SaveWritesTheMarkedPresetsAndTurnsThemSaved)
+{
+    LibrarianOnEmulator rig (28, 6);
+    rig.ui.config.m_promptManagerSave = false;
+    auto& d = *rig.dialog;
+    d.ShowManager (nullptr, 0);
+    for (const int slot : { 9, 3, 7 })
+    {
+        ASSERT_TRUE (d.StoreSlotData (rig.PresetDump (slot, "Dump"), slot));
+        d.GetCurrentPage().slots.SetSlotName (slot, "Stored " + juce::String (slot), true); // renamed too
+    }
+    d.GetCurrentPage().slots.SetSlotName (12, "Read never", true); // no content: left out, stays pending
+    ASSERT_EQ (rig.System().transferModeSets, 0); // opening sends none
+    d.ConfirmSave();
+    ASSERT_TRUE (d.HasThread());
+    ASSERT_NE (d.GetProgressBar(), nullptr);
+    ASSERT_TRUE (rig.FinishJob());
+    EXPECT_FALSE (d.GetProgressBar()->isVisible());
+    for (const int slot : { 3, 7, 9 })
+    {
+        int flags = -1;
+        d.GetCurrentPage().slots.GetSlotFlags (slot, flags);
+        EXPECT_EQ (flags, 0) << slot;
+        EXPECT_EQ (d.GetCurrentPage().cellStates[(size_t) slot], 2) << slot;
+        juce::String name;
+        rig.dm->GetPresetName (slot, name);
+        EXPECT_EQ (name.trim(), "Stored " + juce::String (slot));
+    }
+    int flags = -1;
+    d.GetCurrentPage().slots.GetSlotFlags (12, flags);
+    EXPECT_EQ (flags, 4);
+    EXPECT_TRUE (d.GetCurrentPage().saved);
+    EXPECT_TRUE (rig.AdvanceUntil ([&] { return rig.System().transferModeSets >= 2; }));
+    rig.RunToIdle();
+    const auto system = rig.System();
+    EXPECT_EQ (system.transferModeSets, 2); // 1.0 before the job, 0.0 after it
+    EXPECT_EQ (system.transferMode, 0.0f);
+}
