@@ -122,9 +122,11 @@ TEST_F (PedlAnswers, LayoutsStayAcrossPresetChangesWhileOverridesGoWithThePreset
 
 TEST_F (PedlAnswers, TheCategoryParametersListTheFourteenCategoryNames)
 {
-    const int type = GetEffectType (199);
-    for (const int param : { 0, 972 })
+    struct CASE { int block, param; };
+    for (const auto [block, param] : { CASE { 199, 0 }, CASE { 199, 972 }, CASE { 200, 0 }, CASE { 200, 216 } })
     {
+        SCOPED_TRACE (juce::String (block) + "/" + juce::String (param));
+        const int type = GetEffectType (block);
         VORT3_EMULATOR_PARAM p;
         ASSERT_TRUE (GetVort3EmulatorParam (type, param, p));
         EXPECT_TRUE (p.deviceNames);
