@@ -67,10 +67,20 @@ struct SwitchEditorPolling : ::testing::Test
 
 TEST_F (SwitchEditorPolling, AnOpenDialogOrAHiddenEditorAsksNothingButRepliesStillLand)
 {
+    // Judged on the emulator's request log, not the pending list: a pass's own reply
+    // pump may take every answer before the test looks, and a loaded machine lets the
+    // transport answer a whole pass in that time.
+    const auto tick = [this] {
+        const int before = rig.rig.emulator.GetNumReceived();
+        rig.rig.Advance (600);
+        editor->PeriodicUpdate();
+        EXPECT_TRUE (WaitFor ([this] { return rig.rig.transport.IsIdle(); }, 60000));
+        EXPECT_TRUE (rig.rig.emulator.WaitUntilIdle (60000));
+        return rig.rig.emulator.GetNumReceived() - before;
+    };
+
     owner.dialogOpen = true;
-    rig.rig.Advance (600);
-    editor->PeriodicUpdate();
-    EXPECT_EQ (editor->GetNumPending(), 0);
+    EXPECT_EQ (tick(), 0);
 
     editor->RequestParamValueEx (199, 4618);   // ring colour of switch 1, layout 1
     ASSERT_TRUE (Pump ([this] {
@@ -80,14 +90,11 @@ TEST_F (SwitchEditorPolling, AnOpenDialogOrAHiddenEditorAsksNothingButRepliesSti
 
     owner.dialogOpen = false;
     editor->setVisible (false);
-    rig.rig.Advance (600);
-    editor->PeriodicUpdate();
-    EXPECT_EQ (editor->GetNumPending(), 0);
+    EXPECT_EQ (tick(), 0);
 
     editor->setVisible (true);
-    rig.rig.Advance (600);
-    editor->PeriodicUpdate();
-    EXPECT_GT (editor->GetNumPending(), 0);
+    EXPECT_GT (tick(), 0);
+    ASSERT_TRUE (Pump ([this] { return editor->GetNumPending() == 0; }));
 }
 
 TEST_F (SwitchEditorPolling, QuietPassesAskNothingAndAPresetChangeAsksEveryForcedRequestAgain)

@@ -23,7 +23,7 @@ using State = VORT3_EMULATOR_STATE;
 
 constexpr int kModifierType = 3;
 constexpr int kLabelLength = 11, kLayoutNameLength = 32;
-constexpr int kRefreshBlockAction = 86; // what Vort3DeviceManager::RequestBlockRefresh sends
+constexpr int kRefreshBlockAction = 86, kRefreshBlockParam = 16301; // what Vort3DeviceManager::RequestBlockRefresh sends
 
 bool Decode (const juce::MidiMessage& request, PARAM_MESSAGE& out)
 {
@@ -150,7 +150,12 @@ Replies AnswerBlockRefresh (const juce::MidiMessage& request, State& s)
     PARAM_MESSAGE m {};
     if (! Decode (request, m))
         return {};
-    return { Reply (s, m, 0, s.blocks.count (m.effectId) != 0 ? RESULT_OK : RESULT_REFUSED) };
+    const bool known = s.blocks.count (m.effectId) != 0;
+    // The device re-reads the block and reports it changed, so a panel polling its state
+    // asks again (the per-preset switch editor relies on this after a preset change).
+    if (known && m.paramId == kRefreshBlockParam)
+        ++s.editing.blockCounters[m.effectId];
+    return { Reply (s, m, 0, known ? RESULT_OK : RESULT_REFUSED) };
 }
 
 Replies AnswerConnect (const juce::MidiMessage& request, State& s)

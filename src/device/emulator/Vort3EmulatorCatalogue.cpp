@@ -322,6 +322,14 @@ Replies AnswerNamModelName (const juce::MidiMessage& request, VORT3_EMULATOR_STA
         return Refuse (s.model, asked);
     return Reply (s.model, asked, RESULT_OK, asked.value, record.get(), (int) sizeof (NAM_SLOT_INFO));
 }
+
+// The first tap and hold categories of the foot controller's layouts (199) and of its
+// per-preset switches (200) list the category names.
+bool IsPedlCategoryList (int effectType, int paramId)
+{
+    return (effectType == GetEffectType (199) && (paramId == 0 || paramId == 972))
+        || (effectType == GetEffectType (200) && (paramId == 0 || paramId == 216));
+}
 } // namespace
 
 int GetVort3EmulatorParamCount (int effectType)
@@ -360,8 +368,7 @@ bool GetVort3EmulatorParam (int effectType, int paramId, VORT3_EMULATOR_PARAM& o
     }
     if (effectType == kModifierType && GetVort3EmulatorModifierParam (paramId, out))
         return true;
-    // The foot controller's first tap and hold categories list the category names.
-    if (effectType == GetEffectType (199) && (paramId == 0 || paramId == 972))
+    if (IsPedlCategoryList (effectType, paramId))
     {
         out = Param (B_INT, B_NONE, 0, 0.0f, (float) (kPedlCategoryCount - 1), false, true);
         return true;
@@ -399,7 +406,7 @@ bool GetVort3EmulatorValueName (int effectType, int paramId, int index, juce::St
         return true;
     else if (effectType == kCabinetType && name.contains ("BANK") && FromPool (kCabBanks, index, out))
         return true;
-    else if (effectType == GetEffectType (199) && (paramId == 0 || paramId == 972))
+    else if (IsPedlCategoryList (effectType, paramId))
         out = GetVort3EmulatorPedlCategoryName (index);
     else
     {

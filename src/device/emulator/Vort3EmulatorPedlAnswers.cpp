@@ -100,8 +100,31 @@ juce::String SideText (const State& s, bool tap, int layout, int sw)
 
 /** The display text the device gives a foot-controller parameter read as text; false for
     the parameters it shows as plain numbers. */
+bool PresetDisplayText (const State& s, int param, juce::String& out)
+{
+    int w = 0;
+    for (const bool tap : { true, false })
+    {
+        if (PresetPedlFromCategoryParam (tap, (uint16_t) param, w))
+        {
+            out = CategoryName (Value (s, kPreset, param));
+            return true;
+        }
+        if (PresetPedlFromFunctionParam (tap, (uint16_t) param, w))
+        {
+            uint16_t b = 0, category = 0;
+            PresetPedlCategoryParam (tap, w, b, category);
+            out = FunctionName (s, Value (s, kPreset, category), Value (s, kPreset, param));
+            return true;
+        }
+    }
+    return false;
+}
+
 bool DisplayText (const State& s, int block, int param, juce::String& out)
 {
+    if (block == kPreset)
+        return PresetDisplayText (s, param, out);
     if (block != kFoot)
         return false;
     if (param >= kLcdTexts && param < kLcdTexts + kSwitches)

@@ -149,3 +149,24 @@ TEST_F (Vort3EmulatorBlockAnswersTest, ABlockRefreshIsAnsweredForEveryBlockTheDe
         EXPECT_EQ (answer.result == RESULT_OK, c.known) << "block " << c.blockId;
     }
 }
+
+TEST_F (Vort3EmulatorBlockAnswersTest, ABlockRefreshMakesTheBlockReportANewState)
+{
+    const auto state = [this] (int blockId) {
+        juce::MidiMessage request, reply;
+        EXPECT_TRUE (codec.BuildGetBlockState (request, blockId));
+        Ask (request, reply);
+        int e = 0, value = -1;
+        EXPECT_EQ (codec.ReadBlockStateReply (&reply, e, value), 0) << "block " << blockId;
+        return value;
+    };
+    for (const int blockId : { 200, kCompressor1 })
+    {
+        const int before = state (blockId), other = state (2);
+        juce::MidiMessage request, reply;
+        ASSERT_TRUE (codec.BuildParamAction (request, blockId, 16301, 86, 0.0f));
+        Ask (request, reply);
+        EXPECT_NE (state (blockId), before) << "block " << blockId;
+        EXPECT_EQ (state (2), other) << "only the refreshed block changes";
+    }
+}

@@ -63,6 +63,27 @@ TEST_F (PedlAnswers, CategoriesAndFunctionsReadAsTheirNames)
     }
 }
 
+TEST_F (PedlAnswers, PerPresetCategoriesAndFunctionsReadAsTheirNames)
+{
+    // Block 200: taps at 0 + w and 24 + w, holds at 216 + w and 240 + w.
+    struct CASE { int categoryParam, functionParam, category, function; const char* categoryText; const char* functionText; };
+    const CASE cases[] = {
+        { 0, 24, 4, 1, "Effect", "Chan Select" },      // tap of per-preset switch 1
+        { 23, 47, 2, 4, "Preset", "Inc / Dec" },       // tap of switch 24
+        { 239, 263, 8, 0, "Looper", "Record" },        // hold of switch 24
+        { 216, 240, 0, 0, "--", "--" },
+    };
+    for (const auto& c : cases)
+    {
+        Set (200, c.categoryParam, (float) c.category);
+        Set (200, c.functionParam, (float) c.function);
+        EXPECT_EQ (ReadText (200, c.categoryParam), c.categoryText) << c.categoryParam;
+        EXPECT_EQ (ReadText (200, c.functionParam), c.functionText) << c.functionParam;
+        EXPECT_EQ (ReadInt (200, c.categoryParam), c.category);
+    }
+    EXPECT_EQ (ReadInt (200, 960 + 107), -1) << "the overrides still read -1 until set";
+}
+
 TEST_F (PedlAnswers, MiniDisplayTextsFollowTheLayoutTheEditorNames)
 {
     Set (199, 12 + 3, 5);            // layout 1, switch 3: Utility, Tuner
@@ -101,9 +122,11 @@ TEST_F (PedlAnswers, LayoutsStayAcrossPresetChangesWhileOverridesGoWithThePreset
 
 TEST_F (PedlAnswers, TheCategoryParametersListTheFourteenCategoryNames)
 {
-    const int type = GetEffectType (199);
-    for (const int param : { 0, 972 })
+    struct CASE { int block, param; };
+    for (const auto [block, param] : { CASE { 199, 0 }, CASE { 199, 972 }, CASE { 200, 0 }, CASE { 200, 216 } })
     {
+        SCOPED_TRACE (juce::String (block) + "/" + juce::String (param));
+        const int type = GetEffectType (block);
         VORT3_EMULATOR_PARAM p;
         ASSERT_TRUE (GetVort3EmulatorParam (type, param, p));
         EXPECT_TRUE (p.deviceNames);
