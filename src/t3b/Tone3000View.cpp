@@ -555,7 +555,8 @@ void Tone3000View::Close()
 void Tone3000View::ViewShown()
 {
     setVisible (true);
-    grabKeyboardFocus();
+    if (isShowing())
+        grabKeyboardFocus();
     if (m_connected && ! m_searchStarted)
         StartSearch();
 }

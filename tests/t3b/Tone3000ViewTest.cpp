@@ -8,6 +8,7 @@
 #include "t3b/GuidancePanel.h"
 #include "t3b/MessagePanel.h"
 #include "t3b/Nav.h"
+#include "t3b/NavButtons.h"
 #include "t3b/ResultsPage.h"
 #include "t3b/ScrollArea.h"
 #include "t3b/Tone3000View.h"
@@ -305,6 +306,7 @@ TEST (Tone3000View, OneModelShowsItsNameAndCancelLeavesTheHostAlone)
 {
     ViewRig rig;
     rig.server.Route ("/clean.nam", Reply::Json (200, "CLEAN"));
+    rig.view->setVisible (true);
     rig.view->InstallModels ({ MakeModel ("Clean", "/clean.nam") });
     ASSERT_NE (rig.view->GetDownloadPanel(), nullptr);
     EXPECT_EQ (rig.view->GetDownloadPanel()->status, "Downloading \"Clean\" from TONE3000...");
@@ -316,6 +318,12 @@ TEST (Tone3000View, OneModelShowsItsNameAndCancelLeavesTheHostAlone)
     juce::MessageManager::getInstance()->runDispatchLoopUntil (100);
     EXPECT_TRUE (rig.host.installs.empty());
     EXPECT_TRUE (rig.view->isVisible()) << "Escape during a download leaves the window open";
+    EXPECT_EQ (rig.host.cancels, 0);
+
+    EXPECT_TRUE (rig.view->keyPressed (juce::KeyPress (juce::KeyPress::escapeKey)));
+    EXPECT_FALSE (rig.view->isVisible()) << "then Escape closes";
+    EXPECT_EQ (rig.host.cancels, 1);
+    EXPECT_FALSE (rig.view->keyPressed (juce::KeyPress ('a')));
 }
 
 TEST (Tone3000View, DeclinedModelsAreSavedWithoutClashingNames)

@@ -35,19 +35,20 @@ TEST (Tone3000Window, EdgesKeepTheContentRatioAndNeverGoUnderHalfSize)
     const auto b = window.getContentComponentBorder();
     const int bw = b.getLeftAndRight(), bh = b.getTopAndBottom();
     const auto start = window.getBounds();
+    const auto user = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay()->userArea;
 
-    auto r = Constrain (window, start.withWidth (640 + bw), {}, false, false, false, true);
+    auto r = Constrain (window, start.withWidth (640 + bw), user, false, false, false, true);
     EXPECT_EQ (r, juce::Rectangle<int> (start.getX(), start.getY(), 640 + bw, 466 + bh)) << "the right edge";
-    r = Constrain (window, start.withWidth (200 + bw), {}, false, false, false, true);
+    r = Constrain (window, start.withWidth (200 + bw), user, false, false, false, true);
     EXPECT_EQ (r.getWidth() - bw, 640) << "never under 0.5";
 
-    r = Constrain (window, start.withHeight (932 + bh), {}, false, false, true, false);
+    r = Constrain (window, start.withHeight (932 + bh), user, false, false, true, false);
     EXPECT_EQ (r.getWidth() - bw, 1280) << "the bottom edge moves the width too";
     EXPECT_EQ (r.getY(), start.getY());
 
     r = Constrain (window, juce::Rectangle<int>::leftTopRightBottom (start.getRight() - 960 - bw, start.getY(),
                                                                     start.getRight(), start.getBottom()),
-                   {}, false, true, false, false);
+                   user, false, true, false, false);
     EXPECT_EQ (r.getRight(), start.getRight()) << "the left edge keeps the right edge";
     EXPECT_EQ (r.getWidth() - bw, 960);
     EXPECT_EQ (r.getHeight() - bh, 699);
