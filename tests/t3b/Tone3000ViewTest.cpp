@@ -17,7 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <mutex>
+#include <thread>
 
 namespace
 {
@@ -361,4 +363,126 @@ TEST (Tone3000View, GuidanceTextsRoundTrip)
     EXPECT_EQ (Tone3000View::GuidanceFromText ("never"), Tone3000View::NEVER);
     EXPECT_EQ (Tone3000View::GuidanceFromText (""), Tone3000View::EVERY);
     EXPECT_EQ (Tone3000View::GuidanceFromText ("Never"), Tone3000View::EVERY);
+}
+
+namespace
+{
+// Plays the system browser: GETs the sign-in's redirect with the given state, or the
+// state the authorize URL carried when none is given.
+struct BrowserPlayer final : WebPages
+{
+    explicit BrowserPlayer (juce::String forcedState = {}) : state (std::move (forcedState)) { WebPages::Install (this); }
+    ~BrowserPlayer() override
+    {
+        WebPages::Install (nullptr);
+        for (auto& t : threads)
+            t.join();
+    }
+    bool Open (const juce::URL& page) override
+    {
+        ++opened;
+        const auto names = page.getParameterNames();
+        const auto values = page.getParameterValues();
+        const auto redirect = values[names.indexOf ("redirect_uri")];
+        const auto sent = state.isNotEmpty() ? state : values[names.indexOf ("state")];
+        const auto target = juce::URL (redirect).withParameter ("code", "CODE").withParameter ("state", sent);
+        threads.emplace_back ([target] { target.readEntireTextStream(); });
+        return true;
+    }
+    juce::String state;
+    std::atomic<int> opened { 0 };
+    std::vector<std::thread> threads;
+};
+} // namespace
+
+TEST (Tone3000View, TwoQuickSignInClicksStartOneFlowAndCancelReturnsToTheFirstText)
+{
+    ViewRig rig (false);
+    rig.view->GetMessagePanel().onAction();
+    EXPECT_TRUE (rig.view->IsSigningIn());
+    EXPECT_EQ (rig.view->GetMessagePanel().message,
+               "Finish signing in in your browser. You'll be brought back here automatically.");
+    EXPECT_EQ (rig.view->GetMessagePanel().button.getButtonText(), "Cancel");
+    rig.view->ShowAccountMenu(); // signed out, the account button signs in too
+    ASSERT_TRUE (DispatchUntil ([&] { return rig.pages.opened.size() >= 1; }));
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
+    EXPECT_EQ (rig.pages.opened.size(), 1);
+
+    rig.view->GetMessagePanel().onAction();
+    ASSERT_TRUE (DispatchUntil ([&] { return ! rig.view->IsSigningIn(); }));
+    EXPECT_EQ (rig.view->GetMessagePanel().message, "Sign in to TONE3000 to search and install NAM captures.");
+    EXPECT_EQ (rig.view->GetMessagePanel().button.getButtonText(), "Sign in");
+}
+
+TEST (Tone3000View, ARedirectWithAnotherStateFailsTheSignIn)
+{
+    ViewRig rig (false);
+    BrowserPlayer browser ("not-ours");
+    rig.view->GetMessagePanel().onAction();
+    ASSERT_TRUE (DispatchUntil ([&] { return ! rig.view->IsSigningIn(); }));
+    EXPECT_EQ (rig.view->GetMessagePanel().message, "Sign-in failed: state_mismatch");
+    EXPECT_EQ (rig.view->GetMessagePanel().button.getButtonText(), "Sign in");
+    EXPECT_EQ (rig.server.CountOf ("/api/v1/oauth/token"), 0u);
+}
+
+// The account answer for a signed-out account must not name the next one.
+TEST (Tone3000View, ALateAccountAnswerAfterSignOutAndSignInIsDropped)
+{
+    ViewRig rig (false);
+    auto held = Reply::Json (200, "{\"id\": 1, \"username\": \"ana\"}");
+    held.holdBeforeHead = true;
+    rig.server.Route ("/api/v1/user", held);
+    auto& client = rig.view->GetClient();
+    client.setTokens ({ "SECRET-a", "SECRET-r", rig.clock.nowMs() + 3600000 }, true);
+    ASSERT_TRUE (rig.AwaitRequests ("/api/v1/user", 1));
+    client.signOut();
+    ASSERT_TRUE (DispatchUntil ([&] { return rig.view->GetPage() == Tone3000View::MESSAGE_PAGE; }));
+    rig.server.Route ("/api/v1/user", Reply::Json (200, "{\"id\": 2, \"username\": \"bob\"}"));
+    client.setTokens ({ "SECRET-b", "SECRET-r2", rig.clock.nowMs() + 3600000 }, true);
+    ASSERT_TRUE (DispatchUntil ([&] { return rig.view->GetUser().username == "bob"; }));
+    rig.server.ReleaseHeld();
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (200);
+    EXPECT_EQ (rig.view->GetUser().username, "bob");
+}
+
+TEST (Tone3000View, ListsAndSuggestionsAskForWhatTheHeaderHolds)
+{
+    ViewRig rig;
+    ScriptedAsyncMenus menus;
+    rig.server.Route (kSearch, Reply::Json (200, PageJson (1, 1, 1)));
+    rig.server.Route ("/api/v1/users", Reply::Json (200, "{\"data\": [{\"username\": \"jo\", \"display_name\": \"Jo\"}], \"total\": 1}"));
+    rig.server.Route ("/api/v1/tags", Reply::Json (200, "{\"data\": [{\"name\": \"crunch\", \"tones_count\": 3}], \"total\": 1}"));
+    auto& nav = rig.view->GetNav();
+
+    nav.GetTabButton (2).triggerClick();
+    ASSERT_TRUE (rig.AwaitRequests ("/api/v1/users", 1));
+    EXPECT_EQ (rig.Targets ("/api/v1/users")[0], "/api/v1/users?page=1&page_size=25&sort=tones");
+
+    juce::Array<t3b::SUGGESTION> creators, tags;
+    nav.requestSuggestions (t3b::Nav::CREATORS, "jo", [&] (const juce::Array<t3b::SUGGESTION>& list) { creators = list; });
+    nav.requestSuggestions (t3b::Nav::TAGS, "cru", [&] (const juce::Array<t3b::SUGGESTION>& list) { tags = list; });
+    ASSERT_TRUE (DispatchUntil ([&] { return creators.size() == 1 && tags.size() == 1; }));
+    EXPECT_EQ (rig.Targets ("/api/v1/users")[1], "/api/v1/users?page=1&page_size=8&sort=tones&query=jo");
+    EXPECT_EQ (rig.Targets ("/api/v1/tags")[0], "/api/v1/tags?page=1&page_size=8&query=cru&sort=tones");
+    EXPECT_EQ (creators[0].detail, "Jo");
+    EXPECT_EQ (tags[0].detail, "3 tones");
+
+    // The ticked sort asks nothing; Newest searches with it.
+    nav.GetTabButton (0).triggerClick();
+    auto& list = rig.view->GetResultsPage();
+    ASSERT_TRUE (DispatchUntil ([&] { return list.GetNumRows() == 1 && ! list.IsLoading(); }));
+    const auto searches = rig.server.CountOf (kSearch);
+    menus.Choose (1);
+    rig.view->ShowSortMenu();
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (50);
+    EXPECT_EQ (rig.server.CountOf (kSearch), searches);
+    menus.Choose (2);
+    rig.view->ShowSortMenu();
+    ASSERT_TRUE (rig.AwaitRequests (kSearch, searches + 1));
+    EXPECT_NE (rig.Targets (kSearch).back().find ("sort=newest"), std::string::npos) << rig.Targets (kSearch).back();
+    ASSERT_TRUE (DispatchUntil ([&] { return list.GetNumRows() == 1 && ! list.IsLoading(); }));
+
+    rig.view->SearchCreator ("jo");
+    ASSERT_TRUE (rig.AwaitRequests (kSearch, searches + 2));
+    EXPECT_NE (rig.Targets (kSearch).back().find ("creators=jo"), std::string::npos) << rig.Targets (kSearch).back();
 }
