@@ -486,3 +486,17 @@ TEST (Tone3000View, ListsAndSuggestionsAskForWhatTheHeaderHolds)
     ASSERT_TRUE (rig.AwaitRequests (kSearch, searches + 2));
     EXPECT_NE (rig.Targets (kSearch).back().find ("creators=jo"), std::string::npos) << rig.Targets (kSearch).back();
 }
+
+TEST (Tone3000View, TheMorePanelShortensTheContentExceptOnCreators)
+{
+    ViewRig rig;
+    rig.server.Route (kSearch, Reply::Json (200, PageJson (1, 1, 1)));
+    auto& nav = rig.view->GetNav();
+    EXPECT_EQ (rig.view->GetScrollArea().getBounds(), juce::Rectangle<int> (0, 282, 1278, 618));
+    nav.SetMoreOpen (true);
+    EXPECT_EQ (rig.view->GetScrollArea().getBounds(), juce::Rectangle<int> (0, 342, 1278, 558));
+    nav.GetTabButton (2).triggerClick();
+    ASSERT_TRUE (DispatchUntil ([&] { return rig.view->GetPage() == Tone3000View::CREATORS_PAGE; }));
+    EXPECT_EQ (rig.view->GetScrollArea().getHeight(), 618);
+    EXPECT_EQ (rig.view->GetMessagePanel().getHeight(), 618);
+}
