@@ -366,27 +366,26 @@ void Tone3000View::ScrollTo (int y)
     m_scrollArea->setViewPosition (0, y);
 }
 
+bool Tone3000View::SwitchToList (int tab, int page, int scroll)
+{
+    m_nav->SetTab (tab);
+    if (! m_connected || m_page == page)
+        return false;
+    ShowPage (page);
+    ScrollTo (scroll);
+    CloseAsset();
+    return true;
+}
+
 void Tone3000View::ShowSearchPage()
 {
-    m_nav->SetTab (0);
-    if (! m_connected || m_page == SEARCH_PAGE)
-        return;
-    ShowPage (SEARCH_PAGE);
-    ScrollTo (m_searchScroll);
-    CloseAsset();
-    if (! m_searchStarted)
+    if (SwitchToList (0, SEARCH_PAGE, m_searchScroll) && ! m_searchStarted)
         StartSearch();
 }
 
 void Tone3000View::ShowDiscoverPage()
 {
-    m_nav->SetTab (1);
-    if (! m_connected || m_page == DISCOVER_PAGE)
-        return;
-    ShowPage (DISCOVER_PAGE);
-    ScrollTo (m_discoverScroll);
-    CloseAsset();
-    if (! m_discoverLoaded)
+    if (SwitchToList (1, DISCOVER_PAGE, m_discoverScroll) && ! m_discoverLoaded)
     {
         m_discoverLoaded = true;
         LoadTrending();
@@ -396,13 +395,7 @@ void Tone3000View::ShowDiscoverPage()
 
 void Tone3000View::ShowCreatorsPage()
 {
-    m_nav->SetTab (2);
-    if (! m_connected || m_page == CREATORS_PAGE)
-        return;
-    ShowPage (CREATORS_PAGE);
-    ScrollTo (m_creatorsScroll);
-    CloseAsset();
-    if (! m_creatorsLoaded)
+    if (SwitchToList (2, CREATORS_PAGE, m_creatorsScroll) && ! m_creatorsLoaded)
     {
         m_creatorsLoaded = true;
         LoadCreators();
@@ -411,13 +404,7 @@ void Tone3000View::ShowCreatorsPage()
 
 void Tone3000View::ShowYourTonesPage()
 {
-    m_nav->SetTab (3);
-    if (! m_connected || m_page == YOUR_TONES_PAGE)
-        return;
-    ShowPage (YOUR_TONES_PAGE);
-    ScrollTo (m_yourTonesScroll);
-    CloseAsset();
-    if (! m_yourTonesLoaded)
+    if (SwitchToList (3, YOUR_TONES_PAGE, m_yourTonesScroll) && ! m_yourTonesLoaded)
         ReloadYourTones();
 }
 

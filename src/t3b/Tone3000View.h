@@ -156,6 +156,9 @@ private:
     void StartSignIn();
     void ShowMessage (const juce::String& text, const juce::String& buttonText, std::function<void()> action);
     void ShowPage (int page);
+    /** Selects the tab; signed in and elsewhere, shows the page at its scroll and closes
+        the tone. True when it switched. */
+    bool SwitchToList (int tab, int page, int scroll);
     void ShowSearchPage();
     void ShowDiscoverPage();
     void ShowCreatorsPage();
