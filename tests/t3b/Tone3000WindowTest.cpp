@@ -3,6 +3,13 @@
 #include "model/settings/Era3GlobalConfiguration.h"
 #include "support/DesktopTestWindow.h"
 #include "support/DispatchUntil.h"
+#include "support/LoopbackHttpServer.h"
+#include "support/ManualWallClock.h"
+#include "t3b/Flyout.h"
+#include "t3b/ResultRow.h"
+#include "t3b/ResultsPage.h"
+#include "t3b/ScrollArea.h"
+#include "t3k/Service.h"
 #include "t3b/Tone3000Window.h"
 #include "t3k/Client.h"
 
@@ -25,6 +32,24 @@ juce::Rectangle<int> Constrain (Tone3000Window& window, juce::Rectangle<int> pro
     window.getConstrainer()->checkBounds (proposed, previous, limits, top, left, bottom, right);
     return proposed;
 }
+// A service whose search answers 25 tones.
+struct ViewOnService
+{
+    ViewOnService()
+    {
+        service = { server.Url() + "/", "rigwriteTESTTESTTESTTESTTESTTESTTESTTEST", "https://www.example.invalid" };
+        t3k::Service::install (&service);
+        std::string items;
+        for (int i = 1; i <= 25; ++i)
+            items += (i > 1 ? ", " : "") + std::string ("{\"id\": ") + std::to_string (i)
+                     + ", \"title\": \"T\", \"gear\": \"amp\", \"format\": \"nam\", \"images\": [\"http://127.0.0.1:1/a.png\"]}";
+        server.Route ("/api/v1/tones/search", LoopbackHttpServer::Reply::Json (200, "{\"data\": [" + items + "], \"total\": 25}"));
+    }
+    ~ViewOnService() { t3k::Service::install (nullptr); }
+    LoopbackHttpServer server;
+    ManualWallClock clock;
+    t3k::Service service;
+};
 } // namespace
 
 // Needs a display: the window goes on the desktop.
@@ -119,4 +144,27 @@ TEST (Tone3000Window, TheFactoryMakesTheBrowserWithThePickerAndTheSharedClient)
     EXPECT_EQ (slot->GetView().auditionGuidance, Tone3000View::NEVER);
     slot->GetView().onAuditionGuidanceChanged (Tone3000View::EVERY);
     EXPECT_EQ (config.m_tone3000AuditionGuidance, "every");
+}
+
+TEST (Tone3000Window, TheHoverCardWaitsForItsDelayAndScrollingHidesIt)
+{
+    ViewOnService rig;
+    Tone3000Window window ("Rigwright III", nullptr, nullptr);
+    auto& view = window.GetView();
+    view.GetClient().setTokens ({ "SECRET-a", "SECRET-r", rig.clock.nowMs() + 3600000 }, true);
+    window.Show (nullptr);
+    auto& list = view.GetResultsPage();
+    ASSERT_TRUE (DispatchUntil ([&] { return list.GetNumRows() == 25 && ! list.IsLoading() && list.GetRow (0)->isShowing(); }));
+
+    list.onHover (list.GetRow (0), true);
+    EXPECT_FALSE (view.GetFlyout().isVisible()) << "not before 150 ms";
+    ASSERT_TRUE (DispatchUntil ([&] { return view.GetFlyout().isVisible(); }));
+    view.GetScrollArea().setViewPosition (0, 40);
+    EXPECT_FALSE (view.GetFlyout().isVisible());
+
+    list.onHover (list.GetRow (1), true);
+    list.onHover (list.GetRow (1), false);
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (300);
+    EXPECT_FALSE (view.GetFlyout().isVisible()) << "leaving the thumbnail cancels the card";
+    window.setVisible (false);
 }
