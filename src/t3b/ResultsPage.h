@@ -39,6 +39,9 @@ public:
     bool IsLoading() const { return m_loading; }
     bool IsAnimating() const { return m_animation != nullptr; }
     bool IsOwnMode() const { return m_ownMode; }
+    bool IsEnd() const { return m_end; }
+    const juce::String& GetNotice() const { return m_notice; }
+    const juce::String& GetError() const { return m_error; }
     int GetNumRows() const { return (int) m_rows.size(); }
     ResultRow* GetRow (int index) const;
     juce::Component& GetPanel();

@@ -1,11 +1,43 @@
 #pragma once
 
+#include "t3b/ImageLoader.h"
+#include "t3k/AsyncScope.h"
+#include "t3k/CataloguePaths.h"
+#include "t3k/Client.h"
+#include "t3k/Records.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
-/** The TONE3000 browser's view, as far as its host needs it today: the host interface
-    through which downloaded models reach the application, and the pointer the host
-    sets. The browser itself grows around it. Message thread. */
-class Tone3000View : public juce::Component
+#include <functional>
+#include <memory>
+#include <vector>
+
+class SkinManager;
+
+namespace t3k
+{
+class AuthFlow;
+}
+
+namespace t3b
+{
+class Nav;
+class ResultsPage;
+class DiscoverPage;
+class CreatorsPage;
+class YourTonesPage;
+class AssetPage;
+class Flyout;
+class ResultRow;
+struct SUGGESTION;
+} // namespace t3b
+
+/** The whole TONE3000 browser in one 1280 x 932 component: it owns the service client
+    (the process's first, so the capture tool finds it through t3k::Client::instance), the
+    image loader, the header, the pages and the panels; it follows the sign-in, searches,
+    pages the lists, opens tones and hands downloaded models to its host. The window holds
+    it as a member and scales it. Message thread only. */
+class Tone3000View : public juce::Component, public juce::ChangeListener, public juce::Timer
 {
 public:
     /** What the application does with the models the user picked. The view never calls
@@ -35,6 +67,16 @@ public:
         NEVER = 2
     };
 
+    enum PAGE
+    {
+        SEARCH_PAGE = 0,
+        DISCOVER_PAGE = 1,
+        CREATORS_PAGE = 2,
+        ASSET_PAGE = 3,
+        YOUR_TONES_PAGE = 4,
+        MESSAGE_PAGE = 5
+    };
+
     // The view's look-and-feel, viewport and overlay panels, each in a file of its own.
     class BrowserLookAndFeel;
     class ScrollArea;
@@ -42,10 +84,179 @@ public:
     class DownloadPanel;
     class GuidancePanel;
 
-    Tone3000View() = default;
+    Tone3000View (const juce::String& title = {}, SkinManager* skin = nullptr);
+    ~Tone3000View() override;
 
     /** Not owned; set by the host. */
     Listener* listener = nullptr;
+    /** Set by the window: hides it. */
+    std::function<void()> onClose;
+    std::function<void (AUDITION_GUIDANCE)> onAuditionGuidanceChanged;
+    AUDITION_GUIDANCE auditionGuidance = EVERY;
+    /** A download for audition or install runs. */
+    bool busy = false;
+
+    static juce::String GuidanceToText (int guidance);
+    static AUDITION_GUIDANCE GuidanceFromText (const juce::String& text);
+    static juce::Rectangle<int> GripBounds() { return { 1248, 900, 32, 32 }; }
+    static void LoadAppLogo (SkinManager* skin, std::unique_ptr<juce::Drawable>& logo, juce::Point<int>& size);
+    /** The tones whose format is exactly "nam", in order. */
+    static juce::Array<t3k::Tone> KeepNamTones (const juce::Array<t3k::Tone>& tones);
+
+    /** The window shows itself. */
+    void ViewShown();
+    void Close();
+
+    void StartSearch();
+    void OpenAsset (const t3k::Tone& tone);
+    void GoBack();
+    void RequestAudition (const t3k::Model& model);
+    void InstallModels (const juce::Array<t3k::Model>& models);
+    void CancelDownloads();
+    void CloseGuidance (bool proceed);
+    void SearchFor (const juce::String& text);
+    void SearchCreator (const juce::String& username);
+
+    // Read by tests and the window.
+    t3k::Client& GetClient() { return m_client; }
+    int GetPage() const { return m_page; }
+    t3b::Nav& GetNav() { return *m_nav; }
+    ScrollArea& GetScrollArea() { return *m_scrollArea; }
+    t3b::ResultsPage& GetResultsPage() { return *m_resultsPage; }
+    t3b::DiscoverPage& GetDiscoverPage() { return *m_discoverPage; }
+    t3b::CreatorsPage& GetCreatorsPage() { return *m_creatorsPage; }
+    t3b::YourTonesPage& GetYourTonesPage() { return *m_yourTonesPage; }
+    t3b::AssetPage* GetAssetPage() const { return m_assetPage.get(); }
+    MessagePanel& GetMessagePanel() { return *m_messagePanel; }
+    t3b::Flyout& GetFlyout() { return *m_flyout; }
+    DownloadPanel* GetDownloadPanel() const { return m_downloadPanel.get(); }
+    GuidancePanel* GetGuidancePanel() const { return m_guidancePanel.get(); }
+    bool IsSigningIn() const { return m_authFlow != nullptr; }
+    const t3k::User& GetUser() const { return m_user; }
+    void ShowAccountMenu();
+    void ShowSortMenu();
+
+    void paint (juce::Graphics& g) override;
+    bool keyPressed (const juce::KeyPress& key) override;
+    void resized() override;
+    void changeListenerCallback (juce::ChangeBroadcaster* source) override;
+    void timerCallback() override;
+
+private:
+    struct DOWNLOADS
+    {
+        juce::StringArray names;
+        juce::Array<juce::MemoryBlock> data;
+        juce::Array<bool> ok;
+        juce::StringArray errors;
+        int remaining = 0;
+    };
+
+    void UpdateConnection();
+    void StartSignIn();
+    void ShowMessage (const juce::String& text, const juce::String& buttonText, std::function<void()> action);
+    void ShowPage (int page);
+    /** Selects the tab; signed in and elsewhere, shows the page at its scroll and closes
+        the tone. True when it switched. */
+    bool SwitchToList (int tab, int page, int scroll);
+    void ShowSearchPage();
+    void ShowDiscoverPage();
+    void ShowCreatorsPage();
+    void ShowYourTonesPage();
+    void ScrollTo (int y);
+    void HideFlyout();
+    void ScrollChanged();
+    void SetHoveredRow (juce::Component* row);
+    void RowHoverChanged (t3b::ResultRow* row, bool entered);
+    void RememberScroll();
+
+    void RequestBatch();
+    void LoadMoreIfNeeded();
+    void UpdateSearchSummary();
+    void LoadTrending();
+    void LoadLatest();
+    void LoadCreators();
+    void ReloadYourTones();
+    void RequestYourTonesBatch();
+    void UpdateYourTonesSummary();
+    void RequestSuggestions (int field, const juce::String& term,
+                             std::function<void (const juce::Array<t3b::SUGGESTION>&)> reply);
+
+    void CloseAsset();
+    void RetireAsset();
+    void ShowAuditionGuidance (const t3k::Model& model);
+    void DownloadAudition (const t3k::Model& model);
+    void ShowDownloadProgress (int done, int total, const juce::String& name);
+    void EndBusy();
+    void SaveModels (const juce::StringArray& names, const juce::Array<juce::MemoryBlock>& data);
+    void Alert (const juce::String& text);
+
+    t3k::Client m_client;
+    ui::ImageLoader m_imageLoader;
+    std::unique_ptr<BrowserLookAndFeel> m_lookAndFeel;
+    juce::String m_title;
+    std::unique_ptr<t3b::Nav> m_nav;
+    std::unique_ptr<ScrollArea> m_scrollArea;
+    std::unique_ptr<t3b::ResultsPage> m_resultsPage;
+    std::unique_ptr<t3b::DiscoverPage> m_discoverPage;
+    std::unique_ptr<t3b::CreatorsPage> m_creatorsPage;
+    std::unique_ptr<t3b::YourTonesPage> m_yourTonesPage;
+    std::unique_ptr<t3b::AssetPage> m_assetPage;
+    // Closed detail pages wait here for the next turn: their images hold tickets on the
+    // loader, so the destructor empties the list before the loader goes.
+    std::vector<std::unique_ptr<t3b::AssetPage>> m_closedPages;
+    std::unique_ptr<MessagePanel> m_messagePanel;
+    std::unique_ptr<t3b::Flyout> m_flyout;
+    int m_page = MESSAGE_PAGE;
+    int m_returnPage = SEARCH_PAGE;
+    bool m_connected = false;
+    t3k::User m_user;
+    std::unique_ptr<t3k::AuthFlow> m_authFlow;
+    bool m_accountMenuOpen = false;
+    bool m_sortMenuOpen = false;
+
+    t3k::ToneSearch m_search;
+    juce::String m_searchQuery;
+    juce::String m_searchGearLabel;
+    int m_searchNextPage = 1;
+    int m_searchShown = 0;
+    int m_searchTotal = 0;
+    bool m_searchHasMore = false;
+    bool m_searchInFlight = false;
+    bool m_searchStarted = false;
+
+    int m_searchScroll = 0;
+    bool m_discoverLoaded = false;
+    int m_discoverScroll = 0;
+    bool m_creatorsLoaded = false;
+    int m_creatorsScroll = 0;
+    bool m_yourTonesLoaded = false;
+    int m_yourTonesScroll = 0;
+
+    int m_yourTonesNextPage = 1;
+    int m_yourTonesShown = 0;
+    int m_yourTonesTotal = 0;
+    bool m_yourTonesHasMore = false;
+    bool m_yourTonesInFlight = false;
+
+    juce::WeakReference<juce::Component> m_hoveredRow;
+
+    std::unique_ptr<DownloadPanel> m_downloadPanel;
+    std::unique_ptr<GuidancePanel> m_guidancePanel;
+    t3k::Model m_pendingModel;
+    bool m_guidanceShown = false;
+
+    t3k::AsyncScope m_lifeScope;
+    // The account answer has a scope of its own: one for the previous account must not
+    // land after a sign-out and a new sign-in.
+    t3k::AsyncScope m_accountScope;
+    t3k::AsyncScope m_searchScope;
+    t3k::AsyncScope m_assetScope;
+    t3k::AsyncScope m_trendingScope;
+    t3k::AsyncScope m_latestScope;
+    t3k::AsyncScope m_creatorsScope;
+    t3k::AsyncScope m_yourTonesScope;
+    t3k::AsyncScope m_downloadScope;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Tone3000View)
 };

@@ -1,6 +1,7 @@
 #include "app/capture/SideToolFactories.h"
 
 #include "app/capture/NamModelInstallerAdapter.h"
+#include "app/capture/Tone3000WindowAdapter.h"
 #include "capture/engine/NamCaptureAudioEngine.h"
 #include "device/emulator/EmulatedUsbAudioType.h"
 
@@ -8,6 +9,10 @@ SIDE_TOOL_FACTORIES MakeSideToolFactories (std::function<bool()> usesEmulator)
 {
     // The browser, the capture tool and the installer plug in here.
     SIDE_TOOL_FACTORIES factories;
+    factories.tone3000Window = [] (const juce::String& title, SkinManager* skin, Era3GlobalConfiguration* settings)
+    {
+        return std::unique_ptr<Tone3000WindowSlot> (std::make_unique<Tone3000WindowAdapter> (title, skin, settings));
+    };
     factories.engine = [usesEmulator] (const juce::String& deviceName, const juce::File& testLevel,
                                        const juce::File& sweep, std::function<void (bool)> onRecordingChanged)
     {

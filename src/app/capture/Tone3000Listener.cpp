@@ -20,7 +20,8 @@ void MainContentComponent::Tone3000Listener::tone3000CancelInstall (Tone3000View
 bool MainContentComponent::Tone3000Listener::tone3000InstallModels (Tone3000View&, const juce::StringArray& names,
                                                                     const juce::Array<juce::MemoryBlock>& data)
 {
-    return m_installer == nullptr || m_installer->InstallModels (names, data);
+    // Without an installer the view saves the models instead of dropping them.
+    return m_installer != nullptr && m_installer->InstallModels (names, data);
 }
 
 void MainContentComponent::Tone3000Listener::tone3000AuditionModel (Tone3000View&, const juce::String& name,

@@ -330,7 +330,8 @@ TEST (CaptureSideTools, InstallsGoToTheWindowsInstallerAndWithoutOneAreTakenAsDo
         EXPECT_EQ (capture.namCaptureInstallModel (rig.View(), "Amp", model), ! withInstaller);
         EXPECT_EQ (capture.namCaptureInstallModels (rig.View(), { "A", "B" }, { model, model }), ! withInstaller);
         capture.namCaptureAuditionModel (rig.View(), "Amp", model);
-        EXPECT_EQ (browser.tone3000InstallModels (view, { "C" }, { model }), ! withInstaller);
+        // Without an installer the browser is asked to save the models: false either way.
+        EXPECT_FALSE (browser.tone3000InstallModels (view, { "C" }, { model }));
         browser.tone3000AuditionModel (view, "C", model);
         browser.tone3000CancelInstall (view);
 

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "t3b/Tone3000View.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <memory>
+
+class Era3GlobalConfiguration;
+class SkinManager;
+
+/** The TONE3000 browser's top-level window: holds the 1280 x 932 view and scales it
+    uniformly to the window's size, resizes from every edge keeping the ratio, puts the
+    window back to the design size with the skin's netbook button, and keeps its place in
+    the settings. Hidden, not destroyed, when closed. Made by the application shell;
+    message thread only. */
+class Tone3000Window final : public juce::DocumentWindow
+{
+public:
+    static constexpr int kDesignWidth = 1280;
+    static constexpr int kDesignHeight = 932;
+
+    class ScaledContent;
+    class ScaleConstrainer;
+    class GripResizer;
+
+    Tone3000Window (const juce::String& title, SkinManager* skin, Era3GlobalConfiguration* config);
+    ~Tone3000Window() override;
+
+    Tone3000View& GetView() { return m_view; }
+    /** A full-size component shown over the view and scaled with it; it shows itself. */
+    void SetContent (std::unique_ptr<juce::Component> content, int designWidth, int designHeight);
+    juce::Component* GetContent() const { return m_overlay.get(); }
+    /** Positions the window the first time only, then shows it with the keyboard focus. */
+    void Show (juce::Component* anchor);
+    void PlaceNear (juce::Component& anchor);
+    /** The settings' audition guidance into the view. */
+    void ReadAuditionGuidance();
+    juce::Button* GetNetbookButton() const { return m_netbookButton.get(); }
+    bool IsPlaced() const { return m_placed; }
+
+    void closeButtonPressed() override;
+    void maximiseButtonPressed() override;
+    void resized() override;
+
+private:
+    void CreateNetbookButton (SkinManager* skin);
+
+    Tone3000View m_view;
+    Era3GlobalConfiguration* m_config = nullptr;
+    std::unique_ptr<juce::Component> m_overlay;
+    std::unique_ptr<ScaledContent> m_scaledContent;
+    std::unique_ptr<ScaleConstrainer> m_constrainer;
+    std::unique_ptr<juce::ResizableBorderComponent> m_border;
+    std::unique_ptr<GripResizer> m_grip;
+    std::unique_ptr<juce::Button> m_netbookButton;
+    int m_netbookX = 0;
+    bool m_placed = false;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Tone3000Window)
+};
+
+/** The window's content: black, with the view and the overlay scaled and centred. */
+class Tone3000Window::ScaledContent final : public juce::Component
+{
+public:
+    explicit ScaledContent (Tone3000View& view);
+    void SetOverlay (juce::Component* overlay, int designWidth, int designHeight);
+    void paint (juce::Graphics& g) override;
+    void resized() override;
+
+private:
+    void FitChild (juce::Component& child, int w, int h);
+
+    Tone3000View& m_view;
+    juce::Component* m_overlay = nullptr;
+    int m_overlayWidth = 0;
+    int m_overlayHeight = 0;
+};
+
+/** Keeps the content at 1280 : 932, never under half size, and fitting the limits; the
+    edge opposite the dragged one stays put. */
+class Tone3000Window::ScaleConstrainer final : public juce::ComponentBoundsConstrainer
+{
+public:
+    explicit ScaleConstrainer (Tone3000Window& window) : m_window (window) {}
+    void checkBounds (juce::Rectangle<int>& bounds, const juce::Rectangle<int>& previous,
+                      const juce::Rectangle<int>& limits, bool top, bool left, bool bottom, bool right) override;
+
+private:
+    Tone3000Window& m_window;
+};
+
+/** The invisible resize grip over the view's bottom-right corner. */
+class Tone3000Window::GripResizer final : public juce::ResizableCornerComponent
+{
+public:
+    using juce::ResizableCornerComponent::ResizableCornerComponent;
+    void paint (juce::Graphics&) override {}
+};
