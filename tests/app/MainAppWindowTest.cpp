@@ -211,11 +211,20 @@ TEST (MainAppWindow, TimerConnectsToEmulatorAndQuitSavesPlacement)
     if (! HasDisplay())
         GTEST_SKIP() << "windows need a display (scripts/test runs under Xvfb)";
 
-    WindowRig rig;
+    // A firmware the editor stays with: on one it refuses, the ports close after the first
+    // exchange and the timer opens them again, and a quit's last tick may land on that reopening.
+    WindowRig rig ([] {
+        auto backend = std::make_unique<Vort3EmulatorPortBackend>();
+        backend->GetEmulator().WithState ([] (VORT3_EMULATOR_STATE& state) {
+            state.firmwareMajor = 33;
+            state.firmwareMinor = 4;
+        });
+        return backend;
+    });
     MainAppWindow window (*rig.services);
     window.setVisible (false);
     // The window's timer opens the ports; a loaded machine may hold it back for seconds.
-    EXPECT_TRUE (DispatchUntil ([&] { return window.GetTick().IsCommunicating(); }));
+    ASSERT_TRUE (DispatchUntil ([&] { return window.GetTick().IsCommunicating(); }));
     EXPECT_TRUE (window.GetContent()->IsDeviceConnected());
 
     EXPECT_TRUE (window.PrepareQuit());
