@@ -1,0 +1,168 @@
+// Export and Import Preset Bundle end to end: the manager's bundle steps on the device
+// the app hands them, against the emulated unit.
+#include "device/manager/PresetBundleDeviceForManager.h"
+
+#include "device/emulator/Vort3EmulatorPresetAnswers.h"
+#include "device/link/DeviceProtocol.h"
+#include "device/link/SysExUtils.h"
+#include "device/manager/MidiProcessingTransport.h"
+#include "device/manager/Vort3DeviceManager.h"
+#include "model/catalogue/Vort3EffectManager.h"
+#include "support/EmulatorRig.h"
+#include "support/ScriptedDialogs.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+constexpr int kExportKind = 5;
+
+struct BundleOnEmulator : ::testing::Test, EmulatorRig
+{
+    BundleOnEmulator()
+    {
+        StartTransport();
+        services.transport = &link;
+        services.effectManager = &catalogue;
+        dm = std::make_unique<Vort3DeviceManager> (services, &transport);
+        dm->AddDeviceDescriptor ({ 16, 3, 2, 0 });
+        dm->SetBundleDeviceFactory ([this] {
+            return std::make_unique<PresetBundleDeviceForManager> (*dm, &transport, nullptr);
+        });
+        emulator.WithState ([] (VORT3_EMULATOR_STATE& s) {
+            s.firmwareMajor = 33;
+            s.firmwareMinor = 3;
+            s.caps[4] = 1024;
+        });
+        dm->Resync();
+        RunToIdle();
+    }
+
+    ~BundleOnEmulator() override
+    {
+        dm.reset();
+        transport.Stop();
+    }
+
+    /** Ticks as the main window does until every queued operation has ended. The clock
+        moves only while the transport holds no request, so no reply times out on a
+        loaded machine. */
+    void RunToIdle()
+    {
+        const auto end = juce::Time::getMillisecondCounter() + 120000;
+        while ((dm->GetNumQueuedOperations() > 0 || dm->IsNotificationPending())
+               && juce::Time::getMillisecondCounter() < end)
+        {
+            while (dm->TakeNotificationPending())
+                dm->sendSynchronousChangeMessage();
+            dm->ProcessOperations (false);
+            if (transport.IsIdle())
+                clock->Advance (33);
+            juce::Thread::sleep (1);
+        }
+    }
+
+    void ExportPreset (int preset)
+    {
+        dm->ChangePreset (preset, false);
+        RunToIdle();
+        ASSERT_TRUE (dm->RequestPresetData (0, 0, kExportKind));
+        RunToIdle();
+    }
+
+    /** Ticks until the emulator has let the request of that function go unanswered, then
+        moves the clock past the time-out of a dump read: once the request has arrived, the
+        replies before it were taken, so it is the only one the jump can time out. */
+    void TimeOutTheUnansweredRequest (uint8_t function)
+    {
+        const auto arrived = [this, function] {
+            for (const auto& m : emulator.GetReceived())
+                if (GetSysExFunction (m) == function)
+                    return true;
+            return false;
+        };
+        const auto end = juce::Time::getMillisecondCounter() + 60000;
+        while (! arrived() && juce::Time::getMillisecondCounter() < end)
+        {
+            while (dm->TakeNotificationPending())
+                dm->sendSynchronousChangeMessage();
+            dm->ProcessOperations (false);
+            if (transport.IsIdle())
+                clock->Advance (33);
+            juce::Thread::sleep (1);
+        }
+        ASSERT_TRUE (arrived());
+        ASSERT_TRUE (emulator.WaitUntilIdle (30000));
+        Advance (10001);
+    }
+
+    juce::String Failures() const
+    {
+        juce::String out;
+        for (const auto& shown : dialogs.GetShown())
+            if (shown.text.contains ("failed"))
+                out << shown.text << "\n";
+        return out;
+    }
+
+    ScriptedDialogs dialogs;
+    MidiProcessingTransport link { transport };
+    Vort3EffectManager catalogue;
+    DEVICE_MANAGER_SERVICES services;
+    std::unique_ptr<Vort3DeviceManager> dm;
+};
+} // namespace
+
+TEST_F (BundleOnEmulator, AnExportOfPreset12ImportedToPreset40LeavesTheSamePresetThere)
+{
+    ExportPreset (12);
+    ASSERT_EQ (Failures(), juce::String());
+    BUNDLE_MAP exported;
+    exported.CopyFrom (dm->GetBundleMap());
+    EXPECT_EQ (exported.presetLocation, 12);
+    EXPECT_EQ (exported.deviceId, 0x10);
+    ASSERT_GT (exported.presetData.getSize(), 0u);
+
+    exported.importPreset = true;
+    exported.presetLocation = 40;
+    for (auto* cab : exported.cabs)
+        cab->importEntry = true;
+    ASSERT_TRUE (dm->ImportPresetBundle (&exported));
+    RunToIdle();
+    ASSERT_EQ (Failures(), juce::String());
+
+    juce::MemoryBlock twelve, forty;
+    ASSERT_TRUE (GetVort3EmulatorPreset (emulator.GetState(), 12, twelve));
+    ASSERT_TRUE (GetVort3EmulatorPreset (emulator.GetState(), 40, forty));
+    EXPECT_EQ (forty, twelve);
+}
+
+TEST_F (BundleOnEmulator, AnExportWhoseDumpGetsNoAnswerIsReportedAsFailed)
+{
+    dm->ChangePreset (12, false);
+    RunToIdle();
+    emulator.ClearRecords();
+    emulator.InjectFault (EMULATOR_FAULT_SILENCE, 1, FUNC_REQUEST_PRESET);
+    ASSERT_TRUE (dm->RequestPresetData (0, 0, kExportKind));
+    TimeOutTheUnansweredRequest (FUNC_REQUEST_PRESET);
+    RunToIdle();
+    EXPECT_TRUE (Failures().startsWith ("Export Preset Bundle failed")) << Failures();
+}
+
+TEST_F (BundleOnEmulator, AnImportOfADamagedPresetIsReportedAsFailedAndWritesNothing)
+{
+    ExportPreset (12);
+    BUNDLE_MAP damaged;
+    damaged.CopyFrom (dm->GetBundleMap());
+    damaged.importPreset = true;
+    damaged.presetLocation = 40;
+    damaged.presetData.setSize (damaged.presetData.getSize() / 2);
+    emulator.ClearRecords();
+    ASSERT_TRUE (dm->ImportPresetBundle (&damaged));
+    RunToIdle();
+    EXPECT_TRUE (Failures().startsWith ("Import Preset Bundle failed")) << Failures();
+    juce::MemoryBlock twelve, forty;
+    ASSERT_TRUE (GetVort3EmulatorPreset (emulator.GetState(), 12, twelve));
+    ASSERT_TRUE (GetVort3EmulatorPreset (emulator.GetState(), 40, forty));
+    EXPECT_NE (forty, twelve);
+}
