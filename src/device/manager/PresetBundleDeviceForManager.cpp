@@ -1,8 +1,10 @@
 #include "device/manager/PresetBundleDeviceForManager.h"
 
+#include "content/IrConverter.h"
 #include "content/NamDumpCodec.h"
 #include "device/link/DeviceProtocol.h"
 #include "device/manager/Era3DeviceManager.h"
+#include "model/settings/GlobalConfiguration.h"
 
 namespace
 {
@@ -27,6 +29,7 @@ juce::String NameOf (const char (&field)[32])
 PresetBundleDeviceForManager::PresetBundleDeviceForManager (Era3DeviceManager& manager, MidiProcessing* transport,
                                                             GlobalConfiguration* config)
     : m_manager (manager),
+      m_config (config),
       m_info (InfoOf (manager)),
       m_requests (m_info, "PresetCabBundleThread", ServicesOf (transport, config))
 {
@@ -155,6 +158,21 @@ bool PresetBundleDeviceForManager::StorePreset (int location) { return m_request
 
 bool PresetBundleDeviceForManager::WriteIr (int bank, int number, const juce::MemoryBlock& dump)
 {
-    juce::MemoryBlock image;
-    return m_manager.ConvertCabIr (bank, number, dump, true, image) && m_requests.SendSysExImage (image);
+    IrConverter converter;
+    auto item = std::make_unique<IR_ITEM>();
+    // A Brillix block is not loaded but goes through as it is.
+    if (! converter.LoadFromSysEx (dump, *item) && item->error != IR_ERROR_BRILLIX_PASS_THROUGH)
+        return false;
+    int mode = m_config != nullptr ? m_config->m_irProcessingMode : (int) IrConverter::MODE_NONE;
+    int type = m_config != nullptr ? m_config->m_irOutputFormat : (int) IrConverter::TYPE_STANDARD;
+    if (m_manager.IsPlenixBank (bank))
+    {
+        // Plenix slots take only their own format, which has no minimum-phase form.
+        type = IrConverter::TYPE_PLENIX;
+        if (mode == IrConverter::MODE_MIN_PHASE)
+            mode = IrConverter::MODE_AUTO_TRIM;
+    }
+    juce::MemoryBlock cabData, image;
+    return converter.ConvertToCabData (item.get(), mode, type, cabData)
+           && m_manager.ConvertCabIr (bank, number, cabData, true, image) && m_requests.SendSysExImage (image);
 }

@@ -14,6 +14,7 @@ class GlobalConfiguration;
 class PresetBundleDeviceForManager final : public PresetBundleDevice
 {
 public:
+    /** The settings (may be null) give the IR processing mode and output format. */
     PresetBundleDeviceForManager (Era3DeviceManager& manager, MidiProcessing* transport, GlobalConfiguration* config);
     ~PresetBundleDeviceForManager() override;
 
@@ -44,6 +45,7 @@ private:
     static DEVICE_INFO InfoOf (const Era3DeviceManager& manager);
 
     Era3DeviceManager& m_manager;
+    GlobalConfiguration* m_config;
     DEVICE_INFO m_info;
     // Never started: its requests wait on the bundle thread; a stop of that thread waits
     // for the request in flight (10 s at most, within the owner's 11 s).

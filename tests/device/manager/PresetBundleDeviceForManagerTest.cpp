@@ -2,7 +2,9 @@
 // the app hands them, against the emulated unit.
 #include "device/manager/PresetBundleDeviceForManager.h"
 
+#include "device/emulator/Vort3EmulatorCabAnswers.h"
 #include "device/emulator/Vort3EmulatorPresetAnswers.h"
+#include "device/family/BlockIds.h"
 #include "device/link/DeviceProtocol.h"
 #include "device/link/SysExUtils.h"
 #include "device/manager/MidiProcessingTransport.h"
@@ -16,6 +18,7 @@
 namespace
 {
 constexpr int kExportKind = 5;
+constexpr int kCabinetType = 11, kUserBank = 2, kUsedIr = 5, kFreeIr = 100, kValuesPerChannel = 120;
 
 struct BundleOnEmulator : ::testing::Test, EmulatorRig
 {
@@ -113,28 +116,56 @@ struct BundleOnEmulator : ::testing::Test, EmulatorRig
 };
 } // namespace
 
-TEST_F (BundleOnEmulator, AnExportOfPreset12ImportedToPreset40LeavesTheSamePresetThere)
+TEST_F (BundleOnEmulator, AnExportOfPreset12ImportedToPreset40LeavesTheSamePresetAndIrThere)
 {
-    ExportPreset (12);
+    ASSERT_TRUE (dm->RefreshCabinetNames (false));
+    dm->ChangePreset (12, false);
+    RunToIdle();
+    // Preset 12's cabinet plays user IR 5 in its first slot of channel A.
+    const int cab = GetEffectIdOfType (kCabinetType);
+    emulator.WithState ([cab] (VORT3_EMULATOR_STATE& s) {
+        s.blocks[cab].effectType = kCabinetType;
+        s.edit.current.cells[3] = (uint32_t) cab;
+        std::vector<int32_t> values ((size_t) (GetChannelCount (kCabinetType) * kValuesPerChannel), 0);
+        values[0] = kUserBank;
+        values[4] = kUsedIr;
+        s.blockData.images[cab] = values;
+    });
+    ASSERT_TRUE (dm->RequestPresetData (0, 0, kExportKind));
+    RunToIdle();
     ASSERT_EQ (Failures(), juce::String());
+
     BUNDLE_MAP exported;
     exported.CopyFrom (dm->GetBundleMap());
     EXPECT_EQ (exported.presetLocation, 12);
     EXPECT_EQ (exported.deviceId, 0x10);
     ASSERT_GT (exported.presetData.getSize(), 0u);
+    BUNDLE_CAB* userIr = nullptr;
+    for (auto* c : exported.cabs)
+        if (c->cabId == cab && c->channel == 0 && c->slotIndex == 0)
+            userIr = c;
+    ASSERT_NE (userIr, nullptr);
+    EXPECT_EQ (userIr->bank, kUserBank);
+    EXPECT_EQ (userIr->number, kUsedIr);
+    ASSERT_GT (userIr->data.getSize(), 0u);
 
+    // Into preset 40, the IR to a free slot of the same bank.
     exported.importPreset = true;
     exported.presetLocation = 40;
-    for (auto* cab : exported.cabs)
-        cab->importEntry = true;
+    userIr->importEntry = true;
+    userIr->number = kFreeIr;
     ASSERT_TRUE (dm->ImportPresetBundle (&exported));
     RunToIdle();
     ASSERT_EQ (Failures(), juce::String());
 
-    juce::MemoryBlock twelve, forty;
-    ASSERT_TRUE (GetVort3EmulatorPreset (emulator.GetState(), 12, twelve));
-    ASSERT_TRUE (GetVort3EmulatorPreset (emulator.GetState(), 40, forty));
+    const auto state = emulator.GetState();
+    juce::MemoryBlock twelve, forty, used, written;
+    ASSERT_TRUE (GetVort3EmulatorPreset (state, 12, twelve));
+    ASSERT_TRUE (GetVort3EmulatorPreset (state, 40, forty));
     EXPECT_EQ (forty, twelve);
+    ASSERT_TRUE (GetVort3EmulatorCabBlock (state, kUserBank, kUsedIr, used));
+    ASSERT_TRUE (GetVort3EmulatorCabBlock (state, kUserBank, kFreeIr, written));
+    EXPECT_EQ (written, used);
 }
 
 TEST_F (BundleOnEmulator, AnExportWhoseDumpGetsNoAnswerIsReportedAsFailed)
