@@ -7,10 +7,7 @@
 #include "device/family/BlockIds.h"
 #include "device/link/DeviceProtocol.h"
 #include "device/link/SysExUtils.h"
-#include "device/manager/MidiProcessingTransport.h"
-#include "device/manager/Vort3DeviceManager.h"
-#include "model/catalogue/Vort3EffectManager.h"
-#include "support/EmulatorRig.h"
+#include "support/ManagerOnEmulatorRig.h"
 #include "support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
@@ -20,49 +17,15 @@ namespace
 constexpr int kExportKind = 5;
 constexpr int kCabinetType = 11, kUserBank = 2, kUsedIr = 5, kFreeIr = 100, kValuesPerChannel = 120;
 
-struct BundleOnEmulator : ::testing::Test, EmulatorRig
+struct BundleOnEmulator : ::testing::Test, ManagerOnEmulatorRig
 {
-    BundleOnEmulator()
+    BundleOnEmulator() : ManagerOnEmulatorRig (33, 3)
     {
-        StartTransport();
-        services.transport = &link;
-        services.effectManager = &catalogue;
-        dm = std::make_unique<Vort3DeviceManager> (services, &transport);
-        dm->AddDeviceDescriptor ({ 16, 3, 2, 0 });
         dm->SetBundleDeviceFactory ([this] {
             return std::make_unique<PresetBundleDeviceForManager> (*dm, &transport, nullptr);
         });
-        emulator.WithState ([] (VORT3_EMULATOR_STATE& s) {
-            s.firmwareMajor = 33;
-            s.firmwareMinor = 3;
-            s.caps[4] = 1024;
-        });
         dm->Resync();
         RunToIdle();
-    }
-
-    ~BundleOnEmulator() override
-    {
-        dm.reset();
-        transport.Stop();
-    }
-
-    /** Ticks as the main window does until every queued operation has ended. The clock
-        moves only while the transport holds no request, so no reply times out on a
-        loaded machine. */
-    void RunToIdle()
-    {
-        const auto end = juce::Time::getMillisecondCounter() + 120000;
-        while ((dm->GetNumQueuedOperations() > 0 || dm->IsNotificationPending())
-               && juce::Time::getMillisecondCounter() < end)
-        {
-            while (dm->TakeNotificationPending())
-                dm->sendSynchronousChangeMessage();
-            dm->ProcessOperations (false);
-            if (transport.IsIdle())
-                clock->Advance (33);
-            juce::Thread::sleep (1);
-        }
     }
 
     void ExportPreset (int preset)
@@ -86,14 +49,7 @@ struct BundleOnEmulator : ::testing::Test, EmulatorRig
         };
         const auto end = juce::Time::getMillisecondCounter() + 60000;
         while (! arrived() && juce::Time::getMillisecondCounter() < end)
-        {
-            while (dm->TakeNotificationPending())
-                dm->sendSynchronousChangeMessage();
-            dm->ProcessOperations (false);
-            if (transport.IsIdle())
-                clock->Advance (33);
-            juce::Thread::sleep (1);
-        }
+            Tick();
         ASSERT_TRUE (arrived());
         ASSERT_TRUE (emulator.WaitUntilIdle (30000));
         Advance (10001);
@@ -109,10 +65,6 @@ struct BundleOnEmulator : ::testing::Test, EmulatorRig
     }
 
     ScriptedDialogs dialogs;
-    MidiProcessingTransport link { transport };
-    Vort3EffectManager catalogue;
-    DEVICE_MANAGER_SERVICES services;
-    std::unique_ptr<Vort3DeviceManager> dm;
 };
 } // namespace
 
