@@ -15,6 +15,7 @@
 #include "device/manager/Era3BatchDevice.h"
 #include "device/manager/Era3CommDevice.h"
 #include "device/manager/MidiProcessingTransport.h"
+#include "device/manager/PresetBundleDeviceForManager.h"
 #include "device/manager/Vort3ComponentComm.h"
 #include "device/manager/Vort3DeviceManager.h"
 #include "device/presets/PresetTranslatorEra3.h"
@@ -103,6 +104,11 @@ Vort3SingletonContainer::Vort3SingletonContainer (Options options) : m_options (
     });
     if (m_deviceManager != nullptr)
     {
+        // Export and Import Preset Bundle talk to the device over the manager's transport.
+        m_deviceManager->SetBundleDeviceFactory ([manager = m_deviceManager, transport = m_midiProcessing,
+                                                  config = m_globalConfiguration] {
+            return std::make_unique<PresetBundleDeviceForManager> (*manager, transport, config);
+        });
         m_modelServices = std::make_unique<ModelDeviceServicesForApp> (*m_deviceManager, m_globalConfiguration);
         ModelDeviceServices::Install (m_modelServices.get());
 

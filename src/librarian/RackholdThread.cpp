@@ -22,15 +22,13 @@
 
 namespace
 {
-constexpr int kRequestMs = 3000;
-// Dump reads and the store of a whole preset take the device longer.
-constexpr int kLongRequestMs = 10000;
+constexpr int kRequestMs = DeviceContentThread::kRequestMs;
 constexpr int kEditBuffer = 127;
 constexpr int kPauseSliceMs = 100;
 } // namespace
 
 RackholdThread::RackholdThread (const DEVICE_INFO& info, const RACKHOLD_SERVICES& services)
-    : DeviceManagerThread (info, "RackholdThread", services.thread),
+    : DeviceContentThread (info, "RackholdThread", services.thread),
       m_device (services.device),
       m_now (services.now ? services.now : [] { return juce::Time::getCurrentTime(); })
 {
@@ -141,12 +139,6 @@ bool RackholdThread::IsPaused() const
     return m_paused;
 }
 
-juce::String RackholdThread::GetLastTimeoutText() const
-{
-    const std::lock_guard<std::mutex> lock (m_progressLock);
-    return m_lastTimeout;
-}
-
 bool RackholdThread::WaitWhilePaused()
 {
     while (IsPaused() && ! threadShouldExit())
@@ -167,43 +159,6 @@ int RackholdThread::DisplayNumber (int preset) const
 
 // ---- Requests ---------------------------------------------------------------------
 
-int RackholdThread::Exchange (SysExTransaction& transaction)
-{
-    if (m_midiProcessing == nullptr || ! m_midiProcessing->AddTransaction (&transaction))
-        return TRANSACTION_CANCELLED;
-    const int state = WaitForTransaction (&transaction);
-    if (state == TRANSACTION_TIMED_OUT)
-    {
-        const auto text = juce::String::formatted ("RackholdThread: Message timed out for opCode 0x%x. Recvd %d, expected %d: ",
-                                                   (unsigned) GetSysExFunction (transaction), transaction.GetNumResponses(),
-                                                   transaction.GetExpectedResponses());
-        DumpSysExMessage (transaction, text.toRawUTF8());
-        const std::lock_guard<std::mutex> lock (m_progressLock);
-        m_lastTimeout = text;
-    }
-    return state;
-}
-
-bool RackholdThread::Request (const juce::MidiMessage& request, int timeoutMs, juce::MidiMessage& reply)
-{
-    SysExTransaction transaction (request, timeoutMs);
-    return Exchange (transaction) == TRANSACTION_COMPLETE && transaction.GetResponse (0, reply);
-}
-
-bool RackholdThread::LoadPreset (int preset)
-{
-    juce::MidiMessage request, reply;
-    return m_codec.BuildChangePreset (request, preset) && Request (request, kRequestMs, reply)
-           && m_codec.ReadChangePresetReply (&reply) == RESULT_OK;
-}
-
-bool RackholdThread::SavePreset (int preset)
-{
-    juce::MidiMessage request, reply;
-    return m_codec.BuildStorePreset (request, preset) && Request (request, kLongRequestMs, reply)
-           && m_codec.ReadStorePresetReply (&reply) == RESULT_OK;
-}
-
 bool RackholdThread::GetBlockInfo (int blockId, BLOCK_STATE& out)
 {
     juce::MidiMessage request, reply;
@@ -214,8 +169,6 @@ bool RackholdThread::GetBlockInfo (int blockId, BLOCK_STATE& out)
     NormalizeBlockState (static_cast<const uint8_t*> (data.getData()), (int) data.getSize(), out);
     return true;
 }
-
-bool RackholdThread::SetBlockChannel (int blockId, int channel) { return SetBlockChannelAndWait (blockId, channel); }
 
 bool RackholdThread::ResetBlock (int blockId)
 {
@@ -257,11 +210,6 @@ bool RackholdThread::ClearCabSlot (int bank, int number)
     uint8_t status[2] = {};
     return BuildCabWriteTarget (request, m_deviceInfo.model, bank, number) && Request (request, kRequestMs, reply)
            && ReadStatusReply (reply, status) && status[1] == 0;
-}
-
-bool RackholdThread::SendSysExImage (const juce::MemoryBlock& image)
-{
-    return SendMessagesAndWait (image);
 }
 
 // ---- The run ----------------------------------------------------------------------
@@ -379,40 +327,13 @@ void RackholdThread::WriteNamModels()
     for (int i = 0; i < n && WaitWhilePaused(); ++i)
     {
         auto& item = *m_items[i];
-        const auto text = juce::String::formatted ("Writing NAM model %d", item.deviceSlot + 1);
-        auto step = [&] (int s) { SetProgress (text, (3.0 * i + s) / (3.0 * n)); };
-        step (0);
-        auto record = std::make_unique<NAM_MODEL_RECORD>();
-        uint8_t bank = 0;
-        uint16_t slot = 0;
-        bool ok = DecodeNamDump (item.data, *record, bank, slot);
-        if (ok)
-        {
-            if (item.rename != 0)
-                CopyToNamTextField (item.name, 31, record->name);
-            juce::MemoryBlock image;
-            AppendNamDump (*record, (uint8_t) (item.deviceSlot / 1024), (uint16_t) (item.deviceSlot % 1024),
-                           m_deviceInfo.model, image);
-            step (1);
-            ok = ! threadShouldExit() && SendSysExImage (image);
-        }
-        else
-            step (1);
-        step (2);
-        if (ok && ! threadShouldExit())
-        {
-            juce::MidiMessage request, reply;
-            juce::MemoryBlock data;
-            if (m_codec.BuildGetNamModelName (request, item.deviceSlot) && Request (request, kRequestMs, reply)
-                && m_codec.ReadNamModelNameReply (&reply, data) == RESULT_OK && m_device != nullptr)
-            {
-                NAM_SLOT_INFO info;
-                if (data.getSize() == sizeof (NAM_SLOT_INFO))
-                    std::memcpy (&info, data.getData(), sizeof (info));
-                m_device->SetNamSlotInfo (item.deviceSlot % 1024, info);
-            }
-        }
-        step (3);
+        SetProgress (juce::String::formatted ("Writing NAM model %d", item.deviceSlot + 1), (double) i / n);
+        NAM_SLOT_INFO info;
+        bool readBack = false;
+        const bool ok = WriteNamDump (item.data, item.deviceSlot / 1024, item.deviceSlot % 1024,
+                                      item.rename != 0 ? &item.name : nullptr, info, readBack);
+        if (readBack && m_device != nullptr)
+            m_device->SetNamSlotInfo (item.deviceSlot % 1024, info);
         if (ok && ! threadShouldExit())
             MarkDone (item);
     }
@@ -426,15 +347,8 @@ void RackholdThread::ReadPresets()
         auto& item = *m_items[i];
         SetProgress (juce::String::formatted ("Exporting preset %d", DisplayNumber (item.deviceSlot)), (double) i / n);
         int bank = 0, program = 0;
-        SysExTransaction transaction (kLongRequestMs);
-        if (! SplitBankAndProgram (item.deviceSlot, bank, program)
-            || ! BuildRequestPresetDump (transaction, m_deviceInfo.model, bank, program))
+        if (! SplitBankAndProgram (item.deviceSlot, bank, program) || ! ReadPresetDumpBytes (bank, program, item.data))
             continue;
-        PRESET_DUMP dump;
-        if (Exchange (transaction) != TRANSACTION_COMPLETE || ! ReadPresetDump (transaction, dump, true))
-            continue;
-        item.data.reset();
-        transaction.GetRawData (item.data, false, true);
         MarkDone (item);
     }
 }
@@ -447,19 +361,9 @@ void RackholdThread::ReadCabs()
         auto& item = *m_items[i];
         SetProgress (juce::String::formatted ("Exporting cabinet %d of %d", i + 1, n), (double) i / n);
         const int bank = item.deviceSlot / 1024, number = item.deviceSlot % 1024;
-        SysExTransaction transaction (kLongRequestMs);
         const bool plenix = m_device != nullptr && m_device->IsPlenixBank (bank);
-        if (plenix ? ! BuildRequestHighResCabDump (transaction, m_deviceInfo.model, bank, number)
-                   : ! BuildRequestCabDump (transaction, m_deviceInfo.model, CabSlotId (bank, number)))
+        if (! ReadCabDumpBytes (bank, number, plenix, item.data))
             continue;
-        if (Exchange (transaction) != TRANSACTION_COMPLETE)
-            continue;
-        HIGHRES_CAB_DUMP highRes;
-        CAB_DUMP standard;
-        if (plenix ? ! ReadHighResCabDump (transaction, highRes) : ! ReadCabDump (transaction, standard))
-            continue;
-        item.data.reset();
-        transaction.GetRawData (item.data, false, true);
         MarkDone (item);
     }
 }
@@ -471,19 +375,8 @@ void RackholdThread::ReadNamModels()
     {
         auto& item = *m_items[i];
         SetProgress (juce::String::formatted ("Exporting NAM model %d of %d", i + 1, n), (double) i / n);
-        SysExTransaction transaction (kLongRequestMs);
-        if (! BuildRequestNamModelDump (transaction, m_deviceInfo.model, item.deviceSlot / 1024, item.deviceSlot % 1024)
-            || Exchange (transaction) != TRANSACTION_COMPLETE)
-            continue;
-        item.data.reset();
-        transaction.GetRawData (item.data, false, true);
-        auto record = std::make_unique<NAM_MODEL_RECORD>();
-        uint8_t bank = 0;
-        uint16_t slot = 0;
-        if (DecodeNamDump (item.data, *record, bank, slot))
+        if (ReadNamDumpBytes (item.deviceSlot / 1024, item.deviceSlot % 1024, item.data))
             MarkDone (item);
-        else
-            item.data.reset();
     }
 }
 

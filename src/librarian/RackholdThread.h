@@ -1,6 +1,6 @@
 #pragma once
 
-#include "device/manager/DeviceManagerThread.h"
+#include "device/manager/DeviceContentThread.h"
 
 #include <juce_core/juce_core.h>
 
@@ -50,7 +50,7 @@ struct RACKHOLD_SERVICES
     GetProgress, and once the thread has ended takes the data with GetItemData and
     deletes it. The destructor stops and joins the thread: every wait ends within the
     time-out of the request in flight, so no kill is needed. */
-class RackholdThread : public DeviceManagerThread
+class RackholdThread : public DeviceContentThread
 {
 public:
     RackholdThread (const DEVICE_INFO& info, const RACKHOLD_SERVICES& services = {});
@@ -72,8 +72,6 @@ public:
     double GetProgress (juce::String& text) const;
     void SetPaused (bool paused);
     bool IsPaused() const;
-    /** The text of the last request that timed out, empty when none did. */
-    juce::String GetLastTimeoutText() const;
 
 protected:
     /** Virtual so that a test can follow the texts and fractions a job goes through. */
@@ -82,22 +80,13 @@ protected:
     virtual void RunModelJob() {}
 
     // Device requests of the jobs (worker thread).
-    bool LoadPreset (int preset);
-    bool SavePreset (int preset);
     bool GetBlockInfo (int blockId, BLOCK_STATE& out);
-    bool SetBlockChannel (int blockId, int channel);
     bool ResetBlock (int blockId);
     bool GetParamValue (int effectId, int paramId, float& value, juce::String& text);
     bool GetParamRawValue (int effectId, int paramId, int& value);
     bool GetParamAttachment (int effectId, int paramId, int& value);
     bool SendParameterCommand (int effectId, int paramId, int action, float value);
     bool ClearCabSlot (int bank, int number);
-    bool SendSysExImage (const juce::MemoryBlock& image);
-
-    /** Queues the transaction and waits for it; its final state, the time-out text kept. */
-    int Exchange (SysExTransaction& transaction);
-    /** One request of one reply; true when it completed, with its first reply. */
-    bool Request (const juce::MidiMessage& request, int timeoutMs, juce::MidiMessage& reply);
     /** Holds while paused; false once asked to stop. */
     bool WaitWhilePaused();
     void MarkDone (LIBRARIAN_ITEM& item);
@@ -138,7 +127,6 @@ private:
     mutable std::mutex m_progressLock;
     double m_progress = 0.0;
     juce::String m_progressText;
-    juce::String m_lastTimeout;
 
     mutable std::mutex m_pauseLock;
     bool m_paused = false;

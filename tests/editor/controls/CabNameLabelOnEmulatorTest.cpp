@@ -4,11 +4,8 @@
 #include "content/CabDump.h"
 #include "device/link/DeviceProtocol.h"
 #include "device/link/SysExUtils.h"
-#include "device/manager/MidiProcessingTransport.h"
-#include "device/manager/Vort3DeviceManager.h"
-#include "model/catalogue/Vort3EffectManager.h"
 #include "model/settings/Vort3GlobalConfiguration.h"
-#include "support/EmulatorRig.h"
+#include "support/ManagerOnEmulatorRig.h"
 #include "support/ScriptedDialogs.h"
 #include "support/ScriptedPopupMenus.h"
 #include "support/TempFolder.h"
@@ -21,19 +18,10 @@ constexpr uint8_t kRequestCab = 0x19;
 
 /** The model's device manager on the emulated device, ticked by the test as the main
     window ticks it; a cab name label on User 1. */
-struct ExportRig : EmulatorRig
+struct ExportRig : ManagerOnEmulatorRig
 {
-    ExportRig()
+    ExportRig() : ManagerOnEmulatorRig (22, 0)
     {
-        StartTransport();
-        services.transport = &link;
-        services.effectManager = &catalogue;
-        dm = std::make_unique<Vort3DeviceManager> (services, &transport);
-        dm->AddDeviceDescriptor ({ 16, 3, 2, 0 });
-        emulator.WithState ([] (VORT3_EMULATOR_STATE& s) {
-            s.firmwareMajor = 22;
-            s.caps[4] = 1024;
-        });
         dm->Resync();
         RunToIdle();
         settings.m_mruDirectory = folder.Get().getFullPathName();
@@ -43,26 +31,7 @@ struct ExportRig : EmulatorRig
         emulator.ClearRecords();
     }
 
-    ~ExportRig()
-    {
-        label.reset();
-        dm.reset();
-        transport.Stop();
-    }
-
-    void RunToIdle()
-    {
-        const auto end = juce::Time::getMillisecondCounter() + 60000;
-        while ((dm->GetNumQueuedOperations() > 0 || dm->IsNotificationPending()) && juce::Time::getMillisecondCounter() < end)
-        {
-            while (dm->TakeNotificationPending())
-                dm->sendSynchronousChangeMessage();
-            dm->ProcessOperations (false);
-            if (transport.IsIdle())
-                clock->Advance (33);
-            juce::Thread::sleep (1);
-        }
-    }
+    ~ExportRig() override { label.reset(); }
 
     /** Exports through the menu and saves under `saveAs` (an empty file cancels). */
     void Export (const juce::File& saveAs)
@@ -94,11 +63,7 @@ struct ExportRig : EmulatorRig
 
     TempFolder folder;
     ScriptedDialogs dialogs;
-    MidiProcessingTransport link { transport };
-    Vort3EffectManager catalogue;
     Vort3GlobalConfiguration settings;
-    DEVICE_MANAGER_SERVICES services;
-    std::unique_ptr<Vort3DeviceManager> dm;
     std::unique_ptr<CabNameLabel> label;
 };
 } // namespace
