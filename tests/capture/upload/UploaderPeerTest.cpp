@@ -17,6 +17,8 @@ protected:
     juce::String PeerToken()
     {
         Begin ({});
+        if (HasFatalFailure())
+            return {}; // the peer did not start: the test fails on the empty token, not on a null client
         const auto result = SignIn();
         if (! result.has_value() || result->outcome != t3k::FlowResult::Completed)
             return {};
