@@ -89,8 +89,10 @@ void FirmletSendFlow::LoadPendingFile()
     if (m_pendingFile == juce::File())
         return;
     const auto context = m_host.GetSendContext();
+    // A copy: loading clears the pending file the reference would point at.
+    const auto pending = m_pendingFile;
     if (context.device != nullptr && context.firmwareKnown && context.sendMode)
-        LoadFileToSend (m_pendingFile);
+        LoadFileToSend (pending);
 }
 
 void FirmletSendFlow::LoadZipFileToSend (const juce::File& file)
