@@ -1,8 +1,5 @@
 #include "updater/window/FirmletDialog.h"
 
-#include "content/NamDumpCodec.h"
-#include "content/NamFileReader.h"
-#include "content/CabDump.h"
 #include "core/Clock.h"
 #include "core/Dialogs.h"
 #include "core/ProgramLauncher.h"
@@ -10,7 +7,6 @@
 #include "core/GeneralHelpers.h"
 #include "device/link/DeviceProtocol.h"
 #include "device/link/SysExUtils.h"
-#include "device/presets/PresetTranslator.h"
 #include "device/link/DeviceModelTables.h"
 #include "device/link/MidiProcessing.h"
 #include "device/link/SysExMultiMsgTimer.h"
@@ -20,11 +16,9 @@
 #include "updater/ui/FirmletSkin.h"
 #include "updater/ui/VortaneIIIBackupDialog.h"
 #include "updater/ui/firmletSheet.h"
-#include "updater/flows/FirmwareArchive.h"
 #include "updater/ui/firmletUpdateNotice.h"
 #include "updater/window/FirmletMenuHeading.h"
 #include "updater/window/FirmletWidgets.h"
-#include "updater/window/RetiredTransactions.h"
 #include "widgets/AboutBoxOverlay.h"
 #include "widgets/PopupMenuSeam.h"
 #include "widgets/RectTextButton.h"
@@ -35,8 +29,6 @@
 namespace
 {
 const juce::String kNoPort = "<< none >>";
-// How long a step the transport holds is waited for before it is left to it.
-constexpr uint32_t kReleaseWaitMs = 100;
 // How long closing waits for the device to take the transfer-mode-off message.
 constexpr uint32_t kOffWaitMs = 1000;
 constexpr const char* kSection = "FirmletDialog";
@@ -64,6 +56,8 @@ FirmletDialog::FirmletDialog (MidiProcessing* transport, SkinManager* skin, bool
 {
     m_modelEntry.model = kNoModel;
     m_settings = std::make_unique<FirmletSettings>();
+    m_backup = std::make_unique<FirmletBackupFlow> (static_cast<FirmletBackupFlow::Host&> (*this), transport, *m_settings);
+    m_send = std::make_unique<FirmletSendFlow> (static_cast<FirmletSendFlow::Host&> (*this), transport);
     InitializeSkinComponents (skin);
 
     juce::Component::SafePointer<FirmletDialog> self (this);
@@ -89,8 +83,7 @@ FirmletDialog::FirmletDialog (MidiProcessing* transport, SkinManager* skin, bool
 FirmletDialog::~FirmletDialog()
 {
     stopTimer();
-    m_backupPollTimer.stopTimer();
-    DropBackupJob();
+    m_backup->Stop();
     CancelRunningSend();
     CloseReleaseNotes();
     firmletSheet::ClearHost (this);
@@ -580,9 +573,7 @@ void FirmletDialog::timerCallback()
                     CheckSendState();
                 else
                 {
-                    PollBackup();
-                    if (m_backupJob != nullptr && ! m_backupPollTimer.isTimerRunning())
-                        m_backupPollTimer.startTimer (2);
+                    m_backup->Tick();
                 }
             }
         }
@@ -607,14 +598,9 @@ void FirmletDialog::ResetDeviceState()
     m_capsReplyOk = false;
     m_deviceCaps = {};
     m_firmwareRequest.pending = m_capsRequest.pending = m_checkRequest.pending = false;
-    m_programming = false;
+    m_send->ResetForNewDevice();
     m_firmwareCheckDone = false;
     m_firmwareOffered = false;
-    m_fileData.reset();
-    m_fileName.clear();
-    m_filePath.clear();
-    m_fileType = 0;
-    m_fileIsDownloadedFirmware = false;
     m_forceFirmwareOffer = false;
     if (m_transport != nullptr)
         m_transport->GetMultiMsgTimer().ResetState();
@@ -736,13 +722,13 @@ void FirmletDialog::UpdateControls (bool inputOpen, bool outputOpen)
 
     if (auto* field = Widget<juce::TextEditor> ("editorDirectory"))
     {
-        const auto text = m_sendMode ? m_filePath : m_settings->LoadLastFolder (false);
+        const auto text = m_sendMode ? m_send->GetFilePath() : m_settings->LoadLastFolder (false);
         if (field->getText() != text)
             field->setText (text, false);
     }
-    SetEnabledIfChanged ("btnBegin", m_sendMode ? (! m_fileData.isEmpty() && ! m_transferring) : (inputOpen && ! m_transferring));
+    SetEnabledIfChanged ("btnBegin", m_sendMode ? (! m_send->GetFileData().isEmpty() && ! m_transferring) : (inputOpen && ! m_transferring));
     SetEnabledIfChanged ("progressBar", m_transferring);
-    const bool single = m_fileType == firmletDevice::FT_PRESET || m_fileType == firmletDevice::FT_CAB;
+    const bool single = m_send->GetFileType() == firmletDevice::FT_PRESET || m_send->GetFileType() == firmletDevice::FT_CAB;
     SetEnabledIfChanged ("btnCancel", m_transferring && (! m_sendMode || ! single));
 
     const bool showDelay = m_device != nullptr && outputOpen && m_sendMode && ! panelOpen && m_modelEntry.showBufferDelay;
@@ -853,41 +839,12 @@ void FirmletDialog::handleAsyncUpdate()
 
 void FirmletDialog::CancelRunningSend()
 {
-    // Left running, a send would go on streaming into the device with no one watching.
-    if (m_transport == nullptr || m_transport->GetMultiMsgTimer().GetState() != MULTI_MSG_RUNNING)
-        return;
-    m_transport->GetMultiMsgTimer().Cancel();
-    juce::MidiMessage off;
-    if (m_device != nullptr && m_preSendMessageSent && m_connected && m_device->BuildTransferModeMessage (false, off))
-        if (auto* t = SendMessage (off, 0))
-        {
-            // Briefly: the window is going, and the device answers this at once when it is there.
-            const auto start = juce::Time::getMillisecondCounter();
-            while (t->GetStatus() == TRANSACTION_PENDING && juce::Time::getMillisecondCounter() - start < kOffWaitMs)
-                juce::Thread::sleep (1);
-        }
-    m_preSendMessageSent = false;
+    m_send->CancelRunning (kOffWaitMs);
 }
 
 bool FirmletDialog::CanClose()
 {
-    if (m_transport == nullptr || m_transport->GetMultiMsgTimer().GetState() != MULTI_MSG_RUNNING)
-        return true;
-    if (! ShowSheetOkCancel (juce::MessageBoxIconType::WarningIcon, "Rigwright III",
-                             "Closing the application will cancel the current transfer.\nDo you want to close?"))
-        return false;
-    if (! m_transport->GetMultiMsgTimer().Cancel()
-        && ! ShowSheetOkCancel (juce::MessageBoxIconType::WarningIcon, "Rigwright III",
-                                "Transfer could not be canceled.\nPress 'OK' to force quit."))
-        return false;
-    juce::MidiMessage off;
-    if (m_device != nullptr && m_preSendMessageSent)
-    {
-        if (m_device->BuildTransferModeMessage (false, off))
-            SendMessage (off, 0);
-        m_preSendMessageSent = false;
-    }
-    return true;
+    return m_send->ConfirmClose();
 }
 
 // Drag and drop ------------------------------------------------------------------------
@@ -895,7 +852,7 @@ bool FirmletDialog::CanClose()
 bool FirmletDialog::isInterestedInFileDrag (const juce::StringArray& files)
 {
     return files.size() == 1 && m_transport != nullptr && m_transport->IsOutputOpen() && ! m_transferring
-           && ! m_programming && m_backupPanel == nullptr && m_firmwarePanel == nullptr && m_installPanel == nullptr;
+           && ! m_send->IsProgramming() && m_backupPanel == nullptr && m_firmwarePanel == nullptr && m_installPanel == nullptr;
 }
 
 void FirmletDialog::fileDragEnter (const juce::StringArray&, int, int)
@@ -1410,7 +1367,7 @@ void FirmletDialog::panelCancelTransfer()
     if (m_sendMode)
         m_transport->GetMultiMsgTimer().Cancel();
     else
-        m_backupCancelRequested = true;
+        m_backup->RequestCancel();
 }
 
 void FirmletDialog::panelShowSendPage()
@@ -1435,48 +1392,12 @@ void FirmletDialog::panelShowReceivePage()
 
 void FirmletDialog::ClearFileToSend (bool keepType)
 {
-    m_fileData.reset();
-    if (! keepType)
-        m_fileType = 0;
-    m_filePath.clear();
-    m_fileName.clear();
-    m_fileIsDownloadedFirmware = false;
+    m_send->ClearFileToSend (keepType);
 }
 
 void FirmletDialog::LoadFileToSend (const juce::File& file)
 {
-    if (! file.existsAsFile())
-        return;
-    // The editor hands a file over as the window opens: what the device takes is only
-    // known once it has told its firmware.
-    if (m_device == nullptr || ! m_firmwareKnown)
-    {
-        m_pendingFile = file;
-        return;
-    }
-    m_pendingFile = juce::File();
-    if (file.hasFileExtension ("zip"))
-    {
-        LoadZipFileToSend (file);
-        return;
-    }
-    juce::MemoryBlock block;
-    if (! file.loadFileAsData (block))
-        return;
-    if (file.getFileExtension().equalsIgnoreCase (".nam"))
-    {
-        block.reset();
-        int status = 1;
-        // The selected row's model: the device's own reads 0 until its version is known.
-        ConvertNamFileToSysEx (file, 0, 0, m_modelEntry.model, block, &status);
-        if (status == 2)
-        {
-            ShowSheetMessage (juce::MessageBoxIconType::InfoIcon, "Rigwright III", FormatNotNamA2Message (file), "OK");
-            ClearFileToSend();
-            return;
-        }
-    }
-    ValidateFileToSend (block, file.getFullPathName(), false);
+    m_send->LoadFileToSend (file);
 }
 
 juce::URL FirmletDialog::GetHelpPage (const juce::String& linkName) const
@@ -1523,13 +1444,13 @@ void FirmletDialog::BrowseForFile()
 
 void FirmletDialog::ShowFile()
 {
-    if (m_sendMode && m_fileIsDownloadedFirmware)
+    if (m_sendMode && m_send->IsDownloadedFirmware())
     {
         ShowSheetMessage (juce::MessageBoxIconType::InfoIcon, "Rigwright III",
                           "The downloaded firmware file is contained in Firmlet memory. It is not written to disk.", "OK");
         return;
     }
-    const juce::File target (m_sendMode && m_filePath.isNotEmpty() ? m_filePath : m_settings->LoadLastFolder (m_sendMode));
+    const juce::File target (m_sendMode && m_send->GetFilePath().isNotEmpty() ? m_send->GetFilePath() : m_settings->LoadLastFolder (m_sendMode));
     const auto folder = target.isDirectory() ? target : target.getParentDirectory();
     if (target.exists() && folder.isDirectory())
         ProgramLauncher::Get().Start (folder);
@@ -1537,68 +1458,17 @@ void FirmletDialog::ShowFile()
 
 void FirmletDialog::LoadPendingFile()
 {
-    if (m_pendingFile != juce::File() && m_device != nullptr && m_firmwareKnown && m_sendMode)
-        LoadFileToSend (m_pendingFile);
+    m_send->LoadPendingFile();
 }
 
 void FirmletDialog::LoadZipFileToSend (const juce::File& file)
 {
-    juce::MemoryBlock dump;
-    juce::String dumpName, refusal;
-    if (! FirmwareArchive::ReadDump (file, dump, dumpName, refusal))
-    {
-        ShowSheetMessage (juce::MessageBoxIconType::WarningIcon, "Rigwright III", refusal, "OK");
-        ClearFileToSend();
-        return;
-    }
-    ValidateFileToSend (dump, file.getParentDirectory().getChildFile (dumpName).getFullPathName(), false);
-    if (m_filePath.isNotEmpty())
-        m_filePath = file.getFullPathName();
+    m_send->LoadZipFileToSend (file);
 }
 
 void FirmletDialog::ValidateFileToSend (const juce::MemoryBlock& bytes, const juce::String& path, bool downloadedFirmware)
 {
-    if (! m_sendMode || m_device == nullptr)
-        return;
-    m_device->UpdateDeviceInfo (m_modelEntry.model, m_deviceInfo, m_deviceCaps);
-    juce::String message;
-    const auto type = m_device->ClassifyFile (bytes, message);
-    if (type == firmletDevice::FT_UNSUPPORTED)
-    {
-        ShowSheetMessage (juce::MessageBoxIconType::InfoIcon, "Rigwright III",
-                          "The selected file is not valid for the connected device.", "OK");
-        ClearFileToSend();
-        return;
-    }
-    if (type == firmletDevice::FT_REFUSED || type == firmletDevice::FT_WRONG_MODEL)
-    {
-        ShowSheetMessage (juce::MessageBoxIconType::InfoIcon, "Rigwright III", message, "OK");
-        ClearFileToSend();
-        m_fileType = type;
-        return;
-    }
-    // An update image cut short or with one bad byte would be streamed into the device.
-    if (IsUpdateImageType (type) && ! IsUpdateImageWhole (bytes, type))
-    {
-        ShowSheetMessage (juce::MessageBoxIconType::WarningIcon, "Rigwright III",
-                          "The firmware file is incomplete or damaged and was not sent.", "OK");
-        ClearFileToSend();
-        return;
-    }
-    m_fileData = bytes;
-    m_fileIsDownloadedFirmware = downloadedFirmware;
-    m_fileType = type;
-    if (downloadedFirmware)
-    {
-        m_fileName = m_modelEntry.displayName + " firmware " + m_offerVersionText;
-        m_filePath.clear();
-    }
-    else
-    {
-        m_filePath = path;
-        m_fileName = juce::File (path).getFileName();
-    }
-    m_progress = 0.0;
+    m_send->ValidateFileToSend (bytes, path, downloadedFirmware);
 }
 
 void FirmletDialog::BeginTransfer()
@@ -1618,159 +1488,21 @@ void FirmletDialog::BeginTransfer()
         ShowBackupPanel (m_ownBackupPanel.get());
         return;
     }
-    auto& sender = m_transport->GetMultiMsgTimer();
-    // Refused before the plan: a second Begin would rewrite the running send's time-outs.
-    const int state = sender.GetState();
-    if (m_transferring || state == MULTI_MSG_RUNNING || state == MULTI_MSG_PAUSED)
-        return;
-    if (m_fileData.isEmpty())
-        return;
-    // Only what the connected device has told of itself decides what may go out.
-    if (IsUpdateImageType (m_fileType) && (! m_firmwareKnown || ! IsUpdateImageWhole (m_fileData, m_fileType)))
-        return;
-
-    m_device->UpdateDeviceInfo (m_modelEntry.model, m_deviceInfo, m_deviceCaps);
-    m_device->SetFileType ((firmletDevice::FILE_TYPE) m_fileType);
-    m_device->SetSentItemText (m_fileName);
-    SEND_PLAN plan;
-    if (! m_device->PlanSend (m_fileName, m_fileData, plan, *m_sendSheets))
-        return;
-    const bool converted = m_fileType == firmletDevice::FT_CAB || m_fileType == firmletDevice::FT_CAB_BANK
-                           || m_fileType == firmletDevice::FT_NAM_MODEL || m_fileType == firmletDevice::FT_NAM_BANK;
-    if (plan.data.isEmpty())
-    {
-        if (converted)
-            ShowSheetMessage (juce::MessageBoxIconType::WarningIcon, "Rigwright III",
-                              "The file could not be converted for the connected device.", "OK");
-        return;
-    }
-    // The sheets ran a modal loop: the device may have gone meanwhile.
-    if (m_transport->GetMultiMsgTimer().IsRunning() || ! m_connected)
-        return;
-
-    if (plan.hasPreMessage)
-    {
-        SendMessage (plan.preMessage, 0);
-        m_preSendMessageSent = true;
-    }
-    sender.SetStartMessage (plan.hasStartMessage ? &plan.startMessage : nullptr, plan.startExpectsReply, plan.startWaitMs);
-    sender.ClearFunctionTimeouts();
-    sender.SetReplyTimeout (3000);
-    for (const auto& [function, ms] : plan.functionTimeouts)
-    {
-        if (function == 0)
-            sender.SetReplyTimeout (ms);
-        else
-            sender.AddFunctionTimeout (function, ms);
-    }
-    sender.SetAllowZeroDelay (m_device->UsesMidiInput() ? ! plan.paced : true);
-    const uint8_t model = m_firmwareReplyOk ? m_deviceInfo.model : (uint8_t) 254;
-    int delay = 1;
-    if (auto* slider = Widget<juce::Slider> ("sliderBufDelay"))
-        if (slider->isVisible())
-            delay = juce::roundToInt (slider->getValue());
-    if (sender.SetData (plan.data.getData(), (int) plan.data.getSize(), model) && sender.Start (delay))
-        m_transferring = true;
+    m_send->Begin();
 }
 
-void FirmletDialog::EndSend (const juce::String& text)
-{
-    m_transferring = false;
-    juce::MidiMessage off;
-    if (m_device != nullptr && m_preSendMessageSent)
-    {
-        if (m_device->BuildTransferModeMessage (false, off))
-            SendMessage (off, 0);
-        m_preSendMessageSent = false;
-    }
-    if (text.isNotEmpty())
-        PostAlert (text);
-}
 
 void FirmletDialog::EndSendOnDisconnect()
 {
     // A backup's step stays where it is: the poll takes it up again on reconnection.
-    if (! m_transferring || m_transport == nullptr || m_backupJob != nullptr)
+    if (! m_transferring || m_transport == nullptr || m_backup->IsRunning())
         return;
-    m_transport->GetMultiMsgTimer().Cancel();
-    m_transport->GetMultiMsgTimer().ResetState();
-    m_transferring = false;
-    m_preSendMessageSent = false; // nothing reaches the device now
-    juce::String cancelled;
-    if (m_device != nullptr)
-        m_device->GetTransferCancelledText (cancelled);
-    if (IsUpdateImageType (m_fileType))
-        m_firmwareEndPending = true;
-    PostAlert ("The device was disconnected during the transfer." + (cancelled.isNotEmpty() ? "\n\n" + cancelled : juce::String()));
+    m_send->EndOnDisconnect();
 }
 
 void FirmletDialog::CheckSendState()
 {
-    if (m_transport == nullptr || m_device == nullptr)
-        return;
-    auto& sender = m_transport->GetMultiMsgTimer();
-    const int state = sender.GetState();
-    bool postedText = false;
-    if (state == MULTI_MSG_RUNNING || state == MULTI_MSG_PAUSED)
-        m_transferring = true;
-    else if (state != MULTI_MSG_IDLE || m_transferring)
-    {
-        juce::String text;
-        switch (state)
-        {
-            case MULTI_MSG_CANCELLED:
-            case MULTI_MSG_NO_OUTPUT:
-                m_device->GetTransferCancelledText (text);
-                break;
-            case MULTI_MSG_ALL_SENT:
-            {
-                m_device->GetTransferCompleteText (text);
-                const int t = m_fileType;
-                bool programming = false;
-                if (t >= 3 && t <= 6)
-                    m_changedPresets = true;
-                else if (t >= 7 && t <= 9)
-                    m_changedCabs = true;
-                else if (t == 10)
-                    m_changedSystem = true;
-                else if (t == 13)
-                    m_changedFirmware = true;
-                else if (t == 11 || t == 12 || (t >= 14 && t <= 16))
-                    m_changedFirmware = programming = true;
-                else if (t == 17)
-                    m_changedPresets = m_changedCabs = true;
-                else if (t == 18 || t == 19)
-                    m_changedModels = true;
-                if (programming)
-                {
-                    m_programming = true;
-                    m_programmingStart = Clock::Get().Now();
-                }
-                break;
-            }
-            case MULTI_MSG_REFUSED:
-                text = "The connected device returned the following error status:\n"
-                       + m_device->GetDeviceStatusText (sender.GetErrorStatus());
-                break;
-            case MULTI_MSG_TIMED_OUT:
-                sender.Cancel();
-                PostAlert ("No response received.\nPlease ensure the device is connected and powered on, then try again.");
-                break;
-            default:
-                break;
-        }
-        sender.ResetState();
-        postedText = text.isNotEmpty();
-        EndSend (text);
-    }
-    if (m_programming && (int64_t) (uint32_t) (Clock::Get().Now() - m_programmingStart) >= m_device->GetFollowUpDelay())
-    {
-        m_programming = false;
-        juce::String followUp;
-        m_device->GetFollowUpText (followUp);
-        if (! postedText && followUp.isNotEmpty())
-            PostAlert (followUp);
-    }
+    m_send->CheckState();
 }
 
 void FirmletDialog::UpdateProgress()
@@ -1787,7 +1519,7 @@ void FirmletDialog::UpdateProgress()
             m_progress = m_transport->GetMultiMsgTimer().GetProgress();
             text = "Transferring SysEx...";
         }
-        else if (m_programming)
+        else if (m_send->IsProgramming())
         {
             m_progress = 1.0;
             percentage = false;
@@ -1799,22 +1531,7 @@ void FirmletDialog::UpdateProgress()
     }
     else if (m_transferring)
     {
-        text = "Now receiving " + m_backupItemText;
-        m_progress = 0.0;
-        if (m_backupJob != nullptr)
-        {
-            const int received = m_backupJob->GetNumResponses(), expected = m_backupJob->GetExpectedResponses();
-            if (m_backupProgress >= 0.0)
-                m_progress = m_backupProgress;
-            else
-            {
-                m_progress = expected > 0 ? (double) received / expected : 0.0;
-                if (expected != 0 && ::GetSysExFunction (m_backupJob->GetRequest()) != FUNC_COUNTED_DUMP)
-                    text << " (" << received << " of " << expected << ")";
-            }
-        }
-        if (m_backupCancelRequested)
-            text << " (Cancel pending)";
+        m_backup->DescribeProgress (text, m_progress);
     }
     else
     {
@@ -1839,6 +1556,38 @@ void FirmletDialog::UpdateProgress()
     }
 }
 
+FirmletSendFlow::SEND_CONTEXT FirmletDialog::GetSendContext() const
+{
+    FirmletSendFlow::SEND_CONTEXT context;
+    context.device = m_device;
+    context.entry = m_modelEntry;
+    context.info = m_deviceInfo;
+    context.caps = m_deviceCaps;
+    context.firmwareKnown = m_firmwareKnown;
+    context.firmwareReplyOk = m_firmwareReplyOk;
+    context.connected = m_connected;
+    context.sendMode = m_sendMode;
+    context.offerVersionText = m_offerVersionText;
+    if (auto* slider = Widget<juce::Slider> ("sliderBufDelay"))
+        if (slider->isVisible())
+            context.bufferDelay = juce::roundToInt (slider->getValue());
+    return context;
+}
+
+SysExTransaction* FirmletDialog::SendToDevice (const juce::MidiMessage& message)
+{
+    return SendMessage (message, 0);
+}
+
+void FirmletDialog::OnSendComplete (const FirmletSendFlow::SENT_CHANGES& changes)
+{
+    m_changedPresets = m_changedPresets || changes.presets;
+    m_changedCabs = m_changedCabs || changes.cabs;
+    m_changedModels = m_changedModels || changes.models;
+    m_changedFirmware = m_changedFirmware || changes.firmware;
+    m_changedSystem = m_changedSystem || changes.system;
+}
+
 // Receiving a backup -------------------------------------------------------------------
 
 void FirmletDialog::StartBackup()
@@ -1852,204 +1601,43 @@ void FirmletDialog::StartBackup()
 
 void FirmletDialog::StartBackup (const BACKUP_SELECTION& selection)
 {
-    if (m_device == nullptr || m_transport == nullptr || m_backupJob != nullptr)
-        return;
-    m_backupData.reset();
-    m_backupRetryPending = false;
-    m_backupRetryCount = 0;
-    m_backupCancelRequested = false;
-    m_device->UpdateDeviceInfo (m_modelEntry.model, m_deviceInfo, m_deviceCaps);
-    m_device->BuildBackupPlan (selection);
-    QueueNextBackupJob();
-    if (m_backupJob != nullptr)
-    {
+    if (m_backup->Start (selection, m_modelEntry.model, m_deviceInfo, m_deviceCaps))
         m_transferring = true;
-        if (! m_backupPollTimer.isTimerRunning())
-            m_backupPollTimer.startTimer (2);
-    }
 }
 
-void FirmletDialog::DropBackupJob()
+bool FirmletDialog::IsBackupRunning() const
 {
-    if (m_backupJob == nullptr)
-        return;
-    // The transport may still hold the step: a queued one is taken back; one in flight
-    // is left to it until it ends, never freed under its feet.
-    if (m_backupJob->IsActive() && m_transport != nullptr)
-    {
-        if (m_backupJob->GetStatus() == TRANSACTION_PENDING)
-        {
-            m_transport->CancelTransactions ({ m_backupJob.get() });
-            m_transport->PurgeCancelledTransactions();
-        }
-        const auto start = juce::Time::getMillisecondCounter();
-        while (m_backupJob->IsActive() && ! m_transport->RemoveTransaction (m_backupJob.get())
-               && juce::Time::getMillisecondCounter() - start < kReleaseWaitMs)
-            juce::Thread::sleep (1);
-    }
-    RetiredTransactions::Retire (std::move (m_backupJob));
+    return m_backup->IsRunning();
 }
 
-void FirmletDialog::QueueNextBackupJob()
+bool FirmletDialog::IsBackupCancelRequested() const
 {
-    if (m_transport == nullptr || m_device == nullptr)
-        return;
-    if (m_backupRetryPending)
-    {
-        if (m_backupJob != nullptr)
-        {
-            m_backupJob->ClearResponses();
-            if (m_backupJob->GetRequest().getRawDataSize() > 2)
-                m_transport->AddTransaction (m_backupJob.get());
-        }
-        return;
-    }
-    DropBackupJob();
-    m_backupJob = m_device->NextBackupTransaction (m_backupNamePrefix, m_backupFileName, m_backupItemText,
-                                                   m_backupProgress, m_backupWriteFile);
-    m_backupRetryPending = false;
-    m_backupRetryCount = 0;
-    m_backupRetryTime = 0;
-    if (m_backupJob != nullptr && m_backupJob->GetRequest().getRawDataSize() > 2)
-        m_transport->AddTransaction (m_backupJob.get());
-}
-
-void FirmletDialog::EndBackup (const juce::String& text)
-{
-    DropBackupJob();
-    m_backupRetryPending = false;
-    juce::String message = text;
-    if (! m_backupData.isEmpty())
-    {
-        message << "\nPartial backup file written to disk.";
-        WriteBackupFile (true);
-    }
-    m_backupCancelRequested = false;
-    PostAlert (message);
-}
-
-void FirmletDialog::PollBackup()
-{
-    const uint32_t now = Clock::Get().Now();
-    if (m_backupRetryPending)
-    {
-        // A cancel asked during the wait acts at once: nothing is in flight.
-        if (m_backupCancelRequested)
-            EndBackup ("Backup has been cancelled.");
-        else if (now - m_backupRetryTime > 1500)
-        {
-            QueueNextBackupJob();
-            m_backupRetryPending = false;
-        }
-    }
-    else if (m_backupJob != nullptr)
-    {
-        const int status = m_backupJob->GetStatus();
-        const bool whole = status == TRANSACTION_COMPLETE
-                           && m_backupJob->GetNumResponses() == m_backupJob->GetExpectedResponses();
-        if (whole)
-        {
-            for (int i = 0; i < m_backupJob->GetNumResponses(); ++i)
-            {
-                juce::MidiMessage reply;
-                if (m_backupJob->GetResponse (i, reply))
-                    m_backupData.append (reply.getRawData(), (size_t) reply.getRawDataSize());
-            }
-            if (m_backupWriteFile)
-            {
-                m_backupWriteFile = false;
-                WriteBackupFile (false);
-            }
-            if (m_backupCancelRequested)
-                EndBackup ("Backup has been cancelled.");
-            else
-            {
-                QueueNextBackupJob();
-                if (m_backupJob == nullptr)
-                    PostAlert ("Backup complete.");
-            }
-        }
-        // A step the transport cancelled is as failed as one that timed out.
-        else if (status != TRANSACTION_PENDING)
-        {
-            if (m_backupRetryCount <= 2)
-            {
-                ++m_backupRetryCount;
-                m_backupRetryPending = true;
-                m_backupRetryTime = now;
-            }
-            else
-                EndBackup ("Message timeout: " + m_backupItemText);
-        }
-    }
-    m_transferring = m_backupJob != nullptr;
-}
-
-void FirmletDialog::BackupPollTick()
-{
-    if (m_connected && ! m_sendMode && m_backupJob != nullptr)
-        PollBackup();
-    if (! (m_connected && ! m_sendMode && m_backupJob != nullptr))
-        m_backupPollTimer.stopTimer();
+    return m_backup->IsCancelRequested();
 }
 
 void FirmletDialog::WriteBackupFile (bool partial)
 {
-    auto path = m_backupFileName.isNotEmpty()
-                    ? juce::File::addTrailingSeparator (m_settings->LoadLastFolder (false)) + m_backupFileName
-                    : MakeBackupFilePath (m_backupData, m_backupNamePrefix);
-    if (partial)
-    {
-        if (path.endsWithIgnoreCase (".syx"))
-            path = path.dropLastCharacters (4);
-        path << "-partial.syx";
-    }
-    const auto result = WriteBlockToFile (path, m_backupData);
-    if (result.failed())
-        ShowSheetMessageAsync (juce::MessageBoxIconType::WarningIcon, "Rigwright III", result.getErrorMessage(), "OK");
-    m_backupData.reset();
+    m_backup->WriteBackupFile (partial);
 }
 
 juce::String FirmletDialog::MakeBackupFilePath (const juce::MemoryBlock& data, const juce::String& prefix) const
 {
-    juce::String name;
-    uint8_t function = 0, model = 0;
-    if (ParseSysExHeaderFunction (data, function) && ParseSysExHeaderModel (data, model))
-    {
-        if (function == FUNC_PRESET_HEADER)
-        {
-            PresetTranslator translator;
-            if (translator.ParsePresetDump (data, model))
-            {
-                translator.GetPresetName (name);
-                name = name.trim();
-            }
-        }
-        else if (function == FUNC_NAM_HEADER)
-        {
-            if (! GetNamDumpName (data, name) || name.trim().isEmpty())
-                name = "empty";
-            name = name.trim();
-        }
-        else if (function == FUNC_HIGHRES_CAB_HEADER || function == FUNC_CAB_HEADER)
-        {
-            bool empty = false;
-            juce::String cab;
-            if (IsCabDumpEmpty (data, empty) && ! empty && GetCabDumpName (data, cab))
-            {
-                for (auto c : cab)
-                    name += juce::String::charToString (c >= 0x80 ? (juce::juce_wchar) ' ' : c);
-            }
-        }
-    }
-    if (name.isEmpty())
-        name = "Unnamed";
-    const auto base = prefix + juce::File::createLegalFileName (name);
-    const juce::File folder (m_settings->LoadLastFolder (false));
-    auto file = folder.getChildFile (base + ".syx");
-    for (int n = 2; file.exists(); ++n)
-        file = folder.getChildFile (base + " (" + juce::String (n) + ").syx");
-    return file.getFullPathName();
+    return m_backup->MakeBackupFilePath (data, prefix);
+}
+
+bool FirmletDialog::MayPollBackup() const
+{
+    return m_connected && ! m_sendMode;
+}
+
+void FirmletDialog::OnBackupPolled (bool running)
+{
+    m_transferring = running;
+}
+
+void FirmletDialog::PostBackupAlert (const juce::String& text)
+{
+    PostAlert (text);
 }
 
 juce::String FirmletDialog::GetProgressText() const

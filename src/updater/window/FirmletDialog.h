@@ -3,6 +3,8 @@
 #include "updater/device/SendPlan.h"
 #include "updater/device/UpdateImageCheck.h"
 #include "updater/device/firmletDevice.h"
+#include "updater/flows/FirmletBackupFlow.h"
+#include "updater/flows/FirmletSendFlow.h"
 #include "updater/ui/FirmletSendSheets.h"
 #include "updater/ui/firmletPanel.h"
 #include "updater/window/ComponentComm.h"
@@ -31,7 +33,9 @@ class FirmletDialog : public juce::Component,
                       public juce::FileDragAndDropTarget,
                       public juce::AsyncUpdater,
                       public ComponentComm,
-                      public firmletPanel::Listener
+                      public firmletPanel::Listener,
+                      private FirmletBackupFlow::Host,
+                      private FirmletSendFlow::Host
 {
 public:
     static constexpr int kWidth = 850;
@@ -83,23 +87,23 @@ public:
     /** A file in the RCV_DIR folder named after the data's preset, cab or NAM model. */
     juce::String MakeBackupFilePath (const juce::MemoryBlock& data, const juce::String& prefix) const;
     VortaneIIIBackupDialog* GetBackupDialog() const { return m_ownBackupPanel.get(); }
-    bool IsBackupRunning() const { return m_backupJob != nullptr; }
-    bool IsBackupCancelRequested() const { return m_backupCancelRequested; }
+    bool IsBackupRunning() const;
+    bool IsBackupCancelRequested() const;
     juce::String GetProgressText() const;
 
     /** The confirmation sheets sends ask; the window's own unless a test gives others. */
-    void SetSendSheets (firmletSendSheets* sheets) { m_sendSheets = sheets != nullptr ? sheets : &m_ownSendSheets; }
-    const juce::MemoryBlock& GetFileData() const { return m_fileData; }
-    const juce::String& GetFileName() const { return m_fileName; }
-    const juce::String& GetFilePath() const { return m_filePath; }
-    int32_t GetFileType() const { return m_fileType; }
-    bool IsTransferring() const { return m_transferring; }
-    bool IsProgramming() const { return m_programming; }
+    void SetSendSheets (firmletSendSheets* sheets) { m_send->SetSendSheets (sheets); }
+    const juce::MemoryBlock& GetFileData() const { return m_send->GetFileData(); }
+    const juce::String& GetFileName() const { return m_send->GetFileName(); }
+    const juce::String& GetFilePath() const { return m_send->GetFilePath(); }
+    int32_t GetFileType() const { return m_send->GetFileType(); }
+    bool IsTransferring() const override { return m_transferring; }
+    bool IsProgramming() const { return m_send->IsProgramming(); }
     double GetProgress() const { return m_progress; }
     /** True through a firmware send, and until its end text has shown when the device went. */
     bool IsInstallingFirmware() const
     {
-        return m_installPanel != nullptr || m_firmwareEndPending || (m_transferring && IsUpdateImageType (m_fileType));
+        return m_installPanel != nullptr || m_firmwareEndPending || (m_transferring && IsUpdateImageType (m_send->GetFileType()));
     }
     /** Asks before a running send is cancelled; false when the user keeps it. */
     bool CanClose();
@@ -161,9 +165,9 @@ public:
     juce::Label* GetStatusLabel() const;
     bool IsDropHighlighted() const { return m_dropHighlight; }
     bool IsForcingFirmwareOffer() const { return m_forceFirmwareOffer; }
-    bool GetPreSendMessageSent() const { return m_preSendMessageSent; }
+    bool GetPreSendMessageSent() const { return m_send->GetPreSendMessageSent(); }
     /** Set by the send flow once it switched the device into its transfer mode. */
-    void SetPreSendMessageSent (bool sent) { m_preSendMessageSent = sent; }
+    void SetPreSendMessageSent (bool sent) { m_send->SetPreSendMessageSent (sent); }
 
     // What the window sent while it was open (the send flow sets them).
     bool m_changedPresets = false, m_changedCabs = false, m_changedModels = false, m_changedFirmware = false;
@@ -202,19 +206,23 @@ private:
     void StartFirmwareCheck() {}
     // Receiving a backup (the Receive tab's flow)
     void StartBackup();
-    void QueueNextBackupJob();
-    void PollBackup();
-    void BackupPollTick();
-    void EndBackup (const juce::String& text);
-    /** Takes the step away from the transport, waiting as the request layer does. */
-    void DropBackupJob();
+    firmletDevice* GetBackupDevice() const override { return m_device; }
+    bool MayPollBackup() const override;
+    void OnBackupPolled (bool running) override;
+    void PostBackupAlert (const juce::String& text) override;
     void StartFirmwareDownload() {}
 
     // Sending (the Send tab's flow)
     void CheckSendState();
     /** The first unconnected tick of a running send: cancelled, and said so. */
     void EndSendOnDisconnect();
-    void EndSend (const juce::String& text);
+    FirmletSendFlow::SEND_CONTEXT GetSendContext() const override;
+    void SetTransferring (bool transferring) override { m_transferring = transferring; }
+    SysExTransaction* SendToDevice (const juce::MidiMessage& message) override;
+    void PostSendAlert (const juce::String& text) override { PostAlert (text); }
+    void OnSendComplete (const FirmletSendFlow::SENT_CHANGES& changes) override;
+    void OnFirmwareSendLost() override { m_firmwareEndPending = true; }
+    void OnFileChosen() override { m_progress = 0.0; }
     void UpdateProgress();
     void ClearFileToSend (bool keepType = false);
     void LoadPendingFile();
@@ -266,36 +274,14 @@ private:
     bool m_dropHighlight = false;
     bool m_connected = false;
     bool m_sendMode = true;
-    bool m_transferring = false, m_programming = false;
+    bool m_transferring = false;
     bool m_firmwareCheckDone = false, m_firmwareOffered = false, m_forceFirmwareOffer = false;
-    bool m_fileIsDownloadedFirmware = false, m_preSendMessageSent = false;
-    bool m_backupCancelRequested = false;
-    juce::MemoryBlock m_fileData;
-    juce::String m_fileName, m_filePath;
-    int32_t m_fileType = 0;
-    juce::File m_pendingFile;
     juce::String m_offerVersionText;
-    uint32_t m_programmingStart = 0;
     bool m_firmwareEndPending = false;
     bool m_percentageShown = false;
     std::unique_ptr<VortaneIIIBackupDialog> m_ownBackupPanel;
-    std::unique_ptr<SysExTransaction> m_backupJob;
-    juce::MemoryBlock m_backupData;
-    juce::String m_backupFileName, m_backupNamePrefix, m_backupItemText;
-    double m_backupProgress = -1.0;
-    bool m_backupWriteFile = false;
-    bool m_backupRetryPending = false;
-    int m_backupRetryCount = 0;
-    uint32_t m_backupRetryTime = 0;
-    /** The backup's 2 ms poll, beside the 100 ms tick. */
-    struct PollTimer final : juce::Timer
-    {
-        explicit PollTimer (FirmletDialog& owner) : m_owner (owner) {}
-        void timerCallback() override { m_owner.BackupPollTick(); }
-        FirmletDialog& m_owner;
-    } m_backupPollTimer { *this };
-    FirmletSendSheets m_ownSendSheets;
-    firmletSendSheets* m_sendSheets = &m_ownSendSheets;
+    std::unique_ptr<FirmletBackupFlow> m_backup;
+    std::unique_ptr<FirmletSendFlow> m_send;
     juce::StringArray m_postedAlerts;
 
     bool m_versionSet = false;
