@@ -2,6 +2,7 @@
 #include "device/emulator/Vort3EmulatorBlockAnswers.h"
 #include "device/emulator/Vort3EmulatorBlockEditing.h"
 #include "device/emulator/Vort3EmulatorCabAnswers.h"
+#include "device/emulator/Vort3EmulatorIrCaptureAnswers.h"
 
 #include "device/emulator/Vort3EmulatorCatalogue.h"
 #include "device/emulator/Vort3EmulatorEditAnswers.h"
@@ -223,4 +224,6 @@ void InstallVort3EmulatorAnswers (Vort3Emulator& emulator)
     InstallVort3EmulatorPedlAnswers (emulator);
     // Firmware, system restores and the other update images: replaces their plain acknowledgement.
     InstallVort3EmulatorUpdateAnswers (emulator);
+    // The IR capture: its sweep, status, data, name and store; wraps the line-source reads.
+    InstallVort3EmulatorIrCaptureAnswers (emulator);
 }
