@@ -16,7 +16,10 @@ juce::File SuggestCaptureFile (const juce::File& folder, const juce::String& nam
 
 juce::Result WriteCaptureIrFile (const juce::File& syxFile, const juce::String& name, const std::vector<double>& samples)
 {
-    const auto target = syxFile.getParentDirectory().getChildFile (syxFile.getFileNameWithoutExtension() + ".ir");
+    // The name without ".syx"; an unnamed capture's ".syx" (a dot file to JUCE) gives ".ir".
+    auto base = syxFile.getFileName();
+    base = base.endsWithIgnoreCase (".syx") ? base.dropLastCharacters (4) : syxFile.getFileNameWithoutExtension();
+    const auto target = syxFile.getParentDirectory().getChildFile (base + ".ir");
     juce::MemoryBlock contents;
     if (! WriteIrFile (name, samples.data(), (int) samples.size(), false, contents))
         return juce::Result::fail (kIrError + "no samples to write");

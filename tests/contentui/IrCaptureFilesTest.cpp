@@ -70,10 +70,10 @@ TEST (IrCaptureFiles, ExportWritesTheSyxAndIrFilesSideBySide)
         EXPECT_EQ (count, n);
         EXPECT_FALSE (processed);
         EXPECT_EQ (name.trim(), "My Cab");
-        const auto* floats = static_cast<const float*> (back.getData());
-        ASSERT_GE (back.getSize(), (size_t) n * 4);
+        const auto* read = static_cast<const double*> (back.getData());
+        ASSERT_EQ (back.getSize(), (size_t) n * sizeof (double));
         for (int i = 0; i < n; ++i)
-            ASSERT_FLOAT_EQ (floats[i], (float) samples[(size_t) i]) << i;
+            ASSERT_EQ (read[i], (double) (float) samples[(size_t) i]) << i;
     }
 }
 

@@ -187,8 +187,9 @@ TEST (IrCaptureSession, CapturePausesControlPollsUntilTheSweepEnds)
         rig.Turn();
     EXPECT_EQ (rig.client.polls, polls) << "paused while the capture runs";
     EXPECT_GT (rig.Sent (FUNC_REQUEST_CAPTURE).size(), statuses) << "the status goes on";
-    ASSERT_TRUE (rig.TurnUntil ([&] { return ! rig.session->IsBusy() && rig.session->CanExport() && rig.Idle(); }));
+    ASSERT_TRUE (rig.TurnUntil ([&] { return ! rig.session->IsBusy() && rig.Kinds().size() == 3 && rig.Idle(); }));
     EXPECT_EQ (rig.Kinds(), (std::vector<int> { 2, 5, 4 }));
+    EXPECT_TRUE (rig.session->CanExport());
     rig.Turn();
     rig.Turn();
     rig.Turn();

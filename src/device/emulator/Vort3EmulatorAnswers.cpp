@@ -1,4 +1,5 @@
 #include "device/emulator/Vort3EmulatorAnswers.h"
+
 #include "device/emulator/Vort3EmulatorBlockAnswers.h"
 #include "device/emulator/Vort3EmulatorBlockEditing.h"
 #include "device/emulator/Vort3EmulatorCabAnswers.h"
@@ -24,6 +25,7 @@
 #include "device/link/DeviceProtocol.h"
 #include "device/link/ParamMessageCodec.h"
 #include "device/family/BlockIds.h"
+#include "device/link/SysExMessageWalker.h"
 #include "device/link/SysExUtils.h"
 
 #include <cstring>
@@ -169,6 +171,17 @@ juce::MidiMessage BuildVort3EmulatorStatusReply (uint8_t model, uint8_t function
     juce::MidiMessage m;
     BuildSysExMessage (m, FUNC_STATUS_REPLY, payload, 2, model);
     return m;
+}
+
+juce::Array<juce::MidiMessage> SplitVort3EmulatorDump (const juce::MemoryBlock& dump, uint8_t model)
+{
+    juce::Array<juce::MidiMessage> replies;
+    SysExMessageWalker walker (dump.getData(), (int) dump.getSize(), model);
+    const uint8_t* message = nullptr;
+    int size = 0;
+    while (walker.Next (message, size))
+        replies.add (juce::MidiMessage (message, size));
+    return replies;
 }
 
 void InstallVort3EmulatorAnswers (Vort3Emulator& emulator)

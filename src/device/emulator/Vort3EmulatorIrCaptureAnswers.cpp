@@ -9,7 +9,6 @@
 #include "device/emulator/Vort3EmulatorCatalogue.h"
 #include "device/link/DeviceModelTables.h"
 #include "device/link/DeviceProtocol.h"
-#include "device/link/SysExMessageWalker.h"
 #include "device/link/SysExUtils.h"
 #include "device/link/TransferMessages.h"
 
@@ -35,12 +34,6 @@ bool Sweeping (State& s)
     return c.sweeping;
 }
 
-bool IsPlenix (const State& s)
-{
-    const auto it = s.params.find ({ 1, 37 });
-    return it != s.params.end() && (int) it->second.value == 2;
-}
-
 juce::String NameOf (const State& s)
 {
     const auto* n = s.irCapture.name;
@@ -61,17 +54,6 @@ juce::MemoryBlock CaptureBlock (const State& s, bool plenix)
     PackCabName (block, NameOf (s));
     static_cast<uint8_t*> (block.getData())[31] = plenix ? kCabTypePlenix : kCabTypeStandard;
     return block;
-}
-
-Replies Messages (const juce::MemoryBlock& dump, uint8_t model)
-{
-    Replies replies;
-    SysExMessageWalker walker (dump.getData(), (int) dump.getSize(), model);
-    const uint8_t* message = nullptr;
-    int size = 0;
-    while (walker.Next (message, size))
-        replies.add (juce::MidiMessage (message, size));
-    return replies;
 }
 
 Replies IrSeries (const State& s, int kind, int count)
@@ -109,7 +91,7 @@ Replies RawCapture (const State& s, bool plenix)
         const auto caps = Vort3EmulatorDeviceCaps (s);
         EncodeCabDumpWithSlotValue (block, s.model, GetNumCabSlots (info, &caps), dump);
     }
-    return Messages (dump, s.model);
+    return SplitVort3EmulatorDump (dump, s.model);
 }
 
 /** Kind 3: the destination function 63 left, as the device's firmware numbers it. */
