@@ -100,9 +100,10 @@ def read_table(path):
                     sys.exit(f"{path}:{number}: expected 'insert <page number> <file>'")
                 effects[-1].inserts[int(words[1])] = read_pages(path, words[2])
             elif words[0] == "variant":
-                if len(words) != 3:
+                if len(words) < 3:
                     sys.exit(f"{path}:{number}: expected 'variant <name> <file>'")
-                effects[-1].variants.append((words[1], read_pages(path, words[2])))
+                # The name may have spaces ("IR Capture"); the file is the last word.
+                effects[-1].variants.append((" ".join(words[1:-1]), read_pages(path, words[-1])))
             else:
                 control_type = words[1] if len(words) > 1 and "=" not in words[1] else None
                 settings = {}

@@ -9,7 +9,9 @@
 namespace
 {
 constexpr int kNameBytes = 64, kCountOffset = kIrFileCountOffset, kNoticeOffset = 68, kNoticeBytes = 44, kTypeOffset = 112;
-const char* const kNotice = "Rigwright III impulse response";
+// Exactly kNoticeBytes long: the field holds no terminator.
+constexpr char kNotice[] = "Rigwright III impulse response, own format 1";
+static_assert (sizeof (kNotice) - 1 == kNoticeBytes);
 
 juce::String NameField (const uint8_t* bytes)
 {
@@ -59,12 +61,16 @@ bool WriteIrFile (const juce::String& name, const double* samples, int count, bo
         return false;
     juce::MemoryBlock out ((size_t) kIrFileHeaderBytes + 4 * (size_t) count, true);
     auto* bytes = static_cast<uint8_t*> (out.getData());
-    const auto padded = PadName (name, true).paddedRight (' ', kNameBytes);
-    for (int i = 0; i < kNameBytes; ++i)
-        bytes[i] = (uint8_t) (padded[i] & 0xFF);
+    // An unnamed capture keeps a zero name field, not 64 spaces.
+    if (name.isNotEmpty())
+    {
+        const auto padded = PadName (name, true).paddedRight (' ', kNameBytes);
+        for (int i = 0; i < kNameBytes; ++i)
+            bytes[i] = (uint8_t) (padded[i] & 0xFF);
+    }
     const uint32_t countWord = juce::ByteOrder::swapIfBigEndian ((uint32_t) count);
     std::memcpy (bytes + kCountOffset, &countWord, sizeof (countWord));
-    std::memcpy (bytes + kNoticeOffset, kNotice, juce::jmin ((size_t) kNoticeBytes, std::strlen (kNotice)));
+    std::memcpy (bytes + kNoticeOffset, kNotice, (size_t) kNoticeBytes);
     bytes[kTypeOffset] = processed ? 1 : 0;
     DoublesToFloats (samples, reinterpret_cast<float*> (bytes + kIrFileHeaderBytes), count);
     EncipherIrSamples (bytes + kIrFileHeaderBytes, count);

@@ -8,6 +8,7 @@
 #include "device/emulator/Vort3EmulatorCabStore.h"
 #include "device/emulator/Vort3EmulatorEditState.h"
 #include "device/emulator/Vort3EmulatorEditingStore.h"
+#include "device/emulator/Vort3EmulatorIrCaptureStore.h"
 #include "device/emulator/Vort3EmulatorNamStore.h"
 #include "device/emulator/Vort3EmulatorPresetStore.h"
 #include "device/emulator/Vort3EmulatorPresetValueStore.h"
@@ -59,6 +60,7 @@ struct VORT3_EMULATOR_STATE
     VORT3_EMULATOR_BLOCK_DATA blockData;
     VORT3_EMULATOR_NAMS nams;
     VORT3_EMULATOR_EDITING editing;
+    VORT3_EMULATOR_IR_CAPTURE irCapture;
 
     /** What the control strip reads beside the parameters: the CPU load of the preset
         status (percent). The amps' models are parameters like any other, in `editing`. */

@@ -1,7 +1,9 @@
 #include "device/emulator/Vort3EmulatorAnswers.h"
+
 #include "device/emulator/Vort3EmulatorBlockAnswers.h"
 #include "device/emulator/Vort3EmulatorBlockEditing.h"
 #include "device/emulator/Vort3EmulatorCabAnswers.h"
+#include "device/emulator/Vort3EmulatorIrCaptureAnswers.h"
 
 #include "device/emulator/Vort3EmulatorCatalogue.h"
 #include "device/emulator/Vort3EmulatorEditAnswers.h"
@@ -23,6 +25,7 @@
 #include "device/link/DeviceProtocol.h"
 #include "device/link/ParamMessageCodec.h"
 #include "device/family/BlockIds.h"
+#include "device/link/SysExMessageWalker.h"
 #include "device/link/SysExUtils.h"
 
 #include <cstring>
@@ -170,6 +173,17 @@ juce::MidiMessage BuildVort3EmulatorStatusReply (uint8_t model, uint8_t function
     return m;
 }
 
+juce::Array<juce::MidiMessage> SplitVort3EmulatorDump (const juce::MemoryBlock& dump, uint8_t model)
+{
+    juce::Array<juce::MidiMessage> replies;
+    SysExMessageWalker walker (dump.getData(), (int) dump.getSize(), model);
+    const uint8_t* message = nullptr;
+    int size = 0;
+    while (walker.Next (message, size))
+        replies.add (juce::MidiMessage (message, size));
+    return replies;
+}
+
 void InstallVort3EmulatorAnswers (Vort3Emulator& emulator)
 {
     emulator.WithState ([] (VORT3_EMULATOR_STATE& s) {
@@ -223,4 +237,6 @@ void InstallVort3EmulatorAnswers (Vort3Emulator& emulator)
     InstallVort3EmulatorPedlAnswers (emulator);
     // Firmware, system restores and the other update images: replaces their plain acknowledgement.
     InstallVort3EmulatorUpdateAnswers (emulator);
+    // The IR capture: its sweep, status, data, name and store; wraps the line-source reads.
+    InstallVort3EmulatorIrCaptureAnswers (emulator);
 }

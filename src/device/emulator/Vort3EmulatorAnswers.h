@@ -8,3 +8,6 @@ void InstallVort3EmulatorAnswers (Vort3Emulator& emulator);
 
 /** The device's status reply 0x64 [function, status]. */
 juce::MidiMessage BuildVort3EmulatorStatusReply (uint8_t model, uint8_t function, uint8_t status);
+
+/** The messages of a dump, one reply each, as the device sends a series. */
+juce::Array<juce::MidiMessage> SplitVort3EmulatorDump (const juce::MemoryBlock& dump, uint8_t model);

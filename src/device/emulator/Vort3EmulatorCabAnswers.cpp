@@ -6,7 +6,6 @@
 #include "device/family/CabSlots.h"
 #include "device/link/DeviceModelTables.h"
 #include "device/link/DeviceProtocol.h"
-#include "device/link/SysExMessageWalker.h"
 #include "device/link/SysExUtils.h"
 #include "device/link/TransferMessages.h"
 
@@ -68,17 +67,6 @@ bool SlotOfCabNumber (const State& s, int number, int& bank, int& slot)
     bank = number >= 4096 ? kScratchpadBank : number >= 3072 ? 3 : 2;
     slot = number - (bank == kScratchpadBank ? 4096 : bank == 3 ? 3072 : 2048);
     return number >= 2048 && HasSlot (s, bank, slot);
-}
-
-Replies Messages (const juce::MemoryBlock& dump, uint8_t model)
-{
-    Replies replies;
-    SysExMessageWalker walker (dump.getData(), (int) dump.getSize(), model);
-    const uint8_t* message = nullptr;
-    int size = 0;
-    while (walker.Next (message, size))
-        replies.add (juce::MidiMessage (message, size));
-    return replies;
 }
 
 const FAMILY* FamilyOf (uint8_t function)
@@ -145,7 +133,7 @@ Replies AnswerCabRequest (const juce::MidiMessage& request, State& s)
     if (! SlotOfCabNumber (s, number, bank, slot) || ! GetVort3EmulatorCabBlock (s, bank, slot, block)
         || ! EncodeCabDumpWithSlotValue (block, s.model, number, dump))
         return Status (s, FUNC_REQUEST_CAB, EMULATOR_CAB_NO_SUCH_SLOT);
-    return Messages (dump, s.model);
+    return SplitVort3EmulatorDump (dump, s.model);
 }
 
 Replies AnswerHighResCabRequest (const juce::MidiMessage& request, State& s)
@@ -155,7 +143,7 @@ Replies AnswerHighResCabRequest (const juce::MidiMessage& request, State& s)
     if (request.getRawDataSize() < 11 || ! HasSlot (s, bank, slot) || ! GetVort3EmulatorCabBlock (s, bank, slot, block)
         || ! EncodeCabDump (block, s.model, bank, slot, dump))
         return Status (s, FUNC_REQUEST_HIGHRES_CAB, EMULATOR_CAB_NO_SUCH_SLOT);
-    return Messages (dump, s.model);
+    return SplitVort3EmulatorDump (dump, s.model);
 }
 
 /** Function 27 {bank septet, 14-bit number}: empties a user cab slot. */

@@ -401,6 +401,35 @@ bool BuildHighResCabIrEnd (juce::MidiMessage& message, uint8_t model, uint32_t c
 }
 bool ReadHighResCabIrEnd (const juce::MidiMessage& message, uint32_t& checksum) { return ReadChecksum (message, FUNC_HIGHRES_CAB_END, 5, checksum); }
 
+bool BuildGCabIrHeader (juce::MidiMessage& message, uint8_t model, int kind, int wordCount)
+{
+    juce::MemoryBlock payload;
+    if (IsModern (model))
+    {
+        // The live family sends the count's top septet first, then the low two.
+        WriteSeptets (payload, 0, (uint32_t) (wordCount >> 14), 1);
+        WriteSeptets (payload, 1, (uint32_t) wordCount, 2);
+    }
+    else
+    {
+        WriteSeptets (payload, 0, (uint32_t) kind, 1);
+        WriteSeptets (payload, 1, (uint32_t) wordCount, 2);
+    }
+    return Build (message, model, FUNC_GCAB_HEADER, payload);
+}
+
+bool BuildGCabIrData (juce::MidiMessage& message, uint8_t model, const uint32_t* words, int count)
+{
+    if (words == nullptr || count < 0 || count > kGCabChunkWords)
+        return false;
+    return Build (message, model, FUNC_GCAB_DATA, WordsPayload (words, count, count, 5));
+}
+
+bool BuildGCabIrEnd (juce::MidiMessage& message, uint8_t model, uint32_t checksum)
+{
+    return BuildChecksum (message, model, FUNC_GCAB_END, checksum, 5);
+}
+
 bool ReadGCabIrHeader (const juce::MidiMessage& message, int& kind, int& wordCount)
 {
     if (! IsDeviceMessageOf (message, FUNC_GCAB_HEADER))

@@ -97,7 +97,12 @@ bool ReadHighResCabIrData (const juce::MidiMessage& message, int& count, juce::M
 bool BuildHighResCabIrEnd (juce::MidiMessage& message, uint8_t model, uint32_t checksum);
 bool ReadHighResCabIrEnd (const juce::MidiMessage& message, uint32_t& checksum);
 
-// Captured IR series (read only)
+// Captured IR series: the device sends it, the emulator builds it
+constexpr int kGCabChunkWords = 256;
+bool BuildGCabIrHeader (juce::MidiMessage& message, uint8_t model, int kind, int wordCount);
+/** At most kGCabChunkWords words, each in five septets. */
+bool BuildGCabIrData (juce::MidiMessage& message, uint8_t model, const uint32_t* words, int count);
+bool BuildGCabIrEnd (juce::MidiMessage& message, uint8_t model, uint32_t checksum);
 bool ReadGCabIrHeader (const juce::MidiMessage& message, int& kind, int& wordCount);
 bool ReadGCabIrData (const juce::MidiMessage& message, int& count, juce::MemoryBlock& words);
 bool ReadGCabIrEnd (const juce::MidiMessage& message, uint32_t& checksum);

@@ -1,0 +1,365 @@
+#include "contentui/IrCaptureSession.h"
+
+#include "content/IrCipher.h"
+#include "core/Clock.h"
+#include "core/GeneralHelpers.h"
+#include "device/family/CabSlots.h"
+#include "device/link/DeviceMessages.h"
+#include "device/link/DeviceProtocol.h"
+#include "device/link/SysExUtils.h"
+#include "device/link/TransferMessages.h"
+#include "model/catalogue/EffectManager.h"
+
+#include <cstring>
+
+namespace
+{
+constexpr int kGlobalBlock = 1, kTypeParam = 37, kProcessParam = 127;
+const juce::Colour kGreyName (0xff666666);
+const juce::String kEmpty ("<EMPTY>");
+} // namespace
+
+IrCaptureSession::IrCaptureSession (IrCaptureDevice* device, const VORT3_COMM_SERVICES& services)
+    : Vort3ComponentComm (services), m_device (device)
+{
+}
+
+IrCaptureSession::~IrCaptureSession()
+{
+    if (m_listening && m_device != nullptr && m_device->GetBroadcaster() != nullptr)
+        m_device->GetBroadcaster()->removeChangeListener (this);
+    if (m_picker != nullptr)
+        m_picker->GetBroadcaster().removeChangeListener (this);
+}
+
+void IrCaptureSession::Start (int model, EditorPicker* picker)
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    GetCodec().SetModel ((uint8_t) model);
+    m_picker = picker;
+    m_lastPoll = 0;
+    if (! m_listening && m_device != nullptr && m_device->GetBroadcaster() != nullptr)
+    {
+        m_device->GetBroadcaster()->addChangeListener (this);
+        m_listening = true;
+    }
+}
+
+void IrCaptureSession::Stop()
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    ClosePicker();
+    if (m_listening && m_device != nullptr && m_device->GetBroadcaster() != nullptr)
+        m_device->GetBroadcaster()->removeChangeListener (this);
+    m_listening = false;
+    if (m_device != nullptr)
+        m_device->RefreshCabinetNames (true);
+}
+
+bool IrCaptureSession::IsPlenixSelected() const
+{
+    PARAM_VALUE value;
+    return m_effects != nullptr && m_effects->FindParameter (kGlobalBlock, kTypeParam, 0, value) && value.intValue == 2;
+}
+
+void IrCaptureSession::RequestCaptureData (int kind, int32_t ownerFlags)
+{
+    auto t = std::make_unique<SysExTransaction>();
+    if (! BuildRequestCaptureData (*t, GetCodec().GetModel(), kind, 0))
+        return;
+    t->SetTimeout (kTimeoutMs);
+    if (QueueTransaction (t.get(), ownerFlags) != nullptr)
+        t.release();
+}
+
+void IrCaptureSession::PeriodicUpdate()
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    const uint32_t now = Clock::Get().Now();
+    const uint32_t interval = m_device != nullptr ? m_device->GetPollIntervalMs() : 0;
+    if (interval != 0 && (m_lastPoll == 0 || now - m_lastPoll > interval))
+    {
+        m_lastPoll = now;
+        PollPass();
+    }
+    if (m_captureState == CAPTURE_FETCH)
+        Fetch();
+    ProcessReplies();
+    CheckCaptureRequest();
+}
+
+void IrCaptureSession::PollPass()
+{
+    // While a capture runs the device has no time for parameter or graph queries.
+    if (m_captureState != CAPTURE_REQUESTED && m_client != nullptr)
+        m_client->PollControls();
+    if (! m_statusPending || Clock::ElapsedSince (m_statusTime) > (uint32_t) kTimeoutMs)
+    {
+        m_statusPending = true;
+        m_statusTime = Clock::Get().Now();
+        RequestCaptureData (KIND_STATUS);
+    }
+}
+
+void IrCaptureSession::Fetch()
+{
+    const bool plenix = IsPlenixSelected();
+    m_samples.clear();
+    RequestCaptureData (plenix ? KIND_SAMPLES_PLENIX : KIND_SAMPLES);
+    m_raw.reset();
+    RequestCaptureData (plenix ? KIND_RAW_PLENIX : KIND_RAW);
+    m_captureState = CAPTURE_IDLE;
+}
+
+bool IrCaptureSession::RunSweep (bool capture, const juce::String& name)
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    if (name.trim().isEmpty())
+        return false;
+    RequestCaptureData (capture ? KIND_CAPTURE : KIND_TEST);
+    if (capture)
+    {
+        m_captureState = CAPTURE_REQUESTED;
+        m_captureAnswered = false;
+        m_captureSent = Clock::Get().Now();
+    }
+    return true;
+}
+
+void IrCaptureSession::CheckCaptureRequest()
+{
+    // A kind 2 that got no answer timed out after 3000 ms of silence; its capture never
+    // started, so polling must not stay paused waiting for it to end.
+    if (m_captureState == CAPTURE_REQUESTED && ! m_captureAnswered
+        && Clock::ElapsedSince (m_captureSent) > 2 * (uint32_t) kTimeoutMs)
+        m_captureState = CAPTURE_IDLE;
+}
+
+void IrCaptureSession::MakeNameField (const juce::String& name, uint8_t out[kNameBytes])
+{
+    std::memset (out, 0, kNameBytes);
+    auto text = name.trim();
+    if (text.isEmpty())
+        text = "unnamed";
+    auto p = text.getCharPointer();
+    for (int i = 0; i < kNameBytes && ! p.isEmpty(); ++i)
+    {
+        const auto c = p.getAndAdvance();
+        // A byte above 0x7F would end the SysEx message early on the device.
+        out[i] = (uint8_t) (c >= 0x20 && c < 0x7F ? c : '?');
+    }
+}
+
+int IrCaptureSession::DestinationNumber (const DEVICE_INFO& info, int bank, int slot)
+{
+    if (info.model == 16 && FirmwareMajor (info) > 16)
+        return juce::jmax (0, UserCabBankIndex (bank)) * 1024 + slot;
+    return bank * 1024 + slot;
+}
+
+void IrCaptureSession::SendNameAndDestination (const juce::String& name)
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    DEVICE_INFO info;
+    if (m_device == nullptr || ! m_device->GetDeviceInfo (info))
+        info.model = GetCodec().GetModel();
+    SAVE_CAPTURE_RECORD record;
+    record.slot = DestinationNumber (info, m_destBank, m_destSlot);
+    MakeNameField (name, record.name);
+    juce::MidiMessage m;
+    if (BuildSaveCapture (m, GetCodec().GetModel(), record))
+        SendRequest (m, 0);
+}
+
+void IrCaptureSession::ShowSlotPicker (const juce::String& name)
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    m_lastName = name;
+    if (m_picker == nullptr || m_device == nullptr)
+        return;
+    const bool plenix = IsPlenixSelected();
+    std::vector<SLC_ITEM> items;
+    std::vector<PICKER_BANK> banks;
+    m_offered.clear();
+    int n = 0;
+    for (const int bank : m_device->GetCabBanks (plenix))
+    {
+        ++n;
+        juce::StringArray names;
+        juce::Array<int> kinds;
+        m_device->GetCabNames (bank, names, kinds);
+        banks.push_back ({ juce::String::formatted (plenix ? "User PX %d" : "User %d", n), 1024 });
+        juce::StringArray labels;
+        AppendNumberedStrings (1, names.size(), juce::String::formatted (plenix ? "UPX%d." : "U%d.", n), "  ", true, labels);
+        for (int slot = 0; slot < names.size(); ++slot)
+        {
+            SLC_ITEM item;
+            item.id = bank * 1024 + slot;
+            item.number = labels[slot];
+            item.name = names[slot].trim();
+            if (item.name.isEmpty())
+                item.name = kEmpty;
+            if (item.name == kEmpty)
+            {
+                item.hasNameColour = true;
+                item.nameColour = kGreyName;
+            }
+            else if (m_client != nullptr)
+                m_client->SetCabBadge (item, kinds[slot]);
+            m_offered.insert (item.id);
+            items.push_back (std::move (item));
+        }
+    }
+    m_pickerShown = true;
+    m_picker->ShowPicker (this, items, banks, m_destBank * 1024 + m_destSlot, false, {});
+    m_picker->ShowManageButton (false);
+    m_picker->ShowSaveCancelButtons (true);
+    m_picker->ShowJumpButtons (true);
+    m_picker->SetColorAssignMode (true, kCabColourKind);
+}
+
+bool IrCaptureSession::ChooseDestination (int itemNumber, const juce::String& name)
+{
+    // Only a slot the picker offered: a bank outside the user banks would go out with bank
+    // part 0 and overwrite a User 1 cab.
+    if (m_offered.count (itemNumber) == 0)
+        return false;
+    m_destBank = itemNumber >> 10;
+    m_destSlot = itemNumber & 1023;
+    SendNameAndDestination (name);
+    RequestCaptureData (KIND_STORE);
+    return true;
+}
+
+void IrCaptureSession::ClosePicker()
+{
+    if (m_picker != nullptr && m_pickerShown)
+        m_picker->ClosePicker();
+    m_pickerShown = false;
+}
+
+void IrCaptureSession::changeListenerCallback (juce::ChangeBroadcaster* source)
+{
+    if (m_device != nullptr && source == m_device->GetBroadcaster())
+    {
+        if (m_device->GetNotification() == kCabNamesRefreshed && m_pickerShown)
+        {
+            ClosePicker();
+            ShowSlotPicker (m_lastName);
+        }
+        return;
+    }
+    if (m_picker == nullptr || source != &m_picker->GetBroadcaster() || ! m_pickerShown)
+        return;
+    int first = 0;
+    switch (m_picker->GetResult (first))
+    {
+        case 2:
+            ClosePicker();
+            ChooseDestination (first, m_lastName);
+            break;
+        case 3:
+            if (m_device != nullptr)
+                m_device->RefreshCabinetNames (false);
+            break;
+        case 1: ClosePicker(); break;
+        default: break;
+    }
+}
+
+int IrCaptureSession::ProcessingValueOfText (const juce::String& text)
+{
+    const auto t = text.trim().toUpperCase();
+    return t == "NONE" ? 0 : t == "AUTO-TRIM" ? 1 : t == "MINIMUM-PHASE" ? 2 : -1;
+}
+
+void IrCaptureSession::OnParamValue (const PARAM_VALUE& reply)
+{
+    auto value = reply;
+    if (value.effectId == kGlobalBlock && value.paramId == kProcessParam && m_effects != nullptr)
+    {
+        // The device reports the processing by its text; its integer may lag behind it.
+        const auto list = m_effects->GetValueList (value.effectId, value.paramId);
+        const int byValue = ProcessingValueOfText (value.text);
+        if (list != nullptr && ((list->GetBits() >> 4) & 0xFF) < 16 && byValue >= 0)
+        {
+            value.intValue = byValue;
+            value.floatValue = (float) byValue;
+        }
+    }
+    if (m_effects != nullptr)
+        m_effects->StoreParamValue (0, value);
+    if (m_client != nullptr)
+        m_client->OnCaptureParamValue (value);
+}
+
+void IrCaptureSession::OnParamAction34 (int, int line, int source)
+{
+    if (m_client != nullptr)
+        m_client->OnCaptureLineSource (line, source);
+}
+
+void IrCaptureSession::OnGraphData (int, int line, const float* points, int count)
+{
+    if (m_client != nullptr)
+        m_client->OnCaptureLineData (line, points, count);
+}
+
+void IrCaptureSession::OnCabName (const juce::String& name, int value)
+{
+    if (m_device != nullptr)
+        m_device->SetCabName (m_destBank, m_destSlot, name, m_device->ConvertCabCode (value));
+}
+
+void IrCaptureSession::OnOtherReply (SysExTransaction& t)
+{
+    CAPTURE_DATA data;
+    if (GetSysExFunction (t) != FUNC_REQUEST_CAPTURE || t.GetNumResponses() < 1 || ! ReadCaptureData (t, data))
+        return;
+    const bool accepted = data.status[1] == kStatusAccepted;
+    switch (data.kind)
+    {
+        case KIND_CAPTURE:
+            m_captureAnswered = true;
+            if (! accepted && m_captureState == CAPTURE_REQUESTED)
+                m_captureState = CAPTURE_IDLE;
+            break;
+        case KIND_STORE:
+            if (accepted)
+                RequestCabName (m_destBank * 1024 + m_destSlot);
+            break;
+        case KIND_RAW:
+        case KIND_RAW_PLENIX:
+            for (int i = 0; i < t.GetNumResponses(); ++i)
+            {
+                juce::MidiMessage m;
+                t.GetResponse (i, m);
+                m_raw.append (m.getRawData(), (size_t) m.getRawDataSize());
+            }
+            break;
+        case KIND_SAMPLES:
+        case KIND_SAMPLES_PLENIX:
+        {
+            const int count = data.kind == KIND_SAMPLES ? kStandardSamples : kPlenixSamples;
+            auto& words = data.captured.words;
+            if (words.getSize() != (size_t) count * 4)
+                break;
+            DecipherIrSamples (static_cast<uint8_t*> (words.getData()), count);
+            const auto* floats = static_cast<const float*> (words.getData());
+            m_samples.assign (floats, floats + count);
+            break;
+        }
+        case KIND_STATUS:
+        {
+            m_statusPending = false;
+            const bool first = m_statusReplies++ == 0;
+            m_previousStatus = m_deviceStatus;
+            m_deviceStatus = data.status[1];
+            // The sweep that just ended, or at the first reply the one the device holds.
+            if ((first || m_deviceStatus != m_previousStatus) && m_deviceStatus == 0)
+                m_captureState = CAPTURE_FETCH;
+            break;
+        }
+        default: break;
+    }
+}
