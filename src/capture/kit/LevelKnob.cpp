@@ -1,7 +1,7 @@
 #include "capture/kit/LevelKnob.h"
 
 #include "capture/kit/FormattedText.h"
-#include "capture/kit/ToggleControl.h"
+#include "capture/kit/KitFields.h"
 #include "t3b/KitText.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "capture/kit/LevelMeter.h"
 
-#include "capture/kit/ToggleControl.h"
+#include "capture/kit/KitFields.h"
 
 #include <cmath>
 

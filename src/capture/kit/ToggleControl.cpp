@@ -7,19 +7,6 @@
 
 namespace ncu
 {
-void SetTip (juce::Component& component, const juce::String& text)
-{
-    if (text.isEmpty())
-        component.getProperties().remove ("ncuTip");
-    else
-        component.getProperties().set ("ncuTip", text);
-}
-
-juce::String GetTip (const juce::Component& component)
-{
-    return component.getProperties()["ncuTip"].toString();
-}
-
 ToggleControl::ToggleControl (const juce::String& title, KIND kindToUse) : juce::Button (title), kind (kindToUse)
 {
     setButtonText (title);

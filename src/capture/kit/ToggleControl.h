@@ -1,5 +1,7 @@
 #pragma once
 
+#include "capture/kit/KitFields.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 namespace ncu
@@ -50,7 +52,4 @@ private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (HelpTip)
 };
 
-/** The tooltip text carried in the "ncuTip" property; empty removes it. */
-void SetTip (juce::Component& component, const juce::String& text);
-juce::String GetTip (const juce::Component& component);
 } // namespace ncu
