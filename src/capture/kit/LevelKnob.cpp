@@ -71,15 +71,21 @@ void LevelKnob::SetRange (float a, float b)
     repaint();
 }
 
-void LevelKnob::SetValue (float value)
+bool LevelKnob::StoreValue (float value)
 {
     const float snapped = Snap (value);
     if (snapped == m_value)
-        return;
+        return false;
     m_value = snapped;
     m_overrideText.clear();
     UpdateLabel();
     repaint();
+    return true;
+}
+
+void LevelKnob::SetValue (float value)
+{
+    StoreValue (value);
 }
 
 void LevelKnob::SetValueText (const juce::String& text)
@@ -140,16 +146,7 @@ void LevelKnob::UpdateLabel()
 
 void LevelKnob::ApplyUserValue (float value)
 {
-    if (! IsActive())
-        return;
-    const float snapped = Snap (value);
-    if (snapped == m_value)
-        return;
-    m_value = snapped;
-    m_overrideText.clear();
-    UpdateLabel();
-    repaint();
-    if (onChange)
+    if (IsActive() && StoreValue (value) && onChange)
         onChange (m_value);
 }
 

@@ -52,6 +52,7 @@ private:
     void editorShown (juce::Label*, juce::TextEditor& editor) override;
     void editorHidden (juce::Label*, juce::TextEditor&) override;
     float Snap (float value) const;
+    bool StoreValue (float value);
     void ApplyUserValue (float value);
     void ApplyTip();
     void DrawDesign (juce::Graphics& g) const;
