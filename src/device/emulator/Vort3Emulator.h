@@ -41,8 +41,16 @@ struct VORT3_EMULATOR_STATE
     struct BLOCK
     {
         int effectType = 0;
-        int channel = 0;
+        int channel = 0;      // in the current scene
         bool bypassed = false;
+        struct SCENE
+        {
+            int channel = 0;
+            bool bypassed = false;
+        };
+        /** The other scenes' channel and bypass, by scene; a scene without an entry is
+            as the current one. Changing scenes swaps the current values in and out. */
+        std::map<int, SCENE> otherScenes;
     };
     std::map<int, BLOCK> blocks;
 

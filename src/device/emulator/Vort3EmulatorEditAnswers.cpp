@@ -153,6 +153,55 @@ Replies AnswerBlockSetting (const juce::MidiMessage& request, State& s)
     return { Reply (s, r.m, value, RESULT_OK) };
 }
 
+/** The current scene's values live in the block itself, the other scenes' beside it. */
+void ChangeSceneOfBlocks (State& s, int scene)
+{
+    const int old = s.edit.currentScene;
+    if (scene == old)
+        return;
+    for (auto& [id, block] : s.blocks)
+    {
+        block.otherScenes[old] = { block.channel, block.bypassed };
+        const auto it = block.otherScenes.find (scene);
+        if (it != block.otherScenes.end())
+        {
+            block.channel = it->second.channel;
+            block.bypassed = it->second.bypassed;
+            block.otherScenes.erase (it);
+        }
+    }
+}
+
+Replies AnswerSceneBlockSetting (const juce::MidiMessage& request, State& s)
+{
+    const auto r = Decode (request);
+    if (! r.ok)
+        return {};
+    const auto it = s.blocks.find (r.m.effectId);
+    if (it == s.blocks.end() || r.m.dataLength < 1 || r.m.data[0] > 7)
+        return { Echo (s, r.m, RESULT_REFUSED) };
+    auto& block = it->second;
+    const int scene = r.m.data[0];
+    const bool current = scene == s.edit.currentScene;
+    if (! current && block.otherScenes.find (scene) == block.otherScenes.end())
+        block.otherScenes[scene] = { block.channel, block.bypassed };
+    int& channel = current ? block.channel : block.otherScenes[scene].channel;
+    bool& bypassed = current ? block.bypassed : block.otherScenes[scene].bypassed;
+    int value = 0;
+    switch (r.m.action)
+    {
+        case ACTION_SET_SCENE_CHANNEL:
+            if (r.m.value < 0 || r.m.value > 3)
+                return { Echo (s, r.m, RESULT_REFUSED) };
+            channel = r.m.value; value = channel; s.edit.edited = true; break;
+        case ACTION_GET_SCENE_CHANNEL: value = channel; break;
+        case ACTION_SET_SCENE_BYPASS: bypassed = r.m.value != 0; value = bypassed ? 1 : 0; s.edit.edited = true; break;
+        case ACTION_GET_SCENE_BYPASS: value = bypassed ? 1 : 0; break;
+        default: break;
+    }
+    return { Reply (s, r.m, value, RESULT_OK) };
+}
+
 Replies AnswerPresetAction (const juce::MidiMessage& request, State& s)
 {
     const auto r = Decode (request);
@@ -165,6 +214,7 @@ Replies AnswerPresetAction (const juce::MidiMessage& request, State& s)
         case ACTION_CHANGE_SCENE:
             if (v < 0 || v > 7)
                 return { Echo (s, r.m, RESULT_REFUSED) };
+            ChangeSceneOfBlocks (s, v);
             s.edit.currentScene = v;
             return { Reply (s, r.m, v, RESULT_OK) };
         case ACTION_GET_CURRENT_SCENE:
@@ -192,6 +242,8 @@ Replies AnswerPresetAction (const juce::MidiMessage& request, State& s)
             s.presets.current = v;
             s.presets.editBuffer.reset();
             s.edit.currentScene = 0;
+            for (auto& [id, block] : s.blocks)
+                block.otherScenes.clear();
             s.edit.edited = false;
             return { Echo (s, r.m) };
         }
@@ -346,6 +398,8 @@ void InstallVort3EmulatorEditAnswers (Vort3Emulator& emulator)
     for (int action : { ACTION_SET_BLOCK_BYPASS, ACTION_TOGGLE_BLOCK_BYPASS, ACTION_SET_BLOCK_CHANNEL, ACTION_GET_BLOCK_CHANNEL,
                         ACTION_RESET_BLOCK })
         emulator.SetParamHandler (action, AnswerBlockSetting);
+    for (int action : { ACTION_SET_SCENE_CHANNEL, ACTION_GET_SCENE_CHANNEL, ACTION_SET_SCENE_BYPASS, ACTION_GET_SCENE_BYPASS })
+        emulator.SetParamHandler (action, AnswerSceneBlockSetting);
     for (int action : { ACTION_CHANGE_SCENE, ACTION_GET_CURRENT_SCENE, ACTION_STORE_PRESET, ACTION_CHANGE_PRESET,
                         ACTION_SET_PRESET_NAME, ACTION_GET_PRESET_NAME, ACTION_SET_SCENE_NAME, ACTION_COPY_CHANNEL,
                         ACTION_READ_DATA_104 })

@@ -41,7 +41,13 @@ struct EditAnswers : ::testing::Test
         {
             codec.BuildParamMessage (request, action, effectId, paramId, value);
         }
+        return Answer (action, request);
+    }
 
+    /** The handler's one reply to the request. */
+    PARAM_MESSAGE Answer (int action, const juce::MidiMessage& request)
+    {
+        ParamMessageCodec codec;
         const auto replies = emulator.FindParamHandler (action) (request, state);
         PARAM_MESSAGE reply {};
         EXPECT_EQ (replies.size(), 1) << action;
@@ -50,6 +56,21 @@ struct EditAnswers : ::testing::Test
             EXPECT_TRUE (codec.ReadParamMessage (&replies.getReference (0), &reply));
         }
         return reply;
+    }
+
+    /** The scene manager's per-scene reads (88, 90) and writes (87, 89). */
+    PARAM_MESSAGE AskScene (int action, int block, int scene, int value = 0)
+    {
+        ParamMessageCodec codec;
+        juce::MidiMessage request;
+        switch (action)
+        {
+            case 87: codec.BuildAction87 (request, block, scene, value); break;
+            case 88: codec.BuildAction88 (request, block, scene); break;
+            case 89: codec.BuildAction89 (request, block, scene, value); break;
+            default: codec.BuildAction90 (request, block, scene); break;
+        }
+        return Answer (action, request);
     }
 
     PRESET_STATUS Status()
@@ -181,6 +202,43 @@ TEST_F (EditAnswers, BypassAndChannelSetsShowInTheBlockStateInBothForms)
     EXPECT_EQ (std::memcmp (&widened, &fresh, sizeof (fresh)), 0);
 
     EXPECT_EQ (Ask (1, 5000).result, 1);
+}
+
+// The scene manager reads and sets each scene's channel and bypass of a block (88/90, 87/89);
+// 18 and 22 keep acting on the current scene, and changing scenes brings each scene's back.
+TEST_F (EditAnswers, EachSceneKeepsItsOwnChannelAndBypass)
+{
+    Ask (18, 58, 0, 1);
+    Ask (22, 58, 0, 2);
+    // Scenes never set are as the current one.
+    EXPECT_EQ (AskScene (88, 58, 5).value, 2);
+    EXPECT_EQ (AskScene (90, 58, 5).value, 1);
+
+    AskScene (87, 58, 3, 1);
+    AskScene (89, 58, 3, 0);
+    EXPECT_EQ (AskScene (88, 58, 3).value, 1);
+    EXPECT_EQ (AskScene (90, 58, 3).value, 0);
+    EXPECT_EQ (AskScene (88, 58, 0).value, 2);
+    EXPECT_EQ (AskScene (90, 58, 0).value, 1);
+    EXPECT_EQ (Ask (23, 58).value, 2); // the current scene is untouched
+
+    // The current scene through 87/89 is the block's own state.
+    AskScene (87, 58, 0, 3);
+    EXPECT_EQ (Ask (23, 58).value, 3);
+
+    Ask (36, 0, 1, 3); // to scene 4
+    EXPECT_EQ (Ask (23, 58).value, 1);
+    EXPECT_EQ (AskScene (90, 58, 3).value, 0);
+    EXPECT_EQ (AskScene (88, 58, 0).value, 3);
+    Ask (18, 58, 0, 1);
+    Ask (36, 0, 1, 0);
+    EXPECT_EQ (Ask (23, 58).value, 3);
+    EXPECT_EQ (AskScene (90, 58, 3).value, 1);
+
+    // Unknown blocks, scenes past 8 and channels past D are refused.
+    EXPECT_NE (AskScene (88, 5000, 0).result, 0);
+    EXPECT_NE (AskScene (90, 58, 8).result, 0);
+    EXPECT_NE (AskScene (87, 58, 1, 4).result, 0);
 }
 
 // Issue 34: the tiles read instance, bypass, channel count, names and the global number.
