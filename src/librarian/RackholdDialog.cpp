@@ -790,8 +790,26 @@ void RackholdDialog::timerCallback()
     SetControlsEnabled (true);
     if (HasTransferMode (m_deviceInfo) && m_services.device->ArePortsOpen())
         m_services.device->SetTransferMode (false);
+    const int job = m_threadJob;
+    bool fetched = true;
+    if (job >= JOB_READ_PRESETS && job <= JOB_READ_NAM_MODELS)
+        fetched = TakeFetchedData();
     m_thread.reset();
     m_threadJob = JOB_NONE;
+    if (job >= JOB_READ_PRESETS && job <= JOB_READ_NAM_MODELS)
+    {
+        // Applied without the content a cut or move would empty its sources while the
+        // copies carry nothing, and SAVE would then lose those slots.
+        if (fetched)
+            ApplyPendingOperation();
+        else
+        {
+            m_currentPage->opPending = false;
+            ShowWarning (59, "Unable to complete the drop operation.\nThe target contains one or more items that can not be queried.");
+        }
+    }
+    if (job == JOB_SAVE_BLOCKS_TO_LIBRARY)
+        RequestRefresh (false, true, false);
 }
 
 // Painting, visibility -----------------------------------------------------------------------
@@ -883,6 +901,14 @@ void RackholdDialog::changeListenerCallback (juce::ChangeBroadcaster* source)
         {
             case SLC_ACTIVATE: LoadSelectedPreset(); break;
             case SLC_RENAME_REQUEST: StartRename(); break;
+            case SLC_DROP_OPERATION_2:
+            case SLC_DROP_OPERATION_1:
+            case SLC_DROP_OPERATION_3: PrepareDrop (m_slotList->GetChangeCode()); break;
+            case SLC_RENAMED: CommitRename(); break;
+            case SLC_CONTEXT_MENU:
+                if (ShowSlotMenu())
+                    FocusSlotList();
+                break;
             default: break;
         }
         UpdateSelectionStatus();
@@ -1003,19 +1029,9 @@ bool RackholdDialog::keyPressed (const juce::KeyPress& key)
         return true;
     }
     if (isLetter ('C') && selected > 0)
-    {
-        m_currentPage->opType = 1;
-        m_currentPage->opSlots = SelectedSlots();
-        m_currentPage->opPending = true;
-        return ApplyCopy (true), true;
-    }
+        return PrepareCopyOrCut (true), true;
     if (isLetter ('X') && selected > 0)
-    {
-        m_currentPage->opType = 3;
-        m_currentPage->opSlots = SelectedSlots();
-        m_currentPage->opPending = true;
-        return ApplyCopy (false), true;
-    }
+        return PrepareCopyOrCut (false), true;
     if (isLetter ('V') && ! m_currentPage->clipboard.empty())
         return PasteClipboard(), true;
     if (isLetter ('Z'))

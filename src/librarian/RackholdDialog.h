@@ -172,6 +172,28 @@ public:
     void MarkSlotSaved (int slot);
     void ConfirmSave();
 
+    // Transfers: an operation is set up, the slots it lacks are read, then it is applied
+    /** Vets a drag, asks before a long wait, reads the slots without data (job 4, 5 or 6)
+        or applies at once. */
+    void FetchSlotsThenApply();
+    void ApplyPendingOperation();
+    void PrepareCopyOrCut (bool copy);
+    void PrepareAlphabetize();
+    /** List changes 3, 4 and 5: cells of the slot list dropped on it. */
+    void PrepareDrop (int listChange);
+    /** List change 9: the in-place rename of the one selected cell was committed. */
+    void CommitRename();
+    /** The slot list's context menu; true when the list takes the focus back. */
+    bool ShowSlotMenu();
+    /** Whether an item of the slot menu can be chosen now (its command id). */
+    bool IsSlotMenuItemEnabled (int id);
+    /** Carries out an item of the slot menu; false when the rename editor opened. */
+    bool RunSlotMenuItem (int id);
+    /** The menu of the current tab as shown (ids, 0 for a separator). */
+    juce::Array<int> SlotMenuItems() const;
+    void ResetAmpBlocks();
+    void SaveAllBlocksToLibrary();
+
     // State for callers and tests
     int GetCurrentTab() const { return m_currentTab; }
     RACKHOLD_PAGE& GetPage (int tab);
@@ -263,6 +285,14 @@ private:
     juce::Colour NameColourFor (const juce::String& name) const;
     Era3GlobalConfiguration* Era3Settings() const;
     juce::Array<int> SelectedSlots() const;
+    void ResetPendingOperation (int opType);
+    int DeviceLocation (int slot) const;
+    /** Takes a read job's data into the mirror; false when a slot it needed came back empty. */
+    bool TakeFetchedData();
+    bool IsSelectionQueryable() const;
+    bool IsSelectionOneRun() const;
+    int CountSelectedEmpty();
+    void StartBulkJob (int job, const char* refusal);
 
     RACKHOLD_DIALOG_SERVICES m_services;
     Listener* m_listener = nullptr;

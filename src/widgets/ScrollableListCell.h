@@ -113,6 +113,9 @@ public:
     void SetShowDropPosition (bool on) { m_item.showDropPosition = on; }
     void SetAcceptsFileDrops (bool on) { m_acceptsFileDrops = on; }
     bool AcceptsFileDrops() const { return m_acceptsFileDrops; }
+    /** Whether the owner may read the cell's content from the device; set when made. */
+    void SetQueryable (bool on) { m_queryable = on; }
+    bool IsQueryable() const { return m_queryable; }
     int GetDropOperation() const;
     void GetDroppedFiles (juce::StringArray& out) const;
 
@@ -187,6 +190,7 @@ private:
     std::vector<SlcTextLayout> m_subItemLayouts;
 
     bool m_acceptsFileDrops = true;
+    bool m_queryable = true;
     juce::StringArray m_reservedNames, m_droppedFiles;
 
     OrderedChangeDelivery m_codes { *this };

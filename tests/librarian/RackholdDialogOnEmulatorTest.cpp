@@ -1,6 +1,7 @@
 #include "librarian/RackholdDialog.h"
 
 #include "device/emulator/Vort3EmulatorPresetBank.h"
+#include "device/link/DeviceProtocol.h"
 #include "device/manager/MidiProcessingTransport.h"
 #include "device/manager/Vort3ComponentComm.h"
 #include "device/manager/Vort3DeviceManager.h"
@@ -197,4 +198,70 @@ TEST (RackholdDialogOnEmulator, SaveWritesTheMarkedPresetsAndTurnsThemSaved)
     const auto system = rig.System();
     EXPECT_EQ (system.transferModeSets, 2); // 1.0 before the job, 0.0 after it
     EXPECT_EQ (system.transferMode, 0.0f);
+}
+
+TEST (RackholdDialogOnEmulator, CopyingUnreadPresetsReadsThemThenFillsTheClipboard)
+{
+    LibrarianOnEmulator rig (28, 6);
+    auto& d = *rig.dialog;
+    d.ShowManager (nullptr, 0);
+    auto& page = d.GetCurrentPage();
+    ASSERT_TRUE (page.slots.SetSlotData (5, rig.PresetDump (5, "Held"), false)); // holds data: not read again
+    auto& list = *d.GetSlotList();
+    list.SetCellSelected (2, true, true, false);
+    for (const int cell : { 3, 4, 5 })
+        list.SetCellSelected (cell, true, false, false);
+    rig.emulator.ClearRecords();
+    d.PrepareCopyOrCut (true);
+    ASSERT_TRUE (d.HasThread()); // job 4 reads 2, 3 and 4
+    EXPECT_TRUE (page.clipboard.empty());
+    ASSERT_TRUE (rig.FinishJob());
+    EXPECT_EQ (page.fetchSlots, juce::Array<int> ({ 2, 3, 4 }));
+    int reads = 0;
+    for (const auto& m : rig.emulator.GetReceived())
+        if (m.isSysEx() && m.getSysExDataSize() > 5 && m.getSysExData()[4] == FUNC_REQUEST_PRESET)
+            ++reads;
+    EXPECT_EQ (reads, 3);
+    ASSERT_EQ (page.clipboard.size(), 4u);
+    for (const auto& copy : page.clipboard)
+        EXPECT_GT (copy.data.getSize(), 0u);
+    EXPECT_FALSE (page.opPending);
+    for (const int slot : { 2, 3, 4 })
+    {
+        int flags = -1;
+        page.slots.GetSlotFlags (slot, flags);
+        EXPECT_EQ (flags, 0) << slot; // read data is not a change
+    }
+}
+
+TEST (RackholdDialogOnEmulator, ACutWhoseReadFailedEmptiesNothingAndSays59)
+{
+    LibrarianOnEmulator rig (28, 6);
+    auto& d = *rig.dialog;
+    d.ShowManager (nullptr, 0);
+    auto& page = d.GetCurrentPage();
+    auto& list = *d.GetSlotList();
+    list.SetCellSelected (7, true, true, false);
+    list.SetCellSelected (8, true, false, false);
+    rig.emulator.InjectFault (EMULATOR_FAULT_REFUSE, 1, FUNC_REQUEST_PRESET); // slot 7 gets no data
+    d.PrepareCopyOrCut (false);
+    ASSERT_TRUE (d.HasThread());
+    // The refused read waits out its time-out: the clock runs on once the emulator has
+    // answered everything it received.
+    ASSERT_TRUE (DispatchUntil ([&] {
+        if (! d.HasThread())
+            return true;
+        if (rig.emulator.WaitUntilIdle (0))
+            rig.clock->Advance (100);
+        return false;
+    }, 120000));
+    EXPECT_FALSE (page.opPending);
+    EXPECT_TRUE (page.clipboard.empty());
+    for (const int slot : { 7, 8 })
+    {
+        int flags = -1;
+        page.slots.GetSlotFlags (slot, flags);
+        EXPECT_EQ (flags, 0) << slot; // the sources are not emptied
+    }
+    EXPECT_TRUE (rig.ui.dialogs.LastText().contains ("can not be queried"));
 }

@@ -5,7 +5,9 @@
 #include "librarian/RackholdDialogDevice.h"
 #include "librarian/RackholdThread.h"
 #include "support/FakeRackholdDialogDevice.h"
+#include "widgets/PopupMenuSeam.h"
 #include "widgets/SLCStatusLine.h"
+#include "widgets/ScrollableListCell.h"
 #include "widgets/VEXLLabelComponent.h"
 #include "widgets/VEXLPaintedButton.h"
 #include "widgets/VexlScrollableListCtrl.h"
@@ -108,6 +110,17 @@ struct Rig
     CountingDialog* counting_ = nullptr;
     int Writes() const { return counting_ != nullptr ? counting_->writes : 0; }
 };
+/** Copies need content: with every slot holding some, nothing is read from the device. */
+void GiveEverySlotData (RackholdDialog& d)
+{
+    auto& page = d.GetCurrentPage();
+    for (int slot = 0; slot < page.slots.GetNumSlots(); ++slot)
+    {
+        juce::MemoryBlock data (8);
+        data.fillWith ((uint8_t) (slot & 0x7F));
+        page.slots.SetSlotData (slot, data, false);
+    }
+}
 } // namespace
 
 TEST (RackholdDialog, OpensEachTabWithItsTitleAndStopsPollingUntilClosed)
@@ -610,6 +623,7 @@ TEST (RackholdDialog, EditingKeys)
 {
     Rig rig;
     auto& d = rig.Open (0);
+    GiveEverySlotData (d);
     const auto ctrl = [] (char c) { return juce::KeyPress (c, juce::ModifierKeys::commandModifier, 0); };
     rig.Select ({ 20, 21 });
     EXPECT_TRUE (d.keyPressed (ctrl ('c')));
@@ -663,4 +677,136 @@ TEST (RackholdDialog, CabBadgesComeFromTheResolutionKindAndGoWithTheName)
     rig.dialog->CloseManager();
     rig.Open (2); // Plenix cabs carry no badge
     EXPECT_FALSE (rig.List().GetItemAt (0)->hasBadge);
+}
+
+TEST (RackholdDialog, DragsAreVettedBeforeAnythingIsRead)
+{
+    struct CASE { int opType; juce::Array<int> dragged; int target; bool unqueryableTarget; const char* alert; bool applied; };
+    const CASE cases[] = {
+        { 4, { 509, 510 }, 511, false, "The number of dragged items is greater", false }, // 57: past the end
+        { 6, { 3, 4 }, 4, false, "The target overlaps", false },                          // 58: a swap over itself
+        { 4, { 3 }, 9, true, "can not be queried", false },                              // 59
+        { 5, { 3, 4 }, 4, false, nullptr, true },                                         // a move over itself goes ahead
+        { 4, { 3 }, 9, false, nullptr, true },
+    };
+    for (const auto& c : cases)
+    {
+        Rig rig;
+        auto& d = rig.Open (0);
+        GiveEverySlotData (d);
+        if (c.unqueryableTarget)
+            rig.List().GetCell (c.target)->SetQueryable (false);
+        auto& page = d.GetCurrentPage();
+        page.opPending = true;
+        page.opType = c.opType;
+        page.opSlots = c.dragged;
+        page.opTarget = c.target;
+        const auto shown = rig.Shown();
+        d.FetchSlotsThenApply();
+        EXPECT_FALSE (d.HasThread()); // everything held data
+        if (c.alert != nullptr)
+        {
+            ASSERT_EQ (rig.Shown(), shown + 1) << c.alert;
+            EXPECT_TRUE (rig.LastText().contains (c.alert));
+            EXPECT_TRUE (page.opPending); // a refusal leaves the setup until the next one
+        }
+        else
+        {
+            EXPECT_EQ (rig.Shown(), shown);
+            EXPECT_FALSE (page.opPending);
+            EXPECT_EQ (rig.Name (c.target), "Preset " + juce::String (c.dragged.getFirst()));
+        }
+    }
+}
+
+TEST (RackholdDialog, ElevenSlotsAskAboutTheWaitOnlyWithTheSetting)
+{
+    for (const bool ask : { true, false })
+    {
+        Rig rig;
+        rig.services.config.m_promptManagerWaitTime = ask;
+        auto& d = rig.Open (0);
+        GiveEverySlotData (d);
+        rig.List().SetCellSelected (0, true, true, false);
+        for (int cell = 1; cell < 11; ++cell)
+            rig.List().SetCellSelected (cell, true, false, false);
+        rig.services.dialogs.AnswerNext (false); // Cancel
+        d.PrepareCopyOrCut (true);
+        EXPECT_EQ (rig.Shown(), ask ? 1u : 0u);
+        if (ask)
+        {
+            EXPECT_TRUE (rig.LastText().startsWith ("Large Manage operations"));
+            EXPECT_TRUE (d.GetCurrentPage().clipboard.empty());
+            rig.services.dialogs.AnswerNext (true);
+            d.PrepareCopyOrCut (true);
+        }
+        EXPECT_EQ (d.GetCurrentPage().clipboard.size(), 11u); // held data: applied at once
+        EXPECT_FALSE (d.HasThread());
+    }
+}
+
+TEST (RackholdDialog, SlotMenuItemsFollowTheSelection)
+{
+    Rig rig;
+    rig.device.cabs.set (2, "<EMPTY>");
+    struct CASE { int tab; juce::Array<int> cells; bool unqueryable; juce::Array<int> enabled; };
+    const CASE cases[] = {
+        { 0, {}, false, { 2100 } },
+        { 0, { 4 }, false, { 2100, 2101, 2102, 2103, 2105, 2106, 2107, 2108, 2109, 2539, 2540 } },
+        { 0, { 4, 5, 6 }, false, { 2100, 2102, 2103, 2105, 2108, 2109, 2539, 2540, 2541 } },
+        { 0, { 4, 6 }, false, { 2100, 2102, 2103, 2105, 2108, 2109, 2539, 2540 } }, // a gap: no alphabetize
+        { 0, { 4 }, true, { 2100, 2101, 2102, 2106, 2107, 2109, 2539 } },
+        { 1, { 3 }, false, { 2100, 2101, 2102, 2103, 2105, 2106, 2107, 2108, 2109, 2538 } },
+        { 1, { 2 }, false, { 2100, 2103, 2105, 2106, 2107, 2108, 2109 } }, // an empty cab
+    };
+    const int all[] = { 2100, 2101, 2102, 2103, 2104, 2105, 2106, 2107, 2108, 2109, 2538, 2539, 2540, 2541 };
+    for (const auto& c : cases)
+    {
+        auto& d = rig.Open (c.tab);
+        juce::Array<ScrollableListCell*> opened; // opening selects the current slot
+        rig.List().GetSelectedCells (opened);
+        for (auto* cell : opened)
+            rig.List().SetCellSelected (rig.List().GetCellIndex (cell), false, false, false);
+        bool first = true;
+        for (const int cell : c.cells)
+        {
+            rig.List().SetCellSelected (cell, true, first, false);
+            if (c.unqueryable)
+                rig.List().GetCell (cell)->SetQueryable (false);
+            first = false;
+        }
+        for (const int id : all)
+            EXPECT_EQ (d.IsSlotMenuItemEnabled (id), c.enabled.contains (id)) << "tab " << c.tab << " id " << id;
+        for (const int cell : c.cells)
+            rig.List().GetCell (cell)->SetQueryable (true);
+        ASSERT_TRUE (d.CloseManager());
+    }
+}
+
+TEST (RackholdDialog, SlotMenuTablesPerTab)
+{
+    Rig rig;
+    const juce::Array<int> presets { 2105, 2103, 2104, 0, 2102, 2101, 2541, 0, 2107, 2108, 0, 2106, 0, 2540, 0, 2100, 0, 2109, 0, 2539 };
+    const juce::Array<int> cabs { 2105, 2103, 2104, 0, 2102, 2101, 2541, 0, 2107, 2108, 2538, 0, 2100, 0, 2109 };
+    const juce::Array<int> nam { 2105, 2103, 2104, 0, 2102, 2101, 2541, 0, 2107, 2108, 0, 2100, 0, 2109 };
+    EXPECT_EQ (rig.Open (0).SlotMenuItems(), presets);
+    EXPECT_EQ (rig.Open (1).SlotMenuItems(), cabs);
+    EXPECT_EQ (rig.Open (2).SlotMenuItems(), cabs);
+    EXPECT_EQ (rig.Open (3).SlotMenuItems(), nam);
+
+    // Chosen through the menu: Copy fills the clipboard from held data.
+    auto& d = rig.Open (0);
+    GiveEverySlotData (d);
+    rig.Select ({ 7 });
+    juce::StringArray shown;
+    PopupMenuSeam::ScopedPresenter presenter ([&] (const juce::PopupMenu& menu, const juce::PopupMenu::Options&) {
+        for (juce::PopupMenu::MenuItemIterator it (menu); it.next();)
+            if (! it.getItem().isSeparator)
+                shown.add (it.getItem().text + "|" + it.getItem().shortcutKeyDescription);
+        return 2103;
+    });
+    EXPECT_TRUE (d.ShowSlotMenu());
+    EXPECT_EQ (shown[0], "Cut|Ctrl+X");
+    EXPECT_EQ (shown[5], "Alphabetize selected|");
+    EXPECT_EQ (d.GetCurrentPage().clipboard.size(), 1u);
 }
