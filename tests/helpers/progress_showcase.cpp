@@ -7,6 +7,7 @@
 #include "../support/ShowcaseLoop.h"
 
 #include <atomic>
+#include <cstdlib>
 #include <iostream>
 
 namespace
@@ -31,6 +32,21 @@ struct Task : VEXLProgressDialog
     std::atomic<bool> completed { false }, wasCancelled { false };
 };
 
+/** Pixels within `tolerance` of the colour in each channel. */
+int CountNear (const juce::Image& image, juce::Colour colour, int tolerance)
+{
+    const juce::Image::BitmapData pixels (image, juce::Image::BitmapData::readOnly);
+    int n = 0;
+    for (int y = 0; y < image.getHeight(); ++y)
+        for (int x = 0; x < image.getWidth(); ++x)
+        {
+            const auto c = pixels.getPixelColour (x, y);
+            n += std::abs (c.getRed() - colour.getRed()) <= tolerance && std::abs (c.getGreen() - colour.getGreen()) <= tolerance
+                 && std::abs (c.getBlue() - colour.getBlue()) <= tolerance;
+        }
+    return n;
+}
+
 juce::Button* CancelButtonOf (juce::Component& window)
 {
     for (auto* child : window.getChildren())
@@ -52,10 +68,22 @@ int Run (const juce::String& output)
         Task task;
         task.launchThread();
         auto* window = task.getAlertWindow();
-        if (window == nullptr || ! showcase::PumpUntil ([&] { return window->isShowing(); }, 800))
+        if (window == nullptr || ! showcase::PumpUntil ([&] { return window->isShowing(); }, 0))
         {
             std::cerr << kProgram << ": the window did not come up" << std::endl;
             return 5;
+        }
+        // The window takes the worker's progress on its own timer, which a loaded machine
+        // holds back: the grab waits until the window paints more of the bar filled than empty.
+        const auto barShown = [&] {
+            const auto image = window->createComponentSnapshot (window->getLocalBounds());
+            const int filled = CountNear (image, juce::Colour (0xFF00C060), 24);
+            return filled > 0 && filled > CountNear (image, juce::Colour (0xFF202020), 4);
+        };
+        if (! showcase::PumpUntil (barShown, 300, 20000))
+        {
+            std::cerr << kProgram << ": the worker's progress did not reach the window" << std::endl;
+            return 9;
         }
         if (output.isNotEmpty() && ! showcase::GrabScreen (output, kProgram))
             result = 4;
