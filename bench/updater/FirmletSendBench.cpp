@@ -23,12 +23,12 @@ using namespace benchtiming;
 
 namespace
 {
-FirmwareImageSpec Spec (int megabytes)
+FirmwareImageShape ImageOf (int megabytes)
 {
-    FirmwareImageSpec spec;
-    spec.dataBytes = megabytes << 20;
-    spec.chunkBytes = 2048;
-    return spec;
+    FirmwareImageShape shape;
+    shape.dataBytes = megabytes << 20;
+    shape.chunkBytes = 2048;
+    return shape;
 }
 } // namespace
 
@@ -44,7 +44,7 @@ static void BM_SendSixteenMegabyteFirmware (benchmark::State& state)
         s.firmware.programmingDelayMs = 0;
     });
     rig.StartTransport();
-    const auto image = MakeFirmwareImage (Spec (16));
+    const auto image = MakeFirmwareImage (ImageOf (16));
     const auto file = folder / "fw.syx";
     file.replaceWithData (image.getData(), image.getSize());
 
@@ -118,7 +118,7 @@ static void BM_CheckSixtyFourMegabyteArchive (benchmark::State& state)
 {
     constexpr int kTurns = 3;
     TempFolder folder;
-    const auto image = MakeFirmwareImage (Spec (64));
+    const auto image = MakeFirmwareImage (ImageOf (64));
     const auto digest = juce::SHA256 (image.getData(), image.getSize()).toHexString() + "  fw.syx\n";
     {
         juce::ZipFile::Builder builder;

@@ -11,7 +11,7 @@
 /** Firmware images as the emulator takes them: a 0x7D header (major, minor, hardware
     kind, data size in four septets), 0x7E messages of 7-bit data, and a 0x7F end with
     the sum of the data bytes in three septets. The updater's fixtures and the feed's. */
-struct FirmwareImageSpec
+struct FirmwareImageShape
 {
     int major = 34, minor = 1;
     uint8_t hardware = kVort3HardwareMarkI;
@@ -30,29 +30,29 @@ inline void AppendMessage (juce::MemoryBlock& image, uint8_t function, const std
     image.append (m.getRawData(), (size_t) m.getRawDataSize());
 }
 
-inline juce::MemoryBlock MakeFirmwareImage (const FirmwareImageSpec& spec = {})
+inline juce::MemoryBlock MakeFirmwareImage (const FirmwareImageShape& shape = {})
 {
     juce::MemoryBlock image;
-    std::vector<uint8_t> header { (uint8_t) spec.major, (uint8_t) spec.minor, spec.hardware, 0, 0, 0, 0 };
-    PutSeptets (header.data() + 3, (uint32_t) spec.dataBytes, 4);
-    AppendMessage (image, FUNC_FIRMWARE_HEADER, header, spec.model);
+    std::vector<uint8_t> header { (uint8_t) shape.major, (uint8_t) shape.minor, shape.hardware, 0, 0, 0, 0 };
+    PutSeptets (header.data() + 3, (uint32_t) shape.dataBytes, 4);
+    AppendMessage (image, FUNC_FIRMWARE_HEADER, header, shape.model);
 
     uint32_t sum = 0;
-    const int chunks = (spec.dataBytes + spec.chunkBytes - 1) / spec.chunkBytes;
+    const int chunks = (shape.dataBytes + shape.chunkBytes - 1) / shape.chunkBytes;
     for (int c = 0; c < chunks; ++c)
     {
         std::vector<uint8_t> data;
-        for (int i = c * spec.chunkBytes; i < juce::jmin (spec.dataBytes, (c + 1) * spec.chunkBytes); ++i)
+        for (int i = c * shape.chunkBytes; i < juce::jmin (shape.dataBytes, (c + 1) * shape.chunkBytes); ++i)
             data.push_back ((uint8_t) ((i * 31 + 7) & 0x7F));
         for (auto b : data)
             sum += b;
-        if (c < chunks - spec.droppedChunks)
-            AppendMessage (image, FUNC_FIRMWARE_DATA, data, spec.model);
+        if (c < chunks - shape.droppedChunks)
+            AppendMessage (image, FUNC_FIRMWARE_DATA, data, shape.model);
     }
-    if (spec.badChecksum)
+    if (shape.badChecksum)
         sum += 1;
     std::vector<uint8_t> end (3);
     PutSeptets (end.data(), sum & 0x1FFFFF, 3);
-    AppendMessage (image, FUNC_FIRMWARE_END, end, spec.model);
+    AppendMessage (image, FUNC_FIRMWARE_END, end, shape.model);
     return image;
 }

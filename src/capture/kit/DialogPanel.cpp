@@ -22,19 +22,19 @@ DialogPanel::DialogPanel (const juce::String& title, std::unique_ptr<juce::Compo
     : m_title (title),
       m_body (std::move (body)),
       m_bodyHeight (bodyHeight),
-      m_specs (buttons),
+      m_buttonRecords (buttons),
       m_width (width),
       m_dismissOnOutsideClick (dismissOnOutsideClick)
 {
     if (m_body != nullptr)
         addAndMakeVisible (*m_body);
-    for (int i = 0; i < m_specs.size(); ++i)
+    for (int i = 0; i < m_buttonRecords.size(); ++i)
     {
-        const auto& spec = m_specs.getReference (i);
-        auto* button = m_buttons.add (new Button (spec.label, spec.kind));
-        if (spec.icon != nullptr)
+        const auto& record = m_buttonRecords.getReference (i);
+        auto* button = m_buttons.add (new Button (record.label, record.kind));
+        if (record.icon != nullptr)
         {
-            const juce::String asset (spec.icon);
+            const juce::String asset (record.icon);
             button->SetIcon (
                 [asset] (juce::Graphics& g, juce::Rectangle<float> r) {
                     t3b::DrawAsset (g, asset, r, juce::Colour (0xffe6e6e6), 1.0f);
@@ -75,7 +75,7 @@ juce::Rectangle<int> DialogPanel::GetCardBounds() const
     int height = m_bodyHeight + 2 * kMarginY;
     if (m_title.isNotEmpty())
         height += kTitleBand;
-    if (! m_specs.isEmpty())
+    if (! m_buttonRecords.isEmpty())
         height += kButtonGap + kButtonRow;
     const auto within = (m_area.getWidth() > 0 && m_area.getHeight() > 0) ? m_area : getLocalBounds();
     return { within.getX() + (within.getWidth() - m_width) / 2, within.getY() + (within.getHeight() - height) / 2,
@@ -96,8 +96,8 @@ void DialogPanel::Press (int index)
     if (! isVisible() || m_busy)
         return;
     std::function<void()> action;
-    if (juce::isPositiveAndBelow (index, m_specs.size()))
-        action = m_specs.getReference (index).action;
+    if (juce::isPositiveAndBelow (index, m_buttonRecords.size()))
+        action = m_buttonRecords.getReference (index).action;
     setVisible (false);
     if (action)
         action();
@@ -107,13 +107,13 @@ void DialogPanel::Press (int index)
 
 void DialogPanel::PressDefault()
 {
-    for (int i = 0; i < m_specs.size(); ++i)
-        if (m_specs.getReference (i).isDefault)
+    for (int i = 0; i < m_buttonRecords.size(); ++i)
+        if (m_buttonRecords.getReference (i).isDefault)
         {
             Press (i);
             return;
         }
-    if (m_specs.size() == 1)
+    if (m_buttonRecords.size() == 1)
         Press (0);
 }
 

@@ -58,7 +58,7 @@ private:
     juce::String m_title;
     std::unique_ptr<juce::Component> m_body;
     int m_bodyHeight;
-    juce::Array<BUTTON> m_specs;
+    juce::Array<BUTTON> m_buttonRecords;
     juce::OwnedArray<Button> m_buttons;
     int m_width;
     juce::Rectangle<int> m_area;

@@ -66,16 +66,16 @@ TEST_F (Vort3EmulatorUpdateAnswersTest, TakesAWholeCheckedImageAfterItsProgrammi
 TEST_F (Vort3EmulatorUpdateAnswersTest, RefusesAnImageThatIsShortDamagedOrForOtherHardware)
 {
     emulator.WithState ([] (VORT3_EMULATOR_STATE& s) { s.firmware.programmingDelayMs = 0; });
-    FirmwareImageSpec shortImage, damaged, markII;
+    FirmwareImageShape shortImage, damaged, markII;
     shortImage.droppedChunks = 1;
     damaged.badChecksum = true;
     markII.hardware = kVort3HardwareMarkII;
-    const std::pair<FirmwareImageSpec, int> cases[] = { { shortImage, kVort3FirmwareShort },
+    const std::pair<FirmwareImageShape, int> cases[] = { { shortImage, kVort3FirmwareShort },
                                                         { damaged, kVort3FirmwareBadChecksum },
                                                         { markII, kVort3FirmwareWrongHardware } };
-    for (const auto& [spec, status] : cases)
+    for (const auto& [shape, status] : cases)
     {
-        const auto statuses = Send (MakeFirmwareImage (spec));
+        const auto statuses = Send (MakeFirmwareImage (shape));
         ASSERT_FALSE (statuses.empty());
         EXPECT_EQ (statuses.back(), status);
         for (size_t i = 0; i + 1 < statuses.size(); ++i)

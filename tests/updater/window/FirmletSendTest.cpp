@@ -133,7 +133,7 @@ TEST_F (FirmletSend, FirmwareGoesOutWithoutASheetAndTheDeviceTakesTheNewVersion)
 
 TEST_F (FirmletSend, ARefusedImageShowsTheDeviceStatusText)
 {
-    FirmwareImageSpec damaged;
+    FirmwareImageShape damaged;
     damaged.badChecksum = true;
     window->LoadFileToSend (Write ("fw.syx", MakeFirmwareImage (damaged)));
     window->BeginTransfer();
