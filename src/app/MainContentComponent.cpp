@@ -15,6 +15,7 @@
 #include "app/panels/ControlStripSlot.h"
 #include "app/panels/EffectEditorInSlot.h"
 #include "app/panels/FirmletUpdaterFactory.h"
+#include "app/panels/IrCaptureInSlot.h"
 #include "app/panels/Era3DeviceEnumeratorInSlot.h"
 #include "app/panels/Vort3BubbleMessageSlot.h"
 #include "app/panels/GridUnitPanel.h"
@@ -213,7 +214,9 @@ void MainContentComponent::CreatePanels (const PanelReplacer& replacePanels)
     if (auto* dm = m_deviceManager)
         linkServices.supportsViews = [dm] (juce::String& reason) { return dm->SupportsLayoutLinkView (reason); };
     p.pedlLayoutLinks = std::make_unique<PedlLayoutLinksInSlot> (linkServices);
-    p.irCapture = std::make_unique<IrCapturePlaceholder>();
+    IrCaptureDialog::SERVICES capture { m_skin, EditorServices::Current().layouts, EditorServices::Current().controls,
+                                        m_settings, nullptr, VORT3_COMM_SERVICES::FromProcess() };
+    p.irCapture = std::make_unique<IrCaptureInSlot> (capture, m_deviceManager, m_settings);
     p.bundleExport = std::make_unique<BundleExportInSlot> (
         PresetCabBundleExport::SERVICES { m_skin, nullptr, m_settings, m_images, m_language }, m_deviceManager);
     auto bundleImport = std::make_unique<BundleImportInSlot> (
