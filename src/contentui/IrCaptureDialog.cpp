@@ -13,6 +13,7 @@
 #include "editor/controls/Vort3DropDownCtrl.h"
 #include "editor/controls/Vort3GraphCtrl.h"
 #include "librarian/PickerWindow.h"
+#include "model/catalogue/EffectManager.h"
 #include "model/catalogue/VEXLEffectParam.h"
 #include "model/layout/EffectLayout.h"
 #include "model/layout/EffectLayoutManager.h"
@@ -85,6 +86,7 @@ void IrCaptureDialog::ShowDialog (int model, PickerWindow* picker)
     if (isShowing())
         grabKeyboardFocus();
     BuildParameterControls();
+    ShowKnownSettings();
     FocusFirstControl();
     UpdateButtonStates();
     repaint();
@@ -417,12 +419,7 @@ void IrCaptureDialog::OnCaptureParamValue (const PARAM_VALUE& value)
         control->SetValueText (value.text);
     }
     if (value.effectId == kGlobalBlock && value.paramId == kMethodParam)
-    {
-        if (m_widgets.methods[0] != nullptr)
-            m_widgets.methods[0]->setVisible (value.intValue == 0);
-        if (m_widgets.methods[1] != nullptr)
-            m_widgets.methods[1]->setVisible (value.intValue != 0);
-    }
+        ShowMethod (value.intValue);
     else if (value.effectId == kGlobalBlock && value.paramId == kTypeParam)
     {
         // The full-resolution type has no minimum-phase processing.
@@ -432,11 +429,7 @@ void IrCaptureDialog::OnCaptureParamValue (const PARAM_VALUE& value)
         if (processing != nullptr && m_services.controls != nullptr
             && m_services.controls->GetDropDownItems (kGlobalBlock, kProcessParam, captions, texts, ids, extras))
             processing->SetItems (m_picker, captions, texts, ids, extras, -1);
-        const bool plenix = value.intValue == 2;
-        if (m_widgets.time != nullptr)
-            m_widgets.time->setVisible (! plenix);
-        if (m_widgets.timePlenix != nullptr)
-            m_widgets.timePlenix->setVisible (plenix);
+        ShowTimeGraph (value.intValue == 2);
     }
     else if (value.effectId == kCaptureBlock && (value.paramId == kBankParam || value.paramId == kSlotParam))
     {
@@ -448,6 +441,33 @@ void IrCaptureDialog::OnCaptureParamValue (const PARAM_VALUE& value)
                 cabName->SetSlot (value.intValue);
         }
     }
+}
+
+void IrCaptureDialog::ShowMethod (int method)
+{
+    if (m_widgets.methods[0] != nullptr)
+        m_widgets.methods[0]->setVisible (method == 0);
+    if (m_widgets.methods[1] != nullptr)
+        m_widgets.methods[1]->setVisible (method != 0);
+}
+
+void IrCaptureDialog::ShowTimeGraph (bool plenix)
+{
+    if (m_widgets.time != nullptr)
+        m_widgets.time->setVisible (! plenix);
+    if (m_widgets.timePlenix != nullptr)
+        m_widgets.timePlenix->setVisible (plenix);
+}
+
+void IrCaptureDialog::ShowKnownSettings()
+{
+    // Until the first replies the catalogue's last values (Standard, Mic Only when none)
+    // pick the diagram and the time scale: both time graphs at once overprint each other.
+    PARAM_VALUE method;
+    if (auto* effects = m_services.comm.effects)
+        effects->FindParameter (kGlobalBlock, kMethodParam, 0, method);
+    ShowMethod (method.intValue);
+    ShowTimeGraph (m_session.IsPlenixSelected());
 }
 
 void IrCaptureDialog::OnCaptureLineSource (int line, int source)

@@ -117,6 +117,9 @@ private:
     void SetFocusedControl (juce::Component* component);
     void ClosePickers();
     void ShowHelp (const juce::String& buttonName);
+    void ShowMethod (int method);
+    void ShowTimeGraph (bool plenix);
+    void ShowKnownSettings();
     std::vector<Vort3GraphCtrl*> Graphs() const;
 
     void PollControls() override;

@@ -6,7 +6,9 @@
 #include "device/link/DeviceProtocol.h"
 #include "editor/controls/Vort3DropDownCtrl.h"
 #include "editor/controls/Vort3GraphCtrl.h"
+#include "editor/controls/DropDownValueLists.h"
 #include "editor/controls/Era3ControlManager.h"
+#include "editor/controls/Vort3ControlManager.h"
 #include "model/catalogue/VEXLEffectParam.h"
 #include "support/BlockEditorParts.h"
 #include "support/DispatchUntil.h"
@@ -28,6 +30,31 @@ namespace
 {
 constexpr int kGlobal = 1;
 
+/** The control manager's value lists over a device that has every cab bank, without a
+    device manager. */
+struct ListsControlManager final : Vort3ControlManager
+{
+    struct DEVICE final : DropDownListDevice
+    {
+        int GetBlockChannel (uint16_t) const override { return 0; }
+        bool KnowsCabBanks() const override { return true; }
+        bool HasTwoUserCabBanks() const override { return true; }
+        bool HasPlenixCabBank() const override { return true; }
+        int GetNamSlotCount() const override { return 0; }
+        bool CanInstallNamModels() const override { return false; }
+    };
+
+    explicit ListsControlManager (const CONTROL_MANAGER_SERVICES& services) : Vort3ControlManager (services) {}
+
+    bool GetDropDownItems (uint16_t blockId, uint16_t paramId, juce::StringArray& captions, juce::StringArray& texts,
+                           juce::Array<int>& ids, juce::Array<int>&) override
+    {
+        return DropDownValueLists (*GetServices().effects, device).Build (blockId, paramId, captions, texts, ids);
+    }
+
+    DEVICE device;
+};
+
 /** The dialog on the built-in skin and layouts, talking to the emulator; the test is the
     main window's tick and moves the test clock. */
 struct IrCaptureDialogRig
@@ -44,7 +71,14 @@ struct IrCaptureDialogRig
         device.info.model = 0x10;
         device.info.major = 28;
         device.info.minor = 6;
-        IrCaptureDialog::SERVICES s { &parts.skin, &parts.layouts, parts.controls.get(), &panels.config, &device,
+        CONTROL_MANAGER_SERVICES c;
+        c.skin = &parts.skin;
+        c.effects = &panels.effects;
+        c.layouts = &parts.layouts;
+        c.settings = &panels.config;
+        controls = std::make_unique<ListsControlManager> (c);
+        controls->LoadControlStyles (&parts.skin);
+        IrCaptureDialog::SERVICES s { &parts.skin, &parts.layouts, controls.get(), &panels.config, &device,
                                       panels.Services() };
         dialog = std::make_unique<IrCaptureDialog> (s);
     }
@@ -83,7 +117,12 @@ struct IrCaptureDialogRig
 
     bool Settled()
     {
-        return TurnUntil ([&] { return dialog->GetSession().GetNumPending() == 0 && panels.rig.emulator.WaitUntilIdle (5000); });
+        // A status reply taken in this tick fetches in the next one.
+        Turn();
+        return TurnUntil ([&] {
+            return dialog->GetSession().GetCaptureState() == IrCaptureSession::CAPTURE_IDLE
+                   && dialog->GetSession().GetNumPending() == 0 && panels.rig.emulator.WaitUntilIdle (5000);
+        });
     }
 
     /** Function-64 kinds the emulator took, the status left out. */
@@ -110,6 +149,7 @@ struct IrCaptureDialogRig
     ScriptedDialogs dialogs;
     PanelRig panels;
     BlockEditorParts parts { panels.effects, panels.config };
+    std::unique_ptr<ListsControlManager> controls;
     FakeCaptureDevice device;
     std::unique_ptr<IrCaptureDialog> dialog;
 };
@@ -151,11 +191,13 @@ TEST (IrCaptureDialog, BuildsEveryWidgetOfTheSectionAndTheFiveControlsOnceEachSh
     ASSERT_NE (w.progress, nullptr);
     EXPECT_FALSE (w.progress->isVisible());
     EXPECT_EQ (w.progress->GetText(), "IR Capture in progress...");
-    for (auto& m : w.methods)
-    {
-        ASSERT_NE (m, nullptr);
-        EXPECT_FALSE (m->isVisible());
-    }
+    // Before any reply: the Mic Only diagram and the standard time scale.
+    ASSERT_NE (w.methods[0], nullptr);
+    ASSERT_NE (w.methods[1], nullptr);
+    EXPECT_TRUE (w.methods[0]->isVisible());
+    EXPECT_FALSE (w.methods[1]->isVisible());
+    EXPECT_TRUE (w.time->isVisible());
+    EXPECT_FALSE (w.timePlenix->isVisible());
 
     ASSERT_EQ (d.GetControls().size(), 5u);
     const std::pair<int, juce::Point<int>> placed[] = { { 38, { 80, 166 } }, { 37, { 80, 234 } }, { 127, { 262, 166 } },
@@ -191,16 +233,22 @@ TEST (IrCaptureDialog, PaintsTheDimmedFrameTheStepsAndTheCurves)
     d.GetSession().OnGraphData (36, 0, points.data(), (int) points.size());
 
     const auto image = lfrender::Render (d);
+    lfrender::KeepForALook (image, "ir-capture-dialog.png");
     EXPECT_TRUE (lfrender::Near (image.getPixelAt (10, 500), juce::Colour (0xff2d2d2d)));  // content
     EXPECT_TRUE (lfrender::Near (image.getPixelAt (3, 3), juce::Colour (0xff444444)));    // title strip
-    EXPECT_TRUE (lfrender::Near (image.getPixelAt (1100, 250), juce::Colour (0xff212121))); // SAVE's frame
-    EXPECT_TRUE (lfrender::Near (image.getPixelAt (1005, 119), juce::Colour (0xff888888))); // circle 3
-    // The frequency curve crosses its black plot; the time plot stays empty.
-    const juce::Rectangle<int> freqPlot (575 + 12, 319 + 12, 651, 250), timePlot (575 + 12, 627 + 12, 651, 250);
-    EXPECT_GT (lfrender::CountPainted (image, freqPlot) - lfrender::CountNear (image, freqPlot, juce::Colours::black), 300);
-    EXPECT_LT (lfrender::CountPainted (image, timePlot) - lfrender::CountNear (image, timePlot, juce::Colours::black)
-                   - lfrender::CountNear (image, timePlot, juce::Colour (0xff292929)),
-               50);
+    EXPECT_TRUE (lfrender::Near (image.getPixelAt (1100, 292), juce::Colour (0xff212121))); // SAVE's frame
+    EXPECT_TRUE (lfrender::Near (image.getPixelAt (975, 132), juce::Colour (0xff888888))); // circle 3
+    // The frequency curve crosses its black plot in the line colour; the time plot stays empty.
+    const auto blue = [&image] (juce::Rectangle<int> area) {
+        int n = 0;
+        for (int y = area.getY(); y < area.getBottom(); ++y)
+            for (int x = area.getX(); x < area.getRight(); ++x)
+                n += image.getPixelAt (x, y).getBlue() > 150 && image.getPixelAt (x, y).getRed() < 100 ? 1 : 0;
+        return n;
+    };
+    const juce::Rectangle<int> freqPlot (575 + 12, 319 + 12, 620, 250), timePlot (575 + 12, 627 + 30, 620, 230);
+    EXPECT_GT (blue (freqPlot), 600);
+    EXPECT_EQ (blue (timePlot), 0);
 }
 
 TEST (IrCaptureDialog, CaptureOnTheEmulatorDisablesWhileBusyThenFetchesTheIr)
@@ -241,8 +289,8 @@ TEST (IrCaptureDialog, CaptureOnTheEmulatorDisablesWhileBusyThenFetchesTheIr)
     EXPECT_TRUE (w.save->isEnabled() && w.exportFiles->isEnabled() && w.test->isEnabled());
     for (auto& c : d.GetControls())
         EXPECT_TRUE (GetControlComponent (c.get())->isEnabled());
-    // The sweep gave the lines new sources, so the curves were fetched again.
-    EXPECT_FALSE (rig.panels.Received (35).empty());
+    // The sweep gave the lines new sources, so the curves are fetched again.
+    EXPECT_TRUE (rig.TurnUntil ([&] { return rig.panels.Received (35).size() >= 2; }, 200));
 }
 
 TEST (IrCaptureDialog, TestWithoutANameSendsNothingAndShowsTheNameHelp)
@@ -277,6 +325,10 @@ TEST (IrCaptureDialog, InfoButtonsShowTheirHelpAndTheDiagramFollowsTheMethod)
     }
     EXPECT_TRUE (rig.dialogs.LastText().endsWith ("available from https://rigwright.app/tessel."));
 
+    // The device names the methods itself.
+    auto* method = dynamic_cast<Vort3DropDownCtrl*> (GetControlComponent (d.FindParameterControl (kGlobal, 38)));
+    ASSERT_NE (method, nullptr);
+    method->SetItems (nullptr, { "1", "2" }, { "Mic Only", "Mic + DI" }, { 0, 1 }, { 0, 0 }, 0);
     d.GetSession().OnParamValue (Value (kGlobal, 38, 1, "MIC + DI"));
     EXPECT_FALSE (d.GetWidgets().methods[0]->isVisible());
     EXPECT_TRUE (d.GetWidgets().methods[1]->isVisible());
@@ -297,7 +349,7 @@ TEST (IrCaptureDialog, ProcessingTextSelectsItsItemAndThePlenixTypeDropsMinimumP
     EXPECT_EQ (processing->GetItemCount(), 3);
 
     d.GetSession().OnParamValue (Value (kGlobal, 127, 0, "MINIMUM-PHASE"));
-    EXPECT_EQ (processing->GetSelectedItemId(), 2);
+    EXPECT_EQ (processing->GetCurrentItemId(), 2);
 
     d.GetSession().OnParamValue (Value (kGlobal, 37, 2, "BRILLIX"));
     EXPECT_EQ (processing->GetItemCount(), 2);
