@@ -78,6 +78,11 @@ IrCaptureDialog::~IrCaptureDialog()
 void IrCaptureDialog::ShowDialog (int model, PickerWindow* picker)
 {
     JUCE_ASSERT_MESSAGE_THREAD
+    // The command's model comes from the command target's device record, which may not
+    // know it yet; the device manager's identity wins when it has one.
+    DEVICE_INFO info;
+    if (m_services.device != nullptr && m_services.device->GetDeviceInfo (info) && info.model != 0)
+        model = info.model;
     m_picker = picker;
     m_session.Start (model, picker);
     InitializeSkinComponents();
@@ -372,6 +377,11 @@ VEXLEffectParam* IrCaptureDialog::GetEditingControl() const
 void IrCaptureDialog::PeriodicUpdate()
 {
     JUCE_ASSERT_MESSAGE_THREAD
+    // Shown before the device was identified: its model byte arrives later.
+    DEVICE_INFO info;
+    if (m_session.GetCodec().GetModel() == 0 && m_services.device != nullptr && m_services.device->GetDeviceInfo (info)
+        && info.model != 0)
+        m_session.GetCodec().SetModel (info.model);
     if (isVisible())
         m_session.PeriodicUpdate();
     else
