@@ -1,14 +1,15 @@
 #pragma once
 
 #include "capture/upload/SaveUploadPage.h"
+#include "capture/upload/YourCapturesPage.h"
 
 #include <functional>
 #include <map>
 #include <vector>
 
-/** Stands in for the capture view around the Save / Upload tab: records every callback the
-    tab fires, answers its dialogs by title from a script (confirm, cancel, or leave open),
-    and keeps its delayed calls for the test to run. Message thread. */
+/** Stands in for the capture view around the Save / Upload and Your Captures tabs: records
+    every callback they fire, answers the dialogs by title from a script (confirm, cancel, or
+    leave open), and keeps their delayed calls for the test to run. Message thread. */
 struct FakeUploadTabHost
 {
     struct DIALOG
@@ -60,6 +61,20 @@ struct FakeUploadTabHost
         page.onGuidelinesLink = [this] (const juce::String& target) { calls.push_back ("guidelines " + target); };
         page.onBack = [this] { calls.push_back ("back"); };
         page.onNext = [this] { calls.push_back ("next"); };
+        page.schedule = [this] (int ms, std::function<void()> call) { delayed.push_back ({ ms, std::move (call) }); };
+    }
+
+    void Attach (ncu::YourCapturesPage& page)
+    {
+        page.onAudition = [this] (const t3k::Model& model) { calls.push_back ("audition " + model.name); };
+        page.onInstall = [this] (const juce::Array<t3k::Model>& models)
+        {
+            juce::StringArray names;
+            for (const auto& model : models)
+                names.add (model.name);
+            calls.push_back ("install " + names.joinIntoString (", "));
+        };
+        page.onSignIn = [this] { calls.push_back ("sign in"); };
         page.schedule = [this] (int ms, std::function<void()> call) { delayed.push_back ({ ms, std::move (call) }); };
     }
 

@@ -77,7 +77,7 @@ struct CapturesRig
     {
         client.SignIn (3600000);
         client.server.SetHandler ([this] (const LoopbackHttpServer::Request& r) { return catalogue.Answer (r); });
-        page.schedule = [this] (int ms, std::function<void()> call) { delayed.push_back ({ ms, std::move (call) }); };
+        host.Attach (page);
         page.setSize (1280, 814);
         page.SetSignedIn (true, false);
     }
@@ -109,7 +109,7 @@ struct CapturesRig
 
     T3kClientRig client;
     Catalogue catalogue;
-    std::vector<FakeUploadTabHost::DELAYED> delayed;
+    FakeUploadTabHost host;
     ncu::YourCapturesPage page;
 };
 } // namespace
@@ -195,26 +195,26 @@ TEST (YourCapturesPage, TypingReloadsOnceWithTheFinalTextAndReturnAtOnce)
     rig.Type ("c");
     rig.Type ("cl");
     rig.Type ("cle");
-    ASSERT_EQ (rig.delayed.size(), 3u);
-    EXPECT_EQ (rig.delayed[0].ms, 350);
-    rig.delayed[0].call();
-    rig.delayed[1].call();
+    ASSERT_EQ (rig.host.delayed.size(), 3u);
+    EXPECT_EQ (rig.host.delayed[0].ms, 350);
+    rig.host.delayed[0].call();
+    rig.host.delayed[1].call();
     EXPECT_EQ (rig.ListRequests().size(), 1u) << "superseded edits reload nothing";
-    rig.delayed[2].call();
+    rig.host.delayed[2].call();
     ASSERT_TRUE (DispatchUntil ([&] { return rig.ListRequests().size() == 2 && ! rig.page.IsLoading(); }));
     EXPECT_EQ (Catalogue::QueryValue (rig.ListRequests()[1], "query"), "cle");
 
     rig.Type ("clean");
     rig.page.GetSearch().onReturnKey();
     ASSERT_TRUE (DispatchUntil ([&] { return rig.ListRequests().size() == 3 && ! rig.page.IsLoading(); }));
-    rig.delayed.back().call();
+    rig.host.delayed.back().call();
     EXPECT_FALSE (rig.page.IsLoading()) << "the pending reload does nothing";
     EXPECT_EQ (rig.ListRequests().size(), 3u);
 
     // Signed out, a late debounce does nothing either.
     rig.Type ("x");
     rig.page.SetSignedIn (false, false);
-    rig.delayed.back().call();
+    rig.host.delayed.back().call();
     EXPECT_EQ (rig.ListRequests().size(), 3u);
 }
 
@@ -244,8 +244,6 @@ TEST (YourCapturesPage, APackOpensInTheTabAndClosesAtTheOldScrollPosition)
     const int before = rig.page.GetScroll().getViewPositionY();
     ASSERT_GT (before, 0);
 
-    std::vector<juce::String> auditions;
-    rig.page.onAudition = [&] (const t3k::Model& model) { auditions.push_back (model.name); };
     rig.page.GetResults().onOpen (rig.page.GetResults().GetRow (0)->GetTone());
     ASSERT_TRUE (rig.page.IsAssetOpen());
     EXPECT_TRUE (rig.page.GetBack().isVisible());
@@ -253,6 +251,11 @@ TEST (YourCapturesPage, APackOpensInTheTabAndClosesAtTheOldScrollPosition)
     EXPECT_EQ (rig.page.GetScroll().getViewedComponent(), rig.page.GetAsset());
     ASSERT_TRUE (DispatchUntil ([&] { return rig.client.server.CountOf ("/api/v1/models") == 1; }));
     ASSERT_TRUE (DispatchUntil ([&] { return rig.page.GetAsset()->GetTone().title == "Pack 1"; }));
+    t3k::Model lead;
+    lead.name = "Lead 1";
+    rig.page.GetAsset()->onAudition (lead);
+    rig.page.GetAsset()->onInstall ({ lead, lead });
+    EXPECT_EQ (rig.host.calls, (std::vector<juce::String> { "audition Lead 1", "install Lead 1, Lead 1" }));
 
     rig.page.GetBack().onClick();
     EXPECT_FALSE (rig.page.IsAssetOpen());
@@ -281,8 +284,6 @@ TEST (YourCapturesPage, SigningOutClosesThePackAndEmptiesTheList)
     rig.page.ReloadIfNeeded();
     ASSERT_TRUE (rig.WaitRows (4));
     rig.page.GetResults().onOpen (rig.page.GetResults().GetRow (0)->GetTone());
-    int signIns = 0;
-    rig.page.onSignIn = [&] { ++signIns; };
 
     rig.page.SetSignedIn (false, false);
     EXPECT_FALSE (rig.page.IsAssetOpen());
@@ -295,7 +296,7 @@ TEST (YourCapturesPage, SigningOutClosesThePackAndEmptiesTheList)
     EXPECT_FALSE (rig.page.GetSearch().isEnabled());
     EXPECT_NEAR (rig.page.GetScroll().getAlpha(), 0.3f, 0.01f);
     card.GetButton().onClick();
-    EXPECT_EQ (signIns, 1);
+    EXPECT_EQ (rig.host.calls, std::vector<juce::String> { "sign in" });
 
     rig.page.SetSignedIn (false, true);
     EXPECT_EQ (card.GetButton().getButtonText(), "Cancel");
