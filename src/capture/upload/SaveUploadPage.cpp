@@ -25,17 +25,7 @@ const juce::Colour kLineColour { 0xff2a2a2a };
 
 FormattedText::STYLE NoteStyle (float lineSpacing)
 {
-    FormattedText::STYLE style;
-    style.fontSize = 13.0f;
-    style.lineSpacing = lineSpacing;
-    style.textColour = juce::Colour (0xffa0a0a0);
-    style.boldColour = juce::Colour (0xffe6e6e6);
-    style.mutedColour = juce::Colour (0xff8a8a8a);
-    style.bullets = false;
-    style.paragraphGap = 4;
-    style.indent = 18;
-    style.justification = juce::Justification::topLeft;
-    return style;
+    return { .fontSize = 13.0f, .lineSpacing = lineSpacing, .paragraphGap = 4 };
 }
 
 /** PNG and JPEG of bounded size only: the photo file is the user's, whatever it holds. */

@@ -116,11 +116,6 @@ void TakeFocus (juce::Component& component)
         component.grabKeyboardFocus();
 }
 
-void SetUpEditor (NameEditor& editor)
-{
-    editor.SetFontSize (15.0f);
-}
-
 void PaintBadge (juce::Graphics& g, const BADGE& badge, juce::Rectangle<int> area)
 {
     g.setColour (badge.fill);
@@ -163,14 +158,6 @@ void PlaceUseButtons (const SaveUploadPage::ColumnLayout& columns, int height, s
     }
 }
 
-void PlaceCommon (const SaveUploadPage::ColumnLayout& columns, int h, Button& rename, NameEditor& editor,
-                  juce::Rectangle<int>& badge)
-{
-    rename.setBounds (columns.Start (1) + (columns.Width (1) - 26) / 2, (h - 26) / 2, 26, 26);
-    editor.setBounds (columns.Start (2) + 3, (h - 32) / 2, juce::jmin (columns.Width (2) - 6, 520), 32);
-    const int shortage = juce::jmax (0, 110 - columns.Width (3));
-    badge = { columns.Start (3) + 6 - shortage / 2, (h - 24) / 2, 104, 24 };
-}
 } // namespace
 
 juce::Colour EsrColour (double esr)
@@ -248,28 +235,83 @@ BADGE ExistingBadge (const SESSION::EXISTING& existing)
 }
 
 //==============================================================================
-SaveUploadPage::Row::Row (SaveUploadPage& page, int index) : m_page (page), m_index (index)
+SaveUploadRowBase::SaveUploadRowBase (SaveUploadPage& page, int index, bool existing)
+    : m_page (page), m_index (index)
 {
     SetUpRename (m_renameButton);
     m_renameButton.onClick = [this] { OpenEditor(); };
-    SetUpEditor (m_editor);
-    m_editor.onTextChange = [this] { CheckNameEditor (m_editor, m_page.GetSession(), m_page.GetSession().CaptureName (m_index)); };
+    m_editor.SetFontSize (15.0f);
+    m_editor.onTextChange = [this] { CheckNameEditor (m_editor, m_page.GetSession(), CurrentName()); };
     m_editor.onReturnKey = [this] { EndEdit(); TakeFocus (m_page); };
     m_editor.onEscapeKey = [this] { m_cancelled = true; EndEdit(); TakeFocus (m_page); };
     m_editor.onFocusLost = [this] { EndEdit(); };
+    SetUpDownload (m_downloadButton);
+    m_auditionButton = MakeUseButton (false);
+    m_auditionButton->onClick = [this, existing] { if (m_page.onAudition) m_page.onAudition (m_index, existing); };
+    m_installButton = MakeUseButton (true);
+    m_installButton->onClick = [this, existing] { if (m_page.onInstall) m_page.onInstall (m_index, existing); };
+    for (juce::Component* child : { (juce::Component*) &m_renameButton, (juce::Component*) &m_downloadButton,
+                                    (juce::Component*) m_auditionButton.get(), (juce::Component*) m_installButton.get(),
+                                    (juce::Component*) &m_editor })
+        addChildComponent (child);
+}
+
+bool SaveUploadRowBase::IsLocked() const
+{
+    return m_page.GetSession().trainingsStarted || m_page.IsBusy();
+}
+
+void SaveUploadRowBase::OpenEditor()
+{
+    if (! CanEdit())
+        return;
+    m_cancelled = false;
+    m_editing = true;
+    const auto current = CurrentName();
+    m_editor.setText (current, juce::dontSendNotification);
+    CheckNameEditor (m_editor, m_page.GetSession(), current);
+    m_editor.setVisible (true);
+    TakeFocus (m_editor);
+    m_editor.selectAll();
+    repaint();
+}
+
+void SaveUploadRowBase::EndEdit()
+{
+    // Hiding a focused editor loses its focus again: the first end wins.
+    if (! m_editing)
+        return;
+    m_editing = false;
+    const auto text = m_editor.getText();
+    m_editor.setVisible (false);
+    if (! m_cancelled)
+        Commit (text);
+    repaint();
+}
+
+void SaveUploadRowBase::mouseDoubleClick (const juce::MouseEvent& e)
+{
+    if (SaveUploadPage::ColumnLayout (getWidth()).columns[2].contains (e.x))
+        OpenEditor();
+}
+
+void SaveUploadRowBase::PlaceCommon (int h)
+{
+    const SaveUploadPage::ColumnLayout columns (getWidth());
+    m_renameButton.setBounds (columns.Start (1) + (columns.Width (1) - 26) / 2, (h - 26) / 2, 26, 26);
+    m_editor.setBounds (columns.Start (2) + 3, (h - 32) / 2, juce::jmin (columns.Width (2) - 6, 520), 32);
+    const int shortage = juce::jmax (0, 110 - columns.Width (3));
+    m_badge = { columns.Start (3) + 6 - shortage / 2, (h - 24) / 2, 104, 24 };
+    PlaceUseButtons (columns, h, { m_installButton.get(), &m_downloadButton, m_auditionButton.get() });
+}
+
+//==============================================================================
+SaveUploadPage::Row::Row (SaveUploadPage& page, int index) : SaveUploadRowBase (page, index, false)
+{
     m_logButton.fontSize = 14.0f;
     m_logButton.onClick = [this] { if (m_page.onShowLog) m_page.onShowLog (m_index); };
-    SetUpDownload (m_downloadButton);
     m_downloadButton.onClick = [this] { if (m_page.onDownload) m_page.onDownload (m_index); };
-    m_auditionButton = MakeUseButton (false);
-    m_auditionButton->onClick = [this] { if (m_page.onAudition) m_page.onAudition (m_index, false); };
-    m_installButton = MakeUseButton (true);
-    m_installButton->onClick = [this] { if (m_page.onInstall) m_page.onInstall (m_index, false); };
-    for (juce::Component* child : { (juce::Component*) &m_renameButton, (juce::Component*) &m_logButton,
-                                    (juce::Component*) &m_downloadButton, (juce::Component*) m_auditionButton.get(),
-                                    (juce::Component*) m_installButton.get() })
-        addChildComponent (child);
-    addChildComponent (m_editor);
+    addChildComponent (m_logButton);
     Update();
 }
 
@@ -282,8 +324,17 @@ const SESSION::CAPTURE* SaveUploadPage::Row::Capture() const
 bool SaveUploadPage::Row::CanEdit() const
 {
     const auto* capture = Capture();
-    const bool locked = m_page.GetSession().trainingsStarted || m_page.IsBusy();
-    return capture != nullptr && ! locked && (capture->status == kNotTrained || capture->status == kFailed);
+    return capture != nullptr && ! IsLocked() && (capture->status == kNotTrained || capture->status == kFailed);
+}
+
+juce::String SaveUploadPage::Row::CurrentName() const
+{
+    return m_page.GetSession().CaptureName (m_index);
+}
+
+void SaveUploadPage::Row::Commit (const juce::String& text)
+{
+    m_page.OnRenameCapture (m_index, text);
 }
 
 void SaveUploadPage::Row::Update()
@@ -297,42 +348,20 @@ void SaveUploadPage::Row::Update()
     repaint();
 }
 
-void SaveUploadPage::Row::OpenEditor()
-{
-    if (! CanEdit())
-        return;
-    m_cancelled = false;
-    m_editing = true;
-    m_editor.setText (m_page.GetSession().CaptureName (m_index), juce::dontSendNotification);
-    CheckNameEditor (m_editor, m_page.GetSession(), m_page.GetSession().CaptureName (m_index));
-    m_editor.setVisible (true);
-    TakeFocus (m_editor);
-    m_editor.selectAll();
-    repaint();
-}
-
-void SaveUploadPage::Row::EndEdit()
-{
-    // Hiding a focused editor loses its focus again: the first end wins.
-    if (! m_editing)
-        return;
-    m_editing = false;
-    const auto text = m_editor.getText();
-    m_editor.setVisible (false);
-    if (! m_cancelled)
-        m_page.OnRenameCapture (m_index, text);
-    repaint();
-}
-
 void SaveUploadPage::Row::resized()
 {
     const ColumnLayout columns (getWidth());
     const int h = getHeight();
-    PlaceCommon (columns, h, m_renameButton, m_editor, m_badge);
+    PlaceCommon (h);
     const int logX = m_badge.getX() + 104 + 8;
     const int room = columns.columns[3].getEnd() - logX;
     m_logButton.setBounds (room < 50 ? logX - (50 - room) / 2 : logX, (h - 30) / 2, 50, 30);
-    PlaceUseButtons (columns, h, { m_installButton.get(), &m_downloadButton, m_auditionButton.get() });
+}
+
+int SaveUploadPage::Row::BadgeWidth (const BADGE& badge) const
+{
+    const int textW = t3b::TextWidth (MakeFont (1, 13.0f), badge.text) + 16;
+    return juce::jmin (textW <= 103 ? 104 : textW, ColumnLayout (getWidth()).Width (3) - 6);
 }
 
 void SaveUploadPage::Row::paint (juce::Graphics& g)
@@ -348,16 +377,14 @@ void SaveUploadPage::Row::paint (juce::Graphics& g)
                    { columns.Start (0), 0, columns.Width (0), h }, juce::Justification::centred);
 
     const auto& session = m_page.GetSession();
-    const auto name = session.CaptureName (m_index);
+    const auto name = CurrentName();
     if (! m_editor.isVisible())
         DrawCaptureName (g, name, { columns.Start (2) + 3, 0, columns.Width (2) - 6, h });
     if (! session.trainingsStarted && session.CountName (name) >= 2)
         PaintDuplicateOutline (g, m_editor);
 
     const auto badge = CaptureBadge (*capture);
-    const int textW = t3b::TextWidth (MakeFont (1, 13.0f), badge.text) + 16;
-    const int badgeW = juce::jmin (textW <= 103 ? 104 : textW, columns.Width (3) - 6);
-    PaintBadge (g, badge, m_badge.withWidth (badgeW));
+    PaintBadge (g, badge, m_badge.withWidth (BadgeWidth (badge)));
     PaintEsr (g, capture->esr, columns, h);
 }
 
@@ -369,10 +396,7 @@ void SaveUploadPage::Row::mouseMove (const juce::MouseEvent& e)
     const auto& session = m_page.GetSession();
     if (capture != nullptr)
     {
-        const auto badge = CaptureBadge (*capture);
-        const int textW = t3b::TextWidth (MakeFont (1, 13.0f), badge.text) + 16;
-        const auto badgeArea = m_badge.withWidth (juce::jmin (textW <= 103 ? 104 : textW, columns.Width (3) - 6));
-        if (badgeArea.contains (e.getPosition()))
+        if (m_badge.withWidth (BadgeWidth (CaptureBadge (*capture))).contains (e.getPosition()))
         {
             if (capture->status == kTraining)
                 tip = capture->statusText;
@@ -381,45 +405,18 @@ void SaveUploadPage::Row::mouseMove (const juce::MouseEvent& e)
         }
         else if (columns.columns[4].contains (e.x) && capture->esr >= 0.0)
             tip = EsrRating (capture->esr);
-        else if (columns.columns[2].contains (e.x) && ! session.trainingsStarted
-                 && session.CountName (session.CaptureName (m_index)) > 1)
+        else if (columns.columns[2].contains (e.x) && ! session.trainingsStarted && session.CountName (CurrentName()) > 1)
             tip = kDuplicateTip;
     }
     SetTip (*this, tip);
 }
 
-void SaveUploadPage::Row::mouseDoubleClick (const juce::MouseEvent& e)
-{
-    if (ColumnLayout (getWidth()).columns[2].contains (e.x))
-        OpenEditor();
-}
-
 //==============================================================================
-SaveUploadPage::ExistingRow::ExistingRow (SaveUploadPage& page, int index) : m_page (page), m_index (index)
+SaveUploadPage::ExistingRow::ExistingRow (SaveUploadPage& page, int index) : SaveUploadRowBase (page, index, true)
 {
-    SetUpRename (m_renameButton);
-    m_renameButton.onClick = [this] { OpenEditor(); };
-    SetUpEditor (m_editor);
-    m_editor.onTextChange = [this]
-    {
-        if (const auto* entry = Entry())
-            CheckNameEditor (m_editor, m_page.GetSession(), entry->ShownName());
-    };
-    m_editor.onReturnKey = [this] { EndEdit(); TakeFocus (m_page); };
-    m_editor.onEscapeKey = [this] { m_cancelled = true; EndEdit(); TakeFocus (m_page); };
-    m_editor.onFocusLost = [this] { EndEdit(); };
-    SetUpDownload (m_downloadButton);
     m_downloadButton.onClick = [this] { if (m_page.onDownloadExisting) m_page.onDownloadExisting (m_index); };
     m_removeButton.onClick = [this] { m_page.OnRemoveExisting (m_index); };
-    m_auditionButton = MakeUseButton (false);
-    m_auditionButton->onClick = [this] { if (m_page.onAudition) m_page.onAudition (m_index, true); };
-    m_installButton = MakeUseButton (true);
-    m_installButton->onClick = [this] { if (m_page.onInstall) m_page.onInstall (m_index, true); };
-    for (juce::Component* child : { (juce::Component*) &m_renameButton, (juce::Component*) &m_downloadButton,
-                                    (juce::Component*) &m_removeButton, (juce::Component*) m_auditionButton.get(),
-                                    (juce::Component*) m_installButton.get() })
-        addChildComponent (child);
-    addChildComponent (m_editor);
+    addChildComponent (m_removeButton);
     Update();
 }
 
@@ -432,49 +429,32 @@ const SESSION::EXISTING* SaveUploadPage::ExistingRow::Entry() const
 bool SaveUploadPage::ExistingRow::CanEdit() const
 {
     const auto* entry = Entry();
-    const bool locked = m_page.GetSession().trainingsStarted || m_page.IsBusy();
-    return entry != nullptr && ! locked && ! entry->removed;
+    return entry != nullptr && ! IsLocked() && ! entry->removed;
+}
+
+juce::String SaveUploadPage::ExistingRow::CurrentName() const
+{
+    const auto* entry = Entry();
+    return entry != nullptr ? entry->ShownName() : juce::String();
+}
+
+void SaveUploadPage::ExistingRow::Commit (const juce::String& text)
+{
+    // The tab asks "RENAME CAPTURE" before anything changes.
+    m_page.OnRenameExisting (m_index, text.trim().substring (0, SESSION::kMaxNameLength));
 }
 
 void SaveUploadPage::ExistingRow::Update()
 {
     const auto* entry = Entry();
     const bool removed = entry != nullptr && entry->removed;
-    const bool locked = m_page.GetSession().trainingsStarted || m_page.IsBusy();
     m_renameButton.setVisible (CanEdit());
     for (auto* button : { &m_downloadButton, m_auditionButton.get(), m_installButton.get() })
         button->setVisible (! removed);
-    m_removeButton.setVisible (! locked);
+    m_removeButton.setVisible (! IsLocked());
     m_removeButton.SetIcon (removed ? DrawKeepIcon : DrawRemoveIcon, 16);
     SetTip (m_removeButton, removed ? "Keep this capture" : "Remove this capture from the Tone Pack");
     m_removeButton.repaint();
-    repaint();
-}
-
-void SaveUploadPage::ExistingRow::OpenEditor()
-{
-    if (! CanEdit())
-        return;
-    m_cancelled = false;
-    m_editing = true;
-    const auto current = Entry()->ShownName();
-    m_editor.setText (current, juce::dontSendNotification);
-    CheckNameEditor (m_editor, m_page.GetSession(), current);
-    m_editor.setVisible (true);
-    TakeFocus (m_editor);
-    m_editor.selectAll();
-    repaint();
-}
-
-void SaveUploadPage::ExistingRow::EndEdit()
-{
-    if (! m_editing)
-        return;
-    m_editing = false;
-    const auto name = m_editor.getText().trim().substring (0, SESSION::kMaxNameLength);
-    m_editor.setVisible (false);
-    if (! m_cancelled)
-        m_page.OnRenameExisting (m_index, name);
     repaint();
 }
 
@@ -482,8 +462,7 @@ void SaveUploadPage::ExistingRow::resized()
 {
     const ColumnLayout columns (getWidth());
     const int h = getHeight();
-    PlaceCommon (columns, h, m_renameButton, m_editor, m_badge);
-    PlaceUseButtons (columns, h, { m_installButton.get(), &m_downloadButton, m_auditionButton.get() });
+    PlaceCommon (h);
     m_removeButton.setBounds (columns.Start (6) + (columns.Width (6) - 30) / 2, (h - 30) / 2, 30, 30);
 }
 
@@ -520,12 +499,6 @@ void SaveUploadPage::ExistingRow::mouseMove (const juce::MouseEvent& e)
                            && ColumnLayout (getWidth()).columns[2].contains (e.x)
                            && session.CountName (entry->ShownName()) > 1;
     SetTip (*this, duplicate ? juce::String (kDuplicateTip) : juce::String());
-}
-
-void SaveUploadPage::ExistingRow::mouseDoubleClick (const juce::MouseEvent& e)
-{
-    if (ColumnLayout (getWidth()).columns[2].contains (e.x))
-        OpenEditor();
 }
 
 //==============================================================================

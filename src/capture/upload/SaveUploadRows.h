@@ -22,86 +22,97 @@ BADGE CaptureBadge (const SESSION::CAPTURE& capture);
 /** An existing capture's badge: Removing, Renamed or On TONE3000. */
 BADGE ExistingBadge (const SESSION::EXISTING& existing);
 
-/** One recorded capture row of the session, by its index in `captures`. */
-class SaveUploadPage::Row final : public juce::Component
+/** What both kinds of row share: the number and name columns with the rename button and
+    editor, the badge, and the download and use buttons of a trained model. */
+class SaveUploadRowBase : public juce::Component
 {
 public:
-    Row (SaveUploadPage& page, int index);
+    SaveUploadRowBase (SaveUploadPage& page, int index, bool existing);
 
     int GetIndex() const { return m_index; }
-    /** Visibility of the buttons from the row's status and the tab's locks. */
-    void Update();
+    /** Opens the name editor when this row may be renamed now. */
     void OpenEditor();
     bool IsEditing() const { return m_editor.isVisible(); }
     NameEditor& GetEditor() { return m_editor; }
     juce::Rectangle<int> GetBadge() const { return m_badge; }
     Button& GetRenameButton() { return m_renameButton; }
-    Button& GetLogButton() { return m_logButton; }
     Button& GetDownloadButton() { return m_downloadButton; }
     Button& GetAuditionButton() { return *m_auditionButton; }
     Button& GetInstallButton() { return *m_installButton; }
 
-    void paint (juce::Graphics& g) override;
-    void resized() override;
-    void mouseMove (const juce::MouseEvent& e) override;
     void mouseDoubleClick (const juce::MouseEvent& e) override;
 
-private:
-    const SESSION::CAPTURE* Capture() const;
-    bool CanEdit() const;
-    void EndEdit();
+protected:
+    virtual bool CanEdit() const = 0;
+    virtual juce::String CurrentName() const = 0;
+    /** The edit ended without Escape. */
+    virtual void Commit (const juce::String& text) = 0;
+    bool IsLocked() const;
+    void PlaceCommon (int height);
 
     SaveUploadPage& m_page;
     const int m_index;
-    bool m_cancelled = false;
-    bool m_editing = false;
     juce::Rectangle<int> m_badge;
     Button m_renameButton { {}, 0 };
     NameEditor m_editor;
-    Button m_logButton { "Log", 0 };
     Button m_downloadButton { "Download", 0 };
     std::unique_ptr<Button> m_auditionButton, m_installButton;
+
+private:
+    void EndEdit();
+
+    bool m_cancelled = false;
+    bool m_editing = false;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SaveUploadRowBase)
+};
+
+/** One recorded capture row of the session, by its index in `captures`. */
+class SaveUploadPage::Row final : public SaveUploadRowBase
+{
+public:
+    Row (SaveUploadPage& page, int index);
+
+    /** Visibility of the buttons from the row's status and the tab's locks. */
+    void Update();
+    Button& GetLogButton() { return m_logButton; }
+
+    void paint (juce::Graphics& g) override;
+    void resized() override;
+    void mouseMove (const juce::MouseEvent& e) override;
+
+private:
+    const SESSION::CAPTURE* Capture() const;
+    bool CanEdit() const override;
+    juce::String CurrentName() const override;
+    void Commit (const juce::String& text) override;
+    int BadgeWidth (const BADGE& badge) const;
+
+    Button m_logButton { "Log", 0 };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Row)
 };
 
 /** One capture of the edited pack already on TONE3000, by its index in `existing`. */
-class SaveUploadPage::ExistingRow final : public juce::Component
+class SaveUploadPage::ExistingRow final : public SaveUploadRowBase
 {
 public:
     ExistingRow (SaveUploadPage& page, int index);
 
-    int GetIndex() const { return m_index; }
     void Update();
-    void OpenEditor();
-    bool IsEditing() const { return m_editor.isVisible(); }
-    NameEditor& GetEditor() { return m_editor; }
-    Button& GetRenameButton() { return m_renameButton; }
     Button& GetRemoveButton() { return m_removeButton; }
-    Button& GetDownloadButton() { return m_downloadButton; }
-    Button& GetAuditionButton() { return *m_auditionButton; }
-    Button& GetInstallButton() { return *m_installButton; }
 
     void paint (juce::Graphics& g) override;
     void resized() override;
     void mouseMove (const juce::MouseEvent& e) override;
-    void mouseDoubleClick (const juce::MouseEvent& e) override;
 
 private:
     const SESSION::EXISTING* Entry() const;
-    bool CanEdit() const;
-    void EndEdit();
+    bool CanEdit() const override;
+    juce::String CurrentName() const override;
+    void Commit (const juce::String& text) override;
 
-    SaveUploadPage& m_page;
-    const int m_index;
-    bool m_cancelled = false;
-    bool m_editing = false;
-    juce::Rectangle<int> m_badge;
-    Button m_renameButton { {}, 0 };
-    NameEditor m_editor;
-    Button m_downloadButton { "Download", 0 };
     Button m_removeButton { {}, 0 };
-    std::unique_ptr<Button> m_auditionButton, m_installButton;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ExistingRow)
 };

@@ -21,17 +21,11 @@ juce::Font BackFont()
 
 FormattedText::STYLE CardStyle()
 {
-    FormattedText::STYLE style;
-    style.fontSize = 17.0f;
-    style.lineSpacing = 1.45f;
-    style.textColour = juce::Colour (0xfff2f2f2);
-    style.boldColour = juce::Colour (0xffe6e6e6);
-    style.mutedColour = juce::Colour (0xff8a8a8a);
-    style.bullets = false;
-    style.paragraphGap = 4;
-    style.indent = 18;
-    style.justification = juce::Justification::centredTop;
-    return style;
+    return { .fontSize = 17.0f,
+             .lineSpacing = 1.45f,
+             .textColour = juce::Colour (0xfff2f2f2),
+             .paragraphGap = 4,
+             .justification = juce::Justification::centredTop };
 }
 } // namespace
 
