@@ -277,7 +277,6 @@ void SaveUploadPage::ShowWhy (const juce::String& text)
     const int generation = ++m_whyGeneration;
     m_whyBox->SetText (text);
     m_whyBox->setVisible (true);
-    m_whyBox->toBehind (nullptr);
     m_whyBox->toFront (false);
     m_whyBox->repaint();
     if (schedule)

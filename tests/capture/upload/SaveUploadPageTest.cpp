@@ -2,7 +2,9 @@
 #include "capture/upload/SaveUploadPage.h"
 #include "capture/upload/SaveUploadRows.h"
 #include "capture/upload/UploadHelpers.h"
+#include "support/DispatchUntil.h"
 #include "support/FakeUploadTabHost.h"
+#include "support/LoopbackHttpServer.h"
 #include "support/MouseEvents.h"
 #include "support/OffscreenRendering.h"
 #include "support/TempFolder.h"
@@ -678,4 +680,39 @@ TEST (SaveUploadPage, ScreenshotsOfAPackBeingEditedAndOfASessionTraining)
     lfrender::KeepForALook (trainingShot, "capture_save_upload_training.png");
     EXPECT_GT (lfrender::CountNear (trainingShot, trainingShot.getBounds(), juce::Colour (0xff6b5410), 1), 500);
     EXPECT_TRUE (training.page.GetTrainingLock().isVisible());
+}
+
+TEST (SaveUploadPage, AnEditedPacksRemotePhotoArrivesLaterUnlessRemoved)
+{
+    LoopbackHttpServer server;
+    LoopbackHttpServer::Reply png;
+    {
+        juce::MemoryOutputStream out;
+        juce::PNGImageFormat().writeImageToStream (lfrender::Solid (juce::Colour (0xff0000ff), 80, 80), out);
+        png.headers = { { "Content-Type", "image/png" } };
+        png.body = std::string (static_cast<const char*> (out.getData()), out.getDataSize());
+    }
+    server.Route ("/photo.png", png);
+    ui::ImageLoader loader;
+
+    auto s = EditedPack ({});
+    s.hasRemotePhoto = true;
+    s.remotePhotoUrl = server.Url() + "/photo.png";
+    PageRig rig (std::move (s));
+    const auto blue = juce::Colour (0xff0000ff);
+    EXPECT_EQ (lfrender::CountNear (rig.Render(), rig.page.GetPhotoBox(), blue, 2), 0) << "No photo while it loads";
+    ASSERT_TRUE (DispatchUntil ([&] { return lfrender::CountNear (rig.Render(), rig.page.GetPhotoBox(), blue, 2) > 15000; }));
+    EXPECT_EQ (server.CountOf ("/photo.png"), 1u);
+
+    rig.session.photoRemoved = true;
+    rig.page.Refresh();
+    EXPECT_EQ (lfrender::CountNear (rig.Render(), rig.page.GetPhotoBox(), blue, 2), 0);
+}
+
+TEST (SaveUploadPage, FlashNeededFlashesTheUploadButton)
+{
+    PageRig rig (NewPack ({ ncu::kNotTrained }));
+    EXPECT_EQ (ncu::FindFlash (rig.page.GetUploadButton()), nullptr);
+    rig.page.FlashNeeded();
+    EXPECT_NE (ncu::FindFlash (rig.page.GetUploadButton()), nullptr);
 }
