@@ -254,6 +254,8 @@ TEST (SaveUploadPage, TheSwitchAndTrainingTimeWriteTheSession)
     EXPECT_TRUE (rig.session.isPublic);
     EXPECT_EQ (rig.host.changes, 1);
     EXPECT_TRUE (rig.page.GetGuidelines().GetText().startsWith ("{#f5a623:Read the }"));
+    EXPECT_GT (lfrender::CountNear (rig.Render(), rig.page.GetGuidelines().getBounds(), juce::Colour (0xfff5a623), 60), 20)
+        << "amber once public";
     EXPECT_FALSE (rig.page.GetWhyBox().isVisible());
 
     auto& time = rig.page.GetTrainingTime();
@@ -348,6 +350,11 @@ TEST (SaveUploadPage, RowsShowTheirNumbersTipsAndEsr)
     EXPECT_GT (lfrender::CountNear (image, { columns.Start (4), 0, columns.Width (4), 46 }, juce::Colour (0xff7fd07f), 40), 10)
         << "0.0000 in the Great! colour";
     EXPECT_GT (lfrender::CountNear (image, trained.GetBadge(), juce::Colour (0xff1f5a64), 1), 500);
+
+    rig.session.captures[0].status = ncu::kTraining;
+    rig.session.captures[0].statusText = "Task queued";
+    trained.mouseMove (mouse::At (trained, (float) trained.GetBadge().getX() + 5, 23.0f));
+    EXPECT_EQ (ncu::GetTip (trained), "Task queued");
 
     auto& failed = rows.GetRow (1);
     failed.mouseMove (mouse::At (failed, (float) failed.GetBadge().getCentreX(), 23.0f));

@@ -387,3 +387,22 @@ TEST (YourCapturesPage, TheHoverCardWaitsAndNeverShowsOverAPack)
     page.CloseAsset();
     DispatchUntil ([] { return false; }, 50);
 }
+
+TEST (YourCapturesPage, PaintsTheCountLineAndTheSignInCard)
+{
+    CapturesRig rig;
+    rig.catalogue.Page (1, PageReply (1, 3, 3));
+    rig.page.ReloadIfNeeded();
+    ASSERT_TRUE (rig.WaitRows (3));
+    const auto countArea = juce::Rectangle<int> (22, 20, 300, 36);
+    const juce::Colour countColour (0xffbdbdbd);
+    EXPECT_GT (lfrender::CountNear (lfrender::Render (rig.page), countArea, countColour, 30), 20);
+
+    rig.page.SetSignedIn (false, false);
+    const auto image = lfrender::Render (rig.page);
+    lfrender::KeepForALook (image, "capture_your_captures_signed_out.png");
+    EXPECT_EQ (lfrender::CountNear (image, countArea, countColour, 30), 0) << "the count line went with the list";
+    const auto centre = rig.page.getLocalBounds().getCentre();
+    EXPECT_GT (lfrender::CountNear (image, juce::Rectangle<int> (400, 60).withCentre (centre), juce::Colour (0xff191919), 1), 5000)
+        << "the card";
+}
