@@ -25,9 +25,14 @@ juce::Array<juce::AudioIODeviceType*> CaptureSearchOrder (const juce::OwnedArray
 
 int ChooseCaptureBufferSize (juce::AudioIODevice& device)
 {
-    int size = device.getDefaultBufferSize();
+    return ChooseCaptureBufferSize (device.getDefaultBufferSize(), device.getAvailableBufferSizes());
+}
+
+int ChooseCaptureBufferSize (int defaultSize, const juce::Array<int>& availableSizes)
+{
+    const int size = defaultSize;
     int largest = 0;
-    for (auto available : device.getAvailableBufferSizes())
+    for (auto available : availableSizes)
         if (available <= 2048 && available > largest)
             largest = available;
     return largest > size ? largest : size;

@@ -17,6 +17,7 @@ juce::Array<juce::AudioIODeviceType*> CaptureSearchOrder (const juce::OwnedArray
 /** The device's default buffer size, raised to the largest size it offers up to 2048
     samples when that is larger. */
 int ChooseCaptureBufferSize (juce::AudioIODevice& device);
+int ChooseCaptureBufferSize (int defaultSize, const juce::Array<int>& available);
 
 /** A magnitude in dBFS, floored at -120 (0 or less gives -120). */
 float CaptureGainToDb (float gain);

@@ -1,4 +1,5 @@
 #include "capture/engine/NamCaptureAudioEngine.h"
+#include "capture/engine/NamCaptureSettingsPanel.h"
 
 #include <juce_audio_formats/juce_audio_formats.h>
 
@@ -275,6 +276,14 @@ void NamCaptureAudioEngine::Stop()
 bool NamCaptureAudioEngine::IsRunning()
 {
     return m_mode.load() != IDLE;
+}
+
+std::unique_ptr<juce::Component> NamCaptureAudioEngine::CreateSettingsPanel (int width)
+{
+    // The panel rescans and creates devices, which a running device must not see.
+    if (IsRunning() || m_device != nullptr)
+        return nullptr;
+    return std::make_unique<SettingsPanel> (*this, width);
 }
 
 bool NamCaptureAudioEngine::MarkEnded (END end)

@@ -33,6 +33,9 @@ public:
         int listenPair = 0;
     };
 
+    /** The Audio Settings page (NamCaptureSettingsPanel.h). */
+    class SettingsPanel;
+
     enum MODE { IDLE = 0, TEST = 1, CAPTURE = 2, PLAYBACK = 3 };
     enum END { RUNNING = 0, FINISHED = 1, CLIPPED = 2, STOPPED = 3, FAILED = 4 };
 
@@ -57,6 +60,8 @@ public:
                         std::function<void (const juce::String& error)> onEnd) override;
     void Stop() override;
     bool IsRunning() override;
+    /** None while a run goes. */
+    std::unique_ptr<juce::Component> CreateSettingsPanel (int width) override;
 
     /** Called with true just before a capture's device opens, with false when that start
         fails or the capture ends (before its result). */
