@@ -253,6 +253,14 @@ void CapturePage::Refresh()
     m_rowList.repaint();
     UpdateRecorder();
     UpdateRowControls();
+    // A session loaded with opened rows needs their height.
+    for (auto* row : m_rowList.rows)
+        if (RowExists (row->GetIndex())
+            && row->getHeight() != (m_session.captures[(size_t) row->GetIndex()].expanded ? CaptureRow::kExpandedHeight : CaptureRow::kHeight))
+        {
+            resized();
+            break;
+        }
 }
 
 void CapturePage::FlashNeeded()
