@@ -1040,9 +1040,12 @@ void CapturePage::paint (juce::Graphics& g)
 
     const auto small = MakeFont (0, 13.0f);
     const juce::Colour grey (0xff888888);
-    t3b::DrawText (g, "OUT 3", small, grey, m_outLabel, juce::Justification::centred);
-    t3b::DrawText (g, "IN 2", small, grey, m_inLabel, juce::Justification::centred);
-    t3b::DrawText (g, "REC", small, grey, m_recLabel, juce::Justification::centred);
+    // The meter labels may run past their narrow boxes; an ellipsis would hide the output's number.
+    g.setFont (small);
+    g.setColour (grey);
+    g.drawText ("OUT 3", m_outLabel, juce::Justification::centred, false);
+    g.drawText ("IN 2", m_inLabel, juce::Justification::centred, false);
+    g.drawText ("REC", m_recLabel, juce::Justification::centred, false);
     if (m_inState != 0)
         t3b::DrawText (g, LevelStateText (m_inState), small, LevelColour (m_inState, false), m_inStateBox,
                        juce::Justification::centred);
@@ -1054,7 +1057,9 @@ void CapturePage::paint (juce::Graphics& g)
     t3b::DrawText (g, "0:00", small, grey, m_timeAxis, juce::Justification::centredLeft);
     for (const double t : { 60.0, 120.0 })
     {
-        const int x = m_waveform.getX() + juce::roundToInt (m_waveform.TimeToX (t));
+        if (t >= length)
+            break;
+        const int x = juce::roundToInt (m_waveform.TimeToX (t)); // in the tab's coordinates
         t3b::DrawText (g, FormatMinSec (t), small, grey, { x - 20, m_timeAxis.getY(), 40, m_timeAxis.getHeight() },
                        juce::Justification::centred);
     }

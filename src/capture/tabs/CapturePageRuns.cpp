@@ -354,6 +354,7 @@ void CapturePage::OnCaptureProgress (double seconds, const NamCaptureEngine::LEV
     OnLevels (levels, seconds);
     if ((int) m_liveWaveform.size() == kWaveformPoints)
         m_liveWaveform[(size_t) bin] = juce::jmax (m_liveWaveform[(size_t) bin], amplitude);
+    m_waveform.SetLength (length); // the engine loads the sweep as the first capture starts
     m_waveform.SetWaveform (m_liveWaveform);
     m_waveform.SetPlayhead (playhead);
     repaint (m_timeRow);

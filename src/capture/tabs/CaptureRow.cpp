@@ -320,8 +320,11 @@ void CapturePage::CaptureRow::paint (juce::Graphics& g)
     if (capture->recording != nullptr && capture->status != kRecording)
     {
         const bool out = IsLevelOutOfRange (capture->peakDb);
-        t3b::DrawText (g, "Peak " + FormatDb (juce::jmin (capture->peakDb, -0.01f)) + " dBFS", MakeFont (0, 13.0f),
-                       juce::Colour (out ? 0xfff5a623 : 0xffa0a0a0), m_peakArea, juce::Justification::centredRight);
+        // Right-aligned, it may run left past its box rather than lose its unit.
+        g.setFont (MakeFont (0, 13.0f));
+        g.setColour (juce::Colour (out ? 0xfff5a623 : 0xffa0a0a0));
+        g.drawText ("Peak " + FormatDb (juce::jmin (capture->peakDb, -0.01f)) + " dBFS", m_peakArea,
+                    juce::Justification::centredRight, false);
     }
 
     const int status = capture->status >= kNotCaptured && capture->status <= kFailed ? capture->status : kNotCaptured;
