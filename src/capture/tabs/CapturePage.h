@@ -148,6 +148,7 @@ public:
     SuggestList& GetSuggestList() { return m_suggestList; }
     juce::Viewport& GetViewport() { return m_viewport; }
     juce::Rectangle<int> GetRowsPanel() const { return m_rowsPanel; }
+    juce::Rectangle<int> GetRecorderPanel() const { return m_recorderPanel; }
 
     void paint (juce::Graphics& g) override;
     void resized() override;
