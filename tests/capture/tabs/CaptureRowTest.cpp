@@ -33,6 +33,22 @@ std::unique_ptr<juce::AudioFormatReader> ReadWav (const juce::File& file)
 // ---------------------------------------------------------------------------------------------
 // WAV export
 
+/** A tab whose one row holds a short recording, HOME in a temporary folder, the chooser
+    scripted. */
+struct WavRig
+{
+    WavRig()
+    {
+        MarkRecorded (tab.session.captures[0]);
+        tab.page->Refresh();
+    }
+    juce::File Home (const char* name) const { return home.folder.Get().getChildFile (name); }
+
+    TempHome home;
+    ScriptedDialogs dialogs;
+    CaptureTabRig tab;
+};
+
 TEST (CapturePageWav, ShiftClickSavesTheRecordingInDownloads)
 {
     TempHome home;
@@ -68,15 +84,13 @@ TEST (CapturePageWav, ShiftClickSavesTheRecordingInDownloads)
 // issue 93: the chooser warned about the file it was given, not the one ".wav" makes of it.
 TEST (CapturePageWav, AForcedExtensionAsksBeforeReplacingAnotherFile)
 {
-    TempHome home;
-    ScriptedDialogs dialogs;
-    CaptureTabRig rig;
-    MarkRecorded (rig.session.captures[0]);
-    rig.page->Refresh();
-    const auto wav = home.folder.Get().getChildFile ("take.wav");
+    WavRig w;
+    auto& rig = w.tab;
+    auto& dialogs = w.dialogs;
+    const auto wav = w.Home ("take.wav");
     ASSERT_TRUE (wav.replaceWithText ("mine"));
 
-    dialogs.ChooseNext (home.folder.Get().getChildFile ("take.aif"));
+    dialogs.ChooseNext (w.Home ("take.aif"));
     rig.page->OnRowSaveWav (0);
     const auto* asked = rig.view->dialogs.Last ("SAVE RECORDING");
     ASSERT_NE (asked, nullptr);
@@ -85,26 +99,23 @@ TEST (CapturePageWav, AForcedExtensionAsksBeforeReplacingAnotherFile)
     ASSERT_TRUE (rig.view->dialogs.Press ("SAVE RECORDING", "Cancel"));
     EXPECT_EQ (wav.loadFileAsString(), "mine");
 
-    dialogs.ChooseNext (home.folder.Get().getChildFile ("take.aif"));
+    dialogs.ChooseNext (w.Home ("take.aif"));
     rig.page->OnRowSaveWav (0);
     ASSERT_TRUE (rig.view->dialogs.Press ("SAVE RECORDING", "Replace"));
     auto reader = ReadWav (wav);
     ASSERT_NE (reader, nullptr);
     EXPECT_EQ (reader->lengthInSamples, 480);
-    EXPECT_FALSE (home.folder.Get().getChildFile ("take.aif").exists());
+    EXPECT_FALSE (w.Home ("take.aif").exists());
 }
 
 TEST (CapturePageWav, AFileThatCannotBeWrittenSaysSo)
 {
-    TempHome home;
-    ScriptedDialogs dialogs;
-    CaptureTabRig rig;
-    MarkRecorded (rig.session.captures[0]);
-    rig.page->Refresh();
+    WavRig w;
+    auto& rig = w.tab;
     // A folder that is a file: no folder can be made there, whoever runs the test.
-    const auto notFolder = home.folder.Get().getChildFile ("plain");
+    const auto notFolder = w.Home ("plain");
     ASSERT_TRUE (notFolder.replaceWithText ("x"));
-    dialogs.ChooseNext (notFolder.getChildFile ("take.wav"));
+    w.dialogs.ChooseNext (notFolder.getChildFile ("take.wav"));
     rig.page->OnRowSaveWav (0);
     const auto* shown = rig.view->dialogs.Last ("SAVE RECORDING");
     ASSERT_NE (shown, nullptr);
