@@ -1,11 +1,9 @@
 #include "capture/tabs/CapturePage.h"
 
-#include "capture/engine/CaptureNames.h"
 #include "capture/kit/CaptureTypes.h"
 #include "capture/kit/KitDrawing.h"
 #include "capture/kit/KitFields.h"
 #include "capture/kit/Placeholders.h"
-#include "capture/tabs/CaptureFiles.h"
 #include "capture/tabs/CaptureRow.h"
 #include "t3b/KitText.h"
 #include "widgets/PopupMenuSeam.h"
@@ -17,8 +15,6 @@ namespace ncu
 namespace
 {
 constexpr int kMaxCaptures = 10;
-constexpr int kSuggestDelayMs = 250;
-constexpr int kMaxSuggestions = 8;
 
 FormattedText::STYLE TextStyle (float size, float spacing, int gap, int justification)
 {
@@ -71,13 +67,7 @@ void CapturePage::RowList::paint (juce::Graphics& g)
 
 CapturePage::CapturePage (SESSION& session)
     : m_session (session),
-      m_metadataTip ("Make and Model are written into each .nam file and also added to the Makes/Models area of the "
-                     "created Tone Pack on TONE3000."),
-      m_autofillTip (ExpandPlaceholders (
-          "This text, based on Make and Model, is added to the beginning of each new capture name. You can edit or "
-          "shorten it as desired.\n\nThe {device} displays only the first 31 characters of the name. Additional "
-          "characters are allowed but appear in gray throughout this utility.")),
-      m_resetLink (TextStyle (13.0f, 1.2f, 4, juce::Justification::topLeft)),
+      m_metadata (session),
       m_test ("Test", 5),
       m_help ("Help", 0),
       m_start (ExpandPlaceholders ("\u25cf Start Capture"), 4),
@@ -90,7 +80,16 @@ CapturePage::CapturePage (SESSION& session)
       m_next (ExpandPlaceholders ("Next: Tone Pack \u203a"), 8)
 {
     setWantsKeyboardFocus (true);
-    CreateMetadata();
+    m_metadata.onChanged = [this] {
+        UpdateFieldHint();
+        AfterRowEdit();
+    };
+    m_metadata.onReturn = [this] { Focus (*this); };
+    m_metadata.onSuggest = [this] (const juce::String& query, std::function<void (const juce::StringArray&)> done) {
+        if (onSuggest)
+            onSuggest (query, std::move (done));
+    };
+    addAndMakeVisible (m_metadata);
     CreateRecorder();
 
     m_rowList.emptyText = "No new captures. Press + Add capture to record one.";
@@ -143,7 +142,6 @@ CapturePage::~CapturePage()
     stopTimer();
     if (m_state != IDLE && engine != nullptr)
         engine->Stop();
-    m_suggestList.Dismiss();
     m_viewport.setViewedComponent (nullptr, false);
 }
 
@@ -161,35 +159,6 @@ double CapturePage::SweepSeconds() const
 int CapturePage::RowCount() const
 {
     return IsHandedOver() ? 0 : (int) m_session.captures.size();
-}
-
-void CapturePage::CreateMetadata()
-{
-    addAndMakeVisible (m_metadataTip);
-    for (auto* editor : { &m_make, &m_model })
-    {
-        StyleEditor (*editor, false, {}, 16.0f);
-        editor->onReturnKey = [this] { Focus (*this); };
-        addAndMakeVisible (*editor);
-    }
-    m_make.onTextChange = [this] {
-        OnMakeModelChanged();
-        StartSuggest (false);
-    };
-    m_model.onTextChange = [this] {
-        OnMakeModelChanged();
-        StartSuggest (true);
-    };
-    m_suggestList.onPick = [this] (int index) { OnSuggestionPicked (index); };
-    addAndMakeVisible (m_autofillTip);
-    m_prefix.SetFontSize (16.0f);
-    m_prefix.onTextChange = [this] { OnPrefixEdited(); };
-    m_prefix.onReturnKey = [this] { Focus (*this); };
-    addAndMakeVisible (m_prefix);
-    m_resetLink.SetText ("[Reset](reset)");
-    SetTip (m_resetLink, "Go back to Make and Model");
-    m_resetLink.onLinkClicked = [this] (const juce::String&) { OnResetLink(); };
-    addChildComponent (m_resetLink);
 }
 
 void CapturePage::CreateRecorder()
@@ -217,7 +186,6 @@ void CapturePage::CreateRecorder()
         if (! m_delay.getToggleState() && m_state == DELAYED)
             Stop();
     };
-    m_delay.setClickingTogglesState (true);
     addAndMakeVisible (m_delay);
 }
 
@@ -226,13 +194,7 @@ void CapturePage::CreateRecorder()
 
 void CapturePage::Refresh()
 {
-    if (! m_make.hasKeyboardFocus (true))
-        m_make.setText (m_session.make, juce::dontSendNotification);
-    if (! m_model.hasKeyboardFocus (true))
-        m_model.setText (m_session.model, juce::dontSendNotification);
-    if (! m_prefix.hasKeyboardFocus (true))
-        m_prefix.setText (m_session.namePrefix, juce::dontSendNotification);
-    m_resetLink.setVisible (m_session.namePrefixEdited);
+    m_metadata.Refresh();
 
     if (IsHandedOver())
     {
@@ -270,16 +232,7 @@ void CapturePage::FlashNeeded()
         Flash (m_start);
         return;
     }
-    if (m_session.make.trim().isEmpty())
-    {
-        SetNeeded (m_make, true);
-        Flash (m_make);
-    }
-    if (m_session.model.trim().isEmpty())
-    {
-        SetNeeded (m_model, true);
-        Flash (m_model);
-    }
+    m_metadata.MarkMissing (true);
     if (m_session.CanUpload() || IsHandedOver())
         return;
     for (int i = 0; i < (int) m_session.captures.size(); ++i)
@@ -432,7 +385,6 @@ void CapturePage::CheckDuplicateNames()
             }
         }
         editor.SetNeeded (clash);
-        editor.setTooltip (clash ? tip : juce::String());
         SetTip (editor, clash ? tip : juce::String());
     }
     if (IsHandedOver())
@@ -655,14 +607,7 @@ void CapturePage::UpdateRecorder()
     else
         m_gain.SetUnavailable (true, ExpandPlaceholders ("Recording Gain needs newer {device} firmware."));
 
-    const bool editable = ! busy && ! handedOver;
-    if (! editable)
-        m_suggestList.Dismiss();
-    SetEditorEnabled (m_make, editable);
-    SetEditorEnabled (m_model, editable);
-    m_prefix.setEnabled (editable);
-    m_resetLink.setEnabled (editable);
-    m_resetLink.setAlpha (editable ? 1.0f : 0.4f);
+    m_metadata.SetEditable (! busy && ! handedOver);
     m_start.setEnabled (! handedOver);
     m_delay.setEnabled (! handedOver);
     m_delay.setAlpha (handedOver ? 0.4f : 1.0f);
@@ -704,13 +649,10 @@ void CapturePage::SetMessage (const juce::String& text)
 
 void CapturePage::UpdateFieldHint()
 {
-    if (m_make.getText().trim().isNotEmpty())
-        SetNeeded (m_make, false);
-    if (m_model.getText().trim().isNotEmpty())
-        SetNeeded (m_model, false);
+    m_metadata.ClearFilledMarks();
     if (m_message.startsWith ("Enter "))
     {
-        const bool make = IsNeeded (m_make), model = IsNeeded (m_model);
+        const bool make = m_metadata.IsMakeNeeded(), model = m_metadata.IsModelNeeded();
         m_message = make && model ? "Enter Make and Model first"
                   : make          ? "Enter Make first"
                   : model         ? "Enter Model first"
@@ -745,15 +687,9 @@ void CapturePage::UpdatePeakTips (bool inClipped, bool recClipped, float inPeak,
 void CapturePage::AskForMakeModel()
 {
     const bool noMake = m_session.make.trim().isEmpty(), noModel = m_session.model.trim().isEmpty();
-    if (noMake)
-        SetNeeded (m_make, true);
-    if (noModel)
-        SetNeeded (m_model, true);
+    m_metadata.MarkMissing (false);
     SetMessage (noMake && noModel ? "Enter Make and Model first" : noMake ? "Enter Make first" : "Enter Model first");
-    if (! noMake)
-        Focus (m_model);
-    else
-        Focus (m_make);
+    m_metadata.FocusMissing();
 }
 
 bool CapturePage::CheckReady()
@@ -796,101 +732,6 @@ void CapturePage::OnLevelKnobChanged (bool gain, float value)
 }
 
 // ---------------------------------------------------------------------------------------------
-// Metadata and suggestions
-
-void CapturePage::OnMakeModelChanged()
-{
-    m_session.make = m_make.getText();
-    m_session.model = m_model.getText();
-    if (! m_session.namePrefixEdited)
-    {
-        m_session.namePrefix = m_session.MakeModel();
-        m_prefix.setText (m_session.namePrefix, juce::dontSendNotification);
-    }
-    UpdateFieldHint();
-    RefreshRows();
-    UpdateRowControls();
-    if (onTabsChanged)
-        onTabsChanged();
-}
-
-void CapturePage::OnPrefixEdited()
-{
-    m_session.namePrefixEdited = true;
-    m_session.namePrefix = m_prefix.getText();
-    m_resetLink.setVisible (true);
-    AfterRowEdit();
-}
-
-void CapturePage::OnResetLink()
-{
-    m_session.namePrefixEdited = false;
-    m_session.namePrefix = m_session.MakeModel();
-    m_prefix.setText (m_session.namePrefix, juce::dontSendNotification);
-    m_resetLink.setVisible (false);
-    AfterRowEdit();
-}
-
-void CapturePage::StartSuggest (bool forModel)
-{
-    const int generation = ++m_suggestGeneration;
-    if ((forModel ? m_model : m_make).getText().trim().isEmpty())
-        m_suggestList.Dismiss();
-    juce::WeakReference<CapturePage> weak (this);
-    juce::Timer::callAfterDelay (kSuggestDelayMs, [weak, generation, forModel] {
-        if (auto* page = weak.get(); page != nullptr && page->m_suggestGeneration == generation)
-            page->Suggest (forModel);
-    });
-}
-
-void CapturePage::Suggest (bool forModel)
-{
-    if (! m_signedIn)
-        return;
-    const auto make = m_make.getText().trim(), model = m_model.getText().trim();
-    if (! forModel)
-    {
-        if (make.isNotEmpty() && m_make.hasKeyboardFocus (false))
-            ShowSuggestions (false, make, MatchMakes (GetGearMakes(), make));
-        return;
-    }
-    if (model.isEmpty() || ! m_model.hasKeyboardFocus (false) || ! onSuggest)
-        return;
-    juce::WeakReference<CapturePage> weak (this);
-    onSuggest ((make + " " + model).trim(), [weak, make, model] (const juce::StringArray& names) {
-        auto* page = weak.get();
-        if (page == nullptr || page->m_make.getText().trim() != make || page->m_model.getText().trim() != model
-            || ! page->m_model.hasKeyboardFocus (false))
-            return;
-        page->ShowSuggestions (true, model, MatchModels (names, make, model));
-    });
-}
-
-void CapturePage::ShowSuggestions (bool forModel, const juce::String& query, const juce::StringArray& list)
-{
-    m_suggestions.clearQuick();
-    for (int i = 0; i < juce::jmin (kMaxSuggestions, list.size()); ++i)
-        m_suggestions.add (list[i]);
-    m_suggestForModel = forModel;
-    m_suggestList.Show (forModel ? m_model : m_make, *this, query, m_suggestions, {});
-}
-
-void CapturePage::OnSuggestionPicked (int index)
-{
-    if (index < 0 || index >= m_suggestions.size())
-        return;
-    ApplySuggestion (m_suggestForModel, m_suggestions[index]);
-}
-
-void CapturePage::ApplySuggestion (bool forModel, const juce::String& text)
-{
-    (forModel ? m_model : m_make).setText (text, juce::dontSendNotification);
-    OnMakeModelChanged();
-    Focus (m_model);
-    m_model.moveCaretToEnd();
-}
-
-// ---------------------------------------------------------------------------------------------
 // Layout and painting
 
 void CapturePage::resized()
@@ -906,38 +747,7 @@ void CapturePage::resized()
     m_next.setBounds (bottom.removeFromRight (juce::jmin (200, bottom.getWidth())).withHeight (36));
     area.removeFromBottom (juce::jmin (12, area.getHeight()));
 
-    auto top = area.removeFromTop (juce::jmin (84, area.getHeight()));
-    m_metadataPanel = top.removeFromLeft (juce::jmin ((3 * w - 36) / 5, w));
-    top.removeFromLeft (juce::jmin (12, top.getWidth()));
-    m_autofillPanel = top;
-
-    const auto headingWidth = [] (const char* text) { return (int) std::ceil (HeadingWidth (text, 16.0f)); };
-    {
-        auto inner = m_metadataPanel.reduced (16, 10);
-        m_metadataHeading = inner.removeFromTop (20);
-        m_metadataTip.setBounds (m_metadataHeading.getX() + headingWidth ("METADATA") + 6, m_metadataHeading.getY() + 2, 16, 16);
-        inner.removeFromTop (8);
-        auto fields = inner.removeFromTop (36);
-        const int half = juce::jmax (0, (fields.getWidth() - 24) / 2);
-        auto left = fields.removeFromLeft (half);
-        fields.removeFromLeft (24);
-        auto place = [] (juce::Rectangle<int> r, const char* label, juce::Rectangle<int>& labelBox, juce::Component& editor) {
-            const int lw = juce::jmin (r.getWidth(), t3b::TextWidth (MakeFont (0, 14.0f), juce::String (label) + "*") + 2);
-            labelBox = r.removeFromLeft (lw);
-            r.removeFromLeft (juce::jmin (12, r.getWidth()));
-            editor.setBounds (r.withHeight (36));
-        };
-        place (left, "Make", m_makeLabel, m_make);
-        place (fields, "Model", m_modelLabel, m_model);
-    }
-    {
-        auto inner = m_autofillPanel.withTrimmedLeft (16).withTrimmedRight (16).withTrimmedTop (10);
-        m_autofillHeading = inner.removeFromTop (20);
-        m_autofillTip.setBounds (m_autofillHeading.getX() + headingWidth ("NAME AUTOFILL") + 6, m_autofillHeading.getY() + 2, 16, 16);
-        m_resetLink.setBounds (m_autofillHeading.getRight() - 36, m_autofillHeading.getY() + 2, 36, 16);
-        inner.removeFromTop (8);
-        m_prefix.setBounds (inner.removeFromTop (36));
-    }
+    m_metadata.setBounds (area.removeFromTop (juce::jmin (84, area.getHeight())));
 
     area.removeFromTop (juce::jmin (12, area.getHeight()));
     m_recorderPanel = area.removeFromTop (juce::jmin (182, area.getHeight()));
@@ -1020,23 +830,9 @@ void CapturePage::resized()
 
 void CapturePage::paint (juce::Graphics& g)
 {
-    for (const auto& panel : { m_metadataPanel, m_autofillPanel, m_recorderPanel, m_rowsPanel })
+    for (const auto& panel : { m_recorderPanel, m_rowsPanel })
         DrawPanel (g, panel.getX(), panel.getY(), panel.getWidth(), panel.getHeight(), juce::Colour (0xff1f1f1f),
                    juce::Colour (0xff000000));
-    const juce::Colour heading (0xffcccccc);
-    DrawHeading (g, "METADATA", m_metadataHeading.getX(), m_metadataHeading.getY(), m_metadataHeading.getWidth(),
-                 m_metadataHeading.getHeight(), heading, 16.0f);
-    DrawHeading (g, "NAME AUTOFILL", m_autofillHeading.getX(), m_autofillHeading.getY(), m_autofillHeading.getWidth(),
-                 m_autofillHeading.getHeight(), heading, 16.0f);
-
-    const auto labelFont = MakeFont (0, 14.0f);
-    for (const auto& [box, text] : { std::pair { m_makeLabel, "Make" }, std::pair { m_modelLabel, "Model" } })
-    {
-        const int tw = t3b::TextWidth (labelFont, text);
-        t3b::DrawText (g, text, labelFont, juce::Colour (0xffb4b4b4), box, juce::Justification::centredLeft);
-        t3b::DrawText (g, "*", labelFont, juce::Colour (0xff8a8a8a), box.withTrimmedLeft (tw),
-                       juce::Justification::centredLeft);
-    }
 
     const auto small = MakeFont (0, 13.0f);
     const juce::Colour grey (0xff888888);

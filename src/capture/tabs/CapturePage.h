@@ -10,6 +10,7 @@
 #include "capture/kit/SuggestList.h"
 #include "capture/kit/ToggleControl.h"
 #include "capture/kit/WaveformView.h"
+#include "capture/tabs/CaptureMetadataPanel.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -86,7 +87,7 @@ public:
     void SetKnobText (bool gain, const juce::String& text);
     juce::String GetKnobText (bool gain) const;
     void DrawKnobDial (bool gain, juce::Graphics& g, juce::Point<float> centre, float diameter) const;
-    void SetSignedIn (bool signedIn) { m_signedIn = signedIn; }
+    void SetSignedIn (bool signedIn) { m_metadata.SetSignedIn (signedIn); }
     void SetLevelsDialogOpen (bool open) { m_levelsDialogOpen = open; }
 
     // What the rows call.
@@ -109,7 +110,7 @@ public:
     void OnTestClicked();
     void OnStartCapture();
     void AddCapture();
-    void ApplySuggestion (bool forModel, const juce::String& text);
+    void ApplySuggestion (bool forModel, const juce::String& text) { m_metadata.ApplySuggestion (forModel, text); }
     /** One second of the countdown; the tab's timer calls it. */
     void timerCallback() override;
 
@@ -126,7 +127,7 @@ public:
     int GetDuplicates() const { return m_duplicates; }
     double GetPosition() const { return m_position; }
     const std::vector<float>& GetLiveWaveform() const { return m_liveWaveform; }
-    const juce::StringArray& GetSuggestions() const { return m_suggestions; }
+    const juce::StringArray& GetSuggestions() const { return m_metadata.GetSuggestions(); }
     int RowCount() const;
     CaptureRow* GetRow (int row) const { return m_rowList.rows[row]; }
 
@@ -136,16 +137,16 @@ public:
     Button& GetAddButton() { return m_add; }
     Button& GetNextButton() { return m_next; }
     ToggleControl& GetDelayToggle() { return m_delay; }
-    juce::TextEditor& GetMakeEditor() { return m_make; }
-    juce::TextEditor& GetModelEditor() { return m_model; }
-    NameEditor& GetPrefixEditor() { return m_prefix; }
-    FormattedText& GetResetLink() { return m_resetLink; }
+    juce::TextEditor& GetMakeEditor() { return m_metadata.GetMake(); }
+    juce::TextEditor& GetModelEditor() { return m_metadata.GetModel(); }
+    NameEditor& GetPrefixEditor() { return m_metadata.GetPrefix(); }
+    FormattedText& GetResetLink() { return m_metadata.GetResetLink(); }
     FormattedText& GetExistingLink() { return m_existingLink; }
     FormattedText& GetMovedNote() { return m_movedNote; }
     LevelMeter& GetMeter (int kind) { return kind == 0 ? m_outMeter : kind == 1 ? m_inMeter : m_recMeter; }
     LevelKnob& GetKnob (bool gain) { return gain ? m_gain : m_sensitivity; }
     WaveformView& GetWaveform() { return m_waveform; }
-    SuggestList& GetSuggestList() { return m_suggestList; }
+    SuggestList& GetSuggestList() { return m_metadata.GetSuggestList(); }
     juce::Viewport& GetViewport() { return m_viewport; }
     juce::Rectangle<int> GetRowsPanel() const { return m_rowsPanel; }
     juce::Rectangle<int> GetRecorderPanel() const { return m_recorderPanel; }
@@ -160,7 +161,6 @@ private:
     bool RowExists (int row) const { return row >= 0 && row < (int) m_session.captures.size(); }
     double SweepSeconds() const;
 
-    void CreateMetadata();
     void CreateRecorder();
     void UpdateStatus();
     void SetMessage (const juce::String& text);
@@ -189,13 +189,6 @@ private:
     void PulseRed (Button& button);
     void WriteWav (const std::shared_ptr<juce::AudioBuffer<float>>& recording, const juce::File& file);
 
-    void OnMakeModelChanged();
-    void OnPrefixEdited();
-    void OnResetLink();
-    void StartSuggest (bool forModel);
-    void Suggest (bool forModel);
-    void ShowSuggestions (bool forModel, const juce::String& query, const juce::StringArray& list);
-    void OnSuggestionPicked (int index);
     void OnLevelKnobChanged (bool gain, float value);
 
     SESSION& m_session;
@@ -204,16 +197,7 @@ private:
     int m_countdown = 0;
     bool m_levelsDialogOpen = false;
 
-    HelpTip m_metadataTip;
-    juce::TextEditor m_make { "Make" }, m_model { "Model" };
-    HelpTip m_autofillTip;
-    NameEditor m_prefix;
-    FormattedText m_resetLink;
-    bool m_signedIn = false;
-    int m_suggestGeneration = 0;
-    SuggestList m_suggestList;
-    juce::StringArray m_suggestions;
-    bool m_suggestForModel = false;
+    CaptureMetadataPanel m_metadata;
 
     LevelMeter m_outMeter { 0, true }, m_inMeter { 1, true }, m_recMeter { 2, true };
     Button m_test, m_help;
@@ -239,14 +223,12 @@ private:
     int m_duplicates = 0;
     juce::String m_summary;
 
-    juce::Rectangle<int> m_metadataPanel, m_autofillPanel, m_recorderPanel, m_rowsPanel;
-    juce::Rectangle<int> m_metadataHeading, m_autofillHeading, m_makeLabel, m_modelLabel;
+    juce::Rectangle<int> m_recorderPanel, m_rowsPanel;
     juce::Rectangle<int> m_outLabel, m_inLabel, m_recLabel, m_inStateBox, m_recStateBox, m_timeAxis;
     juce::Rectangle<int> m_titleRow, m_timeRow, m_divider, m_summaryBox, m_warningBox;
 
     std::shared_ptr<bool> m_alive = std::make_shared<bool> (true);
 
-    JUCE_DECLARE_WEAK_REFERENCEABLE (CapturePage)
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (CapturePage)
 };
 } // namespace ncu

@@ -3,13 +3,16 @@
 #include "support/DesktopTestWindow.h"
 #include "support/DispatchUntil.h"
 #include "support/FakeCaptureView.h"
+// Last: the X headers define KeyPress and None as macros.
+#include "support/XServerPointer.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-/** The tab in a window of the view's size less its header, with the fake view: the focus
-    rules of the suggestions need a window that has the keyboard. */
+/** The tab in a window of the view's size less its header, with the fake view. The focus
+    rules of the suggestions need a window that has the keyboard: the fields are clicked
+    with the X server's pointer, which these tests have to themselves. */
 struct TabContent final : juce::Component
 {
     TabContent()
@@ -38,13 +41,15 @@ struct TabWindow
     FakeCaptureView& View() { return window.content.view; }
     ncu::SESSION& Session() { return window.content.session; }
 
-    /** Focuses the editor; a window just shown may take a few turns to get the keyboard. */
+    /** Clicks into the field, as the user does to type in it. */
     bool Focus (juce::Component& c)
     {
-        return DispatchUntil ([&] {
-            c.grabKeyboardFocus();
-            return c.hasKeyboardFocus (false);
-        });
+        if (! DispatchUntil ([&] { return c.isShowing() && window.getPeer() != nullptr; }))
+            return false;
+        pointer.MoveTo (c, { 8, c.getHeight() / 2 });
+        pointer.Press();
+        pointer.Release();
+        return DispatchUntil ([&] { return c.hasKeyboardFocus (false); });
     }
 
     /** Types as the user does: the editor's change notification comes on a later turn. */
@@ -70,12 +75,15 @@ struct TabWindow
         DispatchUntil ([&] { return *passed; });
     }
 
+    XServerPointer pointer;
     DesktopTestWindow<TabContent> window { 1280, 814 };
 };
 
-TEST (CapturePageMetadata, MakersStartingWithTheTextComeFirstAtMostEight)
+TEST (CapturePageMetadataRealPointer, MakersStartingWithTheTextComeFirstAtMostEight)
 {
     TabWindow w;
+    if (! w.pointer.IsAvailable())
+        GTEST_SKIP() << "no display";
     auto& make = w.Page().GetMakeEditor();
     ASSERT_TRUE (w.Focus (make));
     w.Type (make, "fen");
@@ -105,9 +113,11 @@ TEST (CapturePageMetadata, MakersStartingWithTheTextComeFirstAtMostEight)
     EXPECT_FALSE (w.Page().GetSuggestList().isVisible());
 }
 
-TEST (CapturePageMetadata, SignedOutOrOvertakenNothingIsAsked)
+TEST (CapturePageMetadataRealPointer, SignedOutOrOvertakenNothingIsAsked)
 {
     TabWindow w;
+    if (! w.pointer.IsAvailable())
+        GTEST_SKIP() << "no display";
     w.Page().SetSignedIn (false);
     auto& make = w.Page().GetMakeEditor();
     auto& model = w.Page().GetModelEditor();
@@ -131,9 +141,11 @@ TEST (CapturePageMetadata, SignedOutOrOvertakenNothingIsAsked)
     EXPECT_FALSE (w.Page().GetSuggestList().isVisible());
 }
 
-TEST (CapturePageMetadata, ModelAnswersOfferTheRestAfterTheMaker)
+TEST (CapturePageMetadataRealPointer, ModelAnswersOfferTheRestAfterTheMaker)
 {
     TabWindow w;
+    if (! w.pointer.IsAvailable())
+        GTEST_SKIP() << "no display";
     auto& make = w.Page().GetMakeEditor();
     auto& model = w.Page().GetModelEditor();
     make.setText ("Fender", juce::dontSendNotification);
@@ -155,9 +167,11 @@ TEST (CapturePageMetadata, ModelAnswersOfferTheRestAfterTheMaker)
     EXPECT_EQ (w.Page().GetSuggestions(), (juce::StringArray { "Twin Reverb", "Super Twin" })) << "unchanged";
 }
 
-TEST (CapturePageMetadata, ThePrefixFollowsMakeAndModelUntilTypedIn)
+TEST (CapturePageMetadataRealPointer, ThePrefixFollowsMakeAndModelUntilTypedIn)
 {
     TabWindow w;
+    if (! w.pointer.IsAvailable())
+        GTEST_SKIP() << "no display";
     auto& page = w.Page();
     auto& session = w.Session();
     w.Type (page.GetMakeEditor(), "Fender");
@@ -182,9 +196,11 @@ TEST (CapturePageMetadata, ThePrefixFollowsMakeAndModelUntilTypedIn)
     EXPECT_FALSE (page.GetResetLink().isVisible());
 }
 
-TEST (CapturePageMetadata, TypingInARowFieldRenamesButKeepsTheFieldsText)
+TEST (CapturePageMetadataRealPointer, TypingInARowFieldRenamesButKeepsTheFieldsText)
 {
     TabWindow w;
+    if (! w.pointer.IsAvailable())
+        GTEST_SKIP() << "no display";
     auto& page = w.Page();
     w.Session().make = "Fender";
     w.Session().model = "Twin";

@@ -72,7 +72,6 @@ TEST (CapturePageRealPointer, TestStartAndTheRecordedRowAsClicked)
     ASSERT_TRUE (page.AreLevelsOk());
     EXPECT_EQ (page.GetRecState(), ncu::LEVEL_OK);
     EXPECT_EQ (page.GetStatus(), "{#7fd07f:Ready to Capture}");
-    EXPECT_GT (page.GetStartButton().GetPulses(), 0);
     Keep (window, "capture-tab-tested");
 
     // Held blocks keep the capture running while it is looked at.

@@ -98,7 +98,7 @@ TEST (CapturePageLevelTest, KnobsGoToTheDeviceAndATurnDuringTheTestDiscardsIt)
     EXPECT_EQ (rig.page->GetMeter (2).GetPeak(), -120.0f);
     EXPECT_EQ (rig.page->GetStatus(), "Test levels first");
     // The guard sends the set; the emulator stores it.
-    EXPECT_TRUE (rig.Until ([&] { return device.GlobalParamTraffic().size() > 0; }));
+    EXPECT_TRUE (rig.Until ([&] { return device.Stored (kSensitivity) != 0.8f; }));
 }
 
 TEST (CapturePageLevelTest, RefusalsAndBusyStates)
