@@ -836,12 +836,13 @@ void CapturePage::paint (juce::Graphics& g)
 
     const auto small = MakeFont (0, 13.0f);
     const juce::Colour grey (0xff888888);
-    // The meter labels may run past their narrow boxes; an ellipsis would hide the output's number.
+    // The meter labels may run past their narrow boxes; a cut would hide the output's number.
     g.setFont (small);
     g.setColour (grey);
-    g.drawText ("OUT 3", m_outLabel, juce::Justification::centred, false);
-    g.drawText ("IN 2", m_inLabel, juce::Justification::centred, false);
-    g.drawText ("REC", m_recLabel, juce::Justification::centred, false);
+    const float baseline = (small.getAscent() - small.getDescent()) / 2.0f;
+    for (const auto& [box, text] : { std::pair { m_outLabel, "OUT 3" }, std::pair { m_inLabel, "IN 2" }, std::pair { m_recLabel, "REC" } })
+        g.drawSingleLineText (text, box.getCentreX(), juce::roundToInt ((float) box.getCentreY() + baseline),
+                              juce::Justification::horizontallyCentred);
     if (m_inState != 0)
         t3b::DrawText (g, LevelStateText (m_inState), small, LevelColour (m_inState, false), m_inStateBox,
                        juce::Justification::centred);

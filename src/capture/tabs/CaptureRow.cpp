@@ -320,11 +320,12 @@ void CapturePage::CaptureRow::paint (juce::Graphics& g)
     if (capture->recording != nullptr && capture->status != kRecording)
     {
         const bool out = IsLevelOutOfRange (capture->peakDb);
-        // Right-aligned, it may run left past its box rather than lose its unit.
+        // At the tab's design width the box is a little narrower than the text: squeezed a
+        // little rather than losing its unit or running into the tone type.
         g.setFont (MakeFont (0, 13.0f));
         g.setColour (juce::Colour (out ? 0xfff5a623 : 0xffa0a0a0));
-        g.drawText ("Peak " + FormatDb (juce::jmin (capture->peakDb, -0.01f)) + " dBFS", m_peakArea,
-                    juce::Justification::centredRight, false);
+        g.drawFittedText ("Peak " + FormatDb (juce::jmin (capture->peakDb, -0.01f)) + " dBFS", m_peakArea,
+                          juce::Justification::centredRight, 1, 0.8f);
     }
 
     const int status = capture->status >= kNotCaptured && capture->status <= kFailed ? capture->status : kNotCaptured;
