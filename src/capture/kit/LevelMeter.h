@@ -39,6 +39,12 @@ public:
     void Reset();
     void SetTip (const juce::String& text);
 
+    float GetLevel() const { return m_level; }
+    /** The held peak; -120 after Reset. */
+    float GetPeak() const { return m_peak; }
+    bool IsClipped() const { return m_clipped; }
+    juce::Colour GetColour() const { return m_colour; }
+
     void paint (juce::Graphics& g) override;
 
 private:

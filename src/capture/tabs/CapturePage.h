@@ -1,0 +1,234 @@
+#pragma once
+
+#include "capture/NamCaptureEngine.h"
+#include "capture/kit/FormattedText.h"
+#include "capture/kit/KitButton.h"
+#include "capture/kit/LevelKnob.h"
+#include "capture/kit/LevelMeter.h"
+#include "capture/kit/NameEditor.h"
+#include "capture/kit/Session.h"
+#include "capture/kit/SuggestList.h"
+#include "capture/kit/ToggleControl.h"
+#include "capture/kit/WaveformView.h"
+#include "capture/tabs/CaptureMetadataPanel.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace ncu
+{
+/** "0:00" from seconds: whole seconds, never below 0, minutes unpadded. */
+juce::String FormatMinSec (double seconds);
+
+/** The capture tool's Capture tab: Make, Model and the name prefix, the capture rows, the
+    two recording levels, the level test, captures (with an optional one-minute delay),
+    playback and the WAV export. It keeps no capture data of its own: it reads and writes the
+    view's session and reaches the engine, the device and the dialogs only through its
+    callbacks. Owned by the capture view; message thread. */
+class CapturePage final : public juce::Component, public juce::Timer
+{
+public:
+    enum STATE
+    {
+        IDLE = 0,
+        TESTING = 1,
+        DELAYED = 2,
+        CAPTURING = 3,
+        PLAYING = 4
+    };
+
+    class CaptureRow;
+
+    /** The rows, stacked by the tab, with the text shown while there are none. */
+    class RowList final : public juce::Component
+    {
+    public:
+        RowList();
+        ~RowList() override;
+
+        juce::OwnedArray<CaptureRow> rows;
+        juce::String emptyText;
+        juce::Component* notice = nullptr;
+
+        void paint (juce::Graphics& g) override;
+
+    private:
+        JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (RowList)
+    };
+
+    explicit CapturePage (SESSION& session);
+    ~CapturePage() override;
+
+    std::function<NamCaptureEngine*()> onGetEngine;
+    std::function<void (const juce::String& query, std::function<void (const juce::StringArray&)> done)> onSuggest;
+    std::function<void()> onTabsChanged;
+    std::function<void (const juce::String& title, const juce::String& body, const juce::String& buttonText,
+                        std::function<void()> onOk, std::function<void()> onCancel)>
+        onConfirm;
+    std::function<void (const juce::String& title, const juce::String& body)> onMessage;
+    std::function<void (std::function<void()> then)> onCheckScene;
+    std::function<void (float)> onSetSensitivity;
+    std::function<void (float)> onSetGain;
+    std::function<bool (bool gain, float& minimum, float& maximum)> onGetLevelRange;
+    std::function<void (bool on)> onMonitorLevel;
+    std::function<float()> onGetMonitoredLevel;
+    std::function<void()> onShowSettingLevels;
+    std::function<void()> onBack;
+    std::function<void()> onNext;
+    std::function<void (const juce::String& target)> onLink;
+
+    // What the view calls.
+    void Refresh();
+    void FlashNeeded();
+    void StopActivity();
+    void SetKnobText (bool gain, const juce::String& text);
+    juce::String GetKnobText (bool gain) const;
+    void DrawKnobDial (bool gain, juce::Graphics& g, juce::Point<float> centre, float diameter) const;
+    void SetSignedIn (bool signedIn) { m_metadata.SetSignedIn (signedIn); }
+    void SetLevelsDialogOpen (bool open) { m_levelsDialogOpen = open; }
+
+    // What the rows call.
+    void SelectRow (int row);
+    void PromptCapture (int row);
+    void RebuildRows();
+    void CheckDuplicateNames();
+    void UpdateRowControls();
+    /** Ends a countdown silently; tells the engine to stop a capture or playback. */
+    void Stop();
+    void OnRowNameCommitted (int row, const juce::String& text);
+    void OnRowToneTypeChanged (int row, const juce::String& code);
+    void OnRowDelete (int row);
+    void OnRowListen (int row);
+    void OnRowSaveWav (int row);
+    void OnRowVexlMenu (int row, juce::Component* button);
+    void RefreshRecorderPanel() { repaint (m_recorderPanel); }
+
+    // The user's buttons, for the rows' and the tests' sake.
+    void OnTestClicked();
+    void OnStartCapture();
+    void AddCapture();
+    void ApplySuggestion (bool forModel, const juce::String& text) { m_metadata.ApplySuggestion (forModel, text); }
+    /** One second of the countdown; the tab's timer calls it. */
+    void timerCallback() override;
+
+    SESSION& GetSession() const { return m_session; }
+    STATE GetState() const { return m_state; }
+    int GetActiveRow() const { return m_activeRow; }
+    int GetCountdown() const { return m_countdown; }
+    const juce::String& GetStatus() const { return m_shownStatus; }
+    const juce::String& GetSummary() const { return m_summary; }
+    int GetInState() const { return m_inState; }
+    int GetRecState() const { return m_recState; }
+    bool AreLevelsOk() const { return m_levelsOk; }
+    bool AreLevelsUnchecked() const { return m_levelsUnchecked; }
+    int GetDuplicates() const { return m_duplicates; }
+    double GetPosition() const { return m_position; }
+    const std::vector<float>& GetLiveWaveform() const { return m_liveWaveform; }
+    const juce::StringArray& GetSuggestions() const { return m_metadata.GetSuggestions(); }
+    int RowCount() const;
+    CaptureRow* GetRow (int row) const { return m_rowList.rows[row]; }
+
+    Button& GetTestButton() { return m_test; }
+    Button& GetHelpButton() { return m_help; }
+    Button& GetStartButton() { return m_start; }
+    Button& GetAddButton() { return m_add; }
+    Button& GetNextButton() { return m_next; }
+    ToggleControl& GetDelayToggle() { return m_delay; }
+    juce::TextEditor& GetMakeEditor() { return m_metadata.GetMake(); }
+    juce::TextEditor& GetModelEditor() { return m_metadata.GetModel(); }
+    NameEditor& GetPrefixEditor() { return m_metadata.GetPrefix(); }
+    FormattedText& GetResetLink() { return m_metadata.GetResetLink(); }
+    FormattedText& GetExistingLink() { return m_existingLink; }
+    FormattedText& GetMovedNote() { return m_movedNote; }
+    LevelMeter& GetMeter (int kind) { return kind == 0 ? m_outMeter : kind == 1 ? m_inMeter : m_recMeter; }
+    LevelKnob& GetKnob (bool gain) { return gain ? m_gain : m_sensitivity; }
+    WaveformView& GetWaveform() { return m_waveform; }
+    SuggestList& GetSuggestList() { return m_metadata.GetSuggestList(); }
+    juce::Viewport& GetViewport() { return m_viewport; }
+    juce::Rectangle<int> GetRowsPanel() const { return m_rowsPanel; }
+    juce::Rectangle<int> GetRecorderPanel() const { return m_recorderPanel; }
+
+    void paint (juce::Graphics& g) override;
+    void resized() override;
+
+private:
+    NamCaptureEngine* GetEngine() const;
+    bool IsBusy() const { return m_state == DELAYED || m_state == CAPTURING; }
+    bool IsHandedOver() const { return m_session.trainingsStarted || m_session.uploaderBusy; }
+    bool RowExists (int row) const { return row >= 0 && row < (int) m_session.captures.size(); }
+    double SweepSeconds() const;
+
+    void CreateRecorder();
+    void UpdateStatus();
+    void SetMessage (const juce::String& text);
+    void UpdateFieldHint();
+    void UpdateRecorder();
+    void ResetLevels();
+    void UpdatePeakTips (bool inClipped, bool recClipped, float inPeak, float recPeak);
+    /** True when not ready: the message, marks and focus say what is missing. */
+    bool CheckReady();
+    /** Marks the empty Make and Model, says which is missing and focuses the first. */
+    void AskForMakeModel();
+    void RefreshRows();
+    void AfterRowEdit();
+
+    void RunTest();
+    void BeginTest();
+    void OnLevels (const NamCaptureEngine::LEVELS& levels, double seconds);
+    void OnTestResult (const NamCaptureEngine::TEST_RESULT& result);
+    void StartCapture();
+    void AskCaptureAgain (int row);
+    void BeginOrCountdown();
+    void BeginCapture();
+    void OnCaptureProgress (double seconds, const NamCaptureEngine::LEVELS& levels);
+    void OnCaptureResult (const NamCaptureEngine::CAPTURE_RESULT& result);
+    void ShowCaptureCanceled();
+    void PulseRed (Button& button);
+    void WriteWav (const std::shared_ptr<juce::AudioBuffer<float>>& recording, const juce::File& file);
+
+    void OnLevelKnobChanged (bool gain, float value);
+
+    SESSION& m_session;
+    STATE m_state = IDLE;
+    int m_activeRow = -1;
+    int m_countdown = 0;
+    bool m_levelsDialogOpen = false;
+
+    CaptureMetadataPanel m_metadata;
+
+    LevelMeter m_outMeter { 0, true }, m_inMeter { 1, true }, m_recMeter { 2, true };
+    Button m_test, m_help;
+    LevelKnob m_sensitivity { LevelKnob::SENSITIVITY }, m_gain { LevelKnob::GAIN };
+    WaveformView m_waveform;
+    Button m_start;
+    FormattedText m_statusText;
+    juce::String m_message, m_failure, m_shownStatus;
+    int m_inState = 0, m_recState = 0;
+    bool m_levelsOk = false, m_levelsUnchecked = false, m_testInvalid = false;
+    bool m_inSeen = false, m_inClipped = false;
+    double m_inClipSeconds = 0.0;
+    float m_outPeak = -120.0f;
+    ToggleControl m_delay;
+    std::vector<float> m_liveWaveform;
+    double m_position = 0.0;
+
+    juce::Viewport m_viewport;
+    RowList m_rowList;
+    Button m_add;
+    FormattedText m_existingLink, m_movedNote;
+    Button m_back, m_next;
+    int m_duplicates = 0;
+    juce::String m_summary;
+
+    juce::Rectangle<int> m_recorderPanel, m_rowsPanel;
+    juce::Rectangle<int> m_outLabel, m_inLabel, m_recLabel, m_inStateBox, m_recStateBox, m_timeAxis;
+    juce::Rectangle<int> m_titleRow, m_timeRow, m_divider, m_summaryBox, m_warningBox;
+
+    std::shared_ptr<bool> m_alive = std::make_shared<bool> (true);
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (CapturePage)
+};
+} // namespace ncu
