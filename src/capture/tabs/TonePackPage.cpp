@@ -184,10 +184,11 @@ void TonePackPage::CreateRight()
         StyleEditor (input, false, ExpandPlaceholders ("Type to add\xe2\x80\xa6"), 15.0f);
         input.setIndents (2, 0);
         input.getProperties().set ("ncuBare", true);
+        auto* field = &input;
         input.onTextChange = [this, kind] { StartSuggest (kind); };
-        input.onReturnKey = [this, kind, &input] { AddChip (kind, input.getText()); };
-        input.onFocusLost = [this, kind, &input] { AddChip (kind, input.getText()); };
-        input.onCommit = [this, kind, &input] { AddChip (kind, input.getText()); };
+        input.onReturnKey = [this, kind, field] { AddChip (kind, field->getText()); };
+        input.onFocusLost = [this, kind, field] { AddChip (kind, field->getText()); };
+        input.onCommit = [this, kind, field] { AddChip (kind, field->getText()); };
         box.onRemove = [this, kind] (int index) { RemoveChip (kind, index); };
     }
 
@@ -225,7 +226,13 @@ juce::TextEditor& TonePackPage::EditorFor (int kind)
 void TonePackPage::StartSuggest (int kind)
 {
     if (EditorFor (kind).getText().trim().isEmpty())
+    {
         m_suggestList.Dismiss();
+        // The framework reports a change a turn later, so the clearing of a chip field left
+        // for another would otherwise take that field's pending request away.
+        if (m_pendingKind >= 0 && m_pendingKind != kind)
+            return;
+    }
     m_pendingKind = kind;
     startTimer (kSuggestDelayMs);
 }
