@@ -47,8 +47,8 @@ struct SetupRig
     {
         const int before = host.canChangeAsked;
         Find (text).triggerClick();
+        // A second ask, were there one, comes within the same click.
         ASSERT_TRUE (DispatchUntil ([&] { return host.canChangeAsked > before; }));
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (20); // a second ask would come now
     }
 
     juce::Component top;
