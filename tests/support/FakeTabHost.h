@@ -6,6 +6,18 @@
 #include <functional>
 #include <vector>
 
+/** With RW_SAVE_RENDERS set to a folder, a tab's picture is kept there for a person to look at. */
+inline void SaveRender (const juce::Image& image, const juce::String& name)
+{
+    if (const auto out = juce::SystemStats::getEnvironmentVariable ("RW_SAVE_RENDERS", {}); out.isNotEmpty())
+    {
+        const auto file = juce::File (out).getChildFile (name + ".png");
+        file.deleteFile();
+        if (auto stream = file.createOutputStream())
+            juce::PNGImageFormat().writeImageToStream (image, *stream);
+    }
+}
+
 // The capture view's side of the Setup tab for tests: every callback counted, canChange
 // answered from a script (yes once the script runs out) and, like the real view, a change
 // of activity or type clears settingsApplied and refreshes the tab.
@@ -35,7 +47,23 @@ struct FakeSetupHost
             m_session.settingsApplied = false;
             m_page.Refresh();
         };
-        page.onApply = [this] { ++applied; };
+        page.onApply = [this] {
+            ++applied;
+            m_page.SetApplyEnabled (false);
+            // The host answers on a later turn, as the device does.
+            juce::MessageManager::callAsync ([this, weak = juce::Component::SafePointer<ncu::SetupPage> (&m_page)] {
+                if (weak == nullptr)
+                    return;
+                m_page.SetApplyEnabled (true);
+                if (applyFails.isNotEmpty())
+                {
+                    messages.add (applyFails);
+                    return;
+                }
+                m_session.settingsApplied = m_session.deviceSettingsChanged = true;
+                m_page.Refresh();
+            });
+        };
         page.onReset = [this] { ++reset; };
         page.onShowRequiredSettings = [this] { ++requiredSettings; };
         page.onChooseTonePack = [this] { ++choosePack; };
@@ -49,7 +77,9 @@ struct FakeSetupHost
         page.onAudioSettings = [this] (const juce::MouseEvent&) { ++audioSettings; };
     }
 
-    int refusals = 0; // the next canChange answers that say no
+    int refusals = 0;        // the next canChange answers that say no
+    juce::String applyFails; // the message of a failed apply; empty: it succeeds
+    juce::StringArray messages;
     int canChangeAsked = 0, refused = 0, changed = 0, applied = 0, reset = 0, requiredSettings = 0, choosePack = 0,
         next = 0, removePack = 0, startNew = 0, audioSettings = 0;
 

@@ -183,7 +183,12 @@ void TonePackPage::CreateRight()
         auto& input = box.GetInput();
         StyleEditor (input, false, ExpandPlaceholders ("Type to add\xe2\x80\xa6"), 15.0f);
         input.setIndents (2, 0);
+        // The chip box draws the frame; the view's look leaves a bare editor unframed, and so
+        // does any other look with these colours.
         input.getProperties().set ("ncuBare", true);
+        input.setColour (juce::TextEditor::backgroundColourId, juce::Colours::transparentBlack);
+        input.setColour (juce::TextEditor::outlineColourId, juce::Colours::transparentBlack);
+        input.setColour (juce::TextEditor::focusedOutlineColourId, juce::Colours::transparentBlack);
         auto* field = &input;
         input.onTextChange = [this, kind] { StartSuggest (kind); };
         input.onReturnKey = [this, kind, field] { AddChip (kind, field->getText()); };

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 namespace
 {
 juce::String Utf8 (const char* text)
@@ -57,6 +60,15 @@ struct SetupRig
     FakeSetupHost host;
     juce::TextButton dummy;
 };
+
+bool HasWhite (const juce::Image& image, juce::Rectangle<int> area)
+{
+    for (int y = area.getY(); y < area.getBottom(); ++y)
+        for (int x = area.getX(); x < area.getRight(); ++x)
+            if (image.getPixelAt (x, y).getBrightness() > 0.95f)
+                return true;
+    return false;
+}
 
 struct RestoreNames
 {
@@ -125,6 +137,17 @@ TEST (SetupPage, EachSessionStateShowsItsOwnControls)
             EXPECT_EQ (rig.page.GetLockedText().GetText(), Utf8 (c.lockedText));
         }
         EXPECT_TRUE (rig.Shows ("Apply Settings and Load Preset"));
+
+        const auto shot = rig.page.createComponentSnapshot (rig.page.getLocalBounds(), true, 1.0f);
+        SaveRender (shot, juce::String ("setup-") + juce::String (c.name).replace (", ", "-").replace (" ", "-"));
+        if (c.locked)
+        {
+            EXPECT_TRUE (HasWhite (shot, rig.page.GetTitleRowBounds())); // the title beside the gear icon
+        }
+        if (c.remove)
+        {
+            EXPECT_TRUE (HasWhite (shot, rig.page.GetPackBounds()));
+        }
     }
 }
 
@@ -386,6 +409,14 @@ TEST (SetupPage, ButtonsAndLinksReachTheirCallbacks)
     rig.page.SetApplyEnabled (false);
     EXPECT_FALSE (rig.Find ("Apply Settings and Load Preset").isEnabled());
 
+    for (auto* child : rig.page.getChildren())
+        if (auto* text = dynamic_cast<ncu::FormattedText*> (child); text != nullptr && text->GetText().contains ("(settings)"))
+        {
+            text->onLinkClicked ("elsewhere");
+            text->onLinkClicked ("settings");
+        }
+    EXPECT_EQ (rig.host.requiredSettings, 1);
+
     rig.session.existingToneId = 3;
     rig.page.Refresh();
     rig.Find (Utf8 ("\xc3\x97")).triggerClick();
@@ -396,4 +427,29 @@ TEST (SetupPage, ButtonsAndLinksReachTheirCallbacks)
     rig.page.Refresh();
     rig.Find (Utf8 ("Start New Capture Session\xe2\x80\xa6")).triggerClick();
     ASSERT_TRUE (DispatchUntil ([&] { return rig.host.startNew == 1; }));
+}
+
+TEST (SetupPage, ApplyAnsweredLaterShowsTheAppliedLineOrLeavesApplyForAnotherTry)
+{
+    SetupRig rig;
+    rig.host.applyFails = "The device did not answer.";
+    auto& apply = rig.Find ("Apply Settings and Load Preset");
+    apply.triggerClick();
+    ASSERT_TRUE (DispatchUntil ([&] { return rig.host.messages.size() == 1; }));
+    EXPECT_TRUE (apply.isEnabled());
+    EXPECT_TRUE (apply.isVisible());
+    EXPECT_FALSE (rig.session.settingsApplied);
+
+    rig.host.applyFails.clear();
+    apply.triggerClick();
+    ASSERT_TRUE (DispatchUntil ([&] { return rig.session.settingsApplied; }));
+    EXPECT_FALSE (apply.isVisible());
+    EXPECT_TRUE (rig.page.GetNotes().isVisible());
+    for (auto* child : rig.page.getChildren())
+        if (auto* text = dynamic_cast<ncu::FormattedText*> (child); text != nullptr && text->GetText() == "[Reset](reset)")
+        {
+            EXPECT_TRUE (text->isVisible());
+            text->onLinkClicked ("reset");
+        }
+    EXPECT_EQ (rig.host.reset, 1);
 }

@@ -308,12 +308,18 @@ TEST (TonePackPage, LockedShowsTheBannerAboveTheHeadingAndDisablesTheFields)
         EXPECT_FALSE (c->isEnabled());
         EXPECT_FLOAT_EQ (c->getAlpha(), 0.4f);
     }
+    rig.session.tags.add ("doom");
+    rig.session.links.add ("https://example.org/rig");
+    rig.session.tonesToLink.push_back ({ 3, "Other pack" });
+    rig.page.Refresh();
+    SaveRender (rig.page.createComponentSnapshot (rig.page.getLocalBounds(), true, 1.0f), "tonepack-locked");
     ASSERT_TRUE (rig.page.GetBanner().onLinkClicked);
     rig.page.GetBanner().onLinkClicked ("tone3000");
     EXPECT_EQ (pages.opened, juce::StringArray ({ "https://tones.example/t/77" }));
 
     rig.session.trainingsStarted = false;
     rig.page.Refresh();
+    SaveRender (rig.page.createComponentSnapshot (rig.page.getLocalBounds(), true, 1.0f), "tonepack");
     EXPECT_FALSE (rig.page.GetBanner().isVisible());
     EXPECT_TRUE (rig.page.GetBannerBox().isEmpty());
     EXPECT_TRUE (rig.page.GetTitle().isEnabled());
