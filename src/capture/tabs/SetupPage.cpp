@@ -346,23 +346,23 @@ void SetupPage::resized()
         }
     }
 
+    auto text = [&] (FormattedText& t) {
+        const auto r = take (t.HeightForWidth (iw));
+        Place (t, r.getX(), r.getY(), r.getWidth(), r.getHeight());
+    };
+    // A divider, a heading and its text.
+    auto section = [&] (juce::Rectangle<int>& heading, FormattedText& t) {
+        gap (12);
+        divider();
+        gap (13);
+        heading = take (20);
+        gap (12);
+        text (t);
+    };
     gap (10);
-    auto r = take (m_connectText.HeightForWidth (iw));
-    Place (m_connectText, r.getX(), r.getY(), r.getWidth(), r.getHeight());
-    gap (12);
-    divider();
-    gap (13);
-    m_unitHeading = take (20);
-    gap (12);
-    r = take (m_signalText.HeightForWidth (iw));
-    Place (m_signalText, r.getX(), r.getY(), r.getWidth(), r.getHeight());
-    gap (12);
-    divider();
-    gap (13);
-    m_settingsHeading = take (20);
-    gap (12);
-    r = take (m_settingsText.HeightForWidth (iw));
-    Place (m_settingsText, r.getX(), r.getY(), r.getWidth(), r.getHeight());
+    text (m_connectText);
+    section (m_unitHeading, m_signalText);
+    section (m_settingsHeading, m_settingsText);
     gap (14);
     m_appliedRow = take (40);
     Place (m_apply, m_appliedRow.getX(), m_appliedRow.getY(), m_appliedRow.getWidth(), m_appliedRow.getHeight());

@@ -27,13 +27,12 @@ bool TonePackChipBox::Input::keyPressed (const juce::KeyPress& key)
     return juce::TextEditor::keyPressed (key);
 }
 
-TonePackChipBox::TonePackChipBox()
+TonePackChipBox::TonePackChipBox() : TonePackClosableItems ({ 12, 10, 4 }, juce::MouseCursor::IBeamCursor)
 {
-    setMouseCursor (juce::MouseCursor::IBeamCursor);
     m_input.onBackspaceWhenEmpty = [this] {
-        if (m_chips.isEmpty() || ! onRemove)
+        if (m_items.isEmpty() || ! onRemove)
             return false;
-        onRemove (m_chips.size() - 1);
+        onRemove (m_items.size() - 1);
         return true;
     };
     addAndMakeVisible (m_input);
@@ -41,22 +40,12 @@ TonePackChipBox::TonePackChipBox()
 
 TonePackChipBox::~TonePackChipBox() = default;
 
-void TonePackChipBox::SetChips (const juce::StringArray& chips)
-{
-    if (chips == m_chips)
-        return;
-    m_chips = chips;
-    m_hovered = -1;
-    Layout (getWidth());
-    repaint();
-}
-
 int TonePackChipBox::Layout (int width)
 {
     const auto font = MakeFont (0, 15.0f);
-    m_chipRects.clearQuick();
+    m_itemRects.clearQuick();
     int x = 10, y = 8;
-    for (const auto& chip : m_chips)
+    for (const auto& chip : m_items)
     {
         const int w = juce::jmax (0, juce::jmin (width - 20, t3b::TextWidth (font, chip) + 42));
         if (x > 10 && x + w > width - 10)
@@ -64,11 +53,11 @@ int TonePackChipBox::Layout (int width)
             y += 30;
             x = 10;
         }
-        m_chipRects.add ({ x, y, w, 24 });
+        m_itemRects.add ({ x, y, w, 24 });
         x += w + 6;
     }
     juce::Rectangle<int> input;
-    if (m_chips.isEmpty())
+    if (m_items.isEmpty())
         input = { 10, 8, width - 20, 28 };
     else if (const int r = (width - 10) - x; r > 159)
         input = { x, y - 2, r, 28 };
@@ -76,46 +65,6 @@ int TonePackChipBox::Layout (int width)
         input = { 10, y + 28, width - 20, 28 };
     m_input.setBounds (input.withWidth (juce::jmax (0, input.getWidth())));
     return input.getY() + 36;
-}
-
-juce::Rectangle<int> TonePackChipBox::CloseBox (int index) const
-{
-    const auto& chip = m_chipRects.getReference (index);
-    const int inner = juce::jmax (0, chip.getWidth() - 12);
-    const int m = juce::jmin (inner, 10);
-    return { chip.getX() + inner - m, chip.getY(), m, chip.getHeight() };
-}
-
-juce::Rectangle<int> TonePackChipBox::GetCloseArea (int index) const
-{
-    return CloseBox (index).expanded (4);
-}
-
-int TonePackChipBox::CloseAt (juce::Point<int> p) const
-{
-    for (int i = 0; i < m_chipRects.size(); ++i)
-        if (GetCloseArea (i).contains (p))
-            return i;
-    return -1;
-}
-
-void TonePackChipBox::mouseMove (const juce::MouseEvent& e)
-{
-    const int i = CloseAt (e.getPosition());
-    if (i == m_hovered)
-        return;
-    m_hovered = i;
-    setMouseCursor (i >= 0 ? juce::MouseCursor::PointingHandCursor : juce::MouseCursor::IBeamCursor);
-    repaint();
-}
-
-void TonePackChipBox::mouseExit (const juce::MouseEvent&)
-{
-    if (m_hovered < 0)
-        return;
-    m_hovered = -1;
-    setMouseCursor (juce::MouseCursor::IBeamCursor);
-    repaint();
 }
 
 void TonePackChipBox::mouseUp (const juce::MouseEvent& e)
@@ -137,12 +86,12 @@ void TonePackChipBox::paint (juce::Graphics& g)
     g.setColour (juce::Colour (m_input.hasKeyboardFocus (true) ? 0xff555555 : 0xff3a3a3a));
     g.drawRoundedRectangle (OutlineRect (getLocalBounds()), 6.0f, 1.0f);
     const auto font = MakeFont (0, 15.0f);
-    for (int i = 0; i < m_chipRects.size(); ++i)
+    for (int i = 0; i < m_itemRects.size(); ++i)
     {
-        const auto& chip = m_chipRects.getReference (i);
+        const auto& chip = m_itemRects.getReference (i);
         g.setColour (juce::Colour (0xff3a3a3e));
         g.fillRoundedRectangle (chip.toFloat(), 12.0f);
-        t3b::DrawText (g, m_chips[i], font, juce::Colour (0xffdddddd),
+        t3b::DrawText (g, m_items[i], font, juce::Colour (0xffdddddd),
                        { chip.getX() + 12, chip.getY(), juce::jmax (0, chip.getWidth() - 42), chip.getHeight() },
                        juce::Justification::centredLeft);
         t3b::DrawText (g, CloseMark(), font, juce::Colour (i == m_hovered ? 0xffffffff : 0xff999999), CloseBox (i),

@@ -7,19 +7,12 @@
 
 namespace ncu
 {
-TonePackLinkList::TonePackLinkList (juce::Colour textColour) : m_textColour (textColour) {}
+TonePackLinkList::TonePackLinkList (juce::Colour textColour)
+    : TonePackClosableItems ({ 8, 9, 3 }, juce::MouseCursor::NormalCursor), m_textColour (textColour)
+{
+}
 
 TonePackLinkList::~TonePackLinkList() = default;
-
-void TonePackLinkList::SetItems (const juce::StringArray& items)
-{
-    if (items == m_items)
-        return;
-    m_items = items;
-    m_hovered = -1;
-    Layout (getWidth());
-    repaint();
-}
 
 int TonePackLinkList::Layout (int width)
 {
@@ -40,50 +33,16 @@ int TonePackLinkList::Layout (int width)
     return m_items.isEmpty() ? 0 : y + 21;
 }
 
-juce::Rectangle<int> TonePackLinkList::CloseBox (int index) const
+void TonePackLinkList::Hovered (const juce::MouseEvent& e)
 {
-    const auto& item = m_itemRects.getReference (index);
-    const int inner = juce::jmax (0, item.getWidth() - 8);
-    const int m = juce::jmin (inner, 9);
-    return { item.getX() + inner - m, item.getY(), m, item.getHeight() };
-}
-
-int TonePackLinkList::CloseAt (juce::Point<int> p) const
-{
-    for (int i = 0; i < m_itemRects.size(); ++i)
-        if (GetCloseArea (i).contains (p))
-            return i;
-    return -1;
-}
-
-void TonePackLinkList::mouseMove (const juce::MouseEvent& e)
-{
-    const int i = CloseAt (e.getPosition());
-    if (i != m_hovered)
-    {
-        m_hovered = i;
-        setMouseCursor (i >= 0 ? juce::MouseCursor::PointingHandCursor : juce::MouseCursor::NormalCursor);
-        repaint();
-    }
     juce::String tip;
-    if (i >= 0)
+    if (m_hovered >= 0)
         tip = "Remove";
     else
         for (int k = 0; k < m_itemRects.size(); ++k)
             if (m_itemRects.getReference (k).contains (e.getPosition()))
                 tip = m_items[k];
     SetTip (*this, tip);
-}
-
-void TonePackLinkList::mouseExit (const juce::MouseEvent&)
-{
-    if (m_hovered >= 0)
-    {
-        m_hovered = -1;
-        setMouseCursor (juce::MouseCursor::NormalCursor);
-        repaint();
-    }
-    SetTip (*this, {});
 }
 
 void TonePackLinkList::mouseUp (const juce::MouseEvent& e)

@@ -456,8 +456,8 @@ void TonePackPage::Refresh()
     if (! m_description->hasKeyboardFocus (true))
         m_description->setText (m_session.description, false);
 
-    m_makes.SetChips (m_session.MakesModels());
-    m_tags.SetChips (m_session.tags);
+    m_makes.SetItems (m_session.MakesModels());
+    m_tags.SetItems (m_session.tags);
     m_webLinks.SetItems (m_session.links);
     juce::StringArray titles;
     for (const auto& link : m_session.tonesToLink)

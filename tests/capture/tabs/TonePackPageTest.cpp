@@ -166,7 +166,7 @@ TEST (TonePackPage, AddRowTextNamesTheQueryAndTheKind)
 TEST (TonePackPage, AChipHidesItsSuggestionAndReturnOnItInCapitalsOnlyClears)
 {
     TonePackRig rig (AlderTen());
-    EXPECT_EQ (rig.page.GetMakes().GetChips(), juce::StringArray ({ "Alder Ten" }));
+    EXPECT_EQ (rig.page.GetMakes().GetItems(), juce::StringArray ({ "Alder Ten" }));
     auto& input = rig.page.GetMakes().GetInput();
     rig.TypeInto (input, "alder");
     ASSERT_TRUE (rig.WaitForRequests (1));
@@ -250,7 +250,7 @@ TEST (TonePackPage, TitleAndChipFollowMakeAndModelUntilEdited)
     rig.session.model = "Eleven";
     rig.page.Refresh();
     EXPECT_EQ (title.getText(), "Alder Eleven");
-    EXPECT_EQ (rig.page.GetMakes().GetChips(), juce::StringArray ({ "Alder Eleven" }));
+    EXPECT_EQ (rig.page.GetMakes().GetItems(), juce::StringArray ({ "Alder Eleven" }));
 
     TonePackRig::Focus (title);
     TonePackRig::SetText (title, "My Pack");

@@ -59,26 +59,26 @@ TEST (TonePackChipBox, LayoutKeepsTheInputBesideAShortChipAndWrapsAfterAFullRow)
     EXPECT_EQ (box.Layout (300), 44);
     EXPECT_EQ (box.GetInput().getBounds(), juce::Rectangle<int> (10, 8, 280, 28));
 
-    box.SetChips ({ "Amp" });
+    box.SetItems ({ "Amp" });
     EXPECT_EQ (box.Layout (300), 42);
     EXPECT_EQ (box.GetInput().getY(), 6);
-    EXPECT_EQ (box.GetInput().getX(), box.GetChipBounds (0).getRight() + 6);
+    EXPECT_EQ (box.GetInput().getX(), box.GetItemBounds (0).getRight() + 6);
 
     // A chip leaving 159 px or less sends the input to the next row.
     const juce::String wide = "Alder Amplification Ten Fifty";
     ASSERT_GT (Width15 (wide) + 42, 300 - 20 - 159);
-    box.SetChips ({ wide });
+    box.SetItems ({ wide });
     EXPECT_EQ (box.Layout (300), 72);
     EXPECT_EQ (box.GetInput().getBounds(), juce::Rectangle<int> (10, 36, 280, 28));
 
-    box.SetChips ({ "A chip whose text is far wider than the whole box it sits in" });
+    box.SetItems ({ "A chip whose text is far wider than the whole box it sits in" });
     box.Layout (300);
-    EXPECT_EQ (box.GetChipBounds (0).getWidth(), 280);
-    EXPECT_TRUE (box.GetChipBounds (0).contains (box.GetCloseArea (0).reduced (4)));
+    EXPECT_EQ (box.GetItemBounds (0).getWidth(), 280);
+    EXPECT_TRUE (box.GetItemBounds (0).contains (box.GetCloseArea (0).reduced (4)));
 
-    box.SetChips ({ "One", "Two", "Three", "Four", "Five", "Six" });
+    box.SetItems ({ "One", "Two", "Three", "Four", "Five", "Six" });
     const int h = box.Layout (300);
-    EXPECT_GT (box.GetChipBounds (5).getY(), box.GetChipBounds (0).getY());
+    EXPECT_GT (box.GetItemBounds (5).getY(), box.GetItemBounds (0).getY());
     EXPECT_EQ (h, box.GetInput().getY() + 36);
 }
 
@@ -95,7 +95,7 @@ TEST (TonePackChipBox, BackspaceInTheEmptyInputRemovesTheLastChipAndTabOnBlanksP
     input.keyPressed (juce::KeyPress (juce::KeyPress::backspaceKey));
     EXPECT_TRUE (removed.empty());
 
-    box.SetChips ({ "a", "b", "c" });
+    box.SetItems ({ "a", "b", "c" });
     EXPECT_TRUE (input.keyPressed (juce::KeyPress (juce::KeyPress::backspaceKey)));
     EXPECT_EQ (removed, std::vector<int> ({ 2 }));
 
@@ -111,7 +111,7 @@ TEST (TonePackChipBox, CloseMarkClickRemovesAndHoverFollowsThePointer)
 {
     ncu::TonePackChipBox box;
     box.setSize (300, 80);
-    box.SetChips ({ "Alder Ten", "Bog" });
+    box.SetItems ({ "Alder Ten", "Bog" });
     int removed = -1;
     box.onRemove = [&] (int i) { removed = i; };
     const auto close = box.GetCloseArea (1).getCentre().toFloat();
@@ -123,7 +123,7 @@ TEST (TonePackChipBox, CloseMarkClickRemovesAndHoverFollowsThePointer)
     EXPECT_EQ (box.GetHovered(), -1);
 
     const auto shot = box.createComponentSnapshot (box.getLocalBounds(), true, 1.0f);
-    const auto chip = box.GetChipBounds (0);
+    const auto chip = box.GetItemBounds (0);
     EXPECT_EQ (shot.getPixelAt (chip.getX() + 6, chip.getCentreY()).getARGB(), 0xff3a3a3eu);
     EXPECT_EQ (shot.getPixelAt (5, 70).getARGB(), 0xff000000u);
 }
