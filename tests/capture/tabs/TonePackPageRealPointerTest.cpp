@@ -4,6 +4,9 @@
 #include "support/DispatchUntil.h"
 #include "support/FakeTabHost.h"
 #include "support/RecordingWebPages.h"
+// Last: the X headers define KeyPress and None as macros.
+#include "support/XServerPointer.h"
+#undef KeyPress
 
 #include <gtest/gtest.h>
 
@@ -20,7 +23,10 @@ void Type (juce::TextEditor& editor, const juce::String& text)
         editor.keyPressed (juce::KeyPress (0, {}, c));
 }
 
-// The tab in a window of its own, so that its fields can hold the keyboard focus.
+XServerPointer* g_pointer = nullptr;
+
+// The tab in a window of its own, so that its fields hold the keyboard focus as a person
+// gives it, by a click. The window must keep the X focus: these run alone on the display.
 struct TonePackRig
 {
     explicit TonePackRig (ncu::SESSION start = {}, bool signedIn = true)
@@ -30,13 +36,18 @@ struct TonePackRig
         page.SetSignedIn (signedIn);
         session.tonePackVisited = true;
         page.Refresh();
+        EXPECT_TRUE (DispatchUntil ([&] { return window.isShowing() && window.getPeer() != nullptr; }));
     }
 
-    /** The window takes the focus a turn or more later under X. */
+    /** A click into the field (the tab's own background for the tab), focused once handled. */
     static void Focus (juce::Component& c)
     {
-        c.grabKeyboardFocus();
-        ASSERT_TRUE (DispatchUntil ([&] { return c.hasKeyboardFocus (true); }));
+        ASSERT_NE (g_pointer, nullptr);
+        const bool tab = dynamic_cast<ncu::TonePackPage*> (&c) != nullptr;
+        g_pointer->MoveTo (c, tab ? juce::Point<int> (10, 450) : c.getLocalBounds().getCentre());
+        g_pointer->Press();
+        g_pointer->Release();
+        ASSERT_TRUE (DispatchUntil ([&] { return c.hasKeyboardFocus (! tab); }));
         Settle();
     }
     /** Runs what is already posted: the editors report changes, Return and focus loss on a
@@ -74,6 +85,15 @@ struct TonePackRig
     FakeTonePackHost host;
 };
 
+/** The X pointer for the test's clicks, while it lives. */
+struct PointerScope
+{
+    PointerScope() : available (pointer.IsAvailable()) { g_pointer = available ? &pointer : nullptr; }
+    ~PointerScope() { g_pointer = nullptr; }
+    XServerPointer pointer;
+    bool available;
+};
+
 ncu::SESSION AlderTen()
 {
     ncu::SESSION s;
@@ -83,8 +103,11 @@ ncu::SESSION AlderTen()
 }
 } // namespace
 
-TEST (TonePackPage, ThreeLettersAndAPauseAskOnceAndMoreTypingRestartsTheWait)
+TEST (TonePackPageRealPointer, ThreeLettersAndAPauseAskOnceAndMoreTypingRestartsTheWait)
 {
+    PointerScope pointer;
+    if (! pointer.available)
+        GTEST_SKIP() << "no display";
     TonePackRig rig;
     rig.TypeInto (rig.page.GetMakes().GetInput(), "Ald");
     ASSERT_TRUE (rig.WaitForRequests (1));
@@ -106,8 +129,11 @@ TEST (TonePackPage, ThreeLettersAndAPauseAskOnceAndMoreTypingRestartsTheWait)
     EXPECT_EQ (rig.host.requests[2].kind, ncu::TonePackPage::TONES);
 }
 
-TEST (TonePackPage, EmptiedInputDismissesAndAsksNothingAndSignedOutAsksNothing)
+TEST (TonePackPageRealPointer, EmptiedInputDismissesAndAsksNothingAndSignedOutAsksNothing)
 {
+    PointerScope pointer;
+    if (! pointer.available)
+        GTEST_SKIP() << "no display";
     TonePackRig rig;
     auto& input = rig.page.GetMakes().GetInput();
     rig.TypeInto (input, "Ald");
@@ -127,8 +153,11 @@ TEST (TonePackPage, EmptiedInputDismissesAndAsksNothingAndSignedOutAsksNothing)
     EXPECT_TRUE (rig.session.MakesModels().contains ("Bog")); // chips still work signed out
 }
 
-TEST (TonePackPage, MakesAnswersHideTheQueryAndOfferTheAddRowOnlyWithoutAnExactMatch)
+TEST (TonePackPageRealPointer, MakesAnswersHideTheQueryAndOfferTheAddRowOnlyWithoutAnExactMatch)
 {
+    PointerScope pointer;
+    if (! pointer.available)
+        GTEST_SKIP() << "no display";
     TonePackRig rig;
     auto& input = rig.page.GetMakes().GetInput();
     rig.TypeInto (input, "Alder");
@@ -151,8 +180,11 @@ TEST (TonePackPage, MakesAnswersHideTheQueryAndOfferTheAddRowOnlyWithoutAnExactM
     EXPECT_TRUE (input.isEmpty());
 }
 
-TEST (TonePackPage, AddRowTextNamesTheQueryAndTheKind)
+TEST (TonePackPageRealPointer, AddRowTextNamesTheQueryAndTheKind)
 {
+    PointerScope pointer;
+    if (! pointer.available)
+        GTEST_SKIP() << "no display";
     TonePackRig rig;
     rig.TypeInto (rig.page.GetTags().GetInput(), "{unit} doom");
     ASSERT_TRUE (rig.WaitForRequests (1));
@@ -163,8 +195,11 @@ TEST (TonePackPage, AddRowTextNamesTheQueryAndTheKind)
     EXPECT_EQ (rig.session.tags, juce::StringArray ({ "{unit} doom" }));
 }
 
-TEST (TonePackPage, AChipHidesItsSuggestionAndReturnOnItInCapitalsOnlyClears)
+TEST (TonePackPageRealPointer, AChipHidesItsSuggestionAndReturnOnItInCapitalsOnlyClears)
 {
+    PointerScope pointer;
+    if (! pointer.available)
+        GTEST_SKIP() << "no display";
     TonePackRig rig (AlderTen());
     EXPECT_EQ (rig.page.GetMakes().GetItems(), juce::StringArray ({ "Alder Ten" }));
     auto& input = rig.page.GetMakes().GetInput();
@@ -180,8 +215,11 @@ TEST (TonePackPage, AChipHidesItsSuggestionAndReturnOnItInCapitalsOnlyClears)
     EXPECT_TRUE (input.isEmpty());
 }
 
-TEST (TonePackPage, TonesNeverListThePackOrPickedTonesAndHaveNoAddRow)
+TEST (TonePackPageRealPointer, TonesNeverListThePackOrPickedTonesAndHaveNoAddRow)
 {
+    PointerScope pointer;
+    if (! pointer.available)
+        GTEST_SKIP() << "no display";
     ncu::SESSION s;
     s.activity = 1;
     s.existingToneId = 5;
@@ -208,8 +246,11 @@ TEST (TonePackPage, TonesNeverListThePackOrPickedTonesAndHaveNoAddRow)
     EXPECT_EQ (rig.session.tonesToLink[0].toneId, 9);
 }
 
-TEST (TonePackPage, AnswerAfterTheTextChangedOrTheFocusLeftIsDropped)
+TEST (TonePackPageRealPointer, AnswerAfterTheTextChangedOrTheFocusLeftIsDropped)
 {
+    PointerScope pointer;
+    if (! pointer.available)
+        GTEST_SKIP() << "no display";
     TonePackRig rig;
     auto& input = rig.page.GetTags().GetInput();
     rig.TypeInto (input, "blu");
@@ -228,8 +269,11 @@ TEST (TonePackPage, AnswerAfterTheTextChangedOrTheFocusLeftIsDropped)
     EXPECT_TRUE (rig.page.GetShown().isEmpty());
 }
 
-TEST (TonePackPage, AReplyAfterTheTabIsGoneDoesNothing)
+TEST (TonePackPageRealPointer, AReplyAfterTheTabIsGoneDoesNothing)
 {
+    PointerScope pointer;
+    if (! pointer.available)
+        GTEST_SKIP() << "no display";
     ncu::TonePackPage::Reply reply;
     {
         TonePackRig rig;
@@ -240,8 +284,11 @@ TEST (TonePackPage, AReplyAfterTheTabIsGoneDoesNothing)
     reply ({ { "Alder", 1 } });
 }
 
-TEST (TonePackPage, TitleAndChipFollowMakeAndModelUntilEdited)
+TEST (TonePackPageRealPointer, TitleAndChipFollowMakeAndModelUntilEdited)
 {
+    PointerScope pointer;
+    if (! pointer.available)
+        GTEST_SKIP() << "no display";
     TonePackRig rig (AlderTen());
     auto& title = rig.page.GetTitle();
     EXPECT_EQ (title.getText(), "Alder Ten");
@@ -264,8 +311,11 @@ TEST (TonePackPage, TitleAndChipFollowMakeAndModelUntilEdited)
     EXPECT_GT (rig.host.changed, 0);
 }
 
-TEST (TonePackPage, ClearedTitleOfAnEditedPackStaysEmptyAndIsFlashed)
+TEST (TonePackPageRealPointer, ClearedTitleOfAnEditedPackStaysEmptyAndIsFlashed)
 {
+    PointerScope pointer;
+    if (! pointer.available)
+        GTEST_SKIP() << "no display";
     ncu::SESSION s = AlderTen();
     s.activity = 1;
     s.existingToneId = 12;
@@ -288,8 +338,11 @@ TEST (TonePackPage, ClearedTitleOfAnEditedPackStaysEmptyAndIsFlashed)
     EXPECT_FALSE (ncu::IsNeeded (title));
 }
 
-TEST (TonePackPage, LockedShowsTheBannerAboveTheHeadingAndDisablesTheFields)
+TEST (TonePackPageRealPointer, LockedShowsTheBannerAboveTheHeadingAndDisablesTheFields)
 {
+    PointerScope pointer;
+    if (! pointer.available)
+        GTEST_SKIP() << "no display";
     RecordingWebPages pages;
     ncu::SESSION s = AlderTen();
     s.trainingsStarted = true;
@@ -326,8 +379,11 @@ TEST (TonePackPage, LockedShowsTheBannerAboveTheHeadingAndDisablesTheFields)
     EXPECT_FLOAT_EQ (rig.page.GetTags().getAlpha(), 1.0f);
 }
 
-TEST (TonePackPage, DescriptionShiftDownSelectsOneSpacedLineLower)
+TEST (TonePackPageRealPointer, DescriptionShiftDownSelectsOneSpacedLineLower)
 {
+    PointerScope pointer;
+    if (! pointer.available)
+        GTEST_SKIP() << "no display";
     TonePackRig rig;
     auto& description = rig.page.GetDescription();
     TonePackRig::Focus (description);
@@ -347,8 +403,11 @@ TEST (TonePackPage, DescriptionShiftDownSelectsOneSpacedLineLower)
     EXPECT_GT (description.getCaretPosition(), target);
 }
 
-TEST (TonePackPage, ButtonsAndFaqReachTheView)
+TEST (TonePackPageRealPointer, ButtonsAndFaqReachTheView)
 {
+    PointerScope pointer;
+    if (! pointer.available)
+        GTEST_SKIP() << "no display";
     TonePackRig rig;
     rig.page.GetNext().triggerClick();
     ASSERT_TRUE (DispatchUntil ([&] { return rig.host.next == 1; }));
