@@ -110,7 +110,7 @@ SetupPage::SetupPage (SESSION& session)
     m_reset.SetText ("[Reset](reset)");
     addAndMakeVisible (m_reset);
 
-    m_notesView.setScrollBarsShown (false, false, true, false);
+    m_notesView.setScrollBarsShown (true, false, true, false);
     m_notesView.setScrollBarThickness (10);
     m_notesView.setViewedComponent (&m_notes, false);
     addAndMakeVisible (m_notesView);

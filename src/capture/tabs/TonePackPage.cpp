@@ -130,7 +130,7 @@ void TonePackPage::CreateLeft()
     m_photo.onRemove = [this] { RemovePhoto(); };
     addAndMakeVisible (m_photo);
 
-    m_linksView.setScrollBarsShown (false, false, true, false);
+    m_linksView.setScrollBarsShown (true, false, true, false);
     m_linksView.setScrollBarThickness (kLinksScrollBar);
     m_linksView.setViewedComponent (&m_links, false);
     addAndMakeVisible (m_linksView);
