@@ -176,6 +176,17 @@ TEST (TonePackPageRealPointer, MakesAnswersHideTheQueryAndOfferTheAddRowOnlyWith
     // The add row picks the query itself.
     rig.page.GetSuggestList().onPick (2);
     EXPECT_EQ (rig.session.makes, juce::StringArray ({ "Alder" }));
+
+    // At most eight are listed, in the host's order; the answer is read no further, so a
+    // match past them leaves the add row.
+    TonePackRig::SetText (input, "Bog");
+    ASSERT_TRUE (rig.WaitForRequests (3));
+    rig.host.Answer ({ "b1", "b2", "b3", "b4", "b5", "b6", "b7", "b8", "b9", "BOG" });
+    ASSERT_EQ (rig.page.GetShown().size(), 8);
+    EXPECT_EQ (rig.page.GetShown()[7].text, "b8");
+    EXPECT_EQ (rig.page.GetSuggestList().GetRowCount(), 9);
+    TonePackRig::SetText (input, "");
+    EXPECT_EQ (rig.session.makes, juce::StringArray ({ "Alder" }));
     EXPECT_TRUE (rig.session.makesEdited);
     EXPECT_TRUE (input.isEmpty());
 }

@@ -401,3 +401,22 @@ TEST (TonePackPage, RemotePhotoShowsItsPromptUntilTheDownloadArrives)
     server.ReleaseHeld();
     ASSERT_TRUE (DispatchUntil ([&] { return centre() == 0xff00ff00u; }));
 }
+
+TEST (TonePackPage, PaintsThePanelAndTheBannerBoxOnlyWhileLocked)
+{
+    ncu::SESSION s;
+    s.uploaderBusy = true;
+    PageRig rig (s);
+    rig.page.Refresh();
+    auto shot = rig.page.createComponentSnapshot (rig.page.getLocalBounds(), true, 1.0f);
+    const auto banner = rig.page.GetBannerBox();
+    ASSERT_FALSE (banner.isEmpty());
+    EXPECT_EQ (shot.getPixelAt (banner.getX() + 3, banner.getCentreY()).getARGB(), 0xff0d1b2eu);
+    EXPECT_EQ (shot.getPixelAt (30, 880 - 60).getARGB(), 0xff1f1f1fu);
+
+    rig.session.uploaderBusy = false;
+    rig.page.Refresh();
+    shot = rig.page.createComponentSnapshot (rig.page.getLocalBounds(), true, 1.0f);
+    EXPECT_EQ (shot.getPixelAt (banner.getX() + 3, banner.getCentreY()).getARGB(), 0xff1f1f1fu);
+    EXPECT_LT (rig.page.GetHeadingRow().getY(), banner.getBottom());
+}
