@@ -160,7 +160,9 @@ void SetupPage::OnToggleClick (ToggleControl& toggle)
     if (toggle.kind == ToggleControl::RADIO && toggle.getRadioGroupId() != 0 && ! toggle.getToggleState())
         return;
 
-    const SESSION before = m_session;
+    // All a click may change is the activity and the type; the rows are not copied.
+    const int activityBefore = m_session.activity;
+    const auto codeBefore = m_session.TypeCode();
     if (! canChange || canChange())
     {
         m_session.activity = m_existingPack.getToggleState() ? 1 : 0;
@@ -170,7 +172,7 @@ void SetupPage::OnToggleClick (ToggleControl& toggle)
                                                                   : 0;
         m_session.withPedal = m_plusPedal.getToggleState();
         m_session.withCab = m_withCab.getToggleState();
-        if ((m_session.activity != before.activity || m_session.TypeCode() != before.TypeCode()) && onChanged)
+        if ((m_session.activity != activityBefore || m_session.TypeCode() != codeBefore) && onChanged)
             onChanged();
     }
     Refresh();

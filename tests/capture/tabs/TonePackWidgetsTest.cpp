@@ -420,3 +420,22 @@ TEST (TonePackPage, PaintsThePanelAndTheBannerBoxOnlyWhileLocked)
     EXPECT_EQ (shot.getPixelAt (banner.getX() + 3, banner.getCentreY()).getARGB(), 0xff1f1f1fu);
     EXPECT_LT (rig.page.GetHeadingRow().getY(), banner.getBottom());
 }
+
+TEST (TonePackPhotoBox, AMenuAnsweredAfterTheBoxIsGoneDoesNothing)
+{
+    TempFolder folder;
+    ScriptedAsyncMenus menus;
+    menus.Hold();
+    int removed = 0;
+    {
+        ncu::TonePackPhotoBox box;
+        box.setSize (300, 300);
+        box.onRemove = [&] { ++removed; };
+        box.SetState (WriteBytes (folder / "local.jpg", 100), false, {});
+        menus.Choose (1);
+        box.mouseUp (mouse::At (box, 20, 20, 1, kRightUp));
+        ASSERT_EQ (menus.Count(), 1);
+    }
+    menus.Release();
+    EXPECT_EQ (removed, 0);
+}
