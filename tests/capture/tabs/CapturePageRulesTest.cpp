@@ -121,4 +121,22 @@ TEST (CapturePageRules, FlashNeededMarksWhatIsMissing)
     EXPECT_NE (ncu::FindFlash (rig.page->GetMakeEditor()), nullptr);
     EXPECT_NE (ncu::FindFlash (rig.page->GetTestButton()), nullptr) << "the row still wants its capture";
 }
+
+TEST (CapturePageRules, ButtonsAndLinksReachTheView)
+{
+    CaptureTabRig rig;
+    rig.page->GetHelpButton().onClick();
+    rig.page->GetNextButton().onClick();
+    rig.page->GetExistingLink().onLinkClicked ("upload");
+    EXPECT_EQ (rig.view->settingLevelsShown, 1);
+    EXPECT_EQ (rig.view->nexts, 1);
+    EXPECT_EQ (rig.view->links, juce::StringArray { "upload" });
+
+    // With the setting-levels dialog open a low return doesn't ring Help: the user is reading it.
+    rig.page->SetLevelsDialogOpen (true);
+    rig.audio.switches->gear.gain = 0.0088f;
+    ASSERT_TRUE (rig.RunTest());
+    EXPECT_EQ (rig.page->GetRecState(), ncu::LEVEL_LOW);
+    EXPECT_EQ (rig.page->GetHelpButton().GetPulses(), 0);
+}
 } // namespace
