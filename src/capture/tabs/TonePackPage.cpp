@@ -18,8 +18,8 @@ constexpr int kMaxSuggestions = 8;
 constexpr juce::int64 kMaxPhotoBytes = 5 * 1024 * 1024;
 constexpr int kLinksScrollBar = 14;
 
-/** The multi-line description: Down goes one spaced line lower, as the framework's own Down
-    would without the line spacing. */
+/** The multi-line description. The framework's own Down steps by the font height alone and
+    with a line spacing of 1.45 falls short of the next line: this one steps a spaced line. */
 class DescriptionEditor final : public juce::TextEditor
 {
 public:
