@@ -151,8 +151,34 @@ const TOOL_PARAM kToolParams[] = {
 };
 constexpr int kFirstStage = 38, kLastStage = 69;
 
+// The IR capture settings of the global block: lists whose value names the device gives.
+struct NAMED_LIST
+{
+    int blockId, paramId;
+    std::initializer_list<const char*> names;
+};
+const NAMED_LIST kNamedLists[] = {
+    { 1, 37, { "Standard", "Standard Long", "Plenix" } }, // IR type
+    { 1, 38, { "Mic Only", "Mic + DI" } },                // capture method
+    { 1, 127, { "None", "Auto-Trim", "Minimum-Phase" } }, // IR processing
+    { 1, 129, { "Conventional", "Reverse Filter" } },     // deconvolution
+};
+
+const NAMED_LIST* FindNamedList (int effectType, int paramId)
+{
+    for (const auto& row : kNamedLists)
+        if (GetEffectType ((uint16_t) row.blockId) == effectType && row.paramId == paramId)
+            return &row;
+    return nullptr;
+}
+
 bool ToolParam (int effectType, int paramId, VORT3_EMULATOR_PARAM& out)
 {
+    if (const auto* list = FindNamedList (effectType, paramId))
+    {
+        out = Param (B_INT, B_NONE, 0, 0.0f, (float) list->names.size() - 1.0f, false, true);
+        return true;
+    }
     if (effectType == GetEffectType (2) && paramId >= kFirstStage && paramId <= kLastStage)
     {
         out = Param (B_LIN, B_NONE, 2, 0.0f, 1.0f, true, false);
@@ -392,6 +418,11 @@ bool GetVort3EmulatorValueName (int effectType, int paramId, int index, juce::St
         return false;
     if (index < (int) p.lowLimit || index > (int) p.highLimit)
         return false;
+    if (const auto* list = FindNamedList (effectType, paramId))
+    {
+        out = list->names.begin()[index];
+        return true;
+    }
     const auto name = ShortName (effectType, paramId);
     const int kind = (int) ((p.bits >> 4) & 0x0F);
     if (name.contains ("BYPASSMODE"))

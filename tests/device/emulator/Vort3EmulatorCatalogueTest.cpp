@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <vector>
 
 namespace
 {
@@ -220,4 +221,29 @@ TEST (Vort3EmulatorCatalogue, ACabsBankIsAListOfTheBankKinds)
     }
     juce::String none;
     EXPECT_FALSE (GetVort3EmulatorValueName (kCabinetType, 1, 7, none));
+}
+
+TEST (Vort3EmulatorCatalogue, TheIrCaptureSettingsAreListsWithTheDevicesNames)
+{
+    const int global = GetEffectType (1);
+    const struct { int param; std::vector<const char*> names; } lists[] = {
+        { 37, { "Standard", "Standard Long", "Plenix" } },
+        { 38, { "Mic Only", "Mic + DI" } },
+        { 127, { "None", "Auto-Trim", "Minimum-Phase" } },
+        { 129, { "Conventional", "Reverse Filter" } },
+    };
+    for (const auto& l : lists)
+    {
+        VORT3_EMULATOR_PARAM p;
+        ASSERT_TRUE (GetVort3EmulatorParam (global, l.param, p)) << l.param;
+        EXPECT_TRUE (p.deviceNames) << l.param;
+        EXPECT_EQ (p.highLimit, (float) l.names.size() - 1.0f) << l.param;
+        juce::String out;
+        for (size_t i = 0; i < l.names.size(); ++i)
+        {
+            ASSERT_TRUE (GetVort3EmulatorValueName (global, l.param, (int) i, out)) << l.param;
+            EXPECT_EQ (out, l.names[i]) << l.param;
+        }
+        EXPECT_FALSE (GetVort3EmulatorValueName (global, l.param, (int) l.names.size(), out)) << l.param;
+    }
 }
