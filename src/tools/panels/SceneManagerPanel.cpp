@@ -244,10 +244,16 @@ void SceneManagerPanel::SetSceneNameCharMask (bool on)
 
 void SceneManagerPanel::PeriodicUpdate()
 {
+    if (! isVisible())
+    {
+        // Hidden on almost every tick: only replies still on their way are taken.
+        if (m_repliesOut)
+            m_repliesOut = ProcessAllReplies();
+        return;
+    }
     JUCE_ASSERT_MESSAGE_THREAD
+    m_repliesOut = true;
     const int pending = m_transport != nullptr ? m_transport->GetNumPendingTransactions() : 0;
-    const bool shown = isVisible();
-    if (shown)
     {
         ReadStatus();
         UpdateSceneNames();
@@ -256,19 +262,24 @@ void SceneManagerPanel::PeriodicUpdate()
     }
     if (pending <= kMaxPendingForRows)
         for (auto& row : m_rows)
-            if (row != nullptr && (shown || row->GetComm().GetNumPending() > 0))
-                row->Poll (m_statusValid && shown);
+            if (row != nullptr)
+                row->Poll (m_statusValid);
     if (GetNumPending() > 0)
         ProcessReplies();
 }
 
-void SceneManagerPanel::ProcessAllReplies()
+bool SceneManagerPanel::ProcessAllReplies()
 {
+    bool left = false;
     for (auto& row : m_rows)
         if (row != nullptr && row->GetComm().GetNumPending() > 0)
+        {
             row->ProcessReplies();
+            left = left || row->GetComm().GetNumPending() > 0;
+        }
     if (GetNumPending() > 0)
         ProcessReplies();
+    return left || GetNumPending() > 0;
 }
 
 void SceneManagerPanel::ReadStatus()
@@ -426,6 +437,7 @@ void SceneManagerPanel::SetChannelInAllScenes (int blockId, const std::array<int
 
 void SceneManagerPanel::ClearAllNames()
 {
+    m_repliesOut = true;
     for (int scene = 0; scene < kRows; ++scene)
     {
         juce::MidiMessage m;

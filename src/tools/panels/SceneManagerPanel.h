@@ -45,8 +45,9 @@ public:
     void CloseDialog();
     /** The main tick's step, open or not. */
     void PeriodicUpdate();
-    /** While communication is down: only the finished replies. */
-    void ProcessAllReplies();
+    /** While communication is down: only the finished replies. True while some are
+        still out. */
+    bool ProcessAllReplies();
     void SetSceneNameCharMask (bool on);
 
     void ResetColumns();
@@ -90,6 +91,8 @@ private:
     SceneColumnChoice m_choice;
     int m_shownRebuild = -1;
     bool m_statusValid = false, m_trackingOn = false;
+    /** Some row or the panel itself may have requests out. */
+    bool m_repliesOut = false;
     PRESET_STATUS m_status;
     DEVICE_INFO m_info;
 
