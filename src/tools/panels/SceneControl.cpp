@@ -148,6 +148,7 @@ void SceneControl::InitializeSkinComponents (const juce::XmlElement* element)
         button->setTopLeftPosition (PositionOf (*e));
         // The polled state, not a click, sets the toggle: a click asks for the opposite.
         button->setClickingTogglesState (false);
+        button->setToggleable (true);
         button->setEnabled (false);
         button->addChangeListener (this);
         addAndMakeVisible (*button);

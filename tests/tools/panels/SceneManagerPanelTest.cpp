@@ -368,6 +368,16 @@ TEST_F (SceneManager, RowsAlternateTheirFillAndThePanelPaintsItsField)
     EXPECT_EQ (image.getPixelAt (rowAt (1).x, rowAt (1).y).getARGB(), 0xff2a2a2au);
     EXPECT_EQ (image.getPixelAt (rowAt (2).x, rowAt (2).y).getARGB(), 0xff191919u);
     EXPECT_EQ (image.getPixelAt (5, 5).getARGB(), 0xff2a2a2au);
+
+    // A bypassed block's button shows down, in the skin's yellow.
+    auto* button = Panel().GetRow (1)->GetBypassButton (0);
+    const auto up = lfrender::Render (*button);
+    Panel().GetRow (1)->GetComm().OnParamAction90 (58, 1);
+    ASSERT_TRUE (button->getToggleState());
+    const auto down = lfrender::Render (*button);
+    const auto yellow = juce::Colour (0xffffbc00);
+    EXPECT_EQ (lfrender::CountNear (up, up.getBounds(), yellow, 8), 0);
+    EXPECT_GT (lfrender::CountNear (down, down.getBounds(), yellow, 8), down.getWidth() * down.getHeight() / 2);
 }
 
 // The rows' queries on the emulator's log, interval by interval.
@@ -380,6 +390,10 @@ TEST_P (SceneManagerTraffic, RowsAskAtMostThreeQueriesPerColumnAndIntervalAndNev
     const int r = GetParam();
     SceneManagerRig rig (r);
     rig.MakePanel().ShowDialog();
+    ASSERT_TRUE (rig.TickAndSettle());
+    // Column 4 shows the Controllers, which have no bypass parameter to ask about.
+    rig.panel->GetColumnDropDown (3)->SelectItemById (2, true);
+    ASSERT_TRUE (DispatchUntil ([&] { return rig.panel->GetChoice().GetBlock (3) == 2; }));
     const uint32_t interval = (uint32_t) r * 100;
     const uint32_t start = Clock::Get().Now();
     std::map<uint32_t, std::map<std::tuple<int, int, int>, int>> perInterval; // window -> (action, block, scene or param) -> count
@@ -396,13 +410,26 @@ TEST_P (SceneManagerTraffic, RowsAskAtMostThreeQueriesPerColumnAndIntervalAndNev
                 continue;
             if (m.action != ACTION_GET_SCENE_CHANNEL && m.action != ACTION_GET_SCENE_BYPASS && m.action != ACTION_GET_MODIFIER)
                 continue;
-            EXPECT_NE (m.effectId, 2) << "the Controllers column asks nothing here";
+            if (m.effectId == 2)
+            {
+                EXPECT_NE (m.action, ACTION_GET_MODIFIER) << "the Controllers have no bypass parameter";
+            }
             const int key = m.action == ACTION_GET_MODIFIER ? 100 : m.data[0];
             ++perInterval[(Clock::Get().Now() - start) / interval][{ m.action, m.effectId, key }];
         }
         rig.panels.rig.Advance (33);
     }
     ASSERT_FALSE (perInterval.empty());
+    int controllersQueries = 0, windows = 0;
+    for (const auto& [window, counts] : perInterval)
+    {
+        ++windows;
+        for (const auto& [key, n] : counts)
+            controllersQueries += std::get<1> (key) == 2 ? n : 0;
+    }
+    // Each row asks its channel and bypass once per interval at most, and does ask.
+    EXPECT_GT (controllersQueries, 0);
+    EXPECT_LE (controllersQueries, windows * 16);
     for (const auto& [window, counts] : perInterval)
     {
         int total = 0;

@@ -5,6 +5,7 @@
 #include "editor/controls/Vort3PaintedButton.h"
 #include "editor/grid/GridUnitContent.h"
 #include "editor/grid/Vort3BlockComponent.h"
+#include "widgets/VEXLLabelComponent.h"
 
 // Last: it brings X11's macros.
 #include "support/EditorAppRealPointer.h"
@@ -25,6 +26,7 @@ struct SceneManagerRealPointer : EditorAppRealPointer
                   s.blocks[ids[i]].effectType = GetEffectType ((uint16_t) ids[i]);
               }
               s.blocks[58].otherScenes[3] = { 1, false };
+              s.edit.current.sceneNames[1] = "Intro";
           })
     {
     }
@@ -98,7 +100,39 @@ TEST_F (SceneManagerRealPointer, ABypassClickInARowComesBackAndAQuickTileDropsOn
     EXPECT_FALSE (SceneBypassedOnDevice (58, 0)) << "the current scene keeps its state";
     Keep ("1_bypassed");
 
-    // 3. Tools > Quick Build: Drive 1 is offered and not in the preset.
+    // 3. Scene 2 renamed by double-click; the device's name coming in meanwhile leaves the
+    // typed text alone, and Return sends it.
+    auto* name = panel.GetRow (1)->GetNameLabel();
+    ASSERT_NE (name, nullptr);
+    ASSERT_TRUE (Until ([&] { return name->getText() == "Intro"; }));
+    pointer.MoveTo (*name, name->getLocalBounds().getCentre());
+    WaitOutDoubleClick();
+    pointer.Press();
+    pointer.Release();
+    pointer.Press();
+    pointer.Release();
+    ASSERT_TRUE (Until ([&] { return name->isBeingEdited(); }, 5000));
+    auto* editor = name->getCurrentTextEditor();
+    ASSERT_NE (editor, nullptr);
+    editor->selectAll();
+    pointer.Type ("Verse");
+    ASSERT_TRUE (Until ([&] { return editor->getText() == "Verse"; }, 5000));
+    emulator->WithState ([] (VORT3_EMULATOR_STATE& s) { s.edit.current.sceneNames[1] = "Other"; });
+    ASSERT_TRUE (Until ([&] {
+        PRESET_STATUS status;
+        return services->m_deviceManager->GetPresetStatus (status) && juce::String (status.sceneNames[1], 5) == "Other";
+    }));
+    // Ticks went by with the new name: a row's next poll was sent and answered since.
+    const auto& polled = panel.GetRow (0)->GetPolling().GetColumn (0).polled[SceneRowPolling::kBypass];
+    const auto sentBefore = polled.sentAt;
+    ASSERT_TRUE (Until ([&] { return polled.sentAt != sentBefore && ! polled.waiting; }));
+    EXPECT_EQ (editor->getText(), "Verse");
+    pointer.TapKey (XK_Return);
+    EXPECT_TRUE (Until ([&] { return emulator->GetState().edit.current.sceneNames[1].trim() == "Verse"; })) << "on the device";
+    EXPECT_TRUE (Until ([&] { return ! name->isBeingEdited() && name->getText() == "Verse"; }));
+    Keep ("2_renamed");
+
+    // 4. Tools > Quick Build: Drive 1 is offered and not in the preset.
     Perform (2405);
     auto& tiles = quick->GetPanel();
     ASSERT_TRUE (Until ([&] { return tiles.isShowing() && ! panel.isVisible(); }));
@@ -111,9 +145,9 @@ TEST_F (SceneManagerRealPointer, ABypassClickInARowComesBackAndAQuickTileDropsOn
     auto* target = grid->GetGrid().GetTile (2, 6);
     ASSERT_NE (target, nullptr);
     ASSERT_EQ (target->GetBlockId(), 0);
-    Keep ("2_quick_build");
+    Keep ("3_quick_build");
 
-    // 4. Dragged onto an empty cell: the device's grid holds it, and its tile goes dim.
+    // 5. Dragged onto an empty cell: the device's grid holds it, and its tile goes dim.
     pointer.MoveTo (*drive, drive->getLocalBounds().getCentre());
     WaitOutDoubleClick();
     pointer.Press();
@@ -124,5 +158,5 @@ TEST_F (SceneManagerRealPointer, ABypassClickInARowComesBackAndAQuickTileDropsOn
     pointer.Release();
     EXPECT_TRUE (Until ([&] { return GridHolds (kDrive1); })) << "on the device";
     EXPECT_TRUE (Until ([&] { return ! drive->isEnabled(); })) << "the refresh after the insert";
-    Keep ("3_dropped");
+    Keep ("4_dropped");
 }
