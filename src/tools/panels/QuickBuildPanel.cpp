@@ -7,6 +7,7 @@
 #include "skin/SkinManager.h"
 #include "skin/SkinRectangle.h"
 #include "tools/panels/SceneManagerDevice.h"
+#include "tools/panels/ToolPanelParts.h"
 #include "widgets/SkinWidgetFactory.h"
 #include "widgets/VEXLLabelComponent.h"
 
@@ -138,19 +139,10 @@ void QuickBuildPanel::ShowDialog()
         tile.SetInfoMode (1);
     }
     m_lastUpdate = 0;
-    setVisible (true);
-    setWantsKeyboardFocus (true);
-    if (isShowing())
-        grabKeyboardFocus();
+    ShowToolPanel (*this);
 }
 
-void QuickBuildPanel::CloseDialog()
-{
-    setWantsKeyboardFocus (false);
-    if (hasKeyboardFocus (true))
-        giveAwayKeyboardFocus();
-    setVisible (false);
-}
+void QuickBuildPanel::CloseDialog() { HideToolPanel (*this); }
 
 void QuickBuildPanel::PeriodicUpdate()
 {

@@ -15,6 +15,7 @@
 #include "model/settings/Era3GlobalConfiguration.h"
 #include "model/settings/LanguageManager.h"
 #include "tools/panels/SceneManagerDevice.h"
+#include "tools/panels/ToolPanelParts.h"
 #include "widgets/PopupMenuSeam.h"
 #include "widgets/VEXLLabelComponent.h"
 #include "widgets/VEXLPaintedButton.h"
@@ -38,18 +39,6 @@ juce::String PrintableAscii()
     return chars;
 }
 
-juce::Point<int> PositionOf (const juce::XmlElement& e)
-{
-    return { e.getIntAttribute ("x", e.getIntAttribute ("positionX")), e.getIntAttribute ("y", e.getIntAttribute ("positionY")) };
-}
-
-int IndexFromName (const juce::String& name, const juce::String& stem)
-{
-    if (! name.startsWith (stem))
-        return -1;
-    const int n = name.substring (stem.length()).getIntValue();
-    return n >= 1 && n <= SceneControl::kColumns ? n - 1 : -1;
-}
 } // namespace
 
 SceneControl::SceneControl (const SCENE_MANAGER_SERVICES& services)
@@ -110,7 +99,7 @@ void SceneControl::InitializeSkinComponents (const juce::XmlElement* element)
             m_arrow = m_services.controls->CreateMenuArrowLabel (nullptr);
             if (m_arrow != nullptr)
             {
-                m_arrow->setTopLeftPosition (PositionOf (*e));
+                m_arrow->setTopLeftPosition (SkinPosition (*e));
                 m_arrow->addChangeListener (this);
                 addAndMakeVisible (*m_arrow);
             }
@@ -139,13 +128,13 @@ void SceneControl::InitializeSkinComponents (const juce::XmlElement* element)
     }
     for (auto* e : element->getChildWithTagNameIterator ("Widget_btn"))
     {
-        const int column = IndexFromName (e->getStringAttribute ("name"), "btnBypass");
+        const int column = NumberedIndex (e->getStringAttribute ("name"), "btnBypass", kColumns);
         if (column < 0 || m_bypass[(size_t) column] != nullptr)
             continue;
         auto button = Vort3PaintedButton::CreateFromProperties (bypassStyle, false);
         if (button == nullptr)
             continue;
-        button->setTopLeftPosition (PositionOf (*e));
+        button->setTopLeftPosition (SkinPosition (*e));
         // The polled state, not a click, sets the toggle: a click asks for the opposite.
         button->setClickingTogglesState (false);
         button->setToggleable (true);
@@ -156,28 +145,21 @@ void SceneControl::InitializeSkinComponents (const juce::XmlElement* element)
     }
     for (auto* e : element->getChildWithTagNameIterator ("Widget_dd"))
     {
-        const int column = IndexFromName (e->getStringAttribute ("name"), "ddChannel");
+        const int column = NumberedIndex (e->getStringAttribute ("name"), "ddChannel", kColumns);
         if (column < 0 || m_channels[(size_t) column] != nullptr)
             continue;
         auto dropDown = DropDownCtrl::CreateFromProperties (channelStyle);
         if (dropDown == nullptr)
             continue;
-        dropDown->setTopLeftPosition (PositionOf (*e));
+        dropDown->setTopLeftPosition (SkinPosition (*e));
         dropDown->addChangeListener (this);
         addAndMakeVisible (*dropDown);
         m_channels[(size_t) column] = std::move (dropDown);
     }
 }
 
-Vort3PaintedButton* SceneControl::GetBypassButton (int column) const
-{
-    return column >= 0 && column < kColumns ? m_bypass[(size_t) column].get() : nullptr;
-}
-
-DropDownCtrl* SceneControl::GetChannelDropDown (int column) const
-{
-    return column >= 0 && column < kColumns ? m_channels[(size_t) column].get() : nullptr;
-}
+Vort3PaintedButton* SceneControl::GetBypassButton (int column) const { return ItemAt (m_bypass, column); }
+DropDownCtrl* SceneControl::GetChannelDropDown (int column) const { return ItemAt (m_channels, column); }
 
 void SceneControl::SetSceneIndex (int scene)
 {
@@ -468,18 +450,6 @@ void SceneControl::SetAllBlocksChannel (int channel)
         status.cells, [this] (int id, int& count, uint32_t& last) { return BlockFacts (id, count, last); }, channel);
 }
 
-int SceneControl::ColumnOf (juce::ChangeBroadcaster* source, bool bypass) const
-{
-    for (int c = 0; c < kColumns; ++c)
-    {
-        juce::ChangeBroadcaster* b = bypass ? static_cast<juce::ChangeBroadcaster*> (m_bypass[(size_t) c].get())
-                                            : static_cast<juce::ChangeBroadcaster*> (m_channels[(size_t) c].get());
-        if (b != nullptr && b == source)
-            return c;
-    }
-    return -1;
-}
-
 void SceneControl::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
     if (source == nullptr)
@@ -501,7 +471,7 @@ void SceneControl::changeListenerCallback (juce::ChangeBroadcaster* source)
             ShowSceneMenu();
         return;
     }
-    if (const int column = ColumnOf (source, true); column >= 0)
+    if (const int column = IndexOfBroadcaster (m_bypass, source); column >= 0)
     {
         if (code == PCC_TOGGLE)
             ToggleBypass (column);
@@ -509,7 +479,7 @@ void SceneControl::changeListenerCallback (juce::ChangeBroadcaster* source)
             EditBypassModifier (column);
         return;
     }
-    if (const int column = ColumnOf (source, false); column >= 0 && code == PCC_VALUE)
+    if (const int column = IndexOfBroadcaster (m_channels, source); column >= 0 && code == PCC_VALUE)
         SetChannelInScene (scene, GetColumnBlock (column), m_channels[(size_t) column]->GetSelectedItemId());
 }
 

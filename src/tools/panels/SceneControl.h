@@ -79,7 +79,6 @@ private:
     void LoadChannelItems();
     void ShowReplies (SceneRowPolling::KIND kind, const std::vector<int>& columns);
     bool CanBypass (int blockId) const;
-    int ColumnOf (juce::ChangeBroadcaster* source, bool bypass) const;
     bool BlockFacts (int blockId, int& channelCount, uint32_t& lastWord) const;
 
     SCENE_MANAGER_SERVICES m_services;

@@ -9,6 +9,7 @@
 #include "editor/grid/Vort3BlockComponent.h"
 #include "skin/SkinManager.h"
 #include "tools/panels/SceneManagerDevice.h"
+#include "tools/panels/ToolPanelParts.h"
 #include "widgets/PopupMenuSeam.h"
 #include "widgets/SkinWidgetFactory.h"
 #include "widgets/VEXLDrawableButton.h"
@@ -22,19 +23,6 @@ namespace
 const juce::Rectangle<int> kDesignBounds { 0, 522, 1280, 410 };
 constexpr juce::uint32 kFill = 0xff2a2a2a;
 constexpr int kClearNamesItem = 1;
-
-juce::Point<int> PositionOf (const juce::XmlElement& e)
-{
-    return { e.getIntAttribute ("x", e.getIntAttribute ("positionX")), e.getIntAttribute ("y", e.getIntAttribute ("positionY")) };
-}
-
-int IndexFromName (const juce::String& name, const juce::String& stem)
-{
-    if (! name.startsWith (stem))
-        return -1;
-    const int n = name.substring (stem.length()).getIntValue();
-    return n >= 1 && n <= SceneManagerPanel::kColumns ? n - 1 : -1;
-}
 
 juce::String SceneNameOf (const char (&field)[32])
 {
@@ -149,13 +137,13 @@ void SceneManagerPanel::InitializeSkinComponents()
     }
     for (auto* e : section->getChildWithTagNameIterator ("Widget_dd"))
     {
-        const int column = IndexFromName (e->getStringAttribute ("name"), "ddBlock");
+        const int column = NumberedIndex (e->getStringAttribute ("name"), "ddBlock", kColumns);
         if (column < 0 || m_dropDowns[(size_t) column] != nullptr)
             continue;
         auto dropDown = DropDownCtrl::CreateFromProperties (ddStyle);
         if (dropDown == nullptr)
             continue;
-        dropDown->setTopLeftPosition (PositionOf (*e));
+        dropDown->setTopLeftPosition (SkinPosition (*e));
         dropDown->addChangeListener (this);
         addAndMakeVisible (*dropDown);
         m_dropDowns[(size_t) column] = std::move (dropDown);
@@ -165,14 +153,14 @@ void SceneManagerPanel::InitializeSkinComponents()
         if (m_services.controls == nullptr)
             break;
         const auto name = e->getStringAttribute ("name");
-        const int column = IndexFromName (name, "labelArrow");
+        const int column = NumberedIndex (name, "labelArrow", kColumns);
         auto* slot = name == "labelSceneNameArrow" ? &m_namesArrow : column >= 0 ? &m_arrows[(size_t) column] : nullptr;
         if (slot == nullptr || *slot != nullptr)
             continue;
         *slot = m_services.controls->CreateMenuArrowLabel (nullptr);
         if (*slot == nullptr)
             continue;
-        (*slot)->setTopLeftPosition (PositionOf (*e));
+        (*slot)->setTopLeftPosition (SkinPosition (*e));
         (*slot)->addChangeListener (this);
         addAndMakeVisible (**slot);
     }
@@ -188,20 +176,9 @@ void SceneManagerPanel::InitializeSkinComponents()
     }
 }
 
-SceneControl* SceneManagerPanel::GetRow (int scene) const
-{
-    return scene >= 0 && scene < kRows ? m_rows[(size_t) scene].get() : nullptr;
-}
-
-DropDownCtrl* SceneManagerPanel::GetColumnDropDown (int column) const
-{
-    return column >= 0 && column < kColumns ? m_dropDowns[(size_t) column].get() : nullptr;
-}
-
-VEXLLabelComponent* SceneManagerPanel::GetColumnArrow (int column) const
-{
-    return column >= 0 && column < kColumns ? m_arrows[(size_t) column].get() : nullptr;
-}
+SceneControl* SceneManagerPanel::GetRow (int scene) const { return ItemAt (m_rows, scene); }
+DropDownCtrl* SceneManagerPanel::GetColumnDropDown (int column) const { return ItemAt (m_dropDowns, column); }
+VEXLLabelComponent* SceneManagerPanel::GetColumnArrow (int column) const { return ItemAt (m_arrows, column); }
 
 //==============================================================================
 void SceneManagerPanel::ShowDialog()
@@ -220,18 +197,12 @@ void SceneManagerPanel::ShowDialog()
     for (auto& row : m_rows)
         if (row != nullptr)
             row->SetModel (m_info.model);
-    setVisible (true);
-    setWantsKeyboardFocus (true);
-    if (isShowing())
-        grabKeyboardFocus();
+    ShowToolPanel (*this);
 }
 
 void SceneManagerPanel::CloseDialog()
 {
-    setWantsKeyboardFocus (false);
-    if (hasKeyboardFocus (true))
-        giveAwayKeyboardFocus();
-    setVisible (false);
+    HideToolPanel (*this);
     CancelPendingRequests();
 }
 
@@ -461,23 +432,11 @@ void SceneManagerPanel::ShowClearNamesMenu()
 }
 
 //==============================================================================
-int SceneManagerPanel::ColumnOf (juce::ChangeBroadcaster* source, bool arrows) const
-{
-    for (int c = 0; c < kColumns; ++c)
-    {
-        juce::ChangeBroadcaster* b = arrows ? static_cast<juce::ChangeBroadcaster*> (m_arrows[(size_t) c].get())
-                                            : static_cast<juce::ChangeBroadcaster*> (m_dropDowns[(size_t) c].get());
-        if (b != nullptr && b == source)
-            return c;
-    }
-    return -1;
-}
-
 void SceneManagerPanel::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
     auto* param = dynamic_cast<VEXLEffectParam*> (source);
     const int code = param != nullptr ? param->GetChangeCode() : 0;
-    if (const int column = ColumnOf (source, false); column >= 0)
+    if (const int column = IndexOfBroadcaster (m_dropDowns, source); column >= 0)
     {
         if (code != PCC_VALUE)
             return;
@@ -489,7 +448,7 @@ void SceneManagerPanel::changeListenerCallback (juce::ChangeBroadcaster* source)
             d.SetSelectedIndex (-1, false);
         return;
     }
-    if (const int column = ColumnOf (source, true); column >= 0)
+    if (const int column = IndexOfBroadcaster (m_arrows, source); column >= 0)
     {
         if (code == PCC_CLICK)
             ShowColumnMenu (column);

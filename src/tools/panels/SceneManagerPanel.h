@@ -83,7 +83,6 @@ private:
     void ShowLists();
     void GiveRows (const std::vector<int>& columns);
     void TrackSelectedGridBlock();
-    int ColumnOf (juce::ChangeBroadcaster* source, bool arrows) const;
     int ChannelCountOf (int blockId) const;
     uint8_t Model() const { return m_info.model; }
 
