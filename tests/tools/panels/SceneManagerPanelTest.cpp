@@ -380,6 +380,19 @@ TEST_F (SceneManager, RowsAlternateTheirFillAndThePanelPaintsItsField)
     EXPECT_GT (lfrender::CountNear (down, down.getBounds(), yellow, 8), down.getWidth() * down.getHeight() / 2);
 }
 
+TEST_F (SceneManager, TheNameMaskDimsTheTailOfEveryRowsName)
+{
+    auto* label = Panel().GetRow (6)->GetNameLabel();
+    label->setText ("Long Scene Name Here", juce::dontSendNotification);
+    const auto plain = lfrender::Render (*label);
+    Panel().SetSceneNameCharMask (true);
+    const auto masked = lfrender::Render (*label);
+    Panel().SetSceneNameCharMask (false);
+    const auto again = lfrender::Render (*label);
+    EXPECT_FALSE (lfrender::SamePixels (plain, masked, plain.getBounds()));
+    EXPECT_TRUE (lfrender::SamePixels (plain, again, plain.getBounds()));
+}
+
 // The rows' queries on the emulator's log, interval by interval.
 class SceneManagerTraffic : public ::testing::TestWithParam<int>
 {
