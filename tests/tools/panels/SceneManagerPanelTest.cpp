@@ -256,6 +256,35 @@ TEST_F (SceneManager, RowMenuCopiesSwapsAndSetsAllBlocksOfItsScene)
         EXPECT_FALSE (i.text.startsWith ("Swap")) << i.text;
 }
 
+TEST_F (SceneManager, TheRowMenuShowsAtItsArrowWhichRestsWhileACopyOrSwapRuns)
+{
+    auto* row = Panel().GetRow (1);
+    ScriptedAsyncMenus menus;
+    menus.Choose (SceneControl::kCopyToAll);
+    row->ShowSceneMenu();
+    ASSERT_TRUE (DispatchUntil ([&] { return rig.device.calls.size() == 1; }));
+    EXPECT_EQ (rig.device.calls[0], "CopyScene 1 255");
+    EXPECT_EQ (menus.LastOptions().getTargetComponent(), row->GetMenuArrow());
+
+    auto* arrow = row->GetMenuArrow();
+    ASSERT_NE (arrow, nullptr);
+    const auto tell = [this] (int code, DevicePhase phase) {
+        DeviceEvent e;
+        e.code = code;
+        e.phase = phase;
+        rig.device.events.Post (e);
+        rig.device.events.DeliverNext();
+    };
+    tell (53, DevicePhase::Begin);
+    EXPECT_FALSE (arrow->isEnabled());
+    tell (54, DevicePhase::End);
+    EXPECT_TRUE (arrow->isEnabled());
+    tell (55, DevicePhase::Begin);
+    EXPECT_FALSE (arrow->isEnabled());
+    tell (12, DevicePhase::Notice);
+    EXPECT_TRUE (arrow->isEnabled()) << "any later event";
+}
+
 TEST_F (SceneManager, AllBlocksBypassesOnlyBlocksWhoseLastWordIsZeroAndSetsOnlyChannelsTheyHave)
 {
     BLOCK_STATE cab;
