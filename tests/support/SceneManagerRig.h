@@ -136,7 +136,7 @@ struct SceneManagerRig
             for (int i = 0; i < SceneManagerPanel::kRows; ++i)
                 pending += panel->GetRow (i)->GetComm().GetNumPending();
             return pending == 0;
-        });
+        }, 30000);
     }
 
     ScriptedDialogs dialogs;
