@@ -2,6 +2,7 @@
 
 #include "device/family/ParamIds.h"
 #include "device/link/DeviceProtocol.h"
+#include "editor/block/ModifierDialog.h"
 #include "editor/controls/DropDownCtrl.h"
 #include "editor/controls/Vort3PaintedButton.h"
 #include "editor/grid/Vort3BlockComponent.h"
@@ -207,6 +208,39 @@ TEST_F (SceneManager, ABypassUnderAModifierExplainsAndSendsNothing)
     ASSERT_TRUE (rig.TickAndSettle());
     EXPECT_TRUE (Sent (ACTION_SET_SCENE_BYPASS).empty());
     EXPECT_TRUE (Sent (ACTION_SET_BLOCK_BYPASS).empty());
+}
+
+TEST (SceneManagerModifier, ARightClickOnAModifiableBypassOpensTheModifierEditorWithItsTitle)
+{
+    SceneManagerRig rig;
+    const auto bypass = (uint16_t) GetBypassParamId (58);
+    PARAM_DEFINITION definition;
+    definition.paramId = bypass;
+    definition.bits = 0x10;
+    definition.highLimit = 1.0f;
+    definition.multiplier = 1.0f;
+    definition.flags = 1; // takes a modifier
+    ASSERT_TRUE (rig.panels.effects.StoreParamDefinition (58, definition));
+    ModifierDialog editor (rig.parts.services, rig.panels.Services());
+    auto services = rig.Services();
+    services.modifier = [&editor] { return &editor; };
+    SceneManagerPanel panel (services);
+    panel.ShowDialog();
+    rig.panel.reset();
+    panel.PeriodicUpdate();
+
+    auto* row = panel.GetRow (2);
+    auto* button = row->GetBypassButton (0);
+    ASSERT_EQ (row->GetColumnBlock (0), 58);
+    ASSERT_TRUE (button->IsModifiable());
+    // Cab 1's bypass takes none here: its right click opens nothing.
+    row->EditBypassModifier (1);
+    EXPECT_FALSE (editor.isVisible());
+    button->SendParamChange (PCC_CONTEXT_MENU, true, 0);
+    EXPECT_TRUE (editor.isVisible());
+    ASSERT_NE (editor.GetTitleLabel(), nullptr);
+    EXPECT_TRUE (editor.GetTitleLabel()->getText().startsWith ("Edit Modifier: Amp 1")) << editor.GetTitleLabel()->getText();
+    editor.setVisible (false);
 }
 
 TEST_F (SceneManager, ChannelItemsFollowTheCountAndAReplyWithoutAnItemLeavesNoSelection)
