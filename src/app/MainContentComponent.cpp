@@ -26,6 +26,7 @@
 #include "app/panels/PedlSwitchEditorInSlot.h"
 #include "app/panels/PickerInSlot.h"
 #include "app/panels/PreferencesInSlot.h"
+#include "app/panels/SceneManagerInSlot.h"
 #include "app/panels/SequencerInSlot.h"
 #include "app/panels/SongSetListInSlot.h"
 #include "app/panels/SharewellInSlot.h"
@@ -137,8 +138,14 @@ void MainContentComponent::CreatePanels (const PanelReplacer& replacePanels)
     editorCommands.Params().SetModifierDialog (&modifier->GetDialog());
     p.blockEditor = std::move (editor);
     p.grid = std::make_unique<GridUnitPanel> (m_owner, *this);
-    p.quickBuild = std::make_unique<QuickBuildPlaceholder>();
-    p.sceneManager = std::make_unique<SceneManagerPlaceholder>();
+    p.quickBuild = std::make_unique<QuickBuildInSlot> (EditorServices::Current());
+    p.sceneManager = std::make_unique<SceneManagerInSlot> (
+        EditorServices::Current(),
+        [this]() -> ModifierDialog* {
+            auto* slot = dynamic_cast<ModifierDialogInSlot*> (m_panels.modifier.get());
+            return slot != nullptr ? &slot->GetDialog() : nullptr;
+        },
+        [this] { return m_panels.grid != nullptr ? m_panels.grid->GetSelectedBlockId() : 0; });
     PedlSwitchEditorInSlot::WIRING switchEditor;
     switchEditor.skin = m_skin;
     switchEditor.deviceManager = m_deviceManager;

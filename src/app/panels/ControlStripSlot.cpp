@@ -74,6 +74,8 @@ void ControlStripSlot::SetNameCharMask (bool on)
 {
     if (auto* p = m_wiring.panels; p != nullptr && p->blockEditor != nullptr)
         p->blockEditor->SetNameCharMask (on);
+    if (auto* p = m_wiring.panels; p != nullptr && p->sceneManager != nullptr)
+        p->sceneManager->SetSceneNameCharMask (on);
 }
 
 STRIP_PANEL_STATE ControlStripSlot::GetPanelState() const

@@ -7,6 +7,8 @@ class SceneManagerSlot : public TickedSlot
 {
 public:
     virtual void ShowDialog() = 0;
+    /** The control strip's name-mask toggle reaches the rows' name labels. */
+    virtual void SetSceneNameCharMask (bool) {}
 };
 
 /** Holds the slot until the panel lands: no component, every call ignored. Tests

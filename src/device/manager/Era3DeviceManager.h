@@ -314,7 +314,7 @@ public:
     /** The bundle the last Export Preset Bundle read (or the one to import). Message thread. */
     const BUNDLE_MAP& GetBundleMap() const { return m_bundleMap; }
     void ChangeScene (int scene, OpCompletion done = {}) override;
-    void SetSceneName (int scene, const juce::String& name, OpCompletion done = {}) override;
+    bool SetSceneName (int scene, const juce::String& name, OpCompletion done = {}) override;
     bool CopyScene (int source, int targets, OpCompletion done = {}) override;
     bool SwapScenes (int a, int b, OpCompletion done = {}) override;
     bool SetTempo (int bpm, OpCompletion done = {}) override;

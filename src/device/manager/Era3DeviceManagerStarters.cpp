@@ -177,12 +177,13 @@ void Era3DeviceManager::ChangeScene (int scene, OpCompletion done)
         m_opChangeScene.m_value = scene;
 }
 
-void Era3DeviceManager::SetSceneName (int scene, const juce::String& name, OpCompletion done)
+bool Era3DeviceManager::SetSceneName (int scene, const juce::String& name, OpCompletion done)
 {
     if (! Start (m_opSetSceneName, std::move (done)))
-        return;
+        return false;
     m_opSetSceneName.m_value = scene;
     m_opSetSceneName.m_text = name;
+    return true;
 }
 
 bool Era3DeviceManager::CopyScene (int source, int targets, OpCompletion done)

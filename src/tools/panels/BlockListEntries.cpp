@@ -9,6 +9,14 @@ namespace
 constexpr uint16_t kControllersBlock = 2, kControllersType = 2;
 
 bool IsInputOrOutput (uint16_t id) { return id >= 37 && id <= 45; }
+
+BLOCK_LIST_ENTRY EntryOf (uint16_t id)
+{
+    BLOCK_LIST_ENTRY entry { {}, id };
+    if (! GetBlockName (id, entry.name))
+        entry.name = "Block " + juce::String (id);
+    return entry;
+}
 } // namespace
 
 bool ComesBefore (const BLOCK_LIST_ENTRY& a, const BLOCK_LIST_ENTRY& b)
@@ -40,10 +48,7 @@ std::vector<BLOCK_LIST_ENTRY> BuildBlockList (const uint32_t (&cells)[84])
         const auto id = (uint16_t) (cell & 0xFFFF);
         if (id == 0 || IsShunt (id) || has (id))
             continue;
-        BLOCK_LIST_ENTRY entry { {}, id };
-        if (! GetBlockName (id, entry.name))
-            entry.name = "Block " + juce::String (id);
-        InsertSorted (list, entry);
+        InsertSorted (list, EntryOf (id));
     }
     if (! has (kControllersBlock))
     {
@@ -51,5 +56,14 @@ std::vector<BLOCK_LIST_ENTRY> BuildBlockList (const uint32_t (&cells)[84])
         GetEffectTypeName (kControllersType, controllers.name);
         InsertSorted (list, controllers);
     }
+    return list;
+}
+
+std::vector<BLOCK_LIST_ENTRY> BuildAvailableBlockList (const std::function<bool (uint16_t)>& isAvailable)
+{
+    std::vector<BLOCK_LIST_ENTRY> list;
+    for (uint16_t id = kFirstEffectBlock; id <= kLastEffectBlock; ++id)
+        if (isAvailable && isAvailable (id))
+            InsertSorted (list, EntryOf (id));
     return list;
 }

@@ -3,9 +3,13 @@
 #include <juce_core/juce_core.h>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 /** A block as the scene manager's column selectors and the quick-build panel list it. */
+/** The effect blocks a device may offer. */
+constexpr uint16_t kFirstEffectBlock = 37, kLastEffectBlock = 209;
+
 struct BLOCK_LIST_ENTRY
 {
     juce::String name;
@@ -26,3 +30,6 @@ void InsertSorted (std::vector<BLOCK_LIST_ENTRY>& list, const BLOCK_LIST_ENTRY& 
     cells left out, each once, named with its instance ("Amp 1"), plus the Controllers
     block, which is always there; sorted. Any thread. */
 std::vector<BLOCK_LIST_ENTRY> BuildBlockList (const uint32_t (&cells)[84]);
+
+/** Every effect block (37 to 209) the device offers, named with its instance; sorted. */
+std::vector<BLOCK_LIST_ENTRY> BuildAvailableBlockList (const std::function<bool (uint16_t)>& isAvailable);

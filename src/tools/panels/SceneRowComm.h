@@ -19,6 +19,7 @@ public:
     SceneRowComm (const VORT3_COMM_SERVICES& services, Renamer renamer);
 
     SceneRowPolling& GetPolling() { return m_polling; }
+    const SceneRowPolling& GetPolling() const { return m_polling; }
     void SetColumnsChanged (ColumnsChanged onChange) { m_onChange = std::move (onChange); }
 
     void QueryChannel (int blockId, int scene) override;

@@ -204,7 +204,9 @@ void SequencerDialog::PeriodicUpdate()
             m_lastModifierPoll = now;
         }
     }
-    ProcessReplies();
+    // Hidden on almost every tick: nothing to take unless a request is out.
+    if (GetNumPending() > 0)
+        ProcessReplies();
 }
 
 void SequencerDialog::PollValues()

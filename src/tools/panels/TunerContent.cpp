@@ -250,7 +250,9 @@ void TunerContent::PeriodicUpdate()
         else
             PollReadings (now);
     }
-    ProcessReplies();
+    // Hidden on almost every tick: nothing to take unless a request is out.
+    if (GetNumPending() > 0)
+        ProcessReplies();
 }
 
 void TunerContent::PollReadings (uint32_t now)

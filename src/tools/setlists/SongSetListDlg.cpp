@@ -178,9 +178,9 @@ void SongSetListDlg::RefreshPresetLists()
 
 void SongSetListDlg::PeriodicUpdate()
 {
-    JUCE_ASSERT_MESSAGE_THREAD
     if (isVisible())
     {
+        JUCE_ASSERT_MESSAGE_THREAD
         if (! HasJob())
         {
             const auto interval = m_config != nullptr ? (juce::uint32) m_config->m_pollIntervals[kPollInterval] : 0u;
@@ -206,7 +206,9 @@ void SongSetListDlg::PeriodicUpdate()
         m_exportSetLists = false;
         ExportSetlists();
     }
-    ProcessReplies();
+    // Hidden on almost every tick: nothing to take unless a request is out.
+    if (GetNumPending() > 0)
+        ProcessReplies();
 }
 
 void SongSetListDlg::Poll()

@@ -74,3 +74,22 @@ TEST (ControlStripSlot, TheEndOfAnExportShowsTheManagersMapInTheExportDialog)
     ControlStripSlot unwired ({}); // no panels, no manager: nothing to show
     unwired.ShowBundleExport();
 }
+
+TEST (ControlStripSlot, TheNameMaskReachesTheSceneManagersRows)
+{
+    struct Scenes final : SceneManagerPlaceholder
+    {
+        void SetSceneNameCharMask (bool on) override { masks.push_back (on); }
+        std::vector<bool> masks;
+    };
+    MainContentPanels panels;
+    auto scenes = std::make_unique<Scenes>();
+    auto& seen = scenes->masks;
+    panels.sceneManager = std::move (scenes);
+    ControlStripSlot::WIRING wiring;
+    wiring.panels = &panels;
+    ControlStripSlot slot (wiring);
+    slot.SetNameCharMask (true);
+    slot.SetNameCharMask (false);
+    EXPECT_EQ (seen, (std::vector<bool> { true, false }));
+}

@@ -244,6 +244,17 @@ TEST_F (Starters, TwoValueStartersNameEachValueOfTheirRecord)
     EXPECT_EQ (Sent(), std::vector<Bytes> { tempo });
 }
 
+// The scene manager's row keeps a refused rename and submits it again (issue 76).
+TEST_F (Starters, ARenameWhileOneIsQueuedIsRefusedAndAcceptedOnceItHasRun)
+{
+    EXPECT_TRUE (dm->SetSceneName (2, "Verse"));
+    EXPECT_FALSE (dm->SetSceneName (3, "Chorus"));
+    EXPECT_EQ (dm->m_opSetSceneName.m_value, 2);
+    Run();
+    EXPECT_TRUE (dm->SetSceneName (3, "Chorus"));
+    EXPECT_EQ (dm->m_opSetSceneName.m_text, "Chorus");
+}
+
 TEST_F (Starters, FootControllerPastesQueueTheirTargetsAndFillTheClipboards)
 {
     PEDL_SWITCH boost;
