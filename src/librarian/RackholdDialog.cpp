@@ -23,6 +23,7 @@
 #include "skin/SkinRectangle.h"
 #include "widgets/OverlayPanels.h"
 #include "widgets/RectTextButton.h"
+#include "widgets/ScrollableListCell.h"
 #include "widgets/SLCStatusLine.h"
 #include "widgets/SkinWidgetFactory.h"
 #include "widgets/VEXLDrawableButton.h"
@@ -158,6 +159,7 @@ RackholdDialog::~RackholdDialog()
             main->setLookAndFeel (nullptr);
     if (isVisible() && m_services.device->ArePortsOpen() && HasTransferMode (m_deviceInfo))
         m_services.device->SetTransferMode (false);
+    m_irImportThread.reset();
     // The worker is asked to stop and joined; it never touches the pages.
     if (m_thread != nullptr)
         m_thread->Stop();
@@ -709,6 +711,13 @@ void RackholdDialog::FinishClose (bool portsOpen)
         m_browser->ClearAllEntries();
     }
     StoreSplitterPosition();
+    if (m_irImportThread != nullptr)
+    {
+        stopTimer();
+        m_irImportThread.reset();
+        if (m_progressBar != nullptr)
+            m_progressBar->setVisible (false);
+    }
     ResetPages();
     m_hasBrowserSelection = false;
     m_browserSelectedId = -1;
@@ -754,7 +763,10 @@ void RackholdDialog::timerCallback()
 {
     if (m_thread == nullptr)
     {
-        stopTimer();
+        if (m_irImportThread != nullptr)
+            FollowIrImport();
+        else
+            stopTimer();
         return;
     }
     const bool writes = (m_threadJob >= JOB_WRITE_PRESETS && m_threadJob <= JOB_WRITE_NAM_MODELS)
@@ -903,7 +915,14 @@ void RackholdDialog::changeListenerCallback (juce::ChangeBroadcaster* source)
             case SLC_RENAME_REQUEST: StartRename(); break;
             case SLC_DROP_OPERATION_2:
             case SLC_DROP_OPERATION_1:
-            case SLC_DROP_OPERATION_3: PrepareDrop (m_slotList->GetChangeCode()); break;
+            case SLC_DROP_OPERATION_3:
+                if (m_slotList->IsInternalDrag())
+                    PrepareDrop (m_slotList->GetChangeCode());
+                else if (auto* source = dynamic_cast<ScrollableListCell*> (m_slotList->GetExternalDragSource());
+                         source != nullptr && m_browser != nullptr && source->GetList() == m_browser->GetListCtrl())
+                    DropBrowserEntries();
+                break;
+            case SLC_FILES_ON_CELL: DropFilesOnSlot(); break;
             case SLC_RENAMED: CommitRename(); break;
             case SLC_CONTEXT_MENU:
                 if (ShowSlotMenu())
@@ -1001,7 +1020,7 @@ bool RackholdDialog::keyPressed (const juce::KeyPress& key)
         CloseManager();
         return true;
     }
-    if (m_thread != nullptr)
+    if (m_thread != nullptr || m_irImportThread != nullptr)
         return true;
     const auto mods = key.getModifiers();
     const bool ctrl = mods.isCommandDown();
@@ -1038,5 +1057,7 @@ bool RackholdDialog::keyPressed (const juce::KeyPress& key)
         return RevertSlots (mods.isShiftDown()), true;
     if (isLetter ('S'))
         return ConfirmSave(), true;
+    if (isLetter ('I') && selected > 0)
+        return ImportFileToSelectedSlot(), true;
     return false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "librarian/BrowserListComponent.h"
+#include "librarian/IrImportThread.h"
 #include "librarian/ManagePopupLookAndFeel.h"
 #include "librarian/RackholdThread.h"
 #include "model/containers/DeviceSlotBank.h"
@@ -194,6 +195,24 @@ public:
     void ResetAmpBlocks();
     void SaveAllBlocksToLibrary();
 
+    // Imports from the computer
+    /** Whether the tab takes the file; a refusal is shown. */
+    bool ValidateImportFile (const juce::File& file, const juce::MemoryBlock& data, bool several);
+    /** The entries one dropped file gives (two for a stereo WAV); false, shown, when refused. */
+    bool AddDroppedFile (const juce::File& file, bool several, BrowserEntries& entries);
+    /** List change 6: files of the computer dropped on a cell. */
+    void DropFilesOnSlot();
+    /** Selected browser entries dragged onto a cell. */
+    void DropBrowserEntries();
+    /** "Import..." and Ctrl+I: one .syx file into the selected slot. */
+    void ImportFileToSelectedSlot();
+    /** What a slot of the tab holds made from an entry; false when it makes nothing. */
+    bool MakeSlotData (const BROWSER_DATA& entry, juce::MemoryBlock& out);
+    /** The cab tabs convert on the IR import thread; nothing while it or a job runs. */
+    void StartIrImport (const juce::Array<BROWSER_DATA*>& entries, int firstSlot);
+    void FinishIrImport();
+    bool HasIrImport() const { return m_irImportThread != nullptr; }
+
     // State for callers and tests
     int GetCurrentTab() const { return m_currentTab; }
     RACKHOLD_PAGE& GetPage (int tab);
@@ -293,6 +312,11 @@ private:
     bool IsSelectionOneRun() const;
     int CountSelectedEmpty();
     void StartBulkJob (int job, const char* refusal);
+    void FollowIrImport();
+    /** Stores entry i into slot first + i; the names that made nothing in one alert. */
+    void StoreEntries (const juce::Array<BROWSER_DATA*>& entries, int first, bool notify);
+    void ShowFailedImports (const juce::StringArray& names);
+    void ShowImportWarning (const juce::String& text);
 
     RACKHOLD_DIALOG_SERVICES m_services;
     Listener* m_listener = nullptr;
@@ -304,6 +328,8 @@ private:
     RACKHOLD_PAGE* m_currentPage = &m_pages[0];
     bool m_firstShowDone = false;
     std::unique_ptr<RackholdThread> m_thread;
+    std::unique_ptr<IrImportThread> m_irImportThread;
+    std::unique_ptr<IrConverter> m_irConverter;
     int m_threadJob = 0;
     double m_splitterProportion = -1.0;
     DEVICE_INFO m_deviceInfo;

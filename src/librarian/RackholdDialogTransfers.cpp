@@ -394,7 +394,8 @@ bool RackholdDialog::RunSlotMenuItem (int id)
         case ID_RESET_AMPS: ResetAmpBlocks(); break;
         case ID_SAVE_BLOCKS: SaveAllBlocksToLibrary(); break;
         case ID_ALPHABETIZE: PrepareAlphabetize(); break;
-        default: break; // import, export and audition are not built yet
+        case ID_IMPORT: ImportFileToSelectedSlot(); break;
+        default: break;
     }
     UpdateSelectionStatus();
     return true;
