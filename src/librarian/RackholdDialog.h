@@ -19,6 +19,7 @@ class GlobalConfiguration;
 class ImageDepot;
 class LanguageManager;
 class NamMetadataInfo;
+class PresetTranslator;
 class RackholdDialogDevice;
 class RackholdThread;
 class SkinManager;
@@ -330,6 +331,7 @@ private:
     std::unique_ptr<RackholdThread> m_thread;
     std::unique_ptr<IrImportThread> m_irImportThread;
     std::unique_ptr<IrConverter> m_irConverter;
+    std::unique_ptr<PresetTranslator> m_translator;
     int m_threadJob = 0;
     double m_splitterProportion = -1.0;
     DEVICE_INFO m_deviceInfo;

@@ -7,6 +7,7 @@
 #include "core/SkinArchive.h"
 #include "device/link/DeviceModelTables.h"
 #include "device/link/SysExUtils.h"
+#include "device/presets/PresetTranslatorEra3.h"
 #include "librarian/BrowserFileReader.h"
 #include "librarian/RackholdImport.h"
 #include "librarian/Vort3BrowserList.h"
@@ -230,6 +231,14 @@ bool RackholdDialog::MakeSlotData (const BROWSER_DATA& entry, juce::MemoryBlock&
     context.tab = m_currentTab;
     context.deviceModel = m_deviceInfo.model;
     context.conversion = GetRackholdCabConversion (m_currentTab, m_services.settings);
+    if (m_translator == nullptr)
+    {
+        // Its log of what a translation dropped goes beside the other content files.
+        const auto folder = m_services.settings != nullptr ? m_services.settings->GetContentFolder() : juce::String();
+        m_translator = std::make_unique<PresetTranslatorEra3> (
+            folder.isNotEmpty() ? folder : juce::File::getSpecialLocation (juce::File::tempDirectory).getFullPathName());
+    }
+    context.translator = m_translator.get();
     return MakeRackholdSlotData (context, *m_irConverter, entry, out);
 }
 

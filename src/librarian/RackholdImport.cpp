@@ -198,9 +198,9 @@ bool MakeRackholdSlotData (const RACKHOLD_IMPORT_CONTEXT& context, IrConverter& 
                 out = entry.data;
                 return true;
             }
-            PresetTranslator translator;
-            if (translator.ParsePresetDump (entry.data, fileModel) && translator.Translate (context.deviceModel)
-                && translator.EncodePresetDump (out))
+            auto* translator = context.translator;
+            if (translator != nullptr && translator->ParsePresetDump (entry.data, fileModel)
+                && translator->Translate (context.deviceModel) && translator->EncodePresetDump (out))
                 return true;
             out.reset();
             return false;

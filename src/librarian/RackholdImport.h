@@ -6,6 +6,7 @@
 
 class GlobalConfiguration;
 class IrConverter;
+class PresetTranslator;
 
 /*  What the librarian takes from the computer: which file a tab accepts, how an entry
     becomes slot content and how an IR is converted. Free functions without state and
@@ -65,6 +66,8 @@ struct RACKHOLD_IMPORT_CONTEXT
     int tab = 0;
     uint8_t deviceModel = 0;
     RACKHOLD_CAB_CONVERSION conversion;
+    /** Translates presets of the other models of the family; without one they are refused. */
+    PresetTranslator* translator = nullptr;
 };
 
 /** An entry into the content a slot of the tab holds: a preset dump (translated to the
