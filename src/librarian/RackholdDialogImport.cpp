@@ -307,7 +307,7 @@ void RackholdDialog::FollowIrImport()
         if (m_progressBar != nullptr)
         {
             m_progressBar->SetProgressFromAnyThread (count > 0 ? (double) processed / count : 1.0);
-            m_progressBar->SetText ("Converting IR " + juce::String (juce::jmin (count, processed + 1)) + " of " + juce::String (count));
+            m_progressBar->SetText (FormatIrImportProgress (processed, count));
         }
         return;
     }

@@ -132,6 +132,11 @@ RACKHOLD_CAB_CONVERSION GetRackholdCabConversion (int tab, const GlobalConfigura
     return c;
 }
 
+juce::String FormatIrImportProgress (int processed, int count)
+{
+    return "Converting IR " + juce::String (juce::jmin (count, processed + 1)) + " of " + juce::String (count);
+}
+
 bool IsRackholdIrEntry (const BROWSER_DATA& entry)
 {
     if (entry.kind >= BROWSER_KIND_RAW_IR && entry.kind <= BROWSER_KIND_WAV_RIGHT)

@@ -57,6 +57,9 @@ RACKHOLD_CAB_CONVERSION GetRackholdCabConversion (int tab, const GlobalConfigura
 bool ImportIrFileToCab (IrConverter& converter, const BROWSER_DATA& entry, int processing, int format,
                         juce::MemoryBlock& out);
 
+/** "Converting IR n of count", n being the one in work (the last once all are done). */
+juce::String FormatIrImportProgress (int processed, int count);
+
 /** Whether an IR import thread converts this entry: the IR kinds, and dumps holding one cab. */
 bool IsRackholdIrEntry (const BROWSER_DATA& entry);
 
