@@ -5,6 +5,7 @@
 #include "librarian/BrowserFixtures.h"
 #include "librarian/RackholdDialogRig.h"
 #include "librarian/RackholdImport.h"
+#include "librarian/Vort3BrowserList.h"
 #include "support/SharedData.h"
 #include "support/WavFiles.h"
 #include "widgets/ScrollableListCell.h"
@@ -254,4 +255,37 @@ TEST (RackholdDialogImport, ImportPutsTheChosenFileIntoTheSelectedSlotAndRemembe
     EXPECT_EQ (rig.services.dialogs.GetShown()[1].start, tmp / "in");
     EXPECT_EQ (rig.LastText(), GetRackholdImportDefault (27));
     EXPECT_EQ (rig.Flags (8), 0);
+}
+
+TEST (RackholdDialogImport, BrowserEntriesDraggedOntoACellFillTheSlotsFromThere)
+{
+    Rig rig;
+    rig.Open (0);
+    auto& browser = *rig.dialog->GetBrowser();
+    int id = 1;
+    for (const char* name : { "Lead", "Rhythm" })
+    {
+        auto entry = std::make_unique<BROWSER_DATA>();
+        entry->id = id++;
+        entry->name = name;
+        entry->kind = BROWSER_KIND_PRESET;
+        entry->data = browserfix::Preset (name);
+        browser.GetCurrentList()->push_back (std::move (entry));
+    }
+    browser.RebuildList ({});
+    auto& source = *browser.GetListCtrl();
+    source.SetCellSelected (0, true, true, false);
+    source.SetCellSelected (1, true, false, false);
+    const auto dragOnto = [&] (int cell) { rig.List().ItemDropped (rig.List().GetCell (cell), source.GetCell (0), 1, 0); };
+
+    dragOnto (511); // two entries, one slot left
+    EXPECT_TRUE (NextAlert (rig, 0).startsWith ("Unable to complete the drop operation."));
+    EXPECT_LT (rig.dialog->GetCurrentPage().slots.FindMarkedSlot (0), 0);
+
+    dragOnto (30);
+    ASSERT_TRUE (DispatchUntil ([&] { return rig.Flags (31) != 0; }));
+    EXPECT_EQ (SlotName (rig, 30), "Lead");
+    EXPECT_EQ (SlotName (rig, 31), "Rhythm");
+    EXPECT_EQ (rig.dialog->GetCurrentPage().cellStates[31], 1);
+    EXPECT_EQ (rig.Shown(), 1u);
 }
