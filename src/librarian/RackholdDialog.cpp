@@ -297,7 +297,7 @@ void RackholdDialog::MakeEmptySlotData()
 void RackholdDialog::ShowManager (Listener* listener, int tab)
 {
     JUCE_ASSERT_MESSAGE_THREAD
-    m_hasBrowserSelection = false;
+    DropAuditionRequest();
     m_browserSelectedId = -1;
     m_currentTab = tab;
     const int pageTab = tab >= 0 && tab <= 3 ? tab : 0;
@@ -719,7 +719,7 @@ void RackholdDialog::FinishClose (bool portsOpen)
             m_progressBar->setVisible (false);
     }
     ResetPages();
-    m_hasBrowserSelection = false;
+    DropAuditionRequest();
     m_browserSelectedId = -1;
     setVisible (false);
     if (portsOpen)
@@ -752,6 +752,7 @@ void RackholdDialog::RefreshAll()
         m_btnBrowserPanel->setToggleState (m_browser->getWidth() > 0, juce::dontSendNotification);
     if (! isVisible())
         return;
+    PerformAudition();
     UpdateNamMetadataPane();
     UpdateSelectionStatus();
     if (m_btnPedlBank != nullptr && m_btnPedlBank->getToggleState())
@@ -1007,7 +1008,7 @@ void RackholdDialog::buttonClicked (juce::Button* button)
 
 void RackholdDialog::AuditionRequested()
 {
-    m_hasBrowserSelection = false;
+    DropAuditionRequest();
     m_browserSelectedId = -1;
     if (m_browser != nullptr)
         m_hasBrowserSelection = m_browser->GetFirstSelectedId (m_browserSelectedId);
@@ -1059,5 +1060,7 @@ bool RackholdDialog::keyPressed (const juce::KeyPress& key)
         return ConfirmSave(), true;
     if (isLetter ('I') && selected > 0)
         return ImportFileToSelectedSlot(), true;
+    if (isLetter ('E') && selected > 0)
+        return PrepareExport(), true;
     return false;
 }

@@ -91,6 +91,8 @@ struct RACKHOLD_DIALOG_SERVICES
     RACKHOLD_SERVICES worker;
     /** Runs a menu command of the command target (the audition help). */
     std::function<void (int)> invokeCommand;
+    /** The main window's bubble for a while ("Export complete."). */
+    std::function<void (const juce::String&)> showBubble;
 };
 
 /** The librarian: a window-sized panel over the main window that mirrors one kind of
@@ -195,6 +197,14 @@ public:
     juce::Array<int> SlotMenuItems() const;
     void ResetAmpBlocks();
     void SaveAllBlocksToLibrary();
+    /** "Export..." and Ctrl+E: the selected slots are read afresh, then written to files. */
+    void PrepareExport();
+    /** "Audition to Scratchpad": the one selected cab into the browser's scratchpad. */
+    void PrepareCabAudition();
+    void ExportSlotsToFiles();
+    void AuditionCabToScratchpad();
+    /** Sends the browser entry asked for to the device's temporary memory; every tick. */
+    void PerformAudition();
 
     // Imports from the computer
     /** Whether the tab takes the file; a refusal is shown. */
@@ -314,6 +324,12 @@ private:
     int CountSelectedEmpty();
     void StartBulkJob (int job, const char* refusal);
     void FollowIrImport();
+    /** Writes the slots into the folder (or the one file); false when it stopped, said why. */
+    bool WriteExportFiles (const juce::Array<int>& slots, const juce::File& folder, const juce::File& single);
+    /** A slot's content as the file holds it: cabs as dumps to slot 0. */
+    bool MakeExportData (int slot, juce::MemoryBlock& out);
+    juce::String ExportBaseName (int slot) const;
+    void DropAuditionRequest();
     /** Stores entry i into slot first + i; the names that made nothing in one alert. */
     void StoreEntries (const juce::Array<BROWSER_DATA*>& entries, int first, bool notify);
     void ShowFailedImports (const juce::StringArray& names);
@@ -339,6 +355,8 @@ private:
     juce::Array<int> m_searchMatches;
     bool m_hasBrowserSelection = false;
     int m_browserSelectedId = -1;
+    bool m_auditionPrepared = false;
+    juce::MemoryBlock m_auditionData;
     bool m_questionOpen = false;
     int m_pedlBankSize = 0;
     int m_statusSource = 0;

@@ -251,6 +251,8 @@ void RackholdDialog::ApplyPendingOperation()
         case 4: ApplyDragCopy (true); DeselectAll(); break;
         case 5: ApplyDragCopy (false); DeselectAll(); break;
         case 6: ApplySwap(); DeselectAll(); break;
+        case 7: ExportSlotsToFiles(); break;
+        case 8: AuditionCabToScratchpad(); break;
         case 9: ApplyAlphabetize(); break;
         default: page.opPending = false; DeselectAll(); break;
     }
@@ -395,6 +397,8 @@ bool RackholdDialog::RunSlotMenuItem (int id)
         case ID_SAVE_BLOCKS: SaveAllBlocksToLibrary(); break;
         case ID_ALPHABETIZE: PrepareAlphabetize(); break;
         case ID_IMPORT: ImportFileToSelectedSlot(); break;
+        case ID_EXPORT: PrepareExport(); break;
+        case ID_AUDITION: PrepareCabAudition(); break;
         default: break;
     }
     UpdateSelectionStatus();
