@@ -108,8 +108,10 @@ bool RackholdDialog::WriteExportFiles (const juce::Array<int>& slots, const juce
         if (! made)
         {
             // An empty cab slot is never read, and a read may fail: say where it stopped.
+            const auto* item = m_slotList != nullptr ? m_slotList->GetItemAt (slot) : nullptr;
+            const auto label = item != nullptr ? item->number.trim() + " " + item->name.trim() : juce::String (slot + 1);
             Dialogs::Get().ShowMessage (Dialogs::Icon::Warning, m_titleText,
-                                        "The export stopped at \"" + name + "\": the slot holds nothing to export.");
+                                        "The export stopped at \"" + label + "\": the slot holds nothing to export.");
             return false;
         }
         juce::String path = single.getFullPathName();
