@@ -1,6 +1,9 @@
 #include "librarian/RackholdDialog.h"
 
+#include "content/CabData.h"
+#include "content/CabDump.h"
 #include "device/emulator/Vort3EmulatorPresetBank.h"
+#include "device/link/DeviceModelTables.h"
 #include "device/link/DeviceProtocol.h"
 #include "device/manager/MidiProcessingTransport.h"
 #include "device/manager/Vort3ComponentComm.h"
@@ -50,6 +53,7 @@ struct LibrarianOnEmulator : EmulatorRig
         s.skin = &ui.skin.store;
         s.settings = &ui.config;
         s.language = &ui.language;
+        s.showBubble = [this] (const juce::String& text) { bubbles.add (text); };
         ui.config.m_promptManagerLoad = false;
         dialog = std::make_unique<RackholdDialog> (s);
     }
@@ -118,8 +122,16 @@ struct LibrarianOnEmulator : EmulatorRig
     std::unique_ptr<Vort3ComponentComm> comm;
     std::unique_ptr<RackholdDialogDeviceForManager> role;
     std::unique_ptr<RackholdDeviceForManager> worker;
+    juce::StringArray bubbles;
     std::unique_ptr<RackholdDialog> dialog;
 };
+
+juce::Array<juce::File> SyxFilesIn (const juce::File& folder)
+{
+    auto files = folder.findChildFiles (juce::File::findFiles, false, "*.syx");
+    files.sort();
+    return files;
+}
 } // namespace
 
 TEST (RackholdDialogOnEmulator, TwoUserBanksOn2806AndTheTransferModeOffOnClose)
@@ -264,4 +276,80 @@ TEST (RackholdDialogOnEmulator, ACutWhoseReadFailedEmptiesNothingAndSays59)
         EXPECT_EQ (flags, 0) << slot; // the sources are not emptied
     }
     EXPECT_TRUE (rig.ui.dialogs.LastText().contains ("can not be queried"));
+}
+
+TEST (RackholdDialogOnEmulator, OnePresetExportsToTheChosenNameWithSyxAppended)
+{
+    LibrarianOnEmulator rig (28, 6);
+    TempFolder tmp;
+    auto& d = *rig.dialog;
+    d.ShowManager (nullptr, 0);
+    d.GetSlotList()->SetCellSelected (3, true, true, false);
+    rig.ui.dialogs.ChooseNext (tmp / "Clean");
+    d.RunSlotMenuItem (2108);
+    ASSERT_TRUE (d.HasThread()); // the slot is read afresh first
+    ASSERT_TRUE (rig.FinishJob());
+    const auto& chooser = rig.ui.dialogs.GetShown().back();
+    EXPECT_EQ (chooser.title, "Export Preset");
+    EXPECT_EQ (chooser.start.getFileName(), "003_" + d.GetSlotList()->GetItemAt (3)->name.trimEnd() + ".syx");
+    const auto file = tmp / "Clean.syx";
+    ASSERT_TRUE (file.existsAsFile());
+    juce::MemoryBlock written;
+    file.loadFileAsData (written);
+    EXPECT_EQ (GetSysExFileType (written), SYSEX_FILE_PRESET);
+    EXPECT_EQ (rig.ui.config.m_mruDirectory, tmp.Get().getFullPathName());
+    EXPECT_EQ (rig.bubbles, juce::StringArray ({ "Export complete." }));
+    juce::MemoryBlock held;
+    d.GetCurrentPage().slots.GetSlotData (3, held);
+    EXPECT_EQ (held.getSize(), 0u); // dropped once written
+    EXPECT_FALSE (d.GetCurrentPage().opPending);
+}
+
+TEST (RackholdDialogOnEmulator, SeveralPresetsExportIntoAFolderBesideAFileOfTheSameName)
+{
+    LibrarianOnEmulator rig (28, 6);
+    TempFolder tmp;
+    auto& d = *rig.dialog;
+    d.ShowManager (nullptr, 0);
+    const auto first = "004_" + d.GetSlotList()->GetItemAt (4)->name.trimEnd() + ".syx";
+    (tmp / first.toRawUTF8()).replaceWithText ("already there");
+    d.GetSlotList()->SetCellSelected (4, true, true, false);
+    d.GetSlotList()->SetCellSelected (5, true, false, false);
+    rig.ui.dialogs.ChooseNext (tmp.Get());
+    const juce::KeyPress ctrlE ('e', juce::ModifierKeys::commandModifier, 'e');
+    ASSERT_TRUE (d.keyPressed (ctrlE));
+    ASSERT_TRUE (rig.FinishJob());
+    const auto files = SyxFilesIn (tmp.Get());
+    ASSERT_EQ (files.size(), 3);
+    EXPECT_EQ ((tmp / first.toRawUTF8()).loadFileAsString(), "already there");
+    int bracketed = 0;
+    for (const auto& f : files)
+        if (f.getFileName().startsWith ("004_") && f.getFileName().contains ("("))
+            ++bracketed;
+    EXPECT_EQ (bracketed, 1);
+    EXPECT_EQ (rig.bubbles.size(), 1);
+}
+
+TEST (RackholdDialogOnEmulator, AUserCabExportsAsACabDumpOfKindZeroSlotZero)
+{
+    LibrarianOnEmulator rig (28, 6);
+    TempFolder tmp;
+    auto& d = *rig.dialog;
+    d.ShowManager (nullptr, 1);
+    int slot = 0;
+    while (d.GetSlotList()->GetItemAt (slot)->name.trim() == RackholdDialog::kEmptyName)
+        ++slot;
+    d.GetSlotList()->SetCellSelected (slot, true, true, false);
+    rig.ui.dialogs.ChooseNext (tmp / "cab.syx");
+    d.PrepareExport();
+    ASSERT_TRUE (rig.FinishJob());
+    juce::MemoryBlock written, raw;
+    ASSERT_TRUE ((tmp / "cab.syx").loadFileAsData (written));
+    EXPECT_EQ (GetSysExFileType (written), SYSEX_FILE_CAB);
+    uint16_t target = 0xFFFF;
+    ASSERT_TRUE (DecodeCabDump (written, raw, &target));
+    EXPECT_EQ (target, 0x3FFF); // kind 0, slot 0: sent back, it lands in no user slot
+    juce::String name;
+    GetCabNameFromData (raw, name);
+    EXPECT_EQ (name.trim(), d.GetSlotList()->GetItemAt (slot)->name.trim());
 }
