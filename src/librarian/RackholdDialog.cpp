@@ -992,6 +992,8 @@ void RackholdDialog::buttonClicked (juce::Button* button)
         if (m_services.invokeCommand)
             m_services.invokeCommand (2214);
     }
+    else if (button == m_btnBrowserMenu.get())
+        ShowBrowserMenu();
     else if (button == m_btnRefresh.get())
         RequestRefresh (true, false, false);
     else if (button == m_btnSearchNext.get() || button == m_btnSearchPrevious.get())

@@ -91,6 +91,8 @@ struct RACKHOLD_DIALOG_SERVICES
     RACKHOLD_SERVICES worker;
     /** Runs a menu command of the command target (the audition help). */
     std::function<void (int)> invokeCommand;
+    /** The application's commands, whose states the Browser menu shows; may be null. */
+    std::function<juce::ApplicationCommandManager*()> commands;
     /** The main window's bubble for a while ("Export complete."). */
     std::function<void (const juce::String&)> showBubble;
 };
@@ -224,6 +226,45 @@ public:
     void FinishIrImport();
     bool HasIrImport() const { return m_irImportThread != nullptr; }
 
+    // The Browser menu's bridges (message thread; each does nothing without the browser pane)
+    /** Carries out a command of the Browser menu (2200-2224, 2230, 2231, 2497-2508); false
+        for an id that is not one. The settings groups are the command target's. */
+    bool RunBrowserCommand (int commandId);
+    void ToggleBrowser();
+    void OpenBrowserFolder (const juce::StringArray& folders, bool append);
+    void OpenCabBank();
+    void SaveCabBankAs();
+    void ShowInFolder();
+    void SetShowOnlyFavorites (bool on);
+    /** 1 mark, 0 unmark, 2 toggle the selected entries. */
+    void MarkFavorites (int mode);
+    void ClearFavorites();
+    /** 1 all, 0 none, -1 inverse. */
+    void SelectBrowserItems (int how);
+    void ClearBrowserEntries (bool all);
+    /** 1 alphabetical, 2 order added, 3 date, 4 file name. */
+    void SortBrowser (int mode);
+    /** Forced off on the NAM tab of a device that cannot install models. */
+    void SetAutoAudition (bool on);
+    /** 0-15. */
+    void AuditionToScratchpad (int index);
+    void ShowAuditionHelp();
+    int GetBrowserItemCount (bool selectedOnly) const;
+    bool IsShowOnlyFavorites() const;
+    bool CanAudition() const;
+    bool IsAutoAudition() const;
+    int GetAuditionScratchpad() const;
+    /** The last sort's mode while the browser holds as many entries as it did then, else 0. */
+    int GetSortMode() const;
+    /** " Scratchpad n" of the audition target, n counted from 1. */
+    juce::String GetScratchpadText() const;
+    /** The "Browser menu" button's menu: the tab's table, the chosen command to the target. */
+    void ShowBrowserMenu();
+    /** The sixteen scratchpads under the audition-target control; nothing without one. */
+    void ShowScratchpadMenu (juce::Component* anchor);
+    /** The browser pane's hook for each entry it shows: NAM entries get their type icons. */
+    void DecorateBrowserItem (BROWSER_DATA& entry, SLC_ITEM& item);
+
     // State for callers and tests
     int GetCurrentTab() const { return m_currentTab; }
     RACKHOLD_PAGE& GetPage (int tab);
@@ -355,6 +396,7 @@ private:
     juce::Array<int> m_searchMatches;
     bool m_hasBrowserSelection = false;
     int m_browserSelectedId = -1;
+    int m_sortMode = 0, m_sortCount = -1;
     bool m_auditionPrepared = false;
     juce::MemoryBlock m_auditionData;
     bool m_questionOpen = false;
@@ -416,6 +458,9 @@ private:
     JUCE_DECLARE_WEAK_REFERENCEABLE (RackholdDialog)
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (RackholdDialog)
 };
+
+/** The Browser menu command that chooses an audition scratchpad (0-15). */
+int GetScratchpadCommand (int index);
 
 /** The live model's librarian: its worker soft-resets amps (job 8). */
 class Vort3RackholdDialog : public RackholdDialog
