@@ -297,6 +297,8 @@ public:
     juce::Rectangle<int> GetListBounds() const { return m_listBounds; }
     ManagePopupLookAndFeel* GetPopupLookAndFeel() const { return m_popupLookAndFeel.get(); }
     bool HasThread() const { return m_thread != nullptr; }
+    /** The job the worker runs (JOB_NONE without one). */
+    int GetRunningJob() const { return m_thread != nullptr ? m_threadJob : JOB_NONE; }
     /** The worker a running job uses; tests put one in to see what the keys and closing do. */
     void SetThreadForTest (std::unique_ptr<RackholdThread> thread, int job);
 

@@ -55,7 +55,7 @@ struct LibrarianOnEmulator : EmulatorRig
         s.language = &ui.language;
         s.showBubble = [this] (const juce::String& text) { bubbles.add (text); };
         ui.config.m_promptManagerLoad = false;
-        dialog = std::make_unique<RackholdDialog> (s);
+        dialog = std::make_unique<Vort3RackholdDialog> (s);
     }
 
     ~LibrarianOnEmulator()
@@ -122,6 +122,12 @@ struct LibrarianOnEmulator : EmulatorRig
     std::unique_ptr<Vort3ComponentComm> comm;
     std::unique_ptr<RackholdDialogDeviceForManager> role;
     std::unique_ptr<RackholdDeviceForManager> worker;
+    struct RecordingListener final : RackholdDialog::Listener
+    {
+        void OnRackholdClosed() override {}
+        void OnRackholdContentChanged (int kind) override { kinds.add (kind); }
+        juce::Array<int> kinds;
+    } listener;
     juce::StringArray bubbles;
     std::unique_ptr<RackholdDialog> dialog;
 };
@@ -352,4 +358,87 @@ TEST (RackholdDialogOnEmulator, AUserCabExportsAsACabDumpOfKindZeroSlotZero)
     juce::String name;
     GetCabNameFromData (raw, name);
     EXPECT_EQ (name.trim(), d.GetSlotList()->GetItemAt (slot)->name.trim());
+}
+
+TEST (RackholdDialogOnEmulator, ResetAmpBlocksSoftResetsFrom2806AndRebuildsBelowButNeverOverMarks)
+{
+    struct CASE { int major, minor, job; };
+    for (const auto& c : { CASE { 28, 6, JOB_MODEL }, CASE { 28, 5, JOB_REBUILD_AMP_CHANNELS } })
+    {
+        LibrarianOnEmulator rig (c.major, c.minor);
+        auto& d = *rig.dialog;
+        d.ShowManager (&rig.listener, 0);
+        auto& page = d.GetCurrentPage();
+        page.slots.SetSlotName (9, "Pending", true);
+        d.GetSlotList()->SetCellSelected (2, true, true, false);
+        d.RunSlotMenuItem (2539);
+        EXPECT_FALSE (d.HasThread());
+        EXPECT_EQ (rig.ui.dialogs.GetShown().back().title, "Rigwright III");
+        EXPECT_TRUE (rig.ui.dialogs.LastText().startsWith ("The \"Resets Amp Blocks\" operation can not be run."));
+
+        d.RevertSlots (false); // the selection is slot 2: slot 9 stays marked
+        d.GetSlotList()->SetCellSelected (9, true, true, false);
+        d.RevertSlots (false);
+        ASSERT_LT (page.slots.FindMarkedSlot (0), 0);
+        d.GetSlotList()->SetCellSelected (2, true, true, false);
+        d.GetSlotList()->SetCellSelected (3, true, false, false);
+        d.RunSlotMenuItem (2539);
+        ASSERT_TRUE (d.HasThread()) << c.major << "." << c.minor;
+        EXPECT_EQ (d.GetRunningJob(), c.job) << c.major << "." << c.minor;
+        ASSERT_TRUE (rig.FinishJob());
+        // The soft reset releases each slot as its item is done. The rebuild reads a channel
+        // by the editor's layout pages, which this rig has none of: it stores nothing and the
+        // slots stay marked, so the next bulk job is refused until they are reverted.
+        const bool done = c.job == JOB_MODEL;
+        for (const int slot : { 2, 3 })
+        {
+            int flags = -1;
+            page.slots.GetSlotFlags (slot, flags);
+            EXPECT_EQ (flags, done ? 0 : DEVICE_SLOT::MARKED_FOR_UPDATE) << slot << " on " << c.major << "." << c.minor;
+            EXPECT_EQ (page.cellStates[(size_t) slot], done ? 2 : 0) << slot;
+        }
+        const auto shown = rig.ui.dialogs.GetShown().size();
+        d.RunSlotMenuItem (2540);
+        EXPECT_EQ (d.HasThread(), done);
+        EXPECT_EQ (rig.ui.dialogs.GetShown().size(), done ? shown : shown + 1);
+        rig.FinishJob();
+    }
+}
+
+TEST (RackholdDialogOnEmulator, SavingBlocksToTheLibraryAsksForTheLibraryAfterwards)
+{
+    LibrarianOnEmulator rig (28, 6);
+    auto& d = *rig.dialog;
+    d.ShowManager (&rig.listener, 0);
+    d.GetSlotList()->SetCellSelected (1, true, true, false);
+    d.RunSlotMenuItem (2540);
+    ASSERT_EQ (d.GetRunningJob(), JOB_SAVE_BLOCKS_TO_LIBRARY);
+    EXPECT_TRUE (rig.listener.kinds.isEmpty());
+    ASSERT_TRUE (rig.FinishJob());
+    EXPECT_EQ (rig.listener.kinds, juce::Array<int> ({ 3 }));
+}
+
+TEST (RackholdDialogOnEmulator, AnEmptiedCabGoesOutAsAClearOfItsSlot)
+{
+    LibrarianOnEmulator rig (28, 6);
+    rig.ui.config.m_promptManagerSave = false;
+    auto& d = *rig.dialog;
+    d.ShowManager (&rig.listener, 1);
+    int slot = 0;
+    while (d.GetSlotList()->GetItemAt (slot)->name.trim() == RackholdDialog::kEmptyName)
+        ++slot;
+    d.GetSlotList()->SetCellSelected (slot, true, true, false);
+    d.ClearSelectedSlots();
+    rig.emulator.ClearRecords();
+    d.ConfirmSave();
+    ASSERT_EQ (d.GetRunningJob(), JOB_WRITE_CABS);
+    ASSERT_TRUE (rig.FinishJob());
+    int clears = 0;
+    for (const auto& m : rig.emulator.GetReceived())
+        if (m.isSysEx() && m.getSysExDataSize() > 5 && m.getSysExData()[4] == FUNC_CAB_WRITE_TARGET)
+            ++clears;
+    EXPECT_EQ (clears, 1);
+    int flags = -1;
+    d.GetCurrentPage().slots.GetSlotFlags (slot, flags);
+    EXPECT_EQ (flags, 0);
 }
