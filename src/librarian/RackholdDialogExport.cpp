@@ -5,6 +5,7 @@
 #include "core/GeneralHelpers.h"
 #include "core/SafeFileWrite.h"
 #include "librarian/RackholdDialogDevice.h"
+#include "librarian/RackholdImport.h"
 #include "model/settings/GlobalConfiguration.h"
 #include "widgets/VexlScrollableListCtrl.h"
 
@@ -46,9 +47,7 @@ void RackholdDialog::ExportSlotsToFiles()
     juce::String mru;
     if (m_services.settings != nullptr)
         m_services.settings->GetMruDirectory (mru);
-    juce::File folder (mru);
-    if (mru.isEmpty() || ! folder.isDirectory())
-        folder = juce::File::getSpecialLocation (juce::File::userDocumentsDirectory);
+    const auto folder = GetRackholdStartFolder (mru);
     const auto title = Text (37, kExportTitleFallback);
     const int tab = m_currentTab;
     juce::Component::SafePointer<RackholdDialog> self (this);

@@ -253,9 +253,7 @@ void RackholdDialog::ImportFileToSelectedSlot()
     juce::String folder;
     if (m_services.settings != nullptr)
         m_services.settings->GetMruImportDirectory (folder);
-    juce::File start (folder);
-    if (folder.isEmpty() || ! start.isDirectory())
-        start = juce::File::getSpecialLocation (juce::File::userDocumentsDirectory);
+    const auto start = GetRackholdStartFolder (folder);
     juce::Component::SafePointer<RackholdDialog> self (this);
     Dialogs::Get().ChooseFile (false, title, start, "*.syx", [self, slot, tab] (juce::File file) {
         if (self == nullptr)

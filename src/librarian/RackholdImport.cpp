@@ -94,6 +94,14 @@ RACKHOLD_IMPORT_VERDICT JudgeByTable (int tab, const juce::String& extension, co
 }
 } // namespace
 
+juce::File GetRackholdStartFolder (const juce::String& remembered)
+{
+    // A relative path would trip the framework's assertion and means nothing here.
+    if (juce::File::isAbsolutePath (remembered) && juce::File (remembered).isDirectory())
+        return juce::File (remembered);
+    return juce::File::getSpecialLocation (juce::File::userDocumentsDirectory);
+}
+
 juce::String GetRackholdImportDefault (int id)
 {
     for (const auto& [key, text] : kDefaults)

@@ -31,6 +31,9 @@ constexpr const char* kRackholdPlenixIntoStandard =
 constexpr const char* kRackholdStandardIntoPlenix =
     "Standard resolution IR files can not be loaded into the Plenix(tm) Cab bank.";
 
+/** Where a file chooser opens: the remembered folder, or the documents folder when it is gone. */
+juce::File GetRackholdStartFolder (const juce::String& remembered);
+
 /** The English default of a language text the import shows (empty for an id it has not). */
 juce::String GetRackholdImportDefault (int id);
 
