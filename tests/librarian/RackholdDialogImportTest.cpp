@@ -289,3 +289,39 @@ TEST (RackholdDialogImport, BrowserEntriesDraggedOntoACellFillTheSlotsFromThere)
     EXPECT_EQ (rig.dialog->GetCurrentPage().cellStates[31], 1);
     EXPECT_EQ (rig.Shown(), 1u);
 }
+
+TEST (RackholdDialogImport, AnA2ModelFileDroppedOnTheNamTabBecomesTheSlotsDump)
+{
+    Rig rig;
+    rig.Open (3);
+    DropFiles (rig, 2, { SharedDataFile ("nam/A2.nam").getFullPathName() });
+    ASSERT_TRUE (DispatchUntil ([&] { return rig.Flags (2) != 0; }));
+    const auto dump = SlotData (rig, 2);
+    auto record = std::make_unique<NAM_MODEL_RECORD>();
+    uint8_t bank = 0xFF;
+    uint16_t slot = 0xFFFF;
+    ASSERT_TRUE (DecodeNamDump (dump, *record, bank, slot));
+    EXPECT_EQ (bank, 0);
+    EXPECT_NE (record->inUse, 0);
+    EXPECT_EQ (SlotName (rig, 2), GetNamTextField (record->name).trim());
+    EXPECT_EQ (rig.Shown(), 0u);
+}
+
+TEST (RackholdDialogImport, IrEntriesOfTheBrowserDraggedOntoTheCabTabConvertOnTheImportThread)
+{
+    Rig rig;
+    rig.Open (1);
+    auto& browser = *rig.dialog->GetBrowser();
+    auto entry = std::make_unique<BROWSER_DATA>();
+    entry->id = 1;
+    entry->name = "Room";
+    entry->kind = BROWSER_KIND_RAW_IR;
+    entry->data = browserfix::IrFileBytes ("Room", 2048);
+    browser.GetCurrentList()->push_back (std::move (entry));
+    browser.RebuildList ({});
+    browser.GetListCtrl()->SetCellSelected (0, true, true, false);
+    rig.List().ItemDropped (rig.List().GetCell (40), browser.GetListCtrl()->GetCell (0), 1, 0);
+    ASSERT_TRUE (ImportReaches (rig, 40));
+    EXPECT_EQ (SlotName (rig, 40), "Room");
+    EXPECT_EQ (SlotData (rig, 40).getSize(), (size_t) kCabStandardWords * 4);
+}
