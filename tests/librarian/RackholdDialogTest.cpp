@@ -702,7 +702,7 @@ TEST (RackholdDialog, SlotMenuTablesPerTab)
         return 2103;
     });
     EXPECT_TRUE (d.ShowSlotMenu());
-    EXPECT_EQ (shown[0], "Cut|Ctrl+X");
+    EXPECT_EQ (shown[0], "Cut|" + juce::KeyPress ('X', juce::ModifierKeys::ctrlModifier, 0).getTextDescription());
     EXPECT_EQ (shown[5], "Alphabetize selected|");
     EXPECT_EQ (d.GetCurrentPage().clipboard.size(), 1u);
 }
