@@ -52,7 +52,8 @@ void RackholdDialog::ExportSlotsToFiles()
     const int tab = m_currentTab;
     juce::Component::SafePointer<RackholdDialog> self (this);
     const auto finish = [self, slots, tab] (juce::File chosenFolder, juce::File single) {
-        if (self == nullptr || self->m_currentTab != tab)
+        // Closed or on another tab meanwhile: the slots the choice was for are gone.
+        if (self == nullptr || self->m_currentTab != tab || ! self->isVisible())
             return;
         auto& p = *self->m_currentPage;
         p.opPending = false;
