@@ -1,6 +1,5 @@
 #include "librarian/RackholdDialog.h"
 
-#include "content/IrFile.h"
 #include "content/NamFileReader.h"
 #include "content/NamModelRecord.h"
 #include "core/Dialogs.h"
@@ -16,13 +15,10 @@
 #include "widgets/VEXLProgressBar.h"
 #include "widgets/VexlScrollableListCtrl.h"
 
-#include <juce_audio_formats/juce_audio_formats.h>
-
 namespace
 {
 // Far above any dump, IR or model file a user drops; a larger file is no content of ours.
 constexpr juce::int64 kImportFileLimit = 128 * 1024 * 1024;
-constexpr uint32_t kPlenixSampleCount = 65536;
 
 juce::String Quoted (const juce::File& file)
 {
@@ -102,41 +98,22 @@ bool RackholdDialog::AddDroppedFile (const juce::File& file, bool several, Brows
         ShowImportWarning (status == 2 ? FormatNotNamA2Message (file) : Quoted (file) + " does not contain a valid NAM model.");
         return false;
     }
-    if (IsCabTab() && extension == ".ir")
+    if (IsCabTab() && (extension == ".ir" || extension == ".wav"))
     {
-        auto& entry = add (BROWSER_KIND_NONE, name);
-        juce::String cabName;
-        if (ReadFileBounded (file, kImportFileLimit, entry.data).wasOk() && entry.data.getSize() >= (size_t) kMinimumIrFileBytes
-            && GetCabNameFromRaw (entry.data, cabName))
-        {
-            const auto count = juce::ByteOrder::littleEndianInt (static_cast<const uint8_t*> (entry.data.getData()) + kIrFileCountOffset);
-            entry.kind = count == kPlenixSampleCount ? BROWSER_KIND_PLENIX_RAW_IR : BROWSER_KIND_RAW_IR;
+        // Read as the browser pane reads them: the halves of a stereo WAV by the setting.
+        BROWSER_SCAN_SETTINGS scan;
+        scan.mode = m_currentTab;
+        scan.deviceModel = m_deviceInfo.model;
+        scan.wavChannels = m_services.settings != nullptr ? m_services.settings->m_wavImportFormat : 3;
+        const auto before = entries.size();
+        ReadBrowserFile (file, scan, [&] (const juce::File&, const juce::String& entryName, int kind, const juce::MemoryBlock* data, bool) {
+            auto& entry = add (kind, entryName);
+            if (data != nullptr)
+                entry.data = *data;
+        });
+        if (entries.size() > before)
             return true;
-        }
-        ShowImportWarning (Quoted (file) + " is not a valid IR file.");
-        return false;
-    }
-    if (IsCabTab() && extension == ".wav")
-    {
-        std::unique_ptr<juce::AudioFormatReader> reader;
-        if (auto stream = file.createInputStream())
-            reader.reset (juce::WavAudioFormat().createReaderFor (stream.release(), true));
-        const int channels = reader != nullptr ? (int) reader->numChannels : 0;
-        if (channels == 1)
-        {
-            add (BROWSER_KIND_WAV_MONO, name);
-            return true;
-        }
-        if (channels == 2)
-        {
-            const int format = m_services.settings != nullptr ? m_services.settings->m_wavImportFormat : 3;
-            if (format != 2)
-                add (BROWSER_KIND_WAV_LEFT, name + " (L)");
-            if (format != 1)
-                add (BROWSER_KIND_WAV_RIGHT, name + " (R)");
-            return true;
-        }
-        ShowImportWarning (Quoted (file) + " is not a mono or stereo WAV file.");
+        ShowImportWarning (Quoted (file) + (extension == ".ir" ? " is not a valid IR file." : " is not a mono or stereo WAV file."));
         return false;
     }
     auto& entry = add (SysExKindOfTab (m_currentTab), name);
