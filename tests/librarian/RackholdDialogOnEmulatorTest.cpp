@@ -8,7 +8,9 @@
 #include "device/manager/MidiProcessingTransport.h"
 #include "device/manager/Vort3ComponentComm.h"
 #include "device/manager/Vort3DeviceManager.h"
+#include "librarian/BrowserFixtures.h"
 #include "librarian/BrowserTestRig.h"
+#include "librarian/Vort3BrowserList.h"
 #include "librarian/RackholdDevice.h"
 #include "librarian/RackholdDialogDevice.h"
 #include "model/catalogue/Vort3EffectManager.h"
@@ -441,4 +443,41 @@ TEST (RackholdDialogOnEmulator, AnEmptiedCabGoesOutAsAClearOfItsSlot)
     int flags = -1;
     d.GetCurrentPage().slots.GetSlotFlags (slot, flags);
     EXPECT_EQ (flags, 0);
+}
+
+TEST (RackholdDialogOnEmulator, ACabOfTheBrowserIsAuditionedInTheScratchpadTheBrowserNames)
+{
+    LibrarianOnEmulator rig (28, 6);
+    auto& d = *rig.dialog;
+    d.ShowManager (&rig.listener, 1);
+    auto& browser = *d.GetBrowser();
+    browser.SetAuditionScratchpad (15);
+    auto entry = std::make_unique<BROWSER_DATA>();
+    entry->id = 3;
+    entry->name = "Scratch";
+    entry->kind = BROWSER_KIND_CAB_DUMP;
+    entry->data = browserfix::CabDump ("Scratch");
+    browser.GetCurrentList()->push_back (std::move (entry));
+    browser.RebuildList ({});
+    browser.GetListCtrl()->SetCellSelected (0, true, true, false);
+    d.AuditionRequested();
+    const auto stored = [&] {
+        std::vector<std::pair<int, int>> keys;
+        rig.emulator.WithState ([&] (VORT3_EMULATOR_STATE& s) {
+            for (const auto& [key, words] : s.cabs.stored)
+                keys.push_back (key);
+        });
+        return keys;
+    };
+    const auto before = stored();
+    d.RefreshAll(); // the tick sends it
+    rig.RunToIdle();
+    d.RefreshAll(); // and only once
+    rig.RunToIdle();
+    auto after = stored();
+    std::vector<std::pair<int, int>> added;
+    for (const auto& key : after)
+        if (std::find (before.begin(), before.end(), key) == before.end())
+            added.push_back (key);
+    EXPECT_EQ (added, (std::vector<std::pair<int, int>> { { 5, 15 } }));
 }
