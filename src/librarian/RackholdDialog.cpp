@@ -1060,9 +1060,10 @@ bool RackholdDialog::keyPressed (const juce::KeyPress& key)
         return RevertSlots (mods.isShiftDown()), true;
     if (isLetter ('S'))
         return ConfirmSave(), true;
-    if (isLetter ('I') && selected > 0)
+    // The keys of Import... and Export... act when their menu items could be chosen.
+    if (isLetter ('I') && IsSlotMenuItemEnabled (2107))
         return ImportFileToSelectedSlot(), true;
-    if (isLetter ('E') && selected > 0)
+    if (isLetter ('E') && IsSlotMenuItemEnabled (2108))
         return PrepareExport(), true;
     return false;
 }
