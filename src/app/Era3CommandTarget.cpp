@@ -636,8 +636,9 @@ bool Era3CommandTarget::DispatchLibrarian (int id)
     }
     if (id == 2214)
         return m_panels->ShowLibrarianAuditionHelp(), true;
-    // The rest act on the librarian window, which reaches them once it is built.
-    return In (id, 2200, 2212) || In (id, 2215, 2224) || id == 2230 || id == 2231 || In (id, 2497, 2508);
+    if (In (id, 2200, 2212) || In (id, 2215, 2224) || id == 2230 || id == 2231 || In (id, 2497, 2508))
+        return m_panels->RunLibrarianCommand (id), true;
+    return false;
 }
 
 bool Era3CommandTarget::InsertBlock (int blockId)

@@ -196,6 +196,10 @@ void MainContentComponent::CreatePanels (const PanelReplacer& replacePanels)
     librarian.services.language = m_language;
     librarian.services.images = m_images;
     librarian.services.mainWindow = [this] { return getTopLevelComponent(); };
+    librarian.services.showBubble = [safe = juce::Component::SafePointer<MainContentComponent> (this)] (const juce::String& text) {
+        if (safe != nullptr)
+            safe->ShowBubbleMessage (text, -1);
+    };
     p.librarian = std::make_unique<RackholdInSlot> (librarian);
     p.fileBrowser = std::make_unique<BrowserChooserPlaceholder>();
     p.pausedOverlay = std::make_unique<PausedCommContentInSlot> (m_skin, LookUp (kTextPaused), LookUp (kTextPausedDetails),

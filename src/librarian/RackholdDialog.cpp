@@ -23,6 +23,7 @@
 #include "skin/SkinRectangle.h"
 #include "widgets/OverlayPanels.h"
 #include "widgets/RectTextButton.h"
+#include "widgets/ScrollableListCell.h"
 #include "widgets/SLCStatusLine.h"
 #include "widgets/SkinWidgetFactory.h"
 #include "widgets/VEXLDrawableButton.h"
@@ -158,6 +159,7 @@ RackholdDialog::~RackholdDialog()
             main->setLookAndFeel (nullptr);
     if (isVisible() && m_services.device->ArePortsOpen() && HasTransferMode (m_deviceInfo))
         m_services.device->SetTransferMode (false);
+    m_irImportThread.reset();
     // The worker is asked to stop and joined; it never touches the pages.
     if (m_thread != nullptr)
         m_thread->Stop();
@@ -295,7 +297,7 @@ void RackholdDialog::MakeEmptySlotData()
 void RackholdDialog::ShowManager (Listener* listener, int tab)
 {
     JUCE_ASSERT_MESSAGE_THREAD
-    m_hasBrowserSelection = false;
+    DropAuditionRequest();
     m_browserSelectedId = -1;
     m_currentTab = tab;
     const int pageTab = tab >= 0 && tab <= 3 ? tab : 0;
@@ -709,8 +711,15 @@ void RackholdDialog::FinishClose (bool portsOpen)
         m_browser->ClearAllEntries();
     }
     StoreSplitterPosition();
+    if (m_irImportThread != nullptr)
+    {
+        stopTimer();
+        m_irImportThread.reset();
+        if (m_progressBar != nullptr)
+            m_progressBar->setVisible (false);
+    }
     ResetPages();
-    m_hasBrowserSelection = false;
+    DropAuditionRequest();
     m_browserSelectedId = -1;
     setVisible (false);
     if (portsOpen)
@@ -743,6 +752,7 @@ void RackholdDialog::RefreshAll()
         m_btnBrowserPanel->setToggleState (m_browser->getWidth() > 0, juce::dontSendNotification);
     if (! isVisible())
         return;
+    PerformAudition();
     UpdateNamMetadataPane();
     UpdateSelectionStatus();
     if (m_btnPedlBank != nullptr && m_btnPedlBank->getToggleState())
@@ -754,7 +764,10 @@ void RackholdDialog::timerCallback()
 {
     if (m_thread == nullptr)
     {
-        stopTimer();
+        if (m_irImportThread != nullptr)
+            FollowIrImport();
+        else
+            stopTimer();
         return;
     }
     const bool writes = (m_threadJob >= JOB_WRITE_PRESETS && m_threadJob <= JOB_WRITE_NAM_MODELS)
@@ -903,7 +916,14 @@ void RackholdDialog::changeListenerCallback (juce::ChangeBroadcaster* source)
             case SLC_RENAME_REQUEST: StartRename(); break;
             case SLC_DROP_OPERATION_2:
             case SLC_DROP_OPERATION_1:
-            case SLC_DROP_OPERATION_3: PrepareDrop (m_slotList->GetChangeCode()); break;
+            case SLC_DROP_OPERATION_3:
+                if (m_slotList->IsInternalDrag())
+                    PrepareDrop (m_slotList->GetChangeCode());
+                else if (auto* source = dynamic_cast<ScrollableListCell*> (m_slotList->GetExternalDragSource());
+                         source != nullptr && m_browser != nullptr && source->GetList() == m_browser->GetListCtrl())
+                    DropBrowserEntries();
+                break;
+            case SLC_FILES_ON_CELL: DropFilesOnSlot(); break;
             case SLC_RENAMED: CommitRename(); break;
             case SLC_CONTEXT_MENU:
                 if (ShowSlotMenu())
@@ -972,6 +992,8 @@ void RackholdDialog::buttonClicked (juce::Button* button)
         if (m_services.invokeCommand)
             m_services.invokeCommand (2214);
     }
+    else if (button == m_btnBrowserMenu.get())
+        ShowBrowserMenu();
     else if (button == m_btnRefresh.get())
         RequestRefresh (true, false, false);
     else if (button == m_btnSearchNext.get() || button == m_btnSearchPrevious.get())
@@ -988,7 +1010,7 @@ void RackholdDialog::buttonClicked (juce::Button* button)
 
 void RackholdDialog::AuditionRequested()
 {
-    m_hasBrowserSelection = false;
+    DropAuditionRequest();
     m_browserSelectedId = -1;
     if (m_browser != nullptr)
         m_hasBrowserSelection = m_browser->GetFirstSelectedId (m_browserSelectedId);
@@ -1001,7 +1023,7 @@ bool RackholdDialog::keyPressed (const juce::KeyPress& key)
         CloseManager();
         return true;
     }
-    if (m_thread != nullptr)
+    if (m_thread != nullptr || m_irImportThread != nullptr)
         return true;
     const auto mods = key.getModifiers();
     const bool ctrl = mods.isCommandDown();
@@ -1038,5 +1060,10 @@ bool RackholdDialog::keyPressed (const juce::KeyPress& key)
         return RevertSlots (mods.isShiftDown()), true;
     if (isLetter ('S'))
         return ConfirmSave(), true;
+    // The keys of Import... and Export... act when their menu items could be chosen.
+    if (isLetter ('I') && IsSlotMenuItemEnabled (2107))
+        return ImportFileToSelectedSlot(), true;
+    if (isLetter ('E') && IsSlotMenuItemEnabled (2108))
+        return PrepareExport(), true;
     return false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "librarian/BrowserListComponent.h"
+#include "librarian/IrImportThread.h"
 #include "librarian/ManagePopupLookAndFeel.h"
 #include "librarian/RackholdThread.h"
 #include "model/containers/DeviceSlotBank.h"
@@ -18,6 +19,7 @@ class GlobalConfiguration;
 class ImageDepot;
 class LanguageManager;
 class NamMetadataInfo;
+class PresetTranslator;
 class RackholdDialogDevice;
 class RackholdThread;
 class SkinManager;
@@ -89,6 +91,10 @@ struct RACKHOLD_DIALOG_SERVICES
     RACKHOLD_SERVICES worker;
     /** Runs a menu command of the command target (the audition help). */
     std::function<void (int)> invokeCommand;
+    /** The application's commands, whose states the Browser menu shows; may be null. */
+    std::function<juce::ApplicationCommandManager*()> commands;
+    /** The main window's bubble for a while ("Export complete."). */
+    std::function<void (const juce::String&)> showBubble;
 };
 
 /** The librarian: a window-sized panel over the main window that mirrors one kind of
@@ -193,6 +199,71 @@ public:
     juce::Array<int> SlotMenuItems() const;
     void ResetAmpBlocks();
     void SaveAllBlocksToLibrary();
+    /** "Export..." and Ctrl+E: the selected slots are read afresh, then written to files. */
+    void PrepareExport();
+    /** "Audition to Scratchpad": the one selected cab into the browser's scratchpad. */
+    void PrepareCabAudition();
+    void ExportSlotsToFiles();
+    void AuditionCabToScratchpad();
+    /** Sends the browser entry asked for to the device's temporary memory; every tick. */
+    void PerformAudition();
+
+    // Imports from the computer
+    /** Whether the tab takes the file; a refusal is shown. */
+    bool ValidateImportFile (const juce::File& file, const juce::MemoryBlock& data, bool several);
+    /** The entries one dropped file gives (two for a stereo WAV); false, shown, when refused. */
+    bool AddDroppedFile (const juce::File& file, bool several, BrowserEntries& entries);
+    /** List change 6: files of the computer dropped on a cell. */
+    void DropFilesOnSlot();
+    /** Selected browser entries dragged onto a cell. */
+    void DropBrowserEntries();
+    /** "Import..." and Ctrl+I: one .syx file into the selected slot. */
+    void ImportFileToSelectedSlot();
+    /** What a slot of the tab holds made from an entry; false when it makes nothing. */
+    bool MakeSlotData (const BROWSER_DATA& entry, juce::MemoryBlock& out);
+    /** The cab tabs convert on the IR import thread; nothing while it or a job runs. */
+    void StartIrImport (const juce::Array<BROWSER_DATA*>& entries, int firstSlot);
+    void FinishIrImport();
+    bool HasIrImport() const { return m_irImportThread != nullptr; }
+
+    // The Browser menu's bridges (message thread; each does nothing without the browser pane)
+    /** Carries out a command of the Browser menu (2200-2224, 2230, 2231, 2497-2508); false
+        for an id that is not one. The settings groups are the command target's. */
+    bool RunBrowserCommand (int commandId);
+    void ToggleBrowser();
+    void OpenBrowserFolder (const juce::StringArray& folders, bool append);
+    void OpenCabBank();
+    void SaveCabBankAs();
+    void ShowInFolder();
+    void SetShowOnlyFavorites (bool on);
+    /** 1 mark, 0 unmark, 2 toggle the selected entries. */
+    void MarkFavorites (int mode);
+    void ClearFavorites();
+    /** 1 all, 0 none, -1 inverse. */
+    void SelectBrowserItems (int how);
+    void ClearBrowserEntries (bool all);
+    /** 1 alphabetical, 2 order added, 3 date, 4 file name. */
+    void SortBrowser (int mode);
+    /** Forced off on the NAM tab of a device that cannot install models. */
+    void SetAutoAudition (bool on);
+    /** 0-15. */
+    void AuditionToScratchpad (int index);
+    void ShowAuditionHelp();
+    int GetBrowserItemCount (bool selectedOnly) const;
+    bool IsShowOnlyFavorites() const;
+    bool CanAudition() const;
+    bool IsAutoAudition() const;
+    int GetAuditionScratchpad() const;
+    /** The last sort's mode while the browser holds as many entries as it did then, else 0. */
+    int GetSortMode() const;
+    /** " Scratchpad n" of the audition target, n counted from 1. */
+    juce::String GetScratchpadText() const;
+    /** The "Browser menu" button's menu: the tab's table, the chosen command to the target. */
+    void ShowBrowserMenu();
+    /** The sixteen scratchpads under the audition-target control; nothing without one. */
+    void ShowScratchpadMenu (juce::Component* anchor);
+    /** The browser pane's hook for each entry it shows: NAM entries get their type icons. */
+    void DecorateBrowserItem (BROWSER_DATA& entry, SLC_ITEM& item);
 
     // State for callers and tests
     int GetCurrentTab() const { return m_currentTab; }
@@ -226,6 +297,8 @@ public:
     juce::Rectangle<int> GetListBounds() const { return m_listBounds; }
     ManagePopupLookAndFeel* GetPopupLookAndFeel() const { return m_popupLookAndFeel.get(); }
     bool HasThread() const { return m_thread != nullptr; }
+    /** The job the worker runs (JOB_NONE without one). */
+    int GetRunningJob() const { return m_thread != nullptr ? m_threadJob : JOB_NONE; }
     /** The worker a running job uses; tests put one in to see what the keys and closing do. */
     void SetThreadForTest (std::unique_ptr<RackholdThread> thread, int job);
 
@@ -293,6 +366,17 @@ private:
     bool IsSelectionOneRun() const;
     int CountSelectedEmpty();
     void StartBulkJob (int job, const char* refusal);
+    void FollowIrImport();
+    /** Writes the slots into the folder (or the one file); false when it stopped, said why. */
+    bool WriteExportFiles (const juce::Array<int>& slots, const juce::File& folder, const juce::File& single);
+    /** A slot's content as the file holds it: cabs as dumps to slot 0. */
+    bool MakeExportData (int slot, juce::MemoryBlock& out);
+    juce::String ExportBaseName (int slot) const;
+    void DropAuditionRequest();
+    /** Stores entry i into slot first + i; the names that made nothing in one alert. */
+    void StoreEntries (const juce::Array<BROWSER_DATA*>& entries, int first, bool notify);
+    void ShowFailedImports (const juce::StringArray& names);
+    void ShowImportWarning (const juce::String& text);
 
     RACKHOLD_DIALOG_SERVICES m_services;
     Listener* m_listener = nullptr;
@@ -304,6 +388,9 @@ private:
     RACKHOLD_PAGE* m_currentPage = &m_pages[0];
     bool m_firstShowDone = false;
     std::unique_ptr<RackholdThread> m_thread;
+    std::unique_ptr<IrImportThread> m_irImportThread;
+    std::unique_ptr<IrConverter> m_irConverter;
+    std::unique_ptr<PresetTranslator> m_translator;
     int m_threadJob = 0;
     double m_splitterProportion = -1.0;
     DEVICE_INFO m_deviceInfo;
@@ -311,6 +398,9 @@ private:
     juce::Array<int> m_searchMatches;
     bool m_hasBrowserSelection = false;
     int m_browserSelectedId = -1;
+    int m_sortMode = 0, m_sortCount = -1;
+    bool m_auditionPrepared = false;
+    juce::MemoryBlock m_auditionData;
     bool m_questionOpen = false;
     int m_pedlBankSize = 0;
     int m_statusSource = 0;
@@ -370,6 +460,9 @@ private:
     JUCE_DECLARE_WEAK_REFERENCEABLE (RackholdDialog)
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (RackholdDialog)
 };
+
+/** The Browser menu command that chooses an audition scratchpad (0-15). */
+int GetScratchpadCommand (int index);
 
 /** The live model's librarian: its worker soft-resets amps (job 8). */
 class Vort3RackholdDialog : public RackholdDialog

@@ -81,3 +81,28 @@ void RackholdDialogDeviceForManager::SetTransferMode (bool on)
 {
     m_comm.SetParamValue (MakeParamSet (1, kTransferModeParam, kActionSetParam, on ? 1.0f : 0.0f), false, nullptr);
 }
+
+bool RackholdDialogDeviceForManager::GetScratchpadCabBank (int32_t& bank)
+{
+    juce::Array<int32_t> banks;
+    m_manager.GetWritableCabBanks (false, false, true, banks);
+    if (banks.isEmpty())
+        return false;
+    bank = banks[0];
+    return true;
+}
+
+bool RackholdDialogDeviceForManager::ImportUserCab (int bank, int slot, const juce::MemoryBlock& cabData)
+{
+    return m_manager.ImportUserCab (bank, slot, cabData);
+}
+
+bool RackholdDialogDeviceForManager::PastePreset (int bank, int preset, const juce::MemoryBlock& dump)
+{
+    return m_manager.PastePreset (bank, preset, &dump);
+}
+
+bool RackholdDialogDeviceForManager::IsDownloadBusy() { return m_manager.IsDownloadBusy(); }
+bool RackholdDialogDeviceForManager::InstallNamModel (const NAM_MODEL_RECORD& record) { return m_manager.InstallNamModel (record); }
+bool RackholdDialogDeviceForManager::InstallNamDump (const juce::MemoryBlock& dump) { return m_manager.InstallNamDump (&dump); }
+void RackholdDialogDeviceForManager::SetNamSlot (const NAM_SLOT_INFO& info) { m_manager.SetNamSlot (info); }

@@ -7,6 +7,7 @@
 class Era3DeviceManager;
 class MidiProcessing;
 class Vort3ComponentComm;
+struct NAM_MODEL_RECORD;
 
 /** What the librarian window reads of the device manager and asks of it: the name lists
     it mirrors, the capabilities that decide its tabs, the polling it stops while open
@@ -45,6 +46,20 @@ public:
     virtual void RefreshNamModels() = 0;
     /** The transfer-mode parameter (Global 114, action 9); the window checks the firmware. */
     virtual void SetTransferMode (bool on) = 0;
+
+    // Auditions: each queues one operation, false while the manager cannot take it
+    /** The scratchpad bank that auditioned cabs go to; false without one. */
+    virtual bool GetScratchpadCabBank (int32_t& bank) = 0;
+    /** Raw cab data into a slot of a cab bank. */
+    virtual bool ImportUserCab (int bank, int slot, const juce::MemoryBlock& cabData) = 0;
+    /** A preset dump into a preset location (127, 127: the edit buffer). */
+    virtual bool PastePreset (int bank, int preset, const juce::MemoryBlock& dump) = 0;
+    virtual bool IsDownloadBusy() = 0;
+    /** Into the NAM scratch pad. */
+    virtual bool InstallNamModel (const NAM_MODEL_RECORD& record) = 0;
+    virtual bool InstallNamDump (const juce::MemoryBlock& dump) = 0;
+    /** The metadata the current NAM slot shows. */
+    virtual void SetNamSlot (const NAM_SLOT_INFO& info) = 0;
 };
 
 /** The device manager in the window's role; the transfer mode goes out through the
@@ -73,6 +88,13 @@ public:
     void RefreshPresetNames() override;
     void RefreshNamModels() override;
     void SetTransferMode (bool on) override;
+    bool GetScratchpadCabBank (int32_t& bank) override;
+    bool ImportUserCab (int bank, int slot, const juce::MemoryBlock& cabData) override;
+    bool PastePreset (int bank, int preset, const juce::MemoryBlock& dump) override;
+    bool IsDownloadBusy() override;
+    bool InstallNamModel (const NAM_MODEL_RECORD& record) override;
+    bool InstallNamDump (const juce::MemoryBlock& dump) override;
+    void SetNamSlot (const NAM_SLOT_INFO& info) override;
 
 private:
     Era3DeviceManager& m_manager;

@@ -165,6 +165,7 @@ void RackholdDialog::CreateBrowser()
                           m_listBounds.getWidth() / 3, m_listBounds.getHeight() - 2 * m_browserYOffset);
     m_browser->SetListener (this);
     m_browser->SetDragSourceAccepted (true, "Rackhold Cell");
+    m_browser->SetEntryDecorator ([this] (BROWSER_DATA& entry, SLC_ITEM& item) { DecorateBrowserItem (entry, item); });
     if (auto* inner = m_browser->GetListCtrl())
     {
         inner->SetSelectedNamesColour (m_namesSelectedColour);

@@ -3,6 +3,7 @@
 #include "core/Dialogs.h"
 #include "device/family/DeviceRecords.h"
 #include "librarian/RackholdDialogDevice.h"
+#include "librarian/RackholdSlotMenu.h"
 #include "model/settings/GlobalConfiguration.h"
 #include "widgets/PopupMenuSeam.h"
 #include "widgets/ScrollableListCell.h"
@@ -27,38 +28,6 @@ enum SLOT_MENU_ID
     ID_SAVE_BLOCKS = 2540,
     ID_ALPHABETIZE = 2541
 };
-
-struct SLOT_MENU_ITEM
-{
-    int id;
-    const char* text;
-    const char* shortcut;
-};
-
-const SLOT_MENU_ITEM kSlotMenuItems[] = {
-    { ID_CUT, "Cut", "Ctrl+X" },
-    { ID_COPY, "Copy", "Ctrl+C" },
-    { ID_PASTE, "Paste", "Ctrl+V" },
-    { ID_CLEAR, "Clear", "" },
-    { ID_RENAME, "Rename", "" },
-    { ID_ALPHABETIZE, "Alphabetize selected", "" },
-    { ID_IMPORT, "Import...", "Ctrl+I" },
-    { ID_EXPORT, "Export...", "Ctrl+E" },
-    { ID_AUDITION, "Audition to Scratchpad", "" },
-    { ID_LOAD, "Load", "" },
-    { ID_SAVE_BLOCKS, "Save All Blocks to Library", "" },
-    { ID_SELECT_ALL, "Select All", "Ctrl+A" },
-    { ID_REVERT, "Revert Selected to Saved", "Ctrl+Z" },
-    { ID_RESET_AMPS, "Reset Amp Blocks", "" },
-};
-
-const SLOT_MENU_ITEM* FindSlotMenuItem (int id)
-{
-    for (const auto& item : kSlotMenuItems)
-        if (item.id == id)
-            return &item;
-    return nullptr;
-}
 
 // From this firmware on the device resets an amp's channels itself.
 bool HasSoftAmpReset (const DEVICE_INFO& info)
@@ -251,6 +220,8 @@ void RackholdDialog::ApplyPendingOperation()
         case 4: ApplyDragCopy (true); DeselectAll(); break;
         case 5: ApplyDragCopy (false); DeselectAll(); break;
         case 6: ApplySwap(); DeselectAll(); break;
+        case 7: ExportSlotsToFiles(); break;
+        case 8: AuditionCabToScratchpad(); break;
         case 9: ApplyAlphabetize(); break;
         default: page.opPending = false; DeselectAll(); break;
     }
@@ -296,14 +267,10 @@ void RackholdDialog::SaveAllBlocksToLibrary()
 
 juce::Array<int> RackholdDialog::SlotMenuItems() const
 {
-    juce::Array<int> ids { ID_CUT, ID_COPY, ID_PASTE, 0, ID_CLEAR, ID_RENAME, ID_ALPHABETIZE, 0, ID_IMPORT, ID_EXPORT };
-    if (m_currentTab == TAB_PRESETS)
-        ids.addArray (std::initializer_list<int> { 0, ID_LOAD, 0, ID_SAVE_BLOCKS });
-    else if (m_currentTab != TAB_NAM)
-        ids.add (ID_AUDITION);
-    ids.addArray (std::initializer_list<int> { 0, ID_SELECT_ALL, 0, ID_REVERT });
-    if (m_currentTab == TAB_PRESETS)
-        ids.addArray (std::initializer_list<int> { 0, ID_RESET_AMPS });
+    juce::Array<int> ids;
+    if (const auto* table = GetRackholdSlotMenu (m_currentTab))
+        for (auto* row = table; row->id != MENU_TABLE_END; ++row)
+            ids.add (row->id == MENU_SEPARATOR ? 0 : row->id);
     return ids;
 }
 
@@ -394,7 +361,10 @@ bool RackholdDialog::RunSlotMenuItem (int id)
         case ID_RESET_AMPS: ResetAmpBlocks(); break;
         case ID_SAVE_BLOCKS: SaveAllBlocksToLibrary(); break;
         case ID_ALPHABETIZE: PrepareAlphabetize(); break;
-        default: break; // import, export and audition are not built yet
+        case ID_IMPORT: ImportFileToSelectedSlot(); break;
+        case ID_EXPORT: PrepareExport(); break;
+        case ID_AUDITION: PrepareCabAudition(); break;
+        default: break;
     }
     UpdateSelectionStatus();
     return true;
@@ -402,21 +372,23 @@ bool RackholdDialog::RunSlotMenuItem (int id)
 
 bool RackholdDialog::ShowSlotMenu()
 {
+    const auto* table = GetRackholdSlotMenu (m_currentTab);
+    if (table == nullptr)
+        return true;
     juce::PopupMenu menu;
     if (m_popupLookAndFeel != nullptr)
         menu.setLookAndFeel (m_popupLookAndFeel.get());
-    for (const int id : SlotMenuItems())
+    for (auto* row = table; row->id != MENU_TABLE_END; ++row)
     {
-        if (id == 0)
+        if (row->id == MENU_SEPARATOR)
         {
             menu.addSeparator();
             continue;
         }
-        const auto* item = FindSlotMenuItem (id);
-        juce::PopupMenu::Item entry (item->text);
-        entry.itemID = id;
-        entry.isEnabled = IsSlotMenuItemEnabled (id);
-        entry.shortcutKeyDescription = item->shortcut;
+        juce::PopupMenu::Item entry (row->text);
+        entry.itemID = row->id;
+        entry.isEnabled = IsSlotMenuItemEnabled (row->id);
+        entry.shortcutKeyDescription = GetRackholdSlotShortcutText (row->id);
         menu.addItem (std::move (entry));
     }
     juce::Component::SafePointer<RackholdDialog> self (this);

@@ -1,11 +1,16 @@
 #include "librarian/RackholdDialog.h"
 
+#include "content/CabData.h"
+#include "content/CabDump.h"
 #include "device/emulator/Vort3EmulatorPresetBank.h"
+#include "device/link/DeviceModelTables.h"
 #include "device/link/DeviceProtocol.h"
 #include "device/manager/MidiProcessingTransport.h"
 #include "device/manager/Vort3ComponentComm.h"
 #include "device/manager/Vort3DeviceManager.h"
+#include "librarian/BrowserFixtures.h"
 #include "librarian/BrowserTestRig.h"
+#include "librarian/Vort3BrowserList.h"
 #include "librarian/RackholdDevice.h"
 #include "librarian/RackholdDialogDevice.h"
 #include "model/catalogue/Vort3EffectManager.h"
@@ -50,8 +55,9 @@ struct LibrarianOnEmulator : EmulatorRig
         s.skin = &ui.skin.store;
         s.settings = &ui.config;
         s.language = &ui.language;
+        s.showBubble = [this] (const juce::String& text) { bubbles.add (text); };
         ui.config.m_promptManagerLoad = false;
-        dialog = std::make_unique<RackholdDialog> (s);
+        dialog = std::make_unique<Vort3RackholdDialog> (s);
     }
 
     ~LibrarianOnEmulator()
@@ -118,8 +124,22 @@ struct LibrarianOnEmulator : EmulatorRig
     std::unique_ptr<Vort3ComponentComm> comm;
     std::unique_ptr<RackholdDialogDeviceForManager> role;
     std::unique_ptr<RackholdDeviceForManager> worker;
+    struct RecordingListener final : RackholdDialog::Listener
+    {
+        void OnRackholdClosed() override {}
+        void OnRackholdContentChanged (int kind) override { kinds.add (kind); }
+        juce::Array<int> kinds;
+    } listener;
+    juce::StringArray bubbles;
     std::unique_ptr<RackholdDialog> dialog;
 };
+
+juce::Array<juce::File> SyxFilesIn (const juce::File& folder)
+{
+    auto files = folder.findChildFiles (juce::File::findFiles, false, "*.syx");
+    files.sort();
+    return files;
+}
 } // namespace
 
 TEST (RackholdDialogOnEmulator, TwoUserBanksOn2806AndTheTransferModeOffOnClose)
@@ -264,4 +284,200 @@ TEST (RackholdDialogOnEmulator, ACutWhoseReadFailedEmptiesNothingAndSays59)
         EXPECT_EQ (flags, 0) << slot; // the sources are not emptied
     }
     EXPECT_TRUE (rig.ui.dialogs.LastText().contains ("can not be queried"));
+}
+
+TEST (RackholdDialogOnEmulator, OnePresetExportsToTheChosenNameWithSyxAppended)
+{
+    LibrarianOnEmulator rig (28, 6);
+    TempFolder tmp;
+    auto& d = *rig.dialog;
+    d.ShowManager (nullptr, 0);
+    d.GetSlotList()->SetCellSelected (3, true, true, false);
+    rig.ui.dialogs.ChooseNext (tmp / "Clean");
+    d.RunSlotMenuItem (2108);
+    ASSERT_TRUE (d.HasThread()); // the slot is read afresh first
+    ASSERT_TRUE (rig.FinishJob());
+    const auto& chooser = rig.ui.dialogs.GetShown().back();
+    EXPECT_EQ (chooser.title, "Export Preset");
+    EXPECT_EQ (chooser.start.getFileName(), "003_" + d.GetSlotList()->GetItemAt (3)->name.trimEnd() + ".syx");
+    const auto file = tmp / "Clean.syx";
+    ASSERT_TRUE (file.existsAsFile());
+    juce::MemoryBlock written;
+    file.loadFileAsData (written);
+    EXPECT_EQ (GetSysExFileType (written), SYSEX_FILE_PRESET);
+    EXPECT_EQ (rig.ui.config.m_mruDirectory, tmp.Get().getFullPathName());
+    EXPECT_EQ (rig.bubbles, juce::StringArray ({ "Export complete." }));
+    juce::MemoryBlock held;
+    d.GetCurrentPage().slots.GetSlotData (3, held);
+    EXPECT_EQ (held.getSize(), 0u); // dropped once written
+    EXPECT_FALSE (d.GetCurrentPage().opPending);
+}
+
+TEST (RackholdDialogOnEmulator, SeveralPresetsExportIntoAFolderBesideAFileOfTheSameName)
+{
+    LibrarianOnEmulator rig (28, 6);
+    TempFolder tmp;
+    auto& d = *rig.dialog;
+    d.ShowManager (nullptr, 0);
+    const auto first = "004_" + d.GetSlotList()->GetItemAt (4)->name.trimEnd() + ".syx";
+    (tmp / first.toRawUTF8()).replaceWithText ("already there");
+    d.GetSlotList()->SetCellSelected (4, true, true, false);
+    d.GetSlotList()->SetCellSelected (5, true, false, false);
+    rig.ui.dialogs.ChooseNext (tmp.Get());
+    const juce::KeyPress ctrlE ('e', juce::ModifierKeys::commandModifier, 'e');
+    ASSERT_TRUE (d.keyPressed (ctrlE));
+    ASSERT_TRUE (rig.FinishJob());
+    const auto files = SyxFilesIn (tmp.Get());
+    ASSERT_EQ (files.size(), 3);
+    EXPECT_EQ ((tmp / first.toRawUTF8()).loadFileAsString(), "already there");
+    int bracketed = 0;
+    for (const auto& f : files)
+        if (f.getFileName().startsWith ("004_") && f.getFileName().contains ("("))
+            ++bracketed;
+    EXPECT_EQ (bracketed, 1);
+    EXPECT_EQ (rig.bubbles.size(), 1);
+}
+
+TEST (RackholdDialogOnEmulator, AUserCabExportsAsACabDumpOfKindZeroSlotZero)
+{
+    LibrarianOnEmulator rig (28, 6);
+    TempFolder tmp;
+    auto& d = *rig.dialog;
+    d.ShowManager (nullptr, 1);
+    int slot = 0;
+    while (d.GetSlotList()->GetItemAt (slot)->name.trim() == RackholdDialog::kEmptyName)
+        ++slot;
+    d.GetSlotList()->SetCellSelected (slot, true, true, false);
+    rig.ui.dialogs.ChooseNext (tmp / "cab.syx");
+    d.PrepareExport();
+    ASSERT_TRUE (rig.FinishJob());
+    juce::MemoryBlock written, raw;
+    ASSERT_TRUE ((tmp / "cab.syx").loadFileAsData (written));
+    EXPECT_EQ (GetSysExFileType (written), SYSEX_FILE_CAB);
+    uint16_t target = 0xFFFF;
+    ASSERT_TRUE (DecodeCabDump (written, raw, &target));
+    EXPECT_EQ (target, 0x3FFF); // kind 0, slot 0: sent back, it lands in no user slot
+    juce::String name;
+    GetCabNameFromData (raw, name);
+    EXPECT_EQ (name.trim(), d.GetSlotList()->GetItemAt (slot)->name.trim());
+}
+
+TEST (RackholdDialogOnEmulator, ResetAmpBlocksSoftResetsFrom2806AndRebuildsBelowButNeverOverMarks)
+{
+    struct CASE { int major, minor, job; };
+    for (const auto& c : { CASE { 28, 6, JOB_MODEL }, CASE { 28, 5, JOB_REBUILD_AMP_CHANNELS } })
+    {
+        LibrarianOnEmulator rig (c.major, c.minor);
+        auto& d = *rig.dialog;
+        d.ShowManager (&rig.listener, 0);
+        auto& page = d.GetCurrentPage();
+        page.slots.SetSlotName (9, "Pending", true);
+        d.GetSlotList()->SetCellSelected (2, true, true, false);
+        d.RunSlotMenuItem (2539);
+        EXPECT_FALSE (d.HasThread());
+        EXPECT_EQ (rig.ui.dialogs.GetShown().back().title, "Rigwright III");
+        EXPECT_TRUE (rig.ui.dialogs.LastText().startsWith ("The \"Resets Amp Blocks\" operation can not be run."));
+
+        d.RevertSlots (false); // the selection is slot 2: slot 9 stays marked
+        d.GetSlotList()->SetCellSelected (9, true, true, false);
+        d.RevertSlots (false);
+        ASSERT_LT (page.slots.FindMarkedSlot (0), 0);
+        d.GetSlotList()->SetCellSelected (2, true, true, false);
+        d.GetSlotList()->SetCellSelected (3, true, false, false);
+        d.RunSlotMenuItem (2539);
+        ASSERT_TRUE (d.HasThread()) << c.major << "." << c.minor;
+        EXPECT_EQ (d.GetRunningJob(), c.job) << c.major << "." << c.minor;
+        ASSERT_TRUE (rig.FinishJob());
+        // The soft reset releases each slot as its item is done. The rebuild reads a channel
+        // by the editor's layout pages, which this rig has none of: it stores nothing and the
+        // slots stay marked, so the next bulk job is refused until they are reverted.
+        const bool done = c.job == JOB_MODEL;
+        for (const int slot : { 2, 3 })
+        {
+            int flags = -1;
+            page.slots.GetSlotFlags (slot, flags);
+            EXPECT_EQ (flags, done ? 0 : DEVICE_SLOT::MARKED_FOR_UPDATE) << slot << " on " << c.major << "." << c.minor;
+            EXPECT_EQ (page.cellStates[(size_t) slot], done ? 2 : 0) << slot;
+        }
+        const auto shown = rig.ui.dialogs.GetShown().size();
+        d.RunSlotMenuItem (2540);
+        EXPECT_EQ (d.HasThread(), done);
+        EXPECT_EQ (rig.ui.dialogs.GetShown().size(), done ? shown : shown + 1);
+        rig.FinishJob();
+    }
+}
+
+TEST (RackholdDialogOnEmulator, SavingBlocksToTheLibraryAsksForTheLibraryAfterwards)
+{
+    LibrarianOnEmulator rig (28, 6);
+    auto& d = *rig.dialog;
+    d.ShowManager (&rig.listener, 0);
+    d.GetSlotList()->SetCellSelected (1, true, true, false);
+    d.RunSlotMenuItem (2540);
+    ASSERT_EQ (d.GetRunningJob(), JOB_SAVE_BLOCKS_TO_LIBRARY);
+    EXPECT_TRUE (rig.listener.kinds.isEmpty());
+    ASSERT_TRUE (rig.FinishJob());
+    EXPECT_EQ (rig.listener.kinds, juce::Array<int> ({ 3 }));
+}
+
+TEST (RackholdDialogOnEmulator, AnEmptiedCabGoesOutAsAClearOfItsSlot)
+{
+    LibrarianOnEmulator rig (28, 6);
+    rig.ui.config.m_promptManagerSave = false;
+    auto& d = *rig.dialog;
+    d.ShowManager (&rig.listener, 1);
+    int slot = 0;
+    while (d.GetSlotList()->GetItemAt (slot)->name.trim() == RackholdDialog::kEmptyName)
+        ++slot;
+    d.GetSlotList()->SetCellSelected (slot, true, true, false);
+    d.ClearSelectedSlots();
+    rig.emulator.ClearRecords();
+    d.ConfirmSave();
+    ASSERT_EQ (d.GetRunningJob(), JOB_WRITE_CABS);
+    ASSERT_TRUE (rig.FinishJob());
+    int clears = 0;
+    for (const auto& m : rig.emulator.GetReceived())
+        if (m.isSysEx() && m.getSysExDataSize() > 5 && m.getSysExData()[4] == FUNC_CAB_WRITE_TARGET)
+            ++clears;
+    EXPECT_EQ (clears, 1);
+    int flags = -1;
+    d.GetCurrentPage().slots.GetSlotFlags (slot, flags);
+    EXPECT_EQ (flags, 0);
+}
+
+TEST (RackholdDialogOnEmulator, ACabOfTheBrowserIsAuditionedInTheScratchpadTheBrowserNames)
+{
+    LibrarianOnEmulator rig (28, 6);
+    auto& d = *rig.dialog;
+    d.ShowManager (&rig.listener, 1);
+    auto& browser = *d.GetBrowser();
+    browser.SetAuditionScratchpad (15);
+    auto entry = std::make_unique<BROWSER_DATA>();
+    entry->id = 3;
+    entry->name = "Scratch";
+    entry->kind = BROWSER_KIND_CAB_DUMP;
+    entry->data = browserfix::CabDump ("Scratch");
+    browser.GetCurrentList()->push_back (std::move (entry));
+    browser.RebuildList ({});
+    browser.GetListCtrl()->SetCellSelected (0, true, true, false);
+    d.AuditionRequested();
+    const auto stored = [&] {
+        std::vector<std::pair<int, int>> keys;
+        rig.emulator.WithState ([&] (VORT3_EMULATOR_STATE& s) {
+            for (const auto& [key, words] : s.cabs.stored)
+                keys.push_back (key);
+        });
+        return keys;
+    };
+    const auto before = stored();
+    d.RefreshAll(); // the tick sends it
+    rig.RunToIdle();
+    d.RefreshAll(); // and only once
+    rig.RunToIdle();
+    auto after = stored();
+    std::vector<std::pair<int, int>> added;
+    for (const auto& key : after)
+        if (std::find (before.begin(), before.end(), key) == before.end())
+            added.push_back (key);
+    EXPECT_EQ (added, (std::vector<std::pair<int, int>> { { 5, 15 } }));
 }

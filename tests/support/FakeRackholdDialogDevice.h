@@ -47,6 +47,33 @@ struct FakeRackholdDialogDevice final : RackholdDialogDevice
     void RefreshPresetNames() override { requests.add ("refresh presets"); }
     void RefreshNamModels() override { requests.add ("refresh nam"); }
     void SetTransferMode (bool on) override { requests.add (on ? "p114 1" : "p114 0"); }
+    bool GetScratchpadCabBank (int32_t& bank) override
+    {
+        bank = 5;
+        return scratchpadBank;
+    }
+    bool ImportUserCab (int bank, int slot, const juce::MemoryBlock& data) override
+    {
+        return Queue ("cab " + juce::String (bank) + " " + juce::String (slot) + " " + juce::String ((int) data.getSize()));
+    }
+    bool PastePreset (int bank, int preset, const juce::MemoryBlock& dump) override
+    {
+        return Queue ("paste " + juce::String (bank) + " " + juce::String (preset) + " " + juce::String ((int) dump.getSize()));
+    }
+    bool IsDownloadBusy() override { return downloadBusy; }
+    bool InstallNamModel (const NAM_MODEL_RECORD&) override { return Queue ("install nam model"); }
+    bool InstallNamDump (const juce::MemoryBlock&) override { return Queue ("install nam dump"); }
+    void SetNamSlot (const NAM_SLOT_INFO& slot) override { requests.add ("nam slot " + juce::String (slot.name)); }
+
+    /** Records the request; refuses it while `refusals` lasts, as a busy manager does. */
+    bool Queue (const juce::String& request)
+    {
+        requests.add (request);
+        if (refusals <= 0)
+            return true;
+        --refusals;
+        return false;
+    }
 
     DEVICE_INFO info = [] {
         DEVICE_INFO i;
@@ -56,7 +83,8 @@ struct FakeRackholdDialogDevice final : RackholdDialogDevice
         return i;
     }();
     DEVICE_CAPS caps;
-    bool portsOpen = true, plenixBank = true, namSupported = true, polling = true;
+    bool portsOpen = true, plenixBank = true, namSupported = true, polling = true, scratchpadBank = true, downloadBusy = false;
+    int refusals = 0;
     int userBanks = 1, currentPreset = 0, namCount = -1;
     juce::StringArray presets, cabs, plenixCabs;
     juce::Array<NAM_SLOT_INFO> nam;

@@ -334,6 +334,7 @@ public:
     void PostCommandMessage (int commandId) override { calls.add ("Post " + juce::String (commandId)); }
     void InsertBlockAtSelection (int blockId) override { calls.add ("InsertBlockAtSelection " + juce::String (blockId)); }
     void ShowLibrarianAuditionHelp() override { calls.add ("ShowAuditionHelp"); }
+    void RunLibrarianCommand (int commandId) override { calls.add ("Librarian " + juce::String (commandId)); }
     bool CloseDialogs() override { calls.add ("CloseDialogs"); return closes; }
     void ShowTuner (int model) override { calls.add ("ShowTuner " + juce::String (model)); }
     void ShowManager (int tab) override { calls.add ("ShowManager " + juce::String (tab)); }

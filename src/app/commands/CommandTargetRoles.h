@@ -183,6 +183,8 @@ public:
     virtual void PostCommandMessage (int commandId) { juce::ignoreUnused (commandId); }
     virtual void InsertBlockAtSelection (int blockId) { juce::ignoreUnused (blockId); }
     virtual void ShowLibrarianAuditionHelp() {}
+    /** One of the librarian's Browser-menu commands. */
+    virtual void RunLibrarianCommand (int commandId) { juce::ignoreUnused (commandId); }
 
     // The control strip's editors.
     virtual void EditPresetName() {}

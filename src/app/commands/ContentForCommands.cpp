@@ -132,6 +132,8 @@ void ContentForCommands::ShowTuner (int model)
 }
 
 void ContentForCommands::ShowManager (int tab) { m_content.GetPanels().librarian->ShowManager (tab); }
+void ContentForCommands::ShowLibrarianAuditionHelp() { m_content.GetPanels().librarian->ShowAuditionHelp(); }
+void ContentForCommands::RunLibrarianCommand (int commandId) { m_content.GetPanels().librarian->RunBrowserCommand (commandId); }
 
 void ContentForCommands::OpenDeviceList (const juce::String& input, const juce::String& output)
 {

@@ -59,6 +59,8 @@ public:
     bool CloseDialogs() override;
     void ShowTuner (int model) override;
     void ShowManager (int tab) override;
+    void ShowLibrarianAuditionHelp() override;
+    void RunLibrarianCommand (int commandId) override;
     void OpenDeviceList (const juce::String& input, const juce::String& output) override;
     void ShowSongs (int model) override;
     void ShowIrCapture (int model) override;

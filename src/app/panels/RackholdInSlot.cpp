@@ -28,7 +28,10 @@ RackholdInSlot::RackholdInSlot (const WIRING& wiring) : m_target (wiring.target)
             return true;
         };
     if (auto* target = m_target)
+    {
         services.invokeCommand = [target] (int command) { target->invokeDirectly (command, true); };
+        services.commands = [target] { return target->GetCommandManager(); };
+    }
     m_dialog = std::make_unique<Vort3RackholdDialog> (services);
 }
 
@@ -67,31 +70,20 @@ void RackholdInSlot::ShowManager (int tab)
 
 int RackholdInSlot::GetBrowserItemCount (bool selectedOnly)
 {
-    auto* browser = m_dialog != nullptr ? m_dialog->GetBrowser() : nullptr;
-    return browser != nullptr ? browser->GetEntryCount (selectedOnly) : 0;
+    return m_dialog != nullptr ? m_dialog->GetBrowserItemCount (selectedOnly) : 0;
 }
 
-bool RackholdInSlot::IsShowOnlyFavorites()
-{
-    auto* browser = m_dialog != nullptr ? m_dialog->GetBrowser() : nullptr;
-    return browser != nullptr && browser->IsShowOnlyFavorites();
-}
+bool RackholdInSlot::IsShowOnlyFavorites() { return m_dialog != nullptr && m_dialog->IsShowOnlyFavorites(); }
+bool RackholdInSlot::CanAudition() { return m_dialog != nullptr && m_dialog->CanAudition(); }
+bool RackholdInSlot::IsAutoAudition() { return m_dialog != nullptr && m_dialog->IsAutoAudition(); }
+int RackholdInSlot::GetAuditionScratchpad() { return m_dialog != nullptr ? m_dialog->GetAuditionScratchpad() : 0; }
+int RackholdInSlot::GetSortMode() { return m_dialog != nullptr ? m_dialog->GetSortMode() : 0; }
+bool RackholdInSlot::RunBrowserCommand (int commandId) { return m_dialog != nullptr && m_dialog->RunBrowserCommand (commandId); }
 
-bool RackholdInSlot::CanAudition()
+void RackholdInSlot::ShowAuditionHelp()
 {
-    return m_dialog != nullptr && (m_dialog->GetCurrentTab() != RackholdDialog::TAB_NAM || m_device->CanInstallNamModels());
-}
-
-bool RackholdInSlot::IsAutoAudition()
-{
-    auto* browser = m_dialog != nullptr ? m_dialog->GetBrowser() : nullptr;
-    return browser != nullptr && browser->IsAutoAudition();
-}
-
-int RackholdInSlot::GetAuditionScratchpad()
-{
-    auto* browser = m_dialog != nullptr ? m_dialog->GetBrowser() : nullptr;
-    return browser != nullptr ? browser->GetAuditionScratchpad() : 0;
+    if (m_dialog != nullptr)
+        m_dialog->ShowAuditionHelp();
 }
 
 void RackholdInSlot::OnRackholdClosed()

@@ -44,7 +44,9 @@ public:
     bool CanAudition() override;
     bool IsAutoAudition() override;
     int GetAuditionScratchpad() override;
-    int GetSortMode() override { return 0; }
+    int GetSortMode() override;
+    bool RunBrowserCommand (int commandId) override;
+    void ShowAuditionHelp() override;
 
 private:
     void OnRackholdClosed() override;

@@ -24,6 +24,10 @@ public:
     virtual int GetAuditionScratchpad() = 0;
     /** 1..4 while the list is as last sorted, else 0. */
     virtual int GetSortMode() = 0;
+    /** A command of the Browser menu (its bridges); false for an id that is not one. */
+    virtual bool RunBrowserCommand (int commandId) = 0;
+    /** The current tab's audition help. */
+    virtual void ShowAuditionHelp() = 0;
 };
 
 /** Holds the slot until the panel lands: no component, every call ignored. Tests
@@ -44,6 +48,8 @@ public:
     bool IsAutoAudition() override { return false; }
     int GetAuditionScratchpad() override { return 0; }
     int GetSortMode() override { return 0; }
+    bool RunBrowserCommand (int) override { return false; }
+    void ShowAuditionHelp() override {}
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (RackholdPlaceholder)
 };

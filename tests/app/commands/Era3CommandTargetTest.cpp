@@ -126,6 +126,13 @@ TEST (CommandDispatch, WindowAndSettingsCommands)
     rig.target->InvokeCommand (2214); // no menu shows it
     EXPECT_EQ (rig.panels.calls.strings.getLast(), "ShowAuditionHelp");
     EXPECT_TRUE (rig.dialogs.GetShown().empty());
+
+    // The Browser menu's other commands go to the librarian's bridges; the settings do not.
+    rig.panels.calls.clear();
+    for (const int id : { 2200, 2212, 2215, 2224, 2230, 2231, 2497, 2508, 2227 })
+        rig.target->InvokeCommand (id);
+    EXPECT_EQ (rig.panels.calls, juce::StringArray ({ "Librarian 2200", "Librarian 2212", "Librarian 2215", "Librarian 2224",
+                                                      "Librarian 2230", "Librarian 2231", "Librarian 2497", "Librarian 2508" }));
 }
 
 TEST (CommandDispatch, QuestionsGuardClearAndUnlink)
