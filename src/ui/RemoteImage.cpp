@@ -18,9 +18,11 @@ void RemoteImage::setUrl (const juce::String& url)
     m_cover = {};
     repaint();
     m_ticket.cancel();
-    if (url.isEmpty())
+    // Without the browser's loader there is nothing to ask: the placeholder stays.
+    auto* loader = ImageLoader::instance();
+    if (url.isEmpty() || loader == nullptr)
         return;
-    ImageLoader::instance()->request (url, thumbnail != 0 ? 64 : 512, m_ticket, [this, asked = url] (const juce::Image& image) {
+    loader->request (url, thumbnail != 0 ? 64 : 512, m_ticket, [this, asked = url] (const juce::Image& image) {
         if (asked != m_url)
             return;
         m_image = image;

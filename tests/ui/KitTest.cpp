@@ -289,3 +289,38 @@ TEST (UiKit, FillComboAndStyleOf)
     ui::setStyle (plain, ui::ghost);
     EXPECT_EQ (ui::styleOf (plain), ui::ghost);
 }
+
+TEST (UiLookAndFeel, ToggleBoxComboArrowAndEditorOutline)
+{
+    LightAfterwards light;
+    ui::LookAndFeel lookAndFeel;
+    const auto& p = ui::palette();
+    juce::ToggleButton toggle ("Calibrated");
+    toggle.setSize (160, 24);
+    auto drawToggle = [&] {
+        auto image = lfrender::Solid (juce::Colours::white, 160, 24);
+        juce::Graphics g (image);
+        lookAndFeel.drawToggleButton (g, toggle, false, false);
+        return image;
+    };
+    EXPECT_EQ (drawToggle().getPixelAt (8, 5), p.surface);
+    toggle.setToggleState (true, juce::dontSendNotification);
+    const auto on = drawToggle();
+    EXPECT_TRUE (lfrender::Near (on.getPixelAt (2, 12), p.accent, 2));
+    EXPECT_GT (lfrender::CountNear (on, { 0, 4, 16, 16 }, juce::Colours::white, 2), 4); // the tick
+    EXPECT_GT (lfrender::CountNear (on, { 24, 0, 136, 24 }, p.text, 40), 0);
+
+    juce::ComboBox box;
+    box.setSize (120, 32);
+    auto image = lfrender::Solid (juce::Colours::white, 120, 32);
+    {
+        juce::Graphics g (image);
+        lookAndFeel.drawComboBox (g, 120, 32, false, 0, 0, 0, 0, box);
+    }
+    EXPECT_EQ (image.getPixelAt (106, 16), p.textMuted); // the arrow's middle, at (width - 14, height / 2)
+    EXPECT_EQ (image.getPixelAt (60, 0), p.border);
+    juce::Label text;
+    lookAndFeel.positionComboBoxText (box, text);
+    EXPECT_EQ (text.getBounds(), juce::Rectangle<int> (10, 1, 86, 30));
+    EXPECT_EQ (lookAndFeel.getDefaultScrollbarWidth(), 8);
+}

@@ -5,6 +5,7 @@
 #include "support/RecordingWebPages.h"
 #include "support/ScriptedDialogs.h"
 #include "support/T3kClientRig.h"
+#include "support/TempCacheHome.h"
 #include "support/TempFolder.h"
 #include "support/TempHome.h"
 #include "t3b/ImageLoader.h"
@@ -97,25 +98,6 @@ inline LoopbackHttpServer::Reply PngReply (juce::Colour colour, bool held = fals
     return reply;
 }
 
-/** XDG_CACHE_HOME in a folder of the test's own while it lives. */
-struct TempCache
-{
-    TempCache()
-    {
-        if (const char* old = std::getenv ("XDG_CACHE_HOME"))
-            previous = old;
-        ::setenv ("XDG_CACHE_HOME", folder.Get().getFullPathName().toRawUTF8(), 1);
-    }
-    ~TempCache()
-    {
-        if (previous)
-            ::setenv ("XDG_CACHE_HOME", previous->c_str(), 1);
-        else
-            ::unsetenv ("XDG_CACHE_HOME");
-    }
-    TempFolder folder;
-    std::optional<std::string> previous;
-};
 
 /** The client on the loopback stand-in, signed in, with the image loader, scripted dialogs,
     recorded web pages and a home and cache of the test's own. */
@@ -132,7 +114,7 @@ struct Service
     }
 
     TempHome home;
-    TempCache cache;
+    TempCacheHome cache;
     T3kClientRig rig;
     ui::ImageLoader images;
     ScriptedDialogs dialogs;
