@@ -242,10 +242,9 @@ void drawCaption (juce::Graphics& g, juce::Rectangle<int> area, const juce::Stri
     g.drawText (text.toUpperCase(), area, juce::Justification::centredLeft, true);
 }
 
-const juce::Font& pillFont()
+juce::Font pillFont()
 {
-    static const juce::Font font = makeFont (11.0f, bold).withExtraKerningFactor (0.04f);
-    return font;
+    return makeFont (11.0f, bold).withExtraKerningFactor (0.04f);
 }
 
 int pillWidth (const juce::String& text)

@@ -75,7 +75,8 @@ enum PillStyle
     violetPill = 1,
     accentPill = 2
 };
-const juce::Font& pillFont();
+/** Made on each call: a Font kept for the process would outlive JUCE's leak check. */
+juce::Font pillFont();
 int pillWidth (const juce::String& text);
 /** Returns the pill's width. */
 int drawPill (juce::Graphics& g, int x, int y, const juce::String& text, PillStyle style);
