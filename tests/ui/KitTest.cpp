@@ -121,10 +121,12 @@ TEST (UiLookAndFeel, ButtonFillsByStyleAndState)
         { 0, HIGHLIGHTED, juce::Colour (0xff1d4ed8) },
         { 0, PRESSED, juce::Colour (0xff1a47c4) }, // pressed wins over highlighted: accentStrong / 1.1
         { 0, DISABLED, white.overlaidWith (juce::Colour (0xff2563eb).withAlpha (0.5f)) },
+        { 0, TOGGLED, juce::Colour (0xff2563eb) },
         { 1, NORMAL, white },
         { 1, HIGHLIGHTED, raised },
         { 1, PRESSED, juce::Colour (0xffe3e5e7) },
         { 1, TOGGLED, juce::Colour (0xff2563eb) },
+        { 1, DISABLED, white },
         { -1, NORMAL, white },
         { -1, HIGHLIGHTED, raised },
         { 2, NORMAL, white },
@@ -136,6 +138,7 @@ TEST (UiLookAndFeel, ButtonFillsByStyleAndState)
         { 5, HIGHLIGHTED, white.overlaidWith (raised.withAlpha (0.7f)) },
         { 5, PRESSED, raised },
         { 5, DISABLED, white },
+        { 5, TOGGLED, juce::Colour (0xff2563eb) },
     };
     for (const auto& c : cases)
         EXPECT_TRUE (lfrender::Near (ButtonFill (lookAndFeel, c.style, c.state), c.fill, 3))
