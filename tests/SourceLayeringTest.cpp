@@ -42,6 +42,7 @@ const LAYER kLayers[] = {
     { "tools", true, true },
     { "t3b", true, true },
     { "capture", true, true },
+    { "ui", true, true },
     { "exchange", true, true },
     { "app", true, true },
     { "", true, true }, // main.cpp

@@ -1,6 +1,7 @@
 #include "t3k/Client.h"
 
 #include "support/T3kClientRig.h"
+#include "support/TempCacheHome.h"
 #include "support/TempFolder.h"
 #include "t3k/ModelCache.h"
 
@@ -15,29 +16,7 @@ namespace
 {
 using Reply = LoopbackHttpServer::Reply;
 
-/** XDG_CACHE_HOME pointed at a folder of the test's own while it lives. */
-class CacheHome
-{
-public:
-    CacheHome()
-    {
-        if (const char* old = std::getenv ("XDG_CACHE_HOME"))
-            m_previous = old;
-        ::setenv ("XDG_CACHE_HOME", m_folder.Get().getFullPathName().toRawUTF8(), 1);
-    }
-    ~CacheHome()
-    {
-        if (m_previous)
-            ::setenv ("XDG_CACHE_HOME", m_previous->c_str(), 1);
-        else
-            ::unsetenv ("XDG_CACHE_HOME");
-    }
-    juce::File Get() const { return m_folder.Get(); }
-
-private:
-    TempFolder m_folder;
-    std::optional<std::string> m_previous;
-};
+using CacheHome = TempCacheHome;
 
 t3k::Model MakeModel (int id, const char* name, const char* url = "https://files.invalid/a/42.nam?sig=x")
 {
