@@ -22,6 +22,7 @@
 #include "app/panels/MetersWindowInSlot.h"
 #include "app/panels/PerformCtrlsInSlot.h"
 #include "app/panels/PedlDialogInSlots.h"
+#include "app/panels/PPSwitchEditorInSlot.h"
 #include "app/panels/PedlSwitchEditorInSlot.h"
 #include "app/panels/PickerInSlot.h"
 #include "app/panels/PreferencesInSlot.h"
@@ -171,7 +172,15 @@ void MainContentComponent::CreatePanels (const PanelReplacer& replacePanels)
         return text.isNotEmpty();
     };
     p.switchEditor = std::make_unique<PedlSwitchEditorInSlot> (switchEditor);
-    p.presetSwitchEditor = std::make_unique<PPSwitchEditorPlaceholder>();
+    PPSwitchEditorInSlot::WIRING presetSwitchEditor;
+    presetSwitchEditor.skin = m_skin;
+    presetSwitchEditor.deviceManager = m_deviceManager;
+    presetSwitchEditor.controls = EditorServices::Current().controls;
+    presetSwitchEditor.comm = VORT3_COMM_SERVICES::FromProcess();
+    presetSwitchEditor.isDialogOpen = switchEditor.isDialogOpen;
+    presetSwitchEditor.picker = switchEditor.picker;
+    presetSwitchEditor.openLinks = switchEditor.openLinks;
+    p.presetSwitchEditor = std::make_unique<PPSwitchEditorInSlot> (presetSwitchEditor);
     p.performControls = std::make_unique<PerformCtrlsInSlot> (PerformCtrlsPanel::SERVICES {
         EditorServices::Current(), VORT3_COMM_SERVICES::FromProcess(), EditedContentOf (p.blockEditor.get()),
         &librarySave->GetDialog(), [this] { return GetVisibleDialog() != nullptr; } });

@@ -25,6 +25,8 @@ public:
     /** The preset names with the live name of the current preset. */
     virtual void GetPresetNames (juce::StringArray& out) const = 0;
     virtual void RefreshPresetNames() = 0;
+    /** Has the device manager ask the block's state again, so its watchers re-read it. */
+    virtual void RequestBlockRefresh (uint16_t blockId) = 0;
     virtual void EnableBlockStatePolling (bool on) = 0;
     /** The Pedl-6 mode parameter and the EZ switch parameter that goes with it; false
         when the firmware has no Pedl-6 mode. */
