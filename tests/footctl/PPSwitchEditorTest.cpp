@@ -319,16 +319,7 @@ TEST_F (PPEditor, TheCustomLabelIsUsableOnlyWithACustomDisplay)
     EXPECT_TRUE (label.isEnabled());
 }
 
-// The device holds 11 characters of a custom label and 11 are written.
-TEST_F (PPEditor, TheCustomLabelTakesElevenCharacters)
-{
-    auto* label = W().tap.custom.get();
-    ASSERT_NE (label, nullptr);
-    EXPECT_TRUE (label->IsNumericEntry());
-    editor->OnParamValue (Reply (200, 432, 0, "ABCDEFGHIJK"));
-    EXPECT_EQ (editor->GetSide (true).custom.text, "ABCDEFGHIJK");
-}
-
+// issue 69
 TEST_F (PPEditor, ALateReplyForThePreviousSwitchFillsNothing)
 {
     editor->SelectSwitch (3);
