@@ -183,6 +183,13 @@ void PPSwitchEditor::PollDefinitions (bool force)
 {
     if (! m_widgets.definitions.isVisible())
         return;
+    // The catalogue may still be reading the device's definitions when the editor opens.
+    for (const bool tap : { true, false })
+        if (auto* dd = SideWidgets (tap).category.get(); dd != nullptr && dd->GetItemCount() == 0)
+        {
+            FillCategoryList (dd, kPreset, tap ? 0 : 216);
+            dd->SelectItemById (Side (tap).category.value, false);
+        }
     // The bank size and the default colours change with the device, not with the page.
     Ask (m_bankSize, kGlobal, kBankSize, false, false);
     for (size_t i = 0; i < m_defaultColours.size(); ++i)
