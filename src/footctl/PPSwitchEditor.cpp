@@ -65,8 +65,8 @@ void PPSwitchEditor::ShowDialog()
             broadcaster->addChangeListener (this);
     }
     m_open = true;
-    FillCategoryList (m_widgets.tap.category.get(), kPreset, 0);
-    FillCategoryList (m_widgets.hold.category.get(), kPreset, 216);
+    PedlFunctionColumn::FillCategoryList (m_widgets.tap.category.get(), m_services.device, kPreset, 0);
+    PedlFunctionColumn::FillCategoryList (m_widgets.hold.category.get(), m_services.device, kPreset, 216);
     setVisible (true);
     if (auto* dd = m_widgets.tap.category.get(); m_page == 1 && dd != nullptr && dd->isShowing())
         dd->grabKeyboardFocus();
@@ -187,7 +187,7 @@ void PPSwitchEditor::PollDefinitions (bool force)
     for (const bool tap : { true, false })
         if (auto* dd = SideWidgets (tap).category.get(); dd != nullptr && dd->GetItemCount() == 0)
         {
-            FillCategoryList (dd, kPreset, tap ? 0 : 216);
+            PedlFunctionColumn::FillCategoryList (dd, m_services.device, kPreset, tap ? 0 : 216);
             dd->SelectItemById (Side (tap).category.value, false);
         }
     // The bank size and the default colours change with the device, not with the page.
@@ -529,29 +529,7 @@ void PPSwitchEditor::SelectSwitch (int presetSwitch)
 
 PEDL_LIST_SOURCES PPSwitchEditor::ListSources() const
 {
-    PEDL_LIST_SOURCES sources;
-    sources.device = m_services.device;
-    sources.picker = m_services.owner != nullptr ? m_services.owner->GetPicker() : nullptr;
-    sources.firstPresetNumber = m_config != nullptr ? (int) m_config->m_presetNumberOffset : 0;
-    sources.bankSize = m_bankSize.value;
-    sources.info = m_info;
-    return sources;
-}
-
-void PPSwitchEditor::FillCategoryList (Vort3DropDownCtrl* dropDown, int blockId, int paramId)
-{
-    PedlFunctionColumn::FillCategoryList (dropDown, m_services.device, blockId, paramId);
-}
-
-void PPSwitchEditor::FillValueList (Vort3DropDownCtrl* dropDown, const juce::StringArray* names, int count, int first,
-                                    int select)
-{
-    PedlFunctionColumn::FillValueList (dropDown, names, count, first, select);
-}
-
-void PPSwitchEditor::FillPresetList (Vort3DropDownCtrl* dropDown, int select)
-{
-    PedlFunctionColumn::FillPresetList (dropDown, ListSources(), select);
+    return PEDL_LIST_SOURCES::Of (m_services.device, m_services.owner, m_config, m_bankSize.value, m_info);
 }
 
 void PPSwitchEditor::RebuildValueLists (bool tap)

@@ -75,9 +75,6 @@ public:
     void UpdateTileTexts (int presetSwitch);
 
     // Lists
-    void FillCategoryList (Vort3DropDownCtrl* dropDown, int blockId, int paramId);
-    void FillValueList (Vort3DropDownCtrl* dropDown, const juce::StringArray* names, int count, int first, int select);
-    void FillPresetList (Vort3DropDownCtrl* dropDown, int select);
     void RebuildValueLists (bool tap);
     void OnCategoryChanged (bool tap);
     void OnFunctionChanged (bool tap);

@@ -131,31 +131,16 @@ void PPSwitchEditor::SendDropDownValue (Vort3DropDownCtrl& dropDown, int changeC
 
 void PPSwitchEditor::ResetFunction (bool tap)
 {
-    const auto text = juce::String::formatted (tap ? "Reset tap function for switch %d?" : "Reset hold function for switch %d?",
-                                               m_selectedSwitch + 1);
-    const auto address = PEDL_FUNCTION_ADDRESS::OfPresetSwitch (tap, m_selectedSwitch);
-    Dialogs::Get().AskYesNo (Dialogs::Icon::Warning, kTitle, text, "OK", "Cancel",
-                             [safe = juce::Component::SafePointer<PPSwitchEditor> (this), address] (bool ok) {
-                                 if (ok && safe != nullptr)
-                                     PedlFunctionColumn::Reset (*safe, address);
-                             });
+    PedlFunctionColumn::AskReset (*this, *this, tap, m_selectedSwitch + 1, PEDL_FUNCTION_ADDRESS::OfPresetSwitch (tap, m_selectedSwitch));
 }
 
 bool PPSwitchEditor::CopyFunction (bool tap)
 {
-    if (PedlFunctionColumn::Copy (SideWidgets (tap), Side (tap), m_functionClipboard))
-        return true;
-    Warn ("The function has not been read from the device yet. Please try again.");
-    return false;
+    return PedlFunctionColumn::Copy (SideWidgets (tap), Side (tap), m_functionClipboard);
 }
 
 void PPSwitchEditor::PasteFunction (bool tap)
 {
-    if (! m_functionClipboard.valid)
-    {
-        Warn ("Function clipboard has no data.");
-        return;
-    }
     const auto address = PEDL_FUNCTION_ADDRESS::OfPresetSwitch (tap, m_selectedSwitch);
     int param = 0, value = 0;
     if (PedlFunctionColumn::Paste (*this, address, m_functionClipboard, param, value))

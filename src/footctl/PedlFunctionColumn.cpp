@@ -1,10 +1,14 @@
 #include "footctl/PedlFunctionColumn.h"
 
+#include "core/Dialogs.h"
 #include "core/GeneralHelpers.h"
 #include "device/family/PedlParamIds.h"
 #include "device/manager/Vort3ComponentComm.h"
 #include "footctl/PedlEditorDevice.h"
 #include "footctl/PedlFunctionLists.h"
+#include "model/settings/Era3GlobalConfiguration.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
 
 namespace
 {
@@ -12,6 +16,13 @@ constexpr int kActionSet = 9, kActionStepUp = 10, kActionStepDown = 11, kActionL
               kActionReset = 15;
 constexpr int kCodeValue = 4, kCodeReset = 9;
 constexpr int kEffectCategory = 4;
+
+const char* const kTitle = "Rigwright III";
+
+void Warn (const juce::String& text)
+{
+    Dialogs::Get().ShowMessage (Dialogs::Icon::Warning, kTitle, text);
+}
 
 template <typename Find>
 int ParamOf (uint16_t& block, Find&& find)
@@ -48,6 +59,18 @@ PEDL_FUNCTION_ADDRESS PEDL_FUNCTION_ADDRESS::OfPresetSwitch (bool tap, int n)
         a.values[(size_t) v]
             = ParamOf (a.block, [&] (uint16_t& b, uint16_t& p) { return PresetPedlValueParam (tap, n, v, b, p); });
     return a;
+}
+
+PEDL_LIST_SOURCES PEDL_LIST_SOURCES::Of (PedlEditorDevice* device, PedlSwitchEditorOwner* owner,
+                                         const Era3GlobalConfiguration* config, int bankSize, const DEVICE_INFO& info)
+{
+    PEDL_LIST_SOURCES sources;
+    sources.device = device;
+    sources.picker = owner != nullptr ? owner->GetPicker() : nullptr;
+    sources.firstPresetNumber = config != nullptr ? (int) config->m_presetNumberOffset : 0;
+    sources.bankSize = bankSize;
+    sources.info = info;
+    return sources;
 }
 
 namespace PedlFunctionColumn
@@ -227,7 +250,10 @@ bool Copy (const PedlWidgetMaking::SIDE& w, const PEDL_SIDE_REQUESTS& side, PEDL
         if (w.values[v] != nullptr && w.values[v]->isVisible())
             answered = answered && side.values[v].replyCount > 0;
     if (! answered)
+    {
+        Warn ("The function has not been read from the device yet. Please try again.");
         return false;
+    }
     PEDL_FUNCTION_CLIPBOARD c;
     c.valid = true;
     c.category = side.category.value;
@@ -252,6 +278,19 @@ void SendText (Vort3ComponentComm& comm, int blockId, int firstParam, int length
         Set (comm, blockId, firstParam + i, kActionSet, i < trimmed.length() ? (int) trimmed[i] : 0, false);
 }
 
+void AskReset (juce::Component& editor, Vort3ComponentComm& comm, bool tap, int switchNumber,
+               const PEDL_FUNCTION_ADDRESS& a)
+{
+    const auto text = juce::String::formatted (tap ? "Reset tap function for switch %d?" : "Reset hold function for switch %d?",
+                                               switchNumber);
+    // The comm is the editor itself: it lives exactly as long as the component.
+    Dialogs::Get().AskYesNo (Dialogs::Icon::Warning, kTitle, text, "OK", "Cancel",
+                             [safe = juce::Component::SafePointer<juce::Component> (&editor), &comm, a] (bool ok) {
+                                 if (ok && safe != nullptr)
+                                     Reset (comm, a);
+                             });
+}
+
 void Reset (Vort3ComponentComm& comm, const PEDL_FUNCTION_ADDRESS& a)
 {
     for (const int param : { a.category, a.function, a.display })
@@ -265,6 +304,11 @@ void Reset (Vort3ComponentComm& comm, const PEDL_FUNCTION_ADDRESS& a)
 bool Paste (Vort3ComponentComm& comm, const PEDL_FUNCTION_ADDRESS& a, const PEDL_FUNCTION_CLIPBOARD& c, int& lastParam,
             int& lastValue)
 {
+    if (! c.valid)
+    {
+        Warn ("Function clipboard has no data.");
+        return false;
+    }
     const auto set = [&] (int param, int value) {
         if (param >= 0)
             Set (comm, a.block, param, kActionSet, value, false);

@@ -8,8 +8,15 @@
 #include <cstdint>
 
 class EditorPicker;
+class Era3GlobalConfiguration;
 class PedlEditorDevice;
+class PedlSwitchEditorOwner;
 class Vort3ComponentComm;
+
+namespace juce
+{
+class Component;
+}
 
 /** One tap or hold function column as both switch editors edit it: where its parameters
     live, its clipboard, the lists of its drop-downs and the sends of its buttons. The
@@ -44,6 +51,11 @@ struct PEDL_LIST_SOURCES
     int firstPresetNumber = 0;
     int bankSize = 0;
     DEVICE_INFO info;
+
+    /** What an editor has: its device, the owner's picker, the settings' first preset
+        number (config may be null), the bank size it read and the device's identity. */
+    static PEDL_LIST_SOURCES Of (PedlEditorDevice* device, PedlSwitchEditorOwner* owner,
+                                 const Era3GlobalConfiguration* config, int bankSize, const DEVICE_INFO& info);
 };
 
 namespace PedlFunctionColumn
@@ -72,11 +84,18 @@ void UpdateChannelLists (const PEDL_LIST_SOURCES& sources, PedlWidgetMaking::SID
 /** A value reply shown in its drop-down: typed or by id. */
 void ShowValue (Vort3DropDownCtrl* dropDown, int value);
 
-/** False (and the clipboard kept) while a value the column shows is not answered yet. */
+/** False (the clipboard kept, the user told) while a value the column shows is not
+    answered yet. */
 bool Copy (const PedlWidgetMaking::SIDE& w, const PEDL_SIDE_REQUESTS& side, PEDL_FUNCTION_CLIPBOARD& out);
-/** Action 15 to category, function, display and the six values; the label is kept. */
+/** Asks "Reset tap function for switch n?" (or hold); on OK, action 15 to category,
+    function, display and the six values; the label is kept. The editor is both the
+    component and the comm. */
+void AskReset (juce::Component& editor, Vort3ComponentComm& comm, bool tap, int switchNumber,
+               const PEDL_FUNCTION_ADDRESS& address);
+/** Action 15 to category, function, display and the six values. */
 void Reset (Vort3ComponentComm& comm, const PEDL_FUNCTION_ADDRESS& address);
-/** Writes the clipboard; answers the parameter and value of the last set (false when none). */
+/** Writes the clipboard (the user told when it is empty); answers the parameter and value
+    of the last set (false when nothing was written). */
 bool Paste (Vort3ComponentComm& comm, const PEDL_FUNCTION_ADDRESS& address, const PEDL_FUNCTION_CLIPBOARD& clip,
             int& lastParam, int& lastValue);
 /** The trimmed text as length character parameters, zeros past its end. */

@@ -965,13 +965,7 @@ void PedlSwitchEditor::SetTileEnablement()
 
 PEDL_LIST_SOURCES PedlSwitchEditor::ListSources() const
 {
-    PEDL_LIST_SOURCES sources;
-    sources.device = m_services.device;
-    sources.picker = m_services.owner != nullptr ? m_services.owner->GetPicker() : nullptr;
-    sources.firstPresetNumber = m_config != nullptr ? (int) m_config->m_presetNumberOffset : 0;
-    sources.bankSize = m_bankSize.value;
-    sources.info = m_info;
-    return sources;
+    return PEDL_LIST_SOURCES::Of (m_services.device, m_services.owner, m_config, m_bankSize.value, m_info);
 }
 
 void PedlSwitchEditor::FillFromValueList (Vort3DropDownCtrl* dropDown, int blockId, int paramId)

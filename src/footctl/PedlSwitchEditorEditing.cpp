@@ -109,31 +109,16 @@ void PedlSwitchEditor::SendReset (Vort3DropDownCtrl& dropDown)
 
 void PedlSwitchEditor::ResetFunction (bool tap)
 {
-    const auto text = juce::String::formatted (tap ? "Reset tap function for switch %d?" : "Reset hold function for switch %d?",
-                                               m_selectedSwitch + 1);
-    const auto address = PEDL_FUNCTION_ADDRESS::OfLayoutSwitch (tap, m_currentLayout, m_selectedSwitch);
-    Dialogs::Get().AskYesNo (Dialogs::Icon::Warning, kTitle, text, "OK", "Cancel",
-                             [safe = juce::Component::SafePointer<PedlSwitchEditor> (this), address] (bool ok) {
-                                 if (ok && safe != nullptr)
-                                     PedlFunctionColumn::Reset (*safe, address);
-                             });
+    PedlFunctionColumn::AskReset (*this, *this, tap, m_selectedSwitch + 1, PEDL_FUNCTION_ADDRESS::OfLayoutSwitch (tap, m_currentLayout, m_selectedSwitch));
 }
 
 bool PedlSwitchEditor::CopyFunction (bool tap)
 {
-    if (PedlFunctionColumn::Copy (SideWidgets (tap), Side (tap), m_functionClipboard))
-        return true;
-    Warn ("The function has not been read from the device yet. Please try again.");
-    return false;
+    return PedlFunctionColumn::Copy (SideWidgets (tap), Side (tap), m_functionClipboard);
 }
 
 void PedlSwitchEditor::PasteFunction (bool tap)
 {
-    if (! m_functionClipboard.valid)
-    {
-        Warn ("Function clipboard has no data.");
-        return;
-    }
     const auto address = PEDL_FUNCTION_ADDRESS::OfLayoutSwitch (tap, m_currentLayout, m_selectedSwitch);
     int param = 0, value = 0;
     if (PedlFunctionColumn::Paste (*this, address, m_functionClipboard, param, value))

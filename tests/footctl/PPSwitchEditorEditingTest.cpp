@@ -1,11 +1,8 @@
 #include "footctl/PPSwitchEditor.h"
 
-#include "skin/LookAndFeelSkins.h"
 #include "support/DispatchUntil.h"
-#include "support/FakePedlEditorDevice.h"
 #include "support/MouseEvents.h"
-#include "support/PanelRig.h"
-#include "support/ScriptedDialogs.h"
+#include "support/PPSwitchEditorRig.h"
 #include "support/ScriptedPopupMenus.h"
 
 #include <gtest/gtest.h>
@@ -16,51 +13,11 @@ namespace
 {
 constexpr int kSet = 9;
 
-PARAM_VALUE Reply (int block, int param, int value, const juce::String& text = {})
-{
-    PARAM_VALUE v;
-    v.effectId = (uint16_t) block;
-    v.paramId = (uint16_t) param;
-    v.intValue = value;
-    v.floatValue = (float) value;
-    v.text = text;
-    return v;
-}
+using SENT = PEDL_SENT;
 
-struct SENT
+/** What the editor sent is read back from the emulator's request log. */
+struct PPEditorEdits : ::testing::Test, PPSwitchEditorRig
 {
-    int action, block, param, value;
-    bool operator== (const SENT& o) const
-    {
-        return action == o.action && block == o.block && param == o.param && value == o.value;
-    }
-};
-
-std::ostream& operator<< (std::ostream& os, const SENT& s)
-{
-    return os << s.action << ":" << s.block << "/" << s.param << "=" << s.value;
-}
-
-/** The skinned editor sending to the emulated device; what it sent is read back from the
-    emulator's request log. */
-struct PPEditorEdits : ::testing::Test
-{
-    PPEditorEdits()
-    {
-        PPSwitchEditor::SERVICES services;
-        services.skin = &skin.store;
-        services.device = &device;
-        services.owner = &owner;
-        services.comm = rig.Services();
-        editor = std::make_unique<PPSwitchEditor> (services);
-        editor->ShowDialog();
-    }
-    ~PPEditorEdits() override
-    {
-        editor->CloseDialog();
-        editor.reset();
-    }
-
     /** Every set, step and reset the emulator took since the mark, once the editor has
         nothing left to send. */
     std::vector<SENT> Sent (size_t since = 0)
@@ -70,16 +27,7 @@ struct PPEditorEdits : ::testing::Test
             editor->ProcessReplies();
             return editor->GetNumPending() == 0;
         }, 60000));
-        std::vector<SENT> out;
-        ParamMessageCodec codec;
-        for (const auto& m : rig.rig.emulator.GetReceived())
-        {
-            PARAM_MESSAGE r {};
-            if (codec.ReadParamMessage (&m, &r) && r.action >= 9 && r.action <= 15)
-                out.push_back ({ r.action, r.effectId, r.paramId, (int) PanelRig::FloatOf (r) });
-        }
-        out.erase (out.begin(), out.begin() + (long) std::min (since, out.size()));
-        return out;
+        return PedlSetsReceived (rig, since);
     }
 
     /** A click on the tile, as the user selects the switch. */
@@ -104,12 +52,12 @@ struct PPEditorEdits : ::testing::Test
     void Answer (bool tap)
     {
         const auto a = PEDL_FUNCTION_ADDRESS::OfPresetSwitch (tap, editor->GetSelectedSwitch());
-        editor->OnParamValueEx (Reply (200, a.category, 5));
-        editor->OnParamValueEx (Reply (200, a.function, 3));
-        editor->OnParamValueEx (Reply (200, a.display, 1));
-        editor->OnParamValue (Reply (200, a.label, 0, "Hi"));
+        editor->OnParamValueEx (PedlReply (200, a.category, 5));
+        editor->OnParamValueEx (PedlReply (200, a.function, 3));
+        editor->OnParamValueEx (PedlReply (200, a.display, 1));
+        editor->OnParamValue (PedlReply (200, a.label, 0, "Hi"));
         for (int v = 0; v < 6; ++v)
-            editor->OnParamValueEx (Reply (200, a.values[(size_t) v], 10 + v));
+            editor->OnParamValueEx (PedlReply (200, a.values[(size_t) v], 10 + v));
     }
 
     std::vector<juce::String> MenuItems (bool enabled)
@@ -121,13 +69,7 @@ struct PPEditorEdits : ::testing::Test
         return out;
     }
 
-    BuiltInLook skin;
-    PanelRig rig;
-    ScriptedDialogs dialogs;
     ScriptedPopupMenus menus;
-    FakePedlEditorDevice device;
-    FakePedlEditorOwner owner;
-    std::unique_ptr<PPSwitchEditor> editor;
 };
 } // namespace
 
@@ -247,7 +189,7 @@ TEST_F (PPEditorEdits, TheColourButtonsSendTheirColour)
         }, 60000));
         EXPECT_EQ (Sent (mark), (std::vector<SENT> { { kSet, 200, 1069 + 3, c.colour } }));
     }
-    editor->OnParamValueEx (Reply (200, 1069 + 3, 12));
+    editor->OnParamValueEx (PedlReply (200, 1069 + 3, 12));
     EXPECT_TRUE (w.btnColorOff->getToggleState());
     EXPECT_FALSE (w.btnColorDefault->getToggleState());
 }
@@ -300,7 +242,7 @@ TEST_F (PPEditorEdits, TheSwitchMenuOffersThePasteThatFitsTheCopy)
 TEST_F (PPEditorEdits, AnOverriddenRowsEditLabelOpensItsSwitch)
 {
     editor->ShowPage (0);
-    editor->OnParamValueEx (Reply (200, 960 + 12 + 4, 6));
+    editor->OnParamValueEx (PedlReply (200, 960 + 12 + 4, 6));
     auto* edit = editor->GetWidgets().editLabels[1][4].get();
     ASSERT_TRUE (edit->isVisible());
     edit->mouseDown (mouse::At (*edit, 4.0f, 4.0f));
@@ -314,7 +256,7 @@ TEST_F (PPEditorEdits, AnOverriddenRowsEditLabelOpensItsSwitch)
 TEST_F (PPEditorEdits, PasteAllOverridesWritesTheCopiedRowsAfterAsking)
 {
     for (int param = 960; param < 960 + 108; ++param)
-        editor->OnParamValueEx (Reply (200, param, param == 965 ? 2 : 65535));
+        editor->OnParamValueEx (PedlReply (200, param, param == 965 ? 2 : 65535));
     ASSERT_TRUE (editor->CopyAllOverrides());
     dialogs.AnswerNext (true);
     editor->PasteAllOverrides();

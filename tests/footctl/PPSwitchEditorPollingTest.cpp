@@ -1,48 +1,16 @@
 #include "footctl/PPSwitchEditor.h"
 
-#include "skin/LookAndFeelSkins.h"
-#include "support/FakePedlEditorDevice.h"
-#include "support/PanelRig.h"
-#include "support/ScriptedDialogs.h"
+#include "support/PPSwitchEditorRig.h"
 
 #include <gtest/gtest.h>
-
-#include <algorithm>
 
 namespace
 {
 constexpr int kTextQuery = 26, kValueQuery = 27;
 
-PARAM_VALUE Reply (int block, int param, int value)
+/** Passes are stepped on the manual clock and judged on the emulator's request log. */
+struct PPEditorPolling : ::testing::Test, PPSwitchEditorRig
 {
-    PARAM_VALUE v;
-    v.effectId = (uint16_t) block;
-    v.paramId = (uint16_t) param;
-    v.intValue = value;
-    v.floatValue = (float) value;
-    return v;
-}
-
-/** The skinned editor polling the emulated device through a running transport; passes
-    are stepped on the manual clock and judged on the emulator's request log. */
-struct PPEditorPolling : ::testing::Test
-{
-    PPEditorPolling()
-    {
-        PPSwitchEditor::SERVICES services;
-        services.skin = &skin.store;
-        services.device = &device;
-        services.owner = &owner;
-        services.comm = rig.Services();
-        editor = std::make_unique<PPSwitchEditor> (services);
-        editor->ShowDialog();
-    }
-    ~PPEditorPolling() override
-    {
-        editor->CloseDialog();
-        editor.reset();
-    }
-
     /** One tick, then every request it sent answered and taken. */
     void Tick (uint32_t advanceMs = 600)
     {
@@ -54,20 +22,6 @@ struct PPEditorPolling : ::testing::Test
         }, 60000));
     }
 
-    int Asked (int action, int block, int param, size_t since = 0) const
-    {
-        const auto all = rig.Received (action);
-        return (int) std::count_if (all.begin() + (long) std::min (since, all.size()), all.end(),
-                                    [&] (const PARAM_MESSAGE& m) { return m.effectId == block && m.paramId == param; });
-    }
-    size_t Mark (int action) const { return rig.Received (action).size(); }
-
-    BuiltInLook skin;
-    PanelRig rig;
-    ScriptedDialogs dialogs;
-    FakePedlEditorDevice device;
-    FakePedlEditorOwner owner;
-    std::unique_ptr<PPSwitchEditor> editor;
 };
 } // namespace
 
@@ -160,7 +114,7 @@ TEST_F (PPEditorPolling, WithoutAnIntervalNothingIsPolledButRepliesAndThePasteBu
     ASSERT_NE (paste, nullptr);
     EXPECT_FALSE (paste->isEnabled());
     for (int param = 960; param < 960 + 108; ++param)
-        editor->OnParamValueEx (Reply (200, param, 65535));
+        editor->OnParamValueEx (PedlReply (200, param, 65535));
     ASSERT_TRUE (editor->CopyAllOverrides());
     editor->PeriodicUpdate();
     EXPECT_TRUE (paste->isEnabled());

@@ -1,9 +1,7 @@
 #include "footctl/PPSwitchEditor.h"
 
-#include "skin/LookAndFeelSkins.h"
-#include "support/FakePedlEditorDevice.h"
 #include "support/OffscreenRendering.h"
-#include "support/PanelRig.h"
+#include "support/PPSwitchEditorRig.h"
 
 #include <gtest/gtest.h>
 
@@ -12,36 +10,9 @@ namespace
 using lfrender::Near;
 using lfrender::Render;
 
-PARAM_VALUE Reply (int block, int param, int value, const char* raw = "")
-{
-    PARAM_VALUE v;
-    v.effectId = (uint16_t) block;
-    v.paramId = (uint16_t) param;
-    v.intValue = value;
-    v.floatValue = (float) value;
-    v.text = raw;
-    return v;
-}
-
 /** The editor on the shipped skin, fed replies by hand. */
-struct PPEditor : ::testing::Test
+struct PPEditor : ::testing::Test, PPSwitchEditorRig
 {
-    PPEditor()
-    {
-        PPSwitchEditor::SERVICES services;
-        services.skin = &skin.store;
-        services.device = &device;
-        services.owner = &owner;
-        services.comm = rig.Services();
-        editor = std::make_unique<PPSwitchEditor> (services);
-        editor->ShowDialog();
-    }
-    ~PPEditor() override
-    {
-        editor->CloseDialog();
-        editor.reset();
-    }
-
     const PPSwitchEditorWidgets& W() const { return editor->GetWidgets(); }
     int RingIndex (int p) const { return W().ringImages.indexOf (W().tiles[(size_t) p]->GetRingImageName()); }
     /** Items of a drop-down as id, caption and text. */
@@ -52,7 +23,7 @@ struct PPEditor : ::testing::Test
             out.push_back (*dd->GetItem (i));
         return out;
     }
-    void Ex (int block, int param, int value) { editor->OnParamValueEx (Reply (block, param, value)); }
+    void Ex (int block, int param, int value) { editor->OnParamValueEx (PedlReply (block, param, value)); }
     /** The selected switch's tap column as the device reports it. */
     void TapFunction (int category, int function)
     {
@@ -61,11 +32,6 @@ struct PPEditor : ::testing::Test
         Ex (200, 24 + p, function);
     }
 
-    BuiltInLook skin;
-    PanelRig rig;
-    FakePedlEditorDevice device;
-    FakePedlEditorOwner owner;
-    std::unique_ptr<PPSwitchEditor> editor;
 };
 } // namespace
 
@@ -171,7 +137,7 @@ TEST_F (PPEditor, EachPagePaintsItsOwnFrames)
 
 TEST_F (PPEditor, HeadersTakeTheLayoutNames)
 {
-    editor->OnParamValue (Reply (199, 1944 + 32 * 4, 0, "Stage   "));
+    editor->OnParamValue (PedlReply (199, 1944 + 32 * 4, 0, "Stage   "));
     EXPECT_EQ (W().headers[4]->getText(), "LAYOUT 5: Stage");
     EXPECT_EQ (W().headers[3]->getText(), "LAYOUT 4");
 }
@@ -179,8 +145,8 @@ TEST_F (PPEditor, HeadersTakeTheLayoutNames)
 TEST_F (PPEditor, OverrideRowsShowTheirSwitchAndTheLayoutsFunction)
 {
     const auto& w = W();
-    editor->OnParamValue (Reply (199, 12 * 2 + 3, 4, "Effects "));
-    editor->OnParamValue (Reply (199, 108 + 12 * 2 + 3, 1, " Bypass"));
+    editor->OnParamValue (PedlReply (199, 12 * 2 + 3, 4, "Effects "));
+    editor->OnParamValue (PedlReply (199, 108 + 12 * 2 + 3, 1, " Bypass"));
     Ex (200, 960 + 12 * 2 + 3, 5);
     auto* dd = w.overrideDropDowns[2][3].get();
     juce::String shown;
@@ -205,8 +171,8 @@ TEST_F (PPEditor, TilesShowTheirFunctionsAndDefaultRings)
     const CASE cases[] = { { 8, 2, 2 }, { 8, 0, 1 }, { 8, 9, 12 }, { 9, 0, 0 }, { 14, 0, 0 }, { 0, 0, 12 } };
     for (const auto& c : cases)
     {
-        editor->OnParamValue (Reply (200, 4, c.category, "Looper"));
-        editor->OnParamValue (Reply (200, 24 + 4, c.function, "Play"));
+        editor->OnParamValue (PedlReply (200, 4, c.category, "Looper"));
+        editor->OnParamValue (PedlReply (200, 24 + 4, c.function, "Play"));
         Ex (200, 1069 + 4, 0);
         // Rings 0 and 12 name the same image: compare images, not indices.
         EXPECT_EQ (W().tiles[4]->GetRingImageName(), W().ringImages[c.ring]) << c.category << "/" << c.function;
@@ -217,21 +183,21 @@ TEST_F (PPEditor, TilesShowTheirFunctionsAndDefaultRings)
 
     // A default colour the device gives for the category.
     Ex (1, 6106, 7);
-    editor->OnParamValue (Reply (200, 5, 2, "Preset"));
+    editor->OnParamValue (PedlReply (200, 5, 2, "Preset"));
     Ex (200, 1069 + 5, 0);
     EXPECT_EQ (RingIndex (5), 7);
 }
 
 TEST_F (PPEditor, ALooperCategoryAsksItsDefinitionOnlyWhenNew)
 {
-    editor->OnParamValue (Reply (200, 6, 8));
+    editor->OnParamValue (PedlReply (200, 6, 8));
     EXPECT_TRUE (editor->GetSwitch (6).definitionWanted);
     editor->PollDefinitions (false);
     EXPECT_FALSE (editor->GetSwitch (6).definitionWanted);
-    editor->OnParamValue (Reply (200, 6, 8));
+    editor->OnParamValue (PedlReply (200, 6, 8));
     EXPECT_FALSE (editor->GetSwitch (6).definitionWanted) << "unchanged: no second definition";
-    editor->OnParamValue (Reply (200, 6, 3));
-    editor->OnParamValue (Reply (200, 6, 8));
+    editor->OnParamValue (PedlReply (200, 6, 3));
+    editor->OnParamValue (PedlReply (200, 6, 8));
     EXPECT_TRUE (editor->GetSwitch (6).definitionWanted);
 }
 
@@ -328,7 +294,7 @@ TEST_F (PPEditor, ALateReplyForThePreviousSwitchFillsNothing)
     editor->SelectSwitch (4);
     for (const int param : { 3, 24 + 3, 48 + 3, 72 + 6 * 3, 216 + 3, 288 + 6 * 3 + 5 })
         Ex (200, param, 7);
-    editor->OnParamValue (Reply (200, 432 + 11 * 3, 0, "OLD"));
+    editor->OnParamValue (PedlReply (200, 432 + 11 * 3, 0, "OLD"));
     const auto& tap = editor->GetSide (true);
     const auto& hold = editor->GetSide (false);
     EXPECT_EQ (tap.category.replyCount + tap.function.replyCount + tap.display.replyCount + tap.values[0].replyCount

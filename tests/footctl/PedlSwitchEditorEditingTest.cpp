@@ -6,6 +6,7 @@
 #include "support/FakePedlEditorDevice.h"
 #include "support/DispatchUntil.h"
 #include "support/PanelRig.h"
+#include "support/PedlEditorReplies.h"
 #include "support/ScriptedDialogs.h"
 #include "support/ScriptedPopupMenus.h"
 #include "support/TempFolder.h"
@@ -19,29 +20,11 @@ namespace
 {
 constexpr int kSet = 9;
 
+using SENT = PEDL_SENT;
+
 PARAM_VALUE Reply (int block, int param, int value, const juce::String& text = {})
 {
-    PARAM_VALUE v;
-    v.effectId = (uint16_t) block;
-    v.paramId = (uint16_t) param;
-    v.intValue = value;
-    v.floatValue = (float) value;
-    v.text = text;
-    return v;
-}
-
-struct SENT
-{
-    int action, block, param, value;
-    bool operator== (const SENT& o) const
-    {
-        return action == o.action && block == o.block && param == o.param && value == o.value;
-    }
-};
-
-std::ostream& operator<< (std::ostream& os, const SENT& s)
-{
-    return os << s.action << ":" << s.block << "/" << s.param << "=" << s.value;
+    return PedlReply (block, param, value, text);
 }
 
 /** The skinned editor sending to the emulated device through a running transport; what it
@@ -73,16 +56,7 @@ struct SwitchEditorEdits : ::testing::Test
             editor->ProcessReplies();
             return editor->GetNumPending() == 0;
         }, 60000));
-        std::vector<SENT> out;
-        ParamMessageCodec codec;
-        for (const auto& m : rig.rig.emulator.GetReceived())
-        {
-            PARAM_MESSAGE r {};
-            if (codec.ReadParamMessage (&m, &r) && r.action >= 9 && r.action <= 15)
-                out.push_back ({ r.action, r.effectId, r.paramId, (int) PanelRig::FloatOf (r) });
-        }
-        out.erase (out.begin(), out.begin() + (long) std::min (since, out.size()));
-        return out;
+        return PedlSetsReceived (rig, since);
     }
     size_t Mark() { return Sent().size(); }
 

@@ -1,17 +1,11 @@
-#include "app/MainAppWindow.h"
-#include "app/Vort3SingletonContainer.h"
 #include "app/panels/PPSwitchEditorInSlot.h"
-#include "device/emulator/Vort3EmulatorPortBackend.h"
 #include "device/manager/Era3DeviceManager.h"
 #include "editor/CommandInvoker.h"
 #include "editor/EditorServices.h"
-#include "model/settings/Era3GlobalConfiguration.h"
-#include "skin/BuiltInSkin.h"
 
+#include "support/AppWindowOnEmulator.h"
 #include "support/DispatchUntil.h"
 #include "support/OffscreenRendering.h"
-#include "support/ScriptedDialogs.h"
-#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -20,46 +14,20 @@ namespace
 /** The application's services over the emulator and its main window (hidden), with the
     per-preset switch editor the main content built: what the user reaches with command
     2513. */
-struct PPSwitchEditorInTheApp : ::testing::Test
+struct PPSwitchEditorInTheApp : ::testing::Test, AppWindowOnEmulator
 {
     void SetUp() override
     {
-        if (juce::Desktop::getInstance().getDisplays().getPrimaryDisplay() == nullptr)
-            GTEST_SKIP() << "windows need a display (scripts/test runs under Xvfb)";
-        Vort3SingletonContainer::AllowNewServicesForTests();
-        Vort3SingletonContainer::Options o;
-        o.settingsFolders = GlobalConfiguration::Folders::UnderHome (home.Get());
-        o.makePortBackend = [this] {
-            auto backend = std::make_unique<Vort3EmulatorPortBackend>();
-            emulator = &backend->GetEmulator();
-            emulator->WithState ([] (VORT3_EMULATOR_STATE& state) {
-                // A firmware the editor accepts: below it the first exchange forgets the
-                // ports and the device manager never polls the preset.
-                state.firmwareMajor = 33;
-                state.firmwareMinor = 4;
-            });
-            return backend;
-        };
-        o.deviceManagerLocksDevice = false;
-        services = std::make_unique<Vort3SingletonContainer> (std::move (o));
-        auto& settings = *dynamic_cast<Era3GlobalConfiguration*> (services->m_globalConfiguration);
-        settings.m_midiIn = settings.m_midiOut = "Vortane III Emulator";
-        archive = OpenBuiltInSkinArchive();
-        ASSERT_NE (archive, nullptr);
-        LoadSkinFromArchive (*services->m_skinManager, *archive);
-
-        window = std::make_unique<MainAppWindow> (*services);
-        window->setVisible (false);
-        ASSERT_TRUE (DispatchUntil ([this] { return window->GetTick().IsCommunicating(); }, 60000));
+        Open ([] (VORT3_EMULATOR_STATE& state) {
+            // A firmware the editor accepts: below it the first exchange forgets the
+            // ports and the device manager never polls the preset.
+            state.firmwareMajor = 33;
+            state.firmwareMinor = 4;
+        });
+        if (window == nullptr)
+            return;
         slot = dynamic_cast<PPSwitchEditorInSlot*> (window->GetContent()->GetPanels().presetSwitchEditor.get());
         ASSERT_NE (slot, nullptr);
-    }
-
-    void TearDown() override
-    {
-        if (window != nullptr)
-            window->PrepareQuit();
-        window.reset();
     }
 
     /** The device steps to another preset on its own, as a footswitch would, with that
@@ -88,12 +56,6 @@ struct PPSwitchEditorInTheApp : ::testing::Test
         }, 60000);
     }
 
-    ScriptedDialogs dialogs;
-    TempFolder home;
-    Vort3Emulator* emulator = nullptr;
-    std::unique_ptr<Vort3SingletonContainer> services;
-    std::unique_ptr<juce::ZipFile> archive;   // the skin reads from it while it lives
-    std::unique_ptr<MainAppWindow> window;
     PPSwitchEditorInSlot* slot = nullptr;
 };
 } // namespace
