@@ -74,18 +74,9 @@ void PPSwitchEditor::ShowDialog()
 
 bool PPSwitchEditor::TakeDeviceIdentity()
 {
-    auto* device = m_services.device;
-    DEVICE_INFO info;
-    if (device == nullptr || ! device->GetDeviceVersion (info) || info.model == 0)
+    if (m_services.device == nullptr || ! m_services.device->ReadIdentity (m_info, m_caps))
         return false;
-    m_info = info;
-    m_info.major = FirmwareMajor (m_info);
-    device->GetDeviceLimits (m_caps);
     GetCodec().SetModel (m_info.model);
-    juce::StringArray names;
-    device->GetPresetNames (names);
-    if (names.size() != GetNumPresets (m_info, &m_caps))
-        device->RefreshPresetNames();
     return true;
 }
 

@@ -18,6 +18,11 @@ class PedlEditorDevice
 public:
     virtual ~PedlEditorDevice() = default;
 
+    /** The identified device's model, firmware (beta bit cleared) and limits; asks the
+        manager to read the preset names again when it holds another count than the
+        device has. False (nothing changed) before the device is identified. */
+    bool ReadIdentity (DEVICE_INFO& info, DEVICE_CAPS& caps);
+
     /** The firmware with its beta bit cleared; false while not known. */
     virtual bool GetDeviceVersion (DEVICE_INFO& out) const = 0;
     virtual bool GetDeviceLimits (DEVICE_CAPS& out) const = 0;

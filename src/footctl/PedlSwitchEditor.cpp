@@ -112,19 +112,11 @@ void PedlSwitchEditor::ShowDialog()
 bool PedlSwitchEditor::TakeDeviceIdentity()
 {
     auto* device = m_services.device;
-    DEVICE_INFO info;
     // Opened before the device was identified, the editor would address model 0, which
     // no device answers (issue 66): it waits for the identity instead.
-    if (device == nullptr || ! device->GetDeviceVersion (info) || info.model == 0)
+    if (device == nullptr || ! device->ReadIdentity (m_info, m_caps))
         return false;
-    m_info = info;
-    m_info.major = FirmwareMajor (m_info);
-    device->GetDeviceLimits (m_caps);
     GetCodec().SetModel (m_info.model);
-    juce::StringArray names;
-    device->GetPresetNames (names);
-    if (names.size() != GetNumPresets (m_info, &m_caps))
-        device->RefreshPresetNames();
     m_pedl6Offered = device->GetPedlSwitchParams (m_pedl6Block, m_pedl6Param, m_ezSwitchBlock, m_ezSwitchParam);
     m_deviceKnown = true;
     return true;
