@@ -39,6 +39,8 @@ PPSwitchEditor::PPSwitchEditor (const SERVICES& services) : Vort3ComponentComm (
 
     m_widgets.Build (m_services.skin, *this, { this, this, this });
     m_widgets.SetFocusOrder();
+    if (auto* paste = m_widgets.btnPasteAll.get())
+        paste->setEnabled (false);   // until a copy fills the clipboard
     ShowPage (1);
     if (auto* first = m_widgets.Tile (0))
         first->triggerClick();

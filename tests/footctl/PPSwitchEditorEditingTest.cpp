@@ -266,3 +266,27 @@ TEST_F (PPEditorEdits, PasteAllOverridesWritesTheCopiedRowsAfterAsking)
     EXPECT_EQ (sent[5], (SENT { kSet, 200, 965, 2 }));
     EXPECT_EQ (sent[107], (SENT { kSet, 200, 1067, -1 }));
 }
+
+TEST_F (PPEditorEdits, EditLinksOpensThePerPresetLinksOfTheSelectedSwitch)
+{
+    ASSERT_TRUE (Select (9));
+    auto* links = editor->GetWidgets().btnLayoutLinks.get();
+    ASSERT_NE (links, nullptr);
+    links->triggerClick();
+    ASSERT_TRUE (DispatchUntil ([this] { return ! owner.links.empty(); }));
+    EXPECT_EQ (owner.links[0].model, device.info.model);
+    EXPECT_EQ (owner.links[0].layout, -1) << "per-preset";
+    EXPECT_EQ (owner.links[0].switchIndex, 9);
+}
+
+TEST_F (PPEditorEdits, ARightPressOnATileOpensTheSwitchMenu)
+{
+    auto* tile = editor->GetWidgets().tiles[4].get();
+    menus.Dismiss();
+    editor->mouseDown (mouse::At (*tile, 10.0f, 10.0f, 1, mouse::kRight));
+    ASSERT_EQ (menus.Count(), 1);
+    EXPECT_EQ (MenuItems (true), (std::vector<juce::String> { "Copy Switch", "Reset Switch", "Copy All Switches",
+                                                             "Reset All Switches" }));
+    editor->mouseDown (mouse::At (*tile, 10.0f, 10.0f, 1, mouse::kLeft));
+    EXPECT_EQ (menus.Count(), 1) << "a left press selects, it opens no menu";
+}

@@ -73,10 +73,17 @@ struct FakePedlEditorDevice final : PedlEditorDevice
     RecordingPedlOps ops;
 };
 
-/** An owner with no picker and a dialog flag the test sets. */
+/** An owner with no picker, a dialog flag the test sets and the links dialog calls it took. */
 struct FakePedlEditorOwner final : PedlSwitchEditorOwner
 {
     bool IsDialogOpen() const override { return dialogOpen; }
     EditorPicker* GetPicker() override { return nullptr; }
+    bool OpenLayoutLinks (uint8_t model, int layout, int switchIndex) override
+    {
+        links.push_back ({ model, layout, switchIndex });
+        return true;
+    }
+    struct LINKS { int model, layout, switchIndex; };
     bool dialogOpen = false;
+    std::vector<LINKS> links;
 };
