@@ -428,11 +428,9 @@ void PPSwitchEditor::UpdateRingColour (int p)
     const int c = m_switches[(size_t) p].colour.value;
     if (p == m_selectedSwitch)
     {
-        const auto* selection = m_services.skin != nullptr && m_widgets.colourSelectionImage.isNotEmpty()
-                                    ? m_services.skin->GetDrawable (m_widgets.colourSelectionImage, false)
-                                    : nullptr;
         PedlWidgetMaking::ShowColourChoice (m_widgets.btnColorDefault.get(), m_widgets.colourButtons,
-                                            m_widgets.btnColorOff.get(), c, selection, m_widgets.colourSelectionPlacement);
+                                            m_widgets.btnColorOff.get(), c, m_services.skin, m_widgets.colourSelectionImage,
+                                            m_widgets.colourSelectionPlacement);
     }
     const int e = c == 0 ? GetDefaultRingColour (p) : c;
     auto* tile = m_widgets.Tile (p);

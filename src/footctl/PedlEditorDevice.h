@@ -3,6 +3,7 @@
 #include "device/family/DeviceRecords.h"
 #include "device/family/PedlRecords.h"
 #include "device/family/PedlSwitchFunctions.h"
+#include "device/manager/Vort3ComponentComm.h"
 
 #include <juce_events/juce_events.h>
 
@@ -77,4 +78,16 @@ public:
     virtual bool EditPresetSwitch (int /*presetSwitch*/) { return false; }
     /** A language text by id; false when the tables have none. */
     virtual bool LookUpText (int /*id*/, juce::String& /*text*/) const { return false; }
+};
+
+class SkinManager;
+
+/** What a switch editor is built with: the skin, its device, its owner and the comm
+    services of its Vort3ComponentComm part. */
+struct PEDL_EDITOR_SERVICES
+{
+    const SkinManager* skin = nullptr;
+    PedlEditorDevice* device = nullptr;
+    PedlSwitchEditorOwner* owner = nullptr;
+    VORT3_COMM_SERVICES comm;
 };

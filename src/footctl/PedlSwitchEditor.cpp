@@ -820,11 +820,9 @@ void PedlSwitchEditor::UpdateRingColour (int switchIndex)
     const int c = st.ringColour.value;
     if (switchIndex == m_selectedSwitch)
     {
-        const auto* selection = m_services.skin != nullptr && m_widgets.colourSelectionImage.isNotEmpty()
-                                    ? m_services.skin->GetDrawable (m_widgets.colourSelectionImage, false)
-                                    : nullptr;
         PedlWidgetMaking::ShowColourChoice (m_widgets.btnColorDefault.get(), m_widgets.colourButtons,
-                                            m_widgets.btnColorOff.get(), c, selection, m_widgets.colourSelectionPlacement);
+                                            m_widgets.btnColorOff.get(), c, m_services.skin, m_widgets.colourSelectionImage,
+                                            m_widgets.colourSelectionPlacement);
     }
     int e = c;
     const int o = st.override.value;

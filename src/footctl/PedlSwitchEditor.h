@@ -27,13 +27,7 @@ class PedlSwitchEditor : public juce::Component,
                          public Vort3ComponentComm
 {
 public:
-    struct SERVICES
-    {
-        const SkinManager* skin = nullptr;
-        PedlEditorDevice* device = nullptr;
-        PedlSwitchEditorOwner* owner = nullptr;
-        VORT3_COMM_SERVICES comm;
-    };
+    using SERVICES = PEDL_EDITOR_SERVICES;
 
     static constexpr int kLayouts = 9;
     static constexpr int kSwitches = 12;

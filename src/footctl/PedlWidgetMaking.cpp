@@ -43,8 +43,11 @@ juce::Rectangle<int> Placement (const juce::String& text)
 
 void ShowColourChoice (VEXLPaintedButton* byDefault,
                        const std::array<std::unique_ptr<VEXLPaintedButton>, kColourCount>& colours, VEXLPaintedButton* off,
-                       int colour, const juce::Drawable* selection, juce::Rectangle<int> placement)
+                       int colour, const SkinManager* skin, const juce::String& selectionImage,
+                       juce::Rectangle<int> placement)
 {
+    const auto* selection = skin != nullptr && selectionImage.isNotEmpty() ? skin->GetDrawable (selectionImage, false)
+                                                                           : nullptr;
     std::vector<VEXLPaintedButton*> buttons { byDefault };
     for (auto& b : colours)
         buttons.push_back (b.get());

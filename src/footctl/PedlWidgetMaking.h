@@ -59,10 +59,11 @@ void ColourButtons (const SkinManager* skin, juce::Component& parent, const juce
                     const juce::XmlElement& style, juce::Point<int> origin, juce::ChangeListener* listener,
                     std::array<std::unique_ptr<VEXLPaintedButton>, kColourCount>& buttons);
 /** Toggles on the colour button of the colour (0 Default, 1-11, 12 Off) and marks the
-    chosen colour button with the selection image. */
+    chosen colour button with the skin's selection image (none without skin or name). */
 void ShowColourChoice (VEXLPaintedButton* byDefault,
                        const std::array<std::unique_ptr<VEXLPaintedButton>, kColourCount>& colours, VEXLPaintedButton* off,
-                       int colour, const juce::Drawable* selection, juce::Rectangle<int> placement);
+                       int colour, const SkinManager* skin, const juce::String& selectionImage,
+                       juce::Rectangle<int> placement);
 /** The x and y of a "bounds" text: split at commas, semicolons and white space, a missing
     number counting 0. */
 juce::Point<int> BoundsOrigin (const juce::String& bounds);
