@@ -172,15 +172,8 @@ void MainContentComponent::CreatePanels (const PanelReplacer& replacePanels)
         return text.isNotEmpty();
     };
     p.switchEditor = std::make_unique<PedlSwitchEditorInSlot> (switchEditor);
-    PPSwitchEditorInSlot::WIRING presetSwitchEditor;
-    presetSwitchEditor.skin = m_skin;
-    presetSwitchEditor.deviceManager = m_deviceManager;
-    presetSwitchEditor.controls = EditorServices::Current().controls;
-    presetSwitchEditor.comm = VORT3_COMM_SERVICES::FromProcess();
-    presetSwitchEditor.isDialogOpen = switchEditor.isDialogOpen;
-    presetSwitchEditor.picker = switchEditor.picker;
-    presetSwitchEditor.openLinks = switchEditor.openLinks;
-    p.presetSwitchEditor = std::make_unique<PPSwitchEditorInSlot> (presetSwitchEditor);
+    // The per-preset editor takes the switch editor's services and links dialog.
+    p.presetSwitchEditor = std::make_unique<PPSwitchEditorInSlot> (static_cast<const PEDL_EDITOR_WIRING&> (switchEditor));
     p.performControls = std::make_unique<PerformCtrlsInSlot> (PerformCtrlsPanel::SERVICES {
         EditorServices::Current(), VORT3_COMM_SERVICES::FromProcess(), EditedContentOf (p.blockEditor.get()),
         &librarySave->GetDialog(), [this] { return GetVisibleDialog() != nullptr; } });
