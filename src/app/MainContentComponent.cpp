@@ -23,6 +23,7 @@
 #include "app/panels/MetersWindowInSlot.h"
 #include "app/panels/PerformCtrlsInSlot.h"
 #include "app/panels/PedlDialogInSlots.h"
+#include "app/panels/PPSwitchEditorInSlot.h"
 #include "app/panels/PedlSwitchEditorInSlot.h"
 #include "app/panels/PickerInSlot.h"
 #include "app/panels/PreferencesInSlot.h"
@@ -179,7 +180,8 @@ void MainContentComponent::CreatePanels (const PanelReplacer& replacePanels)
         return text.isNotEmpty();
     };
     p.switchEditor = std::make_unique<PedlSwitchEditorInSlot> (switchEditor);
-    p.presetSwitchEditor = std::make_unique<PPSwitchEditorPlaceholder>();
+    // The per-preset editor takes the switch editor's services and links dialog.
+    p.presetSwitchEditor = std::make_unique<PPSwitchEditorInSlot> (static_cast<const PEDL_EDITOR_WIRING&> (switchEditor));
     p.performControls = std::make_unique<PerformCtrlsInSlot> (PerformCtrlsPanel::SERVICES {
         EditorServices::Current(), VORT3_COMM_SERVICES::FromProcess(), EditedContentOf (p.blockEditor.get()),
         &librarySave->GetDialog(), [this] { return GetVisibleDialog() != nullptr; } });

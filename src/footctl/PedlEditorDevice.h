@@ -3,6 +3,7 @@
 #include "device/family/DeviceRecords.h"
 #include "device/family/PedlRecords.h"
 #include "device/family/PedlSwitchFunctions.h"
+#include "device/manager/Vort3ComponentComm.h"
 
 #include <juce_events/juce_events.h>
 
@@ -18,6 +19,11 @@ class PedlEditorDevice
 public:
     virtual ~PedlEditorDevice() = default;
 
+    /** The identified device's model, firmware (beta bit cleared) and limits; asks the
+        manager to read the preset names again when it holds another count than the
+        device has. False (nothing changed) before the device is identified. */
+    bool ReadIdentity (DEVICE_INFO& info, DEVICE_CAPS& caps);
+
     /** The firmware with its beta bit cleared; false while not known. */
     virtual bool GetDeviceVersion (DEVICE_INFO& out) const = 0;
     virtual bool GetDeviceLimits (DEVICE_CAPS& out) const = 0;
@@ -25,6 +31,8 @@ public:
     /** The preset names with the live name of the current preset. */
     virtual void GetPresetNames (juce::StringArray& out) const = 0;
     virtual void RefreshPresetNames() = 0;
+    /** Has the device manager ask the block's state again, so its watchers re-read it. */
+    virtual void RequestBlockRefresh (uint16_t blockId) = 0;
     virtual void EnableBlockStatePolling (bool on) = 0;
     /** The Pedl-6 mode parameter and the EZ switch parameter that goes with it; false
         when the firmware has no Pedl-6 mode. */
@@ -70,4 +78,16 @@ public:
     virtual bool EditPresetSwitch (int /*presetSwitch*/) { return false; }
     /** A language text by id; false when the tables have none. */
     virtual bool LookUpText (int /*id*/, juce::String& /*text*/) const { return false; }
+};
+
+class SkinManager;
+
+/** What a switch editor is built with: the skin, its device, its owner and the comm
+    services of its Vort3ComponentComm part. */
+struct PEDL_EDITOR_SERVICES
+{
+    const SkinManager* skin = nullptr;
+    PedlEditorDevice* device = nullptr;
+    PedlSwitchEditorOwner* owner = nullptr;
+    VORT3_COMM_SERVICES comm;
 };

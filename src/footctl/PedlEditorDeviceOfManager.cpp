@@ -9,6 +9,7 @@ bool PedlEditorDeviceOfManager::GetDeviceLimits (DEVICE_CAPS& out) const { retur
 bool PedlEditorDeviceOfManager::GetPresetStatus (PRESET_STATUS& out) const { return m_manager.GetPresetStatus (out); }
 void PedlEditorDeviceOfManager::GetPresetNames (juce::StringArray& out) const { m_manager.GetPresetNames (out, true); }
 void PedlEditorDeviceOfManager::RefreshPresetNames() { m_manager.RefreshPresetNames(); }
+void PedlEditorDeviceOfManager::RequestBlockRefresh (uint16_t blockId) { m_manager.RequestBlockRefresh (blockId); }
 void PedlEditorDeviceOfManager::EnableBlockStatePolling (bool on) { m_manager.EnableBlockStatePolling (on); }
 
 bool PedlEditorDeviceOfManager::GetPedlSwitchParams (uint16_t& modeBlock, uint16_t& modeParam, uint16_t& ezBlock,

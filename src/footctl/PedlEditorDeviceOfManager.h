@@ -18,6 +18,7 @@ public:
     bool GetPresetStatus (PRESET_STATUS& out) const override;
     void GetPresetNames (juce::StringArray& out) const override;
     void RefreshPresetNames() override;
+    void RequestBlockRefresh (uint16_t blockId) override;
     void EnableBlockStatePolling (bool on) override;
     bool GetPedlSwitchParams (uint16_t& modeBlock, uint16_t& modeParam, uint16_t& ezBlock, uint16_t& ezParam) override;
     const PEDL_CATEGORY* GetPedlCategory (int category) override;

@@ -37,8 +37,6 @@ namespace
     constexpr int kChangePresetBegin = 25, kRevertPresetBegin = 27, kClearPresetBegin = 29, kLayoutsCopied = 94, kSwitchCopied = 100;
 
     int Signed16 (int value) { return (int) (int16_t) (value & 0xFFFF); }
-
-    const juce::String kCustomTooltip = "To use custom display text, set Mini-Display Label to \"Custom\".";
 }
 
 PedlSwitchEditor::PedlSwitchEditor (const SERVICES& services)
@@ -114,19 +112,11 @@ void PedlSwitchEditor::ShowDialog()
 bool PedlSwitchEditor::TakeDeviceIdentity()
 {
     auto* device = m_services.device;
-    DEVICE_INFO info;
     // Opened before the device was identified, the editor would address model 0, which
     // no device answers (issue 66): it waits for the identity instead.
-    if (device == nullptr || ! device->GetDeviceVersion (info) || info.model == 0)
+    if (device == nullptr || ! device->ReadIdentity (m_info, m_caps))
         return false;
-    m_info = info;
-    m_info.major = FirmwareMajor (m_info);
-    device->GetDeviceLimits (m_caps);
     GetCodec().SetModel (m_info.model);
-    juce::StringArray names;
-    device->GetPresetNames (names);
-    if (names.size() != GetNumPresets (m_info, &m_caps))
-        device->RefreshPresetNames();
     m_pedl6Offered = device->GetPedlSwitchParams (m_pedl6Block, m_pedl6Param, m_ezSwitchBlock, m_ezSwitchParam);
     m_deviceKnown = true;
     return true;
@@ -500,13 +490,7 @@ void PedlSwitchEditor::TakeSwitchValue (int /*base*/, int p, int value, bool tap
         side.values[(size_t) v].Take (word);
         if (side.category.value == kEffectCategory)
             UpdateChannelLists (tap, v);
-        if (auto* dd = SideWidgets (tap).values[(size_t) v].get())
-        {
-            if (dd->IsNumericEntry())
-                dd->SetValueText (juce::String (word));
-            else
-                dd->SelectItemById (word, false);
-        }
+        PedlFunctionColumn::ShowValue (SideWidgets (tap).values[(size_t) v].get(), word);
     }
     if (v != 0)
         return;
@@ -766,6 +750,8 @@ void PedlSwitchEditor::SelectSwitch (int switchIndex)
     m_overlayDismissed = false;
     m_selectedSwitch = juce::jlimit (0, kSwitches - 1, switchIndex);
     const int L = juce::jmax (0, m_currentLayout), s = m_selectedSwitch;
+    for (const bool tap : { true, false })
+        PedlFunctionColumn::Bind (SideWidgets (tap), PEDL_FUNCTION_ADDRESS::OfLayoutSwitch (tap, L, s));
     // The lookup runs before the control takes the numbers: as arguments of one call their
     // order of evaluation is unspecified, and the binding took the previous lookup's
     // numbers (issue 66).
@@ -778,17 +764,6 @@ void PedlSwitchEditor::SelectSwitch (int switchIndex)
             control->SetParamId (param);
         }
     };
-    for (const bool tap : { true, false })
-    {
-        auto& w = SideWidgets (tap);
-        bind (w.category.get(), [&] (uint16_t& b, uint16_t& p) { return PedlSwitchCategoryParam (tap, L, s, b, p); });
-        bind (w.function.get(), [&] (uint16_t& b, uint16_t& p) { return PedlSwitchFunctionParam (tap, L, s, b, p); });
-        bind (w.display.get(), [&] (uint16_t& b, uint16_t& p) { return PedlSwitchDisplayParam (tap, L, s, b, p); });
-        bind (w.custom.get(), [&] (uint16_t& b, uint16_t& p) { return PedlSwitchLabelParam (tap, L, s, b, p); });
-        for (int v = 0; v < PedlSwitchEditorWidgets::kValueCount; ++v)
-            bind (w.values[(size_t) v].get(),
-                  [&] (uint16_t& b, uint16_t& p) { return PedlSwitchValueParam (tap, L, s, v, b, p); });
-    }
     bind (m_widgets.ddOverride.get(), [&] (uint16_t& b, uint16_t& p) { return PresetPedlSwitchParam (L, s, b, p); });
 }
 
@@ -845,25 +820,9 @@ void PedlSwitchEditor::UpdateRingColour (int switchIndex)
     const int c = st.ringColour.value;
     if (switchIndex == m_selectedSwitch)
     {
-        std::vector<VEXLPaintedButton*> buttons { m_widgets.btnColorDefault.get() };
-        for (auto& b : m_widgets.colourButtons)
-            buttons.push_back (b.get());
-        buttons.push_back (m_widgets.btnColorOff.get());
-        const auto* selection = m_services.skin != nullptr && m_widgets.colourSelectionImage.isNotEmpty()
-                                    ? m_services.skin->GetDrawable (m_widgets.colourSelectionImage, false)
-                                    : nullptr;
-        for (int i = 0; i < (int) buttons.size(); ++i)
-        {
-            auto* b = buttons[(size_t) i];
-            if (b == nullptr)
-                continue;
-            b->setToggleState (i == c, juce::dontSendNotification);
-            if (i >= 1 && i <= PedlSwitchEditorWidgets::kColourCount)
-            {
-                const auto* image = i == c ? selection : nullptr;
-                b->SetImages (image, image, image, m_widgets.colourSelectionPlacement.toFloat());
-            }
-        }
+        PedlWidgetMaking::ShowColourChoice (m_widgets.btnColorDefault.get(), m_widgets.colourButtons,
+                                            m_widgets.btnColorOff.get(), c, m_services.skin, m_widgets.colourSelectionImage,
+                                            m_widgets.colourSelectionPlacement);
     }
     int e = c;
     const int o = st.override.value;
@@ -994,96 +953,31 @@ void PedlSwitchEditor::SetTileEnablement()
 
 // Function and value lists ------------------------------------------------------------------
 
+PEDL_LIST_SOURCES PedlSwitchEditor::ListSources() const
+{
+    return PEDL_LIST_SOURCES::Of (m_services.device, m_services.owner, m_config, m_bankSize.value, m_info);
+}
+
 void PedlSwitchEditor::FillFromValueList (Vort3DropDownCtrl* dropDown, int blockId, int paramId)
 {
-    if (dropDown == nullptr || m_services.device == nullptr)
-        return;
-    juce::StringArray captions, texts;
-    juce::Array<int> ids, extras;
-    if (m_services.device->GetDropDownItems ((uint16_t) blockId, (uint16_t) paramId, captions, texts, ids, extras))
-        dropDown->SetItems (nullptr, captions, texts, ids, extras, -1);
+    PedlFunctionColumn::FillCategoryList (dropDown, m_services.device, blockId, paramId);
 }
 
 void PedlSwitchEditor::SetListItems (Vort3DropDownCtrl* dropDown, const juce::StringArray* names, int count, int first,
                                      int select)
 {
-    if (dropDown == nullptr)
-        return;
-    dropDown->ClosePicker();
-    dropDown->ClearItems();
-    PEDL_LIST_ITEMS items;
-    if (MakePedlListItems (names, count, first, items))
-    {
-        dropDown->SetNumericEntry (0);
-        juce::Array<int> extras;
-        extras.insertMultiple (0, 0, items.ids.size());
-        dropDown->SetItems (nullptr, items.captions, items.texts, items.ids, extras, -1);
-        dropDown->setTooltip ("Click to show menu.");
-        dropDown->SelectItemById (select, false);
-    }
-    else
-    {
-        dropDown->SetNumericEntry (1);
-        dropDown->setTooltip ("Double-click to enter value.");
-        dropDown->SetValueText (juce::String (select));
-    }
+    PedlFunctionColumn::FillValueList (dropDown, names, count, first, select);
 }
 
 void PedlSwitchEditor::SetPresetListItems (Vort3DropDownCtrl* dropDown, int select)
 {
-    if (dropDown == nullptr)
-        return;
-    dropDown->ClosePicker();
-    dropDown->ClearItems();
-    juce::StringArray names;
-    if (m_services.device != nullptr)
-        m_services.device->GetPresetNames (names);
-    const int firstNumber = m_config != nullptr ? (int) m_config->m_presetNumberOffset : 0;
-    juce::StringArray captions;
-    juce::Array<int> ids, extras;
-    AppendNumberedStrings (firstNumber, names.size(), {}, "  ", true, captions);
-    for (int i = 0; i < names.size(); ++i)
-    {
-        ids.add (i);
-        extras.add (0);
-    }
-    dropDown->SetNumericEntry (0);
-    dropDown->SetItems (m_services.owner != nullptr ? m_services.owner->GetPicker() : nullptr, captions, names, ids, extras,
-                        -1);
-    dropDown->SelectItemById (select, false);
+    PedlFunctionColumn::FillPresetList (dropDown, ListSources(), select);
 }
 
 void PedlSwitchEditor::UpdateFunctionLists (bool tap)
 {
-    auto& side = Side (tap);
-    auto& w = SideWidgets (tap);
-    const int k = side.category.value;
-    const auto* table = k >= 0 && k < kPedlCategoryCount && m_services.device != nullptr
-                            ? m_services.device->GetPedlCategory (k)
-                            : nullptr;
-    if (table != nullptr)
-    {
+    if (PedlFunctionColumn::RebuildValueLists (ListSources(), SideWidgets (tap), Side (tap)))
         m_listsBankSize = m_bankSize.value;
-        SetListItems (w.function.get(), &table->functionNames, table->functionCount, 0, side.function.value);
-        const int f = side.function.value;
-        if (f >= 0 && f < table->functionCount && f < (int) table->functions.size())
-        {
-            const auto& function = table->functions[(size_t) f];
-            SetListItems (w.display.get(), &function.displayNames, function.displayCount, 0, side.display.value);
-            const int count = juce::jmin (function.valueCount, (int) function.values.size(), PedlSwitchEditorWidgets::kValueCount);
-            for (int i = 0; i < count; ++i)
-            {
-                const auto& desc = function.values[(size_t) i];
-                const int current = side.values[(size_t) i].value;
-                const auto source = PlanPedlValueList (k, f, i, desc, m_bankSize.value);
-                if (source.presets)
-                    SetPresetListItems (w.values[(size_t) i].get(), current);
-                else
-                    SetListItems (w.values[(size_t) i].get(), desc.options.isEmpty() ? nullptr : &desc.options,
-                                  source.count, source.first, current);
-            }
-        }
-    }
     m_refreshRequested = true;
 }
 
@@ -1108,17 +1002,7 @@ void PedlSwitchEditor::OnFunctionValue (bool tap)
     const bool bankSizeChanged = m_bankSize.replyCount > 0 && m_bankSize.value != m_listsBankSize;
     if (side.function.IsNew() || bankSizeChanged)
         UpdateFunctionLists (tap);
-    for (int i = 0; i < PedlSwitchEditorWidgets::kValueCount; ++i)
-    {
-        juce::String label;
-        if (m_services.device != nullptr)
-            m_services.device->GetPedlValueName (side.category.value, side.function.value, i, label);
-        if (auto* dd = w.values[(size_t) i].get())
-        {
-            dd->setVisible (label.isNotEmpty());
-            dd->SetName (label);
-        }
-    }
+    PedlFunctionColumn::ShowValueDropDowns (m_services.device, w, side);
     if (w.ppEdit != nullptr && m_selectedSwitch >= 0)
     {
         const auto& st = m_switches[(size_t) m_selectedSwitch];
@@ -1128,43 +1012,12 @@ void PedlSwitchEditor::OnFunctionValue (bool tap)
 
 void PedlSwitchEditor::OnDisplayValue (bool tap)
 {
-    auto& w = SideWidgets (tap);
-    if (w.display != nullptr)
-        w.display->SelectItemById (Side (tap).display.value, false);
-    if (w.custom == nullptr)
-        return;
-    juce::String shown;
-    if (w.display != nullptr)
-        w.display->GetSelectedItemText (shown);
-    const bool custom = shown == "Custom";
-    w.custom->setEnabled (custom);
-    w.custom->setTooltip (custom ? juce::String() : kCustomTooltip);
+    PedlFunctionColumn::UpdateCustomLabelField (SideWidgets (tap), Side (tap));
 }
 
 void PedlSwitchEditor::UpdateChannelLists (bool tap, int valueIndex)
 {
-    auto& side = Side (tap);
-    const int f = side.function.value;
-    if (side.category.value != kEffectCategory || valueIndex != 0 || f < 1 || f > 3 || m_services.device == nullptr)
-        return;
-    const auto* table = m_services.device->GetPedlCategory (kEffectCategory);
-    if (table == nullptr || f >= (int) table->functions.size())
-        return;
-    const auto& function = table->functions[(size_t) f];
-    const int blockId = MapPedlFunctionId (m_info, false, 0, side.values[0].value);
-    if (blockId == 0)
-        return;
-    const int channels = m_services.device->GetChannelCount (blockId);
-    auto& w = SideWidgets (tap);
-    for (int j = 1; j < (int) function.values.size() && j < PedlSwitchEditorWidgets::kValueCount; ++j)
-    {
-        const int count = PedlChannelListCount (f, j, channels);
-        if (count < 0)
-            continue;
-        const auto& desc = function.values[(size_t) j];
-        SetListItems (w.values[(size_t) j].get(), desc.options.isEmpty() ? nullptr : &desc.options, count, desc.lowest,
-                      side.values[(size_t) j].value);
-    }
+    PedlFunctionColumn::UpdateChannelLists (ListSources(), SideWidgets (tap), Side (tap), valueIndex);
 }
 
 // Painting and scaling ----------------------------------------------------------------------

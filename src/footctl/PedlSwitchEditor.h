@@ -2,6 +2,7 @@
 
 #include "device/manager/Vort3ComponentComm.h"
 #include "footctl/PedlEditorDevice.h"
+#include "footctl/PedlFunctionColumn.h"
 #include "footctl/PedlSwitchEditorWidgets.h"
 #include "footctl/PedlSwitchState.h"
 #include "skin/VEXLResizableComponent.h"
@@ -26,13 +27,7 @@ class PedlSwitchEditor : public juce::Component,
                          public Vort3ComponentComm
 {
 public:
-    struct SERVICES
-    {
-        const SkinManager* skin = nullptr;
-        PedlEditorDevice* device = nullptr;
-        PedlSwitchEditorOwner* owner = nullptr;
-        VORT3_COMM_SERVICES comm;
-    };
+    using SERVICES = PEDL_EDITOR_SERVICES;
 
     static constexpr int kLayouts = 9;
     static constexpr int kSwitches = 12;
@@ -94,14 +89,7 @@ public:
     void ImportLayoutFile (const juce::File& file, bool all);
     void mouseDown (const juce::MouseEvent& e) override;
 
-    /** One tap or hold function copied in the editor. */
-    struct FUNCTION_CLIPBOARD
-    {
-        bool valid = false;
-        int category = 0, function = 0, display = 0;
-        juce::String custom;
-        std::array<int, 6> values {};
-    };
+    using FUNCTION_CLIPBOARD = PEDL_FUNCTION_CLIPBOARD;
     /** A parameter by which a unit follows the editor's layout or view. */
     struct FOLLOW_ITEM
     {
@@ -169,7 +157,6 @@ private:
     void OnDeviceNotification (int code);
     void OnWidgetChange (juce::ChangeBroadcaster* source);
     bool OnFunctionDropDownChange (juce::ChangeBroadcaster* source);
-    void SendText (int blockId, int firstParam, int length, const juce::String& text);
     void Set (int blockId, int paramId, int action, int value, bool coalesce);
     void PollFollowers();
     bool TakeFollowReply (int blockId, int paramId, int value);
@@ -179,6 +166,7 @@ private:
     /** The device's model, firmware and limits once it is identified; false before. */
     bool TakeDeviceIdentity();
     void FillCategoryLists();
+    PEDL_LIST_SOURCES ListSources() const;
 
     SERVICES m_services;
     PedlSwitchEditorWidgets m_widgets;

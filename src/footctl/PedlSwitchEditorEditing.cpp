@@ -12,10 +12,9 @@
 namespace
 {
 constexpr int kFoot = PedlParamMap::kFootController;
-constexpr int kActionSet = 9, kActionStepUp = 10, kActionStepDown = 11, kActionLargeUp = 12, kActionLargeDown = 13,
-              kActionReset = 15;
+constexpr int kActionSet = 9;
+constexpr int kCodeValue = 4, kCodeReset = 9;
 constexpr int kEzLayout = 4617, kEzView = 5652, kRingColours = 4618;
-constexpr int kLabelLength = 11;
 constexpr int kLayoutNameLength = 32;
 constexpr int kFollowLayouts = 2237;
 constexpr int kPresetCategory = 9;
@@ -48,14 +47,7 @@ juce::String PedlSwitchEditor::Text (int id, const char* builtIn) const
 
 void PedlSwitchEditor::Set (int blockId, int paramId, int action, int value, bool coalesce)
 {
-    SetParamValue (MakeParamSet (blockId, paramId, action, (float) value), coalesce, nullptr);
-}
-
-void PedlSwitchEditor::SendText (int blockId, int firstParam, int length, const juce::String& text)
-{
-    const auto trimmed = text.trimEnd();
-    for (int i = 0; i < length; ++i)
-        Set (blockId, firstParam + i, kActionSet, i < trimmed.length() ? (int) trimmed[i] : 0, false);
+    PedlFunctionColumn::Set (*this, blockId, paramId, action, value, coalesce);
 }
 
 // Layout ------------------------------------------------------------------------------------
@@ -91,111 +83,46 @@ void PedlSwitchEditor::SendLayoutName()
     uint16_t block = 0, first = 0;
     if (m_widgets.editLayoutName == nullptr || ! PedlLayoutNameParam (m_currentLayout, block, first))
         return;
-    SendText (block, first, kLayoutNameLength, m_widgets.editLayoutName->GetDisplayText().substring (0, kLayoutNameLength - 1));
+    PedlFunctionColumn::SendText (*this, block, first, kLayoutNameLength, m_widgets.editLayoutName->GetDisplayText().substring (0, kLayoutNameLength - 1));
 }
 
 // Drop-down edits ---------------------------------------------------------------------------
 
 void PedlSwitchEditor::SendDropDownValue (Vort3DropDownCtrl& dropDown)
 {
-    const int block = dropDown.GetEffectId(), param = dropDown.GetParamId();
-    if (&dropDown == m_widgets.tap.custom.get() || &dropDown == m_widgets.hold.custom.get())
-    {
-        SendText (block, param, kLabelLength, dropDown.GetNumericText());
-        return;
-    }
-    const int action = dropDown.GetMessageId() != -1 ? dropDown.GetMessageId() : kActionSet;
-    Set (block, param, action, dropDown.GetSelectedItemId(), true);
+    const bool label = &dropDown == m_widgets.tap.custom.get() || &dropDown == m_widgets.hold.custom.get();
+    PedlFunctionColumn::SendDropDown (*this, dropDown, kCodeValue, label);
 }
 
 void PedlSwitchEditor::SendStep (Vort3DropDownCtrl& dropDown, int changeCode)
 {
-    static constexpr int kActions[] = { kActionStepUp, kActionLargeUp, kActionStepDown, kActionLargeDown };
-    if (changeCode < 5 || changeCode > 8)
-        return;
-    Set (dropDown.GetEffectId(), dropDown.GetParamId(), kActions[changeCode - 5], 0, true);
+    if (changeCode >= 5 && changeCode <= 8)
+        PedlFunctionColumn::SendDropDown (*this, dropDown, changeCode, false);
 }
 
 void PedlSwitchEditor::SendReset (Vort3DropDownCtrl& dropDown)
 {
-    Set (dropDown.GetEffectId(), dropDown.GetParamId(), kActionReset, 0, false);
+    PedlFunctionColumn::SendDropDown (*this, dropDown, kCodeReset, false);
 }
 
 // Functions ---------------------------------------------------------------------------------
 
 void PedlSwitchEditor::ResetFunction (bool tap)
 {
-    const auto text = juce::String::formatted (tap ? "Reset tap function for switch %d?" : "Reset hold function for switch %d?",
-                                               m_selectedSwitch + 1);
-    const int L = m_currentLayout, s = m_selectedSwitch;
-    Dialogs::Get().AskYesNo (Dialogs::Icon::Warning, kTitle, text, "OK", "Cancel",
-                             [safe = juce::Component::SafePointer<PedlSwitchEditor> (this), tap, L, s] (bool ok) {
-                                 if (! ok || safe == nullptr)
-                                     return;
-                                 uint16_t block = 0, param = 0;
-                                 const auto reset = [&] (bool found) {
-                                     if (found)
-                                         safe->Set (block, param, kActionReset, 0, false);
-                                 };
-                                 reset (PedlSwitchCategoryParam (tap, L, s, block, param));
-                                 reset (PedlSwitchFunctionParam (tap, L, s, block, param));
-                                 reset (PedlSwitchDisplayParam (tap, L, s, block, param));
-                                 for (int v = 0; v < PedlSwitchEditorWidgets::kValueCount; ++v)
-                                     reset (PedlSwitchValueParam (tap, L, s, v, block, param));
-                             });
+    PedlFunctionColumn::AskReset (*this, *this, tap, m_selectedSwitch + 1, PEDL_FUNCTION_ADDRESS::OfLayoutSwitch (tap, m_currentLayout, m_selectedSwitch));
 }
 
 bool PedlSwitchEditor::CopyFunction (bool tap)
 {
-    const auto& side = Side (tap);
-    // Values not answered since the switch was selected are zeros, not the device's.
-    bool answered = side.category.replyCount > 0 && side.function.replyCount > 0 && side.display.replyCount > 0
-                    && side.custom.replyCount > 0;
-    const auto& w = SideWidgets (tap);
-    for (size_t v = 0; v < side.values.size(); ++v)
-        if (w.values[v] != nullptr && w.values[v]->isVisible())
-            answered = answered && side.values[v].replyCount > 0;
-    if (! answered)
-    {
-        Warn ("The function has not been read from the device yet. Please try again.");
-        return false;
-    }
-    FUNCTION_CLIPBOARD c;
-    c.valid = true;
-    c.category = side.category.value;
-    c.function = side.function.value;
-    c.display = side.display.value;
-    c.custom = side.custom.text;
-    for (size_t v = 0; v < c.values.size(); ++v)
-        c.values[v] = side.values[v].value;
-    m_functionClipboard = c;
-    return true;
+    return PedlFunctionColumn::Copy (SideWidgets (tap), Side (tap), m_functionClipboard);
 }
 
 void PedlSwitchEditor::PasteFunction (bool tap)
 {
-    if (! m_functionClipboard.valid)
-    {
-        Warn ("Function clipboard has no data.");
-        return;
-    }
-    const auto& c = m_functionClipboard;
-    const int L = m_currentLayout, s = m_selectedSwitch;
-    uint16_t block = 0, param = 0;
-    if (PedlSwitchCategoryParam (tap, L, s, block, param))
-        Set (block, param, kActionSet, c.category, false);
-    if (PedlSwitchFunctionParam (tap, L, s, block, param))
-        Set (block, param, kActionSet, c.function, false);
-    if (PedlSwitchDisplayParam (tap, L, s, block, param))
-        Set (block, param, kActionSet, c.display, false);
-    if (PedlSwitchLabelParam (tap, L, s, block, param))
-        SendText (block, param, kLabelLength, c.custom);
-    for (int v = 0; v < PedlSwitchEditorWidgets::kValueCount; ++v)
-        if (PedlSwitchValueParam (tap, L, s, v, block, param))
-        {
-            Set (block, param, kActionSet, c.values[(size_t) v], false);
-            m_pasteWait = { true, block, param, c.values[(size_t) v] };
-        }
+    const auto address = PEDL_FUNCTION_ADDRESS::OfLayoutSwitch (tap, m_currentLayout, m_selectedSwitch);
+    int param = 0, value = 0;
+    if (PedlFunctionColumn::Paste (*this, address, m_functionClipboard, param, value))
+        m_pasteWait = { true, address.block, param, value };
 }
 
 // Colours and overrides ---------------------------------------------------------------------

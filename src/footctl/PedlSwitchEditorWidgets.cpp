@@ -6,41 +6,17 @@
 
 namespace
 {
-    const juce::String kPrintable = [] {
-        juce::String s;
-        for (juce::juce_wchar c = 0x20; c <= 0x7E; ++c)
-            s += juce::String::charToString (c);
-        return s;
-    }();
+    using PedlWidgetMaking::BoundsOrigin;
+    using PedlWidgetMaking::Replace;
 
-    // The device keeps 11 characters of a custom label and the editor writes 11.
-    constexpr int kCustomLabelLength = 11;
     constexpr int kLayoutNameLength = 31;
     constexpr int kLayoutButtonStep = 29;
-
-    template <typename T>
-    void Replace (std::unique_ptr<T>& slot, std::unique_ptr<T> widget, juce::Component& parent)
-    {
-        if (slot != nullptr)
-            parent.removeChildComponent (slot.get());
-        slot = std::move (widget);
-    }
 
     void WireChange (VEXLEffectParam& control, juce::ChangeListener* listener)
     {
         if (listener != nullptr)
             control.addChangeListener (listener);
     }
-}
-
-juce::Point<int> ReadPedlBoundsOrigin (const juce::String& bounds)
-{
-    const auto pieces = juce::StringArray::fromTokens (bounds.trimStart(), ",; \t\r\n", {});
-    juce::StringArray numbers;
-    for (const auto& p : pieces)
-        if (p.isNotEmpty())
-            numbers.add (p);
-    return { numbers.size() > 0 ? numbers[0].getIntValue() : 0, numbers.size() > 1 ? numbers[1].getIntValue() : 0 };
 }
 
 PedlSwitchEditorWidgets::~PedlSwitchEditorWidgets()
@@ -55,40 +31,13 @@ PedlSwitchEditorWidgets::~PedlSwitchEditorWidgets()
 bool PedlSwitchEditorWidgets::Label (std::unique_ptr<VEXLLabelComponent>& slot, const juce::XmlElement& e, bool fitted,
                                      bool hidden, juce::Point<int> offset)
 {
-    VEXLLabelComponent::PROPERTIES p;
-    VEXLLabelComponent::ReadSkinProperties (m_skin, &e, &p);
-    auto label = VEXLLabelComponent::CreateFromProperties (p);
-    if (label == nullptr)
-        return false;
-    label->setName (e.getStringAttribute ("name"));
-    label->setTopLeftPosition (label->getPosition() + offset);
-    if (fitted)
-        label->FitWidthToText();
-    Replace (slot, std::move (label), *m_parent);
-    m_parent->addChildComponent (*slot);
-    slot->setVisible (! hidden);
-    return true;
+    return PedlWidgetMaking::Label (m_skin, *m_parent, slot, e, fitted, hidden, offset);
 }
 
 bool PedlSwitchEditorWidgets::Painted (std::unique_ptr<VEXLPaintedButton>& slot, const juce::XmlElement& e, bool toggles,
                                        bool hidden, juce::Point<int> offset)
 {
-    VEXLPaintedButton::PROPERTIES p;
-    VEXLPaintedButton::ReadSkinProperties (m_skin, &e, p);
-    auto button = VEXLPaintedButton::CreateFromProperties (p);
-    if (button == nullptr)
-        return false;
-    button->setName (e.getStringAttribute ("name"));
-    button->setTopLeftPosition (button->getPosition() + offset);
-    button->setWantsKeyboardFocus (true);
-    button->SetUseFocusRect (true);
-    if (toggles)
-        button->setClickingTogglesState (true);
-    WireChange (*button, m_listeners.change);
-    Replace (slot, std::move (button), *m_parent);
-    m_parent->addChildComponent (*slot);
-    slot->setVisible (! hidden);
-    return true;
+    return PedlWidgetMaking::Painted (m_skin, *m_parent, slot, e, toggles, hidden, m_listeners.change, offset);
 }
 
 bool PedlSwitchEditorWidgets::Image (std::unique_ptr<VEXLDrawableButton>& slot, const juce::XmlElement& e)
@@ -188,7 +137,7 @@ void PedlSwitchEditorWidgets::BuildLayoutWidget (const juce::XmlElement& e)
         if (number)
             readout->SetInputRestrictions (3, "123456789");
         else
-            readout->SetInputRestrictions (kLayoutNameLength, kPrintable);
+            readout->SetInputRestrictions (kLayoutNameLength, PedlWidgetMaking::PrintableCharacters());
         auto& slot = number ? editLayoutNumber : editLayoutName;
         Replace (slot, std::move (readout), *m_parent);
         m_parent->addAndMakeVisible (*slot);
@@ -308,21 +257,19 @@ void PedlSwitchEditorWidgets::BuildFunctionsWidget (const juce::XmlElement& e, c
     else if (name == "color-selection")
     {
         colourSelectionImage = e.getStringAttribute ("image");
-        const auto numbers = juce::StringArray::fromTokens (e.getStringAttribute ("placement"), ",; ", {});
-        colourSelectionPlacement = { numbers[0].getIntValue(), numbers[1].getIntValue(), numbers[2].getIntValue(),
-                                     numbers[3].getIntValue() };
+        colourSelectionPlacement = PedlWidgetMaking::Placement (e.getStringAttribute ("placement"));
     }
     else if (name == "dropdown_props")
-        BuildFunctionDropDowns (section, e);
+        PedlWidgetMaking::FunctionDropDowns (m_skin, *m_parent, section, e, origin, m_listeners.change, tap, hold);
     else if (name == "color_btn_props")
-        BuildColourButtons (section, e);
+        PedlWidgetMaking::ColourButtons (m_skin, *m_parent, section, e, origin, m_listeners.change, colourButtons);
     else if (name == "ddOverride")
     {
         DropDownCtrl::PROPERTIES p;
         DropDownCtrl::ReadSkinProperties (m_skin, &e, &p);
         auto dropDown = Vort3DropDownCtrl::CreateFromProperties (p);
         dropDown->setName (name);
-        dropDown->setTopLeftPosition (origin + ReadPedlBoundsOrigin (e.getStringAttribute ("bounds")));
+        dropDown->setTopLeftPosition (origin + BoundsOrigin (e.getStringAttribute ("bounds")));
         dropDown->SetName (e.getStringAttribute ("label"));
         dropDown->setWantsKeyboardFocus (true);
         WireChange (*dropDown, m_listeners.change);
@@ -341,82 +288,6 @@ void PedlSwitchEditorWidgets::BuildFunctionsWidget (const juce::XmlElement& e, c
         dropDown->SelectItemById (-1, false);
         Replace (ddOverride, std::move (dropDown), *m_parent);
         m_parent->addAndMakeVisible (*ddOverride);
-    }
-}
-
-void PedlSwitchEditorWidgets::BuildColourButtons (const juce::XmlElement& section, const juce::XmlElement& e)
-{
-    VEXLPaintedButton::PROPERTIES style;
-    VEXLPaintedButton::ReadSkinProperties (m_skin, &e, style);
-    if (! style.valid)
-        return;
-    int made = 0;
-    for (const auto* c : section.getChildWithTagNameIterator ("Widget-color"))
-    {
-        if (made >= kColourCount)
-            break;
-        auto button = VEXLPaintedButton::CreateFromProperties (style);
-        const auto colour = ParseSkinColour (c->getStringAttribute ("fillColor"));
-        button->setName (c->getStringAttribute ("name"));
-        button->setTopLeftPosition (FunctionsOrigin() + ReadPedlBoundsOrigin (c->getStringAttribute ("bounds")));
-        button->setTooltip (c->getStringAttribute ("name"));
-        button->SetFillColours (colour, colour);
-        button->SetOverColours (style.borderOver, colour, style.labelOver);
-        button->setWantsKeyboardFocus (true);
-        button->SetUseFocusRect (true);
-        WireChange (*button, m_listeners.change);
-        // The colour value follows document order, whatever the element's value says.
-        button->SetSecondaryParamId ((uint16_t) (made + 1));
-        auto& slot = colourButtons[(size_t) made];
-        Replace (slot, std::move (button), *m_parent);
-        m_parent->addAndMakeVisible (*slot);
-        ++made;
-    }
-}
-
-void PedlSwitchEditorWidgets::BuildFunctionDropDowns (const juce::XmlElement& section, const juce::XmlElement& e)
-{
-    DropDownCtrl::PROPERTIES style;
-    DropDownCtrl::ReadSkinProperties (m_skin, &e, &style);
-    for (const auto* d : section.getChildWithTagNameIterator ("Widget-dd"))
-    {
-        const auto name = d->getStringAttribute ("name");
-        std::unique_ptr<Vort3DropDownCtrl>* slot = nullptr;
-        bool shown = true, custom = false;
-        for (auto* side : { &tap, &hold })
-        {
-            const juce::String prefix = side == &tap ? "ddTap" : "ddHold";
-            if (name == prefix + "Category")
-                slot = &side->category;
-            else if (name == prefix + "Function")
-                slot = &side->function;
-            else if (name == prefix + "Display")
-                slot = &side->display;
-            else if (name == prefix + "Custom")
-                slot = &side->custom, custom = true;
-            else
-                for (int v = 0; v < kValueCount; ++v)
-                    if (name == prefix + "Value" + juce::String (v + 1))
-                        slot = &side->values[(size_t) v], shown = false;
-        }
-        if (slot == nullptr)
-            continue;
-        auto dropDown = Vort3DropDownCtrl::CreateFromProperties (style);
-        dropDown->setName (name);
-        dropDown->setTopLeftPosition (FunctionsOrigin() + ReadPedlBoundsOrigin (d->getStringAttribute ("bounds")));
-        dropDown->SetName (d->getStringAttribute ("label"));
-        dropDown->setWantsKeyboardFocus (true);
-        WireChange (*dropDown, m_listeners.change);
-        if (custom)
-        {
-            dropDown->SetNumericEntry (1);
-            dropDown->SetChangeSynchronous (true);
-            dropDown->SetInputRestrictions (kCustomLabelLength, kPrintable);
-            dropDown->SetDisabledText ("  ");
-        }
-        Replace (*slot, std::move (dropDown), *m_parent);
-        m_parent->addChildComponent (**slot);
-        (*slot)->setVisible (shown);
     }
 }
 

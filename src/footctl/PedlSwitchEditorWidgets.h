@@ -2,6 +2,7 @@
 
 #include "editor/controls/Vort3DropDownCtrl.h"
 #include "editor/grid/FootswitchCtrl.h"
+#include "footctl/PedlWidgetMaking.h"
 #include "widgets/VEXLControlField.h"
 #include "widgets/VEXLDrawableButton.h"
 #include "widgets/VEXLLabelComponent.h"
@@ -38,13 +39,7 @@ public:
         juce::MouseListener* mouse = nullptr;
     };
 
-    struct SIDE
-    {
-        std::unique_ptr<Vort3DropDownCtrl> category, function, display, custom;
-        std::array<std::unique_ptr<Vort3DropDownCtrl>, kValueCount> values;
-        std::unique_ptr<VEXLPaintedButton> clear, copy, paste, ppEdit;
-        std::unique_ptr<VEXLLabelComponent> label;
-    };
+    using SIDE = PedlWidgetMaking::SIDE;
 
     PedlSwitchEditorWidgets() = default;
     ~PedlSwitchEditorWidgets();
@@ -96,8 +91,6 @@ private:
     void BuildSwitchesWidget (const juce::XmlElement& e);
     void BuildFunctionsWidget (const juce::XmlElement& e, const juce::XmlElement& section);
     void BuildLayoutButtons (const juce::XmlElement& e);
-    void BuildColourButtons (const juce::XmlElement& section, const juce::XmlElement& e);
-    void BuildFunctionDropDowns (const juce::XmlElement& section, const juce::XmlElement& e);
     void BuildSwitchTiles();
 
     bool Label (std::unique_ptr<VEXLLabelComponent>& slot, const juce::XmlElement& e, bool fitted, bool hidden,
@@ -113,7 +106,3 @@ private:
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PedlSwitchEditorWidgets)
 };
-
-/** The x and y of a "bounds" text: split at commas, semicolons and white space, a missing
-    number counting 0. */
-juce::Point<int> ReadPedlBoundsOrigin (const juce::String& bounds);

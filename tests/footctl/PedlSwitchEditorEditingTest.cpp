@@ -6,6 +6,7 @@
 #include "support/FakePedlEditorDevice.h"
 #include "support/DispatchUntil.h"
 #include "support/PanelRig.h"
+#include "support/PedlEditorReplies.h"
 #include "support/ScriptedDialogs.h"
 #include "support/ScriptedPopupMenus.h"
 #include "support/TempFolder.h"
@@ -19,30 +20,7 @@ namespace
 {
 constexpr int kSet = 9;
 
-PARAM_VALUE Reply (int block, int param, int value, const juce::String& text = {})
-{
-    PARAM_VALUE v;
-    v.effectId = (uint16_t) block;
-    v.paramId = (uint16_t) param;
-    v.intValue = value;
-    v.floatValue = (float) value;
-    v.text = text;
-    return v;
-}
-
-struct SENT
-{
-    int action, block, param, value;
-    bool operator== (const SENT& o) const
-    {
-        return action == o.action && block == o.block && param == o.param && value == o.value;
-    }
-};
-
-std::ostream& operator<< (std::ostream& os, const SENT& s)
-{
-    return os << s.action << ":" << s.block << "/" << s.param << "=" << s.value;
-}
+using SENT = PEDL_SENT;
 
 /** The skinned editor sending to the emulated device through a running transport; what it
     sent is read back from the emulator's request log. */
@@ -73,16 +51,7 @@ struct SwitchEditorEdits : ::testing::Test
             editor->ProcessReplies();
             return editor->GetNumPending() == 0;
         }, 60000));
-        std::vector<SENT> out;
-        ParamMessageCodec codec;
-        for (const auto& m : rig.rig.emulator.GetReceived())
-        {
-            PARAM_MESSAGE r {};
-            if (codec.ReadParamMessage (&m, &r) && r.action >= 9 && r.action <= 15)
-                out.push_back ({ r.action, r.effectId, r.paramId, (int) PanelRig::FloatOf (r) });
-        }
-        out.erase (out.begin(), out.begin() + (long) std::min (since, out.size()));
-        return out;
+        return PedlSetsReceived (rig, since);
     }
     size_t Mark() { return Sent().size(); }
 
@@ -102,17 +71,17 @@ struct SwitchEditorEdits : ::testing::Test
         const int L = editor->GetCurrentLayout(), s = editor->GetSelectedSwitch();
         uint16_t b = 0, p = 0;
         PedlSwitchCategoryParam (tap, L, s, b, p);
-        editor->OnParamValueEx (Reply (b, p, 5));
+        editor->OnParamValueEx (PedlReply (b, p, 5));
         PedlSwitchFunctionParam (tap, L, s, b, p);
-        editor->OnParamValueEx (Reply (b, p, 3));
+        editor->OnParamValueEx (PedlReply (b, p, 3));
         PedlSwitchDisplayParam (tap, L, s, b, p);
-        editor->OnParamValueEx (Reply (b, p, 1));
+        editor->OnParamValueEx (PedlReply (b, p, 1));
         PedlSwitchLabelParam (tap, L, s, b, p);
-        editor->OnParamValue (Reply (b, p, 0, ""));
+        editor->OnParamValue (PedlReply (b, p, 0, ""));
         for (int v = 0; v < 6; ++v)
         {
             PedlSwitchValueParam (tap, L, s, v, b, p);
-            editor->OnParamValueEx (Reply (b, p, 10 + v));
+            editor->OnParamValueEx (PedlReply (b, p, 10 + v));
         }
     }
 
@@ -303,7 +272,7 @@ TEST_F (SwitchEditorEdits, MasterLayoutAsksWhenTheSettingIsOnAndEzModeOnlyAsksTh
     EXPECT_EQ (editor->GetCurrentLayout(), 8);
     EXPECT_EQ (dialogs.GetShown().size(), 1u) << "no question with the setting off";
 
-    editor->OnParamValueEx (Reply (199, 2232, 1));
+    editor->OnParamValueEx (PedlReply (199, 2232, 1));
     const auto mark = Mark();
     editor->ChooseLayout (3);
     EXPECT_EQ (editor->GetCurrentLayout(), 8) << "the device reports the new layout";
@@ -384,10 +353,10 @@ TEST_F (SwitchEditorEdits, FollowersTakeTheLayoutAndOnlyTheFirstIsPolled)
     EXPECT_EQ (Sent (mark), expected);
 
     // The answer to the set and the next poll's are skipped; then unit 2's change shows.
-    editor->OnParamValueEx (Reply (199, 2238, 5));
-    editor->OnParamValueEx (Reply (199, 2238, 5));
+    editor->OnParamValueEx (PedlReply (199, 2238, 5));
+    editor->OnParamValueEx (PedlReply (199, 2238, 5));
     EXPECT_EQ (editor->GetCurrentLayout(), 4);
-    editor->OnParamValueEx (Reply (199, 2238, 7));
+    editor->OnParamValueEx (PedlReply (199, 2238, 7));
     EXPECT_EQ (editor->GetCurrentLayout(), 6);
 
     const auto before = rig.Received (27).size();
@@ -412,7 +381,7 @@ TEST_F (SwitchEditorEdits, HelpQuickMenuAndTileView)
     editor->ShowHelp (0);
     EXPECT_TRUE (dialogs.LastText().startsWith ("These options can be turned on"));
 
-    editor->OnParamValue (Reply (199, 1944 + 32, 0, "Solo"));
+    editor->OnParamValue (PedlReply (199, 1944 + 32, 0, "Solo"));
     editor->ShowLayout (1, false);
     menus.Choose (3);
     editor->ShowLayoutQuickMenu();

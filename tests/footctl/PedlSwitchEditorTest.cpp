@@ -4,6 +4,7 @@
 #include "support/FakePedlEditorDevice.h"
 #include "support/ManualClock.h"
 #include "support/OffscreenRendering.h"
+#include "support/PedlEditorReplies.h"
 
 #include <gtest/gtest.h>
 
@@ -11,18 +12,6 @@
 
 namespace
 {
-PARAM_VALUE Reply (int block, int param, int value, const char* raw = "")
-{
-    PARAM_VALUE v;
-    v.effectId = (uint16_t) block;
-    v.paramId = (uint16_t) param;
-    // As the replies come: a text reply's number in the float, its text untrimmed.
-    v.intValue = value;
-    v.floatValue = (float) value;
-    v.text = raw;
-    return v;
-}
-
 struct SwitchEditor : ::testing::Test
 {
     SwitchEditor()
@@ -112,15 +101,15 @@ TEST (SwitchEditorSkin, WithoutSkinNothingIsBuiltAndThePanelStillPaints)
         EXPECT_EQ (t, nullptr);
     EXPECT_EQ (w.tap.category, nullptr);
     EXPECT_TRUE (w.ringImages.isEmpty());
-    editor.OnParamValueEx (Reply (199, 4618, 3));
-    editor.OnParamValue (Reply (199, 5603, 0, "ABC"));
+    editor.OnParamValueEx (PedlReply (199, 4618, 3));
+    editor.OnParamValue (PedlReply (199, 5603, 0, "ABC"));
     const auto image = lfrender::Render (editor);
     EXPECT_TRUE (lfrender::Near (image.getPixelAt (640, 400), juce::Colour (0xff2a2a2a)));
 }
 
 TEST_F (SwitchEditor, PaintsThePanelFramesBehindTheTiles)
 {
-    editor->OnParamValue (Reply (199, 5603, 0, "ABCDEFG    HIJKLMNOP  "));
+    editor->OnParamValue (PedlReply (199, 5603, 0, "ABCDEFG    HIJKLMNOP  "));
     const auto image = lfrender::Render (*editor);
     lfrender::KeepForALook (image, "pedl_switch_editor.png");
     const auto& w = editor->GetWidgets();
@@ -146,10 +135,10 @@ TEST (SwitchEditorGate, OpensAfterTheIntervalWhileTheLinkIsQuiet)
 
 TEST_F (SwitchEditor, LcdRepliesSplitIntoTapAndHoldTexts)
 {
-    editor->OnParamValue (Reply (199, 5603, 0, "ABCDEFG    HIJKLMNOP  "));
+    editor->OnParamValue (PedlReply (199, 5603, 0, "ABCDEFG    HIJKLMNOP  "));
     EXPECT_EQ (LabelText (0, FootswitchCtrl::LCD_TAP), "ABCDEFG");
     EXPECT_EQ (LabelText (0, FootswitchCtrl::LCD_HOLD), "HIJKLMNOP");
-    editor->OnParamValue (Reply (199, 5603 + 7, 0, "SHORT"));
+    editor->OnParamValue (PedlReply (199, 5603 + 7, 0, "SHORT"));
     EXPECT_EQ (LabelText (7, FootswitchCtrl::LCD_TAP), "SHORT");
     EXPECT_EQ (LabelText (7, FootswitchCtrl::LCD_HOLD), "");
 }
@@ -157,70 +146,70 @@ TEST_F (SwitchEditor, LcdRepliesSplitIntoTapAndHoldTexts)
 TEST_F (SwitchEditor, OverridesShowOnTheTileAndMinusOneClearsThem)
 {
     // 200/960 + 12L + s, layout 0
-    editor->OnParamValueEx (Reply (200, 960 + 2, 5));
+    editor->OnParamValueEx (PedlReply (200, 960 + 2, 5));
     EXPECT_EQ (LabelText (2, FootswitchCtrl::OVERRIDE), "Override: PP# 6");
-    editor->OnParamValueEx (Reply (200, 960 + 2, 0xFFFF));
+    editor->OnParamValueEx (PedlReply (200, 960 + 2, 0xFFFF));
     EXPECT_EQ (editor->GetSwitchState (2).override.value, -1);
     EXPECT_EQ (LabelText (2, FootswitchCtrl::OVERRIDE), "");
 }
 
 TEST_F (SwitchEditor, PerPresetCategoryShowsThePerPresetNumber)
 {
-    editor->OnParamValue (Reply (199, 3, 9, "Per-Preset"));
-    editor->OnParamValue (Reply (199, 108 + 3, 0, "Placeholder"));
+    editor->OnParamValue (PedlReply (199, 3, 9, "Per-Preset"));
+    editor->OnParamValue (PedlReply (199, 108 + 3, 0, "Placeholder"));
     EXPECT_EQ (LabelText (3, FootswitchCtrl::TAP_CATEGORY), "Per-Preset");
     // The per-preset number is value 1 of the tap function: 199/324 + 6s, asked by a pass.
     editor->PeriodicUpdate();
     auto& st = const_cast<PEDL_SWITCH_STATE&> (editor->GetSwitchState (3));
     st.tapPresetNumber.MarkSent();
-    editor->OnParamValueEx (Reply (199, 324 + 6 * 3, 3));
+    editor->OnParamValueEx (PedlReply (199, 324 + 6 * 3, 3));
     EXPECT_EQ (LabelText (3, FootswitchCtrl::TAP_FUNCTION), "PP#3");
     // The ring takes per-preset switch 3's colour, even 0 ...
     EXPECT_EQ (RingIndex (3), 0);
-    editor->OnParamValueEx (Reply (200, 1069 + 2, 2));
+    editor->OnParamValueEx (PedlReply (200, 1069 + 2, 2));
     EXPECT_EQ (RingIndex (3), 2);
 }
 
 TEST_F (SwitchEditor, LateReplyForThePerPresetNumberIsDropped)
 {
-    editor->OnParamValue (Reply (199, 4, 9, "Per-Preset"));
+    editor->OnParamValue (PedlReply (199, 4, 9, "Per-Preset"));
     auto& st = const_cast<PEDL_SWITCH_STATE&> (editor->GetSwitchState (4));
     st.tapPresetNumber.MarkSent();
     clock.Advance (3001);
-    editor->OnParamValueEx (Reply (199, 324 + 6 * 4, 7));
+    editor->OnParamValueEx (PedlReply (199, 324 + 6 * 4, 7));
     EXPECT_EQ (st.tapPresetNumber.value, 0);
     EXPECT_FALSE (st.tapPresetNumber.pending);
 }
 
 TEST_F (SwitchEditor, LooperFunctionsFallBackToTheirOwnColours)
 {
-    editor->OnParamValue (Reply (199, 1, 8, "Looper"));
-    editor->OnParamValue (Reply (199, 108 + 1, 1, "Play/Stop"));
-    editor->OnParamValueEx (Reply (199, 4618 + 1, 0));
+    editor->OnParamValue (PedlReply (199, 1, 8, "Looper"));
+    editor->OnParamValue (PedlReply (199, 108 + 1, 1, "Play/Stop"));
+    editor->OnParamValueEx (PedlReply (199, 4618 + 1, 0));
     EXPECT_EQ (RingIndex (1), 4);
-    editor->OnParamValueEx (Reply (199, 4618 + 1, 7));
+    editor->OnParamValueEx (PedlReply (199, 4618 + 1, 7));
     EXPECT_EQ (RingIndex (1), 7);
 }
 
 TEST_F (SwitchEditor, DefaultColoursOfTheDeviceColourTheirCategories)
 {
-    editor->OnParamValue (Reply (199, 5, 3, "Scene"));
-    editor->OnParamValueEx (Reply (1, 6107, 6));
-    editor->OnParamValueEx (Reply (199, 4618 + 5, 0));
+    editor->OnParamValue (PedlReply (199, 5, 3, "Scene"));
+    editor->OnParamValueEx (PedlReply (1, 6107, 6));
+    editor->OnParamValueEx (PedlReply (199, 4618 + 5, 0));
     EXPECT_EQ (RingIndex (5), 6);
-    editor->OnParamValue (Reply (199, 6, 0, "--"));
-    editor->OnParamValueEx (Reply (199, 4618 + 6, 0));
+    editor->OnParamValue (PedlReply (199, 6, 0, "--"));
+    editor->OnParamValueEx (PedlReply (199, 4618 + 6, 0));
     EXPECT_EQ (Tile (6).GetRingImageName(), editor->GetWidgets().ringImages[12]);
 }
 
 TEST_F (SwitchEditor, OverriddenSwitchesFallBackToTheColourOfThePerPresetSwitchTheyName)
 {
     // issue 66: the fallback colour came from the per-preset switch with the footswitch's own number
-    editor->OnParamValueEx (Reply (200, 960 + 2, 5));
-    editor->OnParamValueEx (Reply (200, 960 + 3, 5));
-    editor->OnParamValue (Reply (200, 2, 3, "Scene"));          // per-preset switch 3: not named
-    editor->OnParamValue (Reply (200, 5, 8, "Looper"));         // per-preset switch 6, tap category
-    editor->OnParamValue (Reply (200, 24 + 5, 0, "Record"));    // and its function
+    editor->OnParamValueEx (PedlReply (200, 960 + 2, 5));
+    editor->OnParamValueEx (PedlReply (200, 960 + 3, 5));
+    editor->OnParamValue (PedlReply (200, 2, 3, "Scene"));          // per-preset switch 3: not named
+    editor->OnParamValue (PedlReply (200, 5, 8, "Looper"));         // per-preset switch 6, tap category
+    editor->OnParamValue (PedlReply (200, 24 + 5, 0, "Record"));    // and its function
     for (const int s : { 2, 3 })
     {
         EXPECT_EQ (editor->GetSwitchState (s).presetTapCategory.value, 8) << s;
@@ -231,13 +220,13 @@ TEST_F (SwitchEditor, OverriddenSwitchesFallBackToTheColourOfThePerPresetSwitchT
 
 TEST_F (SwitchEditor, LooperCategoryWantsTheFunctionDefinitionOnlyWhenItBecomesLooper)
 {
-    editor->OnParamValue (Reply (199, 0, 2, "Preset"));
+    editor->OnParamValue (PedlReply (199, 0, 2, "Preset"));
     EXPECT_FALSE (editor->GetSwitchState (0).definitionWanted);
-    editor->OnParamValue (Reply (199, 0, 8, "Looper"));
+    editor->OnParamValue (PedlReply (199, 0, 8, "Looper"));
     EXPECT_TRUE (editor->GetSwitchState (0).definitionWanted);
     auto& st = const_cast<PEDL_SWITCH_STATE&> (editor->GetSwitchState (0));
     st.definitionWanted = false;
-    editor->OnParamValue (Reply (199, 0, 8, "Looper"));
+    editor->OnParamValue (PedlReply (199, 0, 8, "Looper"));
     EXPECT_FALSE (editor->GetSwitchState (0).definitionWanted);
 }
 
@@ -245,29 +234,29 @@ TEST_F (SwitchEditor, RepliesNamingAnotherLayoutOrSwitchAreDropped)
 {
     // issue 66: a late reply used to show the previous layout's or switch's value
     editor->SelectSwitch (2);
-    editor->OnParamValueEx (Reply (199, 2 + 12, 5));   // tap category of layout 1
+    editor->OnParamValueEx (PedlReply (199, 2 + 12, 5));   // tap category of layout 1
     EXPECT_EQ (editor->GetSide (true).category.replyCount, 0);
-    editor->OnParamValueEx (Reply (199, 3, 5));        // another switch of layout 0
+    editor->OnParamValueEx (PedlReply (199, 3, 5));        // another switch of layout 0
     EXPECT_EQ (editor->GetSide (true).category.replyCount, 0);
-    editor->OnParamValueEx (Reply (199, 2, 5));
+    editor->OnParamValueEx (PedlReply (199, 2, 5));
     EXPECT_EQ (editor->GetSide (true).category.value, 5);
-    editor->OnParamValue (Reply (199, 12 + 4, 8, "Looper"));
+    editor->OnParamValue (PedlReply (199, 12 + 4, 8, "Looper"));
     EXPECT_EQ (editor->GetSwitchState (4).tapCategory.replyCount, 0);
-    editor->OnParamValueEx (Reply (200, 960 + 12 + 4, 3));
+    editor->OnParamValueEx (PedlReply (200, 960 + 12 + 4, 3));
     EXPECT_EQ (editor->GetSwitchState (4).override.value, -1);
 }
 
 TEST_F (SwitchEditor, EzModeRepliesSelectLayoutViewAndSwitchAndLockTheTiles)
 {
     // In the order a pass asks: EZ mode first, the EZ layout (which applies them) before the switch.
-    editor->OnParamValueEx (Reply (199, 2232, 1));   // EZ mode on
-    editor->OnParamValueEx (Reply (199, 2236, 3));   // units
-    editor->OnParamValueEx (Reply (199, 2233, 1));   // EZ unit
-    editor->OnParamValueEx (Reply (199, 4726 + 1, 12));
-    editor->OnParamValueEx (Reply (199, 5652, 1));   // view
-    editor->OnParamValueEx (Reply (199, 4617, 4));   // layout
-    editor->OnParamValueEx (Reply (199, 2234, 5));   // switch, applied by the next pass's replies
-    editor->OnParamValueEx (Reply (199, 2232, 1));
+    editor->OnParamValueEx (PedlReply (199, 2232, 1));   // EZ mode on
+    editor->OnParamValueEx (PedlReply (199, 2236, 3));   // units
+    editor->OnParamValueEx (PedlReply (199, 2233, 1));   // EZ unit
+    editor->OnParamValueEx (PedlReply (199, 4726 + 1, 12));
+    editor->OnParamValueEx (PedlReply (199, 5652, 1));   // view
+    editor->OnParamValueEx (PedlReply (199, 4617, 4));   // layout
+    editor->OnParamValueEx (PedlReply (199, 2234, 5));   // switch, applied by the next pass's replies
+    editor->OnParamValueEx (PedlReply (199, 2232, 1));
     const auto& w = editor->GetWidgets();
     EXPECT_TRUE (editor->IsEzShown());
     EXPECT_EQ (editor->GetCurrentLayout(), 4);
@@ -283,7 +272,7 @@ TEST_F (SwitchEditor, EzModeRepliesSelectLayoutViewAndSwitchAndLockTheTiles)
     }
     EXPECT_FALSE (w.btnShowEdits[0]->isEnabled());
 
-    editor->OnParamValueEx (Reply (199, 2232, 0));
+    editor->OnParamValueEx (PedlReply (199, 2232, 0));
     EXPECT_FALSE (editor->IsEzShown());
     EXPECT_FALSE (w.labelEzMode->isVisible());
     for (const auto& t : w.tiles)
@@ -299,20 +288,20 @@ TEST_F (SwitchEditor, MiniDisplayTextsCountOnlyAfterTheLayoutWriteIsAnswered)
     editor->setVisible (true);
     editor->ShowLayout (2, false);
     editor->PeriodicUpdate();
-    editor->OnParamValue (Reply (199, 5603, 0, "OLD LAYOUT"));
+    editor->OnParamValue (PedlReply (199, 5603, 0, "OLD LAYOUT"));
     EXPECT_EQ (editor->GetSwitchState (0).lcdTexts.replyCount, 0);
-    editor->OnParamValue (Reply (199, 5602, 2));
-    editor->OnParamValue (Reply (199, 5603, 0, "NEW"));
+    editor->OnParamValue (PedlReply (199, 5602, 2));
+    editor->OnParamValue (PedlReply (199, 5603, 0, "NEW"));
     EXPECT_EQ (editor->GetSwitchState (0).lcdTexts.text, "NEW");
 
     // A write the device refuses is never answered; its wait ends with the time-out.
     editor->ShowLayout (3, false);
     clock.Advance (600);
     editor->PeriodicUpdate();
-    editor->OnParamValue (Reply (199, 5603, 0, "EARLY"));
+    editor->OnParamValue (PedlReply (199, 5603, 0, "EARLY"));
     EXPECT_EQ (editor->GetSwitchState (0).lcdTexts.text, "NEW");
     clock.Advance (3001);
-    editor->OnParamValue (Reply (199, 5603, 0, "LATE"));
+    editor->OnParamValue (PedlReply (199, 5603, 0, "LATE"));
     EXPECT_EQ (editor->GetSwitchState (0).lcdTexts.text, "LATE");
 }
 
@@ -322,9 +311,9 @@ TEST_F (SwitchEditor, PresetFunctionsOfferTheBankSizeAndThePresets)
 {
     const auto& w = editor->GetWidgets();
     editor->SelectSwitch (0);
-    editor->OnParamValueEx (Reply (1, 67, 5));
-    editor->OnParamValueEx (Reply (199, 0, 2));        // category 2
-    editor->OnParamValueEx (Reply (199, 108, 1));      // Select in Bank
+    editor->OnParamValueEx (PedlReply (1, 67, 5));
+    editor->OnParamValueEx (PedlReply (199, 0, 2));        // category 2
+    editor->OnParamValueEx (PedlReply (199, 108, 1));      // Select in Bank
     auto* value1 = w.tap.values[0].get();
     ASSERT_EQ (value1->GetItemCount(), 5);
     EXPECT_EQ (value1->GetItem (0)->text, "1");
@@ -332,7 +321,7 @@ TEST_F (SwitchEditor, PresetFunctionsOfferTheBankSizeAndThePresets)
     EXPECT_TRUE (value1->isVisible());
     EXPECT_EQ (w.tap.function->GetItemCount(), 5);
 
-    editor->OnParamValueEx (Reply (199, 108, 0));      // Select by #: the presets
+    editor->OnParamValueEx (PedlReply (199, 108, 0));      // Select by #: the presets
     ASSERT_EQ (value1->GetItemCount(), 3);
     EXPECT_EQ (value1->GetItem (1)->text, "Crunch");
 }
@@ -341,8 +330,8 @@ TEST_F (SwitchEditor, NumbersWithoutNamesAreTypedIn)
 {
     const auto& w = editor->GetWidgets();
     editor->SelectSwitch (0);
-    editor->OnParamValueEx (Reply (199, 0, 1));        // banks: Select takes a bank number
-    editor->OnParamValueEx (Reply (199, 108, 0));
+    editor->OnParamValueEx (PedlReply (199, 0, 1));        // banks: Select takes a bank number
+    editor->OnParamValueEx (PedlReply (199, 108, 0));
     EXPECT_TRUE (w.tap.values[0]->IsNumericEntry());
     EXPECT_EQ (w.tap.values[0]->getTooltip(), "Double-click to enter value.");
 }
@@ -351,13 +340,13 @@ TEST_F (SwitchEditor, ChannelListsFollowTheChosenBlock)
 {
     const auto& w = editor->GetWidgets();
     editor->SelectSwitch (0);
-    editor->OnParamValueEx (Reply (199, 0, 4));
-    editor->OnParamValueEx (Reply (199, 108, 3));      // Chan Inc / Dec
+    editor->OnParamValueEx (PedlReply (199, 0, 4));
+    editor->OnParamValueEx (PedlReply (199, 108, 3));      // Chan Inc / Dec
     struct CASE { int channels, lower, upper; };
     for (const CASE c : { CASE { 1, 1, 1 }, CASE { 4, 4, 3 } })
     {
         device.channels = c.channels;
-        editor->OnParamValueEx (Reply (199, 324, 0));  // block value: Amp 1
+        editor->OnParamValueEx (PedlReply (199, 324, 0));  // block value: Amp 1
         EXPECT_EQ (w.tap.values[3]->GetItemCount(), c.lower) << c.channels;
         EXPECT_EQ (w.tap.values[4]->GetItemCount(), c.upper) << c.channels;
     }
@@ -367,8 +356,8 @@ TEST_F (SwitchEditor, ValueDropDownsShowOnlyWhereTheFunctionNamesAValue)
 {
     const auto& w = editor->GetWidgets();
     editor->SelectSwitch (0);
-    editor->OnParamValueEx (Reply (199, 0, 4));
-    editor->OnParamValueEx (Reply (199, 108, 0));      // Bypass: only the block
+    editor->OnParamValueEx (PedlReply (199, 0, 4));
+    editor->OnParamValueEx (PedlReply (199, 108, 0));      // Bypass: only the block
     EXPECT_TRUE (w.tap.values[0]->isVisible());
     EXPECT_EQ (w.tap.values[0]->GetName(), "Effect");
     EXPECT_FALSE (w.tap.values[1]->isVisible());
@@ -379,11 +368,11 @@ TEST_F (SwitchEditor, CustomDisplayEnablesTheCustomText)
 {
     const auto& w = editor->GetWidgets();
     editor->SelectSwitch (0);
-    editor->OnParamValueEx (Reply (199, 0, 5));
-    editor->OnParamValueEx (Reply (199, 108, 0));      // Tuner: Function, Custom
-    editor->OnParamValueEx (Reply (199, 216, 0));
+    editor->OnParamValueEx (PedlReply (199, 0, 5));
+    editor->OnParamValueEx (PedlReply (199, 108, 0));      // Tuner: Function, Custom
+    editor->OnParamValueEx (PedlReply (199, 216, 0));
     EXPECT_FALSE (w.tap.custom->isEnabled());
-    editor->OnParamValueEx (Reply (199, 216, 1));
+    editor->OnParamValueEx (PedlReply (199, 216, 1));
     EXPECT_TRUE (w.tap.custom->isEnabled());
     EXPECT_TRUE (w.tap.custom->getTooltip().isEmpty());
 }
@@ -392,10 +381,10 @@ TEST_F (SwitchEditor, ACategoryBeyondTheTablesChangesNoList)
 {
     const auto& w = editor->GetWidgets();
     editor->SelectSwitch (0);
-    editor->OnParamValueEx (Reply (199, 0, 2));
-    editor->OnParamValueEx (Reply (199, 108, 1));
+    editor->OnParamValueEx (PedlReply (199, 0, 2));
+    editor->OnParamValueEx (PedlReply (199, 108, 1));
     const int functions = w.tap.function->GetItemCount();
-    editor->OnParamValueEx (Reply (199, 0, 14));
+    editor->OnParamValueEx (PedlReply (199, 0, 14));
     EXPECT_EQ (w.tap.function->GetItemCount(), functions);
 }
 

@@ -21,10 +21,11 @@ struct FakePedlEditorDevice final : PedlEditorDevice
     bool GetPresetStatus (PRESET_STATUS& out) const override
     {
         out = status;
-        return true;
+        return statusKnown;
     }
     void GetPresetNames (juce::StringArray& out) const override { out = presets; }
     void RefreshPresetNames() override {}
+    void RequestBlockRefresh (uint16_t blockId) override { refreshedBlocks.push_back (blockId); }
     void EnableBlockStatePolling (bool on) override { blockStatePolling = on; }
     bool GetPedlSwitchParams (uint16_t&, uint16_t&, uint16_t&, uint16_t&) override { return false; }
     const PEDL_CATEGORY* GetPedlCategory (int category) override { return ::GetPedlCategory (PedlGeneration::E, category); }
@@ -47,7 +48,7 @@ struct FakePedlEditorDevice final : PedlEditorDevice
         }
         return true;
     }
-    void GetSwitchClipboard (juce::Array<PEDL_SWITCH>&) const override {}
+    void GetSwitchClipboard (juce::Array<PEDL_SWITCH>& out) const override { out = ops.switchClipboard; }
     juce::ChangeBroadcaster* GetBroadcaster() override { return &broadcaster; }
     int GetNotification() const override { return notification; }
     PedlOps* GetPedlOps() override { return &ops; }
@@ -61,6 +62,8 @@ struct FakePedlEditorDevice final : PedlEditorDevice
     bool identified = true;
     bool definitionsRead = true;   // the catalogue holds the category lists
     PRESET_STATUS status;
+    bool statusKnown = true;
+    std::vector<uint16_t> refreshedBlocks;
     juce::StringArray presets { "Clean", "Crunch", "Lead" };
     int channels = 4;
     bool blockStatePolling = true;
@@ -70,10 +73,17 @@ struct FakePedlEditorDevice final : PedlEditorDevice
     RecordingPedlOps ops;
 };
 
-/** An owner with no picker and a dialog flag the test sets. */
+/** An owner with no picker, a dialog flag the test sets and the links dialog calls it took. */
 struct FakePedlEditorOwner final : PedlSwitchEditorOwner
 {
     bool IsDialogOpen() const override { return dialogOpen; }
     EditorPicker* GetPicker() override { return nullptr; }
+    bool OpenLayoutLinks (uint8_t model, int layout, int switchIndex) override
+    {
+        links.push_back ({ model, layout, switchIndex });
+        return true;
+    }
+    struct LINKS { int model, layout, switchIndex; };
     bool dialogOpen = false;
+    std::vector<LINKS> links;
 };

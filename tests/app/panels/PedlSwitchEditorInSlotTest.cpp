@@ -1,14 +1,8 @@
-#include "app/MainAppWindow.h"
-#include "app/Vort3SingletonContainer.h"
 #include "app/panels/PedlSwitchEditorInSlot.h"
-#include "device/emulator/Vort3EmulatorPortBackend.h"
 #include "device/manager/Era3DeviceManager.h"
-#include "model/settings/Era3GlobalConfiguration.h"
-#include "skin/BuiltInSkin.h"
 
+#include "support/AppWindowOnEmulator.h"
 #include "support/DispatchUntil.h"
-#include "support/ScriptedDialogs.h"
-#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -16,48 +10,17 @@ namespace
 {
 /** The application's services over the emulator and its main window (hidden), with the
     switch editor the main content built: what the user reaches through "Pedl Edit". */
-struct SwitchEditorInTheApp : ::testing::Test
+struct SwitchEditorInTheApp : ::testing::Test, AppWindowOnEmulator
 {
     void SetUp() override
     {
-        if (juce::Desktop::getInstance().getDisplays().getPrimaryDisplay() == nullptr)
-            GTEST_SKIP() << "windows need a display (scripts/test runs under Xvfb)";
-        Vort3SingletonContainer::AllowNewServicesForTests();
-        Vort3SingletonContainer::Options o;
-        o.settingsFolders = GlobalConfiguration::Folders::UnderHome (home.Get());
-        o.makePortBackend = [this] {
-            auto backend = std::make_unique<Vort3EmulatorPortBackend>();
-            emulator = &backend->GetEmulator();
-            return backend;
-        };
-        o.deviceManagerLocksDevice = false;
-        services = std::make_unique<Vort3SingletonContainer> (std::move (o));
-        auto& settings = *dynamic_cast<Era3GlobalConfiguration*> (services->m_globalConfiguration);
-        settings.m_midiIn = settings.m_midiOut = "Vortane III Emulator";
-        archive = OpenBuiltInSkinArchive();
-        ASSERT_NE (archive, nullptr);
-        LoadSkinFromArchive (*services->m_skinManager, *archive);
-
-        window = std::make_unique<MainAppWindow> (*services);
-        window->setVisible (false);
-        ASSERT_TRUE (DispatchUntil ([this] { return window->GetTick().IsCommunicating(); }, 60000));
+        Open();
+        if (window == nullptr)
+            return;
         slot = dynamic_cast<PedlSwitchEditorInSlot*> (window->GetContent()->GetPanels().switchEditor.get());
         ASSERT_NE (slot, nullptr);
     }
 
-    void TearDown() override
-    {
-        if (window != nullptr)
-            window->PrepareQuit();
-        window.reset();
-    }
-
-    ScriptedDialogs dialogs;
-    TempFolder home;
-    Vort3Emulator* emulator = nullptr;
-    std::unique_ptr<Vort3SingletonContainer> services;
-    std::unique_ptr<juce::ZipFile> archive;   // the skin reads from it while it lives
-    std::unique_ptr<MainAppWindow> window;
     PedlSwitchEditorInSlot* slot = nullptr;
 };
 } // namespace
