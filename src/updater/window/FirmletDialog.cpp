@@ -16,6 +16,8 @@
 #include "updater/ui/FirmletSkin.h"
 #include "updater/ui/VortaneIIIBackupDialog.h"
 #include "updater/ui/firmletSheet.h"
+#include "updater/ui/firmletDownloadPopup.h"
+#include "updater/ui/firmletFirmwarePanel.h"
 #include "updater/ui/firmletUpdateNotice.h"
 #include "updater/window/FirmletMenuHeading.h"
 #include "updater/window/FirmletWidgets.h"
@@ -58,6 +60,7 @@ FirmletDialog::FirmletDialog (MidiProcessing* transport, SkinManager* skin, bool
     m_settings = std::make_unique<FirmletSettings>();
     m_backup = std::make_unique<FirmletBackupFlow> (static_cast<FirmletBackupFlow::Host&> (*this), transport, *m_settings);
     m_send = std::make_unique<FirmletSendFlow> (static_cast<FirmletSendFlow::Host&> (*this), transport);
+    m_firmwareOffer = std::make_unique<FirmletFirmwareOffer> (static_cast<FirmletFirmwareOffer::Host&> (*this), skin, m_helpHost);
     InitializeSkinComponents (skin);
 
     juce::Component::SafePointer<FirmletDialog> self (this);
@@ -86,6 +89,7 @@ FirmletDialog::~FirmletDialog()
     m_backup->Stop();
     CancelRunningSend();
     CloseReleaseNotes();
+    RemovePopup();
     firmletSheet::ClearHost (this);
     ClosePanels();
     if (m_installPanel != nullptr)
@@ -264,6 +268,7 @@ void FirmletDialog::InitializeSkinComponents (SkinManager* skin)
             {
                 auto notice = std::make_unique<firmletUpdateNotice>();
                 notice->ApplySkin (skin, e);
+                notice->onClick = [this, n = notice.get()] { m_firmwareOffer->OnNoticeClicked (n->IsDone()); };
                 AddWidget (name, std::move (notice), false);
             }
             else if (name == "editorDirectory")
@@ -517,7 +522,7 @@ void FirmletDialog::paint (juce::Graphics& g)
 void FirmletDialog::timerCallback()
 {
     const uint32_t now = Clock::Get().Now();
-    CollectFirmwareCheck();
+    m_firmwareOffer->CollectCheck();
     if (m_transport != nullptr)
     {
         const bool inputOpen = m_transport->IsInputOpen();
@@ -555,14 +560,14 @@ void FirmletDialog::timerCallback()
                     m_capsRequest.MarkSent (now);
                     QueryDeviceCaps (m_modelEntry.model);
                 }
-                if (m_device->OffersFeedFirmware() && m_firmwareKnown && ! m_firmwareCheckDone
+                if (m_device->OffersFeedFirmware() && m_firmwareKnown && ! m_firmwareOffer->IsCheckDone()
                     && (! m_checkRequest.pending || m_checkRequest.IsDue (now)))
                 {
                     if (m_installPanel != nullptr)
-                        m_firmwareCheckDone = true;
+                        m_firmwareOffer->MarkCheckDone();
                     else
                     {
-                        StartFirmwareCheck();
+                        m_firmwareOffer->StartCheck();
                         m_checkRequest.MarkSent (now);
                     }
                 }
@@ -599,9 +604,7 @@ void FirmletDialog::ResetDeviceState()
     m_deviceCaps = {};
     m_firmwareRequest.pending = m_capsRequest.pending = m_checkRequest.pending = false;
     m_send->ResetForNewDevice();
-    m_firmwareCheckDone = false;
-    m_firmwareOffered = false;
-    m_forceFirmwareOffer = false;
+    m_firmwareOffer->ResetForNewDevice();
     if (m_transport != nullptr)
         m_transport->GetMultiMsgTimer().ResetState();
 }
@@ -722,10 +725,13 @@ void FirmletDialog::UpdateControls (bool inputOpen, bool outputOpen)
 
     if (auto* field = Widget<juce::TextEditor> ("editorDirectory"))
     {
-        const auto text = m_sendMode ? m_send->GetFilePath() : m_settings->LoadLastFolder (false);
+        auto text = m_sendMode ? m_send->GetFilePath() : m_settings->LoadLastFolder (false);
+        if (m_sendMode && m_send->IsDownloadedFirmware())
+            text = "Firmware " + m_firmwareOffer->GetOfferVersionText() + " (downloaded)";
         if (field->getText() != text)
             field->setText (text, false);
     }
+    UpdateFirmwareNotice (panelOpen);
     SetEnabledIfChanged ("btnBegin", m_sendMode ? (! m_send->GetFileData().isEmpty() && ! m_transferring) : (inputOpen && ! m_transferring));
     SetEnabledIfChanged ("progressBar", m_transferring);
     const bool single = m_send->GetFileType() == firmletDevice::FT_PRESET || m_send->GetFileType() == firmletDevice::FT_CAB;
@@ -1088,7 +1094,7 @@ bool FirmletDialog::SelectModelEntry (uint8_t model)
     if (juce::ModifierKeys::getCurrentModifiers().isCtrlDown())
     {
         m_settings->RemoveSkippedFirmware (model);
-        m_forceFirmwareOffer = true;
+        m_firmwareOffer->SetForceOffer (true);
     }
     return true;
 }
@@ -1337,10 +1343,7 @@ void FirmletDialog::panelOkay()
         ClosePanels();
     }
     else if (m_firmwarePanel != nullptr)
-    {
-        ClosePanels();
-        StartFirmwareDownload();
-    }
+        m_firmwareOffer->StartDownload();
     else if (m_installPanel != nullptr)
         CloseInstallPanel();
 }
@@ -1349,6 +1352,8 @@ void FirmletDialog::panelCancel()
 {
     if (m_releaseNotesPanel != nullptr)
         CloseReleaseNotes();
+    else if (auto* offer = dynamic_cast<firmletFirmwarePanel*> (m_firmwarePanel.get()))
+        m_firmwareOffer->DeclineOffer (offer->IsSkipChecked());
     else if (m_backupPanel != nullptr || m_firmwarePanel != nullptr)
         ClosePanels();
     else if (m_installPanel != nullptr)
@@ -1567,7 +1572,7 @@ FirmletSendFlow::SEND_CONTEXT FirmletDialog::GetSendContext() const
     context.firmwareReplyOk = m_firmwareReplyOk;
     context.connected = m_connected;
     context.sendMode = m_sendMode;
-    context.offerVersionText = m_offerVersionText;
+    context.offerVersionText = m_firmwareOffer->GetOfferVersionText();
     if (auto* slider = Widget<juce::Slider> ("sliderBufDelay"))
         if (slider->isVisible())
             context.bufferDelay = juce::roundToInt (slider->getValue());
@@ -1645,4 +1650,72 @@ juce::String FirmletDialog::GetProgressText() const
     if (auto* label = Widget<juce::Label> ("labelProgress"))
         return label->getText();
     return {};
+}
+
+// The firmware offer ---------------------------------------------------------------------
+
+FirmletFirmwareOffer::OFFER_CONTEXT FirmletDialog::GetOfferContext() const
+{
+    FirmletFirmwareOffer::OFFER_CONTEXT context;
+    context.device = m_device;
+    context.entry = m_modelEntry;
+    context.info = m_deviceInfo;
+    context.caps = m_deviceCaps;
+    context.firmwareReplyOk = m_firmwareReplyOk;
+    context.firmwareVersionText = m_firmwareVersionText;
+    context.sendMode = m_sendMode;
+    context.fileIsDownloadedFirmware = m_send->IsDownloadedFirmware();
+    return context;
+}
+
+void FirmletDialog::ShowPopup (std::unique_ptr<firmletDownloadPopup> popup)
+{
+    RemovePopup();
+    m_popup = std::move (popup);
+    addAndMakeVisible (*m_popup);
+    m_popup->toFront (false);
+    if (m_popup->isShowing())
+        m_popup->grabKeyboardFocus();
+}
+
+void FirmletDialog::RemovePopup()
+{
+    if (m_popup == nullptr)
+        return;
+    removeChildComponent (m_popup.get());
+    m_popup.reset();
+}
+
+void FirmletDialog::SkipVersion (bool skip, uint8_t model, int major, int minor)
+{
+    if (skip)
+        m_settings->SetSkippedFirmware (model, major, minor);
+    else
+        m_settings->RemoveSkippedFirmware (model);
+}
+
+void FirmletDialog::ShowInstallSet (const juce::MemoryBlock&, const FIRMWARE_INFO&)
+{
+}
+
+void FirmletDialog::UpdateFirmwareNotice (bool panelOpen)
+{
+    auto* notice = Widget<firmletUpdateNotice> ("updateNotice");
+    if (notice == nullptr)
+        return;
+    const bool offered = m_sendMode && m_firmwareOffer->IsOffered();
+    const bool downloaded = offered && m_send->IsDownloadedFirmware();
+    const auto& version = m_firmwareOffer->GetOfferVersionText();
+    if (downloaded != notice->IsDone())
+        notice->SetDone (downloaded);
+    if (downloaded)
+        notice->SetTexts ("Firmware " + version + " downloaded.", "Begin Step 3 to install.");
+    else
+        notice->SetTexts ("Firmware " + version + " is available.", "Click for details.");
+    const bool visible = offered && ! panelOpen;
+    if (visible != notice->isVisible())
+    {
+        notice->setVisible (visible);
+        repaint (notice->getBounds().expanded (24));
+    }
 }
