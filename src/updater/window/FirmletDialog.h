@@ -174,6 +174,7 @@ public:
     bool IsForcingFirmwareOffer() const { return m_firmwareOffer->IsForcingOffer(); }
     FirmletFirmwareOffer& GetFirmwareOffer() { return *m_firmwareOffer; }
     firmletDownloadPopup* GetDownloadPopup() const { return m_popup.get(); }
+    firmletPanel* GetFirmwarePanel() const { return m_firmwarePanel.get(); }
     bool GetPreSendMessageSent() const { return m_send->GetPreSendMessageSent(); }
     /** Set by the send flow once it switched the device into its transfer mode. */
     void SetPreSendMessageSent (bool sent) { m_send->SetPreSendMessageSent (sent); }
