@@ -98,6 +98,14 @@ public:
     void Finish (int result);
 
     juce::TextEditor* GetTextField() const { return m_field.get(); }
+    const juce::String& GetTitle() const { return m_title; }
+    juce::StringArray GetLineTexts() const
+    {
+        juce::StringArray texts;
+        for (const auto& line : m_lines)
+            texts.add (line.text);
+        return texts;
+    }
     juce::Button* GetPrimaryButton() const { return m_primary.get(); }
     juce::Button* GetCancelButton() const { return m_cancel.get(); }
     bool IsRunningModal() const { return m_runningModal; }

@@ -61,6 +61,8 @@ FirmletDialog::FirmletDialog (MidiProcessing* transport, SkinManager* skin, bool
     m_backup = std::make_unique<FirmletBackupFlow> (static_cast<FirmletBackupFlow::Host&> (*this), transport, *m_settings);
     m_send = std::make_unique<FirmletSendFlow> (static_cast<FirmletSendFlow::Host&> (*this), transport);
     m_firmwareOffer = std::make_unique<FirmletFirmwareOffer> (static_cast<FirmletFirmwareOffer::Host&> (*this), skin, m_helpHost);
+    if (m_standalone)
+        m_selfUpdate = std::make_unique<FirmletSelfUpdate> (static_cast<FirmletSelfUpdate::Host&> (*this), skin, m_helpHost);
     InitializeSkinComponents (skin);
 
     juce::Component::SafePointer<FirmletDialog> self (this);
@@ -522,6 +524,8 @@ void FirmletDialog::paint (juce::Graphics& g)
 void FirmletDialog::timerCallback()
 {
     const uint32_t now = Clock::Get().Now();
+    if (m_selfUpdate != nullptr)
+        m_selfUpdate->Tick();
     m_firmwareOffer->CollectCheck();
     if (m_transport != nullptr)
     {
@@ -917,6 +921,8 @@ void FirmletDialog::buttonClicked (juce::Button* button)
         WebPages::Get().Open (page);
     else if (name == "btnShowFile")
         ShowFile();
+    else if (name == "btnCheckUpdate" && m_selfUpdate != nullptr)
+        m_selfUpdate->StartUpdaterCheck (true);
     else if (name == "btnCancel" && m_modelEntry.model != kNoModel)
         panelCancelTransfer();
 }

@@ -5,6 +5,7 @@
 #include "updater/device/firmletDevice.h"
 #include "updater/flows/FirmletBackupFlow.h"
 #include "updater/flows/FirmletFirmwareOffer.h"
+#include "updater/flows/FirmletSelfUpdate.h"
 #include "updater/flows/FirmletSendFlow.h"
 #include "updater/ui/FirmletSendSheets.h"
 #include "updater/ui/firmletPanel.h"
@@ -38,7 +39,8 @@ class FirmletDialog : public juce::Component,
                       public firmletPanel::Listener,
                       private FirmletBackupFlow::Host,
                       private FirmletSendFlow::Host,
-                      private FirmletFirmwareOffer::Host
+                      private FirmletFirmwareOffer::Host,
+                      private FirmletSelfUpdate::Host
 {
 public:
     static constexpr int kWidth = 850;
@@ -73,6 +75,8 @@ public:
     {
         m_helpHost = host;
         m_firmwareOffer->SetFeedHost (host);
+        if (m_selfUpdate != nullptr)
+            m_selfUpdate->SetFeedHost (host);
     }
     /** The page a help link (btnManual, btnVideo, btnForum, btnSupport) opens; empty for others. */
     juce::URL GetHelpPage (const juce::String& linkName) const;
@@ -175,6 +179,8 @@ public:
     FirmletFirmwareOffer& GetFirmwareOffer() { return *m_firmwareOffer; }
     firmletDownloadPopup* GetDownloadPopup() const { return m_popup.get(); }
     firmletPanel* GetFirmwarePanel() const { return m_firmwarePanel.get(); }
+    /** The self-update of a standalone window; null embedded. */
+    FirmletSelfUpdate* GetSelfUpdate() const { return m_selfUpdate.get(); }
     bool GetPreSendMessageSent() const { return m_send->GetPreSendMessageSent(); }
     /** Set by the send flow once it switched the device into its transfer mode. */
     void SetPreSendMessageSent (bool sent) { m_send->SetPreSendMessageSent (sent); }
@@ -236,6 +242,7 @@ private:
         return m_settings->IsVersionSkipped (model, major, minor);
     }
     void UpdateFirmwareNotice (bool panelOpen);
+    UPDATE_VERSION GetInstalledVersion() const override { return { m_versionMajor, m_versionMinor, m_versionBuild }; }
 
     // Sending (the Send tab's flow)
     void CheckSendState();
@@ -306,6 +313,7 @@ private:
     std::unique_ptr<FirmletBackupFlow> m_backup;
     std::unique_ptr<FirmletSendFlow> m_send;
     std::unique_ptr<FirmletFirmwareOffer> m_firmwareOffer;
+    std::unique_ptr<FirmletSelfUpdate> m_selfUpdate;
     std::unique_ptr<firmletDownloadPopup> m_popup;
     juce::StringArray m_postedAlerts;
 
