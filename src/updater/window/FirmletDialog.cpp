@@ -17,6 +17,7 @@
 #include "updater/ui/VortaneIIIBackupDialog.h"
 #include "updater/ui/firmletSheet.h"
 #include "updater/ui/firmletDownloadPopup.h"
+#include "updater/ui/VortaneIIIMultiFirmwarePanel.h"
 #include "updater/ui/firmletFirmwarePanel.h"
 #include "updater/ui/firmletUpdateNotice.h"
 #include "updater/window/FirmletMenuHeading.h"
@@ -587,6 +588,8 @@ void FirmletDialog::timerCallback()
             }
         }
     }
+    if (m_multiPanel != nullptr && m_installPanel == m_multiPanel.get())
+        m_multiPanel->UpdateTransferState (m_firmwareKnown, m_transferring, m_send->IsProgramming());
     ProcessReplies();
 }
 
@@ -810,6 +813,8 @@ void FirmletDialog::OnFirmwareVersion (const DEVICE_INFO* info, const bool* ok)
     }
     if (changed && m_device != nullptr)
         m_device->UpdateDeviceInfo (m_modelEntry.model, m_deviceInfo, m_deviceCaps);
+    if (m_multiPanel != nullptr)
+        m_multiPanel->SetDeviceState (m_deviceInfo, m_deviceCaps);
 }
 
 void FirmletDialog::OnDeviceCaps (const DEVICE_CAPS* caps, const bool* ok)
@@ -821,6 +826,9 @@ void FirmletDialog::OnDeviceCaps (const DEVICE_CAPS* caps, const bool* ok)
     m_capsReplyOk = *ok;
     if (m_device != nullptr)
         m_device->UpdateDeviceInfo (m_modelEntry.model, m_deviceInfo, m_deviceCaps);
+    // Both records on either reply: a Mark II whose limits come later is no Mark I.
+    if (m_multiPanel != nullptr)
+        m_multiPanel->SetDeviceState (m_deviceInfo, m_deviceCaps);
 }
 
 void FirmletDialog::OnOtherReply (const SysExTransaction& finished)
@@ -1366,8 +1374,15 @@ void FirmletDialog::panelCancel()
         CloseInstallPanel();
 }
 
-void FirmletDialog::panelSendData (const juce::MemoryBlock&)
+void FirmletDialog::panelSendData (const juce::MemoryBlock& image)
 {
+    // A file of the install panel's set goes the same road as downloaded firmware.
+    if (m_installPanel != nullptr && m_installPanel == m_multiPanel.get())
+    {
+        ValidateFileToSend (image, {}, true);
+        if (m_send->GetFileData().isEmpty())
+            return;
+    }
     BeginTransfer();
 }
 
@@ -1597,6 +1612,8 @@ void FirmletDialog::OnSendComplete (const FirmletSendFlow::SENT_CHANGES& changes
     m_changedModels = m_changedModels || changes.models;
     m_changedFirmware = m_changedFirmware || changes.firmware;
     m_changedSystem = m_changedSystem || changes.system;
+    if (m_multiPanel != nullptr && m_installPanel == m_multiPanel.get())
+        m_multiPanel->MarkFileSent();
 }
 
 // Receiving a backup -------------------------------------------------------------------
@@ -1700,8 +1717,20 @@ void FirmletDialog::SkipVersion (bool skip, uint8_t model, int major, int minor)
         m_settings->RemoveSkippedFirmware (model);
 }
 
-void FirmletDialog::ShowInstallSet (const juce::MemoryBlock&, const FIRMWARE_INFO&)
+void FirmletDialog::ShowInstallSet (const juce::MemoryBlock& archive, const FIRMWARE_INFO& offer)
 {
+    if (m_multiPanel == nullptr)
+    {
+        m_multiPanel = MakeMultiFirmwarePanel (m_device);
+        m_multiPanel->LoadSkin (m_skin);
+    }
+    m_multiPanel->SetDeviceState (m_deviceInfo, m_deviceCaps);
+    m_multiPanel->SetFirmwareSet (archive, offer);
+    m_multiPanel->SetTransferSource (m_transport);
+    ShowInstallPanel (m_multiPanel.get());
+    m_multiPanel->toFront (false);
+    if (m_multiPanel->isShowing())
+        m_multiPanel->grabKeyboardFocus();
 }
 
 void FirmletDialog::UpdateFirmwareNotice (bool panelOpen)

@@ -179,6 +179,7 @@ public:
     FirmletFirmwareOffer& GetFirmwareOffer() { return *m_firmwareOffer; }
     firmletDownloadPopup* GetDownloadPopup() const { return m_popup.get(); }
     firmletPanel* GetFirmwarePanel() const { return m_firmwarePanel.get(); }
+    firmletPanel* GetInstallPanel() const { return m_installPanel; }
     /** The self-update of a standalone window; null embedded. */
     FirmletSelfUpdate* GetSelfUpdate() const { return m_selfUpdate.get(); }
     bool GetPreSendMessageSent() const { return m_send->GetPreSendMessageSent(); }
@@ -314,6 +315,7 @@ private:
     std::unique_ptr<FirmletSendFlow> m_send;
     std::unique_ptr<FirmletFirmwareOffer> m_firmwareOffer;
     std::unique_ptr<FirmletSelfUpdate> m_selfUpdate;
+    std::unique_ptr<class firmletMultiFirmwarePanel> m_multiPanel;
     std::unique_ptr<firmletDownloadPopup> m_popup;
     juce::StringArray m_postedAlerts;
 

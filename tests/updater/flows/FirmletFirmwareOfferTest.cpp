@@ -7,9 +7,16 @@
 #include "support/WaitFor.h"
 
 #include "updater/checks/VEXLFirmwareUpdate.h"
+#include "updater/ui/VortaneIIIMultiFirmwarePanel.h"
 #include "updater/ui/firmletDownloadPopup.h"
 #include "updater/ui/firmletFirmwarePanel.h"
 #include "updater/ui/firmletUpdateNotice.h"
+
+#include "device/link/DeviceProtocol.h"
+#include "widgets/RectTextButton.h"
+#include "widgets/VEXLProgressBar.h"
+
+#include <juce_cryptography/juce_cryptography.h>
 
 #include <gtest/gtest.h>
 
@@ -351,4 +358,202 @@ TEST_F (FirmletDownload, CtrlClickOnTheDownloadedNoticeSavesItAndAPlainClickDoes
     ASSERT_TRUE ((folder / "saved.syx").loadFileAsData (written));
     EXPECT_EQ (written, image);
     EXPECT_EQ (window->GetSettings().LoadLastFolder (false), folder.Get().getFullPathName());
+}
+
+namespace
+{
+juce::MemoryBlock DataImage (uint8_t fill)
+{
+    juce::MemoryBlock image;
+    AppendMessage (image, 0x6D, { 1, 0, 0 }, 0x10);
+    AppendMessage (image, 0x6E, std::vector<uint8_t> (200, fill), 0x10);
+    AppendMessage (image, 0x6F, { 0, 0, 0 }, 0x10);
+    return image;
+}
+
+juce::MemoryBlock Zip (const std::vector<std::pair<juce::String, juce::MemoryBlock>>& entries)
+{
+    juce::ZipFile::Builder builder;
+    for (const auto& [name, bytes] : entries)
+        builder.addEntry (new juce::MemoryInputStream (bytes, true), 9, name, juce::Time());
+    juce::MemoryOutputStream out;
+    builder.writeToStream (out, nullptr);
+    return out.getMemoryBlock();
+}
+
+juce::MemoryBlock Text (const juce::String& text)
+{
+    return juce::MemoryBlock (text.toRawUTF8(), text.getNumBytesAsUTF8());
+}
+
+/** The feed's set of three files (firmware, cab pack, data image) with a notes PDF. */
+struct FirmletInstallSet : FirmletDownload
+{
+    FirmletInstallSet()
+    {
+        firmware = image;
+        const auto digest = juce::SHA256 (firmware).toHexString();
+        archive = Zip ({ { "fw/vortane-33.02.syx", firmware },
+                         { "fw/vortane-33.02.syx.sha256", Text (digest + "  vortane-33.02.syx\n") },
+                         { "cabs.syx", DataImage (5) },
+                         { "data.syx", DataImage (9) },
+                         { "notes.pdf", Text ("%PDF-1.4 notes of the release") } });
+        ServeSet (archive);
+    }
+
+    void ServeSet (const juce::MemoryBlock& zip)
+    {
+        server.Route ("/set.zip", Body (Bytes (zip)));
+        server.Route ("/rss/firmware/firmware.xml",
+                      Body ("<F><PRODUCT modelID=\"16\" name=\"Vortane III\"><VERSION major=\"33\" revision=\"2\" compatibility=\"1\">"
+                            "<FIRMWARE url=\"" + server.Url().toStdString() + "/set.zip\" isZip=\"1\">"
+                            "<zipAsset name=\"Vortane III Firmware 33.02\" filename=\"fw/vortane-33.02.syx\" description=\"The firmware.\" releaseNotes=\"notes.pdf\"/>"
+                            "<zipAsset name=\"Cab Pack Beta\" filename=\"cabs.syx\" description=\"The cabs.\"/>"
+                            "<zipAsset name=\"Data Image 2\" filename=\"data.syx\" description=\"The data.\"/>"
+                            "</FIRMWARE><RELEASENOTES url=\"\"/></VERSION></PRODUCT></F>"));
+    }
+
+    firmletMultiFirmwarePanel* Panel() const { return dynamic_cast<firmletMultiFirmwarePanel*> (window->GetInstallPanel()); }
+
+    bool BeginEnabled (int row) const
+    {
+        auto* r = Panel()->GetRow (row);
+        return r->begin->isEnabled() && r->begin->isVisible();
+    }
+
+    void Begin (int row) { Panel()->buttonClicked (Panel()->GetRow (row)->begin.get()); }
+
+    /** Unplugged and plugged again, as the device does after each file. */
+    bool Reboot()
+    {
+        emulator.Unplug();
+        if (! TickUntil ([&] { return ! window->IsConnected(); }))
+            return false;
+        emulator.Plug();
+        return TickUntil ([&] {
+            if (! transport.IsInputOpen())
+                transport.OpenMidiPortByIdentifier (true, Vort3EmulatorPortBackend::kPortIdentifier);
+            if (! transport.IsOutputOpen())
+                transport.OpenMidiPortByIdentifier (false, Vort3EmulatorPortBackend::kPortIdentifier);
+            if (! transport.IsRunning())
+                transport.Start (true, true);
+            return window->IsFirmwareKnown();
+        });
+    }
+
+    juce::MemoryBlock firmware, archive;
+};
+} // namespace
+
+TEST_F (FirmletInstallSet, TheSetInstallsFileByFileInOrderAcrossTheReboots)
+{
+    emulator.WithState ([] (VORT3_EMULATOR_STATE& s) { s.firmware.programmingDelayMs = 2000; });
+    Download();
+    ASSERT_TRUE (Finished());
+    EXPECT_TRUE (Messages().empty());
+    auto* panel = Panel();
+    ASSERT_NE (dynamic_cast<VortaneIIIMultiFirmwarePanel*> (panel), nullptr);
+    EXPECT_EQ (panel->GetSubtitle(), "Vortane III firmware 33.02 contains 3 files. Install them in order.");
+    ASSERT_EQ (panel->GetRowCount(), 3);
+    EXPECT_EQ (panel->GetRow (0)->displayName, "Vortane III Firmware");
+    EXPECT_EQ (panel->GetRow (0)->version, "33.02");
+    EXPECT_EQ (panel->GetRow (1)->displayName, "Cab Pack Beta");
+    EXPECT_EQ (panel->GetRow (1)->version, "");
+
+    window->timerCallback();
+    EXPECT_EQ (panel->GetStatusText(), juce::String (juce::CharPointer_UTF8 ("Connected \xe2\x80\x94 Vortane III firmware 32.10")));
+    EXPECT_TRUE (BeginEnabled (0));
+    EXPECT_FALSE (BeginEnabled (1));
+    EXPECT_FALSE (BeginEnabled (2));
+
+    // The Mark I at 32 is asked before firmware 33 takes its second cab bank.
+    alerts.AnswerNext (true);
+    Begin (0);
+    ASSERT_EQ (alerts.GetShown().size(), 1u);
+    EXPECT_EQ (alerts.GetShown()[0].title, "Vortane III Original/Mark I Detected");
+    window->timerCallback();
+    ASSERT_TRUE (window->IsTransferring());
+    EXPECT_FALSE (panel->GetRow (0)->begin->isVisible());
+    EXPECT_TRUE (panel->GetRow (0)->cancel->isVisible());
+    EXPECT_FALSE (BeginEnabled (1));
+
+    // Closing while it is sent is refused.
+    panel->buttonClicked (panel->GetCloseButton());
+    EXPECT_EQ (window->GetInstallPanel(), panel);
+    EXPECT_EQ (Messages().back(), "A file is currently being sent to the Vortane III.\nPlease cancel the transmission before closing the panel.");
+
+    ASSERT_TRUE (TickUntil ([&] { return ! window->IsTransferring(); }));
+    window->timerCallback();
+    EXPECT_TRUE (panel->GetRow (0)->done);
+    EXPECT_EQ (panel->GetRow (0)->begin->GetLayerText (0, false), "Done");
+    EXPECT_EQ (panel->GetRow (0)->progress->GetText(), "100%");
+    EXPECT_EQ (emulator.GetState().firmwareMajor, 33);
+
+    ASSERT_TRUE (Reboot());
+    window->timerCallback();
+    ASSERT_EQ (window->GetInstallPanel(), panel) << "kept across the reconnect";
+    EXPECT_EQ (panel->GetStatusText(), juce::String (juce::CharPointer_UTF8 ("Connected \xe2\x80\x94 Vortane III firmware 33.02")));
+    EXPECT_TRUE (BeginEnabled (1));
+    EXPECT_FALSE (BeginEnabled (2));
+
+    for (int row : { 1, 2 })
+    {
+        const auto before = alerts.GetShown().size();
+        Begin (row);
+        EXPECT_EQ (alerts.GetShown().size(), before) << "no question once at 33";
+        ASSERT_TRUE (TickUntil ([&] { return window->IsTransferring(); }));
+        ASSERT_TRUE (TickUntil ([&] { return ! window->IsTransferring(); }));
+        window->timerCallback();
+        EXPECT_TRUE (panel->GetRow (row)->done);
+    }
+    const auto sent = [&] (uint8_t function) { return Count (function); };
+    EXPECT_EQ (sent (0x6D), 2);
+    EXPECT_EQ (sent (FUNC_FIRMWARE_HEADER), 1);
+}
+
+TEST_F (FirmletInstallSet, ADamagedSetIsADownloadErrorAndAMarkIIIsNotAsked)
+{
+    // The digest does not match the firmware in the archive.
+    ServeSet (Zip ({ { "fw/vortane-33.02.syx", firmware },
+                     { "fw/vortane-33.02.syx.sha256", Text (juce::String::repeatedString ("0", 64)) },
+                     { "cabs.syx", DataImage (5) } }));
+    Download();
+    ASSERT_TRUE (Finished());
+    EXPECT_EQ (Messages().back(), "Download error.");
+    EXPECT_EQ (window->GetInstallPanel(), nullptr);
+
+    // No archive at all.
+    Reconnect (1000);
+    ServeSet (Text ("not an archive"));
+    Download();
+    ASSERT_TRUE (Finished());
+    EXPECT_EQ (Messages().back(), "Download error.");
+    EXPECT_EQ (window->GetInstallPanel(), nullptr);
+
+    DEVICE_INFO info;
+    info.major = 32;
+    info.minor = 10;
+    info.model = 0x10;
+    DEVICE_CAPS markI, markII;
+    markI.words[4] = 512;
+    markII.words[4] = 1024;
+    EXPECT_TRUE (VortaneIIIMultiFirmwarePanel::NeedsCabBankWarning (firmware, info, markI, 33));
+    EXPECT_FALSE (VortaneIIIMultiFirmwarePanel::NeedsCabBankWarning (firmware, info, markII, 33));
+    EXPECT_FALSE (VortaneIIIMultiFirmwarePanel::NeedsCabBankWarning (DataImage (1), info, markI, 33));
+    info.major = 33;
+    EXPECT_FALSE (VortaneIIIMultiFirmwarePanel::NeedsCabBankWarning (firmware, info, markI, 33));
+    info.major = 32 | kFirmwareBetaBit;
+    EXPECT_TRUE (VortaneIIIMultiFirmwarePanel::NeedsCabBankWarning (firmware, info, markI, 34));
+}
+
+TEST_F (FirmletInstallSet, CancellingTheQuestionShowsTheReceivePage)
+{
+    Download();
+    ASSERT_TRUE (Finished());
+    window->timerCallback();
+    alerts.AnswerNext (false);
+    Begin (0);
+    EXPECT_FALSE (window->IsSendMode());
+    EXPECT_EQ (window->GetInstallPanel(), nullptr);
+    EXPECT_EQ (Count (FUNC_FIRMWARE_HEADER), 0);
 }
