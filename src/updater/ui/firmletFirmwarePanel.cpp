@@ -38,23 +38,7 @@ firmletFirmwarePanel::firmletFirmwarePanel (const SkinManager* skin)
                 m_notes = std::make_unique<juce::TextEditor> (juce::String());
                 auto& t = *m_notes;
                 t.setBounds (bounds);
-                t.setMultiLine (true, true);
-                t.setReadOnly (true);
-                t.setCaretVisible (false);
-                t.setScrollbarsShown (true);
-                t.setWantsKeyboardFocus (false);
-                t.setBorder ({});
-                t.setIndents (14, 10);
-                t.setColour (juce::TextEditor::backgroundColourId, juce::Colour (0xff0c0c0c));
-                t.setColour (juce::TextEditor::textColourId, juce::Colour (0xffd2d2d2));
-                t.setColour (juce::TextEditor::outlineColourId, juce::Colours::transparentBlack);
-                t.setColour (juce::TextEditor::focusedOutlineColourId, juce::Colours::transparentBlack);
-                t.setColour (juce::TextEditor::highlightColourId, juce::Colour (0xff444444));
-                t.setColour (juce::TextEditor::highlightedTextColourId, juce::Colours::white);
-                t.getProperties().set ("firmletFieldRadius", 3);
-                const float height = ScaleFontSize (13.0f);
-                t.setFont (Font (false, height));
-                t.setLineSpacing (juce::jmax (1.0f, 18.0f / height));
+                StyleFirmletNotesField (t, m_regular);
                 addAndMakeVisible (t);
             }
             else if (name == "checkSkip")

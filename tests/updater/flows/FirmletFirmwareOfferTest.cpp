@@ -219,6 +219,46 @@ TEST_F (FirmletOffer, SkipCheckReadsNothingAndCountsAsDone)
     EXPECT_EQ (FeedReads(), 0);
 }
 
+namespace
+{
+/** Closes every modal window as soon as one runs, and counts them. */
+struct ModalCloser : juce::Timer
+{
+    ModalCloser() { startTimer (10); }
+    ~ModalCloser() override { stopTimer(); }
+    void timerCallback() override
+    {
+        if (auto* modal = juce::ModalComponentManager::getInstance()->getModalComponent (0))
+        {
+            ++closed;
+            modal->exitModalState (0);
+        }
+    }
+    int closed = 0;
+};
+} // namespace
+
+TEST_F (FirmletOffer, TheEndOfTheLineIsToldOncePerConnectionFromTheLoop)
+{
+    ModalCloser closer;
+    server.Route ("/rss/firmware/firmware.xml",
+                  Body ("<F><PRODUCT modelID=\"16\"><VERSION major=\"32\" revision=\"10\" compatibility=\"1\" eol=\"1\">"
+                        "<EOLNOTES url=\"\"/></VERSION></PRODUCT></F>"));
+    ASSERT_TRUE (CheckApplied());
+    EXPECT_FALSE (Offer().IsOffered());
+    EXPECT_EQ (closer.closed, 1);
+    for (int i = 0; i < 5; ++i)
+    {
+        window->timerCallback();
+        Offer().handleUpdateNowIfNeeded();
+    }
+    EXPECT_EQ (closer.closed, 1);
+    Reconnect (60000);
+    ASSERT_TRUE (CheckApplied());
+    EXPECT_EQ (closer.closed, 2);
+    EXPECT_EQ (FeedReads(), 1);
+}
+
 TEST_F (FirmletOffer, AReconnectWithinHalfAnHourUsesTheFoundEntry)
 {
     ASSERT_TRUE (CheckApplied());

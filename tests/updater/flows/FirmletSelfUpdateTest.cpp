@@ -171,6 +171,12 @@ TEST_F (FirmletSelfUpdating, InstallDownloadsTheVerifiedInstallerStartsItAndQuit
     EXPECT_EQ (sheets[0], "FIRMLET UPDATE AVAILABLE|Firmlet 1.16 is available. You have 1.15.7 installed.|No release notes available.");
     EXPECT_EQ (window->GetDownloadPopup(), nullptr);
     EXPECT_TRUE (dialogs.GetShown().empty());
+    // The line names the version the window shows as installed.
+    window->SetVersion (true, 3, 1, 0);
+    Self().StartUpdaterCheck (false);
+    ASSERT_TRUE (Answered());
+    ASSERT_EQ (sheets.size(), 2u);
+    EXPECT_TRUE (sheets[1].contains ("Firmlet 1.16 is available. You have 3.1 installed.")) << sheets[1];
 
     install = true;
     dialogs.ChooseNext (folder.Get());
