@@ -541,10 +541,9 @@ TEST_F (FirmletInstallSet, TheSetInstallsFileByFileInOrderAcrossTheReboots)
         const auto before = alerts.GetShown().size();
         Begin (row);
         EXPECT_EQ (alerts.GetShown().size(), before) << "no question once at 33";
-        ASSERT_TRUE (TickUntil ([&] { return window->IsTransferring(); }));
-        ASSERT_TRUE (TickUntil ([&] { return ! window->IsTransferring(); }));
-        window->timerCallback();
-        EXPECT_TRUE (panel->GetRow (row)->done);
+        EXPECT_TRUE (window->IsTransferring()); // started at once; a short file may end on the next tick
+        ASSERT_TRUE (TickUntil ([&] { return panel->GetRow (row)->done; }));
+        EXPECT_FALSE (window->IsTransferring());
     }
     const auto sent = [&] (uint8_t function) { return Count (function); };
     EXPECT_EQ (sent (0x6D), 2);
