@@ -738,7 +738,12 @@ void FirmletDialog::UpdateControls (bool inputOpen, bool outputOpen)
         if (field->getText() != text)
             field->setText (text, false);
     }
-    UpdateFirmwareNotice (panelOpen);
+    if (auto* notice = Widget<firmletUpdateNotice> ("updateNotice"))
+    {
+        const bool offered = m_sendMode && m_firmwareOffer->IsOffered();
+        notice->ShowFirmwareOffer (offered, offered && m_send->IsDownloadedFirmware(),
+                                   m_firmwareOffer->GetOfferVersionText(), panelOpen);
+    }
     SetEnabledIfChanged ("btnBegin", m_sendMode ? (! m_send->GetFileData().isEmpty() && ! m_transferring) : (inputOpen && ! m_transferring));
     SetEnabledIfChanged ("progressBar", m_transferring);
     const bool single = m_send->GetFileType() == firmletDevice::FT_PRESET || m_send->GetFileType() == firmletDevice::FT_CAB;
@@ -1679,16 +1684,9 @@ juce::String FirmletDialog::GetProgressText() const
 
 FirmletFirmwareOffer::OFFER_CONTEXT FirmletDialog::GetOfferContext() const
 {
-    FirmletFirmwareOffer::OFFER_CONTEXT context;
-    context.device = m_device;
-    context.entry = m_modelEntry;
-    context.info = m_deviceInfo;
-    context.caps = m_deviceCaps;
-    context.firmwareReplyOk = m_firmwareReplyOk;
-    context.firmwareVersionText = m_firmwareVersionText;
-    context.sendMode = m_sendMode;
-    context.fileIsDownloadedFirmware = m_send->IsDownloadedFirmware();
-    return context;
+    const auto send = GetSendContext();
+    return { send.device, send.entry, send.info, send.caps, send.firmwareReplyOk, m_firmwareVersionText, send.sendMode,
+             m_send->IsDownloadedFirmware() };
 }
 
 void FirmletDialog::ShowPopup (std::unique_ptr<firmletDownloadPopup> popup)
@@ -1709,14 +1707,6 @@ void FirmletDialog::RemovePopup()
     m_popup.reset();
 }
 
-void FirmletDialog::SkipVersion (bool skip, uint8_t model, int major, int minor)
-{
-    if (skip)
-        m_settings->SetSkippedFirmware (model, major, minor);
-    else
-        m_settings->RemoveSkippedFirmware (model);
-}
-
 void FirmletDialog::ShowInstallSet (const juce::MemoryBlock& archive, const FIRMWARE_INFO& offer)
 {
     if (m_multiPanel == nullptr)
@@ -1731,26 +1721,4 @@ void FirmletDialog::ShowInstallSet (const juce::MemoryBlock& archive, const FIRM
     m_multiPanel->toFront (false);
     if (m_multiPanel->isShowing())
         m_multiPanel->grabKeyboardFocus();
-}
-
-void FirmletDialog::UpdateFirmwareNotice (bool panelOpen)
-{
-    auto* notice = Widget<firmletUpdateNotice> ("updateNotice");
-    if (notice == nullptr)
-        return;
-    const bool offered = m_sendMode && m_firmwareOffer->IsOffered();
-    const bool downloaded = offered && m_send->IsDownloadedFirmware();
-    const auto& version = m_firmwareOffer->GetOfferVersionText();
-    if (downloaded != notice->IsDone())
-        notice->SetDone (downloaded);
-    if (downloaded)
-        notice->SetTexts ("Firmware " + version + " downloaded.", "Begin Step 3 to install.");
-    else
-        notice->SetTexts ("Firmware " + version + " is available.", "Click for details.");
-    const bool visible = offered && ! panelOpen;
-    if (visible != notice->isVisible())
-    {
-        notice->setVisible (visible);
-        repaint (notice->getBounds().expanded (24));
-    }
 }

@@ -237,12 +237,14 @@ private:
     juce::PropertySet* GetSettingsFile() override { return m_settings->GetSettings(); }
     juce::String GetReceiveFolder() const override { return m_settings->LoadLastFolder (false); }
     void SaveReceiveFolder (const juce::String& folder) override { m_settings->SaveLastFolder (false, folder); }
-    void SkipVersion (bool skip, uint8_t model, int major, int minor) override;
+    void SkipVersion (bool skip, uint8_t model, int major, int minor) override
+    {
+        skip ? m_settings->SetSkippedFirmware (model, major, minor) : m_settings->RemoveSkippedFirmware (model);
+    }
     bool IsVersionSkipped (uint8_t model, int major, int minor) const override
     {
         return m_settings->IsVersionSkipped (model, major, minor);
     }
-    void UpdateFirmwareNotice (bool panelOpen);
     UPDATE_VERSION GetInstalledVersion() const override { return { m_versionMajor, m_versionMinor, m_versionBuild }; }
 
     // Sending (the Send tab's flow)
