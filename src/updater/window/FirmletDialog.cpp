@@ -1528,6 +1528,12 @@ void FirmletDialog::EndSendOnDisconnect()
     // A backup's step stays where it is: the poll takes it up again on reconnection.
     if (! m_transferring || m_transport == nullptr || m_backup->IsRunning())
         return;
+    // A device that restarts right after its firmware's last reply has taken the whole file.
+    if (m_sendMode && m_transport->GetMultiMsgTimer().GetState() == MULTI_MSG_ALL_SENT)
+    {
+        CheckSendState();
+        return;
+    }
     m_send->EndOnDisconnect();
 }
 

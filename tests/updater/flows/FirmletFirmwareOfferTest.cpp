@@ -13,6 +13,7 @@
 #include "updater/ui/firmletUpdateNotice.h"
 
 #include "device/link/DeviceProtocol.h"
+#include "device/link/SysExMultiMsgTimer.h"
 #include "widgets/RectTextButton.h"
 #include "widgets/VEXLProgressBar.h"
 
@@ -595,4 +596,29 @@ TEST_F (FirmletInstallSet, CancellingTheQuestionShowsTheReceivePage)
     EXPECT_FALSE (window->IsSendMode());
     EXPECT_EQ (window->GetInstallPanel(), nullptr);
     EXPECT_EQ (Count (FUNC_FIRMWARE_HEADER), 0);
+}
+
+TEST_F (FirmletInstallSet, ADeviceThatRestartsRightAfterTheLastReplyHasTheFileDone)
+{
+    emulator.WithState ([] (VORT3_EMULATOR_STATE& s) { s.firmware.programmingDelayMs = 2000; });
+    Download();
+    ASSERT_TRUE (Finished());
+    auto* panel = Panel();
+    window->timerCallback();
+    alerts.AnswerNext (true);
+    Begin (0);
+    window->timerCallback();
+    ASSERT_TRUE (window->IsTransferring());
+    // The end's reply arrives and the device goes before the window looks again.
+    ASSERT_TRUE (AdvanceUntil ([&] { return transport.GetMultiMsgTimer().GetState() == MULTI_MSG_ALL_SENT; }));
+    emulator.Unplug();
+    ASSERT_TRUE (AdvanceUntil ([&] { return ! transport.IsRunning() || ! transport.IsOutputOpen(); }));
+    window->timerCallback();
+    EXPECT_FALSE (window->IsConnected());
+    EXPECT_FALSE (window->IsTransferring());
+    EXPECT_TRUE (panel->GetRow (0)->done);
+    EXPECT_EQ (window->GetInstallPanel(), panel);
+    const auto shown = ShowPosted (*window, alerts);
+    ASSERT_FALSE (shown.empty());
+    EXPECT_EQ (shown.back(), device.MakeInstallNoticeText());
 }
