@@ -30,6 +30,9 @@ void FirmletFirmwareOffer::StartCheck()
     const auto context = m_host.GetOfferContext();
     if (m_update != nullptr)
         m_update->removeChangeListener (this);
+    // A download of the last connection goes with its component, and so does its popup.
+    if (m_downloading)
+        m_host.RemovePopup();
     m_update = std::make_unique<VEXLFirmwareUpdate> (m_skin, context.entry.model, context.info.major, context.info.minor,
                                                      context.firmwareVersionText, m_host.GetSettingsFile(), false,
                                                      juce::String(), m_feedHost);

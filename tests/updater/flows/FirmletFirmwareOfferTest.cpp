@@ -375,6 +375,21 @@ TEST_F (FirmletDownload, EscapeOnThePopupCancelsTheDownload)
     EXPECT_TRUE (window->GetFileData().isEmpty());
 }
 
+TEST_F (FirmletDownload, AReconnectMidDownloadDropsItAndItsPopup)
+{
+    auto held = Body (Bytes (image));
+    held.holdBeforeHead = true;
+    server.Route ("/fw.syx", held);
+    Download();
+    Reconnect (1000);
+    ASSERT_TRUE (CheckApplied());
+    EXPECT_EQ (window->GetDownloadPopup(), nullptr);
+    EXPECT_FALSE (Offer().IsDownloading());
+    EXPECT_TRUE (Offer().IsOffered());
+    server.ReleaseHeld();
+    EXPECT_TRUE (window->GetFileData().isEmpty());
+}
+
 TEST_F (FirmletDownload, CtrlClickOnTheDownloadedNoticeSavesItAndAPlainClickDoesNothing)
 {
     Download();
