@@ -486,15 +486,7 @@ struct FirmletInstallSet : FirmletDownload
         if (! TickUntil ([&] { return ! window->IsConnected(); }))
             return false;
         emulator.Plug();
-        return TickUntil ([&] {
-            if (! transport.IsInputOpen())
-                transport.OpenMidiPortByIdentifier (true, Vort3EmulatorPortBackend::kPortIdentifier);
-            if (! transport.IsOutputOpen())
-                transport.OpenMidiPortByIdentifier (false, Vort3EmulatorPortBackend::kPortIdentifier);
-            if (! transport.IsRunning())
-                transport.Start (true, true);
-            return window->IsFirmwareKnown();
-        });
+        return TickUntilReconnected();
     }
 
     juce::MemoryBlock firmware, archive;

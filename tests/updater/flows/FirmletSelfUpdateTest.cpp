@@ -5,6 +5,7 @@
 #include "updater/ui/firmletPanel.h"
 #include "updater/window/FirmletDialog.h"
 
+#include "support/RecordingLauncher.h"
 #include "support/DispatchUntil.h"
 #include "support/EmulatorRig.h"
 #include "support/FirmletSheetRig.h"
@@ -24,19 +25,6 @@ using Reply = LoopbackHttpServer::Reply;
 
 const char* kFeedPath = "/rss/qolvantiswebrk/Firmlet/firmlet.xml";
 const std::string kInstaller = "#!/bin/sh\necho the new updater\n";
-
-struct RecordingLauncher final : ProgramLauncher
-{
-    RecordingLauncher() { ProgramLauncher::Install (this); }
-    ~RecordingLauncher() override { ProgramLauncher::Install (nullptr); }
-    bool Start (const juce::File& file) override
-    {
-        started.push_back (file);
-        return starts;
-    }
-    bool starts = true;
-    std::vector<juce::File> started;
-};
 
 /** A standalone window whose self-update reads the loopback server; its offer sheet is
     answered by the test. */
