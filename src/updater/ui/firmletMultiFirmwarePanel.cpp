@@ -6,6 +6,7 @@
 #include "device/link/DeviceModelTables.h"
 #include "device/link/MidiProcessing.h"
 #include "skin/TextWidth.h"
+#include "t3k/PrivateFolder.h"
 #include "updater/device/firmletDevice.h"
 #include "updater/flows/FirmwareArchive.h"
 #include "updater/ui/FirmletButtons.h"
@@ -13,8 +14,6 @@
 #include "updater/ui/firmletSheet.h"
 #include "widgets/RectTextButton.h"
 #include "widgets/VEXLProgressBar.h"
-
-#include <sys/stat.h>
 
 #include <cstring>
 
@@ -449,12 +448,12 @@ void firmletMultiFirmwarePanel::ShowFileNotes (int index)
         return;
     if (m_notesFolder == juce::File())
     {
-        const auto folder = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                                .getNonexistentChildFile ("firmlet-notes-" + juce::String::toHexString (juce::Random().nextInt64()), {});
-        if (! folder.createDirectory())
+        // In the user's own cache rather than the shared /tmp, closed to others.
+        const auto home = juce::File::getSpecialLocation (juce::File::userHomeDirectory);
+        const auto folder = home.getChildFile (".cache/Korrin Audio/Firmlet")
+                                .getNonexistentChildFile ("notes-" + juce::String::toHexString (juce::Random().nextInt64()), {});
+        if (! t3k::makePrivateFolder (home, folder).wasOk())
             return;
-        folder.setExecutePermission (true);
-        ::chmod (folder.getFullPathName().toRawUTF8(), 0700);
         m_notesFolder = folder;
     }
     const auto file = m_notesFolder.getNonexistentChildFile ("notes-" + juce::String (index + 1), ".pdf", false);
