@@ -629,3 +629,18 @@ TEST_F (FirmletInstallSet, ADeviceThatRestartsRightAfterTheLastReplyHasTheFileDo
     ASSERT_FALSE (shown.empty());
     EXPECT_EQ (shown.back(), device.MakeInstallNoticeText());
 }
+
+TEST_F (FirmletInstallSet, OnAMarkIITheFirmwareGoesOutWithoutTheQuestion)
+{
+    emulator.WithState ([] (VORT3_EMULATOR_STATE& s) { s.caps[4] = 1024; });
+    Download();
+    ASSERT_TRUE (Finished());
+    // The limits reply may come after the version reply: the panel hears both.
+    ASSERT_TRUE (TickUntil ([&] { return Count (FUNC_DEVICE_CAPS) >= 1; }));
+    ASSERT_TRUE (Answered (emulator.GetNumReceived()));
+    window->timerCallback();
+    ASSERT_TRUE (BeginEnabled (0));
+    Begin (0);
+    EXPECT_TRUE (alerts.GetShown().empty());
+    EXPECT_TRUE (window->IsTransferring());
+}
