@@ -53,6 +53,9 @@ public:
     /** The product's short name for the set's model ("device" when it has none). */
     juce::String GetExpectedDeviceName() const;
 
+    const DEVICE_INFO& GetDeviceInfo() const { return m_info; }
+    const DEVICE_CAPS& GetDeviceCaps() const { return m_caps; }
+    const FIRMWARE_INFO& GetFirmwareSet() const { return m_set; }
     const juce::String& GetSubtitle() const { return m_subtitle; }
     const juce::String& GetStatusText() const { return m_status; }
     int GetRowCount() const { return (int) m_rows.size(); }
@@ -78,10 +81,6 @@ protected:
     /** The entry by its exact path, CRC- and digest-checked; empty when missing or damaged. */
     juce::MemoryBlock ReadArchiveEntry (const juce::String& path) const;
     void SendFileData (const juce::MemoryBlock& image, int index);
-
-    const DEVICE_INFO& GetDeviceInfo() const { return m_info; }
-    const DEVICE_CAPS& GetDeviceCaps() const { return m_caps; }
-    const FIRMWARE_INFO& GetFirmwareSet() const { return m_set; }
 
 private:
     void UpdateSubtitle();

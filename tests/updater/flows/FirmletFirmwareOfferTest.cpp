@@ -636,9 +636,7 @@ TEST_F (FirmletInstallSet, OnAMarkIITheFirmwareGoesOutWithoutTheQuestion)
     Download();
     ASSERT_TRUE (Finished());
     // The limits reply may come after the version reply: the panel hears both.
-    ASSERT_TRUE (TickUntil ([&] { return Count (FUNC_DEVICE_CAPS) >= 1; }));
-    ASSERT_TRUE (Answered (emulator.GetNumReceived()));
-    window->timerCallback();
+    ASSERT_TRUE (TickUntil ([&] { return Panel()->GetDeviceCaps().words[4] == 1024; }));
     ASSERT_TRUE (BeginEnabled (0));
     Begin (0);
     EXPECT_TRUE (alerts.GetShown().empty());
