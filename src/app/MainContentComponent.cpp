@@ -825,6 +825,8 @@ void MainContentComponent::handleAsyncUpdate()
     auto& dialog = m_updaterDialog->GetComponent();
     dialog.setLookAndFeel (look.get()); // this dialog only; the editor's look stays
     m_updaterDialog->SetManagePorts (false);
+    if (m_settings != nullptr)
+        m_updaterDialog->SetHost (m_settings->m_updateHost);
     m_updaterDialog->SetVersion (true, 3, 1, 0);
     m_updaterDialog->SelectDevice (16, inputId, outputId);
 

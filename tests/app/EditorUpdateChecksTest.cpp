@@ -5,6 +5,7 @@
 #include "updater/checks/InstallerDownload.h"
 #include "updater/checks/VEXLAutoUpdate.h"
 
+#include "support/RecordingLauncher.h"
 #include "support/BuiltInLookAsDefault.h"
 #include "support/DispatchUntil.h"
 #include "support/LoopbackHttpServer.h"
@@ -17,18 +18,6 @@
 namespace
 {
 using Reply = LoopbackHttpServer::Reply;
-
-struct RecordingLauncher final : ProgramLauncher
-{
-    RecordingLauncher() { ProgramLauncher::Install (this); }
-    ~RecordingLauncher() override { ProgramLauncher::Install (nullptr); }
-    bool Start (const juce::File& file) override
-    {
-        started.push_back (file);
-        return true;
-    }
-    std::vector<juce::File> started;
-};
 
 const std::string kInstaller = "#!/bin/sh\necho the new editor\n";
 const char* kFeedPath = "/rss/qolvantiswebrk/Rigwright-III/rigwright-iii.xml";

@@ -67,6 +67,21 @@ struct FirmletOnEmulator : ::testing::Test, EmulatorRig
         });
     }
 
+    /** Ticks while the ports are reopened as the editor's transport does, until the window
+        knows the firmware again. */
+    bool TickUntilReconnected()
+    {
+        return TickUntil ([&] {
+            if (! transport.IsInputOpen())
+                transport.OpenMidiPortByIdentifier (true, Vort3EmulatorPortBackend::kPortIdentifier);
+            if (! transport.IsOutputOpen())
+                transport.OpenMidiPortByIdentifier (false, Vort3EmulatorPortBackend::kPortIdentifier);
+            if (! transport.IsRunning())
+                transport.Start (true, true);
+            return window->IsFirmwareKnown();
+        });
+    }
+
     juce::String Status() const { return window->GetStatusLabel()->getText(); }
     juce::Colour StatusColour() const { return window->GetStatusLabel()->findColour (juce::Label::textColourId); }
     bool Visible (const char* name) const { return window->GetWidget (name) != nullptr && window->GetWidget (name)->isVisible(); }

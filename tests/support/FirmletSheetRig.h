@@ -33,6 +33,7 @@ public:
 
     void AnswerNext (bool ok) { m_answers.push_back (ok); }
     const std::vector<Shown>& GetShown() const { return m_shown; }
+    void Clear() { m_shown.clear(); }
 
     void ShowMessage (Icon, const juce::String& title, const juce::String& message, const juce::String& button,
                       juce::Component*) override

@@ -40,6 +40,8 @@ public:
     /** Asked before the window closes (its close button, Escape): false keeps it open,
         for example when the user wants a running transfer to go on. */
     virtual bool CanClose() { return true; }
+    /** The maker's host (the "UPDATE_HOST" setting) its firmware feed and help pages are on. */
+    virtual void SetHost (const juce::String& /*host*/) {}
 };
 
 /** What the updater's subsystem supplies for the launch: its skin archive, its

@@ -307,6 +307,11 @@ void VEXLFirmwareUpdate::SetProgressText (const juce::String& text)
         m_progressLabel->setText (text, juce::dontSendNotification);
 }
 
+juce::String VEXLFirmwareUpdate::GetProgressText() const
+{
+    return m_progressLabel != nullptr ? m_progressLabel->getText() : juce::String();
+}
+
 void VEXLFirmwareUpdate::CancelDownload()
 {
     if (m_download != nullptr)

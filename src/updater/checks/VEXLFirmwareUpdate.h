@@ -40,6 +40,7 @@ public:
     bool StartDownload();
     bool GetDownloadedData (juce::MemoryBlock& out) const;
     void SetProgressText (const juce::String& text);
+    juce::String GetProgressText() const;
     void CancelDownload();
     /** 1 in memory, 2 cancelled, 3 cut short or failed; read after the change message. */
     int GetDownloadResult() const;

@@ -95,9 +95,8 @@ void firmletTextPanel::AddLine (const juce::String& text, juce::Colour colour, i
     repaint();
 }
 
-void firmletTextPanel::StyleTextField()
+void StyleFirmletNotesField (juce::TextEditor& f, const juce::Typeface::Ptr& regular)
 {
-    auto& f = *m_field;
     f.setMultiLine (true, true);
     f.setReadOnly (true);
     f.setCaretVisible (false);
@@ -113,9 +112,14 @@ void firmletTextPanel::StyleTextField()
     f.setColour (juce::TextEditor::highlightColourId, juce::Colour (0xff444444));
     f.setColour (juce::TextEditor::highlightedTextColourId, juce::Colours::white);
     f.getProperties().set ("firmletFieldRadius", 3);
-    const auto font = MakeFirmletFont (m_regular, 15.2f);
+    const auto font = MakeFirmletFont (regular, ScaleFontSize (13.0f));
     f.setFont (font);
     f.setLineSpacing (juce::jmax (1.0f, 18.0f / font.getHeight()));
+}
+
+void firmletTextPanel::StyleTextField()
+{
+    StyleFirmletNotesField (*m_field, m_regular);
 }
 
 void firmletTextPanel::SetTextField (const juce::String& text, juce::Rectangle<int> bounds)

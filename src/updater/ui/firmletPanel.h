@@ -78,6 +78,10 @@ private:
 /** A panel of a title, text lines, an optional read-only text field and one or two
     buttons: a window panel (its buttons report to the listener) or run in a blocking modal
     loop of its own (its result 1 for the primary button, 0 for cancel). */
+/** The read-only notes field of the updater's panels: dark, 14/10 indents, lines 18 pixels
+    apart in the regular face at 15.2. */
+void StyleFirmletNotesField (juce::TextEditor& field, const juce::Typeface::Ptr& regular);
+
 class firmletTextPanel : public firmletPanel, public juce::Button::Listener
 {
 public:
@@ -98,6 +102,14 @@ public:
     void Finish (int result);
 
     juce::TextEditor* GetTextField() const { return m_field.get(); }
+    const juce::String& GetTitle() const { return m_title; }
+    juce::StringArray GetLineTexts() const
+    {
+        juce::StringArray texts;
+        for (const auto& line : m_lines)
+            texts.add (line.text);
+        return texts;
+    }
     juce::Button* GetPrimaryButton() const { return m_primary.get(); }
     juce::Button* GetCancelButton() const { return m_cancel.get(); }
     bool IsRunningModal() const { return m_runningModal; }

@@ -83,6 +83,21 @@ void firmletUpdateNotice::SetDone (bool done)
     setMouseCursor (done ? juce::MouseCursor::NormalCursor : juce::MouseCursor::PointingHandCursor);
 }
 
+void firmletUpdateNotice::ShowFirmwareOffer (bool offered, bool downloaded, const juce::String& version, bool covered)
+{
+    SetDone (downloaded);
+    if (downloaded)
+        SetTexts ("Firmware " + version + " downloaded.", "Begin Step 3 to install.");
+    else
+        SetTexts ("Firmware " + version + " is available.", "Click for details.");
+    const bool visible = offered && ! covered;
+    if (visible == isVisible())
+        return;
+    setVisible (visible);
+    if (auto* parent = getParentComponent())
+        parent->repaint (getBounds().expanded (24));
+}
+
 void firmletUpdateNotice::RepaintWithGlow()
 {
     repaint();

@@ -17,6 +17,9 @@ public:
     void ApplySkin (const SkinManager* skin, const juce::XmlElement* element);
     void SetTexts (const juce::String& line1, const juce::String& line2);
     void SetDone (bool done);
+    /** The firmware offer's state: "available" or "downloaded" texts, shown while offered
+        and nothing covers it (the parent repaints the glow when that changes). */
+    void ShowFirmwareOffer (bool offered, bool downloaded, const juce::String& version, bool covered);
     bool IsDone() const { return m_done; }
     /** The glow behind the notice, in the parent's coordinates; the parent calls it from
         its own paint. */

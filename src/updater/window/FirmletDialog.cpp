@@ -16,6 +16,9 @@
 #include "updater/ui/FirmletSkin.h"
 #include "updater/ui/VortaneIIIBackupDialog.h"
 #include "updater/ui/firmletSheet.h"
+#include "updater/ui/firmletDownloadPopup.h"
+#include "updater/ui/VortaneIIIMultiFirmwarePanel.h"
+#include "updater/ui/firmletFirmwarePanel.h"
 #include "updater/ui/firmletUpdateNotice.h"
 #include "updater/window/FirmletMenuHeading.h"
 #include "updater/window/FirmletWidgets.h"
@@ -58,6 +61,9 @@ FirmletDialog::FirmletDialog (MidiProcessing* transport, SkinManager* skin, bool
     m_settings = std::make_unique<FirmletSettings>();
     m_backup = std::make_unique<FirmletBackupFlow> (static_cast<FirmletBackupFlow::Host&> (*this), transport, *m_settings);
     m_send = std::make_unique<FirmletSendFlow> (static_cast<FirmletSendFlow::Host&> (*this), transport);
+    m_firmwareOffer = std::make_unique<FirmletFirmwareOffer> (static_cast<FirmletFirmwareOffer::Host&> (*this), skin, m_helpHost);
+    if (m_standalone)
+        m_selfUpdate = std::make_unique<FirmletSelfUpdate> (static_cast<FirmletSelfUpdate::Host&> (*this), skin, m_helpHost);
     InitializeSkinComponents (skin);
 
     juce::Component::SafePointer<FirmletDialog> self (this);
@@ -86,6 +92,7 @@ FirmletDialog::~FirmletDialog()
     m_backup->Stop();
     CancelRunningSend();
     CloseReleaseNotes();
+    RemovePopup();
     firmletSheet::ClearHost (this);
     ClosePanels();
     if (m_installPanel != nullptr)
@@ -264,6 +271,7 @@ void FirmletDialog::InitializeSkinComponents (SkinManager* skin)
             {
                 auto notice = std::make_unique<firmletUpdateNotice>();
                 notice->ApplySkin (skin, e);
+                notice->onClick = [this, n = notice.get()] { m_firmwareOffer->OnNoticeClicked (n->IsDone()); };
                 AddWidget (name, std::move (notice), false);
             }
             else if (name == "editorDirectory")
@@ -517,7 +525,9 @@ void FirmletDialog::paint (juce::Graphics& g)
 void FirmletDialog::timerCallback()
 {
     const uint32_t now = Clock::Get().Now();
-    CollectFirmwareCheck();
+    if (m_selfUpdate != nullptr)
+        m_selfUpdate->Tick();
+    m_firmwareOffer->CollectCheck();
     if (m_transport != nullptr)
     {
         const bool inputOpen = m_transport->IsInputOpen();
@@ -555,14 +565,14 @@ void FirmletDialog::timerCallback()
                     m_capsRequest.MarkSent (now);
                     QueryDeviceCaps (m_modelEntry.model);
                 }
-                if (m_device->OffersFeedFirmware() && m_firmwareKnown && ! m_firmwareCheckDone
+                if (m_device->OffersFeedFirmware() && m_firmwareKnown && ! m_firmwareOffer->IsCheckDone()
                     && (! m_checkRequest.pending || m_checkRequest.IsDue (now)))
                 {
                     if (m_installPanel != nullptr)
-                        m_firmwareCheckDone = true;
+                        m_firmwareOffer->MarkCheckDone();
                     else
                     {
-                        StartFirmwareCheck();
+                        m_firmwareOffer->StartCheck();
                         m_checkRequest.MarkSent (now);
                     }
                 }
@@ -578,6 +588,8 @@ void FirmletDialog::timerCallback()
             }
         }
     }
+    if (m_multiPanel != nullptr && m_installPanel == m_multiPanel.get())
+        m_multiPanel->UpdateTransferState (m_firmwareKnown, m_transferring, m_send->IsProgramming());
     ProcessReplies();
 }
 
@@ -599,9 +611,7 @@ void FirmletDialog::ResetDeviceState()
     m_deviceCaps = {};
     m_firmwareRequest.pending = m_capsRequest.pending = m_checkRequest.pending = false;
     m_send->ResetForNewDevice();
-    m_firmwareCheckDone = false;
-    m_firmwareOffered = false;
-    m_forceFirmwareOffer = false;
+    m_firmwareOffer->ResetForNewDevice();
     if (m_transport != nullptr)
         m_transport->GetMultiMsgTimer().ResetState();
 }
@@ -722,9 +732,17 @@ void FirmletDialog::UpdateControls (bool inputOpen, bool outputOpen)
 
     if (auto* field = Widget<juce::TextEditor> ("editorDirectory"))
     {
-        const auto text = m_sendMode ? m_send->GetFilePath() : m_settings->LoadLastFolder (false);
+        auto text = m_sendMode ? m_send->GetFilePath() : m_settings->LoadLastFolder (false);
+        if (m_sendMode && m_send->IsDownloadedFirmware())
+            text = "Firmware " + m_firmwareOffer->GetOfferVersionText() + " (downloaded)";
         if (field->getText() != text)
             field->setText (text, false);
+    }
+    if (auto* notice = Widget<firmletUpdateNotice> ("updateNotice"))
+    {
+        const bool offered = m_sendMode && m_firmwareOffer->IsOffered();
+        notice->ShowFirmwareOffer (offered, offered && m_send->IsDownloadedFirmware(),
+                                   m_firmwareOffer->GetOfferVersionText(), panelOpen);
     }
     SetEnabledIfChanged ("btnBegin", m_sendMode ? (! m_send->GetFileData().isEmpty() && ! m_transferring) : (inputOpen && ! m_transferring));
     SetEnabledIfChanged ("progressBar", m_transferring);
@@ -800,6 +818,8 @@ void FirmletDialog::OnFirmwareVersion (const DEVICE_INFO* info, const bool* ok)
     }
     if (changed && m_device != nullptr)
         m_device->UpdateDeviceInfo (m_modelEntry.model, m_deviceInfo, m_deviceCaps);
+    if (m_multiPanel != nullptr)
+        m_multiPanel->SetDeviceState (m_deviceInfo, m_deviceCaps);
 }
 
 void FirmletDialog::OnDeviceCaps (const DEVICE_CAPS* caps, const bool* ok)
@@ -811,6 +831,9 @@ void FirmletDialog::OnDeviceCaps (const DEVICE_CAPS* caps, const bool* ok)
     m_capsReplyOk = *ok;
     if (m_device != nullptr)
         m_device->UpdateDeviceInfo (m_modelEntry.model, m_deviceInfo, m_deviceCaps);
+    // Both records on either reply: a Mark II whose limits come later is no Mark I.
+    if (m_multiPanel != nullptr)
+        m_multiPanel->SetDeviceState (m_deviceInfo, m_deviceCaps);
 }
 
 void FirmletDialog::OnOtherReply (const SysExTransaction& finished)
@@ -911,6 +934,8 @@ void FirmletDialog::buttonClicked (juce::Button* button)
         WebPages::Get().Open (page);
     else if (name == "btnShowFile")
         ShowFile();
+    else if (name == "btnCheckUpdate" && m_selfUpdate != nullptr)
+        m_selfUpdate->StartUpdaterCheck (true);
     else if (name == "btnCancel" && m_modelEntry.model != kNoModel)
         panelCancelTransfer();
 }
@@ -1088,7 +1113,7 @@ bool FirmletDialog::SelectModelEntry (uint8_t model)
     if (juce::ModifierKeys::getCurrentModifiers().isCtrlDown())
     {
         m_settings->RemoveSkippedFirmware (model);
-        m_forceFirmwareOffer = true;
+        m_firmwareOffer->SetForceOffer (true);
     }
     return true;
 }
@@ -1337,10 +1362,7 @@ void FirmletDialog::panelOkay()
         ClosePanels();
     }
     else if (m_firmwarePanel != nullptr)
-    {
-        ClosePanels();
-        StartFirmwareDownload();
-    }
+        m_firmwareOffer->StartDownload();
     else if (m_installPanel != nullptr)
         CloseInstallPanel();
 }
@@ -1349,14 +1371,23 @@ void FirmletDialog::panelCancel()
 {
     if (m_releaseNotesPanel != nullptr)
         CloseReleaseNotes();
+    else if (auto* offer = dynamic_cast<firmletFirmwarePanel*> (m_firmwarePanel.get()))
+        m_firmwareOffer->DeclineOffer (offer->IsSkipChecked());
     else if (m_backupPanel != nullptr || m_firmwarePanel != nullptr)
         ClosePanels();
     else if (m_installPanel != nullptr)
         CloseInstallPanel();
 }
 
-void FirmletDialog::panelSendData (const juce::MemoryBlock&)
+void FirmletDialog::panelSendData (const juce::MemoryBlock& image)
 {
+    // A file of the install panel's set goes the same road as downloaded firmware.
+    if (m_installPanel != nullptr && m_installPanel == m_multiPanel.get())
+    {
+        ValidateFileToSend (image, {}, true);
+        if (m_send->GetFileData().isEmpty())
+            return;
+    }
     BeginTransfer();
 }
 
@@ -1497,6 +1528,12 @@ void FirmletDialog::EndSendOnDisconnect()
     // A backup's step stays where it is: the poll takes it up again on reconnection.
     if (! m_transferring || m_transport == nullptr || m_backup->IsRunning())
         return;
+    // A device that restarts right after its firmware's last reply has taken the whole file.
+    if (m_sendMode && m_transport->GetMultiMsgTimer().GetState() == MULTI_MSG_ALL_SENT)
+    {
+        CheckSendState();
+        return;
+    }
     m_send->EndOnDisconnect();
 }
 
@@ -1567,7 +1604,7 @@ FirmletSendFlow::SEND_CONTEXT FirmletDialog::GetSendContext() const
     context.firmwareReplyOk = m_firmwareReplyOk;
     context.connected = m_connected;
     context.sendMode = m_sendMode;
-    context.offerVersionText = m_offerVersionText;
+    context.offerVersionText = m_firmwareOffer->GetOfferVersionText();
     if (auto* slider = Widget<juce::Slider> ("sliderBufDelay"))
         if (slider->isVisible())
             context.bufferDelay = juce::roundToInt (slider->getValue());
@@ -1586,6 +1623,8 @@ void FirmletDialog::OnSendComplete (const FirmletSendFlow::SENT_CHANGES& changes
     m_changedModels = m_changedModels || changes.models;
     m_changedFirmware = m_changedFirmware || changes.firmware;
     m_changedSystem = m_changedSystem || changes.system;
+    if (m_multiPanel != nullptr && m_installPanel == m_multiPanel.get())
+        m_multiPanel->MarkFileSent();
 }
 
 // Receiving a backup -------------------------------------------------------------------
@@ -1645,4 +1684,47 @@ juce::String FirmletDialog::GetProgressText() const
     if (auto* label = Widget<juce::Label> ("labelProgress"))
         return label->getText();
     return {};
+}
+
+// The firmware offer ---------------------------------------------------------------------
+
+FirmletFirmwareOffer::OFFER_CONTEXT FirmletDialog::GetOfferContext() const
+{
+    const auto send = GetSendContext();
+    return { send.device, send.entry, send.info, send.caps, send.firmwareReplyOk, m_firmwareVersionText, send.sendMode,
+             m_send->IsDownloadedFirmware() };
+}
+
+void FirmletDialog::ShowPopup (std::unique_ptr<firmletDownloadPopup> popup)
+{
+    RemovePopup();
+    m_popup = std::move (popup);
+    addAndMakeVisible (*m_popup);
+    m_popup->toFront (false);
+    if (m_popup->isShowing())
+        m_popup->grabKeyboardFocus();
+}
+
+void FirmletDialog::RemovePopup()
+{
+    if (m_popup == nullptr)
+        return;
+    removeChildComponent (m_popup.get());
+    m_popup.reset();
+}
+
+void FirmletDialog::ShowInstallSet (const juce::MemoryBlock& archive, const FIRMWARE_INFO& offer)
+{
+    if (m_multiPanel == nullptr)
+    {
+        m_multiPanel = MakeMultiFirmwarePanel (m_device);
+        m_multiPanel->LoadSkin (m_skin);
+    }
+    m_multiPanel->SetDeviceState (m_deviceInfo, m_deviceCaps);
+    m_multiPanel->SetFirmwareSet (archive, offer);
+    m_multiPanel->SetTransferSource (m_transport);
+    ShowInstallPanel (m_multiPanel.get());
+    m_multiPanel->toFront (false);
+    if (m_multiPanel->isShowing())
+        m_multiPanel->grabKeyboardFocus();
 }

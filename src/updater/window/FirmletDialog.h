@@ -4,6 +4,8 @@
 #include "updater/device/UpdateImageCheck.h"
 #include "updater/device/firmletDevice.h"
 #include "updater/flows/FirmletBackupFlow.h"
+#include "updater/flows/FirmletFirmwareOffer.h"
+#include "updater/flows/FirmletSelfUpdate.h"
 #include "updater/flows/FirmletSendFlow.h"
 #include "updater/ui/FirmletSendSheets.h"
 #include "updater/ui/firmletPanel.h"
@@ -19,6 +21,7 @@ class MidiProcessing;
 class AboutBoxOverlay;
 class RectTextButton;
 class SkinManager;
+class firmletDownloadPopup;
 class firmletUpdateNotice;
 class VortaneIIIBackupDialog;
 
@@ -35,7 +38,9 @@ class FirmletDialog : public juce::Component,
                       public ComponentComm,
                       public firmletPanel::Listener,
                       private FirmletBackupFlow::Host,
-                      private FirmletSendFlow::Host
+                      private FirmletSendFlow::Host,
+                      private FirmletFirmwareOffer::Host,
+                      private FirmletSelfUpdate::Host
 {
 public:
     static constexpr int kWidth = 850;
@@ -66,7 +71,13 @@ public:
     void SetManagePorts (bool manage) { m_managePorts = manage; }
     void SetVersion (bool set, int major, int minor, int build);
     /** The maker's host the help links open pages of (the editor's "UPDATE_HOST"). */
-    void SetHelpHost (const juce::String& host) { m_helpHost = host; }
+    void SetHelpHost (const juce::String& host)
+    {
+        m_helpHost = host;
+        m_firmwareOffer->SetFeedHost (host);
+        if (m_selfUpdate != nullptr)
+            m_selfUpdate->SetFeedHost (host);
+    }
     /** The page a help link (btnManual, btnVideo, btnForum, btnSupport) opens; empty for others. */
     juce::URL GetHelpPage (const juce::String& linkName) const;
     // Sending a file
@@ -93,7 +104,7 @@ public:
 
     /** The confirmation sheets sends ask; the window's own unless a test gives others. */
     void SetSendSheets (firmletSendSheets* sheets) { m_send->SetSendSheets (sheets); }
-    const juce::MemoryBlock& GetFileData() const { return m_send->GetFileData(); }
+    const juce::MemoryBlock& GetFileData() const override { return m_send->GetFileData(); }
     const juce::String& GetFileName() const { return m_send->GetFileName(); }
     const juce::String& GetFilePath() const { return m_send->GetFilePath(); }
     int32_t GetFileType() const { return m_send->GetFileType(); }
@@ -164,7 +175,13 @@ public:
     juce::Component* GetWidget (const juce::String& name) const;
     juce::Label* GetStatusLabel() const;
     bool IsDropHighlighted() const { return m_dropHighlight; }
-    bool IsForcingFirmwareOffer() const { return m_forceFirmwareOffer; }
+    bool IsForcingFirmwareOffer() const { return m_firmwareOffer->IsForcingOffer(); }
+    FirmletFirmwareOffer& GetFirmwareOffer() { return *m_firmwareOffer; }
+    firmletDownloadPopup* GetDownloadPopup() const { return m_popup.get(); }
+    firmletPanel* GetFirmwarePanel() const { return m_firmwarePanel.get(); }
+    firmletPanel* GetInstallPanel() const { return m_installPanel; }
+    /** The self-update of a standalone window; null embedded. */
+    FirmletSelfUpdate* GetSelfUpdate() const { return m_selfUpdate.get(); }
     bool GetPreSendMessageSent() const { return m_send->GetPreSendMessageSent(); }
     /** Set by the send flow once it switched the device into its transfer mode. */
     void SetPreSendMessageSent (bool sent) { m_send->SetPreSendMessageSent (sent); }
@@ -201,16 +218,34 @@ protected:
     void OnOtherReply (const SysExTransaction& finished) override;
 
 private:
-    // Hooks of the flows that later parts of the updater fill.
-    void CollectFirmwareCheck() {}
-    void StartFirmwareCheck() {}
     // Receiving a backup (the Receive tab's flow)
     void StartBackup();
     firmletDevice* GetBackupDevice() const override { return m_device; }
     bool MayPollBackup() const override;
     void OnBackupPolled (bool running) override;
     void PostBackupAlert (const juce::String& text) override;
-    void StartFirmwareDownload() {}
+
+    // The firmware offer's flow
+    FirmletFirmwareOffer::OFFER_CONTEXT GetOfferContext() const override;
+    void OnCheckSettled() override { m_checkRequest.pending = false; }
+    void ShowOfferPanel (std::unique_ptr<firmletPanel> panel) override { ShowFirmwarePanel (std::move (panel)); }
+    void CloseOfferPanel() override { ClosePanels(); }
+    void ShowPopup (std::unique_ptr<firmletDownloadPopup> popup) override;
+    void RemovePopup() override;
+    void TakeDownloadedImage (const juce::MemoryBlock& bytes) override { ValidateFileToSend (bytes, {}, true); }
+    void ShowInstallSet (const juce::MemoryBlock& archive, const FIRMWARE_INFO& offer) override;
+    juce::PropertySet* GetSettingsFile() override { return m_settings->GetSettings(); }
+    juce::String GetReceiveFolder() const override { return m_settings->LoadLastFolder (false); }
+    void SaveReceiveFolder (const juce::String& folder) override { m_settings->SaveLastFolder (false, folder); }
+    void SkipVersion (bool skip, uint8_t model, int major, int minor) override
+    {
+        skip ? m_settings->SetSkippedFirmware (model, major, minor) : m_settings->RemoveSkippedFirmware (model);
+    }
+    bool IsVersionSkipped (uint8_t model, int major, int minor) const override
+    {
+        return m_settings->IsVersionSkipped (model, major, minor);
+    }
+    UPDATE_VERSION GetInstalledVersion() const override { return { m_versionMajor, m_versionMinor, m_versionBuild }; }
 
     // Sending (the Send tab's flow)
     void CheckSendState();
@@ -275,13 +310,15 @@ private:
     bool m_connected = false;
     bool m_sendMode = true;
     bool m_transferring = false;
-    bool m_firmwareCheckDone = false, m_firmwareOffered = false, m_forceFirmwareOffer = false;
-    juce::String m_offerVersionText;
     bool m_firmwareEndPending = false;
     bool m_percentageShown = false;
     std::unique_ptr<VortaneIIIBackupDialog> m_ownBackupPanel;
     std::unique_ptr<FirmletBackupFlow> m_backup;
     std::unique_ptr<FirmletSendFlow> m_send;
+    std::unique_ptr<FirmletFirmwareOffer> m_firmwareOffer;
+    std::unique_ptr<FirmletSelfUpdate> m_selfUpdate;
+    std::unique_ptr<class firmletMultiFirmwarePanel> m_multiPanel;
+    std::unique_ptr<firmletDownloadPopup> m_popup;
     juce::StringArray m_postedAlerts;
 
     bool m_versionSet = false;

@@ -132,15 +132,7 @@ TEST_F (FirmletOnEmulator, UnpluggingClosesThePanelsAndPluggingStartsOver)
     const int before = Count (FUNC_FIRMWARE_VERSION);
     emulator.Plug();
     // The editor's transport reopens its ports; embedded, the window only waits for it.
-    ASSERT_TRUE (TickUntil ([&] {
-        if (! transport.IsInputOpen())
-            transport.OpenMidiPortByIdentifier (true, Vort3EmulatorPortBackend::kPortIdentifier);
-        if (! transport.IsOutputOpen())
-            transport.OpenMidiPortByIdentifier (false, Vort3EmulatorPortBackend::kPortIdentifier);
-        if (! transport.IsRunning())
-            transport.Start (true, true);
-        return window->IsFirmwareKnown();
-    }));
+    ASSERT_TRUE (TickUntilReconnected());
     EXPECT_GT (Count (FUNC_FIRMWARE_VERSION), before);
     window->timerCallback();
     EXPECT_EQ (Status(), kConnected + "33.02");

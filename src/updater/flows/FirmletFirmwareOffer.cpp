@@ -1,0 +1,232 @@
+#include "updater/flows/FirmletFirmwareOffer.h"
+
+#include "core/Clock.h"
+#include "core/Dialogs.h"
+#include "core/GeneralHelpers.h"
+#include "updater/checks/VEXLFirmwareUpdate.h"
+#include "updater/flows/FirmwareArchive.h"
+#include "updater/ui/firmletDownloadPopup.h"
+#include "updater/ui/firmletFirmwarePanel.h"
+#include "updater/ui/firmletSheet.h"
+
+FirmletFirmwareOffer::FirmletFirmwareOffer (Host& host, const SkinManager* skin, juce::String feedHost)
+    : m_host (host), m_skin (skin), m_feedHost (std::move (feedHost))
+{
+}
+
+FirmletFirmwareOffer::~FirmletFirmwareOffer()
+{
+    cancelPendingUpdate();
+    m_thread.reset(); // aborts the read and joins
+    if (m_update != nullptr)
+        m_update->removeChangeListener (this);
+}
+
+void FirmletFirmwareOffer::StartCheck()
+{
+    // A result on its way to the message loop is this connection's answer.
+    if (m_thread != nullptr || m_resultPosted)
+        return;
+    const auto context = m_host.GetOfferContext();
+    if (m_update != nullptr)
+        m_update->removeChangeListener (this);
+    // A download of the last connection goes with its component, and so does its popup.
+    if (m_downloading)
+        m_host.RemovePopup();
+    m_update = std::make_unique<VEXLFirmwareUpdate> (m_skin, context.entry.model, context.info.major, context.info.minor,
+                                                     context.firmwareVersionText, m_host.GetSettingsFile(), false,
+                                                     juce::String(), m_feedHost);
+    m_update->addChangeListener (this);
+    m_downloading = false;
+    if (m_update->IsSkipCheckSet())
+    {
+        Post (false, {});
+        return;
+    }
+    const auto now = Clock::Get().Now();
+    if (m_cached.valid && m_cached.modelId == context.entry.model && now - m_cached.time < kCacheMs)
+    {
+        Post (true, m_cached.record);
+        return;
+    }
+    m_checkedMajor = context.info.major;
+    m_checkedMinor = context.info.minor;
+    m_threadModel = context.entry.model;
+    m_thread.reset();
+    m_thread = std::make_unique<FirmwareFeedReader> (m_threadModel, m_feedHost);
+}
+
+void FirmletFirmwareOffer::CollectCheck()
+{
+    if (m_thread == nullptr || ! m_thread->IsDone())
+        return;
+    auto thread = std::move (m_thread);
+    FIRMWARE_INFO record;
+    const bool found = thread->GetResult (record);
+    if (found)
+        m_cached = { true, m_threadModel, Clock::Get().Now(), record };
+    const auto context = m_host.GetOfferContext();
+    if (context.firmwareReplyOk && m_update != nullptr && m_threadModel == context.entry.model
+        && m_checkedMajor == context.info.major && m_checkedMinor == context.info.minor)
+        Post (found, record);
+    else
+        m_host.OnCheckSettled();
+}
+
+void FirmletFirmwareOffer::Post (bool found, const FIRMWARE_INFO& record)
+{
+    // The end-of-life notice is modal: it must not run inside the tick.
+    m_resultPosted = true;
+    m_postedFound = found;
+    m_postedRecord = record;
+    triggerAsyncUpdate();
+}
+
+void FirmletFirmwareOffer::handleAsyncUpdate()
+{
+    if (! m_resultPosted)
+        return;
+    m_resultPosted = false;
+    const auto record = m_postedRecord;
+    m_postedRecord = {};
+    ApplyResult (m_postedFound, record);
+}
+
+void FirmletFirmwareOffer::ApplyResult (bool found, const FIRMWARE_INFO& record)
+{
+    if (m_update == nullptr || m_checkDone)
+        return;
+    int code = found ? m_update->OfferFirmware (record, false, &m_offer) : 0;
+    m_update->GetAvailableVersion (m_offerVersionText, m_offerMajor, m_offerMinor);
+    if (m_forceOffer && code == 0 && m_offer.modelId != 0)
+        code = 1;
+    const auto model = m_host.GetOfferContext().entry.model;
+    if (code == 1)
+    {
+        if (! m_host.IsVersionSkipped (model, m_offerMajor, m_offerMinor))
+            m_offered = true;
+    }
+    else if (code == 3)
+        m_offered = true;
+    else if (code == 0)
+        m_offered = false;
+    m_checkDone = true;
+    m_host.OnCheckSettled();
+}
+
+void FirmletFirmwareOffer::ResetForNewDevice()
+{
+    cancelPendingUpdate();
+    m_resultPosted = false;
+    m_checkDone = false;
+    m_offered = false;
+    m_forceOffer = false;
+    m_offer = {};
+}
+
+void FirmletFirmwareOffer::OnNoticeClicked (bool noticeDownloaded)
+{
+    if (noticeDownloaded)
+        SaveDownloadedFirmware();
+    else
+        ShowPanel();
+}
+
+void FirmletFirmwareOffer::ShowPanel()
+{
+    if (! m_offered || m_downloading || m_update == nullptr)
+        return;
+    auto panel = std::make_unique<firmletFirmwarePanel> (m_skin);
+    panel->SetInfo (m_host.GetOfferContext().info, m_offer);
+    m_host.ShowOfferPanel (std::move (panel));
+}
+
+void FirmletFirmwareOffer::StartDownload()
+{
+    m_host.CloseOfferPanel();
+    if (m_update == nullptr)
+        return;
+    m_downloading = true;
+    auto popup = std::make_unique<firmletDownloadPopup> (m_update.get());
+    popup->onEscape = [this]
+    {
+        if (m_update != nullptr)
+            m_update->CancelDownload();
+    };
+    m_host.ShowPopup (std::move (popup));
+    m_update->StartDownload();
+    const auto context = m_host.GetOfferContext();
+    m_update->SetProgressText ("Downloading " + firmletDevice::GetShortModelName (context.entry.model, context.entry.displayName)
+                               + " firmware " + m_offerVersionText + juce::String (juce::CharPointer_UTF8 ("\xe2\x80\xa6")));
+}
+
+void FirmletFirmwareOffer::DeclineOffer (bool skipChecked)
+{
+    m_host.SkipVersion (skipChecked, m_host.GetOfferContext().entry.model, m_offerMajor, m_offerMinor);
+    m_host.CloseOfferPanel();
+}
+
+void FirmletFirmwareOffer::changeListenerCallback (juce::ChangeBroadcaster* source)
+{
+    if (source == m_update.get())
+        OnDownloadFinished();
+}
+
+bool FirmletFirmwareOffer::IsSetIntact (const juce::MemoryBlock& archive, const FIRMWARE_INFO& offer)
+{
+    if (offer.zipAssets.isEmpty())
+        return false;
+    for (const auto& asset : offer.zipAssets)
+    {
+        juce::MemoryBlock entry;
+        juce::String refusal;
+        // A file the archive lacks is refused when it is begun; a damaged one never gets that far.
+        if (! FirmwareArchive::ReadSetEntry (archive, asset.filename, entry, refusal) && refusal.isNotEmpty())
+            return false;
+    }
+    return true;
+}
+
+void FirmletFirmwareOffer::OnDownloadFinished()
+{
+    if (m_update == nullptr)
+        return;
+    m_downloading = false;
+    const int outcome = m_update->GetDownloadResult();
+    m_host.RemovePopup();
+    juce::MemoryBlock bytes;
+    const bool hasBytes = outcome == 1 && m_update->GetDownloadedData (bytes) && ! bytes.isEmpty();
+    if (outcome == 2)
+        ShowSheetMessage (juce::MessageBoxIconType::InfoIcon, "Rigwright III", "Update canceled.", "OK");
+    else if (outcome == 3 || (outcome == 1 && ! hasBytes)
+             || (hasBytes && m_offer.isZip && ! IsSetIntact (bytes, m_offer)))
+        ShowSheetMessage (juce::MessageBoxIconType::WarningIcon, "Rigwright III", "Download error.", "OK");
+    else if (hasBytes && m_offer.isZip)
+        m_host.ShowInstallSet (bytes, m_offer);
+    else if (hasBytes)
+        m_host.TakeDownloadedImage (bytes);
+}
+
+void FirmletFirmwareOffer::SaveDownloadedFirmware()
+{
+    if (! juce::ModifierKeys::currentModifiers.isCtrlDown() || ! m_host.GetOfferContext().fileIsDownloadedFirmware)
+        return;
+    auto folder = m_host.GetReceiveFolder();
+    if (folder.isNotEmpty() && ! folder.endsWithChar (juce::File::getSeparatorChar()))
+        folder += juce::File::getSeparatorString();
+    const auto name = m_offer.firmwareUrl.fromLastOccurrenceOf ("/", false, false).upToFirstOccurrenceOf ("?", false, false);
+    const auto data = m_host.GetFileData();
+    Dialogs::Get().ChooseFile (true, "Save Firmware", juce::File (folder + juce::File::createLegalFileName (name)), "*.syx",
+                               [self = juce::WeakReference<FirmletFirmwareOffer> (this), data] (juce::File chosen)
+    {
+        if (self == nullptr || chosen == juce::File())
+            return;
+        if (! chosen.hasFileExtension ("syx"))
+            chosen = juce::File (chosen.getFullPathName() + ".syx");
+        const auto result = WriteBlockToFile (chosen.getFullPathName(), data);
+        if (result.wasOk())
+            self->m_host.SaveReceiveFolder (chosen.getParentDirectory().getFullPathName());
+        else
+            ShowSheetMessageAsync (juce::MessageBoxIconType::WarningIcon, "Rigwright III", result.getErrorMessage(), "OK");
+    });
+}

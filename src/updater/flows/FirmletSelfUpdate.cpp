@@ -1,0 +1,182 @@
+#include "updater/flows/FirmletSelfUpdate.h"
+
+#include "core/ProgramLauncher.h"
+#include "updater/checks/VEXLAutoUpdate.h"
+#include "updater/ui/firmletDownloadPopup.h"
+#include "updater/ui/firmletPanel.h"
+#include "updater/ui/firmletSheet.h"
+
+namespace
+{
+constexpr int kProduct = 1; // the updater's own feed
+
+UPDATE_VERSION Running()
+{
+    return { FirmletSelfUpdate::kRunningMajor, FirmletSelfUpdate::kRunningMinor, FirmletSelfUpdate::kRunningBuild };
+}
+} // namespace
+
+juce::String FormatVersionNumbers (int major, int minor, int build)
+{
+    auto text = juce::String (major) + "." + juce::String (minor);
+    if (build != 0)
+        text << "." << build;
+    return text;
+}
+
+FirmletSelfUpdate::FirmletSelfUpdate (Host& host, const SkinManager* skin, juce::String feedHost)
+    : quit ([] {
+          if (auto* app = juce::JUCEApplicationBase::getInstance())
+              app->systemRequestedQuit();
+      }),
+      m_host (host), m_skin (skin), m_feedHost (std::move (feedHost)), m_supportAddress (m_feedHost + "/support"),
+      m_runSheet ([] (firmletTextPanel& panel) { return panel.RunModal(); })
+{
+}
+
+FirmletSelfUpdate::~FirmletSelfUpdate()
+{
+    cancelPendingUpdate();
+    m_thread.reset();
+    if (m_update != nullptr)
+        m_update->removeChangeListener (this);
+}
+
+void FirmletSelfUpdate::StartUpdaterCheck (bool userAsked)
+{
+    if (userAsked)
+        m_requested = true;
+    // A check already running answers as an asked one: no second thread.
+    if (m_thread != nullptr)
+        return;
+    m_thread = std::make_unique<VEXLAutoUpdateThread>();
+    m_thread->StartCheck (kProduct, m_feedHost, Running(), { 0, 0, 0 }, {});
+}
+
+void FirmletSelfUpdate::Tick()
+{
+    if (! m_autoStarted)
+    {
+        m_autoStarted = true;
+        StartUpdaterCheck (false);
+    }
+    CollectCheck();
+}
+
+void FirmletSelfUpdate::CollectCheck()
+{
+    int code = 0;
+    if (m_thread == nullptr || ! m_thread->GetResult (code))
+        return;
+    m_answer.pending = true;
+    m_answer.code = code;
+    m_answer.hasEntry = m_thread->GetUpdateInfo (m_answer.entry);
+    m_answer.asked = m_requested;
+    m_requested = false;
+    m_thread.reset();
+    // The offer and its messages are modal: they wait for the loop.
+    triggerAsyncUpdate();
+}
+
+void FirmletSelfUpdate::handleAsyncUpdate()
+{
+    if (! m_answer.pending)
+        return;
+    const auto answer = m_answer;
+    m_answer = {};
+    if (answer.hasEntry)
+    {
+        if (answer.asked || answer.code == 1)
+            CheckForUpdate (true, answer.entry);
+    }
+    else if (answer.asked)
+        ShowSheetMessage (juce::MessageBoxIconType::InfoIcon, "Software Update", "No update available.", "OK");
+}
+
+void FirmletSelfUpdate::CheckForUpdate (bool force, const UPDATE_PROPERTIES& entry)
+{
+    if (m_update != nullptr)
+        m_update->removeChangeListener (this);
+    m_host.RemovePopup(); // it may show the component about to go
+    m_update = std::make_unique<VEXLAutoUpdate> (m_skin, kProduct, Running(), m_host.GetSettingsFile(), false,
+                                                 juce::String(), m_feedHost);
+    m_update->addChangeListener (this);
+    m_update->offerHandler = [this, entry] { return ConfirmUpdaterUpdate (entry) ? 1 : 0; };
+    const int code = m_update->OfferUpdate (entry, force);
+    if (code == 1)
+    {
+        auto popup = std::make_unique<firmletDownloadPopup> (m_update.get());
+        popup->onEscape = [this]
+        {
+            if (m_update != nullptr)
+                m_update->CancelDownload();
+        };
+        m_host.ShowPopup (std::move (popup));
+        auto* update = m_update.get();
+        const auto text = "Downloading Firmlet " + FormatVersionNumbers (entry.major, entry.minor, entry.revision)
+                          + juce::String (juce::CharPointer_UTF8 ("\xe2\x80\xa6"));
+        update->DownloadUpdate ([this, update, text] (bool started)
+        {
+            if (update != m_update.get())
+                return;
+            if (started)
+                update->SetProgressText (text);
+            else
+                m_host.RemovePopup();
+        });
+    }
+    else if (code == 0 && force)
+        ShowSheetMessage (juce::MessageBoxIconType::InfoIcon, "Software Update", "No update available.", "OK");
+    else if (code == 3)
+        ShowSheetMessage (juce::MessageBoxIconType::InfoIcon, "Rigwright III",
+                          "The available update must be installed manually.\n\nPlease contact the support team at "
+                              + m_supportAddress + " to download the latest version.",
+                          "OK");
+}
+
+bool FirmletSelfUpdate::ConfirmUpdaterUpdate (const UPDATE_PROPERTIES& entry)
+{
+    const auto installed = m_host.GetInstalledVersion();
+    firmletTextPanel panel;
+    panel.SetTitle ("FIRMLET UPDATE AVAILABLE");
+    panel.AddLine ("Firmlet " + FormatVersionNumbers (entry.major, entry.minor, entry.revision) + " is available. You have "
+                       + FormatVersionNumbers (installed[0], installed[1], installed[2]) + " installed.",
+                   juce::Colour (0xffd2d2d2), 58);
+    panel.SetTextField (entry.releaseNotes, { 25, 94, 560, 346 });
+    panel.SetButtons ("Install", "Cancel", false);
+    return m_runSheet (panel) == 1;
+}
+
+void FirmletSelfUpdate::changeListenerCallback (juce::ChangeBroadcaster* source)
+{
+    if (source == m_update.get())
+        OnUpdaterDownloadFinished();
+}
+
+void FirmletSelfUpdate::OnUpdaterDownloadFinished()
+{
+    if (m_update == nullptr)
+        return;
+    const int outcome = m_update->GetDownloadResult();
+    if (outcome < 1 || outcome > 3)
+        return;
+    m_host.RemovePopup();
+    if (outcome == 2)
+        ShowSheetMessage (juce::MessageBoxIconType::WarningIcon, "Rigwright III", "Update canceled.", "OK");
+    else if (outcome == 3)
+        ShowSheetMessage (juce::MessageBoxIconType::WarningIcon, "Rigwright III", "Download error.", "OK");
+    else
+    {
+        const juce::File installer (m_update->GetInstallerPath());
+        // Only an installer that matched the feed's digest is run, and the updater quits
+        // only when it did start.
+        if (m_update->IsInstallerVerified() && ProgramLauncher::Get().Start (installer))
+        {
+            if (quit)
+                quit();
+        }
+        else
+            ShowSheetMessage (juce::MessageBoxIconType::WarningIcon, "Rigwright III",
+                              "The installer could not be started. It was saved as:\n" + installer.getFullPathName(), "OK");
+    }
+}
