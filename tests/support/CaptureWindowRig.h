@@ -1,0 +1,97 @@
+#pragma once
+
+#include "app/capture/CaptureSideTools.h"
+#include "app/capture/NamCaptureListener.h"
+#include "app/capture/NamCaptureWindowAdapter.h"
+#include "app/capture/SideToolFactories.h"
+#include "app/panels/NamModelInstallerSlot.h"
+#include "model/settings/Era3GlobalConfiguration.h"
+#include "t3k/Service.h"
+
+#include "support/CaptureRig.h"
+#include "support/DispatchUntil.h"
+#include "support/LoopbackHttpServer.h"
+#include "support/TempHome.h"
+
+#include <memory>
+
+/** Writes what it is asked to install or audition; answers as a device that takes models. */
+struct RecordingInstaller final : NamModelInstallerSlot
+{
+    explicit RecordingInstaller (juce::StringArray& calls) : log (calls) {}
+    void Cancel() override { log.add ("Cancel"); }
+    bool InstallModels (const juce::StringArray& names, const juce::Array<juce::MemoryBlock>&) override
+    {
+        log.add ("InstallModels " + names.joinIntoString (","));
+        return true;
+    }
+    bool InstallModel (const juce::String& name, const juce::MemoryBlock&) override
+    {
+        log.add ("InstallModel " + name);
+        return true;
+    }
+    void AuditionModel (const juce::String& name, const juce::MemoryBlock&) override { log.add ("AuditionModel " + name); }
+
+    juce::StringArray& log;
+};
+
+/** The real capture window in the side tools over the emulated flagship: the guard on the
+    emulator, the engine on its emulated USB audio, the client on a loopback TONE3000
+    stand-in, a recording installer, HOME and the settings in a temporary folder. The test
+    steps the guard (`Turn`) once the tool is open. Message thread. */
+struct CaptureWindowRig : CaptureRig
+{
+    CaptureWindowRig() : CaptureRig (32, 0, false)
+    {
+        service = { server.Url() + "/", "rigwriteTESTTESTTESTTESTTESTTESTTESTTEST", "https://www.example.invalid" };
+        t3k::Service::install (&service);
+        SIDE_TOOL_HOST host;
+        host.content = &content;
+        host.deviceManager = dm.get();
+        host.effects = &catalogue;
+        host.comm = &commServices;
+        host.settings = &config;
+        auto factories = MakeSideToolFactories ([] { return true; });
+        factories.installer = [this] (VEXL_NAM::NamDevice*, juce::Component*, ImageDepot*, juce::Component&) {
+            return std::unique_ptr<NamModelInstallerSlot> (std::make_unique<RecordingInstaller> (installs));
+        };
+        tools = std::make_unique<CaptureSideTools> (host, std::move (factories));
+        content.setSize (400, 300);
+    }
+
+    ~CaptureWindowRig()
+    {
+        stepped = nullptr;
+        tools.reset();
+        t3k::Service::install (nullptr);
+    }
+
+    /** Command 2556's work: the tool opens beside the content; the guard steps from now on. */
+    void Open()
+    {
+        tools->OpenNamCapture (content);
+        if (auto* listener = tools->GetCaptureListener())
+            stepped = &listener->GetSettings();
+    }
+
+    /** The guard's and the window's turns together, until the condition holds. */
+    bool RunUntil (const std::function<bool()>& done)
+    {
+        return TickUntil ([&] {
+            juce::MessageManager::getInstance()->runDispatchLoopUntil (2);
+            return done();
+        });
+    }
+
+    NamCaptureWindowAdapter* Adapter() const { return dynamic_cast<NamCaptureWindowAdapter*> (tools->GetCaptureWindow()); }
+    NamCaptureWindow* Window() const { return Adapter() != nullptr ? &Adapter()->GetWindow() : nullptr; }
+    NamCaptureView& View() const { return Window()->GetView(); }
+
+    TempHome home;
+    LoopbackHttpServer server;
+    t3k::Service service;
+    Era3GlobalConfiguration config { "", "", "", GlobalConfiguration::Folders::UnderHome (home.folder.Get()) };
+    juce::Component content;
+    juce::StringArray installs;
+    std::unique_ptr<CaptureSideTools> tools;
+};
