@@ -5,6 +5,7 @@
 #include "app/capture/NamCaptureWindowAdapter.h"
 #include "app/capture/SideToolFactories.h"
 #include "app/panels/NamModelInstallerSlot.h"
+#include "capture/engine/CaptureSignals.h"
 #include "model/settings/Era3GlobalConfiguration.h"
 #include "t3k/Service.h"
 
@@ -43,6 +44,7 @@ struct CaptureWindowRig : CaptureRig
 {
     CaptureWindowRig() : CaptureRig (32, 0, false)
     {
+        WriteSignalsBesideTheProgram();
         service = { server.Url() + "/", "rigwriteTESTTESTTESTTESTTESTTESTTESTTEST", "https://www.example.invalid" };
         t3k::Service::install (&service);
         SIDE_TOOL_HOST host;
@@ -64,6 +66,28 @@ struct CaptureWindowRig : CaptureRig
         stepped = nullptr;
         tools.reset();
         t3k::Service::install (nullptr);
+    }
+
+    /** The engine reads its two signals beside the executable, as the application's build
+        writes them there. Several test processes may start at once: each file appears
+        whole, by a rename, or not at all. */
+    static void WriteSignalsBesideTheProgram()
+    {
+        const auto folder = juce::File::getSpecialLocation (juce::File::currentExecutableFile).getParentDirectory();
+        const std::pair<const char*, juce::AudioBuffer<float>> signals[] = {
+            { CaptureSignals::kTestLevelFileName, CaptureSignals::MakeTestLevel() },
+            { CaptureSignals::kSweepFileName, CaptureSignals::MakeSweep() },
+        };
+        for (const auto& [name, buffer] : signals)
+        {
+            const auto target = folder.getChildFile (name);
+            if (target.existsAsFile())
+                continue;
+            const auto part = folder.getNonexistentChildFile (juce::String (name) + ".part", ".tmp");
+            if (CaptureSignals::WriteWav (part, buffer).wasOk())
+                part.moveFileTo (target);
+            part.deleteFile();
+        }
     }
 
     /** Command 2556's work: the tool opens beside the content; the guard steps from now on. */

@@ -116,6 +116,8 @@ void NamCaptureView::WirePages()
     setup.onChooseTonePack = [this] { WarnIfCaptureBusy ("CHOOSE TONE PACK"); };
     setup.onRemoveTonePack = [this] { WarnIfCaptureBusy ("TONE PACK"); };
     setup.onNext = [this] { NextStep (SETUP); };
+    setup.onStartNewSession = [this] { WarnIfCaptureBusy ("START NEW CAPTURE SESSION"); };
+    setup.onAudioSettings = [this] (const juce::MouseEvent&) { WarnIfCaptureBusy ("AUDIO SETTINGS"); };
 
     auto& capture = *m_capture;
     capture.onGetEngine = [this]() -> NamCaptureEngine* {

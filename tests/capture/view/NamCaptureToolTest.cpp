@@ -1,4 +1,5 @@
 #include "capture/kit/KitFields.h"
+#include "capture/tabs/CapturePage.h"
 #include "capture/tabs/SetupPage.h"
 #include "support/CaptureWindowRig.h"
 
@@ -47,6 +48,37 @@ TEST (NamCaptureTool, OpensAppliesAndExitsThroughTheGuardOnTheEmulator)
     EXPECT_TRUE (rig.tools->GetCaptureListener()->GetSettings().IsRestoreNeeded());
     EXPECT_FALSE (view.GetTabButton (NamCaptureView::CAPTURE).locked);
     EXPECT_TRUE (view.GetTabButton (NamCaptureView::SETUP).done);
+
+    // While a level test runs, the Setup tab's actions are refused with a notice each.
+    view.GoToTab (NamCaptureView::CAPTURE);
+    ASSERT_EQ (view.GetCurrentTab(), NamCaptureView::CAPTURE);
+    view.GetCapturePage().GetTestButton().onClick();
+    ASSERT_TRUE (rig.RunUntil ([&] { return view.GetCapturePage().GetState() == ncu::CapturePage::TESTING; }));
+    auto& setup = view.GetSetupPage();
+    const std::pair<const char*, std::function<void()>> refused[] = {
+        { "CAPTURE TYPE", [&] { EXPECT_FALSE (setup.canChange()); } },
+        { "TONE PACK", [&] { setup.onRemoveTonePack(); } },
+        { "RESET", [&] { setup.onReset(); } },
+        { "AUDIO SETTINGS", [&] { setup.onAudioSettings (juce::MouseEvent (
+                                  juce::Desktop::getInstance().getMainMouseSource(), {}, {}, 0.0f, 0.0f, 0.0f, 0.0f,
+                                  0.0f, &setup, &setup, {}, {}, {}, 0, false)); } },
+        { "START NEW CAPTURE SESSION", [&] { setup.onStartNewSession(); } },
+        { "CHOOSE TONE PACK", [&] { setup.onChooseTonePack(); } },
+    };
+    for (const auto& [title, action] : refused)
+    {
+        SCOPED_TRACE (title);
+        action();
+        ASSERT_EQ (view.GetDialogCount(), 1);
+        EXPECT_TRUE (view.GetTopDialog()->GetTitle() == title);
+        view.GetTopDialog()->PressDefault();
+        EXPECT_EQ (view.GetDialogCount(), 0);
+    }
+    EXPECT_TRUE (view.GetSession().settingsApplied) << "the reset was refused";
+    view.StopActivity();
+    ASSERT_TRUE (rig.RunUntil ([&] { return view.GetCapturePage().GetState() == ncu::CapturePage::IDLE; }));
+    EXPECT_FALSE (view.WarnIfCaptureBusy ("RESET"));
+    EXPECT_EQ (view.GetDialogCount(), 0);
 
     rig.tools->GetCaptureWindow()->PressCloseButton();
     ASSERT_EQ (view.GetDialogCount(), 1);
