@@ -21,17 +21,7 @@ Tone3000Window::Tone3000Window (const juce::String& title, SkinManager* skin, Er
     ReadAuditionGuidance();
     CreateNetbookButton (skin);
 
-    m_view.setSize (kDesignWidth, kDesignHeight);
-    m_scaledContent = std::make_unique<ScaledContent> (m_view, kDesignWidth, kDesignHeight);
-    m_scaledContent->setSize (kDesignWidth, kDesignHeight);
-    setContentNonOwned (m_scaledContent.get(), true);
-
-    m_constrainer = std::make_unique<ScaleConstrainer> (*this, kDesignWidth, kDesignHeight);
-    m_constrainer->setMinimumOnscreenAmounts (0xffff, 64, 64, 64);
-    setConstrainer (m_constrainer.get());
-    m_border = std::make_unique<juce::ResizableBorderComponent> (this, m_constrainer.get());
-    m_border->setBorderThickness (juce::BorderSize<int> (6));
-    addAndMakeVisible (*m_border);
+    InstallDesignScaling (*this, m_view, kDesignWidth, kDesignHeight, m_scaledContent, m_constrainer, m_border);
     m_grip = std::make_unique<GripResizer> (this, m_constrainer.get());
     addAndMakeVisible (*m_grip);
     resized();
@@ -42,9 +32,7 @@ Tone3000Window::Tone3000Window (const juce::String& title, SkinManager* skin, Er
 
 Tone3000Window::~Tone3000Window()
 {
-    if (m_overlay != nullptr)
-        m_scaledContent->SetOverlay (nullptr, 0, 0);
-    m_overlay.reset();
+    m_scaledContent->SetOverlay (nullptr, 0, 0);
     m_netbookButton.reset();
     m_grip.reset();
     m_border.reset();
@@ -93,23 +81,12 @@ void Tone3000Window::resized()
 
 void Tone3000Window::SetContent (std::unique_ptr<juce::Component> content, int designWidth, int designHeight)
 {
-    if (m_overlay != nullptr)
-        m_scaledContent->SetOverlay (nullptr, 0, 0);
-    m_overlay = std::move (content);
-    if (m_overlay != nullptr)
-        m_scaledContent->SetOverlay (m_overlay.get(), designWidth, designHeight);
+    m_scaledContent->SetOverlay (std::move (content), designWidth, designHeight);
 }
 
 void Tone3000Window::Show (juce::Component* anchor)
 {
-    if (! m_placed)
-    {
-        m_placed = true;
-        if (anchor != nullptr)
-            PlaceNear (*anchor->getTopLevelComponent());
-        else
-            centreWithSize (getWidth(), getHeight());
-    }
+    PlaceOnFirstShow (*this, m_placed, anchor);
     setVisible (true);
     m_view.ViewShown();
     toFront (true);

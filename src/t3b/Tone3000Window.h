@@ -31,7 +31,7 @@ public:
     Tone3000View& GetView() { return m_view; }
     /** A full-size component shown over the view and scaled with it; it shows itself. */
     void SetContent (std::unique_ptr<juce::Component> content, int designWidth, int designHeight);
-    juce::Component* GetContent() const { return m_overlay.get(); }
+    juce::Component* GetContent() const { return m_scaledContent->GetOverlay(); }
     /** Positions the window the first time only, then shows it with the keyboard focus. */
     void Show (juce::Component* anchor);
     void PlaceNear (juce::Component& anchor);
@@ -49,7 +49,6 @@ private:
 
     Tone3000View m_view;
     Era3GlobalConfiguration* m_config = nullptr;
-    std::unique_ptr<juce::Component> m_overlay;
     std::unique_ptr<ScaledContent> m_scaledContent;
     std::unique_ptr<ScaleConstrainer> m_constrainer;
     std::unique_ptr<juce::ResizableBorderComponent> m_border;

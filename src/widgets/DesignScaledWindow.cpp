@@ -13,15 +13,15 @@ DesignScaledContent::DesignScaledContent (juce::Component& view, int designWidth
     addAndMakeVisible (m_view);
 }
 
-void DesignScaledContent::SetOverlay (juce::Component* overlay, int designWidth, int designHeight)
+void DesignScaledContent::SetOverlay (std::unique_ptr<juce::Component> overlay, int designWidth, int designHeight)
 {
     if (m_overlay != nullptr)
-        removeChildComponent (m_overlay);
-    m_overlay = overlay;
+        removeChildComponent (m_overlay.get());
+    m_overlay = std::move (overlay);
     m_overlayWidth = designWidth;
     m_overlayHeight = designHeight;
     if (m_overlay != nullptr)
-        addChildComponent (m_overlay);
+        addChildComponent (*m_overlay);
     resized();
 }
 
@@ -79,6 +79,23 @@ void DesignScaleConstrainer::checkBounds (juce::Rectangle<int>& bounds, const ju
     juce::ComponentBoundsConstrainer::checkBounds (bounds, previous, limits, top, left, bottom, right);
 }
 
+void InstallDesignScaling (juce::DocumentWindow& window, juce::Component& view, int designWidth, int designHeight,
+                           std::unique_ptr<DesignScaledContent>& content,
+                           std::unique_ptr<DesignScaleConstrainer>& constrainer,
+                           std::unique_ptr<juce::ResizableBorderComponent>& border)
+{
+    view.setSize (designWidth, designHeight);
+    content = std::make_unique<DesignScaledContent> (view, designWidth, designHeight);
+    content->setSize (designWidth, designHeight);
+    window.setContentNonOwned (content.get(), true);
+    constrainer = std::make_unique<DesignScaleConstrainer> (window, designWidth, designHeight);
+    constrainer->setMinimumOnscreenAmounts (0xffff, 64, 64, 64);
+    window.setConstrainer (constrainer.get());
+    border = std::make_unique<juce::ResizableBorderComponent> (&window, constrainer.get());
+    border->setBorderThickness (juce::BorderSize<int> (6));
+    window.addAndMakeVisible (*border);
+}
+
 void PlaceWindowNear (juce::Component& window, juce::Component& anchor)
 {
     const auto a = anchor.getScreenBounds();
@@ -98,6 +115,17 @@ void PlaceWindowNear (juce::Component& window, juce::Component& anchor)
     x = juce::jlimit (area.getX(), area.getX() + juce::jmax (0, area.getWidth() - w), x);
     y = juce::jlimit (area.getY(), area.getY() + juce::jmax (0, area.getHeight() - h), y);
     window.setBounds (x, y, juce::jmin (w, area.getWidth()), juce::jmin (h, area.getHeight()));
+}
+
+void PlaceOnFirstShow (juce::Component& window, bool& placed, juce::Component* anchor)
+{
+    if (placed)
+        return;
+    placed = true;
+    if (anchor != nullptr)
+        PlaceWindowNear (window, *anchor->getTopLevelComponent());
+    else
+        window.centreWithSize (window.getWidth(), window.getHeight());
 }
 
 std::unique_ptr<juce::Button> CreateNetbookButton (SkinManager* skin)

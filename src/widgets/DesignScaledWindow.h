@@ -14,7 +14,9 @@ class DesignScaledContent final : public juce::Component
 {
 public:
     DesignScaledContent (juce::Component& view, int designWidth, int designHeight);
-    void SetOverlay (juce::Component* overlay, int designWidth, int designHeight);
+    /** Replaces the overlay, owned, scaled from its own design size; it shows itself. */
+    void SetOverlay (std::unique_ptr<juce::Component> overlay, int designWidth, int designHeight);
+    juce::Component* GetOverlay() const { return m_overlay.get(); }
     void paint (juce::Graphics& g) override;
     void resized() override;
 
@@ -23,7 +25,7 @@ private:
 
     juce::Component& m_view;
     const int m_width, m_height;
-    juce::Component* m_overlay = nullptr;
+    std::unique_ptr<juce::Component> m_overlay;
     int m_overlayWidth = 0;
     int m_overlayHeight = 0;
 };
@@ -45,9 +47,19 @@ private:
     const int m_width, m_height;
 };
 
+/** Gives the window its scaled content over the view (design size), the ratio
+    constrainer and a 6 px resizable border on every side; the window owns all three. */
+void InstallDesignScaling (juce::DocumentWindow& window, juce::Component& view, int designWidth, int designHeight,
+                           std::unique_ptr<DesignScaledContent>& content,
+                           std::unique_ptr<DesignScaleConstrainer>& constrainer,
+                           std::unique_ptr<juce::ResizableBorderComponent>& border);
+
 /** 60 px right of and below the anchor's top-left, left of it when that would pass the
     display's right edge, kept inside the display's user area. */
 void PlaceWindowNear (juce::Component& window, juce::Component& anchor);
+/** The first time only (`placed` false): near the anchor's top-level window, or centred
+    without one. */
+void PlaceOnFirstShow (juce::Component& window, bool& placed, juce::Component* anchor);
 
 /** The skin's title-bar button that puts a window back to its design size; null when the
     skin has none. */

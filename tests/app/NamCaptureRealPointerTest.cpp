@@ -13,19 +13,6 @@
 
 namespace
 {
-juce::Button* FindButton (juce::Component& root, const juce::String& textStart)
-{
-    for (auto* child : root.getChildren())
-    {
-        if (auto* button = dynamic_cast<juce::Button*> (child))
-            if (button->getButtonText().startsWith (textStart))
-                return button;
-        if (auto* found = FindButton (*child, textStart))
-            return found;
-    }
-    return nullptr;
-}
-
 struct NamCaptureRealPointer : ::testing::Test, AppOnEmulator
 {
     void SetUp() override

@@ -16,6 +16,20 @@
 
 #include <memory>
 
+/** The first button under the root whose text starts so, depth first; null when none. */
+inline juce::Button* FindButton (juce::Component& root, const juce::String& textStart)
+{
+    for (auto* child : root.getChildren())
+    {
+        if (auto* button = dynamic_cast<juce::Button*> (child))
+            if (button->getButtonText().startsWith (textStart))
+                return button;
+        if (auto* found = FindButton (*child, textStart))
+            return found;
+    }
+    return nullptr;
+}
+
 /** Writes what it is asked to install or audition; answers as a device that takes models. */
 struct RecordingInstaller final : NamModelInstallerSlot
 {

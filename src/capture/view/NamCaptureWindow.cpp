@@ -21,17 +21,7 @@ NamCaptureWindow::NamCaptureWindow (SkinManager* skin, Era3GlobalConfiguration* 
     };
 
     constexpr int w = NamCaptureView::kDesignWidth, h = NamCaptureView::kDesignHeight;
-    m_view.setSize (w, h);
-    m_scaledContent = std::make_unique<DesignScaledContent> (m_view, w, h);
-    m_scaledContent->setSize (w, h);
-    setContentNonOwned (m_scaledContent.get(), true);
-
-    m_constrainer = std::make_unique<DesignScaleConstrainer> (*this, w, h);
-    m_constrainer->setMinimumOnscreenAmounts (0xffff, 64, 64, 64);
-    setConstrainer (m_constrainer.get());
-    m_border = std::make_unique<juce::ResizableBorderComponent> (this, m_constrainer.get());
-    m_border->setBorderThickness (juce::BorderSize<int> (6));
-    addAndMakeVisible (*m_border);
+    InstallDesignScaling (*this, m_view, w, h, m_scaledContent, m_constrainer, m_border);
     resized();
 
     if (m_config != nullptr && m_config->m_namCaptureWindowState.isNotEmpty())
@@ -43,9 +33,7 @@ NamCaptureWindow::~NamCaptureWindow()
     // A quit with the window open deletes it without the view closing itself.
     if (isVisible())
         StoreState();
-    if (m_overlay != nullptr)
-        m_scaledContent->SetOverlay (nullptr, 0, 0);
-    m_overlay.reset();
+    m_scaledContent->SetOverlay (nullptr, 0, 0);
     m_netbookButton.reset();
     m_border.reset();
     setConstrainer (nullptr);
@@ -67,23 +55,12 @@ void NamCaptureWindow::StoreState()
 
 void NamCaptureWindow::SetContent (std::unique_ptr<juce::Component> content, int designWidth, int designHeight)
 {
-    if (m_overlay != nullptr)
-        m_scaledContent->SetOverlay (nullptr, 0, 0);
-    m_overlay = std::move (content);
-    if (m_overlay != nullptr)
-        m_scaledContent->SetOverlay (m_overlay.get(), designWidth, designHeight);
+    m_scaledContent->SetOverlay (std::move (content), designWidth, designHeight);
 }
 
 void NamCaptureWindow::Show (juce::Component* anchor)
 {
-    if (! m_shownOnce)
-    {
-        m_shownOnce = true;
-        if (anchor != nullptr)
-            PlaceNear (*anchor->getTopLevelComponent());
-        else
-            centreWithSize (getWidth(), getHeight());
-    }
+    PlaceOnFirstShow (*this, m_shownOnce, anchor);
     setVisible (true);
     m_view.Shown();
     toFront (true);

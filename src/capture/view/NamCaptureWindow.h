@@ -19,7 +19,7 @@ public:
     NamCaptureView& GetView() { return m_view; }
     /** A component over the view, scaled from its own design size. */
     void SetContent (std::unique_ptr<juce::Component> content, int designWidth, int designHeight);
-    juce::Component* GetContent() const { return m_overlay.get(); }
+    juce::Component* GetContent() const { return m_scaledContent->GetOverlay(); }
     /** Places the window the first time only, then shows it with the keyboard focus. */
     void Show (juce::Component* anchor);
     void PlaceNear (juce::Component& anchor) { PlaceWindowNear (*this, anchor); }
@@ -38,7 +38,6 @@ private:
     Era3GlobalConfiguration* m_config = nullptr;
     NamCaptureView m_view;
     std::unique_ptr<DesignScaledContent> m_scaledContent;
-    std::unique_ptr<juce::Component> m_overlay;
     std::unique_ptr<DesignScaleConstrainer> m_constrainer;
     std::unique_ptr<juce::ResizableBorderComponent> m_border;
     std::unique_ptr<juce::Button> m_netbookButton;

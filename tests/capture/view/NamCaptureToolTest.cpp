@@ -5,22 +5,6 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
-juce::Button* FindButton (juce::Component& root, const juce::String& textStart)
-{
-    for (auto* child : root.getChildren())
-    {
-        if (auto* button = dynamic_cast<juce::Button*> (child))
-            if (button->getButtonText().startsWith (textStart))
-                return button;
-        if (auto* found = FindButton (*child, textStart))
-            return found;
-    }
-    return nullptr;
-}
-} // namespace
-
 // The tool on the emulated flagship: opened by the side tools near the content, Capture
 // before Apply flashes the Apply button, Apply goes through the guard, and Exit gives the
 // device its own settings back before the window goes.
