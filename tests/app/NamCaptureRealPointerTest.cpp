@@ -84,8 +84,13 @@ TEST_F (NamCaptureRealPointer, OpensFromItsCommandScalesAndExitsRestoringTheDevi
         EXPECT_EQ (capture.getHeight() - b.getTopAndBottom(), 932);
     }
 
+    // A second dialog takes the focus; pressed, it hands the focus back to the first.
     view.ShowMessage ("A NOTICE", "Escape closes it.");
-    ASSERT_TRUE (DispatchUntil ([&] { return view.GetTopDialog() != nullptr && view.GetTopDialog()->hasKeyboardFocus (true); }));
+    auto* notice = view.GetTopDialog();
+    view.ShowMessage ("ANOTHER", "On top.");
+    ASSERT_TRUE (DispatchUntil ([&] { return view.GetTopDialog()->hasKeyboardFocus (true); }));
+    ClickOnce (*view.GetTopDialog()->GetButton (0));
+    ASSERT_TRUE (DispatchUntil ([&] { return view.GetDialogCount() == 1 && notice->hasKeyboardFocus (true); }));
     pointer.TapKey (XK_Escape);
     ASSERT_TRUE (DispatchUntil ([&] { return view.GetDialogCount() == 0; }));
 
