@@ -58,7 +58,8 @@ TEST (ViewLookAndFeel, OnlyTheKitsTipShowsAndNoneWhileAButtonIsDown)
     juce::Component parent;
     parent.setSize (400, 300);
     NamCaptureView::ViewTooltipWindow tips (parent);
-    tips.foreground = [] { return true; };
+    bool front = true;
+    tips.foreground = [&] { return front; };
     bool down = false;
     tips.buttonDown = [&] { return down; };
     juce::TextButton button;
@@ -75,6 +76,9 @@ TEST (ViewLookAndFeel, OnlyTheKitsTipShowsAndNoneWhileAButtonIsDown)
     down = true;
     EXPECT_EQ (tips.getTipFor (button), "");
     EXPECT_TRUE (LookAndFeel::BesideAnchor().isEmpty());
+    down = false;
+    front = false;
+    EXPECT_EQ (tips.getTipFor (button), "") << "in the background";
 }
 
 TEST (ViewLookAndFeel, EditorsAreBareNeededOrPlainAndDisabledCombosDim)
