@@ -1,6 +1,7 @@
 #pragma once
 
 #include "t3b/Tone3000View.h"
+#include "widgets/DesignScaledWindow.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -20,8 +21,8 @@ public:
     static constexpr int kDesignWidth = 1280;
     static constexpr int kDesignHeight = 932;
 
-    class ScaledContent;
-    class ScaleConstrainer;
+    using ScaledContent = DesignScaledContent;
+    using ScaleConstrainer = DesignScaleConstrainer;
     class GripResizer;
 
     Tone3000Window (const juce::String& title, SkinManager* skin, Era3GlobalConfiguration* config);
@@ -30,7 +31,7 @@ public:
     Tone3000View& GetView() { return m_view; }
     /** A full-size component shown over the view and scaled with it; it shows itself. */
     void SetContent (std::unique_ptr<juce::Component> content, int designWidth, int designHeight);
-    juce::Component* GetContent() const { return m_overlay.get(); }
+    juce::Component* GetContent() const { return m_scaledContent->GetOverlay(); }
     /** Positions the window the first time only, then shows it with the keyboard focus. */
     void Show (juce::Component* anchor);
     void PlaceNear (juce::Component& anchor);
@@ -48,7 +49,6 @@ private:
 
     Tone3000View m_view;
     Era3GlobalConfiguration* m_config = nullptr;
-    std::unique_ptr<juce::Component> m_overlay;
     std::unique_ptr<ScaledContent> m_scaledContent;
     std::unique_ptr<ScaleConstrainer> m_constrainer;
     std::unique_ptr<juce::ResizableBorderComponent> m_border;
@@ -58,37 +58,6 @@ private:
     bool m_placed = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Tone3000Window)
-};
-
-/** The window's content: black, with the view and the overlay scaled and centred. */
-class Tone3000Window::ScaledContent final : public juce::Component
-{
-public:
-    explicit ScaledContent (Tone3000View& view);
-    void SetOverlay (juce::Component* overlay, int designWidth, int designHeight);
-    void paint (juce::Graphics& g) override;
-    void resized() override;
-
-private:
-    void FitChild (juce::Component& child, int w, int h);
-
-    Tone3000View& m_view;
-    juce::Component* m_overlay = nullptr;
-    int m_overlayWidth = 0;
-    int m_overlayHeight = 0;
-};
-
-/** Keeps the content at 1280 : 932, never under half size, and fitting the limits; the
-    edge opposite the dragged one stays put. */
-class Tone3000Window::ScaleConstrainer final : public juce::ComponentBoundsConstrainer
-{
-public:
-    explicit ScaleConstrainer (Tone3000Window& window) : m_window (window) {}
-    void checkBounds (juce::Rectangle<int>& bounds, const juce::Rectangle<int>& previous,
-                      const juce::Rectangle<int>& limits, bool top, bool left, bool bottom, bool right) override;
-
-private:
-    Tone3000Window& m_window;
 };
 
 /** The invisible resize grip over the view's bottom-right corner. */

@@ -3,7 +3,7 @@
 #include "app/capture/NamCaptureListener.h"
 #include "app/capture/Tone3000Listener.h"
 #include "capture/NamCaptureEngine.h"
-#include "capture/NamCaptureView.h"
+#include "capture/view/NamCaptureView.h"
 #include "device/manager/Era3DeviceManager.h"
 #include "t3b/Tone3000View.h"
 

@@ -3,7 +3,7 @@
 #include "app/MainContentComponent.h"
 #include "app/capture/NamCaptureSettings.h"
 #include "app/panels/NamModelInstallerSlot.h"
-#include "capture/NamCaptureView.h"
+#include "capture/view/NamCaptureView.h"
 
 #include <memory>
 

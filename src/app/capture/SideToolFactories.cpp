@@ -1,5 +1,6 @@
 #include "app/capture/SideToolFactories.h"
 
+#include "app/capture/NamCaptureWindowAdapter.h"
 #include "app/capture/NamModelInstallerAdapter.h"
 #include "app/capture/Tone3000WindowAdapter.h"
 #include "capture/engine/NamCaptureAudioEngine.h"
@@ -12,6 +13,10 @@ SIDE_TOOL_FACTORIES MakeSideToolFactories (std::function<bool()> usesEmulator)
     factories.tone3000Window = [] (const juce::String& title, SkinManager* skin, Era3GlobalConfiguration* settings)
     {
         return std::unique_ptr<Tone3000WindowSlot> (std::make_unique<Tone3000WindowAdapter> (title, skin, settings));
+    };
+    factories.captureWindow = [] (SkinManager* skin, Era3GlobalConfiguration* settings)
+    {
+        return std::unique_ptr<NamCaptureWindowSlot> (std::make_unique<NamCaptureWindowAdapter> (skin, settings));
     };
     factories.engine = [usesEmulator] (const juce::String& deviceName, const juce::File& testLevel,
                                        const juce::File& sweep, std::function<void (bool)> onRecordingChanged)

@@ -40,6 +40,7 @@ public:
     bool IsBusy() const { return m_busy; }
 
     juce::Rectangle<int> GetCardBounds() const;
+    const juce::String& GetTitle() const { return m_title; }
     int GetBodyHeight() const { return m_bodyHeight; }
     juce::Component* GetBody() const { return m_body.get(); }
     int GetButtonCount() const { return m_buttons.size(); }

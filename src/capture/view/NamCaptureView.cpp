@@ -1,0 +1,689 @@
+#include "capture/view/NamCaptureView.h"
+
+#include "capture/kit/FormattedText.h"
+#include "capture/kit/KitDrawing.h"
+#include "capture/kit/KitFields.h"
+#include "capture/kit/Placeholders.h"
+#include "capture/tabs/CapturePage.h"
+#include "capture/tabs/SetupPage.h"
+#include "capture/tabs/TonePackPage.h"
+#include "capture/upload/SaveUploadPage.h"
+#include "capture/upload/Uploader.h"
+#include "capture/upload/YourCapturesPage.h"
+#include "capture/view/ViewLookAndFeel.h"
+#include "t3b/KitDrawing.h"
+#include "t3b/KitText.h"
+#include "t3k/Client.h"
+#include "t3k/Service.h"
+
+namespace
+{
+const char* const kTabNames[] = { "Setup", "Capture", "Tone Pack", "Save / Upload", "Your Captures" };
+const char* const kBusyText = "Stop the test, recording or playback on the Capture tab first.";
+
+juce::String SiteDomain()
+{
+    return juce::URL (t3k::Service::get().webSite).getDomain().fromFirstOccurrenceOf ("www.", false, false);
+}
+} // namespace
+
+NamCaptureView::NamCaptureView()
+{
+    m_lookAndFeel = std::make_unique<ViewLookAndFeel>();
+    setLookAndFeel (m_lookAndFeel.get());
+    setOpaque (true);
+    setWantsKeyboardFocus (true);
+    m_tooltips = std::make_unique<ViewTooltipWindow> (*this);
+
+    m_tone3000Link = std::make_unique<TextLinkButton> ("TONE3000");
+    m_tone3000Link->painter = [] (juce::Graphics& g, juce::Rectangle<int> area, bool highlighted) {
+        t3b::DrawAsset (g, "logo", area.toFloat(), juce::Colours::white, highlighted ? 1.0f : 0.95f);
+    };
+    // The framework's own tooltips never show here: every tip goes through the kit.
+    ncu::SetTip (*m_tone3000Link, "Open " + SiteDomain());
+    m_tone3000Link->onClick = [] { t3b::OpenLink (t3k::Service::get().webSite); };
+    addAndMakeVisible (*m_tone3000Link);
+
+    m_signIn.fontSize = 17.0f;
+    m_signIn.SetIcon ([] (juce::Graphics& g, juce::Rectangle<float> area) { t3b::DrawDefaultAvatar (g, area); }, 28);
+    ncu::SetTip (m_signIn, "Sign in to TONE3000");
+    addAndMakeVisible (m_signIn);
+
+    m_accountChip = std::make_unique<AccountChip>();
+    ncu::SetTip (*m_accountChip, "Account");
+    addChildComponent (*m_accountChip);
+
+    m_setup = std::make_unique<ncu::SetupPage> (m_session);
+    m_capture = std::make_unique<ncu::CapturePage> (m_session);
+    m_tonePack = std::make_unique<ncu::TonePackPage> (m_session);
+    m_uploader = std::make_unique<ncu::Uploader> (m_session);
+    m_saveUpload = std::make_unique<ncu::SaveUploadPage> (m_session);
+    m_yourCaptures = std::make_unique<ncu::YourCapturesPage>();
+    for (juce::Component* page : { (juce::Component*) m_setup.get(), (juce::Component*) m_capture.get(),
+                                   (juce::Component*) m_tonePack.get(), (juce::Component*) m_saveUpload.get(),
+                                   (juce::Component*) m_yourCaptures.get() })
+        addAndMakeVisible (page);
+    WirePages();
+
+    for (int i = 0; i < TAB_COUNT; ++i)
+    {
+        auto* tab = m_tabs.add (new TabButton (kTabNames[i], i));
+        tab->setMouseCursor (juce::MouseCursor::PointingHandCursor);
+        tab->onClick = [this, i] { GoToTab (i); };
+        addAndMakeVisible (tab);
+    }
+
+    m_helpLink = std::make_unique<TextLinkButton> ("Help");
+    m_helpLink->painter = [] (juce::Graphics& g, juce::Rectangle<int> area, bool highlighted) {
+        g.setColour (juce::Colour (highlighted ? 0xffffffff : 0xffdddddd));
+        g.setFont (ncu::MakeFont (juce::Font::plain, 18.0f));
+        g.drawText ("Help", area, juce::Justification::centred);
+    };
+    m_helpLink->onClick = [this] { ShowHelp(); };
+    addAndMakeVisible (*m_helpLink);
+
+    if (auto* client = t3k::Client::instance())
+    {
+        client->addChangeListener (this);
+        m_listening = true;
+    }
+    UpdateAccount();
+    setSize (kDesignWidth, kDesignHeight);
+    ShowTab (SETUP);
+}
+
+NamCaptureView::~NamCaptureView()
+{
+    if (m_listening)
+        if (auto* client = t3k::Client::instance())
+            client->removeChangeListener (this);
+    m_dialogs.clear();
+    m_closedDialogs.clear();
+    // The Capture tab stops its engine runs, which call back into the pages.
+    m_capture.reset();
+    m_tooltips.reset();
+    setLookAndFeel (nullptr);
+    m_alive.reset();
+}
+
+void NamCaptureView::WirePages()
+{
+    auto& setup = *m_setup;
+    setup.onChanged = [this] { OnSetupChanged(); };
+    setup.onApply = [this] { ApplySettings(); };
+    setup.canChange = [this] { return CanChangeCaptureType(); };
+    setup.onReset = [this] { ResetSettings(); };
+    setup.onChooseTonePack = [this] { WarnIfCaptureBusy ("CHOOSE TONE PACK"); };
+    setup.onRemoveTonePack = [this] { WarnIfCaptureBusy ("TONE PACK"); };
+    setup.onNext = [this] { NextStep (SETUP); };
+    setup.onStartNewSession = [this] { WarnIfCaptureBusy ("START NEW CAPTURE SESSION"); };
+    setup.onAudioSettings = [this] (const juce::MouseEvent&) { WarnIfCaptureBusy ("AUDIO SETTINGS"); };
+
+    auto& capture = *m_capture;
+    capture.onGetEngine = [this]() -> NamCaptureEngine* {
+        return m_listener != nullptr ? m_listener->namCaptureGetEngine (*this) : nullptr;
+    };
+    capture.onTabsChanged = [this] { RefreshTabs(); };
+    capture.onConfirm = [this] (const juce::String& title, const juce::String& body, const juce::String& label,
+                                std::function<void()> ok, std::function<void()> cancel) {
+        ShowConfirm (title, body, label, std::move (ok), std::move (cancel));
+    };
+    capture.onMessage = [this] (const juce::String& title, const juce::String& body) { ShowMessage (title, body); };
+    capture.onSetSensitivity = [this] (float value) {
+        if (m_listener != nullptr)
+            m_listener->namCaptureSetInputSensitivity (*this, value);
+    };
+    capture.onSetGain = [this] (float value) {
+        if (m_listener != nullptr)
+            m_listener->namCaptureSetRecordingGain (*this, value);
+    };
+    capture.onGetLevelRange = [this] (bool gain, float& minimum, float& maximum) {
+        return m_listener != nullptr && m_listener->namCaptureGetLevelRange (*this, gain, minimum, maximum);
+    };
+    capture.onMonitorLevel = [this] (bool on) {
+        if (m_listener != nullptr)
+            m_listener->namCaptureMonitorLevel (*this, on);
+    };
+    capture.onGetMonitoredLevel = [this] {
+        return m_listener != nullptr ? m_listener->namCaptureGetMonitoredLevel (*this) : std::nanf ("");
+    };
+    capture.onBack = [this] { RequestTab (SETUP); };
+    capture.onNext = [this] { NextStep (CAPTURE); };
+    capture.onLink = [this] (const juce::String&) { GoToTab (SAVE_UPLOAD); };
+
+    auto& pack = *m_tonePack;
+    pack.onNotice = [this] (const juce::String& title, const juce::String& text) { ShowMessage (title, text); };
+    pack.onChanged = [this] { RefreshTabs(); };
+    pack.onBack = [this] { RequestTab (CAPTURE); };
+    pack.onNext = [this] { NextStep (TONE_PACK); };
+
+    m_uploader->onChanged = [this] { OnUploaderChange(); };
+
+    auto& upload = *m_saveUpload;
+    upload.onShowDialog = [this] (const juce::String& title, const juce::String& body, const juce::String& label,
+                               std::function<void()> ok, std::function<void()> cancel) {
+        ShowConfirm (title, body, label, std::move (ok), std::move (cancel));
+    };
+    upload.onChanged = [this] { RefreshTabs(); };
+    upload.onReviewLink = [this] (const juce::String&) { GoToTab (TONE_PACK); };
+    upload.onGuidelinesLink = [] (const juce::String&) {
+        t3b::OpenLink (t3k::Service::get().webSite + "/guides/tone-sharing-guidelines");
+    };
+    upload.onBack = [this] { RequestTab (TONE_PACK); };
+    upload.onNext = [this] { NextStep (SAVE_UPLOAD); };
+}
+
+void NamCaptureView::StopActivity()
+{
+    if (m_capture != nullptr)
+        m_capture->StopActivity();
+}
+
+void NamCaptureView::SetKnobText (int knob, const juce::String& text)
+{
+    if (m_capture != nullptr)
+        m_capture->SetKnobText (knob == kGainKnob, text);
+}
+
+void NamCaptureView::Shown()
+{
+    setVisible (true);
+    if (isShowing())
+        grabKeyboardFocus();
+}
+
+void NamCaptureView::CloseNow()
+{
+    if (m_listener != nullptr)
+    {
+        m_listener->namCaptureRestoreSettings (*this);
+        m_session.deviceSettingsChanged = false;
+    }
+    CancelSignIn();
+    setVisible (false);
+    if (m_onClose)
+        m_onClose();
+    if (m_listener != nullptr)
+        m_listener->namCaptureClosed (*this);
+}
+
+void NamCaptureView::ShowExit()
+{
+    // Until the exit dialog with its unsaved-work questions lands, closing asks once.
+    ShowConfirm ("EXIT", ncu::ExpandPlaceholders ("Close NAM Capture? The {device}'s own settings are restored."),
+                 "Exit", [this] { CloseNow(); });
+}
+
+void NamCaptureView::ShowHelp() {}
+
+int NamCaptureView::RowOfTraining (int trainingId) const
+{
+    if (trainingId == 0)
+        return -1;
+    for (size_t i = 0; i < m_session.captures.size(); ++i)
+        if (m_session.captures[i].trainingId == trainingId)
+            return (int) i;
+    return -1;
+}
+
+juce::Button& NamCaptureView::GetTone3000Link() { return *m_tone3000Link; }
+juce::Button& NamCaptureView::GetHelpLink() { return *m_helpLink; }
+juce::TooltipWindow& NamCaptureView::GetTooltipWindow() { return *m_tooltips; }
+juce::Button& NamCaptureView::GetAccountChip() { return *m_accountChip; }
+
+juce::Rectangle<int> NamCaptureView::ContentArea() const
+{
+    return getLocalBounds().withTrimmedTop (kHeaderHeight);
+}
+
+// ---- tabs and gates ------------------------------------------------------------------
+
+bool NamCaptureView::IsStepPassed (int step) const
+{
+    switch (step)
+    {
+        case SETUP: return m_session.settingsApplied;
+        case CAPTURE: return m_session.CanReview();
+        case TONE_PACK: return m_session.PackDetailsReady();
+        case SAVE_UPLOAD: return m_session.trainedMovedToPack && ! m_uploader->HasTrainingRows();
+        default: return true;
+    }
+}
+
+bool NamCaptureView::IsStepDone (int step) const
+{
+    switch (step)
+    {
+        case CAPTURE: return m_session.AllRecorded();
+        case YOUR_CAPTURES: return false;
+        default: return IsStepPassed (step);
+    }
+}
+
+bool NamCaptureView::IsTabLocked (int tab) const
+{
+    if (tab >= YOUR_CAPTURES)
+        return false;
+    for (int j = 0; j < tab; ++j)
+        if (! IsStepPassed (j))
+            return true;
+    return false;
+}
+
+void NamCaptureView::ShowTab (int tab)
+{
+    m_currentTab = tab;
+    m_setup->setVisible (tab == SETUP);
+    m_capture->setVisible (tab == CAPTURE);
+    m_tonePack->setVisible (tab == TONE_PACK);
+    m_saveUpload->setVisible (tab == SAVE_UPLOAD);
+    m_yourCaptures->setVisible (tab == YOUR_CAPTURES);
+    switch (tab)
+    {
+        case CAPTURE: m_capture->Refresh(); break;
+        case TONE_PACK:
+            m_session.tonePackVisited = true;
+            m_tonePack->Refresh();
+            break;
+        case SAVE_UPLOAD: m_saveUpload->Refresh(); break;
+        case YOUR_CAPTURES: m_yourCaptures->ReloadIfNeeded(); break;
+        default: break;
+    }
+    RefreshTabs();
+}
+
+void NamCaptureView::RequestTab (int tab)
+{
+    if (m_currentTab == SETUP && tab != SETUP && m_session.activity == 1 && m_session.existingToneId == 0)
+    {
+        juce::Array<ncu::DialogPanel::BUTTON> buttons;
+        buttons.add ({ "Cancel", 0, nullptr, true, nullptr });
+        buttons.add ({ ncu::ExpandPlaceholders ("Choose Tone Pack\u2026"), 1,
+                       [this] { WarnIfCaptureBusy ("CHOOSE TONE PACK"); }, false, nullptr });
+        ShowDialog (ncu::DialogPanel::CreateWithText (
+            "CHOOSE A TONE PACK", "Choose the existing Tone Pack to add captures to, or select New Tone Pack.",
+            buttons, 500, false));
+        return;
+    }
+    ShowTab (tab);
+}
+
+void NamCaptureView::GoToTab (int tab)
+{
+    if (tab >= YOUR_CAPTURES || tab <= SETUP || ! IsTabLocked (tab))
+    {
+        RequestTab (tab);
+        return;
+    }
+    const int k = m_currentTab;
+    if (k <= TONE_PACK && ! IsStepPassed (k))
+    {
+        FlashStep (k);
+        return;
+    }
+    if (k == SAVE_UPLOAD)
+    {
+        if (! IsStepPassed (SAVE_UPLOAD))
+            m_saveUpload->FlashNeeded();
+        return;
+    }
+    for (int i = 0; i < tab; ++i)
+    {
+        if (! IsStepPassed (i))
+        {
+            ncu::Flash (*m_tabs[i]);
+            return;
+        }
+    }
+}
+
+void NamCaptureView::FlashStep (int step)
+{
+    switch (step)
+    {
+        case SETUP: m_setup->FlashNeeded(); break;
+        case CAPTURE: m_capture->FlashNeeded(); break;
+        case TONE_PACK:
+            if (! m_session.HasMakeModel() && m_tabs.size() >= 2)
+                ncu::Flash (*m_tabs[CAPTURE]);
+            m_tonePack->FlashNeeded();
+            break;
+        case SAVE_UPLOAD: m_saveUpload->FlashNeeded(); break;
+        default: break;
+    }
+}
+
+void NamCaptureView::NextStep (int step)
+{
+    const bool passed = step == CAPTURE ? m_session.CanUpload() : IsStepPassed (step);
+    if (passed)
+    {
+        RequestTab (step + 1);
+        return;
+    }
+    FlashStep (step);
+}
+
+void NamCaptureView::RefreshTabs()
+{
+    for (auto* tab : m_tabs)
+    {
+        const int i = tab->index;
+        const bool selected = i == m_currentTab;
+        const bool locked = IsTabLocked (i);
+        const bool done = IsStepDone (i);
+        if (selected == tab->selected && locked == tab->locked && done == tab->done)
+            continue;
+        tab->selected = selected;
+        tab->locked = locked;
+        tab->done = done;
+        tab->setMouseCursor (locked ? juce::MouseCursor::NormalCursor : juce::MouseCursor::PointingHandCursor);
+        tab->repaint();
+    }
+    m_saveUpload->SetNextEnabled (IsStepPassed (SAVE_UPLOAD));
+    if (m_signedIn)
+    {
+        m_uploader->UploadInBackground();
+        m_uploader->DeleteDiscardedModels();
+    }
+}
+
+void NamCaptureView::RefreshPages()
+{
+    m_session.uploaderBusy = m_uploader->busy;
+    m_setup->Refresh();
+    m_capture->Refresh();
+    m_tonePack->Refresh();
+    m_saveUpload->Refresh();
+    RefreshTabs();
+}
+
+void NamCaptureView::OnUploaderChange()
+{
+    m_saveUpload->SetBusy (m_uploader->busy);
+    RefreshPages();
+    m_yourCaptures->MarkStale();
+}
+
+// ---- dialog stack --------------------------------------------------------------------
+
+ncu::DialogPanel* NamCaptureView::GetDialog (int index) const
+{
+    return juce::isPositiveAndBelow (index, (int) m_dialogs.size()) ? m_dialogs[(size_t) index].get() : nullptr;
+}
+
+void NamCaptureView::LayOutDialog (ncu::DialogPanel& panel)
+{
+    panel.setBounds (getLocalBounds());
+    panel.SetArea (panel.coverTabs ? getLocalBounds() : ContentArea());
+}
+
+void NamCaptureView::ShowDialog (std::unique_ptr<ncu::DialogPanel> panel)
+{
+    if (panel == nullptr)
+        return;
+    auto* raw = panel.get();
+    juce::Component::SafePointer<NamCaptureView> self (this);
+    raw->onClose = [self, raw] {
+        if (self != nullptr)
+            self->CloseDialog (raw);
+    };
+    m_dialogs.push_back (std::move (panel));
+    LayOutDialog (*raw);
+    addAndMakeVisible (raw);
+    raw->toFront (false);
+    if (raw->isShowing())
+        raw->grabKeyboardFocus();
+}
+
+void NamCaptureView::CloseDialog (ncu::DialogPanel* panel)
+{
+    const auto it = std::find_if (m_dialogs.begin(), m_dialogs.end(),
+                                  [panel] (const auto& entry) { return entry.get() == panel; });
+    if (it == m_dialogs.end())
+        return;
+    // The panel's own click is still being handled: it goes on a later turn of the loop,
+    // or with the view.
+    auto* closing = it->get();
+    m_closedDialogs.push_back (std::move (*it));
+    m_dialogs.erase (it);
+    removeChildComponent (closing);
+    juce::Component::SafePointer<NamCaptureView> self (this);
+    juce::MessageManager::callAsync ([self] {
+        if (self != nullptr)
+            self->m_closedDialogs.clear();
+    });
+    if (auto* top = GetTopDialog(); top != nullptr && top->isShowing())
+        top->grabKeyboardFocus();
+}
+
+void NamCaptureView::ShowMessage (const juce::String& title, const juce::String& text, int width)
+{
+    juce::Array<ncu::DialogPanel::BUTTON> buttons;
+    buttons.add ({ "OK", 1, nullptr, false, nullptr });
+    ShowDialog (ncu::DialogPanel::CreateWithText (title, text, buttons, width, true));
+}
+
+void NamCaptureView::ShowConfirm (const juce::String& title, const juce::String& text,
+                                  const juce::String& confirmLabel, std::function<void()> confirm,
+                                  std::function<void()> cancel)
+{
+    juce::Array<ncu::DialogPanel::BUTTON> buttons;
+    buttons.add ({ "Cancel", 0, std::move (cancel), true, nullptr });
+    buttons.add ({ confirmLabel, 1, std::move (confirm), false, nullptr });
+    ShowDialog (ncu::DialogPanel::CreateWithText (title, text, buttons, 500, false));
+}
+
+bool NamCaptureView::IsCaptureBusy() const
+{
+    return m_capture != nullptr && m_capture->GetState() != ncu::CapturePage::IDLE;
+}
+
+bool NamCaptureView::WarnIfCaptureBusy (const juce::String& title)
+{
+    if (! IsCaptureBusy())
+        return false;
+    ShowMessage (title, kBusyText);
+    return true;
+}
+
+// ---- settings on the device ----------------------------------------------------------
+
+void NamCaptureView::ApplySettings()
+{
+    if (m_applyingSettings || m_listener == nullptr)
+        return;
+    m_applyingSettings = true;
+    m_setup->SetApplyEnabled (false);
+    juce::Component::SafePointer<NamCaptureView> self (this);
+    m_listener->namCaptureApplySettings (*this, [self] (bool ok, const juce::String& error) {
+        auto* view = self.getComponent();
+        if (view == nullptr)
+            return;
+        view->m_applyingSettings = false;
+        view->m_setup->SetApplyEnabled (true);
+        if (! ok)
+        {
+            if (error.isNotEmpty())
+                view->ShowMessage ("APPLY SETTINGS AND LOAD PRESET", ncu::EscapeMarkup (error));
+            return;
+        }
+        auto& session = view->m_session;
+        session.settingsApplied = true;
+        session.deviceSettingsChanged = true;
+        session.sensitivity = 50.0f;
+        session.gain = 0.0f;
+        session.gainSupported = view->m_listener != nullptr && view->m_listener->namCaptureSettingsApplied (*view);
+        view->StopActivity();
+        view->RefreshPages();
+    });
+}
+
+void NamCaptureView::ResetSettings()
+{
+    if (WarnIfCaptureBusy ("RESET"))
+        return;
+    StopActivity();
+    UndoSettings();
+}
+
+void NamCaptureView::UndoSettings()
+{
+    if (m_session.deviceSettingsChanged && m_listener != nullptr)
+        m_listener->namCaptureRestoreSettings (*this);
+    m_session.settingsApplied = false;
+    m_session.deviceSettingsChanged = false;
+    RefreshPages();
+}
+
+void NamCaptureView::OnSetupChanged()
+{
+    m_session.settingsApplied = false;
+    RefreshPages();
+}
+
+bool NamCaptureView::CanChangeCaptureType()
+{
+    return ! WarnIfCaptureBusy ("CAPTURE TYPE");
+}
+
+void NamCaptureView::UpdateAccount()
+{
+    auto* client = t3k::Client::instance();
+    m_signedIn = client != nullptr && client->isConnected();
+    m_capture->SetSignedIn (m_signedIn);
+    m_tonePack->SetSignedIn (m_signedIn);
+    m_yourCaptures->SetSignedIn (m_signedIn, false);
+    m_signIn.setVisible (! m_signedIn);
+    m_accountChip->setVisible (m_signedIn);
+    if (m_signedIn && m_currentTab == YOUR_CAPTURES)
+        m_yourCaptures->ReloadIfNeeded();
+    resized();
+}
+
+void NamCaptureView::changeListenerCallback (juce::ChangeBroadcaster* source)
+{
+    if (source == t3k::Client::instance())
+        UpdateAccount();
+}
+
+// ---- layout, paint, keys -------------------------------------------------------------
+
+void NamCaptureView::resized()
+{
+    const int w = getWidth();
+    if (w < 1)
+        return;
+    m_tone3000Link->setBounds ((w - 236) / 2 + 22, 28, 192, 29);
+    const int d = m_signIn.GetIdealWidth();
+    const int e = juce::jmin (d, juce::jmin (w - 44, 260));
+    m_signIn.setBounds (w + (e - d) / 2 - e - 22, 18, d, 38);
+    m_signInNoteArea = { m_signIn.getX() - 290, m_signIn.getY(), 280, 38 };
+    const int m = m_accountChip->GetIdealWidth();
+    m_accountChip->setBounds (w - m - 22, m_signIn.getY(), m, 38);
+    for (auto* tab : m_tabs)
+        tab->setBounds (22 + 226 * tab->index, 82, 216, 38);
+    m_helpLink->setBounds (w - 72, 82, 50, 36);
+    const auto content = ContentArea();
+    for (juce::Component* page : { (juce::Component*) m_setup.get(), (juce::Component*) m_capture.get(),
+                                   (juce::Component*) m_tonePack.get(), (juce::Component*) m_saveUpload.get(),
+                                   (juce::Component*) m_yourCaptures.get() })
+        page->setBounds (content);
+    for (auto& panel : m_dialogs)
+        LayOutDialog (*panel);
+}
+
+void NamCaptureView::paint (juce::Graphics& g)
+{
+    const int w = getWidth();
+    const float cx = (float) w / 2.0f;
+    g.fillAll (juce::Colour (0xff1b1b1d));
+    g.setColour (juce::Colours::black);
+    g.fillRect (0, 0, w, kHeaderHeight);
+    {
+        juce::Graphics::ScopedSaveState state (g);
+        g.reduceClipRegion (0, 0, w, kHeaderHeight);
+        juce::ColourGradient glow (juce::Colour (0xff26053a), cx, 0.0f, juce::Colours::transparentBlack, cx, 450.0f,
+                                   true);
+        glow.addColour (0.45, juce::Colour (0xff26053a).withAlpha (0.55f));
+        g.addTransform (juce::AffineTransform::scale (1.0f, 1.0888889f, cx, 0.0f));
+        g.setGradientFill (glow);
+        g.fillEllipse (cx - 450.0f, -450.0f, 900.0f, 900.0f);
+    }
+    ncu::DrawSvg (g, "logo", 22.0f, 24.178f, 218.508f, 33.644f, 1.0f);
+    g.setColour (juce::Colour (0xff3a3a3a));
+    g.fillRect (ContentArea());
+}
+
+bool NamCaptureView::keyPressed (const juce::KeyPress& key)
+{
+    if (key != juce::KeyPress::escapeKey)
+        return false;
+    if (auto* top = GetTopDialog(); top != nullptr && top->isVisible())
+    {
+        top->PressDefault();
+        return true;
+    }
+    if (m_currentTab == YOUR_CAPTURES && m_yourCaptures->IsAssetOpen())
+    {
+        m_yourCaptures->CloseAsset();
+        return true;
+    }
+    return false;
+}
+
+// ---- header and tab buttons ----------------------------------------------------------
+
+NamCaptureView::TabButton::TabButton (const juce::String& name, int tabIndex) : juce::Button (name), index (tabIndex)
+{
+}
+
+void NamCaptureView::TabButton::paintButton (juce::Graphics& g, bool, bool)
+{
+    const float w = (float) getWidth();
+    const int h = getHeight();
+    const int hb = (selected || h < 37) ? h : 36;
+    juce::Path tab;
+    tab.addRoundedRectangle (0.0f, 0.0f, w, (float) hb, 8.0f, 8.0f, true, true, false, false);
+    g.setColour (juce::Colour (selected ? 0xff3a3a3a : 0xff262626));
+    g.fillPath (tab);
+
+    const float badgeY = ((float) juce::jmin (hb, 36) - 24.0f) / 2.0f;
+    g.setColour (juce::Colour (selected ? 0xfff2b200 : locked ? 0xff3a3a3a : 0xff555555));
+    g.fillEllipse (14.0f, badgeY, 24.0f, 24.0f);
+    g.setColour (juce::Colour (0xff1b1b1d));
+    g.setFont (ncu::MakeFont (juce::Font::bold, 14.0f));
+    g.drawText (juce::String (index + 1), juce::Rectangle<float> (14.0f, badgeY, 24.0f, 24.0f),
+                juce::Justification::centred);
+
+    if (done)
+        ncu::DrawCheck (g, juce::Colour (0xff7fd07f), w - 29.0f, ((float) hb - 12.0f) / 2.0f, 14.0f, 12.0f, 2.2f);
+
+    g.setColour (juce::Colour (selected ? 0xfff2f2f2 : locked ? 0xff5e5e5e : 0xffbdbdbd));
+    g.setFont (ncu::MakeFont (juce::Font::plain, 18.0f));
+    g.drawText (getName(), 48, 0, getWidth() - 62 - (done ? 16 : 0), hb, juce::Justification::centredLeft);
+}
+
+void NamCaptureView::TextLinkButton::paintButton (juce::Graphics& g, bool highlighted, bool down)
+{
+    if (painter)
+        painter (g, getLocalBounds(), highlighted || down);
+}
+
+int NamCaptureView::AccountChip::GetIdealWidth() const
+{
+    const auto font = ncu::MakeFont (juce::Font::plain, 17.0f);
+    return juce::jmin ((int) std::ceil (font.getStringWidthFloat (accountName)) + 78, 260);
+}
+
+void NamCaptureView::AccountChip::paintButton (juce::Graphics& g, bool highlighted, bool)
+{
+    const auto area = getLocalBounds().toFloat();
+    g.setColour (juce::Colour (highlighted ? 0xff2c2c2c : 0xff1e1e1e));
+    g.fillRoundedRectangle (area, area.getHeight() / 2.0f);
+    t3b::DrawDefaultAvatar (g, { 6.0f, 5.0f, 28.0f, 28.0f });
+    g.setColour (juce::Colour (0xfff2f2f2));
+    g.setFont (ncu::MakeFont (juce::Font::plain, 17.0f));
+    g.drawText (accountName, area.withTrimmedLeft (44.0f).withTrimmedRight (16.0f), juce::Justification::centredLeft,
+                true);
+}

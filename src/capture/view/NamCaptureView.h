@@ -1,0 +1,247 @@
+#pragma once
+
+#include "capture/kit/DialogPanel.h"
+#include "capture/kit/KitButton.h"
+#include "capture/kit/Session.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class NamCaptureEngine;
+
+namespace ncu
+{
+class CapturePage;
+class SaveUploadPage;
+class SetupPage;
+class TonePackPage;
+class Uploader;
+class YourCapturesPage;
+} // namespace ncu
+
+/** The NAM capture tool: a 1280 x 932 view with its header, five step tabs over the
+    session's pages and a stack of dialog panels laid over itself. Owns the session, the
+    pages and the uploader; reaches the device only through its host (`Listener`) and
+    TONE3000 only through the process's `t3k::Client`, acting signed out without one.
+    Made by its window; message thread only. */
+class NamCaptureView : public juce::Component, private juce::ChangeListener
+{
+public:
+    /** The host: the view passes itself first in every call. Operations with a body
+        answer as a view without a host would. */
+    class Listener
+    {
+    public:
+        using ApplyCompletion = std::function<void (bool ok, const juce::String& error)>;
+
+        virtual ~Listener() = default;
+        /** The completion comes once, later or at once, on the message thread. */
+        virtual void namCaptureApplySettings (NamCaptureView& view, ApplyCompletion completion) = 0;
+        virtual void namCaptureRestoreSettings (NamCaptureView& view) = 0;
+        /** Called from inside the view's own handling: the host defers what it deletes. */
+        virtual void namCaptureClosed (NamCaptureView& view) = 0;
+        virtual NamCaptureEngine* namCaptureGetEngine (NamCaptureView&) { return nullptr; }
+        /** From 0; -1 when not known. */
+        virtual int namCaptureGetScene (NamCaptureView&) { return -1; }
+        virtual void namCaptureSelectScene (NamCaptureView&, int /*scene*/) {}
+        virtual void namCaptureSetInputSensitivity (NamCaptureView&, float /*value*/) {}
+        virtual void namCaptureSetRecordingGain (NamCaptureView&, float /*decibels*/) {}
+        virtual bool namCaptureGetLevelRange (NamCaptureView&, bool /*gain*/, float& /*minimum*/, float& /*maximum*/)
+        {
+            return false;
+        }
+        virtual void namCaptureMonitorLevel (NamCaptureView&, bool /*on*/) {}
+        /** NaN when none was read. */
+        virtual float namCaptureGetMonitoredLevel (NamCaptureView&) { return std::nanf (""); }
+        /** Whether the device offers the recording gain with the capture settings in place. */
+        virtual bool namCaptureSettingsApplied (NamCaptureView&) { return false; }
+        /** False asks the view to save the file itself. */
+        virtual bool namCaptureInstallModel (NamCaptureView&, const juce::String& /*name*/,
+                                             const juce::MemoryBlock& /*model*/)
+        {
+            return false;
+        }
+        virtual bool namCaptureInstallModels (NamCaptureView&, const juce::StringArray& /*names*/,
+                                              const juce::Array<juce::MemoryBlock>& /*models*/)
+        {
+            return false;
+        }
+        virtual void namCaptureAuditionModel (NamCaptureView&, const juce::String& /*name*/,
+                                              const juce::MemoryBlock& /*model*/)
+        {
+        }
+    };
+
+    enum TAB
+    {
+        SETUP = 0,
+        CAPTURE,
+        TONE_PACK,
+        SAVE_UPLOAD,
+        YOUR_CAPTURES,
+        TAB_COUNT
+    };
+
+    static constexpr int kSensitivityKnob = 0;
+    static constexpr int kGainKnob = 1;
+    static constexpr int kDesignWidth = 1280;
+    static constexpr int kDesignHeight = 932;
+    static constexpr int kHeaderHeight = 118;
+
+    class TabButton;
+    class TextLinkButton;
+    class AccountChip;
+    class ViewLookAndFeel;
+    class ViewTooltipWindow;
+
+    NamCaptureView();
+    ~NamCaptureView() override;
+
+    /** Stops a test, countdown, capture or playback that runs. */
+    virtual void StopActivity();
+    /** The override text of the sensitivity (0) or gain (1) knob. */
+    virtual void SetKnobText (int knob, const juce::String& text);
+
+    /** The window showed the view: it takes the keyboard focus so Escape reaches it. */
+    void Shown();
+    /** Restores the device through the host, hides the view, runs m_onClose and tells the host. */
+    void CloseNow();
+    /** The window's close button. */
+    void ShowExit();
+    void ShowHelp();
+    void CancelSignIn() {}
+    int RowOfTraining (int trainingId) const;
+
+    // Tabs and gates.
+    void ShowTab (int tab);
+    void RequestTab (int tab);
+    void GoToTab (int tab);
+    void NextStep (int step);
+    void RefreshTabs();
+    void RefreshPages();
+    void FlashStep (int step);
+    /** A step as the tab buttons' check marks count it. */
+    bool IsStepDone (int step) const;
+    /** The earlier steps let the tab open (its button is not locked). */
+    bool IsTabLocked (int tab) const;
+    int GetCurrentTab() const { return m_currentTab; }
+
+    // Dialog stack.
+    void ShowDialog (std::unique_ptr<ncu::DialogPanel> panel);
+    void ShowMessage (const juce::String& title, const juce::String& text, int width = 500);
+    void ShowConfirm (const juce::String& title, const juce::String& text, const juce::String& confirmLabel,
+                      std::function<void()> confirm, std::function<void()> cancel = nullptr);
+    /** While the Capture tab works, a notice with the title says so and the answer is true. */
+    bool WarnIfCaptureBusy (const juce::String& title);
+    int GetDialogCount() const { return (int) m_dialogs.size(); }
+    ncu::DialogPanel* GetDialog (int index) const;
+    ncu::DialogPanel* GetTopDialog() const { return m_dialogs.empty() ? nullptr : m_dialogs.back().get(); }
+
+    // Settings on the device.
+    void ApplySettings();
+    void ResetSettings();
+    void UndoSettings();
+    void OnSetupChanged();
+    bool CanChangeCaptureType();
+
+    void UpdateAccount();
+    bool IsSignedIn() const { return m_signedIn; }
+
+    /** The area below the header where pages and most dialogs lie. */
+    juce::Rectangle<int> ContentArea() const;
+
+    ncu::SESSION& GetSession() { return m_session; }
+    ncu::SetupPage& GetSetupPage() { return *m_setup; }
+    ncu::CapturePage& GetCapturePage() { return *m_capture; }
+    ncu::TonePackPage& GetTonePackPage() { return *m_tonePack; }
+    ncu::SaveUploadPage& GetSaveUploadPage() { return *m_saveUpload; }
+    ncu::YourCapturesPage& GetYourCapturesPage() { return *m_yourCaptures; }
+    ncu::Uploader& GetUploader() { return *m_uploader; }
+    TabButton& GetTabButton (int tab) { return *m_tabs[tab]; }
+    juce::Button& GetSignInButton() { return m_signIn; }
+    juce::Button& GetTone3000Link();
+    juce::Button& GetHelpLink();
+    juce::Button& GetAccountChip();
+    juce::Rectangle<int> GetSignInNoteArea() const { return m_signInNoteArea; }
+    juce::TooltipWindow& GetTooltipWindow();
+
+    void paint (juce::Graphics& g) override;
+    void resized() override;
+    bool keyPressed (const juce::KeyPress& key) override;
+
+    /** Not owned; set by the host. */
+    Listener* m_listener = nullptr;
+    /** Set by the window: run when the view closes. */
+    std::function<void()> m_onClose;
+
+private:
+    void changeListenerCallback (juce::ChangeBroadcaster* source) override;
+    void WirePages();
+    void CloseDialog (ncu::DialogPanel* panel);
+    void LayOutDialog (ncu::DialogPanel& panel);
+    bool IsStepPassed (int step) const;
+    bool IsCaptureBusy() const;
+    void OnUploaderChange();
+
+    std::unique_ptr<ViewLookAndFeel> m_lookAndFeel;
+    std::unique_ptr<ViewTooltipWindow> m_tooltips;
+    ncu::SESSION m_session;
+    std::unique_ptr<TextLinkButton> m_tone3000Link;
+    ncu::Button m_signIn { "Sign in", 4 };
+    std::unique_ptr<AccountChip> m_accountChip;
+    juce::OwnedArray<TabButton> m_tabs;
+    juce::Rectangle<int> m_signInNoteArea;
+    std::unique_ptr<TextLinkButton> m_helpLink;
+    int m_currentTab = SETUP;
+    std::unique_ptr<ncu::SetupPage> m_setup;
+    std::unique_ptr<ncu::CapturePage> m_capture;
+    std::unique_ptr<ncu::TonePackPage> m_tonePack;
+    std::unique_ptr<ncu::Uploader> m_uploader;
+    std::unique_ptr<ncu::SaveUploadPage> m_saveUpload;
+    std::unique_ptr<ncu::YourCapturesPage> m_yourCaptures;
+    std::vector<std::unique_ptr<ncu::DialogPanel>> m_dialogs;
+    std::vector<std::unique_ptr<ncu::DialogPanel>> m_closedDialogs;
+    bool m_applyingSettings = false;
+    bool m_signedIn = false;
+    bool m_listening = false;
+    std::shared_ptr<int> m_alive = std::make_shared<int> (0);
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (NamCaptureView)
+};
+
+/** A step tab: number badge, name and check mark; locked tabs are dimmed. */
+class NamCaptureView::TabButton final : public juce::Button
+{
+public:
+    TabButton (const juce::String& name, int index);
+    void paintButton (juce::Graphics& g, bool highlighted, bool down) override;
+
+    const int index;
+    bool selected = false, done = false, locked = false;
+};
+
+/** A button drawn entirely by its painter. */
+class NamCaptureView::TextLinkButton final : public juce::Button
+{
+public:
+    using Painter = std::function<void (juce::Graphics&, juce::Rectangle<int>, bool highlighted)>;
+    explicit TextLinkButton (const juce::String& name) : juce::Button (name) {}
+    void paintButton (juce::Graphics& g, bool highlighted, bool down) override;
+
+    Painter painter;
+};
+
+/** The signed-in account: avatar and name. */
+class NamCaptureView::AccountChip final : public juce::Button
+{
+public:
+    AccountChip() : juce::Button ("Account") {}
+    void paintButton (juce::Graphics& g, bool highlighted, bool down) override;
+    int GetIdealWidth() const;
+
+    juce::String accountName { "Account" };
+};

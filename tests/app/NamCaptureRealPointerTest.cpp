@@ -1,0 +1,107 @@
+#include "app/Era3CommandTarget.h"
+#include "app/MainAppWindow.h"
+#include "app/capture/CaptureSideTools.h"
+#include "app/capture/NamCaptureListener.h"
+#include "app/capture/NamCaptureWindowAdapter.h"
+#include "capture/kit/KitFields.h"
+#include "capture/tabs/SetupPage.h"
+#include "support/CaptureWindowRig.h"
+
+#include <gtest/gtest.h>
+
+#include "support/AppOnEmulator.h"
+
+namespace
+{
+struct NamCaptureRealPointer : ::testing::Test, AppOnEmulator
+{
+    void SetUp() override
+    {
+        if (! CanShowWindow())
+            GTEST_SKIP() << "a real pointer needs a display (scripts/test runs under Xvfb)";
+        ASSERT_TRUE (started);
+        CaptureWindowRig::WriteSignalsBesideTheProgram();
+        ASSERT_TRUE (ShowWindow());
+        ASSERT_TRUE (DispatchUntil ([&] {
+            return window->GetContent()->IsDeviceConnected() && window->GetTick().IsCommunicating()
+                   && services->m_commandTarget->IsDeviceIdle();
+        }));
+        tools = dynamic_cast<CaptureSideTools*> (window->GetContent()->GetPanels().sideTools.get());
+        ASSERT_NE (tools, nullptr);
+    }
+
+    NamCaptureWindow* CaptureWindow() const
+    {
+        auto* adapter = dynamic_cast<NamCaptureWindowAdapter*> (tools->GetCaptureWindow());
+        return adapter != nullptr ? &adapter->GetWindow() : nullptr;
+    }
+
+    CaptureSideTools* tools = nullptr;
+};
+} // namespace
+
+// Command 2556 in the app's content on the emulator: the window opens beside the main
+// window, a step tab asked for too early flashes what Setup needs, the border keeps the
+// ratio, the netbook button gives the design size back, Escape closes a notice, and Exit
+// gives the device its settings back before the window goes.
+TEST_F (NamCaptureRealPointer, OpensFromItsCommandScalesAndExitsRestoringTheDevice)
+{
+    window->GetContent()->postCommandMessage (2556);
+    ASSERT_TRUE (DispatchUntil ([&] { return CaptureWindow() != nullptr && CaptureWindow()->isShowing(); }));
+    auto& capture = *CaptureWindow();
+    auto& view = capture.GetView();
+    const auto main = window->getScreenBounds();
+    const auto user = juce::Desktop::getInstance().getDisplays().getDisplayForRect (main)->userArea;
+    EXPECT_EQ (capture.getX(), juce::jlimit (user.getX(), user.getRight() - capture.getWidth(), main.getX() + 60));
+    EXPECT_EQ (capture.getY(), juce::jlimit (user.getY(), user.getBottom() - capture.getHeight(), main.getY() + 60));
+
+    ClickOnce (view.GetTabButton (NamCaptureView::CAPTURE));
+    auto* apply = FindButton (view.GetSetupPage(), "Apply Settings");
+    ASSERT_NE (apply, nullptr);
+    ASSERT_TRUE (DispatchUntil ([&] { return ncu::FindFlash (*apply) != nullptr; }));
+    EXPECT_EQ (view.GetCurrentTab(), NamCaptureView::SETUP);
+
+    ClickOnce (*apply);
+    ASSERT_TRUE (DispatchUntil ([&] { return view.GetSession().settingsApplied; }));
+
+    // The right border dragged left: the content keeps 1280 : 932.
+    const auto b = capture.getContentComponentBorder();
+    const auto before = capture.getBounds();
+    pointer.MoveTo (capture, { capture.getWidth() - 2, capture.getHeight() / 2 });
+    WaitOutDoubleClick();
+    pointer.Press();
+    pointer.MoveTo (capture, { capture.getWidth() - 302, capture.getHeight() / 2 });
+    pointer.Release();
+    ASSERT_TRUE (DispatchUntil ([&] { return capture.getWidth() < before.getWidth(); }));
+    const int cw = capture.getWidth() - b.getLeftAndRight();
+    EXPECT_NEAR (capture.getHeight() - b.getTopAndBottom(), cw * 932.0 / 1280.0, 1.0);
+    EXPECT_EQ (capture.getPosition(), before.getPosition());
+
+    if (auto* netbook = capture.GetNetbookButton())
+    {
+        ClickOnce (*netbook);
+        ASSERT_TRUE (DispatchUntil ([&] { return capture.getWidth() - b.getLeftAndRight() == 1280; }));
+        EXPECT_EQ (capture.getHeight() - b.getTopAndBottom(), 932);
+    }
+
+    // A second dialog takes the focus; pressed, it hands the focus back to the first.
+    view.ShowMessage ("A NOTICE", "Escape closes it.");
+    auto* notice = view.GetTopDialog();
+    view.ShowMessage ("ANOTHER", "On top.");
+    ASSERT_TRUE (DispatchUntil ([&] { return view.GetTopDialog()->hasKeyboardFocus (true); }));
+    ClickOnce (*view.GetTopDialog()->GetButton (0));
+    ASSERT_TRUE (DispatchUntil ([&] { return view.GetDialogCount() == 1 && notice->hasKeyboardFocus (true); }));
+    pointer.TapKey (XK_Escape);
+    ASSERT_TRUE (DispatchUntil ([&] { return view.GetDialogCount() == 0; }));
+
+    ClickOnce (*capture.getCloseButton());
+    ASSERT_TRUE (DispatchUntil ([&] { return view.GetDialogCount() == 1 && view.GetTopDialog()->isShowing(); }));
+    auto* exit = view.GetTopDialog()->GetButton (1);
+    ASSERT_EQ (exit->getButtonText(), "Exit");
+    auto& guard = tools->GetCaptureListener()->GetSettings();
+    EXPECT_TRUE (guard.IsRestoreNeeded());
+    ClickOnce (*exit);
+    ASSERT_TRUE (DispatchUntil ([&] { return tools->GetCaptureWindow() == nullptr; }));
+    ASSERT_TRUE (DispatchUntil ([&] { return ! guard.IsRestoreNeeded() && ! guard.IsRestoring(); }));
+    EXPECT_TRUE (services->m_globalConfiguration->m_namCaptureWindowState.isNotEmpty());
+}
