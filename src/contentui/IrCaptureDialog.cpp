@@ -146,6 +146,23 @@ void IrCaptureDialog::InitializeSkinComponents()
         AddSkinWidget (*e, m_content.getPosition() - m_outer.getPosition());
 }
 
+void IrCaptureDialog::AddDiagramWords (int method, const SkinManager* skin, const juce::XmlElement& e)
+{
+    auto& image = m_widgets.methods[(size_t) method];
+    if (image == nullptr)
+        return;
+    VEXLLabelComponent::PROPERTIES look;
+    VEXLLabelComponent::ReadSkinProperties (skin, &e, &look);
+    if (look.backgroundDrawable == nullptr)
+        return;
+    auto& words = m_widgets.diagramWords[(size_t) method];
+    words = std::make_unique<IrCaptureDiagramWords> (IrCaptureDiagramWords::WordsOf (method),
+                                                     look.backgroundDrawable->getDrawableBounds(),
+                                                     look.backgroundPlacement.toFloat());
+    words->setBounds (image->getLocalBounds());
+    image->addAndMakeVisible (*words);
+}
+
 void IrCaptureDialog::AddSkinWidget (const juce::XmlElement& e, juce::Point<int> offset)
 {
     const auto* skin = m_services.skin;
@@ -200,8 +217,12 @@ void IrCaptureDialog::AddSkinWidget (const juce::XmlElement& e, juce::Point<int>
     }
     else if (name == "labelMainDescription") label (m_widgets.mainDescription, true);
     else if (name == "labelName") label (m_widgets.nameLabel, true);
-    else if (name == "imageMethod0") label (m_widgets.methods[0], false);
-    else if (name == "imageMethod1") label (m_widgets.methods[1], false);
+    else if (name == "imageMethod0" || name == "imageMethod1")
+    {
+        const int method = name.getTrailingIntValue();
+        label (m_widgets.methods[(size_t) method], false);
+        AddDiagramWords (method, skin, e);
+    }
     else if (name.startsWith ("labelStep") && name.getTrailingIntValue() >= 1 && name.getTrailingIntValue() <= 3)
         label (m_widgets.steps[(size_t) name.getTrailingIntValue() - 1], true);
     else if (name.startsWith ("labelDescription") && name.getTrailingIntValue() >= 1 && name.getTrailingIntValue() <= 3)

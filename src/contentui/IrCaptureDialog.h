@@ -4,6 +4,8 @@
 #include "skin/VEXLResizableComponent.h"
 #include "widgets/VEXLControlField.h"
 
+#include "contentui/IrCaptureDiagramWords.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <array>
@@ -56,6 +58,7 @@ public:
         std::unique_ptr<VEXLLabelComponent> title, exit, mainDescription, nameLabel;
         std::array<std::unique_ptr<VEXLLabelComponent>, 3> steps, descriptions;
         std::array<std::unique_ptr<VEXLLabelComponent>, 2> methods;
+        std::array<std::unique_ptr<IrCaptureDiagramWords>, 2> diagramWords; // children of `methods`
         std::unique_ptr<VEXLPaintedButton> test, capture, save, exportFiles;
         std::unique_ptr<VortaneReadout> name;
         std::unique_ptr<Vort3GraphCtrl> freq, time, timePlenix;
@@ -109,6 +112,7 @@ private:
 
     void InitializeSkinComponents();
     void AddSkinWidget (const juce::XmlElement& e, juce::Point<int> offset);
+    void AddDiagramWords (int method, const SkinManager* skin, const juce::XmlElement& e);
     void AddGraph (std::unique_ptr<Vort3GraphCtrl>& slot, const juce::XmlElement& e, int line, juce::Point<int> offset);
     void ClearWidgets();
     void BuildParameterControls();

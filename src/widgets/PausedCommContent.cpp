@@ -113,6 +113,21 @@ void PausedCommContent::paint (juce::Graphics& g)
     g.setColour (m_textColour);
     g.drawFittedText (m_largeText, largeArea, juce::Justification::centredBottom, 2);
 
-    g.setFont (m_textFont.withHeight (m_smallFontSize));
-    g.drawFittedText (m_smallText, box.withTrimmedTop (half).withHeight (half), juce::Justification::centred, 3);
+    g.setFont (GetSmallTextFont());
+    g.drawFittedText (m_smallText, box.withTrimmedTop (half).withHeight (half).reduced (kSmallTextMargin, 0),
+                      juce::Justification::centred, 3);
+}
+
+juce::Font PausedCommContent::GetSmallTextFont() const
+{
+    // The text's own line breaks are its lines: a line wrapped by the box would break a
+    // sentence in two and push the last line out of the box.
+    auto font = m_textFont.withHeight (m_smallFontSize);
+    const float room = (float) (m_dialogBounds.getWidth() - 2 * kSmallTextMargin);
+    float widest = 0.0f;
+    for (const auto& line : juce::StringArray::fromLines (m_smallText))
+        widest = juce::jmax (widest, font.getStringWidthFloat (line));
+    if (room > 0.0f && widest > room)
+        font = font.withHeight (juce::jmax (m_smallFontSize * 0.6f, m_smallFontSize * room / widest - 0.1f));
+    return font;
 }

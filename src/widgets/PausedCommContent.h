@@ -41,6 +41,11 @@ public:
     juce::Colour GetTextColour() const { return m_textColour; }
     float GetLargeFontSize() const { return m_largeFontSize; }
     float GetSmallFontSize() const { return m_smallFontSize; }
+    /** The font of the small text: the skin's size, made smaller when a line of the text
+        would not fit the box's width, so that each line stays one line. */
+    juce::Font GetSmallTextFont() const;
+    /** The margin kept on each side of the small text's lines. */
+    static constexpr int kSmallTextMargin = 8;
 
     void mouseDown (const juce::MouseEvent& event) override;
     void paint (juce::Graphics& g) override;

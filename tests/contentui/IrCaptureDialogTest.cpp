@@ -251,6 +251,41 @@ TEST (IrCaptureDialog, PaintsTheDimmedFrameTheStepsAndTheCurves)
     EXPECT_EQ (blue (timePlot), 0);
 }
 
+TEST (IrCaptureDialog, TheSetUpDrawingsCarryTheirWordsInsideTheirShapes)
+{
+    IrCaptureDialogRig rig;
+    rig.Show();
+    auto& d = *rig.dialog;
+    const auto& w = d.GetWidgets();
+    const auto image = lfrender::Render (d);
+    for (int method = 0; method < 2; ++method)
+    {
+        ASSERT_NE (w.methods[(size_t) method], nullptr);
+        const auto* words = w.diagramWords[(size_t) method].get();
+        ASSERT_NE (words, nullptr) << method;
+        EXPECT_EQ (words->getParentComponent(), w.methods[(size_t) method].get());
+        EXPECT_EQ (words->GetWords().size(), method == 0 ? 7u : 9u);
+        const auto inLabel = w.methods[(size_t) method]->getLocalBounds().toFloat();
+        for (const auto& word : words->GetWords())
+            EXPECT_TRUE (inLabel.contains (words->PlacedBox (word))) << word.text;
+    }
+    // The shown drawing (Mic Only): every word's box holds the text's ink.
+    const auto* words = w.diagramWords[0].get();
+    const auto origin = d.getLocalPoint (w.methods[0].get(), juce::Point<int>());
+    for (const auto& word : words->GetWords())
+    {
+        const auto box = words->PlacedBox (word).toNearestInt() + origin;
+        int ink = 0;
+        for (int y = box.getY(); y < box.getBottom(); ++y)
+            for (int x = box.getX(); x < box.getRight(); ++x)
+            {
+                const auto c = image.getPixelAt (x, y);
+                ink += word.onDark ? (c.getBrightness() > 0.9f) : (c.getBrightness() < 0.3f);
+            }
+        EXPECT_GT (ink, 15) << word.text;
+    }
+}
+
 TEST (IrCaptureDialog, CaptureOnTheEmulatorDisablesWhileBusyThenFetchesTheIr)
 {
     IrCaptureDialogRig rig;

@@ -1,5 +1,7 @@
 #include "widgets/PausedCommContent.h"
 
+#include "app/LanguageTextTables.h"
+#include "support/BuiltInLookAsDefault.h"
 #include "skin/LookAndFeelSkins.h"
 #include "support/DispatchUntil.h"
 #include "support/OffscreenRendering.h"
@@ -156,4 +158,27 @@ TEST (PausedCommContent, AConnectionStateOtherThanOneInvokesOnlyWhileVisibleAndA
         r.overlay.OnConnectionStateChanged (c.state);
         EXPECT_EQ (r.Invoked().size(), c.invokes ? 1u : 0u) << c.visible << c.armed << c.state;
     }
+}
+
+TEST (PausedCommContent, EachLineOfTheBuiltInDetailsFitsTheBuiltInBox)
+{
+    DefaultBuiltInLook look;
+    ASSERT_NE (look.archive, nullptr);
+    const auto details = GetBuiltInText (103);
+    PausedCommContent overlay (&look.store, GetBuiltInText (102), details, kPause, true);
+    const auto font = overlay.GetSmallTextFont();
+    const float room = (float) (overlay.GetDialogBounds().getWidth() - 2 * PausedCommContent::kSmallTextMargin);
+    // The first of its three lines is wider than the box at the skin's size.
+    const auto lines = juce::StringArray::fromLines (details);
+    ASSERT_EQ (lines.size(), 3);
+    EXPECT_GT (font.withHeight (overlay.GetSmallFontSize()).getStringWidthFloat (lines[0]), room);
+    for (const auto& line : lines)
+        EXPECT_LE (font.getStringWidthFloat (line), room) << line;
+    EXPECT_GT (font.getHeight(), overlay.GetSmallFontSize() * 0.6f);
+}
+
+TEST (PausedCommContent, ASmallTextThatFitsKeepsTheSkinsSize)
+{
+    OverlayRig r;
+    EXPECT_FLOAT_EQ (r.overlay.GetSmallTextFont().getHeight(), r.overlay.GetSmallFontSize());
 }

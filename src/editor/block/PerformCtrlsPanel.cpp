@@ -158,6 +158,42 @@ void PerformCtrlsPanel::ReadSkin()
             m_buttons.push_back (std::move (button));
         }
     }
+    PlaceTitleArrow();
+}
+
+std::optional<float> PerformCtrlsPanel::BlankCentreX (const juce::String& line, const juce::Font& font,
+                                                      juce::Rectangle<int> area)
+{
+    const int open = line.lastIndexOfChar ('(');
+    const int close = line.lastIndexOfChar (')');
+    if (open < 0 || close <= open + 1 || line.substring (open + 1, close).trim().isNotEmpty())
+        return std::nullopt;
+    const float whole = font.getStringWidthFloat (line);
+    const float left = (float) area.getX() + ((float) area.getWidth() - whole) * 0.5f;
+    const float start = left + font.getStringWidthFloat (line.substring (0, open + 1));
+    const float end = left + font.getStringWidthFloat (line.substring (0, close));
+    return (start + end) * 0.5f;
+}
+
+void PerformCtrlsPanel::PlaceTitleArrow()
+{
+    // The line is centred, so where its blank falls depends on the font: the skin's fixed
+    // place for the arrow put it past the closing bracket.
+    auto* line = GetLabel ("labelTitle2");
+    auto* arrow = GetLabel ("labelTitleArrow");
+    if (line == nullptr || arrow == nullptr)
+        return;
+    const auto area = line->getBorderSize().subtractedFrom (line->getBounds());
+    if (const auto centre = BlankCentreX (line->getText(), line->getFont(), area))
+        arrow->setCentrePosition (juce::roundToInt (*centre), arrow->getBounds().getCentreY());
+}
+
+VEXLLabelComponent* PerformCtrlsPanel::GetLabel (const juce::String& name) const
+{
+    for (const auto& label : m_labels)
+        if (label != nullptr && label->getName() == name)
+            return label.get();
+    return nullptr;
 }
 
 void PerformCtrlsPanel::CreateCells (const VEXLControlField::PROPERTIES& frame, bool global,

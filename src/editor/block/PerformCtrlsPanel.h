@@ -12,6 +12,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class BlockLibrarySaveDlg;
 class EffectEditorContent;
@@ -63,6 +64,11 @@ public:
     PerformCtrl* GetSelectedCell() const;
     VEXLPaintedButton* GetButton (const juce::String& name) const;
     VEXLLabelComponent* GetPresetArrow() const { return m_presetArrow.get(); }
+    /** A label of the skin section ("labelTitle2", "labelTitleArrow"), or null. */
+    VEXLLabelComponent* GetLabel (const juce::String& name) const;
+    /** Where the centre of the blank between "(" and ")" of a line falls when `font` draws
+        it centred in `area`; none without such a blank. */
+    static std::optional<float> BlankCentreX (const juce::String& line, const juce::Font& font, juce::Rectangle<int> area);
     PerformSetLibrary& GetLibrary() { return m_library; }
     bool IsHolding() const { return m_hold; }
     bool IsWaitCursorShown() const { return m_waitCursor; }
@@ -89,6 +95,7 @@ public:
 
 private:
     void ReadSkin();
+    void PlaceTitleArrow();
     void CreateCells (const VEXLControlField::PROPERTIES& frame, bool global, const juce::XmlElement& placement,
                       const PerformCtrl::PROPERTIES& cellProperties);
     void OnButton (VEXLPaintedButton& button);

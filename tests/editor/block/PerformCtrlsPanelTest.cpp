@@ -141,6 +141,48 @@ TEST_F (PerformPanel, BuildsTwentyCellsWhereTheSkinPlacesThem)
         EXPECT_NE (panel->GetButton (name), nullptr) << name;
 }
 
+TEST_F (PerformPanel, TheTitleArrowSitsInTheBracketsOfItsLine)
+{
+    const auto* line = panel->GetLabel ("labelTitle2");
+    const auto* arrow = panel->GetLabel ("labelTitleArrow");
+    ASSERT_NE (line, nullptr);
+    ASSERT_NE (arrow, nullptr);
+    // Lay the line out as the label paints it and find its brackets.
+    juce::GlyphArrangement glyphs;
+    const auto area = line->getBorderSize().subtractedFrom (line->getLocalBounds()).toFloat() + line->getPosition().toFloat();
+    glyphs.addFittedText (line->getFont(), line->getText(), area.getX(), area.getY(), area.getWidth(), area.getHeight(),
+                          line->getJustificationType(), 1, line->getMinimumHorizontalScale());
+    float open = -1.0f, close = -1.0f;
+    for (int i = 0; i < glyphs.getNumGlyphs(); ++i)
+    {
+        const auto& glyph = glyphs.getGlyph (i);
+        if (glyph.getCharacter() == '(')
+            open = glyph.getRight();
+        else if (glyph.getCharacter() == ')')
+            close = glyph.getLeft();
+    }
+    ASSERT_GT (open, 0.0f);
+    ASSERT_GT (close, open);
+    const float centre = arrow->getBounds().toFloat().getCentreX();
+    EXPECT_GT (centre, open);
+    EXPECT_LT (centre, close);
+    EXPECT_EQ (arrow->getY(), 36); // the skin's row is kept
+}
+
+TEST (PerformCtrlsPanelBlank, CentreOfTheBlankBetweenTheBrackets)
+{
+    const juce::Font font (16.0f);
+    const juce::Rectangle<int> area (0, 0, 1000, 20);
+    const juce::String line = "use the arrow (      ).";
+    const auto centre = PerformCtrlsPanel::BlankCentreX (line, font, area);
+    ASSERT_TRUE (centre.has_value());
+    const float left = (1000.0f - font.getStringWidthFloat (line)) * 0.5f;
+    EXPECT_GT (*centre, left + font.getStringWidthFloat ("use the arrow ("));
+    EXPECT_LT (*centre, left + font.getStringWidthFloat ("use the arrow (      "));
+    for (const char* none : { "no brackets", "filled (x)", "()", "open ( only", ") reversed (" })
+        EXPECT_FALSE (PerformCtrlsPanel::BlankCentreX (none, font, area).has_value()) << none;
+}
+
 TEST_F (PerformPanel, CopyToGlobalWritesExactlyTheBoundSlots)
 {
     for (const int slot : { 0, 4, 8 })
