@@ -35,11 +35,15 @@ struct DeviceManagerOnEmulator : ::testing::Test, EmulatorRig
         if (deliver)
             for (auto code : dm.TakeNotifications())
                 notifications.add (code);
+        // Counted from here, not tick by tick: a request answered before the tick looks
+        // goes uncounted, and a count behind would let the clock pass the time-out of a
+        // request the transport's thread has yet to send, which then never times out.
+        const int received = emulator.GetNumReceived();
         dm.ProcessOperations (false);
         clock->Advance (33);
         if (auto* t = dm.m_stepTransaction; t != nullptr && t->GetStatus() == TRANSACTION_PENDING)
         {
-            ASSERT_TRUE (Answered (++m_requests)); // arrived, and answered unless silent
+            ASSERT_TRUE (Answered (received + 1)); // arrived, and answered unless silent
             if (! Finished (*t, m_silent ? 0 : 5000))
             {
                 Advance ((uint32_t) t->GetTimeout() + 1);
@@ -86,7 +90,6 @@ struct DeviceManagerOnEmulator : ::testing::Test, EmulatorRig
     MidiProcessingTransport link { transport };
     TestDeviceManager dm { &link };
     juce::Array<int32_t> notifications;
-    int m_requests = 0;
     bool m_silent = false; // the emulator answers nothing: time each request out at once
 };
 } // namespace
