@@ -7,6 +7,8 @@
 #include "t3k/Service.h"
 #include "widgets/PopupMenuSeam.h"
 
+#include <cmath>
+
 namespace t3b
 {
 namespace
@@ -422,11 +424,20 @@ juce::String Nav::CurrentTerm (const juce::String& text)
 void Nav::OnMoreFieldChanged (MORE_FIELD field)
 {
     m_pendingField = field;
+    m_changedAtMs = juce::Time::getMillisecondCounterHiRes();
     startTimer (kSuggestionDelayMs);
 }
 
 void Nav::timerCallback()
 {
+    // The timer thread counts a restarted timer down from its own last tick, so on a busy
+    // machine it fires some milliseconds early: wait out the rest of the quiet time.
+    const auto leftMs = kSuggestionDelayMs - (juce::Time::getMillisecondCounterHiRes() - m_changedAtMs);
+    if (leftMs > 0.0)
+    {
+        startTimer (juce::jmax (1, (int) std::ceil (leftMs)));
+        return;
+    }
     stopTimer();
     const int pending = m_pendingField;
     m_pendingField = -1;

@@ -146,6 +146,7 @@ private:
     ChipGroup m_creatorSortChips { "Sort creators" };
     std::array<juce::String, 3> m_savedSearchText;
     int m_pendingField = -1;
+    double m_changedAtMs = 0.0; // hi-res counter at the last key in a More field
     std::array<juce::String, 3> m_lastTerm;
     bool m_suggestionsOpen = false;
     t3k::AsyncScope m_scope;

@@ -60,12 +60,15 @@ TEST (KitRealPointer, TypingReturnEscapeAndTheClearButton)
     pointer.Release();
     ASSERT_TRUE (DispatchUntil ([&] { return window.field.IsEditing() && window.field.GetEditor().hasKeyboardFocus (false); }));
     pointer.Type ("ab");
-    ASSERT_TRUE (DispatchUntil ([&] { return window.field.GetText() == "ab"; }));
+    // The editor posts its change notices: the text can read "ab" a moment before the
+    // second notice has been dispatched.
+    ASSERT_TRUE (DispatchUntil ([&] { return window.field.GetText() == "ab" && calls.size() >= 2; }));
     EXPECT_EQ (calls, juce::StringArray ({ "change", "change" }));
     EXPECT_FALSE (window.field.GetClearArea().isEmpty());
 
     pointer.TapKey (XK_Return);
-    ASSERT_TRUE (DispatchUntil ([&] { return calls.size() == 3; }));
+    ASSERT_TRUE (DispatchUntil ([&] { return calls.size() >= 3; }));
+    EXPECT_EQ (calls.size(), 3);
     EXPECT_EQ (calls[2], "return");
     EXPECT_TRUE (window.field.IsEditing());
 
@@ -79,7 +82,8 @@ TEST (KitRealPointer, TypingReturnEscapeAndTheClearButton)
     pointer.MoveTo (window.field, clear);
     pointer.Press();
     pointer.Release();
-    ASSERT_TRUE (DispatchUntil ([&] { return calls.size() == 5; }));
+    ASSERT_TRUE (DispatchUntil ([&] { return calls.size() >= 5; }));
+    EXPECT_EQ (calls.size(), 5);
     EXPECT_EQ (calls[3], "change");
     EXPECT_EQ (calls[4], "clear");
     EXPECT_EQ (window.field.GetText(), "");
