@@ -228,6 +228,20 @@ TEST (UiFullApiDemoScreen, SessionLossDropsTheSectionsWithABanner)
     EXPECT_EQ (screen->contentInset, 24);
 }
 
+TEST (UiFullApiDemoScreen, ARefusedRefreshEndsTheSession)
+{
+    Rig rig;
+    rig.service.rig.SignIn (1000);
+    rig.service.rig.server.Route ("/api/v1/oauth/token", Reply::Json (400, "{\"error\": \"invalid_grant\"}"));
+    auto screen = rig.Open();
+    ASSERT_TRUE (DispatchUntil ([&] { return screen->welcome.isVisible(); }));
+    EXPECT_EQ (screen->getSection (0), nullptr);
+    EXPECT_EQ (screen->banner.getText(), "Your TONE3000 session has ended. Connect again.");
+    ASSERT_TRUE (DrainClient (*rig.service.rig.client));
+    EXPECT_EQ (screen->getSearchSection(), nullptr);
+    EXPECT_TRUE (screen->welcome.action.isEnabled());
+}
+
 TEST (UiFullApiDemoScreen, LibraryRequestsFollowTabsGearAndTheDebouncedFilter)
 {
     Rig rig;
