@@ -390,6 +390,7 @@ TEST (UiFullApiDemoScreen, PaintsInBothThemes)
     {
         ui::setDarkTheme (dark, *screen);
         const auto image = screen->createComponentSnapshot (screen->getLocalBounds());
+        lfrender::KeepForALook (image, dark ? "ui_catalogue-dark.png" : "ui_catalogue.png");
         const auto sidebar = screen->getSidebarBounds();
         EXPECT_EQ (image.getPixelAt (sidebar.getX() + 4, sidebar.getBottom() - 4), ui::palette().surface) << dark;
         EXPECT_EQ (image.getPixelAt (sidebar.getRight() - 1, sidebar.getBottom() - 4), ui::palette().border) << dark;

@@ -259,6 +259,8 @@ TEST (UiSearchSection, LayoutOfTheFilterCardAndPaintInBothThemes)
     for (bool dark : { false, true })
     {
         ui::setDarkTheme (dark, *rig.screen);
+        lfrender::KeepForALook (rig.screen->createComponentSnapshot (rig.screen->getLocalBounds()),
+                                dark ? "ui_catalogue_search-dark.png" : "ui_catalogue_search.png");
         const auto image = s.createComponentSnapshot (s.card.getBounds());
         EXPECT_EQ (image.getPixelAt (image.getWidth() / 2, 8), ui::palette().surface) << dark;
     }
