@@ -6,6 +6,19 @@
 
 namespace ui
 {
+namespace
+{
+t3k::ListQuery suggestionQuery (const juce::String& text)
+{
+    t3k::ListQuery query;
+    query.page = 1;
+    query.page_size = 8;
+    query.sort = "tones";
+    query.query = text;
+    return query;
+}
+} // namespace
+
 void paintCard (juce::Graphics& g, juce::Rectangle<int> area, float r)
 {
     const juce::Rectangle<float> box ((float) area.getX() + 0.5f, (float) area.getY() + 0.5f, (float) juce::jmax (area.getWidth() - 1, 0),
@@ -137,11 +150,7 @@ SuggestPicker::Provider FullApiDemoScreen::SearchSection::suggestTaxonomy (bool 
         auto* client = t3k::Client::instance();
         if (client == nullptr)
             return;
-        t3k::ListQuery q;
-        q.page = 1;
-        q.page_size = 8;
-        q.sort = "tones";
-        q.query = text;
+        const auto q = suggestionQuery (text);
         // The reply carries the picker's own guard.
         auto done = [reply] (t3k::Result<t3k::Page<t3k::Taxonomy>> result) {
             juce::Array<Suggestion> list;
@@ -163,12 +172,7 @@ SuggestPicker::Provider FullApiDemoScreen::SearchSection::suggestCreators()
         auto* client = t3k::Client::instance();
         if (client == nullptr)
             return;
-        t3k::ListQuery q;
-        q.page = 1;
-        q.page_size = 8;
-        q.sort = "tones";
-        q.query = text;
-        client->searchUsers (q, [reply] (t3k::Result<t3k::Page<t3k::PublicUser>> result) {
+        client->searchUsers (suggestionQuery (text), [reply] (t3k::Result<t3k::Page<t3k::PublicUser>> result) {
             juce::Array<Suggestion> list;
             if (result.ok())
                 for (const auto& user : result.value->data)

@@ -1,21 +1,18 @@
 #include "support/MouseEvents.h"
 #include "ui/BrowseSections.h"
 #include "ui/SearchSection.h"
-#include "ui/UiFixtures.h"
+#include "ui/CatalogueFixtures.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
-#include <mutex>
-#include <thread>
 
 using Reply = LoopbackHttpServer::Reply;
 using Screen = ui::FullApiDemoScreen;
 
 namespace
 {
-const ui::ToneDetailScreen::Brand kBrand { "Rigwright III", "TONE3000 catalogue" };
-
 /** The stand-in's makes (one, or none when `noMakes`), tags, users and an empty search. */
 struct Stand
 {
@@ -36,35 +33,16 @@ struct Stand
     std::atomic<bool> noMakes { false };
 };
 
-std::vector<std::string> Targets (const LoopbackHttpServer& server, const std::string& path)
-{
-    std::vector<std::string> targets;
-    for (const auto& r : server.Requests())
-        if (r.Path() == path)
-            targets.push_back (juce::URL::removeEscapeChars (r.target).toStdString());
-    return targets;
-}
 
-bool DrainClient (t3k::Client& client)
-{
-    auto running = std::make_shared<std::atomic<int>> (0);
-    for (int i = 0; i < 4; ++i)
-        client.addJob ([running] {
-            ++*running;
-            while (running->load() < 4)
-                std::this_thread::yield();
-        });
-    return DispatchUntil ([running] { return running->load() >= 4; }) && uifix::Service::Settle();
-}
 
 struct Rig
 {
     Rig() : stand (service.rig.server)
     {
-        screen = std::make_unique<Screen> (navigator, kBrand);
+        screen = std::make_unique<Screen> (navigator, catfix::kBrand);
         screen->setSize (1200, 900);
     }
-    bool Drain() { return uifix::Service::Settle() && DrainClient (*service.rig.client); }
+    bool Drain() { return catfix::Drain (*service.rig.client); }
 
     uifix::LightAfterwards light;
     uifix::Service service;
@@ -82,8 +60,8 @@ TEST (UiTaxonomySection, LoadsBothListsAndReloadsThemAfterTheFilterWait)
     EXPECT_TRUE (taxonomy.makesList.loading);
     ASSERT_TRUE (rig.Drain());
     auto& server = rig.service.rig.server;
-    EXPECT_EQ (Targets (server, "/api/v1/makes"), std::vector<std::string> { "/api/v1/makes?page=1&page_size=40&sort=tones" });
-    EXPECT_EQ (Targets (server, "/api/v1/tags"), std::vector<std::string> { "/api/v1/tags?page=1&page_size=40&sort=tones" });
+    EXPECT_EQ (catfix::Targets (server, "/api/v1/makes"), std::vector<std::string> { "/api/v1/makes?page=1&page_size=40&sort=tones" });
+    EXPECT_EQ (catfix::Targets (server, "/api/v1/tags"), std::vector<std::string> { "/api/v1/tags?page=1&page_size=40&sort=tones" });
     ASSERT_EQ (taxonomy.makesList.chips.size(), 1u);
     EXPECT_EQ (taxonomy.makesList.chips[0]->getButtonText(), "Name  12");
     EXPECT_EQ (taxonomy.tagNames, juce::StringArray ({ "blues", "fuzz" }));
@@ -100,8 +78,8 @@ TEST (UiTaxonomySection, LoadsBothListsAndReloadsThemAfterTheFilterWait)
     EXPECT_EQ (server.CountOf ("/api/v1/makes"), 1u);
     ASSERT_TRUE (DispatchUntil ([&] { return ! taxonomy.isTimerRunning(); }));
     ASSERT_TRUE (rig.Drain());
-    EXPECT_EQ (Targets (server, "/api/v1/makes").back(), "/api/v1/makes?page=1&page_size=40&query=abc&sort=tones");
-    EXPECT_EQ (Targets (server, "/api/v1/tags").back(), "/api/v1/tags?page=1&page_size=40&query=bl&sort=tones");
+    EXPECT_EQ (catfix::Targets (server, "/api/v1/makes").back(), "/api/v1/makes?page=1&page_size=40&query=abc&sort=tones");
+    EXPECT_EQ (catfix::Targets (server, "/api/v1/tags").back(), "/api/v1/tags?page=1&page_size=40&query=bl&sort=tones");
     EXPECT_EQ (server.CountOf ("/api/v1/makes"), 2u);
     EXPECT_TRUE (taxonomy.makesList.chips.empty());
     EXPECT_FALSE (taxonomy.makesList.loading);
@@ -120,8 +98,12 @@ TEST (UiTaxonomySection, AChipSearchesThatMakeAlone)
     taxonomy.makesList.chips[0]->triggerClick();
     ASSERT_TRUE (rig.Drain());
     EXPECT_EQ (rig.screen->getCurrentSection(), 2);
-    EXPECT_EQ (Targets (rig.service.rig.server, "/api/v1/tones/search").back(),
-               "/api/v1/tones/search?page=1&page_size=12&sort=best-match&format=nam&makes=Name&architecture=2");
+    // The search section's first selection searches too; the two go out side by side.
+    const auto searches = catfix::Targets (rig.service.rig.server, "/api/v1/tones/search");
+    EXPECT_EQ (searches.size(), 2u);
+    EXPECT_NE (std::find (searches.begin(), searches.end(),
+                          "/api/v1/tones/search?page=1&page_size=12&sort=best-match&format=nam&makes=Name&architecture=2"),
+               searches.end());
     EXPECT_TRUE (search->tags.values.isEmpty());
 }
 
@@ -149,12 +131,12 @@ TEST (UiCreatorsSection, SortSearchesAtOnceAndARowOpensTheCreatorsTones)
     auto& creators = *dynamic_cast<Screen::CreatorsSection*> (rig.screen->getSection (4));
     ASSERT_TRUE (rig.Drain());
     auto& server = rig.service.rig.server;
-    EXPECT_EQ (Targets (server, "/api/v1/users"), std::vector<std::string> { "/api/v1/users?page=1&page_size=25&sort=tones" });
+    EXPECT_EQ (catfix::Targets (server, "/api/v1/users"), std::vector<std::string> { "/api/v1/users?page=1&page_size=25&sort=tones" });
 
     creators.filter.setText ("ad", false);
     creators.sortBox.setSelectedId (2);
     ASSERT_TRUE (rig.Drain());
-    EXPECT_EQ (Targets (server, "/api/v1/users").back(), "/api/v1/users?page=1&page_size=25&sort=downloads&query=ad");
+    EXPECT_EQ (catfix::Targets (server, "/api/v1/users").back(), "/api/v1/users?page=1&page_size=25&sort=downloads&query=ad");
     ASSERT_EQ (creators.list.rows.size(), 1u);
     auto& row = *creators.list.rows[0];
     EXPECT_EQ (row.countsText(), "1 tone" + ui::separator + "0 models" + ui::separator + "3 downloads");
@@ -167,15 +149,21 @@ TEST (UiCreatorsSection, SortSearchesAtOnceAndARowOpensTheCreatorsTones)
     row.mouseUp (mouse::At (row, 20.0f, 20.0f));
     ASSERT_TRUE (rig.Drain());
     EXPECT_EQ (rig.screen->getCurrentSection(), 2);
-    EXPECT_EQ (Targets (server, "/api/v1/tones/search").back(),
-               "/api/v1/tones/search?page=1&page_size=12&sort=best-match&format=nam&creators=ada&architecture=2");
+    const auto searches = catfix::Targets (server, "/api/v1/tones/search");
+    EXPECT_EQ (searches.size(), 2u);
+    EXPECT_NE (std::find (searches.begin(), searches.end(),
+                          "/api/v1/tones/search?page=1&page_size=12&sort=best-match&format=nam&creators=ada&architecture=2"),
+               searches.end());
     EXPECT_EQ (rig.screen->getSearchSection()->creators.values, juce::StringArray ({ "ada" }));
 }
 
 TEST (UiCreatorsSection, AFailureEmptiesTheListAndReports)
 {
     Rig rig;
-    rig.service.rig.server.SetHandler ([] (const LoopbackHttpServer::Request&) { return Reply::Json (500, "{}"); });
+    // Only the creators fail: another section's failure would take the banner.
+    rig.service.rig.server.SetHandler ([] (const LoopbackHttpServer::Request& r) {
+        return r.Path() == "/api/v1/users" ? Reply::Json (500, "{}") : Reply::Json (200, "{\"data\": []}");
+    });
     rig.screen->selectSection (4);
     ASSERT_TRUE (rig.Drain());
     auto& creators = *dynamic_cast<Screen::CreatorsSection*> (rig.screen->getSection (4));

@@ -2,21 +2,18 @@
 #include "support/OffscreenRendering.h"
 #include "ui/DemoSections.h"
 #include "ui/FullApiDemoScreen.h"
-#include "ui/UiFixtures.h"
+#include "ui/CatalogueFixtures.h"
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <mutex>
 #include <set>
-#include <thread>
 
 using Reply = LoopbackHttpServer::Reply;
 using Screen = ui::FullApiDemoScreen;
 
 namespace
 {
-const ui::ToneDetailScreen::Brand kBrand { "Rigwright III", "TONE3000 catalogue" };
 
 std::string TonesPage (int firstId, int count, int page, int pages, int total)
 {
@@ -88,7 +85,7 @@ struct Catalogue
     std::string trending = ToneArray (10, 1);
 };
 
-std::vector<std::string> Targets (const LoopbackHttpServer& server, const std::string& prefix)
+std::vector<std::string> TargetsUnder (const LoopbackHttpServer& server, const std::string& prefix)
 {
     std::vector<std::string> targets;
     for (const auto& r : server.Requests())
@@ -97,19 +94,6 @@ std::vector<std::string> Targets (const LoopbackHttpServer& server, const std::s
     return targets;
 }
 
-/** Waits until every job the client queued before this call has finished and its answer has
-    run: four jobs of ours hold the pool's four threads at once only after those ended. */
-bool DrainClient (t3k::Client& client)
-{
-    auto running = std::make_shared<std::atomic<int>> (0);
-    for (int i = 0; i < 4; ++i)
-        client.addJob ([running] {
-            ++*running;
-            while (running->load() < 4)
-                std::this_thread::yield();
-        });
-    return DispatchUntil ([running] { return running->load() >= 4; }) && uifix::Service::Settle();
-}
 
 juce::String ParameterOf (const juce::String& url, const char* name)
 {
@@ -130,7 +114,7 @@ struct Rig
 
     std::unique_ptr<Screen> Open (int width = 1200, int height = 800)
     {
-        auto screen = std::make_unique<Screen> (navigator, kBrand);
+        auto screen = std::make_unique<Screen> (navigator, catfix::kBrand);
         screen->setSize (width, height);
         return screen;
     }
@@ -158,7 +142,7 @@ TEST (UiFullApiDemoScreen, StoredTokensShowTheSidebarWithYourTonesLoading)
     EXPECT_TRUE (library.grid.isLoading());
 
     ASSERT_TRUE (DispatchUntil ([&] { return ! library.grid.isLoading() && screen->accountBadge.username == "ada"; }));
-    EXPECT_EQ (Targets (rig.service.rig.server, "/api/v1/tones/"), std::vector<std::string> { "/api/v1/tones/favorited?page=1&page_size=12" });
+    EXPECT_EQ (TargetsUnder (rig.service.rig.server, "/api/v1/tones/"), std::vector<std::string> { "/api/v1/tones/favorited?page=1&page_size=12" });
     EXPECT_EQ (library.grid.getCards().size(), 2u);
     EXPECT_EQ (library.pager.getPage(), 3);
     EXPECT_EQ (library.pager.getPageCount(), 5);
@@ -237,7 +221,7 @@ TEST (UiFullApiDemoScreen, ARefusedRefreshEndsTheSession)
     ASSERT_TRUE (DispatchUntil ([&] { return screen->welcome.isVisible(); }));
     EXPECT_EQ (screen->getSection (0), nullptr);
     EXPECT_EQ (screen->banner.getText(), "Your TONE3000 session has ended. Connect again.");
-    ASSERT_TRUE (DrainClient (*rig.service.rig.client));
+    ASSERT_TRUE (catfix::Drain (*rig.service.rig.client));
     EXPECT_EQ (screen->getSearchSection(), nullptr);
     EXPECT_TRUE (screen->welcome.action.isEnabled());
 }
@@ -256,22 +240,22 @@ TEST (UiFullApiDemoScreen, LibraryRequestsFollowTabsGearAndTheDebouncedFilter)
     library.tabs.selected = 1;
     library.tabs.onChange (1);
     ASSERT_TRUE (DispatchUntil ([&] { return ! library.grid.isLoading(); }));
-    EXPECT_EQ (Targets (server, "/api/v1/tones/").back(), "/api/v1/tones/created?page=1&page_size=12");
+    EXPECT_EQ (TargetsUnder (server, "/api/v1/tones/").back(), "/api/v1/tones/created?page=1&page_size=12");
 
     library.gearBox.setSelectedId (3);
     ASSERT_TRUE (uifix::Service::Settle());
     ASSERT_TRUE (DispatchUntil ([&] { return ! library.grid.isLoading(); }));
-    EXPECT_EQ (Targets (server, "/api/v1/tones/").back(), "/api/v1/tones/created?page=1&page_size=12&gear=amp-cab");
+    EXPECT_EQ (TargetsUnder (server, "/api/v1/tones/").back(), "/api/v1/tones/created?page=1&page_size=12&gear=amp-cab");
 
-    const auto before = Targets (server, "/api/v1/tones/").size();
+    const auto before = TargetsUnder (server, "/api/v1/tones/").size();
     const auto start = juce::Time::getMillisecondCounterHiRes();
     for (const char* key : { "a", "b", "c" })
         library.filter.insertTextAtCaret (key);
-    EXPECT_EQ (Targets (server, "/api/v1/tones/").size(), before);
-    ASSERT_TRUE (DispatchUntil ([&] { return Targets (server, "/api/v1/tones/").size() > before && ! library.grid.isLoading(); }));
+    EXPECT_EQ (TargetsUnder (server, "/api/v1/tones/").size(), before);
+    ASSERT_TRUE (DispatchUntil ([&] { return TargetsUnder (server, "/api/v1/tones/").size() > before && ! library.grid.isLoading(); }));
     EXPECT_GE (juce::Time::getMillisecondCounterHiRes() - start, 300.0);
-    ASSERT_TRUE (DrainClient (*rig.service.rig.client));
-    const auto targets = Targets (server, "/api/v1/tones/");
+    ASSERT_TRUE (catfix::Drain (*rig.service.rig.client));
+    const auto targets = TargetsUnder (server, "/api/v1/tones/");
     ASSERT_EQ (targets.size(), before + 1);
     EXPECT_EQ (targets.back(), "/api/v1/tones/created?page=1&page_size=12&gear=amp-cab&query=abc");
 }
@@ -309,7 +293,7 @@ TEST (UiFullApiDemoScreen, LibraryShowsOnlyTheNewestAnswer)
 
     server.ReleaseHeld();
     ASSERT_TRUE (DispatchUntil ([&] { return server.HeldCount() == 0; }));
-    ASSERT_TRUE (DrainClient (*rig.service.rig.client));
+    ASSERT_TRUE (catfix::Drain (*rig.service.rig.client));
     EXPECT_EQ (library.grid.getCards().size(), 2u);
     EXPECT_EQ (library.pager.getPageCount(), 5);
 }
@@ -325,7 +309,7 @@ TEST (UiFullApiDemoScreen, DiscoverLoadsOnceAndMovesLatestUnderAnEmptyTrending)
     EXPECT_TRUE (screen->sidebarItems[1]->getToggleState());
     ASSERT_TRUE (DispatchUntil ([&] { return ! discover.trending.isLoading() && ! discover.latest.isLoading(); }));
     screen->selectSection (1);
-    ASSERT_TRUE (DrainClient (*rig.service.rig.client));
+    ASSERT_TRUE (catfix::Drain (*rig.service.rig.client));
     auto& server = rig.service.rig.server;
     EXPECT_EQ (server.CountOf ("/api/v1/tones/trending"), 1u);
     EXPECT_EQ (server.CountOf ("/api/v1/tones/latest"), 1u);
@@ -336,7 +320,7 @@ TEST (UiFullApiDemoScreen, DiscoverLoadsOnceAndMovesLatestUnderAnEmptyTrending)
     discover.gearBox.setSelectedId (6);
     ASSERT_TRUE (uifix::Service::Settle());
     ASSERT_TRUE (DispatchUntil ([&] { return server.CountOf ("/api/v1/tones/trending") == 2 && ! discover.trending.isLoading(); }));
-    EXPECT_EQ (Targets (server, "/api/v1/tones/trending").back(), "/api/v1/tones/trending?gear=cab");
+    EXPECT_EQ (TargetsUnder (server, "/api/v1/tones/trending").back(), "/api/v1/tones/trending?gear=cab");
     EXPECT_EQ (server.CountOf ("/api/v1/tones/latest"), 1u);
 }
 

@@ -1,20 +1,17 @@
 #include "support/OffscreenRendering.h"
 #include "ui/SearchSection.h"
-#include "ui/UiFixtures.h"
+#include "ui/CatalogueFixtures.h"
 #include "widgets/PopupMenuSeam.h"
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <mutex>
-#include <thread>
 
 using Reply = LoopbackHttpServer::Reply;
 using Screen = ui::FullApiDemoScreen;
 
 namespace
 {
-const ui::ToneDetailScreen::Brand kBrand { "Rigwright III", "TONE3000 catalogue" };
 const std::string kFirst = "/api/v1/tones/search?page=1&page_size=12&sort=best-match&format=nam&architecture=2";
 
 /** The stand-in's search (two tones, page 3 of 5 unless `empty`), makes, tags and users.
@@ -52,33 +49,13 @@ struct Stand
     std::string held;
 };
 
-std::vector<std::string> Searches (const LoopbackHttpServer& server)
-{
-    std::vector<std::string> targets;
-    for (const auto& r : server.Requests())
-        if (r.Path() == "/api/v1/tones/search")
-            targets.push_back (juce::URL::removeEscapeChars (r.target).toStdString());
-    return targets;
-}
 
-/** Every job queued before has ended and its answer has run (see FullApiDemoScreenTest). */
-bool DrainClient (t3k::Client& client)
-{
-    auto running = std::make_shared<std::atomic<int>> (0);
-    for (int i = 0; i < 4; ++i)
-        client.addJob ([running] {
-            ++*running;
-            while (running->load() < 4)
-                std::this_thread::yield();
-        });
-    return DispatchUntil ([running] { return running->load() >= 4; }) && uifix::Service::Settle();
-}
 
 struct Rig
 {
     Rig() : stand (service.rig.server)
     {
-        screen = std::make_unique<Screen> (navigator, kBrand);
+        screen = std::make_unique<Screen> (navigator, catfix::kBrand);
         screen->setSize (1200, 900);
         search = screen->getSearchSection();
     }
@@ -86,10 +63,9 @@ struct Rig
         through posted messages first. */
     std::string Next()
     {
-        EXPECT_TRUE (uifix::Service::Settle());
-        EXPECT_TRUE (DrainClient (*service.rig.client));
+        EXPECT_TRUE (catfix::Drain (*service.rig.client));
         EXPECT_FALSE (search->grid.isLoading());
-        const auto all = Searches (service.rig.server);
+        const auto all = catfix::Targets (service.rig.server, "/api/v1/tones/search");
         return all.empty() ? std::string() : all.back();
     }
 
@@ -109,7 +85,7 @@ TEST (UiSearchSection, RequestsFollowTheFilters)
     rig.screen->selectSection (2);
     EXPECT_EQ (rig.Next(), kFirst);
     rig.screen->selectSection (2);
-    EXPECT_EQ (Searches (rig.service.rig.server).size(), 1u);
+    EXPECT_EQ (catfix::Targets (rig.service.rig.server, "/api/v1/tones/search").size(), 1u);
 
     struct CASE
     {
@@ -172,7 +148,8 @@ TEST (UiSearchSection, ProvidersAskEightSortedByTones)
         std::optional<juce::Array<ui::Suggestion>> got;
         c.provider ("fu", [&] (juce::Array<ui::Suggestion> list) { got = list; });
         ASSERT_TRUE (DispatchUntil ([&] { return got.has_value(); })) << c.path;
-        EXPECT_EQ (rig.service.rig.server.Requests().back().target, c.path);
+        const auto path = c.path.substr (0, c.path.find ('?'));
+        EXPECT_EQ (catfix::Targets (rig.service.rig.server, path), std::vector<std::string> { c.path });
         ASSERT_EQ ((size_t) got->size(), c.expected.size()) << c.path;
         for (int i = 0; i < got->size(); ++i)
         {
@@ -227,10 +204,10 @@ TEST (UiSearchSection, OnlyTheNewestSearchFillsTheGrid)
     EXPECT_EQ (rig.search->grid.getCards().size(), 2u);
     server.ReleaseHeld();
     ASSERT_TRUE (DispatchUntil ([&] { return server.HeldCount() == 0; }));
-    ASSERT_TRUE (DrainClient (*rig.service.rig.client));
+    ASSERT_TRUE (catfix::Drain (*rig.service.rig.client));
     EXPECT_EQ (rig.search->grid.getCards().size(), 2u);
     EXPECT_EQ (rig.search->pager.getPageCount(), 5);
-    EXPECT_EQ (Searches (server).size(), 2u);
+    EXPECT_EQ (catfix::Targets (server, "/api/v1/tones/search").size(), 2u);
 }
 
 TEST (UiSearchSection, LayoutOfTheFilterCardAndPaintInBothThemes)
