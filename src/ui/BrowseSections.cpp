@@ -6,48 +6,46 @@
 
 namespace ui
 {
-namespace
-{
-void paintListMessage (juce::Graphics& g, int width, const juce::String& text)
-{
-    g.setColour (palette().textFaint);
-    g.setFont (makeFont (13.0f));
-    g.drawText (text, juce::Rectangle<int> (0, 0, width, 40), juce::Justification::centredLeft, true);
-}
-
-int usableWidth (const juce::Viewport& viewport)
-{
-    return juce::jmax (0, viewport.getWidth() - viewport.getScrollBarThickness() - 4);
-}
-} // namespace
-
-// Chips -----------------------------------------------------------------------------------
-
-ChipList::ChipList()
+ScrollList::ScrollList (juce::String emptyText) : m_emptyText (std::move (emptyText))
 {
     viewport.setViewedComponent (&content, false);
     viewport.setScrollBarsShown (false, false, true, false);
     addAndMakeVisible (viewport);
 }
 
-ChipList::~ChipList()
-{
-    chips.clear();
-}
-
-void ChipList::setLoading()
+void ScrollList::setLoading()
 {
     loading = true;
-    chips.clear();
-    content.removeAllChildren();
+    dropItems();
     content.setSize (content.getWidth(), 0);
     repaint();
 }
 
-void ChipList::setItems (const juce::StringArray& names, const juce::StringArray& counts)
+void ScrollList::paint (juce::Graphics& g)
+{
+    if (hasItems())
+        return;
+    g.setColour (palette().textFaint);
+    g.setFont (makeFont (13.0f));
+    g.drawText (loading ? "Loading..." : m_emptyText, juce::Rectangle<int> (0, 0, getWidth(), 40), juce::Justification::centredLeft, true);
+}
+
+int ScrollList::usableWidth() const
+{
+    return juce::jmax (0, viewport.getWidth() - viewport.getScrollBarThickness() - 4);
+}
+
+// Chips -----------------------------------------------------------------------------------
+
+void ChipList::dropItems()
 {
     chips.clear();
     content.removeAllChildren();
+}
+
+void ChipList::setItems (const juce::StringArray& names, const juce::StringArray& counts)
+{
+    dropItems();
     for (int i = 0; i < names.size(); ++i)
     {
         auto chip = std::make_unique<juce::TextButton> (names[i] + "  " + counts[i]);
@@ -68,7 +66,7 @@ void ChipList::setItems (const juce::StringArray& names, const juce::StringArray
 void ChipList::resized()
 {
     viewport.setBounds (getLocalBounds());
-    const int a = usableWidth (viewport);
+    const int a = usableWidth();
     const auto font = makeFont (13.0f);
     int x = 0;
     int y = 0;
@@ -84,12 +82,6 @@ void ChipList::resized()
         x += w + 6;
     }
     content.setSize (a, chips.empty() ? 0 : y + 30);
-}
-
-void ChipList::paint (juce::Graphics& g)
-{
-    if (chips.empty())
-        paintListMessage (g, getWidth(), loading ? "Loading..." : "No matches.");
 }
 
 // Creators --------------------------------------------------------------------------------
@@ -147,31 +139,15 @@ void CreatorList::Row::resized()
     badge.setBounds (14, 8, juce::jmax (0, getWidth() - 28), juce::jmin (getHeight(), 34));
 }
 
-CreatorList::CreatorList()
+void CreatorList::dropItems()
 {
-    viewport.setViewedComponent (&content, false);
-    viewport.setScrollBarsShown (false, false, true, false);
-    addAndMakeVisible (viewport);
-}
-
-CreatorList::~CreatorList()
-{
-    rows.clear();
-}
-
-void CreatorList::setLoading()
-{
-    loading = true;
     rows.clear();
     content.removeAllChildren();
-    content.setSize (content.getWidth(), 0);
-    repaint();
 }
 
 void CreatorList::setUsers (const juce::Array<t3k::PublicUser>& users)
 {
-    rows.clear();
-    content.removeAllChildren();
+    dropItems();
     for (const auto& user : users)
     {
         auto row = std::make_unique<Row> (user);
@@ -190,16 +166,10 @@ void CreatorList::setUsers (const juce::Array<t3k::PublicUser>& users)
 void CreatorList::resized()
 {
     viewport.setBounds (getLocalBounds());
-    const int a = usableWidth (viewport);
+    const int a = usableWidth();
     for (size_t k = 0; k < rows.size(); ++k)
         rows[k]->setBounds (0, 68 * (int) k, a, 60);
     content.setSize (a, rows.empty() ? 0 : 68 * ((int) rows.size() - 1) + 60);
-}
-
-void CreatorList::paint (juce::Graphics& g)
-{
-    if (rows.empty())
-        paintListMessage (g, getWidth(), loading ? "Loading..." : "No creators found.");
 }
 
 // Makes & Tags ----------------------------------------------------------------------------

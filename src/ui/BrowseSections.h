@@ -9,28 +9,49 @@
 // and their scrolling lists. Created by the screen on sign-in; message thread.
 namespace ui
 {
-/** Text chips that wrap into rows in a vertical scroll view; "Loading..." or "No matches."
-    while it holds none. */
-class ChipList : public juce::Component
+/** A vertical scroll view of items with "Loading..." or its empty text while it holds none. */
+class ScrollList : public juce::Component
 {
 public:
-    ChipList();
-    ~ChipList() override;
+    explicit ScrollList (juce::String emptyText);
 
-    std::function<void (int)> onPick;
     juce::Viewport viewport;
     juce::Component content;
-    std::vector<std::unique_ptr<juce::TextButton>> chips;
     bool loading = false;
 
-    void setItems (const juce::StringArray& names, const juce::StringArray& counts);
+    /** Drops the items and shows "Loading...". */
     void setLoading();
     void paint (juce::Graphics& g) override;
-    void resized() override;
+
+protected:
+    virtual void dropItems() = 0;
+    virtual bool hasItems() const = 0;
+    /** The viewport's width less its scroll bar and a 4 px margin. */
+    int usableWidth() const;
+
+private:
+    const juce::String m_emptyText;
 };
 
-/** Creator rows (badge and counts) in a vertical scroll view. */
-class CreatorList : public juce::Component
+/** Text chips that wrap into rows. */
+class ChipList : public ScrollList
+{
+public:
+    ChipList() : ScrollList ("No matches.") {}
+
+    std::function<void (int)> onPick;
+    std::vector<std::unique_ptr<juce::TextButton>> chips;
+
+    void setItems (const juce::StringArray& names, const juce::StringArray& counts);
+    void resized() override;
+
+private:
+    void dropItems() override;
+    bool hasItems() const override { return ! chips.empty(); }
+};
+
+/** Creator rows (badge and counts). */
+class CreatorList : public ScrollList
 {
 public:
     class Row : public juce::Component
@@ -50,19 +71,17 @@ public:
         void resized() override;
     };
 
-    CreatorList();
-    ~CreatorList() override;
+    CreatorList() : ScrollList ("No creators found.") {}
 
     std::function<void (const t3k::PublicUser&)> onOpen;
-    juce::Viewport viewport;
-    juce::Component content;
     std::vector<std::unique_ptr<Row>> rows;
-    bool loading = false;
 
     void setUsers (const juce::Array<t3k::PublicUser>& users);
-    void setLoading();
-    void paint (juce::Graphics& g) override;
     void resized() override;
+
+private:
+    void dropItems() override;
+    bool hasItems() const override { return ! rows.empty(); }
 };
 
 class FullApiDemoScreen::TaxonomySection : public FullApiDemoScreen::Section, public juce::Timer
