@@ -370,7 +370,7 @@ TEST (UiFullApiDemoScreen, PaintsInBothThemes)
     Rig rig;
     auto screen = rig.Open (1000, 700);
     ASSERT_TRUE (DispatchUntil ([&] { return ! rig.Library (*screen).grid.isLoading(); }));
-    for (bool dark : { false, true })
+    for (bool dark : { true, false }) // dark first: each switch applies the kit's look
     {
         ui::setDarkTheme (dark, *screen);
         const auto image = screen->createComponentSnapshot (screen->getLocalBounds());

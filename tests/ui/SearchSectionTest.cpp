@@ -233,7 +233,7 @@ TEST (UiSearchSection, LayoutOfTheFilterCardAndPaintInBothThemes)
     EXPECT_EQ (s.pager.getBottom(), s.getHeight());
     EXPECT_EQ (s.grid.getY(), s.card.getBottom() + 20);
 
-    for (bool dark : { false, true })
+    for (bool dark : { true, false }) // dark first: each switch applies the kit's look
     {
         ui::setDarkTheme (dark, *rig.screen);
         lfrender::KeepForALook (rig.screen->createComponentSnapshot (rig.screen->getLocalBounds()),
