@@ -3,13 +3,14 @@
 #include "support/OffscreenRendering.h"
 #include "ui/DemoSections.h"
 #include "ui/CatalogueFixtures.h"
+#include "ui/LookAndFeel.h"
 // Last: the X headers define KeyPress and None as macros.
 #include "support/XServerPointer.h"
 
 #include <gtest/gtest.h>
 
 using Reply = LoopbackHttpServer::Reply;
-using Screen = ui::FullApiDemoScreen;
+using Catalogue = ui::FullApiDemoScreen;
 
 // The catalogue screen in a real window: sign in, every section, a typed filter, a tone
 // opened and left again, with the pointer and keys a person would use.
@@ -18,7 +19,16 @@ namespace
 /** The host's stack: the catalogue screen at the bottom, pushed screens over it. */
 struct Host final : juce::Component, ui::Navigator
 {
-    Host() : catalogue (*this, catfix::kBrand) { addAndMakeVisible (catalogue); }
+    Host() : catalogue (*this, catfix::kBrand)
+    {
+        setLookAndFeel (&look);
+        addAndMakeVisible (catalogue);
+    }
+    ~Host() override
+    {
+        stack.clear();
+        setLookAndFeel (nullptr);
+    }
     void push (std::unique_ptr<ui::Screen> screen) override
     {
         addAndMakeVisible (*screen);
@@ -45,7 +55,8 @@ struct Host final : juce::Component, ui::Navigator
         for (auto& s : stack)
             s->setBounds (getLocalBounds());
     }
-    Screen catalogue;
+    ui::LookAndFeel look;
+    Catalogue catalogue;
     std::vector<std::unique_ptr<ui::Screen>> stack;
 };
 
@@ -110,7 +121,7 @@ TEST (UiCatalogueRealPointer, SignInVisitEverySectionFilterAndOpenATone)
                0);
     ASSERT_TRUE (DispatchUntil ([&] { return screen.getSection (0) != nullptr && screen.sidebarItems[0]->isShowing(); }));
 
-    for (int i = Screen::kSections - 1; i >= 0; --i)
+    for (int i = Catalogue::kSections - 1; i >= 0; --i)
     {
         click (*screen.sidebarItems[(size_t) i]);
         ASSERT_TRUE (DispatchUntil ([&] { return screen.getCurrentSection() == i && screen.getSection (i)->isShowing(); })) << i;
@@ -118,7 +129,7 @@ TEST (UiCatalogueRealPointer, SignInVisitEverySectionFilterAndOpenATone)
         EXPECT_TRUE (screen.getSection (i)->loaded) << i;
     }
 
-    auto& library = *dynamic_cast<Screen::LibrarySection*> (screen.getSection (0));
+    auto& library = *dynamic_cast<Catalogue::LibrarySection*> (screen.getSection (0));
     click (library.filter);
     ASSERT_TRUE (DispatchUntil ([&] { return library.filter.hasKeyboardFocus (false); }));
     pointer.Type ("pl");

@@ -2,6 +2,7 @@
 #include "support/OffscreenRendering.h"
 #include "ui/DemoSections.h"
 #include "ui/FullApiDemoScreen.h"
+#include "ui/LookAndFeel.h"
 #include "ui/CatalogueFixtures.h"
 
 #include <gtest/gtest.h>
@@ -368,7 +369,9 @@ TEST (UiFullApiDemoScreen, FailedProfileKeepsLoading)
 TEST (UiFullApiDemoScreen, PaintsInBothThemes)
 {
     Rig rig;
+    ui::LookAndFeel look;
     auto screen = rig.Open (1000, 700);
+    screen->setLookAndFeel (&look);
     ASSERT_TRUE (DispatchUntil ([&] { return ! rig.Library (*screen).grid.isLoading(); }));
     for (bool dark : { true, false }) // dark first: each switch applies the kit's look
     {
@@ -379,6 +382,7 @@ TEST (UiFullApiDemoScreen, PaintsInBothThemes)
         EXPECT_EQ (image.getPixelAt (sidebar.getX() + 4, sidebar.getBottom() - 4), ui::palette().surface) << dark;
         EXPECT_EQ (image.getPixelAt (sidebar.getRight() - 1, sidebar.getBottom() - 4), ui::palette().border) << dark;
     }
+    screen->setLookAndFeel (nullptr);
 }
 
 TEST (UiFullApiDemoScreen, SignInWaitsCancelsAndReportsAFailure)
