@@ -25,6 +25,14 @@ inline std::vector<std::string> Targets (const LoopbackHttpServer& server, const
     return targets;
 }
 
+/** A query parameter of a page the sign-in opened, decoded; empty when absent. */
+inline juce::String ParameterOf (const juce::String& url, const char* name)
+{
+    const juce::URL parsed (url);
+    const int index = parsed.getParameterNames().indexOf (name);
+    return index >= 0 ? parsed.getParameterValues()[index] : juce::String();
+}
+
 /** Runs the posted messages (boxes and buttons report through them), then waits until every
     job the client queued before has ended and its answer has run: four jobs of ours hold the
     pool's four threads at once only after the earlier ones ended. */

@@ -86,12 +86,6 @@ void Serve (LoopbackHttpServer& server)
     });
 }
 
-juce::String ParameterOf (const juce::String& url, const char* name)
-{
-    const juce::URL parsed (url);
-    const int index = parsed.getParameterNames().indexOf (name);
-    return index >= 0 ? parsed.getParameterValues()[index] : juce::String();
-}
 } // namespace
 
 TEST (UiCatalogueRealPointer, SignInVisitEverySectionFilterAndOpenATone)
@@ -116,7 +110,7 @@ TEST (UiCatalogueRealPointer, SignInVisitEverySectionFilterAndOpenATone)
     click (screen.welcome.action);
     ASSERT_TRUE (DispatchUntil ([&] { return ! service.pages.opened.isEmpty(); }));
     const auto page = service.pages.opened[0];
-    EXPECT_EQ (RunCurl ({ "-sS", "-o", "/dev/null", ParameterOf (page, "redirect_uri") + "?code=C&state=" + ParameterOf (page, "state") })
+    EXPECT_EQ (RunCurl ({ "-sS", "-o", "/dev/null", catfix::ParameterOf (page, "redirect_uri") + "?code=C&state=" + catfix::ParameterOf (page, "state") })
                    .exitCode,
                0);
     ASSERT_TRUE (DispatchUntil ([&] { return screen.getSection (0) != nullptr && screen.sidebarItems[0]->isShowing(); }));

@@ -96,17 +96,11 @@ std::vector<std::string> TargetsUnder (const LoopbackHttpServer& server, const s
 }
 
 
-juce::String ParameterOf (const juce::String& url, const char* name)
-{
-    const juce::URL parsed (url);
-    const int index = parsed.getParameterNames().indexOf (name);
-    return index >= 0 ? parsed.getParameterValues()[index] : juce::String();
-}
 
 /** The browser comes back to the sign-in's redirect with this query. */
 void Redirect (const juce::String& page, const juce::String& query)
 {
-    EXPECT_EQ (RunCurl ({ "-sS", "-o", "/dev/null", ParameterOf (page, "redirect_uri") + "?" + query }).exitCode, 0);
+    EXPECT_EQ (RunCurl ({ "-sS", "-o", "/dev/null", catfix::ParameterOf (page, "redirect_uri") + "?" + query }).exitCode, 0);
 }
 
 struct Rig
@@ -425,7 +419,7 @@ TEST (UiFullApiDemoScreen, ASuccessfulSignInShowsTheSections)
     screen->connect();
     ASSERT_TRUE (DispatchUntil ([&] { return ! rig.service.pages.opened.isEmpty(); }));
     const auto page = rig.service.pages.opened[0];
-    Redirect (page, "code=C&state=" + ParameterOf (page, "state"));
+    Redirect (page, "code=C&state=" + catfix::ParameterOf (page, "state"));
     ASSERT_TRUE (DispatchUntil ([&] { return screen->getSection (0) != nullptr && ! screen->isSignInRunning(); }));
     EXPECT_TRUE (screen->banner.getText().isEmpty());
     EXPECT_FALSE (screen->welcome.isVisible());
@@ -441,7 +435,7 @@ TEST (UiFullApiDemoScreen, ARunningSignInIsCancelledWhenReplacedOrDestroyed)
     auto screen = rig.Open();
     screen->connect();
     ASSERT_TRUE (DispatchUntil ([&] { return ! rig.service.pages.opened.isEmpty(); }));
-    const auto first = ParameterOf (rig.service.pages.opened[0], "redirect_uri");
+    const auto first = catfix::ParameterOf (rig.service.pages.opened[0], "redirect_uri");
     screen->connect();
     ASSERT_TRUE (DispatchUntil ([&] { return rig.service.pages.opened.size() == 2; }));
     ASSERT_TRUE (uifix::Service::Settle());
@@ -449,7 +443,7 @@ TEST (UiFullApiDemoScreen, ARunningSignInIsCancelledWhenReplacedOrDestroyed)
     EXPECT_FALSE (screen->welcome.action.isEnabled());
     EXPECT_TRUE (screen->cancel.isVisible());
     // Closed with the first flow; a new listener that happened to take its port proves nothing.
-    if (CurlInstalled() && first != ParameterOf (rig.service.pages.opened[1], "redirect_uri"))
+    if (CurlInstalled() && first != catfix::ParameterOf (rig.service.pages.opened[1], "redirect_uri"))
     {
         EXPECT_NE (RunCurl ({ "-sS", "-o", "/dev/null", "--max-time", "5", first + "?code=C&state=x" }).exitCode, 0);
     }
