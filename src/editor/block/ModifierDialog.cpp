@@ -8,6 +8,7 @@
 #include "device/manager/roles/DeviceModel.h"
 #include "device/manager/roles/DeviceStatus.h"
 #include "editor/block/EditorPageLayoutReader.h"
+#include "editor/block/PanelParamControls.h"
 #include "editor/controls/Era3ControlManager.h"
 #include "editor/controls/ReleaseParamControls.h"
 #include "editor/controls/Vort3ToggleCtrl.h"
@@ -24,7 +25,6 @@
 #include "widgets/VEXLDrawableButton.h"
 #include "widgets/VEXLGraphDisplay.h"
 #include "widgets/VEXLLabelComponent.h"
-#include "widgets/VEXLPaintedDropDown.h"
 #include "widgets/VEXLRotaryKnob.h"
 #include "widgets/VEXLSliderBar.h"
 #include "widgets/VEXLSliderComponent.h"
@@ -459,20 +459,7 @@ void ModifierDialog::UpdateFromDevice()
 
 void ModifierDialog::RequestValues()
 {
-    auto& watched = GetWatchedBlocks();
-    for (auto& control : m_controls)
-    {
-        const int p = control->GetParamId();
-        if (p == kNone || ! watched.ShouldRequestParam (control.get()))
-            continue;
-        if (dynamic_cast<VEXLPaintedDropDown*> (GetControlComponent (control.get())) != nullptr && control->GetParamType() == 1)
-            RequestParamValueEx (m_modifierBlock, p);
-        else
-            RequestParamValue (m_modifierBlock, p);
-        control->GetValueRequest().MarkSent();
-    }
-    watched.AcknowledgeAll();
-    PollWatchedBlocks();
+    PollPanelControls (*this, m_controls, m_modifierBlock);
 }
 
 void ModifierDialog::RequestCurves (bool clearPending)

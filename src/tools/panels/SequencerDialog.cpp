@@ -5,6 +5,7 @@
 #include "device/family/BlockIds.h"
 #include "editor/block/EditorPageLayoutReader.h"
 #include "editor/block/ModifierDialog.h"
+#include "editor/block/PanelParamControls.h"
 #include "editor/block/ParamMenu.h"
 #include "editor/controls/Era3ControlManager.h"
 #include "editor/controls/ReleaseParamControls.h"
@@ -133,14 +134,9 @@ void SequencerDialog::BuildControls (const EffectPage* page, const PageLayout* p
                 if (element == nullptr || ! element->AppliesTo (major, minor))
                     continue;
                 auto control = factory->CreateParameterCtrl (m_blockId, element.get(), pageLayout, false, nullptr);
-                auto* component = GetControlComponent (control.get());
+                auto* component = AdoptPanelControl (*control, GetWatchedBlocks(), this, GetScaleFactor());
                 if (component == nullptr)
                     continue;
-                GetWatchedBlocks().AddParam (control.get());
-                control->addChangeListener (this);
-                if (auto* resizable = dynamic_cast<VEXLResizableComponent*> (component))
-                    resizable->SetScaleFactor (false, GetScaleFactor());
-                component->setHasFocusOutline (true);
                 component->setTopLeftPosition (component->getPosition() + kControlsOffset);
                 addAndMakeVisible (*component);
                 // The panel hears every mouse-up, so each click or drag ends its undo step.
