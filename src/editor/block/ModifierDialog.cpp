@@ -8,6 +8,7 @@
 #include "device/manager/roles/DeviceModel.h"
 #include "device/manager/roles/DeviceStatus.h"
 #include "editor/block/EditorPageLayoutReader.h"
+#include "editor/block/PanelControlLookups.h"
 #include "editor/block/PanelParamControls.h"
 #include "editor/controls/Era3ControlManager.h"
 #include "editor/controls/ReleaseParamControls.h"
@@ -276,18 +277,12 @@ void ModifierDialog::DeleteControls()
 
 VEXLEffectParam* ModifierDialog::FindControl (int paramId) const
 {
-    for (const auto& control : m_controls)
-        if (control->GetParamId() == paramId)
-            return control.get();
-    return nullptr;
+    return FindControlOfParam (m_controls, paramId);
 }
 
 bool ModifierDialog::IsEditingText()
 {
-    for (auto& control : m_controls)
-        if (control->IsTextEditing())
-            return true;
-    return false;
+    return IsAnyControlEditingText (m_controls);
 }
 
 void ModifierDialog::Close()
@@ -340,12 +335,8 @@ void ModifierDialog::paint (juce::Graphics& g)
 
 void ModifierDialog::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
-    for (auto& control : m_controls)
-        if (source == static_cast<juce::ChangeBroadcaster*> (control.get()))
-        {
-            OnControlChange (*control);
-            return;
-        }
+    if (auto* control = FindChangedControl (m_controls, source))
+        OnControlChange (*control);
 }
 
 void ModifierDialog::OnControlChange (VEXLEffectParam& control)
