@@ -318,9 +318,7 @@ void ModifierDialog::buttonClicked (juce::Button* button)
 
 void ModifierDialog::Rescale (bool applyTransform)
 {
-    ApplyStandardRescale (*this, applyTransform);
-    if (m_closeButton != nullptr)
-        m_closeButton->SetScaleFactor (false, GetScaleFactor());
+    ApplyStandardRescale (*this, applyTransform, m_closeButton.get());
 }
 
 void ModifierDialog::paint (juce::Graphics& g)

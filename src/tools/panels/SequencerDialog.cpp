@@ -422,9 +422,7 @@ void SequencerDialog::buttonClicked (juce::Button* button)
 
 void SequencerDialog::Rescale (bool applyTransform)
 {
-    ApplyStandardRescale (*this, applyTransform);
-    if (m_closeButton != nullptr)
-        m_closeButton->SetScaleFactor (false, GetScaleFactor());
+    ApplyStandardRescale (*this, applyTransform, m_closeButton.get());
 }
 
 void SequencerDialog::paint (juce::Graphics& g)
