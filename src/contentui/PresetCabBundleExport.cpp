@@ -481,9 +481,7 @@ bool PresetCabBundleExport::keyPressed (const juce::KeyPress& key)
 
 void PresetCabBundleExport::Rescale (bool applyTransform)
 {
-    ApplyStandardRescale (*this, applyTransform);
-    if (m_close != nullptr)
-        m_close->SetScaleFactor (false, m_scaleFactor);
+    ApplyStandardRescale (*this, applyTransform, m_close.get());
 }
 
 void PresetCabBundleExport::buttonClicked (juce::Button* button)

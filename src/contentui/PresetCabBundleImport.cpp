@@ -291,9 +291,7 @@ bool PresetCabBundleImport::keyPressed (const juce::KeyPress& key)
 
 void PresetCabBundleImport::Rescale (bool applyTransform)
 {
-    ApplyStandardRescale (*this, applyTransform);
-    if (m_close != nullptr)
-        m_close->SetScaleFactor (false, m_scaleFactor);
+    ApplyStandardRescale (*this, applyTransform, m_close.get());
 }
 
 void PresetCabBundleImport::buttonClicked (juce::Button* button)

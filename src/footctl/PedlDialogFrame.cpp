@@ -138,9 +138,7 @@ bool PedlDialogFrame::keyPressed (const juce::KeyPress& key)
 
 void PedlDialogFrame::Rescale (bool applyTransform)
 {
-    ApplyStandardRescale (*this, applyTransform);
-    if (m_closeButton != nullptr)
-        m_closeButton->SetScaleFactor (false, m_scaleFactor);
+    ApplyStandardRescale (*this, applyTransform, m_closeButton.get());
 }
 
 void PedlDialogFrame::buttonClicked (juce::Button* button)

@@ -79,3 +79,11 @@ void VEXLResizableComponent::ApplyStandardRescale (juce::Component& self, bool a
     if (applyTransform)
         self.setTransform (juce::AffineTransform::scale ((float) m_scaleFactor));
 }
+
+void VEXLResizableComponent::ApplyStandardRescale (juce::Component& self, bool applyTransform,
+                                                   VEXLResizableComponent* child)
+{
+    ApplyStandardRescale (self, applyTransform);
+    if (child != nullptr)
+        child->SetScaleFactor (false, m_scaleFactor);
+}

@@ -37,6 +37,9 @@ protected:
     /** The usual Rescale: records the design bounds and, when asked, zooms the
         component (and so all its children) by the factor. */
     void ApplyStandardRescale (juce::Component& self, bool applyTransform);
+    /** The same, and hands the factor to `child` (may be null) without a transform of its
+        own: it is zoomed with this component, not twice; its readouts still scale. */
+    void ApplyStandardRescale (juce::Component& self, bool applyTransform, VEXLResizableComponent* child);
 
     double m_scaleFactor = 1.0;
     juce::Rectangle<int> m_originalBounds;

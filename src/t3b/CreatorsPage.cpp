@@ -7,16 +7,12 @@
 
 namespace t3b
 {
-class CreatorsPage::Header final : public juce::Component
+class CreatorsPage::Header final : public StickyListHeader
 {
 public:
-    Header() { setInterceptsMouseClicks (false, false); }
-
-    bool stuck = false;
-
     void paint (juce::Graphics& g) override
     {
-        PaintListHeaderBackground (g, getLocalBounds(), stuck);
+        PaintBackground (g);
         const auto font = MakeFont (14.0f, FONT_BOLD);
         const auto colour = juce::Colour (colours::bodyText);
         const auto& columns = CreatorColumns();
@@ -64,7 +60,7 @@ juce::Component& CreatorsPage::GetHeader()
 
 bool CreatorsPage::IsHeaderStuck() const
 {
-    return m_header->stuck;
+    return m_header->IsStuck();
 }
 
 void CreatorsPage::SetUsers (const juce::Array<t3k::PublicUser>& users)
@@ -164,12 +160,7 @@ void CreatorsPage::resized()
 
 void CreatorsPage::PlaceHeader()
 {
-    const bool stuck = PlaceStickyHeader (*m_header, *m_panel, m_scrollTop);
-    if (m_header->stuck != stuck)
-    {
-        m_header->stuck = stuck;
-        m_header->repaint();
-    }
+    m_header->Place (*m_panel, m_scrollTop);
 }
 
 void CreatorsPage::PaintFooter (juce::Graphics& g)

@@ -32,6 +32,16 @@ bool PlaceStickyHeader (juce::Component& header, const juce::Component& panel, i
     return y > 0;
 }
 
+void StickyListHeader::Place (const juce::Component& panel, int scrollTop)
+{
+    const bool stuck = PlaceStickyHeader (*this, panel, scrollTop);
+    if (m_stuck != stuck)
+    {
+        m_stuck = stuck;
+        repaint();
+    }
+}
+
 void PaintListHeaderBackground (juce::Graphics& g, juce::Rectangle<int> bounds, bool stuck)
 {
     juce::Path fill;

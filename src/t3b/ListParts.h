@@ -31,6 +31,24 @@ bool PlaceStickyHeader (juce::Component& header, const juce::Component& panel, i
 /** A column header's fill with rounded top corners unless stuck, and its bottom line. */
 void PaintListHeaderBackground (juce::Graphics& g, juce::Rectangle<int> bounds, bool stuck);
 
+/** A list's column header that stays at the top of the visible part of its panel; the
+    list paints its labels over the background. Clicks go through to the rows. */
+class StickyListHeader : public juce::Component
+{
+public:
+    StickyListHeader() { setInterceptsMouseClicks (false, false); }
+
+    bool IsStuck() const { return m_stuck; }
+    /** Places it over `panel` for `scrollTop`; repaints it only when it sticks or comes loose. */
+    void Place (const juce::Component& panel, int scrollTop);
+
+protected:
+    void PaintBackground (juce::Graphics& g) const { PaintListHeaderBackground (g, getLocalBounds(), m_stuck); }
+
+private:
+    bool m_stuck = false;
+};
+
 /** A row's hover fill (rounded at the bottom for the last row) and, unless last, its
     separator. */
 void PaintRowBackground (juce::Graphics& g, juce::Rectangle<int> bounds, bool highlighted, bool isLast);

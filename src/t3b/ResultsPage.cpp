@@ -18,17 +18,14 @@ constexpr double kPulseMs = 1600.0;
 
 } // namespace
 
-class ResultsPage::Header final : public juce::Component
+class ResultsPage::Header final : public StickyListHeader
 {
 public:
-    Header() { setInterceptsMouseClicks (false, false); }
-
-    bool stuck = false;
     bool own = false;
 
     void paint (juce::Graphics& g) override
     {
-        PaintListHeaderBackground (g, getLocalBounds(), stuck);
+        PaintBackground (g);
         const auto font = MakeFont (14.0f, FONT_BOLD);
         const auto& columns = ToneColumns (own);
         for (size_t i = 1; i < columns.size(); ++i)
@@ -78,7 +75,7 @@ juce::Component& ResultsPage::GetHeader()
 
 bool ResultsPage::IsHeaderStuck() const
 {
-    return m_header->stuck;
+    return m_header->IsStuck();
 }
 
 void ResultsPage::AddTones (const juce::Array<t3k::Tone>& tones)
@@ -225,12 +222,7 @@ void ResultsPage::resized()
 
 void ResultsPage::PlaceHeader()
 {
-    const bool stuck = PlaceStickyHeader (*m_header, *m_panel, m_scrollTop);
-    if (m_header->stuck != stuck)
-    {
-        m_header->stuck = stuck;
-        m_header->repaint();
-    }
+    m_header->Place (*m_panel, m_scrollTop);
 }
 
 void ResultsPage::paint (juce::Graphics& g)

@@ -8,6 +8,8 @@
 #include "device/manager/roles/DeviceModel.h"
 #include "device/manager/roles/DeviceStatus.h"
 #include "editor/block/EditorPageLayoutReader.h"
+#include "editor/block/PanelControlLookups.h"
+#include "editor/block/PanelParamControls.h"
 #include "editor/controls/Era3ControlManager.h"
 #include "editor/controls/ReleaseParamControls.h"
 #include "editor/controls/Vort3ToggleCtrl.h"
@@ -24,7 +26,6 @@
 #include "widgets/VEXLDrawableButton.h"
 #include "widgets/VEXLGraphDisplay.h"
 #include "widgets/VEXLLabelComponent.h"
-#include "widgets/VEXLPaintedDropDown.h"
 #include "widgets/VEXLRotaryKnob.h"
 #include "widgets/VEXLSliderBar.h"
 #include "widgets/VEXLSliderComponent.h"
@@ -276,18 +277,12 @@ void ModifierDialog::DeleteControls()
 
 VEXLEffectParam* ModifierDialog::FindControl (int paramId) const
 {
-    for (const auto& control : m_controls)
-        if (control->GetParamId() == paramId)
-            return control.get();
-    return nullptr;
+    return FindControlOfParam (m_controls, paramId);
 }
 
 bool ModifierDialog::IsEditingText()
 {
-    for (auto& control : m_controls)
-        if (control->IsTextEditing())
-            return true;
-    return false;
+    return IsAnyControlEditingText (m_controls);
 }
 
 void ModifierDialog::Close()
@@ -323,9 +318,7 @@ void ModifierDialog::buttonClicked (juce::Button* button)
 
 void ModifierDialog::Rescale (bool applyTransform)
 {
-    ApplyStandardRescale (*this, applyTransform);
-    if (m_closeButton != nullptr)
-        m_closeButton->SetScaleFactor (false, GetScaleFactor());
+    ApplyStandardRescale (*this, applyTransform, m_closeButton.get());
 }
 
 void ModifierDialog::paint (juce::Graphics& g)
@@ -340,12 +333,8 @@ void ModifierDialog::paint (juce::Graphics& g)
 
 void ModifierDialog::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
-    for (auto& control : m_controls)
-        if (source == static_cast<juce::ChangeBroadcaster*> (control.get()))
-        {
-            OnControlChange (*control);
-            return;
-        }
+    if (auto* control = FindChangedControl (m_controls, source))
+        OnControlChange (*control);
 }
 
 void ModifierDialog::OnControlChange (VEXLEffectParam& control)
@@ -459,20 +448,7 @@ void ModifierDialog::UpdateFromDevice()
 
 void ModifierDialog::RequestValues()
 {
-    auto& watched = GetWatchedBlocks();
-    for (auto& control : m_controls)
-    {
-        const int p = control->GetParamId();
-        if (p == kNone || ! watched.ShouldRequestParam (control.get()))
-            continue;
-        if (dynamic_cast<VEXLPaintedDropDown*> (GetControlComponent (control.get())) != nullptr && control->GetParamType() == 1)
-            RequestParamValueEx (m_modifierBlock, p);
-        else
-            RequestParamValue (m_modifierBlock, p);
-        control->GetValueRequest().MarkSent();
-    }
-    watched.AcknowledgeAll();
-    PollWatchedBlocks();
+    PollPanelControls (*this, m_controls, m_modifierBlock);
 }
 
 void ModifierDialog::RequestCurves (bool clearPending)

@@ -5,6 +5,8 @@
 #include "device/family/BlockIds.h"
 #include "editor/block/EditorPageLayoutReader.h"
 #include "editor/block/ModifierDialog.h"
+#include "editor/block/PanelControlLookups.h"
+#include "editor/block/PanelParamControls.h"
 #include "editor/block/ParamMenu.h"
 #include "editor/controls/Era3ControlManager.h"
 #include "editor/controls/ReleaseParamControls.h"
@@ -14,7 +16,6 @@
 #include "skin/CommandMenuTables.h"
 #include "skin/MenuItemDef.h"
 #include "skin/SkinManager.h"
-#include "tools/panels/ToolPanelChanges.h"
 #include "tools/panels/ToolPanelDevice.h"
 #include "widgets/OverlayPanels.h"
 #include "widgets/PopupMenuSeam.h"
@@ -133,14 +134,9 @@ void SequencerDialog::BuildControls (const EffectPage* page, const PageLayout* p
                 if (element == nullptr || ! element->AppliesTo (major, minor))
                     continue;
                 auto control = factory->CreateParameterCtrl (m_blockId, element.get(), pageLayout, false, nullptr);
-                auto* component = GetControlComponent (control.get());
+                auto* component = AdoptPanelControl (*control, GetWatchedBlocks(), this, GetScaleFactor());
                 if (component == nullptr)
                     continue;
-                GetWatchedBlocks().AddParam (control.get());
-                control->addChangeListener (this);
-                if (auto* resizable = dynamic_cast<VEXLResizableComponent*> (component))
-                    resizable->SetScaleFactor (false, GetScaleFactor());
-                component->setHasFocusOutline (true);
                 component->setTopLeftPosition (component->getPosition() + kControlsOffset);
                 addAndMakeVisible (*component);
                 // The panel hears every mouse-up, so each click or drag ends its undo step.
@@ -426,9 +422,7 @@ void SequencerDialog::buttonClicked (juce::Button* button)
 
 void SequencerDialog::Rescale (bool applyTransform)
 {
-    ApplyStandardRescale (*this, applyTransform);
-    if (m_closeButton != nullptr)
-        m_closeButton->SetScaleFactor (false, GetScaleFactor());
+    ApplyStandardRescale (*this, applyTransform, m_closeButton.get());
 }
 
 void SequencerDialog::paint (juce::Graphics& g)

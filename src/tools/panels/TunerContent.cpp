@@ -4,6 +4,8 @@
 #include "core/Clock.h"
 #include "core/SkinValueParsers.h"
 #include "editor/block/EditorPageLayoutReader.h"
+#include "editor/block/PanelControlLookups.h"
+#include "editor/block/PanelParamControls.h"
 #include "editor/controls/Era3ControlManager.h"
 #include "editor/controls/ReleaseParamControls.h"
 #include "model/catalogue/EffectManager.h"
@@ -13,7 +15,6 @@
 #include "model/layout/EffectVariant.h"
 #include "model/settings/Era3GlobalConfiguration.h"
 #include "skin/SkinManager.h"
-#include "tools/panels/ToolPanelChanges.h"
 #include "tools/panels/ToolPanelDevice.h"
 #include "tools/panels/TunerReadings.h"
 #include "widgets/OverlayPanels.h"
@@ -21,7 +22,6 @@
 #include "widgets/VEXLDrawableButton.h"
 #include "widgets/VEXLLabelComponent.h"
 #include "widgets/VEXLPaintedButton.h"
-#include "widgets/VEXLPaintedDropDown.h"
 
 #include <cmath>
 
@@ -461,14 +461,9 @@ void TunerContent::BuildSettingsControls()
             if (element == nullptr || ! element->AppliesTo (info.major, info.minor))
                 continue;
             auto control = m_services.controls->CreateParameterCtrl (kUnnamedEffectBlock, element.get(), placement, false, nullptr);
-            auto* component = GetControlComponent (control.get());
+            auto* component = AdoptPanelControl (*control, GetWatchedBlocks(), this, GetScaleFactor());
             if (component == nullptr)
                 continue;
-            GetWatchedBlocks().AddParam (control.get());
-            control->addChangeListener (this);
-            if (auto* resizable = dynamic_cast<VEXLResizableComponent*> (component))
-                resizable->SetScaleFactor (false, GetScaleFactor());
-            component->setHasFocusOutline (true);
             component->setExplicitFocusOrder (focusOrder++);
             m_settingsPanel->addAndMakeVisible (*component);
             m_settingsControls.push_back (std::move (control));
@@ -482,20 +477,7 @@ void TunerContent::DeleteSettingsControls()
 
 void TunerContent::PollSettingsControls()
 {
-    auto& watched = GetWatchedBlocks();
-    for (auto& control : m_settingsControls)
-    {
-        const int p = control->GetParamId();
-        if (p == kNone || ! watched.ShouldRequestParam (control.get()))
-            continue;
-        if (control->GetParamType() == 1 && dynamic_cast<VEXLPaintedDropDown*> (GetControlComponent (control.get())) != nullptr)
-            RequestParamValueEx (control->GetEffectId(), p);
-        else
-            RequestParamValue (control->GetEffectId(), p);
-        control->GetValueRequest().MarkSent();
-    }
-    watched.AcknowledgeAll();
-    PollWatchedBlocks();
+    PollPanelControls (*this, m_settingsControls);
 }
 
 void TunerContent::OnParamValue (const PARAM_VALUE& value)

@@ -40,6 +40,68 @@ std::unique_ptr<VEXLDrawableButton> MakeButton (const SkinManager* skin, const j
     return button;
 }
 
+void PlaceOfferButtons (VEXLDrawableButton* ok, VEXLDrawableButton* cancel, int okX, bool withCancel)
+{
+    if (ok != nullptr)
+        ok->setTopLeftPosition (okX, ok->getY());
+    if (cancel != nullptr)
+        cancel->setVisible (withCancel);
+}
+
+bool ProgressView::AddWidget (const SkinManager* skin, const juce::XmlElement& widget, juce::Component& parent,
+                              double& value, juce::Button::Listener* listener,
+                              const std::optional<juce::String>& cancelText)
+{
+    const auto name = widget.getStringAttribute ("name");
+    if (name == "progressDownloadLabel")
+    {
+        label = MakeLabel (skin, widget);
+        if (label != nullptr)
+        {
+            label->setText ("Downloading update...", juce::dontSendNotification);
+            parent.addAndMakeVisible (*label);
+        }
+    }
+    else if (name == "progressBar")
+    {
+        bar = MakeProgressBar (widget, value);
+        parent.addAndMakeVisible (*bar);
+    }
+    else if (name == "progressCancelButton")
+    {
+        cancel = cancelText.has_value() ? MakeButton (skin, widget, *cancelText, listener)
+                                        : CreateDrawableButtonFromSkin (skin, &widget, name, listener, false);
+        if (cancel != nullptr)
+            parent.addAndMakeVisible (*cancel);
+    }
+    else
+        return false;
+    return true;
+}
+
+void ProgressView::SetText (const juce::String& text)
+{
+    if (label != nullptr)
+        label->setText (text, juce::dontSendNotification);
+}
+
+juce::String ProgressView::GetText() const
+{
+    return label != nullptr ? label->getText() : juce::String();
+}
+
+void ProgressView::EnableCancel (bool enabled)
+{
+    if (cancel != nullptr)
+        SetComponentEnabled (cancel.get(), enabled, true, 0.3f, 1.0f);
+}
+
+void ProgressView::ShowProcessing()
+{
+    SetText ("Processing...");
+    EnableCancel (false);
+}
+
 void EndDialog (juce::Component& content, int result)
 {
     if (auto* window = content.findParentComponentOfClass<juce::DialogWindow>())

@@ -124,26 +124,8 @@ void VEXLAutoUpdate::InitializeSkinComponents (const SkinManager* skin)
             }
             m_infoView->addAndMakeVisible (*button);
         }
-        else if (name == "progressDownloadLabel")
-        {
-            m_progressLabel = updateviews::MakeLabel (skin, *widget);
-            if (m_progressLabel != nullptr)
-            {
-                m_progressLabel->setText ("Downloading update...", juce::dontSendNotification);
-                addAndMakeVisible (*m_progressLabel);
-            }
-        }
-        else if (name == "progressBar")
-        {
-            m_progressBar = updateviews::MakeProgressBar (*widget, m_progressShown);
-            addAndMakeVisible (*m_progressBar);
-        }
-        else if (name == "progressCancelButton")
-        {
-            m_progressCancelButton = updateviews::MakeButton (skin, *widget, "Cancel", this);
-            if (m_progressCancelButton != nullptr)
-                addAndMakeVisible (*m_progressCancelButton);
-        }
+        else
+            m_progressView.AddWidget (skin, *widget, *this, m_progressShown, this, juce::String ("Cancel"));
     }
 }
 
@@ -164,8 +146,7 @@ void VEXLAutoUpdate::LoadSettings()
 
 int VEXLAutoUpdate::RunCheck (bool force, const juce::String& platformKey)
 {
-    if (m_progressCancelButton != nullptr)
-        SetComponentEnabled (m_progressCancelButton.get(), true, true, 0.3f, 1.0f);
+    m_progressView.EnableCancel (true);
     if (m_skipCheck && ! force)
         return 0;
     if (! ReadUpdateFeed (platformKey, m_properties))
@@ -175,8 +156,7 @@ int VEXLAutoUpdate::RunCheck (bool force, const juce::String& platformKey)
 
 int VEXLAutoUpdate::OfferUpdate (const PROPERTIES& properties, bool force)
 {
-    if (m_progressCancelButton != nullptr)
-        SetComponentEnabled (m_progressCancelButton.get(), true, true, 0.3f, 1.0f);
+    m_progressView.EnableCancel (true);
     if (m_skipCheck && ! force)
         return 0;
     m_properties = properties;
@@ -205,10 +185,7 @@ int VEXLAutoUpdate::ShowOffer()
                  << TwoDigits (m_running[2]) << " installed.";
         setText (m_infoLabel.get(), headline);
         setText (m_infoButtonLabel.get(), "Click OK to download and install the update.");
-        if (m_okButton != nullptr)
-            m_okButton->setTopLeftPosition (m_okX, m_okButton->getY());
-        if (m_cancelButton != nullptr)
-            m_cancelButton->setVisible (true);
+        updateviews::PlaceOfferButtons (m_okButton.get(), m_cancelButton.get(), m_okX, true);
         const int answer = offerHandler ? offerHandler() : (RunOfferDialog() ? 1 : 0);
         if (answer == 1)
             return p.compatibility ? 1 : 3;
@@ -225,10 +202,7 @@ int VEXLAutoUpdate::ShowOffer()
                                         + juce::String (p.revision) + " is the final version of " + product
                                         + ". No future updates are planned.");
         setText (m_infoButtonLabel.get(), {});
-        if (m_okButton != nullptr)
-            m_okButton->setTopLeftPosition (m_okCentreX, m_okButton->getY());
-        if (m_cancelButton != nullptr)
-            m_cancelButton->setVisible (false);
+        updateviews::PlaceOfferButtons (m_okButton.get(), m_cancelButton.get(), m_okCentreX, false);
         if (offerHandler)
             offerHandler();
         else
@@ -259,7 +233,7 @@ void VEXLAutoUpdate::buttonClicked (juce::Button* button)
         if (m_infoView != nullptr)
             updateviews::EndDialog (*m_infoView, button == m_okButton.get() ? 1 : 0);
     }
-    else if (button == m_progressCancelButton.get())
+    else if (button == m_progressView.cancel.get())
         CancelDownload();
 }
 
@@ -319,8 +293,7 @@ juce::String VEXLAutoUpdate::GetInstallerPath() const
 
 void VEXLAutoUpdate::SetProgressText (const juce::String& text)
 {
-    if (m_progressLabel != nullptr)
-        m_progressLabel->setText (text, juce::dontSendNotification);
+    m_progressView.SetText (text);
 }
 
 void VEXLAutoUpdate::CancelDownload()
@@ -354,14 +327,10 @@ void VEXLAutoUpdate::CheckDownload()
     if (! IsDialogShowing())
         m_download->RequestCancel();
     m_progressShown = m_progress.load();
-    if (m_progressBar != nullptr)
-        m_progressBar->repaint();
+    if (m_progressView.bar != nullptr)
+        m_progressView.bar->repaint();
     if (m_progressShown == 1.0)
-    {
-        SetProgressText ("Processing...");
-        if (m_progressCancelButton != nullptr)
-            SetComponentEnabled (m_progressCancelButton.get(), false, true, 0.3f, 1.0f);
-    }
+        m_progressView.ShowProcessing();
     if (m_download->isThreadRunning())
         return;
 
@@ -381,10 +350,10 @@ void VEXLAutoUpdate::CheckDownload()
 juce::String VEXLAutoUpdate::GetHeadline() const { return LabelText (m_infoLabel.get()); }
 juce::String VEXLAutoUpdate::GetHint() const { return LabelText (m_infoButtonLabel.get()); }
 juce::String VEXLAutoUpdate::GetNotes() const { return m_infoNotes != nullptr ? m_infoNotes->getText() : juce::String(); }
-juce::String VEXLAutoUpdate::GetProgressText() const { return LabelText (m_progressLabel.get()); }
+juce::String VEXLAutoUpdate::GetProgressText() const { return m_progressView.GetText(); }
 juce::Button* VEXLAutoUpdate::GetOkayButton() const { return m_okButton.get(); }
 juce::Button* VEXLAutoUpdate::GetCancelButton() const { return m_cancelButton.get(); }
-juce::Button* VEXLAutoUpdate::GetProgressCancelButton() const { return m_progressCancelButton.get(); }
+juce::Button* VEXLAutoUpdate::GetProgressCancelButton() const { return m_progressView.cancel.get(); }
 
 Vort3AutoUpdate::Vort3AutoUpdate (const SkinManager* skin, juce::PropertySet* settings, juce::String host)
     : VEXLAutoUpdate (skin, 0, settings, std::move (host))

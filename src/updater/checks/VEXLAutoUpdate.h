@@ -2,6 +2,7 @@
 
 #include "updater/checks/InstallerDownload.h"
 #include "updater/checks/UpdateFeed.h"
+#include "updater/checks/UpdateViews.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -92,11 +93,11 @@ private:
     PROPERTIES m_properties;
 
     std::unique_ptr<juce::Component> m_infoView;
-    std::unique_ptr<VEXLLabelComponent> m_infoLabel, m_infoButtonLabel, m_progressLabel;
+    std::unique_ptr<VEXLLabelComponent> m_infoLabel, m_infoButtonLabel;
     std::unique_ptr<juce::TextEditor> m_infoNotes;
     std::unique_ptr<juce::ToggleButton> m_noCheckToggle;
-    std::unique_ptr<VEXLDrawableButton> m_okButton, m_cancelButton, m_progressCancelButton;
-    std::unique_ptr<juce::ProgressBar> m_progressBar;
+    std::unique_ptr<VEXLDrawableButton> m_okButton, m_cancelButton;
+    updateviews::ProgressView m_progressView;
     int m_okX = 0, m_okCentreX = 0;
 
     bool m_skipCheck = false;

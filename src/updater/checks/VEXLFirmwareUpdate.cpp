@@ -154,29 +154,7 @@ void VEXLFirmwareUpdate::InitializeSkinComponents (const SkinManager* skin)
     {
         setSize (progress->getIntAttribute ("width"), progress->getIntAttribute ("height"));
         for (auto* widget : ChildrenTagged (*progress, "Widget"))
-        {
-            const auto name = widget->getStringAttribute ("name");
-            if (name == "progressDownloadLabel")
-            {
-                m_progressLabel = updateviews::MakeLabel (skin, *widget);
-                if (m_progressLabel != nullptr)
-                {
-                    m_progressLabel->setText ("Downloading update...", juce::dontSendNotification);
-                    addAndMakeVisible (*m_progressLabel);
-                }
-            }
-            else if (name == "progressBar")
-            {
-                m_progressBar = updateviews::MakeProgressBar (*widget, m_progressShown);
-                addAndMakeVisible (*m_progressBar);
-            }
-            else if (name == "progressCancelButton")
-            {
-                m_progressCancelButton = CreateDrawableButtonFromSkin (skin, widget, name, this, false);
-                if (m_progressCancelButton != nullptr)
-                    addAndMakeVisible (*m_progressCancelButton);
-            }
-        }
+            m_progressView.AddWidget (skin, *widget, *this, m_progressShown, this, std::nullopt);
     }
 }
 
@@ -236,8 +214,7 @@ bool VEXLFirmwareUpdate::ShowOffer (const FIRMWARE_INFO& info)
 {
     const auto version = VersionText ((juce::uint8) (info.modelId != 0 ? info.modelId : m_model), info.version.major,
                                       info.version.minor);
-    if (m_progressCancelButton != nullptr)
-        SetComponentEnabled (m_progressCancelButton.get(), true, true, 0.3f, 1.0f);
+    m_progressView.EnableCancel (true);
     const auto setText = [] (auto* label, const juce::String& text) {
         if (label != nullptr)
             label->setText (text, juce::dontSendNotification);
@@ -249,19 +226,13 @@ bool VEXLFirmwareUpdate::ShowOffer (const FIRMWARE_INFO& info)
     {
         headline = version + " is the final firmware version. No future updates are planned.";
         setText (m_infoButtonLabel.get(), {});
-        if (m_okButton != nullptr)
-            m_okButton->setTopLeftPosition (m_okCentreX, m_okButton->getY());
-        if (m_cancelButton != nullptr)
-            m_cancelButton->setVisible (false);
+        updateviews::PlaceOfferButtons (m_okButton.get(), m_cancelButton.get(), m_okCentreX, false);
     }
     else
     {
         headline = version + " is available. You have " + m_versionText + " installed.";
         setText (m_infoButtonLabel.get(), "Read the Release Notes before downloading and installing the update.");
-        if (m_okButton != nullptr)
-            m_okButton->setTopLeftPosition (m_okX, m_okButton->getY());
-        if (m_cancelButton != nullptr)
-            m_cancelButton->setVisible (true);
+        updateviews::PlaceOfferButtons (m_okButton.get(), m_cancelButton.get(), m_okX, true);
     }
     setText (m_infoLabel.get(), headline);
     if (m_okButton != nullptr && m_releaseNotesToggle == nullptr)
@@ -303,8 +274,7 @@ bool VEXLFirmwareUpdate::GetDownloadedData (juce::MemoryBlock& out) const
 
 void VEXLFirmwareUpdate::SetProgressText (const juce::String& text)
 {
-    if (m_progressLabel != nullptr)
-        m_progressLabel->setText (text, juce::dontSendNotification);
+    m_progressView.SetText (text);
 }
 
 juce::String VEXLFirmwareUpdate::GetProgressText() const
@@ -330,7 +300,7 @@ void VEXLFirmwareUpdate::buttonClicked (juce::Button* button)
         SetComponentEnabled (m_okButton.get(), m_releaseNotesToggle->getToggleState(), true, 0.3f, 1.0f);
     else if ((button == m_okButton.get() || button == m_cancelButton.get()) && m_infoView != nullptr)
         updateviews::EndDialog (*m_infoView, button == m_okButton.get() ? 1 : 0);
-    else if (button == m_progressCancelButton.get())
+    else if (button == m_progressView.cancel.get())
         CancelDownload();
 }
 
@@ -353,16 +323,12 @@ void VEXLFirmwareUpdate::CheckDownload()
     if (m_download == nullptr)
         return;
     m_progressShown = m_progress.load();
-    if (m_progressBar != nullptr)
-        m_progressBar->repaint();
+    if (m_progressView.bar != nullptr)
+        m_progressView.bar->repaint();
     if (m_download->isThreadRunning())
     {
         if (m_progressShown == 1.0)
-        {
-            SetProgressText ("Processing...");
-            if (m_progressCancelButton != nullptr)
-                SetComponentEnabled (m_progressCancelButton.get(), false, true, 0.3f, 1.0f);
-        }
+            m_progressView.ShowProcessing();
         return;
     }
     stopTimer (0);

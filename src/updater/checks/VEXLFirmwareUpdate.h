@@ -2,6 +2,7 @@
 
 #include "updater/checks/FirmwareFeed.h"
 #include "updater/checks/InstallerDownload.h"
+#include "updater/checks/UpdateViews.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -77,12 +78,12 @@ private:
     bool m_skipCheck = false;
 
     std::unique_ptr<juce::Component> m_infoView;
-    std::unique_ptr<VEXLLabelComponent> m_infoLabel, m_linkLabel, m_infoButtonLabel, m_progressLabel;
+    std::unique_ptr<VEXLLabelComponent> m_infoLabel, m_linkLabel, m_infoButtonLabel;
     std::unique_ptr<VEXLMultiLineLabelComponent> m_additionalInfo;
     std::unique_ptr<juce::TextEditor> m_infoNotes;
     std::unique_ptr<juce::ToggleButton> m_releaseNotesToggle;
-    std::unique_ptr<VEXLDrawableButton> m_okButton, m_cancelButton, m_progressCancelButton;
-    std::unique_ptr<juce::ProgressBar> m_progressBar;
+    std::unique_ptr<VEXLDrawableButton> m_okButton, m_cancelButton;
+    updateviews::ProgressView m_progressView;
     int m_okX = 0, m_okCentreX = 0;
 
     std::atomic<double> m_progress { 0.0 };

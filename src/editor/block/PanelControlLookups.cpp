@@ -1,8 +1,8 @@
-#include "tools/panels/ToolPanelChanges.h"
+#include "editor/block/PanelControlLookups.h"
 
 #include "model/catalogue/VEXLEffectParam.h"
 
-VEXLEffectParam* FindChangedControl (const ToolPanelControls& controls, juce::ChangeBroadcaster* source)
+VEXLEffectParam* FindChangedControl (const PanelControls& controls, juce::ChangeBroadcaster* source)
 {
     for (const auto& control : controls)
         if (source == static_cast<juce::ChangeBroadcaster*> (control.get()))
@@ -10,7 +10,7 @@ VEXLEffectParam* FindChangedControl (const ToolPanelControls& controls, juce::Ch
     return nullptr;
 }
 
-VEXLEffectParam* FindControlOfParam (const ToolPanelControls& controls, int paramId)
+VEXLEffectParam* FindControlOfParam (const PanelControls& controls, int paramId)
 {
     for (const auto& control : controls)
         if (control->GetParamId() == paramId)
@@ -18,7 +18,7 @@ VEXLEffectParam* FindControlOfParam (const ToolPanelControls& controls, int para
     return nullptr;
 }
 
-bool IsAnyControlEditingText (const ToolPanelControls& controls)
+bool IsAnyControlEditingText (const PanelControls& controls)
 {
     for (const auto& control : controls)
         if (control->IsTextEditing())
