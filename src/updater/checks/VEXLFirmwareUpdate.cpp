@@ -279,7 +279,7 @@ void VEXLFirmwareUpdate::SetProgressText (const juce::String& text)
 
 juce::String VEXLFirmwareUpdate::GetProgressText() const
 {
-    return m_progressLabel != nullptr ? m_progressLabel->getText() : juce::String();
+    return m_progressView.GetText();
 }
 
 void VEXLFirmwareUpdate::CancelDownload()
