@@ -28,7 +28,9 @@ struct EditorAppRealPointer : ::testing::Test, AppOnEmulator
         ASSERT_TRUE (ShowWindow());
     }
 
-    static bool Until (const std::function<bool()>& condition, int ms = 30000) { return DispatchUntil (condition, ms); }
+    /** Waits as the pointer does, so that a tapped key the framework has left in Xlib's
+        queue is handled now, not with the next pointer event. */
+    bool Until (const std::function<bool()>& condition, int ms = 30000) { return pointer.Until (condition, ms); }
 
     void Click (juce::Component& c, juce::Point<int> at) { ClickOnce (c, at); }
     void Click (juce::Component& c) { ClickOnce (c); }

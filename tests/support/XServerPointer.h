@@ -115,6 +115,23 @@ public:
         Handle (done);
     }
 
+    /** Runs the message loop until the condition holds, for at most `maxMs`. The framework
+        reads the X connection only when its socket has news: an event that arrived during
+        one of its own round trips (a pointer query, a paint) waits in Xlib's queue until
+        the next news, which a test that sends nothing more never brings (a key tapped, then
+        waited on). A message of no meaning to the framework, sent to its window, is that news. */
+    bool Until (const std::function<bool()>& condition, int maxMs = 30000)
+    {
+        const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) maxMs;
+        while (! DispatchUntil (condition, 20))
+        {
+            if ((juce::int32) (juce::Time::getMillisecondCounter() - end) >= 0)
+                return false;
+            Wake();
+        }
+        return true;
+    }
+
 private:
     static juce::MouseInputSource Mouse() { return juce::Desktop::getInstance().getMainMouseSource(); }
 
@@ -126,21 +143,7 @@ private:
         Handle ([down] { return Mouse().isDragging() == down; });
     }
 
-    /** Runs the message loop until the framework has handled what was sent. The framework
-        reads the X connection only when its socket has news: an event that arrived during
-        one of its own round trips (a pointer query, a paint) waits in Xlib's queue until
-        the next news, which a test that sends nothing more never brings. A message of no
-        meaning to the framework, sent to its window, is that news. */
-    void Handle (const std::function<bool()>& handled)
-    {
-        const auto end = juce::Time::getMillisecondCounter() + 5000;
-        while (! DispatchUntil (handled, 20))
-        {
-            if ((juce::int32) (juce::Time::getMillisecondCounter() - end) >= 0)
-                return;
-            Wake();
-        }
-    }
+    void Handle (const std::function<bool()>& handled) { Until (handled, 5000); }
 
     void Wake()
     {
