@@ -398,15 +398,19 @@ VEXLEffectParam* IrCaptureDialog::GetEditingControl() const
 void IrCaptureDialog::PeriodicUpdate()
 {
     JUCE_ASSERT_MESSAGE_THREAD
+    // Hidden, it only takes its replies: the tick runs it whether or not it shows, and
+    // showing sets the model and the buttons again.
+    if (! isVisible())
+    {
+        m_session.ProcessReplies();
+        return;
+    }
     // Shown before the device was identified: its model byte arrives later.
     DEVICE_INFO info;
     if (m_session.GetCodec().GetModel() == 0 && m_services.device != nullptr && m_services.device->GetDeviceInfo (info)
         && info.model != 0)
         m_session.GetCodec().SetModel (info.model);
-    if (isVisible())
-        m_session.PeriodicUpdate();
-    else
-        m_session.ProcessReplies();
+    m_session.PeriodicUpdate();
     UpdateButtonStates();
 }
 

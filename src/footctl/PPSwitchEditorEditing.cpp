@@ -2,6 +2,7 @@
 // overrides page, the switch menu and the links dialog. Every edit goes to the device;
 // what it holds shows when it answers.
 #include "footctl/PPSwitchEditor.h"
+#include "footctl/PedlWidgetMaking.h"
 
 #include "core/Dialogs.h"
 #include "device/family/PedlParamIds.h"
@@ -279,10 +280,6 @@ void PPSwitchEditor::mouseDown (const juce::MouseEvent& e)
 {
     if (! e.mods.isPopupMenu() || ! isEnabled())
         return;
-    for (auto& t : m_widgets.tiles)
-        if (t != nullptr && (e.eventComponent == t.get() || t->isParentOf (e.eventComponent)))
-        {
-            ShowSwitchMenu (nullptr);
-            return;
-        }
+    if (PedlWidgetMaking::IsOnATile (m_widgets.tiles, e.eventComponent))
+        ShowSwitchMenu (nullptr);
 }

@@ -2,6 +2,7 @@
 // overrides, the switch menu, drag and drop and the followed units. Every edit goes to the
 // device; what it holds shows when it answers.
 #include "footctl/PedlSwitchEditor.h"
+#include "footctl/PedlWidgetMaking.h"
 
 #include "core/Dialogs.h"
 #include "device/family/PedlParamIds.h"
@@ -226,12 +227,8 @@ void PedlSwitchEditor::mouseDown (const juce::MouseEvent& e)
 {
     if (! e.mods.isPopupMenu() || ! isEnabled())
         return;
-    for (auto& t : m_widgets.tiles)
-        if (t != nullptr && (e.eventComponent == t.get() || t->isParentOf (e.eventComponent)))
-        {
-            ShowSwitchMenu (nullptr);
-            return;
-        }
+    if (PedlWidgetMaking::IsOnATile (m_widgets.tiles, e.eventComponent))
+        ShowSwitchMenu (nullptr);
 }
 
 void PedlSwitchEditor::SwitchDropped (FootswitchCtrl* source, FootswitchCtrl* target, int dropMode)

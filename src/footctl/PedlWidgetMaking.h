@@ -33,6 +33,16 @@ struct SIDE
 /** The 95 printable ASCII characters, the custom labels' and names' alphabet. */
 const juce::String& PrintableCharacters();
 
+/** True when the event's component is one of the tiles or lies inside one. */
+template <typename Tiles>
+bool IsOnATile (const Tiles& tiles, const juce::Component* c)
+{
+    for (const auto& t : tiles)
+        if (t != nullptr && (c == t.get() || t->isParentOf (c)))
+            return true;
+    return false;
+}
+
 template <typename T>
 void Replace (std::unique_ptr<T>& slot, std::unique_ptr<T> widget, juce::Component& parent)
 {
