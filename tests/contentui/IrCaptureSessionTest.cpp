@@ -192,7 +192,9 @@ TEST (IrCaptureSession, RefusedOrUnansweredCaptureReturnsToIdle)
     for (const auto fault : { EMULATOR_FAULT_REFUSE, EMULATOR_FAULT_SILENCE })
     {
         CaptureSessionRig rig;
-        ASSERT_TRUE (rig.TurnUntil ([&] { return rig.session->CanExport() && rig.Idle(); }));
+        // The fault takes the next capture-function request: no status poll may still be on
+        // its way, or the poll takes it instead of the sweep.
+        ASSERT_TRUE (rig.TurnUntil ([&] { return rig.session->CanExport() && rig.Idle() && rig.transport.IsIdle(); }));
         rig.emulator.InjectFault (fault, 1, FUNC_REQUEST_CAPTURE);
         ASSERT_TRUE (rig.session->RunSweep (true, "My Cab"));
         ASSERT_TRUE (rig.TurnUntil ([&] { return rig.session->GetCaptureState() == IrCaptureSession::CAPTURE_IDLE; }))
