@@ -45,12 +45,14 @@ NamCaptureView::NamCaptureView()
     addAndMakeVisible (*m_tone3000Link);
 
     m_signIn.fontSize = 17.0f;
+    m_signIn.onClick = [this] { StartSignIn(); };
     m_signIn.SetIcon ([] (juce::Graphics& g, juce::Rectangle<float> area) { t3b::DrawDefaultAvatar (g, area); }, 28);
     ncu::SetTip (m_signIn, "Sign in to TONE3000");
     addAndMakeVisible (m_signIn);
 
     m_accountChip = std::make_unique<AccountChip>();
     ncu::SetTip (*m_accountChip, "Account");
+    m_accountChip->onClick = [this] { ShowAccountMenu(); };
     addChildComponent (*m_accountChip);
 
     m_setup = std::make_unique<ncu::SetupPage> (m_session);
@@ -113,17 +115,23 @@ void NamCaptureView::WirePages()
     setup.onApply = [this] { ApplySettings(); };
     setup.canChange = [this] { return CanChangeCaptureType(); };
     setup.onReset = [this] { ResetSettings(); };
-    setup.onChooseTonePack = [this] { WarnIfCaptureBusy ("CHOOSE TONE PACK"); };
-    setup.onRemoveTonePack = [this] { WarnIfCaptureBusy ("TONE PACK"); };
+    setup.onShowRequiredSettings = [this] { ShowRequiredSettings(); };
+    setup.onChooseTonePack = [this] { ChooseTonePack(); };
+    setup.onRemoveTonePack = [this] { ChooseNewTonePack(); };
     setup.onNext = [this] { NextStep (SETUP); };
-    setup.onStartNewSession = [this] { WarnIfCaptureBusy ("START NEW CAPTURE SESSION"); };
-    setup.onAudioSettings = [this] (const juce::MouseEvent&) { WarnIfCaptureBusy ("AUDIO SETTINGS"); };
+    setup.onStartNewSession = [this] { StartNewSession(); };
+    setup.onAudioSettings = [this] (const juce::MouseEvent&) { ShowAudioSettings(); };
 
     auto& capture = *m_capture;
     capture.onGetEngine = [this]() -> NamCaptureEngine* {
         return m_listener != nullptr ? m_listener->namCaptureGetEngine (*this) : nullptr;
     };
     capture.onTabsChanged = [this] { RefreshTabs(); };
+    capture.onSuggest = [this] (const juce::String& query, std::function<void (const juce::StringArray&)> done) {
+        SuggestModels (query, std::move (done));
+    };
+    capture.onCheckScene = [this] (std::function<void()> then) { CheckScene (std::move (then)); };
+    capture.onShowSettingLevels = [this] { ShowSettingLevels(); };
     capture.onConfirm = [this] (const juce::String& title, const juce::String& body, const juce::String& label,
                                 std::function<void()> ok, std::function<void()> cancel) {
         ShowConfirm (title, body, label, std::move (ok), std::move (cancel));
@@ -154,10 +162,16 @@ void NamCaptureView::WirePages()
     auto& pack = *m_tonePack;
     pack.onNotice = [this] (const juce::String& title, const juce::String& text) { ShowMessage (title, text); };
     pack.onChanged = [this] { RefreshTabs(); };
+    pack.onSuggest = [this] (ncu::TonePackPage::SUGGEST kind, const juce::String& query,
+                             ncu::TonePackPage::Reply reply) { SuggestTonePack (kind, query, std::move (reply)); };
+    pack.onFaq = [this] { ShowTonePackInfo(); };
     pack.onBack = [this] { RequestTab (CAPTURE); };
     pack.onNext = [this] { NextStep (TONE_PACK); };
 
     m_uploader->onChanged = [this] { OnUploaderChange(); };
+    m_uploader->onMessage = [this] (const juce::String& markup) { OnUploadError (markup); };
+    m_uploader->onSaved = [this] { OnChangesSaved(); };
+    m_uploader->onTrainingFinished = [this] { OnTrainingFinished(); };
 
     auto& upload = *m_saveUpload;
     upload.onShowDialog = [this] (const juce::String& title, const juce::String& body, const juce::String& label,
@@ -165,12 +179,23 @@ void NamCaptureView::WirePages()
         ShowConfirm (title, body, label, std::move (ok), std::move (cancel));
     };
     upload.onChanged = [this] { RefreshTabs(); };
+    upload.onUploadTrain = [this] { UploadTrain(); };
+    upload.onShowLog = [this] (int row) { ShowTrainingLog (row); };
+    upload.onDownload = [this] (int row) { DownloadRowModel (row); };
+    upload.onDownloadExisting = [this] (int index) { DownloadExistingModel (index); };
+    upload.onAudition = [this] (int index, bool existing) { AuditionModel (index, existing); };
+    upload.onInstall = [this] (int index, bool existing) { InstallCapture (index, existing); };
     upload.onReviewLink = [this] (const juce::String&) { GoToTab (TONE_PACK); };
     upload.onGuidelinesLink = [] (const juce::String&) {
         t3b::OpenLink (t3k::Service::get().webSite + "/guides/tone-sharing-guidelines");
     };
     upload.onBack = [this] { RequestTab (TONE_PACK); };
     upload.onNext = [this] { NextStep (SAVE_UPLOAD); };
+
+    auto& yours = *m_yourCaptures;
+    yours.onAudition = [this] (const t3k::Model& model) { AuditionModel (model); };
+    yours.onInstall = [this] (const juce::Array<t3k::Model>& models) { InstallModels (models); };
+    yours.onSignIn = [this] { StartSignIn(); };
 }
 
 void NamCaptureView::StopActivity()
@@ -206,15 +231,6 @@ void NamCaptureView::CloseNow()
     if (m_listener != nullptr)
         m_listener->namCaptureClosed (*this);
 }
-
-void NamCaptureView::ShowExit()
-{
-    // Until the exit dialog with its unsaved-work questions lands, closing asks once.
-    ShowConfirm ("EXIT", ncu::ExpandPlaceholders ("Close NAM Capture? The {device}'s own settings are restored."),
-                 "Exit", [this] { CloseNow(); });
-}
-
-void NamCaptureView::ShowHelp() {}
 
 int NamCaptureView::RowOfTraining (int trainingId) const
 {
@@ -487,86 +503,6 @@ bool NamCaptureView::WarnIfCaptureBusy (const juce::String& title)
     return true;
 }
 
-// ---- settings on the device ----------------------------------------------------------
-
-void NamCaptureView::ApplySettings()
-{
-    if (m_applyingSettings || m_listener == nullptr)
-        return;
-    m_applyingSettings = true;
-    m_setup->SetApplyEnabled (false);
-    juce::Component::SafePointer<NamCaptureView> self (this);
-    m_listener->namCaptureApplySettings (*this, [self] (bool ok, const juce::String& error) {
-        auto* view = self.getComponent();
-        if (view == nullptr)
-            return;
-        view->m_applyingSettings = false;
-        view->m_setup->SetApplyEnabled (true);
-        if (! ok)
-        {
-            if (error.isNotEmpty())
-                view->ShowMessage ("APPLY SETTINGS AND LOAD PRESET", ncu::EscapeMarkup (error));
-            return;
-        }
-        auto& session = view->m_session;
-        session.settingsApplied = true;
-        session.deviceSettingsChanged = true;
-        session.sensitivity = 50.0f;
-        session.gain = 0.0f;
-        session.gainSupported = view->m_listener != nullptr && view->m_listener->namCaptureSettingsApplied (*view);
-        view->StopActivity();
-        view->RefreshPages();
-    });
-}
-
-void NamCaptureView::ResetSettings()
-{
-    if (WarnIfCaptureBusy ("RESET"))
-        return;
-    StopActivity();
-    UndoSettings();
-}
-
-void NamCaptureView::UndoSettings()
-{
-    if (m_session.deviceSettingsChanged && m_listener != nullptr)
-        m_listener->namCaptureRestoreSettings (*this);
-    m_session.settingsApplied = false;
-    m_session.deviceSettingsChanged = false;
-    RefreshPages();
-}
-
-void NamCaptureView::OnSetupChanged()
-{
-    m_session.settingsApplied = false;
-    RefreshPages();
-}
-
-bool NamCaptureView::CanChangeCaptureType()
-{
-    return ! WarnIfCaptureBusy ("CAPTURE TYPE");
-}
-
-void NamCaptureView::UpdateAccount()
-{
-    auto* client = t3k::Client::instance();
-    m_signedIn = client != nullptr && client->isConnected();
-    m_capture->SetSignedIn (m_signedIn);
-    m_tonePack->SetSignedIn (m_signedIn);
-    m_yourCaptures->SetSignedIn (m_signedIn, false);
-    m_signIn.setVisible (! m_signedIn);
-    m_accountChip->setVisible (m_signedIn);
-    if (m_signedIn && m_currentTab == YOUR_CAPTURES)
-        m_yourCaptures->ReloadIfNeeded();
-    resized();
-}
-
-void NamCaptureView::changeListenerCallback (juce::ChangeBroadcaster* source)
-{
-    if (source == t3k::Client::instance())
-        UpdateAccount();
-}
-
 // ---- layout, paint, keys -------------------------------------------------------------
 
 void NamCaptureView::resized()
@@ -668,22 +604,4 @@ void NamCaptureView::TextLinkButton::paintButton (juce::Graphics& g, bool highli
 {
     if (painter)
         painter (g, getLocalBounds(), highlighted || down);
-}
-
-int NamCaptureView::AccountChip::GetIdealWidth() const
-{
-    const auto font = ncu::MakeFont (juce::Font::plain, 17.0f);
-    return juce::jmin ((int) std::ceil (font.getStringWidthFloat (accountName)) + 78, 260);
-}
-
-void NamCaptureView::AccountChip::paintButton (juce::Graphics& g, bool highlighted, bool)
-{
-    const auto area = getLocalBounds().toFloat();
-    g.setColour (juce::Colour (highlighted ? 0xff2c2c2c : 0xff1e1e1e));
-    g.fillRoundedRectangle (area, area.getHeight() / 2.0f);
-    t3b::DrawDefaultAvatar (g, { 6.0f, 5.0f, 28.0f, 28.0f });
-    g.setColour (juce::Colour (0xfff2f2f2));
-    g.setFont (ncu::MakeFont (juce::Font::plain, 17.0f));
-    g.drawText (accountName, area.withTrimmedLeft (44.0f).withTrimmedRight (16.0f), juce::Justification::centredLeft,
-                true);
 }

@@ -3,6 +3,7 @@
 #include "capture/kit/DialogPanel.h"
 #include "capture/kit/KitButton.h"
 #include "capture/kit/Session.h"
+#include "capture/tabs/TonePackPage.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -12,6 +13,11 @@
 #include <vector>
 
 class NamCaptureEngine;
+
+namespace t3k
+{
+struct Model;
+}
 
 namespace ncu
 {
@@ -113,7 +119,7 @@ public:
     /** The window's close button. */
     void ShowExit();
     void ShowHelp();
-    void CancelSignIn() {}
+    void CancelSignIn();
     int RowOfTraining (int trainingId) const;
 
     // Tabs and gates.
@@ -141,15 +147,73 @@ public:
     ncu::DialogPanel* GetDialog (int index) const;
     ncu::DialogPanel* GetTopDialog() const { return m_dialogs.empty() ? nullptr : m_dialogs.back().get(); }
 
-    // Settings on the device.
+    // Settings on the device (NamCaptureViewDevice.cpp).
     void ApplySettings();
     void ResetSettings();
-    void UndoSettings();
-    void OnSetupChanged();
-    bool CanChangeCaptureType();
+    /** Before a capture: runs `then` once the scene is right or the user goes on anyway. */
+    void CheckScene (std::function<void()> then);
+    void ShowSettingLevels();
 
+    // New session and leaving an existing pack (NamCaptureViewSession.cpp).
+    void StartNewSession();
+    void ResetSession();
+    void OnSetupChanged();
+    void LeaveExistingPack();
+    void UndoSettings();
+
+    /** The new-pack details kept aside while an existing Tone Pack is loaded. */
+    struct NEW_PACK_DRAFT
+    {
+        juce::String title;
+        bool titleSet = false;
+        juce::StringArray makes;
+        bool makesEdited = false;
+        juce::StringArray tags;
+        juce::String description;
+        juce::StringArray links;
+        std::vector<ncu::SESSION::TONE_LINK> tonesToLink;
+        juce::File photoFile;
+        bool isPublic = false;
+        bool valid = false;
+    };
+    const NEW_PACK_DRAFT& GetNewPackDraft() const { return m_newPackDraft; }
+
+    // Help, information and exit (NamCaptureViewInfo.cpp).
+    void ShowRequiredSettings();
+    void ShowAudioSettings();
+    void ShowTonePackInfo();
+    bool CanChangeCaptureType();
+    void ChooseNewTonePack();
+
+    // Sign-in and account (NamCaptureViewAccount.cpp).
+    void StartSignIn();
+    void ShowAccountMenu();
     void UpdateAccount();
     bool IsSignedIn() const { return m_signedIn; }
+
+    // Tone Pack choice and suggestions (NamCaptureViewPacks.cpp).
+    void ChooseTonePack();
+    void SuggestTonePack (ncu::TonePackPage::SUGGEST kind, const juce::String& query,
+                          ncu::TonePackPage::Reply reply);
+    /** The Capture tab's Model field. */
+    void SuggestModels (const juce::String& query, std::function<void (const juce::StringArray&)> done);
+
+    // Upload and training (NamCaptureViewTraining.cpp).
+    void UploadTrain();
+    void OnUploadError (const juce::String& markup);
+    void OnChangesSaved();
+    void OnTrainingFinished();
+    void ShowTrainingLog (int row);
+    void CheckRunningTrainings();
+
+    // Downloads, installs and auditions (NamCaptureViewDelivery.cpp).
+    /** A Save / Upload row (`existing`: a capture already in the pack). */
+    void DownloadRowModel (int row);
+    void DownloadExistingModel (int index);
+    void InstallCapture (int index, bool existing);
+    void InstallModels (const juce::Array<t3k::Model>& models);
+    void AuditionModel (int index, bool existing);
+    void AuditionModel (const t3k::Model& model);
 
     /** The area below the header where pages and most dialogs lie. */
     juce::Rectangle<int> ContentArea() const;
@@ -206,8 +270,22 @@ private:
     std::vector<std::unique_ptr<ncu::DialogPanel>> m_dialogs;
     std::vector<std::unique_ptr<ncu::DialogPanel>> m_closedDialogs;
     bool m_applyingSettings = false;
+    NEW_PACK_DRAFT m_newPackDraft;
     bool m_signedIn = false;
     bool m_listening = false;
+
+    // Members of the device set-up.
+
+    // Members of the session and information dialogs.
+
+    // Members of sign-in and the account.
+
+    // Members of the Tone Pack picker and suggestions.
+
+    // Members of upload and training.
+
+    // Members of downloads, installs and auditions.
+
     std::shared_ptr<int> m_alive = std::make_shared<int> (0);
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (NamCaptureView)
