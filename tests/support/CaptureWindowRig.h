@@ -56,7 +56,8 @@ struct RecordingInstaller final : NamModelInstallerSlot
     steps the guard (`Turn`) once the tool is open. Message thread. */
 struct CaptureWindowRig : CaptureRig
 {
-    CaptureWindowRig() : CaptureRig (32, 0, false)
+    /** `adjust` may replace the factories (the engine, the installer) before the tools are made. */
+    explicit CaptureWindowRig (const std::function<void (SIDE_TOOL_FACTORIES&)>& adjust = {}) : CaptureRig (32, 0, false)
     {
         WriteSignalsBesideTheProgram();
         service = { server.Url() + "/", "rigwriteTESTTESTTESTTESTTESTTESTTESTTEST", "https://www.example.invalid" };
@@ -71,6 +72,8 @@ struct CaptureWindowRig : CaptureRig
         factories.installer = [this] (VEXL_NAM::NamDevice*, juce::Component*, ImageDepot*, juce::Component&) {
             return std::unique_ptr<NamModelInstallerSlot> (std::make_unique<RecordingInstaller> (installs));
         };
+        if (adjust)
+            adjust (factories);
         tools = std::make_unique<CaptureSideTools> (host, std::move (factories));
         content.setSize (400, 300);
     }
