@@ -116,3 +116,4 @@ TEST_F (NamCaptureWalkRealPointer, FromSetupThroughTwoCapturesAndThePackToSaveUp
     EXPECT_TRUE (upload.GetUploadButton().isShowing());
     Shot ("07-save-upload");
 }
+

@@ -5,6 +5,7 @@
 #include "capture/upload/Uploader.h"
 #include "core/WebPages.h"
 #include "device/emulator/EmulatedUsbAudioType.h"
+#include "t3k/AuthFlow.h"
 #include "t3k/Client.h"
 
 #include "support/CaptureWindowRig.h"
@@ -18,6 +19,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 
 // Last: X11's macros would rename what the headers above declare.
@@ -160,6 +162,17 @@ struct CaptureWalkRig : CaptureWindowRig
         }
         client = std::make_unique<t3k::Client>();
         return true;
+    }
+
+    /** Signs the client in through the peer's pages as the header button would, for a walk
+        that starts signed in; true once the client holds tokens. */
+    bool SignInDirectly()
+    {
+        auto flow = t3k::createAuthFlow();
+        std::optional<t3k::FlowResult> result;
+        flow->start ({}, [&] (t3k::FlowResult r) { result = r; });
+        return Until ([&] { return result.has_value(); }) && result->outcome == t3k::FlowResult::Completed
+               && client->isConnected();
     }
 
     /** Opens the tool, its window in front; trainings are polled every 200 ms. */
