@@ -68,6 +68,7 @@ TEST_F (NamCaptureWalkRealPointer, FromSetupThroughTwoCapturesAndThePackToSaveUp
     ASSERT_TRUE (Reached ("apply", [&] { return session.settingsApplied; }));
     EXPECT_TRUE (rig.stepped->IsRestoreNeeded()) << "the device holds the capture settings now";
     EXPECT_TRUE (view.GetTabButton (NamCaptureView::SETUP).done);
+    EXPECT_TRUE (session.gainSupported) << "firmware 33.4 offers the recording gain";
     Shot ("02-applied");
 
     rig.Click (SetupButton ("Next: Capture"));

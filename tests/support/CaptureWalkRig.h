@@ -126,7 +126,9 @@ struct CaptureWalkRig : CaptureWindowRig
                   engine->SetOnRecordingChanged (std::move (onRecordingChanged));
                   return std::unique_ptr<NamCaptureEngine> (std::move (engine));
               };
-          })
+          },
+                            // A firmware with the recording gain and NAM slots, as users run now.
+                            33, 4)
     {
         switches->pacing = EmulatedAudioPacing::freeRun;
         CaptureSignals::WriteWav (sweepFile, CaptureSignals::MakeSweep (kSweepSeconds), 32);

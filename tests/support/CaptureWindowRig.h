@@ -56,8 +56,10 @@ struct RecordingInstaller final : NamModelInstallerSlot
     steps the guard (`Turn`) once the tool is open. Message thread. */
 struct CaptureWindowRig : CaptureRig
 {
-    /** `adjust` may replace the factories (the engine, the installer) before the tools are made. */
-    explicit CaptureWindowRig (const std::function<void (SIDE_TOOL_FACTORIES&)>& adjust = {}) : CaptureRig (32, 0, false)
+    /** `adjust` may replace the factories (the engine, the installer) before the tools are
+        made; the emulator runs firmware major.minor. */
+    explicit CaptureWindowRig (const std::function<void (SIDE_TOOL_FACTORIES&)>& adjust = {}, int major = 32, int minor = 0)
+        : CaptureRig (major, minor, false)
     {
         WriteSignalsBesideTheProgram();
         service = { server.Url() + "/", "rigwriteTESTTESTTESTTESTTESTTESTTESTTEST", "https://www.example.invalid" };
