@@ -49,6 +49,16 @@ struct NamCaptureWalkRealPointer : ::testing::Test
         return false;
     }
 
+    /** The top dialog's button of that label, or null. */
+    juce::Button* DialogButton (const juce::String& label)
+    {
+        if (auto* top = rig.View().GetTopDialog())
+            for (int i = 0; i < top->GetButtonCount(); ++i)
+                if (top->GetButton (i)->getButtonText() == label)
+                    return top->GetButton (i);
+        return nullptr;
+    }
+
     XServerPointer& pointer() { return rig.pointer; }
 
     CaptureWalkRig rig;
@@ -57,7 +67,8 @@ struct NamCaptureWalkRealPointer : ::testing::Test
 
 // A user's way through the tool with the X pointer and keys: Apply on Setup, Make and Model
 // typed, a level test and two captures on the emulated audio, the Tone Pack's title and
-// description typed, then Save / Upload, which shows the pack and both takes.
+// description typed, then Save / Upload, which shows the pack and both takes; the close
+// button's Exit gives the device the user's own settings back.
 TEST_F (NamCaptureWalkRealPointer, FromSetupThroughTwoCapturesAndThePackToSaveUpload)
 {
     auto& view = rig.View();
@@ -68,6 +79,7 @@ TEST_F (NamCaptureWalkRealPointer, FromSetupThroughTwoCapturesAndThePackToSaveUp
     ASSERT_TRUE (Reached ("apply", [&] { return session.settingsApplied; }));
     EXPECT_TRUE (rig.stepped->IsRestoreNeeded()) << "the device holds the capture settings now";
     EXPECT_TRUE (view.GetTabButton (NamCaptureView::SETUP).done);
+    EXPECT_TRUE (session.gainSupported) << "firmware 33.4 offers the recording gain";
     EXPECT_TRUE (session.gainSupported) << "firmware 33.4 offers the recording gain";
     Shot ("02-applied");
 
@@ -116,5 +128,22 @@ TEST_F (NamCaptureWalkRealPointer, FromSetupThroughTwoCapturesAndThePackToSaveUp
     EXPECT_EQ (upload.GetShownTitle(), "Walk Twin Pack");
     EXPECT_TRUE (upload.GetUploadButton().isShowing());
     Shot ("07-save-upload");
+
+    // The window's close button asks first; Exit gives the device its own settings back.
+    rig.Click (*rig.Window()->getCloseButton());
+    ASSERT_TRUE (Reached ("exit-question", [&] { return view.GetDialogCount() == 1 && view.GetTopDialog()->isShowing(); }));
+    auto* exit = DialogButton ("Exit");
+    ASSERT_NE (exit, nullptr);
+    Shot ("08-exit");
+    rig.Click (*exit);
+    ASSERT_TRUE (Reached ("closed", [&] { return rig.tools->GetCaptureWindow() == nullptr; }));
+    ASSERT_TRUE (Reached ("restored", [&] { return ! rig.stepped->IsRestoreNeeded() && ! rig.stepped->IsRestoring(); }));
+    rig.emulator.WithState ([] (VORT3_EMULATOR_STATE& state) {
+        for (const int id : { 132, 50, 58, 54, 102, 8457, 41, 122 })
+        {
+            const auto key = std::make_pair (1, id);
+            EXPECT_EQ (state.params[key].value, (float) (id % 5 + 1)) << "the user's own setting " << id;
+        }
+    });
 }
 
