@@ -21,6 +21,8 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
 // Last: X11's macros would rename what the headers above declare.
 #include "support/XServerPointer.h"
@@ -78,28 +80,50 @@ inline std::string ForwardRequest (int port, const LoopbackHttpServer::Request& 
 }
 
 /** A browser that is curl with a cookie jar of its own, for pages on this machine only: the
-    sign-in's last hop reaches its loopback server as a browser's would. Every page asked
-    for is kept; pages elsewhere are only kept. Installed while it lives. Message thread. */
+    sign-in's last hop reaches its loopback server as a browser's would. Like a browser it
+    works beside the program, on a thread of its own; while `hold` is set a page waits for
+    Release(), so that a test sees the program waiting on it. Every page asked for is kept;
+    pages elsewhere are only kept. Installed while it lives. Message thread. */
 class WalkPages final : public WebPages
 {
 public:
     WalkPages() { WebPages::Install (this); }
-    ~WalkPages() override { WebPages::Install (nullptr); }
+    ~WalkPages() override
+    {
+        WebPages::Install (nullptr);
+        for (auto& browser : m_browsers)
+            browser.join();
+    }
 
     bool Open (const juce::URL& page) override
     {
         opened.add (page.toString (true));
         if (! page.toString (false).startsWith ("http://127.0.0.1:"))
             return true;
-        const auto jar = m_folder.Get().getChildFile ("jar").getFullPathName();
-        RunCurl ({ "-sS", "-L", "-c", jar, "-b", jar, "-o", "/dev/null", page.toString (true) });
+        m_waiting.add (page.toString (true));
+        if (! hold)
+            Release();
         return true;
     }
 
+    /** The pages held so far load now. */
+    void Release()
+    {
+        const auto jar = m_folder.Get().getChildFile ("jar").getFullPathName();
+        for (const auto& page : m_waiting)
+            m_browsers.emplace_back ([jar, page] { RunCurl ({ "-sS", "-L", "-c", jar, "-b", jar, "-o", "/dev/null", page }); });
+        m_waiting.clear();
+    }
+
+    bool IsHolding() const { return ! m_waiting.isEmpty(); }
+
     juce::StringArray opened;
+    bool hold = false;
 
 private:
     TempFolder m_folder;
+    juce::StringArray m_waiting;
+    std::vector<std::thread> m_browsers;
 };
 
 /** The whole capture tool as a user meets it: the real capture window over the emulated
