@@ -7,6 +7,7 @@
 #include "device/emulator/EmulatedUsbAudioType.h"
 #include "t3k/AuthFlow.h"
 #include "t3k/Client.h"
+#include "widgets/PopupMenuSeam.h"
 
 #include "support/CaptureWindowRig.h"
 #include "support/CurlRun.h"
@@ -271,6 +272,36 @@ struct CaptureWalkRig : CaptureWindowRig
         return file;
     }
 
+    /** The open popup menu's item of that text, or null. */
+    static juce::Component* MenuItem (const juce::String& text)
+    {
+        auto* menu = juce::Component::getCurrentlyModalComponent();
+        if (menu == nullptr || ! menu->isShowing())
+            return nullptr;
+        for (auto* child : menu->getChildren())
+            if (auto* handler = child->getAccessibilityHandler())
+                if (handler->getTitle() == text && child->isShowing())
+                    return child;
+        return nullptr;
+    }
+
+    /** Waits for the open menu's item and takes it as a screen reader would: under Xvfb the
+        framework's menus light no item for the test's pointer. A picture of the menu first. */
+    bool TakeMenuItem (const juce::String& text, const juce::String& shotName)
+    {
+        if (! Until ([&] { return MenuItem (text) != nullptr; }))
+            return false;
+        if (auto* menu = juce::Component::getCurrentlyModalComponent())
+        {
+            const auto file = shots.getChildFile (shotName + ".png");
+            file.deleteFile();
+            juce::FileOutputStream out (file);
+            juce::PNGImageFormat().writeImageToStream (menu->createComponentSnapshot (menu->getLocalBounds()), out);
+        }
+        auto* handler = MenuItem (text)->getAccessibilityHandler();
+        return handler != nullptr && handler->getActions().invoke (juce::AccessibilityActionType::press);
+    }
+
     /** RW_SCREENSHOT_DIR when set (for a person to look at), else the test's temporary home. */
     juce::File ShotsFolder() const
     {
@@ -431,6 +462,14 @@ struct CaptureWalkRig : CaptureWindowRig
     std::unique_ptr<t3k::Client> client;
     WalkPages pages;
     XServerPointer pointer;
+    // A menu asked for and waited on shows as the framework's own, with the guard turning.
+    PopupMenuSeam::ScopedPresenter menus { [this] (const juce::PopupMenu& menu, const juce::PopupMenu::Options& options) {
+        std::optional<int> chosen;
+        auto shown = menu;
+        shown.showMenuAsync (options, [&chosen] (int id) { chosen = id; });
+        Until ([&] { return chosen.has_value(); });
+        return chosen.value_or (0);
+    } };
 
 private:
     std::mutex m_mutex;
