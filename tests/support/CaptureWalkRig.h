@@ -140,20 +140,8 @@ struct CaptureWalkRig : CaptureWindowRig
     static constexpr int kUserId = 7;
     static constexpr int kOwnPackId = 310;
 
-    CaptureWalkRig()
-        : CaptureWindowRig ([this] (SIDE_TOOL_FACTORIES& factories) {
-              factories.engine = [this] (const juce::String& deviceName, const juce::File&, const juce::File&,
-                                         std::function<void (bool)> onRecordingChanged) {
-                  auto sw = switches;
-                  auto engine = std::make_unique<NamCaptureAudioEngine> (
-                      deviceName, testFile, sweepFile,
-                      [sw] (juce::OwnedArray<juce::AudioIODeviceType>& list) { list.add (new EmulatedUsbAudioType (sw)); });
-                  engine->SetOnRecordingChanged (std::move (onRecordingChanged));
-                  return std::unique_ptr<NamCaptureEngine> (std::move (engine));
-              };
-          },
-                            // A firmware with the recording gain and NAM slots, as users run now.
-                            33, 4)
+    // A firmware with the recording gain and NAM slots, as users run now.
+    CaptureWalkRig() : CaptureWindowRig (33, 4)
     {
         switches->pacing = EmulatedAudioPacing::freeRun;
         CaptureSignals::WriteWav (sweepFile, CaptureSignals::MakeSweep (kSweepSeconds), 32);
@@ -162,6 +150,28 @@ struct CaptureWalkRig : CaptureWindowRig
         SharedDataFile ("nam/A2.nam").loadFileAsData (model);
         avatar = MakeAvatar();
         server.SetHandler ([this] (const LoopbackHttpServer::Request& r) { return Answer (r); });
+        tools.reset();
+        tools = std::make_unique<CaptureSideTools> (toolHost, Factories());
+    }
+
+    /** The application's factories, but the engine on this rig's audio and files and the
+        rig's recording installer. */
+    SIDE_TOOL_FACTORIES Factories()
+    {
+        auto factories = MakeSideToolFactories ([] { return true; });
+        factories.engine = [this] (const juce::String& deviceName, const juce::File&, const juce::File&,
+                                   std::function<void (bool)> onRecordingChanged) {
+            auto sw = switches;
+            auto engine = std::make_unique<NamCaptureAudioEngine> (
+                deviceName, testFile, sweepFile,
+                [sw] (juce::OwnedArray<juce::AudioIODeviceType>& list) { list.add (new EmulatedUsbAudioType (sw)); });
+            engine->SetOnRecordingChanged (std::move (onRecordingChanged));
+            return std::unique_ptr<NamCaptureEngine> (std::move (engine));
+        };
+        factories.installer = [this] (VEXL_NAM::NamDevice*, juce::Component*, ImageDepot*, juce::Component&) {
+            return std::unique_ptr<NamModelInstallerSlot> (std::make_unique<RecordingInstaller> (installs));
+        };
+        return factories;
     }
 
     ~CaptureWalkRig()

@@ -56,10 +56,7 @@ struct RecordingInstaller final : NamModelInstallerSlot
     steps the guard (`Turn`) once the tool is open. Message thread. */
 struct CaptureWindowRig : CaptureRig
 {
-    /** `adjust` may replace the factories (the engine, the installer) before the tools are
-        made; the emulator runs firmware major.minor. */
-    explicit CaptureWindowRig (const std::function<void (SIDE_TOOL_FACTORIES&)>& adjust = {}, int major = 32, int minor = 0)
-        : CaptureRig (major, minor, false)
+    explicit CaptureWindowRig (int major = 32, int minor = 0) : CaptureRig (major, minor, false)
     {
         WriteSignalsBesideTheProgram();
         service = { server.Url() + "/", "rigwriteTESTTESTTESTTESTTESTTESTTESTTEST", "https://www.example.invalid" };
@@ -74,9 +71,8 @@ struct CaptureWindowRig : CaptureRig
         factories.installer = [this] (VEXL_NAM::NamDevice*, juce::Component*, ImageDepot*, juce::Component&) {
             return std::unique_ptr<NamModelInstallerSlot> (std::make_unique<RecordingInstaller> (installs));
         };
-        if (adjust)
-            adjust (factories);
         tools = std::make_unique<CaptureSideTools> (host, std::move (factories));
+        toolHost = host;
         content.setSize (400, 300);
     }
 
@@ -137,4 +133,6 @@ struct CaptureWindowRig : CaptureRig
     juce::Component content;
     juce::StringArray installs;
     std::unique_ptr<CaptureSideTools> tools;
+    /** What the tools were made with, for a rig that makes them again with other factories. */
+    SIDE_TOOL_HOST toolHost;
 };
