@@ -56,7 +56,7 @@ struct RecordingInstaller final : NamModelInstallerSlot
     steps the guard (`Turn`) once the tool is open. Message thread. */
 struct CaptureWindowRig : CaptureRig
 {
-    CaptureWindowRig() : CaptureRig (32, 0, false)
+    explicit CaptureWindowRig (int major = 32, int minor = 0) : CaptureRig (major, minor, false)
     {
         WriteSignalsBesideTheProgram();
         service = { server.Url() + "/", "rigwriteTESTTESTTESTTESTTESTTESTTESTTEST", "https://www.example.invalid" };

@@ -148,6 +148,8 @@ public:
     ncu::DialogPanel* GetTopDialog() const { return m_dialogs.empty() ? nullptr : m_dialogs.back().get(); }
 
     // Settings on the device (NamCaptureViewDevice.cpp).
+    class SceneCheckBody;
+    class SettingLevelsBody;
     void ApplySettings();
     void ResetSettings();
     /** Before a capture: runs `then` once the scene is right or the user goes on anyway. */
