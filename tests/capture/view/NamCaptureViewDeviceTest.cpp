@@ -194,18 +194,38 @@ TEST (NamCaptureViewDevice, ResetRefusesWhileTheCaptureTabWorksElseRestoresTheEm
     ASSERT_TRUE (rig.RunUntil ([&] { return view.GetSession().settingsApplied; }));
 
     view.GoToTab (NamCaptureView::CAPTURE);
-    view.GetCapturePage().GetTestButton().onClick();
-    ASSERT_TRUE (rig.RunUntil ([&] { return view.GetCapturePage().GetState() != ncu::CapturePage::IDLE; }));
-    rig.emulator.ClearRecords();
-    view.ResetSettings();
-    ASSERT_EQ (view.GetDialogCount(), 1);
-    EXPECT_EQ (view.GetTopDialog()->GetTitle(), "RESET");
-    EXPECT_TRUE (view.GetSession().settingsApplied);
-    EXPECT_FALSE (guard.IsRestoring());
-    EXPECT_TRUE (rig.GlobalParamTraffic().empty()) << "the device untouched";
-    view.GetTopDialog()->PressDefault();
+    auto& capture = view.GetCapturePage();
+    // The level test, then a capture once the test has run its course.
+    for (const auto busy : { ncu::CapturePage::TESTING, ncu::CapturePage::CAPTURING })
+    {
+        SCOPED_TRACE ((int) busy);
+        if (busy == ncu::CapturePage::TESTING)
+        {
+            capture.GetTestButton().onClick();
+        }
+        else
+        {
+            ASSERT_TRUE (rig.RunUntil ([&] { return capture.GetState() == ncu::CapturePage::IDLE; }));
+            view.GetSession().make = "Fender";
+            view.GetSession().model = "Twin";
+            capture.OnStartCapture();
+            if (view.GetDialogCount() == 1) // levels not checked: capture anyway
+                view.GetTopDialog()->Press (1);
+        }
+        ASSERT_TRUE (rig.RunUntil ([&] { return capture.GetState() == busy; }));
+        rig.emulator.ClearRecords();
+        view.ResetSettings();
+        ASSERT_EQ (view.GetDialogCount(), 1);
+        EXPECT_EQ (view.GetTopDialog()->GetTitle(), "RESET");
+        EXPECT_EQ (capture.GetState(), busy) << "the run goes on";
+        EXPECT_TRUE (view.GetSession().settingsApplied);
+        EXPECT_TRUE (view.GetSession().deviceSettingsChanged);
+        EXPECT_FALSE (guard.IsRestoring());
+        EXPECT_TRUE (rig.GlobalParamTraffic().empty()) << "the device untouched";
+        view.GetTopDialog()->PressDefault();
+    }
     view.StopActivity();
-    ASSERT_TRUE (rig.RunUntil ([&] { return view.GetCapturePage().GetState() == ncu::CapturePage::IDLE; }));
+    ASSERT_TRUE (rig.RunUntil ([&] { return capture.GetState() == ncu::CapturePage::IDLE; }));
 
     view.ResetSettings();
     EXPECT_EQ (view.GetDialogCount(), 0);
