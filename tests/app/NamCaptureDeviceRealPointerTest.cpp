@@ -1,48 +1,23 @@
-#include "app/Era3CommandTarget.h"
-#include "app/MainAppWindow.h"
-#include "app/capture/CaptureSideTools.h"
-#include "app/capture/NamCaptureListener.h"
-#include "app/capture/NamCaptureWindowAdapter.h"
 #include "capture/tabs/CapturePage.h"
 #include "capture/tabs/SetupPage.h"
 #include "capture/view/SceneCheckBody.h"
 #include "capture/view/SettingLevelsBody.h"
-#include "support/CaptureWindowRig.h"
-
-#include <gtest/gtest.h>
-
-#include "support/AppOnEmulator.h"
+#include "support/CaptureAppRealPointer.h"
 
 namespace
 {
-struct NamCaptureDeviceRealPointer : ::testing::Test, AppOnEmulator
+struct NamCaptureDeviceRealPointer : CaptureAppRealPointer
 {
     void SetUp() override
     {
-        if (! CanShowWindow())
-            GTEST_SKIP() << "a real pointer needs a display (scripts/test runs under Xvfb)";
-        ASSERT_TRUE (started);
-        CaptureWindowRig::WriteSignalsBesideTheProgram();
-        ASSERT_TRUE (ShowWindow());
-        ASSERT_TRUE (DispatchUntil ([&] {
-            return window->GetContent()->IsDeviceConnected() && window->GetTick().IsCommunicating()
-                   && services->m_commandTarget->IsDeviceIdle();
-        }));
-        tools = dynamic_cast<CaptureSideTools*> (window->GetContent()->GetPanels().sideTools.get());
-        ASSERT_NE (tools, nullptr);
+        CaptureAppRealPointer::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         window->GetContent()->postCommandMessage (2556);
         ASSERT_TRUE (DispatchUntil ([&] { return CaptureWindow() != nullptr && CaptureWindow()->isShowing(); }));
     }
 
-    NamCaptureWindow* CaptureWindow() const
-    {
-        auto* adapter = dynamic_cast<NamCaptureWindowAdapter*> (tools->GetCaptureWindow());
-        return adapter != nullptr ? &adapter->GetWindow() : nullptr;
-    }
-
     int DeviceScene() const { return emulator->GetState().edit.currentScene; }
-
-    CaptureSideTools* tools = nullptr;
 };
 } // namespace
 

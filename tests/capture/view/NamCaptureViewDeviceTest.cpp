@@ -352,6 +352,14 @@ std::pair<int, int> InkColumns (const juce::Image& image, juce::Rectangle<int> a
             }
     return { first, last };
 }
+int CountDiffering (const juce::Image& a, const juce::Image& b, juce::Rectangle<int> area)
+{
+    int n = 0;
+    for (int y = area.getY(); y < area.getBottom(); ++y)
+        for (int x = area.getX(); x < area.getRight(); ++x)
+            n += lfrender::Near (a.getPixelAt (x, y), b.getPixelAt (x, y), 8) ? 0 : 1;
+    return n;
+}
 } // namespace
 
 // The dialog is a 1200-pixel card without a title; its body keeps the knob texts of the moment
@@ -469,21 +477,13 @@ TEST (NamCaptureViewDevice, SettingLevelsPaintsItsLabelsAndALiveDialWithOrWithou
     session.gain = 18.0f;
     view.RefreshPages();
     const auto after = lfrender::Render (*body);
-    int changed = 0;
-    for (int y = dial.getY(); y < dial.getBottom(); ++y)
-        for (int x = dial.getX(); x < dial.getRight(); ++x)
-            changed += lfrender::Near (before.getPixelAt (x, y), after.getPixelAt (x, y), 8) ? 0 : 1;
-    EXPECT_GT (changed, 20) << "the dial turned with the knob";
-    const juce::Rectangle<int> elsewhere (0, 0, 472, body->getHeight());
-    for (int y = 0; y < elsewhere.getBottom(); y += 7)
-        for (int x = 0; x < elsewhere.getRight(); x += 7)
-            ASSERT_EQ (before.getPixelAt (x, y), after.getPixelAt (x, y)) << "only the dial changes";
+    EXPECT_GT (CountDiffering (before, after, dial), 20) << "the dial turned with the knob";
+    // The dial's antialiased rim may reach a pixel or two past its radius.
+    EXPECT_EQ (CountDiffering (before, after, before.getBounds()), CountDiffering (before, after, dial.expanded (3)))
+        << "only the dial changes";
 
     body->m_drawGainDial = nullptr;
     const auto noDial = lfrender::Render (*body);
-    int dialInk = 0;
-    for (int y = dial.getY(); y < dial.getBottom(); ++y)
-        for (int x = dial.getX(); x < dial.getRight(); ++x)
-            dialInk += lfrender::Near (noDial.getPixelAt (x, y), after.getPixelAt (x, y), 8) ? 0 : 1;
+    const int dialInk = CountDiffering (noDial, after, dial);
     EXPECT_GT (dialInk, 20) << "the dial is the callback's drawing";
 }
