@@ -152,7 +152,7 @@ TEST (NamCaptureViewDevice, AFailedApplyShowsTheGuardsTextAndEnablesTheButtonAga
     }
 }
 
-TEST (NamCaptureViewDevice, AnEmptyFailureSaysNothingAndALateAnswerIsDropped)
+TEST (NamCaptureViewDevice, AnEmptyFailureSaysNothingALateAnswerIsDroppedAndNoHostMeansNoDevice)
 {
     {
         HostedView hosted;
@@ -177,9 +177,17 @@ TEST (NamCaptureViewDevice, AnEmptyFailureSaysNothingAndALateAnswerIsDropped)
     late (true, {});
     late (false, "gone");
 
+    // Without a host: nothing to apply, the capture starts unasked, the levels help still shows.
     NamCaptureView alone;
     alone.ApplySettings();
-    EXPECT_FALSE (alone.GetSession().settingsApplied) << "without a host there is nothing to apply";
+    EXPECT_FALSE (alone.GetSession().settingsApplied);
+    EXPECT_TRUE (FindButton (alone.GetSetupPage(), "Apply Settings")->isEnabled());
+    int started = 0;
+    alone.CheckScene ([&] { ++started; });
+    EXPECT_EQ (started, 1);
+    EXPECT_EQ (alone.GetDialogCount(), 0);
+    alone.ShowSettingLevels();
+    EXPECT_EQ (alone.GetDialogCount(), 1);
 }
 
 // Reset refuses while the Capture tab works, touching nothing; otherwise the guard gives the
