@@ -114,4 +114,17 @@ TEST_F (NamCapturePackRealPointer, ChoosesAPackFromSetupBySearchAndClick)
     EXPECT_EQ (s.existing[1].name, "Lead 2");
     EXPECT_TRUE (s.withCab);
     EXPECT_FALSE (choose->isVisible()) << "the Setup tab shows the loaded pack";
+
+    // Opened again, the search box has the keys at once and Escape leaves it.
+    view.ChooseTonePack();
+    ASSERT_TRUE (Until ([&] {
+        auto* top = view.GetTopDialog();
+        picker = top != nullptr ? dynamic_cast<NamCaptureView::PackPickerBody*> (top->GetBody()) : nullptr;
+        return picker != nullptr && picker->GetSearch().hasKeyboardFocus (true);
+    }));
+    pointer.Type ("x");
+    ASSERT_TRUE (Until ([&] { return picker->GetSearch().getText() == "x"; }));
+    pointer.TapKey (XK_Escape);
+    ASSERT_TRUE (Until ([&] { return view.GetDialogCount() == 0; }));
+    EXPECT_EQ (view.GetSession().existingToneId, 2);
 }

@@ -138,6 +138,8 @@ void NamCaptureView::ChooseTonePack()
         UsePack (toneId);
     };
     ShowDialog (std::move (panel));
+    if (body->isShowing())
+        body->GetSearch().grabKeyboardFocus();
     body->Load();
 }
 

@@ -72,6 +72,8 @@ NamCaptureView::PackPickerBody::PackPickerBody()
     ncu::StyleEditor (m_search, false, juce::String::fromUTF8 ("Search your Tone Packs\xe2\x80\xa6"), 14.0f);
     m_search.setTitle ("Search your Tone Packs");
     m_search.onTextChange = [this] { startTimer (kSearchDelayMs); };
+    // Escape closes the dialog from the search box too.
+    m_search.setEscapeAndReturnKeysConsumed (false);
     addAndMakeVisible (m_search);
 
     m_viewport.setScrollBarsShown (true, false, true, false);

@@ -438,3 +438,18 @@ TEST (NamCaptureViewPacks, ThePickerSitsInItsCardBelowTheHeader)
     EXPECT_TRUE (lfrender::Near (image.getPixelAt (list.getX() + 400, list.getY() + 65), juce::Colour (0xff333333)));
     EXPECT_TRUE (lfrender::Near (image.getPixelAt (list.getX() + 14, list.getY() + 12), juce::Colour (0xff3a3a3e)));
 }
+
+TEST (NamCaptureViewPacks, TheChooseATonePackNoticeOpensThePicker)
+{
+    CapturePacksRig rig;
+    rig.view->GetSession().activity = 1;
+    rig.view->RequestTab (NamCaptureView::CAPTURE);
+    ASSERT_EQ (rig.view->GetDialogCount(), 1);
+    auto& notice = *rig.view->GetTopDialog();
+    EXPECT_EQ (notice.GetTitle(), "CHOOSE A TONE PACK");
+    notice.Press (1);
+    ASSERT_NE (rig.Picker(), nullptr);
+    EXPECT_EQ (rig.view->GetTopDialog()->GetTitle(), "CHOOSE TONE PACK");
+    EXPECT_EQ (rig.view->GetCurrentTab(), NamCaptureView::SETUP);
+    ASSERT_TRUE (DispatchUntil ([&] { return rig.Picker()->GetPendingLoads() == 0; }));
+}

@@ -180,6 +180,9 @@ TEST (PackPickerBody, KeysTypedQuicklyMakeOneSearchOnceTheyPause)
     picker.Load();
     EXPECT_FALSE (picker.IsSearchPending()) << "a load stops the pending search";
     EXPECT_EQ (s.calls.size(), before + 1);
+
+    EXPECT_FALSE (picker.GetSearch().keyPressed (juce::KeyPress (juce::KeyPress::escapeKey)))
+        << "Escape goes on to the dialog";
 }
 
 TEST (PackPickerBody, HoverPointsAtARowAndAClickChoosesIt)
