@@ -315,7 +315,7 @@ void NamCaptureView::RequestTab (int tab)
         juce::Array<ncu::DialogPanel::BUTTON> buttons;
         buttons.add ({ "Cancel", 0, nullptr, true, nullptr });
         buttons.add ({ ncu::ExpandPlaceholders ("Choose Tone Pack\u2026"), 1,
-                       [this] { WarnIfCaptureBusy ("CHOOSE TONE PACK"); }, false, nullptr });
+                       [this] { ChooseTonePack(); }, false, nullptr });
         ShowDialog (ncu::DialogPanel::CreateWithText (
             "CHOOSE A TONE PACK", "Choose the existing Tone Pack to add captures to, or select New Tone Pack.",
             buttons, 500, false));

@@ -199,6 +199,14 @@ public:
                           ncu::TonePackPage::Reply reply);
     /** The Capture tab's Model field. */
     void SuggestModels (const juce::String& query, std::function<void (const juce::StringArray&)> done);
+    class PackPickerBody;
+    /** Loads the tone and its models into the session as the pack being added to; only
+        the newest request's answer applies. */
+    void UsePack (int toneId);
+    /** The pack load on its way, if any, is not applied (Start New, leaving the pack). */
+    void CancelPackLoad();
+    /** Pack loads whose answer has not come yet (applied or dropped). */
+    int GetPendingPackLoads() const { return m_pendingPackLoads; }
 
     // Upload and training (NamCaptureViewTraining.cpp).
     void UploadTrain();
@@ -283,6 +291,8 @@ private:
     // Members of sign-in and the account.
 
     // Members of the Tone Pack picker and suggestions.
+    int m_packLoadGeneration = 0;
+    int m_pendingPackLoads = 0;
 
     // Members of upload and training.
 
