@@ -2,6 +2,9 @@
 // the uploader's answers and the notice of trainings running elsewhere.
 #include "support/CaptureTrainingRig.h"
 
+#include "capture/view/Confetti.h"
+#include "support/SharedData.h"
+
 namespace
 {
 using Reply = LoopbackHttpServer::Reply;
@@ -318,4 +321,52 @@ TEST (NamCaptureViewUpload, RunningTrainingsAreToldOncePerView)
         EXPECT_EQ (rig.service.Sent ("GET", "/api/v1/trainings").size(), 1u);
         EXPECT_EQ (rig.view->GetDialogCount(), 0);
     }
+}
+
+// From the press to the trained pack: the stand-in trains both captures and serves A2.nam
+// as their model.
+TEST (NamCaptureViewUpload, TrainedToTheEndTheNewPackBecomesTheExistingOne)
+{
+    const auto a2 = SharedDataFile ("nam/A2.nam");
+    RW_SKIP_WITHOUT_SHARED_FILE (a2);
+    juce::MemoryBlock model;
+    ASSERT_TRUE (a2.loadFileAsData (model));
+    CaptureTrainingRig rig;
+    auto& s = rig.Session();
+    NewPack (s, 2, 1);
+    s.maxEpochs = 200;
+    rig.view->UploadTrain();
+    ASSERT_TRUE (rig.Press ("Upload & Train"));
+    ASSERT_TRUE (DispatchUntil ([&] { return ! rig.view->GetUploader().busy; }));
+    ASSERT_EQ (s.captures.size(), 2u);
+    ASSERT_EQ (s.captures[0].trainingId, 900);
+    ASSERT_EQ (s.captures[1].trainingId, 901);
+    EXPECT_EQ ((int) UploaderRig::Json (rig.service.Sent ("POST", "/api/v1/trainings")[0].body)["max_epochs"], 200);
+
+    const auto url = rig.client.server.Url().toStdString() + "/files/A2.nam";
+    for (const int id : { 900, 901 })
+        rig.service.On ("GET /api/v1/trainings/" + std::to_string (id), 200,
+                        "{\"id\": " + std::to_string (id) + ", \"status\": \"succeeded\", \"epochs\": 200, \"max_epochs\": 200, "
+                        "\"model\": {\"id\": " + std::to_string (id - 200) + ", \"model_url\": \"" + url + "\"}}");
+    rig.service.On ("GET /files/A2.nam", [model] (const auto&) {
+        return Reply::Json (200, std::string (static_cast<const char*> (model.getData()), model.getSize()));
+    });
+    rig.view->GetUploader().Poll();
+    ASSERT_TRUE (DispatchUntil ([&] { return rig.view->GetDialogCount() == 1; }));
+    EXPECT_EQ (rig.TopTitle(), "TRAINING COMPLETE!");
+    EXPECT_TRUE (rig.view->GetConfetti().isVisible());
+    EXPECT_TRUE (s.captures.empty());
+    EXPECT_EQ (s.activity, 1);
+    EXPECT_EQ (s.existingToneId, 500);
+    EXPECT_EQ (s.loadedTitle, "Brand X 50");
+    ASSERT_EQ (s.existing.size(), 2u);
+    EXPECT_EQ (s.existing[0].name, "R0");
+    EXPECT_EQ (s.existing[1].name, "R1");
+    EXPECT_EQ (s.existing[0].modelId, 700);
+    EXPECT_EQ (s.existing[1].modelUrl, juce::String (url));
+
+    // Nothing more to send: the same press now says so.
+    rig.Press ("OK");
+    rig.view->UploadTrain();
+    EXPECT_EQ (rig.TopText(), "Nothing to upload or save.");
 }
