@@ -4,6 +4,7 @@
 
 #include "capture/view/Confetti.h"
 #include "support/SharedData.h"
+#include "support/UploaderPeerFixture.h"
 
 namespace
 {
@@ -369,4 +370,44 @@ TEST (NamCaptureViewUpload, TrainedToTheEndTheNewPackBecomesTheExistingOne)
     rig.Press ("OK");
     rig.view->UploadTrain();
     EXPECT_EQ (rig.TopText(), "Nothing to upload or save.");
+}
+
+namespace
+{
+class NamCaptureViewOnPeer : public UploaderOnPeer
+{
+};
+} // namespace
+
+// The confirmed press on the view reaches the real storage: each kept recording lands in the
+// peer's s3rver as encoded, the pack and its trainings on the stand-in.
+TEST_F (NamCaptureViewOnPeer, UploadAndTrainPutsTheRecordingsIntoTheStorage)
+{
+    const auto token = PeerToken();
+    ASSERT_TRUE (token.isNotEmpty());
+    CaptureTrainingRig rig;
+    ForwardUploadsToPeer (rig.service, token);
+    auto& s = rig.Session();
+    NewPack (s, 2, 1);
+    s.captures[1].recording->applyGain (0.5f);
+    rig.view->UploadTrain();
+    ASSERT_TRUE (rig.Press ("Upload & Train"));
+    ASSERT_TRUE (DispatchUntil ([&] { return ! rig.view->GetUploader().busy; }, 60000));
+    ASSERT_EQ (rig.view->GetDialogCount(), 0) << rig.TopText();
+
+    EXPECT_EQ (rig.service.Sent ("POST", "/api/v1/tones").size(), 1u);
+    const auto trainings = rig.service.Sent ("POST", "/api/v1/trainings");
+    ASSERT_EQ (trainings.size(), 1u);
+    const auto outputs = UploaderRig::Json (trainings[0].body)["outputs"];
+    ASSERT_EQ (outputs.size(), 2);
+    for (int row = 0; row < 2; ++row)
+    {
+        juce::MemoryBlock wav;
+        ASSERT_TRUE (ncu::EncodeRecordingWav (*s.captures[(size_t) row].recording, wav));
+        EXPECT_TRUE (Stored (outputs[row]["upload_id"].toString()) == std::string (static_cast<const char*> (wav.getData()), wav.getSize()))
+            << row;
+    }
+    EXPECT_GE (CountOf (PeerLog (*peer), "uploads"), 1);
+    EXPECT_EQ (s.captures[0].status, ncu::kTraining);
+    EXPECT_EQ (s.captures[1].status, ncu::kTraining);
 }
