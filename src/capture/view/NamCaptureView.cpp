@@ -10,6 +10,7 @@
 #include "capture/upload/SaveUploadPage.h"
 #include "capture/upload/Uploader.h"
 #include "capture/upload/YourCapturesPage.h"
+#include "capture/view/Confetti.h"
 #include "capture/view/ViewLookAndFeel.h"
 #include "t3b/KitDrawing.h"
 #include "t3b/KitText.h"
@@ -83,6 +84,9 @@ NamCaptureView::NamCaptureView()
     };
     m_helpLink->onClick = [this] { ShowHelp(); };
     addAndMakeVisible (*m_helpLink);
+
+    m_confetti = std::make_unique<Confetti>();
+    addChildComponent (*m_confetti);
 
     if (auto* client = t3k::Client::instance())
     {
@@ -527,6 +531,7 @@ void NamCaptureView::resized()
         page->setBounds (content);
     for (auto& panel : m_dialogs)
         LayOutDialog (*panel);
+    m_confetti->setBounds (getLocalBounds());
 }
 
 void NamCaptureView::paint (juce::Graphics& g)

@@ -215,6 +215,18 @@ public:
     void OnTrainingFinished();
     void ShowTrainingLog (int row);
     void CheckRunningTrainings();
+    /** The confirmed Upload & Train or Save: unrecorded rows dropped, the uploader started. */
+    void StartUpload();
+    void DropUnrecordedRows();
+    /** A Failed row; an "inconsistent" one is confirmed first and found again by its training. */
+    void RetryTraining (int row);
+    void RetryFromLog (int trainingId);
+    /** Trained rows become captures of the pack; a new pack becomes the existing one. */
+    void AdoptTrainedCaptures();
+    /** " N captures that haven't been recorded will be removed." for the Not captured rows. */
+    juce::String RemovalNotice() const;
+    class Confetti;
+    Confetti& GetConfetti() { return *m_confetti; }
 
     // Downloads, installs and auditions (NamCaptureViewDelivery.cpp).
     /** A Save / Upload row (`existing`: a capture already in the pack). */
@@ -295,6 +307,9 @@ private:
     int m_pendingPackLoads = 0;
 
     // Members of upload and training.
+    void OnRetryResult (const juce::String& error);
+    std::unique_ptr<Confetti> m_confetti;
+    bool m_checkedRunningTrainings = false;
 
     // Members of downloads, installs and auditions.
 
