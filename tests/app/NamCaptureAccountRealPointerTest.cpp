@@ -1,0 +1,88 @@
+#include "capture/view/NamCaptureView.h"
+
+#include "support/DispatchUntil.h"
+#include "support/T3kPeerFixture.h"
+// Last: the X headers define KeyPress and None as macros.
+#include "support/XServerPointer.h"
+
+#include <gtest/gtest.h>
+
+#include <typeinfo>
+
+namespace
+{
+/** The view in a window of its own, on the client of the OAuth peer. */
+struct ViewWindow final : juce::Component
+{
+    ViewWindow()
+    {
+        addAndMakeVisible (view);
+        setSize (NamCaptureView::kDesignWidth, NamCaptureView::kDesignHeight);
+        view.setBounds (getLocalBounds());
+        addToDesktop (juce::ComponentPeer::windowIsTemporary);
+        setTopLeftPosition (0, 0);
+        setVisible (true);
+        toFront (true);
+    }
+    ~ViewWindow() override { removeFromDesktop(); }
+
+    NamCaptureView view;
+};
+
+/** The first component under the root whose class name has the text in it. */
+juce::Component* FindByClass (juce::Component& root, const char* text)
+{
+    for (auto* child : root.getChildren())
+    {
+        if (child->isVisible() && juce::String (typeid (*child).name()).contains (text))
+            return child;
+        if (auto* found = FindByClass (*child, text))
+            return found;
+    }
+    return nullptr;
+}
+
+void Click (XServerPointer& pointer, juce::Component& c)
+{
+    pointer.MoveTo (c, c.getLocalBounds().getCentre());
+    pointer.Press();
+    pointer.Release();
+}
+
+struct NamCaptureAccountRealPointer : T3kPeerFixture
+{
+};
+} // namespace
+
+// The header's Sign in button signs in through the browser (curl against the OAuth peer);
+// the chip's menu, shown for real, signs out.
+TEST_F (NamCaptureAccountRealPointer, SignsInAndOutThroughTheHeader)
+{
+    XServerPointer pointer;
+    if (! pointer.IsAvailable())
+        GTEST_SKIP() << "a real pointer needs a display (scripts/test runs under Xvfb)";
+    Begin ({});
+    {
+        ViewWindow window;
+        auto& view = window.view;
+        ASSERT_TRUE (DispatchUntil ([&] { return window.isShowing() && window.getPeer() != nullptr; }));
+        Click (pointer, view.GetSignInButton());
+        ASSERT_TRUE (DispatchUntil ([&] { return view.IsSignedIn() && view.GetAccount().id == 1; }, 60000));
+        Remember();
+        auto& chip = view.GetAccountChip();
+        ASSERT_TRUE (DispatchUntil ([&] { return chip.isShowing(); }));
+        EXPECT_FALSE (view.GetSignInButton().isVisible());
+
+        Click (pointer, chip);
+        juce::Component* item = nullptr;
+        ASSERT_TRUE (DispatchUntil ([&] {
+            item = view.IsAccountMenuOpen() ? FindByClass (view, "ItemComponent") : nullptr;
+            return item != nullptr && item->isShowing() && item->getHeight() > 0;
+        }));
+        Click (pointer, *item);
+        ASSERT_TRUE (DispatchUntil ([&] { return ! view.IsSignedIn() && ! view.IsAccountMenuOpen(); }));
+        EXPECT_FALSE (client->isConnected());
+        EXPECT_TRUE (view.GetSignInButton().isShowing());
+        EXPECT_FALSE (chip.isVisible());
+    }
+}
