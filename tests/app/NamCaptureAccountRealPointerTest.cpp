@@ -79,10 +79,38 @@ TEST_F (NamCaptureAccountRealPointer, SignsInAndOutThroughTheHeader)
             item = view.IsAccountMenuOpen() ? FindByClass (view, "ItemComponent") : nullptr;
             return item != nullptr && item->isShowing() && item->getHeight() > 0;
         }));
-        Click (pointer, *item);
+        // The framework takes no release on a menu in its first 250 ms, whatever the events.
+        const auto shown = juce::Time::getMillisecondCounter();
+        pointer.MoveTo (*item, item->getLocalBounds().getCentre());
+        ASSERT_TRUE (DispatchUntil ([&] { return juce::Time::getMillisecondCounter() > shown + 400; }));
+        pointer.Press();
+        pointer.Release();
         ASSERT_TRUE (DispatchUntil ([&] { return ! view.IsSignedIn() && ! view.IsAccountMenuOpen(); }));
         EXPECT_FALSE (client->isConnected());
         EXPECT_TRUE (view.GetSignInButton().isShowing());
         EXPECT_FALSE (chip.isVisible());
     }
+}
+
+// The window may go while the account menu is up: the menu goes first, before the view's
+// look-and-feel it was drawn with.
+TEST_F (NamCaptureAccountRealPointer, AnOpenAccountMenuGoesWithTheView)
+{
+    XServerPointer pointer;
+    if (! pointer.IsAvailable())
+        GTEST_SKIP() << "a real pointer needs a display (scripts/test runs under Xvfb)";
+    Begin ({});
+    client->setTokens ({ "SECRET-not-the-peers", "SECRET-refresh", juce::Time::currentTimeMillis() + 3600000 }, false);
+    auto window = std::make_unique<ViewWindow>();
+    auto& view = window->view;
+    ASSERT_TRUE (view.IsSignedIn());
+    ASSERT_TRUE (DispatchUntil ([&] { return view.GetAccountChip().isShowing(); }));
+    Click (pointer, view.GetAccountChip());
+    ASSERT_TRUE (DispatchUntil ([&] {
+        auto* item = view.IsAccountMenuOpen() ? FindByClass (view, "ItemComponent") : nullptr;
+        return item != nullptr && item->isShowing();
+    }));
+    window.reset();
+    DispatchUntil ([] { return false; }, 50);
+    EXPECT_TRUE (client->isConnected());
 }

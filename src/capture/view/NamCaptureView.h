@@ -342,6 +342,7 @@ class NamCaptureView::AccountChip final : public juce::Button
 {
 public:
     AccountChip();
+    ~AccountChip() override;
     void paintButton (juce::Graphics& g, bool highlighted, bool down) override;
     void resized() override;
     int GetIdealWidth() const;

@@ -227,6 +227,13 @@ NamCaptureView::AccountChip::AccountChip() : juce::Button ("Account")
     addAndMakeVisible (m_avatar);
 }
 
+NamCaptureView::AccountChip::~AccountChip()
+{
+    // An open menu would outlive the view's look-and-feel, which goes after the chip.
+    if (m_menuOpen)
+        juce::PopupMenu::dismissAllActiveMenus();
+}
+
 void NamCaptureView::AccountChip::SetMenuOpen (bool open)
 {
     if (m_menuOpen == open)
