@@ -1,5 +1,6 @@
 #include "capture/view/NamCaptureView.h"
 
+#include "support/DesktopTestWindow.h"
 #include "support/DispatchUntil.h"
 #include "support/T3kPeerFixture.h"
 // Last: the X headers define KeyPress and None as macros.
@@ -12,22 +13,7 @@
 namespace
 {
 /** The view in a window of its own, on the client of the OAuth peer. */
-struct ViewWindow final : juce::Component
-{
-    ViewWindow()
-    {
-        addAndMakeVisible (view);
-        setSize (NamCaptureView::kDesignWidth, NamCaptureView::kDesignHeight);
-        view.setBounds (getLocalBounds());
-        addToDesktop (juce::ComponentPeer::windowIsTemporary);
-        setTopLeftPosition (0, 0);
-        setVisible (true);
-        toFront (true);
-    }
-    ~ViewWindow() override { removeFromDesktop(); }
-
-    NamCaptureView view;
-};
+using ViewWindow = DesktopTestWindow<NamCaptureView>;
 
 /** The first component under the root whose class name has the text in it. */
 juce::Component* FindByClass (juce::Component& root, const char* text)
@@ -63,8 +49,8 @@ TEST_F (NamCaptureAccountRealPointer, SignsInAndOutThroughTheHeader)
         GTEST_SKIP() << "a real pointer needs a display (scripts/test runs under Xvfb)";
     Begin ({});
     {
-        ViewWindow window;
-        auto& view = window.view;
+        ViewWindow window (NamCaptureView::kDesignWidth, NamCaptureView::kDesignHeight);
+        auto& view = window.content;
         ASSERT_TRUE (DispatchUntil ([&] { return window.isShowing() && window.getPeer() != nullptr; }));
         Click (pointer, view.GetSignInButton());
         ASSERT_TRUE (DispatchUntil ([&] { return view.IsSignedIn() && view.GetAccount().id == 1; }, 60000));
@@ -101,8 +87,8 @@ TEST_F (NamCaptureAccountRealPointer, AnOpenAccountMenuGoesWithTheView)
         GTEST_SKIP() << "a real pointer needs a display (scripts/test runs under Xvfb)";
     Begin ({});
     client->setTokens ({ "SECRET-not-the-peers", "SECRET-refresh", juce::Time::currentTimeMillis() + 3600000 }, false);
-    auto window = std::make_unique<ViewWindow>();
-    auto& view = window->view;
+    auto window = std::make_unique<ViewWindow> (NamCaptureView::kDesignWidth, NamCaptureView::kDesignHeight);
+    auto& view = window->content;
     ASSERT_TRUE (view.IsSignedIn());
     ASSERT_TRUE (DispatchUntil ([&] { return view.GetAccountChip().isShowing(); }));
     Click (pointer, view.GetAccountChip());

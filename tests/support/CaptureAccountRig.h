@@ -101,6 +101,9 @@ struct CaptureAccountRig
         return DispatchUntil ([&] { return ! view->IsSignedIn(); });
     }
 
+    /** Ann's account was fetched once, so the session is hers; then she signed out. */
+    bool AnnsSessionSignedOut() { return SignedInAs ("ann", kAnnId) && SignOut(); }
+
     /** Requests that carried that account's token to this path (without its query). */
     size_t SentAs (const juce::String& who, const std::string& method, const std::string& path) const
     {

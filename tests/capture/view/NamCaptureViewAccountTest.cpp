@@ -113,8 +113,7 @@ TEST (NamCaptureViewAccount, ASignInOfAnotherAccountClearsOnlyWhatWasTheOthers)
         auto& view = *rig.view;
         if (! c.firstFetchIsBobs)
         {
-            ASSERT_TRUE (rig.SignedInAs ("ann", CaptureAccountRig::kAnnId));
-            ASSERT_TRUE (rig.SignOut());
+            ASSERT_TRUE (rig.AnnsSessionSignedOut());
         }
         // The draft is only the view's to change; the test stands in for a loaded pack.
         auto& draft = const_cast<NamCaptureView::NEW_PACK_DRAFT&> (view.GetNewPackDraft());
@@ -153,8 +152,7 @@ TEST (NamCaptureViewAccount, ACreatedToneOfTheOtherAccountLeavesTheTypedDetails)
 {
     CaptureAccountRig rig;
     auto& view = *rig.view;
-    ASSERT_TRUE (rig.SignedInAs ("ann", CaptureAccountRig::kAnnId));
-    ASSERT_TRUE (rig.SignOut());
+    ASSERT_TRUE (rig.AnnsSessionSignedOut());
     auto& s = view.GetSession();
     s.title = "Plexi at noon";
     s.titleSet = true;
@@ -185,8 +183,7 @@ TEST (NamCaptureViewAccount, BackgroundWorkWaitsUntilTheAccountIsTheSessions)
 {
     CaptureAccountRig rig;
     auto& view = *rig.view;
-    ASSERT_TRUE (rig.SignedInAs ("ann", CaptureAccountRig::kAnnId));
-    ASSERT_TRUE (rig.SignOut());
+    ASSERT_TRUE (rig.AnnsSessionSignedOut());
     view.GetSession().createdToneId = 44;
     view.GetSession().trainingsStarted = true;
 
@@ -225,14 +222,37 @@ TEST (NamCaptureViewAccount, BackgroundWorkWaitsUntilTheAccountIsTheSessions)
     EXPECT_EQ (rig.SentUnderAs ("bob", "GET", "/api/v1/trainings"), 0u);
 }
 
+// The session becomes Bob's: Ann's uploads and the models she queued for deletion are
+// not his to use or delete.
+TEST (NamCaptureViewAccount, AnotherOwnerGetsNoneOfTheFormerOwnersUploadsOrDeletions)
+{
+    CaptureAccountRig rig;
+    auto& view = *rig.view;
+    ASSERT_TRUE (rig.AnnsSessionSignedOut());
+    rig.AddRecordedRow();
+    auto& row = view.GetSession().captures.front();
+    row.uploadId = "up-ann";
+    row.uploadedRecording = row.recording;
+    row.uploadExpiry = juce::Time (rig.client.clock.nowMs() + 24 * 3600 * 1000);
+    view.GetSession().modelsToDelete = { 77 };
+
+    ASSERT_TRUE (rig.SignedInAs ("bob", CaptureAccountRig::kBobId));
+    EXPECT_EQ (view.GetDialogCount(), 0);
+    EXPECT_EQ (view.GetAccountId(), CaptureAccountRig::kBobId);
+    EXPECT_TRUE (view.GetSession().modelsToDelete.empty());
+    // His own upload of the recording replaces hers.
+    ASSERT_TRUE (DispatchUntil ([&] { return rig.SentAs ("bob", "POST", "/api/v1/uploads") == 1 && row.uploadId.isNotEmpty(); }));
+    EXPECT_NE (row.uploadId, "up-ann");
+    EXPECT_EQ (rig.SentUnderAs ("bob", "DELETE", "/api/v1/models/"), 0u);
+}
+
 // Issue 98: as the Part had it, Bob's sign-in mid-training recorded his id, so Ann's
 // return cleared her own pack.
 TEST (NamCaptureViewAccount, TheOwnerSigningBackInAfterAnotherMidTrainingKeepsThePack)
 {
     CaptureAccountRig rig;
     auto& view = *rig.view;
-    ASSERT_TRUE (rig.SignedInAs ("ann", CaptureAccountRig::kAnnId));
-    ASSERT_TRUE (rig.SignOut());
+    ASSERT_TRUE (rig.AnnsSessionSignedOut());
     auto& s = view.GetSession();
     s.activity = 1;
     s.existingToneId = 5;
