@@ -1,5 +1,6 @@
 #include "capture/kit/FormattedText.h"
 #include "capture/upload/Uploader.h"
+#include "capture/upload/YourCapturesPage.h"
 #include "capture/view/NamCaptureView.h"
 #include "core/WebPages.h"
 
@@ -290,6 +291,17 @@ TEST (NamCaptureViewAccount, ThePressMidSignInCancelsSilently)
     EXPECT_EQ (InkIn (view, view.GetSignInNoteArea()), quiet);
     DispatchUntil ([] { return false; }, 50);
     EXPECT_FALSE (view.IsSignedIn());
+
+    // The Your Captures card is the same toggle.
+    auto& card = view.GetYourCapturesPage().GetSignInCard();
+    card.GetButton().onClick();
+    EXPECT_TRUE (view.IsSigningIn());
+    EXPECT_EQ (card.GetButton().getButtonText(), "Cancel");
+    EXPECT_EQ (pages.opened.size(), 2);
+    card.GetButton().onClick();
+    EXPECT_FALSE (view.IsSigningIn());
+    EXPECT_EQ (card.GetButton().getButtonText(), "Sign in");
+    EXPECT_EQ (view.GetDialogCount(), 0);
 }
 
 TEST (NamCaptureViewAccount, ABrowserThatDoesNotOpenEndsWithTheNoticeAndANewSignInWorks)
