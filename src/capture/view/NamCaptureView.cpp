@@ -401,7 +401,8 @@ void NamCaptureView::RefreshTabs()
         tab->repaint();
     }
     m_saveUpload->SetNextEnabled (IsStepPassed (SAVE_UPLOAD));
-    if (m_signedIn)
+    // Only once the fetched account is the session's: another one must not get its work.
+    if (m_signedIn && m_ownerSignedIn)
     {
         m_uploader->UploadInBackground();
         m_uploader->DeleteDiscardedModels();
@@ -552,6 +553,13 @@ void NamCaptureView::paint (juce::Graphics& g)
         g.fillEllipse (cx - 450.0f, -450.0f, 900.0f, 900.0f);
     }
     ncu::DrawSvg (g, "logo", 22.0f, 24.178f, 218.508f, 33.644f, 1.0f);
+    if (m_signInFlow != nullptr)
+    {
+        g.setColour (juce::Colour (0xffaaaaaa));
+        g.setFont (ncu::MakeFont (juce::Font::plain, 13.0f));
+        g.drawText (ncu::ExpandPlaceholders ("Finish signing in in the web browser\u2026"), m_signInNoteArea,
+                    juce::Justification::centredRight, true);
+    }
     g.setColour (juce::Colour (0xff3a3a3a));
     g.fillRect (ContentArea());
 }

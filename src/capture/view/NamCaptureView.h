@@ -4,6 +4,9 @@
 #include "capture/kit/KitButton.h"
 #include "capture/kit/Session.h"
 #include "capture/tabs/TonePackPage.h"
+#include "t3b/RemoteArt.h"
+#include "t3k/AuthFlow.h"
+#include "t3k/Records.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -188,10 +191,18 @@ public:
     void ChooseNewTonePack();
 
     // Sign-in and account (NamCaptureViewAccount.cpp).
+    /** The sign-in toggle: cancels a browser sign-in that runs, otherwise starts one. */
     void StartSignIn();
     void ShowAccountMenu();
     void UpdateAccount();
     bool IsSignedIn() const { return m_signedIn; }
+    bool IsSigningIn() const { return m_signInFlow != nullptr; }
+    const t3k::User& GetAccount() const { return m_account; }
+    /** The account the session's TONE3000 data belongs to; 0 until one was fetched. */
+    int GetAccountId() const { return m_accountId; }
+    /** The fetched account is the session's: background work may talk to TONE3000. */
+    bool IsOwnerSignedIn() const { return m_ownerSignedIn; }
+    bool IsAccountMenuOpen() const { return m_accountMenuOpen; }
 
     // Tone Pack choice and suggestions (NamCaptureViewPacks.cpp).
     void ChooseTonePack();
@@ -301,6 +312,19 @@ private:
     // Members of the session and information dialogs.
 
     // Members of sign-in and the account.
+    void OnSignInFinished (const t3k::FlowResult& result);
+    void OnAccountFetched (const t3k::User& user);
+    bool HoldsTone3000Data() const;
+    void ClearOtherAccountsPack();
+    /** Uploads, deletions and the running-trainings check, only under the session's owner. */
+    void RunBackgroundWork();
+    std::unique_ptr<t3k::AuthFlow> m_signInFlow;
+    t3k::User m_account;
+    int m_accountId = 0;
+    /** Counts account fetches: only the newest answer is the signed-in account. */
+    int m_accountFetch = 0;
+    bool m_ownerSignedIn = false;
+    bool m_accountMenuOpen = false;
 
     // Members of the Tone Pack picker and suggestions.
     int m_packLoadGeneration = 0;
@@ -340,13 +364,22 @@ public:
     Painter painter;
 };
 
-/** The signed-in account: avatar and name. */
+/** The signed-in account: avatar, name and the menu's caret. Owned by the view. */
 class NamCaptureView::AccountChip final : public juce::Button
 {
 public:
-    AccountChip() : juce::Button ("Account") {}
+    AccountChip();
+    ~AccountChip() override;
     void paintButton (juce::Graphics& g, bool highlighted, bool down) override;
+    void resized() override;
     int GetIdealWidth() const;
+    void SetMenuOpen (bool open);
+    bool IsMenuOpen() const { return m_menuOpen; }
+    t3b::RemoteArt& GetAvatar() { return m_avatar; }
 
     juce::String accountName { "Account" };
+
+private:
+    t3b::RemoteArt m_avatar { t3b::RemoteArt::AVATAR };
+    bool m_menuOpen = false;
 };
