@@ -3,6 +3,7 @@
 #include "capture/kit/FormattedText.h"
 #include "capture/upload/Uploader.h"
 #include "capture/view/NamCaptureView.h"
+#include "support/DispatchUntil.h"
 #include "support/UploaderRig.h"
 
 #include <memory>
@@ -13,11 +14,15 @@ struct CaptureTrainingRig
 {
     explicit CaptureTrainingRig (bool signedIn = true)
     {
+        // The view lets the session's work go out only once it knows whose tokens these are.
+        service.On ("GET /api/v1/user", 200, "{\"id\": 5, \"username\": \"tess\"}");
         if (signedIn)
             client.SignIn (3600000);
         view = std::make_unique<NamCaptureView>();
         view->GetUploader().pollIntervalMs = 3600 * 1000;
         view->GetUploader().recoveryDelayMs = 1;
+        if (signedIn)
+            ownerKnown = DispatchUntil ([this] { return ! view->GetUploader().IsPaused(); });
     }
     ~CaptureTrainingRig() { view.reset(); }
 
@@ -78,4 +83,5 @@ struct CaptureTrainingRig
     T3kClientRig client;
     FakeTone3000 service { client.server };
     std::unique_ptr<NamCaptureView> view;
+    bool ownerKnown = false;
 };

@@ -368,7 +368,7 @@ bool Uploader::IsKnownTraining (const t3k::Training& training) const
 
 void Uploader::RecoverTrainings (std::vector<int> rows, juce::Time sentAt, t3k::Error error, bool conflict, int attempt, bool heldBack)
 {
-    if (HoldWhilePaused ([=] { RecoverTrainings (rows, sentAt, error, conflict, attempt, heldBack); }))
+    if (HoldWhilePaused ([this, rows, sentAt, error, conflict, attempt, heldBack] { RecoverTrainings (rows, sentAt, error, conflict, attempt, heldBack); }))
         return;
     ListToneTrainings (ToneId(), 1, std::make_shared<juce::Array<t3k::Training>>(),
                        [this, rows, sentAt, error, conflict, attempt, heldBack] (bool ok, const juce::Array<t3k::Training>& list) {
