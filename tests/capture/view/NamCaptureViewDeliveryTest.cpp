@@ -547,15 +547,6 @@ TEST_F (Delivery, TheInstallProgressAndTheGuidancePaintAsDesigned)
     }
     const auto segment = body->GetGuidanceSegment (1) + origin;
     EXPECT_GT (lfrender::CountNear (audition, segment.reduced (8, 4).withWidth (20), juce::Colour (0xff0d1b2e), 4), 20);
-    if (const char* shots = std::getenv ("RW_DELIVERY_SHOTS"))
-    {
-        juce::PNGImageFormat png;
-        for (const auto& [name, image] : { std::pair { "install.png", install }, std::pair { "audition.png", audition } })
-        {
-            juce::FileOutputStream out (juce::File (shots).getChildFile (name));
-            out.setPosition (0);
-            out.truncate();
-            png.writeImageToStream (image, out);
-        }
-    }
+    lfrender::KeepForALook (install, "capture_install_progress.png");
+    lfrender::KeepForALook (audition, "capture_audition_guidance.png");
 }

@@ -1,0 +1,180 @@
+#include "app/Era3CommandTarget.h"
+#include "app/MainAppWindow.h"
+#include "app/capture/CaptureSideTools.h"
+#include "app/capture/NamCaptureListener.h"
+#include "app/capture/NamCaptureWindowAdapter.h"
+#include "capture/upload/SaveUploadPage.h"
+#include "capture/view/AuditionBody.h"
+#include "device/emulator/Vort3Emulator.h"
+#include "librarian/PickerWindow.h"
+#include "t3k/Client.h"
+#include "t3k/Service.h"
+#include "widgets/VexlScrollableListCtrl.h"
+#include "widgets/VEXLPaintedButton.h"
+
+#include "support/CaptureDeliveryRig.h"
+#include "support/CaptureWindowRig.h"
+#include "support/T3kClientRig.h"
+
+#include <gtest/gtest.h>
+
+#include "support/AppOnEmulator.h"
+
+namespace
+{
+struct NamCaptureDeliveryRealPointer : ::testing::Test, AppOnEmulator
+{
+    void SetUp() override
+    {
+        if (! CanShowWindow())
+            GTEST_SKIP() << "a real pointer needs a display (scripts/test runs under Xvfb)";
+        RW_SKIP_WITHOUT_SHARED_FILE (SharedDataFile ("nam/A2.nam"));
+        ASSERT_TRUE (started);
+        server.SetHandler (ModelFiles (gates, TrainedModelBytes()));
+        // The TONE3000 window makes the client on the capture tool's first opening.
+        service = { server.Url() + "/", T3kClientRig::kClientId, "https://www.example.invalid" };
+        t3k::Service::install (&service);
+        CaptureWindowRig::WriteSignalsBesideTheProgram();
+        ASSERT_TRUE (ShowWindow());
+        ASSERT_TRUE (DispatchUntil ([&] {
+            return window->GetContent()->IsDeviceConnected() && window->GetTick().IsCommunicating()
+                   && services->m_commandTarget->IsDeviceIdle();
+        }));
+        tools = dynamic_cast<CaptureSideTools*> (window->GetContent()->GetPanels().sideTools.get());
+        ASSERT_NE (tools, nullptr);
+        window->GetContent()->postCommandMessage (2556);
+        ASSERT_TRUE (DispatchUntil ([&] { return CaptureWindow() != nullptr && CaptureWindow()->isShowing(); }));
+        auto* client = t3k::Client::instance();
+        ASSERT_NE (client, nullptr);
+        client->setTokens ({ "SECRET-access", "SECRET-refresh", juce::Time::currentTimeMillis() + 24 * 3600 * 1000 }, true);
+        ASSERT_TRUE (DispatchUntil ([&] { return View().IsSignedIn(); }));
+    }
+
+    void TearDown() override
+    {
+        gates.OpenAll();
+        t3k::Service::install (nullptr);
+    }
+
+    NamCaptureWindow* CaptureWindow() const
+    {
+        auto* adapter = dynamic_cast<NamCaptureWindowAdapter*> (tools->GetCaptureWindow());
+        return adapter != nullptr ? &adapter->GetWindow() : nullptr;
+    }
+    NamCaptureView& View() const { return CaptureWindow()->GetView(); }
+
+    /** A trained capture on the Save / Upload tab, as the uploader leaves it. */
+    void ShowTrainedCapture()
+    {
+        auto& view = View();
+        auto& row = view.GetSession().captures[0];
+        row.status = 4;
+        row.name = "A2";
+        row.modelId = 41;
+        row.modelUrl = server.Url() + "/files/a2.nam";
+        view.ShowTab (NamCaptureView::SAVE_UPLOAD);
+        view.RefreshPages();
+    }
+
+    juce::Button& RowButton (const char* text)
+    {
+        juce::Button* button = nullptr;
+        DispatchUntil ([&] { return (button = FindButton (View().GetSaveUploadPage(), text)) != nullptr && button->isShowing(); });
+        EXPECT_NE (button, nullptr) << text;
+        return *button;
+    }
+
+    int Scene() const
+    {
+        uint32_t scene = 0;
+        return services->m_deviceManager->GetCurrentScene (scene) ? (int) scene : -1;
+    }
+
+    const NAM_MODEL_RECORD* Written (int slot)
+    {
+        const NAM_MODEL_RECORD* record = nullptr;
+        emulator->WithState ([&] (VORT3_EMULATOR_STATE& s) {
+            const auto it = s.nams.written.find (slot);
+            record = it != s.nams.written.end() ? it->second.get() : nullptr;
+        });
+        return record;
+    }
+
+    LoopbackHttpServer server;
+    ReplyGates gates;
+    t3k::Service service;
+    CaptureSideTools* tools = nullptr;
+};
+} // namespace
+
+// The guidance opens over the whole view on the device's scene; Scene 6 clicked selects it
+// on the emulator at once, Audition writes the trained model into the NAM Scratch Pad.
+TEST_F (NamCaptureDeliveryRealPointer, AuditionFromSaveUploadSelectsTheSceneAndFillsTheScratchPad)
+{
+    ShowTrainedCapture();
+    ASSERT_TRUE (DispatchUntil ([&] { return Scene() >= 0; }, 10000));
+    const int opening = Scene();
+    ASSERT_NE (opening, 5);
+    ClickOnce (RowButton ("Audition"));
+    ASSERT_TRUE (DispatchUntil ([&] { return View().GetDialogCount() == 1 && View().GetTopDialog()->isShowing(); }));
+    auto& dialog = *View().GetTopDialog();
+    auto* body = dynamic_cast<NamCaptureView::AuditionBody*> (dialog.GetBody());
+    ASSERT_NE (body, nullptr);
+    EXPECT_EQ (body->GetSelectedScene(), opening + 1);
+
+    ClickOnce (*body, body->GetSceneButton (1).getCentre());
+    ASSERT_TRUE (DispatchUntil ([&] { return Scene() == 5; }));
+    EXPECT_EQ (body->GetSelectedScene(), 6);
+    lfrender::KeepForALook (CaptureWindow()->createComponentSnapshot (CaptureWindow()->getLocalBounds()),
+                            "capture_audition_real_pointer.png");
+    // Clicked again: back to the scene the device was on.
+    ClickOnce (*body, body->GetSceneButton (1).getCentre());
+    ASSERT_TRUE (DispatchUntil ([&] { return Scene() == opening; }));
+    ClickOnce (*body, body->GetSceneButton (1).getCentre());
+    ASSERT_TRUE (DispatchUntil ([&] { return Scene() == 5; }));
+
+    ClickOnce (*dialog.GetButton (1));
+    ASSERT_TRUE (DispatchUntil ([&] { return Written (VORT3_EMULATOR_NAMS::kScratchPad) != nullptr; }, 60000));
+    EXPECT_STREQ (Written (VORT3_EMULATOR_NAMS::kScratchPad)->name, "A2");
+    EXPECT_EQ (View().GetDialogCount(), 0);
+    EXPECT_EQ (server.CountOf ("/files/a2.nam"), 1u);
+}
+
+// Install on a trained row: the model is downloaded and handed to the device's installer,
+// whose slot picker opens in the capture window; the slot chosen there receives it.
+TEST_F (NamCaptureDeliveryRealPointer, InstallFromSaveUploadWritesTheChosenSlot)
+{
+    // The slot names, as the NAM Player's list reads them.
+    auto& dm = *services->m_deviceManager;
+    dm.RefreshNamModels(); // false while a read runs already
+    ASSERT_TRUE (DispatchUntil ([&] {
+        juce::Array<NAM_SLOT_INFO> slots;
+        dm.GetNamSlots (slots);
+        return slots.size() > 2;
+    }, 60000));
+    ShowTrainedCapture();
+    ClickOnce (RowButton ("Install"));
+    auto* picker = dynamic_cast<PickerWindow*> (CaptureWindow()->GetContent());
+    ASSERT_NE (picker, nullptr);
+    ASSERT_TRUE (DispatchUntil ([&] { return picker->isShowing() && picker->GetList() != nullptr
+                                             && picker->GetList()->GetCell (2) != nullptr; }, 60000))
+        << dialogs.LastText();
+    EXPECT_EQ (server.CountOf ("/files/a2.nam"), 1u);
+    auto* cell = picker->GetList()->GetCell (2);
+    ClickOnce (*cell);
+    // The installer's own question about the slot's model.
+    dialogs.AnswerNext (true);
+    ClickOnce (*picker->GetSaveButton());
+    ASSERT_TRUE (DispatchUntil ([&] {
+        const NAM_MODEL_RECORD* found = nullptr;
+        emulator->WithState ([&] (VORT3_EMULATOR_STATE& s) {
+            for (const auto& [slot, record] : s.nams.written)
+                if (slot != VORT3_EMULATOR_NAMS::kScratchPad && juce::String (record->name) == "A2")
+                    found = record.get();
+        });
+        return found != nullptr;
+    }, 60000));
+    ASSERT_EQ (dialogs.GetShown().size(), 1u);
+    EXPECT_EQ (dialogs.GetShown()[0].title, "Install NAM Model");
+    EXPECT_EQ (View().GetDialogCount(), 0);
+}
