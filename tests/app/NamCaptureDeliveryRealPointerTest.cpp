@@ -1,47 +1,31 @@
-#include "app/Era3CommandTarget.h"
-#include "app/MainAppWindow.h"
-#include "app/capture/CaptureSideTools.h"
 #include "app/capture/NamCaptureListener.h"
-#include "app/capture/NamCaptureWindowAdapter.h"
 #include "capture/upload/SaveUploadPage.h"
 #include "capture/view/AuditionBody.h"
 #include "device/emulator/Vort3Emulator.h"
 #include "librarian/PickerWindow.h"
 #include "t3k/Client.h"
 #include "t3k/Service.h"
-#include "widgets/VexlScrollableListCtrl.h"
 #include "widgets/VEXLPaintedButton.h"
+#include "widgets/VexlScrollableListCtrl.h"
 
 #include "support/CaptureDeliveryRig.h"
-#include "support/CaptureWindowRig.h"
 #include "support/T3kClientRig.h"
 
-#include <gtest/gtest.h>
-
-#include "support/AppOnEmulator.h"
+#include "support/CaptureAppRealPointer.h"
 
 namespace
 {
-struct NamCaptureDeliveryRealPointer : ::testing::Test, AppOnEmulator
+struct NamCaptureDeliveryRealPointer : CaptureAppRealPointer
 {
     void SetUp() override
     {
-        if (! CanShowWindow())
-            GTEST_SKIP() << "a real pointer needs a display (scripts/test runs under Xvfb)";
         RW_SKIP_WITHOUT_SHARED_FILE (SharedDataFile ("nam/A2.nam"));
-        ASSERT_TRUE (started);
         server.SetHandler (ModelFiles (gates, TrainedModelBytes()));
         // The TONE3000 window makes the client on the capture tool's first opening.
         service = { server.Url() + "/", T3kClientRig::kClientId, "https://www.example.invalid" };
         t3k::Service::install (&service);
-        CaptureWindowRig::WriteSignalsBesideTheProgram();
-        ASSERT_TRUE (ShowWindow());
-        ASSERT_TRUE (DispatchUntil ([&] {
-            return window->GetContent()->IsDeviceConnected() && window->GetTick().IsCommunicating()
-                   && services->m_commandTarget->IsDeviceIdle();
-        }));
-        tools = dynamic_cast<CaptureSideTools*> (window->GetContent()->GetPanels().sideTools.get());
-        ASSERT_NE (tools, nullptr);
+        if (! ShowConnected())
+            GTEST_SKIP() << "a real pointer needs a display (scripts/test runs under Xvfb)";
         window->GetContent()->postCommandMessage (2556);
         ASSERT_TRUE (DispatchUntil ([&] { return CaptureWindow() != nullptr && CaptureWindow()->isShowing(); }));
         auto* client = t3k::Client::instance();
@@ -56,11 +40,6 @@ struct NamCaptureDeliveryRealPointer : ::testing::Test, AppOnEmulator
         t3k::Service::install (nullptr);
     }
 
-    NamCaptureWindow* CaptureWindow() const
-    {
-        auto* adapter = dynamic_cast<NamCaptureWindowAdapter*> (tools->GetCaptureWindow());
-        return adapter != nullptr ? &adapter->GetWindow() : nullptr;
-    }
     NamCaptureView& View() const { return CaptureWindow()->GetView(); }
 
     /** A trained capture on the Save / Upload tab, as the uploader leaves it. */
@@ -103,7 +82,6 @@ struct NamCaptureDeliveryRealPointer : ::testing::Test, AppOnEmulator
     LoopbackHttpServer server;
     ReplyGates gates;
     t3k::Service service;
-    CaptureSideTools* tools = nullptr;
 };
 } // namespace
 

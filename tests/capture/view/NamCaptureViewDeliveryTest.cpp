@@ -404,35 +404,37 @@ TEST_F (Delivery, AuditionSendsTheDownloadedModelAndOncePerSessionShowsTheGuidan
     ASSERT_TRUE (DispatchUntil ([&] { return host.log.size() == 2; }));
 }
 
-TEST_F (Delivery, NeverAgainChosenThenCancelledSendsTheNextAtOnce)
+// The guidance chosen in the dialog holds whichever button closes it: "Never again" then
+// Cancel auditions nothing and the next request sends at once; "Every time" shows it again
+// even after an audition from it.
+TEST_F (Delivery, TheGuidanceChosenHoldsForTheNextAudition)
 {
-    TrainedRow ("Clean", "clean.nam");
-    view->AuditionModel (0, false);
-    auto* body = dynamic_cast<NamCaptureView::AuditionBody*> (Top().GetBody());
-    ASSERT_NE (body, nullptr);
-    ReleaseAt (*body, body->GetGuidanceSegment (2).getCentre());
-    EXPECT_EQ (body->GetGuidance(), 2);
-    Top().PressDefault();
-    EXPECT_EQ (view->GetAuditionGuidance(), 2);
-    EXPECT_EQ (rig.server.RequestCount(), 0u);
-    view->AuditionModel (0, false);
-    EXPECT_EQ (view->GetDialogCount(), 0);
-    ASSERT_TRUE (DispatchUntil ([&] { return host.log.size() == 1; }));
-
-}
-
-TEST_F (Delivery, EveryTimeShowsTheGuidanceEvenAfterAnAuditionFromIt)
-{
-    TrainedRow ("Clean", "clean.nam");
-    view->AuditionModel (0, false);
-    auto* body = dynamic_cast<NamCaptureView::AuditionBody*> (Top().GetBody());
-    ASSERT_NE (body, nullptr);
-    ReleaseAt (*body, body->GetGuidanceSegment (0).getCentre());
-    Top().Press (1);
-    EXPECT_EQ (view->GetAuditionGuidance(), 0);
-    ASSERT_TRUE (DispatchUntil ([&] { return host.log.size() == 1; }));
-    view->AuditionModel (0, false);
-    EXPECT_EQ (view->GetDialogCount(), 1);
+    struct CASE
+    {
+        int segment, pressed;
+        int auditions;
+        bool guidanceAgain;
+    };
+    for (const auto& c : { CASE { 2, 0, 0, false }, CASE { 0, 1, 1, true }, CASE { 1, 1, 1, false } })
+    {
+        SCOPED_TRACE (c.segment);
+        view = std::make_unique<NamCaptureView>();
+        view->m_listener = &host;
+        host.log.clear();
+        TrainedRow ("Clean", "clean.nam");
+        view->AuditionModel (0, false);
+        auto* body = dynamic_cast<NamCaptureView::AuditionBody*> (Top().GetBody());
+        ASSERT_NE (body, nullptr);
+        ReleaseAt (*body, body->GetGuidanceSegment (c.segment).getCentre());
+        EXPECT_EQ (body->GetGuidance(), c.segment);
+        Top().Press (c.pressed);
+        EXPECT_EQ (view->GetAuditionGuidance(), c.segment);
+        ASSERT_TRUE (DispatchUntil ([&] { return host.log.size() == (size_t) c.auditions; }));
+        view->AuditionModel (0, false);
+        EXPECT_EQ (view->GetDialogCount(), c.guidanceAgain ? 1 : 0);
+        if (! c.guidanceAgain)
+            ASSERT_TRUE (DispatchUntil ([&] { return host.log.size() == (size_t) c.auditions + 1; }));
+    }
 }
 
 // Issue 99: of two auditions, the older download landing last replaced the newer model in
