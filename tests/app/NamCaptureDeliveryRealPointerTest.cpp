@@ -1,5 +1,12 @@
 #include "app/capture/NamCaptureListener.h"
 #include "capture/upload/SaveUploadPage.h"
+#include "capture/upload/YourCapturesPage.h"
+#include "capture/view/DownloadBody.h"
+#include "t3b/AssetPage.h"
+#include "t3b/ModelRow.h"
+#include "t3b/ModelsPanel.h"
+#include "t3b/ResultRow.h"
+#include "t3b/ResultsPage.h"
 #include "capture/view/AuditionBody.h"
 #include "device/emulator/Vort3Emulator.h"
 #include "librarian/PickerWindow.h"
@@ -20,7 +27,9 @@ struct NamCaptureDeliveryRealPointer : CaptureAppRealPointer
     void SetUp() override
     {
         RW_SKIP_WITHOUT_SHARED_FILE (SharedDataFile ("nam/A2.nam"));
-        server.SetHandler (ModelFiles (gates, TrainedModelBytes()));
+        server.SetHandler ([this, files = ModelFiles (gates, TrainedModelBytes())] (const LoopbackHttpServer::Request& r) {
+            return Catalogue (r, files);
+        });
         // The TONE3000 window makes the client on the capture tool's first opening.
         service = { server.Url() + "/", T3kClientRig::kClientId, "https://www.example.invalid" };
         t3k::Service::install (&service);
@@ -79,6 +88,61 @@ struct NamCaptureDeliveryRealPointer : CaptureAppRealPointer
         return record;
     }
 
+    /** The account's one Tone Pack with its two captures, then the model files. */
+    LoopbackHttpServer::Reply Catalogue (const LoopbackHttpServer::Request& r, const LoopbackHttpServer::Handler& files)
+    {
+        using Reply = LoopbackHttpServer::Reply;
+        const std::string tone = "{\"id\": 1, \"title\": \"Brand Amp\", \"gear\": \"amp\", \"format\": \"nam\", "
+                                 "\"user\": {\"username\": \"me\"}, \"models_count\": 2}";
+        const auto path = r.Path();
+        if (path == "/api/v1/tones/created")
+            return Reply::Json (200, "{\"data\": [" + tone + "], \"page\": 1, \"page_size\": 25, \"total\": 1}");
+        if (path == "/api/v1/tones/1")
+            return Reply::Json (200, tone);
+        if (path == "/api/v1/models")
+        {
+            std::string models;
+            for (const char* name : { "Clean", "Lead" })
+                models += std::string (models.empty() ? "" : ", ") + "{\"id\": " + (name[0] == 'C' ? "7" : "8") + ", \"tone_id\": 1, \"name\": \""
+                          + name + "\", \"model_url\": \"" + server.Url().toStdString() + "/files/" + name + ".nam\"}";
+            return Reply::Json (200, "{\"data\": [" + models + "], \"page\": 1, \"page_size\": 100, \"total\": 2, \"total_pages\": 1}");
+        }
+        return files (r);
+    }
+
+    /** The slots the device holds written models in, the Scratch Pad left out. */
+    int WrittenSlots()
+    {
+        int n = 0;
+        emulator->WithState ([&] (VORT3_EMULATOR_STATE& s) {
+            for (const auto& entry : s.nams.written)
+                n += entry.first != VORT3_EMULATOR_NAMS::kScratchPad ? 1 : 0;
+        });
+        return n;
+    }
+
+    void ReadSlotNames()
+    {
+        // As the NAM Player's list reads them.
+        auto& dm = *services->m_deviceManager;
+        dm.RefreshNamModels(); // false while a read runs already
+        ASSERT_TRUE (DispatchUntil ([&] {
+            juce::Array<NAM_SLOT_INFO> slots;
+            dm.GetNamSlots (slots);
+            return slots.size() > 3;
+        }, 60000));
+    }
+
+    PickerWindow& OpenedPicker()
+    {
+        auto* picker = dynamic_cast<PickerWindow*> (CaptureWindow()->GetContent());
+        EXPECT_NE (picker, nullptr);
+        EXPECT_TRUE (DispatchUntil ([&] { return picker->isShowing() && picker->GetList() != nullptr
+                                                 && picker->GetList()->GetCell (3) != nullptr; }, 60000))
+            << dialogs.LastText();
+        return *picker;
+    }
+
     LoopbackHttpServer server;
     ReplyGates gates;
     t3k::Service service;
@@ -122,21 +186,10 @@ TEST_F (NamCaptureDeliveryRealPointer, AuditionFromSaveUploadSelectsTheSceneAndF
 // whose slot picker opens in the capture window; the slot chosen there receives it.
 TEST_F (NamCaptureDeliveryRealPointer, InstallFromSaveUploadWritesTheChosenSlot)
 {
-    // The slot names, as the NAM Player's list reads them.
-    auto& dm = *services->m_deviceManager;
-    dm.RefreshNamModels(); // false while a read runs already
-    ASSERT_TRUE (DispatchUntil ([&] {
-        juce::Array<NAM_SLOT_INFO> slots;
-        dm.GetNamSlots (slots);
-        return slots.size() > 2;
-    }, 60000));
+    ReadSlotNames();
     ShowTrainedCapture();
     ClickOnce (RowButton ("Install"));
-    auto* picker = dynamic_cast<PickerWindow*> (CaptureWindow()->GetContent());
-    ASSERT_NE (picker, nullptr);
-    ASSERT_TRUE (DispatchUntil ([&] { return picker->isShowing() && picker->GetList() != nullptr
-                                             && picker->GetList()->GetCell (2) != nullptr; }, 60000))
-        << dialogs.LastText();
+    auto* picker = &OpenedPicker();
     EXPECT_EQ (server.CountOf ("/files/a2.nam"), 1u);
     auto* cell = picker->GetList()->GetCell (2);
     ClickOnce (*cell);
@@ -155,4 +208,36 @@ TEST_F (NamCaptureDeliveryRealPointer, InstallFromSaveUploadWritesTheChosenSlot)
     ASSERT_EQ (dialogs.GetShown().size(), 1u);
     EXPECT_EQ (dialogs.GetShown()[0].title, "Install NAM Model");
     EXPECT_EQ (View().GetDialogCount(), 0);
+}
+
+// A Tone Pack of Your Captures installed whole: both models download under the INSTALL
+// progress, the installer's picker takes a slot for each, and the device holds them.
+TEST_F (NamCaptureDeliveryRealPointer, InstallATonePackFromYourCaptures)
+{
+    ReadSlotNames();
+    const int before = WrittenSlots();
+    auto& view = View();
+    ClickOnce (view.GetTabButton (NamCaptureView::YOUR_CAPTURES));
+    auto& yours = view.GetYourCapturesPage();
+    ASSERT_TRUE (DispatchUntil ([&] { return yours.GetResults().GetRow (0) != nullptr && yours.GetResults().GetRow (0)->isShowing(); }));
+    ClickOnce (*yours.GetResults().GetRow (0));
+    ASSERT_TRUE (DispatchUntil ([&] { return yours.GetAsset() != nullptr && yours.GetAsset()->GetModelsPanel().GetNumRows() == 2; }));
+    auto& models = yours.GetAsset()->GetModelsPanel();
+    ClickOnce (models.GetSelectAll());
+    gates.Close ("/files/Lead.nam");
+    ClickOnce (models.GetInstallSelectedButton());
+    ASSERT_TRUE (DispatchUntil ([&] { return view.GetDialogCount() == 1 && view.GetTopDialog()->GetTitle() == "INSTALL"; }));
+    auto* body = dynamic_cast<NamCaptureView::DownloadBody*> (view.GetTopDialog()->GetBody());
+    ASSERT_NE (body, nullptr);
+    ASSERT_TRUE (DispatchUntil ([&] { return body->GetStatusText().endsWith ("1 of 2 downloaded"); }));
+    lfrender::KeepForALook (CaptureWindow()->createComponentSnapshot (CaptureWindow()->getLocalBounds()),
+                            "capture_install_pack_real_pointer.png");
+    gates.Open ("/files/Lead.nam");
+    auto& picker = OpenedPicker();
+    EXPECT_EQ (view.GetDialogCount(), 0);
+    ClickOnce (*picker.GetList()->GetCell (2));
+    ClickOnce (*picker.GetList()->GetCell (3));
+    dialogs.AnswerNext (true);
+    ClickOnce (*picker.GetSaveButton());
+    ASSERT_TRUE (DispatchUntil ([&] { return WrittenSlots() == before + 2; }, 60000)) << dialogs.LastText();
 }
