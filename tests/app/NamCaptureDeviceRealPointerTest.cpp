@@ -11,7 +11,7 @@ struct NamCaptureDeviceRealPointer : CaptureAppRealPointer
     void SetUp() override
     {
         CaptureAppRealPointer::SetUp();
-        if (IsSkipped() || HasFatalFailure())
+        if (IsSkipped() || HasFailure())
             return;
         window->GetContent()->postCommandMessage (2556);
         ASSERT_TRUE (DispatchUntil ([&] { return CaptureWindow() != nullptr && CaptureWindow()->isShowing(); }));

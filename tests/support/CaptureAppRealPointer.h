@@ -15,19 +15,29 @@
     at hand for the capture tool; skipped without a display. Message thread. */
 struct CaptureAppRealPointer : ::testing::Test, AppOnEmulator
 {
+    /** Skips without a display. */
     void SetUp() override
     {
-        if (! CanShowWindow())
+        if (! ShowConnected())
             GTEST_SKIP() << "a real pointer needs a display (scripts/test runs under Xvfb)";
-        ASSERT_TRUE (started);
+    }
+
+    /** False (the test skips) without a display. Tests that script the stand-in first call
+        it from their own set-up. */
+    bool ShowConnected()
+    {
+        if (! CanShowWindow())
+            return false;
+        EXPECT_TRUE (started);
         CaptureWindowRig::WriteSignalsBesideTheProgram();
-        ASSERT_TRUE (ShowWindow());
-        ASSERT_TRUE (DispatchUntil ([&] {
+        EXPECT_TRUE (ShowWindow());
+        EXPECT_TRUE (DispatchUntil ([&] {
             return window->GetContent()->IsDeviceConnected() && window->GetTick().IsCommunicating()
                    && services->m_commandTarget->IsDeviceIdle();
         }));
         tools = dynamic_cast<CaptureSideTools*> (window->GetContent()->GetPanels().sideTools.get());
-        ASSERT_NE (tools, nullptr);
+        EXPECT_NE (tools, nullptr);
+        return tools != nullptr;
     }
 
     NamCaptureWindow* CaptureWindow() const

@@ -240,13 +240,29 @@ public:
     Confetti& GetConfetti() { return *m_confetti; }
 
     // Downloads, installs and auditions (NamCaptureViewDelivery.cpp).
+    class DownloadBody;
+    class AuditionBody;
     /** A Save / Upload row (`existing`: a capture already in the pack). */
     void DownloadRowModel (int row);
     void DownloadExistingModel (int index);
     void InstallCapture (int index, bool existing);
+    /** A Tone Pack's models: downloaded together under a progress dialog, then handed to the
+        host in list order, or saved into Downloads when it declines. */
     void InstallModels (const juce::Array<t3k::Model>& models);
     void AuditionModel (int index, bool existing);
+    /** Shows the guidance first when it is due, then sends the model to the Scratch Pad. */
     void AuditionModel (const t3k::Model& model);
+    /** Downloads the model and hands it to the host; only the newest request's answer counts. */
+    void SendAudition (const t3k::Model& model);
+    /** The model of a new row or of a capture already in the pack; an empty one when the index
+        is outside its list. */
+    t3k::Model ModelForRow (int index, bool existing) const;
+    /** Asks where to save the capture, then writes it there as a ".nam" file. */
+    void DownloadModel (const t3k::Model& model);
+    /** Writes each model into ~/Downloads under a name no file has yet, then says so. */
+    void SaveModelsToDownloads (const juce::StringArray& names, const juce::Array<juce::MemoryBlock>& data);
+    /** 0 every time, 1 once per session, 2 never again. */
+    int GetAuditionGuidance() const { return m_auditionGuidance; }
 
     /** The area below the header where pages and most dialogs lie. */
     juce::Rectangle<int> ContentArea() const;
@@ -336,6 +352,19 @@ private:
     bool m_checkedRunningTrainings = false;
 
     // Members of downloads, installs and auditions.
+    struct DOWNLOADS;
+    void OnModelDownloaded (const std::shared_ptr<DOWNLOADS>& downloads, int index, const juce::MemoryBlock* data,
+                            const juce::String& error);
+    void OnCaptureDownloaded (const t3k::Model& model, const juce::MemoryBlock* data, const juce::String& error);
+    void SaveModelAs (const t3k::Model& model, const juce::File& file);
+    void OnModelSaved (const juce::File& file, bool ok, const juce::String& error);
+    int m_auditionGuidance = 1;
+    bool m_auditionGuidanceShown = false;
+    /** Counts audition requests: an older download landing late is dropped. */
+    int m_auditionGeneration = 0;
+    /** Counts save choosers: only the newest one's answer is used. */
+    int m_chooserGeneration = 0;
+    juce::File m_lastSaveFolder;
 
     std::shared_ptr<int> m_alive = std::make_shared<int> (0);
 
