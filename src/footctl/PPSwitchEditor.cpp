@@ -17,7 +17,6 @@ constexpr int kPreset = PedlParamMap::kPresetPedl;
 
 constexpr int kRingColours = 1069;
 constexpr int kLooperCategory = 8;
-constexpr int kEffectCategory = 4;
 
 // Notifications of the device manager.
 constexpr int kChangePresetBegin = 25, kRevertPresetBegin = 27, kClearPresetBegin = 29, kPresetSwitchReset = 106,
@@ -337,14 +336,8 @@ void PPSwitchEditor::OnParamValueEx (const PARAM_VALUE& reply)
             }
             if (PresetPedlFromValueParam (tap, (uint16_t) p, w, v))
             {
-                if (w != m_selectedSwitch)
-                    return;
-                auto& side = Side (tap);
-                const int word = Signed16 (value);
-                side.values[(size_t) v].Take (word);
-                if (side.category.value == kEffectCategory)
-                    UpdateChannelLists (tap, v);
-                PedlFunctionColumn::ShowValue (SideWidgets (tap).values[(size_t) v].get(), word);
+                if (w == m_selectedSwitch)
+                    PedlFunctionColumn::TakeValue (ListSources(), SideWidgets (tap), Side (tap), v, Signed16 (value));
                 return;
             }
         }
@@ -535,11 +528,6 @@ void PPSwitchEditor::OnFunctionChanged (bool tap)
 void PPSwitchEditor::UpdateCustomLabelField (bool tap)
 {
     PedlFunctionColumn::UpdateCustomLabelField (SideWidgets (tap), Side (tap));
-}
-
-void PPSwitchEditor::UpdateChannelLists (bool tap, int valueIndex)
-{
-    PedlFunctionColumn::UpdateChannelLists (ListSources(), SideWidgets (tap), Side (tap), valueIndex);
 }
 
 // Painting and scaling ----------------------------------------------------------------------

@@ -74,7 +74,6 @@ public:
     void OnCategoryChanged (bool tap);
     void OnFunctionChanged (bool tap);
     void UpdateCustomLabelField (bool tap);
-    void UpdateChannelLists (bool tap, int valueIndex);
 
     // Editing: every edit goes to the device; what it holds shows when it answers.
     void SendDropDownValue (Vort3DropDownCtrl& dropDown, int changeCode);

@@ -28,7 +28,6 @@ namespace
 
     constexpr int kPresetCategory = 9;
     constexpr int kLooperCategory = 8;
-    constexpr int kEffectCategory = 4;
 
     // Notifications of the device manager.
     constexpr int kChangePresetBegin = 25, kRevertPresetBegin = 27, kClearPresetBegin = 29, kLayoutsCopied = 94, kSwitchCopied = 100;
@@ -480,13 +479,7 @@ void PedlSwitchEditor::TakeSwitchValue (int /*base*/, int p, int value, bool tap
         return;
     const int word = Signed16 (value);
     if (s == m_selectedSwitch)
-    {
-        auto& side = Side (tap);
-        side.values[(size_t) v].Take (word);
-        if (side.category.value == kEffectCategory)
-            UpdateChannelLists (tap, v);
-        PedlFunctionColumn::ShowValue (SideWidgets (tap).values[(size_t) v].get(), word);
-    }
+        PedlFunctionColumn::TakeValue (ListSources(), SideWidgets (tap), Side (tap), v, word);
     if (v != 0)
         return;
     auto& st = m_switches[(size_t) s];
@@ -989,11 +982,6 @@ void PedlSwitchEditor::OnFunctionValue (bool tap)
 void PedlSwitchEditor::OnDisplayValue (bool tap)
 {
     PedlFunctionColumn::UpdateCustomLabelField (SideWidgets (tap), Side (tap));
-}
-
-void PedlSwitchEditor::UpdateChannelLists (bool tap, int valueIndex)
-{
-    PedlFunctionColumn::UpdateChannelLists (ListSources(), SideWidgets (tap), Side (tap), valueIndex);
 }
 
 // Painting and scaling ----------------------------------------------------------------------

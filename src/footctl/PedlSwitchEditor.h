@@ -108,7 +108,6 @@ public:
     void OnCategoryValue (bool tap);
     void OnFunctionValue (bool tap);
     void OnDisplayValue (bool tap);
-    void UpdateChannelLists (bool tap, int valueIndex);
 
     // Reply hooks
     void OnParamValue (const PARAM_VALUE& value) override;
