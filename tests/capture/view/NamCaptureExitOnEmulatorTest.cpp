@@ -30,6 +30,7 @@ TEST (NamCaptureExitOnEmulator, ExitDuringALevelTestStopsTheEngineAndRestoresThe
     EXPECT_EQ (rig.Stored (132), 0.0f);
 
     view.GoToTab (NamCaptureView::CAPTURE);
+    view.GetSession().sceneCheckDismissed = true;
     view.GetCapturePage().OnTestClicked();
     ASSERT_TRUE (rig.RunUntil ([&] { return view.GetCapturePage().GetState() == ncu::CapturePage::TESTING; }));
     ASSERT_TRUE (engine->IsRunning());

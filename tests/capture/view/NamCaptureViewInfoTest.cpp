@@ -170,7 +170,12 @@ TEST (NamCaptureViewInfo, TwoCloseRequestsStackTwoQuestionsThatAnswerEachOnTheir
     auto* first = view.GetTopDialog();
     view.RequestClose();
     ASSERT_EQ (view.GetDialogCount(), 2);
-    view.GetTopDialog()->Press (0);
+    // A click outside the card cancels the top one.
+    auto* top = view.GetTopDialog();
+    const juce::Point<float> outside (5.0f, (float) view.getHeight() - 5.0f);
+    top->mouseDown (juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), outside, {}, 0.0f, 0.0f, 0.0f,
+                                      0.0f, 0.0f, top, top, juce::Time::getCurrentTime(), outside,
+                                      juce::Time::getCurrentTime(), 1, false));
     ASSERT_EQ (view.GetDialogCount(), 1);
     EXPECT_EQ (view.GetTopDialog(), first);
     EXPECT_TRUE (host.calls.isEmpty());
