@@ -5,6 +5,7 @@
 #include "capture/tabs/SetupPage.h"
 #include "capture/view/HelpBody.h"
 #include "support/CaptureInfoRig.h"
+#include "support/CaptureWindowRig.h"
 #include "support/DispatchUntil.h"
 #include "support/FakeTabHost.h"
 #include "support/OffscreenRendering.h"
@@ -22,16 +23,14 @@ juce::String BodyText (const ncu::DialogPanel& panel)
     return text != nullptr ? text->GetText() : juce::String();
 }
 
-juce::Button* FindButtonByText (juce::Component& root, const juce::String& text)
+/** The view off-screen, kept with RW_SAVE_RENDERS; the top dialog's card is painted. */
+juce::Image PaintTopDialog (NamCaptureView& view, const char* name)
 {
-    for (auto* child : root.getChildren())
-    {
-        if (auto* button = dynamic_cast<juce::Button*> (child); button != nullptr && button->getButtonText() == text)
-            return button;
-        if (auto* found = FindButtonByText (*child, text))
-            return found;
-    }
-    return nullptr;
+    const auto image = lfrender::Render (view);
+    SaveRender (image, name);
+    const auto card = view.GetTopDialog()->GetCardBounds();
+    EXPECT_TRUE (lfrender::Near (image.getPixelAt (card.getX() + 8, card.getCentreY()), juce::Colour (0xff191919), 3));
+    return image;
 }
 
 ncu::SESSION::CAPTURE Row (int status)
@@ -239,7 +238,7 @@ TEST (NamCaptureViewInfo, SetupGatesAndAudioSettingsRefuseWhileTheCaptureTabRuns
         EXPECT_EQ (v.page().GetState(), run.state);
 
         // The Setup tab's own radio asks first, and the type stays.
-        auto* pedal = FindButtonByText (v.view.GetSetupPage(), "Pedal");
+        auto* pedal = FindButton (v.view.GetSetupPage(), "Pedal");
         ASSERT_NE (pedal, nullptr);
         pedal->setToggleState (true, juce::dontSendNotification);
         pedal->onClick();
@@ -386,10 +385,7 @@ TEST (NamCaptureViewInfo, HelpOpensFromTheHeaderAndItsLinksLeaveThroughWebPages)
     EXPECT_EQ (pages.opened, juce::StringArray (juce::String (NamCaptureView::HelpBody::kHelpPage),
                                                 juce::String ("mailto:") + NamCaptureView::HelpBody::kSupportMail));
 
-    const auto image = lfrender::Render (view);
-    SaveRender (image, "capture-help");
-    const auto card = help.GetCardBounds();
-    EXPECT_TRUE (lfrender::Near (image.getPixelAt (card.getX() + 8, card.getCentreY()), juce::Colour (0xff191919), 3));
+    const auto image = PaintTopDialog (view, "capture-help");
     const auto divider = view.getLocalArea (body, body->GetDividerArea());
     EXPECT_TRUE (lfrender::Near (image.getPixelAt (divider.getCentreX(), divider.getY()), juce::Colour (0xff2a2a2a), 3));
     EXPECT_GT (lfrender::CountNear (image, view.getLocalArea (body, body->GetHeadingArea()), juce::Colour (0xffcccccc), 40),
@@ -407,12 +403,10 @@ TEST (NamCaptureViewInfo, PaintsTheExitQuestionOverTheContent)
     view.GetSession().deviceSettingsChanged = true;
     view.GetSession().captures = { Row (ncu::kNotTrained) };
     view.ShowExit();
-    const auto image = lfrender::Render (view);
-    SaveRender (image, "capture-exit");
+    const auto image = PaintTopDialog (view, "capture-exit");
     auto& exit = *view.GetTopDialog();
     const auto card = exit.GetCardBounds();
     EXPECT_NEAR (card.getCentreY(), 118 + (932 - 118) / 2, 1);
-    EXPECT_TRUE (lfrender::Near (image.getPixelAt (card.getX() + 8, card.getCentreY()), juce::Colour (0xff191919), 3));
     // The Exit button is the navy one, right-aligned; Cancel the dark one beside it.
     const auto exitButton = exit.GetButton (1)->getBounds();
     EXPECT_EQ (exitButton.getRight(), card.getRight() - 28);
