@@ -223,10 +223,9 @@ void NamCaptureView::CloseNow()
     // The tab lets a test or playback run out on its own, so the engine is stopped too.
     StopActivity();
     if (m_listener != nullptr)
+    {
         if (auto* engine = m_listener->namCaptureGetEngine (*this); engine != nullptr && engine->IsRunning())
             engine->Stop();
-    if (m_listener != nullptr)
-    {
         m_listener->namCaptureRestoreSettings (*this);
         m_session.deviceSettingsChanged = false;
     }
