@@ -1,42 +1,12 @@
-#include "app/Era3CommandTarget.h"
-#include "app/MainAppWindow.h"
-#include "app/capture/CaptureSideTools.h"
-#include "app/capture/NamCaptureListener.h"
-#include "app/capture/NamCaptureWindowAdapter.h"
 #include "capture/kit/FormattedText.h"
 #include "capture/view/HelpBody.h"
-#include "support/CaptureWindowRig.h"
+#include "support/CaptureAppRealPointer.h"
 #include "support/RecordingWebPages.h"
-
-#include <gtest/gtest.h>
-
-#include "support/AppOnEmulator.h"
 
 namespace
 {
-struct NamCaptureInfoRealPointer : ::testing::Test, AppOnEmulator
+struct NamCaptureInfoRealPointer : CaptureAppRealPointer
 {
-    void SetUp() override
-    {
-        if (! CanShowWindow())
-            GTEST_SKIP() << "a real pointer needs a display (scripts/test runs under Xvfb)";
-        ASSERT_TRUE (started);
-        CaptureWindowRig::WriteSignalsBesideTheProgram();
-        ASSERT_TRUE (ShowWindow());
-        ASSERT_TRUE (DispatchUntil ([&] {
-            return window->GetContent()->IsDeviceConnected() && window->GetTick().IsCommunicating()
-                   && services->m_commandTarget->IsDeviceIdle();
-        }));
-        tools = dynamic_cast<CaptureSideTools*> (window->GetContent()->GetPanels().sideTools.get());
-        ASSERT_NE (tools, nullptr);
-    }
-
-    NamCaptureWindow* CaptureWindow() const
-    {
-        auto* adapter = dynamic_cast<NamCaptureWindowAdapter*> (tools->GetCaptureWindow());
-        return adapter != nullptr ? &adapter->GetWindow() : nullptr;
-    }
-
     /** A point of the text that lies on that link; the centre when there is none. */
     static juce::Point<int> PointOnLink (const ncu::FormattedText& text, int paragraph)
     {
@@ -48,7 +18,6 @@ struct NamCaptureInfoRealPointer : ::testing::Test, AppOnEmulator
     }
 
     RecordingWebPages pages;
-    CaptureSideTools* tools = nullptr;
 };
 } // namespace
 
