@@ -326,9 +326,13 @@ TEST (NamCaptureViewInfo, TheRequiredSettingsNoteWidensInStepsOfTenUpTo1200)
     // The width chosen is the first without a lone word (or the largest).
     const int textWidth = width - 56;
     if (width < 1200)
+    {
         EXPECT_FALSE (intro->HasOrphanWord (textWidth) || bullets->HasOrphanWord (textWidth));
+    }
     if (width > 740)
+    {
         EXPECT_TRUE (intro->HasOrphanWord (textWidth - 10) || bullets->HasOrphanWord (textWidth - 10));
+    }
     EXPECT_EQ (intro->getBounds(), juce::Rectangle<int> (0, 0, textWidth, intro->HeightForWidth (textWidth)));
     EXPECT_EQ (bullets->getY(), intro->getBottom() + 16);
     EXPECT_EQ (note.GetBodyHeight(), bullets->getBottom());
@@ -373,7 +377,9 @@ TEST (NamCaptureViewInfo, HelpOpensFromTheHeaderAndItsLinksLeaveThroughWebPages)
     EXPECT_TRUE (view.getLocalBounds().contains (help.GetCardBounds()));
     EXPECT_TRUE (help.coverTabs == (help.GetCardBounds().getHeight() > view.ContentArea().getHeight()));
     if (! help.coverTabs)
+    {
         EXPECT_GE (help.GetCardBounds().getY(), view.ContentArea().getY());
+    }
 
     auto& links = body->GetLinks();
     ASSERT_EQ (links.GetParagraphCount(), 2);

@@ -324,7 +324,9 @@ TEST (NamCaptureViewSession, LeavingAnExistingPackRestoresTheDraftAndNothingElse
         EXPECT_EQ (s.links, draft.links);
         ASSERT_EQ (s.tonesToLink.size(), draft.tonesToLink.size());
         if (withDraft)
+        {
             EXPECT_EQ (s.tonesToLink[0].toneId, 9);
+        }
         EXPECT_EQ (s.photoFile, draft.photoFile);
         EXPECT_EQ (s.isPublic, draft.isPublic);
         EXPECT_FALSE (view.GetNewPackDraft().valid);
