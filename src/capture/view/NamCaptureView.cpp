@@ -223,8 +223,13 @@ void NamCaptureView::Shown()
 
 void NamCaptureView::CloseNow()
 {
+    // As Apply does: the device is not restored under a running test, take or playback.
+    // The tab lets a test or playback run out on its own, so the engine is stopped too.
+    StopActivity();
     if (m_listener != nullptr)
     {
+        if (auto* engine = m_listener->namCaptureGetEngine (*this); engine != nullptr && engine->IsRunning())
+            engine->Stop();
         m_listener->namCaptureRestoreSettings (*this);
         m_session.deviceSettingsChanged = false;
     }

@@ -182,8 +182,15 @@ public:
         bool valid = false;
     };
     const NEW_PACK_DRAFT& GetNewPackDraft() const { return m_newPackDraft; }
+    void SetNewPackDraft (const NEW_PACK_DRAFT& draft) { m_newPackDraft = draft; }
 
     // Help, information and exit (NamCaptureViewInfo.cpp).
+    class HelpBody;
+    /** The window's close button: the exit question. */
+    void RequestClose();
+    /** The required-settings note's width: 740, wider by 10 while a text laid out for the
+        width less 56 ends a paragraph on a lone word, 1200 at most. */
+    static int FitNoteWidth (const std::function<bool (int textWidth)>& hasOrphanWord);
     void ShowRequiredSettings();
     void ShowAudioSettings();
     void ShowTonePackInfo();
