@@ -4,6 +4,7 @@
 #include "capture/kit/KitButton.h"
 #include "capture/kit/Session.h"
 #include "capture/tabs/TonePackPage.h"
+#include "t3k/AsyncScope.h"
 #include "t3b/RemoteArt.h"
 #include "t3k/AuthFlow.h"
 #include "t3k/Records.h"
@@ -373,7 +374,8 @@ private:
     int m_chooserGeneration = 0;
     juce::File m_lastSaveFolder;
 
-    std::shared_ptr<int> m_alive = std::make_shared<int> (0);
+    /** Every web, host, chooser and menu answer is wrapped in it: dropped once the view goes. */
+    t3k::AsyncScope m_alive;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (NamCaptureView)
 };

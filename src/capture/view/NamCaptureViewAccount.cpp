@@ -19,16 +19,6 @@ const char* const kOtherAccountText = "You signed in to a different TONE3000 acc
 constexpr int kSignOutItem = 1;
 constexpr int kMenuWidth = 150;
 
-/** Calls f only while the view's liveness token lives. */
-template <typename F>
-auto WhileAlive (const std::shared_ptr<int>& alive, F f)
-{
-    return [weak = std::weak_ptr<int> (alive), f = std::move (f)] (auto&&... args) mutable {
-        if (weak.lock() == nullptr)
-            return;
-        f (std::forward<decltype (args)> (args)...);
-    };
-}
 } // namespace
 
 void NamCaptureView::CancelSignIn()
@@ -51,7 +41,7 @@ void NamCaptureView::StartSignIn()
     request.filters.architecture = 2;
     request.menubar = true;
     // The flow may report from inside start (a browser that does not open).
-    m_signInFlow->start (request, WhileAlive (m_alive, [this] (t3k::FlowResult result) { OnSignInFinished (result); }));
+    m_signInFlow->start (request, m_alive.wrap ([this] (t3k::FlowResult result) { OnSignInFinished (result); }));
 }
 
 void NamCaptureView::OnSignInFinished (const t3k::FlowResult& result)
@@ -76,7 +66,7 @@ void NamCaptureView::UpdateAccount()
         // Until getUser says whose tokens these are, nothing of the session goes out.
         m_ownerSignedIn = false;
         const int fetch = ++m_accountFetch;
-        client->getUser (WhileAlive (m_alive, [this, fetch] (t3k::Result<t3k::User> fetched) {
+        client->getUser (m_alive.wrap ([this, fetch] (t3k::Result<t3k::User> fetched) {
             if (fetched.ok() && m_signedIn && fetch == m_accountFetch)
                 OnAccountFetched (*fetched.value);
         }));
@@ -200,7 +190,7 @@ void NamCaptureView::ShowAccountMenu()
                              .withMinimumWidth (kMenuWidth)
                              .withParentComponent (this);
     juce::Component::SafePointer<NamCaptureView> self (this);
-    PopupMenuSeam::ShowAsync (menu, options, WhileAlive (m_alive, [this] (int chosen) {
+    PopupMenuSeam::ShowAsync (menu, options, m_alive.wrap ([this] (int chosen) {
                                   m_accountMenuOpen = false;
                                   m_accountChip->SetMenuOpen (false);
                                   if (chosen == kSignOutItem)

@@ -36,15 +36,6 @@ juce::File DownloadsFolder()
     return juce::File::getSpecialLocation (juce::File::userHomeDirectory).getChildFile ("Downloads");
 }
 
-/** A callback that runs only while the view lives. */
-template <typename F>
-auto WhileAlive (const std::shared_ptr<int>& alive, F f)
-{
-    return [weak = std::weak_ptr<int> (alive), f = std::move (f)] (auto&&... args) mutable {
-        if (weak.lock() != nullptr)
-            f (std::forward<decltype (args)> (args)...);
-    };
-}
 } // namespace
 
 /** One batch of InstallModels, shared by its Cancel button and every download's answer. */
@@ -120,7 +111,7 @@ void NamCaptureView::InstallModels (const juce::Array<t3k::Model>& models)
     ShowDialog (std::move (panel));
 
     for (int i = 0; i < models.size(); ++i)
-        client->downloadModelData (models.getReference (i), WhileAlive (m_alive, [this, downloads, i] (t3k::Result<juce::MemoryBlock> result) {
+        client->downloadModelData (models.getReference (i), m_alive.wrap ([this, downloads, i] (t3k::Result<juce::MemoryBlock> result) {
             if (result.ok())
                 OnModelDownloaded (downloads, i, &*result.value, {});
             else
@@ -198,7 +189,7 @@ void NamCaptureView::InstallCapture (int index, bool existing)
     auto* client = t3k::Client::instance();
     if (model.model_url.isEmpty() || m_listener == nullptr || client == nullptr)
         return;
-    client->downloadModelData (model, WhileAlive (m_alive, [this, model] (t3k::Result<juce::MemoryBlock> result) {
+    client->downloadModelData (model, m_alive.wrap ([this, model] (t3k::Result<juce::MemoryBlock> result) {
         if (result.ok())
             OnCaptureDownloaded (model, &*result.value, {});
         else
@@ -223,7 +214,7 @@ void NamCaptureView::DownloadModel (const t3k::Model& model)
     // A newer chooser replaces this one: its answer is not used.
     const int generation = ++m_chooserGeneration;
     Dialogs::Get().ChooseFile (true, "Save the capture", start.getChildFile (ModelFileStem (model.name) + ".nam"), "*.nam",
-                               WhileAlive (m_alive, [this, model, generation] (juce::File chosen) {
+                               m_alive.wrap ([this, model, generation] (juce::File chosen) {
                                    if (generation != m_chooserGeneration || chosen == juce::File())
                                        return;
                                    const auto file = chosen.withFileExtension (".nam");
@@ -243,7 +234,7 @@ void NamCaptureView::DownloadModel (const t3k::Model& model)
 
 void NamCaptureView::SaveModelAs (const t3k::Model& model, const juce::File& file)
 {
-    m_uploader->Download (model, file, WhileAlive (m_alive, [this, file] (bool ok, const juce::String& error) {
+    m_uploader->Download (model, file, m_alive.wrap ([this, file] (bool ok, const juce::String& error) {
         OnModelSaved (file, ok, error);
     }));
 }
@@ -302,7 +293,7 @@ void NamCaptureView::SendAudition (const t3k::Model& model)
     if (model.model_url.isEmpty() || m_listener == nullptr || client == nullptr)
         return;
     const int generation = ++m_auditionGeneration;
-    client->downloadModelData (model, WhileAlive (m_alive, [this, model, generation] (t3k::Result<juce::MemoryBlock> result) {
+    client->downloadModelData (model, m_alive.wrap ([this, model, generation] (t3k::Result<juce::MemoryBlock> result) {
         // Each audition replaces the last: an older download landing late must not.
         if (generation != m_auditionGeneration)
             return;

@@ -15,10 +15,7 @@ void NamCaptureView::ApplySettings()
     m_setup->SetApplyEnabled (false);
     // The device's preset and settings change under whatever the Capture tab plays or records.
     m_capture->StopActivity();
-    std::weak_ptr<int> alive = m_alive;
-    m_listener->namCaptureApplySettings (*this, [this, alive] (bool ok, const juce::String& error) {
-        if (alive.lock() == nullptr)
-            return;
+    m_listener->namCaptureApplySettings (*this, m_alive.wrap ([this] (bool ok, const juce::String& error) {
         m_applyingSettings = false;
         m_setup->SetApplyEnabled (true);
         if (! ok)
@@ -33,7 +30,7 @@ void NamCaptureView::ApplySettings()
         m_session.gain = 0.0f;
         m_session.gainSupported = m_listener != nullptr && m_listener->namCaptureSettingsApplied (*this);
         RefreshPages();
-    });
+    }));
 }
 
 void NamCaptureView::ResetSettings()
@@ -56,17 +53,14 @@ void NamCaptureView::CheckScene (std::function<void()> then)
     auto body = std::make_unique<SceneCheckBody> (scene);
     auto* check = body.get();
     const int height = check->GetIdealHeight();
-    std::weak_ptr<int> alive = m_alive;
-    auto go = [this, alive, check, then = std::move (then)] {
-        if (alive.lock() == nullptr)
-            return;
+    auto go = m_alive.wrap ([this, check, then = std::move (then)] {
         if (check->LoadsScene1() && m_listener != nullptr)
             m_listener->namCaptureSelectScene (*this, 0);
         if (check->SkipsLaterChecks())
             m_session.sceneCheckDismissed = true;
         if (then)
             then();
-    };
+    });
     juce::Array<ncu::DialogPanel::BUTTON> buttons;
     buttons.add ({ "Cancel", 0, nullptr, true, nullptr });
     buttons.add ({ "Continue", 1, std::move (go), false, nullptr });

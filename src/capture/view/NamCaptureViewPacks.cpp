@@ -12,16 +12,6 @@ constexpr int kPickerWidth = 860;
 constexpr int kPackPageSize = 25;
 constexpr int kSuggestionPageSize = 16;
 
-/** The callback, run only while the view's liveness token lives. */
-template <typename F>
-auto WhileAlive (const std::shared_ptr<int>& alive, F f)
-{
-    return [weak = std::weak_ptr<int> (alive), f = std::move (f)] (auto&&... args) mutable {
-        if (weak.lock() != nullptr)
-            f (std::forward<decltype (args)> (args)...);
-    };
-}
-
 t3k::ListQuery FirstPage (int pageSize, const juce::String& query)
 {
     t3k::ListQuery request;
@@ -116,7 +106,7 @@ void NamCaptureView::ChooseTonePack()
             return;
         }
         client->listCreatedTones (FirstPage (kPackPageSize, search),
-                                  WhileAlive (m_alive, [answer] (t3k::Result<t3k::Page<t3k::Tone>> result) {
+                                  m_alive.wrap ([answer] (t3k::Result<t3k::Page<t3k::Tone>> result) {
                                       if (result.ok())
                                           answer (PackPickerBody::PacksOf (result.value->data), {});
                                       else
@@ -158,7 +148,7 @@ void NamCaptureView::UsePack (int toneId)
     // Chosen for an existing pack: once the Setup tab has gone back to a new one, the answer
     // has nothing to fill.
     const bool forExistingPack = m_session.activity == 1;
-    client->getToneWithModels (toneId, WhileAlive (m_alive, [this, generation, forExistingPack] (
+    client->getToneWithModels (toneId, m_alive.wrap ([this, generation, forExistingPack] (
                                                                 t3k::Result<t3k::ToneWithModels> result) {
         --m_pendingPackLoads;
         if (generation != m_packLoadGeneration || (forExistingPack && m_session.activity != 1))
@@ -204,7 +194,7 @@ void NamCaptureView::SuggestTonePack (ncu::TonePackPage::SUGGEST kind, const juc
     {
         // Any tone of the account may be linked, IR packs included.
         client->listCreatedTones (FirstPage (kPackPageSize, query),
-                                  WhileAlive (m_alive, [reply] (t3k::Result<t3k::Page<t3k::Tone>> result) {
+                                  m_alive.wrap ([reply] (t3k::Result<t3k::Page<t3k::Tone>> result) {
                                       juce::Array<ncu::TonePackPage::SUGGESTION> suggestions;
                                       if (result.ok())
                                           for (const auto& tone : result.value->data)
@@ -215,7 +205,7 @@ void NamCaptureView::SuggestTonePack (ncu::TonePackPage::SUGGEST kind, const juc
     }
     auto request = FirstPage (kSuggestionPageSize, query);
     request.sort = "tones";
-    auto answer = WhileAlive (m_alive, [reply] (t3k::Result<t3k::Page<t3k::Taxonomy>> result) {
+    auto answer = m_alive.wrap ([reply] (t3k::Result<t3k::Page<t3k::Taxonomy>> result) {
         reply (result.ok() ? SuggestionsOf (result.value->data) : juce::Array<ncu::TonePackPage::SUGGESTION>());
     });
     if (kind == ncu::TonePackPage::TAGS)
@@ -236,7 +226,7 @@ void NamCaptureView::SuggestModels (const juce::String& query, std::function<voi
     }
     auto request = FirstPage (kPackPageSize, query);
     request.sort = "tones";
-    client->listMakes (request, WhileAlive (m_alive, [done] (t3k::Result<t3k::Page<t3k::Taxonomy>> result) {
+    client->listMakes (request, m_alive.wrap ([done] (t3k::Result<t3k::Page<t3k::Taxonomy>> result) {
                            juce::StringArray names;
                            if (result.ok())
                                for (const auto& make : result.value->data)

@@ -21,16 +21,6 @@ const char* const kTrainAnywayText = "TONE3000 found that the sweep\xe2\x80\x99s
                                      "It can train it anyway, but the model may be poor quality. Compare it with your "
                                      "gear before keeping it.";
 
-/** Calls f only while the view lives: answers of the web come back after it may be gone. */
-template <typename F>
-auto WhileAlive (const std::shared_ptr<int>& alive, F f)
-{
-    return [weak = std::weak_ptr<int> (alive), f = std::move (f)] (auto&&... args) mutable {
-        if (weak.lock() != nullptr)
-            f (std::forward<decltype (args)> (args)...);
-    };
-}
-
 juce::String Counted (int n, const juce::String& one, const juce::String& many)
 {
     return juce::String (n) + (n == 1 ? one : many);
@@ -184,7 +174,7 @@ void NamCaptureView::CheckRunningTrainings()
     if (m_checkedRunningTrainings || m_uploader == nullptr)
         return;
     m_checkedRunningTrainings = true;
-    m_uploader->FindOtherRunningTrainings (WhileAlive (m_alive, [this] (const juce::StringArray& names) {
+    m_uploader->FindOtherRunningTrainings (m_alive.wrap ([this] (const juce::StringArray& names) {
         const int k = names.size();
         if (k == 0)
             return;
@@ -203,7 +193,7 @@ void NamCaptureView::CheckRunningTrainings()
 
 void NamCaptureView::ShowTrainingLog (int row)
 {
-    m_uploader->GetTraining (row, WhileAlive (m_alive, [this] (const t3k::Training& training, const juce::String& error) {
+    m_uploader->GetTraining (row, m_alive.wrap ([this] (const t3k::Training& training, const juce::String& error) {
         // The rows may have changed while the log was fetched: the training names its row.
         const int i = RowOfTraining (training.id);
         if (error.isNotEmpty() || i < 0)
@@ -239,7 +229,7 @@ void NamCaptureView::RetryFromLog (int trainingId)
 void NamCaptureView::RetryTraining (int row)
 {
     const auto retry = [this] (int index) {
-        m_uploader->RetryTraining (index, WhileAlive (m_alive, [this] (const juce::String& error) { OnRetryResult (error); }));
+        m_uploader->RetryTraining (index, m_alive.wrap ([this] (const juce::String& error) { OnRetryResult (error); }));
     };
     const bool known = juce::isPositiveAndBelow (row, (int) m_session.captures.size());
     const int trainingId = known ? m_session.captures[(size_t) row].trainingId : 0;
