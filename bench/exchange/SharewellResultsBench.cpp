@@ -1,11 +1,7 @@
 #include "exchange/SharewellTableListBox.h"
 #include "exchange/SharewellWire.h"
-#include "skin/BuiltInSkin.h"
-#include "skin/Vort3SkinManager.h"
 
-#include "../librarian/BenchTiming.h"
-
-#include <benchmark/benchmark.h>
+#include "../librarian/ListBench.h"
 
 // A search of "All" answered with 10,000 results: the reply read into records, handed to the
 // presets table and the visible rows painted once, on the built-in skin.
@@ -35,9 +31,7 @@ static void BM_AllTenThousandResults (benchmark::State& state)
 {
     constexpr int kTurns = 9;
     Vort3SkinManager store;
-    auto archive = OpenBuiltInSkinArchive();
-    if (archive != nullptr)
-        LoadSkinFromArchive (store, *archive);
+    benchlist::LoadBuiltInSkin (store);
     const juce::XmlElement* section = nullptr;
     if (auto* dialog = store.GetSkinXml() != nullptr ? store.GetSkinXml()->getChildByName ("SharewellDlg") : nullptr)
         for (auto* widget : dialog->getChildWithTagNameIterator ("Widget"))

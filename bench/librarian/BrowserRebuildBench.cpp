@@ -1,10 +1,6 @@
 #include "librarian/BrowserListComponent.h"
-#include "skin/BuiltInSkin.h"
-#include "skin/Vort3SkinManager.h"
 
-#include "BenchTiming.h"
-
-#include <benchmark/benchmark.h>
+#include "ListBench.h"
 
 // The browser's rows rebuilt for a typed search over 10,000 cab entries, in the pane on the
 // built-in skin (the list control's rows included).
@@ -41,9 +37,7 @@ static void BM_RebuildListOf10000WithSearch (benchmark::State& state)
 {
     constexpr int kTurns = 15;
     Vort3SkinManager store;
-    auto archive = OpenBuiltInSkinArchive();
-    if (archive != nullptr)
-        LoadSkinFromArchive (store, *archive);
+    benchlist::LoadBuiltInSkin (store);
     BrowserListComponent pane (nullptr, nullptr, &store);
     pane.setSize (300, 630);
     pane.SetMode (BROWSE_CABS);

@@ -1,15 +1,11 @@
 #include "librarian/PickerWindow.h"
-#include "skin/BuiltInSkin.h"
-#include "skin/Vort3SkinManager.h"
-#include "widgets/VexlScrollableListCtrl.h"
 
-#include "BenchTiming.h"
-
-#include <benchmark/benchmark.h>
+#include "ListBench.h"
 
 // The shared picker shown with two banks of 1024 badged cabs, then the search "a", to the
 // rebuilt view; on the built-in skin, without a window.
 using namespace benchtiming;
+using namespace benchlist;
 
 namespace
 {
@@ -41,25 +37,19 @@ static void BM_PickerShowAndSearchOf2048Cabs (benchmark::State& state)
 {
     constexpr int kTurns = 15;
     Vort3SkinManager store;
-    auto archive = OpenBuiltInSkinArchive();
-    if (archive != nullptr)
-        LoadSkinFromArchive (store, *archive);
+    LoadBuiltInSkin (store);
     PickerWindow picker (1280, 932, "PickerWindow", &store);
-    VexlScrollableListCtrl baseline (25, 157, 1232, 694);
-    baseline.SetCellSize (232, 26);
+    LIST_BASELINE baseline (157);
     const auto items = Cabs();
     const std::vector<PICKER_BANK> banks { { "User 1", kBankSize }, { "User 2", kBankSize } };
 
-    std::vector<double> shows, bare;
+    std::vector<double> shows;
     for (auto _ : state)
         for (int turn = 0; turn < kTurns; ++turn)
         {
-            auto start = std::chrono::steady_clock::now();
-            baseline.SetItems (items);
-            bare.push_back (Seconds (start));
-            baseline.SetItems ({});
+            baseline.Time (items);
 
-            start = std::chrono::steady_clock::now();
+            const auto start = std::chrono::steady_clock::now();
             picker.ShowPicker (nullptr, items, banks, 2048, false, {});
             picker.SetColorAssignMode (true, 11);
             picker.ShowJumpButtons (true);
@@ -68,10 +58,6 @@ static void BM_PickerShowAndSearchOf2048Cabs (benchmark::State& state)
             shows.push_back (Seconds (start));
             picker.ClosePicker();
         }
-    const double p = Median (shows), b = Median (bare);
-    state.counters["picker_ms"] = p * 1000.0;
-    state.counters["baseline_ms"] = b * 1000.0;
-    state.counters["ratio"] = p / b;
-    state.counters["tick_share"] = p * 1000.0 / 33.0;
+    ReportAgainstBaseline (state, "picker_ms", shows, baseline);
 }
 BENCHMARK (BM_PickerShowAndSearchOf2048Cabs)->Unit (benchmark::kMillisecond)->UseRealTime()->Iterations (1);

@@ -1,17 +1,12 @@
 #include "librarian/RackholdDialog.h"
-#include "skin/BuiltInSkin.h"
-#include "skin/Vort3SkinManager.h"
-#include "widgets/VexlScrollableListCtrl.h"
 #include "support/FakeRackholdDialogDevice.h"
 
-#include "BenchTiming.h"
-
-#include <benchmark/benchmark.h>
+#include "ListBench.h"
 
 // The librarian opened on the cab tab of a device with two user banks (2048 slots: the
 // list built, handed to the list control, the empty search and the cell styles), on the
 // built-in skin, without a window.
-using namespace benchtiming;
+using namespace benchlist;
 
 // Goal: "open_ms" at most 2 times "baseline_ms" (the list control given the same 2048
 // items once) and within one 33 ms tick.
@@ -20,9 +15,7 @@ static void BM_RackholdOpenOfTwoCabBanks (benchmark::State& state)
     constexpr int kTurns = 15;
     juce::ScopedJuceInitialiser_GUI gui;
     Vort3SkinManager store;
-    auto archive = OpenBuiltInSkinArchive();
-    if (archive != nullptr)
-        LoadSkinFromArchive (store, *archive);
+    LoadBuiltInSkin (store);
     FakeRackholdDialogDevice device;
     device.userBanks = 2;
     for (int i = 0; i < 1024; ++i)
@@ -34,27 +27,19 @@ static void BM_RackholdOpenOfTwoCabBanks (benchmark::State& state)
     dialog.ShowManager (nullptr, 1);
     const auto items = dialog.GetCurrentPage().items;
     dialog.CloseManager();
-    VexlScrollableListCtrl baseline (25, 146, 1232, 694);
-    baseline.SetCellSize (232, 26);
+    LIST_BASELINE baseline (146);
 
-    std::vector<double> opens, bare;
+    std::vector<double> opens;
     for (auto _ : state)
         for (int turn = 0; turn < kTurns; ++turn)
         {
-            auto start = std::chrono::steady_clock::now();
-            baseline.SetItems (items);
-            bare.push_back (Seconds (start));
-            baseline.SetItems ({});
+            baseline.Time (items);
 
-            start = std::chrono::steady_clock::now();
+            const auto start = std::chrono::steady_clock::now();
             dialog.ShowManager (nullptr, 1);
-            opens.push_back (Seconds (start));
+            opens.push_back (benchtiming::Seconds (start));
             dialog.CloseManager();
         }
-    const double o = Median (opens), b = Median (bare);
-    state.counters["open_ms"] = o * 1000.0;
-    state.counters["baseline_ms"] = b * 1000.0;
-    state.counters["ratio"] = o / b;
-    state.counters["tick_share"] = o * 1000.0 / 33.0;
+    ReportAgainstBaseline (state, "open_ms", opens, baseline);
 }
 BENCHMARK (BM_RackholdOpenOfTwoCabBanks)->Unit (benchmark::kMillisecond)->UseRealTime()->Iterations (1);

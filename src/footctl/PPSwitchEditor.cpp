@@ -16,11 +16,7 @@ constexpr int kFoot = PedlParamMap::kFootController;
 constexpr int kPreset = PedlParamMap::kPresetPedl;
 
 constexpr int kRingColours = 1069;
-constexpr int kBankSize = 67;
-constexpr int kDefaultColourParams[11] = { 6105, 6106, 6107, 6108, 6109, 6110, 6111, 7502, 14645, 14646, 14647 };
-constexpr int kRingOff = 12;
 constexpr int kLooperCategory = 8;
-constexpr int kEffectCategory = 4;
 
 // Notifications of the device manager.
 constexpr int kChangePresetBegin = 25, kRevertPresetBegin = 27, kClearPresetBegin = 29, kPresetSwitchReset = 106,
@@ -184,9 +180,7 @@ void PPSwitchEditor::PollDefinitions (bool force)
             dd->SelectItemById (Side (tap).category.value, false);
         }
     // The bank size and the default colours change with the device, not with the page.
-    Ask (m_bankSize, kGlobal, kBankSize, false, false);
-    for (size_t i = 0; i < m_defaultColours.size(); ++i)
-        Ask (m_defaultColours[i], kGlobal, kDefaultColourParams[i], false, false);
+    m_global.Poll ([this] (REQUEST_TRACKER& r, int block, int param) { Ask (r, block, param, false, false); });
     uint16_t block = 0, param = 0;
     for (int p = 0; p < kSwitches; ++p)
     {
@@ -342,14 +336,8 @@ void PPSwitchEditor::OnParamValueEx (const PARAM_VALUE& reply)
             }
             if (PresetPedlFromValueParam (tap, (uint16_t) p, w, v))
             {
-                if (w != m_selectedSwitch)
-                    return;
-                auto& side = Side (tap);
-                const int word = Signed16 (value);
-                side.values[(size_t) v].Take (word);
-                if (side.category.value == kEffectCategory)
-                    UpdateChannelLists (tap, v);
-                PedlFunctionColumn::ShowValue (SideWidgets (tap).values[(size_t) v].get(), word);
+                if (w == m_selectedSwitch)
+                    PedlFunctionColumn::TakeValue (ListSources(), SideWidgets (tap), Side (tap), v, Signed16 (value));
                 return;
             }
         }
@@ -366,17 +354,10 @@ void PPSwitchEditor::OnParamValueEx (const PARAM_VALUE& reply)
             UpdateOverrideCell (L, s);
         }
     }
-    else if (b == kGlobal)
+    else if (b == kGlobal && m_global.Take (p, value))
     {
-        if (p == kBankSize)
-            m_bankSize.Take (value);
-        for (size_t i = 0; i < m_defaultColours.size(); ++i)
-            if (p == kDefaultColourParams[i])
-            {
-                m_defaultColours[i].Take (value);
-                for (int n = 0; n < kSwitches; ++n)
-                    UpdateRingColour (n);
-            }
+        for (int n = 0; n < kSwitches; ++n)
+            UpdateRingColour (n);
     }
 }
 
@@ -413,12 +394,7 @@ int PPSwitchEditor::GetDefaultRingColour (int p) const
     // Unlike a layout switch, a per-preset switch of category 9 or above 13 keeps 0.
     if (category == 9 || category > 13)
         return 0;
-    int fallback = kRingOff;
-    if (category >= 1 && category <= 7)
-        fallback = m_defaultColours[(size_t) category - 1].value;
-    else if (category >= 10 && category <= 13)
-        fallback = m_defaultColours[(size_t) category - 3].value;
-    return PedlDefaultRingColour (category, sw.tapFunction.value, fallback);
+    return PedlDefaultRingColour (category, sw.tapFunction.value, m_global.DefaultColourOfCategory (category));
 }
 
 void PPSwitchEditor::UpdateRingColour (int p)
@@ -520,13 +496,13 @@ void PPSwitchEditor::SelectSwitch (int presetSwitch)
 
 PEDL_LIST_SOURCES PPSwitchEditor::ListSources() const
 {
-    return PEDL_LIST_SOURCES::Of (m_services.device, m_services.owner, m_config, m_bankSize.value, m_info);
+    return PEDL_LIST_SOURCES::Of (m_services.device, m_services.owner, m_config, m_global.bankSize.value, m_info);
 }
 
 void PPSwitchEditor::RebuildValueLists (bool tap)
 {
     if (PedlFunctionColumn::RebuildValueLists (ListSources(), SideWidgets (tap), Side (tap)))
-        m_listsBankSize = m_bankSize.value;
+        m_global.ListsBuilt();
 }
 
 void PPSwitchEditor::OnCategoryChanged (bool tap)
@@ -541,12 +517,10 @@ void PPSwitchEditor::OnFunctionChanged (bool tap)
 {
     auto& side = Side (tap);
     auto& w = SideWidgets (tap);
-    // Against the lists built from it: a bank size answered once stays "new" while block 1
-    // is quiet, and every rebuild closes an open picker.
-    const bool bankChanged = m_bankSize.replyCount > 0 && m_bankSize.value != m_listsBankSize;
     if (w.function != nullptr)
         w.function->SelectItemById (side.function.value, false);
-    if (side.function.IsNew() || bankChanged)
+    // Every rebuild closes an open picker.
+    if (side.function.IsNew() || m_global.BankSizeChangedSinceLists())
         RebuildValueLists (tap);
     PedlFunctionColumn::ShowValueDropDowns (m_services.device, w, side);
 }
@@ -554,11 +528,6 @@ void PPSwitchEditor::OnFunctionChanged (bool tap)
 void PPSwitchEditor::UpdateCustomLabelField (bool tap)
 {
     PedlFunctionColumn::UpdateCustomLabelField (SideWidgets (tap), Side (tap));
-}
-
-void PPSwitchEditor::UpdateChannelLists (bool tap, int valueIndex)
-{
-    PedlFunctionColumn::UpdateChannelLists (ListSources(), SideWidgets (tap), Side (tap), valueIndex);
 }
 
 // Painting and scaling ----------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "footctl/PPSwitchEditorWidgets.h"
 #include "footctl/PedlEditorDevice.h"
 #include "footctl/PedlFunctionColumn.h"
+#include "footctl/PedlGlobalRequests.h"
 #include "footctl/PedlSwitchState.h"
 #include "skin/VEXLResizableComponent.h"
 
@@ -73,7 +74,6 @@ public:
     void OnCategoryChanged (bool tap);
     void OnFunctionChanged (bool tap);
     void UpdateCustomLabelField (bool tap);
-    void UpdateChannelLists (bool tap, int valueIndex);
 
     // Editing: every edit goes to the device; what it holds shows when it answers.
     void SendDropDownValue (Vort3DropDownCtrl& dropDown, int changeCode);
@@ -112,7 +112,7 @@ public:
         return m_rows[(size_t) juce::jlimit (0, kLayouts - 1, L)][(size_t) juce::jlimit (0, kRows - 1, s)];
     }
     const PEDL_SIDE_REQUESTS& GetSide (bool tap) const { return tap ? m_tap : m_hold; }
-    const REQUEST_TRACKER& GetBankSize() const { return m_bankSize; }
+    const REQUEST_TRACKER& GetBankSize() const { return m_global.bankSize; }
     const PEDL_FUNCTION_CLIPBOARD& GetFunctionClipboard() const { return m_functionClipboard; }
     bool HasOverridesClipboard() const { return m_overridesClipboardValid; }
     int GetOverridesClipboard (int L, int s) const { return m_overridesClipboard[(size_t) L][(size_t) s]; }
@@ -145,10 +145,8 @@ private:
     int m_page = 1;
     bool m_pageChanged = false;
     bool m_open = false;
-    int m_listsBankSize = -1;   // the bank size the value lists were last built with
 
-    REQUEST_TRACKER m_bankSize;
-    std::array<REQUEST_TRACKER, 11> m_defaultColours;
+    PEDL_GLOBAL_REQUESTS m_global;
     std::array<SWITCH_RECORDS, kSwitches> m_switches;
     PEDL_SIDE_REQUESTS m_tap, m_hold;
     std::array<std::array<ROW_RECORDS, kRows>, kLayouts> m_rows;

@@ -231,14 +231,18 @@ void UpdateChannelLists (const PEDL_LIST_SOURCES& sources, PedlWidgetMaking::SID
     }
 }
 
-void ShowValue (Vort3DropDownCtrl* dd, int value)
+void TakeValue (const PEDL_LIST_SOURCES& sources, PedlWidgetMaking::SIDE& w, PEDL_SIDE_REQUESTS& side, int valueIndex,
+                int word)
 {
+    side.values[(size_t) valueIndex].Take (word);
+    UpdateChannelLists (sources, w, side, valueIndex);
+    auto* dd = w.values[(size_t) valueIndex].get();
     if (dd == nullptr)
         return;
     if (dd->IsNumericEntry())
-        dd->SetValueText (juce::String (value));
+        dd->SetValueText (juce::String (word));
     else
-        dd->SelectItemById (value, false);
+        dd->SelectItemById (word, false);
 }
 
 bool Copy (const PedlWidgetMaking::SIDE& w, const PEDL_SIDE_REQUESTS& side, PEDL_FUNCTION_CLIPBOARD& out)

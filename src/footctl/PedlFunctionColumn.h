@@ -81,8 +81,10 @@ void UpdateCustomLabelField (PedlWidgetMaking::SIDE& w, const PEDL_SIDE_REQUESTS
 /** Category 4: the channel values list the channels of the block value 1 names. */
 void UpdateChannelLists (const PEDL_LIST_SOURCES& sources, PedlWidgetMaking::SIDE& w, const PEDL_SIDE_REQUESTS& side,
                          int valueIndex);
-/** A value reply shown in its drop-down: typed or by id. */
-void ShowValue (Vort3DropDownCtrl* dropDown, int value);
+/** Value valueIndex's reply (the signed word): taken, the channel lists of category 4
+    updated from it, and shown in its drop-down, typed or by id. */
+void TakeValue (const PEDL_LIST_SOURCES& sources, PedlWidgetMaking::SIDE& w, PEDL_SIDE_REQUESTS& side, int valueIndex,
+                int word);
 
 /** False (the clipboard kept, the user told) while a value the column shows is not
     answered yet. */

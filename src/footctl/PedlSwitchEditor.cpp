@@ -23,15 +23,11 @@ namespace
     constexpr int kLcdLayout = 5602, kLcdTexts = 5603;
     constexpr int kRingColours = 4618;
     constexpr int kOverrides = 960, kPresetRingColours = 1069;
-    // Block 1: bank size and the default ring colours of categories 1-7, 10-13.
-    constexpr int kBankSize = 67;
-    constexpr int kDefaultColourParams[11] = { 6105, 6106, 6107, 6108, 6109, 6110, 6111, 7502, 14645, 14646, 14647 };
     // Values no reply gives, so that entering EZ mode applies every value again.
     constexpr int kEzNoUnit = 4, kEzNoSwitch = 12, kEzNoLayout = 9, kEzNoView = 2, kEzNoCount = 13;
 
     constexpr int kPresetCategory = 9;
     constexpr int kLooperCategory = 8;
-    constexpr int kEffectCategory = 4;
 
     // Notifications of the device manager.
     constexpr int kChangePresetBegin = 25, kRevertPresetBegin = 27, kClearPresetBegin = 29, kLayoutsCopied = 94, kSwitchCopied = 100;
@@ -209,11 +205,9 @@ void PedlSwitchEditor::RunPollPass()
             m_presetStatusHeld = true;
         }
     }
-    Ask (m_bankSize, kGlobal, kBankSize, false, false);
+    m_global.Poll ([this] (REQUEST_TRACKER& r, int block, int param) { Ask (r, block, param, false, false); });
     if (m_pedl6Offered && m_pedl6Param != 0xFFFF)
         Ask (m_pedl6Mode, m_pedl6Block, m_pedl6Param, false, false);
-    for (size_t i = 0; i < m_defaultColours.size(); ++i)
-        Ask (m_defaultColours[i], kGlobal, kDefaultColourParams[i], false, false);
 
     PollSelectedSide (true);
     PollSelectedSide (false);
@@ -485,13 +479,7 @@ void PedlSwitchEditor::TakeSwitchValue (int /*base*/, int p, int value, bool tap
         return;
     const int word = Signed16 (value);
     if (s == m_selectedSwitch)
-    {
-        auto& side = Side (tap);
-        side.values[(size_t) v].Take (word);
-        if (side.category.value == kEffectCategory)
-            UpdateChannelLists (tap, v);
-        PedlFunctionColumn::ShowValue (SideWidgets (tap).values[(size_t) v].get(), word);
-    }
+        PedlFunctionColumn::TakeValue (ListSources(), SideWidgets (tap), Side (tap), v, word);
     if (v != 0)
         return;
     auto& st = m_switches[(size_t) s];
@@ -596,17 +584,10 @@ void PedlSwitchEditor::OnParamValueEx (const PARAM_VALUE& reply)
                 UpdateRingColour (n);
         }
     }
-    else if (b == kGlobal)
+    else if (b == kGlobal && m_global.Take (p, value))
     {
-        if (p == kBankSize)
-            m_bankSize.Take (value);
-        for (size_t i = 0; i < m_defaultColours.size(); ++i)
-            if (p == kDefaultColourParams[i])
-            {
-                m_defaultColours[i].Take (value);
-                for (int n = 0; n < kSwitches; ++n)
-                    UpdateRingColour (n);
-            }
+        for (int n = 0; n < kSwitches; ++n)
+            UpdateRingColour (n);
     }
 
     if (m_pedl6Offered)
@@ -798,18 +779,9 @@ void PedlSwitchEditor::UpdateTileTexts (int switchIndex)
                             false);
 }
 
-int PedlSwitchEditor::DefaultColourOfCategory (int category) const
-{
-    if (category >= 1 && category <= 7)
-        return m_defaultColours[(size_t) category - 1].value;
-    if (category >= 10 && category <= 13)
-        return m_defaultColours[(size_t) category - 3].value;
-    return kRingOff;
-}
-
 int PedlSwitchEditor::GetDefaultRingColour (int category, int function) const
 {
-    return PedlDefaultRingColour (category, function, DefaultColourOfCategory (category));
+    return PedlDefaultRingColour (category, function, m_global.DefaultColourOfCategory (category));
 }
 
 void PedlSwitchEditor::UpdateRingColour (int switchIndex)
@@ -955,7 +927,7 @@ void PedlSwitchEditor::SetTileEnablement()
 
 PEDL_LIST_SOURCES PedlSwitchEditor::ListSources() const
 {
-    return PEDL_LIST_SOURCES::Of (m_services.device, m_services.owner, m_config, m_bankSize.value, m_info);
+    return PEDL_LIST_SOURCES::Of (m_services.device, m_services.owner, m_config, m_global.bankSize.value, m_info);
 }
 
 void PedlSwitchEditor::FillFromValueList (Vort3DropDownCtrl* dropDown, int blockId, int paramId)
@@ -977,7 +949,7 @@ void PedlSwitchEditor::SetPresetListItems (Vort3DropDownCtrl* dropDown, int sele
 void PedlSwitchEditor::UpdateFunctionLists (bool tap)
 {
     if (PedlFunctionColumn::RebuildValueLists (ListSources(), SideWidgets (tap), Side (tap)))
-        m_listsBankSize = m_bankSize.value;
+        m_global.ListsBuilt();
     m_refreshRequested = true;
 }
 
@@ -996,11 +968,8 @@ void PedlSwitchEditor::OnFunctionValue (bool tap)
     auto& w = SideWidgets (tap);
     if (w.function != nullptr)
         w.function->SelectItemById (side.function.value, false);
-    // The bank size counts as new only against the lists built from it: its first reply
-    // stays "new" until the device is asked again, which a quiet block 1 never is, and
-    // every rebuild asks for a refresh.
-    const bool bankSizeChanged = m_bankSize.replyCount > 0 && m_bankSize.value != m_listsBankSize;
-    if (side.function.IsNew() || bankSizeChanged)
+    // Every rebuild asks for a refresh.
+    if (side.function.IsNew() || m_global.BankSizeChangedSinceLists())
         UpdateFunctionLists (tap);
     PedlFunctionColumn::ShowValueDropDowns (m_services.device, w, side);
     if (w.ppEdit != nullptr && m_selectedSwitch >= 0)
@@ -1013,11 +982,6 @@ void PedlSwitchEditor::OnFunctionValue (bool tap)
 void PedlSwitchEditor::OnDisplayValue (bool tap)
 {
     PedlFunctionColumn::UpdateCustomLabelField (SideWidgets (tap), Side (tap));
-}
-
-void PedlSwitchEditor::UpdateChannelLists (bool tap, int valueIndex)
-{
-    PedlFunctionColumn::UpdateChannelLists (ListSources(), SideWidgets (tap), Side (tap), valueIndex);
 }
 
 // Painting and scaling ----------------------------------------------------------------------

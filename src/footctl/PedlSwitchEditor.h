@@ -3,6 +3,7 @@
 #include "device/manager/Vort3ComponentComm.h"
 #include "footctl/PedlEditorDevice.h"
 #include "footctl/PedlFunctionColumn.h"
+#include "footctl/PedlGlobalRequests.h"
 #include "footctl/PedlSwitchEditorWidgets.h"
 #include "footctl/PedlSwitchState.h"
 #include "skin/VEXLResizableComponent.h"
@@ -107,7 +108,6 @@ public:
     void OnCategoryValue (bool tap);
     void OnFunctionValue (bool tap);
     void OnDisplayValue (bool tap);
-    void UpdateChannelLists (bool tap, int valueIndex);
 
     // Reply hooks
     void OnParamValue (const PARAM_VALUE& value) override;
@@ -151,7 +151,6 @@ private:
     void TakeSwitchValue (int base, int p, int value, bool tap);
     PEDL_SIDE_REQUESTS& Side (bool tap) { return tap ? m_tap : m_hold; }
     PedlSwitchEditorWidgets::SIDE& SideWidgets (bool tap) { return tap ? m_widgets.tap : m_widgets.hold; }
-    int DefaultColourOfCategory (int category) const;
     void ToggleLayoutButtons();
     void SetTileEnablement();
     void OnDeviceNotification (int code);
@@ -184,11 +183,11 @@ private:
     DEVICE_CAPS m_caps;
     bool m_pedl6Offered = false;
     uint16_t m_pedl6Block = 0, m_pedl6Param = 0xFFFF, m_ezSwitchBlock = 0, m_ezSwitchParam = 0xFFFF;
-    REQUEST_TRACKER m_bankSize, m_pedl6Mode;
+    PEDL_GLOBAL_REQUESTS m_global;
+    REQUEST_TRACKER m_pedl6Mode;
     std::array<REQUEST_TRACKER, kLayouts> m_layoutNames;
     std::array<PEDL_SWITCH_STATE, kSwitches> m_switches;
     PEDL_SIDE_REQUESTS m_tap, m_hold;
-    std::array<REQUEST_TRACKER, 11> m_defaultColours;
     std::array<REQUEST_TRACKER, kPresetSwitches> m_presetColours;
     PEDL_EZ_STATE m_ez;
     bool m_ezShown = false;
@@ -202,8 +201,6 @@ private:
     int m_lcdLayoutWritten = -1;
     int m_lcdWritesUnanswered = 0;
     uint32_t m_lcdWriteTime = 0;
-
-    int m_listsBankSize = -1;   // the bank size the value lists were last built with
 
     bool m_switchClipboardValid = false;
     PEDL_SWITCH m_switchClipboard;

@@ -1,43 +1,10 @@
-#include "app/Era3CommandTarget.h"
-#include "app/MainAppWindow.h"
-#include "app/capture/CaptureSideTools.h"
-#include "app/capture/NamCaptureListener.h"
-#include "app/capture/NamCaptureWindowAdapter.h"
 #include "capture/kit/KitFields.h"
 #include "capture/tabs/SetupPage.h"
-#include "support/CaptureWindowRig.h"
-
-#include <gtest/gtest.h>
-
-#include "support/AppOnEmulator.h"
+#include "support/CaptureAppRealPointer.h"
 
 namespace
 {
-struct NamCaptureRealPointer : ::testing::Test, AppOnEmulator
-{
-    void SetUp() override
-    {
-        if (! CanShowWindow())
-            GTEST_SKIP() << "a real pointer needs a display (scripts/test runs under Xvfb)";
-        ASSERT_TRUE (started);
-        CaptureWindowRig::WriteSignalsBesideTheProgram();
-        ASSERT_TRUE (ShowWindow());
-        ASSERT_TRUE (DispatchUntil ([&] {
-            return window->GetContent()->IsDeviceConnected() && window->GetTick().IsCommunicating()
-                   && services->m_commandTarget->IsDeviceIdle();
-        }));
-        tools = dynamic_cast<CaptureSideTools*> (window->GetContent()->GetPanels().sideTools.get());
-        ASSERT_NE (tools, nullptr);
-    }
-
-    NamCaptureWindow* CaptureWindow() const
-    {
-        auto* adapter = dynamic_cast<NamCaptureWindowAdapter*> (tools->GetCaptureWindow());
-        return adapter != nullptr ? &adapter->GetWindow() : nullptr;
-    }
-
-    CaptureSideTools* tools = nullptr;
-};
+using NamCaptureRealPointer = CaptureAppRealPointer;
 } // namespace
 
 // Command 2556 in the app's content on the emulator: the window opens beside the main

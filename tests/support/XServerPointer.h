@@ -65,6 +65,24 @@ public:
 
     void Press() { Button (true); }
     void Release() { Button (false); }
+    /** A left click at the point of the component (its centre without one). */
+    void Click (juce::Component& c, juce::Point<int> local)
+    {
+        MoveTo (c, local);
+        Press();
+        Release();
+    }
+    void Click (juce::Component& c) { Click (c, c.getLocalBounds().getCentre()); }
+    /** A click into a field, as a person gives it the keyboard: once the component is on
+        screen, a click at the point, then the message loop until it (or, with orAChild, a
+        component inside it) holds the keyboard focus. False when it never did. */
+    bool ClickToFocus (juce::Component& c, juce::Point<int> local, bool orAChild = false)
+    {
+        if (! DispatchUntil ([&] { return c.isShowing() && c.getPeer() != nullptr; }))
+            return false;
+        Click (c, local);
+        return DispatchUntil ([&] { return c.hasKeyboardFocus (orAChild); });
+    }
     /** A click of the right button, which opens a context menu. */
     void RightClick()
     {

@@ -120,18 +120,121 @@ juce::MemoryBlock SceneStrip (int scene)
     return Encode (image);
 }
 
+/** The setting-levels picture: light, drawn in the frame the dialog places its labels in
+    (origin 338.034, 74.263, 368.491 units wide), at twice the dialog's 636 x 462. The
+    labels, the knob values and the live gain dial are the dialog's, not the picture's. */
 juce::MemoryBlock SignalFlow()
 {
     juce::Image image (juce::Image::ARGB, 1272, 924, true, juce::SoftwareImageType());
     juce::Graphics g (image);
-    g.fillAll (juce::Colour (0xff121212));
-    g.setColour (juce::Colour (0xff2a2a2a));
-    g.fillRoundedRectangle (80.0f, 360.0f, 300.0f, 200.0f, 16.0f);
-    g.fillRoundedRectangle (892.0f, 360.0f, 300.0f, 200.0f, 16.0f);
-    g.setColour (juce::Colour (0xff19b5e8));
-    g.fillRect (380.0f, 440.0f, 512.0f, 12.0f);
-    g.setColour (juce::Colour (0xfff5a623));
-    g.fillRect (380.0f, 480.0f, 512.0f, 12.0f);
+    g.addTransform (juce::AffineTransform::translation (-338.034f, -74.263f).scaled (1272.0f / 368.491f));
+
+    const juce::Colour outline (0xff8c8c8c), play (0xff19b5e8), back (0xfff5a623), probe (0xff9a9a9a);
+    const auto box = [&] (float x, float y, float w, float h, juce::uint32 fill) {
+        g.setColour (juce::Colour (fill));
+        g.fillRoundedRectangle (x, y, w, h, 3.0f);
+        g.setColour (outline);
+        g.drawRoundedRectangle (x, y, w, h, 3.0f, 0.7f);
+    };
+    const auto wire = [&] (const juce::Path& path, juce::Colour colour, float width) {
+        g.setColour (colour);
+        g.strokePath (path, juce::PathStrokeType (width, juce::PathStrokeType::curved, juce::PathStrokeType::rounded));
+    };
+    const auto line = [&] (std::initializer_list<juce::Point<float>> points, juce::Colour colour, float width) {
+        juce::Path path;
+        path.startNewSubPath (*points.begin());
+        for (auto p = points.begin() + 1; p != points.end(); ++p)
+            path.lineTo (*p);
+        wire (path, colour, width);
+    };
+    const auto arrowHead = [&] (juce::Point<float> tip, float dx, float dy, juce::Colour colour) {
+        juce::Path head;
+        const juce::Point<float> back (tip.x - dx * 4.0f, tip.y - dy * 4.0f);
+        head.addTriangle (tip, back + juce::Point<float> (-dy * 2.2f, dx * 2.2f),
+                          back + juce::Point<float> (dy * 2.2f, -dx * 2.2f));
+        g.setColour (colour);
+        g.fillPath (head);
+    };
+    const auto dashed = [&] (juce::Point<float> from, juce::Point<float> to) {
+        const float dashes[] = { 2.0f, 1.6f };
+        juce::Path path, out;
+        path.startNewSubPath (from);
+        path.lineTo (to);
+        juce::PathStrokeType (0.7f).createDashedStroke (out, path, dashes, 2);
+        g.setColour (probe);
+        g.fillPath (out);
+    };
+    const auto jack = [&] (float x, float y) {
+        g.setColour (juce::Colour (0xff333333));
+        g.fillEllipse (x - 2.6f, y - 2.6f, 5.2f, 5.2f);
+        g.setColour (juce::Colour (0xffbdbdbd));
+        g.fillEllipse (x - 1.1f, y - 1.1f, 2.2f, 2.2f);
+    };
+    const auto meter = [&] (float x, float y, float w, float h, bool vertical) {
+        juce::ColourGradient fill (juce::Colour (0xff3fb950), x, y + h, juce::Colour (0xffe5534b), x, y, false);
+        if (! vertical)
+            fill = juce::ColourGradient (juce::Colour (0xff3fb950), x, y, juce::Colour (0xffe5534b), x + w, y, false);
+        fill.addColour (0.75, juce::Colour (0xfff2cc60));
+        g.setGradientFill (fill);
+        g.fillRect (x, y, w, h);
+        g.setColour (outline);
+        g.drawRect (x, y, w, h, 0.5f);
+    };
+
+    // Out from the computer through the capture preset to OUT 3.
+    box (372.0f, 106.0f, 56.0f, 46.0f, 0xffffffff);
+    line ({ { 428.0f, 112.0f }, { 525.0f, 112.0f } }, play, 1.4f);
+    arrowHead ({ 527.5f, 112.0f }, 1.0f, 0.0f, play);
+    g.setColour (juce::Colour (0xff4a4a4a));
+    g.fillEllipse (527.65f, 105.0f, 14.0f, 14.0f);
+    g.setColour (juce::Colours::white);
+    g.drawLine (534.65f, 112.0f, 540.0f, 107.5f, 1.0f);
+    line ({ { 541.65f, 112.0f }, { 588.0f, 112.0f } }, play, 1.4f);
+    meter (588.0f, 100.0f, 8.0f, 24.0f, true);
+    line ({ { 596.0f, 112.0f }, { 640.0f, 112.0f } }, play, 1.4f);
+    box (640.0f, 103.0f, 19.0f, 18.0f, 0xffe8eefc);
+    line ({ { 644.0f, 109.0f }, { 655.0f, 109.0f } }, juce::Colour (0xff6666ff), 0.8f);
+    line ({ { 644.0f, 115.0f }, { 655.0f, 115.0f } }, juce::Colour (0xff6666ff), 0.8f);
+    line ({ { 646.0f, 121.0f }, { 634.5f, 128.0f } }, play, 1.4f);
+    jack (633.0f, 130.5f);
+
+    // To the gear and back to IN 2.
+    juce::Path toGear;
+    toGear.startNewSubPath (631.0f, 132.5f);
+    toGear.cubicTo (612.0f, 150.0f, 590.0f, 158.0f, 563.0f, 158.0f);
+    wire (toGear, play, 1.4f);
+    box (478.0f, 152.0f, 82.0f, 32.0f, 0xffececec);
+    jack (560.0f, 158.0f);
+    jack (478.0f, 158.0f);
+    juce::Path fromGear;
+    fromGear.startNewSubPath (475.5f, 158.0f);
+    fromGear.cubicTo (420.0f, 158.0f, 340.0f, 166.0f, 340.0f, 196.0f);
+    fromGear.lineTo (340.0f, 238.0f);
+    fromGear.quadraticTo (340.0f, 246.5f, 354.5f, 246.5f);
+    wire (fromGear, back, 1.4f);
+    jack (357.0f, 246.5f);
+
+    // IN 2, the converter, the recording gain, the USB source and the computer.
+    line ({ { 357.0f, 243.9f }, { 357.0f, 221.0f } }, back, 1.4f);
+    box (348.0f, 182.0f, 100.0f, 39.0f, 0xffffffff);
+    line ({ { 448.0f, 201.0f }, { 464.5f, 201.0f }, { 464.5f, 219.0f } }, back, 1.4f);
+    arrowHead ({ 464.5f, 221.0f }, 0.0f, 1.0f, back);
+    box (454.0f, 221.0f, 21.0f, 14.0f, 0xffececec);
+    line ({ { 475.0f, 228.43f }, { 562.0f, 228.43f } }, back, 1.4f);
+    g.setColour (juce::Colour (0xffd6d6d6));
+    g.fillEllipse (586.08f - 24.0f, 228.43f - 24.0f, 48.0f, 48.0f);
+    line ({ { 610.0f, 228.43f }, { 616.0f, 228.43f }, { 616.0f, 202.0f }, { 619.0f, 202.0f } }, back, 1.4f);
+    arrowHead ({ 621.0f, 202.0f }, 1.0f, 0.0f, back);
+    box (621.0f, 190.0f, 85.0f, 24.0f, 0xffe8eefc);
+    line ({ { 663.5f, 214.0f }, { 663.5f, 219.0f } }, back, 1.4f);
+    arrowHead ({ 663.5f, 222.0f }, 0.0f, 1.0f, back);
+    box (638.0f, 222.0f, 52.0f, 44.0f, 0xffffffff);
+
+    // Where the two meters read.
+    dashed ({ 440.0f, 221.0f }, { 440.0f, 268.0f });
+    meter (430.0f, 268.0f, 78.0f, 7.0f, false);
+    dashed ({ 616.0f, 228.43f }, { 616.0f, 268.0f });
+    meter (610.0f, 268.0f, 76.0f, 7.0f, false);
     return Encode (image);
 }
 

@@ -89,6 +89,7 @@ public:
     void DrawKnobDial (bool gain, juce::Graphics& g, juce::Point<float> centre, float diameter) const;
     void SetSignedIn (bool signedIn) { m_metadata.SetSignedIn (signedIn); }
     void SetLevelsDialogOpen (bool open) { m_levelsDialogOpen = open; }
+    bool IsLevelsDialogOpen() const { return m_levelsDialogOpen; }
 
     // What the rows call.
     void SelectRow (int row);

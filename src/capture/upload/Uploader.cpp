@@ -58,6 +58,29 @@ bool Uploader::HasTrainingRows() const
                         [] (const SESSION::CAPTURE& c) { return c.status == kTraining; });
 }
 
+void Uploader::SetForeignAccount (bool foreign)
+{
+    if (m_paused == foreign)
+        return;
+    m_paused = foreign;
+    if (m_paused)
+        return;
+    auto held = std::move (m_held);
+    m_held.clear();
+    for (auto& step : held)
+        step();
+    if (HasTrainingRows())
+        Poll();
+}
+
+bool Uploader::HoldWhilePaused (std::function<void()> step)
+{
+    if (! m_paused)
+        return false;
+    m_held.push_back (m_scope.wrap (std::move (step)));
+    return true;
+}
+
 int Uploader::ToneId() const { return m_session.activity == 1 ? m_session.existingToneId : m_session.createdToneId; }
 
 void Uploader::timerCallback() { Poll(); }
@@ -128,6 +151,13 @@ void Uploader::Start (bool test)
         onChanged();
     if (requests.isEmpty())
         return CreateTone();
+    RequestTickets (requests);
+}
+
+void Uploader::RequestTickets (const juce::Array<t3k::UploadRequest>& requests)
+{
+    if (HoldWhilePaused ([this, requests] { RequestTickets (requests); }))
+        return;
     m_client->requestUploads (requests, m_scope.wrap ([this] (t3k::Result<juce::Array<t3k::UploadTicket>> result) {
         OnTickets (std::move (result));
     }));
@@ -206,6 +236,8 @@ void Uploader::ClearRowUpload (int row)
 //==============================================================================
 void Uploader::StartTrainings()
 {
+    if (HoldWhilePaused ([this] { StartTrainings(); }))
+        return;
     const auto inRange = [this] (int row) { return row >= 0 && row < (int) m_session.captures.size(); };
     float reference = 0.0f;
     for (const auto& entry : m_pending)
@@ -336,6 +368,8 @@ bool Uploader::IsKnownTraining (const t3k::Training& training) const
 
 void Uploader::RecoverTrainings (std::vector<int> rows, juce::Time sentAt, t3k::Error error, bool conflict, int attempt, bool heldBack)
 {
+    if (HoldWhilePaused ([this, rows, sentAt, error, conflict, attempt, heldBack] { RecoverTrainings (rows, sentAt, error, conflict, attempt, heldBack); }))
+        return;
     ListToneTrainings (ToneId(), 1, std::make_shared<juce::Array<t3k::Training>>(),
                        [this, rows, sentAt, error, conflict, attempt, heldBack] (bool ok, const juce::Array<t3k::Training>& list) {
         std::vector<STARTED> matched;
@@ -409,6 +443,8 @@ void Uploader::ListToneTrainings (int toneId, int page, std::shared_ptr<juce::Ar
 
 void Uploader::CreateTone()
 {
+    if (HoldWhilePaused ([this] { CreateTone(); }))
+        return;
     m_tonePack.Run (*m_client, m_photoUploadId, [this] (const juce::String& failure) {
         if (failure.isNotEmpty())
             return Fail (failure);
@@ -419,7 +455,8 @@ void Uploader::CreateTone()
 //==============================================================================
 void Uploader::Poll()
 {
-    if (m_pollsInFlight != 0 || m_client == nullptr)
+    // Another account would answer 404 for the session's trainings and turn them "gone".
+    if (m_pollsInFlight != 0 || m_client == nullptr || m_paused)
         return;
     for (int row = 0; row < (int) m_session.captures.size(); ++row)
     {
@@ -550,6 +587,8 @@ void Uploader::RetryTraining (int row, std::function<void (const juce::String&)>
 {
     if (row < 0 || row >= (int) m_session.captures.size() || ! m_session.captures[(size_t) row].CanTrainAnyway() || m_client == nullptr)
         return callback (Utf8 ("This capture can\xe2\x80\x99t be retried. Record it again on the Capture tab."));
+    if (HoldWhilePaused ([this, row, callback] { RetryTraining (row, callback); }))
+        return;
     const auto& capture = m_session.captures[(size_t) row];
     const int id = capture.trainingId;
     m_client->retryTraining (id, capture.errorCode == "inconsistent", m_scope.wrap ([this, row, id, callback] (t3k::Result<t3k::RetriedTraining> result) {
@@ -648,7 +687,7 @@ void Uploader::LoadExistingEsrPage (int toneId, int page)
 void Uploader::DeleteDiscardedModels()
 {
     auto* client = t3k::Client::instance();
-    if (client == nullptr || ! client->isConnected() || m_client == nullptr)
+    if (client == nullptr || ! client->isConnected() || m_client == nullptr || m_paused)
         return;
     for (const int id : m_session.modelsToDelete)
     {
@@ -672,7 +711,7 @@ void Uploader::UploadInBackground()
     m_backgroundFailures.erase (std::remove_if (m_backgroundFailures.begin(), m_backgroundFailures.end(),
                                                 [] (const auto& weak) { return weak.expired(); }),
                                 m_backgroundFailures.end());
-    if (busy || m_backgroundRecording != nullptr || m_client == nullptr)
+    if (busy || m_backgroundRecording != nullptr || m_client == nullptr || m_paused)
         return;
     const auto failed = [this] (const std::shared_ptr<juce::AudioBuffer<float>>& recording) {
         return std::any_of (m_backgroundFailures.begin(), m_backgroundFailures.end(),

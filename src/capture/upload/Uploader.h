@@ -57,6 +57,12 @@ public:
     /** One poll cycle of the rows in Training. */
     void Poll();
 
+    /** Set while an account other than the session's owner is signed in (or not yet known):
+        polls, retries and the job's steps that talk to the account wait, and background
+        uploads and deletions do nothing. Cleared, it goes on where it stopped. */
+    void SetForeignAccount (bool foreign);
+    bool IsPaused() const { return m_paused; }
+
     bool HasTrainingRows() const;
     /** A poll cycle waits for replies. */
     bool IsPolling() const { return m_pollsInFlight > 0; }
@@ -79,6 +85,7 @@ private:
 
     // The job (Part of Upload & Train).
     void Fail (const juce::String& text);
+    void RequestTickets (const juce::Array<t3k::UploadRequest>& requests);
     void OnTickets (t3k::Result<juce::Array<t3k::UploadTicket>> result);
     void PutNext();
     void SetRowUpload (int row, const t3k::UploadTicket& ticket);
@@ -101,6 +108,9 @@ private:
     void ReadEsr (const t3k::Training& training);
     void LoadExistingEsrPage (int toneId, int page);
 
+    /** Runs the step now, or once the owner is back. */
+    bool HoldWhilePaused (std::function<void()> step);
+
     void UploadNextInBackground (std::shared_ptr<juce::AudioBuffer<float>> recording, juce::MemoryBlock body);
     void BackgroundFailed (const std::shared_ptr<juce::AudioBuffer<float>>& recording);
 
@@ -119,6 +129,8 @@ private:
     std::vector<std::weak_ptr<juce::AudioBuffer<float>>> m_backgroundFailures;
     /** Model ids whose DELETE is on its way: never two at once for one model. */
     std::set<int> m_deleting;
+    bool m_paused = false;
+    std::vector<std::function<void()>> m_held;
     t3k::AsyncScope m_backgroundScope;
     t3k::AsyncScope m_scope;
 

@@ -10,6 +10,7 @@
 #include "capture/upload/SaveUploadPage.h"
 #include "capture/upload/Uploader.h"
 #include "capture/upload/YourCapturesPage.h"
+#include "capture/view/Confetti.h"
 #include "capture/view/ViewLookAndFeel.h"
 #include "t3b/KitDrawing.h"
 #include "t3b/KitText.h"
@@ -83,6 +84,9 @@ NamCaptureView::NamCaptureView()
     };
     m_helpLink->onClick = [this] { ShowHelp(); };
     addAndMakeVisible (*m_helpLink);
+
+    m_confetti = std::make_unique<Confetti>();
+    addChildComponent (*m_confetti);
 
     if (auto* client = t3k::Client::instance())
     {
@@ -219,8 +223,13 @@ void NamCaptureView::Shown()
 
 void NamCaptureView::CloseNow()
 {
+    // As Apply does: the device is not restored under a running test, take or playback.
+    // The tab lets a test or playback run out on its own, so the engine is stopped too.
+    StopActivity();
     if (m_listener != nullptr)
     {
+        if (auto* engine = m_listener->namCaptureGetEngine (*this); engine != nullptr && engine->IsRunning())
+            engine->Stop();
         m_listener->namCaptureRestoreSettings (*this);
         m_session.deviceSettingsChanged = false;
     }
@@ -315,7 +324,7 @@ void NamCaptureView::RequestTab (int tab)
         juce::Array<ncu::DialogPanel::BUTTON> buttons;
         buttons.add ({ "Cancel", 0, nullptr, true, nullptr });
         buttons.add ({ ncu::ExpandPlaceholders ("Choose Tone Pack\u2026"), 1,
-                       [this] { WarnIfCaptureBusy ("CHOOSE TONE PACK"); }, false, nullptr });
+                       [this] { ChooseTonePack(); }, false, nullptr });
         ShowDialog (ncu::DialogPanel::CreateWithText (
             "CHOOSE A TONE PACK", "Choose the existing Tone Pack to add captures to, or select New Tone Pack.",
             buttons, 500, false));
@@ -397,7 +406,8 @@ void NamCaptureView::RefreshTabs()
         tab->repaint();
     }
     m_saveUpload->SetNextEnabled (IsStepPassed (SAVE_UPLOAD));
-    if (m_signedIn)
+    // Only once the fetched account is the session's: another one must not get its work.
+    if (m_signedIn && m_ownerSignedIn)
     {
         m_uploader->UploadInBackground();
         m_uploader->DeleteDiscardedModels();
@@ -527,6 +537,7 @@ void NamCaptureView::resized()
         page->setBounds (content);
     for (auto& panel : m_dialogs)
         LayOutDialog (*panel);
+    m_confetti->setBounds (getLocalBounds());
 }
 
 void NamCaptureView::paint (juce::Graphics& g)
@@ -547,6 +558,13 @@ void NamCaptureView::paint (juce::Graphics& g)
         g.fillEllipse (cx - 450.0f, -450.0f, 900.0f, 900.0f);
     }
     ncu::DrawSvg (g, "logo", 22.0f, 24.178f, 218.508f, 33.644f, 1.0f);
+    if (m_signInFlow != nullptr)
+    {
+        g.setColour (juce::Colour (0xffaaaaaa));
+        g.setFont (ncu::MakeFont (juce::Font::plain, 13.0f));
+        g.drawText (ncu::ExpandPlaceholders ("Finish signing in in the web browser\u2026"), m_signInNoteArea,
+                    juce::Justification::centredRight, true);
+    }
     g.setColour (juce::Colour (0xff3a3a3a));
     g.fillRect (ContentArea());
 }

@@ -4,6 +4,10 @@
 #include "capture/kit/KitButton.h"
 #include "capture/kit/Session.h"
 #include "capture/tabs/TonePackPage.h"
+#include "t3k/AsyncScope.h"
+#include "t3b/RemoteArt.h"
+#include "t3k/AuthFlow.h"
+#include "t3k/Records.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -148,6 +152,8 @@ public:
     ncu::DialogPanel* GetTopDialog() const { return m_dialogs.empty() ? nullptr : m_dialogs.back().get(); }
 
     // Settings on the device (NamCaptureViewDevice.cpp).
+    class SceneCheckBody;
+    class SettingLevelsBody;
     void ApplySettings();
     void ResetSettings();
     /** Before a capture: runs `then` once the scene is right or the user goes on anyway. */
@@ -177,8 +183,15 @@ public:
         bool valid = false;
     };
     const NEW_PACK_DRAFT& GetNewPackDraft() const { return m_newPackDraft; }
+    void SetNewPackDraft (const NEW_PACK_DRAFT& draft) { m_newPackDraft = draft; }
 
     // Help, information and exit (NamCaptureViewInfo.cpp).
+    class HelpBody;
+    /** The window's close button: the exit question. */
+    void RequestClose();
+    /** The required-settings note's width: 740, wider by 10 while a text laid out for the
+        width less 56 ends a paragraph on a lone word, 1200 at most. */
+    static int FitNoteWidth (const std::function<bool (int textWidth)>& hasOrphanWord);
     void ShowRequiredSettings();
     void ShowAudioSettings();
     void ShowTonePackInfo();
@@ -186,10 +199,18 @@ public:
     void ChooseNewTonePack();
 
     // Sign-in and account (NamCaptureViewAccount.cpp).
+    /** The sign-in toggle: cancels a browser sign-in that runs, otherwise starts one. */
     void StartSignIn();
     void ShowAccountMenu();
     void UpdateAccount();
     bool IsSignedIn() const { return m_signedIn; }
+    bool IsSigningIn() const { return m_signInFlow != nullptr; }
+    const t3k::User& GetAccount() const { return m_account; }
+    /** The account the session's TONE3000 data belongs to; 0 until one was fetched. */
+    int GetAccountId() const { return m_accountId; }
+    /** The fetched account is the session's: background work may talk to TONE3000. */
+    bool IsOwnerSignedIn() const { return m_ownerSignedIn; }
+    bool IsAccountMenuOpen() const { return m_accountMenuOpen; }
 
     // Tone Pack choice and suggestions (NamCaptureViewPacks.cpp).
     void ChooseTonePack();
@@ -197,6 +218,14 @@ public:
                           ncu::TonePackPage::Reply reply);
     /** The Capture tab's Model field. */
     void SuggestModels (const juce::String& query, std::function<void (const juce::StringArray&)> done);
+    class PackPickerBody;
+    /** Loads the tone and its models into the session as the pack being added to; only
+        the newest request's answer applies. */
+    void UsePack (int toneId);
+    /** The pack load on its way, if any, is not applied (Start New, leaving the pack). */
+    void CancelPackLoad();
+    /** Pack loads whose answer has not come yet (applied or dropped). */
+    int GetPendingPackLoads() const { return m_pendingPackLoads; }
 
     // Upload and training (NamCaptureViewTraining.cpp).
     void UploadTrain();
@@ -205,15 +234,43 @@ public:
     void OnTrainingFinished();
     void ShowTrainingLog (int row);
     void CheckRunningTrainings();
+    /** The confirmed Upload & Train or Save: unrecorded rows dropped, the uploader started. */
+    void StartUpload();
+    void DropUnrecordedRows();
+    /** A Failed row; an "inconsistent" one is confirmed first and found again by its training. */
+    void RetryTraining (int row);
+    void RetryFromLog (int trainingId);
+    /** Trained rows become captures of the pack; a new pack becomes the existing one. */
+    void AdoptTrainedCaptures();
+    /** " N captures that haven't been recorded will be removed." for the Not captured rows. */
+    juce::String RemovalNotice() const;
+    class Confetti;
+    Confetti& GetConfetti() { return *m_confetti; }
 
     // Downloads, installs and auditions (NamCaptureViewDelivery.cpp).
+    class DownloadBody;
+    class AuditionBody;
     /** A Save / Upload row (`existing`: a capture already in the pack). */
     void DownloadRowModel (int row);
     void DownloadExistingModel (int index);
     void InstallCapture (int index, bool existing);
+    /** A Tone Pack's models: downloaded together under a progress dialog, then handed to the
+        host in list order, or saved into Downloads when it declines. */
     void InstallModels (const juce::Array<t3k::Model>& models);
     void AuditionModel (int index, bool existing);
+    /** Shows the guidance first when it is due, then sends the model to the Scratch Pad. */
     void AuditionModel (const t3k::Model& model);
+    /** Downloads the model and hands it to the host; only the newest request's answer counts. */
+    void SendAudition (const t3k::Model& model);
+    /** The model of a new row or of a capture already in the pack; an empty one when the index
+        is outside its list. */
+    t3k::Model ModelForRow (int index, bool existing) const;
+    /** Asks where to save the capture, then writes it there as a ".nam" file. */
+    void DownloadModel (const t3k::Model& model);
+    /** Writes each model into ~/Downloads under a name no file has yet, then says so. */
+    void SaveModelsToDownloads (const juce::StringArray& names, const juce::Array<juce::MemoryBlock>& data);
+    /** 0 every time, 1 once per session, 2 never again. */
+    int GetAuditionGuidance() const { return m_auditionGuidance; }
 
     /** The area below the header where pages and most dialogs lie. */
     juce::Rectangle<int> ContentArea() const;
@@ -279,14 +336,46 @@ private:
     // Members of the session and information dialogs.
 
     // Members of sign-in and the account.
+    void OnSignInFinished (const t3k::FlowResult& result);
+    void OnAccountFetched (const t3k::User& user);
+    bool HoldsTone3000Data() const;
+    void ClearOtherAccountsPack();
+    /** Uploads, deletions and the running-trainings check, only under the session's owner. */
+    void RunBackgroundWork();
+    std::unique_ptr<t3k::AuthFlow> m_signInFlow;
+    t3k::User m_account;
+    int m_accountId = 0;
+    /** Counts account fetches: only the newest answer is the signed-in account. */
+    int m_accountFetch = 0;
+    bool m_ownerSignedIn = false;
+    bool m_accountMenuOpen = false;
 
     // Members of the Tone Pack picker and suggestions.
+    int m_packLoadGeneration = 0;
+    int m_pendingPackLoads = 0;
 
     // Members of upload and training.
+    void OnRetryResult (const juce::String& error);
+    std::unique_ptr<Confetti> m_confetti;
+    bool m_checkedRunningTrainings = false;
 
     // Members of downloads, installs and auditions.
+    struct DOWNLOADS;
+    void OnModelDownloaded (const std::shared_ptr<DOWNLOADS>& downloads, int index, const juce::MemoryBlock* data,
+                            const juce::String& error);
+    void OnCaptureDownloaded (const t3k::Model& model, const juce::MemoryBlock* data, const juce::String& error);
+    void SaveModelAs (const t3k::Model& model, const juce::File& file);
+    void OnModelSaved (const juce::File& file, bool ok, const juce::String& error);
+    int m_auditionGuidance = 1;
+    bool m_auditionGuidanceShown = false;
+    /** Counts audition requests: an older download landing late is dropped. */
+    int m_auditionGeneration = 0;
+    /** Counts save choosers: only the newest one's answer is used. */
+    int m_chooserGeneration = 0;
+    juce::File m_lastSaveFolder;
 
-    std::shared_ptr<int> m_alive = std::make_shared<int> (0);
+    /** Every web, host, chooser and menu answer is wrapped in it: dropped once the view goes. */
+    t3k::AsyncScope m_alive;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (NamCaptureView)
 };
@@ -313,13 +402,22 @@ public:
     Painter painter;
 };
 
-/** The signed-in account: avatar and name. */
+/** The signed-in account: avatar, name and the menu's caret. Owned by the view. */
 class NamCaptureView::AccountChip final : public juce::Button
 {
 public:
-    AccountChip() : juce::Button ("Account") {}
+    AccountChip();
+    ~AccountChip() override;
     void paintButton (juce::Graphics& g, bool highlighted, bool down) override;
+    void resized() override;
     int GetIdealWidth() const;
+    void SetMenuOpen (bool open);
+    bool IsMenuOpen() const { return m_menuOpen; }
+    t3b::RemoteArt& GetAvatar() { return m_avatar; }
 
     juce::String accountName { "Account" };
+
+private:
+    t3b::RemoteArt m_avatar { t3b::RemoteArt::AVATAR };
+    bool m_menuOpen = false;
 };

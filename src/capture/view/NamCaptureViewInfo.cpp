@@ -1,24 +1,198 @@
 #include "capture/view/NamCaptureView.h"
 
+#include "capture/NamCaptureEngine.h"
+#include "capture/kit/FormattedText.h"
 #include "capture/kit/Placeholders.h"
+#include "capture/upload/Uploader.h"
+#include "capture/view/HelpBody.h"
+
+namespace
+{
+constexpr int kNoteStartWidth = 740;
+constexpr int kNoteMaxWidth = 1200;
+constexpr int kNoteWidthStep = 10;
+constexpr int kCardMargins = 56;
+constexpr int kAudioPanelWidth = 584;
+
+struct REQUIRED_SETTING
+{
+    const char* setting;
+    const char* purpose;
+};
+
+// UTF-8.
+const REQUIRED_SETTING kRequiredSettings[] = {
+    { "USB Output 1/2 \xe2\x86\x92 OUT 1", "to optionally play recorded audio at OUT 1" },
+    { "Output 3 Mode: Copy L->R", "to play the test signal into the connected gear" },
+    { "Output 3 Boost/Pad: 0", "to play the test signal into the connected gear" },
+    { "Output 3 Phase: Normal", "to play the test signal into the connected gear" },
+    { "Output 3 Copy Input 1: Off", "to play the test signal into the connected gear" },
+    { "Input 2: Analog, Left only, A/D sens: 50.0%", "to receive the signal from the connected gear" },
+    { "{usb78}: INPUT 2", "to record the connected gear" },
+};
+
+/** Texts one under the other; the dialog that builds it places them and sizes it. */
+class StackBody final : public juce::Component
+{
+public:
+    explicit StackBody (int gap) : m_gap (gap) {}
+    ~StackBody() override
+    {
+        while (! m_children.empty())
+            m_children.pop_back();
+    }
+
+    ncu::FormattedText& Add (std::unique_ptr<ncu::FormattedText> child)
+    {
+        addAndMakeVisible (*child);
+        m_children.push_back (std::move (child));
+        return *m_children.back();
+    }
+
+    /** Stacks the texts at this width and takes their height. */
+    void LayOut (int width)
+    {
+        int y = 0;
+        for (size_t i = 0; i < m_children.size(); ++i)
+        {
+            if (i > 0)
+                y += m_gap;
+            const int h = m_children[i]->HeightForWidth (width);
+            m_children[i]->setBounds (0, y, width, h);
+            y += h;
+        }
+        setSize (width, y);
+    }
+
+    const std::vector<std::unique_ptr<ncu::FormattedText>>& GetTexts() const { return m_children; }
+
+private:
+    std::vector<std::unique_ptr<ncu::FormattedText>> m_children;
+    const int m_gap;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (StackBody)
+};
+
+ncu::FormattedText::STYLE NoteStyle (juce::uint32 colour, bool bullets, int paragraphGap)
+{
+    ncu::FormattedText::STYLE style;
+    style.fontSize = 16.0f;
+    style.lineSpacing = 1.45f;
+    style.textColour = juce::Colour (colour);
+    style.bullets = bullets;
+    style.paragraphGap = paragraphGap;
+    style.indent = 20;
+    return style;
+}
+
+juce::String Utf8 (const char* text) { return juce::String (juce::CharPointer_UTF8 (text)); }
+} // namespace
+
+void NamCaptureView::RequestClose()
+{
+    ShowExit();
+}
 
 void NamCaptureView::ShowExit()
 {
-    // Until the exit dialog with its unsaved-work questions lands, closing asks once.
-    ShowConfirm ("EXIT", ncu::ExpandPlaceholders ("Close NAM Capture? The {device}'s own settings are restored."),
-                 "Exit", [this] { CloseNow(); });
+    auto text = Utf8 ("Exit the NAM Capture utility?");
+    if (m_session.deviceSettingsChanged)
+        text << ncu::ExpandPlaceholders ("\n\nYour {device} System Settings and edit buffer contents will be restored "
+                                         "to what they were before NAM Capture setup.");
+    if (const int n = m_session.CountRecorded(); n > 0)
+        text << "\n\n" << n << (n == 1 ? " recorded capture has" : " recorded captures have")
+             << " not been uploaded and will be lost.";
+    if (! m_session.ChangeSummary().isEmpty())
+        text << "\n\nUnsaved changes to this Tone Pack will be lost.";
+    if (m_uploader->HasTrainingRows())
+        text << "\n\nTraining continues on TONE3000. When it finishes, the captures that trained are in Your "
+                "Captures, ready to install.";
+
+    juce::Array<ncu::DialogPanel::BUTTON> buttons;
+    buttons.add ({ "Cancel", 0, nullptr, true, nullptr });
+    buttons.add ({ "Exit", 1, [this] { CloseNow(); }, false, nullptr });
+    ShowDialog (ncu::DialogPanel::CreateWithText ("EXIT NAM CAPTURE", text, buttons, 540, true));
 }
 
-void NamCaptureView::ShowHelp() {}
+void NamCaptureView::ShowHelp()
+{
+    auto body = std::make_unique<HelpBody>();
+    const int height = body->getHeight();
+    juce::Array<ncu::DialogPanel::BUTTON> buttons;
+    buttons.add ({ "OK", 1, nullptr, false, nullptr });
+    auto panel = std::make_unique<ncu::DialogPanel> ("NAM CAPTURE HELP", std::move (body), height, buttons,
+                                                     HelpBody::kWidth + kCardMargins, true);
+    // With the system's fonts the help can be taller than the area below the header: it
+    // then lies over the header rather than losing its OK button off the bottom.
+    panel->coverTabs = panel->GetCardBounds().getHeight() > ContentArea().getHeight();
+    ShowDialog (std::move (panel));
+}
 
-void NamCaptureView::ShowRequiredSettings() {}
+int NamCaptureView::FitNoteWidth (const std::function<bool (int textWidth)>& hasOrphanWord)
+{
+    int width = kNoteStartWidth;
+    while (width < kNoteMaxWidth && hasOrphanWord && hasOrphanWord (width - kCardMargins))
+        width += kNoteWidthStep;
+    return width;
+}
+
+void NamCaptureView::ShowRequiredSettings()
+{
+    auto body = std::make_unique<StackBody> (16);
+    body->Add (std::make_unique<ncu::FormattedText> (NoteStyle (0xfff2f2f2, false, 16)))
+        .SetText (ncu::ExpandPlaceholders (
+            "The **Apply Settings and Load Preset** button changes various system settings and sends the NAM Capture "
+            "preset to the temporary edit buffer of the {unit}.\n\nYour current settings and preset are saved first "
+            "and restored when you exit the NAM Capture utility."));
+    juce::StringArray rows;
+    for (const auto& row : kRequiredSettings)
+        rows.add (ncu::ExpandPlaceholders (Utf8 (row.setting)) + " {~(" + Utf8 (row.purpose) + ")}");
+    body->Add (std::make_unique<ncu::FormattedText> (NoteStyle (0xffdddddd, true, 0)))
+        .SetText (rows.joinIntoString ("\n\n"));
+
+    auto* stack = body.get();
+    const int width = FitNoteWidth ([stack] (int textWidth) {
+        for (const auto& text : stack->GetTexts())
+            if (text->HasOrphanWord (textWidth))
+                return true;
+        return false;
+    });
+    body->LayOut (width - kCardMargins);
+    const int height = body->getHeight();
+
+    juce::Array<ncu::DialogPanel::BUTTON> buttons;
+    buttons.add ({ "OK", 1, nullptr, false, nullptr });
+    auto panel = std::make_unique<ncu::DialogPanel> ("REQUIRED SETTINGS", std::move (body), height, buttons, width, true);
+    panel->centreButtons = true;
+    ShowDialog (std::move (panel));
+}
 
 void NamCaptureView::ShowAudioSettings()
 {
-    WarnIfCaptureBusy ("AUDIO SETTINGS");
+    auto* engine = m_listener != nullptr ? m_listener->namCaptureGetEngine (*this) : nullptr;
+    if (WarnIfCaptureBusy ("AUDIO SETTINGS"))
+        return;
+    auto settings = engine != nullptr ? engine->CreateSettingsPanel (kAudioPanelWidth) : nullptr;
+    if (settings == nullptr)
+    {
+        ShowMessage ("AUDIO SETTINGS", "There are no audio settings for this device.");
+        return;
+    }
+    const int height = settings->getHeight();
+    juce::Array<ncu::DialogPanel::BUTTON> buttons;
+    buttons.add ({ "Done", 1, nullptr, true, nullptr });
+    ShowDialog (std::make_unique<ncu::DialogPanel> ("AUDIO SETTINGS", std::move (settings), height, buttons, 640, true));
 }
 
-void NamCaptureView::ShowTonePackInfo() {}
+void NamCaptureView::ShowTonePackInfo()
+{
+    ShowMessage ("WHAT IS A TONE PACK?",
+                 "On TONE3000, a Tone Pack is a collection of related NAM captures or impulse responses (IRs) built "
+                 "around one main piece of gear.\n\nA Tone Pack for an amp, for example, may hold several captures "
+                 "of that amp at different settings: each capture is a snapshot of one setup, and the Tone Pack "
+                 "groups those variations together.\n\nEven when you create only one capture, it belongs to a Tone "
+                 "Pack.");
+}
 
 bool NamCaptureView::CanChangeCaptureType()
 {
@@ -27,5 +201,10 @@ bool NamCaptureView::CanChangeCaptureType()
 
 void NamCaptureView::ChooseNewTonePack()
 {
-    WarnIfCaptureBusy ("TONE PACK");
+    if (WarnIfCaptureBusy ("TONE PACK"))
+        return;
+    // Back to a new pack as the Setup tab's radio does it: with no pack loaded there is
+    // nothing to leave, and the details typed for the new pack stay.
+    m_session.activity = 0;
+    OnSetupChanged();
 }

@@ -1,13 +1,336 @@
 #include "capture/view/NamCaptureView.h"
 
-void NamCaptureView::UploadTrain() {}
+#include "capture/kit/Placeholders.h"
+#include "capture/upload/SaveUploadPage.h"
+#include "capture/upload/UploadHelpers.h"
+#include "capture/upload/Uploader.h"
+#include "capture/upload/YourCapturesPage.h"
+#include "capture/view/Confetti.h"
+#include "capture/view/TrainingLog.h"
 
-void NamCaptureView::OnUploadError (const juce::String&) {}
+namespace
+{
+juce::String Utf8 (const char* text) { return juce::String (juce::CharPointer_UTF8 (text)); }
 
-void NamCaptureView::OnChangesSaved() {}
+const char* const kOpenQuote = "\xe2\x80\x9c";
+const char* const kCloseQuote = "\xe2\x80\x9d";
+const char* const kGoneText = "This capture is no longer in the list.";
+const char* const kLockedIn = " Once training starts, these recordings can\xe2\x80\x99t be replaced. Their names can still be "
+                              "changed and are sent with the next Upload & Train / Save.";
+const char* const kTrainAnywayText = "TONE3000 found that the sweep\xe2\x80\x99s repeats in this recording differ too much. "
+                                     "It can train it anyway, but the model may be poor quality. Compare it with your "
+                                     "gear before keeping it.";
 
-void NamCaptureView::OnTrainingFinished() {}
+juce::String Counted (int n, const juce::String& one, const juce::String& many)
+{
+    return juce::String (n) + (n == 1 ? one : many);
+}
 
-void NamCaptureView::ShowTrainingLog (int) {}
+/** "a", "a and b", "a, b and c". */
+juce::String JoinPhrases (const juce::StringArray& phrases)
+{
+    if (phrases.size() <= 1)
+        return phrases.joinIntoString ({});
+    juce::StringArray head (phrases);
+    head.remove (head.size() - 1);
+    return head.joinIntoString (", ") + " and " + phrases[phrases.size() - 1];
+}
 
-void NamCaptureView::CheckRunningTrainings() {}
+juce::String Quoted (const juce::String& title) { return Utf8 (kOpenQuote) + title + Utf8 (kCloseQuote); }
+
+int CountStatus (const ncu::SESSION& session, int status)
+{
+    return (int) std::count_if (session.captures.begin(), session.captures.end(),
+                                [status] (const ncu::SESSION::CAPTURE& c) { return c.status == status; });
+}
+
+void ClampSelectedRow (ncu::SESSION& session)
+{
+    session.selectedRow = juce::jlimit (0, juce::jmax (0, (int) session.captures.size() - 1), session.selectedRow);
+}
+} // namespace
+
+juce::String NamCaptureView::RemovalNotice() const
+{
+    const int m = CountStatus (m_session, ncu::kNotCaptured);
+    if (m == 0)
+        return {};
+    return " " + Counted (m, Utf8 (" capture that hasn\xe2\x80\x99t"), Utf8 (" captures that haven\xe2\x80\x99t"))
+         + " been recorded will be removed.";
+}
+
+void NamCaptureView::UploadTrain()
+{
+    const auto& s = m_session;
+    const auto title = ncu::EscapeMarkup (s.PackTitle().trim());
+    const bool packExists = s.IsEditingPack();
+    const bool created = s.createdToneId != 0;
+    const int n = CountStatus (s, ncu::kNotTrained);
+    const int m = CountStatus (s, ncu::kNotCaptured);
+    const auto phrases = s.ChangeSummary();
+    const auto changes = JoinPhrases (phrases);
+    const int c = phrases.size();
+    const juce::String publicNotice = packExists && s.isPublic && ! s.savedIsPublic
+                                          ? " The Tone Pack becomes Public, and your followers are notified."
+                                          : "";
+
+    if (! m_signedIn)
+    {
+        ShowConfirm ("SIGN IN", "You must be signed in to TONE3000 to Upload & Train.", "Sign in",
+                     [this] { StartSignIn(); });
+        return;
+    }
+    if (s.activity == 1 && s.existingToneId == 0)
+    {
+        ShowMessage ("UPLOAD & TRAIN",
+                     "Choose the existing Tone Pack to add captures to on the Setup tab, or select New Tone Pack.");
+        return;
+    }
+    if (s.HasDuplicateNames())
+    {
+        ShowMessage ("UPLOAD & TRAIN", "Two captures have the same name. Give each capture a different name first.");
+        return;
+    }
+    const auto start = [this] { StartUpload(); };
+    if (n > 0)
+    {
+        const auto count = Counted (n, " capture", " captures");
+        const auto epochs = juce::String (s.maxEpochs);
+        juce::String text;
+        if (packExists || created)
+        {
+            text << "This adds " << count << " to the Tone Pack " << Quoted (title) << " on TONE3000 and starts training "
+                 << (n == 1 ? "it" : "them") << " at " << epochs << " epochs.";
+            if (c > 0)
+                text << " It also " << changes << ".";
+            text << publicNotice << Utf8 (kLockedIn);
+        }
+        else
+        {
+            text << "This creates the Tone Pack " << Quoted (title) << " on TONE3000 as "
+                 << (s.isPublic ? "Public" : "Private") << " and starts training " << count << " at " << epochs
+                 << " epochs." << Utf8 (kLockedIn)
+                 << Utf8 (" The Tone Pack\xe2\x80\x99s details can still be edited on TONE3000 later.");
+            if (s.isPublic)
+                text << Utf8 (" Your followers are notified when it\xe2\x80\x99s published.");
+        }
+        text << RemovalNotice();
+        if (c > 0)
+            ShowConfirm ("UPLOAD & TRAIN / SAVE CHANGES", text, "Upload & Train / Save Changes", start);
+        else
+            ShowConfirm ("UPLOAD & TRAIN", text, "Upload & Train", start);
+        return;
+    }
+    if (m > 0 && c == 0 && ! packExists)
+    {
+        ShowMessage ("UPLOAD & TRAIN", Counted (m, " capture still needs", " captures still need")
+                                           + " recording before Upload & Train.");
+        return;
+    }
+    if (c > 0)
+    {
+        ShowConfirm ("SAVE CHANGES",
+                     "In the Tone Pack " + Quoted (title) + " on TONE3000, this " + changes + "." + publicNotice
+                         + RemovalNotice(),
+                     "Save Changes", start);
+        return;
+    }
+    ShowMessage ("UPLOAD & TRAIN", "Nothing to upload or save.");
+}
+
+void NamCaptureView::DropUnrecordedRows()
+{
+    auto& rows = m_session.captures;
+    rows.erase (std::remove_if (rows.begin(), rows.end(),
+                                [] (const ncu::SESSION::CAPTURE& c) { return c.status == ncu::kNotCaptured; }),
+                rows.end());
+    ClampSelectedRow (m_session);
+}
+
+void NamCaptureView::StartUpload()
+{
+    DropUnrecordedRows();
+    RefreshPages();
+    m_uploader->Start (false);
+}
+
+void NamCaptureView::OnUploadError (const juce::String& markup)
+{
+    // Escaping is idempotent, so text the uploader escaped already reads the same.
+    ShowMessage ("UPLOAD & TRAIN", ncu::EscapeMarkup (markup));
+}
+
+void NamCaptureView::OnChangesSaved()
+{
+    RefreshPages();
+    m_yourCaptures->MarkStale();
+    ShowMessage ("CHANGES SAVED",
+                 "The changes to Tone Pack **" + ncu::EscapeMarkup (m_session.loadedTitle) + "** were saved on TONE3000.",
+                 420);
+}
+
+void NamCaptureView::CheckRunningTrainings()
+{
+    if (m_checkedRunningTrainings || m_uploader == nullptr)
+        return;
+    m_checkedRunningTrainings = true;
+    m_uploader->FindOtherRunningTrainings (m_alive.wrap ([this] (const juce::StringArray& names) {
+        const int k = names.size();
+        if (k == 0)
+            return;
+        juce::StringArray escaped;
+        for (const auto& name : names)
+            escaped.add (ncu::EscapeMarkup (name));
+        ShowMessage ("TRAINING ON TONE3000",
+                     (k == 1 ? juce::String ("A capture is") : juce::String (k) + " captures are")
+                         + " still training on TONE3000:\n\n" + escaped.joinIntoString ("\n")
+                         + "\n\nWhen training finishes, " + (k == 1 ? "it" : "they")
+                         + " will be in Your Captures, ready to install.");
+    }));
+}
+
+// ---- training log and retry ----------------------------------------------------------
+
+void NamCaptureView::ShowTrainingLog (int row)
+{
+    m_uploader->GetTraining (row, m_alive.wrap ([this] (const t3k::Training& training, const juce::String& error) {
+        // The rows may have changed while the log was fetched: the training names its row.
+        const int i = RowOfTraining (training.id);
+        if (error.isNotEmpty() || i < 0)
+        {
+            ShowMessage ("TRAINING LOG", error.isNotEmpty() ? ncu::EscapeMarkup (error) : Utf8 (kGoneText));
+            return;
+        }
+        const auto& capture = m_session.captures[(size_t) i];
+        juce::Array<ncu::DialogPanel::BUTTON> buttons;
+        buttons.add ({ "Copy Log", 0, [logs = training.logs] { juce::SystemClipboard::copyTextToClipboard (logs); },
+                       false, nullptr });
+        if (training.status == "failed" && capture.CanTrainAnyway())
+            buttons.add ({ capture.errorCode == "inconsistent" ? "Train Anyway" : "Retry", 0,
+                           [this, id = training.id] { RetryFromLog (id); }, false, nullptr });
+        buttons.add ({ "Close", 1, nullptr, true, nullptr });
+        ShowDialog (ncu::DialogPanel::CreateWithText (
+            "CAPTURE " + juce::String (i + 1),
+            ncu::TrainingLogMarkup (m_session.CaptureName (i), training, capture.esr), buttons, 640, true));
+    }));
+}
+
+void NamCaptureView::RetryFromLog (int trainingId)
+{
+    const int row = RowOfTraining (trainingId);
+    if (row < 0)
+    {
+        ShowMessage ("RETRY TRAINING", kGoneText);
+        return;
+    }
+    RetryTraining (row);
+}
+
+void NamCaptureView::RetryTraining (int row)
+{
+    const auto retry = [this] (int index) {
+        m_uploader->RetryTraining (index, m_alive.wrap ([this] (const juce::String& error) { OnRetryResult (error); }));
+    };
+    const bool known = juce::isPositiveAndBelow (row, (int) m_session.captures.size());
+    const int trainingId = known ? m_session.captures[(size_t) row].trainingId : 0;
+    if (! known || trainingId == 0 || m_session.captures[(size_t) row].errorCode != "inconsistent")
+    {
+        retry (row);
+        return;
+    }
+    // Polls and the adoption of trained rows go on under the confirmation and move the rows:
+    // the training, not the index, says which capture to send.
+    ShowConfirm ("TRAIN ANYWAY", Utf8 (kTrainAnywayText), "Train Anyway", [this, retry, trainingId] {
+        const int now = RowOfTraining (trainingId);
+        if (now < 0)
+            ShowMessage ("RETRY TRAINING", kGoneText);
+        else
+            retry (now);
+    });
+}
+
+void NamCaptureView::OnRetryResult (const juce::String& error)
+{
+    RefreshPages();
+    if (error.isNotEmpty())
+        ShowMessage ("RETRY TRAINING", ncu::EscapeMarkup (error));
+}
+
+// ---- trainings finished ----------------------------------------------------------------
+
+void NamCaptureView::OnTrainingFinished()
+{
+    m_session.trainingsStarted = false;
+    int failed = 0, retriable = 0;
+    juce::String failures;
+    for (int i = 0; i < (int) m_session.captures.size(); ++i)
+    {
+        const auto& capture = m_session.captures[(size_t) i];
+        if (capture.status != ncu::kFailed)
+            continue;
+        ++failed;
+        if (capture.CanTrainAnyway())
+            ++retriable;
+        failures << "\n\n**" << ncu::EscapeMarkup (m_session.CaptureName (i)) << ":** "
+                 << ncu::TrainingErrorText (capture.errorCode);
+    }
+    AdoptTrainedCaptures();
+    RefreshPages();
+    m_yourCaptures->MarkStale();
+    if (failed > 0)
+    {
+        auto text = (failed == 1 ? juce::String ("This capture failed:") : juce::String ("These captures failed:"))
+                  + failures + "\n\nRecord " + (failed == 1 ? "it" : "them") + " again on the Capture tab, then Upload & Train.";
+        if (retriable > 0)
+            text << Utf8 (" Train Anyway and Retry are in a capture\xe2\x80\x99s training log on the Save / Upload tab.");
+        ShowMessage ("TRAINING FINISHED", text, 520);
+        return;
+    }
+    ShowMessage ("TRAINING COMPLETE!", "Every capture trained. Download them on the Save / Upload tab.", 420);
+    m_confetti->Start();
+}
+
+void NamCaptureView::AdoptTrainedCaptures()
+{
+    auto& s = m_session;
+    if (CountStatus (s, ncu::kTrained) == 0)
+        return;
+    s.trainedMovedToPack = true;
+    if (s.activity == 0)
+    {
+        // The pack this session created is the one it edits from now on.
+        const auto details = s.GetPackDetails();
+        s.activity = 1;
+        s.existingToneId = s.createdToneId;
+        s.loadedTitle = s.PackTitle().trim();
+        s.loadedGear = s.PackGear();
+        s.savedTitle = details.title;
+        s.savedDescription = details.description;
+        s.savedMakes = details.makes;
+        s.savedTags = details.tags;
+        s.savedLinks = details.links;
+        s.savedIsPublic = s.isPublic;
+        s.title = s.savedTitle;
+        s.titleSet = true;
+        s.makes = s.savedMakes;
+        s.makesEdited = false;
+        s.tonesToLink.clear();
+        if (s.photoFile.existsAsFile())
+        {
+            s.hasRemotePhoto = true;
+            s.photoFile = juce::File();
+        }
+        s.existing.clear();
+        m_newPackDraft.valid = false;
+    }
+    for (int i = 0; i < (int) s.captures.size(); ++i)
+    {
+        const auto& capture = s.captures[(size_t) i];
+        if (capture.status == ncu::kTrained)
+            s.existing.push_back ({ capture.modelId, s.CaptureName (i), capture.modelUrl, capture.esr, {}, false });
+    }
+    s.captures.erase (std::remove_if (s.captures.begin(), s.captures.end(),
+                                      [] (const ncu::SESSION::CAPTURE& c) { return c.status == ncu::kTrained; }),
+                      s.captures.end());
+    ClampSelectedRow (s);
+}

@@ -88,7 +88,7 @@ void NamCaptureWindow::resized()
 void NamCaptureWindow::closeButtonPressed()
 {
     toFront (true);
-    m_view.ShowExit();
+    m_view.RequestClose();
 }
 
 void NamCaptureWindow::maximiseButtonPressed()

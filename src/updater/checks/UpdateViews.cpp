@@ -40,12 +40,35 @@ std::unique_ptr<VEXLDrawableButton> MakeButton (const SkinManager* skin, const j
     return button;
 }
 
-void PlaceOfferButtons (VEXLDrawableButton* ok, VEXLDrawableButton* cancel, int okX, bool withCancel)
+VEXLDrawableButton* OfferButtons::Add (const SkinManager* skin, const juce::XmlElement& widget, bool isOk,
+                                       juce::Button::Listener* listener, juce::Component& parent)
+{
+    auto& button = isOk ? ok : cancel;
+    button = MakeButton (skin, widget, isOk ? "OK" : "Cancel", listener);
+    if (button == nullptr)
+        return nullptr;
+    if (isOk)
+    {
+        okX = widget.getIntAttribute ("positionX");
+        okCentreX = widget.getIntAttribute ("centerPositionX");
+    }
+    parent.addAndMakeVisible (*button);
+    return button.get();
+}
+
+void OfferButtons::Place (bool withCancel)
 {
     if (ok != nullptr)
-        ok->setTopLeftPosition (okX, ok->getY());
+        ok->setTopLeftPosition (withCancel ? okX : okCentreX, ok->getY());
     if (cancel != nullptr)
         cancel->setVisible (withCancel);
+}
+
+int OfferButtons::ResultOf (const juce::Button* button) const
+{
+    if (button == nullptr)
+        return -1;
+    return button == ok.get() ? 1 : button == cancel.get() ? 0 : -1;
 }
 
 bool ProgressView::AddWidget (const SkinManager* skin, const juce::XmlElement& widget, juce::Component& parent,

@@ -19,9 +19,23 @@ std::unique_ptr<juce::ProgressBar> MakeProgressBar (const juce::XmlElement& widg
 /** A skin drawable button with its label's text; null when the skin cannot make it. */
 std::unique_ptr<VEXLDrawableButton> MakeButton (const SkinManager* skin, const juce::XmlElement& widget,
                                                 const juce::String& text, juce::Button::Listener* listener);
-/** Where the offer's OK button stands, and whether Cancel is beside it (an end-of-life
-    notice has OK alone, centred). Either button may be null. */
-void PlaceOfferButtons (VEXLDrawableButton* ok, VEXLDrawableButton* cancel, int okX, bool withCancel);
+/** The offer's OK and Cancel buttons that both checks build from their skin section: OK
+    stands at the widget's positionX beside Cancel, or alone at its centerPositionX (an
+    end-of-life notice). Either button may be missing. */
+struct OfferButtons
+{
+    std::unique_ptr<VEXLDrawableButton> ok, cancel;
+    int okX = 0, okCentreX = 0;
+
+    /** Makes the widget as OK (isOk) or Cancel and shows it in `parent`; null when the skin
+        cannot make it. */
+    VEXLDrawableButton* Add (const SkinManager* skin, const juce::XmlElement& widget, bool isOk,
+                             juce::Button::Listener* listener, juce::Component& parent);
+    /** OK beside a shown Cancel, or alone and centred. */
+    void Place (bool withCancel);
+    /** The dialog's result for the button: 1 for OK, 0 for Cancel, -1 for any other. */
+    int ResultOf (const juce::Button* button) const;
+};
 
 /** The download's progress view that both checks build from their skin section: its label,
     its bar over the value the owner copies from the download and its cancel button. */

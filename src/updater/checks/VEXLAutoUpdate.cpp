@@ -111,19 +111,7 @@ void VEXLAutoUpdate::InitializeSkinComponents (const SkinManager* skin)
             m_infoView->addAndMakeVisible (*m_noCheckToggle);
         }
         else if (name == "infoOkayButton" || name == "infoCancelButton")
-        {
-            const bool ok = name == "infoOkayButton";
-            auto& button = ok ? m_okButton : m_cancelButton;
-            button = updateviews::MakeButton (skin, *widget, ok ? "OK" : "Cancel", this);
-            if (button == nullptr)
-                continue;
-            if (ok)
-            {
-                m_okX = widget->getIntAttribute ("positionX");
-                m_okCentreX = widget->getIntAttribute ("centerPositionX");
-            }
-            m_infoView->addAndMakeVisible (*button);
-        }
+            m_offerButtons.Add (skin, *widget, name == "infoOkayButton", this, *m_infoView);
         else
             m_progressView.AddWidget (skin, *widget, *this, m_progressShown, this, juce::String ("Cancel"));
     }
@@ -185,7 +173,7 @@ int VEXLAutoUpdate::ShowOffer()
                  << TwoDigits (m_running[2]) << " installed.";
         setText (m_infoLabel.get(), headline);
         setText (m_infoButtonLabel.get(), "Click OK to download and install the update.");
-        updateviews::PlaceOfferButtons (m_okButton.get(), m_cancelButton.get(), m_okX, true);
+        m_offerButtons.Place (true);
         const int answer = offerHandler ? offerHandler() : (RunOfferDialog() ? 1 : 0);
         if (answer == 1)
             return p.compatibility ? 1 : 3;
@@ -202,7 +190,7 @@ int VEXLAutoUpdate::ShowOffer()
                                         + juce::String (p.revision) + " is the final version of " + product
                                         + ". No future updates are planned.");
         setText (m_infoButtonLabel.get(), {});
-        updateviews::PlaceOfferButtons (m_okButton.get(), m_cancelButton.get(), m_okCentreX, false);
+        m_offerButtons.Place (false);
         if (offerHandler)
             offerHandler();
         else
@@ -226,12 +214,12 @@ bool VEXLAutoUpdate::IsDialogShowing() const
 
 void VEXLAutoUpdate::buttonClicked (juce::Button* button)
 {
-    if (button == m_okButton.get() || button == m_cancelButton.get())
+    if (const int result = m_offerButtons.ResultOf (button); result >= 0)
     {
         if (m_noCheckToggle != nullptr && m_settings != nullptr)
             m_settings->setValue ("AUTO_UPDATE_SKIP_CHECK", m_noCheckToggle->getToggleState());
         if (m_infoView != nullptr)
-            updateviews::EndDialog (*m_infoView, button == m_okButton.get() ? 1 : 0);
+            updateviews::EndDialog (*m_infoView, result);
     }
     else if (button == m_progressView.cancel.get())
         CancelDownload();
@@ -351,8 +339,8 @@ juce::String VEXLAutoUpdate::GetHeadline() const { return LabelText (m_infoLabel
 juce::String VEXLAutoUpdate::GetHint() const { return LabelText (m_infoButtonLabel.get()); }
 juce::String VEXLAutoUpdate::GetNotes() const { return m_infoNotes != nullptr ? m_infoNotes->getText() : juce::String(); }
 juce::String VEXLAutoUpdate::GetProgressText() const { return m_progressView.GetText(); }
-juce::Button* VEXLAutoUpdate::GetOkayButton() const { return m_okButton.get(); }
-juce::Button* VEXLAutoUpdate::GetCancelButton() const { return m_cancelButton.get(); }
+juce::Button* VEXLAutoUpdate::GetOkayButton() const { return m_offerButtons.ok.get(); }
+juce::Button* VEXLAutoUpdate::GetCancelButton() const { return m_offerButtons.cancel.get(); }
 juce::Button* VEXLAutoUpdate::GetProgressCancelButton() const { return m_progressView.cancel.get(); }
 
 Vort3AutoUpdate::Vort3AutoUpdate (const SkinManager* skin, juce::PropertySet* settings, juce::String host)

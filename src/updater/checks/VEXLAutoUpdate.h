@@ -96,9 +96,8 @@ private:
     std::unique_ptr<VEXLLabelComponent> m_infoLabel, m_infoButtonLabel;
     std::unique_ptr<juce::TextEditor> m_infoNotes;
     std::unique_ptr<juce::ToggleButton> m_noCheckToggle;
-    std::unique_ptr<VEXLDrawableButton> m_okButton, m_cancelButton;
+    updateviews::OfferButtons m_offerButtons;
     updateviews::ProgressView m_progressView;
-    int m_okX = 0, m_okCentreX = 0;
 
     bool m_skipCheck = false;
     juce::File m_downloadFolder;

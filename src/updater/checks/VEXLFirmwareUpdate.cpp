@@ -136,17 +136,8 @@ void VEXLFirmwareUpdate::InitializeSkinComponents (const SkinManager* skin)
             else if (name == "btnOkay" || name == "btnCancel")
             {
                 const bool ok = name == "btnOkay";
-                auto& button = ok ? m_okButton : m_cancelButton;
-                button = updateviews::MakeButton (skin, *widget, ok ? "OK" : "Cancel", this);
-                if (button == nullptr)
-                    continue;
-                if (ok)
-                {
-                    m_okX = widget->getIntAttribute ("positionX");
-                    m_okCentreX = widget->getIntAttribute ("centerPositionX");
-                    SetComponentEnabled (button.get(), false, true, 0.3f, 1.0f);
-                }
-                m_infoView->addAndMakeVisible (*button);
+                if (auto* button = m_offerButtons.Add (skin, *widget, ok, this, *m_infoView); button != nullptr && ok)
+                    SetComponentEnabled (button, false, true, 0.3f, 1.0f);
             }
         }
     }
@@ -226,17 +217,17 @@ bool VEXLFirmwareUpdate::ShowOffer (const FIRMWARE_INFO& info)
     {
         headline = version + " is the final firmware version. No future updates are planned.";
         setText (m_infoButtonLabel.get(), {});
-        updateviews::PlaceOfferButtons (m_okButton.get(), m_cancelButton.get(), m_okCentreX, false);
+        m_offerButtons.Place (false);
     }
     else
     {
         headline = version + " is available. You have " + m_versionText + " installed.";
         setText (m_infoButtonLabel.get(), "Read the Release Notes before downloading and installing the update.");
-        updateviews::PlaceOfferButtons (m_okButton.get(), m_cancelButton.get(), m_okX, true);
+        m_offerButtons.Place (true);
     }
     setText (m_infoLabel.get(), headline);
-    if (m_okButton != nullptr && m_releaseNotesToggle == nullptr)
-        SetComponentEnabled (m_okButton.get(), true, true, 0.3f, 1.0f);
+    if (m_offerButtons.ok != nullptr && m_releaseNotesToggle == nullptr)
+        SetComponentEnabled (m_offerButtons.ok.get(), true, true, 0.3f, 1.0f);
 
     if (m_infoView == nullptr)
     {
@@ -296,10 +287,10 @@ int VEXLFirmwareUpdate::GetDownloadResult() const
 
 void VEXLFirmwareUpdate::buttonClicked (juce::Button* button)
 {
-    if (button == m_releaseNotesToggle.get() && m_okButton != nullptr)
-        SetComponentEnabled (m_okButton.get(), m_releaseNotesToggle->getToggleState(), true, 0.3f, 1.0f);
-    else if ((button == m_okButton.get() || button == m_cancelButton.get()) && m_infoView != nullptr)
-        updateviews::EndDialog (*m_infoView, button == m_okButton.get() ? 1 : 0);
+    if (button == m_releaseNotesToggle.get() && m_offerButtons.ok != nullptr)
+        SetComponentEnabled (m_offerButtons.ok.get(), m_releaseNotesToggle->getToggleState(), true, 0.3f, 1.0f);
+    else if (const int result = m_offerButtons.ResultOf (button); result >= 0 && m_infoView != nullptr)
+        updateviews::EndDialog (*m_infoView, result);
     else if (button == m_progressView.cancel.get())
         CancelDownload();
 }
@@ -350,5 +341,5 @@ juce::String VEXLFirmwareUpdate::GetNotes() const
     return m_infoNotes != nullptr ? m_infoNotes->getText() : juce::String();
 }
 
-juce::Button* VEXLFirmwareUpdate::GetOkayButton() const { return m_okButton.get(); }
+juce::Button* VEXLFirmwareUpdate::GetOkayButton() const { return m_offerButtons.ok.get(); }
 juce::Component* VEXLFirmwareUpdate::GetLinkLabel() const { return m_linkLabel.get(); }

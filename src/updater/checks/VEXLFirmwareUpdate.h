@@ -82,9 +82,8 @@ private:
     std::unique_ptr<VEXLMultiLineLabelComponent> m_additionalInfo;
     std::unique_ptr<juce::TextEditor> m_infoNotes;
     std::unique_ptr<juce::ToggleButton> m_releaseNotesToggle;
-    std::unique_ptr<VEXLDrawableButton> m_okButton, m_cancelButton;
+    updateviews::OfferButtons m_offerButtons;
     updateviews::ProgressView m_progressView;
-    int m_okX = 0, m_okCentreX = 0;
 
     std::atomic<double> m_progress { 0.0 };
     double m_progressShown = 0.0;

@@ -3,6 +3,7 @@
 #include "support/DesktopTestWindow.h"
 #include "support/DispatchUntil.h"
 #include "support/FakeCaptureView.h"
+#include "support/FieldSteps.h"
 // Last: the X headers define KeyPress and None as macros.
 #include "support/XServerPointer.h"
 
@@ -42,30 +43,7 @@ struct TabWindow
     ncu::SESSION& Session() { return window.content.session; }
 
     /** Clicks into the field, as the user does to type in it. */
-    bool Focus (juce::Component& c)
-    {
-        if (! DispatchUntil ([&] { return c.isShowing() && window.getPeer() != nullptr; }))
-            return false;
-        pointer.MoveTo (c, { 8, c.getHeight() / 2 });
-        pointer.Press();
-        pointer.Release();
-        return DispatchUntil ([&] { return c.hasKeyboardFocus (false); });
-    }
-
-    /** Types as the user does: the editor's change notification comes on a later turn. */
-    void Type (juce::TextEditor& editor, const juce::String& text)
-    {
-        editor.setText (text, juce::sendNotification);
-        Settle();
-    }
-
-    /** Runs what was posted so far: a marker posted now comes after it. */
-    static void Settle()
-    {
-        auto reached = std::make_shared<bool> (false);
-        juce::MessageManager::callAsync ([reached] { *reached = true; });
-        DispatchUntil ([&] { return *reached; });
-    }
+    bool Focus (juce::Component& c) { return pointer.ClickToFocus (c, { 8, c.getHeight() / 2 }); }
 
     /** Lets every debounce started so far run out: a marker due later than them. */
     void PassDebounce()
@@ -86,7 +64,7 @@ TEST (CapturePageMetadataRealPointer, MakersStartingWithTheTextComeFirstAtMostEi
         GTEST_SKIP() << "no display";
     auto& make = w.Page().GetMakeEditor();
     ASSERT_TRUE (w.Focus (make));
-    w.Type (make, "fen");
+    fieldsteps::SetText (make, "fen");
     ASSERT_TRUE (DispatchUntil ([&] { return w.Page().GetSuggestList().isVisible(); }));
     const auto shown = w.Page().GetSuggestions();
     ASSERT_FALSE (shown.isEmpty());
@@ -101,7 +79,7 @@ TEST (CapturePageMetadataRealPointer, MakersStartingWithTheTextComeFirstAtMostEi
             EXPECT_FALSE (containing) << maker << " after a maker that only contains the text";
     }
 
-    w.Type (make, "a");
+    fieldsteps::SetText (make, "a");
     ASSERT_TRUE (DispatchUntil ([&] { return w.Page().GetSuggestions().size() == 8; }))
         << "many makers hold an a: eight shown";
 
@@ -109,7 +87,7 @@ TEST (CapturePageMetadataRealPointer, MakersStartingWithTheTextComeFirstAtMostEi
     w.Page().GetSuggestList().onPick (0);
     EXPECT_EQ (w.Session().make, make.getText());
     EXPECT_TRUE (w.Page().GetModelEditor().hasKeyboardFocus (false));
-    w.Type (make, "");
+    fieldsteps::SetText (make, "");
     EXPECT_FALSE (w.Page().GetSuggestList().isVisible());
 }
 
@@ -122,7 +100,7 @@ TEST (CapturePageMetadataRealPointer, SignedOutOrOvertakenNothingIsAsked)
     auto& make = w.Page().GetMakeEditor();
     auto& model = w.Page().GetModelEditor();
     ASSERT_TRUE (w.Focus (make));
-    w.Type (make, "fen");
+    fieldsteps::SetText (make, "fen");
     w.PassDebounce();
     EXPECT_FALSE (w.Page().GetSuggestList().isVisible());
 
@@ -131,7 +109,7 @@ TEST (CapturePageMetadataRealPointer, SignedOutOrOvertakenNothingIsAsked)
     // Two keystrokes within the 250 ms: the first request is dropped.
     model.setText ("tw", juce::sendNotification);
     model.setText ("twi", juce::sendNotification);
-    w.Settle();
+    fieldsteps::RunPosted();
     w.PassDebounce();
     ASSERT_EQ (w.View().suggestQueries, juce::StringArray { "fen twi" });
 
@@ -150,7 +128,7 @@ TEST (CapturePageMetadataRealPointer, ModelAnswersOfferTheRestAfterTheMaker)
     auto& model = w.Page().GetModelEditor();
     make.setText ("Fender", juce::dontSendNotification);
     ASSERT_TRUE (w.Focus (model));
-    w.Type (model, "twin");
+    fieldsteps::SetText (model, "twin");
     w.PassDebounce();
     ASSERT_EQ (w.View().suggestReplies.size(), 1u);
     EXPECT_EQ (w.View().suggestQueries[0], "Fender twin");
@@ -159,7 +137,7 @@ TEST (CapturePageMetadataRealPointer, ModelAnswersOfferTheRestAfterTheMaker)
     EXPECT_TRUE (w.Page().GetSuggestList().isVisible());
 
     // An answer after the focus left is ignored.
-    w.Type (model, "twin r");
+    fieldsteps::SetText (model, "twin r");
     w.PassDebounce();
     ASSERT_EQ (w.View().suggestReplies.size(), 2u);
     ASSERT_TRUE (w.Focus (make));
@@ -174,18 +152,18 @@ TEST (CapturePageMetadataRealPointer, ThePrefixFollowsMakeAndModelUntilTypedIn)
         GTEST_SKIP() << "no display";
     auto& page = w.Page();
     auto& session = w.Session();
-    w.Type (page.GetMakeEditor(), "Fender");
-    w.Type (page.GetModelEditor(), "Twin");
+    fieldsteps::SetText (page.GetMakeEditor(), "Fender");
+    fieldsteps::SetText (page.GetModelEditor(), "Twin");
     EXPECT_EQ (session.namePrefix, "Fender Twin");
     EXPECT_EQ (page.GetPrefixEditor().getText(), "Fender Twin");
     EXPECT_EQ (page.GetRow (0)->GetNameEditor().getText(), "Fender Twin D4");
     EXPECT_FALSE (page.GetResetLink().isVisible());
 
-    w.Type (page.GetPrefixEditor(), "FT");
+    fieldsteps::SetText (page.GetPrefixEditor(), "FT");
     EXPECT_TRUE (session.namePrefixEdited);
     EXPECT_TRUE (page.GetResetLink().isVisible());
     EXPECT_EQ (page.GetRow (0)->GetNameEditor().getText(), "FT D4");
-    w.Type (page.GetModelEditor(), "Deluxe");
+    fieldsteps::SetText (page.GetModelEditor(), "Deluxe");
     EXPECT_EQ (session.namePrefix, "FT") << "a typed prefix stays";
     EXPECT_GT (w.View().tabsChanged, 0);
 
@@ -211,7 +189,7 @@ TEST (CapturePageMetadataRealPointer, TypingInARowFieldRenamesButKeepsTheFieldsT
     auto& knob = row->GetKnob (0);
     ASSERT_TRUE (knob.isShowing());
     ASSERT_TRUE (w.Focus (knob));
-    w.Type (knob, " 6");
+    fieldsteps::SetText (knob, " 6");
     EXPECT_EQ (w.Session().captures[0].knobs[0], " 6");
     EXPECT_EQ (row->GetNameEditor().getText(), "Fender Twin D6") << "the automatic name follows";
     EXPECT_EQ (knob.getText(), " 6") << "the field typed in keeps what was typed";

@@ -46,13 +46,6 @@ void Keep (juce::Component& c, const char* name)
     juce::FileOutputStream out (file);
     juce::PNGImageFormat().writeImageToStream (image, out);
 }
-
-void Click (XServerPointer& pointer, juce::Component& c)
-{
-    pointer.MoveTo (c, c.getLocalBounds().getCentre());
-    pointer.Press();
-    pointer.Release();
-}
 } // namespace
 
 TEST (CapturePageRealPointer, TestStartAndTheRecordedRowAsClicked)
@@ -67,7 +60,7 @@ TEST (CapturePageRealPointer, TestStartAndTheRecordedRowAsClicked)
     auto& page = tab.page;
     ASSERT_TRUE (DispatchUntil ([&] { return window.isShowing() && window.getPeer() != nullptr; }));
 
-    Click (pointer, page.GetTestButton());
+    pointer.Click (page.GetTestButton());
     ASSERT_TRUE (DispatchUntil ([&] { return page.GetState() == ncu::CapturePage::IDLE && tab.view.sceneChecks == 1; }));
     ASSERT_TRUE (page.AreLevelsOk());
     EXPECT_EQ (page.GetRecState(), ncu::LEVEL_OK);
@@ -76,7 +69,7 @@ TEST (CapturePageRealPointer, TestStartAndTheRecordedRowAsClicked)
 
     // Held blocks keep the capture running while it is looked at.
     tab.audio.switches->pacing = EmulatedAudioPacing::stepped;
-    Click (pointer, page.GetStartButton());
+    pointer.Click (page.GetStartButton());
     ASSERT_EQ (page.GetState(), ncu::CapturePage::CAPTURING);
     EXPECT_EQ (page.GetStartButton().getButtonText(), juce::String (juce::CharPointer_UTF8 ("\xe2\x96\xa0 Capturing")));
     ASSERT_TRUE (DispatchUntil ([&] { return tab.audio.switches->openedBufferSize.load() > 0; }));

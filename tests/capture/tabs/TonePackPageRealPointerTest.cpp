@@ -3,7 +3,9 @@
 #include "support/DesktopTestWindow.h"
 #include "support/DispatchUntil.h"
 #include "support/FakeTabHost.h"
+#include "support/FieldSteps.h"
 #include "support/RecordingWebPages.h"
+#include "support/WidgetGestures.h"
 // Last: the X headers define KeyPress and None as macros.
 #include "support/XServerPointer.h"
 #undef KeyPress
@@ -17,20 +19,14 @@ juce::String Utf8 (const char* text)
     return juce::String (juce::CharPointer_UTF8 (text));
 }
 
-void Type (juce::TextEditor& editor, const juce::String& text)
-{
-    for (auto c : text)
-        editor.keyPressed (juce::KeyPress (0, {}, c));
-}
-
-XServerPointer* g_pointer = nullptr;
+using gestures::Type;
 
 // The tab in a window of its own, so that its fields hold the keyboard focus as a person
 // gives it, by a click. The window must keep the X focus: these run alone on the display.
 struct TonePackRig
 {
-    explicit TonePackRig (ncu::SESSION start = {}, bool signedIn = true)
-        : session (start), window (1280, 900, session), page (window.content), host (page)
+    explicit TonePackRig (XServerPointer& pointerToUse, ncu::SESSION start = {}, bool signedIn = true)
+        : pointer (pointerToUse), session (start), window (1280, 900, session), page (window.content), host (page)
     {
         page.setBounds (0, 0, 1280, 900);
         page.SetSignedIn (signedIn);
@@ -40,58 +36,44 @@ struct TonePackRig
     }
 
     /** A click into the field (the tab's own background for the tab), focused once handled. */
-    static void Focus (juce::Component& c)
+    void Focus (juce::Component& c)
     {
-        ASSERT_NE (g_pointer, nullptr);
         const bool tab = dynamic_cast<ncu::TonePackPage*> (&c) != nullptr;
-        g_pointer->MoveTo (c, tab ? juce::Point<int> (10, 450) : c.getLocalBounds().getCentre());
-        g_pointer->Press();
-        g_pointer->Release();
-        ASSERT_TRUE (DispatchUntil ([&] { return c.hasKeyboardFocus (! tab); }));
-        Settle();
+        ASSERT_TRUE (pointer.ClickToFocus (c, tab ? juce::Point<int> (10, 450) : c.getLocalBounds().getCentre(), ! tab));
+        fieldsteps::RunPosted();
     }
-    /** Runs what is already posted: the editors report changes, Return and focus loss on a
-        later turn, in order. */
-    static void Settle()
+    /** Focuses the field and types into it; true once the request that follows the pause
+        has come. */
+    bool TypeUntilAsked (juce::TextEditor& editor, const juce::String& text)
     {
-        bool done = false;
-        juce::MessageManager::callAsync ([&done] { done = true; });
-        ASSERT_TRUE (DispatchUntil ([&] { return done; }));
-    }
-    static void SetText (juce::TextEditor& editor, const juce::String& text)
-    {
-        editor.setText (text, true);
-        Settle();
-    }
-    static void Press (juce::TextEditor& editor, int key)
-    {
-        editor.keyPressed (juce::KeyPress (key));
-        Settle();
-    }
-    /** Focuses the field and types into it; a request follows the pause. */
-    static void TypeInto (juce::TextEditor& editor, const juce::String& text)
-    {
+        const auto asked = host.requests.size();
         Focus (editor);
         Type (editor, text);
-        Settle();
+        fieldsteps::RunPosted();
+        return WaitForRequests (asked + 1);
     }
     bool WaitForRequests (size_t n) { return DispatchUntil ([&] { return host.requests.size() >= n; }); }
     /** The 250 ms pause and more: for checks that nothing was asked. */
     static void LetTheTimerRun() { juce::MessageManager::getInstance()->runDispatchLoopUntil (600); }
 
+    XServerPointer& pointer;
     ncu::SESSION session;
     DesktopTestWindow<ncu::TonePackPage> window;
     ncu::TonePackPage& page;
     FakeTonePackHost host;
 };
 
-/** The X pointer for the test's clicks, while it lives. */
-struct PointerScope
+/** The X pointer for the test's clicks; skipped without a display. */
+class TonePackPageRealPointer : public ::testing::Test
 {
-    PointerScope() : available (pointer.IsAvailable()) { g_pointer = available ? &pointer : nullptr; }
-    ~PointerScope() { g_pointer = nullptr; }
+protected:
+    void SetUp() override
+    {
+        if (! pointer.IsAvailable())
+            GTEST_SKIP() << "no display";
+    }
+
     XServerPointer pointer;
-    bool available;
 };
 
 ncu::SESSION AlderTen()
@@ -103,19 +85,15 @@ ncu::SESSION AlderTen()
 }
 } // namespace
 
-TEST (TonePackPageRealPointer, ThreeLettersAndAPauseAskOnceAndMoreTypingRestartsTheWait)
+TEST_F (TonePackPageRealPointer, ThreeLettersAndAPauseAskOnceAndMoreTypingRestartsTheWait)
 {
-    PointerScope pointer;
-    if (! pointer.available)
-        GTEST_SKIP() << "no display";
-    TonePackRig rig;
-    rig.TypeInto (rig.page.GetMakes().GetInput(), "Ald");
-    ASSERT_TRUE (rig.WaitForRequests (1));
+    TonePackRig rig (pointer);
+    ASSERT_TRUE (rig.TypeUntilAsked (rig.page.GetMakes().GetInput(), "Ald"));
     EXPECT_EQ (rig.host.requests[0].kind, ncu::TonePackPage::MAKES);
     EXPECT_EQ (rig.host.requests[0].query, "Ald");
 
     // Typed on before the timer could fire: one request, for the whole text.
-    TonePackRig::Focus (rig.page.GetTags().GetInput());
+    rig.Focus (rig.page.GetTags().GetInput());
     Type (rig.page.GetTags().GetInput(), "ro");
     Type (rig.page.GetTags().GetInput(), "ck ");
     ASSERT_TRUE (rig.WaitForRequests (2));
@@ -124,23 +102,18 @@ TEST (TonePackPageRealPointer, ThreeLettersAndAPauseAskOnceAndMoreTypingRestarts
     EXPECT_EQ (rig.host.requests[1].kind, ncu::TonePackPage::TAGS);
     EXPECT_EQ (rig.host.requests[1].query, "rock");
 
-    rig.TypeInto (rig.page.GetToneSearch(), "cle");
-    ASSERT_TRUE (rig.WaitForRequests (3));
+    ASSERT_TRUE (rig.TypeUntilAsked (rig.page.GetToneSearch(), "cle"));
     EXPECT_EQ (rig.host.requests[2].kind, ncu::TonePackPage::TONES);
 }
 
-TEST (TonePackPageRealPointer, EmptiedInputDismissesAndAsksNothingAndSignedOutAsksNothing)
+TEST_F (TonePackPageRealPointer, EmptiedInputDismissesAndAsksNothingAndSignedOutAsksNothing)
 {
-    PointerScope pointer;
-    if (! pointer.available)
-        GTEST_SKIP() << "no display";
-    TonePackRig rig;
+    TonePackRig rig (pointer);
     auto& input = rig.page.GetMakes().GetInput();
-    rig.TypeInto (input, "Ald");
-    ASSERT_TRUE (rig.WaitForRequests (1));
+    ASSERT_TRUE (rig.TypeUntilAsked (input, "Ald"));
     rig.host.Answer ({ "Alder Amps" });
     ASSERT_TRUE (rig.page.GetSuggestList().isVisible());
-    TonePackRig::SetText (input, "");
+    fieldsteps::SetText (input, "");
     EXPECT_FALSE (rig.page.GetSuggestList().isVisible());
     TonePackRig::LetTheTimerRun();
     EXPECT_EQ (rig.host.requests.size(), 1u);
@@ -149,26 +122,22 @@ TEST (TonePackPageRealPointer, EmptiedInputDismissesAndAsksNothingAndSignedOutAs
     Type (input, "Bog");
     TonePackRig::LetTheTimerRun();
     EXPECT_EQ (rig.host.requests.size(), 1u);
-    TonePackRig::Press (input, juce::KeyPress::returnKey);
+    fieldsteps::PressKey (input, juce::KeyPress::returnKey);
     EXPECT_TRUE (rig.session.MakesModels().contains ("Bog")); // chips still work signed out
 }
 
-TEST (TonePackPageRealPointer, MakesAnswersHideTheQueryAndOfferTheAddRowOnlyWithoutAnExactMatch)
+TEST_F (TonePackPageRealPointer, MakesAnswersHideTheQueryAndOfferTheAddRowOnlyWithoutAnExactMatch)
 {
-    PointerScope pointer;
-    if (! pointer.available)
-        GTEST_SKIP() << "no display";
-    TonePackRig rig;
+    TonePackRig rig (pointer);
     auto& input = rig.page.GetMakes().GetInput();
-    rig.TypeInto (input, "Alder");
-    ASSERT_TRUE (rig.WaitForRequests (1));
+    ASSERT_TRUE (rig.TypeUntilAsked (input, "Alder"));
     rig.host.Answer ({ "alder", "Alder Amps" });
     ASSERT_EQ (rig.page.GetShown().size(), 1);
     EXPECT_EQ (rig.page.GetShown()[0].text, "Alder Amps");
     EXPECT_EQ (rig.page.GetSuggestList().GetRowCount(), 1); // no add row
 
-    TonePackRig::SetText (input, "Alde");
-    TonePackRig::SetText (input, "Alder");
+    fieldsteps::SetText (input, "Alde");
+    fieldsteps::SetText (input, "Alder");
     ASSERT_TRUE (rig.WaitForRequests (2));
     rig.host.Answer ({ "Alder Amps", "Alderwood" });
     EXPECT_EQ (rig.page.GetShown().size(), 2);
@@ -179,26 +148,22 @@ TEST (TonePackPageRealPointer, MakesAnswersHideTheQueryAndOfferTheAddRowOnlyWith
 
     // At most eight are listed, in the host's order; the answer is read no further, so a
     // match past them leaves the add row.
-    TonePackRig::SetText (input, "Bog");
+    fieldsteps::SetText (input, "Bog");
     ASSERT_TRUE (rig.WaitForRequests (3));
     rig.host.Answer ({ "b1", "b2", "b3", "b4", "b5", "b6", "b7", "b8", "b9", "BOG" });
     ASSERT_EQ (rig.page.GetShown().size(), 8);
     EXPECT_EQ (rig.page.GetShown()[7].text, "b8");
     EXPECT_EQ (rig.page.GetSuggestList().GetRowCount(), 9);
-    TonePackRig::SetText (input, "");
+    fieldsteps::SetText (input, "");
     EXPECT_EQ (rig.session.makes, juce::StringArray ({ "Alder" }));
     EXPECT_TRUE (rig.session.makesEdited);
     EXPECT_TRUE (input.isEmpty());
 }
 
-TEST (TonePackPageRealPointer, AddRowTextNamesTheQueryAndTheKind)
+TEST_F (TonePackPageRealPointer, AddRowTextNamesTheQueryAndTheKind)
 {
-    PointerScope pointer;
-    if (! pointer.available)
-        GTEST_SKIP() << "no display";
-    TonePackRig rig;
-    rig.TypeInto (rig.page.GetTags().GetInput(), "{unit} doom");
-    ASSERT_TRUE (rig.WaitForRequests (1));
+    TonePackRig rig (pointer);
+    ASSERT_TRUE (rig.TypeUntilAsked (rig.page.GetTags().GetInput(), "{unit} doom"));
     rig.host.Answer ({});
     ASSERT_EQ (rig.page.GetSuggestList().GetRowCount(), 1);
     // Outside text is not expanded; picking the add row adds the query as typed.
@@ -206,38 +171,30 @@ TEST (TonePackPageRealPointer, AddRowTextNamesTheQueryAndTheKind)
     EXPECT_EQ (rig.session.tags, juce::StringArray ({ "{unit} doom" }));
 }
 
-TEST (TonePackPageRealPointer, AChipHidesItsSuggestionAndReturnOnItInCapitalsOnlyClears)
+TEST_F (TonePackPageRealPointer, AChipHidesItsSuggestionAndReturnOnItInCapitalsOnlyClears)
 {
-    PointerScope pointer;
-    if (! pointer.available)
-        GTEST_SKIP() << "no display";
-    TonePackRig rig (AlderTen());
+    TonePackRig rig (pointer, AlderTen());
     EXPECT_EQ (rig.page.GetMakes().GetItems(), juce::StringArray ({ "Alder Ten" }));
     auto& input = rig.page.GetMakes().GetInput();
-    rig.TypeInto (input, "alder");
-    ASSERT_TRUE (rig.WaitForRequests (1));
+    ASSERT_TRUE (rig.TypeUntilAsked (input, "alder"));
     rig.host.Answer ({ "alder ten", "Alder Nine" });
     ASSERT_EQ (rig.page.GetShown().size(), 1);
     EXPECT_EQ (rig.page.GetShown()[0].text, "Alder Nine");
 
-    TonePackRig::SetText (input, "ALDER TEN");
-    TonePackRig::Press (input, juce::KeyPress::returnKey);
+    fieldsteps::SetText (input, "ALDER TEN");
+    fieldsteps::PressKey (input, juce::KeyPress::returnKey);
     EXPECT_EQ (rig.session.MakesModels(), juce::StringArray ({ "Alder Ten" }));
     EXPECT_TRUE (input.isEmpty());
 }
 
-TEST (TonePackPageRealPointer, TonesNeverListThePackOrPickedTonesAndHaveNoAddRow)
+TEST_F (TonePackPageRealPointer, TonesNeverListThePackOrPickedTonesAndHaveNoAddRow)
 {
-    PointerScope pointer;
-    if (! pointer.available)
-        GTEST_SKIP() << "no display";
     ncu::SESSION s;
     s.activity = 1;
     s.existingToneId = 5;
     s.tonesToLink.push_back ({ 7, "Seven" });
-    TonePackRig rig (s);
-    rig.TypeInto (rig.page.GetToneSearch(), "Sev");
-    ASSERT_TRUE (rig.WaitForRequests (1));
+    TonePackRig rig (pointer, s);
+    ASSERT_TRUE (rig.TypeUntilAsked (rig.page.GetToneSearch(), "Sev"));
     rig.host.Answer ({ "Five", "Seven", "Nine", "Sev" }, { 5, 7, 9, 11 });
     ASSERT_EQ (rig.page.GetShown().size(), 2);
     EXPECT_EQ (rig.page.GetShown()[0].id, 9);
@@ -257,50 +214,39 @@ TEST (TonePackPageRealPointer, TonesNeverListThePackOrPickedTonesAndHaveNoAddRow
     EXPECT_EQ (rig.session.tonesToLink[0].toneId, 9);
 }
 
-TEST (TonePackPageRealPointer, AnswerAfterTheTextChangedOrTheFocusLeftIsDropped)
+TEST_F (TonePackPageRealPointer, AnswerAfterTheTextChangedOrTheFocusLeftIsDropped)
 {
-    PointerScope pointer;
-    if (! pointer.available)
-        GTEST_SKIP() << "no display";
-    TonePackRig rig;
+    TonePackRig rig (pointer);
     auto& input = rig.page.GetTags().GetInput();
-    rig.TypeInto (input, "blu");
-    ASSERT_TRUE (rig.WaitForRequests (1));
+    ASSERT_TRUE (rig.TypeUntilAsked (input, "blu"));
     auto first = rig.host.requests[0].reply;
     Type (input, "e");
-    TonePackRig::Settle();
+    fieldsteps::RunPosted();
     first ({ { "blues", 1 } });
     EXPECT_TRUE (rig.page.GetShown().isEmpty());
     EXPECT_FALSE (rig.page.GetSuggestList().isVisible());
 
     ASSERT_TRUE (rig.WaitForRequests (2));
-    TonePackRig::Focus (rig.page.GetTitle());
+    rig.Focus (rig.page.GetTitle());
     rig.host.Answer ({ "blues" });
     EXPECT_FALSE (rig.page.GetSuggestList().isVisible());
     EXPECT_TRUE (rig.page.GetShown().isEmpty());
 }
 
-TEST (TonePackPageRealPointer, AReplyAfterTheTabIsGoneDoesNothing)
+TEST_F (TonePackPageRealPointer, AReplyAfterTheTabIsGoneDoesNothing)
 {
-    PointerScope pointer;
-    if (! pointer.available)
-        GTEST_SKIP() << "no display";
     ncu::TonePackPage::Reply reply;
     {
-        TonePackRig rig;
-        rig.TypeInto (rig.page.GetMakes().GetInput(), "Ald");
-        ASSERT_TRUE (rig.WaitForRequests (1));
+        TonePackRig rig (pointer);
+        ASSERT_TRUE (rig.TypeUntilAsked (rig.page.GetMakes().GetInput(), "Ald"));
         reply = rig.host.requests[0].reply;
     }
     reply ({ { "Alder", 1 } });
 }
 
-TEST (TonePackPageRealPointer, TitleAndChipFollowMakeAndModelUntilEdited)
+TEST_F (TonePackPageRealPointer, TitleAndChipFollowMakeAndModelUntilEdited)
 {
-    PointerScope pointer;
-    if (! pointer.available)
-        GTEST_SKIP() << "no display";
-    TonePackRig rig (AlderTen());
+    TonePackRig rig (pointer, AlderTen());
     auto& title = rig.page.GetTitle();
     EXPECT_EQ (title.getText(), "Alder Ten");
     EXPECT_TRUE (rig.page.GetNext().GetKind() == 3);
@@ -310,55 +256,49 @@ TEST (TonePackPageRealPointer, TitleAndChipFollowMakeAndModelUntilEdited)
     EXPECT_EQ (title.getText(), "Alder Eleven");
     EXPECT_EQ (rig.page.GetMakes().GetItems(), juce::StringArray ({ "Alder Eleven" }));
 
-    TonePackRig::Focus (title);
-    TonePackRig::SetText (title, "My Pack");
+    rig.Focus (title);
+    fieldsteps::SetText (title, "My Pack");
     EXPECT_TRUE (rig.session.titleSet);
     EXPECT_EQ (rig.session.PackTitle(), "My Pack");
 
-    TonePackRig::SetText (title, "  ");
+    fieldsteps::SetText (title, "  ");
     EXPECT_FALSE (rig.session.titleSet);
-    TonePackRig::Focus (rig.page); // leaving the field
+    rig.Focus (rig.page); // leaving the field
     EXPECT_EQ (title.getText(), "Alder Eleven");
     EXPECT_GT (rig.host.changed, 0);
 }
 
-TEST (TonePackPageRealPointer, ClearedTitleOfAnEditedPackStaysEmptyAndIsFlashed)
+TEST_F (TonePackPageRealPointer, ClearedTitleOfAnEditedPackStaysEmptyAndIsFlashed)
 {
-    PointerScope pointer;
-    if (! pointer.available)
-        GTEST_SKIP() << "no display";
     ncu::SESSION s = AlderTen();
     s.activity = 1;
     s.existingToneId = 12;
     s.title = "Old Title";
     s.titleSet = true;
-    TonePackRig rig (s);
+    TonePackRig rig (pointer, s);
     auto& title = rig.page.GetTitle();
     EXPECT_EQ (title.getText(), "Old Title");
-    TonePackRig::Focus (title);
-    TonePackRig::SetText (title, "");
+    rig.Focus (title);
+    fieldsteps::SetText (title, "");
     EXPECT_TRUE (rig.session.titleSet);
-    TonePackRig::Focus (rig.page);
+    rig.Focus (rig.page);
     EXPECT_TRUE (title.isEmpty());
     EXPECT_EQ (rig.page.GetNext().GetKind(), 8);
 
     rig.page.FlashNeeded();
     EXPECT_TRUE (ncu::IsNeeded (title));
     EXPECT_NE (ncu::FindFlash (title), nullptr);
-    TonePackRig::SetText (title, "New");
+    fieldsteps::SetText (title, "New");
     EXPECT_FALSE (ncu::IsNeeded (title));
 }
 
-TEST (TonePackPageRealPointer, LockedShowsTheBannerAboveTheHeadingAndDisablesTheFields)
+TEST_F (TonePackPageRealPointer, LockedShowsTheBannerAboveTheHeadingAndDisablesTheFields)
 {
-    PointerScope pointer;
-    if (! pointer.available)
-        GTEST_SKIP() << "no display";
     RecordingWebPages pages;
     ncu::SESSION s = AlderTen();
     s.trainingsStarted = true;
     s.createdTonePageUrl = "https://tones.example/t/77";
-    TonePackRig rig (s);
+    TonePackRig rig (pointer, s);
     EXPECT_TRUE (rig.page.GetBanner().isVisible());
     EXPECT_LT (rig.page.GetBannerBox().getBottom(), rig.page.GetHeadingRow().getY());
     for (auto* editor : { &rig.page.GetTitle(), &rig.page.GetDescription(), &rig.page.GetWebLink(),
@@ -390,15 +330,12 @@ TEST (TonePackPageRealPointer, LockedShowsTheBannerAboveTheHeadingAndDisablesThe
     EXPECT_FLOAT_EQ (rig.page.GetTags().getAlpha(), 1.0f);
 }
 
-TEST (TonePackPageRealPointer, DescriptionShiftDownSelectsOneSpacedLineLower)
+TEST_F (TonePackPageRealPointer, DescriptionShiftDownSelectsOneSpacedLineLower)
 {
-    PointerScope pointer;
-    if (! pointer.available)
-        GTEST_SKIP() << "no display";
-    TonePackRig rig;
+    TonePackRig rig (pointer);
     auto& description = rig.page.GetDescription();
-    TonePackRig::Focus (description);
-    TonePackRig::SetText (description, "first line of the text\nsecond line of the text\nthird line");
+    rig.Focus (description);
+    fieldsteps::SetText (description, "first line of the text\nsecond line of the text\nthird line");
     EXPECT_EQ (rig.session.description, description.getText());
     description.setCaretPosition (6);
     const auto caret = description.getCaretRectangle();
@@ -414,12 +351,9 @@ TEST (TonePackPageRealPointer, DescriptionShiftDownSelectsOneSpacedLineLower)
     EXPECT_GT (description.getCaretPosition(), target);
 }
 
-TEST (TonePackPageRealPointer, ButtonsAndFaqReachTheView)
+TEST_F (TonePackPageRealPointer, ButtonsAndFaqReachTheView)
 {
-    PointerScope pointer;
-    if (! pointer.available)
-        GTEST_SKIP() << "no display";
-    TonePackRig rig;
+    TonePackRig rig (pointer);
     rig.page.GetNext().triggerClick();
     ASSERT_TRUE (DispatchUntil ([&] { return rig.host.next == 1; }));
     for (auto* child : rig.page.getChildren())

@@ -63,5 +63,47 @@ TEST (UpdateViews, AnEmptyProgressViewIgnoresEveryCall)
     view.EnableCancel (false);
     view.ShowProcessing();
     EXPECT_EQ (view.GetText(), juce::String());
-    updateviews::PlaceOfferButtons (nullptr, nullptr, 10, false);
+    updateviews::OfferButtons buttons;
+    buttons.Place (false);
+    EXPECT_EQ (buttons.ResultOf (nullptr), -1);
+}
+
+TEST (UpdateViews, OfferButtonsStandBesideEachOtherOrOkAloneCentred)
+{
+    DefaultBuiltInLook look;
+    ASSERT_NE (look.store.GetSkinXml(), nullptr);
+    const auto* section = FirstChildTagged (*look.store.GetSkinXml(), "AutoUpdateSkin");
+    ASSERT_NE (section, nullptr);
+    juce::Component parent;
+    updateviews::OfferButtons buttons;
+    const juce::XmlElement* okWidget = nullptr;
+    for (auto* widget : ChildrenTagged (*section, "Widget"))
+    {
+        const auto name = widget->getStringAttribute ("name");
+        if (name == "infoOkayButton" || name == "infoCancelButton")
+        {
+            EXPECT_NE (buttons.Add (&look.store, *widget, name == "infoOkayButton", nullptr, parent), nullptr) << name;
+        }
+        if (name == "infoOkayButton")
+            okWidget = widget;
+    }
+    ASSERT_NE (okWidget, nullptr);
+    ASSERT_NE (buttons.ok, nullptr);
+    ASSERT_NE (buttons.cancel, nullptr);
+    EXPECT_EQ (parent.getNumChildComponents(), 2);
+    EXPECT_EQ (buttons.ok->GetLabel()->getText(), "OK");
+    EXPECT_EQ (buttons.cancel->GetLabel()->getText(), "Cancel");
+    ASSERT_NE (okWidget->getIntAttribute ("positionX"), okWidget->getIntAttribute ("centerPositionX"));
+
+    buttons.Place (false);
+    EXPECT_EQ (buttons.ok->getX(), okWidget->getIntAttribute ("centerPositionX"));
+    EXPECT_FALSE (buttons.cancel->isVisible());
+    buttons.Place (true);
+    EXPECT_EQ (buttons.ok->getX(), okWidget->getIntAttribute ("positionX"));
+    EXPECT_TRUE (buttons.cancel->isVisible());
+
+    juce::TextButton other;
+    EXPECT_EQ (buttons.ResultOf (buttons.ok.get()), 1);
+    EXPECT_EQ (buttons.ResultOf (buttons.cancel.get()), 0);
+    EXPECT_EQ (buttons.ResultOf (&other), -1);
 }
