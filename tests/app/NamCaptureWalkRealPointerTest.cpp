@@ -4,10 +4,20 @@
 #include "capture/tabs/SetupPage.h"
 #include "capture/tabs/TonePackPage.h"
 #include "capture/upload/SaveUploadPage.h"
+#include "capture/view/AuditionBody.h"
+#include "capture/view/HelpBody.h"
+#include "capture/view/SceneCheckBody.h"
+#include "capture/view/SettingLevelsBody.h"
+#include "device/emulator/Vort3EmulatorNamStore.h"
+#include "librarian/PickerWindow.h"
+#include "widgets/VEXLPaintedButton.h"
+#include "widgets/VexlScrollableListCtrl.h"
 
 #include "support/OffscreenRendering.h"
 
 #include <gtest/gtest.h>
+
+#include <typeinfo>
 
 // Last: the X headers define KeyPress and None as macros.
 #include "support/CaptureWalkRig.h"
@@ -20,6 +30,7 @@ struct NamCaptureWalkRealPointer : ::testing::Test
     {
         if (! rig.pointer.IsAvailable() || ! lfrender::HasDisplay())
             GTEST_SKIP() << "a real pointer needs a display (scripts/test runs under Xvfb)";
+        RW_SKIP_WITHOUT_SHARED_FILE (SharedDataFile ("nam/A2.nam"));
         juce::String why;
         if (! rig.StartWeb (why))
             GTEST_SKIP() << why;
@@ -33,6 +44,17 @@ struct NamCaptureWalkRealPointer : ::testing::Test
         EXPECT_GT (file.getSize(), 1000) << file.getFullPathName();
     }
 
+    /** Waits for the step's outcome; on a time-out the picture shows where the walk stood. */
+    bool Reached (const char* step, const std::function<bool()>& done)
+    {
+        if (rig.Until (done))
+            return true;
+        rig.Shot (juce::String ("timed-out-") + step);
+        for (const auto& shown : rig.dialogs.GetShown())
+            ADD_FAILURE() << "the desktop dialog \"" << shown.title << "\" said: " << shown.text;
+        return false;
+    }
+
     juce::Button& SetupButton (const juce::String& textStart)
     {
         auto* button = FindButton (rig.View().GetSetupPage(), textStart);
@@ -40,13 +62,15 @@ struct NamCaptureWalkRealPointer : ::testing::Test
         return button != nullptr ? *button : rig.View().GetSignInButton();
     }
 
-    /** Waits for the step's outcome; on a time-out the picture shows where the walk stood. */
-    bool Reached (const char* step, const std::function<bool()>& done)
+    /** The first button of the Save / Upload tab whose text starts so, once it shows. */
+    juce::Button* RowButton (const juce::String& textStart)
     {
-        if (rig.Until (done))
-            return true;
-        rig.Shot (juce::String ("timed-out-") + step);
-        return false;
+        juce::Button* button = nullptr;
+        rig.Until ([&] {
+            button = FindButton (rig.View().GetSaveUploadPage(), textStart);
+            return button != nullptr && button->isShowing();
+        });
+        return button;
     }
 
     /** The top dialog's button of that label, or null. */
@@ -59,29 +83,79 @@ struct NamCaptureWalkRealPointer : ::testing::Test
         return nullptr;
     }
 
+    /** One dialog shows, titled so (an empty title for the card without one). */
+    bool DialogShows (const char* step, const juce::String& title)
+    {
+        const bool shown = Reached (step, [&] {
+            auto* top = rig.View().GetTopDialog();
+            return rig.View().GetDialogCount() == 1 && top->isShowing() && top->hasKeyboardFocus (true);
+        });
+        if (shown)
+            EXPECT_EQ (rig.View().GetTopDialog()->GetTitle(), title) << step;
+        return shown;
+    }
+
+    bool NoDialog (const char* step)
+    {
+        return Reached (step, [&] { return rig.View().GetDialogCount() == 0; });
+    }
+
+    int DeviceScene() { return rig.emulator.GetState().edit.currentScene; }
+
+    static juce::Component* FindByClass (juce::Component& root, const char* text)
+    {
+        for (auto* child : root.getChildren())
+        {
+            if (child->isVisible() && juce::String (typeid (*child).name()).contains (text))
+                return child;
+            if (auto* found = FindByClass (*child, text))
+                return found;
+        }
+        return nullptr;
+    }
+
     XServerPointer& pointer() { return rig.pointer; }
 
     CaptureWalkRig rig;
 };
 } // namespace
 
-// A user's way through the tool with the X pointer and keys: Apply on Setup, Make and Model
-// typed, a level test and two captures on the emulated audio, the Tone Pack's title and
-// description typed, then Save / Upload, which shows the pack and both takes; the close
-// button's Exit gives the device the user's own settings back.
-TEST_F (NamCaptureWalkRealPointer, FromSetupThroughTwoCapturesAndThePackToSaveUpload)
+// A user's whole way through the tool with the X pointer and keys, on the emulated unit and
+// its audio, against the TONE3000 stand-in: sign in through the header (the browser goes
+// through the OAuth peer), Apply, the setting-levels help, the scene question (Escape, then
+// Continue), a level test and two captures, the Tone Pack typed, Upload & Train (the
+// recordings PUT on s3rver, the trainings done at their first poll), the training log, an
+// audition into the emulator's NAM Scratch Pad and an install into a slot, sign out through
+// the account chip, Help, and Exit, which gives the device the user's own settings back.
+// A picture of each step goes to the shots folder.
+TEST_F (NamCaptureWalkRealPointer, SignsInCapturesTrainsAuditionsInstallsAndSignsOut)
 {
     auto& view = rig.View();
     auto& session = view.GetSession();
     Shot ("01-setup");
 
+    // Sign in: while the browser has the page, the header waits on it.
+    rig.pages.hold = true;
+    rig.Click (view.GetSignInButton());
+    ASSERT_TRUE (Reached ("browser", [&] { return view.IsSigningIn() && rig.pages.IsHolding(); }));
+    EXPECT_EQ (view.GetSignInButton().getButtonText(), "Cancel");
+    Shot ("02-signing-in");
+    rig.pages.hold = false;
+    rig.pages.Release();
+    auto* chip = dynamic_cast<NamCaptureView::AccountChip*> (&view.GetAccountChip());
+    ASSERT_NE (chip, nullptr);
+    ASSERT_TRUE (Reached ("signed-in", [&] {
+        return view.IsSignedIn() && view.GetAccount().id == CaptureWalkRig::kUserId && chip->isShowing()
+               && chip->accountName == "walker" && chip->GetAvatar().GetImage().isValid();
+    }));
+    EXPECT_FALSE (view.GetSignInButton().isVisible());
+    Shot ("03-signed-in");
+
     rig.Click (SetupButton ("Apply Settings"));
     ASSERT_TRUE (Reached ("apply", [&] { return session.settingsApplied; }));
     EXPECT_TRUE (rig.stepped->IsRestoreNeeded()) << "the device holds the capture settings now";
-    EXPECT_TRUE (view.GetTabButton (NamCaptureView::SETUP).done);
     EXPECT_TRUE (session.gainSupported) << "firmware 33.4 offers the recording gain";
-    EXPECT_TRUE (session.gainSupported) << "firmware 33.4 offers the recording gain";
-    Shot ("02-applied");
+    Shot ("04-applied");
 
     rig.Click (SetupButton ("Next: Capture"));
     ASSERT_TRUE (Reached ("setup-next", [&] { return view.GetCurrentTab() == NamCaptureView::CAPTURE; }));
@@ -89,11 +163,43 @@ TEST_F (NamCaptureWalkRealPointer, FromSetupThroughTwoCapturesAndThePackToSaveUp
     ASSERT_TRUE (rig.TypeInto (page.GetMakeEditor(), "Fender"));
     ASSERT_TRUE (rig.TypeInto (page.GetModelEditor(), "Twin"));
     ASSERT_TRUE (Reached ("make-model", [&] { return session.make == "Fender" && session.model == "Twin"; }));
-    Shot ("03-capture-tab");
 
+    // The levels help, closed by a click beside its card.
+    rig.Click (page.GetHelpButton());
+    ASSERT_TRUE (DialogShows ("levels", {}));
+    auto* levels = view.GetTopDialog();
+    EXPECT_NE (dynamic_cast<NamCaptureView::SettingLevelsBody*> (levels->GetBody()), nullptr);
+    Shot ("05-setting-levels");
+    rig.Click (*levels, levels->GetCardBounds().getBottomLeft() + juce::Point<int> (0, 30));
+    ASSERT_TRUE (NoDialog ("levels-closed"));
+
+    // Scene 3 on the device: the test asks first. Escape cancels; Continue loads Scene 1 and
+    // runs the test.
+    rig.emulator.WithState ([] (VORT3_EMULATOR_STATE& s) { s.edit.currentScene = 2; });
+    ASSERT_TRUE (Reached ("scene-3", [&] { return view.m_listener->namCaptureGetScene (view) == 2; }));
     rig.Click (page.GetTestButton());
-    ASSERT_TRUE (Reached ("level-test", [&] { return page.GetState() == ncu::CapturePage::IDLE && page.AreLevelsOk(); }));
-    Shot ("04-level-tested");
+    ASSERT_TRUE (DialogShows ("scene-question", "SELECT A CAPTURE SCENE"));
+    auto* sceneBody = dynamic_cast<NamCaptureView::SceneCheckBody*> (view.GetTopDialog()->GetBody());
+    ASSERT_NE (sceneBody, nullptr);
+    EXPECT_TRUE (sceneBody->GetText().GetText().endsWith ("Scene 3 appears to be selected."));
+    Shot ("06-scene-check");
+    pointer().TapKey (XK_Escape);
+    ASSERT_TRUE (NoDialog ("scene-escape"));
+    EXPECT_EQ (page.GetState(), ncu::CapturePage::IDLE) << "Escape cancels the test";
+    EXPECT_EQ (DeviceScene(), 2);
+    rig.Click (page.GetTestButton());
+    ASSERT_TRUE (DialogShows ("scene-question-again", "SELECT A CAPTURE SCENE"));
+    auto* continueButton = DialogButton ("Continue");
+    ASSERT_NE (continueButton, nullptr);
+    sceneBody = dynamic_cast<NamCaptureView::SceneCheckBody*> (view.GetTopDialog()->GetBody());
+    ASSERT_NE (sceneBody, nullptr);
+    EXPECT_TRUE (sceneBody->LoadsScene1());
+    rig.Click (*continueButton);
+    ASSERT_TRUE (Reached ("level-test", [&] {
+        return view.GetDialogCount() == 0 && DeviceScene() == 0 && page.GetState() == ncu::CapturePage::IDLE && page.AreLevelsOk()
+               && view.m_listener->namCaptureGetScene (view) == 0; // polled back, so the capture does not ask again
+    }));
+    Shot ("07-level-tested");
 
     rig.Click (page.GetStartButton());
     ASSERT_TRUE (Reached ("capture-1", [&] { return page.GetState() == ncu::CapturePage::IDLE && session.captures[0].status == ncu::kNotTrained; }));
@@ -105,13 +211,11 @@ TEST_F (NamCaptureWalkRealPointer, FromSetupThroughTwoCapturesAndThePackToSaveUp
     ASSERT_TRUE (Reached ("rename", [&] { return session.captures[1].name == "Fender Twin Lead" && page.GetDuplicates() == 0; }));
     rig.Click (page.GetStartButton());
     // No level test since the last capture: the tab asks first.
-    ASSERT_TRUE (Reached ("levels-question", [&] { return view.GetDialogCount() == 1 && view.GetTopDialog()->isShowing(); }));
-    EXPECT_EQ (view.GetTopDialog()->GetTitle(), "LEVELS NOT CHECKED");
-    rig.Click (*view.GetTopDialog()->GetButton (1));
+    ASSERT_TRUE (DialogShows ("levels-question", "LEVELS NOT CHECKED"));
+    rig.Click (*DialogButton ("Capture Anyway"));
     ASSERT_TRUE (Reached ("capture-2", [&] { return page.GetState() == ncu::CapturePage::IDLE && session.captures[1].status == ncu::kNotTrained; }));
     EXPECT_EQ (session.CountRecorded(), 2);
-    EXPECT_TRUE (view.GetTabButton (NamCaptureView::CAPTURE).done);
-    Shot ("05-two-captures");
+    Shot ("08-two-captures");
 
     rig.Click (page.GetNextButton());
     ASSERT_TRUE (Reached ("capture-next", [&] { return view.GetCurrentTab() == NamCaptureView::TONE_PACK; }));
@@ -120,21 +224,115 @@ TEST_F (NamCaptureWalkRealPointer, FromSetupThroughTwoCapturesAndThePackToSaveUp
     ASSERT_TRUE (rig.TypeInto (pack.GetDescription(), "Two takes of a clean Twin"));
     ASSERT_TRUE (Reached ("pack-typed", [&] { return session.PackTitle() == "Walk Twin Pack" && session.description == "Two takes of a clean Twin"; }));
     EXPECT_EQ (session.MakesModels(), juce::StringArray ("Fender Twin"));
-    Shot ("06-tone-pack");
+    Shot ("09-tone-pack");
 
     rig.Click (pack.GetNext());
     ASSERT_TRUE (Reached ("pack-next", [&] { return view.GetCurrentTab() == NamCaptureView::SAVE_UPLOAD; }));
     auto& upload = view.GetSaveUploadPage();
     EXPECT_EQ (upload.GetShownTitle(), "Walk Twin Pack");
-    EXPECT_TRUE (upload.GetUploadButton().isShowing());
-    Shot ("07-save-upload");
+    Shot ("10-save-upload");
+
+    // Upload & Train: the question, then the recordings to s3rver, the pack and the trainings;
+    // the second held at epoch 120 while the first, trained, shows its log.
+    rig.Click (upload.GetUploadButton());
+    ASSERT_TRUE (DialogShows ("upload-question", "UPLOAD & TRAIN"));
+    Shot ("11-upload-question");
+    rig.holdTrainings = true;
+    rig.Click (*DialogButton ("Upload & Train"));
+    ASSERT_TRUE (Reached ("training", [&] {
+        return session.captures.size() == 2 && session.captures[0].status == ncu::kTrained
+               && session.captures[1].status == ncu::kTraining && session.captures[1].epoch == 120
+               && session.captures[1].epochs == 400 && FindButton (upload, "Log") != nullptr && FindButton (upload, "Log")->isShowing();
+    }));
+    EXPECT_GE (rig.CountSent ("POST", "/api/v1/uploads"), 1);
+    EXPECT_EQ (rig.CountSent ("POST", "/api/v1/tones"), 1);
+    EXPECT_EQ (rig.CountSent ("POST", "/api/v1/trainings"), 1);
+    Shot ("12-training");
+    rig.Click (*FindButton (upload, "Log"));
+    ASSERT_TRUE (Reached ("log", [&] { return view.GetDialogCount() == 1 && view.GetTopDialog()->isShowing(); }));
+    Shot ("13-training-log");
+    pointer().TapKey (XK_Escape);
+    ASSERT_TRUE (NoDialog ("log-closed"));
+
+    rig.holdTrainings = false;
+    ASSERT_TRUE (DialogShows ("trained", "TRAINING COMPLETE!"));
+    ASSERT_EQ (session.existing.size(), 2u) << "the trained captures belong to the pack now";
+    Shot ("14-training-complete");
+    rig.Click (*DialogButton ("OK"));
+    ASSERT_TRUE (NoDialog ("trained-closed"));
+
+    // Audition: the guidance on the device's scene; Scene 6 chosen there, then the Scratch Pad.
+    auto* audition = RowButton ("Audition");
+    ASSERT_NE (audition, nullptr);
+    rig.Click (*audition);
+    ASSERT_TRUE (DialogShows ("audition", {}));
+    auto& guidance = *view.GetTopDialog();
+    auto* auditionBody = dynamic_cast<NamCaptureView::AuditionBody*> (guidance.GetBody());
+    ASSERT_NE (auditionBody, nullptr);
+    EXPECT_EQ (auditionBody->GetSelectedScene(), 1) << "Scene 1, where the test left the device";
+    rig.Click (*auditionBody, auditionBody->GetSceneButton (1).getCentre());
+    ASSERT_TRUE (Reached ("scene-6", [&] { return DeviceScene() == 5; }));
+    Shot ("15-audition");
+    rig.Click (*guidance.GetButton (1));
+    ASSERT_TRUE (Reached ("scratch-pad", [&] { return rig.WrittenNam (VORT3_EMULATOR_NAMS::kScratchPad).isNotEmpty(); }));
+    EXPECT_EQ (rig.WrittenNam (VORT3_EMULATOR_NAMS::kScratchPad), "Fender Twin");
+
+    // Install: the device's slot picker opens in the window; the slot chosen gets the capture.
+    rig.dm->RefreshNamModels();
+    ASSERT_TRUE (Reached ("slots-read", [&] {
+        juce::Array<NAM_SLOT_INFO> slots;
+        rig.dm->GetNamSlots (slots);
+        return slots.size() > 2;
+    }));
+    auto* install = RowButton ("Install");
+    ASSERT_NE (install, nullptr);
+    rig.Click (*install);
+    auto* picker = dynamic_cast<PickerWindow*> (rig.Window()->GetContent());
+    ASSERT_NE (picker, nullptr);
+    ASSERT_TRUE (Reached ("slot-picker", [&] { return picker->isShowing() && picker->GetList() != nullptr && picker->GetList()->GetCell (2) != nullptr; }));
+    Shot ("16-install-slot");
+    rig.Click (*picker->GetList()->GetCell (2));
+    rig.dialogs.AnswerNext (true); // the installer's own question about the slot
+    rig.Click (*picker->GetSaveButton());
+    ASSERT_TRUE (Reached ("installed", [&] {
+        for (int slot = 0; slot < 128; ++slot)
+            if (rig.WrittenNam (slot) == "Fender Twin")
+                return true;
+        return false;
+    }));
+    ASSERT_TRUE (Reached ("picker-gone", [&] { return ! picker->isShowing(); }));
+
+    // Sign out through the account chip's menu, shown for real.
+    rig.Click (*chip);
+    juce::Component* item = nullptr;
+    ASSERT_TRUE (Reached ("account-menu", [&] {
+        item = view.IsAccountMenuOpen() ? FindByClass (view, "ItemComponent") : nullptr;
+        return item != nullptr && item->isShowing() && item->getHeight() > 0;
+    }));
+    Shot ("17-account-menu");
+    // The framework takes no release on a menu in its first 250 ms, whatever the events.
+    const auto shown = juce::Time::getMillisecondCounter();
+    pointer().MoveTo (*item, item->getLocalBounds().getCentre());
+    rig.Until ([&] { return juce::Time::getMillisecondCounter() > shown + 400; });
+    pointer().Press();
+    pointer().Release();
+    ASSERT_TRUE (Reached ("signed-out", [&] { return ! view.IsSignedIn() && ! view.IsAccountMenuOpen() && view.GetSignInButton().isShowing(); }));
+    EXPECT_FALSE (rig.client->isConnected());
+    Shot ("18-signed-out");
+
+    rig.Click (view.GetHelpLink());
+    ASSERT_TRUE (Reached ("help", [&] { return view.GetDialogCount() == 1 && view.GetTopDialog()->isShowing(); }));
+    EXPECT_NE (dynamic_cast<NamCaptureView::HelpBody*> (view.GetTopDialog()->GetBody()), nullptr);
+    Shot ("19-help");
+    pointer().TapKey (XK_Escape);
+    ASSERT_TRUE (NoDialog ("help-closed"));
 
     // The window's close button asks first; Exit gives the device its own settings back.
     rig.Click (*rig.Window()->getCloseButton());
     ASSERT_TRUE (Reached ("exit-question", [&] { return view.GetDialogCount() == 1 && view.GetTopDialog()->isShowing(); }));
     auto* exit = DialogButton ("Exit");
     ASSERT_NE (exit, nullptr);
-    Shot ("08-exit");
+    Shot ("20-exit");
     rig.Click (*exit);
     ASSERT_TRUE (Reached ("closed", [&] { return rig.tools->GetCaptureWindow() == nullptr; }));
     ASSERT_TRUE (Reached ("restored", [&] { return ! rig.stepped->IsRestoreNeeded() && ! rig.stepped->IsRestoring(); }));
@@ -146,4 +344,3 @@ TEST_F (NamCaptureWalkRealPointer, FromSetupThroughTwoCapturesAndThePackToSaveUp
         }
     });
 }
-

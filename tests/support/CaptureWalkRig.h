@@ -5,18 +5,22 @@
 #include "capture/upload/Uploader.h"
 #include "core/WebPages.h"
 #include "device/emulator/EmulatedUsbAudioType.h"
+#include "skin/Vort3ImageDepot.h"
 #include "t3k/AuthFlow.h"
 #include "t3k/Client.h"
 #include "widgets/PopupMenuSeam.h"
 
 #include "support/CaptureWindowRig.h"
+#include "support/BuiltInLookAsDefault.h"
 #include "support/CurlRun.h"
+#include "support/ScriptedDialogs.h"
 #include "support/SharedData.h"
 #include "support/T3kPeer.h"
 #include "support/TempFolder.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -131,7 +135,7 @@ private:
     flagship, the engine on the emulated USB audio (free-running, a two-second sweep), a
     TONE3000 client on a loopback stand-in that answers the account, the Tone Packs, the
     tone, models and trainings itself (trainings succeed at their first poll, the model is
-    A2.nam from the shared data) and hands sign-in and the upload tickets to the OAuth peer
+    A2.nam from the shared data, unless held) and hands sign-in and the upload tickets to the OAuth peer
     (with its s3rver, where the recordings are PUT). The X pointer and keys drive it;
     pictures of the window go to `shots`. Message thread. */
 struct CaptureWalkRig : CaptureWindowRig
@@ -150,12 +154,39 @@ struct CaptureWalkRig : CaptureWindowRig
         SharedDataFile ("nam/A2.nam").loadFileAsData (model);
         avatar = MakeAvatar();
         server.SetHandler ([this] (const LoopbackHttpServer::Request& r) { return Answer (r); });
-        tools.reset();
+        PollTheScene();
+        // The skin and images, as the application's: the installer's slot picker is drawn with them.
+        toolHost.skin = &look.store;
+        toolHost.images = &images;
         tools = std::make_unique<CaptureSideTools> (toolHost, Factories());
     }
 
-    /** The application's factories, but the engine on this rig's audio and files and the
-        rig's recording installer. */
+    /** A device manager that reads the settings' poll intervals, as the application's does,
+        polling the device's status (its scene: the scene check asks for it) but no block
+        states; the rig's own has no settings and polls nothing. */
+    void PollTheScene()
+    {
+        tools.reset();
+        comm.reset();
+        dm.reset();
+        config.UpdatePollIntervals();
+        config.m_pollIntervals[1] = 0;
+        services.config = &config;
+        dm = std::make_unique<Vort3DeviceManager> (services, &transport);
+        dm->AddDeviceDescriptor ({ 16, 3, 2, 0 });
+        dm->Resync();
+        RunToIdle();
+        dm->StartPollingThread();
+        dm->SetCommunicationEnabled (true);
+        RunToIdle();
+        comm = std::make_unique<Era3CommDevice> (*dm);
+        commServices.device = comm.get();
+        toolHost.deviceManager = dm.get();
+        emulator.ClearRecords();
+    }
+
+    /** The application's factories (the device's own installer among them), but the engine
+        on this rig's audio and files. */
     SIDE_TOOL_FACTORIES Factories()
     {
         auto factories = MakeSideToolFactories ([] { return true; });
@@ -167,9 +198,6 @@ struct CaptureWalkRig : CaptureWindowRig
                 [sw] (juce::OwnedArray<juce::AudioIODeviceType>& list) { list.add (new EmulatedUsbAudioType (sw)); });
             engine->SetOnRecordingChanged (std::move (onRecordingChanged));
             return std::unique_ptr<NamCaptureEngine> (std::move (engine));
-        };
-        factories.installer = [this] (VEXL_NAM::NamDevice*, juce::Component*, ImageDepot*, juce::Component&) {
-            return std::unique_ptr<NamModelInstallerSlot> (std::make_unique<RecordingInstaller> (installs));
         };
         return factories;
     }
@@ -210,6 +238,19 @@ struct CaptureWalkRig : CaptureWindowRig
         flow->start ({}, [&] (t3k::FlowResult r) { result = r; });
         return Until ([&] { return result.has_value(); }) && result->outcome == t3k::FlowResult::Completed
                && client->isConnected();
+    }
+
+    /** What the emulator holds in NAM slot `slot` (VORT3_EMULATOR_NAMS::kScratchPad for the
+        Scratch Pad): the model's name, empty when nothing was written there. */
+    juce::String WrittenNam (int slot)
+    {
+        juce::String name;
+        emulator.WithState ([&] (VORT3_EMULATOR_STATE& s) {
+            const auto it = s.nams.written.find (slot);
+            if (it != s.nams.written.end())
+                name = it->second->name;
+        });
+        return name;
     }
 
     /** Opens the tool, its window in front; trainings are polled every 200 ms. */
@@ -406,6 +447,7 @@ struct CaptureWalkRig : CaptureWindowRig
         const auto request = juce::JSON::parse (juce::String (body));
         juce::String started;
         const std::lock_guard lock (m_mutex);
+        m_maxEpochs = (int) request["max_epochs"];
         for (int i = 0; i < request["outputs"].size(); ++i)
         {
             const int id = m_nextTraining++;
@@ -419,13 +461,21 @@ struct CaptureWalkRig : CaptureWindowRig
     std::string TrainingDone (int id)
     {
         juce::String name;
+        int epochs = 0;
         {
             const std::lock_guard lock (m_mutex);
             name = m_trainingNames.count (id) != 0 ? m_trainingNames[id] : juce::String ("Capture");
+            epochs = m_maxEpochs;
         }
+        const auto of = "/" + std::to_string (epochs);
+        if (holdTrainings && id != kFirstTraining)
+            return "{\"id\": " + std::to_string (id) + ", \"tone_id\": 500, \"status\": \"running\", \"status_text\": \"Training\","
+                   " \"epochs\": 120, \"max_epochs\": " + std::to_string (epochs) + ", \"logs\": \"Loading the recording\\nEpoch 1"
+                   + of + " ESR 0.4512\\nEpoch 60" + of + " ESR 0.0811\\nEpoch 120" + of + " ESR 0.0199\\n\"}";
         return "{\"id\": " + std::to_string (id) + ", \"tone_id\": 500, \"status\": \"succeeded\", \"status_text\": \"Done\","
-               " \"epochs\": 200, \"max_epochs\": 200, \"esrs\": [{\"esr\": 0.0123, \"max_value\": 1.0}],"
-               " \"logs\": \"Epoch 200/200\\nESR 0.0123\\n\", \"model\": {\"id\": " + std::to_string (id - 200) + ", \"name\": "
+               " \"epochs\": " + std::to_string (epochs) + ", \"max_epochs\": " + std::to_string (epochs)
+               + ", \"esrs\": [{\"esr\": 0.0123, \"max_value\": 1.0}], \"logs\": \"Loading the recording\\nEpoch " + std::to_string (epochs) + of
+               + " ESR 0.0123\\nDone\\n\", \"model\": {\"id\": " + std::to_string (id - 200) + ", \"name\": "
                + juce::JSON::toString (name).toStdString() + ", \"model_url\": \"" + Url() + "/files/" + std::to_string (id - 200) + ".nam\"}}";
     }
 
@@ -461,6 +511,8 @@ struct CaptureWalkRig : CaptureWindowRig
         return { static_cast<const char*> (out.getData()), out.getDataSize() };
     }
 
+    DefaultBuiltInLook look;
+    Vort3ImageDepot images;
     TempFolder audioFolder;
     juce::File testFile = audioFolder / CaptureSignals::kTestLevelFileName;
     juce::File sweepFile = audioFolder / CaptureSignals::kSweepFileName;
@@ -468,9 +520,12 @@ struct CaptureWalkRig : CaptureWindowRig
     juce::MemoryBlock model;
     std::string avatar;
     juce::File shots;
+    /** While set, every training but the first answers that it is still running, at epoch 120. */
+    std::atomic<bool> holdTrainings { false };
     std::unique_ptr<T3kPeer> peer;
     std::unique_ptr<t3k::Client> client;
     WalkPages pages;
+    ScriptedDialogs dialogs;
     XServerPointer pointer;
     // A menu asked for and waited on shows as the framework's own, with the guard turning.
     PopupMenuSeam::ScopedPresenter menus { [this] (const juce::PopupMenu& menu, const juce::PopupMenu::Options& options) {
@@ -483,6 +538,8 @@ struct CaptureWalkRig : CaptureWindowRig
 
 private:
     std::mutex m_mutex;
-    int m_nextTraining = 900;
+    static constexpr int kFirstTraining = 900;
+    int m_nextTraining = kFirstTraining;
+    int m_maxEpochs = 0;
     std::map<int, juce::String> m_trainingNames;
 };
