@@ -1,4 +1,5 @@
 #include "capture/kit/Session.h"
+#include "core/Clock.h"
 #include "capture/tabs/CapturePage.h"
 #include "capture/tabs/CaptureRow.h"
 #include "capture/tabs/SetupPage.h"
@@ -291,6 +292,10 @@ TEST_F (NamCaptureWalkRealPointer, SignsInCapturesTrainsAuditionsInstallsAndSign
     ASSERT_NE (picker, nullptr);
     ASSERT_TRUE (Reached ("slot-picker", [&] { return picker->isShowing() && picker->GetList() != nullptr && picker->GetList()->GetCell (2) != nullptr; }));
     Shot ("16-install-slot");
+    // The picker ignores a choice in its first moments by the program's clock, the rig's
+    // manual one here: it has to have moved on by then, as a person's does.
+    const auto shownAt = Clock::Get().Now();
+    ASSERT_TRUE (Reached ("picker-settled", [&] { return Clock::ElapsedSince (shownAt) > 2 * PickerWindow::kOpeningClickMs; }));
     rig.Click (*picker->GetList()->GetCell (2));
     rig.dialogs.AnswerNext (true); // the installer's own question about the slot
     rig.Click (*picker->GetSaveButton());
