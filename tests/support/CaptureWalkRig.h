@@ -6,9 +6,7 @@
 #include "core/WebPages.h"
 #include "device/emulator/EmulatedUsbAudioType.h"
 #include "skin/Vort3ImageDepot.h"
-#include "t3k/AuthFlow.h"
 #include "t3k/Client.h"
-#include "widgets/PopupMenuSeam.h"
 
 #include "support/CaptureWindowRig.h"
 #include "support/BuiltInLookAsDefault.h"
@@ -24,7 +22,6 @@
 #include <map>
 #include <memory>
 #include <mutex>
-#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -132,12 +129,13 @@ private:
 };
 
 /** The whole capture tool as a user meets it: the real capture window over the emulated
-    flagship, the engine on the emulated USB audio (free-running, a two-second sweep), a
+    flagship (firmware 33.4, its status polled, the device's own NAM installer with its slot
+    picker), the engine on the emulated USB audio (free-running, a two-second sweep), a
     TONE3000 client on a loopback stand-in that answers the account, the Tone Packs, the
-    tone, models and trainings itself (trainings succeed at their first poll, the model is
-    A2.nam from the shared data, unless held) and hands sign-in and the upload tickets to the OAuth peer
-    (with its s3rver, where the recordings are PUT). The X pointer and keys drive it;
-    pictures of the window go to `shots`. Message thread. */
+    tone, models and trainings itself (trainings succeed at their first poll unless held;
+    the model is A2.nam of the shared data) and hands sign-in and the upload tickets to the
+    OAuth peer, whose s3rver takes the recordings. The X pointer and keys drive it; pictures
+    of the window go to `shots`. Message thread. */
 struct CaptureWalkRig : CaptureWindowRig
 {
     static constexpr double kSweepSeconds = 2.0;
@@ -229,17 +227,6 @@ struct CaptureWalkRig : CaptureWindowRig
         return true;
     }
 
-    /** Signs the client in through the peer's pages as the header button would, for a walk
-        that starts signed in; true once the client holds tokens. */
-    bool SignInDirectly()
-    {
-        auto flow = t3k::createAuthFlow();
-        std::optional<t3k::FlowResult> result;
-        flow->start ({}, [&] (t3k::FlowResult r) { result = r; });
-        return Until ([&] { return result.has_value(); }) && result->outcome == t3k::FlowResult::Completed
-               && client->isConnected();
-    }
-
     /** What the emulator holds in NAM slot `slot` (VORT3_EMULATOR_NAMS::kScratchPad for the
         Scratch Pad): the model's name, empty when nothing was written there. */
     juce::String WrittenNam (int slot)
@@ -321,36 +308,6 @@ struct CaptureWalkRig : CaptureWindowRig
         juce::FileOutputStream out (file);
         juce::PNGImageFormat().writeImageToStream (image, out);
         return file;
-    }
-
-    /** The open popup menu's item of that text, or null. */
-    static juce::Component* MenuItem (const juce::String& text)
-    {
-        auto* menu = juce::Component::getCurrentlyModalComponent();
-        if (menu == nullptr || ! menu->isShowing())
-            return nullptr;
-        for (auto* child : menu->getChildren())
-            if (auto* handler = child->getAccessibilityHandler())
-                if (handler->getTitle() == text && child->isShowing())
-                    return child;
-        return nullptr;
-    }
-
-    /** Waits for the open menu's item and takes it as a screen reader would: under Xvfb the
-        framework's menus light no item for the test's pointer. A picture of the menu first. */
-    bool TakeMenuItem (const juce::String& text, const juce::String& shotName)
-    {
-        if (! Until ([&] { return MenuItem (text) != nullptr; }))
-            return false;
-        if (auto* menu = juce::Component::getCurrentlyModalComponent())
-        {
-            const auto file = shots.getChildFile (shotName + ".png");
-            file.deleteFile();
-            juce::FileOutputStream out (file);
-            juce::PNGImageFormat().writeImageToStream (menu->createComponentSnapshot (menu->getLocalBounds()), out);
-        }
-        auto* handler = MenuItem (text)->getAccessibilityHandler();
-        return handler != nullptr && handler->getActions().invoke (juce::AccessibilityActionType::press);
     }
 
     /** RW_SCREENSHOT_DIR when set (for a person to look at), else the test's temporary home. */
@@ -527,14 +484,6 @@ struct CaptureWalkRig : CaptureWindowRig
     WalkPages pages;
     ScriptedDialogs dialogs;
     XServerPointer pointer;
-    // A menu asked for and waited on shows as the framework's own, with the guard turning.
-    PopupMenuSeam::ScopedPresenter menus { [this] (const juce::PopupMenu& menu, const juce::PopupMenu::Options& options) {
-        std::optional<int> chosen;
-        auto shown = menu;
-        shown.showMenuAsync (options, [&chosen] (int id) { chosen = id; });
-        Until ([&] { return chosen.has_value(); });
-        return chosen.value_or (0);
-    } };
 
 private:
     std::mutex m_mutex;
