@@ -18,7 +18,7 @@
 
 #include <gtest/gtest.h>
 
-#include <typeinfo>
+#include <algorithm>
 
 // Last: the X headers define KeyPress and None as macros.
 #include "support/CaptureWalkRig.h"
@@ -103,16 +103,16 @@ struct NamCaptureWalkRealPointer : ::testing::Test
 
     int DeviceScene() { return rig.emulator.GetState().edit.currentScene; }
 
-    static juce::Component* FindByClass (juce::Component& root, const char* text)
+    /** The open menu's item of that text; null while none shows. */
+    static juce::Component* MenuItem (const juce::String& text)
     {
-        for (auto* child : root.getChildren())
-        {
-            if (child->isVisible() && juce::String (typeid (*child).name()).contains (text))
-                return child;
-            if (auto* found = FindByClass (*child, text))
-                return found;
-        }
-        return nullptr;
+        auto* menu = juce::Component::getCurrentlyModalComponent();
+        const auto items = menu != nullptr ? menu->getChildren() : juce::Array<juce::Component*>();
+        const auto it = std::find_if (items.begin(), items.end(), [&] (juce::Component* c) {
+            auto* handler = c->getAccessibilityHandler();
+            return c->isShowing() && c->getHeight() > 0 && handler != nullptr && handler->getTitle() == text;
+        });
+        return it != items.end() ? *it : nullptr;
     }
 
     XServerPointer& pointer() { return rig.pointer; }
@@ -311,8 +311,8 @@ TEST_F (NamCaptureWalkRealPointer, SignsInCapturesTrainsAuditionsInstallsAndSign
     rig.Click (*chip);
     juce::Component* item = nullptr;
     ASSERT_TRUE (Reached ("account-menu", [&] {
-        item = view.IsAccountMenuOpen() ? FindByClass (view, "ItemComponent") : nullptr;
-        return item != nullptr && item->isShowing() && item->getHeight() > 0;
+        item = view.IsAccountMenuOpen() ? MenuItem ("Sign Out") : nullptr;
+        return item != nullptr;
     }));
     Shot ("17-account-menu");
     // The framework takes no release on a menu in its first 250 ms, whatever the events.
