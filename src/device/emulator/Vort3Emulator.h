@@ -31,7 +31,9 @@ struct VORT3_EMULATOR_STATE
     int firmwareMinor = 0;
     bool firmwareBeta = false;
     juce::String firmwareText;
-    int firmwareExtra[5] = { 0, 0, 0, 0, 0 };
+    /** FPGA, USB firmware major and minor, two spare: the USB firmware is recent enough for
+        the capture tool, as on a unit that has been updated. */
+    int firmwareExtra[5] = { 0, 1, 32, 0, 0 };
 
     /** The device limits: words 1 and 2 count the user cab slots, word 3 the cab
         scratchpads (the exchange's audition targets), word 4 the presets. */

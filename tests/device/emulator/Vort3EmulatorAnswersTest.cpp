@@ -53,6 +53,18 @@ TEST_F (Vort3EmulatorAnswersTest, FirmwareVersionCarriesTheConfiguredVersionBeta
     EXPECT_EQ (juce::String (info.text, 32), "Build 2.05 beta");
 }
 
+// An emulated unit is an updated one: the Tools menu's capture tool opens without the USB
+// firmware warning (a unit reporting 0.00 would always get it).
+TEST_F (Vort3EmulatorAnswersTest, FirmwareVersionReportsAUsbFirmwareTheCaptureToolTakes)
+{
+    juce::MidiMessage request;
+    ASSERT_TRUE (BuildQueryFirmwareVersion (request, 0x10));
+    DEVICE_INFO info;
+    ASSERT_TRUE (ReadFirmwareVersionReply (Ask (request), info));
+    EXPECT_EQ (info.extra2, 1u);
+    EXPECT_EQ (info.extra3, 32u);
+}
+
 TEST_F (Vort3EmulatorAnswersTest, DeviceLimitsGivePresetCountAndUserCabSlots)
 {
     emulator.WithState ([] (VORT3_EMULATOR_STATE& s) {
