@@ -337,6 +337,8 @@ private:
 
     // Members of sign-in and the account.
     void OnSignInFinished (const t3k::FlowResult& result);
+    /** Asks whose tokens these are; a failed answer asks again after `retryMs`, doubling. */
+    void FetchAccount (int fetch, int retryMs);
     void OnAccountFetched (const t3k::User& user);
     bool HoldsTone3000Data() const;
     void ClearOtherAccountsPack();
