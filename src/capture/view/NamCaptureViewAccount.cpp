@@ -29,13 +29,19 @@ void NamCaptureView::CancelSignIn()
         m_signInFlow->cancel();
 }
 
-void NamCaptureView::StartSignIn()
+void NamCaptureView::ToggleSignIn()
 {
     if (m_signInFlow != nullptr)
-    {
         CancelSignIn();
+    else
+        StartSignIn();
+}
+
+void NamCaptureView::StartSignIn()
+{
+    // A notice's "Sign in" pressed while the browser waits must not end that sign-in.
+    if (m_signInFlow != nullptr)
         return;
-    }
     m_signInFlow = t3k::createAuthFlow();
     UpdateAccount();
     t3k::FlowRequest request;

@@ -354,6 +354,30 @@ TEST (NamCaptureViewAccount, ThePressMidSignInCancelsSilently)
     EXPECT_EQ (view.GetDialogCount(), 0);
 }
 
+// Issue 98: a notice's "Sign in" pressed while the browser still waits leaves that sign-in
+// running; only the header's and the card's button cancel it.
+TEST (NamCaptureViewAccount, ANoticesSignInPressedMidSignInKeepsItRunning)
+{
+    CaptureAccountRig rig;
+    StubbornPages pages (true);
+    auto& view = *rig.view;
+    view.GetSignInButton().onClick();
+    ASSERT_TRUE (view.IsSigningIn());
+
+    view.ChooseTonePack();
+    ASSERT_EQ (view.GetDialogCount(), 1);
+    auto& notice = *view.GetTopDialog();
+    EXPECT_EQ (notice.GetTitle(), "SIGN IN");
+    notice.Press (1);
+    EXPECT_TRUE (view.IsSigningIn());
+    EXPECT_EQ (view.GetSignInButton().getButtonText(), "Cancel");
+    EXPECT_EQ (pages.opened.size(), 1) << "no second browser page";
+
+    view.GetSignInButton().onClick();
+    EXPECT_FALSE (view.IsSigningIn());
+    EXPECT_EQ (view.GetSignInButton().getButtonText(), "Sign in");
+}
+
 TEST (NamCaptureViewAccount, ABrowserThatDoesNotOpenEndsWithTheNoticeAndANewSignInWorks)
 {
     CaptureAccountRig rig;
