@@ -1,6 +1,7 @@
 #include "capture/kit/FormattedText.h"
 #include "capture/view/HelpBody.h"
 #include "support/CaptureAppRealPointer.h"
+#include "support/OffscreenRendering.h"
 #include "support/RecordingWebPages.h"
 
 namespace
@@ -35,6 +36,7 @@ TEST_F (NamCaptureInfoRealPointer, HelpLinksAndTwoExitQuestionsByThePointer)
     ASSERT_TRUE (DispatchUntil ([&] { return view.GetDialogCount() == 1 && view.GetTopDialog()->isShowing(); }));
     auto* body = dynamic_cast<NamCaptureView::HelpBody*> (view.GetTopDialog()->GetBody());
     ASSERT_NE (body, nullptr);
+    lfrender::KeepForALook (capture.createComponentSnapshot (capture.getLocalBounds()), "nam-capture-help-window.png");
     auto& links = body->GetLinks();
     ClickOnce (links, PointOnLink (links, 1));
     ASSERT_TRUE (DispatchUntil ([&] { return ! pages.opened.isEmpty(); }));
@@ -46,6 +48,7 @@ TEST_F (NamCaptureInfoRealPointer, HelpLinksAndTwoExitQuestionsByThePointer)
     ClickOnce (*capture.getCloseButton());
     ASSERT_TRUE (DispatchUntil ([&] { return view.GetDialogCount() == 1 && view.GetTopDialog()->isShowing(); }));
     auto* first = view.GetTopDialog();
+    lfrender::KeepForALook (capture.createComponentSnapshot (capture.getLocalBounds()), "nam-capture-exit-window.png");
     ClickOnce (*capture.getCloseButton());
     ASSERT_TRUE (DispatchUntil ([&] { return view.GetDialogCount() == 2 && view.GetTopDialog()->isShowing(); }));
     ClickOnce (*view.GetTopDialog()->GetButton (0));

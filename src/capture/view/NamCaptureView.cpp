@@ -46,7 +46,7 @@ NamCaptureView::NamCaptureView()
     addAndMakeVisible (*m_tone3000Link);
 
     m_signIn.fontSize = 17.0f;
-    m_signIn.onClick = [this] { StartSignIn(); };
+    m_signIn.onClick = [this] { ToggleSignIn(); };
     m_signIn.SetIcon ([] (juce::Graphics& g, juce::Rectangle<float> area) { t3b::DrawDefaultAvatar (g, area); }, 28);
     ncu::SetTip (m_signIn, "Sign in to TONE3000");
     addAndMakeVisible (m_signIn);
@@ -199,7 +199,7 @@ void NamCaptureView::WirePages()
     auto& yours = *m_yourCaptures;
     yours.onAudition = [this] (const t3k::Model& model) { AuditionModel (model); };
     yours.onInstall = [this] (const juce::Array<t3k::Model>& models) { InstallModels (models); };
-    yours.onSignIn = [this] { StartSignIn(); };
+    yours.onSignIn = [this] { ToggleSignIn(); };
 }
 
 void NamCaptureView::StopActivity()

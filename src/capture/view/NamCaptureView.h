@@ -199,8 +199,10 @@ public:
     void ChooseNewTonePack();
 
     // Sign-in and account (NamCaptureViewAccount.cpp).
-    /** The sign-in toggle: cancels a browser sign-in that runs, otherwise starts one. */
+    /** Starts a browser sign-in; one that runs already goes on. */
     void StartSignIn();
+    /** The header's and the Your Captures card's button: cancels a running sign-in, else starts one. */
+    void ToggleSignIn();
     void ShowAccountMenu();
     void UpdateAccount();
     bool IsSignedIn() const { return m_signedIn; }
@@ -337,6 +339,8 @@ private:
 
     // Members of sign-in and the account.
     void OnSignInFinished (const t3k::FlowResult& result);
+    /** Asks whose tokens these are; a failed answer asks again after `retryMs`, doubling. */
+    void FetchAccount (int fetch, int retryMs);
     void OnAccountFetched (const t3k::User& user);
     bool HoldsTone3000Data() const;
     void ClearOtherAccountsPack();

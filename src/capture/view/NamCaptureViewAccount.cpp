@@ -18,6 +18,8 @@ const char* const kOtherAccountText = "You signed in to a different TONE3000 acc
                                       "Linked Tones belonged to the other account and were cleared.";
 constexpr int kSignOutItem = 1;
 constexpr int kMenuWidth = 150;
+constexpr int kFirstAccountRetryMs = 2000;
+constexpr int kLastAccountRetryMs = 60000;
 
 } // namespace
 
@@ -27,13 +29,19 @@ void NamCaptureView::CancelSignIn()
         m_signInFlow->cancel();
 }
 
-void NamCaptureView::StartSignIn()
+void NamCaptureView::ToggleSignIn()
 {
     if (m_signInFlow != nullptr)
-    {
         CancelSignIn();
+    else
+        StartSignIn();
+}
+
+void NamCaptureView::StartSignIn()
+{
+    // A notice's "Sign in" pressed while the browser waits must not end that sign-in.
+    if (m_signInFlow != nullptr)
         return;
-    }
     m_signInFlow = t3k::createAuthFlow();
     UpdateAccount();
     t3k::FlowRequest request;
@@ -65,11 +73,7 @@ void NamCaptureView::UpdateAccount()
     {
         // Until getUser says whose tokens these are, nothing of the session goes out.
         m_ownerSignedIn = false;
-        const int fetch = ++m_accountFetch;
-        client->getUser (m_alive.wrap ([this, fetch] (t3k::Result<t3k::User> fetched) {
-            if (fetched.ok() && m_signedIn && fetch == m_accountFetch)
-                OnAccountFetched (*fetched.value);
-        }));
+        FetchAccount (++m_accountFetch, kFirstAccountRetryMs);
     }
     else if (! m_signedIn)
     {
@@ -98,6 +102,28 @@ void NamCaptureView::UpdateAccount()
     RunBackgroundWork();
     resized();
     repaint();
+}
+
+void NamCaptureView::FetchAccount (int fetch, int retryMs)
+{
+    auto* client = t3k::Client::instance();
+    if (client == nullptr)
+        return;
+    client->getUser (m_alive.wrap ([this, fetch, retryMs] (t3k::Result<t3k::User> fetched) {
+        if (! m_signedIn || fetch != m_accountFetch)
+            return;
+        if (fetched.ok())
+        {
+            OnAccountFetched (*fetched.value);
+            return;
+        }
+        // The session's work waits for this answer: one lost answer must not hold its uploads
+        // for the rest of the sign-in.
+        juce::Timer::callAfterDelay (retryMs, m_alive.wrap ([this, fetch, retryMs] {
+            if (m_signedIn && fetch == m_accountFetch)
+                FetchAccount (fetch, juce::jmin (retryMs * 2, kLastAccountRetryMs));
+        }));
+    }));
 }
 
 void NamCaptureView::RunBackgroundWork()

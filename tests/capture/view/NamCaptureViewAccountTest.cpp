@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 namespace
 {
 /** A browser that takes the page and never comes back, or one that does not open. */
@@ -223,6 +225,54 @@ TEST (NamCaptureViewAccount, BackgroundWorkWaitsUntilTheAccountIsTheSessions)
     EXPECT_EQ (rig.SentUnderAs ("bob", "GET", "/api/v1/trainings"), 0u);
 }
 
+// Issue 98: the session's work waits for the account's record, so a fetch that fails is
+// asked again; until an answer names the owner, nothing goes out.
+TEST (NamCaptureViewAccount, AFailedAccountFetchIsAskedAgainAndThenTheWorkGoesOn)
+{
+    CaptureAccountRig rig;
+    auto& view = *rig.view;
+    ASSERT_TRUE (rig.AnnsSessionSignedOut());
+    view.GetSession().modelsToDelete = { 77 };
+
+    std::atomic<int> asked { 0 };
+    rig.service.On ("GET /api/v1/user", [&asked] (const LoopbackHttpServer::Request&) {
+        if (++asked == 1)
+            return LoopbackHttpServer::Reply::Json (500, "{\"error\": \"busy\"}");
+        return LoopbackHttpServer::Reply::Json (200, "{\"id\": 7, \"username\": \"ann\"}");
+    });
+    rig.SignInAs ("ann");
+    ASSERT_TRUE (DispatchUntil ([&] { return asked == 1 && view.IsSignedIn(); }));
+    EXPECT_FALSE (view.IsOwnerSignedIn());
+    EXPECT_TRUE (view.GetUploader().IsPaused());
+    EXPECT_EQ (rig.SentUnderAs ("ann", "DELETE", "/api/v1/models/"), 0u);
+
+    ASSERT_TRUE (DispatchUntil ([&] { return view.IsOwnerSignedIn(); }));
+    EXPECT_EQ (asked, 2);
+    EXPECT_EQ (view.GetAccount().username, "ann");
+    EXPECT_FALSE (view.GetUploader().IsPaused());
+    EXPECT_EQ (view.GetDialogCount(), 0);
+    ASSERT_TRUE (DispatchUntil ([&] { return rig.SentAs ("ann", "DELETE", "/api/v1/models/77") == 1; }));
+}
+
+// Signed out before the second ask: the retry finds nothing to do.
+TEST (NamCaptureViewAccount, ASignOutDropsTheAccountFetchStillToBeAskedAgain)
+{
+    CaptureAccountRig rig;
+    auto& view = *rig.view;
+    std::atomic<int> asked { 0 };
+    rig.service.On ("GET /api/v1/user", [&asked] (const LoopbackHttpServer::Request&) {
+        ++asked;
+        return LoopbackHttpServer::Reply::Json (500, "{\"error\": \"busy\"}");
+    });
+    rig.SignInAs ("ann");
+    ASSERT_TRUE (DispatchUntil ([&] { return asked == 1; }));
+    ASSERT_TRUE (rig.SignOut());
+    // Past the first retry's delay, with room for a loaded machine.
+    DispatchUntil ([] { return false; }, 4000);
+    EXPECT_EQ (asked, 1);
+    EXPECT_FALSE (view.IsOwnerSignedIn());
+}
+
 // The session becomes Bob's: Ann's uploads and the models she queued for deletion are
 // not his to use or delete.
 TEST (NamCaptureViewAccount, AnotherOwnerGetsNoneOfTheFormerOwnersUploadsOrDeletions)
@@ -302,6 +352,30 @@ TEST (NamCaptureViewAccount, ThePressMidSignInCancelsSilently)
     EXPECT_FALSE (view.IsSigningIn());
     EXPECT_EQ (card.GetButton().getButtonText(), "Sign in");
     EXPECT_EQ (view.GetDialogCount(), 0);
+}
+
+// Issue 98: a notice's "Sign in" pressed while the browser still waits leaves that sign-in
+// running; only the header's and the card's button cancel it.
+TEST (NamCaptureViewAccount, ANoticesSignInPressedMidSignInKeepsItRunning)
+{
+    CaptureAccountRig rig;
+    StubbornPages pages (true);
+    auto& view = *rig.view;
+    view.GetSignInButton().onClick();
+    ASSERT_TRUE (view.IsSigningIn());
+
+    view.ChooseTonePack();
+    ASSERT_EQ (view.GetDialogCount(), 1);
+    auto& notice = *view.GetTopDialog();
+    EXPECT_EQ (notice.GetTitle(), "SIGN IN");
+    notice.Press (1);
+    EXPECT_TRUE (view.IsSigningIn());
+    EXPECT_EQ (view.GetSignInButton().getButtonText(), "Cancel");
+    EXPECT_EQ (pages.opened.size(), 1) << "no second browser page";
+
+    view.GetSignInButton().onClick();
+    EXPECT_FALSE (view.IsSigningIn());
+    EXPECT_EQ (view.GetSignInButton().getButtonText(), "Sign in");
 }
 
 TEST (NamCaptureViewAccount, ABrowserThatDoesNotOpenEndsWithTheNoticeAndANewSignInWorks)

@@ -75,6 +75,17 @@ struct Delivery : ::testing::Test
 
     juce::File Downloads() const { return home.folder.Get().getChildFile ("Downloads"); }
 
+    /** The model files asked for. The view's own account traffic after the sign-in lands at
+        a time the test does not control, so it is left out. */
+    juce::StringArray FileRequests() const
+    {
+        juce::StringArray paths;
+        for (const auto& request : rig.server.Requests())
+            if (request.Path().rfind ("/files/", 0) == 0)
+                paths.add (request.Path());
+        return paths;
+    }
+
     ncu::DialogPanel& Top() const { return *view->GetTopDialog(); }
 
     TempHome home;
@@ -205,7 +216,7 @@ TEST_F (Delivery, AnEmptyBatchDoesNothing)
 {
     view->InstallModels ({});
     EXPECT_EQ (view->GetDialogCount(), 0);
-    EXPECT_EQ (rig.server.RequestCount(), 0u);
+    EXPECT_EQ (FileRequests(), juce::StringArray());
 }
 
 TEST_F (Delivery, AHostThatDeclinesGetsTheModelsSavedIntoDownloadsUnderFreeNames)
@@ -299,7 +310,7 @@ TEST_F (Delivery, ChoosingAnotherExtensionAsksBeforeReplacingTheNamFile)
     ASSERT_EQ (Top().GetButtonCount(), 2);
     Top().PressDefault();
     EXPECT_EQ (view->GetDialogCount(), 0);
-    EXPECT_EQ (rig.server.RequestCount(), 0u);
+    EXPECT_EQ (FileRequests(), juce::StringArray());
     EXPECT_EQ (target.loadFileAsString(), "mine");
 
     dialogs.ChooseNext (Downloads().getChildFile ("x.wav"));
@@ -324,7 +335,7 @@ TEST_F (Delivery, InstallingARowWithoutAFileOrWithoutAHostDoesNothing)
     view->InstallCapture (0, false);
     view->AuditionModel (0, false);
     EXPECT_EQ (view->GetDialogCount(), 0);
-    EXPECT_EQ (rig.server.RequestCount(), 0u);
+    EXPECT_EQ (FileRequests(), juce::StringArray());
 }
 
 TEST_F (Delivery, AFailedSingleDownloadSaysSoAndInstallsNothing)
@@ -384,7 +395,7 @@ TEST_F (Delivery, TheGuidanceOpensOnTheDevicesSceneAndItsButtonsSelectScenesAtOn
         dialog.PressDefault();
         EXPECT_EQ (view->GetDialogCount(), 0);
     }
-    EXPECT_EQ (rig.server.RequestCount(), 0u) << "Cancel auditions nothing";
+    EXPECT_EQ (FileRequests(), juce::StringArray()) << "Cancel auditions nothing";
 }
 
 TEST_F (Delivery, AuditionSendsTheDownloadedModelAndOncePerSessionShowsTheGuidanceOnce)
@@ -460,7 +471,7 @@ TEST_F (Delivery, NoHostNoGuidance)
     view->AuditionModel (Model ("Clean", "clean.nam"));
     view->SendAudition (Model ("Clean", "clean.nam"));
     EXPECT_EQ (view->GetDialogCount(), 0);
-    EXPECT_EQ (rig.server.RequestCount(), 0u);
+    EXPECT_EQ (FileRequests(), juce::StringArray());
     t3k::Model noFile;
     noFile.name = "Nothing yet";
     view->m_listener = &host;
