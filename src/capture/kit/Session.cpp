@@ -81,6 +81,28 @@ PACK_DETAILS SESSION::GetPackDetails() const
     return details;
 }
 
+void SESSION::SetSavedDetails (const PACK_DETAILS& details)
+{
+    savedTitle = details.title;
+    savedDescription = details.description;
+    savedMakes = details.makes;
+    savedTags = details.tags;
+    savedLinks = details.links;
+    savedIsPublic = details.isPublic;
+}
+
+void SESSION::EditSavedDetails()
+{
+    title = savedTitle;
+    titleSet = true;
+    makes = savedMakes;
+    makesEdited = false;
+    tags = savedTags;
+    description = savedDescription;
+    links = savedLinks;
+    isPublic = savedIsPublic;
+}
+
 bool SESSION::DetailsChanged() const
 {
     if (! IsEditingPack())

@@ -168,6 +168,10 @@ struct SESSION
     /** The chips once edited (or when editing a pack), else one entry "Make Model". */
     juce::StringArray MakesModels() const;
     PACK_DETAILS GetPackDetails() const;
+    /** The details as TONE3000 now holds them. */
+    void SetSavedDetails (const PACK_DETAILS& details);
+    /** The editable details start again from the saved ones. */
+    void EditSavedDetails();
     /** An edited pack's details differ from those last saved, or tones are to be linked,
         or the photo was picked (a file that exists) or removed. Never for a new pack. */
     bool DetailsChanged() const;

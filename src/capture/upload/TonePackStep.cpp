@@ -48,12 +48,7 @@ juce::Array<int> TonePackStep::TonesToLinkIds() const
 
 void TonePackStep::SaveDetails (const PACK_DETAILS& details)
 {
-    m_session.savedTitle = details.title;
-    m_session.savedDescription = details.description;
-    m_session.savedMakes = details.makes;
-    m_session.savedTags = details.tags;
-    m_session.savedLinks = details.links;
-    m_session.savedIsPublic = details.isPublic;
+    m_session.SetSavedDetails (details);
 }
 
 void TonePackStep::CreateTone()

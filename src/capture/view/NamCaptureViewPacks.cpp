@@ -32,25 +32,17 @@ void ReadPackInto (ncu::SESSION& session, const t3k::ToneWithModels& pack)
     session.loadedTitle = tone.title;
     session.loadedGear = tone.gear;
 
-    session.savedTitle = tone.title;
-    session.savedDescription = tone.description;
-    session.savedMakes.clear();
+    ncu::PACK_DETAILS saved;
+    saved.title = tone.title;
+    saved.description = tone.description;
     for (const auto& make : tone.makes)
-        session.savedMakes.add (make.name);
-    session.savedTags.clear();
+        saved.makes.add (make.name);
     for (const auto& tag : tone.tags)
-        session.savedTags.add (tag.name);
-    session.savedLinks = tone.links;
-    session.savedIsPublic = tone.is_public;
-
-    session.title = session.savedTitle;
-    session.titleSet = true;
-    session.makes = session.savedMakes;
-    session.makesEdited = false;
-    session.tags = session.savedTags;
-    session.description = session.savedDescription;
-    session.links = session.savedLinks;
-    session.isPublic = session.savedIsPublic;
+        saved.tags.add (tag.name);
+    saved.links = tone.links;
+    saved.isPublic = tone.is_public;
+    session.SetSavedDetails (saved);
+    session.EditSavedDetails();
 
     session.tonesToLink.clear();
     session.photoFile = juce::File();

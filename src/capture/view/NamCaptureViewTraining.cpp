@@ -299,21 +299,12 @@ void NamCaptureView::AdoptTrainedCaptures()
     if (s.activity == 0)
     {
         // The pack this session created is the one it edits from now on.
-        const auto details = s.GetPackDetails();
+        s.SetSavedDetails (s.GetPackDetails());
         s.activity = 1;
         s.existingToneId = s.createdToneId;
         s.loadedTitle = s.PackTitle().trim();
         s.loadedGear = s.PackGear();
-        s.savedTitle = details.title;
-        s.savedDescription = details.description;
-        s.savedMakes = details.makes;
-        s.savedTags = details.tags;
-        s.savedLinks = details.links;
-        s.savedIsPublic = s.isPublic;
-        s.title = s.savedTitle;
-        s.titleSet = true;
-        s.makes = s.savedMakes;
-        s.makesEdited = false;
+        s.EditSavedDetails();
         s.tonesToLink.clear();
         if (s.photoFile.existsAsFile())
         {
