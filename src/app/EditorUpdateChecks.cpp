@@ -161,13 +161,18 @@ void EditorUpdateChecks::changeListenerCallback (juce::ChangeBroadcaster*)
                                          + ".\n\nIt could not be verified, so it was not started.");
             return;
         }
-        if (ProgramLauncher::Get().Start (installer))
+        const auto started = ProgramLauncher::Get().StartInstaller (installer);
+        if (started.isEmpty())
         {
-            if (m_services.quit)
-                m_services.quit();
-        }
-        else
             Tell ("Software Update", "The installer " + installer.getFullPathName() + " could not be started.");
+            return;
+        }
+        // The user learns what runs before the editor goes away.
+        Dialogs::Get().ShowMessage (Dialogs::Icon::Info, "Software Update", started + "\n\nRigwright III quits now so that it can be updated.",
+                                    [quit = m_services.quit] {
+                                        if (quit)
+                                            quit();
+                                    });
         return;
     }
     // A head that could not be restored is a failed download, not the user's cancel.

@@ -3,6 +3,7 @@
 #include "app/commands/BlockMenus.h"
 #include "app/commands/DeviceNotificationRules.h"
 #include "app/panels/PickerSlot.h"
+#include "core/ProgramLauncher.h"
 #include "widgets/DeviceEnumerator.h"
 #include "app/commands/UsbFirmwareCheck.h"
 #include "core/Dialogs.h"
@@ -438,7 +439,7 @@ bool Era3CommandTarget::DispatchTools (int id)
                     Dialogs::Get().ShowMessage (Dialogs::Icon::Warning, "Show Snapshots",
                                                 "Unable to open Snapshots directory: " + made.getErrorMessage());
             if (folder.isDirectory())
-                folder.startAsProcess();
+                ProgramLauncher::Get().Open (folder);
             return true;
         }
         case 1304:
@@ -601,7 +602,7 @@ bool Era3CommandTarget::DispatchSettings (int id)
             const auto log = id == 2548 ? juce::File (settings->m_blocksDefsDir).getChildFile ("block_library.log")
                                         : juce::File (settings->GetContentFolder()).getChildFile ("preset_translator.log");
             if (log.existsAsFile())
-                log.startAsProcess();
+                ProgramLauncher::Get().Open (log);
             else
                 Dialogs::Get().ShowMessage (Dialogs::Icon::Info, kTitle,
                                             id == 2548 ? "The Block Library log has not been created."

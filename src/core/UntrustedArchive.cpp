@@ -9,6 +9,17 @@ namespace
 constexpr uint32_t kEndOfDirectorySignature = 0x06054b50;
 constexpr uint32_t kDirectoryEntrySignature = 0x02014b50;
 constexpr size_t kDirectoryEntrySize = 46;
+constexpr size_t kReadChunk = 64 * 1024;
+// Deflate tops out near 1000:1 on runs of one byte; real content stays far below 100:1. Small
+// entries may inflate as they like: they cannot cost much.
+constexpr juce::int64 kMaxInflationRatio = 100;
+constexpr juce::int64 kFreelyInflatedBytes = 1 << 20;
+
+bool IsInflatedPastRatio (const UNTRUSTED_ENTRY& entry)
+{
+    return entry.uncompressedSize > kFreelyInflatedBytes
+           && entry.uncompressedSize > kMaxInflationRatio * juce::jmax ((juce::int64) 1, entry.compressedSize);
+}
 
 uint16_t Read16 (const char* p) { return juce::ByteOrder::littleEndianShort (p); }
 uint32_t Read32 (const char* p) { return juce::ByteOrder::littleEndianInt (p); }
@@ -159,26 +170,35 @@ bool ReadCheckedArchiveEntry (juce::ZipFile& archive, int index, const std::vect
     if (index < 0 || (size_t) index >= entries.size() || index >= archive.getNumEntries())
         return false;
     const auto& expected = entries[(size_t) index];
-    if (expected.uncompressedSize < 0 || (juce::uint64) expected.uncompressedSize > (juce::uint64) maxBytes)
+    if (expected.uncompressedSize < 0 || (juce::uint64) expected.uncompressedSize > (juce::uint64) maxBytes
+        || IsInflatedPastRatio (expected))
         return false;
     std::unique_ptr<juce::InputStream> in (archive.createStreamForEntry (index));
     if (in == nullptr)
         return false;
+    // The claimed size only bounds the read: the block grows with the bytes that arrive.
     const auto size = (size_t) expected.uncompressedSize;
-    out.setSize (size);
     size_t got = 0;
-    while (got < size)
+    bool overrun = false;
     {
-        const int chunk = (int) juce::jmin ((size_t) 1 << 20, size - got);
-        const int n = in->read (static_cast<char*> (out.getData()) + got, chunk);
-        if (n <= 0)
-            break;
-        got += (size_t) n;
+        juce::MemoryOutputStream sink (out, false);
+        juce::HeapBlock<char> chunk (kReadChunk);
+        for (;;)
+        {
+            const int n = in->read (chunk.get(), (int) kReadChunk);
+            if (n <= 0)
+                break;
+            // A byte past the directory's size is as much a fault as one short of it.
+            if (got + (size_t) n > size)
+            {
+                overrun = true;
+                break;
+            }
+            sink.write (chunk.get(), (size_t) n);
+            got += (size_t) n;
+        }
     }
-    // A byte past the directory's size is as much a fault as one short of it.
-    char extra = 0;
-    const bool whole = got == size && in->read (&extra, 1) <= 0;
-    if (! whole || ComputeCrc32 (0, out.getData(), size) != expected.crc32)
+    if (overrun || got != size || ComputeCrc32 (0, out.getData(), out.getSize()) != expected.crc32)
     {
         out.reset();
         return false;

@@ -25,8 +25,9 @@ std::unique_ptr<juce::ZipFile> OpenUntrustedArchive (std::unique_ptr<juce::Input
                                                      std::vector<UNTRUSTED_ENTRY>& entries);
 std::unique_ptr<juce::ZipFile> OpenUntrustedArchive (const juce::File& file, std::vector<UNTRUSTED_ENTRY>& entries);
 
-/** Reads one entry whole. False, `out` empty, when it cannot be opened, is larger than
-    maxBytes, or its bytes differ in size or CRC-32 from what the directory says: the
+/** Reads one entry whole, the block growing as bytes arrive. False, `out` empty, when it
+    cannot be opened, is larger than maxBytes, claims to inflate more than 100:1 beyond its
+    first MB, or its bytes differ in size or CRC-32 from what the directory says: the
     framework inflates a damaged entry to the right size with the wrong bytes. */
 bool ReadCheckedArchiveEntry (juce::ZipFile& archive, int index, const std::vector<UNTRUSTED_ENTRY>& entries,
                               size_t maxBytes, juce::MemoryBlock& out);

@@ -19,7 +19,11 @@ void WebPages::Install (WebPages* pages)
     g_installedPages.store (pages, std::memory_order_release);
 }
 
+SystemWebPages::SystemWebPages (juce::String opener) : m_launcher (std::move (opener))
+{
+}
+
 bool SystemWebPages::Open (const juce::URL& page)
 {
-    return page.launchInDefaultBrowser();
+    return m_launcher.OpenAddress (page.toString (true));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ProgramLauncher.h"
+
 #include <juce_core/juce_core.h>
 
 /** The one place through which the program opens a web page in the system's browser.
@@ -16,9 +18,14 @@ public:
     static void Install (WebPages* pages);
 };
 
-/** Hands the page to the desktop's default browser. */
+/** Hands the page to the desktop's default browser through the program launcher's
+    opener (a test names a stand-in), only in the form DesktopAddress gives it. */
 class SystemWebPages final : public WebPages
 {
 public:
+    explicit SystemWebPages (juce::String opener = "xdg-open");
     bool Open (const juce::URL& page) override;
+
+private:
+    SystemProgramLauncher m_launcher;
 };

@@ -3,6 +3,7 @@
 #include "content/NamFileReader.h"
 #include "core/Dialogs.h"
 #include "core/GeneralHelpers.h"
+#include "core/ProgramLauncher.h"
 #include "core/SkinValueParsers.h"
 #include "librarian/BrowserBank.h"
 #include "librarian/BrowserChooserDlg.h"
@@ -411,7 +412,7 @@ void BrowserListComponent::ShowInFolder()
     juce::Array<BROWSER_DATA*> entries;
     GetSelectedEntries (entries);
     for (auto* entry : entries)
-        juce::File (entry->path).revealToUser();
+        ProgramLauncher::Get().Reveal (juce::File (entry->path));
 }
 
 bool BrowserListComponent::SetDragSourceAccepted (bool accept, const juce::String& description)

@@ -12,6 +12,7 @@
 #include "support/RecordingWebPages.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
+#include "support/WaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -22,11 +23,11 @@ using Reply = LoopbackHttpServer::Reply;
 const std::string kInstaller = "#!/bin/sh\necho the new editor\n";
 const char* kFeedPath = "/rss/qolvantiswebrk/Rigwright-III/rigwright-iii.xml";
 
-std::string EditorFeed (const juce::String& base, bool compatible, bool withDigest)
+std::string EditorFeed (const juce::String& base, bool compatible, bool withDigest, const std::string& installer = kInstaller)
 {
     return "<U><VERSION major=\"1\" minor=\"16\" revision=\"2\" compatibility=\"" + std::string (compatible ? "1" : "0")
            + "\"><URL linux=\"" + base.toStdString() + "/dl/Rigwright-1.16.2\" linuxExtension=\".run\""
-           + (withDigest ? " linuxSha256=\"" + Sha256Hex (juce::MemoryBlock (kInstaller.data(), kInstaller.size())).toStdString() + "\"" : "")
+           + (withDigest ? " linuxSha256=\"" + Sha256Hex (juce::MemoryBlock (installer.data(), installer.size())).toStdString() + "\"" : "")
            + "/></VERSION><FIRMWARE major=\"28\" minor=\"0\" revision=\"0\"/></U>";
 }
 
@@ -104,6 +105,38 @@ TEST (EditorUpdateChecks, ABackgroundOfferIsDownloadedVerifiedStartedAndTheEdito
     EXPECT_EQ (installer.loadFileAsString().toStdString(), kInstaller);
     ASSERT_EQ (rig.launcher.started.size(), 1u);
     EXPECT_EQ (rig.launcher.started[0], installer);
+    // issue 111: the editor says what it started before it quits.
+    EXPECT_EQ (rig.dialogs.LastText(), "Started " + installer.getFullPathName()
+                                           + ".\n\nRigwright III quits now so that it can be updated.");
+    EXPECT_EQ (rig.quits, 1);
+}
+
+// issue 111: the verified installer runs as a program of its user, not through the desktop.
+TEST (EditorUpdateChecks, TheVerifiedInstallerRunsByItselfForItsUserOnly)
+{
+    Rig rig;
+    const auto ran = rig.folder.Get().getChildFile ("ran");
+    const std::string installer = "#!/bin/sh\nstat -c %a \"$0\" > '" + ran.getFullPathName().toStdString() + ".tmp'\nmv '"
+                                  + ran.getFullPathName().toStdString() + ".tmp' '" + ran.getFullPathName().toStdString() + "'\n";
+    rig.server.Route ("/dl/Rigwright-1.16.2", Reply::Json (200, installer));
+    rig.server.Route (kFeedPath, Reply::Json (200, EditorFeed (rig.server.Url(), true, true, installer)));
+    rig.dialogs.ChooseNext (rig.folder.Get());
+    struct DESKTOP
+    {
+        DESKTOP() { ProgramLauncher::Install (&launcher); }
+        ~DESKTOP() { ProgramLauncher::Install (nullptr); }
+        SystemProgramLauncher launcher { "/nonexistent/opener" };
+    } desktop;
+    EditorUpdateChecks checks (rig.services);
+    checks.CheckEditorUpdate();
+    ASSERT_TRUE (DispatchUntil ([&] { return rig.offers == 1; }));
+    ASSERT_TRUE (rig.Settle (checks));
+
+    const auto saved = rig.folder.Get().getChildFile ("Rigwright-1.16.2.run");
+    ASSERT_TRUE (WaitFor ([&] { return ran.existsAsFile(); }, 20000));
+    EXPECT_EQ (ran.loadFileAsString().trim(), "700");
+    EXPECT_EQ (rig.dialogs.LastText(), "The installer " + saved.getFullPathName()
+                                           + " was started.\n\nRigwright III quits now so that it can be updated.");
     EXPECT_EQ (rig.quits, 1);
 }
 

@@ -84,3 +84,92 @@ TEST (UntrustedArchive, DamagedArchivesOpenOrAreRefusedWithoutAFailedCheck)
         }
     }
 }
+
+namespace
+{
+juce::MemoryBlock ZipOf (const juce::MemoryBlock& content, int level)
+{
+    juce::ZipFile::Builder builder;
+    builder.addEntry (new juce::MemoryInputStream (content, true), level, "fw.syx", juce::Time());
+    juce::MemoryBlock bytes;
+    {
+        juce::MemoryOutputStream out (bytes, false);
+        builder.writeToStream (out, nullptr);
+    }
+    return bytes;
+}
+
+/** An archive stream that notes, at each read, how large the block being filled is. */
+struct WatchingStream final : juce::InputStream
+{
+    WatchingStream (const juce::MemoryBlock& bytes, const juce::MemoryBlock& watchedBlock)
+        : inner (bytes, true), watched (watchedBlock)
+    {
+    }
+    juce::int64 getTotalLength() override { return inner.getTotalLength(); }
+    bool isExhausted() override { return inner.isExhausted(); }
+    juce::int64 getPosition() override { return inner.getPosition(); }
+    bool setPosition (juce::int64 position) override { return inner.setPosition (position); }
+    int read (void* destination, int bytes) override
+    {
+        largest = juce::jmax (largest, watched.getSize());
+        return inner.read (destination, bytes);
+    }
+    juce::MemoryInputStream inner;
+    const juce::MemoryBlock& watched;
+    size_t largest = 0;
+};
+} // namespace
+
+// issue 111: an entry that inflates far past its packed size is refused, however small its archive.
+TEST (UntrustedArchive, AnEntryInflatingMoreThanAHundredfoldIsRefused)
+{
+    struct CASE
+    {
+        const char* what;
+        juce::MemoryBlock content;
+        bool read;
+    };
+    juce::MemoryBlock noise (3u << 20);
+    juce::Random random (111);
+    random.fillBitsRandomly (noise.getData(), noise.getSize());
+    const CASE cases[] = {
+        { "8 MB of zeros", juce::MemoryBlock (8u << 20, true), false },
+        { "half a MB of zeros", juce::MemoryBlock (1u << 19, true), true },
+        { "3 MB of noise", noise, true },
+    };
+    for (const auto& c : cases)
+    {
+        std::vector<UNTRUSTED_ENTRY> entries;
+        auto zip = OpenUntrustedArchive (std::make_unique<juce::MemoryInputStream> (ZipOf (c.content, 9), true), entries);
+        ASSERT_NE (zip, nullptr) << c.what;
+        juce::MemoryBlock out;
+        EXPECT_EQ (ReadCheckedArchiveEntry (*zip, 0, entries, (size_t) 256 << 20, out), c.read) << c.what;
+        EXPECT_EQ (out, c.read ? c.content : juce::MemoryBlock()) << c.what;
+    }
+}
+
+// issue 111: the size an entry claims bounds the read; it is never set aside up front.
+TEST (UntrustedArchive, TheClaimedSizeOfAnEntryIsNotAllocatedBeforeItsBytesArrive)
+{
+    auto bytes = ZipOf (juce::MemoryBlock (4000, true), 0);
+    // The directory claims 200 MB, packed and unpacked alike, of an entry that holds 4000 bytes.
+    auto* d = static_cast<char*> (bytes.getData());
+    for (size_t i = 0; i + 46 <= bytes.getSize(); ++i)
+        if (juce::ByteOrder::littleEndianInt (d + i) == 0x02014b50)
+        {
+            const juce::uint32 claimed = juce::ByteOrder::swapIfBigEndian ((juce::uint32) 200u << 20);
+            std::memcpy (d + i + 20, &claimed, 4);
+            std::memcpy (d + i + 24, &claimed, 4);
+        }
+    juce::MemoryBlock out;
+    auto stream = std::make_unique<WatchingStream> (bytes, out);
+    auto* watching = stream.get();
+    std::vector<UNTRUSTED_ENTRY> entries;
+    auto zip = OpenUntrustedArchive (std::move (stream), entries);
+    ASSERT_NE (zip, nullptr);
+    ASSERT_EQ (entries.at (0).uncompressedSize, (juce::int64) 200 << 20);
+    EXPECT_FALSE (ReadCheckedArchiveEntry (*zip, 0, entries, (size_t) 256 << 20, out));
+    EXPECT_LT (watching->largest, (size_t) 1 << 20);
+    EXPECT_TRUE (out.isEmpty());
+}

@@ -3,6 +3,7 @@
 #include "widgets/VEXLDrawableButton.h"
 #include "widgets/VortaneReadout.h"
 #include "librarian/BrowserEntrySort.h"
+#include "support/RecordingOpener.h"
 #include "support/ScriptedPopupMenus.h"
 
 #include <gtest/gtest.h>
@@ -490,4 +491,29 @@ TEST_F (BrowserPane, TheSpaceBarTogglesTheMarkOfTheSelectedRows)
     EXPECT_FALSE (pane->FindEntry (0)->favourite);
     EXPECT_TRUE (pane->FindEntry (1)->favourite);
     EXPECT_TRUE (list.GetCell (1)->Item().showIcon);
+}
+
+// issue 111: a folder name is handed to the desktop as it is, never run.
+TEST_F (BrowserPane, ShowInFolderHandsAFolderWithCommandsInItsNameToTheOpenerAsOneArgument)
+{
+    StandInDesktop desktop;
+    WorkingIn working (s.tmp.Get());
+    const auto folder = s.tmp.Get().getChildFile ("Pack `touch PWNED` $(touch${IFS}PWNED2)");
+    ASSERT_TRUE (folder.createDirectory().wasOk());
+    auto& list = *pane->GetCurrentList();
+    auto e = std::make_unique<BROWSER_DATA>();
+    e->id = nextId++;
+    e->name = "tone";
+    e->path = folder.getChildFile ("tone.syx").getFullPathName();
+    ASSERT_TRUE (juce::File (e->path).create().wasOk());
+    list.push_back (std::move (e));
+    pane->RebuildList ({});
+    Select ({ 0 });
+
+    pane->ShowInFolder();
+    const auto argv = desktop.opener.Take();
+    ASSERT_TRUE (argv.has_value());
+    EXPECT_EQ (*argv, juce::StringArray (folder.getFullPathName()));
+    EXPECT_FALSE (s.tmp.Get().getChildFile ("PWNED").exists());
+    EXPECT_FALSE (s.tmp.Get().getChildFile ("PWNED2").exists());
 }

@@ -4,6 +4,7 @@
 #include "capture/upload/Uploader.h"
 #include "capture/view/NamCaptureView.h"
 #include "support/DispatchUntil.h"
+#include "support/RecordingWebPages.h"
 #include "support/UploaderRig.h"
 
 #include <memory>
@@ -80,6 +81,8 @@ struct CaptureTrainingRig
     }
     int TopWidth() const { return Top() != nullptr ? Top()->GetCardBounds().getWidth() : 0; }
 
+    // A sign-in goes to this browser, never the desktop's.
+    RecordingWebPages pages;
     T3kClientRig client;
     FakeTone3000 service { client.server };
     std::unique_ptr<NamCaptureView> view;

@@ -1,6 +1,8 @@
 #include "support/OffscreenRendering.h"
 #include "support/T3kClientRig.h"
+#include "support/RecordingOpener.h"
 #include "support/RecordingWebPages.h"
+#include "support/TempFolder.h"
 #include "skin/SkinSvgReader.h"
 #include "t3b/GearStyles.h"
 #include "t3b/KitDrawing.h"
@@ -74,6 +76,26 @@ TEST (KitText, OpenLinkOpensTrimmedWebAddressesOnly)
     t3b::OpenLink ("a.b/c");
     t3b::OpenLink ("http://x.y/");
     EXPECT_EQ (pages.opened, juce::StringArray ({ "HTTPS://a.b/c", "http://x.y/" }));
+}
+
+// issue 111: a link in a tone's text reaches the browser as one rebuilt address, never a shell.
+TEST (KitText, AHostileLinkReachesTheBrowserAsOneRebuiltArgument)
+{
+    struct PAGES
+    {
+        PAGES() { WebPages::Install (&pages); }
+        ~PAGES() { WebPages::Install (nullptr); }
+        RecordingOpener opener;
+        SystemWebPages pages { opener.Path() };
+    } system;
+    TempFolder made;
+    WorkingIn working (made.Get());
+    t3b::OpenLink ("https://example.com/$(touch${IFS}f)`touch g`\"");
+    const auto argv = system.opener.Take();
+    ASSERT_TRUE (argv.has_value());
+    EXPECT_EQ (*argv, juce::StringArray ("https://example.com/%24%28touch%24%7BIFS%7Df%29%60touch%20g%60%22"));
+    EXPECT_FALSE (made.Get().getChildFile ("f").exists());
+    EXPECT_FALSE (made.Get().getChildFile ("g").exists());
 }
 
 TEST (KitText, WidthsAndNames)

@@ -1,6 +1,7 @@
 #include "tools/preferences/PrefsWorkspaceContent.h"
 
 #include "core/Dialogs.h"
+#include "core/ProgramLauncher.h"
 #include "model/catalogue/VEXLEffectParam.h"
 #include "model/settings/Era3GlobalConfiguration.h"
 #include "tools/preferences/PreferencesDialog.h"
@@ -178,5 +179,5 @@ void PrefsWorkspaceContent::ShowSettingsFolder()
     if (m_services.revealFolder)
         m_services.revealFolder (folder);
     else
-        folder.startAsProcess();
+        ProgramLauncher::Get().Open (folder);
 }

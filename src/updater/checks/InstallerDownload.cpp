@@ -11,6 +11,20 @@ juce::uint32 BigEndian32 (const juce::uint8* bytes)
 {
     return ((juce::uint32) bytes[0] << 24) | ((juce::uint32) bytes[1] << 16) | ((juce::uint32) bytes[2] << 8) | bytes[3];
 }
+/** The most bytes a head block of this key can hold: the modulus's bytes in whole 16-bit
+    words, and never more than an 8192-bit key's. A larger block is not the maker's, and
+    the key's work grows with its size. 0 for a key text that is not "hex,hex". */
+size_t HeadBlockLimit (const juce::String& keyText)
+{
+    constexpr size_t kMaxBlockBytes = 1024;
+    const auto modulusText = keyText.fromFirstOccurrenceOf (",", false, false).trim();
+    if (! keyText.containsChar (',') || modulusText.isEmpty() || ! modulusText.containsOnly ("0123456789abcdefABCDEF"))
+        return 0;
+    juce::BigInteger modulus;
+    modulus.parseString (modulusText, 16);
+    const auto bytes = (size_t) (modulus.getHighestBit() / 8 + 1);
+    return juce::jmin (kMaxBlockBytes, (bytes + 1) & ~(size_t) 1);
+}
 } // namespace
 
 bool ProcessEncryptedInstaller (const juce::String& keyText, juce::MemoryBlock& data)
@@ -21,7 +35,7 @@ bool ProcessEncryptedInstaller (const juce::String& keyText, juce::MemoryBlock& 
         return false;
     const auto blockSize = (size_t) BigEndian32 (bytes + 4);
     const auto check = BigEndian32 (bytes + 8);
-    if (blockSize > size - 12)
+    if (blockSize > size - 12 || blockSize > HeadBlockLimit (keyText))
         return false;
 
     juce::HeapBlock<uint16_t> words (blockSize / 2 + 1);
@@ -109,7 +123,10 @@ void VEXLAutoUpdateDownloadThread::run()
     auto data = Fetch (feedreading::kMaxInstallerBytes);
     if (! data.has_value())
         return;
-    if (m_encrypted && ! ProcessEncryptedInstaller (m_keyText, *data))
+    // The digest names the bytes as they arrive: nothing the feed does not vouch for is
+    // worked on, and an encrypted head is restored only from vouched bytes.
+    const bool verified = m_expectedSha256.isNotEmpty() && Sha256Hex (*data) == m_expectedSha256;
+    if (m_encrypted && (! verified || ! ProcessEncryptedInstaller (m_keyText, *data)))
     {
         m_headFailed = true;
         m_result = 2;
@@ -134,7 +151,7 @@ void VEXLAutoUpdateDownloadThread::run()
     }
     if (! temporary.overwriteTargetFileWithTemporary())
         return;
-    m_verified = m_expectedSha256.isNotEmpty() && Sha256Hex (*data) == m_expectedSha256;
+    m_verified = verified;
     m_result = 1;
 }
 

@@ -10,7 +10,8 @@
 /** Restores an installer whose head block the feed marks encrypted: tag 00 00 00 01, the
     block's size N and its 16-bit XOR check (both big-endian), then N bytes of one number
     (least significant byte first) that the key turns back into the original head. False,
-    data unchanged, for a wrong tag, size or check, an unusable key or a zero number. */
+    data unchanged, for a wrong tag, a block larger than the key's modulus (or 1024 bytes),
+    a wrong check, an unusable key or a zero number. */
 bool ProcessEncryptedInstaller (const juce::String& keyText, juce::MemoryBlock& data);
 
 /** Where an installer from `url` is saved in `folder`: the last part of the address as a
@@ -50,8 +51,9 @@ private:
 };
 
 /** Fetches an installer into memory and writes it to its target. Result 1 written, 0 not
-    written, as the base's otherwise (2 also when the head is not restored). An earlier file
-    at the target is replaced only by a whole new one. */
+    written, as the base's otherwise (2 also when the head is not restored). The feed's
+    SHA-256 covers the bytes as downloaded; an encrypted head is restored only after they
+    matched it. An earlier file at the target is replaced only by a whole new one. */
 class VEXLAutoUpdateDownloadThread : public UpdateDownloadThread
 {
 public:

@@ -170,8 +170,10 @@ void FirmletSelfUpdate::OnUpdaterDownloadFinished()
         const juce::File installer (m_update->GetInstallerPath());
         // Only an installer that matched the feed's digest is run, and the updater quits
         // only when it did start.
-        if (m_update->IsInstallerVerified() && ProgramLauncher::Get().Start (installer))
+        const auto started = m_update->IsInstallerVerified() ? ProgramLauncher::Get().StartInstaller (installer) : juce::String();
+        if (started.isNotEmpty())
         {
+            ShowSheetMessage (juce::MessageBoxIconType::InfoIcon, "Rigwright III", started + "\n\nFirmlet quits now so that it can be updated.", "OK");
             if (quit)
                 quit();
         }

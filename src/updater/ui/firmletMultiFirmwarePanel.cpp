@@ -458,5 +458,5 @@ void firmletMultiFirmwarePanel::ShowFileNotes (int index)
     }
     const auto file = m_notesFolder.getNonexistentChildFile ("notes-" + juce::String (index + 1), ".pdf", false);
     if (file.replaceWithData (notes.getData(), notes.getSize()))
-        ProgramLauncher::Get().Start (file);
+        ProgramLauncher::Get().Open (file);
 }

@@ -1484,7 +1484,7 @@ void FirmletDialog::ShowFile()
     const juce::File target (m_sendMode && m_send->GetFilePath().isNotEmpty() ? m_send->GetFilePath() : m_settings->LoadLastFolder (m_sendMode));
     const auto folder = target.isDirectory() ? target : target.getParentDirectory();
     if (target.exists() && folder.isDirectory())
-        ProgramLauncher::Get().Start (folder);
+        ProgramLauncher::Get().Open (folder);
 }
 
 void FirmletDialog::LoadPendingFile()

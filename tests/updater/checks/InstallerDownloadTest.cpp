@@ -57,6 +57,36 @@ juce::MemoryBlock Encrypt (const juce::MemoryBlock& installer, size_t headSize, 
     out.write (static_cast<const char*> (installer.getData()) + headSize, installer.getSize() - headSize);
     return out.getMemoryBlock();
 }
+/** A 512-bit key pair's public half, an installer and its encrypted form. */
+struct KEYED_INSTALLER
+{
+    KEYED_INSTALLER()
+    {
+        juce::RSAKey privateKey;
+        const int seeds[] = { 1234, 5678, 91011, 121314 };
+        juce::RSAKey::createKeyPair (publicKey, privateKey, 512, seeds, 4);
+        for (int i = 0; i < 2000; ++i)
+            installer.append ("#!abcdefgh" + (i % 10), 1);
+        encrypted = Encrypt (installer, 40, privateKey);
+    }
+    juce::RSAKey publicKey;
+    juce::MemoryBlock installer, encrypted;
+};
+
+/** An encrypted head of `block` (every byte `fill`) with a valid check, and a plain rest. */
+juce::MemoryBlock HeadOf (juce::MemoryBlock block, char fill)
+{
+    block.fillWith ((juce::uint8) fill);
+    juce::HeapBlock<uint16_t> words (block.getSize() / 2);
+    std::memcpy (words.get(), block.getData(), block.getSize());
+    juce::MemoryOutputStream out;
+    out.writeIntBigEndian (1);
+    out.writeIntBigEndian ((int) block.getSize());
+    out.writeIntBigEndian ((int) ComputeXorChecksum16 (words.get(), (int) block.getSize() / 2));
+    out.write (block.getData(), block.getSize());
+    out.write ("rest", 4);
+    return out.getMemoryBlock();
+}
 } // namespace
 
 TEST (InstallerDownload, EachServerAnswerGivesItsOutcomeAndOnlyAWholeOneReplacesTheFile)
@@ -165,14 +195,8 @@ TEST (InstallerDownload, TargetNamesStayLegalFilesInTheChosenFolder)
 
 TEST (InstallerDownload, AnEncryptedHeadIsRestoredOnlyWithItsKeyAndAValidHead)
 {
-    juce::RSAKey publicKey, privateKey;
-    const int seeds[] = { 1234, 5678, 91011, 121314 };
-    juce::RSAKey::createKeyPair (publicKey, privateKey, 512, seeds, 4);
-
-    juce::MemoryBlock installer;
-    for (int i = 0; i < 2000; ++i)
-        installer.append ("#!abcdefgh" + (i % 10), 1);
-    const auto encrypted = Encrypt (installer, 40, privateKey);
+    const KEYED_INSTALLER keyed;
+    const auto& [publicKey, installer, encrypted] = keyed;
 
     auto data = encrypted;
     ASSERT_TRUE (ProcessEncryptedInstaller (publicKey.toString(), data));
@@ -192,6 +216,10 @@ TEST (InstallerDownload, AnEncryptedHeadIsRestoredOnlyWithItsKeyAndAValidHead)
         { "empty key", [] (juce::MemoryBlock&) {}, {} },
         { "not a key", [] (juce::MemoryBlock&) {}, "zz" },
         { "too short", [] (juce::MemoryBlock& b) { b.setSize (8); }, publicKey.toString() },
+        // issue 111: the block's size comes from the download; a block the key cannot
+        // have made is refused before any key work, however good its check.
+        { "block larger than the key", [&] (juce::MemoryBlock& b) { b = HeadOf (juce::MemoryBlock (4096, true), 0x5a); },
+          publicKey.toString() },
     };
     for (const auto& c : cases)
     {
@@ -216,6 +244,43 @@ TEST (InstallerDownload, AnEncryptedInstallerWithABadHeadIsNotWritten)
     EXPECT_EQ (thread.GetResult(), 2);
     EXPECT_TRUE (thread.HeadFailed());
     EXPECT_FALSE (target.exists());
+}
+
+// issue 111: the digest is checked on the bytes as they arrived, before any key work.
+TEST (InstallerDownload, AnEncryptedHeadIsRestoredOnlyFromBytesTheDigestVouchesFor)
+{
+    const KEYED_INSTALLER keyed;
+    const auto& [publicKey, installer, encrypted] = keyed;
+    LoopbackHttpServer server;
+    server.Route ("/rw.run", Reply::Json (200, std::string (static_cast<const char*> (encrypted.getData()), encrypted.getSize())));
+
+    struct CASE
+    {
+        const char* what;
+        juce::String digest;
+        int result;
+    };
+    const CASE cases[] = {
+        { "digest of the download", Sha256Hex (encrypted), 1 },
+        { "digest of the restored installer", Sha256Hex (installer), 2 },
+        { "no digest", {}, 2 },
+    };
+    for (const auto& c : cases)
+    {
+        TempFolder folder;
+        const auto target = folder.Get().getChildFile ("rw.run");
+        std::atomic<double> progress { 0.0 };
+        VEXLAutoUpdateDownloadThread thread (juce::URL (server.Url() + "/rw.run"), target, progress, true,
+                                             publicKey.toString(), c.digest);
+        thread.startThread();
+        ASSERT_TRUE (WaitFor ([&] { return ! thread.isThreadRunning(); }, 30000)) << c.what;
+        EXPECT_EQ (thread.GetResult(), c.result) << c.what;
+        EXPECT_EQ (thread.IsVerified(), c.result == 1) << c.what;
+        EXPECT_EQ (thread.HeadFailed(), c.result == 2) << c.what;
+        juce::MemoryBlock written;
+        target.loadFileAsData (written);
+        EXPECT_EQ (written, c.result == 1 ? installer : juce::MemoryBlock()) << c.what;
+    }
 }
 
 TEST (FirmwareDownload, KeepsTheWholeFirmwareInMemory)

@@ -176,10 +176,13 @@ TEST_F (FirmletSelfUpdating, InstallDownloadsTheVerifiedInstallerStartsItAndQuit
     ASSERT_NE (Self().GetUpdate(), nullptr);
     EXPECT_EQ (Self().GetUpdate()->GetProgressText(), juce::String (juce::CharPointer_UTF8 ("Downloading Firmlet 1.16\xe2\x80\xa6")));
     ASSERT_TRUE (DispatchUntil ([&] { return quits > 0 || ! Messages().empty(); }));
-    EXPECT_TRUE (Messages().empty());
     ASSERT_EQ (launcher.started.size(), 1u);
     EXPECT_EQ (launcher.started[0].getParentDirectory(), folder.Get());
     EXPECT_EQ (launcher.started[0].loadFileAsString().toStdString(), kInstaller);
+    // issue 111: the updater says what it started before it goes.
+    ASSERT_EQ (Messages().size(), 1u);
+    EXPECT_EQ (Messages()[0], "Rigwright III: Started " + launcher.started[0].getFullPathName()
+                                  + ".\n\nFirmlet quits now so that it can be updated.");
     EXPECT_EQ (quits, 1);
     EXPECT_EQ (window->GetDownloadPopup(), nullptr);
 }

@@ -37,12 +37,13 @@ struct OpeningLauncher final : ProgramLauncher
 {
     OpeningLauncher() { ProgramLauncher::Install (this); }
     ~OpeningLauncher() override { ProgramLauncher::Install (nullptr); }
-    bool Start (const juce::File& file) override
+    bool Open (const juce::File& file) override
     {
         opened.push_back (file);
         contents.add (file.loadFileAsString());
         return true;
     }
+    juce::String StartInstaller (const juce::File&) override { return {}; }
     std::vector<juce::File> opened;
     juce::StringArray contents;
 };
