@@ -101,6 +101,23 @@ TEST (InstanceNotice, NobodyListeningIsNoError)
     EXPECT_FALSE (InstanceNotice::TellRunningInstance (folder.Socket(), 50));
 }
 
+// A socket's path has room for 107 bytes; a long home folder makes a longer one.
+TEST (InstanceNotice, ASocketDeepInALongPathIsReachedToo)
+{
+    const SocketFolder folder;
+    const auto deep = folder.dir.Get().getChildFile (juce::String::repeatedString ("long folder name ", 8).trim());
+    ASSERT_TRUE (deep.createDirectory().wasOk());
+    const auto socket = deep.getChildFile ("notice.socket");
+    ASSERT_GT (socket.getFullPathName().length(), 108);
+
+    int notices = 0;
+    InstanceNotice listener (socket, [&] { ++notices; });
+    ASSERT_TRUE (listener.IsListening());
+    EXPECT_TRUE (socket.exists());
+    EXPECT_TRUE (InstanceNotice::TellRunningInstance (socket));
+    EXPECT_TRUE (DispatchUntil ([&] { return notices == 1; }));
+}
+
 // A socket file left by an instance that ended (killed, say) does not keep the next one deaf.
 TEST (InstanceNotice, ASocketLeftByAnEndedInstanceIsReplaced)
 {
