@@ -60,5 +60,5 @@ TEST (SafeFileWrite, TheReplacedFileKeepsItsPermissions)
     ASSERT_TRUE (ReplaceFileSafely (fresh, "x", 1).wasOk());
     struct stat info {};
     ASSERT_EQ (::stat (fresh.getFullPathName().toRawUTF8(), &info), 0);
-    EXPECT_EQ ((int) (info.st_mode & 0777), (int) (0666 & ~mask));
+    EXPECT_EQ ((int) (info.st_mode & 0777), (int) (0644 & ~mask));
 }

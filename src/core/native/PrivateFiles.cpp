@@ -70,7 +70,7 @@ juce::Result WriteNewFile (const juce::File& file, const void* data, size_t size
 {
     // Created with no more than the final permissions: a private file is never readable
     // by others, not even while it is written.
-    const mode_t createMode = permissions >= 0 ? (mode_t) (permissions & 0777) : (mode_t) 0666;
+    const mode_t createMode = permissions >= 0 ? (mode_t) (permissions & 0777) : (mode_t) 0644;
     const int fd = ::open (file.getFullPathName().toRawUTF8(),
                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, createMode);
     if (fd < 0)

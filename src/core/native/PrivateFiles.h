@@ -21,7 +21,7 @@ int PermissionsOf (const juce::File& file);
 
 /** Creates `file`, which must not exist yet, writes the bytes and flushes them to the
     disk. With `permissions` >= 0 the file never has more than those and ends with
-    exactly those; with -1 it gets the default of a new file (under the umask). */
+    exactly those; with -1 it is made 0644 under the umask, as the framework makes files. */
 juce::Result WriteNewFile (const juce::File& file, const void* data, size_t size, int permissions);
 
 /** Flushes the folder's entries to the disk, so that a rename in it lasts a crash. */
