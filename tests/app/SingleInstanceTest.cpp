@@ -89,15 +89,7 @@ TEST (SingleInstance, AnotherUserCanNeitherHoldNorBlockTheInstance)
     const auto lockPath = SingleInstance::GetLockFile (name).getFullPathName().toStdString();
     const auto sharedPath = "/var/tmp/juceAppLock_" + name.toStdString(); // where the lock used to be
     otheruser::Child other;
-    ASSERT_TRUE (other.Start ([&] (otheruser::Child& self) {
-        // Locks every file a lock of this name could be: the user's, and the shared one.
-        const int held = otheruser::LockEveryPath ({ lockPath.c_str(), sharedPath.c_str() });
-        self.Report ((char) ('0' + held));
-        self.WaitForRelease();
-        ::unlink (sharedPath.c_str());
-        return 0;
-    }));
-    EXPECT_EQ (other.Read(), '1') << "only the shared file is within the other user's reach";
+    EXPECT_EQ (otheruser::HoldLocks (other, lockPath, sharedPath), 1) << "only the shared file is within reach";
 
     int told = 0;
     auto claim = SingleInstance::Claim (name, [&] { ++told; });

@@ -10,6 +10,7 @@
 #include <grp.h>
 #include <initializer_list>
 #include <poll.h>
+#include <string>
 #include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -163,4 +164,18 @@ private:
     int m_fromChild = -1, m_toChild = -1;
     int m_childWrite = -1, m_childRead = -1;
 };
+/** Starts a child that takes both kinds of lock on the user's lock file and on the
+    shared one where the lock used to be, and holds them until released; it then
+    removes the shared file. How many it holds, -1 when it did not start. */
+inline int HoldLocks (Child& child, const std::string& ownPath, const std::string& sharedPath)
+{
+    const bool started = child.Start ([&] (Child& self) {
+        self.Report ((char) ('0' + LockEveryPath ({ ownPath.c_str(), sharedPath.c_str() })));
+        self.WaitForRelease();
+        ::unlink (sharedPath.c_str());
+        return 0;
+    });
+    const int reported = started ? child.Read() : -1;
+    return reported < 0 ? -1 : reported - '0';
+}
 } // namespace otheruser

@@ -212,14 +212,7 @@ TEST (DeviceInUseLock, AnotherUserCanNeitherTakeNorBlockTheDevice)
     const auto lockPath = DeviceInUseLock::GetLockFile (0x10, port, port).getFullPathName().toStdString();
     const auto sharedPath = "/var/tmp/" + name; // where the lock used to be
     otheruser::Child other;
-    ASSERT_TRUE (other.Start ([&] (otheruser::Child& self) {
-        const int held = otheruser::LockEveryPath ({ lockPath.c_str(), sharedPath.c_str() });
-        self.Report ((char) ('0' + held));
-        self.WaitForRelease();
-        ::unlink (sharedPath.c_str());
-        return 0;
-    }));
-    EXPECT_EQ (other.Read(), '1') << "only the shared file is within the other user's reach";
+    EXPECT_EQ (otheruser::HoldLocks (other, lockPath, sharedPath), 1) << "only the shared file is within reach";
 
     DeviceInUseLock lock;
     EXPECT_TRUE (lock.Acquire (0x10, port, port, true));
