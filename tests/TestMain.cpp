@@ -62,7 +62,8 @@ int main (int argc, char** argv)
     }
     AssertionsFailTests::g_exited = true;
     // Issue 57: the shipped editor's single-instance names belong to the user's editor.
-    // The tests' own leave no lock files behind.
+    // The tests' own leave no lock files or sockets behind (a helper that was killed
+    // leaves its socket).
     const auto instanceNames = SingleInstance::GetNamesUsed();
     if (instanceNames.contains (Era3Application::kApplicationName))
     {
@@ -70,7 +71,10 @@ int main (int argc, char** argv)
         return 1;
     }
     for (const auto& name : instanceNames)
+    {
         SingleInstance::GetLockFile (name).deleteFile();
+        SingleInstance::GetNoticeFile (name).deleteFile();
+    }
     if (g_failedOutsideTests)
     {
         std::fprintf (stderr, "JUCE reported a failed check outside the tests\n");

@@ -39,9 +39,14 @@ bool Era3Application::ClaimInstance()
 
 void Era3Application::anotherInstanceStarted (const juce::String&)
 {
+    JUCE_ASSERT_MESSAGE_THREAD
+    if (*m_instanceAlertOpen)
+        return;
+    *m_instanceAlertOpen = true;
     Dialogs::Get().ShowMessage (Dialogs::Icon::Warning, kApplicationName,
                                 juce::String ("Another instance of ") + kApplicationName
-                                    + " was trying to start.\nOnly one instance can execute at a time.");
+                                    + " was trying to start.\nOnly one instance can execute at a time.",
+                                [open = m_instanceAlertOpen] { *open = false; });
 }
 
 void Era3Application::EnableTooltips (bool on)

@@ -26,6 +26,8 @@ public:
         name and its notice never reaches the running instance here; ClaimInstance does
         both by the instance name. */
     bool moreThanOneInstanceAllowed() override { return true; }
+    /** Tells the user that a later start was refused; while that alert is open, further
+        starts add none (a burst of starts is one alert). Message thread. */
     void anotherInstanceStarted (const juce::String& commandLine) override;
 
     const juce::String& GetInstanceName() const { return m_instanceName; }
@@ -93,6 +95,8 @@ private:
     juce::Array<juce::Component::SafePointer<juce::Component>> m_tooltipWindows;
     const juce::String m_instanceName;
     std::unique_ptr<SingleInstance> m_singleInstance;
+    // Shared with the open alert's callback, which may outlive the application.
+    std::shared_ptr<bool> m_instanceAlertOpen = std::make_shared<bool> (false);
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Era3Application)
 };

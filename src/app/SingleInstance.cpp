@@ -1,6 +1,8 @@
 #include "app/SingleInstance.h"
 
 #include "app/native/InstanceNotice.h"
+#include "core/UserRuntimeFolder.h"
+#include "core/UserLockFile.h"
 
 #include <mutex>
 
@@ -14,9 +16,15 @@ void NoteUsed (const juce::String& instanceName)
     const std::lock_guard<std::mutex> held (g_namesLock);
     g_namesUsed.addIfNotAlreadyThere (instanceName);
 }
+
+juce::File InRuntimeFolder (const juce::String& fileName)
+{
+    const auto folder = userruntime::GetFolder();
+    return folder == juce::File() ? juce::File() : folder.getChildFile (fileName);
+}
 } // namespace
 
-SingleInstance::SingleInstance (std::unique_ptr<juce::InterProcessLock> lock) : m_lock (std::move (lock)) {}
+SingleInstance::SingleInstance (std::unique_ptr<UserLockFile> lock) : m_lock (std::move (lock)) {}
 
 SingleInstance::~SingleInstance()
 {
@@ -27,14 +35,17 @@ SingleInstance::~SingleInstance()
 
 juce::String SingleInstance::GetLockName (const juce::String& instanceName)
 {
-    return "juceAppLock_" + instanceName;
+    return juce::File::createLegalFileName (instanceName) + ".lock";
 }
 
 juce::File SingleInstance::GetLockFile (const juce::String& instanceName)
 {
-    // Where the framework's lock puts its file on this platform.
-    const juce::File varTmp ("/var/tmp");
-    return (varTmp.isDirectory() ? varTmp : juce::File ("/tmp")).getChildFile (GetLockName (instanceName));
+    return InRuntimeFolder (GetLockName (instanceName));
+}
+
+juce::File SingleInstance::GetNoticeFile (const juce::String& instanceName)
+{
+    return InRuntimeFolder ("notice-" + juce::String::toHexString (instanceName.hashCode64()) + ".socket");
 }
 
 std::unique_ptr<SingleInstance> SingleInstance::Claim (const juce::String& instanceName,
@@ -42,15 +53,17 @@ std::unique_ptr<SingleInstance> SingleInstance::Claim (const juce::String& insta
 {
     JUCE_ASSERT_MESSAGE_THREAD
     NoteUsed (instanceName);
-    const auto pipeName = InstanceNotice::GetPipeName (instanceName);
-    auto lock = std::make_unique<juce::InterProcessLock> (GetLockName (instanceName));
-    if (! lock->enter (0))
+    const auto noticeFile = GetNoticeFile (instanceName);
+    auto lock = std::make_unique<UserLockFile> (GetLockFile (instanceName));
+    const auto outcome = lock->TryTake();
+    if (outcome == UserLockFile::Outcome::heldElsewhere)
     {
-        InstanceNotice::TellRunningInstance (pipeName);
+        InstanceNotice::TellRunningInstance (noticeFile);
         return nullptr;
     }
     std::unique_ptr<SingleInstance> claim (new SingleInstance (std::move (lock)));
-    claim->m_notice = std::make_unique<InstanceNotice> (pipeName, std::move (onLaterStart));
+    if (outcome == UserLockFile::Outcome::taken)
+        claim->m_notice = std::make_unique<InstanceNotice> (noticeFile, std::move (onLaterStart));
     return claim;
 }
 

@@ -1,5 +1,7 @@
 #include "core/SafeFileWrite.h"
 
+#include "core/native/PrivateFiles.h"
+
 #include <cstdio>
 
 juce::Result ReplaceFileSafely (const juce::File& target, const void* data, size_t size)
@@ -16,22 +18,17 @@ juce::Result ReplaceFileSafely (const juce::File& target, const void* data, size
     if (target.isDirectory())
         return juce::Result::fail (target.getFullPathName() + " is a folder");
 
+    // The new file takes the old one's permissions: a private file stays private.
+    const int permissions = privatefiles::PermissionsOf (target);
     juce::TemporaryFile temp (target, juce::TemporaryFile::useHiddenFile);
-    {
-        juce::FileOutputStream out (temp.getFile());
-        if (! out.openedOk())
-            return juce::Result::fail ("Unable to create " + temp.getFile().getFullPathName() + ": "
-                                       + out.getStatus().getErrorMessage());
-        if (size > 0 && ! out.write (data, size))
-            return juce::Result::fail ("Unable to write " + target.getFullPathName());
-        out.flush();
-        if (out.getStatus().failed())
-            return juce::Result::fail ("Unable to write " + target.getFullPathName() + ": "
-                                       + out.getStatus().getErrorMessage());
-    }
+    const auto written = privatefiles::WriteNewFile (temp.getFile(), data, size, permissions);
+    if (written.failed())
+        return written;
 
-    // rename() swaps the new file in at once: there is no moment without a file.
+    // rename() swaps the new file in at once: there is no moment without a file. The
+    // bytes were flushed before it and the folder is after it, so that after a crash the
+    // name holds the old file or the whole new one, never an empty one.
     if (std::rename (temp.getFile().getFullPathName().toRawUTF8(), target.getFullPathName().toRawUTF8()) != 0)
         return juce::Result::fail ("Unable to replace " + target.getFullPathName());
-    return juce::Result::ok();
+    return privatefiles::SyncFolder (folder);
 }

@@ -4,7 +4,8 @@
 
 /** Writes `data` to `target` through a temporary file beside it that is renamed over
     the old file only once every byte is on disk, so a failed write leaves the old file
-    as it was. Creates the parent folder when it is missing. Any thread. */
+    as it was. The new file keeps the old one's permissions, and its bytes and the rename
+    are flushed to the disk. Creates the parent folder when it is missing. Any thread. */
 juce::Result ReplaceFileSafely (const juce::File& target, const void* data, size_t size);
 
 inline juce::Result ReplaceFileSafely (const juce::File& target, const juce::MemoryBlock& block)

@@ -159,6 +159,69 @@ TEST (RigwrightApplication, StartRefusedWhileAnotherProcessHoldsTheInstance)
     running.kill();
 }
 
+namespace
+{
+/** Dialogs whose messages stay open until the test closes them. */
+class HeldDialogs final : public Dialogs
+{
+public:
+    HeldDialogs() { Dialogs::Install (this); }
+    ~HeldDialogs() override { Dialogs::Install (nullptr); }
+
+    void ShowMessage (Icon, const juce::String&, const juce::String& text, std::function<void()> onClosed) override
+    {
+        texts.add (text);
+        open.push_back (std::move (onClosed));
+    }
+    void AskYesNo (Icon, const juce::String&, const juce::String&, const juce::String&, const juce::String&,
+                   std::function<void (bool)> onAnswer) override
+    {
+        if (onAnswer)
+            onAnswer (false);
+    }
+    void ChooseFile (bool, const juce::String&, const juce::File&, const juce::String&,
+                     std::function<void (juce::File)> onChosen) override
+    {
+        if (onChosen)
+            onChosen ({});
+    }
+    void CloseFirst()
+    {
+        auto onClosed = std::move (open.front());
+        open.erase (open.begin());
+        if (onClosed)
+            onClosed();
+    }
+
+    juce::StringArray texts;
+    std::vector<std::function<void()>> open;
+};
+} // namespace
+
+// Issue 117: each later start raised an alert of its own, a burst of them one per start.
+TEST (RigwrightApplication, LaterStartsShowOneAlertAtATime)
+{
+    AppRig rig (instancehelper::TestInstanceName());
+    HeldDialogs dialogs;
+    ASSERT_TRUE (rig.app->ClaimInstance());
+
+    EXPECT_EQ (instancehelper::RunTry (rig.app->GetInstanceName()), 3);
+    ASSERT_TRUE (DispatchUntil ([&] { return dialogs.texts.size() == 1; }));
+    EXPECT_TRUE (dialogs.texts[0].startsWith ("Another instance of Rigwright III was trying to start."));
+    // More starts while it is open: the framework's entry point too.
+    EXPECT_EQ (instancehelper::RunTry (rig.app->GetInstanceName()), 3);
+    rig.app->anotherInstanceStarted ({});
+    rig.app->anotherInstanceStarted ({});
+    DispatchUntil ([] { return false; }, 200);
+    EXPECT_EQ (dialogs.texts.size(), 1);
+
+    dialogs.CloseFirst();
+    EXPECT_EQ (instancehelper::RunTry (rig.app->GetInstanceName()), 3);
+    EXPECT_TRUE (DispatchUntil ([&] { return dialogs.texts.size() == 2; })) << "a start after the alert closed";
+    dialogs.CloseFirst();
+    rig.app->ReleaseInstance();
+}
+
 // Issue 57: a test run told the user's running editor that another instance was starting.
 // Applications under test run under names of their own; the shipped one's is never used
 // (the test main checks the same for the whole run).

@@ -1,15 +1,15 @@
 #include "device/link/DeviceInUseLock.h"
 
 #include "core/Dialogs.h"
+#include "core/UserRuntimeFolder.h"
+#include "core/UserLockFile.h"
 
 #include <mutex>
 #include <set>
 
 namespace
 {
-// On Linux the framework's lock is an fcntl lock, which belongs to the process: a
-// second holder in the same process would be granted it too, and closing its file
-// would silently drop the first holder's lock. Names held here are refused in-process.
+// Names held in this process, also those of process-local pairs, which take no file.
 std::mutex g_heldNamesLock;
 std::set<juce::String> g_heldNames;
 
@@ -26,7 +26,7 @@ juce::String ToLockFileName (const juce::String& lockName)
 }
 
 // Every port of that name is process-local. A real port that happens to share the
-// emulator's name keeps the system-wide lock.
+// emulator's name keeps the lock between processes.
 bool OnlyProcessLocal (const juce::Array<MIDI_PORT_INFO>& ports, const juce::String& name)
 {
     bool listed = false;
@@ -54,6 +54,15 @@ juce::String DeviceInUseLock::GetLockName (int modelId, const juce::String& inpu
          + CleanPortName (inputPortName) + "." + CleanPortName (outputPortName);
 }
 
+juce::File DeviceInUseLock::GetLockFile (int modelId, const juce::String& inputPortName,
+                                         const juce::String& outputPortName)
+{
+    const auto folder = userruntime::GetFolder();
+    return folder == juce::File()
+             ? juce::File()
+             : folder.getChildFile (ToLockFileName (GetLockName (modelId, inputPortName, outputPortName)));
+}
+
 bool DeviceInUseLock::IsProcessLocalPair (const juce::String& inputPortName,
                                           const juce::String& outputPortName) const
 {
@@ -67,14 +76,18 @@ bool DeviceInUseLock::Acquire (int modelId, const juce::String& inputPortName,
     Release();
 
     const auto name = GetLockName (modelId, inputPortName, outputPortName);
-    const bool systemWide = ! IsProcessLocalPair (inputPortName, outputPortName);
+    const bool acrossProcesses = ! IsProcessLocalPair (inputPortName, outputPortName);
     bool entered = false;
     {
         const std::lock_guard<std::mutex> held (g_heldNamesLock);
         if (g_heldNames.count (name) == 0)
         {
-            auto lock = systemWide ? std::make_unique<juce::InterProcessLock> (ToLockFileName (name)) : nullptr;
-            if (lock == nullptr || lock->enter (0))
+            auto lock = acrossProcesses
+                          ? std::make_unique<UserLockFile> (GetLockFile (modelId, inputPortName, outputPortName))
+                          : nullptr;
+            // Without a runtime folder of its own the user's device cannot be guarded:
+            // it is used rather than reported in use by nobody.
+            if (lock == nullptr || lock->TryTake() != UserLockFile::Outcome::heldElsewhere)
             {
                 m_lock = std::move (lock);
                 m_heldName = name;
@@ -97,8 +110,6 @@ void DeviceInUseLock::Release()
         return;
 
     const std::lock_guard<std::mutex> held (g_heldNamesLock);
-    if (m_lock != nullptr)
-        m_lock->exit();
     m_lock.reset();
     g_heldNames.erase (m_heldName);
     m_heldName.clear();

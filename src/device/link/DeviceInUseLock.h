@@ -1,11 +1,13 @@
 #pragma once
 
+#include "core/UserLockFile.h"
 #include "device/link/MidiPortBackend.h"
 
 #include <memory>
 
-/** The system-wide lock that keeps one device to one application: whoever holds the
-    lock named from the model and the two port names owns the device. A pair of ports
+/** The lock that keeps one device to one application of this user: whoever holds the
+    lock named from the model and the two port names, a file in the user's runtime folder,
+    owns the device. Another user can neither take nor block it. A pair of ports
     that the back end lists as process-local (the emulated device) is held within this
     process only, as no other application can reach it. The singleton container keeps
     the editor's holder and the firmware updater one of its own; a holder is used by one
@@ -28,12 +30,15 @@ public:
     /** "VEXL.<model in hex>.<input>.<output>", port names trimmed and spaces as '-'. */
     static juce::String GetLockName (int modelId, const juce::String& inputPortName,
                                      const juce::String& outputPortName);
+    /** The file of that lock in the user's runtime folder; File() when there is none. */
+    static juce::File GetLockFile (int modelId, const juce::String& inputPortName,
+                                   const juce::String& outputPortName);
 
 private:
     bool IsProcessLocalPair (const juce::String& inputPortName, const juce::String& outputPortName) const;
 
     MidiPortBackend* const m_ports;
-    std::unique_ptr<juce::InterProcessLock> m_lock; // null while held in this process only
+    std::unique_ptr<UserLockFile> m_lock; // null while held in this process only
     juce::String m_heldName;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (DeviceInUseLock)

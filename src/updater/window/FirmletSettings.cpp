@@ -11,7 +11,6 @@ FirmletSettings::FirmletSettings()
     options.storageFormat = juce::PropertiesFile::storeAsXML;
     options.millisecondsBeforeSaving = 3000;
     options.ignoreCaseOfKeyNames = false;
-    options.processLock = &m_settingsLock;
     m_settings = std::make_unique<juce::ApplicationProperties>();
     m_settings->setStorageParameters (options);
 

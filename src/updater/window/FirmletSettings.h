@@ -7,7 +7,9 @@
 
 /** The updater's own settings file (~/Korrin Audio/Firmlet/Firmlet.settings): the last
     folders for sending and receiving, a standalone host's window state, and the firmware
-    versions the user declined. Message thread. */
+    versions the user declined. It takes no lock shared with other processes: a write goes
+    through a temporary file renamed over the old one, so a reader sees the old file or
+    the new, and nothing another process holds can make the updater wait. Message thread. */
 class FirmletSettings
 {
 public:
@@ -54,7 +56,6 @@ public:
     static std::vector<SKIPPED_FIRMWARE> ParseSkippedFirmware (const juce::String& text);
 
 private:
-    juce::InterProcessLock m_settingsLock { "Prefs Lock" };
     std::unique_ptr<juce::ApplicationProperties> m_settings;
     juce::String m_windowState;
     std::vector<SKIPPED_FIRMWARE> m_skippedFirmware;

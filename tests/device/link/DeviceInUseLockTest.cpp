@@ -1,14 +1,18 @@
 #include "device/emulator/Vort3EmulatorPortBackend.h"
 #include "device/link/DeviceInUseLock.h"
+#include "core/UserRuntimeFolder.h"
 #include "support/DeviceLockHelper.h"
+#include "support/OtherUser.h"
 #include "support/FakePortBackend.h"
 #include "support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace
 {
-// Lock names are system-wide, and ctest runs test processes side by side, so each test
+// Lock names are shared by the user's processes, and ctest runs test processes side by side, so each test
 // uses ports of its own and removes the lock files they leave in the lock folder.
 struct UniquePort
 {
@@ -17,7 +21,7 @@ struct UniquePort
           name (juce::String (base) + " " + token) {}
     ~UniquePort()
     {
-        for (auto dir : { juce::File ("/var/tmp"), juce::File ("/tmp") })
+        for (auto dir : { userruntime::GetFolder(), juce::File ("/var/tmp"), juce::File ("/tmp") })
             for (auto& f : dir.findChildFiles (juce::File::findFiles, false, "VEXL.*" + token + "*"))
                 f.deleteFile();
     }
@@ -182,4 +186,36 @@ TEST (DeviceInUseLock, OnlyAPairTheBackEndListsAsProcessLocalSkipsTheSystemLock)
         EXPECT_EQ (lockhelper::RunTry (0x10, c.in, c.out), c.lockedForOthers ? 3 : 0) << c.in << " / " << c.out;
         lock.Release();
     }
+}
+
+// Issue 117: the lock was a file in the shared /var/tmp, where another user could take it.
+TEST (DeviceInUseLock, TheLockIsAPrivateFileInTheUsersRuntimeFolder)
+{
+    const UniquePort port ("Private");
+    DeviceInUseLock lock;
+    ASSERT_TRUE (lock.Acquire (0x10, port, port, false));
+    const auto file = DeviceInUseLock::GetLockFile (0x10, port, port);
+    EXPECT_EQ (file.getParentDirectory(), userruntime::GetFolder());
+    EXPECT_EQ (file.getFileName(), DeviceInUseLock::GetLockName (0x10, port, port));
+    struct stat info {};
+    ASSERT_EQ (::lstat (file.getFullPathName().toRawUTF8(), &info), 0);
+    EXPECT_EQ (info.st_mode & 07777, 0600u);
+    EXPECT_EQ (info.st_uid, ::geteuid());
+}
+
+TEST (DeviceInUseLock, AnotherUserCanNeitherTakeNorBlockTheDevice)
+{
+    RW_SKIP_WITHOUT_OTHER_USER();
+    ScriptedDialogs dialogs;
+    const UniquePort port ("Other user");
+    const auto name = DeviceInUseLock::GetLockName (0x10, port, port).toStdString();
+    const auto lockPath = DeviceInUseLock::GetLockFile (0x10, port, port).getFullPathName().toStdString();
+    const auto sharedPath = "/var/tmp/" + name; // where the lock used to be
+    otheruser::Child other;
+    EXPECT_EQ (otheruser::HoldLocks (other, lockPath, sharedPath), 1) << "only the shared file is within reach";
+
+    DeviceInUseLock lock;
+    EXPECT_TRUE (lock.Acquire (0x10, port, port, true));
+    EXPECT_TRUE (dialogs.GetShown().empty()) << dialogs.LastText();
+    EXPECT_EQ (other.Finish(), 0);
 }

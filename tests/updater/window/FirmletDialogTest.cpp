@@ -5,6 +5,7 @@
 #include "support/FirmletSheetRig.h"
 #include "support/OffscreenRendering.h"
 #include "support/RecordingWebPages.h"
+#include "support/OtherUser.h"
 #include "support/TempHome.h"
 #include "skin/MenuDescription.h"
 #include "updater/device/VortaneIIIDevice.h"
@@ -514,6 +515,47 @@ TEST (FirmletSettings, AFirstStartStoresTheHomeFolderAndSavesAnEmptySkipList)
     EXPECT_EQ (file.getValue ("RCV_DIR"), homePath);
     EXPECT_TRUE (file.containsKey ("SKIP_FW"));
     EXPECT_EQ (file.getValue ("SKIP_FW", "x"), "");
+}
+
+// Issue 117: the settings took the framework's process lock "Prefs Lock" in the shared
+// /var/tmp and waited for it without limit: another user holding it froze the updater.
+TEST (FirmletSettings, NeverWaitForALockAnotherProcessHolds)
+{
+    TempHome home;
+    const std::string shared = "/var/tmp/Prefs Lock";
+    otheruser::Child other;
+    ASSERT_TRUE (other.Start (
+        [&] (otheruser::Child& self) {
+            // Held for ten seconds at most, so that a settings object that waits ends too.
+            const bool made = ::access (shared.c_str(), F_OK) != 0;
+            int fd = ::open (shared.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+            struct flock range {};
+            range.l_type = F_WRLCK;
+            range.l_whence = SEEK_SET;
+            if (fd < 0) // another user's file: a read lock keeps a writer out just as well
+            {
+                fd = ::open (shared.c_str(), O_RDONLY | O_CLOEXEC);
+                range.l_type = F_RDLCK;
+            }
+            const bool held = fd >= 0 && ::fcntl (fd, F_SETLK, &range) == 0;
+            self.Report (held ? 'h' : 'n');
+            if (! self.WaitForRelease (10000))
+                self.Report ('t');
+            if (made)
+                ::unlink (shared.c_str());
+            return 0;
+        },
+        otheruser::Available()));
+    ASSERT_EQ (other.Read(), 'h');
+
+    {
+        FirmletSettings settings;
+        settings.SetSkippedFirmware (16, 33, 0);
+        settings.Save();
+        EXPECT_EQ (other.Read (0), -1) << "the settings waited until the other process let go";
+    }
+    EXPECT_EQ (other.Finish(), 0);
+    EXPECT_TRUE (SettingsFile().loadFileAsString().contains ("[16,33,0];"));
 }
 
 TEST (FirmletSettings, SkipListTextReadsWholeEntriesOnly)
