@@ -207,6 +207,7 @@ void LoopbackServer::run()
                 const juce::ScopedLock lock (m_lock);
                 handler = m_onGiveUp;
             }
+            m_listener->close();
             if (handler)
                 juce::MessageManager::callAsync (std::move (handler));
             return;

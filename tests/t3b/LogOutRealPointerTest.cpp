@@ -6,7 +6,9 @@
 #include "support/T3kPeer.h"
 #include "support/T3kPeerFixture.h"
 #include "support/WaitFor.h"
+#include "t3b/MessagePanel.h"
 #include "t3b/Nav.h"
+#include "t3b/NavButtons.h"
 #include "t3b/Tone3000View.h"
 #include "t3k/Service.h"
 // Last: the X headers define KeyPress and None as macros.
