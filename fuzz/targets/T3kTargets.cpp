@@ -43,11 +43,15 @@ void FuzzT3kRedirect (const uint8_t* data, size_t size)
     // The server judges a head that is not UTF-8 as nothing, as this does.
     juce::String head;
     DecodeUtf8 (data, size, head);
+    using Verdict = t3k::LoopbackServer::Verdict;
+    const juce::String state = "fuzz-state";
     juce::String query;
-    bool accepted = false;
-    const auto answer = t3k::LoopbackServer::answerFor (head, query, accepted);
-    FUZZ_CHECK (answer.startsWith (accepted ? "HTTP/1.1 200 OK\r\n" : "HTTP/1.1 404 Not Found\r\n"));
+    const bool accepted = t3k::LoopbackServer::judge (head, state, query) == Verdict::redirect;
     FUZZ_CHECK (accepted || query.isEmpty());
+    // Only the expected state ends a sign-in, and without one nothing does.
+    FUZZ_CHECK (! accepted || t3k::parseRedirect (query).state == state);
+    juce::String none;
+    FUZZ_CHECK (t3k::LoopbackServer::judge (head, {}, none) != Verdict::redirect && none.isEmpty());
 
     const auto redirect = t3k::parseRedirect (accepted ? query : head);
     FUZZ_CHECK (! redirect.code.containsChar ('&') || head.contains ("%26"));

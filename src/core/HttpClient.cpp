@@ -1,9 +1,150 @@
 #include "core/HttpClient.h"
 
+#include <curl/curl.h>
+
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <map>
+#include <optional>
+#include <thread>
 
 namespace
 {
+/** An address as curl reads it, default port filled in. */
+struct WebAddress
+{
+    juce::String scheme, host;
+    int port = 0;
+
+    juce::String Origin() const { return scheme + "://" + host + ":" + juce::String (port); }
+};
+
+/** Reads the text JUCE hands curl with curl's own parser, so the host checked is the host
+    connected to. Refuses user information, and a host or port that JUCE reads otherwise
+    (JUCE's reading decides where "Authorization" may go). */
+std::optional<WebAddress> ReadAddress (const juce::URL& url)
+{
+    const auto text = url.toString (true);
+    if (text.containsAnyOf ("\r\n\t") || text.isEmpty())
+        return std::nullopt;
+    std::unique_ptr<CURLU, decltype (&curl_url_cleanup)> handle (curl_url(), &curl_url_cleanup);
+    if (handle == nullptr || curl_url_set (handle.get(), CURLUPART_URL, text.toRawUTF8(), 0) != CURLUE_OK)
+        return std::nullopt;
+    const auto part = [&handle] (CURLUPart which, unsigned int flags) -> std::optional<juce::String> {
+        char* value = nullptr;
+        if (curl_url_get (handle.get(), which, &value, flags) != CURLUE_OK || value == nullptr)
+            return std::nullopt;
+        juce::String result = juce::String::fromUTF8 (value);
+        curl_free (value);
+        return result;
+    };
+    for (const auto which : { CURLUPART_USER, CURLUPART_PASSWORD, CURLUPART_OPTIONS })
+        if (part (which, 0).has_value())
+            return std::nullopt;
+    const auto scheme = part (CURLUPART_SCHEME, 0);
+    const auto host = part (CURLUPART_HOST, 0);
+    const auto port = part (CURLUPART_PORT, CURLU_DEFAULT_PORT);
+    if (! scheme || ! host || ! port || host->isEmpty())
+        return std::nullopt;
+    const auto explicitPort = part (CURLUPART_PORT, 0);
+    if (! host->equalsIgnoreCase (url.getDomain()) || (explicitPort ? explicitPort->getIntValue() : 0) != url.getPort())
+        return std::nullopt;
+    return WebAddress { scheme->toLowerCase(), host->toLowerCase(), port->getIntValue() };
+}
+
+bool IsLoopbackHttp (const WebAddress& address)
+{
+    return address.scheme == "http" && (address.host == "127.0.0.1" || address.host == "localhost");
+}
+
+/** The origins PlainHttpBase holders opened, counted. */
+std::mutex g_plainMutex;
+std::map<juce::String, int> g_plainOrigins;
+
+/** Cancels each watched stream whose deadline has passed: one thread for the process,
+    started by the first exchange and joined at exit. */
+class Deadlines
+{
+public:
+    using Clock = std::chrono::steady_clock;
+
+    struct Watch
+    {
+        juce::WebInputStream* stream;
+        Clock::time_point due;
+        bool fired = false; // under the mutex
+    };
+
+    static Deadlines& Get()
+    {
+        static Deadlines deadlines;
+        return deadlines;
+    }
+
+    void Add (Watch& watch)
+    {
+        {
+            const std::lock_guard lock (m_mutex);
+            m_watches.push_back (&watch);
+            if (! m_thread.joinable())
+                m_thread = std::thread ([this] { Run(); });
+        }
+        m_changed.notify_all();
+    }
+
+    /** True when the deadline had cancelled the stream. */
+    bool Remove (Watch& watch)
+    {
+        const std::lock_guard lock (m_mutex);
+        m_watches.erase (std::remove (m_watches.begin(), m_watches.end(), &watch), m_watches.end());
+        return watch.fired;
+    }
+
+private:
+    ~Deadlines()
+    {
+        {
+            const std::lock_guard lock (m_mutex);
+            m_stopping = true;
+        }
+        m_changed.notify_all();
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+    void Run()
+    {
+        std::unique_lock lock (m_mutex);
+        while (! m_stopping)
+        {
+            auto next = Clock::time_point::max();
+            const auto now = Clock::now();
+            for (auto* watch : m_watches)
+            {
+                // Held while cancelling: a stream leaves the list before it is destroyed.
+                if (! watch->fired && watch->due <= now)
+                {
+                    watch->fired = true;
+                    watch->stream->cancel();
+                }
+                if (! watch->fired)
+                    next = std::min (next, watch->due);
+            }
+            if (next == Clock::time_point::max())
+                m_changed.wait (lock);
+            else
+                m_changed.wait_until (lock, next);
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::vector<Watch*> m_watches;
+    std::thread m_thread;
+    bool m_stopping = false;
+};
+
 bool CarriesBody (const juce::String& method)
 {
     return method == "POST" || method == "PUT" || method == "PATCH";
@@ -100,11 +241,12 @@ HttpResponse HttpClient::Perform (const HttpRequest& request, HttpCancelGroup* g
     auto headers = request.headers;
     bool withBody = CarriesBody (method) && ! request.body.isEmpty();
 
-    if (! IsPermittedWebAddress (url))
+    if (! IsPermittedRequestAddress (url))
         return Failure ("Refused the address of " + url.getDomain());
     if (IsReservedName (url.getDomain()))
         return Failure ("Could not reach " + url.getDomain());
 
+    const auto due = Deadlines::Clock::now() + std::chrono::milliseconds (juce::jmax (1, request.deadlineMs));
     for (int hop = 0;; ++hop)
     {
         const auto host = url.getDomain();
@@ -129,13 +271,29 @@ HttpResponse HttpClient::Perform (const HttpRequest& request, HttpCancelGroup* g
             return Failure ("Stopped before reaching " + host);
         const Registration registration { group, &stream };
 
+        Deadlines::Watch watch { &stream, due };
+        struct Watching
+        {
+            Deadlines::Watch& watch;
+            ~Watching() { Deadlines::Get().Remove (watch); }
+        };
+        Deadlines::Get().Add (watch);
+        const Watching watching { watch };
+        // A stream the deadline cancelled reads as cut short or unreachable: say why instead.
+        const auto fail = [&] (const juce::String& why) {
+            return Failure (Deadlines::Get().Remove (watch) ? "No whole answer in time from " + host : why);
+        };
+        const auto cutShort = [&] {
+            return fail ((group != nullptr && group->IsCancelled() ? "Stopped the answer from " : "Answer cut short from ") + host);
+        };
+
         const bool connected = stream.connect (nullptr);
         if (! connected || stream.isError())
         {
             // A status without the rest (a stall, a reset) must not pass for an empty answer.
             if (group != nullptr && group->IsCancelled())
-                return Failure ("Stopped the answer from " + host);
-            return Failure ((stream.getStatusCode() > 0 ? "Answer cut short from " : "Could not reach ") + host);
+                return fail ("Stopped the answer from " + host);
+            return fail ((stream.getStatusCode() > 0 ? "Answer cut short from " : "Could not reach ") + host);
         }
         HttpResponse response;
         response.status = stream.getStatusCode();
@@ -148,7 +306,7 @@ HttpResponse HttpClient::Perform (const HttpRequest& request, HttpCancelGroup* g
         if (IsRedirect (response.status) && location.isNotEmpty() && hop < request.maxRedirects)
         {
             const auto target = ResolveLocation (url, location);
-            if (! IsPermittedWebAddress (target))
+            if (! IsPermittedRequestAddress (target))
                 return Failure ("Refused a redirect to " + target.getDomain());
             if (Origin (target) != Origin (url))
                 headers.remove ("Authorization");
@@ -179,23 +337,53 @@ HttpResponse HttpClient::Perform (const HttpRequest& request, HttpCancelGroup* g
                 return Failure ("Stopped the answer from " + host);
         }
         if (stream.isError())
-            return Failure ((group != nullptr && group->IsCancelled() ? "Stopped the answer from " : "Answer cut short from ") + host);
+            return cutShort();
         // A connection that closed early reads as a plain end: the announced length tells.
         if (total >= 0 && (juce::int64) response.body.getSize() != total)
-            return Failure ((group != nullptr && group->IsCancelled() ? "Stopped the answer from " : "Answer cut short from ") + host);
+            return cutShort();
+        // Cancelled between the last piece and the end: the answer may lack its tail.
+        if (Deadlines::Get().Remove (watch))
+            return fail ({});
         return response;
     }
 }
 
+PlainHttpBase::PlainHttpBase (const juce::String& baseUrl)
+{
+    const auto address = ReadAddress (juce::URL (baseUrl.trim()));
+    if (! address || ! IsLoopbackHttp (*address))
+        return;
+    m_origin = address->Origin();
+    const std::lock_guard lock (g_plainMutex);
+    ++g_plainOrigins[m_origin];
+}
+
+PlainHttpBase::~PlainHttpBase()
+{
+    if (m_origin.isEmpty())
+        return;
+    const std::lock_guard lock (g_plainMutex);
+    if (--g_plainOrigins[m_origin] <= 0)
+        g_plainOrigins.erase (m_origin);
+}
+
 bool IsPermittedWebAddress (const juce::URL& url)
 {
-    const auto scheme = url.getScheme().toLowerCase();
-    const auto host = url.getDomain().toLowerCase();
-    if (host.isEmpty())
+    const auto address = ReadAddress (url);
+    return address && (address->scheme == "https" || IsLoopbackHttp (*address));
+}
+
+bool IsPermittedRequestAddress (const juce::URL& url)
+{
+    const auto address = ReadAddress (url);
+    if (! address)
         return false;
-    if (scheme == "https")
+    if (address->scheme == "https")
         return true;
-    return scheme == "http" && (host == "127.0.0.1" || host == "localhost");
+    if (! IsLoopbackHttp (*address))
+        return false;
+    const std::lock_guard lock (g_plainMutex);
+    return g_plainOrigins.count (address->Origin()) > 0;
 }
 
 juce::MemoryBlock TextBody (const juce::String& text)

@@ -19,9 +19,12 @@ struct HttpRequest
     /** Connection time-out, and the stall limit: less than 100 bytes a second for this long
         ends the exchange. */
     int timeoutMs = 30000;
+    /** The whole exchange, redirects and body included: past this it ends with "No whole
+        answer in time from", however steadily bytes trickle in. */
+    int deadlineMs = 5 * 60 * 1000;
     /** A longer answer, announced or received, ends the exchange with "Answer too large from". */
     juce::int64 maxBodyBytes = 8 * 1024 * 1024;
-    /** Redirects followed, each checked with IsPermittedWebAddress first. */
+    /** Redirects followed, each checked with IsPermittedRequestAddress first. */
     int maxRedirects = 5;
     /** Largest piece read at a time (a download's progress moves by pieces). */
     int readPieceBytes = 65536;
@@ -77,9 +80,33 @@ public:
     static HttpResponse Perform (const HttpRequest& request, HttpCancelGroup* group = nullptr);
 };
 
-/** https, or http to this machine by name ("127.0.0.1", "localhost"): the only addresses the
-    program sends to, and the only redirect targets it follows. */
+/** While it lives, plain http may go to the origin (scheme, host, port) of a base URL that a
+    setting names, when that is plain http to this machine: a local stand-in of a service, a
+    test's server. Other base URLs are ignored. Held by whoever holds the setting; any thread. */
+class PlainHttpBase
+{
+public:
+    explicit PlainHttpBase (const juce::String& baseUrl);
+    ~PlainHttpBase();
+
+    /** False when the base URL was not plain http to this machine (nothing was opened). */
+    bool IsOpen() const { return m_origin.isNotEmpty(); }
+
+private:
+    juce::String m_origin;
+
+    JUCE_DECLARE_NON_COPYABLE (PlainHttpBase)
+};
+
+/** A base URL a setting may name: https, or http to this machine by name ("127.0.0.1",
+    "localhost"). The host is read as curl reads it and must be the one JUCE reads; a URL
+    with user information ("http://localhost:1@192.0.2.2/") is refused. */
 bool IsPermittedWebAddress (const juce::URL& url);
+
+/** The only addresses the program sends to and the only redirect targets it follows: https
+    (read as IsPermittedWebAddress reads it), or plain http to the origin of a PlainHttpBase
+    alive now. */
+bool IsPermittedRequestAddress (const juce::URL& url);
 
 /** The UTF-8 bytes of a text body. */
 juce::MemoryBlock TextBody (const juce::String& text);

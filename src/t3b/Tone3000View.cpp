@@ -24,6 +24,7 @@ namespace
 {
 const juce::String kSignedOutText = "Sign in to TONE3000 to search and install NAM captures.";
 const juce::String kSessionEndedText = "Your TONE3000 session has ended. Sign in again to search and install NAM captures.";
+const juce::String kLoggedOutText = "Signed out. Sign in to TONE3000 to search and install NAM captures.";
 
 juce::XmlElement* FindLogoWidget (juce::XmlElement& element)
 {
@@ -252,7 +253,10 @@ void Tone3000View::UpdateConnection()
     m_discoverScroll = m_creatorsScroll = m_yourTonesScroll = 0;
     RetireAsset();
     if (m_authFlow == nullptr)
-        ShowMessage (wasConnected ? kSessionEndedText : kSignedOutText, "Sign in", [this] { StartSignIn(); });
+    {
+        const bool loggedOut = m_client.lastSessionEnd() == t3k::Client::SessionEnd::signedOut;
+        ShowMessage (! wasConnected ? kSignedOutText : loggedOut ? kLoggedOutText : kSessionEndedText, "Sign in", [this] { StartSignIn(); });
+    }
 }
 
 void Tone3000View::StartSignIn()

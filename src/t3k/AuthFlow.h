@@ -39,7 +39,8 @@ struct FlowResult
     juce::String error;
 };
 
-/** One sign-in to TONE3000 at a time: checks the redirect's state, has the process-wide
+/** One sign-in to TONE3000 at a time: checks the redirect's state (again: the browser flow's
+    server lets only the expected one through), has the process-wide
     client exchange the code (which stores the tokens and announces the change), and reports
     how it ended, once per start that is not superseded. Owned by the view that signs in;
     message thread only. */
@@ -82,4 +83,6 @@ std::unique_ptr<AuthFlow> createAuthFlow();
 
 /** Said when no t3k::Client exists to sign in to. */
 extern const char* const kServiceUnavailable;
+/** Said when the browser's redirect did not come within LoopbackServer::kGiveUpMs. */
+extern const char* const kSignInTimedOut;
 } // namespace t3k

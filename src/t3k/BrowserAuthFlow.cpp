@@ -5,9 +5,23 @@
 
 namespace t3k
 {
+namespace
+{
+/** What the browser's page says when the sign-in did not succeed. */
+juce::String PageReason (const FlowResult& result)
+{
+    if (result.outcome == FlowResult::Canceled)
+        return "The sign-in was canceled.";
+    return "The sign-in did not complete (" + result.error + ").";
+}
+} // namespace
+
+const char* const kSignInTimedOut = "No sign-in came back from the browser within 10 minutes. Sign in again to retry.";
+
 BrowserAuthFlow::~BrowserAuthFlow()
 {
     m_server.setRedirectHandler ({});
+    m_server.setGiveUpHandler ({});
     m_server.stop();
 }
 
@@ -35,15 +49,19 @@ std::optional<juce::URL> BrowserAuthFlow::buildAuthorizeUrl (const FlowRequest& 
 
 void BrowserAuthFlow::start (const FlowRequest& request, std::function<void (FlowResult)> callback)
 {
-    beginAttempt (std::move (callback));
+    // The browser waiting on the redirect is told how the sign-in ended, code exchange
+    // included, before anyone else hears it.
+    beginAttempt ([this, callback = std::move (callback)] (FlowResult result) {
+        m_server.answerRedirect (result.outcome == FlowResult::Completed, PageReason (result));
+        if (callback)
+            callback (result);
+    });
     if (Client::instance() == nullptr)
         return finish (failed (kServiceUnavailable));
     // Installed before the server accepts, so no redirect can be served without it; the
     // scope keeps a redirect posted before this flow's end from reaching it afterwards.
-    m_server.setRedirectHandler (m_scope.wrap ([this] (juce::String query) {
-        m_server.stop();
-        completeWithCallback (query, m_redirectUri);
-    }));
+    m_server.setRedirectHandler (m_scope.wrap ([this] (juce::String query) { completeWithCallback (query, m_redirectUri); }));
+    m_server.setGiveUpHandler (m_scope.wrap ([this] { finish (failed (kSignInTimedOut)); }));
     if (! m_server.start())
         return finish (failed ("Could not open a local port for the sign-in redirect."));
     m_redirectUri = m_server.redirectUri();
@@ -53,6 +71,7 @@ void BrowserAuthFlow::start (const FlowRequest& request, std::function<void (Flo
         m_server.stop();
         return finish (failed ("Could not make the secrets of a safe sign-in."));
     }
+    m_server.expectState (m_pkce.state);
     if (! WebPages::Get().Open (*url))
     {
         m_server.stop();

@@ -8,7 +8,8 @@
 namespace t3k
 {
 /** The sign-in in the system's browser (opened through WebPages) with its redirect to a
-    loopback server of its own. Message thread only. */
+    loopback server of its own, which shows the browser how the sign-in ended (code exchange
+    included) and gives up after LoopbackServer::kGiveUpMs. Message thread only. */
 class BrowserAuthFlow final : public AuthFlow
 {
 public:
@@ -25,6 +26,8 @@ public:
 
     /** The port the redirect is awaited on; 0 when none. */
     int getPort() const { return m_server.getPort(); }
+    /** True from the moment the server took the redirect, before the flow hears it. */
+    bool hasRedirect() const { return m_server.hasRedirect(); }
 
 private:
     LoopbackServer m_server;

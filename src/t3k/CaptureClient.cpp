@@ -159,6 +159,8 @@ Result<Nothing> CaptureClient::performPut (const UploadTicket& ticket, const juc
             request.headers.set (name, {});
     request.body = body;
     request.timeoutMs = kPutMs;
+    // A recording of tens of megabytes over a slow uplink.
+    request.deadlineMs = 30 * 60 * 1000;
     request.maxBodyBytes = kMaxPutAnswerBytes;
     request.maxRedirects = 0;
     const auto response = HttpTransport::get().perform (request, &m_puts);

@@ -1,5 +1,6 @@
 #include "t3k/Client.h"
 
+#include "core/Dialogs.h"
 #include "core/UntrustedJson.h"
 #include "core/Utf8Text.h"
 #include "core/SafeFileWrite.h"
@@ -19,6 +20,14 @@ std::atomic<Client*> g_instance { nullptr };
 
 const char* const kNotConnected = "Not connected to TONE3000.";
 const char* const kTokenPath = "/api/v1/oauth/token";
+const char* const kSessionOnly = "No desktop keyring could keep your TONE3000 sign-in, so it lasts only until you quit the app.";
+// A keyring that never answers must not hold a request for good.
+constexpr int kKeyringWaitMs = 30000;
+
+bool sameOrigin (const juce::URL& a, const juce::URL& b)
+{
+    return a.getScheme().equalsIgnoreCase (b.getScheme()) && a.getDomain().equalsIgnoreCase (b.getDomain()) && a.getPort() == b.getPort();
+}
 
 /** A body that is not well-formed UTF-8 or not JSON gives void, and so a record of defaults. */
 juce::var parseBody (const juce::MemoryBlock& body)
@@ -89,7 +98,7 @@ Client::Client()
     m_baseUrl = service.baseUrl.trimCharactersAtEnd ("/");
     m_clientId = service.clientId;
     m_baseUrlRefused = ! Service::isAcceptableBaseUrl (m_baseUrl);
-    m_tokens = tokensFromJson (m_tokenStore.load());
+    m_keyring = std::make_unique<KeyringWorker> ([this] { loadTokens(); }, [this] { writeTokens(); });
     // A client made while another is registered never becomes the instance.
     Client* none = nullptr;
     g_instance.compare_exchange_strong (none, this);
@@ -132,19 +141,36 @@ bool Client::assignTokens (const TOKENS& tokens, bool newGeneration, const juce:
     return true;
 }
 
+void Client::loadTokens()
+{
+    const auto stored = tokensFromJson (m_tokenStore.load());
+    if (stored.accessToken.isEmpty() || stored.refreshToken.isEmpty())
+        return;
+    const juce::uint64 first = 0;
+    if (assignTokens (stored, false, &first))
+        sendChangeMessage();
+}
+
 void Client::persistTokens()
 {
-    const std::lock_guard lock (m_storeMutex);
+    m_keyring->Keep();
+}
+
+void Client::writeTokens()
+{
     const auto now = getTokens();
-    if (now.accessToken.isNotEmpty() && now.refreshToken.isNotEmpty())
-        m_tokenStore.store (tokensToJson (now));
-    else
-        m_tokenStore.clear();
+    if (now.accessToken.isEmpty() || now.refreshToken.isEmpty())
+        return m_tokenStore.clear();
+    const bool kept = m_tokenStore.store (tokensToJson (now));
+    if (m_tellIfNotKept.exchange (false) && ! kept && ! m_toldNotKept.exchange (true))
+        post ([] { Dialogs::Get().ShowMessage (Dialogs::Icon::Info, "TONE3000", kSessionOnly); });
 }
 
 void Client::setTokens (const TOKENS& tokens, bool notify)
 {
     assignTokens (tokens, true, nullptr);
+    if (tokens.accessToken.isNotEmpty() && tokens.refreshToken.isNotEmpty())
+        m_sessionEnd.store (SessionEnd::none);
     persistTokens();
     if (notify)
         sendChangeMessage();
@@ -152,11 +178,60 @@ void Client::setTokens (const TOKENS& tokens, bool notify)
 
 void Client::signOut()
 {
+    const auto tokens = getTokens();
+    const bool wasConnected = tokens.accessToken.isNotEmpty() && tokens.refreshToken.isNotEmpty();
+    m_sessionEnd.store (SessionEnd::signedOut);
     setTokens ({}, true);
+    if (wasConnected && ! m_baseUrlRefused)
+        addJob ([this, tokens] { revokeTokens (tokens); });
+}
+
+juce::String Client::findRevocationEndpoint()
+{
+    const juce::URL base (m_baseUrl);
+    // RFC 8414's metadata first, then OpenID Connect's, which many servers serve instead.
+    for (const char* path : { "/.well-known/oauth-authorization-server", "/.well-known/openid-configuration" })
+    {
+        HttpRequest request;
+        request.url = juce::URL (m_baseUrl + path);
+        request.headers.set ("Accept", "application/json");
+        request.timeoutMs = 10000;
+        request.deadlineMs = 20000;
+        request.maxBodyBytes = 256 * 1024;
+        request.maxRedirects = 0;
+        const auto response = sendToService (request);
+        if (! isSuccess (response.status))
+            continue;
+        const auto endpoint = stringProperty (parseBody (response.body), "revocation_endpoint");
+        if (endpoint.isEmpty())
+            continue;
+        // The tokens go only where they came from.
+        return sameOrigin (juce::URL (endpoint), base) && IsPermittedRequestAddress (juce::URL (endpoint)) ? endpoint : juce::String();
+    }
+    return {};
+}
+
+void Client::revokeTokens (const TOKENS& tokens)
+{
+    const auto endpoint = findRevocationEndpoint();
+    if (endpoint.isEmpty())
+        return;
+    // The refresh token first: revoking it ends the grant, and with it the access token.
+    for (const auto& [token, hint] : { std::pair { tokens.refreshToken, "refresh_token" }, std::pair { tokens.accessToken, "access_token" } })
+    {
+        if (token.isEmpty() || m_running.IsCancelled())
+            continue;
+        auto request = tokenRequest ({ { "token", token }, { "token_type_hint", hint }, { "client_id", m_clientId } });
+        request.url = juce::URL (endpoint);
+        request.deadlineMs = 20000;
+        sendToService (request);
+    }
 }
 
 juce::String Client::getAccessToken (bool force)
 {
+    // A client just made may still be reading the keyring.
+    m_keyring->WaitForLoad (kKeyringWaitMs);
     auto tokens = getTokens();
     if (tokens.accessToken.isEmpty() || tokens.refreshToken.isEmpty())
         return {};
@@ -207,6 +282,7 @@ bool Client::refreshTokens()
     {
         if (assignTokens ({}, true, &generation))
         {
+            m_sessionEnd.store (SessionEnd::refused);
             persistTokens();
             sendChangeMessage();
             return false;
@@ -224,6 +300,8 @@ HttpRequest Client::tokenRequest (const std::vector<std::pair<juce::String, juce
     request.headers.set ("Content-Type", "application/x-www-form-urlencoded");
     request.body = TextBody (formEncode (form));
     request.timeoutMs = 30000;
+    // A redirect would carry the code verifier or refresh token to wherever it points.
+    request.maxRedirects = 0;
     return request;
 }
 
@@ -255,6 +333,7 @@ void Client::redeemCode (const juce::String& code, const juce::String& codeVerif
             const auto tokens = tokensFromReply (parseBody (response.body));
             if (tokens.accessToken.isNotEmpty() && tokens.refreshToken.isNotEmpty())
             {
+                m_tellIfNotKept.store (true);
                 setTokens (tokens, true);
                 callback (Result<Nothing>::success ({}));
                 return;

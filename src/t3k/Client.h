@@ -2,12 +2,14 @@
 
 #include "t3k/CataloguePaths.h"
 #include "t3k/Http.h"
+#include "t3k/KeyringWorker.h"
 #include "t3k/Records.h"
 #include "t3k/Result.h"
 #include "t3k/TokenStore.h"
 
 #include <juce_events/juce_events.h>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -33,6 +35,9 @@ TOKENS tokensFromReply (const juce::var& reply);
 
 /** The one TONE3000 client of the process: keeps the account's tokens (keyring, refresh),
     performs every authorised request on its pool of 4 and answers on the message thread.
+    The keyring is read and written on a thread of its own: the tokens it held arrive with a
+    change message. Without a keyring the user is told once that a sign-in lasts only this
+    run.
     Sends a change message when a sign-in stores tokens, on sign-out and when the service
     refuses a refresh. Made, destroyed and called on the message thread, except
     performAuthorized, which worker threads call. */
@@ -52,7 +57,22 @@ public:
     /** Replaces the tokens (a refresh running meanwhile does not undo it), keeps them in the
         keyring, or clears it when either is empty. Any thread. */
     void setTokens (const TOKENS& tokens, bool notify);
+    /** Forgets the tokens at once; when the service's OAuth metadata names a revocation
+        endpoint on its own origin, they are revoked there (on the pool) first, from a copy. */
     void signOut();
+
+    /** How the last session ended; none while signed in or before any session. */
+    enum class SessionEnd
+    {
+        none,
+        signedOut,
+        refused
+    };
+    SessionEnd lastSessionEnd() const { return m_sessionEnd.load(); }
+
+    /** The revocation endpoint the service's metadata names, or "" (none, or not on the
+        service's origin). Blocks; worker threads only. */
+    juce::String findRevocationEndpoint();
 
     /** Exchanges a sign-in code for tokens; the callback runs on the message thread, not at
         all when the client is gone first. A reply without both tokens fails. */
@@ -152,8 +172,14 @@ private:
     /** Assigns the tokens unless `onlyInGeneration` is given and no longer current; a new
         generation starts with every sign-in and sign-out. */
     bool assignTokens (const TOKENS& tokens, bool newGeneration, const juce::uint64* onlyInGeneration);
-    /** Writes what the tokens are now, so that overlapping writes end with the newest. */
+    /** Has the keyring keep what the tokens are when its thread gets to it. */
     void persistTokens();
+    /** On the keyring's thread: writes the tokens as they are now. */
+    void writeTokens();
+    /** On the keyring's thread: takes what the keyring held unless a sign-in or sign-out
+        came first. */
+    void loadTokens();
+    void revokeTokens (const TOKENS& tokens);
 
     juce::String m_baseUrl;
     juce::String m_clientId;
@@ -164,10 +190,16 @@ private:
     TOKENS m_tokens;
     juce::uint64 m_generation = 0;
     std::mutex m_refreshMutex;
-    std::mutex m_storeMutex;
+    std::atomic<SessionEnd> m_sessionEnd { SessionEnd::none };
+    // Set by a sign-in: a write the keyring refuses then is told to the user.
+    std::atomic<bool> m_tellIfNotKept { false };
+    // Told once: the client is the process's one.
+    std::atomic<bool> m_toldNotKept { false };
     std::shared_ptr<int> m_alive = std::make_shared<int> (0);
     HttpCancelGroup m_running;
     juce::ThreadPool m_pool { 4 };
+    // Last: destroyed first, after its final write, while what it uses is still there.
+    std::unique_ptr<KeyringWorker> m_keyring;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Client)
 };

@@ -1,20 +1,74 @@
 #include "t3k/LoopbackServer.h"
 
+#include "core/Clock.h"
 #include "core/Utf8Text.h"
+#include "t3k/Pkce.h"
 #include "t3k/SocketSend.h"
 
 #include <juce_events/juce_events.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <poll.h>
 #include <string>
+#include <sys/socket.h>
+#include <vector>
 
 namespace t3k
 {
 namespace
 {
-const char* const kNotFound = "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
 // Short enough that stop() returns at once, long enough to cost nothing while idle.
 constexpr int kPollStepMs = 50;
+
+const char* StatusLine (LoopbackServer::Verdict verdict)
+{
+    switch (verdict)
+    {
+        case LoopbackServer::Verdict::badRequest: return "400 Bad Request";
+        case LoopbackServer::Verdict::tooLarge: return "431 Request Header Fields Too Large";
+        case LoopbackServer::Verdict::notFound:
+        case LoopbackServer::Verdict::redirect: break;
+    }
+    return "404 Not Found";
+}
+
+juce::String EmptyAnswer (const char* status)
+{
+    return juce::String ("HTTP/1.1 ") + status + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+}
+
+juce::String EscapedHtml (const juce::String& text)
+{
+    return text.replace ("&", "&amp;").replace ("<", "&lt;").replace (">", "&gt;").replace ("\"", "&quot;").replace ("'", "&#39;");
+}
+
+void Send (juce::StreamingSocket& socket, const juce::String& text)
+{
+    sendAll (socket.getRawSocketHandle(), text.toRawUTF8(), text.getNumBytesAsUTF8());
+}
+
+/** Ends a connection after its answer. Closing with unread bytes resets it, and a reset can
+    throw the answer away before the client reads it: take in what has already come. */
+void Close (juce::StreamingSocket& socket)
+{
+    const int fd = socket.getRawSocketHandle();
+    ::shutdown (fd, SHUT_WR);
+    char sink[4096];
+    for (int i = 0; i < 16 && ::recv (fd, sink, sizeof (sink), MSG_DONTWAIT) > 0; ++i)
+    {
+    }
+    socket.close();
+}
 } // namespace
+
+struct LoopbackServer::Connection
+{
+    std::unique_ptr<juce::StreamingSocket> socket;
+    std::string head;
+    juce::uint32 openedAt = 0;
+    juce::uint32 lastByteAt = 0;
+};
 
 LoopbackServer::LoopbackServer() : juce::Thread ("TONE3000 loopback")
 {
@@ -23,14 +77,15 @@ LoopbackServer::LoopbackServer() : juce::Thread ("TONE3000 loopback")
 LoopbackServer::~LoopbackServer()
 {
     setRedirectHandler ({});
+    setGiveUpHandler ({});
     stop();
 }
 
 bool LoopbackServer::start()
 {
-    if (m_port.load() > 0 && isThreadRunning())
+    if (m_port.load() > 0 && isThreadRunning() && ! m_taken.load())
         return true;
-    // A server that answered its redirect has closed its listener: bind anew.
+    // A server that took its redirect or gave up has closed its listener: bind anew.
     stop();
     auto listener = std::make_unique<juce::StreamingSocket>();
     if (! listener->createListener (0, "127.0.0.1"))
@@ -38,6 +93,14 @@ bool LoopbackServer::start()
     const int port = listener->getBoundPort();
     if (port <= 0)
         return false;
+    {
+        const juce::ScopedLock lock (m_lock);
+        m_answered = false;
+        m_answer = {};
+    }
+    m_answerReady.reset();
+    m_taken.store (false);
+    m_startedAt = Clock::Get().Now();
     // The thread alone touches the listener from here until it is joined.
     m_listener = std::move (listener);
     m_port.store (port);
@@ -53,11 +116,14 @@ bool LoopbackServer::start()
 void LoopbackServer::stop()
 {
     signalThreadShouldExit();
+    m_answerReady.signal();
     // Every wait of the thread is a short step that checks the exit flag, so this join is
     // bounded without closing sockets under its feet.
     waitForThreadToExit (-1);
     m_listener.reset();
     m_port.store (0);
+    const juce::ScopedLock lock (m_lock);
+    m_state = {};
 }
 
 juce::String LoopbackServer::redirectUri() const
@@ -66,16 +132,42 @@ juce::String LoopbackServer::redirectUri() const
     return port > 0 ? "http://127.0.0.1:" + juce::String (port) + "/callback" : juce::String();
 }
 
+void LoopbackServer::expectState (const juce::String& state)
+{
+    const juce::ScopedLock lock (m_lock);
+    m_state = state;
+}
+
 void LoopbackServer::setRedirectHandler (std::function<void (juce::String)> handler)
 {
-    const juce::ScopedLock lock (m_handlerLock);
+    const juce::ScopedLock lock (m_lock);
     m_onRedirect = std::move (handler);
 }
 
-juce::String LoopbackServer::successPage()
+void LoopbackServer::setGiveUpHandler (std::function<void()> handler)
 {
-    const juce::String title = "You're all set";
-    const juce::String message = "You can close this tab and return to the app.";
+    const juce::ScopedLock lock (m_lock);
+    m_onGiveUp = std::move (handler);
+}
+
+void LoopbackServer::answerRedirect (bool signedIn, const juce::String& reason)
+{
+    {
+        const juce::ScopedLock lock (m_lock);
+        if (! m_taken.load() || m_answered)
+            return;
+        m_answered = true;
+        m_answer = resultPage (signedIn, reason);
+    }
+    m_answerReady.signal();
+}
+
+juce::String LoopbackServer::resultPage (bool signedIn, const juce::String& reason)
+{
+    const juce::String title = signedIn ? "You're all set" : "Not signed in";
+    const juce::String message = signedIn ? juce::String ("You can close this tab and return to the app.")
+                                          : EscapedHtml (reason.isNotEmpty() ? reason : juce::String ("The sign-in did not complete."))
+                                                + " You can close this tab and try again in the app.";
     return "<!doctype html><html><head><meta charset=\"utf-8\"><title>" + title
            + "</title><meta name=\"viewport\" content=\"width=device-width, initial-scale=1\"><style>"
              "body{margin:0;min-height:100vh;display:flex;align-items:center;justify-content:center;"
@@ -85,120 +177,173 @@ juce::String LoopbackServer::successPage()
            + title + "</h1><p>" + message + "</p></main></body></html>";
 }
 
-juce::String LoopbackServer::answerFor (const juce::String& head, juce::String& query, bool& accepted)
+LoopbackServer::Verdict LoopbackServer::judge (const juce::String& head, const juce::String& expectedState, juce::String& query)
 {
-    accepted = false;
     const auto requestLine = head.upToFirstOccurrenceOf ("\r\n", false, false);
-    const auto target = requestLine.fromFirstOccurrenceOf (" ", false, false).upToFirstOccurrenceOf (" ", false, false);
-    const auto path = target.upToFirstOccurrenceOf ("?", false, false);
-    if (! requestLine.startsWith ("GET ") || (path != "/callback" && path != "/"))
-        return kNotFound;
-    accepted = true;
-    query = target.contains ("?") ? target.fromFirstOccurrenceOf ("?", false, false) : juce::String();
-    const auto page = successPage();
-    return "HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: " + juce::String ((int) page.getNumBytesAsUTF8())
-           + "\r\nCache-Control: no-store\r\nConnection: close\r\n\r\n" + page;
-}
-
-int LoopbackServer::waitReadable (juce::StreamingSocket& socket, int ms)
-{
-    const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) juce::jmax (0, ms);
-    for (;;)
-    {
-        if (threadShouldExit())
-            return 0;
-        const int left = (int) (end - juce::Time::getMillisecondCounter());
-        if (left <= 0)
-            return 0;
-        const int ready = socket.waitUntilReady (true, juce::jmin (left, kPollStepMs));
-        if (ready != 0)
-            return ready;
-    }
+    const auto parts = juce::StringArray::fromTokens (requestLine, " ", "");
+    if (parts.size() != 3 || ! parts[2].startsWith ("HTTP/1."))
+        return Verdict::badRequest;
+    const auto& target = parts[1];
+    if (parts[0] != "GET" || target.upToFirstOccurrenceOf ("?", false, false) != "/callback")
+        return Verdict::notFound;
+    const auto raw = target.fromFirstOccurrenceOf ("?", false, false);
+    // A stray request (a prefetch, another program) carries no state or another one.
+    if (expectedState.isEmpty() || parseRedirect (raw).state != expectedState)
+        return Verdict::badRequest;
+    query = raw;
+    return Verdict::redirect;
 }
 
 void LoopbackServer::run()
 {
+    std::vector<std::unique_ptr<Connection>> open;
     while (! threadShouldExit())
     {
-        const int ready = waitReadable (*m_listener, kPollStepMs * 4);
-        if (ready < 0)
-            return; // a listener in error takes no more connections
-        if (ready == 0)
-            continue;
-        std::unique_ptr<juce::StreamingSocket> connection (m_listener->waitForNextConnection());
-        if (connection == nullptr || threadShouldExit())
-            continue;
-        if (handleConnection (*connection))
+        const auto now = Clock::Get().Now();
+        if (now - m_startedAt >= kGiveUpMs)
         {
-            // One use: once the redirect is in, nobody else gets to answer it.
+            std::function<void()> handler;
+            {
+                const juce::ScopedLock lock (m_lock);
+                handler = m_onGiveUp;
+            }
             m_listener->close();
+            if (handler)
+                juce::MessageManager::callAsync (std::move (handler));
             return;
         }
+        std::vector<pollfd> waiting { { m_listener->getRawSocketHandle(), POLLIN, 0 } };
+        for (const auto& connection : open)
+            waiting.push_back ({ connection->socket->getRawSocketHandle(), POLLIN, 0 });
+        if (::poll (waiting.data(), (nfds_t) waiting.size(), kPollStepMs) < 0 && errno != EINTR)
+            return;
+        if ((waiting[0].revents & (POLLERR | POLLNVAL)) != 0)
+            return; // a listener in error takes no more connections
+
+        const auto served = open.size();
+        if ((waiting[0].revents & POLLIN) != 0)
+        {
+            if (std::unique_ptr<juce::StreamingSocket> socket { m_listener->waitForNextConnection() })
+            {
+                if ((int) open.size() >= kMaxConnections)
+                    open.front()->socket->close(); // dropped below
+                auto connection = std::make_unique<Connection>();
+                connection->socket = std::move (socket);
+                connection->openedAt = connection->lastByteAt = now;
+                open.push_back (std::move (connection));
+            }
+        }
+        for (size_t i = 0; i < open.size(); ++i)
+        {
+            auto& connection = *open[i];
+            if (! connection.socket->isConnected())
+                continue;
+            const bool readable = i < served && (waiting[i + 1].revents & (POLLIN | POLLHUP | POLLERR)) != 0;
+            std::optional<juce::String> query;
+            if (! serve (connection, readable, now, query))
+            {
+                connection.socket->close();
+                continue;
+            }
+            if (! query)
+                continue;
+            // One use: once the redirect is in, nobody else gets to answer it.
+            m_taken.store (true);
+            m_listener->close();
+            std::function<void (juce::String)> handler;
+            {
+                const juce::ScopedLock lock (m_lock);
+                handler = m_onRedirect;
+            }
+            if (handler)
+                juce::MessageManager::callAsync ([handler = std::move (handler), query = *query] { handler (query); });
+            awaitAnswer (connection);
+            return;
+        }
+        open.erase (std::remove_if (open.begin(), open.end(), [] (const auto& c) { return ! c->socket->isConnected(); }), open.end());
     }
 }
 
-bool LoopbackServer::handleConnection (juce::StreamingSocket& connection)
+bool LoopbackServer::serve (Connection& connection, bool readable, juce::uint32 now, std::optional<juce::String>& redirectQuery)
 {
-    const auto deadline = juce::Time::getMillisecondCounter() + (juce::uint32) kConnectionMs;
-    std::string head;
-    head.reserve (256);
-    bool complete = false;
+    auto& socket = *connection.socket;
+    if (readable)
+    {
+        char buffer[4096];
+        const auto got = ::recv (socket.getRawSocketHandle(), buffer, sizeof (buffer), MSG_DONTWAIT);
+        if (got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR))
+            return false; // ended before its head was whole: no request
+        if (got > 0)
+        {
+            connection.head.append (buffer, (size_t) got);
+            connection.lastByteAt = now;
+        }
+    }
+    const auto end = connection.head.find ("\r\n\r\n");
+    const auto headBytes = end == std::string::npos ? connection.head.size() : end + 4;
+    if (headBytes > (size_t) kMaxHeadBytes)
+    {
+        Send (socket, EmptyAnswer (StatusLine (Verdict::tooLarge)));
+        Close (socket);
+        return false;
+    }
+    if (end == std::string::npos)
+    {
+        if (now - connection.openedAt < (juce::uint32) kConnectionMs && now - connection.lastByteAt < (juce::uint32) kSilenceMs)
+            return true;
+        Send (socket, EmptyAnswer ("408 Request Timeout"));
+        Close (socket);
+        return false;
+    }
+    // The framework's strings assume valid UTF-8: anything else is no request of ours.
+    juce::String headText;
+    juce::String expected;
+    {
+        const juce::ScopedLock lock (m_lock);
+        expected = m_state;
+    }
+    juce::String query;
+    const auto verdict = DecodeUtf8 (connection.head.data(), end, headText).wasOk() ? judge (headText, expected, query)
+                                                                                     : Verdict::badRequest;
+    if (verdict == Verdict::redirect)
+    {
+        redirectQuery = query;
+        return true;
+    }
+    Send (socket, EmptyAnswer (StatusLine (verdict)));
+    Close (socket);
+    return false;
+}
+
+void LoopbackServer::awaitAnswer (Connection& browser)
+{
+    const auto takenAt = Clock::Get().Now();
+    juce::String page;
     for (;;)
     {
-        complete = head.find ("\r\n\r\n") != std::string::npos;
-        if (complete || head.size() > (size_t) kMaxHeadBytes)
+        {
+            const juce::ScopedLock lock (m_lock);
+            if (m_answered)
+            {
+                page = m_answer;
+                break;
+            }
+        }
+        if (threadShouldExit())
+        {
+            page = resultPage (false, "The sign-in was stopped in the app.");
             break;
-        char buffer[1024];
-        const int got = readSome (connection, deadline, kSilenceMs, buffer, (int) sizeof (buffer));
-        if (got <= 0)
+        }
+        if (Clock::ElapsedSince (takenAt) >= kAnswerMs)
+        {
+            page = resultPage (false, "The app did not finish the sign-in in time.");
             break;
-        head.append (buffer, (size_t) got);
+        }
+        m_answerReady.wait (kPollStepMs);
     }
-    if (threadShouldExit())
-        return false;
-    // The framework's strings assume valid UTF-8: anything else is judged as nothing (404).
-    juce::String headText;
-    if (! DecodeUtf8 (head.data(), head.size(), headText).wasOk())
-        headText = {};
-    juce::String query;
-    bool accepted = false;
-    const auto answer = answerFor (headText, query, accepted);
-    sendAll (connection.getRawSocketHandle(), answer.toRawUTF8(), answer.getNumBytesAsUTF8());
-    if (! complete)
-        drainUnread (connection, deadline);
-    connection.close();
-    if (! accepted)
-        return false;
-    std::function<void (juce::String)> handler;
-    {
-        const juce::ScopedLock lock (m_handlerLock);
-        handler = m_onRedirect;
-    }
-    if (handler)
-        juce::MessageManager::callAsync ([handler = std::move (handler), query] { handler (query); });
-    return true;
-}
-
-void LoopbackServer::drainUnread (juce::StreamingSocket& connection, juce::uint32 deadline)
-{
-    // Closing with unread bytes resets the connection, and a reset can throw away the
-    // answer before the client reads it: take in what is still coming, within bounds.
-    constexpr int kQuietMs = 100;
-    for (size_t drained = 0; drained < 65536;)
-    {
-        char buffer[1024];
-        const int got = readSome (connection, deadline, kQuietMs, buffer, (int) sizeof (buffer));
-        if (got <= 0)
-            return;
-        drained += (size_t) got;
-    }
-}
-
-int LoopbackServer::readSome (juce::StreamingSocket& connection, juce::uint32 deadline, int quietMs, char* buffer, int size)
-{
-    const int left = (int) (deadline - juce::Time::getMillisecondCounter());
-    if (waitReadable (connection, juce::jmin (left, quietMs)) <= 0)
-        return 0;
-    return connection.read (buffer, size, false);
+    Send (*browser.socket,
+          "HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: " + juce::String ((int) page.getNumBytesAsUTF8())
+              + "\r\nCache-Control: no-store\r\nConnection: close\r\n\r\n" + page);
+    Close (*browser.socket);
 }
 } // namespace t3k

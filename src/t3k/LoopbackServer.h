@@ -5,64 +5,99 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace t3k
 {
-/** The one-use HTTP server that receives the browser's sign-in redirect: it listens on
-    127.0.0.1 only, on a port the system picks, answers "GET /callback" (and "GET /") with
-    the "You're all set" page, posts the query to the message thread, and then stops
-    accepting; everything else gets 404. One connection at a time on its own thread, each
-    bounded to 16383 bytes of head and 5 s in all. Owned by the sign-in flow; start, stop
-    and the handler are the message thread's. */
+/** The one-use HTTP server that receives the browser's sign-in redirect. It listens on
+    127.0.0.1 only, on a port the system picks, and serves up to kMaxConnections at once on
+    its own thread, so a silent or slow connection never holds up the browser's. Only
+    "GET /callback" carrying the expected state is the redirect: its query goes to the
+    message thread and the browser waits for the page answerRedirect() gives it; the
+    listener is closed then. Anything else is answered (404, 400, 431, 408) and the server
+    goes on; a head cut off before its end is no request. With no redirect after kGiveUpMs
+    of the program's Clock it stops and says so. Owned by the sign-in flow; start, stop,
+    the handlers and the answer are the message thread's. */
 class LoopbackServer : private juce::Thread
 {
 public:
     LoopbackServer();
-    /** As stop(); the handler is dropped without being called. */
+    /** As stop(); the handlers are dropped without being called. */
     ~LoopbackServer() override;
 
     /** True when listening (also when it already was: same port). */
     bool start();
-    /** Closes the listener and any connection being served, and joins the thread. */
+    /** Closes the listener and every connection (a browser still waiting gets the page
+        saying the sign-in stopped), and joins the thread. */
     void stop();
     /** "http://127.0.0.1:<port>/callback" while started; "" otherwise. */
     juce::String redirectUri() const;
     int getPort() const { return m_port.load(); }
-    /** False once the redirect was answered (the listener is closed then) or after stop. */
+    /** False once the redirect was answered or the server gave up, and after stop. */
     bool isServing() const { return isThreadRunning(); }
+    /** True from the moment the redirect was taken (before its handler runs). */
+    bool hasRedirect() const { return m_taken.load(); }
 
-    /** Called on the message thread with the raw query of the accepted redirect. Installed
-        under the lock the server thread copies it with, so set it before start() and no
-        connection can slip past it. */
+    /** The state the redirect must carry: until set, every callback gets 400. */
+    void expectState (const juce::String& state);
+    /** Called on the message thread with the raw query of the redirect. Installed under the
+        lock the server thread copies it with, so set it before start() and no connection
+        can slip past it. */
     void setRedirectHandler (std::function<void (juce::String)> handler);
+    /** Called on the message thread when kGiveUpMs passed without the redirect. */
+    void setGiveUpHandler (std::function<void()> handler);
+    /** The page the waiting browser gets: that the sign-in succeeded, or failed with `reason`
+        (shown as text). Ignored unless a redirect is waiting. */
+    void answerRedirect (bool signedIn, const juce::String& reason);
 
-    static juce::String successPage();
+    /** The page for a sign-in that succeeded or failed (`reason` is escaped). */
+    static juce::String resultPage (bool signedIn, const juce::String& reason);
 
-    /** Answers one request head (the bytes received); `accepted` tells whether it was the
-        redirect. */
-    static juce::String answerFor (const juce::String& head, juce::String& query, bool& accepted);
+    enum class Verdict
+    {
+        redirect,
+        notFound,
+        badRequest,
+        tooLarge
+    };
+    /** Judges one whole request head (the bytes up to its blank line); for the redirect,
+        `query` is its raw query. */
+    static Verdict judge (const juce::String& head, const juce::String& expectedState, juce::String& query);
 
-    static constexpr int kMaxHeadBytes = 16383;
+    /** A longer head gets 431. */
+    static constexpr int kMaxHeadBytes = 8192;
     /** A browser sends its whole head at once; a slow or silent client gets no longer. */
     static constexpr int kConnectionMs = 5000;
     static constexpr int kSilenceMs = 2000;
+    /** Connections served at once; a further one closes the oldest. */
+    static constexpr int kMaxConnections = 16;
+    /** How long the redirect is awaited. */
+    static constexpr juce::uint32 kGiveUpMs = 10 * 60 * 1000;
+    /** How long the browser is kept waiting for the code exchange's outcome. */
+    static constexpr juce::uint32 kAnswerMs = 2 * 60 * 1000;
 
 private:
+    struct Connection;
+
     void run() override;
-    /** Reads, answers and closes; true when it answered the redirect. */
-    bool handleConnection (juce::StreamingSocket& connection);
-    void drainUnread (juce::StreamingSocket& connection, juce::uint32 deadline);
-    /** What arrives before `deadline` with no pause longer than `quietMs`; 0 or less when
-        nothing did (or the connection ended). */
-    int readSome (juce::StreamingSocket& connection, juce::uint32 deadline, int quietMs, char* buffer, int size);
-    /** Waits for `socket` up to `ms`, in short steps so stop() is never kept waiting: 1 when
-        readable, 0 when not (or asked to exit), -1 on an error. */
-    int waitReadable (juce::StreamingSocket& socket, int ms);
+    /** Reads what has arrived; the connection's verdict once its head is whole (or too long,
+        or late), else nothing. False when the connection is to be dropped unanswered. */
+    bool serve (Connection& connection, bool readable, juce::uint32 now, std::optional<juce::String>& redirectQuery);
+    /** Sends the page once answerRedirect (or stop) decided it, or the wait ran out. */
+    void awaitAnswer (Connection& browser);
 
     std::unique_ptr<juce::StreamingSocket> m_listener;
     std::atomic<int> m_port { 0 };
-    juce::CriticalSection m_handlerLock;
+    std::atomic<bool> m_taken { false };
+    juce::uint32 m_startedAt = 0;
+    juce::CriticalSection m_lock;
     std::function<void (juce::String)> m_onRedirect;
+    std::function<void()> m_onGiveUp;
+    juce::String m_state;
+    // The page decided for the waiting browser (under m_lock).
+    bool m_answered = false;
+    juce::String m_answer;
+    juce::WaitableEvent m_answerReady;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LoopbackServer)
 };

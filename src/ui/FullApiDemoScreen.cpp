@@ -258,7 +258,10 @@ void FullApiDemoScreen::changeListenerCallback (juce::ChangeBroadcaster*)
     auto* client = t3k::Client::instance();
     if (m_connected && (client == nullptr || ! client->isConnected()))
     {
-        banner.setMessage ("Your TONE3000 session has ended. Connect again.", true);
+        if (client != nullptr && client->lastSessionEnd() == t3k::Client::SessionEnd::signedOut)
+            banner.setMessage ("Signed out.", false);
+        else
+            banner.setMessage ("Your TONE3000 session has ended. Connect again.", true);
         resized();
     }
     refreshConnectionState();

@@ -71,6 +71,7 @@ TEST (HttpClient, OnlyPostPutAndPatchCarryTheBodyAndHeadersGoOutAsGiven)
 
 TEST (HttpClient, NoListenerGivesStatusZeroAndTheHostAlone)
 {
+    const PlainHttpBase named ("http://127.0.0.1:1");
     const auto response = HttpClient::Perform (Get ("http://127.0.0.1:1/path"));
     EXPECT_EQ (response.status, 0);
     EXPECT_EQ (response.error, "Could not reach 127.0.0.1");
@@ -235,4 +236,88 @@ TEST (HttpClient, ReservedNamesAreNeverLookedUp)
         EXPECT_EQ (response.status, 0) << url;
         EXPECT_EQ (response.error, "Could not reach " + juce::URL (url).getDomain()) << url;
     }
+}
+
+// A URL with user information reads as loopback to JUCE while curl connects elsewhere: issue 111.
+TEST (HttpClient, UserInformationNeverHidesWhereCurlGoes)
+{
+    LoopbackHttpServer named;
+    LoopbackHttpServer hidden;
+    hidden.LeaveUnnamed();
+    hidden.Route ("/x", Reply::Json (200, "{}"));
+    const auto a = std::to_string (named.Port());
+    const auto b = std::to_string (hidden.Port());
+    const std::string forms[] = {
+        "http://127.0.0.1:" + a + "@127.0.0.1:" + b + "/x",
+        "http://localhost:" + a + "@127.0.0.1:" + b + "/x",
+        "http://user:secret@127.0.0.1:" + a + "/x",
+        "http://localhost:1@192.0.2.2/x",
+        "https://user@example.invalid/x",
+    };
+    named.Route ("/x", Reply::Json (200, "{}"));
+    for (const auto& form : forms)
+    {
+        SCOPED_TRACE (form);
+        EXPECT_FALSE (IsPermittedWebAddress (juce::URL (form)));
+        EXPECT_FALSE (IsPermittedRequestAddress (juce::URL (form)));
+        if (form.find ("192.0.2.2") != std::string::npos || form.rfind ("https", 0) == 0)
+            continue; // never sent anywhere, even before the check existed
+        const auto response = HttpClient::Perform (Get (form));
+        EXPECT_EQ (response.status, 0);
+        EXPECT_TRUE (response.error.startsWith ("Refused the address of ")) << response.error;
+
+        named.Route ("/hop", Reply::Redirect (307, form));
+        const auto redirected = HttpClient::Perform (Get (named.Url() + "/hop"));
+        EXPECT_EQ (redirected.status, 0);
+        EXPECT_TRUE (redirected.error.startsWith ("Refused a redirect to ")) << redirected.error;
+    }
+    EXPECT_EQ (hidden.RequestCount(), 0u);
+    EXPECT_EQ (named.RequestCount(), 3u); // the three redirecting hops, nothing else
+}
+
+TEST (HttpClient, PlainHttpGoesOnlyToAnOriginASettingNames)
+{
+    LoopbackHttpServer first;
+    LoopbackHttpServer second;
+    second.LeaveUnnamed();
+    first.Route ("/hop", Reply::Redirect (302, second.Url().toStdString() + "/end"));
+    second.Route ("/end", Reply::Json (200, "{}"));
+
+    EXPECT_EQ (HttpClient::Perform (Get (second.Url() + "/end")).error, "Refused the address of 127.0.0.1");
+    EXPECT_EQ (HttpClient::Perform (Get (first.Url() + "/hop")).error, "Refused a redirect to 127.0.0.1");
+    EXPECT_EQ (second.RequestCount(), 0u);
+    {
+        const PlainHttpBase setting (second.Url() + "/api/");
+        EXPECT_TRUE (setting.IsOpen());
+        EXPECT_EQ (HttpClient::Perform (Get (first.Url() + "/hop")).status, 200);
+        // The same host on another port is another origin.
+        EXPECT_FALSE (IsPermittedRequestAddress (juce::URL ("http://127.0.0.1:" + juce::String (second.Port() == 1 ? 2 : 1) + "/")));
+    }
+    EXPECT_EQ (HttpClient::Perform (Get (second.Url() + "/end")).error, "Refused the address of 127.0.0.1");
+    EXPECT_EQ (second.RequestCount(), 1u);
+
+    for (const auto* base : { "https://example.invalid", "http://192.0.2.2", "http://127.0.0.2:80", "http://x:y@127.0.0.1:5" })
+        EXPECT_FALSE (PlainHttpBase (base).IsOpen()) << base;
+}
+
+// A server sending steadily, but slowly, held a worker for hours: issue 111.
+TEST (HttpClient, ASteadyTrickleEndsAtTheDeadline)
+{
+    LoopbackHttpServer server;
+    auto body = Reply::Json (200, std::string (1 << 20, 'a'));
+    body.trickleBytesPerSecond = 400;
+    server.Route ("/body", body);
+    // (A trickled head needs no deadline: curl counts only the body against the stall limit.)
+    auto request = Get (server.Url() + "/body");
+    request.timeoutMs = 1000;
+    request.deadlineMs = 2500;
+    const auto response = HttpClient::Perform (request);
+    EXPECT_EQ (response.status, 0);
+    EXPECT_EQ (response.error, "No whole answer in time from 127.0.0.1");
+    EXPECT_TRUE (response.body.isEmpty());
+    // A quick answer is not touched by its deadline.
+    server.Route ("/quick", Reply::Json (200, "{}"));
+    auto quick = Get (server.Url() + "/quick");
+    quick.deadlineMs = 2500;
+    EXPECT_EQ (HttpClient::Perform (quick).status, 200);
 }

@@ -7,6 +7,8 @@
 //       prints "connected=<0|1> status=<n> keyring=<secret>"
 //   t3k_keyring_helper peer-sign-in <url>                 signs in to the OAuth peer at <url>
 //       with curl as the browser; prints "outcome=<n> connected=<0|1> keyring=<0|1>"
+//   t3k_keyring_helper --library <so> keyring-threads   a client signs in and out on the
+//       message thread; the library notes the threads
 //   t3k_keyring_helper peer-user <url>                    a client made from the keyring asks
 //       for the user; prints "status=<n> rotated=<0|1>" (the keyring's refresh token changed)
 #include "support/CurlRun.h"
@@ -56,6 +58,7 @@ bool KeyringHoldsTokens()
 int PeerSignIn (const juce::String& url)
 {
     juce::ScopedJuceInitialiser_GUI juce;
+    const PlainHttpBase named (url);
     const t3k::Service service { url + "/", "rigwriteTESTTESTTESTTESTTESTTESTTESTTEST", {} };
     t3k::Service::install (&service);
     const CurlPages pages;
@@ -75,9 +78,29 @@ int PeerSignIn (const juce::String& url)
     return 0;
 }
 
+/** A client made, signed in and signed out on the message thread, and destroyed; what the
+    keyring was asked on which thread is the library's to note. */
+int KeyringOffTheMessageThread()
+{
+    juce::ScopedJuceInitialiser_GUI juce;
+    LoopbackHttpServer server;
+    const t3k::Service service { server.Url(), "rigwriteTESTTESTTESTTESTTESTTESTTESTTEST", {} };
+    t3k::Service::install (&service);
+    {
+        t3k::Client client;
+        client.setTokens ({ "a", "r", juce::Time::currentTimeMillis() + 3600000 }, true);
+        client.signOut();
+        client.setTokens ({ "b", "s", juce::Time::currentTimeMillis() + 3600000 }, true);
+    }
+    t3k::Service::install (nullptr);
+    std::printf ("done\n");
+    return 0;
+}
+
 int PeerUser (const juce::String& url)
 {
     juce::ScopedJuceInitialiser_GUI juce;
+    const PlainHttpBase named (url);
     const t3k::Service service { url + "/", "rigwriteTESTTESTTESTTESTTESTTESTTESTTEST", {} };
     t3k::Service::install (&service);
     const auto before = t3k::tokensFromJson (TokensEntry().load()).refreshToken;
@@ -115,6 +138,8 @@ int main (int argc, char** argv)
         return RefusedRefresh();
     else if (command == "peer-sign-in" && next + 1 < argc)
         return PeerSignIn (juce::String::fromUTF8 (argv[next + 1]));
+    else if (command == "keyring-threads")
+        return KeyringOffTheMessageThread();
     else if (command == "peer-user" && next + 1 < argc)
         return PeerUser (juce::String::fromUTF8 (argv[next + 1]));
     else

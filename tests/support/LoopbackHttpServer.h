@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/HttpClient.h"
+
 #include <juce_core/juce_core.h>
 
 #include <arpa/inet.h>
@@ -13,6 +15,7 @@
 #include <condition_variable>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -22,7 +25,9 @@
     web service. Each connection gets its own thread and one answer, then is closed. The
     script is a handler that sees each request and returns the reply; every request is
     recorded. Replies can be held until the test releases them (never a timed race), delayed,
-    cut short or sent raw. Destruction releases everything held and joins the threads. */
+    cut short or sent raw. Its origin is open to plain http as a setting naming it would open
+    it (LeaveUnnamed() closes it again). Destruction releases everything held and joins the
+    threads. */
 class LoopbackHttpServer
 {
 public:
@@ -89,6 +94,9 @@ public:
         std::string raw;
         /** Announce this Content-Length instead of the body's; negative announces the body's. */
         long long announcedLength = -1;
+        /** Sends the body (or `raw`) at this many bytes a second, a tenth each tenth of a
+            second: too steady for any stall limit. Only for deadlines, which are about real time. */
+        int trickleBytesPerSecond = 0;
 
         /** A redirect; `location` may point anywhere (127.0.0.2, say): the client under
             test must refuse what it should not follow. */
@@ -125,6 +133,7 @@ public:
         socklen_t length = sizeof (address);
         ::getsockname (m_listener, (sockaddr*) &address, &length);
         m_port = ntohs (address.sin_port);
+        m_named = std::make_unique<PlainHttpBase> (Url());
         m_acceptor = std::thread ([this] { AcceptLoop(); });
     }
 
@@ -150,6 +159,8 @@ public:
     int Port() const { return m_port; }
     /** "http://127.0.0.1:<port>" without a trailing "/". */
     juce::String Url() const { return "http://127.0.0.1:" + juce::String (m_port); }
+    /** Plain http to this server is refused from now on, as to any server no setting names. */
+    void LeaveUnnamed() { m_named.reset(); }
 
     /** Replaces the script; unscripted requests are answered 404. Called on the server's
         threads, several at once. */
@@ -318,7 +329,7 @@ private:
             return;
         if (! reply.raw.empty())
         {
-            SendAll (socket, reply.raw);
+            Send (socket, reply.raw, reply.trickleBytesPerSecond);
             return;
         }
         // JUCE's curl stream loses the first header after the status line; real servers lead
@@ -332,7 +343,20 @@ private:
         if (reply.holdBeforeBody && ! WaitForRelease())
             return;
         const auto sent = reply.truncateAfter >= 0 ? std::min ((size_t) reply.truncateAfter, reply.body.size()) : reply.body.size();
-        SendAll (socket, reply.body.substr (0, sent));
+        Send (socket, reply.body.substr (0, sent), reply.trickleBytesPerSecond);
+    }
+
+    void Send (int socket, const std::string& data, int bytesPerSecond)
+    {
+        if (bytesPerSecond <= 0)
+            return SendAll (socket, data);
+        const auto step = (size_t) std::max (1, bytesPerSecond / 10);
+        for (size_t done = 0; done < data.size(); done += step)
+        {
+            const auto piece = data.substr (done, step);
+            if (::send (socket, piece.data(), piece.size(), MSG_NOSIGNAL) != (ssize_t) piece.size() || ! SleepUnlessStopping (100))
+                return;
+        }
     }
 
     static std::string ReasonOf (int status)
@@ -386,6 +410,7 @@ private:
 
     int m_listener = -1;
     int m_port = 0;
+    std::unique_ptr<PlainHttpBase> m_named;
     mutable std::mutex m_mutex;
     std::condition_variable m_changed;
     bool m_stopping = false;

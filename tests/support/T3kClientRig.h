@@ -96,6 +96,16 @@ struct T3kClientRig
         return { slot, [slot] (t3k::Result<T> result) { *slot = std::move (result); } };
     }
 
+    /** The server's requests but those a sign-out sends on its own (the OAuth metadata that
+        names a revocation endpoint, the revocation). */
+    size_t ServiceRequestCount() const
+    {
+        size_t count = 0;
+        for (const auto& request : server.Requests())
+            count += request.Path().rfind ("/.well-known/", 0) == 0 || request.Path() == "/api/v1/oauth/revoke" ? 0 : 1;
+        return count;
+    }
+
     LoopbackHttpServer server;
     ManualWallClock clock;
     CapturingLogger logger;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/HttpClient.h"
+
 #include <juce_core/juce_core.h>
 
 #include <csignal>
@@ -9,13 +11,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 extern char** environ;
 
 /** The TONE3000 stand-in of tests/support/t3k-peer/ (oidc-provider on Node.js), a child of
-    the test listening on 127.0.0.1. It ends when its standard input closes, so it goes with
+    the test listening on 127.0.0.1; its two origins (the service, the S3 stand-in) are open
+    to plain http as settings naming them would open them. It ends when its standard input closes, so it goes with
     the test however that ends; the destructor also ends and reaps it. */
 class T3kPeer
 {
@@ -104,14 +108,21 @@ private:
                 return;
             line.append (buffer, (size_t) got);
         }
-        if (line.rfind ("PORT ", 0) == 0)
-            m_port = std::atoi (line.c_str() + 5);
+        if (line.rfind ("PORT ", 0) != 0)
+            return;
+        m_port = std::atoi (line.c_str() + 5);
+        const auto s3 = line.find (" S3 ");
+        const int s3Port = s3 == std::string::npos ? 0 : std::atoi (line.c_str() + s3 + 4);
+        m_named.push_back (std::make_unique<PlainHttpBase> (Url()));
+        if (s3Port > 0)
+            m_named.push_back (std::make_unique<PlainHttpBase> ("http://127.0.0.1:" + juce::String (s3Port)));
     }
 
     pid_t m_pid = -1;
     int m_input = -1;
     int m_output = -1;
     int m_port = 0;
+    std::vector<std::unique_ptr<PlainHttpBase>> m_named;
 
     JUCE_DECLARE_NON_COPYABLE (T3kPeer)
 };

@@ -234,8 +234,8 @@ TEST (Tone3000View, SignOutFromTheAccountMenuEndsTheSessionAndDropsLateAnswers)
     menus.Choose (2);
     rig.view->ShowAccountMenu();
     ASSERT_TRUE (DispatchUntil ([&] { return rig.view->GetPage() == Tone3000View::MESSAGE_PAGE; }));
-    EXPECT_EQ (rig.view->GetMessagePanel().message,
-               "Your TONE3000 session has ended. Sign in again to search and install NAM captures.");
+    // Issue 111: Log Out said the session had ended, as on expiry.
+    EXPECT_EQ (rig.view->GetMessagePanel().message, "Signed out. Sign in to TONE3000 to search and install NAM captures.");
     EXPECT_TRUE (rig.view->GetUser().username.isEmpty());
     ASSERT_EQ (menus.Count(), 1);
     EXPECT_EQ (menus.LastItems()[0].text, "Profile");
@@ -386,11 +386,15 @@ struct BrowserPlayer final : WebPages
         const auto redirect = values[names.indexOf ("redirect_uri")];
         const auto sent = state.isNotEmpty() ? state : values[names.indexOf ("state")];
         const auto target = juce::URL (redirect).withParameter ("code", "CODE").withParameter ("state", sent);
-        threads.emplace_back ([target] { target.readEntireTextStream(); });
+        threads.emplace_back ([this, target] {
+            target.readEntireTextStream();
+            ++loaded;
+        });
         return true;
     }
     juce::String state;
     std::atomic<int> opened { 0 };
+    std::atomic<int> loaded { 0 };
     std::vector<std::thread> threads;
 };
 } // namespace
@@ -414,14 +418,17 @@ TEST (Tone3000View, TwoQuickSignInClicksStartOneFlowAndCancelReturnsToTheFirstTe
     EXPECT_EQ (rig.view->GetMessagePanel().button.getButtonText(), "Sign in");
 }
 
-TEST (Tone3000View, ARedirectWithAnotherStateFailsTheSignIn)
+// Issue 111: another state ended the sign-in with "state_mismatch"; now the redirect is
+// refused and the sign-in waits on for its own.
+TEST (Tone3000View, ARedirectWithAnotherStateLeavesTheSignInWaiting)
 {
     ViewRig rig (false);
     BrowserPlayer browser ("not-ours");
     rig.view->GetMessagePanel().onAction();
-    ASSERT_TRUE (DispatchUntil ([&] { return ! rig.view->IsSigningIn(); }));
-    EXPECT_EQ (rig.view->GetMessagePanel().message, "Sign-in failed: state_mismatch");
-    EXPECT_EQ (rig.view->GetMessagePanel().button.getButtonText(), "Sign in");
+    ASSERT_TRUE (DispatchUntil ([&] { return browser.loaded.load() == 1; }));
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (50);
+    EXPECT_TRUE (rig.view->IsSigningIn());
+    EXPECT_EQ (rig.view->GetMessagePanel().button.getButtonText(), "Cancel");
     EXPECT_EQ (rig.server.CountOf ("/api/v1/oauth/token"), 0u);
 }
 

@@ -2,7 +2,9 @@
 
 #include "core/WebPages.h"
 #include "support/CurlRun.h"
+#include "support/ManualClock.h"
 #include "support/T3kClientRig.h"
+#include "support/WaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -58,11 +60,19 @@ protected:
 
     juce::String State() const { return ParameterOf (pages.pages.getLast(), "state"); }
 
-    /** The browser comes back to the redirect URI with this query. */
-    void Redirect (const juce::String& query)
+    /** The browser comes back to the redirect URI with this query; what it is shown waits
+        for the flow. */
+    std::unique_ptr<CurlVisit> Redirect (const juce::String& query)
     {
         const auto target = ParameterOf (pages.pages.getLast(), "redirect_uri") + (query.isEmpty() ? "" : "?" + query);
-        EXPECT_EQ (RunCurl ({ "-sS", "-o", "/dev/null", target }).exitCode, 0);
+        return std::make_unique<CurlVisit> (juce::StringArray { "-sS", "-i", target });
+    }
+
+    /** What the browser was shown, once it has it. */
+    static std::string Shown (const CurlVisit& browser)
+    {
+        EXPECT_TRUE (DispatchUntil ([&] { return browser.Done(); }));
+        return browser.Outcome().output;
     }
 
     bool AwaitResult() { return DispatchUntil ([&] { return ! results.empty(); }); }
@@ -107,10 +117,11 @@ TEST_F (T3kBrowserAuthFlow, TheBrowserOpensTheAuthorizePageOfTheService)
 TEST_F (T3kBrowserAuthFlow, ACodeWithItsStateIsExchangedAndTheSignInCompletes)
 {
     Start();
-    Redirect ("code=CODE-1&state=" + State() + "&tone_id=9");
+    const auto browser = Redirect ("code=CODE-1&state=" + State() + "&tone_id=9");
     ASSERT_TRUE (AwaitResult());
     ASSERT_EQ (results.size(), 1u);
     EXPECT_EQ (results[0].outcome, t3k::FlowResult::Completed);
+    EXPECT_NE (Shown (*browser).find ("<h1>You're all set</h1>"), std::string::npos);
     EXPECT_EQ (results[0].toneId, "9");
     EXPECT_TRUE (rig.client->isConnected());
     ASSERT_EQ (rig.server.CountOf (kTokenPath), 1u);
@@ -128,14 +139,13 @@ TEST_F (T3kBrowserAuthFlow, TheRedirectRulesDecideBeforeAnyExchange)
         int outcome;
         const char* error;
         size_t exchanges;
+        const char* shown;
     };
     const CASE cases[] = {
-        { "code=C&state=wrong", t3k::FlowResult::Failed, "state_mismatch", 0 },
-        { "", t3k::FlowResult::Failed, "state_mismatch", 0 },
-        { "canceled=true&state=$", t3k::FlowResult::Canceled, "", 0 },
-        { "canceled=true&code=C&state=$", t3k::FlowResult::Completed, "", 1 },
-        { "error=access%20denied&state=$", t3k::FlowResult::Failed, "access denied", 0 },
-        { "state=$", t3k::FlowResult::Failed, "missing_code", 0 },
+        { "canceled=true&state=$", t3k::FlowResult::Canceled, "", 0, "The sign-in was canceled." },
+        { "canceled=true&code=C&state=$", t3k::FlowResult::Completed, "", 1, "<h1>You're all set</h1>" },
+        { "error=access%20denied&state=$", t3k::FlowResult::Failed, "access denied", 0, "The sign-in did not complete (access denied)." },
+        { "state=$", t3k::FlowResult::Failed, "missing_code", 0, "The sign-in did not complete (missing_code)." },
     };
     for (const auto& c : cases)
     {
@@ -143,25 +153,63 @@ TEST_F (T3kBrowserAuthFlow, TheRedirectRulesDecideBeforeAnyExchange)
         results.clear();
         const auto before = rig.server.CountOf (kTokenPath);
         Start();
-        Redirect (juce::String (c.query).replace ("$", State()));
+        const auto browser = Redirect (juce::String (c.query).replace ("$", State()));
         ASSERT_TRUE (AwaitResult());
         ASSERT_EQ (results.size(), 1u);
         EXPECT_EQ (results[0].outcome, c.outcome);
         EXPECT_EQ (results[0].error, c.error);
         EXPECT_EQ (rig.server.CountOf (kTokenPath) - before, c.exchanges);
         EXPECT_FALSE (flow->isActive());
+        EXPECT_NE (Shown (*browser).find (c.shown), std::string::npos) << Shown (*browser);
     }
+}
+
+// Issue 111: the first stray request ("/", a prefetch, a wrong state) ended the sign-in with
+// "state_mismatch" and the real redirect was refused after.
+TEST_F (T3kBrowserAuthFlow, StrayRequestsLeaveTheSignInWaitingForItsRedirect)
+{
+    Start();
+    const auto redirectUri = ParameterOf (pages.pages.getLast(), "redirect_uri");
+    const auto root = redirectUri.upToLastOccurrenceOf ("/", false, false) + "/";
+    for (const auto& target : { root, redirectUri, redirectUri + "?code=C&state=wrong", redirectUri + "?code=C" })
+        EXPECT_EQ (RunCurl ({ "-sS", "-o", "/dev/null", "-w", "%{http_code}", target }).output, target == root ? "404" : "400") << target;
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (50);
+    EXPECT_TRUE (results.empty());
+    EXPECT_TRUE (flow->isActive());
+    const auto browser = Redirect ("code=C&state=" + State());
+    ASSERT_TRUE (AwaitResult());
+    EXPECT_EQ (results[0].outcome, t3k::FlowResult::Completed);
+    EXPECT_EQ (rig.server.CountOf (kTokenPath), 1u);
+    EXPECT_NE (Shown (*browser).find ("<h1>You're all set</h1>"), std::string::npos);
+}
+
+// Issue 111: with no redirect the listener waited for ever.
+TEST_F (T3kBrowserAuthFlow, WithNoRedirectTheSignInGivesUpAfterTenMinutes)
+{
+    ManualClock clock;
+    Start();
+    const int port = static_cast<t3k::BrowserAuthFlow&> (*flow).getPort();
+    clock.Advance (t3k::LoopbackServer::kGiveUpMs);
+    ASSERT_TRUE (AwaitResult());
+    EXPECT_EQ (results[0].outcome, t3k::FlowResult::Failed);
+    EXPECT_EQ (results[0].error, "No sign-in came back from the browser within 10 minutes. Sign in again to retry.");
+    EXPECT_EQ (RunCurl ({ "-sS", "-o", "/dev/null", "http://127.0.0.1:" + juce::String (port) + "/callback" }).exitCode, 7);
+    flow.reset(); // its server reads the clock
 }
 
 TEST_F (T3kBrowserAuthFlow, AFailedExchangeEndsWithTheServicesWords)
 {
-    rig.server.Route (kTokenPath, Reply::Json (400, "{\"error\": \"invalid_grant\", \"error_description\": \"grant request is invalid\"}"));
+    rig.server.Route (kTokenPath, Reply::Json (400, "{\"error\": \"invalid_grant\", \"error_description\": \"grant <request> is invalid\"}"));
     Start();
-    Redirect ("code=C&state=" + State());
+    const auto browser = Redirect ("code=C&state=" + State());
     ASSERT_TRUE (AwaitResult());
     EXPECT_EQ (results[0].outcome, t3k::FlowResult::Failed);
-    EXPECT_EQ (results[0].error, "grant request is invalid");
+    EXPECT_EQ (results[0].error, "grant <request> is invalid");
     EXPECT_FALSE (rig.client->isConnected());
+    // Issue 111: the page said "You're all set" though the exchange failed.
+    const auto shown = Shown (*browser);
+    EXPECT_EQ (shown.find ("You're all set"), std::string::npos);
+    EXPECT_NE (shown.find ("<h1>Not signed in</h1><p>The sign-in did not complete (grant &lt;request&gt; is invalid)."), std::string::npos);
 }
 
 // A second redirect while the code is exchanged used to end the sign-in "state_mismatch"
@@ -174,7 +222,7 @@ TEST_F (T3kBrowserAuthFlow, ARedirectDuringTheExchangeIsIgnored)
     Start();
     const auto state = State();
     const auto redirectUri = ParameterOf (pages.pages.getLast(), "redirect_uri");
-    Redirect ("code=C&state=" + state);
+    const auto browser = Redirect ("code=C&state=" + state);
     ASSERT_TRUE (DispatchUntil ([&] { return flow->isExchanging(); }));
     // The server took its one redirect and is gone; a late one reaching the flow anyway:
     EXPECT_NE (RunCurl ({ "-sS", "-o", "/dev/null", redirectUri + "?state=" + state }).exitCode, 0);
@@ -206,7 +254,7 @@ TEST_F (T3kBrowserAuthFlow, ASupersededStartNeverCallsBack)
     int superseded = 0;
     flow->start ({}, [&] (t3k::FlowResult) { ++superseded; });
     Start();
-    Redirect ("code=C&state=" + State());
+    const auto browser = Redirect ("code=C&state=" + State());
     ASSERT_TRUE (AwaitResult());
     EXPECT_EQ (results[0].outcome, t3k::FlowResult::Completed);
     juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
@@ -216,11 +264,14 @@ TEST_F (T3kBrowserAuthFlow, ASupersededStartNeverCallsBack)
 TEST_F (T3kBrowserAuthFlow, ARedirectPostedAfterTheFlowWentReachesNothing)
 {
     Start();
-    Redirect ("code=C&state=" + State());
+    const auto browser = Redirect ("code=C&state=" + State());
+    // Taken and posted, not yet heard.
+    ASSERT_TRUE (WaitFor ([&] { return static_cast<t3k::BrowserAuthFlow&> (*flow).hasRedirect(); }, 30000));
     flow.reset();
     juce::MessageManager::getInstance()->runDispatchLoopUntil (50);
     EXPECT_TRUE (results.empty());
     EXPECT_EQ (rig.server.CountOf (kTokenPath), 0u);
+    EXPECT_NE (Shown (*browser).find ("The sign-in was stopped in the app."), std::string::npos);
 }
 
 TEST_F (T3kBrowserAuthFlow, WithoutABrowserOrAClientTheSignInFailsAtOnce)

@@ -115,12 +115,12 @@ TEST_F (T3kCaptureClient, FailuresReachTheCallerAsErrors)
     ASSERT_TRUE (training.ok());
     EXPECT_EQ (training.value->id, 0);
 
-    const auto before = rig.server.RequestCount();
+    const auto before = rig.ServiceRequestCount();
     rig.client->signOut();
     const auto signedOut = Await<t3k::Nothing> ([&] (auto cb) { capture->deleteModel (5, cb); });
     EXPECT_EQ (signedOut.error.status, 401);
     EXPECT_EQ (signedOut.error.message, "Not connected to TONE3000.");
-    EXPECT_EQ (rig.server.RequestCount(), before);
+    EXPECT_EQ (rig.ServiceRequestCount(), before);
 }
 
 TEST_F (T3kCaptureClient, DestroyedWithCallsQueuedItCallsNoneOfThemBack)

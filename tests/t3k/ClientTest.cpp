@@ -1,6 +1,8 @@
 #include "t3k/Client.h"
 
 #include "support/T3kClientRig.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempFolder.h"
 #include "support/WaitFor.h"
 #include "t3k/AsyncScope.h"
 
@@ -369,4 +371,122 @@ TEST_F (T3kClient, AnAnswerForAnOwnerThatWentIsPostedAndDropped)
     rig.server.ReleaseHeld();
     ASSERT_TRUE (DispatchUntil ([&] { return posted == 1; }));
     EXPECT_FALSE (ran);
+}
+
+// Issue 111: a 307 or 308 from the token endpoint re-sent the code verifier or the refresh
+// token to wherever it pointed.
+TEST_F (T3kClient, TokenRequestsFollowNoRedirect)
+{
+    LoopbackHttpServer elsewhere;
+    elsewhere.Route (kTokenPath, TokenReply ("SECRET-stolen", "SECRET-stolen-r"));
+    rig.server.Route ("/api/v1/user", Reply::Json (200, "{}"));
+    for (const int status : { 307, 308 })
+    {
+        SCOPED_TRACE (status);
+        rig.server.Route (kTokenPath, Reply::Redirect (status, elsewhere.Url().toStdString() + kTokenPath));
+        auto [result, done] = T3kClientRig::Slot<t3k::Nothing>();
+        rig.client->redeemCode ("code", "SECRET-verifier", "http://127.0.0.1:5/cb", done);
+        ASSERT_TRUE (T3kClientRig::Await (result));
+        EXPECT_FALSE ((*result)->ok());
+        EXPECT_EQ ((*result)->error.status, status);
+
+        rig.SignIn (0); // expired: the request refreshes first
+        PerformOnWorker ("GET", "/api/v1/user");
+        EXPECT_EQ (rig.client->getTokens().refreshToken, "SECRET-refresh");
+    }
+    EXPECT_EQ (elsewhere.RequestCount(), 0u);
+    EXPECT_EQ (rig.server.CountOf (kTokenPath), 4u);
+}
+
+TEST_F (T3kClient, RevocationGoesOnlyToAnEndpointOnTheServicesOwnOrigin)
+{
+    LoopbackHttpServer elsewhere;
+    elsewhere.Route ("/revoke", Reply::Json (200, "{}"));
+    struct CASE
+    {
+        std::string metadataPath;
+        std::string endpoint;
+        size_t metadataAsks;
+        size_t revocations;
+    };
+    const auto here = rig.server.Url().toStdString() + "/api/v1/oauth/revoke";
+    const CASE cases[] = {
+        { "/.well-known/oauth-authorization-server", here, 1, 2 },
+        { "/.well-known/openid-configuration", here, 2, 2 },
+        { "/.well-known/openid-configuration", elsewhere.Url().toStdString() + "/revoke", 2, 0 },
+        { "/.well-known/none", "", 2, 0 },
+    };
+    const auto countOf = [&] (const char* prefix) {
+        size_t count = 0;
+        for (const auto& request : rig.server.Requests())
+            count += request.Path().rfind (prefix, 0) == 0 ? 1 : 0;
+        return count;
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.metadataPath + " " + c.endpoint);
+        rig.server.SetHandler ([c] (const Request& request) {
+            if (request.Path() == c.metadataPath)
+                return Reply::Json (200, "{\"revocation_endpoint\": \"" + c.endpoint + "\"}");
+            if (request.Path() == "/api/v1/oauth/revoke")
+                return Reply::Json (200, "{}");
+            return Reply::Json (404, "{}");
+        });
+        const auto asked = countOf ("/.well-known/");
+        const auto revoked = countOf ("/api/v1/oauth/revoke");
+        rig.SignIn (3600000, "SECRET-access", "SECRET-refresh");
+        rig.client->signOut();
+        EXPECT_FALSE (rig.client->isConnected());
+        EXPECT_EQ (rig.client->lastSessionEnd(), t3k::Client::SessionEnd::signedOut);
+        ASSERT_TRUE (WaitFor ([&] { return countOf ("/.well-known/") - asked == c.metadataAsks && countOf ("/api/v1/oauth/revoke") - revoked == c.revocations; },
+                              30000));
+    }
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (200);
+    std::vector<std::string> revoked;
+    for (const auto& request : rig.server.Requests())
+        if (request.Path() == "/api/v1/oauth/revoke")
+        {
+            revoked.push_back (request.FormField ("token_type_hint") + ":" + request.FormField ("token"));
+            EXPECT_EQ (request.FormField ("client_id"), T3kClientRig::kClientId);
+        }
+    EXPECT_EQ (revoked, (std::vector<std::string> { "refresh_token:SECRET-refresh", "access_token:SECRET-access",
+                                                    "refresh_token:SECRET-refresh", "access_token:SECRET-access" }));
+    EXPECT_EQ (elsewhere.RequestCount(), 0u);
+}
+
+// Issue 111: with no keyring, the sign-in silently lasted only until the app quit.
+TEST_F (T3kClient, WithoutAKeyringTheFirstSignInSaysItLastsOnlyThisRun)
+{
+    ScriptedDialogs dialogs;
+    rig.server.Route (kTokenPath, TokenReply ("SECRET-in", "SECRET-in-r"));
+    for (int i = 0; i < 2; ++i)
+    {
+        auto [result, done] = T3kClientRig::Slot<t3k::Nothing>();
+        rig.client->redeemCode ("code", "verifier", "http://127.0.0.1:5/cb", done);
+        ASSERT_TRUE (T3kClientRig::Await (result));
+        ASSERT_TRUE ((*result)->ok());
+    }
+    ASSERT_TRUE (DispatchUntil ([&] { return ! dialogs.GetShown().empty(); }));
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (200);
+    ASSERT_EQ (dialogs.GetShown().size(), 1u);
+    EXPECT_EQ (dialogs.GetShown()[0].text, "No desktop keyring could keep your TONE3000 sign-in, so it lasts only until you quit the app.");
+}
+
+// Issue 111: the keyring was read when the client was made and written on sign-in and
+// sign-out, each time on the message thread, which waited for the secret service.
+TEST (T3kClientKeyring, TheKeyringIsNeverCalledOnTheMessageThread)
+{
+    TempFolder folder;
+    const auto log = folder.Get().getChildFile ("calls.txt");
+    juce::ChildProcess helper;
+    ASSERT_TRUE (helper.start (juce::StringArray { "/usr/bin/env", "RW_FAKE_SECRET_LOG=" + log.getFullPathName(),
+                                                   RW_TEST_HELPER_DIR "/t3k_keyring_helper", "--library",
+                                                   RW_TEST_HELPER_DIR "/libfake-secret.so", "keyring-threads" }));
+    EXPECT_EQ (helper.readAllProcessOutput(), "done\n");
+    const auto calls = juce::StringArray::fromLines (log.loadFileAsString().trim());
+    // The load, and the last of the writes at least.
+    EXPECT_TRUE (calls.contains ("lookup other")) << calls.joinIntoString (", ");
+    EXPECT_GE (calls.size(), 2);
+    for (const auto& call : calls)
+        EXPECT_TRUE (call.endsWith (" other")) << call;
 }

@@ -2,6 +2,7 @@
 
 #include "support/CurlRun.h"
 #include "support/DispatchUntil.h"
+#include "support/ManualClock.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -11,11 +12,13 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <mutex>
 #include <optional>
+#include <thread>
 
 namespace
 {
-const std::string kNotFound = "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
 
 /** A plain TCP client, for what curl will not send: long or trickled heads. */
 class RawClient
@@ -34,6 +37,8 @@ public:
 
     bool Connected() const { return m_connected; }
     void Send (const std::string& bytes) { [[maybe_unused]] const auto sent = ::send (m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+    /** The client sends no more (a half close), as one cut off does. */
+    void EndSending() { ::shutdown (m_socket, SHUT_WR); }
 
     /** What arrives until the server closes; nothing when `maxMs` pass first. */
     std::optional<std::string> ReadToEnd (int maxMs = 30000)
@@ -68,6 +73,20 @@ private:
     bool m_connected = false;
 };
 
+std::string PageAnswer (const juce::String& page)
+{
+    const auto text = page.toStdString();
+    return "HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: " + std::to_string (text.size())
+           + "\r\nCache-Control: no-store\r\nConnection: close\r\n\r\n" + text;
+}
+
+std::string EmptyAnswer (const std::string& status)
+{
+    return "HTTP/1.1 " + status + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+}
+
+const juce::String kState = "Zq0-state_9";
+
 class T3kLoopbackServer : public ::testing::Test
 {
 protected:
@@ -75,80 +94,163 @@ protected:
     {
         server.setRedirectHandler ([this] (juce::String query) { queries.add (query); });
         ASSERT_TRUE (server.start());
+        server.expectState (kState);
     }
 
-    juce::String Url (const char* target) const { return "http://127.0.0.1:" + juce::String (server.getPort()) + target; }
+    juce::String Url (const juce::String& target) const { return "http://127.0.0.1:" + juce::String (server.getPort()) + target; }
 
     t3k::LoopbackServer server;
     juce::StringArray queries;
 };
 } // namespace
 
-TEST_F (T3kLoopbackServer, TheRedirectGetsThePageAndItsQueryReachesTheHandler)
+// Issue 111: the page said "You're all set" before the code was exchanged, even when the
+// exchange then failed.
+TEST_F (T3kLoopbackServer, TheBrowserWaitsForTheOutcomeAndIsShownIt)
 {
     if (! CurlInstalled())
         GTEST_SKIP() << "curl missing (scripts/setup.sh installs it)";
-    EXPECT_EQ (server.redirectUri(), Url ("/callback"));
-    const auto answer = RunCurl ({ "-sS", "-i", Url ("/callback?code=1&state=2") });
-    ASSERT_EQ (answer.exitCode, 0);
-    const auto page = t3k::LoopbackServer::successPage().toStdString();
-    EXPECT_EQ (answer.output, "HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: " + std::to_string (page.size())
-                                  + "\r\nCache-Control: no-store\r\nConnection: close\r\n\r\n" + page);
-    EXPECT_NE (page.find ("<title>You're all set</title>"), std::string::npos);
-    EXPECT_NE (page.find ("<p>You can close this tab and return to the app.</p>"), std::string::npos);
-    ASSERT_TRUE (DispatchUntil ([&] { return ! queries.isEmpty(); }));
-    EXPECT_EQ (queries, juce::StringArray ({ "code=1&state=2" }));
-
-    // One use: nobody gets a second answer from this port.
-    ASSERT_TRUE (DispatchUntil ([&] { return ! server.isServing(); }));
-    EXPECT_FALSE (RawClient ("127.0.0.1", server.getPort()).Connected());
-}
-
-TEST_F (T3kLoopbackServer, TheRootIsAnsweredAsTheRedirectWithAnEmptyQuery)
-{
-    if (! CurlInstalled())
-        GTEST_SKIP() << "curl missing (scripts/setup.sh installs it)";
-    const auto answer = RunCurl ({ "-sS", "-i", Url ("/") });
-    EXPECT_EQ (answer.output.rfind ("HTTP/1.1 200 OK\r\n", 0), 0u);
-    ASSERT_TRUE (DispatchUntil ([&] { return ! queries.isEmpty(); }));
-    EXPECT_EQ (queries, juce::StringArray ({ "" }));
-}
-
-TEST_F (T3kLoopbackServer, OtherMethodsAndPathsGetAnEmpty404AndTheServerGoesOn)
-{
-    if (! CurlInstalled())
-        GTEST_SKIP() << "curl missing (scripts/setup.sh installs it)";
-    const juce::StringArray requests[] = {
-        { "-X", "POST", "--data", "code=1", Url ("/callback?code=1") },
-        { Url ("/callback/?code=1") },
-        { Url ("/favicon.ico") },
-        { "-X", "HEAD", Url ("/callback") },
+    struct CASE
+    {
+        bool signedIn;
+        const char* reason;
+        const char* shown;
     };
-    for (const auto& request : requests)
+    const CASE cases[] = {
+        { true, "", "<h1>You're all set</h1><p>You can close this tab and return to the app.</p>" },
+        { false, "The sign-in did not complete (<b>invalid_grant</b>).",
+          "<h1>Not signed in</h1><p>The sign-in did not complete (&lt;b&gt;invalid_grant&lt;/b&gt;). You can close this tab and try "
+          "again in the app.</p>" },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.shown);
+        queries.clear();
+        ASSERT_TRUE (server.start());
+        server.expectState (kState);
+        EXPECT_EQ (server.redirectUri(), Url ("/callback"));
+        CurlVisit browser ({ "-sS", "-i", Url ("/callback?code=1&state=" + kState) });
+        ASSERT_TRUE (DispatchUntil ([&] { return ! queries.isEmpty(); }));
+        EXPECT_EQ (queries, juce::StringArray ({ "code=1&state=" + kState }));
+        EXPECT_FALSE (browser.Done()) << "answered before the outcome was known";
+        server.answerRedirect (c.signedIn, c.reason);
+        ASSERT_TRUE (DispatchUntil ([&] { return browser.Done(); }));
+        EXPECT_EQ (browser.Outcome().output, PageAnswer (t3k::LoopbackServer::resultPage (c.signedIn, c.reason)));
+        EXPECT_NE (browser.Outcome().output.find (c.shown), std::string::npos);
+        // One use: nobody gets a second answer from this port.
+        ASSERT_TRUE (DispatchUntil ([&] { return ! server.isServing(); }));
+        EXPECT_FALSE (RawClient ("127.0.0.1", server.getPort()).Connected());
+    }
+}
+
+// Issue 111: the first stray request (a prefetch of "/", a wrong state) ended the sign-in.
+TEST_F (T3kLoopbackServer, StrayRequestsAreRefusedAndTheServerGoesOn)
+{
+    if (! CurlInstalled())
+        GTEST_SKIP() << "curl missing (scripts/setup.sh installs it)";
+    struct CASE
+    {
+        juce::StringArray args;
+        std::string answer;
+    };
+    const CASE cases[] = {
+        { { Url ("/") }, EmptyAnswer ("404 Not Found") },
+        { { Url ("/favicon.ico") }, EmptyAnswer ("404 Not Found") },
+        { { Url ("/callback/?state=" + kState) }, EmptyAnswer ("404 Not Found") },
+        { { "-X", "POST", "--data", "code=1", Url ("/callback?code=1&state=" + kState) }, EmptyAnswer ("404 Not Found") },
+        { { "-X", "HEAD", Url ("/callback?state=" + kState) }, EmptyAnswer ("404 Not Found") },
+        { { Url ("/callback?code=1") }, EmptyAnswer ("400 Bad Request") },
+        { { Url ("/callback?code=1&state=wrong") }, EmptyAnswer ("400 Bad Request") },
+        { { Url ("/callback?code=1&state=" + kState + "x") }, EmptyAnswer ("400 Bad Request") },
+    };
+    for (const auto& c : cases)
     {
         auto args = juce::StringArray { "-sS", "-i" };
-        args.addArray (request);
-        EXPECT_EQ (RunCurl (args).output, kNotFound) << request.joinIntoString (" ");
+        args.addArray (c.args);
+        EXPECT_EQ (RunCurl (args).output, c.answer) << c.args.joinIntoString (" ");
+        EXPECT_TRUE (server.isServing());
     }
-    EXPECT_TRUE (server.isServing());
-    server.stop();
     juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
     EXPECT_TRUE (queries.isEmpty());
+
+    CurlVisit browser ({ "-sS", "-o", "/dev/null", Url ("/callback?code=2&state=" + kState) });
+    ASSERT_TRUE (DispatchUntil ([&] { return ! queries.isEmpty(); }));
+    EXPECT_EQ (queries, juce::StringArray ({ "code=2&state=" + kState }));
+    server.answerRedirect (true, {});
 }
 
-TEST_F (T3kLoopbackServer, OverlongSilentAndTrickledHeadsAreStillAnswered)
+TEST_F (T3kLoopbackServer, AHeadPastEightKilobytesGets431AndACutOffHeadIsNoRequest)
 {
+    const auto redirect = "GET /callback?code=1&state=" + kState.toStdString() + " HTTP/1.1\r\nHost: 127.0.0.1\r\n";
     {
-        RawClient overlong ("127.0.0.1", server.getPort());
-        ASSERT_TRUE (overlong.Connected());
-        overlong.Send ("GET /nothing" + std::string (20000, 'a'));
-        EXPECT_EQ (overlong.ReadToEnd(), kNotFound);
+        RawClient endless ("127.0.0.1", server.getPort());
+        ASSERT_TRUE (endless.Connected());
+        endless.Send (redirect + "X-Filler: " + std::string (9000, 'a'));
+        EXPECT_EQ (endless.ReadToEnd(), EmptyAnswer ("431 Request Header Fields Too Large"));
     }
     {
-        // Nothing sent: answered after the silence, not held for good.
+        RawClient whole ("127.0.0.1", server.getPort());
+        ASSERT_TRUE (whole.Connected());
+        whole.Send (redirect + "X-Filler: " + std::string (8200, 'a') + "\r\n\r\n");
+        EXPECT_EQ (whole.ReadToEnd(), EmptyAnswer ("431 Request Header Fields Too Large"));
+    }
+    {
+        // The redirect's own request line, but the client ends before the blank line.
+        RawClient cut ("127.0.0.1", server.getPort());
+        ASSERT_TRUE (cut.Connected());
+        cut.Send (redirect);
+        cut.EndSending();
+        EXPECT_EQ (cut.ReadToEnd(), "");
+    }
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
+    EXPECT_TRUE (queries.isEmpty());
+    EXPECT_TRUE (server.isServing());
+    {
+        // Just under the bound: judged as any request.
+        RawClient fits ("127.0.0.1", server.getPort());
+        ASSERT_TRUE (fits.Connected());
+        const auto head = "GET /other HTTP/1.1\r\nX-Filler: " + std::string (8000, 'a') + "\r\n\r\n";
+        ASSERT_LE (head.size(), 8192u);
+        fits.Send (head);
+        EXPECT_EQ (fits.ReadToEnd(), EmptyAnswer ("404 Not Found"));
+    }
+}
+
+// Issue 111: one connection at a time, each held up to its time-out, kept the browser waiting.
+TEST_F (T3kLoopbackServer, SilentAndSlowConnectionsDoNotHoldUpTheRedirect)
+{
+    if (! CurlInstalled())
+        GTEST_SKIP() << "curl missing (scripts/setup.sh installs it)";
+    // The clock stands still: no connection times out during the test.
+    ManualClock clock;
+    server.stop();
+    ASSERT_TRUE (server.start());
+    server.expectState (kState);
+    std::vector<std::unique_ptr<RawClient>> idle;
+    for (int i = 0; i < 4; ++i)
+    {
+        idle.push_back (std::make_unique<RawClient> ("127.0.0.1", server.getPort()));
+        ASSERT_TRUE (idle.back()->Connected());
+        if (i % 2 == 1)
+            idle.back()->Send ("GET /callback?state=" + kState.toStdString()); // and then nothing
+    }
+    CurlVisit browser ({ "-sS", "-o", "/dev/null", Url ("/callback?code=3&state=" + kState) });
+    ASSERT_TRUE (DispatchUntil ([&] { return ! queries.isEmpty(); }));
+    EXPECT_EQ (queries, juce::StringArray ({ "code=3&state=" + kState }));
+    for (auto& connection : idle)
+        EXPECT_FALSE (connection->HasAnswer()) << "served before the redirect";
+    server.answerRedirect (true, {});
+    ASSERT_TRUE (DispatchUntil ([&] { return browser.Done(); }));
+    EXPECT_EQ (browser.Outcome().exitCode, 0);
+    server.stop(); // before the clock it reads goes
+}
+
+TEST_F (T3kLoopbackServer, SilentAndTrickledHeadsAreAnsweredAfterTheirTimeOut)
+{
+    {
         RawClient silent ("127.0.0.1", server.getPort());
         ASSERT_TRUE (silent.Connected());
-        EXPECT_EQ (silent.ReadToEnd(), kNotFound);
+        EXPECT_EQ (silent.ReadToEnd(), EmptyAnswer ("408 Request Timeout"));
     }
     {
         // A byte now and then, never silent for long: cut off by the bound of the whole
@@ -163,9 +265,29 @@ TEST_F (T3kLoopbackServer, OverlongSilentAndTrickledHeadsAreStillAnswered)
             answered = trickle.HasAnswer();
         }
         EXPECT_TRUE (answered);
-        EXPECT_EQ (trickle.ReadToEnd(), kNotFound);
+        EXPECT_EQ (trickle.ReadToEnd(), EmptyAnswer ("408 Request Timeout"));
     }
     EXPECT_TRUE (queries.isEmpty());
+    EXPECT_TRUE (server.isServing());
+}
+
+// Issue 111: the listener waited for ever.
+TEST (T3kLoopbackServerClock, TheListenerGivesUpAfterTenMinutes)
+{
+    ManualClock clock;
+    t3k::LoopbackServer server;
+    int gaveUp = 0;
+    server.setGiveUpHandler ([&] { ++gaveUp; });
+    ASSERT_TRUE (server.start());
+    const int port = server.getPort();
+    clock.Advance (t3k::LoopbackServer::kGiveUpMs - 1);
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (200);
+    EXPECT_EQ (gaveUp, 0);
+    EXPECT_TRUE (server.isServing());
+    clock.Advance (1);
+    ASSERT_TRUE (DispatchUntil ([&] { return gaveUp == 1; }));
+    ASSERT_TRUE (DispatchUntil ([&] { return ! server.isServing(); }));
+    EXPECT_FALSE (RawClient ("127.0.0.1", port).Connected());
 }
 
 TEST_F (T3kLoopbackServer, ListensOnlyOn127001AndOnOnePort)
@@ -180,17 +302,25 @@ TEST_F (T3kLoopbackServer, ListensOnlyOn127001AndOnOnePort)
     EXPECT_FALSE (RawClient ("127.0.0.1", port).Connected());
 }
 
-TEST_F (T3kLoopbackServer, StopClosesAConnectionBeingServedAndJoins)
+TEST_F (T3kLoopbackServer, StopClosesAConnectionBeingServedAndTellsAWaitingBrowser)
 {
-    RawClient holder ("127.0.0.1", server.getPort());
-    ASSERT_TRUE (holder.Connected());
-    holder.Send ("GET /nothing");
+    {
+        RawClient holder ("127.0.0.1", server.getPort());
+        ASSERT_TRUE (holder.Connected());
+        holder.Send ("GET /nothing");
+        server.stop();
+        EXPECT_FALSE (server.isServing());
+        // Closed or reset, but not left open.
+        EXPECT_TRUE (holder.ReadToEnd().has_value());
+    }
+    ASSERT_TRUE (server.start());
+    server.expectState (kState);
+    RawClient browser ("127.0.0.1", server.getPort());
+    ASSERT_TRUE (browser.Connected());
+    browser.Send ("GET /callback?code=1&state=" + kState.toStdString() + " HTTP/1.1\r\n\r\n");
+    ASSERT_TRUE (DispatchUntil ([&] { return ! queries.isEmpty(); }));
     server.stop();
-    EXPECT_FALSE (server.isServing());
-    // Closed or reset, but not left open.
-    EXPECT_TRUE (holder.ReadToEnd().has_value());
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
-    EXPECT_TRUE (queries.isEmpty());
+    EXPECT_EQ (browser.ReadToEnd(), PageAnswer (t3k::LoopbackServer::resultPage (false, "The sign-in was stopped in the app.")));
 }
 
 TEST (T3kLoopbackServerIdle, HasNoRedirectUriBeforeItStarts)

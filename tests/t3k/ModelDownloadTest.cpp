@@ -142,7 +142,7 @@ TEST_F (T3kModelDownload, ACachedFileIsHandedOutAgainButAnEmptyOneIsFetched)
     EXPECT_EQ (data.error.message, "Not connected to TONE3000.");
     const auto uncached = File (MakeModel (43, "Other"));
     EXPECT_EQ (uncached.error.status, 401);
-    EXPECT_EQ (rig.server.RequestCount(), 2u);
+    EXPECT_EQ (rig.ServiceRequestCount(), 2u);
 }
 
 TEST_F (T3kModelDownload, ALinkedOrForeignCacheFolderIsNotUsed)

@@ -3,6 +3,7 @@
 // redirects end at the flow's loopback server.
 #include "support/PrivateKeyring.h"
 #include "support/T3kPeerFixture.h"
+#include "support/WaitFor.h"
 
 namespace
 {
@@ -36,27 +37,58 @@ TEST_F (T3kSignInPeer, SignInCompletesWithTokensThatTheServiceTakes)
     EXPECT_TRUE (juce::String (user.response.body.toString()).contains ("peer-user"));
 }
 
-TEST_F (T3kSignInPeer, TheServicesRefusalAndAForgedStateEndTheSignIn)
+TEST_F (T3kSignInPeer, TheServicesRefusalEndsTheSignInAndTheBrowserSaysSo)
 {
-    struct CASE
-    {
-        const char* option;
-        const char* error;
-    };
-    const CASE cases[] = { { "--deny", "access_denied" }, { "--rewrite-state", "state_mismatch" } };
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE (c.option);
-        ASSERT_NO_FATAL_FAILURE (Begin ({ c.option }));
-        const auto result = SignIn();
-        ASSERT_TRUE (result.has_value());
-        EXPECT_EQ (result->outcome, t3k::FlowResult::Failed);
-        EXPECT_EQ (result->error, c.error);
-        EXPECT_EQ (CountOf (PeerLog (*peer), "token"), 0);
-        EXPECT_FALSE (client->isConnected());
-        client->removeChangeListener (&changes);
-        client.reset();
-    }
+    ASSERT_NO_FATAL_FAILURE (Begin ({ "--deny" }));
+    const auto result = SignIn();
+    ASSERT_TRUE (result.has_value());
+    EXPECT_EQ (result->outcome, t3k::FlowResult::Failed);
+    EXPECT_EQ (result->error, "access_denied");
+    EXPECT_EQ (CountOf (PeerLog (*peer), "token"), 0);
+    EXPECT_FALSE (client->isConnected());
+    ASSERT_TRUE (DispatchUntil ([&] { return pages.Loaded (0); }));
+    EXPECT_NE (pages.LastPage (0).find ("The sign-in did not complete (access_denied)."), std::string::npos);
+}
+
+// Issue 111: a redirect with another state ended the sign-in; now it is refused and the
+// sign-in waits on for its own.
+TEST_F (T3kSignInPeer, AForgedStateIsRefusedAndTheSignInWaitsOn)
+{
+    ASSERT_NO_FATAL_FAILURE (Begin ({ "--rewrite-state" }));
+    std::optional<t3k::FlowResult> result;
+    flow->start ({}, [&] (t3k::FlowResult r) { result = r; });
+    ASSERT_TRUE (DispatchUntil ([&] { return pages.Loaded (0); }, 60000));
+    EXPECT_EQ (pages.LastStatus (0), 400);
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (50);
+    EXPECT_FALSE (result.has_value());
+    EXPECT_TRUE (flow->isActive());
+    EXPECT_EQ (CountOf (PeerLog (*peer), "token"), 0);
+    flow->cancel();
+    ASSERT_TRUE (result.has_value());
+    EXPECT_EQ (result->outcome, t3k::FlowResult::Canceled);
+}
+
+// Issue 111: Log Out only forgot the tokens, which the service went on honouring.
+TEST_F (T3kSignInPeer, SignOutRevokesTheTokensAtTheService)
+{
+    ASSERT_NO_FATAL_FAILURE (Begin ({}));
+    ASSERT_EQ (SignIn()->outcome, t3k::FlowResult::Completed);
+    ASSERT_TRUE (DispatchUntil ([&] { return pages.Loaded (0); }));
+    EXPECT_NE (pages.LastPage (0).find ("<h1>You're all set</h1>"), std::string::npos);
+    const auto tokens = client->getTokens();
+    client->signOut();
+    EXPECT_FALSE (client->isConnected());
+    EXPECT_EQ (client->lastSessionEnd(), t3k::Client::SessionEnd::signedOut);
+    ASSERT_TRUE (WaitFor ([&] { return CountOf (PeerLog (*peer), "revoke") == 2; }, 60000));
+
+    const auto refresh = RunCurl ({ "-sS", "-w", "\n%{http_code}", "--data-urlencode", "grant_type=refresh_token", "--data-urlencode",
+                                    "refresh_token=" + tokens.refreshToken, "--data-urlencode", juce::String ("client_id=") + T3kClientRig::kClientId,
+                                    peer->Url() + "/api/v1/oauth/token" });
+    EXPECT_TRUE (juce::String (refresh.output).endsWith ("\n400")) << refresh.output;
+    EXPECT_TRUE (juce::String (refresh.output).contains ("invalid_grant")) << refresh.output;
+    const auto user = RunCurl ({ "-sS", "-o", "/dev/null", "-w", "%{http_code}", "-H", "Authorization: Bearer " + tokens.accessToken,
+                                 peer->Url() + "/api/v1/user" });
+    EXPECT_EQ (user.output, "401");
 }
 
 TEST_F (T3kSignInPeer, ATonePickedOnThePageComesBack)
@@ -80,6 +112,7 @@ TEST_F (T3kSignInPeer, ACodeRedeemedWithTheWrongVerifierIsRefused)
     ASSERT_TRUE (receiver.start());
     const auto pkce = t3k::makePkce();
     ASSERT_TRUE (pkce.has_value());
+    receiver.expectState (pkce->state);
     const auto url = t3k::authorizeUrl (client->getBaseUrl(), client->getClientId(), receiver.redirectUri(), *pkce, {});
     pages.Open (url);
     ASSERT_TRUE (DispatchUntil ([&] { return query.isNotEmpty(); }));

@@ -110,10 +110,11 @@ TEST (UiCatalogueRealPointer, SignInVisitEverySectionFilterAndOpenATone)
     click (screen.welcome.action);
     ASSERT_TRUE (DispatchUntil ([&] { return ! service.pages.opened.isEmpty(); }));
     const auto page = service.pages.opened[0];
-    EXPECT_EQ (RunCurl ({ "-sS", "-o", "/dev/null", catfix::ParameterOf (page, "redirect_uri") + "?code=C&state=" + catfix::ParameterOf (page, "state") })
-                   .exitCode,
-               0);
+    // The browser waits beside the app for the page the code exchange decides.
+    CurlVisit browser ({ "-sS", "-o", "/dev/null", catfix::ParameterOf (page, "redirect_uri") + "?code=C&state=" + catfix::ParameterOf (page, "state") });
     ASSERT_TRUE (DispatchUntil ([&] { return screen.getSection (0) != nullptr && screen.sidebarItems[0]->isShowing(); }));
+    ASSERT_TRUE (DispatchUntil ([&] { return browser.Done(); }));
+    EXPECT_EQ (browser.Outcome().exitCode, 0);
 
     for (int i = Catalogue::kSections - 1; i >= 0; --i)
     {

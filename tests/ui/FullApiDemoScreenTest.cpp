@@ -97,10 +97,12 @@ std::vector<std::string> TargetsUnder (const LoopbackHttpServer& server, const s
 
 
 
-/** The browser comes back to the sign-in's redirect with this query. */
-void Redirect (const juce::String& page, const juce::String& query)
+/** The browser comes back to the sign-in's redirect with this query, beside the app: the
+    page it is shown waits for the code exchange. */
+std::unique_ptr<CurlVisit> Redirect (const juce::String& page, const juce::String& query)
 {
-    EXPECT_EQ (RunCurl ({ "-sS", "-o", "/dev/null", catfix::ParameterOf (page, "redirect_uri") + "?" + query }).exitCode, 0);
+    return std::make_unique<CurlVisit> (juce::StringArray { "-sS", "-o", "/dev/null", "-w", "%{http_code}",
+                                                            catfix::ParameterOf (page, "redirect_uri") + "?" + query });
 }
 
 struct Rig
@@ -200,8 +202,9 @@ TEST (UiFullApiDemoScreen, SessionLossDropsTheSectionsWithABanner)
     rig.service.rig.client->signOut();
     ASSERT_TRUE (DispatchUntil ([&] { return screen->welcome.isVisible(); }));
     EXPECT_EQ (library.getComponent(), nullptr);
-    EXPECT_EQ (screen->banner.getText(), "Your TONE3000 session has ended. Connect again.");
-    EXPECT_TRUE (screen->banner.isErrorMessage());
+    // Issue 111: a sign-out read as a lost session.
+    EXPECT_EQ (screen->banner.getText(), "Signed out.");
+    EXPECT_FALSE (screen->banner.isErrorMessage());
     EXPECT_FALSE (screen->sidebarItems[0]->isVisible());
     EXPECT_EQ (screen->maxContentWidth, 860);
     EXPECT_EQ (screen->contentInset, 24);
@@ -403,9 +406,15 @@ TEST (UiFullApiDemoScreen, SignInWaitsCancelsAndReportsAFailure)
 
     screen->welcome.action.triggerClick();
     ASSERT_TRUE (DispatchUntil ([&] { return rig.service.pages.opened.size() == 2; }));
-    Redirect (rig.service.pages.opened[1], "code=C&state=wrong");
+    // Issue 111: another state ended the sign-in; now it is refused and the sign-in waits on.
+    const auto stray = Redirect (rig.service.pages.opened[1], "code=C&state=wrong");
+    ASSERT_TRUE (DispatchUntil ([&] { return stray->Done(); }));
+    EXPECT_EQ (stray->Outcome().output, "400");
+    EXPECT_TRUE (screen->isSignInRunning());
+    const auto page = rig.service.pages.opened[1];
+    const auto refused = Redirect (page, "error=access_denied&state=" + catfix::ParameterOf (page, "state"));
     ASSERT_TRUE (DispatchUntil ([&] { return screen->welcome.action.isEnabled(); }));
-    EXPECT_EQ (screen->banner.getText(), "Sign-in failed: state_mismatch");
+    EXPECT_EQ (screen->banner.getText(), "Sign-in failed: access_denied");
     EXPECT_TRUE (screen->welcome.isVisible());
 }
 
@@ -419,7 +428,7 @@ TEST (UiFullApiDemoScreen, ASuccessfulSignInShowsTheSections)
     screen->connect();
     ASSERT_TRUE (DispatchUntil ([&] { return ! rig.service.pages.opened.isEmpty(); }));
     const auto page = rig.service.pages.opened[0];
-    Redirect (page, "code=C&state=" + catfix::ParameterOf (page, "state"));
+    const auto browser = Redirect (page, "code=C&state=" + catfix::ParameterOf (page, "state"));
     ASSERT_TRUE (DispatchUntil ([&] { return screen->getSection (0) != nullptr && ! screen->isSignInRunning(); }));
     EXPECT_TRUE (screen->banner.getText().isEmpty());
     EXPECT_FALSE (screen->welcome.isVisible());

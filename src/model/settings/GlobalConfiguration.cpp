@@ -186,6 +186,9 @@ void GlobalConfiguration::Load()
     m_updateHost = f.getValue ("UPDATE_HOST", "https://korrinaudio.example");
     m_sharewellOrigin = f.getValue ("SHAREWELL_ORIGIN", m_sharewellOrigin);
     m_sharewellSigninOrigin = f.getValue ("SHAREWELL_SIGNIN_ORIGIN", m_sharewellSigninOrigin);
+    m_plainHttpBases.clear();
+    for (const auto* host : { &m_updateHost, &m_sharewellOrigin, &m_sharewellSigninOrigin })
+        m_plainHttpBases.push_back (std::make_unique<PlainHttpBase> (*host));
 
     LoadColourAssignments();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/HttpClient.h"
 #include "model/settings/ColorAssignments.h"
 #include "model/settings/SettingsFile.h"
 
@@ -7,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 /** The application's typed settings, backed by one XML properties file that only
     Load and Save touch, plus the colour-assignments file beside it. The singleton
@@ -111,6 +113,9 @@ private:
     void EnsureExistingFolder (juce::String& setting);
     juce::String Documents() const;
 
+    // The hosts above that are plain http to this machine (a local stand-in of a service):
+    // the only plain http the program sends. Opened by Load.
+    std::vector<std::unique_ptr<PlainHttpBase>> m_plainHttpBases;
     juce::String m_defaultMidiIn, m_defaultMidiOut, m_colourFileName;
     Folders m_folders;
     juce::String m_contentFolder;

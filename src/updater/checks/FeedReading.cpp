@@ -58,6 +58,8 @@ DOWNLOAD Download (const juce::URL& url, juce::int64 maxBytes, std::atomic<doubl
     request.timeoutMs = kTimeoutMs;
     request.maxBodyBytes = maxBytes;
     request.readPieceBytes = 4096;
+    // An installer of up to a gigabyte over a slow line; a trickle still ends.
+    request.deadlineMs = 60 * 60 * 1000;
     request.onProgress = [&] (juce::int64 received, juce::int64 total) {
         progress = total > 0 ? juce::jmin (1.0, (double) received / (double) total) : 1.0;
         return ! cancel.load();

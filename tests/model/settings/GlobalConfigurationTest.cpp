@@ -1,4 +1,5 @@
 #include "model/settings/Vort3GlobalConfiguration.h"
+#include "core/HttpClient.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
 
@@ -121,6 +122,33 @@ TEST (GlobalConfiguration, TheExchangeOriginComesBackFromTheFile)
     again.Load();
     EXPECT_EQ (again.m_sharewellOrigin, "http://127.0.0.1:8080");
     EXPECT_EQ (again.m_sharewellSigninOrigin, "http://127.0.0.1:8081");
+}
+
+// Plain http went to any loopback port; now only to what a setting names: issue 111.
+TEST (GlobalConfiguration, LoopbackHostsItNamesAreTheOnlyPlainHttpTargets)
+{
+    TempFolder home;
+    {
+        Vort3GlobalConfiguration settings (Folders::UnderHome (home.Get()));
+        settings.Load();
+        settings.m_updateHost = "http://127.0.0.1:8079";
+        settings.m_sharewellOrigin = "http://localhost:8080/";
+        settings.m_sharewellSigninOrigin = "http://127.0.0.1:8081";
+        ASSERT_TRUE (settings.Save());
+    }
+    const juce::StringArray named { "http://127.0.0.1:8079/rss/feed.xml", "http://localhost:8080/api", "http://127.0.0.1:8081/login" };
+    for (const auto& url : named)
+        EXPECT_FALSE (IsPermittedRequestAddress (juce::URL (url))) << url;
+    {
+        Vort3GlobalConfiguration loaded (Folders::UnderHome (home.Get()));
+        loaded.Load();
+        for (const auto& url : named)
+            EXPECT_TRUE (IsPermittedRequestAddress (juce::URL (url))) << url;
+        EXPECT_FALSE (IsPermittedRequestAddress (juce::URL ("http://127.0.0.1:8082/")));
+        EXPECT_FALSE (IsPermittedRequestAddress (juce::URL ("http://localhost:8079/")));
+    }
+    for (const auto& url : named)
+        EXPECT_FALSE (IsPermittedRequestAddress (juce::URL (url))) << url;
 }
 
 TEST (GlobalConfiguration, ValuesOutOfRangeAreClampedOnLoad)

@@ -2,7 +2,7 @@
 // on 127.0.0.1 with one public native client (no secret, so S256 PKCE is required; any
 // loopback port on its redirect URI), refresh tokens always issued and rotated. It signs
 // its one user in by itself and serves /api/v1/user for the tokens it issued. Prints
-// "PORT <n>" once listening. Options:
+// "PORT <n> S3 <m>" once listening. Options:
 //   --ttl=<s>            access token lifetime (default 3600)
 //   --deny               the user declines
 //   --canceled           the redirect back also says canceled=true
@@ -14,6 +14,7 @@
 // bucket "uploads"): version-2 query-signed PUT URLs (s3rver's default key) over method,
 // Content-Type, Expires and resource, which s3rver checks. Kind "audio" lists
 // "audio/wav"; any other kind lists no type.
+// Revocation (RFC 7009) is at /api/v1/oauth/revoke, named in the discovery metadata.
 // GET /peer/log answers what it saw, as JSON.
 import { createHmac } from 'node:crypto';
 import { mkdtempSync, rmSync } from 'node:fs';
@@ -202,6 +203,7 @@ server.listen(0, '127.0.0.1', () => {
       if (url.pathname.startsWith('/interaction/')) return await interaction(req, res);
       if (url.pathname === `${base}/authorize`) authorize(req, url);
       if (url.pathname === `${base}/token`) log.push({ event: 'token' });
+      if (url.pathname === `${base}/revoke`) log.push({ event: 'revoke' });
       rewriteRedirect(res);
       return handle(req, res);
     } catch (error) {
@@ -209,7 +211,7 @@ server.listen(0, '127.0.0.1', () => {
       return send(res, 500, { error: 'server_error' });
     }
   });
-  process.stdout.write(`PORT ${port}\n`);
+  process.stdout.write(`PORT ${port} S3 ${s3Port}\n`);
 });
 // Goes with the test that started it.
 process.stdin.on('end', () => s3.close(() => process.exit(0)));

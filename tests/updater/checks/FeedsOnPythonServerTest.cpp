@@ -35,6 +35,7 @@ struct PythonFileServer
         for (int attempt = 0; attempt < 5 && ! ready; ++attempt)
         {
             port = FreePort();
+            named = std::make_unique<PlainHttpBase> (Url());
             if (! child.start (juce::StringArray { "python3", "-m", "http.server", juce::String (port), "--bind",
                                                    "127.0.0.1", "--directory", root.getFullPathName() },
                                0))
@@ -53,6 +54,8 @@ struct PythonFileServer
 
     juce::ChildProcess child;
     int port = 0;
+    /** Open as the update host setting naming it would open it. */
+    std::unique_ptr<PlainHttpBase> named;
     bool ready = false;
 };
 } // namespace
