@@ -61,7 +61,7 @@ TEST (IrConverter, RecordsTheErrorOfEachUnloadableFile)
     juce::MemoryBlock dump;
     ASSERT_TRUE (EncodeCabDumpWithSlotValue (CabBlock (kCabTypeBrillix, 2048, "Hybrid"), 0x10, 5, dump));
     brillixSyx.replaceWithData (dump.getData(), dump.getSize());
-    // Issue 120: a sample size the framework cannot read made it assert once a frame.
+    // A sample size the framework cannot read (its AIFF reader asserted once a frame on it).
     const auto wide = folder / "wide.wav";
     const auto wideBytes = oddaudio::Wav (1, 17168, 4);
     wide.replaceWithData (wideBytes.getData(), wideBytes.getSize());
