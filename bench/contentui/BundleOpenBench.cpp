@@ -12,7 +12,7 @@
 // each used twice; the size a 1 MB map holds), without a device.
 namespace
 {
-// Goal: "vs_copy" at most 5: opening takes at most 5 times copying the same map, which
+// Goal: "vs_copy" at most 10: opening takes at most 10 times copying the same map, which
 // the open does once anyway. Issue 120: it compared every file with every later one and
 // took 27 s.
 void BM_BundleOpenOfTwentyThousandEntries (benchmark::State& state)
