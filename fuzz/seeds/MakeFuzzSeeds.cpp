@@ -29,7 +29,10 @@
 #include "skin/SkinTypefaceFile.h"
 
 #include <juce_audio_formats/juce_audio_formats.h>
+#include <juce_cryptography/juce_cryptography.h>
 
+#include <cmath>
+#include <cstring>
 #include <iostream>
 
 namespace
@@ -196,7 +199,24 @@ void AddPresetSeeds (SeedWriter& seeds)
     Block xml;
     map.ToXml (xml);
     seeds.Add ("bundle_map", xml);
+    seeds.Add ("bundle_rows", xml);
     seeds.Add ("untrusted_xml", xml);
+    {
+        // A map at size: its rows must come in one pass over the entries.
+        BUNDLE_MAP large;
+        large.CopyFrom (map);
+        for (int i = 0; i < 3000; ++i)
+        {
+            auto* entry = large.cabs.add (new BUNDLE_CAB());
+            entry->cabId = 62;
+            entry->name = i % 2 == 0 ? "EMPTY" : "Room";
+            entry->data = cab->data;
+            entry->file = "cabs/" + juce::String (i % 1000) + ".syx";
+        }
+        Block largeXml;
+        large.ToXml (largeXml);
+        seeds.Add ("bundle_rows", largeXml);
+    }
     juce::TemporaryFile bundle (".vexlBundle");
     juce::String error;
     Block archive;
@@ -457,6 +477,37 @@ void AddUpdaterSeeds (SeedWriter& seeds)
         seeds.Add ("updater_files", { 3, 0 }, cabDump);
 }
 
+void AddArchiveAndNameSeeds (SeedWriter& seeds)
+{
+    // A firmware archive as the updater takes it: the dump and its digest.
+    const auto dump = Bytes (Frame (0x7A, { 1, 2, 3, 4 }));
+    const auto digest = juce::SHA256 (dump.getData(), dump.getSize()).toHexString() + "  fw.syx\n";
+    const Block digestBytes (digest.toRawUTF8(), digest.getNumBytesAsUTF8());
+    seeds.Add ("firmware_archive", { 0 }, digestBytes);
+    for (const char* folder : { "", "set/" })
+    {
+        juce::ZipFile::Builder builder;
+        builder.addEntry (new juce::MemoryInputStream (dump, true), 9, juce::String (folder) + "fw.syx", juce::Time());
+        builder.addEntry (new juce::MemoryInputStream (digestBytes, true), 9, juce::String (folder) + "fw.syx.sha256", juce::Time());
+        juce::MemoryOutputStream zip;
+        builder.writeToStream (zip, nullptr);
+        seeds.Add ("firmware_archive", { 1 }, zip.getMemoryBlock());
+        seeds.Add ("firmware_archive", { 2 }, zip.getMemoryBlock());
+    }
+
+    // No writer of ours makes a feed; its shape, and the names the others take.
+    const char* const installer = "Rigwright-III-1.16.2-linux-x86_64-installer.run";
+    seeds.Add ("installer_feed", { 0 }, Block (installer, std::strlen (installer)));
+    const char* const feed = "<U><VERSION major=\"1\" minor=\"16\" revision=\"2\" compatibility=\"Y\" eol=\"0\">"
+                             "<URL linux=\"https://l.example/dl/rw.run\" linuxExtension=\".run\" linuxSha256=\"ab\"/>"
+                             "</VERSION><RELEASENOTES url=\"/notes\"/><FIRMWARE major=\"28\" minor=\"3\"/></U>";
+    seeds.Add ("installer_feed", { 1 }, Block (feed, std::strlen (feed)));
+    for (const char* name : { "Lead 1.syx", "presets/../Crunch.syx" })
+        seeds.Add ("exchange_save", Block (name, std::strlen (name)));
+    for (const char* name : { "My Cab", "Amp \xe2\x82\xac 2", "Caf\xc3\xa9" })
+        seeds.Add ("capture_names", Block (name, std::strlen (name)));
+}
+
 void AddT3kSeeds (SeedWriter& seeds)
 {
     // No writer of ours makes the service's replies: their shape, and the keyring's secret.
@@ -503,6 +554,41 @@ void AddCaptureSeeds (SeedWriter& seeds)
         seeds.Add ("formatted_text", { 0 }, Block (text, std::strlen (text)));
     const auto escaped = ("{#ffffff:" + ncu::EscapeMarkup ("Tone *one* [x]{y}") + "} after").toStdString();
     seeds.Add ("formatted_text", { 1 }, Block (escaped.data(), escaped.size()));
+
+    const char* const log = "Epoch 1\n\xe2\x96\x88\xe2\x96\x88\xe2\x96\x8c   \xe2\x94\x82\r\nEpoch 2\r\n\nDone: ESR 0.01\n";
+    seeds.Add ("training_log", Block (log, std::strlen (log)));
+
+    // Signals as the framework writes them: WAV mono 24-bit, WAV stereo float, AIFF mono 16-bit.
+    juce::AudioBuffer<float> audio (2, 480);
+    for (int i = 0; i < audio.getNumSamples(); ++i)
+        for (int c = 0; c < 2; ++c)
+            audio.setSample (c, i, 0.5f * std::sin ((float) i * 0.1f));
+    struct SIGNAL
+    {
+        bool aiff;
+        int channels, bits;
+    };
+    for (const auto& s : { SIGNAL { false, 1, 24 }, SIGNAL { false, 2, 32 }, SIGNAL { true, 1, 16 } })
+    {
+        auto* out = new juce::MemoryOutputStream();
+        std::unique_ptr<juce::AudioFormat> format;
+        if (s.aiff)
+            format = std::make_unique<juce::AiffAudioFormat>();
+        else
+            format = std::make_unique<juce::WavAudioFormat>();
+        std::unique_ptr<juce::AudioFormatWriter> writer (format->createWriterFor (out, 48000.0, (unsigned) s.channels, s.bits, {}, 0));
+        if (writer == nullptr)
+        {
+            delete out;
+            continue;
+        }
+        writer->writeFromAudioSampleBuffer (audio, 0, audio.getNumSamples());
+        writer->flush();
+        const Block bytes (out->getData(), out->getDataSize());
+        seeds.Add ("capture_audio", { 0 }, bytes);
+        if (! s.aiff)
+            seeds.Add ("capture_audio", { 1 }, bytes);
+    }
 }
 } // namespace
 
@@ -525,6 +611,7 @@ int main (int argc, char** argv)
     AddSetListSeeds (seeds);
     AddFootctlSeeds (seeds);
     AddUpdaterSeeds (seeds);
+    AddArchiveAndNameSeeds (seeds);
     AddT3kSeeds (seeds);
     AddExchangeSeeds (seeds);
     AddCaptureSeeds (seeds);

@@ -1,10 +1,15 @@
 // The capture tool's markup, which carries TONE3000's names and messages. Registered in
 // Targets.inc as
 //   RW_FUZZ_TARGET (formatted_text, FuzzFormattedText)
+//   RW_FUZZ_TARGET (training_log, FuzzTrainingLog)
+//   RW_FUZZ_TARGET (capture_audio, FuzzCaptureAudio)
 #include "fuzz/targets/FuzzInput.h"
 #include "fuzz/targets/FuzzTargets.h"
 
+#include "capture/engine/NamCaptureAudioEngine.h"
+#include "capture/engine/NamCaptureAudioSender.h"
 #include "capture/kit/FormattedText.h"
+#include "capture/view/TrainingLog.h"
 #include "core/Utf8Text.h"
 
 namespace
@@ -70,4 +75,47 @@ void FuzzFormattedText (const uint8_t* data, size_t size)
         juce::Graphics g (image);
         text.paint (g);
     }
+}
+
+// A training's log as TONE3000 answers it, shown in the training-log dialog: the excerpt
+// stays bounded whatever the log.
+void FuzzTrainingLog (const uint8_t* data, size_t size)
+{
+    t3k::Training training;
+    DecodeUtf8 (data, size, training.logs);
+    const auto excerpt = ncu::TrainingLogExcerpt (training.logs);
+    const auto lines = juce::StringArray::fromLines (excerpt);
+    FUZZ_CHECK (excerpt.isEmpty() || lines.size() <= 20 * 2);
+    for (const auto& line : lines)
+        FUZZ_CHECK (line.length() <= 401);
+    training.status = size % 2 == 0 ? "failed" : "running";
+    training.error = training.logs.substring (0, 40);
+    ncu::TrainingLogMarkup (training.logs.substring (0, 40), training, (double) (size % 3) - 1.0);
+}
+
+// A recording to send or a signal to play, from the capture tool's folder or the user.
+void FuzzCaptureAudio (const uint8_t* data, size_t size)
+{
+    FuzzInput::Bytes in (data, size);
+    const auto choice = in.Take();
+    const auto bytes = in.RestBlock();
+    if ((choice & 1) == 0)
+    {
+        // No device is ever opened: the load reads the file only.
+        VEXL_NAM::NamCaptureAudioSender sender ("none", [] (juce::OwnedArray<juce::AudioIODeviceType>&) {});
+        if (sender.LoadAudio (bytes.getData(), bytes.getSize()))
+            FUZZ_CHECK (sender.GetState() == VEXL_NAM::LOADED && sender.GetSeconds() > 0.0);
+        else
+            FUZZ_CHECK (sender.GetState() == VEXL_NAM::EMPTY);
+        return;
+    }
+    juce::TemporaryFile file (".wav");
+    if (! file.getFile().replaceWithData (bytes.getData(), bytes.getSize()))
+        return;
+    juce::AudioBuffer<float> buffer;
+    juce::String error;
+    if (NamCaptureAudioEngine::LoadWav (file.getFile(), buffer, error))
+        FUZZ_CHECK (buffer.getNumChannels() == 1 && buffer.getNumSamples() > 0);
+    else
+        FUZZ_CHECK (error.isNotEmpty());
 }

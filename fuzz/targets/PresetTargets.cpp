@@ -1,6 +1,7 @@
 #include "fuzz/targets/FuzzInput.h"
 #include "fuzz/targets/FuzzTargets.h"
 
+#include "contentui/BundleImportModel.h"
 #include "core/UntrustedXml.h"
 #include "device/emulator/Vort3EmulatorPresetBank.h"
 #include "device/presets/BUNDLE_MAP.h"
@@ -118,15 +119,22 @@ void FuzzBundle (const uint8_t* data, size_t size)
     FUZZ_CHECK (map.cabs.isEmpty() && map.nams.isEmpty() && map.presetData.isEmpty());
 }
 
-void FuzzBundleMap (const uint8_t* data, size_t size)
+namespace
+{
+bool ParseMap (const uint8_t* data, size_t size, BUNDLE_MAP& map)
 {
     auto root = ParseUntrustedXml (data, size);
-    if (root == nullptr)
-        return;
-    BUNDLE_MAP map;
     juce::String error;
-    if (! map.ParseXml (*root, error))
+    return root != nullptr && map.ParseXml (*root, error);
+}
+} // namespace
+
+void FuzzBundleMap (const uint8_t* data, size_t size)
+{
+    BUNDLE_MAP map;
+    if (! ParseMap (data, size, map))
         return;
+    juce::String error;
     for (auto* nam : map.nams)
         nam->data.setSize (1);
     for (auto* cab : map.cabs)
@@ -143,4 +151,34 @@ void FuzzBundleMap (const uint8_t* data, size_t size)
     BUNDLE_MAP again;
     FUZZ_CHECK (again.ParseXml (*back, error));
     FUZZ_CHECK (again.cabs.size() == map.cabs.size() && again.nams.size() == map.nams.size());
+}
+
+// The import dialog's rows of a bundle map of any size: one row per file, each entry in
+// exactly one row.
+void FuzzBundleRows (const uint8_t* data, size_t size)
+{
+    BUNDLE_MAP map;
+    if (! ParseMap (data, size, map))
+        return;
+    BundleModel model;
+    model.Open (&map);
+    const auto& opened = model.GetMap();
+    std::vector<int> cabRows ((size_t) opened.cabs.size(), 0), namRows ((size_t) opened.nams.size(), 0);
+    for (const auto& row : model.GetRows())
+    {
+        if (row.isPreset)
+            continue;
+        auto& seen = row.IsNam() ? namRows : cabRows;
+        juce::Array<int> indices (row.IsNam() ? row.namIndex : row.cabIndex);
+        indices.addArray (row.sharedIndices);
+        for (const int i : indices)
+        {
+            FUZZ_CHECK (i >= 0 && (size_t) i < seen.size());
+            if (i >= 0 && (size_t) i < seen.size())
+                ++seen[(size_t) i];
+        }
+    }
+    for (const auto& seen : { cabRows, namRows })
+        for (const int times : seen)
+            FUZZ_CHECK (times == 1);
 }

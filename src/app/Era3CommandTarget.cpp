@@ -4,6 +4,7 @@
 #include "app/commands/DeviceNotificationRules.h"
 #include "app/panels/PickerSlot.h"
 #include "core/ProgramLauncher.h"
+#include "core/Utf8Text.h"
 #include "widgets/DeviceEnumerator.h"
 #include "app/commands/UsbFirmwareCheck.h"
 #include "core/Dialogs.h"
@@ -23,7 +24,7 @@ constexpr int kEditBuffer = 127;
 
 juce::String FieldText (const char* field, size_t size)
 {
-    return juce::String::fromUTF8 (field, (int) strnlen (field, size));
+    return TextOfField (field, size);
 }
 
 /** The block ids of the grid words, for the grid queries. */

@@ -55,9 +55,7 @@ bool PackCabName (juce::MemoryBlock& cabData, const juce::String& name)
     if (! HasCabHeader (cabData))
         return false;
     auto* bytes = static_cast<uint8_t*> (cabData.getData());
-    const auto padded = name.paddedRight (' ', 32);
-    for (int i = 0; i < kCabNameChars; ++i)
-        bytes[i] = (uint8_t) (padded[i] & 0xFF);
+    StringToLatin1 (name, bytes, kCabNameChars);
     return true;
 }
 

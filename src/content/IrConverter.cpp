@@ -1,5 +1,6 @@
 #include "content/IrConverter.h"
 
+#include "content/AudioHeaderCheck.h"
 #include "content/CabData.h"
 #include "content/CabDump.h"
 #include "content/IrCipher.h"
@@ -214,6 +215,11 @@ bool IrConverter::LoadFromWav (std::unique_ptr<juce::InputStream> stream, IR_ITE
     if (channels != 1 && channels != 2)
     {
         item.error = IR_ERROR_WAV_CHANNELS;
+        return false;
+    }
+    if (! HasReadableAudioHeader (*reader, 2))
+    {
+        item.error = IR_ERROR_WAV_UNREADABLE;
         return false;
     }
     item.stereo = channels == 2;

@@ -64,9 +64,7 @@ bool WriteIrFile (const juce::String& name, const double* samples, int count, bo
     // An unnamed capture keeps a zero name field, not 64 spaces.
     if (name.isNotEmpty())
     {
-        const auto padded = PadName (name, true).paddedRight (' ', kNameBytes);
-        for (int i = 0; i < kNameBytes; ++i)
-            bytes[i] = (uint8_t) (padded[i] & 0xFF);
+        StringToLatin1 (name, bytes, kNameBytes);
     }
     const uint32_t countWord = juce::ByteOrder::swapIfBigEndian ((uint32_t) count);
     std::memcpy (bytes + kCountOffset, &countWord, sizeof (countWord));

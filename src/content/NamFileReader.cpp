@@ -1,6 +1,7 @@
 #include "content/NamFileReader.h"
 
 #include "core/UntrustedJson.h"
+#include "core/Utf8Text.h"
 
 #include <juce_cryptography/juce_cryptography.h>
 
@@ -196,6 +197,13 @@ bool Serialise (const juce::var& network, juce::OutputStream& stream, int depth)
     return SerialiseLeaf (network, stream);
 }
 } // namespace
+
+bool ParseNamFile (const juce::MemoryBlock& bytes, NAM_MODEL_RECORD& record, int* status)
+{
+    juce::String text;
+    DecodeUtf8 (bytes, text);
+    return ParseNamFile (text, record, status);
+}
 
 bool ParseNamFile (const juce::String& text, NAM_MODEL_RECORD& record, int* status)
 {

@@ -8,10 +8,16 @@
    slimmable container whose smallest and largest submodels give the record's two
    weight blocks. Free functions without state; any thread, at the same time. */
 
+/** No NAM A2 model comes near this size; a larger file is not read. */
+constexpr juce::int64 kMaxNamFileBytes = 16 * 1024 * 1024;
+
 /** Fills the record from a file's whole text; true exactly when it is accepted. The
     status (NAM_FILE_INFO's) is written once, when the pointer is not null. After a
     refusal the record is the default record. */
 bool ParseNamFile (const juce::String& text, NAM_MODEL_RECORD& record, int* status);
+/** The same on a file's bytes: bytes that are not UTF-8 are refused as an empty file is,
+    before any text is made of them. */
+bool ParseNamFile (const juce::MemoryBlock& bytes, NAM_MODEL_RECORD& record, int* status);
 /** The metadata object's texts and numbers into the record; absent or null numbers
     and empty texts leave their fields as they were. */
 void ReadNamMetadata (const juce::var& metadata, NAM_MODEL_RECORD& record);

@@ -1,5 +1,7 @@
 #include "content/NamModelRecord.h"
 
+#include "core/Utf8Text.h"
+
 #include <bit>
 #include <cstring>
 #include <iterator>
@@ -69,7 +71,7 @@ void CopyToNamTextField (const juce::String& text, int n, char* field)
 
 juce::String GetNamTextField (const char (&field)[32])
 {
-    return juce::String (field, (size_t) ::strnlen (field, sizeof (field)));
+    return TextOfField (field, sizeof (field));
 }
 
 void PackNamWordImage (const NAM_MODEL_RECORD& record, std::vector<uint32_t>& words)

@@ -1,5 +1,6 @@
 #include "contentui/BundleDialogDevice.h"
 
+#include "core/Utf8Text.h"
 #include "device/manager/Era3DeviceManager.h"
 
 juce::ChangeBroadcaster& BundleDialogDeviceForManager::GetBroadcaster() { return m_manager; }
@@ -60,7 +61,7 @@ juce::StringArray BundleDialogDeviceForManager::GetNamSlotNames()
     m_manager.GetNamSlots (slots);
     juce::StringArray names;
     for (const auto& s : slots)
-        names.add (juce::String (juce::CharPointer_UTF8 (s.name), juce::CharPointer_UTF8 (s.name + sizeof (s.name))).trim());
+        names.add (TextOfField (s.name, sizeof (s.name)).trim());
     return names;
 }
 

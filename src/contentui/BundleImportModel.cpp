@@ -10,6 +10,9 @@
 #include "model/settings/GlobalConfiguration.h"
 #include "skin/SkinManager.h"
 
+#include <algorithm>
+#include <unordered_map>
+
 namespace
 {
 constexpr int kPresetKind = 0, kCabKind = 11, kNamKind = 60;
@@ -19,26 +22,35 @@ const juce::Colour kGreyName (0xff666666);
 
 bool IsEmptyName (const juce::String& name) { return name.isEmpty() || name == kEmpty; }
 
-/** Rows pick by file: later entries of one file go where the first goes. */
+/** Rows pick by file: later entries of one file go where the first goes. One pass over the
+    list: a map of 30,000 entries must not compare each file with every later one. */
 template <typename ENTRY>
 void AddFileRows (const juce::OwnedArray<ENTRY>& list, bool nam, juce::Array<BUNDLE_ROW>& rows)
 {
-    juce::Array<bool> taken;
-    taken.insertMultiple (0, false, list.size());
+    std::unordered_map<juce::String, int> rowOfFile;
+    rowOfFile.reserve ((size_t) list.size());
     for (int i = 0; i < list.size(); ++i)
     {
-        if (taken[i])
+        const auto [at, added] = rowOfFile.emplace (list[i]->file, rows.size());
+        if (! added)
+        {
+            rows.getReference (at->second).sharedIndices.add (i);
             continue;
+        }
         BUNDLE_ROW row;
         (nam ? row.namIndex : row.cabIndex) = i;
-        for (int j = i + 1; j < list.size(); ++j)
-            if (! taken[j] && list[j]->file == list[i]->file)
-            {
-                taken.set (j, true);
-                row.sharedIndices.add (j);
-            }
         rows.add (row);
     }
+}
+
+/** Removes the entries the predicate picks, in one pass: removing them one by one would
+    move every later entry each time. */
+template <typename ENTRY, typename PREDICATE>
+void RemoveWhere (juce::OwnedArray<ENTRY>& list, PREDICATE drop)
+{
+    auto** first = list.begin();
+    auto** kept = std::stable_partition (first, list.end(), [&drop] (const ENTRY* e) { return ! drop (*e); });
+    list.removeRange ((int) (kept - first), (int) (list.end() - kept));
 }
 
 juce::StringArray Numbers (int first, int count, const juce::String& prefix)
@@ -117,15 +129,13 @@ BundleModel::OPENED BundleModel::Open (const BUNDLE_MAP* bundle)
     }
 
     bool banksValid = true;
-    for (int i = m_map.cabs.size(); --i >= 0;)
-    {
-        const auto* cab = m_map.cabs[i];
+    for (const auto* cab : m_map.cabs)
         if (m_device == nullptr || ! m_device->IsUserCabBank (cab->bank))
             banksValid = false;
-        const bool empty = cab->name == kEmpty || cab->name == "EMPTY";
-        if (empty && (! m_presetImportable || cab->slotIndex >= slotCount))
-            m_map.cabs.remove (i);
-    }
+    RemoveWhere (m_map.cabs, [this, slotCount] (const BUNDLE_CAB& cab) {
+        const bool empty = cab.name == kEmpty || cab.name == "EMPTY";
+        return empty && (! m_presetImportable || cab.slotIndex >= slotCount);
+    });
     if (! m_presetImportable || ! banksValid)
     {
         int standard = 0, plenix = 0;

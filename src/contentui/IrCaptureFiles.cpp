@@ -1,6 +1,7 @@
 #include "contentui/IrCaptureFiles.h"
 
 #include "content/IrFile.h"
+#include "core/OutsideFileName.h"
 #include "core/SafeFileWrite.h"
 
 namespace
@@ -11,7 +12,7 @@ const juce::String kSyxError ("Unable to write exported sysex file: ");
 
 juce::File SuggestCaptureFile (const juce::File& folder, const juce::String& name)
 {
-    return folder.getChildFile (juce::File::createLegalFileName (name.trim()) + ".syx");
+    return OutsideNameFile (folder, name, ".syx", "IR Capture");
 }
 
 juce::Result WriteCaptureIrFile (const juce::File& syxFile, const juce::String& name, const std::vector<double>& samples)

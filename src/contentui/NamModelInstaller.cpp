@@ -4,6 +4,7 @@
 #include "content/NamFileReader.h"
 #include "core/Dialogs.h"
 #include "core/GeneralHelpers.h"
+#include "core/Utf8Text.h"
 #include "device/manager/NamDevice.h"
 #include "editor/controls/NamModelDropdown.h"
 #include "editor/controls/NamTypeHelpers.h"
@@ -110,7 +111,9 @@ void NamModelInstaller::ParseThread::run()
         auto& content = m_contents.getReference (i);
         // A content far beyond any A2 model is not worth turning into text.
         const bool tooLarge = (juce::int64) content.getSize() > NamModelDropdown::kMaxDropBytes;
-        const auto text = tooLarge ? juce::String() : content.toString();
+        juce::String text;
+        if (! tooLarge)
+            DecodeUtf8 (content, text);
         content.reset();
         int status = 1;
         if (! tooLarge && ParseNamFile (text, *record, &status))

@@ -3,6 +3,7 @@
 #include "contentui/BundleDialogDevice.h"
 #include "contentui/BundleDialogParts.h"
 #include "core/Dialogs.h"
+#include "core/OutsideFileName.h"
 #include "core/SkinValueParsers.h"
 #include "device/family/BlockIds.h"
 #include "device/family/CabSlots.h"
@@ -426,7 +427,7 @@ void PresetCabBundleExport::SaveBundle()
     juce::String folder;
     if (m_services.settings != nullptr)
         m_services.settings->GetMruDirectory (folder);
-    const juce::File start (juce::File::addTrailingSeparator (folder) + juce::File::createLegalFileName (m_map.presetName.trim()));
+    const auto start = OutsideNameFile (juce::File (folder), m_map.presetName, {}, "preset");
     juce::Component::SafePointer<PresetCabBundleExport> self (this);
     Dialogs::Get().ChooseFile (true, title, start, "*.vexlBundle", [self] (juce::File file) {
         if (self != nullptr && file != juce::File())

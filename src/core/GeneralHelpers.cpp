@@ -1,5 +1,7 @@
 #include "core/GeneralHelpers.h"
 
+#include "core/OutsideFileName.h"
+
 #include "core/SafeFileWrite.h"
 
 #include <cmath>
@@ -172,9 +174,9 @@ bool MakeUniqueFile (const juce::String& folder, const juce::String& baseName,
     if (baseName.isEmpty() && suffix.isEmpty())
         return false;
 
-    auto name = juce::File::createLegalFileName (baseName);
-    if (addTimestamp)
-        name << juce::Time::getCurrentTime().formatted ("_%Y%m%d_%H%M%S");
+    const auto stamp = addTimestamp ? juce::Time::getCurrentTime().formatted ("_%Y%m%d_%H%M%S") : juce::String();
+    auto name = OutsideFileName (baseName, {}, (int) (suffix.getNumBytesAsUTF8() + stamp.getNumBytesAsUTF8()));
+    name << stamp;
 
     path = FileFromPath (folder).getNonexistentChildFile (name, suffix, true).getFullPathName();
     return true;

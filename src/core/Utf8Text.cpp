@@ -61,6 +61,23 @@ bool IsWellFormedUtf8 (const void* bytes, size_t size)
     return size == 0 || (bytes != nullptr && FindBadSequence (static_cast<const uint8_t*> (bytes), size) == size);
 }
 
+juce::String TextOfField (const void* field, size_t size)
+{
+    if (field == nullptr)
+        return {};
+    const auto* bytes = static_cast<const uint8_t*> (field);
+    size_t length = 0;
+    while (length < size && bytes[length] != 0)
+        ++length;
+    juce::String text;
+    if (DecodeUtf8 (bytes, length, text).wasOk())
+        return text;
+    text.preallocateBytes (length * 2);
+    for (size_t i = 0; i < length; ++i)
+        text += (juce::juce_wchar) bytes[i];
+    return text;
+}
+
 juce::Result DecodeUtf8 (const void* bytes, size_t size, juce::String& text)
 {
     if (size == 0)

@@ -19,3 +19,8 @@ inline juce::Result DecodeUtf8 (const juce::MemoryBlock& block, juce::String& te
 {
     return DecodeUtf8 (block.getData(), block.getSize(), text);
 }
+
+/** The text of a fixed-size name field from outside (a device's record, a binary file's
+    header): its bytes up to the first NUL or the field's end, as UTF-8 when they are
+    well-formed, else each byte as its Latin-1 character. Nothing past the field is read. */
+juce::String TextOfField (const void* field, size_t size);

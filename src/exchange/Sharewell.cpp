@@ -1,7 +1,9 @@
 #include "exchange/Sharewell.h"
 
 #include "core/Dialogs.h"
+#include "core/OutsideFileName.h"
 #include "core/SkinValueParsers.h"
+#include "core/Utf8Text.h"
 #include "device/family/DeviceRecords.h"
 #include "core/SafeFileWrite.h"
 #include "exchange/SharewellDetailsComponent.h"
@@ -402,8 +404,10 @@ void Sharewell::Search (int pageNumber, int kind, bool selectFirstRow)
 void Sharewell::ApplySearchReply (const HttpResponse& response, int kind, int countKind, bool selectFirstRow)
 {
     // An error page is no answer: only a 2xx body is read.
-    const bool readable = response.status >= 200 && response.status < 300;
-    ParseSearchReply (readable ? response.body.toString() : juce::String(), kind);
+    juce::String text;
+    if (response.status >= 200 && response.status < 300)
+        DecodeUtf8 (response.body, text);
+    ParseSearchReply (text, kind);
     UpdateTable (kind, selectFirstRow);
     UpdateTabCount (countKind);
     const int current = m_currentTab;
@@ -1128,8 +1132,9 @@ void Sharewell::SaveToDisk (const juce::String& title, const juce::MemoryBlock& 
     const juce::File start = folder.isNotEmpty() ? juce::File (folder)
                                                   : juce::File::getSpecialLocation (juce::File::userDocumentsDirectory);
     const auto name = SharewellSaveName (fileName);
+    const auto proposal = name.isNotEmpty() ? OutsideNameFile (start, name, {}, "Sharewell") : juce::File();
     juce::Component::SafePointer<Sharewell> self (this);
-    Dialogs::Get().ChooseFile (true, title, name.isNotEmpty() ? start.getChildFile (name) : start, "*.syx",
+    Dialogs::Get().ChooseFile (true, title, proposal != juce::File() ? proposal : start, "*.syx",
                                [self, data] (juce::File chosen) {
                                    if (self == nullptr || chosen == juce::File())
                                        return;

@@ -2,6 +2,7 @@
 
 #include "core/SkinValueParsers.h"
 #include "core/UntrustedJson.h"
+#include "core/Utf8Text.h"
 #include "exchange/SharewellWire.h"
 #include "model/settings/GlobalConfiguration.h"
 #include "skin/SkinManager.h"
@@ -433,7 +434,9 @@ void SharewellLoginDlg::Post (const juce::String& path, const juce::String& body
     m_requester.Post (std::move (request), [] (const HttpResponse& response) {
         // The answer is read and changes nothing: the dialog stays as it is.
         juce::var answer;
-        if (response.status >= 200 && response.status < 300 && ParseUntrustedJson (response.body.toString(), answer))
+        juce::String text;
+        if (response.status >= 200 && response.status < 300 && DecodeUtf8 (response.body, text).wasOk()
+            && ParseUntrustedJson (text, answer))
         {
             [[maybe_unused]] const bool success = answer.getProperty ("success", false);
             [[maybe_unused]] const auto message = answer.getProperty ("message", {}).toString();

@@ -2,6 +2,8 @@
 
 #include "exchange/SharewellWire.h"
 
+#include "core/OutsideFileName.h"
+
 int SharewellPageCount (int total, int itemsPerPage)
 {
     if (itemsPerPage <= kSharewellAllItems)
@@ -42,16 +44,7 @@ SHAREWELL_PAGE_SIZE SharewellResizePage (int selectedRow, int currentPage, int o
 
 juce::String SharewellSaveName (const juce::String& serverFileName)
 {
-    auto name = serverFileName.replaceCharacter ('\\', '/').fromLastOccurrenceOf ("/", false, false);
-    juce::String kept;
-    for (const auto c : name)
-        if (c >= 0x20 && c != 0x7F)
-            kept << juce::String::charToString (c);
-    kept = juce::File::createLegalFileName (kept.trim());
-    // Names of only dots are this folder or its parent.
-    if (kept.removeCharacters (".").isEmpty())
-        return {};
-    return kept;
+    return OutsideFileName (serverFileName.replaceCharacter ('\\', '/').fromLastOccurrenceOf ("/", false, false), {});
 }
 
 juce::File WithSysExExtension (const juce::File& chosen)

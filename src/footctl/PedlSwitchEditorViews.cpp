@@ -4,6 +4,7 @@
 
 #include "core/Dialogs.h"
 #include "core/GeneralHelpers.h"
+#include "core/OutsideFileName.h"
 #include "device/link/DeviceModelTables.h"
 #include "device/manager/roles/PedlOps.h"
 #include "footctl/PedlLayoutFile.h"
@@ -189,7 +190,7 @@ void PedlSwitchEditor::ExportLayouts()
         folder += juce::File::getSeparatorString();
     juce::String proposal;
     if (layouts.size() == 1)
-        proposal = folder + juce::File::createLegalFileName (layouts.getFirst().name.trimEnd());
+        proposal = OutsideNameFile (juce::File (folder), layouts.getFirst().name, {}, "layout").getFullPathName();
     else
         MakeUniqueFile (folder, "all-layouts", kPedlLayoutExtension, true, proposal);
 

@@ -4,6 +4,7 @@
 #include "content/IrFile.h"
 #include "content/NamDumpCodec.h"
 #include "content/NamFileReader.h"
+#include "core/SkinArchive.h"
 #include "device/link/DeviceProtocol.h"
 #include "device/link/SysExUtils.h"
 #include "device/link/TransferMessages.h"
@@ -162,7 +163,8 @@ void ReadNamFile (const juce::File& file, const BrowserEntrySink& sink)
     juce::MemoryBlock record (sizeof (NAM_MODEL_RECORD), true);
     auto& r = *static_cast<NAM_MODEL_RECORD*> (record.getData());
     SetDefaultNamRecord (r);
-    if (! ParseNamFile (file.loadFileAsString(), r, nullptr))
+    juce::MemoryBlock bytes;
+    if (ReadFileBounded (file, kMaxNamFileBytes, bytes).failed() || ! ParseNamFile (bytes, r, nullptr))
         return;
     juce::String name;
     if (r.name[0] != 0)

@@ -4,6 +4,7 @@
 #include "core/Dialogs.h"
 #include "core/GeneralHelpers.h"
 #include "core/ProgramLauncher.h"
+#include "core/SkinArchive.h"
 #include "core/SkinValueParsers.h"
 #include "librarian/BrowserBank.h"
 #include "librarian/BrowserChooserDlg.h"
@@ -739,7 +740,9 @@ void BrowserListComponent::AddDroppedFiles()
             auto record = std::make_unique<NAM_MODEL_RECORD>();
             SetDefaultNamRecord (*record);
             int status = 0;
-            ParseNamFile (file.loadFileAsString(), *record, &status);
+            juce::MemoryBlock bytes;
+            if (ReadFileBounded (file, kMaxNamFileBytes, bytes).wasOk())
+                ParseNamFile (bytes, *record, &status);
             if (status == 2)
             {
                 ShowWarning (FormatNotNamA2Message (file));

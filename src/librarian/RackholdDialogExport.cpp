@@ -3,6 +3,7 @@
 #include "content/CabDump.h"
 #include "core/Dialogs.h"
 #include "core/GeneralHelpers.h"
+#include "core/OutsideFileName.h"
 #include "core/SafeFileWrite.h"
 #include "librarian/RackholdDialogDevice.h"
 #include "librarian/RackholdImport.h"
@@ -37,7 +38,7 @@ juce::String RackholdDialog::ExportBaseName (int slot) const
     if (item == nullptr)
         return {};
     // Slot names may hold any printable character, "/" too: the name is made legal.
-    return juce::File::createLegalFileName (item->number.trimEnd() + "_" + item->name.trimEnd());
+    return OutsideFileName (item->number.trimEnd() + "_" + item->name.trimEnd(), {}, 4);
 }
 
 void RackholdDialog::ExportSlotsToFiles()
@@ -67,7 +68,7 @@ void RackholdDialog::ExportSlotsToFiles()
     };
     if (slots.size() == 1)
     {
-        Dialogs::Get().ChooseFile (true, title, folder.getChildFile (ExportBaseName (slots[0]) + ".syx"), "*.syx",
+        Dialogs::Get().ChooseFile (true, title, OutsideNameFile (folder, ExportBaseName (slots[0]), ".syx", "slot"), "*.syx",
                                    [finish] (juce::File file) {
                                        if (file == juce::File())
                                            return finish ({}, {});

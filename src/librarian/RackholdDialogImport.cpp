@@ -89,7 +89,7 @@ bool RackholdDialog::AddDroppedFile (const juce::File& file, bool several, Brows
         juce::MemoryBlock bytes;
         auto record = std::make_unique<NAM_MODEL_RECORD>();
         int status = 1;
-        if (ReadFileBounded (file, kImportFileLimit, bytes).wasOk() && ParseNamFile (bytes.toString(), *record, &status))
+        if (ReadFileBounded (file, kImportFileLimit, bytes).wasOk() && ParseNamFile (bytes, *record, &status))
         {
             const auto recordName = GetNamTextField (record->name).trim();
             add (BROWSER_KIND_NAM_FILE, recordName.isNotEmpty() ? recordName : name);

@@ -6,6 +6,7 @@
 #include "content/CabDump.h"
 #include "content/NamDumpCodec.h"
 #include "content/NamModelRecord.h"
+#include "core/Utf8Text.h"
 #include "core/Dialogs.h"
 #include "core/GeneralHelpers.h"
 #include "device/link/DeviceModelTables.h"
@@ -145,9 +146,9 @@ int RackholdDialog::BuildNamItems()
     for (int i = 0; i < slots.size(); ++i)
     {
         const auto& record = slots.getReference (i);
-        const auto name = juce::String::fromUTF8 (record.name, (int) strnlen (record.name, sizeof (record.name))).trim();
+        const auto name = TextOfField (record.name, sizeof (record.name)).trim();
         auto item = MakeSlotItem (i, numbers[i], name, m_emptyNameColour, colours != nullptr ? colours->GetColor (60, name) : 0);
-        const auto gearType = juce::String::fromUTF8 ((const char*) record.metadata + 96, 32).trim();
+        const auto gearType = TextOfField (record.metadata + 96, 32).trim();
         item.subItems.resize (2);
         MakeNamTypeSubItems (gearType, name.isNotEmpty() && name != kEmptyName, NamIcons(), item.subItems[0], item.subItems[1]);
         page.items.push_back (std::move (item));
@@ -256,7 +257,7 @@ void RackholdDialog::UpdateNamCellSubItems (int index)
             uint16_t slot = 0;
             if (DecodeNamDump (data, *record, bank, slot))
             {
-                gearType = juce::String::fromUTF8 (record->gearType, (int) strnlen (record->gearType, sizeof (record->gearType))).trim();
+                gearType = TextOfField (record->gearType, sizeof (record->gearType)).trim();
                 hasModel = true;
             }
         }
@@ -267,7 +268,7 @@ void RackholdDialog::UpdateNamCellSubItems (int index)
             NAM_SLOT_INFO info;
             if ((flags & DEVICE_SLOT::EMPTIED) == 0 && m_services.device->GetNamSlot (index, info))
             {
-                gearType = juce::String::fromUTF8 ((const char*) info.metadata + 96, 32).trim();
+                gearType = TextOfField (info.metadata + 96, 32).trim();
                 hasModel = true;
             }
         }

@@ -57,11 +57,6 @@ juce::String FormatCount (int n)
     return n < 0 ? "-" + out : out;
 }
 
-juce::String SafeFileName (const juce::String& text)
-{
-    return juce::File::createLegalFileName (text).trim();
-}
-
 juce::String RelativeDate (const t3k::Tone& tone)
 {
     auto s = tone.published_at;

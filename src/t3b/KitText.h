@@ -27,8 +27,6 @@ void DrawText (juce::Graphics& g, const juce::String& text, const juce::Font& fo
 juce::String Ellipsis();
 /** 1234567 -> "1,234,567"; works in 64 bits so that INT_MIN keeps its digits. */
 juce::String FormatCount (int n);
-/** A legal file name, trimmed. */
-juce::String SafeFileName (const juce::String& text);
 /** "today", "3d", "8w", "11mo", "1y" from the tone's publishing date on the wall clock;
     empty when the date cannot be read. */
 juce::String RelativeDate (const t3k::Tone& tone);

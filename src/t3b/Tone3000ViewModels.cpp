@@ -3,6 +3,7 @@
 #include "t3b/Tone3000View.h"
 
 #include "core/Dialogs.h"
+#include "core/OutsideFileName.h"
 #include "t3b/AssetPage.h"
 #include "t3b/DownloadPanel.h"
 #include "t3b/GearStyles.h"
@@ -261,18 +262,13 @@ void Tone3000View::SaveModels (const juce::StringArray& names, const juce::Array
 {
     const auto downloads = juce::File::getSpecialLocation (juce::File::userHomeDirectory).getChildFile ("Downloads");
     const auto start = downloads.isDirectory() ? downloads : juce::File::getSpecialLocation (juce::File::userDocumentsDirectory);
-    // A name that cleans to nothing would make a hidden ".nam".
-    auto fileName = [] (const juce::String& name) {
-        const auto safe = t3b::SafeFileName (name);
-        return (safe.isEmpty() ? juce::String ("model") : safe) + ".nam";
-    };
-    auto write = m_lifeScope.wrap ([this, names, data, fileName] (juce::File chosen) {
+    auto write = m_lifeScope.wrap ([this, names, data] (juce::File chosen) {
         if (chosen == juce::File())
             return;
         bool ok = true;
         for (int i = 0; i < names.size(); ++i)
         {
-            const auto file = names.size() == 1 ? chosen : chosen.getNonexistentChildFile (fileName (names[i]).dropLastCharacters (4), ".nam", false);
+            const auto file = names.size() == 1 ? chosen : OutsideNameFile (chosen, names[i], ".nam", "model").getNonexistentSibling (false);
             const auto& block = i < data.size() ? data.getReference (i) : juce::MemoryBlock();
             ok = file.replaceWithData (block.getData(), block.getSize()) && ok;
         }
@@ -280,7 +276,7 @@ void Tone3000View::SaveModels (const juce::StringArray& names, const juce::Array
             Alert ("Could not save the NAM models to " + chosen.getFullPathName());
     });
     if (names.size() == 1)
-        Dialogs::Get().ChooseFile (true, "Save NAM model", start.getChildFile (fileName (names[0])), "*.nam", write);
+        Dialogs::Get().ChooseFile (true, "Save NAM model", OutsideNameFile (start, names[0], ".nam", "model"), "*.nam", write);
     else
         Dialogs::Get().ChooseFolder ("Choose a folder for the NAM models", start, write);
 }

@@ -1,6 +1,7 @@
 #include "t3k/Client.h"
 
 #include "core/Dialogs.h"
+#include "core/OutsideFileName.h"
 #include "core/UntrustedJson.h"
 #include "core/Utf8Text.h"
 #include "core/SafeFileWrite.h"
@@ -566,7 +567,7 @@ void Client::downloadModelFile (const Model& model, std::function<void (Result<j
 {
     const auto root = userCacheRoot();
     const auto folder = modelCacheFolderIn (root);
-    const auto file = folder.getChildFile (modelCacheName (model));
+    const auto file = OutsideNameFile (folder, modelCacheName (model), {}, "model");
     if (isPrivateFolder (root, folder) && file.existsAsFile() && file.getSize() > 0)
         return deliver (std::move (callback), Result<juce::File>::success (file));
     addJob ([this, root, folder, file, path = pathAndQuery (juce::URL (model.model_url)), callback = std::move (callback)]() mutable {

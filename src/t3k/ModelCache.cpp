@@ -1,5 +1,6 @@
 #include "t3k/ModelCache.h"
 
+#include "core/OutsideFileName.h"
 #include "t3k/DisplayTexts.h"
 
 namespace t3k
@@ -28,6 +29,7 @@ juce::String cleanModelName (const juce::String& name)
 
 juce::String modelCacheName (const Model& model)
 {
-    return juce::String (model.id) + "-" + cleanModelName (model.name) + modelFileExtension (model);
+    // The extension comes from the download's address: cleaned and bounded as any outside name.
+    return OutsideFileName (juce::String (model.id) + "-" + cleanModelName (model.name), modelFileExtension (model));
 }
 } // namespace t3k

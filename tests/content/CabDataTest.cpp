@@ -26,6 +26,9 @@ TEST (CabData, NamesReadAndWrittenByTheirRules)
         { "padding is trimmed", "  Greenback 4x12", "Greenback 4x12" },
         { "a leading control character", juce::String::charToString (0x07) + "Hidden", "" },
         { "empty", "", "" },
+        { "Latin-1 is kept", juce::String (juce::CharPointer_UTF8 ("Caf\xc3\xa9 \xc2\xbd")), juce::String (juce::CharPointer_UTF8 ("Caf\xc3\xa9 \xc2\xbd")) },
+        // Issue 120: "Amp \u20ac 2" read back as "Amp \u00ac 2", the euro's low byte.
+        { "beyond Latin-1 becomes ?", juce::String (juce::CharPointer_UTF8 ("Amp \xe2\x82\xac 2")), "Amp ? 2" },
     };
     for (const auto& c : cases)
     {

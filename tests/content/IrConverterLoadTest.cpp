@@ -3,6 +3,7 @@
 #include "content/CabData.h"
 #include "content/CabDump.h"
 #include "content/IrFile.h"
+#include "support/OddAudioHeaders.h"
 #include "support/SharedData.h"
 #include "support/TempFolder.h"
 #include "support/WavFiles.h"
@@ -60,6 +61,10 @@ TEST (IrConverter, RecordsTheErrorOfEachUnloadableFile)
     juce::MemoryBlock dump;
     ASSERT_TRUE (EncodeCabDumpWithSlotValue (CabBlock (kCabTypeBrillix, 2048, "Hybrid"), 0x10, 5, dump));
     brillixSyx.replaceWithData (dump.getData(), dump.getSize());
+    // A sample size the framework cannot read (its AIFF reader asserted once a frame on it).
+    const auto wide = folder / "wide.wav";
+    const auto wideBytes = oddaudio::Wav (1, 17168, 4);
+    wide.replaceWithData (wideBytes.getData(), wideBytes.getSize());
     const auto otherSyx = folder / "preset.syx";
     const uint8_t preset[] = { 0xF0, 0x00, 0x01, 0x74, 0x10, 0x03, 0x01, 0xF7 };
     otherSyx.replaceWithData (preset, sizeof (preset));
@@ -72,7 +77,8 @@ TEST (IrConverter, RecordsTheErrorOfEachUnloadableFile)
     };
     IrConverter converter;
     for (const auto& c : { CASE { folder / "missing.wav", 1, "" }, CASE { bak, 2, "cab.wav.bak" }, CASE { quad, 6, "quad.wav" },
-                           CASE { text, 7, "notes.wav" }, CASE { brillixSyx, 4, "brillix.syx" }, CASE { otherSyx, 5, "preset.syx" } })
+                           CASE { text, 7, "notes.wav" }, CASE { brillixSyx, 4, "brillix.syx" }, CASE { otherSyx, 5, "preset.syx" },
+                           CASE { wide, 7, "wide.wav" } })
     {
         SCOPED_TRACE (c.file.getFileName());
         const auto item = LoadOne (converter, c.file);

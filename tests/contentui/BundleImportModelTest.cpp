@@ -346,3 +346,22 @@ TEST_F (BundleImportModel, PickCellsShowWhetherTheRowIsChosenAndRowsAlternate)
     EXPECT_EQ (paint (1, BundleModel::kName).getPixelAt (78, 2).getARGB(), colours.rowEven);
     EXPECT_EQ (paint (2, BundleModel::kName).getPixelAt (78, 2).getARGB(), colours.rowOdd);
 }
+
+// Issue 120: 20,000 entries took 27 s to open, each file compared with every later one.
+// The speed is measured in bench/; here the rows at that size.
+TEST_F (BundleImportModel, TwentyThousandEntriesGiveOneRowPerFileInOrder)
+{
+    Preset (bundle);
+    constexpr int kFiles = 10000;
+    for (int i = 0; i < 2 * kFiles; ++i)
+        AddCab (bundle, kCab1, 0, 0, 2, 0, "EMPTY", juce::String (i % kFiles));
+    model.Open (&bundle);
+    const auto& rows = model.GetRows();
+    ASSERT_EQ (rows.size(), 1 + kFiles);
+    EXPECT_TRUE (rows[0].isPreset);
+    for (int k = 0; k < kFiles; ++k)
+    {
+        ASSERT_EQ (rows[1 + k].cabIndex, k);
+        ASSERT_EQ (rows[1 + k].sharedIndices, juce::Array<int> (k + kFiles)) << k;
+    }
+}

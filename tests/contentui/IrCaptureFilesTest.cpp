@@ -77,14 +77,15 @@ TEST (IrCaptureFiles, ExportWritesTheSyxAndIrFilesSideBySide)
     }
 }
 
-TEST (IrCaptureFiles, EmptyNameSuggestsDotSyxAndAZeroNameField)
+// Issue 120: an empty name proposed the hidden ".syx"; now a name of its own.
+TEST (IrCaptureFiles, EmptyNameSuggestsAPlainNameAndAZeroNameField)
 {
     TempFolder folder;
     const auto syx = SuggestCaptureFile (folder.dir, "  ");
-    EXPECT_EQ (syx.getFileName(), ".syx");
+    EXPECT_EQ (syx.getFileName(), "IR Capture.syx");
     ASSERT_TRUE (WriteCaptureIrFile (syx, {}, Ramp (8192)).wasOk());
     juce::MemoryBlock ir;
-    ASSERT_TRUE (folder.dir.getChildFile (".ir").loadFileAsData (ir));
+    ASSERT_TRUE (folder.dir.getChildFile ("IR Capture.ir").loadFileAsData (ir));
     for (int i = 0; i < 64; ++i)
         ASSERT_EQ (ir[(size_t) i], 0) << i;
 }
@@ -129,4 +130,35 @@ TEST (IrCaptureFiles, ExportingTwiceReplacesBothFiles)
     ASSERT_TRUE (WriteCaptureFiles (syx, "two", juce::MemoryBlock ("2nd", 3), Ramp (8192)).wasOk());
     EXPECT_EQ (syx.getSize(), 3);
     EXPECT_EQ (syx.withFileExtension (".ir").getSize(), 176 + 4 * 8192);
+}
+
+// Issue 120: "~Amp" proposed a file in a home folder; 128 euro signs a name the system refused;
+// names above U+00FF were stored by their low byte.
+TEST (IrCaptureFiles, NamesFromTheUserStayInTheFolderFitAndKeepToLatin1)
+{
+    TempFolder folder;
+    for (const auto* name : { "~Amp", "~root/Amp", "../Amp", "~" })
+    {
+        const auto syx = SuggestCaptureFile (folder.dir, name);
+        EXPECT_EQ (syx.getParentDirectory(), folder.dir) << name;
+        EXPECT_FALSE (syx.getFileName().startsWithChar ('~')) << name;
+    }
+    EXPECT_EQ (SuggestCaptureFile (folder.dir, "~Amp").getFileName(), "Amp.syx");
+
+    const auto euros = juce::String::repeatedString (juce::String (juce::CharPointer_UTF8 ("\xe2\x82\xac")), 128);
+    const auto syx = SuggestCaptureFile (folder.dir, euros);
+    const auto written = WriteCaptureFiles (syx, euros, juce::MemoryBlock ("\xF0\xF7", 2), Ramp (8192));
+    ASSERT_TRUE (written.wasOk()) << written.getErrorMessage();
+    EXPECT_TRUE (syx.existsAsFile());
+
+    const auto named = folder.dir.getChildFile ("named.syx");
+    const juce::String amp (juce::CharPointer_UTF8 ("Amp \xe2\x82\xac 2"));
+    ASSERT_TRUE (WriteCaptureIrFile (named, amp, Ramp (8192)).wasOk());
+    juce::MemoryBlock ir, back;
+    ASSERT_TRUE (folder.dir.getChildFile ("named.ir").loadFileAsData (ir));
+    int32_t count = 0;
+    bool processed = false;
+    juce::String name;
+    ASSERT_TRUE (ReadIrFile (ir, back, count, processed, name));
+    EXPECT_EQ (name, "Amp ? 2");
 }

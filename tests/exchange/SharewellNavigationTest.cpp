@@ -312,3 +312,27 @@ TEST (SharewellSaveToDisk, TheProposedNameIsOnlyTheServersLastNamePart)
         EXPECT_EQ (start, juce::File (folder).getChildFile ("evil.syx"));
     }
 }
+
+// Issue 120: a name of "~" opened the dialog at the home folder, "~root" at another user's.
+TEST (SharewellSaveToDisk, AServerNameNeverChoosesTheFolderTheDialogOpensAt)
+{
+    NavRig rig;
+    juce::String folder;
+    rig.settings.GetMruDirectory (folder);
+    struct CASE
+    {
+        const char* name;
+        juce::File start;
+    };
+    for (const auto& c : { CASE { "~", juce::File (folder) }, CASE { "~root", juce::File (folder).getChildFile ("root") },
+                           CASE { "~/evil.syx", juce::File (folder).getChildFile ("evil.syx") },
+                           CASE { "..", juce::File (folder) } })
+    {
+        SCOPED_TRACE (c.name);
+        rig.dialogs.ChooseNext ({});
+        const auto shown = rig.dialogs.GetShown().size();
+        rig.dialog.SavePresetToDisk (juce::MemoryBlock (4, true), c.name);
+        ASSERT_GT (rig.dialogs.GetShown().size(), shown);
+        EXPECT_EQ (rig.dialogs.GetShown()[shown].start, c.start);
+    }
+}

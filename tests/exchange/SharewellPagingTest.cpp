@@ -68,7 +68,9 @@ TEST (SharewellPaging, SaveNamesKeepOnlyALegalLastPart)
     for (const auto& c : { CASE { "Crunch.syx", "Crunch.syx" }, CASE { "../../up.syx", "up.syx" },
                            CASE { "/etc/passwd", "passwd" }, CASE { "a\\b\\c.syx", "c.syx" },
                            CASE { "..", "" }, CASE { "", "" }, CASE { "dir/", "" },
-                           CASE { "we:ird?*.syx", "weird.syx" }, CASE { "tab\there.syx", "tabhere.syx" } })
+                           CASE { "we:ird?*.syx", "weird.syx" }, CASE { "tab\there.syx", "tabhere.syx" },
+                           // Issue 120: the dialog opened at the home folder the "~" named.
+                           CASE { "~", "" }, CASE { "~root", "root" }, CASE { "dir/~.syx", "syx" } })
         EXPECT_EQ (SharewellSaveName (c.server), juce::String (c.saved)) << c.server;
 
     EXPECT_EQ (WithSysExExtension (juce::File ("/tmp/x")).getFileName(), "x.syx");

@@ -108,7 +108,6 @@ TEST (KitText, WidthsAndNames)
     EXPECT_GT (t3b::TextWidth (font, "Amp Only"), t3b::TextWidth (t3b::MakeFont (14.0f), "Amp"));
     EXPECT_EQ (t3b::Ellipsis().length(), 1);
     EXPECT_EQ ((int) t3b::Ellipsis()[0], 0x2026);
-    EXPECT_EQ (t3b::SafeFileName ("  a/b:c?  "), "abc");
 }
 
 TEST (KitLookups, FirstValueSkipsEmptyTextsOnly)

@@ -1,6 +1,7 @@
 #include "app/commands/NameListText.h"
 
 #include "core/GeneralHelpers.h"
+#include "core/Utf8Text.h"
 
 #include <cstring>
 
@@ -43,7 +44,7 @@ juce::String NameListText::NamList (const juce::Array<NAM_SLOT_INFO>& slots)
     {
         const auto& name = slots.getReference (i).name;
         text << numbers[i] << "\t"
-             << juce::String::fromUTF8 (name, (int) strnlen (name, sizeof (name))).trim() << "\n";
+             << TextOfField (name, sizeof (name)).trim() << "\n";
     }
     return text;
 }

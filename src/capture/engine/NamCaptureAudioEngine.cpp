@@ -1,5 +1,6 @@
 #include "capture/engine/NamCaptureAudioEngine.h"
 #include "capture/engine/NamCaptureSettingsPanel.h"
+#include "content/AudioHeaderCheck.h"
 
 #include <juce_audio_formats/juce_audio_formats.h>
 
@@ -147,6 +148,11 @@ bool NamCaptureAudioEngine::LoadWav (const juce::File& file, juce::AudioBuffer<f
     if (juce::roundToInt (reader->sampleRate) != kCaptureRate)
     {
         error = quoted + " isn't at 48 kHz.";
+        return false;
+    }
+    if (! HasReadableAudioHeader (*reader, 2))
+    {
+        error = quoted + " isn't a mono or stereo WAV file of a usual sample size.";
         return false;
     }
     const auto length = reader->lengthInSamples;

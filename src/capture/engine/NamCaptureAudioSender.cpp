@@ -1,5 +1,7 @@
 #include "capture/engine/NamCaptureAudioSender.h"
 
+#include "content/AudioHeaderCheck.h"
+
 #include <juce_audio_formats/juce_audio_formats.h>
 
 namespace VEXL_NAM
@@ -95,9 +97,10 @@ bool NamCaptureAudioSender::LoadAudio (std::unique_ptr<juce::InputStream> stream
     const auto length = reader->lengthInSamples;
     if (length < 1 || length > kMaxSamples)
         return fail (BAD_LENGTH);
-    if (reader->numChannels < 1)
-        return fail (CANNOT_READ);
-    const int channels = reader->numChannels >= 2 ? 2 : 1;
+    // Mono or stereo only: the header is checked before the framework reads a frame of it.
+    if (! HasReadableAudioHeader (*reader, 2))
+        return fail (UNSUPPORTED_FORMAT);
+    const int channels = (int) reader->numChannels;
     m_audio.setSize (channels, (int) length);
     if (! reader->read (&m_audio, 0, (int) length, 0, true, channels == 2))
         return fail (CANNOT_READ);

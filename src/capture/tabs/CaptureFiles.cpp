@@ -1,36 +1,16 @@
 #include "capture/tabs/CaptureFiles.h"
 
 #include "capture/kit/CaptureTypes.h"
+#include "core/OutsideFileName.h"
 
 #include <juce_audio_formats/juce_audio_formats.h>
 
 namespace ncu
 {
-namespace
-{
-constexpr int kMaxFileNameLength = 128;
-} // namespace
-
 juce::String CaptureWavFileName (const juce::String& name, int row)
 {
-    auto legal = name.trim().removeCharacters ("\"#@,;:<>*^|?\\/");
-    if (legal.trim().isEmpty())
-        legal = "Capture " + juce::String (row + 1);
-    auto file = legal + ".wav";
-    if (file.length() > kMaxFileNameLength)
-    {
-        const int dot = file.lastIndexOfChar ('.');
-        if (dot > file.length() - 12)
-        {
-            const auto extension = file.substring (dot);
-            file = file.substring (0, kMaxFileNameLength - extension.length()) + extension;
-        }
-        else
-        {
-            file = file.substring (0, kMaxFileNameLength);
-        }
-    }
-    return file;
+    const auto file = OutsideFileName (name, ".wav");
+    return file.isNotEmpty() ? file : "Capture " + juce::String (row + 1) + ".wav";
 }
 
 juce::MemoryBlock EncodeCaptureWav (const juce::AudioBuffer<float>& recording)

@@ -6,6 +6,7 @@
 #include "capture/tabs/CaptureFiles.h"
 #include "capture/tabs/CaptureRow.h"
 #include "core/Dialogs.h"
+#include "core/OutsideFileName.h"
 #include "core/SafeFileWrite.h"
 
 #include <cmath>
@@ -544,7 +545,8 @@ void CapturePage::OnRowSaveWav (int row)
         return;
     const auto recording = m_session.captures[(size_t) row].recording;
     const auto name = CaptureWavFileName (m_session.CaptureName (row).trim(), row);
-    const auto start = juce::File::getSpecialLocation (juce::File::userHomeDirectory).getChildFile ("Downloads").getChildFile (name);
+    const auto start = OutsideNameFile (juce::File::getSpecialLocation (juce::File::userHomeDirectory).getChildFile ("Downloads"), name,
+                                        {}, "Capture.wav");
     juce::Component::SafePointer<CapturePage> page (this);
     Dialogs::Get().ChooseFile (true, "Save the recording", start, "*.wav", [page, recording] (juce::File chosen) {
         if (page == nullptr || chosen == juce::File())

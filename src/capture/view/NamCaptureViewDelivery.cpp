@@ -5,13 +5,13 @@
 #include "capture/view/AuditionBody.h"
 #include "capture/view/DownloadBody.h"
 #include "core/Dialogs.h"
+#include "core/OutsideFileName.h"
 #include "core/SafeFileWrite.h"
 #include "t3k/Client.h"
 #include "t3k/DisplayTexts.h"
 
 namespace
 {
-constexpr int kMaxFileNameLength = 128;
 
 juce::String Utf8 (const char* text)
 {
@@ -21,14 +21,6 @@ juce::String Utf8 (const char* text)
 juce::String Quoted (const juce::String& text)
 {
     return Utf8 ("\xe2\x80\x9c") + text + Utf8 ("\xe2\x80\x9d");
-}
-
-/** The name without the characters that file systems or shells refuse; never empty, so a
-    name made only of them does not give a hidden ".nam". */
-juce::String ModelFileStem (const juce::String& name)
-{
-    auto stem = name.removeCharacters ("\"#@,;:<>*^|?\\/").substring (0, kMaxFileNameLength).trim();
-    return stem.isEmpty() ? juce::String ("Capture") : stem;
 }
 
 juce::File DownloadsFolder()
@@ -168,7 +160,7 @@ void NamCaptureView::SaveModelsToDownloads (const juce::StringArray& names, cons
     juce::String lastName;
     for (int i = 0; i < names.size(); ++i)
     {
-        const auto file = folder.getNonexistentChildFile (ModelFileStem (names[i]), ".nam", false);
+        const auto file = OutsideNameFile (folder, names[i], ".nam", "Capture").getNonexistentSibling (false);
         const auto block = i < data.size() ? data.getReference (i) : juce::MemoryBlock();
         failed = ReplaceFileSafely (file, block).failed() || failed;
         lastName = file.getFileName();
@@ -213,7 +205,7 @@ void NamCaptureView::DownloadModel (const t3k::Model& model)
     const auto start = m_lastSaveFolder.isDirectory() ? m_lastSaveFolder : DownloadsFolder();
     // A newer chooser replaces this one: its answer is not used.
     const int generation = ++m_chooserGeneration;
-    Dialogs::Get().ChooseFile (true, "Save the capture", start.getChildFile (ModelFileStem (model.name) + ".nam"), "*.nam",
+    Dialogs::Get().ChooseFile (true, "Save the capture", OutsideNameFile (start, model.name, ".nam", "Capture"), "*.nam",
                                m_alive.wrap ([this, model, generation] (juce::File chosen) {
                                    if (generation != m_chooserGeneration || chosen == juce::File())
                                        return;

@@ -8,7 +8,8 @@
 namespace ncu
 {
 /** The last 20 text lines of a training's log: progress-bar lines (only blanks and box or
-    block characters) left out, empty lines at the top dropped; not escaped. */
+    block characters) left out, empty lines at the top dropped, a line over 400 characters
+    cut with an ellipsis; not escaped. */
 juce::String TrainingLogExcerpt (const juce::String& logs);
 
 /** The dialog's markup: name, status, epochs, the ESR when `esr` is 0 or more, then the

@@ -194,6 +194,16 @@ void WriteSeptetsFloat (juce::MemoryBlock& block, int offset, int k, float value
     WriteSeptets (block, offset, bits, k);
 }
 
+void StringToLatin1 (const juce::String& text, uint8_t* out, int count)
+{
+    auto p = text.getCharPointer();
+    for (int i = 0; i < count; ++i)
+    {
+        const auto c = p.isEmpty() ? (juce::juce_wchar) ' ' : p.getAndAdvance();
+        out[i] = (uint8_t) (c <= 0xff ? c : '?');
+    }
+}
+
 juce::String Latin1ToString (const uint8_t* bytes, int count)
 {
     juce::String text;

@@ -1,5 +1,7 @@
 #include "editor/block/ControlUnitTexts.h"
 
+#include "core/OutsideFileName.h"
+
 #include <cmath>
 
 namespace
@@ -78,7 +80,7 @@ int ChooseStripPanelButton (const STRIP_PANEL_STATE& s)
 
 juce::String MakeStripFileBaseName (const juce::String& presetName, bool unnamedWhenEmpty)
 {
-    const auto legal = juce::File::createLegalFileName (presetName.trim()).trim();
+    const auto legal = OutsideFileName (presetName, {});
     return legal.isEmpty() && unnamedWhenEmpty ? juce::String ("unnamed") : legal;
 }
 

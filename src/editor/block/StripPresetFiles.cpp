@@ -2,6 +2,7 @@
 
 #include "core/Dialogs.h"
 #include "core/GeneralHelpers.h"
+#include "core/OutsideFileName.h"
 #include "editor/block/ControlUnitTexts.h"
 
 namespace
@@ -46,7 +47,8 @@ void ExportDump (const juce::MemoryBlock& dump, const juce::String& title, const
         Warn (kNoDumpText);
         return;
     }
-    const juce::File proposed (folder + juce::File::getSeparatorString() + MakeStripFileBaseName (presetName, false));
+    const auto base = MakeStripFileBaseName (presetName, false);
+    const auto proposed = base.isEmpty() ? juce::File (folder) : OutsideNameFile (juce::File (folder), base, {}, "unnamed");
     Dialogs::Get().ChooseFile (true, title, proposed, "*.syx",
                                [dump, onWritten = std::move (onWritten)] (juce::File chosen) {
                                    if (chosen == juce::File())

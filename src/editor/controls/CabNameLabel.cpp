@@ -2,6 +2,7 @@
 
 #include "core/Dialogs.h"
 #include "core/GeneralHelpers.h"
+#include "core/OutsideFileName.h"
 #include "device/manager/ops/OpResult.h"
 #include "device/manager/roles/CabOps.h"
 #include "device/manager/roles/ContentOps.h"
@@ -190,7 +191,7 @@ void CabNameLabel::OnExportEnded (const OpResult& result)
 juce::String CabNameLabel::DefaultExportFileName (const juce::String& cabName)
 {
     // The device's name may hold characters a file name cannot (a slash, a colon).
-    const auto legal = juce::File::createLegalFileName (cabName.trim()).trim();
+    const auto legal = OutsideFileName (cabName, {}, 4);
     return legal.isEmpty() ? juce::String ("Cab") : legal;
 }
 
@@ -208,7 +209,7 @@ void CabNameLabel::SaveExportedCab (const juce::MemoryBlock& dump)
     }
     const auto name = DefaultExportFileName (m_converter != nullptr ? m_converter->GetDumpName (dump) : juce::String());
     auto* settings = m_settings;
-    Dialogs::Get().ChooseFile (true, "Export Cab", juce::File (folder + name), "*.syx",
+    Dialogs::Get().ChooseFile (true, "Export Cab", OutsideNameFile (juce::File (folder), name, {}, "Cab"), "*.syx",
                                [settings, dump] (juce::File chosen) {
                                    if (chosen == juce::File())
                                        return;

@@ -126,7 +126,7 @@ bool NamModelDropdown::ReadModel (const juce::File& file, juce::String& error)
     if (! file.getFileExtension().equalsIgnoreCase (".syx"))
     {
         int status = 1;
-        const bool parsed = ParseNamFile (data.toString(), *m_model, &status);
+        const bool parsed = ParseNamFile (data, *m_model, &status);
         if (status == 2)
             error = FormatNotNamA2Message (file);
         return parsed;

@@ -2,6 +2,7 @@
 
 #include "core/Dialogs.h"
 #include "core/PackShorts.h"
+#include "core/Utf8Text.h"
 #include "device/family/BlockIds.h"
 #include "device/manager/roles/GridOps.h"
 #include "editor/CommandInvoker.h"
@@ -81,11 +82,7 @@ juce::String ChannelLetter (int channel) { return juce::String::charToString ((j
 
 juce::String BlockStateWords::Text (const BLOCK_STATE& s, int firstWord, int bytes)
 {
-    const auto* field = reinterpret_cast<const char*> (&s.words[firstWord]);
-    int length = 0;
-    while (length < bytes && field[length] != 0)
-        ++length;
-    return juce::String (juce::CharPointer_UTF8 (field), (size_t) length);
+    return TextOfField (&s.words[firstWord], (size_t) juce::jmax (0, bytes));
 }
 
 const MENU_ITEM_DEF* Vort3BlockComponent::GetBlockMenuTable() { return kBlockMenu; }

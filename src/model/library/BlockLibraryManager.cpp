@@ -1,5 +1,6 @@
 #include "model/library/BlockLibraryManager.h"
 
+#include "core/OutsideFileName.h"
 #include "device/family/BlockIds.h"
 #include "model/library/LibraryAlert.h"
 
@@ -312,14 +313,17 @@ juce::String BlockLibraryManager::BuildSavePath (const BlockLibraryEntry& entry,
     auto folder = entry.GetPresetName();
     if (folder.isEmpty())
         folder = GetEffectTypeFolderName (entry.GetEffectType());
-    folder = juce::File::createLegalPathName (folder);
+    // One folder under the library's: a preset name of "../x" must not climb out of it.
+    folder = OutsideFileName (folder, {});
     if (folder.isEmpty())
         folder = "unnamed";
 
     auto name = entry.GetName().trim();
     if (name.isEmpty())
         name = "unnamed";
-    name = juce::File::createLegalFileName (name);
+    name = OutsideFileName (name, {}, 12);
+    if (name.isEmpty())
+        name = "unnamed";
     if (entry.GetSecondFlag())
         name << suffix;
 

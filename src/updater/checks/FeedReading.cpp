@@ -1,6 +1,7 @@
 #include "updater/checks/FeedReading.h"
 
 #include "core/HttpClient.h"
+#include "core/Utf8Text.h"
 
 namespace feedreading
 {
@@ -37,7 +38,9 @@ juce::String ReadText (const juce::URL& url, int timeoutMs, juce::int64 maxBytes
     const auto response = HttpClient::Perform (request, group);
     if (response.status != 200)
         return {};
-    return juce::String::fromUTF8 ((const char*) response.body.getData(), (int) response.body.getSize());
+    juce::String text;
+    DecodeUtf8 (response.body, text);
+    return text;
 }
 
 juce::String ReadNotes (const juce::String& url, int timeoutMs, const juce::String& fallback, HttpCancelGroup* group)

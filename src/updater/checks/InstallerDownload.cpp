@@ -1,5 +1,6 @@
 #include "updater/checks/InstallerDownload.h"
 
+#include "core/OutsideFileName.h"
 #include "device/link/SysExUtils.h"
 #include "updater/checks/FeedReading.h"
 
@@ -66,15 +67,7 @@ bool ProcessEncryptedInstaller (const juce::String& keyText, juce::MemoryBlock& 
 
 juce::File InstallerTarget (const juce::File& folder, const juce::URL& url, const juce::String& extension)
 {
-    auto name = juce::File::createLegalFileName (url.getFileName()).trim();
-    name = name.trimCharactersAtStart (".");
-    if (name.isEmpty())
-        name = "installer";
-    name += extension.retainCharacters ("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789.");
-    auto target = folder.getChildFile (name);
-    if (! target.isAChildOf (folder) || target.getFileName() != name)
-        target = folder.getChildFile ("installer");
-    return target;
+    return OutsideNameFile (folder, url.getFileName(), extension, "installer");
 }
 
 juce::String Sha256Hex (const juce::MemoryBlock& data)

@@ -3,6 +3,7 @@
 #include "content/CabDump.h"
 #include "content/NamDumpCodec.h"
 #include "core/Clock.h"
+#include "core/OutsideFileName.h"
 #include "core/GeneralHelpers.h"
 #include "device/link/DeviceProtocol.h"
 #include "device/link/MidiProcessing.h"
@@ -259,7 +260,9 @@ juce::String FirmletBackupFlow::MakeBackupFilePath (const juce::MemoryBlock& dat
     }
     if (name.isEmpty())
         name = "Unnamed";
-    const auto base = prefix + juce::File::createLegalFileName (name);
+    auto base = OutsideFileName (prefix + name, {}, 10);
+    if (base.isEmpty())
+        base = "Unnamed";
     const juce::File folder (m_settings.LoadLastFolder (false));
     auto file = folder.getChildFile (base + ".syx");
     for (int n = 2; file.exists(); ++n)

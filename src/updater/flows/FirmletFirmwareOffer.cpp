@@ -3,6 +3,7 @@
 #include "core/Clock.h"
 #include "core/Dialogs.h"
 #include "core/GeneralHelpers.h"
+#include "core/OutsideFileName.h"
 #include "updater/checks/VEXLFirmwareUpdate.h"
 #include "updater/flows/FirmwareArchive.h"
 #include "updater/ui/firmletDownloadPopup.h"
@@ -216,7 +217,7 @@ void FirmletFirmwareOffer::SaveDownloadedFirmware()
         folder += juce::File::getSeparatorString();
     const auto name = m_offer.firmwareUrl.fromLastOccurrenceOf ("/", false, false).upToFirstOccurrenceOf ("?", false, false);
     const auto data = m_host.GetFileData();
-    Dialogs::Get().ChooseFile (true, "Save Firmware", juce::File (folder + juce::File::createLegalFileName (name)), "*.syx",
+    Dialogs::Get().ChooseFile (true, "Save Firmware", OutsideNameFile (juce::File (folder), name, {}, "firmware.syx"), "*.syx",
                                [self = juce::WeakReference<FirmletFirmwareOffer> (this), data] (juce::File chosen)
     {
         if (self == nullptr || chosen == juce::File())

@@ -1,8 +1,13 @@
 #include "updater/flows/FirmwareArchive.h"
 
 #include "core/UntrustedArchive.h"
+#include "core/Utf8Text.h"
 
 #include <juce_cryptography/juce_cryptography.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
 
 namespace
 {
@@ -26,13 +31,26 @@ juce::String MismatchText (const juce::String& dumpName, const juce::String& dig
 }
 } // namespace
 
-juce::String FirmwareArchive::FindDigest (const juce::String& text)
+juce::String FirmwareArchive::FindDigest (const juce::MemoryBlock& bytes)
 {
-    juce::StringArray tokens;
-    tokens.addTokens (text, " \t\r\n=*()", {});
-    for (const auto& token : tokens)
-        if (token.length() == 64 && token.containsOnly ("0123456789abcdefABCDEF"))
-            return token;
+    const auto* p = static_cast<const char*> (bytes.getData());
+    const auto size = bytes.getSize();
+    // Digests, blanks and file names: UTF-8 text without control characters but line ends.
+    if (! IsWellFormedUtf8 (p, size))
+        return {};
+    for (size_t i = 0; i < size; ++i)
+        if (((unsigned char) p[i] < 0x20 || p[i] == 0x7f) && p[i] != '\t' && p[i] != '\r' && p[i] != '\n')
+            return {};
+    const auto isSeparator = [] (char c) { return std::strchr (" \t\r\n=*()", c) != nullptr; };
+    for (size_t start = 0; start < size;)
+    {
+        size_t end = start;
+        while (end < size && ! isSeparator (p[end]))
+            ++end;
+        if (end - start == 64 && std::all_of (p + start, p + end, [] (char c) { return std::isxdigit ((unsigned char) c) != 0; }))
+            return juce::String (p + start, 64);
+        start = end + 1;
+    }
     return {};
 }
 
@@ -128,7 +146,7 @@ juce::String FirmwareArchive::CheckDigest (juce::ZipFile& archive, int digestInd
     const auto digestName = FileNameOf (archive.getEntry (digestIndex)->filename.replaceCharacter ('\\', '/'));
     juce::MemoryBlock text;
     ReadCheckedArchiveEntry (archive, digestIndex, checks, kMaxDigestBytes, text);
-    const auto expected = FindDigest (text.toString());
+    const auto expected = FindDigest (text);
     valid = expected.isNotEmpty();
     if (! valid)
         return "The SHA-256 file in the zip does not contain a valid checksum:\n" + digestName;

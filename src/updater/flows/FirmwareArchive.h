@@ -25,8 +25,10 @@ public:
     static bool ReadSetEntry (const juce::MemoryBlock& archive, const juce::String& path, juce::MemoryBlock& out,
                               juce::String& refusal);
 
-    /** The first token of exactly 64 hex digits of a digest file, or "". */
-    static juce::String FindDigest (const juce::String& text);
+    /** The first token of exactly 64 hex digits of a digest file's bytes, or "". A digest
+        file is text in lines (the digest, a file name, "SHA256 (...) ="): bytes that are not
+        UTF-8, or control characters but line ends, give "" before any text is made. */
+    static juce::String FindDigest (const juce::MemoryBlock& bytes);
 
 private:
     /** The refusal of a digest entry for the dump's bytes; "" when it matches. */

@@ -1,6 +1,7 @@
 #include "updater/ui/firmletMultiFirmwarePanel.h"
 
 #include "core/Dialogs.h"
+#include "core/OutsideFileName.h"
 #include "core/ProgramLauncher.h"
 #include "core/SkinValueParsers.h"
 #include "device/link/DeviceModelTables.h"
@@ -418,8 +419,8 @@ void firmletMultiFirmwarePanel::SaveFileAs (int index)
     const auto data = ReadArchiveEntry (row->asset.filename);
     if (data.isEmpty())
         return;
-    const auto name = juce::File::createLegalFileName (row->asset.filename.fromLastOccurrenceOf ("/", false, false));
-    const auto start = juce::File::getSpecialLocation (juce::File::userDocumentsDirectory).getChildFile (name);
+    const auto start = OutsideNameFile (juce::File::getSpecialLocation (juce::File::userDocumentsDirectory),
+                                        row->asset.filename.fromLastOccurrenceOf ("/", false, false), {}, "firmware");
     Dialogs::Get().ChooseFile (true, "Save File", start, "*" + start.getFileExtension(), [data] (juce::File chosen)
     {
         if (chosen == juce::File())

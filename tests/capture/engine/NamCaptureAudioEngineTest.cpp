@@ -1,5 +1,6 @@
 #include "capture/engine/NamCaptureAudioEngine.h"
 #include "support/CaptureAudioRig.h"
+#include "support/OddAudioHeaders.h"
 #include "support/WaitFor.h"
 
 #include <gtest/gtest.h>
@@ -602,4 +603,30 @@ TEST (NamCaptureEngine, ADeviceErrorEndsATestOrAPlaybackWithItsText)
                                     : "The Vortane III USB audio stopped during the test (E).");
         EXPECT_EQ (rig.switches->openDevices.load(), 0);
     }
+}
+
+// Issue 120: the header is checked before the framework reads a frame of it (4000 channels
+// hung its reader, a 17,168-bit sample size made it assert once a frame).
+TEST (NamCaptureAudioEngine, LoadWavRefusesHeadersTheFrameworkCannotRead)
+{
+    TempFolder folder;
+    const auto load = [&] (const juce::MemoryBlock& bytes, juce::String& error) {
+        const auto file = folder / "signal.wav";
+        file.replaceWithData (bytes.getData(), bytes.getSize());
+        juce::AudioBuffer<float> buffer;
+        return NamCaptureAudioEngine::LoadWav (file, buffer, error);
+    };
+    const juce::String refusal ("\"signal.wav\" isn't a mono or stereo WAV file of a usual sample size.");
+    for (const auto& bytes : { oddaudio::Wav (4000, 16, 4), oddaudio::Wav (1, 17168, 4), oddaudio::Wav (3, 16, 4) })
+    {
+        juce::String error;
+        EXPECT_FALSE (load (bytes, error));
+        // The framework itself refuses some such headers; it must read none of them.
+        EXPECT_TRUE (error == refusal || error == "\"signal.wav\" can't be opened or isn't a WAV file.") << error;
+    }
+    juce::String three;
+    EXPECT_FALSE (load (oddaudio::Wav (3, 16, 4), three));
+    EXPECT_EQ (three, refusal);
+    juce::String error;
+    EXPECT_TRUE (load (oddaudio::Wav (2, 24, 4800), error)) << error;
 }

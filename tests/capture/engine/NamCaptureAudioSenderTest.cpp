@@ -1,5 +1,6 @@
 #include "capture/engine/NamCaptureAudioSender.h"
 #include "support/CaptureAudioRig.h"
+#include "support/OddAudioHeaders.h"
 #include "support/WaitFor.h"
 
 #include <gtest/gtest.h>
@@ -89,6 +90,37 @@ TEST (NamCaptureAudioSender, RefusesFilesItCannotSend)
     }
     EXPECT_FALSE (rig.sender->LoadAudio (nullptr, 0));
     EXPECT_EQ (rig.sender->GetErrorCode(), CANNOT_OPEN);
+}
+
+// Issue 120: 4000 channels hung the framework's WAV and AIFF readers for good, a 17,168-bit
+// sample size made them assert once a frame; the header is refused before any read.
+TEST (NamCaptureAudioSender, RefusesHeadersTheFrameworkCannotRead)
+{
+    SenderRig rig;
+    struct CASE
+    {
+        const char* name;
+        juce::MemoryBlock bytes;
+    };
+    const CASE cases[] = {
+        { "WAV of 4000 channels", oddaudio::Wav (4000, 16, 4) },
+        { "AIFF of 4000 channels", oddaudio::Aiff (4000, 16, 4) },
+        { "WAV of 17,168-bit samples", oddaudio::Wav (1, 17168, 4) },
+        { "AIFF of 17,168-bit samples", oddaudio::Aiff (1, 17168, 4) },
+        { "WAV of 3 channels", oddaudio::Wav (3, 16, 4) },
+        { "WAV of 12-bit samples", oddaudio::Wav (1, 12, 4) },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        EXPECT_FALSE (rig.sender->LoadAudio (c.bytes.getData(), c.bytes.getSize()));
+        EXPECT_EQ (rig.sender->GetErrorCode(), UNSUPPORTED_FORMAT);
+        EXPECT_EQ (rig.sender->GetState(), EMPTY);
+    }
+    const auto stereo = oddaudio::Wav (2, 16, 4800);
+    EXPECT_TRUE (rig.sender->LoadAudio (stereo.getData(), stereo.getSize()));
+    const auto aiff = oddaudio::Aiff (1, 24, 4800);
+    EXPECT_TRUE (rig.sender->LoadAudio (aiff.getData(), aiff.getSize()));
 }
 
 TEST (NamCaptureAudioSender, StartWithoutAudioFails)

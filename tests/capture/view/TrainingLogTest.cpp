@@ -38,6 +38,27 @@ TEST (TrainingLog, ExcerptKeepsTheLastTwentyTextLines)
         EXPECT_EQ (ncu::TrainingLogExcerpt (c.logs), c.excerpt) << c.name;
 }
 
+// Issue 120: 30,000 bar lines before 30,000 text lines took 28 s, removed one at a time.
+// The speed is measured in bench/; here the answer at that size, and the bounds.
+TEST (TrainingLog, ExcerptOfAHugeLogIsItsLastTextLinesEachBounded)
+{
+    const auto bar = Utf8 (kBar);
+    juce::String logs;
+    logs.preallocateBytes (3000000);
+    for (int i = 0; i < 30000; ++i)
+        logs << bar << "\r\n";
+    logs << Lines (1, 30000) << "\r" << bar;
+    EXPECT_EQ (ncu::TrainingLogExcerpt (logs), Lines (29981, 30000));
+
+    const auto longLine = juce::String::repeatedString ("x", 100000);
+    const auto excerpt = ncu::TrainingLogExcerpt (Lines (1, 30) + "\n" + longLine + "\n" + Lines (31, 31));
+    auto lines = juce::StringArray::fromLines (excerpt);
+    ASSERT_EQ (lines.size(), 20);
+    EXPECT_EQ (lines[18], juce::String::repeatedString ("x", 400) + Utf8 ("\xe2\x80\xa6"));
+    EXPECT_EQ (lines[19], "line 31");
+    EXPECT_EQ (lines[0], "line 13");
+}
+
 TEST (TrainingLog, MarkupHasStatusEpochsEsrAndTheEscapedExcerpt)
 {
     struct CASE

@@ -181,6 +181,11 @@ TEST (InstallerDownload, TargetNamesStayLegalFilesInTheChosenFolder)
         { "https://h.example/dl/..", "", in ("installer") },
         { "https://h.example/a/b/c.tar", ".gz;rm -rf /", in ("c.tar.gzrmrf") },
         { "https://h.example/dl/..%2f..%2fevil", "/../../x", juce::File() },
+        // Issue 120: a leading "~" made the framework recurse without end in isAChildOf.
+        { "https://h.example/dl/~Rigwright-III-1.16.2-linux-x86_64-installer.run", "",
+          in ("Rigwright-III-1.16.2-linux-x86_64-installer.run") },
+        { "https://h.example/dl/~root", ".run", in ("root.run") },
+        { "https://h.example/dl/~", ".run", in ("installer.run") },
     };
     for (const auto& c : cases)
     {

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 namespace
 {
 const juce::MemoryBlock kDump = MakeFirmwareImage();
@@ -40,6 +42,14 @@ juce::File WriteZip (const TempFolder& folder, const std::vector<ENTRY>& entries
     juce::FileOutputStream out (file);
     builder.writeToStream (out, nullptr);
     return file;
+}
+
+/** Text followed by raw bytes that need not be UTF-8. */
+juce::MemoryBlock Bytes (const juce::String& text, const char* raw)
+{
+    juce::MemoryBlock block (text.toRawUTF8(), text.getNumBytesAsUTF8());
+    block.append (raw, std::strlen (raw));
+    return block;
 }
 
 struct RESULT
@@ -84,6 +94,11 @@ TEST (FirmwareArchive, FindsTheDumpAndChecksItAgainstTheRightDigest)
         { "several unnamed digests, one matches", { { "fw.syx", kDump }, Text ("a.sha256", wrong), Text ("b.sha256", good) }, true, {} },
         { "several unnamed digests, none matches", { { "fw.syx", kDump }, Text ("a.sha256", wrong), Text ("b.sha256", wrong) }, false, kMismatch.replace ("%s", "a.sha256") },
         { "no digest", { { "fw.syx", kDump } }, true, {} },
+        // Issue 120: " \xA0" made the framework's tokenizer copy SIZE_MAX bytes.
+        { "a digest file that is no UTF-8", { { "fw.syx", kDump }, { "fw.sha256", juce::MemoryBlock (" \xA0", 2) } }, false, kBadDigest + "fw.sha256" },
+        { "a good digest beside bytes that are no UTF-8", { { "fw.syx", kDump }, { "fw.sha256", Bytes (good, "  fw\xA0.syx\n") } }, false, kBadDigest + "fw.sha256" },
+        { "a good digest with a control character", { { "fw.syx", kDump }, Text ("fw.sha256", good + "\x01") }, false, kBadDigest + "fw.sha256" },
+        { "a good digest of a UTF-8 name", { { "fw.syx", kDump }, Text ("fw.sha256", good + juce::String (juce::CharPointer_UTF8 ("  fw \xc3\xa9.syx\r\n"))) }, true, {} },
         { "Mac copies and folders skipped, backslashes read as folders",
           { { "__MACOSX/fw.syx", kDump }, { "._fw.syx", kDump }, Text ("folder/", ""), { "folder\\fw.syx", kDump } }, true, {} },
         { "no dump", { Text ("readme.txt", "x"), Text ("fw.sha256", good) }, false, "The zip file does not contain a .syx file." },
