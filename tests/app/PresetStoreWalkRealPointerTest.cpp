@@ -104,6 +104,19 @@ struct PresetStoreWalkRealPointer : ::testing::Test, AppOnEmulator
         return knob != nullptr && std::abs (knob->GetNormalizedValue() - value) < 2e-3f;
     }
 
+    /** A showing item of an open pop-up menu, by its text. */
+    static juce::Component* MenuItem (const juce::String& text)
+    {
+        auto& desktop = juce::Desktop::getInstance();
+        for (int i = desktop.getNumComponents(); --i >= 0;)
+            if (auto* window = desktop.getComponent (i); window != nullptr && window->isShowing())
+                for (auto* item : window->getChildren())
+                    if (auto* handler = item->getAccessibilityHandler(); handler != nullptr && item->isShowing()
+                                                                         && handler->getTitle() == text)
+                        return item;
+        return nullptr;
+    }
+
     EffectEditorInSlot* editorSlot = nullptr;
     GridUnitPanel* gridPanel = nullptr;
     ControlStripSlot* strip = nullptr;
@@ -126,11 +139,15 @@ TEST_F (PresetStoreWalkRealPointer, APresetImportedIntoASlotLoadsWholeAndChannel
     ASSERT_GE (tools, 0);
     ASSERT_GT (bar->getNumChildComponents(), tools);
     ClickOnce (*bar->getChildComponent (tools));
-    ASSERT_TRUE (Until ([] { return juce::ModalComponentManager::getInstance()->getNumModalComponents() > 0; }));
-    pointer.TapKey (XK_Down);   // Firmlet...
-    pointer.TapKey (XK_Down);   // Manage
-    pointer.TapKey (XK_Right);  // Manage Presets
-    pointer.TapKey (XK_Return);
+    juce::Component* manage = nullptr;
+    ASSERT_TRUE (Until ([&] { return (manage = MenuItem ("Manage")) != nullptr; })) << "the Tools menu shows";
+    pointer.MoveTo (*manage, manage->getLocalBounds().getCentre());
+    juce::Component* presets = nullptr;
+    ASSERT_TRUE (Until ([&] { return (presets = MenuItem ("Manage Presets")) != nullptr; })) << "its sub-menu shows";
+    pointer.MoveTo (*manage, { manage->getWidth() - 4, manage->getHeight() / 2 }, 6);
+    pointer.MoveTo (*presets, presets->getLocalBounds().getCentre(), 6);
+    pointer.Press();
+    pointer.Release();
     ASSERT_TRUE (Until ([&] { return librarian->GetDialog() != nullptr && librarian->GetDialog()->isShowing(); }));
     auto& dialog = *librarian->GetDialog();
     auto* slots = dialog.GetSlotList();
