@@ -575,7 +575,7 @@ void RackholdThread::SaveBlocksToLibrary()
         char nameField[33] = {};
         std::memcpy (nameField, m_presetStatus.name, 32);
         const auto prefix = juce::String::formatted ("%0.4d_", DisplayNumber (item.deviceSlot))
-                            + juce::String (nameField).trimEnd();
+                            + Latin1ToString (reinterpret_cast<const uint8_t*> (nameField), (int) std::strlen (nameField)).trimEnd();
         juce::Array<int> blocks;
         for (const auto cell : m_presetStatus.cells)
             if ((cell & 0xFFFF) != 0)

@@ -147,7 +147,7 @@ TEST_F (SharewellWindowRealPointer, ToolsSharewellAuditionsADoubleClickedRowAndS
     const auto row = table.getRowPosition (1, true).getCentre();
     Click (table, row);
     Click (table, row);
-    ASSERT_TRUE (Until ([&] { return emulator->GetState().presets.editBuffer != nullptr; }));
+    ASSERT_TRUE (Until ([&] { return emulator->GetState().edit.current.words != nullptr; }));
     // The download's refresh of the table is out meanwhile; the dialog takes no clicks until it is back.
     ASSERT_TRUE (Until ([&] { return ! dialog.IsPresetSendPending() && ! dialog.IsBusy() && services->m_commandTarget->IsDeviceIdle(); }));
     EXPECT_EQ (table.getSelectedRow(), 1);
@@ -174,7 +174,7 @@ TEST_F (SharewellWindowRealPointer, ToolsSharewellAuditionsADoubleClickedRowAndS
     // The chosen slot holds the preset and is the current one.
     ASSERT_TRUE (Until ([&] {
         const auto state = emulator->GetState();
-        return state.presets.written.count (5) == 1 && state.presets.current == 5;
+        return state.edit.stored.count (5) == 1 && state.presets.current == 5;
     }));
     EXPECT_FALSE (picker->isVisible());
     ASSERT_TRUE (Until ([&] { return services->m_commandTarget->IsDeviceIdle(); }));

@@ -1,3 +1,4 @@
+#include "device/emulator/Vort3EmulatorPresetRecord.h"
 #include "librarian/RackholdThread.h"
 
 #include "content/CabData.h"
@@ -493,11 +494,20 @@ struct AmpLayout
     reports for Amp 1. */
 struct AmpJobs : LibrarianJobs
 {
+    /** The amps' channels, in the edit buffer and in the presets the jobs load (a load
+        replaces the edit buffer whole). */
     void PlaceAmps (int channel1, int channel2)
     {
         r.rig.emulator.WithState ([=] (VORT3_EMULATOR_STATE& s) {
             s.blocks[58] = { 10, channel1, false };
             s.blocks[59] = { 10, channel2, false };
+            for (const int preset : { 7, 12 })
+            {
+                auto record = GetVort3EmulatorPresetRecord (s, preset);
+                record.values.blocks[58].channel = channel1;
+                record.values.blocks[59].channel = channel2;
+                s.edit.stored[preset] = record;
+            }
         });
     }
 
@@ -674,7 +684,7 @@ TEST_F (LibraryJobs, EveryBlockOfAPresetGoesIntoAStampedFolderAsAFile)
             if (IsShunt (id))
                 hasShunt = true;
             else if (GetBlockName (id, name))
-                expected.add (prefix + "-" + name + ".blk");
+                expected.add (juce::File::createLegalFileName (prefix + "-" + name) + ".blk"); // "Gate/Expander 1"
         }
     expected.add (prefix + "-Control.blk");
     expected.add (prefix + "-Performance.blk");

@@ -272,19 +272,30 @@ void Vort3Emulator::run()
             Answer (r.first, r.second);
 
         DeliverDue();
+        TakeRestartSteps();
         {
             const std::lock_guard<std::mutex> lock (m_queueLock);
             m_answering = false;
         }
 
-        // Asleep until a request arrives (Receive wakes us) or the next reply falls due.
+        // Asleep until a request arrives (Receive wakes us), the next reply falls due or
+        // a restart takes its next step.
         int waitMs = -1;
         {
             const std::lock_guard<std::mutex> lock (m_queueLock);
+            const auto now = Clock::Get().Now();
+            int untilMs = -1;
+            if (! m_outbox.empty())
+                untilMs = juce::jmax (0, (int) (m_outbox.front().due - now));
+            if (m_restart.pending)
+            {
+                const int step = juce::jmax (0, (int) ((m_restart.away ? m_restart.backAt : m_restart.leaveAt) - now));
+                untilMs = untilMs < 0 ? step : juce::jmin (untilMs, step);
+            }
             if (! m_inbox.empty())
                 waitMs = 0;
-            else if (! m_outbox.empty())
-                waitMs = Clock::Get().RealWaitMs (juce::jmax (0, (int) (m_outbox.front().due - Clock::Get().Now())));
+            else if (untilMs >= 0)
+                waitMs = Clock::Get().RealWaitMs (untilMs);
         }
         if (waitMs != 0)
             SleepUntilWoken (waitMs);
@@ -352,12 +363,14 @@ void Vort3Emulator::Answer (const juce::MidiMessage& request, int generation)
         return;
 
     juce::Array<juce::MidiMessage> replies;
-    int hold = 0;
+    int hold = 0, restart = 0;
     {
         const std::lock_guard<std::mutex> lock (m_stateLock);
         replies = (*handler) (request, m_state);
         hold = m_state.replyHoldMs;
         m_state.replyHoldMs = 0;
+        restart = m_state.restartAfterReplyMs;
+        m_state.restartAfterReplyMs = 0;
     }
 
     EMULATOR_FAULT fault {};
@@ -404,6 +417,9 @@ void Vort3Emulator::Answer (const juce::MidiMessage& request, int generation)
     const std::lock_guard<std::mutex> lock (m_queueLock);
     if (generation != m_generation)
         return;
+    // The ports go only once these replies are out, so the sender sees its answer.
+    if (restart > 0)
+        m_restart = { true, false, due, due + (uint32_t) restart };
     for (const auto& r : replies)
     {
         // Kept in due order; replies due together keep the order they were made in.
@@ -411,6 +427,29 @@ void Vort3Emulator::Answer (const juce::MidiMessage& request, int generation)
                                      [] (uint32_t d, const PENDING_REPLY& p) { return (int32_t) (d - p.due) < 0; });
         m_outbox.insert (pos, { due, r, split, generation });
     }
+}
+
+void Vort3Emulator::TakeRestartSteps()
+{
+    bool leave = false, back = false;
+    {
+        const std::lock_guard<std::mutex> lock (m_queueLock);
+        const auto now = Clock::Get().Now();
+        if (m_restart.pending && ! m_restart.away && (int32_t) (now - m_restart.leaveAt) >= 0)
+        {
+            m_restart.away = true;
+            leave = true;
+        }
+        else if (m_restart.pending && m_restart.away && (int32_t) (now - m_restart.backAt) >= 0)
+        {
+            m_restart = {};
+            back = true;
+        }
+    }
+    if (leave)
+        Unplug();
+    if (back)
+        Plug();
 }
 
 void Vort3Emulator::DeliverDue()

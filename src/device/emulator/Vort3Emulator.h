@@ -93,9 +93,6 @@ struct VORT3_EMULATOR_STATE
         juce::String timbrexName;
     } editorTools;
 
-    /** The block values of each stored preset (actions 38 and 39). */
-    VORT3_EMULATOR_PRESET_VALUES presetValues;
-
     /** Effect 1's songs and set lists. */
     VORT3_EMULATOR_SONGS songs;
 
@@ -114,18 +111,23 @@ struct VORT3_EMULATOR_STATE
 
     /** A firmware image on its way in (0x7D header, 0x7E data, 0x7F end) and what it does
         once whole: the reply to the end waits the programming delay, then the device
-        runs the new version. Images of tests/support/FirmwareImages.h. */
+        restarts on the new version: its ports vanish for the restart time and come
+        back. Images of tests/support/FirmwareImages.h. */
     struct FIRMWARE
     {
         bool staging = false;
         int major = 0, minor = 0, hardware = 0;
         uint32_t size = 0, received = 0, sum = 0;
         int programmingDelayMs = 20000;
+        int restartMs = 5000;
         int installs = 0;
     } firmware;
 
     /** Set by a handler: this request's replies wait that much longer (then reset). */
     int replyHoldMs = 0;
+    /** Set by a handler: once this request's replies are out the device drops off its
+        ports for that long, as a unit restarting (then reset). */
+    int restartAfterReplyMs = 0;
 };
 
 /** Faults the emulator can be told to produce, for one request or many. */
@@ -233,6 +235,7 @@ private:
     uint8_t GetModel() const;
     void Keep (std::deque<juce::MidiMessage>& record, const juce::MidiMessage& message); // record lock held
     void DeliverDue();
+    void TakeRestartSteps();
     void Deliver (const PENDING_REPLY& reply);
     static bool IsChecksumValid (const juce::MidiMessage& message);
     static juce::MidiMessage WithBadChecksum (const juce::MidiMessage& message);
@@ -262,6 +265,13 @@ private:
     bool m_answering = false;
     bool m_plugged = true;
     int m_generation = 1;
+    /** A restart on its way: the ports go at `leaveAt` and come back at `backAt`. */
+    struct RESTART
+    {
+        bool pending = false;
+        bool away = false;
+        uint32_t leaveAt = 0, backAt = 0;
+    } m_restart;
 
     mutable std::mutex m_recordLock;
     std::deque<juce::MidiMessage> m_received;

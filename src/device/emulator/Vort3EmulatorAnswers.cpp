@@ -225,8 +225,6 @@ void InstallVort3EmulatorAnswers (Vort3Emulator& emulator)
     InstallVort3EmulatorGridEditing (emulator);
     // Timbrex export, amp soft reset and the performance slots.
     InstallVort3EmulatorEditorTools (emulator);
-    // Each stored preset's block values: wraps storing and loading a preset.
-    InstallVort3EmulatorPresetValues (emulator);
     // Slot labels as whole texts, block 201 as data and its paste: wraps the slot reads.
     InstallVort3EmulatorPerformAnswers (emulator);
     // The updater's system dump and transfer mode: wraps the parameter sets.

@@ -537,6 +537,34 @@ int32_t Vort3EmulatorDataWord (int effectType, int paramId, const VORT3_EMULATOR
     return DataWord (setting ? &p : nullptr, value);
 }
 
+bool Vort3EmulatorValueOfDataWord (int effectType, int paramId, int32_t word, VORT3_EMULATOR_EDITING::STORED& out,
+                                   bool& isDefault)
+{
+    VORT3_EMULATOR_PARAM p;
+    if (! GetVort3EmulatorParam (effectType, paramId, p) || IsRawParam (effectType, paramId))
+        return false;
+    isDefault = DataWord (&p, DefaultEntry (effectType, paramId, p)) == word;
+    if (IsWholeNumberKind (KindOf (p)))
+    {
+        out.own = (float) word;
+        out.normalised = Vort3EmulatorNormalise (p, out.own);
+    }
+    else
+    {
+        // Kept as the word says, so that the value writes back as the same word.
+        out.normalised = juce::jlimit (0.0f, 1.0f, (float) word / 65534.0f);
+        out.own = Vort3EmulatorOwnUnits (p, out.normalised);
+    }
+    out.text = Vort3EmulatorValueText (effectType, paramId, p, out.own);
+    out.raw = out.normalised;
+    return true;
+}
+
+void SwitchVort3EmulatorChannel (VORT3_EMULATOR_STATE& state, int blockId, int from, int to)
+{
+    SwitchChannel (state, blockId, from, to);
+}
+
 std::vector<int32_t> BuildVort3EmulatorChannelImage (const VORT3_EMULATOR_STATE& s, int blockId)
 {
     const auto block = s.blocks.find (blockId);

@@ -41,6 +41,16 @@ void SetVort3EmulatorChannelValue (VORT3_EMULATOR_STATE& state, int blockId, int
     value in 1/65534 steps of the ranged ones. */
 int32_t Vort3EmulatorDataWord (int effectType, int paramId, const VORT3_EMULATOR_EDITING::STORED& value);
 
+/** The value a block-data word stands for, as a read of it answers (the inverse of
+    Vort3EmulatorDataWord); `isDefault` tells whether it is where the definition starts
+    the parameter. False for a parameter without a setting. */
+bool Vort3EmulatorValueOfDataWord (int effectType, int paramId, int32_t word, VORT3_EMULATOR_EDITING::STORED& out,
+                                   bool& isDefault);
+
+/** Moves a block from one channel to another: the values in use go away under the old
+    channel and those of the new one come back, so each channel keeps its own. */
+void SwitchVort3EmulatorChannel (VORT3_EMULATOR_STATE& state, int blockId, int from, int to);
+
 /** The block-data values (function 0x1F) of a block: every channel's parameters, channel
     after channel at channel x the block state's count + parameter, as data words
     (Vort3EmulatorDataWord). The reply carries them in as many data messages as they fill. */

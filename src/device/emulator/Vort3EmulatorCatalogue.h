@@ -40,8 +40,11 @@ juce::MemoryBlock BuildVort3EmulatorDefinition (int effectType, int paramId, con
 DEVICE_INFO Vort3EmulatorDeviceInfo (const VORT3_EMULATOR_STATE& state);
 DEVICE_CAPS Vort3EmulatorDeviceCaps (const VORT3_EMULATOR_STATE& state);
 
-/** Name of preset `preset` (Latin-1, at most 32 characters; "<EMPTY>" for empty ones). */
+/** Name of preset `preset` in the factory bank (Latin-1, at most 31 characters, the most
+    a preset's name holds; "New Preset" for preset 0 and kVort3EmulatorEmptySlotName for
+    empty ones). */
 juce::String GetVort3EmulatorPresetName (int preset);
+inline constexpr const char* kVort3EmulatorEmptySlotName = "<EMPTY>";
 
 /** One cab slot. A slot the device reports empty has no name and no code. */
 struct VORT3_EMULATOR_CAB

@@ -1,5 +1,6 @@
 #include "device/emulator/Vort3EmulatorDemoPresets.h"
 
+#include "device/emulator/Vort3EmulatorPresetRecord.h"
 #include "device/family/BlockIds.h"
 
 #include <algorithm>
@@ -24,7 +25,8 @@ PRESET SplitRig()
     Put (p, 1, 3, 62, 1u << 1);                  // cab
     Put (p, 1, 4, 1024, 1u << 1);                // shunt, splitting
     Put (p, 0, 5, 70, 1u << 1);                  // delay
-    Put (p, 2, 5, 66, 1u << 1);                  // reverb
+    Put (p, 2, 5, 66, 1u << 1);                  // reverb, bypassed
+    p.values.blocks[66].bypassed = true;
     Put (p, 1, 6, 126, (1u << 0) | (1u << 2));   // mixer of both
     for (int c = 7; c < 13; ++c)
         Put (p, 1, c, 1025 + (c - 7), 1u << 1);  // shunts to the output
@@ -51,7 +53,7 @@ void PlaceVort3EmulatorDemoPresets (VORT3_EMULATOR_STATE& state)
 {
     state.edit.stored[0] = SplitRig();
     state.edit.stored[1] = TwinAmps();
-    state.edit.current = state.edit.stored[0];
+    LoadVort3EmulatorEditBuffer (state, state.edit.stored[0]);
     state.presets.current = 0;
-    state.blocks[66].bypassed = true;
+    state.blocks[66].bypassed = true; // a state without its blocks yet still shows it
 }

@@ -3,7 +3,9 @@
 #include "device/emulator/Vort3EmulatorBlockStateWords.h"
 #include "device/emulator/Vort3EmulatorCatalogue.h"
 
+#include "device/emulator/Vort3EmulatorBlockEditing.h"
 #include "device/emulator/Vort3EmulatorPresetAnswers.h"
+#include "device/emulator/Vort3EmulatorPresetRecord.h"
 
 #include "device/link/DeviceProtocol.h"
 #include "device/link/ParamMessageCodec.h"
@@ -165,6 +167,9 @@ void ChangeSceneOfBlocks (State& s, int scene)
         const auto it = block.otherScenes.find (scene);
         if (it != block.otherScenes.end())
         {
+            // Each channel keeps its own values: a scene that selects another channel
+            // brings that channel's values in and puts the old one's away.
+            SwitchVort3EmulatorChannel (s, id, block.channel, it->second.channel);
             block.channel = it->second.channel;
             block.bypassed = it->second.bypassed;
             block.otherScenes.erase (it);
@@ -193,6 +198,8 @@ Replies AnswerSceneBlockSetting (const juce::MidiMessage& request, State& s)
         case ACTION_SET_SCENE_CHANNEL:
             if (r.m.value < 0 || r.m.value > 3)
                 return { Echo (s, r.m, RESULT_REFUSED) };
+            if (current)
+                SwitchVort3EmulatorChannel (s, r.m.effectId, channel, r.m.value);
             channel = r.m.value; value = channel; s.edit.edited = true; break;
         case ACTION_GET_SCENE_CHANNEL: value = channel; break;
         case ACTION_SET_SCENE_BYPASS: bypassed = r.m.value != 0; value = bypassed ? 1 : 0; s.edit.edited = true; break;
@@ -219,32 +226,26 @@ Replies AnswerPresetAction (const juce::MidiMessage& request, State& s)
             return { Reply (s, r.m, v, RESULT_OK) };
         case ACTION_GET_CURRENT_SCENE:
             return { Reply (s, r.m, s.edit.currentScene, RESULT_OK) };
-        case ACTION_STORE_PRESET: // store: the edit buffer's dump words go with the names and grid
+        case ACTION_STORE_PRESET: // the edit buffer becomes the preset's record, dump words and all
         {
             if (v < 0 || v >= presets)
                 return { Echo (s, r.m, RESULT_REFUSED) };
+            auto record = TakeVort3EmulatorEditBuffer (s);
             juce::MemoryBlock words;
-            if (GetVort3EmulatorPreset (s, kVort3EmulatorEditBuffer, words))
-                s.presets.written[v] = std::make_shared<const juce::MemoryBlock> (std::move (words));
-            s.presets.editBuffer.reset();
-            s.edit.stored[v] = s.edit.current;
-            s.edit.stored[v].scene = s.edit.currentScene;
+            if (WriteVort3EmulatorPresetRecord (s.model, record, words))
+                record.words = std::make_shared<const juce::MemoryBlock> (std::move (words));
+            s.edit.current.words = record.words;
+            s.edit.stored[v] = std::move (record);
             s.presets.current = v;
             s.edit.edited = false;
             return { Echo (s, r.m) };
         }
-        case ACTION_CHANGE_PRESET:
+        case ACTION_CHANGE_PRESET: // the preset's record replaces the edit buffer whole
         {
             if (v < 0 || v >= presets)
                 return { Echo (s, r.m, RESULT_REFUSED) };
-            const auto it = s.edit.stored.find (v);
-            s.edit.current = it != s.edit.stored.end() ? it->second : VORT3_EMULATOR_EDIT::PRESET {};
+            LoadVort3EmulatorEditBuffer (s, GetVort3EmulatorPresetRecord (s, v));
             s.presets.current = v;
-            s.presets.editBuffer.reset();
-            s.edit.currentScene = 0;
-            for (auto& [id, block] : s.blocks)
-                block.otherScenes.clear();
-            s.edit.edited = false;
             return { Echo (s, r.m) };
         }
         case ACTION_SET_PRESET_NAME:
@@ -253,10 +254,7 @@ Replies AnswerPresetAction (const juce::MidiMessage& request, State& s)
             return { Echo (s, r.m) };
         case ACTION_GET_PRESET_NAME:
         {
-            const auto it = s.edit.stored.find (v);
-            // A preset never stored here has its name from the factory name list.
-            const auto name = v == s.presets.current ? s.edit.current.name
-                            : it != s.edit.stored.end() ? it->second.name : GetVort3EmulatorPresetName (v);
+            const auto name = v == s.presets.current ? s.edit.current.name : GetVort3EmulatorStoredPresetName (s, v);
             char field[32];
             std::memset (field, ' ', sizeof (field));
             for (int i = 0; i < 32 && i < name.length(); ++i) // the device's names are Latin-1
@@ -272,8 +270,7 @@ Replies AnswerPresetAction (const juce::MidiMessage& request, State& s)
             const auto it = s.edit.stored.find (v);
             PRESET_STATUS info;
             info.preset = v;
-            CopyName (it != s.edit.stored.end() ? it->second.name : GetVort3EmulatorPresetName (v), info.name,
-                      sizeof (info.name));
+            CopyName (GetVort3EmulatorStoredPresetName (s, v), info.name, sizeof (info.name));
             if (it != s.edit.stored.end())
             {
                 info.scene = (uint32_t) it->second.scene;

@@ -51,12 +51,14 @@ DEVICE_CAPS Vort3EmulatorDeviceCaps (const VORT3_EMULATOR_STATE& state)
 
 juce::String GetVort3EmulatorPresetName (int preset)
 {
+    if (preset == 0)
+        return "New Preset";
     if (preset % 9 == 8)
-        return "<EMPTY>";
+        return kVort3EmulatorEmptySlotName;
     if (preset % 13 == 3)
         return kLatin1Preset + " " + juce::String (preset);
     if (preset % 17 == 5)
-        return FullLength ("Preset " + juce::String (preset) + " Full", 32);
+        return FullLength ("Preset " + juce::String (preset) + " Full", 31);
     return juce::String::formatted ("%03d ", preset) + kPresetWords[preset % (int) std::size (kPresetWords)];
 }
 

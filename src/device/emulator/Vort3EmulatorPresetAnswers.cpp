@@ -3,6 +3,7 @@
 #include "device/emulator/Vort3EmulatorAnswers.h"
 #include "device/emulator/Vort3EmulatorCatalogue.h"
 #include "device/emulator/Vort3EmulatorPresetBank.h"
+#include "device/emulator/Vort3EmulatorPresetRecord.h"
 #include "device/link/DeviceModelTables.h"
 #include "device/link/DeviceProtocol.h"
 #include "device/link/SysExMessageWalker.h"
@@ -117,12 +118,17 @@ Replies TakeDumpEnd (const juce::MidiMessage& m, VORT3_EMULATOR_STATE& s)
 
     int32_t bank = 0, number = 0;
     reader.GetDestination (bank, number);
-    auto stored = std::make_shared<const juce::MemoryBlock> (std::move (words));
+    // The dump is the whole preset: names, grid, blocks, values and modifiers alike.
+    VORT3_EMULATOR_PRESET record;
+    ReadVort3EmulatorPresetRecord (s.model, words, record);
     const int at = NumberOf (bank, number);
     if (at == kVort3EmulatorEditBuffer)
-        s.presets.editBuffer = std::move (stored);
+    {
+        LoadVort3EmulatorEditBuffer (s, record);
+        s.edit.edited = true; // it no longer is the preset as stored
+    }
     else
-        s.presets.written[at] = std::move (stored);
+        s.edit.stored[at] = std::move (record);
     return Accept (s, FUNC_PRESET_END);
 }
 } // namespace
@@ -136,19 +142,16 @@ int GetVort3EmulatorPresetCount (const VORT3_EMULATOR_STATE& s)
 bool GetVort3EmulatorPreset (const VORT3_EMULATOR_STATE& s, int number, juce::MemoryBlock& words)
 {
     if (number == kVort3EmulatorEditBuffer)
-    {
-        if (s.presets.editBuffer != nullptr)
-        {
-            words = *s.presets.editBuffer;
-            return true;
-        }
-        number = s.presets.current;
-    }
+        return WriteVort3EmulatorPresetRecord (s.model, TakeVort3EmulatorEditBuffer (s), words);
     if (number < 0 || number >= GetVort3EmulatorPresetCount (s))
         return false;
-    const auto it = s.presets.written.find (number);
-    words = it != s.presets.written.end() ? *it->second : GenerateVort3EmulatorPreset (s.model, number);
-    return true;
+    const auto it = s.edit.stored.find (number);
+    if (it == s.edit.stored.end())
+    {
+        words = GenerateVort3EmulatorPreset (s.model, number);
+        return true;
+    }
+    return WriteVort3EmulatorPresetRecord (s.model, it->second, words);
 }
 
 void InstallVort3EmulatorPresetAnswers (Vort3Emulator& emulator)

@@ -5,6 +5,7 @@
 
 #include "device/link/SysExUtils.h"
 #include "device/family/BlockIds.h"
+#include "device/presets/Era3PresetContent.h"
 #include "device/presets/Era3PresetFamilyInfo.h"
 #include "device/presets/PresetHuffman.h"
 #include "device/presets/PresetTranslatorEra3.h"
@@ -26,10 +27,6 @@ constexpr int kInputBlock = 37;
 constexpr int kOutputBlock = 42;
 constexpr uint8_t kEmulatedModel = 0x10;
 
-const char* const kFlavours[] = { "Plexi", "Brit", "Texas", "Boutique", "Vintage", "Modern", "Studio", "Stage",
-                                  "Glass", "Velvet", "Thunder", "Chime", "Smooth", "Raw", "Wide", "Dry" };
-const char* const kStyles[] = { "Clean", "Crunch", "Lead", "Rhythm", "Ambient", "Blues", "Metal", "Funk",
-                                "Jazz", "Country", "Fuzz", "Swell", "Surf", "Chug", "Solo", "Edge" };
 
 // Effect types of a rig in signal order, each with the chance (in percent) that a
 // preset uses it; amp and cab are always there.
@@ -154,10 +151,10 @@ void PutRecord (std::vector<uint8_t>& body, uint8_t model, int id, juce::Random&
     const int params = family.GetParamCount (model, id);
     const int channels = juce::jmax (1, family.GetChannelCount (model, id));
     Put (body, (uint16_t) id);
-    // Head: the active channel and the bypass flag; the device's other head words stay 0.
-    Put (body, (uint16_t) random.nextInt (channels));
-    Put (body, (uint16_t) (random.nextInt (8) == 0 ? 1 : 0));
-    for (int h = 2; h < kBlockHeadWords; ++h)
+    // Head: every block on its first channel and engaged, as a unit's presets load.
+    (void) random.nextInt (channels);
+    (void) random.nextInt (8);
+    for (int h = 0; h < kBlockHeadWords; ++h)
         Put (body, 0);
     Put (body, (uint16_t) params);
     Put (body, (uint16_t) channels);
@@ -214,22 +211,10 @@ std::vector<uint8_t> BuildBody (uint8_t model, const std::vector<CELL>& cells, i
 
 bool Pack (const std::vector<uint8_t>& body, uint8_t model, const juce::String& name, juce::MemoryBlock& packed)
 {
-    const int size = PresetTranslatorEra3::GetPackedSize (model);
-    if (size <= kHeaderBytes || body.size() > (size_t) size || body.size() > 0xFFFF)
-        return false;
-    packed.setSize ((size_t) size, true);
-    packed.fillWith (0);
-    auto* d = static_cast<uint8_t*> (packed.getData());
-    const uint32_t compressed = HuffmanEncode (body.data(), d + kHeaderBytes, (uint32_t) body.size(),
-                                               (uint32_t) (size - kHeaderBytes));
-    if (compressed == 0 || compressed > 0xFFFF)
-        return false;
     // Written by the newest firmware the model knows.
-    PutWord (d, 0, (uint16_t) PresetTranslatorEra3::MapParamSpace (model, model, 0x7FFF));
-    PutWord (d, 1, kMarker);
-    PutWord (d, 36, (uint16_t) body.size());
-    PutWord (d, 37, (uint16_t) compressed);
-    return SetVort3EmulatorPresetName (packed, name);
+    uint8_t header[kHeaderBytes] = {};
+    PutWord (header, 0, (uint16_t) PresetTranslatorEra3::MapParamSpace (model, model, 0x7FFF));
+    return PackEra3PresetBody (model, body, header, name, packed);
 }
 
 juce::MemoryBlock EmptyPreset (uint8_t model)
@@ -263,8 +248,14 @@ juce::MemoryBlock GenerateVort3EmulatorPreset (uint8_t model, int number)
 
     const int rows = model == 17 ? 4 : 6;
     const int columns = cellCount / rows;
+    // Named as the name list names the slot; the first slot and the empty ones hold a
+    // blank preset, as the edit buffer starts.
+    const auto name = GetVort3EmulatorPresetName (number);
+    if (number == 0 || name == kVort3EmulatorEmptySlotName)
+        return GenerateVort3EmulatorBlankPreset (model, name);
     juce::Random random (SeedOf (number, 0));
-    const auto name = juce::String (kFlavours[random.nextInt (16)]) + " " + kStyles[random.nextInt (16)];
+    (void) random.nextInt (16);
+    (void) random.nextInt (16);
 
     const auto& family = Era3PresetFamilyInfo::Get();
     std::vector<int> types;
@@ -290,14 +281,47 @@ juce::MemoryBlock GenerateVort3EmulatorPreset (uint8_t model, int number)
     }
 }
 
+juce::MemoryBlock GenerateVort3EmulatorBlankPreset (uint8_t model, const juce::String& name)
+{
+    const int cellCount = PresetTranslatorEra3::GetGridCells (model);
+    if (model < 16 || model > 18 || cellCount == 0)
+        return EmptyPreset (model);
+    const int rows = model == 17 ? 4 : 6;
+    juce::MemoryBlock packed;
+    if (! Pack (BuildBody (model, {}, rows, cellCount, 0), model, name, packed))
+        return EmptyPreset (model);
+    return packed;
+}
+
+bool MakeVort3EmulatorBlockRecord (uint8_t model, int blockId, ERA3_PRESET_RECORD& out)
+{
+    const auto& family = Era3PresetFamilyInfo::Get();
+    if (! family.IsValidBlockId (model, blockId) || family.GetParamCount (model, blockId) <= 0)
+        return false;
+    out = {};
+    out.id = blockId;
+    out.params = family.GetParamCount (model, blockId);
+    out.channels = juce::jmax (1, family.GetChannelCount (model, blockId));
+    out.values.assign ((size_t) (out.params * out.channels), 0);
+    if (model == kEmulatedModel)
+    {
+        const auto& starts = DefaultWords (GetEffectType ((uint16_t) blockId));
+        for (int c = 0; c < out.channels; ++c)
+            for (int p = 0; p < out.params && p < (int) starts.size(); ++p)
+                out.values[(size_t) (c * out.params + p)] = starts[(size_t) p];
+    }
+    return true;
+}
+
 bool SetVort3EmulatorPresetName (juce::MemoryBlock& packed, const juce::String& name)
 {
     if (! IsPacked (packed))
         return false;
+    // Latin-1, as the device's names are.
     auto* d = static_cast<uint8_t*> (packed.getData());
     std::memset (d + kNameOffset, 0, kNameBytes);
-    const auto* text = name.toRawUTF8();
-    std::memcpy (d + kNameOffset, text, juce::jmin ((size_t) kNameBytes - 1, std::strlen (text)));
+    for (int i = 0; i < kNameBytes - 1 && i < name.length(); ++i)
+        d[kNameOffset + i] = (uint8_t) juce::jmin<juce::juce_wchar> (name[i], 0xFF);
     return SealVort3EmulatorPreset (packed);
 }
 

@@ -2,12 +2,8 @@
 
 #include "device/emulator/Vort3Emulator.h"
 
-/** The emulator's per-preset block values: wraps the answers to storing (action 38) and
-    loading (action 39) a preset so that a stored preset keeps the values of its blocks,
-    every channel of them, and gives them back when it is loaded; a preset never stored
-    loads at its factory values, the definitions' defaults. Called by
-    InstallVort3EmulatorAnswers. */
-void InstallVort3EmulatorPresetValues (Vort3Emulator& emulator);
+/*  The block values of the emulator's stored presets, read and put away by tests and by
+    the store answer (action 38); they live in each preset's record. */
 
 /** Puts the edit buffer's block values away as preset `preset`'s, as action 38 does. */
 void StoreVort3EmulatorPresetValues (VORT3_EMULATOR_STATE& state, int preset);

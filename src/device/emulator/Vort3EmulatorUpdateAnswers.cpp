@@ -22,7 +22,7 @@ juce::MidiMessage Status (const State& s, uint8_t function, uint8_t status)
 Replies AnswerFirmwareHeader (const juce::MidiMessage& request, State& s)
 {
     auto& f = s.firmware;
-    f = { true, 0, 0, 0, 0, 0, 0, f.programmingDelayMs, f.installs };
+    f = { true, 0, 0, 0, 0, 0, 0, f.programmingDelayMs, f.restartMs, f.installs };
     if (PayloadSize (request) >= 7)
     {
         const auto* p = Payload (request);
@@ -64,6 +64,7 @@ Replies AnswerFirmwareEnd (const juce::MidiMessage& request, State& s)
     s.firmwareMinor = f.minor;
     ++f.installs;
     s.replyHoldMs = f.programmingDelayMs;
+    s.restartAfterReplyMs = f.restartMs;
     return { Status (s, FUNC_FIRMWARE_END, kStatusAccepted) };
 }
 

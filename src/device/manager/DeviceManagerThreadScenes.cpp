@@ -1,6 +1,7 @@
 // Scene and grid jobs: changes the device makes one request at a time, for several
 // scenes or every block of the grid.
 #include "device/manager/DeviceManagerThread.h"
+#include "device/link/SysExUtils.h"
 
 #include "device/family/BlockIds.h"
 #include "device/link/DeviceProtocol.h"
@@ -20,7 +21,7 @@ constexpr int kFirstOutput = 42, kLastOutput = 45;
 juce::String SceneName (const PRESET_STATUS& status, int scene)
 {
     const char* field = status.sceneNames[scene];
-    return juce::String (field, (size_t) ::strnlen (field, sizeof (status.sceneNames[scene]))).trim();
+    return Latin1ToString (reinterpret_cast<const uint8_t*> (field), (int) ::strnlen (field, sizeof (status.sceneNames[scene]))).trim();
 }
 } // namespace
 

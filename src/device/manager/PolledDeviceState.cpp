@@ -1,4 +1,5 @@
 #include "device/manager/PolledDeviceState.h"
+#include "device/link/SysExUtils.h"
 
 #include <cstring>
 
@@ -81,7 +82,7 @@ bool PolledDeviceState::GetCurrentPresetName (juce::String& out) const
     if (! m_statusValid)
         return false;
     const auto* name = m_status.name;
-    out = juce::String (name, (size_t) ::strnlen (name, sizeof (m_status.name)));
+    out = Latin1ToString (reinterpret_cast<const uint8_t*> (name), (int) ::strnlen (name, sizeof (m_status.name)));
     return true;
 }
 

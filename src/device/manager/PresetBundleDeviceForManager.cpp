@@ -1,4 +1,5 @@
 #include "device/manager/PresetBundleDeviceForManager.h"
+#include "device/link/SysExUtils.h"
 
 #include "content/IrConverter.h"
 #include "content/NamDumpCodec.h"
@@ -22,7 +23,7 @@ DEVICE_THREAD_SERVICES ServicesOf (MidiProcessing* transport, GlobalConfiguratio
 
 juce::String NameOf (const char (&field)[32])
 {
-    return juce::String (field, (size_t) strnlen (field, sizeof (field))).trim();
+    return Latin1ToString (reinterpret_cast<const uint8_t*> (field), (int) strnlen (field, sizeof (field))).trim();
 }
 } // namespace
 

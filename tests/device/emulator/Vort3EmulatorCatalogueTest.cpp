@@ -99,11 +99,12 @@ TEST (Vort3EmulatorCatalogue, NameListsHaveEmptySlotsLatin1AndFullLengthNames)
     bool empty = false, latin1 = false, full = false;
     for (int p = 0; p < 1024; ++p)
     {
+        // At most the 31 characters a preset's dump holds, so that list and dump agree.
         const auto name = GetVort3EmulatorPresetName (p);
-        EXPECT_LE (name.length(), 32);
+        EXPECT_LE (name.length(), 31);
         empty |= name == "<EMPTY>";
         latin1 |= HasNonAscii (name);
-        full |= name.length() == 32;
+        full |= name.length() == 31;
     }
     EXPECT_TRUE (empty && latin1 && full);
 

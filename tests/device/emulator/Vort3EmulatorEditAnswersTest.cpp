@@ -118,7 +118,8 @@ TEST_F (EditAnswers, WritesShowInTheNextRead)
     Ask (39, 0, 0, 6);
     status = Status();
     EXPECT_EQ (status.preset, 6);
-    EXPECT_STREQ (status.name, "New Preset");
+    // issue 112: a preset never stored loads as the factory bank holds it, named as its list names it.
+    EXPECT_EQ (juce::String (status.name), GetVort3EmulatorPresetName (6));
     Ask (39, 0, 0, 5);
     status = Status();
     EXPECT_STREQ (status.name, "Lead Tone");

@@ -217,7 +217,7 @@ TEST_F (Vort3EmulatorPresetAnswersTest, ADumpForALocationBeyondThePresetsIsRefus
         EXPECT_EQ (sender.GetErrorStatus(), EMULATOR_PRESET_NO_SUCH_SLOT);
         EXPECT_EQ (sender.GetSentCount(), 1);
     }
-    EXPECT_TRUE (emulator.GetState().presets.written.empty());
+    EXPECT_TRUE (emulator.GetState().edit.stored.empty());
 }
 
 TEST_F (Vort3EmulatorPresetAnswersTest, AFaultyDumpIsRefusedAndTheHeldPresetStays)

@@ -53,8 +53,15 @@ TEST (Vort3EmulatorPresetBank, EveryPresetOfTheBankDecodesAsARigOnItsModel)
             Decode (packed, model, d);
             ASSERT_TRUE (d.parsed);
             ASSERT_EQ (d.grid.GetNumCells(), cells) << "CRC of preset " << n << " model " << (int) model;
-            EXPECT_NE (d.name, "EMPTY");
+            EXPECT_EQ (d.name, GetVort3EmulatorPresetName (n)) << "named as the name list names it";
             names.insert (d.name);
+            // The first slot and the empty ones hold a blank preset, as the edit buffer starts.
+            if (n == 0 || d.name == kVort3EmulatorEmptySlotName)
+            {
+                for (int i = 0; i < cells; ++i)
+                    EXPECT_EQ (d.grid.GetCellEffectId (i), 0) << "cell " << i << " of blank preset " << n;
+                continue;
+            }
 
             EXPECT_EQ (d.grid.GetCellEffectId (0), 37);
             EXPECT_EQ (d.grid.GetCellEffectId (cells - rows), 42);
@@ -81,7 +88,7 @@ TEST (Vort3EmulatorPresetBank, EveryPresetOfTheBankDecodesAsARigOnItsModel)
         }
         EXPECT_GT (names.size(), 100u) << "the bank's names vary";
         EXPECT_GT (parallel, 50) << "some rigs split into two rows";
-        EXPECT_GT (effects, 512 * 4) << "more than amp, cab, input and output";
+        EXPECT_GT (effects, 450 * 4) << "more than amp, cab, input and output";
     }
 }
 
@@ -142,7 +149,7 @@ TEST (Vort3EmulatorPresetBank, ARenamedPresetKeepsItsCrcAndCutsTheNameTo31Charac
 // loaded preset answers.
 TEST (Vort3EmulatorPresetBank, TheEmulatedModelsPresetsHoldTheDefinitionsDefaults)
 {
-    for (const int n : { 0, 7, 300 })
+    for (const int n : { 1, 7, 300 }) // preset 0 is blank
     {
         const auto packed = GenerateVort3EmulatorPreset (16, n);
         ASSERT_GT (packed.getSize(), 76u);

@@ -82,6 +82,6 @@ TEST_F (PresetValues, TheDevicesOwnBlocksAndRefusedRequestsAreLeftAlone)
     SetOwn (kDrive, 6.0f);
     EXPECT_NE (Ask (ACTION_STORE_PRESET, 0, 0, 100000).result, RESULT_OK);
     EXPECT_NE (Ask (ACTION_CHANGE_PRESET, 0, 0, -1).result, RESULT_OK);
-    EXPECT_EQ (state.presetValues.stored.size(), 1u) << "nothing stored under a preset the device refused";
+    EXPECT_EQ (state.edit.stored.size(), 1u) << "nothing stored under a preset the device refused";
     EXPECT_EQ (Own (kDrive), 6.0f) << "nothing loaded for a refused load";
 }

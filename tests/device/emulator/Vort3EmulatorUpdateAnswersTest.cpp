@@ -63,6 +63,48 @@ TEST_F (Vort3EmulatorUpdateAnswersTest, TakesAWholeCheckedImageAfterItsProgrammi
     EXPECT_EQ (emulator.GetState().firmware.installs, 1);
 }
 
+// issue 112: a unit restarts on new firmware: gone from its ports once its last reply is
+// out, back after the restart, reporting the image's version.
+TEST_F (Vort3EmulatorUpdateAnswersTest, RestartsOnTheNewFirmwareAfterItsLastReply)
+{
+    emulator.WithState ([] (VORT3_EMULATOR_STATE& s) {
+        s.firmware.programmingDelayMs = 1000;
+        s.firmware.restartMs = 4000;
+    });
+    std::vector<juce::MemoryBlock> messages;
+    SplitSysExMessages (MakeFirmwareImage ({ 34, 5 }), 0xFF, 0x10, messages);
+    for (size_t i = 0; i + 1 < messages.size(); ++i)
+    {
+        auto t = Queue (MakeSysExMessage (messages[i]));
+        ASSERT_TRUE (Finished (*t, 30000));
+    }
+    auto end = Queue (MakeSysExMessage (messages.back()), 1, 60000);
+    ASSERT_TRUE (Answered ((int) messages.size()));
+    EXPECT_TRUE (emulator.IsPlugged()) << "still programming";
+    Advance (1000);
+    ASSERT_TRUE (Finished (*end, 30000));
+    EXPECT_EQ (end->GetStatus(), TRANSACTION_COMPLETE) << "the last reply came before the ports went";
+    ASSERT_TRUE (WaitFor ([&] { return ! emulator.IsPlugged(); }));
+    EXPECT_TRUE (backend.ListInputs().isEmpty());
+    auto lost = Queue (DeviceRequest (FUNC_FIRMWARE_VERSION), 1, 500);
+    Advance (3000);
+    ASSERT_TRUE (Finished (*lost));
+    EXPECT_NE (lost->GetStatus(), TRANSACTION_COMPLETE) << "nobody answers while it restarts";
+    EXPECT_FALSE (emulator.IsPlugged());
+
+    Advance (1000);
+    ASSERT_TRUE (WaitFor ([&] { return emulator.IsPlugged(); }));
+    transport.Stop();
+    transport.RefreshPortLists();
+    ASSERT_TRUE (transport.OpenMidiInput (Vort3EmulatorPortBackend::kPortName, true));
+    ASSERT_TRUE (transport.OpenMidiOutput (Vort3EmulatorPortBackend::kPortName, true));
+    ASSERT_TRUE (StartTransport());
+    const auto reply = FirstReply (DeviceRequest (FUNC_FIRMWARE_VERSION));
+    ASSERT_GT (reply.getRawDataSize(), kSysExHeaderSize + 2);
+    EXPECT_EQ (reply.getRawData()[kSysExHeaderSize] & 0x3F, 34);
+    EXPECT_EQ (reply.getRawData()[kSysExHeaderSize + 1], 5);
+}
+
 TEST_F (Vort3EmulatorUpdateAnswersTest, RefusesAnImageThatIsShortDamagedOrForOtherHardware)
 {
     emulator.WithState ([] (VORT3_EMULATOR_STATE& s) { s.firmware.programmingDelayMs = 0; });

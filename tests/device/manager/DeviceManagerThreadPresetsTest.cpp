@@ -149,6 +149,7 @@ TEST_F (PresetJobs, BatchSetsEveryChannelOfEachPresetAndStoresIt)
         {
             VORT3_EMULATOR_EDIT::PRESET stored;
             stored.cells[0] = kCompressor1;
+            stored.values.blocks[kCompressor1].channel = 1; // each plays the compressor on B
             s.edit.stored[p] = stored;
         }
     });

@@ -1,5 +1,8 @@
 // Export and Import Preset Bundle end to end: the manager's bundle steps on the device
 // the app hands them, against the emulated unit.
+#include "device/emulator/Vort3EmulatorPresetRecord.h"
+#include "device/emulator/Vort3EmulatorPresetValues.h"
+#include "device/presets/Era3PresetContent.h"
 #include "device/manager/PresetBundleDeviceForManager.h"
 
 #include "device/emulator/Vort3EmulatorCabAnswers.h"
@@ -82,6 +85,7 @@ TEST_F (BundleOnEmulator, AnExportOfPreset12ImportedToPreset40LeavesTheSamePrese
         values[0] = kUserBank;
         values[4] = kUsedIr;
         s.blockData.images[cab] = values;
+        s.edit.stored[12] = TakeVort3EmulatorEditBuffer (s); // as preset 12 holds it
     });
     ASSERT_TRUE (dm->RequestPresetData (0, 0, kExportKind));
     RunToIdle();
@@ -114,7 +118,21 @@ TEST_F (BundleOnEmulator, AnExportOfPreset12ImportedToPreset40LeavesTheSamePrese
     juce::MemoryBlock twelve, forty, used, written;
     ASSERT_TRUE (GetVort3EmulatorPreset (state, 12, twelve));
     ASSERT_TRUE (GetVort3EmulatorPreset (state, 40, forty));
-    EXPECT_EQ (forty, twelve);
+    // Preset 40 is preset 12 but for its cabinet, which plays the IR from its new slot.
+    ERA3_PRESET_CONTENT from, to;
+    ASSERT_TRUE (ReadEra3PresetContent (0x10, twelve, from));
+    ASSERT_TRUE (ReadEra3PresetContent (0x10, forty, to));
+    EXPECT_EQ (to.name, from.name);
+    EXPECT_EQ (to.cells, from.cells);
+    ASSERT_EQ (to.records.size(), from.records.size());
+    for (size_t i = 0; i < to.records.size(); ++i)
+        if (to.records[i].id != cab)
+            EXPECT_EQ (to.records[i].values, from.records[i].values) << "block " << to.records[i].id;
+    VORT3_EMULATOR_EDITING::STORED bank, number;
+    ASSERT_TRUE (GetVort3EmulatorStoredValue (state, 40, cab, 0, 0, bank));
+    ASSERT_TRUE (GetVort3EmulatorStoredValue (state, 40, cab, 0, 4, number));
+    EXPECT_EQ (std::lround (bank.raw), kUserBank) << "as the import sent it";
+    EXPECT_EQ (std::lround (number.raw), kFreeIr);
     ASSERT_TRUE (GetVort3EmulatorCabBlock (state, kUserBank, kUsedIr, used));
     ASSERT_TRUE (GetVort3EmulatorCabBlock (state, kUserBank, kFreeIr, written));
     EXPECT_EQ (written, used);

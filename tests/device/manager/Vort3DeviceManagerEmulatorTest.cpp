@@ -546,6 +546,7 @@ TEST (Vort3DeviceManagerOnEmulator, TheBatchSetterWritesTheChosenPresetsThroughT
         {
             VORT3_EMULATOR_EDIT::PRESET stored;
             stored.cells[0] = kCompressor;
+            stored.values.blocks[kCompressor].channel = 1; // each plays the compressor on B
             s.edit.stored[p] = stored;
         }
         s.edit.stored[3].cells[1] = 58;

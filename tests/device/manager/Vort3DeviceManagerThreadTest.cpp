@@ -279,7 +279,7 @@ TEST (Vort3DeviceManagerThread, PresetNamesFillTheListAndTheCatalogueInPresetOrd
     EXPECT_EQ (jobs.ReceivedValues (kPresetName), Range (0, 512));
     EXPECT_EQ (names[8].trimEnd(), "<EMPTY>");
     EXPECT_EQ (names[3].trimEnd(), juce::String (juce::CharPointer_UTF8 ("Cr\xc3\xa8me Br\xc3\xbbl\xc3\xa9" "e 3")));
-    EXPECT_EQ (GetVort3EmulatorPresetName (5).length(), 32);
+    EXPECT_EQ (GetVort3EmulatorPresetName (5).length(), 31); // the most a preset's name holds, as its dump does
 }
 
 TEST (Vort3DeviceManagerThread, TheScratchpadBankGoesToTheNameListOnly)

@@ -318,6 +318,15 @@ TEST_F (FirmletDownload, InstallDownloadsIntoTheFileToSendAndTheDeviceTakesIt)
     ASSERT_TRUE (TickUntil ([&] { return ! window->IsTransferring(); }));
     EXPECT_EQ (emulator.GetState().firmwareMajor, 33);
     EXPECT_EQ (emulator.GetState().firmwareMinor, 2);
+
+    // issue 112: the unit restarts on it and comes back with 33.02; the window then knows
+    // it and offers the image no more.
+    ASSERT_TRUE (TickUntil ([&] { return ! emulator.IsPlugged(); }));
+    ASSERT_TRUE (TickUntil ([&] { return emulator.IsPlugged(); }));
+    ASSERT_TRUE (TickUntilReconnected());
+    EXPECT_EQ (window->GetFirmwareVersionText(), "33.02");
+    ASSERT_TRUE (CheckApplied());
+    EXPECT_FALSE (Offer().IsOffered());
 }
 
 TEST_F (FirmletDownload, ADownloadThatDoesNotEndWholeIsNeverTheFileToSend)

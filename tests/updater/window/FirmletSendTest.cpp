@@ -131,6 +131,28 @@ TEST_F (FirmletSend, FirmwareGoesOutWithoutASheetAndTheDeviceTakesTheNewVersion)
     EXPECT_TRUE (window->GetFileData().getSize() > 0); // the file stays loaded
 }
 
+// issue 112: a unit restarts on its new firmware. The emulator dropped nothing and the
+// window kept the old version, so it went on offering the image just installed.
+TEST_F (FirmletSend, AfterItsFirmwareTheDeviceRestartsAndTheWindowReadsTheNewVersion)
+{
+    emulator.WithState ([] (VORT3_EMULATOR_STATE& s) { s.firmware.restartMs = 5000; });
+    ASSERT_EQ (window->GetFirmwareVersionText(), "33.02");
+    window->LoadFileToSend (Write ("fw.syx", MakeFirmwareImage ({ 34, 1 })));
+    window->BeginTransfer();
+    ASSERT_TRUE (TickUntilEnded());
+    EXPECT_EQ (Shown().size(), 1u) << "the install notice, not a disconnect";
+
+    // Gone while it restarts, after its last reply; back with the image's version.
+    ASSERT_TRUE (TickUntil ([&] { return ! emulator.IsPlugged(); }));
+    ASSERT_TRUE (TickUntil ([&] { return ! window->IsConnected(); }));
+    EXPECT_FALSE (window->IsFirmwareKnown());
+    ASSERT_TRUE (TickUntil ([&] { return emulator.IsPlugged(); }));
+    ASSERT_TRUE (TickUntilReconnected());
+    window->timerCallback();
+    EXPECT_EQ (window->GetFirmwareVersionText(), "34.01");
+    EXPECT_TRUE (Status().contains ("34.01")) << Status();
+}
+
 TEST_F (FirmletSend, ARefusedImageShowsTheDeviceStatusText)
 {
     FirmwareImageShape damaged;
@@ -249,7 +271,7 @@ TEST_F (FirmletSend, APresetLandsInTheEditBufferWithItsChecksumRedone)
     window->BeginTransfer();
     ASSERT_TRUE (TickUntilEnded());
     EXPECT_EQ (Shown().size(), 1u);
-    EXPECT_TRUE (emulator.GetState().presets.editBuffer != nullptr);
+    EXPECT_TRUE (emulator.GetState().edit.current.words != nullptr);
     EXPECT_TRUE (window->m_changedPresets);
     const auto received = emulator.GetReceived();
     const auto it = std::find_if (received.begin(), received.end(), [] (const auto& m) { return GetSysExFunction (m) == FUNC_PRESET_HEADER; });
@@ -279,7 +301,7 @@ TEST_F (FirmletSendMarkII, ABankGoesToTheChosenBankAfterItsWarning)
     EXPECT_EQ (banks, 8);
     EXPECT_TRUE (texts.contains ("**Warning:** This will permanently overwrite 128 presets!")) << texts;
     ASSERT_TRUE (TickUntil ([&] { return ! window->IsTransferring() && Count (FUNC_PRESET_END) == 128; }));
-    const auto written = emulator.GetState().presets.written;
+    const auto written = emulator.GetState().edit.stored;
     EXPECT_EQ (written.size(), 128u);
     EXPECT_EQ (written.begin()->first, 256);
     EXPECT_EQ (written.rbegin()->first, 383);
