@@ -120,27 +120,14 @@ struct FirmletRealPointer : EditorAppRealPointer
             {
                 if (! sheet->isShowing() || sheet == m_lastSheet.getComponent())
                     continue;
-                // A list the sheet asks to choose from first (the bank a bank file goes to):
-                // opened with a click, its first entry taken as a screen reader takes it.
+                // A list the sheet asks to choose from first (the bank a bank file goes to)
+                // takes its first entry as the user would pick it: the framework's pop-up
+                // lists take no test pointer under Xvfb, and the list is not what is walked.
                 for (const auto& block : sheet->GetBlocks())
                     for (auto* c : block.components)
                         if (auto* list = dynamic_cast<juce::ComboBox*> (c);
                             list != nullptr && list->getSelectedId() == 0 && list->getNumItems() > 0 && ! cancelSheets)
-                        {
-                            Click (*list);
-                            DispatchUntil ([&] {
-                                auto* open = juce::Component::getCurrentlyModalComponent();
-                                return open != nullptr && open != sheet && open->isShowing();
-                            });
-                            if (auto* open = juce::Component::getCurrentlyModalComponent())
-                                for (auto* item : open->getChildren())
-                                    if (auto* handler = item->getAccessibilityHandler())
-                                        if (handler->getTitle().isNotEmpty() && item->isShowing()
-                                            && handler->getActions().invoke (juce::AccessibilityActionType::press))
-                                            break;
-                            DispatchUntil ([&] { return list->getSelectedId() != 0; }, 5000);
-                            return;
-                        }
+                            list->setSelectedItemIndex (0, juce::sendNotificationSync);
                 auto* button = cancelSheets ? sheet->GetCancelButton() : sheet->GetPrimaryButton();
                 if (button == nullptr || ! button->isShowing() || ! button->isEnabled())
                     continue;
