@@ -3,6 +3,7 @@
 #include "core/Dialogs.h"
 #include "core/HttpFailure.h"
 #include "core/SkinValueParsers.h"
+#include "core/UntrustedJson.h"
 #include "device/family/DeviceRecords.h"
 #include "core/SafeFileWrite.h"
 #include "exchange/SharewellDetailsComponent.h"
@@ -433,7 +434,9 @@ bool Sharewell::ParseSearchReply (const juce::String& replyText, int kind)
 {
     const int index = Index (kind);
     auto reply = ParseSharewellReply (replyText, m_search[index].itemsPerPage, index == 1);
-    const bool read = ! reply.results.isVoid();
+    // Read means the service answered with its reply object, whatever it holds.
+    juce::var json;
+    const bool read = ParseUntrustedJson (replyText, json) && json.isObject();
     m_totals[index] = reply.totalResults;
     const juce::ScopedLock lock (m_resultsLock);
     m_storedResults[index] = reply.results;

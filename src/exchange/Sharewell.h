@@ -57,7 +57,7 @@ public:
     /** Searches one kind; pageNumber < 0 does nothing, 0 keeps the kind's page. The answer
         is applied when it arrives, after every earlier one. */
     void Search (int pageNumber, int kind, bool selectFirstRow);
-    /** False when the text holds no result list (no answer, an error page, not JSON). */
+    /** False when the text is no reply object of the service (no answer, an error page, not JSON). */
     bool ParseSearchReply (const juce::String& replyText, int kind);
     void DownloadPreset (DownloadDone done);
     void DownloadCab (DownloadDone done);
