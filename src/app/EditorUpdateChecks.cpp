@@ -43,6 +43,13 @@ void EditorUpdateChecks::Tell (const juce::String& title, const juce::String& te
     Dialogs::Get().ShowMessage (Dialogs::Icon::Info, title, text);
 }
 
+void EditorUpdateChecks::TellNotChecked (const juce::String& title, const juce::String& what, const juce::String& failure)
+{
+    Dialogs::Get().ShowMessage (Dialogs::Icon::Warning, title,
+                                "Could not check for " + what + ": " + (failure.isNotEmpty() ? failure : "no answer")
+                                    + ".\n\nPlease check the network connection and try again later.");
+}
+
 bool EditorUpdateChecks::IsIdle() const
 {
     return m_background == nullptr && m_foreground == nullptr && m_firmwareReader == nullptr;
@@ -106,10 +113,10 @@ void EditorUpdateChecks::Offer (const UPDATE_PROPERTIES& properties)
     switch (m_update->OfferUpdate (properties, true))
     {
         case 1:
-            ShowDownloadWindow();
+            // The progress window comes once a folder is chosen: before, it would cover the chooser.
             m_update->DownloadUpdate ([this, alive = m_alive] (bool started) {
-                if (*alive && ! started)
-                    m_downloadWindow.reset();
+                if (*alive && started && m_update != nullptr)
+                    ShowDownloadWindow();
             });
             break;
         case 0:
@@ -156,9 +163,11 @@ void EditorUpdateChecks::changeListenerCallback (juce::ChangeBroadcaster*)
     {
         if (! m_update->IsInstallerVerified())
         {
-            // Only bytes the feed vouches for are ever run.
-            Tell ("Software Update", "The installer was saved as " + installer.getFullPathName()
-                                         + ".\n\nIt could not be verified, so it was not started.");
+            // Only bytes the feed vouches for are ever run; the user is told not to run them either.
+            Dialogs::Get().ShowMessage (Dialogs::Icon::Warning, "Software Update",
+                                        "The installer was saved as " + installer.getFullPathName()
+                                            + ".\n\nIt could not be verified, so it was not started. Do not run this "
+                                              "file: delete it, and download the update again or contact support.");
             return;
         }
         const auto started = ProgramLauncher::Get().StartInstaller (installer);
@@ -201,8 +210,11 @@ bool EditorUpdateChecks::CheckFirmwareOrPresets (bool firmware)
     return false; // the answer comes once the feed is read
 }
 
-void EditorUpdateChecks::FinishFirmwareCheck (bool found, const FIRMWARE_INFO& record)
+void EditorUpdateChecks::FinishFirmwareCheck (bool found, const FIRMWARE_INFO& record, const juce::String& failure)
 {
+    if (! found && failure.isNotEmpty())
+        return TellNotChecked ("Firmware Update", m_firmwareCheckForFirmware ? "firmware updates" : "factory preset updates",
+                               failure);
     VEXLFirmwareUpdate check (nullptr, m_firmwareModel, m_firmwareMajor, m_firmwareMinor, m_firmwareVersionText,
                               m_services.settings, false, {}, Host());
     FIRMWARE_INFO offered;
@@ -269,19 +281,21 @@ void EditorUpdateChecks::timerCallback()
         {
             UPDATE_PROPERTIES record;
             const bool read = m_foreground->GetUpdateInfo (record);
+            const auto failure = m_foreground->GetFailure();
             m_foreground.reset();
             if (read)
                 Offer (record);
             else
-                Tell ("Software Update", "No update available.");
+                TellNotChecked ("Software Update", "updates", failure);
         }
     }
     if (m_firmwareReader != nullptr && m_firmwareReader->IsDone())
     {
         FIRMWARE_INFO record;
         const bool found = m_firmwareReader->GetResult (record);
+        const auto failure = m_firmwareReader->GetFailure();
         m_firmwareReader.reset();
-        FinishFirmwareCheck (found, record);
+        FinishFirmwareCheck (found, record, failure);
     }
     if (m_foreground == nullptr && m_firmwareReader == nullptr)
         stopTimer();

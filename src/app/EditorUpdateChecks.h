@@ -61,9 +61,12 @@ private:
     void changeListenerCallback (juce::ChangeBroadcaster*) override;
     void Offer (const UPDATE_PROPERTIES& properties);
     void ShowDownloadWindow();
-    void FinishFirmwareCheck (bool found, const FIRMWARE_INFO& record);
+    /** `failure` says why the feed could not be read; empty when it was. */
+    void FinishFirmwareCheck (bool found, const FIRMWARE_INFO& record, const juce::String& failure = {});
     void OfferFactoryPresets (const FIRMWARE_INFO& record);
     void Tell (const juce::String& title, const juce::String& text);
+    /** A check that could not ask the server: what failed and what to do, never "nothing new". */
+    void TellNotChecked (const juce::String& title, const juce::String& what, const juce::String& failure);
     juce::String Host() const;
     juce::String SupportAddress() const;
 

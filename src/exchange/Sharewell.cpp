@@ -4,6 +4,8 @@
 #include "core/OutsideFileName.h"
 #include "core/SkinValueParsers.h"
 #include "core/Utf8Text.h"
+#include "core/HttpFailure.h"
+#include "core/UntrustedJson.h"
 #include "device/family/DeviceRecords.h"
 #include "core/SafeFileWrite.h"
 #include "exchange/SharewellDetailsComponent.h"
@@ -403,11 +405,19 @@ void Sharewell::Search (int pageNumber, int kind, bool selectFirstRow)
 
 void Sharewell::ApplySearchReply (const HttpResponse& response, int kind, int countKind, bool selectFirstRow)
 {
-    // An error page is no answer: only a 2xx body is read.
+    // An error page is no answer: only a 2xx body is read, and a failure is said, never
+    // shown as an empty result.
+    const bool answered = response.status >= 200 && response.status < 300;
     juce::String text;
-    if (response.status >= 200 && response.status < 300)
-        DecodeUtf8 (response.body, text);
-    ParseSearchReply (text, kind);
+    const bool decoded = answered && DecodeUtf8 (response.body, text).wasOk();
+    const bool read = ParseSearchReply (decoded ? text : juce::String(), kind);
+    m_searchFailed[Index (kind)] = ! read;
+    if (! read && Index (kind) == m_currentTab)
+        Dialogs::Get().ShowMessage (Dialogs::Icon::Warning, "Sharewell",
+                                    "The search could not be done: "
+                                        + (answered ? juce::String ("the service's answer could not be read")
+                                                    : DescribeHttpFailure (response.status))
+                                        + ".\n\nCheck the network connection, then search again.");
     UpdateTable (kind, selectFirstRow);
     UpdateTabCount (countKind);
     const int current = m_currentTab;
@@ -424,14 +434,18 @@ void Sharewell::ApplySearchReply (const HttpResponse& response, int kind, int co
     m_searched = true;
 }
 
-void Sharewell::ParseSearchReply (const juce::String& replyText, int kind)
+bool Sharewell::ParseSearchReply (const juce::String& replyText, int kind)
 {
     const int index = Index (kind);
     auto reply = ParseSharewellReply (replyText, m_search[index].itemsPerPage, index == 1);
+    // Read means the service answered with its reply object, whatever it holds.
+    juce::var json;
+    const bool read = ParseUntrustedJson (replyText, json) && json.isObject();
     m_totals[index] = reply.totalResults;
     const juce::ScopedLock lock (m_resultsLock);
     m_storedResults[index] = reply.results;
     m_lists[index] = std::move (reply.records);
+    return read;
 }
 
 void Sharewell::UpdateTable (int kind, bool selectFirstRow)
@@ -478,11 +492,16 @@ void Sharewell::Download (int kind, DownloadDone done)
     }
     m_requester.Post (MakeRequest ("GET", path, kSharewellMaxDownloadBytes),
                       [this, kind, fileName, done = std::move (done)] (const HttpResponse& response) {
-                          // An error page or a cut answer must not pass for a preset.
-                          const bool ok = response.status >= 200 && response.status < 300
-                                          && IsSharewellSysExFile (response.body);
+                          // An error page or a cut answer must not pass for a preset; the user hears why.
+                          const bool answered = response.status >= 200 && response.status < 300;
+                          const bool ok = answered && IsSharewellSysExFile (response.body);
                           if (! ok)
                           {
+                              Dialogs::Get().ShowMessage (
+                                  Dialogs::Icon::Warning, "Sharewell",
+                                  answered ? "The file " + fileName + " is not a SysEx file, so it was not used."
+                                           : "The file " + fileName + " could not be downloaded: "
+                                                 + DescribeHttpFailure (response.status) + ".");
                               done (false, {}, {});
                               return;
                           }
@@ -685,7 +704,7 @@ juce::String Sharewell::GetSetupHelpText()
         "FX Loop presets in the loop of a real amp. A loop may be SERIES or PARALLEL and the preset needs to be built accordingly.",
         "Guitar Amp Input presets should be used in front of a (real) head or combo. Guitar->Vortane->Amp Input.",
         "Other setups also exist (e.g. combinations of the above).",
-        "The Vortane II manual (chapter three) includes more information about setups.",
+        "The Vortane III manual (chapter three) includes more information about setups.",
         "\"Cab\" search results ignore the settings of this filter.",
     }
         .joinIntoString ("\n\n");
@@ -791,6 +810,11 @@ void Sharewell::UpdateItemIndexText()
     if (m_details == nullptr)
         return;
     const int total = m_totals[m_currentTab];
+    if (m_searchFailed[m_currentTab])
+    {
+        m_details->SetItemIndexText ("Search failed");
+        return;
+    }
     if (total <= 0)
     {
         m_details->SetItemIndexText ("0 of 0");
@@ -1148,5 +1172,7 @@ void Sharewell::SaveToDisk (const juce::String& title, const juce::MemoryBlock& 
                                    }
                                    if (self->m_settings != nullptr)
                                        self->m_settings->m_mruDirectory = target.getParentDirectory().getFullPathName();
+                                   Dialogs::Get().ShowMessage (Dialogs::Icon::Info, "Sharewell",
+                                                               "Saved as " + target.getFullPathName() + ".");
                                });
 }

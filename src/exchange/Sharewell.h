@@ -57,7 +57,8 @@ public:
     /** Searches one kind; pageNumber < 0 does nothing, 0 keeps the kind's page. The answer
         is applied when it arrives, after every earlier one. */
     void Search (int pageNumber, int kind, bool selectFirstRow);
-    void ParseSearchReply (const juce::String& replyText, int kind);
+    /** False when the text is no reply object of the service (no answer, an error page, not JSON). */
+    bool ParseSearchReply (const juce::String& replyText, int kind);
     void DownloadPreset (DownloadDone done);
     void DownloadCab (DownloadDone done);
     void CountDownload (int kind);
@@ -161,6 +162,7 @@ private:
 
     SHAREWELL_SEARCH m_search[2];
     int m_totals[2] = { 0, 0 };
+    bool m_searchFailed[2] = { false, false }; // the last search of the kind got no readable answer
     juce::var m_storedResults[2];
     std::vector<SHAREWELL_RESULT> m_lists[2];
     juce::CriticalSection m_resultsLock;

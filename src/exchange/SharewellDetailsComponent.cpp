@@ -168,6 +168,8 @@ void SharewellDetailsComponent::ShowDetails (const SHAREWELL_RESULT* result, int
     }
     if (m_description != nullptr)
         m_description->setText ("Description: " + r.description, false);
+    m_hasResult = true;
+    SetButtonsEnabled (m_buttonsEnabled);
 }
 
 void SharewellDetailsComponent::ClearDetails()
@@ -177,6 +179,8 @@ void SharewellDetailsComponent::ClearDetails()
         SetLine (label, {});
     if (m_description != nullptr)
         m_description->setText ({}, false);
+    m_hasResult = false;
+    SetButtonsEnabled (m_buttonsEnabled);
 }
 
 void SharewellDetailsComponent::SetItemIndexText (const juce::String& text)
@@ -216,12 +220,16 @@ void SharewellDetailsComponent::SetAuditionTargetVisible (bool visible)
 
 void SharewellDetailsComponent::SetButtonsEnabled (bool enabled)
 {
+    m_buttonsEnabled = enabled;
     for (juce::Component* c : { (juce::Component*) m_btnPrevious.get(), (juce::Component*) m_btnNext.get(),
                                 (juce::Component*) m_btnAuditionTo.get(), (juce::Component*) m_ddAuditionTo.get(),
-                                (juce::Component*) m_btnAudition.get(), (juce::Component*) m_btnSaveToDisk.get(),
-                                (juce::Component*) m_btnSaveToDevice.get(), (juce::Component*) m_autoAudition.get() })
+                                (juce::Component*) m_autoAudition.get() })
         if (c != nullptr)
             c->setEnabled (enabled);
+    // Without a result shown there is nothing to audition or save.
+    for (auto* c : { m_btnAudition.get(), m_btnSaveToDisk.get(), m_btnSaveToDevice.get() })
+        if (c != nullptr)
+            c->setEnabled (enabled && m_hasResult);
 }
 
 void SharewellDetailsComponent::SetPaneBounds (int x, int y, int width, int height)

@@ -48,6 +48,7 @@ public:
     void SetScratchpadCount (int count);
     int GetScratchpadCount() const { return m_scratchpadCount; }
     void SetAuditionTargetVisible (bool visible);
+    /** Audition and both saves stay disabled while no result is shown. */
     void SetButtonsEnabled (bool enabled);
     /** Resizes the panel and the description with it; the buttons and lines stay. */
     void SetPaneBounds (int x, int y, int width, int height);
@@ -85,6 +86,7 @@ private:
     std::unique_ptr<juce::TextEditor> m_description;
 
     int m_auditionTarget = 0;
+    bool m_buttonsEnabled = true, m_hasResult = false;
     int m_scratchpadCount = 4;
     mutable juce::CriticalSection m_lock;
     int m_action = DETAILS_NONE;

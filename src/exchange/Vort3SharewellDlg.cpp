@@ -183,7 +183,13 @@ void Vort3SharewellDlg::ChoosePresetTarget()
         current = 0;
     juce::StringArray names;
     m_device->GetPresetNames (names);
-    m_picker->ShowPicker (this, MakePresetItems (names, m_presetNumberBase), {}, (int) current, true, {});
+    // A bank of 128 presets per entry of the picker's bank drop-down, as the device counts them.
+    std::vector<PICKER_BANK> banks;
+    for (int first = 0; first < names.size(); first += 128)
+        banks.push_back ({ "Bank " + juce::String::charToString ((juce::juce_wchar) ('A' + first / 128)),
+                           juce::jmin (128, names.size() - first) });
+    m_picker->ShowPicker (this, MakePresetItems (names, m_presetNumberBase), banks, (int) current, true, {});
+    m_picker->SetTitle (true, "Select a location to save the preset to.", 0);
     m_picker->ShowSaveCancelButtons (true);
 }
 
@@ -196,6 +202,7 @@ void Vort3SharewellDlg::ChooseCabTarget()
     MakeCabItems (*m_device, m_controls, items, banks);
     const int first = items.empty() ? 0 : items.front().id;
     m_picker->ShowPicker (this, items, banks, first, false, {});
+    m_picker->SetTitle (true, "Select a location to save the cab to.", 0);
     m_picker->ShowSaveCancelButtons (true);
     m_picker->ShowJumpButtons (true);
 }

@@ -444,9 +444,8 @@ void RectTextButton::paintButton (juce::Graphics& g, bool highlighted, bool down
     if (drawnText.isEmpty())
         return;
 
-    // A screen reader names the button by what it shows.
-    if (getName() != drawnText)
-        setName (drawnText);
+    // A screen reader names the button by what it shows; the name stays the skin's, which
+    // owners dispatch on.
     const auto label = getProperties()["accessibilityLabel"].toString();
     const auto title = label.isNotEmpty() && label != drawnText ? label + ": " + drawnText : drawnText;
     if (getTitle() != title)

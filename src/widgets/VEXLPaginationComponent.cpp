@@ -119,7 +119,10 @@ void VEXLPaginationComponent::SetItemCount (int itemCount, int itemsPerPage)
         setVisible (false);
         m_currentPage = 1;
     }
+    // The current page is marked, and the numbers sized for their fonts, from the first count on.
+    ShowPageWindow();
     UpdateButtons();
+    LayoutButtons();
 }
 
 void VEXLPaginationComponent::SetCurrentPage (int page)
@@ -200,11 +203,21 @@ void VEXLPaginationComponent::UpdateButtons()
     }
     for (auto* button : m_numbered)
         button->setEnabled (LabelNumber (button) <= m_pageCount);
+    // Numbers of pages that do not exist are not shown, nor the dividers after them.
+    for (int i = 0; i < 5; ++i)
+        if (auto* button = m_numberSlots[(size_t) i].get())
+        {
+            const bool exists = LabelNumber (button) <= m_pageCount;
+            button->setVisible (exists);
+            if (auto* divider = m_dividers[(size_t) i + 1].get(); divider != nullptr && i > 0)
+                divider->setVisible (exists);
+        }
 }
 
 void VEXLPaginationComponent::LayoutButtons()
 {
     VEXLPaintedButton* previous = nullptr;
+    VEXLPaintedButton* lastShown = nullptr;
     for (int i = 0; i < 5; ++i)
     {
         auto* button = m_numberSlots[(size_t) i].get();
@@ -223,9 +236,13 @@ void VEXLPaginationComponent::LayoutButtons()
                 divider->setTopLeftPosition (button->getRight() + m_dividerGap, divider->getY());
         }
         previous = button;
+        if (button->isVisible())
+            lastShown = button;
     }
-    if (m_btnNext != nullptr && m_numberSlots[4] != nullptr)
-        m_btnNext->setTopLeftPosition (m_numberSlots[4]->getRight() + m_nextGap, m_btnNext->getY());
+    if (lastShown == nullptr)
+        lastShown = m_numberSlots[4].get();
+    if (m_btnNext != nullptr && lastShown != nullptr)
+        m_btnNext->setTopLeftPosition (lastShown->getRight() + m_nextGap, m_btnNext->getY());
     if (m_btnLast != nullptr && m_btnNext != nullptr)
         m_btnLast->setTopLeftPosition (m_btnNext->getRight() + m_lastGap, m_btnLast->getY());
 

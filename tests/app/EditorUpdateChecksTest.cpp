@@ -91,10 +91,17 @@ TEST (EditorUpdateChecks, ABackgroundOfferIsDownloadedVerifiedStartedAndTheEdito
     EXPECT_EQ (*result, 1);
     const auto feedReads = rig.server.RequestCount();
 
+    // issue 115: the progress window sat over the folder chooser.
+    bool chooserCovered = true;
+    rig.dialogs.whileChoosing = [&] {
+        chooserCovered = checks.GetUpdate() != nullptr
+                         && checks.GetUpdate()->findParentComponentOfClass<juce::DialogWindow>() != nullptr;
+    };
     checks.CheckEditorUpdate();
     ASSERT_TRUE (DispatchUntil ([&] { return rig.offers == 1; }));
+    EXPECT_FALSE (chooserCovered);
     EXPECT_EQ (checks.GetUpdate()->GetHeadline().fromLastOccurrenceOf ("\n", false, false),
-               "Version 1.16.02 is available. You have version 1.15.07 installed.");
+               "Version 1.16.02 is available. You have version 1.15.07 installed. It needs Vortane III firmware 28.00 or later.");
     auto* window = checks.GetUpdate()->findParentComponentOfClass<juce::DialogWindow>();
     ASSERT_NE (window, nullptr);
     EXPECT_EQ (window->getName(), "Rigwright Update");
@@ -153,8 +160,12 @@ TEST (EditorUpdateChecks, AnInstallerTheFeedDoesNotVouchForIsSavedButNeverStarte
     EXPECT_EQ (rig.quits, 0);
     const auto installer = rig.folder.Get().getChildFile ("Rigwright-1.16.2.run");
     EXPECT_TRUE (installer.existsAsFile());
+    // issue 115: a warning that says not to run the file, not an information.
     EXPECT_EQ (rig.dialogs.LastText(),
-               "The installer was saved as " + installer.getFullPathName() + ".\n\nIt could not be verified, so it was not started.");
+               "The installer was saved as " + installer.getFullPathName()
+                   + ".\n\nIt could not be verified, so it was not started. Do not run this file: delete it, and "
+                     "download the update again or contact support.");
+    EXPECT_EQ (rig.dialogs.GetShown().back().icon, Dialogs::Icon::Warning);
 }
 
 TEST (EditorUpdateChecks, ChecksOnRequestSayWhatTheFeedOffers)
@@ -166,8 +177,14 @@ TEST (EditorUpdateChecks, ChecksOnRequestSayWhatTheFeedOffers)
         bool chooseFolder;
         juce::String said;
     };
+    // issue 115: a feed that could not be read said "No update available.".
     const CASE cases[] = {
-        { 404, true, false, "No update available." },
+        { 404, true, false, "Could not check for updates: the server answered HTTP 404.\n\n"
+                            "Please check the network connection and try again later." },
+        { 0, true, false, "Could not check for updates: the server could not be reached.\n\n"
+                          "Please check the network connection and try again later." },
+        { 200, true, false, "Could not check for updates: the server's answer is not an update feed.\n\n"
+                            "Please check the network connection and try again later." },
         { 200, false, false, "The available update must be installed manually.\n\nPlease contact the support team at "
                              "127.0.0.1:@PORT@/support to download the latest version." },
         { 200, true, false, "" }, // the folder choice cancelled: the window closes, nothing said
@@ -176,7 +193,11 @@ TEST (EditorUpdateChecks, ChecksOnRequestSayWhatTheFeedOffers)
     {
         Rig rig;
         auto reply = Reply::Json (c.status, EditorFeed (rig.server.Url(), c.compatible, true));
+        if (c.said.contains ("not an update feed"))
+            reply.body = "<html>maintenance</html";
         rig.server.Route (kFeedPath, reply);
+        if (c.status == 0)
+            rig.services.host = [] { return juce::String ("http://127.0.0.1:1"); }; // nothing listens there
         EditorUpdateChecks checks (rig.services);
         checks.CheckEditorUpdate();
         ASSERT_TRUE (rig.Settle (checks));
@@ -209,11 +230,14 @@ TEST (EditorUpdateChecks, TheFirmwareCheckOffersToOpenTheUpdater)
         { "<F><PRODUCT modelID=\"16\"><VERSION major=\"28\" revision=\"4\" compatibility=\"1\"/></PRODUCT></F>", true,
           "No firmware updates available.", 0 },
         { "<F/>", true, "No firmware updates available.", 0 },
+        // issue 115: a feed that could not be read is not "no updates".
+        { "500", true, "Could not check for firmware updates: the server answered HTTP 500.\n\n"
+                       "Please check the network connection and try again later.", 0 },
     };
     for (const auto& c : cases)
     {
         Rig rig;
-        rig.server.Route ("/rss/firmware/firmware.xml", Reply::Json (200, c.feed));
+        rig.server.Route ("/rss/firmware/firmware.xml", Reply::Json (juce::String (c.feed) == "500" ? 500 : 200, c.feed));
         rig.dialogs.AnswerNext (c.answer);
         EditorUpdateChecks checks (rig.services);
         EXPECT_FALSE (checks.CheckFirmwareOrPresets (true));

@@ -285,6 +285,8 @@ TEST (SharewellSaveToDisk, TheNameGetsItsExtensionAndTheFolderMovesOnlyOnSuccess
             const auto file = out.Get().getChildFile (c.written);
             EXPECT_EQ (file.getSize(), (juce::int64) PresetFile().size());
             EXPECT_FALSE (out.Get().getChildFile (juce::String (c.written) + ".syx").exists());
+            // issue 115: a save said nothing when it worked.
+            EXPECT_EQ (rig.dialogs.GetShown().back().text, "Saved as " + file.getFullPathName() + ".");
         }
         EXPECT_EQ (rig.settings.m_mruDirectory, c.moves ? out.Get().getFullPathName() : mru);
     }

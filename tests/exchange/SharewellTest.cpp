@@ -326,6 +326,13 @@ TEST (Sharewell, AFailedDownloadSendsCountsAndRefreshesNothing)
         EXPECT_TRUE (rig.dialog.isEnabled()) << c.what;
         EXPECT_FALSE (rig.dialog.IsBusy()) << c.what;
         EXPECT_EQ (rig.dialog.GetResultList (SHAREWELL_PRESETS).size(), 3u) << c.what;
+        // issue 115: the refusal is told, with its reason.
+        ASSERT_FALSE (rig.dialogs.GetShown().empty()) << c.what;
+        const auto said = rig.dialogs.LastText();
+        if (juce::String (c.what) == "not SysEx")
+            EXPECT_EQ (said, "The file preset 1.syx is not a SysEx file, so it was not used.");
+        else
+            EXPECT_TRUE (said.startsWith ("The file preset 1.syx ")) << c.what << ": " << said;
     }
 }
 
@@ -346,17 +353,19 @@ TEST (Sharewell, FiveRedirectsAreFollowedAndASixthIsNot)
     }
 }
 
-TEST (Sharewell, AnUnreachableServiceOrAnErrorAnswerLeavesEmptyTabs)
+// issue 115: a failed search showed an empty result, "0 of 0", with AUDITION and SAVE enabled.
+TEST (Sharewell, AnUnreachableServiceOrAnErrorAnswerSaysSoAndLeavesNothingToSave)
 {
     struct CASE
     {
         const char* what;
         bool refused;
         Reply reply;
+        const char* cause;
     };
-    const CASE cases[] = { { "refused connection", true, {} },
-                           { "500 with rows", false, Reply::Json (500, Results ("preset", 3)) },
-                           { "not JSON", false, Reply::Json (200, "<html></html>") } };
+    const CASE cases[] = { { "refused connection", true, {}, "the server could not be reached" },
+                           { "500 with rows", false, Reply::Json (500, Results ("preset", 3)), "the server answered HTTP 500" },
+                           { "not JSON", false, Reply::Json (200, "<html></html>"), "the service's answer could not be read" } };
     for (const auto& c : cases)
     {
         Rig rig;
@@ -367,8 +376,14 @@ TEST (Sharewell, AnUnreachableServiceOrAnErrorAnswerLeavesEmptyTabs)
         rig.Open();
         EXPECT_EQ (rig.dialog.GetResultList (SHAREWELL_PRESETS).size(), 0u) << c.what;
         EXPECT_EQ (rig.LabelText ("labelTabNumPresets"), "(0)") << c.what;
-        EXPECT_EQ (rig.dialog.GetDetails()->GetLineText ("labelSelectedItemIndex"), "0 of 0") << c.what;
+        EXPECT_EQ (rig.dialog.GetDetails()->GetLineText ("labelSelectedItemIndex"), "Search failed") << c.what;
         EXPECT_TRUE (rig.dialog.isVisible()) << c.what;
+        ASSERT_FALSE (rig.dialogs.GetShown().empty()) << c.what;
+        EXPECT_EQ (rig.dialogs.GetShown().back().icon, Dialogs::Icon::Warning) << c.what;
+        EXPECT_EQ (rig.dialogs.LastText(), juce::String ("The search could not be done: ") + c.cause
+                                               + ".\n\nCheck the network connection, then search again.") << c.what;
+        for (const char* name : { "btnAudition", "btnSaveToDisk", "btnSaveToDevice" })
+            EXPECT_FALSE (rig.dialog.GetDetails()->FindWidget (name)->isEnabled()) << c.what << " " << name;
     }
 }
 
@@ -422,6 +437,8 @@ TEST (Sharewell, HelpExplainsTheSetupsInNineParagraphs)
     EXPECT_EQ (juce::StringArray::fromTokens (text.replace ("\n\n", "\x01"), "\x01", "").size(), 9);
     EXPECT_FALSE (text.endsWith ("\n"));
     EXPECT_TRUE (text.startsWith ("The \"Setup\" filter helps you"));
+    // issue 115: the help named the previous generation's manual.
+    EXPECT_TRUE (text.contains ("The Vortane III manual (chapter three)")) << text;
 }
 
 TEST (Sharewell, TheSplitterMovesTheTablesEndAndTheDetailsTop)

@@ -189,7 +189,13 @@ TEST (Vort3SharewellDlg, SavingAPresetToTheDeviceListsEveryPresetFromTheNumberBa
         EXPECT_EQ (rig.picker->items[130].id, 130);
         EXPECT_EQ (rig.picker->currentValue, 7);
         EXPECT_TRUE (rig.picker->presetsMode);
-        EXPECT_TRUE (rig.picker->banks.empty());
+        // issue 115: the picker had no title and no bank drop-down.
+        ASSERT_EQ (rig.picker->banks.size(), 4u);
+        EXPECT_EQ (rig.picker->banks[0].name, "Bank A");
+        EXPECT_EQ (rig.picker->banks[3].name, "Bank D");
+        EXPECT_EQ (rig.picker->banks[3].count, 128);
+        EXPECT_TRUE (rig.picker->titleShown);
+        EXPECT_EQ (rig.picker->pickerTitle, "Select a location to save the preset to.");
         EXPECT_TRUE (rig.picker->saveCancelButtons);
         EXPECT_TRUE (rig.device.pastes.empty());
         EXPECT_TRUE (rig.Usable());

@@ -99,6 +99,56 @@ struct AppOnEmulator
     }
     void ClickOnce (juce::Component& c) { ClickOnce (c, c.getLocalBounds().getCentre()); }
 
+    /** The first component under `parent` (depth first) that `match` takes. */
+    static juce::Component* Find (juce::Component& parent, const std::function<bool (juce::Component&)>& match)
+    {
+        for (auto* child : parent.getChildren())
+        {
+            if (match (*child))
+                return child;
+            if (auto* found = Find (*child, match))
+                return found;
+        }
+        return nullptr;
+    }
+
+    /** The main window's menu `menu` clicked open and its item `item` taken, as a screen
+        reader takes it: under Xvfb the framework's menus light no item for the test's
+        pointer. The menu is made when it opens, with its commands enabled as they are then:
+        an operation the device runs meanwhile greys them, so a person would open it again,
+        once `ready` holds. */
+    bool ChooseFromMenu (const juce::String& menu, const juce::String& item, const std::function<bool()>& ready = {})
+    {
+        auto* opener = Find (*window, [&] (juce::Component& c) {
+            auto* handler = c.getAccessibilityHandler();
+            return dynamic_cast<juce::MenuBarComponent*> (c.getParentComponent()) != nullptr && handler != nullptr
+                   && handler->getTitle() == menu;
+        });
+        if (opener == nullptr)
+            return false;
+        for (int attempt = 0; attempt < 10; ++attempt)
+        {
+            if (ready && ! DispatchUntil (ready))
+                return false;
+            ClickOnce (*opener);
+            if (! DispatchUntil ([&] {
+                    auto* open = juce::Component::getCurrentlyModalComponent();
+                    return open != nullptr && open->isShowing();
+                }))
+                return false;
+            // A greyed item takes no press: the menu closes, to be opened again.
+            if (auto* open = juce::Component::getCurrentlyModalComponent())
+                for (auto* child : open->getChildren())
+                    if (auto* handler = child->getAccessibilityHandler())
+                        if (handler->getTitle() == item && child->isShowing()
+                            && handler->getActions().invoke (juce::AccessibilityActionType::press))
+                            return true;
+            juce::PopupMenu::dismissAllActiveMenus();
+            DispatchUntil ([&] { return juce::Component::getCurrentlyModalComponent() == nullptr; });
+        }
+        return false;
+    }
+
     ScriptedDialogs dialogs;
     TempFolder home;
     Vort3Emulator* emulator = nullptr;

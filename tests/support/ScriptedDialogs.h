@@ -3,6 +3,7 @@
 #include "core/Dialogs.h"
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 /** Dialogs that answer from a script and record what was shown. Installed for the
@@ -18,6 +19,7 @@ public:
         juce::File start; // where a chooser opened
         juce::String patterns;
         juce::String button; // a message's own button text, when it has one
+        Icon icon = Icon::Info; // a message's icon
     };
 
     ScriptedDialogs() { Dialogs::Install (this); }
@@ -29,12 +31,14 @@ public:
     void PressNext (int button) { m_choices.push_back (button); }
 
     const std::vector<Shown>& GetShown() const { return m_shown; }
+    /** Runs as a chooser opens, before it is answered: what else shows then. */
+    std::function<void()> whileChoosing;
     juce::String LastText() const { return m_shown.empty() ? juce::String() : m_shown.back().text; }
 
-    void ShowMessage (Icon, const juce::String& title, const juce::String& text,
+    void ShowMessage (Icon icon, const juce::String& title, const juce::String& text,
                       std::function<void()> onClosed) override
     {
-        m_shown.push_back ({ "message", title, text });
+        m_shown.push_back ({ "message", title, text, {}, {}, {}, icon });
         if (onClosed)
             onClosed();
     }
@@ -110,6 +114,8 @@ private:
                  const juce::File& start = {}, const juce::String& patterns = {})
     {
         m_shown.push_back ({ kind, title, {}, start, patterns });
+        if (whileChoosing)
+            whileChoosing();
         juce::File f;
         if (! m_files.empty())
         {

@@ -255,7 +255,7 @@ TEST (RectTextButton, ImagesInheritTheNameAndRectangleBeforeThem)
 TEST (RectTextButton, MasterLabelTextsAndAccessibility)
 {
     Skin skin;
-    auto b = skin.Build ("<Widget bounds=\"0,0,80,30\" toolTip=\"Reload the list\" accessibilityLabel=\"Refresh\">"
+    auto b = skin.Build ("<Widget name=\"btnRefresh\" bounds=\"0,0,80,30\" toolTip=\"Reload the list\" accessibilityLabel=\"Refresh\">"
                          "<label text=\"Go\" color=\"FFFFFFFF\"/><master_label text=\"Master\" color=\"FFFFFFFF\"/>"
                          "<master_label text=\"Ignored\"/></Widget>");
     EXPECT_EQ (b->getTooltip(), "Reload the list");
@@ -268,7 +268,9 @@ TEST (RectTextButton, MasterLabelTextsAndAccessibility)
     EXPECT_EQ (b->GetLayerStyle (0, false).text, "All");
 
     lfrender::Render (*b);
-    EXPECT_EQ (b->getName(), "Master"); // the last text drawn
+    // issue 115: the title says what is drawn; the name stays the skin's, which owners
+    // dispatch clicks on.
+    EXPECT_EQ (b->getName(), "btnRefresh");
     EXPECT_EQ (b->getTitle(), "Refresh: Master");
     b->SetText ("Refresh");
     lfrender::Render (*b);

@@ -75,7 +75,12 @@ TEST (VEXLPaginationComponent, FewPagesDisableTheSpareNumbersAndOnePageHidesIt)
     p.widget.SetCurrentPage (2);
     EXPECT_EQ (p.Labels().joinIntoString (" "), "1 2 3 4 5");
     for (int i = 0; i < 5; ++i)
+    {
         EXPECT_EQ (p.widget.GetNumberedButton (i)->isEnabled(), i < 3) << i;
+        // issue 115: the numbers of pages that do not exist were shown.
+        EXPECT_EQ (p.widget.GetNumberedButton (i)->isVisible(), i < 3) << i;
+    }
+    EXPECT_EQ (p.widget.GetNextButton()->getX(), p.widget.GetNumberedButton (2)->getRight() + 10);
     p.widget.SetCurrentPage (3);
     EXPECT_FALSE (p.widget.GetNextButton()->isEnabled()) << "btn3 is the last page's button";
 
@@ -162,4 +167,16 @@ TEST (VEXLPaginationComponent, TheCurrentPageIsDrawnInTheSecondaryFont)
     EXPECT_EQ (p.widget.GetNumberedButton (2)->GetLabelFont().getTypefacePtr().get(), secondary);
     for (int i : { 0, 1, 3, 4 })
         EXPECT_NE (p.widget.GetNumberedButton (i)->GetLabelFont().getTypefacePtr().get(), secondary) << i;
+}
+
+// issue 115: until a page was clicked no page was marked, in a box too narrow for its digit.
+TEST (VEXLPaginationComponent, TheFirstCountMarksPageOneInABoxWideEnoughForIt)
+{
+    Pagination p;
+    p.widget.SetItemCount (37, 15);
+    EXPECT_EQ (p.widget.GetPageCount(), 3);
+    EXPECT_EQ (p.CurrentSlot(), 1);
+    auto* first = p.widget.GetNumberedButton (0);
+    EXPECT_EQ (first->GetLabelFont().getTypefacePtr().get(), p.skin.store.GetTypeface ("Fonts/Roboto-Bold.ttf"));
+    EXPECT_GE (first->getWidth(), GetTextWidthCeil (first->GetLabelFont(), "1 "));
 }

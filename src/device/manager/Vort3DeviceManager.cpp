@@ -123,6 +123,12 @@ const PEDL_CATEGORY* Vort3DeviceManager::GetPedlCategory (int category)
 
 bool Vort3DeviceManager::SupportsSceneManager (juce::String& message)
 {
+    // Until the version and limits are read no firmware is known to be missing.
+    if (! IsIdentified())
+    {
+        message.clear();
+        return false;
+    }
     return Gate (12, 3, "12.03", "Scene Manager", message);
 }
 

@@ -290,9 +290,15 @@ void TunerContent::OnParamAction25 (const PARAM_VALUE& value)
         idle (kFrequency);
         if (finite)
         {
+            const bool hadSignal = HasSignal();
             m_frequencyHz = value.floatValue;
             if (m_frequency != nullptr)
                 m_frequency->setText (TunerReadings::FrequencyText (m_frequencyHz), juce::dontSendNotification);
+            if (hadSignal != HasSignal())
+            {
+                UpdateNoteLabel();
+                repaint (GetScaleRegion());
+            }
         }
     }
     else if (block == kTunerBlock && param == 3)
@@ -339,7 +345,8 @@ void TunerContent::UpdateNoteLabel()
 {
     if (m_note == nullptr)
         return;
-    const auto text = TunerReadings::NoteName (m_noteIndex, m_accidentalsSupported ? m_accidentals : -1);
+    const auto text = HasSignal() ? TunerReadings::NoteName (m_noteIndex, m_accidentalsSupported ? m_accidentals : -1)
+                                  : juce::String();
     m_note->setText (text, juce::dontSendNotification);
 }
 
@@ -385,7 +392,7 @@ void TunerContent::PaintScale (juce::Graphics& g) const
     const int c = TunerReadings::IndicatorCents (m_cents);
     Fill (g, m_indicatorColour, { cx + (float) c * cent - m_indicatorWidth / 2.0f, f.getY(), m_indicatorWidth, f.getHeight() });
 
-    const auto lit = TunerReadings::ArrowsFor (m_cents);
+    const auto lit = HasSignal() ? TunerReadings::ArrowsFor (m_cents) : TunerReadings::ARROWS {};
     for (const auto& [arrow, on] : { std::pair<const ARROW*, bool> { &m_flat, lit.flat }, { &m_sharp, lit.sharp } })
     {
         juce::Path p;

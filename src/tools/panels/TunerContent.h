@@ -108,6 +108,8 @@ private:
     void PollReadings (uint32_t now);
     bool IsEditingText();
     void UpdateNoteLabel();
+    /** The device hears a note: at 0 Hz its note and cents readings mean nothing. */
+    bool HasSignal() const { return m_frequencyHz > 0.0; }
     void OnSettingsChange (VEXLEffectParam& control);
     void PaintScale (juce::Graphics& g) const;
     juce::Rectangle<float> ArrowBounds() const;

@@ -99,8 +99,8 @@ SongSetListDlg::~SongSetListDlg()
     m_setListTable.ClearListener();
     if (m_songPicker != nullptr)
         m_songPicker->GetBroadcaster().removeChangeListener (this);
-    if (m_job != nullptr)
-        m_job->stopThread (1000);
+    // The job's own destructor asks it to stop and joins it: a request it has sent may wait
+    // its whole time-out first, and a thread killed meanwhile would leave its locks taken.
     m_job.reset();
     CancelPendingRequests();
 }
@@ -413,10 +413,14 @@ void SongSetListDlg::WriteValue (int paramId, int value)
 
 void SongSetListDlg::WriteName (int firstParamId, const juce::String& text)
 {
-    const auto bytes = text.substring (0, kNameParamChars).toStdString();
+    // Encoded as a job writes it (trimmed): blanks at either end would reach the device's name.
     uint8_t field[kNameParamChars] = {};
-    for (size_t i = 0; i < bytes.size() && i < sizeof (field); ++i)
-        field[i] = (uint8_t) bytes[i];
+    size_t i = 0;
+    for (const int word : EncodeTextParams (text, kNameParamChars))
+    {
+        field[i++] = (uint8_t) (word & 0xFF);
+        field[i++] = (uint8_t) ((word >> 8) & 0xFF);
+    }
     SetStringParam (kEffect, firstParamId, field, kNameParamChars);
     RequestParamValue (kEffect, firstParamId);
 }

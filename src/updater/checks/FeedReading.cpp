@@ -2,6 +2,7 @@
 
 #include "core/HttpClient.h"
 #include "core/Utf8Text.h"
+#include "core/HttpFailure.h"
 
 namespace feedreading
 {
@@ -29,13 +30,16 @@ bool HasValue (const juce::XmlElement& element, const char* name)
     return element.hasAttribute (name) && element.getStringAttribute (name).isNotEmpty();
 }
 
-juce::String ReadText (const juce::URL& url, int timeoutMs, juce::int64 maxBytes, HttpCancelGroup* group)
+juce::String ReadText (const juce::URL& url, int timeoutMs, juce::int64 maxBytes, HttpCancelGroup* group,
+                       juce::String* failure)
 {
     HttpRequest request;
     request.url = url;
     request.timeoutMs = timeoutMs > 0 ? timeoutMs : kTimeoutMs;
     request.maxBodyBytes = maxBytes;
     const auto response = HttpClient::Perform (request, group);
+    if (failure != nullptr)
+        *failure = DescribeHttpFailure (response.status);
     if (response.status != 200)
         return {};
     juce::String text;

@@ -30,9 +30,10 @@ bool Bool (const juce::XmlElement& element, const char* name);
 /** Present with a non-empty text. */
 bool HasValue (const juce::XmlElement& element, const char* name);
 
-/** The whole body of a 200 answer as text, or "" (time-out 0 takes kTimeoutMs). */
+/** The whole body of a 200 answer as text, or "" (time-out 0 takes kTimeoutMs); then
+    `failure`, when given, says why in words for the user (DescribeHttpFailure). */
 juce::String ReadText (const juce::URL& url, int timeoutMs = 0, juce::int64 maxBytes = kMaxFeedBytes,
-                      HttpCancelGroup* group = nullptr);
+                      HttpCancelGroup* group = nullptr, juce::String* failure = nullptr);
 
 /** The fetched notes, or the fallback for an empty address; a fetched web page gives the
     fallback too. */

@@ -63,10 +63,13 @@ bool ApplyFirmwareFeed (const juce::String& feedText, juce::uint16 modelId, FIRM
 namespace
 {
 bool ReadFeed (juce::uint16 modelId, FIRMWARE_INFO& info, int timeoutMs, const juce::String& host,
-               HttpCancelGroup* group)
+               HttpCancelGroup* group, juce::String* failure = nullptr)
 {
     const juce::URL feed (feedreading::NormaliseHost (host) + "/rss/firmware/firmware.xml");
-    return ApplyFirmwareFeed (feedreading::ReadText (feed, timeoutMs, feedreading::kMaxFeedBytes, group), modelId, info,
+    const auto text = feedreading::ReadText (feed, timeoutMs, feedreading::kMaxFeedBytes, group, failure);
+    if (failure != nullptr && failure->isEmpty() && ParseUntrustedXml (text) == nullptr)
+        *failure = "the server's answer is not a firmware feed";
+    return ApplyFirmwareFeed (text, modelId, info,
                               [timeoutMs, group] (const juce::String& url, const juce::String& fallback) {
                                   return feedreading::ReadNotes (url, timeoutMs, fallback, group);
                               });
@@ -102,5 +105,5 @@ bool FirmwareFeedReader::GetResult (FIRMWARE_INFO& out) const
 
 void FirmwareFeedReader::run()
 {
-    m_found = ReadFeed (m_modelId, m_info, feedreading::kTimeoutMs, m_host, m_cancel.get());
+    m_found = ReadFeed (m_modelId, m_info, feedreading::kTimeoutMs, m_host, m_cancel.get(), &m_failure);
 }

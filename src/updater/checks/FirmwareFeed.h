@@ -59,6 +59,9 @@ public:
     /** False while the read runs; then whether an entry was found, and the record. */
     bool IsDone() const { return ! isThreadRunning(); }
     bool GetResult (FIRMWARE_INFO& out) const;
+    /** Once done: why the feed could not be read, for the user; "" when it was read (with
+        or without an entry for the model). */
+    juce::String GetFailure() const { return isThreadRunning() ? juce::String() : m_failure; }
 
 private:
     void run() override;
@@ -67,5 +70,6 @@ private:
     const juce::String m_host;
     FIRMWARE_INFO m_info;
     bool m_found = false;
+    juce::String m_failure;
     std::unique_ptr<class HttpCancelGroup> m_cancel;
 };

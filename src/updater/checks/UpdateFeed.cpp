@@ -77,15 +77,20 @@ void UpdateFeed::ApplyFeed (const juce::XmlElement& root, const juce::String& pl
     }
 }
 
-bool UpdateFeed::ReadUpdateFeed (const juce::String& platformKey, UPDATE_PROPERTIES& properties) const
+bool UpdateFeed::ReadUpdateFeed (const juce::String& platformKey, UPDATE_PROPERTIES& properties,
+                                 juce::String* failure) const
 {
     juce::URL url;
     if (! GetFeedUrl (url))
         return false;
-    const auto text = feedreading::ReadText (url, 0, feedreading::kMaxFeedBytes, m_group);
+    const auto text = feedreading::ReadText (url, 0, feedreading::kMaxFeedBytes, m_group, failure);
     const auto root = text.isEmpty() ? nullptr : ParseUntrustedXml (text);
     if (root == nullptr)
+    {
+        if (failure != nullptr && failure->isEmpty())
+            *failure = "the server's answer is not an update feed";
         return false;
+    }
     ApplyFeed (*root, platformKey,
                [this] (const juce::String& notesUrl, const juce::String& fallback) {
                    return feedreading::ReadNotes (notesUrl, 0, fallback, m_group);
@@ -106,7 +111,8 @@ int UpdateFeed::ClassifyUpdate (const UPDATE_PROPERTIES& p, const UPDATE_VERSION
 {
     if (! IsNewer ({ p.major, p.minor, p.revision }, running))
         return 0;
-    if (! p.compatibility)
+    // A feed that names no installer for this platform leaves only the manual install.
+    if (! p.compatibility || p.url.isEmpty())
         return 3;
     if (firmware[0] == -1)
         return 1;
@@ -141,6 +147,7 @@ bool VEXLAutoUpdateThread::StartCheck (int product, juce::String host, const UPD
     m_platformKey = platformKey;
     m_result = 0;
     m_hasInfo = false;
+    m_failure.clear();
     m_properties = {};
     startThread();
     return true;
@@ -171,7 +178,7 @@ void VEXLAutoUpdateThread::run()
     if (feed == nullptr)
         return;
     feed->SetCancelGroup (&m_cancel);
-    if (feed->ReadUpdateFeed (m_platformKey, properties) && ! threadShouldExit())
+    if (feed->ReadUpdateFeed (m_platformKey, properties, &m_failure) && ! threadShouldExit())
     {
         m_result = UpdateFeed::ClassifyUpdate (properties, m_running, m_firmware);
         m_properties = properties;

@@ -39,9 +39,11 @@ public:
 
     /** Reads the feed into the record (its `encrypted` kept unless the feed says). The
         platform key names the URL attribute; empty takes "linux". */
-    bool ReadUpdateFeed (const juce::String& platformKey, UPDATE_PROPERTIES& properties) const;
+    bool ReadUpdateFeed (const juce::String& platformKey, UPDATE_PROPERTIES& properties,
+                         juce::String* failure = nullptr) const;
 
-    /** 0 not newer, 3 must be installed by hand, 4 needs newer device firmware, 1 offered.
+    /** 0 not newer, 3 must be installed by hand (not compatible, or no installer address for
+        this platform), 4 needs newer device firmware, 1 offered.
         A device firmware major of -1 means it was not read. */
     static int ClassifyUpdate (const UPDATE_PROPERTIES& offered, const UPDATE_VERSION& running,
                                const UPDATE_VERSION& firmware);
@@ -89,6 +91,8 @@ public:
     /** False while the check runs. */
     bool GetResult (int& result) const;
     bool GetUpdateInfo (UPDATE_PROPERTIES& out) const;
+    /** Once done: why the feed could not be read, for the user; "" when it was read. */
+    juce::String GetFailure() const { return isThreadRunning() ? juce::String() : m_failure; }
 
     void run() override;
 
@@ -106,6 +110,7 @@ private:
     juce::String m_platformKey;
     int m_result = 0;
     bool m_hasInfo = false;
+    juce::String m_failure;
     UPDATE_PROPERTIES m_properties;
 };
 

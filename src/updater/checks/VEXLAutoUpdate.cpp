@@ -171,12 +171,16 @@ int VEXLAutoUpdate::ShowOffer()
         headline << "Version " << p.major << "." << TwoDigits (p.minor) << "." << TwoDigits (p.revision)
                  << " is available. You have version " << m_running[0] << "." << TwoDigits (m_running[1]) << "."
                  << TwoDigits (m_running[2]) << " installed.";
+        if (p.firmwareMajor > 0)
+            headline << " It needs Vortane III firmware " << p.firmwareMajor << "." << TwoDigits (p.firmwareMinor)
+                     << " or later.";
         setText (m_infoLabel.get(), headline);
         setText (m_infoButtonLabel.get(), "Click OK to download and install the update.");
         m_offerButtons.Place (true);
         const int answer = offerHandler ? offerHandler() : (RunOfferDialog() ? 1 : 0);
+        // Without an installer address for this platform only a manual install is left.
         if (answer == 1)
-            return p.compatibility ? 1 : 3;
+            return p.compatibility && p.url.isNotEmpty() ? 1 : 3;
         return 2;
     }
     if (p.eol)

@@ -161,6 +161,14 @@ void FirmletFirmwareOffer::StartDownload()
                                + " firmware " + m_offerVersionText + juce::String (juce::CharPointer_UTF8 ("\xe2\x80\xa6")));
 }
 
+const char* const FirmletFirmwareOffer::kDownloadCutText =
+    "The firmware download did not complete: the connection to the server was lost, or the server did not send "
+    "the file.\n\nNothing was sent to the device. Check the network connection, then click the notice to "
+    "download it again.";
+const char* const FirmletFirmwareOffer::kDownloadDamagedText =
+    "The downloaded firmware failed its integrity check.\n\nNothing was sent to the device. Click the notice to "
+    "download it again; if it fails again, contact support.";
+
 void FirmletFirmwareOffer::DeclineOffer (bool skipChecked)
 {
     m_host.SkipVersion (skipChecked, m_host.GetOfferContext().entry.model, m_offerMajor, m_offerMinor);
@@ -197,11 +205,13 @@ void FirmletFirmwareOffer::OnDownloadFinished()
     m_host.RemovePopup();
     juce::MemoryBlock bytes;
     const bool hasBytes = outcome == 1 && m_update->GetDownloadedData (bytes) && ! bytes.isEmpty();
+    // Each failure says its cause and what to do; nothing of a failed download reaches the device.
     if (outcome == 2)
         ShowSheetMessage (juce::MessageBoxIconType::InfoIcon, "Rigwright III", "Update canceled.", "OK");
-    else if (outcome == 3 || (outcome == 1 && ! hasBytes)
-             || (hasBytes && m_offer.isZip && ! IsSetIntact (bytes, m_offer)))
-        ShowSheetMessage (juce::MessageBoxIconType::WarningIcon, "Rigwright III", "Download error.", "OK");
+    else if (outcome == 3 || (outcome == 1 && ! hasBytes))
+        ShowSheetMessage (juce::MessageBoxIconType::WarningIcon, "Rigwright III", kDownloadCutText, "OK");
+    else if (hasBytes && m_offer.isZip && ! IsSetIntact (bytes, m_offer))
+        ShowSheetMessage (juce::MessageBoxIconType::WarningIcon, "Rigwright III", kDownloadDamagedText, "OK");
     else if (hasBytes && m_offer.isZip)
         m_host.ShowInstallSet (bytes, m_offer);
     else if (hasBytes)

@@ -23,6 +23,9 @@ class FirmletFirmwareOffer : private juce::ChangeListener, public juce::AsyncUpd
 {
 public:
     static constexpr juce::uint32 kCacheMs = 1800000;
+    /** What a failed download says: cut short (or refused), or damaged. */
+    static const char* const kDownloadCutText;
+    static const char* const kDownloadDamagedText;
 
     /** What the window knows of the connected device when the flow asks. */
     struct OFFER_CONTEXT

@@ -71,6 +71,7 @@ void FirmletSelfUpdate::CollectCheck()
     m_answer.pending = true;
     m_answer.code = code;
     m_answer.hasEntry = m_thread->GetUpdateInfo (m_answer.entry);
+    m_answer.failure = m_thread->GetFailure();
     m_answer.asked = m_requested;
     m_requested = false;
     m_thread.reset();
@@ -90,7 +91,12 @@ void FirmletSelfUpdate::handleAsyncUpdate()
             CheckForUpdate (true, answer.entry);
     }
     else if (answer.asked)
-        ShowSheetMessage (juce::MessageBoxIconType::InfoIcon, "Software Update", "No update available.", "OK");
+        // A feed that could not be read is no news that nothing is newer.
+        ShowSheetMessage (juce::MessageBoxIconType::WarningIcon, "Software Update",
+                          "Could not check for updates: "
+                              + (answer.failure.isNotEmpty() ? answer.failure : juce::String ("no answer"))
+                              + ".\n\nPlease check the network connection and try again later.",
+                          "OK");
 }
 
 void FirmletSelfUpdate::CheckForUpdate (bool force, const UPDATE_PROPERTIES& entry)

@@ -80,6 +80,7 @@ private:
         bool pending = false, asked = false, hasEntry = false;
         int code = 0;
         UPDATE_PROPERTIES entry;
+        juce::String failure; // why the feed could not be read; empty when it was
     } m_answer;
     std::unique_ptr<VEXLAutoUpdate> m_update;
     SheetRunner m_runSheet;

@@ -44,8 +44,7 @@ void firmletDownloadPopup::paint (juce::Graphics& g)
     g.fillPath (box);
     g.setColour (juce::Colour (0xff2d2d2d));
     g.drawRoundedRectangle (384.5f, 217.5f, 299.0f, 83.0f, 6.5f, 1.0f);
-    g.setColour (juce::Colour (0xff0c0c0c));
-    g.fillRoundedRectangle (404.0f, 261.0f, 260.0f, 26.0f, 3.0f);
+    // The content draws the one progress bar.
 }
 
 bool firmletDownloadPopup::keyPressed (const juce::KeyPress& key)

@@ -136,6 +136,14 @@ juce::Component* FirmletDialog::GetWidget (const juce::String& name) const
     return nullptr;
 }
 
+juce::String FirmletDialog::WidgetName (const juce::Component* component) const
+{
+    for (auto& [name, widget] : m_widgets)
+        if (widget.get() == component)
+            return name;
+    return {};
+}
+
 juce::Label* FirmletDialog::GetStatusLabel() const
 {
     return Widget<juce::Label> ("labelConnected");
@@ -915,7 +923,7 @@ void FirmletDialog::filesDropped (const juce::StringArray& files, int, int)
 
 void FirmletDialog::buttonClicked (juce::Button* button)
 {
-    const auto name = button->getName();
+    const auto name = WidgetName (button);
     if (name == "ddDevice")
         ShowDeviceMenu();
     else if (name == "ddInput")

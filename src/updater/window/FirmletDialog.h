@@ -173,6 +173,8 @@ public:
     const firmletDevice::MODEL_ENTRY& GetModelEntry() const { return m_modelEntry; }
     firmletDevice* GetDevice() const { return m_device; }
     juce::Component* GetWidget (const juce::String& name) const;
+    /** The skin name a widget was added under; a button's own name may change. */
+    juce::String WidgetName (const juce::Component* component) const;
     juce::Label* GetStatusLabel() const;
     bool IsDropHighlighted() const { return m_dropHighlight; }
     bool IsForcingFirmwareOffer() const { return m_firmwareOffer->IsForcingOffer(); }

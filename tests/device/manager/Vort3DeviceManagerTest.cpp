@@ -141,6 +141,10 @@ TEST_F (Vort3Manager, WithoutADeviceNothingIsSupportedButTheAlwaysAnswers)
     EXPECT_EQ (d.GetPedlCategory (1), nullptr);
     EXPECT_FALSE (d.GetPedlValueName (1, 2, 4, text));
     EXPECT_TRUE (text.isEmpty());
+    // The scene manager's refusal names no firmware before the device is identified.
+    text = "untouched";
+    EXPECT_FALSE (d.SupportsSceneManager (text));
+    EXPECT_TRUE (text.isEmpty()) << text;
 
     d.Identify (33, 0, 1024);
     EXPECT_TRUE (d.HasTwoUserCabBanks());

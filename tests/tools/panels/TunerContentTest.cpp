@@ -30,6 +30,7 @@ protected:
         AddDefinition (1, 8);
         for (int p = 1; p <= 4; ++p)
             SetReading (35, p, 0.0f);
+        SetReading (35, 2, 110.0f); // a string is heard
         SetReading (1, 8, 0.0f);
         SetReading (1, 7500, 0.0f);
         Reset();
@@ -90,15 +91,16 @@ protected:
         }));
     }
 
-    /** A cents reading as the device's reply brings it. */
-    void Cents (float cents)
+    /** A tuner reading as the device's reply brings it. */
+    void Reading (uint16_t param, float value)
     {
         PARAM_VALUE v;
         v.effectId = 35;
-        v.paramId = 3;
-        v.floatValue = cents;
+        v.paramId = param;
+        v.floatValue = value;
         tuner->OnParamAction25 (v);
     }
+    void Cents (float cents) { Reading (3, cents); }
 
     juce::String Text (VEXLLabelComponent* label) const { return label != nullptr ? label->getText() : "<none>"; }
 
@@ -288,6 +290,7 @@ const juce::Point<float> kFlatInside { 499.0f, 535.0f }, kSharpInside { 780.0f, 
 TEST_F (TunerOnEmulator, PaintsTheScaleIndicatorAndArrowsAtBothZooms)
 {
     tuner->ShowDialog (0x10, 30, 8);
+    Reading (2, 110.0f);
     EXPECT_EQ (tuner->GetFieldBounds(), juce::Rectangle<float> (304.0f, 346.0f, 672.0f, 72.0f));
     const struct { float cents; float indicatorX; bool flat, sharp; } cases[] = {
         { -3.0f, kCentre - 3 * kCent, true, false },
@@ -428,4 +431,27 @@ TEST_F (TunerOnEmulator, EscapeInAnOpenSettingsReadoutGoesToTheEditor)
     EXPECT_FALSE (tuner->isVisible());
     EXPECT_TRUE (tuner->GetSettingsControls().empty());
     EXPECT_FALSE (tuner->GetSettingsButton()->getToggleState());
+}
+
+// With no signal the device reads 0.0 Hz and note 0: the tuner names no note and lights no
+// arrow until a string is heard, and goes dark again when it fades.
+TEST_F (TunerOnEmulator, NoSignalShowsNoNoteAndNoArrows)
+{
+    SetReading (35, 2, 0.0f);
+    tuner->ShowDialog (0x10, 30, 8);
+    TickAndSettle();
+    EXPECT_EQ (Text (tuner->GetFrequencyLabel()), "0.0 Hz");
+    EXPECT_EQ (Text (tuner->GetNoteLabel()), "");
+    auto image = Painted (*tuner, 1.0f);
+    EXPECT_TRUE (lfrender::Near (At (image, 1.0f, kFlatInside.x, kFlatInside.y), kOff));
+    EXPECT_TRUE (lfrender::Near (At (image, 1.0f, kSharpInside.x, kSharpInside.y), kOff));
+
+    Reading (2, 440.0f);
+    EXPECT_EQ (Text (tuner->GetNoteLabel()), "A ");
+    image = Painted (*tuner, 1.0f);
+    EXPECT_TRUE (lfrender::Near (At (image, 1.0f, kFlatInside.x, kFlatInside.y), kOn));
+    EXPECT_TRUE (lfrender::Near (At (image, 1.0f, kSharpInside.x, kSharpInside.y), kOn));
+
+    Reading (2, 0.0f);
+    EXPECT_EQ (Text (tuner->GetNoteLabel()), "");
 }

@@ -8,6 +8,7 @@
 #include "support/ScriptedPopupMenus.h"
 #include "support/SongDialogRig.h"
 #include "support/TempFolder.h"
+#include "support/WaitFor.h"
 #include "tools/setlists/SongSetListFiles.h"
 #include "tools/setlists/SongSetListMenus.h"
 #include "widgets/VEXLDrawableButton.h"
@@ -15,6 +16,9 @@
 #include "widgets/VEXLPaintedButton.h"
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
 
 namespace
 {
@@ -147,6 +151,25 @@ TEST_F (SongDialog, TheWidgetsReachTheirActionsThroughTheirChangeMessages)
     r.dialog->RenameSection (1);
     ASSERT_TRUE (r.Settle());
     EXPECT_EQ (r.Read (kText), std::vector<int> { SectionNameOf (0, 1) });
+}
+
+// A name typed with blanks around it reaches the device trimmed, as a job writes names.
+TEST_F (SongDialog, ARenamedSongIsTrimmedBeforeItReachesTheDevice)
+{
+    PollAndSettle();
+    r.dialog->GetSongsTable().selectRow (3);
+    ASSERT_TRUE (r.Settle());
+    r.Clear();
+    r.W().songName->setText ("  Verse  ", juce::dontSendNotification);
+    r.dialog->RenameSelectedSong();
+    ASSERT_TRUE (r.Settle());
+    const int first = SongNameOf (3);
+    const auto sent = r.Sent();
+    const std::vector<std::string> expected = { Write (first, 'V' + 256 * 'e'), Write (first + 1, 'r' + 256 * 's'),
+                                                Write (first + 2, 'e'), Write (first + 3, 0), Write (first + 4, 0),
+                                                ReadOf (kText, first) };
+    EXPECT_EQ (sent, expected);
+    EXPECT_EQ (r.Name (first), "Verse");
 }
 
 TEST_F (SongDialog, TheHelpLinkOpensTheManualPageAndClearEmptiesTheSearch)
@@ -767,3 +790,37 @@ TEST (SongDialogUnits, SongsAndSetListsExportedFromOneUnitImportIntoAnother)
             ASSERT_EQ (valueIn (imported, p), valueIn (exported, p)) << p;
 }
 } // namespace
+
+// issue 115: closing the dialog stopped its job with a one-second limit and then killed it,
+// though a request the job sent to a silent device waits up to three seconds. The dialog
+// now joins the job; the device's silence ends by its time-out on the test clock, which
+// another thread moves on until the dialog is gone.
+TEST_F (SongDialog, ClosingDuringAJobOnASilentDeviceJoinsTheJobWithoutKillingIt)
+{
+    PollAndSettle();
+    TempFolder folder;
+    r.panels.config.m_mruDirectory = folder.Get().getFullPathName();
+    ScriptedDialogs dialogs;
+    ScriptedPopupMenus menus;
+    r.panels.rig.emulator.InjectFault (EMULATOR_FAULT_SILENCE, 1000000);
+    const int before = r.panels.rig.emulator.GetNumReceived();
+    menus.Choose (5018); // Export All Songs
+    r.dialog->ShowSongsMenu();
+    ASSERT_NE (r.dialog->GetJob(), nullptr);
+    ASSERT_TRUE (WaitFor ([&] { return r.panels.rig.emulator.GetNumReceived() > before; }));
+    const auto* job = r.dialog->GetJob();
+    ASSERT_TRUE (job->isThreadRunning());
+
+    std::atomic<bool> closed { false };
+    std::thread clock ([&] {
+        while (! closed)
+        {
+            r.panels.rig.Advance (50);
+            std::this_thread::yield();
+        }
+    });
+    r.dialog.reset(); // a killed thread would trip the framework's assertion here
+    closed = true;
+    clock.join();
+    r.panels.rig.emulator.ClearFaults();
+}

@@ -142,8 +142,12 @@ TEST (UpdateFeed, ClassifiesAgainstTheRunningVersionAndTheDeviceFirmware)
         bool compatible;
         UPDATE_VERSION needs, device;
         int expected;
+        const char* url = "https://l.example/dl/rw.run";
     };
     const CASE cases[] = {
+        // issue 115: a feed with only other platforms' installers is a manual install, not a download of "".
+        { { 1, 16, 0 }, true, { 0, 0, 0 }, { 28, 2, 0 }, 3, "" },
+        { { 1, 15, 7 }, true, { 0, 0, 0 }, { 28, 2, 0 }, 0, "" },
         { { 1, 15, 7 }, true, { 0, 0, 0 }, { -1, 0, 0 }, 0 },
         { { 1, 16, 0 }, true, { 0, 0, 0 }, { 28, 2, 0 }, 1 },
         { { 2, 0, 0 }, false, { 0, 0, 0 }, { 28, 2, 0 }, 3 },
@@ -159,6 +163,7 @@ TEST (UpdateFeed, ClassifiesAgainstTheRunningVersionAndTheDeviceFirmware)
         std::tie (p.major, p.minor, p.revision) = std::tuple (c.offered[0], c.offered[1], c.offered[2]);
         std::tie (p.firmwareMajor, p.firmwareMinor, p.firmwareRevision) = std::tuple (c.needs[0], c.needs[1], c.needs[2]);
         p.compatibility = c.compatible;
+        p.url = c.url;
         EXPECT_EQ (UpdateFeed::ClassifyUpdate (p, { 1, 15, 7 }, c.device), c.expected)
             << c.offered[0] << "." << c.offered[1] << "." << c.offered[2] << " device " << c.device[0];
     }
@@ -213,7 +218,8 @@ TEST (UpdateFeed, ReadsTheLinuxInstallerItsDigestNotesAndFirmwareNeed)
 TEST (AutoUpdateThread, ChecksInTheBackgroundAndRefusesASecondStart)
 {
     LoopbackHttpServer server;
-    auto held = Xml ("<U><VERSION major=\"1\" minor=\"16\" compatibility=\"1\"/></U>");
+    auto held = Xml ("<U><VERSION major=\"1\" minor=\"16\" compatibility=\"1\"><URL linux=\"https://l.example/rw.run\"/>"
+                     "</VERSION></U>");
     held.holdBeforeHead = true;
     server.Route ("/rss/qolvantiswebrk/Rigwright-III/rigwright-iii.xml", held);
 

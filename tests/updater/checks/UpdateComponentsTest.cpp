@@ -18,9 +18,11 @@ namespace
 {
 using Reply = LoopbackHttpServer::Reply;
 
-UPDATE_PROPERTIES Offered (int major, int minor, int revision, bool compatible = true)
+UPDATE_PROPERTIES Offered (int major, int minor, int revision, bool compatible = true,
+                           const juce::String& url = "https://l.example/dl/rw.run")
 {
     UPDATE_PROPERTIES p;
+    p.url = url;
     p.major = major;
     p.minor = minor;
     p.revision = revision;
@@ -50,9 +52,15 @@ TEST (AutoUpdateOffer, TheOfferWordsTheVersionsAndTheAnswerGivesItsCode)
         int answer;
         int expected;
         juce::String headline;
+        juce::String url = "https://l.example/dl/rw.run";
+        int needsMajor = 0, needsMinor = 0;
     };
     const CASE cases[] = {
         { 0, &look.store, true, 1, 1, kHeadline },
+        // issue 115: no installer for this platform leaves the manual install; the firmware the
+        // version needs is named.
+        { 0, &look.store, true, 1, 3, kHeadline, "" },
+        { 0, &look.store, true, 1, 1, kHeadline + " It needs Vortane III firmware 33.00 or later.", "https://l.example/rw", 33, 0 },
         { 0, &look.store, false, 1, 3, kHeadline },
         { 0, &look.store, true, 0, 2, kHeadline },
         { 1, &firmlet.store, true, 1, 1, "Version 1.16.02 is available. You have version 1.15.07 installed." },
@@ -64,7 +72,10 @@ TEST (AutoUpdateOffer, TheOfferWordsTheVersionsAndTheAnswerGivesItsCode)
         EXPECT_EQ (update.GetInfoView()->getName(), "Update Info");
         int asked = 0;
         update.offerHandler = [&] { return ++asked, c.answer; };
-        EXPECT_EQ (update.OfferUpdate (Offered (1, 16, 2, c.compatible), false), c.expected);
+        auto offered = Offered (1, 16, 2, c.compatible, c.url);
+        offered.firmwareMajor = c.needsMajor;
+        offered.firmwareMinor = c.needsMinor;
+        EXPECT_EQ (update.OfferUpdate (offered, false), c.expected);
         EXPECT_EQ (asked, 1);
         EXPECT_EQ (update.GetHeadline(), c.headline) << c.product;
         EXPECT_EQ (update.GetNotes(), "Notes of the release");

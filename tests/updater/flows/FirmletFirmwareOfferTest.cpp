@@ -25,6 +25,12 @@ namespace
 {
 using Reply = LoopbackHttpServer::Reply;
 
+const char* const kCut = "The firmware download did not complete: the connection to the server was lost, or the server did not send "
+                         "the file.\n\nNothing was sent to the device. Check the network connection, then click the notice to "
+                         "download it again.";
+const char* const kDamaged = "The downloaded firmware failed its integrity check.\n\nNothing was sent to the device. "
+                             "Click the notice to download it again; if it fails again, contact support.";
+
 Reply Body (std::string body, int status = 200)
 {
     Reply reply;
@@ -338,15 +344,16 @@ TEST_F (FirmletDownload, ADownloadThatDoesNotEndWholeIsNeverTheFileToSend)
         const char* message;
     };
     const CASE cases[] = {
-        { "404", [] (FirmletDownload& t) { t.server.Route ("/fw.syx", Body ("", 404)); }, "Download error." },
+        // issue 115: each failure names its cause and what to do, not only "Download error.".
+        { "404", [] (FirmletDownload& t) { t.server.Route ("/fw.syx", Body ("", 404)); }, kCut },
         { "cut body",
           [] (FirmletDownload& t) {
               auto reply = Body (Bytes (t.image));
               reply.truncateAfter = (int) t.image.getSize() / 2;
               t.server.Route ("/fw.syx", reply);
           },
-          "Download error." },
-        { "empty body", [] (FirmletDownload& t) { t.server.Route ("/fw.syx", Body ("")); }, "Download error." },
+          kCut },
+        { "empty body", [] (FirmletDownload& t) { t.server.Route ("/fw.syx", Body ("")); }, kCut },
         { "image without its end",
           [] (FirmletDownload& t) {
               std::vector<juce::MemoryBlock> messages;
@@ -575,7 +582,7 @@ TEST_F (FirmletInstallSet, ADamagedSetIsADownloadErrorAndAMarkIIIsNotAsked)
                      { "cabs.syx", DataImage (5) } }));
     Download();
     ASSERT_TRUE (Finished());
-    EXPECT_EQ (Messages().back(), "Download error.");
+    EXPECT_EQ (Messages().back(), kDamaged);
     EXPECT_EQ (window->GetInstallPanel(), nullptr);
 
     // No archive at all.
@@ -583,7 +590,7 @@ TEST_F (FirmletInstallSet, ADamagedSetIsADownloadErrorAndAMarkIIIsNotAsked)
     ServeSet (Text ("not an archive"));
     Download();
     ASSERT_TRUE (Finished());
-    EXPECT_EQ (Messages().back(), "Download error.");
+    EXPECT_EQ (Messages().back(), kDamaged);
     EXPECT_EQ (window->GetInstallPanel(), nullptr);
 
     DEVICE_INFO info;

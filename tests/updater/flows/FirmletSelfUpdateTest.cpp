@@ -106,10 +106,14 @@ TEST_F (FirmletSelfUpdating, OnlyAnAskedCheckSaysThatNothingIsNewer)
     {
         const char* what;
         std::function<void (FirmletSelfUpdating&)> serve;
+        const char* said;
     };
+    // issue 115: a feed that could not be read said "No update available." too.
     const CASE cases[] = {
-        { "the same version", [] (FirmletSelfUpdating& t) { t.Serve (1, 15, 7); } },
-        { "no feed", [] (FirmletSelfUpdating& t) { t.server.Route (kFeedPath, Reply::Json (404, "")); } },
+        { "the same version", [] (FirmletSelfUpdating& t) { t.Serve (1, 15, 7); }, "Software Update: No update available." },
+        { "no feed", [] (FirmletSelfUpdating& t) { t.server.Route (kFeedPath, Reply::Json (404, "")); },
+          "Software Update: Could not check for updates: the server answered HTTP 404.\n\n"
+          "Please check the network connection and try again later." },
     };
     for (const auto& c : cases)
     {
@@ -121,7 +125,7 @@ TEST_F (FirmletSelfUpdating, OnlyAnAskedCheckSaysThatNothingIsNewer)
         Self().StartUpdaterCheck (true);
         ASSERT_TRUE (Answered());
         ASSERT_EQ (Messages().size(), 1u);
-        EXPECT_EQ (Messages()[0], "Software Update: No update available.");
+        EXPECT_EQ (Messages()[0], c.said);
         EXPECT_TRUE (sheets.empty());
         alerts.Clear();
     }
@@ -221,5 +225,6 @@ TEST_F (FirmletSelfUpdating, CheckingTwiceRunsOneThreadThatAnswersAsAsked)
     ASSERT_TRUE (Answered());
     EXPECT_EQ (FeedReads(), 1);
     ASSERT_EQ (Messages().size(), 1u);
-    EXPECT_EQ (Messages()[0], "Software Update: No update available.");
+    EXPECT_EQ (Messages()[0], "Software Update: Could not check for updates: the server answered HTTP 404.\n\n"
+                              "Please check the network connection and try again later.");
 }

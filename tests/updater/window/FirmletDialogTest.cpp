@@ -6,6 +6,7 @@
 #include "support/OffscreenRendering.h"
 #include "support/RecordingWebPages.h"
 #include "support/OtherUser.h"
+#include "support/ScriptedDialogs.h"
 #include "support/TempHome.h"
 #include "skin/MenuDescription.h"
 #include "updater/device/VortaneIIIDevice.h"
@@ -695,4 +696,26 @@ TEST_F (FirmletWindow, TheSidePanelArtIsThereAndTheHelpLinksOpenTheirPages)
                                                   "https://help.example/firmlet/video", "https://help.example/forum/firmlet",
                                                   "https://help.example/support" }));
     EXPECT_FALSE (window->GetHelpPage ("btnBegin").isWellFormed());
+}
+
+// issue 115: a painted button showed its text as its name, and the window dispatched on the
+// skin's names: after the first paint no tab, Browse or Begin did anything.
+TEST_F (FirmletWindow, ButtonsDispatchOnTheWidgetAfterTheyHavePainted)
+{
+    auto window = Make();
+    window->setSize (850, 538);
+    lfrender::Render (*window);
+    auto& recv = *dynamic_cast<juce::Button*> (window->GetWidget ("btnTabRecv"));
+    EXPECT_NE (recv.getTitle(), "");
+    EXPECT_EQ (window->WidgetName (&recv), "btnTabRecv");
+    window->buttonClicked (&recv);
+    EXPECT_FALSE (window->IsSendMode());
+    window->buttonClicked (dynamic_cast<juce::Button*> (window->GetWidget ("btnTabSend")));
+    EXPECT_TRUE (window->IsSendMode());
+
+    ScriptedDialogs dialogs;
+    window->buttonClicked (dynamic_cast<juce::Button*> (window->GetWidget ("btnBrowse")));
+    ASSERT_EQ (dialogs.GetShown().size(), 1u);
+    EXPECT_EQ (dialogs.GetShown()[0].title, "Select a file");
+    EXPECT_EQ (window->WidgetName (nullptr), "");
 }

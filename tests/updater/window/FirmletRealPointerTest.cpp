@@ -1,0 +1,340 @@
+#include "app/MainContentComponent.h"
+#include "device/emulator/Vort3EmulatorPresetBank.h"
+#include "device/link/DeviceMessages.h"
+#include "device/link/DeviceProtocol.h"
+#include "device/link/SysExUtils.h"
+#include "updater/flows/FirmletFirmwareOffer.h"
+#include "updater/ui/VortaneIIIBackupDialog.h"
+#include "updater/ui/firmletFirmwarePanel.h"
+#include "updater/ui/firmletPanel.h"
+#include "updater/ui/firmletSheet.h"
+#include "updater/ui/firmletUpdateNotice.h"
+#include "updater/window/FirmletDialog.h"
+
+#include "support/FirmwareImages.h"
+#include "support/LoopbackHttpServer.h"
+#include "support/TempFolder.h"
+
+// Last: it brings X11's macros.
+#include "support/EditorAppRealPointer.h"
+
+namespace
+{
+/** Calls `poll` on the message loop until it answers true; timers run inside modal loops
+    too, which is where the updater's window and its sheets wait. */
+class Poller final : private juce::Timer
+{
+public:
+    explicit Poller (std::function<bool()> poll) : m_poll (std::move (poll)) { startTimer (20); }
+    ~Poller() override { stopTimer(); }
+
+private:
+    void timerCallback() override
+    {
+        if (m_busy)
+            return;
+        m_busy = true;
+        if (m_poll())
+            stopTimer();
+        m_busy = false;
+    }
+
+    std::function<bool()> m_poll;
+    bool m_busy = false;
+};
+
+/** The editor on the emulator; Tools > Firmlet... opens the updater, which a user then
+    works with clicks only. Its sheets (questions and notices) are answered by clicking
+    their buttons as they show, their texts kept. */
+struct FirmletRealPointer : EditorAppRealPointer
+{
+    FirmletRealPointer()
+        : EditorAppRealPointer ([] (VORT3_EMULATOR_STATE& s) { s.firmware.programmingDelayMs = 200; })
+    {
+        services->m_globalConfiguration->m_updateHost = server.Url();
+        // No firmware is offered unless a test routes a feed.
+        LoopbackHttpServer::Reply none;
+        none.status = 404;
+        server.Route ("/rss/firmware/firmware.xml", none);
+    }
+
+    /** A single click; a sheet that shows meanwhile waits for its answer until the press is
+        in, so that the answer's click never lands between this one's move and press. */
+    void Click (juce::Component& c)
+    {
+        m_clicking = true;
+        pointer.MoveTo (c, c.getLocalBounds().getCentre());
+        WaitOutDoubleClick();
+        DispatchUntil ([&] { return c.isEnabled() && c.isShowing(); });
+        pointer.Press();
+        m_clicking = false;
+        pointer.Release();
+    }
+
+    static bool SheetShowing (FirmletDialog& firmlet)
+    {
+        for (auto* child : firmlet.getChildren())
+            if (dynamic_cast<firmletSheet*> (child) != nullptr && child->isShowing())
+                return true;
+        return false;
+    }
+
+    /** Opens the updater from the menu and runs `walk` once it has painted connected; the
+        updater is closed after it. */
+    void InFirmlet (const std::function<void (FirmletDialog&)>& walk)
+    {
+        ASSERT_TRUE (Until ([&] { return window->GetTick().IsCommunicating() && services->m_commandTarget->IsDeviceIdle(); }));
+        bool walked = false;
+        Poller opened ([&] {
+            auto* firmlet = OpenFirmlet();
+            if (firmlet == nullptr || ! firmlet->isShowing() || ! firmlet->IsFirmwareKnown())
+                return false;
+            Poller sheets ([&] { return AnswerSheet (*firmlet), false; });
+            walk (*firmlet);
+            walked = true;
+            window->GetContent()->CloseUpdater();
+            return true;
+        });
+        ASSERT_TRUE (ChooseFromMenu ("Tools", "Firmlet...", [&] { return services->m_commandTarget->IsDeviceIdle(); }));
+        ASSERT_TRUE (Until ([&] { return walked && ! window->GetContent()->IsUpdaterOpen(); }, 100000));
+    }
+
+    static FirmletDialog* OpenFirmlet()
+    {
+        for (int i = 0; i < juce::TopLevelWindow::getNumTopLevelWindows(); ++i)
+            if (auto* w = dynamic_cast<juce::DialogWindow*> (juce::TopLevelWindow::getTopLevelWindow (i)))
+                if (w->isCurrentlyModal())
+                    if (auto* firmlet = dynamic_cast<FirmletDialog*> (w->getContentComponent()))
+                        return firmlet;
+        return nullptr;
+    }
+
+    /** A sheet over the window: its text kept and its primary button clicked (or its cancel
+        button, when the test asked for that). */
+    void AnswerSheet (FirmletDialog& firmlet)
+    {
+        if (m_clicking)
+            return;
+        for (auto* child : firmlet.getChildren())
+            if (auto* sheet = dynamic_cast<firmletSheet*> (child))
+            {
+                if (! sheet->isShowing() || sheet == m_lastSheet.getComponent())
+                    continue;
+                // A list the sheet asks to choose from first (the bank a bank file goes to)
+                // takes its first entry as the user would pick it: the framework's pop-up
+                // lists take no test pointer under Xvfb, and the list is not what is walked.
+                for (const auto& block : sheet->GetBlocks())
+                    for (auto* c : block.components)
+                        if (auto* list = dynamic_cast<juce::ComboBox*> (c);
+                            list != nullptr && list->getSelectedId() == 0 && list->getNumItems() > 0 && ! cancelSheets)
+                            list->setSelectedItemIndex (0, juce::sendNotificationSync);
+                auto* button = cancelSheets ? sheet->GetCancelButton() : sheet->GetPrimaryButton();
+                if (button == nullptr || ! button->isShowing() || ! button->isEnabled())
+                    continue;
+                juce::StringArray texts;
+                for (const auto& block : sheet->GetBlocks())
+                    if (block.text.isNotEmpty())
+                        texts.add (block.text);
+                sheetTexts.add (texts.joinIntoString ("\n"));
+                m_lastSheet = sheet;
+                Click (*button);
+                return;
+            }
+    }
+
+    bool SheetSaid (const juce::String& text) const
+    {
+        for (const auto& t : sheetTexts)
+            if (t.contains (text))
+                return true;
+        return false;
+    }
+
+    static juce::Button& Widget (FirmletDialog& firmlet, const char* name)
+    {
+        auto* button = dynamic_cast<juce::Button*> (firmlet.GetWidget (name));
+        EXPECT_NE (button, nullptr) << name;
+        return *button;
+    }
+
+    /** The widget clicked once the window has painted it and no sheet covers it. */
+    void ClickWidget (FirmletDialog& firmlet, const char* name)
+    {
+        auto& button = Widget (firmlet, name);
+        ASSERT_TRUE (Until ([&] { return button.isShowing() && button.isEnabled() && ! SheetShowing (firmlet); })) << name;
+        Click (button);
+    }
+
+    int Received (uint8_t function) const
+    {
+        int n = 0;
+        for (const auto& m : emulator->GetReceived())
+            n += GetSysExFunction (m) == function ? 1 : 0;
+        return n;
+    }
+
+    void Keep (FirmletDialog& firmlet, const char* step)
+    {
+        lfrender::KeepForALook (firmlet.createComponentSnapshot (firmlet.getLocalBounds()),
+                                juce::String ("firmlet_walk_") + step + ".png");
+    }
+
+    LoopbackHttpServer server;
+    TempFolder folder;
+    juce::StringArray sheetTexts;
+    bool cancelSheets = false;
+
+private:
+    juce::Component::SafePointer<juce::Component> m_lastSheet;
+    bool m_clicking = false;
+};
+
+/** Packed data words of preset `number` as the emulator seeds it, renamed. */
+juce::MemoryBlock RenamedPreset (int number, const char* name)
+{
+    auto words = GenerateVort3EmulatorPreset (0x10, number);
+    EXPECT_TRUE (SetVort3EmulatorPresetName (words, name));
+    return words;
+}
+} // namespace
+
+// A backup of bank A received into a chosen folder holds what the device has; sent back
+// after the device changed, it puts the device's presets back.
+TEST_F (FirmletRealPointer, ReceivesABankBackupAndSendsItBack)
+{
+    const auto kept = RenamedPreset (5, "Kept Tone");
+    emulator->WithState ([&] (VORT3_EMULATOR_STATE& s) {
+        s.presets.written[5] = std::make_shared<const juce::MemoryBlock> (kept);
+    });
+    juce::File backup;
+    InFirmlet ([&] (FirmletDialog& firmlet) {
+        Keep (firmlet, "0_open");
+        ClickWidget (firmlet, "btnTabRecv");
+        ASSERT_TRUE (Until ([&] { return ! firmlet.IsSendMode(); }));
+        dialogs.ChooseNext (folder.Get());
+        ClickWidget (firmlet, "btnBrowse");
+        ASSERT_TRUE (Until ([&] { return firmlet.GetSettings().LoadLastFolder (false) == folder.Get().getFullPathName(); }));
+        ClickWidget (firmlet, "btnBegin");
+        auto* choice = firmlet.GetBackupDialog();
+        ASSERT_NE (choice, nullptr);
+        ASSERT_TRUE (Until ([&] { return choice->isShowing(); }));
+        Keep (firmlet, "1_backup_choice");
+        ASSERT_NE (choice->GetSelectButton (0), nullptr);
+        Click (*choice->GetSelectButton (0)); // none
+        Click (*choice->GetToggle (VortaneIIIBackupDialog::kBankA));
+        ASSERT_TRUE (choice->GetToggle (VortaneIIIBackupDialog::kBankA)->getToggleState());
+        Click (*choice->GetOkButton());
+        ASSERT_TRUE (Until ([&] { return SheetSaid ("Backup complete."); }, 60000)) << sheetTexts.joinIntoString ("|");
+        const auto files = folder.Get().findChildFiles (juce::File::findFiles, false, "*.syx");
+        ASSERT_EQ (files.size(), 1);
+        backup = files[0];
+        EXPECT_TRUE (backup.getFileName().endsWith ("-bank-A.syx")) << backup.getFileName();
+
+        // The device changes; the backup sent back undoes it.
+        emulator->WithState ([] (VORT3_EMULATOR_STATE& s) { s.presets.written.clear(); });
+        ClickWidget (firmlet, "btnTabSend");
+        ASSERT_TRUE (Until ([&] { return firmlet.IsSendMode(); }));
+        dialogs.ChooseNext (backup);
+        ClickWidget (firmlet, "btnBrowse");
+        ASSERT_TRUE (Until ([&] { return firmlet.GetFilePath() == backup.getFullPathName(); }));
+        EXPECT_EQ (firmlet.GetFileType(), firmletDevice::FT_PRESET_BANK);
+        Keep (firmlet, "2_backup_to_send");
+        ClickWidget (firmlet, "btnBegin");
+        ASSERT_TRUE (Until ([&] {
+            return emulator->GetState().presets.written.size() == 128 && ! firmlet.IsTransferring() && ! SheetShowing (firmlet);
+        }, 60000)) << sheetTexts.joinIntoString ("|");
+    });
+    ASSERT_FALSE (HasFatalFailure());
+    const auto state = emulator->GetState();
+    ASSERT_EQ (state.presets.written.size(), 128u);
+    EXPECT_EQ (state.presets.written.begin()->first, 0);
+    ASSERT_NE (state.presets.written.at (5), nullptr);
+    EXPECT_TRUE (*state.presets.written.at (5) == kept) << "the backup's preset 6 is the device's again";
+}
+
+// A preset file chosen with Browse lands in the edit buffer; a firmware send cancelled with
+// Cancel leaves the device on its firmware.
+TEST_F (FirmletRealPointer, SendsAChosenFileAndCancelsASend)
+{
+    juce::MemoryBlock dump;
+    const auto tone = RenamedPreset (9, "Chosen Tone");
+    ASSERT_TRUE (EncodeVort3EmulatorPresetDump (tone, 0x10, 0, 9, dump));
+    const auto preset = folder.Get().getChildFile ("chosen.syx");
+    ASSERT_TRUE (preset.replaceWithData (dump.getData(), dump.getSize()));
+    const auto firmware = folder.Get().getChildFile ("fw-34.01.syx");
+    const auto image = MakeFirmwareImage ({ 34, 1, kVort3HardwareMarkI, 40000, 1000 });
+    ASSERT_TRUE (firmware.replaceWithData (image.getData(), image.getSize()));
+
+    InFirmlet ([&] (FirmletDialog& firmlet) {
+        ASSERT_TRUE (firmlet.IsSendMode());
+        dialogs.ChooseNext (preset);
+        ClickWidget (firmlet, "btnBrowse");
+        ASSERT_TRUE (Until ([&] { return firmlet.GetFilePath() == preset.getFullPathName(); }));
+        EXPECT_EQ (firmlet.GetFileType(), firmletDevice::FT_PRESET);
+        const auto sheetsBefore = sheetTexts.size();
+        ClickWidget (firmlet, "btnBegin");
+        ASSERT_TRUE (Until ([&] {
+            return emulator->GetState().presets.editBuffer != nullptr && ! firmlet.IsTransferring()
+                   && sheetTexts.size() > sheetsBefore && ! SheetShowing (firmlet);
+        })) << sheetTexts.joinIntoString ("|");
+        EXPECT_TRUE (*emulator->GetState().presets.editBuffer == tone);
+
+        emulator->SetReplyDelay (150, 150); // forty pieces: six seconds to click Cancel in
+        dialogs.ChooseNext (firmware);
+        ClickWidget (firmlet, "btnBrowse");
+        ASSERT_TRUE (Until ([&] { return firmlet.GetFilePath() == firmware.getFullPathName(); }));
+        ClickWidget (firmlet, "btnBegin");
+        ASSERT_TRUE (Until ([&] { return Received (FUNC_FIRMWARE_DATA) >= 3; }));
+        Keep (firmlet, "3_sending_firmware");
+        ClickWidget (firmlet, "btnCancel");
+        ASSERT_TRUE (Until ([&] { return ! firmlet.IsTransferring() && SheetSaid ("TRANSFER CANCELLED"); }, 60000))
+            << sheetTexts.joinIntoString ("|");
+        emulator->SetReplyDelay (0, 0);
+    });
+    ASSERT_FALSE (HasFatalFailure());
+    EXPECT_LT (Received (FUNC_FIRMWARE_DATA), 40);
+    EXPECT_EQ (emulator->GetState().firmwareMajor, 33);
+}
+
+// The offer of a newer firmware, clicked: the image comes from the feed's address, and
+// Begin installs it on the device.
+TEST_F (FirmletRealPointer, InstallsADownloadedFirmware)
+{
+    const auto image = MakeFirmwareImage ({ 34, 1 });
+    LoopbackHttpServer::Reply file;
+    file.status = 200;
+    file.headers = { { "Content-Type", "application/octet-stream" } };
+    file.body = std::string (static_cast<const char*> (image.getData()), image.getSize());
+    server.Route ("/fw.syx", file);
+    LoopbackHttpServer::Reply feed;
+    feed.status = 200;
+    feed.headers = { { "Content-Type", "application/xml" } };
+    feed.body = "<F><PRODUCT modelID=\"16\" name=\"Vortane III\"><VERSION major=\"34\" revision=\"1\" compatibility=\"1\">"
+                "<FIRMWARE url=\"" + server.Url().toStdString() + "/fw.syx\"/><RELEASENOTES url=\"\"/></VERSION></PRODUCT></F>";
+    server.Route ("/rss/firmware/firmware.xml", feed);
+
+    InFirmlet ([&] (FirmletDialog& firmlet) {
+        auto* notice = dynamic_cast<firmletUpdateNotice*> (firmlet.GetWidget ("updateNotice"));
+        ASSERT_NE (notice, nullptr);
+        ASSERT_TRUE (Until ([&] { return notice->isShowing(); }));
+        Keep (firmlet, "4_offer");
+        // The offer says what it offers: its two lines and its icon are drawn, not a black box.
+        const auto look = notice->createComponentSnapshot (notice->getLocalBounds());
+        EXPECT_GT (lfrender::CountNear (look, { 42, 6, 198, 36 }, juce::Colours::white, 60), 40) << "its text";
+        EXPECT_GT (lfrender::CountNear (look, { 10, 12, 24, 24 }, juce::Colour (0xff33ffff), 60), 20) << "its icon";
+        Click (*notice);
+        ASSERT_TRUE (Until ([&] { return firmlet.GetFirmwarePanel() != nullptr && firmlet.GetFirmwarePanel()->isShowing(); }));
+        auto* offer = dynamic_cast<firmletFirmwarePanel*> (firmlet.GetFirmwarePanel());
+        ASSERT_NE (offer, nullptr);
+        auto* install = offer->GetDownloadButton();
+        ASSERT_NE (install, nullptr);
+        Keep (firmlet, "5_offer_panel");
+        Click (*install);
+        ASSERT_TRUE (Until ([&] { return firmlet.GetFileType() == firmletDevice::FT_FIRMWARE && firmlet.GetFileData() == image; }, 60000));
+        ClickWidget (firmlet, "btnBegin");
+        ASSERT_TRUE (Until ([&] { return emulator->GetState().firmwareMajor == 34 && ! firmlet.IsTransferring(); }, 60000));
+        Keep (firmlet, "6_installed");
+    });
+    ASSERT_FALSE (HasFatalFailure());
+    EXPECT_EQ (emulator->GetState().firmwareMinor, 1);
+}
