@@ -10,9 +10,9 @@ class UploaderOnPeer : public T3kPeerFixture
 {
 protected:
     /** A token of the peer's own, then the peer's client gone: the uploader's is the rig's. */
-    juce::String PeerToken()
+    juce::String PeerToken (const std::vector<std::string>& options = {})
     {
-        Begin ({});
+        Begin (options);
         if (HasFatalFailure())
             return {}; // the peer did not start: the test fails on the empty token, not on a null client
         const auto result = SignIn();
@@ -33,6 +33,15 @@ protected:
                                            "--data-binary", juce::String (r.body), peer->Url() + "/api/v1/uploads" });
             return LoopbackHttpServer::Reply::Json (200, answer.output);
         });
+    }
+
+    /** The PUTs the S3 stand-in saw. */
+    int StoragePuts()
+    {
+        int puts = 0;
+        for (const auto& entry : *PeerLog (*peer).getArray())
+            puts += entry["event"].toString() == "s3" && entry["method"].toString() == "PUT" ? 1 : 0;
+        return puts;
     }
 
     std::string Stored (const juce::String& uploadId)
