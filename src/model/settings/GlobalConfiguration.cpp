@@ -186,6 +186,8 @@ void GlobalConfiguration::Load()
     m_updateHost = f.getValue ("UPDATE_HOST", "https://korrinaudio.example");
     m_sharewellOrigin = f.getValue ("SHAREWELL_ORIGIN", m_sharewellOrigin);
     m_sharewellSigninOrigin = f.getValue ("SHAREWELL_SIGNIN_ORIGIN", m_sharewellSigninOrigin);
+    m_tone3000Host = f.getValue ("TONE3000_HOST", {}).trim();
+    m_tone3000WebSite = f.getValue ("TONE3000_WEB_SITE", {}).trim();
 
     LoadColourAssignments();
 }
@@ -240,6 +242,14 @@ bool GlobalConfiguration::Save()
     f.setValue ("UPDATE_HOST", m_updateHost);
     f.setValue ("SHAREWELL_ORIGIN", m_sharewellOrigin);
     f.setValue ("SHAREWELL_SIGNIN_ORIGIN", m_sharewellSigninOrigin);
+    // Written only when set: the built-in hosts follow the program's version.
+    for (const auto& [key, value] : { std::pair { "TONE3000_HOST", &m_tone3000Host }, std::pair { "TONE3000_WEB_SITE", &m_tone3000WebSite } })
+    {
+        if (value->isNotEmpty())
+            f.setValue (key, *value);
+        else
+            f.removeValue (key);
+    }
 
     // Written now rather than after the framework's delay, so a failure can be told.
     bool ok = true;
