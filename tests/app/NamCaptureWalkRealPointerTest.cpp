@@ -250,9 +250,7 @@ TEST_F (NamCaptureWalkRealPointer, SignsInCapturesTrainsAuditionsInstallsAndSign
     // Issue 116: each recording goes to the storage once (twice at most, should its ticket
     // have run out before Upload & Train), never again and again after every reply.
     const auto tickets = CountOf (PeerLog (*rig.peer), "uploads");
-    int storagePuts = 0;
-    for (const auto& entry : *PeerLog (*rig.peer).getArray())
-        storagePuts += entry["event"].toString() == "s3" && entry["method"].toString() == "PUT" ? 1 : 0;
+    const int storagePuts = StoragePuts (*rig.peer);
     EXPECT_GE (tickets, 1);
     EXPECT_LE (storagePuts, 4);
     EXPECT_GE (storagePuts, 2);

@@ -35,18 +35,13 @@ protected:
         });
     }
 
-    /** The PUTs the S3 stand-in saw. */
-    int StoragePuts()
-    {
-        int puts = 0;
-        for (const auto& entry : *PeerLog (*peer).getArray())
-            puts += entry["event"].toString() == "s3" && entry["method"].toString() == "PUT" ? 1 : 0;
-        return puts;
-    }
-
     std::string Stored (const juce::String& uploadId)
     {
-        const auto port = PeerLog (*peer).getArray()->getLast()["s3_port"].toString();
+        juce::String port;
+        const auto log = PeerLog (*peer);
+        for (const auto& entry : *log.getArray())
+            if (entry.hasProperty ("s3_port"))
+                port = entry["s3_port"].toString();
         return RunCurl ({ "-sS", "http://127.0.0.1:" + port + "/uploads/" + uploadId }).output;
     }
 };

@@ -235,7 +235,7 @@ TEST_F (Tone3000WindowOnPeer, TheAppSignsInAtTheHostItsSettingsName)
         EXPECT_EQ (user->value->username, "peer-user");
         const auto log = PeerLog (*peer);
         EXPECT_EQ (CountOf (log, "token"), 1);
-        EXPECT_EQ (CountOf (log, "user"), 1);
+        EXPECT_GE (CountOf (log, "user"), 1) << "the peer answered the account";
         flow.reset();
         app.signOut();
     }

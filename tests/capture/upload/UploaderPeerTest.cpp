@@ -77,12 +77,12 @@ TEST_P (UploaderOnPeerTickets, ARecordingIsUploadedOnceAndItsTicketRenewedOnlyOn
         ASSERT_FALSE (rig.uploader->IsUploadingInBackground()) << at << " ms";
     }
     EXPECT_EQ (CountOf (PeerLog (*peer), "uploads"), 1);
-    EXPECT_EQ (StoragePuts(), 1);
+    EXPECT_EQ (StoragePuts (*peer), 1);
 
     ASSERT_TRUE (rig.Run());
     ASSERT_TRUE (rig.messages.isEmpty()) << rig.messages.joinIntoString ("\n");
     EXPECT_EQ (CountOf (PeerLog (*peer), "uploads"), k.uploads);
-    EXPECT_EQ (StoragePuts(), k.uploads);
+    EXPECT_EQ (StoragePuts (*peer), k.uploads);
     const auto outputs = UploaderRig::Json (rig.service.Sent ("POST", "/api/v1/trainings")[0].body)["outputs"];
     ASSERT_EQ (outputs.size(), 1);
     const auto trained = outputs[0]["upload_id"].toString();
