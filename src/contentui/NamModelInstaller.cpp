@@ -352,6 +352,7 @@ void NamModelInstaller::OpenPicker()
     const auto& icons = m_imageDepot != nullptr ? m_imageDepot->GetNamPicker() : noIcons;
 
     std::vector<SLC_ITEM> items ((size_t) slots);
+    m_occupiedSlots.clearQuick();
     for (int i = 0; i < slots; ++i)
     {
         auto& item = items[(size_t) i];
@@ -363,6 +364,7 @@ void NamModelInstaller::OpenPicker()
         item.name = texts.name.trimEnd();
         item.nameJustification = juce::Justification::centredLeft;
         const bool occupied = item.name.isNotEmpty() && item.name != "<EMPTY>";
+        m_occupiedSlots.add (occupied);
         if (! occupied)
         {
             item.name = "<EMPTY>";
@@ -416,12 +418,20 @@ void NamModelInstaller::ConfirmAndInstall (juce::Array<int32_t> chosen)
     if (slots.isEmpty())
         return;
     slots.sort();
-    auto text = juce::String ("Are you sure you want to overwrite the selected NAM locations?");
     const int models = (int) m_parsedModels.size();
+    // Only a location that holds a capture is overwritten; writing to empty ones needs no question.
+    bool overwrites = false;
+    for (int k = 0; k < slots.size() && k < models; ++k)
+        overwrites = overwrites || m_occupiedSlots[slots[k]];
+    juce::String text;
+    if (overwrites)
+        text = "Are you sure you want to overwrite the selected NAM locations?";
     // Not a model goes missing unsaid: the user chose fewer locations than captures.
     if (slots.size() < models)
-        text << "\n\nOnly the first " << slots.size() << " of the " << models
+        text << (text.isNotEmpty() ? "\n\n" : "") << "Only the first " << slots.size() << " of the " << models
              << " captures will be installed, one in each selected location.";
+    if (text.isEmpty())
+        return WriteChosenSlots (slots);
     m_asking = true;
     auto go = InThisRun ([this, slots] { WriteChosenSlots (slots); });
     auto answered = InThisRun ([this] { m_asking = false; });

@@ -127,6 +127,7 @@ private:
     bool m_transferModeOn = false;
     bool m_asking = false;   // a question of this run waits for its answer
     int m_offeredSlots = 0;  // slots the open picker shows
+    juce::Array<bool> m_occupiedSlots; // of those, the ones holding a capture
     int m_runId = 0;
 
     JUCE_DECLARE_WEAK_REFERENCEABLE (NamModelInstaller)

@@ -201,11 +201,6 @@ Nav::~Nav()
     m_scope.reset();
 }
 
-int Nav::QuerySlot (int tab)
-{
-    return tab == 2 ? 1 : tab == 3 ? 2 : 0;
-}
-
 bool Nav::IsMoreEffectivelyOpen() const
 {
     return m_moreOpen && m_activeTab != 2;
@@ -250,16 +245,23 @@ void Nav::SetTab (int tab)
 {
     if (! juce::isPositiveAndBelow (tab, 4))
         return;
-    const int oldSlot = QuerySlot (m_activeTab);
-    const int newSlot = QuerySlot (tab);
+    const int oldTab = m_activeTab;
     const bool wasOpen = IsMoreEffectivelyOpen();
     m_activeTab = tab;
     for (size_t i = 0; i < m_tabButtons.size(); ++i)
         m_tabButtons[i]->setToggleState ((int) i == tab, juce::dontSendNotification);
-    if (oldSlot != newSlot)
+    if (oldTab != tab)
     {
-        m_savedSearchText[(size_t) oldSlot] = m_searchField.GetText();
-        m_searchField.SetText (m_savedSearchText[(size_t) newSlot]);
+        // Each tab keeps its own text: Discover lists Trending and Latest, never the Search
+        // tab's query. What was typed on Discover is a search, and goes with the user there.
+        const auto typed = m_searchField.GetText();
+        if (oldTab == 1 && tab == 0 && typed.trim().isNotEmpty())
+            m_savedSearchText[0] = typed;
+        else
+            m_savedSearchText[(size_t) oldTab] = typed;
+        if (oldTab == 1)
+            m_savedSearchText[1].clear();
+        m_searchField.SetText (m_savedSearchText[(size_t) tab]);
         m_searchField.SetPlaceholder (kTabs[tab].placeholder, kTabs[tab].title);
     }
     UpdateRowVisibility();
@@ -272,6 +274,8 @@ void Nav::SetTab (int tab)
 void Nav::UpdateRowVisibility()
 {
     const bool creators = m_activeTab == 2;
+    // Creators are people, not captures: the capture-type switches do not apply to them.
+    m_captureTypeChips.setVisible (! creators);
     m_gearChips.setVisible (! creators);
     m_moreButton.setVisible (! creators);
     for (auto field : { TAGS, MAKES, CREATORS })

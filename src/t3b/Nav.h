@@ -91,7 +91,6 @@ public:
 
     static juce::StringArray SplitTerms (const juce::String& text);
     static juce::String CurrentTerm (const juce::String& text);
-    static int QuerySlot (int tab);
 
     static juce::Rectangle<float> GetLogoBounds() { return { 544.0f, 17.5f, 192.0f, 29.0f }; }
     juce::Rectangle<int> GetPanelBounds() const;
@@ -144,7 +143,7 @@ private:
     bool m_moreOpen = false;
     TextField m_tagsField, m_makesField, m_creatorsField;
     ChipGroup m_creatorSortChips { "Sort creators" };
-    std::array<juce::String, 3> m_savedSearchText;
+    std::array<juce::String, 4> m_savedSearchText; // one per tab
     int m_pendingField = -1;
     double m_changedAtMs = 0.0; // hi-res counter at the last key in a More field
     std::array<juce::String, 3> m_lastTerm;

@@ -3,6 +3,8 @@
 #include "core/UntrustedJson.h"
 #include "core/UntrustedXml.h"
 #include "t3k/HttpTransport.h"
+#include "t3k/RetryBackoff.h"
+#include "t3k/WallClock.h"
 #include "core/Utf8Text.h"
 
 namespace t3k
@@ -56,6 +58,7 @@ Error CaptureClient::errorFromResponse (const HttpResponse& response)
     error.status = response.status;
     error.message = textOf (json, "error_description").value_or (textOf (json, "error").value_or (juce::String()));
     error.code = textOf (json, "code").value_or (juce::String());
+    error.retryAfterSeconds = ParseRetryAfter (response.headers["retry-after"], WallClock::get().nowMs());
     const auto liftsOn = textOf (json, "lifts_on").value_or (juce::String());
     if (liftsOn.isNotEmpty())
     {
@@ -177,7 +180,9 @@ Result<Nothing> CaptureClient::performPut (const UploadTicket& ticket, const juc
         const auto messageText = text != nullptr ? text->getAllSubText() : juce::String();
         message = codeText.isNotEmpty() && messageText.isNotEmpty() ? codeText + ": " + messageText : codeText + messageText;
     }
-    return Result<Nothing>::failure ({ response.status, message, {} });
+    Error error { response.status, message, {} };
+    error.retryAfterSeconds = ParseRetryAfter (response.headers["retry-after"], WallClock::get().nowMs());
+    return Result<Nothing>::failure (std::move (error));
 }
 
 void CaptureClient::requestUploads (juce::Array<UploadRequest> requests, std::function<void (Result<juce::Array<UploadTicket>>)> callback)

@@ -20,7 +20,7 @@ juce::String describeError (const Error& error, const juce::String& context)
     if (error.status == 429)
         return "Too many requests. Wait a moment and try again.";
     if (error.status == 401)
-        return "Your TONE3000 session has ended. Connect again.";
+        return "Your TONE3000 session has ended. Sign in again.";
     if (error.status == 0)
         return error.message.isNotEmpty() ? error.message : juce::String ("Could not reach TONE3000.");
     auto line = (context.isNotEmpty() ? context : juce::String ("Request")) + " failed (HTTP " + juce::String (error.status) + ")";

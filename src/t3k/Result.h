@@ -15,6 +15,8 @@ struct Error
     juce::String message;
     /** The machine-readable code of a capture error body; empty elsewhere. */
     juce::String code;
+    /** The seconds the answer's Retry-After asked to wait; -1 when it named none. */
+    int retryAfterSeconds = -1;
 
     bool isEmpty() const { return status == 0 && message.isEmpty() && code.isEmpty(); }
 };

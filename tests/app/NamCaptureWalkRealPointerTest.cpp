@@ -10,11 +10,13 @@
 #include "capture/view/SceneCheckBody.h"
 #include "capture/view/SettingLevelsBody.h"
 #include "device/emulator/Vort3EmulatorNamStore.h"
+#include "editor/controls/NamTypeHelpers.h"
 #include "librarian/PickerWindow.h"
 #include "widgets/VEXLPaintedButton.h"
 #include "widgets/VexlScrollableListCtrl.h"
 
 #include "support/OffscreenRendering.h"
+#include "support/T3kPeerFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -245,7 +247,14 @@ TEST_F (NamCaptureWalkRealPointer, SignsInCapturesTrainsAuditionsInstallsAndSign
                && session.captures[1].status == ncu::kTraining && session.captures[1].epoch == 120
                && session.captures[1].epochs == 400 && FindButton (upload, "Log") != nullptr && FindButton (upload, "Log")->isShowing();
     }));
-    EXPECT_GE (rig.CountSent ("POST", "/api/v1/uploads"), 1);
+    // Issue 116: each recording goes to the storage once (twice at most, should its ticket
+    // have run out before Upload & Train), never again and again after every reply.
+    const auto tickets = CountOf (PeerLog (*rig.peer), "uploads");
+    const int storagePuts = StoragePuts (*rig.peer);
+    EXPECT_GE (tickets, 1);
+    EXPECT_LE (storagePuts, 4);
+    EXPECT_GE (storagePuts, 2);
+    EXPECT_EQ (rig.CountSent ("POST", "/api/v1/uploads"), tickets);
     EXPECT_EQ (rig.CountSent ("POST", "/api/v1/tones"), 1);
     EXPECT_EQ (rig.CountSent ("POST", "/api/v1/trainings"), 1);
     Shot ("12-training");
@@ -296,8 +305,17 @@ TEST_F (NamCaptureWalkRealPointer, SignsInCapturesTrainsAuditionsInstallsAndSign
     // manual one here: it has to have moved on by then, as a person's does.
     const auto shownAt = Clock::Get().Now();
     ASSERT_TRUE (Reached ("picker-settled", [&] { return Clock::ElapsedSince (shownAt) > 2 * PickerWindow::kOpeningClickMs; }));
+    juce::String slotName;
+    {
+        juce::Array<NAM_SLOT_INFO> slots;
+        rig.dm->GetNamSlots (slots);
+        slotName = ReadNamSlotTexts (slots[2]).name.trim();
+    }
+    const bool overwrites = slotName.isNotEmpty() && slotName != "<EMPTY>";
+    const auto asked = rig.dialogs.GetShown().size();
     rig.Click (*picker->GetList()->GetCell (2));
-    rig.dialogs.AnswerNext (true); // the installer's own question about the slot
+    if (overwrites)
+        rig.dialogs.AnswerNext (true); // the installer asks before it overwrites a capture
     rig.Click (*picker->GetSaveButton());
     ASSERT_TRUE (Reached ("installed", [&] {
         for (int slot = 0; slot < 128; ++slot)
@@ -306,6 +324,7 @@ TEST_F (NamCaptureWalkRealPointer, SignsInCapturesTrainsAuditionsInstallsAndSign
         return false;
     }));
     ASSERT_TRUE (Reached ("picker-gone", [&] { return ! picker->isShowing(); }));
+    EXPECT_EQ (rig.dialogs.GetShown().size() - asked, overwrites ? 2u : 1u) << "an overwrite question only for a slot that holds a capture";
 
     // Sign out through the account chip's menu, shown for real.
     rig.Click (*chip);

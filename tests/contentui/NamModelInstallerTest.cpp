@@ -128,8 +128,10 @@ protected:
         if (! SharedDataFile ("nam/A2.nam").existsAsFile())
             GTEST_SKIP() << "needs the shared test data: nam/A2.nam";
         a2 = ReadShared ("nam/A2.nam");
+        // Slots 1, 3, 5, 7 and 9 hold captures too, so that choosing them overwrites.
         for (int i = 0; i < 128; ++i)
-            device.slots.add (i == 2 ? SlotNamed ("Plexi", "amp") : SlotNamed (i == 4 ? "<empty>" : ""));
+            device.slots.add (i == 2 ? SlotNamed ("Plexi", "amp")
+                                     : SlotNamed (i == 4 ? "<empty>" : (i % 2 == 1 && i < 10) ? "Used" : ""));
         owner.setSize (1280, 932);
         Make();
     }
@@ -303,6 +305,26 @@ TEST_F (NamInstaller, FewerChosenSlotsThanModelsWriteTheFirstAndSaySoBeforehand)
     EndTransfer();
     EXPECT_EQ (device.log, juce::StringArray ({ "mode 1", "download 0/2 a", "download 0/7 b", "refresh", "mode 0" }));
     EXPECT_EQ (s.dialogs.LastText(), "2 Captures successfully installed.");
+}
+
+TEST_F (NamInstaller, EmptyLocationsAreWrittenWithoutAnOverwriteQuestion)
+{
+    // Issue 116: the overwrite question came for <EMPTY> slots too.
+    ASSERT_TRUE (installer->InstallModels ({ "a", "b" }, Copies (2)));
+    ASSERT_TRUE (CheckEnds());
+    Choose ({ 6, 0 });
+    EXPECT_EQ (installer->GetState(), INSTALL_SENDING);
+    EndTransfer();
+    EndTransfer();
+    EXPECT_EQ (device.log, juce::StringArray ({ "mode 1", "download 0/0 a", "download 0/6 b", "refresh", "mode 0" }));
+    EXPECT_EQ (Messages(), juce::StringArray ("Install NAM Model: 2 Captures successfully installed."));
+
+    // Fewer empty locations than captures: only that is said.
+    ASSERT_TRUE (installer->InstallModels ({ "a", "b" }, Copies (2)));
+    ASSERT_TRUE (CheckEnds());
+    s.dialogs.AnswerNext (true);
+    Choose ({ 8 });
+    EXPECT_EQ (s.dialogs.GetShown()[1].text, "Only the first 1 of the 2 captures will be installed, one in each selected location.");
 }
 
 TEST_F (NamInstaller, CancelToTheQuestionKeepsThePickerOpenAndTheNextChoiceAsksAgain)

@@ -28,6 +28,16 @@ inline int CountOf (const juce::var& log, const char* event)
     return count;
 }
 
+/** The PUTs the peer's S3 stand-in saw. */
+inline int StoragePuts (const T3kPeer& peer)
+{
+    int puts = 0;
+    const auto log = PeerLog (peer);
+    for (const auto& entry : *log.getArray())
+        puts += entry["event"].toString() == "s3" && entry["method"].toString() == "PUT" ? 1 : 0;
+    return puts;
+}
+
 /** Skips without Node.js 20.19 or curl; Begin() starts the peer and the client. */
 class T3kPeerFixture : public ::testing::Test
 {

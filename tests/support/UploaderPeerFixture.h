@@ -10,9 +10,9 @@ class UploaderOnPeer : public T3kPeerFixture
 {
 protected:
     /** A token of the peer's own, then the peer's client gone: the uploader's is the rig's. */
-    juce::String PeerToken()
+    juce::String PeerToken (const std::vector<std::string>& options = {})
     {
-        Begin ({});
+        Begin (options);
         if (HasFatalFailure())
             return {}; // the peer did not start: the test fails on the empty token, not on a null client
         const auto result = SignIn();
@@ -37,7 +37,11 @@ protected:
 
     std::string Stored (const juce::String& uploadId)
     {
-        const auto port = PeerLog (*peer).getArray()->getLast()["s3_port"].toString();
+        juce::String port;
+        const auto log = PeerLog (*peer);
+        for (const auto& entry : *log.getArray())
+            if (entry.hasProperty ("s3_port"))
+                port = entry["s3_port"].toString();
         return RunCurl ({ "-sS", "http://127.0.0.1:" + port + "/uploads/" + uploadId }).output;
     }
 };

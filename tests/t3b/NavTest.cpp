@@ -120,16 +120,36 @@ TEST (Nav, SearchTextIsKeptPerSlot)
     EXPECT_EQ (field.GetEditor().getTextToShowWhenEmpty(), "Search creators");
     EXPECT_EQ (field.getTitle(), "Search creators");
     field.SetText ("ana");
+    // Issue 116: Discover showed the Search tab's text while it listed Trending.
     nav->SetTab (1);
-    EXPECT_EQ (field.GetText(), "plexi");
+    EXPECT_EQ (field.GetText(), "");
     EXPECT_EQ (field.getTitle(), "Search");
     nav->SetTab (0);
-    EXPECT_EQ (field.GetText(), "plexi"); // Search and Discover share one text
+    EXPECT_EQ (field.GetText(), "plexi");
+    // Typed on Discover, it is a search: it goes to the Search tab, and Discover starts empty again.
+    nav->SetTab (1);
+    field.SetText ("fuzz");
+    nav->SetTab (0);
+    EXPECT_EQ (field.GetText(), "fuzz");
+    nav->SetTab (1);
+    EXPECT_EQ (field.GetText(), "");
     nav->SetTab (3);
     EXPECT_EQ (field.GetText(), "");
     EXPECT_EQ (field.getTitle(), "Search your tones");
     nav->SetTab (2);
     EXPECT_EQ (field.GetText(), "ana");
+}
+
+TEST (Nav, CreatorsHideTheCaptureTypeSwitches)
+{
+    // Issue 116: the NAM A2 Captures / Impulse Responses switches showed for creators.
+    auto nav = MakeNav();
+    nav->setVisible (true);
+    for (int tab : { 0, 1, 2, 3, 0 })
+    {
+        nav->SetTab (tab);
+        EXPECT_EQ (nav->GetCaptureTypeChips().isVisible(), tab != 2) << tab;
+    }
 }
 
 TEST (Nav, CallbacksReportOnlyThroughTheirOwner)

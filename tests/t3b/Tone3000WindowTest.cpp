@@ -5,6 +5,7 @@
 #include "support/DispatchUntil.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/ManualWallClock.h"
+#include "support/T3kPeerFixture.h"
 #include "t3b/Flyout.h"
 #include "t3b/ResultRow.h"
 #include "t3b/ResultsPage.h"
@@ -146,6 +147,37 @@ TEST (Tone3000Window, TheFactoryMakesTheBrowserWithThePickerAndTheSharedClient)
     EXPECT_EQ (config.m_tone3000AuditionGuidance, "every");
 }
 
+TEST (Tone3000Window, TheSettingsNameTheServiceTheFactorysBrowserTalksTo)
+{
+    // Issue 116: the service's hosts were compiled in, so the app could not be pointed at a test peer.
+    LoopbackHttpServer server;
+    server.Route ("/api/v1/user", LoopbackHttpServer::Reply::Json (200, "{\"id\": 7, \"username\": \"peer\"}"));
+    ManualWallClock clock;
+    Settings settings;
+    auto& config = settings.config;
+    {
+        auto slot = MakeSideToolFactories().tone3000Window ("Rigwright III", nullptr, &config);
+        EXPECT_EQ (slot->GetView().GetClient().getBaseUrl(), t3k::Service::builtIn().baseUrl) << "none set: the built-in host";
+    }
+    config.m_tone3000Host = server.Url();
+    config.m_tone3000WebSite = "http://127.0.0.1:9/site";
+    {
+        auto slot = MakeSideToolFactories().tone3000Window ("Rigwright III", nullptr, &config);
+        auto& client = slot->GetView().GetClient();
+        EXPECT_EQ (client.getBaseUrl(), server.Url());
+        EXPECT_EQ (client.getClientId(), t3k::Service::builtIn().clientId);
+        EXPECT_EQ (t3k::Service::get().webSite, "http://127.0.0.1:9/site");
+        client.setTokens ({ "SECRET-a", "SECRET-r", clock.nowMs() + 3600000 }, false);
+        std::optional<t3k::Result<t3k::User>> user;
+        client.getUser ([&] (t3k::Result<t3k::User> r) { user = std::move (r); });
+        ASSERT_TRUE (DispatchUntil ([&] { return user.has_value(); }));
+        ASSERT_TRUE (user->ok());
+        EXPECT_EQ (user->value->username, "peer");
+        client.signOut();
+    }
+    t3k::Service::install (nullptr);
+}
+
 TEST (Tone3000Window, TheHoverCardWaitsForItsDelayAndScrollingHidesIt)
 {
     ViewOnService rig;
@@ -167,4 +199,45 @@ TEST (Tone3000Window, TheHoverCardWaitsForItsDelayAndScrollingHidesIt)
     juce::MessageManager::getInstance()->runDispatchLoopUntil (300);
     EXPECT_FALSE (view.GetFlyout().isVisible()) << "leaving the thumbnail cancels the card";
     window.setVisible (false);
+}
+
+namespace
+{
+class Tone3000WindowOnPeer : public T3kPeerFixture
+{
+};
+} // namespace
+
+TEST_F (Tone3000WindowOnPeer, TheAppSignsInAtTheHostItsSettingsName)
+{
+    // Issue 116: with the host a setting, the program itself, its own client id and all, signs
+    // in at the OAuth peer of the tests.
+    const auto builtIn = t3k::Service::builtIn();
+    peer = std::make_unique<T3kPeer> (std::vector<std::string> { "--client-id=" + builtIn.clientId.toStdString() });
+    ASSERT_GT (peer->Port(), 0);
+    Settings settings;
+    settings.config.m_tone3000Host = peer->Url();
+    {
+        auto slot = MakeSideToolFactories().tone3000Window ("Rigwright III", nullptr, &settings.config);
+        auto& app = slot->GetView().GetClient();
+        ASSERT_EQ (app.getBaseUrl(), peer->Url());
+        std::optional<t3k::FlowResult> result;
+        flow->start ({}, [&] (t3k::FlowResult r) { result = r; });
+        ASSERT_TRUE (DispatchUntil ([&] { return result.has_value(); }, 60000));
+        EXPECT_EQ (result->outcome, t3k::FlowResult::Completed) << result->error;
+        ASSERT_TRUE (app.isConnected());
+        for (const auto& token : { app.getTokens().accessToken, app.getTokens().refreshToken })
+            issued.addIfNotAlreadyThere (token);
+        std::optional<t3k::Result<t3k::User>> user;
+        app.getUser ([&] (t3k::Result<t3k::User> r) { user = std::move (r); });
+        ASSERT_TRUE (DispatchUntil ([&] { return user.has_value(); }, 30000));
+        ASSERT_TRUE (user->ok());
+        EXPECT_EQ (user->value->username, "peer-user");
+        const auto log = PeerLog (*peer);
+        EXPECT_EQ (CountOf (log, "token"), 1);
+        EXPECT_GE (CountOf (log, "user"), 1) << "the peer answered the account";
+        flow.reset();
+        app.signOut();
+    }
+    t3k::Service::install (nullptr);
 }

@@ -12,7 +12,7 @@ TEST (T3kDisplayTexts, ErrorsReadAsTheUsersWords)
     };
     const CASE cases[] = {
         { { 429, "slow down", "rate" }, "Search", "Too many requests. Wait a moment and try again." },
-        { { 401, "Not connected to TONE3000.", {} }, "Search", "Your TONE3000 session has ended. Connect again." },
+        { { 401, "Not connected to TONE3000.", {} }, "Search", "Your TONE3000 session has ended. Sign in again." },
         { { 0, "Could not reach 127.0.0.1", {} }, "Search", "Could not reach 127.0.0.1" },
         { { 0, {}, {} }, "Search", "Could not reach TONE3000." },
         { { 404, "missing", "not_found" }, "Search", "Search failed (HTTP 404): missing" },

@@ -2,9 +2,11 @@
 
 #include "app/capture/NamCaptureWindowAdapter.h"
 #include "app/capture/NamModelInstallerAdapter.h"
+#include "app/capture/Tone3000Hosts.h"
 #include "app/capture/Tone3000WindowAdapter.h"
 #include "capture/engine/NamCaptureAudioEngine.h"
 #include "device/emulator/EmulatedUsbAudioType.h"
+#include "model/settings/Era3GlobalConfiguration.h"
 
 SIDE_TOOL_FACTORIES MakeSideToolFactories (std::function<bool()> usesEmulator)
 {
@@ -12,10 +14,12 @@ SIDE_TOOL_FACTORIES MakeSideToolFactories (std::function<bool()> usesEmulator)
     SIDE_TOOL_FACTORIES factories;
     factories.tone3000Window = [] (const juce::String& title, SkinManager* skin, Era3GlobalConfiguration* settings)
     {
+        UseTone3000Hosts (settings);
         return std::unique_ptr<Tone3000WindowSlot> (std::make_unique<Tone3000WindowAdapter> (title, skin, settings));
     };
     factories.captureWindow = [] (SkinManager* skin, Era3GlobalConfiguration* settings)
     {
+        UseTone3000Hosts (settings);
         return std::unique_ptr<NamCaptureWindowSlot> (std::make_unique<NamCaptureWindowAdapter> (skin, settings));
     };
     factories.engine = [usesEmulator] (const juce::String& deviceName, const juce::File& testLevel,

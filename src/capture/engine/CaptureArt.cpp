@@ -39,37 +39,84 @@ std::string Svg (double w, double h, const std::string& body)
            + Number (w) + "\" height=\"" + Number (h) + "\">" + body + "</svg>";
 }
 
-/** A rig diagram: the unit, then the chain of the capture type, back to the unit. The
-    Kova9 unit is drawn narrower and in another colour. */
-std::string Diagram (const std::string& code, bool kova9)
+struct PIECE
 {
-    std::vector<const char*> chain;
-    if (code.find ("pedal") != std::string::npos || code == "pedal")
-        chain.push_back ("#3d5a80");
-    if (code.find ("amp") != std::string::npos)
-        chain.push_back ("#8d5524");
-    if (code.find ("cab") != std::string::npos)
-        chain.push_back ("#5b5b5b");
-    if (code == "outboard")
-        chain.push_back ("#2e7d32");
-    if (code == "experimental")
-        chain.push_back ("#6a1b9a");
+    const char* fill;
+    const char* label;
+};
 
+/** The gear of a capture type, in signal order: a head's speaker output goes to a load box
+    unless a miked cab is captured with it. */
+std::vector<PIECE> ChainOf (const std::string& code)
+{
+    std::vector<PIECE> chain;
+    const bool cab = code.find ("cab") != std::string::npos;
+    if (code.find ("pedal") != std::string::npos)
+        chain.push_back ({ "#3d5a80", "Pedal" });
+    if (code.find ("amp") != std::string::npos)
+        chain.push_back ({ "#8d5524", "Amp" });
+    if (cab)
+    {
+        chain.push_back ({ "#5b5b5b", "Speaker Cab" });
+        chain.push_back ({ "#4a4a6a", "Mic Preamp" });
+    }
+    else if (code.find ("amp") != std::string::npos)
+    {
+        chain.push_back ({ "#5b5b5b", "Load Box" });
+    }
+    if (code == "outboard")
+        chain.push_back ({ "#2e7d32", "Outboard Gear" });
+    if (code == "experimental")
+        chain.push_back ({ "#6a1b9a", "Your Gear" });
+    return chain;
+}
+
+struct DIAGRAM
+{
+    std::string svg;
+    std::vector<CAPTURE_DIAGRAM_LABEL> labels;
+};
+
+/** A rig diagram: the unit, then the chain of the capture type, back to the unit. The
+    Kova9 unit is drawn narrower and in another colour. The labels go over the boxes. */
+DIAGRAM Diagram (const std::string& code, bool kova9)
+{
+    const auto chain = ChainOf (code);
+    DIAGRAM diagram;
     const double unitWidth = kova9 ? 90 : 130;
     std::string body = "<rect width=\"586\" height=\"280\" fill=\"#121212\"/>";
     body += Box (20, 100, unitWidth, 80, kova9 ? "#1f3b4d" : "#2a2a2a");
+    diagram.labels.push_back ({ { 24.0f, 104.0f, (float) unitWidth - 8.0f, 72.0f }, "{unit}" });
     const double span = (586 - 60 - unitWidth) / (double) chain.size();
     double x = 40 + unitWidth;
-    for (const auto* fill : chain)
+    for (const auto& piece : chain)
     {
         body += Arrow (x - 20, x + 10, 140);
-        body += Box (x + 10, 90, span - 40, 100, fill);
+        body += Box (x + 10, 90, span - 40, 100, piece.fill);
+        diagram.labels.push_back ({ { (float) x + 14.0f, 94.0f, (float) span - 48.0f, 92.0f }, piece.label });
         x += span;
     }
     // The return from the last piece of gear to the unit.
     body += "<path d=\"M" + Number (x - 50) + " 190 L" + Number (x - 50) + " 240 L" + Number (20 + unitWidth / 2)
             + " 240 L" + Number (20 + unitWidth / 2) + " 190\" stroke=\"#f5a623\" stroke-width=\"3\" fill=\"none\"/>";
-    return Svg (586, 280, body);
+    diagram.labels.push_back ({ { 30.0f, 244.0f, 526.0f, 24.0f }, "Return to the {unit} input", true });
+    diagram.svg = Svg (586, 280, body);
+    return diagram;
+}
+
+const char* const kTypeCodes[] = { "amp", "amp+pedal", "amp+cab", "amp+pedal+cab", "pedal", "outboard", "experimental" };
+
+const std::vector<std::pair<std::string, DIAGRAM>>& Diagrams()
+{
+    static const std::vector<std::pair<std::string, DIAGRAM>> diagrams = []
+    {
+        std::vector<std::pair<std::string, DIAGRAM>> list;
+        for (bool kova9 : { false, true })
+            for (const auto* code : kTypeCodes)
+                list.emplace_back (std::string (kova9 ? "kova9-" : "") + "diagram-" + code, Diagram (code, kova9));
+        return list;
+    }();
+    return diagrams;
 }
 
 const std::vector<DRAWING>& Drawings()
@@ -80,18 +127,16 @@ const std::vector<DRAWING>& Drawings()
         list.push_back ({ "logo", Svg (218.508, 33.644,
                                        "<rect x=\"1\" y=\"1\" width=\"216.508\" height=\"31.644\" rx=\"6\" fill=\"none\" "
                                        "stroke=\"#19b5e8\" stroke-width=\"2\"/>"
-                                       "<path d=\"M12 26 L22 8 L32 26 M42 8 L42 26 L58 26 M68 8 L84 26 M84 8 L68 26\" "
-                                       "stroke=\"#ffffff\" stroke-width=\"3\" fill=\"none\"/>"
-                                       "<path d=\"M100 17 C120 2 140 32 160 17 S200 2 206 17\" stroke=\"#19b5e8\" "
+                                       // The tool's name goes in the frame's left part, drawn in code:
+                                       // the skin's SVG reader takes no text.
+                                       "<path d=\"M150 17 C160 6 170 28 180 17 S198 6 206 17\" stroke=\"#19b5e8\" "
                                        "stroke-width=\"3\" fill=\"none\"/>") });
         list.push_back ({ "quick-tip", Svg (42.686, 36.974,
                                             "<path d=\"M21.343 2 L40.686 34.974 L2 34.974 Z\" fill=\"#f5a623\"/>"
                                             "<rect x=\"19.843\" y=\"12\" width=\"3\" height=\"13\" fill=\"#121212\"/>"
                                             "<circle cx=\"21.343\" cy=\"30\" r=\"2\" fill=\"#121212\"/>") });
-        const char* codes[] = { "amp", "amp+pedal", "amp+cab", "amp+pedal+cab", "pedal", "outboard", "experimental" };
-        for (bool kova9 : { false, true })
-            for (const auto* code : codes)
-                list.push_back ({ std::string (kova9 ? "kova9-" : "") + "diagram-" + code, Diagram (code, kova9) });
+        for (const auto& [name, diagram] : Diagrams())
+            list.push_back ({ name, diagram.svg });
         return list;
     }();
     return drawings;
@@ -261,6 +306,14 @@ const char* FindCaptureSvg (const char* name)
         if (std::strcmp (drawing.name.c_str(), name) == 0)
             return drawing.svg.c_str();
     return nullptr;
+}
+
+std::vector<CAPTURE_DIAGRAM_LABEL> FindCaptureDiagramLabels (const juce::String& name)
+{
+    for (const auto& [diagramName, diagram] : Diagrams())
+        if (name == juce::String (diagramName))
+            return diagram.labels;
+    return {};
 }
 
 juce::Image GetCaptureImage (const char* name)

@@ -134,7 +134,8 @@ void LevelMeter::paint (juce::Graphics& g)
         }
         if (m_kind == 1)
         {
-            g.setColour (juce::Colour ((juce::uint8) 150, (juce::uint8) 24, (juce::uint8) 18, 0.85f));
+            // A faint mark of where clipping starts: a solid red segment at rest read as a lit clip light.
+            g.setColour (juce::Colour ((juce::uint8) 150, (juce::uint8) 24, (juce::uint8) 18, 0.3f));
             if (m_vertical)
                 g.fillRect (inner.withHeight (0.075f * inner.getHeight()));
             else

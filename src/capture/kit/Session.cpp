@@ -20,12 +20,21 @@ juce::String StatusLabel (int status)
     return status >= 0 && status < (int) std::size (labels) ? juce::String (labels[status]) : juce::String();
 }
 
+bool SESSION::CAPTURE::HoldsUpload() const
+{
+    // A recording's buffer is never written after the take: the same buffer is the same bytes.
+    return uploadId.isNotEmpty() && recording != nullptr && recording == uploadedRecording;
+}
+
 bool SESSION::CAPTURE::HasLiveUpload() const
 {
-    // Ten minutes of margin: the training that re-uses the upload must still find it.
+    // The training that re-uses the upload must still find it; short-lived tickets get a
+    // margin in proportion, or they would never count as usable and be sent over and over.
     constexpr juce::int64 kMarginMs = 10 * 60 * 1000;
-    return uploadId.isNotEmpty() && recording != nullptr && recording == uploadedRecording
-        && t3k::WallClock::get().nowMs() < uploadExpiry.toMilliseconds() - kMarginMs;
+    const auto expiry = uploadExpiry.toMilliseconds();
+    const auto issued = uploadIssued.toMilliseconds();
+    const auto margin = issued > 0 && issued < expiry ? juce::jmin (kMarginMs, (expiry - issued) / 4) : kMarginMs;
+    return HoldsUpload() && t3k::WallClock::get().nowMs() < expiry - margin;
 }
 
 bool SESSION::CAPTURE::CanTrainAnyway() const

@@ -23,6 +23,11 @@ enum CAPTURE_STATUS
 /** "Not captured" ... "Failed"; empty for a code outside 0..5. */
 juce::String StatusLabel (int status);
 
+/** The chip and text colours of a recorded capture waiting to be trained: neutral, since
+    green read as done. */
+constexpr juce::uint32 kNotTrainedChip = 0xff3a3d45;
+constexpr juce::uint32 kNotTrainedText = 0xffd6d9e0;
+
 /** The Tone Pack details as they are sent to TONE3000. */
 struct PACK_DETAILS
 {
@@ -70,9 +75,13 @@ struct SESSION
         std::shared_ptr<juce::AudioBuffer<float>> uploadedRecording;
         juce::String uploadId;
         juce::Time uploadExpiry;
+        juce::Time uploadIssued; // when TONE3000 handed out the ticket; 0 when not known
 
-        /** The upload still names this very recording and has more than 10 minutes left on
-            the wall clock, so the uploader may re-use it instead of sending it again. */
+        /** The upload names this very recording (its bytes are what was sent), whatever its
+            expiry: the background never sends such a recording again. */
+        bool HoldsUpload() const;
+        /** HoldsUpload, and the ticket is known to stay usable for the job that re-uses it:
+            a quarter of its lifetime left, or 10 minutes, whichever is shorter. */
         bool HasLiveUpload() const;
         /** Failed with a training to retry and its recording kept, for an error that a second
             try may pass ("inconsistent", Train Anyway) or none given (Retry). */

@@ -24,7 +24,7 @@ STATUS_LOOK LookOf (int status, float peakDb)
     {
         case kRecording: return { 0xffffd0d0, 0xff7a2a2a };
         case kNotTrained:
-            return IsLevelOutOfRange (peakDb) ? STATUS_LOOK { 0xfff5c97a, 0xff4d3608 } : STATUS_LOOK { 0xffcfeecf, 0xff2f5a33 };
+            return IsLevelOutOfRange (peakDb) ? STATUS_LOOK { 0xfff5c97a, 0xff4d3608 } : STATUS_LOOK { kNotTrainedText, kNotTrainedChip };
         case kTraining: return { 0xffffe9a8, 0xff6b5410 };
         case kTrained: return { 0xffd5f5fa, 0xff1f5a64 };
         case kFailed: return { 0xffffd0d0, 0xff7a2a2a };
@@ -73,8 +73,9 @@ CapturePage::CaptureRow::CaptureRow (CapturePage& page, int row)
 
     int count = 0;
     const auto* types = GetToneTypes (count);
+    // No tone type is a choice of its own, named as one: a blank ticked entry read as a fault.
     for (int i = 0; i < count; ++i)
-        m_toneType.addItem (i == 0 ? juce::String (" ") : juce::String (types[i].label), i + 1);
+        m_toneType.addItem (i == 0 ? juce::String ("None") : juce::String (types[i].label), i + 1);
     m_toneType.onChange = [this] {
         int n = 0;
         const auto* table = GetToneTypes (n);

@@ -1,5 +1,6 @@
 #include "capture/tabs/SetupPage.h"
 
+#include "capture/engine/CaptureArt.h"
 #include "capture/kit/CaptureTypes.h"
 #include "capture/kit/KitDrawing.h"
 #include "capture/kit/KitFields.h"
@@ -237,6 +238,23 @@ void SetupPage::FlashNeeded()
         Flash (m_apply);
 }
 
+void SetupPage::PaintDiagramLabels (juce::Graphics& g, const juce::String& name, juce::Rectangle<float> placed) const
+{
+    // The same placement as the drawing's (centred, its proportions kept).
+    const juce::Rectangle<float> drawing (0.0f, 0.0f, 586.0f, 280.0f);
+    const auto toPlaced = juce::RectanglePlacement (juce::RectanglePlacement::centred).getTransformToFit (drawing, placed);
+    const float scale = juce::jmin (placed.getWidth() / drawing.getWidth(), placed.getHeight() / drawing.getHeight());
+    if (scale <= 0.0f)
+        return;
+    for (const auto& label : FindCaptureDiagramLabels (name))
+    {
+        g.setFont (MakeFont (label.onLine ? 0 : 1, (label.onLine ? 14.0f : 17.0f) * scale));
+        g.setColour (juce::Colour (label.onLine ? 0xfff5a623 : 0xffffffff));
+        g.drawFittedText (ExpandPlaceholders (label.text), label.box.transformedBy (toPlaced).toNearestInt(),
+                          juce::Justification::centred, 2, 0.7f);
+    }
+}
+
 juce::String SetupPage::DiagramName() const
 {
     return UnitAssetName ("diagram-" + m_session.TypeCode());
@@ -410,9 +428,11 @@ void SetupPage::paint (juce::Graphics& g)
     t3b::DrawText (g, m_session.TypeTitle() + juce::String (juce::CharPointer_UTF8 (" \xe2\x80\x93 Setup Diagram")),
                    MakeFont (1, 16.0f), juce::Colour (0xff222222), m_diagramTitle, juce::Justification::centredLeft);
     const auto name = DiagramName();
-    DrawSvg (g, name.toRawUTF8(), (float) m_diagram.getX() + 0.02f * (float) m_diagram.getWidth(),
-             (float) m_diagram.getY() + 0.02f * (float) m_diagram.getHeight(), 0.96f * (float) m_diagram.getWidth(),
-             0.96f * (float) m_diagram.getHeight(), 1.0f);
+    const juce::Rectangle<float> placed ((float) m_diagram.getX() + 0.02f * (float) m_diagram.getWidth(),
+                                         (float) m_diagram.getY() + 0.02f * (float) m_diagram.getHeight(),
+                                         0.96f * (float) m_diagram.getWidth(), 0.96f * (float) m_diagram.getHeight());
+    DrawSvg (g, name.toRawUTF8(), placed.getX(), placed.getY(), placed.getWidth(), placed.getHeight(), 1.0f);
+    PaintDiagramLabels (g, name, placed);
 
     if (m_session.settingsApplied && ! m_appliedRow.isEmpty())
     {

@@ -44,6 +44,8 @@ public:
 
     /** The built-in drawing the diagram shows for the session's capture type. */
     juce::String DiagramName() const;
+    /** The words of the rig diagram drawn in `placed`. */
+    void PaintDiagramLabels (juce::Graphics& g, const juce::String& name, juce::Rectangle<float> placed) const;
     juce::Rectangle<int> GetDiagramBounds() const { return m_diagram; }
     juce::Rectangle<int> GetTitleRowBounds() const { return m_titleRect; }
     juce::Rectangle<int> GetPackBounds() const { return m_packRect; }

@@ -529,7 +529,9 @@ void SaveUploadPage::PaintUpload (juce::Graphics& g)
     t3b::DrawText (g, "Training Time", MakeFont (0, 14.0f), kLabelColour, m_trainingLabel, juce::Justification::centredLeft);
     t3b::DrawText (g, GetStatusLine(), MakeFont (0, 15.0f), juce::Colour (0xffa0a0a0), m_statusArea,
                    juce::Justification::centredLeft);
-    t3b::DrawText (g, m_session.isPublic ? "Public" : "Private", MakeFont (0, 15.0f), juce::Colour (0xffe6e6e6),
+    // The label names the setting the switch turns on: a state word beside an OFF switch
+    // ("Private", off) read as the opposite of what it meant.
+    t3b::DrawText (g, "Public", MakeFont (0, 15.0f), juce::Colour (0xffe6e6e6),
                    m_visibilityLabel, juce::Justification::centredLeft);
 }
 

@@ -86,6 +86,8 @@ public:
     Button& GetNextButton() { return m_nextButton; }
     juce::ComboBox& GetTrainingTime() { return m_trainingTime; }
     Switch& GetVisibility() { return *m_visibility; }
+    /** Where the switch's label is painted. */
+    juce::Rectangle<int> GetVisibilityLabelArea() const { return m_visibilityLabel; }
     LockIcon& GetTrainingLock() { return *m_trainingLock; }
     LockIcon& GetVisibilityLock() { return *m_visibilityLock; }
     WhyBox& GetWhyBox() { return *m_whyBox; }

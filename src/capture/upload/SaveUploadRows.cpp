@@ -221,7 +221,7 @@ BADGE CaptureBadge (const SESSION::CAPTURE& capture)
         }
         case kTrained: return { "Trained", juce::Colour (0xff1f5a64), juce::Colour (0xffd5f5fa) };
         case kFailed: return { "Failed", juce::Colour (0xff7a2a2a), juce::Colour (0xffffd0d0) };
-        default: return { "Not Trained", juce::Colour (0xff2f5a33), juce::Colour (0xffcfeecf) };
+        default: return { "Not Trained", juce::Colour (kNotTrainedChip), juce::Colour (kNotTrainedText) };
     }
 }
 

@@ -185,9 +185,15 @@ void Uploader::OnTickets (t3k::Result<juce::Array<t3k::UploadTicket>> result)
     if (result.value->size() != (int) waiting)
         return Fail (kTicketMismatch);
     int next = 0;
+    const auto issued = Now();
     for (auto& entry : m_pending)
+    {
         if (! entry.uploaded)
+        {
             entry.ticket = (*result.value)[next++];
+            entry.issued = issued;
+        }
+    }
     PutNext();
 }
 
@@ -205,7 +211,7 @@ void Uploader::PutNext()
         if (done.row < 0)
             m_photoUploadId = done.ticket.uploadId;
         else
-            SetRowUpload (done.row, done.ticket);
+            SetRowUpload (done.row, done.ticket, done.issued);
         done.body.reset();
         done.uploaded = true;
         ++m_putCursor;
@@ -213,7 +219,7 @@ void Uploader::PutNext()
     }));
 }
 
-void Uploader::SetRowUpload (int row, const t3k::UploadTicket& ticket)
+void Uploader::SetRowUpload (int row, const t3k::UploadTicket& ticket, juce::Time issued)
 {
     if (row < 0 || row >= (int) m_session.captures.size())
         return;
@@ -222,6 +228,7 @@ void Uploader::SetRowUpload (int row, const t3k::UploadTicket& ticket)
     capture.uploadId = ticket.uploadId;
     capture.uploadExpiry = ticket.expiresAt.isNotEmpty() ? juce::Time::fromISO8601 (ticket.expiresAt)
                                                          : juce::Time (Now().toMilliseconds() + kDayMs);
+    capture.uploadIssued = issued;
 }
 
 void Uploader::ClearRowUpload (int row)
@@ -689,18 +696,24 @@ void Uploader::DeleteDiscardedModels()
     auto* client = t3k::Client::instance();
     if (client == nullptr || ! client->isConnected() || m_client == nullptr || m_paused)
         return;
+    const auto now = t3k::WallClock::get().nowMs();
     for (const int id : m_session.modelsToDelete)
     {
+        if (const auto waiting = m_deleteBackoff.find (id); waiting != m_deleteBackoff.end() && ! waiting->second.MayTry (now))
+            continue;
         if (! m_deleting.insert (id).second)
             continue;
         m_client->deleteModel (id, m_scope.wrap ([this, id] (t3k::Result<t3k::Nothing> result) {
             m_deleting.erase (id);
-            // Kept for the next call unless TONE3000 no longer has it.
+            // Kept for a later call unless TONE3000 no longer has it.
             if (result.ok() || result.error.status == 404)
             {
                 auto& ids = m_session.modelsToDelete;
                 ids.erase (std::remove (ids.begin(), ids.end(), id), ids.end());
+                m_deleteBackoff.erase (id);
+                return;
             }
+            m_deleteBackoff[id].Failed (t3k::WallClock::get().nowMs(), result.error.retryAfterSeconds);
         }));
     }
 }
@@ -709,17 +722,20 @@ void Uploader::DeleteDiscardedModels()
 void Uploader::UploadInBackground()
 {
     m_backgroundFailures.erase (std::remove_if (m_backgroundFailures.begin(), m_backgroundFailures.end(),
-                                                [] (const auto& weak) { return weak.expired(); }),
+                                                [] (const auto& failure) { return failure.first.expired(); }),
                                 m_backgroundFailures.end());
     if (busy || m_backgroundRecording != nullptr || m_client == nullptr || m_paused)
         return;
-    const auto failed = [this] (const std::shared_ptr<juce::AudioBuffer<float>>& recording) {
-        return std::any_of (m_backgroundFailures.begin(), m_backgroundFailures.end(),
-                            [&] (const auto& weak) { return weak.lock() == recording; });
+    const auto now = t3k::WallClock::get().nowMs();
+    const auto waiting = [this, now] (const std::shared_ptr<juce::AudioBuffer<float>>& recording) {
+        return std::any_of (m_backgroundFailures.begin(), m_backgroundFailures.end(), [&] (const auto& failure) {
+            return failure.first.lock() == recording && ! failure.second.MayTry (now);
+        });
     };
     for (const auto& capture : m_session.captures)
     {
-        if (capture.status != kNotTrained || capture.recording == nullptr || capture.HasLiveUpload() || failed (capture.recording))
+        // Sent once, even when its ticket has run out since: Start renews it if it is needed.
+        if (capture.status != kNotTrained || capture.recording == nullptr || capture.HoldsUpload() || waiting (capture.recording))
             continue;
         juce::MemoryBlock body;
         if (! EncodeRecordingWav (*capture.recording, body))
@@ -738,33 +754,43 @@ void Uploader::UploadNextInBackground (std::shared_ptr<juce::AudioBuffer<float>>
         if (! tickets.ok() || tickets.value->size() != 1)
         {
             auto recording = std::move (m_backgroundRecording);
-            BackgroundFailed (recording);
+            BackgroundFailed (recording, tickets.error);
             return UploadInBackground();
         }
         const auto ticket = tickets.value->getFirst();
-        m_client->putUpload (ticket, *shared, m_backgroundScope.wrap ([this, ticket] (t3k::Result<t3k::Nothing> put) {
+        const auto issued = Now();
+        m_client->putUpload (ticket, *shared, m_backgroundScope.wrap ([this, ticket, issued] (t3k::Result<t3k::Nothing> put) {
             auto recording = std::move (m_backgroundRecording);
             if (put.ok())
             {
+                m_backgroundFailures.erase (std::remove_if (m_backgroundFailures.begin(), m_backgroundFailures.end(),
+                                                            [&] (const auto& failure) { return failure.first.lock() == recording; }),
+                                            m_backgroundFailures.end());
                 for (int row = 0; row < (int) m_session.captures.size(); ++row)
                     if (m_session.captures[(size_t) row].recording == recording)
-                        SetRowUpload (row, ticket);
+                        SetRowUpload (row, ticket, issued);
                 if (onChanged)
                     onChanged();
             }
             else
             {
-                BackgroundFailed (recording);
+                BackgroundFailed (recording, put.error);
             }
             UploadInBackground();
         }));
     }));
 }
 
-void Uploader::BackgroundFailed (const std::shared_ptr<juce::AudioBuffer<float>>& recording)
+void Uploader::BackgroundFailed (const std::shared_ptr<juce::AudioBuffer<float>>& recording, const t3k::Error& error)
 {
-    // Start uploads it as part of the job; the background does not try it again.
-    if (recording != nullptr)
-        m_backgroundFailures.push_back (recording);
+    // Start uploads it as part of the job; the background tries it again only after its wait.
+    if (recording == nullptr)
+        return;
+    const auto now = t3k::WallClock::get().nowMs();
+    for (auto& failure : m_backgroundFailures)
+        if (failure.first.lock() == recording)
+            return failure.second.Failed (now, error.retryAfterSeconds);
+    m_backgroundFailures.emplace_back (recording, t3k::RetryBackoff {});
+    m_backgroundFailures.back().second.Failed (now, error.retryAfterSeconds);
 }
 } // namespace ncu

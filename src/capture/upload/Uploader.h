@@ -4,10 +4,12 @@
 #include "capture/upload/TonePackStep.h"
 #include "t3k/AsyncScope.h"
 #include "t3k/CaptureClient.h"
+#include "t3k/RetryBackoff.h"
 
 #include <juce_events/juce_events.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <vector>
@@ -40,10 +42,13 @@ public:
 
     /** Upload & Train (or Save for an existing pack); ignored while busy. */
     void Start (bool test);
-    /** Uploads finished recordings ahead of Upload & Train, one at a time. */
+    /** Uploads finished recordings ahead of Upload & Train, one at a time, each recording
+        once: one already sent is left to Start, which renews its ticket only when it has
+        run out. A failed one waits its back-off before it goes again. */
     void UploadInBackground();
     /** Deletes the models of discarded Failed captures while signed in; an id leaves the
-        list only once TONE3000 no longer has the model. */
+        list only once TONE3000 no longer has the model. A failed DELETE waits its back-off
+        (and the answer's Retry-After) before it goes again, however often this is called. */
     void DeleteDiscardedModels();
     /** The ESRs of the captures of the existing pack being edited. */
     void LoadExistingEsrs (int toneId);
@@ -66,6 +71,9 @@ public:
     bool HasTrainingRows() const;
     /** A poll cycle waits for replies. */
     bool IsPolling() const { return m_pollsInFlight > 0; }
+    /** A background upload or a DELETE of a discarded model waits for its reply. */
+    bool IsUploadingInBackground() const { return m_backgroundRecording != nullptr; }
+    bool IsDeletingModels() const { return ! m_deleting.empty(); }
 
     static constexpr double kInputLevel = 17.27;
 
@@ -75,6 +83,7 @@ private:
         int row = -1; // -1 the Tone Pack's photo
         juce::MemoryBlock body;
         t3k::UploadTicket ticket;
+        juce::Time issued;
         bool uploaded = false;
     };
 
@@ -88,7 +97,7 @@ private:
     void RequestTickets (const juce::Array<t3k::UploadRequest>& requests);
     void OnTickets (t3k::Result<juce::Array<t3k::UploadTicket>> result);
     void PutNext();
-    void SetRowUpload (int row, const t3k::UploadTicket& ticket);
+    void SetRowUpload (int row, const t3k::UploadTicket& ticket, juce::Time issued);
     void ClearRowUpload (int row);
     int ToneId() const;
     void StartTrainings();
@@ -112,7 +121,7 @@ private:
     bool HoldWhilePaused (std::function<void()> step);
 
     void UploadNextInBackground (std::shared_ptr<juce::AudioBuffer<float>> recording, juce::MemoryBlock body);
-    void BackgroundFailed (const std::shared_ptr<juce::AudioBuffer<float>>& recording);
+    void BackgroundFailed (const std::shared_ptr<juce::AudioBuffer<float>>& recording, const t3k::Error& error = {});
 
     SESSION& m_session;
     std::unique_ptr<t3k::CaptureClient> m_client;
@@ -126,9 +135,11 @@ private:
     juce::String m_lastPollError;
     int m_failedPollCycles = 0;
     std::shared_ptr<juce::AudioBuffer<float>> m_backgroundRecording;
-    std::vector<std::weak_ptr<juce::AudioBuffer<float>>> m_backgroundFailures;
+    /** Recordings whose background upload failed, with when they may go again. */
+    std::vector<std::pair<std::weak_ptr<juce::AudioBuffer<float>>, t3k::RetryBackoff>> m_backgroundFailures;
     /** Model ids whose DELETE is on its way: never two at once for one model. */
     std::set<int> m_deleting;
+    std::map<int, t3k::RetryBackoff> m_deleteBackoff;
     bool m_paused = false;
     std::vector<std::function<void()>> m_held;
     t3k::AsyncScope m_backgroundScope;

@@ -279,7 +279,8 @@ bool NamCaptureView::IsStepDone (int step) const
 {
     switch (step)
     {
-        case CAPTURE: return m_session.AllRecorded();
+        // Trained captures leave the rows for the pack's list: that step stays done.
+        case CAPTURE: return m_session.AllRecorded() || (m_session.captures.empty() && m_session.trainedMovedToPack);
         case YOUR_CAPTURES: return false;
         default: return IsStepPassed (step);
     }
@@ -558,6 +559,10 @@ void NamCaptureView::paint (juce::Graphics& g)
         g.fillEllipse (cx - 450.0f, -450.0f, 900.0f, 900.0f);
     }
     ncu::DrawSvg (g, "logo", 22.0f, 24.178f, 218.508f, 33.644f, 1.0f);
+    // The window's own name, where letters of no meaning ("ALX") used to be.
+    g.setColour (juce::Colours::white);
+    g.setFont (ncu::MakeFont (juce::Font::bold, 17.0f));
+    g.drawText (kLogoText, GetLogoTextArea(), juce::Justification::centredLeft, false);
     if (m_signInFlow != nullptr)
     {
         g.setColour (juce::Colour (0xffaaaaaa));

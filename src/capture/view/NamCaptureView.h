@@ -101,6 +101,9 @@ public:
     static constexpr int kDesignWidth = 1280;
     static constexpr int kDesignHeight = 932;
     static constexpr int kHeaderHeight = 118;
+    /** The name in the header's logo frame, and where it is drawn. */
+    static constexpr const char* kLogoText = "NAM CAPTURE";
+    static juce::Rectangle<int> GetLogoTextArea() { return { 34, 24, 134, 34 }; }
 
     class TabButton;
     class TextLinkButton;

@@ -286,7 +286,10 @@ void NamCaptureView::OnTrainingFinished()
         ShowMessage ("TRAINING FINISHED", text, 520);
         return;
     }
-    ShowMessage ("TRAINING COMPLETE!", "Every capture trained. Download them on the Save / Upload tab.", 420);
+    ShowMessage ("TRAINING COMPLETE!",
+                 m_currentTab == SAVE_UPLOAD ? "Every capture trained. Download them from the list below."
+                                             : "Every capture trained. Download them on the Save / Upload tab.",
+                 420);
     m_confetti->Start();
 }
 

@@ -1,6 +1,9 @@
 #include "device/emulator/EmulatedUsbAudioDevice.h"
 
+#include "device/emulator/EmulatedAnalogInput.h"
+
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -290,8 +293,15 @@ bool EmulatedUsbAudioDevice::RunBlock()
     const float* sent = m_profile.outputs > kLoopChannel && m_activeOutputs[kLoopChannel]
                             ? m_outputs.getReadPointer (kLoopChannel)
                             : nullptr;
+    float peak = 0.0f;
     for (int i = 0; i < n; ++i)
+    {
         m_returned[(size_t) i] = m_gear->Process (sent != nullptr ? sent[i] : 0.0f);
+        peak = std::max (peak, std::abs (m_returned[(size_t) i]));
+    }
+    // The unit's IN 2 meter sees the gear's return as it arrives.
+    if (! sw.silence.load())
+        EmulatedAnalogInput::Publish (peak);
 
     m_position = end;
     sw.blocksRun.fetch_add (1);

@@ -1,5 +1,6 @@
 #include "device/emulator/Vort3EmulatorLevelAnswers.h"
 
+#include "device/emulator/EmulatedAnalogInput.h"
 #include "device/emulator/EmulatorParamReply.h"
 #include "device/link/DeviceProtocol.h"
 
@@ -8,6 +9,8 @@
 namespace
 {
 using Replies = juce::Array<juce::MidiMessage>;
+
+constexpr int32_t kRecordedLevelMeterId = 2;
 
 bool Decode (const juce::MidiMessage& request, const VORT3_EMULATOR_STATE& s, PARAM_MESSAGE& asked)
 {
@@ -28,8 +31,12 @@ Replies AnswerMeterRead (const juce::MidiMessage& request, VORT3_EMULATOR_STATE&
     PARAM_MESSAGE asked {};
     if (! Decode (request, s, asked))
         return {};
+    // A level a test set wins; else the recorded-level meter reads what the emulated
+    // audio's return brought to IN 2 (it read 0 whatever came back).
     const auto it = s.meterLevels.find (asked.paramId);
-    const float level = it != s.meterLevels.end() ? it->second : 0.0f;
+    const float level = it != s.meterLevels.end() ? it->second
+                      : asked.paramId == kRecordedLevelMeterId ? EmulatedAnalogInput::TakePeak()
+                                                               : 0.0f;
     return { BuildEmulatorParamReply (s.model, asked, FloatBits (level), RESULT_OK) };
 }
 } // namespace

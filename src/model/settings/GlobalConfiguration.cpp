@@ -186,8 +186,10 @@ void GlobalConfiguration::Load()
     m_updateHost = f.getValue ("UPDATE_HOST", "https://korrinaudio.example");
     m_sharewellOrigin = f.getValue ("SHAREWELL_ORIGIN", m_sharewellOrigin);
     m_sharewellSigninOrigin = f.getValue ("SHAREWELL_SIGNIN_ORIGIN", m_sharewellSigninOrigin);
+    m_tone3000Host = f.getValue ("TONE3000_HOST", {}).trim();
+    m_tone3000WebSite = f.getValue ("TONE3000_WEB_SITE", {}).trim();
     m_plainHttpBases.clear();
-    for (const auto* host : { &m_updateHost, &m_sharewellOrigin, &m_sharewellSigninOrigin })
+    for (const auto* host : { &m_updateHost, &m_sharewellOrigin, &m_sharewellSigninOrigin, &m_tone3000Host })
         m_plainHttpBases.push_back (std::make_unique<PlainHttpBase> (*host));
 
     LoadColourAssignments();
@@ -243,6 +245,14 @@ bool GlobalConfiguration::Save()
     f.setValue ("UPDATE_HOST", m_updateHost);
     f.setValue ("SHAREWELL_ORIGIN", m_sharewellOrigin);
     f.setValue ("SHAREWELL_SIGNIN_ORIGIN", m_sharewellSigninOrigin);
+    // Written only when set: the built-in hosts follow the program's version.
+    for (const auto& [key, value] : { std::pair { "TONE3000_HOST", &m_tone3000Host }, std::pair { "TONE3000_WEB_SITE", &m_tone3000WebSite } })
+    {
+        if (value->isNotEmpty())
+            f.setValue (key, *value);
+        else
+            f.removeValue (key);
+    }
 
     // Written now rather than after the framework's delay, so a failure can be told.
     bool ok = true;

@@ -89,6 +89,9 @@ public:
     juce::String m_sharewellOrigin = "https://sharewell.korrin-audio.example";
     /** Where the exchange's sign-in goes, a host of its own; the same rules. */
     juce::String m_sharewellSigninOrigin = "https://signin.sharewell.korrin-audio.example";
+    /** The TONE3000 service's API and sign-in host, and its web site; empty for the
+        built-in ones. The client refuses a host that is neither https nor on this machine. */
+    juce::String m_tone3000Host, m_tone3000WebSite;
 
     // Not keys of the file.
     uint16_t m_presetNumberOffset = 0;

@@ -50,6 +50,11 @@ struct FakeCaptureView final : NamCaptureView
 
 struct FakeCaptureWindow final : NamCaptureWindowSlot
 {
+    ~FakeCaptureWindow() override
+    {
+        if (onGone)
+            onGone();
+    }
     juce::Component* GetComponent() override { return &window; }
     void PressCloseButton() override { window.setVisible (false); }
     NamCaptureView& GetView() override { return view; }
@@ -63,6 +68,7 @@ struct FakeCaptureWindow final : NamCaptureWindowSlot
     juce::Component window, picker;
     FakeCaptureView view;
     int shows = 0;
+    std::function<void()> onGone;
 };
 
 /** Writes every call into the log the factories share. */
@@ -290,11 +296,37 @@ TEST (CaptureSideTools, ClosingDeletesTheWindowOnALaterTurnAndReopeningKeepsList
 
 TEST (CaptureSideTools, ClosingReportAfterTheToolsAreGoneDoesNothing)
 {
+    // The window goes with the tools, once; the deletion the report queued still runs, finds
+    // the tools gone and deletes nothing more.
+    int windowsGone = 0;
     auto rig = std::make_unique<ToolsRig>();
     rig->tools->OpenNamCapture (rig->content);
+    rig->fakes.captureWindow->onGone = [&windowsGone] { ++windowsGone; };
     rig->Listener().namCaptureClosed (rig->View());
+    EXPECT_EQ (windowsGone, 0) << "not from inside the view's own report";
+    EXPECT_NE (rig->tools->GetCaptureWindow(), nullptr);
     rig.reset();
-    DispatchUntil ([] { return false; }, 50);
+    EXPECT_EQ (windowsGone, 1) << "the tools take their window with them";
+    bool after = false;
+    juce::MessageManager::callAsync ([&after] { after = true; });
+    ASSERT_TRUE (DispatchUntil ([&after] { return after; })) << "the queued deletion ran before this";
+    EXPECT_EQ (windowsGone, 1);
+}
+
+TEST (CaptureSideTools, ClosingReportDeletesTheWindowOnALaterTurnOnlyOnce)
+{
+    int windowsGone = 0;
+    ToolsRig rig;
+    rig.tools->OpenNamCapture (rig.content);
+    rig.fakes.captureWindow->onGone = [&windowsGone] { ++windowsGone; };
+    rig.Listener().namCaptureClosed (rig.View());
+    rig.Listener().namCaptureClosed (rig.View());
+    EXPECT_EQ (windowsGone, 0);
+    ASSERT_TRUE (DispatchUntil ([&] { return rig.tools->GetCaptureWindow() == nullptr; }));
+    bool after = false;
+    juce::MessageManager::callAsync ([&after] { after = true; });
+    ASSERT_TRUE (DispatchUntil ([&after] { return after; }));
+    EXPECT_EQ (windowsGone, 1) << "two reports, one deletion";
 }
 
 TEST (CaptureSideTools, TheEngineIsMadeOnceWithTheDeviceNameAndTheTwoFilesBesideTheProgram)

@@ -11,6 +11,10 @@
 #include "model/catalogue/Vort3EffectManager.h"
 #include "support/CaptureRig.h"
 
+#include "device/emulator/EmulatedAnalogInput.h"
+#include "device/emulator/EmulatedUsbAudioType.h"
+#include "support/WaitFor.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -213,6 +217,50 @@ TEST (NamCaptureSettings, ApplyIsRefusedWhileARestoreRuns)
     EXPECT_TRUE (rig.guard->IsRestoring());
     EXPECT_FALSE (rig.guard->Apply ([] (bool, const juce::String&) { FAIL() << "a refused apply keeps nothing"; }));
     ASSERT_TRUE (rig.TickUntil ([&] { return done; }));
+}
+
+namespace
+{
+/** Plays a sine on the loop output; the emulated gear sends it back to IN 2. */
+struct SineOut final : juce::AudioIODeviceCallback
+{
+    void audioDeviceIOCallbackWithContext (const float* const*, int, float* const* outputs, int numOutputs, int n,
+                                           const juce::AudioIODeviceCallbackContext&) override
+    {
+        for (int c = 0; c < numOutputs; ++c)
+            for (int i = 0; i < n; ++i)
+                outputs[c][i] = 0.25f * std::sin (0.05f * (float) (phase + i));
+        phase += n;
+    }
+    void audioDeviceAboutToStart (juce::AudioIODevice*) override {}
+    void audioDeviceStopped() override {}
+    int phase = 0;
+};
+} // namespace
+
+TEST (NamCaptureSettings, TheRecordedLevelIsWhatTheEmulatedAudioBringsBackToIn2)
+{
+    // Issue 116: the emulated unit's IN 2 meter read nothing while REC moved: its meter read
+    // answered 0 whatever came back.
+    CaptureRig rig;
+    EmulatedAnalogInput::TakePeak(); // what earlier runs in this process left
+    rig.guard->MonitorLevel (true);
+    rig.TickUntil ([&] { return rig.guard->GetNumPending() == 0 && rig.CountFunction (FUNC_PARAM_MESSAGE) >= 2; });
+    EXPECT_LE (rig.guard->GetLevel(), -80.0f) << "silence at rest";
+
+    EmulatedUsbAudioType type;
+    auto& switches = type.GetSwitches();
+    switches.pacing = EmulatedAudioPacing::stepped;
+    std::unique_ptr<juce::AudioIODevice> device (type.createDevice (EmulatedUsbAudioType::kDeviceName, {}));
+    ASSERT_EQ (device->open (1 << 6, 1 << 6, 48000.0, 512), juce::String());
+    SineOut sine;
+    device->start (&sine);
+    switches.AllowBlocks (20);
+    ASSERT_TRUE (WaitFor ([&] { return switches.blocksRun.load() == 20; }));
+    ASSERT_TRUE (rig.TickUntil ([&] { return rig.guard->GetLevel() > -40.0f; }));
+    EXPECT_LT (rig.guard->GetLevel(), 0.0f);
+    device->stop();
+    device->close();
 }
 
 TEST (NamCaptureSettings, LevelsReadInDecibelsOneRequestAtATime)

@@ -73,8 +73,10 @@ TEST (LevelMeter, KindOneTintsTheClipZoneAndKindTwoDrawsBrackets)
 {
     ncu::LevelMeter tinted (1, false);
     tinted.setSize (202, 12);
-    const auto zone = juce::Colours::black.overlaidWith (juce::Colour ((juce::uint8) 150, (juce::uint8) 24, (juce::uint8) 18, 0.85f));
+    const auto zone = juce::Colours::black.overlaidWith (juce::Colour ((juce::uint8) 150, (juce::uint8) 24, (juce::uint8) 18, 0.3f));
     EXPECT_TRUE (lfrender::Near (lfrender::Render (tinted).getPixelAt (195, 6), zone, 6));
+    // Issue 116: at rest the zone read as a lit clip light; it is a faint mark now.
+    EXPECT_LT (lfrender::Render (tinted).getPixelAt (195, 6).getRed(), 60);
     EXPECT_TRUE (lfrender::Near (lfrender::Render (tinted).getPixelAt (150, 6), juce::Colours::black, 6));
 
     ncu::LevelMeter bracketed (2, true);

@@ -332,6 +332,35 @@ TEST (CaptureSession, LiveUploadNeedsTheSameBufferAndTenMinutesLeft)
     EXPECT_FALSE (c.HasLiveUpload());
 }
 
+TEST (CaptureSession, AShortTicketCountsWhileAQuarterOfItsLifeIsLeftAndAnExpiredOneStillHoldsTheUpload)
+{
+    // Issue 116: a 600 s ticket never had the 10 minutes left, so nothing counted as uploaded.
+    const juce::int64 issued = 1700000000000;
+    ManualWallClock clock;
+    SESSION::CAPTURE c;
+    c.recording = std::make_shared<juce::AudioBuffer<float>> (1, 48);
+    c.uploadedRecording = c.recording;
+    c.uploadId = "up-1";
+    c.uploadIssued = juce::Time (issued);
+    struct CASE
+    {
+        juce::int64 lifetimeMs;
+        juce::int64 after;
+        bool live;
+    };
+    for (const auto& k : { CASE { 60000, 0, true }, CASE { 60000, 44999, true }, CASE { 60000, 45000, false },
+                           CASE { 600000, 449999, true }, CASE { 600000, 450000, false }, CASE { 3600000, 2999999, true },
+                           CASE { 3600000, 3000000, false }, CASE { 60000, 61000, false } })
+    {
+        c.uploadExpiry = juce::Time (issued + k.lifetimeMs);
+        clock.Set (issued + k.after);
+        EXPECT_EQ (c.HasLiveUpload(), k.live) << k.lifetimeMs << " ms ticket, " << k.after << " ms on";
+        EXPECT_TRUE (c.HoldsUpload());
+    }
+    c.recording = std::make_shared<juce::AudioBuffer<float>> (1, 48);
+    EXPECT_FALSE (c.HoldsUpload());
+}
+
 TEST (CaptureSession, MetadataCopiesAndClearsAsRowsNeed)
 {
     SESSION::CAPTURE from;

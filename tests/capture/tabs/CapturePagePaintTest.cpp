@@ -55,7 +55,7 @@ TEST (CapturePagePaint, AnOutOfZonePeakTurnsTheChipAmber)
         float peak;
         juce::uint32 chip;
     };
-    for (const auto& c : { CASE { -0.005f, 0xff4d3608 }, CASE { -50.0f, 0xff4d3608 }, CASE { -12.0f, 0xff2f5a33 } })
+    for (const auto& c : { CASE { -0.005f, 0xff4d3608 }, CASE { -50.0f, 0xff4d3608 }, CASE { -12.0f, ncu::kNotTrainedChip } })
     {
         SCOPED_TRACE (c.peak);
         CaptureTabRig rig;

@@ -144,6 +144,21 @@ TEST (CaptureRows, TheOnlyCaptureOfANewPackCannotBeDeleted)
     EXPECT_EQ (ncu::GetTip (rig.page->GetRow (0)->GetDelete()), "Delete");
 }
 
+TEST (CaptureRows, TheToneTypeMenuNamesNoToneTypeNone)
+{
+    // Issue 116: the first entry was blank, and ticked for a row without a tone type.
+    CaptureTabRig rig;
+    auto& menu = rig.page->GetRow (0)->GetToneType();
+    ASSERT_GE (menu.getNumItems(), 2);
+    EXPECT_EQ (menu.getItemText (0), "None");
+    for (int i = 0; i < menu.getNumItems(); ++i)
+        EXPECT_TRUE (menu.getItemText (i).trim().isNotEmpty()) << i;
+    EXPECT_EQ (menu.getText(), "None");
+    rig.page->OnRowToneTypeChanged (0, "fuzz");
+    rig.page->Refresh();
+    EXPECT_EQ (rig.page->GetRow (0)->GetToneType().getText(), "Fuzz");
+}
+
 TEST (CaptureRows, DeletingKeepsTheSelectedCapture)
 {
     CaptureTabRig rig;

@@ -1,3 +1,4 @@
+#include "capture/engine/CaptureArt.h"
 #include "capture/engine/CaptureNames.h"
 #include "capture/kit/KitFields.h"
 #include "capture/kit/Placeholders.h"
@@ -452,4 +453,66 @@ TEST (SetupPage, ApplyAnsweredLaterShowsTheAppliedLineOrLeavesApplyForAnotherTry
             text->onLinkClicked ("reset");
         }
     EXPECT_EQ (rig.host.reset, 1);
+}
+
+TEST (SetupPage, EachDiagramIsLabelledWithTheGearItsNotesSpeakOf)
+{
+    // Issue 116: the diagrams were unlabelled boxes, and the notes spoke of a load box the
+    // picture did not show.
+    struct CASE
+    {
+        int kind;
+        bool pedal, cab;
+        const char* gear; // the chain's labels after the unit, in order
+    };
+    for (const auto& c : { CASE { 0, false, false, "Amp|Load Box" }, CASE { 0, true, false, "Pedal|Amp|Load Box" },
+                           CASE { 0, false, true, "Amp|Speaker Cab|Mic Preamp" },
+                           CASE { 0, true, true, "Pedal|Amp|Speaker Cab|Mic Preamp" }, CASE { 1, false, false, "Pedal" },
+                           CASE { 2, false, false, "Outboard Gear" }, CASE { 3, false, false, "Your Gear" } })
+    {
+        SCOPED_TRACE (c.gear);
+        SetupRig rig;
+        rig.session.captureKind = c.kind;
+        rig.session.withPedal = c.pedal;
+        rig.session.withCab = c.cab;
+        rig.page.Refresh();
+        const auto labels = FindCaptureDiagramLabels (rig.page.DiagramName());
+        juce::StringArray boxes;
+        for (const auto& label : labels)
+        {
+            EXPECT_TRUE (juce::Rectangle<float> (0, 0, 586, 280).contains (label.box)) << label.text;
+            if (! label.onLine && label.text != "{unit}")
+                boxes.add (label.text);
+        }
+        ASSERT_FALSE (labels.empty());
+        EXPECT_EQ (labels.front().text, "{unit}");
+        EXPECT_EQ (boxes.joinIntoString ("|"), c.gear);
+
+        bool notesSpeakOfALoadBox = false;
+        const auto& notes = rig.page.GetNotes();
+        for (int i = 0; i < notes.GetNoteCount(); ++i)
+            notesSpeakOfALoadBox = notesSpeakOfALoadBox || notes.GetNote (i).GetText().containsIgnoreCase ("load box");
+        EXPECT_EQ (notesSpeakOfALoadBox, boxes.contains ("Load Box"));
+
+        // The words are painted: white appears only on the drawing's boxes with them.
+        juce::Image shot (juce::Image::ARGB, rig.page.getWidth(), rig.page.getHeight(), true);
+        {
+            juce::Graphics g (shot);
+            rig.page.paintEntireComponent (g, true);
+        }
+        const auto d = rig.page.GetDiagramBounds().toFloat();
+        const auto placed = d.reduced (0.02f * d.getWidth(), 0.02f * d.getHeight());
+        const auto toPlaced = juce::RectanglePlacement (juce::RectanglePlacement::centred).getTransformToFit ({ 0, 0, 586, 280 }, placed);
+        for (const auto& label : labels)
+        {
+            if (label.onLine)
+                continue;
+            const auto box = label.box.transformedBy (toPlaced).toNearestInt();
+            int white = 0;
+            for (int y = box.getY(); y < box.getBottom(); ++y)
+                for (int x = box.getX(); x < box.getRight(); ++x)
+                    white += shot.getPixelAt (x, y).getBrightness() > 0.8f ? 1 : 0;
+            EXPECT_GT (white, 20) << label.text;
+        }
+    }
 }

@@ -245,6 +245,25 @@ TEST (SaveUploadPage, LocksExplainThemselvesAndEachExplanationRestartsTheTime)
     EXPECT_TRUE (rig.page.GetWhyBox().isVisible());
 }
 
+TEST (SaveUploadPage, TheVisibilitySwitchsLabelNamesTheSettingWhateverItsState)
+{
+    // Issue 116: the label read "Private" beside a switch that was OFF while the pack was private.
+    PageRig rig (NewPack ({ ncu::kNotTrained }));
+    const auto area = rig.page.GetVisibilityLabelArea();
+    ASSERT_FALSE (area.isEmpty());
+    const auto off = rig.Render().getClippedImage (area);
+    Click (rig.page.GetVisibility(), 10, 10);
+    ASSERT_TRUE (rig.session.isPublic);
+    ASSERT_TRUE (rig.page.GetVisibility().IsOn());
+    const auto on = rig.Render().getClippedImage (area);
+    EXPECT_GT (lfrender::CountNear (on, on.getBounds(), juce::Colour (0xffe6e6e6), 40), 10) << "a label is painted";
+    int differing = 0;
+    for (int y = 0; y < area.getHeight(); ++y)
+        for (int x = 0; x < area.getWidth(); ++x)
+            differing += off.getPixelAt (x, y) != on.getPixelAt (x, y) ? 1 : 0;
+    EXPECT_EQ (differing, 0) << "the label changed with the switch";
+}
+
 TEST (SaveUploadPage, TheSwitchAndTrainingTimeWriteTheSession)
 {
     PageRig rig (NewPack ({ ncu::kNotTrained }));
@@ -290,7 +309,7 @@ TEST (SaveUploadPage, BadgesAndEsrOfTheRows)
         juce::uint32 fill;
     };
     const CASE cases[] = {
-        { ncu::kNotTrained, 0, 0, "", "Not Trained", 0xff2f5a33 },
+        { ncu::kNotTrained, 0, 0, "", "Not Trained", ncu::kNotTrainedChip },
         { ncu::kTraining, 37, 200, "Epoch 37 of 200", "Training (37 of 200)", 0xff6b5410 },
         { ncu::kTraining, 0, 0, "Task queued", "Task queued", 0xff6b5410 },
         { ncu::kTraining, 0, 0, "", "Training", 0xff6b5410 },
@@ -307,6 +326,9 @@ TEST (SaveUploadPage, BadgesAndEsrOfTheRows)
         EXPECT_EQ (badge.text, c.badge);
         EXPECT_EQ (badge.fill, juce::Colour (c.fill)) << c.badge;
     }
+    // Issue 116: "Not Trained" was green, the colour of done; it is a neutral grey now.
+    const auto waiting = ncu::CaptureBadge (Capture (ncu::kNotTrained)).fill;
+    EXPECT_LT (waiting.getSaturation(), 0.25f);
     auto entry = Existing (1, "Old");
     EXPECT_EQ (ncu::ExistingBadge (entry).text, "On TONE3000");
     entry.newName = "New";

@@ -524,6 +524,10 @@ TEST (UploaderFiles, DiscardedModelsStayQueuedUntilDeleted)
     hold = false;
     rig.client.server.ReleaseHeld();
     ASSERT_TRUE (DispatchUntil ([&] { return rig.session.modelsToDelete == std::vector<int> { 60 }; }));
+    ASSERT_TRUE (DispatchUntil ([&] { return ! rig.uploader->IsDeletingModels(); }));
+    rig.uploader->DeleteDiscardedModels();
+    EXPECT_EQ (rig.service.Sent ("DELETE", "/api/v1/models/60").size(), 1u);
+    rig.client.clock.Set (rig.client.clock.nowMs() + t3k::RetryBackoff::kFirstMs);
     ASSERT_TRUE (DispatchUntil ([&] {
         rig.uploader->DeleteDiscardedModels();
         return rig.session.modelsToDelete.empty();
@@ -590,4 +594,51 @@ TEST (UploaderFiles, TrainingLogAndOtherRunningTrainings)
     rig.uploader->GetTraining (0, [&] (const t3k::Training& t, const juce::String& error) { logs.emplace_back (t, error); });
     ASSERT_TRUE (DispatchUntil ([&] { return logs.size() == 1; }));
     EXPECT_EQ (logs[0].second, "Getting the training log failed (HTTP 500): Down");
+}
+
+TEST (UploaderFiles, AFailedDeleteWaitsItsBackOffAndTheServersRetryAfter)
+{
+    // Issue 116: a DELETE answered 429 or 5xx went again after every reply and keystroke.
+    UploaderRig rig;
+    rig.session.modelsToDelete = { 60 };
+    std::atomic<int> answered { 0 };
+    rig.service.On ("DELETE /api/v1/models/60", [&] (const auto&) {
+        const int n = answered++;
+        auto reply = Reply::Json (n == 0 ? 429 : n < 10 ? 503 : 204, "{}");
+        if (n == 0)
+            reply.headers.emplace_back ("Retry-After", "120");
+        return reply;
+    });
+    const auto sent = [&] { return rig.service.Sent ("DELETE", "/api/v1/models/60").size(); };
+    const auto settle = [&] { return DispatchUntil ([&] { return ! rig.uploader->IsDeletingModels(); }); };
+    const auto advance = [&] (juce::int64 ms) { rig.client.clock.Set (rig.client.clock.nowMs() + ms); };
+
+    rig.uploader->DeleteDiscardedModels();
+    ASSERT_TRUE (settle());
+    for (int i = 0; i < 5; ++i)
+        rig.uploader->DeleteDiscardedModels();
+    advance (119000);
+    rig.uploader->DeleteDiscardedModels();
+    EXPECT_EQ (sent(), 1u);
+    EXPECT_FALSE (rig.uploader->IsDeletingModels());
+    advance (1000);
+    rig.uploader->DeleteDiscardedModels();
+    ASSERT_TRUE (settle());
+    EXPECT_EQ (sent(), 2u);
+
+    // 503 with no time named: the wait goes on doubling from 5 s per failure in a row, 10 minutes at most.
+    juce::int64 wait = 10000;
+    for (size_t expected = 3; expected <= 11; ++expected)
+    {
+        advance (wait - 1);
+        rig.uploader->DeleteDiscardedModels();
+        EXPECT_FALSE (rig.uploader->IsDeletingModels()) << wait;
+        advance (1);
+        rig.uploader->DeleteDiscardedModels();
+        ASSERT_TRUE (settle());
+        EXPECT_EQ (sent(), expected) << wait;
+        wait = std::min<juce::int64> (wait * 2, 10 * 60 * 1000);
+    }
+    EXPECT_EQ (wait, 10 * 60 * 1000);
+    EXPECT_TRUE (rig.session.modelsToDelete.empty());
 }

@@ -279,6 +279,17 @@ TEST (NamCaptureView, WithoutAHostThePagesGetTheDefaultsAndClosingCallsNothing)
     EXPECT_EQ (view.GetDialogCount(), 0);
 }
 
+TEST (NamCaptureView, TheLogoNamesTheTool)
+{
+    // Issue 116: the logo's frame held the letters "ALX", seen nowhere else; it names the window now.
+    EXPECT_STREQ (NamCaptureView::kLogoText, "NAM CAPTURE");
+    NamCaptureView view;
+    const auto image = lfrender::Render (view);
+    // The name runs on past where the three strokes ended, in white; the wave is blue.
+    EXPECT_GT (lfrender::CountNear (image, { 112, 26, 44, 30 }, juce::Colours::white, 60), 20);
+    EXPECT_TRUE (NamCaptureView::GetLogoTextArea().getRight() < 22 + 150) << "clear of the wave";
+}
+
 TEST (NamCaptureView, PaintsItsHeaderAndContentOffScreen)
 {
     NamCaptureView view;

@@ -357,6 +357,25 @@ TEST (NamCaptureViewTraining, AllTrainedOnANewPackMakesItTheExistingPack)
     EXPECT_GT (rig.view->getIndexOfChildComponent (&confetti), rig.view->getIndexOfChildComponent (rig.Top()));
 }
 
+TEST (NamCaptureViewTraining, OnTheSaveUploadTabTheNoticePointsBelowAndTheCaptureTabKeepsItsTick)
+{
+    // Issue 116: the notice sent the user to the tab they were on, and the Capture tab lost
+    // its tick once the trained rows moved into the pack.
+    CaptureTrainingRig rig;
+    auto& s = rig.Session();
+    s.make = "Brand X";
+    s.model = "50";
+    s.createdToneId = 500;
+    s.captures = { TrainedRow ("One", 901, 0.0123) };
+    s.trainingsStarted = true;
+    rig.view->ShowTab (NamCaptureView::SAVE_UPLOAD);
+    rig.view->OnTrainingFinished();
+    EXPECT_EQ (rig.TopTitle(), "TRAINING COMPLETE!");
+    EXPECT_EQ (rig.TopText(), "Every capture trained. Download them from the list below.");
+    EXPECT_TRUE (s.captures.empty());
+    EXPECT_TRUE (rig.view->GetTabButton (NamCaptureView::CAPTURE).done);
+}
+
 TEST (NamCaptureViewTraining, TrainedRowsJoinAnExistingPacksCapturesAfterTheOthers)
 {
     CaptureTrainingRig rig;

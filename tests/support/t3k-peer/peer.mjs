@@ -10,12 +10,15 @@
 //   --select-tone=<id>   the tone a select_tone prompt picks
 //   --expired-uploads    upload URLs are signed with an Expires already past
 //   --sign-type=<type>   upload URLs are signed for this Content-Type, whatever they list
+//   --upload-ttl=<s>     upload tickets (URL and upload id) live this long (default 600)
+//   --client-id=<id>     the client's id, for the program's own built-in one
 // "/api/v1/uploads" hands out slots on an S3 stand-in (s3rver, its own 127.0.0.1 port, one
 // bucket "uploads"): version-2 query-signed PUT URLs (s3rver's default key) over method,
 // Content-Type, Expires and resource, which s3rver checks. Kind "audio" lists
 // "audio/wav"; any other kind lists no type.
 // Revocation (RFC 7009) is at /api/v1/oauth/revoke, named in the discovery metadata.
-// GET /peer/log answers what it saw, as JSON.
+// GET /peer/log answers what it saw, as JSON; each request the S3 stand-in sees is an event
+// "s3" with its method and path.
 import { createHmac } from 'node:crypto';
 import { mkdtempSync, rmSync } from 'node:fs';
 import http from 'node:http';
@@ -29,7 +32,7 @@ const options = Object.fromEntries(process.argv.slice(2).map((arg) => {
   return [name, value ?? true];
 }));
 const ttl = Number(options.ttl ?? 3600);
-const clientId = 'rigwriteTESTTESTTESTTESTTESTTESTTESTTEST';
+const clientId = options['client-id'] ?? 'rigwriteTESTTESTTESTTESTTESTTESTTESTTEST';
 const base = '/api/v1/oauth';
 const log = [];
 const prompts = new Map(); // state -> { prompt, toneId }
@@ -52,10 +55,12 @@ const s3 = new S3rver({
 });
 await s3.run();
 const s3Port = s3.httpServer.address().port;
+s3.httpServer.on('request', (req) => log.push({ event: 's3', method: req.method, path: req.url.split('?')[0] }));
+const uploadTtl = Number(options['upload-ttl'] ?? 600);
 let uploadCount = 0;
 
 function signedPutUrl(key, contentType) {
-  const expires = Math.floor(Date.now() / 1000) + (options['expired-uploads'] ? -60 : 600);
+  const expires = Math.floor(Date.now() / 1000) + (options['expired-uploads'] ? -60 : uploadTtl);
   const resource = `/uploads/${key}`;
   const signature = createHmac('sha1', 'S3RVER')
     .update(['PUT', '', contentType, String(expires), resource].join('\n'), 'utf8').digest('base64');
@@ -137,7 +142,7 @@ server.listen(0, '127.0.0.1', () => {
     } catch {
       return send(res, 400, { error: 'invalid_request' });
     }
-    const expiresAt = new Date(Date.now() + 600000).toISOString();
+    const expiresAt = new Date(Date.now() + uploadTtl * 1000).toISOString();
     return send(res, 200, {
       uploads: asked.map((upload) => {
         const uploadId = `up-${++uploadCount}`;
