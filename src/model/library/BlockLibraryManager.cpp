@@ -313,8 +313,13 @@ juce::String BlockLibraryManager::BuildSavePath (const BlockLibraryEntry& entry,
     auto folder = entry.GetPresetName();
     if (folder.isEmpty())
         folder = GetEffectTypeFolderName (entry.GetEffectType());
-    // One folder under the library's: a preset name of "../x" must not climb out of it.
-    folder = OutsideFileName (folder, {});
+    // Folders under the library's (a stamped export's is "stamp/preset"), each part cleaned:
+    // a preset name of "../x" or "~" must not climb out of it.
+    juce::StringArray parts;
+    for (const auto& part : juce::StringArray::fromTokens (folder.replaceCharacter ('\\', '/'), "/", {}))
+        if (const auto clean = OutsideFileName (part, {}); clean.isNotEmpty())
+            parts.add (clean);
+    folder = parts.joinIntoString (juce::File::getSeparatorString());
     if (folder.isEmpty())
         folder = "unnamed";
 
