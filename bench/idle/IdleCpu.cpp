@@ -7,7 +7,9 @@
 // with `no-device` its ports name nothing, so what the editor costs unconnected shows;
 // after `settle` seconds (15) each one's CPU time is taken over `seconds` (60), in
 // ten-second slices. Goal: the ratio at most 1.2. The ratio without the emulator's thread
-// (the device's stand-in, whose replies a real unit computes itself) is printed beside it.
+// (the device's stand-in, whose replies a real unit computes itself) is printed beside it,
+// then each thread's share of a core and its wake-ups a second, for both programs: which
+// part costs what.
 #include "BenchSettings.h"
 #include "WatchedProcess.h"
 
@@ -47,6 +49,7 @@ int main (int argc, char** argv)
         const std::string device = "Vort3Emulator";
         std::vector<double> ratios, ownRatios;
         double appCpu = 0.0, windowCpu = 0.0;
+        const auto appThreadsStart = app.CostByThread(), windowThreadsStart = window.CostByThread();
         for (int done = 0; done < seconds; done += kSlice)
         {
             const int slice = std::min (kSlice, seconds - done);
@@ -63,6 +66,7 @@ int main (int argc, char** argv)
                 ownRatios.push_back (ownSlice / windowSlice);
             }
         }
+        const auto appThreadsEnd = app.CostByThread(), windowThreadsEnd = window.CostByThread();
         appCpu = appCpu / seconds * 100.0;
         windowCpu = windowCpu / seconds * 100.0;
         const auto median = [] (std::vector<double>& v) {
@@ -80,6 +84,18 @@ int main (int argc, char** argv)
                          seconds, appCpu, connected ? "connected and polling" : "not connected", windowCpu,
                          windowCpu > 0.0 ? appCpu / windowCpu : 0.0, kSlice, medianRatio, medianOwnRatio);
             result = connected != noDevice ? 0 : 1;
+            const auto printThreads = [seconds] (const char* program, const auto& start, const auto& end) {
+                for (const auto& [name, cost] : end)
+                {
+                    const auto before = start.find (name);
+                    const double ran = cost.seconds - (before != start.end() ? before->second.seconds : 0.0);
+                    const auto woke = cost.wakeUps - (before != start.end() ? before->second.wakeUps : 0);
+                    std::printf ("  %s thread %-28s %6.3f %% of a core, %7.1f wake-ups/s\n", program, name.c_str(),
+                                 ran / seconds * 100.0, (double) woke / seconds);
+                }
+            };
+            printThreads ("application", appThreadsStart, appThreadsEnd);
+            printThreads ("empty window", windowThreadsStart, windowThreadsEnd);
         }
     }
     std::filesystem::remove_all (home);

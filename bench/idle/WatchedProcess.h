@@ -6,6 +6,7 @@
 #include <dirent.h>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -66,6 +67,33 @@ public:
                 seconds += (double) ns * 1e-9;
         });
         return seconds;
+    }
+
+    /** Per thread name (threads of one name added up): the time run so far in seconds
+        and the times it went to sleep of its own accord, which counts its wake-ups. The
+        main thread is named as the program. */
+    struct ThreadCost
+    {
+        double seconds = 0.0;
+        long long wakeUps = 0;
+    };
+    std::map<std::string, ThreadCost> CostByThread() const
+    {
+        std::map<std::string, ThreadCost> costs;
+        ForEachThread ([&] (const std::string& task) {
+            auto& cost = costs[ThreadName (task)];
+            std::ifstream schedstat (task + "/schedstat");
+            long long ns = 0;
+            if (schedstat >> ns)
+                cost.seconds += (double) ns * 1e-9;
+            std::ifstream status (task + "/status");
+            std::string word;
+            long long switches = 0;
+            while (status >> word)
+                if (word == "voluntary_ctxt_switches:" && status >> switches)
+                    cost.wakeUps += switches;
+        });
+        return costs;
     }
 
     /** Resident memory now, in kB. */
