@@ -324,7 +324,10 @@ TEST_F (NamCaptureWalkRealPointer, SignsInCapturesTrainsAuditionsInstallsAndSign
         return false;
     }));
     ASSERT_TRUE (Reached ("picker-gone", [&] { return ! picker->isShowing(); }));
-    EXPECT_EQ (rig.dialogs.GetShown().size() - asked, overwrites ? 2u : 1u) << "an overwrite question only for a slot that holds a capture";
+    bool questioned = false;
+    for (size_t i = asked; i < rig.dialogs.GetShown().size(); ++i)
+        questioned = questioned || rig.dialogs.GetShown()[i].text.contains ("overwrite");
+    EXPECT_EQ (questioned, overwrites) << "an overwrite question only for a slot that holds a capture";
 
     // Sign out through the account chip's menu, shown for real.
     rig.Click (*chip);

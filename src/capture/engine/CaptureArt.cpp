@@ -99,7 +99,7 @@ DIAGRAM Diagram (const std::string& code, bool kova9)
     // The return from the last piece of gear to the unit.
     body += "<path d=\"M" + Number (x - 50) + " 190 L" + Number (x - 50) + " 240 L" + Number (20 + unitWidth / 2)
             + " 240 L" + Number (20 + unitWidth / 2) + " 190\" stroke=\"#f5a623\" stroke-width=\"3\" fill=\"none\"/>";
-    diagram.labels.push_back ({ { 30.0f, 244.0f, 526.0f, 24.0f }, "Return to the {unit} input", true });
+    diagram.labels.push_back ({ { 30.0f, 244.0f, 526.0f, 24.0f }, "Return to the {unit} Input 2", true });
     diagram.svg = Svg (586, 280, body);
     return diagram;
 }

@@ -561,8 +561,8 @@ void NamCaptureView::paint (juce::Graphics& g)
     ncu::DrawSvg (g, "logo", 22.0f, 24.178f, 218.508f, 33.644f, 1.0f);
     // The window's own name, where letters of no meaning ("ALX") used to be.
     g.setColour (juce::Colours::white);
-    g.setFont (ncu::MakeFont (juce::Font::bold, 17.0f));
-    g.drawText (kLogoText, GetLogoTextArea(), juce::Justification::centredLeft, false);
+    g.setFont (ncu::MakeFont (juce::Font::bold, 15.0f));
+    g.drawFittedText (kLogoText, GetLogoTextArea(), juce::Justification::centredLeft, 1, 0.8f);
     if (m_signInFlow != nullptr)
     {
         g.setColour (juce::Colour (0xffaaaaaa));

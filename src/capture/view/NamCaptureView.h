@@ -103,7 +103,7 @@ public:
     static constexpr int kHeaderHeight = 118;
     /** The name in the header's logo frame, and where it is drawn. */
     static constexpr const char* kLogoText = "NAM CAPTURE";
-    static juce::Rectangle<int> GetLogoTextArea() { return { 34, 24, 134, 34 }; }
+    static juce::Rectangle<int> GetLogoTextArea() { return { 32, 24, 138, 34 }; }
 
     class TabButton;
     class TextLinkButton;

@@ -55,7 +55,7 @@ const s3 = new S3rver({
 });
 await s3.run();
 const s3Port = s3.httpServer.address().port;
-s3.httpServer.on('request', (req) => log.push({ event: 's3', method: req.method, path: req.url.split('?')[0] }));
+s3.httpServer.on('request', (req) => log.push({ event: 's3', method: req.method, path: req.url.split('?')[0], s3_port: s3Port }));
 const uploadTtl = Number(options['upload-ttl'] ?? 600);
 let uploadCount = 0;
 
