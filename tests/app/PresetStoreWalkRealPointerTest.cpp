@@ -248,7 +248,7 @@ TEST_F (PresetStoreWalkRealPointer, APresetImportedIntoASlotLoadsWholeAndChannel
     auto* scene2 = Strip().GetButton (Vort3ControlUnitContent::kSceneButtons + 1);
     ASSERT_NE (scene2, nullptr);
     ClickOnce (*scene2);
-    EXPECT_TRUE (Until ([&] { return emulator->GetState().edit.currentScene == 1 && DeviceChannel() == 1 && Idle(); }));
+    EXPECT_TRUE (Until ([&] { return emulator->GetState().edit.currentScene == 1 && DeviceChannel() == 1 && Idle() && scene2->getToggleState(); }));
     EXPECT_TRUE (Until ([&] { return KnobShows (paramId, onB) && Editor().GetChannelButton (1)->getToggleState(); }))
         << "knob " << (Knob (paramId) != nullptr ? Knob (paramId)->GetNormalizedValue() : -1.0f) << ", B " << onB;
     EXPECT_NEAR (Held (0, paramId), onA, 1e-4f) << "A keeps its value";
@@ -258,7 +258,7 @@ TEST_F (PresetStoreWalkRealPointer, APresetImportedIntoASlotLoadsWholeAndChannel
     // Scene 1 again: A with the value it was turned to.
     auto* scene1 = Strip().GetButton (Vort3ControlUnitContent::kSceneButtons + 0);
     ClickOnce (*scene1);
-    EXPECT_TRUE (Until ([&] { return emulator->GetState().edit.currentScene == 0 && DeviceChannel() == 0 && Idle(); }));
+    EXPECT_TRUE (Until ([&] { return emulator->GetState().edit.currentScene == 0 && DeviceChannel() == 0 && Idle() && scene1->getToggleState(); }));
     EXPECT_TRUE (Until ([&] { return KnobShows (paramId, onA) && Editor().GetChannelButton (0)->getToggleState(); }))
         << "knob " << (Knob (paramId) != nullptr ? Knob (paramId)->GetNormalizedValue() : -1.0f) << ", A " << onA;
     Keep ("06_scene_1_on_a");
