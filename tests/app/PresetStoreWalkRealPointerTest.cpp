@@ -126,7 +126,11 @@ struct PresetStoreWalkRealPointer : ::testing::Test, AppOnEmulator
 
 TEST_F (PresetStoreWalkRealPointer, APresetImportedIntoASlotLoadsWholeAndChannelsKeepTheirValuesAcrossScenes)
 {
-    ASSERT_TRUE (Until ([&] { return window->GetTick().IsCommunicating() && Idle(); }));
+    // Connected, the definitions read, the grid shows the loaded preset (the demo's amp).
+    ASSERT_TRUE (Until ([&] {
+        auto* amp = Grid().GetTile (1, 2);
+        return window->GetTick().IsCommunicating() && Idle() && amp != nullptr && amp->GetBlockId() == kAmp;
+    }));
     ERA3_PRESET_CONTENT content;
     const auto file = home.Get().getChildFile ("Velvet Rhythm.syx");
     ASSERT_TRUE (file.replaceWithData (PresetFile (content).getData(), PresetFile (content).getSize()));
@@ -146,9 +150,16 @@ TEST_F (PresetStoreWalkRealPointer, APresetImportedIntoASlotLoadsWholeAndChannel
     ASSERT_TRUE (Until ([&] { return (presets = MenuItem ("Manage Presets")) != nullptr; })) << "its sub-menu shows";
     pointer.MoveTo (*manage, { manage->getWidth() - 4, manage->getHeight() / 2 }, 6);
     pointer.MoveTo (*presets, presets->getLocalBounds().getCentre(), 6);
+    WaitOutDoubleClick();
+    // Held until the menu has seen the button down: the menu follows the mouse by polling it.
     pointer.Press();
+    Until ([] { return juce::ModifierKeys::getCurrentModifiersRealtime().isAnyMouseButtonDown(); });
+    WaitOutDoubleClick();
     pointer.Release();
-    ASSERT_TRUE (Until ([&] { return librarian->GetDialog() != nullptr && librarian->GetDialog()->isShowing(); }));
+    ASSERT_TRUE (Until ([&] { return librarian->GetDialog() != nullptr && librarian->GetDialog()->isShowing(); }))
+        << "dialogs shown " << dialogs.GetShown().size() << (dialogs.GetShown().empty() ? juce::String() : " '" + dialogs.GetShown().back().title + "'")
+        << ", librarian visible " << (librarian->GetDialog() != nullptr && librarian->GetDialog()->isVisible())
+        << ", menus open " << juce::ModalComponentManager::getInstance()->getNumModalComponents();
     auto& dialog = *librarian->GetDialog();
     auto* slots = dialog.GetSlotList();
     ASSERT_NE (slots, nullptr);
@@ -169,7 +180,7 @@ TEST_F (PresetStoreWalkRealPointer, APresetImportedIntoASlotLoadsWholeAndChannel
     })) << "the slot holds the preset";
     Keep ("02_imported");
 
-    // A double click on the slot loads it; the librarian closes with Escape.
+    // A double click on the slot loads it; CLOSE closes the librarian.
     auto& cell = *slots->GetCell (kSlot);
     pointer.MoveTo (cell, cell.getLocalBounds().getCentre());
     WaitOutDoubleClick();
@@ -178,8 +189,9 @@ TEST_F (PresetStoreWalkRealPointer, APresetImportedIntoASlotLoadsWholeAndChannel
     pointer.Press();
     pointer.Release();
     ASSERT_TRUE (Until ([&] { return emulator->GetState().presets.current == kSlot && Idle(); }));
-    pointer.TapKey (XK_Escape);
-    ASSERT_TRUE (Until ([&] { return ! dialog.isShowing(); }));
+    ASSERT_NE (dialog.GetCancelButton(), nullptr);
+    ClickOnce (*dialog.GetCancelButton());
+    ASSERT_TRUE (Until ([&] { return ! dialog.isShowing() && Idle(); }));
 
     // The strip names it, the grid shows its blocks where the file put them.
     auto* name = Strip().GetReadout ("editPresetName");
@@ -236,7 +248,7 @@ TEST_F (PresetStoreWalkRealPointer, APresetImportedIntoASlotLoadsWholeAndChannel
     auto* scene2 = Strip().GetButton (Vort3ControlUnitContent::kSceneButtons + 1);
     ASSERT_NE (scene2, nullptr);
     ClickOnce (*scene2);
-    EXPECT_TRUE (Until ([&] { return emulator->GetState().edit.currentScene == 1 && DeviceChannel() == 1 && Idle(); }));
+    EXPECT_TRUE (Until ([&] { return emulator->GetState().edit.currentScene == 1 && DeviceChannel() == 1 && Idle() && scene2->getToggleState(); }));
     EXPECT_TRUE (Until ([&] { return KnobShows (paramId, onB) && Editor().GetChannelButton (1)->getToggleState(); }))
         << "knob " << (Knob (paramId) != nullptr ? Knob (paramId)->GetNormalizedValue() : -1.0f) << ", B " << onB;
     EXPECT_NEAR (Held (0, paramId), onA, 1e-4f) << "A keeps its value";
@@ -246,7 +258,7 @@ TEST_F (PresetStoreWalkRealPointer, APresetImportedIntoASlotLoadsWholeAndChannel
     // Scene 1 again: A with the value it was turned to.
     auto* scene1 = Strip().GetButton (Vort3ControlUnitContent::kSceneButtons + 0);
     ClickOnce (*scene1);
-    EXPECT_TRUE (Until ([&] { return emulator->GetState().edit.currentScene == 0 && DeviceChannel() == 0 && Idle(); }));
+    EXPECT_TRUE (Until ([&] { return emulator->GetState().edit.currentScene == 0 && DeviceChannel() == 0 && Idle() && scene1->getToggleState(); }));
     EXPECT_TRUE (Until ([&] { return KnobShows (paramId, onA) && Editor().GetChannelButton (0)->getToggleState(); }))
         << "knob " << (Knob (paramId) != nullptr ? Knob (paramId)->GetNormalizedValue() : -1.0f) << ", A " << onA;
     Keep ("06_scene_1_on_a");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "device/link/SysExUtils.h"
+
 #include <juce_core/juce_core.h>
 
 #include <cstring>
@@ -10,6 +12,6 @@ namespace ControlUnitContentText
 {
 inline juce::String Latin1 (const char* text, size_t size)
 {
-    return juce::String (juce::CharPointer_ASCII (text), strnlen (text, size));
+    return Latin1ToString (reinterpret_cast<const uint8_t*> (text), (int) strnlen (text, size));
 }
 } // namespace ControlUnitContentText

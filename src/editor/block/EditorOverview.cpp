@@ -1,6 +1,7 @@
 #include "editor/block/EditorOverview.h"
 
 #include "device/manager/roles/DeviceRoles.h"
+#include "device/link/SysExUtils.h"
 #include "device/manager/roles/PresetOps.h"
 #include "device/manager/roles/SceneOps.h"
 
@@ -56,7 +57,7 @@ juce::String EditorOverview::NameText (const char* field, size_t size)
     size_t length = 0;
     while (length < size && field[length] != 0)
         ++length;
-    return juce::String (field, length).trim();
+    return Latin1ToString (reinterpret_cast<const uint8_t*> (field), (int) length).trim(); // the device's names are Latin-1
 }
 
 bool EditorOverview::SHOWN::Matches (const PRESET_STATUS* status) const

@@ -2,6 +2,7 @@
 
 #include "core/Dialogs.h"
 #include "device/family/BlockIds.h"
+#include "device/link/SysExUtils.h"
 #include "device/link/MidiProcessing.h"
 #include "editor/CommandInvoker.h"
 #include "editor/controls/DropDownCtrl.h"
@@ -31,7 +32,7 @@ juce::String SceneNameOf (const char (&field)[32])
     size_t length = 0;
     while (length < sizeof (field) && field[length] != 0)
         ++length;
-    return juce::String (field, length).trim();
+    return Latin1ToString (reinterpret_cast<const uint8_t*> (field), (int) length).trim(); // the device's names are Latin-1
 }
 } // namespace
 
