@@ -1030,9 +1030,16 @@ void FirmletDialog::SelectPortsById (const juce::String& inputId, const juce::St
     m_inputPortIsId = true;
     m_outputPortName = outputId;
     m_outputPortIsId = true;
-    StopTransportAndClose (true, true);
     if (m_transport == nullptr)
         return;
+    // The editor's ports, already open and running, are kept: closing them for a moment
+    // would read to the editor as the device gone, and it closes the updater then.
+    juce::String openIn, openOut;
+    if (useIn && useOut && m_transport->IsRunning() && m_transport->IsInputOpen() && m_transport->IsOutputOpen()
+        && m_transport->GetPortIdentifier (true, openIn) && m_transport->GetPortIdentifier (false, openOut)
+        && openIn == inputId && openOut == outputId)
+        return;
+    StopTransportAndClose (true, true);
     bool opened = true;
     if (useIn)
         opened = m_transport->OpenMidiPortByIdentifier (true, inputId);

@@ -84,11 +84,13 @@ struct FirmletRealPointer : EditorAppRealPointer
     void InFirmlet (const std::function<void (FirmletDialog&)>& walk)
     {
         ASSERT_TRUE (Until ([&] { return window->GetTick().IsCommunicating() && services->m_commandTarget->IsDeviceIdle(); }));
-        bool walked = false;
+        bool walked = false, seen = false, connected = false;
         Poller opened ([&] {
             auto* firmlet = OpenFirmlet();
+            seen = seen || firmlet != nullptr;
             if (firmlet == nullptr || ! firmlet->isShowing() || ! firmlet->IsFirmwareKnown())
                 return false;
+            connected = true;
             Poller sheets ([&] { return AnswerSheet (*firmlet), false; });
             walk (*firmlet);
             walked = true;
@@ -96,7 +98,9 @@ struct FirmletRealPointer : EditorAppRealPointer
             return true;
         });
         ASSERT_TRUE (ChooseFromMenu ("Tools", "Firmlet...", [&] { return services->m_commandTarget->IsDeviceIdle(); }));
-        ASSERT_TRUE (Until ([&] { return walked && ! window->GetContent()->IsUpdaterOpen(); }, 100000));
+        ASSERT_TRUE (Until ([&] { return walked && ! window->GetContent()->IsUpdaterOpen(); }, 100000))
+            << "updater seen " << seen << ", connected " << connected << ", open now "
+            << window->GetContent()->IsUpdaterOpen();
     }
 
     static FirmletDialog* OpenFirmlet()
