@@ -3,6 +3,7 @@
 #include "editor/controls/Era3ControlManager.h"
 #include "model/catalogue/EffectManager.h"
 #include "editor/controls/Vort3ToggleCtrl.h"
+#include "widgets/VEXLPaintedDropDown.h"
 #include "widgets/VEXLRotaryKnob.h"
 #include "widgets/VEXLSliderBar.h"
 #include "widgets/VEXLSliderComponent.h"
@@ -44,7 +45,14 @@ EDITOR_CONTROL_STATE ReadEditorControlState (VEXLEffectParam& control)
     s.messageId = control.GetMessageId();
     s.typed = control.GetValueAsFloat();
     s.deviceValue = control.GetParamValue();
-    s.itemId = control.GetParamValue();
+    // A drop-down shows its old item until the device answers: it sends the item chosen.
+    if (auto* dropDown = dynamic_cast<VEXLPaintedDropDown*> (component))
+    {
+        s.kind = ECK_DROPDOWN;
+        s.itemId = dropDown->GetSelectedItemId();
+    }
+    else
+        s.itemId = control.GetParamValue();
     control.GetDisplayText (s.text);
     return s;
 }

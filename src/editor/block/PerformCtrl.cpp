@@ -332,6 +332,10 @@ void PerformCtrl::BuildControl()
     }
     m_control->addChangeListener (this);
     component->setMouseCursor (getMouseCursor());
+    // The cell names the control with its own labels; the control's name label spans a
+    // knob's whole face here and would take its drags as clicks on a name.
+    if (auto* name = m_control->GetNameLabel())
+        name->setInterceptsMouseClicks (false, false);
     addAndMakeVisible (*component);
     // The labels stay above a control whose style reaches over them: they carry the drags.
     for (auto* label : { m_label1.get(), m_label2.get() })

@@ -192,3 +192,53 @@ TEST (PerformCtrlsView, ARealPointerLabelDragMovesWithCtrlAndSwapsWithoutWithThe
         EXPECT_FALSE (a->IsDragging());
     }
 }
+
+TEST (PerformCtrlsView, ARealPointerDragTurnsTheCellsKnobAndTheDevice)
+{
+    XServerPointer pointer;
+    if (! lfrender::HasDisplay() || ! pointer.IsAvailable())
+        GTEST_SKIP() << "a real drag needs a display";
+    Fixture f;
+    f.r.editor->SelectBlock (kAmp, false);
+    f.r.editor->UpdatePerformState();
+    auto* control = f.r.FindControl ([] (VEXLEffectParam& c) { return PerformControlKindOf (&c) == 1; });
+    ASSERT_NE (control, nullptr);
+    const int paramId = control->GetParamId();
+    ASSERT_TRUE (DispatchUntil ([&] { return f.window->isShowing() && f.window->getPeer() != nullptr; }));
+    auto* topC = f.panel->GetCell (2, false);
+    f.Drag (pointer, *GetControlComponent (control), *topC);
+    ASSERT_TRUE (f.TickUntil ([&] { return topC->GetBoundControl() != nullptr; }));
+
+    // Vertical drags up and down, and a horizontal one: each turns the knob, and the device follows.
+    struct DRAG
+    {
+        const char* name;
+        juce::Point<int> by;
+        int sign;
+    };
+    for (const auto& drag : { DRAG { "30 px up", { 0, -30 }, 1 }, DRAG { "48 px down", { 0, 48 }, -1 },
+                              DRAG { "44 px right", { 44, 0 }, 1 } })
+    {
+        SCOPED_TRACE (drag.name);
+        auto* knob = GetControlComponent (topC->GetBoundControl());
+        ASSERT_NE (knob, nullptr);
+        ASSERT_TRUE (f.TickUntil ([&] { return ! topC->GetBoundControl()->IsChangeQueued(); }));
+        const float before = f.r.panels.EmulatorValue (kAmp, paramId);
+        const auto centre = knob->getLocalBounds().getCentre();
+        pointer.MoveTo (*knob, centre);
+        // Each drag a single press, not the second click of a double-click.
+        const auto source = juce::Desktop::getInstance().getMainMouseSource();
+        DispatchUntil ([&] {
+            return (juce::Time::getCurrentTime() - source.getLastMouseDownTime()).inMilliseconds()
+                   > juce::MouseEvent::getDoubleClickTimeout() + 50;
+        });
+        pointer.Press();
+        for (int step = 1; step <= 6; ++step)
+            pointer.MoveTo (*knob, centre + drag.by * step / 6, 3);
+        pointer.Release();
+        EXPECT_TRUE (f.TickUntil ([&] {
+            const float now = f.r.panels.EmulatorValue (kAmp, paramId);
+            return (now - before) * (float) drag.sign > 0.02f;
+        })) << "device " << before << " -> " << f.r.panels.EmulatorValue (kAmp, paramId);
+    }
+}
