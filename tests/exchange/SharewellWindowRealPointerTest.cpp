@@ -7,6 +7,7 @@
 #include "widgets/VEXLPaintedButton.h"
 #include "widgets/VexlScrollableListCtrl.h"
 
+#include "support/OpenMenus.h"
 #include "support/SharewellServer.h"
 
 #include <gtest/gtest.h>
@@ -61,32 +62,6 @@ struct SharewellWindowRealPointer : ::testing::Test, AppOnEmulator
     }
     void Click (juce::Component& c) { Click (c, c.getLocalBounds().getCentre()); }
 
-    static juce::Component* Find (juce::Component& parent, const std::function<bool (juce::Component&)>& match)
-    {
-        for (auto* child : parent.getChildren())
-        {
-            if (match (*child))
-                return child;
-            if (auto* found = Find (*child, match))
-                return found;
-        }
-        return nullptr;
-    }
-
-    /** The open popup menu's item of that text, taken as a screen reader would: under Xvfb
-        the framework's menus light no item for the test's pointer. */
-    static bool TakeMenuItem (const juce::String& text)
-    {
-        auto* menu = juce::Component::getCurrentlyModalComponent();
-        if (menu == nullptr || ! menu->isShowing())
-            return false;
-        for (auto* child : menu->getChildren())
-            if (auto* handler = child->getAccessibilityHandler())
-                if (handler->getTitle() == text && child->isShowing())
-                    return handler->getActions().invoke (juce::AccessibilityActionType::press);
-        return false;
-    }
-
     void Keep (juce::Component& c, const char* name)
     {
         lfrender::KeepForALook (c.createComponentSnapshot (c.getLocalBounds()), name);
@@ -111,11 +86,7 @@ TEST_F (SharewellWindowRealPointer, ToolsSharewellAuditionsADoubleClickedRowAndS
     auto& dialog = shareWindow.GetDialog();
 
     // Tools > Sharewell from the control strip's menu bar.
-    auto* tools = Find (*window, [] (juce::Component& c) {
-        auto* handler = c.getAccessibilityHandler();
-        return dynamic_cast<juce::MenuBarComponent*> (c.getParentComponent()) != nullptr && handler != nullptr
-               && handler->getTitle() == "Tools";
-    });
+    auto* tools = openmenus::FindMenuBarItem (*window, "Tools");
     ASSERT_NE (tools, nullptr);
     // The menu is made when it opens, with the commands enabled as they are then: an
     // operation the device runs meanwhile greys them, so a person would open it again.
@@ -128,7 +99,7 @@ TEST_F (SharewellWindowRealPointer, ToolsSharewellAuditionsADoubleClickedRowAndS
             auto* menu = juce::Component::getCurrentlyModalComponent();
             return menu != nullptr && menu->isShowing();
         }));
-        taken = TakeMenuItem ("Sharewell");
+        taken = openmenus::TakeItem ("Sharewell");
         if (! taken)
         {
             juce::PopupMenu::dismissAllActiveMenus();
