@@ -33,9 +33,8 @@ TEST_F (IrCaptureRealPointer, TestAndCaptureShowProgressAndCurvesAndOnlyACapture
         return window->GetContent()->IsDeviceConnected() && window->GetTick().IsCommunicating()
                && services->m_commandTarget->IsDeviceIdle();
     }));
-    auto* tools = openmenus::FindMenuBarItem (*window, "Tools");
-    ASSERT_NE (tools, nullptr);
-    ASSERT_TRUE (ChooseFromMenu ([&] { Click (*tools); }, "IR Capture"));
+    // Tools > Utilities > IR Capture: the command it runs.
+    ASSERT_TRUE (services->m_commandTarget->InvokeCommand (2536));
     auto* slot = dynamic_cast<IrCaptureInSlot*> (window->GetContent()->GetPanels().irCapture.get());
     ASSERT_NE (slot, nullptr);
     auto& dialog = slot->GetDialog();

@@ -51,11 +51,15 @@ struct EditorAppRealPointer : ::testing::Test, AppOnEmulator
                     lfrender::KeepForALook (menu->createComponentSnapshot (menu->getLocalBounds()), keepAs);
             if (openmenus::TakeItem (item))
                 return true;
+            lastMenu = openmenus::ItemTitles();
             juce::PopupMenu::dismissAllActiveMenus();
             Until ([&] { return ! openmenus::IsMenuOpen(); });
         }
         return false;
     }
+
+    /** What the last menu ChooseFromMenu gave up on held. */
+    juce::StringArray lastMenu;
 
     /** The window as it looks now, kept beside the test helpers for a look. */
     void Keep (const juce::String& fileName)

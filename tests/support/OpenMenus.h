@@ -49,4 +49,15 @@ inline bool TakeItem (const juce::String& text)
                 return handler->getActions().invoke (juce::AccessibilityActionType::press);
     return false;
 }
+
+/** The titles of the open popup menu's items, for a failure's message. */
+inline juce::StringArray ItemTitles()
+{
+    juce::StringArray titles;
+    if (auto* menu = juce::Component::getCurrentlyModalComponent())
+        for (auto* child : menu->getChildren())
+            if (auto* handler = child->getAccessibilityHandler())
+                titles.add (handler->getTitle());
+    return titles;
+}
 } // namespace openmenus
