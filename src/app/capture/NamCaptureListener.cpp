@@ -144,7 +144,14 @@ bool MainContentComponent::NamCaptureListener::namCaptureSettingsApplied (NamCap
 bool MainContentComponent::NamCaptureListener::namCaptureInstallModel (NamCaptureView& view, const juce::String& name,
                                                                        const juce::MemoryBlock& model)
 {
-    return namCaptureInstallModels (view, juce::StringArray (name), juce::Array<juce::MemoryBlock> (model));
+    if (m_installer == nullptr)
+        return false;
+    m_installer->onSaveToFile = [target = juce::Component::SafePointer<NamCaptureView> (&view)] (
+                                    const juce::StringArray& n, const juce::Array<juce::MemoryBlock>& d) {
+        if (target != nullptr)
+            target->SaveModelsToDownloads (n, d);
+    };
+    return m_installer->InstallModel (name, model);
 }
 
 bool MainContentComponent::NamCaptureListener::namCaptureInstallModels (NamCaptureView& view,
