@@ -686,6 +686,12 @@ void Era3CommandTarget::InvokeLibraryInsert (uint16_t entryId)
     InvokeCommand (PackShorts (2002, entryId));
 }
 
+bool Era3CommandTarget::DropNamModelOnBlock (uint16_t blockId, const juce::File& file)
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    return m_panels != nullptr && m_panels->DropNamModelOnBlock (blockId, file);
+}
+
 bool Era3CommandTarget::InvokeMoveBlock (int startCell, int kind, int distance)
 {
     // Four bits of step count: a longer move loses its high bits, as the device's does.

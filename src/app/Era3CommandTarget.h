@@ -97,6 +97,7 @@ public:
     bool InvokeCommand (int commandId) override;
     void InvokeInsertBlock (uint16_t blockId) override { InsertBlock (blockId); }
     void InvokeLibraryInsert (uint16_t entryId) override;
+    bool DropNamModelOnBlock (uint16_t blockId, const juce::File& file) override;
     bool InvokeMoveBlock (int startCell, int kind, int distance) override;
     void InvokeSelectEffect (int blockId) override { SelectEffect (blockId); }
     void InvokeLoadSnapshot (int index) override;

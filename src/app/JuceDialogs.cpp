@@ -47,6 +47,8 @@ void JuceDialogs::AskWithToggle (Icon icon, const juce::String& title, const juc
     JUCE_ASSERT_MESSAGE_THREAD
     auto* window = new juce::AlertWindow (title, text, ToJuceIcon (icon));
     auto toggle = std::make_unique<juce::ToggleButton> (toggleText);
+    // The window prints a custom component's name above it: the box's own text says it once.
+    toggle->setName ({});
     toggle->setSize (juce::roundToInt (juce::Font (15.0f).getStringWidthFloat (toggleText)) + 36, 24);
     window->addCustomComponent (toggle.get());
     window->addButton (yesText, 1, juce::KeyPress (juce::KeyPress::returnKey));

@@ -10,6 +10,7 @@
 #include "app/capture/CaptureSideTools.h"
 #include "app/capture/SideToolFactories.h"
 #include "app/panels/BlockLibrarySaveInSlot.h"
+#include "app/panels/BrowserChooserInSlot.h"
 #include "app/panels/BundleExportInSlot.h"
 #include "app/panels/BundleImportInSlot.h"
 #include "app/panels/ControlStripSlot.h"
@@ -188,7 +189,9 @@ void MainContentComponent::CreatePanels (const PanelReplacer& replacePanels)
     p.ampInfo = std::move (ampInfo);
     p.preferences = std::make_unique<PreferencesInSlot> (EditorServices::Current());
     p.tuner = std::make_unique<TunerInSlot> (EditorServices::Current());
+    auto fileBrowser = std::make_unique<BrowserChooserInSlot> (m_language, m_settings, m_skin);
     RackholdInSlot::WIRING librarian;
+    librarian.services.chooser = &fileBrowser->GetDialog();
     librarian.device = m_deviceManager;
     librarian.target = m_commandTarget;
     librarian.controls = EditorServices::Current().controls;
@@ -203,7 +206,7 @@ void MainContentComponent::CreatePanels (const PanelReplacer& replacePanels)
             safe->ShowBubbleMessage (text, -1);
     };
     p.librarian = std::make_unique<RackholdInSlot> (librarian);
-    p.fileBrowser = std::make_unique<BrowserChooserPlaceholder>();
+    p.fileBrowser = std::move (fileBrowser);
     p.pausedOverlay = std::make_unique<PausedCommContentInSlot> (m_skin, LookUp (kTextPaused), LookUp (kTextPausedDetails),
                                                                  kCommandPauseCommunications, true);
     // The overlay stands in for the whole editor while it records: never without its texts.

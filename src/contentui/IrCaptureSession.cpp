@@ -38,6 +38,7 @@ void IrCaptureSession::Start (int model, EditorPicker* picker)
     GetCodec().SetModel ((uint8_t) model);
     m_picker = picker;
     m_lastPoll = 0;
+    m_captured = false;
     if (! m_listening && m_device != nullptr && m_device->GetBroadcaster() != nullptr)
     {
         m_device->GetBroadcaster()->addChangeListener (this);
@@ -357,7 +358,10 @@ void IrCaptureSession::OnOtherReply (SysExTransaction& t)
             m_deviceStatus = data.status[1];
             // The sweep that just ended, or at the first reply the one the device holds.
             if ((first || m_deviceStatus != m_previousStatus) && m_deviceStatus == 0)
+            {
+                m_captured = m_captured || (m_captureState == CAPTURE_REQUESTED && ! first);
                 m_captureState = CAPTURE_FETCH;
+            }
             break;
         }
         default: break;

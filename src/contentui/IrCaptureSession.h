@@ -69,8 +69,10 @@ public:
     bool ChooseDestination (int itemNumber, const juce::String& name);
 
     bool IsBusy() const { return m_deviceStatus != 0; }
-    bool CanSave() const { return ! IsBusy() && ! m_samples.empty(); }
-    bool CanExport() const { return CanSave() && m_raw.getSize() > 0; }
+    /** Save Cab follows a capture of this session: a test sweep, or the last capture the
+        device held when the dialog opened, is nothing to save. */
+    bool CanSave() const { return ! IsBusy() && m_captured && ! m_samples.empty(); }
+    bool CanExport() const { return ! IsBusy() && ! m_samples.empty() && m_raw.getSize() > 0; }
     int GetCaptureState() const { return m_captureState; }
     const std::vector<double>& GetSamples() const { return m_samples; }
     const juce::MemoryBlock& GetRawData() const { return m_raw; }
@@ -121,6 +123,7 @@ private:
     int m_deviceStatus = 0;
     int m_captureState = CAPTURE_IDLE;
     bool m_captureAnswered = true;
+    bool m_captured = false;
     uint32_t m_captureSent = 0;
 
     std::vector<double> m_samples;

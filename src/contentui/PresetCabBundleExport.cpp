@@ -20,7 +20,7 @@
 namespace
 {
 constexpr int kNamPlayerType = 60;
-constexpr int kTextExportPreset = 37;
+constexpr const char* kBundleTitle = "Export Preset Bundle";
 const juce::String kAppName ("Rigwright III");
 const juce::String kPlainSection ("PresetCabBundleExport");
 const juce::String kNamSection ("PresetCabBundleExportNAM");
@@ -240,7 +240,7 @@ void PresetCabBundleExport::AddBlockGroup (const juce::XmlElement& element)
         if (auto* overlay = dynamic_cast<Vort3BLOCK_IMAGES*> (images); overlay != nullptr && overlay->normalOverlay != nullptr)
         {
             auto copy = overlay->normalOverlay->createCopy();
-            copy->setTransformToFit (group->icon->getLocalBounds().toFloat(), juce::RectanglePlacement::centred);
+            copy->setTransform (BlockOverlayTransform (*copy, group->icon->getLocalBounds().toFloat()));
             group->icon->addAndMakeVisible (copy.release());
             group->icon->setName ("withOverlay");
         }
@@ -334,11 +334,12 @@ int PresetCabBundleExport::FillRows()
             {
                 juce::String text = labels ? juce::String()
                                            : group->nam ? ChannelLetter (c) + ": " : ChannelLetter (c) + juce::String (s + 1) + ": ";
-                bool ticked = false, enabled = false, locked = false;
+                bool ticked = false, enabled = false, locked = false, held = false;
                 if (inGrid && group->nam)
                 {
                     if (const auto* nam = m_map.FindNam (group->blockId, c))
                     {
+                        held = true;
                         text << juce::String::formatted ("%03d: ", nam->slot + 1) << nam->name;
                         ticked = enabled = nam->data.getSize() > 0;
                     }
@@ -347,6 +348,7 @@ int PresetCabBundleExport::FillRows()
                 {
                     if (const auto* cab = m_map.FindCab (group->blockId, c, s))
                     {
+                        held = true;
                         if (cab->data.getSize() == 0)
                             locked = m_templates.lockMode;
                         else if (cab->thirdValue == 1)
@@ -365,7 +367,9 @@ int PresetCabBundleExport::FillRows()
                 auto* box = group->boxes[row];
                 box->setToggleState (ticked, juce::dontSendNotification);
                 box->setEnabled (enabled);
-                box->setVisible (! locked);
+                // A row the preset has nothing in shows no box: an empty square would read as
+                // something left out of the export.
+                box->setVisible (held && ! locked);
                 box->setButtonText (locked ? juce::String() : text);
                 if (auto* lock = group->locks[row])
                     lock->setVisible (locked);
@@ -375,6 +379,10 @@ int PresetCabBundleExport::FillRows()
                     label->setVisible (locked);
                 }
             }
+        // A block the preset does not use keeps its frame and caption, without rows.
+        for (auto* labelsOf : { &group->channelLabels, &group->slotLabels })
+            for (auto* label : *labelsOf)
+                label->setVisible (inGrid);
     }
     return counted;
 }
@@ -417,13 +425,8 @@ void PresetCabBundleExport::MakeExportMap (BUNDLE_MAP& out) const
 
 void PresetCabBundleExport::SaveBundle()
 {
-    juce::String title = "Export Preset";
-    if (m_services.language != nullptr)
-    {
-        juce::String text;
-        if (m_services.language->LookupText (kTextExportPreset, text) && text.isNotEmpty())
-            title = text;
-    }
+    // The chooser names what it saves: a bundle, not the plain preset of "Export Preset".
+    const juce::String title = kBundleTitle;
     juce::String folder;
     if (m_services.settings != nullptr)
         m_services.settings->GetMruDirectory (folder);
@@ -450,6 +453,8 @@ bool PresetCabBundleExport::WriteBundle (juce::File file)
     if (m_services.settings != nullptr)
         m_services.settings->m_mruDirectory = file.getParentDirectory().getFullPathName();
     CloseDialog();
+    Dialogs::Get().ShowMessage (Dialogs::Icon::Info, kBundleTitle,
+                                "The preset bundle was saved as \"" + file.getFileName() + "\".");
     return true;
 }
 

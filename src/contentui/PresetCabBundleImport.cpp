@@ -263,15 +263,20 @@ void PresetCabBundleImport::ImportEnded()
     auto* device = m_services.device;
     device->RefreshPresetNames();
     const auto& map = m_model.GetMap();
-    bool cabs = false, nams = false;
+    int cabs = 0, nams = 0;
     for (auto* cab : map.cabs)
-        cabs = cabs || cab->importEntry;
+        cabs += cab->importEntry ? 1 : 0;
     for (auto* nam : map.nams)
-        nams = nams || nam->importEntry;
-    if (cabs)
+        nams += nam->importEntry ? 1 : 0;
+    if (cabs > 0)
         device->RefreshCabinetNames();
-    if (nams && device->IsNamSupported())
+    if (nams > 0 && device->IsNamSupported())
         device->RefreshNamModels();
+    // The import that ended says what it wrote.
+    auto text = "The preset \"" + map.presetName.trim() + "\" was imported";
+    if (cabs > 0 || nams > 0)
+        text << " with " << cabs << (cabs == 1 ? " IR" : " IRs") << " and " << nams << (nams == 1 ? " NAM model" : " NAM models");
+    Dialogs::Get().ShowMessage (Dialogs::Icon::Info, "Import Preset Bundle", text + ".");
 }
 
 void PresetCabBundleImport::paint (juce::Graphics& g)

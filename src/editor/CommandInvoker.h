@@ -26,6 +26,13 @@ public:
     virtual void InvokeSelectEffect (int blockId) = 0;
     /** Command 2003. */
     virtual void InvokeLoadSnapshot (int index) = 0;
+    /** A NAM model file dropped on a NAM Player block of the grid: the block editor installs
+        it as a drop on its model box would; false when nothing took it. */
+    virtual bool DropNamModelOnBlock (uint16_t blockId, const juce::File& file)
+    {
+        juce::ignoreUnused (blockId, file);
+        return false;
+    }
     /** Opens a file by its kind; with rememberFolder its folder becomes the import folder. */
     virtual bool OpenFile (const juce::File& file, bool rememberFolder) = 0;
     /** The command's description (or short name) and its key shortcuts in " [..]". */

@@ -110,6 +110,10 @@ PICKER_QUICK_JUMPS MakeQuickJumps (int cellsWithText, bool zeroBased)
     static constexpr std::array<int, 5> small { 0, 128, 256, 384, 511 }, large { 0, 255, 511, 767, 1023 };
     PICKER_QUICK_JUMPS jumps;
     jumps.targets = cellsWithText >= 1024 ? large : small;
+    // A shorter list (a device's 128 NAM slots) gets its own quarters: past its end every
+    // button would land on the last cell.
+    if (cellsWithText >= 5 && cellsWithText < 512)
+        jumps.targets = { 0, cellsWithText / 4, cellsWithText / 2, cellsWithText * 3 / 4, cellsWithText - 1 };
     for (size_t i = 0; i < jumps.targets.size(); ++i)
         jumps.labels[i] = juce::String (jumps.targets[i] + (zeroBased ? 0 : 1)).paddedLeft ('0', 3);
     return jumps;

@@ -54,7 +54,9 @@ struct PICKER_QUICK_JUMPS
     std::array<int, 5> targets {};
 };
 
-/** The five numbered jump buttons over `cellsWithText` cells. */
+/** The five numbered jump buttons over `cellsWithText` cells; a list of fewer than 512
+    (but at least five) is split into quarters. The labels count from 0 or 1; the window
+    labels them with the list's own numbers where its cells have them. */
 PICKER_QUICK_JUMPS MakeQuickJumps (int cellsWithText, bool zeroBased);
 
 /** The cell a numbered jump lands on: its target, or the last cell past the end. */

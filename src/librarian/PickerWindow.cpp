@@ -637,8 +637,13 @@ void PickerWindow::UpdateQuickJumpButtons()
     for (int i = 0; i < 5; ++i)
         if (auto* button = m_ui.jumpButtons[i].get())
         {
-            button->SetName (jumps.labels[(size_t) i]);
-            button->setTitle ("Quick jump to " + jumps.labels[(size_t) i]);
+            // A button reads as the number the list shows on the cell it lands on.
+            auto label = jumps.labels[(size_t) i];
+            if (const auto* item = m_ui.list != nullptr ? m_ui.list->GetItemAt (ResolveQuickJump (jumps.targets[(size_t) i], CellsWithText())) : nullptr)
+                if (const auto number = item->number.trim(); number.isNotEmpty() && number.length() <= 4)
+                    label = number;
+            button->SetName (label);
+            button->setTitle ("Quick jump to " + label);
             button->setComponentID (juce::String (jumps.targets[(size_t) i]));
         }
 }

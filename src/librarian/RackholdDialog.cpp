@@ -10,6 +10,7 @@
 #include "device/presets/PresetTranslator.h"
 #include "editor/controls/NamMetadataInfo.h"
 #include "editor/controls/NamTypeHelpers.h"
+#include "librarian/BrowserChooserDlg.h"
 #include "librarian/PickerView.h"
 #include "librarian/RackholdDialogDevice.h"
 #include "librarian/RackholdThread.h"
@@ -148,6 +149,9 @@ RackholdDialog::RackholdDialog (const RACKHOLD_DIALOG_SERVICES& services) : m_se
         m_pages[tab].slots.Initialize (tab, 0);
     MakeEmptySlotData();
     InitializeSkinComponents();
+    m_chooser = m_services.chooser;
+    if (m_chooser != nullptr)
+        m_chooser->addChangeListener (this);
     setVisible (false);
 }
 
@@ -166,6 +170,8 @@ RackholdDialog::~RackholdDialog()
     m_thread.reset();
     if (m_browser != nullptr)
         m_browser->SetListener (nullptr);
+    if (m_chooser != nullptr)
+        m_chooser->removeChangeListener (this);
 }
 
 std::unique_ptr<RackholdThread> RackholdDialog::CreateThread (const DEVICE_INFO& info)
@@ -823,6 +829,24 @@ void RackholdDialog::timerCallback()
     }
     if (job == JOB_SAVE_BLOCKS_TO_LIBRARY)
         RequestRefresh (false, true, false);
+    if (job >= JOB_WRITE_PRESETS && job <= JOB_WRITE_NAM_MODELS)
+        ReportSave();
+}
+
+void RackholdDialog::ReportSave()
+{
+    // A save that ends says so: the slots it wrote are no longer marked, the others are.
+    juce::Array<int> left;
+    m_currentPage->slots.GetMarkedSlots (left);
+    if (left.isEmpty())
+    {
+        if (m_services.showBubble)
+            m_services.showBubble ("Save complete.");
+        return;
+    }
+    Dialogs::Get().ShowMessage (Dialogs::Icon::Warning, m_titleText,
+                                left.size() == 1 ? juce::String ("1 slot could not be written. It stays marked for SAVE.")
+                                                 : juce::String (left.size()) + " slots could not be written. They stay marked for SAVE.");
 }
 
 // Painting, visibility -----------------------------------------------------------------------
@@ -908,6 +932,17 @@ void RackholdDialog::changeListenerCallback (juce::ChangeBroadcaster* source)
     JUCE_ASSERT_MESSAGE_THREAD
     if (source == nullptr)
         return;
+    if (const int notification = m_services.device->NotificationFrom (source); notification != 0)
+    {
+        // A cab-name refresh or a preset change the librarian asked for runs with its controls off.
+        if (isVisible() && (notification == 21 || notification == 25))
+            SetControlsEnabled (false);
+        else if (isVisible() && (notification == 22 || notification == 26))
+            SetControlsEnabled (true);
+        return;
+    }
+    if (m_chooser != nullptr && source == m_chooser.getComponent())
+        return OnChooserClosed();
     if (m_slotList != nullptr && source == m_slotList.get())
     {
         switch (m_slotList->GetChangeCode())
@@ -930,6 +965,14 @@ void RackholdDialog::changeListenerCallback (juce::ChangeBroadcaster* source)
                     FocusSlotList();
                 break;
             default: break;
+        }
+        // After a drop the slots it filled are selected: the status and the keys follow the
+        // slot list, not the browser the drag came from.
+        if (const int code = m_slotList->GetChangeCode(); code == SLC_DROP_OPERATION_1 || code == SLC_DROP_OPERATION_2
+                                                          || code == SLC_DROP_OPERATION_3 || code == SLC_FILES_ON_CELL)
+        {
+            m_statusSource = 0;
+            FocusSlotList();
         }
         UpdateSelectionStatus();
         return;
@@ -1008,6 +1051,14 @@ void RackholdDialog::buttonClicked (juce::Button* button)
     }
 }
 
+void RackholdDialog::OnChooserClosed()
+{
+    SetControlsEnabled (true);
+    if (m_chooser->GetResult() == BrowserChooserDlg::kResultKeep && m_browser != nullptr)
+        m_browser->TakeScanResults();
+    FocusSlotList();
+}
+
 void RackholdDialog::AuditionRequested()
 {
     DropAuditionRequest();
@@ -1018,6 +1069,9 @@ void RackholdDialog::AuditionRequested()
 
 bool RackholdDialog::keyPressed (const juce::KeyPress& key)
 {
+    // An open rename owns every key, Escape included (it drops the edit, not the window).
+    if (auto* renaming = m_slotList != nullptr ? m_slotList->GetRenamingCell() : nullptr)
+        return renaming->PassKeyToRename (key);
     if (key.isKeyCode (juce::KeyPress::escapeKey))
     {
         CloseManager();

@@ -95,6 +95,8 @@ struct RACKHOLD_DIALOG_SERVICES
     std::function<juce::ApplicationCommandManager*()> commands;
     /** The main window's bubble for a while ("Export complete."). */
     std::function<void (const juce::String&)> showBubble;
+    /** The folder-scan dialog the browser pane opens for folders, banks and dropped files. */
+    BrowserChooserDlg* chooser = nullptr;
 };
 
 /** The librarian: a window-sized panel over the main window that mirrors one kind of
@@ -284,6 +286,7 @@ public:
     VEXLPaintedButton* GetAutoAuditionButton() const { return m_btnAutoAudition.get(); }
     RectTextButton* GetHelpButton() const { return m_btnHelp.get(); }
     RectTextButton* GetRefreshButton() const { return m_btnRefresh.get(); }
+    RectTextButton* GetBrowserMenuButton() const { return m_btnBrowserMenu.get(); }
     VortaneReadout* GetSearchField() const { return m_editSearch.get(); }
     VEXLLabelComponent* GetSearchStatusLabel() const { return m_labelSearchStatus.get(); }
     VEXLLabelComponent* GetStatusBarLabel() const { return m_labelStatusBar.get(); }
@@ -367,6 +370,10 @@ private:
     int CountSelectedEmpty();
     void StartBulkJob (int job, const char* refusal);
     void FollowIrImport();
+    /** After a write job: a bubble when every marked slot was written, else how many were not. */
+    void ReportSave();
+    /** The folder-scan dialog closed: the browser takes what it kept. */
+    void OnChooserClosed();
     /** Writes the slots into the folder (or the one file); false when it stopped, said why. */
     bool WriteExportFiles (const juce::Array<int>& slots, const juce::File& folder, const juce::File& single);
     /** A slot's content as the file holds it: cabs as dumps to slot 0. */
@@ -379,6 +386,7 @@ private:
     void ShowImportWarning (const juce::String& text);
 
     RACKHOLD_DIALOG_SERVICES m_services;
+    juce::Component::SafePointer<BrowserChooserDlg> m_chooser;
     Listener* m_listener = nullptr;
     juce::Rectangle<int> m_panelBounds { 24, 90, 1234, 808 };
     juce::Rectangle<int> m_listBounds { 25, 146, 1232, 694 };
@@ -412,6 +420,8 @@ private:
     float m_numbersFontSize = 0.0f, m_namesFontSize = 0.0f, m_badgeFontSize = 12.0f;
     juce::String m_fontNumber, m_fontName, m_fontBold, m_fontItalic, m_fontItalicBold, m_fontBadge, m_imageRedDot;
     int m_cellHeight = 0, m_cellWidth = 0, m_columnWidthSpacer = 0, m_badgeAreaWidth = 0;
+    juce::Colour m_columnDividerColour;
+    int m_columnDividerWidth = 1;
     juce::Colour m_mouseOverColour, m_selectionColour, m_overlappingColour;
     juce::Colour m_numbersColour { 0xff808080 }, m_searchMatchColour { 0xff0000ff }, m_stripeColour { 0xffd3d3d3 };
     juce::Colour m_namesColour { 0xff000000 }, m_namesSelectedColour, m_titleBarColour { 0xffcccccc };

@@ -106,3 +106,8 @@ bool RackholdDialogDeviceForManager::IsDownloadBusy() { return m_manager.IsDownl
 bool RackholdDialogDeviceForManager::InstallNamModel (const NAM_MODEL_RECORD& record) { return m_manager.InstallNamModel (record); }
 bool RackholdDialogDeviceForManager::InstallNamDump (const juce::MemoryBlock& dump) { return m_manager.InstallNamDump (&dump); }
 void RackholdDialogDeviceForManager::SetNamSlot (const NAM_SLOT_INFO& info) { m_manager.SetNamSlot (info); }
+
+int RackholdDialogDeviceForManager::NotificationFrom (const juce::ChangeBroadcaster* source)
+{
+    return source == &m_manager ? m_manager.GetEvents().GetCurrent().code : 0;
+}

@@ -61,8 +61,9 @@ void RackholdDialog::ExportSlotsToFiles()
         if (chosenFolder == juce::File())
             return; // cancelled: nothing written
         const bool complete = self->WriteExportFiles (slots, chosenFolder, single);
+        // The next import starts where this export went: that is where its files are.
         if (self->m_services.settings != nullptr)
-            self->m_services.settings->m_mruDirectory = chosenFolder.getFullPathName();
+            self->m_services.settings->m_mruDirectory = self->m_services.settings->m_mruDirImport = chosenFolder.getFullPathName();
         if (complete && self->m_services.showBubble)
             self->m_services.showBubble ("Export complete.");
     };

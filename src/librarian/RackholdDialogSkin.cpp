@@ -73,6 +73,8 @@ void RackholdDialog::ReadSectionAttributes (const juce::XmlElement& e)
     m_cellHeight = e.getIntAttribute ("cellHeight");
     m_cellWidth = e.getIntAttribute ("cellWidth");
     m_columnWidthSpacer = e.getIntAttribute ("columnWidthSpacer");
+    m_columnDividerColour = SkinColour (e, "columnDividerColor", m_columnDividerColour);
+    m_columnDividerWidth = e.getIntAttribute ("columnDividerWidth", 1);
     m_mouseOverColour = SkinColour (e, "mouseOverColor", m_mouseOverColour);
     m_selectionColour = SkinColour (e, "selectionColor", m_selectionColour);
     m_overlappingColour = SkinColour (e, "overlappingColor", m_overlappingColour);
@@ -121,6 +123,7 @@ void RackholdDialog::CreateSlotList()
     list.SetLayoutMode (0, 0);
     list.SetCellSize (m_cellWidth, m_cellHeight);
     list.SetColumnSpacer (m_columnWidthSpacer);
+    list.SetColumnDivider (m_columnDividerColour, m_columnDividerWidth);
     list.SetScrollBarThickness (18);
     if (m_hasPendingColour && m_pendingMark != nullptr)
         list.SetCellIcon (m_pendingMark.get());
@@ -164,6 +167,7 @@ void RackholdDialog::CreateBrowser()
     m_browser->setBounds (m_listBounds.getX() + m_browserXOffset, m_listBounds.getY() + m_browserYOffset,
                           m_listBounds.getWidth() / 3, m_listBounds.getHeight() - 2 * m_browserYOffset);
     m_browser->SetListener (this);
+    m_browser->SetChooser (m_services.chooser);
     m_browser->SetDragSourceAccepted (true, "Rackhold Cell");
     m_browser->SetEntryDecorator ([this] (BROWSER_DATA& entry, SLC_ITEM& item) { DecorateBrowserItem (entry, item); });
     if (auto* inner = m_browser->GetListCtrl())

@@ -145,10 +145,11 @@ int RackholdDialog::BuildNamItems()
     auto* colours = m_services.settings != nullptr ? &m_services.settings->GetColorAssignments() : nullptr;
     for (int i = 0; i < slots.size(); ++i)
     {
-        const auto& record = slots.getReference (i);
-        const auto name = TextOfField (record.name, sizeof (record.name)).trim();
+        // Names and texts of the record are Latin-1, as the picker reads them.
+        const auto texts = ReadNamSlotTexts (slots.getReference (i));
+        const auto name = texts.name.trim();
         auto item = MakeSlotItem (i, numbers[i], name, m_emptyNameColour, colours != nullptr ? colours->GetColor (60, name) : 0);
-        const auto gearType = TextOfField (record.metadata + 96, 32).trim();
+        const auto gearType = texts.gearType.trim();
         item.subItems.resize (2);
         MakeNamTypeSubItems (gearType, name.isNotEmpty() && name != kEmptyName, NamIcons(), item.subItems[0], item.subItems[1]);
         page.items.push_back (std::move (item));
@@ -257,7 +258,7 @@ void RackholdDialog::UpdateNamCellSubItems (int index)
             uint16_t slot = 0;
             if (DecodeNamDump (data, *record, bank, slot))
             {
-                gearType = TextOfField (record->gearType, sizeof (record->gearType)).trim();
+                gearType = ReadNamFieldText (record->gearType, sizeof (record->gearType)).trim();
                 hasModel = true;
             }
         }
@@ -268,7 +269,7 @@ void RackholdDialog::UpdateNamCellSubItems (int index)
             NAM_SLOT_INFO info;
             if ((flags & DEVICE_SLOT::EMPTIED) == 0 && m_services.device->GetNamSlot (index, info))
             {
-                gearType = TextOfField (info.metadata + 96, 32).trim();
+                gearType = ReadNamSlotTexts (info).gearType.trim();
                 hasModel = true;
             }
         }

@@ -327,11 +327,14 @@ void RackholdThread::WriteNamModels()
     for (int i = 0; i < n && WaitWhilePaused(); ++i)
     {
         auto& item = *m_items[i];
-        SetProgress (juce::String::formatted ("Writing NAM model %d", item.deviceSlot + 1), (double) i / n);
+        const auto text = juce::String::formatted ("Writing NAM model %d", item.deviceSlot + 1);
+        // Three steps an item: the image built, sent, the name read back.
+        const auto step = [&] (int s) { SetProgress (text, (3.0 * i + s) / (3.0 * n)); };
+        step (0);
         NAM_SLOT_INFO info;
         bool readBack = false;
         const bool ok = WriteNamDump (item.data, item.deviceSlot / 1024, item.deviceSlot % 1024,
-                                      item.rename != 0 ? &item.name : nullptr, info, readBack);
+                                      item.rename != 0 ? &item.name : nullptr, info, readBack, step);
         if (readBack && m_device != nullptr)
             m_device->SetNamSlotInfo (item.deviceSlot % 1024, info);
         if (ok && ! threadShouldExit())

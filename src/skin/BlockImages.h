@@ -18,6 +18,18 @@ struct BLOCK_IMAGES
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (BLOCK_IMAGES)
 };
 
+/** How an overlay drawing sits on a tile of `area`: its own canvas (an SVG's view box)
+    stretched over the area, as the grid draws it, so its words keep their place in the
+    tile; a drawing without a canvas by its ink. Identity for an empty drawing. */
+inline juce::AffineTransform BlockOverlayTransform (const juce::Drawable& overlay, juce::Rectangle<float> area)
+{
+    const auto* composite = dynamic_cast<const juce::DrawableComposite*> (&overlay);
+    const auto source = composite != nullptr ? composite->getContentArea() : overlay.getDrawableBounds();
+    if (source.isEmpty())
+        return {};
+    return juce::RectanglePlacement (juce::RectanglePlacement::stretchToFit).getTransformToFit (source, area);
+}
+
 /** Adds the two overlay drawings, borrowed from the skin store (copy before placing). */
 struct Vort3BLOCK_IMAGES final : public BLOCK_IMAGES
 {

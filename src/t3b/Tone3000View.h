@@ -116,6 +116,8 @@ public:
     void CloseGuidance (bool proceed);
     void SearchFor (const juce::String& text);
     void SearchCreator (const juce::String& username);
+    /** Saves downloaded models as files the user chooses (the host could not install them). */
+    void SaveModels (const juce::StringArray& names, const juce::Array<juce::MemoryBlock>& data);
 
     // Read by tests and the window.
     t3k::Client& GetClient() { return m_client; }
@@ -188,7 +190,6 @@ private:
     void DownloadAudition (const t3k::Model& model);
     void ShowDownloadProgress (int done, int total, const juce::String& name);
     void EndBusy();
-    void SaveModels (const juce::StringArray& names, const juce::Array<juce::MemoryBlock>& data);
     void Alert (const juce::String& text);
 
     t3k::Client m_client;

@@ -97,6 +97,9 @@ public:
     void ClearReservedNames() { m_reservedNames.clear(); }
     AutoVisibleLabel& GetEditor() { return m_editor; }
     bool IsRenaming() const { return m_editor.isBeingEdited(); }
+    /** While the rename editor is open every key is its own: the editor takes the focus
+        and the key, and no list command runs. False when no rename is open. */
+    bool PassKeyToRename (const juce::KeyPress& key);
 
     // Codes ------------------------------------------------------------------------------
     void SendCellCode (int code, bool flag, juce::ModifierKeys mods = {});
@@ -161,6 +164,8 @@ private:
     void UpdateDropPosition (float y);
     void UpdateDragCursor();
     void RequestLayoutOrReportOverflow (bool overflows);
+    /** Gives the open rename editor the keyboard; false without one. */
+    bool FocusRenameEditor();
     juce::Font NameFont() const;
     void PaintBadge (juce::Graphics& g, const juce::Font& numberFont);
     void PaintSubItems (juce::Graphics& g, bool selectedLook);

@@ -96,7 +96,34 @@ bool ScrollableListCell::StartRename()
     m_editor.setText (m_item.name, juce::dontSendNotification);
     m_editor.setVisible (true);
     m_editor.showEditor();
+    FocusRenameEditor();
+    // A menu that opened the rename hands the focus back to where it was once its window
+    // has gone; the editor takes it again then.
+    juce::MessageManager::callAsync ([safe = juce::Component::SafePointer<ScrollableListCell> (this)] {
+        if (safe != nullptr)
+            safe->FocusRenameEditor();
+    });
     repaint();
+    return true;
+}
+
+bool ScrollableListCell::FocusRenameEditor()
+{
+    auto* editor = m_editor.getCurrentTextEditor();
+    if (editor == nullptr)
+        return false;
+    if (! editor->hasKeyboardFocus (false) && editor->isShowing())
+        editor->grabKeyboardFocus();
+    return true;
+}
+
+bool ScrollableListCell::PassKeyToRename (const juce::KeyPress& key)
+{
+    auto* editor = m_editor.getCurrentTextEditor();
+    if (editor == nullptr)
+        return false;
+    FocusRenameEditor();
+    editor->keyPressed (key);
     return true;
 }
 
@@ -105,15 +132,21 @@ void ScrollableListCell::labelTextChanged (juce::Label* label)
     if (label != &m_editor)
         return;
     const auto text = m_editor.getText();
-    for (const auto& reserved : m_reservedNames)
-        if (reserved.equalsIgnoreCase (text))
-        {
-            Dialogs::Get().ShowMessage (Dialogs::Icon::Warning, "Warning",
-                                        "This name is reserved.\nPlease enter a different name.");
-            m_editor.setVisible (true);
-            m_editor.showEditor();
-            return;
-        }
+    const bool reserved = std::any_of (m_reservedNames.begin(), m_reservedNames.end(),
+                                       [&] (const juce::String& r) { return r.equalsIgnoreCase (text); });
+    if (text.trim().isEmpty() || reserved)
+    {
+        // The slot keeps its name; once the warning is read the box opens on it again.
+        m_editor.setText (m_item.name, juce::dontSendNotification);
+        Dialogs::Get().ShowMessage (Dialogs::Icon::Warning, "Warning",
+                                    reserved ? "This name is reserved.\nPlease enter a different name."
+                                             : "A name cannot be empty.\nPlease enter a name.",
+                                    [safe = juce::Component::SafePointer<ScrollableListCell> (this)] {
+                                        if (safe != nullptr)
+                                            safe->StartRename();
+                                    });
+        return;
+    }
     m_item.name = text;
     auto* list = GetList();
     if (list != nullptr && list->AppliesAutoLayout())
@@ -221,6 +254,10 @@ void ScrollableListCell::mouseUp (const juce::MouseEvent& e)
 
 bool ScrollableListCell::keyPressed (const juce::KeyPress& key)
 {
+    // The open editor holds the component's modal state, so a key that missed it lands
+    // here first: it belongs to the name, never to the list (Ctrl+A, Backspace).
+    if (PassKeyToRename (key))
+        return true;
     const auto mods = key.getModifiers();
     if (key.getKeyCode() == juce::KeyPress::tabKey && ! mods.isCtrlDown() && ! mods.isAltDown())
     {
@@ -241,6 +278,7 @@ bool ScrollableListCell::keyPressed (const juce::KeyPress& key)
 
 void ScrollableListCell::focusGained (FocusChangeType)
 {
+    FocusRenameEditor();
     SetHighlighted (isMouseOverOrDragging (true));
 }
 

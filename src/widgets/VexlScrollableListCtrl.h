@@ -123,6 +123,8 @@ public:
     // Selection and keys -----------------------------------------------------------------
     void SetCellSelected (int index, bool selected, bool exclusive, bool notify);
     void SelectAll (bool notify);
+    /** The cell whose rename editor is open, or null. */
+    ScrollableListCell* GetRenamingCell() const;
     void InvertSelection (bool notify);
     int GetSelectedCount() const;
     ScrollableListCell* GetFirstSelectedCell() const;

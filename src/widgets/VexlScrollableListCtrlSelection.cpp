@@ -374,8 +374,19 @@ void VexlScrollableListCtrl::AfterArrowKey (ScrollableListCell* before, Scrollab
         FocusSelectedCell (reached);
 }
 
+ScrollableListCell* VexlScrollableListCtrl::GetRenamingCell() const
+{
+    for (const auto& cell : m_cells)
+        if (cell != nullptr && cell->IsRenaming())
+            return cell.get();
+    return nullptr;
+}
+
 bool VexlScrollableListCtrl::keyPressed (const juce::KeyPress& key)
 {
+    // While a name is edited the keys are the name's: Ctrl+A selects its text, not every cell.
+    if (auto* renaming = GetRenamingCell())
+        return renaming->PassKeyToRename (key);
     if (! isEnabled())
         return false;
     // An owner may rebuild the list from a code told here, with a cell's key on the stack.

@@ -56,8 +56,10 @@ TEST_F (IrCaptureWindow, CommandOpensItOverTheContentAndATestSweepDrawsTheCurves
     // The sweep gave both lines a new source, whose curves came in.
     ASSERT_TRUE (DispatchUntil ([&] {
         return w.freq->GetLineSource (0) != source0 && w.time->GetLineSource (1) != source1
-               && session.GetNumPending() == 0 && w.test->isEnabled() && w.save->isEnabled();
+               && session.GetNumPending() == 0 && w.test->isEnabled();
     }, 20000));
+    // Issue 114: a test sweep is nothing to save; Save Cab waits for a capture.
+    EXPECT_FALSE (w.save->isEnabled());
     EXPECT_FALSE (w.progress->isVisible());
     lfrender::KeepForALook (window->GetContent()->createComponentSnapshot (window->GetContent()->getLocalBounds()),
                             "ir-capture-window.png");

@@ -77,3 +77,27 @@ TEST (JuceDialogs, AChooserStillOpenGoesWithTheDialogs)
     EXPECT_TRUE (DispatchUntil ([] { return OpenChooserBox() == nullptr; }));
     EXPECT_FALSE (answered);
 }
+
+// Issue 114: the librarian's save question showed "Don't show this message again" twice,
+// as the box's text and as the caption the window prints for a named custom component.
+TEST (JuceDialogs, TheToggleQuestionSaysItsBoxTextOnce)
+{
+    if (! lfrender::HasDisplay())
+        GTEST_SKIP() << "the question is a window: it needs a display (scripts/test runs under Xvfb)";
+    JuceDialogs dialogs;
+    std::optional<bool> answer;
+    dialogs.AskWithToggle (Dialogs::Icon::Warning, "Manage Presets", "Save?", "Don't show this message again", "OK",
+                           "Cancel", [&] (bool yes, bool) { answer = yes; });
+    auto* window = dynamic_cast<juce::AlertWindow*> (juce::Component::getCurrentlyModalComponent());
+    ASSERT_NE (window, nullptr);
+    ASSERT_EQ (window->getNumCustomComponents(), 1);
+    auto* box = dynamic_cast<juce::ToggleButton*> (window->getCustomComponent (0));
+    ASSERT_NE (box, nullptr);
+    EXPECT_EQ (box->getButtonText(), "Don't show this message again");
+    EXPECT_TRUE (box->getName().isEmpty()) << "the window prints a custom component's name as a caption";
+    auto* cancel = FindButton (*window, "Cancel");
+    ASSERT_NE (cancel, nullptr);
+    cancel->triggerClick();
+    ASSERT_TRUE (DispatchUntil ([&] { return answer.has_value(); }));
+    EXPECT_FALSE (*answer);
+}

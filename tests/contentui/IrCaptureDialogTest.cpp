@@ -295,7 +295,8 @@ TEST (IrCaptureDialog, CaptureOnTheEmulatorDisablesWhileBusyThenFetchesTheIr)
     // The first idle status fetches the device's last capture.
     ASSERT_TRUE (rig.TurnUntil ([&] { return d.GetSession().GetSamples().size() == 8192u; }));
     ASSERT_TRUE (rig.Settled());
-    EXPECT_TRUE (w.save->isEnabled());
+    // Issue 114: Save Cab follows a capture made here, not the one the device held.
+    EXPECT_FALSE (w.save->isEnabled());
     EXPECT_TRUE (w.exportFiles->isEnabled());
 
     rig.Name ("My Cab");

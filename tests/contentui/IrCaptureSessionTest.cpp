@@ -157,6 +157,7 @@ TEST (IrCaptureSession, CapturePausesControlPollsUntilTheSweepEnds)
     ASSERT_TRUE (rig.TurnUntil ([&] { return ! rig.session->IsBusy() && rig.Kinds().size() == 3 && rig.Idle(); }));
     EXPECT_EQ (rig.Kinds(), (std::vector<int> { 2, 5, 4 }));
     EXPECT_TRUE (rig.session->CanExport());
+    EXPECT_TRUE (rig.session->CanSave()) << "a capture of this session can be saved";
     rig.Turn();
     rig.Turn();
     rig.Turn();
@@ -175,6 +176,8 @@ TEST (IrCaptureSession, TestSweepAlsoFetchesItsData)
     ASSERT_TRUE (rig.TurnUntil ([&] { return rig.session->IsBusy(); }));
     ASSERT_TRUE (rig.TurnUntil ([&] { return ! rig.session->IsBusy() && rig.Idle() && rig.Kinds().size() == 3; }));
     EXPECT_EQ (rig.Kinds(), (std::vector<int> { 1, 5, 4 }));
+    // Issue 114: a test sweep's data is no capture to save.
+    EXPECT_FALSE (rig.session->CanSave());
 }
 
 TEST (IrCaptureSession, SweepWithoutANameSendsNothing)
@@ -285,7 +288,7 @@ TEST (IrCaptureSession, SaveToTheChosenSlotStoresTheCaptureThere)
         CaptureSessionRig rig (major, major == 28 ? 6 : 0);
         rig.device.names[2] = juce::StringArray ("A", "B");
         rig.device.names[3] = juce::StringArray ("", "", "", "", "", "Old", "");
-        ASSERT_TRUE (rig.TurnUntil ([&] { return rig.session->CanSave() && rig.Idle(); }));
+        ASSERT_TRUE (rig.TurnUntil ([&] { return ! rig.session->GetSamples().empty() && rig.Idle(); }));
         rig.emulator.ClearRecords();
         rig.session->ShowSlotPicker ("My Cab");
         ASSERT_TRUE (rig.picker.visible);

@@ -86,6 +86,11 @@ TEST_F (BundleExport, OneCabInCabOneSlotOneIsTheOnlyRowTicked)
     EXPECT_EQ (Group (kIrPlayer1).boxes.size(), 8);
     for (auto* box : Group (kCab2).boxes) // not in the grid
         EXPECT_FALSE (box->isEnabled());
+    // Issue 114: rows the preset holds nothing in showed as rows of unlabelled squares.
+    EXPECT_TRUE (Box (kCab1, 0).isVisible());
+    EXPECT_FALSE (Box (kCab1, 5).isVisible());
+    for (auto* box : Group (kCab2).boxes)
+        EXPECT_FALSE (box->isVisible());
     EXPECT_EQ (ExportInfo(), "<none>");
     ASSERT_NE (dialog->GetCabsInfo(), nullptr);
     EXPECT_EQ (dialog->GetCabsInfo()->getText(), "(This preset uses 1 Cabs, detailed below)");
@@ -178,6 +183,11 @@ TEST_F (BundleExport, SavingWritesOnlyTheTickedEntriesEachFileOnce)
     ASSERT_FALSE (s.dialogs.GetShown().empty());
     EXPECT_EQ (s.dialogs.GetShown()[0].patterns, "*.vexlBundle");
     EXPECT_EQ (s.dialogs.GetShown()[0].start.getFileName(), "Lead");
+    // Issue 114: the chooser named a plain preset export, and nothing said it was done.
+    EXPECT_EQ (s.dialogs.GetShown()[0].title, "Export Preset Bundle");
+    ASSERT_EQ (s.dialogs.GetShown().size(), 2u);
+    EXPECT_EQ (s.dialogs.GetShown()[1].kind, "message");
+    EXPECT_EQ (s.dialogs.GetShown()[1].text, "The preset bundle was saved as \"My Lead.vexlBundle\".");
 
     const auto map = ReadBack (written);
     ASSERT_EQ (map->cabs.size(), 2);

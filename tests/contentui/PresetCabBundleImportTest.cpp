@@ -117,6 +117,11 @@ TEST_F (BundleImport, AnIncompleteChoiceAsksFirstAndTheEndClosesAndRefreshesWhat
     device.Notify (kImportEnded);
     EXPECT_FALSE (dialog->isVisible());
     EXPECT_EQ (device.log, juce::StringArray ({ "import", "refresh presets", "refresh cabs" }));
+    // Issue 114: the import ended without a word.
+    ASSERT_EQ (s.dialogs.GetShown().back().kind, "message");
+    EXPECT_EQ (s.dialogs.GetShown().back().title, "Import Preset Bundle");
+    EXPECT_TRUE (s.dialogs.LastText().startsWith ("The preset \"")) << s.dialogs.LastText();
+    EXPECT_TRUE (s.dialogs.LastText().endsWith ("\" was imported with 1 IR and 0 NAM models.")) << s.dialogs.LastText();
 
     device.Notify (kImportEnded); // closed: no longer listening
     EXPECT_EQ (device.log.size(), 3);

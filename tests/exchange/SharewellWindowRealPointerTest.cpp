@@ -7,6 +7,7 @@
 #include "widgets/VEXLPaintedButton.h"
 #include "widgets/VexlScrollableListCtrl.h"
 
+#include "support/OpenMenus.h"
 #include "support/SharewellServer.h"
 
 #include <gtest/gtest.h>

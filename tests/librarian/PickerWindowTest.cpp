@@ -385,7 +385,9 @@ TEST_F (PickerWindowTest, QuickJumpsLabelAndLandOnCells)
     window->ClosePicker();
     s.config.m_presetNumberOffset = 1;
     Show (Items (300), {}, 999, true);
-    EXPECT_EQ (window->GetJumpButton (4)->GetName(), "512");
+    // Issue 114: the labels are the list's own numbers, over a list of 300 its quarters.
+    EXPECT_EQ (window->GetJumpButton (1)->GetName(), "075");
+    EXPECT_EQ (window->GetJumpButton (4)->GetName(), "299");
     Press (window->GetJumpButton (4));
     EXPECT_EQ (Selected(), std::vector<int> { 299 });
     Press (window->GetJumpButton (5));

@@ -1,7 +1,9 @@
 #include "librarian/BrowserFixtures.h"
 #include "librarian/RackholdDialogRig.h"
 #include "librarian/Vort3BrowserList.h"
+#include "support/DispatchUntil.h"
 #include "support/ScriptedPopupMenus.h"
+#include "support/ScrollableListRig.h"
 #include "widgets/VEXLPaintedButton.h"
 
 #include <gtest/gtest.h>
@@ -161,4 +163,37 @@ TEST (RackholdDialogBrowser, NamEntriesOfTheBrowserShowTheirTypeIcons)
     ASSERT_EQ (namItem.subItems.size(), 2u);
     EXPECT_FALSE (namItem.subItems[0].text.isEmpty());
     EXPECT_TRUE (presetItem.subItems.empty());
+}
+
+// Issue 114: the librarian had no folder-scan dialog, so Bank Open and files dropped on the
+// browser pane did nothing; once the dialog closes, the pane holds what it found.
+TEST (RackholdDialogBrowser, BankOpenAndFilesDroppedOnThePaneScanIntoTheBrowser)
+{
+    Rig rig;
+    auto& d = rig.Open (0);
+    auto& browser = *d.GetBrowser();
+    const auto bank = browserfix::Write (rig.services.tmp / "bank.syx",
+                                         browserfix::Join ({ browserfix::Preset ("Bank A"), browserfix::Preset ("Bank B") }));
+    const auto single = browserfix::Write ((rig.services.tmp / "drop").getChildFile ("single.syx"), browserfix::Preset ("Dropped"));
+
+    struct Case { const char* how; std::function<void()> start; juce::StringArray names; };
+    const Case cases[] = {
+        { "Bank > Open...", [&] { rig.services.dialogs.ChooseNext (bank); d.RunBrowserCommand (2202); }, { "Bank A", "Bank B" } },
+        { "a drop on the pane", [&] { browser.GetListCtrl()->filesDropped (juce::StringArray (single.getParentDirectory().getFullPathName()), 4, 4); },
+          { "Dropped" } },
+    };
+    for (const auto& c : cases)
+    {
+        c.start();
+        slcrig::Settle();
+        ASSERT_TRUE (rig.chooser.isVisible()) << c.how;
+        ASSERT_TRUE (browserrig::FinishScan (rig.chooser)) << c.how;
+        rig.chooser.Close (false);
+        ASSERT_TRUE (DispatchUntil ([&] { return browser.GetEntryCount (false) == c.names.size(); })) << c.how;
+        juce::StringArray names;
+        for (const auto& entry : *browser.GetCurrentList())
+            names.add (entry->name.trim());
+        EXPECT_EQ (names, c.names) << c.how;
+        EXPECT_TRUE (d.GetSlotList()->isEnabled());
+    }
 }

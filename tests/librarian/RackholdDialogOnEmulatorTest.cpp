@@ -360,6 +360,11 @@ TEST (RackholdDialogOnEmulator, AUserCabExportsAsACabDumpOfKindZeroSlotZero)
     juce::String name;
     GetCabNameFromData (raw, name);
     EXPECT_EQ (name.trim(), d.GetSlotList()->GetItemAt (slot)->name.trim());
+
+    // Issue 114: the import that follows starts where the export went, not in Documents.
+    d.ImportFileToSelectedSlot();
+    ASSERT_EQ (rig.ui.dialogs.GetShown().back().kind, "chooser");
+    EXPECT_EQ (rig.ui.dialogs.GetShown().back().start, tmp.Get());
 }
 
 TEST (RackholdDialogOnEmulator, ResetAmpBlocksSoftResetsFrom2806AndRebuildsBelowButNeverOverMarks)

@@ -2,6 +2,7 @@
 #include "librarian/RackholdDialogRig.h"
 #include "librarian/Vort3BrowserList.h"
 #include "support/OffscreenRendering.h"
+#include "widgets/SLCStatusLine.h"
 #include "widgets/ScrollableListCell.h"
 #include "widgets/VEXLPaintedButton.h"
 
@@ -49,6 +50,10 @@ TEST (RackholdDialogRealPointer, ABrowserPresetDraggedOntoASlotIsPendingAndSaveW
     ASSERT_TRUE (DispatchUntil ([&] { return ! d.isDragAndDropActive() && rig.Flags (12) != 0; }, 10000));
     EXPECT_EQ (rig.Name (12).trim(), "Dragged Lead");
     EXPECT_EQ (d.GetCurrentPage().cellStates[12], 1); // pending
+    // Issue 114: the status said "Nothing selected" with the dropped slot selected.
+    ASSERT_NE (d.GetStatusLine(), nullptr);
+    EXPECT_TRUE (DispatchUntil ([&] { return d.GetStatusLine()->GetName().trim() == "Dragged Lead"; }, 5000))
+        << "status: '" << d.GetStatusLine()->GetMessage() << "'";
     lfrender::KeepForALook (d.createComponentSnapshot (d.getLocalBounds()), "librarian_dragged_preset.png");
 
     rig.services.dialogs.AnswerNext (true);

@@ -5,6 +5,7 @@
 
 #include "librarian/BrowserTestRig.h"
 #include "librarian/RackholdDialog.h"
+#include "librarian/Vort3BrowserChooserDlg.h"
 #include "support/FakeRackholdDialogDevice.h"
 #include "widgets/VexlScrollableListCtrl.h"
 
@@ -67,6 +68,7 @@ struct Rig
             s.skin = &services.skin.store;
             s.settings = &services.config;
             s.language = &services.language;
+            s.chooser = &chooser;
             auto counting = std::make_unique<CountingDialog> (s);
             counting_ = counting.get();
             dialog = std::move (counting);
@@ -99,6 +101,8 @@ struct Rig
     juce::ScopedJuceInitialiser_GUI gui;
     browserrig::Services services;
     FakeDevice device;
+    /** The folder-scan dialog the main content gives the librarian; it outlives the window. */
+    Vort3BrowserChooserDlg chooser { &services.language, &services.config, &services.skin.store };
     RecordingListener listener;
     std::unique_ptr<RackholdDialog> dialog;
     CountingDialog* counting_ = nullptr;

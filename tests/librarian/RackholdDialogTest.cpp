@@ -706,3 +706,26 @@ TEST (RackholdDialog, SlotMenuTablesPerTab)
     EXPECT_EQ (shown[5], "Alphabetize selected|");
     EXPECT_EQ (d.GetCurrentPage().clipboard.size(), 1u);
 }
+
+// Issue 114: the skin's column divider (2 pixels of ff333333) was read by nobody.
+TEST (RackholdDialog, TheSlotListDrawsTheSkinsColumnDivider)
+{
+    Rig rig;
+    rig.Open (0);
+    auto& list = rig.List();
+    const int rows = list.GetRowCount();
+    ASSERT_GT (rows, 0);
+    auto* first = list.GetCell (0);
+    auto* next = list.GetCell (rows);
+    ASSERT_NE (first, nullptr);
+    ASSERT_NE (next, nullptr);
+    const auto a = list.getLocalArea (first, first->getLocalBounds());
+    const auto b = list.getLocalArea (next, next->getLocalBounds());
+    ASSERT_LE (a.getRight(), b.getX());
+    const auto image = list.createComponentSnapshot (list.getLocalBounds(), true, 1.0f);
+    int divider = 0;
+    for (int x = a.getRight() - 4; x < b.getX() + 4; ++x)
+        if (image.getPixelAt (x, a.getCentreY()).getARGB() == 0xff333333u)
+            ++divider;
+    EXPECT_EQ (divider, 2) << "between x " << a.getRight() << " and " << b.getX();
+}

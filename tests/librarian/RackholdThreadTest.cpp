@@ -416,6 +416,24 @@ TEST_F (NamJobs, AWrittenModelTakesItsNewNameAndTheDeviceAnswersItsRecord)
     EXPECT_EQ (thread->Texts(), juce::StringArray ({ "Writing NAM model 5", "Writing NAM model 6" }));
 }
 
+// Issue 114: the NAM writes moved once per item, not in their three steps.
+TEST_F (NamJobs, AModelWriteMovesInThreeStepsPerItem)
+{
+    auto thread = MakeThread();
+    thread->AddWriteItem (0, 4, NamDump ("First"), 0, {});
+    thread->AddWriteItem (1, 5, NamDump ("Second"), 0, {});
+    ASSERT_TRUE (Run (*thread, JOB_WRITE_NAM_MODELS));
+    std::vector<double> fractions;
+    for (const auto& step : thread->Steps())
+        if (step.text.isNotEmpty())
+            fractions.push_back (step.fraction);
+    std::vector<double> expected;
+    for (int i = 0; i < 2; ++i)
+        for (int s = 0; s <= 3; ++s)
+            expected.push_back ((3.0 * i + s) / 6.0);
+    EXPECT_EQ (fractions, expected);
+}
+
 TEST_F (NamJobs, ReadingAModelKeepsItsWholeDump)
 {
     auto thread = MakeThread();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Era3CommandTarget.h"
+#include "support/OpenMenus.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,31 @@ struct EditorAppRealPointer : ::testing::Test, AppOnEmulator
 
     void Click (juce::Component& c, juce::Point<int> at) { ClickOnce (c, at); }
     void Click (juce::Component& c) { ClickOnce (c); }
+
+    /** Opens a menu with `open` and takes its item; again when the item was greyed (the
+        device was busy as the menu was made), as a person would. */
+    bool ChooseFromMenu (const std::function<void()>& open, const juce::String& item, const char* keepAs = nullptr)
+    {
+        for (int attempt = 0; attempt < 10; ++attempt)
+        {
+            Until ([&] { return services->m_commandTarget->IsDeviceIdle(); });
+            open();
+            if (! Until ([&] { return openmenus::IsMenuOpen(); }, 10000))
+                continue;
+            if (keepAs != nullptr)
+                if (auto* menu = juce::Component::getCurrentlyModalComponent())
+                    lfrender::KeepForALook (menu->createComponentSnapshot (menu->getLocalBounds()), keepAs);
+            if (openmenus::TakeItem (item))
+                return true;
+            lastMenu = openmenus::ItemTitles();
+            juce::PopupMenu::dismissAllActiveMenus();
+            Until ([&] { return ! openmenus::IsMenuOpen(); });
+        }
+        return false;
+    }
+
+    /** What the last menu ChooseFromMenu gave up on held. */
+    juce::StringArray lastMenu;
 
     /** The window as it looks now, kept beside the test helpers for a look. */
     void Keep (const juce::String& fileName)

@@ -24,6 +24,11 @@ struct RecordingCommands final : CommandInvoker
         opened.push_back ({ file.getFullPathName(), remember });
         return true;
     }
+    bool DropNamModelOnBlock (uint16_t blockId, const juce::File& file) override
+    {
+        namDrops.push_back ({ blockId, file.getFileName() });
+        return blockId == namPlayerBlock;
+    }
     juce::String GetCommandTooltip (int id) override { return "tip " + juce::String (id); }
     std::unique_ptr<juce::PopupMenu> CreateInsertBlockMenu() override
     {
@@ -40,6 +45,9 @@ struct RecordingCommands final : CommandInvoker
         return menu;
     }
     bool withLibrary = true;
+    /** The block whose page takes dropped NAM models. */
+    uint16_t namPlayerBlock = 206;
+    std::vector<std::pair<uint16_t, juce::String>> namDrops;
 
     std::vector<int> commands, snapshots, selected;
     std::vector<uint16_t> inserts, libraryInserts;

@@ -47,6 +47,8 @@ void MainContentComponent::NamCaptureListener::SetWindow (NamCaptureWindowSlot* 
 
     auto& view = window->GetView();
     m_installer = m_owner.MakeInstaller (window->GetPicker(), view);
+    if (m_installer != nullptr)
+        m_installer->onAuditionSent = [this] { CaptureSent(); };
     juce::Component::SafePointer<NamCaptureView> target (&view);
     m_settings.onKnobText = [target] (bool gain, const juce::String& text)
     {
@@ -139,36 +141,44 @@ bool MainContentComponent::NamCaptureListener::namCaptureSettingsApplied (NamCap
     return m_settings.HasRecordingGain();
 }
 
-bool MainContentComponent::NamCaptureListener::namCaptureInstallModel (NamCaptureView&, const juce::String& name,
+bool MainContentComponent::NamCaptureListener::namCaptureInstallModel (NamCaptureView& view, const juce::String& name,
                                                                        const juce::MemoryBlock& model)
 {
     if (m_installer == nullptr)
-        return true;
-    return CaptureSent (m_installer->InstallModel (name, model));
+        return false;
+    m_installer->onSaveToFile = [target = juce::Component::SafePointer<NamCaptureView> (&view)] (
+                                    const juce::StringArray& n, const juce::Array<juce::MemoryBlock>& d) {
+        if (target != nullptr)
+            target->SaveModelsToDownloads (n, d);
+    };
+    return m_installer->InstallModel (name, model);
 }
 
-bool MainContentComponent::NamCaptureListener::namCaptureInstallModels (NamCaptureView&,
+bool MainContentComponent::NamCaptureListener::namCaptureInstallModels (NamCaptureView& view,
                                                                         const juce::StringArray& names,
                                                                         const juce::Array<juce::MemoryBlock>& models)
 {
+    // Without an installer the view saves the models; so does a late "Save to File".
     if (m_installer == nullptr)
-        return true;
-    return CaptureSent (m_installer->InstallModels (names, models));
+        return false;
+    m_installer->onSaveToFile = [target = juce::Component::SafePointer<NamCaptureView> (&view)] (
+                                    const juce::StringArray& n, const juce::Array<juce::MemoryBlock>& d) {
+        if (target != nullptr)
+            target->SaveModelsToDownloads (n, d);
+    };
+    return m_installer->InstallModels (names, models);
 }
 
 void MainContentComponent::NamCaptureListener::namCaptureAuditionModel (NamCaptureView&, const juce::String& name,
                                                                         const juce::MemoryBlock& model)
 {
-    if (m_installer == nullptr)
-        return;
-    m_installer->AuditionModel (name, model);
-    CaptureSent (true);
+    if (m_installer != nullptr)
+        m_installer->AuditionModel (name, model);
 }
 
-bool MainContentComponent::NamCaptureListener::CaptureSent (bool sent)
+void MainContentComponent::NamCaptureListener::CaptureSent()
 {
-    // Queued after the model's upload, so the player switches once the model is there.
-    if (sent && m_owner.GetHost().onCaptureSent)
+    // After the scratch pad took the model: the player then plays what was sent.
+    if (m_owner.GetHost().onCaptureSent)
         m_owner.GetHost().onCaptureSent();
-    return sent;
 }

@@ -51,8 +51,8 @@ public:
                                   const juce::MemoryBlock& model) override;
 
 private:
-    /** Tells the host when a model went to the device; returns `sent`. */
-    bool CaptureSent (bool sent);
+    /** Tells the host that an audition reached the device's scratch pad. */
+    void CaptureSent();
 
     CaptureSideTools& m_owner;
     // Destroyed engine first, then installer, then settings.

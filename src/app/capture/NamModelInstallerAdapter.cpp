@@ -9,5 +9,12 @@ NamModelInstallerAdapter::NamModelInstallerAdapter (VEXL_NAM::NamDevice* device,
     {
         if (onInstalled)
             onInstalled();
+        if (onAuditionSent)
+            onAuditionSent();
+    };
+    m_installer.onSaveToFile = [this] (const juce::StringArray& names, const juce::Array<juce::MemoryBlock>& models)
+    {
+        if (onSaveToFile)
+            onSaveToFile (names, models);
     };
 }

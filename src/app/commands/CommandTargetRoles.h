@@ -208,6 +208,12 @@ public:
     virtual void DeleteLibraryEntry() {}
     virtual void ShowLibraryFolder() {}
     virtual void AddPerformControl (int slot, bool globalRow) { juce::ignoreUnused (slot, globalRow); }
+    /** A NAM model file for a NAM Player block: its page installs it as a drop on its model box. */
+    virtual bool DropNamModelOnBlock (uint16_t blockId, const juce::File& file)
+    {
+        juce::ignoreUnused (blockId, file);
+        return false;
+    }
 
     /** Undo or redo on the first showing panel with an undo history. */
     virtual void Undo() {}

@@ -99,6 +99,12 @@ void ContentForCommands::RenameLibraryEntry() { m_content.GetPanels().blockEdito
 void ContentForCommands::DeleteLibraryEntry() { m_content.GetPanels().blockEditor->DeleteLibraryEntry(); }
 void ContentForCommands::ShowLibraryFolder() { m_content.GetPanels().blockEditor->ShowLibraryFolder(); }
 
+bool ContentForCommands::DropNamModelOnBlock (uint16_t blockId, const juce::File& file)
+{
+    auto* editor = m_content.GetPanels().blockEditor.get();
+    return editor != nullptr && editor->DropNamModelOnBlock (blockId, file);
+}
+
 void ContentForCommands::AddPerformControl (int slot, bool globalRow)
 {
     m_content.GetPanels().blockEditor->AddPerformControl (slot, globalRow ? kGlobalRow : kPerPresetRow, 1, -1, -1);

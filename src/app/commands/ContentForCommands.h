@@ -51,6 +51,7 @@ public:
     void DeleteLibraryEntry() override;
     void ShowLibraryFolder() override;
     void AddPerformControl (int slot, bool globalRow) override;
+    bool DropNamModelOnBlock (uint16_t blockId, const juce::File& file) override;
 
     void Undo() override;
     void Redo() override;

@@ -30,6 +30,7 @@ public:
     /** After a NAM capture was auditioned or installed: false when the preset has no
         first NAM Player. */
     bool SelectNamScratchSlot() override { return m_editor.SelectNamScratchSlot(); }
+    bool DropNamModelOnBlock (uint16_t blockId, const juce::File& file) override { return m_editor.DropNamModelOnBlock (blockId, file); }
 
     juce::Component* GetComponent() override { return &m_editor; }
     void ScalePanel (double scale) override { m_editor.SetZoom (scale); }

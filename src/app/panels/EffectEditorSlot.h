@@ -16,6 +16,12 @@ public:
     virtual void UpdateNamModelName() = 0;
     /** After a NAM capture was auditioned or installed; false when nobody plays it. */
     virtual bool SelectNamScratchSlot() { return false; }
+    /** A NAM model file dropped on a NAM Player block: shown, its page installs it. */
+    virtual bool DropNamModelOnBlock (uint16_t blockId, const juce::File& file)
+    {
+        juce::ignoreUnused (blockId, file);
+        return false;
+    }
     /** The block being edited; 0 when none. */
     virtual int GetBlockId() = 0;
     /** Switches to a block (0 = none). */

@@ -32,6 +32,10 @@ public:
 
     /** Called after models were installed. */
     std::function<void()> onInstalled;
+    /** Called once a model reached the device's scratch pad (an audition was sent). */
+    std::function<void()> onAuditionSent;
+    /** The user answered "Save to File" after InstallModels had returned: the caller saves. */
+    std::function<void (const juce::StringArray& names, const juce::Array<juce::MemoryBlock>& models)> onSaveToFile;
 };
 
 /** Builds an installer over the device (null: it refuses to install), the picker where

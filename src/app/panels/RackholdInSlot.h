@@ -34,6 +34,8 @@ public:
 
     juce::Component* GetComponent() override { return m_dialog.get(); }
     RackholdDialog* GetDialog() const { return m_dialog.get(); }
+    /** The window follows the device manager's notifications and the folder-scan dialog. */
+    juce::ChangeListener* GetChangeListener() override { return m_dialog.get(); }
     void OnConnectionChanged (bool connected) override;
     void RefreshAll() override;
     void ProcessReplies() override;

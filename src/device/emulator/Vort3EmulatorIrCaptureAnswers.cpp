@@ -5,6 +5,7 @@
 #include "content/IrCipher.h"
 #include "core/Clock.h"
 #include "device/emulator/EmulatorParamReply.h"
+#include "device/emulator/Vort3EmulatorCaptureResponse.h"
 #include "device/emulator/Vort3EmulatorAnswers.h"
 #include "device/emulator/Vort3EmulatorCatalogue.h"
 #include "device/link/DeviceModelTables.h"
@@ -22,6 +23,7 @@ using State = VORT3_EMULATOR_STATE;
 
 constexpr int kCaptureBlock = 36;
 constexpr int kStandardSamples = 8192, kPlenixSamples = 65536;
+constexpr int kCurvePoints = 128;
 
 Replies Status (const State& s, uint8_t function, uint8_t status) { return { BuildVort3EmulatorStatusReply (s.model, function, status) }; }
 
@@ -155,6 +157,18 @@ Replies AnswerLineSource (const juce::MidiMessage& request, State& s, const Vort
     return { BuildEmulatorParamReply (s.model, m, s.irCapture.sweeps * 2 + m.paramId, RESULT_OK) };
 }
 
+/** Action 35 for block 36: the curves of the capture the device holds. */
+Replies AnswerCaptureCurve (const juce::MidiMessage& request, State& s, const Vort3Emulator::Handler& plain)
+{
+    PARAM_MESSAGE m {};
+    if (! DecodeEmulatorParamRequest (s.model, request, m) || m.effectId != kCaptureBlock)
+        return plain ? plain (request, s) : Replies();
+    const auto curve = MakeVort3EmulatorCaptureCurve (m.paramId, kCurvePoints);
+    if (curve.empty())
+        return { BuildEmulatorParamReply (s.model, m, 0, RESULT_REFUSED) };
+    return { BuildEmulatorParamReply (s.model, m, 0, RESULT_OK, curve.data(), (int) (curve.size() * sizeof (float))) };
+}
+
 void Seed (State& s, int block, int param, float value, const char* text)
 {
     s.params.try_emplace ({ block, param }, VORT3_EMULATOR_STATE::PARAM_VALUE { value, text });
@@ -163,10 +177,7 @@ void Seed (State& s, int block, int param, float value, const char* text)
 
 std::vector<float> GetVort3EmulatorCaptureIr (int count)
 {
-    std::vector<float> ir ((size_t) juce::jmax (0, count));
-    for (size_t i = 0; i < ir.size(); ++i)
-        ir[i] = (float) (std::exp (-(double) i / 300.0) * std::cos ((double) i * 0.37));
-    return ir;
+    return MakeVort3EmulatorCaptureResponse (count);
 }
 
 void InstallVort3EmulatorIrCaptureAnswers (Vort3Emulator& emulator)
@@ -176,6 +187,10 @@ void InstallVort3EmulatorIrCaptureAnswers (Vort3Emulator& emulator)
     emulator.SetParamHandler (ACTION_GET_PARAM_34,
                               [plain = emulator.FindParamHandler (ACTION_GET_PARAM_34)] (const juce::MidiMessage& r, State& s) {
                                   return AnswerLineSource (r, s, plain);
+                              });
+    emulator.SetParamHandler (ACTION_GET_GRAPH_DATA,
+                              [plain = emulator.FindParamHandler (ACTION_GET_GRAPH_DATA)] (const juce::MidiMessage& r, State& s) {
+                                  return AnswerCaptureCurve (r, s, plain);
                               });
     emulator.WithState ([] (State& s) {
         Seed (s, 1, 37, 0.0f, "STANDARD");

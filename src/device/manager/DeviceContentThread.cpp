@@ -106,20 +106,29 @@ bool DeviceContentThread::ReadNamDumpBytes (int bank, int slot, juce::MemoryBloc
 }
 
 bool DeviceContentThread::WriteNamDump (const juce::MemoryBlock& dump, int bank, int slot, const juce::String* newName,
-                                        NAM_SLOT_INFO& written, bool& readBack)
+                                        NAM_SLOT_INFO& written, bool& readBack, const std::function<void (int)>& step)
 {
+    const auto tell = [&step] (int s) {
+        if (step)
+            step (s);
+    };
     readBack = false;
     auto record = std::make_unique<NAM_MODEL_RECORD>();
     uint8_t dumpBank = 0;
     uint16_t dumpSlot = 0;
     if (! DecodeNamDump (dump, *record, dumpBank, dumpSlot))
+    {
+        tell (1);
         return false;
+    }
     if (newName != nullptr)
         CopyToNamTextField (*newName, 31, record->name);
     juce::MemoryBlock image;
     AppendNamDump (*record, (uint8_t) bank, (uint16_t) slot, m_deviceInfo.model, image);
+    tell (1);
     if (threadShouldExit() || ! SendSysExImage (image))
         return false;
+    tell (2);
 
     juce::MidiMessage request, reply;
     juce::MemoryBlock data;
@@ -131,5 +140,6 @@ bool DeviceContentThread::WriteNamDump (const juce::MemoryBlock& dump, int bank,
             std::memcpy (&written, data.getData(), sizeof (written));
         readBack = true;
     }
+    tell (3);
     return true;
 }

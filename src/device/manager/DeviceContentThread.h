@@ -5,6 +5,8 @@
 
 #include <juce_core/juce_core.h>
 
+#include <functional>
+
 #include <mutex>
 
 class SysExTransaction;
@@ -38,9 +40,10 @@ public:
     bool ReadNamDumpBytes (int bank, int slot, juce::MemoryBlock& out);
     /** Sends the dump addressed to bank and slot (renamed when newName is given) and reads
         the slot's record back into `written` (readBack tells whether it came); false when
-        the dump does not decode or was not sent. */
+        the dump does not decode or was not sent. `step` hears 1 once the image is built
+        (or the dump refused), 2 once it was sent, 3 at the end. */
     bool WriteNamDump (const juce::MemoryBlock& dump, int bank, int slot, const juce::String* newName,
-                       NAM_SLOT_INFO& written, bool& readBack);
+                       NAM_SLOT_INFO& written, bool& readBack, const std::function<void (int)>& step = {});
 
     // The bundle device's requests, which the base keeps protected.
     bool GetBlockChannel (int blockId, int& channel) { return GetBlockChannelAndWait (blockId, channel); }

@@ -425,7 +425,9 @@ void DeviceManagerThread::Run_PasteLayouts()
             {
                 WriteSwitchFunction (target, s, true, layout.switches[s].tap);
                 WriteSwitchFunction (target, s, false, layout.switches[s].hold);
-                if (first < kLayouts)
+                // The preset's own override goes with one named layout only: pasting all
+                // nine would write every switch's override into the current preset.
+                if (first >= 0 && first < kLayouts)
                     WriteOverride (target, s, layout.switches[s].override);
             }
         }

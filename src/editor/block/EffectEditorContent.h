@@ -235,6 +235,8 @@ protected:
     /** The device's cab names changed (after a refresh, keeping the picker's pin and
         search, or after an import, not keeping them). */
     virtual void OnCabNamesChanged (bool /*keepPickerState*/) {}
+    /** Notification 24: the device's NAM slot records were read again. */
+    virtual void OnNamModelsRefreshed() {}
     /** Whether the shared picker is open showing the editor's own list. */
     virtual bool IsOwnPickerOpen() const { return false; }
 

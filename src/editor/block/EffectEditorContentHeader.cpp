@@ -55,7 +55,7 @@ void EffectEditorContent::ShowBlockIcon (uint16_t blockId)
     if (auto* withOverlay = dynamic_cast<Vort3BLOCK_IMAGES*> (images); withOverlay != nullptr && withOverlay->normalOverlay != nullptr)
     {
         m_blockDrawing = withOverlay->normalOverlay->createCopy();
-        m_blockDrawing->setTransformToFit (m_blockIcon->getLocalBounds().toFloat(), juce::RectanglePlacement::centred);
+        m_blockDrawing->setTransform (BlockOverlayTransform (*m_blockDrawing, m_blockIcon->getLocalBounds().toFloat()));
         m_blockIcon->addAndMakeVisible (*m_blockDrawing);
     }
     m_blockIcon->setVisible (true);

@@ -252,7 +252,10 @@ void EffectEditorContent::OnDeviceEvent (const DeviceEvent& event)
     if (code == kCabNamesRefreshed || code == kUserCabImported)
         OnCabNamesChanged (code == kCabNamesRefreshed);
     if (code == kNamModelsRefreshed)
+    {
         UpdateNamModelName();
+        OnNamModelsRefreshed();
+    }
     if (code == 8)
         OnInitializationDone();
     else if (code == 15)

@@ -9,6 +9,7 @@
 #include "device/manager/roles/DeviceStatus.h"
 #include "core/Dialogs.h"
 #include "editor/CommandInvoker.h"
+#include "editor/block/EffectEditorContentIds.h"
 #include "editor/block/PerformAssignment.h"
 #include "editor/block/Vort3PageTitles.h"
 #include "editor/block/Vort3PseudoControls.h"
@@ -157,10 +158,49 @@ void Vort3EffectEditorContent::NamModelDropped (NamModelDropdown* dropdown)
     nam->RefreshNamModels();
 }
 
+bool Vort3EffectEditorContent::DropNamModelOnBlock (uint16_t blockId, const juce::File& file)
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    if (GetEffectType (blockId) != effect_editor::kNamPlayerType)
+        return false;
+    // The model box aims at the slot the block plays once its value is shown.
+    m_pendingNamFile = file;
+    m_pendingNamBlock = blockId;
+    if (blockId != m_blockId)
+        SelectBlock (blockId, true);
+    else
+        RefreshEditedBlock();
+    return true;
+}
+
+void Vort3EffectEditorContent::OnNamModelsRefreshed()
+{
+    for (const auto& control : GetControls())
+        if (auto* nam = dynamic_cast<NamModelDropdown*> (control.get()))
+        {
+            PARAM_VALUE value;
+            if (m_services.effects == nullptr
+                || ! m_services.effects->FindParameter (m_blockId, nam->GetParamId(), GetCurrentChannel(), value))
+            {
+                value.effectId = m_blockId;
+                value.paramId = nam->GetParamId();
+                value.intValue = nam->GetParamValue();
+                value.text = nam->GetValueText();
+            }
+            FollowNamSlot (*nam, value);
+        }
+}
+
 void Vort3EffectEditorContent::FollowNamSlot (NamModelDropdown& dropdown, const PARAM_VALUE& value)
 {
     const auto target = Vort3ValueReactions::GetNamDropTarget (CanInstallNamModels(), value.intValue, GetNamScratchSlot());
     dropdown.SetTarget ((uint16_t) target.kind, (uint16_t) target.slot);
+    if (m_pendingNamFile != juce::File() && m_pendingNamBlock == m_blockId)
+    {
+        const auto file = m_pendingNamFile;
+        m_pendingNamFile = juce::File();
+        dropdown.HandleDroppedFile (file);
+    }
     if (auto* device = m_services.Status())
         dropdown.SetDeviceModel (device->GetModel());
 

@@ -25,6 +25,11 @@ public:
     /** A dropped model file, turned into SysEx for its slot by the NAM model drop-down:
         sent to the device as one download, then the model names are read again. */
     void NamModelDropped (NamModelDropdown* dropdown) override;
+    /** A NAM model file dropped on the grid's tile of a NAM Player: the block is shown and
+        its model box takes the file as if it were dropped there; false for another block. */
+    bool DropNamModelOnBlock (uint16_t blockId, const juce::File& file);
+    /** The page's metadata shows the record its slot holds now. */
+    void OnNamModelsRefreshed() override;
     const TIMBREX_EXPORT_STATE& GetTimbrexExportState() const { return m_timbrex; }
     void SetTimbrexExportState (const TIMBREX_EXPORT_STATE& state) { m_timbrex = state; }
 
@@ -78,6 +83,10 @@ private:
     bool m_rememberedPinned = false;
     juce::String m_rememberedSearch;
     Vort3ValueReactions m_reactions { *this };
+    /** A model file for the NAM Player block, waiting for its page's model box to know
+        its target slot. */
+    juce::File m_pendingNamFile;
+    uint16_t m_pendingNamBlock = 0;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Vort3EffectEditorContent)
 };

@@ -9,12 +9,7 @@ namespace
 {
 const juce::String kEmptySlot ("<EMPTY>");
 
-// The device's texts are Latin-1: read as UTF-8 its accented names trip the string's check.
-juce::String TextAt (const void* field)
-{
-    const auto* text = static_cast<const char*> (field);
-    return Latin1ToString (reinterpret_cast<const uint8_t*> (text), (int) ::strnlen (text, 32));
-}
+juce::String TextAt (const void* field) { return ReadNamFieldText (field, 32); }
 
 bool IsTypeLetter (juce::juce_wchar c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
@@ -46,6 +41,18 @@ juce::String FirstSubItemText (const SLC_ITEM& item) { return item.subItems.empt
 int g_namPickerSort = 0;
 int g_namPickerFilter = 0;
 } // namespace
+
+juce::String ReadNamFieldText (const void* field, size_t size)
+{
+    // The device's texts are Latin-1: read as UTF-8 its accented names trip the string's
+    // check. A field holding control codes is not text (an unwritten or damaged record).
+    const auto* bytes = static_cast<const uint8_t*> (field);
+    const int length = (int) ::strnlen (static_cast<const char*> (field), size);
+    for (int i = 0; i < length; ++i)
+        if (bytes[i] < 0x20 || (bytes[i] >= 0x7F && bytes[i] < 0xA0))
+            return {};
+    return Latin1ToString (bytes, length);
+}
 
 NAM_SLOT_TEXTS ReadNamSlotTexts (const NAM_SLOT_INFO& record)
 {

@@ -20,6 +20,10 @@ struct NAM_SLOT_TEXTS
 
 NAM_SLOT_TEXTS ReadNamSlotTexts (const NAM_SLOT_INFO& record);
 
+/** One text field of a NAM record, Latin-1 up to its first zero byte (`size` at most);
+    empty when it holds control codes, which no text does. */
+juce::String ReadNamFieldText (const void* field, size_t size);
+
 /** Whether `word` stands in `text` as a whole word: letters (A-Z, a-z) compare without
     case, anything else separates, and a run of separators in the word matches any
     run of one or more in the text. */

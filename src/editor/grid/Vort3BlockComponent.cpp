@@ -70,11 +70,8 @@ bool IsTableCommand (int id)
 // area), not by the bounds of what it happens to draw.
 void DrawOverTile (const juce::Drawable& d, juce::Graphics& g, juce::Rectangle<float> area, float opacity)
 {
-    const auto* composite = dynamic_cast<const juce::DrawableComposite*> (&d);
-    const auto source = composite != nullptr ? composite->getContentArea() : d.getDrawableBounds();
-    if (source.isEmpty())
-        return;
-    d.draw (g, opacity, juce::RectanglePlacement (juce::RectanglePlacement::stretchToFit).getTransformToFit (source, area));
+    if (! d.getDrawableBounds().isEmpty())
+        d.draw (g, opacity, BlockOverlayTransform (d, area));
 }
 
 juce::String ChannelLetter (int channel) { return juce::String::charToString ((juce::juce_wchar) ('A' + channel)); }
@@ -313,6 +310,17 @@ void Vort3BlockComponent::fileDragExit (const juce::StringArray&) { SetDragHover
 
 void Vort3BlockComponent::filesDropped (const juce::StringArray& files, int, int)
 {
+    // A NAM model is no block file: on a NAM Player block its page installs it.
+    if (files.size() == 1 && juce::File (files[0]).hasFileExtension (".nam"))
+    {
+        SetDragHover (false);
+        if (m_listener != nullptr)
+            m_listener->SelectCell (m_row, m_column, false);
+        if (m_commands == nullptr || ! m_commands->DropNamModelOnBlock (m_blockId, juce::File (files[0])))
+            Dialogs::Get().ShowMessage (Dialogs::Icon::Info, "NAM Model",
+                                        "A NAM model is installed from a NAM Player block: drop it on a NAM Player.");
+        return;
+    }
     if (files.size() == 1 && m_library != nullptr && m_commands != nullptr)
     {
         int32_t result = -1;

@@ -358,17 +358,20 @@ TEST (CaptureSideTools, InstallsGoToTheWindowsInstallerAndWithoutOneAreTakenAsDo
         auto& browser = *rig.tools->GetTone3000Listener();
         auto& view = rig.fakes.tone3000->view;
 
-        // A fake installer declines, so a forwarded call answers false.
-        EXPECT_EQ (capture.namCaptureInstallModel (rig.View(), "Amp", model), ! withInstaller);
-        EXPECT_EQ (capture.namCaptureInstallModels (rig.View(), { "A", "B" }, { model, model }), ! withInstaller);
+        // A fake installer declines, so a forwarded call answers false; without one the
+        // view saves the models itself (issue 114: they were taken as done and lost).
+        EXPECT_FALSE (capture.namCaptureInstallModel (rig.View(), "Amp", model));
+        EXPECT_FALSE (capture.namCaptureInstallModels (rig.View(), { "A", "B" }, { model, model }));
         capture.namCaptureAuditionModel (rig.View(), "Amp", model);
         // Without an installer the browser is asked to save the models: false either way.
         EXPECT_FALSE (browser.tone3000InstallModels (view, { "C" }, { model }));
         browser.tone3000AuditionModel (view, "C", model);
         browser.tone3000CancelInstall (view);
 
-        EXPECT_EQ (rig.captureSent, withInstaller ? 1 : 0)
-            << "the audition reached the device; the declined installs and the browser's calls did not count";
+        EXPECT_EQ (rig.captureSent, 0) << "nothing is announced before the installer says it sent";
+        if (withInstaller && rig.fakes.lastInstaller->onAuditionSent)
+            rig.fakes.lastInstaller->onAuditionSent();
+        EXPECT_EQ (rig.captureSent, withInstaller ? 1 : 0) << "the audition reached the device";
 
         if (withInstaller)
         {
@@ -400,10 +403,13 @@ TEST (CaptureSideTools, EveryCaptureThatReachesTheDeviceIsAnnouncedOnce)
         std::function<void()> send;
         int announced;
     };
+    // Issue 114: only an audition the installer sent points the player at the scratch pad;
+    // an install into slots, or a call the installer has not carried out, does not.
     const Case cases[] = {
-        { "install one", [&] { EXPECT_TRUE (capture.namCaptureInstallModel (rig.View(), "Amp", model)); }, 1 },
-        { "install several", [&] { EXPECT_TRUE (capture.namCaptureInstallModels (rig.View(), { "A", "B" }, { model, model })); }, 2 },
-        { "audition", [&] { capture.namCaptureAuditionModel (rig.View(), "Amp", model); }, 3 },
+        { "install one", [&] { EXPECT_TRUE (capture.namCaptureInstallModel (rig.View(), "Amp", model)); }, 0 },
+        { "install several", [&] { EXPECT_TRUE (capture.namCaptureInstallModels (rig.View(), { "A", "B" }, { model, model })); }, 0 },
+        { "audition asked", [&] { capture.namCaptureAuditionModel (rig.View(), "Amp", model); }, 0 },
+        { "audition sent", [&] { rig.fakes.lastInstaller->onAuditionSent(); }, 1 },
     };
     for (const auto& c : cases)
     {

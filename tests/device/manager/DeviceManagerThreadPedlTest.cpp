@@ -226,6 +226,28 @@ TEST_F (PedlJobs, PastingThreeLayoutsFromSevenWritesSevenAndEight)
     EXPECT_EQ (firstChars, (std::vector<float> { 0, 0, 0, 0, 0, 0, 0, 'A', 'B' }));
 }
 
+// Issue 114: importing all layouts wrote every switch's override into the current preset.
+TEST_F (PedlJobs, OnlyAPasteOfOneNamedLayoutWritesThePresetsOverrides)
+{
+    struct Case { int32_t first; float expected; };
+    for (const auto& c : { Case { -1, 2.0f }, Case { 4, 6.0f } })
+    {
+        juce::Array<PEDL_LAYOUT> layouts;
+        for (int n = 0; n < (c.first < 0 ? 9 : 1); ++n)
+        {
+            PEDL_LAYOUT l;
+            l.valid = 1;
+            l.name = "Layout " + juce::String (n + 1);
+            for (auto& sw : l.switches)
+                sw.override = 6;
+            layouts.add (l);
+        }
+        SetOverride (4, 3, 2);
+        Run (DM_JOB_PASTE_LAYOUTS, c.first, nullptr, &layouts);
+        EXPECT_EQ (Override (4, 3), c.expected) << "paste from " << c.first;
+    }
+}
+
 TEST_F (PedlJobs, ClearingLayoutEightResetsItsNameParameters)
 {
     Run (DM_JOB_CLEAR_LAYOUTS, 8);

@@ -1,20 +1,26 @@
 #include "editor/block/Vort3EffectEditorContent.h"
 
 #include "device/family/BlockIds.h"
+#include "device/manager/NamDevice.h"
+#include "editor/controls/NamMetadataText.h"
+#include "editor/controls/NamModelDropdown.h"
 #include "editor/controls/Vort3GraphCtrl.h"
 #include "editor/controls/Vort3MeterCtrl.h"
 #include "editor/controls/Vort3ReadoutCtrl.h"
 #include "widgets/VortaneReadout.h"
 #include "support/EditorOnEmulatorRig.h"
+#include "support/SharedData.h"
 #include "support/RecordingCommands.h"
 #include "editor/controls/Vort3DropDownCtrl.h"
 #include "model/library/BlockLibraryManager.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 namespace
 {
-constexpr int kCompressorType = 7, kAnalyserType = 52;
+constexpr int kCompressorType = 7, kAnalyserType = 52, kNamPlayerType = 60;
 
 /** The block editor polling the emulator, on the rig's test clock. */
 struct EditorOnEmulator : EditorOnEmulatorRig
@@ -30,7 +36,81 @@ struct EditorOnEmulator : EditorOnEmulatorRig
         return { nullptr, nullptr };
     }
 };
+/** The device's NAM slots as the editor reads them: every slot holds `record`. */
+struct OneRecordNam final : VEXL_NAM::NamDevice
+{
+    bool IsCommunicationEnabled() const override { return true; }
+    bool IsNamSupported() override { return true; }
+    int GetUserCabBank3Size() override { return 128; }
+    uint8_t GetModel() const override { return 16; }
+    bool GetNamSlot (int, NAM_SLOT_INFO& out) const override
+    {
+        out = record;
+        return true;
+    }
+    void GetNamSlots (juce::Array<NAM_SLOT_INFO>& out) const override { out = { record }; }
+    bool DownloadNamData (const juce::MemoryBlock*) override { return false; }
+    bool RefreshNamModels() override { return true; }
+    bool IsDownloadBusy() const override { return false; }
+    bool DidLastDownloadComplete() const override { return true; }
+    double GetDownloadProgress() const override { return 0.0; }
+    void SetNamCaptureMode (bool) override {}
+    bool CanInstallNamModels() override { return true; }
+    bool InstallNamModel (const NAM_MODEL_RECORD&) override { return false; }
+    bool InstallNamFile (const juce::File&, NAM_FILE_INFO*) override { return false; }
+    bool InstallNamDump (const juce::MemoryBlock*) override { return false; }
+    bool SetNamSlot (const NAM_SLOT_INFO&) override { return true; }
+
+    NAM_SLOT_INFO record;
+};
 } // namespace
+
+// Issue 114: no layout used the NAM model drop-down or its metadata text, so the NAM
+// Player's model was a plain drop-down and nothing said what the slot holds.
+TEST (EffectEditorOnEmulator, TheNamPlayerPageChoosesItsModelInTheNamDropDownAndShowsWhatTheSlotHolds)
+{
+    OneRecordNam nam;
+    std::strcpy (nam.record.name, "Drive One");
+    std::strcpy ((char*) nam.record.metadata + 96, "amp");
+    EditorOnEmulator e;
+    e.editor.reset();
+    e.parts.services.roles.nam = &nam;
+    e.editor = std::make_unique<Vort3EffectEditorContent> (e.parts.services, e.panels.Services());
+    e.Show (kNamPlayerType);
+
+    const auto [model, dropdown] = e.First<NamModelDropdown>();
+    ASSERT_NE (dropdown, nullptr) << "the model is chosen in the NAM drop-down";
+    EXPECT_EQ (model->GetParamId(), 0);
+    const auto [bound, text] = e.First<NamMetadataText>();
+    ASSERT_NE (text, nullptr) << "the page says what the slot holds";
+    EXPECT_EQ (bound->GetParamId(), 0);
+    ASSERT_TRUE (e.Until ([&, text = text] { return text->GetValueEditor().getText().contains ("Drive One"); }))
+        << text->GetValueEditor().getText();
+
+    // Notification 24 (the NAM models were read again) shows the slot's new record.
+    std::strcpy (nam.record.name, "Drive Two");
+    e.editor->OnDeviceNotification (24);
+    EXPECT_TRUE (e.Until ([&, text = text] { return text->GetValueEditor().getText().contains ("Drive Two"); }))
+        << text->GetValueEditor().getText();
+}
+
+// Issue 114: a .nam dropped on the grid's NAM Player was read as a block file. The block's
+// page takes it as a drop on its model box: it asks before installing into the slot played.
+TEST (EffectEditorOnEmulator, ANamFileForTheNamPlayerBlockGoesToItsModelBox)
+{
+    const auto file = SharedDataFile ("nam/A2.nam");
+    RW_SKIP_WITHOUT_SHARED_FILE (file);
+    EditorOnEmulator e;
+    const auto block = e.Show (kNamPlayerType);
+    ASSERT_TRUE (e.Until ([&] { return e.First<NamModelDropdown>().second != nullptr; }));
+    EXPECT_FALSE (e.editor->DropNamModelOnBlock ((uint16_t) GetEffectIdOfType (kCompressorType), file));
+    e.dialogs.AnswerNext (false);
+    ASSERT_TRUE (e.editor->DropNamModelOnBlock (block, file));
+    ASSERT_TRUE (e.Until ([&] { return ! e.dialogs.GetShown().empty(); }));
+    const auto& asked = e.dialogs.GetShown().back();
+    EXPECT_TRUE (asked.title == "Install NAM Model?" || asked.title == "Audition NAM Model?") << asked.title;
+    EXPECT_TRUE (asked.text.startsWith ("Model: ")) << asked.text;
+}
 
 TEST (EffectEditorOnEmulator, AMeterFollowsTheLevelTheDeviceReports)
 {

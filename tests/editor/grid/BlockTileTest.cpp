@@ -3,6 +3,7 @@
 #include "support/GridRig.h"
 #include "support/MouseEvents.h"
 #include "support/OffscreenRendering.h"
+#include "support/ScriptedDialogs.h"
 #include "support/ScriptedPopupMenus.h"
 
 #include <gtest/gtest.h>
@@ -48,10 +49,31 @@ struct Tiles : ::testing::Test, GridServicesRig
         return { juce::var (description), &source, {} };
     }
 
+    ScriptedDialogs dialogs;
     FakeGridHost host;
     std::unique_ptr<GridUnitContent> grid = std::make_unique<GridUnitContent> (&host);
 };
 } // namespace
+
+// Issue 114: a .nam dropped on the grid was read as a block file ("Not a valid block file").
+TEST_F (Tiles, ANamModelDroppedOnATileGoesToTheNamPlayersPageNotTheLibrary)
+{
+    const auto model = juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("drop test.nam");
+    struct Case { int blockId; size_t messages; };
+    for (const auto& c : { Case { 206, 0 }, Case { 58, 1 } })
+    {
+        auto& tile = Tile (1, 2);
+        tile.SetBlockState (StateOf (c.blockId, false, 0, 0, 0, 4, "Player 1", "NAM"));
+        const auto shownBefore = dialogs.GetShown().size();
+        tile.filesDropped ({ model.getFullPathName() }, 4, 4);
+        ASSERT_FALSE (commands.namDrops.empty());
+        EXPECT_EQ (commands.namDrops.back(), std::make_pair ((uint16_t) c.blockId, juce::String ("drop test.nam")));
+        EXPECT_TRUE (commands.libraryInserts.empty());
+        EXPECT_EQ (dialogs.GetShown().size() - shownBefore, c.messages) << c.blockId;
+        for (size_t i = shownBefore; i < dialogs.GetShown().size(); ++i)
+            EXPECT_NE (dialogs.GetShown()[i].title, "Block Libary Insert");
+    }
+}
 
 TEST_F (Tiles, AccessibilityTextNamesTheCellAndTheBlock)
 {

@@ -1,5 +1,6 @@
 #include "app/MainContentComponent.h"
 #include "device/emulator/Vort3EmulatorPresetBank.h"
+#include "device/emulator/Vort3EmulatorPresetRecord.h"
 #include "device/link/DeviceMessages.h"
 #include "device/link/DeviceProtocol.h"
 #include "device/link/SysExUtils.h"
@@ -208,7 +209,9 @@ TEST_F (FirmletRealPointer, ReceivesABankBackupAndSendsItBack)
 {
     const auto kept = RenamedPreset (5, "Kept Tone");
     emulator->WithState ([&] (VORT3_EMULATOR_STATE& s) {
-        s.presets.written[5] = std::make_shared<const juce::MemoryBlock> (kept);
+        VORT3_EMULATOR_PRESET record;
+        ASSERT_TRUE (ReadVort3EmulatorPresetRecord (0x10, kept, record));
+        s.edit.stored[5] = record;
     });
     juce::File backup;
     InFirmlet ([&] (FirmletDialog& firmlet) {
@@ -235,7 +238,7 @@ TEST_F (FirmletRealPointer, ReceivesABankBackupAndSendsItBack)
         EXPECT_TRUE (backup.getFileName().endsWith ("-bank-A.syx")) << backup.getFileName();
 
         // The device changes; the backup sent back undoes it.
-        emulator->WithState ([] (VORT3_EMULATOR_STATE& s) { s.presets.written.clear(); });
+        emulator->WithState ([] (VORT3_EMULATOR_STATE& s) { s.edit.stored.clear(); });
         ClickWidget (firmlet, "btnTabSend");
         ASSERT_TRUE (Until ([&] { return firmlet.IsSendMode(); }));
         dialogs.ChooseNext (backup);
@@ -245,15 +248,14 @@ TEST_F (FirmletRealPointer, ReceivesABankBackupAndSendsItBack)
         Keep (firmlet, "2_backup_to_send");
         ClickWidget (firmlet, "btnBegin");
         ASSERT_TRUE (Until ([&] {
-            return emulator->GetState().presets.written.size() == 128 && ! firmlet.IsTransferring() && ! SheetShowing (firmlet);
+            return emulator->GetState().edit.stored.size() == 128 && ! firmlet.IsTransferring() && ! SheetShowing (firmlet);
         }, 60000)) << sheetTexts.joinIntoString ("|");
     });
     ASSERT_FALSE (HasFatalFailure());
     const auto state = emulator->GetState();
-    ASSERT_EQ (state.presets.written.size(), 128u);
-    EXPECT_EQ (state.presets.written.begin()->first, 0);
-    ASSERT_NE (state.presets.written.at (5), nullptr);
-    EXPECT_TRUE (*state.presets.written.at (5) == kept) << "the backup's preset 6 is the device's again";
+    ASSERT_EQ (state.edit.stored.size(), 128u);
+    EXPECT_EQ (state.edit.stored.begin()->first, 0);
+    EXPECT_EQ (GetVort3EmulatorStoredPresetName (state, 5), "Kept Tone") << "the backup's preset 6 is the device's again";
 }
 
 // A preset file chosen with Browse lands in the edit buffer; a firmware send cancelled with
@@ -278,10 +280,10 @@ TEST_F (FirmletRealPointer, SendsAChosenFileAndCancelsASend)
         const auto sheetsBefore = sheetTexts.size();
         ClickWidget (firmlet, "btnBegin");
         ASSERT_TRUE (Until ([&] {
-            return emulator->GetState().presets.editBuffer != nullptr && ! firmlet.IsTransferring()
+            return emulator->GetState().edit.current.words != nullptr && ! firmlet.IsTransferring()
                    && sheetTexts.size() > sheetsBefore && ! SheetShowing (firmlet);
         })) << sheetTexts.joinIntoString ("|");
-        EXPECT_TRUE (*emulator->GetState().presets.editBuffer == tone);
+        EXPECT_TRUE (*emulator->GetState().edit.current.words == tone);
 
         emulator->SetReplyDelay (150, 150); // forty pieces: six seconds to click Cancel in
         dialogs.ChooseNext (firmware);

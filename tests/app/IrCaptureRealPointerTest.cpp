@@ -1,0 +1,64 @@
+// Tools > IR Capture in the running application on the emulated device, walked with the
+// real pointer: Test and Capture show their progress and leave curves; Save Cab comes
+// only with a capture.
+#include "app/MainContentComponent.h"
+#include "app/panels/IrCaptureInSlot.h"
+#include "editor/controls/Vort3GraphCtrl.h"
+#include "widgets/VEXLGraphDisplay.h"
+#include "widgets/VEXLPaintedButton.h"
+#include "widgets/VEXLProgressBar.h"
+#include "widgets/VortaneReadout.h"
+
+// Last: X11's macros would rename what the headers above declare.
+#include "support/EditorAppRealPointer.h"
+
+namespace
+{
+struct IrCaptureRealPointer : EditorAppRealPointer
+{
+    static bool HasCurve (Vort3GraphCtrl* graph, int line)
+    {
+        const auto* display = graph != nullptr ? graph->GetDisplay() : nullptr;
+        const auto* points = display != nullptr ? display->GetLine (line) : nullptr;
+        return points != nullptr && points->count > 0;
+    }
+};
+} // namespace
+
+// Issue 114: on the emulator Test showed nothing after 15 s: the capture block's curves
+// were refused, and Save Cab stood ready before anything was captured.
+TEST_F (IrCaptureRealPointer, TestAndCaptureShowProgressAndCurvesAndOnlyACaptureIsSaved)
+{
+    ASSERT_TRUE (Until ([&] {
+        return window->GetContent()->IsDeviceConnected() && window->GetTick().IsCommunicating()
+               && services->m_commandTarget->IsDeviceIdle();
+    }));
+    // Tools > Utilities > IR Capture: the command it runs.
+    ASSERT_TRUE (services->m_commandTarget->InvokeCommand (2536));
+    auto* slot = dynamic_cast<IrCaptureInSlot*> (window->GetContent()->GetPanels().irCapture.get());
+    ASSERT_NE (slot, nullptr);
+    auto& dialog = slot->GetDialog();
+    auto& session = dialog.GetSession();
+    const auto& w = dialog.GetWidgets();
+    ASSERT_TRUE (Until ([&] { return dialog.isShowing() && w.test != nullptr && w.test->isEnabled() && session.GetSamples().size() == 8192u; }));
+    EXPECT_FALSE (w.save->isEnabled()) << "nothing is captured yet";
+    w.name->SetText ("Walk Cab");
+
+    for (auto* button : { w.test.get(), w.capture.get() })
+    {
+        const bool capture = button == w.capture.get();
+        const auto freqSource = w.freq->GetLineSource (0), timeSource = w.time->GetLineSource (1);
+        Click (*button);
+        ASSERT_TRUE (Until ([&] { return session.IsBusy() && w.progress->isVisible() && ! w.test->isEnabled(); }, 10000))
+            << (capture ? "Capture" : "Test") << " shows no progress";
+        Keep (capture ? "ir_capture_capturing.png" : "ir_capture_testing.png");
+        ASSERT_TRUE (Until ([&] {
+            return ! session.IsBusy() && session.GetNumPending() == 0 && w.test->isEnabled()
+                   && w.freq->GetLineSource (0) != freqSource && w.time->GetLineSource (1) != timeSource
+                   && HasCurve (w.freq.get(), 0) && HasCurve (w.time.get(), 1);
+        }, 30000)) << (capture ? "Capture" : "Test") << " left no curves";
+        EXPECT_FALSE (w.progress->isVisible());
+        EXPECT_EQ (w.save->isEnabled(), capture) << "Save Cab follows a capture only";
+        Keep (capture ? "ir_capture_captured.png" : "ir_capture_tested.png");
+    }
+}

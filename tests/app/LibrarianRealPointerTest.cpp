@@ -1,0 +1,217 @@
+#include "app/Era3CommandTarget.h"
+#include "app/panels/RackholdInSlot.h"
+#include "device/emulator/Vort3EmulatorDemoPresets.h"
+#include "device/manager/Era3DeviceManager.h"
+#include "librarian/BrowserChooserDlg.h"
+#include "librarian/BrowserFixtures.h"
+#include "librarian/RackholdDialog.h"
+#include "librarian/Vort3BrowserList.h"
+#include "widgets/PopupMenuSeam.h"
+#include "widgets/RectTextButton.h"
+#include "widgets/VEXLPaintedButton.h"
+#include "widgets/ScrollableListCell.h"
+#include "widgets/VexlScrollableListCtrl.h"
+
+// Last: X11's macros would rename what the headers above declare.
+#include "support/EditorAppRealPointer.h"
+
+namespace
+{
+constexpr int kSlot = 8;
+
+/** Takes the item once the open menu shows it, trying every 100 ms; gives up (closing the
+    menu) after `tries`. */
+void TakeWhenShown (const juce::String& item, int tries)
+{
+    juce::Timer::callAfterDelay (100, [item, tries] {
+        if (openmenus::TakeItem (item))
+            return;
+        if (tries > 0)
+            TakeWhenShown (item, tries - 1);
+        else
+            juce::PopupMenu::dismissAllActiveMenus();
+    });
+}
+
+/** The running application on the emulated device with its demo presets, and the
+    librarian as Tools > Manage Presets opens it. */
+struct LibrarianRealPointer : EditorAppRealPointer
+{
+    LibrarianRealPointer() : EditorAppRealPointer ([] (VORT3_EMULATOR_STATE& s) { PlaceVort3EmulatorDemoPresets (s); }) {}
+
+    RackholdDialog& Librarian()
+    {
+        auto* slot = dynamic_cast<RackholdInSlot*> (window->GetContent()->GetPanels().librarian.get());
+        EXPECT_NE (slot, nullptr);
+        return *slot->GetDialog();
+    }
+
+    juce::StringArray SlotNames()
+    {
+        juce::StringArray names;
+        auto& list = *Librarian().GetSlotList();
+        for (int i = 0; i < 512; ++i)
+            if (const auto* item = list.GetItemAt (i))
+                names.add (item->name);
+        return names;
+    }
+
+    int MarkedSlots()
+    {
+        const auto& states = Librarian().GetCurrentPage().cellStates;
+        return (int) std::count_if (states.begin(), states.end(), [] (uint8_t s) { return s != 0; });
+    }
+
+    juce::TextEditor* RenameBox()
+    {
+        auto* cell = Librarian().GetSlotList()->GetCell (kSlot);
+        return cell != nullptr ? cell->GetEditor().getCurrentTextEditor() : nullptr;
+    }
+
+    /** Manage Presets as the Tools menu runs it, once every preset name is read; true once
+        the slot list shows the 512 slots. */
+    bool OpenManagePresets()
+    {
+        if (! Until ([&] {
+                juce::StringArray names;
+                services->m_deviceManager->GetPresetNames (names, true);
+                return window->GetTick().IsCommunicating() && services->m_commandTarget->IsDeviceIdle() && names.size() == 512;
+            }))
+            return false;
+        // Tools > Manage > Manage Presets: the command it runs (the framework's submenus
+        // take no item for a screen reader's press).
+        if (! services->m_commandTarget->InvokeCommand (1302))
+            return ADD_FAILURE() << "Manage Presets refused", false;
+        auto& librarian = Librarian();
+        auto& list = *librarian.GetSlotList();
+        if (! Until ([&] { return librarian.isShowing() && list.GetNonEmptyCount() == 512 && list.GetCell (kSlot) != nullptr; }))
+            return ADD_FAILURE() << "librarian " << (int) librarian.isShowing() << " cells " << list.GetNonEmptyCount(), false;
+        return true;
+    }
+
+    bool BoxHasTheKeyboard()
+    {
+        auto* box = RenameBox();
+        return box != nullptr && box->hasKeyboardFocus (false);
+    }
+};
+} // namespace
+
+// Issue 114: with the rename box open, Ctrl+A and Backspace went to the slot list, which
+// selected all 512 slots and emptied them, marked for SAVE; Escape then offered to close.
+TEST_F (LibrarianRealPointer, RenameBoxTakesEveryKeyAndRefusesAnEmptyName)
+{
+    ASSERT_TRUE (OpenManagePresets());
+    auto& librarian = Librarian();
+    auto& list = *librarian.GetSlotList();
+    const auto before = SlotNames();
+    ASSERT_EQ (before.size(), 512);
+    const auto oldName = before[kSlot];
+    ASSERT_TRUE (oldName.isNotEmpty());
+
+    // Right-click slot 008, then Rename: the box has the keyboard at once, the name selected.
+    auto& cell = *list.GetCell (kSlot);
+    // The slot menu runs its own modal loop: the item is taken from inside it, as a screen
+    // reader would, while the framework's menu shows as it does for a person.
+    PopupMenuSeam::ScopedPresenter realMenu ([] (const juce::PopupMenu& menu, const juce::PopupMenu::Options& options) {
+        TakeWhenShown ("Rename", 50);
+        auto shown = menu;
+        return shown.showMenu (options);
+    });
+    pointer.MoveTo (cell, cell.getLocalBounds().getCentre());
+    WaitOutDoubleClick();
+    pointer.RightClick();
+    ASSERT_TRUE (Until ([&] { return BoxHasTheKeyboard(); }, 10000)) << "the rename box never took the keyboard";
+    EXPECT_EQ (RenameBox()->getText(), oldName);
+    Keep ("librarian_rename_open.png");
+
+    // Ctrl+A and Backspace edit the name; no slot is selected, cleared or marked.
+    pointer.TapKey (XK_a, true);
+    pointer.TapKey (XK_BackSpace);
+    ASSERT_TRUE (Until ([&] { return RenameBox() != nullptr && RenameBox()->getText().isEmpty(); }, 10000));
+    EXPECT_EQ (list.GetSelectedCount(), 1);
+    EXPECT_EQ (MarkedSlots(), 0);
+    EXPECT_EQ (SlotNames(), before);
+
+    // Return on the empty box: refused, the slot keeps its name and the box opens on it again.
+    const auto shownBefore = dialogs.GetShown().size();
+    pointer.TapKey (XK_Return);
+    ASSERT_TRUE (Until ([&] { return dialogs.GetShown().size() > shownBefore; }, 10000));
+    EXPECT_EQ (dialogs.GetShown().back().text, "A name cannot be empty.\nPlease enter a name.");
+    ASSERT_TRUE (Until ([&] { return BoxHasTheKeyboard(); }, 10000));
+    EXPECT_EQ (RenameBox()->getText(), oldName);
+    EXPECT_EQ (MarkedSlots(), 0);
+    EXPECT_EQ (SlotNames(), before);
+
+    // Escape drops the edit and leaves the librarian open, asking nothing.
+    const auto shownBeforeEscape = dialogs.GetShown().size();
+    pointer.TapKey (XK_Escape);
+    ASSERT_TRUE (Until ([&] { return RenameBox() == nullptr; }, 10000));
+    EXPECT_TRUE (librarian.isShowing());
+    EXPECT_EQ (dialogs.GetShown().size(), shownBeforeEscape);
+    EXPECT_EQ (SlotNames(), before);
+
+    // F2 opens the box again; a typed name is the one slot's, marked for SAVE.
+    pointer.TapKey (XK_F2);
+    ASSERT_TRUE (Until ([&] { return BoxHasTheKeyboard(); }, 10000));
+    pointer.TapKey (XK_a, true);
+    pointer.Type ("Night Lead");
+    pointer.TapKey (XK_Return);
+    ASSERT_TRUE (Until ([&] { return RenameBox() == nullptr && MarkedSlots() == 1; }, 10000));
+    auto after = SlotNames();
+    EXPECT_EQ (after[kSlot], "Night Lead");
+    EXPECT_EQ (librarian.GetCurrentPage().cellStates[kSlot], 1);
+    after.set (kSlot, oldName);
+    EXPECT_EQ (after, before);
+    Keep ("librarian_rename_done.png");
+}
+
+// Issue 114: the folder-scan dialog was never made, so Open Folder did nothing and the
+// browser pane stayed empty.
+TEST_F (LibrarianRealPointer, OpenFolderScansTheChosenFolderIntoTheBrowserPane)
+{
+    TempFolder folder;
+    for (const auto* name : { "Warm Clean", "Edge Lead", "Big Rhythm" })
+        browserfix::Write (folder.Get().getChildFile (juce::String (name) + ".syx"), browserfix::Preset (name));
+    ASSERT_TRUE (OpenManagePresets());
+    auto& librarian = Librarian();
+    auto* browser = librarian.GetBrowser();
+    ASSERT_NE (browser, nullptr);
+    ASSERT_EQ (browser->GetEntryCount (false), 0);
+    auto* menuButton = librarian.GetBrowserMenuButton();
+    ASSERT_NE (menuButton, nullptr);
+    {
+        // The Browser menu runs its own modal loop: its item is taken from inside it.
+        PopupMenuSeam::ScopedPresenter realMenu ([] (const juce::PopupMenu& menu, const juce::PopupMenu::Options& options) {
+            TakeWhenShown ("Open Folder...", 50);
+            auto shown = menu;
+            return shown.showMenu (options);
+        });
+        Click (*menuButton);
+        ASSERT_TRUE (Until ([&] { return openmenus::Find (*window, [] (juce::Component& c) {
+                                             auto* d = dynamic_cast<BrowserChooserDlg*> (&c);
+                                             return d != nullptr && d->isShowing();
+                                         }) != nullptr; }, 10000));
+    }
+
+    // The scan dialog over the librarian; Browse asks for the folder, Close keeps what it found.
+    auto* chooser = dynamic_cast<BrowserChooserDlg*> (openmenus::Find (*window, [] (juce::Component& c) {
+        return dynamic_cast<BrowserChooserDlg*> (&c) != nullptr;
+    }));
+    ASSERT_NE (chooser, nullptr);
+    ASSERT_TRUE (Until ([&] { return chooser->isShowing(); }));
+    Keep ("librarian_folder_scan_open.png");
+    dialogs.ChooseNext (folder.Get());
+    Click (*chooser->GetBrowseButton());
+    ASSERT_TRUE (Until ([&] { return ! chooser->IsScanning() && chooser->GetCloseButton()->isEnabled() && chooser->GetEntries().size() == 3; }));
+    Keep ("librarian_folder_scan_done.png");
+    Click (*chooser->GetCloseButton());
+    ASSERT_TRUE (Until ([&] { return ! chooser->isShowing() && browser->GetEntryCount (false) == 3; }));
+    EXPECT_TRUE (librarian.GetSlotList()->isEnabled());
+    juce::StringArray names;
+    for (const auto& entry : *browser->GetCurrentList())
+        names.add (entry->name.trim());
+    names.sort (true);
+    EXPECT_EQ (names, juce::StringArray ({ "Big Rhythm", "Edge Lead", "Warm Clean" }));
+    Keep ("librarian_folder_scan_taken.png");
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <functional>
+
+/** The open popup menu and the components of a window as a walking test finds them. */
+namespace openmenus
+{
+/** The first component below `parent`, depth first, that `match` accepts; null for none. */
+inline juce::Component* Find (juce::Component& parent, const std::function<bool (juce::Component&)>& match)
+{
+    for (auto* child : parent.getChildren())
+    {
+        if (match (*child))
+            return child;
+        if (auto* found = Find (*child, match))
+            return found;
+    }
+    return nullptr;
+}
+
+/** The menu bar's item of that title. */
+inline juce::Component* FindMenuBarItem (juce::Component& window, const juce::String& title)
+{
+    return Find (window, [&title] (juce::Component& c) {
+        auto* handler = c.getAccessibilityHandler();
+        return dynamic_cast<juce::MenuBarComponent*> (c.getParentComponent()) != nullptr && handler != nullptr
+               && handler->getTitle() == title;
+    });
+}
+
+/** A popup menu is the modal component and shows (a rename box's label is modal too). */
+inline bool IsMenuOpen()
+{
+    auto* menu = juce::Component::getCurrentlyModalComponent();
+    return menu != nullptr && menu->isShowing() && dynamic_cast<juce::Label*> (menu) == nullptr;
+}
+
+/** The open popup menu's item of that text, taken as a screen reader would: under Xvfb
+    the framework's menus light no item for the test's pointer. */
+inline bool TakeItem (const juce::String& text)
+{
+    if (! IsMenuOpen())
+        return false;
+    for (auto* child : juce::Component::getCurrentlyModalComponent()->getChildren())
+        if (auto* handler = child->getAccessibilityHandler())
+            if (handler->getTitle() == text && child->isShowing())
+                return handler->getActions().invoke (juce::AccessibilityActionType::press);
+    return false;
+}
+
+/** The titles of the open popup menu's items, for a failure's message. */
+inline juce::StringArray ItemTitles()
+{
+    juce::StringArray titles;
+    if (auto* menu = juce::Component::getCurrentlyModalComponent())
+        for (auto* child : menu->getChildren())
+            if (auto* handler = child->getAccessibilityHandler())
+                titles.add (handler->getTitle());
+    return titles;
+}
+} // namespace openmenus
