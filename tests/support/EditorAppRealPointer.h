@@ -36,6 +36,8 @@ struct EditorAppRealPointer : ::testing::Test, AppOnEmulator
     void Click (juce::Component& c, juce::Point<int> at) { ClickOnce (c, at); }
     void Click (juce::Component& c) { ClickOnce (c); }
 
+    using AppOnEmulator::ChooseFromMenu;
+
     /** Opens a menu with `open` and takes its item; again when the item was greyed (the
         device was busy as the menu was made), as a person would. */
     bool ChooseFromMenu (const std::function<void()>& open, const juce::String& item, const char* keepAs = nullptr)
