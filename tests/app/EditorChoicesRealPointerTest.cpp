@@ -7,6 +7,7 @@
 #include "editor/grid/GridUnitContent.h"
 #include "editor/grid/Vort3BlockComponent.h"
 #include "widgets/PopupMenuSeam.h"
+#include "support/OpenMenus.h"
 #include "widgets/VEXLPaintedDropDown.h"
 
 #include <optional>
@@ -94,19 +95,6 @@ struct EditorChoicesRealPointer : EditorAppRealPointer
         return text.trim();
     }
 
-    /** The open menu's item of that text. */
-    static juce::Component* MenuItem (const juce::String& text)
-    {
-        auto* menu = juce::Component::getCurrentlyModalComponent();
-        if (menu == nullptr || ! menu->isShowing())
-            return nullptr;
-        for (auto* child : menu->getChildren())
-            if (auto* handler = child->getAccessibilityHandler())
-                if (handler->getTitle().trim() == text && child->isShowing())
-                    return child;
-        return nullptr;
-    }
-
     /** Opens the drop-down's menu with a click on its value and takes the item. Under Xvfb
         the framework's menus light no item for the test's pointer, so the item is taken as
         a screen reader takes it. */
@@ -117,10 +105,10 @@ struct EditorChoicesRealPointer : EditorAppRealPointer
             std::optional<int> result;
             auto shown = menu;
             shown.showMenuAsync (options, [&result] (int id) { result = id; });
-            if (Until ([&] { return MenuItem (text) != nullptr; }))
+            if (Until ([&] { return openmenus::FindItem (text) != nullptr; }))
             {
                 offered = true;
-                auto* handler = MenuItem (text)->getAccessibilityHandler();
+                auto* handler = openmenus::FindItem (text)->getAccessibilityHandler();
                 handler->getActions().invoke (juce::AccessibilityActionType::press);
             }
             else

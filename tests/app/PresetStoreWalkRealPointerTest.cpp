@@ -24,7 +24,7 @@
 #include <gtest/gtest.h>
 
 // Last: X11's macros would rename what the headers above declare.
-#include "support/AppOnEmulator.h"
+#include "support/EditingWalkRealPointer.h"
 
 // issue 112: a preset imported through the librarian is that preset when it loads, and a
 // value set on channel A stays on A when a scene plays the block on B.
@@ -49,32 +49,24 @@ juce::MemoryBlock PresetFile (ERA3_PRESET_CONTENT& content)
     return dump;
 }
 
-struct PresetStoreWalkRealPointer : ::testing::Test, AppOnEmulator
+struct PresetStoreWalkRealPointer : EditingWalkRealPointer
 {
-    PresetStoreWalkRealPointer() : AppOnEmulator ([] (VORT3_EMULATOR_STATE& state) { PlaceVort3EmulatorDemoPresets (state); }) {}
+    PresetStoreWalkRealPointer()
+        : EditingWalkRealPointer ([] (VORT3_EMULATOR_STATE& state) { PlaceVort3EmulatorDemoPresets (state); })
+    {
+    }
 
     void SetUp() override
     {
-        if (! CanShowWindow())
-            GTEST_SKIP() << "a real pointer needs a display (scripts/test runs under Xvfb)";
-        ASSERT_TRUE (started);
-        ASSERT_TRUE (ShowWindow());
-        auto& panels = window->GetContent()->GetPanels();
-        editorSlot = dynamic_cast<EffectEditorInSlot*> (panels.blockEditor.get());
-        gridPanel = dynamic_cast<GridUnitPanel*> (panels.grid.get());
-        strip = dynamic_cast<ControlStripSlot*> (panels.controlStrip.get());
-        librarian = dynamic_cast<RackholdInSlot*> (panels.librarian.get());
-        ASSERT_NE (editorSlot, nullptr);
-        ASSERT_NE (gridPanel, nullptr);
-        ASSERT_NE (strip, nullptr);
+        EditingWalkRealPointer::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        librarian = dynamic_cast<RackholdInSlot*> (window->GetContent()->GetPanels().librarian.get());
         ASSERT_NE (librarian, nullptr);
     }
 
     static bool Until (const std::function<bool()>& condition) { return DispatchUntil (condition); }
 
-    EffectEditorContent& Editor() { return editorSlot->GetEditor(); }
-    GridUnitContent& Grid() { return gridPanel->GetGrid(); }
-    Vort3ControlUnitContent& Strip() { return strip->GetStrip(); }
     bool Idle() { return emulator->WaitUntilIdle (0) && services->m_commandTarget->IsDeviceIdle(); }
 
     void Keep (const char* step)
@@ -117,9 +109,6 @@ struct PresetStoreWalkRealPointer : ::testing::Test, AppOnEmulator
         return nullptr;
     }
 
-    EffectEditorInSlot* editorSlot = nullptr;
-    GridUnitPanel* gridPanel = nullptr;
-    ControlStripSlot* strip = nullptr;
     RackholdInSlot* librarian = nullptr;
 };
 } // namespace

@@ -34,7 +34,7 @@
 #include <array>
 
 // Last: X11's macros would rename what the headers above declare.
-#include "support/AppOnEmulator.h"
+#include "support/EditingWalkRealPointer.h"
 
 namespace
 {
@@ -44,28 +44,13 @@ constexpr int kInsertBlockCommand = 2000;
 
 /** The application's services on the emulated device with its demo presets, the built-in
     skin as the look, and the main window on the display, as the application starts. */
-struct UserWalkRealPointer : ::testing::Test, AppOnEmulator
+struct UserWalkRealPointer : EditingWalkRealPointer
 {
-    UserWalkRealPointer() : AppOnEmulator ([] (VORT3_EMULATOR_STATE& state) { PlaceVort3EmulatorDemoPresets (state); }) {}
-
-    void SetUp() override
+    UserWalkRealPointer()
+        : EditingWalkRealPointer ([] (VORT3_EMULATOR_STATE& state) { PlaceVort3EmulatorDemoPresets (state); })
     {
-        if (! CanShowWindow())
-            GTEST_SKIP() << "a real pointer needs a display (scripts/test runs under Xvfb)";
-        ASSERT_TRUE (started);
-        ASSERT_TRUE (ShowWindow());
-        auto& panels = window->GetContent()->GetPanels();
-        editorSlot = dynamic_cast<EffectEditorInSlot*> (panels.blockEditor.get());
-        gridPanel = dynamic_cast<GridUnitPanel*> (panels.grid.get());
-        strip = dynamic_cast<ControlStripSlot*> (panels.controlStrip.get());
-        ASSERT_NE (editorSlot, nullptr);
-        ASSERT_NE (gridPanel, nullptr);
-        ASSERT_NE (strip, nullptr);
     }
 
-    EffectEditorContent& Editor() { return editorSlot->GetEditor(); }
-    GridUnitContent& Grid() { return gridPanel->GetGrid(); }
-    Vort3ControlUnitContent& Strip() { return strip->GetStrip(); }
     Vort3BlockComponent& Tile (int row, int column) { return *Grid().GetTile (row, column); }
     Era3DeviceManager& Device() { return *services->m_deviceManager; }
 
@@ -310,9 +295,6 @@ struct UserWalkRealPointer : ::testing::Test, AppOnEmulator
                                              << text << "'";
     }
 
-    EffectEditorInSlot* editorSlot = nullptr;
-    GridUnitPanel* gridPanel = nullptr;
-    ControlStripSlot* strip = nullptr;
 };
 } // namespace
 

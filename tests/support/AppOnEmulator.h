@@ -11,6 +11,7 @@
 
 #include "support/DispatchUntil.h"
 #include "support/OffscreenRendering.h"
+#include "support/OpenMenus.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
 
@@ -99,19 +100,6 @@ struct AppOnEmulator
     }
     void ClickOnce (juce::Component& c) { ClickOnce (c, c.getLocalBounds().getCentre()); }
 
-    /** The first component under `parent` (depth first) that `match` takes. */
-    static juce::Component* Find (juce::Component& parent, const std::function<bool (juce::Component&)>& match)
-    {
-        for (auto* child : parent.getChildren())
-        {
-            if (match (*child))
-                return child;
-            if (auto* found = Find (*child, match))
-                return found;
-        }
-        return nullptr;
-    }
-
     /** The main window's menu `menu` clicked open and its item `item` taken, as a screen
         reader takes it: under Xvfb the framework's menus light no item for the test's
         pointer. The menu is made when it opens, with its commands enabled as they are then:
@@ -119,11 +107,7 @@ struct AppOnEmulator
         once `ready` holds. */
     bool ChooseFromMenu (const juce::String& menu, const juce::String& item, const std::function<bool()>& ready = {})
     {
-        auto* opener = Find (*window, [&] (juce::Component& c) {
-            auto* handler = c.getAccessibilityHandler();
-            return dynamic_cast<juce::MenuBarComponent*> (c.getParentComponent()) != nullptr && handler != nullptr
-                   && handler->getTitle() == menu;
-        });
+        auto* opener = openmenus::FindMenuBarItem (*window, menu);
         if (opener == nullptr)
             return false;
         for (int attempt = 0; attempt < 10; ++attempt)

@@ -10,12 +10,12 @@
 // Last: X11's macros would rename what the headers above declare.
 #include "support/AppOnEmulator.h"
 
-/** The base of the tests that walk a tool window as a user would: the application on the
-    emulated device with the main window shown (skipped without a display) and a real
-    pointer. `setUpUnit` fills the emulated unit before the editor talks to it. */
-struct EditorAppRealPointer : ::testing::Test, AppOnEmulator
+/** The application on the emulated device with the main window shown (skipped without a
+    display) and a real pointer. `setUpUnit` fills the emulated unit before the editor
+    talks to it. */
+struct AppWindowRealPointer : ::testing::Test, AppOnEmulator
 {
-    explicit EditorAppRealPointer (std::function<void (VORT3_EMULATOR_STATE&)> setUpUnit = {})
+    explicit AppWindowRealPointer (std::function<void (VORT3_EMULATOR_STATE&)> setUpUnit = {})
         : AppOnEmulator (std::move (setUpUnit))
     {
     }
@@ -27,6 +27,15 @@ struct EditorAppRealPointer : ::testing::Test, AppOnEmulator
             GTEST_SKIP() << "a real pointer needs a display (scripts/test runs under Xvfb)";
         ASSERT_TRUE (started);
         ASSERT_TRUE (ShowWindow());
+    }
+};
+
+/** The base of the tests that walk a tool window as a user would. */
+struct EditorAppRealPointer : AppWindowRealPointer
+{
+    explicit EditorAppRealPointer (std::function<void (VORT3_EMULATOR_STATE&)> setUpUnit = {})
+        : AppWindowRealPointer (std::move (setUpUnit))
+    {
     }
 
     /** Waits as the pointer does, so that a tapped key the framework has left in Xlib's

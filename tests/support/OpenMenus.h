@@ -37,6 +37,20 @@ inline bool IsMenuOpen()
     return menu != nullptr && menu->isShowing() && dynamic_cast<juce::Label*> (menu) == nullptr;
 }
 
+/** The open popup menu's showing item whose title, trimmed, is that text; null when no
+    menu is open or it has no such item. */
+inline juce::Component* FindItem (const juce::String& text)
+{
+    auto* menu = juce::Component::getCurrentlyModalComponent();
+    if (menu == nullptr || ! menu->isShowing())
+        return nullptr;
+    for (auto* child : menu->getChildren())
+        if (auto* handler = child->getAccessibilityHandler())
+            if (handler->getTitle().trim() == text && child->isShowing())
+                return child;
+    return nullptr;
+}
+
 /** The open popup menu's item of that text, taken as a screen reader would: under Xvfb
     the framework's menus light no item for the test's pointer. */
 inline bool TakeItem (const juce::String& text)

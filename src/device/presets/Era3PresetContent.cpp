@@ -3,6 +3,7 @@
 #include "device/link/SysExUtils.h"
 #include "device/presets/PresetHuffman.h"
 #include "device/presets/PresetTranslatorEra3.h"
+#include "device/presets/PresetWords.h"
 
 #include <cstring>
 
@@ -15,19 +16,9 @@ constexpr uint16_t kMarker = 0xAA55;
 constexpr int kHeadWords = 20;
 constexpr int kSceneNameBytes = 32;
 
-uint16_t Word (const uint8_t* d, size_t word) { return uint16_t (d[2 * word] | (d[2 * word + 1] << 8)); }
-
-void PutWord (uint8_t* d, size_t word, uint16_t v)
-{
-    d[2 * word] = uint8_t (v & 0xFF);
-    d[2 * word + 1] = uint8_t (v >> 8);
-}
-
-void Append (std::vector<uint8_t>& out, uint16_t w)
-{
-    out.push_back (uint8_t (w & 0xFF));
-    out.push_back (uint8_t (w >> 8));
-}
+using presetwords::Append;
+using presetwords::PutWord;
+using presetwords::Word;
 
 juce::String Latin1 (const uint8_t* d, int size)
 {

@@ -5,6 +5,7 @@
 #include "device/link/DeviceModelTables.h"
 #include "device/link/SysExUtils.h"
 #include "device/presets/PresetHuffman.h"
+#include "device/presets/PresetWords.h"
 
 namespace
 {
@@ -90,19 +91,9 @@ uint16_t SpaceOf (const VERSION_SPACE (&rows)[N], uint16_t v)
     return space;
 }
 
-uint16_t Word (const uint8_t* d, size_t word) { return uint16_t (d[2 * word] | (d[2 * word + 1] << 8)); }
-
-void PutWord (uint8_t* d, size_t word, uint16_t v)
-{
-    d[2 * word] = uint8_t (v & 0xFF);
-    d[2 * word + 1] = uint8_t (v >> 8);
-}
-
-void Append (std::vector<uint8_t>& out, uint16_t w)
-{
-    out.push_back (uint8_t (w & 0xFF));
-    out.push_back (uint8_t (w >> 8));
-}
+using presetwords::Append;
+using presetwords::PutWord;
+using presetwords::Word;
 
 uint16_t PackedCrc (const uint8_t* data, size_t size, uint16_t marker)
 {

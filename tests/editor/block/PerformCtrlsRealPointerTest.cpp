@@ -64,6 +64,21 @@ struct Fixture
         panel.reset();
     }
 
+    /** The amp selected in the editor, and its first control a performer takes as a knob
+        (null for none). */
+    VEXLEffectParam* SelectAmpKnob()
+    {
+        r.editor->SelectBlock (kAmp, false);
+        r.editor->UpdatePerformState();
+        return r.FindControl ([] (VEXLEffectParam& c) { return PerformControlKindOf (&c) == 1; });
+    }
+
+    /** The window is on the display. */
+    bool Shown()
+    {
+        return DispatchUntil ([&] { return window->isShowing() && window->getPeer() != nullptr; });
+    }
+
     /** Ticks of the view on the test clock until the condition holds. */
     bool TickUntil (const std::function<bool()>& done)
     {
@@ -113,11 +128,9 @@ TEST (PerformCtrlsView, ARealPointerDragOfAKnobOntoTopCWritesSlot2AndTheCellShow
     if (! lfrender::HasDisplay() || ! pointer.IsAvailable())
         GTEST_SKIP() << "a real drag needs a display";
     Fixture f;
-    f.r.editor->SelectBlock (kAmp, false);
-    f.r.editor->UpdatePerformState();
-    auto* control = f.r.FindControl ([] (VEXLEffectParam& c) { return PerformControlKindOf (&c) == 1; });
+    auto* control = f.SelectAmpKnob();
     ASSERT_NE (control, nullptr);
-    ASSERT_TRUE (DispatchUntil ([&] { return f.window->isShowing() && f.window->getPeer() != nullptr; }));
+    ASSERT_TRUE (f.Shown());
 
     auto* topC = f.panel->GetCell (2, false);
     f.Drag (pointer, *GetControlComponent (control), *topC);
@@ -151,7 +164,7 @@ TEST (PerformCtrlsView, ARealPointerLabelDragMovesWithCtrlAndSwapsWithoutWithThe
     for (const auto& c : { Case { true, PerformCtrl::kMove, 0 }, Case { false, PerformCtrl::kSwap, 7 } })
     {
         Fixture f;
-        ASSERT_TRUE (DispatchUntil ([&] { return f.window->isShowing() && f.window->getPeer() != nullptr; }));
+        ASSERT_TRUE (f.Shown());
         auto* a = f.panel->GetCell (0, false);
         auto* b = f.panel->GetCell (6, false);
         const auto knob = MakePerformSlot (1, kAmp, 1, "Amp 1", "Knob");
@@ -199,12 +212,10 @@ TEST (PerformCtrlsView, ARealPointerDragTurnsTheCellsKnobAndTheDevice)
     if (! lfrender::HasDisplay() || ! pointer.IsAvailable())
         GTEST_SKIP() << "a real drag needs a display";
     Fixture f;
-    f.r.editor->SelectBlock (kAmp, false);
-    f.r.editor->UpdatePerformState();
-    auto* control = f.r.FindControl ([] (VEXLEffectParam& c) { return PerformControlKindOf (&c) == 1; });
+    auto* control = f.SelectAmpKnob();
     ASSERT_NE (control, nullptr);
     const int paramId = control->GetParamId();
-    ASSERT_TRUE (DispatchUntil ([&] { return f.window->isShowing() && f.window->getPeer() != nullptr; }));
+    ASSERT_TRUE (f.Shown());
     auto* topC = f.panel->GetCell (2, false);
     f.Drag (pointer, *GetControlComponent (control), *topC);
     ASSERT_TRUE (f.TickUntil ([&] { return topC->GetBoundControl() != nullptr; }));

@@ -3,6 +3,7 @@
 #include "tools/preferences/PreferencesWidgets.h"
 #include "tools/preferences/PrefsGeneralContent.h"
 #include "widgets/PopupMenuSeam.h"
+#include "support/OpenMenus.h"
 #include "widgets/VEXLDrawableButton.h"
 
 // Last: it brings X11's macros.
@@ -39,25 +40,12 @@ struct PreferencesRealPointer : EditorAppRealPointer
         return false;
     }
 
-    /** The open popup menu's item of that text (the framework names each item by it). */
-    static juce::Component* MenuItem (const juce::String& text)
-    {
-        auto* menu = juce::Component::getCurrentlyModalComponent();
-        if (menu == nullptr || ! menu->isShowing())
-            return nullptr;
-        for (auto* child : menu->getChildren())
-            if (auto* handler = child->getAccessibilityHandler())
-                if (handler->getTitle() == text && child->isShowing())
-                    return child;
-        return nullptr;
-    }
-
     /** Takes the open menu's item as a screen reader would. In our tries under Xvfb the
         framework's menus did not light an item for the test's pointer or keys, so the menu
         is opened with the pointer and its item taken this way. */
     static bool TakeMenuItem (const juce::String& text)
     {
-        auto* item = MenuItem (text);
+        auto* item = openmenus::FindItem (text);
         auto* handler = item != nullptr ? item->getAccessibilityHandler() : nullptr;
         return handler != nullptr && handler->getActions().invoke (juce::AccessibilityActionType::press);
     }
@@ -104,7 +92,7 @@ TEST_F (PreferencesRealPointer, ThroughTheCategoriesToASlowRefreshRateAndAway)
         std::optional<int> result;
         auto shown = menu;
         shown.showMenuAsync (options, [&result] (int id) { result = id; });
-        if (Until ([&] { return MenuItem ("Slow") != nullptr; }))
+        if (Until ([&] { return openmenus::FindItem ("Slow") != nullptr; }))
             TakeMenuItem ("Slow");
         Until ([&] { return result.has_value(); });
         return result.value_or (0);

@@ -98,7 +98,7 @@ struct FirmletRealPointer : EditorAppRealPointer
             window->GetContent()->CloseUpdater();
             return true;
         });
-        ASSERT_TRUE (ChooseFromMenu ("Tools", "Firmlet...", [&] { return services->m_commandTarget->IsDeviceIdle(); }));
+        ASSERT_TRUE (AppOnEmulator::ChooseFromMenu ("Tools", "Firmlet...", [&] { return services->m_commandTarget->IsDeviceIdle(); }));
         ASSERT_TRUE (Until ([&] { return walked && ! window->GetContent()->IsUpdaterOpen(); }, 100000))
             << "updater seen " << seen << ", connected " << connected << ", open now "
             << window->GetContent()->IsUpdaterOpen();
