@@ -104,6 +104,12 @@ juce::Result DecodeUtf8 (const void* bytes, size_t size, juce::String& text)
         return juce::Result::fail (p[bad] == 0 ? "NUL byte at offset " + offset : "not UTF-8 at offset " + offset);
     }
 
+    // The framework reads the first byte of a range even when it is empty.
+    if (size == 0)
+    {
+        text = {};
+        return juce::Result::ok();
+    }
     const auto* chars = reinterpret_cast<const char*> (p);
     text = juce::String (juce::CharPointer_UTF8 (chars), juce::CharPointer_UTF8 (chars + size));
     return juce::Result::ok();

@@ -36,6 +36,7 @@ TEST (Utf8Text, DecodesWellFormedTextAndDropsOneByteOrderMark)
         { "", "" },
         { "plain", "plain" },
         { "\xef\xbb\xbf<a/>", "<a/>" },
+        { "\xef\xbb\xbf", "" }, // only the mark: an empty range the framework read past
         { "\xef\xbb\xbf\xef\xbb\xbf", "\xef\xbb\xbf" },
         { "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x8e\xb8 \xf4\x8f\xbf\xbf", "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x8e\xb8 \xf4\x8f\xbf\xbf" },
     };
