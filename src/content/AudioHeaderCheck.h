@@ -7,3 +7,10 @@
     make the framework assert once a frame, and a frame of thousands of channels outgrows
     its read buffer so that a read never advances. Checked before any read. Any thread. */
 bool HasReadableAudioHeader (const juce::AudioFormatReader& reader, int maxChannels);
+
+/** Whether an uncompressed reader's stream (WAV, AIFF) is long enough for the frames its
+    header claims. A damaged header can claim millions of frames in a hundred bytes, and the
+    framework would read them all as silence. The header's own bytes count too, so a claim
+    just past the end may pass. Compressed streams and streams of unknown
+    length pass: their size says nothing of their frames. Any thread. */
+bool HoldsClaimedFrames (const juce::AudioFormatReader& reader);

@@ -3,13 +3,15 @@
 #include <juce_core/juce_core.h>
 
 // Audio files whose headers claim what the framework's readers cannot take (thousands of
-// channels, sample sizes of thousands of bits), followed by `frames` frames of zeros.
+// channels, sample sizes of thousands of bits, more frames than follow), followed by `frames`
+// frames of zeros. `claimedFrames` below zero claims just the frames that follow.
 namespace oddaudio
 {
-inline juce::MemoryBlock Wav (int channels, int bits, int frames, int rate = 48000)
+inline juce::MemoryBlock Wav (int channels, int bits, int frames, int rate = 48000, int claimedFrames = -1)
 {
     const auto frameBytes = (juce::uint32) channels * (juce::uint32) ((bits + 7) / 8);
     const auto dataBytes = frameBytes * (juce::uint32) frames;
+    const auto claimedBytes = claimedFrames < 0 ? dataBytes : frameBytes * (juce::uint32) claimedFrames;
     juce::MemoryOutputStream out;
     out.write ("RIFF", 4);
     out.writeInt ((int) (36 + dataBytes));
@@ -22,7 +24,7 @@ inline juce::MemoryBlock Wav (int channels, int bits, int frames, int rate = 480
     out.writeShort ((short) frameBytes);
     out.writeShort ((short) bits);
     out.write ("data", 4);
-    out.writeInt ((int) dataBytes);
+    out.writeInt ((int) claimedBytes);
     out.writeRepeatedByte (0, dataBytes);
     return out.getMemoryBlock();
 }
@@ -34,21 +36,22 @@ inline void Write48kExtended (juce::MemoryOutputStream& out)
     out.write (rate, sizeof (rate));
 }
 
-inline juce::MemoryBlock Aiff (int channels, int bits, int frames)
+inline juce::MemoryBlock Aiff (int channels, int bits, int frames, int claimedFrames = -1)
 {
     const auto frameBytes = (juce::uint32) channels * (juce::uint32) ((bits + 7) / 8);
     const auto dataBytes = frameBytes * (juce::uint32) frames;
+    const auto claimedBytes = claimedFrames < 0 ? dataBytes : frameBytes * (juce::uint32) claimedFrames;
     juce::MemoryOutputStream out;
     out.write ("FORM", 4);
     out.writeIntBigEndian ((int) (4 + 26 + 16 + dataBytes));
     out.write ("AIFFCOMM", 8);
     out.writeIntBigEndian (18);
     out.writeShortBigEndian ((short) channels);
-    out.writeIntBigEndian (frames);
+    out.writeIntBigEndian (claimedFrames < 0 ? frames : claimedFrames);
     out.writeShortBigEndian ((short) bits);
     Write48kExtended (out);
     out.write ("SSND", 4);
-    out.writeIntBigEndian ((int) (8 + dataBytes));
+    out.writeIntBigEndian ((int) (8 + claimedBytes));
     out.writeIntBigEndian (0);
     out.writeIntBigEndian (0);
     out.writeRepeatedByte (0, dataBytes);

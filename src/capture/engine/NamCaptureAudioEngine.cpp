@@ -161,6 +161,11 @@ bool NamCaptureAudioEngine::LoadWav (const juce::File& file, juce::AudioBuffer<f
         error = quoted + "'s length isn't usable.";
         return false;
     }
+    if (! HoldsClaimedFrames (*reader))
+    {
+        error = quoted + " is damaged: it holds fewer samples than its header claims.";
+        return false;
+    }
     buffer.setSize (1, (int) length);
     if (! reader->read (&buffer, 0, (int) length, 0, true, false))
     {

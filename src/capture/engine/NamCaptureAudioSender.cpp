@@ -100,6 +100,9 @@ bool NamCaptureAudioSender::LoadAudio (std::unique_ptr<juce::InputStream> stream
     // Mono or stereo only: the header is checked before the framework reads a frame of it.
     if (! HasReadableAudioHeader (*reader, 2))
         return fail (UNSUPPORTED_FORMAT);
+    // A damaged header claiming more than the file holds would be read as minutes of silence.
+    if (! HoldsClaimedFrames (*reader))
+        return fail (CANNOT_READ);
     const int channels = (int) reader->numChannels;
     m_audio.setSize (channels, (int) length);
     if (! reader->read (&m_audio, 0, (int) length, 0, true, channels == 2))

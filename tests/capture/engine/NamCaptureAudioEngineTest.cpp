@@ -630,3 +630,17 @@ TEST (NamCaptureAudioEngine, LoadWavRefusesHeadersTheFrameworkCannotRead)
     juce::String error;
     EXPECT_TRUE (load (oddaudio::Wav (2, 24, 4800), error)) << error;
 }
+
+// A data chunk claiming more than the file holds was read to the end as silence.
+TEST (NamCaptureAudioEngine, LoadWavRefusesADataChunkLongerThanTheFile)
+{
+    TempFolder folder;
+    const auto file = folder / "signal.wav";
+    juce::AudioBuffer<float> buffer;
+    juce::String error;
+    const auto cut = oddaudio::Wav (1, 16, 4, 48000, 20000000);
+    file.replaceWithData (cut.getData(), cut.getSize());
+    EXPECT_FALSE (NamCaptureAudioEngine::LoadWav (file, buffer, error));
+    EXPECT_EQ (error, "\"signal.wav\" is damaged: it holds fewer samples than its header claims.");
+    EXPECT_EQ (buffer.getNumSamples(), 0);
+}

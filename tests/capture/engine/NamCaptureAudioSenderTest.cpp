@@ -123,6 +123,22 @@ TEST (NamCaptureAudioSender, RefusesHeadersTheFrameworkCannotRead)
     EXPECT_TRUE (rig.sender->LoadAudio (aiff.getData(), aiff.getSize()));
 }
 
+// A header claiming far more frames than its file holds was read to the end as silence:
+// 25 million frames from a 112-byte AIFF kept the load busy for seconds.
+TEST (NamCaptureAudioSender, RefusesAHeaderClaimingMoreFramesThanTheFileHolds)
+{
+    SenderRig rig;
+    for (const auto& bytes : { oddaudio::Aiff (1, 16, 4, 25100288), oddaudio::Wav (2, 24, 4, 48000, 9000000),
+                               oddaudio::Wav (1, 16, 4800, 48000, 4900) })
+    {
+        EXPECT_FALSE (rig.sender->LoadAudio (bytes.getData(), bytes.getSize()));
+        EXPECT_EQ (rig.sender->GetErrorCode(), CANNOT_READ);
+        EXPECT_EQ (rig.sender->GetState(), EMPTY);
+    }
+    const auto whole = oddaudio::Aiff (2, 16, 4800, 4800);
+    EXPECT_TRUE (rig.sender->LoadAudio (whole.getData(), whole.getSize()));
+}
+
 TEST (NamCaptureAudioSender, StartWithoutAudioFails)
 {
     SenderRig rig;
