@@ -27,6 +27,7 @@ struct Host final : juce::Component, ui::Navigator
     ~Host() override
     {
         stack.clear();
+        leaving.clear();
         setLookAndFeel (nullptr);
     }
     void push (std::unique_ptr<ui::Screen> screen) override
@@ -38,13 +39,18 @@ struct Host final : juce::Component, ui::Navigator
     }
     void pop() override
     {
-        // Called from the screen's own back button: let it go after the click returns.
+        // Called from the screen's own back button: let it go after the click returns, and
+        // with the host at the latest. A screen left to a pending message outlived the
+        // framework when the test ended first, and its parts made a new default look.
         if (! stack.empty())
         {
-            std::shared_ptr<ui::Screen> gone (stack.back().release());
+            leaving.push_back (std::move (stack.back()));
             stack.pop_back();
-            gone->setVisible (false);
-            juce::MessageManager::callAsync ([gone] {});
+            leaving.back()->setVisible (false);
+            juce::MessageManager::callAsync ([host = juce::Component::SafePointer<Host> (this)] {
+                if (host != nullptr)
+                    host->leaving.clear();
+            });
         }
         catalogue.setVisible (stack.empty());
     }
@@ -58,6 +64,7 @@ struct Host final : juce::Component, ui::Navigator
     ui::LookAndFeel look;
     Catalogue catalogue;
     std::vector<std::unique_ptr<ui::Screen>> stack;
+    std::vector<std::unique_ptr<ui::Screen>> leaving;
 };
 
 std::string Tones()
