@@ -1,5 +1,7 @@
 #include "content/AudioHeaderCheck.h"
 
+#include <cstring>
+
 bool HasReadableAudioHeader (const juce::AudioFormatReader& reader, int maxChannels)
 {
     if (reader.numChannels < 1 || (juce::int64) reader.numChannels > (juce::int64) maxChannels)
@@ -31,4 +33,41 @@ bool HoldsClaimedFrames (const juce::AudioFormatReader& reader)
         return false;
     // Divided, not multiplied: a claimed length near the top of int64 must not overflow.
     return reader.lengthInSamples <= streamBytes / frameBytes;
+}
+
+bool WavChannelsWithin (juce::InputStream& stream, int maxChannels)
+{
+    const auto start = stream.getPosition();
+    const auto atStart = [&] (bool within) {
+        stream.setPosition (start);
+        return within;
+    };
+    // Compared as bytes: outside text need not be ASCII.
+    const auto is = [] (const char* bytes, const char* id) { return std::memcmp (bytes, id, 4) == 0; };
+    char riff[4], wave[4];
+    if (stream.read (riff, 4) != 4 || ! (is (riff, "RIFF") || is (riff, "RF64")))
+        return atStart (true);
+    stream.skipNextBytes (4);
+    if (stream.read (wave, 4) != 4 || ! is (wave, "WAVE"))
+        return atStart (true);
+    // Chunks are at least eight bytes, so the walk ends with the stream.
+    for (;;)
+    {
+        char id[4];
+        if (stream.read (id, 4) != 4)
+            return atStart (true);
+        const auto size = (juce::uint32) stream.readInt();
+        if (stream.isExhausted())
+            return atStart (true);
+        const auto body = stream.getPosition();
+        if (is (id, "fmt "))
+        {
+            stream.skipNextBytes (2); // format tag
+            const auto channels = (int) (juce::uint16) stream.readShort();
+            if (channels > maxChannels)
+                return atStart (false);
+        }
+        if (! stream.setPosition (body + (juce::int64) size + (juce::int64) (size & 1u)))
+            return atStart (true);
+    }
 }

@@ -14,3 +14,9 @@ bool HasReadableAudioHeader (const juce::AudioFormatReader& reader, int maxChann
     just past the end may pass. Compressed streams and streams of unknown
     length pass: their size says nothing of their frames. Any thread. */
 bool HoldsClaimedFrames (const juce::AudioFormatReader& reader);
+
+/** Whether every format chunk of a WAV stream names at most `maxChannels` channels, read
+    before the framework's reader is made: for thousands of channels its reader builds a
+    channel layout out of values its channel type does not have. Streams that are not WAV
+    pass. The stream is left where it was. Any thread. */
+bool WavChannelsWithin (juce::InputStream& stream, int maxChannels);

@@ -197,6 +197,11 @@ bool IrConverter::LoadFromWav (std::unique_ptr<juce::InputStream> stream, IR_ITE
 {
     item.loaded = false;
     std::unique_ptr<juce::AudioFormatReader> reader;
+    if (stream != nullptr && ! WavChannelsWithin (*stream, 2))
+    {
+        item.error = IR_ERROR_WAV_CHANNELS;
+        return false;
+    }
     if (stream != nullptr)
         reader.reset (juce::WavAudioFormat().createReaderFor (stream.release(), true));
     if (reader == nullptr)

@@ -65,6 +65,11 @@ TEST (IrConverter, RecordsTheErrorOfEachUnloadableFile)
     const auto wide = folder / "wide.wav";
     const auto wideBytes = oddaudio::Wav (1, 17168, 4);
     wide.replaceWithData (wideBytes.getData(), wideBytes.getSize());
+    // Thousands of channels in the extensible format: the framework's reader made a channel
+    // layout of values its channel type lacks.
+    const auto many = folder / "many.wav";
+    const auto manyBytes = oddaudio::WavExtensible (4000, 16, 1, 0x3);
+    many.replaceWithData (manyBytes.getData(), manyBytes.getSize());
     const auto otherSyx = folder / "preset.syx";
     const uint8_t preset[] = { 0xF0, 0x00, 0x01, 0x74, 0x10, 0x03, 0x01, 0xF7 };
     otherSyx.replaceWithData (preset, sizeof (preset));
@@ -76,7 +81,7 @@ TEST (IrConverter, RecordsTheErrorOfEachUnloadableFile)
         const char* name;
     };
     IrConverter converter;
-    for (const auto& c : { CASE { folder / "missing.wav", 1, "" }, CASE { bak, 2, "cab.wav.bak" }, CASE { quad, 6, "quad.wav" },
+    for (const auto& c : { CASE { folder / "missing.wav", 1, "" }, CASE { bak, 2, "cab.wav.bak" }, CASE { quad, 6, "quad.wav" }, CASE { many, 6, "many.wav" },
                            CASE { text, 7, "notes.wav" }, CASE { brillixSyx, 4, "brillix.syx" }, CASE { otherSyx, 5, "preset.syx" },
                            CASE { wide, 7, "wide.wav" } })
     {

@@ -29,6 +29,33 @@ inline juce::MemoryBlock Wav (int channels, int bits, int frames, int rate = 480
     return out.getMemoryBlock();
 }
 
+/** A WAV of the extensible format, whose channel mask the framework turns into a layout. */
+inline juce::MemoryBlock WavExtensible (int channels, int bits, int frames, juce::uint32 mask)
+{
+    const auto frameBytes = (juce::uint32) channels * (juce::uint32) ((bits + 7) / 8);
+    const auto dataBytes = frameBytes * (juce::uint32) frames;
+    const uint8_t pcm[16] = { 1, 0, 0, 0, 0, 0, 0x10, 0, 0x80, 0, 0, 0xaa, 0, 0x38, 0x9b, 0x71 };
+    juce::MemoryOutputStream out;
+    out.write ("RIFF", 4);
+    out.writeInt ((int) (60 + dataBytes));
+    out.write ("WAVEfmt ", 8);
+    out.writeInt (40);
+    out.writeShort ((short) 0xfffe);
+    out.writeShort ((short) channels);
+    out.writeInt (48000);
+    out.writeInt ((int) (frameBytes * 48000u));
+    out.writeShort ((short) frameBytes);
+    out.writeShort ((short) bits);
+    out.writeShort (22);
+    out.writeShort ((short) bits);
+    out.writeInt ((int) mask);
+    out.write (pcm, sizeof (pcm));
+    out.write ("data", 4);
+    out.writeInt ((int) dataBytes);
+    out.writeRepeatedByte (0, dataBytes);
+    return out.getMemoryBlock();
+}
+
 /** 48 kHz as the 80-bit extended number of an AIFF header. */
 inline void Write48kExtended (juce::MemoryOutputStream& out)
 {

@@ -138,8 +138,14 @@ bool NamCaptureAudioEngine::LoadWav (const juce::File& file, juce::AudioBuffer<f
         error = quoted + " is missing from " + file.getParentDirectory().getFullPathName() + ". Reinstall the editor.";
         return false;
     }
+    auto stream = file.createInputStream();
+    if (stream != nullptr && ! WavChannelsWithin (*stream, 2))
+    {
+        error = quoted + " isn't a mono or stereo WAV file of a usual sample size.";
+        return false;
+    }
     juce::WavAudioFormat wav;
-    std::unique_ptr<juce::AudioFormatReader> reader (wav.createReaderFor (file.createInputStream().release(), true));
+    std::unique_ptr<juce::AudioFormatReader> reader (wav.createReaderFor (stream.release(), true));
     if (reader == nullptr)
     {
         error = quoted + " can't be opened or isn't a WAV file.";

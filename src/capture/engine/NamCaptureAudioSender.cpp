@@ -87,6 +87,8 @@ bool NamCaptureAudioSender::LoadAudio (std::unique_ptr<juce::InputStream> stream
     };
     if (stream == nullptr)
         return fail (CANNOT_OPEN);
+    if (! WavChannelsWithin (*stream, 2))
+        return fail (UNSUPPORTED_FORMAT);
     juce::AudioFormatManager formats;
     formats.registerBasicFormats();
     std::unique_ptr<juce::AudioFormatReader> reader (formats.createReaderFor (std::move (stream)));

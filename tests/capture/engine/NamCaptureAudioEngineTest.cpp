@@ -617,7 +617,8 @@ TEST (NamCaptureAudioEngine, LoadWavRefusesHeadersTheFrameworkCannotRead)
         return NamCaptureAudioEngine::LoadWav (file, buffer, error);
     };
     const juce::String refusal ("\"signal.wav\" isn't a mono or stereo WAV file of a usual sample size.");
-    for (const auto& bytes : { oddaudio::Wav (4000, 16, 4), oddaudio::Wav (1, 17168, 4), oddaudio::Wav (3, 16, 4) })
+    for (const auto& bytes : { oddaudio::Wav (4000, 16, 4), oddaudio::Wav (1, 17168, 4), oddaudio::Wav (3, 16, 4),
+                               oddaudio::WavExtensible (4000, 16, 1, 0x3) })
     {
         juce::String error;
         EXPECT_FALSE (load (bytes, error));

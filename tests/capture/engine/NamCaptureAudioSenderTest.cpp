@@ -109,6 +109,8 @@ TEST (NamCaptureAudioSender, RefusesHeadersTheFrameworkCannotRead)
         { "AIFF of 17,168-bit samples", oddaudio::Aiff (1, 17168, 4) },
         { "WAV of 3 channels", oddaudio::Wav (3, 16, 4) },
         { "WAV of 12-bit samples", oddaudio::Wav (1, 12, 4) },
+        // The framework's reader made a channel layout of values its channel type lacks.
+        { "extensible WAV of 4000 channels", oddaudio::WavExtensible (4000, 16, 1, 0x3) },
     };
     for (const auto& c : cases)
     {
