@@ -71,3 +71,42 @@ bool WavChannelsWithin (juce::InputStream& stream, int maxChannels)
             return atStart (true);
     }
 }
+
+bool AiffChunksFit (juce::InputStream& stream)
+{
+    const auto start = stream.getPosition();
+    const auto total = stream.getTotalLength();
+    const auto atStart = [&] (bool fits) {
+        stream.setPosition (start);
+        return fits;
+    };
+    const auto is = [] (const char* bytes, const char* id) { return std::memcmp (bytes, id, 4) == 0; };
+    char form[4], aiff[4];
+    if (total < 0 || stream.read (form, 4) != 4 || ! is (form, "FORM"))
+        return atStart (true);
+    stream.skipNextBytes (4);
+    if (stream.read (aiff, 4) != 4 || ! (is (aiff, "AIFF") || is (aiff, "AIFC")))
+        return atStart (true);
+    for (;;)
+    {
+        char id[4];
+        if (stream.read (id, 4) != 4)
+            return atStart (true);
+        const auto length = (juce::int64) (juce::uint32) stream.readIntBigEndian();
+        if (stream.isExhausted())
+            return atStart (true);
+        const auto body = stream.getPosition();
+        if (! is (id, "SSND") && length > total - body)
+            return atStart (false);
+        if (is (id, "MARK") || is (id, "COMT"))
+        {
+            // A marker (its number, place and an empty name) and a comment (its time, marker
+            // and an empty text) are eight bytes at least.
+            const auto entries = (juce::int64) (juce::uint16) stream.readShortBigEndian();
+            if (entries * 8 > length - 2)
+                return atStart (false);
+        }
+        if (! stream.setPosition (body + length + (length & 1)))
+            return atStart (true);
+    }
+}

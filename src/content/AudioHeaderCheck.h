@@ -20,3 +20,10 @@ bool HoldsClaimedFrames (const juce::AudioFormatReader& reader);
     channel layout out of values its channel type does not have. Streams that are not WAV
     pass. The stream is left where it was. Any thread. */
 bool WavChannelsWithin (juce::InputStream& stream, int maxChannels);
+
+/** Whether an AIFF stream's chunks fit in it (all but the sound data, whose length
+    HoldsClaimedFrames judges) and its markers and comments fit in their chunks, read before the
+    framework's reader is made: that reader reads every marker a damaged count claims
+    (65,000 from a 78-byte file took seconds) and allocates what a damaged chunk claims.
+    Streams that are not AIFF pass. The stream is left where it was. Any thread. */
+bool AiffChunksFit (juce::InputStream& stream);

@@ -89,6 +89,8 @@ bool NamCaptureAudioSender::LoadAudio (std::unique_ptr<juce::InputStream> stream
         return fail (CANNOT_OPEN);
     if (! WavChannelsWithin (*stream, 2))
         return fail (UNSUPPORTED_FORMAT);
+    if (! AiffChunksFit (*stream))
+        return fail (CANNOT_READ);
     juce::AudioFormatManager formats;
     formats.registerBasicFormats();
     std::unique_ptr<juce::AudioFormatReader> reader (formats.createReaderFor (std::move (stream)));

@@ -141,6 +141,31 @@ TEST (NamCaptureAudioSender, RefusesAHeaderClaimingMoreFramesThanTheFileHolds)
     EXPECT_TRUE (rig.sender->LoadAudio (whole.getData(), whole.getSize()));
 }
 
+// The framework's AIFF reader reads every marker and comment a count claims, and allocates
+// what a chunk's length claims: 65,000 markers from a 78-byte file took seconds.
+TEST (NamCaptureAudioSender, RefusesAiffChunksLargerThanTheFile)
+{
+    SenderRig rig;
+    const auto withChunk = [] (const char* id, juce::uint32 length, int count) {
+        const auto plain = oddaudio::Aiff (1, 16, 4);
+        juce::MemoryOutputStream out;
+        out.write (plain.getData(), 12 + 26); // FORM header and COMM
+        out.write (id, 4);
+        out.writeIntBigEndian ((int) length);
+        out.writeShortBigEndian ((short) count);
+        out.writeRepeatedByte (0, 6);
+        out.write (static_cast<const char*> (plain.getData()) + 38, plain.getSize() - 38);
+        return out.getMemoryBlock();
+    };
+    for (const auto& bytes : { withChunk ("MARK", 8, 0xff01), withChunk ("COMT", 8, 0xff01), withChunk ("INST", 0xfffffff0u, 0) })
+    {
+        EXPECT_FALSE (rig.sender->LoadAudio (bytes.getData(), bytes.getSize()));
+        EXPECT_EQ (rig.sender->GetErrorCode(), CANNOT_READ);
+    }
+    const auto noMarkers = withChunk ("MARK", 8, 0);
+    EXPECT_TRUE (rig.sender->LoadAudio (noMarkers.getData(), noMarkers.getSize())) << rig.sender->GetErrorCode();
+}
+
 TEST (NamCaptureAudioSender, StartWithoutAudioFails)
 {
     SenderRig rig;
