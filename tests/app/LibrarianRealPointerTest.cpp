@@ -265,7 +265,7 @@ std::vector<ItemInk> InkOfOpenMenu (const juce::StringArray& titles)
 }
 } // namespace
 
-// Issue 114: the slot menu cut its shortcut texts ("ctrl + I").
+// Issue 114: the slot menu's shortcut texts ("ctrl + I") show whole, as they would with room to spare.
 TEST_F (LibrarianRealPointer, TheSlotMenuShowsEveryShortcutWhole)
 {
     ASSERT_TRUE (OpenManagePresets());

@@ -171,20 +171,6 @@ struct PresetImportsRealPointer : EditingWalkRealPointer
         return readout != nullptr && readout->GetText().contains (name);
     }
 
-    /** Whether the grid shows the blocks of a preset where it holds them. */
-    bool GridShows (const ERA3_PRESET_CONTENT& content)
-    {
-        for (int row = 0; row < kGridRows; ++row)
-            for (int column = 0; column < kGridColumns; ++column)
-            {
-                const auto word = content.cells[(size_t) GridCellIndex ((unsigned) row, (unsigned) column)];
-                auto* tile = Grid().GetTile (row, column);
-                if (tile == nullptr || tile->GetBlockId() != (int) (word & 0xFFFF))
-                    return false;
-            }
-        return true;
-    }
-
     void Keep (const char* step)
     {
         lfrender::KeepForALook (window->createComponentSnapshot (window->getLocalBounds()),
@@ -217,7 +203,7 @@ struct PresetImportsRealPointer : EditingWalkRealPointer
 } // namespace
 
 // Issue 114: a bundle exported from the menu is written whole, and imported into 026 it is
-// that preset there (with the IR it plays), loads as exported and the dialog says it is done.
+// that preset there (its IRs kept in their slots), loads as exported and the dialog says it is done.
 TEST_F (PresetImportsRealPointer, ABundleExportedFromTheMenuImportsIntoSlot26AndLoadsAsExported)
 {
     ERA3_PRESET_CONTENT source;
@@ -225,7 +211,7 @@ TEST_F (PresetImportsRealPointer, ABundleExportedFromTheMenuImportsIntoSlot26And
     juce::MemoryBlock usedIr;
     ASSERT_TRUE (GetVort3EmulatorCabBlock (emulator->GetState(), kUserBank, kUsedIr, usedIr));
 
-    // Preset > Export Preset Bundle...: the dialog names the preset and its IR.
+    // Preset > Export Preset Bundle...: the dialog names the preset and its IRs.
     ASSERT_TRUE (FromPresetMenu ("Export Preset Bundle..."));
     auto& exporter = exportSlot->GetDialog();
     ASSERT_TRUE (Until ([&] { return exporter.isShowing() && Idle(); })) << "the export dialog shows";
@@ -252,7 +238,7 @@ TEST_F (PresetImportsRealPointer, ABundleExportedFromTheMenuImportsIntoSlot26And
     ASSERT_FALSE (dialogs.GetShown().empty());
     EXPECT_EQ (dialogs.GetShown().back().text, "The preset bundle was saved as \"My Ambient.vexlBundle\".");
 
-    // The file holds the preset as the device has it, and its IR.
+    // The file holds the preset as the device has it, and its IRs.
     BUNDLE_MAP written;
     juce::String error;
     ASSERT_TRUE (written.Load (file, error)) << error;
