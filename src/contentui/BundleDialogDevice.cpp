@@ -67,11 +67,13 @@ juce::StringArray BundleDialogDeviceForManager::GetNamSlotNames()
 
 juce::Array<int> BundleDialogDeviceForManager::GetGridBlocks()
 {
-    juce::Array<int32_t> blocks;
-    m_manager.GetGridBlocks (blocks);
+    juce::Array<int32_t> cells;
+    m_manager.GetGridBlocks (cells);
+    // Each cell word carries its inputs above the block id: a connected block is still its id.
     juce::Array<int> out;
-    for (auto b : blocks)
-        out.add ((int) b);
+    for (const auto word : cells)
+        if (const int id = (int) (word & 0xFFFF); id != 0)
+            out.addIfNotAlreadyThere (id);
     return out;
 }
 

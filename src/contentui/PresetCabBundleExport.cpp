@@ -239,9 +239,9 @@ void PresetCabBundleExport::AddBlockGroup (const juce::XmlElement& element)
         group->icon->setVisible (true);
         if (auto* overlay = dynamic_cast<Vort3BLOCK_IMAGES*> (images); overlay != nullptr && overlay->normalOverlay != nullptr)
         {
-            auto copy = overlay->normalOverlay->createCopy();
-            copy->setTransform (BlockOverlayTransform (*copy, group->icon->getLocalBounds().toFloat()));
-            group->icon->addAndMakeVisible (copy.release());
+            group->overlay = overlay->normalOverlay->createCopy();
+            group->overlay->setTransform (BlockOverlayTransform (*group->overlay, group->icon->getLocalBounds().toFloat()));
+            group->icon->addAndMakeVisible (*group->overlay);
             group->icon->setName ("withOverlay");
         }
     }

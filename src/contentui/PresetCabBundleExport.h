@@ -27,6 +27,7 @@ struct BUNDLE_BLOCK_GROUP
     int channels = 0, slots = 0;
     std::unique_ptr<VEXLControlField> frame;
     std::unique_ptr<juce::ImageComponent> icon;
+    std::unique_ptr<juce::Drawable> overlay; // drawn over the icon, its child
     juce::OwnedArray<VEXLCheckBox> boxes; // channel 0 slot 0, channel 0 slot 1, ...
     juce::OwnedArray<juce::Drawable> locks;
     juce::OwnedArray<VEXLLabelComponent> lockedLabels;

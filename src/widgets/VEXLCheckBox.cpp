@@ -103,7 +103,7 @@ void VEXLCheckBox::SetDisabledOpacity (float opacity)
 
 void VEXLCheckBox::paintButton (juce::Graphics& g, bool highlighted, bool down)
 {
-    const auto font = m_settings.font.withHeight ((float) m_settings.fontSize);
+    const auto font = GetTextFont();
     g.setFont (font);
     if (hasKeyboardFocus (true))
     {

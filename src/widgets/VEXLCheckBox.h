@@ -40,6 +40,9 @@ public:
     static void ReadSkinProperties (const SkinManager* skin, const juce::XmlElement* widget, PROPERTIES& out);
 
     void GetTickAndTextAreas (juce::Rectangle<float>& tickArea, juce::Rectangle<int>& textArea) const;
+    /** The font and line count the text is drawn with. */
+    juce::Font GetTextFont() const { return m_settings.font.withHeight ((float) m_settings.fontSize); }
+    int GetMaxLines() const { return m_settings.maxLines; }
     /** Width becomes the box plus the text. */
     void FitWidthToText();
     void SetDisabledOpacity (float opacity);

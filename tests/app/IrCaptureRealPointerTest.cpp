@@ -3,10 +3,12 @@
 // only with a capture.
 #include "app/MainContentComponent.h"
 #include "app/panels/IrCaptureInSlot.h"
+#include "app/panels/PickerInSlot.h"
 #include "editor/controls/Vort3GraphCtrl.h"
 #include "widgets/VEXLGraphDisplay.h"
 #include "widgets/VEXLPaintedButton.h"
 #include "widgets/VEXLProgressBar.h"
+#include "widgets/VexlScrollableListCtrl.h"
 #include "widgets/VortaneReadout.h"
 
 // Last: X11's macros would rename what the headers above declare.
@@ -61,4 +63,31 @@ TEST_F (IrCaptureRealPointer, TestAndCaptureShowProgressAndCurvesAndOnlyACapture
         EXPECT_EQ (w.save->isEnabled(), capture) << "Save Cab follows a capture only";
         Keep (capture ? "ir_capture_captured.png" : "ir_capture_tested.png");
     }
+
+    // Save Cab to Vortane: the slot picker, User 1 slot 10 and SAVE; the capture is stored there.
+    constexpr int kUserBank = 2, kSlot = 9;
+    auto* pickerSlot = dynamic_cast<PickerInSlot*> (window->GetContent()->GetPanels().picker.get());
+    ASSERT_NE (pickerSlot, nullptr);
+    auto& picker = pickerSlot->GetWindow();
+    Click (*w.save);
+    ASSERT_TRUE (Until ([&] { return picker.isShowing() && picker.GetList()->GetCell (kSlot) != nullptr; })) << "the slot picker shows";
+    Keep ("ir_capture_slot_picker.png");
+    Click (*picker.GetList()->GetCell (kSlot));
+    Click (*picker.GetSaveButton());
+    ASSERT_TRUE (Until ([&] {
+        const auto state = emulator->GetState();
+        return ! picker.isShowing() && state.irCapture.stores == 1 && state.cabs.stored.count ({ kUserBank, kSlot }) != 0
+               && ! session.IsBusy();
+    })) << "the capture is stored in U1 slot 10";
+
+    // Export Files writes the capture to the file the chooser gives.
+    const auto file = home.Get().getChildFile ("Walk Cab.syx");
+    dialogs.ChooseNext (file);
+    Click (*w.exportFiles);
+    ASSERT_TRUE (Until ([&] { return file.existsAsFile() && file.getSize() > 0; })) << "the capture is exported";
+
+    // EXIT closes it.
+    ASSERT_NE (w.exit, nullptr);
+    Click (*w.exit);
+    EXPECT_TRUE (Until ([&] { return ! dialog.isShowing(); })) << "the dialog closes";
 }

@@ -215,3 +215,91 @@ TEST_F (LibrarianRealPointer, OpenFolderScansTheChosenFolderIntoTheBrowserPane)
     EXPECT_EQ (names, juce::StringArray ({ "Big Rhythm", "Edge Lead", "Warm Clean" }));
     Keep ("librarian_folder_scan_taken.png");
 }
+
+namespace
+{
+/** The pixels of an item that differ from the colour at its left end, which no text
+    reaches: its ink. The outermost pixels, outside a highlight's fill, are left out. */
+int InkPixels (const juce::Image& image)
+{
+    const juce::Image::BitmapData pixels (image, juce::Image::BitmapData::readOnly);
+    const auto background = pixels.getPixelColour (2, image.getHeight() / 2);
+    int ink = 0;
+    for (int y = 1; y < image.getHeight() - 1; ++y)
+        for (int x = 1; x < image.getWidth() - 1; ++x)
+        {
+            const auto c = pixels.getPixelColour (x, y);
+            const int d = std::abs (c.getRed() - background.getRed()) + std::abs (c.getGreen() - background.getGreen())
+                          + std::abs (c.getBlue() - background.getBlue());
+            ink += d > 96 ? 1 : 0;
+        }
+    return ink;
+}
+
+/** For each item of the open menu with a shortcut: its ink as the menu shows it, and as
+    it shows with room to spare (the item made 200 px wider). Equal when nothing is cut. */
+struct ItemInk
+{
+    juce::String title;
+    int shown = 0, roomy = 0;
+};
+
+std::vector<ItemInk> InkOfOpenMenu (const juce::StringArray& titles)
+{
+    std::vector<ItemInk> out;
+    auto* menu = juce::Component::getCurrentlyModalComponent();
+    if (menu == nullptr)
+        return out;
+    for (auto* item : menu->getChildren())
+        if (auto* handler = item->getAccessibilityHandler(); handler != nullptr && titles.contains (handler->getTitle()))
+        {
+            const auto bounds = item->getBounds();
+            ItemInk ink { handler->getTitle() };
+            ink.shown = InkPixels (item->createComponentSnapshot (item->getLocalBounds()));
+            item->setSize (bounds.getWidth() + 200, bounds.getHeight());
+            ink.roomy = InkPixels (item->createComponentSnapshot (item->getLocalBounds()));
+            item->setBounds (bounds);
+            out.push_back (ink);
+        }
+    return out;
+}
+} // namespace
+
+// Issue 114: the slot menu's shortcut texts ("ctrl + I") show whole, as they would with room to spare.
+TEST_F (LibrarianRealPointer, TheSlotMenuShowsEveryShortcutWhole)
+{
+    ASSERT_TRUE (OpenManagePresets());
+    auto& cell = *Librarian().GetSlotList()->GetCell (kSlot);
+    const juce::StringArray titles { "Cut", "Copy", "Paste", "Import...", "Export...", "Select All", "Revert Selected to Saved" };
+    std::vector<ItemInk> inks;
+    bool inspected = false;
+    // Looks at the menu from inside its modal loop once it shows, then closes it.
+    std::function<void (int)> inspect = [&] (int tries) {
+        juce::Timer::callAfterDelay (100, [&, tries] {
+            if (openmenus::FindItem ("Import...") == nullptr && tries > 0)
+                return inspect (tries - 1);
+            if (auto* open = juce::Component::getCurrentlyModalComponent())
+                lfrender::KeepForALook (open->createComponentSnapshot (open->getLocalBounds()), "librarian_slot_menu.png");
+            inks = InkOfOpenMenu (titles);
+            inspected = true;
+            juce::PopupMenu::dismissAllActiveMenus();
+        });
+    };
+    {
+        PopupMenuSeam::ScopedPresenter realMenu ([&] (const juce::PopupMenu& menu, const juce::PopupMenu::Options& options) {
+            inspect (50);
+            auto shown = menu;
+            return shown.showMenu (options);
+        });
+        pointer.MoveTo (cell, cell.getLocalBounds().getCentre());
+        WaitOutDoubleClick();
+        pointer.RightClick();
+        ASSERT_TRUE (Until ([&] { return inspected && ! openmenus::IsMenuOpen(); }, 10000)) << "the slot menu never showed";
+    }
+    ASSERT_EQ (inks.size(), (size_t) titles.size());
+    for (const auto& ink : inks)
+    {
+        EXPECT_GT (ink.roomy, 0) << ink.title;
+        EXPECT_EQ (ink.shown, ink.roomy) << ink.title << ": its shortcut is cut";
+    }
+}

@@ -186,17 +186,7 @@ TEST_F (PresetStoreWalkRealPointer, APresetImportedIntoASlotLoadsWholeAndChannel
     auto* name = Strip().GetReadout ("editPresetName");
     ASSERT_NE (name, nullptr);
     EXPECT_TRUE (Until ([&] { return name->GetText().contains (kName); })) << "'" << name->GetText() << "'";
-    EXPECT_TRUE (Until ([&] {
-        for (int row = 0; row < kGridRows; ++row)
-            for (int column = 0; column < kGridColumns; ++column)
-            {
-                const auto word = content.cells[(size_t) GridCellIndex ((unsigned) row, (unsigned) column)];
-                auto* tile = Grid().GetTile (row, column);
-                if (tile == nullptr || tile->GetBlockId() != (int) (word & 0xFFFF))
-                    return false;
-            }
-        return true;
-    })) << "the grid is the file's";
+    EXPECT_TRUE (Until ([&] { return GridShows (content); })) << "the grid is the file's";
     Keep ("03_loaded");
 
     // The amp's first knob on channel A turned up.

@@ -4,6 +4,10 @@
 #include "app/panels/ControlStripSlot.h"
 #include "app/panels/EffectEditorInSlot.h"
 #include "app/panels/GridUnitPanel.h"
+#include "device/family/BlockIds.h"
+#include "device/presets/Era3PresetContent.h"
+#include "editor/grid/GridUnitContent.h"
+#include "editor/grid/Vort3BlockComponent.h"
 
 #include <functional>
 
@@ -36,6 +40,20 @@ struct EditingWalkRealPointer : AppWindowRealPointer
     EffectEditorContent& Editor() { return editorSlot->GetEditor(); }
     GridUnitContent& Grid() { return gridPanel->GetGrid(); }
     Vort3ControlUnitContent& Strip() { return strip->GetStrip(); }
+
+    /** Whether the grid shows a preset's blocks where it holds them. */
+    bool GridShows (const ERA3_PRESET_CONTENT& content)
+    {
+        for (int row = 0; row < kGridRows; ++row)
+            for (int column = 0; column < kGridColumns; ++column)
+            {
+                const auto word = content.cells[(size_t) GridCellIndex ((unsigned) row, (unsigned) column)];
+                auto* tile = Grid().GetTile (row, column);
+                if (tile == nullptr || tile->GetBlockId() != (int) (word & 0xFFFF))
+                    return false;
+            }
+        return true;
+    }
 
     EffectEditorInSlot* editorSlot = nullptr;
     GridUnitPanel* gridPanel = nullptr;
