@@ -84,7 +84,6 @@ const char* const kInputSelects[] = { "Left", "Right", "Sum L+R", "Stereo" };
 const char* const kSignalChannels[] = { "Left", "Right", "Sum" };
 const char* const kSubdivisions[] = { "1/4", "1/8", "1/8 Triplet", "1/16", "1/16 Triplet", "1/32" };
 const char* const kWindows[] = { "Rectangular", "Hann", "Hamming", "Blackman" };
-const char* const kIrBanks[] = { "Factory", "User" };
 const char* const kSlots[] = { "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15", "16" };
 constexpr int kAmplifierType = 10, kCabinetType = 11;
 
@@ -125,12 +124,16 @@ const SETTING kSettings[] = {
     { .name = "GLOBAL_PEDL_TYPE_PPEDL4", .names = { "Expression", "Switch", "Dual Switch" } },
     { .name = "GLOBAL_PEDL_PEDL6_PEDL12_MODE", .names = { "Switches", "Pedals" } },
     { .name = "GLOBAL_PEDL_HOLD_FUNCTION_MODE", .names = { "Hold", "Release" } },
+    { .name = "GLOBAL_METRONOME", .names = { "Off", "On" } },
+    { .name = "GLOBAL_DISPLAY_OFFSET", .low = 0.0f, .high = 1.0f },
+    { .name = "GLOBAL_PC_OFFSET", .names = { "0", "1" } },
     { .name = "GLOBAL_PEDL_STARTUP_WINDOW_PEDL1", .low = 1.0f, .high = 8.0f, .start = 1.0f },
     { .name = "GLOBAL_PEDL_STARTUP_WINDOW_PEDL2", .low = 1.0f, .high = 8.0f, .start = 1.0f },
     { .name = "GLOBAL_PEDL_STARTUP_WINDOW_PEDL3", .low = 1.0f, .high = 8.0f, .start = 1.0f },
     { .name = "GLOBAL_PEDL_STARTUP_WINDOW_PEDL4", .low = 1.0f, .high = 8.0f, .start = 1.0f },
     { .name = "GLOBAL_CS_CHAN_BEGIN", .low = 1.0f, .high = 16.0f, .start = 1.0f },
     { .name = "GLOBAL_CUSTOM_SCALE", .low = 1.0f, .high = 32.0f, .start = 1.0f },
+    { .name = "GLOBAL_CUSTOM_SHIFT_BEGIN", .low = -24.0f, .high = 24.0f }, // semitones, as the rest of its run
 };
 
 /** The layout name of the parameter with its block prefix ("DISTORT_BASS"). */
@@ -183,7 +186,7 @@ constexpr WORD_POOL Pool (const char* word, const char* const (&names)[N])
 const WORD_POOL kWordPools[] = {
     Pool ("INPUTSEL", kInputSelects), Pool ("SIDECHAIN", kSources), Pool ("SUBDIV", kSubdivisions),
     Pool ("WINDOW", kWindows),        Pool ("SCALE", kScales),      Pool ("KEY", kKeys),
-    Pool ("CHAN", kSignalChannels),   Pool ("BANK", kIrBanks),     Pool ("SLOT", kSlots),
+    Pool ("CHAN", kSignalChannels),   Pool ("BANK", kCabBanks),     Pool ("SLOT", kSlots),
 };
 const WORD_POOL* PoolOfName (const juce::String& name)
 {
@@ -257,10 +260,10 @@ void NamedParam (const juce::String& name, int effectType, int paramId, VORT3_EM
         p = Param (B_INT, B_NONE, 0, 0.0f, (float) (std::size (kLfoShapes) - 1), false, true);
     else if (has ("SHAPE"))
         p = Param (B_INT, B_NONE, 0, 0.0f, (float) (std::size (kClipShapes) - 1), false, true);
-    else if (const auto* pool = ! has ("CMD") && effectType != kModifierType ? PoolOfName (name) : nullptr)
-        p = Param (B_INT, B_NONE, 0, 0.0f, (float) (pool->count - 1), false, true);
     else if (effectType == kCabinetType && has ("BANK"))
         p = Param (B_INT, B_NONE, 0, 0.0f, (float) (std::size (kCabBanks) - 1), false, true);
+    else if (const auto* pool = ! has ("CMD") && effectType != kModifierType ? PoolOfName (name) : nullptr)
+        p = Param (B_INT, B_NONE, 0, 0.0f, (float) (pool->count - 1), false, true);
     else if (has ("TEMPO"))
         p = Param (B_INTXL, B_NONE, 0, 0.0f, (float) (std::size (kTempoNames) - 1), false, true);
     else if (has ("TYPE") || has ("MODE") || has ("SOURCE") || has ("SELECT") || has ("CONFIG") || has ("ORDER"))
