@@ -137,7 +137,7 @@ DUCKING DUTY DYNAMICS EARLY EDIT EFFECT EFFECTS EMPHASIS ENABLE END ENGAGE EXCLU
 FADE FAT FEED FEEDBACK FILL FILTER FINE FLOOR FOCUS FORMANT FREEZE FUNCS FUNCTION GAIN GAP GATE GLIDE
 GLOBAL GRID HALF HARDNESS HIGH HOLD HYSTERESIS IGNORE IMP IN INPUT INVERT KEY KILL KNEE LABEL LAMP
 LAYOUT LEARN LENGTH LEVEL LIGHT LIMITS LINE LINES LOGO LOW MAIN MANUAL MAPPING MARK MASTER MATCH MAX
-METER METHOD METRONOME MIC MID MIN MIX MODE MODEL MOTOR MUTE NAME NO NOISE NORM NOTE NOTES NUMBER OFF
+METER METHOD METRONOME MIC MID MIN MIX MODE MONITOR RELEASE MODEL MOTOR MUTE NAME NO NOISE NORM NOTE NOTES NUMBER OFF
 OFFSET OFFSETS ON ONCE OPERATION ORDER OUT OUTPUT OVERSAMPLE PAD PAN PARAM PARAMS PEAK PER PHASE PICKER
 PITCH PLATE PLAY POLARITY PRE PREDELAY PRESENCE PRESET PRESETS PROCESS PROMPT PROXIMITY PUSH QUALITY
 QUANTIZE RANDOM RANGE RATE RATIO REALTIME RECORD RECOVERY REDUNDANT REF REMOTE REPEATS RESAMPLE RESET
@@ -165,7 +165,7 @@ SPELLED = {
     "INTENS": "Intensity", "RES": "Resonance", "TREM": "Tremolo", "ARP": "Arpeggiator", "PWR": "Power",
     "FWD": "Forward", "MULT": "Multiplier", "QTY": "Quantity", "SPRK": "Spark", "DCR": "DCR", "EX": "Ex",
     "REC": "Rec", "MET": "Metronome", "UCTRL": "User Control", "DETMON": "Detector Monitor",
-    "FUNC": "Function", "LOC": "Location", "FS": "FS", "USETUNEOFFSETS": "Use Tune Offsets", "OUTEP": "Output EP",
+    "FUNC": "Function", "LOC": "Location", "SEQ": "Sequencer", "VAL": "Value", "CHAN": "Channel", "FS": "FS", "USETUNEOFFSETS": "Use Tune Offsets", "OUTEP": "Output EP",
 }
 VOCABULARY = {word: word.capitalize() for word in PLAIN_WORDS}
 VOCABULARY.update(SPELLED)
@@ -198,10 +198,15 @@ def split_run(run):
 
 def label(parameter, prefix):
     words = parameter[len(prefix):].split("_") if parameter.startswith(prefix) else parameter.split("_")
+    # "..._BEGIN" names the first of a run of parameters; the label names the run.
+    if len(words) > 1 and words[-1] == "BEGIN":
+        words = words[:-1]
     out = []
     for word in words:
         for run in re.findall(r"[A-Z]+|[0-9]+|[^A-Z0-9]+", word.upper()):
-            out += [run] if not run[0].isalpha() else split_run(run)
+            for piece in [run] if not run[0].isalpha() else split_run(run):
+                if not out or out[-1] != piece:
+                    out.append(piece)
     return " ".join(out) or parameter
 
 
@@ -212,10 +217,10 @@ def page_title(parameters, prefix, index, taken):
     counts = {}
     for row in parameters:
         for entry in (row if isinstance(row, list) else [row]):
-            parameter = entry[0][0] if isinstance(entry[0], tuple) else entry[0]
+            parameter, settings = (entry[0][0], entry[0][2]) if isinstance(entry[0], tuple) else (entry[0], entry[2])
             if parameter == "-":
                 continue
-            first = label(parameter, prefix).split(" ")[0]
+            first = settings.get("name", label(parameter, prefix)).split(" ")[0]
             if len(first) > 1 and not first.isdigit():
                 counts[first] = counts.get(first, 0) + 1
     title = max(counts, key=lambda w: counts[w]) if counts else "More"
@@ -226,20 +231,31 @@ def page_title(parameters, prefix, index, taken):
     return title
 
 
+# Endings of the parameters that are switched on and off (the emulator's definitions
+# make them two-item lists by the same endings).
+SWITCH_ENDS = ("BYP", "BYPASS", "MUTE", "_ENABLE", "_DISABLED", "_INVERT", "ONOFF", "_EXCLUSIVE", "_LIMITS",
+               "SPILL", "_PROMPT", "_REVERT", "_SYSEX", "_CLOCK", "_PC", "MIDIPC", "_PROG_CHANGE",
+               "_SCENE_CHANGE", "_NUM", "OFFSETS", "_AUTO", "PEAKRMS", "SCENEIGNORE", "POLARITY")
+
+
+def is_switch(parameter):
+    return parameter.endswith(SWITCH_ENDS) and not parameter.endswith("BYPASSMODE")
+
+
 def is_list_kind(parameter, prefix):
-    rest = parameter[len(prefix):]
+    # "CHANGE" is no channel.
+    rest = parameter[len(prefix):].replace("CHANGE", "")
     return any(word in rest for word in LIST_WORDS)
 
 
 def grid_type(parameter, prefix):
-    rest = parameter[len(prefix):]
-    if rest.endswith("BYPASS") or rest.endswith("_ENABLE") or rest.endswith("MUTE"):
+    if is_switch(parameter):
         return "toggle"
     return "dropdown1" if is_list_kind(parameter, prefix) else "knob"
 
 
 def list_type(parameter, prefix):
-    return "dropdownLeftLabel" if is_list_kind(parameter, prefix) else "readoutLeftLabel"
+    return "dropdownLeftLabel" if is_switch(parameter) or is_list_kind(parameter, prefix) else "readoutLeftLabel"
 
 
 def span_of(settings):

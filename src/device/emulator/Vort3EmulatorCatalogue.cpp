@@ -21,6 +21,7 @@ namespace
 using Replies = juce::Array<juce::MidiMessage>;
 
 constexpr int kNamPlayerType = 60;
+constexpr int kMidiBlockType = 53;
 constexpr int kModifierType = 3;
 
 uint32_t Bits (int kind, int units, int precision)
@@ -76,6 +77,14 @@ const char* const kOrders[] = { "Series",   "Parallel", "Left First", "Right Fir
                                 "Inverted", "Cascade",  "Forward",    "Backward",    "Centre", "Outer",   "Inner",  "Even" };
 // A cab's bank holds the bank kind the editor numbers its cab slots by.
 const char* const kCabBanks[] = { "Factory 1", "Factory 2", "User 1", "User 2", "Legacy", "Scratchpad", "User 3 (PX)" };
+const char* const kKeys[] = { "C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B" };
+const char* const kScales[] = { "Major", "Minor", "Dorian", "Mixolydian", "Lydian", "Phrygian", "Locrian",
+                                "Harmonic Minor", "Melodic Minor", "Custom" };
+const char* const kInputSelects[] = { "Left", "Right", "Sum L+R", "Stereo" };
+const char* const kSignalChannels[] = { "Left", "Right", "Sum" };
+const char* const kSubdivisions[] = { "1/4", "1/8", "1/8 Triplet", "1/16", "1/16 Triplet", "1/32" };
+const char* const kWindows[] = { "Rectangular", "Hann", "Hamming", "Blackman" };
+const char* const kSlots[] = { "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15", "16" };
 constexpr int kAmplifierType = 10, kCabinetType = 11;
 
 template <size_t N>
@@ -87,6 +96,155 @@ bool FromPool (const char* const (&pool)[N], int index, juce::String& out)
     return true;
 }
 
+// Settings whose names alone don't say what they hold, as the unit's own screens show
+// them: a list of value names, or a range in the setting's units and where it starts.
+struct SETTING
+{
+    const char* name; // the layout name
+    std::initializer_list<const char*> names; // empty: a range
+    int kind = B_INT, units = B_NONE, precision = 0;
+    float low = 0.0f, high = 0.0f, start = 0.0f;
+};
+const SETTING kSettings[] = {
+    { .name = "GLOBAL_TUNINGREF", .kind = B_LIN, .units = B_HZ, .precision = 1, .low = 420.0f, .high = 460.0f,
+      .start = 440.0f },
+    { .name = "GLOBAL_LINEFREQ", .names = { "50 Hz", "60 Hz" } },
+    { .name = "GLOBAL_TUNERMUTE", .names = { "Off", "On" } },
+    { .name = "GLOBAL_TUNER_SOURCE", .names = { "Input 1", "Input 2", "Input 3", "Input 4" } },
+    { .name = "GLOBAL_DOWNTUNE", .names = { "Off", "-1 Semi", "-2 Semi", "-3 Semi", "-4 Semi", "-5 Semi" } },
+    { .name = "GLOBAL_DEFAULT_SCENE", .names = { "As Saved", "1", "2", "3", "4", "5", "6", "7", "8" } },
+    { .name = "GLOBAL_MIDI_CHAN",
+      .names = { "Omni", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15", "16" } },
+    { .name = "GLOBAL_MIDI_MAPPING", .names = { "Default", "Custom" } },
+    { .name = "GLOBAL_CC_BYPASS_TYPE", .names = { "0 Bypasses", "0 Engages" } },
+    { .name = "GLOBAL_PEDL_BANKSIZE", .names = { "1", "2", "3", "4", "5", "6", "7", "8", "9", "10" } },
+    { .name = "GLOBAL_PEDL_TYPE_PPEDL1", .names = { "Expression", "Switch", "Dual Switch" } },
+    { .name = "GLOBAL_PEDL_TYPE_PPEDL2", .names = { "Expression", "Switch", "Dual Switch" } },
+    { .name = "GLOBAL_PEDL_TYPE_PPEDL3", .names = { "Expression", "Switch", "Dual Switch" } },
+    { .name = "GLOBAL_PEDL_TYPE_PPEDL4", .names = { "Expression", "Switch", "Dual Switch" } },
+    { .name = "GLOBAL_PEDL_PEDL6_PEDL12_MODE", .names = { "Switches", "Pedals" } },
+    { .name = "GLOBAL_PEDL_HOLD_FUNCTION_MODE", .names = { "Hold", "Release" } },
+    { .name = "GLOBAL_METRONOME", .names = { "Off", "On" } },
+    { .name = "GLOBAL_DISPLAY_OFFSET", .low = 0.0f, .high = 1.0f },
+    { .name = "GLOBAL_PC_OFFSET", .names = { "0", "1" } },
+    { .name = "GLOBAL_PEDL_STARTUP_WINDOW_PEDL1", .low = 1.0f, .high = 8.0f, .start = 1.0f },
+    { .name = "GLOBAL_PEDL_STARTUP_WINDOW_PEDL2", .low = 1.0f, .high = 8.0f, .start = 1.0f },
+    { .name = "GLOBAL_PEDL_STARTUP_WINDOW_PEDL3", .low = 1.0f, .high = 8.0f, .start = 1.0f },
+    { .name = "GLOBAL_PEDL_STARTUP_WINDOW_PEDL4", .low = 1.0f, .high = 8.0f, .start = 1.0f },
+    { .name = "GLOBAL_CS_CHAN_BEGIN", .low = 1.0f, .high = 16.0f, .start = 1.0f },
+    { .name = "GLOBAL_CUSTOM_SCALE", .low = 1.0f, .high = 32.0f, .start = 1.0f },
+    { .name = "GLOBAL_CUSTOM_SHIFT_BEGIN", .low = -24.0f, .high = 24.0f }, // semitones, as the rest of its run
+};
+
+/** The layout name of the parameter with its block prefix ("DISTORT_BASS"). */
+juce::String FullName (int effectType, int paramId)
+{
+    const auto* table = GetParameterNameTable (effectType);
+    return table != nullptr ? LookupIdName (table, paramId) : juce::String();
+}
+
+const SETTING* FindSetting (int effectType, int paramId)
+{
+    if (effectType != GetEffectType (1) && effectType != GetEffectType (2))
+        return nullptr;
+    const auto name = FullName (effectType, paramId);
+    for (const auto& row : kSettings)
+        if (name == row.name)
+            return &row;
+    return nullptr;
+}
+
+/** A name that says the parameter is switched on and off. */
+bool IsSwitchName (const juce::String& name)
+{
+    if (name.endsWith ("BYPASSMODE"))
+        return false;
+    if (name == "AUTO")
+        return true;
+    for (const char* end : { "BYP", "BYPASS", "MUTE", "_ENABLE", "_DISABLED", "_INVERT", "ONOFF", "_EXCLUSIVE",
+                             "_LIMITS", "SPILL", "_PROMPT", "_REVERT", "_SYSEX", "_CLOCK", "_PC", "MIDIPC",
+                             "_PROG_CHANGE", "_SCENE_CHANGE", "_NUM", "OFFSETS", "_AUTO", "PEAKRMS" })
+        if (name.endsWith (end))
+            return true;
+    return false;
+}
+const char* const kOffOn[] = { "Off", "On" };
+
+/** The value names of a list the parameter's name calls for, in the words the generated
+    layouts make drop-downs for; null when the name calls for none. */
+struct WORD_POOL
+{
+    const char* word;
+    const char* const* names;
+    int count;
+};
+template <size_t N>
+constexpr WORD_POOL Pool (const char* word, const char* const (&names)[N])
+{
+    return { word, names, (int) N };
+}
+const WORD_POOL kWordPools[] = {
+    Pool ("INPUTSEL", kInputSelects), Pool ("SIDECHAIN", kSources), Pool ("SUBDIV", kSubdivisions),
+    Pool ("WINDOW", kWindows),        Pool ("SCALE", kScales),      Pool ("KEY", kKeys),
+    Pool ("CHAN", kSignalChannels),   Pool ("BANK", kCabBanks),     Pool ("SLOT", kSlots),
+};
+const WORD_POOL* PoolOfName (const juce::String& name)
+{
+    for (const auto& pool : kWordPools)
+        if (name.replace ("CHANGE", "").contains (pool.word))
+            return &pool;
+    return nullptr;
+}
+
+// The global block's remote assignments (the editor's MIDI/Remote panel): which
+// controller drives a function. The block bypass and channel rows and the looper and
+// external-control rows the editor lists itself; the other functions name their choices.
+constexpr int kControlSources = 163; // CC #0-127, None, Pedal 1-2, four controllers' pedals and switches
+constexpr int kNoControlSource = 128;
+bool IsRemoteAssignment (int paramId, bool& named)
+{
+    const auto within = [paramId] (int first, int last) { return paramId >= first && paramId <= last; };
+    named = within (80, 92) || within (94, 95) || within (115, 116) || within (7113, 7114) || paramId == 8456
+            || paramId == 14656;
+    return named || within (134, 645) || within (1286, 1317);
+}
+
+juce::String ControlSourceName (int index)
+{
+    if (index < kNoControlSource)
+        return "CC #" + juce::String (index);
+    if (index == kNoControlSource)
+        return "None";
+    if (index <= kNoControlSource + 2)
+        return "Pedal " + juce::String (index - kNoControlSource);
+    const int rest = index - kNoControlSource - 3, controller = rest / 8 + 1, input = rest % 8;
+    return "Pedl " + juce::String (controller) + (input < 4 ? " Pedal " : " Sw ") + juce::String (input % 4 + 1);
+}
+
+/** The remote panel's other rows: preset numbers, scenes and initial values. */
+bool RemoteParam (int paramId, VORT3_EMULATOR_PARAM& out)
+{
+    bool named = false;
+    if (IsRemoteAssignment (paramId, named))
+    {
+        out = Param (B_INT, B_NONE, 0, 0.0f, (float) (kControlSources - 1), false, named);
+        out.defaultValue = (float) kNoControlSource;
+        return true;
+    }
+    if ((paramId >= 117 && paramId <= 118) || (paramId >= 646 && paramId <= 773))
+        out = Param (B_INT, B_NONE, 0, 0.0f, 511.0f, false, false); // a preset number, typed
+    else if (paramId >= 774 && paramId <= 901)
+        out = Param (B_INT, B_NONE, 0, 0.0f, 8.0f, false, false); // "As Saved" or a scene
+    else if (paramId >= 1318 && paramId <= 1333)
+        out = Param (B_LIN, B_PRC, 0, 0.0f, 100.0f, false, false); // an external control's start
+    else
+        return false;
+    return true;
+}
+const char* const kLfoShapes[] = { "Sine", "Triangle", "Square", "Saw Up", "Saw Down", "Random", "Log", "Exp",
+                                   "Trapezoid", "Astable" };
+const char* const kClipShapes[] = { "Soft", "Hard", "Asymmetric", "Diode", "Fold", "Tube", "Germanium", "Silicon" };
+
 void NamedParam (const juce::String& name, int effectType, int paramId, VORT3_EMULATOR_PARAM& p)
 {
     auto has = [&name] (const char* part) { return name.contains (part); };
@@ -96,8 +254,16 @@ void NamedParam (const juce::String& name, int effectType, int paramId, VORT3_EM
         p = Param (B_BYP1, B_NONE, 0, 0.0f, 1.0f, false, true);
     else if (has ("SCENEIGNORE"))
         p = Param (B_BYP2, B_NONE, 0, 0.0f, 1.0f, false, true);
+    else if (IsSwitchName (name) || has ("POLARITY"))
+        p = Param (B_INT, B_NONE, 0, 0.0f, 1.0f, false, true);
+    else if (has ("LFO") && has ("TYPE"))
+        p = Param (B_INT, B_NONE, 0, 0.0f, (float) (std::size (kLfoShapes) - 1), false, true);
+    else if (has ("SHAPE"))
+        p = Param (B_INT, B_NONE, 0, 0.0f, (float) (std::size (kClipShapes) - 1), false, true);
     else if (effectType == kCabinetType && has ("BANK"))
         p = Param (B_INT, B_NONE, 0, 0.0f, (float) (std::size (kCabBanks) - 1), false, true);
+    else if (const auto* pool = ! has ("CMD") && effectType != kModifierType ? PoolOfName (name) : nullptr)
+        p = Param (B_INT, B_NONE, 0, 0.0f, (float) (pool->count - 1), false, true);
     else if (has ("TEMPO"))
         p = Param (B_INTXL, B_NONE, 0, 0.0f, (float) (std::size (kTempoNames) - 1), false, true);
     else if (has ("TYPE") || has ("MODE") || has ("SOURCE") || has ("SELECT") || has ("CONFIG") || has ("ORDER"))
@@ -118,6 +284,12 @@ void NamedParam (const juce::String& name, int effectType, int paramId, VORT3_EM
 
 void UnnamedParam (int effectType, int paramId, VORT3_EMULATOR_PARAM& p)
 {
+    // The global block's custom scale shifts, in semitones.
+    if (effectType == GetEffectType (1) && paramId >= 902 && paramId < 1286)
+    {
+        p = Param (B_INT, B_NONE, 0, -24.0f, 24.0f, false, false);
+        return;
+    }
     const auto h = Hash (effectType, paramId);
     if (h % 7 == 0)
         p = Param (B_BYP3, B_NONE, 0, 0.0f, 2.0f, false, true);
@@ -162,6 +334,10 @@ const NAMED_LIST kNamedLists[] = {
     { 1, 38, { "Mic Only", "Mic + DI" } },                // capture method
     { 1, 127, { "None", "Auto-Trim", "Minimum-Phase" } }, // IR processing
     { 1, 129, { "Conventional", "Reverse Filter" } },     // deconvolution
+    { 1, 8, { "Off", "On" } },                            // string offsets in use
+    { 1, 7500, { "Sharps", "Flats", "Both" } },           // note-name style
+    { 2, 37, { "Off", "On" } },                           // sequencer run
+    { 2, 175, { "Off", "On" } },                          // sequencer step
 };
 
 const NAMED_LIST* FindNamedList (int effectType, int paramId)
@@ -171,6 +347,7 @@ const NAMED_LIST* FindNamedList (int effectType, int paramId)
             return &row;
     return nullptr;
 }
+
 
 bool ToolParam (int effectType, int paramId, VORT3_EMULATOR_PARAM& out)
 {
@@ -370,6 +547,16 @@ bool GetVort3EmulatorParam (int effectType, int paramId, VORT3_EMULATOR_PARAM& o
         return true;
     if (paramId < 0 || paramId >= GetVort3EmulatorParamCount (effectType))
         return false;
+    if (effectType == GetEffectType (1) && RemoteParam (paramId, out))
+        return true;
+    if (const auto* setting = FindSetting (effectType, paramId))
+    {
+        const bool list = setting->names.size() > 0;
+        out = Param (setting->kind, setting->units, setting->precision, setting->low,
+                     list ? (float) setting->names.size() - 1.0f : setting->high, setting->kind != B_INT, list);
+        out.defaultValue = setting->start;
+        return true;
+    }
     // The model selector of the NAM player lists the NAM model names, which the editor
     // reads as a list of their own (block 206, parameter 0).
     if (effectType == kNamPlayerType && paramId == 0)
@@ -394,6 +581,20 @@ bool GetVort3EmulatorParam (int effectType, int paramId, VORT3_EMULATOR_PARAM& o
     }
     if (effectType == kModifierType && GetVort3EmulatorModifierParam (paramId, out))
         return true;
+    // The MIDI block's rows of commands, channels, numbers and values, which the editor names.
+    if (effectType == kMidiBlockType && paramId < 256)
+    {
+        out = paramId < 64    ? Param (B_INT, B_NONE, 0, 0.0f, 2.0f, false, false)  // --, CC or PC
+              : paramId < 128 ? Param (B_INT, B_NONE, 0, 1.0f, 16.0f, false, false) // MIDI channel
+                              : Param (B_INT, B_NONE, 0, 0.0f, 127.0f, false, false);
+        return true;
+    }
+    // The modifier's channel: all channels or one of A to D, which the editor names.
+    if (effectType == kModifierType && paramId == 17)
+    {
+        out = Param (B_INT, B_NONE, 0, 0.0f, 4.0f, false, false);
+        return true;
+    }
     if (IsPedlCategoryList (effectType, paramId))
     {
         out = Param (B_INT, B_NONE, 0, 0.0f, (float) (kPedlCategoryCount - 1), false, true);
@@ -423,6 +624,16 @@ bool GetVort3EmulatorValueName (int effectType, int paramId, int index, juce::St
         out = list->names.begin()[index];
         return true;
     }
+    if (const auto* setting = FindSetting (effectType, paramId))
+    {
+        out = setting->names.begin()[index];
+        return true;
+    }
+    if (bool named = false; effectType == GetEffectType (1) && IsRemoteAssignment (paramId, named))
+    {
+        out = ControlSourceName (index);
+        return true;
+    }
     const auto name = ShortName (effectType, paramId);
     const int kind = (int) ((p.bits >> 4) & 0x0F);
     if (name.contains ("BYPASSMODE"))
@@ -431,6 +642,17 @@ bool GetVort3EmulatorValueName (int effectType, int paramId, int index, juce::St
         out = kBypassNames[index];
     else if (kind == B_BYP2 || kind == B_BYP3)
         out = kSwitchNames[index];
+    else if (name.contains ("POLARITY"))
+        out = index == 0 ? "Normal" : "Inverted";
+    else if (IsSwitchName (name))
+        out = kOffOn[index];
+    else if (name.contains ("LFO") && name.contains ("TYPE"))
+        out = kLfoShapes[index];
+    else if (name.contains ("SHAPE") && FromPool (kClipShapes, index, out))
+        return true;
+    else if (const auto* pool = ! name.contains ("CMD") && effectType != kModifierType ? PoolOfName (name) : nullptr;
+             pool != nullptr && index < pool->count)
+        out = pool->names[index];
     else if (kind == B_INTXL)
         out = kTempoNames[index];
     else if (effectType == kAmplifierType && paramId == 0 && FromPool (kAmpModels, index, out))
