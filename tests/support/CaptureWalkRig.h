@@ -227,6 +227,30 @@ struct CaptureWalkRig : CaptureWindowRig
         return true;
     }
 
+    /** Starts the npm peer with a small catalogue and its trainings, and names it in the
+        settings as a user would (TONE3000_HOST, TONE3000_WEB_SITE): the tool's client, with
+        the program's own client id, is made on them. No rig client: the TONE3000 window
+        the tool opens owns the process's one. False (with the reason) when it cannot run. */
+    bool StartPeerInSettings (juce::String& why)
+    {
+        why = T3kPeer::Unavailable();
+        if (why.isEmpty() && ! CurlInstalled())
+            why = "curl missing (scripts/setup.sh installs it)";
+        if (why.isNotEmpty())
+            return false;
+        peer = std::make_unique<T3kPeer> (std::vector<std::string> {
+            "--client-id=" + t3k::Service::builtIn().clientId.toStdString(),
+            "--models=" + SharedDataFile ("nam").getFullPathName().toStdString() });
+        if (peer->Port() == 0)
+        {
+            why = "the OAuth peer did not start: run npm ci in " + T3kPeer::Folder().getFullPathName();
+            return false;
+        }
+        config.m_tone3000Host = peer->Url();
+        config.m_tone3000WebSite = peer->Url();
+        return true;
+    }
+
     /** What the emulator holds in NAM slot `slot` (VORT3_EMULATOR_NAMS::kScratchPad for the
         Scratch Pad): the model's name, empty when nothing was written there. */
     juce::String WrittenNam (int slot)
