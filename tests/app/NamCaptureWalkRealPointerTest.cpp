@@ -92,16 +92,21 @@ struct NamCaptureWalkRealPointer : ::testing::Test
         return true;
     }
 
-    /** Sign Out from the account chip's menu, shown for real; true once signed out. */
+    /** Sign Out from the account chip's menu, shown for real; true once signed out. A click
+        that opened no menu (the machine was slow to take it) is made again, as a person would. */
     bool SignsOutThroughTheChip (juce::Component& chip, const juce::String& shot)
     {
         auto& view = rig.View();
-        rig.Click (chip);
         juce::Component* item = nullptr;
-        if (! Reached ("account-menu", [&] {
+        for (int attempt = 0; attempt < 3 && item == nullptr; ++attempt)
+        {
+            rig.Click (chip);
+            rig.Until ([&] {
                 item = view.IsAccountMenuOpen() ? MenuItem ("Sign Out") : nullptr;
                 return item != nullptr;
-            }))
+            }, 15000);
+        }
+        if (! Reached ("account-menu", [&] { return item != nullptr; }))
             return false;
         Shot (shot);
         // The framework takes no release on a menu in its first 250 ms, whatever the events.

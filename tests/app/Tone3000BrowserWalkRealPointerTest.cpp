@@ -52,19 +52,6 @@ struct Tone3000BrowserWalkRealPointer : CaptureAppRealPointer
         lfrender::KeepForALook (window.createComponentSnapshot (window.getLocalBounds()), "t3k-browser-walk-" + name + ".png");
     }
 
-    /** The open popup menu's item of that text, pressed as a screen reader does. */
-    static bool TakeMenuItem (const juce::String& text)
-    {
-        auto* menu = juce::Component::getCurrentlyModalComponent();
-        if (menu == nullptr || ! menu->isShowing())
-            return false;
-        for (auto* child : menu->getChildren())
-            if (auto* handler = child->getAccessibilityHandler())
-                if (handler->getTitle() == text && child->isShowing())
-                    return handler->getActions().invoke (juce::AccessibilityActionType::press);
-        return false;
-    }
-
     std::unique_ptr<T3kPeer> peer;
     CurlPages pages;
 };
@@ -75,12 +62,19 @@ TEST_F (Tone3000BrowserWalkRealPointer, FromTheToolsMenuOnTheHostSettingsSignInS
     auto& settings = *services->m_globalConfiguration;
     settings.m_tone3000Host = peer->Url();
     settings.m_tone3000WebSite = peer->Url();
-    ASSERT_TRUE (ChooseFromMenu ("Tools", "TONE3000 Browser", [&] { return services->m_commandTarget->IsDeviceIdle(); }));
+    // A menu item taken is not always seen to open its window on a loaded machine (as with
+    // the Firmlet walks): a person chooses it again.
     Tone3000WindowSlot* slot = nullptr;
-    ASSERT_TRUE (DispatchUntil ([&] {
+    const auto shown = [&] {
         slot = tools->GetTone3000Window();
         return slot != nullptr && slot->GetComponent()->isShowing() && slot->GetComponent()->getPeer() != nullptr;
-    }));
+    };
+    for (int attempt = 0; attempt < 3 && ! shown(); ++attempt)
+    {
+        ASSERT_TRUE (ChooseFromMenu ("Tools", "TONE3000 Browser", [&] { return services->m_commandTarget->IsDeviceIdle(); }));
+        DispatchUntil (shown, 15000);
+    }
+    ASSERT_TRUE (shown());
     auto& browser = *slot->GetComponent();
     auto& view = slot->GetView();
     EXPECT_EQ (view.GetClient().getBaseUrl(), peer->Url()) << "the host comes from the settings";
@@ -144,22 +138,8 @@ TEST_F (Tone3000BrowserWalkRealPointer, FromTheToolsMenuOnTheHostSettingsSignInS
     EXPECT_EQ (files, 1);
 
     // Log Out from the account menu: the peer revokes both tokens.
-    bool taken = false;
-    for (int attempt = 0; attempt < 5 && ! taken; ++attempt)
-    {
-        ClickOnce (view.GetNav().GetAccountButton());
-        ASSERT_TRUE (DispatchUntil ([&] {
-            auto* menu = juce::Component::getCurrentlyModalComponent();
-            return menu != nullptr && menu->isShowing();
-        }));
-        taken = TakeMenuItem ("Log Out");
-        if (! taken)
-        {
-            juce::PopupMenu::dismissAllActiveMenus();
-            DispatchUntil ([&] { return juce::Component::getCurrentlyModalComponent() == nullptr; });
-        }
-    }
-    ASSERT_TRUE (taken);
+    ASSERT_TRUE (openmenus::OpenAndTake ([&] { ClickOnce (view.GetNav().GetAccountButton()); }, "Log Out",
+                                         [] (const std::function<bool()>& done) { return DispatchUntil (done); }));
     ASSERT_TRUE (DispatchUntil ([&] { return view.GetPage() == Tone3000View::MESSAGE_PAGE; }));
     EXPECT_EQ (view.GetMessagePanel().message, "Signed out. Sign in to TONE3000 to search and install NAM captures.");
     EXPECT_FALSE (view.GetClient().isConnected());

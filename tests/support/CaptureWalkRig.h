@@ -209,20 +209,25 @@ struct CaptureWalkRig : CaptureWindowRig
         client.reset();
     }
 
-    /** Starts the OAuth peer and the client; false (with the reason) when the peer cannot run. */
-    bool StartWeb (juce::String& why)
+    /** Starts the OAuth peer with `options`; false (with the reason) when it cannot run. */
+    bool StartPeer (juce::String& why, const std::vector<std::string>& options)
     {
         why = T3kPeer::Unavailable();
         if (why.isEmpty() && ! CurlInstalled())
             why = "curl missing (scripts/setup.sh installs it)";
         if (why.isNotEmpty())
             return false;
-        peer = std::make_unique<T3kPeer>();
+        peer = std::make_unique<T3kPeer> (options);
         if (peer->Port() == 0)
-        {
             why = "the OAuth peer did not start: run npm ci in " + T3kPeer::Folder().getFullPathName();
+        return peer->Port() != 0;
+    }
+
+    /** Starts the OAuth peer and the client; false (with the reason) when the peer cannot run. */
+    bool StartWeb (juce::String& why)
+    {
+        if (! StartPeer (why, {}))
             return false;
-        }
         client = std::make_unique<t3k::Client>();
         return true;
     }
@@ -233,19 +238,9 @@ struct CaptureWalkRig : CaptureWindowRig
         the tool opens owns the process's one. False (with the reason) when it cannot run. */
     bool StartPeerInSettings (juce::String& why)
     {
-        why = T3kPeer::Unavailable();
-        if (why.isEmpty() && ! CurlInstalled())
-            why = "curl missing (scripts/setup.sh installs it)";
-        if (why.isNotEmpty())
+        if (! StartPeer (why, { "--client-id=" + t3k::Service::builtIn().clientId.toStdString(),
+                                "--models=" + SharedDataFile ("nam").getFullPathName().toStdString() }))
             return false;
-        peer = std::make_unique<T3kPeer> (std::vector<std::string> {
-            "--client-id=" + t3k::Service::builtIn().clientId.toStdString(),
-            "--models=" + SharedDataFile ("nam").getFullPathName().toStdString() });
-        if (peer->Port() == 0)
-        {
-            why = "the OAuth peer did not start: run npm ci in " + T3kPeer::Folder().getFullPathName();
-            return false;
-        }
         config.m_tone3000Host = peer->Url();
         config.m_tone3000WebSite = peer->Url();
         return true;
