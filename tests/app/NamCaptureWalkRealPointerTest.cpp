@@ -92,6 +92,34 @@ struct NamCaptureWalkRealPointer : ::testing::Test
         return true;
     }
 
+    /** From the Setup tab on to the Capture tab, where the make and model are typed; true
+        once the session holds them. */
+    bool OnToCaptureAs (const juce::String& make, const juce::String& model)
+    {
+        auto& view = rig.View();
+        rig.Click (SetupButton ("Next: Capture"));
+        if (! Reached ("setup-next", [&] { return view.GetCurrentTab() == NamCaptureView::CAPTURE; }))
+            return false;
+        auto& page = view.GetCapturePage();
+        if (! rig.TypeInto (page.GetMakeEditor(), make) || ! rig.TypeInto (page.GetModelEditor(), model))
+            return false;
+        return Reached ("make-model", [&] { return view.GetSession().make == make && view.GetSession().model == model; });
+    }
+
+    /** From the Capture tab on to the Tone Pack tab, where the pack's title and description
+        are typed; true once the session holds them. */
+    bool TypesThePack (const juce::String& title, const juce::String& description)
+    {
+        auto& view = rig.View();
+        rig.Click (view.GetCapturePage().GetNextButton());
+        if (! Reached ("capture-next", [&] { return view.GetCurrentTab() == NamCaptureView::TONE_PACK; }))
+            return false;
+        auto& pack = view.GetTonePackPage();
+        if (! rig.TypeInto (pack.GetTitle(), title) || ! rig.TypeInto (pack.GetDescription(), description))
+            return false;
+        return Reached ("pack-typed", [&] { return view.GetSession().PackTitle() == title && view.GetSession().description == description; });
+    }
+
     /** Sign Out from the account chip's menu, shown for real; true once signed out. A click
         that opened no menu (the machine was slow to take it) is made again, as a person would. */
     bool SignsOutThroughTheChip (juce::Component& chip, const juce::String& shot)
@@ -242,12 +270,8 @@ TEST_F (NamCaptureWalkRealPointer, SignsInCapturesTrainsAuditionsInstallsAndSign
     EXPECT_TRUE (session.gainSupported) << "firmware 33.4 offers the recording gain";
     Shot ("04-applied");
 
-    rig.Click (SetupButton ("Next: Capture"));
-    ASSERT_TRUE (Reached ("setup-next", [&] { return view.GetCurrentTab() == NamCaptureView::CAPTURE; }));
+    ASSERT_TRUE (OnToCaptureAs ("Fender", "Twin"));
     auto& page = view.GetCapturePage();
-    ASSERT_TRUE (rig.TypeInto (page.GetMakeEditor(), "Fender"));
-    ASSERT_TRUE (rig.TypeInto (page.GetModelEditor(), "Twin"));
-    ASSERT_TRUE (Reached ("make-model", [&] { return session.make == "Fender" && session.model == "Twin"; }));
 
     // The levels help, closed by a click beside its card.
     rig.Click (page.GetHelpButton());
@@ -302,12 +326,8 @@ TEST_F (NamCaptureWalkRealPointer, SignsInCapturesTrainsAuditionsInstallsAndSign
     EXPECT_EQ (session.CountRecorded(), 2);
     Shot ("08-two-captures");
 
-    rig.Click (page.GetNextButton());
-    ASSERT_TRUE (Reached ("capture-next", [&] { return view.GetCurrentTab() == NamCaptureView::TONE_PACK; }));
+    ASSERT_TRUE (TypesThePack ("Walk Twin Pack", "Two takes of a clean Twin"));
     auto& pack = view.GetTonePackPage();
-    ASSERT_TRUE (rig.TypeInto (pack.GetTitle(), "Walk Twin Pack"));
-    ASSERT_TRUE (rig.TypeInto (pack.GetDescription(), "Two takes of a clean Twin"));
-    ASSERT_TRUE (Reached ("pack-typed", [&] { return session.PackTitle() == "Walk Twin Pack" && session.description == "Two takes of a clean Twin"; }));
     EXPECT_EQ (session.MakesModels(), juce::StringArray ("Fender Twin"));
     Shot ("09-tone-pack");
 
@@ -444,12 +464,8 @@ TEST_F (NamCaptureHostsWalkRealPointer, SignsInAtTheHostsOfTheSettingsUploadsEac
 
     rig.Click (SetupButton ("Apply Settings"));
     ASSERT_TRUE (Reached ("apply", [&] { return session.settingsApplied; }));
-    rig.Click (SetupButton ("Next: Capture"));
-    ASSERT_TRUE (Reached ("setup-next", [&] { return view.GetCurrentTab() == NamCaptureView::CAPTURE; }));
+    ASSERT_TRUE (OnToCaptureAs ("Fender", "Twin"));
     auto& page = view.GetCapturePage();
-    ASSERT_TRUE (rig.TypeInto (page.GetMakeEditor(), "Fender"));
-    ASSERT_TRUE (rig.TypeInto (page.GetModelEditor(), "Twin"));
-    ASSERT_TRUE (Reached ("make-model", [&] { return session.make == "Fender" && session.model == "Twin"; }));
     rig.emulator.WithState ([] (VORT3_EMULATOR_STATE& s) { s.edit.currentScene = 0; });
     ASSERT_TRUE (Reached ("scene-1", [&] { return view.m_listener->namCaptureGetScene (view) == 0; }));
     rig.Click (page.GetTestButton());
@@ -458,12 +474,8 @@ TEST_F (NamCaptureHostsWalkRealPointer, SignsInAtTheHostsOfTheSettingsUploadsEac
     ASSERT_TRUE (Reached ("capture", [&] { return page.GetState() == ncu::CapturePage::IDLE && session.captures[0].status == ncu::kNotTrained; }));
     Shot ("hosts-02-captured");
 
-    rig.Click (page.GetNextButton());
-    ASSERT_TRUE (Reached ("capture-next", [&] { return view.GetCurrentTab() == NamCaptureView::TONE_PACK; }));
+    ASSERT_TRUE (TypesThePack ("Peer Twin Pack", "One take of a clean Twin"));
     auto& pack = view.GetTonePackPage();
-    ASSERT_TRUE (rig.TypeInto (pack.GetTitle(), "Peer Twin Pack"));
-    ASSERT_TRUE (rig.TypeInto (pack.GetDescription(), "One take of a clean Twin"));
-    ASSERT_TRUE (Reached ("pack-typed", [&] { return session.PackTitle() == "Peer Twin Pack" && session.description == "One take of a clean Twin"; }));
     rig.Click (pack.GetNext());
     ASSERT_TRUE (Reached ("pack-next", [&] { return view.GetCurrentTab() == NamCaptureView::SAVE_UPLOAD; }));
     auto& upload = view.GetSaveUploadPage();
