@@ -207,6 +207,11 @@ struct CaptureWalkRig : CaptureWindowRig
         stepped = nullptr;
         tools.reset();
         client.reset();
+        // The device manager made on `config` writes its effect cache from the settings as it
+        // goes: it goes while they are still here.
+        guard.reset();
+        comm.reset();
+        dm.reset();
     }
 
     /** Starts the OAuth peer with `options`; false (with the reason) when it cannot run. */
