@@ -35,9 +35,115 @@ struct NamCaptureWalkRealPointer : ::testing::Test
             GTEST_SKIP() << "a real pointer needs a display (scripts/test runs under Xvfb)";
         RW_SKIP_WITHOUT_SHARED_FILE (SharedDataFile ("nam/A2.nam"));
         juce::String why;
-        if (! rig.StartWeb (why))
+        if (! (onHostSettings ? rig.StartPeerInSettings (why) : rig.StartWeb (why)))
             GTEST_SKIP() << why;
         ASSERT_TRUE (rig.OpenTool());
+    }
+
+    /** The session's first row installed from its Install button into slot 3 through the
+        device's slot picker; true once the emulator holds a model of that name. */
+    bool InstallsIntoASlot (const juce::String& name, const juce::String& shot)
+    {
+        rig.dm->RefreshNamModels();
+        if (! Reached ("slots-read", [&] {
+                juce::Array<NAM_SLOT_INFO> slots;
+                rig.dm->GetNamSlots (slots);
+                return slots.size() > 2;
+            }))
+            return false;
+        auto* install = RowButton ("Install");
+        if (install == nullptr)
+            return false;
+        rig.Click (*install);
+        auto* picker = dynamic_cast<PickerWindow*> (rig.Window()->GetContent());
+        if (picker == nullptr
+            || ! Reached ("slot-picker", [&] { return picker->isShowing() && picker->GetList() != nullptr && picker->GetList()->GetCell (2) != nullptr; }))
+            return false;
+        Shot (shot);
+        // The picker ignores a choice in its first moments by the program's clock, the rig's
+        // manual one here: it has to have moved on by then, as a person's does.
+        const auto shownAt = Clock::Get().Now();
+        if (! Reached ("picker-settled", [&] { return Clock::ElapsedSince (shownAt) > 2 * PickerWindow::kOpeningClickMs; }))
+            return false;
+        juce::String slotName;
+        {
+            juce::Array<NAM_SLOT_INFO> slots;
+            rig.dm->GetNamSlots (slots);
+            slotName = ReadNamSlotTexts (slots[2]).name.trim();
+        }
+        const bool overwrites = slotName.isNotEmpty() && slotName != "<EMPTY>";
+        const auto asked = rig.dialogs.GetShown().size();
+        rig.Click (*picker->GetList()->GetCell (2));
+        if (overwrites)
+            rig.dialogs.AnswerNext (true); // the installer asks before it overwrites a capture
+        rig.Click (*picker->GetSaveButton());
+        if (! Reached ("installed", [&] {
+                for (int slot = 0; slot < 128; ++slot)
+                    if (rig.WrittenNam (slot) == name)
+                        return true;
+                return false;
+            })
+            || ! Reached ("picker-gone", [&] { return ! picker->isShowing(); }))
+            return false;
+        bool questioned = false;
+        for (size_t i = asked; i < rig.dialogs.GetShown().size(); ++i)
+            questioned = questioned || rig.dialogs.GetShown()[i].text.contains ("overwrite");
+        EXPECT_EQ (questioned, overwrites) << "an overwrite question only for a slot that holds a capture";
+        return true;
+    }
+
+    /** From the Setup tab on to the Capture tab, where the make and model are typed; true
+        once the session holds them. */
+    bool OnToCaptureAs (const juce::String& make, const juce::String& model)
+    {
+        auto& view = rig.View();
+        rig.Click (SetupButton ("Next: Capture"));
+        if (! Reached ("setup-next", [&] { return view.GetCurrentTab() == NamCaptureView::CAPTURE; }))
+            return false;
+        auto& page = view.GetCapturePage();
+        if (! rig.TypeInto (page.GetMakeEditor(), make) || ! rig.TypeInto (page.GetModelEditor(), model))
+            return false;
+        return Reached ("make-model", [&] { return view.GetSession().make == make && view.GetSession().model == model; });
+    }
+
+    /** From the Capture tab on to the Tone Pack tab, where the pack's title and description
+        are typed; true once the session holds them. */
+    bool TypesThePack (const juce::String& title, const juce::String& description)
+    {
+        auto& view = rig.View();
+        rig.Click (view.GetCapturePage().GetNextButton());
+        if (! Reached ("capture-next", [&] { return view.GetCurrentTab() == NamCaptureView::TONE_PACK; }))
+            return false;
+        auto& pack = view.GetTonePackPage();
+        if (! rig.TypeInto (pack.GetTitle(), title) || ! rig.TypeInto (pack.GetDescription(), description))
+            return false;
+        return Reached ("pack-typed", [&] { return view.GetSession().PackTitle() == title && view.GetSession().description == description; });
+    }
+
+    /** Sign Out from the account chip's menu, shown for real; true once signed out. A click
+        that opened no menu (the machine was slow to take it) is made again, as a person would. */
+    bool SignsOutThroughTheChip (juce::Component& chip, const juce::String& shot)
+    {
+        auto& view = rig.View();
+        juce::Component* item = nullptr;
+        for (int attempt = 0; attempt < 3 && item == nullptr; ++attempt)
+        {
+            rig.Click (chip);
+            rig.Until ([&] {
+                item = view.IsAccountMenuOpen() ? MenuItem ("Sign Out") : nullptr;
+                return item != nullptr;
+            }, 15000);
+        }
+        if (! Reached ("account-menu", [&] { return item != nullptr; }))
+            return false;
+        Shot (shot);
+        // The framework takes no release on a menu in its first 250 ms, whatever the events.
+        const auto shown = juce::Time::getMillisecondCounter();
+        pointer().MoveTo (*item, item->getLocalBounds().getCentre());
+        rig.Until ([&] { return juce::Time::getMillisecondCounter() > shown + 400; });
+        pointer().Press();
+        pointer().Release();
+        return Reached ("signed-out", [&] { return ! view.IsSignedIn() && ! view.IsAccountMenuOpen() && view.GetSignInButton().isShowing(); });
     }
 
     /** Takes the picture and checks that it was written. */
@@ -94,7 +200,9 @@ struct NamCaptureWalkRealPointer : ::testing::Test
             return rig.View().GetDialogCount() == 1 && top->isShowing() && top->hasKeyboardFocus (true);
         });
         if (shown)
+        {
             EXPECT_EQ (rig.View().GetTopDialog()->GetTitle(), title) << step;
+        }
         return shown;
     }
 
@@ -120,6 +228,8 @@ struct NamCaptureWalkRealPointer : ::testing::Test
     XServerPointer& pointer() { return rig.pointer; }
 
     CaptureWalkRig rig;
+    /** The service comes from the settings naming the npm peer, not from the rig's stand-in. */
+    bool onHostSettings = false;
 };
 } // namespace
 
@@ -160,12 +270,8 @@ TEST_F (NamCaptureWalkRealPointer, SignsInCapturesTrainsAuditionsInstallsAndSign
     EXPECT_TRUE (session.gainSupported) << "firmware 33.4 offers the recording gain";
     Shot ("04-applied");
 
-    rig.Click (SetupButton ("Next: Capture"));
-    ASSERT_TRUE (Reached ("setup-next", [&] { return view.GetCurrentTab() == NamCaptureView::CAPTURE; }));
+    ASSERT_TRUE (OnToCaptureAs ("Fender", "Twin"));
     auto& page = view.GetCapturePage();
-    ASSERT_TRUE (rig.TypeInto (page.GetMakeEditor(), "Fender"));
-    ASSERT_TRUE (rig.TypeInto (page.GetModelEditor(), "Twin"));
-    ASSERT_TRUE (Reached ("make-model", [&] { return session.make == "Fender" && session.model == "Twin"; }));
 
     // The levels help, closed by a click beside its card.
     rig.Click (page.GetHelpButton());
@@ -220,12 +326,8 @@ TEST_F (NamCaptureWalkRealPointer, SignsInCapturesTrainsAuditionsInstallsAndSign
     EXPECT_EQ (session.CountRecorded(), 2);
     Shot ("08-two-captures");
 
-    rig.Click (page.GetNextButton());
-    ASSERT_TRUE (Reached ("capture-next", [&] { return view.GetCurrentTab() == NamCaptureView::TONE_PACK; }));
+    ASSERT_TRUE (TypesThePack ("Walk Twin Pack", "Two takes of a clean Twin"));
     auto& pack = view.GetTonePackPage();
-    ASSERT_TRUE (rig.TypeInto (pack.GetTitle(), "Walk Twin Pack"));
-    ASSERT_TRUE (rig.TypeInto (pack.GetDescription(), "Two takes of a clean Twin"));
-    ASSERT_TRUE (Reached ("pack-typed", [&] { return session.PackTitle() == "Walk Twin Pack" && session.description == "Two takes of a clean Twin"; }));
     EXPECT_EQ (session.MakesModels(), juce::StringArray ("Fender Twin"));
     Shot ("09-tone-pack");
 
@@ -288,62 +390,10 @@ TEST_F (NamCaptureWalkRealPointer, SignsInCapturesTrainsAuditionsInstallsAndSign
     EXPECT_EQ (rig.WrittenNam (VORT3_EMULATOR_NAMS::kScratchPad), "Fender Twin");
 
     // Install: the device's slot picker opens in the window; the slot chosen gets the capture.
-    rig.dm->RefreshNamModels();
-    ASSERT_TRUE (Reached ("slots-read", [&] {
-        juce::Array<NAM_SLOT_INFO> slots;
-        rig.dm->GetNamSlots (slots);
-        return slots.size() > 2;
-    }));
-    auto* install = RowButton ("Install");
-    ASSERT_NE (install, nullptr);
-    rig.Click (*install);
-    auto* picker = dynamic_cast<PickerWindow*> (rig.Window()->GetContent());
-    ASSERT_NE (picker, nullptr);
-    ASSERT_TRUE (Reached ("slot-picker", [&] { return picker->isShowing() && picker->GetList() != nullptr && picker->GetList()->GetCell (2) != nullptr; }));
-    Shot ("16-install-slot");
-    // The picker ignores a choice in its first moments by the program's clock, the rig's
-    // manual one here: it has to have moved on by then, as a person's does.
-    const auto shownAt = Clock::Get().Now();
-    ASSERT_TRUE (Reached ("picker-settled", [&] { return Clock::ElapsedSince (shownAt) > 2 * PickerWindow::kOpeningClickMs; }));
-    juce::String slotName;
-    {
-        juce::Array<NAM_SLOT_INFO> slots;
-        rig.dm->GetNamSlots (slots);
-        slotName = ReadNamSlotTexts (slots[2]).name.trim();
-    }
-    const bool overwrites = slotName.isNotEmpty() && slotName != "<EMPTY>";
-    const auto asked = rig.dialogs.GetShown().size();
-    rig.Click (*picker->GetList()->GetCell (2));
-    if (overwrites)
-        rig.dialogs.AnswerNext (true); // the installer asks before it overwrites a capture
-    rig.Click (*picker->GetSaveButton());
-    ASSERT_TRUE (Reached ("installed", [&] {
-        for (int slot = 0; slot < 128; ++slot)
-            if (rig.WrittenNam (slot) == "Fender Twin")
-                return true;
-        return false;
-    }));
-    ASSERT_TRUE (Reached ("picker-gone", [&] { return ! picker->isShowing(); }));
-    bool questioned = false;
-    for (size_t i = asked; i < rig.dialogs.GetShown().size(); ++i)
-        questioned = questioned || rig.dialogs.GetShown()[i].text.contains ("overwrite");
-    EXPECT_EQ (questioned, overwrites) << "an overwrite question only for a slot that holds a capture";
+    ASSERT_TRUE (InstallsIntoASlot ("Fender Twin", "16-install-slot"));
 
     // Sign out through the account chip's menu, shown for real.
-    rig.Click (*chip);
-    juce::Component* item = nullptr;
-    ASSERT_TRUE (Reached ("account-menu", [&] {
-        item = view.IsAccountMenuOpen() ? MenuItem ("Sign Out") : nullptr;
-        return item != nullptr;
-    }));
-    Shot ("17-account-menu");
-    // The framework takes no release on a menu in its first 250 ms, whatever the events.
-    const auto shown = juce::Time::getMillisecondCounter();
-    pointer().MoveTo (*item, item->getLocalBounds().getCentre());
-    rig.Until ([&] { return juce::Time::getMillisecondCounter() > shown + 400; });
-    pointer().Press();
-    pointer().Release();
-    ASSERT_TRUE (Reached ("signed-out", [&] { return ! view.IsSignedIn() && ! view.IsAccountMenuOpen() && view.GetSignInButton().isShowing(); }));
+    ASSERT_TRUE (SignsOutThroughTheChip (*chip, "17-account-menu"));
     EXPECT_FALSE (rig.client->isConnected());
     Shot ("18-signed-out");
 
@@ -370,4 +420,100 @@ TEST_F (NamCaptureWalkRealPointer, SignsInCapturesTrainsAuditionsInstallsAndSign
             EXPECT_EQ (state.params[key].value, (float) (id % 5 + 1)) << "the user's own setting " << id;
         }
     });
+}
+
+namespace
+{
+struct NamCaptureHostsWalkRealPointer : NamCaptureWalkRealPointer
+{
+    NamCaptureHostsWalkRealPointer() { onHostSettings = true; }
+
+    /** The peer's log entries of that event. */
+    std::vector<juce::var> Logged (const char* event)
+    {
+        std::vector<juce::var> entries;
+        const auto log = PeerLog (*rig.peer);
+        for (const auto& entry : *log.getArray())
+            if (entry["event"].toString() == event)
+                entries.push_back (entry);
+        return entries;
+    }
+};
+} // namespace
+
+// Issue 116: the tool on the npm peer that the TONE3000_HOST and TONE3000_WEB_SITE settings
+// name, with nothing of the service installed by the test: signed in through the header, one
+// capture, Upload & Train, the training followed until it is done, its model installed into
+// a slot of the device and signed out. The recording reaches the peer's storage once, and the
+// training is started from that very upload.
+TEST_F (NamCaptureHostsWalkRealPointer, SignsInAtTheHostsOfTheSettingsUploadsEachRecordingOnceAndTrains)
+{
+    auto& view = rig.View();
+    auto& session = view.GetSession();
+    auto* client = t3k::Client::instance();
+    ASSERT_NE (client, nullptr) << "the TONE3000 window the tool opened owns the client";
+    EXPECT_EQ (client->getBaseUrl(), rig.peer->Url());
+
+    rig.Click (view.GetSignInButton());
+    auto* chip = dynamic_cast<NamCaptureView::AccountChip*> (&view.GetAccountChip());
+    ASSERT_NE (chip, nullptr);
+    ASSERT_TRUE (Reached ("signed-in", [&] { return view.IsSignedIn() && view.GetAccount().id == 1 && chip->isShowing(); }));
+    EXPECT_EQ (chip->accountName, "peer-user");
+    EXPECT_EQ (CountOf (PeerLog (*rig.peer), "token"), 1);
+    Shot ("hosts-01-signed-in");
+
+    rig.Click (SetupButton ("Apply Settings"));
+    ASSERT_TRUE (Reached ("apply", [&] { return session.settingsApplied; }));
+    ASSERT_TRUE (OnToCaptureAs ("Fender", "Twin"));
+    auto& page = view.GetCapturePage();
+    rig.emulator.WithState ([] (VORT3_EMULATOR_STATE& s) { s.edit.currentScene = 0; });
+    ASSERT_TRUE (Reached ("scene-1", [&] { return view.m_listener->namCaptureGetScene (view) == 0; }));
+    rig.Click (page.GetTestButton());
+    ASSERT_TRUE (Reached ("level-test", [&] { return view.GetDialogCount() == 0 && page.GetState() == ncu::CapturePage::IDLE && page.AreLevelsOk(); }));
+    rig.Click (page.GetStartButton());
+    ASSERT_TRUE (Reached ("capture", [&] { return page.GetState() == ncu::CapturePage::IDLE && session.captures[0].status == ncu::kNotTrained; }));
+    Shot ("hosts-02-captured");
+
+    ASSERT_TRUE (TypesThePack ("Peer Twin Pack", "One take of a clean Twin"));
+    auto& pack = view.GetTonePackPage();
+    rig.Click (pack.GetNext());
+    ASSERT_TRUE (Reached ("pack-next", [&] { return view.GetCurrentTab() == NamCaptureView::SAVE_UPLOAD; }));
+    auto& upload = view.GetSaveUploadPage();
+
+    rig.Click (upload.GetUploadButton());
+    ASSERT_TRUE (DialogShows ("upload-question", "UPLOAD & TRAIN"));
+    rig.Click (*DialogButton ("Upload & Train"));
+    ASSERT_TRUE (DialogShows ("trained", "TRAINING COMPLETE!"));
+    Shot ("hosts-03-training-complete");
+    ASSERT_EQ (session.existing.size(), 1u) << "the trained capture belongs to the pack now";
+    rig.Click (*DialogButton ("OK"));
+    ASSERT_TRUE (NoDialog ("trained-closed"));
+
+    // One ticket and one PUT for the one recording, and the training took that upload.
+    const auto tickets = Logged ("uploads");
+    const auto trainings = Logged ("trainings");
+    EXPECT_EQ (tickets.size(), 1u);
+    EXPECT_EQ (StoragePuts (*rig.peer), 1);
+    ASSERT_EQ (trainings.size(), 1u);
+    ASSERT_EQ (trainings[0]["upload_ids"].size(), 1);
+    juce::String putPath;
+    for (const auto& entry : Logged ("s3"))
+        if (entry["method"].toString() == "PUT")
+            putPath = entry["path"].toString();
+    EXPECT_EQ (putPath, "/uploads/" + trainings[0]["upload_ids"][0].toString());
+    const auto polls = Logged ("training");
+    ASSERT_FALSE (polls.empty());
+    EXPECT_EQ ((int) polls.back()["step"], 3) << "followed until the training was done";
+    const auto tones = Logged ("tone");
+    ASSERT_EQ (tones.size(), 1u);
+    EXPECT_EQ (tones[0]["title"].toString(), "Peer Twin Pack");
+    EXPECT_FALSE ((bool) tones[0]["is_public"]) << "the switch left off makes a private pack";
+
+    // The trained model, downloaded from the peer, into a slot of the device.
+    ASSERT_TRUE (InstallsIntoASlot ("Fender Twin", "hosts-04-install-slot"));
+
+    ASSERT_TRUE (SignsOutThroughTheChip (*chip, "hosts-05-account-menu"));
+    EXPECT_FALSE (client->isConnected());
+    ASSERT_TRUE (rig.Until ([&] { return CountOf (PeerLog (*rig.peer), "revoke") == 2; }));
+    Shot ("hosts-06-signed-out");
 }

@@ -207,23 +207,47 @@ struct CaptureWalkRig : CaptureWindowRig
         stepped = nullptr;
         tools.reset();
         client.reset();
+        // The device manager made on `config` writes its effect cache from the settings as it
+        // goes: it goes while they are still here.
+        guard.reset();
+        comm.reset();
+        dm.reset();
     }
 
-    /** Starts the OAuth peer and the client; false (with the reason) when the peer cannot run. */
-    bool StartWeb (juce::String& why)
+    /** Starts the OAuth peer with `options`; false (with the reason) when it cannot run. */
+    bool StartPeer (juce::String& why, const std::vector<std::string>& options)
     {
         why = T3kPeer::Unavailable();
         if (why.isEmpty() && ! CurlInstalled())
             why = "curl missing (scripts/setup.sh installs it)";
         if (why.isNotEmpty())
             return false;
-        peer = std::make_unique<T3kPeer>();
+        peer = std::make_unique<T3kPeer> (options);
         if (peer->Port() == 0)
-        {
             why = "the OAuth peer did not start: run npm ci in " + T3kPeer::Folder().getFullPathName();
+        return peer->Port() != 0;
+    }
+
+    /** Starts the OAuth peer and the client; false (with the reason) when the peer cannot run. */
+    bool StartWeb (juce::String& why)
+    {
+        if (! StartPeer (why, {}))
             return false;
-        }
         client = std::make_unique<t3k::Client>();
+        return true;
+    }
+
+    /** Starts the npm peer with a small catalogue and its trainings, and names it in the
+        settings as a user would (TONE3000_HOST, TONE3000_WEB_SITE): the tool's client, with
+        the program's own client id, is made on them. No rig client: the TONE3000 window
+        the tool opens owns the process's one. False (with the reason) when it cannot run. */
+    bool StartPeerInSettings (juce::String& why)
+    {
+        if (! StartPeer (why, { "--client-id=" + t3k::Service::builtIn().clientId.toStdString(),
+                                "--models=" + SharedDataFile ("nam").getFullPathName().toStdString() }))
+            return false;
+        config.m_tone3000Host = peer->Url();
+        config.m_tone3000WebSite = peer->Url();
         return true;
     }
 

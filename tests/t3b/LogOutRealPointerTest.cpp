@@ -2,6 +2,7 @@
 #include "support/DesktopTestWindow.h"
 #include "support/DispatchUntil.h"
 #include "support/OffscreenRendering.h"
+#include "support/OpenMenus.h"
 #include "support/ScriptedDialogs.h"
 #include "support/T3kPeer.h"
 #include "support/T3kPeerFixture.h"
@@ -27,19 +28,6 @@ void Click (XServerPointer& pointer, juce::Component& c)
     pointer.Release();
 }
 
-/** The open popup menu's item of that text, taken as a screen reader would: under Xvfb the
-    framework's menus light no item for the test's pointer. */
-bool TakeMenuItem (const juce::String& text)
-{
-    auto* menu = juce::Component::getCurrentlyModalComponent();
-    if (menu == nullptr || ! menu->isShowing())
-        return false;
-    for (auto* child : menu->getChildren())
-        if (auto* handler = child->getAccessibilityHandler())
-            if (handler->getTitle() == text && child->isShowing())
-                return handler->getActions().invoke (juce::AccessibilityActionType::press);
-    return false;
-}
 } // namespace
 
 // Issue 111: Log Out said the session "has ended", as on expiry, and the service went on
@@ -73,22 +61,8 @@ TEST (Tone3000LogOutRealPointer, LogOutRevokesTheTokensAtTheServiceAndSaysSigned
         EXPECT_NE (pages.LastPage (0).find ("<h1>You're all set</h1>"), std::string::npos);
         const auto tokens = view.GetClient().getTokens();
 
-        bool taken = false;
-        for (int attempt = 0; attempt < 5 && ! taken; ++attempt)
-        {
-            Click (pointer, account);
-            ASSERT_TRUE (DispatchUntil ([&] {
-                auto* menu = juce::Component::getCurrentlyModalComponent();
-                return menu != nullptr && menu->isShowing();
-            }));
-            taken = TakeMenuItem ("Log Out");
-            if (! taken)
-            {
-                juce::PopupMenu::dismissAllActiveMenus();
-                DispatchUntil ([&] { return juce::Component::getCurrentlyModalComponent() == nullptr; });
-            }
-        }
-        ASSERT_TRUE (taken);
+        ASSERT_TRUE (openmenus::OpenAndTake ([&] { Click (pointer, account); }, "Log Out",
+                                             [] (const std::function<bool()>& done) { return DispatchUntil (done); }));
         ASSERT_TRUE (DispatchUntil ([&] { return view.GetPage() == Tone3000View::MESSAGE_PAGE; }));
         EXPECT_EQ (view.GetMessagePanel().message, "Signed out. Sign in to TONE3000 to search and install NAM captures.");
         EXPECT_FALSE (view.GetClient().isConnected());

@@ -1,4 +1,4 @@
-// A stand-in for the TONE3000 service's OAuth 2 side, for the sign-in tests: oidc-provider
+// A stand-in for the TONE3000 service, for the sign-in, browsing and capture tests: oidc-provider
 // on 127.0.0.1 with one public native client (no secret, so S256 PKCE is required; any
 // loopback port on its redirect URI), refresh tokens always issued and rotated. It signs
 // its one user in by itself and serves /api/v1/user for the tokens it issued. Prints
@@ -12,13 +12,17 @@
 //   --sign-type=<type>   upload URLs are signed for this Content-Type, whatever they list
 //   --upload-ttl=<s>     upload tickets (URL and upload id) live this long (default 600)
 //   --client-id=<id>     the client's id, for the program's own built-in one
+//   --models=<folder>    where the catalogue's model files are (A2.nam, wavenet.nam, lstm.nam)
+//   --training-steps=<n> fetches a training takes to succeed (default 3)
 // "/api/v1/uploads" hands out slots on an S3 stand-in (s3rver, its own 127.0.0.1 port, one
 // bucket "uploads"): version-2 query-signed PUT URLs (s3rver's default key) over method,
 // Content-Type, Expires and resource, which s3rver checks. Kind "audio" lists
 // "audio/wav"; any other kind lists no type.
 // Revocation (RFC 7009) is at /api/v1/oauth/revoke, named in the discovery metadata.
 // GET /peer/log answers what it saw, as JSON; each request the S3 stand-in sees is an event
-// "s3" with its method and path.
+// "s3" with its method and path. The rest of the API (catalogue.mjs) answers the tokens it
+// issued: a small catalogue to browse and download, and the capture tool's Tone Packs and
+// trainings; a training starts only from recordings the S3 stand-in took whole.
 import { createHmac } from 'node:crypto';
 import { mkdtempSync, rmSync } from 'node:fs';
 import http from 'node:http';
@@ -26,6 +30,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import Provider from 'oidc-provider';
 import S3rver from 's3rver';
+import { createApi } from './catalogue.mjs';
 
 const options = Object.fromEntries(process.argv.slice(2).map((arg) => {
   const [name, value] = arg.replace(/^--/, '').split('=');
@@ -55,7 +60,14 @@ const s3 = new S3rver({
 });
 await s3.run();
 const s3Port = s3.httpServer.address().port;
-s3.httpServer.on('request', (req) => log.push({ event: 's3', method: req.method, path: req.url.split('?')[0], s3_port: s3Port }));
+const stored = new Set(); // upload ids whose bytes s3rver took
+s3.httpServer.on('request', (req, res) => {
+  const path = req.url.split('?')[0];
+  log.push({ event: 's3', method: req.method, path, s3_port: s3Port });
+  res.on('finish', () => {
+    if (req.method === 'PUT' && res.statusCode === 200) stored.add(path.replace(/^\/uploads\//, ''));
+  });
+});
 const uploadTtl = Number(options['upload-ttl'] ?? 600);
 let uploadCount = 0;
 
@@ -122,12 +134,19 @@ server.listen(0, '127.0.0.1', () => {
     return provider.interactionFinished(req, res, { consent: { grantId } }, { mergeWithLastSubmission: true });
   }
 
+  const account = { id: 1, username: 'peer-user', avatar_url: null };
+  async function userOf(req) {
+    const bearer = (req.headers.authorization ?? '').replace(/^Bearer /, '');
+    return (bearer ? await provider.AccessToken.find(bearer) : undefined) ? account : undefined;
+  }
+  const api = createApi({ options, log, origin: () => `http://127.0.0.1:${port}`, userOf, uploads: { stored } });
+
   async function user(req, res) {
     const bearer = (req.headers.authorization ?? '').replace(/^Bearer /, '');
     const token = bearer ? await provider.AccessToken.find(bearer) : undefined;
     log.push({ event: 'user', ok: !!token });
     if (!token) return send(res, 401, { error: 'invalid_token' });
-    return send(res, 200, { id: 1, username: 'peer-user', avatar_url: null });
+    return send(res, 200, account);
   }
 
   async function uploads(req, res) {
@@ -206,6 +225,7 @@ server.listen(0, '127.0.0.1', () => {
       if (url.pathname === '/api/v1/user') return await user(req, res);
       if (url.pathname === '/api/v1/uploads' && req.method === 'POST') return await uploads(req, res);
       if (url.pathname.startsWith('/interaction/')) return await interaction(req, res);
+      if (await api(req, res, url, send, readBody)) return undefined;
       if (url.pathname === `${base}/authorize`) authorize(req, url);
       if (url.pathname === `${base}/token`) log.push({ event: 'token' });
       if (url.pathname === `${base}/revoke`) log.push({ event: 'revoke' });
