@@ -225,9 +225,7 @@ void PedlLayoutLinksDlg::changeListenerCallback (juce::ChangeBroadcaster* source
     for (auto& dropDown : m_dropDowns)
         if (dropDown != nullptr && source == static_cast<juce::ChangeBroadcaster*> (dropDown.get()))
         {
-            auto change = LevelingPanel::DescribeChange (*dropDown, m_effects);
-            change.value = dropDown->GetSelectedItemId();
-            if (const auto planned = LevelingPanel::PlanChange (change))
+            if (const auto planned = LevelingPanel::PlanChange (LevelingPanel::DescribeChange (*dropDown, m_effects)))
                 SetParamValue (planned->set, planned->coalesce, nullptr);
             return;
         }

@@ -95,30 +95,9 @@ struct EditorChoicesRealPointer : EditorAppRealPointer
         return text.trim();
     }
 
-    /** Opens the drop-down's menu with a click on its value and takes the item. Under Xvfb
-        the framework's menus light no item for the test's pointer, so the item is taken as
-        a screen reader takes it. */
     void ChooseFromMenu (VEXLPaintedDropDown& dropDown, const juce::String& text)
     {
-        bool offered = false;
-        PopupMenuSeam::ScopedPresenter choose ([&] (const juce::PopupMenu& menu, const juce::PopupMenu::Options& options) {
-            std::optional<int> result;
-            auto shown = menu;
-            shown.showMenuAsync (options, [&result] (int id) { result = id; });
-            if (Until ([&] { return openmenus::FindItem (text) != nullptr; }))
-            {
-                offered = true;
-                auto* handler = openmenus::FindItem (text)->getAccessibilityHandler();
-                handler->getActions().invoke (juce::AccessibilityActionType::press);
-            }
-            else
-                juce::PopupMenu::dismissAllActiveMenus();
-            Until ([&] { return result.has_value(); });
-            return result.value_or (0);
-        });
-        auto* value = dropDown.GetValueLabel() != nullptr ? static_cast<juce::Component*> (dropDown.GetValueLabel()) : &dropDown;
-        ClickOnce (*value);
-        ASSERT_TRUE (Until ([&] { return offered; })) << "the menu offers " << text;
+        ASSERT_TRUE (ChooseFromDropDown (dropDown, text)) << "the menu offers " << text << ": " << lastMenu.joinIntoString ("|");
     }
 
     /** The device holds the text for the parameter and the drop-down shows it. */

@@ -131,19 +131,6 @@ struct UserWalkRealPointer : EditingWalkRealPointer
         return (juce::uint16) (emulator->GetState().edit.current.cells[GridCellIndex ((unsigned) row, (unsigned) column)] & 0xFFFF);
     }
 
-    /** Presses on one tile, drags in small steps onto another and lets go there. */
-    void DragOnto (juce::Component& from, juce::Component& onto)
-    {
-        pointer.MoveTo (from, from.getLocalBounds().getCentre());
-        WaitOutDoubleClick();
-        Until ([&] { return from.isEnabled() && onto.isEnabled(); });
-        pointer.Press();
-        pointer.MoveTo (from, from.getLocalBounds().getCentre() + juce::Point<int> (12, 6));
-        pointer.MoveTo (onto, onto.getLocalBounds().getCentre(), 16);
-        pointer.MoveTo (onto, onto.getLocalBounds().getCentre() + juce::Point<int> (1, 1), 1);
-        pointer.Release();
-    }
-
     /** The first enabled insert row of an effect block (no shunt) in a menu, through its
         submenus; its block in `block`. */
     static int FindInsertItem (const juce::PopupMenu& menu, int& block)

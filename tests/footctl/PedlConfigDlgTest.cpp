@@ -7,13 +7,16 @@
 #include "widgets/VEXLLabelComponent.h"
 #include "widgets/VEXLRotaryKnob.h"
 
+#include "support/DispatchUntil.h"
 #include "support/MouseEvents.h"
 #include "support/OffscreenRendering.h"
 #include "support/PedlDialogRig.h"
+#include "support/ScriptedPopupMenus.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 
 namespace
 {
@@ -224,4 +227,32 @@ TEST (PedlConfigDlg, PaintsTheDimmedBackdropAndThePanel)
     EXPECT_TRUE (lfrender::Near (image.getPixelAt (246, 259), juce::Colour (0xff191919)));   // square top corner
     EXPECT_TRUE (lfrender::Near (image.getPixelAt (640, 600), juce::Colour (0xff191919)));
     r.dialog->setVisible (false);
+}
+
+TEST (PedlConfigDlg, AnItemChosenFromADropDownIsSentNotTheItemItStillShows)
+{
+    ConfigRig r;
+    r.dialog->ShowDialog();
+    auto* list = dynamic_cast<Vort3DropDownCtrl*> (GetControlComponent (r.dialog->FindControl (7498)));
+    ASSERT_NE (list, nullptr);
+    // The items a connected device's definitions give, the first one shown.
+    list->SetItems (nullptr, { "Normal", "Dual", "Wide" }, { "Normal", "Dual", "Wide" }, { 0, 1, 2 }, { 0, 0, 0 }, 0);
+    const int shown = list->GetCurrentItemId();
+    ASSERT_EQ (shown, 0);
+    const int chosen = 2;
+    ScriptedPopupMenus menus;
+    menus.Choose (chosen + 1);
+    list->keyPressed (juce::KeyPress (juce::KeyPress::returnKey));
+    ASSERT_EQ (menus.Count(), 1) << "Return opens the list";
+    // The choice reaches the dialog through the message loop.
+    ASSERT_TRUE (DispatchUntil ([&] {
+        r.dialog->ProcessReplies();
+        return ! r.rig.Received (9).empty();
+    }))
+        << "sets 82: " << r.rig.Received (82).size() << ", 15: " << r.rig.Received (15).size() << ", reported "
+        << list->GetSelectedItemId() << ", code " << list->GetChangeCode();
+    const auto sent = r.rig.Received (9).back();
+    EXPECT_EQ (sent.paramId, 7498);
+    // The value travels as a float's bit pattern.
+    EXPECT_EQ (std::bit_cast<float> (sent.value), (float) chosen) << "shown " << shown;
 }

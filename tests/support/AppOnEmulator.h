@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Era3CommandTarget.h"
 #include "app/MainAppWindow.h"
 #include "app/RigwrightApplication.h"
 #include "app/Vort3SingletonContainer.h"
@@ -99,6 +100,23 @@ struct AppOnEmulator
         pointer.Release();
     }
     void ClickOnce (juce::Component& c) { ClickOnce (c, c.getLocalBounds().getCentre()); }
+
+    /** Presses on one component once both take the pointer, drags in small steps onto
+        the other and lets go there. */
+    void DragOnto (juce::Component& from, juce::Component& onto)
+    {
+        pointer.MoveTo (from, from.getLocalBounds().getCentre());
+        WaitOutDoubleClick();
+        DispatchUntil ([&] { return from.isEnabled() && onto.isEnabled(); });
+        pointer.Press();
+        pointer.MoveTo (from, from.getLocalBounds().getCentre() + juce::Point<int> (12, 6));
+        pointer.MoveTo (onto, onto.getLocalBounds().getCentre(), 16);
+        pointer.MoveTo (onto, onto.getLocalBounds().getCentre() + juce::Point<int> (1, 1), 1);
+        pointer.Release();
+    }
+
+    /** No device operation runs: the command target would take a command now. */
+    bool DeviceIdle() const { return services->m_commandTarget->IsDeviceIdle(); }
 
     /** The main window's menu `menu` clicked open and its item `item` taken, as a screen
         reader takes it: under Xvfb the framework's menus light no item for the test's

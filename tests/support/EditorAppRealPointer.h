@@ -1,11 +1,17 @@
 #pragma once
 
 #include "app/Era3CommandTarget.h"
+#include "app/panels/ControlStripSlot.h"
 #include "support/OpenMenus.h"
+#include "widgets/PopupMenuSeam.h"
+#include "widgets/VEXLPaintedButton.h"
+#include "widgets/VEXLPaintedDropDown.h"
+#include "widgets/VortaneReadout.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 // Last: X11's macros would rename what the headers above declare.
 #include "support/AppOnEmulator.h"
@@ -42,6 +48,22 @@ struct EditorAppRealPointer : AppWindowRealPointer
         queue is handled now, not with the next pointer event. */
     bool Until (const std::function<bool()>& condition, int ms = 30000) { return pointer.Until (condition, ms); }
 
+    /** The editor talks to the emulator, the strip names its preset and no device
+        operation runs. */
+    bool ConnectedAndIdle()
+    {
+        auto* strip = dynamic_cast<ControlStripSlot*> (window->GetContent()->GetPanels().controlStrip.get());
+        auto* name = strip != nullptr ? strip->GetStrip().GetReadout ("editPresetName") : nullptr;
+        return window->GetTick().IsCommunicating() && DeviceIdle() && name != nullptr && name->GetText().trim().isNotEmpty();
+    }
+
+    /** The control strip's painted button (ControlUnitContent::BUTTON); null without one. */
+    VEXLPaintedButton* StripButton (int index)
+    {
+        auto* strip = dynamic_cast<ControlStripSlot*> (window->GetContent()->GetPanels().controlStrip.get());
+        return strip != nullptr ? strip->GetStrip().GetButton (index) : nullptr;
+    }
+
     void Click (juce::Component& c, juce::Point<int> at) { ClickOnce (c, at); }
     void Click (juce::Component& c) { ClickOnce (c); }
 
@@ -67,6 +89,34 @@ struct EditorAppRealPointer : AppWindowRealPointer
             Until ([&] { return ! openmenus::IsMenuOpen(); });
         }
         return false;
+    }
+
+    /** Opens the drop-down's menu with a click on its value and takes the item; true when
+        the menu offered it. Under Xvfb the framework's menus light no item for the test's
+        pointer, so the item is taken as a screen reader takes it. */
+    bool ChooseFromDropDown (VEXLPaintedDropDown& dropDown, const juce::String& text)
+    {
+        bool offered = false;
+        PopupMenuSeam::ScopedPresenter choose ([&] (const juce::PopupMenu& menu, const juce::PopupMenu::Options& options) {
+            std::optional<int> result;
+            auto shown = menu;
+            shown.showMenuAsync (options, [&result] (int id) { result = id; });
+            if (Until ([&] { return openmenus::FindItem (text) != nullptr; }, 10000))
+            {
+                offered = true;
+                openmenus::FindItem (text)->getAccessibilityHandler()->getActions().invoke (juce::AccessibilityActionType::press);
+            }
+            else
+            {
+                lastMenu = openmenus::ItemTitles();
+                juce::PopupMenu::dismissAllActiveMenus();
+            }
+            Until ([&] { return result.has_value(); });
+            return result.value_or (0);
+        });
+        auto* value = dropDown.GetValueLabel() != nullptr ? static_cast<juce::Component*> (dropDown.GetValueLabel()) : &dropDown;
+        ClickOnce (*value);
+        return Until ([&] { return offered; }, 10000);
     }
 
     /** What the last menu ChooseFromMenu gave up on held. */

@@ -323,7 +323,8 @@ const TOOL_PARAM kToolParams[] = {
 };
 constexpr int kFirstStage = 38, kLastStage = 69;
 
-// The IR capture settings of the global block: lists whose value names the device gives.
+// The IR capture and control-switch MIDI settings of the global block: lists whose value
+// names the device gives.
 struct NAMED_LIST
 {
     int blockId, paramId;
@@ -338,6 +339,10 @@ const NAMED_LIST kNamedLists[] = {
     { 1, 7500, { "Sharps", "Flats", "Both" } },           // note-name style
     { 2, 37, { "Off", "On" } },                           // sequencer run
     { 2, 175, { "Off", "On" } },                          // sequencer step
+    // The control switches' external MIDI: each switch's enable, and the switch shown.
+    { 1, 6979, { "Off", "On" } }, { 1, 6980, { "Off", "On" } }, { 1, 6981, { "Off", "On" } },
+    { 1, 6982, { "Off", "On" } }, { 1, 6983, { "Off", "On" } }, { 1, 6984, { "Off", "On" } },
+    { 1, 6985, { "CS 1", "CS 2", "CS 3", "CS 4", "CS 5", "CS 6" } },
 };
 
 const NAMED_LIST* FindNamedList (int effectType, int paramId)

@@ -383,9 +383,13 @@ LEVELING_CHANGE LevelingPanel::DescribeChange (VEXLEffectParam& control, EffectM
         c.kind = LEVELING_CHANGE::SLIDER, c.position = slider->GetNormalizedValue();
     else if (auto* toggle = dynamic_cast<Vort3ToggleCtrl*> (component))
         c.kind = LEVELING_CHANGE::TOGGLE, c.on = toggle->GetState();
-    else if (dynamic_cast<Vort3DropDownCtrl*> (component) != nullptr)
-        c.kind = LEVELING_CHANGE::DROPDOWN;
     c.value = control.GetParamValue();
+    // A drop-down shows its old item until the device answers: it sends the item chosen.
+    if (auto* dropDown = dynamic_cast<Vort3DropDownCtrl*> (component))
+    {
+        c.kind = LEVELING_CHANGE::DROPDOWN;
+        c.value = dropDown->GetSelectedItemId();
+    }
     if (c.code == PCC_TEXT_ENTRY)
     {
         c.typed = control.GetValueAsFloat();

@@ -2,6 +2,8 @@
 #include "model/settings/Era3GlobalConfiguration.h"
 #include "tools/preferences/PreferencesWidgets.h"
 #include "tools/preferences/PrefsGeneralContent.h"
+#include "tools/preferences/PrefsPromptsContent.h"
+#include "widgets/VEXLCheckBox.h"
 #include "widgets/PopupMenuSeam.h"
 #include "support/OpenMenus.h"
 #include "widgets/VEXLDrawableButton.h"
@@ -118,4 +120,46 @@ TEST_F (PreferencesRealPointer, ThroughTheCategoriesToASlowRefreshRateAndAway)
     EXPECT_EQ (PreferencesWidgets::TextOfDropDown (general->GetMidiInButton()), "Vortane III Emulator");
     Click (Dialog(), { 640, 800 });
     EXPECT_TRUE (Until ([&] { return ! Dialog().isVisible(); })) << "a click on the veil";
+}
+
+TEST_F (PreferencesRealPointer, TheTitleBarsSettingsButtonOpensThemAndAnOptionClickedIsKeptInTheSettingsFile)
+{
+    ASSERT_TRUE (Until ([&] { return ConnectedAndIdle(); }));
+    auto* settings = dynamic_cast<Era3GlobalConfiguration*> (services->m_globalConfiguration);
+    ASSERT_NE (settings, nullptr);
+
+    // 1. The title bar's settings button opens them.
+    auto* button = look.GetTitleBar().GetSettingsButton();
+    ASSERT_NE (button, nullptr);
+    ASSERT_TRUE (Until ([&] { return button->isShowing(); }));
+    Click (*button);
+    ASSERT_TRUE (Until ([&] { return Dialog().isShowing() && Dialog().GetNumCategories() == 5; }));
+    Keep ("t0_open");
+
+    // 2. Options, then the "edited preset" prompt's box: the setting follows the box.
+    constexpr int kOptions = 3;
+    ASSERT_TRUE (ClickUntil (*Dialog().GetCategoryLabel (kOptions), [&] { return Dialog().GetPage (kOptions)->isShowing(); }));
+    auto* options = dynamic_cast<PrefsPromptsContent*> (Dialog().GetPage (kOptions));
+    ASSERT_NE (options, nullptr);
+    auto* box = options->GetCheckBox ("checkPromptEdited");
+    ASSERT_NE (box, nullptr);
+    const bool before = settings->m_promptEdited;
+    EXPECT_EQ (box->getToggleState(), before);
+    EXPECT_TRUE (ClickUntil (*box, [&] { return settings->m_promptEdited != before; }));
+    EXPECT_EQ (box->getToggleState(), ! before);
+    Keep ("t1_option");
+
+    // 3. The close button closes them; the editor stays on the emulator's ports.
+    ASSERT_NE (Dialog().GetCloseButton(), nullptr);
+    Click (*Dialog().GetCloseButton());
+    EXPECT_TRUE (Until ([&] { return ! Dialog().isVisible(); }));
+    EXPECT_EQ (settings->m_midiIn, "Vortane III Emulator");
+    EXPECT_TRUE (Until ([&] { return ConnectedAndIdle(); }));
+    Keep ("t2_closed");
+
+    // 4. Saved as the application saves on quitting, the file holds the new choice.
+    ASSERT_TRUE (settings->Save());
+    Era3GlobalConfiguration read { "", "", "", GlobalConfiguration::Folders::UnderHome (home.Get()) };
+    read.Load();
+    EXPECT_EQ (read.m_promptEdited, ! before);
 }
