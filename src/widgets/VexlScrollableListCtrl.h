@@ -207,6 +207,9 @@ public:
     virtual void RebuildLayout();
     /** Whether a drag runs in this list's container now (positional drops show a line). */
     virtual bool IsDragRunning();
+    /** Where the cell at index stands in the scroll area: its column's place and width
+        and its row. A list whose cells each have a place of their own gives it here. */
+    virtual juce::Rectangle<int> CellBounds (int index) const;
 
     void enablementChanged() override;
     void paint (juce::Graphics& g) override;
@@ -233,7 +236,6 @@ private:
     const SLC_ITEM& ItemRecord (int index) const;
     bool HasTextAt (int index) const;
     bool IsSelectedAt (int index) const;
-    juce::Rectangle<int> CellBounds (int index) const;
     void SetUniformColumns (const SLC_CELL_GEOMETRY& geometry);
     void PlaceCells();
     void StyleCell (ScrollableListCell& cell) const;
