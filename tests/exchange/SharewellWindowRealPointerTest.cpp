@@ -135,3 +135,87 @@ TEST_F (SharewellWindowRealPointer, ToolsSharewellAuditionsADoubleClickedRowAndS
     EXPECT_FALSE (shareWindow.isVisible());
     EXPECT_TRUE (services->m_globalConfiguration->m_sharewellWindowState.isNotEmpty());
 }
+
+namespace
+{
+/** The preset the exchange serves as result `n`: the emulator's preset renamed "Shared n". */
+juce::MemoryBlock SharedPresetWords (int n)
+{
+    auto words = GenerateVort3EmulatorPreset (16, n);
+    EXPECT_TRUE (SetVort3EmulatorPresetName (words, "Shared " + juce::String (n)));
+    return words;
+}
+
+std::string SharedPresetFile (int n)
+{
+    juce::MemoryBlock dump;
+    EncodeVort3EmulatorPresetDump (SharedPresetWords (n), 16, 127, 127, dump);
+    return std::string ((const char*) dump.getData(), dump.getSize());
+}
+} // namespace
+
+// Results chosen as a user does: a click on a row, then the arrow keys; AUDITION sends the
+// chosen one to the device and SAVE TO DISK writes the chosen one to the file picked.
+TEST_F (SharewellWindowRealPointer, ResultsChosenByClickAndByKeysAreTheOnesAuditionedAndSaved)
+{
+    server.SetHandler ([] (const LoopbackHttpServer::Request& request) {
+        if (request.Path() == kSharewellSearchPath)
+            return LoopbackHttpServer::Reply::Json (200, Results (request.FormField ("searchType"), 4));
+        if (request.Path() == kSharewellCountPath)
+            return LoopbackHttpServer::Reply::Json (200, "{}");
+        // "/presets/preset%20<n>.syx"
+        const int n = juce::String (request.target).fromLastOccurrenceOf ("%20", false, false).getIntValue();
+        return File (SharedPresetFile (n));
+    });
+    ASSERT_TRUE (Until ([&] {
+        juce::StringArray names;
+        services->m_deviceManager->GetPresetNames (names, true);
+        return window->GetTick().IsCommunicating() && services->m_commandTarget->IsDeviceIdle() && names.size() == 512;
+    }));
+    auto& shareWindow = slot->GetWindow();
+    auto& dialog = shareWindow.GetDialog();
+    ASSERT_TRUE (ChooseFromMenu ("Tools", "Sharewell", [&] { return services->m_commandTarget->IsDeviceIdle(); }));
+    ASSERT_TRUE (Until ([&] { return shareWindow.isShowing() && ! dialog.IsBusy() && dialog.GetResultList (SHAREWELL_PRESETS).size() == 4; }));
+    auto& table = *dialog.GetTable (SHAREWELL_PRESETS);
+    auto idle = [&] { return ! dialog.IsBusy() && ! dialog.IsPresetSendPending() && services->m_commandTarget->IsDeviceIdle(); };
+    auto* details = dialog.GetDetails();
+    auto* audition = details->FindWidget ("btnAudition");
+    auto* saveToDisk = details->FindWidget ("btnSaveToDisk");
+    ASSERT_NE (audition, nullptr);
+    ASSERT_NE (saveToDisk, nullptr);
+
+    // A click on the third row, then Up: the second result is the chosen one.
+    Click (table, table.getRowPosition (2, true).getCentre());
+    ASSERT_TRUE (Until ([&] { return table.getSelectedRow() == 2 && details->GetLineText ("labelName").contains ("preset 3"); }))
+        << details->GetLineText ("labelName");
+    pointer.TapKey (XK_Up);
+    ASSERT_TRUE (Until ([&] { return table.getSelectedRow() == 1 && details->GetLineText ("labelName").contains ("preset 2"); }))
+        << table.getSelectedRow() << " " << details->GetLineText ("labelName");
+    Keep (shareWindow, "sharewell_keys_1_up.png");
+    Click (*audition);
+    ASSERT_TRUE (Until ([&] {
+        const auto state = emulator->GetState();
+        return state.edit.current.words != nullptr && *state.edit.current.words == SharedPresetWords (2);
+    })) << "the second result reached the edit buffer";
+    ASSERT_TRUE (Until (idle));
+
+    // The first row clicked (the keys went to the button), then Down three times: the
+    // fourth result, saved to the file the user picks.
+    Click (table, table.getRowPosition (0, true).getCentre());
+    ASSERT_TRUE (Until ([&] { return table.getSelectedRow() == 0; }));
+    for (int i = 0; i < 3; ++i)
+        pointer.TapKey (XK_Down);
+    ASSERT_TRUE (Until ([&] { return table.getSelectedRow() == 3; })) << table.getSelectedRow();
+    Keep (shareWindow, "sharewell_keys_2_down.png");
+    const auto target = home.Get().getChildFile ("chosen by keys.syx");
+    dialogs.ChooseNext (target);
+    Click (*saveToDisk);
+    ASSERT_TRUE (Until ([&] { return target.existsAsFile() && dialogs.LastText().startsWith ("Saved as"); }))
+        << dialogs.LastText();
+    juce::MemoryBlock saved;
+    ASSERT_TRUE (target.loadFileAsData (saved));
+    const auto expected = SharedPresetFile (4);
+    EXPECT_EQ (saved, juce::MemoryBlock (expected.data(), expected.size()));
+    ASSERT_TRUE (Until (idle));
+    shareWindow.closeButtonPressed();
+}
