@@ -75,13 +75,9 @@ struct SharewellWindowRealPointer : ::testing::Test, AppOnEmulator
 
 TEST_F (SharewellWindowRealPointer, ToolsSharewellAuditionsADoubleClickedRowAndSavesThroughThePicker)
 {
-    // Connected, and every preset name read: the command then opens the window at once
-    // (a refresh it asked for while the start-up read runs would be refused).
-    ASSERT_TRUE (Until ([&] {
-        juce::StringArray names;
-        services->m_deviceManager->GetPresetNames (names, true);
-        return window->GetTick().IsCommunicating() && services->m_commandTarget->IsDeviceIdle() && names.size() == 512;
-    }));
+    // The start-up read over: the command then opens the window at once (a refresh it
+    // asked for while the read runs would be refused).
+    ASSERT_TRUE (Until ([&] { return IsStartUpReadOver(); }));
     auto& shareWindow = slot->GetWindow();
     auto& dialog = shareWindow.GetDialog();
 
@@ -167,11 +163,7 @@ TEST_F (SharewellWindowRealPointer, ResultsChosenByClickAndByKeysAreTheOnesAudit
         const int n = juce::String (request.target).fromLastOccurrenceOf ("%20", false, false).getIntValue();
         return File (SharedPresetFile (n));
     });
-    ASSERT_TRUE (Until ([&] {
-        juce::StringArray names;
-        services->m_deviceManager->GetPresetNames (names, true);
-        return window->GetTick().IsCommunicating() && services->m_commandTarget->IsDeviceIdle() && names.size() == 512;
-    }));
+    ASSERT_TRUE (Until ([&] { return IsStartUpReadOver(); }));
     auto& shareWindow = slot->GetWindow();
     auto& dialog = shareWindow.GetDialog();
     ASSERT_TRUE (ChooseFromMenu ("Tools", "Sharewell", [&] { return services->m_commandTarget->IsDeviceIdle(); }));
