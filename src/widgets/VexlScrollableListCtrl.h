@@ -72,6 +72,9 @@ public:
     void SetSubItemColumns (int gap, const std::vector<int>& minimumWidths);
     void SetAutoColumnLayout (bool on);
     void SetFullWidthCells (bool on);
+    /** Columns as wide as a whole number of them fills the view, each at least as wide as
+        its cells need, so that the view's edge cuts no column when it shows the first. */
+    void SetWholeColumnsInView (bool on) { m_wholeColumns = on; }
     void SetRenameNameOnly (bool on) { m_renameNameOnly = on; }
     void SetRebuildOnOverflow (bool on) { m_rebuildOnOverflow = on; }
     void SetRenameEnabled (bool on);
@@ -243,6 +246,7 @@ private:
     void LayoutCells();
     void AutoLayoutColumns();
     int FitColumnWidth() const;
+    int WidenToWholeColumns (int width) const;
     bool IsFullWidthSingleColumn() const;
     SLC_LAYOUT_SETTINGS LayoutSettings() const;
     SLC_MEASURE MeasureCells (int first, int end) const;
@@ -324,7 +328,7 @@ private:
     juce::Colour m_accentColour;
     int m_accentWidth = 0;
     bool m_boldCurrent = true, m_underlineCurrent = true, m_fullWidthCells = false, m_autoLayout = false;
-    bool m_renameNameOnly = false, m_rebuildOnOverflow = false;
+    bool m_renameNameOnly = false, m_rebuildOnOverflow = false, m_wholeColumns = false;
     juce::Colour m_dividerColour;
     int m_dividerWidth = 1;
     int m_bankGroup = 0;

@@ -114,6 +114,25 @@ TEST_F (SharewellWindowRealPointer, ToolsSharewellAuditionsADoubleClickedRowAndS
     // The picker ignores the click that opened it; its guard runs on the real clock.
     ASSERT_TRUE (Until ([&] { return juce::Time::getMillisecondCounter() - shown > 300; }));
     Keep (shareWindow, "sharewell_window_picker.png");
+    // The view's edge cuts no column: every column seen is whole in the view.
+    {
+        auto* list = picker->GetList();
+        const auto view = list->GetViewport().getViewArea();
+        const int rows = list->GetGrid().rows;
+        ASSERT_GT (rows, 0);
+        int whole = 0;
+        for (int first = 0; first < list->GetCellCount(); first += rows)
+        {
+            const auto cell = list->GetCell (first)->getBounds();
+            // A sliver narrower than the cell's inset shows nothing of it.
+            if (cell.getRight() <= view.getX() + list->GetFillInset() || cell.getX() >= view.getRight() - list->GetFillInset())
+                continue;
+            EXPECT_TRUE (view.getX() <= cell.getX() && cell.getRight() <= view.getRight())
+                << "column " << first / rows << " at " << cell.toString() << " in " << view.toString();
+            ++whole;
+        }
+        EXPECT_GE (whole, 3);
+    }
     ASSERT_TRUE (Until ([&] { return picker->GetList()->GetCell (5) != nullptr; }));
     Click (*picker->GetList()->GetCell (5));
     ASSERT_NE (picker->GetSaveButton(), nullptr);
