@@ -2,13 +2,6 @@
 
 namespace
 {
-enum CELL_MOUSE
-{
-    CELL_ENTER,
-    CELL_EXIT,
-    CELL_DOWN
-};
-
 int DivideUp (int n, int d) { return d > 0 ? (n + d - 1) / d : 0; }
 } // namespace
 
@@ -45,92 +38,9 @@ SHAREWELL_GRID ComputeSharewellGrid (int mode, int modeCount, int viewHeight, in
     return grid;
 }
 
-// The cell ------------------------------------------------------------------------------------
-
-void SharewellListCell::SetTexts (const juce::String& first, const juce::String& second)
-{
-    m_first = first;
-    m_second = second;
-    repaint();
-}
-
-void SharewellListCell::SetHighlighted (bool on)
-{
-    if (std::exchange (m_highlighted, on) != on)
-        repaint();
-}
-
-void SharewellListCell::SetSelected (bool on)
-{
-    if (std::exchange (m_selected, on) != on)
-        repaint();
-}
-
-void SharewellListCell::SetCustomBackground (bool on, juce::Colour colour)
-{
-    m_hasCustom = on;
-    m_custom = colour;
-    repaint();
-}
-
-void SharewellListCell::paint (juce::Graphics& g)
-{
-    if (m_selected)
-        g.fillAll (juce::Colour (0xFFA2C2F4));
-    else if (m_highlighted)
-        g.fillAll (juce::Colour (0xFFD6E4F8));
-    else if (m_hasCustom)
-        g.fillAll (m_custom);
-    g.setColour (juce::Colour (0xFF181818));
-    g.setFont (juce::Font (14.0f, m_emphasis ? juce::Font::bold : juce::Font::plain));
-    const auto area = getLocalBounds().reduced (4, 0);
-    g.drawText (m_first, area.withWidth (juce::jmin (area.getWidth(), 60)), juce::Justification::centredLeft);
-    g.drawText (m_second, area.withTrimmedLeft (64), juce::Justification::centredLeft);
-}
-
-void SharewellListCell::mouseEnter (const juce::MouseEvent&)
-{
-    if (onMouse)
-        onMouse (*this, CELL_ENTER);
-}
-
-void SharewellListCell::mouseExit (const juce::MouseEvent&)
-{
-    if (onMouse)
-        onMouse (*this, CELL_EXIT);
-}
-
-void SharewellListCell::mouseDown (const juce::MouseEvent&)
-{
-    if (onMouse)
-        onMouse (*this, CELL_DOWN);
-}
-
-// The list ------------------------------------------------------------------------------------
-
 SharewellListCtrl::SharewellListCtrl (int x, int y, int width, int height)
+    : VexlScrollableListCtrl (x, y, width, height)
 {
-    setBounds (x, y, width, height);
-    m_viewport.setViewedComponent (&m_content, false);
-    m_viewport.setScrollBarsShown (false, true);
-    // The scroll bars neither take the keyboard focus nor grab it on a click.
-    for (auto* bar : { &m_viewport.getVerticalScrollBar(), &m_viewport.getHorizontalScrollBar() })
-    {
-        bar->setWantsKeyboardFocus (false);
-        bar->setMouseClickGrabsKeyboardFocus (false);
-    }
-    addAndMakeVisible (m_viewport);
-    resized();
-}
-
-SharewellListCtrl::~SharewellListCtrl()
-{
-    m_viewport.setViewedComponent (nullptr, false);
-}
-
-void SharewellListCtrl::resized()
-{
-    m_viewport.setBounds (getLocalBounds());
 }
 
 void SharewellListCtrl::SetLayoutMode (int mode, int count)
@@ -139,123 +49,174 @@ void SharewellListCtrl::SetLayoutMode (int mode, int count)
     m_modeCount = count;
 }
 
-void SharewellListCtrl::SetScrollBarThickness (int thickness)
+int SharewellListCtrl::NumberAt (int index) const
 {
-    m_viewport.setScrollBarThickness (thickness);
+    const auto* item = GetItemAt (index);
+    return item != nullptr ? item->id : -1;
 }
 
-SharewellListCell* SharewellListCtrl::GetCell (int index) const
+juce::Rectangle<int> SharewellListCtrl::CellBounds (int index) const
 {
-    return index >= 0 && index < (int) m_cells.size() ? m_cells[(size_t) index].get() : nullptr;
-}
-
-void SharewellListCtrl::LayoutItems (const std::vector<SHAREWELL_LIST_ITEM>& items)
-{
-    if (! items.empty())
-        m_cellHeight = items.front().bounds.getHeight();
-    m_grid = ComputeSharewellGrid (m_mode, m_modeCount, m_viewport.getHeight(), m_viewport.getScrollBarThickness(),
-                                   m_cellHeight, (int) items.size());
-    m_content.setBounds (0, 0, m_contentWidth, m_grid.contentHeight);
-    juce::Rectangle<int> last;
-    const int cellWidth = items.empty() ? 0 : items.front().bounds.getWidth();
-    // Column by column, top to bottom; a cell belongs to the item at its grid position.
-    for (int c = 0; c < m_grid.columns; ++c)
-        for (int r = 0; r < m_grid.rows; ++r)
-        {
-            auto cell = std::make_unique<SharewellListCell>();
-            const int position = r * m_grid.columns + c;
-            if (position < (int) items.size())
-            {
-                const auto& item = items[(size_t) position];
-                const int above = position > 0 ? items[(size_t) position - 1].bounds.getHeight() : 0;
-                cell->setBounds (item.bounds.translated (0, r * above));
-                last = item.bounds;
-                cell->SetIndex (item.number);
-                cell->SetTexts (item.firstText, item.secondText);
-                cell->SetEmphasis (item.emphasis);
-                cell->setTooltip (item.tooltip);
-                if (item.hasCustomBackground)
-                    cell->SetCustomBackground (true, item.customBackground);
-            }
-            else
-                cell->setBounds (c * cellWidth, r * m_cellHeight, last.getWidth(), last.getHeight());
-            cell->onMouse = [this] (SharewellListCell& which, int what) { OnCellMouse (which, what); };
-            m_content.addAndMakeVisible (*cell);
-            m_cells.push_back (std::move (cell));
-        }
+    return index >= 0 && index < (int) m_bounds.size() ? m_bounds[(size_t) index] : juce::Rectangle<int>();
 }
 
 void SharewellListCtrl::ShowItems (const std::vector<SHAREWELL_LIST_ITEM>& items)
 {
     JUCE_ASSERT_MESSAGE_THREAD
-    m_currentCell = nullptr;
-    m_cells.clear();
-    LayoutItems (items);
-    for (auto& cell : m_cells)
-        if (cell->GetIndex() >= 0)
+    if (! items.empty())
+        m_itemHeight = items.front().bounds.getHeight();
+    auto& view = GetViewport();
+    m_sharewellGrid = ComputeSharewellGrid (m_mode, m_modeCount, view.getHeight(), view.getScrollBarThickness(),
+                                            m_itemHeight, (int) items.size());
+    const int rows = m_sharewellGrid.rows, columns = m_sharewellGrid.columns;
+    const int itemCount = (int) items.size();
+
+    // The base list counts its cells column by column; a cell takes the item at its grid
+    // place, rows filled left to right.
+    std::vector<SLC_ITEM> cells ((size_t) (rows * columns));
+    m_bounds.assign (cells.size(), {});
+    const int cellWidth = items.empty() ? 0 : items.front().bounds.getWidth();
+    juce::Rectangle<int> last;
+    for (int c = 0; c < columns; ++c)
+        for (int r = 0; r < rows; ++r)
         {
-            m_currentCell = cell.get();
-            break;
+            const auto index = (size_t) (c * rows + r);
+            auto& cell = cells[index];
+            const int position = r * columns + c;
+            if (position >= itemCount)
+            {
+                cell.id = -1;
+                m_bounds[index] = { c * cellWidth, r * m_itemHeight, last.getWidth(), last.getHeight() };
+                continue;
+            }
+            const auto& item = items[(size_t) position];
+            const int above = position > 0 ? items[(size_t) position - 1].bounds.getHeight() : 0;
+            m_bounds[index] = item.bounds.translated (0, r * above);
+            last = item.bounds;
+            cell.id = item.number;
+            cell.number = item.firstText;
+            cell.name = item.secondText;
+            cell.tooltip = item.tooltip;
+            cell.italic = item.emphasis;
+            cell.showIcon = item.showIcon;
+            cell.hasCustomBackground = item.hasCustomBackground;
+            cell.customBackground = item.customBackground;
+            cell.hasRenameLimits = item.hasRenameLimits;
+            cell.renameMaxLength = item.renameMaxLength;
+            cell.renameAllowedCharacters = item.renameAllowedCharacters;
         }
-    m_viewport.setViewPosition (0, 0);
-    m_changeCode = 1;
-    sendChangeMessage();
+
+    // The base list lays out this very grid; every cell gets its settings from it.
+    VexlScrollableListCtrl::SetLayoutMode (2, juce::jmax (1, rows));
+    SetCellSize (cellWidth, m_itemHeight);
+    SetItems (cells);
+    // An owner that gave no width sees the cells' own extent.
+    int right = 0;
+    for (const auto& b : m_bounds)
+        right = juce::jmax (right, b.getRight());
+    GetScrollArea().setBounds (0, 0, m_contentWidth > 0 ? m_contentWidth : right, m_sharewellGrid.contentHeight);
+    UpdateCellsInView();
+
+    m_currentCell = nullptr;
+    for (int i = 0; i < GetCellCount() && m_currentCell == nullptr; ++i)
+        if (NumberAt (i) >= 0)
+            m_currentCell = GetCell (i);
+    SetViewPosition ({ 0, 0 });
+    repaint();
+    SendChange (kItemsShownCode);
 }
 
-void SharewellListCtrl::HighlightResult (int index, bool on)
+void SharewellListCtrl::HighlightResult (int number, bool on)
 {
-    // Positions without a result carry -1 and light nothing else.
-    if (index < 0)
+    // Places without a result carry -1 and light nothing else.
+    if (number < 0)
         return;
-    for (auto& cell : m_cells)
-        if (cell->GetIndex() == index)
-            cell->SetHighlighted (on);
+    for (int i = 0; i < GetCellCount(); ++i)
+        if (NumberAt (i) == number)
+            SetCellHover (i, on, false);
 }
 
-void SharewellListCtrl::OnCellMouse (SharewellListCell& cell, int what)
+void SharewellListCtrl::OnCellMouseEnter (ScrollableListCell* cell)
 {
-    if (what == CELL_ENTER || what == CELL_EXIT)
-        HighlightResult (cell.GetIndex(), what == CELL_ENTER);
-    else if (what == CELL_DOWN && cell.GetIndex() >= 0)
-    {
-        for (auto& other : m_cells)
-            other->SetSelected (false);
-        m_currentCell = &cell;
-        SelectCells (cell.GetIndex(), false);
-    }
+    if (cell != nullptr)
+        HighlightResult (cell->GetItemId(), true);
 }
 
-void SharewellListCtrl::SelectCells (int itemNumber, bool scroll)
+void SharewellListCtrl::OnCellMouseExit (ScrollableListCell* cell)
 {
-    SharewellListCell* first = nullptr;
-    for (auto& cell : m_cells)
-        if (cell->GetIndex() == itemNumber)
+    if (cell != nullptr)
+        HighlightResult (cell->GetItemId(), false);
+}
+
+void SharewellListCtrl::FollowSelection (ScrollableListCell* reached)
+{
+    if (reached == nullptr)
+        return;
+    m_currentCell = reached;
+    // A result is one choice: its other cells follow the one clicked or stepped to.
+    const int number = reached->GetItemId();
+    if (number < 0)
+        return;
+    const bool selected = reached->IsSelected();
+    for (int i = 0; i < GetCellCount(); ++i)
+        if (NumberAt (i) == number && GetCell (i) != reached)
+            SetCellSelected (i, selected, false, false);
+}
+
+void SharewellListCtrl::OnCellMouseDown (ScrollableListCell* cell, bool onIcon, juce::ModifierKeys mods)
+{
+    if (cell != nullptr)
+        m_currentCell = cell;
+    VexlScrollableListCtrl::OnCellMouseDown (cell, onIcon, mods);
+    FollowSelection (cell);
+}
+
+void SharewellListCtrl::OnCellMouseUp (ScrollableListCell* cell, bool onIcon, juce::ModifierKeys mods)
+{
+    VexlScrollableListCtrl::OnCellMouseUp (cell, onIcon, mods);
+    FollowSelection (cell);
+}
+
+ScrollableListCell* SharewellListCtrl::MoveSelectionHorizontally (bool right)
+{
+    auto* reached = VexlScrollableListCtrl::MoveSelectionHorizontally (right);
+    FollowSelection (reached);
+    return reached;
+}
+
+ScrollableListCell* SharewellListCtrl::MoveSelectionVertically (bool down)
+{
+    auto* reached = VexlScrollableListCtrl::MoveSelectionVertically (down);
+    FollowSelection (reached);
+    return reached;
+}
+
+void SharewellListCtrl::SelectCells (int number, bool scroll)
+{
+    ScrollableListCell* first = nullptr;
+    for (int i = 0; i < GetCellCount(); ++i)
+        if (NumberAt (i) == number)
         {
-            cell->SetSelected (true);
+            SetCellSelected (i, true, false, false);
             if (first == nullptr)
-                first = cell.get();
+                first = GetCell (i);
         }
     if (first == nullptr)
         return;
     m_currentCell = first;
     if (scroll)
-    {
-        const auto area = first->getBounds();
-        const auto view = m_viewport.getViewArea();
-        if (! view.contains (area))
-            m_viewport.setViewPosition (juce::jmax (0, area.getX()), juce::jmax (0, area.getY() - view.getHeight() + area.getHeight()));
-    }
+        ScrollToCell (first);
 }
 
 void SharewellListCtrl::SelectItemCells (int itemNumber)
 {
-    if (m_cells.empty() || itemNumber < 0)
+    if (GetCellCount() == 0 || itemNumber < 0)
         return;
     SelectCells (itemNumber, true);
 }
 
 void SharewellListCtrl::ReselectCurrentItem()
 {
-    if (m_currentCell != nullptr)
-        SelectCells (m_currentCell->GetIndex(), false);
+    if (auto* current = GetCurrentCell())
+        SelectCells (current->GetItemId(), false);
 }

@@ -43,6 +43,7 @@ PICKER_SKIN ReadPickerSkin (const juce::XmlElement& e)
     s.cellHeight = e.getIntAttribute ("cellHeight");
     s.cellWidth = e.getIntAttribute ("cellWidth");
     s.columnWidthSpacer = e.getIntAttribute ("columnWidthSpacer");
+    s.wholeColumns = e.getBoolAttribute ("wholeColumns", false);
     s.columnDivider = Colour (e, "columnDividerColor");
     s.assignedNumber = Colour (e, "assignedNumberColor", 0xff888888);
     s.stripe = Colour (e, "stripeColor", 0xffd3d3d3);

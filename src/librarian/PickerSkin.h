@@ -25,6 +25,7 @@ struct PICKER_SKIN
     float numbersFontSize = 0.0f, namesFontSize = 0.0f;
     juce::String fontNumber, fontName, fontBold, fontItalic, fontItalicBold, fontBadge, cellIcon;
     int cellHeight = 0, cellWidth = 0, columnWidthSpacer = 0;
+    bool wholeColumns = false;
     juce::uint32 columnDivider = 0, assignedNumber = 0xff888888, stripe = 0xffd3d3d3, bankOutline = 0;
     float bankOutlineRadius = 4.0f;
     juce::uint32 mouseOver = 0, selection = 0, overlapping = 0, numbers = 0, names = 0xff000000, namesSelected = 0;

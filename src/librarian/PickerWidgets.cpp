@@ -70,6 +70,7 @@ void PICKER_WIDGETS::CreateList (SkinManager* store, juce::Component& parent, ju
     list->setName ("PickerList");
     list->SetCellSize (s.cellWidth, s.cellHeight);
     list->SetColumnSpacer (s.columnWidthSpacer);
+    list->SetWholeColumnsInView (s.wholeColumns);
     list->SetScrollBarThickness (18);
     list->SetLayoutMode (0, 0);
     const juce::Colour numbers (s.numbers), names (s.names);

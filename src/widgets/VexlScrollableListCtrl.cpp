@@ -247,7 +247,7 @@ void VexlScrollableListCtrl::CreateCells (const std::vector<SLC_ITEM>& items)
     const auto measure = SlcLayout::Measure (pointers, m_numberFont.withHeight (m_numberHeight),
                                              m_nameFonts[0].withHeight (m_nameHeight), detail.withHeight (detailHeight),
                                              m_rowHeight, settings);
-    m_columnWidth = SlcLayout::ColumnWidth (measure, settings);
+    m_columnWidth = WidenToWholeColumns (SlcLayout::ColumnWidth (measure, settings));
     if (IsFullWidthSingleColumn())
         m_columnWidth = juce::jmax (m_columnWidth, m_viewport.getWidth() - m_scrollBarThickness);
 

@@ -72,6 +72,9 @@ public:
     void SetSubItemColumns (int gap, const std::vector<int>& minimumWidths);
     void SetAutoColumnLayout (bool on);
     void SetFullWidthCells (bool on);
+    /** Columns as wide as a whole number of them fills the view, each at least as wide as
+        its cells need, so that the view's edge cuts no column when it shows the first. */
+    void SetWholeColumnsInView (bool on) { m_wholeColumns = on; }
     void SetRenameNameOnly (bool on) { m_renameNameOnly = on; }
     void SetRebuildOnOverflow (bool on) { m_rebuildOnOverflow = on; }
     void SetRenameEnabled (bool on);
@@ -207,6 +210,9 @@ public:
     virtual void RebuildLayout();
     /** Whether a drag runs in this list's container now (positional drops show a line). */
     virtual bool IsDragRunning();
+    /** Where the cell at index stands in the scroll area: its column's place and width
+        and its row. A list whose cells each have a place of their own gives it here. */
+    virtual juce::Rectangle<int> CellBounds (int index) const;
 
     void enablementChanged() override;
     void paint (juce::Graphics& g) override;
@@ -233,7 +239,6 @@ private:
     const SLC_ITEM& ItemRecord (int index) const;
     bool HasTextAt (int index) const;
     bool IsSelectedAt (int index) const;
-    juce::Rectangle<int> CellBounds (int index) const;
     void SetUniformColumns (const SLC_CELL_GEOMETRY& geometry);
     void PlaceCells();
     void StyleCell (ScrollableListCell& cell) const;
@@ -241,6 +246,7 @@ private:
     void LayoutCells();
     void AutoLayoutColumns();
     int FitColumnWidth() const;
+    int WidenToWholeColumns (int width) const;
     bool IsFullWidthSingleColumn() const;
     SLC_LAYOUT_SETTINGS LayoutSettings() const;
     SLC_MEASURE MeasureCells (int first, int end) const;
@@ -322,7 +328,7 @@ private:
     juce::Colour m_accentColour;
     int m_accentWidth = 0;
     bool m_boldCurrent = true, m_underlineCurrent = true, m_fullWidthCells = false, m_autoLayout = false;
-    bool m_renameNameOnly = false, m_rebuildOnOverflow = false;
+    bool m_renameNameOnly = false, m_rebuildOnOverflow = false, m_wholeColumns = false;
     juce::Colour m_dividerColour;
     int m_dividerWidth = 1;
     int m_bankGroup = 0;

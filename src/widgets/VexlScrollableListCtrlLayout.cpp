@@ -45,9 +45,17 @@ void VexlScrollableListCtrl::ComputeGrid (int cellCount)
     m_viewport.getHorizontalScrollBar().setMouseClickGrabsKeyboardFocus (false);
 }
 
+int VexlScrollableListCtrl::WidenToWholeColumns (int width) const
+{
+    const int view = m_viewport.getWidth();
+    if (! m_wholeColumns || width < 1 || view < width)
+        return width;
+    return view / (view / width);
+}
+
 int VexlScrollableListCtrl::FitColumnWidth() const
 {
-    int width = SlcLayout::ColumnWidth (MeasureCells (0, GetCellCount()), LayoutSettings());
+    int width = WidenToWholeColumns (SlcLayout::ColumnWidth (MeasureCells (0, GetCellCount()), LayoutSettings()));
     if (IsFullWidthSingleColumn())
         width = juce::jmax (width, m_viewport.getWidth() - m_scrollBarThickness);
     return width;

@@ -10,6 +10,7 @@
 #include "skin/LookAndFeelSkins.h"
 #include "support/DispatchUntil.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/OffscreenRendering.h"
 #include "support/ScriptedDialogs.h"
 #include "support/ScriptedPopupMenus.h"
 #include "support/SharewellServer.h"
@@ -534,4 +535,34 @@ TEST (Sharewell, DisabledControlsCoverTheHeaderAndLeaveClosing)
 
     rig.dialog.ShowCloseButton (false);
     EXPECT_FALSE (rig.dialog.FindWidget ("closeSmallX")->isVisible());
+}
+
+// The page numbers that can be clicked are drawn as clickable: dark on the dialog's grey,
+// as Next and Last are, while First and Prev on the first page are faded.
+TEST (Sharewell, ThePagersNumbersAreDrawnEnabledAndOnlyDisabledButtonsFaded)
+{
+    Rig rig;
+    rig.counts["preset"] = 37;
+    rig.counts["cab"] = 37;
+    rig.dialog.setSize (1024, 646);
+    rig.Open();
+    auto* pager = rig.dialog.GetPagination();
+    ASSERT_NE (pager, nullptr);
+    ASSERT_TRUE (pager->isVisible());
+    ASSERT_TRUE (pager->isEnabled());
+    ASSERT_EQ (pager->GetPageCount(), 3);
+    const auto look = rig.dialog.createComponentSnapshot (pager->getBounds());
+    lfrender::KeepForALook (look, "sharewell_pager.png");
+    auto inkOf = [&] (juce::Component* part) {
+        return lfrender::CountNear (look, part->getBounds(), juce::Colour (0xff202020), 40);
+    };
+    for (int i = 0; i < 3; ++i)
+    {
+        auto* number = pager->GetNumberedButton (i);
+        ASSERT_TRUE (number->isEnabled() && number->isVisible()) << i;
+        EXPECT_GT (inkOf (number), 8) << "page " << i + 1 << " is drawn as a button that can be clicked";
+    }
+    EXPECT_GT (inkOf (pager->GetNextButton()), 200);
+    ASSERT_FALSE (pager->GetFirstButton()->isEnabled());
+    EXPECT_EQ (inkOf (pager->GetFirstButton()), 0) << "First on the first page is faded";
 }

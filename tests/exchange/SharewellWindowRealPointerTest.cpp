@@ -75,13 +75,9 @@ struct SharewellWindowRealPointer : ::testing::Test, AppOnEmulator
 
 TEST_F (SharewellWindowRealPointer, ToolsSharewellAuditionsADoubleClickedRowAndSavesThroughThePicker)
 {
-    // Connected, and every preset name read: the command then opens the window at once
-    // (a refresh it asked for while the start-up read runs would be refused).
-    ASSERT_TRUE (Until ([&] {
-        juce::StringArray names;
-        services->m_deviceManager->GetPresetNames (names, true);
-        return window->GetTick().IsCommunicating() && services->m_commandTarget->IsDeviceIdle() && names.size() == 512;
-    }));
+    // The start-up read over: the command then opens the window at once (a refresh it
+    // asked for while the read runs would be refused).
+    ASSERT_TRUE (Until ([&] { return IsStartUpReadOver(); }));
     auto& shareWindow = slot->GetWindow();
     auto& dialog = shareWindow.GetDialog();
 
@@ -118,6 +114,25 @@ TEST_F (SharewellWindowRealPointer, ToolsSharewellAuditionsADoubleClickedRowAndS
     // The picker ignores the click that opened it; its guard runs on the real clock.
     ASSERT_TRUE (Until ([&] { return juce::Time::getMillisecondCounter() - shown > 300; }));
     Keep (shareWindow, "sharewell_window_picker.png");
+    // The view's edge cuts no column: every column seen is whole in the view.
+    {
+        auto* list = picker->GetList();
+        const auto view = list->GetViewport().getViewArea();
+        const int rows = list->GetGrid().rows;
+        ASSERT_GT (rows, 0);
+        int whole = 0;
+        for (int first = 0; first < list->GetCellCount(); first += rows)
+        {
+            const auto cell = list->GetCell (first)->getBounds();
+            // A sliver narrower than the cell's inset shows nothing of it.
+            if (cell.getRight() <= view.getX() + list->GetFillInset() || cell.getX() >= view.getRight() - list->GetFillInset())
+                continue;
+            EXPECT_TRUE (view.getX() <= cell.getX() && cell.getRight() <= view.getRight())
+                << "column " << first / rows << " at " << cell.toString() << " in " << view.toString();
+            ++whole;
+        }
+        EXPECT_GE (whole, 3);
+    }
     ASSERT_TRUE (Until ([&] { return picker->GetList()->GetCell (5) != nullptr; }));
     Click (*picker->GetList()->GetCell (5));
     ASSERT_NE (picker->GetSaveButton(), nullptr);
@@ -134,4 +149,84 @@ TEST_F (SharewellWindowRealPointer, ToolsSharewellAuditionsADoubleClickedRowAndS
     shareWindow.closeButtonPressed();
     EXPECT_FALSE (shareWindow.isVisible());
     EXPECT_TRUE (services->m_globalConfiguration->m_sharewellWindowState.isNotEmpty());
+}
+
+namespace
+{
+/** The preset the exchange serves as result `n`: the emulator's preset renamed "Shared n". */
+juce::MemoryBlock SharedPresetWords (int n)
+{
+    auto words = GenerateVort3EmulatorPreset (16, n);
+    EXPECT_TRUE (SetVort3EmulatorPresetName (words, "Shared " + juce::String (n)));
+    return words;
+}
+
+std::string SharedPresetFile (int n)
+{
+    juce::MemoryBlock dump;
+    EncodeVort3EmulatorPresetDump (SharedPresetWords (n), 16, 127, 127, dump);
+    return std::string ((const char*) dump.getData(), dump.getSize());
+}
+} // namespace
+
+// Results chosen as a user does: a click on a row, then the arrow keys; AUDITION sends the
+// chosen one to the device and SAVE TO DISK writes the chosen one to the file picked.
+TEST_F (SharewellWindowRealPointer, ResultsChosenByClickAndByKeysAreTheOnesAuditionedAndSaved)
+{
+    server.SetHandler ([] (const LoopbackHttpServer::Request& request) {
+        if (request.Path() == kSharewellSearchPath)
+            return LoopbackHttpServer::Reply::Json (200, Results (request.FormField ("searchType"), 4));
+        if (request.Path() == kSharewellCountPath)
+            return LoopbackHttpServer::Reply::Json (200, "{}");
+        // "/presets/preset%20<n>.syx"
+        const int n = juce::String (request.target).fromLastOccurrenceOf ("%20", false, false).getIntValue();
+        return File (SharedPresetFile (n));
+    });
+    ASSERT_TRUE (Until ([&] { return IsStartUpReadOver(); }));
+    auto& shareWindow = slot->GetWindow();
+    auto& dialog = shareWindow.GetDialog();
+    ASSERT_TRUE (ChooseFromMenu ("Tools", "Sharewell", [&] { return services->m_commandTarget->IsDeviceIdle(); }));
+    ASSERT_TRUE (Until ([&] { return shareWindow.isShowing() && ! dialog.IsBusy() && dialog.GetResultList (SHAREWELL_PRESETS).size() == 4; }));
+    auto& table = *dialog.GetTable (SHAREWELL_PRESETS);
+    auto idle = [&] { return ! dialog.IsBusy() && ! dialog.IsPresetSendPending() && services->m_commandTarget->IsDeviceIdle(); };
+    auto* details = dialog.GetDetails();
+    auto* audition = details->FindWidget ("btnAudition");
+    auto* saveToDisk = details->FindWidget ("btnSaveToDisk");
+    ASSERT_NE (audition, nullptr);
+    ASSERT_NE (saveToDisk, nullptr);
+
+    // A click on the third row, then Up: the second result is the chosen one.
+    Click (table, table.getRowPosition (2, true).getCentre());
+    ASSERT_TRUE (Until ([&] { return table.getSelectedRow() == 2 && details->GetLineText ("labelName").contains ("preset 3"); }))
+        << details->GetLineText ("labelName");
+    pointer.TapKey (XK_Up);
+    ASSERT_TRUE (Until ([&] { return table.getSelectedRow() == 1 && details->GetLineText ("labelName").contains ("preset 2"); }))
+        << table.getSelectedRow() << " " << details->GetLineText ("labelName");
+    Keep (shareWindow, "sharewell_keys_1_up.png");
+    Click (*audition);
+    ASSERT_TRUE (Until ([&] {
+        const auto state = emulator->GetState();
+        return state.edit.current.words != nullptr && *state.edit.current.words == SharedPresetWords (2);
+    })) << "the second result reached the edit buffer";
+    ASSERT_TRUE (Until (idle));
+
+    // The first row clicked (the keys went to the button), then Down three times: the
+    // fourth result, saved to the file the user picks.
+    Click (table, table.getRowPosition (0, true).getCentre());
+    ASSERT_TRUE (Until ([&] { return table.getSelectedRow() == 0; }));
+    for (int i = 0; i < 3; ++i)
+        pointer.TapKey (XK_Down);
+    ASSERT_TRUE (Until ([&] { return table.getSelectedRow() == 3; })) << table.getSelectedRow();
+    Keep (shareWindow, "sharewell_keys_2_down.png");
+    const auto target = home.Get().getChildFile ("chosen by keys.syx");
+    dialogs.ChooseNext (target);
+    Click (*saveToDisk);
+    ASSERT_TRUE (Until ([&] { return target.existsAsFile() && dialogs.LastText().startsWith ("Saved as"); }))
+        << dialogs.LastText();
+    juce::MemoryBlock saved;
+    ASSERT_TRUE (target.loadFileAsData (saved));
+    const auto expected = SharedPresetFile (4);
+    EXPECT_EQ (saved, juce::MemoryBlock (expected.data(), expected.size()));
+    ASSERT_TRUE (Until (idle));
+    shareWindow.closeButtonPressed();
 }

@@ -5,6 +5,7 @@
 #include "app/RigwrightApplication.h"
 #include "app/Vort3SingletonContainer.h"
 #include "device/emulator/Vort3EmulatorPortBackend.h"
+#include "device/manager/Era3DeviceManager.h"
 #include "model/settings/Era3GlobalConfiguration.h"
 #include "skin/BuiltInSkin.h"
 #include "skin/VexlLookAndFeel.h"
@@ -76,6 +77,18 @@ struct AppOnEmulator
         window->setTopLeftPosition (20, 20);
         window->toFront (true);
         return DispatchUntil ([&] { return window->isShowing() && window->getPeer() != nullptr; });
+    }
+
+    /** The editor's start-up read is over: connected, idle, and every preset name read.
+        The read is several operations with idle moments between them; a menu command
+        taken in one of those moments is dropped when the next operation begins before
+        the command is delivered, since the command manager asks again then. */
+    bool IsStartUpReadOver() const
+    {
+        juce::StringArray names;
+        services->m_deviceManager->GetPresetNames (names, true);
+        return window != nullptr && window->GetTick().IsCommunicating() && services->m_commandTarget->IsDeviceIdle()
+               && names.size() == 512;
     }
 
     /** Each press comes a double-click time after the last: a user's steps are single clicks. */

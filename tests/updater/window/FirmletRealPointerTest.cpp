@@ -84,7 +84,7 @@ struct FirmletRealPointer : EditorAppRealPointer
         updater is closed after it. */
     void InFirmlet (const std::function<void (FirmletDialog&)>& walk)
     {
-        ASSERT_TRUE (Until ([&] { return window->GetTick().IsCommunicating() && services->m_commandTarget->IsDeviceIdle(); }));
+        ASSERT_TRUE (Until ([&] { return IsStartUpReadOver(); }));
         bool walked = false, seen = false, connected = false;
         Poller opened ([&] {
             auto* firmlet = OpenFirmlet();
@@ -205,9 +205,7 @@ juce::MemoryBlock RenamedPreset (int number, const char* name)
 
 // A backup of bank A received into a chosen folder holds what the device has; sent back
 // after the device changed, it puts the device's presets back.
-// These walks are off until their fault is found: on a busy machine, about one run in two, the
-// updater chosen from the Tools menu is never seen open.
-TEST_F (FirmletRealPointer, DISABLED_ReceivesABankBackupAndSendsItBack)
+TEST_F (FirmletRealPointer, ReceivesABankBackupAndSendsItBack)
 {
     const auto kept = RenamedPreset (5, "Kept Tone");
     VORT3_EMULATOR_PRESET keptRecord;
@@ -261,7 +259,7 @@ TEST_F (FirmletRealPointer, DISABLED_ReceivesABankBackupAndSendsItBack)
 
 // A preset file chosen with Browse lands in the edit buffer; a firmware send cancelled with
 // Cancel leaves the device on its firmware.
-TEST_F (FirmletRealPointer, DISABLED_SendsAChosenFileAndCancelsASend)
+TEST_F (FirmletRealPointer, SendsAChosenFileAndCancelsASend)
 {
     juce::MemoryBlock dump;
     const auto tone = RenamedPreset (9, "Chosen Tone");
@@ -305,7 +303,7 @@ TEST_F (FirmletRealPointer, DISABLED_SendsAChosenFileAndCancelsASend)
 
 // The offer of a newer firmware, clicked: the image comes from the feed's address, and
 // Begin installs it on the device.
-TEST_F (FirmletRealPointer, DISABLED_InstallsADownloadedFirmware)
+TEST_F (FirmletRealPointer, InstallsADownloadedFirmware)
 {
     const auto image = MakeFirmwareImage ({ 34, 1 });
     LoopbackHttpServer::Reply file;
