@@ -9,6 +9,8 @@
 #include "widgets/VEXLProgressBar.h"
 #include "widgets/VortaneReadout.h"
 
+#include <cstring>
+
 // Last: X11's macros would rename what the headers above declare.
 #include "support/EditorAppRealPointer.h"
 
@@ -61,4 +63,32 @@ TEST_F (IrCaptureRealPointer, TestAndCaptureShowProgressAndCurvesAndOnlyACapture
         EXPECT_EQ (w.save->isEnabled(), capture) << "Save Cab follows a capture only";
         Keep (capture ? "ir_capture_captured.png" : "ir_capture_tested.png");
     }
+}
+
+// A text field takes the keyboard on its first click: the name typed after one click on
+// IR Name is the name, and Return sends it to the device.
+TEST_F (IrCaptureRealPointer, TheNameTakesTheKeysTypedAfterOneClick)
+{
+    ASSERT_TRUE (Until ([&] {
+        return window->GetContent()->IsDeviceConnected() && window->GetTick().IsCommunicating()
+               && services->m_commandTarget->IsDeviceIdle();
+    }));
+    ASSERT_TRUE (services->m_commandTarget->InvokeCommand (2536));
+    auto* slot = dynamic_cast<IrCaptureInSlot*> (window->GetContent()->GetPanels().irCapture.get());
+    ASSERT_NE (slot, nullptr);
+    auto& dialog = slot->GetDialog();
+    auto& session = dialog.GetSession();
+    const auto& w = dialog.GetWidgets();
+    ASSERT_TRUE (Until ([&] { return dialog.isShowing() && w.name != nullptr && w.name->isShowing() && w.test->isEnabled() && session.GetSamples().size() == 8192u; }));
+
+    ClickOnce (*w.name);
+    pointer.Type ("My Cab IR");
+    pointer.TapKey (XK_Return);
+    const auto held = [&] {
+        const auto state = emulator->GetState();
+        return juce::String::fromUTF8 ((const char*) state.irCapture.name, (int) strnlen ((const char*) state.irCapture.name, sizeof (state.irCapture.name)));
+    };
+    EXPECT_TRUE (Until ([&] { return dialog.GetName() == "My Cab IR" && held() == "My Cab IR"; }, 10000))
+        << "field '" << dialog.GetName() << "', device '" << held() << "'";
+    Keep ("ir_capture_name_typed.png");
 }
