@@ -178,6 +178,10 @@ struct EditorChoicesRealPointer : EditorAppRealPointer
         pointer.Type (juce::String (preset));
         pointer.TapKey (XK_Return);
         ASSERT_TRUE (Until ([&] { return emulator->GetState().presets.current == preset && Idle(); })) << "preset " << preset << " loads";
+        auto* name = strip->GetStrip().GetReadout ("editPresetName");
+        ASSERT_TRUE (Until ([&] { return name != nullptr && name->GetText().contains (emulator->GetState().edit.stored[preset].name); }))
+            << "the strip names the preset: '" << (name != nullptr ? name->GetText() : juce::String()) << "', device '"
+            << emulator->GetState().edit.current.name << "'";
     }
 
     EffectEditorInSlot* editorSlot = nullptr;
