@@ -77,13 +77,14 @@ TEST_F (IrCaptureRealPointer, TheNameTakesTheKeysTypedAfterOneClick)
     auto* slot = dynamic_cast<IrCaptureInSlot*> (window->GetContent()->GetPanels().irCapture.get());
     ASSERT_NE (slot, nullptr);
     auto& dialog = slot->GetDialog();
-    auto& session = dialog.GetSession();
     const auto& w = dialog.GetWidgets();
-    ASSERT_TRUE (Until ([&] { return dialog.isShowing() && w.name != nullptr && w.name->isShowing() && w.test->isEnabled() && session.GetSamples().size() == 8192u; }));
-
+    // As soon as the field shows, while the window still reads the device.
+    ASSERT_TRUE (Until ([&] { return dialog.isShowing() && w.name != nullptr && w.name->isShowing(); }));
     ClickOnce (*w.name);
     pointer.Type ("My Cab IR");
-    pointer.TapKey (XK_Return);
+    // Test pressed without Return: the name typed is the one the sweep keeps.
+    ASSERT_TRUE (Until ([&] { return w.test->isEnabled(); }));
+    ClickOnce (*w.test);
     const auto held = [&] {
         const auto state = emulator->GetState();
         return juce::String::fromUTF8 ((const char*) state.irCapture.name, (int) strnlen ((const char*) state.irCapture.name, sizeof (state.irCapture.name)));
