@@ -24,6 +24,21 @@ struct IrCaptureRealPointer : EditorAppRealPointer
         const auto* points = display != nullptr ? display->GetLine (line) : nullptr;
         return points != nullptr && points->count > 0;
     }
+
+    /** Tools > Utilities > IR Capture, once the device is connected and idle: the command
+        it runs. */
+    IrCaptureDialog* Open()
+    {
+        if (! Until ([&] {
+                return window->GetContent()->IsDeviceConnected() && window->GetTick().IsCommunicating()
+                       && services->m_commandTarget->IsDeviceIdle();
+            }))
+            return nullptr;
+        if (! services->m_commandTarget->InvokeCommand (2536))
+            return nullptr;
+        auto* slot = dynamic_cast<IrCaptureInSlot*> (window->GetContent()->GetPanels().irCapture.get());
+        return slot != nullptr ? &slot->GetDialog() : nullptr;
+    }
 };
 } // namespace
 
@@ -31,15 +46,9 @@ struct IrCaptureRealPointer : EditorAppRealPointer
 // were refused, and Save Cab stood ready before anything was captured.
 TEST_F (IrCaptureRealPointer, TestAndCaptureShowProgressAndCurvesAndOnlyACaptureIsSaved)
 {
-    ASSERT_TRUE (Until ([&] {
-        return window->GetContent()->IsDeviceConnected() && window->GetTick().IsCommunicating()
-               && services->m_commandTarget->IsDeviceIdle();
-    }));
-    // Tools > Utilities > IR Capture: the command it runs.
-    ASSERT_TRUE (services->m_commandTarget->InvokeCommand (2536));
-    auto* slot = dynamic_cast<IrCaptureInSlot*> (window->GetContent()->GetPanels().irCapture.get());
-    ASSERT_NE (slot, nullptr);
-    auto& dialog = slot->GetDialog();
+    auto* opened = Open();
+    ASSERT_NE (opened, nullptr);
+    auto& dialog = *opened;
     auto& session = dialog.GetSession();
     const auto& w = dialog.GetWidgets();
     ASSERT_TRUE (Until ([&] { return dialog.isShowing() && w.test != nullptr && w.test->isEnabled() && session.GetSamples().size() == 8192u; }));
@@ -69,14 +78,9 @@ TEST_F (IrCaptureRealPointer, TestAndCaptureShowProgressAndCurvesAndOnlyACapture
 // IR Name is the name, and Return sends it to the device.
 TEST_F (IrCaptureRealPointer, TheNameTakesTheKeysTypedAfterOneClick)
 {
-    ASSERT_TRUE (Until ([&] {
-        return window->GetContent()->IsDeviceConnected() && window->GetTick().IsCommunicating()
-               && services->m_commandTarget->IsDeviceIdle();
-    }));
-    ASSERT_TRUE (services->m_commandTarget->InvokeCommand (2536));
-    auto* slot = dynamic_cast<IrCaptureInSlot*> (window->GetContent()->GetPanels().irCapture.get());
-    ASSERT_NE (slot, nullptr);
-    auto& dialog = slot->GetDialog();
+    auto* opened = Open();
+    ASSERT_NE (opened, nullptr);
+    auto& dialog = *opened;
     const auto& w = dialog.GetWidgets();
     // As soon as the field shows, while the window still reads the device.
     ASSERT_TRUE (Until ([&] { return dialog.isShowing() && w.name != nullptr && w.name->isShowing(); }));
