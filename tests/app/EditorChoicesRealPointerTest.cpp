@@ -1,3 +1,4 @@
+#include "app/panels/ControlStripSlot.h"
 #include "app/panels/EffectEditorInSlot.h"
 #include "app/panels/GridUnitPanel.h"
 #include "device/emulator/Vort3EmulatorBlockEditing.h"
@@ -9,6 +10,8 @@
 #include "widgets/PopupMenuSeam.h"
 #include "support/OpenMenus.h"
 #include "widgets/VEXLPaintedDropDown.h"
+#include "widgets/VEXLRotaryKnob.h"
+#include "widgets/VortaneReadout.h"
 
 #include <optional>
 
@@ -37,6 +40,8 @@ struct EditorChoicesRealPointer : EditorAppRealPointer
         auto& panels = window->GetContent()->GetPanels();
         editorSlot = dynamic_cast<EffectEditorInSlot*> (panels.blockEditor.get());
         gridPanel = dynamic_cast<GridUnitPanel*> (panels.grid.get());
+        strip = dynamic_cast<ControlStripSlot*> (panels.controlStrip.get());
+        ASSERT_NE (strip, nullptr);
         ASSERT_NE (editorSlot, nullptr);
         ASSERT_NE (gridPanel, nullptr);
         ASSERT_TRUE (Until ([&] {
@@ -112,8 +117,55 @@ struct EditorChoicesRealPointer : EditorAppRealPointer
                                              << (dropDown != nullptr ? Shown (*dropDown) : juce::String ("<gone>")) << "'";
     }
 
+    /** The first showing, enabled knob of the block's page. */
+    VEXLRotaryKnob* FirstKnob (int blockId)
+    {
+        for (const auto& c : Editor().GetControls())
+            if (c->GetEffectId() == blockId)
+                if (auto* knob = dynamic_cast<VEXLRotaryKnob*> (GetControlComponent (c.get())); knob != nullptr && knob->isShowing() && knob->isEnabled())
+                    return knob;
+        return nullptr;
+    }
+
+    /** The page's knob of the parameter shows the device's text for it. */
+    bool KnobShowsTheDevice (int blockId, int paramId)
+    {
+        auto* knob = dynamic_cast<VEXLRotaryKnob*> (GetControlComponent (Editor().FindControl (blockId, paramId)));
+        return knob != nullptr && knob->GetReadout() != nullptr && knob->GetReadout()->GetText().trim() == Stored (blockId, paramId).trim()
+               && Stored (blockId, paramId).isNotEmpty();
+    }
+
+    juce::String KnobText (int blockId, int paramId)
+    {
+        auto* knob = dynamic_cast<VEXLRotaryKnob*> (GetControlComponent (Editor().FindControl (blockId, paramId)));
+        return knob == nullptr ? juce::String ("<no knob>") : knob->GetReadout() == nullptr ? juce::String ("<no readout>") : knob->GetReadout()->GetText();
+    }
+
+    bool Idle() { return emulator->WaitUntilIdle (0) && services->m_commandTarget->IsDeviceIdle(); }
+
+    /** Types the preset's number into the strip and presses Return, as a person loads it. */
+    void LoadPreset (int preset)
+    {
+        auto* number = strip->GetStrip().GetReadout ("editPresetNumber");
+        ASSERT_NE (number, nullptr);
+        ClickOnce (*number);
+        ASSERT_TRUE (Until ([&] {
+            auto* focused = juce::Component::getCurrentlyFocusedComponent();
+            return focused != nullptr && number->isParentOf (focused);
+        })) << "the preset number takes the keys";
+        pointer.TapKey (XK_a, true);
+        pointer.Type (juce::String (preset));
+        pointer.TapKey (XK_Return);
+        ASSERT_TRUE (Until ([&] { return emulator->GetState().presets.current == preset && Idle(); })) << "preset " << preset << " loads";
+        auto* name = strip->GetStrip().GetReadout ("editPresetName");
+        ASSERT_TRUE (Until ([&] { return name != nullptr && name->GetText().contains (emulator->GetState().edit.stored[preset].name); }))
+            << "the strip names the preset: '" << (name != nullptr ? name->GetText() : juce::String()) << "', device '"
+            << emulator->GetState().edit.current.name << "'";
+    }
+
     EffectEditorInSlot* editorSlot = nullptr;
     GridUnitPanel* gridPanel = nullptr;
+    ControlStripSlot* strip = nullptr;
 };
 } // namespace
 
@@ -166,3 +218,35 @@ TEST_F (EditorChoicesRealPointer, DriveTypeAndClipTypeTakeEffectByMouseAndKeys)
     pointer.TapKey (XK_Up);
     EXPECT_TRUE (Holds (kDrive, clip, clipParam, "Modern")) << "Up";
 }
+
+// The open editor follows a preset load: the amp's page of the new preset shows that
+// preset's values, not the ones turned on the old one.
+TEST_F (EditorChoicesRealPointer, TheOpenEditorFollowsAPresetLoad)
+{
+    Select (kAmpColumn, kAmp);
+    VEXLRotaryKnob* knob = nullptr;
+    ASSERT_TRUE (Until ([&] { return (knob = FirstKnob (kAmp)) != nullptr; }));
+    const int paramId = dynamic_cast<VEXLEffectParam*> (knob)->GetParamId();
+    const auto before = Stored (kAmp, paramId);
+    const auto centre = knob->getLocalBounds().getCentre();
+    pointer.MoveTo (*knob, centre);
+    WaitOutDoubleClick();
+    pointer.Press();
+    for (int step = 1; step <= 6; ++step)
+        pointer.MoveTo (*knob, centre - juce::Point<int> (0, 60 * step / 6), 3);
+    pointer.Release();
+    ASSERT_TRUE (Until ([&] { return Idle() && Stored (kAmp, paramId) != before && KnobShowsTheDevice (kAmp, paramId); }))
+        << "turned: device '" << Stored (kAmp, paramId) << "', knob '" << KnobText (kAmp, paramId) << "'";
+    const auto turned = Stored (kAmp, paramId);
+
+    // Preset 001 typed into the strip's number, the question about the edit answered OK.
+    dialogs.AnswerNext (true);
+    ASSERT_NO_FATAL_FAILURE (LoadPreset (1));
+    ASSERT_NE (Stored (kAmp, paramId), turned) << "preset 001 holds its own value";
+
+    // The editor still shows the amp, with 001's value, without another block selected.
+    EXPECT_TRUE (Until ([&] { return Editor().GetEditedBlock() == kAmp && KnobShowsTheDevice (kAmp, paramId); }, 10000))
+        << "device '" << Stored (kAmp, paramId) << "', knob '" << KnobText (kAmp, paramId) << "', old '" << turned << "'";
+    Keep ("editor_follows_preset_load.png");
+}
+

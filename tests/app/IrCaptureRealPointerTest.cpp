@@ -11,6 +11,8 @@
 #include "widgets/VexlScrollableListCtrl.h"
 #include "widgets/VortaneReadout.h"
 
+#include <cstring>
+
 // Last: X11's macros would rename what the headers above declare.
 #include "support/EditorAppRealPointer.h"
 
@@ -24,6 +26,21 @@ struct IrCaptureRealPointer : EditorAppRealPointer
         const auto* points = display != nullptr ? display->GetLine (line) : nullptr;
         return points != nullptr && points->count > 0;
     }
+
+    /** Tools > Utilities > IR Capture, once the device is connected and idle: the command
+        it runs. */
+    IrCaptureDialog* Open()
+    {
+        if (! Until ([&] {
+                return window->GetContent()->IsDeviceConnected() && window->GetTick().IsCommunicating()
+                       && services->m_commandTarget->IsDeviceIdle();
+            }))
+            return nullptr;
+        if (! services->m_commandTarget->InvokeCommand (2536))
+            return nullptr;
+        auto* slot = dynamic_cast<IrCaptureInSlot*> (window->GetContent()->GetPanels().irCapture.get());
+        return slot != nullptr ? &slot->GetDialog() : nullptr;
+    }
 };
 } // namespace
 
@@ -31,15 +48,9 @@ struct IrCaptureRealPointer : EditorAppRealPointer
 // were refused, and Save Cab stood ready before anything was captured.
 TEST_F (IrCaptureRealPointer, TestAndCaptureShowProgressAndCurvesAndOnlyACaptureIsSaved)
 {
-    ASSERT_TRUE (Until ([&] {
-        return window->GetContent()->IsDeviceConnected() && window->GetTick().IsCommunicating()
-               && services->m_commandTarget->IsDeviceIdle();
-    }));
-    // Tools > Utilities > IR Capture: the command it runs.
-    ASSERT_TRUE (services->m_commandTarget->InvokeCommand (2536));
-    auto* slot = dynamic_cast<IrCaptureInSlot*> (window->GetContent()->GetPanels().irCapture.get());
-    ASSERT_NE (slot, nullptr);
-    auto& dialog = slot->GetDialog();
+    auto* opened = Open();
+    ASSERT_NE (opened, nullptr);
+    auto& dialog = *opened;
     auto& session = dialog.GetSession();
     const auto& w = dialog.GetWidgets();
     ASSERT_TRUE (Until ([&] { return dialog.isShowing() && w.test != nullptr && w.test->isEnabled() && session.GetSamples().size() == 8192u; }));
@@ -90,4 +101,28 @@ TEST_F (IrCaptureRealPointer, TestAndCaptureShowProgressAndCurvesAndOnlyACapture
     ASSERT_NE (w.exit, nullptr);
     Click (*w.exit);
     EXPECT_TRUE (Until ([&] { return ! dialog.isShowing(); })) << "the dialog closes";
+}
+
+// A text field takes the keyboard on its first click: the name typed after one click on
+// IR Name is the name, and Return sends it to the device.
+TEST_F (IrCaptureRealPointer, TheNameTakesTheKeysTypedAfterOneClick)
+{
+    auto* opened = Open();
+    ASSERT_NE (opened, nullptr);
+    auto& dialog = *opened;
+    const auto& w = dialog.GetWidgets();
+    // As soon as the field shows, while the window still reads the device.
+    ASSERT_TRUE (Until ([&] { return dialog.isShowing() && w.name != nullptr && w.name->isShowing(); }));
+    ClickOnce (*w.name);
+    pointer.Type ("My Cab IR");
+    // Test pressed without Return: the name typed is the one the sweep keeps.
+    ASSERT_TRUE (Until ([&] { return w.test->isEnabled(); }));
+    ClickOnce (*w.test);
+    const auto held = [&] {
+        const auto state = emulator->GetState();
+        return juce::String::fromUTF8 ((const char*) state.irCapture.name, (int) strnlen ((const char*) state.irCapture.name, sizeof (state.irCapture.name)));
+    };
+    EXPECT_TRUE (Until ([&] { return dialog.GetName() == "My Cab IR" && held() == "My Cab IR"; }, 10000))
+        << "field '" << dialog.GetName() << "', device '" << held() << "'";
+    Keep ("ir_capture_name_typed.png");
 }

@@ -103,6 +103,14 @@ void Era3DeviceManager::ClearPreset (OpCompletion done) { Start (m_opClearPreset
 
 void Era3DeviceManager::SetPresetName (const juce::String& name, OpCompletion done)
 {
+    // A preset without a name lists as a bare number everywhere: the user is asked for one.
+    if (name.trim().isEmpty())
+    {
+        Dialogs::Get().ShowMessage (Dialogs::Icon::Warning, "Rigwright III", "A preset name cannot be empty.\nPlease enter a name.", {});
+        if (done)
+            done (OpResult { OPERATION_CANCELLED, {}, {} });
+        return;
+    }
     if (Start (m_opSetPresetName, std::move (done)))
         m_opSetPresetName.m_text = name;
 }

@@ -451,10 +451,17 @@ void Vort3ComponentComm::PollWatchedBlocks()
 {
     if (! m_watched.IsSupported())
         return;
+    // Every block of the set is asked, those added through the set itself (a page's
+    // controls) too; a block no longer in the set is not asked, nor brought back.
+    std::vector<int16_t> ids;
     for (const auto id : m_watchedOrder)
+        if (m_watched.Find (id) != nullptr)
+            ids.push_back (id);
+    for (int i = 0; i < m_watched.GetNumEntries(); ++i)
+        if (const auto id = m_watched.GetIdAt (i); std::find (ids.begin(), ids.end(), id) == ids.end())
+            ids.push_back (id);
+    for (const auto id : ids)
     {
-        if (m_watched.Find (id) == nullptr)
-            continue; // no longer watched: a poll must not bring it back
         auto& request = m_watched.FindOrAdd (id).request;
         if (! request.MaySend())
             continue;

@@ -41,6 +41,8 @@ public:
     virtual bool IsSupported() { return true; }
 
     int GetNumEntries() const { return (int) m_entries.size(); }
+    /** The id of the entry at the index (0 to GetNumEntries() - 1), in the order added. */
+    int16_t GetIdAt (int index) const { return m_entries[(size_t) index]->objectId; }
     const OBJECT_STATE* Find (int16_t id) const;
 
 protected:

@@ -2,6 +2,7 @@
 #include "editor/block/PanelParamSet.h"
 
 #include "core/Clock.h"
+#include "core/Dialogs.h"
 #include "device/family/BlockIds.h"
 #include "editor/block/EditorPageLayoutReader.h"
 #include "editor/block/ModifierDialog.h"
@@ -24,6 +25,7 @@
 #include "widgets/VEXLLabelComponent.h"
 #include "widgets/VEXLPaintedDropDown.h"
 #include "widgets/VEXLSliderComponent.h"
+#include "widgets/VortaneReadout.h"
 
 #include <array>
 #include <cmath>
@@ -307,18 +309,44 @@ void SequencerDialog::OnControlChange (VEXLEffectParam& control)
     else if (p == kValueAllParam)
     {
         if (code == PCC_TEXT_ENTRY)
-        {
-            // Kept in the editor as a fraction: "Set All" sends it to every stage.
-            PARAM_VALUE stored;
-            stored.effectId = m_blockId;
-            stored.paramId = (uint16_t) p;
-            stored.floatValue = std::isfinite (set.value) ? set.value / 100.0f : 0.0f;
-            if (m_effects != nullptr)
-                m_effects->StoreParamValue (ChannelOf (m_blockId), stored);
-        }
+            TakeValueForAll (control);
     }
     else if (! IsEditorSide (p))
         Send (set, coalesce);
+}
+
+void SequencerDialog::TakeValueForAll (VEXLEffectParam& control)
+{
+    auto* readout = dynamic_cast<VortaneReadout*> (GetControlComponent (&control));
+    if (readout == nullptr)
+        return;
+    PARAM_VALUE stored;
+    stored.effectId = m_blockId;
+    stored.paramId = (uint16_t) kValueAllParam;
+    const bool held = m_effects != nullptr && m_effects->FindParameter (m_blockId, kValueAllParam, ChannelOf (m_blockId), stored);
+    float value = 0.0f;
+    // In the stages' own unit (0.00 to 1.00, as their sliders read), so what is typed is
+    // what every stage gets; anything else is refused rather than sent scaled or clipped.
+    if (! ParseValueForAll (readout->GetText(), value))
+    {
+        readout->SetText (juce::String (held ? stored.floatValue : 0.0f, 2));
+        Dialogs::Get().ShowMessage (Dialogs::Icon::Warning, "Set All", kValueForAllRefused, {});
+        return;
+    }
+    stored.floatValue = value;
+    readout->SetText (juce::String (value, 2));
+    if (m_effects != nullptr)
+        m_effects->StoreParamValue (ChannelOf (m_blockId), stored);
+}
+
+bool SequencerDialog::ParseValueForAll (const juce::String& text, float& value)
+{
+    const auto t = text.trim();
+    if (t.isEmpty() || ! t.containsOnly ("0123456789.") || t.indexOfChar ('.') != t.lastIndexOfChar ('.')
+        || ! t.containsAnyOf ("0123456789"))
+        return false;
+    value = t.getFloatValue();
+    return std::isfinite (value) && value >= 0.0f && value <= 1.0f;
 }
 
 void SequencerDialog::SetAll()

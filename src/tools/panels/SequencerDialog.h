@@ -37,6 +37,7 @@ public:
     static constexpr int kSetAllParam = 0xFFF8, kValueAllParam = 0xFFF9, kGridParam = 0xFFFA;
     static constexpr juce::uint32 kModifierTimeoutMs = 3000;
     static constexpr juce::uint32 kGridShade = 0xff393939;
+    static constexpr const char* kValueForAllRefused = "Set All takes a value from 0.00 to 1.00, as the stages show it.";
 
     struct SERVICES
     {
@@ -58,6 +59,8 @@ public:
     const std::vector<std::unique_ptr<VEXLEffectParam>>& GetControls() const { return m_controls; }
     VEXLEffectParam* FindControl (int paramId) const;
     VEXLDrawableButton* GetCloseButton() const { return m_closeButton.get(); }
+    /** Reads a value typed for Set All: a plain number from 0 to 1, the stages' unit. */
+    static bool ParseValueForAll (const juce::String& text, float& value);
     juce::Rectangle<int> GetDialogRect() const { return m_dialogRect; }
     /** The modifier editor's title for a parameter of the edited block. */
     juce::String ModifierTitle (int paramId) const;
@@ -91,6 +94,8 @@ private:
     void OnControlChange (VEXLEffectParam& control);
     void Send (const PARAM_SET& set, bool coalesce);
     void SetAll();
+    /** Keeps the value typed into Set All's box, or refuses it with a message. */
+    void TakeValueForAll (VEXLEffectParam& control);
     void ApplyGridHighlight (int every);
     void ShowModifierEditor (VEXLEffectParam& control);
     void ShowContextMenu (VEXLEffectParam& control);

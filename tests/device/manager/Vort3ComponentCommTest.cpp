@@ -327,6 +327,27 @@ TEST (Vort3ComponentComm, ARemovedWatchedBlockIsNoLongerPolledAndComesBackOnlyOn
     panel.CancelPendingRequests();
 }
 
+// Issue 113: only blocks watched through AddWatchedBlock were polled, so a page whose
+// controls put their blocks into the set never heard that the device changed them (the
+// block editor kept the old preset's values after a preset load).
+TEST (Vort3ComponentComm, BlocksPutIntoTheSetDirectlyArePolledToo)
+{
+    PanelRig r;
+    auto& panel = r.MakePanel();
+    r.rig.emulator.InjectFault (EMULATOR_FAULT_SILENCE, -1);
+    panel.AddWatchedBlock ((int16_t) kAmp);
+    panel.GetWatchedBlocks().FindOrAdd ((int16_t) (kAmp + 1));
+    panel.GetWatchedBlocks().FindOrAdd ((int16_t) kAmp); // already ordered: asked once
+    panel.PollWatchedBlocks();
+    EXPECT_EQ (panel.GetNumPending(), 2);
+    panel.GetWatchedBlocks().Remove ((int16_t) (kAmp + 1));
+    r.rig.clock->Advance (3001);
+    panel.PollWatchedBlocks();
+    EXPECT_EQ (panel.GetNumPending(), 3) << "a block taken out is not asked again";
+    EXPECT_EQ (panel.GetWatchedBlocks().Find ((int16_t) (kAmp + 1)), nullptr);
+    panel.CancelPendingRequests();
+}
+
 TEST (Vort3ComponentComm, BlockStateReplyIsStoredBeforeTheHook)
 {
     PanelRig r;

@@ -14,6 +14,7 @@
 #include "support/MouseEvents.h"
 #include "support/OffscreenRendering.h"
 #include "support/PanelRig.h"
+#include "support/ScriptedDialogs.h"
 #include "support/ScriptedPopupMenus.h"
 #include "support/WidgetGestures.h"
 #include "widgets/VEXLLabelComponent.h"
@@ -228,16 +229,19 @@ TEST_F (SequencerOnEmulator, GridHighlightShadesEveryNthStage)
     EXPECT_TRUE (panels.Received (9).empty()) << "the highlight is the editor's";
 }
 
+// Issue 113: the value was read as a percent while the stages read 0-1, so "0.40" set
+// every stage to 0.00. It is now in the stages' unit.
 TEST_F (SequencerOnEmulator, SetAllSendsTheTypedValueToEveryStageAsSeparateUndoSteps)
 {
     Open();
     ReadValues();
     auto* readout = dynamic_cast<VortaneReadout*> (GetControlComponent (dialog->FindControl (SequencerDialog::kValueAllParam)));
     ASSERT_NE (readout, nullptr);
-    readout->GetEditorLabel().setText ("50", juce::sendNotificationSync);
+    readout->GetEditorLabel().setText ("0.40", juce::sendNotificationSync);
     PARAM_VALUE stored;
     ASSERT_TRUE (DispatchUntil ([&] { return panels.effects.FindParameter (2, SequencerDialog::kValueAllParam, 0, stored); }));
-    EXPECT_FLOAT_EQ (stored.floatValue, 0.5f);
+    EXPECT_FLOAT_EQ (stored.floatValue, 0.4f);
+    EXPECT_EQ (readout->GetText(), "0.40");
     Settle();
     EXPECT_TRUE (panels.Received (9).empty()) << "typing the value sends nothing";
     const auto before = dialog->GetUndoManager().getNumActionsInCurrentTransaction();
@@ -255,7 +259,7 @@ TEST_F (SequencerOnEmulator, SetAllSendsTheTypedValueToEveryStageAsSeparateUndoS
     {
         EXPECT_EQ (sets[(size_t) k].effectId, 2);
         EXPECT_EQ (sets[(size_t) k].paramId, 38 + k);
-        EXPECT_FLOAT_EQ (PanelRig::FloatOf (sets[(size_t) k]), 0.5f);
+        EXPECT_FLOAT_EQ (PanelRig::FloatOf (sets[(size_t) k]), 0.4f);
     }
     int steps = 0;
     while (dialog->GetUndoManager().canUndo() && steps < 40)
@@ -264,6 +268,46 @@ TEST_F (SequencerOnEmulator, SetAllSendsTheTypedValueToEveryStageAsSeparateUndoS
         ++steps;
     }
     EXPECT_EQ (steps, 32);
+}
+
+// Issue 113: a value outside the stages' range is refused with a message; the value kept
+// before stays, and Set All sends it.
+TEST_F (SequencerOnEmulator, SetAllRefusesAValueOutsideTheStagesRange)
+{
+    ScriptedDialogs dialogs;
+    Open();
+    ReadValues();
+    auto* readout = dynamic_cast<VortaneReadout*> (GetControlComponent (dialog->FindControl (SequencerDialog::kValueAllParam)));
+    ASSERT_NE (readout, nullptr);
+    readout->GetEditorLabel().setText ("0.25", juce::sendNotificationSync);
+    PARAM_VALUE kept;
+    ASSERT_TRUE (DispatchUntil ([&] { return panels.effects.FindParameter (2, SequencerDialog::kValueAllParam, 0, kept); }));
+    for (const char* typed : { "40", "1.5", "-0.2", "0.4.1", ".", "abc" })
+    {
+        SCOPED_TRACE (typed);
+        const auto shown = dialogs.GetShown().size();
+        readout->GetEditorLabel().setText (typed, juce::sendNotificationSync);
+        ASSERT_TRUE (DispatchUntil ([&] { return dialogs.GetShown().size() > shown; }));
+        EXPECT_EQ (dialogs.GetShown().size(), shown + 1);
+        EXPECT_EQ (dialogs.GetShown().back().text, SequencerDialog::kValueForAllRefused);
+        PARAM_VALUE stored;
+        ASSERT_TRUE (panels.effects.FindParameter (2, SequencerDialog::kValueAllParam, 0, stored));
+        EXPECT_FLOAT_EQ (stored.floatValue, 0.25f);
+        EXPECT_EQ (readout->GetText(), "0.25") << "the box shows the value kept";
+    }
+    for (const auto& [typed, value] : { std::pair { "0", 0.0f }, std::pair { "1", 1.0f }, std::pair { ".5", 0.5f }, std::pair { " 0.75 ", 0.75f } })
+    {
+        float parsed = -1.0f;
+        EXPECT_TRUE (SequencerDialog::ParseValueForAll (typed, parsed)) << typed;
+        EXPECT_FLOAT_EQ (parsed, value) << typed;
+    }
+    dialog->FindControl (SequencerDialog::kSetAllParam)->SendParamChange (PCC_VALUE, true, 0);
+    ASSERT_TRUE (WaitFor ([this] {
+        dialog->ProcessReplies();
+        return panels.Received (9).size() >= 32u;
+    }));
+    for (const auto& set : panels.Received (9))
+        EXPECT_FLOAT_EQ (PanelRig::FloatOf (set), 0.25f);
 }
 
 TEST_F (SequencerOnEmulator, ThePollSkipsTheEditorsOwnParameters)
