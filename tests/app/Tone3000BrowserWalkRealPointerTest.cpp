@@ -62,19 +62,16 @@ TEST_F (Tone3000BrowserWalkRealPointer, FromTheToolsMenuOnTheHostSettingsSignInS
     auto& settings = *services->m_globalConfiguration;
     settings.m_tone3000Host = peer->Url();
     settings.m_tone3000WebSite = peer->Url();
-    // A menu item taken is not always seen to open its window on a loaded machine (as with
-    // the Firmlet walks): a person chooses it again.
     Tone3000WindowSlot* slot = nullptr;
     const auto shown = [&] {
         slot = tools->GetTone3000Window();
         return slot != nullptr && slot->GetComponent()->isShowing() && slot->GetComponent()->getPeer() != nullptr;
     };
-    for (int attempt = 0; attempt < 3 && ! shown(); ++attempt)
-    {
-        ASSERT_TRUE (ChooseFromMenu ("Tools", "TONE3000 Browser", [&] { return services->m_commandTarget->IsDeviceIdle(); }));
-        DispatchUntil (shown, 15000);
-    }
-    ASSERT_TRUE (shown());
+    // Chosen once the start-up read is over: a command chosen in an idle moment between its
+    // operations is dropped when the next one begins before the command arrives.
+    ASSERT_TRUE (DispatchUntil ([&] { return IsStartUpReadOver(); }));
+    ASSERT_TRUE (ChooseFromMenu ("Tools", "TONE3000 Browser", [&] { return IsStartUpReadOver(); }));
+    ASSERT_TRUE (DispatchUntil (shown));
     auto& browser = *slot->GetComponent();
     auto& view = slot->GetView();
     EXPECT_EQ (view.GetClient().getBaseUrl(), peer->Url()) << "the host comes from the settings";
