@@ -1,5 +1,6 @@
 #include "skin/VexlLookAndFeel.h"
 
+#include "skin/FocusedCaret.h"
 #include "skin/RackholdMenuBarModel.h"
 #include "skin/SkinManager.h"
 #include "skin/SkinRectangle.h"
@@ -263,6 +264,11 @@ void VexlLookAndFeel::WindowProperties::drawOutline (juce::Graphics& g, int widt
 std::unique_ptr<juce::FocusOutline> VexlLookAndFeel::createFocusOutlineForComponent (juce::Component&)
 {
     return std::make_unique<juce::FocusOutline> (std::make_unique<WindowProperties>());
+}
+
+juce::CaretComponent* VexlLookAndFeel::createCaretComponent (juce::Component* keyFocusOwner)
+{
+    return new FocusedCaret (keyFocusOwner);
 }
 
 juce::MouseCursor VexlLookAndFeel::getMouseCursorFor (juce::Component& component)

@@ -102,6 +102,8 @@ public:
     };
 
     std::unique_ptr<juce::FocusOutline> createFocusOutlineForComponent (juce::Component&) override;
+    /** A caret that blinks only while its editor has the keys (FocusedCaret). */
+    juce::CaretComponent* createCaretComponent (juce::Component* keyFocusOwner) override;
     juce::MouseCursor getMouseCursorFor (juce::Component&) override;
 
     juce::Font getAlertWindowMessageFont() override;

@@ -6,7 +6,35 @@ VEXLProgressBar::VEXLProgressBar() : juce::ProgressBar (m_progress) {}
 
 VEXLProgressBar::~VEXLProgressBar()
 {
+    m_frames.reset();
     m_copier.cancelPendingUpdate();
+}
+
+juce::Timer& VEXLProgressBar::FrameworkStep()
+{
+    // The framework's bar keeps its step in a private timer base; a C-style cast is the
+    // language's one conversion to an inaccessible base.
+    return (juce::Timer&) static_cast<juce::ProgressBar&> (*this);
+}
+
+void VEXLProgressBar::visibilityChanged()
+{
+    FrameworkStep().stopTimer();
+    if (! isVisible())
+        m_frames.reset();
+    else if (m_frames == nullptr)
+        m_frames = std::make_unique<juce::VBlankAttachment> (this, [this] { OnFrame (juce::Time::getMillisecondCounter()); });
+}
+
+void VEXLProgressBar::OnFrame (uint32_t nowMs)
+{
+    if (! isShowing())
+        return;
+    if (m_stepped && nowMs - m_lastStep < kStepMs)
+        return;
+    m_stepped = true;
+    m_lastStep = nowMs;
+    FrameworkStep().timerCallback();
 }
 
 void VEXLProgressBar::SetProgressFromAnyThread (double progress)

@@ -14,7 +14,8 @@ struct VEXLProgressValue
 };
 
 /** The framework's progress bar, zoomed with the skin, with a text shown on the bar or in
-    a label of its own. Lives on the message thread; a worker reports progress through
+    a label of its own. It moves and animates only while it is on screen, on the window's
+    frame callbacks. Lives on the message thread; a worker reports progress through
     SetProgressFromAnyThread, which the message thread then copies into the value it shows. */
 class VEXLProgressBar : public VEXLProgressValue, public juce::ProgressBar, public VEXLResizableComponent
 {
@@ -32,7 +33,19 @@ public:
 
     void Rescale (bool applyTransform) override;
 
+    /** One frame callback at `nowMs`: steps the bar's animation when it shows. For tests. */
+    void OnFrame (uint32_t nowMs);
+
+    /** Keeps the framework's own timer off: it would run for as long as the bar's own flag
+        says visible, inside a closed dialog too (30 wake-ups a second). */
+    void visibilityChanged() override;
+
 private:
+    // The framework steps its bar every 30 ms.
+    static constexpr uint32_t kStepMs = 30;
+
+    juce::Timer& FrameworkStep();
+
     // Copies a pending value across when one was set: nothing wakes while no worker reports,
     // so an idle bar costs nothing.
     struct Copier : juce::AsyncUpdater
@@ -49,6 +62,11 @@ private:
     std::unique_ptr<VEXLLabelComponent> m_textLabel;
     juce::String m_text;
     Copier m_copier { *this };
+    uint32_t m_lastStep = 0;
+    bool m_stepped = false;
+    // The frame callbacks wake the message thread anyway: stepping on them costs no wake-up.
+    // Held while the bar's own flag is visible.
+    std::unique_ptr<juce::VBlankAttachment> m_frames;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (VEXLProgressBar)
 };

@@ -1,5 +1,6 @@
 #include "widgets/VEXLProgressBar.h"
 
+#include "support/DesktopTestWindow.h"
 #include "support/DispatchUntil.h"
 #include "support/OffscreenRendering.h"
 
@@ -67,4 +68,48 @@ TEST (VEXLProgressBar, ZoomIsATransformAndTheBoundsStay)
     EXPECT_TRUE (bar->getTransform() == juce::AffineTransform::scale (1.5f));
     EXPECT_EQ (bar->getBounds(), juce::Rectangle<int> (10, 10, 160, 20));
     EXPECT_EQ (bar->GetOriginalBounds(), juce::Rectangle<int> (10, 10, 160, 20));
+}
+
+namespace
+{
+// Two bars in one window on the desktop, each visible by its own flag: one in a shown
+// panel, one in a closed dialog.
+struct TwoBars final : juce::Component
+{
+    TwoBars()
+    {
+        for (auto* holder : { &shown, &closed })
+        {
+            holder->setBounds (0, 0, 160, 20);
+            addChildComponent (*holder);
+        }
+        shown.setVisible (true);
+        shown.addAndMakeVisible (*inShown);
+        closed.addAndMakeVisible (*inClosed);
+    }
+
+    juce::Component shown, closed;
+    std::unique_ptr<VEXLProgressBar> inShown = MakeBar(), inClosed = MakeBar();
+};
+} // namespace
+
+// The framework's bar ran its 30 ms timer for as long as its own flag said visible: the
+// scan dialog's bar woke the idle editor 33 times a second while the dialog was closed.
+TEST (VEXLProgressBar, MovesOnlyWhileOnScreen)
+{
+    if (! lfrender::HasDisplay())
+        GTEST_SKIP() << "needs a display (scripts/test runs under Xvfb)";
+    DesktopTestWindow<TwoBars> window (160, 20);
+    auto& bars = window.content;
+    const auto empty = lfrender::Render (*MakeBar());
+    const auto moved = [&] (VEXLProgressBar& bar) {
+        return ! lfrender::SamePixels (lfrender::Render (bar), empty, empty.getBounds());
+    };
+    bars.inShown->m_progress = bars.inClosed->m_progress = 0.75;
+
+    ASSERT_TRUE (DispatchUntil ([&] { return moved (*bars.inShown); })) << "the shown bar follows its value";
+    EXPECT_FALSE (moved (*bars.inClosed)) << "the bar of the closed dialog stayed still";
+
+    bars.closed.setVisible (true);
+    EXPECT_TRUE (DispatchUntil ([&] { return moved (*bars.inClosed); })) << "and moves once its dialog shows";
 }

@@ -5,6 +5,8 @@
 #include "device/link/SysExMessageWalker.h"
 #include "device/link/SysExUtils.h"
 
+#include "../../librarian/BenchTiming.h"
+
 #include <benchmark/benchmark.h>
 #include <juce_events/juce_events.h>
 
@@ -174,28 +176,14 @@ static void BM_TransportAgainstPortBackend (benchmark::State& state)
 }
 BENCHMARK (BM_TransportAgainstPortBackend)->Unit (benchmark::kMillisecond)->UseRealTime()->Iterations (1);
 
-// The step of the application's own message loop (runDispatchLoop): it sleeps until a
-// message is posted and dispatches it. JUCE's runDispatchLoopUntil would instead nap a
-// millisecond whenever the queue is empty, which is not what the application does.
-namespace juce
-{
-bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
-}
-
 namespace
 {
-// The bank as the sender plays it, the message loop running beside it as in the
-// application, and its state polled as the device manager's thread does.
+// The bank as the device manager's threads play it: loaded, started, and slept on until
+// the sender tells of its end. It steps on its own thread, woken by each reply.
 double SendBankThroughSender (Rig& rig, const juce::MemoryBlock& bank, benchmark::State& state)
 {
-    auto& sender = rig.transport.GetMultiMsgTimer();
     const auto start = std::chrono::steady_clock::now();
-    sender.SetData (bank.getData(), (int) bank.getSize(), 0x10);
-    sender.Start (1);
-    while (sender.GetState() == MULTI_MSG_RUNNING)
-        if (! juce::dispatchNextMessageOnSystemQueue (true))
-            std::this_thread::sleep_for (std::chrono::microseconds (200));
-    if (sender.GetState() != MULTI_MSG_ALL_SENT)
+    if (! benchtiming::SendAlone (rig.transport.GetMultiMsgTimer(), bank))
         state.SkipWithError ("the bank was not sent whole");
     return SecondsSince (start);
 }
@@ -215,9 +203,9 @@ double SendBankInLockstep (RawPort& port, const juce::MemoryBlock& bank)
 }
 } // namespace
 
-// Goal: "ratio" (the sender's time over the lockstep baseline's) at most 1.3. The
+// Goal: "ratio" (the sender's time over the lockstep baseline's) at most 1.1. The
 // emulator acknowledges at once, so the sender's own cost shows; both go to the same
-// emulator in turns and the median of the turns' ratios is taken.
+// emulator in turns of alternating order and the median of the turns' ratios is taken.
 static void BM_SendPresetBank512AgainstLockstep (benchmark::State& state)
 {
     constexpr int kTurns = 21;
@@ -228,8 +216,16 @@ static void BM_SendPresetBank512AgainstLockstep (benchmark::State& state)
     for (auto _ : state)
         for (int turn = 0; turn < kTurns; ++turn)
         {
-            lockstepTimes.push_back (SendBankInLockstep (port, bank));
-            senderTimes.push_back (SendBankThroughSender (rig, bank, state));
+            if (turn % 2 == 0)
+            {
+                lockstepTimes.push_back (SendBankInLockstep (port, bank));
+                senderTimes.push_back (SendBankThroughSender (rig, bank, state));
+            }
+            else
+            {
+                senderTimes.push_back (SendBankThroughSender (rig, bank, state));
+                lockstepTimes.push_back (SendBankInLockstep (port, bank));
+            }
             ratios.push_back (senderTimes.back() / lockstepTimes.back());
         }
     // The ratio of each turn's pair, sent back to back, then their median: the load of a

@@ -33,6 +33,7 @@ private:
         s.skin = skin;
         s.device = device;
         s.presetPicker = std::move (presetPicker);
+        s.searchWhenShown = true;
         return s;
     }
 

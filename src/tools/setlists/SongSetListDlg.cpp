@@ -77,7 +77,7 @@ SongSetListDlg::SongSetListDlg (const SERVICES& services, const VORT3_COMM_SERVI
     m_setListTable.setBounds (kSetListTableBounds);
     addAndMakeVisible (m_setListTable);
 
-    m_widgets = std::make_unique<SongSetListWidgets> (services.skin, *this, this, this, this);
+    m_widgets = std::make_unique<SongSetListWidgets> (services.skin, *this, this, this, this, ! services.searchWhenShown);
     for (auto& row : m_widgets->rows)
         if (row.scene != nullptr)
             row.scene->SetPickerOwner (this);
@@ -112,6 +112,13 @@ void SongSetListDlg::ShowDialog (uint8_t model)
     JUCE_ASSERT_MESSAGE_THREAD
     GetCodec().SetModel (model);
     m_exportSongs = m_exportSetLists = false;
+    if (m_widgets->search == nullptr)
+    {
+        // Below the dialog's own song picker, as if made with the other widgets.
+        m_widgets->MakeSearch (*this, this, m_ownPicker != nullptr ? getIndexOfChildComponent (m_ownPicker.get()) : -1);
+        if (m_widgets->search != nullptr)
+            m_widgets->search->setEnabled (m_controlsEnabled);
+    }
     setVisible (true);
     toFront (false);
     m_songsTable.updateContent();

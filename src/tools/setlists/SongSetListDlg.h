@@ -59,6 +59,9 @@ public:
         EditorPicker* songPicker = nullptr;
         /** Makes the thread of one job; by default a SongSetListThread on this transport. */
         std::function<std::unique_ptr<SongSetListThread> (const DEVICE_INFO&)> makeThread;
+        /** The song search field is made when the dialog first shows: a text field keeps
+            the framework's pointer watch (ten wake-ups a second) running while it lives. */
+        bool searchWhenShown = false;
     };
 
     SongSetListDlg (const SERVICES& services, const VORT3_COMM_SERVICES& comm);

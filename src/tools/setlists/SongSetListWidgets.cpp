@@ -95,7 +95,7 @@ std::unique_ptr<VEXLLine> MakeLine (const SkinManager* skin, const juce::XmlElem
 } // namespace
 
 SongSetListWidgets::SongSetListWidgets (const SkinManager* skin, juce::Component& parent, juce::ChangeListener* changes,
-                                        juce::Button::Listener* buttons, juce::TextEditor::Listener* text)
+                                        juce::Button::Listener* buttons, juce::TextEditor::Listener* text, bool searchNow)
 {
     const auto* root = skin != nullptr ? skin->GetSkinXml() : nullptr;
     const auto* section = root != nullptr ? root->getChildByName ("SongSetListDlg") : nullptr;
@@ -203,20 +203,13 @@ SongSetListWidgets::SongSetListWidgets (const SkinManager* skin, juce::Component
         {
             VEXLLabelComponent::PROPERTIES look;
             VEXLLabelComponent::ReadSkinProperties (skin, e, &look);
-            search = std::make_unique<juce::TextEditor> ("editSearch");
-            search->setBounds (look.bounds + at);
-            search->setFont (look.font);
-            search->setColour (juce::TextEditor::backgroundColourId,
-                               juce::Colour (ParseSkinColour (e->getStringAttribute ("normalBgColor", "ffffffff"))));
-            search->setColour (juce::TextEditor::textColourId,
-                               juce::Colour (ParseSkinColour (e->getStringAttribute ("normalTextColor", "ff1a1a1a"))));
-            search->setColour (juce::TextEditor::outlineColourId, juce::Colour (kEditOutline));
-            search->setColour (juce::TextEditor::focusedOutlineColourId, juce::Colour (0x66000000));
-            search->setIndents (4, 6);
-            search->setTextToShowWhenEmpty ("song search", juce::Colour (0x66000000));
-            search->setEscapeAndReturnKeysConsumed (false);
-            search->addListener (text);
-            parent.addAndMakeVisible (*search);
+            m_searchLook.valid = true;
+            m_searchLook.bounds = look.bounds + at;
+            m_searchLook.font = look.font;
+            m_searchLook.background = juce::Colour (ParseSkinColour (e->getStringAttribute ("normalBgColor", "ffffffff")));
+            m_searchLook.text = juce::Colour (ParseSkinColour (e->getStringAttribute ("normalTextColor", "ff1a1a1a")));
+            if (searchNow)
+                MakeSearch (parent, text);
         }
     }
 
@@ -305,6 +298,24 @@ SongSetListWidgets::SongSetListWidgets (const SkinManager* skin, juce::Component
 }
 
 SongSetListWidgets::~SongSetListWidgets() = default;
+
+void SongSetListWidgets::MakeSearch (juce::Component& parent, juce::TextEditor::Listener* text, int zOrder)
+{
+    if (! m_searchLook.valid || search != nullptr)
+        return;
+    search = std::make_unique<juce::TextEditor> ("editSearch");
+    search->setBounds (m_searchLook.bounds);
+    search->setFont (m_searchLook.font);
+    search->setColour (juce::TextEditor::backgroundColourId, m_searchLook.background);
+    search->setColour (juce::TextEditor::textColourId, m_searchLook.text);
+    search->setColour (juce::TextEditor::outlineColourId, juce::Colour (kEditOutline));
+    search->setColour (juce::TextEditor::focusedOutlineColourId, juce::Colour (0x66000000));
+    search->setIndents (4, 6);
+    search->setTextToShowWhenEmpty ("song search", juce::Colour (0x66000000));
+    search->setEscapeAndReturnKeysConsumed (false);
+    search->addListener (text);
+    parent.addAndMakeVisible (*search, zOrder);
+}
 
 bool SongSetListWidgets::IsEditingText() const
 {

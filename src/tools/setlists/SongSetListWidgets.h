@@ -35,9 +35,14 @@ struct SongSetListWidgets
     static constexpr int kRowPitch = 58;
     static const juce::Point<int> kPanelOffset;
 
+    /** Without `searchNow` the song search field waits for MakeSearch. */
     SongSetListWidgets (const SkinManager* skin, juce::Component& parent, juce::ChangeListener* changes,
-                        juce::Button::Listener* buttons, juce::TextEditor::Listener* text);
+                        juce::Button::Listener* buttons, juce::TextEditor::Listener* text, bool searchNow = true);
     ~SongSetListWidgets();
+
+    /** Makes the song search field in `parent` at `zOrder` (-1: on top) when the skin has
+        one and it is not made yet. */
+    void MakeSearch (juce::Component& parent, juce::TextEditor::Listener* text, int zOrder = -1);
 
     /** A child's text editor is open (Escape then belongs to it). */
     bool IsEditingText() const;
@@ -56,6 +61,15 @@ struct SongSetListWidgets
 
     std::unique_ptr<VEXLLabelComponent> headerArrow, songNumber, songName;
     std::array<SONG_SECTION_ROW, kSongSections> rows;
+
+private:
+    struct SEARCH_LOOK
+    {
+        bool valid = false;
+        juce::Rectangle<int> bounds;
+        juce::Font font;
+        juce::Colour background, text;
+    } m_searchLook;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SongSetListWidgets)
 };
