@@ -1,10 +1,12 @@
 #include "content/IrConverter.h"
 
+
 #include "content/AudioHeaderCheck.h"
 #include "content/CabData.h"
 #include "content/CabDump.h"
 #include "content/IrCipher.h"
 #include "content/IrFile.h"
+#include "core/WavWithoutBroadcastText.h"
 #include "device/link/DeviceProtocol.h"
 #include "device/link/SysExUtils.h"
 
@@ -198,7 +200,7 @@ bool IrConverter::LoadFromWav (std::unique_ptr<juce::InputStream> stream, IR_ITE
     item.loaded = false;
     std::unique_ptr<juce::AudioFormatReader> reader;
     if (stream != nullptr)
-        reader.reset (juce::WavAudioFormat().createReaderFor (stream.release(), true));
+        reader.reset (juce::WavAudioFormat().createReaderFor (WavWithoutBroadcastText (std::move (stream)).release(), true));
     if (reader == nullptr)
     {
         item.error = IR_ERROR_WAV_UNREADABLE;
