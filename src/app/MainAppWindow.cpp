@@ -315,14 +315,28 @@ void MainAppWindow::ShowFullScreen()
     LimitToDisplay();
     const auto& displays = juce::Desktop::getInstance().getDisplays();
     if (const auto* display = displays.getDisplayForRect (getScreenBounds()))
+    {
+        if (getBounds() != display->userArea)
+            m_placeBeforeFullScreen = getPosition();
         setBounds (display->userArea);
+    }
 }
 
 void MainAppWindow::ShowNormalSize()
 {
     JUCE_ASSERT_MESSAGE_THREAD
     LimitToDisplay();
-    setSize (m_defaultWidth, m_defaultHeight);
+    if (! m_placeBeforeFullScreen.has_value())
+    {
+        setSize (m_defaultWidth, m_defaultHeight);
+        return;
+    }
+    // Back where it was, kept on the display it is on.
+    juce::Rectangle<int> bounds { m_placeBeforeFullScreen->x, m_placeBeforeFullScreen->y, m_defaultWidth, m_defaultHeight };
+    m_placeBeforeFullScreen.reset();
+    if (const auto* display = juce::Desktop::getInstance().getDisplays().getDisplayForRect (getScreenBounds()))
+        bounds = bounds.constrainedWithin (display->userArea);
+    setBounds (bounds);
 }
 
 int MainAppWindow::GetNotification() const

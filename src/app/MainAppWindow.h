@@ -11,6 +11,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <mutex>
+#include <optional>
 
 class SingletonContainer;
 class Era3GlobalConfiguration;
@@ -131,6 +132,8 @@ private:
     const VexlTitleBar* m_titleBar = nullptr; // the look-and-feel's, which outlives the window
     MainContentComponent* m_content = nullptr;
     int m_defaultWidth = 0, m_defaultHeight = 0;
+    // Where the window was before Full Screen took the display: Normal Size returns there.
+    std::optional<juce::Point<int>> m_placeBeforeFullScreen;
     MainWindowConstrainer m_constrainer { MainContentComponent::kWidth, MainContentComponent::kHeight };
     bool m_overlayVisible = false; // without a content overlay
 

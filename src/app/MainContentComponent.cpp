@@ -700,8 +700,24 @@ void MainContentComponent::ShowBubbleMessage (const juce::String& text, int dura
         component->setAlwaysOnTop (true);
         component->setColour (juce::BubbleComponent::backgroundColourId, juce::Colour (m_bubbleStyle.backgroundColour));
     }
+    bubble->ShowText (BubbleTarget(), message, durationMs);
+}
+
+juce::Rectangle<int> MainContentComponent::BubbleTarget()
+{
+    // Without a block the editor shows its overview: help and names down its left side,
+    // nothing right of them. A notice there covers nothing (from the content's top edge
+    // it hid the preset name for as long as it showed).
+    auto* editor = m_panels.blockEditor.get();
+    auto* area = editor != nullptr ? editor->GetComponent() : nullptr;
+    if (area != nullptr && area->isVisible() && editor->GetBlockId() <= 0)
+    {
+        const auto e = getLocalArea (area, area->getLocalBounds());
+        const int x = e.getX() + e.proportionOfWidth (0.6f);
+        return { x, e.getY() + e.proportionOfHeight (0.25f), e.getRight() - x - e.proportionOfWidth (0.02f), 1 };
+    }
     // Points down at the middle of the content's top edge.
-    bubble->ShowText ({ getX() + getWidth() / 2, 0, 1, 1 }, message, durationMs);
+    return { getX() + getWidth() / 2, 0, 1, 1 };
 }
 
 void MainContentComponent::ShowPauseRefused()

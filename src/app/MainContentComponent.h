@@ -89,6 +89,9 @@ public:
     // Messages -----------------------------------------------------------------------
     /** A negative duration means the skin's pop time. */
     void ShowBubbleMessage (const juce::String& text, int durationMs);
+    /** Where a notice points: over the free side of the block editor's overview while it
+        shows, else at the middle of the top edge. */
+    juce::Rectangle<int> BubbleTarget();
     /** Text 104: pausing is only possible from the home screen. */
     void ShowPauseRefused();
     void ToggleMetersWindow();

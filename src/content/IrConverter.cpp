@@ -5,6 +5,7 @@
 #include "content/CabDump.h"
 #include "content/IrCipher.h"
 #include "content/IrFile.h"
+#include "core/WavWithoutBroadcastText.h"
 #include "device/link/DeviceProtocol.h"
 #include "device/link/SysExUtils.h"
 
@@ -203,7 +204,7 @@ bool IrConverter::LoadFromWav (std::unique_ptr<juce::InputStream> stream, IR_ITE
         return false;
     }
     if (stream != nullptr)
-        reader.reset (juce::WavAudioFormat().createReaderFor (stream.release(), true));
+        reader.reset (juce::WavAudioFormat().createReaderFor (WavWithoutBroadcastText (std::move (stream)).release(), true));
     if (reader == nullptr)
     {
         item.error = IR_ERROR_WAV_UNREADABLE;

@@ -5,6 +5,7 @@
 #include "content/IrFile.h"
 #include "content/NamDumpCodec.h"
 #include "content/NamFileReader.h"
+#include "core/WavWithoutBroadcastText.h"
 #include "core/SkinArchive.h"
 #include "device/link/DeviceProtocol.h"
 #include "device/link/SysExUtils.h"
@@ -144,7 +145,8 @@ void ReadWavFile (const juce::File& file, int wavChannels, const BrowserEntrySin
     if (stream == nullptr || ! WavChannelsWithin (*stream, 2))
         return;
     juce::WavAudioFormat format;
-    std::unique_ptr<juce::AudioFormatReader> reader (format.createReaderFor (stream.release(), true));
+    std::unique_ptr<juce::AudioFormatReader> reader (
+        format.createReaderFor (WavWithoutBroadcastText (std::move (stream)).release(), true));
     if (reader == nullptr)
         return;
     const auto name = file.getFileNameWithoutExtension();

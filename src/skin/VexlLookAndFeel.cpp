@@ -1,6 +1,7 @@
 #include "skin/VexlLookAndFeel.h"
 
 #include "skin/FocusedCaret.h"
+#include "skin/MenuWindowTrail.h"
 #include "skin/RackholdMenuBarModel.h"
 #include "skin/SkinManager.h"
 #include "skin/SkinRectangle.h"
@@ -362,6 +363,8 @@ void VexlLookAndFeel::drawAlertBox (juce::Graphics& g, juce::AlertWindow& alert,
 }
 
 //==============================================================================
+void VexlLookAndFeel::preparePopupMenuWindow (juce::Component& newWindow) { MenuWindowTrail::Follow (newWindow); }
+
 void VexlLookAndFeel::drawPopupMenuBackground (juce::Graphics& g, int width, int height)
 {
     g.fillAll (findColour (juce::PopupMenu::backgroundColourId));

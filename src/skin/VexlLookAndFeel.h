@@ -123,6 +123,8 @@ public:
     juce::Image GetAlertIcon (juce::MessageBoxIconType type) const;
 
     void drawPopupMenuBackground (juce::Graphics&, int width, int height) override;
+    /** Each menu window repaints what it covered when it closes (MenuWindowTrail). */
+    void preparePopupMenuWindow (juce::Component& newWindow) override;
     void drawPopupMenuItem (juce::Graphics&, const juce::Rectangle<int>& area, bool isSeparator,
                             bool isActive, bool isHighlighted, bool isTicked, bool hasSubMenu,
                             const juce::String& text, const juce::String& shortcutKeyText,

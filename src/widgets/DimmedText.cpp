@@ -43,5 +43,10 @@ void DimmedText::DrawMasked (juce::Graphics& g, const juce::String& text, juce::
     const auto shift = GetTextWidth (font, first);
     area = area.withX (area.getX() + (wholePixels ? (float) juce::roundToInt (shift) : shift)).withWidth (area.getWidth());
     g.setColour (tail);
-    g.drawText (text.substring (m_charMaskIndex), area, justification, false);
+    auto rest = text.substring (m_charMaskIndex);
+    // A name shorter than the mask shows the room it leaves, a place for each character:
+    // with the mask on, a short name looked as it did with it off.
+    if (m_charMaskIndex > 0 && text.length() < m_charMaskIndex)
+        rest = juce::String::repeatedString ("_", m_charMaskIndex - text.length());
+    g.drawText (rest, area, justification, false);
 }

@@ -299,6 +299,10 @@ std::unique_ptr<VEXLPaintedButton> CreatePaintedButtonFromSkin (const SkinManage
     if (Flag (e, "fillOverGradient"))
         button->SetOverGradient (fillOver1, fillOver2);
     button->SetUseFocusRect (Flag (e, "useFocusRect"));
+    // The face's drawings (the snapshot button has no label, only its camera).
+    const auto drawing = [&] (const char* name) { return HasSkinValue (e, name) ? skin->GetDrawable (Text (e, name), false) : nullptr; };
+    if (auto* normal = drawing ("imageNormal"))
+        button->SetImages (normal, drawing ("imageDown"), drawing ("imageOver"), ParseSkinFloatRectangle (Text (e, "imageBounds")));
     if (HasSkinValue (e, "toolTip"))
         button->setTooltip (Text (e, "toolTip"));
     button->setWantsKeyboardFocus (wantsKeyboardFocus);
@@ -325,6 +329,8 @@ std::unique_ptr<VortaneReadout> CreateReadoutFromSkin (const SkinManager* skin, 
     if (overlay.isValid())
         readout->SetOverlayImage (overlay, Rect (e, "overlayBounds"));
     readout->SetMinimumHorizontalScale (Real (e, "minHorzScaling", 1.0));
+    // Where the Pedl's scribble strip ends: without it the mask button dimmed nothing.
+    readout->SetCharMask (Flag (e, "useCharMask"), e.getIntAttribute ("charMaskIndex"), Real (e, "charMaskAlpha", 1.0));
     return readout;
 }
 
@@ -337,6 +343,19 @@ std::unique_ptr<VEXLDrawableButton> CreateDrawableButtonFromSkin (const SkinMana
     if (skin == nullptr || element == nullptr)
         return nullptr;
     const auto& e = *element;
+    if (! HasSkinValue (e, "upImage") && HasSkinValue (e, "imageNormal"))
+    {
+        // Drawings rather than images (the control strip's steps and pickers): read as the
+        // button reads its own skin element, sized by the drawing when no bounds are given.
+        VEXLDrawableButton::PROPERTIES p;
+        VEXLDrawableButton::ReadSkinProperties (skin, &e, p);
+        auto button = VEXLDrawableButton::CreateFromProperties (p);
+        button->setName (name);
+        if (listener != nullptr)
+            button->addListener (listener);
+        button->SetAcceptedMouseButtons (true, acceptRightButton);
+        return button;
+    }
     const auto up = Image (*skin, e, "upImage");
     const auto over = Image (*skin, e, "overImage");
     const auto down = Image (*skin, e, "downImage");

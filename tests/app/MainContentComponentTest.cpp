@@ -423,7 +423,14 @@ TEST (MainContentComponent, BubbleTakesTheSkinsTimeFaceAndColoursScaledWithTheWi
     rig.content->ShowBubbleMessage ("Saved.", -1);
     ASSERT_EQ (bubble.shown, 1);
     EXPECT_EQ (bubble.duration, 3000) << "the skin's pop time";
-    EXPECT_EQ (bubble.target, juce::Rectangle<int> (640, 0, 1, 1)) << "the middle of the top edge";
+    // Issue 113: while the editor shows its overview the notice points at the overview's
+    // free right side; from the middle of the top edge it hid the preset name.
+    auto* editor = rig.content->GetPanels().blockEditor->GetComponent();
+    ASSERT_NE (editor, nullptr);
+    const auto area = rig.content->getLocalArea (editor, editor->getLocalBounds());
+    EXPECT_GE (bubble.target.getX(), area.getX() + area.getWidth() / 2) << "right of the overview's names";
+    EXPECT_GT (bubble.target.getY(), area.getY()) << "below the editor's top";
+    EXPECT_LE (bubble.target.getRight(), area.getRight());
     ASSERT_EQ (bubble.message.getNumAttributes(), 1);
     const auto& run = bubble.message.getAttribute (0);
     EXPECT_EQ (bubble.message.getText(), "Saved.");
@@ -451,7 +458,7 @@ TEST (MainContentComponent, ARefusedPauseShowsTextOneHundredFour)
     EXPECT_EQ (rig.bubble->duration, 3000);
 }
 
-TEST (MainContentComponent, BubblePointsAtTheTopEdgeAndHidesOnItsTime)
+TEST (MainContentComponent, BubbleStaysClearOfTheStripAndHidesOnItsTime)
 {
     SingletonContainer services;
     MainContentComponent content (nullptr, services);
@@ -461,7 +468,9 @@ TEST (MainContentComponent, BubblePointsAtTheTopEdgeAndHidesOnItsTime)
     content.ShowBubbleMessage ("A notice wide enough to see that the text runs past the framework's own width", 60);
     EXPECT_TRUE (bubble->isVisible());
     EXPECT_GT (bubble->getWidth(), 256) << "laid out wider than the framework's 256";
-    EXPECT_LE (bubble->getY() - 0, 40) << "below the top edge";
+    if (auto* strip = content.GetPanels().controlStrip->GetComponent())
+        EXPECT_FALSE (bubble->getBounds().intersects (strip->getBounds())) << "over the preset name (issue 113)";
+    EXPECT_TRUE (content.getLocalBounds().contains (bubble->getBounds())) << "inside the window";
     EXPECT_TRUE (DispatchUntil ([&] { return ! bubble->isVisible() || bubble->getAlpha() < 1.0f; }))
         << "goes after its time";
 }

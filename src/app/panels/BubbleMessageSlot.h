@@ -9,7 +9,8 @@
 class BubbleMessageSlot : public PanelSlot
 {
 public:
-    /** Points at target (main content coordinates), at most 640 wide; goes after
-        durationMs or a click, and is kept for the next text. */
+    /** Points at target (main content coordinates), at most 640 wide and no wider than
+        a target wider than a pixel; goes after durationMs or a click, and is kept for the
+        next text. */
     virtual void ShowText (juce::Rectangle<int> target, const juce::AttributedString& text, int durationMs) = 0;
 };

@@ -1,6 +1,7 @@
 #include "capture/engine/NamCaptureAudioSender.h"
 
 #include "content/AudioHeaderCheck.h"
+#include "core/WavWithoutBroadcastText.h"
 
 #include <juce_audio_formats/juce_audio_formats.h>
 
@@ -93,7 +94,7 @@ bool NamCaptureAudioSender::LoadAudio (std::unique_ptr<juce::InputStream> stream
         return fail (CANNOT_READ);
     juce::AudioFormatManager formats;
     formats.registerBasicFormats();
-    std::unique_ptr<juce::AudioFormatReader> reader (formats.createReaderFor (std::move (stream)));
+    std::unique_ptr<juce::AudioFormatReader> reader (formats.createReaderFor (WavWithoutBroadcastText (std::move (stream))));
     if (reader == nullptr)
         return fail (UNSUPPORTED_FORMAT);
     if (juce::roundToInt (reader->sampleRate) != kCaptureRate)

@@ -3,6 +3,7 @@
 #include "device/family/BlockIds.h"
 
 #include <cstring>
+#include <utility>
 
 namespace
 {
@@ -18,6 +19,24 @@ void CopyText (const juce::String& text, uint32_t* words, size_t bytes)
     std::memcpy (words, field, bytes);
 }
 
+// A block's short name fills 8 bytes and the tile adds " 1" to 8: the words a
+// guitarist reads on a unit's screen, never a longer name cut short.
+const std::pair<const char*, const char*> kShortNames[] = {
+    { "Compressor", "COMP" },        { "Graphic EQ", "GEQ" },          { "Parametric EQ", "PEQ" },
+    { "Amplifier", "AMP" },          { "Cabinet", "CAB" },             { "Multi Delay", "MDLY" },
+    { "Plex Delay", "PLEX" },        { "Flanger", "FLANGE" },          { "Rotary", "ROTARY" },
+    { "Wahwah", "WAH" },             { "Formant", "FORMNT" },          { "Tremolo / Panner", "TREM" },
+    { "Pitch Shifter", "PITCH" },    { "Enhancer", "ENHANC" },         { "Feedback Send", "FB SND" },
+    { "Feedback Return", "FB RTN" }, { "Vocoder", "VOCODR" },          { "Megatap Delay", "MEGTAP" },
+    { "Crossover", "XOVER" },        { "Gate / Expander", "GATE" },    { "Ring Modulator", "RINGMD" },
+    { "Multiband Compressor", "MBCOMP" }, { "Ten-Tap Delay", "10TAP" }, { "Resonator", "RESON" },
+    { "Volume / Pan", "VOL" },       { "Input USB", "IN USB" },        { "Realtime Analyzer", "RTA" },
+    { "Scene MIDI", "SCMIDI" },     { "Multiplexer", "MUX" },         { "IR Player", "IR" },
+    { "Foot Controller", "FOOT" },   { "Preset Pedl", "PEDL" },        { "Performance", "PERF" },        { "Timbrex", "TIMBRX" },
+    { "Dynamic Distortion", "DYNDST" }, { "NAM Player", "NAM" },       { "Controllers", "CTRL" },
+    { "IR Capture", "IR CAP" },      { "Modifier", "MOD" },
+};
+
 juce::String ShortNameOf (int blockId)
 {
     if (IsShunt ((uint16_t) blockId))
@@ -25,7 +44,11 @@ juce::String ShortNameOf (int blockId)
     juce::String type;
     if (! GetBlockTypeName ((uint16_t) blockId, type))
         return {};
-    return type.retainCharacters ("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789").toUpperCase().substring (0, 6);
+    for (const auto& [name, shortName] : kShortNames)
+        if (type == name)
+            return shortName;
+    // The rest fit as they are ("Drive", "Input 1", "Output 4").
+    return type.toUpperCase().substring (0, 8);
 }
 
 int InstanceOf (int blockId, int effectType)

@@ -55,6 +55,8 @@ ControlUnitContent::ControlUnitContent (const SERVICES& services)
     m_polls[kPollPresetsPerBank] = { 1, 67, true, {}, 0, 0.0f };
 
     m_bubble = std::make_unique<juce::BubbleMessageComponent> (150);
+    // Below the button it answers for: to its left it covered the snapshot button.
+    m_bubble->setAllowedPlacement (juce::BubbleComponent::below);
     BuildFromSkin();
 
     SetOriginalBounds (0, 0, kDesignWidth, kDesignHeight);

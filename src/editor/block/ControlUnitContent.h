@@ -158,6 +158,8 @@ protected:
         tick calls it 30 times a second and the texts rarely change. */
     void UpdateTextsIfChanged();
     void UpdateSceneButtons();
+    /** A scene button was clicked: it alone is lit from now on, and the device is asked. */
+    void ChooseScene (int scene);
     void UpdatePanelButtons();
     void UpdateCpu (float loadPercent);
     void BlinkTempoLed (uint32_t now);
@@ -189,6 +191,10 @@ protected:
     bool m_cpuShown = false; // and the load UpdateCpu last showed
     float m_cpuShownLoad = 0.0f;
     LastApplied<int> m_sceneLit;
+    // The scene button clicked last, lit until the device's status reaches its scene (or
+    // a while has passed); -1 when none waits. The status comes with the next poll.
+    int m_sceneAsked = -1;
+    uint32_t m_sceneAskedAt = 0;
     LastApplied<std::pair<int, bool>> m_panelLit; // the lit panel button, block info
     LastApplied<bool> m_lockShown;
     LastApplied<bool> m_tempoLedLit;

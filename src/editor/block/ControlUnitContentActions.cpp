@@ -85,10 +85,17 @@ void ControlUnitContent::OnWidgetChange (juce::ChangeBroadcaster* source)
         if (is (m_btnCpuInfo)) return ShowCpuInfo();
         for (const auto& [index, command] : kButtonCommands)
             if (is (m_buttons[(size_t) index]))
-                return Invoke (command);
+            {
+                Invoke (command);
+                // The click lit the button itself; it stays lit only while its panel shows
+                // (a command that opens nothing, or a window closed since, leaves it dark).
+                m_panelLit.Forget();
+                UpdatePanelButtons();
+                return;
+            }
         for (int i = 0; i < 8; ++i)
             if (is (m_buttons[(size_t) i]))
-                return Invoke (1109 + i);
+                return ChooseScene (i);
     }
     else if (code == PCC_CONTEXT_MENU && is (m_buttons[kSave]))
         ShowSaveMenu();
@@ -108,6 +115,17 @@ void ControlUnitContent::OnWidgetChange (juce::ChangeBroadcaster* source)
         if (is (m_labelInfoAmp1) || is (m_labelInfoAmp2)) return ToggleAmpInfoPopup();
         if (is (m_labelLogo)) return Invoke (2301);
     }
+}
+
+void ControlUnitContent::ChooseScene (int scene)
+{
+    // The clicked button lit itself; the one of the old scene goes out with it, not with
+    // the device's next status half a second later.
+    m_sceneAsked = scene;
+    m_sceneAskedAt = Clock::Get().Now();
+    m_sceneLit.Forget();
+    UpdateSceneButtons();
+    Invoke (1109 + scene);
 }
 
 void ControlUnitContent::ChangePresetFromText (const juce::String& text)

@@ -1,5 +1,6 @@
 #include "editor/block/ControlUnitContent.h"
 
+#include "core/Clock.h"
 #include "device/link/DeviceModelTables.h"
 #include "editor/block/AmpInfoPopup.h"
 #include "editor/block/ControlUnitContentText.h"
@@ -75,7 +76,16 @@ void ControlUnitContent::UpdateTexts()
 
 void ControlUnitContent::UpdateSceneButtons()
 {
-    const int scene = m_statusValid ? (int) (m_status.scene & 0xFFFF) : -1;
+    // A device that refuses the scene still shows its own once this has passed.
+    constexpr uint32_t kSceneAnswerMs = 2000;
+    int scene = m_statusValid ? (int) (m_status.scene & 0xFFFF) : -1;
+    if (m_sceneAsked >= 0)
+    {
+        if (scene == m_sceneAsked || ! m_statusValid || Clock::ElapsedSince (m_sceneAskedAt) > kSceneAnswerMs)
+            m_sceneAsked = -1;
+        else
+            scene = m_sceneAsked;
+    }
     if (! m_sceneLit.Changed (scene))
         return;
     for (int i = 0; i < 8; ++i)

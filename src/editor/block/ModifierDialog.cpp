@@ -108,6 +108,8 @@ void ModifierDialog::ReadSkin()
             {
                 m_title->setBounds (m_outer.withHeight (kTitleHeight));
                 m_title->setWantsKeyboardFocus (false);
+                // The title spans the bar the close button sits in: it would take the button's clicks.
+                m_title->setInterceptsMouseClicks (false, false);
                 addAndMakeVisible (*m_title);
             }
         }

@@ -427,13 +427,15 @@ void Vort3BlockComponent::PaintIcon (juce::Graphics& g, const PROPERTIES& style)
         return;
     const int m = juce::jmax (juce::jmax (style.borderWidth, style.borderWidthOver),
                               juce::jmax (style.borderWidthDown, style.borderWidthBypassed));
-    if (style.fontSet)
-    {
-        g.setFont (style.font);
-        g.setColour (juce::Colour (style.fontColor).withMultipliedAlpha (m_engaged ? 1.0f : 0.48f));
-    }
-    g.drawFittedText (juce::String (BlockStateWords::Instance (m_state) + 1), 0, 2 * m, getWidth(), getHeight() / 2 - m,
-                      juce::Justification::centred, 1, 1.0f);
+    // In the top right corner, inside the border: the icon's letters fill the middle of
+    // the tile and its colour bar the middle of the top, so a number centred above them
+    // was drawn over both.
+    const int side = juce::jmax (7, juce::roundToInt ((float) getHeight() * 0.25f));
+    const juce::Rectangle<int> corner (getWidth() - m - side - 1, m + 1, side, side);
+    auto font = style.fontSet ? style.font : juce::Font (juce::Font::getDefaultSansSerifFontName(), 12.0f, juce::Font::plain);
+    g.setFont (font.withHeight ((float) side));
+    g.setColour (juce::Colour (style.fontColor).withMultipliedAlpha (m_engaged ? 1.0f : 0.48f));
+    g.drawFittedText (juce::String (BlockStateWords::Instance (m_state) + 1), corner, juce::Justification::centred, 1, 1.0f);
 }
 
 void Vort3BlockComponent::paintButton (juce::Graphics& g, bool isMouseOver, bool isButtonDown)
