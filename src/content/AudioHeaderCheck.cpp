@@ -35,9 +35,10 @@ bool HoldsClaimedFrames (const juce::AudioFormatReader& reader)
     return reader.lengthInSamples <= streamBytes / frameBytes;
 }
 
-bool WavChannelsWithin (juce::InputStream& stream, int maxChannels)
+bool WavChunksFit (juce::InputStream& stream, int maxChannels)
 {
     const auto start = stream.getPosition();
+    const auto total = stream.getTotalLength();
     const auto atStart = [&] (bool within) {
         stream.setPosition (start);
         return within;
@@ -53,13 +54,13 @@ bool WavChannelsWithin (juce::InputStream& stream, int maxChannels)
     // Chunks are at least eight bytes, so the walk ends with the stream.
     for (;;)
     {
-        char id[4];
-        if (stream.read (id, 4) != 4)
+        char id[4], sizeBytes[4];
+        if (stream.read (id, 4) != 4 || stream.read (sizeBytes, 4) != 4)
             return atStart (true);
-        const auto size = (juce::uint32) stream.readInt();
-        if (stream.isExhausted())
-            return atStart (true);
+        const auto size = juce::ByteOrder::littleEndianInt (sizeBytes);
         const auto body = stream.getPosition();
+        if (total >= 0 && ! is (id, "data") && (juce::int64) size > total - body)
+            return atStart (false);
         if (is (id, "fmt "))
         {
             stream.skipNextBytes (2); // format tag
@@ -89,12 +90,10 @@ bool AiffChunksFit (juce::InputStream& stream)
         return atStart (true);
     for (;;)
     {
-        char id[4];
-        if (stream.read (id, 4) != 4)
+        char id[4], lengthBytes[4];
+        if (stream.read (id, 4) != 4 || stream.read (lengthBytes, 4) != 4)
             return atStart (true);
-        const auto length = (juce::int64) (juce::uint32) stream.readIntBigEndian();
-        if (stream.isExhausted())
-            return atStart (true);
+        const auto length = (juce::int64) juce::ByteOrder::bigEndianInt (lengthBytes);
         const auto body = stream.getPosition();
         if (! is (id, "SSND") && length > total - body)
             return atStart (false);

@@ -15,11 +15,13 @@ bool HasReadableAudioHeader (const juce::AudioFormatReader& reader, int maxChann
     length pass: their size says nothing of their frames. Any thread. */
 bool HoldsClaimedFrames (const juce::AudioFormatReader& reader);
 
-/** Whether every format chunk of a WAV stream names at most `maxChannels` channels, read
+/** Whether every format chunk of a WAV stream names at most `maxChannels` channels and its
+    chunks fit in it (all but the sound data, whose length HoldsClaimedFrames judges), read
     before the framework's reader is made: for thousands of channels its reader builds a
-    channel layout out of values its channel type does not have. Streams that are not WAV
-    pass. The stream is left where it was. Any thread. */
-bool WavChannelsWithin (juce::InputStream& stream, int maxChannels);
+    channel layout out of values its channel type does not have, and it allocates what a
+    damaged chunk claims. Streams that are not WAV pass. The stream is left where it was.
+    Any thread. */
+bool WavChunksFit (juce::InputStream& stream, int maxChannels);
 
 /** Whether an AIFF stream's chunks fit in it (all but the sound data, whose length
     HoldsClaimedFrames judges) and its markers and comments fit in their chunks, read before the

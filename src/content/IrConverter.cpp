@@ -198,7 +198,7 @@ bool IrConverter::LoadFromWav (std::unique_ptr<juce::InputStream> stream, IR_ITE
 {
     item.loaded = false;
     std::unique_ptr<juce::AudioFormatReader> reader;
-    if (stream != nullptr && ! WavChannelsWithin (*stream, 2))
+    if (stream != nullptr && ! WavChunksFit (*stream, 2))
     {
         item.error = IR_ERROR_WAV_CHANNELS;
         return false;

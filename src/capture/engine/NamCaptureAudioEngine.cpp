@@ -139,7 +139,7 @@ bool NamCaptureAudioEngine::LoadWav (const juce::File& file, juce::AudioBuffer<f
         return false;
     }
     auto stream = file.createInputStream();
-    if (stream != nullptr && ! WavChannelsWithin (*stream, 2))
+    if (stream != nullptr && ! WavChunksFit (*stream, 2))
     {
         error = quoted + " isn't a mono or stereo WAV file of a usual sample size.";
         return false;

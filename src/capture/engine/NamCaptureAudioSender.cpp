@@ -88,7 +88,7 @@ bool NamCaptureAudioSender::LoadAudio (std::unique_ptr<juce::InputStream> stream
     };
     if (stream == nullptr)
         return fail (CANNOT_OPEN);
-    if (! WavChannelsWithin (*stream, 2))
+    if (! WavChunksFit (*stream, 2))
         return fail (UNSUPPORTED_FORMAT);
     if (! AiffChunksFit (*stream))
         return fail (CANNOT_READ);

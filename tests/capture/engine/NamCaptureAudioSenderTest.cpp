@@ -166,6 +166,19 @@ TEST (NamCaptureAudioSender, RefusesAiffChunksLargerThanTheFile)
     EXPECT_TRUE (rig.sender->LoadAudio (noMarkers.getData(), noMarkers.getSize())) << rig.sender->GetErrorCode();
 }
 
+// The framework's WAV reader allocates what an instrument chunk's length claims: 4 GB here.
+TEST (NamCaptureAudioSender, RefusesWavChunksLargerThanTheFile)
+{
+    SenderRig rig;
+    const auto plain = oddaudio::Wav (1, 16, 4);
+    juce::MemoryOutputStream out;
+    out.write (plain.getData(), plain.getSize());
+    out.write ("inst", 4);
+    out.writeInt ((int) 0xfffffff0u);
+    EXPECT_FALSE (rig.sender->LoadAudio (out.getData(), out.getDataSize()));
+    EXPECT_EQ (rig.sender->GetErrorCode(), UNSUPPORTED_FORMAT);
+}
+
 TEST (NamCaptureAudioSender, StartWithoutAudioFails)
 {
     SenderRig rig;
