@@ -31,6 +31,29 @@ struct EditorOnEmulatorRig
         return block;
     }
 
+    /** Shows every block type the device has, and each of its pages in turn, calling
+        visit (where, block) on each page ("Amp page 2", the block shown). The page count. */
+    int ForEachPage (const std::function<void (const juce::String&, uint16_t)>& visit)
+    {
+        int pages = 0;
+        for (const auto& layout : parts.layouts.GetEffectLayouts())
+        {
+            const int type = layout->effectType;
+            if (GetEffectIdOfType (type) <= 0)
+                continue;
+            const auto block = Show (type);
+            const int shown = editor->GetPageTabs().GetShownCount();
+            for (int step = 0; step < juce::jmax (1, shown); ++step)
+            {
+                if (step > 0)
+                    editor->ChangePage (true);
+                ++pages;
+                visit (layout->name + " page " + juce::String (step + 1), block);
+            }
+        }
+        return pages;
+    }
+
     /** Ticks the editor, moving the test clock one tick once the emulator has answered
         what it took, until the condition holds. */
     bool Until (const std::function<bool()>& condition)

@@ -44,42 +44,28 @@ TEST (EditorPagesFit, EveryPageOfEveryBlockKeepsItsControlsInsideAndOffEachOther
 {
     EditorOnEmulator e;
     auto& editor = *e.editor;
-    int pages = 0;
-    for (const auto& layout : e.parts.layouts.GetEffectLayouts())
-    {
-        const int type = layout->effectType;
-        if (GetEffectIdOfType (type) <= 0)
-            continue;
-        e.Show (type);
-        const int shown = editor.GetPageTabs().GetShownCount();
-        for (int step = 0; step < juce::jmax (1, shown); ++step)
+    const int pages = e.ForEachPage ([&] (const juce::String& where, uint16_t) {
+        std::vector<VEXLEffectParam*> controls;
+        for (const auto& c : editor.GetControls())
+            if (auto* component = GetControlComponent (c.get()); component != nullptr && component->isVisible())
+                controls.push_back (c.get());
+        for (auto* control : controls)
         {
-            if (step > 0)
-                editor.ChangePage (true);
-            ++pages;
-            const juce::String where = layout->name + " page " + juce::String (step + 1);
-            std::vector<VEXLEffectParam*> controls;
-            for (const auto& c : editor.GetControls())
-                if (auto* component = GetControlComponent (c.get()); component != nullptr && component->isVisible())
-                    controls.push_back (c.get());
-            for (auto* control : controls)
+            auto* component = GetControlComponent (control);
+            EXPECT_TRUE (editor.getLocalBounds().contains (component->getBounds()))
+                << where << ": " << Describe (*control) << " leaves the editor";
+            for (auto* other : controls)
             {
-                auto* component = GetControlComponent (control);
-                EXPECT_TRUE (editor.getLocalBounds().contains (component->getBounds()))
-                    << where << ": " << Describe (*control) << " leaves the editor";
-                for (auto* other : controls)
-                {
-                    if (other == control)
-                        continue;
-                    auto* otherLabel = NameLabelOf (*other);
-                    if (otherLabel == nullptr)
-                        continue;
-                    EXPECT_FALSE (component->getBounds().intersects (InEditor (editor, *otherLabel)))
-                        << where << ": " << Describe (*control) << " lies over the name of " << Describe (*other);
-                }
+                if (other == control)
+                    continue;
+                auto* otherLabel = NameLabelOf (*other);
+                if (otherLabel == nullptr)
+                    continue;
+                EXPECT_FALSE (component->getBounds().intersects (InEditor (editor, *otherLabel)))
+                    << where << ": " << Describe (*control) << " lies over the name of " << Describe (*other);
             }
         }
-    }
+    });
     EXPECT_GT (pages, 100);
 }
 

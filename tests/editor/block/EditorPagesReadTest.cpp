@@ -380,41 +380,28 @@ TEST (EditorPagesRead, EveryPageAndRemoteTabReadsAsItsParametersAre)
     EditorWithDefinitions e;
     auto& editor = *e.editor;
     PageReader reader (e);
-    int pages = 0, tabs = 0;
-    for (const auto& layout : e.parts.layouts.GetEffectLayouts())
-    {
-        const int type = layout->effectType;
-        if (GetEffectIdOfType (type) <= 0)
-            continue;
-        const auto block = e.Show (type);
-        const int shown = editor.GetPageTabs().GetShownCount();
-        for (int step = 0; step < juce::jmax (1, shown); ++step)
+    int tabs = 0;
+    const int pages = e.ForEachPage ([&] (const juce::String& where, uint16_t block) {
+        std::vector<VEXLEffectParam*> controls;
+        for (const auto& c : editor.GetControls())
+            controls.push_back (c.get());
+        reader.Read (where, editor, controls, block);
+        if (auto* panel = editor.GetRemotePanel(); panel != nullptr && block == kGlobalBlock)
         {
-            if (step > 0)
-                editor.ChangePage (true);
-            ++pages;
-            const juce::String where = layout->name + " page " + juce::String (step + 1);
-            std::vector<VEXLEffectParam*> controls;
-            for (const auto& c : editor.GetControls())
-                controls.push_back (c.get());
-            reader.Read (where, editor, controls, block);
-            if (auto* panel = editor.GetRemotePanel(); panel != nullptr && block == kGlobalBlock)
+            for (int tab = 0; tab < MidiRemotePanel::kTabs; ++tab)
             {
-                for (int tab = 0; tab < MidiRemotePanel::kTabs; ++tab)
-                {
-                    panel->setCurrentTabIndex (tab);
-                    ++tabs;
-                    std::vector<VEXLEffectParam*> rows;
-                    for (const auto& c : panel->GetTabControls (tab))
-                        rows.push_back (c.get());
-                    reader.Read (where + " tab " + panel->getTabNames()[tab], *panel->GetTabContent (tab), rows,
-                                 kGlobalBlock);
-                    lfrender::KeepForALook (editor.createComponentSnapshot (editor.getLocalBounds()),
-                                            "midi_remote_" + panel->getTabNames()[tab] + ".png");
-                }
+                panel->setCurrentTabIndex (tab);
+                ++tabs;
+                std::vector<VEXLEffectParam*> rows;
+                for (const auto& c : panel->GetTabControls (tab))
+                    rows.push_back (c.get());
+                reader.Read (where + " tab " + panel->getTabNames()[tab], *panel->GetTabContent (tab), rows,
+                             kGlobalBlock);
+                lfrender::KeepForALook (editor.createComponentSnapshot (editor.getLocalBounds()),
+                                        "midi_remote_" + panel->getTabNames()[tab] + ".png");
             }
         }
-    }
+    });
     EXPECT_GT (pages, 100);
     EXPECT_EQ (tabs, MidiRemotePanel::kTabs);
     EXPECT_TRUE (reader.faults.isEmpty()) << reader.faults.size() << " faults:\n"
