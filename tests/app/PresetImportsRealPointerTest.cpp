@@ -8,6 +8,9 @@
 #include "device/emulator/Vort3EmulatorDemoPresets.h"
 #include "device/emulator/Vort3EmulatorPresetAnswers.h"
 #include "device/emulator/Vort3EmulatorPresetRecord.h"
+#include "device/emulator/Vort3EmulatorPresetValues.h"
+#include "device/emulator/Vort3EmulatorCatalogue.h"
+#include "content/CabData.h"
 #include "device/family/BlockIds.h"
 #include "device/manager/Era3DeviceManager.h"
 #include "device/presets/BUNDLE_MAP.h"
@@ -32,7 +35,7 @@
 namespace
 {
 constexpr int kSource = 4, kTarget = 26, kOther = 1;
-constexpr int kCabinetType = 11, kBankParam = 0, kNumberParam = 4, kUserBank = 2, kUsedIr = 5;
+constexpr int kCabinetType = 11, kBankParam = 0, kNumberParam = 4, kUserBank = 2, kUsedIr = 5, kDefaultIr = 0;
 const juce::String kName = "My Ambient";
 
 /** The emulator's preset record of a number as its dump gives it. */
@@ -203,13 +206,11 @@ struct PresetImportsRealPointer : EditingWalkRealPointer
 } // namespace
 
 // Issue 114: a bundle exported from the menu is written whole, and imported into 026 it is
-// that preset there (its IRs kept in their slots), loads as exported and the dialog says it is done.
+// that preset there (its IRs, chosen with Use Current, written back to their slots), loads as exported and the dialog says it is done.
 TEST_F (PresetImportsRealPointer, ABundleExportedFromTheMenuImportsIntoSlot26AndLoadsAsExported)
 {
     ERA3_PRESET_CONTENT source;
     ASSERT_TRUE (StoredContent (emulator->GetState(), kSource, source));
-    juce::MemoryBlock usedIr;
-    ASSERT_TRUE (GetVort3EmulatorCabBlock (emulator->GetState(), kUserBank, kUsedIr, usedIr));
 
     // Preset > Export Preset Bundle...: the dialog names the preset and its IRs.
     ASSERT_TRUE (FromPresetMenu ("Export Preset Bundle..."));
@@ -218,7 +219,7 @@ TEST_F (PresetImportsRealPointer, ABundleExportedFromTheMenuImportsIntoSlot26And
     ASSERT_NE (exporter.GetPresetName(), nullptr);
     EXPECT_TRUE (exporter.GetPresetName()->getText().contains (kName)) << exporter.GetPresetName()->getText();
     ASSERT_NE (exporter.GetExportInfo(), nullptr);
-    // IR 5 on A1 and the emulator's default user IR 1 on every channel's second slot.
+    // IR 5 on A1 and the emulator's default user IR (number 0, shown as 1) on every channel's second slot.
     EXPECT_EQ (exporter.GetExportInfo()->getText(), "To Export: Preset with 5 IRs, 0 NAM models");
     // It looks finished: nothing cut, no empty rows, the tiles' drawings inside them.
     EXPECT_EQ (LookFaults (exporter).joinIntoString ("\n"), juce::String());
@@ -275,25 +276,50 @@ TEST_F (PresetImportsRealPointer, ABundleExportedFromTheMenuImportsIntoSlot26And
         << importer.GetModel().GetCellText (0, BundleModel::kSaveTo);
     Keep ("03_bundle_import_chosen");
 
-    // IMPORT, past the question about the rows left unchosen: the dialog closes and says what it imported.
+    // Use Current, confirmed: the IR rows go back where they came from. IMPORT then asks
+    // nothing more; the dialog closes and says what it imported.
+    ASSERT_NE (importer.GetUseCurrentButton(), nullptr);
     dialogs.AnswerNext (true);
+    ClickOnce (*importer.GetUseCurrentButton());
+    ASSERT_TRUE (Until ([&] { return importer.GetModel().CountChosen() == importer.GetModel().getNumRows(); }))
+        << "every row chosen";
+    EXPECT_EQ (importer.GetModel().GetLocation (0), kTarget) << "the preset's choice kept";
+    Keep ("03b_bundle_import_use_current");
     ClickOnce (*importer.GetImportButton());
     ASSERT_TRUE (Until ([&] {
         return ! importer.isShowing() && Idle() && ! dialogs.GetShown().empty()
                && dialogs.GetShown().back().title == "Import Preset Bundle";
     })) << "the import ends; last shown: " << dialogs.LastText() << ", import showing " << (int) importer.isShowing();
-    EXPECT_EQ (dialogs.GetShown().back().text, "The preset \"My Ambient\" was imported.");
+    EXPECT_EQ (dialogs.GetShown().back().text, "The preset \"My Ambient\" was imported with 5 IRs and 0 NAM models.");
 
-    // Slot 026 holds the exported preset by its dump and in the name list; IR 5 is unchanged.
+    // Slot 026 holds the exported preset by its dump and in the name list; the IRs are in
+    // their slots under their names, and 026's cab plays them from the slots it was exported with.
     {
         const auto state = emulator->GetState();
         ERA3_PRESET_CONTENT landed;
         ASSERT_TRUE (StoredContent (state, kTarget, landed));
         EXPECT_EQ (Differences (landed, source), juce::String());
         EXPECT_EQ (GetVort3EmulatorStoredPresetName (state, kTarget).trim(), kName);
-        juce::MemoryBlock ir;
-        ASSERT_TRUE (GetVort3EmulatorCabBlock (state, kUserBank, kUsedIr, ir));
-        EXPECT_EQ (ir, usedIr);
+        for (const int number : { kUsedIr, kDefaultIr })
+        {
+            EXPECT_EQ (state.cabs.stored.count ({ kUserBank, number }), 1u) << "IR " << number << " written";
+            VORT3_EMULATOR_CAB cab;
+            juce::String name;
+            juce::MemoryBlock ir;
+            ASSERT_TRUE (GetVort3EmulatorCab (state, kUserBank * 1024 + number, cab));
+            ASSERT_TRUE (GetVort3EmulatorCabBlock (state, kUserBank, number, ir));
+            EXPECT_TRUE (GetCabNameFromData (ir, name));
+            EXPECT_EQ (name.trim(), cab.name.trim()) << "IR " << number;
+        }
+        const int cab = GetEffectIdOfType (kCabinetType);
+        for (const auto& [channel, slot, number] : { std::tuple { 0, 0, kUsedIr }, { 0, 1, kDefaultIr }, { 3, 1, kDefaultIr } })
+        {
+            VORT3_EMULATOR_EDITING::STORED bank, at;
+            ASSERT_TRUE (GetVort3EmulatorStoredValue (state, kTarget, cab, channel, kBankParam + slot, bank));
+            ASSERT_TRUE (GetVort3EmulatorStoredValue (state, kTarget, cab, channel, kNumberParam + slot, at));
+            EXPECT_EQ (std::lround (bank.raw), kUserBank) << "channel " << channel << " slot " << slot;
+            EXPECT_EQ (std::lround (at.raw), number) << "channel " << channel << " slot " << slot;
+        }
     }
 
     // From another preset, 026 chosen in the strip's picker loads as exported.

@@ -9,6 +9,9 @@
 #include "device/link/SysExUtils.h"
 #include "device/link/TransferMessages.h"
 
+#include <cmath>
+#include <cstring>
+
 namespace
 {
 using Replies = juce::Array<juce::MidiMessage>;
@@ -185,8 +188,23 @@ bool GetVort3EmulatorCabBlock (const State& s, int bank, int slot, juce::MemoryB
         words[0] = 0xFFFFFFFF; // the device's mark of an empty slot
         return true;
     }
+    const uint8_t type = TypeOfCode (s, cab.rawCode);
+    if (type != kCabTypeBrillix)
+    {
+        // Standard and Plenix samples are floats: made-up words would hold NaNs and
+        // infinities that no real response has, and no IR import would take them back.
+        // A decaying noise burst, its signs differing per slot.
+        uint32_t seed = (uint32_t) (bank * 1024 + slot) * 2654435761u + 1u;
+        for (int i = kCabHeaderWords; i < kCabStandardWords; ++i)
+        {
+            seed = seed * 1664525u + 1013904223u;
+            const float noise = (float) (seed >> 8) / (float) (1u << 24) * 2.0f - 1.0f;
+            const float sample = 0.5f * noise * std::exp (-(float) (i - kCabHeaderWords) / 64.0f);
+            std::memcpy (words + i, &sample, sizeof (sample));
+        }
+    }
     PackCabName (block, cab.name);
-    static_cast<uint8_t*> (block.getData())[31] = TypeOfCode (s, cab.rawCode);
+    static_cast<uint8_t*> (block.getData())[31] = type;
     return true;
 }
 

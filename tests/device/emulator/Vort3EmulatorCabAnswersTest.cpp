@@ -1,6 +1,8 @@
 #include "device/emulator/Vort3EmulatorCabAnswers.h"
 
 #include "content/CabDump.h"
+#include "content/IrConverter.h"
+#include "content/IrItem.h"
 #include "device/emulator/Vort3EmulatorCatalogue.h"
 #include "device/link/DeviceMessages.h"
 #include "device/link/DeviceProtocol.h"
@@ -268,4 +270,32 @@ TEST_F (CabAnswers, ClearingAUserSlotEmptiesItAndASlotTheDeviceLacksIsRefused)
         ASSERT_EQ (codec.ReadCabNameReply (&named.getReference (0), name, value), RESULT_OK);
         EXPECT_TRUE (name.isEmpty()) << name;
     }
+}
+
+// An unwritten slot's dump goes through an IR import as a real one does: its samples are
+// numbers, so a bundle that carries it writes it back.
+TEST_F (CabAnswers, UnwrittenSlotsHoldSamplesThatAnImportTakesBack)
+{
+    int floatSlots = 0;
+    juce::MemoryBlock previous;
+    for (int slot = 0; slot < 64; ++slot)
+    {
+        VORT3_EMULATOR_CAB cab;
+        ASSERT_TRUE (GetVort3EmulatorCab (state, 2 * 1024 + slot, cab));
+        juce::MemoryBlock block;
+        ASSERT_TRUE (GetVort3EmulatorCabBlock (state, 2, slot, block));
+        uint8_t type = 0;
+        if (cab.empty || ! GetCabDataTypeByte (block, type) || type == kCabTypeBrillix)
+            continue;
+        ++floatSlots;
+        EXPECT_NE (block, previous) << "slot " << slot << " has samples of its own";
+        previous = block;
+        IrConverter converter;
+        IR_ITEM item;
+        ASSERT_TRUE (converter.LoadFromSysEx (AskCab (2048 + slot), item)) << "slot " << slot;
+        juce::MemoryBlock cabData;
+        EXPECT_TRUE (converter.ConvertToCabData (&item, IrConverter::MODE_NONE, IrConverter::TYPE_STANDARD, cabData))
+            << "slot " << slot << " \"" << cab.name << "\"";
+    }
+    EXPECT_GT (floatSlots, 0);
 }
