@@ -214,7 +214,6 @@ TEST_F (PedlEditWalkRealPointer, ASwitchSetUpDraggedLinkedAndTheFourDialogsTakeT
         PedlDialogFrame* frame;
         std::function<Vort3DropDownCtrl*()> control;
         int closeBy;
-        bool showsTheDevice;
     };
     const auto firstChoice = [] (PedlPageDlg& d) {
         return [&d]() -> Vort3DropDownCtrl* {
@@ -226,9 +225,9 @@ TEST_F (PedlEditWalkRealPointer, ASwitchSetUpDraggedLinkedAndTheFourDialogsTakeT
         };
     };
     const DIALOG dialogs[] = {
-        { "config", Widgets().btnFSConfig.get(), &config->GetDialog(), firstChoice (config->GetDialog()), 0, true },
-        { "devices", Widgets().btnDevices.get(), &devices->GetDialog(), firstChoice (devices->GetDialog()), 1, false },
-        { "cs_midi", Widgets().btnCsMidi.get(), &csMidi->GetDialog(), [this] { return csMidi->GetDialog().GetEnable(); }, 2, false },
+        { "config", Widgets().btnFSConfig.get(), &config->GetDialog(), firstChoice (config->GetDialog()), 0 },
+        { "devices", Widgets().btnDevices.get(), &devices->GetDialog(), firstChoice (devices->GetDialog()), 1 },
+        { "cs_midi", Widgets().btnCsMidi.get(), &csMidi->GetDialog(), [this] { return csMidi->GetDialog().GetEnable(); }, 2 },
     };
     for (const auto& d : dialogs)
     {
@@ -239,9 +238,7 @@ TEST_F (PedlEditWalkRealPointer, ASwitchSetUpDraggedLinkedAndTheFourDialogsTakeT
         ASSERT_TRUE (Until ([&] { return d.frame->isShowing() && DeviceIdle() && (control = d.control()) != nullptr; }))
             << "showing " << d.frame->isShowing();
         Keep ((juce::String ("05_") + d.name).toRawUTF8());
-        // The units and control-switch dialogs keep showing the old item on the emulator
-        // after the device took the new one: only the device is checked there.
-        EXPECT_TRUE (ChoiceLands (*control, {}, d.showsTheDevice));
+        EXPECT_TRUE (ChoiceLands (*control));
         Keep ((juce::String ("06_") + d.name + "_chosen").toRawUTF8());
         if (d.closeBy == 0)
             ClickOnce (*d.frame->GetCloseButton());
