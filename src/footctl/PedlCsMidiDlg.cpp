@@ -36,8 +36,9 @@ PedlCsMidiDlg::PedlCsMidiDlg (const SERVICES& services)
     : PedlDialogFrame (services.skin, "PedlCsMidiDlg", services.comm, { 550, 300 }), m_services (services)
 {
     setFocusContainerType (juce::Component::FocusContainerType::keyboardFocusContainer);
+    // Added for polling too: the dialog asks again only when a block's state changes.
     for (const int16_t block : { 1, 199, 200 })
-        GetWatchedBlocks().FindOrAdd (block);
+        AddWatchedBlock (block);
     LoadSkin();
     SelectControlSwitch (0);
     SetFocusOrder();

@@ -15,7 +15,11 @@ juce::Rectangle<int> NaturalSize (const juce::Drawable* drawable)
 {
     if (drawable == nullptr)
         return {};
-    const auto b = drawable->getDrawableBounds();
+    // A layered picture measures by its layers' canvases: the strokes of an SVG may sit
+    // inside its canvas, and a button of their size would cut them off.
+    auto b = drawable->getDrawableBounds();
+    if (auto* composite = dynamic_cast<const juce::DrawableComposite*> (drawable); composite != nullptr && ! composite->getContentArea().isEmpty())
+        b = composite->getContentArea();
     return { 0, 0, juce::roundToInt (b.getWidth()), juce::roundToInt (b.getHeight()) };
 }
 } // namespace
@@ -42,8 +46,18 @@ void LoadLayeredDrawable (const SkinManager* skin, const juce::String& layerList
             composite->addAndMakeVisible (image);
         }
     }
-    // The composite deletes its children with itself.
+    // The composite deletes its children with itself. Its area is that of the layers'
+    // canvases (an SVG's view box), not only of what they draw.
     composite->resetContentAreaAndBoundingBoxToFitChildren();
+    juce::Rectangle<float> canvas;
+    for (auto* child : composite->getChildren())
+        if (auto* layer = dynamic_cast<juce::DrawableComposite*> (child); layer != nullptr && ! layer->getContentArea().isEmpty())
+            canvas = canvas.getUnion (layer->getContentArea());
+    if (! canvas.isEmpty())
+    {
+        composite->setContentArea (canvas.getUnion (composite->getContentArea()));
+        composite->resetBoundingBoxToContentArea();
+    }
     out = std::move (composite);
 }
 

@@ -132,6 +132,27 @@ struct PedlEditWalkRealPointer : EditorAppRealPointer
         return ::testing::AssertionSuccess();
     }
 
+    /** The button draws its whole mark: a stroke of some length, none of it cut off at
+        the button's edge. */
+    static ::testing::AssertionResult DrawsAWholeMark (juce::Component* button)
+    {
+        if (button == nullptr)
+            return ::testing::AssertionFailure() << "no button";
+        const auto image = button->createComponentSnapshot (button->getLocalBounds());
+        int marked = 0, onEdge = 0;
+        for (int y = 0; y < image.getHeight(); ++y)
+            for (int x = 0; x < image.getWidth(); ++x)
+                if (image.getPixelAt (x, y).getAlpha() > 128)
+                {
+                    ++marked;
+                    onEdge += (x == 0 || y == 0 || x == image.getWidth() - 1 || y == image.getHeight() - 1) ? 1 : 0;
+                }
+        if (marked < 20 || onEdge > 0)
+            return ::testing::AssertionFailure() << button->getWidth() << " x " << button->getHeight() << " button, "
+                                                 << marked << " pixels marked, " << onEdge << " on its edge";
+        return ::testing::AssertionSuccess();
+    }
+
     void Keep (const char* step) { EditorAppRealPointer::Keep (juce::String ("pedl_edit_walk_") + step + ".png"); }
 
     PedlSwitchEditorInSlot* editorSlot = nullptr;
@@ -198,6 +219,7 @@ TEST_F (PedlEditWalkRealPointer, ASwitchSetUpDraggedLinkedAndTheFourDialogsTakeT
     ASSERT_TRUE (Until ([&] { return linksDialog.isShowing(); })) << "the links dialog opens";
     auto* tapLink = linksDialog.GetDropDown (PedlLayoutLinksDlg::TapLayout (1));
     ASSERT_NE (tapLink, nullptr);
+    EXPECT_TRUE (DrawsAWholeMark (linksDialog.GetCloseButton()));
     Keep ("03_links");
     EXPECT_TRUE (ChoiceLands (*tapLink));
     Keep ("04_link_chosen");
@@ -214,7 +236,6 @@ TEST_F (PedlEditWalkRealPointer, ASwitchSetUpDraggedLinkedAndTheFourDialogsTakeT
         PedlDialogFrame* frame;
         std::function<Vort3DropDownCtrl*()> control;
         int closeBy;
-        bool showsTheDevice;
     };
     const auto firstChoice = [] (PedlPageDlg& d) {
         return [&d]() -> Vort3DropDownCtrl* {
@@ -226,9 +247,9 @@ TEST_F (PedlEditWalkRealPointer, ASwitchSetUpDraggedLinkedAndTheFourDialogsTakeT
         };
     };
     const DIALOG dialogs[] = {
-        { "config", Widgets().btnFSConfig.get(), &config->GetDialog(), firstChoice (config->GetDialog()), 0, true },
-        { "devices", Widgets().btnDevices.get(), &devices->GetDialog(), firstChoice (devices->GetDialog()), 1, false },
-        { "cs_midi", Widgets().btnCsMidi.get(), &csMidi->GetDialog(), [this] { return csMidi->GetDialog().GetEnable(); }, 2, false },
+        { "config", Widgets().btnFSConfig.get(), &config->GetDialog(), firstChoice (config->GetDialog()), 0 },
+        { "devices", Widgets().btnDevices.get(), &devices->GetDialog(), firstChoice (devices->GetDialog()), 1 },
+        { "cs_midi", Widgets().btnCsMidi.get(), &csMidi->GetDialog(), [this] { return csMidi->GetDialog().GetEnable(); }, 2 },
     };
     for (const auto& d : dialogs)
     {
@@ -238,10 +259,9 @@ TEST_F (PedlEditWalkRealPointer, ASwitchSetUpDraggedLinkedAndTheFourDialogsTakeT
         Vort3DropDownCtrl* control = nullptr;
         ASSERT_TRUE (Until ([&] { return d.frame->isShowing() && DeviceIdle() && (control = d.control()) != nullptr; }))
             << "showing " << d.frame->isShowing();
+        EXPECT_TRUE (DrawsAWholeMark (d.frame->GetCloseButton()));
         Keep ((juce::String ("05_") + d.name).toRawUTF8());
-        // The units and control-switch dialogs keep showing the old item on the emulator
-        // after the device took the new one: only the device is checked there.
-        EXPECT_TRUE (ChoiceLands (*control, {}, d.showsTheDevice));
+        EXPECT_TRUE (ChoiceLands (*control));
         Keep ((juce::String ("06_") + d.name + "_chosen").toRawUTF8());
         if (d.closeBy == 0)
             ClickOnce (*d.frame->GetCloseButton());

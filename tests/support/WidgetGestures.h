@@ -137,13 +137,14 @@ private:
     bool m_markerSeen = false;
 };
 
-// A store holding a red 8 by 6 PNG, a blue 10 by 10 SVG, and the store's own magenta
-// placeholder for images it lacks.
+// A store holding a red 8 by 6 PNG, a blue 10 by 10 SVG, a 32 by 32 SVG whose cross sits
+// inside its canvas, and the store's own magenta placeholder for images it lacks.
 struct WidgetSkin
 {
     static constexpr const char* kRedPng = "png/red.png";
     static constexpr const char* kGreenPng = "png/green.png";
     static constexpr const char* kBlueSvg = "svg/blue.svg";
+    static constexpr const char* kInsetSvg = "svg/inset.svg";
 
     WidgetSkin()
     {
@@ -153,6 +154,9 @@ struct WidgetSkin
         archive = MakeArchive ({ { kRedPng, MakePng (juce::Colours::red, 8, 6) },
                                  { kGreenPng, MakePng (juce::Colour (0xff00ff00), 4, 4) },
                                  { kBlueSvg, TextBlock (svg) },
+                                 { kInsetSvg, TextBlock ("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" height=\"32\" "
+                                                         "viewBox=\"0 0 32 32\"><path d=\"M10 10 L22 22 M22 10 L10 22\" "
+                                                         "stroke=\"#8c8c8c\" stroke-width=\"2\" fill=\"none\"/></svg>") },
                                  { SkinManager::kMissingImageName, MakePng (juce::Colour (0xffff00ff), 4, 4) } });
         loaded = store.LoadSkinXml (TextBlock (xml), 2.0).wasOk() && store.LoadResources (archive->Zip()).wasOk();
     }

@@ -185,6 +185,25 @@ TEST (VEXLDrawableButton, ReaderTakesTheNaturalSizeAndMatchesStylesWithoutCase)
     EXPECT_EQ (none.normal, nullptr);
 }
 
+TEST (VEXLDrawableButton, APictureDrawnInsideItsCanvasGivesTheCanvasSizeAndIsNotCutOff)
+{
+    WidgetSkin skin;
+    VEXLDrawableButton::PROPERTIES p;
+    VEXLDrawableButton::ReadSkinProperties (
+        &skin.store, WidgetSkin::Widget (juce::String ("positionX=\"7\" positionY=\"6\" imageNormal=\"") + WidgetSkin::kInsetSvg + "\"").get(), p);
+    EXPECT_EQ (p.bounds, juce::Rectangle<int> (7, 6, 32, 32));
+
+    auto button = VEXLDrawableButton::CreateFromProperties (p);
+    const auto image = button->createComponentSnapshot (button->getLocalBounds());
+    juce::Rectangle<int> drawn;
+    for (int y = 0; y < image.getHeight(); ++y)
+        for (int x = 0; x < image.getWidth(); ++x)
+            if (image.getPixelAt (x, y).getAlpha() > 128)
+                drawn = drawn.isEmpty() ? juce::Rectangle<int> (x, y, 1, 1) : drawn.getUnion ({ x, y, 1, 1 });
+    EXPECT_TRUE (juce::Rectangle<int> (8, 8, 16, 16).contains (drawn) && drawn.getWidth() >= 10 && drawn.getHeight() >= 10)
+        << "the cross is drawn where its canvas puts it, whole: " << drawn.toString();
+}
+
 TEST (VEXLDrawableButton, DeviceValueShowsPressedAndOpacitiesAreClamped)
 {
     WidgetSkin skin;

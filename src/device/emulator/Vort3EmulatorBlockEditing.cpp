@@ -27,7 +27,11 @@ struct RAW_RANGE
 constexpr RAW_RANGE kRawParams[] = {
     { 1, 1334, 1365 },  // the device name, one character each
     { 1, 7148, 7497 },  // the global performance slots and their labels
-    { 56, 0, 0xFFFF },  // Foot Controller: layout and switch names
+    // Foot Controller: layout and switch names; the units' current layouts (2237-2240)
+    // and views (5648-5651) are settings with a range.
+    { 56, 0, 2236 },
+    { 56, 2241, 5647 },
+    { 56, 5652, 0xFFFF },
     { 57, 0, 0xFFFF },  // Preset Pedl: labels
     { 58, 0, 0xFFFF },  // Performance: slots and labels
 };

@@ -299,9 +299,9 @@ void UnnamedParam (int effectType, int paramId, VORT3_EMULATOR_PARAM& p)
         p = Param (B_LIN, B_NONE, 2, 0.0f, 10.0f, true, false);
 }
 
-// The tuner's readings (block 35), the two Global settings the tuner polls and the
-// Controllers block's sequencer: their own definitions, so that integer forms and the
-// stage values read as the device gives them.
+// The tuner's readings (block 35), the two Global settings the tuner polls, the
+// Controllers block's sequencer and the foot-controller units: their own definitions, so
+// that integer forms and the stage values read as the device gives them.
 struct TOOL_PARAM
 {
     int blockId, paramId, kind, units, precision;
@@ -320,6 +320,15 @@ const TOOL_PARAM kToolParams[] = {
     { 2, 37, B_INT, B_NONE, 0, 0.0f, 1.0f },         // run
     { 2, 159, B_LOG, B_MSEC, 1, 0.0f, 1000.0f },     // damping time
     { 2, 175, B_INT, B_NONE, 0, 0.0f, 1.0f },        // step
+    // Each foot-controller unit's current layout (1-9) and current view (1-2).
+    { 199, 2237, B_INT, B_NONE, 0, 1.0f, 9.0f },
+    { 199, 2238, B_INT, B_NONE, 0, 1.0f, 9.0f },
+    { 199, 2239, B_INT, B_NONE, 0, 1.0f, 9.0f },
+    { 199, 2240, B_INT, B_NONE, 0, 1.0f, 9.0f },
+    { 199, 5648, B_INT, B_NONE, 0, 1.0f, 2.0f },
+    { 199, 5649, B_INT, B_NONE, 0, 1.0f, 2.0f },
+    { 199, 5650, B_INT, B_NONE, 0, 1.0f, 2.0f },
+    { 199, 5651, B_INT, B_NONE, 0, 1.0f, 2.0f },
 };
 constexpr int kFirstStage = 38, kLastStage = 69;
 
