@@ -43,5 +43,8 @@ Replies AnswerMeterRead (const juce::MidiMessage& request, VORT3_EMULATOR_STATE&
 
 void InstallVort3EmulatorLevelAnswers (Vort3Emulator& emulator)
 {
+    // A new unit starts with nothing at its input: a peak left by an earlier one (an earlier
+    // test in the same process) is not its own.
+    EmulatedAnalogInput::TakePeak();
     emulator.SetParamHandler (ACTION_GET_METER, AnswerMeterRead);
 }
