@@ -1,13 +1,19 @@
 #include "app/panels/ControlStripSlot.h"
 #include "app/panels/EffectEditorInSlot.h"
 #include "app/panels/GridUnitPanel.h"
+#include "app/panels/PickerInSlot.h"
 #include "device/emulator/Vort3EmulatorBlockEditing.h"
+#include "device/emulator/Vort3EmulatorCatalogue.h"
 #include "device/emulator/Vort3EmulatorDemoPresets.h"
+#include "device/emulator/Vort3EmulatorPresetRecord.h"
+#include "device/family/BlockIds.h"
 #include "editor/controls/Era3ControlManager.h"
 #include "editor/controls/Vort3DropDownCtrl.h"
 #include "editor/grid/GridUnitContent.h"
 #include "editor/grid/Vort3BlockComponent.h"
 #include "widgets/PopupMenuSeam.h"
+#include "widgets/ScrollableListCell.h"
+#include "widgets/VexlScrollableListCtrl.h"
 #include "support/OpenMenus.h"
 #include "widgets/VEXLPaintedDropDown.h"
 #include "widgets/VEXLRotaryKnob.h"
@@ -20,15 +26,19 @@
 
 namespace
 {
-constexpr int kAmp = 58, kDrive = 118;
-constexpr int kRow = 1, kDriveColumn = 1, kAmpColumn = 2;
+constexpr int kAmp = 58, kDrive = 118, kNamPlayer = 206;
+constexpr int kRow = 1, kDriveColumn = 1, kAmpColumn = 2, kNamRow = 2, kNamColumn = 2;
 
 /** A user choosing from the block editor's drop-downs in the running application, on the
     emulator with its demo presets (Drive 1 and Amp 1 on the first row). */
 struct EditorChoicesRealPointer : EditorAppRealPointer
 {
-    EditorChoicesRealPointer()
-        : EditorAppRealPointer ([] (VORT3_EMULATOR_STATE& state) { PlaceVort3EmulatorDemoPresets (state); })
+    explicit EditorChoicesRealPointer (std::function<void (VORT3_EMULATOR_STATE&)> more = {})
+        : EditorAppRealPointer ([more] (VORT3_EMULATOR_STATE& state) {
+              PlaceVort3EmulatorDemoPresets (state);
+              if (more)
+                  more (state);
+          })
     {
     }
 
@@ -64,9 +74,9 @@ struct EditorChoicesRealPointer : EditorAppRealPointer
         return value.text;
     }
 
-    void Select (int column, int blockId)
+    void Select (int column, int blockId, int row = kRow)
     {
-        ClickOnce (*Grid().GetTile (kRow, column));
+        ClickOnce (*Grid().GetTile (row, column));
         ASSERT_TRUE (Until ([&] { return Editor().GetEditedBlock() == blockId && services->m_commandTarget->IsDeviceIdle(); }))
             << "edited " << Editor().GetEditedBlock();
     }
@@ -91,6 +101,17 @@ struct EditorChoicesRealPointer : EditorAppRealPointer
                            .containsIgnoreCase (caption))
                     return d;
         return nullptr;
+    }
+
+    juce::String Lists (int blockId)
+    {
+        juce::String out;
+        for (const auto& c : Editor().GetControls())
+            if (auto* d = dynamic_cast<VEXLPaintedDropDown*> (GetControlComponent (c.get())))
+                if (c->GetEffectId() == blockId)
+                    out << "\n" << (d->GetCaptionLabel() != nullptr ? d->GetCaptionLabel()->getText() : d->getName()) << " shows "
+                        << (int) d->isShowing() << " items " << d->GetItemCount() << ": " << Texts (*d).joinIntoString ("|").substring (0, 200);
+        return out;
     }
 
     static juce::String Shown (VEXLPaintedDropDown& dropDown)
@@ -166,6 +187,45 @@ struct EditorChoicesRealPointer : EditorAppRealPointer
     EffectEditorInSlot* editorSlot = nullptr;
     GridUnitPanel* gridPanel = nullptr;
     ControlStripSlot* strip = nullptr;
+};
+
+/** The same rig with a NAM Player below the amp, fed by the drive, in the loaded preset. */
+struct NamChoiceRealPointer : EditorChoicesRealPointer
+{
+    NamChoiceRealPointer()
+        : EditorChoicesRealPointer ([] (VORT3_EMULATOR_STATE& state) {
+              auto& preset = state.edit.stored[0];
+              preset.cells[GridCellIndex ((unsigned) kNamRow, (unsigned) kNamColumn)] = (uint32_t) kNamPlayer | ((1u << kRow) << 16);
+              LoadVort3EmulatorEditBuffer (state, preset);
+          })
+    {
+    }
+
+    PickerWindow& Picker() { return dynamic_cast<PickerInSlot&> (*window->GetContent()->GetPanels().picker).GetWindow(); }
+
+    /** The shown cell of the open picker whose name is the text. */
+    juce::Component* PickerCell (const juce::String& text)
+    {
+        auto* list = Picker().GetList();
+        for (int i = 0; list != nullptr && i < list->GetCellCount(); ++i)
+            if (auto* cell = list->GetCell (i); cell != nullptr && cell->isShowing() && cell->Item().name.trim() == text)
+                return cell;
+        return nullptr;
+    }
+
+    /** A list this long opens in the picker: a click on the value opens it, one on the
+        model's cell takes it. */
+    void ChooseFromPicker (VEXLPaintedDropDown& dropDown, const juce::String& text)
+    {
+        auto* value = dropDown.GetValueLabel() != nullptr ? static_cast<juce::Component*> (dropDown.GetValueLabel()) : &dropDown;
+        ClickOnce (*value);
+        juce::Component* cell = nullptr;
+        ASSERT_TRUE (Until ([&] { return Picker().isShowing() && (cell = PickerCell (text)) != nullptr; }, 10000))
+            << "the picker offers " << text;
+        Keep ("nam_model_picker.png");
+        ClickOnce (*cell);
+        ASSERT_TRUE (Until ([&] { return ! Picker().isShowing(); })) << "the picker closes on the choice";
+    }
 };
 } // namespace
 
@@ -250,3 +310,38 @@ TEST_F (EditorChoicesRealPointer, TheOpenEditorFollowsAPresetLoad)
     Keep ("editor_follows_preset_load.png");
 }
 
+
+// The Model list of the NAM Player holds the unit's model names; the one chosen is the
+// device's and the control's, also after another block and back.
+TEST_F (NamChoiceRealPointer, AModelChosenFromTheModelListTakesEffect)
+{
+    ASSERT_TRUE (Until ([&] { return Grid().GetTile (kNamRow, kNamColumn)->GetBlockId() == kNamPlayer; }));
+    constexpr int kSlot = 2;
+    NAM_SLOT_INFO wanted;
+    ASSERT_TRUE (GetVort3EmulatorNamSlot (emulator->GetState(), kSlot, wanted));
+    const auto name = juce::String (wanted.name).trim();
+    ASSERT_NE (Stored (kNamPlayer, 0), juce::String (kSlot)) << "the preset starts on another model";
+
+    Select (kNamColumn, kNamPlayer, kNamRow);
+    VEXLPaintedDropDown* model = nullptr;
+    ASSERT_TRUE (Until ([&] { return (model = PageDropDown (kNamPlayer, "Model", name)) != nullptr; }, 10000))
+        << "the Model list offers '" << name << "'" << Lists (kNamPlayer);
+
+    // The device holds the slot's number, the control names its model.
+    auto holds = [&] {
+        const bool held = Until ([&] {
+            return Stored (kNamPlayer, 0) == juce::String (kSlot) && model != nullptr && Shown (*model) == name;
+        }, 10000);
+        return held ? ::testing::AssertionSuccess()
+                    : ::testing::AssertionFailure() << "device '" << Stored (kNamPlayer, 0) << "', control '"
+                                                    << (model != nullptr ? Shown (*model) : juce::String ("<gone>")) << "'";
+    };
+    ASSERT_NO_FATAL_FAILURE (ChooseFromPicker (*model, name));
+    EXPECT_TRUE (holds()) << "chosen";
+    Keep ("nam_model_chosen.png");
+
+    Select (kAmpColumn, kAmp);
+    Select (kNamColumn, kNamPlayer, kNamRow);
+    EXPECT_TRUE (Until ([&] { return (model = PageDropDown (kNamPlayer, "Model", name)) != nullptr; }, 10000));
+    EXPECT_TRUE (holds()) << "reselected";
+}
