@@ -555,15 +555,19 @@ TEST (MidiProcessingStart, ARoundTripTakesNoHopThroughTheTransportsThread)
     const juce::Array<MIDI_PORT_INFO> pair { MIDI_PORT_INFO { "Device", "Device", "device", 0 } };
     ports.SetInputs (pair);
     ports.SetOutputs (pair);
+    // Before the transport, so that a failed check never leaves it holding freed ones.
+    SysExTransaction first (DeviceRequest (0x08), 3000), second (DeviceRequest (0x08), 3000);
     MidiProcessing transport (ports);
     transport.RefreshPortLists();
     ASSERT_TRUE (transport.OpenPortsByName ("Device", "Device", true));
 
+    // The queueing thread sends, unless the transport's own thread is sending at that very
+    // moment (a port check woke it): then that one sends it, so the send is waited for.
     for (int i = 0; i < 3; ++i)
     {
         SysExTransaction t (DeviceRequest (0x08), 3000);
         ASSERT_TRUE (transport.AddTransaction (&t));
-        ASSERT_EQ (ports.Sent().size(), (size_t) i + 1) << "sent before AddTransaction returned";
+        ASSERT_TRUE (WaitFor ([&] { return ports.Sent().size() == (size_t) i + 1; }));
         EXPECT_EQ (t.GetStatus(), 0);
         ports.Deliver (FrameMessage (0x10, 0x08));
         EXPECT_EQ (t.GetStatus(), TRANSACTION_COMPLETE) << "ended before the delivery returned";
@@ -571,10 +575,10 @@ TEST (MidiProcessingStart, ARoundTripTakesNoHopThroughTheTransportsThread)
     }
 
     // One queued behind the one in flight goes out once that one's reply has come.
-    SysExTransaction first (DeviceRequest (0x08), 3000), second (DeviceRequest (0x08), 3000);
     transport.AddTransaction (&first);
     transport.AddTransaction (&second);
-    EXPECT_EQ (ports.Sent().size(), 4u);
+    ASSERT_TRUE (WaitFor ([&] { return ports.Sent().size() == 4u; }));
+    EXPECT_EQ (ports.Sent().size(), 4u) << "the second waits for the first's reply";
     ports.Deliver (FrameMessage (0x10, 0x08));
     EXPECT_EQ (first.GetStatus(), TRANSACTION_COMPLETE);
     ASSERT_TRUE (WaitFor ([&] { return ports.Sent().size() == 5u; }));

@@ -26,7 +26,7 @@ const OperationRow kGolden[] = {
         { "Initialization", 7, 8, { 0, 14, 16, 1 }, true, true, 125 },
         { "Query device name", 5, 6, { 0, 7, 1 }, true, true, 125 },
         { "Library Load", 9, 10, { 0, 9, 1 }, true, true, 125 },
-        { "Query All Param Definitions", 15, 16, { 0, 10, 13, 12, 74, 1 }, true, true, 125 },
+        { "Query All Param Definitions", 15, 16, { 0, 10, 13, 15, 12, 74, 1 }, true, true, 125 },
         { "Query Param Definition", 17, 18, { 0, 11, 1 }, false, false, 125 },
         { "Refresh Preset Names", 19, 20, { 0, 12, 1 }, true, true, 125 },
         { "Refresh Cabinet Names", 21, 22, { 0, 13, 1 }, true, true, 125 },

@@ -240,7 +240,7 @@ TEST (Vort3DeviceManagerOnEmulator, StartUpReadsFillTheCatalogueAndNameListsAsTh
 
     ASSERT_TRUE (dm->QueryAllParamDefinitions());
     EXPECT_FALSE (dm->QueryAllParamDefinitions()); // already queued
-    dm->QueueOperation (&dm->m_opRefreshNamModels);
+    // The definition read empties every value list and reads the NAM models again itself.
     rig.RunToIdle();
 
     const auto state = emulator.GetState();
