@@ -1,7 +1,7 @@
 #include "device/emulator/Vort3EmulatorCatalogue.h"
 #include "device/emulator/Vort3EmulatorPresetBank.h"
 #include "device/link/SysExMultiMsgTimer.h"
-#include "librarian/RackholdThread.h"
+#include "librarian/flows/RackholdThread.h"
 #include "support/EmulatorRig.h"
 #include "support/FakeRackholdDevice.h"
 

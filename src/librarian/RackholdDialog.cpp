@@ -1,8 +1,5 @@
 #include "librarian/RackholdDialog.h"
 
-#include "content/CabData.h"
-#include "content/NamDumpCodec.h"
-#include "content/NamModelRecord.h"
 #include "core/Dialogs.h"
 #include "core/GeneralHelpers.h"
 #include "core/SkinValueParsers.h"
@@ -12,8 +9,8 @@
 #include "editor/controls/NamTypeHelpers.h"
 #include "librarian/BrowserChooserDlg.h"
 #include "librarian/PickerView.h"
-#include "librarian/RackholdDialogDevice.h"
-#include "librarian/RackholdThread.h"
+#include "librarian/flows/RackholdDialogDevice.h"
+#include "librarian/flows/RackholdThread.h"
 #include "librarian/Vort3BrowserList.h"
 #include "model/settings/Era3GlobalConfiguration.h"
 #include "model/settings/LanguageManager.h"
@@ -35,110 +32,19 @@
 #include "widgets/VexlScrollableListCtrl.h"
 #include "widgets/VortaneReadout.h"
 
-#include <cstring>
-
 const juce::String RackholdDialog::kEmptyName { "<EMPTY>" };
 
 namespace
 {
 constexpr int kCabSlotBytes = 8192;
 constexpr int kPlenixCabSlotBytes = 262144;
-constexpr int kTabSpacing = 20;
-constexpr int kNamPanelMinimum = 58;
-constexpr int kDefaultListHeight = 694;
 
 const char* const kListTitles[] = { "Presets on device", "User cabs on device", "Plenix user cabs on device",
                                     "NAM models on device" };
-
-juce::String BrowserHint (int tab)
-{
-    const auto join = [] (const char* a, const char* b, const char* c, const char* d) {
-        return juce::String (a) + "\n\n" + b + " " + c + "\n\n" + d;
-    };
-    switch (tab)
-    {
-        case 0:
-            return join ("Drag and drop files or folders here, or use the Browser menu (above) to select and open preset banks or folders.",
-                         "Drag and drop presets from this browser panel into the preset memory slots (right).",
-                         "You can also copy/paste, reorder, delete, alphabetize, and more.",
-                         "Press SAVE to commit your changes or CLOSE to cancel.");
-        case 1:
-        case 2:
-            return join ("Drag and drop files or folders here, or use the Browser menu (above) to load IRs into this panel. "
-                         "Only those IRs that match the current tab (Standard/Brillix or Plenix) will be loaded.",
-                         "Drag and drop IRs loaded here to into the \"User Cab\" memory slots (right).",
-                         "You can also copy/paste, re-order, or delete IRs in the User Cab memory slots.",
-                         "Press SAVE to commit your changes or CLOSE to cancel.");
-        case 3:
-            return join ("Drag and drop files or folders here, or use the Browser menu (above) to load NAM Captures into this panel.",
-                         "Drag and drop from this panel into the NAM memory slots (right).",
-                         "You can also copy/paste, re-order, or delete entries in the memory slots.",
-                         "Press SAVE to commit your changes to the hardware or CLOSE to cancel.");
-        default: return {};
-    }
-}
-
 } // namespace
 
-namespace
-{
-std::unique_ptr<juce::Drawable> MarkOf (const std::function<void (juce::Graphics&)>& draw)
-{
-    juce::Image image (juce::Image::ARGB, 10, 10, true);
-    {
-        juce::Graphics g (image);
-        draw (g);
-    }
-    auto drawable = std::make_unique<juce::DrawableImage>();
-    drawable->setImage (image);
-    return drawable;
-}
-} // namespace
-
-std::unique_ptr<juce::Drawable> MakeRackholdPendingMark (juce::Colour colour)
-{
-    return MarkOf ([colour] (juce::Graphics& g) {
-        g.setColour (colour);
-        g.fillEllipse (1.0f, 1.0f, 8.0f, 8.0f);
-    });
-}
-
-std::unique_ptr<juce::Drawable> MakeRackholdSavedMark (juce::Colour colour)
-{
-    return MarkOf ([colour] (juce::Graphics& g) {
-        juce::Path tick;
-        tick.startNewSubPath (1.5f, 5.5f);
-        tick.lineTo (4.0f, 8.0f);
-        tick.lineTo (8.5f, 2.0f);
-        g.setColour (colour);
-        g.strokePath (tick, juce::PathStrokeType (1.75f, juce::PathStrokeType::curved, juce::PathStrokeType::rounded));
-    });
-}
-
-juce::String RackholdPrintableCharacters()
-{
-    juce::String printable;
-    for (juce::juce_wchar c = ' '; c <= '~'; ++c)
-        printable += juce::String::charToString (c);
-    return printable;
-}
-
-std::vector<RACKHOLD_BANK> MakeUserCabJumpMarks (int bankCount)
-{
-    if (bankCount <= 0)
-        return {};
-    std::vector<RACKHOLD_BANK> marks { { "U1.0001", 0 }, { "U1.0256", 255 }, { "U1.0512", 511 }, { "U1.0768", 767 } };
-    if (bankCount == 1)
-        marks.push_back ({ "U1.1024", 1023 });
-    else
-        for (const auto& mark : std::vector<RACKHOLD_BANK> { { "U2.0001", 1024 }, { "U2.0256", 1279 },
-                                                             { "U2.0512", 1535 }, { "U2.0768", 1791 },
-                                                             { "U2.1024", 2047 } })
-            marks.push_back (mark);
-    return marks;
-}
-
-RackholdDialog::RackholdDialog (const RACKHOLD_DIALOG_SERVICES& services) : m_services (services)
+RackholdDialog::RackholdDialog (const RACKHOLD_DIALOG_SERVICES& services)
+    : m_services (services), m_jobs (*services.device)
 {
     jassert (m_services.device != nullptr);
     setBounds (0, 0, 1280, 932);
@@ -161,13 +67,11 @@ RackholdDialog::~RackholdDialog()
     if (auto* main = m_services.mainWindow ? m_services.mainWindow() : nullptr)
         if (m_popupLookAndFeel != nullptr && &main->getLookAndFeel() == m_popupLookAndFeel.get())
             main->setLookAndFeel (nullptr);
-    if (isVisible() && m_services.device->ArePortsOpen() && HasTransferMode (m_deviceInfo))
-        m_services.device->SetTransferMode (false);
+    if (isVisible() && m_services.device->ArePortsOpen())
+        m_jobs.SetTransferMode (false);
     m_irImportThread.reset();
     // The worker is asked to stop and joined; it never touches the pages.
-    if (m_thread != nullptr)
-        m_thread->Stop();
-    m_thread.reset();
+    m_jobs.Abandon();
     if (m_browser != nullptr)
         m_browser->SetListener (nullptr);
     if (m_chooser != nullptr)
@@ -186,66 +90,27 @@ std::unique_ptr<RackholdThread> Vort3RackholdDialog::CreateThread (const DEVICE_
 
 bool RackholdDialog::StartJob (int job, const std::function<void (RackholdThread&)>& addItems)
 {
-    if (m_thread != nullptr)
+    if (m_jobs.HasJob() || ! m_jobs.Start (job, CreateThread (m_deviceInfo), addItems))
         return false;
-    m_thread = CreateThread (m_deviceInfo);
-    m_thread->ClearItems();
-    addItems (*m_thread);
-    if (HasTransferMode (m_deviceInfo))
-        m_services.device->SetTransferMode (true);
-    m_threadJob = job;
     startTimer (33);
-    if (m_thread->StartJob (job))
-        return true;
-    stopTimer();
-    m_thread.reset();
-    if (HasTransferMode (m_deviceInfo))
-        m_services.device->SetTransferMode (false);
-    return false;
+    return true;
 }
 
 void RackholdDialog::WriteMarkedSlots()
 {
-    if (m_thread != nullptr || m_slotList == nullptr)
+    if (m_jobs.HasJob() || m_slotList == nullptr)
         return;
     auto& page = *m_currentPage;
-    juce::Array<int> marked;
-    page.slots.GetMarkedSlots (marked);
-    struct WRITE { int slot, location; juce::MemoryBlock data; int rename; juce::String name; };
-    std::vector<WRITE> writes;
-    for (const int slot : marked)
-    {
-        const auto* item = m_slotList->GetItemAt (slot);
-        auto* s = page.slots.GetSlot (slot);
-        if (item == nullptr || s == nullptr || slot >= (int) page.items.size())
-            continue;
-        int flags = 0;
-        page.slots.GetSlotFlags (slot, flags);
-        const bool emptied = (flags & DEVICE_SLOT::EMPTIED) != 0;
-        const bool renamed = (flags & DEVICE_SLOT::RENAMED_OR_MOVED) != 0;
-        const bool empty = emptied || (IsCabTab() && IsCabSlotEmpty (slot)) || (m_currentTab == TAB_NAM && IsNamSlotEmpty (slot));
-        // A slot whose content never arrived (its read failed) is left out and stays
-        // pending: written with no data it would lose what the device holds.
-        if (! empty && s->data.getSize() == 0)
-            continue;
-        WRITE w { slot, m_currentTab == TAB_PRESETS || m_currentTab == TAB_NAM ? slot : page.items[(size_t) slot].id,
-                  empty ? page.emptySlotData : s->data, 0, {} };
-        if (IsCabTab())
-        {
-            if (renamed && ! empty)
-                PackCabName (w.data, s->name);
-        }
-        else
-        {
-            w.rename = renamed ? 1 : 0;
-            w.name = s->name;
-        }
-        writes.push_back (std::move (w));
-    }
+    const auto location = [this, &page] (int slot) {
+        if (m_slotList->GetItemAt (slot) == nullptr || slot >= (int) page.items.size())
+            return -1;
+        return m_currentTab == TAB_PRESETS || m_currentTab == TAB_NAM ? slot : page.items[(size_t) slot].id;
+    };
+    const auto isEmpty = [this] (int slot) { return IsCabSlotEmpty (slot) || IsNamSlotEmpty (slot); };
+    const auto writes = PlanRackholdWrites (m_currentTab, page.slots, page.emptySlotData, location, isEmpty);
     if (writes.empty())
         return;
-    const int job = m_currentTab == TAB_PRESETS ? JOB_WRITE_PRESETS : m_currentTab == TAB_NAM ? JOB_WRITE_NAM_MODELS : JOB_WRITE_CABS;
-    StartJob (job, [&writes] (RackholdThread& thread) {
+    StartJob (RackholdWriteJob (m_currentTab), [&writes] (RackholdThread& thread) {
         for (const auto& w : writes)
             thread.AddWriteItem (w.slot, w.location, w.data, w.rename, w.name);
     });
@@ -253,8 +118,7 @@ void RackholdDialog::WriteMarkedSlots()
 
 void RackholdDialog::SetThreadForTest (std::unique_ptr<RackholdThread> thread, int job)
 {
-    m_thread = std::move (thread);
-    m_threadJob = job;
+    m_jobs.AdoptForTest (std::move (thread), job);
 }
 
 RACKHOLD_PAGE& RackholdDialog::GetPage (int tab)
@@ -289,13 +153,8 @@ int RackholdDialog::ListKind() const
 
 void RackholdDialog::MakeEmptySlotData()
 {
-    for (const auto& [tab, bytes] : { std::pair { (int) TAB_CABS, kCabSlotBytes }, std::pair { (int) TAB_PLENIX_CABS, kPlenixCabSlotBytes } })
-    {
-        juce::MemoryBlock data ((size_t) bytes);
-        data.fillWith (0xFF);
-        PackCabName (data, kEmptyName);
-        m_pages[tab].emptySlotData = std::move (data);
-    }
+    m_pages[TAB_CABS].emptySlotData = MakeRackholdEmptyCabData (kCabSlotBytes);
+    m_pages[TAB_PLENIX_CABS].emptySlotData = MakeRackholdEmptyCabData (kPlenixCabSlotBytes);
 }
 
 // Opening ---------------------------------------------------------------------------------
@@ -314,6 +173,7 @@ void RackholdDialog::ShowManager (Listener* listener, int tab)
     m_deviceInfo = {};
     m_deviceLimits = {};
     m_services.device->GetDeviceInfo (m_deviceInfo, m_deviceLimits);
+    m_jobs.SetDeviceInfo (m_deviceInfo);
     m_listener = listener;
 
     // The preset page empties slots with a dump of the connected model.
@@ -325,13 +185,7 @@ void RackholdDialog::ShowManager (Listener* listener, int tab)
         if (translator.LoadTemplate (m_deviceInfo.model))
             translator.EncodePresetDump (presetEmpty);
     }
-    {
-        auto record = std::make_unique<NAM_MODEL_RECORD>();
-        std::memset (record.get(), 0, sizeof (NAM_MODEL_RECORD));
-        std::strncpy (record->name, kEmptyName.toRawUTF8(), kNamTextLength);
-        m_pages[TAB_NAM].emptySlotData.reset();
-        AppendNamDump (*record, 0, 0, m_deviceInfo.model, m_pages[TAB_NAM].emptySlotData);
-    }
+    m_pages[TAB_NAM].emptySlotData = MakeRackholdEmptyNamDump (m_deviceInfo.model);
 
     int select = -1;
     switch (tab)
@@ -361,7 +215,7 @@ void RackholdDialog::ShowManager (Listener* listener, int tab)
             m_browser->SetAuditionScratchpad (juce::jlimit (0, 15, m_services.settings->m_browserScratchpad));
         }
         m_browser->SetShowOnlyFavorites (false);
-        m_browser->SetEmptyListText (BrowserHint (tab));
+        m_browser->SetEmptyListText (RackholdBrowserHint (tab));
         m_browser->SetAutoAudition (false);
         if (auto* inner = m_browser->GetListCtrl())
             inner->setTitle ("Computer browser");
@@ -469,107 +323,6 @@ void RackholdDialog::SwitchTab (int tab)
                              });
 }
 
-VEXLPaintedButton* RackholdDialog::GetTabButton (int tab) const
-{
-    return tab >= 0 && tab < 4 ? m_tabs[tab].get() : nullptr;
-}
-
-void RackholdDialog::UpdateTabButtons()
-{
-    if (m_tabs[TAB_PLENIX_CABS] != nullptr)
-        m_tabs[TAB_PLENIX_CABS]->setVisible (m_services.device->HasPlenixCabBank());
-    if (m_tabs[TAB_NAM] != nullptr)
-        m_tabs[TAB_NAM]->setVisible (m_services.device->IsNamSupported());
-    for (int tab = 0; tab < 4; ++tab)
-        if (auto* button = m_tabs[tab].get())
-            button->setToggleState (tab == m_currentTab, juce::dontSendNotification);
-}
-
-void RackholdDialog::LayoutTabs()
-{
-    if (m_tabs[0] == nullptr)
-        return;
-    UpdateTabButtons();
-    int right = m_tabs[0]->getRight();
-    for (int tab = 1; tab < 4; ++tab)
-        if (auto* button = m_tabs[tab].get(); button != nullptr && (tab == TAB_CABS || button->isVisible()))
-        {
-            button->setTopLeftPosition (right + kTabSpacing, button->getY());
-            right = button->getRight();
-        }
-}
-
-void RackholdDialog::UpdateAuditionControls()
-{
-    const bool nam = m_currentTab == TAB_NAM;
-    const bool canAudition = ! nam || m_services.device->CanInstallNamModels();
-    for (juce::Component* c : { static_cast<juce::Component*> (m_btnAutoAudition.get()), static_cast<juce::Component*> (m_btnHelp.get()) })
-        if (c != nullptr)
-        {
-            c->setVisible (canAudition);
-            c->setEnabled (canAudition);
-        }
-    if (m_browser != nullptr)
-        m_browser->SetNamAuditionAllowed (nam && m_services.device->CanInstallNamModels());
-}
-
-void RackholdDialog::LayoutPanes()
-{
-    if (m_splitter == nullptr || m_slotList == nullptr)
-        return;
-    const int x = m_splitter->getX(), w = m_splitter->getWidth();
-    m_slotList->setBounds (x + w, m_listBounds.getY(), m_listBounds.getRight() - (x + w), m_listBounds.getHeight());
-    if (m_browser != nullptr)
-        m_browser->setBounds (m_listBounds.getX() + m_browserXOffset, m_listBounds.getY() + m_browserYOffset,
-                              juce::jmax (0, x - 2 * m_browserXOffset - m_listBounds.getX()),
-                              juce::jmax (0, m_listBounds.getHeight() - 2 * m_browserYOffset));
-}
-
-void RackholdDialog::LayoutNamPanel()
-{
-    const bool namPanel = m_namMetadata != nullptr && m_namPanelHeight > kNamPanelMinimum && m_currentTab == TAB_NAM;
-    const int panelTop = m_panelBounds.getBottom() - m_namPanelHeight;
-    m_listBounds.setHeight (namPanel ? panelTop - m_listBounds.getY() : kDefaultListHeight);
-    if (m_splitter != nullptr)
-    {
-        m_splitter->setBounds (m_splitter->getX(), m_listBounds.getY(), m_splitter->getWidth(), m_listBounds.getHeight());
-        m_splitter->SetDragLimits (m_listBounds);
-    }
-    if (m_namMetadata != nullptr)
-    {
-        m_namMetadata->setTopLeftPosition (m_namMetadata->getX(), panelTop);
-        m_namMetadata->setVisible (namPanel);
-        m_namMetadata->Clear();
-        m_shownNamMetadata.clear();
-    }
-    juce::Component* status = m_statusLine != nullptr ? static_cast<juce::Component*> (m_statusLine.get()) : m_labelStatusBar.get();
-    if (status != nullptr)
-    {
-        auto bounds = m_statusBounds;
-        if (namPanel)
-        {
-            bounds.setY (panelTop + m_statusBarOffsetY);
-            bounds.setWidth (juce::jmax (0, m_namMetadata->getX() - 10 - bounds.getX()));
-        }
-        status->setBounds (bounds);
-    }
-    LayoutPanes();
-    repaint();
-}
-
-void RackholdDialog::SetControlsEnabled (bool enabled)
-{
-    for (juce::Component* c : { (juce::Component*) m_slotList.get(), (juce::Component*) m_editSearch.get(),
-                                (juce::Component*) m_btnSearchClear.get(), (juce::Component*) m_btnCloseSmallX.get(),
-                                (juce::Component*) m_btnRefresh.get(), (juce::Component*) m_btnSave.get(),
-                                (juce::Component*) m_browser.get(), (juce::Component*) m_btnAutoAudition.get(),
-                                (juce::Component*) m_btnHelp.get(), (juce::Component*) m_btnPedlBank.get(),
-                                (juce::Component*) m_tabs[0].get(), (juce::Component*) m_tabs[1].get(),
-                                (juce::Component*) m_tabs[2].get(), (juce::Component*) m_tabs[3].get() })
-        if (c != nullptr)
-            c->setEnabled (enabled);
-}
-
 void RackholdDialog::RequestRefresh (bool currentTab, bool library, bool nam)
 {
     if (m_listener == nullptr)
@@ -607,50 +360,37 @@ bool RackholdDialog::CloseManager()
     if (m_questionOpen)
         return false;
     const bool portsOpen = m_services.device->ArePortsOpen();
-    if (m_thread != nullptr)
+    if (m_jobs.HasJob())
     {
         if (! portsOpen)
         {
             // Nothing to ask over a closed port: the job is stopped and its results dropped.
             stopTimer();
-            m_thread->Stop();
-            m_thread.reset();
+            m_jobs.Abandon();
             FinishClose (false);
             return true;
         }
-        m_thread->SetPaused (true);
-        if (HasTransferMode (m_deviceInfo))
-            m_services.device->SetTransferMode (false);
-        const int job = m_threadJob;
-        const auto text = job <= JOB_WRITE_NAM_MODELS
-                              ? Text (70, "Manage save operation in progress.\nCanceling now will not undo any operations that have "
-                                          "already been completed.\n\nDo you want to stop operations and close now?")
-                          : job <= JOB_READ_NAM_MODELS
-                              ? Text (71, "Manage is querying the data necessary to complete the operation.\nNo changes are being "
-                                          "made to the Vortane at this time.\n\nDo you want to stop operations and close now?")
-                              : Text (72, "Amp Reset operation in progress.\nDo you want to stop operations and close now?");
+        m_jobs.Pause();
+        const auto question = RackholdCloseQuestion (m_jobs.GetJob());
         m_questionOpen = true;
         juce::WeakReference<RackholdDialog> self (this);
-        Dialogs::Get().AskYesNo (Dialogs::Icon::Warning, m_titleText, text, "Yes", "No", [self] (bool yes) {
-            if (self == nullptr)
-                return;
-            self->m_questionOpen = false;
-            if (self->m_thread == nullptr)
-                return;
-            if (! yes)
-            {
-                if (HasTransferMode (self->m_deviceInfo))
-                    self->m_services.device->SetTransferMode (true);
-                self->m_thread->SetPaused (false);
-                return;
-            }
-            // The pages are reset only once the worker has ended, and its results are dropped.
-            self->stopTimer();
-            self->m_thread->SetPaused (false);
-            self->m_thread->Stop();
-            self->m_thread.reset();
-            self->FinishClose (self->m_services.device->ArePortsOpen());
-        });
+        Dialogs::Get().AskYesNo (Dialogs::Icon::Warning, m_titleText, Text (question.id, question.fallback), "Yes", "No",
+                                 [self] (bool yes) {
+                                     if (self == nullptr)
+                                         return;
+                                     self->m_questionOpen = false;
+                                     if (! self->m_jobs.HasJob())
+                                         return;
+                                     if (! yes)
+                                     {
+                                         self->m_jobs.Resume();
+                                         return;
+                                     }
+                                     // The pages are reset only once the worker has ended, and its results are dropped.
+                                     self->stopTimer();
+                                     self->m_jobs.Abandon();
+                                     self->FinishClose (self->m_services.device->ArePortsOpen());
+                                 });
         return false;
     }
     if (portsOpen && m_currentPage->slots.FindMarkedSlot (0) >= 0)
@@ -730,8 +470,7 @@ void RackholdDialog::FinishClose (bool portsOpen)
     setVisible (false);
     if (portsOpen)
     {
-        if (HasTransferMode (m_deviceInfo))
-            m_services.device->SetTransferMode (false);
+        m_jobs.SetTransferMode (false);
         if (m_pages[TAB_PRESETS].saved)
             m_services.device->RefreshPresetNames();
         if (m_pages[TAB_NAM].saved)
@@ -768,7 +507,7 @@ void RackholdDialog::RefreshAll()
 
 void RackholdDialog::timerCallback()
 {
-    if (m_thread == nullptr)
+    if (! m_jobs.HasJob())
     {
         if (m_irImportThread != nullptr)
             FollowIrImport();
@@ -776,24 +515,18 @@ void RackholdDialog::timerCallback()
             stopTimer();
         return;
     }
-    const bool writes = (m_threadJob >= JOB_WRITE_PRESETS && m_threadJob <= JOB_WRITE_NAM_MODELS)
-                        || m_threadJob >= JOB_REBUILD_AMP_CHANNELS;
-    if (writes)
-    {
-        juce::Array<int> marked;
-        m_currentPage->slots.GetMarkedSlots (marked);
-        for (const int slot : marked)
-            if (m_thread->IsItemDone (slot))
-                MarkSlotSaved (slot);
-    }
-    if (m_thread->isThreadRunning())
+    juce::Array<int> marked;
+    m_currentPage->slots.GetMarkedSlots (marked);
+    auto poll = m_jobs.Poll (marked);
+    for (const int slot : poll.written)
+        MarkSlotSaved (slot);
+    if (poll.state == RACKHOLD_JOB_POLL::RUNNING)
     {
         SetControlsEnabled (false);
         if (m_progressBar != nullptr)
         {
-            juce::String text;
-            m_progressBar->SetProgressFromAnyThread (m_thread->GetProgress (text));
-            m_progressBar->SetText (text);
+            m_progressBar->SetProgressFromAnyThread (poll.progress);
+            m_progressBar->SetText (poll.text);
             m_progressBar->setVisible (true);
             m_progressBar->toFront (false);
         }
@@ -807,15 +540,10 @@ void RackholdDialog::timerCallback()
         m_progressBar->setVisible (false);
     }
     SetControlsEnabled (true);
-    if (HasTransferMode (m_deviceInfo) && m_services.device->ArePortsOpen())
-        m_services.device->SetTransferMode (false);
-    const int job = m_threadJob;
-    bool fetched = true;
-    if (job >= JOB_READ_PRESETS && job <= JOB_READ_NAM_MODELS)
-        fetched = TakeFetchedData();
-    m_thread.reset();
-    m_threadJob = JOB_NONE;
-    if (job >= JOB_READ_PRESETS && job <= JOB_READ_NAM_MODELS)
+    const int job = poll.job;
+    const bool fetched = ! RackholdJobFlow::IsReadJob (job) || TakeFetchedData (*poll.ended);
+    poll.ended.reset();
+    if (RackholdJobFlow::IsReadJob (job))
     {
         // Applied without the content a cut or move would empty its sources while the
         // copies carry nothing, and SAVE would then lose those slots.
@@ -829,7 +557,7 @@ void RackholdDialog::timerCallback()
     }
     if (job == JOB_SAVE_BLOCKS_TO_LIBRARY)
         RequestRefresh (false, true, false);
-    if (job >= JOB_WRITE_PRESETS && job <= JOB_WRITE_NAM_MODELS)
+    if (RackholdJobFlow::IsSaveJob (job))
         ReportSave();
 }
 
@@ -844,85 +572,7 @@ void RackholdDialog::ReportSave()
             m_services.showBubble ("Save complete.");
         return;
     }
-    Dialogs::Get().ShowMessage (Dialogs::Icon::Warning, m_titleText,
-                                left.size() == 1 ? juce::String ("1 slot could not be written. It stays marked for SAVE.")
-                                                 : juce::String (left.size()) + " slots could not be written. They stay marked for SAVE.");
-}
-
-// Painting, visibility -----------------------------------------------------------------------
-
-void RackholdDialog::paint (juce::Graphics& g)
-{
-    g.fillAll (m_overlayColour);
-    g.setColour (m_titleBarColour);
-    g.fillRoundedRectangle (m_panelBounds.toFloat(), 6.0f);
-    g.setColour (m_viewportColour);
-    g.fillRect (m_listBounds);
-    if (! m_searchFrame.isEmpty())
-    {
-        g.setColour (m_searchFrameFill);
-        g.fillRoundedRectangle (m_searchFrame, m_searchFrameRadius);
-        g.setColour (m_searchFrameStroke);
-        g.drawRoundedRectangle (m_searchFrame.reduced (0.5f), m_searchFrameRadius, 1.0f);
-    }
-    for (const auto& [circle, button] : { std::pair { &m_slotSave, m_btnSave.get() }, std::pair { &m_slotCancel, m_btnCancel.get() } })
-        if (circle->valid && button != nullptr && button->isVisible())
-        {
-            g.setColour (circle->fill);
-            g.fillRoundedRectangle (circle->bounds, circle->radius);
-        }
-}
-
-void RackholdDialog::visibilityChanged()
-{
-    auto* main = m_services.mainWindow ? m_services.mainWindow() : nullptr;
-    if (main == nullptr || m_popupLookAndFeel == nullptr)
-        return;
-    if (isVisible())
-        main->setLookAndFeel (m_popupLookAndFeel.get());
-    else if (&main->getLookAndFeel() == m_popupLookAndFeel.get())
-        main->setLookAndFeel (nullptr);
-}
-
-void RackholdDialog::Rescale (bool applyTransform)
-{
-    juce::Rectangle<int> scaled;
-    ScaleRectangle (GetOriginalBounds(), scaled, GetScaleFactor());
-    setBounds (scaled);
-    if (applyTransform)
-        setTransform (juce::AffineTransform::scale ((float) GetScaleFactor()));
-    if (m_splitter != nullptr)
-    {
-        m_splitterProportion = m_splitter->GetPosition();
-        m_splitter->SetPosition (true, m_splitterProportion);
-    }
-}
-
-void RackholdDialog::ToggleBrowserPane()
-{
-    if (m_splitter == nullptr || m_browser == nullptr)
-        return;
-    if (m_browser->getWidth() > 0)
-    {
-        m_splitterProportion = m_splitter->GetPosition();
-        m_splitter->SetPosition (true, 0.0);
-    }
-    else
-    {
-        double position = m_splitterProportion;
-        if (position <= 0.0)
-            position = m_splitter->GetDefaultPosition();
-        if (position <= 0.0)
-            position = 1.0 / 3.0;
-        m_splitter->SetPosition (true, position);
-    }
-    LayoutPanes();
-}
-
-void RackholdDialog::FocusSlotList()
-{
-    if (m_slotList != nullptr && m_slotList->isShowing())
-        m_slotList->grabKeyboardFocus();
+    Dialogs::Get().ShowMessage (Dialogs::Icon::Warning, m_titleText, RackholdSaveReport (left.size()));
 }
 
 // Event dispatch ---------------------------------------------------------------------------
@@ -934,11 +584,8 @@ void RackholdDialog::changeListenerCallback (juce::ChangeBroadcaster* source)
         return;
     if (const int notification = m_services.device->NotificationFrom (source); notification != 0)
     {
-        // A cab-name refresh or a preset change the librarian asked for runs with its controls off.
-        if (isVisible() && (notification == 21 || notification == 25))
-            SetControlsEnabled (false);
-        else if (isVisible() && (notification == 22 || notification == 26))
-            SetControlsEnabled (true);
+        if (const int controls = RackholdControlsAfterNotice (notification); isVisible() && controls >= 0)
+            SetControlsEnabled (controls == 1);
         return;
     }
     if (m_chooser != nullptr && source == m_chooser.getComponent())
@@ -1077,7 +724,7 @@ bool RackholdDialog::keyPressed (const juce::KeyPress& key)
         CloseManager();
         return true;
     }
-    if (m_thread != nullptr || m_irImportThread != nullptr)
+    if (m_jobs.HasJob() || m_irImportThread != nullptr)
         return true;
     const auto mods = key.getModifiers();
     const bool ctrl = mods.isCommandDown();

@@ -3,7 +3,9 @@
 #include "librarian/BrowserListComponent.h"
 #include "librarian/IrImportThread.h"
 #include "librarian/ManagePopupLookAndFeel.h"
-#include "librarian/RackholdThread.h"
+#include "librarian/flows/RackholdJobFlow.h"
+#include "librarian/flows/RackholdSlotPlans.h"
+#include "librarian/flows/RackholdThread.h"
 #include "model/containers/DeviceSlotBank.h"
 #include "skin/VEXLResizableComponent.h"
 #include "widgets/SlcItem.h"
@@ -36,13 +38,6 @@ class RectTextButton;
 class BrowserChooserDlg;
 struct NAM_PICKER_SKIN;
 
-/** One jump mark of a tab: the "Jump to" caption and the slot it selects. */
-struct RACKHOLD_BANK
-{
-    juce::String name;
-    int firstSlot = 0;
-};
-
 /** The state of one librarian tab: the items as last read, the mirror being edited and
     the buffers of the edits. Owned by the window. */
 struct RACKHOLD_PAGE
@@ -68,12 +63,6 @@ struct RACKHOLD_PAGE
 /** The marks of pending and saved slots on a transparent 10 by 10 square. */
 std::unique_ptr<juce::Drawable> MakeRackholdPendingMark (juce::Colour colour);
 std::unique_ptr<juce::Drawable> MakeRackholdSavedMark (juce::Colour colour);
-
-/** What names and the search may hold: the 95 printable ASCII characters, blank included. */
-juce::String RackholdPrintableCharacters();
-
-/** The jump marks of the user-cab tab for one or two user banks. */
-std::vector<RACKHOLD_BANK> MakeUserCabJumpMarks (int bankCount);
 
 /** What the window is given; none owned. Any may be null but the device. */
 struct RACKHOLD_DIALOG_SERVICES
@@ -101,8 +90,10 @@ struct RACKHOLD_DIALOG_SERVICES
 
 /** The librarian: a window-sized panel over the main window that mirrors one kind of
     device content (presets, user cabs, Plenix cabs, NAM models) slot by slot beside the
-    computer browser, and edits the mirrors until SAVE writes them. Built hidden once by
-    the main content; shown with ShowManager, hidden by CloseManager. Message thread. */
+    computer browser, and edits the mirrors until SAVE writes them. It owns its widgets, the
+    four tabs' pages, its job flow (and through it the worker) and the IR import thread; the
+    decisions it makes over the pages are RackholdSlotPlans'. Built hidden once by the main
+    content; shown with ShowManager, hidden by CloseManager. Message thread. */
 class RackholdDialog : public juce::Component,
                        public juce::ChangeListener,
                        public juce::Button::Listener,
@@ -124,10 +115,10 @@ public:
 
     enum TAB
     {
-        TAB_PRESETS = 0,
-        TAB_CABS = 1,
-        TAB_PLENIX_CABS = 2,
-        TAB_NAM = 3
+        TAB_PRESETS = RACKHOLD_TAB_PRESETS,
+        TAB_CABS = RACKHOLD_TAB_CABS,
+        TAB_PLENIX_CABS = RACKHOLD_TAB_PLENIX_CABS,
+        TAB_NAM = RACKHOLD_TAB_NAM
     };
 
     explicit RackholdDialog (const RACKHOLD_DIALOG_SERVICES& services);
@@ -299,9 +290,9 @@ public:
     VEXLProgressBar* GetProgressBar() const { return m_progressBar.get(); }
     juce::Rectangle<int> GetListBounds() const { return m_listBounds; }
     ManagePopupLookAndFeel* GetPopupLookAndFeel() const { return m_popupLookAndFeel.get(); }
-    bool HasThread() const { return m_thread != nullptr; }
+    bool HasThread() const { return m_jobs.HasJob(); }
     /** The job the worker runs (JOB_NONE without one). */
-    int GetRunningJob() const { return m_thread != nullptr ? m_threadJob : JOB_NONE; }
+    int GetRunningJob() const { return m_jobs.GetJob(); }
     /** The worker a running job uses; tests put one in to see what the keys and closing do. */
     void SetThreadForTest (std::unique_ptr<RackholdThread> thread, int job);
 
@@ -357,6 +348,8 @@ private:
     void DeselectAll();
     void UpdateNamCellSubItems (int index);
     const NAM_PICKER_SKIN& NamIcons() const;
+    /** The device's record of a NAM slot, as the mirror reads it. */
+    std::function<bool (int, NAM_SLOT_INFO&)> DeviceNamSlot() const;
     void SetNameColourFor (int index);
     juce::Colour NameColourFor (const juce::String& name) const;
     Era3GlobalConfiguration* Era3Settings() const;
@@ -364,7 +357,7 @@ private:
     void ResetPendingOperation (int opType);
     int DeviceLocation (int slot) const;
     /** Takes a read job's data into the mirror; false when a slot it needed came back empty. */
-    bool TakeFetchedData();
+    bool TakeFetchedData (const RackholdThread& worker);
     bool IsSelectionQueryable() const;
     bool IsSelectionOneRun() const;
     int CountSelectedEmpty();
@@ -395,11 +388,9 @@ private:
     RACKHOLD_PAGE m_pages[4];
     RACKHOLD_PAGE* m_currentPage = &m_pages[0];
     bool m_firstShowDone = false;
-    std::unique_ptr<RackholdThread> m_thread;
     std::unique_ptr<IrImportThread> m_irImportThread;
     std::unique_ptr<IrConverter> m_irConverter;
     std::unique_ptr<PresetTranslator> m_translator;
-    int m_threadJob = 0;
     double m_splitterProportion = -1.0;
     DEVICE_INFO m_deviceInfo;
     DEVICE_CAPS m_deviceLimits;
@@ -414,6 +405,8 @@ private:
     int m_statusSource = 0;
     juce::String m_shownNamMetadata;
     std::unique_ptr<ManagePopupLookAndFeel> m_popupLookAndFeel;
+    /** After the pages and the device role it uses: its destructor joins the worker. */
+    RackholdJobFlow m_jobs;
     RACKHOLD_POPUP_COLOURS m_popupColours;
 
     // Skin values (defaults before the skin is read)

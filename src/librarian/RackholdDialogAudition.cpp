@@ -2,7 +2,7 @@
 
 #include "content/NamDumpCodec.h"
 #include "content/NamModelRecord.h"
-#include "librarian/RackholdDialogDevice.h"
+#include "librarian/flows/RackholdDialogDevice.h"
 #include "librarian/Vort3BrowserList.h"
 #include "widgets/VexlScrollableListCtrl.h"
 

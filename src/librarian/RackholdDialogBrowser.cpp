@@ -2,7 +2,7 @@
 
 #include "core/Dialogs.h"
 #include "editor/controls/NamTypeHelpers.h"
-#include "librarian/RackholdDialogDevice.h"
+#include "librarian/flows/RackholdDialogDevice.h"
 #include "librarian/Vort3BrowserList.h"
 #include "skin/BrowserMenuTables.h"
 #include "widgets/PopupMenuSeam.h"

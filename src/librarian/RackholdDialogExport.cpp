@@ -5,7 +5,7 @@
 #include "core/GeneralHelpers.h"
 #include "core/OutsideFileName.h"
 #include "core/SafeFileWrite.h"
-#include "librarian/RackholdDialogDevice.h"
+#include "librarian/flows/RackholdDialogDevice.h"
 #include "librarian/RackholdImport.h"
 #include "model/settings/GlobalConfiguration.h"
 #include "widgets/VexlScrollableListCtrl.h"

@@ -256,7 +256,7 @@ void RackholdDialog::ImportFileToSelectedSlot()
 
 void RackholdDialog::StartIrImport (const juce::Array<BROWSER_DATA*>& entries, int firstSlot)
 {
-    if (m_irImportThread != nullptr || m_thread != nullptr)
+    if (m_irImportThread != nullptr || m_jobs.HasJob())
         return;
     const auto conversion = GetRackholdCabConversion (m_currentTab, m_services.settings);
     m_irImportThread = std::make_unique<IrImportThread> (m_currentTab, firstSlot, conversion.processing, conversion.format, entries);

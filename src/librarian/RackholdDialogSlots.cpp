@@ -14,7 +14,7 @@
 #include "editor/controls/NamMetadataInfo.h"
 #include "editor/controls/NamTypeHelpers.h"
 #include "librarian/PickerView.h"
-#include "librarian/RackholdDialogDevice.h"
+#include "librarian/flows/RackholdDialogDevice.h"
 #include "librarian/Vort3BrowserList.h"
 #include "model/settings/Era3GlobalConfiguration.h"
 #include "skin/ImageDepot.h"
@@ -158,6 +158,11 @@ int RackholdDialog::BuildNamItems()
     return -1;
 }
 
+std::function<bool (int, NAM_SLOT_INFO&)> RackholdDialog::DeviceNamSlot() const
+{
+    return [device = m_services.device] (int slot, NAM_SLOT_INFO& out) { return device->GetNamSlot (slot, out); };
+}
+
 const NAM_PICKER_SKIN& RackholdDialog::NamIcons() const
 {
     static const NAM_PICKER_SKIN none;
@@ -245,37 +250,10 @@ void RackholdDialog::UpdateNamCellSubItems (int index)
     auto* cell = m_slotList->GetCell (index);
     if (cell == nullptr)
         return;
-    juce::String gearType;
-    bool hasModel = false;
-    const auto name = CellName (index).trim();
-    juce::MemoryBlock data;
-    if (name != kEmptyName && name.isNotEmpty())
-    {
-        if (m_currentPage->slots.GetSlotData (index, data) && data.getSize() > 0)
-        {
-            auto record = std::make_unique<NAM_MODEL_RECORD>();
-            uint8_t bank = 0;
-            uint16_t slot = 0;
-            if (DecodeNamDump (data, *record, bank, slot))
-            {
-                gearType = ReadNamFieldText (record->gearType, sizeof (record->gearType)).trim();
-                hasModel = true;
-            }
-        }
-        else
-        {
-            int flags = 0;
-            m_currentPage->slots.GetSlotFlags (index, flags);
-            NAM_SLOT_INFO info;
-            if ((flags & DEVICE_SLOT::EMPTIED) == 0 && m_services.device->GetNamSlot (index, info))
-            {
-                gearType = ReadNamSlotTexts (info).gearType.trim();
-                hasModel = true;
-            }
-        }
-    }
+    const auto read = ReadRackholdNamSlot (m_currentPage->slots, index, CellName (index), DeviceNamSlot());
+    const auto gearType = read.valid ? ReadNamSlotTexts (read.record).gearType.trim() : juce::String();
     SLC_SUBITEM text, icons;
-    MakeNamTypeSubItems (gearType, hasModel, NamIcons(), text, icons);
+    MakeNamTypeSubItems (gearType, read.valid, NamIcons(), text, icons);
     cell->SetSubItem (0, text);
     cell->SetSubItem (1, icons);
 }
@@ -299,41 +277,24 @@ void RackholdDialog::UpdateNamMetadataPane()
         return;
     // The slot list's single selection; the browser's entries describe themselves in their pane.
     juce::String shown;
-    NAM_SLOT_INFO record;
-    bool valid = false;
+    RACKHOLD_NAM_SLOT read;
     if (m_slotList->GetSelectedCount() == 1)
     {
         const int slot = SelectedSlots().getFirst();
-        const auto name = CellName (slot).trim();
         int flags = 0;
         m_currentPage->slots.GetSlotFlags (slot, flags);
-        juce::MemoryBlock data;
-        shown << slot << "|" << name << "|" << flags;
-        if (name != kEmptyName && name.isNotEmpty())
-        {
-            if (m_currentPage->slots.GetSlotData (slot, data) && data.getSize() > 0)
-            {
-                auto model = std::make_unique<NAM_MODEL_RECORD>();
-                uint8_t bank = 0;
-                uint16_t number = 0;
-                if (DecodeNamDump (data, *model, bank, number))
-                {
-                    std::memcpy (static_cast<void*> (&record), model.get(), sizeof (record));
-                    valid = true;
-                }
-                shown << "|" << (int) data.getSize();
-            }
-            else if ((flags & DEVICE_SLOT::EMPTIED) == 0)
-                valid = m_services.device->GetNamSlot (slot, record);
-        }
-        if (valid)
-            shown << "|" << juce::String::toHexString (&record, (int) sizeof (record), 0).hashCode64();
+        shown << slot << "|" << CellName (slot).trim() << "|" << flags;
+        read = ReadRackholdNamSlot (m_currentPage->slots, slot, CellName (slot), DeviceNamSlot());
+        if (read.dataSize > 0)
+            shown << "|" << read.dataSize;
+        if (read.valid)
+            shown << "|" << juce::String::toHexString (&read.record, (int) sizeof (read.record), 0).hashCode64();
     }
     if (shown == m_shownNamMetadata)
         return;
     m_shownNamMetadata = shown;
-    if (valid)
-        m_namMetadata->SetMetadata (CellName (SelectedSlots().getFirst()).trim(), record);
+    if (read.valid)
+        m_namMetadata->SetMetadata (CellName (SelectedSlots().getFirst()).trim(), read.record);
     else
         m_namMetadata->Clear();
 }
@@ -342,39 +303,12 @@ void RackholdDialog::UpdateNamMetadataPane()
 
 bool RackholdDialog::IsCabSlotEmpty (int slot)
 {
-    if (! IsCabTab() || slot < 0 || slot >= m_currentPage->slots.GetNumSlots())
-        return false;
-    if (CellName (slot).trim() == kEmptyName)
-        return true;
-    int flags = 0;
-    m_currentPage->slots.GetSlotFlags (slot, flags);
-    if ((flags & DEVICE_SLOT::EMPTIED) != 0)
-        return true;
-    juce::MemoryBlock data;
-    if (! m_currentPage->slots.GetSlotData (slot, data) || data.getSize() == 0)
-        return false;
-    bool empty = false;
-    if (IsCabDumpEmpty (data, empty) && empty)
-        return true;
-    juce::String name;
-    return GetCabDumpName (data, name) && name.trim() == kEmptyName;
+    return IsCabTab() && IsRackholdCabSlotEmpty (m_currentPage->slots, slot, CellName (slot));
 }
 
 bool RackholdDialog::IsNamSlotEmpty (int slot)
 {
-    if (m_currentTab != TAB_NAM || slot < 0 || slot >= m_currentPage->slots.GetNumSlots())
-        return false;
-    if (CellName (slot).trim() == kEmptyName)
-        return true;
-    juce::MemoryBlock data;
-    auto record = std::make_unique<NAM_MODEL_RECORD>();
-    uint8_t bank = 0;
-    uint16_t number = 0;
-    if (m_currentPage->slots.GetSlotData (slot, data) && data.getSize() > 0 && DecodeNamDump (data, *record, bank, number))
-        return record->name[0] == 0 || juce::String (record->name).trim() == kEmptyName;
-    int flags = 0;
-    m_currentPage->slots.GetSlotFlags (slot, flags);
-    return (flags & DEVICE_SLOT::EMPTIED) != 0;
+    return m_currentTab == TAB_NAM && IsRackholdNamSlotEmpty (m_currentPage->slots, slot, CellName (slot));
 }
 
 // Status and search -------------------------------------------------------------------------
@@ -395,23 +329,14 @@ void RackholdDialog::UpdateSelectionStatus()
     if (list == nullptr || (m_statusLine == nullptr && m_labelStatusBar == nullptr))
         return;
     const int n = list->GetSelectedCount();
-    juce::String text;
-    if (n == 0)
-        text = "Nothing selected";
-    else if (n == 1)
+    if (auto* first = list->GetFirstSelectedCell(); n == 1 && m_statusLine != nullptr && first != nullptr && first->HasText())
     {
-        auto* first = list->GetFirstSelectedCell();
-        if (m_statusLine != nullptr && first != nullptr && first->HasText())
-        {
-            juce::String number, name;
-            first->GetTexts (number, name);
-            m_statusLine->SetTexts (number.trim(), name, first->Item().hasBadge ? first->Item().badgeWord : juce::String());
-            return;
-        }
-        text = juce::String::formatted ("%d item selected", 1);
+        juce::String number, name;
+        first->GetTexts (number, name);
+        m_statusLine->SetTexts (number.trim(), name, first->Item().hasBadge ? first->Item().badgeWord : juce::String());
+        return;
     }
-    else
-        text = juce::String::formatted ("%d items selected", n);
+    const auto text = RackholdSelectionText (n);
     if (m_statusLine != nullptr)
         m_statusLine->SetText (text);
     else
@@ -421,10 +346,7 @@ void RackholdDialog::UpdateSelectionStatus()
 void RackholdDialog::ShowSearchMatchCount (bool active, int count)
 {
     if (m_labelSearchStatus != nullptr)
-        m_labelSearchStatus->setText (! active ? juce::String()
-                                      : count == 1 ? juce::String::formatted ("%d matching item", count)
-                                                   : juce::String::formatted ("%d matching items", count),
-                                      juce::dontSendNotification);
+        m_labelSearchStatus->setText (RackholdMatchCountText (active, count), juce::dontSendNotification);
     for (auto* b : { m_btnSearchNext.get(), m_btnSearchPrevious.get() })
         if (b != nullptr)
             b->setVisible (active);
@@ -476,23 +398,7 @@ void RackholdDialog::GoToSearchMatch (bool forward)
         return;
     const auto* selected = m_slotList->GetFirstSelectedCell();
     const int current = selected != nullptr ? m_slotList->GetCellIndex (selected) : -1;
-    int target = -1;
-    if (forward)
-    {
-        for (const int i : m_searchMatches)
-            if (current < 0 || i > current)
-            {
-                target = i;
-                break;
-            }
-    }
-    else
-        for (int k = m_searchMatches.size(); --k >= 0;)
-            if (current < 0 || m_searchMatches[k] < current)
-            {
-                target = m_searchMatches[k];
-                break;
-            }
+    const int target = RackholdNextSearchMatch (m_searchMatches, current, forward);
     if (target < 0)
         return;
     m_slotList->SetCellSelected (target, true, true, false);
@@ -511,31 +417,6 @@ void RackholdDialog::JumpToSlot (int index)
         return;
     m_slotList->SetCellSelected (target, true, true, false);
     m_slotList->ScrollToCell (cell);
-}
-
-void RackholdDialog::ApplyPedlBankStripes (bool on)
-{
-    if (m_slotList == nullptr)
-        return;
-    auto* s = Era3Settings();
-    const int bankSize = s != nullptr ? (int) s->m_deviceValue2 : 0;
-    auto items = m_currentPage->items;
-    if (on && bankSize > 0)
-    {
-        m_pedlBankSize = bankSize;
-        if (m_bankOutlineColour.getARGB() == 0)
-            StripePedlBanks (items, bankSize, m_stripeColour);
-        m_slotList->SetLayoutMode (2, PedlBankRows (m_cellHeight > 0 ? m_slotList->GetRowCount() : 0, bankSize));
-        m_slotList->SetBankOutline (m_bankOutlineColour.getARGB() != 0 ? bankSize : 0, m_bankOutlineColour,
-                                    m_bankOutlineRadius);
-    }
-    else
-    {
-        m_pedlBankSize = 0;
-        m_slotList->SetLayoutMode (0, 0);
-        m_slotList->SetBankOutline (0, {}, 0.0f);
-    }
-    m_slotList->SetItems (items);
 }
 
 // Editing the mirrors -----------------------------------------------------------------------

@@ -2,7 +2,7 @@
 #include "content/CabDump.h"
 #include "core/Dialogs.h"
 #include "device/family/DeviceRecords.h"
-#include "librarian/RackholdDialogDevice.h"
+#include "librarian/flows/RackholdDialogDevice.h"
 #include "librarian/RackholdSlotMenu.h"
 #include "model/settings/GlobalConfiguration.h"
 #include "widgets/PopupMenuSeam.h"
@@ -150,7 +150,7 @@ void RackholdDialog::FetchSlotsThenApply()
             for (int k = 0; k < n; ++k)
                 if (needsRead (p.opTarget + k))
                     p.fetchSlots.add (p.opTarget + k);
-        if (p.fetchSlots.isEmpty() || self->m_thread != nullptr)
+        if (p.fetchSlots.isEmpty() || self->m_jobs.HasJob())
             return self->ApplyPendingOperation();
         const int job = self->m_currentTab == TAB_PRESETS ? JOB_READ_PRESETS
                         : self->m_currentTab == TAB_NAM   ? JOB_READ_NAM_MODELS
@@ -180,14 +180,14 @@ void RackholdDialog::FetchSlotsThenApply()
     fetch();
 }
 
-bool RackholdDialog::TakeFetchedData()
+bool RackholdDialog::TakeFetchedData (const RackholdThread& worker)
 {
     auto& page = *m_currentPage;
     bool complete = true;
     for (const int slot : page.fetchSlots)
     {
         juce::MemoryBlock data;
-        if (m_thread == nullptr || ! m_thread->GetItemData (slot, data) || data.getSize() == 0)
+        if (! worker.GetItemData (slot, data) || data.getSize() == 0)
         {
             complete = false;
             continue;
@@ -231,7 +231,7 @@ void RackholdDialog::ApplyPendingOperation()
 
 void RackholdDialog::StartBulkJob (int job, const char* refusal)
 {
-    if (m_thread != nullptr || m_currentTab != TAB_PRESETS)
+    if (m_jobs.HasJob() || m_currentTab != TAB_PRESETS)
         return;
     auto& page = *m_currentPage;
     if (page.slots.FindMarkedSlot (0) >= 0)

@@ -4,7 +4,7 @@
 #include "content/CabDump.h"
 #include "device/family/CabSlots.h"
 #include "device/link/TransferMessages.h"
-#include "librarian/RackholdDevice.h"
+#include "librarian/flows/RackholdDevice.h"
 
 #include <mutex>
 #include <vector>

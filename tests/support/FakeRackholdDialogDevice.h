@@ -1,6 +1,6 @@
 #pragma once
 
-#include "librarian/RackholdDialogDevice.h"
+#include "librarian/flows/RackholdDialogDevice.h"
 
 /** The librarian window's side of the device manager as a table: names per list,
     capabilities, and every request the window makes recorded. Message thread. */

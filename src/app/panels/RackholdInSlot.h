@@ -3,8 +3,8 @@
 #include "app/panels/RackholdSlot.h"
 #include "device/manager/Vort3ComponentComm.h"
 #include "librarian/RackholdDialog.h"
-#include "librarian/RackholdDevice.h"
-#include "librarian/RackholdDialogDevice.h"
+#include "librarian/flows/RackholdDevice.h"
+#include "librarian/flows/RackholdDialogDevice.h"
 
 #include <functional>
 #include <memory>

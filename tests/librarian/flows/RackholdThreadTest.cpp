@@ -1,5 +1,5 @@
 #include "device/emulator/Vort3EmulatorPresetRecord.h"
-#include "librarian/RackholdThread.h"
+#include "librarian/flows/RackholdThread.h"
 
 #include "content/CabData.h"
 #include "content/CabDump.h"

@@ -1,4 +1,4 @@
-#include "librarian/RackholdDialogDevice.h"
+#include "librarian/flows/RackholdDialogDevice.h"
 
 #include "device/link/MidiProcessing.h"
 #include "device/manager/Era3DeviceManager.h"

@@ -1,9 +1,13 @@
-// The librarian's widgets, built once from the skin section "Rackhold-Dialog".
+// The librarian's widgets, built once from the skin section "Rackhold-Dialog", and their
+// layout, painting and scaling.
 #include "librarian/RackholdDialog.h"
 
 #include "core/SkinValueParsers.h"
 #include "editor/controls/NamMetadataInfo.h"
+#include "librarian/PickerView.h"
+#include "librarian/flows/RackholdDialogDevice.h"
 #include "librarian/Vort3BrowserList.h"
+#include "model/settings/Era3GlobalConfiguration.h"
 #include "skin/SkinAccessibility.h"
 #include "skin/SkinAttributeReaders.h"
 #include "skin/SkinManager.h"
@@ -22,6 +26,10 @@
 
 namespace
 {
+constexpr int kTabSpacing = 20;
+constexpr int kNamPanelMinimum = 58;
+constexpr int kDefaultListHeight = 694;
+
 juce::Colour SkinColour (const juce::XmlElement& e, const char* name, juce::Colour absent)
 {
     return e.hasAttribute (name) ? juce::Colour (ParseSkinColour (e.getStringAttribute (name))) : absent;
@@ -371,4 +379,247 @@ void RackholdDialog::ReadWidget (const juce::XmlElement& e)
                 if (m_tabs[tab] != nullptr)
                     m_tabs[tab]->setToggleable (true);
             }
+}
+
+// The marks of pending and saved slots ------------------------------------------------------
+
+namespace
+{
+std::unique_ptr<juce::Drawable> MarkOf (const std::function<void (juce::Graphics&)>& draw)
+{
+    juce::Image image (juce::Image::ARGB, 10, 10, true);
+    {
+        juce::Graphics g (image);
+        draw (g);
+    }
+    auto drawable = std::make_unique<juce::DrawableImage>();
+    drawable->setImage (image);
+    return drawable;
+}
+} // namespace
+
+std::unique_ptr<juce::Drawable> MakeRackholdPendingMark (juce::Colour colour)
+{
+    return MarkOf ([colour] (juce::Graphics& g) {
+        g.setColour (colour);
+        g.fillEllipse (1.0f, 1.0f, 8.0f, 8.0f);
+    });
+}
+
+std::unique_ptr<juce::Drawable> MakeRackholdSavedMark (juce::Colour colour)
+{
+    return MarkOf ([colour] (juce::Graphics& g) {
+        juce::Path tick;
+        tick.startNewSubPath (1.5f, 5.5f);
+        tick.lineTo (4.0f, 8.0f);
+        tick.lineTo (8.5f, 2.0f);
+        g.setColour (colour);
+        g.strokePath (tick, juce::PathStrokeType (1.75f, juce::PathStrokeType::curved, juce::PathStrokeType::rounded));
+    });
+}
+
+// Layout ------------------------------------------------------------------------------------
+
+VEXLPaintedButton* RackholdDialog::GetTabButton (int tab) const
+{
+    return tab >= 0 && tab < 4 ? m_tabs[tab].get() : nullptr;
+}
+
+void RackholdDialog::UpdateTabButtons()
+{
+    if (m_tabs[TAB_PLENIX_CABS] != nullptr)
+        m_tabs[TAB_PLENIX_CABS]->setVisible (m_services.device->HasPlenixCabBank());
+    if (m_tabs[TAB_NAM] != nullptr)
+        m_tabs[TAB_NAM]->setVisible (m_services.device->IsNamSupported());
+    for (int tab = 0; tab < 4; ++tab)
+        if (auto* button = m_tabs[tab].get())
+            button->setToggleState (tab == m_currentTab, juce::dontSendNotification);
+}
+
+void RackholdDialog::LayoutTabs()
+{
+    if (m_tabs[0] == nullptr)
+        return;
+    UpdateTabButtons();
+    int right = m_tabs[0]->getRight();
+    for (int tab = 1; tab < 4; ++tab)
+        if (auto* button = m_tabs[tab].get(); button != nullptr && (tab == TAB_CABS || button->isVisible()))
+        {
+            button->setTopLeftPosition (right + kTabSpacing, button->getY());
+            right = button->getRight();
+        }
+}
+
+void RackholdDialog::UpdateAuditionControls()
+{
+    const bool nam = m_currentTab == TAB_NAM;
+    const bool canAudition = ! nam || m_services.device->CanInstallNamModels();
+    for (juce::Component* c : { static_cast<juce::Component*> (m_btnAutoAudition.get()), static_cast<juce::Component*> (m_btnHelp.get()) })
+        if (c != nullptr)
+        {
+            c->setVisible (canAudition);
+            c->setEnabled (canAudition);
+        }
+    if (m_browser != nullptr)
+        m_browser->SetNamAuditionAllowed (nam && m_services.device->CanInstallNamModels());
+}
+
+void RackholdDialog::LayoutPanes()
+{
+    if (m_splitter == nullptr || m_slotList == nullptr)
+        return;
+    const int x = m_splitter->getX(), w = m_splitter->getWidth();
+    m_slotList->setBounds (x + w, m_listBounds.getY(), m_listBounds.getRight() - (x + w), m_listBounds.getHeight());
+    if (m_browser != nullptr)
+        m_browser->setBounds (m_listBounds.getX() + m_browserXOffset, m_listBounds.getY() + m_browserYOffset,
+                              juce::jmax (0, x - 2 * m_browserXOffset - m_listBounds.getX()),
+                              juce::jmax (0, m_listBounds.getHeight() - 2 * m_browserYOffset));
+}
+
+void RackholdDialog::LayoutNamPanel()
+{
+    const bool namPanel = m_namMetadata != nullptr && m_namPanelHeight > kNamPanelMinimum && m_currentTab == TAB_NAM;
+    const int panelTop = m_panelBounds.getBottom() - m_namPanelHeight;
+    m_listBounds.setHeight (namPanel ? panelTop - m_listBounds.getY() : kDefaultListHeight);
+    if (m_splitter != nullptr)
+    {
+        m_splitter->setBounds (m_splitter->getX(), m_listBounds.getY(), m_splitter->getWidth(), m_listBounds.getHeight());
+        m_splitter->SetDragLimits (m_listBounds);
+    }
+    if (m_namMetadata != nullptr)
+    {
+        m_namMetadata->setTopLeftPosition (m_namMetadata->getX(), panelTop);
+        m_namMetadata->setVisible (namPanel);
+        m_namMetadata->Clear();
+        m_shownNamMetadata.clear();
+    }
+    juce::Component* status = m_statusLine != nullptr ? static_cast<juce::Component*> (m_statusLine.get()) : m_labelStatusBar.get();
+    if (status != nullptr)
+    {
+        auto bounds = m_statusBounds;
+        if (namPanel)
+        {
+            bounds.setY (panelTop + m_statusBarOffsetY);
+            bounds.setWidth (juce::jmax (0, m_namMetadata->getX() - 10 - bounds.getX()));
+        }
+        status->setBounds (bounds);
+    }
+    LayoutPanes();
+    repaint();
+}
+
+void RackholdDialog::SetControlsEnabled (bool enabled)
+{
+    for (juce::Component* c : { (juce::Component*) m_slotList.get(), (juce::Component*) m_editSearch.get(),
+                                (juce::Component*) m_btnSearchClear.get(), (juce::Component*) m_btnCloseSmallX.get(),
+                                (juce::Component*) m_btnRefresh.get(), (juce::Component*) m_btnSave.get(),
+                                (juce::Component*) m_browser.get(), (juce::Component*) m_btnAutoAudition.get(),
+                                (juce::Component*) m_btnHelp.get(), (juce::Component*) m_btnPedlBank.get(),
+                                (juce::Component*) m_tabs[0].get(), (juce::Component*) m_tabs[1].get(),
+                                (juce::Component*) m_tabs[2].get(), (juce::Component*) m_tabs[3].get() })
+        if (c != nullptr)
+            c->setEnabled (enabled);
+}
+
+// Painting, visibility -----------------------------------------------------------------------
+
+void RackholdDialog::paint (juce::Graphics& g)
+{
+    g.fillAll (m_overlayColour);
+    g.setColour (m_titleBarColour);
+    g.fillRoundedRectangle (m_panelBounds.toFloat(), 6.0f);
+    g.setColour (m_viewportColour);
+    g.fillRect (m_listBounds);
+    if (! m_searchFrame.isEmpty())
+    {
+        g.setColour (m_searchFrameFill);
+        g.fillRoundedRectangle (m_searchFrame, m_searchFrameRadius);
+        g.setColour (m_searchFrameStroke);
+        g.drawRoundedRectangle (m_searchFrame.reduced (0.5f), m_searchFrameRadius, 1.0f);
+    }
+    for (const auto& [circle, button] : { std::pair { &m_slotSave, m_btnSave.get() }, std::pair { &m_slotCancel, m_btnCancel.get() } })
+        if (circle->valid && button != nullptr && button->isVisible())
+        {
+            g.setColour (circle->fill);
+            g.fillRoundedRectangle (circle->bounds, circle->radius);
+        }
+}
+
+void RackholdDialog::visibilityChanged()
+{
+    auto* main = m_services.mainWindow ? m_services.mainWindow() : nullptr;
+    if (main == nullptr || m_popupLookAndFeel == nullptr)
+        return;
+    if (isVisible())
+        main->setLookAndFeel (m_popupLookAndFeel.get());
+    else if (&main->getLookAndFeel() == m_popupLookAndFeel.get())
+        main->setLookAndFeel (nullptr);
+}
+
+void RackholdDialog::Rescale (bool applyTransform)
+{
+    juce::Rectangle<int> scaled;
+    ScaleRectangle (GetOriginalBounds(), scaled, GetScaleFactor());
+    setBounds (scaled);
+    if (applyTransform)
+        setTransform (juce::AffineTransform::scale ((float) GetScaleFactor()));
+    if (m_splitter != nullptr)
+    {
+        m_splitterProportion = m_splitter->GetPosition();
+        m_splitter->SetPosition (true, m_splitterProportion);
+    }
+}
+
+void RackholdDialog::ToggleBrowserPane()
+{
+    if (m_splitter == nullptr || m_browser == nullptr)
+        return;
+    if (m_browser->getWidth() > 0)
+    {
+        m_splitterProportion = m_splitter->GetPosition();
+        m_splitter->SetPosition (true, 0.0);
+    }
+    else
+    {
+        double position = m_splitterProportion;
+        if (position <= 0.0)
+            position = m_splitter->GetDefaultPosition();
+        if (position <= 0.0)
+            position = 1.0 / 3.0;
+        m_splitter->SetPosition (true, position);
+    }
+    LayoutPanes();
+}
+
+void RackholdDialog::FocusSlotList()
+{
+    if (m_slotList != nullptr && m_slotList->isShowing())
+        m_slotList->grabKeyboardFocus();
+}
+
+// The slot list's bank layout -----------------------------------------------------------
+
+void RackholdDialog::ApplyPedlBankStripes (bool on)
+{
+    if (m_slotList == nullptr)
+        return;
+    auto* s = Era3Settings();
+    const int bankSize = s != nullptr ? (int) s->m_deviceValue2 : 0;
+    auto items = m_currentPage->items;
+    if (on && bankSize > 0)
+    {
+        m_pedlBankSize = bankSize;
+        if (m_bankOutlineColour.getARGB() == 0)
+            StripePedlBanks (items, bankSize, m_stripeColour);
+        m_slotList->SetLayoutMode (2, PedlBankRows (m_cellHeight > 0 ? m_slotList->GetRowCount() : 0, bankSize));
+        m_slotList->SetBankOutline (m_bankOutlineColour.getARGB() != 0 ? bankSize : 0, m_bankOutlineColour,
+                                    m_bankOutlineRadius);
+    }
+    else
+    {
+        m_pedlBankSize = 0;
+        m_slotList->SetLayoutMode (0, 0);
+        m_slotList->SetBankOutline (0, {}, 0.0f);
+    }
+    m_slotList->SetItems (items);
 }

@@ -1,4 +1,4 @@
-#include "librarian/RackholdThread.h"
+#include "librarian/flows/RackholdThread.h"
 
 #include "content/CabData.h"
 #include "content/NamDumpCodec.h"
@@ -12,7 +12,7 @@
 #include "device/link/SysExTransaction.h"
 #include "device/link/SysExUtils.h"
 #include "device/link/TransferMessages.h"
-#include "librarian/RackholdDevice.h"
+#include "librarian/flows/RackholdDevice.h"
 #include "model/layout/EffectLayoutManager.h"
 #include "model/layout/EffectPage.h"
 #include "model/layout/EffectVariant.h"

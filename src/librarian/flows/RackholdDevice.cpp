@@ -1,4 +1,4 @@
-#include "librarian/RackholdDevice.h"
+#include "librarian/flows/RackholdDevice.h"
 
 #include "device/manager/Era3DeviceManager.h"
 
