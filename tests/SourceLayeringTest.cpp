@@ -53,6 +53,7 @@ const LAYER kLayers[] = {
 const LAYER kPureFolders[] = {
     { "updater/device", false, false },
     { "librarian/flows", false, false },
+    { "exchange/flows", false, false },
 };
 
 const LAYER* PureFolderOf (const juce::String& path)

@@ -1,5 +1,5 @@
 #include "exchange/SharewellTableListBox.h"
-#include "exchange/SharewellWire.h"
+#include "exchange/flows/SharewellWire.h"
 
 #include "../librarian/ListBench.h"
 

@@ -3,7 +3,7 @@
 #include "fuzz/targets/FuzzTargets.h"
 
 #include "core/Utf8Text.h"
-#include "exchange/SharewellWire.h"
+#include "exchange/flows/SharewellWire.h"
 
 void FuzzSharewellReply (const uint8_t* data, size_t size)
 {

@@ -14,7 +14,7 @@
 #include "core/OutsideFileName.h"
 #include "core/UntrustedXml.h"
 #include "core/Utf8Text.h"
-#include "exchange/SharewellPaging.h"
+#include "exchange/flows/SharewellPaging.h"
 #include "updater/checks/InstallerDownload.h"
 #include "updater/checks/UpdateFeed.h"
 

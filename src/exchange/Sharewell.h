@@ -1,7 +1,8 @@
 #pragma once
 
-#include "exchange/SharewellRequester.h"
-#include "exchange/SharewellWire.h"
+#include "exchange/flows/SharewellRequester.h"
+#include "exchange/flows/SharewellSearchFlow.h"
+#include "exchange/flows/SharewellWire.h"
 #include "skin/VEXLResizableComponent.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -24,8 +25,10 @@ struct DEVICE_INFO;
     choosers, a Presets and a Cabs tab with their result tables, filter, page size,
     pagination, splitter and details pane. Its web requests run on a worker thread; while
     one is out the dialog shows the wait cursor and takes no input, and the answers are
-    applied on the message thread in the order they were asked. Abstract: the device side
-    derives from it and sends downloaded files on. Message thread only. */
+    applied on the message thread in the order they were asked. It owns its widgets and the
+    search flow (SharewellSearchFlow: the state, results and requests); it lays out, paints
+    and carries out what the flow decided. Abstract: the device side derives from it and
+    sends downloaded files on. Message thread only. */
 class Sharewell : public juce::Component,
                   public juce::Button::Listener,
                   public juce::ChangeListener,
@@ -50,7 +53,7 @@ public:
     void SetControlsEnabled (bool enabled);
     void ShowCloseButton (bool show);
     /** The connection and stall limit of every request (15 s unless changed). */
-    void SetRequestTimeoutMs (int ms) { m_timeoutMs = ms; }
+    void SetRequestTimeoutMs (int ms) { m_flow.SetTimeoutMs (ms); }
     /** Called by the window when the dialog sits in it: closing goes there. */
     std::function<void()> onCloseRequested;
 
@@ -100,10 +103,10 @@ public:
 
     bool IsBusy() const { return m_requester.IsBusy(); }
     int GetCurrentTab() const { return m_currentTab; }
-    const SHAREWELL_SEARCH& GetSearchState (int kind) const { return m_search[Index (kind)]; }
-    SHAREWELL_SEARCH& GetSearchState (int kind) { return m_search[Index (kind)]; }
-    int GetTotalResults (int kind) const { return m_totals[Index (kind)]; }
-    const std::vector<SHAREWELL_RESULT>& GetResultList (int kind) const { return m_lists[Index (kind)]; }
+    const SHAREWELL_SEARCH& GetSearchState (int kind) const { return m_flow.GetSearch (Index (kind)); }
+    SHAREWELL_SEARCH& GetSearchState (int kind) { return m_flow.GetSearch (Index (kind)); }
+    int GetTotalResults (int kind) const { return m_flow.GetTotal (Index (kind)); }
+    const std::vector<SHAREWELL_RESULT>& GetResultList (int kind) const { return m_flow.GetResults (Index (kind)); }
     SharewellTableListBox* GetTable (int kind) const;
     SharewellTableListBox* GetCurrentTable() const { return m_currentTable; }
     SharewellDetailsComponent* GetDetails() const { return m_details.get(); }
@@ -114,9 +117,6 @@ public:
     /** A widget of the skin section by name, or null. */
     juce::Component* FindWidget (const juce::String& name) const;
     juce::String GetOrigin() const;
-
-    static juce::String GetModelName (int modelByte);
-    static juce::String GetSetupHelpText();
 
     void mouseDown (const juce::MouseEvent& event) override;
     void paint (juce::Graphics& g) override;
@@ -142,7 +142,7 @@ private:
     void InitializeSkinComponents();
     void ReadWidget (const juce::XmlElement& e);
     void Download (int kind, DownloadDone done);
-    void ApplySearchReply (const HttpResponse& response, int kind, int countKind, bool selectFirstRow);
+    void ApplySearchOutcome (const SHAREWELL_SEARCH_OUTCOME& outcome, int countKind, bool selectFirstRow);
     void RestoreTabState();
     void BeginEditing (juce::TextEditor* editor, const juce::String& labelName, const juce::String& clearName);
     void FinishEditing (juce::TextEditor& editor);
@@ -151,22 +151,12 @@ private:
     void ShowChoiceMenu (const juce::String& labelName, const juce::StringArray& names, int& chosenId);
     void ShowMenuAt (const juce::String& labelName, const juce::PopupMenu& menu, const std::function<void (int)>& chosen);
     void SetBusy (bool busy);
-    HttpRequest MakeRequest (const juce::String& method, const juce::String& path, juce::int64 maxBytes) const;
     int SelectedRow() const;
     void SetVisibleIfPresent (const juce::String& name, bool visible);
     void Message (const juce::String& title, const juce::String& text);
 
     const SkinManager* m_skin;
     GlobalConfiguration* m_settings;
-    int m_timeoutMs = kSharewellDefaultTimeoutMs;
-
-    SHAREWELL_SEARCH m_search[2];
-    int m_totals[2] = { 0, 0 };
-    bool m_searchFailed[2] = { false, false }; // the last search of the kind got no readable answer
-    juce::var m_storedResults[2];
-    std::vector<SHAREWELL_RESULT> m_lists[2];
-    juce::CriticalSection m_resultsLock;
-    SHAREWELL_QUERY m_lastSent;
 
     int m_currentTab = 0;
     int m_fieldId = 1, m_setupId = 1, m_product = 0;
@@ -200,6 +190,8 @@ private:
     } m_veil;
 
     SharewellRequester m_requester;
+    /** The searches and downloads over the requester; the results the tables show. */
+    SharewellSearchFlow m_flow { m_requester, [this] { return GetOrigin(); } };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Sharewell)
 };

@@ -1,7 +1,7 @@
 #include "exchange/SharewellDetailsComponent.h"
 
 #include "core/SkinValueParsers.h"
-#include "exchange/SharewellWire.h"
+#include "exchange/flows/SharewellWire.h"
 #include "skin/SkinManager.h"
 #include "skin/SkinRectangle.h"
 #include "widgets/PopupMenuSeam.h"

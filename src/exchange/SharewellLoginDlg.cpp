@@ -3,7 +3,7 @@
 #include "core/SkinValueParsers.h"
 #include "core/UntrustedJson.h"
 #include "core/Utf8Text.h"
-#include "exchange/SharewellWire.h"
+#include "exchange/flows/SharewellWire.h"
 #include "model/settings/GlobalConfiguration.h"
 #include "skin/SkinManager.h"
 #include "skin/SkinRectangle.h"

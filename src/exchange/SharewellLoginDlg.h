@@ -1,6 +1,6 @@
 #pragma once
 
-#include "exchange/SharewellRequester.h"
+#include "exchange/flows/SharewellRequester.h"
 #include "skin/VEXLResizableComponent.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>

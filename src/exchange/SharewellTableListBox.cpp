@@ -1,7 +1,7 @@
 #include "exchange/SharewellTableListBox.h"
 
 #include "core/SkinValueParsers.h"
-#include "exchange/SharewellWire.h"
+#include "exchange/flows/SharewellWire.h"
 #include "skin/SkinManager.h"
 
 SharewellTableListBoxModel::SharewellTableListBoxModel (SharewellTableListBox& owner) : m_owner (owner) {}

@@ -3,7 +3,7 @@
 #include "content/CabDump.h"
 #include "core/GeneralHelpers.h"
 #include "editor/controls/Era3ControlManager.h"
-#include "exchange/SharewellDevice.h"
+#include "exchange/flows/SharewellDevice.h"
 #include "librarian/PickerWindow.h"
 
 namespace

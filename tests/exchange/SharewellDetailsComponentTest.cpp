@@ -1,6 +1,6 @@
 #include "exchange/SharewellDetailsComponent.h"
 
-#include "exchange/SharewellWire.h"
+#include "exchange/flows/SharewellWire.h"
 #include "skin/LookAndFeelSkins.h"
 #include "support/DispatchUntil.h"
 #include "support/ScriptedPopupMenus.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "device/manager/DeviceEvents.h"
-#include "exchange/SharewellDevice.h"
+#include "exchange/flows/SharewellDevice.h"
 
 #include <map>
 #include <vector>

@@ -3,7 +3,7 @@
 #include "content/CabData.h"
 #include "content/CabDump.h"
 #include "device/emulator/Vort3EmulatorPresetBank.h"
-#include "exchange/SharewellWire.h"
+#include "exchange/flows/SharewellWire.h"
 #include "support/LoopbackHttpServer.h"
 
 #include <map>

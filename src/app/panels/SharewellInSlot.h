@@ -2,7 +2,7 @@
 
 #include "app/panels/SharewellSlot.h"
 #include "editor/EditorServices.h"
-#include "exchange/SharewellDevice.h"
+#include "exchange/flows/SharewellDevice.h"
 #include "exchange/SharewellWindow.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
-#include "exchange/SharewellPaging.h"
+#include "exchange/flows/SharewellPaging.h"
 
-#include "exchange/SharewellWire.h"
+#include "exchange/flows/SharewellWire.h"
 
 #include "core/OutsideFileName.h"
 

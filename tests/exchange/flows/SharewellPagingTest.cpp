@@ -1,4 +1,4 @@
-#include "exchange/SharewellPaging.h"
+#include "exchange/flows/SharewellPaging.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "exchange/SharewellWire.h"
+#include "exchange/flows/SharewellWire.h"
 
 #include "core/HttpClient.h"
 #include "core/UntrustedJson.h"

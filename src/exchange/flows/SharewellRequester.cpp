@@ -1,4 +1,4 @@
-#include "exchange/SharewellRequester.h"
+#include "exchange/flows/SharewellRequester.h"
 
 #include <thread>
 

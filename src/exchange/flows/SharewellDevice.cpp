@@ -1,4 +1,4 @@
-#include "exchange/SharewellDevice.h"
+#include "exchange/flows/SharewellDevice.h"
 
 #include "device/manager/Era3DeviceManager.h"
 
