@@ -27,11 +27,9 @@
 #include "widgets/RectTextButton.h"
 
 #include <cmath>
-#include <cstring>
 
 namespace
 {
-const juce::String kNoPort = "<< none >>";
 // How long closing waits for the device to take the transfer-mode-off message.
 constexpr uint32_t kOffWaitMs = 1000;
 constexpr const char* kSection = "FirmletDialog";
@@ -43,22 +41,15 @@ constexpr const char* kMainControls[] = { "btnTabSend", "btnTabRecv", "labelMode
                                           "btnBrowse", "editorDirectory", "btnShowFile", "btnBegin", "progressBar",
                                           "btnCancel" };
 
-bool IsNoPort (const juce::String& name)
-{
-    return name.isEmpty() || name.equalsIgnoreCase (kNoPort);
-}
-
-bool SameRecord (const void* a, const void* b, size_t size)
-{
-    return std::memcmp (a, b, size) == 0;
-}
 } // namespace
 
 FirmletDialog::FirmletDialog (MidiProcessing* transport, SkinManager* skin, bool standalone)
     : ComponentComm (transport), m_skin (skin), m_transport (transport), m_standalone (standalone)
 {
-    m_modelEntry.model = kNoModel;
     m_settings = std::make_unique<FirmletSettings>();
+    if (transport != nullptr)
+        m_ports = std::make_unique<TransportPorts> (*transport);
+    m_connection = std::make_unique<FirmletConnection> (static_cast<FirmletConnection::Host&> (*this), m_ports.get());
     m_backup = std::make_unique<FirmletBackupFlow> (static_cast<FirmletBackupFlow::Host&> (*this), transport, *m_settings);
     m_send = std::make_unique<FirmletSendFlow> (static_cast<FirmletSendFlow::Host&> (*this), transport);
     m_firmwareOffer = std::make_unique<FirmletFirmwareOffer> (static_cast<FirmletFirmwareOffer::Host&> (*this), skin, m_helpHost);
@@ -399,13 +390,14 @@ void FirmletDialog::ShowAbout()
     info.logo = m_logo;
     info.invertLogo = 0;
     info.logoScale = 0.5f;
-    if (m_firmwareReplyOk && m_firmwareKnown)
+    const auto& c = *m_connection;
+    if (c.IsFirmwareReplyOk() && c.IsFirmwareKnown())
     {
         info.devicePresent = true;
-        info.device = m_deviceInfo;
+        info.device = c.GetDeviceInfo();
         juce::String version;
-        FormatFirmwareVersion (m_deviceInfo, info.deviceName, version, m_capsReplyOk ? &m_deviceCaps : nullptr);
-        if (m_deviceInfo.model == 3 || m_deviceInfo.model == 6 || m_deviceInfo.model == 7)
+        FormatFirmwareVersion (info.device, info.deviceName, version, c.IsCapsReplyOk() ? &c.GetDeviceCaps() : nullptr);
+        if (info.device.model == 3 || info.device.model == 6 || info.device.model == 7)
             info.firmwareText = version;
     }
     info.showUsbFirmware = true;
@@ -538,86 +530,46 @@ void FirmletDialog::timerCallback()
     m_firmwareOffer->CollectCheck();
     if (m_transport != nullptr)
     {
-        const bool inputOpen = m_transport->IsInputOpen();
-        const bool outputOpen = m_transport->IsOutputOpen();
-        const bool running = m_transport->IsRunning();
-        UpdateControls (inputOpen, outputOpen);
+        const auto ports = m_connection->ReadPorts();
+        UpdateControls (ports.inputOpen, ports.outputOpen);
         UpdateProgress();
 
-        const bool connected = running && (m_device == nullptr || ((! m_device->UsesMidiInput() || inputOpen)
-                                                                  && (! m_device->UsesMidiOutput() || outputOpen)));
-        if (! connected)
+        if (! m_connection->Watch (ports))
         {
-            m_connected = false;
             EndSendOnDisconnect();
             ClosePanels();
-            if (m_modelEntry.model != kNoModel)
-            {
-                ResetDeviceState();
-                if (m_managePorts && now - m_lastPortAttempt > 1000)
-                    ReopenPorts();
-            }
+            m_connection->OnDisconnectedTick (now);
         }
-        else
+        else if (auto* device = GetDevice())
         {
-            m_connected = true;
-            if (m_device != nullptr)
+            m_connection->SendDueQueries (now);
+            auto& check = m_connection->GetCheckRequest();
+            if (device->OffersFeedFirmware() && IsFirmwareKnown() && ! m_firmwareOffer->IsCheckDone()
+                && (! check.pending || check.IsDue (now)))
             {
-                if (m_device->QueriesFirmwareVersion() && ! m_firmwareReplyOk && m_firmwareRequest.IsDue (now))
-                {
-                    m_firmwareRequest.MarkSent (now);
-                    QueryFirmwareVersion (m_modelEntry.model);
-                }
-                if (m_device->QueriesDeviceLimits() && ! m_capsReplyOk && m_capsRequest.IsDue (now))
-                {
-                    m_capsRequest.MarkSent (now);
-                    QueryDeviceCaps (m_modelEntry.model);
-                }
-                if (m_device->OffersFeedFirmware() && m_firmwareKnown && ! m_firmwareOffer->IsCheckDone()
-                    && (! m_checkRequest.pending || m_checkRequest.IsDue (now)))
-                {
-                    if (m_installPanel != nullptr)
-                        m_firmwareOffer->MarkCheckDone();
-                    else
-                    {
-                        m_firmwareOffer->StartCheck();
-                        m_checkRequest.MarkSent (now);
-                    }
-                }
-                if (m_firmwareKnown && ! m_setupRequestSent)
-                    SendDeviceSetupRequest();
-                LoadPendingFile();
-                if (m_sendMode)
-                    CheckSendState();
+                if (m_installPanel != nullptr)
+                    m_firmwareOffer->MarkCheckDone();
                 else
                 {
-                    m_backup->Tick();
+                    m_firmwareOffer->StartCheck();
+                    check.MarkSent (now);
                 }
             }
+            m_connection->SendSetupRequestIfDue();
+            LoadPendingFile();
+            if (m_sendMode)
+                CheckSendState();
+            else
+                m_backup->Tick();
         }
     }
     if (m_multiPanel != nullptr && m_installPanel == m_multiPanel.get())
-        m_multiPanel->UpdateTransferState (m_firmwareKnown, m_transferring, m_send->IsProgramming());
+        m_multiPanel->UpdateTransferState (IsFirmwareKnown(), m_transferring, m_send->IsProgramming());
     ProcessReplies();
 }
 
-void FirmletDialog::SendDeviceSetupRequest()
+void FirmletDialog::OnDeviceStateReset()
 {
-    m_setupRequestSent = true;
-    juce::MidiMessage query;
-    if (m_device != nullptr && m_device->BuildPresetOffsetQuery (query))
-        SendMessage (query, 0);
-}
-
-void FirmletDialog::ResetDeviceState()
-{
-    m_firmwareKnown = false;
-    m_setupRequestSent = false;
-    m_firmwareReplyOk = false;
-    m_deviceInfo = {};
-    m_capsReplyOk = false;
-    m_deviceCaps = {};
-    m_firmwareRequest.pending = m_capsRequest.pending = m_checkRequest.pending = false;
     m_send->ResetForNewDevice();
     m_firmwareOffer->ResetForNewDevice();
     if (m_transport != nullptr)
@@ -665,7 +617,8 @@ void FirmletDialog::UpdateControls (bool inputOpen, bool outputOpen)
         return;
     const uint32_t now = Clock::Get().Now();
     const bool panelOpen = IsPanelOpen();
-    const bool modelSelected = m_modelEntry.model != kNoModel;
+    const bool modelSelected = m_connection->IsModelSelected();
+    auto* device = GetDevice();
 
     if (auto* eyes = GetWidget ("svgBotEyes"))
     {
@@ -702,40 +655,29 @@ void FirmletDialog::UpdateControls (bool inputOpen, bool outputOpen)
     setLabel ("labelDescription2", m_sendMode ? "CHOOSE A FILE TO SEND" : "CHOOSE WHERE TO SAVE FILES");
     setLabel ("labelDescription3", m_sendMode ? "SEND THE FILE" : "RECEIVE FILES");
 
-    if (auto* device = Widget<RectTextButton> ("ddDevice"))
+    if (auto* dd = Widget<RectTextButton> ("ddDevice"))
     {
-        SetDropDownEnabled (device, ! m_transferring);
-        if (m_device == nullptr && device->GetLayerText (0, false) != "Select Device")
-            device->SetAllTexts ("Select Device");
+        SetDropDownEnabled (dd, ! m_transferring);
+        if (device == nullptr && dd->GetLayerText (0, false) != "Select Device")
+            dd->SetAllTexts ("Select Device");
     }
     auto updatePort = [&] (const char* name, bool input)
     {
         auto* dd = Widget<RectTextButton> (name);
         if (dd == nullptr)
             return;
-        juce::String text = input ? "Select an Input Port" : "Select an Output Port";
-        bool enabled = false;
-        if (m_device != nullptr && (input ? m_device->UsesMidiInput() : m_device->UsesMidiOutput()))
-        {
-            enabled = m_managePorts && modelSelected && ! m_transferring;
-            juce::String open;
-            if ((input ? inputOpen : outputOpen)
-                && (input ? m_transport->GetInputPortName (true, open) : m_transport->GetOutputPortName (true, open)))
-                text = open;
-        }
-        else if (m_device != nullptr)
-            text = "Port is not needed";
-        SetDropDownEnabled (dd, enabled);
-        if (dd->GetLayerText (0, false) != text)
-            dd->SetAllTexts (text);
+        const auto choice = m_connection->DescribePort (input, input ? inputOpen : outputOpen, m_transferring);
+        SetDropDownEnabled (dd, choice.enabled);
+        if (dd->GetLayerText (0, false) != choice.text)
+            dd->SetAllTexts (choice.text);
     };
     updatePort ("ddInput", true);
     updatePort ("ddOutput", false);
 
     SetVisibleIfChanged ("checkConnected", modelSelected && ! panelOpen);
     UpdateStatusLine (inputOpen, outputOpen);
-    SetVisibleIfChanged ("checkInput", m_device != nullptr && m_device->UsesMidiInput() && inputOpen && ! panelOpen);
-    SetVisibleIfChanged ("checkOutput", m_device != nullptr && m_device->UsesMidiOutput() && outputOpen && ! panelOpen);
+    SetVisibleIfChanged ("checkInput", device != nullptr && device->UsesMidiInput() && inputOpen && ! panelOpen);
+    SetVisibleIfChanged ("checkOutput", device != nullptr && device->UsesMidiOutput() && outputOpen && ! panelOpen);
     SetEnabledIfChanged ("btnBrowse", outputOpen && ! m_transferring);
 
     if (auto* field = Widget<juce::TextEditor> ("editorDirectory"))
@@ -757,7 +699,7 @@ void FirmletDialog::UpdateControls (bool inputOpen, bool outputOpen)
     const bool single = m_send->GetFileType() == firmletDevice::FT_PRESET || m_send->GetFileType() == firmletDevice::FT_CAB;
     SetEnabledIfChanged ("btnCancel", m_transferring && (! m_sendMode || ! single));
 
-    const bool showDelay = m_device != nullptr && outputOpen && m_sendMode && ! panelOpen && m_modelEntry.showBufferDelay;
+    const bool showDelay = device != nullptr && outputOpen && m_sendMode && ! panelOpen && GetModelEntry().showBufferDelay;
     SetVisibleIfChanged ("labelBufDelay", showDelay);
     SetVisibleIfChanged ("labelBufDelayValue", showDelay);
     SetVisibleIfChanged ("sliderBufDelay", showDelay);
@@ -779,75 +721,34 @@ void FirmletDialog::UpdateStatusLine (bool inputOpen, bool outputOpen)
     auto* label = GetStatusLabel();
     if (label == nullptr)
         return;
-    if (m_device == nullptr)
-    {
-        if (label->getText().isNotEmpty())
-            label->setText ({}, juce::dontSendNotification);
-        label->setVisible (false);
-        return;
-    }
-    const bool usable = (inputOpen || ! m_device->UsesMidiInput()) && (outputOpen || ! m_device->UsesMidiOutput());
-    juce::String text;
-    bool alert = false;
-    if (m_device->QueriesFirmwareVersion())
-    {
-        if (m_firmwareKnown && usable)
-            text = juce::String (juce::CharPointer_UTF8 ("Connected \xe2\x80\x94 Firmware ")) + m_firmwareVersionText;
-        else
-            alert = true;
-    }
-    else if (usable)
-        text = "Ready";
-    else
-        alert = true;
-    if (alert)
-        text = "Check ports.";
-    const auto colour = alert ? m_alertColour : m_fontColour;
-    if (label->getText() != text)
-        label->setText (text, juce::dontSendNotification);
-    if (label->findColour (juce::Label::textColourId) != colour)
+    const auto line = m_connection->DescribeStatus (inputOpen, outputOpen);
+    const auto colour = line.alert ? m_alertColour : m_fontColour;
+    if (label->getText() != line.text)
+        label->setText (line.text, juce::dontSendNotification);
+    if (line.shown && label->findColour (juce::Label::textColourId) != colour)
         label->setColour (juce::Label::textColourId, colour);
-    label->setVisible (! IsPanelOpen());
+    label->setVisible (line.shown && ! IsPanelOpen());
 }
 
 // Replies ------------------------------------------------------------------------------
 
 void FirmletDialog::OnFirmwareVersion (const DEVICE_INFO* info, const bool* ok)
 {
-    const bool changed = *ok != m_firmwareReplyOk || ! SameRecord (info, &m_deviceInfo, sizeof (DEVICE_INFO));
-    m_deviceInfo = *info;
-    m_firmwareReplyOk = *ok;
-    m_firmwareRequest.pending = false;
-    if (*ok && info->model == m_modelEntry.model)
-    {
-        m_firmwareKnown = true;
-        juce::String deviceName;
-        FormatFirmwareVersion (m_deviceInfo, deviceName, m_firmwareVersionText);
-    }
-    if (changed && m_device != nullptr)
-        m_device->UpdateDeviceInfo (m_modelEntry.model, m_deviceInfo, m_deviceCaps);
+    m_connection->TakeFirmwareVersion (*info, *ok);
     if (m_multiPanel != nullptr)
-        m_multiPanel->SetDeviceState (m_deviceInfo, m_deviceCaps);
+        m_multiPanel->SetDeviceState (m_connection->GetDeviceInfo(), m_connection->GetDeviceCaps());
 }
 
 void FirmletDialog::OnDeviceCaps (const DEVICE_CAPS* caps, const bool* ok)
 {
-    m_capsRequest.pending = false;
-    if (*ok == m_capsReplyOk && SameRecord (caps, &m_deviceCaps, sizeof (DEVICE_CAPS)))
-        return;
-    m_deviceCaps = *caps;
-    m_capsReplyOk = *ok;
-    if (m_device != nullptr)
-        m_device->UpdateDeviceInfo (m_modelEntry.model, m_deviceInfo, m_deviceCaps);
     // Both records on either reply: a Mark II whose limits come later is no Mark I.
-    if (m_multiPanel != nullptr)
-        m_multiPanel->SetDeviceState (m_deviceInfo, m_deviceCaps);
+    if (m_connection->TakeDeviceCaps (*caps, *ok) && m_multiPanel != nullptr)
+        m_multiPanel->SetDeviceState (m_connection->GetDeviceInfo(), m_connection->GetDeviceCaps());
 }
 
 void FirmletDialog::OnOtherReply (const SysExTransaction& finished)
 {
-    if (m_device != nullptr)
-        m_device->HandleReply (finished);
+    m_connection->TakeOtherReply (finished);
 }
 
 void FirmletDialog::PostAlert (const juce::String& text)
@@ -944,187 +845,34 @@ void FirmletDialog::buttonClicked (juce::Button* button)
         ShowFile();
     else if (name == "btnCheckUpdate" && m_selfUpdate != nullptr)
         m_selfUpdate->StartUpdaterCheck (true);
-    else if (name == "btnCancel" && m_modelEntry.model != kNoModel)
+    else if (name == "btnCancel" && m_connection->IsModelSelected())
         panelCancelTransfer();
 }
 
 // Devices and ports --------------------------------------------------------------------
 
-void FirmletDialog::AddDevice (firmletDevice* device)
+void FirmletDialog::ShowSelectedRow()
 {
-    if (device == nullptr)
-        return;
-    m_devices.add (device);
-    device->CopyModelEntries (m_modelEntries);
-}
-
-int FirmletDialog::FindModelEntry (uint8_t model) const
-{
-    for (int i = 0; i < m_modelEntries.size(); ++i)
-        if (m_modelEntries.getReference (i).model == model)
-            return i;
-    return -1;
-}
-
-firmletDevice* FirmletDialog::FindDeviceForModel (uint8_t model) const
-{
-    for (auto* d : m_devices)
-        if (d->HasModel (model))
-            return d;
-    return nullptr;
-}
-
-void FirmletDialog::StopTransportAndClose (bool input, bool output)
-{
-    if (m_transport == nullptr)
-        return;
-    if (m_transport->IsRunning())
-        m_transport->Stop();
-    if (input)
-        m_transport->CloseMidiInput();
-    if (output)
-        m_transport->CloseMidiOutput();
-}
-
-void FirmletDialog::ChangePort (bool input, const juce::String& nameOrId, bool isId)
-{
-    const bool useIn = UsesInput(), useOut = UsesOutput();
-    ResetDeviceState();
-    (input ? m_inputPortName : m_outputPortName) = nameOrId;
-    (input ? m_inputPortIsId : m_outputPortIsId) = isId;
-    StopTransportAndClose (input, ! input);
-    if (m_transport == nullptr || (! isId && IsNoPort (nameOrId)))
-        return;
-    const bool opened = isId ? m_transport->OpenMidiPortByIdentifier (input, nameOrId)
-                             : input ? m_transport->OpenMidiInput (nameOrId, true)
-                                     : m_transport->OpenMidiOutput (nameOrId, true);
-    if (opened)
-        m_transport->Start (useIn, useOut);
-}
-
-void FirmletDialog::SelectInputPort (const juce::String& name)
-{
-    ChangePort (true, name, false);
-}
-
-void FirmletDialog::SelectOutputPort (const juce::String& name)
-{
-    ChangePort (false, name, false);
-}
-
-void FirmletDialog::SelectInputPortById (const juce::String& identifier)
-{
-    ChangePort (true, identifier, true);
-}
-
-void FirmletDialog::SelectOutputPortById (const juce::String& identifier)
-{
-    ChangePort (false, identifier, true);
-}
-
-void FirmletDialog::SelectPortsById (const juce::String& inputId, const juce::String& outputId)
-{
-    const bool useIn = UsesInput(), useOut = UsesOutput();
-    ResetDeviceState();
-    m_inputPortName = inputId;
-    m_inputPortIsId = true;
-    m_outputPortName = outputId;
-    m_outputPortIsId = true;
-    if (m_transport == nullptr)
-        return;
-    // The editor's ports, already open and running, are kept: closing them for a moment
-    // would read to the editor as the device gone, and it closes the updater then.
-    juce::String openIn, openOut;
-    if (useIn && useOut && m_transport->IsRunning() && m_transport->IsInputOpen() && m_transport->IsOutputOpen()
-        && m_transport->GetPortIdentifier (true, openIn) && m_transport->GetPortIdentifier (false, openOut)
-        && openIn == inputId && openOut == outputId)
-        return;
-    StopTransportAndClose (true, true);
-    bool opened = true;
-    if (useIn)
-        opened = m_transport->OpenMidiPortByIdentifier (true, inputId);
-    if (useOut)
-        opened = m_transport->OpenMidiPortByIdentifier (false, outputId) && opened;
-    if (opened)
-        m_transport->Start (useIn, useOut);
-}
-
-void FirmletDialog::ClosePorts (bool forgetDevice)
-{
-    SelectInputPort (kNoPort);
-    SelectOutputPort (kNoPort);
-    ResetDeviceState();
-    if (forgetDevice)
-    {
-        m_device = nullptr;
-        m_modelEntry = {};
-        m_modelEntry.model = kNoModel;
-    }
-    m_inputPortName.clear();
-    m_outputPortName.clear();
-    m_inputPortIsId = m_outputPortIsId = false;
-}
-
-void FirmletDialog::ReopenPorts()
-{
-    if (m_transport == nullptr)
-        return;
-    auto reopen = [this] (bool input) -> bool
-    {
-        const auto& name = input ? m_inputPortName : m_outputPortName;
-        const bool isId = input ? m_inputPortIsId : m_outputPortIsId;
-        if (isId)
-            return m_transport->OpenMidiPortByIdentifier (input, name);
-        return input ? m_transport->OpenMidiInput (name, true) : m_transport->OpenMidiOutput (name, true);
-    };
-    bool inputReady = false;
-    if (! IsNoPort (m_inputPortName))
-        inputReady = m_transport->IsInputOpen() || reopen (true);
-    if (! IsNoPort (m_outputPortName))
-    {
-        if (m_transport->IsOutputOpen() || reopen (false) || inputReady)
-            m_transport->Start (true, true);
-    }
-    else if (inputReady)
-        m_transport->Start (true, true);
-    m_lastPortAttempt = Clock::Get().Now();
-}
-
-bool FirmletDialog::SelectRow (uint8_t model, const std::function<void()>& openPorts)
-{
-    ClosePorts (true);
-    const int row = FindModelEntry (model);
-    if (row < 0)
-        return false;
-    m_modelEntry = m_modelEntries.getReference (row);
+    const auto& entry = GetModelEntry();
     if (auto* dd = Widget<RectTextButton> ("ddDevice"))
-        dd->SetAllTexts (m_modelEntry.displayName);
-    // The description first: which ports it uses decides what opens.
-    m_device = FindDeviceForModel (model);
-    openPorts();
+        dd->SetAllTexts (entry.displayName);
     if (auto* slider = Widget<juce::Slider> ("sliderBufDelay"))
-        slider->setValue (m_modelEntry.bufferDelayMs, juce::dontSendNotification);
-    if (m_transport != nullptr && m_device != nullptr)
-    {
-        if (m_device->UsesSerialPort())
-            m_transport->SetCommPortBaudRate (m_device->GetSerialBaudRate());
-        m_transport->SetPortRefreshMode (m_device->UsesSerialPort());
-    }
-    return true;
+        slider->setValue (entry.bufferDelayMs, juce::dontSendNotification);
 }
 
 bool FirmletDialog::SelectDevice (uint8_t model, const juce::String& inputId, const juce::String& outputId)
 {
-    return SelectRow (model, [&] { SelectPortsById (inputId, outputId); });
+    if (! m_connection->SelectDevice (model, inputId, outputId))
+        return false;
+    ShowSelectedRow();
+    return true;
 }
 
 bool FirmletDialog::SelectModelEntry (uint8_t model)
 {
-    if (! SelectRow (model, [this] {
-            SelectInputPort (m_modelEntry.inputPortName);
-            SelectOutputPort (m_modelEntry.outputPortName);
-        }))
+    if (! m_connection->SelectModelEntry (model))
         return false;
+    ShowSelectedRow();
     if (juce::ModifierKeys::getCurrentModifiers().isCtrlDown())
     {
         m_settings->RemoveSkippedFirmware (model);
@@ -1136,11 +884,11 @@ bool FirmletDialog::SelectModelEntry (uint8_t model)
 juce::PopupMenu FirmletDialog::BuildDeviceMenu() const
 {
     juce::PopupMenu menu;
-    const int current = m_device != nullptr ? (int) m_modelEntry.model : -1;
+    const int current = GetDevice() != nullptr ? (int) GetModelEntry().model : -1;
     bool any = false, headed = false;
     const firmletDevice::MODEL_ENTRY* last = nullptr;
     for (bool legacyPass : { false, true })
-        for (const auto& row : m_modelEntries)
+        for (const auto& row : m_connection->GetModelEntries())
         {
             if (row.model == 0)
                 continue;
@@ -1188,19 +936,16 @@ void FirmletDialog::ShowDeviceMenu()
 void FirmletDialog::ShowPortMenu (bool input)
 {
     auto* dd = GetWidget (input ? "ddInput" : "ddOutput");
-    if (m_transport == nullptr || dd == nullptr)
+    if (m_ports == nullptr || dd == nullptr)
         return;
     juce::Array<MIDI_PORT_INFO> ports;
-    if (input)
-        m_transport->GetMidiInputPorts (ports);
-    else
-        m_transport->GetMidiOutputPorts (ports);
+    m_ports->ListPorts (input, ports);
     juce::String openId;
-    const bool open = (input ? m_transport->IsInputOpen() : m_transport->IsOutputOpen())
-                      && m_transport->GetPortIdentifier (input, openId) && openId.isNotEmpty();
+    const bool open = m_ports->IsOpen (input) && m_ports->GetOpenIdentifier (input, openId) && openId.isNotEmpty();
 
+    const juce::String noPort (FirmletConnection::kNoPort);
     juce::PopupMenu menu;
-    menu.addItem (-1, kNoPort, true, (input ? m_inputPortName : m_outputPortName).equalsIgnoreCase (kNoPort));
+    menu.addItem (-1, noPort, true, m_connection->GetChosenPort (input).equalsIgnoreCase (noPort));
     menu.addSeparator();
     for (int i = 0; i < ports.size(); ++i)
         menu.addItem (i + 1, ports[i].name, true, open && ports[i].identifier == openId);
@@ -1210,13 +955,10 @@ void FirmletDialog::ShowPortMenu (bool input)
     if (self == nullptr || choice == 0)
         return;
     if (choice == -1)
-        input ? SelectInputPort (kNoPort) : SelectOutputPort (kNoPort);
+        m_connection->ChangePort (input, noPort, false);
     else if (choice - 1 < ports.size())
-    {
         // By identifier: of two units of the same name the chosen one opens.
-        const auto id = ports[choice - 1].identifier;
-        input ? SelectInputPortById (id) : SelectOutputPortById (id);
-    }
+        m_connection->ChangePort (input, ports[choice - 1].identifier, true);
 }
 
 void FirmletDialog::ShowInputPortMenu()
@@ -1354,7 +1096,7 @@ void FirmletDialog::SetSendMode (bool send)
         return;
     if (! send)
     {
-        if (m_device != nullptr && ! m_device->UsesMidiInput())
+        if (GetDevice() != nullptr && ! GetDevice()->UsesMidiInput())
             ClosePorts (true);
     }
     else
@@ -1408,7 +1150,7 @@ void FirmletDialog::panelSendData (const juce::MemoryBlock& image)
 
 void FirmletDialog::panelCancelTransfer()
 {
-    if (m_transport == nullptr || m_device == nullptr)
+    if (m_transport == nullptr || GetDevice() == nullptr)
         return;
     if (m_sendMode)
         m_transport->GetMultiMsgTimer().Cancel();
@@ -1428,7 +1170,7 @@ void FirmletDialog::panelShowReceivePage()
 {
     ClosePanels();
     CloseInstallPanel();
-    if (m_sendMode && m_device != nullptr && ! m_device->UsesMidiInput())
+    if (m_sendMode && GetDevice() != nullptr && ! GetDevice()->UsesMidiInput())
         ClosePorts (true);
     m_sendMode = false;
     repaint();
@@ -1519,18 +1261,20 @@ void FirmletDialog::ValidateFileToSend (const juce::MemoryBlock& bytes, const ju
 
 void FirmletDialog::BeginTransfer()
 {
-    if (m_device == nullptr || m_transport == nullptr)
+    auto* device = GetDevice();
+    if (device == nullptr || m_transport == nullptr)
         return;
     if (! m_sendMode)
     {
         // The Receive tab asks what to back up first.
         ClosePanels();
-        m_device->UpdateDeviceInfo (m_modelEntry.model, m_deviceInfo, m_deviceCaps);
+        const auto& c = *m_connection;
+        device->UpdateDeviceInfo (c.GetModelEntry().model, c.GetDeviceInfo(), c.GetDeviceCaps());
         if (m_ownBackupPanel == nullptr)
             m_ownBackupPanel = std::make_unique<VortaneIIIBackupDialog> (m_skin);
         m_ownBackupPanel->setBounds (229, 8, 610, 502);
-        m_ownBackupPanel->SetPresetNumberOffset (m_device->GetPresetNumberOffset());
-        m_ownBackupPanel->SetDeviceInfo (m_deviceInfo, m_deviceCaps);
+        m_ownBackupPanel->SetPresetNumberOffset (device->GetPresetNumberOffset());
+        m_ownBackupPanel->SetDeviceInfo (c.GetDeviceInfo(), c.GetDeviceCaps());
         ShowBackupPanel (m_ownBackupPanel.get());
         return;
     }
@@ -1576,7 +1320,7 @@ void FirmletDialog::UpdateProgress()
             m_progress = 1.0;
             percentage = false;
             text = firmletDevice::MakeProgrammingText (
-                firmletDevice::GetShortModelName (m_modelEntry.model, m_modelEntry.displayName));
+                firmletDevice::GetShortModelName (GetModelEntry().model, GetModelEntry().displayName));
         }
         else
             m_progress = 0.0;
@@ -1611,13 +1355,14 @@ void FirmletDialog::UpdateProgress()
 FirmletSendFlow::SEND_CONTEXT FirmletDialog::GetSendContext() const
 {
     FirmletSendFlow::SEND_CONTEXT context;
-    context.device = m_device;
-    context.entry = m_modelEntry;
-    context.info = m_deviceInfo;
-    context.caps = m_deviceCaps;
-    context.firmwareKnown = m_firmwareKnown;
-    context.firmwareReplyOk = m_firmwareReplyOk;
-    context.connected = m_connected;
+    const auto& c = *m_connection;
+    context.device = c.GetDevice();
+    context.entry = c.GetModelEntry();
+    context.info = c.GetDeviceInfo();
+    context.caps = c.GetDeviceCaps();
+    context.firmwareKnown = c.IsFirmwareKnown();
+    context.firmwareReplyOk = c.IsFirmwareReplyOk();
+    context.connected = c.IsConnected();
     context.sendMode = m_sendMode;
     context.offerVersionText = m_firmwareOffer->GetOfferVersionText();
     if (auto* slider = Widget<juce::Slider> ("sliderBufDelay"))
@@ -1655,7 +1400,8 @@ void FirmletDialog::StartBackup()
 
 void FirmletDialog::StartBackup (const BACKUP_SELECTION& selection)
 {
-    if (m_backup->Start (selection, m_modelEntry.model, m_deviceInfo, m_deviceCaps))
+    const auto& c = *m_connection;
+    if (m_backup->Start (selection, c.GetModelEntry().model, c.GetDeviceInfo(), c.GetDeviceCaps()))
         m_transferring = true;
 }
 
@@ -1681,7 +1427,7 @@ juce::String FirmletDialog::MakeBackupFilePath (const juce::MemoryBlock& data, c
 
 bool FirmletDialog::MayPollBackup() const
 {
-    return m_connected && ! m_sendMode;
+    return IsConnected() && ! m_sendMode;
 }
 
 void FirmletDialog::OnBackupPolled (bool running)
@@ -1706,7 +1452,7 @@ juce::String FirmletDialog::GetProgressText() const
 FirmletFirmwareOffer::OFFER_CONTEXT FirmletDialog::GetOfferContext() const
 {
     const auto send = GetSendContext();
-    return { send.device, send.entry, send.info, send.caps, send.firmwareReplyOk, m_firmwareVersionText, send.sendMode,
+    return { send.device, send.entry, send.info, send.caps, send.firmwareReplyOk, GetFirmwareVersionText(), send.sendMode,
              m_send->IsDownloadedFirmware() };
 }
 
@@ -1732,10 +1478,10 @@ void FirmletDialog::ShowInstallSet (const juce::MemoryBlock& archive, const FIRM
 {
     if (m_multiPanel == nullptr)
     {
-        m_multiPanel = MakeMultiFirmwarePanel (m_device);
+        m_multiPanel = MakeMultiFirmwarePanel (GetDevice());
         m_multiPanel->LoadSkin (m_skin);
     }
-    m_multiPanel->SetDeviceState (m_deviceInfo, m_deviceCaps);
+    m_multiPanel->SetDeviceState (m_connection->GetDeviceInfo(), m_connection->GetDeviceCaps());
     m_multiPanel->SetFirmwareSet (archive, offer);
     m_multiPanel->SetTransferSource (m_transport);
     ShowInstallPanel (m_multiPanel.get());
