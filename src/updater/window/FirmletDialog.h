@@ -32,7 +32,8 @@ class VortaneIIIBackupDialog;
     backup, the firmware offer and, standalone, its own update. Its 100 ms timer is its
     main loop: it ticks the connection and the flows and keeps the controls and the status
     line current. Embedded, it runs on the editor's transport and never reopens ports
-    itself. Message thread only. */
+    itself. Its layout and painting are in FirmletDialogLayout.cpp, its controls and
+    panels in FirmletDialogControls.cpp. Message thread only. */
 class FirmletDialog : public juce::Component,
                       public juce::Button::Listener,
                       public juce::Timer,
