@@ -52,10 +52,11 @@ firmletDevice* FirmletConnection::FindDeviceForModel (uint8_t model) const
     return nullptr;
 }
 
-bool FirmletConnection::SelectRow (uint8_t model, const std::function<void()>& openPorts)
+bool FirmletConnection::SelectRow (uint8_t model, bool portsDecideThemselves, const std::function<void()>& openPorts)
 {
-    ClosePorts (true);
     const int row = FindModelEntry (model);
+    if (row < 0 || ! portsDecideThemselves)
+        ClosePorts (true);
     if (row < 0)
         return false;
     m_modelEntry = m_modelEntries.getReference (row);
@@ -73,7 +74,7 @@ bool FirmletConnection::SelectRow (uint8_t model, const std::function<void()>& o
 
 bool FirmletConnection::SelectModelEntry (uint8_t model)
 {
-    return SelectRow (model, [this] {
+    return SelectRow (model, false, [this] {
         ChangePort (true, m_modelEntry.inputPortName, false);
         ChangePort (false, m_modelEntry.outputPortName, false);
     });
@@ -81,7 +82,8 @@ bool FirmletConnection::SelectModelEntry (uint8_t model)
 
 bool FirmletConnection::SelectDevice (uint8_t model, const juce::String& inputId, const juce::String& outputId)
 {
-    return SelectRow (model, [&] { SelectPortsById (inputId, outputId); });
+    // The identifiers decide: ports already running on them stay open.
+    return SelectRow (model, true, [&] { SelectPortsById (inputId, outputId); });
 }
 
 // Ports --------------------------------------------------------------------------------

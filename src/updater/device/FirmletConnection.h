@@ -86,7 +86,8 @@ public:
     bool IsModelSelected() const { return m_modelEntry.model != kNoModel; }
     /** The row and its description, with the ports the row names. */
     bool SelectModelEntry (uint8_t model);
-    /** The row and its description, with the ports of those identifiers. */
+    /** The row and its description, with the ports of those identifiers; ports already
+        open and running on them are kept. */
     bool SelectDevice (uint8_t model, const juce::String& inputId, const juce::String& outputId);
 
     // Ports
@@ -142,8 +143,9 @@ public:
     static bool IsNoPort (const juce::String& name);
 
 private:
-    /** The steps shared by both selections around opening the ports; false without that row. */
-    bool SelectRow (uint8_t model, const std::function<void()>& openPorts);
+    /** The steps shared by both selections around opening the ports; false without that
+        row. The ports are closed first unless `openPorts` decides what to close itself. */
+    bool SelectRow (uint8_t model, bool portsDecideThemselves, const std::function<void()>& openPorts);
     void StopAndClose (bool input, bool output);
 
     Host& m_host;

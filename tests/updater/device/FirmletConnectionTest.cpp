@@ -296,3 +296,28 @@ TEST_F (FirmletConnectionOnFakePorts, AnUnknownModelForgetsTheDeviceAndClosesIts
     EXPECT_FALSE (ports.IsOpen (false));
     EXPECT_FALSE (connection.DescribeStatus (false, false).shown);
 }
+
+TEST_F (FirmletConnectionOnFakePorts, TheEditorsRunningPortsAreKeptWhenTheyAreTheOnesAsked)
+{
+    // As the editor leaves them when it opens the updater.
+    ports.OpenByIdentifier (true, "unit:1");
+    ports.OpenByIdentifier (false, "unit:1");
+    ports.Start (true, true);
+    ports.log.clearQuick();
+    connection.SetManagePorts (false);
+
+    ASSERT_TRUE (connection.SelectDevice (0x10, "unit:1", "unit:1"));
+    EXPECT_EQ (connection.GetDevice(), &vortane);
+    EXPECT_FALSE (ports.log.contains ("Stop")) << ports.log.joinIntoString (", ");
+    EXPECT_FALSE (ports.log.contains ("Close in"));
+    EXPECT_FALSE (ports.log.contains ("Close out"));
+    EXPECT_TRUE (Tick());
+    EXPECT_EQ (host.Count ("AskVersion 16"), 1);
+
+    // Other ports than the running ones: closed, and the asked ones opened.
+    ports.log.clearQuick();
+    ASSERT_TRUE (connection.SelectDevice (0x10, "other:1", "other:1"));
+    EXPECT_TRUE (ports.log.contains ("Stop"));
+    EXPECT_TRUE (ports.log.contains ("Open in other:1 failed"));
+    EXPECT_FALSE (Tick());
+}
