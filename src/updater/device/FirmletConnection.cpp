@@ -237,6 +237,12 @@ void FirmletConnection::SendSetupRequestIfDue()
         m_host.SendRequest (query);
 }
 
+bool FirmletConnection::IsFeedCheckDue (uint32_t now) const
+{
+    return m_device != nullptr && m_device->OffersFeedFirmware() && m_firmwareKnown
+           && (! m_checkRequest.pending || m_checkRequest.IsDue (now));
+}
+
 void FirmletConnection::ResetDeviceState()
 {
     m_firmwareKnown = false;

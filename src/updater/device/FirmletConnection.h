@@ -116,8 +116,11 @@ public:
     void SendDueQueries (uint32_t now);
     /** Once the version is known, the device's preset numbering is asked once. */
     void SendSetupRequestIfDue();
-    /** The pacing of the firmware feed's check, which the window runs. */
-    REQUEST_TIMER& GetCheckRequest() { return m_checkRequest; }
+    /** The firmware feed's check, which the window runs, is due: the version is known, and
+        no check went out in the last ten seconds without settling. */
+    bool IsFeedCheckDue (uint32_t now) const;
+    void MarkFeedCheckSent (uint32_t now) { m_checkRequest.MarkSent (now); }
+    void OnFeedCheckSettled() { m_checkRequest.pending = false; }
     void ResetDeviceState();
 
     // Replies

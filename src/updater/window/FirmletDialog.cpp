@@ -99,19 +99,17 @@ void FirmletDialog::timerCallback()
             ClosePanels();
             m_connection->OnDisconnectedTick (now);
         }
-        else if (auto* device = GetDevice())
+        else if (GetDevice() != nullptr)
         {
             m_connection->SendDueQueries (now);
-            auto& check = m_connection->GetCheckRequest();
-            if (device->OffersFeedFirmware() && IsFirmwareKnown() && ! m_firmwareOffer->IsCheckDone()
-                && (! check.pending || check.IsDue (now)))
+            if (m_connection->IsFeedCheckDue (now) && ! m_firmwareOffer->IsCheckDone())
             {
                 if (m_installPanel != nullptr)
                     m_firmwareOffer->MarkCheckDone();
                 else
                 {
                     m_firmwareOffer->StartCheck();
-                    check.MarkSent (now);
+                    m_connection->MarkFeedCheckSent (now);
                 }
             }
             m_connection->SendSetupRequestIfDue();

@@ -220,7 +220,7 @@ private:
 
     // The firmware offer's flow
     FirmletFirmwareOffer::OFFER_CONTEXT GetOfferContext() const override;
-    void OnCheckSettled() override { m_connection->GetCheckRequest().pending = false; }
+    void OnCheckSettled() override { m_connection->OnFeedCheckSettled(); }
     void ShowOfferPanel (std::unique_ptr<firmletPanel> panel) override { ShowFirmwarePanel (std::move (panel)); }
     void CloseOfferPanel() override { ClosePanels(); }
     void ShowPopup (std::unique_ptr<firmletDownloadPopup> popup) override;

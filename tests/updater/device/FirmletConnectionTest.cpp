@@ -321,3 +321,28 @@ TEST_F (FirmletConnectionOnFakePorts, TheEditorsRunningPortsAreKeptWhenTheyAreTh
     EXPECT_TRUE (ports.log.contains ("Open in other:1 failed"));
     EXPECT_FALSE (Tick());
 }
+
+TEST_F (FirmletConnectionOnFakePorts, TheFeedCheckWaitsForTheVersionAndGoesAgainOnlyWhenTenSecondsPassUnsettled)
+{
+    ASSERT_TRUE (connection.SelectDevice (0x10, "unit:1", "unit:1"));
+    Tick();
+    EXPECT_FALSE (connection.IsFeedCheckDue (clock.Now())); // the version is not known yet
+    connection.TakeFirmwareVersion (Version (0x10), true);
+    ASSERT_TRUE (connection.IsFeedCheckDue (clock.Now()));
+
+    connection.MarkFeedCheckSent (clock.Now());
+    clock.Advance (10000);
+    EXPECT_FALSE (connection.IsFeedCheckDue (clock.Now()));
+    clock.Advance (1);
+    EXPECT_TRUE (connection.IsFeedCheckDue (clock.Now())); // unanswered: once more
+    connection.MarkFeedCheckSent (clock.Now());
+    connection.OnFeedCheckSettled();
+    EXPECT_TRUE (connection.IsFeedCheckDue (clock.Now())); // settled: the window's offer says whether it is done
+
+    // A unit of a description that offers no feed firmware is never checked.
+    SendOnlyDevice sender;
+    connection.AddDevice (&sender);
+    ASSERT_TRUE (connection.SelectModelEntry (0x21));
+    connection.TakeFirmwareVersion (Version (0x21), true);
+    EXPECT_FALSE (connection.IsFeedCheckDue (clock.Now()));
+}
