@@ -1,6 +1,8 @@
 #pragma once
 
+#include "updater/device/FirmletConnection.h"
 #include "updater/device/SendPlan.h"
+#include "updater/device/TransportPorts.h"
 #include "updater/device/UpdateImageCheck.h"
 #include "updater/device/firmletDevice.h"
 #include "updater/flows/FirmletBackupFlow.h"
@@ -14,7 +16,6 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-#include <functional>
 #include <memory>
 
 class MidiProcessing;
@@ -26,10 +27,13 @@ class firmletUpdateNotice;
 class VortaneIIIBackupDialog;
 
 /** The updater window (850 x 538): sends files to the device and receives backups from
-    it. Its 100 ms timer is its main loop: it watches the ports, queries the firmware
-    version and the device limits until answered and keeps the controls and the status
+    it. It owns its widgets, its panels and the flows it runs: the connection (devices,
+    ports and what the device said of itself, over the transport's ports), the send, the
+    backup, the firmware offer and, standalone, its own update. Its 100 ms timer is its
+    main loop: it ticks the connection and the flows and keeps the controls and the status
     line current. Embedded, it runs on the editor's transport and never reopens ports
-    itself. Message thread only. */
+    itself. Its layout and painting are in FirmletDialogLayout.cpp, its controls and
+    panels in FirmletDialogControls.cpp. Message thread only. */
 class FirmletDialog : public juce::Component,
                       public juce::Button::Listener,
                       public juce::Timer,
@@ -37,6 +41,7 @@ class FirmletDialog : public juce::Component,
                       public juce::AsyncUpdater,
                       public ComponentComm,
                       public firmletPanel::Listener,
+                      private FirmletConnection::Host,
                       private FirmletBackupFlow::Host,
                       private FirmletSendFlow::Host,
                       private FirmletFirmwareOffer::Host,
@@ -45,30 +50,15 @@ class FirmletDialog : public juce::Component,
 public:
     static constexpr int kWidth = 850;
     static constexpr int kHeight = 538;
-    static constexpr uint8_t kNoModel = 0xFE;
-
-    /** Paces one repeated request: sent again when unanswered for longer than intervalMs. */
-    struct REQUEST_TIMER
-    {
-        bool pending = false;
-        uint32_t sentAt = 0;
-        int64_t intervalMs = 3000;
-
-        bool IsDue (uint32_t now) const { return ! pending || (int64_t) (uint32_t) (now - sentAt) > intervalMs; }
-        void MarkSent (uint32_t now)
-        {
-            pending = true;
-            sentAt = now;
-        }
-    };
+    static constexpr uint8_t kNoModel = FirmletConnection::kNoModel;
 
     FirmletDialog (MidiProcessing* transport, SkinManager* skin, bool standalone);
     ~FirmletDialog() override;
 
     // Host operations
-    void AddDevice (firmletDevice* device);
+    void AddDevice (firmletDevice* device) { m_connection->AddDevice (device); }
     bool SelectDevice (uint8_t model, const juce::String& inputId, const juce::String& outputId);
-    void SetManagePorts (bool manage) { m_managePorts = manage; }
+    void SetManagePorts (bool manage) { m_connection->SetManagePorts (manage); }
     void SetVersion (bool set, int major, int minor, int build);
     /** The maker's host the help links open pages of (the editor's "UPDATE_HOST"). */
     void SetHelpHost (const juce::String& host)
@@ -122,17 +112,12 @@ public:
     FirmletSettings& GetSettings() { return *m_settings; }
 
     // Devices and ports
-    int FindModelEntry (uint8_t model) const;
-    firmletDevice* FindDeviceForModel (uint8_t model) const;
+    FirmletConnection& GetConnection() { return *m_connection; }
+    /** The row chosen from the device menu; Ctrl held forgets its skipped version. */
     bool SelectModelEntry (uint8_t model);
-    void SelectInputPort (const juce::String& name);
-    void SelectOutputPort (const juce::String& name);
-    /** A chosen port, opened by its identifier so that of two same-named units the right one opens. */
-    void SelectInputPortById (const juce::String& identifier);
-    void SelectOutputPortById (const juce::String& identifier);
-    void SelectPortsById (const juce::String& inputId, const juce::String& outputId);
-    void ClosePorts (bool forgetDevice);
-    void ReopenPorts();
+    void SelectInputPort (const juce::String& name) { m_connection->ChangePort (true, name, false); }
+    void SelectOutputPort (const juce::String& name) { m_connection->ChangePort (false, name, false); }
+    void ClosePorts (bool forgetDevice) { m_connection->ClosePorts (forgetDevice); }
     void ShowDeviceMenu();
     void ShowInputPortMenu();
     void ShowOutputPortMenu();
@@ -152,7 +137,7 @@ public:
     void SetSendMode (bool send);
     bool IsSendMode() const { return m_sendMode; }
 
-    void ResetDeviceState();
+    void ResetDeviceState() { m_connection->ResetDeviceState(); }
 
     // Layout: the about box and the release notes
     void ShowAbout();
@@ -167,11 +152,11 @@ public:
     juce::Rectangle<int> GetSeparatorBox() const { return m_separatorBox; }
 
     // State read by tests and the host
-    bool IsConnected() const { return m_connected; }
-    bool IsFirmwareKnown() const { return m_firmwareKnown; }
-    const juce::String& GetFirmwareVersionText() const { return m_firmwareVersionText; }
-    const firmletDevice::MODEL_ENTRY& GetModelEntry() const { return m_modelEntry; }
-    firmletDevice* GetDevice() const { return m_device; }
+    bool IsConnected() const { return m_connection->IsConnected(); }
+    bool IsFirmwareKnown() const { return m_connection->IsFirmwareKnown(); }
+    const juce::String& GetFirmwareVersionText() const { return m_connection->GetFirmwareVersionText(); }
+    const firmletDevice::MODEL_ENTRY& GetModelEntry() const { return m_connection->GetModelEntry(); }
+    firmletDevice* GetDevice() const { return m_connection->GetDevice(); }
     juce::Component* GetWidget (const juce::String& name) const;
     /** The skin name a widget was added under; a button's own name may change. */
     juce::String WidgetName (const juce::Component* component) const;
@@ -220,16 +205,22 @@ protected:
     void OnOtherReply (const SysExTransaction& finished) override;
 
 private:
+    // The connection's requests
+    void AskFirmwareVersion (uint8_t model) override { QueryFirmwareVersion (model); }
+    void AskDeviceCaps (uint8_t model) override { QueryDeviceCaps (model); }
+    void SendRequest (const juce::MidiMessage& message) override { SendMessage (message, 0); }
+    void OnDeviceStateReset() override;
+
     // Receiving a backup (the Receive tab's flow)
     void StartBackup();
-    firmletDevice* GetBackupDevice() const override { return m_device; }
+    firmletDevice* GetBackupDevice() const override { return GetDevice(); }
     bool MayPollBackup() const override;
     void OnBackupPolled (bool running) override;
     void PostBackupAlert (const juce::String& text) override;
 
     // The firmware offer's flow
     FirmletFirmwareOffer::OFFER_CONTEXT GetOfferContext() const override;
-    void OnCheckSettled() override { m_checkRequest.pending = false; }
+    void OnCheckSettled() override { m_connection->OnFeedCheckSettled(); }
     void ShowOfferPanel (std::unique_ptr<firmletPanel> panel) override { ShowFirmwarePanel (std::move (panel)); }
     void CloseOfferPanel() override { ClosePanels(); }
     void ShowPopup (std::unique_ptr<firmletDownloadPopup> popup) override;
@@ -274,13 +265,8 @@ private:
     void SetDropDownEnabled (RectTextButton* dropDown, bool enabled);
     void SetVisibleIfChanged (const char* name, bool visible);
     void SetEnabledIfChanged (const char* name, bool enabled);
-    void SendDeviceSetupRequest();
-    bool UsesInput() const { return m_device == nullptr || m_device->UsesMidiInput(); }
-    bool UsesOutput() const { return m_device == nullptr || m_device->UsesMidiOutput(); }
-    void StopTransportAndClose (bool input, bool output);
-    void ChangePort (bool input, const juce::String& nameOrId, bool isId);
-    /** The selection's shared steps around opening the ports; false without that row. */
-    bool SelectRow (uint8_t model, const std::function<void()>& openPorts);
+    /** The drop-down and the delay slider of a newly selected row. */
+    void ShowSelectedRow();
     void ShowPortMenu (bool input);
     void RemovePanel (firmletPanel* panel);
     void LayOverControls (firmletPanel& panel);
@@ -291,25 +277,11 @@ private:
     MidiProcessing* const m_transport;
     const bool m_standalone;
     std::unique_ptr<FirmletSettings> m_settings;
+    std::unique_ptr<TransportPorts> m_ports;
+    std::unique_ptr<FirmletConnection> m_connection;
 
-    firmletDevice* m_device = nullptr;
-    firmletDevice::MODEL_ENTRY m_modelEntry;
-    juce::String m_inputPortName, m_outputPortName;
-    bool m_inputPortIsId = false, m_outputPortIsId = false;
-    bool m_managePorts = true;
-    bool m_firmwareKnown = false, m_setupRequestSent = false;
-    REQUEST_TIMER m_firmwareRequest, m_capsRequest, m_checkRequest { false, 0, 10000 };
-    uint32_t m_lastPortAttempt = 0;
-    juce::Array<firmletDevice*> m_devices;
-    juce::Array<firmletDevice::MODEL_ENTRY> m_modelEntries;
-    bool m_firmwareReplyOk = false;
-    DEVICE_INFO m_deviceInfo;
-    juce::String m_firmwareVersionText;
-    bool m_capsReplyOk = false;
-    DEVICE_CAPS m_deviceCaps;
     uint32_t m_eyesShownAt = 0, m_eyesHiddenAt = 0;
     bool m_dropHighlight = false;
-    bool m_connected = false;
     bool m_sendMode = true;
     bool m_transferring = false;
     bool m_firmwareEndPending = false;

@@ -3,7 +3,8 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 /** A heading row of the updater's popup menus ("LEGACY"): clicking it neither chooses
-    nor closes. Drawn by the look-and-feel as a section header. */
+    nor closes. Drawn by the look-and-feel as a section header; the menu owns it. Message
+    thread. */
 class firmletMenuHeading final : public juce::PopupMenu::CustomComponent
 {
 public:
