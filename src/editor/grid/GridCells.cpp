@@ -141,23 +141,17 @@ void GridCells::DeselectTiles()
 
 void GridCells::DeselectJacks()
 {
-    for (auto* jacks : { &m_inputJacks, &m_outputJacks })
-        for (auto& jack : *jacks)
-            if (jack != nullptr)
-                jack->setToggleState (false, juce::dontSendNotification);
+    ForEachJack ([] (JackComponent& jack) { jack.setToggleState (false, juce::dontSendNotification); });
 }
 
 void GridCells::ResetJacks()
 {
-    for (auto* jacks : { &m_inputJacks, &m_outputJacks })
-        for (auto& jack : *jacks)
-            if (jack != nullptr)
-            {
-                jack->SetCableMode (false);
-                jack->SetBreakMode (false);
-                jack->SetHighlighted (false);
-                jack->setVisible (true);
-            }
+    ForEachJack ([] (JackComponent& jack) {
+        jack.SetCableMode (false);
+        jack.SetBreakMode (false);
+        jack.SetHighlighted (false);
+        jack.setVisible (true);
+    });
     for (auto& tile : m_tiles)
         tile->SetHighlighted (false);
 }
@@ -167,13 +161,10 @@ void GridCells::ShowConnectOptions (JackComponent& jack, const std::function<boo
     auto* tile = jack.GetTile();
     if (tile == nullptr)
         return;
-    for (auto* jacks : { &m_inputJacks, &m_outputJacks })
-        for (auto& each : *jacks)
-            if (each != nullptr)
-            {
-                each->setVisible (false);
-                each->SetBreakMode (false);
-            }
+    ForEachJack ([] (JackComponent& each) {
+        each.setVisible (false);
+        each.SetBreakMode (false);
+    });
     jack.setVisible (true);
     const GRID_POSITION at { tile->GetRow(), tile->GetColumn() };
     const bool input = jack.IsInput();
@@ -236,10 +227,7 @@ void GridCells::SetEnabled (bool enabled)
 {
     for (auto& tile : m_tiles)
         tile->setEnabled (enabled);
-    for (auto* jacks : { &m_inputJacks, &m_outputJacks })
-        for (auto& jack : *jacks)
-            if (jack != nullptr)
-                jack->setEnabled (enabled);
+    ForEachJack ([enabled] (JackComponent& jack) { jack.setEnabled (enabled); });
 }
 
 void GridCells::SetInfoMode (int mode)
@@ -252,8 +240,5 @@ void GridCells::SetScaleFactor (float scale)
 {
     for (auto& tile : m_tiles)
         tile->SetScaleFactor (false, scale);
-    for (auto* jacks : { &m_inputJacks, &m_outputJacks })
-        for (auto& jack : *jacks)
-            if (jack != nullptr)
-                jack->SetScaleFactor (false, scale);
+    ForEachJack ([scale] (JackComponent& jack) { jack.SetScaleFactor (false, scale); });
 }

@@ -69,6 +69,14 @@ public:
 
 private:
     static int IndexOf (int row, int column) { return row * kColumns + column; }
+    template <typename Fn>
+    void ForEachJack (Fn&& fn)
+    {
+        for (auto* jacks : { &m_inputJacks, &m_outputJacks })
+            for (auto& jack : *jacks)
+                if (jack != nullptr)
+                    fn (*jack);
+    }
 
     juce::Component& m_parent;
     const GridUnitSkin& m_skin;
