@@ -52,7 +52,10 @@ const LAYER kLayers[] = {
 // include no GUI module and nothing of a GUI layer outside themselves.
 const LAYER kPureFolders[] = {
     { "updater/device", false, false },
+    { "editor/grid/flows", false, false },
     { "librarian/flows", false, false },
+    { "tools/setlists/flows", false, false },
+    { "tools/setlists/roles", false, false },
     { "exchange/flows", false, false },
 };
 

@@ -25,7 +25,7 @@
 #include "model/settings/SettingsFile.h"
 #include "skin/BuiltInSkin.h"
 #include "footctl/PedlLayoutFile.h"
-#include "tools/setlists/SongSetListFiles.h"
+#include "tools/setlists/flows/SongSetListFiles.h"
 #include "skin/SkinTypefaceFile.h"
 
 #include <juce_audio_formats/juce_audio_formats.h>

@@ -1,6 +1,6 @@
 #include "fuzz/targets/FuzzTargets.h"
 
-#include "tools/setlists/SongSetListFiles.h"
+#include "tools/setlists/flows/SongSetListFiles.h"
 
 namespace
 {

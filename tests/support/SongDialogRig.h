@@ -5,7 +5,7 @@
 #include "support/FakeEditorPicker.h"
 #include "support/FakeJobQueries.h"
 #include "support/PanelRig.h"
-#include "tools/setlists/SongSetListDevice.h"
+#include "tools/setlists/roles/SongSetListDevice.h"
 #include "tools/setlists/SongSetListDlg.h"
 #include "tools/setlists/SongSetListWidgets.h"
 

@@ -3,7 +3,7 @@
 // the same reads, each request queued and waited for in turn, in the same run.
 // Goal: "ratio" (the median of the turns' own ratios, each turn a pair run back to back)
 // at most 1.1; "best_ratio" sets the best turn of each against the other.
-#include "tools/setlists/SongSetListThread.h"
+#include "tools/setlists/flows/SongSetListThread.h"
 
 #include "device/emulator/Vort3EmulatorCatalogue.h"
 #include "device/emulator/Vort3EmulatorPortBackend.h"

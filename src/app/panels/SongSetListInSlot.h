@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/panels/SongSetListSlot.h"
-#include "tools/setlists/SongSetListDevice.h"
+#include "tools/setlists/roles/SongSetListDevice.h"
 #include "tools/setlists/SongSetListDlg.h"
 
 #include <memory>

@@ -14,8 +14,6 @@ namespace ncu
 {
 namespace
 {
-constexpr int kMaxCaptures = 10;
-
 FormattedText::STYLE TextStyle (float size, float spacing, int gap, int justification)
 {
     FormattedText::STYLE s;
@@ -322,34 +320,10 @@ void CapturePage::PromptCapture (int row)
 
 void CapturePage::UpdateRowControls()
 {
-    const auto& captures = m_session.captures;
-    const int n = (int) captures.size();
-    int firstOpen = -1;
-    for (int i = 0; i < n && firstOpen < 0; ++i)
-        if (captures[(size_t) i].status == kNotCaptured || captures[(size_t) i].status == kRecording)
-            firstOpen = i;
-    if (firstOpen >= 0)
-    {
-        m_add.setEnabled (false);
-        SetTip (m_add, "Capture " + juce::String (firstOpen + 1) + " first");
-    }
-    else if (n >= kMaxCaptures)
-    {
-        m_add.setEnabled (false);
-        SetTip (m_add, "10 captures maximum");
-    }
-    else
-    {
-        m_add.setEnabled (! IsBusy() && ! IsHandedOver());
-        SetTip (m_add, {});
-    }
-
-    const auto dot = ExpandPlaceholders (" \u00b7 ");
-    m_summary = juce::String (n) + (n == 1 ? " capture" : " captures") + dot
-              + juce::String (m_session.CountRecorded()) + " ready";
-    if (n >= kMaxCaptures)
-        m_summary += dot + "10 captures maximum";
-
+    const auto add = m_flow.GetAddState();
+    m_add.setEnabled (add.allowed && ! IsBusy() && ! IsHandedOver());
+    SetTip (m_add, add.tip);
+    m_summary = m_flow.GetSummary();
     m_existingLink.setVisible (m_session.IsEditingPack() && m_duplicates == 0);
     m_next.SetUnlocked (m_session.CanUpload());
     repaint (m_rowsPanel);
@@ -357,35 +331,17 @@ void CapturePage::UpdateRowControls()
 
 void CapturePage::CheckDuplicateNames()
 {
-    std::vector<juce::String> names;
+    juce::StringArray names;
     for (auto* row : m_rowList.rows)
-        names.push_back (row->GetNameEditor().getText().trim().toLowerCase());
-    juce::StringArray existing;
-    for (const auto& entry : m_session.existing)
-        if (! entry.removed)
-            existing.add (entry.ShownName().trim().toLowerCase());
-
-    int kind = 0;
+        names.add (row->GetNameEditor().getText());
+    std::vector<bool> clashes;
+    int kind = m_flow.FindClashes (names, clashes);
     const juce::String tip = "This name is already used in this Tone Pack. Give each capture a different name.";
-    for (size_t i = 0; i < names.size(); ++i)
+    for (size_t i = 0; i < clashes.size(); ++i)
     {
         auto& editor = m_rowList.rows[(int) i]->GetNameEditor();
-        bool clash = false;
-        if (names[i].isNotEmpty())
-        {
-            for (size_t j = 0; j < names.size() && ! clash; ++j)
-                clash = j != i && names[j] == names[i];
-            if (clash)
-                kind = 1;
-            else if (existing.contains (names[i]))
-            {
-                clash = true;
-                if (kind != 1)
-                    kind = 2;
-            }
-        }
-        editor.SetNeeded (clash);
-        SetTip (editor, clash ? tip : juce::String());
+        editor.SetNeeded (clashes[i]);
+        SetTip (editor, clashes[i] ? tip : juce::String());
     }
     if (IsHandedOver())
         kind = 0;
@@ -404,14 +360,8 @@ void CapturePage::AddCapture()
         SetMessage ("Stop the capture first");
         return;
     }
-    auto& captures = m_session.captures;
-    if ((int) captures.size() >= kMaxCaptures)
+    if (! m_flow.Add())
         return;
-    SESSION::CAPTURE capture;
-    if (! captures.empty())
-        capture.CopyMetadata (captures.back());
-    captures.push_back (std::move (capture));
-    m_session.selectedRow = (int) captures.size() - 1;
     if (! m_levelsOk && m_state != TESTING)
         ResetLevels();
     RebuildRows();
@@ -426,15 +376,8 @@ void CapturePage::OnRowDelete (int row)
 {
     if (IsBusy() || ! RowExists (row) || ! onConfirm)
         return;
-    auto body = "Delete Capture " + juce::String (row + 1);
-    const auto name = m_session.CaptureName (row);
-    if (name.isNotEmpty())
-        body += " (" + EscapeMarkup (name) + ")";
-    body += "?";
-    if (m_session.captures[(size_t) row].recording != nullptr)
-        body += " Its recording will be lost.";
     juce::Component::SafePointer<CapturePage> page (this);
-    onConfirm ("DELETE CAPTURE", body, "Delete",
+    onConfirm ("DELETE CAPTURE", m_flow.GetDeleteQuestion (row), "Delete",
                [page, row] {
                    if (page == nullptr)
                        return;
@@ -443,14 +386,7 @@ void CapturePage::OnRowDelete (int row)
                        self.Stop();
                    if (! self.RowExists (row))
                        return;
-                   auto& s = self.m_session;
-                   s.ClearFailedRow (row);
-                   s.captures.erase (s.captures.begin() + row);
-                   if (s.selectedRow > row)
-                       --s.selectedRow;
-                   if (self.m_activeRow > row)
-                       --self.m_activeRow;
-                   s.selectedRow = juce::jlimit (0, juce::jmax ((int) s.captures.size() - 1, 0), s.selectedRow);
+                   self.m_flow.Delete (row, self.m_activeRow);
                    self.RebuildRows();
                    self.UpdateRecorder();
                    self.UpdateRowControls();
@@ -474,16 +410,12 @@ void CapturePage::OnRowNameCommitted (int row, const juce::String& text)
     auto setName = [page, row, typed] {
         if (page == nullptr || ! page->RowExists (row))
             return;
-        page->m_session.captures[(size_t) row].name = typed == page->m_session.AutoName (row) ? juce::String() : typed;
+        page->m_flow.Rename (row, typed);
         page->AfterRowEdit();
     };
-    if (m_session.captures[(size_t) row].recording != nullptr && onConfirm)
+    if (const auto question = m_flow.GetRenameQuestion (row, typed); question.isNotEmpty() && onConfirm)
     {
-        onConfirm ("RENAME CAPTURE",
-                   ExpandPlaceholders ("Capture ") + juce::String (row + 1) + ExpandPlaceholders (" is already recorded. Rename it to \u201c")
-                       + EscapeMarkup (typed)
-                       + ExpandPlaceholders ("\u201d? Make sure the name still describes how the gear was set when it was recorded."),
-                   "Rename", setName, [page] {
+        onConfirm ("RENAME CAPTURE", question, "Rename", setName, [page] {
                        if (page != nullptr)
                            page->RefreshRows();
                    });
@@ -503,25 +435,12 @@ void CapturePage::OnRowToneTypeChanged (int row, const juce::String& code)
         page->m_session.captures[(size_t) row].toneType = code;
         page->AfterRowEdit();
     };
-    if (m_session.captures[(size_t) row].recording == nullptr || ! onConfirm)
+    const auto body = m_flow.GetToneTypeQuestion (row, code);
+    if (body.isEmpty() || ! onConfirm)
     {
         setType();
         return;
     }
-    int count = 0;
-    const auto* types = GetToneTypes (count);
-    auto labelOf = [&] (const juce::String& c) {
-        for (int i = 1; i < count; ++i)
-            if (c == types[i].code)
-                return juce::String (types[i].label);
-        return juce::String();
-    };
-    const auto oldLabel = labelOf (m_session.captures[(size_t) row].toneType);
-    const auto newLabel = labelOf (code);
-    const auto body = "Capture " + juce::String (row + 1) + " was recorded "
-                    + (oldLabel.isNotEmpty() ? "as " + oldLabel : juce::String ("with no Tone Type")) + ". "
-                    + (newLabel.isNotEmpty() ? "Change its Tone Type to " + newLabel + "?" : juce::String ("Clear its Tone Type?"))
-                    + " Make sure it matches how the gear was set when it was recorded.";
     onConfirm ("CHANGE TONE TYPE", body, "Change", setType, [page] {
         if (page != nullptr)
             page->RefreshRows();
@@ -540,16 +459,9 @@ void CapturePage::OnRowVexlMenu (int row, juce::Component* button)
     PopupMenuSeam::ShowAsync (menu, options, [this, alive, row] (int result) {
         if (! *alive || ! RowExists (row))
             return;
-        auto& captures = m_session.captures;
         if (result == 1)
-            captures[(size_t) row].ClearMetadata();
-        else if (result == 2 && row > 0)
-        {
-            const auto toneType = captures[(size_t) row].toneType;
-            captures[(size_t) row].CopyMetadata (captures[(size_t) row - 1]);
-            captures[(size_t) row].toneType = toneType;
-        }
-        else
+            m_flow.ClearMetadata (row);
+        else if (result != 2 || ! m_flow.CopyFromRowAbove (row))
             return;
         AfterRowEdit();
     });
@@ -632,7 +544,7 @@ void CapturePage::UpdateStatus()
     else if (m_failure.isNotEmpty())
         text = m_failure;
     else if (! IsHandedOver() && (m_state == IDLE || m_state == PLAYING))
-        text = m_levelsOk ? "{#7fd07f:Ready to Capture}" : m_levelsUnchecked ? "Levels not checked" : "Test levels first";
+        text = CapturePageFlow::IdleStatus (m_levelsOk, m_levelsUnchecked);
     if (text != m_shownStatus)
     {
         m_shownStatus = text;
@@ -652,11 +564,7 @@ void CapturePage::UpdateFieldHint()
     m_metadata.ClearFilledMarks();
     if (m_message.startsWith ("Enter "))
     {
-        const bool make = m_metadata.IsMakeNeeded(), model = m_metadata.IsModelNeeded();
-        m_message = make && model ? "Enter Make and Model first"
-                  : make          ? "Enter Make first"
-                  : model         ? "Enter Model first"
-                                  : juce::String();
+        m_message = CapturePageFlow::MakeModelPrompt (m_metadata.IsMakeNeeded(), m_metadata.IsModelNeeded());
     }
     UpdateStatus();
 }
@@ -686,9 +594,8 @@ void CapturePage::UpdatePeakTips (bool inClipped, bool recClipped, float inPeak,
 
 void CapturePage::AskForMakeModel()
 {
-    const bool noMake = m_session.make.trim().isEmpty(), noModel = m_session.model.trim().isEmpty();
     m_metadata.MarkMissing (false);
-    SetMessage (noMake && noModel ? "Enter Make and Model first" : noMake ? "Enter Make first" : "Enter Model first");
+    SetMessage (CapturePageFlow::MakeModelPrompt (m_session.make.trim().isEmpty(), m_session.model.trim().isEmpty()));
     m_metadata.FocusMissing();
 }
 

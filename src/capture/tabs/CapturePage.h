@@ -11,6 +11,7 @@
 #include "capture/kit/ToggleControl.h"
 #include "capture/kit/WaveformView.h"
 #include "capture/tabs/CaptureMetadataPanel.h"
+#include "capture/tabs/CapturePageFlow.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -25,8 +26,9 @@ juce::String FormatMinSec (double seconds);
 
 /** The capture tool's Capture tab: Make, Model and the name prefix, the capture rows, the
     two recording levels, the level test, captures (with an optional one-minute delay),
-    playback and the WAV export. It keeps no capture data of its own: it reads and writes the
-    view's session and reaches the engine, the device and the dialogs only through its
+    playback and the WAV export. It owns the tab's widgets, rows and countdown timer and no
+    capture data: it reads and writes the view's session, through CapturePageFlow for the
+    rows' rules, and reaches the engine, the device and the dialogs only through its
     callbacks. Owned by the capture view; message thread. */
 class CapturePage final : public juce::Component, public juce::Timer
 {
@@ -193,6 +195,7 @@ private:
     void OnLevelKnobChanged (bool gain, float value);
 
     SESSION& m_session;
+    CapturePageFlow m_flow { m_session };
     STATE m_state = IDLE;
     int m_activeRow = -1;
     int m_countdown = 0;

@@ -2,8 +2,6 @@
 
 #include "device/family/BlockIds.h"
 #include "device/link/MidiProcessing.h"
-#include "core/Dialogs.h"
-#include "device/link/DeviceProtocol.h"
 #include "device/manager/ops/DeviceOps.h"
 #include "device/manager/roles/DeviceStatus.h"
 #include "device/manager/roles/GridOps.h"
@@ -16,26 +14,11 @@
 
 namespace
 {
-constexpr int kTileRadioGroup = 2, kJackRadioGroup = 3, kCableRadioGroup = 4;
-constexpr int kConnectionBitsShift = 16;
-constexpr int32_t kDisconnectValue = GridEditPlan::kDisconnect;
+constexpr int kCableRadioGroup = 4;
 constexpr int kBypassOrEngageCommand = 1206;
-
-int IndexOf (int row, int column) { return row * GridUnitContent::kColumns + column; }
-
-juce::uint16 CellBlockId (const PRESET_STATUS& s, int cell) { return (juce::uint16) (s.cells[cell] & 0xFFFFu); }
-uint32_t CellConnections (const PRESET_STATUS& s, int cell) { return s.cells[cell] >> kConnectionBitsShift; }
-
-constexpr int kNoRoomForType = 2;
-
-/** How an operation's begin and end move the grid: the operations that change the grid
-    (CHANGES_GRID in DeviceOps.inc) and the definitions' read disable it at their begin
-    and enable it at their end; a connection does its own at its begin. */
-bool DisablesGridAtBegin (DeviceOp op) { return TraitsOf (op).changesGrid || op == DeviceOp::QueryAllParamDefinitions; }
-bool EnablesGridAtEnd (DeviceOp op) { return DisablesGridAtBegin (op) || op == DeviceOp::BlockConnect; }
 } // namespace
 
-GridUnitContent::GridUnitContent (GridUnitHost* host) : m_host (host)
+GridUnitContent::GridUnitContent (GridUnitHost* host) : m_host (host), m_flow (EditorServices::Current().Grid())
 {
     const auto& services = EditorServices::Current();
     m_commands = services.commands;
@@ -49,25 +32,11 @@ GridUnitContent::GridUnitContent (GridUnitHost* host) : m_host (host)
     LoadSkin();
     SetOriginalBounds (kDesignX, kDesignY, kDesignWidth, kDesignHeight);
     setBounds (kDesignX, kDesignY, kDesignWidth, kDesignHeight);
-    CreateTiles();
+    m_cells = std::make_unique<GridCells> (*this, m_skin, m_images, GridCells::LISTENERS { this, this, this });
     m_showBlockInfo = false;
     SetAllInfoModes (0);
 
-    const auto& b = m_skin.gridBlock;
-    if (auto* columns = GetColumnSelector())
-    {
-        juce::Array<juce::Rectangle<int>> slots;
-        for (int c = 0; c < kColumns; ++c)
-            slots.add ({ b.getX() + c * m_skin.blockSpacingX - columns->getX(), b.getY(), b.getWidth(), b.getHeight() });
-        columns->SetSlots (slots);
-    }
-    if (auto* rows = GetRowSelector())
-    {
-        juce::Array<juce::Rectangle<int>> slots;
-        for (int r = 0; r < kRows; ++r)
-            slots.add ({ b.getX(), b.getY() + r * m_skin.blockSpacingY - rows->getY(), b.getWidth(), b.getHeight() });
-        rows->SetSlots (slots);
-    }
+    m_skin.PlaceSelectorSlots (kRows, kColumns);
     UpdateBlocks();
     setWantsKeyboardFocus (true);
     setFocusContainerType (juce::Component::FocusContainerType::keyboardFocusContainer);
@@ -82,20 +51,7 @@ GridUnitContent::~GridUnitContent()
             removeChildComponent (selector);
     m_skin.rowSelector.reset();
     m_skin.columnSelector.reset();
-    for (int i = kRows * kColumns - 1; i >= 0; --i)
-    {
-        for (auto* jacks : { &m_inputJacks, &m_outputJacks })
-            if (auto& jack = (*jacks)[(size_t) i]; jack != nullptr)
-            {
-                removeChildComponent (jack.get());
-                jack.reset();
-            }
-    }
-    for (int i = kRows * kColumns - 1; i >= 0; --i)
-    {
-        removeChildComponent (m_tiles[(size_t) i].get());
-        m_tiles[(size_t) i].reset();
-    }
+    m_cells.reset();
 }
 
 void GridUnitContent::LoadSkin()
@@ -109,82 +65,13 @@ void GridUnitContent::LoadSkin()
         }
 }
 
-void GridUnitContent::CreateTiles()
-{
-    const auto& b = m_skin.gridBlock;
-    const auto& in = m_skin.jackInput;
-    const auto& out = m_skin.jackOutput;
-    for (int row = 0; row < kRows; ++row)
-    {
-        for (int column = 0; column < kColumns; ++column)
-        {
-            juce::Rectangle<int> cell;
-            GetCellRect (row, column, cell);
-            auto tile = std::make_unique<Vort3BlockComponent> (row, column, cell, 0, m_images);
-            tile->SetProperties (m_skin.emptyBlock, m_skin.effectBlock);
-            tile->setClickingTogglesState (true);
-            tile->setRadioGroupId (kTileRadioGroup);
-            tile->setTriggeredOnMouseDown (true);
-            tile->addListener (this);
-            tile->addMouseListener (this, true);
-            tile->SetListener (this);
-            tile->SetDragDescription ("Grid Block");
-            tile->AddAcceptedDescription ("Grid Block");
-            tile->AddAcceptedDescription ("Quick Block");
-            GlobalBlockLabel::PROPERTIES badge;
-            const int h = b.getHeight();
-            badge.bounds = { 3, 3, b.getWidth() - 6, (h - 6) / 2 };
-            badge.font = m_skin.effectBlock.font.withHeight ((float) ((h - 6) / 2 - 3));
-            badge.textColour = 0xff000000;
-            badge.innerColour = 0xff00ffff;
-            badge.outerColour = 0xff000000;
-            tile->CreateGlobalLabel (badge);
-            addAndMakeVisible (*tile);
+Vort3BlockComponent* GridUnitContent::GetTile (int row, int column) const { return m_cells->GetTile (row, column); }
 
-            const auto jackY = [&] (int jackHeight) {
-                return cell.getY() + (int) ((float) cell.getHeight() * 0.5f - (float) (jackHeight / 2) - 1.0f);
-            };
-            const auto makeJack = [&] (bool isInput, const JackComponent::PROPERTIES& style, int x) {
-                auto jack = std::make_unique<JackComponent> (tile.get(), isInput);
-                jack->setBounds (x, jackY (style.jackHeight), style.jackWidth, style.jackHeight);
-                jack->SetProperties (style);
-                jack->setClickingTogglesState (true);
-                jack->setRadioGroupId (kJackRadioGroup);
-                jack->setTriggeredOnMouseDown (true);
-                jack->addListener (this);
-                addAndMakeVisible (*jack);
-                jack->toBehind (tile.get());
-                return jack;
-            };
-            const int index = IndexOf (row, column);
-            if (column > 0)
-                m_inputJacks[(size_t) index] = makeJack (true, in, cell.getX() - in.jackWidth + 1);
-            if (column < kColumns - 1)
-                m_outputJacks[(size_t) index] = makeJack (false, out, cell.getRight() - 1);
-            m_tiles[(size_t) index] = std::move (tile);
-        }
-    }
-}
-
-Vort3BlockComponent* GridUnitContent::GetTile (int row, int column) const
-{
-    return IsInside (row, column) ? m_tiles[(size_t) IndexOf (row, column)].get() : nullptr;
-}
-
-JackComponent* GridUnitContent::GetJack (int row, int column, bool input) const
-{
-    if (! IsInside (row, column))
-        return nullptr;
-    return (input ? m_inputJacks : m_outputJacks)[(size_t) IndexOf (row, column)].get();
-}
+JackComponent* GridUnitContent::GetJack (int row, int column, bool input) const { return m_cells->GetJack (row, column, input); }
 
 bool GridUnitContent::GetCellRect (int row, int column, juce::Rectangle<int>& out) const
 {
-    if (! IsInside (row, column))
-        return false;
-    const auto& b = m_skin.gridBlock;
-    out = { b.getX() + column * m_skin.blockSpacingX, b.getY() + row * m_skin.blockSpacingY, b.getWidth(), b.getHeight() };
-    return true;
+    return m_cells != nullptr && m_cells->GetCellRect (row, column, out);
 }
 
 bool GridUnitContent::GetCellAnchor (int row, int column, bool output, juce::Point<int>& out) const
@@ -252,39 +139,16 @@ void GridUnitContent::UpdateFromDevice()
 {
     const auto mods = juce::ModifierKeys::currentModifiers;
     UpdateBlocks();
-    if (m_status != nullptr && m_status->GetPresetStatus (m_latestStatus) && m_dragImage == nullptr)
+    PRESET_STATUS latest;
+    if (m_status != nullptr && m_status->GetPresetStatus (latest) && m_dragImage == nullptr)
     {
-        if (! m_statusKnown)
-        {
-            m_statusKnown = true;
-            m_appliedStatus = m_latestStatus;
+        const auto step = m_flow.TakeStatus (latest);
+        if (step.rebuild)
             RebuildGrid();
+        else if (step.applySelection)
+            ApplyPendingSelection();
+        if (step.showSelected)
             ShowSelectedBlockInEditor();
-        }
-        else
-        {
-            const bool changed = m_latestStatus.preset != m_appliedStatus.preset
-                                 || std::memcmp (m_latestStatus.cells, m_appliedStatus.cells, sizeof (m_latestStatus.cells)) != 0;
-            const bool sameScene = (m_latestStatus.scene & 0xFFFFu) == (m_appliedStatus.scene & 0xFFFFu);
-            if (sameScene)
-            {
-                if (changed)
-                {
-                    m_appliedStatus = m_latestStatus;
-                    RebuildGrid();
-                    ShowSelectedBlockInEditor();
-                }
-            }
-            else
-            {
-                m_appliedStatus = m_latestStatus;
-                if (changed)
-                    RebuildGrid();
-                else
-                    ApplyPendingSelection();
-                ShowSelectedBlockInEditor();
-            }
-        }
     }
     bool mode = m_showBlockInfo;
     if (mods.isAltDown() && ! mods.isShiftDown() && ! mods.isCtrlDown())
@@ -297,8 +161,7 @@ void GridUnitContent::RebuildGrid()
     ++m_rebuildCount;
     RemoveCables();
     for (int cell = 0; cell < kGridCells; ++cell)
-        ShowCell (cell, m_statusKnown ? CellBlockId (m_appliedStatus, cell) : 0,
-                  m_statusKnown ? CellConnections (m_appliedStatus, cell) : 0);
+        ShowCell (cell, m_flow.GetShownBlock (cell), m_flow.GetShownConnections (cell));
     ApplyPendingSelection();
 }
 
@@ -330,20 +193,6 @@ void GridUnitContent::ShowCell (int cell, juce::uint16 id, uint32_t connections)
     }
 }
 
-void GridUnitContent::ReadDeviceGrid (PresetGrid& grid) const
-{
-    juce::Array<int32_t> words;
-    if (m_grid != nullptr)
-        m_grid->GetGridBlocks (words);
-    if (words.size() != kGridCells)
-    {
-        words.clearQuick();
-        for (const auto word : m_appliedStatus.cells)
-            words.add ((int32_t) word);
-    }
-    GridEditPlan::ReadCells (words, grid);
-}
-
 void GridUnitContent::ShowGridModel (const PresetGrid& grid)
 {
     RemoveCables();
@@ -354,7 +203,7 @@ void GridUnitContent::ShowGridModel (const PresetGrid& grid)
 void GridUnitContent::ShowGridWithoutCables()
 {
     PresetGrid grid;
-    ReadDeviceGrid (grid);
+    m_flow.ReadGrid (grid);
     for (int i = 0; i < grid.GetNumCells(); ++i)
         grid.SetCellConnection (i, 0);
     ShowGridModel (grid);
@@ -363,7 +212,7 @@ void GridUnitContent::ShowGridWithoutCables()
 void GridUnitContent::PreviewMove (int start, int kind, int distance)
 {
     PresetGrid grid;
-    ReadDeviceGrid (grid);
+    m_flow.ReadGrid (grid);
     GridEditPlan::PreviewMove (grid, start, kind, distance);
     ShowGridModel (grid);
 }
@@ -397,21 +246,9 @@ void GridUnitContent::ShowSelectedBlockInEditor()
         ShowBlockInEditor (tile->GetBlockId());
 }
 
-Vort3BlockComponent* GridUnitContent::FirstSelectedTile() const
-{
-    for (const auto& tile : m_tiles)
-        if (tile->getToggleState())
-            return tile.get();
-    return nullptr;
-}
+Vort3BlockComponent* GridUnitContent::FirstSelectedTile() const { return m_cells->FirstSelected(); }
 
-Vort3BlockComponent* GridUnitContent::FirstTileWithBlock (juce::uint16 blockId) const
-{
-    for (const auto& tile : m_tiles)
-        if (tile->GetBlockId() == blockId)
-            return tile.get();
-    return nullptr;
-}
+Vort3BlockComponent* GridUnitContent::FirstTileWithBlock (juce::uint16 blockId) const { return m_cells->FirstWithBlock (blockId); }
 
 bool GridUnitContent::GetSelectedCell (int& row, int& column) const
 {
@@ -463,18 +300,14 @@ void GridUnitContent::DeselectAll()
 
 void GridUnitContent::DeselectTiles()
 {
-    for (auto& tile : m_tiles)
-        tile->setToggleState (false, juce::dontSendNotification);
+    m_cells->DeselectTiles();
     m_editedTile = nullptr;
     ShowBlockInEditor (0);
 }
 
 void GridUnitContent::DeselectJacks()
 {
-    for (auto* jacks : { &m_inputJacks, &m_outputJacks })
-        for (auto& jack : *jacks)
-            if (jack != nullptr)
-                jack->setToggleState (false, juce::dontSendNotification);
+    m_cells->DeselectJacks();
     m_activeJack = nullptr;
 }
 
@@ -494,28 +327,14 @@ void GridUnitContent::RemoveCables()
 void GridUnitContent::ResetJacks()
 {
     // Looks only: which jack is selected and active is the callers' business.
-    for (auto* jacks : { &m_inputJacks, &m_outputJacks })
-        for (auto& jack : *jacks)
-            if (jack != nullptr)
-            {
-                jack->SetCableMode (false);
-                jack->SetBreakMode (false);
-                jack->SetHighlighted (false);
-                jack->setVisible (true);
-            }
-    for (auto& tile : m_tiles)
-        tile->SetHighlighted (false);
+    m_cells->ResetJacks();
 }
 
 bool GridUnitContent::RemoveCable (CableComponent& cable)
 {
     juce::Point<int> from, to;
     cable.GetCells (from, to);
-    if (m_grid == nullptr)
-        return false;
-    const int source = GridCellIndex ((unsigned) from.x, (unsigned) from.y);
-    const int target = GridCellIndex ((unsigned) to.x, (unsigned) to.y);
-    return source >= 0 && target >= 0 && m_grid->ConnectBlocks ({ GRID_CONNECTION { source, target, kDisconnectValue } });
+    return m_flow.Disconnect ({ from.x, from.y }, { to.x, to.y });
 }
 
 bool GridUnitContent::DeleteSelectedBlock()
@@ -523,8 +342,7 @@ bool GridUnitContent::DeleteSelectedBlock()
     int row = 0, column = 0;
     if (! GetSelectedCell (row, column) || GetSelectedBlockId() == 0)
         return false;
-    if (m_grid != nullptr)
-        m_grid->DeleteBlock (GridCellIndex ((unsigned) row, (unsigned) column));
+    m_flow.DeleteBlock (row, column);
     SelectCellWhenReady (row, column);
     return true;
 }
@@ -534,38 +352,19 @@ bool GridUnitContent::InsertBlockAtSelection (juce::int16 blockId)
     int row = 0, column = 0;
     if (! GetSelectedCell (row, column))
         return false;
-    if (m_grid != nullptr)
-        m_grid->InsertBlock (GridCellIndex ((unsigned) row, (unsigned) column), blockId);
+    m_flow.InsertBlock (row, column, blockId);
     SelectCellWhenReady (row, column);
     return true;
 }
 
-bool GridUnitContent::ResetSelectedBlock()
-{
-    const auto blockId = GetSelectedBlockId();
-    if (blockId == 0 || IsShunt (blockId))
-        return false;
-    if (m_grid != nullptr)
-        m_grid->ResetBlock (blockId);
-    return true;
-}
+bool GridUnitContent::ResetSelectedBlock() { return m_flow.ResetBlock (GetSelectedBlockId()); }
 
 bool GridUnitContent::DisconnectSelectedBlock()
 {
     int row = 0, column = 0;
     if (! GetSelectedCell (row, column))
         return false;
-    const int cell = GridCellIndex ((unsigned) row, (unsigned) column);
-    juce::Array<int> inputs, outputs;
-    if (m_grid == nullptr)
-        return true;
-    m_grid->GetCellCables (cell, inputs, outputs);
-    juce::Array<GRID_CONNECTION> cuts;
-    for (const int source : inputs)
-        cuts.add ({ source, cell, kDisconnectValue });
-    for (const int target : outputs)
-        cuts.add ({ cell, target, kDisconnectValue });
-    m_grid->ConnectBlocks (cuts); // sent even when empty, as the command asks
+    m_flow.DisconnectCell (row, column);
     return true;
 }
 
@@ -580,18 +379,10 @@ void GridUnitContent::SetAllInfoModes (int mode)
     // The tick asks on every pass, with the same mode nearly always.
     if (! m_infoModeShown.Changed (mode))
         return;
-    for (auto& tile : m_tiles)
-        tile->SetInfoMode (mode);
+    m_cells->SetInfoMode (mode);
 }
 
-bool GridUnitContent::CellHasCables (int row, int column) const
-{
-    if (row > kRows - 1 || m_grid == nullptr)
-        return false;
-    const int cell = GridCellIndex ((unsigned) row, (unsigned) column);
-    juce::Array<int> inputs, outputs;
-    return cell >= 0 && m_grid->GetCellCables (cell, inputs, outputs) && (! inputs.isEmpty() || ! outputs.isEmpty());
-}
+bool GridUnitContent::CellHasCables (int row, int column) const { return m_flow.CellHasCables (row, column); }
 
 void GridUnitContent::SelectCellWhenReady (int row, int column)
 {
@@ -642,12 +433,7 @@ void GridUnitContent::SetGridFocus (bool on)
 
 void GridUnitContent::SetGridEnabled (bool enabled)
 {
-    for (auto& tile : m_tiles)
-        tile->setEnabled (enabled);
-    for (auto* jacks : { &m_inputJacks, &m_outputJacks })
-        for (auto& jack : *jacks)
-            if (jack != nullptr)
-                jack->setEnabled (enabled);
+    m_cells->SetEnabled (enabled);
     for (auto& cable : m_cables)
         cable->setEnabled (enabled);
     for (auto* selector : { GetColumnSelector(), GetRowSelector() })
@@ -662,9 +448,7 @@ void GridUnitContent::SetConnected (bool connected)
     m_connected = connected;
     if (connected)
         return;
-    m_appliedStatus = PRESET_STATUS();
-    m_latestStatus = PRESET_STATUS();
-    m_statusKnown = false;
+    m_flow.Forget();
     DeselectAll();
     ResetJacks();
     UpdateBlocks();
@@ -687,13 +471,7 @@ void GridUnitContent::paint (juce::Graphics& g)
     }
 }
 
-Vort3BlockComponent* GridUnitContent::TileOf (const juce::Component* component) const
-{
-    for (const auto& tile : m_tiles)
-        if (component == tile.get() || (component != nullptr && tile->isParentOf (component)))
-            return tile.get();
-    return nullptr;
-}
+Vort3BlockComponent* GridUnitContent::TileOf (const juce::Component* component) const { return m_cells->TileOf (component); }
 
 void GridUnitContent::mouseDown (const juce::MouseEvent& e)
 {
@@ -782,20 +560,7 @@ void GridUnitContent::OnTileClicked (Vort3BlockComponent& tile)
     // The selected tile shows where it can connect: its own jacks, the others plain.
     int row = 0, column = 0;
     tile.GetGridPosition (row, column);
-    for (int r = 0; r < kRows; ++r)
-        for (int c = 0; c < kColumns; ++c)
-            for (bool input : { true, false })
-                if (auto* jack = GetJack (r, c, input))
-                    jack->SetHighlighted (r == row && c == column);
-}
-
-bool GridUnitContent::IsGridJack (const juce::Button* button) const
-{
-    for (const auto* jacks : { &m_inputJacks, &m_outputJacks })
-        for (const auto& jack : *jacks)
-            if (jack != nullptr && jack.get() == button)
-                return true;
-    return false;
+    m_cells->HighlightJacksOf (row, column);
 }
 
 void GridUnitContent::buttonClicked (juce::Button* button)
@@ -807,7 +572,7 @@ void GridUnitContent::buttonClicked (juce::Button* button)
         DeselectJacks();
         OnTileClicked (*tile);
     }
-    else if (IsGridJack (button))
+    else if (m_cells->IsJack (button))
     {
         if (CompleteConnection (button))
             return;
@@ -854,33 +619,12 @@ void GridUnitContent::ShowConnectOptions (JackComponent& jack)
         return;
     ResetJacks();
     DeselectCables();
-    for (auto* jacks : { &m_inputJacks, &m_outputJacks })
-        for (auto& each : *jacks)
-            if (each != nullptr)
-            {
-                each->setVisible (false);
-                each->SetBreakMode (false);
-            }
-    jack.setVisible (true);
-    const GRID_POSITION at { tile->GetRow(), tile->GetColumn() };
-    const bool input = jack.IsInput();
-    for (const auto& candidate : GridEditPlan::ConnectCandidates (at, input))
-    {
-        GetTile (candidate.row, candidate.column)->SetHighlighted (true);
-        // An input's candidates offer their outputs; an output's their inputs.
-        auto* other = GetJack (candidate.row, candidate.column, ! input);
-        if (other == nullptr)
-            continue;
-        other->SetCableMode (true);
-        other->setVisible (true);
-        if (input ? FindCable (candidate, at) != nullptr : FindCable (at, candidate) != nullptr)
-            other->SetBreakMode (true);
-    }
+    m_cells->ShowConnectOptions (jack, [this] (GRID_POSITION from, GRID_POSITION to) { return FindCable (from, to) != nullptr; });
 }
 
 bool GridUnitContent::CompleteConnection (juce::Button* other)
 {
-    if (m_activeJack == nullptr || other == nullptr || ! IsGridJack (other))
+    if (m_activeJack == nullptr || other == nullptr || ! m_cells->IsJack (other))
         return false;
     const auto* otherTile = static_cast<JackComponent*> (other)->GetTile();
     const auto* activeTile = m_activeJack->GetTile();
@@ -892,44 +636,11 @@ bool GridUnitContent::CompleteConnection (juce::Button* other)
     if (auto* cable = FindCable (source, destination))
         RemoveCable (*cable);
     else
-        MakeConnection (source, destination);
+        m_flow.Connect (source, destination);
     int row = 0, column = 0;
     GetSelectedCell (row, column);
     SelectCellWhenReady (row, column);
     return true;
-}
-
-void GridUnitContent::MakeConnection (GRID_POSITION source, GRID_POSITION destination)
-{
-    PresetGrid grid;
-    ReadDeviceGrid (grid);
-    GridEditPlan::CONNECTION plan;
-    if (! GridEditPlan::PlanConnection (grid, source, destination, plan))
-        return;
-    if (plan.shortage)
-    {
-        Dialogs::Get().ShowMessage (Dialogs::Icon::Warning,
-                                    "Warning: Exceeded the number of shunts available.\n"
-                                    "Please choose a different connection or insert one or more effect blocks.",
-                                    {});
-        return;
-    }
-    if (m_grid == nullptr)
-        return;
-    m_grid->InsertBlocks (plan.shunts);
-    m_grid->ConnectBlocks (plan.connects);
-}
-
-void GridUnitContent::ShowInsertRefusal()
-{
-    if (m_grid == nullptr)
-        return;
-    const int code = m_grid->GetInsertResult();
-    if (code == RESULT_NO_CPU)
-        Dialogs::Get().ShowMessage (Dialogs::Icon::Warning, "Rigwright III", "Unable to add block: Insufficient CPU %.");
-    else if (code == kNoRoomForType)
-        Dialogs::Get().ShowMessage (Dialogs::Icon::Warning, "Rigwright III",
-                                    "Unable to add block: The preset has no more room for this block type.");
 }
 
 void GridUnitContent::OnDeviceNotification()
@@ -942,29 +653,16 @@ void GridUnitContent::OnDeviceEvent (const DeviceEvent& event)
 {
     int row = -1, column = -1;
     const bool hadSelection = GetSelectedCell (row, column);
-    const bool begin = event.op.has_value() && event.phase == DevicePhase::Begin;
-    const bool end = event.op.has_value() && event.phase == DevicePhase::End;
-    const auto op = event.op.value_or (DeviceOp::ListPresetSceneNamesQuiet);
-    const bool moveOrSwap = op == DeviceOp::MoveBlock || op == DeviceOp::SwapBlocks;
-    if ((begin && op == DeviceOp::QueryAllParamDefinitions) || (end && (moveOrSwap || op == DeviceOp::BlockConnect)))
+    const auto steps = GridUnitFlow::StepsOf (event);
+    if (steps.clearSelection)
         ClearSelection();
-    if (end && op == DeviceOp::InsertBlock)
-        ShowInsertRefusal();
-    if (begin && op == DeviceOp::BlockConnect)
-    {
-        SetGridEnabled (false);
-        if (hadSelection)
-            SelectCellWhenReady (row, column);
-    }
-    else if (begin && DisablesGridAtBegin (op))
-    {
-        SetGridEnabled (false);
-    }
-    else if (end && EnablesGridAtEnd (op))
-    {
-        SetGridEnabled (true);
-    }
-    if (event.status[0] != 0 && event.status[1] == 0 && m_keyboardFocusMode)
+    if (steps.showInsertRefusal)
+        m_flow.ShowInsertRefusal();
+    if (steps.enable.has_value())
+        SetGridEnabled (*steps.enable);
+    if (steps.reselect && hadSelection)
+        SelectCellWhenReady (row, column);
+    if (steps.takeFocus && m_keyboardFocusMode)
         TakeFocus();
 }
 
@@ -984,22 +682,6 @@ void GridUnitContent::changeListenerCallback (juce::ChangeBroadcaster* source)
     if (m_host != nullptr && source == m_host->GetWindowBroadcaster()
         && m_host->GetWindowNotification() == GridUnitHost::kCommunicationPausedOrResumed)
         SetGridEnabled (! (m_midi != nullptr && m_midi->IsCommunicationPaused()));
-}
-
-void GridUnitContent::SetTilesGroupSelected (int row, int column, bool exclusive)
-{
-    for (auto& tile : m_tiles)
-    {
-        const bool in = (row < 0 || tile->GetRow() == row) && (column < 0 || tile->GetColumn() == column);
-        if (in || exclusive)
-            tile->SetGroupSelected (in);
-    }
-}
-
-void GridUnitContent::SetTilesHighlighted (int row, int column)
-{
-    for (auto& tile : m_tiles)
-        tile->SetHighlighted ((row >= 0 && tile->GetRow() == row) || (column >= 0 && tile->GetColumn() == column));
 }
 
 void GridUnitContent::CreateDragImage (int row, int column)
@@ -1038,27 +720,25 @@ void GridUnitContent::SelectorPressed (GridSliderButton& handle)
     ShowGridWithoutCables();
     DeselectTiles();
     const int index = handle.GetSlotIndex();
-    SetTilesGroupSelected (handle.IsVertical() ? index : -1, handle.IsVertical() ? -1 : index, true);
+    m_cells->SetGroupSelected (handle.IsVertical() ? index : -1, handle.IsVertical() ? -1 : index, true);
     CreateDragImage (handle.IsVertical() ? index : -1, handle.IsVertical() ? -1 : index);
-    for (auto& tile : m_tiles)
-        tile->SetDimmed (true);
+    m_cells->SetDimmed (true);
 }
 
 void GridUnitContent::SelectorDragged (GridSliderButton& handle)
 {
     const int a = handle.GetSlotIndex(), b = handle.GetCurrentSlot();
     const bool rows = handle.IsVertical();
-    if (a == b)
+    GridUnitFlow::MOVE move;
+    if (! GridUnitFlow::MoveOfDrag (rows, a, b, move))
     {
         ShowGridWithoutCables();
-        SetTilesHighlighted (-1, -1);
+        m_cells->SetHighlighted (-1, -1);
     }
     else
     {
-        const int kind = rows ? (b >= a ? GridEditPlan::kRowDown : GridEditPlan::kRowUp)
-                              : (b >= a ? GridEditPlan::kColumnRight : GridEditPlan::kColumnLeft);
-        PreviewMove (a, kind, std::abs (b - a));
-        SetTilesHighlighted (rows ? b : -1, rows ? -1 : b);
+        PreviewMove (a, move.kind, move.distance);
+        m_cells->SetHighlighted (rows ? b : -1, rows ? -1 : b);
     }
     if (m_dragImage != nullptr)
         m_dragImage->setTopLeftPosition (m_dragImage->getPosition() + handle.getPosition() - m_dragButtonBounds.getPosition());
@@ -1067,32 +747,17 @@ void GridUnitContent::SelectorDragged (GridSliderButton& handle)
 
 void GridUnitContent::SelectorReleased (GridSliderButton& handle)
 {
-    for (auto& tile : m_tiles)
-    {
-        tile->SetHighlighted (false);
-        tile->SetGroupSelected (false);
-        tile->SetDimmed (false);
-    }
+    m_cells->EndDragLooks();
     DeselectTiles();
     if (m_dragBlockId != 0)
     {
         SelectBlockWhenReady ((juce::int16) m_dragBlockId);
         m_dragBlockId = 0;
     }
-    const int a = handle.GetSlotIndex(), b = handle.GetCurrentSlot();
-    if (a == b)
-    {
+    GridUnitFlow::MOVE move;
+    if (! GridUnitFlow::MoveOfDrag (handle.IsVertical(), handle.GetSlotIndex(), handle.GetCurrentSlot(), move)
+        || m_commands == nullptr || ! m_commands->InvokeMoveBlock (move.start, move.kind, move.distance))
         RebuildGrid();
-    }
-    else
-    {
-        const bool rows = handle.IsVertical();
-        const int kind = rows ? (b >= a ? GridEditPlan::kRowDown : GridEditPlan::kRowUp)
-                              : (b >= a ? GridEditPlan::kColumnRight : GridEditPlan::kColumnLeft);
-        const int start = rows ? GridCellIndex ((unsigned) a, 0) : GridCellIndex (0, (unsigned) a);
-        if (m_commands == nullptr || ! m_commands->InvokeMoveBlock (start, kind, std::abs (b - a)))
-            RebuildGrid();
-    }
     // Ends the freeze of the refresh.
     RemoveDragImage();
 }
@@ -1124,12 +789,7 @@ void GridUnitContent::Rescale (bool applyTransform)
     // Zoomed as a whole, as the other panels are: setting scaled bounds alone would leave
     // the tiles, jacks and cables at their design size and place.
     ApplyStandardRescale (*this, applyTransform);
-    for (auto& tile : m_tiles)
-        tile->SetScaleFactor (false, m_scaleFactor);
-    for (auto* jacks : { &m_inputJacks, &m_outputJacks })
-        for (auto& jack : *jacks)
-            if (jack != nullptr)
-                jack->SetScaleFactor (false, m_scaleFactor);
+    m_cells->SetScaleFactor (m_scaleFactor);
     for (auto& cable : m_cables)
         cable->SetScaleFactor (false, m_scaleFactor);
     for (auto* selector : { GetColumnSelector(), GetRowSelector() })

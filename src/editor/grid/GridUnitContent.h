@@ -2,8 +2,10 @@
 
 #include "device/family/DeviceRecords.h"
 #include "editor/LastApplied.h"
-#include "editor/grid/GridEditPlan.h"
+#include "editor/grid/flows/GridEditPlan.h"
+#include "editor/grid/flows/GridUnitFlow.h"
 #include "editor/grid/CableComponent.h"
+#include "editor/grid/GridCells.h"
 #include "editor/grid/GridSliderComponent.h"
 #include "editor/grid/GridUnitSkin.h"
 #include "editor/grid/JackComponent.h"
@@ -22,11 +24,13 @@ class ImageDepot;
 class MidiProcessing;
 class SkinManager;
 
-/** The routing grid of the main window: the current preset's blocks on 6 rows by 14
-    columns of tiles, the cables between them, each tile's jacks, and the row and
-    column selectors. Refreshed from the device manager's status on the window's tick,
-    it rebuilds only when the preset or a grid cell changed. Its services come from
-    EditorServices at construction. Owned by the main content; message thread. */
+/** The routing grid of the main window: owns the current preset's blocks on 6 rows by 14
+    columns of tiles, the cables between them, each tile's jacks, the row and column
+    selectors and their drag image. Refreshed from the device manager's status (DeviceStatus)
+    on the window's tick; what it shows of that status, what the device's operations do to
+    it and the edits it sends through the grid role (GridOps) are its GridUnitFlow's. Its
+    services come from EditorServices at construction. Owned by the main content; message
+    thread. */
 class GridUnitContent final : public juce::Component,
                               public juce::Button::Listener,
                               public juce::ChangeListener,
@@ -36,7 +40,7 @@ class GridUnitContent final : public juce::Component,
                               public VEXLResizableComponent
 {
 public:
-    static constexpr int kRows = 6, kColumns = 14;
+    static constexpr int kRows = GridCells::kRows, kColumns = GridCells::kColumns;
     static constexpr int kDesignX = 0, kDesignY = 147, kDesignWidth = 1280, kDesignHeight = 375;
 
     /** The host may be null (no main window): then nothing reaches a block editor. */
@@ -105,7 +109,6 @@ public:
 
 private:
     void LoadSkin();
-    void CreateTiles();
     std::unique_ptr<CableComponent> CreateCable (int fromRow, int fromColumn, int toRow, int toColumn);
     void RebuildGrid();
     void ApplyPendingSelection();
@@ -120,22 +123,16 @@ private:
     bool RemoveCable (CableComponent& cable);
     void ShowConnectOptions (JackComponent& jack);
     bool CompleteConnection (juce::Button* other);
-    void MakeConnection (GRID_POSITION source, GRID_POSITION destination);
     CableComponent* FindCable (GRID_POSITION source, GRID_POSITION destination) const;
-    bool IsGridJack (const juce::Button* button) const;
-    void ShowInsertRefusal();
     bool MoveSelection (const juce::KeyPress& key);
     void TakeFocus();
     Vort3BlockComponent* TileOf (const juce::Component* component) const;
-    void ReadDeviceGrid (PresetGrid& grid) const;
     void ShowCell (int cell, juce::uint16 blockId, uint32_t connections);
     void ShowGridModel (const PresetGrid& grid);
     void ShowGridWithoutCables();
     void PreviewMove (int start, int kind, int distance);
     void CreateDragImage (int row, int column);
     void RemoveDragImage();
-    void SetTilesGroupSelected (int row, int column, bool exclusive);
-    void SetTilesHighlighted (int row, int column);
     void SetAllInfoModes (int mode);
     void OnTileClicked (Vort3BlockComponent& tile);
     void OnDeviceNotification();
@@ -144,7 +141,6 @@ private:
     void OnDeviceEvent (const DeviceEvent& event);
     Vort3BlockComponent* FirstSelectedTile() const;
     Vort3BlockComponent* FirstTileWithBlock (juce::uint16 blockId) const;
-    static bool IsInside (int row, int column) { return row >= 0 && row < kRows && column >= 0 && column < kColumns; }
 
     GridUnitHost* m_host;
     CommandInvoker* m_commands = nullptr;
@@ -154,6 +150,7 @@ private:
     ImageDepot* m_images = nullptr;
     MidiProcessing* m_midi = nullptr;
     SkinManager* m_skinManager = nullptr;
+    GridUnitFlow m_flow;
 
     GridUnitSkin m_skin;
     Vort3BlockComponent* m_editedTile = nullptr;
@@ -170,8 +167,6 @@ private:
     juce::uint16 m_dragBlockId = 0;
     juce::Rectangle<int> m_dragButtonBounds;
     bool m_showBlockInfo = false;
-    bool m_statusKnown = false;
-    PRESET_STATUS m_appliedStatus, m_latestStatus;
     std::unique_ptr<juce::ImageComponent> m_dragImage;
     int m_rebuildCount = 0;
     // What the tiles last took from the polled states: UpdateBlocks runs on every tick,
@@ -183,8 +178,7 @@ private:
     LastApplied<int> m_infoModeShown;
     LastApplied<bool> m_presetLoadedShown;
 
-    std::array<std::unique_ptr<Vort3BlockComponent>, kRows * kColumns> m_tiles;
-    std::array<std::unique_ptr<JackComponent>, kRows * kColumns> m_inputJacks, m_outputJacks;
+    std::unique_ptr<GridCells> m_cells;
     std::vector<std::unique_ptr<CableComponent>> m_cables;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (GridUnitContent)

@@ -144,3 +144,22 @@ GridUnitSkin GridUnitSkin::Load (const SkinManager* skin, ImageDepot* images)
         images->AssignBlockIds();
     return out;
 }
+
+void GridUnitSkin::PlaceSelectorSlots (int rows, int columns)
+{
+    const auto& b = gridBlock;
+    if (columnSelector != nullptr)
+    {
+        juce::Array<juce::Rectangle<int>> slots;
+        for (int c = 0; c < columns; ++c)
+            slots.add ({ b.getX() + c * blockSpacingX - columnSelector->getX(), b.getY(), b.getWidth(), b.getHeight() });
+        columnSelector->SetSlots (slots);
+    }
+    if (rowSelector != nullptr)
+    {
+        juce::Array<juce::Rectangle<int>> slots;
+        for (int r = 0; r < rows; ++r)
+            slots.add ({ b.getX(), b.getY() + r * blockSpacingY - rowSelector->getY(), b.getWidth(), b.getHeight() });
+        rowSelector->SetSlots (slots);
+    }
+}

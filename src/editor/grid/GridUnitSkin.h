@@ -31,6 +31,9 @@ struct GridUnitSkin
         there is one), which then attaches block ids to the sets. */
     static GridUnitSkin Load (const SkinManager* skin, ImageDepot* images);
 
+    /** Each selector's handle slots over the tiles' rows or columns. */
+    void PlaceSelectorSlots (int rows, int columns);
+
     /** A strip from a "columnSelector" or "rowSelector" element; null without one. */
     static std::unique_ptr<GridSliderComponent> CreateSelector (const SkinManager* skin, const juce::XmlElement* element,
                                                                 const juce::String& name, bool isRow);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/setlists/SetListDropRules.h"
+#include "tools/setlists/flows/SetListDropRules.h"
 #include "tools/setlists/SongTableLook.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/setlists/SongRecords.h"
+#include "tools/setlists/flows/SongRecords.h"
 
 #include <juce_core/juce_core.h>
 

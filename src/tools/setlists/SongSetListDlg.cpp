@@ -12,10 +12,9 @@
 #include "librarian/PickerWindow.h"
 #include "model/settings/Era3GlobalConfiguration.h"
 #include "skin/SkinManager.h"
-#include "tools/setlists/SongSetListDevice.h"
-#include "tools/setlists/SongSetListFiles.h"
 #include "tools/setlists/SongSetListMenus.h"
 #include "tools/setlists/SongSetListWidgets.h"
+#include "tools/setlists/roles/SongSetListDevice.h"
 #include "widgets/PopupMenuSeam.h"
 #include "widgets/VEXLDrawableButton.h"
 #include "widgets/VEXLLabelComponent.h"
@@ -27,15 +26,8 @@ namespace
 const juce::Rectangle<int> kDesignArea { 0, 0, 1280, 932 };
 const juce::Rectangle<int> kPanel { 13, 6, 1255, 920 };
 const juce::Rectangle<int> kSetListTableBounds { 147, 71, 232, 832 }, kSongsTableBounds { 441, 71, 232, 832 };
-constexpr const char* kSongsExtension = ".vexl-songs";
-constexpr const char* kSetListsExtension = ".vexl-setlist";
 
-int SongNameAt (int song) { uint16_t b, p = 0; SongNameParam (song, b, p); return p; }
-int SetListNameAt (int list) { uint16_t b, p = 0; SetListNameParam (list, b, p); return p; }
-int SlotAt (int list, int slot) { uint16_t b, p = 0; SetListEntryParam (list, slot, b, p); return p; }
-int SectionNameAt (int song, int k) { uint16_t b, p = 0; SongSectionNameParam (song, k, b, p); return p; }
-int SectionPresetAt (int song, int k) { uint16_t b, p = 0; SongSectionPresetParam (song, k, b, p); return p; }
-int SectionSceneAt (int song, int k) { uint16_t b, p = 0; SongSectionSceneParam (song, k, b, p); return p; }
+using M = SongSetListMirrors;
 
 /** The label's number when it holds digits, else `none`. */
 int NumberIn (const juce::String& text, int none)
@@ -63,7 +55,6 @@ SongSetListDlg::SongSetListDlg (const SERVICES& services, const VORT3_COMM_SERVI
     SetOriginalBounds (0, 0, kDesignArea.getWidth(), kDesignArea.getHeight());
     setWantsKeyboardFocus (false);
     setVisible (false);
-    m_currentSong.value = m_currentSong.previousValue = -1;
     // The first poll reads everything: effect 1 has no acknowledged state yet.
     AddWatchedBlock (kEffect);
 
@@ -99,9 +90,8 @@ SongSetListDlg::~SongSetListDlg()
     m_setListTable.ClearListener();
     if (m_songPicker != nullptr)
         m_songPicker->GetBroadcaster().removeChangeListener (this);
-    // The job's own destructor asks it to stop and joins it: a request it has sent may wait
-    // its whole time-out first, and a thread killed meanwhile would leave its locks taken.
-    m_job.reset();
+    // The job's requests go before the dialog's own.
+    m_jobs.Stop();
     CancelPendingRequests();
 }
 
@@ -191,13 +181,9 @@ void SongSetListDlg::PeriodicUpdate()
         if (! HasJob())
         {
             const auto interval = m_config != nullptr ? (juce::uint32) m_config->m_pollIntervals[kPollInterval] : 0u;
-            const auto now = Clock::Get().Now();
             const int pending = m_transport != nullptr ? m_transport->GetNumPendingTransactions() : 0;
-            if (interval != 0 && now - m_lastPoll > interval && pending <= kMaxPendingForPoll)
-            {
-                m_lastPoll = now;
+            if (m_mirrors.IsPollDue (Clock::Get().Now(), interval, pending))
                 Poll();
-            }
         }
         UpdateSetListControls();
         UpdateSongAndSectionFields();
@@ -220,46 +206,7 @@ void SongSetListDlg::PeriodicUpdate()
 
 void SongSetListDlg::Poll()
 {
-    const bool changed = GetWatchedBlocks().HasStateChanged (kEffect);
-    const auto read = [this] (REQUEST_TRACKER& mirror, int paramId, bool text) {
-        if (text)
-            RequestParamValue (kEffect, paramId);
-        else
-            RequestParamValueEx (kEffect, paramId);
-        mirror.MarkSent();
-    };
-    if (changed)
-    {
-        uint16_t block = 0, defaultScene = 0;
-        DefaultSceneParam (block, defaultScene);
-        read (m_defaultScene, defaultScene, false);
-        for (int s = 0; s < kNumSongs; ++s)
-            read (m_songNames[(size_t) s], SongNameAt (s), true);
-        uint16_t current = 0;
-        CurrentSetListParam (block, current);
-        read (m_currentSetList, current, false);
-        for (int l = 0; l < kNumSetLists; ++l)
-            read (m_setListNames[(size_t) l], SetListNameAt (l), true);
-    }
-    const int setList = m_currentSetList.value;
-    if ((m_currentSetList.IsNew() || changed) && setList >= 0 && setList < kNumSetLists)
-        for (int slot = 0; slot < kSetListSlots; ++slot)
-            read (m_slots[(size_t) slot], SlotAt (setList, slot), false);
-    const int song = m_currentSong.value;
-    if ((m_currentSong.IsNew() || changed) && song >= 0 && song < kNumSongs)
-        for (int k = 0; k < kSongSections; ++k)
-        {
-            read (m_sectionNames[(size_t) k], SectionNameAt (song, k), true);
-            read (m_sectionPresets[(size_t) k], SectionPresetAt (song, k), false);
-            read (m_sectionScenes[(size_t) k], SectionSceneAt (song, k), false);
-        }
-    for (auto* mirror : { &m_currentSetList, &m_currentSong })
-    {
-        mirror->previousValue = mirror->value;
-        mirror->replyCount = 0;
-        mirror->pending = false;
-        mirror->text = {};
-    }
+    m_mirrors.Poll (GetWatchedBlocks().HasStateChanged (kEffect), *this);
     GetWatchedBlocks().AcknowledgeAll();
     PollWatchedBlocks();
 }
@@ -276,46 +223,38 @@ void SongSetListDlg::OnParameterReply (SysExTransaction& transaction)
     {
         juce::MemoryBlock block;
         if (GetCodec().ReadAction104Reply (&reply, block) == 0)
-            m_presetInfo.Take (block);
+            m_mirrors.TakePresetInfo (block);
         return;
     }
     Vort3ComponentComm::OnParameterReply (transaction);
+}
+
+void SongSetListDlg::ReadPresetInfo (int preset)
+{
+    juce::MidiMessage request;
+    if (GetCodec().BuildAction104 (request, preset))
+        SendRequest (request, 0);
 }
 
 void SongSetListDlg::OnParamValue (const PARAM_VALUE& value)
 {
     if (value.effectId != kEffect)
         return;
-    int a = 0, b = 0;
-    if (SetListFromNameParam (value.paramId, a) && SetListNameAt (a) == value.paramId)
+    const auto taken = m_mirrors.TakeText (value.paramId, value.text);
+    if (taken.what == M::Taken::SetListName)
     {
-        auto& mirror = m_setListNames[(size_t) a];
-        mirror.text = value.text;
-        mirror.pending = false;
-        if (a == m_currentSetList.value && m_widgets->setListName != nullptr)
+        if (taken.index == m_mirrors.GetActiveSetList() && m_widgets->setListName != nullptr)
             SetShownText (m_widgets->setListName.get(), value.text);
     }
-    else if (SongFromNameParam (value.paramId, a) && SongNameAt (a) == value.paramId && a < kNumSongs)
+    else if (taken.what == M::Taken::SongName)
     {
-        auto& mirror = m_songNames[(size_t) a];
-        mirror.text = value.text;
-        mirror.pending = false;
-        m_songsModel.SetSongName (a, value.text);
+        m_songsModel.SetSongName (taken.index, value.text);
         m_songsTable.repaint();
         // The set-list rows that name this song follow it.
         for (int slot = 0; slot < kSetListSlots; ++slot)
-            if (m_slots[(size_t) slot].value == a + 1)
+            if (m_mirrors.GetSlot (slot) == taken.index + 1)
                 m_setListTable.GetModel().SetSlotText (slot, value.text);
         m_setListTable.repaint();
-    }
-    else if (SongSectionFromNameParam (value.paramId, a, b))
-    {
-        // A late reply for the song shown before would land in this song's fields.
-        if (a != m_currentSong.value || b < 0 || b >= kSongSections)
-            return;
-        auto& mirror = m_sectionNames[(size_t) b];
-        mirror.text = value.text;
-        mirror.pending = false;
     }
 }
 
@@ -323,54 +262,20 @@ void SongSetListDlg::OnParamValueEx (const PARAM_VALUE& value)
 {
     if (value.effectId != kEffect)
         return;
-    uint16_t block = 0, defaultScene = 0, current = 0;
-    DefaultSceneParam (block, defaultScene);
-    CurrentSetListParam (block, current);
-    const int v = value.intValue;
-    int a = 0, b = 0;
-    if (value.paramId == defaultScene)
-        m_defaultScene.Take (v);
-    else if (value.paramId == current)
-        m_currentSetList.Take (v);
-    else if (SetListFromEntryParam (value.paramId, a, b))
-    {
-        // Only the active set list's slots: a late reply for another would be copied,
-        // pasted or dropped into the wrong set list.
-        if (a != m_currentSetList.value || b < 0 || b >= kSetListSlots)
-            return;
-        m_slots[(size_t) b].Take (v);
-        auto& model = m_setListTable.GetModel();
-        if (v == 0)
-            model.SetSlotText (b, {});
-        else if (v >= 1 && v <= kNumSongs)
-            model.SetSlotText (b, m_songNames[(size_t) (v - 1)].text);
-        m_setListTable.repaintRow (b);
-    }
-    else if (SongSectionFromPresetParam (value.paramId, a, b))
-    {
-        if (a != m_currentSong.value || b < 0 || b >= kSongSections)
-            return;
-        m_sectionPresets[(size_t) b].Take (v);
-        if (v >= 1 && v <= PresetInfoCache::kPresets && m_presetInfo.BeginRequest (v - 1))
-        {
-            juce::MidiMessage request;
-            if (GetCodec().BuildAction104 (request, v - 1))
-                SendRequest (request, 0);
-        }
-    }
-    else if (SongSectionFromSceneParam (value.paramId, a, b))
-    {
-        if (a != m_currentSong.value || b < 0 || b >= kSongSections)
-            return;
-        m_sectionScenes[(size_t) b].Take (v);
-    }
+    const auto taken = m_mirrors.TakeValue (value.paramId, value.intValue, *this);
+    if (taken.what != M::Taken::Slot)
+        return;
+    juce::String text;
+    if (m_mirrors.GetSlotText (taken.index, text))
+        m_setListTable.GetModel().SetSlotText (taken.index, text);
+    m_setListTable.repaintRow (taken.index);
 }
 
 // Display -------------------------------------------------------------------------------
 
 void SongSetListDlg::UpdateSetListControls()
 {
-    const int active = m_currentSetList.value;
+    const int active = m_mirrors.GetActiveSetList();
     for (int n = 0; n < kNumSetLists; ++n)
         if (auto* button = m_widgets->activeSetList[(size_t) n].get())
             button->setToggleState (n == active, juce::dontSendNotification);
@@ -388,21 +293,16 @@ void SongSetListDlg::UpdateSongAndSectionFields()
     for (int k = 0; k < kSongSections; ++k)
     {
         auto& w = m_widgets->rows[(size_t) k];
-        const int p = m_sectionPresets[(size_t) k].value, s = m_sectionScenes[(size_t) k].value;
-        SetShownText (w.name.get(), m_sectionNames[(size_t) k].text);
+        const int p = m_mirrors.GetSectionPreset (k);
+        SetShownText (w.name.get(), m_mirrors.GetSectionName (k));
         if (w.preset != nullptr)
         {
             w.preset->SelectItemById (p, false);
-            w.preset->SetValueText (p == 0 ? juce::String ("None") : juce::String (p - 1 + offset));
+            w.preset->SetValueText (m_mirrors.GetSectionPresetText (k, offset));
         }
         if (w.scene != nullptr)
-            w.scene->SetValueText (s == 0 ? juce::String ("Default") : "S" + juce::String (s));
-        juce::String sceneName;
-        if (s == 0)
-            sceneName = "(Default Scene)";
-        else if (p >= 1 && p <= PresetInfoCache::kPresets)
-            sceneName = m_presetInfo.GetSceneName (p - 1, s);
-        SetShownText (w.sceneName.get(), sceneName);
+            w.scene->SetValueText (m_mirrors.GetSectionSceneText (k));
+        SetShownText (w.sceneName.get(), m_mirrors.GetSectionSceneName (k));
         juce::String presetName;
         if (p >= 1 && m_services.device != nullptr)
             presetName = m_services.device->GetPresetName (p - 1).trim();
@@ -436,88 +336,71 @@ void SongSetListDlg::WriteSetListSlot (int setList, int slot, int value)
 {
     if (slot < 0 || slot >= kSetListSlots || setList < 0 || setList >= kNumSetLists)
         return;
-    WriteValue (SlotAt (setList, slot), value);
+    WriteValue (M::SlotId (setList, slot), value);
 }
 
-SET_LIST_SLOTS SongSetListDlg::GetActiveSlots() const
-{
-    SET_LIST_SLOTS slots {};
-    for (int i = 0; i < kSetListSlots; ++i)
-        slots[(size_t) i] = m_slots[(size_t) i].value;
-    return slots;
-}
+SET_LIST_SLOTS SongSetListDlg::GetActiveSlots() const { return m_mirrors.GetActiveSlots(); }
 
 void SongSetListDlg::SelectActiveSetList (int setList)
 {
     if (setList < 0 || setList >= kNumSetLists)
         return;
-    uint16_t block = 0, current = 0;
-    CurrentSetListParam (block, current);
-    WriteValue (current, setList);
+    WriteValue (M::ActiveSetListId(), setList);
 }
 
 void SongSetListDlg::RenameActiveSetList()
 {
-    const int active = m_currentSetList.value;
+    const int active = m_mirrors.GetActiveSetList();
     if (active >= 0 && active < kNumSetLists)
-        WriteName (SetListNameAt (active), EditedText (m_widgets->setListName.get()));
+        WriteName (M::SetListNameId (active), EditedText (m_widgets->setListName.get()));
 }
 
 void SongSetListDlg::RenameSelectedSong()
 {
     const int song = GetSelectedSong();
     if (song >= 0)
-        WriteName (SongNameAt (song), EditedText (m_widgets->songName.get()));
+        WriteName (M::SongNameId (song), EditedText (m_widgets->songName.get()));
 }
 
 void SongSetListDlg::RenameSection (int section)
 {
     const int song = GetSelectedSong();
     if (song >= 0 && section >= 0 && section < kSongSections)
-        WriteName (SectionNameAt (song, section), EditedText (m_widgets->rows[(size_t) section].name.get()));
+        WriteName (M::SectionNameId (song, section), EditedText (m_widgets->rows[(size_t) section].name.get()));
 }
 
 void SongSetListDlg::SetSelectedSlotSong (int slotValue)
 {
     const int row = m_setListTable.getSelectedRow();
     if (row >= 0)
-        WriteSetListSlot (m_currentSetList.value, row, slotValue);
+        WriteSetListSlot (m_mirrors.GetActiveSetList(), row, slotValue);
 }
 
 void SongSetListDlg::SetSectionPreset (int section)
 {
-    const int song = m_currentSong.value;
+    const int song = m_mirrors.GetCurrentSong();
     auto* dd = section >= 0 && section < kSongSections ? m_widgets->rows[(size_t) section].preset.get() : nullptr;
     if (dd != nullptr && song >= 0 && song < kNumSongs)
-        WriteValue (SectionPresetAt (song, section), dd->GetSelectedItemId());
+        WriteValue (M::SectionPresetId (song, section), dd->GetSelectedItemId());
 }
 
 void SongSetListDlg::SetSectionScene (int section)
 {
-    const int song = m_currentSong.value;
+    const int song = m_mirrors.GetCurrentSong();
     auto* dd = section >= 0 && section < kSongSections ? m_widgets->rows[(size_t) section].scene.get() : nullptr;
     if (dd != nullptr && song >= 0 && song < kNumSongs)
-        WriteValue (SectionSceneAt (song, section), dd->GetSelectedItemId());
+        WriteValue (M::SectionSceneId (song, section), dd->GetSelectedItemId());
 }
 
 void SongSetListDlg::TestSection (int section)
 {
-    if (section < 0 || section >= kSongSections)
+    M::TEST_TARGET target;
+    if (! m_mirrors.GetTestTarget (section, target))
         return;
-    const int p = m_sectionPresets[(size_t) section].value, s = m_sectionScenes[(size_t) section].value;
-    if (p <= 0)
-        return;
-    int scene = 0;
-    if (s > 0)
-        scene = s - 1;
-    else if (m_defaultScene.value > 0)
-        scene = m_defaultScene.value - 1;
-    else if (p <= PresetInfoCache::kPresets && m_presetInfo.IsValid (p - 1))
-        scene = m_presetInfo.GetStoredScene (p - 1);
     juce::MidiMessage m;
-    if (GetCodec().BuildChangePreset (m, p - 1))
+    if (GetCodec().BuildChangePreset (m, target.preset))
         SendRequest (m, 0);
-    if (GetCodec().BuildChangeScene (m, 1, scene))
+    if (GetCodec().BuildChangeScene (m, 1, target.scene))
         SendRequest (m, 0);
 }
 
@@ -526,23 +409,17 @@ void SongSetListDlg::ListAboutToShow (Vort3DropDownCtrl& dropDown)
     const int k = dropDown.GetParamId();
     if (k < 0 || k >= kSongSections || &dropDown != m_widgets->rows[(size_t) k].scene.get())
         return;
-    const int p = m_sectionPresets[(size_t) k].value, s = m_sectionScenes[(size_t) k].value;
-    const bool known = p >= 1 && p <= PresetInfoCache::kPresets && m_presetInfo.IsValid (p - 1);
-    juce::StringArray captions, texts;
-    juce::Array<int> ids, extras;
-    for (int scene = 1; scene <= 8; ++scene)
+    juce::StringArray texts;
+    juce::Array<int> ids;
+    int selected = 0;
+    m_mirrors.GetSceneChoices (k, texts, ids, selected);
+    juce::StringArray captions;
+    juce::Array<int> extras;
+    for (int i = 0; i < texts.size(); ++i)
     {
         captions.add ({});
-        texts.add (known ? ("S" + juce::String (scene) + ": " + m_presetInfo.GetSceneName (p - 1, scene)).trim()
-                         : "S" + juce::String (scene));
-        ids.add (scene);
         extras.add (0);
     }
-    captions.add ({});
-    texts.add ("Default");
-    ids.add (0);
-    extras.add (0);
-    const int selected = s == 0 ? 8 : (s >= 1 && s <= 8 ? s - 1 : 0);
     dropDown.SetItems (nullptr, captions, texts, ids, extras, selected);
 }
 
@@ -552,7 +429,7 @@ int SongSetListDlg::GetSelectedSong() const { return m_songsModel.GetSelectedSon
 
 void SongSetListDlg::OnSongSelected()
 {
-    m_currentSong.Take (m_songsModel.RowToSong (m_songsTable.getSelectedRow()));
+    m_mirrors.SelectSong (m_songsModel.RowToSong (m_songsTable.getSelectedRow()));
 }
 
 void SongSetListDlg::SelectSongRow (int row)
@@ -591,7 +468,7 @@ void SongSetListDlg::ApplySongSearch()
     if (m_songsTable.getSelectedRow() < 0 || m_songsTable.getSelectedRow() >= m_songsModel.getNumRows())
         SelectSongRow (0);
     else
-        m_currentSong.Take (m_songsModel.RowToSong (m_songsTable.getSelectedRow()));
+        m_mirrors.SelectSong (m_songsModel.RowToSong (m_songsTable.getSelectedRow()));
 }
 
 void SongSetListDlg::ClearSongSearch()
@@ -606,14 +483,14 @@ void SongSetListDlg::ShowSongPicker()
     if (m_songPicker == nullptr)
         return;
     const int row = m_setListTable.getSelectedRow();
-    const int value = row >= 0 && row < kSetListSlots ? m_slots[(size_t) row].value : 0;
+    const int value = row >= 0 && row < kSetListSlots ? m_mirrors.GetSlot (row) : 0;
     std::vector<SLC_ITEM> items ((size_t) kNumSongs);
     for (int n = 0; n < kNumSongs; ++n)
     {
         auto& item = items[(size_t) n];
         item.id = n;
         item.number = juce::String::formatted ("%0.3d  ", n + 1);
-        item.name = m_songNames[(size_t) n].text;
+        item.name = m_mirrors.GetSongName (n);
         item.hasCustomBackground = true;
         item.customBackground = juce::Colour (n % 2 == 1 ? 0xffd5d5d5 : 0xffe2e2e2);
     }
@@ -624,17 +501,30 @@ void SongSetListDlg::ShowSongPicker()
 
 // Menus ---------------------------------------------------------------------------------
 
+int SongSetListDlg::ShowMenu (const juce::PopupMenu& menu, juce::Component* target)
+{
+    juce::WeakReference<SongSetListDlg> self (this);
+    const int choice = PopupMenuSeam::Show (menu, juce::PopupMenu::Options().withTargetComponent (target));
+    // The menu's loop may have closed the dialog.
+    return self != nullptr ? choice : 0;
+}
+
+void SongSetListDlg::ConfirmJob (const juce::String& question, JobStart start)
+{
+    juce::WeakReference<SongSetListDlg> self (this);
+    Dialogs::Get().AskYesNo (Dialogs::Icon::Question, kTitle, question, "OK", "Cancel", [self, start] (bool ok) {
+        if (ok && self != nullptr)
+            self->StartJob (start);
+    });
+}
+
 void SongSetListDlg::ShowSetListChooser()
 {
     if (m_widgets->numberArrow == nullptr)
         return;
-    juce::StringArray names;
-    for (const auto& n : m_setListNames)
-        names.add (n.text);
-    const auto menu = SongSetListMenus::SetListChooser (names, m_currentSetList.value);
-    juce::WeakReference<SongSetListDlg> self (this);
-    const int choice = PopupMenuSeam::Show (menu, juce::PopupMenu::Options().withTargetComponent (m_widgets->numberArrow.get()));
-    if (self != nullptr && choice >= 1)
+    const auto menu = SongSetListMenus::SetListChooser (m_mirrors.GetSetListNames(), m_mirrors.GetActiveSetList());
+    const int choice = ShowMenu (menu, m_widgets->numberArrow.get());
+    if (choice >= 1)
         SelectActiveSetList (choice - 1);
 }
 
@@ -642,17 +532,14 @@ void SongSetListDlg::ShowSectionMenu (int section)
 {
     if (section < 0 || section >= kSongSections || m_widgets->rows[(size_t) section].arrow == nullptr)
         return;
-    const auto menu = SongSetListMenus::SectionMenu (section);
-    juce::WeakReference<SongSetListDlg> self (this);
-    const int choice = PopupMenuSeam::Show (
-        *menu, juce::PopupMenu::Options().withTargetComponent (m_widgets->rows[(size_t) section].arrow.get()));
-    if (self != nullptr && choice != 0)
+    const int choice = ShowMenu (*SongSetListMenus::SectionMenu (section), m_widgets->rows[(size_t) section].arrow.get());
+    if (choice != 0)
         OnSectionMenuChoice (section, choice);
 }
 
 void SongSetListDlg::OnSectionMenuChoice (int section, int id)
 {
-    const int song = m_currentSong.value;
+    const int song = m_mirrors.GetCurrentSong();
     if (song < 0 || song >= kNumSongs)
         return;
     using namespace SongSetListMenus;
@@ -664,7 +551,7 @@ void SongSetListDlg::OnSectionMenuChoice (int section, int id)
         StartJob ([=] (SongSetListThread& t) { return t.StartSwapSections (song, section, id - kSwapWithSection1); });
     else if (id == kCopyPresetToAll)
     {
-        const int preset = m_sectionPresets[(size_t) section].value;
+        const int preset = m_mirrors.GetSectionPreset (section);
         StartJob ([=] (SongSetListThread& t) { return t.StartSetSectionsPreset (song, preset); });
     }
 }
@@ -673,10 +560,8 @@ void SongSetListDlg::ShowSongMenu (int song, juce::Component& at)
 {
     if (song < 0 || song >= kNumSongs)
         return;
-    const auto menu = SongSetListMenus::SongMenu (m_songClipboardValid, m_songClipboard.name);
-    juce::WeakReference<SongSetListDlg> self (this);
-    const int choice = PopupMenuSeam::Show (*menu, juce::PopupMenu::Options().withTargetComponent (&at));
-    if (self != nullptr && choice != 0)
+    const int choice = ShowMenu (*SongSetListMenus::SongMenu (m_jobs.HasSongClipboard(), m_jobs.GetSongClipboard().name), &at);
+    if (choice != 0)
         OnSongMenuChoice (song, choice);
 }
 
@@ -684,19 +569,13 @@ void SongSetListDlg::OnSongMenuChoice (int song, int id)
 {
     using namespace SongSetListMenus;
     if (id == kClearSong)
-    {
-        juce::WeakReference<SongSetListDlg> self (this);
-        Dialogs::Get().AskYesNo (Dialogs::Icon::Question, kTitle, "Are you sure you want to clear the current song?", "OK",
-                                 "Cancel", [self, song] (bool ok) {
-                                     if (ok && self != nullptr)
-                                         self->StartJob ([song] (SongSetListThread& t) { return t.StartClearSong (song); });
-                                 });
-    }
+        ConfirmJob ("Are you sure you want to clear the current song?",
+                    [song] (SongSetListThread& t) { return t.StartClearSong (song); });
     else if (id == kCopySong)
         StartJob ([song] (SongSetListThread& t) { return t.StartReadSong (song); });
-    else if (id == kPasteSong && m_songClipboardValid)
+    else if (id == kPasteSong && m_jobs.HasSongClipboard())
     {
-        const auto record = m_songClipboard;
+        const auto record = m_jobs.GetSongClipboard();
         StartJob ([song, record] (SongSetListThread& t) { return t.StartWriteSong (song, record); });
     }
 }
@@ -705,18 +584,10 @@ void SongSetListDlg::ShowSongsMenu()
 {
     if (m_widgets->songsArrow == nullptr)
         return;
-    const auto menu = SongSetListMenus::SongsMenu();
-    juce::WeakReference<SongSetListDlg> self (this);
-    const int choice = PopupMenuSeam::Show (*menu, juce::PopupMenu::Options().withTargetComponent (m_widgets->songsArrow.get()));
-    if (self == nullptr)
-        return;
+    const int choice = ShowMenu (*SongSetListMenus::SongsMenu(), m_widgets->songsArrow.get());
     using namespace SongSetListMenus;
     if (choice == kClearAllSongs)
-        Dialogs::Get().AskYesNo (Dialogs::Icon::Question, kTitle, "Are you sure you want to clear all songs?", "OK", "Cancel",
-                                 [self] (bool ok) {
-                                     if (ok && self != nullptr)
-                                         self->StartJob ([] (SongSetListThread& t) { return t.StartClearAllSongs(); });
-                                 });
+        ConfirmJob ("Are you sure you want to clear all songs?", [] (SongSetListThread& t) { return t.StartClearAllSongs(); });
     else if (choice == kExportAllSongs)
         StartJob ([] (SongSetListThread& t) { return t.StartExportSongs(); });
     else if (choice == kImportAllSongs)
@@ -727,38 +598,29 @@ void SongSetListDlg::ShowSetListMenu()
 {
     if (m_widgets->setListArrow == nullptr)
         return;
-    const auto menu = SongSetListMenus::SetListMenu (m_setListClipboard.valid, m_setListClipboard.setList);
-    juce::WeakReference<SongSetListDlg> self (this);
-    const int choice = PopupMenuSeam::Show (*menu, juce::PopupMenu::Options().withTargetComponent (m_widgets->setListArrow.get()));
-    if (self != nullptr && choice != 0)
+    const auto menu = SongSetListMenus::SetListMenu (m_mirrors.HasSetListClipboard(), m_mirrors.GetClipboardSetList());
+    const int choice = ShowMenu (*menu, m_widgets->setListArrow.get());
+    if (choice != 0)
         OnSetListMenuChoice (choice);
 }
 
 void SongSetListDlg::OnSetListMenuChoice (int id)
 {
     using namespace SongSetListMenus;
-    const int current = m_currentSetList.value;
+    const int current = m_mirrors.GetActiveSetList();
     switch (id)
     {
         case kClearSetList:
-        {
-            juce::WeakReference<SongSetListDlg> self (this);
-            Dialogs::Get().AskYesNo (Dialogs::Icon::Question, kTitle, "Are you sure you want to clear the current setlist?",
-                                     "OK", "Cancel", [self, current] (bool ok) {
-                                         if (ok && self != nullptr)
-                                             self->StartJob ([current] (SongSetListThread& t) { return t.StartClearSetList (current); });
-                                     });
+            ConfirmJob ("Are you sure you want to clear the current setlist?",
+                        [current] (SongSetListThread& t) { return t.StartClearSetList (current); });
             break;
-        }
         case kCopySetList:
-            m_setListClipboard.valid = true;
-            m_setListClipboard.setList = current;
-            m_setListClipboard.slots = GetActiveSlots();
+            m_mirrors.CopyActiveSetList();
             break;
         case kPasteSetList:
-            if (m_setListClipboard.valid)
+            if (m_mirrors.HasSetListClipboard())
                 for (int slot = 0; slot < kSetListSlots; ++slot)
-                    WriteSetListSlot (current, slot, m_setListClipboard.slots[(size_t) slot]);
+                    WriteSetListSlot (current, slot, m_mirrors.GetClipboardSlots()[(size_t) slot]);
             break;
         case kExportSetList: StartJob ([current] (SongSetListThread& t) { return t.StartExportSetlists (current); }); break;
         case kExportAllSetLists: StartJob ([] (SongSetListThread& t) { return t.StartExportSetlists (-1); }); break;
@@ -769,68 +631,35 @@ void SongSetListDlg::OnSetListMenuChoice (int id)
 
 // Jobs ----------------------------------------------------------------------------------
 
-bool SongSetListDlg::StartJob (const JobStart& start)
+std::unique_ptr<SongSetListThread> SongSetListDlg::MakeThread()
 {
-    if (HasJob())
-        return false;
     if (m_services.makeThread)
-        m_job = m_services.makeThread (m_deviceInfo);
-    else
-    {
-        DEVICE_THREAD_SERVICES services;
-        services.midiProcessing = m_transport;
-        services.deviceManager = m_services.device != nullptr ? m_services.device->GetJobQueries() : nullptr;
-        m_job = std::make_unique<SongSetListThread> (m_deviceInfo, services);
-    }
-    if (m_job == nullptr || ! start (*m_job))
-    {
-        m_job.reset();
-        return false;
-    }
-    return true;
+        return m_services.makeThread (m_deviceInfo);
+    DEVICE_THREAD_SERVICES services;
+    services.midiProcessing = m_transport;
+    services.deviceManager = m_services.device != nullptr ? m_services.device->GetJobQueries() : nullptr;
+    return std::make_unique<SongSetListThread> (m_deviceInfo, services);
 }
 
 void SongSetListDlg::DeleteSelectedSlot()
 {
-    const int current = m_currentSetList.value, row = m_setListTable.getSelectedRow();
+    const int current = m_mirrors.GetActiveSetList(), row = m_setListTable.getSelectedRow();
     if (row >= 0)
         StartJob ([current, row] (SongSetListThread& t) { return t.StartDeleteSetListSong (current, row); });
 }
 
 void SongSetListDlg::MonitorJob()
 {
-    if (m_job == nullptr)
+    const auto progress = m_jobs.Monitor();
+    if (! progress.has_value())
         return;
-    const int job = m_job->GetJob();
-    juce::String status;
-    m_job->GetStatusText (status);
-    const bool running = m_job->isThreadRunning();
-    bool enabled = true;
-    if (running)
-        enabled = job != SONG_JOB_DELETE_SETLIST_SONG && job != SONG_JOB_CLEAR_ALL_SONGS;
-    else
-    {
-        if (job == SONG_JOB_READ_SONG)
-            m_songClipboardValid = m_job->GetSong (m_songClipboard);
-        else if (job == SONG_JOB_EXPORT_SONGS)
-        {
-            m_songs.clear();
-            m_job->GetSongs (m_songs);
-            m_exportSongs = true;
-        }
-        else if (job == SONG_JOB_EXPORT_SETLISTS)
-        {
-            m_setLists.clear();
-            m_job->GetSetlists (m_setLists);
-            m_exportSetLists = true;
-        }
-        m_job.reset();
-    }
-    EnableControls (enabled);
+    m_exportSongs = m_exportSongs || progress->exportSongs;
+    m_exportSetLists = m_exportSetLists || progress->exportSetLists;
+    EnableControls (progress->controlsEnabled);
     if (auto* bar = m_widgets->progress.get())
     {
-        bar->setVisible (running);
-        bar->SetText (status);
+        bar->setVisible (progress->running);
+        bar->SetText (progress->status);
     }
 }
 
@@ -839,118 +668,18 @@ void SongSetListDlg::EnableControls (bool enabled)
     if (enabled == m_controlsEnabled)
         return;
     m_controlsEnabled = enabled;
-    auto& w = *m_widgets;
-    const auto set = [enabled] (juce::Component* c) {
-        if (c != nullptr)
-            c->setEnabled (enabled);
-    };
-    for (auto& b : w.activeSetList)
-        set (b.get());
-    for (juce::Component* c : std::initializer_list<juce::Component*> { w.setListArrow.get(), w.numberArrow.get(), w.number.get(),
-                                                                         w.setListName.get(), &m_setListTable, &m_songsTable,
-                                                                         w.songsArrow.get(), w.search.get(), w.headerArrow.get(),
-                                                                         w.songNumber.get(), w.songName.get() })
-        set (c);
-    if (w.searchClear != nullptr)
-    {
-        w.searchClear->setEnabled (enabled);
-        w.searchClear->setAlpha (enabled ? 1.0f : 0.3f);
-    }
-    for (auto& row : w.rows)
-        for (juce::Component* c : std::initializer_list<juce::Component*> { row.test.get(), row.arrow.get(), row.name.get(),
-                                                                             row.preset.get(), row.scene.get() })
-            set (c);
+    m_widgets->SetControlsEnabled (enabled, { &m_setListTable, &m_songsTable });
 }
 
 // Files ---------------------------------------------------------------------------------
 
-juce::File SongSetListDlg::FolderOr (const juce::String& path)
-{
-    const juce::File folder = juce::File::isAbsolutePath (path) ? juce::File (path) : juce::File();
-    return folder.isDirectory() ? folder : juce::File::getSpecialLocation (juce::File::userDocumentsDirectory);
-}
+void SongSetListDlg::ExportSongs() { m_jobs.Export (true, m_deviceInfo, m_config); }
 
-void SongSetListDlg::ExportSongs() { ChooseExportFile (true); }
+void SongSetListDlg::ExportSetlists() { m_jobs.Export (false, m_deviceInfo, m_config); }
 
-void SongSetListDlg::ExportSetlists() { ChooseExportFile (false); }
+void SongSetListDlg::ImportSongs() { m_jobs.Import (true, {}, m_config); }
 
-void SongSetListDlg::ChooseExportFile (bool songs)
-{
-    const auto folder = FolderOr (m_config != nullptr ? m_config->m_mruDirectory : juce::String());
-    const juce::String extension = songs ? kSongsExtension : kSetListsExtension;
-    const juce::String base = songs ? "all-songs" : (m_setLists.size() > 1 ? "setlist-all" : "setlist");
-    juce::String proposed;
-    MakeUniqueFile (folder.getFullPathName(), base, extension, true, proposed);
-    juce::WeakReference<SongSetListDlg> self (this);
-    Dialogs::Get().ChooseFile (true, songs ? "Export Songs" : "Export Setlists", juce::File (proposed), "*" + extension,
-                               [self, songs, extension] (juce::File chosen) {
-                                   if (self == nullptr || chosen == juce::File())
-                                       return;
-                                   if (self->m_config != nullptr)
-                                       self->m_config->m_mruDirectory = chosen.getParentDirectory().getFullPathName();
-                                   const auto file = SongSetListMenus::WithExtension (chosen, extension);
-                                   const auto result = songs ? WriteSongsFile (self->m_deviceInfo, self->m_songs, file)
-                                                             : WriteSetlistsFile (self->m_deviceInfo, self->m_setLists, file);
-                                   if (result.failed())
-                                       Dialogs::Get().ShowMessage (Dialogs::Icon::Warning, kTitle, result.getErrorMessage());
-                               });
-}
-
-void SongSetListDlg::ImportFile (const juce::String& title, const char* extension, const ImportReader& read,
-                                 const ImportQuestion& ask)
-{
-    const auto folder = FolderOr (m_config != nullptr ? m_config->m_mruDirImport : juce::String());
-    juce::WeakReference<SongSetListDlg> self (this);
-    Dialogs::Get().ChooseFile (false, title, folder, juce::String ("*") + extension, [self, read, ask] (juce::File chosen) {
-        if (self == nullptr || chosen == juce::File())
-            return;
-        if (self->m_config != nullptr)
-            self->m_config->m_mruDirImport = chosen.getParentDirectory().getFullPathName();
-        // An unreadable file would ask to overwrite nothing: say so instead.
-        if (const auto result = read (*self, chosen); result.failed())
-        {
-            Dialogs::Get().ShowMessage (Dialogs::Icon::Warning, kTitle, result.getErrorMessage());
-            return;
-        }
-        JobStart start;
-        const auto question = ask (*self, start);
-        Dialogs::Get().AskYesNo (Dialogs::Icon::Info, kTitle, question, "OK", "Cancel", [self, start] (bool ok) {
-            if (ok && self != nullptr)
-                self->StartJob (start);
-        });
-    });
-}
-
-void SongSetListDlg::ImportSongs()
-{
-    ImportFile (
-        "Import Songs", kSongsExtension,
-        [] (SongSetListDlg& d, const juce::File& file) {
-            SONG_FILE_DEVICE device;
-            return ReadSongsFile (file, d.m_songs, device);
-        },
-        [] (SongSetListDlg& d, JobStart& start) {
-            start = [songs = d.m_songs] (SongSetListThread& t) { return t.StartImportSongs (songs); };
-            return SongSetListMenus::SongsImportQuestion ((int) d.m_songs.size());
-        });
-}
-
-void SongSetListDlg::ImportSetlists()
-{
-    ImportFile (
-        "Import Setlists", kSetListsExtension,
-        [] (SongSetListDlg& d, const juce::File& file) {
-            SONG_FILE_DEVICE device;
-            return ReadSetlistsFile (file, d.m_setLists, device);
-        },
-        [] (SongSetListDlg& d, JobStart& start) {
-            int target = 0;
-            const auto question = SongSetListMenus::SetListsImportQuestion ((int) d.m_setLists.size(),
-                                                                             d.m_currentSetList.value, target);
-            start = [target, lists = d.m_setLists] (SongSetListThread& t) { return t.StartImportSetlists (target, lists); };
-            return question;
-        });
-}
+void SongSetListDlg::ImportSetlists() { m_jobs.Import (false, [this] { return m_mirrors.GetActiveSetList(); }, m_config); }
 
 // Events --------------------------------------------------------------------------------
 
@@ -975,69 +704,27 @@ void SongSetListDlg::changeListenerCallback (juce::ChangeBroadcaster* source)
         return;
     const int code = param->GetChangeCode();
     auto& w = *m_widgets;
-    const auto is = [source] (const auto& widget) {
-        return widget != nullptr && dynamic_cast<juce::ChangeBroadcaster*> (widget.get()) == source;
-    };
-    for (int i = 0; i < kNumSetLists; ++i)
-        if (is (w.activeSetList[(size_t) i]))
-        {
-            if (code == PCC_TOGGLE)
-                SelectActiveSetList (i);
-            return;
-        }
-    for (int k = 0; k < kSongSections; ++k)
+    using Role = SongSetListWidgets::Role;
+    const auto [role, k] = w.Find (source);
+    const bool click = code == PCC_CLICK, toggle = code == PCC_TOGGLE, entry = code == PCC_TEXT_ENTRY, value = code == PCC_VALUE;
+    switch (role)
     {
-        const auto& row = w.rows[(size_t) k];
-        if (is (row.name))
-        {
-            if (code == PCC_TEXT_ENTRY)
-                RenameSection (k);
-            return;
-        }
-        if (is (row.test))
-        {
-            if (code == PCC_TOGGLE)
-                TestSection (k);
-            return;
-        }
-        if (is (row.preset))
-        {
-            if (code == PCC_VALUE)
-                SetSectionPreset (k);
-            return;
-        }
-        if (is (row.scene))
-        {
-            if (code == PCC_VALUE)
-                SetSectionScene (k);
-            return;
-        }
-        if (is (row.arrow))
-        {
-            if (code == PCC_CLICK)
-                ShowSectionMenu (k);
-            return;
-        }
+        case Role::ActiveSetList: if (toggle) SelectActiveSetList (k); break;
+        case Role::SectionName: if (entry) RenameSection (k); break;
+        case Role::SectionTest: if (toggle) TestSection (k); break;
+        case Role::SectionPreset: if (value) SetSectionPreset (k); break;
+        case Role::SectionScene: if (value) SetSectionScene (k); break;
+        case Role::SectionArrow: if (click) ShowSectionMenu (k); break;
+        case Role::HeaderArrow: if (click) ShowSongMenu (GetSelectedSong(), *w.headerArrow); break;
+        case Role::SetListArrow: if (click) ShowSetListMenu(); break;
+        case Role::NumberArrow: if (click) ShowSetListChooser(); break;
+        case Role::Number: if (entry) SelectActiveSetList (NumberIn (EditedText (w.number.get()), 0) - 1); break;
+        case Role::SetListName: if (entry) RenameActiveSetList(); break;
+        case Role::SongName: if (entry) RenameSelectedSong(); break;
+        case Role::SongNumber: if (entry) GoToSongNumber(); break;
+        case Role::SongsArrow: if (click) ShowSongsMenu(); break;
+        case Role::None: break;
     }
-    if (is (w.headerArrow) && code == PCC_CLICK)
-    {
-        if (w.headerArrow != nullptr)
-            ShowSongMenu (GetSelectedSong(), *w.headerArrow);
-    }
-    else if (is (w.setListArrow) && code == PCC_CLICK)
-        ShowSetListMenu();
-    else if (is (w.numberArrow) && code == PCC_CLICK)
-        ShowSetListChooser();
-    else if (is (w.number) && code == PCC_TEXT_ENTRY)
-        SelectActiveSetList (NumberIn (EditedText (w.number.get()), 0) - 1);
-    else if (is (w.setListName) && code == PCC_TEXT_ENTRY)
-        RenameActiveSetList();
-    else if (is (w.songName) && code == PCC_TEXT_ENTRY)
-        RenameSelectedSong();
-    else if (is (w.songNumber) && code == PCC_TEXT_ENTRY)
-        GoToSongNumber();
-    else if (is (w.songsArrow) && code == PCC_CLICK)
-        ShowSongsMenu();
 }
 
 void SongSetListDlg::buttonClicked (juce::Button* button)

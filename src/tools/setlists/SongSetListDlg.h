@@ -5,12 +5,12 @@
 #include "editor/controls/Vort3DropDownCtrl.h"
 #include "model/catalogue/VEXLEffectParam.h"
 #include "skin/VEXLResizableComponent.h"
-#include "tools/setlists/PresetInfoCache.h"
 #include "tools/setlists/SetListDropWriter.h"
 #include "tools/setlists/SetListTable.h"
-#include "tools/setlists/SongSetListThread.h"
 #include "tools/setlists/SongTablesOwner.h"
 #include "tools/setlists/SongsModel.h"
+#include "tools/setlists/flows/SongSetListJobs.h"
+#include "tools/setlists/flows/SongSetListMirrors.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -26,10 +26,11 @@ struct SongSetListWidgets;
 
 /** The editor of the device's songs and set lists over the whole main window: the four
     set lists with the active one's 32 slots, the 128 songs with a search, and the six
-    sections of the selected song. It mirrors the device values it shows by polling them
-    through its own requests, writes every single change at once and reads it back, and
-    runs the long work (clearing, copying, export and import) as one SongSetListThread at a
-    time, during which it does not poll. Built once, hidden, by its slot; message thread. */
+    sections of the selected song. It owns the widgets, the two tables and the song picker;
+    the device values it shows live in SongSetListMirrors, filled by its own requests, and
+    the long work (clearing, copying, export and import) runs in SongSetListJobs, one
+    thread at a time, during which it does not poll. It writes every single change at
+    once and reads it back. Built once, hidden, by its slot; message thread. */
 class SongSetListDlg : public juce::Component,
                        public juce::Button::Listener,
                        public juce::TextEditor::Listener,
@@ -38,14 +39,14 @@ class SongSetListDlg : public juce::Component,
                        public VEXLResizableComponent,
                        public Vort3ComponentComm,
                        public SongTablesOwner,
-                       public Vort3DropDownCtrl::Listener
+                       public Vort3DropDownCtrl::Listener,
+                       private SongSetListMirrors::Requests
 {
 public:
-    static constexpr int kEffect = 1;
+    static constexpr int kEffect = SongSetListMirrors::kEffect;
     static constexpr size_t kPollInterval = 7; // GLOBAL_REFRESH_RATE x 500 ms
-    static constexpr int kMaxPendingForPoll = 19;
     static constexpr juce::uint32 kPanelColour = 0xffd5d5d5;
-    static constexpr const char* kTitle = "Rigwright III";
+    static constexpr const char* kTitle = SongSetListJobs::kTitle;
     static constexpr const char* kManualPage = "https://support.rigwright.example/manual/songs-and-setlists";
 
     struct SERVICES
@@ -101,7 +102,7 @@ public:
     void ShowSongMenu (int song, juce::Component& at) override;
     void OnSongSelected() override;
     void WriteSetListSlot (int setList, int slot, int value) override;
-    int GetActiveSetList() const override { return m_currentSetList.value; }
+    int GetActiveSetList() const override { return m_mirrors.GetActiveSetList(); }
     SET_LIST_SLOTS GetActiveSlots() const override;
 
     // For tests and the showcase.
@@ -110,12 +111,13 @@ public:
     juce::TableListBox& GetSongsTable() { return m_songsTable; }
     SongsModel& GetSongsModel() { return m_songsModel; }
     EditorPicker* GetSongPicker() const { return m_songPicker; }
-    const SongSetListThread* GetJob() const { return m_job.get(); }
-    const PresetInfoCache& GetPresetInfo() const { return m_presetInfo; }
-    juce::String GetSectionName (int section) const { return m_sectionNames[(size_t) section].text; }
-    int GetSectionPreset (int section) const { return m_sectionPresets[(size_t) section].value; }
-    int GetSectionScene (int section) const { return m_sectionScenes[(size_t) section].value; }
-    juce::String GetSetListName (int setList) const { return m_setListNames[(size_t) setList].text; }
+    const SongSetListThread* GetJob() const { return m_jobs.GetJob(); }
+    const SongSetListMirrors& GetMirrors() const { return m_mirrors; }
+    const PresetInfoCache& GetPresetInfo() const { return m_mirrors.GetPresetInfo(); }
+    juce::String GetSectionName (int section) const { return m_mirrors.GetSectionName (section); }
+    int GetSectionPreset (int section) const { return m_mirrors.GetSectionPreset (section); }
+    int GetSectionScene (int section) const { return m_mirrors.GetSectionScene (section); }
+    juce::String GetSetListName (int setList) const { return m_mirrors.GetSetListName (setList); }
     bool AreControlsEnabled() const { return m_controlsEnabled; }
 
     void paint (juce::Graphics& g) override;
@@ -133,12 +135,10 @@ public:
     void OnParamValueEx (const PARAM_VALUE& value) override;
 
 private:
-    struct SET_LIST_CLIPBOARD
-    {
-        bool valid = false;
-        int setList = 0;
-        SET_LIST_SLOTS slots {};
-    };
+    // SongSetListMirrors::Requests
+    void ReadText (int paramId) override { RequestParamValue (kEffect, paramId); }
+    void ReadValue (int paramId) override { RequestParamValueEx (kEffect, paramId); }
+    void ReadPresetInfo (int preset) override;
 
     void Poll();
     void RefreshPresetLists();
@@ -147,46 +147,29 @@ private:
     void MonitorJob();
     void EnableControls (bool enabled);
 
-    using JobStart = std::function<bool (SongSetListThread&)>;
-    using ImportReader = std::function<juce::Result (SongSetListDlg&, const juce::File&)>;
-    using ImportQuestion = std::function<juce::String (SongSetListDlg&, JobStart&)>;
+    using JobStart = SongSetListJobs::JobStart;
 
-    /** Starts a job on a new thread when none exists; false (nothing done) otherwise. */
-    bool StartJob (const JobStart& start);
-    /** Chooses a file, reads it into the dialog's array, asks and, on OK, starts the job
-        the question names; the job slot is checked again once answered. */
-    void ImportFile (const juce::String& title, const char* extension, const ImportReader& read,
-                     const ImportQuestion& ask);
-    bool HasJob() const { return m_job != nullptr; }
+    bool StartJob (const JobStart& start) { return m_jobs.Start (start); }
+    bool HasJob() const { return m_jobs.HasJob(); }
     void WriteValue (int paramId, int value);
     void WriteName (int firstParamId, const juce::String& text);
     void SelectSongRow (int row);
     void OnSetListMenuChoice (int id);
     void OnSongMenuChoice (int song, int id);
     void OnSectionMenuChoice (int section, int id);
-    void ChooseExportFile (bool songs);
-    /** The folder a chooser opens in: the setting's folder, else the documents. */
-    static juce::File FolderOr (const juce::String& path);
+    /** The menu's choice, 0 when none or when the dialog went while it was open. */
+    int ShowMenu (const juce::PopupMenu& menu, juce::Component* target);
+    /** Asks the question and starts the job on OK. */
+    void ConfirmJob (const juce::String& question, JobStart start);
+    std::unique_ptr<SongSetListThread> MakeThread();
 
     SERVICES m_services;
     DEVICE_INFO m_deviceInfo;
     DEVICE_CAPS m_deviceCaps {};
-    juce::uint32 m_lastPoll = 0;
     bool m_controlsEnabled = true;
 
-    REQUEST_TRACKER m_defaultScene, m_currentSetList, m_currentSong;
-    std::array<REQUEST_TRACKER, kNumSetLists> m_setListNames;
-    std::array<REQUEST_TRACKER, kSetListSlots> m_slots;
-    std::array<REQUEST_TRACKER, kNumSongs> m_songNames;
-    std::array<REQUEST_TRACKER, kSongSections> m_sectionNames, m_sectionPresets, m_sectionScenes;
-    PresetInfoCache m_presetInfo;
-
-    std::unique_ptr<SongSetListThread> m_job;
-    SET_LIST_CLIPBOARD m_setListClipboard;
-    bool m_songClipboardValid = false;
-    SONG m_songClipboard;
-    std::vector<SONG> m_songs;
-    std::vector<SETLIST> m_setLists;
+    SongSetListMirrors m_mirrors;
+    SongSetListJobs m_jobs { [this] { return MakeThread(); } };
     bool m_exportSongs = false, m_exportSetLists = false;
 
     SongsTableLook m_songsLook;

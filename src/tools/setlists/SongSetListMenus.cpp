@@ -1,7 +1,7 @@
 #include "tools/setlists/SongSetListMenus.h"
 
 #include "skin/MenuItemDef.h"
-#include "tools/setlists/SongRecords.h"
+#include "tools/setlists/flows/SongRecords.h"
 
 namespace SongSetListMenus
 {
@@ -109,28 +109,5 @@ juce::PopupMenu SetListChooser (const juce::StringArray& names, int activeSetLis
     for (int i = 0; i < kNumSetLists; ++i)
         menu.addItem (i + 1, "Setlist " + juce::String (i + 1) + ": " + names[i], true, i == activeSetList);
     return menu;
-}
-
-juce::File WithExtension (const juce::File& file, const juce::String& extension)
-{
-    if (file.getFileName().endsWithIgnoreCase (extension))
-        return file;
-    return file.getSiblingFile (file.getFileName() + extension);
-}
-
-juce::String SetListsImportQuestion (int count, int currentSetList, int& target)
-{
-    if (count == 1)
-    {
-        target = currentSetList;
-        return "You are about to overwrite the current setlist.\nDo you want to continue?";
-    }
-    target = -1;
-    return "You are about to overwrite " + juce::String (count) + " setlists.\nDo you want to continue?";
-}
-
-juce::String SongsImportQuestion (int count)
-{
-    return "You are about to overwrite " + juce::String (count) + " songs.\nDo you want to continue?";
 }
 } // namespace SongSetListMenus

@@ -4,8 +4,7 @@
 
 #include <memory>
 
-/** The songs dialog's menus, built from their tables, and the texts of its file commands.
-    Message thread (menus); the texts are plain functions. */
+/** The songs dialog's menus, built from their tables. Message thread. */
 namespace SongSetListMenus
 {
 enum Id
@@ -36,13 +35,4 @@ std::unique_ptr<juce::PopupMenu> SectionMenu (int section);
 std::unique_ptr<juce::PopupMenu> SongMenu (bool clipboardValid, const juce::String& clipboardSongName);
 /** Ids 1 to 4, "Setlist n: name", the active one ticked. */
 juce::PopupMenu SetListChooser (const juce::StringArray& names, int activeSetList);
-
-/** The file with the extension (".vexl-songs") appended unless its name already ends in
-    it, in any letter case. */
-juce::File WithExtension (const juce::File& file, const juce::String& extension);
-
-/** The overwrite question of a set-lists import of `count` records and the set list it
-    writes to (-1 all from 0 on). */
-juce::String SetListsImportQuestion (int count, int currentSetList, int& target);
-juce::String SongsImportQuestion (int count);
 } // namespace SongSetListMenus

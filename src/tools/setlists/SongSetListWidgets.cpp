@@ -327,3 +327,61 @@ bool SongSetListWidgets::IsEditingText() const
             return true;
     return false;
 }
+
+SongSetListWidgets::SOURCE SongSetListWidgets::Find (const juce::ChangeBroadcaster* source) const
+{
+    const auto is = [source] (const auto& widget) {
+        return source != nullptr && widget != nullptr && dynamic_cast<const juce::ChangeBroadcaster*> (widget.get()) == source;
+    };
+    for (int i = 0; i < kNumSetLists; ++i)
+        if (is (activeSetList[(size_t) i]))
+            return { Role::ActiveSetList, i };
+    for (int k = 0; k < kSongSections; ++k)
+    {
+        const auto& row = rows[(size_t) k];
+        if (is (row.name))
+            return { Role::SectionName, k };
+        if (is (row.test))
+            return { Role::SectionTest, k };
+        if (is (row.preset))
+            return { Role::SectionPreset, k };
+        if (is (row.scene))
+            return { Role::SectionScene, k };
+        if (is (row.arrow))
+            return { Role::SectionArrow, k };
+    }
+    const std::pair<const std::unique_ptr<VEXLLabelComponent>*, Role> labels[] = {
+        { &headerArrow, Role::HeaderArrow }, { &setListArrow, Role::SetListArrow }, { &numberArrow, Role::NumberArrow },
+        { &number, Role::Number },           { &setListName, Role::SetListName },   { &songName, Role::SongName },
+        { &songNumber, Role::SongNumber },   { &songsArrow, Role::SongsArrow },
+    };
+    for (const auto& [label, role] : labels)
+        if (is (*label))
+            return { role, -1 };
+    return {};
+}
+
+void SongSetListWidgets::SetControlsEnabled (bool enabled, std::initializer_list<juce::Component*> others)
+{
+    const auto set = [enabled] (juce::Component* c) {
+        if (c != nullptr)
+            c->setEnabled (enabled);
+    };
+    for (auto& b : activeSetList)
+        set (b.get());
+    for (juce::Component* c : std::initializer_list<juce::Component*> { setListArrow.get(), numberArrow.get(), number.get(),
+                                                                         setListName.get(), songsArrow.get(), search.get(),
+                                                                         headerArrow.get(), songNumber.get(), songName.get() })
+        set (c);
+    for (auto* c : others)
+        set (c);
+    if (searchClear != nullptr)
+    {
+        searchClear->setEnabled (enabled);
+        searchClear->setAlpha (enabled ? 1.0f : 0.3f);
+    }
+    for (auto& row : rows)
+        for (juce::Component* c : std::initializer_list<juce::Component*> { row.test.get(), row.arrow.get(), row.name.get(),
+                                                                             row.preset.get(), row.scene.get() })
+            set (c);
+}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/setlists/SongRecords.h"
+#include "tools/setlists/flows/SongRecords.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -46,6 +46,35 @@ struct SongSetListWidgets
 
     /** A child's text editor is open (Escape then belongs to it). */
     bool IsEditingText() const;
+
+    /** The widget a change came from, with the set list or section it belongs to. */
+    enum class Role
+    {
+        None,
+        ActiveSetList,
+        SectionName,
+        SectionTest,
+        SectionPreset,
+        SectionScene,
+        SectionArrow,
+        HeaderArrow,
+        SetListArrow,
+        NumberArrow,
+        Number,
+        SetListName,
+        SongName,
+        SongNumber,
+        SongsArrow
+    };
+    struct SOURCE
+    {
+        Role role = Role::None;
+        int index = -1;
+    };
+    SOURCE Find (const juce::ChangeBroadcaster* source) const;
+
+    /** Every control and the `others` enabled or not; the search's clear button dims. */
+    void SetControlsEnabled (bool enabled, std::initializer_list<juce::Component*> others);
 
     std::unique_ptr<VEXLDrawableButton> close, helpLink, searchClear;
     std::unique_ptr<juce::Drawable> helpText;

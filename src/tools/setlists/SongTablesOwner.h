@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/setlists/SetListDropRules.h"
+#include "tools/setlists/flows/SetListDropRules.h"
 
 namespace juce
 {

@@ -9,7 +9,7 @@
 #include "support/SongDialogRig.h"
 #include "support/TempFolder.h"
 #include "support/WaitFor.h"
-#include "tools/setlists/SongSetListFiles.h"
+#include "tools/setlists/flows/SongSetListFiles.h"
 #include "tools/setlists/SongSetListMenus.h"
 #include "widgets/VEXLDrawableButton.h"
 #include "widgets/VEXLLabelComponent.h"

@@ -1,4 +1,4 @@
-#include "tools/setlists/SetListDropRules.h"
+#include "tools/setlists/flows/SetListDropRules.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "tools/setlists/SongSetListThread.h"
+#include "tools/setlists/flows/SongSetListThread.h"
 
 #include "device/family/PedlParamIds.h"
 #include "device/link/DeviceProtocol.h"

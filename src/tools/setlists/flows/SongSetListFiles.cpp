@@ -1,4 +1,4 @@
-#include "tools/setlists/SongSetListFiles.h"
+#include "tools/setlists/flows/SongSetListFiles.h"
 
 #include "core/SafeFileWrite.h"
 #include "core/UntrustedXml.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "device/family/DeviceRecords.h"
-#include "tools/setlists/SongRecords.h"
+#include "tools/setlists/flows/SongRecords.h"
 
 #include <juce_core/juce_core.h>
 

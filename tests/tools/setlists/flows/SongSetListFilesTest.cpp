@@ -1,4 +1,4 @@
-#include "tools/setlists/SongSetListFiles.h"
+#include "tools/setlists/flows/SongSetListFiles.h"
 
 #include "support/TempFolder.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "device/manager/DeviceManagerThread.h"
-#include "tools/setlists/SongRecords.h"
+#include "tools/setlists/flows/SongRecords.h"
 
 /** The songs dialog's jobs on the device's songs and set lists. */
 enum SONG_JOB : int32_t

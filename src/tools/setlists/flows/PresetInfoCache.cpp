@@ -1,4 +1,4 @@
-#include "tools/setlists/PresetInfoCache.h"
+#include "tools/setlists/flows/PresetInfoCache.h"
 
 #include <cstring>
 

@@ -1,5 +1,5 @@
 #include "device/family/BlockIds.h"
-#include "editor/grid/GridEditPlan.h"
+#include "editor/grid/flows/GridEditPlan.h"
 
 #include <gtest/gtest.h>
 

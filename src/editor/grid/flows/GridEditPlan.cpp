@@ -1,4 +1,4 @@
-#include "editor/grid/GridEditPlan.h"
+#include "editor/grid/flows/GridEditPlan.h"
 
 namespace
 {

@@ -1,6 +1,7 @@
-#include "tools/setlists/PresetInfoCache.h"
+#include "tools/setlists/flows/PresetInfoCache.h"
 
 #include "support/ManualClock.h"
+#include "support/PresetInfoBlocks.h"
 
 #include <gtest/gtest.h>
 
@@ -10,11 +11,7 @@ namespace
 {
 juce::MemoryBlock Info (int32_t preset, uint32_t scene, const char* thirdSceneName, size_t size = kPresetInfoBytes)
 {
-    PRESET_STATUS status;
-    status.preset = preset;
-    status.scene = scene;
-    std::strncpy (status.sceneNames[2], thirdSceneName, sizeof (status.sceneNames[2]));
-    return juce::MemoryBlock (&status, size);
+    return PresetInfoBlock (preset, scene, 3, thirdSceneName, size);
 }
 
 TEST (PresetInfoCache, TakesOnlyWholeBlocksOfPresetsItHolds)

@@ -1,4 +1,4 @@
-#include "tools/setlists/SongSetListDevice.h"
+#include "tools/setlists/roles/SongSetListDevice.h"
 
 #include "device/manager/Era3DeviceManager.h"
 
