@@ -199,6 +199,7 @@ void BundleModel::SetDestination (int row, int location)
     {
         m_map.presetLocation = location;
         m_map.importPreset = true;
+        TellChosenChanged();
         return;
     }
     juce::Array<int> indices (r.IsNam() ? r.namIndex : r.cabIndex);
@@ -220,6 +221,7 @@ void BundleModel::SetDestination (int row, int location)
             cab->importEntry = true;
         }
     }
+    TellChosenChanged();
 }
 
 void BundleModel::SetAllChosen (bool chosen)
@@ -231,6 +233,13 @@ void BundleModel::SetAllChosen (bool chosen)
         cab->importEntry = chosen;
     for (auto* nam : m_map.nams)
         nam->importEntry = chosen;
+    TellChosenChanged();
+}
+
+void BundleModel::TellChosenChanged() const
+{
+    if (onChosenChanged)
+        onChosenChanged();
 }
 
 int BundleModel::CountChosen() const

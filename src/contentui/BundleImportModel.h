@@ -5,6 +5,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <functional>
 #include <set>
 
 class BundleDialogDevice;
@@ -62,6 +63,8 @@ public:
     void SetAllChosen (bool chosen);
     int CountChosen() const;
     void AutoPick();
+    /** Told after each change of what is chosen, so the count on screen never lags. */
+    std::function<void()> onChosenChanged;
 
     const BUNDLE_MAP& GetMap() const { return m_map; }
     const juce::Array<BUNDLE_ROW>& GetRows() const { return m_rows; }
@@ -101,6 +104,7 @@ private:
     void BuildPresetItems (std::vector<SLC_ITEM>& items) const;
     void BuildCabItems (int row, std::vector<SLC_ITEM>& items, std::vector<PICKER_BANK>& banks) const;
     void BuildNamItems (int row, std::vector<SLC_ITEM>& items) const;
+    void TellChosenChanged() const;
 
     BundleDialogDevice* m_device = nullptr;
     GlobalConfiguration* m_settings = nullptr;

@@ -34,6 +34,7 @@ constexpr COLUMN kColumns[] = { { BundleModel::kItem, "ITEM", 100 },
 PresetCabBundleImport::PresetCabBundleImport (const SERVICES& services) : m_services (services)
 {
     m_model.SetServices (services.device, services.settings, services.controls);
+    m_model.onChosenChanged = [this] { ShowChosenCount(); };
     setBounds (0, 0, kWidth, kHeight);
     SetOriginalBounds (0, 0, kWidth, kHeight);
     setFocusContainerType (juce::Component::FocusContainerType::keyboardFocusContainer);

@@ -216,7 +216,7 @@ void AboutBoxOverlay::paint (juce::Graphics& g)
 
     juce::Path panel;
     panel.addRoundedRectangle (m_panel.toFloat(), 12.0f);
-    juce::DropShadow (juce::Colour (0x99000000), 40, { 0, 12 }).drawForPath (g, panel);
+    m_shadow.Draw (g, m_panel);
     g.setColour (juce::Colour (0xff191919));
     g.fillPath (panel);
     g.setColour (juce::Colour (0xff555555));

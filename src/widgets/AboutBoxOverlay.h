@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device/family/DeviceRecords.h"
+#include "skin/CachedShadow.h"
 #include "skin/VEXLResizableComponent.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -88,6 +89,7 @@ private:
 
     OkButton m_ok;
     juce::HyperlinkButton m_link;
+    CachedShadow m_shadow { juce::DropShadow (juce::Colour (0x99000000), 40, { 0, 12 }), 12.0f };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (AboutBoxOverlay)
 };

@@ -6,6 +6,7 @@
 #include "capture/tabs/TonePackPage.h"
 #include "capture/upload/SaveUploadPage.h"
 #include "capture/view/AuditionBody.h"
+#include "capture/view/Confetti.h"
 #include "capture/view/HelpBody.h"
 #include "capture/view/SceneCheckBody.h"
 #include "capture/view/SettingLevelsBody.h"
@@ -120,20 +121,16 @@ struct NamCaptureWalkRealPointer : ::testing::Test
         return Reached ("pack-typed", [&] { return view.GetSession().PackTitle() == title && view.GetSession().description == description; });
     }
 
-    /** Sign Out from the account chip's menu, shown for real; true once signed out. A click
-        that opened no menu (the machine was slow to take it) is made again, as a person would. */
+    /** Sign Out from the account chip's menu, shown for real; true once signed out. */
     bool SignsOutThroughTheChip (juce::Component& chip, const juce::String& shot)
     {
         auto& view = rig.View();
         juce::Component* item = nullptr;
-        for (int attempt = 0; attempt < 3 && item == nullptr; ++attempt)
-        {
-            rig.Click (chip);
-            rig.Until ([&] {
-                item = view.IsAccountMenuOpen() ? MenuItem ("Sign Out") : nullptr;
-                return item != nullptr;
-            }, 15000);
-        }
+        rig.Click (chip);
+        rig.Until ([&] {
+            item = view.IsAccountMenuOpen() ? MenuItem ("Sign Out") : nullptr;
+            return item != nullptr;
+        });
         if (! Reached ("account-menu", [&] { return item != nullptr; }))
             return false;
         Shot (shot);
@@ -370,6 +367,9 @@ TEST_F (NamCaptureWalkRealPointer, SignsInCapturesTrainsAuditionsInstallsAndSign
     ASSERT_TRUE (DialogShows ("trained", "TRAINING COMPLETE!"));
     ASSERT_EQ (session.existing.size(), 2u) << "the trained captures belong to the pack now";
     Shot ("14-training-complete");
+    // The burst runs on the rig's clock, which moves only while the walk waits: let it end,
+    // or every later step shares the loop with its frames.
+    ASSERT_TRUE (Reached ("confetti-over", [&] { return ! view.GetConfetti().IsAnimating(); }));
     rig.Click (*DialogButton ("OK"));
     ASSERT_TRUE (NoDialog ("trained-closed"));
 

@@ -39,7 +39,7 @@ protected:
 };
 } // namespace
 
-TEST_F (BundleImport, OpensCentredWithItsTableAndCountsChosenRowsAtThePacedUpdate)
+TEST_F (BundleImport, OpensCentredWithItsTableAndCountsChosenRowsAsTheyAreChosen)
 {
     EXPECT_FALSE (dialog->isVisible());
     EXPECT_EQ (dialog->GetDialogBounds(), juce::Rectangle<int> (70, 116, 1140, 700));
@@ -54,25 +54,32 @@ TEST_F (BundleImport, OpensCentredWithItsTableAndCountsChosenRowsAtThePacedUpdat
     ASSERT_NE (dialog->GetPresetNote(), nullptr);
     EXPECT_FALSE (dialog->GetPresetNote()->isVisible());
     ASSERT_NE (dialog->GetImportButton(), nullptr);
+    EXPECT_EQ (Text (dialog->GetItemsSelected()), "LOCATIONS SELECTED: 0");
     EXPECT_FALSE (dialog->GetImportButton()->isEnabled()); // at once, not only from the first tick
 
-    dialog->PeriodicUpdate();
-    EXPECT_EQ (Text (dialog->GetItemsSelected()), "LOCATIONS SELECTED: 0");
-    EXPECT_FALSE (dialog->GetImportButton()->isEnabled());
-
+    // The count and the Import button follow each choice, not the next paced update.
     dialog->GetModel().SetDestination (1, 2048 + 5);
-    dialog->PeriodicUpdate(); // paced: too soon
-    EXPECT_FALSE (dialog->GetImportButton()->isEnabled());
-    clock.Advance (101);
-    dialog->PeriodicUpdate();
     EXPECT_EQ (Text (dialog->GetItemsSelected()), "LOCATIONS SELECTED: 1");
     EXPECT_TRUE (dialog->GetImportButton()->isEnabled());
 
-    s.config.m_pollIntervals[2] = 0; // polling stopped
+    // Also while polling is stopped, when no paced update comes.
+    s.config.m_pollIntervals[2] = 0;
     dialog->GetModel().SetAllChosen (true);
+    EXPECT_EQ (Text (dialog->GetItemsSelected()), "LOCATIONS SELECTED: 3");
     clock.Advance (1000);
     dialog->PeriodicUpdate();
-    EXPECT_EQ (Text (dialog->GetItemsSelected()), "LOCATIONS SELECTED: 1");
+    EXPECT_EQ (Text (dialog->GetItemsSelected()), "LOCATIONS SELECTED: 3");
+
+    dialog->GetModel().SetAllChosen (false);
+    EXPECT_EQ (Text (dialog->GetItemsSelected()), "LOCATIONS SELECTED: 0");
+    EXPECT_FALSE (dialog->GetImportButton()->isEnabled());
+
+    s.config.m_pollIntervals[2] = 100; // the paced update still agrees
+    dialog->GetModel().AutoPick();
+    const auto picked = dialog->GetModel().CountChosen();
+    clock.Advance (101);
+    dialog->PeriodicUpdate();
+    EXPECT_EQ (Text (dialog->GetItemsSelected()), juce::String::formatted ("LOCATIONS SELECTED: %d", picked));
 }
 
 TEST_F (BundleImport, APresetOfAnotherFamilyIsNamedInTheNoteAndLeftOut)

@@ -64,20 +64,16 @@ inline bool TakeItem (const juce::String& text)
     return false;
 }
 
-/** Opens a menu with `open` and takes its item of that text, up to five times, as a person
-    opens a menu again that shows the item greyed; `until` waits on a condition as the
-    caller's rig does. False when the item was never taken. */
+/** Opens a menu with `open` and takes its item of that text; `until` waits on a condition
+    as the caller's rig does. False when the menu did not open or had no such item. */
 inline bool OpenAndTake (const std::function<void()>& open, const juce::String& item,
                          const std::function<bool (const std::function<bool()>&)>& until)
 {
-    for (int attempt = 0; attempt < 5; ++attempt)
-    {
-        open();
-        if (until (IsMenuOpen) && TakeItem (item))
-            return true;
-        juce::PopupMenu::dismissAllActiveMenus();
-        until ([] { return juce::Component::getCurrentlyModalComponent() == nullptr; });
-    }
+    open();
+    if (until (IsMenuOpen) && TakeItem (item))
+        return true;
+    juce::PopupMenu::dismissAllActiveMenus();
+    until ([] { return juce::Component::getCurrentlyModalComponent() == nullptr; });
     return false;
 }
 

@@ -179,7 +179,7 @@ void DialogPanel::paint (juce::Graphics& g)
     const auto card = GetCardBounds();
     juce::Path shape;
     shape.addRoundedRectangle (card.toFloat(), 12.0f);
-    juce::DropShadow (juce::Colour (0x99000000), 40, { 0, 12 }).drawForPath (g, shape);
+    m_shadow.Draw (g, card);
     g.setColour (juce::Colour (0xff191919));
     g.fillPath (shape);
     g.setColour (juce::Colour (0xff2a2a2a));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "capture/kit/KitButton.h"
+#include "skin/CachedShadow.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -45,6 +46,7 @@ public:
     juce::Component* GetBody() const { return m_body.get(); }
     int GetButtonCount() const { return m_buttons.size(); }
     Button* GetButton (int index) const { return m_buttons[index]; }
+    const CachedShadow& GetShadow() const { return m_shadow; }
 
     std::function<void()> onClose;
     bool coverTabs = false;
@@ -65,6 +67,7 @@ private:
     juce::Rectangle<int> m_area;
     bool m_dismissOnOutsideClick;
     bool m_busy = false;
+    CachedShadow m_shadow { juce::DropShadow (juce::Colour (0x99000000), 40, { 0, 12 }), 12.0f };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (DialogPanel)
 };

@@ -325,6 +325,13 @@ void ControlUnitContent::BuildSceneButtons (const juce::XmlElement& e)
                 button->SetName (juce::String (i + 1));
                 button->setTitle ("Scene " + juce::String (i + 1));
                 button->addChangeListener (this);
+                // The click lights its button at once, and the click's message reaches us
+                // later: the old scene goes out with the click, not with that message.
+                button->onClick = [this, i] {
+                    for (int k = 0; k < 8; ++k)
+                        if (k != i && m_buttons[(size_t) k] != nullptr)
+                            m_buttons[(size_t) k]->setToggleState (false, juce::dontSendNotification);
+                };
                 addAndMakeVisible (*button);
             }
             m_buttons[(size_t) i] = std::move (button);

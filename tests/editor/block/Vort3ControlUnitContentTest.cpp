@@ -226,6 +226,27 @@ TEST_F (ControlStrip, SceneStepsWrapAround)
     EXPECT_EQ (device.scenesAsked, (std::vector<int> { 0, 7 }));
 }
 
+TEST_F (ControlStrip, AClickedSceneLightsAloneBeforeItsMessageArrives)
+{
+    Connect();
+    device.SetPreset (0, 0, "P");
+    Tick();
+    ASSERT_TRUE (strip->GetButton (0)->getToggleState());
+
+    // The mouse's up, with no message delivered after it: the old scene is already dark.
+    gestures::Click (*strip->GetButton (2));
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ (strip->GetButton (i)->getToggleState(), i == 2) << i;
+
+    // Its message asks for the scene; the status that follows keeps it lit alone.
+    ASSERT_TRUE (DispatchUntil ([&] { return ! commands.commands.empty(); }, 5000));
+    EXPECT_EQ (commands.commands.back(), 1111);
+    device.status.scene = 2;
+    Tick();
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ (strip->GetButton (i)->getToggleState(), i == 2) << i;
+}
+
 TEST_F (ControlStrip, TypedSceneNumbersSelectTheSceneOrRestoreIt)
 {
     if (! lfrender::HasDisplay())
