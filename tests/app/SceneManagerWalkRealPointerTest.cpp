@@ -8,6 +8,8 @@
 #include "widgets/VEXLLabelComponent.h"
 #include "widgets/VEXLPaintedButton.h"
 
+#include <typeinfo>
+
 // Last: it brings X11's macros.
 #include "support/EditorAppRealPointer.h"
 
@@ -112,7 +114,24 @@ TEST_F (SceneManagerWalkRealPointer, ASceneRenamedAndABlocksBypassAndChannelSetI
     const int drive = ColumnOf (kDrive);
     ASSERT_EQ (emulator->GetState().edit.currentScene, 0);
 
-    // 2. A double-click on scene 4's name, a new name typed and Return: the device holds
+    // 2. The drive's bypass button in scene 3's row, the first click on the panel (the
+    // notice of the definitions read may still show over it): the drive is bypassed in
+    // scene 3 only, and the button shows it.
+    const auto inScene3 = InScene (kDrive, 2);
+    ASSERT_FALSE (inScene3.first);
+    auto* bypass = Row (2).GetBypassButton (drive);
+    ASSERT_NE (bypass, nullptr);
+    auto* under = window->getComponentAt (window->getLocalPoint (bypass, bypass->getLocalBounds().getCentre()));
+    const juce::String underPointer = under != nullptr ? typeid (*under).name() : "nothing";
+    ClickOnce (*bypass);
+    EXPECT_TRUE (Until ([&] { return InScene (kDrive, 2).first && bypass->getToggleState(); }))
+        << "device " << (int) InScene (kDrive, 2).first << ", button " << (int) bypass->getToggleState()
+        << "; the click met " << underPointer;
+    EXPECT_FALSE (InScene (kDrive, 0).first) << "the current scene keeps its drive";
+    EXPECT_FALSE (InScene (kDrive, 1).first);
+    Keep ("01_bypassed_in_scene_3");
+
+    // 3. A double-click on scene 4's name, a new name typed and Return: the device holds
     // it and the row shows it.
     auto* name = Row (3).GetNameLabel();
     ASSERT_NE (name, nullptr);
@@ -124,26 +143,13 @@ TEST_F (SceneManagerWalkRealPointer, ASceneRenamedAndABlocksBypassAndChannelSetI
     pointer.Release();
     ASSERT_TRUE (Until ([&] { return name->isBeingEdited(); })) << "a double-click opens the name's editor";
     pointer.Type ("Solo Boost");
-    Keep ("01a_typing_a_name");
+    Keep ("02a_typing_a_name");
     pointer.TapKey (XK_Return);
     EXPECT_TRUE (Until ([&] {
         return emulator->GetState().edit.current.sceneNames[3].trim() == "Solo Boost" && ! name->isBeingEdited()
                && RowsShowTheDevicesNames();
     })) << "device '" << emulator->GetState().edit.current.sceneNames[3] << "', rows " << Names();
-    Keep ("01b_renamed");
-
-    // 3. The drive's bypass button in scene 3's row: the drive is bypassed in scene 3
-    // only, and the button shows it.
-    const auto inScene3 = InScene (kDrive, 2);
-    ASSERT_FALSE (inScene3.first);
-    auto* bypass = Row (2).GetBypassButton (drive);
-    ASSERT_NE (bypass, nullptr);
-    ClickOnce (*bypass);
-    EXPECT_TRUE (Until ([&] { return InScene (kDrive, 2).first && bypass->getToggleState(); }))
-        << "device " << (int) InScene (kDrive, 2).first << ", button " << (int) bypass->getToggleState();
-    EXPECT_FALSE (InScene (kDrive, 0).first) << "the current scene keeps its drive";
-    EXPECT_FALSE (InScene (kDrive, 1).first);
-    Keep ("02_bypassed_in_scene_3");
+    Keep ("02b_renamed");
 
     // 4. Channel B for the drive in scene 6's row.
     auto* channel = Row (5).GetChannelDropDown (drive);
