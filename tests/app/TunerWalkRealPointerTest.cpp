@@ -16,8 +16,9 @@
 
 #include <cmath>
 
-// Last: it brings X11's macros.
+// Last: they bring X11's macros.
 #include "support/EditorAppRealPointer.h"
+#include "support/XServerScreen.h"
 
 namespace
 {
@@ -171,7 +172,21 @@ struct TunerWalkRealPointer : EditorAppRealPointer
         pointer.Release();
     }
 
+    /** Which of the flat (left) and sharp (right) arrows the screen shows lit, read at
+        the middle of each arrow of the built-in skin. */
+    std::pair<bool, bool> ArrowsLit()
+    {
+        auto lit = [&] (juce::Point<int> middle) {
+            const auto at = Tuner().localPointToGlobal (middle);
+            const auto shot = screen.Grab ({ at.x, at.y, 1, 1 });
+            return shot.isValid() && shot.getPixelAt (0, 0) == juce::Colour (0xff00ccffu);
+        };
+        return { lit ({ 268 + 231, 216 + 319 }), lit ({ 268 + 512, 216 + 319 }) };
+    }
+
     void Keep (const char* step) { EditorAppRealPointer::Keep (juce::String ("tuner_walk_") + step + ".png"); }
+
+    XServerScreen screen;
 
     TunerInSlot* slot = nullptr;
 };
@@ -185,12 +200,14 @@ TEST_F (TunerWalkRealPointer, ReadsTheUnitsPitchTakesItsSettingsAndTurnsTheUnits
     ASSERT_NE (button, nullptr);
     ClickOnce (*button);
     ASSERT_TRUE (Until ([&] { return Tuner().isShowing() && Shown() == "E | 6 String | 81.9 Hz | -8.6 C"; })) << Shown();
+    EXPECT_TRUE (Until ([&] { return ArrowsLit() == std::pair { true, false }; })) << "flat: the left arrow alone";
     EXPECT_EQ (Function18Codes(), std::vector<int> { 30 });
     Keep ("00_open_low_e_flat");
 
     // 2. The string is tuned up: the display follows the unit.
     emulator->WithState ([] (VORT3_EMULATOR_STATE& s) { Report (s, kAInTune); });
     ASSERT_TRUE (Until ([&] { return Shown() == "A | 5 String | 110.1 Hz | 1.4 C"; })) << Shown();
+    EXPECT_TRUE (Until ([&] { return ArrowsLit() == std::pair { true, true }; })) << "in tune: both arrows";
     Keep ("01_a_in_tune");
 
     // 3. Settings: the tuner's settings as the unit holds them; a drag on Tuning Ref, Mute
