@@ -135,12 +135,7 @@ TEST_F (SceneManagerWalkRealPointer, ASceneRenamedAndABlocksBypassAndChannelSetI
     // it and the row shows it.
     auto* name = Row (3).GetNameLabel();
     ASSERT_NE (name, nullptr);
-    pointer.MoveTo (*name, name->getLocalBounds().getCentre());
-    WaitOutDoubleClick();
-    pointer.Press();
-    pointer.Release();
-    pointer.Press();
-    pointer.Release();
+    DoubleClick (*name);
     ASSERT_TRUE (Until ([&] { return name->isBeingEdited(); })) << "a double-click opens the name's editor";
     pointer.Type ("Solo Boost");
     Keep ("02a_typing_a_name");

@@ -159,19 +159,6 @@ struct TunerWalkRealPointer : EditorAppRealPointer
         return text.trim();
     }
 
-    /** Presses on the knob's centre and drags straight up. */
-    void DragKnob (juce::Component& knob, int pixelsUp)
-    {
-        const auto centre = knob.getLocalBounds().getCentre();
-        pointer.MoveTo (knob, centre);
-        WaitOutDoubleClick();
-        pointer.Press();
-        const int steps = 6;
-        for (int step = 1; step <= steps; ++step)
-            pointer.MoveTo (knob, centre - juce::Point<int> (0, pixelsUp * step / steps), 3);
-        pointer.Release();
-    }
-
     /** Which of the flat (left) and sharp (right) arrows the screen shows lit, read at
         the middle of each arrow of the built-in skin. */
     std::pair<bool, bool> ArrowsLit()
@@ -226,7 +213,7 @@ TEST_F (TunerWalkRealPointer, ReadsTheUnitsPitchTakesItsSettingsAndTurnsTheUnits
     const size_t quietFrom = ReceivedSoFar();
     Keep ("02a_settings");
     const float standard = Global (ReferenceId()).normalised;
-    DragKnob (*reference, 30);
+    DragUp (*reference, 30);
     EXPECT_TRUE (Until ([&] {
         return Global (ReferenceId()).normalised > standard + 0.02f
                && reference->GetReadout()->GetText().trim() == Global (ReferenceId()).text;
