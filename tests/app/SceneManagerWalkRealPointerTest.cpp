@@ -10,12 +10,15 @@
 
 #include <typeinfo>
 
-// Last: it brings X11's macros.
+// Last: they bring X11's macros.
 #include "support/EditorAppRealPointer.h"
+#include "support/XServerScreen.h"
 
 namespace
 {
 constexpr int kAmp = 58, kDrive = 118;
+// The ring of the current scene's number (the skin's vexlYellow).
+const juce::Colour kCurrentRing (0xffffbc00u);
 const char* const kNames[8] = { "Clean", "Crunch", "Rhythm", "Lead", "", "", "", "Ambient" };
 
 /** A user opens the scene manager with the strip's button, renames a scene and sets a
@@ -97,6 +100,7 @@ struct SceneManagerWalkRealPointer : EditorAppRealPointer
     void Keep (const char* step) { EditorAppRealPointer::Keep (juce::String ("scene_manager_walk_") + step + ".png"); }
 
     SceneManagerInSlot* slot = nullptr;
+    XServerScreen screen;
 };
 } // namespace
 
@@ -166,6 +170,10 @@ TEST_F (SceneManagerWalkRealPointer, ASceneRenamedAndABlocksBypassAndChannelSetI
         return state.edit.currentScene == 2 && state.blocks.at (kDrive).bypassed && scene3->getToggleState()
                && ! Row (0).GetSceneButton()->getToggleState() && bypass->getToggleState();
     })) << "device scene " << emulator->GetState().edit.currentScene;
+    // Lit under the pointer still: its ring is the current scene's yellow.
+    EXPECT_TRUE (Until ([&] { return screen.PixelAt (*scene3, { scene3->getWidth() / 2, 0 }) == kCurrentRing; }))
+        << "the ring is " << screen.PixelAt (*scene3, { scene3->getWidth() / 2, 0 }).toDisplayString (false) << ", over "
+        << (int) scene3->isOver();
     Keep ("04_scene_3");
 
     // 6. The close button closes it; the device keeps the name, the bypass and the channel.

@@ -44,6 +44,8 @@ void Report (VORT3_EMULATOR_STATE& s, const READING& r)
 constexpr READING kLowEFlat { 7.0f, 81.9f, -8.6f, 5.0f };
 // The A string, in tune.
 constexpr READING kAInTune { 0.0f, 110.1f, 1.4f, 4.0f };
+// The Settings button's fill while it is on (the skin's vexlYellow).
+const juce::Colour kOnFill (0xffffbc00u);
 
 /** A user opens the tuner from the strip's tuner button, reads it, changes its settings
     and closes it, on the emulated device. */
@@ -163,11 +165,7 @@ struct TunerWalkRealPointer : EditorAppRealPointer
         the middle of each arrow of the built-in skin. */
     std::pair<bool, bool> ArrowsLit()
     {
-        auto lit = [&] (juce::Point<int> middle) {
-            const auto at = Tuner().localPointToGlobal (middle);
-            const auto shot = screen.Grab ({ at.x, at.y, 1, 1 });
-            return shot.isValid() && shot.getPixelAt (0, 0) == juce::Colour (0xff00ccffu);
-        };
+        auto lit = [&] (juce::Point<int> middle) { return screen.PixelAt (Tuner(), middle) == juce::Colour (0xff00ccffu); };
         return { lit ({ 268 + 231, 216 + 319 }), lit ({ 268 + 512, 216 + 319 }) };
     }
 
@@ -197,9 +195,15 @@ TEST_F (TunerWalkRealPointer, ReadsTheUnitsPitchTakesItsSettingsAndTurnsTheUnits
     EXPECT_TRUE (Until ([&] { return ArrowsLit() == std::pair { true, true }; })) << "in tune: both arrows";
     Keep ("01_a_in_tune");
 
-    // 3. Settings: the tuner's settings as the unit holds them; a drag on Tuning Ref, Mute
-    // chosen On and the string offsets switched on reach the unit.
-    ClickOnce (*Tuner().GetSettingsButton());
+    // 3. Settings: the button shows it is on at once, under the pointer still; the tuner's
+    // settings as the unit holds them; a drag on Tuning Ref, Mute chosen On and the string
+    // offsets switched on reach the unit.
+    auto& settings = *Tuner().GetSettingsButton();
+    ClickOnce (settings);
+    // Its fill beside the label.
+    EXPECT_TRUE (Until ([&] { return settings.getToggleState() && screen.PixelAt (settings, { 6, settings.getHeight() / 2 }) == kOnFill; }))
+        << "the fill is " << screen.PixelAt (settings, { 6, settings.getHeight() / 2 }).toDisplayString (false) << ", over "
+        << (int) settings.isOver();
     VEXLRotaryKnob* reference = nullptr;
     ASSERT_TRUE (Until ([&] {
         reference = Setting<VEXLRotaryKnob> ("GLOBAL_TUNINGREF");
@@ -261,10 +265,27 @@ TEST_F (TunerWalkRealPointer, ReadsTheUnitsPitchTakesItsSettingsAndTurnsTheUnits
 
     // 6. Its shortcut, Ctrl+T, opens it again on the readings (the menu's item sits in a
     // submenu, which takes no press under Xvfb), and its close button closes it.
+    // Meanwhile the A string sounds: what the tuner shows comes from the unit anew.
+    emulator->WithState ([] (VORT3_EMULATOR_STATE& s) { Report (s, kAInTune); });
     pointer.TapKey (XK_t, true);
     ASSERT_TRUE (Until ([&] { return Tuner().isShowing() && ! Tuner().IsSettingsShown() && Function18Codes().size() == 3; }));
-    ASSERT_TRUE (Until ([&] { return Shown() == "E | 6 String | 81.9 Hz | -8.6 C"; })) << Shown();
-    Keep ("05_reopened_from_the_menu");
+    EXPECT_TRUE (Until ([&] {
+        return Shown() == "A | 5 String | 110.1 Hz | 1.4 C" && ArrowsLit() == std::pair { true, true }
+               && Tuner().GetOffsetsLabel()->isShowing();
+    })) << Shown() << ", arrows " << (int) ArrowsLit().first << (int) ArrowsLit().second << ", offsets line "
+        << (int) Tuner().GetOffsetsLabel()->isShowing();
+    Keep ("05a_reopened_by_its_shortcut");
+    // Its settings show what the unit kept.
+    ClickOnce (*Tuner().GetSettingsButton());
+    EXPECT_TRUE (Until ([&] {
+        auto* knob = Setting<VEXLRotaryKnob> ("GLOBAL_TUNINGREF");
+        auto* muteAgain = Setting<Vort3DropDownCtrl> ("GLOBAL_TUNERMUTE");
+        auto* offsetsAgain = Setting<Vort3ToggleCtrl> ("GLOBAL_USETUNEOFFSETS");
+        return knob != nullptr && knob->GetReadout()->GetText().trim() == tunedTo && muteAgain != nullptr
+               && Shown (*muteAgain) == "On" && offsetsAgain != nullptr && offsetsAgain->GetState();
+    })) << "settings " << Tuner().IsSettingsShown();
+    Keep ("05b_settings_as_left");
+    // The close button closes it from the settings too.
     ClickOnce (*Tuner().GetCloseButton());
     ASSERT_TRUE (Until ([&] { return ! Tuner().isVisible() && Function18Codes().size() == 4; }));
     EXPECT_EQ (Function18Codes(), (std::vector<int> { 30, 8, 30, 8 }));
