@@ -299,6 +299,8 @@ std::unique_ptr<VEXLPaintedButton> CreatePaintedButtonFromSkin (const SkinManage
     if (Flag (e, "fillOverGradient"))
         button->SetOverGradient (fillOver1, fillOver2);
     button->SetUseFocusRect (Flag (e, "useFocusRect"));
+    // As the button's own reader: a toggle may keep its on look under the pointer.
+    button->SetOverWhenToggledOn (e.getBoolAttribute ("overWhenToggledOn", true));
     // The face's drawings (the snapshot button has no label, only its camera).
     const auto drawing = [&] (const char* name) { return HasSkinValue (e, name) ? skin->GetDrawable (Text (e, name), false) : nullptr; };
     if (auto* normal = drawing ("imageNormal"))

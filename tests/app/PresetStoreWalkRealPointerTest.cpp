@@ -171,12 +171,7 @@ TEST_F (PresetStoreWalkRealPointer, APresetImportedIntoASlotLoadsWholeAndChannel
 
     // A double click on the slot loads it; CLOSE closes the librarian.
     auto& cell = *slots->GetCell (kSlot);
-    pointer.MoveTo (cell, cell.getLocalBounds().getCentre());
-    WaitOutDoubleClick();
-    pointer.Press();
-    pointer.Release();
-    pointer.Press();
-    pointer.Release();
+    DoubleClick (cell);
     ASSERT_TRUE (Until ([&] { return emulator->GetState().presets.current == kSlot && Idle(); }));
     ASSERT_NE (dialog.GetCancelButton(), nullptr);
     ClickOnce (*dialog.GetCancelButton());

@@ -76,19 +76,6 @@ struct UserWalkRealPointer : EditingWalkRealPointer
                                 juce::String ("user_walk_") + step + ".png");
     }
 
-    /** Presses on the knob's centre and drags straight up (negative: down). */
-    void DragKnob (juce::Component& knob, int pixelsUp)
-    {
-        const auto centre = knob.getLocalBounds().getCentre();
-        pointer.MoveTo (knob, centre);
-        WaitOutDoubleClick();
-        pointer.Press();
-        const int steps = 6;
-        for (int step = 1; step <= steps; ++step)
-            pointer.MoveTo (knob, centre - juce::Point<int> (0, pixelsUp * step / steps), 3);
-        pointer.Release();
-    }
-
     /** The page's knob of that parameter; the editor builds its controls anew on a
         block or channel change, so each step looks it up again. */
     VEXLRotaryKnob* Knob (int blockId, int paramId)
@@ -331,7 +318,7 @@ TEST_F (UserWalkRealPointer, FirstSessionOnTheEmulator)
         const float before = knob->GetNormalizedValue();
         if (paramId == secondId)
             secondBefore = before;
-        DragKnob (*knob, pixels);
+        DragUp (*knob, pixels);
         const bool settled = Until ([&] {
             return emulator->WaitUntilIdle (0) && Stored (kAmp, paramId).value > before + 0.02f
                    && ShowsTheDevice (kAmp, paramId);

@@ -114,6 +114,32 @@ struct AppOnEmulator
     }
     void ClickOnce (juce::Component& c) { ClickOnce (c, c.getLocalBounds().getCentre()); }
 
+    /** Two clicks on the component's centre within the double-click time, as a person
+        opens a name for editing or a slot. */
+    void DoubleClick (juce::Component& c)
+    {
+        pointer.MoveTo (c, c.getLocalBounds().getCentre());
+        WaitOutDoubleClick();
+        pointer.Press();
+        pointer.Release();
+        pointer.Press();
+        pointer.Release();
+    }
+
+    /** Presses on the component's centre and drags straight up (negative: down) in six
+        steps, as a knob is turned. */
+    void DragUp (juce::Component& c, int pixelsUp)
+    {
+        const auto centre = c.getLocalBounds().getCentre();
+        pointer.MoveTo (c, centre);
+        WaitOutDoubleClick();
+        pointer.Press();
+        const int steps = 6;
+        for (int step = 1; step <= steps; ++step)
+            pointer.MoveTo (c, centre - juce::Point<int> (0, pixelsUp * step / steps), 3);
+        pointer.Release();
+    }
+
     /** Presses on one component once both take the pointer, drags in small steps onto
         the other and lets go there. */
     void DragOnto (juce::Component& from, juce::Component& onto)

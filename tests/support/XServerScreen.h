@@ -48,6 +48,14 @@ public:
         return image;
     }
 
+    /** The screen's pixel at a point of the component; transparent off screen. */
+    juce::Colour PixelAt (const juce::Component& c, juce::Point<int> local) const
+    {
+        const auto at = c.localPointToGlobal (local);
+        const auto shot = Grab ({ at.x, at.y, 1, 1 });
+        return shot.isValid() ? shot.getPixelAt (0, 0) : juce::Colour();
+    }
+
     /** The share (0-1) of pixels of two images of one size that differ by more than
         `tolerance` in a channel. */
     static double ShareDiffering (const juce::Image& a, const juce::Image& b, int tolerance = 24)

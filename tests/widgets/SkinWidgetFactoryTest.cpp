@@ -119,6 +119,25 @@ TEST (SkinWidgetFactory, PaintedButtonStateColoursDefaultToTheNormalOnes)
     }
 }
 
+// A toggle that is on looks on under the pointer when its skin says so; by default the
+// pointer's over colours show, as the button's own reader has it.
+TEST (SkinWidgetFactory, AToggleKeepsItsOnLookUnderThePointerWhenItsSkinSaysSo)
+{
+    const juce::String toggle ("width=\"60\" height=\"30\" toggleMode=\"true\" fillNormalColor1=\"ff2a2a2a\" "
+                               "fillOverColor1=\"ff2a2a2a\" fillDownColor1=\"ffffbc00\" labelNormalColor=\"ff888888\" "
+                               "labelOverColor=\"ffffffff\" labelDownColor=\"ff000000\"");
+    for (const auto& [attribute, shownFill] : { std::pair { "", 0xff2a2a2au }, std::pair { "overWhenToggledOn=\"true\"", 0xff2a2a2au },
+                                                std::pair { "overWhenToggledOn=\"false\"", 0xffffbc00u } })
+    {
+        Skin skin (toggle + " " + attribute);
+        auto button = CreatePaintedButtonFromSkin (&skin.store, skin.Element(), false);
+        ASSERT_NE (button, nullptr);
+        button->setToggleState (true, juce::dontSendNotification);
+        EXPECT_EQ (button->ChooseColours (true, false).fill1, shownFill) << attribute;
+        EXPECT_EQ (button->ChooseColours (false, false).fill1, 0xffffbc00u) << attribute;
+    }
+}
+
 TEST (SkinWidgetFactory, PaintedButtonTakesGradientsToggleModeAndItsLabelText)
 {
     Skin skin ("bounds=\"4,5,60,30\" toggleMode=\"true\" fillNormalColor1=\"ff111111\" fillNormalColor2=\"ff222222\" "

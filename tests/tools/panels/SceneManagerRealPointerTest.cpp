@@ -105,12 +105,7 @@ TEST_F (SceneManagerRealPointer, ABypassClickInARowComesBackAndAQuickTileDropsOn
     auto* name = panel.GetRow (1)->GetNameLabel();
     ASSERT_NE (name, nullptr);
     ASSERT_TRUE (Until ([&] { return name->getText() == "Intro"; }));
-    pointer.MoveTo (*name, name->getLocalBounds().getCentre());
-    WaitOutDoubleClick();
-    pointer.Press();
-    pointer.Release();
-    pointer.Press();
-    pointer.Release();
+    DoubleClick (*name);
     ASSERT_TRUE (Until ([&] { return name->isBeingEdited(); }, 5000));
     auto* editor = name->getCurrentTextEditor();
     ASSERT_NE (editor, nullptr);
