@@ -22,7 +22,9 @@ using Reply = LoopbackHttpServer::Reply;
 
 constexpr const char* kFeedPath = "/rss/qolvantiswebrk/Rigwright-III/rigwright-iii.xml";
 constexpr const char* kInstallerPath = "/dl/Rigwright-1.16.2";
+constexpr const char* kNotesPath = "/rss/notes-1.16.2.txt";
 const std::string kInstaller = "#!/bin/sh\necho the new editor\n";
+const std::string kNotes = "1.16.2\n- The tuner keeps its reference pitch.\n- Needs firmware 28.00.";
 
 /** Does `step` once `ready` holds, from a timer of the message loop. The offer dialog runs
     a modal loop of its own, and the test's waits do not come back while it shows: what the
@@ -69,7 +71,9 @@ struct UpdateOfferWalkRealPointer : EditorAppRealPointer
                                                        + server.Url().toStdString() + kInstallerPath
                                                        + "\" linuxExtension=\".run\" linuxSha256=\""
                                                        + Sha256Hex (installer).toStdString()
-                                                       + "\"/></VERSION><FIRMWARE major=\"28\" minor=\"0\" revision=\"0\"/></U>"));
+                                                       + "\"/></VERSION><RELEASENOTES url=\"" + server.Url().toStdString() + kNotesPath
+                                                       + "\"/><FIRMWARE major=\"28\" minor=\"0\" revision=\"0\"/></U>"));
+        server.Route (kNotesPath, Reply::Json (200, kNotes));
         Reply download = Reply::Json (200, kInstaller);
         download.headers = { { "Content-Type", "application/octet-stream" } };
         download.holdBeforeBody = true; // the progress window shows until the test lets it go
@@ -110,6 +114,7 @@ struct UpdateOfferWalkRealPointer : EditorAppRealPointer
         EXPECT_EQ (dialog.getName(), "Software Update");
         EXPECT_EQ (Checks().GetUpdate()->GetHeadline().fromLastOccurrenceOf ("\n", false, false),
                    "Version 1.16.02 is available. You have version 1.15.07 installed. It needs Vortane III firmware 28.00 or later.");
+        EXPECT_EQ (Checks().GetUpdate()->GetNotes().toStdString(), kNotes) << "the release notes the feed names";
         KeepWindow (dialog, shot);
     }
 
@@ -158,6 +163,7 @@ TEST_F (UpdateOfferWalkRealPointer, OfferedOnConnectingDeclinedThenFromTheHelpMe
     ASSERT_TRUE (CheckFromTheHelpMenu()) << lastMenu.joinIntoString (", ");
     ASSERT_TRUE (Until ([&] { return accept.IsDone() && ProgressWindow() != nullptr && CountOf (kInstallerPath) == 1; }, 60000));
     EXPECT_EQ (CountOf (kFeedPath), 2u);
+    EXPECT_EQ (CountOf (kNotesPath), 2u);
     ASSERT_EQ (dialogs.GetShown().size(), 1u);
     EXPECT_EQ (dialogs.GetShown()[0].kind, "folder chooser");
     EXPECT_EQ (dialogs.GetShown()[0].title, "Save installer to...");
