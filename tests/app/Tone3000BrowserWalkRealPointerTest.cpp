@@ -186,7 +186,8 @@ TEST_F (Tone3000BrowserWalkRealPointer, FromTheToolsMenuOnTheHostSettingsSignInS
 // model (the peer serves shared/data's A2.nam) checks the file, opens the installer's slot
 // picker in the browser's window, and the slot clicked there gets the model. The unit holds
 // its weights under the row's name, its transfer mode is off again, the editor lists the
-// model, and all of it stays after the window's close.
+// model. Both models installed together: the WaveNet one is refused, the A2 one lands. All
+// of it stays after the window's close.
 TEST_F (Tone3000BrowserWalkRealPointer, AModelInstalledFromItsRowLandsInTheSlotChosenInTheInstallersPicker)
 {
     constexpr int kSlot = 4; // shown as "005"
@@ -263,7 +264,40 @@ TEST_F (Tone3000BrowserWalkRealPointer, AModelInstalledFromItsRowLandsInTheSlotC
                << " times, now " << emulator->GetState().system.transferMode;
     Keep (browser, "install-installed");
 
-    // 4. The window's close button hides it; the unit and the editor keep the model.
+    // 4. Both models ticked and installed together: the WaveNet one is refused for what it
+    // is, and the A2 one goes to the free slot chosen, with no question asked.
+    constexpr int kFreeSlot = 7; // "008 <EMPTY>"
+    ASSERT_EQ (SlotName (kFreeSlot), "<EMPTY>");
+    ClickOnce (models.GetSelectAll());
+    ASSERT_TRUE (DispatchUntil ([&] { return models.GetInstallSelectedButton().getButtonText() == "Install selected (2)"; }));
+    const auto shownBefore = dialogs.GetShown().size();
+    ClickOnce (models.GetInstallSelectedButton());
+    ASSERT_TRUE (DispatchUntil ([&] {
+        auto* list = picker->GetList();
+        return picker->isShowing() && list != nullptr && list->GetCell (kFreeSlot) != nullptr && list->GetCell (kFreeSlot)->isShowing();
+    }, 60000));
+    const auto reshownAt = Clock::Get().Now();
+    ASSERT_EQ (dialogs.GetShown().size(), shownBefore + 1);
+    EXPECT_EQ (dialogs.GetShown().back().text,
+               "\"Plexi Crunch WaveNet\" is not a NAM A2 model.\nOnly NAM A2 files are accepted.");
+    EXPECT_EQ (picker->GetTitleLabel()->getText(), "Select a location to save 1 capture.");
+    ASSERT_TRUE (DispatchUntil ([&] { return Clock::ElapsedSince (reshownAt) > 2 * PickerWindow::kOpeningClickMs; }));
+    ClickOnce (*picker->GetList()->GetCell (kFreeSlot));
+    ASSERT_TRUE (DispatchUntil ([&] { return picker->GetList()->GetFirstSelectedCell() == picker->GetList()->GetCell (kFreeSlot); }));
+    Keep (browser, "install-both-picker");
+    ClickOnce (*picker->GetSaveButton());
+    ASSERT_TRUE (DispatchUntil ([&] {
+        const auto second = Written (kFreeSlot);
+        return second != nullptr && juce::String (second->name) == kName && SlotName (kFreeSlot) == kName
+               && dialogs.LastText() == "1 Capture successfully installed." && ! picker->isShowing();
+    }, 60000)) << dialogs.LastText();
+    EXPECT_EQ (std::memcmp (Written (kFreeSlot)->largeModelWeights, expected->largeModelWeights, sizeof (expected->largeModelWeights)), 0);
+    for (size_t i = shownBefore; i < dialogs.GetShown().size(); ++i)
+        EXPECT_FALSE (dialogs.GetShown()[i].text.contains ("overwrite")) << "a free slot is written without a question";
+    ASSERT_TRUE (DispatchUntil ([&] { return emulator->GetState().system.transferMode == 0.0f; }));
+    Keep (browser, "install-both-installed");
+
+    // 5. The window's close button hides it; the unit and the editor keep both.
     auto* documentWindow = dynamic_cast<juce::DocumentWindow*> (&browser);
     ASSERT_NE (documentWindow, nullptr);
     ASSERT_NE (documentWindow->getCloseButton(), nullptr);
@@ -271,6 +305,13 @@ TEST_F (Tone3000BrowserWalkRealPointer, AModelInstalledFromItsRowLandsInTheSlotC
     ASSERT_TRUE (DispatchUntil ([&] { return ! browser.isVisible(); }));
     EXPECT_EQ (Written (kSlot), written) << "nothing wrote the slot again";
     EXPECT_EQ (SlotName (kSlot), kName);
+    EXPECT_EQ (SlotName (kFreeSlot), kName);
+    int writtenSlots = 0;
+    emulator->WithState ([&] (VORT3_EMULATOR_STATE& s) {
+        for (const auto& entry : s.nams.written)
+            writtenSlots += entry.first != VORT3_EMULATOR_NAMS::kScratchPad ? 1 : 0;
+    });
+    EXPECT_EQ (writtenSlots, 2) << "only the two chosen slots";
     EXPECT_EQ (emulator->GetState().system.transferMode, 0.0f);
     lfrender::KeepForALook (window->createComponentSnapshot (window->getLocalBounds()), "t3k-browser-walk-install-closed.png");
 }

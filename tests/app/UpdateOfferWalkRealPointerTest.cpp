@@ -118,6 +118,17 @@ struct UpdateOfferWalkRealPointer : EditorAppRealPointer
         KeepWindow (dialog, shot);
     }
 
+    /** Once the offer shows: what it says is checked, it is kept as `shot`, and its OK (or
+        Cancel) is clicked, from inside the offer's own loop. */
+    std::unique_ptr<StepInTheDialogsLoop> AnswerTheOffer (const char* shot, bool ok)
+    {
+        return std::make_unique<StepInTheDialogsLoop> ([this] { return OfferDialog() != nullptr; }, [this, shot, ok] {
+            SeeTheOffer (*OfferDialog(), shot);
+            auto* update = Checks().GetUpdate();
+            ClickOnce (ok ? *update->GetOkayButton() : *update->GetCancelButton());
+        });
+    }
+
     /** Opens the Help menu and takes "Check for Editor Updates..." once the start-up read is over. */
     bool CheckFromTheHelpMenu()
     {
@@ -142,12 +153,9 @@ TEST_F (UpdateOfferWalkRealPointer, OfferedOnConnectingDeclinedThenFromTheHelpMe
 
     // 1. Connected, the editor checks by itself and the offer opens: Cancel declines it.
     // Nothing is downloaded, no folder is asked for, nothing is said.
-    StepInTheDialogsLoop decline ([&] { return OfferDialog() != nullptr; }, [&] {
-        SeeTheOffer (*OfferDialog(), "0_offered_on_connecting");
-        EXPECT_EQ (CountOf (kFeedPath), 1u);
-        ClickOnce (*Checks().GetUpdate()->GetCancelButton());
-    });
-    ASSERT_TRUE (Until ([&] { return decline.IsDone() && ! Checks().IsDialogShowing() && Checks().IsIdle(); }, 60000));
+    const auto decline = AnswerTheOffer ("0_offered_on_connecting", false);
+    ASSERT_TRUE (Until ([&] { return decline->IsDone() && ! Checks().IsDialogShowing() && Checks().IsIdle(); }, 60000));
+    EXPECT_EQ (CountOf (kFeedPath), 1u);
     EXPECT_EQ (CountOf (kInstallerPath), 0u);
     EXPECT_TRUE (dialogs.GetShown().empty()) << dialogs.LastText();
     EXPECT_TRUE (Until ([&] { return ConnectedAndIdle(); }));
@@ -156,12 +164,9 @@ TEST_F (UpdateOfferWalkRealPointer, OfferedOnConnectingDeclinedThenFromTheHelpMe
     // 2. From the Help menu the feed is read again and the offer opens: OK asks for a
     // folder, which the settings keep, and the download's window shows while it runs.
     dialogs.ChooseNext (downloads.Get());
-    StepInTheDialogsLoop accept ([&] { return OfferDialog() != nullptr; }, [&] {
-        SeeTheOffer (*OfferDialog(), "2_offered_from_the_help_menu");
-        ClickOnce (*Checks().GetUpdate()->GetOkayButton());
-    });
+    const auto accept = AnswerTheOffer ("2_offered_from_the_help_menu", true);
     ASSERT_TRUE (CheckFromTheHelpMenu()) << lastMenu.joinIntoString (", ");
-    ASSERT_TRUE (Until ([&] { return accept.IsDone() && ProgressWindow() != nullptr && CountOf (kInstallerPath) == 1; }, 60000));
+    ASSERT_TRUE (Until ([&] { return accept->IsDone() && ProgressWindow() != nullptr && CountOf (kInstallerPath) == 1; }, 60000));
     EXPECT_EQ (CountOf (kFeedPath), 2u);
     EXPECT_EQ (CountOf (kNotesPath), 2u);
     ASSERT_EQ (dialogs.GetShown().size(), 1u);
@@ -183,12 +188,9 @@ TEST_F (UpdateOfferWalkRealPointer, OfferedOnConnectingDeclinedThenFromTheHelpMe
     // 4. Once more from the Help menu: the folder chooser opens where the settings say, and
     // OK downloads the installer whole; the editor starts it and says so.
     dialogs.ChooseNext (downloads.Get());
-    StepInTheDialogsLoop download ([&] { return OfferDialog() != nullptr; }, [&] {
-        SeeTheOffer (*OfferDialog(), "5_offered_again");
-        ClickOnce (*Checks().GetUpdate()->GetOkayButton());
-    });
+    const auto download = AnswerTheOffer ("5_offered_again", true);
     ASSERT_TRUE (CheckFromTheHelpMenu()) << lastMenu.joinIntoString (", ");
-    ASSERT_TRUE (Until ([&] { return download.IsDone() && launcher.started.size() == 1 && ! Checks().IsDialogShowing(); }, 60000));
+    ASSERT_TRUE (Until ([&] { return download->IsDone() && launcher.started.size() == 1 && ! Checks().IsDialogShowing(); }, 60000));
     EXPECT_EQ (CountOf (kFeedPath), 3u);
     EXPECT_EQ (CountOf (kInstallerPath), 2u);
     juce::File chooserStart;
