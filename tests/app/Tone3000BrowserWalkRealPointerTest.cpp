@@ -1,4 +1,12 @@
 #include "app/capture/Tone3000WindowAdapter.h"
+#include "content/NamFileReader.h"
+#include "core/Clock.h"
+#include "device/emulator/Vort3EmulatorNamStore.h"
+#include "device/manager/Era3DeviceManager.h"
+#include "editor/controls/NamTypeHelpers.h"
+#include "librarian/PickerWindow.h"
+#include "widgets/VEXLPaintedButton.h"
+#include "widgets/VexlScrollableListCtrl.h"
 #include "t3b/AssetPage.h"
 #include "t3b/MessagePanel.h"
 #include "t3b/ModelRow.h"
@@ -16,6 +24,8 @@
 #include "support/T3kPeerFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 // Last: the X headers define KeyPress and None as macros.
 #include "support/CaptureAppRealPointer.h"
@@ -52,63 +62,91 @@ struct Tone3000BrowserWalkRealPointer : CaptureAppRealPointer
         lfrender::KeepForALook (window.createComponentSnapshot (window.getLocalBounds()), "t3k-browser-walk-" + name + ".png");
     }
 
+    /** Opens the browser from the Tools menu of the running editor, signs in through the
+        peer's pages, searches "plexi" and opens its one tone, its two models listed; `slot`
+        is then the browser's window. Screenshots are kept under names that start with `shots`. */
+    void OpenThePlexiToneSignedIn (const juce::String& shots)
+    {
+        auto& settings = *services->m_globalConfiguration;
+        settings.m_tone3000Host = peer->Url();
+        settings.m_tone3000WebSite = peer->Url();
+        const auto shown = [&] {
+            slot = tools->GetTone3000Window();
+            return slot != nullptr && slot->GetComponent()->isShowing() && slot->GetComponent()->getPeer() != nullptr;
+        };
+        // Chosen once the start-up read is over: a command chosen in an idle moment between its
+        // operations is dropped when the next one begins before the command arrives.
+        ASSERT_TRUE (DispatchUntil ([&] { return IsStartUpReadOver(); }));
+        ASSERT_TRUE (ChooseFromMenu ("Tools", "TONE3000 Browser", [&] { return IsStartUpReadOver(); }));
+        ASSERT_TRUE (DispatchUntil (shown));
+        auto& view = slot->GetView();
+        EXPECT_EQ (view.GetClient().getBaseUrl(), peer->Url()) << "the host comes from the settings";
+        ASSERT_EQ (view.GetPage(), Tone3000View::MESSAGE_PAGE);
+
+        // Sign in through the account button: the browser goes through the peer's OAuth pages.
+        ClickOnce (view.GetNav().GetAccountButton());
+        ASSERT_TRUE (DispatchUntil ([&] { return view.GetUser().username == "peer-user"; }, 90000));
+        ASSERT_TRUE (DispatchUntil ([&] { return pages.Loaded (0); }));
+        EXPECT_NE (pages.LastPage (0).find ("<h1>You're all set</h1>"), std::string::npos);
+        EXPECT_EQ (CountOf (PeerLog (*peer), "token"), 1);
+
+        // A search typed in the header; only the NAM tone that matches is listed.
+        auto& field = view.GetNav().GetSearchField();
+        ClickOnce (field);
+        ASSERT_TRUE (DispatchUntil ([&] { return field.hasKeyboardFocus (true); }));
+        pointer.Type ("plexi");
+        ASSERT_TRUE (DispatchUntil ([&] { return field.GetText() == "plexi"; }));
+        ClickOnce (view.GetNav().GetSearchButton());
+        auto& results = view.GetResultsPage();
+        ASSERT_TRUE (DispatchUntil ([&] {
+            return view.GetPage() == Tone3000View::SEARCH_PAGE && results.GetNumRows() == 1 && results.GetRow (0)->isShowing();
+        }, 60000));
+        EXPECT_EQ (results.GetRow (0)->GetTone().title, "Peer Plexi Crunch");
+        Keep (*slot->GetComponent(), shots + "search");
+
+        // The tone opens with its two models.
+        auto& row = *results.GetRow (0);
+        ClickOnce (row, { 150, row.getHeight() / 2 }); // on its title
+        ASSERT_TRUE (DispatchUntil ([&] {
+            auto* asset = view.GetAssetPage();
+            return view.GetPage() == Tone3000View::ASSET_PAGE && asset != nullptr && asset->GetModelsPanel().GetNumRows() == 2
+                   && asset->GetModelsPanel().GetRow (0)->GetInstallButton().isShowing();
+        }, 60000));
+        EXPECT_EQ (view.GetAssetPage()->GetTone().title, "Peer Plexi Crunch");
+        Keep (*slot->GetComponent(), shots + "tone");
+    }
+
+    /** The name the editor lists for the NAM slot (from 0), as last read from the device. */
+    juce::String SlotName (int index) const
+    {
+        juce::Array<NAM_SLOT_INFO> slots;
+        services->m_deviceManager->GetNamSlots (slots);
+        return index < slots.size() ? ReadNamSlotTexts (slots[index]).name.trim() : juce::String();
+    }
+
+    /** The model the emulated unit holds written into the slot; null when none was written. */
+    std::shared_ptr<const NAM_MODEL_RECORD> Written (int index) const
+    {
+        std::shared_ptr<const NAM_MODEL_RECORD> record;
+        emulator->WithState ([&] (VORT3_EMULATOR_STATE& s) {
+            const auto it = s.nams.written.find (index);
+            if (it != s.nams.written.end())
+                record = it->second;
+        });
+        return record;
+    }
+
     std::unique_ptr<T3kPeer> peer;
     CurlPages pages;
+    Tone3000WindowSlot* slot = nullptr;
 };
 } // namespace
 
 TEST_F (Tone3000BrowserWalkRealPointer, FromTheToolsMenuOnTheHostSettingsSignInSearchSaveAModelAndSignOut)
 {
-    auto& settings = *services->m_globalConfiguration;
-    settings.m_tone3000Host = peer->Url();
-    settings.m_tone3000WebSite = peer->Url();
-    Tone3000WindowSlot* slot = nullptr;
-    const auto shown = [&] {
-        slot = tools->GetTone3000Window();
-        return slot != nullptr && slot->GetComponent()->isShowing() && slot->GetComponent()->getPeer() != nullptr;
-    };
-    // Chosen once the start-up read is over: a command chosen in an idle moment between its
-    // operations is dropped when the next one begins before the command arrives.
-    ASSERT_TRUE (DispatchUntil ([&] { return IsStartUpReadOver(); }));
-    ASSERT_TRUE (ChooseFromMenu ("Tools", "TONE3000 Browser", [&] { return IsStartUpReadOver(); }));
-    ASSERT_TRUE (DispatchUntil (shown));
-    auto& browser = *slot->GetComponent();
+    ASSERT_NO_FATAL_FAILURE (OpenThePlexiToneSignedIn (""));
     auto& view = slot->GetView();
-    EXPECT_EQ (view.GetClient().getBaseUrl(), peer->Url()) << "the host comes from the settings";
-    ASSERT_EQ (view.GetPage(), Tone3000View::MESSAGE_PAGE);
-
-    // Sign in through the account button: the browser goes through the peer's OAuth pages.
-    ClickOnce (view.GetNav().GetAccountButton());
-    ASSERT_TRUE (DispatchUntil ([&] { return view.GetUser().username == "peer-user"; }, 90000));
-    ASSERT_TRUE (DispatchUntil ([&] { return pages.Loaded (0); }));
-    EXPECT_NE (pages.LastPage (0).find ("<h1>You're all set</h1>"), std::string::npos);
-    EXPECT_EQ (CountOf (PeerLog (*peer), "token"), 1);
-
-    // A search typed in the header; only the NAM tone that matches is listed.
-    auto& field = view.GetNav().GetSearchField();
-    ClickOnce (field);
-    ASSERT_TRUE (DispatchUntil ([&] { return field.hasKeyboardFocus (true); }));
-    pointer.Type ("plexi");
-    ASSERT_TRUE (DispatchUntil ([&] { return field.GetText() == "plexi"; }));
-    ClickOnce (view.GetNav().GetSearchButton());
-    auto& results = view.GetResultsPage();
-    ASSERT_TRUE (DispatchUntil ([&] {
-        return view.GetPage() == Tone3000View::SEARCH_PAGE && results.GetNumRows() == 1 && results.GetRow (0)->isShowing();
-    }, 60000));
-    EXPECT_EQ (results.GetRow (0)->GetTone().title, "Peer Plexi Crunch");
-    Keep (browser, "search");
-
-    // The tone opens with its two models.
-    auto& row = *results.GetRow (0);
-    ClickOnce (row, { 150, row.getHeight() / 2 }); // on its title
-    ASSERT_TRUE (DispatchUntil ([&] {
-        auto* asset = view.GetAssetPage();
-        return view.GetPage() == Tone3000View::ASSET_PAGE && asset != nullptr && asset->GetModelsPanel().GetNumRows() == 2
-               && asset->GetModelsPanel().GetRow (0)->GetInstallButton().isShowing();
-    }, 60000));
     auto& models = view.GetAssetPage()->GetModelsPanel();
-    EXPECT_EQ (view.GetAssetPage()->GetTone().title, "Peer Plexi Crunch");
-    Keep (browser, "tone");
 
     // With the unit unplugged no device takes the model: the installer offers a file, and
     // the chosen file gets the model's bytes.
@@ -141,5 +179,139 @@ TEST_F (Tone3000BrowserWalkRealPointer, FromTheToolsMenuOnTheHostSettingsSignInS
     EXPECT_EQ (view.GetMessagePanel().message, "Signed out. Sign in to TONE3000 to search and install NAM captures.");
     EXPECT_FALSE (view.GetClient().isConnected());
     ASSERT_TRUE (DispatchUntil ([&] { return CountOf (PeerLog (*peer), "revoke") == 2; }, 60000));
-    Keep (browser, "signed-out");
+    Keep (*slot->GetComponent(), "signed-out");
+}
+
+// The NAM installer as a user meets it with the unit connected: Install on the tone's A2
+// model (the peer serves shared/data's A2.nam) checks the file, opens the installer's slot
+// picker in the browser's window, and the slot clicked there gets the model. The unit holds
+// its weights under the row's name, its transfer mode is off again, the editor lists the
+// model. Both models installed together: the WaveNet one is refused, the A2 one lands. All
+// of it stays after the window's close.
+TEST_F (Tone3000BrowserWalkRealPointer, AModelInstalledFromItsRowLandsInTheSlotChosenInTheInstallersPicker)
+{
+    constexpr int kSlot = 4; // shown as "005"
+    const juce::String kName = "Plexi Crunch A2";
+    juce::MemoryBlock file;
+    ASSERT_TRUE (SharedDataFile ("nam/A2.nam").loadFileAsData (file));
+    auto expected = std::make_unique<NAM_MODEL_RECORD>();
+    int status = 1;
+    ASSERT_TRUE (ParseNamFile (file, *expected, &status)) << status;
+
+    ASSERT_NO_FATAL_FAILURE (OpenThePlexiToneSignedIn ("install-"));
+    auto& view = slot->GetView();
+    auto& browser = *slot->GetComponent();
+    auto& models = view.GetAssetPage()->GetModelsPanel();
+    ASSERT_EQ (models.GetRow (0)->GetModel().name, kName);
+    ASSERT_TRUE (DispatchUntil ([&] { return SlotName (kSlot).isNotEmpty(); })) << "the editor has read the NAM slots";
+    const auto before = SlotName (kSlot);
+    ASSERT_NE (before, kName);
+    const bool occupied = before != "<EMPTY>";
+    const auto transferSets = emulator->GetState().system.transferModeSets;
+
+    // 1. Install on the row: the model is downloaded once and checked, then the installer's
+    // picker lists the device's slots in the browser's window.
+    ClickOnce (models.GetRow (0)->GetInstallButton());
+    auto* picker = dynamic_cast<PickerWindow*> (slot->GetPicker());
+    ASSERT_NE (picker, nullptr);
+    ASSERT_TRUE (DispatchUntil ([&] {
+        auto* list = picker->GetList();
+        return picker->isShowing() && list != nullptr && list->GetCell (kSlot) != nullptr && list->GetCell (kSlot)->isShowing();
+    }, 60000));
+    const auto shownAt = Clock::Get().Now();
+    ASSERT_NE (picker->GetTitleLabel(), nullptr);
+    EXPECT_EQ (picker->GetTitleLabel()->getText(), "Select a location to save 1 capture.");
+    int downloads = 0;
+    const auto log = PeerLog (*peer);
+    for (const auto& entry : *log.getArray())
+        downloads += entry["event"].toString() == "file" && (int) entry["id"] == 1001 && (bool) entry["ok"] ? 1 : 0;
+    EXPECT_EQ (downloads, 1);
+    // The picker takes no choice in its first moments, as a click meant for what lay under it.
+    ASSERT_TRUE (DispatchUntil ([&] { return Clock::ElapsedSince (shownAt) > 2 * PickerWindow::kOpeningClickMs; }));
+    Keep (browser, "install-picker");
+
+    // 2. A slot clicked, then SAVE: a slot that holds a capture is asked about first.
+    ClickOnce (*picker->GetList()->GetCell (kSlot));
+    ASSERT_TRUE (DispatchUntil ([&] {
+        return picker->GetList()->GetSelectedCount() == 1 && picker->GetList()->GetFirstSelectedCell() == picker->GetList()->GetCell (kSlot);
+    }));
+    Keep (browser, "install-slot-chosen");
+    if (occupied)
+        dialogs.AnswerNext (true);
+    const auto asked = dialogs.GetShown().size();
+    ClickOnce (*picker->GetSaveButton());
+    ASSERT_TRUE (DispatchUntil ([&] {
+        const auto written = Written (kSlot);
+        return written != nullptr && juce::String (written->name) == kName;
+    }, 60000));
+    const auto written = Written (kSlot);
+    EXPECT_EQ (std::memcmp (written->smallModelWeights, expected->smallModelWeights, sizeof (expected->smallModelWeights)), 0);
+    EXPECT_EQ (std::memcmp (written->largeModelWeights, expected->largeModelWeights, sizeof (expected->largeModelWeights)), 0);
+    EXPECT_EQ (written->loudness, expected->loudness);
+    ASSERT_TRUE (DispatchUntil ([&] { return dialogs.LastText() == "1 Capture successfully installed."; }, 60000));
+    bool questioned = false;
+    for (size_t i = asked; i < dialogs.GetShown().size(); ++i)
+        questioned = questioned || dialogs.GetShown()[i].text.contains ("overwrite");
+    EXPECT_EQ (questioned, occupied) << "asked only before a capture is overwritten";
+    EXPECT_FALSE (picker->isShowing());
+
+    // 3. The editor reads the slots again and lists the model; the unit's transfer mode,
+    // switched on for the write, is off again.
+    ASSERT_TRUE (DispatchUntil ([&] {
+        const auto system = emulator->GetState().system;
+        return SlotName (kSlot) == kName && system.transferModeSets == transferSets + 2 && system.transferMode == 0.0f;
+    }, 60000)) << SlotName (kSlot) << ", transfer mode set " << emulator->GetState().system.transferModeSets - transferSets
+               << " times, now " << emulator->GetState().system.transferMode;
+    Keep (browser, "install-installed");
+
+    // 4. Both models ticked and installed together: the WaveNet one is refused for what it
+    // is, and the A2 one goes to the free slot chosen, with no question asked.
+    constexpr int kFreeSlot = 7; // "008 <EMPTY>"
+    ASSERT_EQ (SlotName (kFreeSlot), "<EMPTY>");
+    ClickOnce (models.GetSelectAll());
+    ASSERT_TRUE (DispatchUntil ([&] { return models.GetInstallSelectedButton().getButtonText() == "Install selected (2)"; }));
+    const auto shownBefore = dialogs.GetShown().size();
+    ClickOnce (models.GetInstallSelectedButton());
+    ASSERT_TRUE (DispatchUntil ([&] {
+        auto* list = picker->GetList();
+        return picker->isShowing() && list != nullptr && list->GetCell (kFreeSlot) != nullptr && list->GetCell (kFreeSlot)->isShowing();
+    }, 60000));
+    const auto reshownAt = Clock::Get().Now();
+    ASSERT_EQ (dialogs.GetShown().size(), shownBefore + 1);
+    EXPECT_EQ (dialogs.GetShown().back().text,
+               "\"Plexi Crunch WaveNet\" is not a NAM A2 model.\nOnly NAM A2 files are accepted.");
+    EXPECT_EQ (picker->GetTitleLabel()->getText(), "Select a location to save 1 capture.");
+    ASSERT_TRUE (DispatchUntil ([&] { return Clock::ElapsedSince (reshownAt) > 2 * PickerWindow::kOpeningClickMs; }));
+    ClickOnce (*picker->GetList()->GetCell (kFreeSlot));
+    ASSERT_TRUE (DispatchUntil ([&] { return picker->GetList()->GetFirstSelectedCell() == picker->GetList()->GetCell (kFreeSlot); }));
+    Keep (browser, "install-both-picker");
+    ClickOnce (*picker->GetSaveButton());
+    ASSERT_TRUE (DispatchUntil ([&] {
+        const auto second = Written (kFreeSlot);
+        return second != nullptr && juce::String (second->name) == kName && SlotName (kFreeSlot) == kName
+               && dialogs.LastText() == "1 Capture successfully installed." && ! picker->isShowing();
+    }, 60000)) << dialogs.LastText();
+    EXPECT_EQ (std::memcmp (Written (kFreeSlot)->largeModelWeights, expected->largeModelWeights, sizeof (expected->largeModelWeights)), 0);
+    for (size_t i = shownBefore; i < dialogs.GetShown().size(); ++i)
+        EXPECT_FALSE (dialogs.GetShown()[i].text.contains ("overwrite")) << "a free slot is written without a question";
+    ASSERT_TRUE (DispatchUntil ([&] { return emulator->GetState().system.transferMode == 0.0f; }));
+    Keep (browser, "install-both-installed");
+
+    // 5. The window's close button hides it; the unit and the editor keep both.
+    auto* documentWindow = dynamic_cast<juce::DocumentWindow*> (&browser);
+    ASSERT_NE (documentWindow, nullptr);
+    ASSERT_NE (documentWindow->getCloseButton(), nullptr);
+    ClickOnce (*documentWindow->getCloseButton());
+    ASSERT_TRUE (DispatchUntil ([&] { return ! browser.isVisible(); }));
+    EXPECT_EQ (Written (kSlot), written) << "nothing wrote the slot again";
+    EXPECT_EQ (SlotName (kSlot), kName);
+    EXPECT_EQ (SlotName (kFreeSlot), kName);
+    int writtenSlots = 0;
+    emulator->WithState ([&] (VORT3_EMULATOR_STATE& s) {
+        for (const auto& entry : s.nams.written)
+            writtenSlots += entry.first != VORT3_EMULATOR_NAMS::kScratchPad ? 1 : 0;
+    });
+    EXPECT_EQ (writtenSlots, 2) << "only the two chosen slots";
+    EXPECT_EQ (emulator->GetState().system.transferMode, 0.0f);
+    lfrender::KeepForALook (window->createComponentSnapshot (window->getLocalBounds()), "t3k-browser-walk-install-closed.png");
 }

@@ -104,9 +104,9 @@ public:
         Choose ("chooser", title, onChosen, start, patterns);
     }
 
-    void ChooseFolder (const juce::String& title, const juce::File&, std::function<void (juce::File)> onChosen) override
+    void ChooseFolder (const juce::String& title, const juce::File& start, std::function<void (juce::File)> onChosen) override
     {
-        Choose ("folder chooser", title, onChosen);
+        Choose ("folder chooser", title, onChosen, start);
     }
 
 private:
