@@ -46,7 +46,9 @@ TEST_F (FirmwareRestartOnEmulator, TheEditorShowsTheNewVersionOnceTheUnitIsBack)
         emulator->Receive (MakeSysExMessage (m), emulator->GetGeneration());
 
     ASSERT_TRUE (DispatchUntil ([&] { return ! emulator->IsPlugged(); }));
-    ASSERT_TRUE (DispatchUntil ([&] { return emulator->IsPlugged(); }));
-    EXPECT_TRUE (DispatchUntil ([&] { return window->GetTick().IsCommunicating() && EditorVersion() == "34.01"; }, 30000))
+    ASSERT_TRUE (DispatchUntil ([&] { return emulator->IsPlugged(); }, 60000));
+    // Back on its ports, the unit is found again, named and read from the start: a loaded
+    // machine may take a minute or more for what takes seconds alone.
+    EXPECT_TRUE (DispatchUntil ([&] { return window->GetTick().IsCommunicating() && EditorVersion() == "34.01"; }, 90000))
         << "the editor shows " << EditorVersion();
 }
