@@ -396,6 +396,12 @@ void MainAppWindow::TellPanelsConnected (bool connected)
         m_content->TellPanelsConnected (connected);
 }
 
+void MainAppWindow::KeepPanelsToConnection (bool connected)
+{
+    if (m_content != nullptr)
+        m_content->KeepPanelsToConnection (connected);
+}
+
 void MainAppWindow::RunPanelHandlers()
 {
     if (m_content != nullptr)

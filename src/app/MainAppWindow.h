@@ -96,6 +96,7 @@ private:
     void SetDeviceConnected (bool connected) override;
     void CloseDialogsAndPanels() override;
     void TellPanelsConnected (bool connected) override;
+    void KeepPanelsToConnection (bool connected) override;
     void RunPanelHandlers() override;
     void ProcessPanelReplies() override;
     bool IsOverlayVisible() const override;

@@ -602,20 +602,30 @@ void MainContentComponent::TellPanelsConnected (bool connected)
     p.grid->SetConnected (connected);
     p.blockEditor->SetConnected (connected);
     p.controlStrip->SetConnected (connected);
-    if (! connected)
-        p.picker->Close();
-    p.preferences->RefreshPages();
-    // The overlay acts on a new state, not on every tick's report of the same one.
     if (const int state = connected ? 1 : 0; state != m_overlayState)
     {
         m_overlayState = state;
         p.pausedOverlay->OnConnectionStateChanged (state);
     }
-    p.librarian->OnConnectionChanged (connected);
-    if (! connected)
-        p.ampInfo->Close();
     p.presetExchange->OnConnectionChanged (connected);
     p.meters->SetConnected (connected);
+}
+
+void MainContentComponent::KeepPanelsToConnection (bool connected)
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    auto& p = m_panels;
+    // Opened while there is no device, these close again on the next tick.
+    if (! connected)
+    {
+        p.picker->Close();
+        p.librarian->OnConnectionChanged (false);
+        p.ampInfo->Close();
+    }
+    // The port marks follow the ports, which open and close without a change of state;
+    // the page reads them again when it opens.
+    if (p.preferences->IsShowing())
+        p.preferences->RefreshPages();
 }
 
 void MainContentComponent::RunPanelHandlers()

@@ -78,7 +78,11 @@ public:
     // The main window's tick ---------------------------------------------------------
     void SetDeviceConnected (bool connected);
     bool IsDeviceConnected() const { return m_deviceConnected; }
+    /** On a change of the port state: each panel takes the new one. */
     void TellPanelsConnected (bool connected);
+    /** Every tick: nothing that needs a device stays open without one, and the shown
+        preferences follow the ports. */
+    void KeepPanelsToConnection (bool connected);
     void RunPanelHandlers();
     void ProcessPanelReplies();
     void ShowPausedOverlay (bool show);

@@ -240,7 +240,12 @@ void MainWindowTick::SetCommunicationState (bool connected)
         }
     }
 
-    m_host.TellPanelsConnected (connected);
+    if (m_panelsToldConnected != connected)
+    {
+        m_panelsToldConnected = connected;
+        m_host.TellPanelsConnected (connected);
+    }
+    m_host.KeepPanelsToConnection (connected);
 
     if (! connected && ! m_host.IsUpdaterInstallingFirmware())
         m_host.CloseUpdater();

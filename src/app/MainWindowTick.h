@@ -100,8 +100,11 @@ public:
         virtual void SetDeviceConnected (bool connected) = 0;
         /** The connection was lost: close what needs a device. */
         virtual void CloseDialogsAndPanels() = 0;
-        /** Every tick after the state is settled: the panels in their order. */
+        /** After the state is settled, on the first tick and whenever the port state
+            changes: the panels in their order. */
         virtual void TellPanelsConnected (bool connected) = 0;
+        /** Every tick after that: what must hold for as long as the state lasts. */
+        virtual void KeepPanelsToConnection (bool connected) = 0;
         virtual void RunPanelHandlers() = 0;
         virtual void ProcessPanelReplies() = 0;
         virtual bool IsOverlayVisible() const = 0;
@@ -202,6 +205,7 @@ private:
     bool m_backgroundCheckRunning = false;
 
     bool m_commState = false;
+    std::optional<bool> m_panelsToldConnected;
     uint32_t m_retryStart = 0;
     int m_retryDelay = kRetryDelayMs;
     std::optional<int64_t> m_lastTickTime;

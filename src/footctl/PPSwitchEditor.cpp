@@ -39,7 +39,7 @@ PPSwitchEditor::PPSwitchEditor (const SERVICES& services) : Vort3ComponentComm (
         paste->setEnabled (false);   // until a copy fills the clipboard
     ShowPage (1);
     if (auto* first = m_widgets.Tile (0))
-        first->triggerClick();
+        first->ClickWithoutFlash();
 }
 
 PPSwitchEditor::~PPSwitchEditor()

@@ -63,7 +63,7 @@ PedlSwitchEditor::PedlSwitchEditor (const SERVICES& services)
     SetShowAs (pedlDevice == 6 ? 1 : pedlDevice == 9 ? 2 : pedlDevice == 3 ? 0 : 3);
 
     if (auto* first = m_widgets.tiles[0].get())
-        first->triggerClick();
+        first->ClickWithoutFlash();
 
     SetOriginalBounds (0, 147, 1280, 789);
     setBounds (0, 147, 1280, 789);

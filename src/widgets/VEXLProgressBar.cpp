@@ -28,13 +28,13 @@ void VEXLProgressBar::visibilityChanged()
 
 void VEXLProgressBar::OnFrame (uint32_t nowMs)
 {
-    if (! isShowing())
-        return;
+    // The clock first: asking whether the bar shows walks its parents, on every frame.
     if (m_stepped && nowMs - m_lastStep < kStepMs)
         return;
     m_stepped = true;
     m_lastStep = nowMs;
-    FrameworkStep().timerCallback();
+    if (isShowing())
+        FrameworkStep().timerCallback();
 }
 
 void VEXLProgressBar::SetProgressFromAnyThread (double progress)

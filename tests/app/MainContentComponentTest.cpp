@@ -36,6 +36,12 @@ struct FakePanel : Placeholder
     int closes = 0;
 };
 
+struct FakePreferences : FakePanel<PreferencesPlaceholder>
+{
+    void RefreshPages() override { ++refreshes; }
+    int refreshes = 0;
+};
+
 struct FakeLibrarian : RackholdPlaceholder
 {
     juce::Component* GetComponent() override { return &component; }
@@ -105,7 +111,7 @@ struct Fakes
 {
     FakePanel<PickerPlaceholder>* picker = nullptr;
     FakePanel<TunerPlaceholder>* tuner = nullptr;
-    FakePanel<PreferencesPlaceholder>* preferences = nullptr;
+    FakePreferences* preferences = nullptr;
     FakeUndoPanel<SequencerPlaceholder>* sequencer = nullptr;
     FakeUndoPanel<ModifierDialogPlaceholder>* modifier = nullptr;
     FakePanel<PedlConfigPlaceholder>* pedlConfig = nullptr;
@@ -122,7 +128,7 @@ struct Fakes
         {
             picker = Put (p.picker, std::make_unique<FakePanel<PickerPlaceholder>>());
             tuner = Put (p.tuner, std::make_unique<FakePanel<TunerPlaceholder>>());
-            preferences = Put (p.preferences, std::make_unique<FakePanel<PreferencesPlaceholder>>());
+            preferences = Put (p.preferences, std::make_unique<FakePreferences>());
             sequencer = Put (p.sequencer, std::make_unique<FakeUndoPanel<SequencerPlaceholder>>());
             modifier = Put (p.modifier, std::make_unique<FakeUndoPanel<ModifierDialogPlaceholder>>());
             pedlConfig = Put (p.pedlConfig, std::make_unique<FakePanel<PedlConfigPlaceholder>>());
@@ -319,6 +325,36 @@ TEST (MainContentComponent, UndoClientIsTheFocusedPanelElseTheBlockEditor)
     rig.content.removeFromDesktop();
 }
 
+TEST (MainContentComponent, EveryTickKeepsThePickerClosedWithoutADeviceAndTheShownPreferencesToThePorts)
+{
+    if (juce::Desktop::getInstance().getDisplays().getPrimaryDisplay() == nullptr)
+        GTEST_SKIP() << "a shown page needs a window on a display (scripts/test runs under Xvfb)";
+    ContentRig rig;
+    auto& f = rig.fakes;
+    rig.content.addToDesktop (0);
+    rig.content.setVisible (true);
+
+    rig.content.TellPanelsConnected (false);
+    f.picker->Show();
+    rig.content.KeepPanelsToConnection (false);
+    EXPECT_FALSE (f.picker->component.isVisible()) << "opened without a device, it closes on the next tick";
+
+    rig.content.TellPanelsConnected (true);
+    f.picker->Show();
+    const int refreshes = f.preferences->refreshes;
+    for (int i = 0; i < 3; ++i)
+        rig.content.KeepPanelsToConnection (true);
+    EXPECT_TRUE (f.picker->component.isVisible());
+    EXPECT_EQ (f.preferences->refreshes, refreshes) << "hidden preferences are read again when they open";
+
+    rig.content.addAndMakeVisible (f.preferences->component);
+    for (int i = 0; i < 3; ++i)
+        rig.content.KeepPanelsToConnection (true);
+    EXPECT_EQ (f.preferences->refreshes, refreshes + 3) << "shown, their port marks follow the ports every tick";
+    rig.content.removeChildComponent (&f.preferences->component);
+    rig.content.removeFromDesktop();
+}
+
 TEST (MainContentComponent, MetersMessageTwiceOpensThenCloses)
 {
     ContentRig rig;
@@ -336,8 +372,10 @@ TEST (MainContentComponent, PlaceholdersTakeEveryTickCallAndTheProgressBarSitsAt
     SingletonContainer services;
     MainContentComponent content (nullptr, services);
     content.TellPanelsConnected (true);
+    content.KeepPanelsToConnection (true);
     content.RunPanelHandlers();
     content.TellPanelsConnected (false);
+    content.KeepPanelsToConnection (false);
     content.ProcessPanelReplies();
     EXPECT_TRUE (content.CloseDialogs (true, true));
     EXPECT_FALSE (content.ClosePanels (true));

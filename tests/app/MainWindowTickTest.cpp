@@ -171,6 +171,8 @@ struct FakeHost final : MainWindowTick::Host
     bool connected = false, pauseToggle = false, installingFirmware = false;
     int updaterCloses = 0;
     juce::StringArray log;
+    juce::Array<bool> toldConnected;
+    int keptToConnection = 0;
 
     bool IsUpdaterOpen() const override { return updaterOpen; }
     bool IsUpdaterInstallingFirmware() const override { return installingFirmware; }
@@ -178,7 +180,12 @@ struct FakeHost final : MainWindowTick::Host
     bool IsUpdateDialogShowing() const override { return updateDialog; }
     void SetDeviceConnected (bool c) override { connected = c; }
     void CloseDialogsAndPanels() override { log.add ("CloseDialogs"); }
-    void TellPanelsConnected (bool) override {}
+    void TellPanelsConnected (bool c) override { toldConnected.add (c); }
+    void KeepPanelsToConnection (bool c) override
+    {
+        EXPECT_EQ (c, toldConnected.getLast()) << "kept to the state last told";
+        ++keptToConnection;
+    }
     void RunPanelHandlers() override { log.add ("Panels"); }
     void ProcessPanelReplies() override { log.add ("Replies"); }
     bool IsOverlayVisible() const override { return overlay; }
@@ -249,6 +256,28 @@ TEST (MainWindowTick, FirstTickOpensBothPortsAndStartsTransport)
     EXPECT_TRUE (r.device.log.contains ("Enable"));
     EXPECT_TRUE (r.device.log.contains ("Resync"));
     EXPECT_TRUE (r.host.log.contains ("Panels"));
+}
+
+TEST (MainWindowTick, ThePanelsAreToldOfTheConnectionOncePerChangeAndKeptToItEveryTick)
+{
+    Rig r;
+    r.tick.Tick(); // the ports open; not yet connected
+    for (int i = 0; i < 5; ++i)
+        r.Step();
+    ASSERT_TRUE (r.tick.IsCommunicating());
+    EXPECT_EQ (r.host.toldConnected, juce::Array<bool> ({ false, true }));
+
+    r.transport.inOpen = false;
+    for (int i = 0; i < 5; ++i)
+        r.Step();
+    ASSERT_FALSE (r.tick.IsCommunicating());
+    EXPECT_EQ (r.host.toldConnected, juce::Array<bool> ({ false, true, false }));
+
+    r.Step (MainWindowTick::kRetryDelayMs + 1); // the retry opens the input again
+    r.Step();
+    ASSERT_TRUE (r.tick.IsCommunicating());
+    EXPECT_EQ (r.host.toldConnected, juce::Array<bool> ({ false, true, false, true }));
+    EXPECT_EQ (r.host.keptToConnection, 13) << "every tick";
 }
 
 TEST (MainWindowTick, FailedOpenIsRetriedEverySecond)

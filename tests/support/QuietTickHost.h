@@ -14,6 +14,7 @@ struct QuietTickHost final : MainWindowTick::Host
     void SetDeviceConnected (bool c) override { connected = c; }
     void CloseDialogsAndPanels() override {}
     void TellPanelsConnected (bool) override {}
+    void KeepPanelsToConnection (bool) override {}
     void RunPanelHandlers() override {}
     void ProcessPanelReplies() override {}
     bool IsOverlayVisible() const override { return false; }

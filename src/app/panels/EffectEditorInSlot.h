@@ -49,7 +49,14 @@ public:
         if (m_shell != nullptr)
             m_shell->Update (m_connected);
     }
-    void ProcessReplies() override { m_editor.ProcessReplies(); }
+    void ProcessReplies() override
+    {
+        m_editor.ProcessReplies();
+        // The tick without a device: the header follows the editor here as it does on
+        // UpdateFromDevice while connected.
+        if (m_shell != nullptr)
+            m_shell->Update (m_connected);
+    }
     void ClosePickers() override { m_editor.ClosePickers(); }
     void UpdateNamModelName() override { m_editor.UpdateNamModelName(); }
     int GetBlockId() override { return m_editor.GetEditedBlock(); }

@@ -156,8 +156,8 @@ void EditorHeaderLabels::HandOver()
 
 void EditorHeaderLabels::Update (bool connected)
 {
-    // Runs twice a tick (the connection report and the editor's tick): the labels are
-    // touched only when what they should show changed. They are this header's own; nobody
+    // Runs on every tick and on each change of connection: the labels are touched only
+    // when what they should show changed. They are this header's own; nobody
     // else shows or hides them.
     const uint16_t blockId = m_editor.GetEditedBlock();
     SHOWN shown;

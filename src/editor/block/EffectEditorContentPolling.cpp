@@ -125,12 +125,15 @@ void EffectEditorContent::EnableControls (bool enable)
 
 void EffectEditorContent::UpdateFromDevice()
 {
-    const int pending = m_transport != nullptr ? m_transport->GetNumPendingTransactions() : 0;
-    // A window over the editor has the device's queue to itself.
-    const bool covered = (m_coverage != nullptr && m_coverage->IsEditorCovered (IsOwnPickerOpen()))
-                         || m_commands.Params().IsModifierDialogOpen();
-    if (m_blockId != 0 && m_config != nullptr && ! covered)
+    // A window over the editor has the device's queue to itself. Asked only with a block
+    // shown: it walks the main window's panels, on every tick.
+    const auto covered = [this] {
+        return (m_coverage != nullptr && m_coverage->IsEditorCovered (IsOwnPickerOpen()))
+               || m_commands.Params().IsModifierDialogOpen();
+    };
+    if (m_blockId != 0 && m_config != nullptr && ! covered())
     {
+        const int pending = m_transport != nullptr ? m_transport->GetNumPendingTransactions() : 0;
         const auto passes = m_polling.Take (Clock::Get().Now(), pending, EDITOR_POLL_INTERVALS::FromSettings (m_config->m_pollIntervals));
         if (passes.controls)
             RequestControlValues();

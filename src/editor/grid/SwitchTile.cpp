@@ -76,3 +76,14 @@ void SwitchTile::SetLabelText (VEXLLabelComponent* label, const juce::String& te
 }
 
 void SwitchTile::Rescale (bool applyTransform) { ApplyStandardRescale (*this, applyTransform); }
+
+void SwitchTile::ClickWithoutFlash()
+{
+    juce::MessageManager::callAsync ([tile = juce::Component::SafePointer<SwitchTile> (this)] {
+        if (tile == nullptr || ! tile->isEnabled())
+            return;
+        // Off first, so a tile already on still sends its click, as a radio tile clicked does.
+        tile->setToggleState (false, juce::dontSendNotification);
+        tile->setToggleState (true, juce::sendNotification);
+    });
+}

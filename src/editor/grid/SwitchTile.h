@@ -45,6 +45,11 @@ public:
 
     void Rescale (bool applyTransform) override;
 
+    /** Clicks the tile on as triggerClick does, soon on the message thread, without the
+        framework's pressed flash: that flash ends only when the tile is painted, so in a
+        hidden editor its timer would run for as long as the tile lives. */
+    void ClickWithoutFlash();
+
 protected:
     /** The border a button in this state shows: down or on, else hovered, else normal. */
     static BORDER BorderFor (bool on, bool highlighted, bool down);
