@@ -43,14 +43,7 @@ struct PedlDialogRig
         {
             for (const auto& [block, param] : definitions)
                 AddEmulatorDefinition (rig.effects, block, param);
-            CONTROL_MANAGER_SERVICES c;
-            c.skin = &parts.skin;
-            c.effects = &rig.effects;
-            c.layouts = &parts.layouts;
-            c.settings = &rig.config;
-            c.deviceManager = &dm;
-            listControls = std::make_unique<Vort3ControlManager> (c);
-            listControls->LoadControlStyles (&parts.skin);
+            listControls = parts.MakeControls (rig.effects, rig.config, &dm);
             services.editor.controls = listControls.get();
         }
         services.comm = rig.Services();

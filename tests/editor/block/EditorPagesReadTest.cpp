@@ -212,15 +212,8 @@ struct EditorWithDefinitions : EditorOnEmulatorRig
         deviceServices.effectManager = &panels.effects;
         deviceServices.config = &panels.config;
         device = std::make_unique<Vort3DeviceManager> (deviceServices);
-        CONTROL_MANAGER_SERVICES c;
-        c.skin = &parts.skin;
-        c.effects = &panels.effects;
-        c.layouts = &parts.layouts;
-        c.settings = &panels.config;
-        c.deviceManager = device.get();
         editor.reset();
-        controls = std::make_unique<Vort3ControlManager> (c);
-        controls->LoadControlStyles (&parts.skin);
+        controls = parts.MakeControls (panels.effects, panels.config, device.get());
         parts.services.controls = controls.get();
         for (int type = 1; type <= 60; ++type)
         {

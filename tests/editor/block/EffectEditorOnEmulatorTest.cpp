@@ -106,14 +106,7 @@ TEST (EffectEditorOnEmulator, AnOpenNamPlayerPageTakesTheModelNamesTheDefinition
     ScriptedTransport transport;
     TestDeviceManager device { &transport };
     device.m_namSlotCount = 3;
-    CONTROL_MANAGER_SERVICES c;
-    c.skin = &e.parts.skin;
-    c.effects = &e.panels.effects;
-    c.layouts = &e.parts.layouts;
-    c.settings = &e.panels.config;
-    c.deviceManager = &device;
-    Vort3ControlManager controls (c);
-    controls.LoadControlStyles (&e.parts.skin);
+    const auto controls = e.parts.MakeControls (e.panels.effects, e.panels.config, &device);
     constexpr uint16_t kModels = 206;
     ASSERT_TRUE (AddEmulatorDefinition (e.panels.effects, kModels, 0));
     const auto names = [&] (juce::StringArray list) {
@@ -123,7 +116,7 @@ TEST (EffectEditorOnEmulator, AnOpenNamPlayerPageTakesTheModelNamesTheDefinition
     };
     names ({ "Old Plexi", "Old Recto", "Old Twin" });
     e.editor.reset();
-    e.parts.services.controls = &controls;
+    e.parts.services.controls = controls.get();
     e.editor = std::make_unique<Vort3EffectEditorContent> (e.parts.services, e.panels.Services());
     e.Show (kNamPlayerType);
     const auto items = [&] {
