@@ -60,7 +60,10 @@ void PedlPageDlg::BuildControls (uint32_t major, uint32_t minor)
                 auto control = factory->CreateParameterCtrl (kFootControllerBlock, element.get(), pageLayout, false, picker);
                 if (control == nullptr)
                     continue;
-                GetWatchedBlocks().AddParam (control.get());
+                // Watched for polling too: a change made on the device itself moves its
+                // block's state, and the dialog asks again.
+                if (control->GetParamId() != kNoParam)
+                    AddWatchedBlock ((int16_t) control->GetEffectId());
                 control->addChangeListener (this);
                 if (auto* resizable = dynamic_cast<VEXLResizableComponent*> (control.get()))
                     resizable->SetScaleFactor (false, m_scaleFactor);

@@ -2,6 +2,8 @@
 #include "app/panels/PPSwitchEditorInSlot.h"
 #include "app/panels/PedlSwitchEditorInSlot.h"
 #include "device/family/PedlParamIds.h"
+#include "device/link/DeviceProtocol.h"
+#include "device/link/ParamMessageCodec.h"
 #include "editor/controls/Era3ControlManager.h"
 #include "editor/controls/Vort3DropDownCtrl.h"
 #include "model/catalogue/VEXLEffectParam.h"
@@ -15,6 +17,7 @@
 #include "widgets/VEXLDrawableButton.h"
 #include "widgets/VEXLPaintedButton.h"
 
+#include <bit>
 #include <cmath>
 
 // Last: it brings X11's macros.
@@ -130,6 +133,37 @@ struct PedlEditWalkRealPointer : EditorAppRealPointer
                                                  << (int) dropDown.GetValueRequest().pending << ", current id "
                                                  << dropDown.GetCurrentItemId() << ", device text '" << HeldText (block, param) << "'";
         return ::testing::AssertionSuccess();
+    }
+
+    /** Another drop-down of the page dialog changed on the unit itself, not through the
+        dialog (as its own screens would): the open dialog comes to show it. */
+    ::testing::AssertionResult DeviceChangeShows (PedlPageDlg& dialog, const Vort3DropDownCtrl& chosen)
+    {
+        for (const auto& c : dialog.GetControls())
+        {
+            auto* d = dynamic_cast<Vort3DropDownCtrl*> (GetControlComponent (c.get()));
+            if (d == nullptr || d == &chosen || ! d->isShowing() || ! d->isEnabled() || AnotherItem (*d).isEmpty())
+                continue;
+            const auto item = AnotherItem (*d);
+            int id = 0;
+            for (int i = 0; i < d->GetItemCount(); ++i)
+                if (d->GetItem (i)->text.trim() == item)
+                    id = d->GetItem (i)->id;
+            // The unit's own change: the device's set answer, which moves the block's state.
+            juce::MidiMessage set;
+            ParamMessageCodec().BuildParamMessage (set, ACTION_SET_PARAM, d->GetEffectId(), d->GetParamId(),
+                                                   std::bit_cast<int32_t> ((float) id));
+            const auto answer = emulator->FindParamHandler (ACTION_SET_PARAM);
+            if (! answer)
+                return ::testing::AssertionFailure() << "the emulator takes no set";
+            emulator->WithState ([&] (VORT3_EMULATOR_STATE& s) { answer (set, s); });
+            if (! Until ([&] { return Shown (*d) == item; }))
+                return ::testing::AssertionFailure() << "parameter " << d->GetEffectId() << "/" << d->GetParamId()
+                                                     << " set to '" << item << "' on the device, the dialog shows '"
+                                                     << Shown (*d) << "'";
+            return ::testing::AssertionSuccess();
+        }
+        return ::testing::AssertionFailure() << "no other drop-down to change";
     }
 
     /** The button draws its whole mark: a stroke of some length, none of it cut off at
@@ -263,6 +297,11 @@ TEST_F (PedlEditWalkRealPointer, ASwitchSetUpDraggedLinkedAndTheFourDialogsTakeT
         Keep ((juce::String ("05_") + d.name).toRawUTF8());
         EXPECT_TRUE (ChoiceLands (*control));
         Keep ((juce::String ("06_") + d.name + "_chosen").toRawUTF8());
+        if (auto* page = dynamic_cast<PedlPageDlg*> (d.frame))
+        {
+            EXPECT_TRUE (DeviceChangeShows (*page, *control));
+            Keep ((juce::String ("06_") + d.name + "_changed_on_the_device").toRawUTF8());
+        }
         if (d.closeBy == 0)
             ClickOnce (*d.frame->GetCloseButton());
         else if (d.closeBy == 1)

@@ -19,18 +19,28 @@ struct BlockEditorParts
         archive = OpenBuiltInSkinArchive();
         if (archive != nullptr && LoadSkinFromArchive (skin, *archive).wasOk())
             ReadLayoutFiles (layouts, *archive);
-        CONTROL_MANAGER_SERVICES c;
-        c.skin = &skin;
-        c.effects = &effects;
-        c.layouts = &layouts;
-        c.settings = &settings;
-        controls = std::make_unique<Vort3ControlManager> (c);
-        controls->LoadControlStyles (&skin);
+        controls = MakeControls (effects, settings, nullptr);
         services.skin = &skin;
         services.effects = &effects;
         services.layouts = &layouts;
         services.settings = &settings;
         services.controls = controls.get();
+    }
+
+    /** A control manager over these parts; with a device manager its drop-downs list
+        what the device manager's answers and the catalogue give, as in the application. */
+    std::unique_ptr<Vort3ControlManager> MakeControls (EffectManager& effects, GlobalConfiguration& settings,
+                                                       Era3DeviceManager* device)
+    {
+        CONTROL_MANAGER_SERVICES c;
+        c.skin = &skin;
+        c.effects = &effects;
+        c.layouts = &layouts;
+        c.settings = &settings;
+        c.deviceManager = device;
+        auto made = std::make_unique<Vort3ControlManager> (c);
+        made->LoadControlStyles (&skin);
+        return made;
     }
 
     std::unique_ptr<juce::ZipFile> archive;

@@ -4,6 +4,7 @@
 #include "model/catalogue/VEXLEffectParam.h"
 
 #include "support/BlockEditorParts.h"
+#include "support/EmulatorDefinitions.h"
 #include "support/PanelRig.h"
 #include "support/ScriptedTransport.h"
 #include "support/TestDeviceManager.h"
@@ -27,13 +28,24 @@ inline bool PumpDialog (Vort3ComponentComm& dialog, const std::function<bool()>&
 template <typename DIALOG>
 struct PedlDialogRig
 {
-    explicit PedlDialogRig (uint32_t major = 19, uint32_t minor = 2, bool known = true)
+    /** `definitions`: the emulator's definitions and value names of these parameters are
+        in the catalogue, as the device manager reads them on connecting, and the
+        drop-downs list them as in the application. */
+    explicit PedlDialogRig (uint32_t major = 19, uint32_t minor = 2, bool known = true,
+                            std::initializer_list<std::pair<uint16_t, uint16_t>> definitions = {})
     {
         SetFirmware (major, minor, known);
         rig.config.UpdatePollIntervals();
         PedlPageDlg::SERVICES services;
         services.editor = parts.services;
         services.editor.deviceManager = &dm;
+        if (definitions.size() > 0)
+        {
+            for (const auto& [block, param] : definitions)
+                AddEmulatorDefinition (rig.effects, block, param);
+            listControls = parts.MakeControls (rig.effects, rig.config, &dm);
+            services.editor.controls = listControls.get();
+        }
         services.comm = rig.Services();
         dialog = std::make_unique<DIALOG> (services);
         dialog->setVisible (false);
@@ -77,6 +89,7 @@ struct PedlDialogRig
     BlockEditorParts parts { rig.effects, rig.config };
     ScriptedTransport scripted;
     TestDeviceManager dm { &scripted };
+    std::unique_ptr<Vort3ControlManager> listControls;
     std::unique_ptr<DIALOG> dialog;
 };
 

@@ -9,6 +9,7 @@ ParameterAction::ParameterAction (Vort3ComponentComm* owner, const CHANGE& chang
       m_coalesce (change.coalesce),
       m_prevAction (change.prevAction),
       m_prevValue (change.prevValue),
+      m_channel (change.channel),
       m_timeMs (Clock::Get().Now())
 {
 }
@@ -17,6 +18,7 @@ bool ParameterAction::perform()
 {
     if (m_owner == nullptr)
         return false;
+    m_owner->ReturnToChannel (m_set.effectId, m_channel);
     m_owner->SetParamValue (m_set, m_coalesce, nullptr);
     return true;
 }
@@ -25,6 +27,7 @@ bool ParameterAction::undo()
 {
     if (m_owner == nullptr)
         return false;
+    m_owner->ReturnToChannel (m_set.effectId, m_channel);
     m_owner->SetParamValue (MakeParamSet (m_set.effectId, m_set.paramId, m_prevAction, m_prevValue), false, nullptr);
     return true;
 }
@@ -32,7 +35,7 @@ bool ParameterAction::undo()
 bool ParameterAction::IsSeparateFrom (const ParameterAction& other) const
 {
     if (m_set.effectId != other.m_set.effectId || m_set.paramId != other.m_set.paramId
-        || m_set.action != other.m_set.action)
+        || m_set.action != other.m_set.action || m_channel != other.m_channel)
         return true;
     const uint32_t apart = m_timeMs >= other.m_timeMs ? m_timeMs - other.m_timeMs : other.m_timeMs - m_timeMs;
     return apart > 99;
@@ -45,5 +48,6 @@ void ParameterAction::CopyFrom (const ParameterAction& other)
     m_coalesce = other.m_coalesce;
     m_prevAction = other.m_prevAction;
     m_prevValue = other.m_prevValue;
+    m_channel = other.m_channel;
     m_timeMs = other.m_timeMs;
 }

@@ -7,7 +7,9 @@
 class Vort3ComponentComm;
 
 /** The undo record of one parameter change a panel made through its undo manager:
-    performing sends the new value, undoing the previous one. The undo manager owns it
+    performing sends the new value, undoing the previous one, each on the block's channel
+    the change was made on (the device sets only the channel it plays, so the block is
+    put back on that channel first when it plays another). The undo manager owns it
     after perform; the panel keeps a copy as its last record to group quick changes of
     one control. Message thread. */
 class ParameterAction final : public juce::UndoableAction
@@ -19,6 +21,7 @@ public:
         bool coalesce = false;
         int32_t prevAction = 0;
         float prevValue = 0.0f;
+        int channel = -1; // the block's channel when the change was made; -1 none
     };
 
     /** An empty record: no owner, performs and undoes nothing. */
@@ -29,8 +32,8 @@ public:
     bool perform() override;
     bool undo() override;
 
-    /** True when the other change is of another parameter or action code, or made 100 ms
-        or more apart from this one. */
+    /** True when the other change is of another parameter, channel or action code, or
+        made 100 ms or more apart from this one. */
     bool IsSeparateFrom (const ParameterAction& other) const;
 
     void CopyFrom (const ParameterAction& other);
@@ -40,6 +43,7 @@ public:
     bool GetCoalesce() const { return m_coalesce; }
     int32_t GetPrevAction() const { return m_prevAction; }
     float GetPrevValue() const { return m_prevValue; }
+    int GetChannel() const { return m_channel; }
     uint32_t GetTimeMs() const { return m_timeMs; }
 
 private:
@@ -48,6 +52,7 @@ private:
     bool m_coalesce = false;
     int32_t m_prevAction = 0;
     float m_prevValue = 0.0f;
+    int m_channel = -1;
     uint32_t m_timeMs = 0;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ParameterAction)

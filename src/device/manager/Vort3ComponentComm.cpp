@@ -318,6 +318,14 @@ void Vort3ComponentComm::SetParamValueSlot (const PARAM_SET& set, int slot)
         SetParamSlot (set, slot, true);
 }
 
+void Vort3ComponentComm::ReturnToChannel (int effectId, int channel)
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    if (channel < 0 || m_device == nullptr || m_device->GetBlockChannel ((uint16_t) effectId) == channel)
+        return;
+    SendParamMessage (ACTION_SET_BLOCK_CHANNEL, effectId, 0, channel);
+}
+
 void Vort3ComponentComm::SetWithUndo (const PARAM_SET& set, bool coalesce, juce::UndoManager& undoManager)
 {
     const int channel = m_device != nullptr ? m_device->GetBlockChannel (set.effectId) : 0;
@@ -333,6 +341,8 @@ void Vort3ComponentComm::SetWithUndo (const PARAM_SET& set, bool coalesce, juce:
     ParameterAction::CHANGE change;
     change.set = set;
     change.coalesce = coalesce;
+    if (m_device != nullptr)
+        change.channel = channel;
     const auto list = m_effects->GetValueList (set.effectId, set.paramId);
     if (list != nullptr && list->GetNumStrings() > 0)
     {

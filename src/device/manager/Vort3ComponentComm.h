@@ -103,6 +103,9 @@ public:
     // Parameter writes
     virtual void SetParamValue (const PARAM_SET& set, bool coalesce, juce::UndoManager* undoManager);
     void SetParamValueSlot (const PARAM_SET& set, int slot);
+    /** An undo record's step: puts the block on the channel (0-5) when it plays another
+        one now; nothing for -1 or without the device's channels. */
+    void ReturnToChannel (int effectId, int channel);
     void SendPendingSets();
     /** slot 0 or 1, below 0 for both. */
     void ClearPendingSets (int slot);

@@ -254,7 +254,10 @@ void EffectEditorContent::OnDeviceEvent (const DeviceEvent& event)
     // The new cab names must reach an open picker before the controls come back.
     if (code == kCabNamesRefreshed || code == kUserCabImported)
         OnCabNamesChanged (code == kCabNamesRefreshed);
-    if (code == kNamModelsRefreshed)
+    // The definition read empties the NAM model names and reads them again, but ends with
+    // its own code: an open NAM Player rebuilds its list on either end.
+    const bool definitionsRead = event.op == DeviceOp::QueryAllParamDefinitions && event.phase == DevicePhase::End;
+    if (code == kNamModelsRefreshed || definitionsRead)
     {
         UpdateNamModelName();
         OnNamModelsRefreshed();

@@ -1,8 +1,12 @@
+#include "device/emulator/Vort3EmulatorBlockEditing.h"
 #include "device/family/BlockIds.h"
+#include "device/link/DeviceProtocol.h"
 #include "device/manager/ParameterAction.h"
 #include "support/PanelRig.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace
 {
@@ -169,4 +173,41 @@ TEST (ParameterAction, ChangeOfAnUnknownValueGoesOutWithoutUndoStep)
     ASSERT_TRUE (PanelRig::PumpUntil (panel, [&] { return panel.values.size() == 1; }));
     EXPECT_FLOAT_EQ (r.EmulatorValue (kAmp, 7), 0.6f);
     EXPECT_FALSE (undo.canUndo());
+}
+
+// An edit made on channel A and undone while the block plays B used to land on B, and A
+// kept the edit: the record holds its channel, and undo and redo go back to it first.
+TEST (ParameterAction, UndoAndRedoAfterAChannelSwitchTakeEffectOnTheChannelTheEditWasMadeOn)
+{
+    PanelRig r;
+    auto& panel = r.MakePanel();
+    juce::UndoManager undo;
+    const auto held = [&] (int channel) {
+        VORT3_EMULATOR_EDITING::STORED value;
+        return GetVort3EmulatorChannelValue (r.rig.emulator.GetState(), kAmp, channel, 3, value) ? value.normalised : -1.0f;
+    };
+    const auto channelOfTheDevice = [&] { return r.rig.emulator.GetState().blocks[kAmp].channel; };
+    Known (r.effects, kAmp, 3, 0.25f);
+    Turn (r, panel, undo, 3, 0.8f);   // on A
+    EXPECT_EQ (panel.GetLastUndoRecord().GetChannel(), 0);
+
+    // The user plays B, and sets its value without undo.
+    panel.SendParamMessage (ACTION_SET_BLOCK_CHANNEL, kAmp, 0, 1);
+    ASSERT_TRUE (PanelRig::PumpUntil (panel, [&] { return panel.GetNumPending() == 0 && channelOfTheDevice() == 1; }));
+    r.device.channel = 1;
+    panel.SetParamValue (Set (kAmp, 3, 82, 0.4f), false, nullptr);
+    ASSERT_TRUE (PanelRig::PumpUntil (panel, [&] { return panel.GetNumPending() == 0 && std::abs (held (1) - 0.4f) < 1e-4f; }));
+
+    Undo (panel, undo);
+    EXPECT_EQ (channelOfTheDevice(), 0) << "the block plays the edit's channel again";
+    EXPECT_FLOAT_EQ (held (0), 0.25f) << "A's edit is undone";
+    EXPECT_FLOAT_EQ (held (1), 0.4f) << "B keeps its own value";
+
+    // Back on B before the redo: it too goes to A.
+    panel.SendParamMessage (ACTION_SET_BLOCK_CHANNEL, kAmp, 0, 1);
+    ASSERT_TRUE (PanelRig::PumpUntil (panel, [&] { return panel.GetNumPending() == 0 && channelOfTheDevice() == 1; }));
+    Undo (panel, undo, true);
+    EXPECT_EQ (channelOfTheDevice(), 0);
+    EXPECT_FLOAT_EQ (held (0), 0.8f);
+    EXPECT_FLOAT_EQ (held (1), 0.4f);
 }

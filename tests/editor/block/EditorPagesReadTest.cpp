@@ -16,6 +16,7 @@
 #include "model/catalogue/EffectValueList.h"
 #include "model/layout/ParameterNameTables.h"
 #include "support/EditorOnEmulatorRig.h"
+#include "support/EmulatorDefinitions.h"
 #include "support/OffscreenRendering.h"
 #include "widgets/VEXLLabelComponent.h"
 #include "widgets/VEXLRotaryKnob.h"
@@ -211,15 +212,8 @@ struct EditorWithDefinitions : EditorOnEmulatorRig
         deviceServices.effectManager = &panels.effects;
         deviceServices.config = &panels.config;
         device = std::make_unique<Vort3DeviceManager> (deviceServices);
-        CONTROL_MANAGER_SERVICES c;
-        c.skin = &parts.skin;
-        c.effects = &panels.effects;
-        c.layouts = &parts.layouts;
-        c.settings = &panels.config;
-        c.deviceManager = device.get();
         editor.reset();
-        controls = std::make_unique<Vort3ControlManager> (c);
-        controls->LoadControlStyles (&parts.skin);
+        controls = parts.MakeControls (panels.effects, panels.config, device.get());
         parts.services.controls = controls.get();
         for (int type = 1; type <= 60; ++type)
         {
@@ -227,17 +221,7 @@ struct EditorWithDefinitions : EditorOnEmulatorRig
             if (block <= 0)
                 continue;
             for (int paramId = 0; paramId < GetVort3EmulatorParamCount (type); ++paramId)
-            {
-                VORT3_EMULATOR_PARAM p;
-                if (! GetVort3EmulatorParam (type, paramId, p)
-                    || ! panels.effects.AddParamDefinition ((uint16_t) block, (uint16_t) paramId,
-                                                            BuildVort3EmulatorDefinition (type, paramId, p)))
-                    continue;
-                juce::String name;
-                for (int i = (int) p.lowLimit; p.deviceNames && i <= (int) p.highLimit; ++i)
-                    if (GetVort3EmulatorValueName (type, paramId, i, name))
-                        panels.effects.AppendValueString ((uint16_t) block, (uint16_t) paramId, name);
-            }
+                AddEmulatorDefinition (panels.effects, (uint16_t) block, (uint16_t) paramId);
         }
         editor = std::make_unique<Vort3EffectEditorContent> (parts.services, panels.Services());
     }

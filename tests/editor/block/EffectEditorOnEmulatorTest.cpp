@@ -4,11 +4,15 @@
 #include "device/manager/NamDevice.h"
 #include "editor/controls/NamMetadataText.h"
 #include "editor/controls/NamModelDropdown.h"
+#include "editor/controls/Vort3ControlManager.h"
 #include "editor/controls/Vort3GraphCtrl.h"
 #include "editor/controls/Vort3MeterCtrl.h"
 #include "editor/controls/Vort3ReadoutCtrl.h"
 #include "widgets/VortaneReadout.h"
 #include "support/EditorOnEmulatorRig.h"
+#include "support/EmulatorDefinitions.h"
+#include "support/ScriptedTransport.h"
+#include "support/TestDeviceManager.h"
 #include "support/SharedData.h"
 #include "support/RecordingCommands.h"
 #include "editor/controls/Vort3DropDownCtrl.h"
@@ -92,6 +96,42 @@ TEST (EffectEditorOnEmulator, TheNamPlayerPageChoosesItsModelInTheNamDropDownAnd
     e.editor->OnDeviceNotification (24);
     EXPECT_TRUE (e.Until ([&, text = text] { return text->GetValueEditor().getText().contains ("Drive Two"); }))
         << text->GetValueEditor().getText();
+}
+
+// The definition read empties the NAM model names and reads them again, ending with its
+// own code, not the refresh's: an open NAM Player page kept the names it was built with.
+TEST (EffectEditorOnEmulator, AnOpenNamPlayerPageTakesTheModelNamesTheDefinitionReadRead)
+{
+    EditorOnEmulator e;
+    ScriptedTransport transport;
+    TestDeviceManager device { &transport };
+    device.m_namSlotCount = 3;
+    const auto controls = e.parts.MakeControls (e.panels.effects, e.panels.config, &device);
+    constexpr uint16_t kModels = 206;
+    ASSERT_TRUE (AddEmulatorDefinition (e.panels.effects, kModels, 0));
+    const auto names = [&] (juce::StringArray list) {
+        e.panels.effects.GetValueList (kModels, 0)->ClearStrings();
+        for (const auto& name : list)
+            e.panels.effects.AppendValueString (kModels, 0, name);
+    };
+    names ({ "Old Plexi", "Old Recto", "Old Twin" });
+    e.editor.reset();
+    e.parts.services.controls = controls.get();
+    e.editor = std::make_unique<Vort3EffectEditorContent> (e.parts.services, e.panels.Services());
+    e.Show (kNamPlayerType);
+    const auto items = [&] {
+        juce::StringArray out;
+        if (auto* dropdown = e.First<NamModelDropdown>().second)
+            for (int i = 0; i < dropdown->GetItemCount(); ++i)
+                out.add (dropdown->GetItem (i)->text);
+        return out.joinIntoString ("|");
+    };
+    ASSERT_TRUE (e.Until ([&] { return items() == "Old Plexi|Old Recto|Old Twin"; })) << items();
+
+    names ({ "Plexi 2", "Recto 2", "Twin 2" });
+    e.editor->OnDeviceNotification (16);   // the end of the definition read
+    EXPECT_EQ (items(), "Plexi 2|Recto 2|Twin 2");
+    e.editor.reset();
 }
 
 // Issue 114: a .nam dropped on the grid's NAM Player was read as a block file. The block's

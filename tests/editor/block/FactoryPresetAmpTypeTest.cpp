@@ -59,14 +59,7 @@ struct FactoryPresetOnEmulator : ::testing::Test, ControlUnitRig
         for (int i = 0; i < 84; ++i)
             device.status.cells[i] = state.edit.current.cells[i];
         // The value lists ask a device manager (here one without a device).
-        CONTROL_MANAGER_SERVICES c;
-        c.skin = &parts.skin;
-        c.effects = &panels.effects;
-        c.layouts = &parts.layouts;
-        c.settings = &panels.config;
-        c.deviceManager = &deviceManager;
-        controls = std::make_unique<Vort3ControlManager> (c);
-        controls->LoadControlStyles (&parts.skin);
+        controls = parts.MakeControls (panels.effects, panels.config, &deviceManager);
         auto services = parts.services;
         services.controls = controls.get();
         editor = std::make_unique<Vort3EffectEditorContent> (services, panels.Services());

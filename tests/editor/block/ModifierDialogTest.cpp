@@ -327,16 +327,9 @@ TEST_F (ModifierEditing, EveryListOffersTheDevicesChoicesAndTheChoiceReachesTheD
     deviceServices.effectManager = &panels.effects;
     deviceServices.config = &panels.config;
     Vort3DeviceManager device (deviceServices);
-    CONTROL_MANAGER_SERVICES controlServices;
-    controlServices.skin = &parts.skin;
-    controlServices.effects = &panels.effects;
-    controlServices.layouts = &parts.layouts;
-    controlServices.settings = &panels.config;
-    controlServices.deviceManager = &device;
-    Vort3ControlManager controls (controlServices);
-    controls.LoadControlStyles (&parts.skin);
+    const auto controls = parts.MakeControls (panels.effects, panels.config, &device);
     auto services = parts.services;
-    services.controls = &controls;
+    services.controls = controls.get();
     dialog = std::make_unique<ModifierDialog> (services, panels.Services());
     Open();
     ScriptedPopupMenus menus;
