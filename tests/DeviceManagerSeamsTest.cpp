@@ -1,7 +1,9 @@
 // Beside the folders' layering: how the rest of the program reaches the device manager.
-// The change message's bare code is read off the manager's events, not GetNotification(),
-// and the editor holds the manager's roles (device/manager/roles/) rather than the whole
-// manager; the operation table (ops/) is names and traits, which any panel may read.
+// A panel takes the manager's events one by one as a DeviceEvents::Listener: no role
+// hands out the code of the last change (GetNotification), and only the files listed read
+// the current event. The editor holds the manager's roles (device/manager/roles/) rather
+// than the whole manager; the operation table (ops/) is names and traits, which any panel
+// may read.
 #include <juce_core/juce_core.h>
 
 #include <gtest/gtest.h>
@@ -19,6 +21,14 @@ using Tree = std::map<juce::String, juce::String>; // path below src/ -> text
 // Editor files allowed to include the whole manager; none is left. An entry whose file
 // no longer includes the manager fails, so that the list only shrinks.
 const std::set<juce::String> kEditorFilesOnTheWholeManager = {};
+
+// Files that still read the current event rather than take each one; an entry that no
+// longer reads it fails, so that the list only shrinks.
+const std::set<juce::String> kFilesReadingTheCurrentEvent = {
+    "editor/block/EffectEditorContent.cpp",
+    "editor/grid/GridUnitContent.cpp",
+    "librarian/RackholdDialogDevice.cpp",
+};
 
 // Headers of device/manager/ that are pieces of their own, not the manager: the events
 // the roles hand out, the NAM tools' view of the device, the panels' request channel and
@@ -52,9 +62,12 @@ std::vector<juce::String> IncludesOf (const juce::String& text)
 }
 
 /** The faults of the tree, one line each ("path: what"). */
-std::vector<juce::String> CheckSeams (const Tree& tree, const std::set<juce::String>& allowed)
+std::vector<juce::String> CheckSeams (const Tree& tree, const std::set<juce::String>& allowed,
+                                      const std::set<juce::String>& readingCurrent)
 {
-    static const std::regex notificationCall (R"((->|\.)\s*GetNotification\s*\()");
+    // Any object's: a role that offers the last code loses the one before it.
+    static const std::regex notification (R"(\bGetNotification\s*\()");
+    static const std::regex currentEvent (R"(GetEvents\s*\(\s*\)\s*(->|\.)\s*GetCurrent\s*\()");
     std::vector<juce::String> faults;
     for (const auto& [path, text] : tree)
     {
@@ -66,8 +79,13 @@ std::vector<juce::String> CheckSeams (const Tree& tree, const std::set<juce::Str
             knowsManager = knowsManager || IsWholeManager (header);
 
         const std::string s = text.toStdString();
-        if (knowsManager && std::regex_search (s, notificationCall))
-            faults.push_back (path + ": reads GetNotification(); take the code off GetEvents()");
+        if (std::regex_search (s, notification))
+            faults.push_back (path + ": reads GetNotification(); take each event as a DeviceEvents::Listener");
+        const bool readsCurrent = std::regex_search (s, currentEvent);
+        if (readsCurrent && readingCurrent.count (path) == 0)
+            faults.push_back (path + ": reads the current event; take each event as a DeviceEvents::Listener");
+        if (! readsCurrent && readingCurrent.count (path) != 0)
+            faults.push_back (path + ": no longer reads the current event; take it off the list");
 
         if (! path.startsWith ("editor/"))
             continue;
@@ -91,17 +109,25 @@ TEST (DeviceManagerSeams, FindsEachKindOfFault)
 {
     const Tree tree = {
         { "app/Window.cpp", "#include \"device/manager/Era3DeviceManager.h\"\nint c = dm->GetNotification();\n" },
-        { "app/Other.cpp", "#include \"app/Roles.h\"\nint c = device->GetNotification();\n" }, // another role's
-        { "app/Own.cpp", "#include \"device/manager/Era3DeviceManager.h\"\nint Own::GetNotification() const;\n" },
-        { "device/manager/Inside.cpp", "int c = GetNotification();\n" },
+        { "app/Other.cpp", "#include \"app/Roles.h\"\nint c = device->GetNotification ();\n" }, // a role's
+        { "app/Own.h", "virtual int GetNotification() const = 0;\n" },                          // a role offering it
+        { "app/Notices.cpp", "int n = dm.GetEvents().GetNoticeCount();\nvoid OnDeviceEvent (const DeviceEvent& e);\n" },
+        { "app/Current.cpp", "int c = m_device->GetEvents()->GetCurrent().code;\n" },
+        { "app/Listed.cpp", "OnDeviceEvent (status.GetEvents() . GetCurrent());\n" },
+        { "app/Gone.cpp", "int c = 0;\n" },
+        { "device/manager/Inside.cpp", "int c = GetNotification() + GetEvents().GetCurrent().code;\n" },
         { "editor/Panel.cpp", "#include \"device/manager/Era3DeviceManager.h\"\n" },
         { "editor/Listed.cpp", "#include \"device/manager/Era3DeviceManager.h\"\n" },
         { "editor/Moved.cpp", "#include \"device/manager/roles/GridOps.h\"\n" },
         { "editor/Queue.cpp", "  #  include \"device/manager/OperationQueue.h\"\n#include \"device/manager/ops/DeviceOps.h\"\n" },
     };
-    const auto faults = CheckSeams (tree, { "editor/Listed.cpp", "editor/Moved.cpp" });
+    const auto faults = CheckSeams (tree, { "editor/Listed.cpp", "editor/Moved.cpp" }, { "app/Listed.cpp", "app/Gone.cpp" });
     EXPECT_EQ (faults, (std::vector<juce::String> {
-                           "app/Window.cpp: reads GetNotification(); take the code off GetEvents()",
+                           "app/Current.cpp: reads the current event; take each event as a DeviceEvents::Listener",
+                           "app/Gone.cpp: no longer reads the current event; take it off the list",
+                           "app/Other.cpp: reads GetNotification(); take each event as a DeviceEvents::Listener",
+                           "app/Own.h: reads GetNotification(); take each event as a DeviceEvents::Listener",
+                           "app/Window.cpp: reads GetNotification(); take each event as a DeviceEvents::Listener",
                            "editor/Moved.cpp: no longer includes the manager; take it off the list",
                            "editor/Panel.cpp: includes device/manager/Era3DeviceManager.h; hold a role of device/manager/roles/",
                            "editor/Queue.cpp: includes device/manager/OperationQueue.h; hold a role of device/manager/roles/",
@@ -116,7 +142,7 @@ TEST (DeviceManagerSeams, SourcesReachTheManagerThroughEventsAndRoles)
     for (const auto& entry : juce::RangedDirectoryIterator (root, true, "*.h;*.cpp;*.inc", juce::File::findFiles))
         tree[entry.getFile().getRelativePathFrom (root).replaceCharacter ('\\', '/')] = entry.getFile().loadFileAsString();
     ASSERT_GT (tree.size(), 100u);
-    for (const auto& fault : CheckSeams (tree, kEditorFilesOnTheWholeManager))
+    for (const auto& fault : CheckSeams (tree, kEditorFilesOnTheWholeManager, kFilesReadingTheCurrentEvent))
         ADD_FAILURE() << fault;
 }
 

@@ -5,6 +5,7 @@
 #include "app/panels/PickerSlot.h"
 #include "core/ProgramLauncher.h"
 #include "core/Utf8Text.h"
+#include "device/manager/DeviceEventsListening.h"
 #include "widgets/DeviceEnumerator.h"
 #include "app/commands/UsbFirmwareCheck.h"
 #include "core/Dialogs.h"
@@ -47,7 +48,17 @@ Era3CommandTarget::Era3CommandTarget (const Services& services) : m_services (se
     m_context.library = services.library;
 }
 
-Era3CommandTarget::~Era3CommandTarget() = default;
+Era3CommandTarget::~Era3CommandTarget()
+{
+    SetMainWindow (nullptr);
+}
+
+void Era3CommandTarget::SetMainWindow (CommandWindow* window)
+{
+    m_window = m_context.window = window;
+    ListenToDeviceEvents (*this, m_listeningTo,
+                          window != nullptr && m_services.device != nullptr ? m_services.device->GetEvents() : nullptr);
+}
 
 void Era3CommandTarget::getAllCommands (juce::Array<juce::CommandID>& commands)
 {
@@ -741,12 +752,9 @@ void Era3CommandTarget::changeListenerCallback (juce::ChangeBroadcaster* source)
     JUCE_ASSERT_MESSAGE_THREAD
     if (source == nullptr)
         return;
-    auto* device = m_services.device;
     auto* picker = m_panels->GetPicker();
     auto* list = m_panels->GetDeviceList();
-    if (device != nullptr && source == device->GetBroadcaster())
-        OnDeviceNotification (device->GetNotification());
-    else if (picker != nullptr && source == picker->GetChangeBroadcaster())
+    if (picker != nullptr && source == picker->GetChangeBroadcaster())
         m_picker.OnPickerResult();
     else if (list != nullptr && source == list)
         OnDeviceListResult (*list);
@@ -804,6 +812,8 @@ void Era3CommandTarget::OnRackholdContentChanged (int kind)
         default: break;
     }
 }
+
+void Era3CommandTarget::OnDeviceEvent (const DeviceEvent& event) { OnDeviceNotification (event.code); }
 
 void Era3CommandTarget::OnDeviceNotification (int code)
 {

@@ -22,6 +22,7 @@ class ImageDepot;
     window is built. Message thread only. */
 class Era3CommandTarget : public juce::ApplicationCommandTarget,
                           public juce::ChangeListener,
+                          public DeviceEvents::Listener,
                           public CommandInvoker
 {
 public:
@@ -41,7 +42,9 @@ public:
     explicit Era3CommandTarget (const Services& services);
     ~Era3CommandTarget() override;
 
-    void SetMainWindow (CommandWindow* window) { m_window = m_context.window = window; }
+    /** The target hears the device's events while it has a window: the window goes
+        before the device manager, and the target outlives both. */
+    void SetMainWindow (CommandWindow* window);
     /** The application's command manager (key mappings, menus); not owned. */
     void SetCommandManager (juce::ApplicationCommandManager* commands) { m_services.commands = commands; }
     /** The panels of the main content; null (the default) answers as placeholders do. */
@@ -60,8 +63,10 @@ public:
     /** The situation the rules read now. */
     COMMAND_SNAPSHOT TakeSnapshot() const;
 
-    /** The device manager's notifications, the picker's result and the device list's. */
+    /** The picker's result and the device list's. */
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
+    /** Each of the device manager's events, in order: its code. */
+    void OnDeviceEvent (const DeviceEvent& event) override;
     /** One device-manager notification code. */
     void OnDeviceNotification (int code);
     bool IsDeviceIdle() const { return m_deviceIdle; }
@@ -160,6 +165,7 @@ private:
 
     Services m_services;
     CommandWindow* m_window = nullptr;
+    DeviceEvents* m_listeningTo = nullptr;
     CommandPanels m_placeholders;
     CommandPanels* m_panels = &m_placeholders;
     bool m_deviceIdle = true;

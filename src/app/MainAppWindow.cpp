@@ -70,9 +70,7 @@ MainAppWindow::MainAppWindow (SingletonContainer& services, juce::ApplicationCom
         restoreWindowStateFromString (settings->m_mainWindowState);
     if (auto* dm = services.m_deviceManager)
     {
-        dm->addChangeListener (this);
-        if (auto* target = services.m_commandTarget)
-            dm->addChangeListener (target);
+        dm->GetEvents().AddListener (this);
         if (settings != nullptr)
             dm->LoadRecentPresets (settings->m_presetMru);
     }
@@ -104,21 +102,14 @@ MainAppWindow::~MainAppWindow()
         removeChildComponent (button);
     }
     if (auto* dm = m_services.m_deviceManager)
-    {
-        dm->removeChangeListener (this);
-        dm->removeChangeListener (m_services.m_commandTarget);
-    }
+        dm->GetEvents().RemoveListener (this);
     // The content unhooks its panels from this window's broadcaster as it goes, so it
     // goes first: the window's bases would delete it only after that broadcaster.
     clearContentComponent();
     m_content = nullptr;
 }
 
-void MainAppWindow::changeListenerCallback (juce::ChangeBroadcaster* source)
-{
-    if (auto* dm = m_services.m_deviceManager; dm != nullptr && source == dm)
-        m_tick->OnDeviceNotification (dm->GetEvents().GetCurrent().code);
-}
+void MainAppWindow::OnDeviceEvent (const DeviceEvent& event) { m_tick->OnDeviceNotification (event.code); }
 
 bool MainAppWindow::IsOverlayVisible() const
 {
@@ -339,7 +330,7 @@ void MainAppWindow::ShowNormalSize()
     setBounds (bounds);
 }
 
-int MainAppWindow::GetNotification() const
+int MainAppWindow::GetWindowNotification() const
 {
     std::lock_guard<std::mutex> lock (m_notificationLock);
     return m_notification;

@@ -29,7 +29,7 @@ class DeviceEnumerator;
 class MainAppWindow final : public juce::DocumentWindow,
                             public juce::ChangeBroadcaster,
                             public QuitProtocol::Window,
-                            private juce::ChangeListener,
+                            private DeviceEvents::Listener,
                             private juce::Button::Listener,
                             private MainWindowTick::Host,
                             private CommandWindow
@@ -57,7 +57,7 @@ public:
     void ShowNormalSize() override;
 
     /** Reason 1: communication was paused or resumed. */
-    int GetNotification() const;
+    int GetWindowNotification() const;
     void SendNotification (int reason) override;
 
     void RequestPauseToggle() override { m_tick->RequestPauseToggle(); }
@@ -81,7 +81,7 @@ public:
 
 private:
     void OnTick();
-    void changeListenerCallback (juce::ChangeBroadcaster* source) override;
+    void OnDeviceEvent (const DeviceEvent& event) override;
     void buttonClicked (juce::Button* button) override;
     /** The skin's title-bar height and its pause, settings and normal-size buttons, when
         the look-and-feel has a skinned title bar. */

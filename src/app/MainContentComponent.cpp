@@ -348,9 +348,10 @@ void MainContentComponent::RegisterListeners (bool add)
     link (broadcasterOf (p.preferences), listenerOf (p.blockEditor));
     if (auto* inSlot = dynamic_cast<EffectEditorInSlot*> (p.blockEditor.get()))
         link (broadcasterOf (p.preferences), inSlot->GetShell());
-    // The command target and the main window register with the device manager themselves.
+    // The command target, the main window and the preferences take the manager's events
+    // themselves.
     for (auto* listener : { listenerOf (p.blockEditor), listenerOf (p.controlStrip), listenerOf (p.grid),
-                            listenerOf (p.preferences), listenerOf (p.librarian) })
+                            listenerOf (p.librarian) })
         link (m_deviceManager, listener);
 }
 

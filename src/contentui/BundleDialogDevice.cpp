@@ -3,8 +3,7 @@
 #include "core/Utf8Text.h"
 #include "device/manager/Era3DeviceManager.h"
 
-juce::ChangeBroadcaster& BundleDialogDeviceForManager::GetBroadcaster() { return m_manager; }
-int BundleDialogDeviceForManager::GetNotification() const { return m_manager.GetEvents().GetCurrent().code; }
+DeviceEvents& BundleDialogDeviceForManager::GetEvents() { return m_manager.GetEvents(); }
 int BundleDialogDeviceForManager::GetModel() const { return m_manager.GetModel(); }
 int BundleDialogDeviceForManager::GetCabSlotCount() const { return m_manager.GetCabChannelCount(); }
 bool BundleDialogDeviceForManager::IsNamSupported() { return m_manager.IsNamSupported(); }

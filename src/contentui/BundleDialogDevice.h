@@ -1,5 +1,7 @@
 #pragma once
 
+#include "device/manager/DeviceEvents.h"
+
 #include <juce_events/juce_events.h>
 
 struct BUNDLE_MAP;
@@ -14,8 +16,8 @@ class BundleDialogDevice
 public:
     virtual ~BundleDialogDevice() = default;
 
-    virtual juce::ChangeBroadcaster& GetBroadcaster() = 0;
-    virtual int GetNotification() const = 0;
+    /** The device manager's events, each told in order. */
+    virtual DeviceEvents& GetEvents() = 0;
 
     /** The connected model byte; 0 while none is known. */
     virtual int GetModel() const = 0;
@@ -55,8 +57,7 @@ class BundleDialogDeviceForManager final : public BundleDialogDevice
 public:
     explicit BundleDialogDeviceForManager (Era3DeviceManager& manager) : m_manager (manager) {}
 
-    juce::ChangeBroadcaster& GetBroadcaster() override;
-    int GetNotification() const override;
+    DeviceEvents& GetEvents() override;
     int GetModel() const override;
     int GetCabSlotCount() const override;
     bool IsNamSupported() override;

@@ -556,11 +556,12 @@ void BundleModel::changeListenerCallback (juce::ChangeBroadcaster* source)
         else
             m_picker->ClosePicker();
         m_pickerShown = m_picker != nullptr && m_picker->isVisible();
-        return;
     }
-    if (m_device == nullptr || source != &m_device->GetBroadcaster())
-        return;
-    const int code = m_device->GetNotification();
+}
+
+void BundleModel::OnDeviceEvent (const DeviceEvent& event)
+{
+    const int code = event.code;
     // A refresh shows the new names in the picker that asked for it; a picker the user
     // has closed is not opened again.
     if ((code == kRefreshPresetNamesEnded || code == kRefreshCabNamesEnded || code == kRefreshNamModelsEnded)

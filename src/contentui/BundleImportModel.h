@@ -1,5 +1,6 @@
 #pragma once
 
+#include "device/manager/DeviceEvents.h"
 #include "device/presets/BUNDLE_MAP.h"
 #include "librarian/PickerWindow.h"
 
@@ -31,7 +32,8 @@ struct BUNDLE_ROW
     each goes to and whether the user chose it, with the per-row picker and Auto Pick.
     Owned by PresetCabBundleImport; message thread. */
 class BundleModel final : public juce::TableListBoxModel,
-                          public juce::ChangeListener
+                          public juce::ChangeListener,
+                          public DeviceEvents::Listener
 {
 public:
     enum Column { kItem = 1, kName, kPick, kSaveTo, kCurrent };
@@ -85,7 +87,10 @@ public:
     void cellClicked (int row, int column, const juce::MouseEvent&) override;
     void cellDoubleClicked (int row, int column, const juce::MouseEvent&) override;
     void returnKeyPressed (int row) override { OpenPicker (row); }
+    /** The picker's results. */
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
+    /** Each of the device manager's events while the dialog listens: a refresh's end. */
+    void OnDeviceEvent (const DeviceEvent& event) override;
 
     struct COLOURS
     {

@@ -3,8 +3,7 @@
 #include "device/manager/Era3DeviceManager.h"
 #include "model/settings/Era3GlobalConfiguration.h"
 
-juce::ChangeBroadcaster* IrCaptureDeviceForManager::GetBroadcaster() { return &m_manager; }
-int IrCaptureDeviceForManager::GetNotification() const { return m_manager.GetEvents().GetCurrent().code; }
+DeviceEvents* IrCaptureDeviceForManager::GetEvents() { return &m_manager.GetEvents(); }
 bool IrCaptureDeviceForManager::GetDeviceInfo (DEVICE_INFO& info) { return m_manager.GetDeviceVersion (info, true); }
 
 juce::Array<int> IrCaptureDeviceForManager::GetCabBanks (bool plenix)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device/family/DeviceRecords.h"
+#include "device/manager/DeviceEvents.h"
 
 #include <juce_events/juce_events.h>
 
@@ -15,8 +16,8 @@ class IrCaptureDevice
 public:
     virtual ~IrCaptureDevice() = default;
 
-    virtual juce::ChangeBroadcaster* GetBroadcaster() = 0;
-    virtual int GetNotification() const = 0;
+    /** The device manager's events, each told in order; null without a device. */
+    virtual DeviceEvents* GetEvents() = 0;
     /** The connected device with the beta bit cleared; false while none is known. */
     virtual bool GetDeviceInfo (DEVICE_INFO& info) = 0;
     /** The user cab banks a capture of the kind can go to: bank 6 alone for Plenix, else
@@ -40,8 +41,7 @@ public:
     {
     }
 
-    juce::ChangeBroadcaster* GetBroadcaster() override;
-    int GetNotification() const override;
+    DeviceEvents* GetEvents() override;
     bool GetDeviceInfo (DEVICE_INFO& info) override;
     juce::Array<int> GetCabBanks (bool plenix) override;
     void GetCabNames (int bank, juce::StringArray& names, juce::Array<int>& kinds) override;

@@ -26,8 +26,8 @@ IrCaptureSession::IrCaptureSession (IrCaptureDevice* device, const VORT3_COMM_SE
 
 IrCaptureSession::~IrCaptureSession()
 {
-    if (m_listening && m_device != nullptr && m_device->GetBroadcaster() != nullptr)
-        m_device->GetBroadcaster()->removeChangeListener (this);
+    if (m_listening && m_device != nullptr && m_device->GetEvents() != nullptr)
+        m_device->GetEvents()->RemoveListener (this);
     if (m_picker != nullptr)
         m_picker->GetBroadcaster().removeChangeListener (this);
 }
@@ -39,9 +39,9 @@ void IrCaptureSession::Start (int model, EditorPicker* picker)
     m_picker = picker;
     m_lastPoll = 0;
     m_captured = false;
-    if (! m_listening && m_device != nullptr && m_device->GetBroadcaster() != nullptr)
+    if (! m_listening && m_device != nullptr && m_device->GetEvents() != nullptr)
     {
-        m_device->GetBroadcaster()->addChangeListener (this);
+        m_device->GetEvents()->AddListener (this);
         m_listening = true;
     }
 }
@@ -50,8 +50,8 @@ void IrCaptureSession::Stop()
 {
     JUCE_ASSERT_MESSAGE_THREAD
     ClosePicker();
-    if (m_listening && m_device != nullptr && m_device->GetBroadcaster() != nullptr)
-        m_device->GetBroadcaster()->removeChangeListener (this);
+    if (m_listening && m_device != nullptr && m_device->GetEvents() != nullptr)
+        m_device->GetEvents()->RemoveListener (this);
     m_listening = false;
     if (m_device != nullptr)
         m_device->RefreshCabinetNames (true);
@@ -239,17 +239,17 @@ void IrCaptureSession::ClosePicker()
     m_pickerShown = false;
 }
 
+void IrCaptureSession::OnDeviceEvent (const DeviceEvent& event)
+{
+    if (event.code == kCabNamesRefreshed && m_pickerShown)
+    {
+        ClosePicker();
+        ShowSlotPicker (m_lastName);
+    }
+}
+
 void IrCaptureSession::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
-    if (m_device != nullptr && source == m_device->GetBroadcaster())
-    {
-        if (m_device->GetNotification() == kCabNamesRefreshed && m_pickerShown)
-        {
-            ClosePicker();
-            ShowSlotPicker (m_lastName);
-        }
-        return;
-    }
     if (m_picker == nullptr || source != &m_picker->GetBroadcaster() || ! m_pickerShown)
         return;
     int first = 0;

@@ -12,7 +12,7 @@
     and destination and the store into a user cab slot the picker offered. The dialog
     owns it and drives it from the main window's tick; its client gets the parameter and
     graph replies. Message thread. */
-class IrCaptureSession : public Vort3ComponentComm, private juce::ChangeListener
+class IrCaptureSession : public Vort3ComponentComm, private juce::ChangeListener, private DeviceEvents::Listener
 {
 public:
     /** Request kinds of function 64. */
@@ -99,7 +99,10 @@ public:
     void OnOtherReply (SysExTransaction& transaction) override;
 
 private:
+    /** The picker's results. */
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
+    /** Each of the device manager's events between Start and Stop, in order. */
+    void OnDeviceEvent (const DeviceEvent& event) override;
     void RequestCaptureData (int kind, int32_t ownerFlags = 0);
     void PollPass();
     void Fetch();

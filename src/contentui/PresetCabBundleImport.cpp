@@ -124,8 +124,9 @@ void PresetCabBundleImport::OpenBundle (const BUNDLE_MAP* bundle)
     auto* device = m_services.device;
     if (device != nullptr && ! m_listening)
     {
-        device->GetBroadcaster().addChangeListener (this);
-        device->GetBroadcaster().addChangeListener (&m_model);
+        // The table first: it reopens a picker before the dialog repaints.
+        device->GetEvents().AddListener (&m_model);
+        device->GetEvents().AddListener (this);
         m_listening = true;
     }
     const auto opened = m_model.Open (bundle);
@@ -192,8 +193,8 @@ void PresetCabBundleImport::StopListening()
 {
     if (! m_listening || m_services.device == nullptr)
         return;
-    m_services.device->GetBroadcaster().removeChangeListener (this);
-    m_services.device->GetBroadcaster().removeChangeListener (&m_model);
+    m_services.device->GetEvents().RemoveListener (this);
+    m_services.device->GetEvents().RemoveListener (&m_model);
     m_listening = false;
 }
 
@@ -306,17 +307,16 @@ void PresetCabBundleImport::buttonClicked (juce::Button* button)
         CloseDialog();
 }
 
+void PresetCabBundleImport::OnDeviceEvent (const DeviceEvent& event)
+{
+    if (event.code == kRefreshNamModelsEnded && m_table != nullptr)
+        m_table->repaint();
+    else if (event.code == kImportBundleEnded)
+        ImportEnded();
+}
+
 void PresetCabBundleImport::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
-    if (m_services.device != nullptr && source == &m_services.device->GetBroadcaster())
-    {
-        const int code = m_services.device->GetNotification();
-        if (code == kRefreshNamModelsEnded && m_table != nullptr)
-            m_table->repaint();
-        else if (code == kImportBundleEnded)
-            ImportEnded();
-        return;
-    }
     auto* button = dynamic_cast<VEXLPaintedButton*> (source);
     if (button == nullptr || button->GetChangeCode() != PCC_TOGGLE)
         return;

@@ -22,7 +22,8 @@ class VEXLPaintedButton;
 class PresetCabBundleImport final : public juce::Component,
                                     public juce::Button::Listener,
                                     public VEXLResizableComponent,
-                                    public juce::ChangeListener
+                                    public juce::ChangeListener,
+                                    public DeviceEvents::Listener
 {
 public:
     static constexpr int kWidth = 1280, kHeight = 932;
@@ -66,7 +67,10 @@ public:
     bool keyPressed (const juce::KeyPress& key) override;
     void Rescale (bool applyTransform) override;
     void buttonClicked (juce::Button* button) override;
+    /** Its buttons. */
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
+    /** Each of the device manager's events while a bundle is open, in order. */
+    void OnDeviceEvent (const DeviceEvent& event) override;
 
 private:
     void LoadSkinLayout();

@@ -2,6 +2,7 @@
 
 #include "content/CabDump.h"
 #include "core/GeneralHelpers.h"
+#include "device/manager/DeviceEventsListening.h"
 #include "editor/controls/Era3ControlManager.h"
 #include "exchange/flows/SharewellDevice.h"
 #include "librarian/PickerWindow.h"
@@ -32,14 +33,7 @@ Vort3SharewellDlg::~Vort3SharewellDlg()
 
 void Vort3SharewellDlg::Listen (bool on)
 {
-    auto* events = on && m_device != nullptr ? m_device->GetEvents() : nullptr;
-    if (events == m_listeningTo)
-        return;
-    if (m_listeningTo != nullptr)
-        m_listeningTo->RemoveListener (this);
-    m_listeningTo = events;
-    if (m_listeningTo != nullptr)
-        m_listeningTo->AddListener (this);
+    ListenToDeviceEvents (*this, m_listeningTo, on && m_device != nullptr ? m_device->GetEvents() : nullptr);
 }
 
 void Vort3SharewellDlg::ClearSendMarks()

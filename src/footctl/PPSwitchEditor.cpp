@@ -44,8 +44,8 @@ PPSwitchEditor::PPSwitchEditor (const SERVICES& services) : Vort3ComponentComm (
 
 PPSwitchEditor::~PPSwitchEditor()
 {
-    if (m_open && m_services.device != nullptr && m_services.device->GetBroadcaster() != nullptr)
-        m_services.device->GetBroadcaster()->removeChangeListener (this);
+    if (m_open && m_services.device != nullptr && m_services.device->GetEvents() != nullptr)
+        m_services.device->GetEvents()->RemoveListener (this);
     CancelPendingRequests();
 }
 
@@ -59,8 +59,8 @@ void PPSwitchEditor::ShowDialog()
     if (device != nullptr)
     {
         TakeDeviceIdentity();
-        if (auto* broadcaster = device->GetBroadcaster(); broadcaster != nullptr && ! m_open)
-            broadcaster->addChangeListener (this);
+        if (auto* events = device->GetEvents(); events != nullptr && ! m_open)
+            events->AddListener (this);
     }
     m_open = true;
     PedlFunctionColumn::FillCategoryList (m_widgets.tap.category.get(), m_services.device, kPreset, 0);
@@ -82,8 +82,8 @@ void PPSwitchEditor::CloseDialog()
 {
     JUCE_ASSERT_MESSAGE_THREAD
     auto* device = m_services.device;
-    if (m_open && device != nullptr && device->GetBroadcaster() != nullptr)
-        device->GetBroadcaster()->removeChangeListener (this);
+    if (m_open && device != nullptr && device->GetEvents() != nullptr)
+        device->GetEvents()->RemoveListener (this);
     m_open = false;
     setVisible (false);
     CancelPendingRequests();

@@ -22,6 +22,7 @@ class SkinManager;
     block. Made hidden by the main content's adapter, which owns it; message thread. */
 class PPSwitchEditor : public juce::Component,
                        public juce::ChangeListener,
+                       private DeviceEvents::Listener,
                        public juce::Button::Listener,
                        public VEXLResizableComponent,
                        public Vort3ComponentComm
@@ -122,6 +123,8 @@ public:
 private:
     void Ask (REQUEST_TRACKER& request, int blockId, int paramId, bool force, bool text);
     void TakeSideReply (bool tap, int field, int value);
+    /** Each of the device manager's events while the editor is open, in order. */
+    void OnDeviceEvent (const DeviceEvent& event) override;
     void OnDeviceNotification (int code);
     void OnWidgetChange (juce::ChangeBroadcaster* source);
     void OnButtonChange (juce::ChangeBroadcaster* source);

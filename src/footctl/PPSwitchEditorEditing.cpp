@@ -45,10 +45,13 @@ void PPSwitchEditor::Set (int blockId, int paramId, int action, int value, bool 
 void PPSwitchEditor::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
     JUCE_ASSERT_MESSAGE_THREAD
-    if (m_services.device != nullptr && source == m_services.device->GetBroadcaster())
-        OnDeviceNotification (m_services.device->GetNotification());
-    else
-        OnWidgetChange (source);
+    OnWidgetChange (source);
+}
+
+void PPSwitchEditor::OnDeviceEvent (const DeviceEvent& event)
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    OnDeviceNotification (event.code);
 }
 
 void PPSwitchEditor::OnWidgetChange (juce::ChangeBroadcaster* source)

@@ -3,6 +3,7 @@
 #include "device/family/DeviceRecords.h"
 #include "device/family/PedlRecords.h"
 #include "device/family/PedlSwitchFunctions.h"
+#include "device/manager/DeviceEvents.h"
 #include "device/manager/Vort3ComponentComm.h"
 
 #include <juce_events/juce_events.h>
@@ -47,9 +48,8 @@ public:
                                    juce::StringArray& texts, juce::Array<int>& ids, juce::Array<int>& extras) = 0;
     /** The device manager's switch clipboard (filled by Copy Switch). */
     virtual void GetSwitchClipboard (juce::Array<PEDL_SWITCH>& out) const = 0;
-    /** The broadcaster of the device manager's changes and the code of the one delivered. */
-    virtual juce::ChangeBroadcaster* GetBroadcaster() = 0;
-    virtual int GetNotification() const = 0;
+    /** The device manager's events, each told in order; null without a device. */
+    virtual DeviceEvents* GetEvents() = 0;
     /** The device manager's queued layout and switch operations; null without one. */
     virtual PedlOps* GetPedlOps() = 0;
     /** The first of the four view parameters the units follow; false on firmware without. */

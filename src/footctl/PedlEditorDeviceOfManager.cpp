@@ -37,7 +37,6 @@ bool PedlEditorDeviceOfManager::GetDropDownItems (uint16_t blockId, uint16_t par
 }
 
 void PedlEditorDeviceOfManager::GetSwitchClipboard (juce::Array<PEDL_SWITCH>& out) const { m_manager.GetSwitchClipboard (out); }
-juce::ChangeBroadcaster* PedlEditorDeviceOfManager::GetBroadcaster() { return &m_manager; }
-int PedlEditorDeviceOfManager::GetNotification() const { return m_manager.GetEvents().GetCurrent().code; }
+DeviceEvents* PedlEditorDeviceOfManager::GetEvents() { return &m_manager.GetEvents(); }
 PedlOps* PedlEditorDeviceOfManager::GetPedlOps() { return &m_manager; }
 bool PedlEditorDeviceOfManager::GetPedlViewParamBase (uint16_t& paramId) { return m_manager.GetPedlExtraParam (paramId); }

@@ -27,8 +27,7 @@ public:
     bool GetDropDownItems (uint16_t blockId, uint16_t paramId, juce::StringArray& captions, juce::StringArray& texts,
                            juce::Array<int>& ids, juce::Array<int>& extras) override;
     void GetSwitchClipboard (juce::Array<PEDL_SWITCH>& out) const override;
-    juce::ChangeBroadcaster* GetBroadcaster() override;
-    int GetNotification() const override;
+    DeviceEvents* GetEvents() override;
     PedlOps* GetPedlOps() override;
     bool GetPedlViewParamBase (uint16_t& paramId) override;
 

@@ -72,8 +72,8 @@ PedlSwitchEditor::PedlSwitchEditor (const SERVICES& services)
 
 PedlSwitchEditor::~PedlSwitchEditor()
 {
-    if (m_open && m_services.device != nullptr && m_services.device->GetBroadcaster() != nullptr)
-        m_services.device->GetBroadcaster()->removeChangeListener (this);
+    if (m_open && m_services.device != nullptr && m_services.device->GetEvents() != nullptr)
+        m_services.device->GetEvents()->RemoveListener (this);
     CancelPendingRequests();
 }
 
@@ -93,8 +93,8 @@ void PedlSwitchEditor::ShowDialog()
     {
         TakeDeviceIdentity();
         device->EnableBlockStatePolling (false);
-        if (auto* broadcaster = device->GetBroadcaster(); broadcaster != nullptr && ! m_open)
-            broadcaster->addChangeListener (this);
+        if (auto* events = device->GetEvents(); events != nullptr && ! m_open)
+            events->AddListener (this);
     }
     m_open = true;
     FillCategoryLists();
@@ -128,8 +128,8 @@ void PedlSwitchEditor::CloseDialog()
 {
     JUCE_ASSERT_MESSAGE_THREAD
     auto* device = m_services.device;
-    if (m_open && device != nullptr && device->GetBroadcaster() != nullptr)
-        device->GetBroadcaster()->removeChangeListener (this);
+    if (m_open && device != nullptr && device->GetEvents() != nullptr)
+        device->GetEvents()->RemoveListener (this);
     setVisible (false);
     for (auto* readout : { m_widgets.editLayoutNumber.get(), m_widgets.editLayoutName.get() })
         if (readout != nullptr)

@@ -22,6 +22,7 @@ class SkinManager;
     it; message thread only. */
 class PedlSwitchEditor : public juce::Component,
                          public juce::ChangeListener,
+                         private DeviceEvents::Listener,
                          public juce::Button::Listener,
                          public FootswitchCtrl::DragListener,
                          public VEXLResizableComponent,
@@ -153,6 +154,8 @@ private:
     PedlSwitchEditorWidgets::SIDE& SideWidgets (bool tap) { return tap ? m_widgets.tap : m_widgets.hold; }
     void ToggleLayoutButtons();
     void SetTileEnablement();
+    /** Each of the device manager's events while the editor is open, in order. */
+    void OnDeviceEvent (const DeviceEvent& event) override;
     void OnDeviceNotification (int code);
     void OnWidgetChange (juce::ChangeBroadcaster* source);
     bool OnFunctionDropDownChange (juce::ChangeBroadcaster* source);

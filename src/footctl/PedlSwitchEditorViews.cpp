@@ -313,10 +313,13 @@ void PedlSwitchEditor::buttonClicked (juce::Button* button)
 void PedlSwitchEditor::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
     JUCE_ASSERT_MESSAGE_THREAD
-    if (m_services.device != nullptr && source == m_services.device->GetBroadcaster())
-        OnDeviceNotification (m_services.device->GetNotification());
-    else
-        OnWidgetChange (source);
+    OnWidgetChange (source);
+}
+
+void PedlSwitchEditor::OnDeviceEvent (const DeviceEvent& event)
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    OnDeviceNotification (event.code);
 }
 
 bool PedlSwitchEditor::OnFunctionDropDownChange (juce::ChangeBroadcaster* source)

@@ -106,7 +106,7 @@ struct StartUp : ::testing::Test, juce::ChangeListener
 
     void changeListenerCallback (juce::ChangeBroadcaster*) override
     {
-        const int code = dm->GetNotification();
+        const int code = dm->GetEvents().GetCurrent().code;
         notifications.add (code);
         tick->OnDeviceNotification (code);
     }
@@ -230,7 +230,7 @@ struct ForwardNotifications final : juce::ChangeListener
     ~ForwardNotifications() override { dm.removeChangeListener (this); }
     void changeListenerCallback (juce::ChangeBroadcaster*) override
     {
-        codes.add (dm.GetNotification());
+        codes.add (dm.GetEvents().GetCurrent().code);
         tick.OnDeviceNotification (codes.getLast());
     }
     Era3DeviceManager& dm;

@@ -88,7 +88,7 @@ TEST (Vort3SingletonContainer, CreatesServicesInOrderAndLoadsSettingsLast)
         ASSERT_NE (comm.device, nullptr);
         EXPECT_EQ (comm.device->GetBlockChannel (46), 0);
         ASSERT_NE (c.m_paramBatchDevice, nullptr);
-        EXPECT_EQ (&c.m_paramBatchDevice->GetBroadcaster(), static_cast<juce::ChangeBroadcaster*> (c.m_deviceManager));
+        EXPECT_EQ (&c.m_paramBatchDevice->GetEvents(), &c.m_deviceManager->GetEvents());
     }
     EXPECT_EQ (VORT3_COMM_SERVICES::FromProcess().device, nullptr);
     EXPECT_EQ (EditorServices::Current().controls, nullptr);

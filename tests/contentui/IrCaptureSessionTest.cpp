@@ -343,8 +343,7 @@ TEST (IrCaptureSession, PickerCarriesTheUserBanks)
     rig.picker.broadcaster.sendSynchronousChangeMessage();
     EXPECT_EQ (rig.device.refreshes, (std::vector<bool> { false }));
     const int shows = rig.picker.shows;
-    rig.device.notification = IrCaptureSession::kCabNamesRefreshed;
-    rig.device.broadcaster.sendSynchronousChangeMessage();
+    rig.device.Tell (IrCaptureSession::kCabNamesRefreshed);
     EXPECT_EQ (rig.picker.shows, shows + 1) << "reopened with the new names";
 
     rig.picker.ClosePicker();

@@ -148,6 +148,21 @@ TEST_F (BundleImport, ARefusedImportIsSaidAndTheDialogStays)
     EXPECT_TRUE (dialog->isVisible());
 }
 
+TEST_F (BundleImport, TheImportsEndIsTakenWhenAnotherEventFollowsBeforeItIsTold)
+{
+    dialog->OpenBundle (&bundle);
+    dialog->GetModel().SetAllChosen (true);
+    dialog->StartImport();
+    ASSERT_EQ (device.log, juce::StringArray ("import"));
+    ASSERT_TRUE (dialog->isVisible());
+    device.events.Post (DeviceEventOfCode (kImportEnded));
+    device.events.Post (DeviceEventOfCode (24)); // a NAM refresh's end, posted before the import's is told
+    ASSERT_TRUE (device.events.DeliverNext());
+    EXPECT_FALSE (dialog->isVisible()) << "the import's end closes the dialog";
+    EXPECT_TRUE (device.events.DeliverNext());
+    EXPECT_FALSE (device.events.DeliverNext());
+}
+
 TEST_F (BundleImport, UseCurrentAsksAndAutoPickChooses)
 {
     dialog->OpenBundle (&bundle);

@@ -209,8 +209,7 @@ TEST_F (PPEditorEdits, TheSwitchMenuOffersThePasteThatFitsTheCopy)
         device.ops.switchClipboard.clear();
         for (int i = 0; i < count; ++i)
             device.ops.switchClipboard.add (s);
-        device.notification = 108;
-        device.broadcaster.sendSynchronousChangeMessage();
+        device.Tell (108);
     };
     copied (24, one);
     menus.Dismiss();
@@ -234,9 +233,30 @@ TEST_F (PPEditorEdits, TheSwitchMenuOffersThePasteThatFitsTheCopy)
     EXPECT_EQ (device.ops.calls.back().name, "ResetPresetSwitch");
     EXPECT_EQ (device.ops.calls.back().first, -1);
 
-    device.notification = 110;
-    device.broadcaster.sendSynchronousChangeMessage();
+    device.Tell (110);
     EXPECT_TRUE (editor->IsRefreshRequested()) << "the end of a paste reads the switches again";
+}
+
+TEST_F (PPEditorEdits, TheDeviceEventsAreTakenEachInOrderWhileTheEditorIsOpen)
+{
+    PEDL_SWITCH one;
+    one.tap.valid = 1;
+    device.ops.switchClipboard.add (one);
+    editor->CloseDialog();
+    device.Tell (108);
+    EXPECT_TRUE (editor->GetSwitchList().isEmpty()) << "a closed editor hears nothing";
+
+    editor->ShowDialog();
+    ASSERT_FALSE (editor->IsRefreshRequested());
+    DeviceEvent copied, pasted;
+    copied.code = 108;
+    pasted.code = 110;
+    device.events.Post (copied);
+    device.events.Post (pasted); // the newer one is posted before the first is told
+    while (device.events.DeliverNext())
+        ;
+    EXPECT_EQ (editor->GetSwitchList().size(), 1);
+    EXPECT_TRUE (editor->IsRefreshRequested());
 }
 
 TEST_F (PPEditorEdits, AnOverriddenRowsEditLabelOpensItsSwitch)

@@ -12,13 +12,14 @@
 #include "skin/LookAndFeelSkins.h"
 #include "support/PanelRig.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TellDeviceEvent.h"
 
 #include <cstring>
 #include <memory>
 #include <vector>
 
 /** The device manager's records as a test sets them, and the operations it was asked for. */
-struct FakeStripDevice final : public ControlUnitDevice, public juce::ChangeBroadcaster
+struct FakeStripDevice final : public ControlUnitDevice
 {
     bool GetPresetStatus (PRESET_STATUS& out) const override
     {
@@ -63,15 +64,10 @@ struct FakeStripDevice final : public ControlUnitDevice, public juce::ChangeBroa
     void SetTempo (int bpm) override { tempos.push_back (bpm); }
     juce::Array<MENU_ENTRY> GetRecentPresetEntries() const override { return recent; }
     void ClearRecentPresets() override { ++clears; }
-    DeviceEvent GetEvent() const override { return DeviceEventOfCode (notification); }
-    juce::ChangeBroadcaster* GetBroadcaster() override { return this; }
+    DeviceEvents* GetEvents() override { return &events; }
 
-    /** Broadcasts a code at once, as the tick's change message would. */
-    void Notify (int code)
-    {
-        notification = code;
-        sendSynchronousChangeMessage();
-    }
+    /** Tells a code at once, as the tick does. */
+    void Notify (int code) { TellDeviceCode (events, code); }
 
     void SetPreset (int preset, int scene, const char* presetName, float cpu = 10.0f)
     {
@@ -95,7 +91,7 @@ struct FakeStripDevice final : public ControlUnitDevice, public juce::ChangeBroa
     bool amp2Available = true;
     juce::MemoryBlock dump;
     juce::Array<MENU_ENTRY> recent;
-    int notification = 0;
+    DeviceEvents events;
 
     std::vector<int> refreshed, scenesAsked, tempos;
     std::vector<std::pair<int, bool>> presetsAsked;

@@ -2,11 +2,12 @@
 
 #include "contentui/BundleDialogDevice.h"
 #include "device/presets/BUNDLE_MAP.h"
+#include "support/TellDeviceEvent.h"
 
 #include <map>
 
-/** A Vortane III for the bundle dialogs: name lists the test fills, the notification it
-    broadcasts, and a log of the refreshes and imports asked of it. */
+/** A Vortane III for the bundle dialogs: name lists the test fills, the events it
+    tells, and a log of the refreshes and imports asked of it. */
 class FakeBundleDialogDevice final : public BundleDialogDevice
 {
 public:
@@ -21,15 +22,10 @@ public:
             namNames.add ("Model " + juce::String (i));
     }
 
-    /** Broadcasts the code as the manager's event would. */
-    void Notify (int code)
-    {
-        notification = code;
-        broadcaster.sendSynchronousChangeMessage();
-    }
+    /** Posts the code and tells it, as the window's tick does. */
+    void Notify (int code) { TellDeviceCode (events, code); }
 
-    juce::ChangeBroadcaster& GetBroadcaster() override { return broadcaster; }
-    int GetNotification() const override { return notification; }
+    DeviceEvents& GetEvents() override { return events; }
     int GetModel() const override { return model; }
     int GetCabSlotCount() const override { return slotCount; }
     bool IsNamSupported() override { return namSupported; }
@@ -75,8 +71,7 @@ public:
         return acceptImport;
     }
 
-    juce::ChangeBroadcaster broadcaster;
-    int notification = 0;
+    DeviceEvents events;
     int model = 16;
     int slotCount = 4;
     bool namSupported = true, namListed = true, hasPlenixBank = true, twoUserBanks = true, acceptImport = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contentui/IrCaptureDevice.h"
+#include "support/TellDeviceEvent.h"
 
 #include <map>
 #include <tuple>
@@ -11,16 +12,16 @@
     refreshes asked for. */
 struct FakeCaptureDevice final : IrCaptureDevice
 {
-    juce::ChangeBroadcaster broadcaster;
-    int notification = 0;
+    DeviceEvents events;
     DEVICE_INFO info;
     uint32_t interval = 100;
     std::map<int, juce::StringArray> names;
     std::vector<bool> refreshes;
     std::vector<std::tuple<int, int, juce::String, int>> stored;
 
-    juce::ChangeBroadcaster* GetBroadcaster() override { return &broadcaster; }
-    int GetNotification() const override { return notification; }
+    DeviceEvents* GetEvents() override { return &events; }
+    /** Posts the code and tells it, as the window's tick does. */
+    void Tell (int code) { TellDeviceCode (events, code); }
     bool GetDeviceInfo (DEVICE_INFO& out) override
     {
         out = info;

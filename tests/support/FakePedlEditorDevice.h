@@ -3,6 +3,7 @@
 #include "footctl/PedlEditorDevice.h"
 #include "support/DeviceInfos.h"
 #include "support/RecordingPedlOps.h"
+#include "support/TellDeviceEvent.h"
 
 /** The switch editor's device as the latest firmware's tables describe it, with the
     preset names, channel count and status a test sets. Message thread. */
@@ -49,8 +50,9 @@ struct FakePedlEditorDevice final : PedlEditorDevice
         return true;
     }
     void GetSwitchClipboard (juce::Array<PEDL_SWITCH>& out) const override { out = ops.switchClipboard; }
-    juce::ChangeBroadcaster* GetBroadcaster() override { return &broadcaster; }
-    int GetNotification() const override { return notification; }
+    DeviceEvents* GetEvents() override { return &events; }
+    /** Posts the code and tells it, as the window's tick does. */
+    void Tell (int code) { TellDeviceCode (events, code); }
     PedlOps* GetPedlOps() override { return &ops; }
     bool GetPedlViewParamBase (uint16_t& paramId) override
     {
@@ -67,8 +69,7 @@ struct FakePedlEditorDevice final : PedlEditorDevice
     juce::StringArray presets { "Clean", "Crunch", "Lead" };
     int channels = 4;
     bool blockStatePolling = true;
-    juce::ChangeBroadcaster broadcaster;
-    int notification = 0;
+    DeviceEvents events;
     bool viewsOffered = true;
     RecordingPedlOps ops;
 };

@@ -6,6 +6,7 @@
 #include "model/settings/Vort3GlobalConfiguration.h"
 #include "support/BuiltInLookAsDefault.h"
 #include "support/TempFolder.h"
+#include "support/TellDeviceEvent.h"
 #include "tools/preferences/PreferencesDialog.h"
 #include "tools/preferences/PreferencesRules.h"
 
@@ -16,8 +17,7 @@
     and the refreshes asked for. */
 struct FakePrefsDevice final : PreferencesDevice
 {
-    juce::ChangeBroadcaster& GetBroadcaster() override { return broadcaster; }
-    int GetNotification() const override { return code; }
+    DeviceEvents& GetEvents() override { return events; }
     void RefreshPresetNames() override { calls.push_back ("RefreshPresetNames"); }
     void RefreshCabinetNames (bool scratchpadOnly) override
     {
@@ -27,14 +27,9 @@ struct FakePrefsDevice final : PreferencesDevice
     void LibraryLoad() override { calls.push_back ("LibraryLoad"); }
 
     /** As the main window's tick tells a delivered event. */
-    void Tell (int newCode)
-    {
-        code = newCode;
-        broadcaster.sendSynchronousChangeMessage();
-    }
+    void Tell (int code) { TellDeviceCode (events, code); }
 
-    juce::ChangeBroadcaster broadcaster;
-    int code = 0;
+    DeviceEvents events;
     std::vector<juce::String> calls;
 };
 
@@ -115,13 +110,10 @@ struct PreferencesRig
     void MakeDialog()
     {
         dialog = std::make_unique<PreferencesDialog> (services);
-        device.broadcaster.addChangeListener (dialog.get());
     }
 
     void DropDialog()
     {
-        if (dialog != nullptr)
-            device.broadcaster.removeChangeListener (dialog.get());
         dialog.reset();
     }
 

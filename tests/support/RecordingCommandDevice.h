@@ -4,6 +4,7 @@
 #include "device/family/BlockIds.h"
 
 #include "model/library/BlockLibraryEntry.h"
+#include "support/TellDeviceEvent.h"
 
 #include <juce_events/juce_events.h>
 
@@ -31,7 +32,6 @@ public:
     bool setLists = true;
     int presetCount = 512;
     std::map<int, uint32_t> channels;
-    int notification = 0;
     bool capsValid = true;
     juce::StringArray presetNames;
     std::map<int, juce::StringArray> cabNames;  // by bank
@@ -46,7 +46,7 @@ public:
     bool roomInCell = true;                      // FindInstanceForCell finds one
     juce::Array<juce::MemoryBlock> pastedPresets;
     OpCompletion presetDataDone;                 // the last RequestPresetData's completion
-    juce::ChangeBroadcaster broadcaster;
+    DeviceEvents events;
     DEVICE_INFO info = [] { DEVICE_INFO i; i.model = 0x10; i.major = 9; return i; }();
     bool versionValid = true;
     uint32_t usbMajor = 0, usbMinor = 0;  // the identity's USB firmware words
@@ -54,6 +54,9 @@ public:
     int requiredUsbMajor = 0, requiredUsbMinor = 0;
 
     juce::StringArray calls;
+
+    /** Posts the code and tells it, as the window's tick does. */
+    void Tell (int code) { TellDeviceCode (events, code); }
 
     /** Puts the block in the cell of the grid words and of the cell states. */
     void Place (int cell, int blockId, int channel = 0, int channelCount = 1)
@@ -169,8 +172,7 @@ public:
     bool LibraryLoad() override { return Call ("LibraryLoad", {}); }
     bool QueryAllParamDefinitions() override { return Call ("QueryAllParamDefinitions", {}); }
 
-    juce::ChangeBroadcaster* GetBroadcaster() override { return &broadcaster; }
-    int GetNotification() const override { return notification; }
+    DeviceEvents* GetEvents() override { return &events; }
     bool GetDeviceLimits (DEVICE_CAPS& out) const override
     {
         out = {};

@@ -181,7 +181,7 @@ public:
     {
         juce::Array<int32_t> codes;
         while (TakeNotificationPending())
-            codes.add (GetNotification());
+            codes.add (GetEvents().GetCurrent().code);
         return codes;
     }
 

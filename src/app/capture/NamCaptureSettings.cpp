@@ -76,14 +76,14 @@ NamCaptureSettings::NamCaptureSettings (Era3DeviceManager* deviceManager, Effect
         m_entries.push_back (entry);
     }
     if (m_deviceManager != nullptr)
-        m_deviceManager->addChangeListener (this);
+        m_deviceManager->GetEvents().AddListener (this);
 }
 
 NamCaptureSettings::~NamCaptureSettings()
 {
     stopTimer();
     if (m_deviceManager != nullptr)
-        m_deviceManager->removeChangeListener (this);
+        m_deviceManager->GetEvents().RemoveListener (this);
 }
 
 bool NamCaptureSettings::HasRecordingGain() const
@@ -523,11 +523,9 @@ void NamCaptureSettings::OnPresetRead (uint32_t read, const OpResult& result)
         Advance();
 }
 
-void NamCaptureSettings::changeListenerCallback (juce::ChangeBroadcaster* source)
+void NamCaptureSettings::OnDeviceEvent (const DeviceEvent& event)
 {
-    if (m_deviceManager == nullptr || source != m_deviceManager)
-        return;
-    switch (m_deviceManager->GetEvents().GetCurrent().code)
+    switch (event.code)
     {
         case kNotifyPastePresetBegin:
             if (m_state == CAPTURE_RESTORE_PRESET && ! m_retryPreset)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "device/manager/DeviceEvents.h"
 #include "device/manager/Vort3ComponentComm.h"
 #include "device/manager/ops/OpResult.h"
 #include "model/catalogue/EffectValueList.h"
@@ -44,7 +45,7 @@ enum CAPTURE_SETTINGS_STATE
     Driven by a 20 ms timer and the device manager's notifications; message thread. */
 class NamCaptureSettings : public Vort3ComponentComm,
                            private juce::Timer,
-                           private juce::ChangeListener
+                           private DeviceEvents::Listener
 {
 public:
     using Completion = std::function<void (bool ok, const juce::String& error)>;
@@ -92,7 +93,8 @@ protected:
 
 private:
     void timerCallback() override;
-    void changeListenerCallback (juce::ChangeBroadcaster* source) override;
+    /** Each of the device manager's events, in order: a paste's begin and end, a time-out. */
+    void OnDeviceEvent (const DeviceEvent& event) override;
 
     void RefreshAddedEntries();
     void Begin (CAPTURE_SETTINGS_STATE state);

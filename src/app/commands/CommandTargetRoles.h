@@ -2,6 +2,7 @@
 
 #include "app/commands/CommandRules.h"
 #include "device/family/DeviceRecords.h"
+#include "device/manager/DeviceEvents.h"
 #include "device/manager/ops/OpResult.h"
 
 #include <juce_core/juce_core.h>
@@ -82,10 +83,8 @@ public:
     virtual bool LibraryLoad() = 0;
     virtual bool QueryAllParamDefinitions() = 0;
 
-    // Notifications: the broadcaster of the device manager's change messages and the
-    // code of the latest one.
-    virtual juce::ChangeBroadcaster* GetBroadcaster() = 0;
-    virtual int GetNotification() const = 0;
+    /** The device manager's events, each told in order; null without a device. */
+    virtual DeviceEvents* GetEvents() = 0;
     virtual bool GetDeviceLimits (DEVICE_CAPS& out) const = 0;
     virtual void SaveEffectDefinitionCache() = 0;
 

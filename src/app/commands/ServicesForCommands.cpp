@@ -99,8 +99,7 @@ void DeviceManagerForCommands::SoftResetAmpChannel (uint16_t blockId) { m_dm.Sof
 bool DeviceManagerForCommands::LibraryLoad() { return m_dm.LibraryLoad(); }
 bool DeviceManagerForCommands::QueryAllParamDefinitions() { return m_dm.QueryAllParamDefinitions(); }
 
-juce::ChangeBroadcaster* DeviceManagerForCommands::GetBroadcaster() { return &m_dm; }
-int DeviceManagerForCommands::GetNotification() const { return m_dm.GetEvents().GetCurrent().code; }
+DeviceEvents* DeviceManagerForCommands::GetEvents() { return &m_dm.GetEvents(); }
 bool DeviceManagerForCommands::GetDeviceLimits (DEVICE_CAPS& out) const { return m_dm.GetDeviceLimits (out); }
 void DeviceManagerForCommands::SaveEffectDefinitionCache() { m_dm.SaveEffectDefinitionCache(); }
 void DeviceManagerForCommands::GetPresetNames (juce::StringArray& out) const { m_dm.GetPresetNames (out, true); }

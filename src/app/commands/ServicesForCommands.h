@@ -50,8 +50,7 @@ public:
     bool LibraryLoad() override;
     bool QueryAllParamDefinitions() override;
 
-    juce::ChangeBroadcaster* GetBroadcaster() override;
-    int GetNotification() const override;
+    DeviceEvents* GetEvents() override;
     bool GetDeviceLimits (DEVICE_CAPS& out) const override;
     void SaveEffectDefinitionCache() override;
     void GetPresetNames (juce::StringArray& out) const override;

@@ -33,7 +33,7 @@ void GridUnitPanel::SelectCellWhenReady (int row, int column) { m_grid->SelectCe
 void GridUnitPanel::SelectBlockWhenReady (int blockId) { m_grid->SelectBlockWhenReady ((juce::int16) blockId); }
 
 bool GridUnitPanel::IsDialogOpen() { return m_content.IsDialogVisible(); }
-int GridUnitPanel::GetWindowNotification() { return m_window != nullptr ? m_window->GetNotification() : 0; }
+int GridUnitPanel::GetWindowNotification() { return m_window != nullptr ? m_window->GetWindowNotification() : 0; }
 juce::ChangeBroadcaster* GridUnitPanel::GetWindowBroadcaster() { return m_window; }
 
 void GridUnitPanel::SetEditedBlock (juce::uint16 blockId, bool always)

@@ -27,7 +27,7 @@ public:
     void ShowDialog() override { m_dialog.ShowDialog(); }
     void RefreshPages() override { m_dialog.RefreshPages(); }
     int GetResult() override { return m_dialog.GetResult(); }
-    juce::ChangeListener* GetChangeListener() override { return &m_dialog; }
+    // The dialog listens to the device manager's events itself.
     juce::ChangeBroadcaster* GetChangeBroadcaster() override { return &m_dialog; }
 
 private:

@@ -2,7 +2,7 @@
 
 #include "device/manager/Era3DeviceManager.h"
 
-juce::ChangeBroadcaster& Era3BatchDevice::GetBroadcaster() { return m_deviceManager; }
+DeviceEvents& Era3BatchDevice::GetEvents() { return m_deviceManager.GetEvents(); }
 
 bool Era3BatchDevice::GetDeviceVersion (DEVICE_INFO& out, bool clearBeta) const
 {
@@ -14,8 +14,6 @@ bool Era3BatchDevice::GetDeviceLimits (DEVICE_CAPS& out) const { return m_device
 void Era3BatchDevice::GetPresetNames (juce::StringArray& names) const { m_deviceManager.GetPresetNames (names, true); }
 
 bool Era3BatchDevice::RefreshPresetNames() { return m_deviceManager.RefreshPresetNames(); }
-
-int32_t Era3BatchDevice::GetNotification() const { return m_deviceManager.GetNotification(); }
 
 bool Era3BatchDevice::GetCurrentPreset (int32_t& out) const { return m_deviceManager.GetCurrentPreset (out); }
 

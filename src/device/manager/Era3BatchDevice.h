@@ -10,12 +10,11 @@ class Era3BatchDevice final : public ParamBatchDevice
 public:
     explicit Era3BatchDevice (Era3DeviceManager& deviceManager) : m_deviceManager (deviceManager) {}
 
-    juce::ChangeBroadcaster& GetBroadcaster() override;
+    DeviceEvents& GetEvents() override;
     bool GetDeviceVersion (DEVICE_INFO& out, bool clearBeta) const override;
     bool GetDeviceLimits (DEVICE_CAPS& out) const override;
     void GetPresetNames (juce::StringArray& names) const override;
     bool RefreshPresetNames() override;
-    int32_t GetNotification() const override;
     bool GetCurrentPreset (int32_t& out) const override;
     bool BatchSetParameter (const juce::Array<int32_t>& presets, int32_t channel, const PARAM_SET& param) override;
 

@@ -272,16 +272,6 @@ void Era3DeviceManager::PostOperationEvent (const PresetStateMachine& op, Device
 bool Era3DeviceManager::TakeNotificationPending() { return m_events.DeliverNext(); }
 bool Era3DeviceManager::IsNotificationPending() const { return m_events.IsPending(); }
 
-int32_t Era3DeviceManager::GetNotification (uint8_t* status1, uint8_t* status2) const
-{
-    const DeviceEvent event = m_events.GetCurrent();
-    if (status1 != nullptr)
-        *status1 = event.status[0];
-    if (status2 != nullptr)
-        *status2 = event.status[1];
-    return event.code;
-}
-
 bool Era3DeviceManager::IsCommunicationEnabled() const { return m_commEnabled.load(); }
 
 void Era3DeviceManager::SetCommunicationEnabled (bool enabled)

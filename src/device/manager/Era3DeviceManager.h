@@ -191,9 +191,6 @@ public:
         one, the tick sends the change message next, and calls again until false. */
     bool TakeNotificationPending();
     bool IsNotificationPending() const;
-    /** The code of the event delivered last (or the newest posted since), for the change
-        listeners that read it; DeviceEvents tells what an event is. */
-    int32_t GetNotification (uint8_t* status1 = nullptr, uint8_t* status2 = nullptr) const;
     bool IsCommunicationEnabled() const override;
     void SetCommunicationEnabled (bool enabled);
     bool IsBlockAvailable (uint16_t blockId) const override;

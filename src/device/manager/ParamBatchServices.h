@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device/family/DeviceRecords.h"
+#include "device/manager/DeviceEvents.h"
 
 #include <juce_events/juce_events.h>
 
@@ -54,20 +55,20 @@ public:
     virtual void SetRenameEnabled (bool enabled) = 0;
 };
 
-/** What the batch setter asks of the device manager; its change messages carry the end
-    of Refresh Preset Names as notification 20. Message thread. */
+/** What the batch setter asks of the device manager; its events carry the end of Refresh
+    Preset Names as code 20. Message thread. */
 class ParamBatchDevice
 {
 public:
     virtual ~ParamBatchDevice() = default;
 
-    virtual juce::ChangeBroadcaster& GetBroadcaster() = 0;
+    /** The device manager's events, each told in order. */
+    virtual DeviceEvents& GetEvents() = 0;
     virtual bool GetDeviceVersion (DEVICE_INFO& out, bool clearBeta) const = 0;
     virtual bool GetDeviceLimits (DEVICE_CAPS& out) const = 0;
     /** The preset names, the current preset's under its live name. */
     virtual void GetPresetNames (juce::StringArray& names) const = 0;
     virtual bool RefreshPresetNames() = 0;
-    virtual int32_t GetNotification() const = 0;
     virtual bool GetCurrentPreset (int32_t& out) const = 0;
     virtual bool BatchSetParameter (const juce::Array<int32_t>& presets, int32_t channel, const PARAM_SET& param) = 0;
 };

@@ -23,13 +23,13 @@ ParamBatchSetter::ParamBatchSetter (ParamBatchPicker* picker, ParamBatchDevice* 
     : m_deviceManager (deviceManager), m_config (config), m_picker (picker)
 {
     if (m_deviceManager != nullptr)
-        m_deviceManager->GetBroadcaster().addChangeListener (this);
+        m_deviceManager->GetEvents().AddListener (this);
 }
 
 ParamBatchSetter::~ParamBatchSetter()
 {
     if (m_deviceManager != nullptr)
-        m_deviceManager->GetBroadcaster().removeChangeListener (this);
+        m_deviceManager->GetEvents().RemoveListener (this);
     if (m_pickerShown)
     {
         m_pickerShown = false;
@@ -65,19 +65,19 @@ void ParamBatchSetter::Start (const PARAM_SET& param, int32_t channel)
     m_deviceManager->RefreshPresetNames();
 }
 
+void ParamBatchSetter::OnDeviceEvent (const DeviceEvent& event)
+{
+    if (event.code == kRefreshPresetNamesEnded && m_waitingForNames)
+    {
+        m_waitingForNames = false;
+        ShowPresetPicker (true);
+    }
+}
+
 void ParamBatchSetter::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
     if (source == nullptr)
         return;
-    if (m_deviceManager != nullptr && source == &m_deviceManager->GetBroadcaster())
-    {
-        if (m_deviceManager->GetNotification() == kRefreshPresetNamesEnded && m_waitingForNames)
-        {
-            m_waitingForNames = false;
-            ShowPresetPicker (true);
-        }
-        return;
-    }
     if (m_picker != nullptr && source == &m_picker->GetBroadcaster())
     {
         juce::Array<int32_t> chosen;

@@ -8,7 +8,7 @@ class GlobalConfiguration;
     picker, once their name list is complete, and hands the chosen presets, the channel
     and the value to the device manager's batch set. The block editor keeps one.
     Message thread. */
-class ParamBatchSetter final : public juce::ChangeListener
+class ParamBatchSetter final : public juce::ChangeListener, private DeviceEvents::Listener
 {
 public:
     static constexpr int32_t kRefreshPresetNamesEnded = 20;
@@ -19,6 +19,7 @@ public:
 
     /** channel -1 writes every channel of the block. */
     void Start (const PARAM_SET& param, int32_t channel);
+    /** The picker's result. */
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
     void ShowPresetPicker (bool reloadNames);
 
@@ -26,6 +27,8 @@ public:
     bool IsWaitingForNames() const { return m_waitingForNames; }
 
 private:
+    /** Each of the device manager's events, in order: the end of a names refresh shows the picker. */
+    void OnDeviceEvent (const DeviceEvent& event) override;
     ParamBatchDevice* m_deviceManager = nullptr;
     GlobalConfiguration* m_config = nullptr;
     ParamBatchPicker* m_picker = nullptr;

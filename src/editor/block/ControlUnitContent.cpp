@@ -69,14 +69,14 @@ ControlUnitContent::ControlUnitContent (const SERVICES& services)
     UpdatePanelButtons();
     SetControlsEnabled (false);
 
-    if (m_device != nullptr && m_device->GetBroadcaster() != nullptr)
-        m_device->GetBroadcaster()->addChangeListener (this);
+    if (m_device != nullptr && m_device->GetEvents() != nullptr)
+        m_device->GetEvents()->AddListener (this);
 }
 
 ControlUnitContent::~ControlUnitContent()
 {
-    if (m_device != nullptr && m_device->GetBroadcaster() != nullptr)
-        m_device->GetBroadcaster()->removeChangeListener (this);
+    if (m_device != nullptr && m_device->GetEvents() != nullptr)
+        m_device->GetEvents()->RemoveListener (this);
     if (m_menuBar != nullptr)
         m_menuBar->setModel (nullptr);
     CancelPendingRequests();

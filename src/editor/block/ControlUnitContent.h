@@ -1,5 +1,6 @@
 #pragma once
 
+#include "device/manager/DeviceEvents.h"
 #include "device/manager/Vort3ComponentComm.h"
 #include "device/manager/ops/OpResult.h"
 #include "editor/EditorServices.h"
@@ -35,6 +36,7 @@ class VortaneReadout;
 class ControlUnitContent : public juce::Component,
                            public juce::Button::Listener,
                            public juce::ChangeListener,
+                           private DeviceEvents::Listener,
                            public juce::FileDragAndDropTarget,
                            public VEXLResizableComponent,
                            public Vort3ComponentComm
@@ -169,7 +171,8 @@ protected:
     void SetDeviceText (bool useGiven, const juce::String& text);
     void ResetAmps();
     void ReleaseMenus();
-    void OnDeviceEvent (const DeviceEvent& event);
+    /** Each of the device manager's events, in order. */
+    void OnDeviceEvent (const DeviceEvent& event) override;
 
     /** Builds every widget of the skin section; `only` limits it to those names. */
     void BuildFromSkin (const juce::StringArray* only = nullptr, bool secondSet = false);

@@ -74,10 +74,7 @@ void ControlUnitContent::OnParamValueEx (const PARAM_VALUE& v)
 
 void ControlUnitContent::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
-    if (m_device != nullptr && source == m_device->GetBroadcaster())
-        OnDeviceEvent (m_device->GetEvent());
-    else
-        OnWidgetChange (source);
+    OnWidgetChange (source);
 }
 
 void ControlUnitContent::OnDeviceEvent (const DeviceEvent& event)

@@ -54,5 +54,4 @@ juce::Array<MENU_ENTRY> ControlUnitDeviceManager::GetRecentPresetEntries() const
 }
 
 void ControlUnitDeviceManager::ClearRecentPresets() { m_roles.presets->ClearRecentPresets(); }
-DeviceEvent ControlUnitDeviceManager::GetEvent() const { return m_roles.status->GetEvents().GetCurrent(); }
-juce::ChangeBroadcaster* ControlUnitDeviceManager::GetBroadcaster() { return m_roles.broadcaster; }
+DeviceEvents* ControlUnitDeviceManager::GetEvents() { return &m_roles.status->GetEvents(); }

@@ -33,14 +33,12 @@ public:
     virtual void SetTempo (int bpm) = 0;
     virtual juce::Array<MENU_ENTRY> GetRecentPresetEntries() const = 0;
     virtual void ClearRecentPresets() = 0;
-    /** The event of the last change broadcast: its operation and code. */
-    virtual DeviceEvent GetEvent() const = 0;
-    /** The broadcaster of those codes, or null. */
-    virtual juce::ChangeBroadcaster* GetBroadcaster() = 0;
+    /** The device manager's events, each told in order; null without them. */
+    virtual DeviceEvents* GetEvents() = 0;
 };
 
 /** The strip's device: the device manager's status, model, preset and scene roles, and
-    its broadcaster. Holds them, never owns them; all must be set. */
+    its events. Holds them, never owns them; all must be set. */
 class ControlUnitDeviceManager final : public ControlUnitDevice
 {
 public:
@@ -62,8 +60,7 @@ public:
     void SetTempo (int bpm) override;
     juce::Array<MENU_ENTRY> GetRecentPresetEntries() const override;
     void ClearRecentPresets() override;
-    DeviceEvent GetEvent() const override;
-    juce::ChangeBroadcaster* GetBroadcaster() override;
+    DeviceEvents* GetEvents() override;
 
 private:
     DeviceRoles m_roles;

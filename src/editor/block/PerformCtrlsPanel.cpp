@@ -43,15 +43,15 @@ PerformCtrlsPanel::PerformCtrlsPanel (const SERVICES& services)
     ReadSkin();
     AddWatchedBlock ((int16_t) kPerformBlock);
     AddWatchedBlock ((int16_t) kGlobalBlock);
-    if (auto* changes = m_services.editor.DeviceBroadcaster())
-        changes->addChangeListener (this);
+    if (auto* status = m_services.editor.Status())
+        status->GetEvents().AddListener (this);
     setVisible (false);
 }
 
 PerformCtrlsPanel::~PerformCtrlsPanel()
 {
-    if (auto* changes = m_services.editor.DeviceBroadcaster())
-        changes->removeChangeListener (this);
+    if (auto* status = m_services.editor.Status())
+        status->GetEvents().RemoveListener (this);
     ForEachCell ([] (PerformCtrl& cell) { cell.SetListener (nullptr); });
     CancelPendingRequests();
     for (auto& b : m_buttons)
@@ -361,20 +361,18 @@ void PerformCtrlsPanel::ProcessAllReplies()
 }
 
 //==============================================================================
+void PerformCtrlsPanel::OnDeviceEvent (const DeviceEvent& event)
+{
+    auto* model = m_services.editor.Model();
+    if (model != nullptr && event.code == kBlockPasteEnd)
+    {
+        model->RequestBlockRefresh ((uint16_t) kPerformBlock);
+        ResetBlockSet();
+    }
+}
+
 void PerformCtrlsPanel::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
-    auto* changes = m_services.editor.DeviceBroadcaster();
-    if (changes != nullptr && source == changes)
-    {
-        auto* status = m_services.editor.Status();
-        auto* model = m_services.editor.Model();
-        if (status != nullptr && model != nullptr && status->GetEvents().GetCurrent().code == kBlockPasteEnd)
-        {
-            model->RequestBlockRefresh ((uint16_t) kPerformBlock);
-            ResetBlockSet();
-        }
-        return;
-    }
     if (m_presetArrow != nullptr && source == m_presetArrow.get())
     {
         if (m_presetArrow->GetChangeCode() == PCC_CLICK)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "device/manager/DeviceEvents.h"
 #include "device/manager/Vort3ComponentComm.h"
 #include "editor/EditorServices.h"
 #include "editor/block/PerformCtrl.h"
@@ -26,6 +27,7 @@ class VEXLPaintedButton;
     slots and their values while it shows. Built once by the main content; message thread. */
 class PerformCtrlsPanel : public juce::Component,
                           public juce::ChangeListener,
+                          private DeviceEvents::Listener,
                           public Vort3ComponentComm,
                           public VEXLResizableComponent,
                           public PerformCtrl::PerformListener
@@ -94,6 +96,8 @@ public:
     void WatchBlock (int blockId) override;
 
 private:
+    /** Each of the device manager's events, in order: a block paste's end reads the block again. */
+    void OnDeviceEvent (const DeviceEvent& event) override;
     void ReadSkin();
     void PlaceTitleArrow();
     void CreateCells (const VEXLControlField::PROPERTIES& frame, bool global, const juce::XmlElement& placement,

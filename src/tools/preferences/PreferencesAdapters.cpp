@@ -3,8 +3,7 @@
 #include "device/link/MidiProcessing.h"
 #include "device/manager/Era3DeviceManager.h"
 
-juce::ChangeBroadcaster& PreferencesDeviceOfManager::GetBroadcaster() { return m_manager; }
-int PreferencesDeviceOfManager::GetNotification() const { return m_manager.GetEvents().GetCurrent().code; }
+DeviceEvents& PreferencesDeviceOfManager::GetEvents() { return m_manager.GetEvents(); }
 void PreferencesDeviceOfManager::RefreshPresetNames() { m_manager.RefreshPresetNames(); }
 void PreferencesDeviceOfManager::RefreshCabinetNames (bool scratchpadOnly) { m_manager.RefreshCabinetNames (scratchpadOnly); }
 void PreferencesDeviceOfManager::QueryAllParamDefinitions() { m_manager.QueryAllParamDefinitions(); }

@@ -12,8 +12,7 @@ class PreferencesDeviceOfManager final : public PreferencesDevice
 public:
     explicit PreferencesDeviceOfManager (Era3DeviceManager& manager) : m_manager (manager) {}
 
-    juce::ChangeBroadcaster& GetBroadcaster() override;
-    int GetNotification() const override;
+    DeviceEvents& GetEvents() override;
     void RefreshPresetNames() override;
     void RefreshCabinetNames (bool scratchpadOnly) override;
     void QueryAllParamDefinitions() override;

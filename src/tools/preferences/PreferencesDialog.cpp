@@ -28,10 +28,14 @@ PreferencesDialog::PreferencesDialog (const PREFERENCES_SERVICES& services) : m_
     setFocusContainerType (FocusContainerType::keyboardFocusContainer);
     setWantsKeyboardFocus (false);
     setVisible (false);
+    if (m_services.device != nullptr)
+        m_services.device->GetEvents().AddListener (this);
 }
 
 PreferencesDialog::~PreferencesDialog()
 {
+    if (m_services.device != nullptr)
+        m_services.device->GetEvents().RemoveListener (this);
     if (m_btnClose != nullptr)
         m_btnClose->removeListener (this);
     for (auto& label : m_labels)
@@ -320,11 +324,6 @@ void PreferencesDialog::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
     if (source == nullptr)
         return;
-    if (m_services.device != nullptr && source == &m_services.device->GetBroadcaster())
-    {
-        OnDeviceNotification (m_services.device->GetNotification());
-        return;
-    }
     for (auto& c : m_categories)
         if (source == static_cast<juce::ChangeBroadcaster*> (c.label))
         {
@@ -333,10 +332,10 @@ void PreferencesDialog::changeListenerCallback (juce::ChangeBroadcaster* source)
         }
 }
 
-void PreferencesDialog::OnDeviceNotification (int code)
+void PreferencesDialog::OnDeviceEvent (const DeviceEvent& event)
 {
     using PreferencesRules::DialogReaction;
-    switch (PreferencesRules::DialogReactionTo (code))
+    switch (PreferencesRules::DialogReactionTo (event.code))
     {
         case DialogReaction::Disable: EnableAll (false); break;
         case DialogReaction::EnableAndRefresh:

@@ -26,6 +26,7 @@ class VEXLDrawableButton;
 class PreferencesDialog : public juce::Component,
                           public juce::ChangeListener,
                           public juce::ChangeBroadcaster,
+                          private DeviceEvents::Listener,
                           public juce::Button::Listener,
                           public VEXLResizableComponent
 {
@@ -90,7 +91,8 @@ private:
     std::unique_ptr<PreferencesCategory> CreatePage (int tableIndex, const juce::String& name);
     std::unique_ptr<VEXLLabelComponent> CreateCategoryLabel (const juce::String& name, int tableIndex);
     void AddCategory (VEXLLabelComponent* label, PreferencesCategory* page);
-    void OnDeviceNotification (int code);
+    /** Each of the device manager's events, in order, for the dialog's life. */
+    void OnDeviceEvent (const DeviceEvent& event) override;
     void EnableAll (bool enable);
 
     PREFERENCES_SERVICES m_services;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "device/manager/DeviceEvents.h"
+
 #include <juce_core/juce_core.h>
 
 #include <functional>
@@ -14,14 +16,14 @@ class Era3GlobalConfiguration;
 class LanguageManager;
 class SkinManager;
 
-/** What the preferences pages ask of the device manager: the four refreshes they start,
-    the code of the change being told, and the broadcaster to listen to. Message thread. */
+/** What the preferences pages ask of the device manager: the four refreshes they start
+    and the events they listen to. Message thread. */
 class PreferencesDevice
 {
 public:
     virtual ~PreferencesDevice() = default;
-    virtual juce::ChangeBroadcaster& GetBroadcaster() = 0;
-    virtual int GetNotification() const = 0;
+    /** The device manager's events, each told in order. */
+    virtual DeviceEvents& GetEvents() = 0;
     virtual void RefreshPresetNames() = 0;
     virtual void RefreshCabinetNames (bool scratchpadOnly) = 0;
     virtual void QueryAllParamDefinitions() = 0;

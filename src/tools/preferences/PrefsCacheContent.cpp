@@ -32,13 +32,13 @@ PrefsCacheContent::PrefsCacheContent (const juce::String& categoryName, Preferen
     addChildComponent (m_bubble);
     InitializeSkinComponents();
     if (m_services.device != nullptr)
-        m_services.device->GetBroadcaster().addChangeListener (this);
+        m_services.device->GetEvents().AddListener (this);
 }
 
 PrefsCacheContent::~PrefsCacheContent()
 {
     if (m_services.device != nullptr)
-        m_services.device->GetBroadcaster().removeChangeListener (this);
+        m_services.device->GetEvents().RemoveListener (this);
     for (auto& b : m_buttons)
         if (b != nullptr)
             b->removeChangeListener (this);
@@ -152,11 +152,6 @@ void PrefsCacheContent::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
     if (source == nullptr)
         return;
-    if (m_services.device != nullptr && source == &m_services.device->GetBroadcaster())
-    {
-        OnDeviceNotification (m_services.device->GetNotification());
-        return;
-    }
     for (int i = 0; i < kNumRefreshes; ++i)
         if (m_buttons[i] != nullptr && source == static_cast<juce::ChangeBroadcaster*> (m_buttons[i].get()))
         {
@@ -166,10 +161,10 @@ void PrefsCacheContent::changeListenerCallback (juce::ChangeBroadcaster* source)
         }
 }
 
-void PrefsCacheContent::OnDeviceNotification (int code)
+void PrefsCacheContent::OnDeviceEvent (const DeviceEvent& event)
 {
     using PreferencesRules::RefreshReaction;
-    const auto reaction = PreferencesRules::RefreshReactionTo (code);
+    const auto reaction = PreferencesRules::RefreshReactionTo (event.code);
     int confirmed = -1;
     switch (reaction)
     {

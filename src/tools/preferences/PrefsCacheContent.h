@@ -15,7 +15,7 @@ class VEXLPaintedButton;
     the cab names or the block definitions again, each confirmed by a short bubble beside
     its button when the device manager reports the end. Owned by the preferences dialog;
     message thread only. */
-class PrefsCacheContent : public PreferencesCategory, public juce::ChangeListener
+class PrefsCacheContent : public PreferencesCategory, public juce::ChangeListener, private DeviceEvents::Listener
 {
 public:
     enum Refresh
@@ -55,7 +55,7 @@ public:
 
 private:
     void InitializeSkinComponents();
-    void OnDeviceNotification (int code);
+    void OnDeviceEvent (const DeviceEvent& event) override;
     void StartRefresh (Refresh r);
 
     BUBBLE_STYLE m_bubbleStyle;

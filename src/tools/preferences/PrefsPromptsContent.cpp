@@ -48,13 +48,13 @@ PrefsPromptsContent::PrefsPromptsContent (const juce::String& categoryName, Pref
 {
     InitializeSkinComponents();
     if (m_services.device != nullptr)
-        m_services.device->GetBroadcaster().addChangeListener (this);
+        m_services.device->GetEvents().AddListener (this);
 }
 
 PrefsPromptsContent::~PrefsPromptsContent()
 {
     if (m_services.device != nullptr)
-        m_services.device->GetBroadcaster().removeChangeListener (this);
+        m_services.device->GetEvents().RemoveListener (this);
     for (auto& b : m_boxes)
         b.box->removeListener (this);
 }
@@ -133,11 +133,9 @@ void PrefsPromptsContent::buttonClicked (juce::Button* button)
     }
 }
 
-void PrefsPromptsContent::changeListenerCallback (juce::ChangeBroadcaster* source)
+void PrefsPromptsContent::OnDeviceEvent (const DeviceEvent& event)
 {
-    if (m_services.device == nullptr || source != &m_services.device->GetBroadcaster())
-        return;
-    if (const auto enable = PreferencesRules::OptionsEnablementFor (m_services.device->GetNotification()))
+    if (const auto enable = PreferencesRules::OptionsEnablementFor (event.code))
         EnableControls (*enable);
 }
 

@@ -16,7 +16,7 @@ class VEXLLabelComponent;
     dialog; message thread only. */
 class PrefsPromptsContent : public PreferencesCategory,
                             public juce::Button::Listener,
-                            public juce::ChangeListener
+                            private DeviceEvents::Listener
 {
 public:
     static constexpr int kCommandTooltipStatus = 1408;
@@ -37,7 +37,6 @@ public:
     void UpdateControls() override;
     void EnableControls (bool enable) override;
     void buttonClicked (juce::Button* button) override;
-    void changeListenerCallback (juce::ChangeBroadcaster* source) override;
 
     /** The box of a widget name; null when the skin has none. */
     VEXLCheckBox* GetCheckBox (const juce::String& widget) const;
@@ -45,6 +44,8 @@ public:
     int GetNumCheckBoxes() const { return (int) m_boxes.size(); }
 
 private:
+    /** Each of the device manager's events, in order: a start-up or refresh locks the boxes. */
+    void OnDeviceEvent (const DeviceEvent& event) override;
     struct BOX
     {
         const ROW* row = nullptr;

@@ -19,8 +19,7 @@ struct NotifiedRig : TargetRig
     }
     void Notify (int code)
     {
-        device.notification = code;
-        target->changeListenerCallback (&device.broadcaster);
+        device.Tell (code);
     }
     void Names (int count, int of)
     {
@@ -240,9 +239,38 @@ TEST (DeviceNotifications, OtherBroadcastersAreIgnored)
 {
     NotifiedRig rig;
     juce::ChangeBroadcaster stranger;
-    rig.device.notification = 19;
+    DeviceEvent begin;
+    begin.code = 19;
+    rig.device.events.Post (begin); // posted, not yet told
     rig.target->changeListenerCallback (&stranger);
     rig.target->changeListenerCallback (nullptr);
     EXPECT_TRUE (rig.target->IsDeviceIdle());
     EXPECT_TRUE (rig.picker.calls.isEmpty());
+}
+
+TEST (DeviceNotifications, EachEventIsActedOnInOrderWhileTheTargetHasAWindow)
+{
+    NotifiedRig rig;
+    auto post = [&rig] (int code) {
+        DeviceEvent event;
+        event.code = code;
+        rig.device.events.Post (event);
+    };
+    // A refresh's begin and end posted before either is told: both are acted on.
+    post (19);
+    post (20);
+    ASSERT_TRUE (rig.device.events.DeliverNext());
+    EXPECT_FALSE (rig.target->IsDeviceIdle());
+    EXPECT_EQ (rig.picker.calls.strings.getLast(), "SetEnabledAll 0");
+    ASSERT_TRUE (rig.device.events.DeliverNext());
+    EXPECT_TRUE (rig.target->IsDeviceIdle());
+    EXPECT_EQ (rig.picker.calls.strings.getLast(), "SetEnabledAll 1");
+
+    // Without a window the target hears nothing; given one again, it hears again.
+    rig.target->SetMainWindow (nullptr);
+    rig.device.Tell (19);
+    EXPECT_TRUE (rig.target->IsDeviceIdle());
+    rig.target->SetMainWindow (&rig.window);
+    rig.device.Tell (19);
+    EXPECT_FALSE (rig.target->IsDeviceIdle());
 }

@@ -121,8 +121,7 @@ TEST (ListExports, IncompleteNamesAreRefreshedFirst)
     rig.device.presetNames = Names (3);
     rig.file.getParentDirectory().createDirectory();
     rig.dialogs.ChooseNext (rig.file);
-    rig.device.notification = 20;
-    rig.target->changeListenerCallback (&rig.device.broadcaster);
+    rig.device.Tell (20);
     EXPECT_EQ (rig.file.loadFileAsString(), "0  \tName 0\n1  \tName 1\n2  \tName 2\n");
 
     rig.device.namSlotCount = 2;
@@ -131,8 +130,7 @@ TEST (ListExports, IncompleteNamesAreRefreshedFirst)
     EXPECT_EQ (rig.device.calls.strings.getLast(), "RefreshNamModels");
     rig.device.namSlots.add (Slot ("Two"));
     rig.dialogs.ChooseNext (rig.file);
-    rig.device.notification = 24;
-    rig.target->changeListenerCallback (&rig.device.broadcaster);
+    rig.device.Tell (24);
     EXPECT_EQ (rig.file.loadFileAsString(), "1  \tOne\n2  \tTwo\n");
     EXPECT_EQ (rig.dialogs.GetShown().back().title, "Export NAM Captures List");
 }
@@ -153,8 +151,7 @@ TEST (ListExports, TheSceneListingAsksOverAnEditedPresetAndIsWrittenWhenCollecte
     rig.device.presetSceneList = "000: Clean\n\t1: Verse\n";
     rig.file.getParentDirectory().createDirectory();
     rig.dialogs.ChooseNext (rig.file);
-    rig.device.notification = 118;
-    rig.target->changeListenerCallback (&rig.device.broadcaster);
+    rig.device.Tell (118);
     EXPECT_EQ (rig.file.loadFileAsString(), "000: Clean\n\t1: Verse\n");
     EXPECT_EQ (rig.dialogs.GetShown().back().title, "Export Preset-Scene Names");
 }

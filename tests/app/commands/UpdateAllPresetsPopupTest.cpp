@@ -116,8 +116,7 @@ TEST (UpdateAllPresetsPopup, TheEndOfTheOperationOrCodeOneTakesItDown)
         PopupRig rig;
         rig.Run (true);
         ASSERT_NE (rig.target->GetUpdateAllPresetsPopup(), nullptr);
-        rig.device.notification = code;
-        rig.target->changeListenerCallback (&rig.device.broadcaster);
+        rig.device.Tell (code);
         EXPECT_EQ (rig.target->GetUpdateAllPresetsPopup(), nullptr) << code;
         EXPECT_EQ (rig.content.getNumChildComponents(), 0);
     }

@@ -22,9 +22,9 @@ struct CodeReader final : juce::ChangeListener
     ~CodeReader() override { dm.removeChangeListener (this); }
     void changeListenerCallback (juce::ChangeBroadcaster*) override
     {
-        uint8_t s1 = 0, s2 = 0;
-        codes.push_back (dm.GetNotification (&s1, &s2));
-        status.push_back (s1 * 10 + s2);
+        const auto event = dm.GetEvents().GetCurrent();
+        codes.push_back (event.code);
+        status.push_back (event.status[0] * 10 + event.status[1]);
     }
     Era3DeviceManager& dm;
     std::vector<int> codes, status;

@@ -181,7 +181,7 @@ TEST_F (DeviceManagerOnEmulator, PresetReadHandsItsDumpToItsCompletion)
     int32_t toldBefore = 0;
     ASSERT_TRUE (dm.RequestPresetData (127, 127, 2, [&] (const OpResult& r) {
         results.push_back (r);
-        toldBefore = dm.GetNotification();
+        toldBefore = dm.GetEvents().GetCurrent().code;
     }));
     EXPECT_FALSE (dm.RequestPresetData (127, 127, 2, [&] (const OpResult& r) { results.push_back (r); }))
         << "refused while the first runs, and never called";

@@ -524,7 +524,7 @@ TEST_F (StepExecutor, CancelAllCancelsQueuedAndEndsStartedOnesWithoutLink)
 
     dm.ProcessOperations (true);
     EXPECT_EQ (Op (DeviceOp::ChangeScene).GetResult(), OPERATION_CANCELLED);
-    EXPECT_EQ (dm.GetNotification(), DEVICE_NOTIFICATION_TIMEOUT);
+    EXPECT_EQ (dm.GetEvents().GetCurrent().code, DEVICE_NOTIFICATION_TIMEOUT);
     EXPECT_TRUE (Op (DeviceOp::SetTempo).IsActive());
 
     for (int i = 0; i < 200 && dm.GetNumQueuedOperations() > 0; ++i)
@@ -608,7 +608,7 @@ TEST_F (StepExecutor, ACompletionHearsOnceHowItsOperationEndedAfterItsEndCode)
     dm.Resync();
     RunToIdle();
     std::vector<std::pair<int, int>> heard; // the outcome, and the code told last before it
-    const auto keep = [&] (const OpResult& r) { heard.push_back ({ r.outcome, (int) dm.GetNotification() }); };
+    const auto keep = [&] (const OpResult& r) { heard.push_back ({ r.outcome, (int) dm.GetEvents().GetCurrent().code }); };
 
     ASSERT_TRUE (dm.SetTempo (100, keep));
     EXPECT_FALSE (dm.SetTempo (101, keep)) << "refused while the first runs: never called";

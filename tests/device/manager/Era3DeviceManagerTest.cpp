@@ -26,27 +26,27 @@ TEST (Era3DeviceManager, NotificationsAreTakenOldestFirst)
 {
     ScriptedTransport transport;
     TestDeviceManager dm (&transport);
-    uint8_t s1 = 9, s2 = 9;
-    EXPECT_EQ (dm.GetNotification (&s1, &s2), 0);
-    EXPECT_EQ (s1, 0);
-    EXPECT_EQ (s2, 0);
+    const auto current = [&dm] { return dm.GetEvents().GetCurrent(); };
+    EXPECT_EQ (current().code, 0);
+    EXPECT_EQ (current().status[0], 0);
+    EXPECT_EQ (current().status[1], 0);
     EXPECT_FALSE (dm.IsNotificationPending());
 
     dm.SetNotification (25, 1, 1);
     dm.SetNotification (26, 1, 0);
     EXPECT_TRUE (dm.IsNotificationPending());
-    EXPECT_EQ (dm.GetNotification(), 26); // the newest, until one is delivered
+    EXPECT_EQ (current().code, 26); // the newest, until one is delivered
     EXPECT_TRUE (dm.TakeNotificationPending());
-    EXPECT_EQ (dm.GetNotification (&s1, &s2), 25);
-    EXPECT_EQ (s1, 1);
-    EXPECT_EQ (s2, 1);
+    EXPECT_EQ (current().code, 25);
+    EXPECT_EQ (current().status[0], 1);
+    EXPECT_EQ (current().status[1], 1);
     EXPECT_TRUE (dm.TakeNotificationPending());
-    EXPECT_EQ (dm.GetNotification (&s1, &s2), 26);
-    EXPECT_EQ (s1, 1);
-    EXPECT_EQ (s2, 0);
+    EXPECT_EQ (current().code, 26);
+    EXPECT_EQ (current().status[0], 1);
+    EXPECT_EQ (current().status[1], 0);
     EXPECT_FALSE (dm.TakeNotificationPending());
     EXPECT_FALSE (dm.IsNotificationPending());
-    EXPECT_EQ (dm.GetNotification(), 26); // the last one stays readable
+    EXPECT_EQ (current().code, 26); // the last one stays readable
 }
 
 TEST (Era3DeviceManager, SwitchingCommunicationOffForgetsTheStatus)

@@ -1,6 +1,7 @@
 #include "device/manager/ParamBatchSetter.h"
 #include "model/settings/Vort3GlobalConfiguration.h"
 #include "support/TempFolder.h"
+#include "support/TellDeviceEvent.h"
 
 #include <gtest/gtest.h>
 
@@ -59,7 +60,7 @@ struct FakePicker final : ParamBatchPicker
 
 struct FakeDevice final : ParamBatchDevice
 {
-    juce::ChangeBroadcaster& GetBroadcaster() override { return broadcaster; }
+    DeviceEvents& GetEvents() override { return events; }
     bool GetDeviceVersion (DEVICE_INFO& out, bool) const override
     {
         out.model = model;
@@ -73,7 +74,6 @@ struct FakeDevice final : ParamBatchDevice
     }
     void GetPresetNames (juce::StringArray& out) const override { out = names; }
     bool RefreshPresetNames() override { ++refreshes; return true; }
-    int32_t GetNotification() const override { return notification; }
     bool GetCurrentPreset (int32_t& out) const override { out = current; return true; }
     bool BatchSetParameter (const juce::Array<int32_t>& p, int32_t channel, const PARAM_SET& param) override
     {
@@ -84,12 +84,8 @@ struct FakeDevice final : ParamBatchDevice
         return true;
     }
 
-    /** The end of an operation, as the main window's tick sends it. */
-    void Notify (int32_t code)
-    {
-        notification = code;
-        broadcaster.sendSynchronousChangeMessage();
-    }
+    /** The end of an operation, as the main window's tick tells it. */
+    void Notify (int32_t code) { TellDeviceCode (events, code); }
 
     void Fill (int count)
     {
@@ -98,9 +94,9 @@ struct FakeDevice final : ParamBatchDevice
             names.add ("  Preset " + juce::String (i) + " ");
     }
 
-    juce::ChangeBroadcaster broadcaster;
+    DeviceEvents events;
     uint8_t model = 0x10;
-    int presetCount = 1024, refreshes = 0, batches = 0, notification = 0, current = 5;
+    int presetCount = 1024, refreshes = 0, batches = 0, current = 5;
     juce::StringArray names;
     juce::Array<int32_t> presets;
     int32_t batchChannel = 0;

@@ -142,7 +142,7 @@ struct Vort3Rig : EmulatorRig
                 return false;
             while (dm->TakeNotificationPending())
             {
-                notifications.add (dm->GetNotification());
+                notifications.add (dm->GetEvents().GetCurrent().code);
                 dm->sendSynchronousChangeMessage();
             }
             dm->ProcessOperations (false);
@@ -164,7 +164,7 @@ struct Vort3Rig : EmulatorRig
         {
             while (dm->TakeNotificationPending())
             {
-                notifications.add (dm->GetNotification());
+                notifications.add (dm->GetEvents().GetCurrent().code);
                 dm->sendSynchronousChangeMessage();
             }
             dm->ProcessOperations (false);

@@ -22,7 +22,7 @@ struct Forwarder final : juce::ChangeListener
         m_dm.addChangeListener (this);
     }
     ~Forwarder() override { m_dm.removeChangeListener (this); }
-    void changeListenerCallback (juce::ChangeBroadcaster*) override { m_commands.OnDeviceNotification (m_dm.GetNotification()); }
+    void changeListenerCallback (juce::ChangeBroadcaster*) override { m_commands.OnDeviceNotification (m_dm.GetEvents().GetCurrent().code); }
     Era3DeviceManager& m_dm;
     BlockLibraryCommands& m_commands;
 };

@@ -402,7 +402,8 @@ TEST_F (PerformPanel, ABlockPasteEndRereadsEveryCell)
     step();
     EXPECT_EQ (TakeSlotReads(), std::make_pair (0, 0)) << "nothing changed";
     dm.SetNotification (PerformCtrlsPanel::kBlockPasteEnd, 0, 0);
-    dm.sendSynchronousChangeMessage();
+    while (dm.TakeNotificationPending()) // as the window's tick does
+        dm.sendSynchronousChangeMessage();
     step();
     EXPECT_EQ (TakeSlotReads(), std::make_pair (30, 30));
     second.removeFromDesktop();

@@ -247,6 +247,28 @@ TEST (PrefsCacheContent, EachRefreshDisablesTheButtonsAndItsEndShowsItsBubbleBes
     EXPECT_EQ (page.GetBubble().findColour (juce::BubbleComponent::backgroundColourId), juce::Colour (0xffffffff));
 }
 
+TEST (PrefsCacheContent, ARefreshsBeginAndEndPostedTogetherAreEachTaken)
+{
+    PreferencesRig rig;
+    rig.ports.inOpen = rig.ports.outOpen = true;
+    rig.dialog->ShowDialog();
+    auto& page = rig.PageAt<PrefsCacheContent> (2);
+    auto* button = page.GetButton (PrefsCacheContent::kCabNames);
+    ASSERT_NE (button, nullptr);
+    // The end is posted before the begin is told: the begin still disables, the end still
+    // confirms.
+    rig.device.events.Post (DeviceEventOfCode (21));
+    rig.device.events.Post (DeviceEventOfCode (22));
+    ASSERT_TRUE (rig.device.events.DeliverNext());
+    EXPECT_FALSE (button->isEnabled());
+    EXPECT_FALSE (rig.dialog->GetCategoryLabel (0)->isEnabled()) << "the dialog takes the begin too";
+    ASSERT_TRUE (rig.device.events.DeliverNext());
+    EXPECT_TRUE (button->isEnabled());
+    EXPECT_TRUE (rig.dialog->GetCategoryLabel (0)->isEnabled());
+    EXPECT_EQ (page.GetLastBubbleText(), "Cab names refreshed.");
+    EXPECT_EQ (page.GetLastBubbleTarget(), button);
+}
+
 TEST (PrefsCacheContent, WithEitherPortClosedTheButtonsOpenDisabled)
 {
     for (int closed = 0; closed < 2; ++closed)
