@@ -5,9 +5,11 @@
 #include "content/IrCipher.h"
 #include "core/Clock.h"
 #include "device/emulator/EmulatorParamReply.h"
+#include "device/emulator/Vort3EmulatorBlockEditing.h"
 #include "device/emulator/Vort3EmulatorCaptureResponse.h"
 #include "device/emulator/Vort3EmulatorAnswers.h"
 #include "device/emulator/Vort3EmulatorCatalogue.h"
+#include "device/family/BlockIds.h"
 #include "device/link/DeviceModelTables.h"
 #include "device/link/DeviceProtocol.h"
 #include "device/link/SysExUtils.h"
@@ -169,8 +171,12 @@ Replies AnswerCaptureCurve (const juce::MidiMessage& request, State& s, const Vo
     return { BuildEmulatorParamReply (s.model, m, 0, RESULT_OK, curve.data(), (int) (curve.size() * sizeof (float))) };
 }
 
-void Seed (State& s, int block, int param, float value, const char* text)
+/** A setting the device starts with, given in its own units; the store holds what a read
+    answers, the position along the parameter's range. */
+void Seed (State& s, int block, int param, float own, const char* text)
 {
+    VORT3_EMULATOR_PARAM p;
+    const float value = GetVort3EmulatorParam (GetEffectType ((uint16_t) block), param, p) ? Vort3EmulatorNormalise (p, own) : own;
     s.params.try_emplace ({ block, param }, VORT3_EMULATOR_STATE::PARAM_VALUE { value, text });
 }
 } // namespace

@@ -296,3 +296,27 @@ TEST_F (BlockEditing, ConversionsRoundTripOnALogarithmicRange)
     EXPECT_EQ (Vort3EmulatorValueText (10, 6, p, 632.456f), "632 Hz");
     EXPECT_EQ (Vort3EmulatorDefault (p), 20.0f);
 }
+
+// A read answers a position along the range: the IR capture's starting bank and processing
+// were answered as their numbers, which the editor read past the end of their lists.
+TEST_F (BlockEditing, TheIrCaptureSettingsAnswerTheirPositionAlongTheRange)
+{
+    struct Case
+    {
+        int blockId, paramId, index;
+    };
+    const Case cases[] = { { 1, 127, 2 }, { 36, 0, 2 }, { 36, 1, 0 }, { 1, 37, 0 } };
+    for (const auto& c : cases)
+    {
+        const int type = GetEffectType ((uint16_t) c.blockId);
+        state.blocks[c.blockId].effectType = type;
+        VORT3_EMULATOR_PARAM p;
+        ASSERT_TRUE (GetVort3EmulatorParam (type, c.paramId, p)) << c.paramId;
+        const auto read = Ask (ACTION_GET_PARAM_VALUE, c.blockId, c.paramId);
+        EXPECT_EQ (read.result, 0);
+        const float position = FloatOf (read);
+        EXPECT_GE (position, 0.0f) << c.blockId << "/" << c.paramId;
+        EXPECT_LE (position, 1.0f) << c.blockId << "/" << c.paramId;
+        EXPECT_EQ (std::lround (Vort3EmulatorOwnUnits (p, position)), c.index) << c.blockId << "/" << c.paramId;
+    }
+}

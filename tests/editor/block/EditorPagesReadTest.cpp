@@ -182,16 +182,6 @@ juce::Rectangle<int> Within (juce::Component& container, juce::Component& c)
     return container.getLocalArea (&c, c.getLocalBounds());
 }
 
-/** Boxes still empty for a cause outside the pages and definitions: the IR capture
-    settings' store answers its own bank numbers and processing, and the EQ match bank's
-    text is set from a reply without one. Left open (issue 113's report names them). */
-bool IsKnownEmptyBox (int effectType, int paramId)
-{
-    constexpr int kIrCaptureType = 5, kEqMatchType = 51;
-    return (effectType == GetEffectType (1) && paramId == 127) || (effectType == kIrCaptureType && paramId == 0)
-           || (effectType == kEqMatchType && paramId == 18);
-}
-
 /** Visible itself and in each parent up to the container (the editor is on no screen). */
 bool VisibleWithin (juce::Component& c, juce::Component& container)
 {
@@ -280,8 +270,7 @@ struct PageReader
             // The NAM model box lists the device's model slots, which the device manager
             // reads over its own connection; this rig runs none.
             const bool namModels = dynamic_cast<NamModelDropdown*> (&component) != nullptr;
-            if (((kind == KIND::dropDown && ! namModels) || kind == KIND::readout)
-                && ! IsKnownEmptyBox (type, control->GetParamId()))
+            if ((kind == KIND::dropDown && ! namModels) || kind == KIND::readout)
             {
                 bool shown = false;
                 for (auto* text : texts)
@@ -437,3 +426,4 @@ TEST (EditorPagesRead, SettingsShowTheirValuesInTheirUnitsAndNames)
                                                        << ", not " << c.shown;
     }
 }
+
