@@ -381,8 +381,7 @@ void Vort3EffectEditorContent::OnParamValueShown (VEXLEffectParam& control, cons
         state.slot = m_reactions.GetTimbrexSlot();
         state.slotText = m_reactions.GetTimbrexSlotText();
         state.cabName = m_reactions.GetTimbrexCabName();
-        if (value.paramId == kTimbrexBank)
-            state.bankText = value.text;
+        state.bankText = m_reactions.GetTimbrexBankText();
         SetTimbrexExportState (state);
     }
 }

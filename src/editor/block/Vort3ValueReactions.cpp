@@ -314,8 +314,13 @@ void Vort3ValueReactions::TimbrexBank (VEXLEffectParam& control, const PARAM_VAL
 {
     m_timbrexBank = IntOf (v);
     ShowCabNameOf (v.effectId, kTimbrexUserCabName, true, m_timbrexBank);
+    // The drop-down already shows the bank the value selects: the device's text, which a
+    // reply may lack, must not replace it.
+    m_timbrexBankText.clear();
     if (auto* dropDown = As<VEXLPaintedDropDown> (&control))
-        dropDown->SetValueText (v.text);
+        dropDown->GetSelectedItemText (m_timbrexBankText);
+    if (m_timbrexBankText.isEmpty())
+        m_timbrexBankText = v.text;
 }
 
 void Vort3ValueReactions::TimbrexSlot (VEXLEffectParam&, const PARAM_VALUE& v)

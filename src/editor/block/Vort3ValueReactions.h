@@ -61,6 +61,7 @@ public:
 
     int GetTimbrexBank() const { return m_timbrexBank; }
     int GetTimbrexSlot() const { return m_timbrexSlot; }
+    const juce::String& GetTimbrexBankText() const { return m_timbrexBankText; }
     const juce::String& GetTimbrexSlotText() const { return m_timbrexSlotText; }
     const juce::String& GetTimbrexCabName() const { return m_timbrexCabName; }
     void SetTimbrexNameEdited (bool edited) { m_timbrexNameEdited = edited; }
@@ -114,7 +115,7 @@ private:
     /** The custom scale last acted on (-1: none on this page): a repeat does nothing. */
     int m_lastScale = -1;
     int m_timbrexBank = 0, m_timbrexSlot = 0;
-    juce::String m_timbrexSlotText, m_timbrexCabName;
+    juce::String m_timbrexBankText, m_timbrexSlotText, m_timbrexCabName;
     bool m_timbrexNameEdited = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Vort3ValueReactions)

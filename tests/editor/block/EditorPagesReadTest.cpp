@@ -182,6 +182,18 @@ juce::Rectangle<int> Within (juce::Component& container, juce::Component& c)
     return container.getLocalArea (&c, c.getLocalBounds());
 }
 
+/** The texts a control shows besides its name. */
+juce::StringArray ShownTexts (VEXLEffectParam& control)
+{
+    std::vector<juce::Component*> texts;
+    Texts (*GetControlComponent (&control), texts);
+    juce::StringArray out;
+    for (auto* text : texts)
+        if (text != NameLabelOf (control) && TextOf (*text).trim().isNotEmpty())
+            out.add (TextOf (*text).trim());
+    return out;
+}
+
 /** Visible itself and in each parent up to the container (the editor is on no screen). */
 bool VisibleWithin (juce::Component& c, juce::Component& container)
 {
@@ -412,18 +424,35 @@ TEST (EditorPagesRead, SettingsShowTheirValuesInTheirUnitsAndNames)
             control = editor.FindControl (block, (uint16_t) paramId);
         }
         ASSERT_NE (control, nullptr) << c.parameter << " is on no page";
-        auto shown = [&] {
-            std::vector<juce::Component*> texts;
-            Texts (*GetControlComponent (control), texts);
-            juce::StringArray out;
-            for (auto* text : texts)
-                if (text != NameLabelOf (*control) && TextOf (*text).trim().isNotEmpty())
-                    out.add (TextOf (*text).trim());
-            return out;
-        };
+        auto shown = [&] { return ShownTexts (*control); };
         e.Until ([&] { return shown().contains (c.shown, true); });
         EXPECT_TRUE (shown().contains (c.shown, true)) << c.parameter << " shows " << shown().joinIntoString (" | ")
                                                        << ", not " << c.shown;
     }
 }
 
+// A reply may carry no text (action 25's never does): the bank drop-down keeps the bank its
+// value selects, and the export asks about that bank by the item's name.
+TEST (EditorPagesRead, TheTimbrexBankKeepsItsNameWhenAReplyHasNoText)
+{
+    EditorWithDefinitions e;
+    auto& editor = *e.editor;
+    const auto block = e.Show (51);
+    constexpr int kBank = 18;
+    auto* control = editor.FindControl (block, kBank);
+    ASSERT_NE (control, nullptr);
+    auto* dropDown = dynamic_cast<DropDownCtrl*> (GetControlComponent (control));
+    ASSERT_NE (dropDown, nullptr);
+    auto shown = [&] { return ShownTexts (*control).joinIntoString (" | "); };
+    e.Until ([&] { return dropDown->GetItemCount() > 2; });
+    juce::String userBank;
+    ASSERT_TRUE (GetVort3EmulatorValueName (51, kBank, 2, userBank));
+    PARAM_VALUE value;
+    value.effectId = block;
+    value.paramId = kBank;
+    value.intValue = 2;
+    value.floatValue = 2.0f / (float) (dropDown->GetItemCount() - 1);
+    editor.OnParamValue (value);
+    EXPECT_EQ (shown(), userBank);
+    EXPECT_EQ (editor.GetTimbrexExportState().bankText, userBank);
+}
