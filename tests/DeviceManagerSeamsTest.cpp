@@ -26,8 +26,6 @@ const std::set<juce::String> kEditorFilesOnTheWholeManager = {};
 // longer reads it fails, so that the list only shrinks.
 const std::set<juce::String> kFilesReadingTheCurrentEvent = {
     "editor/block/EffectEditorContent.cpp",
-    "editor/grid/GridUnitContent.cpp",
-    "librarian/flows/RackholdDialogDevice.cpp",
 };
 
 // Headers of device/manager/ that are pieces of their own, not the manager: the events

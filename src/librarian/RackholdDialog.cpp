@@ -58,12 +58,16 @@ RackholdDialog::RackholdDialog (const RACKHOLD_DIALOG_SERVICES& services)
     m_chooser = m_services.chooser;
     if (m_chooser != nullptr)
         m_chooser->addChangeListener (this);
+    if (auto* events = m_services.device->GetEvents())
+        events->AddListener (this);
     setVisible (false);
 }
 
 RackholdDialog::~RackholdDialog()
 {
     stopTimer();
+    if (auto* events = m_services.device->GetEvents())
+        events->RemoveListener (this);
     if (auto* main = m_services.mainWindow ? m_services.mainWindow() : nullptr)
         if (m_popupLookAndFeel != nullptr && &main->getLookAndFeel() == m_popupLookAndFeel.get())
             main->setLookAndFeel (nullptr);
@@ -577,17 +581,18 @@ void RackholdDialog::ReportSave()
 
 // Event dispatch ---------------------------------------------------------------------------
 
+void RackholdDialog::OnDeviceEvent (const DeviceEvent& event)
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    if (const int controls = RackholdControlsAfterNotice (event.code); isVisible() && controls >= 0)
+        SetControlsEnabled (controls == 1);
+}
+
 void RackholdDialog::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
     JUCE_ASSERT_MESSAGE_THREAD
     if (source == nullptr)
         return;
-    if (const int notification = m_services.device->NotificationFrom (source); notification != 0)
-    {
-        if (const int controls = RackholdControlsAfterNotice (notification); isVisible() && controls >= 0)
-            SetControlsEnabled (controls == 1);
-        return;
-    }
     if (m_chooser != nullptr && source == m_chooser.getComponent())
         return OnChooserClosed();
     if (m_slotList != nullptr && source == m_slotList.get())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "device/manager/DeviceEvents.h"
 #include "librarian/BrowserListComponent.h"
 #include "librarian/IrImportThread.h"
 #include "librarian/ManagePopupLookAndFeel.h"
@@ -100,7 +101,8 @@ class RackholdDialog : public juce::Component,
                        public juce::DragAndDropContainer,
                        public juce::Timer,
                        public BrowserListComponent::Listener,
-                       public VEXLResizableComponent
+                       public VEXLResizableComponent,
+                       private DeviceEvents::Listener
 {
 public:
     /** Told of closing and of names to read again; the command target. */
@@ -307,6 +309,8 @@ public:
     void timerCallback() override;
     void AuditionRequested() override;
     void Rescale (bool applyTransform) override;
+    /** While shown, a begin or end of a transfer turns the controls off or on. */
+    void OnDeviceEvent (const DeviceEvent& event) override;
 
 protected:
     /** The worker of a job; the live model's subclass gives its own. */

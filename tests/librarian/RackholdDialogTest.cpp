@@ -6,6 +6,7 @@
 #include "librarian/flows/RackholdDialogDevice.h"
 #include "librarian/flows/RackholdThread.h"
 #include "support/FakeRackholdDialogDevice.h"
+#include "support/TellDeviceEvent.h"
 #include "widgets/PopupMenuSeam.h"
 #include "widgets/SLCStatusLine.h"
 #include "widgets/ScrollableListCell.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 using namespace rackholdrig;
 
@@ -76,6 +78,37 @@ TEST (RackholdDialog, OpeningNoticeOnlyOnceAndOnlyWhenAsked)
     Rig quiet;
     quiet.Open (0);
     EXPECT_EQ (quiet.Shown(), 0u);
+}
+
+TEST (RackholdDialog, TheTransferNoticesAreTakenEachInOrderWhileShown)
+{
+    // Listens after the window, so it sees the controls as each notice left them.
+    struct SaveState final : DeviceEvents::Listener
+    {
+        explicit SaveState (RackholdDialog& d) : dialog (d) {}
+        void OnDeviceEvent (const DeviceEvent&) override { enabled.push_back (dialog.GetSaveButton()->isEnabled()); }
+        RackholdDialog& dialog;
+        std::vector<bool> enabled;
+    };
+    Rig rig;
+    auto& dialog = rig.Open (0);
+    SaveState seen (dialog);
+    rig.device.events.AddListener (&seen);
+    rig.device.events.Post (DeviceEventOfCode (21));
+    rig.device.events.Post (DeviceEventOfCode (22)); // the newer one is posted before the first is told
+    while (rig.device.events.DeliverNext())
+        ;
+    EXPECT_EQ (seen.enabled, (std::vector<bool> { false, true }));
+
+    TellDeviceCode (rig.device.events, 25);
+    EXPECT_FALSE (dialog.GetSaveButton()->isEnabled());
+    TellDeviceCode (rig.device.events, 26);
+    EXPECT_TRUE (dialog.GetSaveButton()->isEnabled());
+
+    dialog.CloseManager();
+    TellDeviceCode (rig.device.events, 21);
+    EXPECT_TRUE (dialog.GetSaveButton()->isEnabled()) << "a hidden window leaves its controls";
+    rig.device.events.RemoveListener (&seen);
 }
 
 TEST (RackholdDialog, NumbersIdsAndJumpMarksOfEveryList)

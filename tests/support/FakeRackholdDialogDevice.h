@@ -1,5 +1,6 @@
 #pragma once
 
+#include "device/manager/DeviceEvents.h"
 #include "librarian/flows/RackholdDialogDevice.h"
 
 /** The librarian window's side of the device manager as a table: names per list,
@@ -64,6 +65,7 @@ struct FakeRackholdDialogDevice final : RackholdDialogDevice
     bool InstallNamModel (const NAM_MODEL_RECORD&) override { return Queue ("install nam model"); }
     bool InstallNamDump (const juce::MemoryBlock&) override { return Queue ("install nam dump"); }
     void SetNamSlot (const NAM_SLOT_INFO& slot) override { requests.add ("nam slot " + juce::String (slot.name)); }
+    DeviceEvents* GetEvents() override { return &events; }
 
     /** Records the request; refuses it while `refusals` lasts, as a busy manager does. */
     bool Queue (const juce::String& request)
@@ -89,5 +91,6 @@ struct FakeRackholdDialogDevice final : RackholdDialogDevice
     juce::StringArray presets, cabs, plenixCabs;
     juce::Array<NAM_SLOT_INFO> nam;
     juce::StringArray requests;
+    DeviceEvents events;
 };
 

@@ -12,14 +12,14 @@ struct GridView : ::testing::Test, GridServicesRig
     {
         device = emulator.GetState();
         PlaceVort3EmulatorDemoPresets (device);
-        dm.addChangeListener (grid.get());
     }
-    ~GridView() override { dm.removeChangeListener (grid.get()); }
 
+    /** Posts the code and tells it, as the window's tick does. */
     void Notify (int code, uint8_t status1 = 0, uint8_t status2 = 0)
     {
         dm.SetNotification (code, status1, status2);
-        grid->changeListenerCallback (&dm);
+        while (dm.TakeNotificationPending())
+            ;
     }
 
     void Refresh()

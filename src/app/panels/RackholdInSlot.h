@@ -34,7 +34,7 @@ public:
 
     juce::Component* GetComponent() override { return m_dialog.get(); }
     RackholdDialog* GetDialog() const { return m_dialog.get(); }
-    /** The window follows the device manager's notifications and the folder-scan dialog. */
+    /** The window follows the folder-scan dialog; it takes the device manager's events itself. */
     juce::ChangeListener* GetChangeListener() override { return m_dialog.get(); }
     void OnConnectionChanged (bool connected) override;
     void RefreshAll() override;

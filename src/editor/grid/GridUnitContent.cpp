@@ -24,7 +24,6 @@ GridUnitContent::GridUnitContent (GridUnitHost* host) : m_host (host), m_flow (E
     m_commands = services.commands;
     m_grid = services.Grid();
     m_status = services.Status();
-    m_deviceBroadcaster = services.DeviceBroadcaster();
     m_images = services.images;
     m_midi = services.midi;
     m_skinManager = services.skin;
@@ -40,10 +39,14 @@ GridUnitContent::GridUnitContent (GridUnitHost* host) : m_host (host), m_flow (E
     UpdateBlocks();
     setWantsKeyboardFocus (true);
     setFocusContainerType (juce::Component::FocusContainerType::keyboardFocusContainer);
+    if (m_status != nullptr)
+        m_status->GetEvents().AddListener (this);
 }
 
 GridUnitContent::~GridUnitContent()
 {
+    if (m_status != nullptr)
+        m_status->GetEvents().RemoveListener (this);
     RemoveCables();
     RemoveDragImage();
     for (auto* selector : { GetRowSelector(), GetColumnSelector() })
@@ -643,12 +646,6 @@ bool GridUnitContent::CompleteConnection (juce::Button* other)
     return true;
 }
 
-void GridUnitContent::OnDeviceNotification()
-{
-    if (m_status != nullptr)
-        OnDeviceEvent (m_status->GetEvents().GetCurrent());
-}
-
 void GridUnitContent::OnDeviceEvent (const DeviceEvent& event)
 {
     int row = -1, column = -1;
@@ -670,8 +667,6 @@ void GridUnitContent::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
     if (source == nullptr)
         return;
-    if (m_deviceBroadcaster != nullptr && source == m_deviceBroadcaster)
-        return OnDeviceNotification();
     for (auto& cable : m_cables)
         if (cable.get() == source)
         {

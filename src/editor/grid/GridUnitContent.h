@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device/family/DeviceRecords.h"
+#include "device/manager/DeviceEvents.h"
 #include "editor/LastApplied.h"
 #include "editor/grid/flows/GridEditPlan.h"
 #include "editor/grid/flows/GridUnitFlow.h"
@@ -37,7 +38,8 @@ class GridUnitContent final : public juce::Component,
                               public juce::DragAndDropContainer,
                               public GridSliderComponent::Listener,
                               public Vort3BlockComponent::Listener,
-                              public VEXLResizableComponent
+                              public VEXLResizableComponent,
+                              private DeviceEvents::Listener
 {
 public:
     static constexpr int kRows = GridCells::kRows, kColumns = GridCells::kColumns;
@@ -135,10 +137,9 @@ private:
     void RemoveDragImage();
     void SetAllInfoModes (int mode);
     void OnTileClicked (Vort3BlockComponent& tile);
-    void OnDeviceNotification();
-    /** The grid's turn at an operation's begin or end: disables, enables, clears the
-        selection or shows an insert's refusal, by the operation's traits. */
-    void OnDeviceEvent (const DeviceEvent& event);
+    /** The grid's turn at each event of the device status, in order: disables, enables,
+        clears the selection or shows an insert's refusal, by the operation's traits. */
+    void OnDeviceEvent (const DeviceEvent& event) override;
     Vort3BlockComponent* FirstSelectedTile() const;
     Vort3BlockComponent* FirstTileWithBlock (juce::uint16 blockId) const;
 
@@ -146,7 +147,6 @@ private:
     CommandInvoker* m_commands = nullptr;
     GridOps* m_grid = nullptr;
     DeviceStatus* m_status = nullptr;
-    juce::ChangeBroadcaster* m_deviceBroadcaster = nullptr;
     ImageDepot* m_images = nullptr;
     MidiProcessing* m_midi = nullptr;
     SkinManager* m_skinManager = nullptr;

@@ -107,7 +107,4 @@ bool RackholdDialogDeviceForManager::InstallNamModel (const NAM_MODEL_RECORD& re
 bool RackholdDialogDeviceForManager::InstallNamDump (const juce::MemoryBlock& dump) { return m_manager.InstallNamDump (&dump); }
 void RackholdDialogDeviceForManager::SetNamSlot (const NAM_SLOT_INFO& info) { m_manager.SetNamSlot (info); }
 
-int RackholdDialogDeviceForManager::NotificationFrom (const juce::ChangeBroadcaster* source)
-{
-    return source == &m_manager ? m_manager.GetEvents().GetCurrent().code : 0;
-}
+DeviceEvents* RackholdDialogDeviceForManager::GetEvents() { return &m_manager.GetEvents(); }

@@ -4,11 +4,7 @@
 
 #include <juce_core/juce_core.h>
 
-namespace juce
-{
-class ChangeBroadcaster;
-}
-
+class DeviceEvents;
 class Era3DeviceManager;
 class MidiProcessing;
 class Vort3ComponentComm;
@@ -65,12 +61,8 @@ public:
     virtual bool InstallNamDump (const juce::MemoryBlock& dump) = 0;
     /** The metadata the current NAM slot shows. */
     virtual void SetNamSlot (const NAM_SLOT_INFO& info) = 0;
-    /** The notification the device just broadcast when `source` is the device, else 0. */
-    virtual int NotificationFrom (const juce::ChangeBroadcaster* source)
-    {
-        juce::ignoreUnused (source);
-        return 0;
-    }
+    /** The device's events, each told in order; null without a device. */
+    virtual DeviceEvents* GetEvents() { return nullptr; }
 };
 
 /** The device manager in the window's role; the transfer mode goes out through the
@@ -106,7 +98,7 @@ public:
     bool InstallNamModel (const NAM_MODEL_RECORD& record) override;
     bool InstallNamDump (const juce::MemoryBlock& dump) override;
     void SetNamSlot (const NAM_SLOT_INFO& info) override;
-    int NotificationFrom (const juce::ChangeBroadcaster* source) override;
+    DeviceEvents* GetEvents() override;
 
 private:
     Era3DeviceManager& m_manager;

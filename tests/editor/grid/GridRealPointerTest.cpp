@@ -19,7 +19,6 @@ struct GridUnderPointer : ::testing::Test, GridOnEmulatorRig
 {
     GridUnderPointer()
     {
-        dm->addChangeListener (grid.get());
         // Only the tests that take the pointer's lock put a window on the shared display.
         const juce::String name (::testing::UnitTest::GetInstance()->current_test_info()->name());
         if (! name.contains ("RealPointer") || ! lfrender::HasDisplay() || ! pointer.IsAvailable())
@@ -33,7 +32,6 @@ struct GridUnderPointer : ::testing::Test, GridOnEmulatorRig
 
     ~GridUnderPointer() override
     {
-        dm->removeChangeListener (grid.get());
         if (grid->isOnDesktop())
             grid->removeFromDesktop();
         grid.reset();

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace
 {
 struct GridOnRoles : ::testing::Test
@@ -34,7 +36,6 @@ struct GridOnRoles : ::testing::Test
         event.code = code;
         status.events.Post (event);
         ASSERT_TRUE (status.events.DeliverNext());
-        grid->changeListenerCallback (&status.changes);
     }
 
     juce::DragAndDropTarget::SourceDetails Drag (juce::Component& source) { return { juce::var ("Grid Block"), &source, {} }; }
@@ -92,4 +93,30 @@ TEST_F (GridOnRoles, AnOperationsTraitsDisableAndEnableTheGrid)
         Tell (c.op, c.phase, c.code);
         EXPECT_TRUE (AllTilesEnabled (*grid, c.enabledAfter)) << c.code;
     }
+}
+
+TEST_F (GridOnRoles, EventsPostedBeforeTheFirstIsToldAreEachTaken)
+{
+    // Listens after the grid, so it sees the tiles as each event left them.
+    struct TileState final : DeviceEvents::Listener
+    {
+        explicit TileState (GridUnitContent& g) : grid (g) {}
+        void OnDeviceEvent (const DeviceEvent&) override { enabled.push_back (AllTilesEnabled (grid, true)); }
+        GridUnitContent& grid;
+        std::vector<bool> enabled;
+    };
+    TileState seen (*grid);
+    status.events.AddListener (&seen);
+    for (const auto phase : { DevicePhase::Begin, DevicePhase::End }) // the end posted before the begin is told
+    {
+        DeviceEvent event;
+        event.op = DeviceOp::BlockConnect;
+        event.phase = phase;
+        event.code = phase == DevicePhase::Begin ? 75 : 76;
+        status.events.Post (event);
+    }
+    while (status.events.DeliverNext())
+        ;
+    status.events.RemoveListener (&seen);
+    EXPECT_EQ (seen.enabled, (std::vector<bool> { false, true }));
 }
