@@ -2,6 +2,21 @@
 
 #include <cstring>
 
+namespace
+{
+// Compared as bytes: outside text need not be ASCII.
+bool IsChunkId (const char* bytes, const char* id) { return std::memcmp (bytes, id, 4) == 0; }
+
+/** Puts the stream back where the walk began, whatever the walk found. */
+struct StartRestorer
+{
+    explicit StartRestorer (juce::InputStream& s) : stream (s), start (s.getPosition()) {}
+    ~StartRestorer() { stream.setPosition (start); }
+    juce::InputStream& stream;
+    const juce::int64 start;
+};
+} // namespace
+
 bool HasReadableAudioHeader (const juce::AudioFormatReader& reader, int maxChannels)
 {
     if (reader.numChannels < 1 || (juce::int64) reader.numChannels > (juce::int64) maxChannels)
@@ -37,75 +52,64 @@ bool HoldsClaimedFrames (const juce::AudioFormatReader& reader)
 
 bool WavChunksFit (juce::InputStream& stream, int maxChannels)
 {
-    const auto start = stream.getPosition();
+    const StartRestorer restore (stream);
     const auto total = stream.getTotalLength();
-    const auto atStart = [&] (bool within) {
-        stream.setPosition (start);
-        return within;
-    };
-    // Compared as bytes: outside text need not be ASCII.
-    const auto is = [] (const char* bytes, const char* id) { return std::memcmp (bytes, id, 4) == 0; };
     char riff[4], wave[4];
-    if (stream.read (riff, 4) != 4 || ! (is (riff, "RIFF") || is (riff, "RF64")))
-        return atStart (true);
+    if (stream.read (riff, 4) != 4 || ! (IsChunkId (riff, "RIFF") || IsChunkId (riff, "RF64")))
+        return true;
     stream.skipNextBytes (4);
-    if (stream.read (wave, 4) != 4 || ! is (wave, "WAVE"))
-        return atStart (true);
+    if (stream.read (wave, 4) != 4 || ! IsChunkId (wave, "WAVE"))
+        return true;
     // Chunks are at least eight bytes, so the walk ends with the stream.
     for (;;)
     {
         char id[4], sizeBytes[4];
         if (stream.read (id, 4) != 4 || stream.read (sizeBytes, 4) != 4)
-            return atStart (true);
+            return true;
         const auto size = juce::ByteOrder::littleEndianInt (sizeBytes);
         const auto body = stream.getPosition();
-        if (total >= 0 && ! is (id, "data") && (juce::int64) size > total - body)
-            return atStart (false);
-        if (is (id, "fmt "))
+        if (total >= 0 && ! IsChunkId (id, "data") && (juce::int64) size > total - body)
+            return false;
+        if (IsChunkId (id, "fmt "))
         {
             stream.skipNextBytes (2); // format tag
             const auto channels = (int) (juce::uint16) stream.readShort();
             if (channels > maxChannels)
-                return atStart (false);
+                return false;
         }
         if (! stream.setPosition (body + (juce::int64) size + (juce::int64) (size & 1u)))
-            return atStart (true);
+            return true;
     }
 }
 
 bool AiffChunksFit (juce::InputStream& stream)
 {
-    const auto start = stream.getPosition();
+    const StartRestorer restore (stream);
     const auto total = stream.getTotalLength();
-    const auto atStart = [&] (bool fits) {
-        stream.setPosition (start);
-        return fits;
-    };
-    const auto is = [] (const char* bytes, const char* id) { return std::memcmp (bytes, id, 4) == 0; };
     char form[4], aiff[4];
-    if (total < 0 || stream.read (form, 4) != 4 || ! is (form, "FORM"))
-        return atStart (true);
+    if (total < 0 || stream.read (form, 4) != 4 || ! IsChunkId (form, "FORM"))
+        return true;
     stream.skipNextBytes (4);
-    if (stream.read (aiff, 4) != 4 || ! (is (aiff, "AIFF") || is (aiff, "AIFC")))
-        return atStart (true);
+    if (stream.read (aiff, 4) != 4 || ! (IsChunkId (aiff, "AIFF") || IsChunkId (aiff, "AIFC")))
+        return true;
     for (;;)
     {
         char id[4], lengthBytes[4];
         if (stream.read (id, 4) != 4 || stream.read (lengthBytes, 4) != 4)
-            return atStart (true);
+            return true;
         const auto length = (juce::int64) juce::ByteOrder::bigEndianInt (lengthBytes);
         const auto body = stream.getPosition();
-        if (! is (id, "SSND") && length > total - body)
-            return atStart (false);
-        if (is (id, "MARK") || is (id, "COMT"))
+        if (! IsChunkId (id, "SSND") && length > total - body)
+            return false;
+        if (IsChunkId (id, "MARK") || IsChunkId (id, "COMT"))
         {
             // A marker (its number, place and an empty name) and a comment (its time, marker
             // and an empty text) are eight bytes at least.
             const auto entries = (juce::int64) (juce::uint16) stream.readShortBigEndian();
             if (entries * 8 > length - 2)
-                return atStart (false);
+                return false;
         }
         if (! stream.setPosition (body + length + (length & 1)))
-            return atStart (true);
+            return true;
     }
 }
