@@ -25,7 +25,6 @@ const std::set<juce::String> kEditorFilesOnTheWholeManager = {};
 // Files that still read the current event rather than take each one; an entry that no
 // longer reads it fails, so that the list only shrinks.
 const std::set<juce::String> kFilesReadingTheCurrentEvent = {
-    "editor/block/EffectEditorContent.cpp",
 };
 
 // Headers of device/manager/ that are pieces of their own, not the manager: the events

@@ -348,10 +348,9 @@ void MainContentComponent::RegisterListeners (bool add)
     link (broadcasterOf (p.preferences), listenerOf (p.blockEditor));
     if (auto* inSlot = dynamic_cast<EffectEditorInSlot*> (p.blockEditor.get()))
         link (broadcasterOf (p.preferences), inSlot->GetShell());
-    // The command target, the main window, the preferences, the grid and the librarian
-    // take the manager's events themselves.
-    for (auto* listener : { listenerOf (p.blockEditor), listenerOf (p.controlStrip) })
-        link (m_deviceManager, listener);
+    // The command target, the main window, the preferences, the block editor, the grid and
+    // the librarian take the manager's events themselves.
+    link (m_deviceManager, listenerOf (p.controlStrip));
 }
 
 SIDE_TOOL_HOST MainContentComponent::MakeSideToolHost()

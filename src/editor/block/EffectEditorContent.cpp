@@ -40,10 +40,14 @@ EffectEditorContent::EffectEditorContent (const EditorServices& services, const 
                 m_tabLabels[i] = std::move (label);
             }
     ShowBlockHeader (0);
+    if (auto* status = m_services.Status())
+        status->GetEvents().AddListener (this);
 }
 
 EffectEditorContent::~EffectEditorContent()
 {
+    if (auto* status = m_services.Status())
+        status->GetEvents().RemoveListener (this);
     ClearControls();
     for (auto& label : m_tabLabels)
         if (label != nullptr)
@@ -205,11 +209,6 @@ void EffectEditorContent::changeListenerCallback (juce::ChangeBroadcaster* sourc
 {
     if (source == nullptr)
         return;
-    if (m_services.DeviceBroadcaster() != nullptr && source == m_services.DeviceBroadcaster())
-    {
-        OnDeviceEvent (m_services.Status()->GetEvents().GetCurrent());
-        return;
-    }
     if (m_globalBlock != nullptr && source == static_cast<juce::ChangeBroadcaster*> (m_globalBlock.get()))
     {
         int index = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "device/manager/DeviceEvents.h"
 #include "device/manager/Vort3ComponentComm.h"
 #include "editor/EditorCoverage.h"
 #include "editor/EditorPicker.h"
@@ -34,13 +35,13 @@ class EffectLayout;
 class EffectVariant;
 class EffectPage;
 class VEXLEffectParam;
-struct DeviceEvent;
 
 /** The panel in which the user edits the block selected on the routing grid: the block's
     name, the column of page tabs and the controls of the current page, built by the
     control factory from the block layout. It sends the user's changes through its own
     device requests (undoable parameter actions), polls the page's values on the polling
-    clock and gives every reply to the controls bound to it. Abstract: the device family's
+    clock and gives every reply to the controls bound to it; it takes the device status's
+    events one by one, in order, as a listener while it lives. Abstract: the device family's
     editor chooses the block and serves its pseudo parameters. Owned by the main content
     (through its slot); message thread only. */
 class EffectEditorContent : public juce::Component,
@@ -49,7 +50,8 @@ class EffectEditorContent : public juce::Component,
                             public UndoManagerClient,
                             private EditorSendContext,
                             private EditorQuerySink,
-                            private MidiRemotePanel::Listener
+                            private MidiRemotePanel::Listener,
+                            private DeviceEvents::Listener
 {
 public:
     explicit EffectEditorContent (const EditorServices& services = EditorServices::Current(),
@@ -110,9 +112,9 @@ public:
     bool ImportParamScript (const juce::File& file);
 
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
-    /** What the editor does on a device-manager event (the begins and ends of the
-        operations it follows, by their traits and codes; others are ignored). */
-    void OnDeviceEvent (const DeviceEvent& event);
+    /** What the editor does on each device-manager event, in order (the begins and ends
+        of the operations it follows, by their traits and codes; others are ignored). */
+    void OnDeviceEvent (const DeviceEvent& event) override;
     /** The same for a bare code, taken as the event it stands for. */
     void OnDeviceNotification (int code);
     void paint (juce::Graphics& g) override;

@@ -187,3 +187,38 @@ TEST (EditorDeviceSetup, NameCharMaskReachesTheOverviewLabels)
     r.editor->SetNameCharMask (false);
     EXPECT_FALSE (scene3.UseCharMask());
 }
+
+TEST (EditorDeviceSetup, TheDeviceEventsAreTakenEachInOrderWhileTheEditorIsOpen)
+{
+    SetupRig r;
+    r.editor->SelectBlock (kAmp, false);
+    // Read-only labels stay enabled; a control the user sets is enabled and disabled.
+    auto* control = r.FindControl ([] (VEXLEffectParam& c) {
+        return c.GetParamId() != 0xFFFF && dynamic_cast<VEXLLabelComponent*> (&c) == nullptr && GetControlComponent (&c) != nullptr;
+    });
+    ASSERT_NE (control, nullptr);
+    auto* component = GetControlComponent (control);
+    ASSERT_TRUE (component->isEnabled());
+    // The definition read's notice, a preset change's begin (disables) and the end of the
+    // start-up (enables, queues the read), all posted before the first is told.
+    for (const int code : { 15, 25, 8 })
+        r.dm.SetNotification (code, 0, 0);
+    while (r.dm.TakeNotificationPending())
+        ;
+    ASSERT_EQ (r.shell.bubbles.size(), 1u);
+    EXPECT_TRUE (r.shell.bubbles[0].first.startsWith ("Reading Block Definitions."));
+    EXPECT_EQ (r.shell.actions, std::vector<int> ({ 1 }));
+    EXPECT_TRUE (component->isEnabled()) << "the start-up's end came last";
+
+    r.dm.SetNotification (8, 0, 0);
+    r.dm.SetNotification (25, 0, 0);
+    while (r.dm.TakeNotificationPending())
+        ;
+    EXPECT_FALSE (component->isEnabled()) << "the preset change's begin came last";
+
+    r.editor.reset();
+    r.dm.SetNotification (15, 0, 0);
+    while (r.dm.TakeNotificationPending())
+        ;
+    EXPECT_EQ (r.shell.bubbles.size(), 1u) << "a closed editor is told nothing";
+}
