@@ -57,6 +57,7 @@ const LAYER kPureFolders[] = {
     { "tools/setlists/flows", false, false },
     { "tools/setlists/roles", false, false },
     { "exchange/flows", false, false },
+    { "capture/roles", false, false },
 };
 
 const LAYER* PureFolderOf (const juce::String& path)

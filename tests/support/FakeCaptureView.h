@@ -3,6 +3,7 @@
 #include "app/capture/NamCaptureSettings.h"
 #include "capture/NamCaptureEngine.h"
 #include "capture/tabs/CapturePage.h"
+#include "support/FakeCaptureTabDevice.h"
 
 #include <cmath>
 #include <functional>
@@ -96,17 +97,17 @@ private:
     std::map<juce::String, juce::String> m_answers;
 };
 
-/** The capture view's side of the Capture tab, as its callbacks set it: the engine the test
-    gives, the levels, ranges and knob sets through a real capture guard when there is one,
-    dialogs recorded, the scene check passed at once (or held), TONE3000 lookups kept for the
-    test to answer, everything else counted. Lives as long as the tab; message thread. */
-struct FakeCaptureView
+/** The capture view's side of the Capture tab, as its callbacks set it, and the tab's
+    device role (the fake's engine, guard and records): dialogs recorded, the scene check
+    passed at once (or held), TONE3000 lookups kept for the test to answer, everything else
+    counted. Lives as long as the tab; message thread. */
+struct FakeCaptureView : FakeCaptureTabDevice
 {
     explicit FakeCaptureView (ncu::CapturePage& tab, NamCaptureEngine* captureEngine = nullptr,
                               NamCaptureSettings* captureGuard = nullptr)
-        : page (tab), engine (captureEngine), guard (captureGuard)
+        : FakeCaptureTabDevice (captureEngine, captureGuard), page (tab)
     {
-        page.onGetEngine = [this] { return engine; };
+        page.SetDevice (this);
         page.onSuggest = [this] (const juce::String& query, std::function<void (const juce::StringArray&)> done) {
             suggestQueries.add (query);
             suggestReplies.push_back (std::move (done));
@@ -124,31 +125,6 @@ struct FakeCaptureView
             else if (then)
                 then();
         };
-        page.onSetSensitivity = [this] (float v) {
-            sensitivities.push_back (v);
-            if (guard != nullptr)
-                guard->SetInputSensitivity (v);
-        };
-        page.onSetGain = [this] (float v) {
-            gains.push_back (v);
-            if (guard != nullptr)
-                guard->SetRecordingGain (v);
-        };
-        page.onGetLevelRange = [this] (bool gain, float& lo, float& hi) {
-            if (guard != nullptr)
-                return guard->GetLevelRange (gain, lo, hi);
-            if (! hasRanges)
-                return false;
-            lo = gain ? -12.0f : 0.0f;
-            hi = gain ? 12.0f : 100.0f;
-            return true;
-        };
-        page.onMonitorLevel = [this] (bool on) {
-            monitoring.push_back (on);
-            if (guard != nullptr)
-                guard->MonitorLevel (on);
-        };
-        page.onGetMonitoredLevel = [this] { return guard != nullptr ? guard->GetLevel() : monitoredLevel; };
         page.onShowSettingLevels = [this] { ++settingLevelsShown; };
         page.onBack = [this] { ++backs; };
         page.onNext = [this] { ++nexts; };
@@ -166,21 +142,14 @@ struct FakeCaptureView
     }
 
     ncu::CapturePage& page;
-    NamCaptureEngine* engine;
-    NamCaptureSettings* guard;
     FakeCaptureDialogs dialogs;
 
     bool holdScene = false;
     std::vector<std::function<void()>> heldScenes;
     int sceneChecks = 0;
-    /** Without a guard: ranges of 0..100 % and -12..12 dB when set, the level read. */
-    bool hasRanges = true;
-    float monitoredLevel = std::nanf ("");
 
     juce::StringArray suggestQueries;
     std::vector<std::function<void (const juce::StringArray&)>> suggestReplies;
-    std::vector<float> sensitivities, gains;
-    std::vector<bool> monitoring;
     int tabsChanged = 0, settingLevelsShown = 0, backs = 0, nexts = 0;
     juce::StringArray links;
 };

@@ -135,7 +135,7 @@ CapturePage::CapturePage (SESSION& session)
 
 CapturePage::~CapturePage()
 {
-    auto* engine = onGetEngine ? onGetEngine() : nullptr;
+    auto* engine = GetEngine();
     *m_alive = false;
     stopTimer();
     if (m_state != IDLE && engine != nullptr)
@@ -145,7 +145,7 @@ CapturePage::~CapturePage()
 
 NamCaptureEngine* CapturePage::GetEngine() const
 {
-    return onGetEngine ? onGetEngine() : nullptr;
+    return m_device != nullptr ? m_device->GetEngine() : nullptr;
 }
 
 double CapturePage::SweepSeconds() const
@@ -501,12 +501,12 @@ void CapturePage::UpdateRecorder()
         m_start.SetKind (4);
 
     bool sensitivityRange = false, gainRange = false;
-    if (onGetLevelRange)
+    if (m_device != nullptr)
     {
         float lo = 0.0f, hi = 0.0f;
-        if ((sensitivityRange = onGetLevelRange (false, lo, hi)))
+        if ((sensitivityRange = m_device->GetLevelRange (false, lo, hi)))
             m_sensitivity.SetRange (lo, hi);
-        if ((gainRange = onGetLevelRange (true, lo, hi)))
+        if ((gainRange = m_device->GetLevelRange (true, lo, hi)))
             m_gain.SetRange (lo, hi);
     }
     m_sensitivity.SetValue (m_session.sensitivity);
@@ -622,14 +622,14 @@ void CapturePage::OnLevelKnobChanged (bool gain, float value)
     if (gain)
     {
         m_session.gain = value;
-        if (onSetGain)
-            onSetGain (value);
+        if (m_device != nullptr)
+            m_device->SetRecordingGain (value);
     }
     else
     {
         m_session.sensitivity = value;
-        if (onSetSensitivity)
-            onSetSensitivity (value);
+        if (m_device != nullptr)
+            m_device->SetInputSensitivity (value);
     }
     if (m_state == TESTING)
         m_testInvalid = true;

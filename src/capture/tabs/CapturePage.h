@@ -10,6 +10,7 @@
 #include "capture/kit/SuggestList.h"
 #include "capture/kit/ToggleControl.h"
 #include "capture/kit/WaveformView.h"
+#include "capture/roles/CaptureTabDevice.h"
 #include "capture/tabs/CaptureMetadataPanel.h"
 #include "capture/tabs/CapturePageFlow.h"
 
@@ -28,8 +29,9 @@ juce::String FormatMinSec (double seconds);
     two recording levels, the level test, captures (with an optional one-minute delay),
     playback and the WAV export. It owns the tab's widgets, rows and countdown timer and no
     capture data: it reads and writes the view's session, through CapturePageFlow for the
-    rows' rules, and reaches the engine, the device and the dialogs only through its
-    callbacks. Owned by the capture view; message thread. */
+    rows' rules, reaches the engine and the device only through its device role
+    (CaptureTabDevice) and the dialogs only through its callbacks. Owned by the capture
+    view; message thread. */
 class CapturePage final : public juce::Component, public juce::Timer
 {
 public:
@@ -64,7 +66,6 @@ public:
     explicit CapturePage (SESSION& session);
     ~CapturePage() override;
 
-    std::function<NamCaptureEngine*()> onGetEngine;
     std::function<void (const juce::String& query, std::function<void (const juce::StringArray&)> done)> onSuggest;
     std::function<void()> onTabsChanged;
     std::function<void (const juce::String& title, const juce::String& body, const juce::String& buttonText,
@@ -72,15 +73,14 @@ public:
         onConfirm;
     std::function<void (const juce::String& title, const juce::String& body)> onMessage;
     std::function<void (std::function<void()> then)> onCheckScene;
-    std::function<void (float)> onSetSensitivity;
-    std::function<void (float)> onSetGain;
-    std::function<bool (bool gain, float& minimum, float& maximum)> onGetLevelRange;
-    std::function<void (bool on)> onMonitorLevel;
-    std::function<float()> onGetMonitoredLevel;
     std::function<void()> onShowSettingLevels;
     std::function<void()> onBack;
     std::function<void()> onNext;
     std::function<void (const juce::String& target)> onLink;
+
+    /** The engine and the device; null for none. Not owned: it outlives the tab or is
+        taken back (null) before it goes. */
+    void SetDevice (CaptureTabDevice* device) { m_device = device; }
 
     // What the view calls.
     void Refresh();
@@ -195,6 +195,7 @@ private:
     void OnLevelKnobChanged (bool gain, float value);
 
     SESSION& m_session;
+    CaptureTabDevice* m_device = nullptr;
     CapturePageFlow m_flow { m_session };
     STATE m_state = IDLE;
     int m_activeRow = -1;

@@ -63,8 +63,8 @@ void CapturePage::BeginTest()
     ResetLevels();
     for (auto* meter : { &m_outMeter, &m_inMeter, &m_recMeter })
         meter->Reset();
-    if (onMonitorLevel)
-        onMonitorLevel (true);
+    if (m_device != nullptr)
+        m_device->MonitorLevel (true);
     RefreshRows();
     UpdateRecorder();
     auto alive = m_alive;
@@ -86,9 +86,9 @@ void CapturePage::OnLevels (const NamCaptureEngine::LEVELS& levels, double secon
     m_recMeter.SetLevel (levels.returnDb);
     if (levels.returnDb > m_recMeter.GetPeak())
         m_recMeter.SetPeak (levels.returnDb);
-    if (! onGetMonitoredLevel)
+    if (m_device == nullptr)
         return;
-    const float device = onGetMonitoredLevel();
+    const float device = m_device->GetMonitoredLevel();
     if (std::isnan (device))
         return;
     m_inSeen = true;
@@ -108,8 +108,8 @@ void CapturePage::OnLevels (const NamCaptureEngine::LEVELS& levels, double secon
 void CapturePage::OnTestResult (const NamCaptureEngine::TEST_RESULT& result)
 {
     m_state = IDLE;
-    if (onMonitorLevel)
-        onMonitorLevel (false);
+    if (m_device != nullptr)
+        m_device->MonitorLevel (false);
     m_outMeter.SetLevel (-120.0f);
     const float inPeak = m_inMeter.GetPeak();
 
@@ -315,8 +315,8 @@ void CapturePage::BeginCapture()
     for (auto* meter : { &m_outMeter, &m_inMeter, &m_recMeter })
         meter->Reset();
     SetMessage ({});
-    if (onMonitorLevel)
-        onMonitorLevel (true);
+    if (m_device != nullptr)
+        m_device->MonitorLevel (true);
     RefreshRows();
     UpdateRecorder();
     m_waveform.SetWaveform (m_liveWaveform);
@@ -370,8 +370,8 @@ void CapturePage::OnCaptureResult (const NamCaptureEngine::CAPTURE_RESULT& resul
 
     m_state = IDLE;
     m_activeRow = -1;
-    if (onMonitorLevel)
-        onMonitorLevel (false);
+    if (m_device != nullptr)
+        m_device->MonitorLevel (false);
     m_outMeter.SetLevel (-120.0f);
 
     if (RowExists (row))

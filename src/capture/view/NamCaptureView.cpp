@@ -127,9 +127,7 @@ void NamCaptureView::WirePages()
     setup.onAudioSettings = [this] (const juce::MouseEvent&) { ShowAudioSettings(); };
 
     auto& capture = *m_capture;
-    capture.onGetEngine = [this]() -> NamCaptureEngine* {
-        return m_listener != nullptr ? m_listener->namCaptureGetEngine (*this) : nullptr;
-    };
+    capture.SetDevice (&m_captureDevice);
     capture.onTabsChanged = [this] { RefreshTabs(); };
     capture.onSuggest = [this] (const juce::String& query, std::function<void (const juce::StringArray&)> done) {
         SuggestModels (query, std::move (done));
@@ -141,24 +139,6 @@ void NamCaptureView::WirePages()
         ShowConfirm (title, body, label, std::move (ok), std::move (cancel));
     };
     capture.onMessage = [this] (const juce::String& title, const juce::String& body) { ShowMessage (title, body); };
-    capture.onSetSensitivity = [this] (float value) {
-        if (m_listener != nullptr)
-            m_listener->namCaptureSetInputSensitivity (*this, value);
-    };
-    capture.onSetGain = [this] (float value) {
-        if (m_listener != nullptr)
-            m_listener->namCaptureSetRecordingGain (*this, value);
-    };
-    capture.onGetLevelRange = [this] (bool gain, float& minimum, float& maximum) {
-        return m_listener != nullptr && m_listener->namCaptureGetLevelRange (*this, gain, minimum, maximum);
-    };
-    capture.onMonitorLevel = [this] (bool on) {
-        if (m_listener != nullptr)
-            m_listener->namCaptureMonitorLevel (*this, on);
-    };
-    capture.onGetMonitoredLevel = [this] {
-        return m_listener != nullptr ? m_listener->namCaptureGetMonitoredLevel (*this) : std::nanf ("");
-    };
     capture.onBack = [this] { RequestTab (SETUP); };
     capture.onNext = [this] { NextStep (CAPTURE); };
     capture.onLink = [this] (const juce::String&) { GoToTab (SAVE_UPLOAD); };
@@ -228,7 +208,7 @@ void NamCaptureView::CloseNow()
     StopActivity();
     if (m_listener != nullptr)
     {
-        if (auto* engine = m_listener->namCaptureGetEngine (*this); engine != nullptr && engine->IsRunning())
+        if (auto* engine = m_captureDevice.GetEngine(); engine != nullptr && engine->IsRunning())
             engine->Stop();
         m_listener->namCaptureRestoreSettings (*this);
         m_session.deviceSettingsChanged = false;

@@ -4,6 +4,7 @@
 #include "capture/kit/KitButton.h"
 #include "capture/kit/Session.h"
 #include "capture/tabs/TonePackPage.h"
+#include "capture/view/CaptureTabDeviceOfView.h"
 #include "t3k/AsyncScope.h"
 #include "t3b/RemoteArt.h"
 #include "t3k/AuthFlow.h"
@@ -35,8 +36,9 @@ class YourCapturesPage;
 
 /** The NAM capture tool: a 1280 x 932 view with its header, five step tabs over the
     session's pages and a stack of dialog panels laid over itself. Owns the session, the
-    pages and the uploader; reaches the device only through its host (`Listener`) and
-    TONE3000 only through the process's `t3k::Client`, acting signed out without one.
+    pages, the uploader and the Capture tab's device role; reaches the device only through
+    its host (`Listener`) and TONE3000 only through the process's `t3k::Client`, acting
+    signed out without one.
     Made by its window; message thread only. */
 class NamCaptureView : public juce::Component, private juce::ChangeListener
 {
@@ -324,6 +326,8 @@ private:
     std::unique_ptr<TextLinkButton> m_helpLink;
     int m_currentTab = SETUP;
     std::unique_ptr<ncu::SetupPage> m_setup;
+    // Before the Capture tab, which asks it for the engine until it goes.
+    CaptureTabDeviceOfView m_captureDevice { *this };
     std::unique_ptr<ncu::CapturePage> m_capture;
     std::unique_ptr<ncu::TonePackPage> m_tonePack;
     std::unique_ptr<ncu::Uploader> m_uploader;

@@ -169,7 +169,7 @@ void NamCaptureView::ShowRequiredSettings()
 
 void NamCaptureView::ShowAudioSettings()
 {
-    auto* engine = m_listener != nullptr ? m_listener->namCaptureGetEngine (*this) : nullptr;
+    auto* engine = m_captureDevice.GetEngine();
     if (WarnIfCaptureBusy ("AUDIO SETTINGS"))
         return;
     auto settings = engine != nullptr ? engine->CreateSettingsPanel (kAudioPanelWidth) : nullptr;

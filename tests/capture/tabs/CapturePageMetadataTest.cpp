@@ -24,7 +24,7 @@ struct TabContent final : juce::Component
         setSize (1280, 814);
     }
     // The tab asks for the engine as it goes, after the fake view's members went.
-    ~TabContent() override { page.onGetEngine = nullptr; }
+    ~TabContent() override { page.SetDevice (nullptr); }
 
     ncu::SESSION session;
     ncu::CapturePage page { session };

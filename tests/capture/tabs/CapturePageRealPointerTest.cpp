@@ -26,7 +26,7 @@ struct TabContent final : juce::Component
         setSize (1280, 814);
         page.Refresh();
     }
-    ~TabContent() override { page.onGetEngine = nullptr; }
+    ~TabContent() override { page.SetDevice (nullptr); }
 
     CaptureAudioRig audio;
     ncu::SESSION session;

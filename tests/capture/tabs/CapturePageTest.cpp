@@ -77,6 +77,34 @@ TEST (CapturePageLevelTest, AClippingDeviceInputStopsTheTestAtOnce)
     EXPECT_EQ (rig.audio.switches->blocksRun.load(), 0) << "stopped before the signal played";
 }
 
+// The device's own input level as the tab's role reads it, with no device behind the fake.
+TEST (CapturePageLevelTest, TheDevicesInputLevelComesThroughTheTabsRole)
+{
+    struct CASE
+    {
+        const char* name;
+        float level;
+        int inState;
+        bool clipped;
+    };
+    const CASE cases[] = {
+        { "none read", std::nanf (""), 0, false },
+        { "in range", -20.0f, ncu::LEVEL_OK, false },
+        { "clipping", -0.01f, ncu::LEVEL_CLIP, true },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        CaptureTabRig rig;
+        rig.view->monitoredLevel = c.level;
+        ASSERT_TRUE (rig.RunTest());
+        EXPECT_EQ (rig.page->GetInState(), c.inState);
+        EXPECT_EQ (rig.page->GetMeter (1).IsClipped(), c.clipped);
+        EXPECT_EQ (rig.page->AreLevelsOk(), ! c.clipped);
+        EXPECT_EQ (rig.view->monitoring, (std::vector<bool> { true, false })) << "read only while the test runs";
+    }
+}
+
 TEST (CapturePageLevelTest, KnobsGoToTheDeviceAndATurnDuringTheTestDiscardsIt)
 {
     CaptureRig device;

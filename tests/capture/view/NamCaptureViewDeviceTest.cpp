@@ -1,8 +1,10 @@
 #include "capture/kit/FormattedText.h"
 #include "capture/tabs/CapturePage.h"
 #include "capture/tabs/SetupPage.h"
+#include "capture/view/CaptureTabDeviceOfView.h"
 #include "capture/view/SceneCheckBody.h"
 #include "capture/view/SettingLevelsBody.h"
+#include "support/CaptureInfoRig.h"
 #include "support/CaptureWindowRig.h"
 #include "support/DispatchUntil.h"
 #include "support/OffscreenRendering.h"
@@ -10,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace
 {
@@ -494,4 +498,59 @@ TEST (NamCaptureViewDevice, SettingLevelsPaintsItsLabelsAndALiveDialWithOrWithou
     const auto noDial = lfrender::Render (*body);
     const int dialInk = CountDiffering (noDial, after, dial);
     EXPECT_GT (dialInk, 20) << "the dial is the callback's drawing";
+}
+
+// The Capture tab's device role over the view: each call asks the host the view has at the
+// time, and without one it answers as a view without a host does.
+TEST (NamCaptureViewDevice, TheCaptureTabsRoleAsksTheHostOfTheMomentAndAnswersAsNoHostWithoutOne)
+{
+    struct RoleHost final : NamCaptureView::Listener
+    {
+        void namCaptureApplySettings (NamCaptureView&, ApplyCompletion) override {}
+        void namCaptureRestoreSettings (NamCaptureView&) override {}
+        void namCaptureClosed (NamCaptureView&) override {}
+        NamCaptureEngine* namCaptureGetEngine (NamCaptureView&) override { return &engine; }
+        void namCaptureSetInputSensitivity (NamCaptureView&, float v) override { log.add ("sensitivity " + juce::String (v)); }
+        void namCaptureSetRecordingGain (NamCaptureView&, float v) override { log.add ("gain " + juce::String (v)); }
+        bool namCaptureGetLevelRange (NamCaptureView&, bool gain, float& minimum, float& maximum) override
+        {
+            minimum = gain ? -6.0f : 10.0f;
+            maximum = gain ? 6.0f : 90.0f;
+            return true;
+        }
+        void namCaptureMonitorLevel (NamCaptureView&, bool on) override { log.add (on ? "monitor on" : "monitor off"); }
+        float namCaptureGetMonitoredLevel (NamCaptureView&) override { return -18.0f; }
+
+        ScriptedCaptureEngine engine;
+        juce::StringArray log;
+    };
+
+    NamCaptureView view;
+    CaptureTabDeviceOfView role (view);
+    float lo = 1.0f, hi = 2.0f;
+    EXPECT_EQ (role.GetEngine(), nullptr);
+    EXPECT_FALSE (role.GetLevelRange (true, lo, hi));
+    EXPECT_TRUE (std::isnan (role.GetMonitoredLevel()));
+    role.SetInputSensitivity (40.0f);
+    role.MonitorLevel (true);
+
+    RoleHost host;
+    view.m_listener = &host;
+    EXPECT_EQ (role.GetEngine(), &host.engine);
+    ASSERT_TRUE (role.GetLevelRange (true, lo, hi));
+    EXPECT_EQ (std::pair (lo, hi), std::pair (-6.0f, 6.0f));
+    ASSERT_TRUE (role.GetLevelRange (false, lo, hi));
+    EXPECT_EQ (std::pair (lo, hi), std::pair (10.0f, 90.0f));
+    EXPECT_EQ (role.GetMonitoredLevel(), -18.0f);
+    role.SetInputSensitivity (40.0f);
+    role.SetRecordingGain (-3.0f);
+    role.MonitorLevel (true);
+    role.MonitorLevel (false);
+    EXPECT_EQ (host.log, juce::StringArray ({ "sensitivity 40", "gain -3", "monitor on", "monitor off" }));
+
+    // The view's own Capture tab holds a role like it: its knob ranges are the host's.
+    view.GetCapturePage().Refresh();
+    EXPECT_EQ (view.GetCapturePage().GetKnob (true).GetMaximum(), 6.0f);
+    view.m_listener = nullptr;
+    EXPECT_EQ (role.GetEngine(), nullptr) << "the host that went is asked no more";
 }
