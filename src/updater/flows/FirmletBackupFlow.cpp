@@ -9,7 +9,6 @@
 #include "device/link/MidiProcessing.h"
 #include "device/link/SysExUtils.h"
 #include "device/presets/PresetTranslator.h"
-#include "updater/ui/firmletSheet.h"
 #include "updater/window/FirmletSettings.h"
 #include "updater/window/RetiredTransactions.h"
 
@@ -22,8 +21,8 @@ constexpr uint32_t kRetryDelayMs = 1500;
 constexpr int kMaxRetries = 3;
 } // namespace
 
-FirmletBackupFlow::FirmletBackupFlow (Host& host, MidiProcessing* transport, FirmletSettings& settings)
-    : m_host (host), m_transport (transport), m_settings (settings)
+FirmletBackupFlow::FirmletBackupFlow (Host& host, MidiProcessing* transport, FirmletSettings& settings, FirmletAlerts& alerts)
+    : m_host (host), m_transport (transport), m_settings (settings), m_alerts (alerts)
 {
 }
 
@@ -222,7 +221,7 @@ void FirmletBackupFlow::WriteBackupFile (bool partial)
     }
     const auto result = WriteBlockToFile (path, m_data);
     if (result.failed())
-        ShowSheetMessageAsync (juce::MessageBoxIconType::WarningIcon, "Rigwright III", result.getErrorMessage(), "OK");
+        m_alerts.TellLater (FirmletAlerts::Kind::Warning, "Rigwright III", result.getErrorMessage());
     m_data.reset();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "updater/device/BackupSelection.h"
+#include "updater/device/FirmletAlerts.h"
 #include "updater/device/firmletDevice.h"
 
 #include <juce_events/juce_events.h>
@@ -12,7 +13,8 @@ class MidiProcessing;
 
 /** The Receive tab's backup: walks the device's backup plan one request at a time on the
     transport, retries a failed step three times and writes each finished file into the backup
-    folder. Owned by the updater window, which it reaches through Host. Message thread only. */
+    folder. Holds no window part: it reaches the window through Host and tells a failed write
+    through the alerts it is given. Owned by the updater window; message thread only. */
 class FirmletBackupFlow
 {
 public:
@@ -28,7 +30,8 @@ public:
         virtual void PostBackupAlert (const juce::String& text) = 0;
     };
 
-    FirmletBackupFlow (Host& host, MidiProcessing* transport, FirmletSettings& settings);
+    /** The alerts are the window's and outlive the flow. */
+    FirmletBackupFlow (Host& host, MidiProcessing* transport, FirmletSettings& settings, FirmletAlerts& alerts);
     ~FirmletBackupFlow();
 
     /** Plans the selection and queues its first step; false when nothing started. */
@@ -59,6 +62,7 @@ private:
     Host& m_host;
     MidiProcessing* const m_transport;
     FirmletSettings& m_settings;
+    FirmletAlerts& m_alerts;
     std::unique_ptr<SysExTransaction> m_job;
     juce::MemoryBlock m_data;
     juce::String m_fileName, m_namePrefix, m_itemText;

@@ -8,10 +8,9 @@
 #include "updater/flows/FirmwareArchive.h"
 #include "updater/ui/firmletDownloadPopup.h"
 #include "updater/ui/firmletFirmwarePanel.h"
-#include "updater/ui/firmletSheet.h"
 
-FirmletFirmwareOffer::FirmletFirmwareOffer (Host& host, const SkinManager* skin, juce::String feedHost)
-    : m_host (host), m_skin (skin), m_feedHost (std::move (feedHost))
+FirmletFirmwareOffer::FirmletFirmwareOffer (Host& host, FirmletAlerts& alerts, const SkinManager* skin, juce::String feedHost)
+    : m_host (host), m_alerts (alerts), m_skin (skin), m_feedHost (std::move (feedHost))
 {
 }
 
@@ -207,11 +206,11 @@ void FirmletFirmwareOffer::OnDownloadFinished()
     const bool hasBytes = outcome == 1 && m_update->GetDownloadedData (bytes) && ! bytes.isEmpty();
     // Each failure says its cause and what to do; nothing of a failed download reaches the device.
     if (outcome == 2)
-        ShowSheetMessage (juce::MessageBoxIconType::InfoIcon, "Rigwright III", "Update canceled.", "OK");
+        m_alerts.Tell (FirmletAlerts::Kind::Info, "Rigwright III", "Update canceled.");
     else if (outcome == 3 || (outcome == 1 && ! hasBytes))
-        ShowSheetMessage (juce::MessageBoxIconType::WarningIcon, "Rigwright III", kDownloadCutText, "OK");
+        m_alerts.Tell (FirmletAlerts::Kind::Warning, "Rigwright III", kDownloadCutText);
     else if (hasBytes && m_offer.isZip && ! IsSetIntact (bytes, m_offer))
-        ShowSheetMessage (juce::MessageBoxIconType::WarningIcon, "Rigwright III", kDownloadDamagedText, "OK");
+        m_alerts.Tell (FirmletAlerts::Kind::Warning, "Rigwright III", kDownloadDamagedText);
     else if (hasBytes && m_offer.isZip)
         m_host.ShowInstallSet (bytes, m_offer);
     else if (hasBytes)
@@ -238,6 +237,6 @@ void FirmletFirmwareOffer::SaveDownloadedFirmware()
         if (result.wasOk())
             self->m_host.SaveReceiveFolder (chosen.getParentDirectory().getFullPathName());
         else
-            ShowSheetMessageAsync (juce::MessageBoxIconType::WarningIcon, "Rigwright III", result.getErrorMessage(), "OK");
+            self->m_alerts.TellLater (FirmletAlerts::Kind::Warning, "Rigwright III", result.getErrorMessage());
     });
 }

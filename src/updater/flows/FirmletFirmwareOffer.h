@@ -1,6 +1,7 @@
 #pragma once
 
 #include "updater/checks/FirmwareFeed.h"
+#include "updater/device/FirmletAlerts.h"
 #include "updater/device/firmletDevice.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -17,8 +18,8 @@ class firmletPanel;
     connection (its result kept for 30 minutes), the skipped versions, the offer panel, the
     download into memory and where the bytes go (the file to send, or the install panel for
     a set of several files). Results are applied on a later turn of the message loop, never
-    inside the window's tick. Owned by the updater window, which it reaches through Host.
-    Message thread only. */
+    inside the window's tick. Owned by the updater window, which it reaches through Host; it
+    tells what went wrong through the window's alerts. Message thread only. */
 class FirmletFirmwareOffer : private juce::ChangeListener, public juce::AsyncUpdater
 {
 public:
@@ -62,7 +63,8 @@ public:
         virtual bool IsVersionSkipped (uint8_t model, int major, int minor) const = 0;
     };
 
-    FirmletFirmwareOffer (Host& host, const SkinManager* skin, juce::String feedHost);
+    /** The alerts are the window's and outlive the flow. */
+    FirmletFirmwareOffer (Host& host, FirmletAlerts& alerts, const SkinManager* skin, juce::String feedHost);
     ~FirmletFirmwareOffer() override;
 
     void SetFeedHost (const juce::String& host) { m_feedHost = host; }
@@ -106,6 +108,7 @@ private:
     static bool IsSetIntact (const juce::MemoryBlock& archive, const FIRMWARE_INFO& offer);
 
     Host& m_host;
+    FirmletAlerts& m_alerts;
     const SkinManager* const m_skin;
     juce::String m_feedHost;
     std::unique_ptr<VEXLFirmwareUpdate> m_update;

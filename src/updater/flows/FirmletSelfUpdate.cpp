@@ -4,7 +4,6 @@
 #include "updater/checks/VEXLAutoUpdate.h"
 #include "updater/ui/firmletDownloadPopup.h"
 #include "updater/ui/firmletPanel.h"
-#include "updater/ui/firmletSheet.h"
 
 namespace
 {
@@ -24,12 +23,13 @@ juce::String FormatVersionNumbers (int major, int minor, int build)
     return text;
 }
 
-FirmletSelfUpdate::FirmletSelfUpdate (Host& host, const SkinManager* skin, juce::String feedHost)
+FirmletSelfUpdate::FirmletSelfUpdate (Host& host, FirmletAlerts& alerts, const SkinManager* skin, juce::String feedHost)
     : quit ([] {
           if (auto* app = juce::JUCEApplicationBase::getInstance())
               app->systemRequestedQuit();
       }),
-      m_host (host), m_skin (skin), m_feedHost (std::move (feedHost)), m_supportAddress (m_feedHost + "/support"),
+      m_host (host), m_alerts (alerts), m_skin (skin), m_feedHost (std::move (feedHost)),
+      m_supportAddress (m_feedHost + "/support"),
       m_runSheet ([] (firmletTextPanel& panel) { return panel.RunModal(); })
 {
 }
@@ -92,11 +92,10 @@ void FirmletSelfUpdate::handleAsyncUpdate()
     }
     else if (answer.asked)
         // A feed that could not be read is no news that nothing is newer.
-        ShowSheetMessage (juce::MessageBoxIconType::WarningIcon, "Software Update",
-                          "Could not check for updates: "
-                              + (answer.failure.isNotEmpty() ? answer.failure : juce::String ("no answer"))
-                              + ".\n\nPlease check the network connection and try again later.",
-                          "OK");
+        m_alerts.Tell (FirmletAlerts::Kind::Warning, "Software Update",
+                       "Could not check for updates: "
+                           + (answer.failure.isNotEmpty() ? answer.failure : juce::String ("no answer"))
+                           + ".\n\nPlease check the network connection and try again later.");
 }
 
 void FirmletSelfUpdate::CheckForUpdate (bool force, const UPDATE_PROPERTIES& entry)
@@ -132,12 +131,11 @@ void FirmletSelfUpdate::CheckForUpdate (bool force, const UPDATE_PROPERTIES& ent
         });
     }
     else if (code == 0 && force)
-        ShowSheetMessage (juce::MessageBoxIconType::InfoIcon, "Software Update", "No update available.", "OK");
+        m_alerts.Tell (FirmletAlerts::Kind::Info, "Software Update", "No update available.");
     else if (code == 3)
-        ShowSheetMessage (juce::MessageBoxIconType::InfoIcon, "Rigwright III",
-                          "The available update must be installed manually.\n\nPlease contact the support team at "
-                              + m_supportAddress + " to download the latest version.",
-                          "OK");
+        m_alerts.Tell (FirmletAlerts::Kind::Info, "Rigwright III",
+                       "The available update must be installed manually.\n\nPlease contact the support team at "
+                           + m_supportAddress + " to download the latest version.");
 }
 
 bool FirmletSelfUpdate::ConfirmUpdaterUpdate (const UPDATE_PROPERTIES& entry)
@@ -168,9 +166,9 @@ void FirmletSelfUpdate::OnUpdaterDownloadFinished()
         return;
     m_host.RemovePopup();
     if (outcome == 2)
-        ShowSheetMessage (juce::MessageBoxIconType::WarningIcon, "Rigwright III", "Update canceled.", "OK");
+        m_alerts.Tell (FirmletAlerts::Kind::Warning, "Rigwright III", "Update canceled.");
     else if (outcome == 3)
-        ShowSheetMessage (juce::MessageBoxIconType::WarningIcon, "Rigwright III", "Download error.", "OK");
+        m_alerts.Tell (FirmletAlerts::Kind::Warning, "Rigwright III", "Download error.");
     else
     {
         const juce::File installer (m_update->GetInstallerPath());
@@ -179,12 +177,12 @@ void FirmletSelfUpdate::OnUpdaterDownloadFinished()
         const auto started = m_update->IsInstallerVerified() ? ProgramLauncher::Get().StartInstaller (installer) : juce::String();
         if (started.isNotEmpty())
         {
-            ShowSheetMessage (juce::MessageBoxIconType::InfoIcon, "Rigwright III", started + "\n\nFirmlet quits now so that it can be updated.", "OK");
+            m_alerts.Tell (FirmletAlerts::Kind::Info, "Rigwright III", started + "\n\nFirmlet quits now so that it can be updated.");
             if (quit)
                 quit();
         }
         else
-            ShowSheetMessage (juce::MessageBoxIconType::WarningIcon, "Rigwright III",
-                              "The installer could not be started. It was saved as:\n" + installer.getFullPathName(), "OK");
+            m_alerts.Tell (FirmletAlerts::Kind::Warning, "Rigwright III",
+                           "The installer could not be started. It was saved as:\n" + installer.getFullPathName());
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "updater/checks/UpdateFeed.h"
+#include "updater/device/FirmletAlerts.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -18,8 +19,8 @@ juce::String FormatVersionNumbers (int major, int minor, int build);
 /** The standalone updater's check for a newer version of itself: the background check (once
     unasked, again on btnCheckUpdate), the offer sheet, the installer's download under the
     window's popup and its start. The check's answer is acted on on a later turn of the message
-    loop, never inside the window's tick. Owned by the updater window in standalone mode only;
-    message thread. */
+    loop, never inside the window's tick; its notices go through the window's alerts. Owned by
+    the updater window in standalone mode only; message thread. */
 class FirmletSelfUpdate : private juce::ChangeListener, public juce::AsyncUpdater
 {
 public:
@@ -39,7 +40,8 @@ public:
     /** Runs the offer sheet and gives its result (1 Install); a test answers it instead. */
     using SheetRunner = std::function<int (firmletTextPanel&)>;
 
-    FirmletSelfUpdate (Host& host, const SkinManager* skin, juce::String feedHost);
+    /** The alerts are the window's and outlive the flow. */
+    FirmletSelfUpdate (Host& host, FirmletAlerts& alerts, const SkinManager* skin, juce::String feedHost);
     ~FirmletSelfUpdate() override;
 
     void SetFeedHost (const juce::String& host)
@@ -70,6 +72,7 @@ private:
     void OnUpdaterDownloadFinished();
 
     Host& m_host;
+    FirmletAlerts& m_alerts;
     const SkinManager* const m_skin;
     juce::String m_feedHost;
     juce::String m_supportAddress;

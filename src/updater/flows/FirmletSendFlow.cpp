@@ -7,9 +7,11 @@
 #include "device/link/SysExMultiMsgTimer.h"
 #include "updater/device/UpdateImageCheck.h"
 #include "updater/flows/FirmwareArchive.h"
-#include "updater/ui/firmletSheet.h"
 
-FirmletSendFlow::FirmletSendFlow (Host& host, MidiProcessing* transport) : m_host (host), m_transport (transport) {}
+FirmletSendFlow::FirmletSendFlow (Host& host, MidiProcessing* transport, FirmletAlerts& alerts, firmletSendSheets& sheets)
+    : m_host (host), m_transport (transport), m_alerts (alerts), m_givenSendSheets (sheets)
+{
+}
 
 FirmletSendFlow::SENT_CHANGES FirmletSendFlow::ChangesOfFileType (int32_t t)
 {
@@ -76,7 +78,7 @@ void FirmletSendFlow::LoadFileToSend (const juce::File& file)
         ConvertNamFileToSysEx (file, 0, 0, context.entry.model, block, &status);
         if (status == 2)
         {
-            ShowSheetMessage (juce::MessageBoxIconType::InfoIcon, "Rigwright III", FormatNotNamA2Message (file), "OK");
+            m_alerts.Tell (FirmletAlerts::Kind::Info, "Rigwright III", FormatNotNamA2Message (file));
             ClearFileToSend();
             return;
         }
@@ -101,7 +103,7 @@ void FirmletSendFlow::LoadZipFileToSend (const juce::File& file)
     juce::String dumpName, refusal;
     if (! FirmwareArchive::ReadDump (file, dump, dumpName, refusal))
     {
-        ShowSheetMessage (juce::MessageBoxIconType::WarningIcon, "Rigwright III", refusal, "OK");
+        m_alerts.Tell (FirmletAlerts::Kind::Warning, "Rigwright III", refusal);
         ClearFileToSend();
         return;
     }
@@ -121,14 +123,13 @@ void FirmletSendFlow::ValidateFileToSend (const juce::MemoryBlock& bytes, const 
     const auto type = device->ClassifyFile (bytes, message);
     if (type == firmletDevice::FT_UNSUPPORTED)
     {
-        ShowSheetMessage (juce::MessageBoxIconType::InfoIcon, "Rigwright III",
-                          "The selected file is not valid for the connected device.", "OK");
+        m_alerts.Tell (FirmletAlerts::Kind::Info, "Rigwright III", "The selected file is not valid for the connected device.");
         ClearFileToSend();
         return;
     }
     if (type == firmletDevice::FT_REFUSED || type == firmletDevice::FT_WRONG_MODEL)
     {
-        ShowSheetMessage (juce::MessageBoxIconType::InfoIcon, "Rigwright III", message, "OK");
+        m_alerts.Tell (FirmletAlerts::Kind::Info, "Rigwright III", message);
         ClearFileToSend();
         m_fileType = type;
         return;
@@ -136,8 +137,8 @@ void FirmletSendFlow::ValidateFileToSend (const juce::MemoryBlock& bytes, const 
     // An update image cut short or with one bad byte would be streamed into the device.
     if (IsUpdateImageType (type) && ! IsUpdateImageWhole (bytes, type))
     {
-        ShowSheetMessage (juce::MessageBoxIconType::WarningIcon, "Rigwright III",
-                          "The firmware file is incomplete or damaged and was not sent.", "OK");
+        m_alerts.Tell (FirmletAlerts::Kind::Warning, "Rigwright III",
+                       "The firmware file is incomplete or damaged and was not sent.");
         ClearFileToSend();
         return;
     }
@@ -185,8 +186,8 @@ void FirmletSendFlow::Begin()
     if (plan.data.isEmpty())
     {
         if (converted)
-            ShowSheetMessage (juce::MessageBoxIconType::WarningIcon, "Rigwright III",
-                              "The file could not be converted for the connected device.", "OK");
+            m_alerts.Tell (FirmletAlerts::Kind::Warning, "Rigwright III",
+                           "The file could not be converted for the connected device.");
         return;
     }
     // The sheets ran a modal loop: the device may have gone meanwhile.
@@ -332,12 +333,12 @@ bool FirmletSendFlow::ConfirmClose()
 {
     if (m_transport == nullptr || m_transport->GetMultiMsgTimer().GetState() != MULTI_MSG_RUNNING)
         return true;
-    if (! ShowSheetOkCancel (juce::MessageBoxIconType::WarningIcon, "Rigwright III",
-                             "Closing the application will cancel the current transfer.\nDo you want to close?"))
+    if (! m_alerts.Ask (FirmletAlerts::Kind::Warning, "Rigwright III",
+                        "Closing the application will cancel the current transfer.\nDo you want to close?"))
         return false;
     if (! m_transport->GetMultiMsgTimer().Cancel()
-        && ! ShowSheetOkCancel (juce::MessageBoxIconType::WarningIcon, "Rigwright III",
-                                "Transfer could not be canceled.\nPress 'OK' to force quit."))
+        && ! m_alerts.Ask (FirmletAlerts::Kind::Warning, "Rigwright III",
+                           "Transfer could not be canceled.\nPress 'OK' to force quit."))
         return false;
     SendTransferModeOff();
     return true;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "updater/device/FirmletAlerts.h"
 #include "updater/device/SendPlan.h"
 #include "updater/device/firmletDevice.h"
-#include "updater/ui/FirmletSendSheets.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
@@ -11,8 +11,9 @@ class SysExTransaction;
 
 /** The Send tab's flow: holds the file to send (read, converted and checked for the connected
     device), plans its send through the confirmation sheets, streams it through the transport's
-    multi-message sender and tells how it ended. Owned by the updater window, which it reaches
-    through Host. Message thread only. */
+    multi-message sender and tells how it ended. Holds no window part: it reaches the window
+    through Host, and says and asks through the alerts and the sheets it is given. Owned by
+    the updater window; message thread only. */
 class FirmletSendFlow
 {
 public:
@@ -50,7 +51,8 @@ public:
         virtual void OnFileChosen() = 0;
     };
 
-    FirmletSendFlow (Host& host, MidiProcessing* transport);
+    /** The alerts and sheets are the window's and outlive the flow. */
+    FirmletSendFlow (Host& host, MidiProcessing* transport, FirmletAlerts& alerts, firmletSendSheets& sheets);
 
     static SENT_CHANGES ChangesOfFileType (int32_t fileType);
 
@@ -75,7 +77,8 @@ public:
     /** Asks before a running send is cancelled; false when the user keeps it. */
     bool ConfirmClose();
 
-    void SetSendSheets (firmletSendSheets* sheets) { m_sendSheets = sheets != nullptr ? sheets : &m_ownSendSheets; }
+    /** Other sheets for the sends from now on; null gives back those of the construction. */
+    void SetSendSheets (firmletSendSheets* sheets) { m_sendSheets = sheets != nullptr ? sheets : &m_givenSendSheets; }
     const juce::MemoryBlock& GetFileData() const { return m_fileData; }
     const juce::String& GetFileName() const { return m_fileName; }
     const juce::String& GetFilePath() const { return m_filePath; }
@@ -99,8 +102,9 @@ private:
     bool m_programming = false;
     uint32_t m_programmingStart = 0;
     bool m_preSendMessageSent = false;
-    FirmletSendSheets m_ownSendSheets;
-    firmletSendSheets* m_sendSheets = &m_ownSendSheets;
+    FirmletAlerts& m_alerts;
+    firmletSendSheets& m_givenSendSheets;
+    firmletSendSheets* m_sendSheets = &m_givenSendSheets;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FirmletSendFlow)
 };

@@ -31,11 +31,15 @@ FirmletDialog::FirmletDialog (MidiProcessing* transport, SkinManager* skin, bool
     if (transport != nullptr)
         m_ports = std::make_unique<TransportPorts> (*transport);
     m_connection = std::make_unique<FirmletConnection> (static_cast<FirmletConnection::Host&> (*this), m_ports.get());
-    m_backup = std::make_unique<FirmletBackupFlow> (static_cast<FirmletBackupFlow::Host&> (*this), transport, *m_settings);
-    m_send = std::make_unique<FirmletSendFlow> (static_cast<FirmletSendFlow::Host&> (*this), transport);
-    m_firmwareOffer = std::make_unique<FirmletFirmwareOffer> (static_cast<FirmletFirmwareOffer::Host&> (*this), skin, m_helpHost);
+    m_backup = std::make_unique<FirmletBackupFlow> (static_cast<FirmletBackupFlow::Host&> (*this), transport, *m_settings,
+                                                    m_sheetAlerts);
+    m_send = std::make_unique<FirmletSendFlow> (static_cast<FirmletSendFlow::Host&> (*this), transport, m_sheetAlerts,
+                                                m_sendSheets);
+    m_firmwareOffer = std::make_unique<FirmletFirmwareOffer> (static_cast<FirmletFirmwareOffer::Host&> (*this), m_sheetAlerts,
+                                                             skin, m_helpHost);
     if (m_standalone)
-        m_selfUpdate = std::make_unique<FirmletSelfUpdate> (static_cast<FirmletSelfUpdate::Host&> (*this), skin, m_helpHost);
+        m_selfUpdate = std::make_unique<FirmletSelfUpdate> (static_cast<FirmletSelfUpdate::Host&> (*this), m_sheetAlerts, skin,
+                                                            m_helpHost);
     InitializeSkinComponents (skin);
 
     juce::Component::SafePointer<FirmletDialog> self (this);

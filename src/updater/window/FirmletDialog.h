@@ -10,6 +10,7 @@
 #include "updater/flows/FirmletSelfUpdate.h"
 #include "updater/flows/FirmletSendFlow.h"
 #include "updater/ui/FirmletSendSheets.h"
+#include "updater/ui/FirmletSheetAlerts.h"
 #include "updater/ui/firmletPanel.h"
 #include "updater/window/ComponentComm.h"
 #include "updater/window/FirmletSettings.h"
@@ -29,10 +30,10 @@ class VortaneIIIBackupDialog;
 /** The updater window (850 x 538): sends files to the device and receives backups from
     it. It owns its widgets, its panels and the flows it runs: the connection (devices,
     ports and what the device said of itself, over the transport's ports), the send, the
-    backup, the firmware offer and, standalone, its own update. Its 100 ms timer is its
-    main loop: it ticks the connection and the flows and keeps the controls and the status
-    line current. Embedded, it runs on the editor's transport and never reopens ports
-    itself. Its layout and painting are in FirmletDialogLayout.cpp, its controls and
+    backup, the firmware offer and, standalone, its own update, with the alerts and send
+    sheets the send and backup flows show through. Its 100 ms timer is its main loop: it
+    ticks the connection and the flows and keeps the controls and the status line current.
+    Embedded, it runs on the editor's transport and never reopens ports itself. Its layout and painting are in FirmletDialogLayout.cpp, its controls and
     panels in FirmletDialogControls.cpp. Message thread only. */
 class FirmletDialog : public juce::Component,
                       public juce::Button::Listener,
@@ -287,6 +288,9 @@ private:
     bool m_firmwareEndPending = false;
     bool m_percentageShown = false;
     std::unique_ptr<VortaneIIIBackupDialog> m_ownBackupPanel;
+    // What the flows show of the window: before them, which they hold to the end.
+    FirmletSheetAlerts m_sheetAlerts;
+    FirmletSendSheets m_sendSheets;
     std::unique_ptr<FirmletBackupFlow> m_backup;
     std::unique_ptr<FirmletSendFlow> m_send;
     std::unique_ptr<FirmletFirmwareOffer> m_firmwareOffer;

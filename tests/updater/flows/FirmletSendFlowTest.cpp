@@ -1,6 +1,6 @@
 #include "updater/flows/FirmletSendFlow.h"
 
-#include "support/FirmletSheetRig.h"
+#include "support/FakeFirmletAlerts.h"
 #include "support/FirmwareImages.h"
 #include "support/TempFolder.h"
 #include "updater/device/UpdateImageCheck.h"
@@ -54,9 +54,10 @@ struct FirmletSendFlowTest : ::testing::Test
     }
 
     TempFolder folder;
-    RecordingAlertFallback shown;
+    FakeFirmletAlerts shown;
+    RefusingSendSheets sheets;
     FakeSendHost host;
-    FirmletSendFlow flow { host, nullptr };
+    FirmletSendFlow flow { host, nullptr, shown, sheets };
 };
 } // namespace
 
@@ -76,7 +77,7 @@ TEST_F (FirmletSendFlowTest, AFileHandedOverBeforeTheFirmwareIsKnownWaitsForIt)
     // Taken once: a later tick does not read it again.
     flow.LoadPendingFile();
     EXPECT_EQ (host.chosen, 1);
-    EXPECT_TRUE (shown.GetShown().empty());
+    EXPECT_TRUE (shown.said.empty());
 }
 
 TEST_F (FirmletSendFlowTest, ADamagedFirmwareImageIsNeitherKeptNorSent)
@@ -106,8 +107,11 @@ TEST_F (FirmletSendFlowTest, ADamagedFirmwareImageIsNeitherKeptNorSent)
         flow.Begin();
         EXPECT_FALSE (host.transferring);
         EXPECT_EQ (host.sent, 0);
-        ASSERT_FALSE (shown.GetShown().empty());
-        EXPECT_EQ (shown.GetShown().back().message, "The firmware file is incomplete or damaged and was not sent.");
+        ASSERT_FALSE (shown.said.empty());
+        EXPECT_EQ (shown.said.back().text, "The firmware file is incomplete or damaged and was not sent.");
+        EXPECT_EQ (shown.said.back().kind, FirmletAlerts::Kind::Warning);
+        EXPECT_FALSE (shown.said.back().later) << "said before the flow goes on";
+        EXPECT_EQ (sheets.asked, 0) << "nothing of it was offered to send";
     }
 }
 
