@@ -22,10 +22,9 @@ using Tree = std::map<juce::String, juce::String>; // path below src/ -> text
 // no longer includes the manager fails, so that the list only shrinks.
 const std::set<juce::String> kEditorFilesOnTheWholeManager = {};
 
-// Files that still read the current event rather than take each one; an entry that no
-// longer reads it fails, so that the list only shrinks.
-const std::set<juce::String> kFilesReadingTheCurrentEvent = {
-};
+// Files that still read the current event rather than take each one; none is left. An
+// entry whose file no longer reads it fails, so that the list only shrinks.
+const std::set<juce::String> kFilesReadingTheCurrentEvent = {};
 
 // Headers of device/manager/ that are pieces of their own, not the manager: the events
 // the roles hand out, the NAM tools' view of the device, the panels' request channel and
