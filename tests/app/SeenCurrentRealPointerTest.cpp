@@ -89,10 +89,12 @@ struct SeenCurrentRealPointer : EditorAppRealPointer
 
     /** Until the screen shows in the area what the window paints, for at most 3 s. Waited
         on without a pointer event or a wake-up message, since either makes the framework
-        read the X events it left waiting, as the pointer passing over would. */
+        read the X events it left waiting, as the pointer passing over would. Text drawn on
+        the screen and in a snapshot can differ at its edges (about 1 % of such an area); a
+        menu left drawn differs in most of it. */
     bool ScreenShowsWindow (juce::Rectangle<int> screenArea)
     {
-        return DispatchUntil ([&] { return ScreenDiffersFromWindow (screenArea) < 0.01; }, 3000);
+        return DispatchUntil ([&] { return ScreenDiffersFromWindow (screenArea) < 0.03; }, 3000);
     }
 
     /** Runs `open` (a click that opens a popup menu through the seam), shows the menu on
@@ -152,7 +154,9 @@ TEST_F (SeenCurrentRealPointer, AClosedDropDownMenuLeavesNothingOnTheScreen)
     const auto menuArea = ChooseFromShownMenu ([&] { ClickOnce (*value); }, "Modern");
     ASSERT_FALSE (menuArea.isEmpty()) << "the menu showed on the screen";
     const bool current = ScreenShowsWindow (menuArea);
-    lfrender::KeepForALook (screen.Grab (menuArea.expanded (40)), "seen-current-menu-closed.png");
+    lfrender::KeepForALook (screen.Grab (menuArea), "seen-current-menu-closed.png");
+    lfrender::KeepForALook (window->createComponentSnapshot (window->getLocalArea (nullptr, menuArea.getIntersection (window->getScreenBounds())), true, 1.0f),
+                            "seen-current-menu-closed-window.png");
     EXPECT_TRUE (current) << "where the menu was, the screen still differs from the window in "
                           << ScreenDiffersFromWindow (menuArea) * 100.0 << " % of the pixels";
     EXPECT_TRUE (Until ([&] { return clip->GetValueLabel() == nullptr || clip->GetValueLabel()->getText() == "Modern"; }, 10000))
