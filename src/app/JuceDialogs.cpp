@@ -87,6 +87,34 @@ void JuceDialogs::LaunchChooser (int flags, std::function<void (juce::File)> onC
         if (cb)
             cb (result);
     });
+    if (auto* box = dynamic_cast<juce::FileChooserDialogBox*> (juce::Component::getCurrentlyModalComponent()))
+        OpenTypedPathsOnReturn (*box);
+}
+
+void JuceDialogs::OpenTypedPathsOnReturn (juce::FileChooserDialogBox& box)
+{
+    // Return on a typed path only moves the framework's chooser to its folder and leaves the
+    // file's name in the box, so a person who typed where the file is saw nothing open. Return
+    // then does what it does on a typed name: it opens (or saves) the file.
+    std::function<juce::TextEditor* (juce::Component&)> nameBoxIn = [&] (juce::Component& parent) -> juce::TextEditor* {
+        for (auto* child : parent.getChildren())
+        {
+            if (auto* editor = dynamic_cast<juce::TextEditor*> (child))
+                return editor;
+            if (auto* found = nameBoxIn (*child))
+                return found;
+        }
+        return nullptr;
+    };
+    auto* nameBox = nameBoxIn (box);
+    if (nameBox == nullptr || ! nameBox->onReturnKey)
+        return;
+    nameBox->onReturnKey = [nameBox, moveOrOpen = nameBox->onReturnKey] {
+        const bool typedAPath = nameBox->getText().containsChar (juce::File::getSeparatorChar());
+        moveOrOpen();
+        if (typedAPath && nameBox->getText().isNotEmpty())
+            moveOrOpen();
+    };
 }
 
 void JuceDialogs::ChooseFile (bool forSaving, const juce::String& title, const juce::File& start,

@@ -37,6 +37,7 @@ public:
 
 private:
     void LaunchChooser (int flags, std::function<void (juce::File)> onChosen);
+    static void OpenTypedPathsOnReturn (juce::FileChooserDialogBox& box);
 
     const bool m_nativeChoosers;
     std::unique_ptr<juce::FileChooser> m_chooser;

@@ -7,6 +7,7 @@
 #include "app/commands/CommandTargetRoles.h"
 #include "app/QuitProtocol.h"
 #include "app/native/FrameTicker.h"
+#include "widgets/FirstClickFocus.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -135,6 +136,7 @@ private:
     int m_defaultWidth = 0, m_defaultHeight = 0;
     // Where the window was before Full Screen took the display: Normal Size returns there.
     std::optional<juce::Point<int>> m_placeBeforeFullScreen;
+    FirstClickFocus m_firstClickFocus; // a field clicked in a window opened over this one gets the keys
     MainWindowConstrainer m_constrainer { MainContentComponent::kWidth, MainContentComponent::kHeight };
     bool m_overlayVisible = false; // without a content overlay
 

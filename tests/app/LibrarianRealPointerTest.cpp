@@ -1,4 +1,5 @@
 #include "app/Era3CommandTarget.h"
+#include "app/JuceDialogs.h"
 #include "app/panels/RackholdInSlot.h"
 #include "device/emulator/Vort3EmulatorDemoPresets.h"
 #include "device/manager/Era3DeviceManager.h"
@@ -302,4 +303,86 @@ TEST_F (LibrarianRealPointer, TheSlotMenuShowsEveryShortcutWhole)
         EXPECT_GT (ink.roomy, 0) << ink.title;
         EXPECT_EQ (ink.shown, ink.roomy) << ink.title << ": its shortcut is cut";
     }
+}
+
+namespace
+{
+juce::FileChooserDialogBox* OpenChooser()
+{
+    for (int i = 0; i < juce::Desktop::getInstance().getNumComponents(); ++i)
+        if (auto* box = dynamic_cast<juce::FileChooserDialogBox*> (juce::Desktop::getInstance().getComponent (i)))
+            return box;
+    return nullptr;
+}
+
+juce::TextEditor* FirstEditorIn (juce::Component& parent)
+{
+    for (auto* child : parent.getChildren())
+    {
+        if (auto* editor = dynamic_cast<juce::TextEditor*> (child); editor != nullptr && editor->isShowing())
+            return editor;
+        if (auto* found = FirstEditorIn (*child))
+            return found;
+    }
+    return nullptr;
+}
+
+/** The framework's own chooser for the length of a walk, as the running editor has it
+    where no desktop chooser is installed. */
+struct RealChoosers
+{
+    explicit RealChoosers (Dialogs& scripted) : m_scripted (scripted) { Dialogs::Install (&m_real); }
+    ~RealChoosers() { Dialogs::Install (&m_scripted); }
+    Dialogs& m_scripted;
+    JuceDialogs m_real { false };
+};
+} // namespace
+
+// A path typed into the import chooser's name box, then Return, imports that file into the
+// slot: the box takes the keys on its first click and Return opens what it names.
+TEST_F (LibrarianRealPointer, APathTypedIntoTheImportChooserImportsThatFile)
+{
+    TempFolder folder;
+    const auto file = folder.Get().getChildFile ("Typed Import.syx");
+    browserfix::Write (file, browserfix::Preset ("Typed Import"));
+    ASSERT_TRUE (OpenManagePresets());
+    auto& list = *Librarian().GetSlotList();
+    const auto before = SlotNames();
+    RealChoosers choosers (dialogs);
+
+    auto& cell = *list.GetCell (kSlot);
+    {
+        PopupMenuSeam::ScopedPresenter realMenu ([] (const juce::PopupMenu& menu, const juce::PopupMenu::Options& options) {
+            TakeWhenShown ("Import...", 50);
+            auto shown = menu;
+            return shown.showMenu (options);
+        });
+        pointer.MoveTo (cell, cell.getLocalBounds().getCentre());
+        WaitOutDoubleClick();
+        pointer.RightClick();
+        ASSERT_TRUE (Until ([&] { return OpenChooser() != nullptr && OpenChooser()->isShowing(); }, 10000))
+            << "the import chooser never opened";
+    }
+    auto* chooser = OpenChooser();
+    auto* nameBox = FirstEditorIn (*chooser);
+    ASSERT_NE (nameBox, nullptr);
+    lfrender::KeepForALook (chooser->createComponentSnapshot (chooser->getLocalBounds()), "librarian_import_chooser.png");
+
+    // One click, on a chooser that does not have the keyboard yet.
+    pointer.Click (*nameBox);
+    ASSERT_TRUE (Until ([&] { return nameBox->hasKeyboardFocus (false); }, 10000))
+        << "the name box never took the keyboard; it went to "
+        << (juce::Component::getCurrentlyFocusedComponent() != nullptr ? juce::Component::getCurrentlyFocusedComponent()->getName() : juce::String ("nothing"));
+    pointer.TapKey (XK_a, true);
+    pointer.Type (file.getFullPathName());
+    ASSERT_TRUE (Until ([&] { return OpenChooser() == nullptr || nameBox->getText() == file.getFullPathName(); }, 10000))
+        << nameBox->getText();
+    pointer.TapKey (XK_Return);
+    ASSERT_TRUE (Until ([&] { return OpenChooser() == nullptr; }, 10000)) << "Return on a typed path left the chooser open";
+    ASSERT_TRUE (Until ([&] { return SlotNames()[kSlot] == "Typed Import"; }, 10000)) << SlotNames()[kSlot];
+    EXPECT_EQ (MarkedSlots(), 1);
+    auto after = SlotNames();
+    after.set (kSlot, before[kSlot]);
+    EXPECT_EQ (after, before);
+    Keep ("librarian_import_typed.png");
 }

@@ -89,16 +89,17 @@ struct SeenCurrentRealPointer : EditorAppRealPointer
 
     /** Until the screen shows in the area what the window paints, for at most 3 s. Waited
         on without a pointer event or a wake-up message, since either makes the framework
-        read the X events it left waiting, as the pointer passing over would. */
+        read the X events it left waiting, as the pointer passing over would. Text drawn on
+        the screen and in a snapshot can differ at its edges (about 1 % of such an area); a
+        menu left drawn differs in most of it. */
     bool ScreenShowsWindow (juce::Rectangle<int> screenArea)
     {
-        return DispatchUntil ([&] { return ScreenDiffersFromWindow (screenArea) < 0.01; }, 3000);
+        return DispatchUntil ([&] { return ScreenDiffersFromWindow (screenArea) < 0.03; }, 3000);
     }
 
     /** Runs `open` (a click that opens a popup menu through the seam), shows the menu on
-        screen and takes its item `text` as a screen reader would (the framework's menus
-        take no test pointer under Xvfb), with the pointer moved off the window first. Where
-        the menu was on the screen, or an empty area when it never showed. */
+        screen and clicks its item `text` with the pointer. Where the menu was on the screen,
+        or an empty area when it never showed. */
     juce::Rectangle<int> ChooseFromShownMenu (const std::function<void()>& open, const juce::String& text)
     {
         juce::Rectangle<int> shownAt;
@@ -114,9 +115,17 @@ struct SeenCurrentRealPointer : EditorAppRealPointer
                 if (DispatchUntil ([&] { return ScreenDiffersFromWindow (area) > 0.04; }, 5000))
                     shownAt = area;
                 lfrender::KeepForALook (screen.Grab (area.expanded (40)), "seen-current-menu-open.png");
-                pointer.MoveTo (*window, { window->getWidth() + 200, window->getHeight() + 100 });
-                openmenus::FindItem (text)->getAccessibilityHandler()->getActions().invoke (
-                    juce::AccessibilityActionType::press);
+                // Clicked once the menu lights it under the pointer. The pointer then stays
+                // where the menu was: no move makes the framework read its waiting X events.
+                auto* item = openmenus::FindItem (text);
+                pointer.MoveTo (*item, item->getLocalBounds().getCentre());
+                if (Until ([&] { return openmenus::FindItem (text) != nullptr && openmenus::FindItem (text)->getAccessibilityHandler()->hasFocus (false); }, 5000))
+                {
+                    pointer.Press();
+                    pointer.Release();
+                }
+                else
+                    juce::PopupMenu::dismissAllActiveMenus();
             }
             else
                 juce::PopupMenu::dismissAllActiveMenus();
@@ -145,9 +154,13 @@ TEST_F (SeenCurrentRealPointer, AClosedDropDownMenuLeavesNothingOnTheScreen)
     const auto menuArea = ChooseFromShownMenu ([&] { ClickOnce (*value); }, "Modern");
     ASSERT_FALSE (menuArea.isEmpty()) << "the menu showed on the screen";
     const bool current = ScreenShowsWindow (menuArea);
-    lfrender::KeepForALook (screen.Grab (menuArea.expanded (40)), "seen-current-menu-closed.png");
+    lfrender::KeepForALook (screen.Grab (menuArea), "seen-current-menu-closed.png");
+    lfrender::KeepForALook (window->createComponentSnapshot (window->getLocalArea (nullptr, menuArea.getIntersection (window->getScreenBounds())), true, 1.0f),
+                            "seen-current-menu-closed-window.png");
     EXPECT_TRUE (current) << "where the menu was, the screen still differs from the window in "
                           << ScreenDiffersFromWindow (menuArea) * 100.0 << " % of the pixels";
+    EXPECT_TRUE (Until ([&] { return clip->GetValueLabel() == nullptr || clip->GetValueLabel()->getText() == "Modern"; }, 10000))
+        << "the clicked item was taken";
 }
 
 TEST_F (SeenCurrentRealPointer, TheModifierDialogsCloseButtonClosesIt)

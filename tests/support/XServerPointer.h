@@ -8,6 +8,7 @@
 #include <optional>
 
 #include <X11/Xlib.h>
+#include <X11/XKBlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
@@ -100,16 +101,19 @@ public:
             HoldCtrl (false);
     }
 
-    /** Types letters, digits and spaces as a person would, Shift for capitals. */
+    /** Types text as a person would on the keyboard the server has, with Shift where the
+        character sits on a key's upper level (capitals, "_" in a path). */
     void Type (const juce::String& text)
     {
         for (auto c : text)
         {
-            const bool capital = juce::CharacterFunctions::isUpperCase (c);
-            if (capital)
+            const auto wanted = c == ' ' ? (unsigned long) XK_space : (unsigned long) c;
+            const auto code = XKeysymToKeycode (m_display, wanted);
+            const bool shifted = XkbKeycodeToKeysym (m_display, code, 0, 0) != wanted;
+            if (shifted)
                 HoldShift (true);
-            TapKey (c == ' ' ? (unsigned long) XK_space : (unsigned long) juce::CharacterFunctions::toLowerCase (c));
-            if (capital)
+            TapKey (shifted ? XkbKeycodeToKeysym (m_display, code, 0, 0) : wanted);
+            if (shifted)
                 HoldShift (false);
         }
     }
