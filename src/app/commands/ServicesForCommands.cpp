@@ -74,7 +74,7 @@ void DeviceManagerForCommands::RevertPreset() { m_dm.RevertPreset(); }
 void DeviceManagerForCommands::SavePreset (int preset) { m_dm.SavePreset (preset); }
 bool DeviceManagerForCommands::QueryLibrary (int blockId) { return m_dm.QueryLibrary (blockId); }
 bool DeviceManagerForCommands::UnlinkAllGlobalBlocks() { return m_dm.UnlinkAllGlobalBlocks(); }
-void DeviceManagerForCommands::ChangeScene (int scene) { m_dm.ChangeScene (scene); }
+void DeviceManagerForCommands::ChangeScene (int scene) { m_dm.Scenes().ChangeScene (scene); }
 bool DeviceManagerForCommands::BypassBlock (int blockId, int state, bool allScenes)
 {
     return m_dm.BypassBlock (blockId, state, allScenes);
@@ -172,8 +172,8 @@ bool DeviceManagerForCommands::SetChannel (int blockId, int channel, bool allSce
 {
     return m_dm.SetChannel (blockId, channel, allScenes);
 }
-bool DeviceManagerForCommands::CopyScene (int source, int mask) { return m_dm.CopyScene (source, mask); }
-bool DeviceManagerForCommands::SwapScenes (int a, int b) { return m_dm.SwapScenes (a, b); }
+bool DeviceManagerForCommands::CopyScene (int source, int mask) { return m_dm.Scenes().CopyScene (source, mask); }
+bool DeviceManagerForCommands::SwapScenes (int a, int b) { return m_dm.Scenes().SwapScenes (a, b); }
 
 bool TransportForCommands::ArePortsOpen() const { return m_transport.ArePortsOpen(); }
 bool TransportForCommands::IsCommunicationPaused() const { return m_transport.IsCommunicationPaused(); }

@@ -130,8 +130,6 @@ void Era3DeviceManager::ClearLibraryEntries (juce::OwnedArray<BlockLibraryEntry>
     entries.clear();
 }
 
-void Era3DeviceManager::GetSwitchClipboard (juce::Array<PEDL_SWITCH>& out) const { m_clipboards.GetSwitchClipboard (out); }
-void Era3DeviceManager::GetLayoutClipboard (juce::Array<PEDL_LAYOUT>& out) const { m_clipboards.GetLayoutClipboard (out); }
 
 // ---- Job inputs and results of the copy and paste steps -----------------------------------
 
@@ -150,7 +148,7 @@ void Era3DeviceManager::GiveJobInputs (int step, PresetStateMachine&, DeviceMana
         case 63:
         {
             juce::Array<PEDL_LAYOUT> layouts;
-            m_clipboards.GetLayoutClipboard (layouts);
+            m_pedl.GetLayoutClipboard (layouts);
             thread.SetLayouts (layouts);
             break;
         }
@@ -158,7 +156,7 @@ void Era3DeviceManager::GiveJobInputs (int step, PresetStateMachine&, DeviceMana
         case 70:
         {
             juce::Array<PEDL_SWITCH> switches;
-            m_clipboards.GetSwitchClipboard (switches);
+            m_pedl.GetSwitchClipboard (switches);
             thread.SetSwitches (switches);
             break;
         }
@@ -207,7 +205,7 @@ void Era3DeviceManager::TakeJobResults (int step, PresetStateMachine& op, Device
         {
             juce::Array<PEDL_LAYOUT> layouts;
             thread.GetLayouts (layouts);
-            m_clipboards.SetLayoutClipboard (layouts);
+            m_pedl.SetLayoutClipboard (layouts);
             break;
         }
         case 65:
@@ -215,7 +213,7 @@ void Era3DeviceManager::TakeJobResults (int step, PresetStateMachine& op, Device
         {
             juce::Array<PEDL_SWITCH> switches;
             thread.GetSwitches (switches);
-            m_clipboards.SetSwitchClipboard (switches);
+            m_pedl.SetSwitchClipboard (switches);
             break;
         }
         default: break;

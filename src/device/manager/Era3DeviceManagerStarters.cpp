@@ -179,45 +179,6 @@ bool Era3DeviceManager::ImportPresetBundle (const BUNDLE_MAP* map, OpCompletion 
     return true;
 }
 
-void Era3DeviceManager::ChangeScene (int scene, OpCompletion done)
-{
-    if (Start (m_opChangeScene, std::move (done)))
-        m_opChangeScene.m_value = scene;
-}
-
-bool Era3DeviceManager::SetSceneName (int scene, const juce::String& name, OpCompletion done)
-{
-    if (! Start (m_opSetSceneName, std::move (done)))
-        return false;
-    m_opSetSceneName.m_value = scene;
-    m_opSetSceneName.m_text = name;
-    return true;
-}
-
-bool Era3DeviceManager::CopyScene (int source, int targets, OpCompletion done)
-{
-    if (! Start (m_opCopyScene, std::move (done)))
-        return false;
-    m_opCopyScene.m_jobArgument = SCENE_COPY_ARGS { (uint16_t) source, (uint16_t) targets };
-    return true;
-}
-
-bool Era3DeviceManager::SwapScenes (int a, int b, OpCompletion done)
-{
-    if (! Start (m_opSwapScenes, std::move (done)))
-        return false;
-    m_opSwapScenes.m_jobArgument = SCENE_SWAP_ARGS { (uint16_t) a, (uint16_t) b };
-    return true;
-}
-
-bool Era3DeviceManager::SetTempo (int bpm, OpCompletion done)
-{
-    if (! Start (m_opSetTempo, std::move (done)))
-        return false;
-    m_opSetTempo.m_tempo = (float) (bpm & 0xFFFF);
-    return true;
-}
-
 bool Era3DeviceManager::DeleteBlocks (const juce::Array<int32_t>& cells, OpCompletion done)
 {
     if (cells.isEmpty() || ! Start (m_opDeleteBlock, std::move (done)))
@@ -400,91 +361,6 @@ bool Era3DeviceManager::CopyChannel (int blockId, int channel, OpCompletion done
         return false;
     m_opChannelCopy.m_blockId = (uint16_t) blockId;
     m_opChannelCopy.m_channel = channel;
-    return true;
-}
-
-bool Era3DeviceManager::ClearLayout (int layout, OpCompletion done)
-{
-    if (! Start (m_opClearLayout, std::move (done)))
-        return false;
-    m_opClearLayout.m_jobArgument = layout;
-    return true;
-}
-
-bool Era3DeviceManager::CopyLayout (int layout, OpCompletion done)
-{
-    if (! Start (m_opCopyLayout, std::move (done)))
-        return false;
-    m_opCopyLayout.m_jobArgument = layout;
-    return true;
-}
-
-bool Era3DeviceManager::PasteLayouts (int firstTarget, const juce::Array<PEDL_LAYOUT>& layouts, OpCompletion done)
-{
-    if (! Start (m_opPasteLayout, std::move (done)))
-        return false;
-    m_opPasteLayout.m_jobArgument = firstTarget;
-    m_clipboards.SetLayoutClipboard (layouts);
-    return true;
-}
-
-bool Era3DeviceManager::ResetSwitch (int layout, int switchIndex, OpCompletion done)
-{
-    if (! Start (m_opResetSwitch, std::move (done)))
-        return false;
-    m_opResetSwitch.m_jobArgument = SWITCH_REF_ARGS { (uint16_t) layout, (uint16_t) switchIndex };
-    return true;
-}
-
-bool Era3DeviceManager::CopySwitch (int layout, int switchIndex, OpCompletion done)
-{
-    if (! Start (m_opCopySwitch, std::move (done)))
-        return false;
-    m_opCopySwitch.m_jobArgument = SWITCH_REF_ARGS { (uint16_t) layout, (uint16_t) switchIndex };
-    return true;
-}
-
-bool Era3DeviceManager::PasteSwitch (int layout, int switchIndex, const PEDL_SWITCH* record, OpCompletion done)
-{
-    if (! Start (m_opPasteSwitch, std::move (done)))
-        return false;
-    m_opPasteSwitch.m_jobArgument = SWITCH_REF_ARGS { (uint16_t) layout, (uint16_t) switchIndex };
-    if (record != nullptr)
-        m_clipboards.SetSwitchClipboard ({ *record });
-    return true;
-}
-
-bool Era3DeviceManager::SwapSwitches (int layout, int first, int second, int mode, OpCompletion done)
-{
-    if (! Start (m_opSwapSwitch, std::move (done)))
-        return false;
-    m_opSwapSwitch.m_jobArgument =
-        SWITCH_MOVE_ARGS { (uint8_t) layout, (uint8_t) first, (uint8_t) second, (uint8_t) mode };
-    return true;
-}
-
-bool Era3DeviceManager::ResetPresetSwitch (int switchIndex, OpCompletion done)
-{
-    if (! Start (m_opResetPresetSwitch, std::move (done)))
-        return false;
-    m_opResetPresetSwitch.m_jobArgument = switchIndex;
-    return true;
-}
-
-bool Era3DeviceManager::CopyPresetSwitch (int switchIndex, OpCompletion done)
-{
-    if (! Start (m_opCopyPresetSwitch, std::move (done)))
-        return false;
-    m_opCopyPresetSwitch.m_jobArgument = switchIndex;
-    return true;
-}
-
-bool Era3DeviceManager::PastePresetSwitch (int firstTarget, const juce::Array<PEDL_SWITCH>& switches, OpCompletion done)
-{
-    if (! Start (m_opPastePresetSwitch, std::move (done)))
-        return false;
-    m_opPastePresetSwitch.m_jobArgument = firstTarget;
-    m_clipboards.SetSwitchClipboard (switches);
     return true;
 }
 

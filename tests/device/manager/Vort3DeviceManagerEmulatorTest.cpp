@@ -472,12 +472,12 @@ TEST (Vort3DeviceManagerOnEmulator, PastedFootControllerSwitchesAndLayoutsReadBa
     boost.tap = { 1, 3, 5, 1, "Boost", { 1, 2, 3, -2, 5, 6 }, 7, { 2, 0, 8, 1 }, {} };
     boost.override = 4;
 
-    ASSERT_TRUE (rig.dm->PasteSwitch (4, 9, &boost));
+    ASSERT_TRUE (rig.dm->Pedl().PasteSwitch (4, 9, &boost));
     RunWithMessageLoop (rig);
-    ASSERT_TRUE (rig.dm->CopySwitch (4, 9));
+    ASSERT_TRUE (rig.dm->Pedl().CopySwitch (4, 9));
     RunWithMessageLoop (rig);
     juce::Array<PEDL_SWITCH> clip;
-    rig.dm->GetSwitchClipboard (clip);
+    rig.dm->Pedl().GetSwitchClipboard (clip);
     ASSERT_EQ (clip.size(), 1);
     EXPECT_EQ (clip[0].tap.label, "Boost");
     EXPECT_EQ (clip[0].tap.function, 5);
@@ -486,11 +486,11 @@ TEST (Vort3DeviceManagerOnEmulator, PastedFootControllerSwitchesAndLayoutsReadBa
 
     // The copied switch onto preset switches 22 and 23: the second record falls off the end.
     juce::Array<PEDL_SWITCH> two { clip[0], clip[0] };
-    ASSERT_TRUE (rig.dm->PastePresetSwitch (23, two));
+    ASSERT_TRUE (rig.dm->Pedl().PastePresetSwitch (23, two));
     RunWithMessageLoop (rig);
-    ASSERT_TRUE (rig.dm->CopyPresetSwitch (23));
+    ASSERT_TRUE (rig.dm->Pedl().CopyPresetSwitch (23));
     RunWithMessageLoop (rig);
-    rig.dm->GetSwitchClipboard (clip);
+    rig.dm->Pedl().GetSwitchClipboard (clip);
     ASSERT_EQ (clip.size(), 1);
     EXPECT_EQ (clip[0].tap.label, "Boost");
 
@@ -502,12 +502,12 @@ TEST (Vort3DeviceManagerOnEmulator, PastedFootControllerSwitchesAndLayoutsReadBa
         l.name = name;
         layouts.add (l);
     }
-    ASSERT_TRUE (rig.dm->PasteLayouts (7, layouts));
+    ASSERT_TRUE (rig.dm->Pedl().PasteLayouts (7, layouts));
     RunWithMessageLoop (rig);
-    ASSERT_TRUE (rig.dm->CopyLayout (-1));
+    ASSERT_TRUE (rig.dm->Pedl().CopyLayout (-1));
     RunWithMessageLoop (rig);
     juce::Array<PEDL_LAYOUT> read;
-    rig.dm->GetLayoutClipboard (read);
+    rig.dm->Pedl().GetLayoutClipboard (read);
     ASSERT_EQ (read.size(), 9);
     EXPECT_EQ (read[7].name, "Alpha");
     EXPECT_EQ (read[8].name, "Beta");

@@ -10,9 +10,9 @@ DeviceRoles RolesOf (Era3DeviceManager* manager)
     roles.status = manager;
     roles.model = manager;
     roles.presets = manager;
-    roles.scenes = manager;
+    roles.scenes = &manager->Scenes();
     roles.grid = manager;
-    roles.pedl = manager;
+    roles.pedl = &manager->Pedl();
     roles.content = manager;
     roles.cabs = manager;
     roles.nam = manager;
