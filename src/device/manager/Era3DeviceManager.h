@@ -3,7 +3,7 @@
 #include "device/presets/BUNDLE_MAP.h"
 #include "device/manager/DeviceManagerThread.h"
 #include "device/family/DeviceRecords.h"
-#include "device/manager/DeviceClipboards.h"
+#include "device/manager/ContentService.h"
 #include "device/manager/DeviceEvents.h"
 #include "device/manager/DeviceIdentity.h"
 #include "device/manager/DeviceTransport.h"
@@ -23,7 +23,6 @@
 #include "device/manager/ops/DeviceOps.h"
 #include "device/manager/ops/OpResult.h"
 #include "device/manager/roles/CabOps.h"
-#include "device/manager/roles/ContentOps.h"
 #include "device/manager/roles/DeviceModel.h"
 #include "device/manager/roles/DeviceStatus.h"
 #include "device/manager/roles/GridOps.h"
@@ -93,8 +92,8 @@ enum TRANSACTION_FLAGS : int32_t
 /** The application's model of the connected third-generation device: the named
     operations with their queue and step executor, the reply dispatcher and the jobs.
     What it knows of the device lives in members with one job each (identity, polled
-    state, NAM slots, clipboards, notification); the methods here pass on to them. The
-    roles whose state is their own are services it owns and hands out (Scenes, Pedl).
+    state, NAM slots, notification); the methods here pass on to them. The roles whose
+    state is their own are services it owns and hands out (Scenes, Pedl, Content).
     Abstract: the model class answers the model-specific queries. One per process;
     everything runs on the message thread except where a method says otherwise. */
 class Era3DeviceManager : public juce::ChangeBroadcaster,
@@ -103,7 +102,6 @@ class Era3DeviceManager : public juce::ChangeBroadcaster,
                           public DeviceModel,
                           public PresetOps,
                           public GridOps,
-                          public ContentOps,
                           public CabOps
 {
 public:
@@ -236,15 +234,6 @@ public:
         206), so nothing read from the previous device or preset is shown again. */
     void ResetStatusCache() override;
 
-    // Clipboards and library entries ------------------------------------------------------
-    bool HasBlockClipboard() const { return GetBlockClipboardType() != 0; }
-    int GetBlockClipboardType() const { return m_clipboards.GetBlockClipboardType(); }
-    bool HasChannelClipboard() const { return GetChannelClipboardType() != 0; }
-    int GetChannelClipboardType() const { return m_clipboards.GetChannelClipboardType(); }
-    void GetChannelClipboardName (juce::String& out) const override;
-    void GetLibraryEntries (juce::OwnedArray<BlockLibraryEntry>& out) const override;
-    static void ClearLibraryEntries (juce::OwnedArray<BlockLibraryEntry>& entries);
-
     // NAM model slots and installs -------------------------------------------------------
     /** Slot n, or for n = the slot count the model in the edit buffer when known. */
     bool GetNamSlot (int n, NAM_SLOT_INFO& out) const override;
@@ -275,6 +264,8 @@ public:
     SceneOps& Scenes() { return m_scenes; }
     /** The foot controller's layout and switch starters and their clipboards. */
     PedlOps& Pedl() { return m_pedl; }
+    /** The block library, block and channel clipboards, cab names and imports, downloads. */
+    ContentService& Content() { return m_content; }
 
     // Operations --------------------------------------------------------------------
     /** Pauses polling, starts the operation and appends it; starters refuse an
@@ -293,11 +284,8 @@ public:
     // The completion, when given, hears once how the operation ended (OpResult.h); a
     // refused start never calls it.
     bool QueryDeviceName (OpCompletion done = {}) override;
-    bool LibraryLoad (OpCompletion done = {}) override;
-    bool QueryLibrary (int blockId, OpCompletion done = {}) override;
     bool QueryAllParamDefinitions (OpCompletion done = {});
     bool RefreshPresetNames (OpCompletion done = {}) override;
-    bool RefreshCabinetNames (bool scratchpadOnly, OpCompletion done = {}) override;
     /** With askIfEdited, an edited preset is only left when the user says OK. */
     void ChangePreset (int preset, bool askIfEdited, OpCompletion done = {}) override;
     void RevertPreset (OpCompletion done = {}) override;
@@ -321,8 +309,6 @@ public:
     /** Block id -1 bypasses every block of the current scene. */
     bool BypassBlock (int blockId, int state, bool allScenes, OpCompletion done = {}) override;
     bool SetChannel (int blockId, int channel, bool allScenes, OpCompletion done = {}) override;
-    bool CopyBlockChannel (int blockId, int channelA, int channelB, OpCompletion done = {}) override;
-    bool CopyChannelToAll (int blockId, int channel, OpCompletion done = {}) override;
     bool ResetBlock (int blockId, OpCompletion done = {}) override;
     /** Each entry's value: 1 connects the pair, 2 disconnects it. */
     bool ConnectBlocks (const juce::Array<GRID_CONNECTION>& connections, OpCompletion done = {}) override;
@@ -330,14 +316,6 @@ public:
     /** Selects the cell and sends the move code `count` times, one step each: 0/1 the
         block left/right, 2/3 up/down, 4/5 the cell's column left/right, 6/7 its row up/down. */
     bool MoveBlock (int cell, int code, int count, OpCompletion done = {}) override;
-    bool CopyBlock (int blockId, OpCompletion done = {}) override;
-    /** A null entry pastes the block clipboard. */
-    bool PasteBlock (int blockId, const BlockLibraryEntry* entry, bool skipFailedInserts, OpCompletion done = {}) override;
-    bool CopyChannel (int blockId, int channel, OpCompletion done = {}) override;
-    /** A null entry pastes the channel clipboard. */
-    bool PasteChannel (int blockId, int channel, const BlockLibraryEntry* entry, bool skipFailedInserts, OpCompletion done = {}) override;
-    bool ImportUserCab (int bank, int slot, const juce::MemoryBlock& ir, OpCompletion done = {}) override;
-    bool Download (const juce::MemoryBlock* data, OpCompletion done = {}) override;
     bool UnlinkAllGlobalBlocks (OpCompletion done = {});
     bool BatchSetParameter (const juce::Array<int32_t>& presets, int value, const PARAM_SET& param, OpCompletion done = {}) override;
     bool UpdateAllPresets (OpCompletion done = {}) override;
@@ -451,7 +429,6 @@ protected:
     DeviceIdentity m_identity;
     PolledDeviceState m_polledState;
     NamSlotList m_namSlots;
-    DeviceClipboards m_clipboards;
     std::atomic<bool> m_commEnabled { false };
 
     // Identification in progress: which described model is being tried (message thread).
@@ -496,6 +473,11 @@ protected:
     OperationStarter m_starter { m_ops, [this] (PresetStateMachine& op, OpCompletion done) { return Start (op, std::move (done)); } };
     SceneService m_scenes { m_starter };
     PedlService m_pedl { m_starter };
+    ContentService m_content { m_starter,
+                               { [this] { return m_identity.IsVersionValid(); },
+                                 [this] (int bank, int slot, const juce::MemoryBlock& ir, juce::MemoryBlock& sysex) {
+                                     return ConvertCabIr (bank, slot, ir, true, sysex);
+                                 } } };
     bool m_cancelUpdateAll = false;
     /** Starts the operation unless it is active; `done` hears its end. */
     bool Start (PresetStateMachine& op, OpCompletion done = {});

@@ -115,21 +115,6 @@ void Era3DeviceManager::ClearCabNameLists()
 
 // ---- Clipboards ------------------------------------------------------------------------
 
-void Era3DeviceManager::GetChannelClipboardName (juce::String& out) const
-{
-    out = m_clipboards.GetChannelClipboardName();
-}
-
-void Era3DeviceManager::GetLibraryEntries (juce::OwnedArray<BlockLibraryEntry>& out) const
-{
-    m_clipboards.GetLibraryEntries (out);
-}
-
-void Era3DeviceManager::ClearLibraryEntries (juce::OwnedArray<BlockLibraryEntry>& entries)
-{
-    entries.clear();
-}
-
 
 // ---- Job inputs and results of the copy and paste steps -----------------------------------
 
@@ -141,7 +126,7 @@ void Era3DeviceManager::GiveJobInputs (int step, PresetStateMachine&, DeviceMana
         case 59:
         {
             BlockLibraryEntry source (0);
-            m_clipboards.GetPasteSource (source);
+            m_content.Clipboards().GetPasteSource (source);
             thread.SetPasteEntry (&source);
             break;
         }
@@ -174,24 +159,24 @@ void Era3DeviceManager::TakeJobResults (int step, PresetStateMachine& op, Device
         {
             juce::OwnedArray<BlockLibraryEntry> entries;
             thread.AppendBlockEntries (entries);
-            m_clipboards.SetLibraryEntries (entries);
+            m_content.Clipboards().SetLibraryEntries (entries);
             break;
         }
         case 56:
         {
             BlockLibraryEntry clip (0);
-            m_clipboards.GetBlockClipboard (clip);
+            m_content.Clipboards().GetBlockClipboard (clip);
             thread.GetFirstBlockEntry (clip);
-            m_clipboards.SetBlockClipboard (clip);
+            m_content.Clipboards().SetBlockClipboard (clip);
             break;
         }
         case 58:
         {
             BlockLibraryEntry clip (0);
-            m_clipboards.GetChannelClipboard (clip);
+            m_content.Clipboards().GetChannelClipboard (clip);
             thread.GetFirstBlockEntry (clip);
             clip.SetChannelState (true, op.m_channel);
-            m_clipboards.SetChannelClipboard (clip);
+            m_content.Clipboards().SetChannelClipboard (clip);
             break;
         }
         case 30: // the batch parameter job

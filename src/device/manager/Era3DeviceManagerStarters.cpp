@@ -15,15 +15,6 @@
 
 #include <cstring>
 
-namespace
-{
-/** A block id a block operation may take: neither 0 in its low half nor a shunt. */
-bool IsBlockArgument (int blockId)
-{
-    return (blockId & 0xFFFF) != 0 && ! IsShunt ((uint16_t) (blockId & 0xFFFF));
-}
-} // namespace
-
 bool Era3DeviceManager::Start (PresetStateMachine& op, OpCompletion done)
 {
     JUCE_ASSERT_MESSAGE_THREAD
@@ -35,19 +26,6 @@ bool Era3DeviceManager::Start (PresetStateMachine& op, OpCompletion done)
 }
 
 bool Era3DeviceManager::QueryDeviceName (OpCompletion done) { return Start (m_opQueryDeviceName, std::move (done)); }
-bool Era3DeviceManager::LibraryLoad (OpCompletion done) { return Start (m_opLibraryLoad, std::move (done)); }
-
-bool Era3DeviceManager::QueryLibrary (int blockId, OpCompletion done)
-{
-    if (IsShunt ((uint16_t) (blockId & 0xFFFF)))
-        return false;
-    auto& op = (blockId & 0xFFFF) != 0 ? m_opLibraryQuery : m_opLibraryQueryAll;
-    if (! Start (op, std::move (done)))
-        return false;
-    op.m_blockId = (uint16_t) blockId;
-    return true;
-}
-
 bool Era3DeviceManager::QueryAllParamDefinitions (OpCompletion done)
 {
     if (! Start (m_opQueryAllParamDefinitions, std::move (done)))
@@ -59,14 +37,6 @@ bool Era3DeviceManager::QueryAllParamDefinitions (OpCompletion done)
 bool Era3DeviceManager::RefreshPresetNames (OpCompletion done)
 {
     return m_identity.IsVersionValid() && Start (m_opRefreshPresetNames, std::move (done));
-}
-
-bool Era3DeviceManager::RefreshCabinetNames (bool scratchpadOnly, OpCompletion done)
-{
-    if (! m_identity.IsVersionValid() || ! Start (m_opRefreshCabinetNames, std::move (done)))
-        return false;
-    m_opRefreshCabinetNames.m_jobArgument = scratchpadOnly ? -2 : -1;
-    return true;
 }
 
 void Era3DeviceManager::ChangePreset (int preset, bool askIfEdited, OpCompletion done)
@@ -258,25 +228,6 @@ bool Era3DeviceManager::SetChannel (int blockId, int channel, bool allScenes, Op
     return true;
 }
 
-bool Era3DeviceManager::CopyBlockChannel (int blockId, int channelA, int channelB, OpCompletion done)
-{
-    if (! IsBlockArgument (blockId) || ! Start (m_opCopyBlockChannel, std::move (done)))
-        return false;
-    m_opCopyBlockChannel.m_blockId = (uint16_t) blockId;
-    m_opCopyBlockChannel.m_copyBlockId = (uint16_t) blockId;
-    m_opCopyBlockChannel.m_copyChannelA = channelA;
-    m_opCopyBlockChannel.m_copyChannelB = channelB;
-    return true;
-}
-
-bool Era3DeviceManager::CopyChannelToAll (int blockId, int channel, OpCompletion done)
-{
-    if (! IsBlockArgument (blockId) || ! Start (m_opChannelCopyToAll, std::move (done)))
-        return false;
-    m_opChannelCopyToAll.m_jobArgument = BLOCK_CHANNEL_ARGS { (uint16_t) blockId, (uint16_t) channel };
-    return true;
-}
-
 bool Era3DeviceManager::ResetBlock (int blockId, OpCompletion done)
 {
     if (! IsBlockArgument (blockId) || ! Start (m_opResetBlock, std::move (done)))
@@ -311,65 +262,6 @@ bool Era3DeviceManager::MoveBlock (int cell, int code, int count, OpCompletion d
     m_opMoveBlock.m_cell = cell;
     m_opMoveBlock.m_value = code;
     m_opMoveBlock.m_loopLimit = (uint32_t) juce::jmax (0, count);
-    return true;
-}
-
-bool Era3DeviceManager::CopyBlock (int blockId, OpCompletion done)
-{
-    if (! IsBlockArgument (blockId) || ! Start (m_opBlockCopy, std::move (done)))
-        return false;
-    m_opBlockCopy.m_blockId = (uint16_t) blockId;
-    return true;
-}
-
-bool Era3DeviceManager::PasteBlock (int blockId, const BlockLibraryEntry* entry, bool skipFailedInserts, OpCompletion done)
-{
-    if (! IsBlockArgument (blockId) || ! Start (m_opBlockPaste, std::move (done)))
-        return false;
-    m_opBlockPaste.m_blockId = (uint16_t) blockId;
-    m_opBlockPaste.m_skipFailedInserts = skipFailedInserts ? 1 : 0;
-    m_clipboards.SetPasteSource (entry, DeviceClipboards::PasteFrom::BlockClipboard);
-    return true;
-}
-
-bool Era3DeviceManager::PasteChannel (int blockId, int channel, const BlockLibraryEntry* entry, bool skipFailedInserts, OpCompletion done)
-{
-    if (! IsBlockArgument (blockId) || ! Start (m_opChannelPaste, std::move (done)))
-        return false;
-    m_opChannelPaste.m_skipFailedInserts = skipFailedInserts ? 1 : 0;
-    m_opChannelPaste.m_jobArgument = BLOCK_CHANNEL_ARGS { (uint16_t) blockId, (uint16_t) channel };
-    m_clipboards.SetPasteSource (entry, DeviceClipboards::PasteFrom::ChannelClipboard);
-    return true;
-}
-
-bool Era3DeviceManager::ImportUserCab (int bank, int slot, const juce::MemoryBlock& ir, OpCompletion done)
-{
-    if (m_opImportUserCab.IsActive())
-        return false;
-    juce::MemoryBlock sysex;
-    if (! ConvertCabIr (bank, slot, ir, true, sysex))
-        return false;
-    QueueOperation (&m_opImportUserCab);
-    m_opImportUserCab.m_completion = std::move (done);
-    m_opImportUserCab.m_data = sysex;
-    return true;
-}
-
-bool Era3DeviceManager::CopyChannel (int blockId, int channel, OpCompletion done)
-{
-    if (! IsBlockArgument (blockId) || ! Start (m_opChannelCopy, std::move (done)))
-        return false;
-    m_opChannelCopy.m_blockId = (uint16_t) blockId;
-    m_opChannelCopy.m_channel = channel;
-    return true;
-}
-
-bool Era3DeviceManager::Download (const juce::MemoryBlock* data, OpCompletion done)
-{
-    if (data == nullptr || data->isEmpty() || ! Start (m_opDownload, std::move (done)))
-        return false;
-    m_opDownload.m_data = *data;
-    m_opDownload.m_fullProgress = false;
     return true;
 }
 

@@ -22,6 +22,7 @@ public:
     /** Queues the operation; its argument area to write after the queueing (which reset
         it), or null when it was refused (active) and `done` will never be called. */
     PresetStateMachine* Start (DeviceOp op, OpCompletion done);
+    bool IsActive (DeviceOp op) const { return m_operations[(size_t) op].IsActive(); }
 
 private:
     Operations& m_operations;

@@ -175,7 +175,7 @@ TEST_F (Starters, BlockStartersRefuseNoBlockAndShuntsAndAnOperationThatIsActive)
     EXPECT_EQ (dm->GetNumQueuedOperations(), 0);
     EXPECT_TRUE (dm->ResetBlock (106));
     EXPECT_FALSE (dm->ResetBlock (58)); // refused: the running reset keeps its block
-    EXPECT_TRUE (dm->CopyBlock (58));   // another operation waits its turn
+    EXPECT_TRUE (dm->Content().CopyBlock (58));   // another operation waits its turn
     EXPECT_EQ (dm->GetNumQueuedOperations(), 2);
     Run();
 
@@ -196,7 +196,7 @@ TEST_F (Starters, BypassAndChannelStartersPickTheirOperationAndWriteTheirArgumen
     EXPECT_TRUE (dm->SetChannel (58, 3, true));
     EXPECT_TRUE (dm->SetChannel (62, 1, false));
     // A block id carries 16 bits; what lies above them is dropped, as the device would.
-    EXPECT_TRUE (dm->CopyChannelToAll (0x3003A, 2));
+    EXPECT_TRUE (dm->Content().CopyChannelToAll (0x3003A, 2));
     Run();
 
     EXPECT_EQ (events.begun, (std::vector<DeviceOp> { DeviceOp::BypassAllBlocks, DeviceOp::BypassAllScenes,
@@ -335,9 +335,9 @@ TEST_F (Starters, PastingTheClipboardsOntoThemselvesKeepsThem)
 
 TEST_F (Starters, LibraryQueryOfBlockZeroAsksForAllAndShuntsAreRefused)
 {
-    EXPECT_FALSE (dm->QueryLibrary (1030));
-    EXPECT_TRUE (dm->QueryLibrary (0));
-    EXPECT_TRUE (dm->QueryLibrary (58));
+    EXPECT_FALSE (dm->Content().QueryLibrary (1030));
+    EXPECT_TRUE (dm->Content().QueryLibrary (0));
+    EXPECT_TRUE (dm->Content().QueryLibrary (58));
     Run();
     EXPECT_EQ (events.begun, (std::vector<DeviceOp> { DeviceOp::LibraryQueryAll, DeviceOp::LibraryQuery }));
     const auto jobs = jobLog.Jobs();
@@ -393,7 +393,7 @@ TEST_F (Starters, DataStartersRefuseWhatIsMissingOrUnknown)
     juce::MemoryBlock empty;
     EXPECT_FALSE (dm->PastePreset (0, 1, &empty));
     EXPECT_FALSE (dm->PastePreset (0, 1, nullptr));
-    EXPECT_FALSE (dm->Download (&empty));
+    EXPECT_FALSE (dm->Content().Download (&empty));
     EXPECT_FALSE (dm->RequestPresetData (0, 3, 1));
     EXPECT_EQ (dm->GetNumQueuedOperations(), 0);
 
@@ -443,9 +443,9 @@ TEST_F (Starters, APastedPresetIsSentWholeAndShowsTheSendersProgress)
 TEST_F (Starters, NameReadsNeedAnIdentifiedDevice)
 {
     EXPECT_FALSE (dm->RefreshPresetNames());
-    EXPECT_FALSE (dm->RefreshCabinetNames (true));
+    EXPECT_FALSE (dm->Content().RefreshCabinetNames (true));
     Identify();
-    EXPECT_TRUE (dm->RefreshCabinetNames (true));
+    EXPECT_TRUE (dm->Content().RefreshCabinetNames (true));
     Run();
     EXPECT_TRUE (dm->QueryAllParamDefinitions());
     Run();

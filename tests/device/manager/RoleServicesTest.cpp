@@ -1,6 +1,7 @@
 // The role services on their own: a table of operations and a start that refuses what
 // is active stand in for the device manager, so each starter is seen writing its own
 // operation's arguments, and a refused start writing nothing.
+#include "device/manager/ContentService.h"
 #include "device/manager/OperationStarter.h"
 #include "device/manager/PedlService.h"
 #include "device/manager/SceneService.h"
@@ -159,4 +160,87 @@ TEST (RoleServices, EachSceneStarterStartsItsOperationWithItsArgumentsAndARefusa
     EXPECT_EQ (rig.Op (DeviceOp::SetSceneName).m_text, "Verse");
     EXPECT_EQ (ArgumentOf<SCENE_SWAP_ARGS> (rig.Op (DeviceOp::SwapScenes)).first, 3);
     EXPECT_EQ (rig.Op (DeviceOp::SetTempo).m_tempo, 120.0f);
+}
+
+namespace
+{
+/** A content service over the rig, with a model that knows its version as told and
+    converts an IR into a dump of its first byte, counting the conversions. */
+struct ContentRig
+{
+    StartRig starts;
+    bool versionKnown = true;
+    int conversions = 0;
+    ContentService content { starts.starter,
+                             { [this] { return versionKnown; },
+                               [this] (int, int, const juce::MemoryBlock& ir, juce::MemoryBlock& sysex) {
+                                   ++conversions;
+                                   if (ir.isEmpty())
+                                       return false;
+                                   sysex = juce::MemoryBlock (ir.getData(), 1);
+                                   return true;
+                               } } };
+};
+} // namespace
+
+TEST (RoleServices, EachContentStarterStartsItsOperationWithItsArguments)
+{
+    ContentRig rig;
+    auto& content = rig.content;
+    const juce::MemoryBlock data ("\xF0\x01\xF7", 3);
+    EXPECT_TRUE (content.LibraryLoad());
+    EXPECT_TRUE (content.QueryLibrary (0));
+    EXPECT_TRUE (content.QueryLibrary (58));
+    EXPECT_TRUE (content.CopyBlock (46));
+    EXPECT_TRUE (content.PasteBlock (47, nullptr, true));
+    EXPECT_TRUE (content.CopyChannel (46, 1));
+    EXPECT_TRUE (content.PasteChannel (48, 3, nullptr, false));
+    EXPECT_TRUE (content.CopyBlockChannel (58, 0, 2));
+    EXPECT_TRUE (content.CopyChannelToAll (0x3003A, 2));
+    EXPECT_TRUE (content.RefreshCabinetNames (true));
+    EXPECT_TRUE (content.ImportUserCab (2, 5, data));
+    EXPECT_TRUE (content.Download (&data));
+
+    EXPECT_EQ (rig.starts.started,
+               (std::vector<DeviceOp> { DeviceOp::LibraryLoad, DeviceOp::LibraryQueryAll, DeviceOp::LibraryQuery,
+                                        DeviceOp::BlockCopy, DeviceOp::BlockPaste, DeviceOp::ChannelCopy,
+                                        DeviceOp::ChannelPaste, DeviceOp::CopyBlockChannel, DeviceOp::ChannelCopyToAll,
+                                        DeviceOp::RefreshCabinetNames, DeviceOp::ImportUserCab, DeviceOp::Download }));
+    auto& s = rig.starts;
+    EXPECT_EQ (s.Op (DeviceOp::LibraryQuery).m_blockId, 58);
+    EXPECT_EQ (s.Op (DeviceOp::BlockCopy).m_blockId, 46);
+    EXPECT_EQ (s.Op (DeviceOp::BlockPaste).m_blockId, 47);
+    EXPECT_EQ (s.Op (DeviceOp::BlockPaste).m_skipFailedInserts, 1);
+    EXPECT_EQ (s.Op (DeviceOp::ChannelCopy).m_channel, 1);
+    EXPECT_EQ (ArgumentOf<BLOCK_CHANNEL_ARGS> (s.Op (DeviceOp::ChannelPaste)).blockId, 48);
+    EXPECT_EQ (ArgumentOf<BLOCK_CHANNEL_ARGS> (s.Op (DeviceOp::ChannelPaste)).channel, 3);
+    EXPECT_EQ (s.Op (DeviceOp::CopyBlockChannel).m_copyChannelB, 2);
+    EXPECT_EQ (ArgumentOf<BLOCK_CHANNEL_ARGS> (s.Op (DeviceOp::ChannelCopyToAll)).blockId, 0x3A) << "the low 16 bits";
+    EXPECT_EQ (ArgumentOf<int32_t> (s.Op (DeviceOp::RefreshCabinetNames)), -2) << "scratchpad only";
+    EXPECT_EQ (s.Op (DeviceOp::ImportUserCab).m_data, juce::MemoryBlock ("\xF0", 1)) << "the model's dump of the IR";
+    EXPECT_EQ (s.Op (DeviceOp::Download).m_data, data);
+    EXPECT_FALSE (s.Op (DeviceOp::Download).m_fullProgress);
+}
+
+TEST (RoleServices, ContentStartersRefuseWhatTheyCannotStartBeforeAskingTheModel)
+{
+    ContentRig rig;
+    auto& content = rig.content;
+    const juce::MemoryBlock ir ("\x01\x02", 2), empty;
+    // Block 0 and shunts are no block to copy; an empty download is nothing to send.
+    EXPECT_FALSE (content.CopyBlock (0));
+    EXPECT_FALSE (content.PasteChannel (1030, 0, nullptr, false));
+    EXPECT_FALSE (content.QueryLibrary (1030));
+    EXPECT_FALSE (content.Download (&empty));
+    EXPECT_FALSE (content.Download (nullptr));
+    rig.versionKnown = false;
+    EXPECT_FALSE (content.RefreshCabinetNames (false));
+    EXPECT_TRUE (rig.starts.started.empty());
+
+    EXPECT_FALSE (content.ImportUserCab (2, 5, empty)) << "the model could not convert it";
+    EXPECT_EQ (rig.conversions, 1);
+    EXPECT_TRUE (rig.starts.started.empty());
+    ASSERT_TRUE (content.ImportUserCab (2, 5, ir));
+    EXPECT_FALSE (content.ImportUserCab (2, 6, ir));
+    EXPECT_EQ (rig.conversions, 2) << "an import while one is queued is refused before the model renames a slot";
 }

@@ -335,7 +335,7 @@ TEST (Vort3DeviceManagerOnEmulator, TheFirmwareDecidesWhichCabBanksAndModelLists
         rig.StartUp (c.major, c.minor, c.presets);
         EXPECT_EQ (dm->HasThirdUserCabBank(), c.third) << c.major << "." << c.minor;
         EXPECT_EQ (dm->HasExtendedLegacyBank(), c.legacy == 199);
-        ASSERT_TRUE (dm->RefreshCabinetNames (false));
+        ASSERT_TRUE (dm->Content().RefreshCabinetNames (false));
         dm->QueueOperation (&dm->m_opRefreshNamModels);
         rig.RunToIdle();
         const auto cabs = rig.Values (kCabName);
@@ -435,23 +435,23 @@ TEST (Vort3DeviceManagerOnEmulator, CopiedBlocksAndChannelsPasteOntoTheirTargets
         s.blockData.images[47] = target;
     });
 
-    ASSERT_TRUE (rig.dm->CopyBlock (46));
+    ASSERT_TRUE (rig.dm->Content().CopyBlock (46));
     RunWithMessageLoop (rig);
-    EXPECT_TRUE (rig.dm->HasBlockClipboard());
+    EXPECT_TRUE (rig.dm->Content().GetBlockClipboardType() != 0);
     int pasted = 0;
-    ASSERT_TRUE (rig.dm->PasteBlock (47, nullptr, false, [&pasted] (const OpResult& r) { pasted = r.outcome; }));
+    ASSERT_TRUE (rig.dm->Content().PasteBlock (47, nullptr, false, [&pasted] (const OpResult& r) { pasted = r.outcome; }));
     RunWithMessageLoop (rig);
     EXPECT_EQ (pasted, OPERATION_COMPLETED);
     EXPECT_EQ (GetVort3EmulatorBlockImage (rig.emulator.GetState(), 47), source);
 
     // Channel B of 46 onto channel D of 48.
     const auto before = GetVort3EmulatorBlockImage (rig.emulator.GetState(), 48);
-    ASSERT_TRUE (rig.dm->CopyChannel (46, 1));
+    ASSERT_TRUE (rig.dm->Content().CopyChannel (46, 1));
     RunWithMessageLoop (rig);
     juce::String name;
-    rig.dm->GetChannelClipboardName (name);
+    rig.dm->Content().GetChannelClipboardName (name);
     EXPECT_TRUE (name.endsWith ("-B")) << name;
-    ASSERT_TRUE (rig.dm->PasteChannel (48, 3, nullptr, false));
+    ASSERT_TRUE (rig.dm->Content().PasteChannel (48, 3, nullptr, false));
     RunWithMessageLoop (rig);
     auto expected = before;
     std::copy (source.begin() + 37, source.begin() + 74, expected.begin() + 3 * 37);
@@ -459,7 +459,7 @@ TEST (Vort3DeviceManagerOnEmulator, CopiedBlocksAndChannelsPasteOntoTheirTargets
 
     // Issue 8: an entry without its settings is a failed paste, not a finished one.
     BlockLibraryEntry empty (GetEffectType (46));
-    ASSERT_TRUE (rig.dm->PasteBlock (47, &empty, false, [&pasted] (const OpResult& r) { pasted = r.outcome; }));
+    ASSERT_TRUE (rig.dm->Content().PasteBlock (47, &empty, false, [&pasted] (const OpResult& r) { pasted = r.outcome; }));
     RunWithMessageLoop (rig);
     EXPECT_EQ (pasted, OPERATION_FAILED);
 }
@@ -749,7 +749,7 @@ TEST (Vort3DeviceManagerOnEmulator, AConvertedWavComesBackFromTheDeviceAsTheSame
     auto& dm = rig.dm;
     rig.StartUp (22, 0, 1024);
     int imported = 0;
-    ASSERT_TRUE (dm->ImportUserCab (2, 5, block, [&imported] (const OpResult& r) { imported = r.outcome; }));
+    ASSERT_TRUE (dm->Content().ImportUserCab (2, 5, block, [&imported] (const OpResult& r) { imported = r.outcome; }));
     ASSERT_TRUE (rig.TickUntil ([&] { return dm->GetNumQueuedOperations() == 0 && ! dm->IsNotificationPending(); }, true));
     EXPECT_EQ (imported, OPERATION_COMPLETED);
     OpResult exported;
@@ -787,7 +787,7 @@ TEST (Vort3DeviceManagerOnEmulator, AnImportedUserCabIsStoredNamedAndExportedAga
         static_cast<uint8_t*> (block.getData())[31] = kCabTypeBrillix;
 
         int imported = 0;
-        ASSERT_TRUE (dm->ImportUserCab (2, 5, block, [&imported] (const OpResult& r) { imported = r.outcome; }));
+        ASSERT_TRUE (dm->Content().ImportUserCab (2, 5, block, [&imported] (const OpResult& r) { imported = r.outcome; }));
         ASSERT_TRUE (rig.TickUntil ([&] { return dm->GetNumQueuedOperations() == 0 && ! dm->IsNotificationPending(); }, true));
         EXPECT_EQ (imported, OPERATION_COMPLETED);
         // What reached the device of the cab families (the polling thread asks too).
@@ -800,7 +800,7 @@ TEST (Vort3DeviceManagerOnEmulator, AnImportedUserCabIsStoredNamedAndExportedAga
         EXPECT_EQ (sent.back(), c.function + 2);
 
         // The device's own cab names now read back the block's name and its type's code.
-        ASSERT_TRUE (dm->RefreshCabinetNames (false));
+        ASSERT_TRUE (dm->Content().RefreshCabinetNames (false));
         rig.RunToIdle();
         juce::String name;
         int32_t code = -1;
@@ -821,8 +821,8 @@ TEST (Vort3DeviceManagerOnEmulator, AnImportedUserCabIsStoredNamedAndExportedAga
 
         // An unwritable bank, or a block short of 2048 bytes, sends nothing.
         rig.emulator.ClearRecords();
-        EXPECT_FALSE (dm->ImportUserCab (0, 5, block));
-        EXPECT_FALSE (dm->ImportUserCab (2, 5, juce::MemoryBlock (block.getData(), 2047)));
+        EXPECT_FALSE (dm->Content().ImportUserCab (0, 5, block));
+        EXPECT_FALSE (dm->Content().ImportUserCab (2, 5, juce::MemoryBlock (block.getData(), 2047)));
         EXPECT_EQ (dm->GetNumQueuedOperations(), 0);
     }
 }

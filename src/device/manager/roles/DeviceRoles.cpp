@@ -13,7 +13,7 @@ DeviceRoles RolesOf (Era3DeviceManager* manager)
     roles.scenes = &manager->Scenes();
     roles.grid = manager;
     roles.pedl = &manager->Pedl();
-    roles.content = manager;
+    roles.content = &manager->Content();
     roles.cabs = manager;
     roles.nam = manager;
     roles.broadcaster = manager;
