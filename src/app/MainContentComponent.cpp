@@ -818,7 +818,7 @@ void MainContentComponent::RefreshAfterUpdater()
     if (sent.presets)
         m_deviceManager->RefreshPresetNames();
     if (sent.cabs)
-        m_deviceManager->RefreshCabinetNames (false);
+        m_deviceManager->Content().RefreshCabinetNames (false);
     if (sent.namModels && m_deviceManager->IsNamSupported())
         m_deviceManager->RefreshNamModels();
 }

@@ -77,6 +77,6 @@ juce::Array<int> BundleDialogDeviceForManager::GetGridBlocks()
 }
 
 bool BundleDialogDeviceForManager::RefreshPresetNames() { return m_manager.RefreshPresetNames(); }
-bool BundleDialogDeviceForManager::RefreshCabinetNames() { return m_manager.RefreshCabinetNames (false); }
+bool BundleDialogDeviceForManager::RefreshCabinetNames() { return m_manager.Content().RefreshCabinetNames (false); }
 bool BundleDialogDeviceForManager::RefreshNamModels() { return m_manager.RefreshNamModels(); }
 bool BundleDialogDeviceForManager::ImportPresetBundle (const BUNDLE_MAP& map) { return m_manager.ImportPresetBundle (&map); }

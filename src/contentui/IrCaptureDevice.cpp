@@ -33,7 +33,7 @@ void IrCaptureDeviceForManager::SetCabName (int bank, int slot, const juce::Stri
     m_manager.SetCabName (bank, slot, name, kind);
 }
 
-bool IrCaptureDeviceForManager::RefreshCabinetNames (bool scratchpadOnly) { return m_manager.RefreshCabinetNames (scratchpadOnly); }
+bool IrCaptureDeviceForManager::RefreshCabinetNames (bool scratchpadOnly) { return m_manager.Content().RefreshCabinetNames (scratchpadOnly); }
 
 uint32_t IrCaptureDeviceForManager::GetPollIntervalMs()
 {

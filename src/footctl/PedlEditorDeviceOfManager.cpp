@@ -36,7 +36,7 @@ bool PedlEditorDeviceOfManager::GetDropDownItems (uint16_t blockId, uint16_t par
     return m_controls != nullptr && m_controls->GetDropDownItems (blockId, paramId, captions, texts, ids, extras);
 }
 
-void PedlEditorDeviceOfManager::GetSwitchClipboard (juce::Array<PEDL_SWITCH>& out) const { m_manager.GetSwitchClipboard (out); }
+void PedlEditorDeviceOfManager::GetSwitchClipboard (juce::Array<PEDL_SWITCH>& out) const { m_manager.Pedl().GetSwitchClipboard (out); }
 DeviceEvents* PedlEditorDeviceOfManager::GetEvents() { return &m_manager.GetEvents(); }
-PedlOps* PedlEditorDeviceOfManager::GetPedlOps() { return &m_manager; }
+PedlOps* PedlEditorDeviceOfManager::GetPedlOps() { return &m_manager.Pedl(); }
 bool PedlEditorDeviceOfManager::GetPedlViewParamBase (uint16_t& paramId) { return m_manager.GetPedlExtraParam (paramId); }

@@ -179,7 +179,7 @@ TEST (Vort3SingletonContainer, TheDeviceManagersBusyCursorIsTheDefaultLookAndFee
         ASSERT_TRUE (transport.OpenMidiOutput (port, true));
         ASSERT_TRUE (transport.Start (true, true));
 
-        ASSERT_TRUE (dm.SetTempo (120)); // an operation that shows the wait cursor
+        ASSERT_TRUE (dm.Scenes().SetTempo (120)); // an operation that shows the wait cursor
         dm.ProcessOperations (false);
         EXPECT_TRUE (look.IsBusy());
         // The transport and the emulator answer on their own threads; the clock moves once both are idle.

@@ -42,7 +42,7 @@ struct LibrarianOnEmulator : EmulatorRig
         dm->Resync();
         RunToIdle();
         dm->RefreshPresetNames();
-        dm->RefreshCabinetNames (false);
+        dm->Content().RefreshCabinetNames (false);
         RunToIdle();
         comm = std::make_unique<Vort3ComponentComm> (VORT3_COMM_SERVICES { &transport, nullptr, nullptr, nullptr });
         role = std::make_unique<RackholdDialogDeviceForManager> (*dm, *comm, &transport);

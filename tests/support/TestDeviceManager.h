@@ -220,7 +220,6 @@ public:
     using Era3DeviceManager::m_stepTransaction;
     using Era3DeviceManager::BuildOperationTable;
     using Era3DeviceManager::m_blockAvailable;
-    using Era3DeviceManager::m_clipboards;
     using Era3DeviceManager::m_jobThread;
     using Era3DeviceManager::m_namSlots;
     using Era3DeviceManager::m_opDownload;

@@ -118,7 +118,7 @@ int MainContentComponent::NamCaptureListener::namCaptureGetScene (NamCaptureView
 void MainContentComponent::NamCaptureListener::namCaptureSelectScene (NamCaptureView&, int scene)
 {
     if (auto* dm = m_owner.GetHost().deviceManager)
-        dm->ChangeScene (scene);
+        dm->Scenes().ChangeScene (scene);
 }
 
 void MainContentComponent::NamCaptureListener::namCaptureSetInputSensitivity (NamCaptureView&, float value)

@@ -18,8 +18,8 @@ bool DeviceManagerForCommands::GetBlockState (int blockId, BLOCK_STATE& out) con
 {
     return m_dm.GetBlockState (blockId, out);
 }
-int DeviceManagerForCommands::GetBlockClipboardType() const { return m_dm.GetBlockClipboardType(); }
-int DeviceManagerForCommands::GetChannelClipboardType() const { return m_dm.GetChannelClipboardType(); }
+int DeviceManagerForCommands::GetBlockClipboardType() const { return m_dm.Content().GetBlockClipboardType(); }
+int DeviceManagerForCommands::GetChannelClipboardType() const { return m_dm.Content().GetChannelClipboardType(); }
 void DeviceManagerForCommands::GetGridBlocks (juce::Array<int32_t>& out) const { m_dm.GetGridBlocks (out); }
 bool DeviceManagerForCommands::IsBlockAvailable (uint16_t blockId) const { return m_dm.IsBlockAvailable (blockId); }
 
@@ -72,9 +72,9 @@ bool DeviceManagerForCommands::RequestPresetData (int bank, int preset, int kind
 void DeviceManagerForCommands::ClearPreset() { m_dm.ClearPreset(); }
 void DeviceManagerForCommands::RevertPreset() { m_dm.RevertPreset(); }
 void DeviceManagerForCommands::SavePreset (int preset) { m_dm.SavePreset (preset); }
-bool DeviceManagerForCommands::QueryLibrary (int blockId) { return m_dm.QueryLibrary (blockId); }
+bool DeviceManagerForCommands::QueryLibrary (int blockId) { return m_dm.Content().QueryLibrary (blockId); }
 bool DeviceManagerForCommands::UnlinkAllGlobalBlocks() { return m_dm.UnlinkAllGlobalBlocks(); }
-void DeviceManagerForCommands::ChangeScene (int scene) { m_dm.ChangeScene (scene); }
+void DeviceManagerForCommands::ChangeScene (int scene) { m_dm.Scenes().ChangeScene (scene); }
 bool DeviceManagerForCommands::BypassBlock (int blockId, int state, bool allScenes)
 {
     return m_dm.BypassBlock (blockId, state, allScenes);
@@ -82,21 +82,21 @@ bool DeviceManagerForCommands::BypassBlock (int blockId, int state, bool allScen
 bool DeviceManagerForCommands::MoveBlock (int cell, int kind, int count) { return m_dm.MoveBlock (cell, kind, count); }
 bool DeviceManagerForCommands::CopyBlockChannel (int blockId, int source, int destination)
 {
-    return m_dm.CopyBlockChannel (blockId, source, destination);
+    return m_dm.Content().CopyBlockChannel (blockId, source, destination);
 }
 bool DeviceManagerForCommands::GetBlockChannel (int blockId, uint32_t& channel) const
 {
     return m_dm.GetBlockChannel (blockId, channel);
 }
-bool DeviceManagerForCommands::CopyChannel (int blockId, int channel) { return m_dm.CopyChannel (blockId, channel); }
+bool DeviceManagerForCommands::CopyChannel (int blockId, int channel) { return m_dm.Content().CopyChannel (blockId, channel); }
 bool DeviceManagerForCommands::CopyChannelToAll (int blockId, int channel)
 {
-    return m_dm.CopyChannelToAll (blockId, channel);
+    return m_dm.Content().CopyChannelToAll (blockId, channel);
 }
-bool DeviceManagerForCommands::CopyBlock (int blockId) { return m_dm.CopyBlock (blockId); }
+bool DeviceManagerForCommands::CopyBlock (int blockId) { return m_dm.Content().CopyBlock (blockId); }
 bool DeviceManagerForCommands::ResetBlock (int blockId) { return m_dm.ResetBlock (blockId); }
 void DeviceManagerForCommands::SoftResetAmpChannel (uint16_t blockId) { m_dm.SoftResetAmpChannel (blockId); }
-bool DeviceManagerForCommands::LibraryLoad() { return m_dm.LibraryLoad(); }
+bool DeviceManagerForCommands::LibraryLoad() { return m_dm.Content().LibraryLoad(); }
 bool DeviceManagerForCommands::QueryAllParamDefinitions() { return m_dm.QueryAllParamDefinitions(); }
 
 DeviceEvents* DeviceManagerForCommands::GetEvents() { return &m_dm.GetEvents(); }
@@ -112,7 +112,7 @@ juce::String DeviceManagerForCommands::GetPresetName (int preset) const
 }
 
 bool DeviceManagerForCommands::RefreshPresetNames() { return m_dm.RefreshPresetNames(); }
-bool DeviceManagerForCommands::RefreshCabinetNames (bool scratchpadOnly) { return m_dm.RefreshCabinetNames (scratchpadOnly); }
+bool DeviceManagerForCommands::RefreshCabinetNames (bool scratchpadOnly) { return m_dm.Content().RefreshCabinetNames (scratchpadOnly); }
 bool DeviceManagerForCommands::RefreshNamModels() { return m_dm.RefreshNamModels(); }
 
 int DeviceManagerForCommands::GetCabNames (int bank, juce::StringArray& names, juce::Array<bool>& marks)
@@ -161,19 +161,19 @@ juce::String DeviceManagerForCommands::GetUpdateAllPresetsProgress() const
 
 bool DeviceManagerForCommands::PasteBlock (int blockId, const BlockLibraryEntry* entry, bool insertedFirst)
 {
-    return m_dm.PasteBlock (blockId, entry, insertedFirst);
+    return m_dm.Content().PasteBlock (blockId, entry, insertedFirst);
 }
 bool DeviceManagerForCommands::PasteChannel (int blockId, int channel, const BlockLibraryEntry* entry, bool insertedFirst)
 {
-    return m_dm.PasteChannel (blockId, channel, entry, insertedFirst);
+    return m_dm.Content().PasteChannel (blockId, channel, entry, insertedFirst);
 }
 bool DeviceManagerForCommands::InsertBlock (int cell, int blockId) { return m_dm.InsertBlock (cell, blockId); }
 bool DeviceManagerForCommands::SetChannel (int blockId, int channel, bool allScenes)
 {
     return m_dm.SetChannel (blockId, channel, allScenes);
 }
-bool DeviceManagerForCommands::CopyScene (int source, int mask) { return m_dm.CopyScene (source, mask); }
-bool DeviceManagerForCommands::SwapScenes (int a, int b) { return m_dm.SwapScenes (a, b); }
+bool DeviceManagerForCommands::CopyScene (int source, int mask) { return m_dm.Scenes().CopyScene (source, mask); }
+bool DeviceManagerForCommands::SwapScenes (int a, int b) { return m_dm.Scenes().SwapScenes (a, b); }
 
 bool TransportForCommands::ArePortsOpen() const { return m_transport.ArePortsOpen(); }
 bool TransportForCommands::IsCommunicationPaused() const { return m_transport.IsCommunicationPaused(); }

@@ -116,6 +116,7 @@ int GridCellIndex (unsigned row, unsigned column) { return DeviceFamilyTables::G
 bool GridCellPosition (int cell, int& row, int& column) { return DeviceFamilyTables::GridCellPosition (cell, row, column, kGridRows, kGridColumns); }
 
 bool IsShunt (uint16_t blockId) { return LiveFamilyTables().IsShunt (blockId); }
+bool IsBlockArgument (int blockId) { return (blockId & 0xFFFF) != 0 && ! IsShunt ((uint16_t) (blockId & 0xFFFF)); }
 bool IsValidBlockId (uint16_t blockId) { return LiveFamilyTables().IsValidBlockId (blockId); }
 
 bool CanSetChannel (uint16_t blockId, uint8_t model)

@@ -28,6 +28,8 @@ int GridCellIndex (unsigned row, unsigned column);
 bool GridCellPosition (int cell, int& row, int& column);
 
 bool IsShunt (uint16_t blockId);
+/** A block id a block operation may take: neither 0 in its low half nor a shunt. */
+bool IsBlockArgument (int blockId);
 bool IsValidBlockId (uint16_t blockId);
 bool CanSetChannel (uint16_t blockId, uint8_t model);
 bool CanBypassBlock (uint16_t blockId, uint8_t model);

@@ -79,27 +79,3 @@ void DeviceClipboards::GetLibraryEntries (juce::OwnedArray<BlockLibraryEntry>& o
     for (const auto* entry : m_libraryEntries)
         *out.add (new BlockLibraryEntry()) = *entry;
 }
-
-void DeviceClipboards::GetSwitchClipboard (juce::Array<PEDL_SWITCH>& out) const
-{
-    const std::lock_guard<std::mutex> lock (m_lock);
-    out = m_switchClipboard;
-}
-
-void DeviceClipboards::SetSwitchClipboard (const juce::Array<PEDL_SWITCH>& switches)
-{
-    const std::lock_guard<std::mutex> lock (m_lock);
-    m_switchClipboard = switches;
-}
-
-void DeviceClipboards::GetLayoutClipboard (juce::Array<PEDL_LAYOUT>& out) const
-{
-    const std::lock_guard<std::mutex> lock (m_lock);
-    out = m_layoutClipboard;
-}
-
-void DeviceClipboards::SetLayoutClipboard (const juce::Array<PEDL_LAYOUT>& layouts)
-{
-    const std::lock_guard<std::mutex> lock (m_lock);
-    m_layoutClipboard = layouts;
-}

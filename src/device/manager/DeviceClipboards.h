@@ -1,15 +1,14 @@
 #pragma once
 
-#include "device/family/PedlRecords.h"
 #include "model/library/BlockLibraryEntry.h"
 
 #include <juce_core/juce_core.h>
 
 #include <mutex>
 
-/** What the copy jobs took from the device and the paste jobs give it: the block and
-    channel clipboards, the entry the next paste sends, the blocks read for the
-    library, and the foot-controller switch and layout clipboards. The device manager
+/** What the block copy jobs took from the device and the paste jobs give it: the block
+    and channel clipboards, the entry the next paste sends and the blocks read for the
+    library (the foot controller's clipboards are PedlService's). The device manager
     owns it; each call copies in or out under the clipboards' own lock, so no caller
     holds a reference into them. */
 class DeviceClipboards
@@ -44,17 +43,10 @@ public:
     /** Appends a copy of each entry. */
     void GetLibraryEntries (juce::OwnedArray<BlockLibraryEntry>& out) const;
 
-    void GetSwitchClipboard (juce::Array<PEDL_SWITCH>& out) const;
-    void SetSwitchClipboard (const juce::Array<PEDL_SWITCH>& switches);
-    void GetLayoutClipboard (juce::Array<PEDL_LAYOUT>& out) const;
-    void SetLayoutClipboard (const juce::Array<PEDL_LAYOUT>& layouts);
-
 private:
     mutable std::mutex m_lock;
     BlockLibraryEntry m_blockClipboard { 0 }, m_channelClipboard { 0 }, m_pasteSource { 0 };
     juce::OwnedArray<BlockLibraryEntry> m_libraryEntries;
-    juce::Array<PEDL_SWITCH> m_switchClipboard;
-    juce::Array<PEDL_LAYOUT> m_layoutClipboard;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (DeviceClipboards)
 };

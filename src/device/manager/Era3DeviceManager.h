@@ -3,30 +3,30 @@
 #include "device/presets/BUNDLE_MAP.h"
 #include "device/manager/DeviceManagerThread.h"
 #include "device/family/DeviceRecords.h"
-#include "device/manager/DeviceClipboards.h"
+#include "device/manager/ContentService.h"
 #include "device/manager/DeviceEvents.h"
 #include "device/manager/DeviceIdentity.h"
 #include "device/manager/DeviceTransport.h"
 #include "device/manager/NamDevice.h"
 #include "device/manager/NamSlotList.h"
 #include "device/manager/OperationQueue.h"
+#include "device/manager/OperationStarter.h"
+#include "device/manager/PedlService.h"
 #include "device/manager/PresetBundleDevice.h"
 #include "device/manager/PresetCabBundleThread.h"
 #include "device/manager/PolledDeviceState.h"
 #include "device/family/PedlRecords.h"
 #include "device/family/PedlSwitchFunctions.h"
 #include "device/manager/PresetStateMachine.h"
+#include "device/manager/SceneService.h"
 #include "device/manager/ProgressDisplay.h"
 #include "device/manager/ops/DeviceOps.h"
 #include "device/manager/ops/OpResult.h"
 #include "device/manager/roles/CabOps.h"
-#include "device/manager/roles/ContentOps.h"
 #include "device/manager/roles/DeviceModel.h"
 #include "device/manager/roles/DeviceStatus.h"
 #include "device/manager/roles/GridOps.h"
-#include "device/manager/roles/PedlOps.h"
 #include "device/manager/roles/PresetOps.h"
-#include "device/manager/roles/SceneOps.h"
 #include "device/link/ParamMessageCodec.h"
 #include "model/library/BlockLibraryEntry.h"
 #include "model/settings/MostRecentPresetList.h"
@@ -92,7 +92,8 @@ enum TRANSACTION_FLAGS : int32_t
 /** The application's model of the connected third-generation device: the named
     operations with their queue and step executor, the reply dispatcher and the jobs.
     What it knows of the device lives in members with one job each (identity, polled
-    state, NAM slots, clipboards, notification); the methods here pass on to them.
+    state, NAM slots, notification); the methods here pass on to them. The roles whose
+    state is their own are services it owns and hands out (Scenes, Pedl, Content).
     Abstract: the model class answers the model-specific queries. One per process;
     everything runs on the message thread except where a method says otherwise. */
 class Era3DeviceManager : public juce::ChangeBroadcaster,
@@ -100,10 +101,7 @@ class Era3DeviceManager : public juce::ChangeBroadcaster,
                           public DeviceStatus,
                           public DeviceModel,
                           public PresetOps,
-                          public SceneOps,
                           public GridOps,
-                          public PedlOps,
-                          public ContentOps,
                           public CabOps
 {
 public:
@@ -236,17 +234,6 @@ public:
         206), so nothing read from the previous device or preset is shown again. */
     void ResetStatusCache() override;
 
-    // Clipboards and library entries ------------------------------------------------------
-    bool HasBlockClipboard() const { return GetBlockClipboardType() != 0; }
-    int GetBlockClipboardType() const { return m_clipboards.GetBlockClipboardType(); }
-    bool HasChannelClipboard() const { return GetChannelClipboardType() != 0; }
-    int GetChannelClipboardType() const { return m_clipboards.GetChannelClipboardType(); }
-    void GetChannelClipboardName (juce::String& out) const override;
-    void GetLibraryEntries (juce::OwnedArray<BlockLibraryEntry>& out) const override;
-    static void ClearLibraryEntries (juce::OwnedArray<BlockLibraryEntry>& entries);
-    void GetSwitchClipboard (juce::Array<PEDL_SWITCH>& out) const override;
-    void GetLayoutClipboard (juce::Array<PEDL_LAYOUT>& out) const override;
-
     // NAM model slots and installs -------------------------------------------------------
     /** Slot n, or for n = the slot count the model in the edit buffer when known. */
     bool GetNamSlot (int n, NAM_SLOT_INFO& out) const override;
@@ -272,6 +259,14 @@ public:
     void LoadRecentPresets (const juce::String& text) { m_recentPresets.FromString (text); }
     void ClearRecentPresets() override { m_recentPresets.Clear(); }
 
+    // Roles held apart: each service owns what its role holds ----------------------------
+    /** The scene and tempo starters. */
+    SceneOps& Scenes() { return m_scenes; }
+    /** The foot controller's layout and switch starters and their clipboards. */
+    PedlOps& Pedl() { return m_pedl; }
+    /** The block library, block and channel clipboards, cab names and imports, downloads. */
+    ContentService& Content() { return m_content; }
+
     // Operations --------------------------------------------------------------------
     /** Pauses polling, starts the operation and appends it; starters refuse an
         operation that is active, so none is queued twice. */
@@ -289,11 +284,8 @@ public:
     // The completion, when given, hears once how the operation ended (OpResult.h); a
     // refused start never calls it.
     bool QueryDeviceName (OpCompletion done = {}) override;
-    bool LibraryLoad (OpCompletion done = {}) override;
-    bool QueryLibrary (int blockId, OpCompletion done = {}) override;
     bool QueryAllParamDefinitions (OpCompletion done = {});
     bool RefreshPresetNames (OpCompletion done = {}) override;
-    bool RefreshCabinetNames (bool scratchpadOnly, OpCompletion done = {}) override;
     /** With askIfEdited, an edited preset is only left when the user says OK. */
     void ChangePreset (int preset, bool askIfEdited, OpCompletion done = {}) override;
     void RevertPreset (OpCompletion done = {}) override;
@@ -310,11 +302,6 @@ public:
     void SetBundleDeviceFactory (BundleDeviceFactory factory) { m_bundleDeviceFactory = std::move (factory); }
     /** The bundle the last Export Preset Bundle read (or the one to import). Message thread. */
     const BUNDLE_MAP& GetBundleMap() const { return m_bundleMap; }
-    void ChangeScene (int scene, OpCompletion done = {}) override;
-    bool SetSceneName (int scene, const juce::String& name, OpCompletion done = {}) override;
-    bool CopyScene (int source, int targets, OpCompletion done = {}) override;
-    bool SwapScenes (int a, int b, OpCompletion done = {}) override;
-    bool SetTempo (int bpm, OpCompletion done = {}) override;
     bool DeleteBlocks (const juce::Array<int32_t>& cells, OpCompletion done = {}) override;
     bool DeleteBlock (int cell, OpCompletion done = {}) override;
     bool InsertBlock (int cell, int blockId, OpCompletion done = {}) override;
@@ -322,8 +309,6 @@ public:
     /** Block id -1 bypasses every block of the current scene. */
     bool BypassBlock (int blockId, int state, bool allScenes, OpCompletion done = {}) override;
     bool SetChannel (int blockId, int channel, bool allScenes, OpCompletion done = {}) override;
-    bool CopyBlockChannel (int blockId, int channelA, int channelB, OpCompletion done = {}) override;
-    bool CopyChannelToAll (int blockId, int channel, OpCompletion done = {}) override;
     bool ResetBlock (int blockId, OpCompletion done = {}) override;
     /** Each entry's value: 1 connects the pair, 2 disconnects it. */
     bool ConnectBlocks (const juce::Array<GRID_CONNECTION>& connections, OpCompletion done = {}) override;
@@ -331,25 +316,6 @@ public:
     /** Selects the cell and sends the move code `count` times, one step each: 0/1 the
         block left/right, 2/3 up/down, 4/5 the cell's column left/right, 6/7 its row up/down. */
     bool MoveBlock (int cell, int code, int count, OpCompletion done = {}) override;
-    bool CopyBlock (int blockId, OpCompletion done = {}) override;
-    /** A null entry pastes the block clipboard. */
-    bool PasteBlock (int blockId, const BlockLibraryEntry* entry, bool skipFailedInserts, OpCompletion done = {}) override;
-    bool CopyChannel (int blockId, int channel, OpCompletion done = {}) override;
-    /** A null entry pastes the channel clipboard. */
-    bool PasteChannel (int blockId, int channel, const BlockLibraryEntry* entry, bool skipFailedInserts, OpCompletion done = {}) override;
-    bool ImportUserCab (int bank, int slot, const juce::MemoryBlock& ir, OpCompletion done = {}) override;
-    bool ClearLayout (int layout, OpCompletion done = {}) override;
-    bool CopyLayout (int layout, OpCompletion done = {}) override;
-    bool PasteLayouts (int firstTarget, const juce::Array<PEDL_LAYOUT>& layouts, OpCompletion done = {}) override;
-    bool ResetSwitch (int layout, int switchIndex, OpCompletion done = {}) override;
-    bool CopySwitch (int layout, int switchIndex, OpCompletion done = {}) override;
-    /** A null record pastes the switch clipboard. */
-    bool PasteSwitch (int layout, int switchIndex, const PEDL_SWITCH* record, OpCompletion done = {}) override;
-    bool SwapSwitches (int layout, int first, int second, int mode, OpCompletion done = {}) override;
-    bool ResetPresetSwitch (int switchIndex, OpCompletion done = {}) override;
-    bool CopyPresetSwitch (int switchIndex, OpCompletion done = {}) override;
-    bool PastePresetSwitch (int firstTarget, const juce::Array<PEDL_SWITCH>& switches, OpCompletion done = {}) override;
-    bool Download (const juce::MemoryBlock* data, OpCompletion done = {}) override;
     bool UnlinkAllGlobalBlocks (OpCompletion done = {});
     bool BatchSetParameter (const juce::Array<int32_t>& presets, int value, const PARAM_SET& param, OpCompletion done = {}) override;
     bool UpdateAllPresets (OpCompletion done = {}) override;
@@ -463,7 +429,6 @@ protected:
     DeviceIdentity m_identity;
     PolledDeviceState m_polledState;
     NamSlotList m_namSlots;
-    DeviceClipboards m_clipboards;
     std::atomic<bool> m_commEnabled { false };
 
     // Identification in progress: which described model is being tried (message thread).
@@ -504,6 +469,15 @@ protected:
 #define RW_DEVICE_OP(id, name, begin, end, steps, flags) PresetStateMachine& m_op##id = m_ops[(size_t) DeviceOp::id];
 #include "device/manager/ops/DeviceOps.inc"
 #undef RW_DEVICE_OP
+    /** How the role services start operations of the table (through Start). */
+    OperationStarter m_starter { m_ops, [this] (PresetStateMachine& op, OpCompletion done) { return Start (op, std::move (done)); } };
+    SceneService m_scenes { m_starter };
+    PedlService m_pedl { m_starter };
+    ContentService m_content { m_starter,
+                               { [this] { return m_identity.IsVersionValid(); },
+                                 [this] (int bank, int slot, const juce::MemoryBlock& ir, juce::MemoryBlock& sysex) {
+                                     return ConvertCabIr (bank, slot, ir, true, sysex);
+                                 } } };
     bool m_cancelUpdateAll = false;
     /** Starts the operation unless it is active; `done` hears its end. */
     bool Start (PresetStateMachine& op, OpCompletion done = {});

@@ -115,23 +115,6 @@ void Era3DeviceManager::ClearCabNameLists()
 
 // ---- Clipboards ------------------------------------------------------------------------
 
-void Era3DeviceManager::GetChannelClipboardName (juce::String& out) const
-{
-    out = m_clipboards.GetChannelClipboardName();
-}
-
-void Era3DeviceManager::GetLibraryEntries (juce::OwnedArray<BlockLibraryEntry>& out) const
-{
-    m_clipboards.GetLibraryEntries (out);
-}
-
-void Era3DeviceManager::ClearLibraryEntries (juce::OwnedArray<BlockLibraryEntry>& entries)
-{
-    entries.clear();
-}
-
-void Era3DeviceManager::GetSwitchClipboard (juce::Array<PEDL_SWITCH>& out) const { m_clipboards.GetSwitchClipboard (out); }
-void Era3DeviceManager::GetLayoutClipboard (juce::Array<PEDL_LAYOUT>& out) const { m_clipboards.GetLayoutClipboard (out); }
 
 // ---- Job inputs and results of the copy and paste steps -----------------------------------
 
@@ -143,14 +126,14 @@ void Era3DeviceManager::GiveJobInputs (int step, PresetStateMachine&, DeviceMana
         case 59:
         {
             BlockLibraryEntry source (0);
-            m_clipboards.GetPasteSource (source);
+            m_content.Clipboards().GetPasteSource (source);
             thread.SetPasteEntry (&source);
             break;
         }
         case 63:
         {
             juce::Array<PEDL_LAYOUT> layouts;
-            m_clipboards.GetLayoutClipboard (layouts);
+            m_pedl.GetLayoutClipboard (layouts);
             thread.SetLayouts (layouts);
             break;
         }
@@ -158,7 +141,7 @@ void Era3DeviceManager::GiveJobInputs (int step, PresetStateMachine&, DeviceMana
         case 70:
         {
             juce::Array<PEDL_SWITCH> switches;
-            m_clipboards.GetSwitchClipboard (switches);
+            m_pedl.GetSwitchClipboard (switches);
             thread.SetSwitches (switches);
             break;
         }
@@ -176,24 +159,24 @@ void Era3DeviceManager::TakeJobResults (int step, PresetStateMachine& op, Device
         {
             juce::OwnedArray<BlockLibraryEntry> entries;
             thread.AppendBlockEntries (entries);
-            m_clipboards.SetLibraryEntries (entries);
+            m_content.Clipboards().SetLibraryEntries (entries);
             break;
         }
         case 56:
         {
             BlockLibraryEntry clip (0);
-            m_clipboards.GetBlockClipboard (clip);
+            m_content.Clipboards().GetBlockClipboard (clip);
             thread.GetFirstBlockEntry (clip);
-            m_clipboards.SetBlockClipboard (clip);
+            m_content.Clipboards().SetBlockClipboard (clip);
             break;
         }
         case 58:
         {
             BlockLibraryEntry clip (0);
-            m_clipboards.GetChannelClipboard (clip);
+            m_content.Clipboards().GetChannelClipboard (clip);
             thread.GetFirstBlockEntry (clip);
             clip.SetChannelState (true, op.m_channel);
-            m_clipboards.SetChannelClipboard (clip);
+            m_content.Clipboards().SetChannelClipboard (clip);
             break;
         }
         case 30: // the batch parameter job
@@ -207,7 +190,7 @@ void Era3DeviceManager::TakeJobResults (int step, PresetStateMachine& op, Device
         {
             juce::Array<PEDL_LAYOUT> layouts;
             thread.GetLayouts (layouts);
-            m_clipboards.SetLayoutClipboard (layouts);
+            m_pedl.SetLayoutClipboard (layouts);
             break;
         }
         case 65:
@@ -215,7 +198,7 @@ void Era3DeviceManager::TakeJobResults (int step, PresetStateMachine& op, Device
         {
             juce::Array<PEDL_SWITCH> switches;
             thread.GetSwitches (switches);
-            m_clipboards.SetSwitchClipboard (switches);
+            m_pedl.SetSwitchClipboard (switches);
             break;
         }
         default: break;

@@ -15,15 +15,6 @@
 
 #include <cstring>
 
-namespace
-{
-/** A block id a block operation may take: neither 0 in its low half nor a shunt. */
-bool IsBlockArgument (int blockId)
-{
-    return (blockId & 0xFFFF) != 0 && ! IsShunt ((uint16_t) (blockId & 0xFFFF));
-}
-} // namespace
-
 bool Era3DeviceManager::Start (PresetStateMachine& op, OpCompletion done)
 {
     JUCE_ASSERT_MESSAGE_THREAD
@@ -35,19 +26,6 @@ bool Era3DeviceManager::Start (PresetStateMachine& op, OpCompletion done)
 }
 
 bool Era3DeviceManager::QueryDeviceName (OpCompletion done) { return Start (m_opQueryDeviceName, std::move (done)); }
-bool Era3DeviceManager::LibraryLoad (OpCompletion done) { return Start (m_opLibraryLoad, std::move (done)); }
-
-bool Era3DeviceManager::QueryLibrary (int blockId, OpCompletion done)
-{
-    if (IsShunt ((uint16_t) (blockId & 0xFFFF)))
-        return false;
-    auto& op = (blockId & 0xFFFF) != 0 ? m_opLibraryQuery : m_opLibraryQueryAll;
-    if (! Start (op, std::move (done)))
-        return false;
-    op.m_blockId = (uint16_t) blockId;
-    return true;
-}
-
 bool Era3DeviceManager::QueryAllParamDefinitions (OpCompletion done)
 {
     if (! Start (m_opQueryAllParamDefinitions, std::move (done)))
@@ -59,14 +37,6 @@ bool Era3DeviceManager::QueryAllParamDefinitions (OpCompletion done)
 bool Era3DeviceManager::RefreshPresetNames (OpCompletion done)
 {
     return m_identity.IsVersionValid() && Start (m_opRefreshPresetNames, std::move (done));
-}
-
-bool Era3DeviceManager::RefreshCabinetNames (bool scratchpadOnly, OpCompletion done)
-{
-    if (! m_identity.IsVersionValid() || ! Start (m_opRefreshCabinetNames, std::move (done)))
-        return false;
-    m_opRefreshCabinetNames.m_jobArgument = scratchpadOnly ? -2 : -1;
-    return true;
 }
 
 void Era3DeviceManager::ChangePreset (int preset, bool askIfEdited, OpCompletion done)
@@ -179,45 +149,6 @@ bool Era3DeviceManager::ImportPresetBundle (const BUNDLE_MAP* map, OpCompletion 
     return true;
 }
 
-void Era3DeviceManager::ChangeScene (int scene, OpCompletion done)
-{
-    if (Start (m_opChangeScene, std::move (done)))
-        m_opChangeScene.m_value = scene;
-}
-
-bool Era3DeviceManager::SetSceneName (int scene, const juce::String& name, OpCompletion done)
-{
-    if (! Start (m_opSetSceneName, std::move (done)))
-        return false;
-    m_opSetSceneName.m_value = scene;
-    m_opSetSceneName.m_text = name;
-    return true;
-}
-
-bool Era3DeviceManager::CopyScene (int source, int targets, OpCompletion done)
-{
-    if (! Start (m_opCopyScene, std::move (done)))
-        return false;
-    m_opCopyScene.m_jobArgument = SCENE_COPY_ARGS { (uint16_t) source, (uint16_t) targets };
-    return true;
-}
-
-bool Era3DeviceManager::SwapScenes (int a, int b, OpCompletion done)
-{
-    if (! Start (m_opSwapScenes, std::move (done)))
-        return false;
-    m_opSwapScenes.m_jobArgument = SCENE_SWAP_ARGS { (uint16_t) a, (uint16_t) b };
-    return true;
-}
-
-bool Era3DeviceManager::SetTempo (int bpm, OpCompletion done)
-{
-    if (! Start (m_opSetTempo, std::move (done)))
-        return false;
-    m_opSetTempo.m_tempo = (float) (bpm & 0xFFFF);
-    return true;
-}
-
 bool Era3DeviceManager::DeleteBlocks (const juce::Array<int32_t>& cells, OpCompletion done)
 {
     if (cells.isEmpty() || ! Start (m_opDeleteBlock, std::move (done)))
@@ -297,25 +228,6 @@ bool Era3DeviceManager::SetChannel (int blockId, int channel, bool allScenes, Op
     return true;
 }
 
-bool Era3DeviceManager::CopyBlockChannel (int blockId, int channelA, int channelB, OpCompletion done)
-{
-    if (! IsBlockArgument (blockId) || ! Start (m_opCopyBlockChannel, std::move (done)))
-        return false;
-    m_opCopyBlockChannel.m_blockId = (uint16_t) blockId;
-    m_opCopyBlockChannel.m_copyBlockId = (uint16_t) blockId;
-    m_opCopyBlockChannel.m_copyChannelA = channelA;
-    m_opCopyBlockChannel.m_copyChannelB = channelB;
-    return true;
-}
-
-bool Era3DeviceManager::CopyChannelToAll (int blockId, int channel, OpCompletion done)
-{
-    if (! IsBlockArgument (blockId) || ! Start (m_opChannelCopyToAll, std::move (done)))
-        return false;
-    m_opChannelCopyToAll.m_jobArgument = BLOCK_CHANNEL_ARGS { (uint16_t) blockId, (uint16_t) channel };
-    return true;
-}
-
 bool Era3DeviceManager::ResetBlock (int blockId, OpCompletion done)
 {
     if (! IsBlockArgument (blockId) || ! Start (m_opResetBlock, std::move (done)))
@@ -350,150 +262,6 @@ bool Era3DeviceManager::MoveBlock (int cell, int code, int count, OpCompletion d
     m_opMoveBlock.m_cell = cell;
     m_opMoveBlock.m_value = code;
     m_opMoveBlock.m_loopLimit = (uint32_t) juce::jmax (0, count);
-    return true;
-}
-
-bool Era3DeviceManager::CopyBlock (int blockId, OpCompletion done)
-{
-    if (! IsBlockArgument (blockId) || ! Start (m_opBlockCopy, std::move (done)))
-        return false;
-    m_opBlockCopy.m_blockId = (uint16_t) blockId;
-    return true;
-}
-
-bool Era3DeviceManager::PasteBlock (int blockId, const BlockLibraryEntry* entry, bool skipFailedInserts, OpCompletion done)
-{
-    if (! IsBlockArgument (blockId) || ! Start (m_opBlockPaste, std::move (done)))
-        return false;
-    m_opBlockPaste.m_blockId = (uint16_t) blockId;
-    m_opBlockPaste.m_skipFailedInserts = skipFailedInserts ? 1 : 0;
-    m_clipboards.SetPasteSource (entry, DeviceClipboards::PasteFrom::BlockClipboard);
-    return true;
-}
-
-bool Era3DeviceManager::PasteChannel (int blockId, int channel, const BlockLibraryEntry* entry, bool skipFailedInserts, OpCompletion done)
-{
-    if (! IsBlockArgument (blockId) || ! Start (m_opChannelPaste, std::move (done)))
-        return false;
-    m_opChannelPaste.m_skipFailedInserts = skipFailedInserts ? 1 : 0;
-    m_opChannelPaste.m_jobArgument = BLOCK_CHANNEL_ARGS { (uint16_t) blockId, (uint16_t) channel };
-    m_clipboards.SetPasteSource (entry, DeviceClipboards::PasteFrom::ChannelClipboard);
-    return true;
-}
-
-bool Era3DeviceManager::ImportUserCab (int bank, int slot, const juce::MemoryBlock& ir, OpCompletion done)
-{
-    if (m_opImportUserCab.IsActive())
-        return false;
-    juce::MemoryBlock sysex;
-    if (! ConvertCabIr (bank, slot, ir, true, sysex))
-        return false;
-    QueueOperation (&m_opImportUserCab);
-    m_opImportUserCab.m_completion = std::move (done);
-    m_opImportUserCab.m_data = sysex;
-    return true;
-}
-
-bool Era3DeviceManager::CopyChannel (int blockId, int channel, OpCompletion done)
-{
-    if (! IsBlockArgument (blockId) || ! Start (m_opChannelCopy, std::move (done)))
-        return false;
-    m_opChannelCopy.m_blockId = (uint16_t) blockId;
-    m_opChannelCopy.m_channel = channel;
-    return true;
-}
-
-bool Era3DeviceManager::ClearLayout (int layout, OpCompletion done)
-{
-    if (! Start (m_opClearLayout, std::move (done)))
-        return false;
-    m_opClearLayout.m_jobArgument = layout;
-    return true;
-}
-
-bool Era3DeviceManager::CopyLayout (int layout, OpCompletion done)
-{
-    if (! Start (m_opCopyLayout, std::move (done)))
-        return false;
-    m_opCopyLayout.m_jobArgument = layout;
-    return true;
-}
-
-bool Era3DeviceManager::PasteLayouts (int firstTarget, const juce::Array<PEDL_LAYOUT>& layouts, OpCompletion done)
-{
-    if (! Start (m_opPasteLayout, std::move (done)))
-        return false;
-    m_opPasteLayout.m_jobArgument = firstTarget;
-    m_clipboards.SetLayoutClipboard (layouts);
-    return true;
-}
-
-bool Era3DeviceManager::ResetSwitch (int layout, int switchIndex, OpCompletion done)
-{
-    if (! Start (m_opResetSwitch, std::move (done)))
-        return false;
-    m_opResetSwitch.m_jobArgument = SWITCH_REF_ARGS { (uint16_t) layout, (uint16_t) switchIndex };
-    return true;
-}
-
-bool Era3DeviceManager::CopySwitch (int layout, int switchIndex, OpCompletion done)
-{
-    if (! Start (m_opCopySwitch, std::move (done)))
-        return false;
-    m_opCopySwitch.m_jobArgument = SWITCH_REF_ARGS { (uint16_t) layout, (uint16_t) switchIndex };
-    return true;
-}
-
-bool Era3DeviceManager::PasteSwitch (int layout, int switchIndex, const PEDL_SWITCH* record, OpCompletion done)
-{
-    if (! Start (m_opPasteSwitch, std::move (done)))
-        return false;
-    m_opPasteSwitch.m_jobArgument = SWITCH_REF_ARGS { (uint16_t) layout, (uint16_t) switchIndex };
-    if (record != nullptr)
-        m_clipboards.SetSwitchClipboard ({ *record });
-    return true;
-}
-
-bool Era3DeviceManager::SwapSwitches (int layout, int first, int second, int mode, OpCompletion done)
-{
-    if (! Start (m_opSwapSwitch, std::move (done)))
-        return false;
-    m_opSwapSwitch.m_jobArgument =
-        SWITCH_MOVE_ARGS { (uint8_t) layout, (uint8_t) first, (uint8_t) second, (uint8_t) mode };
-    return true;
-}
-
-bool Era3DeviceManager::ResetPresetSwitch (int switchIndex, OpCompletion done)
-{
-    if (! Start (m_opResetPresetSwitch, std::move (done)))
-        return false;
-    m_opResetPresetSwitch.m_jobArgument = switchIndex;
-    return true;
-}
-
-bool Era3DeviceManager::CopyPresetSwitch (int switchIndex, OpCompletion done)
-{
-    if (! Start (m_opCopyPresetSwitch, std::move (done)))
-        return false;
-    m_opCopyPresetSwitch.m_jobArgument = switchIndex;
-    return true;
-}
-
-bool Era3DeviceManager::PastePresetSwitch (int firstTarget, const juce::Array<PEDL_SWITCH>& switches, OpCompletion done)
-{
-    if (! Start (m_opPastePresetSwitch, std::move (done)))
-        return false;
-    m_opPastePresetSwitch.m_jobArgument = firstTarget;
-    m_clipboards.SetSwitchClipboard (switches);
-    return true;
-}
-
-bool Era3DeviceManager::Download (const juce::MemoryBlock* data, OpCompletion done)
-{
-    if (data == nullptr || data->isEmpty() || ! Start (m_opDownload, std::move (done)))
-        return false;
-    m_opDownload.m_data = *data;
-    m_opDownload.m_fullProgress = false;
     return true;
 }
 

@@ -31,7 +31,7 @@ bool SharewellManagerDevice::RefreshPresetNames()
 
 bool SharewellManagerDevice::ImportUserCab (int kind, int slot, const juce::MemoryBlock& cab, OpCompletion done)
 {
-    return m_manager != nullptr && m_manager->ImportUserCab (kind, slot, cab, std::move (done));
+    return m_manager != nullptr && m_manager->Content().ImportUserCab (kind, slot, cab, std::move (done));
 }
 
 void SharewellManagerDevice::GetUserCabBanks (juce::Array<int32_t>& kinds)

@@ -94,7 +94,7 @@ bool RackholdDialogDeviceForManager::GetScratchpadCabBank (int32_t& bank)
 
 bool RackholdDialogDeviceForManager::ImportUserCab (int bank, int slot, const juce::MemoryBlock& cabData)
 {
-    return m_manager.ImportUserCab (bank, slot, cabData);
+    return m_manager.Content().ImportUserCab (bank, slot, cabData);
 }
 
 bool RackholdDialogDeviceForManager::PastePreset (int bank, int preset, const juce::MemoryBlock& dump)

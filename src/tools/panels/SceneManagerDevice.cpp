@@ -35,7 +35,7 @@ bool SceneManagerDeviceOfManager::CanPlaceBlock (uint16_t blockId, const uint32_
     return m_manager.CanPlaceBlock (blockId, cells, -1);
 }
 
-bool SceneManagerDeviceOfManager::SetSceneName (int scene, const juce::String& name) { return m_manager.SetSceneName (scene, name); }
-bool SceneManagerDeviceOfManager::CopyScene (int source, int targets) { return m_manager.CopyScene (source, targets); }
-bool SceneManagerDeviceOfManager::SwapScenes (int first, int second) { return m_manager.SwapScenes (first, second); }
+bool SceneManagerDeviceOfManager::SetSceneName (int scene, const juce::String& name) { return m_manager.Scenes().SetSceneName (scene, name); }
+bool SceneManagerDeviceOfManager::CopyScene (int source, int targets) { return m_manager.Scenes().CopyScene (source, targets); }
+bool SceneManagerDeviceOfManager::SwapScenes (int first, int second) { return m_manager.Scenes().SwapScenes (first, second); }
 DeviceEvents* SceneManagerDeviceOfManager::GetEvents() { return &m_manager.GetEvents(); }

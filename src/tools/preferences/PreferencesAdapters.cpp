@@ -5,9 +5,9 @@
 
 DeviceEvents& PreferencesDeviceOfManager::GetEvents() { return m_manager.GetEvents(); }
 void PreferencesDeviceOfManager::RefreshPresetNames() { m_manager.RefreshPresetNames(); }
-void PreferencesDeviceOfManager::RefreshCabinetNames (bool scratchpadOnly) { m_manager.RefreshCabinetNames (scratchpadOnly); }
+void PreferencesDeviceOfManager::RefreshCabinetNames (bool scratchpadOnly) { m_manager.Content().RefreshCabinetNames (scratchpadOnly); }
 void PreferencesDeviceOfManager::QueryAllParamDefinitions() { m_manager.QueryAllParamDefinitions(); }
-void PreferencesDeviceOfManager::LibraryLoad() { m_manager.LibraryLoad(); }
+void PreferencesDeviceOfManager::LibraryLoad() { m_manager.Content().LibraryLoad(); }
 
 namespace
 {

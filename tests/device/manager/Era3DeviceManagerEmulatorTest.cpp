@@ -145,9 +145,9 @@ TEST_F (DeviceManagerOnEmulator, OperationsChangeTheDeviceAndAReadShowsIt)
 
     std::vector<int> outcomes (4, 0);
     dm.SetPresetName ("Edited", KeepOutcome (outcomes[0]));
-    dm.ChangeScene (4, KeepOutcome (outcomes[1]));
+    dm.Scenes().ChangeScene (4, KeepOutcome (outcomes[1]));
     ASSERT_TRUE (dm.DeleteBlocks ({ 5, 12 }, KeepOutcome (outcomes[2])));
-    ASSERT_TRUE (dm.SetTempo (96, KeepOutcome (outcomes[3])));
+    ASSERT_TRUE (dm.Scenes().SetTempo (96, KeepOutcome (outcomes[3])));
     RunToIdle();
 
     EXPECT_EQ (outcomes, std::vector<int> (4, OPERATION_COMPLETED));
@@ -206,8 +206,8 @@ TEST_F (DeviceManagerOnEmulator, TwoOperationsEndingBeforeOneDeliveryBothReachTh
     } recorder;
     dm.GetEvents().AddListener (&recorder);
     std::vector<int> ended;
-    dm.ChangeScene (3, [&] (const OpResult& r) { ended.push_back (r.outcome == OPERATION_COMPLETED ? 1 : -1); });
-    ASSERT_TRUE (dm.SetTempo (100, [&] (const OpResult& r) { ended.push_back (r.outcome == OPERATION_COMPLETED ? 2 : -2); }));
+    dm.Scenes().ChangeScene (3, [&] (const OpResult& r) { ended.push_back (r.outcome == OPERATION_COMPLETED ? 1 : -1); });
+    ASSERT_TRUE (dm.Scenes().SetTempo (100, [&] (const OpResult& r) { ended.push_back (r.outcome == OPERATION_COMPLETED ? 2 : -2); }));
 
     for (int i = 0; i < 200 && dm.GetNumQueuedOperations() > 0; ++i)
         Tick (false);

@@ -176,19 +176,19 @@ TEST_F (Grid, PresetNamesShowEmptyOnesAndTheLiveName)
 TEST_F (Grid, ChannelClipboardNameGivesBlockAndChannelLetter)
 {
     juce::String name = "x";
-    dm.GetChannelClipboardName (name);
+    dm.Content().GetChannelClipboardName (name);
     EXPECT_TRUE (name.isEmpty());
-    EXPECT_FALSE (dm.HasChannelClipboard());
+    EXPECT_FALSE (dm.Content().GetChannelClipboardType() != 0);
 
     BlockLibraryEntry clip (kCompressorType);
     clip.SetSourceEffectId (kCompressor1);
     clip.SetChannelState (true, 1);
-    dm.m_clipboards.SetChannelClipboard (clip);
+    dm.Content().Clipboards().SetChannelClipboard (clip);
     juce::String block;
     GetBlockName (kCompressor1, block);
-    dm.GetChannelClipboardName (name);
+    dm.Content().GetChannelClipboardName (name);
     EXPECT_EQ (name, block + "-B");
-    EXPECT_EQ (dm.GetChannelClipboardType(), kCompressorType);
+    EXPECT_EQ (dm.Content().GetChannelClipboardType(), kCompressorType);
 }
 
 TEST_F (Grid, CopyStepsFillTheClipboards)
@@ -202,15 +202,15 @@ TEST_F (Grid, CopyStepsFillTheClipboards)
     dm.TakeJobResults (55, op, job);
     dm.TakeJobResults (55, op, job); // a second read replaces the first
     juce::OwnedArray<BlockLibraryEntry> entries;
-    dm.GetLibraryEntries (entries);
+    dm.Content().GetLibraryEntries (entries);
     ASSERT_EQ (entries.size(), 2);
     EXPECT_EQ (entries[1]->GetSourceEffectId(), 60);
 
     dm.TakeJobResults (56, op, job);
-    EXPECT_EQ (dm.GetBlockClipboardType(), kCompressorType);
+    EXPECT_EQ (dm.Content().GetBlockClipboardType(), kCompressorType);
     dm.TakeJobResults (58, op, job);
     BlockLibraryEntry clip (0);
-    dm.m_clipboards.GetChannelClipboard (clip);
+    dm.Content().Clipboards().GetChannelClipboard (clip);
     int32_t channel = 0;
     EXPECT_TRUE (clip.GetChannelState (channel));
     EXPECT_EQ (channel, 2);

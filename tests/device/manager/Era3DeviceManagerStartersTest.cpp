@@ -175,7 +175,7 @@ TEST_F (Starters, BlockStartersRefuseNoBlockAndShuntsAndAnOperationThatIsActive)
     EXPECT_EQ (dm->GetNumQueuedOperations(), 0);
     EXPECT_TRUE (dm->ResetBlock (106));
     EXPECT_FALSE (dm->ResetBlock (58)); // refused: the running reset keeps its block
-    EXPECT_TRUE (dm->CopyBlock (58));   // another operation waits its turn
+    EXPECT_TRUE (dm->Content().CopyBlock (58));   // another operation waits its turn
     EXPECT_EQ (dm->GetNumQueuedOperations(), 2);
     Run();
 
@@ -196,7 +196,7 @@ TEST_F (Starters, BypassAndChannelStartersPickTheirOperationAndWriteTheirArgumen
     EXPECT_TRUE (dm->SetChannel (58, 3, true));
     EXPECT_TRUE (dm->SetChannel (62, 1, false));
     // A block id carries 16 bits; what lies above them is dropped, as the device would.
-    EXPECT_TRUE (dm->CopyChannelToAll (0x3003A, 2));
+    EXPECT_TRUE (dm->Content().CopyChannelToAll (0x3003A, 2));
     Run();
 
     EXPECT_EQ (events.begun, (std::vector<DeviceOp> { DeviceOp::BypassAllBlocks, DeviceOp::BypassAllScenes,
@@ -221,10 +221,10 @@ TEST_F (Starters, BypassAndChannelStartersPickTheirOperationAndWriteTheirArgumen
 
 TEST_F (Starters, TwoValueStartersNameEachValueOfTheirRecord)
 {
-    EXPECT_TRUE (dm->CopyScene (2, 0xF0));
-    EXPECT_TRUE (dm->SwapScenes (1, 6));
-    EXPECT_TRUE (dm->SwapSwitches (3, 4, 5, 1));
-    EXPECT_TRUE (dm->SetTempo (0x10078)); // 120 in the low 16 bits
+    EXPECT_TRUE (dm->Scenes().CopyScene (2, 0xF0));
+    EXPECT_TRUE (dm->Scenes().SwapScenes (1, 6));
+    EXPECT_TRUE (dm->Pedl().SwapSwitches (3, 4, 5, 1));
+    EXPECT_TRUE (dm->Scenes().SetTempo (0x10078)); // 120 in the low 16 bits
     Run();
 
     const auto jobs = jobLog.Jobs();
@@ -247,11 +247,11 @@ TEST_F (Starters, TwoValueStartersNameEachValueOfTheirRecord)
 // The scene manager's row keeps a refused rename and submits it again (issue 76).
 TEST_F (Starters, ARenameWhileOneIsQueuedIsRefusedAndAcceptedOnceItHasRun)
 {
-    EXPECT_TRUE (dm->SetSceneName (2, "Verse"));
-    EXPECT_FALSE (dm->SetSceneName (3, "Chorus"));
+    EXPECT_TRUE (dm->Scenes().SetSceneName (2, "Verse"));
+    EXPECT_FALSE (dm->Scenes().SetSceneName (3, "Chorus"));
     EXPECT_EQ (dm->m_opSetSceneName.m_value, 2);
     Run();
-    EXPECT_TRUE (dm->SetSceneName (3, "Chorus"));
+    EXPECT_TRUE (dm->Scenes().SetSceneName (3, "Chorus"));
     EXPECT_EQ (dm->m_opSetSceneName.m_text, "Chorus");
 }
 
@@ -261,34 +261,34 @@ TEST_F (Starters, FootControllerPastesQueueTheirTargetsAndFillTheClipboards)
     boost.tap.valid = 1;
     boost.tap.label = "Boost";
     boost.override = 4;
-    EXPECT_TRUE (dm->PasteSwitch (3, 9, &boost));
+    EXPECT_TRUE (dm->Pedl().PasteSwitch (3, 9, &boost));
     juce::Array<PEDL_SWITCH> clip;
-    dm->GetSwitchClipboard (clip);
+    dm->Pedl().GetSwitchClipboard (clip);
     ASSERT_EQ (clip.size(), 1);
     EXPECT_EQ (clip[0].tap.label, "Boost");
     EXPECT_EQ (clip[0].override, 4);
-    EXPECT_FALSE (dm->PasteSwitch (1, 1, nullptr)); // already queued
+    EXPECT_FALSE (dm->Pedl().PasteSwitch (1, 1, nullptr)); // already queued
 
     juce::Array<PEDL_SWITCH> row { PEDL_SWITCH {}, boost, PEDL_SWITCH {} };
-    EXPECT_TRUE (dm->PastePresetSwitch (21, row));
+    EXPECT_TRUE (dm->Pedl().PastePresetSwitch (21, row));
     row.clear(); // the starter took its own copy
-    dm->GetSwitchClipboard (clip);
+    dm->Pedl().GetSwitchClipboard (clip);
     ASSERT_EQ (clip.size(), 3);
     EXPECT_EQ (clip[1].tap.label, "Boost");
-    EXPECT_FALSE (dm->PastePresetSwitch (0, row));
-    dm->GetSwitchClipboard (clip);
+    EXPECT_FALSE (dm->Pedl().PastePresetSwitch (0, row));
+    dm->Pedl().GetSwitchClipboard (clip);
     EXPECT_EQ (clip.size(), 3);
 
     juce::Array<PEDL_LAYOUT> layouts;
     layouts.add ({});
     layouts.getReference (0).name = "Alpha";
-    EXPECT_TRUE (dm->PasteLayouts (7, layouts));
+    EXPECT_TRUE (dm->Pedl().PasteLayouts (7, layouts));
     juce::Array<PEDL_LAYOUT> layoutClip;
-    dm->GetLayoutClipboard (layoutClip);
+    dm->Pedl().GetLayoutClipboard (layoutClip);
     ASSERT_EQ (layoutClip.size(), 1);
     EXPECT_EQ (layoutClip[0].name, "Alpha");
-    EXPECT_FALSE (dm->PasteLayouts (0, {}));
-    dm->GetLayoutClipboard (layoutClip);
+    EXPECT_FALSE (dm->Pedl().PasteLayouts (0, {}));
+    dm->Pedl().GetLayoutClipboard (layoutClip);
     EXPECT_EQ (layoutClip.size(), 1);
     EXPECT_EQ (dm->GetNumQueuedOperations(), 3);
     Run();
@@ -312,17 +312,17 @@ TEST_F (Starters, PastingTheClipboardsOntoThemselvesKeepsThem)
     juce::Array<PEDL_LAYOUT> layouts;
     switches.resize (2);
     layouts.resize (9);
-    ASSERT_TRUE (dm->PastePresetSwitch (0, switches));
-    ASSERT_TRUE (dm->PasteLayouts (0, layouts));
+    ASSERT_TRUE (dm->Pedl().PastePresetSwitch (0, switches));
+    ASSERT_TRUE (dm->Pedl().PasteLayouts (0, layouts));
     Run();
 
-    EXPECT_TRUE (dm->PasteSwitch (0, 0, nullptr));
-    dm->GetSwitchClipboard (switches);
-    EXPECT_TRUE (dm->PastePresetSwitch (0, switches));
-    dm->GetLayoutClipboard (layouts);
-    EXPECT_TRUE (dm->PasteLayouts (-1, layouts));
-    dm->GetSwitchClipboard (switches);
-    dm->GetLayoutClipboard (layouts);
+    EXPECT_TRUE (dm->Pedl().PasteSwitch (0, 0, nullptr));
+    dm->Pedl().GetSwitchClipboard (switches);
+    EXPECT_TRUE (dm->Pedl().PastePresetSwitch (0, switches));
+    dm->Pedl().GetLayoutClipboard (layouts);
+    EXPECT_TRUE (dm->Pedl().PasteLayouts (-1, layouts));
+    dm->Pedl().GetSwitchClipboard (switches);
+    dm->Pedl().GetLayoutClipboard (layouts);
     EXPECT_EQ (switches.size(), 2);
     EXPECT_EQ (layouts.size(), 9);
     Run();
@@ -335,9 +335,9 @@ TEST_F (Starters, PastingTheClipboardsOntoThemselvesKeepsThem)
 
 TEST_F (Starters, LibraryQueryOfBlockZeroAsksForAllAndShuntsAreRefused)
 {
-    EXPECT_FALSE (dm->QueryLibrary (1030));
-    EXPECT_TRUE (dm->QueryLibrary (0));
-    EXPECT_TRUE (dm->QueryLibrary (58));
+    EXPECT_FALSE (dm->Content().QueryLibrary (1030));
+    EXPECT_TRUE (dm->Content().QueryLibrary (0));
+    EXPECT_TRUE (dm->Content().QueryLibrary (58));
     Run();
     EXPECT_EQ (events.begun, (std::vector<DeviceOp> { DeviceOp::LibraryQueryAll, DeviceOp::LibraryQuery }));
     const auto jobs = jobLog.Jobs();
@@ -393,7 +393,7 @@ TEST_F (Starters, DataStartersRefuseWhatIsMissingOrUnknown)
     juce::MemoryBlock empty;
     EXPECT_FALSE (dm->PastePreset (0, 1, &empty));
     EXPECT_FALSE (dm->PastePreset (0, 1, nullptr));
-    EXPECT_FALSE (dm->Download (&empty));
+    EXPECT_FALSE (dm->Content().Download (&empty));
     EXPECT_FALSE (dm->RequestPresetData (0, 3, 1));
     EXPECT_EQ (dm->GetNumQueuedOperations(), 0);
 
@@ -443,9 +443,9 @@ TEST_F (Starters, APastedPresetIsSentWholeAndShowsTheSendersProgress)
 TEST_F (Starters, NameReadsNeedAnIdentifiedDevice)
 {
     EXPECT_FALSE (dm->RefreshPresetNames());
-    EXPECT_FALSE (dm->RefreshCabinetNames (true));
+    EXPECT_FALSE (dm->Content().RefreshCabinetNames (true));
     Identify();
-    EXPECT_TRUE (dm->RefreshCabinetNames (true));
+    EXPECT_TRUE (dm->Content().RefreshCabinetNames (true));
     Run();
     EXPECT_TRUE (dm->QueryAllParamDefinitions());
     Run();

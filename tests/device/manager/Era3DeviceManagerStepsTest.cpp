@@ -234,7 +234,7 @@ TEST_F (StepExecutor, StepsThatEndAtOnceRunOnWithinATick)
     // Issue 102: each code used to hold the next step back a tick, so that the newest
     // code could not hide it; Set Tempo then took six ticks to its end code. The codes
     // now wait in the event queue and the step executor runs on.
-    ASSERT_TRUE (dm.SetTempo (120));
+    ASSERT_TRUE (dm.Scenes().SetTempo (120));
     Tick(); // begin code, and step 37's request goes out; the transport answers after the tick
     ASSERT_EQ (transport.GetSent().size(), 1u);
     EXPECT_EQ (Op (DeviceOp::SetTempo).GetCurrentStep(), 37);
@@ -264,7 +264,7 @@ TEST_F (StepExecutor, StepsThatEndAtOnceRunOnWithinATick)
 
 TEST_F (StepExecutor, APendingCodeNoLongerHoldsTheNextStep)
 {
-    ASSERT_TRUE (dm.SetTempo (120));
+    ASSERT_TRUE (dm.Scenes().SetTempo (120));
     dm.ProcessOperations (false); // step 0 posts the begin code, step 37 runs on
     EXPECT_TRUE (dm.IsNotificationPending());
     EXPECT_EQ (transport.GetSent().size(), 1u);
@@ -278,8 +278,8 @@ TEST_F (StepExecutor, OneOperationEndsBeforeTheNextBeginsInTheSameCall)
 {
     // The next operation begins a call later, so its begin step cannot change what the
     // end code of the first speaks of before that code is delivered.
-    ASSERT_TRUE (dm.SetTempo (120));
-    dm.ChangeScene (3);
+    ASSERT_TRUE (dm.Scenes().SetTempo (120));
+    dm.Scenes().ChangeScene (3);
     RunToIdle();
     EXPECT_EQ (notifications, (juce::Array<int32_t> { 57, 58, 49, 50 }));
 }
@@ -311,7 +311,7 @@ TEST_F (StepExecutor, EventsNameTheirOperationPhaseAndOutcome)
 
 TEST_F (StepExecutor, PausedStartedOperationRunsOn)
 {
-    ASSERT_TRUE (dm.SetTempo (120));
+    ASSERT_TRUE (dm.Scenes().SetTempo (120));
     EXPECT_FALSE (dm.IsOperationActive()); // queued, not started
     transport.m_paused = true;
     dm.ProcessOperations (false);
@@ -330,8 +330,8 @@ TEST_F (StepExecutor, PausedStartedOperationRunsOn)
 TEST_F (StepExecutor, OperationsRunInQueueOrder)
 {
     dm.ChangePreset (42, false);
-    dm.ChangeScene (3);
-    ASSERT_TRUE (dm.SetTempo (120));
+    dm.Scenes().ChangeScene (3);
+    ASSERT_TRUE (dm.Scenes().SetTempo (120));
     EXPECT_EQ (dm.m_pollingPause, 3);
     RunToIdle();
     EXPECT_EQ (SentActions(), (std::vector<int> { 39, 36, 9 }));
@@ -343,7 +343,7 @@ TEST_F (StepExecutor, OperationsRunInQueueOrder)
 
 TEST_F (StepExecutor, PausedCommunicationHoldsOperationsThatHaveNotStarted)
 {
-    ASSERT_TRUE (dm.SetTempo (120));
+    ASSERT_TRUE (dm.Scenes().SetTempo (120));
     transport.m_paused = true;
     Tick (5);
     EXPECT_EQ (Op (DeviceOp::SetTempo).GetCurrentStep(), 0);
@@ -459,7 +459,7 @@ TEST_F (StepExecutor, PastedPresetWaitsForTheSender)
 TEST_F (StepExecutor, ProgressAndBusyCursorWhileRunning)
 {
     device.answersParams = false;
-    ASSERT_TRUE (dm.SetTempo (120));
+    ASSERT_TRUE (dm.Scenes().SetTempo (120));
     Tick (2);
     EXPECT_FALSE (dm.m_progressShown); // not yet 125 ms
     EXPECT_TRUE (dm.m_busy);
@@ -484,7 +484,7 @@ TEST_F (StepExecutor, TheGivenProgressBarIsShownFilledAndHidden)
     } bar;
     dm.SetProgressBar (&bar);
     device.answersParams = false;
-    ASSERT_TRUE (dm.SetTempo (120));
+    ASSERT_TRUE (dm.Scenes().SetTempo (120));
     Tick (6);
     ASSERT_FALSE (bar.shown.isEmpty());
     EXPECT_EQ (bar.shown[0], "Please wait... Communicating 1");
@@ -494,14 +494,14 @@ TEST_F (StepExecutor, TheGivenProgressBarIsShownFilledAndHidden)
 
     dm.SetProgressBar (nullptr);
     const int shows = bar.shown.size();
-    ASSERT_TRUE (dm.SetTempo (120));
+    ASSERT_TRUE (dm.Scenes().SetTempo (120));
     RunToIdle (20000);
     EXPECT_EQ (bar.shown.size(), shows) << "a cleared bar is not reached";
 }
 
 TEST_F (StepExecutor, BusyIndicatorIsShownWhileAnOperationThatAsksForItRuns)
 {
-    ASSERT_TRUE (dm.SetTempo (120));
+    ASSERT_TRUE (dm.Scenes().SetTempo (120));
     Tick (2);
     EXPECT_TRUE (busyShown);
     RunToIdle();
@@ -516,9 +516,9 @@ TEST_F (StepExecutor, BusyIndicatorIsShownWhileAnOperationThatAsksForItRuns)
 TEST_F (StepExecutor, CancelAllCancelsQueuedAndEndsStartedOnesWithoutLink)
 {
     device.answersParams = false;
-    ASSERT_TRUE (dm.SetTempo (120));
+    ASSERT_TRUE (dm.Scenes().SetTempo (120));
     Tick (2); // started, request out
-    dm.ChangeScene (3);
+    dm.Scenes().ChangeScene (3);
     ASSERT_GT (transport.GetNumPendingTransactions(), 0);
     transport.m_portsOpen = false;
 
@@ -583,8 +583,8 @@ TEST_F (StepExecutor, TickInsideTheReportChangesNothing)
 {
     device.answersParams = false;
     ReenteringDialogs reentering (dm);
-    ASSERT_TRUE (dm.SetTempo (120));
-    dm.ChangeScene (3);
+    ASSERT_TRUE (dm.Scenes().SetTempo (120));
+    dm.Scenes().ChangeScene (3);
     for (int i = 0; i < 1000 && reentering.m_shown == 0; ++i)
         Tick();
     ASSERT_EQ (reentering.m_shown, 1);
@@ -610,22 +610,22 @@ TEST_F (StepExecutor, ACompletionHearsOnceHowItsOperationEndedAfterItsEndCode)
     std::vector<std::pair<int, int>> heard; // the outcome, and the code told last before it
     const auto keep = [&] (const OpResult& r) { heard.push_back ({ r.outcome, (int) dm.GetEvents().GetCurrent().code }); };
 
-    ASSERT_TRUE (dm.SetTempo (100, keep));
-    EXPECT_FALSE (dm.SetTempo (101, keep)) << "refused while the first runs: never called";
+    ASSERT_TRUE (dm.Scenes().SetTempo (100, keep));
+    EXPECT_FALSE (dm.Scenes().SetTempo (101, keep)) << "refused while the first runs: never called";
     RunToIdle();
     ASSERT_EQ (heard.size(), 1u);
     EXPECT_EQ (heard[0], std::make_pair ((int) OPERATION_COMPLETED, 58));
 
     // Without a link the operation ends unsent.
     transport.m_portsOpen = false;
-    ASSERT_TRUE (dm.SetTempo (102, keep));
+    ASSERT_TRUE (dm.Scenes().SetTempo (102, keep));
     RunToIdle();
     transport.m_portsOpen = true;
     ASSERT_EQ (heard.size(), 2u);
     EXPECT_EQ (heard[1].first, OPERATION_NO_LINK);
 
     // Cancelled before its first step, as when communication goes off: after the notice.
-    ASSERT_TRUE (dm.SetTempo (103, keep));
+    ASSERT_TRUE (dm.Scenes().SetTempo (103, keep));
     dm.ProcessOperations (true);
     RunToIdle();
     ASSERT_EQ (heard.size(), 3u);

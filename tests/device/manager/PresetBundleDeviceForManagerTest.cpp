@@ -73,7 +73,7 @@ struct BundleOnEmulator : ::testing::Test, ManagerOnEmulatorRig
 
 TEST_F (BundleOnEmulator, AnExportOfPreset12ImportedToPreset40LeavesTheSamePresetAndIrThere)
 {
-    ASSERT_TRUE (dm->RefreshCabinetNames (false));
+    ASSERT_TRUE (dm->Content().RefreshCabinetNames (false));
     dm->ChangePreset (12, false);
     RunToIdle();
     // Preset 12's cabinet plays user IR 5 in its first slot of channel A.

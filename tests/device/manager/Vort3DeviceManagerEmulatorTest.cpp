@@ -335,7 +335,7 @@ TEST (Vort3DeviceManagerOnEmulator, TheFirmwareDecidesWhichCabBanksAndModelLists
         rig.StartUp (c.major, c.minor, c.presets);
         EXPECT_EQ (dm->HasThirdUserCabBank(), c.third) << c.major << "." << c.minor;
         EXPECT_EQ (dm->HasExtendedLegacyBank(), c.legacy == 199);
-        ASSERT_TRUE (dm->RefreshCabinetNames (false));
+        ASSERT_TRUE (dm->Content().RefreshCabinetNames (false));
         dm->QueueOperation (&dm->m_opRefreshNamModels);
         rig.RunToIdle();
         const auto cabs = rig.Values (kCabName);
@@ -435,23 +435,23 @@ TEST (Vort3DeviceManagerOnEmulator, CopiedBlocksAndChannelsPasteOntoTheirTargets
         s.blockData.images[47] = target;
     });
 
-    ASSERT_TRUE (rig.dm->CopyBlock (46));
+    ASSERT_TRUE (rig.dm->Content().CopyBlock (46));
     RunWithMessageLoop (rig);
-    EXPECT_TRUE (rig.dm->HasBlockClipboard());
+    EXPECT_TRUE (rig.dm->Content().GetBlockClipboardType() != 0);
     int pasted = 0;
-    ASSERT_TRUE (rig.dm->PasteBlock (47, nullptr, false, [&pasted] (const OpResult& r) { pasted = r.outcome; }));
+    ASSERT_TRUE (rig.dm->Content().PasteBlock (47, nullptr, false, [&pasted] (const OpResult& r) { pasted = r.outcome; }));
     RunWithMessageLoop (rig);
     EXPECT_EQ (pasted, OPERATION_COMPLETED);
     EXPECT_EQ (GetVort3EmulatorBlockImage (rig.emulator.GetState(), 47), source);
 
     // Channel B of 46 onto channel D of 48.
     const auto before = GetVort3EmulatorBlockImage (rig.emulator.GetState(), 48);
-    ASSERT_TRUE (rig.dm->CopyChannel (46, 1));
+    ASSERT_TRUE (rig.dm->Content().CopyChannel (46, 1));
     RunWithMessageLoop (rig);
     juce::String name;
-    rig.dm->GetChannelClipboardName (name);
+    rig.dm->Content().GetChannelClipboardName (name);
     EXPECT_TRUE (name.endsWith ("-B")) << name;
-    ASSERT_TRUE (rig.dm->PasteChannel (48, 3, nullptr, false));
+    ASSERT_TRUE (rig.dm->Content().PasteChannel (48, 3, nullptr, false));
     RunWithMessageLoop (rig);
     auto expected = before;
     std::copy (source.begin() + 37, source.begin() + 74, expected.begin() + 3 * 37);
@@ -459,7 +459,7 @@ TEST (Vort3DeviceManagerOnEmulator, CopiedBlocksAndChannelsPasteOntoTheirTargets
 
     // Issue 8: an entry without its settings is a failed paste, not a finished one.
     BlockLibraryEntry empty (GetEffectType (46));
-    ASSERT_TRUE (rig.dm->PasteBlock (47, &empty, false, [&pasted] (const OpResult& r) { pasted = r.outcome; }));
+    ASSERT_TRUE (rig.dm->Content().PasteBlock (47, &empty, false, [&pasted] (const OpResult& r) { pasted = r.outcome; }));
     RunWithMessageLoop (rig);
     EXPECT_EQ (pasted, OPERATION_FAILED);
 }
@@ -472,12 +472,12 @@ TEST (Vort3DeviceManagerOnEmulator, PastedFootControllerSwitchesAndLayoutsReadBa
     boost.tap = { 1, 3, 5, 1, "Boost", { 1, 2, 3, -2, 5, 6 }, 7, { 2, 0, 8, 1 }, {} };
     boost.override = 4;
 
-    ASSERT_TRUE (rig.dm->PasteSwitch (4, 9, &boost));
+    ASSERT_TRUE (rig.dm->Pedl().PasteSwitch (4, 9, &boost));
     RunWithMessageLoop (rig);
-    ASSERT_TRUE (rig.dm->CopySwitch (4, 9));
+    ASSERT_TRUE (rig.dm->Pedl().CopySwitch (4, 9));
     RunWithMessageLoop (rig);
     juce::Array<PEDL_SWITCH> clip;
-    rig.dm->GetSwitchClipboard (clip);
+    rig.dm->Pedl().GetSwitchClipboard (clip);
     ASSERT_EQ (clip.size(), 1);
     EXPECT_EQ (clip[0].tap.label, "Boost");
     EXPECT_EQ (clip[0].tap.function, 5);
@@ -486,11 +486,11 @@ TEST (Vort3DeviceManagerOnEmulator, PastedFootControllerSwitchesAndLayoutsReadBa
 
     // The copied switch onto preset switches 22 and 23: the second record falls off the end.
     juce::Array<PEDL_SWITCH> two { clip[0], clip[0] };
-    ASSERT_TRUE (rig.dm->PastePresetSwitch (23, two));
+    ASSERT_TRUE (rig.dm->Pedl().PastePresetSwitch (23, two));
     RunWithMessageLoop (rig);
-    ASSERT_TRUE (rig.dm->CopyPresetSwitch (23));
+    ASSERT_TRUE (rig.dm->Pedl().CopyPresetSwitch (23));
     RunWithMessageLoop (rig);
-    rig.dm->GetSwitchClipboard (clip);
+    rig.dm->Pedl().GetSwitchClipboard (clip);
     ASSERT_EQ (clip.size(), 1);
     EXPECT_EQ (clip[0].tap.label, "Boost");
 
@@ -502,12 +502,12 @@ TEST (Vort3DeviceManagerOnEmulator, PastedFootControllerSwitchesAndLayoutsReadBa
         l.name = name;
         layouts.add (l);
     }
-    ASSERT_TRUE (rig.dm->PasteLayouts (7, layouts));
+    ASSERT_TRUE (rig.dm->Pedl().PasteLayouts (7, layouts));
     RunWithMessageLoop (rig);
-    ASSERT_TRUE (rig.dm->CopyLayout (-1));
+    ASSERT_TRUE (rig.dm->Pedl().CopyLayout (-1));
     RunWithMessageLoop (rig);
     juce::Array<PEDL_LAYOUT> read;
-    rig.dm->GetLayoutClipboard (read);
+    rig.dm->Pedl().GetLayoutClipboard (read);
     ASSERT_EQ (read.size(), 9);
     EXPECT_EQ (read[7].name, "Alpha");
     EXPECT_EQ (read[8].name, "Beta");
@@ -749,7 +749,7 @@ TEST (Vort3DeviceManagerOnEmulator, AConvertedWavComesBackFromTheDeviceAsTheSame
     auto& dm = rig.dm;
     rig.StartUp (22, 0, 1024);
     int imported = 0;
-    ASSERT_TRUE (dm->ImportUserCab (2, 5, block, [&imported] (const OpResult& r) { imported = r.outcome; }));
+    ASSERT_TRUE (dm->Content().ImportUserCab (2, 5, block, [&imported] (const OpResult& r) { imported = r.outcome; }));
     ASSERT_TRUE (rig.TickUntil ([&] { return dm->GetNumQueuedOperations() == 0 && ! dm->IsNotificationPending(); }, true));
     EXPECT_EQ (imported, OPERATION_COMPLETED);
     OpResult exported;
@@ -787,7 +787,7 @@ TEST (Vort3DeviceManagerOnEmulator, AnImportedUserCabIsStoredNamedAndExportedAga
         static_cast<uint8_t*> (block.getData())[31] = kCabTypeBrillix;
 
         int imported = 0;
-        ASSERT_TRUE (dm->ImportUserCab (2, 5, block, [&imported] (const OpResult& r) { imported = r.outcome; }));
+        ASSERT_TRUE (dm->Content().ImportUserCab (2, 5, block, [&imported] (const OpResult& r) { imported = r.outcome; }));
         ASSERT_TRUE (rig.TickUntil ([&] { return dm->GetNumQueuedOperations() == 0 && ! dm->IsNotificationPending(); }, true));
         EXPECT_EQ (imported, OPERATION_COMPLETED);
         // What reached the device of the cab families (the polling thread asks too).
@@ -800,7 +800,7 @@ TEST (Vort3DeviceManagerOnEmulator, AnImportedUserCabIsStoredNamedAndExportedAga
         EXPECT_EQ (sent.back(), c.function + 2);
 
         // The device's own cab names now read back the block's name and its type's code.
-        ASSERT_TRUE (dm->RefreshCabinetNames (false));
+        ASSERT_TRUE (dm->Content().RefreshCabinetNames (false));
         rig.RunToIdle();
         juce::String name;
         int32_t code = -1;
@@ -821,8 +821,8 @@ TEST (Vort3DeviceManagerOnEmulator, AnImportedUserCabIsStoredNamedAndExportedAga
 
         // An unwritable bank, or a block short of 2048 bytes, sends nothing.
         rig.emulator.ClearRecords();
-        EXPECT_FALSE (dm->ImportUserCab (0, 5, block));
-        EXPECT_FALSE (dm->ImportUserCab (2, 5, juce::MemoryBlock (block.getData(), 2047)));
+        EXPECT_FALSE (dm->Content().ImportUserCab (0, 5, block));
+        EXPECT_FALSE (dm->Content().ImportUserCab (2, 5, juce::MemoryBlock (block.getData(), 2047)));
         EXPECT_EQ (dm->GetNumQueuedOperations(), 0);
     }
 }

@@ -135,7 +135,7 @@ TEST (BlockEditorMenus, EditorShowsTheMenusAndCarriesOutTheChoice)
     {
         r.dm.m_supportsAmpSoftReset = c.softReset;
         if (c.clipboard)
-            r.dm.m_clipboards.SetChannelClipboard (clip);
+            r.dm.Content().Clipboards().SetChannelClipboard (clip);
         ScriptedPopupMenus menus;
         menus.Choose (2509);
         r.editor->ShowBlockMenu (EffectEditorContent::MENU_CHANNEL, nullptr);

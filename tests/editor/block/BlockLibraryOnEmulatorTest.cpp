@@ -63,7 +63,7 @@ struct LibraryOnEmulator : ::testing::Test
     std::function<void()> nothing = [] {};
     GridOnEmulatorRig rig;
     BlockLibraryManager library;
-    Era3LibraryCommandDevice device { *rig.dm, *rig.dm };
+    Era3LibraryCommandDevice device { *rig.dm, rig.dm->Content() };
     std::unique_ptr<BlockLibrarySaveDlg> dialog;
     juce::StringArray bubbles;
     std::unique_ptr<BlockLibraryCommands> commands;
@@ -101,7 +101,7 @@ TEST_F (LibraryOnEmulator, SaveReadsTheBlockAsksForANameThenOverwritesSilently)
 
 TEST_F (LibraryOnEmulator, SaveAllBlocksNamesAnEntryPerBlockAfterThePreset)
 {
-    ASSERT_TRUE (rig.dm->QueryLibrary (0)); // what command 1102 asks for
+    ASSERT_TRUE (rig.dm->Content().QueryLibrary (0)); // what command 1102 asks for
     ASSERT_TRUE (rig.TickUntil ([&] { return ! bubbles.isEmpty(); }, nothing));
     EXPECT_EQ (bubbles, juce::StringArray ("Save all Blocks completed."));
     auto* amp = library.FindEntryByName (GetEffectType (kAmp), "Lead-Amp 1");

@@ -8,7 +8,7 @@ class BlockLibraryEntry;
 
 /** What the device holds beside presets: the block library and the block and channel
     clipboards, the user cabs and their names, and SysEx downloads; the starters' rules
-    are PresetOps'. Message thread. */
+    are PresetOps'. The device manager's ContentService implements it; message thread. */
 class ContentOps
 {
 public:

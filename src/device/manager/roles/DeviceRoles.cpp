@@ -10,10 +10,10 @@ DeviceRoles RolesOf (Era3DeviceManager* manager)
     roles.status = manager;
     roles.model = manager;
     roles.presets = manager;
-    roles.scenes = manager;
+    roles.scenes = &manager->Scenes();
     roles.grid = manager;
-    roles.pedl = manager;
-    roles.content = manager;
+    roles.pedl = &manager->Pedl();
+    roles.content = &manager->Content();
     roles.cabs = manager;
     roles.nam = manager;
     roles.broadcaster = manager;

@@ -6,7 +6,8 @@
 #include <juce_core/juce_core.h>
 
 /** The foot controller's layouts and switches, and the clipboards their copies fill;
-    the starters' rules are PresetOps'. Message thread. */
+    the starters' rules are PresetOps'. The device manager's PedlService implements it;
+    message thread. */
 class PedlOps
 {
 public:

@@ -5,7 +5,8 @@
 #include <juce_core/juce_core.h>
 
 /** The device manager's operations on the scenes of the current preset and its tempo;
-    the starters' rules are PresetOps'. Message thread. */
+    the starters' rules are PresetOps'. The device manager's SceneService implements it;
+    message thread. */
 class SceneOps
 {
 public:
