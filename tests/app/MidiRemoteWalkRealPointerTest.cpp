@@ -1,6 +1,5 @@
 #include "app/panels/ControlStripSlot.h"
 #include "app/panels/EffectEditorInSlot.h"
-#include "app/panels/PickerInSlot.h"
 #include "device/emulator/Vort3EmulatorBlockEditing.h"
 #include "editor/block/EffectEditorContent.h"
 #include "editor/block/MidiRemotePanel.h"
@@ -8,9 +7,7 @@
 #include "model/catalogue/VEXLEffectParam.h"
 #include "model/layout/ParameterNameTables.h"
 #include "widgets/VEXLLabelComponent.h"
-#include "widgets/ScrollableListCell.h"
 #include "widgets/VEXLPaintedDropDown.h"
-#include "widgets/VexlScrollableListCtrl.h"
 
 // Last: X11's macros would rename what the headers above declare.
 #include "support/EditorAppRealPointer.h"
@@ -104,32 +101,6 @@ struct MidiRemoteWalkRealPointer : EditorAppRealPointer
     {
         VORT3_EMULATOR_EDITING::STORED value;
         return GetVort3EmulatorChannelValue (emulator->GetState(), kGlobalBlock, 0, paramId, value) ? value.own : -1.0f;
-    }
-
-    PickerWindow& Picker() { return dynamic_cast<PickerInSlot&> (*window->GetContent()->GetPanels().picker).GetWindow(); }
-
-    /** The shown cell of the open picker whose name is the text. */
-    juce::Component* PickerCell (const juce::String& text)
-    {
-        auto* list = Picker().GetList();
-        for (int i = 0; list != nullptr && i < list->GetCellCount(); ++i)
-            if (auto* cell = list->GetCell (i); cell != nullptr && cell->isShowing() && cell->Item().name.trim() == text)
-                return cell;
-        return nullptr;
-    }
-
-    /** A list of the controllers opens in the picker: a click on the value opens it, one
-        on the cell takes it. */
-    void ChooseFromPicker (VEXLPaintedDropDown& dropDown, const juce::String& text, const juce::String& keepAs)
-    {
-        auto* value = dropDown.GetValueLabel() != nullptr ? static_cast<juce::Component*> (dropDown.GetValueLabel()) : &dropDown;
-        ClickOnce (*value);
-        juce::Component* cell = nullptr;
-        ASSERT_TRUE (Until ([&] { return Picker().isShowing() && (cell = PickerCell (text)) != nullptr; }, 10000))
-            << "the picker offers " << text;
-        Keep (keepAs);
-        ClickOnce (*cell);
-        ASSERT_TRUE (Until ([&] { return ! Picker().isShowing(); })) << "the picker closes on the choice";
     }
 
     EffectEditorInSlot* editorSlot = nullptr;
