@@ -107,7 +107,7 @@ struct MidiRemoteWalkRealPointer : EditorAppRealPointer
 };
 } // namespace
 
-// Setup > MIDI/Remote: each of the six tabs opens on its click and reads, a remote
+// Issue 113: Setup > MIDI/Remote: each of the six tabs opens on its click and reads, a remote
 // assignment chosen on one of them and the MIDI channel chosen on the page land on the unit.
 TEST_F (MidiRemoteWalkRealPointer, EachTabOpensOnItsClickAndAChosenAssignmentLandsOnTheUnit)
 {

@@ -588,7 +588,7 @@ TEST (EditorPagesRead, TheTimbrexBankKeepsItsNameWhenAReplyHasNoText)
     EXPECT_EQ (editor.GetTimbrexExportState().bankText, userBank);
 }
 
-// The foot controller's settings dialog reads as the block pages do: every box shows the
+// Issue 113: the foot controller's settings dialog reads as the block pages do: every box shows the
 // device's choice, and the ring lights read as a brightness.
 TEST (EditorPagesRead, ThePedlConfigPageReadsAsItsParametersAre)
 {
