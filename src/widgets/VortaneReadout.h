@@ -107,6 +107,9 @@ public:
     void SetFontColours (juce::Colour normal, juce::Colour highlighted);
     void SetStroke (juce::Colour colour, juce::Colour focusColour, float width);
     void SetMinimumHorizontalScale (float scale);
+    float GetMinimumHorizontalScale() const { return m_minHorzScale; }
+    const juce::Font& GetFont() const { return m_font; }
+    juce::Justification GetJustification() const { return m_justification; }
     void SetPlaceholder (const juce::String& text, juce::Colour colour);
 
     // Binding and framework hooks -------------------------------------------------------

@@ -200,32 +200,6 @@ struct NamChoiceRealPointer : EditorChoicesRealPointer
           })
     {
     }
-
-    PickerWindow& Picker() { return dynamic_cast<PickerInSlot&> (*window->GetContent()->GetPanels().picker).GetWindow(); }
-
-    /** The shown cell of the open picker whose name is the text. */
-    juce::Component* PickerCell (const juce::String& text)
-    {
-        auto* list = Picker().GetList();
-        for (int i = 0; list != nullptr && i < list->GetCellCount(); ++i)
-            if (auto* cell = list->GetCell (i); cell != nullptr && cell->isShowing() && cell->Item().name.trim() == text)
-                return cell;
-        return nullptr;
-    }
-
-    /** A list this long opens in the picker: a click on the value opens it, one on the
-        model's cell takes it. */
-    void ChooseFromPicker (VEXLPaintedDropDown& dropDown, const juce::String& text)
-    {
-        auto* value = dropDown.GetValueLabel() != nullptr ? static_cast<juce::Component*> (dropDown.GetValueLabel()) : &dropDown;
-        ClickOnce (*value);
-        juce::Component* cell = nullptr;
-        ASSERT_TRUE (Until ([&] { return Picker().isShowing() && (cell = PickerCell (text)) != nullptr; }, 10000))
-            << "the picker offers " << text;
-        Keep ("nam_model_picker.png");
-        ClickOnce (*cell);
-        ASSERT_TRUE (Until ([&] { return ! Picker().isShowing(); })) << "the picker closes on the choice";
-    }
 };
 } // namespace
 
@@ -336,7 +310,7 @@ TEST_F (NamChoiceRealPointer, AModelChosenFromTheModelListTakesEffect)
                     : ::testing::AssertionFailure() << "device '" << Stored (kNamPlayer, 0) << "', control '"
                                                     << (model != nullptr ? Shown (*model) : juce::String ("<gone>")) << "'";
     };
-    ASSERT_NO_FATAL_FAILURE (ChooseFromPicker (*model, name));
+    ASSERT_NO_FATAL_FAILURE (ChooseFromPicker (*model, name, "nam_model_picker.png"));
     EXPECT_TRUE (holds()) << "chosen";
     Keep ("nam_model_chosen.png");
 

@@ -2,10 +2,13 @@
 
 #include "app/Era3CommandTarget.h"
 #include "app/panels/ControlStripSlot.h"
+#include "app/panels/PickerInSlot.h"
 #include "support/OpenMenus.h"
 #include "widgets/PopupMenuSeam.h"
+#include "widgets/ScrollableListCell.h"
 #include "widgets/VEXLPaintedButton.h"
 #include "widgets/VEXLPaintedDropDown.h"
+#include "widgets/VexlScrollableListCtrl.h"
 #include "widgets/VortaneReadout.h"
 
 #include <gtest/gtest.h>
@@ -117,6 +120,33 @@ struct EditorAppRealPointer : AppWindowRealPointer
         auto* value = dropDown.GetValueLabel() != nullptr ? static_cast<juce::Component*> (dropDown.GetValueLabel()) : &dropDown;
         ClickOnce (*value);
         return Until ([&] { return offered; }, 10000);
+    }
+
+    /** The main window's shared picker. */
+    PickerWindow& Picker() { return dynamic_cast<PickerInSlot&> (*window->GetContent()->GetPanels().picker).GetWindow(); }
+
+    /** The shown cell of the open picker whose name is the text. */
+    juce::Component* PickerCell (const juce::String& text)
+    {
+        auto* list = Picker().GetList();
+        for (int i = 0; list != nullptr && i < list->GetCellCount(); ++i)
+            if (auto* cell = list->GetCell (i); cell != nullptr && cell->isShowing() && cell->Item().name.trim() == text)
+                return cell;
+        return nullptr;
+    }
+
+    /** A list too long for a menu opens in the picker: a click on the value opens it, one
+        on the item's cell takes it. The open picker is kept under `keepAs` for a look. */
+    void ChooseFromPicker (VEXLPaintedDropDown& dropDown, const juce::String& text, const juce::String& keepAs)
+    {
+        auto* value = dropDown.GetValueLabel() != nullptr ? static_cast<juce::Component*> (dropDown.GetValueLabel()) : &dropDown;
+        ClickOnce (*value);
+        juce::Component* cell = nullptr;
+        ASSERT_TRUE (Until ([&] { return Picker().isShowing() && (cell = PickerCell (text)) != nullptr; }, 10000))
+            << "the picker offers " << text;
+        Keep (keepAs);
+        ClickOnce (*cell);
+        ASSERT_TRUE (Until ([&] { return ! Picker().isShowing(); })) << "the picker closes on the choice";
     }
 
     /** What the last menu ChooseFromMenu gave up on held. */

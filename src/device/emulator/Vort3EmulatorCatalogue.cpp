@@ -124,6 +124,26 @@ const SETTING kSettings[] = {
     { .name = "GLOBAL_PEDL_TYPE_PPEDL4", .names = { "Expression", "Switch", "Dual Switch" } },
     { .name = "GLOBAL_PEDL_PEDL6_PEDL12_MODE", .names = { "Switches", "Pedals" } },
     { .name = "GLOBAL_PEDL_HOLD_FUNCTION_MODE", .names = { "Hold", "Release" } },
+    // How long a switch is held before its hold function runs, and how long the main
+    // display keeps a message: the unit offers these as lists of times.
+    { .name = "GLOBAL_PEDL_HOLD_TIMEOUT",
+      .names = { "0.2 Sec", "0.3 Sec", "0.4 Sec", "0.5 Sec", "0.6 Sec", "0.8 Sec", "1.0 Sec", "1.5 Sec", "2.0 Sec" },
+      .start = 3.0f },
+    { .name = "GLOBAL_PEDL_MAINLCD_NOTIF_TIMEOUT",
+      .names = { "Off", "0.5 Sec", "1 Sec", "1.5 Sec", "2 Sec", "3 Sec", "4 Sec", "5 Sec" },
+      .start = 4.0f },
+    // The switches' ring lights, lit and dimmed: a brightness, not a level in dB.
+    { .name = "GLOBAL_PEDL_RING_BRIGHT_LEVEL", .kind = B_LIN, .units = B_PRC, .low = 0.0f, .high = 100.0f,
+      .start = 80.0f },
+    { .name = "GLOBAL_PEDL_RING_DIM_LEVEL", .kind = B_LIN, .units = B_PRC, .low = 0.0f, .high = 100.0f,
+      .start = 20.0f },
+    // The tuner's offset for each string, in cents.
+    { .name = "GLOBAL_OFFSET1", .kind = B_LIN, .units = B_CENTS, .precision = 1, .low = -50.0f, .high = 50.0f },
+    { .name = "GLOBAL_OFFSET2", .kind = B_LIN, .units = B_CENTS, .precision = 1, .low = -50.0f, .high = 50.0f },
+    { .name = "GLOBAL_OFFSET3", .kind = B_LIN, .units = B_CENTS, .precision = 1, .low = -50.0f, .high = 50.0f },
+    { .name = "GLOBAL_OFFSET4", .kind = B_LIN, .units = B_CENTS, .precision = 1, .low = -50.0f, .high = 50.0f },
+    { .name = "GLOBAL_OFFSET5", .kind = B_LIN, .units = B_CENTS, .precision = 1, .low = -50.0f, .high = 50.0f },
+    { .name = "GLOBAL_OFFSET6", .kind = B_LIN, .units = B_CENTS, .precision = 1, .low = -50.0f, .high = 50.0f },
     { .name = "GLOBAL_METRONOME", .names = { "Off", "On" } },
     { .name = "GLOBAL_DISPLAY_OFFSET", .low = 0.0f, .high = 1.0f },
     { .name = "GLOBAL_PC_OFFSET", .names = { "0", "1" } },

@@ -13,11 +13,13 @@
 #include "editor/controls/Vort3ControlManager.h"
 #include "editor/controls/Vort3ReadoutCtrl.h"
 #include "editor/controls/Vort3ToggleCtrl.h"
+#include "footctl/PedlConfigDlg.h"
 #include "model/catalogue/EffectValueList.h"
 #include "model/layout/ParameterNameTables.h"
 #include "support/EditorOnEmulatorRig.h"
 #include "support/EmulatorDefinitions.h"
 #include "support/OffscreenRendering.h"
+#include "support/PedlDialogRig.h"
 #include "widgets/VEXLLabelComponent.h"
 #include "widgets/VEXLRotaryKnob.h"
 #include "widgets/VEXLSliderBar.h"
@@ -25,6 +27,8 @@
 #include "widgets/VortaneReadout.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace
 {
@@ -58,6 +62,31 @@ bool IsCut (VEXLLabelComponent& label)
     return IsCut (label.getText(), font, area, label.getJustificationType(), lines, label.getMinimumHorizontalScale());
 }
 
+/** True when the number box's text, fitted into its text area on one line as it is
+    painted, loses characters or is drawn past the box's edge or an enclosing one's up to
+    the page. */
+bool IsCut (VortaneReadout& box, juce::Component& page)
+{
+    const auto text = box.GetText();
+    const auto area = box.GetTextRect();
+    if (text.trim().isEmpty() || area.isEmpty() || box.IsPlaceholderShowing())
+        return false;
+    if (IsCut (text, box.GetFont(), area, box.GetJustification(), 1, box.GetMinimumHorizontalScale()))
+        return true;
+    juce::GlyphArrangement arrangement;
+    arrangement.addFittedText (box.GetFont(), text, (float) area.getX(), (float) area.getY(), (float) area.getWidth(),
+                               (float) area.getHeight(), box.GetJustification(), 1, box.GetMinimumHorizontalScale());
+    const auto inked = arrangement.getBoundingBox (0, -1, false);
+    auto visible = box.getLocalBounds().toFloat();
+    for (juce::Component* at = &box; at != &page && at->getParentComponent() != nullptr; at = at->getParentComponent())
+    {
+        auto* parent = at->getParentComponent();
+        visible = visible.getIntersection (box.getLocalArea (parent, parent->getLocalBounds()).toFloat());
+    }
+    // Half a pixel either way is the glyphs' own rounding.
+    return ! visible.expanded (0.5f).contains (inked);
+}
+
 /** The texts a person reads on the control: its name and its value, wherever drawn. */
 void Texts (juce::Component& c, std::vector<juce::Component*>& out)
 {
@@ -76,6 +105,38 @@ juce::String TextOf (juce::Component& c)
     if (auto* readout = dynamic_cast<VortaneReadout*> (&c))
         return readout->GetText();
     return {};
+}
+
+bool IsRange (const VORT3_EMULATOR_PARAM& p)
+{
+    const int valueKind = (int) ((p.bits >> 4) & 0x0F);
+    return ! p.deviceNames && (valueKind == B_LIN || valueKind == B_LOG || valueKind == B_LOGLOG || valueKind == B_MIX
+                                 || valueKind == B_LEVEL || valueKind == B_PAN || valueKind == B_GMIX);
+}
+
+/** The texts the control's number boxes cut when the parameter stands at either end of
+    its range, as the device writes them: what a turn to the end shows. */
+juce::StringArray CutAtTheEnds (juce::Component& control, juce::Component& page, int effectType, int paramId,
+                                const VORT3_EMULATOR_PARAM& p)
+{
+    juce::StringArray cut;
+    if (! IsRange (p))
+        return cut;
+    std::vector<juce::Component*> texts;
+    Texts (control, texts);
+    for (auto* text : texts)
+        if (auto* box = dynamic_cast<VortaneReadout*> (text); box != nullptr && ! box->IsBeingEdited())
+        {
+            const auto shown = box->GetText();
+            for (const float end : { p.lowLimit, p.highLimit })
+            {
+                box->SetText (Vort3EmulatorValueText (effectType, paramId, p, end));
+                if (IsCut (*box, page))
+                    cut.addIfNotAlreadyThere (box->GetText());
+            }
+            box->SetText (shown);
+        }
+    return cut;
 }
 
 /** The control's name label when it shows one; a label control is its own name. */
@@ -142,6 +203,18 @@ bool NamedAsSwitch (const juce::String& name)
     return false;
 }
 
+/** Whether the device names the values by their numbers ("1" ... "10"): a count, which a
+    knob turns through as well as a list does. */
+bool NamesACount (int effectType, int paramId, const VORT3_EMULATOR_PARAM& p)
+{
+    if (! p.deviceNames)
+        return false;
+    for (int index = (int) p.lowLimit; index <= (int) p.highLimit; ++index)
+        if (juce::String name; ! GetVort3EmulatorValueName (effectType, paramId, index, name) || ! name.containsOnly ("0123456789"))
+            return false;
+    return true;
+}
+
 /** What is wrong with the control's kind for the parameter's values; empty when nothing. */
 juce::String WrongKind (KIND kind, int effectType, int paramId, const VORT3_EMULATOR_PARAM& p)
 {
@@ -157,7 +230,8 @@ juce::String WrongKind (KIND kind, int effectType, int paramId, const VORT3_EMUL
         return juce::String ("a toggle for ") + (list ? juce::String (items) + " items" : juce::String ("a range"));
     if (kind == KIND::dropDown && ! list)
         return "a drop-down for a range of numbers";
-    if ((kind == KIND::knob || kind == KIND::slider || kind == KIND::readout) && list && (p.deviceNames || items <= 12))
+    if ((kind == KIND::knob || kind == KIND::slider || kind == KIND::readout) && list && (p.deviceNames || items <= 12)
+        && ! (kind == KIND::knob && NamesACount (effectType, paramId, p)))
         return juce::String (NameOf (kind)) + " for a list of " + juce::String (items);
     return {};
 }
@@ -233,10 +307,34 @@ struct EditorWithDefinitions : EditorOnEmulatorRig
     std::unique_ptr<Vort3ControlManager> controls;
 };
 
+/** What a page reader needs of the window that polls the emulator: the rig, a wait that
+    lets the window poll until the condition holds, whether its requests are all answered,
+    whether it has taken the device's reply for a parameter, and a last refresh of its
+    controls. */
+struct POLLED_WINDOW
+{
+    PanelRig& panels;
+    std::function<bool (const std::function<bool()>&)> until;
+    std::function<bool()> answered;
+    std::function<bool (uint16_t, uint16_t)> took;
+    std::function<void()> refresh = [] {};
+};
+
+POLLED_WINDOW Polled (EditorWithDefinitions& e)
+{
+    return { e.panels, [&e] (const std::function<bool()>& condition) { return e.Until (condition); },
+             [&e] { return e.editor->GetNumPending() == 0; },
+             [&e] (uint16_t effectId, uint16_t paramId) {
+                 PARAM_VALUE v;
+                 return e.panels.effects.FindParameter (effectId, paramId, 0, v);
+             },
+             [&e] { e.editor->UpdateFromDevice(); } };
+}
+
 /** One walk over every page and every tab, collecting the faults it sees. */
 struct PageReader
 {
-    explicit PageReader (EditorWithDefinitions& rig) : e (rig) {}
+    explicit PageReader (POLLED_WINDOW window) : e (std::move (window)) {}
 
     /** The controls of one page or tab, all placed on the container. */
     void Read (const juce::String& where, juce::Component& container, const std::vector<VEXLEffectParam*>& all,
@@ -267,6 +365,8 @@ struct PageReader
             {
                 if (auto* label = dynamic_cast<VEXLLabelComponent*> (text); label != nullptr && IsCut (*label))
                     Fault (what + " cuts \"" + TextOf (*text) + "\"");
+                if (auto* box = dynamic_cast<VortaneReadout*> (text); box != nullptr && IsCut (*box, container))
+                    Fault (what + " cuts the number \"" + TextOf (*text) + "\"");
             }
 
             const auto effectId = control->GetEffectId() != 0 ? control->GetEffectId() : block;
@@ -279,6 +379,9 @@ struct PageReader
                 continue;
             if (const auto wrong = WrongKind (kind, type, control->GetParamId(), p); wrong.isNotEmpty())
                 Fault (what + ": " + wrong);
+            if (kind == KIND::knob || kind == KIND::slider || kind == KIND::readout)
+                for (const auto& cut : CutAtTheEnds (component, container, type, control->GetParamId(), p))
+                    Fault (what + " cuts the number \"" + cut + "\" at an end of its range");
             // The NAM model box lists the device's model slots, which the device manager
             // reads over its own connection; this rig runs none.
             const bool namModels = dynamic_cast<NamModelDropdown*> (&component) != nullptr;
@@ -315,18 +418,17 @@ struct PageReader
                 && GetVort3EmulatorChannelValue (state, effectId, 0, c->GetParamId(), held))
                 answered.emplace_back (effectId, c->GetParamId());
         }
-        e.Until ([&] {
-            PARAM_VALUE v;
+        e.until ([&] {
             for (const auto& [effectId, paramId] : answered)
-                if (! e.panels.effects.FindParameter (effectId, paramId, 0, v))
+                if (! e.took (effectId, paramId))
                     return false;
-            return e.editor->GetNumPending() == 0;
+            return e.answered();
         });
         // A reply may rebind a control (a custom scale moves its shift boxes): give the
         // boxes a few more polls of the test clock to fill.
         int polls = 0;
-        e.Until ([&] { return ++polls > 40 || ! HasEmptyBox (controls, block); });
-        e.editor->UpdateFromDevice();
+        e.until ([&] { return ++polls > 40 || ! HasEmptyBox (controls, block); });
+        e.refresh();
     }
 
     bool HasEmptyBox (const std::vector<VEXLEffectParam*>& controls, uint16_t block)
@@ -355,7 +457,7 @@ struct PageReader
 
     void Fault (const juce::String& text) { faults.add (text); }
 
-    EditorWithDefinitions& e;
+    POLLED_WINDOW e;
     juce::StringArray faults;
 };
 } // namespace
@@ -364,7 +466,7 @@ TEST (EditorPagesRead, EveryPageAndRemoteTabReadsAsItsParametersAre)
 {
     EditorWithDefinitions e;
     auto& editor = *e.editor;
-    PageReader reader (e);
+    PageReader reader (Polled (e));
     int tabs = 0;
     const int pages = e.ForEachPage ([&] (const juce::String& where, uint16_t block) {
         std::vector<VEXLEffectParam*> controls;
@@ -393,6 +495,34 @@ TEST (EditorPagesRead, EveryPageAndRemoteTabReadsAsItsParametersAre)
                                           << reader.faults.joinIntoString ("\n");
 }
 
+// The number-box check itself: a text too wide for its box, or drawn past the box's edge or
+// past the page, reads as cut; one that fits does not.
+TEST (EditorPagesRead, ANumberBoxReadsAsCutWhenItsTextDoesNotFit)
+{
+    struct CASE
+    {
+        juce::Rectangle<int> box, textRect;
+        const char* text;
+        bool cut;
+    };
+    const CASE cases[] = {
+        { { 0, 0, 80, 18 }, { 0, 0, 80, 18 }, "-80.0 dB", false },
+        { { 0, 0, 30, 18 }, { 0, 0, 30, 18 }, "-80.0 dB", true },  // an ellipsis
+        { { 0, 0, 80, 18 }, { 50, 0, 80, 18 }, "-80.0 dB", true }, // past the box's edge
+        { { 60, 0, 80, 18 }, { 0, 0, 80, 18 }, "-80.0 dB", true }, // past the page
+    };
+    for (const auto& c : cases)
+    {
+        juce::Component page;
+        page.setSize (100, 40);
+        VortaneReadout box (c.box.getX(), c.box.getY(), c.box.getWidth(), c.box.getHeight(), {}, 12.0f, {}, nullptr,
+                            juce::Colours::white, juce::Justification::centred, c.textRect);
+        page.addAndMakeVisible (box);
+        box.SetText (c.text);
+        EXPECT_EQ (IsCut (box, page), c.cut) << c.box.toString() << " text at " << c.textRect.toString();
+    }
+}
+
 // Issue 113: the settings read as the unit's own screens show them, not as a bare 0.00.
 TEST (EditorPagesRead, SettingsShowTheirValuesInTheirUnitsAndNames)
 {
@@ -408,6 +538,7 @@ TEST (EditorPagesRead, SettingsShowTheirValuesInTheirUnitsAndNames)
         { 1, "GLOBAL_DEFAULT_SCENE", "As Saved" }, { 1, "GLOBAL_MIDI_CHAN", "Omni" },
         { 1, "GLOBAL_MIDI_PROG_CHANGE", "Off" },   { 1, "GLOBAL_CC_BYPASS_TYPE", "0 Bypasses" },
         { 1, "GLOBAL_PEDL_TYPE_PPEDL1", "Expression" }, { 2, "CONTROLLERS_LFO1TYPE", "Sine" },
+        { 1, "GLOBAL_OFFSET1", "0.0 ct" },         { 1, "GLOBAL_OFFSET6", "0.0 ct" },
     };
     EditorWithDefinitions e;
     auto& editor = *e.editor;
@@ -455,4 +586,41 @@ TEST (EditorPagesRead, TheTimbrexBankKeepsItsNameWhenAReplyHasNoText)
     editor.OnParamValue (value);
     EXPECT_EQ (shown(), userBank);
     EXPECT_EQ (editor.GetTimbrexExportState().bankText, userBank);
+}
+
+// Issue 113: the foot controller's settings dialog reads as the block pages do: every box shows the
+// device's choice, and the ring lights read as a brightness.
+TEST (EditorPagesRead, ThePedlConfigPageReadsAsItsParametersAre)
+{
+    PedlDialogRig<PedlConfigDlg> r (19, 2, true, { { kGlobalBlock, 66 } });
+    const int globalType = GetEffectType (kGlobalBlock);
+    for (int paramId = 0; paramId < GetVort3EmulatorParamCount (globalType); ++paramId)
+        AddEmulatorDefinition (r.rig.effects, kGlobalBlock, (uint16_t) paramId);
+    r.dialog->ShowDialog();
+    const auto until = [&r] (const std::function<bool()>& condition) {
+        return r.Pump ([&] {
+            r.rig.rig.Advance (100); // the refresh interval
+            r.dialog->PeriodicUpdate();
+            return condition();
+        });
+    };
+    PageReader reader ({ r.rig, until, [&r] { return r.dialog->GetNumPending() == 0; }, [&r] (uint16_t, uint16_t paramId) {
+                            auto* control = r.dialog->FindControl (paramId);
+                            return control != nullptr && control->GetValueText().isNotEmpty();
+                        } });
+    std::vector<VEXLEffectParam*> controls;
+    for (const auto& c : r.dialog->GetControls())
+        controls.push_back (c.get());
+    reader.Read ("Pedl Config", *r.dialog, controls, kGlobalBlock);
+    lfrender::KeepForALook (r.dialog->createComponentSnapshot (r.dialog->GetPanel()), "pedl_config.png");
+    EXPECT_TRUE (reader.faults.isEmpty()) << reader.faults.size() << " faults:\n" << reader.faults.joinIntoString ("\n");
+
+    const std::pair<int, const char*> shown[] = { { 66, "0.5 Sec" }, { 7115, "2 Sec" }, { 110, "80 %" }, { 111, "20 %" } };
+    for (const auto& [paramId, text] : shown)
+    {
+        auto* control = r.dialog->FindControl (paramId);
+        ASSERT_NE (control, nullptr) << paramId;
+        EXPECT_TRUE (until ([&, text = text] { return ShownTexts (*control).contains (text); }))
+            << paramId << " shows " << ShownTexts (*control).joinIntoString (" | ") << ", not " << text;
+    }
 }
