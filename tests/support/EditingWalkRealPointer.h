@@ -4,28 +4,37 @@
 #include "app/panels/ControlStripSlot.h"
 #include "app/panels/EffectEditorInSlot.h"
 #include "app/panels/GridUnitPanel.h"
+#include "app/panels/PickerInSlot.h"
+#include "device/emulator/Vort3EmulatorBlockEditing.h"
 #include "device/family/BlockIds.h"
 #include "device/presets/Era3PresetContent.h"
+#include "editor/controls/Era3ControlManager.h"
 #include "editor/grid/GridUnitContent.h"
 #include "editor/grid/Vort3BlockComponent.h"
+#include "librarian/PickerWindow.h"
+#include "widgets/ScrollableListCell.h"
+#include "widgets/VEXLPaintedDropDown.h"
+#include "widgets/VexlScrollableListCtrl.h"
 
 #include <functional>
+#include <optional>
 
 // Last: X11's macros would rename what the headers above declare.
 #include "support/EditorAppRealPointer.h"
 
 /** The base of the walks over the main window's editing panels: the main window shown
-    on the emulated device, its block editor, grid and control strip found. */
-struct EditingWalkRealPointer : AppWindowRealPointer
+    on the emulated device, its block editor, grid and control strip found, and the
+    block editor's choices made as a person makes them. */
+struct EditingWalkRealPointer : EditorAppRealPointer
 {
     explicit EditingWalkRealPointer (std::function<void (VORT3_EMULATOR_STATE&)> setUpUnit = {})
-        : AppWindowRealPointer (std::move (setUpUnit))
+        : EditorAppRealPointer (std::move (setUpUnit))
     {
     }
 
     void SetUp() override
     {
-        AppWindowRealPointer::SetUp();
+        EditorAppRealPointer::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
         auto& panels = window->GetContent()->GetPanels();
@@ -40,6 +49,7 @@ struct EditingWalkRealPointer : AppWindowRealPointer
     EffectEditorContent& Editor() { return editorSlot->GetEditor(); }
     GridUnitContent& Grid() { return gridPanel->GetGrid(); }
     Vort3ControlUnitContent& Strip() { return strip->GetStrip(); }
+    PickerWindow& Picker() { return dynamic_cast<PickerInSlot&> (*window->GetContent()->GetPanels().picker).GetWindow(); }
 
     /** Whether the grid shows a preset's blocks where it holds them. */
     bool GridShows (const ERA3_PRESET_CONTENT& content)
@@ -53,6 +63,164 @@ struct EditingWalkRealPointer : AppWindowRealPointer
                     return false;
             }
         return true;
+    }
+
+    /** The text the device holds for the parameter on the block's current channel. */
+    juce::String StoredText (int blockId, int paramId) const
+    {
+        const auto state = emulator->GetState();
+        const auto block = state.blocks.find (blockId);
+        VORT3_EMULATOR_EDITING::STORED value;
+        if (block == state.blocks.end() || ! GetVort3EmulatorChannelValue (state, blockId, block->second.channel, paramId, value))
+            return "<nothing>";
+        return value.text;
+    }
+
+    /** A click on the block's tile, then the editor shows it and the device is idle. */
+    ::testing::AssertionResult SelectBlock (int row, int column, int blockId)
+    {
+        ClickOnce (*Grid().GetTile (row, column));
+        if (Until ([&] { return Editor().GetEditedBlock() == blockId && services->m_commandTarget->IsDeviceIdle(); }))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "block " << blockId << " selected, " << Editor().GetEditedBlock() << " edited";
+    }
+
+    static juce::StringArray Texts (const VEXLPaintedDropDown& dropDown)
+    {
+        juce::StringArray texts;
+        for (int i = 0; i < dropDown.GetItemCount(); ++i)
+            texts.add (dropDown.GetItem (i)->text.trim());
+        return texts;
+    }
+
+    static juce::String Caption (const VEXLPaintedDropDown& dropDown)
+    {
+        return dropDown.GetCaptionLabel() != nullptr ? dropDown.GetCaptionLabel()->getText() : dropDown.getName();
+    }
+
+    /** The showing drop-down of the page (not the header's) bound to the block's parameter
+        whose list holds the text and whose caption contains `caption`. */
+    VEXLPaintedDropDown* PageDropDown (int blockId, const juce::String& caption, const juce::String& item)
+    {
+        for (const auto& c : Editor().GetControls())
+            if (auto* d = dynamic_cast<VEXLPaintedDropDown*> (GetControlComponent (c.get())))
+                if (c->GetEffectId() == blockId && d->isShowing() && Texts (*d).contains (item)
+                    && d != Editor().GetTypeDropDown() && Caption (*d).containsIgnoreCase (caption))
+                    return d;
+        return nullptr;
+    }
+
+    /** Each drop-down of the block's page: its caption, whether it shows, its items. */
+    juce::String Lists (int blockId)
+    {
+        juce::String out;
+        for (const auto& c : Editor().GetControls())
+            if (auto* d = dynamic_cast<VEXLPaintedDropDown*> (GetControlComponent (c.get())))
+                if (c->GetEffectId() == blockId)
+                    out << "\n" << Caption (*d) << " shows " << (int) d->isShowing() << " items " << d->GetItemCount()
+                        << ": " << Texts (*d).joinIntoString ("|").substring (0, 200);
+        return out;
+    }
+
+    static juce::String Shown (VEXLPaintedDropDown& dropDown)
+    {
+        juce::String text;
+        dropDown.GetSelectedItemText (text);
+        return text.trim();
+    }
+
+    /** The device holds the text for the parameter and the drop-down shows it. */
+    ::testing::AssertionResult Holds (int blockId, VEXLPaintedDropDown* dropDown, int paramId, const juce::String& text)
+    {
+        const bool held = Until ([&] {
+            return StoredText (blockId, paramId) == text && dropDown != nullptr && Shown (*dropDown) == text;
+        }, 10000);
+        if (held)
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "device '" << StoredText (blockId, paramId) << "', control '"
+                                             << (dropDown != nullptr ? Shown (*dropDown) : juce::String ("<gone>")) << "'";
+    }
+
+    /** The open menu's item that the keyboard has lit (it holds the accessibility focus);
+        empty when none is lit. */
+    static juce::String LitItem()
+    {
+        if (! openmenus::IsMenuOpen())
+            return {};
+        for (auto* child : juce::Component::getCurrentlyModalComponent()->getChildren())
+            if (auto* handler = child->getAccessibilityHandler(); handler != nullptr && handler->hasFocus (false))
+                return handler->getTitle().trim();
+        return {};
+    }
+
+    /** The keyboard only, on a drop-down that holds it: Return opens its menu, Down lights
+        each next item until the text's, and Return takes it. True when the menu took it. */
+    ::testing::AssertionResult ChooseByKeys (VEXLPaintedDropDown& dropDown, const juce::String& text)
+    {
+        if (! Until ([&] { return dropDown.hasKeyboardFocus (true); }))
+            return ::testing::AssertionFailure() << "the drop-down does not hold the keyboard";
+        juce::String why;
+        bool opened = false;
+        PopupMenuSeam::ScopedPresenter keys ([&] (const juce::PopupMenu& menu, const juce::PopupMenu::Options& options) {
+            opened = true;
+            std::optional<int> result;
+            auto shown = menu;
+            shown.showMenuAsync (options, [&result] (int id) { result = id; });
+            if (! Until ([] { return openmenus::IsMenuOpen(); }, 10000))
+                why << "the menu did not open";
+            for (int step = 0; why.isEmpty() && LitItem() != text; ++step)
+            {
+                const auto before = LitItem();
+                if (step > menu.getNumItems())
+                {
+                    why << "Down never lit '" << text << "' in " << openmenus::ItemTitles().joinIntoString ("|");
+                    break;
+                }
+                pointer.TapKey (XK_Down);
+                if (! Until ([&] { return LitItem() != before; }, 10000))
+                    why << "Down left '" << before << "' lit";
+            }
+            if (why.isEmpty())
+                pointer.TapKey (XK_Return);
+            else
+                juce::PopupMenu::dismissAllActiveMenus();
+            Until ([&] { return result.has_value(); });
+            return result.value_or (0);
+        });
+        pointer.TapKey (XK_Return);
+        if (! Until ([&] { return opened; }, 10000))
+            return ::testing::AssertionFailure() << "Return opened no menu";
+        if (why.isNotEmpty())
+            return ::testing::AssertionFailure() << why;
+        return ::testing::AssertionSuccess();
+    }
+
+    /** The shown cell of the open picker whose name is the text. */
+    juce::Component* PickerCell (const juce::String& text)
+    {
+        auto* list = Picker().GetList();
+        for (int i = 0; list != nullptr && i < list->GetCellCount(); ++i)
+            if (auto* cell = list->GetCell (i); cell != nullptr && cell->isShowing() && cell->Item().name.trim() == text)
+                return cell;
+        return nullptr;
+    }
+
+    /** A list this long opens in the picker: a click on the value opens it, one on the
+        item's cell takes it, and the picker closes. */
+    ::testing::AssertionResult ChooseFromPicker (VEXLPaintedDropDown& dropDown, const juce::String& text,
+                                                 const char* keepAs = nullptr)
+    {
+        auto* value = dropDown.GetValueLabel() != nullptr ? static_cast<juce::Component*> (dropDown.GetValueLabel()) : &dropDown;
+        ClickOnce (*value);
+        juce::Component* cell = nullptr;
+        if (! Until ([&] { return Picker().isShowing() && (cell = PickerCell (text)) != nullptr; }, 10000))
+            return ::testing::AssertionFailure() << "the picker offers no '" << text << "'";
+        if (keepAs != nullptr)
+            Keep (keepAs);
+        ClickOnce (*cell);
+        if (! Until ([&] { return ! Picker().isShowing(); }))
+            return ::testing::AssertionFailure() << "the picker stays open after the choice";
+        return ::testing::AssertionSuccess();
     }
 
     EffectEditorInSlot* editorSlot = nullptr;
