@@ -113,11 +113,7 @@ struct EditorChoicesRealPointer : EditingWalkRealPointer
 struct NamChoiceRealPointer : EditorChoicesRealPointer
 {
     NamChoiceRealPointer()
-        : EditorChoicesRealPointer ([] (VORT3_EMULATOR_STATE& state) {
-              auto& preset = state.edit.stored[0];
-              preset.cells[GridCellIndex ((unsigned) kNamRow, (unsigned) kNamColumn)] = (uint32_t) kNamPlayer | ((1u << kRow) << 16);
-              LoadVort3EmulatorEditBuffer (state, preset);
-          })
+        : EditorChoicesRealPointer ([] (VORT3_EMULATOR_STATE& state) { PlaceInFirstPreset (state, kNamRow, kNamColumn, kNamPlayer, kRow); })
     {
     }
 
@@ -194,7 +190,7 @@ TEST_F (EditorChoicesRealPointer, TheOpenEditorFollowsAPresetLoad)
     for (int step = 1; step <= 6; ++step)
         pointer.MoveTo (*knob, centre - juce::Point<int> (0, 60 * step / 6), 3);
     pointer.Release();
-    ASSERT_TRUE (Until ([&] { return Idle() && Stored (kAmp, paramId) != before && KnobShowsTheDevice (kAmp, paramId); }))
+    ASSERT_TRUE (Until ([&] { return SentAndAnswered() && Stored (kAmp, paramId) != before && KnobShowsTheDevice (kAmp, paramId); }))
         << "turned: device '" << Stored (kAmp, paramId) << "', knob '" << KnobText (kAmp, paramId) << "'";
     const auto turned = Stored (kAmp, paramId);
 

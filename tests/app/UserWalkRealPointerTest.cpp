@@ -10,9 +10,7 @@
 #include "device/emulator/Vort3EmulatorBlockEditing.h"
 #include "device/emulator/Vort3EmulatorCatalogue.h"
 #include "device/emulator/Vort3EmulatorPortBackend.h"
-#include "device/emulator/Vort3EmulatorPresetRecord.h"
 #include "device/family/BlockIds.h"
-#include "device/link/MidiProcessing.h"
 #include "device/manager/Era3DeviceManager.h"
 #include "editor/controls/Era3ControlManager.h"
 #include "editor/controls/Vort3DropDownCtrl.h"
@@ -147,16 +145,8 @@ struct UserWalkRealPointer : EditingWalkRealPointer
         return 0;
     }
 
-    /** Every value the editor has sent reached the device and its answer is shown: the
-        transport holds nothing, the device is idle, and the knob shows what it holds. A
-        value waits in the transport's queue until its thread sends it, and a drag's last
-        value waits in the editor until the answer to the one before comes (which the knob
-        shows first): meanwhile knob and device agree on a value that is not the last. */
-    bool Settled (int blockId, int paramId)
-    {
-        return services->m_midiProcessing->IsIdle() && emulator->WaitUntilIdle (0)
-               && services->m_commandTarget->IsDeviceIdle() && ShowsTheDevice (blockId, paramId);
-    }
+    /** What the editor sent is answered and the knob shows what the device holds. */
+    bool Settled (int blockId, int paramId) { return SentAndAnswered() && ShowsTheDevice (blockId, paramId); }
 
     /** Ctrl+Z (or Ctrl+Y) as a person presses it, until the device holds `target` for the
         parameter: a drag that took longer than the undo's merge time is several steps.
@@ -292,11 +282,7 @@ struct UserWalkRealPointer : EditingWalkRealPointer
 struct UserChoicesRealPointer : UserWalkRealPointer
 {
     UserChoicesRealPointer()
-        : UserWalkRealPointer ([] (VORT3_EMULATOR_STATE& state) {
-              auto& preset = state.edit.stored[0];
-              preset.cells[GridCellIndex ((unsigned) kNamRow, (unsigned) kAmpColumn)] = (uint32_t) kNamPlayer | ((1u << kAmpRow) << 16);
-              LoadVort3EmulatorEditBuffer (state, preset);
-          })
+        : UserWalkRealPointer ([] (VORT3_EMULATOR_STATE& state) { PlaceInFirstPreset (state, kNamRow, kAmpColumn, kNamPlayer, kAmpRow); })
     {
     }
 

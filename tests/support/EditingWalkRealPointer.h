@@ -6,7 +6,9 @@
 #include "app/panels/GridUnitPanel.h"
 #include "app/panels/PickerInSlot.h"
 #include "device/emulator/Vort3EmulatorBlockEditing.h"
+#include "device/emulator/Vort3EmulatorPresetRecord.h"
 #include "device/family/BlockIds.h"
+#include "device/link/MidiProcessing.h"
 #include "device/presets/Era3PresetContent.h"
 #include "editor/controls/Era3ControlManager.h"
 #include "editor/grid/GridUnitContent.h"
@@ -21,6 +23,14 @@
 
 // Last: X11's macros would rename what the headers above declare.
 #include "support/EditorAppRealPointer.h"
+
+/** Puts the block in the unit's preset 0 and its edit buffer, fed by the row of the column before. */
+inline void PlaceInFirstPreset (VORT3_EMULATOR_STATE& state, int row, int column, int blockId, int fedByRow)
+{
+    auto& preset = state.edit.stored[0];
+    preset.cells[GridCellIndex ((unsigned) row, (unsigned) column)] = (uint32_t) blockId | ((1u << fedByRow) << 16);
+    LoadVort3EmulatorEditBuffer (state, preset);
+}
 
 /** The base of the walks over the main window's editing panels: the main window shown
     on the emulated device, its block editor, grid and control strip found, and the
@@ -63,6 +73,16 @@ struct EditingWalkRealPointer : EditorAppRealPointer
                     return false;
             }
         return true;
+    }
+
+    /** Every value the editor has sent has reached the device and been answered: the
+        transport holds nothing and the device and the command target are idle. A value
+        waits in the transport's queue until its thread sends it, and a drag's last value
+        waits in the editor until the answer to the one before comes, which the control
+        shows first: meanwhile control and device agree on a value that is not the last. */
+    bool SentAndAnswered() const
+    {
+        return services->m_midiProcessing->IsIdle() && emulator->WaitUntilIdle (0) && services->m_commandTarget->IsDeviceIdle();
     }
 
     /** The text the device holds for the parameter on the block's current channel. */
