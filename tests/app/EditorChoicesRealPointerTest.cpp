@@ -223,14 +223,7 @@ TEST_F (NamChoiceRealPointer, AModelChosenFromTheModelListTakesEffect)
         << "the Model list offers '" << name << "'" << Lists (kNamPlayer);
 
     // The device holds the slot's number, the control names its model.
-    auto holds = [&] {
-        const bool held = Until ([&] {
-            return Stored (kNamPlayer, 0) == juce::String (kSlot) && model != nullptr && Shown (*model) == name;
-        }, 10000);
-        return held ? ::testing::AssertionSuccess()
-                    : ::testing::AssertionFailure() << "device '" << Stored (kNamPlayer, 0) << "', control '"
-                                                    << (model != nullptr ? Shown (*model) : juce::String ("<gone>")) << "'";
-    };
+    auto holds = [&] { return HoldsModel (kNamPlayer, model, kSlot, name); };
     ASSERT_NO_FATAL_FAILURE (ChooseFromPicker (*model, name));
     EXPECT_TRUE (holds()) << "chosen";
     Keep ("nam_model_chosen.png");

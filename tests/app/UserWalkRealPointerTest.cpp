@@ -567,15 +567,7 @@ TEST_F (UserChoicesRealPointer, ChoosesATypeFromEachDropDownKindAndAModelFromThe
     auto* models = WaitPageDropDown (kNamPlayer, "Model", model);
     ASSERT_NE (models, nullptr) << "the Model list offers '" << model << "'" << Lists (kNamPlayer);
     ASSERT_TRUE (ChooseFromPicker (*models, model, "user_walk_choices_04_nam_picker.png"));
-    const auto modelHeld = [&] (VEXLPaintedDropDown* control) {
-        const bool held = Until ([&] {
-            return StoredText (kNamPlayer, 0) == juce::String (kSlot) && control != nullptr && Shown (*control) == model;
-        }, 10000);
-        return held ? ::testing::AssertionSuccess()
-                    : ::testing::AssertionFailure() << "device '" << StoredText (kNamPlayer, 0) << "', control '"
-                                                    << (control != nullptr ? Shown (*control) : juce::String ("<gone>")) << "'";
-    };
-    EXPECT_TRUE (modelHeld (models)) << "NAM Player 1's model '" << model << "'";
+    EXPECT_TRUE (HoldsModel (kNamPlayer, models, kSlot, model)) << "NAM Player 1's model '" << model << "'";
     Keep ("choices_05_nam_model");
 
     // Each block again: the controls show what was chosen, and the device still holds it.
@@ -588,6 +580,6 @@ TEST_F (UserChoicesRealPointer, ChoosesATypeFromEachDropDownKindAndAModelFromThe
     EXPECT_TRUE (Holds (kDrive, WaitPageDropDown (kDrive, "Type", "Dark"), driveTypeParam, "Dark")) << "Drive 1 reselected";
     EXPECT_TRUE (Holds (kDrive, WaitPageDropDown (kDrive, "Clip", "Modern"), clipParam, "Modern")) << "its Clip Type";
     ASSERT_TRUE (SelectBlock (kNamRow, kAmpColumn, kNamPlayer));
-    EXPECT_TRUE (modelHeld (WaitPageDropDown (kNamPlayer, "Model", model))) << "NAM Player 1 reselected";
+    EXPECT_TRUE (HoldsModel (kNamPlayer, WaitPageDropDown (kNamPlayer, "Model", model), kSlot, model)) << "NAM Player 1 reselected";
     Keep ("choices_06_reselected");
 }

@@ -161,6 +161,19 @@ struct EditingWalkRealPointer : EditorAppRealPointer
                                              << (dropDown != nullptr ? Shown (*dropDown) : juce::String ("<gone>")) << "'";
     }
 
+    /** The NAM Player holds the model slot (its parameter 0 reads the slot's number) and
+        the Model list names the model. */
+    ::testing::AssertionResult HoldsModel (int blockId, VEXLPaintedDropDown* modelList, int slot, const juce::String& name)
+    {
+        const bool held = Until ([&] {
+            return StoredText (blockId, 0) == juce::String (slot) && modelList != nullptr && Shown (*modelList) == name;
+        }, 10000);
+        if (held)
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "device '" << StoredText (blockId, 0) << "', control '"
+                                             << (modelList != nullptr ? Shown (*modelList) : juce::String ("<gone>")) << "'";
+    }
+
     /** The open menu's item that the keyboard has lit (it holds the accessibility focus);
         empty when none is lit. */
     static juce::String LitItem()
