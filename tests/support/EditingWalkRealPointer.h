@@ -192,6 +192,8 @@ struct EditingWalkRealPointer : EditorAppRealPointer
     {
         if (! Until ([&] { return dropDown.hasKeyboardFocus (true); }))
             return ::testing::AssertionFailure() << "the drop-down does not hold the keyboard";
+        // The hand leaves the mouse: a menu lights the item under the pointer as well.
+        pointer.MoveTo (Editor(), { 8, 8 });
         juce::String why;
         bool opened = false;
         PopupMenuSeam::ScopedPresenter keys ([&] (const juce::PopupMenu& menu, const juce::PopupMenu::Options& options) {
@@ -216,7 +218,11 @@ struct EditingWalkRealPointer : EditorAppRealPointer
             if (why.isEmpty())
                 pointer.TapKey (XK_Return);
             else
+            {
+                if (auto* open = juce::Component::getCurrentlyModalComponent())
+                    lfrender::KeepForALook (open->createComponentSnapshot (open->getLocalBounds()), "menu_by_keys_failed.png");
                 juce::PopupMenu::dismissAllActiveMenus();
+            }
             Until ([&] { return result.has_value(); });
             return result.value_or (0);
         });
