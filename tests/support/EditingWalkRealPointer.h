@@ -21,6 +21,17 @@
 #include <functional>
 #include <optional>
 
+/** Counts the key presses a component is given, before it acts on each. */
+struct KeysTaken final : juce::KeyListener
+{
+    bool keyPressed (const juce::KeyPress&, juce::Component*) override
+    {
+        ++keys;
+        return false;
+    }
+    int keys = 0;
+};
+
 // Last: X11's macros would rename what the headers above declare.
 #include "support/EditorAppRealPointer.h"
 
@@ -187,13 +198,18 @@ struct EditingWalkRealPointer : EditorAppRealPointer
     }
 
     /** The keyboard only, on a drop-down that holds it: Return opens its menu, Down lights
-        each next item until the text's, and Return takes it. True when the menu took it. */
+        its first item and each next one until the text's, and Return takes it. Each key
+        waits until the open menu has taken it. True when the menu offered the text. */
     ::testing::AssertionResult ChooseByKeys (VEXLPaintedDropDown& dropDown, const juce::String& text)
     {
+        const int at = Texts (dropDown).indexOf (text);
+        if (at < 0)
+            return ::testing::AssertionFailure() << "the list holds no '" << text << "'";
         if (! Until ([&] { return dropDown.hasKeyboardFocus (true); }))
             return ::testing::AssertionFailure() << "the drop-down does not hold the keyboard";
         // The hand leaves the mouse: a menu lights the item under the pointer as well.
         pointer.MoveTo (Editor(), { 8, 8 });
+        KeysTaken taken;
         juce::String why;
         bool opened = false;
         PopupMenuSeam::ScopedPresenter keys ([&] (const juce::PopupMenu& menu, const juce::PopupMenu::Options& options) {
@@ -201,25 +217,25 @@ struct EditingWalkRealPointer : EditorAppRealPointer
             std::optional<int> result;
             auto shown = menu;
             shown.showMenuAsync (options, [&result] (int id) { result = id; });
-            if (! Until ([] { return openmenus::IsMenuOpen(); }, 10000))
-                why << "the menu did not open";
-            for (int step = 0; why.isEmpty() && LitItem() != text; ++step)
+            juce::Component::SafePointer<juce::Component> open;
+            if (Until ([&] { return openmenus::IsMenuOpen(); }, 10000))
             {
-                const auto before = LitItem();
-                if (step > menu.getNumItems())
-                {
-                    why << "Down never lit '" << text << "' in " << openmenus::ItemTitles().joinIntoString ("|");
-                    break;
-                }
-                pointer.TapKey (XK_Down);
-                if (! Until ([&] { return LitItem() != before; }, 10000))
-                    why << "Down left '" << before << "' lit";
+                open = juce::Component::getCurrentlyModalComponent();
+                open->addKeyListener (&taken);
             }
-            if (why.isEmpty())
-                pointer.TapKey (XK_Return);
             else
+                why << "the menu did not open";
+            for (int press = 0; why.isEmpty() && press <= at + 1; ++press)
             {
-                if (auto* open = juce::Component::getCurrentlyModalComponent())
+                pointer.TapKey (press <= at ? XK_Down : XK_Return);
+                if (! Until ([&] { return taken.keys > press || open == nullptr; }, 10000))
+                    why << "the menu never took key " << press << " (lit '" << LitItem() << "')";
+            }
+            if (open != nullptr)
+                open->removeKeyListener (&taken);
+            if (why.isNotEmpty())
+            {
+                if (open != nullptr)
                     lfrender::KeepForALook (open->createComponentSnapshot (open->getLocalBounds()), "menu_by_keys_failed.png");
                 juce::PopupMenu::dismissAllActiveMenus();
             }
