@@ -22,7 +22,7 @@
 #include <optional>
 
 // Last: X11's macros would rename what the headers above declare.
-#include "support/EditorAppRealPointer.h"
+#include "support/EditingWalkRealPointer.h"
 
 namespace
 {
@@ -31,10 +31,10 @@ constexpr int kRow = 1, kDriveColumn = 1, kAmpColumn = 2, kNamRow = 2, kNamColum
 
 /** A user choosing from the block editor's drop-downs in the running application, on the
     emulator with its demo presets (Drive 1 and Amp 1 on the first row). */
-struct EditorChoicesRealPointer : EditorAppRealPointer
+struct EditorChoicesRealPointer : EditingWalkRealPointer
 {
     explicit EditorChoicesRealPointer (std::function<void (VORT3_EMULATOR_STATE&)> more = {})
-        : EditorAppRealPointer ([more] (VORT3_EMULATOR_STATE& state) {
+        : EditingWalkRealPointer ([more] (VORT3_EMULATOR_STATE& state) {
               PlaceVort3EmulatorDemoPresets (state);
               if (more)
                   more (state);
@@ -44,98 +44,22 @@ struct EditorChoicesRealPointer : EditorAppRealPointer
 
     void SetUp() override
     {
-        EditorAppRealPointer::SetUp();
+        EditingWalkRealPointer::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        auto& panels = window->GetContent()->GetPanels();
-        editorSlot = dynamic_cast<EffectEditorInSlot*> (panels.blockEditor.get());
-        gridPanel = dynamic_cast<GridUnitPanel*> (panels.grid.get());
-        strip = dynamic_cast<ControlStripSlot*> (panels.controlStrip.get());
-        ASSERT_NE (strip, nullptr);
-        ASSERT_NE (editorSlot, nullptr);
-        ASSERT_NE (gridPanel, nullptr);
         ASSERT_TRUE (Until ([&] {
             return window->GetTick().IsCommunicating() && services->m_commandTarget->IsDeviceIdle()
                    && Grid().GetTile (kRow, kAmpColumn)->GetBlockId() == kAmp;
         }));
     }
 
-    EffectEditorContent& Editor() { return editorSlot->GetEditor(); }
-    GridUnitContent& Grid() { return gridPanel->GetGrid(); }
+    juce::String Stored (int blockId, int paramId) const { return StoredText (blockId, paramId); }
 
-    /** The text the device holds for the parameter on the block's current channel. */
-    juce::String Stored (int blockId, int paramId) const
-    {
-        const auto state = emulator->GetState();
-        const auto block = state.blocks.find (blockId);
-        VORT3_EMULATOR_EDITING::STORED value;
-        if (block == state.blocks.end() || ! GetVort3EmulatorChannelValue (state, blockId, block->second.channel, paramId, value))
-            return "<nothing>";
-        return value.text;
-    }
-
-    void Select (int column, int blockId, int row = kRow)
-    {
-        ClickOnce (*Grid().GetTile (row, column));
-        ASSERT_TRUE (Until ([&] { return Editor().GetEditedBlock() == blockId && services->m_commandTarget->IsDeviceIdle(); }))
-            << "edited " << Editor().GetEditedBlock();
-    }
-
-    static juce::StringArray Texts (const VEXLPaintedDropDown& dropDown)
-    {
-        juce::StringArray texts;
-        for (int i = 0; i < dropDown.GetItemCount(); ++i)
-            texts.add (dropDown.GetItem (i)->text.trim());
-        return texts;
-    }
-
-    /** The showing drop-down of the page (not the header's) bound to the block's parameter
-        whose list holds the text and whose caption contains `caption`. */
-    VEXLPaintedDropDown* PageDropDown (int blockId, const juce::String& caption, const juce::String& item)
-    {
-        for (const auto& c : Editor().GetControls())
-            if (auto* d = dynamic_cast<VEXLPaintedDropDown*> (GetControlComponent (c.get())))
-                if (c->GetEffectId() == blockId && d->isShowing() && Texts (*d).contains (item)
-                    && d != Editor().GetTypeDropDown()
-                    && (d->GetCaptionLabel() != nullptr ? d->GetCaptionLabel()->getText() : d->getName())
-                           .containsIgnoreCase (caption))
-                    return d;
-        return nullptr;
-    }
-
-    juce::String Lists (int blockId)
-    {
-        juce::String out;
-        for (const auto& c : Editor().GetControls())
-            if (auto* d = dynamic_cast<VEXLPaintedDropDown*> (GetControlComponent (c.get())))
-                if (c->GetEffectId() == blockId)
-                    out << "\n" << (d->GetCaptionLabel() != nullptr ? d->GetCaptionLabel()->getText() : d->getName()) << " shows "
-                        << (int) d->isShowing() << " items " << d->GetItemCount() << ": " << Texts (*d).joinIntoString ("|").substring (0, 200);
-        return out;
-    }
-
-    static juce::String Shown (VEXLPaintedDropDown& dropDown)
-    {
-        juce::String text;
-        dropDown.GetSelectedItemText (text);
-        return text.trim();
-    }
+    void Select (int column, int blockId, int row = kRow) { ASSERT_TRUE (SelectBlock (row, column, blockId)); }
 
     void ChooseFromMenu (VEXLPaintedDropDown& dropDown, const juce::String& text)
     {
         ASSERT_TRUE (ChooseFromDropDown (dropDown, text)) << "the menu offers " << text << ": " << lastMenu.joinIntoString ("|");
-    }
-
-    /** The device holds the text for the parameter and the drop-down shows it. */
-    ::testing::AssertionResult Holds (int blockId, VEXLPaintedDropDown* dropDown, int paramId, const juce::String& text)
-    {
-        const bool held = Until ([&] {
-            return Stored (blockId, paramId) == text && dropDown != nullptr && Shown (*dropDown) == text;
-        }, 10000);
-        if (held)
-            return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "device '" << Stored (blockId, paramId) << "', control '"
-                                             << (dropDown != nullptr ? Shown (*dropDown) : juce::String ("<gone>")) << "'";
     }
 
     /** The first showing, enabled knob of the block's page. */
@@ -183,21 +107,13 @@ struct EditorChoicesRealPointer : EditorAppRealPointer
             << "the strip names the preset: '" << (name != nullptr ? name->GetText() : juce::String()) << "', device '"
             << emulator->GetState().edit.current.name << "'";
     }
-
-    EffectEditorInSlot* editorSlot = nullptr;
-    GridUnitPanel* gridPanel = nullptr;
-    ControlStripSlot* strip = nullptr;
 };
 
 /** The same rig with a NAM Player below the amp, fed by the drive, in the loaded preset. */
 struct NamChoiceRealPointer : EditorChoicesRealPointer
 {
     NamChoiceRealPointer()
-        : EditorChoicesRealPointer ([] (VORT3_EMULATOR_STATE& state) {
-              auto& preset = state.edit.stored[0];
-              preset.cells[GridCellIndex ((unsigned) kNamRow, (unsigned) kNamColumn)] = (uint32_t) kNamPlayer | ((1u << kRow) << 16);
-              LoadVort3EmulatorEditBuffer (state, preset);
-          })
+        : EditorChoicesRealPointer ([] (VORT3_EMULATOR_STATE& state) { PlaceInFirstPreset (state, kNamRow, kNamColumn, kNamPlayer, kRow); })
     {
     }
 };
@@ -269,7 +185,7 @@ TEST_F (EditorChoicesRealPointer, TheOpenEditorFollowsAPresetLoad)
     for (int step = 1; step <= 6; ++step)
         pointer.MoveTo (*knob, centre - juce::Point<int> (0, 60 * step / 6), 3);
     pointer.Release();
-    ASSERT_TRUE (Until ([&] { return Idle() && Stored (kAmp, paramId) != before && KnobShowsTheDevice (kAmp, paramId); }))
+    ASSERT_TRUE (Until ([&] { return SentAndAnswered() && Stored (kAmp, paramId) != before && KnobShowsTheDevice (kAmp, paramId); }))
         << "turned: device '" << Stored (kAmp, paramId) << "', knob '" << KnobText (kAmp, paramId) << "'";
     const auto turned = Stored (kAmp, paramId);
 
@@ -302,15 +218,8 @@ TEST_F (NamChoiceRealPointer, AModelChosenFromTheModelListTakesEffect)
         << "the Model list offers '" << name << "'" << Lists (kNamPlayer);
 
     // The device holds the slot's number, the control names its model.
-    auto holds = [&] {
-        const bool held = Until ([&] {
-            return Stored (kNamPlayer, 0) == juce::String (kSlot) && model != nullptr && Shown (*model) == name;
-        }, 10000);
-        return held ? ::testing::AssertionSuccess()
-                    : ::testing::AssertionFailure() << "device '" << Stored (kNamPlayer, 0) << "', control '"
-                                                    << (model != nullptr ? Shown (*model) : juce::String ("<gone>")) << "'";
-    };
-    ASSERT_NO_FATAL_FAILURE (ChooseFromPicker (*model, name, "nam_model_picker.png"));
+    auto holds = [&] { return HoldsModel (kNamPlayer, model, kSlot, name); };
+    ASSERT_TRUE (ChooseFromPicker (*model, name, "nam_model_picker.png"));
     EXPECT_TRUE (holds()) << "chosen";
     Keep ("nam_model_chosen.png");
 

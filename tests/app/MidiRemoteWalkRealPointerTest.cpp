@@ -140,7 +140,7 @@ TEST_F (MidiRemoteWalkRealPointer, EachTabOpensOnItsClickAndAChosenAssignmentLan
     // The editor names the controllers itself; the unit holds the controller's number.
     const int controller = Held (paramId) == 40.0f ? 41 : 40;
     const auto assigned = "CC #" + juce::String (controller);
-    ASSERT_NO_FATAL_FAILURE (ChooseFromPicker (*row, assigned, "midi_remote_walk_7_picker.png"));
+    ASSERT_TRUE (ChooseFromPicker (*row, assigned, "midi_remote_walk_7_picker.png"));
     EXPECT_TRUE (Until ([&] { return Held (paramId) == (float) controller && Shown (*row) == assigned; }))
         << "parameter " << paramId << ": unit " << Held (paramId) << ", row '" << Shown (*row) << "'";
     Keep ("midi_remote_walk_8_assigned.png");

@@ -213,7 +213,7 @@ TEST_F (PresetStoreWalkRealPointer, APresetImportedIntoASlotLoadsWholeAndChannel
     for (int step = 1; step <= 6; ++step)
         pointer.MoveTo (*knob, centre - juce::Point<int> (0, 40 * step / 6), 3);
     pointer.Release();
-    ASSERT_TRUE (Until ([&] { return Idle() && Held (0, paramId) > before + 0.02f && KnobShows (paramId, Held (0, paramId)); }))
+    ASSERT_TRUE (Until ([&] { return SentAndAnswered() && Held (0, paramId) > before + 0.02f && KnobShows (paramId, Held (0, paramId)); }))
         << "A turned up from " << before;
     const float onA = Held (0, paramId);
     Keep ("04_channel_a_turned");

@@ -13,6 +13,7 @@
 #include "device/family/BlockIds.h"
 #include "device/manager/Era3DeviceManager.h"
 #include "editor/controls/Era3ControlManager.h"
+#include "editor/controls/Vort3DropDownCtrl.h"
 #include "editor/controls/Vort3ReadoutCtrl.h"
 #include "editor/grid/GridUnitContent.h"
 #include "editor/grid/Vort3BlockComponent.h"
@@ -21,6 +22,7 @@
 #include "skin/VexlLookAndFeel.h"
 #include "widgets/PopupMenuSeam.h"
 #include "widgets/SkinWidgetFactory.h"
+#include "widgets/VEXLPaintedDropDown.h"
 #include "widgets/VEXLRotaryKnob.h"
 #include "widgets/VortaneReadout.h"
 
@@ -38,16 +40,20 @@
 
 namespace
 {
-constexpr int kAmp = 58, kCab = 62;
-constexpr int kAmpRow = 1, kAmpColumn = 2, kCabColumn = 3;
+constexpr int kAmp = 58, kCab = 62, kDrive = 118, kNamPlayer = 206;
+constexpr int kAmpRow = 1, kDriveColumn = 1, kAmpColumn = 2, kCabColumn = 3, kNamRow = 2;
 constexpr int kInsertBlockCommand = 2000;
 
 /** The application's services on the emulated device with its demo presets, the built-in
     skin as the look, and the main window on the display, as the application starts. */
 struct UserWalkRealPointer : EditingWalkRealPointer
 {
-    UserWalkRealPointer()
-        : EditingWalkRealPointer ([] (VORT3_EMULATOR_STATE& state) { PlaceVort3EmulatorDemoPresets (state); })
+    explicit UserWalkRealPointer (std::function<void (VORT3_EMULATOR_STATE&)> more = {})
+        : EditingWalkRealPointer ([more] (VORT3_EMULATOR_STATE& state) {
+              PlaceVort3EmulatorDemoPresets (state);
+              if (more)
+                  more (state);
+          })
     {
     }
 
@@ -65,9 +71,6 @@ struct UserWalkRealPointer : EditingWalkRealPointer
             return { -1.0f, {} };
         return { value.normalised, value.text };
     }
-
-    /** The window's own timer runs the device; this only lets the message loop run. */
-    static bool Until (const std::function<bool()>& condition) { return DispatchUntil (condition); }
 
     /** Keeps what the window draws at the end of a step, for a person to look at. */
     void Keep (const char* step)
@@ -142,9 +145,13 @@ struct UserWalkRealPointer : EditingWalkRealPointer
         return 0;
     }
 
+    /** What the editor sent is answered and the knob shows what the device holds. */
+    bool Settled (int blockId, int paramId) { return SentAndAnswered() && ShowsTheDevice (blockId, paramId); }
+
     /** Ctrl+Z (or Ctrl+Y) as a person presses it, until the device holds `target` for the
         parameter: a drag that took longer than the undo's merge time is several steps.
-        Each press waits until the undo manager has acted and the device is idle. */
+        Each press waits until the undo manager has acted and what it sent has settled; a
+        press before then would undo a step too many (the other knob's drag). */
     ::testing::AssertionResult UndoOrRedoUntil (bool undo, int blockId, int paramId, float target)
     {
         auto& undoManager = Editor().GetUndoManager();
@@ -168,7 +175,7 @@ struct UserWalkRealPointer : EditingWalkRealPointer
                     << (int) window->getPeer()->isFocused();
                 break;
             }
-            if (! Until ([&] { return emulator->WaitUntilIdle (0) && services->m_commandTarget->IsDeviceIdle() && ShowsTheDevice (blockId, paramId); }))
+            if (! Until ([&] { return Settled (blockId, paramId); }))
             {
                 why << "press " << press << ": " << Why (blockId, paramId, Stored (blockId, paramId).value);
                 break;
@@ -270,6 +277,41 @@ struct UserWalkRealPointer : EditingWalkRealPointer
     }
 
 };
+
+/** The same start with a NAM Player below the amp, fed by the drive, in the loaded preset. */
+struct UserChoicesRealPointer : UserWalkRealPointer
+{
+    UserChoicesRealPointer()
+        : UserWalkRealPointer ([] (VORT3_EMULATOR_STATE& state) { PlaceInFirstPreset (state, kNamRow, kAmpColumn, kNamPlayer, kAmpRow); })
+    {
+    }
+
+    /** The drop-down of the page, once the page shows it. */
+    VEXLPaintedDropDown* WaitPageDropDown (int blockId, const juce::String& caption, const juce::String& item)
+    {
+        VEXLPaintedDropDown* found = nullptr;
+        Until ([&] { return (found = PageDropDown (blockId, caption, item)) != nullptr; }, 10000);
+        return found;
+    }
+
+    bool ChannelLit (int channel)
+    {
+        auto* button = Editor().GetChannelButton (channel);
+        return button != nullptr && button->getToggleState();
+    }
+
+    /** A click on the editor's channel button; the device and the buttons then play it. */
+    ::testing::AssertionResult PlayChannel (int blockId, int channel)
+    {
+        auto* button = Editor().GetChannelButton (channel);
+        if (button == nullptr)
+            return ::testing::AssertionFailure() << "no button of channel " << channel;
+        ClickOnce (*button);
+        if (Until ([&] { return DeviceChannel (blockId) == channel && ChannelLit (channel) && services->m_commandTarget->IsDeviceIdle(); }))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "device plays channel " << DeviceChannel (blockId) << ", lit " << (int) ChannelLit (channel);
+    }
+};
 } // namespace
 
 TEST_F (UserWalkRealPointer, FirstSessionOnTheEmulator)
@@ -319,10 +361,7 @@ TEST_F (UserWalkRealPointer, FirstSessionOnTheEmulator)
         if (paramId == secondId)
             secondBefore = before;
         DragUp (*knob, pixels);
-        const bool settled = Until ([&] {
-            return emulator->WaitUntilIdle (0) && Stored (kAmp, paramId).value > before + 0.02f
-                   && ShowsTheDevice (kAmp, paramId);
-        });
+        const bool settled = Until ([&] { return Stored (kAmp, paramId).value > before + 0.02f && Settled (kAmp, paramId); });
         EXPECT_TRUE (settled) << "dragging up turns the knob and the device up from " << before << ": "
                               << Why (kAmp, paramId, Stored (kAmp, paramId).value);
         return Stored (kAmp, paramId).value;
@@ -460,3 +499,87 @@ TEST_F (UserWalkRealPointer, FirstSessionOnTheEmulator)
     Keep ("09_normal_size");
 }
 
+
+// Every kind of choice the block editor offers, as a user makes it: the header's Type, a
+// page's TYPE field, two lists by mouse and one by keys, and a model from the picker.
+// Each holds on the device, and in the control once the block is selected again.
+TEST_F (UserChoicesRealPointer, ChoosesATypeFromEachDropDownKindAndAModelFromThePicker)
+{
+    ASSERT_TRUE (Until ([&] {
+        return window->GetTick().IsCommunicating() && services->m_commandTarget->IsDeviceIdle()
+               && Tile (kAmpRow, kAmpColumn).GetBlockId() == kAmp && Tile (kNamRow, kAmpColumn).GetBlockId() == kNamPlayer;
+    }));
+    const auto choose = [&] (VEXLPaintedDropDown* dropDown, const juce::String& text) {
+        return dropDown != nullptr && ChooseFromDropDown (*dropDown, text);
+    };
+
+    // Amp 1 on channel A: the header's Type drop-down.
+    ASSERT_TRUE (SelectBlock (kAmpRow, kAmpColumn, kAmp));
+    ASSERT_TRUE (PlayChannel (kAmp, 0));
+    auto* header = Editor().GetTypeDropDown();
+    ASSERT_NE (header, nullptr);
+    ASSERT_TRUE (Until ([&] { return header->isShowing() && Texts (*header).contains ("Lantern Glow"); }))
+        << Texts (*header).joinIntoString ("|");
+    const int typeParam = header->GetParamId();
+    ASSERT_TRUE (choose (header, "Lantern Glow")) << lastMenu.joinIntoString ("|");
+    EXPECT_TRUE (Holds (kAmp, header, typeParam, "Lantern Glow")) << "Amp 1 A, the header's Type";
+    Keep ("choices_01_amp_a_header_type");
+
+    // Channel D: the page's TYPE field; the header follows it.
+    ASSERT_TRUE (PlayChannel (kAmp, 3));
+    auto* field = WaitPageDropDown (kAmp, "Type", "Harbor Jazz");
+    ASSERT_NE (field, nullptr) << Lists (kAmp);
+    ASSERT_TRUE (choose (field, "Harbor Jazz")) << lastMenu.joinIntoString ("|");
+    EXPECT_TRUE (Holds (kAmp, field, typeParam, "Harbor Jazz")) << "Amp 1 D, the TYPE field";
+    EXPECT_TRUE (Until ([&] { return Shown (*Editor().GetTypeDropDown()) == "Harbor Jazz"; }))
+        << "the header follows: " << Shown (*Editor().GetTypeDropDown());
+    Keep ("choices_02_amp_d_type_field");
+
+    // Drive 1: its Type, then its Clip Type by mouse, by Down on the closed list, and by
+    // Return, Down and Return in its menu.
+    ASSERT_TRUE (SelectBlock (kAmpRow, kDriveColumn, kDrive));
+    auto* driveType = WaitPageDropDown (kDrive, "Type", "Dark");
+    ASSERT_NE (driveType, nullptr) << Lists (kDrive);
+    const int driveTypeParam = dynamic_cast<VEXLEffectParam*> (driveType)->GetParamId();
+    ASSERT_TRUE (choose (driveType, "Dark")) << lastMenu.joinIntoString ("|");
+    EXPECT_TRUE (Holds (kDrive, driveType, driveTypeParam, "Dark")) << "Drive 1 Type";
+    auto* clip = WaitPageDropDown (kDrive, "Clip", "Modern");
+    ASSERT_NE (clip, nullptr) << Lists (kDrive);
+    const int clipParam = dynamic_cast<VEXLEffectParam*> (clip)->GetParamId();
+    ASSERT_TRUE (choose (clip, "Modern")) << lastMenu.joinIntoString ("|");
+    EXPECT_TRUE (Holds (kDrive, clip, clipParam, "Modern")) << "Clip Type by mouse";
+    const auto clipTexts = Texts (*clip);
+    const auto next = clipTexts[(clipTexts.indexOf ("Modern") + 1) % clipTexts.size()];
+    ASSERT_TRUE (Until ([&] { return clip->hasKeyboardFocus (true); })) << "the clicked list has the keyboard";
+    pointer.TapKey (XK_Down);
+    EXPECT_TRUE (Holds (kDrive, clip, clipParam, next)) << "Down on the closed list";
+    EXPECT_TRUE (ChooseByKeys (*clip, "Modern"));
+    EXPECT_TRUE (Holds (kDrive, clip, clipParam, "Modern")) << "Clip Type by Return, Down and Return";
+    Keep ("choices_03_drive_types");
+
+    // NAM Player 1: a model from the picker; the device holds its slot.
+    constexpr int kSlot = 2;
+    NAM_SLOT_INFO wanted;
+    ASSERT_TRUE (GetVort3EmulatorNamSlot (emulator->GetState(), kSlot, wanted));
+    const auto model = juce::String (wanted.name).trim();
+    ASSERT_NE (StoredText (kNamPlayer, 0), juce::String (kSlot)) << "the preset starts on another model";
+    ASSERT_TRUE (SelectBlock (kNamRow, kAmpColumn, kNamPlayer));
+    auto* models = WaitPageDropDown (kNamPlayer, "Model", model);
+    ASSERT_NE (models, nullptr) << "the Model list offers '" << model << "'" << Lists (kNamPlayer);
+    ASSERT_TRUE (ChooseFromPicker (*models, model, "user_walk_choices_04_nam_picker.png"));
+    EXPECT_TRUE (HoldsModel (kNamPlayer, models, kSlot, model)) << "NAM Player 1's model '" << model << "'";
+    Keep ("choices_05_nam_model");
+
+    // Each block again: the controls show what was chosen, and the device still holds it.
+    ASSERT_TRUE (SelectBlock (kAmpRow, kAmpColumn, kAmp));
+    EXPECT_TRUE (Holds (kAmp, Editor().GetTypeDropDown(), typeParam, "Harbor Jazz")) << "Amp 1 D reselected";
+    EXPECT_TRUE (Holds (kAmp, WaitPageDropDown (kAmp, "Type", "Harbor Jazz"), typeParam, "Harbor Jazz")) << "its TYPE field";
+    ASSERT_TRUE (PlayChannel (kAmp, 0));
+    EXPECT_TRUE (Holds (kAmp, Editor().GetTypeDropDown(), typeParam, "Lantern Glow")) << "Amp 1 A reselected";
+    ASSERT_TRUE (SelectBlock (kAmpRow, kDriveColumn, kDrive));
+    EXPECT_TRUE (Holds (kDrive, WaitPageDropDown (kDrive, "Type", "Dark"), driveTypeParam, "Dark")) << "Drive 1 reselected";
+    EXPECT_TRUE (Holds (kDrive, WaitPageDropDown (kDrive, "Clip", "Modern"), clipParam, "Modern")) << "its Clip Type";
+    ASSERT_TRUE (SelectBlock (kNamRow, kAmpColumn, kNamPlayer));
+    EXPECT_TRUE (HoldsModel (kNamPlayer, WaitPageDropDown (kNamPlayer, "Model", model), kSlot, model)) << "NAM Player 1 reselected";
+    Keep ("choices_06_reselected");
+}

@@ -136,17 +136,22 @@ struct EditorAppRealPointer : AppWindowRealPointer
     }
 
     /** A list too long for a menu opens in the picker: a click on the value opens it, one
-        on the item's cell takes it. The open picker is kept under `keepAs` for a look. */
-    void ChooseFromPicker (VEXLPaintedDropDown& dropDown, const juce::String& text, const juce::String& keepAs)
+        on the item's cell takes it, and the picker closes. The open picker is kept under
+        `keepAs` for a look. */
+    ::testing::AssertionResult ChooseFromPicker (VEXLPaintedDropDown& dropDown, const juce::String& text,
+                                                 const char* keepAs = nullptr)
     {
         auto* value = dropDown.GetValueLabel() != nullptr ? static_cast<juce::Component*> (dropDown.GetValueLabel()) : &dropDown;
         ClickOnce (*value);
         juce::Component* cell = nullptr;
-        ASSERT_TRUE (Until ([&] { return Picker().isShowing() && (cell = PickerCell (text)) != nullptr; }, 10000))
-            << "the picker offers " << text;
-        Keep (keepAs);
+        if (! Until ([&] { return Picker().isShowing() && (cell = PickerCell (text)) != nullptr; }, 10000))
+            return ::testing::AssertionFailure() << "the picker offers no '" << text << "'";
+        if (keepAs != nullptr)
+            Keep (keepAs);
         ClickOnce (*cell);
-        ASSERT_TRUE (Until ([&] { return ! Picker().isShowing(); })) << "the picker closes on the choice";
+        if (! Until ([&] { return ! Picker().isShowing(); }))
+            return ::testing::AssertionFailure() << "the picker stays open after the choice";
+        return ::testing::AssertionSuccess();
     }
 
     /** What the last menu ChooseFromMenu gave up on held. */

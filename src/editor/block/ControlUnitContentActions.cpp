@@ -102,12 +102,14 @@ void ControlUnitContent::OnWidgetChange (juce::ChangeBroadcaster* source)
     else if (code == PCC_TEXT_ENTRY)
     {
         m_textsCurrent = false; // the next tick shows the device's texts over what was typed
-        if (is (m_editPresetNumber)) return ChangePresetFromText (m_editPresetNumber->GetText());
-        if (is (m_editPresetName) && m_device != nullptr) return m_device->SetPresetName (m_editPresetName->GetText());
-        if (is (m_editSceneNumber)) return ChangeSceneFromText (m_editSceneNumber->GetText());
+        // What was typed, as the readout committed it: the change is told later, and a
+        // status shown meanwhile puts the device's old text back in the readout.
+        if (is (m_editPresetNumber)) return ChangePresetFromText (m_editPresetNumber->GetValueText());
+        if (is (m_editPresetName) && m_device != nullptr) return m_device->SetPresetName (m_editPresetName->GetValueText());
+        if (is (m_editSceneNumber)) return ChangeSceneFromText (m_editSceneNumber->GetValueText());
         if (is (m_editSceneName) && m_device != nullptr)
-            return m_device->SetSceneName ((int) (m_status.scene & 0xFFFF), m_editSceneName->GetText());
-        if (is (m_editTempo)) return SetTempoFromText (m_editTempo->GetText());
+            return m_device->SetSceneName ((int) (m_status.scene & 0xFFFF), m_editSceneName->GetValueText());
+        if (is (m_editTempo)) return SetTempoFromText (m_editTempo->GetValueText());
     }
     else if (code == PCC_CLICK)
     {

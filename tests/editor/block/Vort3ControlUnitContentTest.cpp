@@ -26,16 +26,22 @@ struct ControlStrip : ::testing::Test, ControlUnitRig
         panels.rig.clock->Advance (ms);
         strip->UpdateFromDevice();
     }
-    /** Commits a typed text in a readout as the in-place editor does, then lets the
-        strip take the change until `taken` holds. The strip must be on screen. */
-    void Commit (const char* name, const juce::String& text, const std::function<bool()>& taken)
+    /** Commits a typed text in a readout as the in-place editor does; the strip is told
+        of it from the message loop. The strip must be on screen. */
+    void Type (const char* name, const juce::String& text)
     {
         auto* r = strip->GetReadout (name);
+        ASSERT_NE (r, nullptr) << name;
         r->ShowEditor();
         auto* editor = r->GetEditorLabel().getCurrentTextEditor();
-        ASSERT_NE (editor, nullptr);
+        ASSERT_NE (editor, nullptr) << name;
         editor->setText (text, false);
         r->GetEditorLabel().hideEditor (false);
+    }
+    /** Types the text, then lets the strip take the change until `taken` holds. */
+    void Commit (const char* name, const juce::String& text, const std::function<bool()>& taken)
+    {
+        ASSERT_NO_FATAL_FAILURE (Type (name, text));
         EXPECT_TRUE (DispatchUntil (taken, 5000)) << text;
     }
 };
@@ -275,6 +281,45 @@ TEST_F (ControlStrip, TypedPresetNumberTakesOffTheDisplayOffset)
     Commit ("editPresetNumber", "1", [&] { return ! device.presetsAsked.empty(); });
     ASSERT_EQ (device.presetsAsked.size(), 1u);
     EXPECT_EQ (device.presetsAsked[0], std::make_pair (0, true));
+}
+
+// The strip takes a typed text after the editor has closed; a status shown before then
+// puts the device's old text back in the readout, and the typed one must still be sent.
+TEST_F (ControlStrip, WhatWasTypedIsSentWhenAStatusIsShownBeforeTheStripTakesIt)
+{
+    if (! lfrender::HasDisplay())
+        GTEST_SKIP() << "the in-place editor needs a display";
+    gestures::OnScreen shown (*strip);
+    Connect();
+    device.SetPreset (0, 0, "Split Rig");
+    Tick (1000);
+    struct CASE
+    {
+        const char* readout;
+        const char* typed;
+        std::function<bool()> sent;
+    };
+    const CASE cases[] = {
+        { "editPresetName", "Walk Rig", [&] { return device.names == juce::StringArray { "Walk Rig" }; } },
+        { "editSceneName", "Verse", [&] { return device.names == juce::StringArray { "Verse" }; } },
+        { "editPresetNumber", "7", [&] { return device.presetsAsked == std::vector<std::pair<int, bool>> { { 7, true } }; } },
+        { "editSceneNumber", "3", [&] { return device.scenesAsked == std::vector<int> { 2 }; } },
+    };
+    float cpu = 10.0f;
+    for (const auto& c : cases)
+    {
+        device.names.clear();
+        device.presetsAsked.clear();
+        device.scenesAsked.clear();
+        ASSERT_NO_FATAL_FAILURE (Type (c.readout, c.typed));
+        auto* r = strip->GetReadout (c.readout);
+        device.SetPreset (0, 0, "Split Rig", cpu += 5.0f);
+        Tick (1000);
+        EXPECT_TRUE (DispatchUntil ([&] { return c.sent() && ! r->IsChangeQueued(); }, 5000))
+            << c.readout << ": names " << device.names.joinIntoString ("|") << ", presets " << device.presetsAsked.size()
+            << ", scenes " << device.scenesAsked.size();
+        Tick (1000);
+    }
 }
 
 TEST_F (ControlStrip, CtrlClickWithNoRecentPresetsShowsADisabledEmptyItem)
