@@ -214,6 +214,46 @@ TEST_F (ControlStrip, TempoReplyIsShownAndBlinksTheLed)
     EXPECT_TRUE (strip->GetTempoLed()->isEnabled());
 }
 
+TEST_F (ControlStrip, ReadsTheStatusOnlyWhenThePolledStateMovedAndStillShowsEachChange)
+{
+    Connect();
+    device.SetPreset (4, 0, "Clean Lead");
+    Tick();
+    ASSERT_EQ (Readout ("editPresetName"), "Clean Lead");
+    const int reads = device.statusReads;
+    for (int i = 0; i < 10; ++i)
+        Tick();
+    EXPECT_EQ (device.statusReads, reads); // nothing new was polled
+
+    // Each kind of change still shows on the next tick.
+    device.status.edited = 1;
+    Tick();
+    EXPECT_TRUE (strip->GetLabel ("labelEdited")->isVisible());
+    device.status.scene = 2;
+    Tick();
+    EXPECT_TRUE (strip->GetButton (2)->getToggleState());
+    EXPECT_EQ (Readout ("editSceneName"), "Scene 3");
+    device.status.cells[10] = 58;
+    device.channels[0] = 1;
+    Tick();
+    EXPECT_EQ (Text ("labelInfoAmp1"), "Amp 1: (B) ");
+
+    // A preset change the device announces drops the status; the next tick reads it again
+    // though nothing moved since.
+    const int before = device.statusReads;
+    device.Notify (44);
+    Tick();
+    EXPECT_GT (device.statusReads, before);
+    EXPECT_EQ (Readout ("editPresetName"), "Clean Lead");
+
+    // Reconnected with the same records, it reads and shows them again.
+    strip->SetConnected (false);
+    EXPECT_EQ (Readout ("editPresetName"), "");
+    Connect();
+    Tick();
+    EXPECT_EQ (Readout ("editPresetName"), "Clean Lead");
+}
+
 TEST_F (ControlStrip, SceneStepsWrapAround)
 {
     Connect();
