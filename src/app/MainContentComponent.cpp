@@ -341,16 +341,15 @@ void MainContentComponent::RegisterListeners (bool add)
     auto broadcasterOf = [] (const auto& slot) { return slot != nullptr ? slot->GetChangeBroadcaster() : nullptr; };
 
     juce::ChangeBroadcaster* window = m_owner;
-    for (auto* listener : { listenerOf (p.controlStrip), listenerOf (p.grid), listenerOf (p.blockEditor) })
+    for (auto* listener : { listenerOf (p.grid), listenerOf (p.blockEditor) })
         link (window, listener);
     link (broadcasterOf (p.modifier), listenerOf (p.blockEditor));
     link (broadcasterOf (p.fileBrowser), listenerOf (p.librarian));
     link (broadcasterOf (p.preferences), listenerOf (p.blockEditor));
     if (auto* inSlot = dynamic_cast<EffectEditorInSlot*> (p.blockEditor.get()))
         link (broadcasterOf (p.preferences), inSlot->GetShell());
-    // The command target, the main window, the preferences, the block editor, the grid and
-    // the librarian take the manager's events themselves.
-    link (m_deviceManager, listenerOf (p.controlStrip));
+    // The command target, the main window, the preferences, the block editor, the strip, the
+    // grid and the librarian take the manager's events themselves.
 }
 
 SIDE_TOOL_HOST MainContentComponent::MakeSideToolHost()

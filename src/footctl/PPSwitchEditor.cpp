@@ -106,8 +106,8 @@ void PPSwitchEditor::Ask (REQUEST_TRACKER& request, int blockId, int paramId, bo
 void PPSwitchEditor::PeriodicUpdate()
 {
     JUCE_ASSERT_MESSAGE_THREAD
-    const bool dialogOpen = m_services.owner != nullptr && m_services.owner->IsDialogOpen();
-    if (! dialogOpen && isVisible())
+    // Hidden nearly always: the dialog question walks the main content's panels.
+    if (isVisible() && (m_services.owner == nullptr || ! m_services.owner->IsDialogOpen()))
     {
         if (m_info.model == 0)
             TakeDeviceIdentity();

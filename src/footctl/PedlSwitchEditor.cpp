@@ -168,8 +168,8 @@ bool PedlSwitchEditor::PollGateOpens (uint32_t now, uint32_t lastPoll, uint32_t 
 void PedlSwitchEditor::PeriodicUpdate()
 {
     JUCE_ASSERT_MESSAGE_THREAD
-    const bool dialogOpen = m_services.owner != nullptr && m_services.owner->IsDialogOpen();
-    if (! dialogOpen && isVisible())
+    // Hidden nearly always: the dialog question walks the main content's panels.
+    if (isVisible() && (m_services.owner == nullptr || ! m_services.owner->IsDialogOpen()))
     {
         const uint32_t now = Clock::Get().Now();
         const int pending = m_transport != nullptr ? m_transport->GetNumPendingTransactions() : 0;

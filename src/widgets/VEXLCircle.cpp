@@ -43,6 +43,8 @@ void VEXLCircle::paint (juce::Graphics& g)
 
 void DrawCircleShape (juce::Graphics& g, const VEXLCircle::PROPERTIES& shape)
 {
+    if (! g.clipRegionIntersects (shape.rect.expanded (1.0f).getSmallestIntegerContainer()))
+        return;
     g.setColour (juce::Colour (shape.fillColour));
     if (shape.radius >= shape.rect.getHeight())
         g.fillEllipse (shape.rect);

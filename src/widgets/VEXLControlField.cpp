@@ -66,6 +66,10 @@ void ReadSkinFieldGroup (const SkinManager* skin, const juce::XmlElement* elemen
 
 void DrawControlField (juce::Graphics& g, const CONTROL_FIELD_FRAME& f)
 {
+    // A repaint elsewhere in the parent (a blinking light) builds no path for the field.
+    const auto extent = f.bounds.getUnion (f.divider1).getUnion (f.divider2).expanded (f.strokeWidth + 1.0f);
+    if (! g.clipRegionIntersects (extent.getSmallestIntegerContainer()))
+        return;
     if (f.fillColour != 0)
     {
         g.setColour (juce::Colour (f.fillColour));

@@ -26,6 +26,22 @@ juce::Rectangle<int> PlacementFor (juce::Rectangle<int> placement, int width, in
         placement.setHeight (height);
     return placement;
 }
+
+/** Whether a one-line text, fitted into `area` as drawFittedText fits it (never wider than
+    the area), may have a glyph inside the clip. A repaint beside the text, such as a light
+    blinking over the label's empty end, then lays out and draws no glyph. */
+bool OneLineMayMeetClip (const juce::Graphics& g, const juce::String& text, juce::Rectangle<int> area,
+                         const juce::Font& font, juce::Justification justification)
+{
+    const auto clip = g.getClipBounds();
+    if (clip.contains (area))
+        return true;
+    const float width = juce::jmin ((float) area.getWidth(), GetTextWidth (font, text));
+    // Half a line around it: glyphs overhang their advance and the line's box a little.
+    const auto box = justification.appliedToRectangle (juce::Rectangle<float> (width, font.getHeight()), area.toFloat())
+                         .expanded (font.getHeight() * 0.5f);
+    return clip.toFloat().intersects (box);
+}
 } // namespace
 
 VEXLLabelComponent::VEXLLabelComponent() : DimmedText (true, 0.5f) {}
@@ -514,7 +530,7 @@ void VEXLLabelComponent::paint (juce::Graphics& g)
                                   colour.withMultipliedAlpha (alpha),
                                   colour.withMultipliedAlpha (CharMaskAlpha()), true);
         }
-        else
+        else if (lines > 1 || OneLineMayMeetClip (g, text, area, font, getJustificationType()))
         {
             g.setColour (colour.withMultipliedAlpha (alpha));
             g.drawFittedText (text, area, getJustificationType(), lines, getMinimumHorizontalScale());

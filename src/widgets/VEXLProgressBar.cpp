@@ -20,7 +20,12 @@ juce::Timer& VEXLProgressBar::FrameworkStep()
 void VEXLProgressBar::visibilityChanged()
 {
     FrameworkStep().stopTimer();
-    if (! isVisible())
+    FollowShowing();
+}
+
+void VEXLProgressBar::FollowShowing()
+{
+    if (! isShowing())
         m_frames.reset();
     else if (m_frames == nullptr)
         m_frames = std::make_unique<juce::VBlankAttachment> (this, [this] { OnFrame (juce::Time::getMillisecondCounter()); });

@@ -39,12 +39,27 @@ public:
     /** Keeps the framework's own timer off: it would run for as long as the bar's own flag
         says visible, inside a closed dialog too (30 wake-ups a second). */
     void visibilityChanged() override;
+    /** True while the bar takes the window's frame callbacks: only while it shows. */
+    bool IsOnFrames() const { return m_frames != nullptr; }
 
 private:
     // The framework steps its bar every 30 ms.
     static constexpr uint32_t kStepMs = 30;
 
     juce::Timer& FrameworkStep();
+    /** Takes the frame callbacks while the bar shows, and drops them otherwise. */
+    void FollowShowing();
+
+    // Tells the bar when it or a parent is shown or hidden, or the window changes.
+    struct ShowingWatcher final : juce::ComponentMovementWatcher
+    {
+        explicit ShowingWatcher (VEXLProgressBar& bar) : juce::ComponentMovementWatcher (&bar), m_bar (bar) {}
+        void componentMovedOrResized (bool, bool) override {}
+        void componentPeerChanged() override { m_bar.FollowShowing(); }
+        void componentVisibilityChanged() override { m_bar.FollowShowing(); }
+        using juce::ComponentMovementWatcher::componentVisibilityChanged;
+        VEXLProgressBar& m_bar;
+    };
 
     // Copies a pending value across when one was set: nothing wakes while no worker reports,
     // so an idle bar costs nothing.
@@ -65,8 +80,9 @@ private:
     uint32_t m_lastStep = 0;
     bool m_stepped = false;
     // The frame callbacks wake the message thread anyway: stepping on them costs no wake-up.
-    // Held while the bar's own flag is visible.
+    // Held while the bar shows: a bar visible in a closed dialog took them on every frame.
     std::unique_ptr<juce::VBlankAttachment> m_frames;
+    ShowingWatcher m_showing { *this };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (VEXLProgressBar)
 };

@@ -23,9 +23,23 @@ struct FakeStripDevice final : public ControlUnitDevice
 {
     bool GetPresetStatus (PRESET_STATUS& out) const override
     {
+        ++statusReads;
         if (statusValid)
             out = status;
         return statusValid;
+    }
+    /** As the manager's: moves on when a record the strip reads changed since last asked. */
+    uint32_t GetPolledGeneration() const override
+    {
+        const bool moved = statusValid != seen.statusValid || std::memcmp (&status, &seen.status, sizeof (status)) != 0
+                           || channels[0] != seen.channels[0] || channels[1] != seen.channels[1]
+                           || perChannel != seen.perChannel;
+        if (moved)
+        {
+            ++generation;
+            seen = { statusValid, status, { channels[0], channels[1] }, perChannel };
+        }
+        return generation;
     }
     bool GetDeviceVersion (DEVICE_INFO& out) const override { out = info; return infoValid; }
     bool GetDeviceLimits (DEVICE_CAPS& out) const override { out = caps; return infoValid; }
@@ -92,6 +106,17 @@ struct FakeStripDevice final : public ControlUnitDevice
     juce::MemoryBlock dump;
     juce::Array<MENU_ENTRY> recent;
     DeviceEvents events;
+
+    mutable int statusReads = 0;
+    mutable uint32_t generation = 0;
+    struct SEEN
+    {
+        bool statusValid = false;
+        PRESET_STATUS status;
+        int channels[2] = { 0, 0 };
+        int perChannel = 4;
+    };
+    mutable SEEN seen;
 
     std::vector<int> refreshed, scenesAsked, tempos;
     std::vector<std::pair<int, bool>> presetsAsked;

@@ -113,3 +113,29 @@ TEST (VEXLProgressBar, MovesOnlyWhileOnScreen)
     bars.closed.setVisible (true);
     EXPECT_TRUE (DispatchUntil ([&] { return moved (*bars.inClosed); })) << "and moves once its dialog shows";
 }
+
+// A bar visible by its own flag inside a closed dialog took the window's frame callbacks on
+// every frame of the idle editor; it takes them only while it shows.
+TEST (VEXLProgressBar, TakesFrameCallbacksOnlyWhileItShows)
+{
+    if (! lfrender::HasDisplay())
+        GTEST_SKIP() << "needs a display (scripts/test runs under Xvfb)";
+    DesktopTestWindow<TwoBars> window (160, 20);
+    auto& bars = window.content;
+    EXPECT_TRUE (bars.inShown->IsOnFrames());
+    EXPECT_FALSE (bars.inClosed->IsOnFrames()) << "its dialog is closed";
+
+    bars.closed.setVisible (true);
+    EXPECT_TRUE (bars.inClosed->IsOnFrames()) << "its dialog opened";
+    bars.closed.setVisible (false);
+    EXPECT_FALSE (bars.inClosed->IsOnFrames()) << "and closed again";
+
+    bars.inShown->setVisible (false);
+    EXPECT_FALSE (bars.inShown->IsOnFrames()) << "hidden itself";
+    bars.inShown->setVisible (true);
+    EXPECT_TRUE (bars.inShown->IsOnFrames());
+
+    // Taken off the window, it has no frames to take.
+    bars.shown.removeChildComponent (bars.inShown.get());
+    EXPECT_FALSE (bars.inShown->IsOnFrames());
+}

@@ -120,10 +120,13 @@ void AmpInfoPopup::RequestAmp (int blockId, REQUEST_TRACKER& request, uint32_t n
 
 void AmpInfoPopup::UpdateFromDevice()
 {
+    // Hidden nearly always: then only the replies still out are taken.
+    if (! isVisible() || m_device == nullptr)
+        return ProcessReplies();
     auto* config = dynamic_cast<Era3GlobalConfiguration*> (m_services.editor.settings);
     const int interval = config != nullptr ? config->m_pollIntervals[kRefreshInterval] : 0;
     const uint32_t now = Clock::Get().Now();
-    if (isVisible() && m_device != nullptr && interval > 0 && now - m_lastPoll > (uint32_t) interval)
+    if (interval > 0 && now - m_lastPoll > (uint32_t) interval)
     {
         m_lastPoll = now;
         PRESET_STATUS status;

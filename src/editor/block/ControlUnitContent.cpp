@@ -376,8 +376,9 @@ void ControlUnitContent::paint (juce::Graphics& g)
     g.setColour (juce::Colour (slot.fillColour));
     for (int row = 0; row < 2; ++row)
         for (int column = 0; column < 4; ++column)
-            g.fillRoundedRectangle (slot.rect.translated ((float) (column * slot.deltaX), (float) (row * slot.deltaY)),
-                                    slot.radius);
+            if (const auto r = slot.rect.translated ((float) (column * slot.deltaX), (float) (row * slot.deltaY));
+                g.clipRegionIntersects (r.expanded (1.0f).getSmallestIntegerContainer()))
+                g.fillRoundedRectangle (r, slot.radius);
     DrawCircleShape (g, m_slotSnapshot);
     DrawCircleShape (g, m_slotSave);
     DrawCircleShape (g, m_slotDivider);

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <utility>
 
 class AmpInfoPopup;
@@ -187,6 +188,9 @@ protected:
     bool m_connected = false;
     bool m_statusValid = false;
     PRESET_STATUS m_status;
+    // The device's polled generation the status above was read at; none: read it on the
+    // next tick. Between polls the tick finds it unchanged and reads nothing.
+    std::optional<uint32_t> m_statusGeneration;
     // What UpdateTexts last showed from.
     bool m_textsCurrent = false, m_textsStatusValid = false;
     int m_textsOffset = 0;

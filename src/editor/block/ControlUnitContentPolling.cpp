@@ -113,6 +113,7 @@ void ControlUnitContent::OnDeviceEvent (const DeviceEvent& event)
         case 44:
         case 56:
             m_statusValid = false;
+            m_statusGeneration.reset();
             ResetAmps();
             SetControlsEnabled (true);
             return;

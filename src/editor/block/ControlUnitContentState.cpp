@@ -256,6 +256,7 @@ void ControlUnitContent::SetConnected (bool connected)
         CancelPendingRequests();
         m_deviceValid = false;
         m_statusValid = false;
+        m_statusGeneration.reset();
         m_status = PRESET_STATUS {};
         ResetAmps();
         UpdateCpu (0.0f);

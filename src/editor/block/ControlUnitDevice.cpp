@@ -14,6 +14,7 @@ ControlUnitDeviceManager::ControlUnitDeviceManager (const DeviceRoles& roles) : 
 }
 
 bool ControlUnitDeviceManager::GetPresetStatus (PRESET_STATUS& out) const { return m_roles.status->GetPresetStatus (out); }
+uint32_t ControlUnitDeviceManager::GetPolledGeneration() const { return m_roles.status->GetPolledGeneration(); }
 bool ControlUnitDeviceManager::GetDeviceVersion (DEVICE_INFO& out) const { return m_roles.status->GetDeviceVersion (out, false); }
 bool ControlUnitDeviceManager::GetDeviceLimits (DEVICE_CAPS& out) const { return m_roles.status->GetDeviceLimits (out); }
 

@@ -17,6 +17,9 @@ public:
     virtual ~ControlUnitDevice() = default;
 
     virtual bool GetPresetStatus (PRESET_STATUS& out) const = 0;
+    /** Moves on whenever the polled status or a block state changes: a tick that finds
+        it where it was has nothing new to read. */
+    virtual uint32_t GetPolledGeneration() const = 0;
     /** The record with its beta bit; false while it is not valid. */
     virtual bool GetDeviceVersion (DEVICE_INFO& out) const = 0;
     virtual bool GetDeviceLimits (DEVICE_CAPS& out) const = 0;
@@ -45,6 +48,7 @@ public:
     explicit ControlUnitDeviceManager (const DeviceRoles& roles);
 
     bool GetPresetStatus (PRESET_STATUS& out) const override;
+    uint32_t GetPolledGeneration() const override;
     bool GetDeviceVersion (DEVICE_INFO& out) const override;
     bool GetDeviceLimits (DEVICE_CAPS& out) const override;
     juce::String GetDeviceName() const override;

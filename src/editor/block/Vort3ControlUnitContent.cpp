@@ -53,6 +53,27 @@ void Vort3ControlUnitContent::UpdatePresetNumberText()
 void Vort3ControlUnitContent::UpdateFromDevice()
 {
     const uint32_t now = Clock::Get().Now();
+    const uint32_t generation = m_device != nullptr ? m_device->GetPolledGeneration() : 0;
+    if (! m_statusGeneration.has_value() || *m_statusGeneration != generation)
+        ReadStatus (generation);
+
+    UpdateTextsIfChanged();
+    UpdateSceneButtons();
+    UpdatePanelButtons();
+    UpdateCpu (m_status.value);
+    BlinkTempoLed (now);
+    UpdateAmpLabels();
+    UpdateEditLock();
+
+    // The interval first: asking the host about its dialogs costs more than the clock.
+    if (m_statusValid && IsPollDue (now) && (m_host == nullptr || ! m_host->IsDialogOpen()))
+        Poll (now);
+    ProcessReplies();
+}
+
+void Vort3ControlUnitContent::ReadStatus (uint32_t generation)
+{
+    m_statusGeneration = generation;
     PRESET_STATUS copy;
     const bool valid = m_device != nullptr && m_device->GetPresetStatus (copy);
     if (valid)
@@ -86,19 +107,6 @@ void Vort3ControlUnitContent::UpdateFromDevice()
         ResetAmps();
         m_status = PRESET_STATUS {};
     }
-
-    UpdateTextsIfChanged();
-    UpdateSceneButtons();
-    UpdatePanelButtons();
-    UpdateCpu (m_status.value);
-    BlinkTempoLed (now);
-    UpdateAmpLabels();
-    UpdateEditLock();
-
-    // The interval first: asking the host about its dialogs costs more than the clock.
-    if (m_statusValid && IsPollDue (now) && (m_host == nullptr || ! m_host->IsDialogOpen()))
-        Poll (now);
-    ProcessReplies();
 }
 
 bool Vort3ControlUnitContent::IsPollDue (uint32_t now) const

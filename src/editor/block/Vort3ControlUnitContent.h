@@ -28,6 +28,8 @@ protected:
 
 private:
     bool ShowsFourDigits() const;
+    /** Takes the polled status and the amps' cells and channels, as of `generation`. */
+    void ReadStatus (uint32_t generation);
     bool IsPollDue (uint32_t now) const;
     void Poll (uint32_t now);
 

@@ -220,6 +220,86 @@ TEST_F (ControlStrip, TempoReplyIsShownAndBlinksTheLed)
     EXPECT_TRUE (strip->GetTempoLed()->isEnabled());
 }
 
+TEST_F (ControlStrip, ReadsTheStatusOnlyWhenThePolledStateMovedAndStillShowsEachChange)
+{
+    Connect();
+    device.SetPreset (4, 0, "Clean Lead");
+    Tick();
+    ASSERT_EQ (Readout ("editPresetName"), "Clean Lead");
+    const int reads = device.statusReads;
+    for (int i = 0; i < 10; ++i)
+        Tick();
+    EXPECT_EQ (device.statusReads, reads); // nothing new was polled
+
+    // Each kind of change still shows on the next tick.
+    device.status.edited = 1;
+    Tick();
+    EXPECT_TRUE (strip->GetLabel ("labelEdited")->isVisible());
+    device.status.scene = 2;
+    Tick();
+    EXPECT_TRUE (strip->GetButton (2)->getToggleState());
+    EXPECT_EQ (Readout ("editSceneName"), "Scene 3");
+    device.status.cells[10] = 58;
+    device.channels[0] = 1;
+    Tick();
+    // The name follows with the amp's polled reply, which may have come already.
+    EXPECT_TRUE (Text ("labelInfoAmp1").startsWith ("Amp 1: (B) ")) << Text ("labelInfoAmp1");
+
+    // A preset change the device announces drops the status; the next tick reads it again
+    // though nothing moved since.
+    const int before = device.statusReads;
+    device.Notify (44);
+    Tick();
+    EXPECT_GT (device.statusReads, before);
+    EXPECT_EQ (Readout ("editPresetName"), "Clean Lead");
+
+    // Reconnected with the same records, it reads and shows them again.
+    strip->SetConnected (false);
+    EXPECT_EQ (Readout ("editPresetName"), "");
+    Connect();
+    Tick();
+    EXPECT_EQ (Readout ("editPresetName"), "Clean Lead");
+}
+
+// Repaints of part of the strip (the tempo light's blink, a changed label) skip what lies
+// outside them; each must still draw what a whole paint draws there.
+TEST_F (ControlStrip, APartialRepaintDrawsWhatAWholePaintDraws)
+{
+    Connect();
+    device.SetPreset (4, 2, "Clean Lead", 23.4f);
+    device.status.cells[10] = 58;
+    Tick();
+    ASSERT_EQ (Text ("labelCpu"), "CPU 23.4%");
+    const auto whole = lfrender::Render (*strip);
+    const auto cpu = strip->GetLabel ("labelCpu")->getBounds();
+    const juce::Rectangle<int> areas[] = {
+        strip->GetTempoLed()->getBounds(),                                    // the blink, over the CPU label's empty end
+        cpu.withTrimmedLeft (cpu.getWidth() - 30),                            // through the CPU text
+        cpu.withWidth (12).translated (cpu.getWidth() - 40, 0),               // a strip of its glyphs
+        strip->GetLabel ("labelInfoAmp1")->getBounds().withWidth (20),        // the amp label's first letters
+        strip->GetButton (2)->getBounds().expanded (3),                       // a lit scene button and its slot
+        strip->GetReadout ("editPresetName")->getBounds().withTrimmedLeft (5), // across the preset field's frame
+    };
+    for (const auto& area : areas)
+    {
+        auto part = whole.createCopy();
+        part.clear (area);
+        {
+            juce::Graphics g (part);
+            g.reduceClipRegion (area);
+            strip->paintEntireComponent (g, true);
+        }
+        // Edge pixels at the clip's border blend a level or two apart; a glyph or frame
+        // left out differs by far more.
+        int missing = 0;
+        for (int y = area.getY(); y < area.getBottom(); ++y)
+            for (int x = area.getX(); x < area.getRight(); ++x)
+                if (! lfrender::Near (part.getPixelAt (x, y), whole.getPixelAt (x, y), 3))
+                    ++missing;
+        EXPECT_EQ (missing, 0) << area.toString();
+    }
+}
+
 TEST_F (ControlStrip, SceneStepsWrapAround)
 {
     Connect();
