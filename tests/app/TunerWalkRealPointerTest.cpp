@@ -218,10 +218,11 @@ TEST_F (TunerWalkRealPointer, ReadsTheUnitsPitchTakesItsSettingsAndTurnsTheUnits
     Keep ("02a_settings");
     const float standard = Global (ReferenceId()).normalised;
     DragUp (*reference, 30);
-    // The drag's values reach the unit one after another, each answered with its text: the
-    // turn has landed once the unit holds where the knob was left.
+    // While one value of the drag is on its way the newest waits, and the answer to the one
+    // on its way shows on the knob: the turn has landed once nothing more is on its way and
+    // the unit holds where the knob was left.
     EXPECT_TRUE (Until ([&] {
-        return Global (ReferenceId()).normalised > standard + 0.02f
+        return Tuner().GetNumPending() == 0 && Global (ReferenceId()).normalised > standard + 0.02f
                && std::abs (Global (ReferenceId()).normalised - reference->GetNormalizedValue()) < 1e-3f
                && reference->GetReadout()->GetText().trim() == Global (ReferenceId()).text;
     })) << "device '" << Global (ReferenceId()).text << "', knob '" << reference->GetReadout()->GetText() << "' at "
