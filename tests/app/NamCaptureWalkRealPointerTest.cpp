@@ -127,11 +127,10 @@ struct NamCaptureWalkRealPointer : ::testing::Test
         auto& view = rig.View();
         juce::Component* item = nullptr;
         rig.Click (chip);
-        rig.Until ([&] {
-            item = view.IsAccountMenuOpen() ? MenuItem ("Sign Out") : nullptr;
-            return item != nullptr;
-        });
-        if (! Reached ("account-menu", [&] { return item != nullptr; }))
+        if (! Reached ("account-menu", [&] {
+                item = view.IsAccountMenuOpen() ? MenuItem ("Sign Out") : nullptr;
+                return item != nullptr;
+            }))
             return false;
         Shot (shot);
         // The framework takes no release on a menu in its first 250 ms, whatever the events.

@@ -213,7 +213,11 @@ TEST_F (PresetStoreWalkRealPointer, APresetImportedIntoASlotLoadsWholeAndChannel
     for (int step = 1; step <= 6; ++step)
         pointer.MoveTo (*knob, centre - juce::Point<int> (0, 40 * step / 6), 3);
     pointer.Release();
-    ASSERT_TRUE (Until ([&] { return SentAndAnswered() && Held (0, paramId) > before + 0.02f && KnobShows (paramId, Held (0, paramId)); }))
+    // While one value of the turn is on its way the newest waits, and the answer to the one
+    // on its way shows on the knob: the turn has landed once nothing more is on its way.
+    ASSERT_TRUE (Until ([&] {
+        return SentAndAnswered() && Editor().GetNumPending() == 0 && Held (0, paramId) > before + 0.02f && KnobShows (paramId, Held (0, paramId));
+    }))
         << "A turned up from " << before;
     const float onA = Held (0, paramId);
     Keep ("04_channel_a_turned");

@@ -218,10 +218,15 @@ TEST_F (TunerWalkRealPointer, ReadsTheUnitsPitchTakesItsSettingsAndTurnsTheUnits
     Keep ("02a_settings");
     const float standard = Global (ReferenceId()).normalised;
     DragUp (*reference, 30);
+    // While one value of the drag is on its way the newest waits, and the answer to the one
+    // on its way shows on the knob: the turn has landed once nothing more is on its way and
+    // the unit holds where the knob was left.
     EXPECT_TRUE (Until ([&] {
-        return Global (ReferenceId()).normalised > standard + 0.02f
+        return Tuner().GetNumPending() == 0 && Global (ReferenceId()).normalised > standard + 0.02f
+               && std::abs (Global (ReferenceId()).normalised - reference->GetNormalizedValue()) < 1e-3f
                && reference->GetReadout()->GetText().trim() == Global (ReferenceId()).text;
-    })) << "device '" << Global (ReferenceId()).text << "', knob '" << reference->GetReadout()->GetText() << "'";
+    })) << "device '" << Global (ReferenceId()).text << "', knob '" << reference->GetReadout()->GetText() << "' at "
+        << reference->GetNormalizedValue();
     const auto tunedTo = Global (ReferenceId()).text;
 
     auto* mute = Setting<Vort3DropDownCtrl> ("GLOBAL_TUNERMUTE");

@@ -277,8 +277,9 @@ struct CaptureWalkRig : CaptureWindowRig
     }
 
     /** The guard's turns, the message loop and a nudge of the X connection, until the
-        condition holds (a loaded machine may take long: two minutes at most). */
-    bool Until (const std::function<bool()>& done, int maxMs = 120000)
+        condition holds (a loaded machine may take long: a minute at most, so that a step
+        that never comes fails with its picture before ctest ends the whole walk). */
+    bool Until (const std::function<bool()>& done, int maxMs = 60000)
     {
         const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) maxMs;
         while (! done())
@@ -292,7 +293,8 @@ struct CaptureWalkRig : CaptureWindowRig
     }
 
     /** A single click, as a person makes it: a double-click time after the last press, on
-        the control once it takes clicks. */
+        the control once it takes clicks and nothing lies over it under the pointer (an
+        overlay that is still going, such as the installer's progress, would take it). */
     void Click (juce::Component& c, juce::Point<int> at)
     {
         pointer.MoveTo (c, at);
@@ -301,7 +303,10 @@ struct CaptureWalkRig : CaptureWindowRig
             return (juce::Time::getCurrentTime() - source.getLastMouseDownTime()).inMilliseconds()
                    > juce::MouseEvent::getDoubleClickTimeout() + 50;
         });
-        Until ([&] { return c.isEnabled() && c.isShowing(); });
+        Until ([&] {
+            auto* under = juce::Desktop::getInstance().findComponentAt (source.getScreenPosition().roundToInt());
+            return c.isEnabled() && c.isShowing() && under != nullptr && (under == &c || c.isParentOf (under));
+        });
         pointer.Press();
         pointer.Release();
     }

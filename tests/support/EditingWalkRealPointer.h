@@ -86,13 +86,14 @@ struct EditingWalkRealPointer : EditorAppRealPointer
     }
 
     /** Every value the editor has sent has reached the device and been answered: the
-        transport holds nothing and the device and the command target are idle. A value
+        editor and the transport hold nothing and the device and the command target are idle. A value
         waits in the transport's queue until its thread sends it, and a drag's last value
         waits in the editor until the answer to the one before comes, which the control
         shows first: meanwhile control and device agree on a value that is not the last. */
-    bool SentAndAnswered() const
+    bool SentAndAnswered()
     {
-        return services->m_midiProcessing->IsIdle() && emulator->WaitUntilIdle (0) && services->m_commandTarget->IsDeviceIdle();
+        return Editor().GetNumPending() == 0 && services->m_midiProcessing->IsIdle() && emulator->WaitUntilIdle (0)
+               && services->m_commandTarget->IsDeviceIdle();
     }
 
     /** The text the device holds for the parameter on the block's current channel. */

@@ -14,12 +14,12 @@ namespace
 {
 /** The grid alone in a window of the shared display, fed by the emulated device through
     the model's device manager, and handled with the X server's own pointer. Tests named
-    RealPointer take turns (ctest's lock on the one pointer). */
+    RealPointer each run on an X server of their own (tests/support/with-own-display). */
 struct GridUnderPointer : ::testing::Test, GridOnEmulatorRig
 {
     GridUnderPointer()
     {
-        // Only the tests that take the pointer's lock put a window on the shared display.
+        // Only these put a window up: the others share their display with the tests beside them.
         const juce::String name (::testing::UnitTest::GetInstance()->current_test_info()->name());
         if (! name.contains ("RealPointer") || ! lfrender::HasDisplay() || ! pointer.IsAvailable())
             return;
