@@ -113,7 +113,8 @@ TEST_F (SceneManagerWalkRealPointer, ASceneRenamedAndABlocksBypassAndChannelSetI
     ClickOnce (*button);
     ASSERT_TRUE (Until ([&] {
         return Panel().isShowing() && RowsShowTheDevicesNames() && ColumnOf (kAmp) >= 0 && ColumnOf (kDrive) >= 0;
-    })) << "showing " << Panel().isShowing() << ", names " << Names() << ", amp column " << ColumnOf (kAmp);
+    })) << "showing " << Panel().isShowing() << ", names " << Names() << ", amp column " << ColumnOf (kAmp)
+        << ", last message \"" << dialogs.LastText() << "\"";
     Keep ("00_open");
     const int drive = ColumnOf (kDrive);
     ASSERT_EQ (emulator->GetState().edit.currentScene, 0);
