@@ -1,9 +1,8 @@
 #include "widgets/FirstClickFocus.h"
 
-FirstClickFocus::FirstClickFocus()
+FirstClickFocus::FirstClickFocus() : m_focusedSince (juce::Time::currentTimeMillis())
 {
     JUCE_ASSERT_MESSAGE_THREAD
-    juce::Desktop::getInstance().addGlobalMouseListener (this);
     juce::Desktop::getInstance().addFocusChangeListener (this);
 }
 
@@ -11,23 +10,6 @@ FirstClickFocus::~FirstClickFocus()
 {
     JUCE_ASSERT_MESSAGE_THREAD
     juce::Desktop::getInstance().removeFocusChangeListener (this);
-    juce::Desktop::getInstance().removeGlobalMouseListener (this);
-}
-
-void FirstClickFocus::mouseDown (const juce::MouseEvent& e)
-{
-    // The framework has already tried to focus what was pressed (or its nearest parent that
-    // takes keys). Whether or not that worked, the focus the server gives the window next
-    // goes to the window itself; a press in the window that already holds the keyboard needs
-    // nothing.
-    m_pending = nullptr;
-    auto* wanted = e.eventComponent;
-    while (wanted != nullptr && ! wanted->getWantsKeyboardFocus())
-        wanted = wanted->getParentComponent();
-    if (wanted == nullptr || ! wanted->getMouseClickGrabsKeyboardFocus() || ! wanted->isEnabled())
-        return;
-    if (wanted->getTopLevelComponent() != m_focusedWindow.get())
-        m_pending = wanted;
 }
 
 void FirstClickFocus::globalFocusChanged (juce::Component* focused)
@@ -37,11 +19,26 @@ void FirstClickFocus::globalFocusChanged (juce::Component* focused)
     if (focused == nullptr)
         return;
     auto* window = focused->getTopLevelComponent();
-    m_focusedWindow = window;
-    if (m_pending == nullptr || focused == m_pending.get())
+    if (window == m_focusedWindow.get())
         return;
-    juce::Component* pending = m_pending.get();
-    m_pending = nullptr;
-    if (focused == window && window->isParentOf (pending) && pending->isShowing())
-        pending->grabKeyboardFocus();
+    const auto previousSince = m_focusedSince;
+    m_focusedWindow = window;
+    m_focusedSince = juce::Time::currentTimeMillis();
+    if (focused != window)
+        return;
+
+    // The last press, if it came after the window before this one got the keyboard: this
+    // window lacked it then. Event times count on the same clock.
+    const auto mouse = juce::Desktop::getInstance().getMainMouseSource();
+    if (mouse.getLastMouseDownTime().toMilliseconds() < previousSince)
+        return;
+    const auto at = window->getLocalPoint (nullptr, mouse.getLastMouseDownPosition()).roundToInt();
+    if (! window->getLocalBounds().contains (at))
+        return;
+    auto* wanted = window->getComponentAt (at);
+    while (wanted != nullptr && wanted != window && ! wanted->getWantsKeyboardFocus())
+        wanted = wanted->getParentComponent();
+    if (wanted != nullptr && wanted != window && wanted->getMouseClickGrabsKeyboardFocus() && wanted->isEnabled()
+        && wanted->isShowing())
+        wanted->grabKeyboardFocus();
 }
