@@ -84,9 +84,16 @@ void MainWindowTick::Tick()
         else
         {
             transportPaused = m_transport->IsCommunicationPaused();
+            // A device that left and came back between two of our looks is a new one:
+            // dropped for this tick, it is read from the start on the next. The update
+            // dialog keeps the state, so the drop waits until it has gone.
+            const int reopenings = m_transport->GetPortReopenings();
+            const bool cameBack = reopenings != m_seenPortReopenings;
+            if (! m_host.IsUpdateDialogShowing())
+                m_seenPortReopenings = reopenings;
             if (m_transport->IsInputOpen() && m_transport->IsOutputOpen() && m_transport->IsRunning())
             {
-                SetCommunicationState (m_transport->ArePortsOpen());
+                SetCommunicationState (! cameBack && m_transport->ArePortsOpen());
             }
             else if (m_host.IsOverlayVisible())
             {

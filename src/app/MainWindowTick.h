@@ -25,6 +25,8 @@ public:
         virtual bool IsOutputOpen() const = 0;
         virtual bool IsRunning() const = 0;
         virtual bool ArePortsOpen() const = 0;
+        /** Rises each time a port is reopened after its device left. */
+        virtual int GetPortReopenings() const = 0;
         virtual bool IsCommunicationPaused() const = 0;
         virtual bool ClosePorts() = 0;
         /** Has the port lists re-read soon; the tick reads the last ones. */
@@ -205,6 +207,7 @@ private:
     bool m_backgroundCheckRunning = false;
 
     bool m_commState = false;
+    int m_seenPortReopenings = 0;
     std::optional<bool> m_panelsToldConnected;
     uint32_t m_retryStart = 0;
     int m_retryDelay = kRetryDelayMs;

@@ -6,6 +6,7 @@ bool TransportForTick::IsInputOpen() const { return m_transport.IsInputOpen(); }
 bool TransportForTick::IsOutputOpen() const { return m_transport.IsOutputOpen(); }
 bool TransportForTick::IsRunning() const { return m_transport.IsRunning(); }
 bool TransportForTick::ArePortsOpen() const { return m_transport.ArePortsOpen(); }
+int TransportForTick::GetPortReopenings() const { return m_transport.GetPortReopenings(); }
 bool TransportForTick::IsCommunicationPaused() const { return m_transport.IsCommunicationPaused(); }
 bool TransportForTick::ClosePorts() { return m_transport.ClosePorts(); }
 // Off the message thread: the system's listing can be slow, and the tick waits for nothing.

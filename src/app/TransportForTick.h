@@ -14,6 +14,7 @@ public:
     bool IsOutputOpen() const override;
     bool IsRunning() const override;
     bool ArePortsOpen() const override;
+    int GetPortReopenings() const override;
     bool IsCommunicationPaused() const override;
     bool ClosePorts() override;
     void RefreshPortLists() override;

@@ -47,8 +47,10 @@ TEST_F (FirmwareRestartOnEmulator, TheEditorShowsTheNewVersionOnceTheUnitIsBack)
 
     ASSERT_TRUE (DispatchUntil ([&] { return ! emulator->IsPlugged(); }));
     ASSERT_TRUE (DispatchUntil ([&] { return emulator->IsPlugged(); }, 60000));
-    // Back on its ports, the unit is found again, named and read from the start: a loaded
-    // machine may take a minute or more for what takes seconds alone.
+    // Back on its ports, the unit is found again, named and read from the start, also when
+    // it came back before the port lists were read again (issue 118: a loaded machine's
+    // timing put the whole restart between two reads one run in four, and the editor kept
+    // the dead ports). The long waits only give a loaded machine room.
     EXPECT_TRUE (DispatchUntil ([&] { return window->GetTick().IsCommunicating() && EditorVersion() == "34.01"; }, 90000))
         << "the editor shows " << EditorVersion();
 }

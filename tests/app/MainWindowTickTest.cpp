@@ -11,6 +11,7 @@ struct FakeTransport final : MainWindowTick::Transport
 {
     juce::StringArray available { "Vortane III Emulator" };
     bool inOpen = false, outOpen = false, running = false, paused = false;
+    int reopenings = 0;
     juce::String inName, outName;
     juce::StringArray log;
 
@@ -18,6 +19,7 @@ struct FakeTransport final : MainWindowTick::Transport
     bool IsOutputOpen() const override { return outOpen; }
     bool IsRunning() const override { return running; }
     bool ArePortsOpen() const override { return inOpen && outOpen; }
+    int GetPortReopenings() const override { return reopenings; }
     bool IsCommunicationPaused() const override { return paused; }
     bool ClosePorts() override
     {
@@ -359,6 +361,30 @@ TEST (MainWindowTick, LosingTheDeviceClosesTheUpdaterUnlessItInstallsFirmware)
             EXPECT_GT (r.host.updaterCloses, closesWhileConnected);
         }
     }
+}
+
+// issue 118: the unit restarted between two of the tick's looks (its ports reopened under it, open
+// at every tick): it is dropped for one tick and then read from the start, as a unit seen
+// leaving is, or the editor keeps what it read before the restart.
+TEST (MainWindowTick, PortsReopenedBetweenTicksAreANewConnection)
+{
+    Rig r;
+    r.tick.Tick();
+    r.Step();
+    ASSERT_TRUE (r.tick.IsCommunicating());
+    r.device.log.clear();
+
+    r.transport.reopenings = 1;
+    r.Step();
+    EXPECT_FALSE (r.tick.IsCommunicating());
+    EXPECT_EQ (r.host.toldConnected, juce::Array<bool> ({ false, true, false }));
+    r.Step();
+    EXPECT_TRUE (r.tick.IsCommunicating());
+    EXPECT_EQ (r.device.log.joinIntoString (","), "Disable,Drive-off,Enable,Resync,Drive");
+    EXPECT_EQ (r.transport.Count ("OpenIn Vortane III Emulator"), 1) << "the transport reopened them";
+
+    r.Step();
+    EXPECT_TRUE (r.tick.IsCommunicating()) << "once is one new connection";
 }
 
 TEST (MainWindowTick, SleepGapResetsTransportAndRetriesAfterFiveSeconds)

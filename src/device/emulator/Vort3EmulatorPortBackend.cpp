@@ -15,6 +15,7 @@ public:
     // A port opened before an unplug stays dead, as a vanished USB port does.
     void Start() override { m_emulator.AttachInput (&m_callback, m_generation); }
     void Stop() override { m_emulator.DetachInput (&m_callback); }
+    bool IsGone() const override { return m_emulator.GetGeneration() != m_generation; }
 
 private:
     Vort3Emulator& m_emulator;
@@ -28,6 +29,7 @@ public:
     EmulatorOutputPort (Vort3Emulator& emulator, int generation) : m_emulator (emulator), m_generation (generation) {}
 
     void SendMessageNow (const juce::MidiMessage& message) override { m_emulator.Receive (message, m_generation); }
+    bool IsGone() const override { return m_emulator.GetGeneration() != m_generation; }
 
 private:
     Vort3Emulator& m_emulator;

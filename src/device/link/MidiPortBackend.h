@@ -32,6 +32,10 @@ public:
     virtual ~MidiInputPort() = default;
     virtual void Start() = 0;
     virtual void Stop() = 0;
+    /** True once the port's device has left, even if it came back between two reads
+        of the lists: such a port delivers nothing again and must be opened anew. A back
+        end that cannot tell says false, and the lists alone show the port gone. */
+    virtual bool IsGone() const { return false; }
 };
 
 /** An open MIDI output. Sending is immediate; any thread. */
@@ -40,6 +44,8 @@ class MidiOutputPort
 public:
     virtual ~MidiOutputPort() = default;
     virtual void SendMessageNow (const juce::MidiMessage& message) = 0;
+    /** As MidiInputPort::IsGone. */
+    virtual bool IsGone() const { return false; }
 };
 
 /** Where MIDI ports come from: the system's MIDI devices, the device emulator, or a

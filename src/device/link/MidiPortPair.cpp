@@ -193,13 +193,19 @@ bool MidiPortPair::IsOutputListed (const juce::String& name) const
 bool MidiPortPair::IsOpenInputListed() const
 {
     juce::String name;
-    return GetOpenInputName (true, name) && IsInputListed (name);
+    if (! GetOpenInputName (true, name) || ! IsInputListed (name))
+        return false;
+    const juce::ScopedLock pairLock (m_pairLock);
+    return m_input != nullptr && ! m_input->IsGone();
 }
 
 bool MidiPortPair::IsOpenOutputListed() const
 {
     juce::String name;
-    return GetOpenOutputName (true, name) && IsOutputListed (name);
+    if (! GetOpenOutputName (true, name) || ! IsOutputListed (name))
+        return false;
+    const juce::ScopedLock pairLock (m_pairLock);
+    return m_output != nullptr && ! m_output->IsGone();
 }
 
 void MidiPortPair::GetInputPorts (juce::Array<MIDI_PORT_INFO>& ports) const

@@ -59,6 +59,8 @@ public:
 
     bool IsInputListed (const juce::String& name) const;
     bool IsOutputListed (const juce::String& name) const;
+    /** The open port is listed and its device has not left since it was opened: a
+        device that went and came back between two list reads leaves a dead port. */
     bool IsOpenInputListed() const;
     bool IsOpenOutputListed() const;
 

@@ -430,16 +430,19 @@ void MidiProcessing::CheckPorts()
     }
     // A port that vanished is reopened by name; it counts as open again from the next
     // check on, once its name is listed.
+    bool reopened = false;
     if (inputName.isNotEmpty() && ! inputListed)
     {
         m_ports.CloseInput();
-        m_ports.OpenInputByName (inputName, false);
+        reopened = m_ports.OpenInputByName (inputName, false) || reopened;
     }
     if (outputName.isNotEmpty() && ! outputListed)
     {
         m_ports.CloseOutput();
-        m_ports.OpenOutputByName (outputName, false);
+        reopened = m_ports.OpenOutputByName (outputName, false) || reopened;
     }
+    if (reopened)
+        ++m_portReopenings;
     m_lastPortCheck = now;
 }
 

@@ -52,6 +52,9 @@ public:
     bool IsInputOpen() const;
     bool IsOutputOpen() const;
     bool ArePortsOpen() const;
+    /** Counts the ports reopened after their device left: a device back within one
+        look at the ports shows as open throughout, yet must be taken as a new one. */
+    int GetPortReopenings() const { return m_portReopenings.load(); }
     bool CheckInputActivity();
     bool CheckOutputActivity();
     /** Re-reads the port lists now, on the caller's thread. */
@@ -135,6 +138,7 @@ private:
 
     // Start may run on another thread while the transport thread reads it.
     std::atomic<uint32_t> m_lastPortCheck { 0 };
+    std::atomic<int> m_portReopenings { 0 };
 
     mutable juce::CriticalSection m_pauseLock;
     bool m_paused = false;

@@ -417,6 +417,28 @@ TEST_F (MidiProcessingTest, ARequesterMayFreeATransactionTheMomentItReadsItFinis
 // Issue 45: the lists were re-read through the system on the message thread. They are
 // re-read on a thread of their own, every two seconds as before, and no message loop
 // has to run for it.
+// issue 118: a unit that restarts quickly leaves and comes back between two reads of the lists: it
+// is listed throughout, yet the ports opened before it left are dead.
+TEST_F (MidiProcessingTest, PortsOfAUnitBackBeforeTheListsWereReadAgainAreReopened)
+{
+    ASSERT_TRUE (Finished (*Queue (DeviceRequest (0x08))));
+    ASSERT_EQ (transport.GetPortReopenings(), 0);
+
+    emulator.Unplug();
+    emulator.Plug(); // the clock stands: no read of the lists comes between
+    Advance (1001);  // the next port check
+    ASSERT_TRUE (WaitFor ([&] { return transport.GetPortReopenings() == 1; }));
+    Advance (1001);
+    ASSERT_TRUE (WaitFor ([&] { return transport.ArePortsOpen(); }));
+    auto after = Queue (DeviceRequest (0x08));
+    ASSERT_TRUE (Finished (*after));
+    EXPECT_EQ (after->GetStatus(), TRANSACTION_COMPLETE);
+
+    Advance (1001);
+    LetThePassesRun();
+    EXPECT_EQ (transport.GetPortReopenings(), 1) << "live ports are left alone";
+}
+
 TEST_F (MidiProcessingTest, ItsOwnThreadRereadsThePortListsAfterTwoSeconds)
 {
     auto listed = [&] {
