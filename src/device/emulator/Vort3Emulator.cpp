@@ -391,7 +391,12 @@ void Vort3Emulator::Answer (const juce::MidiMessage& request, int generation)
     {
         switch (fault)
         {
-            case EMULATOR_FAULT_SILENCE: replies.clear(); break;
+            case EMULATOR_FAULT_SILENCE:
+                // A unit that never answers has not finished the request either: it does not
+                // restart, and its ports stay, so the sender's wait for the answer runs out.
+                replies.clear();
+                restart = 0;
+                break;
             case EMULATOR_FAULT_BAD_CHECKSUM: corrupt = true; break;
             case EMULATOR_FAULT_LATE_REPLY: delay = lateDelay; break;
             case EMULATOR_FAULT_REFUSE:
