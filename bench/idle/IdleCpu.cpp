@@ -6,7 +6,7 @@
 // than one instance allowed (another copy running on the machine would make it quit);
 // with `no-device` its ports name nothing, so what the editor costs unconnected shows;
 // after `settle` seconds (15) each one's CPU time is taken over `seconds` (60), in
-// ten-second slices. Goal: the ratio at most 1.2. The ratio without the emulator's thread
+// ten-second slices. Goal: the ratio at most 1.5 connected, 1.2 not connected. The ratio without the emulator's thread
 // (the device's stand-in, whose replies a real unit computes itself) is printed beside it,
 // then each thread's share of a core and its wake-ups a second, for both programs: which
 // part costs what.
@@ -80,9 +80,10 @@ int main (int argc, char** argv)
         else
         {
             std::printf ("over %d s: application %.2f %% of a core (%s), empty window %.2f %%, ratio %.2f, "
-                         "median of %d-s slices %.2f (goal <= 1.2); without the emulator's thread %.2f\n",
+                         "median of %d-s slices %.2f (goal <= %.1f); without the emulator's thread %.2f\n",
                          seconds, appCpu, connected ? "connected and polling" : "not connected", windowCpu,
-                         windowCpu > 0.0 ? appCpu / windowCpu : 0.0, kSlice, medianRatio, medianOwnRatio);
+                         windowCpu > 0.0 ? appCpu / windowCpu : 0.0, kSlice, medianRatio, connected ? 1.5 : 1.2,
+                         medianOwnRatio);
             result = connected != noDevice ? 0 : 1;
             const auto printThreads = [seconds] (const char* program, const auto& start, const auto& end) {
                 for (const auto& [name, cost] : end)

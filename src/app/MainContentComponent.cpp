@@ -633,16 +633,22 @@ void MainContentComponent::RunPanelHandlers()
     p.controlStrip->UpdateFromDevice (true);
     p.grid->UpdateFromDevice();
     p.blockEditor->UpdateFromDevice();
+    // A hidden panel only takes late replies to its own requests, which keep for a few
+    // ticks; visiting the dozen hidden ones on every tick was most of an idle editor's cost.
+    const bool visitHidden = m_ticksToHiddenVisit == 0;
+    m_ticksToHiddenVisit = visitHidden ? kHiddenVisitTicks - 1 : m_ticksToHiddenVisit - 1;
     for (TickedSlot* slot : std::initializer_list<TickedSlot*> {
              p.tuner.get(), p.modifier.get(), p.sequencer.get(), p.quickBuild.get(), p.ampInfo.get(),
              p.switchEditor.get(), p.pedlDevices.get(), p.pedlConfig.get(), p.pedlCsMidi.get(),
              p.pedlLayoutLinks.get(), p.presetSwitchEditor.get(), p.performControls.get(), p.sceneManager.get(),
-             p.irCapture.get() })
-        slot->PeriodicUpdate();
+             p.irCapture.get(), p.bundleImport.get() })
+        if (visitHidden || slot->IsVisible())
+            slot->PeriodicUpdate();
+    if (visitHidden || p.presetLeveling->IsVisible())
+        p.presetLeveling->PeriodicUpdate();
+    if (visitHidden || p.meters->IsVisible())
+        p.meters->PeriodicUpdate();
     p.librarian->RefreshAll();
-    p.presetLeveling->PeriodicUpdate();
-    p.meters->PeriodicUpdate();
-    p.bundleImport->PeriodicUpdate();
     p.songs->PeriodicUpdate();
 }
 

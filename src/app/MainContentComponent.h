@@ -162,6 +162,9 @@ private:
     std::unique_ptr<AboutBoxOverlay> m_aboutBox;
     bool m_deviceConnected = false;
     int m_overlayState = -1;
+    /** Hidden panels are visited on one tick in this many. */
+    static constexpr int kHiddenVisitTicks = 8;
+    int m_ticksToHiddenVisit = 0;
     bool m_captureRecording = false;
     juce::String m_updaterFile;
     std::unique_ptr<UpdaterDialog> m_updaterDialog; // exactly while the updater runs

@@ -36,6 +36,14 @@ struct FakePanel : Placeholder
     int closes = 0;
 };
 
+/** A dialog of the tick that counts its visits. */
+template <typename Placeholder>
+struct FakeTickedPanel : FakePanel<Placeholder>
+{
+    void PeriodicUpdate() override { ++visits; }
+    int visits = 0;
+};
+
 struct FakePreferences : FakePanel<PreferencesPlaceholder>
 {
     void RefreshPages() override { ++refreshes; }
@@ -110,12 +118,12 @@ struct FakeMeters : MetersWindowPlaceholder
 struct Fakes
 {
     FakePanel<PickerPlaceholder>* picker = nullptr;
-    FakePanel<TunerPlaceholder>* tuner = nullptr;
+    FakeTickedPanel<TunerPlaceholder>* tuner = nullptr;
     FakePreferences* preferences = nullptr;
     FakeUndoPanel<SequencerPlaceholder>* sequencer = nullptr;
     FakeUndoPanel<ModifierDialogPlaceholder>* modifier = nullptr;
     FakePanel<PedlConfigPlaceholder>* pedlConfig = nullptr;
-    FakePanel<QuickBuildPlaceholder>* quickBuild = nullptr;
+    FakeTickedPanel<QuickBuildPlaceholder>* quickBuild = nullptr;
     FakePanel<PerformCtrlsPlaceholder>* perform = nullptr;
     FakeLibrarian* librarian = nullptr;
     FakeDeviceList* deviceList = nullptr;
@@ -127,12 +135,12 @@ struct Fakes
         return [this] (MainContentPanels& p)
         {
             picker = Put (p.picker, std::make_unique<FakePanel<PickerPlaceholder>>());
-            tuner = Put (p.tuner, std::make_unique<FakePanel<TunerPlaceholder>>());
+            tuner = Put (p.tuner, std::make_unique<FakeTickedPanel<TunerPlaceholder>>());
             preferences = Put (p.preferences, std::make_unique<FakePreferences>());
             sequencer = Put (p.sequencer, std::make_unique<FakeUndoPanel<SequencerPlaceholder>>());
             modifier = Put (p.modifier, std::make_unique<FakeUndoPanel<ModifierDialogPlaceholder>>());
             pedlConfig = Put (p.pedlConfig, std::make_unique<FakePanel<PedlConfigPlaceholder>>());
-            quickBuild = Put (p.quickBuild, std::make_unique<FakePanel<QuickBuildPlaceholder>>());
+            quickBuild = Put (p.quickBuild, std::make_unique<FakeTickedPanel<QuickBuildPlaceholder>>());
             perform = Put (p.performControls, std::make_unique<FakePanel<PerformCtrlsPlaceholder>>());
             librarian = Put (p.librarian, std::make_unique<FakeLibrarian>());
             deviceList = Put (p.deviceList, std::make_unique<FakeDeviceList>());
@@ -365,6 +373,22 @@ TEST (MainContentComponent, MetersMessageTwiceOpensThenCloses)
     rig.content.handleCommandMessage (MainContentComponent::kCommandMeters);
     EXPECT_EQ (meters.closes, 1);
     EXPECT_FALSE (meters.window.isVisible());
+}
+
+TEST (MainContentComponent, AShownDialogIsVisitedOnEveryTickAHiddenOneOnlyNowAndThenForItsLateReplies)
+{
+    ContentRig rig;
+    auto& tuner = *rig.fakes.tuner;
+    auto& quickBuild = *rig.fakes.quickBuild;
+    quickBuild.Show();
+    for (int i = 0; i < 16; ++i)
+        rig.content.RunPanelHandlers();
+    EXPECT_EQ (quickBuild.visits, 16);
+    EXPECT_EQ (tuner.visits, 2) << "hidden: one tick in eight, the first included";
+
+    tuner.Show();
+    rig.content.RunPanelHandlers();
+    EXPECT_EQ (tuner.visits, 3) << "shown, on the very next tick";
 }
 
 TEST (MainContentComponent, PlaceholdersTakeEveryTickCallAndTheProgressBarSitsAtTheBottom)

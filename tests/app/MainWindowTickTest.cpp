@@ -387,6 +387,37 @@ TEST (MainWindowTick, PortsReopenedBetweenTicksAreANewConnection)
     EXPECT_TRUE (r.tick.IsCommunicating()) << "once is one new connection";
 }
 
+TEST (MainWindowTick, PortsReopenedWhileTheUpdateDialogShowsAreReadAgainOnceItCloses)
+{
+    Rig r;
+    r.tick.Tick();
+    r.Step();
+    ASSERT_TRUE (r.tick.IsCommunicating());
+
+    // The unit left and came back while the update offer is up: until the offer goes,
+    // the unit is not read again and the panels do not take it as there.
+    r.host.updateDialog = true;
+    r.transport.reopenings = 1;
+    r.device.log.clear();
+    for (int i = 0; i < 3; ++i)
+    {
+        r.Step();
+        EXPECT_FALSE (r.host.connected) << "tick " << i;
+    }
+    EXPECT_FALSE (r.device.log.contains ("Resync"));
+
+    r.host.updateDialog = false;
+    r.Step();
+    EXPECT_FALSE (r.tick.IsCommunicating()) << "the offer's end is the drop";
+    r.device.log.clear();
+    r.Step();
+    EXPECT_TRUE (r.tick.IsCommunicating());
+    EXPECT_TRUE (r.host.connected);
+    EXPECT_EQ (r.device.log.joinIntoString (","), "Enable,Resync,Drive") << "read again from the start, once";
+    r.Step();
+    EXPECT_TRUE (r.tick.IsCommunicating());
+}
+
 TEST (MainWindowTick, SleepGapResetsTransportAndRetriesAfterFiveSeconds)
 {
     Rig r;
