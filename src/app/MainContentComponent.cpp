@@ -472,16 +472,15 @@ void MainContentComponent::handleCommandMessage (int commandId)
 
 juce::Component* MainContentComponent::GetVisibleDialog()
 {
+    // Asked on every tick, nearly always with nothing up: the first one shown ends the walk.
     auto& p = m_panels;
-    for (auto* component :
-         { VisibleComponent (p.picker), VisibleComponent (p.preferences), VisibleComponent (p.tuner),
-           VisibleComponent (p.modifier), VisibleComponent (p.sequencer), VisibleComponent (p.librarian),
-           VisibleComponent (p.fileBrowser), VisibleComponent (p.blockLibrarySave), VisibleComponent (p.pedlDevices),
-           VisibleComponent (p.pedlConfig), VisibleComponent (p.pedlCsMidi), VisibleComponent (p.pedlLayoutLinks),
-           VisibleComponent (p.irCapture), VisibleComponent (p.bundleExport), VisibleComponent (p.bundleImport),
-           VisibleComponent (p.deviceList), VisibleComponent (p.songs) })
-        if (component != nullptr)
-            return component;
+    for (PanelSlot* slot : std::initializer_list<PanelSlot*> {
+             p.picker.get(), p.preferences.get(), p.tuner.get(), p.modifier.get(), p.sequencer.get(),
+             p.librarian.get(), p.fileBrowser.get(), p.blockLibrarySave.get(), p.pedlDevices.get(),
+             p.pedlConfig.get(), p.pedlCsMidi.get(), p.pedlLayoutLinks.get(), p.irCapture.get(),
+             p.bundleExport.get(), p.bundleImport.get(), p.deviceList.get(), p.songs.get() })
+        if (slot != nullptr && slot->IsVisible())
+            return slot->GetComponent();
     return nullptr;
 }
 

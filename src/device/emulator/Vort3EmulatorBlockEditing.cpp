@@ -350,7 +350,12 @@ Replies AnswerBlockCounter (const juce::MidiMessage& request, State& s)
         return {};
     if (s.blocks.count (m.effectId) == 0)
         return { Reply (s, m, 0, RESULT_REFUSED) };
-    return { Reply (s, m, s.editing.blockCounters[m.effectId], RESULT_OK) };
+    // A panel takes a state of 0 for "not known yet" and reads the block again on every
+    // pass; the unit's counters start at 1.
+    auto& counter = s.editing.blockCounters[m.effectId];
+    if (counter == 0)
+        counter = 1;
+    return { Reply (s, m, counter, RESULT_OK) };
 }
 
 std::map<int, VORT3_EMULATOR_EDITING::STORED> CurrentValues (const State& s, int blockId)

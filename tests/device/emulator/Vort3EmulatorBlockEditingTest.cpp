@@ -239,6 +239,17 @@ TEST_F (BlockEditing, BlockCounterMovesWithEveryChangeAndCurveCountersFollowIt)
     EXPECT_NE (Ask (ACTION_GET_PARAM_34, kAmp, 4).result, 0);
 }
 
+TEST_F (BlockEditing, AnUntouchedBlockReportsAStateThePanelsTakeAsKnown)
+{
+    // A state of 0 tells a panel "not known yet", and it reads the block's values again on
+    // every pass; an idle editor would then ask the unit for them ten times a second.
+    const int state = Ask (ACTION_GET_BLOCK_STATE, kAmp, 0).value;
+    EXPECT_NE (state, 0);
+    EXPECT_EQ (Ask (ACTION_GET_BLOCK_STATE, kAmp, 0).value, state);
+    Set (ACTION_SET_PARAM_VALUE, kDrive, 0.5f);
+    EXPECT_EQ (Ask (ACTION_GET_BLOCK_STATE, kAmp, 0).value, state + 1);
+}
+
 TEST_F (BlockEditing, LevelsAreWhatATestSetElseTheNormalisedValue)
 {
     Set (ACTION_SET_PARAM_VALUE, kLevel, 0.4f);
