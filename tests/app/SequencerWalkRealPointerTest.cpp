@@ -63,7 +63,8 @@ struct SequencerWalkRealPointer : EditorAppRealPointer
     {
         auto* stage = Stage (paramId);
         return juce::String ("device ") + juce::String (Stored (paramId)) + ", slider "
-               + (stage != nullptr ? juce::String (stage->GetNormalizedValue()) : juce::String ("<none>"));
+               + (stage != nullptr ? juce::String (stage->GetNormalizedValue()) : juce::String ("<none>"))
+               + ", " + juce::String (Dialog().GetNumPending()) + " unanswered";
     }
 
     /** Presses on the slider's thumb and drags it straight up (negative: down). */
@@ -117,22 +118,26 @@ TEST_F (SequencerWalkRealPointer, AStageDraggedUndoneAndRedoneAndTheDeviceKeepsI
     Keep ("01_open");
 
     // 2. Stage 1 dragged up: it ends where the device ends. (The device runs one stage:
-    // the others are dimmed.)
+    // the others are dimmed.) The slider shows the answer to a value of the drag while
+    // the drag's last value still waits in the dialog, so the drag has landed only once
+    // everything sent is answered.
     const float first = Stored (kStage1);
     DragStage (*Stage (kStage1), 40);
-    EXPECT_TRUE (Until ([&] { return emulator->WaitUntilIdle (0) && Stored (kStage1) > first + 0.05f && ShowsTheDevice (kStage1); }))
+    EXPECT_TRUE (Until ([&] { return SentAndAnswered (Dialog()) && Stored (kStage1) > first + 0.05f && ShowsTheDevice (kStage1); }))
         << "stage 1 from " << first << ": " << Why (kStage1);
     const float dragged = Stored (kStage1);
     Keep ("02_dragged");
 
-    // 3. Ctrl+Z takes the drag back on the device, Ctrl+Y puts it again.
+    // 3. Ctrl+Z takes the drag back on the device, Ctrl+Y puts it again. Each key's
+    // values all land before the next key, which would otherwise find nothing left to
+    // take back or put again.
     for (const auto& [redo, target] : { std::pair { false, first }, std::pair { true, dragged } })
     {
         for (int press = 0; press < 20 && std::abs (Stored (kStage1) - target) > 1e-3f; ++press)
         {
             const float before = Stored (kStage1);
             pointer.TapKey (redo ? XK_y : XK_z, true);
-            ASSERT_TRUE (Until ([&] { return std::abs (Stored (kStage1) - before) > 1e-4f && DeviceIdle() && ShowsTheDevice (kStage1); }, 10000))
+            ASSERT_TRUE (Until ([&] { return std::abs (Stored (kStage1) - before) > 1e-4f && SentAndAnswered (Dialog()) && ShowsTheDevice (kStage1); }, 10000))
                 << (redo ? "redo" : "undo") << " press " << press << ": " << Why (kStage1);
         }
         EXPECT_NEAR (Stored (kStage1), target, 1e-3f) << (redo ? "redo" : "undo");

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <tuple>
@@ -79,6 +80,15 @@ struct CaptureSessionRig : EmulatorRig
             if (m.getRawData()[6] != IrCaptureSession::KIND_STATUS)
                 kinds.push_back (m.getRawData()[6]);
         return kinds;
+    }
+
+    /** Status requests the device has taken. */
+    size_t Statuses() const
+    {
+        const auto sent = Sent (FUNC_REQUEST_CAPTURE);
+        return (size_t) std::count_if (sent.begin(), sent.end(), [] (const juce::MidiMessage& m) {
+            return m.getRawData()[6] == IrCaptureSession::KIND_STATUS;
+        });
     }
 
     bool Idle() { return session->GetNumPending() == 0; }
@@ -202,7 +212,15 @@ TEST (IrCaptureSession, RefusedOrUnansweredCaptureReturnsToIdle)
         ASSERT_TRUE (rig.session->RunSweep (true, "My Cab"));
         ASSERT_TRUE (rig.TurnUntil ([&] { return rig.session->GetCaptureState() == IrCaptureSession::CAPTURE_IDLE; }))
             << (int) fault;
-        EXPECT_FALSE (rig.session->IsBusy());
+        // The sweep never ran: a status asked after the return finds the unit idle, and the
+        // control polls go on. Once nothing is on its way, any status is asked after it.
+        ASSERT_TRUE (rig.TurnUntil ([&] { return rig.Idle() && rig.transport.IsIdle(); })) << (int) fault;
+        const auto statuses = rig.Statuses();
+        const int polls = rig.client.polls;
+        ASSERT_TRUE (rig.TurnUntil ([&] { return rig.Statuses() > statuses && rig.Idle(); })) << (int) fault;
+        EXPECT_FALSE (rig.session->IsBusy()) << (int) fault;
+        EXPECT_EQ (rig.session->GetCaptureState(), IrCaptureSession::CAPTURE_IDLE) << (int) fault;
+        EXPECT_GT (rig.client.polls, polls) << (int) fault;
     }
 }
 

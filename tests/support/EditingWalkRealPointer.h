@@ -85,16 +85,9 @@ struct EditingWalkRealPointer : EditorAppRealPointer
         return true;
     }
 
-    /** Every value the editor has sent has reached the device and been answered: the
-        editor and the transport hold nothing and the device and the command target are idle. A value
-        waits in the transport's queue until its thread sends it, and a drag's last value
-        waits in the editor until the answer to the one before comes, which the control
-        shows first: meanwhile control and device agree on a value that is not the last. */
-    bool SentAndAnswered()
-    {
-        return Editor().GetNumPending() == 0 && services->m_midiProcessing->IsIdle() && emulator->WaitUntilIdle (0)
-               && services->m_commandTarget->IsDeviceIdle();
-    }
+    using EditorAppRealPointer::SentAndAnswered;
+    /** What the block editor has sent is in and answered. */
+    bool SentAndAnswered() { return SentAndAnswered (Editor()); }
 
     /** The text the device holds for the parameter on the block's current channel. */
     juce::String StoredText (int blockId, int paramId) const

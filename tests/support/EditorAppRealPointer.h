@@ -3,6 +3,8 @@
 #include "app/Era3CommandTarget.h"
 #include "app/panels/ControlStripSlot.h"
 #include "app/panels/PickerInSlot.h"
+#include "device/link/MidiProcessing.h"
+#include "device/manager/Vort3ComponentComm.h"
 #include "support/OpenMenus.h"
 #include "widgets/PopupMenuSeam.h"
 #include "widgets/ScrollableListCell.h"
@@ -58,6 +60,17 @@ struct EditorAppRealPointer : AppWindowRealPointer
         auto* strip = dynamic_cast<ControlStripSlot*> (window->GetContent()->GetPanels().controlStrip.get());
         auto* name = strip != nullptr ? strip->GetStrip().GetReadout ("editPresetName") : nullptr;
         return window->GetTick().IsCommunicating() && DeviceIdle() && name != nullptr && name->GetText().trim().isNotEmpty();
+    }
+
+    /** Every value the panel has sent has reached the device and been answered: the panel
+        and the transport hold nothing and the device and the command target are idle. A value
+        waits in the transport's queue until its thread sends it, and a drag's last value
+        waits in the panel until the answer to the one before comes, which the control
+        shows first: meanwhile control and device agree on a value that is not the last. */
+    bool SentAndAnswered (const Vort3ComponentComm& panel)
+    {
+        return panel.GetNumPending() == 0 && services->m_midiProcessing->IsIdle() && emulator->WaitUntilIdle (0)
+               && DeviceIdle();
     }
 
     /** The control strip's painted button (ControlUnitContent::BUTTON); null without one. */

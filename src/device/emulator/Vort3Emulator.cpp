@@ -362,17 +362,6 @@ void Vort3Emulator::Answer (const juce::MidiMessage& request, int generation)
     if (handler == nullptr)
         return;
 
-    juce::Array<juce::MidiMessage> replies;
-    int hold = 0, restart = 0;
-    {
-        const std::lock_guard<std::mutex> lock (m_stateLock);
-        replies = (*handler) (request, m_state);
-        hold = m_state.replyHoldMs;
-        m_state.replyHoldMs = 0;
-        restart = m_state.restartAfterReplyMs;
-        m_state.restartAfterReplyMs = 0;
-    }
-
     EMULATOR_FAULT fault {};
     bool faulted = false, corrupt = false;
     int delay = 0, lateDelay = 0;
@@ -384,6 +373,20 @@ void Vort3Emulator::Answer (const juce::MidiMessage& request, int generation)
         delay = m_minDelay + (m_maxDelay > m_minDelay ? m_random.nextInt (m_maxDelay - m_minDelay + 1) : 0);
         lateDelay = m_lateDelay;
         refusal = m_refusalStatus;
+    }
+
+    juce::Array<juce::MidiMessage> replies;
+    int hold = 0, restart = 0;
+    // A unit that refuses a request has not carried it out: a refused sweep does not run,
+    // a refused store stores nothing.
+    if (! (faulted && fault == EMULATOR_FAULT_REFUSE))
+    {
+        const std::lock_guard<std::mutex> lock (m_stateLock);
+        replies = (*handler) (request, m_state);
+        hold = m_state.replyHoldMs;
+        m_state.replyHoldMs = 0;
+        restart = m_state.restartAfterReplyMs;
+        m_state.restartAfterReplyMs = 0;
     }
 
     bool split = false;

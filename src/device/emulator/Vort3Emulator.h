@@ -136,7 +136,7 @@ enum EMULATOR_FAULT
     EMULATOR_FAULT_SILENCE,      // the request gets no answer
     EMULATOR_FAULT_BAD_CHECKSUM, // every reply carries a wrong checksum
     EMULATOR_FAULT_LATE_REPLY,   // replies come after the late delay
-    EMULATOR_FAULT_REFUSE,       // a 0x64 status reply with a non-zero status instead
+    EMULATOR_FAULT_REFUSE,       // a 0x64 status reply with a non-zero status instead; the request is not carried out
     EMULATOR_FAULT_SPLIT_REPLY   // each reply arrives in fragments before it is whole
 };
 

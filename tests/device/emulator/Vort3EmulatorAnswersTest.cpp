@@ -1,6 +1,7 @@
 #include "device/link/DeviceMessages.h"
 #include "device/link/DeviceProtocol.h"
 #include "device/link/SysExUtils.h"
+#include "device/link/TransferMessages.h"
 #include "device/link/ParamMessageCodec.h"
 #include "device/family/BlockIds.h"
 #include "support/EmulatorRig.h"
@@ -142,6 +143,45 @@ TEST_F (Vort3EmulatorAnswersTest, ARefusedRequestGetsANonZeroStatusReply)
     EXPECT_FALSE (ReadDeviceCapsReply (Ask (request), caps, status));
     EXPECT_EQ (status[0], 0x47);
     EXPECT_EQ (status[1], 7);
+}
+
+// A refused request is not carried out: the unit refusing a sweep stays idle, refusing a
+// capture's name keeps its destination. The same request unrefused is carried out.
+TEST_F (Vort3EmulatorAnswersTest, ARefusedRequestIsNotCarriedOut)
+{
+    SysExTransaction sweep;
+    ASSERT_TRUE (BuildRequestCaptureData (sweep, 0x10, 2, 0));
+    SAVE_CAPTURE_RECORD record;
+    record.slot = 1024 + 5;
+    juce::MidiMessage name;
+    ASSERT_TRUE (BuildSaveCapture (name, 0x10, record));
+    struct CASE
+    {
+        const char* what;
+        juce::MidiMessage request;
+        std::function<int (const VORT3_EMULATOR_STATE&)> effect;
+    };
+    const CASE cases[] = {
+        { "sweep", sweep.GetRequest(), [] (const VORT3_EMULATOR_STATE& s) { return s.irCapture.sweeps; } },
+        { "capture name", name, [] (const VORT3_EMULATOR_STATE& s) { return s.irCapture.destination; } },
+    };
+    for (const auto& c : cases)
+    {
+        const auto effect = [&] {
+            int value = 0;
+            emulator.WithState ([&] (VORT3_EMULATOR_STATE& s) { value = c.effect (s); });
+            return value;
+        };
+        const int before = effect();
+        emulator.InjectFault (EMULATOR_FAULT_REFUSE, 1, c.request.getRawData()[5]);
+        uint8_t function = 0, status = 0;
+        ASSERT_TRUE (ReadStatusReplyBytes (Ask (c.request), function, status)) << c.what;
+        EXPECT_NE (status, 0) << c.what;
+        EXPECT_EQ (effect(), before) << c.what;
+        ASSERT_TRUE (ReadStatusReplyBytes (Ask (c.request), function, status)) << c.what;
+        EXPECT_EQ (status, 0) << c.what;
+        EXPECT_NE (effect(), before) << c.what;
+    }
 }
 
 TEST_F (Vort3EmulatorAnswersTest, RequestsForAnotherModelGoUnanswered)
