@@ -372,7 +372,10 @@ TEST_F (FirmletSend, ANamBankTurnsTheTransferModeOnForItsSend)
     ASSERT_TRUE (TickUntil ([&] { return emulator.GetState().system.transferModeSets == 1; }));
     EXPECT_EQ (emulator.GetState().system.transferMode, 1.0f);
     EXPECT_TRUE (window->IsTransferring());
-    ASSERT_TRUE (TickUntil ([&] { return ! window->IsTransferring() && emulator.GetState().system.transferModeSets == 2; }));
+    // Until the off is answered too: a request left in flight would outlive the window.
+    ASSERT_TRUE (TickUntil ([&] {
+        return ! window->IsTransferring() && emulator.GetState().system.transferModeSets == 2 && window->GetNumPending() == 0;
+    }));
     EXPECT_EQ (emulator.GetState().system.transferMode, 0.0f);
     EXPECT_EQ (emulator.GetState().nams.written.size(), 2u);
 
