@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <typeinfo>
 
@@ -94,13 +95,13 @@ TEST_F (NamCaptureAccountRealPointer, AnOpenAccountMenuGoesWithTheView)
     ASSERT_TRUE (signedIn.has_value());
     ASSERT_EQ (signedIn->outcome, t3k::FlowResult::Completed);
 
-    // The framework's own menu, with its answer kept.
-    std::optional<int> answer;
+    // The framework's own menu, with its answer kept (where a late answer finds it).
+    auto answer = std::make_shared<std::optional<int>>();
     PopupMenuSeam::ScopedAsyncPresenter presenter (
         [&] (const juce::PopupMenu& menu, const juce::PopupMenu::Options& options, std::function<void (int)> done) {
             auto shown = menu;
-            shown.showMenuAsync (options, [&answer, done] (int chosen) {
-                answer = chosen;
+            shown.showMenuAsync (options, [answer, done] (int chosen) {
+                *answer = chosen;
                 done (chosen);
             });
         });
@@ -114,8 +115,8 @@ TEST_F (NamCaptureAccountRealPointer, AnOpenAccountMenuGoesWithTheView)
         return item != nullptr && item->isShowing();
     }));
     window.reset();
-    ASSERT_TRUE (DispatchUntil ([&] { return answer.has_value(); }));
-    EXPECT_EQ (*answer, 0);
+    ASSERT_TRUE (DispatchUntil ([&] { return answer->has_value(); }));
+    EXPECT_EQ (**answer, 0);
     EXPECT_TRUE (client->isConnected());
     EXPECT_EQ (client->lastSessionEnd(), t3k::Client::SessionEnd::none);
 }
