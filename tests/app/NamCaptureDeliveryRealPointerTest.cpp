@@ -205,7 +205,7 @@ TEST_F (NamCaptureDeliveryRealPointer, InstallFromSaveUploadWritesTheChosenSlot)
         });
         return found != nullptr;
     }, 60000));
-    ASSERT_EQ (dialogs.GetShown().size(), 1u);
+    ASSERT_EQ (dialogs.GetShown().size(), 1u) << dialogs.Describe();
     EXPECT_EQ (dialogs.GetShown()[0].title, "Install NAM Model");
     EXPECT_EQ (View().GetDialogCount(), 0);
 }
