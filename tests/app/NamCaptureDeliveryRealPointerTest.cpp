@@ -22,6 +22,15 @@
 
 namespace
 {
+/** Every dialog shown so far, one line each, for a failure message. */
+juce::String Describe (const ScriptedDialogs& dialogs)
+{
+    juce::StringArray lines;
+    for (const auto& s : dialogs.GetShown())
+        lines.add (s.kind + " \"" + s.title + "\": " + s.text.replace ("\n", " "));
+    return lines.isEmpty() ? juce::String ("(no dialog shown)") : lines.joinIntoString ("\n");
+}
+
 struct NamCaptureDeliveryRealPointer : CaptureAppRealPointer
 {
     void SetUp() override
@@ -205,7 +214,7 @@ TEST_F (NamCaptureDeliveryRealPointer, InstallFromSaveUploadWritesTheChosenSlot)
         });
         return found != nullptr;
     }, 60000));
-    ASSERT_EQ (dialogs.GetShown().size(), 1u) << dialogs.Describe();
+    ASSERT_EQ (dialogs.GetShown().size(), 1u) << Describe (dialogs);
     EXPECT_EQ (dialogs.GetShown()[0].title, "Install NAM Model");
     EXPECT_EQ (View().GetDialogCount(), 0);
 }

@@ -34,14 +34,6 @@ public:
     /** Runs as a chooser opens, before it is answered: what else shows then. */
     std::function<void()> whileChoosing;
     juce::String LastText() const { return m_shown.empty() ? juce::String() : m_shown.back().text; }
-    /** Everything shown so far, one line each, for a failure message. */
-    juce::String Describe() const
-    {
-        juce::StringArray lines;
-        for (const auto& s : m_shown)
-            lines.add (s.kind + " \"" + s.title + "\": " + s.text.replace ("\n", " "));
-        return lines.isEmpty() ? juce::String ("(no dialog shown)") : lines.joinIntoString ("\n");
-    }
 
     void ShowMessage (Icon icon, const juce::String& title, const juce::String& text,
                       std::function<void()> onClosed) override
