@@ -8,7 +8,6 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
-#include <string>
 
 namespace
 {
@@ -42,30 +41,6 @@ class AssertionsFailTests final : public juce::Logger
 public:
     static inline std::atomic<bool> g_exited { false };
 };
-
-/** A home of the process's own while it runs: what a test writes under the home
-    (settings, caches, the updater's folders) never meets another test process, a
-    second suite run beside this one, or the user's own files. */
-class OwnHome
-{
-public:
-    OwnHome()
-    {
-        const char* temp = std::getenv ("TMPDIR");
-        std::string pattern = std::string (temp != nullptr && *temp == '/' ? temp : "/tmp") + "/rigwright-home-XXXXXX";
-        if (::mkdtemp (pattern.data()) == nullptr)
-            return;
-        m_folder = juce::File (juce::String (pattern));
-        ::setenv ("HOME", pattern.c_str(), 1);
-        // These would lead the framework's folders back out of the home.
-        for (const char* name : { "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME" })
-            ::unsetenv (name);
-    }
-    ~OwnHome() { m_folder.deleteRecursively(); }
-
-private:
-    juce::File m_folder;
-};
 } // namespace
 
 // JUCE's message manager exists for the whole run, so tests can post and pump
@@ -74,7 +49,6 @@ int main (int argc, char** argv)
 {
     // Never deleted: the leak detector reports from static destructors, after main.
     juce::Logger::setCurrentLogger (new AssertionsFailTests());
-    const OwnHome home;
     ::testing::InitGoogleTest (&argc, argv);
     // No test reaches the user's keyring: these keep tokens in memory, and the keyring's own
     // tests run a helper process on a private session bus.
