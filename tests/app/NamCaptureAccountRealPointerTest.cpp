@@ -3,11 +3,14 @@
 #include "support/DesktopTestWindow.h"
 #include "support/DispatchUntil.h"
 #include "support/T3kPeerFixture.h"
+#include "widgets/PopupMenuSeam.h"
 // Last: the X headers define KeyPress and None as macros.
 #include "support/XServerPointer.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
 #include <typeinfo>
 
 namespace
@@ -79,17 +82,32 @@ TEST_F (NamCaptureAccountRealPointer, SignsInAndOutThroughTheHeader)
 }
 
 // The window may go while the account menu is up: the menu goes first, before the view's
-// look-and-feel it was drawn with.
+// look-and-feel it was drawn with, and ends dismissed: the session stays.
 TEST_F (NamCaptureAccountRealPointer, AnOpenAccountMenuGoesWithTheView)
 {
     XServerPointer pointer;
     if (! pointer.IsAvailable())
         GTEST_SKIP() << "a real pointer needs a display (scripts/test runs under Xvfb)";
     Begin ({});
-    client->setTokens ({ "SECRET-not-the-peers", "SECRET-refresh", juce::Time::currentTimeMillis() + 3600000 }, false);
+    // Tokens the peer honours: the view asks whose they are, and made-up ones end the session
+    // by the peer's refusal, as they should.
+    const auto signedIn = SignIn();
+    ASSERT_TRUE (signedIn.has_value());
+    ASSERT_EQ (signedIn->outcome, t3k::FlowResult::Completed);
+
+    // The framework's own menu, with its answer kept (where a late answer finds it).
+    auto answer = std::make_shared<std::optional<int>>();
+    PopupMenuSeam::ScopedAsyncPresenter presenter (
+        [&] (const juce::PopupMenu& menu, const juce::PopupMenu::Options& options, std::function<void (int)> done) {
+            auto shown = menu;
+            shown.showMenuAsync (options, [answer, done] (int chosen) {
+                *answer = chosen;
+                done (chosen);
+            });
+        });
     auto window = std::make_unique<ViewWindow> (NamCaptureView::kDesignWidth, NamCaptureView::kDesignHeight);
     auto& view = window->content;
-    ASSERT_TRUE (view.IsSignedIn());
+    ASSERT_TRUE (DispatchUntil ([&] { return view.IsSignedIn() && view.GetAccount().id == 1; }, 30000));
     ASSERT_TRUE (DispatchUntil ([&] { return view.GetAccountChip().isShowing(); }));
     Click (pointer, view.GetAccountChip());
     ASSERT_TRUE (DispatchUntil ([&] {
@@ -97,6 +115,8 @@ TEST_F (NamCaptureAccountRealPointer, AnOpenAccountMenuGoesWithTheView)
         return item != nullptr && item->isShowing();
     }));
     window.reset();
-    DispatchUntil ([] { return false; }, 50);
+    ASSERT_TRUE (DispatchUntil ([&] { return answer->has_value(); }));
+    EXPECT_EQ (**answer, 0);
     EXPECT_TRUE (client->isConnected());
+    EXPECT_EQ (client->lastSessionEnd(), t3k::Client::SessionEnd::none);
 }

@@ -22,6 +22,15 @@
 
 namespace
 {
+/** Every dialog shown so far, one line each, for a failure message. */
+juce::String Describe (const ScriptedDialogs& dialogs)
+{
+    juce::StringArray lines;
+    for (const auto& s : dialogs.GetShown())
+        lines.add (s.kind + " \"" + s.title + "\": " + s.text.replace ("\n", " "));
+    return lines.isEmpty() ? juce::String ("(no dialog shown)") : lines.joinIntoString ("\n");
+}
+
 struct NamCaptureDeliveryRealPointer : CaptureAppRealPointer
 {
     void SetUp() override
@@ -196,17 +205,18 @@ TEST_F (NamCaptureDeliveryRealPointer, InstallFromSaveUploadWritesTheChosenSlot)
     // The installer's own question about the slot's model.
     dialogs.AnswerNext (true);
     ClickOnce (*picker->GetSaveButton());
-    ASSERT_TRUE (DispatchUntil ([&] {
-        const NAM_MODEL_RECORD* found = nullptr;
-        emulator->WithState ([&] (VORT3_EMULATOR_STATE& s) {
-            for (const auto& [slot, record] : s.nams.written)
-                if (slot != VORT3_EMULATOR_NAMS::kScratchPad && juce::String (record->name) == "A2")
-                    found = record.get();
-        });
-        return found != nullptr;
-    }, 60000));
-    ASSERT_EQ (dialogs.GetShown().size(), 1u);
+    // The install is over when the installer says so: the device takes the model before
+    // the installer sees the transfer end, so the slot filled does not mean it is over.
+    const juce::String installed = "1 Capture successfully installed.";
+    ASSERT_TRUE (DispatchUntil ([&] { return dialogs.LastText() == installed; }, 60000)) << Describe (dialogs);
+    ASSERT_EQ (dialogs.GetShown().size(), 2u) << Describe (dialogs);
+    EXPECT_EQ (dialogs.GetShown()[0].kind, "question");
     EXPECT_EQ (dialogs.GetShown()[0].title, "Install NAM Model");
+    EXPECT_EQ (dialogs.GetShown()[1].title, "Install NAM Model");
+    const auto* written = Written (2);
+    ASSERT_NE (written, nullptr);
+    EXPECT_EQ (juce::String (written->name), "A2");
+    EXPECT_EQ (WrittenSlots(), 1);
     EXPECT_EQ (View().GetDialogCount(), 0);
 }
 

@@ -56,8 +56,9 @@ struct NamCapturePackRealPointer : ::testing::Test
     }
     void Click (juce::Component& c) { Click (c, c.getLocalBounds().getCentre()); }
 
-    CaptureWindowRig rig;
+    // Before the rig: the server's threads may still ask it while the rig goes.
     PackCatalogue catalogue;
+    CaptureWindowRig rig;
     XServerPointer pointer;
 };
 } // namespace

@@ -17,6 +17,7 @@
 #include "support/PanelRig.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
+#include "support/WaitFor.h"
 #include "widgets/VEXLDrawableButton.h"
 #include "widgets/VEXLLabelComponent.h"
 #include "widgets/VEXLPaintedButton.h"
@@ -110,9 +111,10 @@ struct IrCaptureDialogRig
 
     bool TurnUntil (const std::function<bool()>& done, int maxTurns = 3000)
     {
-        for (int i = 0; i < maxTurns && ! done(); ++i)
+        return StepUntil (done, [this] {
             Turn();
-        return done();
+            return true;
+        }, maxTurns);
     }
 
     bool Settled()

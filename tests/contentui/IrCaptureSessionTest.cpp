@@ -8,6 +8,7 @@
 #include "support/EmulatorRig.h"
 #include "support/FakeEditorPicker.h"
 #include "support/FakeIrCaptureDevice.h"
+#include "support/WaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -57,9 +58,10 @@ struct CaptureSessionRig : EmulatorRig
 
     bool TurnUntil (const std::function<bool()>& done, int maxTurns = 3000)
     {
-        for (int i = 0; i < maxTurns && ! done(); ++i)
+        return StepUntil (done, [this] {
             Turn();
-        return done();
+            return true;
+        }, maxTurns);
     }
 
     /** Requests of a function, in arrival order. */

@@ -139,7 +139,8 @@ struct CapturePacksRig
         return DispatchUntil ([&] { return view->GetPendingPackLoads() == 0; });
     }
 
-    T3kClientRig web;
+    // Before the client's rig: the server's threads may still ask it while the rig goes.
     PackCatalogue catalogue;
+    T3kClientRig web;
     std::unique_ptr<NamCaptureView> view;
 };

@@ -98,7 +98,8 @@ struct CaptureWindowRig : CaptureRig
             const auto target = folder.getChildFile (name);
             if (target.existsAsFile())
                 continue;
-            const auto part = folder.getNonexistentChildFile (juce::String (name) + ".part", ".tmp");
+            // A name of this process's own: two processes may both find the file missing.
+            const auto part = folder.getChildFile (juce::String (name) + "." + juce::Uuid().toDashedString() + ".part");
             if (CaptureSignals::WriteWav (part, buffer).wasOk())
                 part.moveFileTo (target);
             part.deleteFile();

@@ -75,15 +75,14 @@ struct DiscoveryRig
         `done` holds: an answer on its way must not time out. */
     bool AdvanceUntil (const std::function<bool()>& done, uint32_t stepMs = 100, int maxSteps = 3000)
     {
-        for (int i = 0; i < maxSteps && ! done(); ++i)
-        {
+        return StepUntil (done, [&] {
             if (! EmulatorsIdle())
                 return false;
             clock.Advance (stepMs);
             transport.Wake();
             juce::Thread::sleep (1);
-        }
-        return done();
+            return true;
+        }, maxSteps);
     }
 
     ManualClock clock;

@@ -41,14 +41,13 @@ struct EmulatorRig
         has answered what it took: a reply on its way must not time out. */
     bool AdvanceUntil (const std::function<bool()>& done, uint32_t stepMs = 100, int maxSteps = 4000)
     {
-        for (int i = 0; i < maxSteps && ! done(); ++i)
-        {
+        return StepUntil (done, [&] {
             if (! emulator.WaitUntilIdle (5000))
                 return false;
             Advance (stepMs);
             juce::Thread::sleep (1);
-        }
-        return done();
+            return true;
+        }, maxSteps);
     }
 
     std::unique_ptr<SysExTransaction> Queue (const juce::MidiMessage& request, int expected = 1, int timeoutMs = 3000)

@@ -40,13 +40,17 @@ struct FirmletOnEmulator : ::testing::Test, EmulatorRig
         return n;
     }
 
+    static bool SameBytes (const juce::MidiMessage& a, const juce::MidiMessage& b)
+    {
+        return a.getRawDataSize() == b.getRawDataSize() && std::memcmp (a.getRawData(), b.getRawData(), (size_t) a.getRawDataSize()) == 0;
+    }
+
     /** How often the emulator got exactly this message. */
     int CountReceived (const juce::MidiMessage& wanted) const
     {
         int n = 0;
         for (const auto& m : emulator.GetReceived())
-            if (m.getRawDataSize() == wanted.getRawDataSize()
-                && std::memcmp (m.getRawData(), wanted.getRawData(), (size_t) m.getRawDataSize()) == 0)
+            if (SameBytes (m, wanted))
                 ++n;
         return n;
     }

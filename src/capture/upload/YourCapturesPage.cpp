@@ -384,10 +384,14 @@ void YourCapturesPage::CloseAsset()
     // Swapping the content scrolls to the top, which the list must not take as its place.
     const int listTop = m_listScrollTop;
     m_scroll.setViewedComponent (&m_results, false);
-    // The close may come from inside the page's own callbacks: it dies after this event.
-    std::shared_ptr<t3b::AssetPage> closing (m_asset.release());
-    closing->setVisible (false);
-    juce::MessageManager::callAsync ([closing] {});
+    // The close may come from inside the asset page's own callbacks: it dies after this
+    // event, or with this page if that goes first.
+    m_asset->setVisible (false);
+    m_closing.push_back (std::move (m_asset));
+    juce::MessageManager::callAsync ([weak = juce::WeakReference<YourCapturesPage> (this)] {
+        if (auto* page = weak.get())
+            page->m_closing.clear();
+    });
     m_listScrollTop = listTop;
     LayoutTop();
     m_scroll.setViewPosition (0, listTop);

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace ncu
 {
@@ -118,6 +119,7 @@ private:
     ScrollArea m_scroll;
     t3b::ResultsPage m_results;
     std::unique_ptr<t3b::AssetPage> m_asset;
+    std::vector<std::unique_ptr<t3b::AssetPage>> m_closing;
     t3b::Flyout m_flyout;
     SignInCard m_signInCard;
     bool m_signedIn = false;

@@ -107,8 +107,9 @@ struct CapturesRig
         page.GetScroll().setViewPosition (0, page.GetResults().getHeight());
     }
 
-    T3kClientRig client;
+    // Before the client's rig: the server's threads may still ask it while the rig goes.
     Catalogue catalogue;
+    T3kClientRig client;
     FakeUploadTabHost host;
     ncu::YourCapturesPage page;
 };
@@ -354,10 +355,10 @@ TEST (YourCapturesPage, TheHoverCardWaitsAndNeverShowsOverAPack)
 {
     if (! lfrender::HasDisplay())
         GTEST_SKIP() << "rows show only on a display";
+    Catalogue catalogue; // outlives the server, whose threads ask it
+    catalogue.Page (1, PageReply (1, 3, 3));
     T3kClientRig client;
     client.SignIn (3600000);
-    Catalogue catalogue;
-    catalogue.Page (1, PageReply (1, 3, 3));
     client.server.SetHandler ([&] (const LoopbackHttpServer::Request& r) { return catalogue.Answer (r); });
     DesktopTestWindow<ncu::YourCapturesPage> window (1280, 814);
     auto& page = window.content;
@@ -386,6 +387,35 @@ TEST (YourCapturesPage, TheHoverCardWaitsAndNeverShowsOverAPack)
     EXPECT_FALSE (page.GetFlyout().isVisible());
     page.CloseAsset();
     DispatchUntil ([] { return false; }, 50);
+}
+
+TEST (YourCapturesPage, AClosedPackGoesAtTheNextTurnOrWithThePage)
+{
+    for (const bool pageGoesFirst : { false, true })
+    {
+        auto page = std::make_unique<ncu::YourCapturesPage>();
+        page->setSize (1280, 814);
+        page->SetSignedIn (true, false);
+        t3k::Tone tone;
+        tone.id = 7;
+        tone.title = "Pack 7";
+        page->GetResults().onOpen (tone);
+        ASSERT_TRUE (page->IsAssetOpen());
+        const juce::Component::SafePointer<juce::Component> asset (page->GetAsset());
+        page->CloseAsset();
+        EXPECT_FALSE (page->IsAssetOpen());
+        if (pageGoesFirst)
+        {
+            // No turn of the message loop between the close and the page's end.
+            page.reset();
+            EXPECT_EQ (asset.getComponent(), nullptr) << "the closed pack outlived its page";
+        }
+        else
+        {
+            EXPECT_TRUE (DispatchUntil ([&] { return asset.getComponent() == nullptr; }));
+        }
+        DispatchUntil ([] { return false; }, 50);
+    }
 }
 
 TEST (YourCapturesPage, PaintsTheCountLineAndTheSignInCard)

@@ -32,6 +32,13 @@ struct PythonFileServer
 {
     explicit PythonFileServer (const juce::File& root)
     {
+        // The port is free when chosen, not when the server binds it: a server another
+        // process started on it meanwhile must not pass for this one, so the probe asks
+        // for a file only this one serves.
+        const auto token = juce::Uuid().toDashedString();
+        const auto probeFile = root.getChildFile (token);
+        if (! probeFile.replaceWithText (token))
+            return;
         for (int attempt = 0; attempt < 5 && ! ready; ++attempt)
         {
             port = FreePort();
@@ -39,15 +46,19 @@ struct PythonFileServer
             if (! child.start (juce::StringArray { "python3", "-m", "http.server", juce::String (port), "--bind",
                                                    "127.0.0.1", "--directory", root.getFullPathName() },
                                0))
-                return;
+                break;
             HttpRequest probe;
-            probe.url = juce::URL (Url() + "/");
+            probe.url = juce::URL (Url() + "/" + token);
             probe.timeoutMs = 2000;
-            ready = WaitFor ([&] { return HttpClient::Perform (probe).status == 200 || ! child.isRunning(); }, 30000)
+            ready = WaitFor ([&] {
+                        const auto answer = HttpClient::Perform (probe);
+                        return (answer.status == 200 && answer.body.toString() == token) || ! child.isRunning();
+                    }, 30000)
                     && child.isRunning();
             if (! ready)
                 child.kill();
         }
+        probeFile.deleteFile();
     }
     ~PythonFileServer() { child.kill(); }
     juce::String Url() const { return "http://127.0.0.1:" + juce::String (port); }

@@ -365,12 +365,33 @@ TEST_F (FirmletSend, ANamBankTurnsTheTransferModeOnForItsSend)
     window->LoadFileToSend (Write ("models.syx", bank));
     ASSERT_EQ (window->GetFileType(), firmletDevice::FT_NAM_BANK);
     firmletSheet::AnswerNextSheet (1);
+    // Each answer waits for the test's clock: answered at once, the whole send could end
+    // between two ticks and the mode be off again before a tick sees it on.
+    emulator.SetReplyDelay (50, 50);
     window->BeginTransfer();
     ASSERT_TRUE (TickUntil ([&] { return emulator.GetState().system.transferModeSets == 1; }));
     EXPECT_EQ (emulator.GetState().system.transferMode, 1.0f);
-    ASSERT_TRUE (TickUntil ([&] { return ! window->IsTransferring() && emulator.GetState().system.transferModeSets == 2; }));
+    EXPECT_TRUE (window->IsTransferring());
+    // Until the off is answered too: a request left in flight would outlive the window.
+    ASSERT_TRUE (TickUntil ([&] {
+        return ! window->IsTransferring() && emulator.GetState().system.transferModeSets == 2 && window->GetNumPending() == 0;
+    }));
     EXPECT_EQ (emulator.GetState().system.transferMode, 0.0f);
     EXPECT_EQ (emulator.GetState().nams.written.size(), 2u);
+
+    // On before the first model, off after the last.
+    juce::MidiMessage on, off;
+    ASSERT_TRUE (device.BuildTransferModeMessage (true, on) && device.BuildTransferModeMessage (false, off));
+    std::vector<uint8_t> order;
+    for (const auto& m : emulator.GetReceived())
+    {
+        const auto function = GetSysExFunction (m);
+        if (function == FUNC_NAM_HEADER || function == FUNC_NAM_END)
+            order.push_back (function);
+        else if (SameBytes (m, on) || SameBytes (m, off))
+            order.push_back (SameBytes (m, on) ? 1 : 0);
+    }
+    EXPECT_EQ (order, (std::vector<uint8_t> { 1, FUNC_NAM_HEADER, FUNC_NAM_END, FUNC_NAM_HEADER, FUNC_NAM_END, 0 }));
 }
 
 TEST_F (FirmletSend, BrowsingLoadsTheFileAndDroppingKeepsItsPath)
