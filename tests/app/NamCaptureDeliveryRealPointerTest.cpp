@@ -152,8 +152,8 @@ struct NamCaptureDeliveryRealPointer : CaptureAppRealPointer
         return *picker;
     }
 
+    ReplyGates gates; // before the server: its connection threads wait on the gates until it has gone
     LoopbackHttpServer server;
-    ReplyGates gates;
     t3k::Service service;
 };
 } // namespace

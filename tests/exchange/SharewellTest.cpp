@@ -99,8 +99,9 @@ struct Rig
         return *result;
     }
 
-    LoopbackHttpServer server;
+    // Before the server: its connection threads read the counts until it has gone.
     std::map<std::string, int> counts { { "preset", 3 }, { "cab", 2 } };
+    LoopbackHttpServer server;
     TempFolder home;
     BuiltInLook skin;
     Vort3GlobalConfiguration settings { GlobalConfiguration::Folders::UnderHome (home.Get()) };
