@@ -24,11 +24,14 @@ bool SameParameter (const PARAM_SET& a, const PARAM_SET& b)
     return a.effectId == b.effectId && a.paramId == b.paramId && a.action == b.action;
 }
 
-// Sets that leave the parameter at a value of their own, whatever it held before; a step
-// moves from the value before it and a read-back changes nothing.
-bool SetsAbsoluteValue (int action)
+// Whether the later set leaves the waiting value's parameter at a value of its own,
+// whatever it held before; a step moves from the value before it and a read-back
+// changes nothing, so neither replaces the waiting value.
+bool Supersedes (const PARAM_SET& later, const PARAM_SET& waiting)
 {
-    return action == ACTION_SET_PARAM || action == ACTION_RESET_PARAM || action == ACTION_SET_PARAM_VALUE;
+    const bool absolute = later.action == ACTION_SET_PARAM || later.action == ACTION_RESET_PARAM
+                          || later.action == ACTION_SET_PARAM_VALUE;
+    return absolute && later.effectId == waiting.effectId && later.paramId == waiting.paramId;
 }
 
 } // namespace
@@ -276,22 +279,8 @@ SysExTransaction* Vort3ComponentComm::SendSet (const PARAM_SET& set)
     });
 }
 
-void Vort3ComponentComm::DropSupersededWaiting (const PARAM_SET& set)
-{
-    if (! SetsAbsoluteValue (set.action))
-        return;
-    for (auto& slot : m_slots)
-    {
-        if (slot.waiting.effectId != set.effectId || slot.waiting.paramId != set.paramId)
-            continue;
-        ClearWaiting (slot);
-        GivePollingPauseBack (slot);
-    }
-}
-
 void Vort3ComponentComm::SendParamSet (const PARAM_SET& set)
 {
-    DropSupersededWaiting (set);
     auto* t = SendSet (set);
     auto& slot = m_slots[0];
     if (t != nullptr && slot.inFlight == nullptr)
@@ -317,7 +306,9 @@ void Vort3ComponentComm::SetParamSlot (const PARAM_SET& set, int index, bool coa
 
     // Goes out now, ahead of a waiting value of the parameter, which would otherwise
     // land after it and leave the unit at the older value (an undo during a drag).
-    DropSupersededWaiting (set);
+    for (int i = 0; i < 2; ++i)
+        if (Supersedes (set, m_slots[i].waiting))
+            ClearPendingSets (i);
     auto* t = SendSet (set);
     if (t != nullptr && slot.inFlight == nullptr)
     {

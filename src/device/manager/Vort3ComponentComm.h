@@ -170,9 +170,6 @@ private:
     SysExTransaction* SendSet (const PARAM_SET& set);
     void SetWithUndo (const PARAM_SET& set, bool coalesce, juce::UndoManager& undoManager);
     void GivePollingPauseBack (SET_SLOT& slot);
-    /** A value of the set's parameter still waiting in a slot is dropped when the set
-        writes a value of its own (not a step or a read-back). */
-    void DropSupersededWaiting (const PARAM_SET& set);
     static void ClearWaiting (SET_SLOT& slot);
     void WriteName (int effectId, int base, uint32_t slot, const juce::String& name);
 
