@@ -24,6 +24,16 @@ bool SameParameter (const PARAM_SET& a, const PARAM_SET& b)
     return a.effectId == b.effectId && a.paramId == b.paramId && a.action == b.action;
 }
 
+// Whether the later set leaves the waiting value's parameter at a value of its own,
+// whatever it held before; a step moves from the value before it and a read-back
+// changes nothing, so neither replaces the waiting value.
+bool Supersedes (const PARAM_SET& later, const PARAM_SET& waiting)
+{
+    const bool absolute = later.action == ACTION_SET_PARAM || later.action == ACTION_RESET_PARAM
+                          || later.action == ACTION_SET_PARAM_VALUE;
+    return absolute && later.effectId == waiting.effectId && later.paramId == waiting.paramId;
+}
+
 } // namespace
 
 namespace
@@ -294,6 +304,11 @@ void Vort3ComponentComm::SetParamSlot (const PARAM_SET& set, int index, bool coa
         return;
     }
 
+    // Goes out now, ahead of a waiting value of the parameter, which would otherwise
+    // land after it and leave the unit at the older value (an undo during a drag).
+    for (int i = 0; i < 2; ++i)
+        if (Supersedes (set, m_slots[i].waiting))
+            ClearPendingSets (i);
     auto* t = SendSet (set);
     if (t != nullptr && slot.inFlight == nullptr)
     {

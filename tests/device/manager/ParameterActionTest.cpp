@@ -162,6 +162,43 @@ TEST (ParameterAction, UndoOfAKnobSendsThePreviousValueAsAContinuousSet)
     EXPECT_FLOAT_EQ (PanelRig::FloatOf (sets[0]), 0.3f);
 }
 
+// Ctrl+Z while a drag's last value still waited behind its first: the waiting value used
+// to go out after the undo's, and the unit kept the drag the history called undone.
+TEST (ParameterAction, UndoWhileADragValueWaitsLeavesTheUnitAtTheUndoneValue)
+{
+    PanelRig r;
+    auto& panel = r.MakePanel();
+    juce::UndoManager undo;
+    Known (r.effects, kAmp, 3, 0.25f);
+    r.rig.emulator.SetReplyDelay (100, 100);
+    const auto answerAll = [&] {
+        return r.rig.AdvanceUntil ([&] {
+            panel.ProcessReplies();
+            return panel.GetNumPending() == 0;
+        });
+    };
+
+    panel.SetParamValue (Set (kAmp, 3, 82, 0.5f), true, &undo); // in flight
+    panel.SetParamValue (Set (kAmp, 3, 82, 0.7f), true, &undo); // waits behind it
+    ASSERT_TRUE (undo.undo());
+    ASSERT_TRUE (answerAll());
+
+    auto sets = r.Received (82);
+    for (const auto& m : sets)
+        EXPECT_NE (PanelRig::FloatOf (m), 0.7f) << "the superseded drag value went out";
+    ASSERT_FALSE (sets.empty());
+    EXPECT_FLOAT_EQ (PanelRig::FloatOf (sets.back()), 0.25f);
+    EXPECT_FLOAT_EQ (r.EmulatorValue (kAmp, 3), 0.25f);
+    EXPECT_FALSE (r.config.IsPollingPaused());
+
+    // Redo coalesces as the drag did and ends at its last value.
+    ASSERT_TRUE (undo.redo());
+    ASSERT_TRUE (answerAll());
+    sets = r.Received (82);
+    EXPECT_FLOAT_EQ (PanelRig::FloatOf (sets.back()), 0.7f);
+    EXPECT_FLOAT_EQ (r.EmulatorValue (kAmp, 3), 0.7f);
+}
+
 // A change of a parameter whose current value the catalogue does not know used to be
 // undone to 0, a value it never had.
 TEST (ParameterAction, ChangeOfAnUnknownValueGoesOutWithoutUndoStep)

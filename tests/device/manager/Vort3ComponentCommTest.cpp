@@ -1,9 +1,12 @@
 #include "device/family/BlockIds.h"
+#include "device/link/DeviceProtocol.h"
 #include "device/manager/OrphanedTransactions.h"
 #include "support/PanelRig.h"
 #include "support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace
 {
@@ -56,20 +59,62 @@ TEST (Vort3ComponentComm, OtherParametersActionsAndUncoalescedSetsGoOutAtOnce)
     EXPECT_EQ (panel.GetNumPending(), 4);
 
     // One in flight at a time: answer them one by one.
-    for (size_t k = 1; k <= 5; ++k)
+    for (size_t k = 1; k <= 4; ++k)
     {
         ASSERT_TRUE (r.rig.Answered ((int) k));
         r.rig.Advance (100);
         ASSERT_TRUE (PanelRig::PumpUntil (panel, [&] { return panel.values.size() == k; }));
     }
 
-    // The waiting value went out after the sets that came later.
+    // The later sets of the parameter went out at once and the older waiting value never
+    // did: the unit ends at the value chosen last.
     const auto sets = r.Received (kSetContinuous);
-    ASSERT_EQ (sets.size(), 4u);
+    ASSERT_EQ (sets.size(), 3u);
     EXPECT_EQ (sets[1].paramId, 4);
     EXPECT_FLOAT_EQ (PanelRig::FloatOf (sets[2]), 0.5f);
-    EXPECT_FLOAT_EQ (PanelRig::FloatOf (sets[3]), 0.2f);
-    EXPECT_FLOAT_EQ (r.EmulatorValue (kAmp, 3), 0.2f);
+    EXPECT_FLOAT_EQ (r.EmulatorValue (kAmp, 3), 0.5f);
+    EXPECT_EQ (panel.GetNumPending(), 0);
+    EXPECT_EQ (r.config.GetPollingPauseCount(), 0);
+}
+
+TEST (Vort3ComponentComm, ALaterValueOfTheParameterSentAtOnceDropsTheWaitingOne)
+{
+    struct Case { const char* name; PARAM_SET later; bool coalesce; bool waitingSent; };
+    const Case cases[] = {
+        { "uncoalesced set", Set (kAmp, 3, kSetContinuous, 0.5f), false, false },
+        { "coalescing set of another action", Set (kAmp, 3, kSet, 1.0f), true, false },
+        { "reset", Set (kAmp, 3, ACTION_RESET_PARAM, 0.0f), false, false },
+        { "step", Set (kAmp, 3, ACTION_PARAM_STEP_UP, 0.0f), true, true },
+        { "read-back", Set (kAmp, 3, kGetValue, 0.0f), false, true },
+        { "other parameter", Set (kAmp, 4, kSetContinuous, 0.5f), false, true },
+        { "same parameter of another block", Set ((uint16_t) (kAmp + 1), 3, kSetContinuous, 0.5f), false, true },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        PanelRig r;
+        auto& panel = r.MakePanel();
+        r.rig.emulator.SetReplyDelay (100, 100);
+
+        panel.SetParamValue (Set (kAmp, 3, kSetContinuous, 0.1f), true, nullptr); // in flight
+        panel.SetParamValue (Set (kAmp, 3, kSetContinuous, 0.2f), true, nullptr); // waits
+        panel.SetParamValue (c.later, c.coalesce, nullptr);
+        EXPECT_EQ (r.config.IsPollingPaused(), c.waitingSent) << "a dropped value holds no pause";
+
+        ASSERT_TRUE (r.rig.AdvanceUntil ([&] {
+            panel.ProcessReplies();
+            return panel.GetNumPending() == 0;
+        }));
+
+        const auto sets = r.Received (kSetContinuous);
+        const bool sent = std::any_of (sets.begin(), sets.end(), [] (const PARAM_MESSAGE& m) {
+            return m.paramId == 3 && PanelRig::FloatOf (m) == 0.2f;
+        });
+        EXPECT_EQ (sent, c.waitingSent);
+        if (c.waitingSent)
+            EXPECT_FLOAT_EQ (r.EmulatorValue (kAmp, 3), 0.2f);
+        EXPECT_EQ (r.config.GetPollingPauseCount(), 0);
+    }
 }
 
 TEST (Vort3ComponentComm, ClearPendingSetsForgetsTheWaitingValueAndGivesPollingBack)
