@@ -38,10 +38,13 @@ void MainWindowTick::Tick()
 {
     const uint32_t nowCounter = Clock::Get().Now();
     const int64_t nowWall = m_wallClock();
-    // The wall clock runs on while the machine sleeps; a long gap means the ports
-    // under us may be gone.
-    const bool slept = m_lastTickTime.has_value() && nowWall - *m_lastTickTime > kSleepGapMs;
+    // The wall clock runs on while the machine sleeps and the counter stops: a long gap
+    // between the two means the ports under us may be gone. A tick that was only late (a
+    // busy machine, a blocked message loop) moves both alike and keeps the unit.
+    const bool slept = m_lastTickTime.has_value()
+                       && (nowWall - *m_lastTickTime) - (int64_t) (uint32_t) (nowCounter - m_lastTickCounter) > kSleepGapMs;
     m_lastTickTime = nowWall;
+    m_lastTickCounter = nowCounter;
 
     if (m_backgroundCheckRunning)
     {

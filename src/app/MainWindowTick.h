@@ -212,6 +212,7 @@ private:
     uint32_t m_retryStart = 0;
     int m_retryDelay = kRetryDelayMs;
     std::optional<int64_t> m_lastTickTime;
+    uint32_t m_lastTickCounter = 0;
     bool m_pauseToggleRequested = false;
     bool m_enumeratorOpen = false;
 

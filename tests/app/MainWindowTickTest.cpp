@@ -219,9 +219,11 @@ struct CountingUpdates final : MainWindowTick::UpdateHooks
     }
 };
 
-// A tick on a manual clock, which is both the counter and the wall clock.
+// A tick on a manual clock, which is both the counter and the wall clock; while the
+// machine sleeps only the wall clock runs on.
 struct Rig
 {
+    int64_t wallAhead = 0;
     ManualClock clock { 50000 };
     ScriptedDialogs dialogs;
     FakeTransport transport;
@@ -231,7 +233,7 @@ struct Rig
     FakeHost host;
     CountingUpdates updates;
     MainWindowTick tick { &transport, &device, &settings, &lock, host, &updates,
-                          [this] { return (int64_t) clock.Now(); } };
+                          [this] { return (int64_t) clock.Now() + wallAhead; } };
 
     Rig() { device.tick = &tick; }
 
@@ -239,6 +241,13 @@ struct Rig
     {
         clock.Advance (ms);
         tick.Tick();
+    }
+
+    /** The machine sleeps for `ms`, then the next tick comes. */
+    void SleepThenStep (int64_t ms)
+    {
+        wallAhead += ms;
+        Step();
     }
 };
 } // namespace
@@ -425,7 +434,7 @@ TEST (MainWindowTick, SleepGapResetsTransportAndRetriesAfterFiveSeconds)
     r.Step();
     ASSERT_TRUE (r.tick.IsCommunicating());
 
-    r.Step (10001);
+    r.SleepThenStep (10001);
     EXPECT_EQ (r.transport.Count ("ClosePorts"), 1);
     EXPECT_EQ (r.transport.Count ("RefreshPortLists"), 1);
     EXPECT_FALSE (r.tick.IsCommunicating());
@@ -448,8 +457,23 @@ TEST (MainWindowTick, GapOfExactlyTenSecondsIsNoSleep)
 {
     Rig r;
     r.tick.Tick();
-    r.Step (10000);
+    r.wallAhead += 10000 - MainWindowTick::kTickIntervalMs;
+    r.Step();
     EXPECT_EQ (r.transport.Count ("ClosePorts"), 0);
+}
+
+// A loaded machine may hold the message loop for longer than a sleep gap: both clocks run
+// on, the unit is still there, and its page stays open.
+TEST (MainWindowTick, LateTickOnAnAwakeMachineKeepsTheUnit)
+{
+    Rig r;
+    r.tick.Tick();
+    r.Step();
+    ASSERT_TRUE (r.tick.IsCommunicating());
+    r.Step (60000);
+    EXPECT_EQ (r.transport.Count ("ClosePorts"), 0);
+    EXPECT_TRUE (r.tick.IsCommunicating());
+    EXPECT_EQ (r.host.toldConnected, juce::Array<bool> ({ false, true })) << "never told the unit left";
 }
 
 TEST (MainWindowTick, NoWatchdogWhileUpdaterOrDeviceListIsOpen)
@@ -464,7 +488,7 @@ TEST (MainWindowTick, NoWatchdogWhileUpdaterOrDeviceListIsOpen)
         r.tick.Tick();
         r.host.updaterOpen = c.updater;
         r.tick.SetEnumeratorOpen (c.enumerator);
-        r.Step (10001);
+        r.SleepThenStep (10001);
         EXPECT_EQ (r.transport.Count ("ClosePorts"), 0);
     }
 }

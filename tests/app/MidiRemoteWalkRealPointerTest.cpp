@@ -31,6 +31,45 @@ struct MidiRemoteWalkRealPointer : EditorAppRealPointer
 
     EffectEditorContent& Editor() { return editorSlot->GetEditor(); }
 
+    // The editor drops its page (panel, rows and all) whenever it lets go of the unit, so
+    // nothing of it is held across a turn of the message loop: each look finds it anew.
+    MidiRemotePanel* Panel() { return Editor().GetRemotePanel(); }
+
+    /** Whether the live panel shows the tab and every row of it in view reads. */
+    bool ShowsTab (int tab)
+    {
+        auto* panel = Panel();
+        return panel != nullptr && panel->getCurrentTabIndex() == tab && RowsRead (*panel, tab);
+    }
+
+    /** What the live panel shows, for a failure's message. */
+    juce::String TabState (int tab)
+    {
+        auto* panel = Panel();
+        if (panel == nullptr)
+            return "no MIDI/Remote panel (the page was dropped)";
+        return panel->getTabNames()[tab] + ": shown tab " + juce::String (panel->getCurrentTabIndex()) + ", empty "
+               + EmptyRows (*panel, tab);
+    }
+
+    /** The live drop-down of the remote tab that sets the parameter; null when none. */
+    VEXLPaintedDropDown* RemoteRow (int tab, int paramId)
+    {
+        if (auto* panel = Panel())
+            for (const auto& c : panel->GetTabControls (tab))
+                if (c->GetParamId() == paramId)
+                    return dynamic_cast<VEXLPaintedDropDown*> (GetControlComponent (c.get()));
+        return nullptr;
+    }
+
+    /** The live drop-down of the page's own control of the Global setting; null when none. */
+    VEXLPaintedDropDown* PageDropDown (int paramId)
+    {
+        return dynamic_cast<VEXLPaintedDropDown*> (GetControlComponent (Editor().FindControl (kGlobalBlock, (uint16_t) paramId)));
+    }
+
+    static juce::String ShownOrGone (VEXLPaintedDropDown* dropDown) { return dropDown != nullptr ? Shown (*dropDown) : "<gone>"; }
+
     /** What the unit holds for a Global setting. */
     juce::String Stored (int paramId) const
     {
@@ -117,43 +156,42 @@ TEST_F (MidiRemoteWalkRealPointer, EachTabOpensOnItsClickAndAChosenAssignmentLan
     ASSERT_TRUE (Until ([&] { return Editor().GetEditedBlock() == kGlobalBlock && PageTab ("MIDI/Remote") != nullptr; }))
         << "edited " << Editor().GetEditedBlock();
     ClickOnce (*PageTab ("MIDI/Remote"));
-    ASSERT_TRUE (Until ([&] { return Editor().GetRemotePanel() != nullptr && Editor().GetRemotePanel()->isShowing(); }));
-    auto& panel = *Editor().GetRemotePanel();
+    ASSERT_TRUE (Until ([&] { return Panel() != nullptr && Panel()->isShowing(); }));
 
     // Each tab from its button, the last one first so that every click changes the tab.
     for (int tab = MidiRemotePanel::kTabs - 1; tab >= 0; --tab)
     {
-        auto* button = panel.getTabbedButtonBar().getTabButton (tab);
+        ASSERT_NE (Panel(), nullptr) << TabState (tab);
+        auto* button = Panel()->getTabbedButtonBar().getTabButton (tab);
         ASSERT_NE (button, nullptr) << tab;
         ClickOnce (*button);
-        EXPECT_TRUE (Until ([&] { return panel.getCurrentTabIndex() == tab && RowsRead (panel, tab); }))
-            << panel.getTabNames()[tab] << ": shown tab " << panel.getCurrentTabIndex() << ", empty " << EmptyRows (panel, tab);
-        Keep ("midi_remote_walk_" + juce::String (tab + 1) + "_" + panel.getTabNames()[tab] + ".png");
+        EXPECT_TRUE (Until ([&] { return ShowsTab (tab); })) << TabState (tab);
+        ASSERT_NE (Panel(), nullptr) << TabState (tab);
+        Keep ("midi_remote_walk_" + juce::String (tab + 1) + "_" + Panel()->getTabNames()[tab] + ".png");
     }
 
     // A remote assignment on the Bypass tab.
-    ClickOnce (*panel.getTabbedButtonBar().getTabButton (MidiRemotePanel::TAB_BYPASS));
-    ASSERT_TRUE (Until ([&] { return panel.getCurrentTabIndex() == MidiRemotePanel::TAB_BYPASS && RowsRead (panel, 0); }));
+    ClickOnce (*Panel()->getTabbedButtonBar().getTabButton (MidiRemotePanel::TAB_BYPASS));
+    ASSERT_TRUE (Until ([&] { return ShowsTab (MidiRemotePanel::TAB_BYPASS); })) << TabState (MidiRemotePanel::TAB_BYPASS);
     int paramId = -1;
-    auto* row = FirstShownDropDown (panel, MidiRemotePanel::TAB_BYPASS, paramId);
+    auto* row = FirstShownDropDown (*Panel(), MidiRemotePanel::TAB_BYPASS, paramId);
     ASSERT_NE (row, nullptr);
     // The editor names the controllers itself; the unit holds the controller's number.
     const int controller = Held (paramId) == 40.0f ? 41 : 40;
     const auto assigned = "CC #" + juce::String (controller);
     ASSERT_TRUE (ChooseFromPicker (*row, assigned, "midi_remote_walk_7_picker.png"));
-    EXPECT_TRUE (Until ([&] { return Held (paramId) == (float) controller && Shown (*row) == assigned; }))
-        << "parameter " << paramId << ": unit " << Held (paramId) << ", row '" << Shown (*row) << "'";
+    EXPECT_TRUE (Until ([&] { return Held (paramId) == (float) controller && ShownOrGone (RemoteRow (MidiRemotePanel::TAB_BYPASS, paramId)) == assigned; }))
+        << "parameter " << paramId << ": unit " << Held (paramId) << ", row '" << ShownOrGone (RemoteRow (MidiRemotePanel::TAB_BYPASS, paramId)) << "'";
     Keep ("midi_remote_walk_8_assigned.png");
 
     // The MIDI channel, on the page beside the tabs.
     const int channelId = LookupParameterNameId (GetEffectType (kGlobalBlock), "GLOBAL_MIDI_CHAN");
     ASSERT_GE (channelId, 0);
-    auto* channel = dynamic_cast<VEXLPaintedDropDown*> (GetControlComponent (Editor().FindControl (kGlobalBlock, (uint16_t) channelId)));
-    ASSERT_NE (channel, nullptr) << "MIDI Chan is on the page";
-    ASSERT_TRUE (Until ([&] { return Shown (*channel) == Stored (channelId); }))
-        << "unit '" << Stored (channelId) << "', shown '" << Shown (*channel) << "'";
-    ASSERT_TRUE (ChooseFromDropDown (*channel, "5")) << "the menu offers 5: " << lastMenu.joinIntoString ("|");
-    EXPECT_TRUE (Until ([&] { return Stored (channelId) == "5" && Shown (*channel) == "5"; }))
-        << "unit '" << Stored (channelId) << "', shown '" << Shown (*channel) << "'";
+    ASSERT_NE (PageDropDown (channelId), nullptr) << "MIDI Chan is on the page";
+    ASSERT_TRUE (Until ([&] { return ShownOrGone (PageDropDown (channelId)) == Stored (channelId); }))
+        << "unit '" << Stored (channelId) << "', shown '" << ShownOrGone (PageDropDown (channelId)) << "'";
+    ASSERT_TRUE (ChooseFromDropDown (*PageDropDown (channelId), "5")) << "the menu offers 5: " << lastMenu.joinIntoString ("|");
+    EXPECT_TRUE (Until ([&] { return Stored (channelId) == "5" && ShownOrGone (PageDropDown (channelId)) == "5"; }))
+        << "unit '" << Stored (channelId) << "', shown '" << ShownOrGone (PageDropDown (channelId)) << "'";
     Keep ("midi_remote_walk_9_channel.png");
 }

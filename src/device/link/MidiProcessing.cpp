@@ -1,6 +1,7 @@
 #include "device/link/MidiProcessing.h"
 
 #include "core/Clock.h"
+#include "device/link/OrphanedTransactions.h"
 #include "device/link/ReplyMatching.h"
 #include "device/link/SysExTransaction.h"
 #include "device/link/SysExUtils.h"
@@ -32,6 +33,7 @@ MidiProcessing::~MidiProcessing()
     // Without a running thread nobody else would end what is still queued, and its
     // requesters would wait for ever.
     EndAllTransactions();
+    OrphanedTransactions::Collect();
 
     MidiProcessing* self = this;
     g_instance.compare_exchange_strong (self, nullptr);
@@ -236,6 +238,8 @@ void MidiProcessing::run()
     PauseCommunication (true);
     PurgeQueue();
     EndAllTransactions();
+    // What requesters that went away left with it is free to go now.
+    OrphanedTransactions::Collect();
     {
         const juce::ScopedLock paused (m_pauseLock);
         m_paused = false;

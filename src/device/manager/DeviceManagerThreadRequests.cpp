@@ -70,7 +70,9 @@ void DeviceManagerThread::WaitUnlessExiting (SysExTransaction& transaction)
 
 SysExTransaction* DeviceManagerThread::QueueTransaction (const juce::MidiMessage& message, int32_t flags)
 {
-    if (m_midiProcessing == nullptr)
+    // A thread told to exit sends nothing new: the transport may take a request before
+    // the thread can take it back, and a silent device then holds it its whole time-out.
+    if (m_midiProcessing == nullptr || threadShouldExit())
         return nullptr;
     auto transaction = std::make_unique<SysExTransaction> (message, kRequestTimeoutMs);
     transaction->m_ownerFlags = flags;

@@ -3,6 +3,7 @@
 #include "device/manager/ops/DeviceEventOfCode.h"
 
 #include "device/link/DeviceInUseLock.h"
+#include "device/link/OrphanedTransactions.h"
 #include "device/link/SysExTransaction.h"
 #include "device/family/BlockIds.h"
 #include "model/catalogue/EffectManager.h"
@@ -46,7 +47,7 @@ Era3DeviceManager::~Era3DeviceManager()
 {
     StopAllThreads();
 
-    // A transaction the transport still holds is left to it unless it gives it back.
+    // A transaction the transport still holds is freed once it lets go of it.
     auto release = [this] (SysExTransaction* t)
     {
         if (t == nullptr)
@@ -54,6 +55,8 @@ Era3DeviceManager::~Era3DeviceManager()
         if (t->GetStatus() != TRANSACTION_PENDING
             || (m_midiProcessing != nullptr && m_midiProcessing->RemoveTransaction (t)))
             delete t;
+        else
+            OrphanedTransactions::Adopt (t);
     };
     for (auto* t : m_replyQueue)
         if (t != m_stepTransaction)

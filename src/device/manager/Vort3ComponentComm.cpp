@@ -4,8 +4,8 @@
 
 #include "device/link/DeviceProtocol.h"
 #include "device/link/MidiProcessing.h"
+#include "device/link/OrphanedTransactions.h"
 #include "device/link/SysExUtils.h"
-#include "device/manager/OrphanedTransactions.h"
 #include "device/manager/Vort3CommDevice.h"
 #include "model/catalogue/EffectManager.h"
 #include "model/settings/Era3GlobalConfiguration.h"

@@ -3,6 +3,7 @@
 #include "device/link/DeviceMessages.h"
 #include "device/link/DeviceProtocol.h"
 #include "device/link/MidiProcessing.h"
+#include "device/link/OrphanedTransactions.h"
 #include "device/link/SysExUtils.h"
 
 namespace
@@ -28,7 +29,7 @@ ComponentComm::~ComponentComm()
     }
 
     // The one in flight stays with the transport until it ends; after the wait it is
-    // left to it rather than freed under its feet.
+    // freed once the transport lets go of it, not under its feet.
     const auto start = juce::Time::getMillisecondCounter();
     for (;;)
     {
@@ -46,6 +47,9 @@ ComponentComm::~ComponentComm()
             break;
         juce::Thread::sleep (1);
     }
+    for (auto* t : work)
+        if (t != nullptr && (t->m_ownerFlags & OWNER_KEEPS) == 0)
+            OrphanedTransactions::Adopt (t);
 }
 
 SysExTransaction* ComponentComm::SendMessage (const juce::MidiMessage& message, int32_t ownerFlags)

@@ -1,5 +1,6 @@
 #include "device/emulator/Vort3EmulatorEditAnswers.h"
 #include "device/family/BlockIds.h"
+#include "device/link/OrphanedTransactions.h"
 #include "device/manager/MidiProcessingTransport.h"
 #include "support/EmulatorRig.h"
 #include "support/ScriptedDialogs.h"
@@ -286,4 +287,28 @@ TEST_F (DeviceManagerOnEmulator, TheInsertResultIsTheDevicesFirstRefusal)
         EXPECT_EQ (dm.GetInsertResult(), c.result) << c.what;
         EXPECT_EQ (emulator.GetState().edit.current.cells[20], c.result == 0 ? 58u : 0u) << c.what;
     }
+}
+
+// The manager used to leave its request in flight to the transport, which never frees a
+// transaction: each manager that went mid-request leaked it.
+TEST (Era3DeviceManager, ARequestInFlightWhenItGoesIsFreedOnceTheTransportStops)
+{
+    EmulatorRig rig;
+    rig.StartTransport();
+    MidiProcessingTransport link { rig.transport };
+    OrphanedTransactions::Collect(); // earlier tests' leftovers that are free to go
+    const int heldBefore = OrphanedTransactions::GetNumHeld();
+    rig.emulator.InjectFault (EMULATOR_FAULT_SILENCE, -1);
+    {
+        TestDeviceManager dm { &link };
+        dm.Resync();
+        dm.ProcessOperations (false);
+        ASSERT_NE (dm.m_stepTransaction, nullptr);
+        ASSERT_TRUE (rig.Answered (1)); // sent, never answered
+    }
+    EXPECT_EQ (OrphanedTransactions::GetNumHeld(), heldBefore + 1);
+
+    // Stopping ends what the transport holds, and that frees it: no timer, no later call.
+    rig.transport.Stop();
+    EXPECT_EQ (OrphanedTransactions::GetNumHeld(), heldBefore);
 }

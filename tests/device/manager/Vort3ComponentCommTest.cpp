@@ -1,6 +1,6 @@
 #include "device/family/BlockIds.h"
 #include "device/link/DeviceProtocol.h"
-#include "device/manager/OrphanedTransactions.h"
+#include "device/link/OrphanedTransactions.h"
 #include "support/PanelRig.h"
 #include "support/ScriptedDialogs.h"
 
@@ -256,6 +256,25 @@ TEST (Vort3ComponentComm, PanelDestroyedWithATransactionInFlightLeaksNothing)
     }));
     EXPECT_EQ (r.rig.transport.GetNumPendingTransactions(), 0);
     EXPECT_EQ (r.rig.emulator.GetNumReceived(), 1);
+}
+
+// What a closed panel left with the transport was freed only by the collector's timer:
+// a transport stopped first (as at the end of a program) left it held, and leaked.
+TEST (Vort3ComponentComm, ARequestInFlightWhenThePanelGoesIsFreedOnceTheTransportStops)
+{
+    PanelRig r;
+    OrphanedTransactions::Collect(); // earlier tests' leftovers that are free to go
+    const int heldBefore = OrphanedTransactions::GetNumHeld();
+    r.rig.emulator.InjectFault (EMULATOR_FAULT_SILENCE, 1);
+    {
+        RecordingPanel panel (r.Services());
+        panel.RequestParamValue (kAmp, 1); // in flight, never answered
+        ASSERT_TRUE (r.rig.Answered (1));
+    }
+    EXPECT_EQ (OrphanedTransactions::GetNumHeld(), heldBefore + 1);
+
+    r.rig.transport.Stop(); // ends what it holds, and that frees it
+    EXPECT_EQ (OrphanedTransactions::GetNumHeld(), heldBefore);
 }
 
 TEST (Vort3ComponentComm, PanelDestroyedWithItsTransportStoppedFreesEverything)

@@ -2,6 +2,7 @@
 
 #include "device/link/DeviceMessages.h"
 #include "device/link/DeviceProtocol.h"
+#include "device/link/OrphanedTransactions.h"
 #include "device/link/ParamMessageCodec.h"
 #include "support/EmulatorRig.h"
 #include "updater/device/VortaneIIIDevice.h"
@@ -231,6 +232,22 @@ TEST_F (ComponentCommOnEmulator, DestructionCancelsTheQueuedAndLeavesTheOneInFli
     EXPECT_NE (inFlight->GetStatus(), TRANSACTION_PENDING);
     delete inFlight;
     delete queuedKept;
+}
+
+// The window used to leave its request in flight to the transport, which never frees a
+// transaction: a window closed mid-request leaked it.
+TEST_F (ComponentCommOnEmulator, ARequestInFlightWhenItGoesIsFreedOnceTheTransportStops)
+{
+    emulator.InjectFault (EMULATOR_FAULT_SILENCE, 1, FUNC_FIRMWARE_VERSION);
+    OrphanedTransactions::Collect(); // earlier tests' leftovers that are free to go
+    const int heldBefore = OrphanedTransactions::GetNumHeld();
+    comm->QueryFirmwareVersion (0x10);
+    ASSERT_TRUE (Answered (1));
+    comm.reset();
+    EXPECT_EQ (OrphanedTransactions::GetNumHeld(), heldBefore + 1);
+
+    transport.Stop(); // ends what it holds, and that frees it
+    EXPECT_EQ (OrphanedTransactions::GetNumHeld(), heldBefore);
 }
 
 TEST_F (ComponentCommOnEmulator, TheDeviceDescriptionStoresTheOffsetTheDeviceReports)

@@ -386,3 +386,24 @@ TEST_F (SongJobs, DeletingTheThreadMidJobStopsAndJoinsIt)
     ASSERT_TRUE (r.rig.emulator.WaitUntilIdle (5000));
     EXPECT_EQ (r.rig.emulator.GetNumReceived(), received);
 }
+
+// A job told to stop went on sending a request for every song, and each one the transport
+// took before the job could take it back waited out its time-out on a silent device:
+// closing the dialog then waited minutes. Stopped, the job waits for the request in
+// flight only and sends nothing more.
+TEST_F (SongJobs, AStopMidExportOnASilentDeviceSendsNothingMore)
+{
+    r.rig.emulator.InjectFault (EMULATOR_FAULT_SILENCE, -1);
+    auto thread = MakeThread();
+    ASSERT_TRUE (thread->StartExportSongs());
+    ASSERT_TRUE (WaitFor ([&] { return r.rig.emulator.GetNumReceived() >= 1; }));
+    thread->signalThreadShouldExit();
+    const auto ended = [&] { return ! thread->isThreadRunning(); };
+    const bool stopped = r.rig.AdvanceUntil (ended);
+    const int received = r.rig.emulator.GetNumReceived();
+    // A job that went on would hold the thread's destructor: let the device answer it.
+    r.rig.emulator.ClearFaults();
+    ASSERT_TRUE (r.rig.AdvanceUntil (ended));
+    EXPECT_TRUE (stopped);
+    EXPECT_EQ (received, 1);
+}

@@ -4,9 +4,11 @@
 
 class SysExTransaction;
 
-/** Keeps the transactions of panels that closed while the transport still held them,
-    and frees each one once the transport has let go of it (checked every 100 ms).
-    Process-wide, deleted at shut-down; message thread only. */
+/** Keeps the transactions whose requesters went away while a transport still held them,
+    and frees each one once the transport has let go of it: every 100 ms on the message
+    thread, and whenever a transport stops or goes, which ends all it holds. The list
+    outlives this timer, so what a transport still held when the timer went at shut-down
+    is freed when that transport goes. Any thread. */
 class OrphanedTransactions final : private juce::Timer,
                                    private juce::DeletedAtShutdown
 {
@@ -24,9 +26,6 @@ public:
 private:
     OrphanedTransactions() = default;
     void timerCallback() override;
-    void FreeReleased();
-
-    juce::Array<SysExTransaction*> m_held;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OrphanedTransactions)
 };
