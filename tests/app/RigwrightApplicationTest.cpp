@@ -92,7 +92,7 @@ struct TickRig
           transport (*rig.Services()->m_midiProcessing),
           lock (*rig.Services()->m_deviceInUseLock),
           settings (*dynamic_cast<Era3GlobalConfiguration*> (rig.Services()->m_globalConfiguration)),
-          tick (&transport, nullptr, &settings, &lock, host, nullptr, [this] { return (int64_t) clock.Now(); })
+          tick (&transport, nullptr, &settings, &lock, host, nullptr, [this] { return (int64_t) clock.Now() + wallAhead; })
     {
     }
 
@@ -101,6 +101,16 @@ struct TickRig
         clock.Advance (ms);
         tick.Tick();
     }
+
+    /** The machine sleeps for `ms`: the wall clock runs on, the millisecond counter does
+        not; then the next tick comes. */
+    void SleepThenStep (int64_t ms)
+    {
+        wallAhead += ms;
+        Step();
+    }
+
+    int64_t wallAhead = 0;
 
     ManualClock& clock;
     QuietTickHost host;
@@ -314,7 +324,7 @@ TEST (RigwrightApplication, SleepResetsRealTransportAndReopensAfterFiveSeconds)
     t.Step();
     ASSERT_TRUE (t.tick.IsCommunicating());
 
-    t.Step (10001);
+    t.SleepThenStep (10001);
     EXPECT_FALSE (transport->IsRunning());
     EXPECT_FALSE (transport->IsInputOpen());
     EXPECT_FALSE (t.tick.IsCommunicating());
