@@ -489,8 +489,13 @@ void FirmletDialog::EndSendOnDisconnect()
     // A backup's step stays where it is: the poll takes it up again on reconnection.
     if (! m_transferring || m_transport == nullptr || m_backup->IsRunning())
         return;
-    // A device that restarts right after its firmware's last reply has taken the whole file.
-    if (m_sendMode && m_transport->GetMultiMsgTimer().GetState() == MULTI_MSG_ALL_SENT)
+    // A device that restarts right after its firmware's last reply has taken the whole file,
+    // also when the sender's thread or timer has not stepped past that reply yet: with the
+    // last message out, a step sends nothing more and only ends the run as its reply says.
+    auto& sender = m_transport->GetMultiMsgTimer();
+    if (m_sendMode && sender.GetState() == MULTI_MSG_RUNNING && sender.GetProgress() >= 1.0)
+        sender.SendNextMessage();
+    if (m_sendMode && sender.GetState() == MULTI_MSG_ALL_SENT)
     {
         CheckSendState();
         return;

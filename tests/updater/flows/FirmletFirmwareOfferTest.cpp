@@ -658,3 +658,34 @@ TEST_F (FirmletInstallSet, OnAMarkIITheFirmwareGoesOutWithoutTheQuestion)
     EXPECT_TRUE (alerts.GetShown().empty());
     EXPECT_TRUE (window->IsTransferring());
 }
+
+TEST_F (FirmletInstallSet, ADeviceGoneBeforeTheSenderStepsPastTheLastReplyHasTheFileDone)
+{
+    emulator.WithState ([] (VORT3_EMULATOR_STATE& s) { s.firmware.programmingDelayMs = 2000; });
+    Download();
+    ASSERT_TRUE (Finished());
+    auto* panel = Panel();
+    window->timerCallback();
+    alerts.AnswerNext (true);
+    Begin (0);
+    window->timerCallback();
+    ASSERT_TRUE (window->IsTransferring());
+    // Paced, the sender steps on the message loop's timer; the test plays that timer up to
+    // the end message and then holds it, as a busy loop or a starved stepping thread would.
+    auto& sender = transport.GetMultiMsgTimer();
+    ASSERT_TRUE (sender.SetDelay (50));
+    ASSERT_TRUE (AdvanceUntil ([&] {
+        sender.SendNextMessage();
+        return Count (FUNC_FIRMWARE_END) == 1;
+    }));
+    // The end's reply comes, the device restarts at once and the window sees it gone
+    // before the sender has taken the reply up.
+    ASSERT_TRUE (TickUntil ([&] { return ! window->IsConnected(); }));
+    EXPECT_EQ (emulator.GetState().firmwareMajor, 33);
+    EXPECT_FALSE (window->IsTransferring());
+    EXPECT_TRUE (panel->GetRow (0)->done);
+    EXPECT_EQ (window->GetInstallPanel(), panel);
+    const auto shown = ShowPosted (*window, alerts);
+    ASSERT_FALSE (shown.empty());
+    EXPECT_EQ (shown.back(), device.MakeInstallNoticeText());
+}
