@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace FR = FakeDeviceReplies;
 
 namespace
@@ -20,6 +22,26 @@ public:
     using DeviceManagerThread::DeviceManagerThread;
     using DeviceManagerThread::PublishBlockStates;
     using DeviceManagerThread::PublishStatus;
+};
+
+/** A job thread that starts its work only once the test opens the gate. */
+class HeldJobThread final : public DeviceManagerThread
+{
+public:
+    HeldJobThread (const DEVICE_INFO& info, const juce::String& name, std::shared_ptr<juce::WaitableEvent> gate)
+        : DeviceManagerThread (info, name), m_gate (std::move (gate))
+    {
+    }
+
+protected:
+    void run() override
+    {
+        m_gate->wait (-1);
+        DeviceManagerThread::run();
+    }
+
+private:
+    std::shared_ptr<juce::WaitableEvent> m_gate;
 };
 
 juce::MidiMessage Request (int action, int effectId, int paramId)
@@ -50,11 +72,20 @@ protected:
         dm.m_threadFactory = [this] (const DEVICE_INFO& info, const juce::String& name) -> std::unique_ptr<DeviceManagerThread>
         {
             if (name != "PollingThread")
+            {
+                if (jobGate != nullptr)
+                    return std::make_unique<HeldJobThread> (info, name, jobGate);
                 return std::make_unique<DeviceManagerThread> (info, name);
+            }
             auto thread = std::make_unique<FakePollingThread> (info, name);
             polling = thread.get();
             return thread;
         };
+    }
+    ~Replies() override
+    {
+        if (jobGate != nullptr)
+            jobGate->signal();
     }
 
     /** Dispatches one reply to a parameter request answered with `reply`. */
@@ -85,6 +116,8 @@ protected:
     ScriptedTransport transport;
     TestDeviceManager dm { &transport };
     FakePollingThread* polling = nullptr;
+    /** When set, job threads wait for it before they work. */
+    std::shared_ptr<juce::WaitableEvent> jobGate;
 };
 } // namespace
 
@@ -250,6 +283,8 @@ TEST_F (Replies, PollingResultsAreCopiedAtTheRefreshInterval)
 
 TEST_F (Replies, NoCopyWhilePollingIsPausedOrCommunicationOff)
 {
+    // Held, the Initialization's job cannot end (and the pause with it) between the ticks.
+    jobGate = std::make_shared<juce::WaitableEvent> (true);
     dm.SetCommunicationEnabled (true);
     dm.StartPollingThread();
     PRESET_STATUS status;
@@ -265,6 +300,7 @@ TEST_F (Replies, NoCopyWhilePollingIsPausedOrCommunicationOff)
         dm.ProcessOperations (false);
     }
     EXPECT_FALSE (dm.GetPresetStatus (copy));
+    jobGate->signal();
     ASSERT_TRUE (RunInitialization()); // the pause ends with it, and the copy follows
     EXPECT_TRUE (dm.GetPresetStatus (copy));
 
