@@ -19,9 +19,14 @@ constexpr int kNameParams = 16;
 // A closing panel waits this long for the transport to give its transactions back.
 constexpr uint32_t kDestroyWaitMs = 100;
 
+bool SameBlockParameter (const PARAM_SET& a, const PARAM_SET& b)
+{
+    return a.effectId == b.effectId && a.paramId == b.paramId;
+}
+
 bool SameParameter (const PARAM_SET& a, const PARAM_SET& b)
 {
-    return a.effectId == b.effectId && a.paramId == b.paramId && a.action == b.action;
+    return SameBlockParameter (a, b) && a.action == b.action;
 }
 
 // Whether the later set leaves the waiting value's parameter at a value of its own,
@@ -31,13 +36,9 @@ bool Supersedes (const PARAM_SET& later, const PARAM_SET& waiting)
 {
     const bool absolute = later.action == ACTION_SET_PARAM || later.action == ACTION_RESET_PARAM
                           || later.action == ACTION_SET_PARAM_VALUE;
-    return absolute && later.effectId == waiting.effectId && later.paramId == waiting.paramId;
+    return absolute && SameBlockParameter (later, waiting);
 }
 
-} // namespace
-
-namespace
-{
 VORT3_COMM_SERVICES g_installedServices;
 } // namespace
 
