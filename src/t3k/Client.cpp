@@ -57,6 +57,16 @@ bool isSuccess (int status)
 {
     return status >= 200 && status <= 299;
 }
+
+// A sign-out whose revocation was lost leaves live tokens at the service: an exchange that
+// got no answer, or the service's own failure, goes again a few times; a refusal never.
+constexpr int kRevocationAttempts = 3;
+constexpr int kRevocationPauseMs = 500;
+
+bool mayGoAgain (const HttpResponse& response)
+{
+    return response.status == 0 || response.status >= 500;
+}
 } // namespace
 
 juce::String formEncode (const std::vector<std::pair<juce::String, juce::String>>& pairs)
@@ -200,7 +210,7 @@ juce::String Client::findRevocationEndpoint()
         request.deadlineMs = 20000;
         request.maxBodyBytes = 256 * 1024;
         request.maxRedirects = 0;
-        const auto response = sendToService (request);
+        const auto response = sendUntilAnswered (request);
         if (! isSuccess (response.status))
             continue;
         const auto endpoint = stringProperty (parseBody (response.body), "revocation_endpoint");
@@ -225,8 +235,26 @@ void Client::revokeTokens (const TOKENS& tokens)
         auto request = tokenRequest ({ { "token", token }, { "token_type_hint", hint }, { "client_id", m_clientId } });
         request.url = juce::URL (endpoint);
         request.deadlineMs = 20000;
-        sendToService (request);
+        sendUntilAnswered (request);
     }
+}
+
+HttpResponse Client::sendUntilAnswered (const HttpRequest& request)
+{
+    auto response = sendToService (request);
+    for (int attempt = 1; attempt < kRevocationAttempts && mayGoAgain (response) && ! m_running.IsCancelled(); ++attempt)
+    {
+        // On the pool, never the message thread; the destructor's cancel cuts the pause short.
+        for (int waited = 0; waited < kRevocationPauseMs * attempt && ! m_running.IsCancelled(); waited += 50)
+            juce::Thread::sleep (50);
+        if (m_running.IsCancelled())
+            break;
+        response = sendToService (request);
+    }
+    if (mayGoAgain (response) && ! m_running.IsCancelled())
+        juce::Logger::writeToLog ("[TONE3000] Sign-out gave up on /" + request.url.getSubPath() + ": "
+                                  + (response.status != 0 ? juce::String (response.status) : response.error));
+    return response;
 }
 
 juce::String Client::getAccessToken (bool force)

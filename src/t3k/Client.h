@@ -169,6 +169,8 @@ private:
                                juce::int64 maxBodyBytes, const juce::String& accessToken);
     HttpRequest tokenRequest (const std::vector<std::pair<juce::String, juce::String>>& form) const;
     HttpResponse sendToService (const HttpRequest& request);
+    /** The sign-out's exchanges: again, a few times, while there is no answer or a 5xx. */
+    HttpResponse sendUntilAnswered (const HttpRequest& request);
     /** Assigns the tokens unless `onlyInGeneration` is given and no longer current; a new
         generation starts with every sign-in and sign-out. */
     bool assignTokens (const TOKENS& tokens, bool newGeneration, const juce::uint64* onlyInGeneration);

@@ -454,6 +454,54 @@ TEST_F (T3kClient, RevocationGoesOnlyToAnEndpointOnTheServicesOwnOrigin)
     EXPECT_EQ (elsewhere.RequestCount(), 0u);
 }
 
+// A sign-out whose revocation got no answer left the tokens live at the service: no answer
+// and the service's own failure go again, a refusal does not.
+TEST_F (T3kClient, ARevocationThatGotNoAnswerGoesAgainAndARefusedOneDoesNot)
+{
+    struct CASE
+    {
+        const char* name;
+        Reply first;
+        std::vector<std::string> revoked;
+    };
+    Reply dropped = Reply::Json (200, "{}");
+    dropped.truncateAfter = 0;
+    const CASE cases[] = {
+        { "dropped", dropped, { "refresh_token", "refresh_token", "access_token" } },
+        { "503", Reply::Json (503, "{}"), { "refresh_token", "refresh_token", "access_token" } },
+        { "400", Reply::Json (400, "{\"error\": \"invalid_request\"}"), { "refresh_token", "access_token" } },
+    };
+    const auto endpoint = rig.server.Url().toStdString() + "/api/v1/oauth/revoke";
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        std::mutex mutex;
+        std::vector<std::string> revoked;
+        rig.server.SetHandler ([&] (const Request& request) {
+            if (request.Path() == "/.well-known/oauth-authorization-server")
+                return Reply::Json (200, "{\"revocation_endpoint\": \"" + endpoint + "\"}");
+            if (request.Path() != "/api/v1/oauth/revoke")
+                return Reply::Json (404, "{}");
+            const std::lock_guard lock (mutex);
+            revoked.push_back (request.FormField ("token_type_hint"));
+            return revoked.size() == 1 ? c.first : Reply::Json (200, "{}");
+        });
+        rig.SignIn (3600000, "SECRET-access", "SECRET-refresh");
+        rig.client->signOut();
+        const auto seen = [&] {
+            const std::lock_guard lock (mutex);
+            return revoked;
+        };
+        ASSERT_TRUE (WaitFor ([&] { return seen().size() >= c.revoked.size(); }, 30000)) << seen().size();
+        // Gone, the client sends nothing more: what it sent is all it would have.
+        rig.client->removeChangeListener (&rig.changes);
+        rig.client.reset();
+        EXPECT_EQ (seen(), c.revoked);
+        rig.client = std::make_unique<t3k::Client>();
+        rig.client->addChangeListener (&rig.changes);
+    }
+}
+
 // Issue 111: with no keyring, the sign-in silently lasted only until the app quit.
 TEST_F (T3kClient, WithoutAKeyringTheFirstSignInSaysItLastsOnlyThisRun)
 {
