@@ -495,6 +495,19 @@ struct FirmletInstallSet : FirmletDownload
 
     void Begin (int row) { Panel()->buttonClicked (Panel()->GetRow (row)->begin.get()); }
 
+    /** The set's first file under way on a unit that takes two seconds to program it. */
+    void BeginFirstFileOnASlowUnit()
+    {
+        emulator.WithState ([] (VORT3_EMULATOR_STATE& s) { s.firmware.programmingDelayMs = 2000; });
+        Download();
+        ASSERT_TRUE (Finished());
+        window->timerCallback();
+        alerts.AnswerNext (true);
+        Begin (0);
+        window->timerCallback();
+        ASSERT_TRUE (window->IsTransferring());
+    }
+
     /** Unplugged and plugged again, as the device does after each file. */
     bool Reboot()
     {
@@ -623,15 +636,8 @@ TEST_F (FirmletInstallSet, CancellingTheQuestionShowsTheReceivePage)
 
 TEST_F (FirmletInstallSet, ADeviceThatRestartsRightAfterTheLastReplyHasTheFileDone)
 {
-    emulator.WithState ([] (VORT3_EMULATOR_STATE& s) { s.firmware.programmingDelayMs = 2000; });
-    Download();
-    ASSERT_TRUE (Finished());
+    ASSERT_NO_FATAL_FAILURE (BeginFirstFileOnASlowUnit());
     auto* panel = Panel();
-    window->timerCallback();
-    alerts.AnswerNext (true);
-    Begin (0);
-    window->timerCallback();
-    ASSERT_TRUE (window->IsTransferring());
     // The end's reply arrives and the device goes before the window looks again.
     ASSERT_TRUE (AdvanceUntil ([&] { return transport.GetMultiMsgTimer().GetState() == MULTI_MSG_ALL_SENT; }));
     emulator.Unplug();
@@ -661,15 +667,8 @@ TEST_F (FirmletInstallSet, OnAMarkIITheFirmwareGoesOutWithoutTheQuestion)
 
 TEST_F (FirmletInstallSet, ADeviceGoneBeforeTheSenderStepsPastTheLastReplyHasTheFileDone)
 {
-    emulator.WithState ([] (VORT3_EMULATOR_STATE& s) { s.firmware.programmingDelayMs = 2000; });
-    Download();
-    ASSERT_TRUE (Finished());
+    ASSERT_NO_FATAL_FAILURE (BeginFirstFileOnASlowUnit());
     auto* panel = Panel();
-    window->timerCallback();
-    alerts.AnswerNext (true);
-    Begin (0);
-    window->timerCallback();
-    ASSERT_TRUE (window->IsTransferring());
     // Paced, the sender steps on the message loop's timer; the test plays that timer up to
     // the end message and then holds it, as a busy loop or a starved stepping thread would.
     auto& sender = transport.GetMultiMsgTimer();
