@@ -71,6 +71,7 @@ juce::File PresetFile (const juce::File& file, uint8_t model, const juce::String
 
 TEST (RackholdDialogImport, AStereoWavIsTwoSlotsLeftFirstOrTheHalfTheSettingNames)
 {
+    RW_SKIP_WITHOUT_SHARED_FILE (SharedDataFile ("ir/hall-48k-stereo-24bit-extensible.wav"));
     Rig rig;
     TempFolder tmp;
     const auto hall = CopyOfSharedIr (tmp, "ir/hall-48k-stereo-24bit-extensible.wav", "Hall.wav");
@@ -108,6 +109,8 @@ TEST (RackholdDialogImport, ARefusedDropSaysWhyAndImportsNone)
     const auto bundle = browserfix::Write (tmp / "b.vexlBundle", browserfix::Preset ("B"));
     const auto wavenet = SharedDataFile ("nam/wavenet.nam");
     const auto slimmable = SharedDataFile ("nam/slimmable_container.nam");
+    RW_SKIP_WITHOUT_SHARED_FILE (wavenet);
+    RW_SKIP_WITHOUT_SHARED_FILE (slimmable);
     struct CASE
     {
         int tab;
@@ -141,7 +144,10 @@ TEST (RackholdDialogImport, ThreeCabWavsConvertOnTheImportThreadIntoTheSlotsFrom
     rig.Open (1);
     juce::StringArray files;
     for (const char* name : { "ir/cab-short-44k1-mono-24bit.wav", "ir/cab-mid-44k1-mono-24bit.wav", "ir/cab-long-44k1-mono-24bit.wav" })
+    {
+        RW_SKIP_WITHOUT_SHARED_FILE (SharedDataFile (name));
         files.add (SharedDataFile (name).getFullPathName());
+    }
     DropFiles (rig, 10, files);
     ASSERT_TRUE (ImportReaches (rig, 12));
     EXPECT_TRUE (rig.List().isEnabled());
@@ -171,6 +177,7 @@ TEST (RackholdDialogImport, TheProgressNamesTheIrBeingConverted)
 // erased that slot on the device.
 TEST (RackholdDialogImport, AnIrThatDoesNotConvertLeavesItsSlotAsItWasAndIsNamedOnce)
 {
+    RW_SKIP_WITHOUT_SHARED_FILE (SharedDataFile ("ir/cab-short-44k1-mono-24bit.wav"));
     Rig rig;
     TempFolder tmp;
     rig.Open (1);
@@ -195,6 +202,7 @@ TEST (RackholdDialogImport, AnIrThatDoesNotConvertLeavesItsSlotAsItWasAndIsNamed
 
 TEST (RackholdDialogImport, ATabSwitchDuringTheImportDropsItsResults)
 {
+    RW_SKIP_WITHOUT_SHARED_FILE (SharedDataFile ("ir/cab-short-44k1-mono-24bit.wav"));
     Rig rig;
     rig.Open (1);
     BROWSER_DATA entry;
@@ -292,6 +300,7 @@ TEST (RackholdDialogImport, BrowserEntriesDraggedOntoACellFillTheSlotsFromThere)
 
 TEST (RackholdDialogImport, AnA2ModelFileDroppedOnTheNamTabBecomesTheSlotsDump)
 {
+    RW_SKIP_WITHOUT_SHARED_FILE (SharedDataFile ("nam/A2.nam"));
     Rig rig;
     rig.Open (3);
     DropFiles (rig, 2, { SharedDataFile ("nam/A2.nam").getFullPathName() });

@@ -142,7 +142,9 @@ TEST (RackholdImport, TheSharedCabWavsConvertAndAFileOfNoiseDoesNot)
     {
         BROWSER_DATA entry;
         entry.kind = BROWSER_KIND_WAV_MONO;
-        entry.path = SharedDataFile ((juce::String ("ir/") + name + ".wav").toRawUTF8()).getFullPathName();
+        const auto wav = SharedDataFile ((juce::String ("ir/") + name + ".wav").toRawUTF8());
+        RW_SKIP_WITHOUT_SHARED_FILE (wav);
+        entry.path = wav.getFullPathName();
         entry.name = name;
         juce::MemoryBlock out;
         ASSERT_TRUE (ImportIrFileToCab (converter, entry, 2, 3, out)) << name;

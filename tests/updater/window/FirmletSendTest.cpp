@@ -2,6 +2,7 @@
 #include "support/FirmwareImages.h"
 #include "support/OffscreenRendering.h"
 #include "support/ScriptedDialogs.h"
+#include "support/SharedData.h"
 #include "updater/ui/FirmletLookAndFeel.h"
 #include "support/TempFolder.h"
 
@@ -107,7 +108,7 @@ juce::MemoryBlock StandardCab()
     return dump;
 }
 
-const juce::File kNamFolder = juce::File (RW_SHARED_DATA_DIR).getChildFile ("nam");
+const juce::File kNamFolder = SharedDataFile ("nam");
 } // namespace
 
 TEST_F (FirmletSend, FirmwareGoesOutWithoutASheetAndTheDeviceTakesTheNewVersion)
@@ -337,6 +338,8 @@ TEST_F (FirmletSendMarkII, ACabGoesToTheSlotTypedAfterARefusedOne)
 
 TEST_F (FirmletSend, NamFilesAreConvertedForTheSelectedModelOrRefused)
 {
+    RW_SKIP_WITHOUT_SHARED_FILE (kNamFolder.getChildFile ("wavenet.nam"));
+    RW_SKIP_WITHOUT_SHARED_FILE (kNamFolder.getChildFile ("A2.nam"));
     window->LoadFileToSend (kNamFolder.getChildFile ("wavenet.nam"));
     EXPECT_TRUE (window->GetFileData().isEmpty());
     window->LoadFileToSend (kNamFolder.getChildFile ("A2.nam"));
@@ -354,6 +357,7 @@ TEST_F (FirmletSend, NamFilesAreConvertedForTheSelectedModelOrRefused)
 
 TEST_F (FirmletSend, ANamBankTurnsTheTransferModeOnForItsSend)
 {
+    RW_SKIP_WITHOUT_SHARED_FILE (kNamFolder.getChildFile ("A2.nam"));
     juce::MemoryBlock bank;
     for (uint16_t slot : { 0, 1 })
     {
