@@ -202,7 +202,9 @@ struct CaptureWalkRig : CaptureWindowRig
 
     ~CaptureWalkRig()
     {
-        server.SetHandler ({});
+        // The handler reads this rig's members, which go before the base's server: none of
+        // its calls may still be running when they do.
+        server.Stop();
         // The view goes before the client it listens to.
         stepped = nullptr;
         tools.reset();

@@ -137,10 +137,17 @@ public:
         m_acceptor = std::thread ([this] { AcceptLoop(); });
     }
 
-    ~LoopbackHttpServer()
+    ~LoopbackHttpServer() { Stop(); }
+
+    /** Refuses connections from now on, releases everything held and joins the threads: no
+        handler runs after it, so what the handler reads may go. The destructor does it; a
+        rig whose handler reads what goes before the server calls it first. */
+    void Stop()
     {
         {
             const std::lock_guard lock (m_mutex);
+            if (m_stopping)
+                return;
             m_stopping = true;
         }
         m_changed.notify_all();
