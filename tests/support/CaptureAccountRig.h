@@ -60,6 +60,7 @@ struct CaptureAccountRig
 
     CaptureAccountRig()
     {
+        service.Serve (client.server);
         const auto avatar = client.server.Url().toStdString() + "/avatar/ann.png";
         service.On ("GET /api/v1/user", [avatar] (const LoopbackHttpServer::Request& r) {
             const auto bearer = r.Header ("Authorization");
@@ -133,8 +134,8 @@ struct CaptureAccountRig
     }
 
     TempHome home;
+    FakeTone3000 service; // before the client's server, whose threads ask it until it has gone
     T3kClientRig client;
-    FakeTone3000 service { client.server };
     ui::ImageLoader images;
     std::unique_ptr<NamCaptureView> view;
 };

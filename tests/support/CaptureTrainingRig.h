@@ -15,6 +15,7 @@ struct CaptureTrainingRig
 {
     explicit CaptureTrainingRig (bool signedIn = true)
     {
+        service.Serve (client.server);
         // The view lets the session's work go out only once it knows whose tokens these are.
         service.On ("GET /api/v1/user", 200, "{\"id\": 5, \"username\": \"tess\"}");
         if (signedIn)
@@ -83,8 +84,8 @@ struct CaptureTrainingRig
 
     // A sign-in goes to this browser, never the desktop's.
     RecordingWebPages pages;
+    FakeTone3000 service; // before the client's server, whose threads ask it until it has gone
     T3kClientRig client;
-    FakeTone3000 service { client.server };
     std::unique_ptr<NamCaptureView> view;
     bool ownerKnown = false;
 };

@@ -12,15 +12,18 @@
 
 /** A scripted TONE3000 on a loopback server: uploads hand out PUT slots on the same server,
     which keeps what is PUT; tones, models and trainings answer what the test scripts, else
-    a plain success. The handler runs on the server's threads: everything under one lock. */
+    a plain success. The handler runs on the server's threads: everything under one lock.
+    Declare it before the server it answers on, which then goes first and joins those
+    threads; Serve() hands it the server. */
 class FakeTone3000
 {
 public:
     using Reply = LoopbackHttpServer::Reply;
     using Script = std::function<Reply (const LoopbackHttpServer::Request&)>;
 
-    explicit FakeTone3000 (LoopbackHttpServer& server) : m_server (server)
+    void Serve (LoopbackHttpServer& server)
     {
+        m_server = &server;
         server.SetHandler ([this] (const LoopbackHttpServer::Request& r) { return Answer (r); });
     }
 
@@ -46,7 +49,7 @@ public:
     std::vector<LoopbackHttpServer::Request> Sent (const std::string& method, const std::string& path) const
     {
         std::vector<LoopbackHttpServer::Request> sent;
-        for (const auto& r : m_server.Requests())
+        for (const auto& r : m_server->Requests())
             if (r.method == method && r.Path() == path)
                 sent.push_back (r);
         return sent;
@@ -54,7 +57,7 @@ public:
     std::vector<LoopbackHttpServer::Request> SentUnder (const std::string& method, const std::string& prefix) const
     {
         std::vector<LoopbackHttpServer::Request> sent;
-        for (const auto& r : m_server.Requests())
+        for (const auto& r : m_server->Requests())
             if (r.method == method && r.Path().rfind (prefix, 0) == 0)
                 sent.push_back (r);
         return sent;
@@ -84,7 +87,7 @@ private:
             {
                 const auto id = "up-" + juce::String (++m_uploads);
                 const bool audio = asked[i]["kind"].toString() == "audio";
-                tickets << (i > 0 ? ", " : "") << "{\"upload_id\": \"" << id << "\", \"url\": \"" << m_server.Url() << "/put/" << id
+                tickets << (i > 0 ? ", " : "") << "{\"upload_id\": \"" << id << "\", \"url\": \"" << m_server->Url() << "/put/" << id
                         << "\", \"method\": \"PUT\", \"headers\": {" << (audio ? "\"Content-Type\": \"audio/wav\", " : "")
                         << "\"Content-Length\": \"1\"}, \"expires_at\": \"" << expiresAt << "\"}";
             }
@@ -118,7 +121,7 @@ private:
         return Reply::Json (404, "{\"error\": \"not scripted\"}");
     }
 
-    LoopbackHttpServer& m_server;
+    LoopbackHttpServer* m_server = nullptr;
     mutable std::mutex m_mutex;
     std::map<std::string, Script> m_scripts;
     std::map<std::string, std::string> m_stored;
@@ -131,6 +134,7 @@ struct UploaderRig
 {
     UploaderRig()
     {
+        service.Serve (client.server);
         client.SignIn (3600000);
         uploader = std::make_unique<ncu::Uploader> (session);
         uploader->pollIntervalMs = 3600 * 1000;
@@ -165,8 +169,8 @@ struct UploaderRig
 
     static juce::var Json (const std::string& body) { return juce::JSON::parse (juce::String (body)); }
 
+    FakeTone3000 service; // before the client's server, whose threads ask it until it has gone
     T3kClientRig client;
-    FakeTone3000 service { client.server };
     ncu::SESSION session;
     std::unique_ptr<ncu::Uploader> uploader;
     int changes = 0, saved = 0, finished = 0;

@@ -268,8 +268,9 @@ TEST (NamCaptureViewSession, ABusyCaptureTabRefusesWithANoticeAndATrainingInSile
 // anew; it leaves the queue once TONE3000 confirms.
 TEST (NamCaptureViewSession, ANewSessionDeletesTheFailedCapturesModelOnTone3000)
 {
+    FakeTone3000 service; // before the server, whose threads ask it until it has gone
     T3kClientRig rig;
-    FakeTone3000 service (rig.server);
+    service.Serve (rig.server);
     service.On ("GET /api/v1/user", 200, "{\"id\": 5, \"username\": \"ann\"}");
     rig.SignIn (3600000);
     NamCaptureView view;
