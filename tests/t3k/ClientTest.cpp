@@ -136,11 +136,11 @@ TEST_F (T3kClient, TwoRequestsThatFindTheTokenExpiredCostOneRefresh)
 
 TEST_F (T3kClient, ASecond401FailsWithTheSecondAnswersMessage)
 {
-    std::atomic<int> asked { 0 };
-    rig.server.SetHandler ([&] (const Request& request) {
+    // The handler owns its count: the fixture's server, and its threads, outlive this body.
+    rig.server.SetHandler ([asked = std::make_shared<std::atomic<int>> (0)] (const Request& request) {
         if (request.Path() == kTokenPath)
             return TokenReply ("SECRET-forced", "SECRET-r2");
-        return Reply::Json (401, ++asked == 1 ? "{\"error\": \"first\"}" : "{\"error\": \"second\"}");
+        return Reply::Json (401, ++*asked == 1 ? "{\"error\": \"first\"}" : "{\"error\": \"second\"}");
     });
     rig.SignIn (3600000);
 
@@ -471,13 +471,17 @@ TEST_F (T3kClient, ARevocationThatGotNoAnswerGoesAgainAndARefusedOneDoesNot)
         { "503", Reply::Json (503, "{}"), { "refresh_token", "refresh_token", "access_token" } },
         { "400", Reply::Json (400, "{\"error\": \"invalid_request\"}"), { "refresh_token", "access_token" } },
     };
-    const auto endpoint = rig.server.Url().toStdString() + "/api/v1/oauth/revoke";
+    rig.client->removeChangeListener (&rig.changes);
+    rig.client.reset();
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.name);
+        // Before the case's server: its threads run the handler until it has gone.
         std::mutex mutex;
         std::vector<std::string> revoked;
-        rig.server.SetHandler ([&] (const Request& request) {
+        LoopbackHttpServer server;
+        const auto endpoint = server.Url().toStdString() + "/api/v1/oauth/revoke";
+        server.SetHandler ([&] (const Request& request) {
             if (request.Path() == "/.well-known/oauth-authorization-server")
                 return Reply::Json (200, "{\"revocation_endpoint\": \"" + endpoint + "\"}");
             if (request.Path() != "/api/v1/oauth/revoke")
@@ -486,6 +490,10 @@ TEST_F (T3kClient, ARevocationThatGotNoAnswerGoesAgainAndARefusedOneDoesNot)
             revoked.push_back (request.FormField ("token_type_hint"));
             return revoked.size() == 1 ? c.first : Reply::Json (200, "{}");
         });
+        // A client of the case's server: the client takes the service's address when made.
+        rig.service.baseUrl = server.Url() + "/";
+        rig.client = std::make_unique<t3k::Client>();
+        rig.client->addChangeListener (&rig.changes);
         rig.SignIn (3600000, "SECRET-access", "SECRET-refresh");
         rig.client->signOut();
         const auto seen = [&] {
@@ -497,8 +505,6 @@ TEST_F (T3kClient, ARevocationThatGotNoAnswerGoesAgainAndARefusedOneDoesNot)
         rig.client->removeChangeListener (&rig.changes);
         rig.client.reset();
         EXPECT_EQ (seen(), c.revoked);
-        rig.client = std::make_unique<t3k::Client>();
-        rig.client->addChangeListener (&rig.changes);
     }
 }
 
