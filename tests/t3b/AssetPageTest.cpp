@@ -244,11 +244,12 @@ TEST (AssetPage, CreatorNameIsALinkOnlyWithAProfile)
 
 TEST (AssetPage, StarShowsAtOnceAndAFailureUndoesIt)
 {
-    T3kClientRig rig;
-    rig.SignIn (3600000);
+    // Before the server: its threads read them until it has gone.
     std::atomic<int> puts { 0 }, deletes { 0 };
     std::atomic<int> status { 500 };
     std::atomic<bool> hold { true };
+    T3kClientRig rig;
+    rig.SignIn (3600000);
     rig.server.SetHandler ([&] (const LoopbackHttpServer::Request& request) {
         EXPECT_EQ (request.Path(), "/api/v1/tones/42/favorite");
         (request.method == "PUT" ? puts : deletes)++;
