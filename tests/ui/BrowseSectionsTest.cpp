@@ -16,7 +16,7 @@ namespace
 /** The stand-in's makes (one, or none when `noMakes`), tags, users and an empty search. */
 struct Stand
 {
-    explicit Stand (LoopbackHttpServer& server)
+    void Serve (LoopbackHttpServer& server)
     {
         server.SetHandler ([this] (const LoopbackHttpServer::Request& r) {
             const auto path = r.Path();
@@ -37,16 +37,17 @@ struct Stand
 
 struct Rig
 {
-    Rig() : stand (service.rig.server)
+    Rig()
     {
+        stand.Serve (service.rig.server);
         screen = std::make_unique<Screen> (navigator, catfix::kBrand);
         screen->setSize (1200, 900);
     }
     bool Drain() { return catfix::Drain (*service.rig.client); }
 
     uifix::LightAfterwards light;
+    Stand stand; // before the server, whose threads ask it until it has gone
     uifix::Service service;
-    Stand stand;
     uifix::TestNavigator navigator;
     std::unique_ptr<Screen> screen;
 };

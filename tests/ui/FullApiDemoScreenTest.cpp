@@ -38,7 +38,7 @@ std::string ToneArray (int firstId, int count)
     `failing` answer 500, queries in `held` wait for ReleaseHeld. */
 struct Catalogue
 {
-    explicit Catalogue (LoopbackHttpServer& server)
+    void Serve (LoopbackHttpServer& server)
     {
         server.SetHandler ([this] (const LoopbackHttpServer::Request& r) {
             const auto path = r.Path();
@@ -107,7 +107,7 @@ std::unique_ptr<CurlVisit> Redirect (const juce::String& page, const juce::Strin
 
 struct Rig
 {
-    Rig() : catalogue (service.rig.server) {}
+    Rig() { catalogue.Serve (service.rig.server); }
 
     std::unique_ptr<Screen> Open (int width = 1200, int height = 800)
     {
@@ -118,8 +118,8 @@ struct Rig
     Screen::LibrarySection& Library (Screen& s) { return *dynamic_cast<Screen::LibrarySection*> (s.getSection (0)); }
 
     uifix::LightAfterwards light;
+    Catalogue catalogue; // before the server, whose threads ask it until it has gone
     uifix::Service service;
-    Catalogue catalogue;
     uifix::TestNavigator navigator;
 };
 } // namespace

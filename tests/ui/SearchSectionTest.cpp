@@ -18,7 +18,7 @@ const std::string kFirst = "/api/v1/tones/search?page=1&page_size=12&sort=best-m
     A search whose target is `held` waits for ReleaseHeld and answers one tone. */
 struct Stand
 {
-    explicit Stand (LoopbackHttpServer& server)
+    void Serve (LoopbackHttpServer& server)
     {
         server.SetHandler ([this] (const LoopbackHttpServer::Request& r) {
             const auto path = r.Path();
@@ -53,8 +53,9 @@ struct Stand
 
 struct Rig
 {
-    Rig() : stand (service.rig.server)
+    Rig()
     {
+        stand.Serve (service.rig.server);
         screen = std::make_unique<Screen> (navigator, catfix::kBrand);
         screen->setSize (1200, 900);
         search = screen->getSearchSection();
@@ -70,8 +71,8 @@ struct Rig
     }
 
     uifix::LightAfterwards light;
+    Stand stand; // before the server, whose threads ask it until it has gone
     uifix::Service service;
-    Stand stand;
     uifix::TestNavigator navigator;
     std::unique_ptr<Screen> screen;
     Screen::SearchSection* search = nullptr;
