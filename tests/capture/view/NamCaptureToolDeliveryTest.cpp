@@ -11,8 +11,8 @@
 TEST (NamCaptureToolDelivery, InstallsAndAuditionsReachTheSideToolsInstaller)
 {
     RW_SKIP_WITHOUT_SHARED_FILE (SharedDataFile ("nam/A2.nam"));
+    ReplyGates gates; // before the server: its threads wait on the gates until it has gone
     CaptureWindowRig rig;
-    ReplyGates gates;
     rig.server.SetHandler (ModelFiles (gates, TrainedModelBytes()));
     rig.Open();
     ASSERT_NE (rig.Window(), nullptr);

@@ -90,8 +90,8 @@ struct Delivery : ::testing::Test
 
     TempHome home;
     ScriptedDialogs dialogs;
+    ReplyGates gates; // before the server: its threads wait on the gates until it has gone
     T3kClientRig rig;
-    ReplyGates gates;
     DeliveryHost host;
     juce::MemoryBlock model;
     std::unique_ptr<NamCaptureView> view;
