@@ -508,6 +508,18 @@ struct FirmletInstallSet : FirmletDownload
         ASSERT_TRUE (window->IsTransferring());
     }
 
+    /** The first file done though the device went at its end: the panel stays and the
+        transfer-complete notice says the unit goes on installing. */
+    void ExpectTheFirstFileDone (firmletMultiFirmwarePanel* panel)
+    {
+        EXPECT_FALSE (window->IsTransferring());
+        EXPECT_TRUE (panel->GetRow (0)->done);
+        EXPECT_EQ (window->GetInstallPanel(), panel);
+        const auto shown = ShowPosted (*window, alerts);
+        ASSERT_FALSE (shown.empty());
+        EXPECT_EQ (shown.back(), device.MakeInstallNoticeText());
+    }
+
     /** Unplugged and plugged again, as the device does after each file. */
     bool Reboot()
     {
@@ -644,12 +656,7 @@ TEST_F (FirmletInstallSet, ADeviceThatRestartsRightAfterTheLastReplyHasTheFileDo
     ASSERT_TRUE (AdvanceUntil ([&] { return ! transport.IsRunning() || ! transport.IsOutputOpen(); }));
     window->timerCallback();
     EXPECT_FALSE (window->IsConnected());
-    EXPECT_FALSE (window->IsTransferring());
-    EXPECT_TRUE (panel->GetRow (0)->done);
-    EXPECT_EQ (window->GetInstallPanel(), panel);
-    const auto shown = ShowPosted (*window, alerts);
-    ASSERT_FALSE (shown.empty());
-    EXPECT_EQ (shown.back(), device.MakeInstallNoticeText());
+    ExpectTheFirstFileDone (panel);
 }
 
 TEST_F (FirmletInstallSet, OnAMarkIITheFirmwareGoesOutWithoutTheQuestion)
@@ -681,10 +688,5 @@ TEST_F (FirmletInstallSet, ADeviceGoneBeforeTheSenderStepsPastTheLastReplyHasThe
     // before the sender has taken the reply up.
     ASSERT_TRUE (TickUntil ([&] { return ! window->IsConnected(); }));
     EXPECT_EQ (emulator.GetState().firmwareMajor, 33);
-    EXPECT_FALSE (window->IsTransferring());
-    EXPECT_TRUE (panel->GetRow (0)->done);
-    EXPECT_EQ (window->GetInstallPanel(), panel);
-    const auto shown = ShowPosted (*window, alerts);
-    ASSERT_FALSE (shown.empty());
-    EXPECT_EQ (shown.back(), device.MakeInstallNoticeText());
+    ExpectTheFirstFileDone (panel);
 }
