@@ -209,10 +209,10 @@ TEST (Uploader, ABackgroundUploadIsReusedWithoutATicket)
 
 TEST (Uploader, AFailedBackgroundUploadIsNotTriedAgainAndStartDropsItsReply)
 {
+    std::atomic<int> asked { 0 }; // before the server, whose threads count on it until it has gone
     UploaderRig rig;
     rig.AddRecordedRow();
     rig.AddRecordedRow();
-    std::atomic<int> asked { 0 };
     rig.service.On ("POST /api/v1/uploads", [&] (const auto& r) {
         if (asked++ == 0)
             return Reply::Json (500, "{}");

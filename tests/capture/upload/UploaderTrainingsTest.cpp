@@ -65,7 +65,7 @@ TEST (UploaderRecovery, TrainingsFoundByNameGoOnTheRowsThatMatched)
     NamedRows (rig, { "A", "B", "C" });
     const auto now = Iso (rig.client.clock.nowMs());
     rig.service.On ("POST /api/v1/trainings", 502, "{\"error\": \"Bad gateway\"}");
-    rig.service.On ("GET /api/v1/trainings", [&] (const LoopbackHttpServer::Request& r) {
+    rig.service.On ("GET /api/v1/trainings", [now] (const LoopbackHttpServer::Request& r) {
         if (r.target.find ("page=2") != std::string::npos)
             return Reply::Json (200, Page (Training (50, 60, "A", now), 2, 2));
         return Reply::Json (200, Page (Training (51, 61, "C", now) + ", " + Training (52, 62, "X", now), 1, 2));
@@ -126,11 +126,11 @@ TEST (UploaderRecovery, AfterAConflictUnmatchedRowsForgetTheirUploads)
 
 TEST (UploaderRecovery, AShortStartReplyIsToldAndTheNextGroupStillGoes)
 {
+    int posts = 0; // before the server, whose threads count on it until it has gone
     UploaderRig rig;
     rig.AddRecordedRow (0.0f);
     rig.AddRecordedRow (0.0f);
     rig.AddRecordedRow (6.0f);
-    int posts = 0;
     rig.service.On ("POST /api/v1/trainings", [&] (const LoopbackHttpServer::Request&) {
         // Only the first training of each request is started.
         const int id = 900 + posts++;
@@ -502,10 +502,11 @@ TEST (UploaderFiles, ExistingEsrsOverTwoPages)
 
 TEST (UploaderFiles, DiscardedModelsStayQueuedUntilDeleted)
 {
-    UploaderRig rig;
-    rig.session.modelsToDelete = { 60, 61 };
+    // Before the server: its threads read them until it has gone.
     std::atomic<bool> hold { true };
     std::atomic<int> sixty { 0 };
+    UploaderRig rig;
+    rig.session.modelsToDelete = { 60, 61 };
     rig.service.On ("DELETE /api/v1/models/60", [&] (const auto&) {
         auto reply = Reply::Json (sixty++ == 0 ? 500 : 204, "");
         reply.holdBeforeHead = hold.load();
@@ -599,9 +600,9 @@ TEST (UploaderFiles, TrainingLogAndOtherRunningTrainings)
 TEST (UploaderFiles, AFailedDeleteWaitsItsBackOffAndTheServersRetryAfter)
 {
     // Issue 116: a DELETE answered 429 or 5xx went again after every reply and keystroke.
+    std::atomic<int> answered { 0 }; // before the server, whose threads count on it until it has gone
     UploaderRig rig;
     rig.session.modelsToDelete = { 60 };
-    std::atomic<int> answered { 0 };
     rig.service.On ("DELETE /api/v1/models/60", [&] (const auto&) {
         const int n = answered++;
         auto reply = Reply::Json (n == 0 ? 429 : n < 10 ? 503 : 204, "{}");

@@ -229,12 +229,12 @@ TEST (NamCaptureViewAccount, BackgroundWorkWaitsUntilTheAccountIsTheSessions)
 // asked again; until an answer names the owner, nothing goes out.
 TEST (NamCaptureViewAccount, AFailedAccountFetchIsAskedAgainAndThenTheWorkGoesOn)
 {
+    std::atomic<int> asked { 0 }; // before the server, whose threads count on it until it has gone
     CaptureAccountRig rig;
     auto& view = *rig.view;
     ASSERT_TRUE (rig.AnnsSessionSignedOut());
     view.GetSession().modelsToDelete = { 77 };
 
-    std::atomic<int> asked { 0 };
     rig.service.On ("GET /api/v1/user", [&asked] (const LoopbackHttpServer::Request&) {
         if (++asked == 1)
             return LoopbackHttpServer::Reply::Json (500, "{\"error\": \"busy\"}");
@@ -257,9 +257,9 @@ TEST (NamCaptureViewAccount, AFailedAccountFetchIsAskedAgainAndThenTheWorkGoesOn
 // Signed out before the second ask: the retry finds nothing to do.
 TEST (NamCaptureViewAccount, ASignOutDropsTheAccountFetchStillToBeAskedAgain)
 {
+    std::atomic<int> asked { 0 }; // before the server, whose threads count on it until it has gone
     CaptureAccountRig rig;
     auto& view = *rig.view;
-    std::atomic<int> asked { 0 };
     rig.service.On ("GET /api/v1/user", [&asked] (const LoopbackHttpServer::Request&) {
         ++asked;
         return LoopbackHttpServer::Reply::Json (500, "{\"error\": \"busy\"}");
