@@ -305,7 +305,9 @@ TEST (HttpClient, ASteadyTrickleEndsAtTheDeadline)
 {
     LoopbackHttpServer server;
     auto body = Reply::Json (200, std::string (1 << 20, 'a'));
-    body.trickleBytesPerSecond = 400;
+    // Well over the stall limit (100 bytes in a second) even when the server thread is held
+    // back, yet the body takes far longer than the deadline.
+    body.trickleBytesPerSecond = 20000;
     server.Route ("/body", body);
     // (A trickled head needs no deadline: curl counts only the body against the stall limit.)
     auto request = Get (server.Url() + "/body");
