@@ -211,6 +211,13 @@ void HttpCancelGroup::CancelAll()
     // Held while cancelling: a stream leaves the list before it is destroyed.
     for (auto* stream : m_running)
         stream->cancel();
+    m_cancelSignal.notify_all();
+}
+
+bool HttpCancelGroup::WaitForCancel (int ms) const
+{
+    std::unique_lock lock (m_mutex);
+    return m_cancelSignal.wait_for (lock, std::chrono::milliseconds (juce::jmax (0, ms)), [this] { return m_cancelled; });
 }
 
 bool HttpCancelGroup::IsCancelled() const

@@ -2,6 +2,7 @@
 
 #include <juce_core/juce_core.h>
 
+#include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <vector>
@@ -57,6 +58,9 @@ public:
         afterwards fail at once. */
     void CancelAll();
     bool IsCancelled() const;
+    /** Waits up to `ms` for CancelAll; true when cancelled. A pause between attempts that a
+        cancel ends at once. */
+    bool WaitForCancel (int ms) const;
 
 private:
     friend class HttpClient;
@@ -64,6 +68,7 @@ private:
     void Remove (juce::WebInputStream* stream);
 
     mutable std::mutex m_mutex;
+    mutable std::condition_variable m_cancelSignal;
     std::vector<juce::WebInputStream*> m_running;
     bool m_cancelled = false;
 

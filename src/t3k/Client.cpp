@@ -244,10 +244,8 @@ HttpResponse Client::sendUntilAnswered (const HttpRequest& request)
     auto response = sendToService (request);
     for (int attempt = 1; attempt < kRevocationAttempts && mayGoAgain (response) && ! m_running.IsCancelled(); ++attempt)
     {
-        // On the pool, never the message thread; the destructor's cancel cuts the pause short.
-        for (int waited = 0; waited < kRevocationPauseMs * attempt && ! m_running.IsCancelled(); waited += 50)
-            juce::Thread::sleep (50);
-        if (m_running.IsCancelled())
+        // On the pool, never the message thread; the destructor's cancel ends the pause.
+        if (m_running.WaitForCancel (kRevocationPauseMs * attempt))
             break;
         response = sendToService (request);
     }

@@ -179,6 +179,21 @@ TEST (HttpClient, CancellingTheGroupAbortsARunningExchangeAndRefusesLaterOnes)
     EXPECT_EQ (server.RequestCount(), 1u);
 }
 
+TEST (HttpClient, APauseOnTheGroupEndsWhenItIsCancelled)
+{
+    HttpCancelGroup group;
+    EXPECT_FALSE (group.WaitForCancel (0));
+
+    // Far longer than the test may take: only the cancel can end it.
+    std::atomic<int> result { -1 };
+    std::thread waiter ([&] { result = group.WaitForCancel (600000) ? 1 : 0; });
+    group.CancelAll();
+    ASSERT_TRUE (WaitFor ([&] { return result.load() != -1; }, 30000));
+    waiter.join();
+    EXPECT_EQ (result.load(), 1);
+    EXPECT_TRUE (group.WaitForCancel (600000)); // already cancelled: at once
+}
+
 TEST (HttpClient, AServerThatStallsIsLeftAfterTheTimeOut)
 {
     LoopbackHttpServer server;
