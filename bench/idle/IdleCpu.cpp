@@ -1,15 +1,17 @@
 // Idle CPU of the application connected to the emulator, against an empty JUCE window
 // of the same size running beside it under the same display. Run by hand, under a
 // display:
-//     xvfb-run -a -s "-screen 0 1920x1200x24" build/bench/rigwright_idle_cpu [seconds [settle [no-device]]]
+//     xvfb-run -a -s "-screen 0 1920x1200x24" build/bench/rigwright_idle_cpu [seconds [settle [no-device] [rounds]]]
 // Both start together, the application with settings for the emulator's ports and more
 // than one instance allowed (another copy running on the machine would make it quit);
 // with `no-device` its ports name nothing, so what the editor costs unconnected shows;
 // after `settle` seconds (15) each one's CPU time is taken over `seconds` (60), in
-// ten-second slices. Goal: the ratio at most 1.5 connected, 1.2 not connected. The ratio without the emulator's thread
-// (the device's stand-in, whose replies a real unit computes itself) is printed beside it,
-// then each thread's share of a core and its wake-ups a second, for both programs: which
-// part costs what.
+// ten-second slices. That is one round; `rounds` (3) start both programs afresh each
+// time, and the median round is the figure. Goal: the ratio at most 1.5 connected, 1.2
+// not connected. The ratio without the emulator's thread (the device's stand-in, whose
+// replies a real unit computes itself) is printed beside it, then, for the median round,
+// each thread's share of a core and its wake-ups a second, for both programs: which part
+// costs what.
 #include "BenchSettings.h"
 #include "WatchedProcess.h"
 
@@ -22,82 +24,130 @@
 #include <thread>
 #include <vector>
 
+namespace
+{
+using ThreadCosts = std::map<std::string, WatchedProcess::ThreadCost>;
+
+struct Round
+{
+    bool ran = false, connected = false;
+    double appCpu = 0.0, windowCpu = 0.0; // % of a core
+    double ratio = 0.0, ownRatio = 0.0;   // medians of the slices
+    ThreadCosts appStart, appEnd, windowStart, windowEnd;
+};
+
+double Median (std::vector<double> v)
+{
+    std::sort (v.begin(), v.end());
+    return v.empty() ? 0.0 : v[v.size() / 2];
+}
+
+Round Measure (const std::filesystem::path& home, int seconds, int settle)
+{
+    Round round;
+    WatchedProcess app (RW_APP_PATH, (home / "app").string());
+    WatchedProcess window (RW_EMPTY_WINDOW_PATH, (home / "window").string());
+    std::this_thread::sleep_for (std::chrono::seconds (settle));
+    round.connected = app.HasThread ("PollingThread");
+
+    // Taken in slices of ten seconds: on a loaded machine a build stalls one program
+    // now and then, and the median slice is what the two cost side by side.
+    constexpr int kSlice = 10;
+    // The emulator stands in for the device, which costs the computer nothing: the
+    // application's own share is shown beside the whole process.
+    const std::string device = "Vort3Emulator";
+    std::vector<double> ratios, ownRatios;
+    round.appStart = app.CostByThread();
+    round.windowStart = window.CostByThread();
+    for (int done = 0; done < seconds; done += kSlice)
+    {
+        const int slice = std::min (kSlice, seconds - done);
+        const double appStart = app.CpuSeconds(), ownStart = app.CpuSeconds (device), windowStart = window.CpuSeconds();
+        std::this_thread::sleep_for (std::chrono::seconds (slice));
+        const double appSlice = app.CpuSeconds() - appStart, ownSlice = app.CpuSeconds (device) - ownStart,
+                     windowSlice = window.CpuSeconds() - windowStart;
+        round.appCpu += appSlice;
+        round.windowCpu += windowSlice;
+        if (windowSlice > 0.0)
+        {
+            ratios.push_back (appSlice / windowSlice);
+            ownRatios.push_back (ownSlice / windowSlice);
+        }
+    }
+    round.appEnd = app.CostByThread();
+    round.windowEnd = window.CostByThread();
+    round.appCpu = round.appCpu / seconds * 100.0;
+    round.windowCpu = round.windowCpu / seconds * 100.0;
+    round.ratio = Median (ratios);
+    round.ownRatio = Median (ownRatios);
+    round.ran = app.IsRunning() && window.IsRunning();
+    return round;
+}
+
+void PrintThreads (const char* program, const ThreadCosts& start, const ThreadCosts& end, int seconds)
+{
+    for (const auto& [name, cost] : end)
+    {
+        const auto before = start.find (name);
+        const double ran = cost.seconds - (before != start.end() ? before->second.seconds : 0.0);
+        const auto woke = cost.wakeUps - (before != start.end() ? before->second.wakeUps : 0);
+        std::printf ("  %s thread %-28s %6.3f %% of a core, %7.1f wake-ups/s\n", program, name.c_str(),
+                     ran / seconds * 100.0, (double) woke / seconds);
+    }
+}
+} // namespace
+
 int main (int argc, char** argv)
 {
-    const int seconds = argc > 1 ? std::atoi (argv[1]) : 60;
+    const int seconds = argc > 1 ? std::max (1, std::atoi (argv[1])) : 60;
     const int settle = argc > 2 ? std::atoi (argv[2]) : 15;
     const bool noDevice = argc > 3 && std::string (argv[3]) == "no-device";
+    const int roundsArg = noDevice ? 4 : 3;
+    const int rounds = argc > roundsArg ? std::max (1, std::atoi (argv[roundsArg])) : 3;
 
     const auto home = std::filesystem::temp_directory_path() / ("rigwright-idle-" + std::to_string (getpid()));
     std::filesystem::create_directories (home / "app");
     std::filesystem::create_directories (home / "window");
-    int result = 1;
     if (! WriteBenchSettings (home / "app", noDevice ? kNoDevicePort : FirstRunPorts::kEmulatorName))
-        std::printf ("the application's settings could not be written\n");
-    else
     {
-        WatchedProcess app (RW_APP_PATH, (home / "app").string());
-        WatchedProcess window (RW_EMPTY_WINDOW_PATH, (home / "window").string());
-        std::this_thread::sleep_for (std::chrono::seconds (settle));
-        const bool connected = app.HasThread ("PollingThread");
+        std::printf ("the application's settings could not be written\n");
+        std::filesystem::remove_all (home);
+        return 1;
+    }
 
-        // Taken in slices of ten seconds: on a loaded machine a build stalls one program
-        // now and then, and the median slice is what the two cost side by side.
-        constexpr int kSlice = 10;
-        // The emulator stands in for the device, which costs the computer nothing: the
-        // application's own share is shown beside the whole process.
-        const std::string device = "Vort3Emulator";
-        std::vector<double> ratios, ownRatios;
-        double appCpu = 0.0, windowCpu = 0.0;
-        const auto appThreadsStart = app.CostByThread(), windowThreadsStart = window.CostByThread();
-        for (int done = 0; done < seconds; done += kSlice)
+    // A program's cost stays near where it started for the whole of a run (where the
+    // machine placed its threads), and moves by a third between runs: so each round
+    // starts both afresh, and the median round is the figure.
+    std::vector<Round> done;
+    int result = 0;
+    for (int r = 0; r < rounds; ++r)
+    {
+        auto round = Measure (home, seconds, settle);
+        if (! round.ran)
         {
-            const int slice = std::min (kSlice, seconds - done);
-            const double appStart = app.CpuSeconds(), ownStart = app.CpuSeconds (device),
-                         windowStart = window.CpuSeconds();
-            std::this_thread::sleep_for (std::chrono::seconds (slice));
-            const double appSlice = app.CpuSeconds() - appStart, ownSlice = app.CpuSeconds (device) - ownStart,
-                         windowSlice = window.CpuSeconds() - windowStart;
-            appCpu += appSlice;
-            windowCpu += windowSlice;
-            if (windowSlice > 0.0)
-            {
-                ratios.push_back (appSlice / windowSlice);
-                ownRatios.push_back (ownSlice / windowSlice);
-            }
+            std::printf ("round %d: a program ended early\n", r + 1);
+            result = 1;
+            continue;
         }
-        const auto appThreadsEnd = app.CostByThread(), windowThreadsEnd = window.CostByThread();
-        appCpu = appCpu / seconds * 100.0;
-        windowCpu = windowCpu / seconds * 100.0;
-        const auto median = [] (std::vector<double>& v) {
-            std::sort (v.begin(), v.end());
-            return v.empty() ? 0.0 : v[v.size() / 2];
-        };
-        const double medianRatio = median (ratios), medianOwnRatio = median (ownRatios);
-
-        if (! app.IsRunning() || ! window.IsRunning())
-            std::printf ("a program ended early\n");
-        else
-        {
-            std::printf ("over %d s: application %.2f %% of a core (%s), empty window %.2f %%, ratio %.2f, "
-                         "median of %d-s slices %.2f (goal <= %.1f); without the emulator's thread %.2f\n",
-                         seconds, appCpu, connected ? "connected and polling" : "not connected", windowCpu,
-                         windowCpu > 0.0 ? appCpu / windowCpu : 0.0, kSlice, medianRatio, connected ? 1.5 : 1.2,
-                         medianOwnRatio);
-            result = connected != noDevice ? 0 : 1;
-            const auto printThreads = [seconds] (const char* program, const auto& start, const auto& end) {
-                for (const auto& [name, cost] : end)
-                {
-                    const auto before = start.find (name);
-                    const double ran = cost.seconds - (before != start.end() ? before->second.seconds : 0.0);
-                    const auto woke = cost.wakeUps - (before != start.end() ? before->second.wakeUps : 0);
-                    std::printf ("  %s thread %-28s %6.3f %% of a core, %7.1f wake-ups/s\n", program, name.c_str(),
-                                 ran / seconds * 100.0, (double) woke / seconds);
-                }
-            };
-            printThreads ("application", appThreadsStart, appThreadsEnd);
-            printThreads ("empty window", windowThreadsStart, windowThreadsEnd);
-        }
+        if (round.connected == noDevice)
+            result = 1;
+        std::printf ("round %d over %d s: application %.2f %% of a core (%s), empty window %.2f %%, "
+                     "ratio %.2f; without the emulator's thread %.2f\n",
+                     r + 1, seconds, round.appCpu, round.connected ? "connected and polling" : "not connected",
+                     round.windowCpu, round.ratio, round.ownRatio);
+        std::fflush (stdout);
+        done.push_back (std::move (round));
+    }
+    if (! done.empty())
+    {
+        std::sort (done.begin(), done.end(), [] (const Round& a, const Round& b) { return a.ratio < b.ratio; });
+        const auto& median = done[done.size() / 2];
+        std::printf ("median of %d rounds: ratio %.2f (goal <= %.1f), lowest %.2f, highest %.2f; "
+                     "without the emulator's thread %.2f\n",
+                     (int) done.size(), median.ratio, noDevice ? 1.2 : 1.5, done.front().ratio, done.back().ratio,
+                     median.ownRatio);
+        PrintThreads ("application", median.appStart, median.appEnd, seconds);
+        PrintThreads ("empty window", median.windowStart, median.windowEnd, seconds);
     }
     std::filesystem::remove_all (home);
     return result;

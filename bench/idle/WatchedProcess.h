@@ -9,6 +9,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,6 +23,9 @@ public:
         m_pid = fork();
         if (m_pid == 0)
         {
+            // Gone with the measurement, also when it is stopped by a signal: a copy left
+            // running would weigh on the next one.
+            prctl (PR_SET_PDEATHSIG, SIGKILL);
             setenv ("HOME", home.c_str(), 1);
             std::freopen ("/dev/null", "w", stdout);
             std::freopen ("/dev/null", "w", stderr);
