@@ -57,6 +57,7 @@ Round Measure (const std::filesystem::path& home, int seconds, int settle)
     // application's own share is shown beside the whole process.
     const std::string device = "Vort3Emulator";
     std::vector<double> ratios, ownRatios;
+    double appSeconds = 0.0, windowSeconds = 0.0;
     round.appStart = app.CostByThread();
     round.windowStart = window.CostByThread();
     for (int done = 0; done < seconds; done += kSlice)
@@ -66,8 +67,8 @@ Round Measure (const std::filesystem::path& home, int seconds, int settle)
         std::this_thread::sleep_for (std::chrono::seconds (slice));
         const double appSlice = app.CpuSeconds() - appStart, ownSlice = app.CpuSeconds (device) - ownStart,
                      windowSlice = window.CpuSeconds() - windowStart;
-        round.appCpu += appSlice;
-        round.windowCpu += windowSlice;
+        appSeconds += appSlice;
+        windowSeconds += windowSlice;
         if (windowSlice > 0.0)
         {
             ratios.push_back (appSlice / windowSlice);
@@ -76,8 +77,8 @@ Round Measure (const std::filesystem::path& home, int seconds, int settle)
     }
     round.appEnd = app.CostByThread();
     round.windowEnd = window.CostByThread();
-    round.appCpu = round.appCpu / seconds * 100.0;
-    round.windowCpu = round.windowCpu / seconds * 100.0;
+    round.appCpu = appSeconds / seconds * 100.0;
+    round.windowCpu = windowSeconds / seconds * 100.0;
     round.ratio = Median (ratios);
     round.ownRatio = Median (ownRatios);
     round.ran = app.IsRunning() && window.IsRunning();
@@ -101,9 +102,13 @@ int main (int argc, char** argv)
 {
     const int seconds = argc > 1 ? std::max (1, std::atoi (argv[1])) : 60;
     const int settle = argc > 2 ? std::atoi (argv[2]) : 15;
-    const bool noDevice = argc > 3 && std::string (argv[3]) == "no-device";
-    const int roundsArg = noDevice ? 4 : 3;
-    const int rounds = argc > roundsArg ? std::max (1, std::atoi (argv[roundsArg])) : 3;
+    bool noDevice = false;
+    int rounds = 3;
+    for (int i = 3; i < argc; ++i)
+        if (std::string (argv[i]) == "no-device")
+            noDevice = true;
+        else
+            rounds = std::max (1, std::atoi (argv[i]));
 
     const auto home = std::filesystem::temp_directory_path() / ("rigwright-idle-" + std::to_string (getpid()));
     std::filesystem::create_directories (home / "app");

@@ -242,7 +242,7 @@ void Client::revokeTokens (const TOKENS& tokens)
 HttpResponse Client::sendUntilAnswered (const HttpRequest& request)
 {
     auto response = sendToService (request);
-    for (int attempt = 1; attempt < kRevocationAttempts && mayGoAgain (response) && ! m_running.IsCancelled(); ++attempt)
+    for (int attempt = 1; attempt < kRevocationAttempts && mayGoAgain (response); ++attempt)
     {
         // On the pool, never the message thread; the destructor's cancel ends the pause.
         if (m_running.WaitForCancel (kRevocationPauseMs * attempt))

@@ -145,8 +145,9 @@ TEST (RackholdDialogImport, ThreeCabWavsConvertOnTheImportThreadIntoTheSlotsFrom
     juce::StringArray files;
     for (const char* name : { "ir/cab-short-44k1-mono-24bit.wav", "ir/cab-mid-44k1-mono-24bit.wav", "ir/cab-long-44k1-mono-24bit.wav" })
     {
-        RW_SKIP_WITHOUT_SHARED_FILE (SharedDataFile (name));
-        files.add (SharedDataFile (name).getFullPathName());
+        const auto wav = SharedDataFile (name);
+        RW_SKIP_WITHOUT_SHARED_FILE (wav);
+        files.add (wav.getFullPathName());
     }
     DropFiles (rig, 10, files);
     ASSERT_TRUE (ImportReaches (rig, 12));
