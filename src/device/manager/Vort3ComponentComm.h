@@ -174,6 +174,7 @@ private:
     void WriteName (int effectId, int base, uint32_t slot, const juce::String& name);
 
     // Reply decoding
+    bool IsLeftBehind (const SysExTransaction& t) const;
     void HandleSetParamReply (const juce::MidiMessage& reply);
     void HandleParamValueReply (const juce::MidiMessage& reply);
     void HandleAction25Reply (const juce::MidiMessage& reply);

@@ -65,7 +65,10 @@ void Vort3ComponentComm::ProcessReplies()
         {
             const auto function = GetSysExFunction (*t);
             if (function == FUNC_PARAM_MESSAGE)
-                OnParameterReply (*t);
+            {
+                if (! IsLeftBehind (*t))
+                    OnParameterReply (*t);
+            }
             else if (function == FUNC_REQUEST_BLOCK_DATA)
                 HandleBlockDataReply (*t);
             else
@@ -82,6 +85,17 @@ void Vort3ComponentComm::ProcessReplies()
             delete t;
     }
     SendPendingSets();
+}
+
+bool Vort3ComponentComm::IsLeftBehind (const SysExTransaction& t) const
+{
+    // A slot's waiting value is always a newer value of the parameter it has in flight.
+    // The answer to the older one carries a value the user has already left: shown, a
+    // released knob would step back to it until the newer value's answer came.
+    for (const auto& slot : m_slots)
+        if (slot.inFlight == &t && slot.waiting.effectId != 0)
+            return true;
+    return false;
 }
 
 PARAM_VALUE Vort3ComponentComm::MakeValue (int effectId, int paramId)

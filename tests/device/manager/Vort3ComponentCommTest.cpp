@@ -27,13 +27,15 @@ TEST (Vort3ComponentComm, HundredTurnsOfOneKnobSendFirstAndNewestOnly)
     ASSERT_TRUE (r.rig.Answered (1));
     EXPECT_TRUE (r.config.IsPollingPaused()) << "polling waits while a newer value does";
     r.rig.Advance (200);
-    ASSERT_TRUE (PanelRig::PumpUntil (panel, [&] { return panel.values.size() == 1; }));
+    ASSERT_TRUE (PanelRig::PumpUntil (panel, [&] { return r.Received (kSetContinuous).size() == 2; }));
 
-    // The first reply sent the newest value; polling is given back once it is out.
+    // The first reply sent the newest value; polling is given back once it is out. The
+    // first value, already left behind, never reaches the knob.
     EXPECT_FALSE (r.config.IsPollingPaused());
+    EXPECT_TRUE (panel.values.empty()) << "a released knob would step back to it";
     ASSERT_TRUE (r.rig.Answered (2));
     r.rig.Advance (200);
-    ASSERT_TRUE (PanelRig::PumpUntil (panel, [&] { return panel.values.size() == 2; }));
+    ASSERT_TRUE (PanelRig::PumpUntil (panel, [&] { return panel.values.size() == 1; }));
 
     const auto sets = r.Received (kSetContinuous);
     ASSERT_EQ (sets.size(), 2u);
