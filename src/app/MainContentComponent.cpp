@@ -632,10 +632,7 @@ void MainContentComponent::RunPanelHandlers()
     p.controlStrip->UpdateFromDevice (true);
     p.grid->UpdateFromDevice();
     p.blockEditor->UpdateFromDevice();
-    // A hidden panel only takes late replies to its own requests, which keep for a few
-    // ticks; visiting the dozen hidden ones on every tick was most of an idle editor's cost.
-    const bool visitHidden = m_ticksToHiddenVisit == 0;
-    m_ticksToHiddenVisit = visitHidden ? kHiddenVisitTicks - 1 : m_ticksToHiddenVisit - 1;
+    const bool visitHidden = TakeHiddenVisit();
     for (TickedSlot* slot : std::initializer_list<TickedSlot*> {
              p.tuner.get(), p.modifier.get(), p.sequencer.get(), p.quickBuild.get(), p.ampInfo.get(),
              p.switchEditor.get(), p.pedlDevices.get(), p.pedlConfig.get(), p.pedlCsMidi.get(),
@@ -651,17 +648,28 @@ void MainContentComponent::RunPanelHandlers()
     p.songs->PeriodicUpdate();
 }
 
+bool MainContentComponent::TakeHiddenVisit()
+{
+    // A hidden panel only takes late replies to its own requests, which keep for a few
+    // ticks; visiting the dozen hidden ones on every tick was most of an idle editor's cost.
+    const bool visit = m_ticksToHiddenVisit == 0;
+    m_ticksToHiddenVisit = visit ? kHiddenVisitTicks - 1 : m_ticksToHiddenVisit - 1;
+    return visit;
+}
+
 void MainContentComponent::ProcessPanelReplies()
 {
     JUCE_ASSERT_MESSAGE_THREAD
     auto& p = m_panels;
     p.controlStrip->ProcessReplies();
     p.blockEditor->ProcessReplies();
+    const bool visitHidden = TakeHiddenVisit();
     for (TickedSlot* slot : std::initializer_list<TickedSlot*> {
              p.tuner.get(), p.modifier.get(), p.sequencer.get(), p.ampInfo.get(), p.switchEditor.get(),
              p.pedlDevices.get(), p.pedlConfig.get(), p.pedlCsMidi.get(), p.pedlLayoutLinks.get(),
              p.presetSwitchEditor.get(), p.performControls.get(), p.sceneManager.get(), p.irCapture.get() })
-        slot->ProcessReplies();
+        if (visitHidden || slot->IsVisible())
+            slot->ProcessReplies();
     p.librarian->ProcessReplies();
     p.songs->ProcessReplies();
 }
@@ -682,8 +690,14 @@ Era3DeviceEnumerator* MainContentComponent::GetDeviceList() const
 
 PausedCommContent* MainContentComponent::GetPauseOverlay() const
 {
-    return m_panels.pausedOverlay != nullptr ? dynamic_cast<PausedCommContent*> (m_panels.pausedOverlay->GetComponent())
-                                             : nullptr;
+    auto* component = m_panels.pausedOverlay != nullptr ? m_panels.pausedOverlay->GetComponent() : nullptr;
+    // Looked at on every tick without a device: cast once per component, not per look.
+    if (component != m_pauseOverlayComponent)
+    {
+        m_pauseOverlayComponent = component;
+        m_pauseOverlay = dynamic_cast<PausedCommContent*> (component);
+    }
+    return m_pauseOverlay;
 }
 
 void MainContentComponent::ShowPausedOverlay (bool show)

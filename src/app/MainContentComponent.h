@@ -138,6 +138,8 @@ private:
     double GetScale() const;
     /** The language text, or empty without one. */
     juce::String LookUp (int textId) const;
+    /** Whether this tick visits the hidden panels too. */
+    bool TakeHiddenVisit();
     /** The updater's launch: returns after its window has closed. */
     void handleAsyncUpdate() override;
 
@@ -165,6 +167,8 @@ private:
     /** Hidden panels are visited on one tick in this many. */
     static constexpr int kHiddenVisitTicks = 8;
     int m_ticksToHiddenVisit = 0;
+    mutable juce::Component* m_pauseOverlayComponent = nullptr;
+    mutable PausedCommContent* m_pauseOverlay = nullptr;
     bool m_captureRecording = false;
     juce::String m_updaterFile;
     std::unique_ptr<UpdaterDialog> m_updaterDialog; // exactly while the updater runs

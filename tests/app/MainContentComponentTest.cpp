@@ -41,7 +41,8 @@ template <typename Placeholder>
 struct FakeTickedPanel : FakePanel<Placeholder>
 {
     void PeriodicUpdate() override { ++visits; }
-    int visits = 0;
+    void ProcessReplies() override { ++replyVisits; }
+    int visits = 0, replyVisits = 0;
 };
 
 struct FakePreferences : FakePanel<PreferencesPlaceholder>
@@ -377,18 +378,26 @@ TEST (MainContentComponent, MetersMessageTwiceOpensThenCloses)
 
 TEST (MainContentComponent, AShownDialogIsVisitedOnEveryTickAHiddenOneOnlyNowAndThenForItsLateReplies)
 {
-    ContentRig rig;
-    auto& tuner = *rig.fakes.tuner;
-    auto& quickBuild = *rig.fakes.quickBuild;
-    quickBuild.Show();
-    for (int i = 0; i < 16; ++i)
-        rig.content.RunPanelHandlers();
-    EXPECT_EQ (quickBuild.visits, 16);
-    EXPECT_EQ (tuner.visits, 2) << "hidden: one tick in eight, the first included";
+    // Connected, the tick runs the handlers; without a device, only the replies.
+    for (const bool connected : { true, false })
+    {
+        SCOPED_TRACE (connected ? "connected" : "not connected");
+        ContentRig rig;
+        auto& tuner = *rig.fakes.tuner;
+        const auto tick = [&] { connected ? rig.content.RunPanelHandlers() : rig.content.ProcessPanelReplies(); };
+        const auto tunerVisits = [&] { return connected ? tuner.visits : tuner.replyVisits; };
+        for (int i = 0; i < 16; ++i)
+            tick();
+        EXPECT_EQ (tunerVisits(), 2) << "hidden: one tick in eight, the first included";
+        EXPECT_EQ (tuner.visits + tuner.replyVisits, 2) << "each tick visits in its own way";
 
-    tuner.Show();
-    rig.content.RunPanelHandlers();
-    EXPECT_EQ (tuner.visits, 3) << "shown, on the very next tick";
+        tuner.Show();
+        tick();
+        EXPECT_EQ (tunerVisits(), 3) << "shown, on the very next tick";
+        for (int i = 0; i < 15; ++i)
+            tick();
+        EXPECT_EQ (tunerVisits(), 18) << "and on every tick after";
+    }
 }
 
 TEST (MainContentComponent, PlaceholdersTakeEveryTickCallAndTheProgressBarSitsAtTheBottom)

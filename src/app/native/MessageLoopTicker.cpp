@@ -8,16 +8,27 @@ MessageLoopTicker::MessageLoopTicker (int intervalMs, std::function<void()> onTi
     : m_intervalMs (juce::jmax (1, intervalMs)), m_onTick (std::move (onTick))
 {
     m_timer = ::timerfd_create (CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
-    if (m_timer >= 0)
-        juce::LinuxEventLoop::registerFdCallback (m_timer, [this] (int fd) { OnExpired (fd); });
 }
 
 MessageLoopTicker::~MessageLoopTicker()
 {
     if (m_timer < 0)
         return;
-    juce::LinuxEventLoop::unregisterFdCallback (m_timer);
+    Watch (false);
     ::close (m_timer);
+}
+
+void MessageLoopTicker::Watch (bool on)
+{
+    // The loop polls every descriptor it watches on each wake-up, so a stopped ticker
+    // leaves the set: most of the time the window's frames tick instead.
+    if (on == m_watched)
+        return;
+    m_watched = on;
+    if (on)
+        juce::LinuxEventLoop::registerFdCallback (m_timer, [this] (int fd) { OnExpired (fd); });
+    else
+        juce::LinuxEventLoop::unregisterFdCallback (m_timer);
 }
 
 void MessageLoopTicker::Start()
@@ -28,6 +39,7 @@ void MessageLoopTicker::Start()
     const timespec interval { m_intervalMs / 1000, (long) (m_intervalMs % 1000) * 1000000L };
     const itimerspec setting { interval, interval };
     m_running = ::timerfd_settime (m_timer, 0, &setting, nullptr) == 0;
+    Watch (m_running);
 }
 
 void MessageLoopTicker::Stop()
@@ -41,6 +53,7 @@ void MessageLoopTicker::Stop()
     // An expiry already waiting would still be read: it is, here, and dropped.
     uint64_t expirations = 0;
     [[maybe_unused]] const auto read = ::read (m_timer, &expirations, sizeof (expirations));
+    Watch (false);
 }
 
 void MessageLoopTicker::OnExpired (int fd)

@@ -1,5 +1,6 @@
 #include "app/native/TerminationSignal.h"
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
@@ -9,13 +10,18 @@ namespace
 {
 // The pipe's write end, for the handler: writing to it is safe in a signal handler.
 volatile std::sig_atomic_t g_wakeFd = -1;
+// Raised by the first signal and lowered when its request runs: the signals between ask once.
+std::atomic<bool> g_requested { false };
+static_assert (std::atomic<bool>::is_always_lock_free, "the handler needs a lock-free flag");
+
+constexpr char kSignalled = 1, kStop = 0;
 
 extern "C" void OnTerminationSignal (int)
 {
     const int saved = errno;
-    if (const int fd = g_wakeFd; fd >= 0)
+    if (const int fd = g_wakeFd; fd >= 0 && ! g_requested.exchange (true))
     {
-        const char byte = 1;
+        const char byte = kSignalled;
         [[maybe_unused]] const auto written = ::write (fd, &byte, 1);
     }
     errno = saved;
@@ -30,33 +36,47 @@ void SetHandler (void (*handler) (int))
 }
 } // namespace
 
-TerminationSignal::TerminationSignal (std::function<void()> onRequest) : m_onRequest (std::move (onRequest))
+TerminationSignal::TerminationSignal (std::function<void()> onRequest)
+    : m_onRequest (std::make_shared<std::function<void()>> (std::move (onRequest)))
 {
-    if (::pipe2 (m_pipe, O_NONBLOCK | O_CLOEXEC) != 0)
+    // Blocking reads: the waiter sleeps in the kernel until a byte comes.
+    if (::pipe2 (m_pipe, O_CLOEXEC) != 0)
         return;
-    juce::LinuxEventLoop::registerFdCallback (m_pipe[0], [this] (int fd) { OnWoken (fd); });
+    m_waiter = std::thread ([this] { WaitForSignals(); });
     g_wakeFd = m_pipe[1];
     SetHandler (OnTerminationSignal);
 }
 
 TerminationSignal::~TerminationSignal()
 {
+    JUCE_ASSERT_MESSAGE_THREAD
+    *m_onRequest = nullptr;
     if (m_pipe[0] < 0)
         return;
     SetHandler (SIG_DFL);
     g_wakeFd = -1;
-    juce::LinuxEventLoop::unregisterFdCallback (m_pipe[0]);
+    g_requested = false;
+    const char byte = kStop;
+    [[maybe_unused]] const auto written = ::write (m_pipe[1], &byte, 1);
+    m_waiter.join();
     ::close (m_pipe[0]);
     ::close (m_pipe[1]);
 }
 
-void TerminationSignal::OnWoken (int fd)
+void TerminationSignal::WaitForSignals()
 {
-    // Several signals before the loop came round ask once.
-    char bytes[16];
-    while (::read (fd, bytes, sizeof (bytes)) > 0)
+    for (;;)
     {
+        char byte = kStop;
+        const auto got = ::read (m_pipe[0], &byte, 1);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got != 1 || byte == kStop)
+            return;
+        juce::MessageManager::callAsync ([request = m_onRequest] {
+            g_requested = false;
+            if (*request)
+                (*request)();
+        });
     }
-    if (m_onRequest)
-        m_onRequest();
 }

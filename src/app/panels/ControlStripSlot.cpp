@@ -10,26 +10,28 @@ namespace
 class AmpInfoPopupAdapter final : public AmpInfoPopupSlot
 {
 public:
-    explicit AmpInfoPopupAdapter (AmpInfoPopup& popup) : m_popup (&popup) {}
-    juce::Component* GetComponent() override { return m_popup.getComponent(); }
+    explicit AmpInfoPopupAdapter (AmpInfoPopup& popup) : m_popup (popup), m_alive (&popup) {}
+    juce::Component* GetComponent() override { return m_alive.getComponent(); }
     void Close() override
     {
-        if (m_popup != nullptr)
-            m_popup->setVisible (false);
+        if (m_alive != nullptr)
+            m_popup.setVisible (false);
     }
     void PeriodicUpdate() override
     {
-        if (m_popup != nullptr)
-            m_popup->UpdateFromDevice();
+        if (m_alive != nullptr)
+            m_popup.UpdateFromDevice();
     }
     void ProcessReplies() override
     {
-        if (m_popup != nullptr)
-            m_popup->ProcessReplies();
+        if (m_alive != nullptr)
+            m_popup.ProcessReplies();
     }
 
 private:
-    juce::Component::SafePointer<AmpInfoPopup> m_popup;
+    // Called on every tick: a pointer typed as the popup would cast on each look.
+    AmpInfoPopup& m_popup;
+    juce::Component::SafePointer<juce::Component> m_alive;
 };
 } // namespace
 
