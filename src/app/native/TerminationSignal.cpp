@@ -49,7 +49,6 @@ TerminationSignal::TerminationSignal (std::function<void()> onRequest)
 
 TerminationSignal::~TerminationSignal()
 {
-    JUCE_ASSERT_MESSAGE_THREAD
     *m_onRequest = nullptr;
     if (m_pipe[0] < 0)
         return;
