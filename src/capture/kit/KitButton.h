@@ -44,7 +44,16 @@ public:
 
     void paintButton (juce::Graphics& g, bool highlighted, bool down) override;
 
+    /** The modifier keys held at the last click, for its onClick to read. The keys held
+        now may differ: the click is handled after the event that brought it. */
+    juce::ModifierKeys GetClickModifiers() const { return m_clickModifiers; }
+
 private:
+    void clicked (const juce::ModifierKeys& modifiers) override
+    {
+        m_clickModifiers = modifiers;
+        juce::Button::clicked (modifiers);
+    }
     void ApplyCursor();
 
     int m_kind;
@@ -55,6 +64,7 @@ private:
     juce::uint32 m_pulseStart = 0;
     int m_pulses = 0;
     int m_pulsePeriod = 500;
+    juce::ModifierKeys m_clickModifiers;
 
     JUCE_DECLARE_WEAK_REFERENCEABLE (Button)
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Button)

@@ -88,7 +88,7 @@ CapturePage::CaptureRow::CaptureRow (CapturePage& page, int row)
 
     SetTip (m_listen, "Play the recording. Shift-click to save it as a WAV file.");
     m_listen.onClick = [this] {
-        if (juce::ModifierKeys::getCurrentModifiersRealtime().isShiftDown())
+        if (m_listen.GetClickModifiers().isShiftDown())
             m_page.OnRowSaveWav (m_row);
         else
             m_page.OnRowListen (m_row);
