@@ -1,5 +1,6 @@
 #pragma once
 
+#include "device/link/SysExMultiMsgTimer.h"
 #include "device/link/SysExUtils.h"
 #include "support/EmulatorRig.h"
 #include "support/FirmletSheetRig.h"
@@ -66,9 +67,20 @@ struct FirmletOnEmulator : ::testing::Test, EmulatorRig
     bool TickUntil (const std::function<bool()>& done)
     {
         return AdvanceUntil ([&] {
+            SenderTookItsReply();
             window->timerCallback();
             return done();
         });
+    }
+
+    /** Unpaced, the sender's thread takes each reply in real time, and only then sends
+        the next message or ends the send. The test clock waits for it: on a loaded machine
+        the clock could otherwise run on to a time-out or a restart due after the reply. */
+    void SenderTookItsReply()
+    {
+        const auto& sender = transport.GetMultiMsgTimer();
+        WaitFor ([&] { return sender.GetState() != MULTI_MSG_RUNNING || ! sender.IsFastMode() || ! transport.IsIdle(); },
+                 2000);
     }
 
     /** Ticks while the ports are reopened as the editor's transport does, until the window

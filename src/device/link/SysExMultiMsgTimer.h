@@ -73,6 +73,9 @@ public:
     int GetMessageCount() const;
     int GetDelay() const;
     bool IsRunning() const { return m_running.load(); }
+    /** True when the run steps on its own thread, on each finished transaction; otherwise
+        the message loop's timer steps it. */
+    bool IsFastMode() const;
 
     /** The transport calls this after it has finished any transaction. */
     void OnTransactionFinished();
@@ -100,7 +103,6 @@ private:
     int ComputeInterval() const;
     /** The timer steps the slow modes; the fast mode steps on each finished transaction. */
     void ArmTimer();
-    bool IsFastMode() const;
     void SetState (int state);
     void NotifyStateChanged();
     void EndRun (int state);
