@@ -690,14 +690,7 @@ Era3DeviceEnumerator* MainContentComponent::GetDeviceList() const
 
 PausedCommContent* MainContentComponent::GetPauseOverlay() const
 {
-    auto* component = m_panels.pausedOverlay != nullptr ? m_panels.pausedOverlay->GetComponent() : nullptr;
-    // Looked at on every tick without a device: cast once per component, not per look.
-    if (component != m_pauseOverlayComponent)
-    {
-        m_pauseOverlayComponent = component;
-        m_pauseOverlay = dynamic_cast<PausedCommContent*> (component);
-    }
-    return m_pauseOverlay;
+    return m_panels.pausedOverlay != nullptr ? m_panels.pausedOverlay->GetOverlay() : nullptr;
 }
 
 void MainContentComponent::ShowPausedOverlay (bool show)

@@ -167,8 +167,6 @@ private:
     /** Hidden panels are visited on one tick in this many. */
     static constexpr int kHiddenVisitTicks = 8;
     int m_ticksToHiddenVisit = 0;
-    mutable juce::Component* m_pauseOverlayComponent = nullptr;
-    mutable PausedCommContent* m_pauseOverlay = nullptr;
     bool m_captureRecording = false;
     juce::String m_updaterFile;
     std::unique_ptr<UpdaterDialog> m_updaterDialog; // exactly while the updater runs

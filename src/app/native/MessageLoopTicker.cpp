@@ -14,21 +14,22 @@ MessageLoopTicker::~MessageLoopTicker()
 {
     if (m_timer < 0)
         return;
-    Watch (false);
+    SetRunning (false);
     ::close (m_timer);
 }
 
-void MessageLoopTicker::Watch (bool on)
+void MessageLoopTicker::SetRunning (bool running)
 {
-    // The loop polls every descriptor it watches on each wake-up, so a stopped ticker
-    // leaves the set: most of the time the window's frames tick instead.
-    if (on == m_watched)
-        return;
-    m_watched = on;
-    if (on)
-        juce::LinuxEventLoop::registerFdCallback (m_timer, [this] (int fd) { OnExpired (fd); });
-    else
-        juce::LinuxEventLoop::unregisterFdCallback (m_timer);
+    // The loop polls every descriptor it watches on each wake-up, so only a running
+    // ticker is in the set: most of the time the window's frames tick instead.
+    if (running != m_running)
+    {
+        if (running)
+            juce::LinuxEventLoop::registerFdCallback (m_timer, [this] (int fd) { OnExpired (fd); });
+        else
+            juce::LinuxEventLoop::unregisterFdCallback (m_timer);
+    }
+    m_running = running;
 }
 
 void MessageLoopTicker::Start()
@@ -38,8 +39,7 @@ void MessageLoopTicker::Start()
         return;
     const timespec interval { m_intervalMs / 1000, (long) (m_intervalMs % 1000) * 1000000L };
     const itimerspec setting { interval, interval };
-    m_running = ::timerfd_settime (m_timer, 0, &setting, nullptr) == 0;
-    Watch (m_running);
+    SetRunning (::timerfd_settime (m_timer, 0, &setting, nullptr) == 0);
 }
 
 void MessageLoopTicker::Stop()
@@ -49,11 +49,10 @@ void MessageLoopTicker::Stop()
         return;
     const itimerspec off {};
     ::timerfd_settime (m_timer, 0, &off, nullptr);
-    m_running = false;
     // An expiry already waiting would still be read: it is, here, and dropped.
     uint64_t expirations = 0;
     [[maybe_unused]] const auto read = ::read (m_timer, &expirations, sizeof (expirations));
-    Watch (false);
+    SetRunning (false);
 }
 
 void MessageLoopTicker::OnExpired (int fd)

@@ -20,14 +20,14 @@ public:
     bool IsRunning() const { return m_running; }
 
 private:
-    void Watch (bool on);
+    /** Also adds the timer to the descriptors the message loop watches, or takes it out. */
+    void SetRunning (bool running);
     void OnExpired (int fd);
 
     const int m_intervalMs;
     std::function<void()> m_onTick;
     int m_timer = -1;
     bool m_running = false;
-    bool m_watched = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MessageLoopTicker)
 };

@@ -10,28 +10,30 @@ namespace
 class AmpInfoPopupAdapter final : public AmpInfoPopupSlot
 {
 public:
-    explicit AmpInfoPopupAdapter (AmpInfoPopup& popup) : m_popup (popup), m_alive (&popup) {}
-    juce::Component* GetComponent() override { return m_alive.getComponent(); }
+    explicit AmpInfoPopupAdapter (AmpInfoPopup& popup) : m_popup (&popup) {}
+    juce::Component* GetComponent() override { return m_popup.getComponent(); }
     void Close() override
     {
-        if (m_alive != nullptr)
-            m_popup.setVisible (false);
+        if (auto* popup = Popup())
+            popup->setVisible (false);
     }
     void PeriodicUpdate() override
     {
-        if (m_alive != nullptr)
-            m_popup.UpdateFromDevice();
+        if (auto* popup = Popup())
+            popup->UpdateFromDevice();
     }
     void ProcessReplies() override
     {
-        if (m_alive != nullptr)
-            m_popup.ProcessReplies();
+        if (auto* popup = Popup())
+            popup->ProcessReplies();
     }
 
 private:
-    // Called on every tick: a pointer typed as the popup would cast on each look.
-    AmpInfoPopup& m_popup;
-    juce::Component::SafePointer<juce::Component> m_alive;
+    // Called on every tick: a pointer typed as the popup would cast on each look, and
+    // this one was made from the popup.
+    AmpInfoPopup* Popup() { return static_cast<AmpInfoPopup*> (m_popup.getComponent()); }
+
+    juce::Component::SafePointer<juce::Component> m_popup;
 };
 } // namespace
 

@@ -14,7 +14,7 @@ public:
     {
     }
 
-    PausedCommContent& GetOverlay() { return m_overlay; }
+    PausedCommContent* GetOverlay() override { return &m_overlay; }
 
     juce::Component* GetComponent() override { return &m_overlay; }
     void ShowOverlay (bool show) override { m_overlay.ShowOverlay (show); }

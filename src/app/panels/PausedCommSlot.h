@@ -7,6 +7,7 @@ namespace juce
 {
 class ApplicationCommandManager;
 }
+class PausedCommContent;
 
 /** The overlay that covers the editor while communication is paused. */
 class PausedCommSlot : public PanelSlot
@@ -19,6 +20,8 @@ public:
     /** In design coordinates, from the skin. */
     virtual juce::Rectangle<int> GetBackgroundBounds() = 0;
     virtual void SetCommandManager (juce::ApplicationCommandManager* manager) = 0;
+    /** The overlay itself, when the slot holds one. */
+    virtual PausedCommContent* GetOverlay() { return nullptr; }
 };
 
 /** Holds the slot until the panel lands: no component, every call ignored. Tests
