@@ -113,10 +113,6 @@ const juce::File kNamFolder = SharedDataFile ("nam");
 
 TEST_F (FirmletSend, FirmwareGoesOutWithoutASheetAndTheDeviceTakesTheNewVersion)
 {
-    // The restart after an install has a test of its own. Here the test clock runs on in
-    // steps while the sender's thread takes the last reply, and on a loaded machine it
-    // could reach the restart first: the window would see a device gone mid-send.
-    emulator.WithState ([] (VORT3_EMULATOR_STATE& s) { s.firmware.restartMs = 600000; });
     window->LoadFileToSend (Write ("fw.syx", MakeFirmwareImage ({ 34, 1 })));
     ASSERT_EQ (window->GetFileType(), firmletDevice::FT_FIRMWARE);
     EXPECT_EQ (window->GetFileName(), "fw.syx");
