@@ -127,6 +127,7 @@ void MainContentComponent::CreatePanels (const PanelReplacer& replacePanels)
     strip.snapshots = m_snapshots;
     strip.panels = &m_panels;
     strip.isDialogOpen = [this] { return IsDialogVisible(); };
+    strip.shows = [this] (PanelSlot* slot) { return m_visibleSlots.Shows (slot); };
     auto controlStrip = std::make_unique<ControlStripSlot> (strip);
     auto ampInfo = controlStrip->CreateAmpInfoPopupSlot();
     p.controlStrip = std::move (controlStrip);
@@ -288,6 +289,7 @@ void MainContentComponent::CreatePanels (const PanelReplacer& replacePanels)
              p.pedlCsMidi.get(), p.pedlLayoutLinks.get(), p.irCapture.get(), p.bundleExport.get(),
              p.bundleImport.get(), p.songs.get(), p.modifier.get(), p.picker.get() })
         AddPanel (slot, false);
+    WatchTickedPanels();
 
     if (auto* c = p.pausedOverlay != nullptr ? p.pausedOverlay->GetComponent() : nullptr)
         c->setBounds (p.pausedOverlay->GetBackgroundBounds());
@@ -470,15 +472,22 @@ void MainContentComponent::handleCommandMessage (int commandId)
     }
 }
 
+std::array<PanelSlot*, 17> MainContentComponent::DialogSlots()
+{
+    auto& p = m_panels;
+    return { p.picker.get(),     p.preferences.get(),      p.tuner.get(),        p.modifier.get(),
+             p.sequencer.get(),  p.librarian.get(),        p.fileBrowser.get(),  p.blockLibrarySave.get(),
+             p.pedlDevices.get(), p.pedlConfig.get(),      p.pedlCsMidi.get(),   p.pedlLayoutLinks.get(),
+             p.irCapture.get(),  p.bundleExport.get(),     p.bundleImport.get(), p.deviceList.get(),
+             p.songs.get() };
+}
+
 juce::Component* MainContentComponent::GetVisibleDialog()
 {
     // Asked on every tick, nearly always with nothing up: the first one shown ends the walk.
-    auto& p = m_panels;
-    for (PanelSlot* slot : std::initializer_list<PanelSlot*> {
-             p.picker.get(), p.preferences.get(), p.tuner.get(), p.modifier.get(), p.sequencer.get(),
-             p.librarian.get(), p.fileBrowser.get(), p.blockLibrarySave.get(), p.pedlDevices.get(),
-             p.pedlConfig.get(), p.pedlCsMidi.get(), p.pedlLayoutLinks.get(), p.irCapture.get(),
-             p.bundleExport.get(), p.bundleImport.get(), p.deviceList.get(), p.songs.get() })
+    if (m_dialogBits != 0 && (m_visibleSlots.Visible() & m_dialogBits) == 0)
+        return nullptr;
+    for (PanelSlot* slot : DialogSlots())
         if (slot != nullptr && slot->IsVisible())
             return slot->GetComponent();
     return nullptr;
@@ -582,6 +591,40 @@ UndoManagerClient* MainContentComponent::FindUndoClient()
     return nullptr;
 }
 
+void MainContentComponent::WatchTickedPanels()
+{
+    auto& p = m_panels;
+    // In the order the tick visits them; the reply pass leaves out the two that only
+    // have a handler.
+    for (TickedSlot* slot : std::initializer_list<TickedSlot*> {
+             p.tuner.get(), p.modifier.get(), p.sequencer.get(), p.quickBuild.get(), p.ampInfo.get(),
+             p.switchEditor.get(), p.pedlDevices.get(), p.pedlConfig.get(), p.pedlCsMidi.get(),
+             p.pedlLayoutLinks.get(), p.presetSwitchEditor.get(), p.performControls.get(), p.sceneManager.get(),
+             p.irCapture.get(), p.bundleImport.get() })
+    {
+        const auto bit = m_visibleSlots.Add (slot);
+        if (bit == 0)
+            continue;
+        m_tickedSlots.resize ((size_t) __builtin_ctzll (bit) + 1);
+        m_tickedSlots.back() = slot;
+        m_handlerBits |= bit;
+        if (slot != p.quickBuild.get() && slot != p.bundleImport.get())
+            m_replyBits |= bit;
+        if (slot == p.ampInfo.get())
+            m_ampInfoBit = bit;
+    }
+    m_levelingBit = m_visibleSlots.Add (p.presetLeveling.get());
+    m_metersBit = m_visibleSlots.Add (p.meters.get());
+    m_librarianBit = m_visibleSlots.Add (p.librarian.get());
+    m_pickerBit = m_visibleSlots.Add (p.picker.get());
+    m_preferencesBit = m_visibleSlots.Add (p.preferences.get());
+    // The strip lights the button of the panel that shows.
+    m_visibleSlots.Add (p.songs.get());
+    // What counts as a dialog up, asked on every poll.
+    for (PanelSlot* slot : DialogSlots())
+        m_dialogBits |= m_visibleSlots.Add (slot);
+}
+
 void MainContentComponent::SetDeviceConnected (bool connected)
 {
     JUCE_ASSERT_MESSAGE_THREAD
@@ -613,15 +656,20 @@ void MainContentComponent::KeepPanelsToConnection (bool connected)
     JUCE_ASSERT_MESSAGE_THREAD
     auto& p = m_panels;
     // Opened while there is no device, these close again on the next tick.
+    // Each of them is asked only when it shows: a hidden one has nothing to close.
+    const auto visible = m_visibleSlots.Visible();
     if (! connected)
     {
-        p.picker->Close();
-        p.librarian->OnConnectionChanged (false);
-        p.ampInfo->Close();
+        if ((visible & m_pickerBit) != 0)
+            p.picker->Close();
+        if ((visible & m_librarianBit) != 0)
+            p.librarian->OnConnectionChanged (false);
+        if ((visible & m_ampInfoBit) != 0)
+            p.ampInfo->Close();
     }
     // The port marks follow the ports, which open and close without a change of state;
     // the page reads them again when it opens.
-    if (p.preferences->IsShowing())
+    if ((visible & m_preferencesBit) != 0 && p.preferences->IsShowing())
         p.preferences->RefreshPages();
 }
 
@@ -633,18 +681,14 @@ void MainContentComponent::RunPanelHandlers()
     p.grid->UpdateFromDevice();
     p.blockEditor->UpdateFromDevice();
     const bool visitHidden = TakeHiddenVisit();
-    for (TickedSlot* slot : std::initializer_list<TickedSlot*> {
-             p.tuner.get(), p.modifier.get(), p.sequencer.get(), p.quickBuild.get(), p.ampInfo.get(),
-             p.switchEditor.get(), p.pedlDevices.get(), p.pedlConfig.get(), p.pedlCsMidi.get(),
-             p.pedlLayoutLinks.get(), p.presetSwitchEditor.get(), p.performControls.get(), p.sceneManager.get(),
-             p.irCapture.get(), p.bundleImport.get() })
-        if (visitHidden || slot->IsVisible())
-            slot->PeriodicUpdate();
-    if (visitHidden || p.presetLeveling->IsVisible())
+    m_visibleSlots.ForEach (m_handlerBits, visitHidden, [this] (int i) { m_tickedSlots[(size_t) i]->PeriodicUpdate(); });
+    if (visitHidden || m_visibleSlots.IsVisible (m_levelingBit))
         p.presetLeveling->PeriodicUpdate();
-    if (visitHidden || p.meters->IsVisible())
+    if (visitHidden || m_visibleSlots.IsVisible (m_metersBit))
         p.meters->PeriodicUpdate();
-    p.librarian->RefreshAll();
+    if (visitHidden || m_visibleSlots.IsVisible (m_librarianBit))
+        p.librarian->RefreshAll();
+    // Its jobs run on with the dialog closed.
     p.songs->PeriodicUpdate();
 }
 
@@ -654,6 +698,9 @@ bool MainContentComponent::TakeHiddenVisit()
     // ticks; visiting the dozen hidden ones on every tick was most of an idle editor's cost.
     const bool visit = m_ticksToHiddenVisit == 0;
     m_ticksToHiddenVisit = visit ? kHiddenVisitTicks - 1 : m_ticksToHiddenVisit - 1;
+    // The visit reads every panel anyway: a component made since is taken up here.
+    if (visit)
+        m_visibleSlots.Refresh();
     return visit;
 }
 
@@ -664,12 +711,7 @@ void MainContentComponent::ProcessPanelReplies()
     p.controlStrip->ProcessReplies();
     p.blockEditor->ProcessReplies();
     const bool visitHidden = TakeHiddenVisit();
-    for (TickedSlot* slot : std::initializer_list<TickedSlot*> {
-             p.tuner.get(), p.modifier.get(), p.sequencer.get(), p.ampInfo.get(), p.switchEditor.get(),
-             p.pedlDevices.get(), p.pedlConfig.get(), p.pedlCsMidi.get(), p.pedlLayoutLinks.get(),
-             p.presetSwitchEditor.get(), p.performControls.get(), p.sceneManager.get(), p.irCapture.get() })
-        if (visitHidden || slot->IsVisible())
-            slot->ProcessReplies();
+    m_visibleSlots.ForEach (m_replyBits, visitHidden, [this] (int i) { m_tickedSlots[(size_t) i]->ProcessReplies(); });
     p.librarian->ProcessReplies();
     p.songs->ProcessReplies();
 }

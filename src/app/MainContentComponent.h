@@ -2,9 +2,11 @@
 
 #include "app/MainContentSkin.h"
 #include "app/panels/MainContentPanels.h"
+#include "app/panels/VisibleSlots.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <array>
 #include <functional>
 
 class EffectManager;
@@ -140,6 +142,9 @@ private:
     juce::String LookUp (int textId) const;
     /** Whether this tick visits the hidden panels too. */
     bool TakeHiddenVisit();
+    void WatchTickedPanels();
+    /** The dialogs, in the order the first one shown is looked for. */
+    std::array<PanelSlot*, 17> DialogSlots();
     /** The updater's launch: returns after its window has closed. */
     void handleAsyncUpdate() override;
 
@@ -167,6 +172,13 @@ private:
     /** Hidden panels are visited on one tick in this many. */
     static constexpr int kHiddenVisitTicks = 8;
     int m_ticksToHiddenVisit = 0;
+    // What the tick visits, by the slots' bits in m_visibleSlots: the tick reads which
+    // show from there and leaves the hidden panels untouched.
+    VisibleSlots m_visibleSlots;
+    std::vector<TickedSlot*> m_tickedSlots; // at the index of their bit
+    uint64_t m_handlerBits = 0, m_replyBits = 0, m_dialogBits = 0;
+    uint64_t m_levelingBit = 0, m_metersBit = 0, m_librarianBit = 0, m_pickerBit = 0, m_ampInfoBit = 0,
+             m_preferencesBit = 0;
     bool m_captureRecording = false;
     juce::String m_updaterFile;
     std::unique_ptr<UpdaterDialog> m_updaterDialog; // exactly while the updater runs

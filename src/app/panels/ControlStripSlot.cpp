@@ -88,7 +88,11 @@ STRIP_PANEL_STATE ControlStripSlot::GetPanelState() const
     auto* p = m_wiring.panels;
     if (p == nullptr)
         return s;
-    const auto shows = [] (auto& slot) { return slot != nullptr && slot->IsVisible(); };
+    const auto shows = [this] (auto& slot) {
+        if (slot == nullptr)
+            return false;
+        return m_wiring.shows ? m_wiring.shows (slot.get()) : slot->IsVisible();
+    };
     s.quickBuild = shows (p->quickBuild);
     s.perform = shows (p->performControls);
     s.footControl = shows (p->switchEditor);

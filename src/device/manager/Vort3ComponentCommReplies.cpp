@@ -46,6 +46,10 @@ juce::String Vort3ComponentComm::TimeoutText (const SysExTransaction& t)
 void Vort3ComponentComm::ProcessReplies()
 {
     JUCE_ASSERT_MESSAGE_THREAD
+    // A waiting value always has its parameter's set in flight, and is sent once that
+    // set's reply is taken below: with nothing pending there is nothing to send either.
+    if (m_pending.isEmpty())
+        return;
     while (! m_pending.isEmpty())
     {
         auto* t = m_pending.getFirst();
