@@ -127,7 +127,7 @@ void MainContentComponent::CreatePanels (const PanelReplacer& replacePanels)
     strip.snapshots = m_snapshots;
     strip.panels = &m_panels;
     strip.isDialogOpen = [this] { return IsDialogVisible(); };
-    strip.shows = [this] (PanelSlot* slot) { return m_visibleSlots.Shows (slot); };
+    strip.shows = [this] (PanelSlot* slot) { return Shows (slot); };
     auto controlStrip = std::make_unique<ControlStripSlot> (strip);
     auto ampInfo = controlStrip->CreateAmpInfoPopupSlot();
     p.controlStrip = std::move (controlStrip);
@@ -274,7 +274,8 @@ void MainContentComponent::CreatePanels (const PanelReplacer& replacePanels)
             inSlot->GetEditor().SetPicker (&picker->GetWindow());
     if (auto* inSlot = dynamic_cast<EffectEditorInSlot*> (p.blockEditor.get()))
         inSlot->AttachShell ({ &m_panels, [this] (const juce::String& text, int ms) { ShowBubbleMessage (text, ms); },
-                               [this] (int action) { if (m_owner != nullptr) m_owner->QueueAction (action); } });
+                               [this] (int action) { if (m_owner != nullptr) m_owner->QueueAction (action); },
+                               [this] (PanelSlot* slot) { return Shows (slot); } });
 
     // The three of the home screen show; every other panel waits hidden.
     AddPanel (p.bubble.get(), false);

@@ -62,6 +62,9 @@ public:
     AboutBoxOverlay* GetAboutBox() const { return m_aboutBox.get(); }
 
     // Dialogs ----------------------------------------------------------------------
+    /** Whether the slot's panel shows (its component's own flag), without reading the
+        panel when the content watches it. */
+    bool Shows (PanelSlot* slot) const { return m_visibleSlots.Shows (slot); }
     /** The first visible dialog, in the order the window and the commands care about. */
     juce::Component* GetVisibleDialog();
     bool IsDialogVisible() { return GetVisibleDialog() != nullptr; }

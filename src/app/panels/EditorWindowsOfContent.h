@@ -18,7 +18,8 @@ public:
     bool IsEditorCovered (bool ownPickerOpen) override
     {
         auto& p = m_content.GetPanels();
-        if (Shows (p.quickBuild.get()) || Shows (p.switchEditor.get()) || Shows (p.sceneManager.get()))
+        if (m_content.Shows (p.quickBuild.get()) || m_content.Shows (p.switchEditor.get())
+            || m_content.Shows (p.sceneManager.get()))
             return true;
         auto* dialog = m_content.GetVisibleDialog();
         if (dialog == nullptr)
@@ -34,12 +35,6 @@ public:
     }
 
 private:
-    static bool Shows (PanelSlot* slot)
-    {
-        auto* component = slot != nullptr ? slot->GetComponent() : nullptr;
-        return component != nullptr && component->isVisible();
-    }
-
     MainContentComponent& m_content;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (EditorWindowsOfContent)
