@@ -1,4 +1,5 @@
 #include "app/MainContentComponent.h"
+#include "app/panels/ControlStripSlot.h"
 #include "app/panels/EditorWindowsOfContent.h"
 
 #include "app/SingletonContainer.h"
@@ -570,5 +571,34 @@ TEST (MainContentComponent, TheBlockEditorIsCoveredByItsWindowsAndDialogsButNotB
         for (auto* component : { &f.quickBuild->component, &f.tuner->component, &f.picker->component })
             component->setVisible (component == c.shown);
         EXPECT_EQ (windows.IsEditorCovered (c.ownPicker), c.covered) << c.name;
+    }
+}
+
+TEST (MainContentComponent, TheStripLightsTheButtonOfThePanelThatShows)
+{
+    ContentRig rig;
+    auto& f = rig.fakes;
+    auto* strip = dynamic_cast<ControlStripSlot*> (rig.content.GetPanels().controlStrip.get());
+    ASSERT_NE (strip, nullptr);
+    struct CASE
+    {
+        const char* name;
+        juce::Component* shown;
+        bool quickBuild, perform;
+    };
+    const CASE cases[] = {
+        { "nothing", nullptr, false, false },
+        { "quick build", &f.quickBuild->component, true, false },
+        { "the performance panel", &f.perform->component, false, true },
+        { "a dialog, which has no button", &f.tuner->component, false, false },
+    };
+    // Shown and hidden between reads: the strip follows each change, not a tick later.
+    for (const auto& c : cases)
+    {
+        for (auto* component : { &f.quickBuild->component, &f.perform->component, &f.tuner->component })
+            component->setVisible (component == c.shown);
+        const auto state = strip->GetPanelState();
+        EXPECT_EQ (state.quickBuild, c.quickBuild) << c.name;
+        EXPECT_EQ (state.perform, c.perform) << c.name;
     }
 }
