@@ -127,7 +127,6 @@ void MainContentComponent::CreatePanels (const PanelReplacer& replacePanels)
     strip.snapshots = m_snapshots;
     strip.panels = &m_panels;
     strip.isDialogOpen = [this] { return IsDialogVisible(); };
-    strip.shows = [this] (PanelSlot* slot) { return Shows (slot); };
     auto controlStrip = std::make_unique<ControlStripSlot> (strip);
     auto ampInfo = controlStrip->CreateAmpInfoPopupSlot();
     p.controlStrip = std::move (controlStrip);
@@ -274,8 +273,7 @@ void MainContentComponent::CreatePanels (const PanelReplacer& replacePanels)
             inSlot->GetEditor().SetPicker (&picker->GetWindow());
     if (auto* inSlot = dynamic_cast<EffectEditorInSlot*> (p.blockEditor.get()))
         inSlot->AttachShell ({ &m_panels, [this] (const juce::String& text, int ms) { ShowBubbleMessage (text, ms); },
-                               [this] (int action) { if (m_owner != nullptr) m_owner->QueueAction (action); },
-                               [this] (PanelSlot* slot) { return Shows (slot); } });
+                               [this] (int action) { if (m_owner != nullptr) m_owner->QueueAction (action); } });
 
     // The three of the home screen show; every other panel waits hidden.
     AddPanel (p.bubble.get(), false);
@@ -486,7 +484,7 @@ std::array<PanelSlot*, 17> MainContentComponent::DialogSlots()
 juce::Component* MainContentComponent::GetVisibleDialog()
 {
     // Asked on every tick, nearly always with nothing up: the first one shown ends the walk.
-    if (m_dialogBits != 0 && (m_visibleSlots.Visible() & m_dialogBits) == 0)
+    if (m_dialogBits != 0 && (m_panels.visible.Visible() & m_dialogBits) == 0)
         return nullptr;
     for (PanelSlot* slot : DialogSlots())
         if (slot != nullptr && slot->IsVisible())
@@ -603,27 +601,28 @@ void MainContentComponent::WatchTickedPanels()
              p.pedlLayoutLinks.get(), p.presetSwitchEditor.get(), p.performControls.get(), p.sceneManager.get(),
              p.irCapture.get(), p.bundleImport.get() })
     {
-        const auto bit = m_visibleSlots.Add (slot);
+        const auto bit = m_panels.visible.Add (slot);
         if (bit == 0)
             continue;
-        m_tickedSlots.resize ((size_t) __builtin_ctzll (bit) + 1);
-        m_tickedSlots.back() = slot;
+        // Added first, so a slot's index is its bit's.
+        jassert (bit == uint64_t { 1 } << m_tickedSlots.size());
+        m_tickedSlots.push_back (slot);
         m_handlerBits |= bit;
         if (slot != p.quickBuild.get() && slot != p.bundleImport.get())
             m_replyBits |= bit;
         if (slot == p.ampInfo.get())
             m_ampInfoBit = bit;
     }
-    m_levelingBit = m_visibleSlots.Add (p.presetLeveling.get());
-    m_metersBit = m_visibleSlots.Add (p.meters.get());
-    m_librarianBit = m_visibleSlots.Add (p.librarian.get());
-    m_pickerBit = m_visibleSlots.Add (p.picker.get());
-    m_preferencesBit = m_visibleSlots.Add (p.preferences.get());
+    m_levelingBit = m_panels.visible.Add (p.presetLeveling.get());
+    m_metersBit = m_panels.visible.Add (p.meters.get());
+    m_librarianBit = m_panels.visible.Add (p.librarian.get());
+    m_pickerBit = m_panels.visible.Add (p.picker.get());
+    m_preferencesBit = m_panels.visible.Add (p.preferences.get());
     // The strip lights the button of the panel that shows.
-    m_visibleSlots.Add (p.songs.get());
+    m_panels.visible.Add (p.songs.get());
     // What counts as a dialog up, asked on every poll.
     for (PanelSlot* slot : DialogSlots())
-        m_dialogBits |= m_visibleSlots.Add (slot);
+        m_dialogBits |= m_panels.visible.Add (slot);
 }
 
 void MainContentComponent::SetDeviceConnected (bool connected)
@@ -658,7 +657,7 @@ void MainContentComponent::KeepPanelsToConnection (bool connected)
     auto& p = m_panels;
     // Opened while there is no device, these close again on the next tick.
     // Each of them is asked only when it shows: a hidden one has nothing to close.
-    const auto visible = m_visibleSlots.Visible();
+    const auto visible = m_panels.visible.Visible();
     if (! connected)
     {
         if ((visible & m_pickerBit) != 0)
@@ -682,12 +681,12 @@ void MainContentComponent::RunPanelHandlers()
     p.grid->UpdateFromDevice();
     p.blockEditor->UpdateFromDevice();
     const bool visitHidden = TakeHiddenVisit();
-    m_visibleSlots.ForEach (m_handlerBits, visitHidden, [this] (int i) { m_tickedSlots[(size_t) i]->PeriodicUpdate(); });
-    if (visitHidden || m_visibleSlots.IsVisible (m_levelingBit))
+    m_panels.visible.ForEach (m_handlerBits, visitHidden, [this] (int i) { m_tickedSlots[(size_t) i]->PeriodicUpdate(); });
+    if (visitHidden || m_panels.visible.IsVisible (m_levelingBit))
         p.presetLeveling->PeriodicUpdate();
-    if (visitHidden || m_visibleSlots.IsVisible (m_metersBit))
+    if (visitHidden || m_panels.visible.IsVisible (m_metersBit))
         p.meters->PeriodicUpdate();
-    if (visitHidden || m_visibleSlots.IsVisible (m_librarianBit))
+    if (visitHidden || m_panels.visible.IsVisible (m_librarianBit))
         p.librarian->RefreshAll();
     // Its jobs run on with the dialog closed.
     p.songs->PeriodicUpdate();
@@ -701,7 +700,7 @@ bool MainContentComponent::TakeHiddenVisit()
     m_ticksToHiddenVisit = visit ? kHiddenVisitTicks - 1 : m_ticksToHiddenVisit - 1;
     // The visit reads every panel anyway: a component made since is taken up here.
     if (visit)
-        m_visibleSlots.Refresh();
+        m_panels.visible.Refresh();
     return visit;
 }
 
@@ -712,7 +711,7 @@ void MainContentComponent::ProcessPanelReplies()
     p.controlStrip->ProcessReplies();
     p.blockEditor->ProcessReplies();
     const bool visitHidden = TakeHiddenVisit();
-    m_visibleSlots.ForEach (m_replyBits, visitHidden, [this] (int i) { m_tickedSlots[(size_t) i]->ProcessReplies(); });
+    m_panels.visible.ForEach (m_replyBits, visitHidden, [this] (int i) { m_tickedSlots[(size_t) i]->ProcessReplies(); });
     p.librarian->ProcessReplies();
     p.songs->ProcessReplies();
 }

@@ -2,7 +2,6 @@
 
 #include "app/MainContentSkin.h"
 #include "app/panels/MainContentPanels.h"
-#include "app/panels/VisibleSlots.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -62,9 +61,6 @@ public:
     AboutBoxOverlay* GetAboutBox() const { return m_aboutBox.get(); }
 
     // Dialogs ----------------------------------------------------------------------
-    /** Whether the slot's panel shows (its component's own flag), without reading the
-        panel when the content watches it. */
-    bool Shows (PanelSlot* slot) const { return m_visibleSlots.Shows (slot); }
     /** The first visible dialog, in the order the window and the commands care about. */
     juce::Component* GetVisibleDialog();
     bool IsDialogVisible() { return GetVisibleDialog() != nullptr; }
@@ -175,9 +171,8 @@ private:
     /** Hidden panels are visited on one tick in this many. */
     static constexpr int kHiddenVisitTicks = 8;
     int m_ticksToHiddenVisit = 0;
-    // What the tick visits, by the slots' bits in m_visibleSlots: the tick reads which
-    // show from there and leaves the hidden panels untouched.
-    VisibleSlots m_visibleSlots;
+    // What the tick visits, by the slots' bits in the panels' visible set: the tick reads
+    // which show from there and leaves the hidden panels untouched.
     std::vector<TickedSlot*> m_tickedSlots; // at the index of their bit
     uint64_t m_handlerBits = 0, m_replyBits = 0, m_dialogBits = 0;
     uint64_t m_levelingBit = 0, m_metersBit = 0, m_librarianBit = 0, m_pickerBit = 0, m_ampInfoBit = 0,

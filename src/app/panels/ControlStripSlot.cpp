@@ -88,11 +88,7 @@ STRIP_PANEL_STATE ControlStripSlot::GetPanelState() const
     auto* p = m_wiring.panels;
     if (p == nullptr)
         return s;
-    const auto shows = [this] (auto& slot) {
-        if (slot == nullptr)
-            return false;
-        return m_wiring.shows ? m_wiring.shows (slot.get()) : slot->IsVisible();
-    };
+    const auto shows = [p] (auto& slot) { return p->Shows (slot.get()); };
     s.quickBuild = shows (p->quickBuild);
     s.perform = shows (p->performControls);
     s.footControl = shows (p->switchEditor);

@@ -28,8 +28,6 @@ public:
         SnapshotList* snapshots = nullptr;
         MainContentPanels* panels = nullptr;
         std::function<bool()> isDialogOpen;
-        /** Whether a panel shows, when the content knows it without asking the panel. */
-        std::function<bool (PanelSlot*)> shows;
         /** Another menu bar than the strip's own (tests); none: the strip's own. */
         juce::MenuBarModel* menuBarModel = nullptr;
         std::function<void()> releaseMenus;

@@ -44,19 +44,12 @@ void EditorShellAdapter::ApplyPreferencesResult (int result)
 
 bool EditorShellAdapter::IsPerformPanelVisible()
 {
-    return m_host.panels != nullptr && Shows (m_host.panels->performControls.get());
+    return m_host.panels != nullptr && m_host.panels->Shows (m_host.panels->performControls.get());
 }
 
 bool EditorShellAdapter::IsSequencerVisible()
 {
-    return m_host.panels != nullptr && Shows (m_host.panels->sequencer.get());
-}
-
-bool EditorShellAdapter::Shows (PanelSlot* slot) const
-{
-    if (slot == nullptr)
-        return false;
-    return m_host.shows ? m_host.shows (slot) : slot->IsVisible();
+    return m_host.panels != nullptr && m_host.panels->Shows (m_host.panels->sequencer.get());
 }
 
 juce::Component* EditorShellAdapter::GetSequencerFocus()

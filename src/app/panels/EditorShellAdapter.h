@@ -10,7 +10,6 @@
 
 class EditorHeaderLabels;
 class EffectEditorContent;
-class PanelSlot;
 class ParamValueBubbleForEditor;
 struct MainContentPanels;
 
@@ -30,9 +29,6 @@ public:
         MainContentPanels* panels = nullptr;
         std::function<void (const juce::String&, int)> showBubble;
         std::function<void (int)> queueWindowAction;
-        /** Whether a slot's panel shows, when the content knows it without asking the
-            panel; none: the slot is asked. */
-        std::function<bool (PanelSlot*)> shows;
     };
 
     EditorShellAdapter (EffectEditorContent& editor, const EditorServices& services, HOST host);
@@ -57,8 +53,6 @@ public:
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
 
 private:
-    bool Shows (PanelSlot* slot) const;
-
     EffectEditorContent& m_editor;
     HOST m_host;
     std::unique_ptr<ParamValueBubbleForEditor> m_bubble;

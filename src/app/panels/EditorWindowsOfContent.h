@@ -18,8 +18,7 @@ public:
     bool IsEditorCovered (bool ownPickerOpen) override
     {
         auto& p = m_content.GetPanels();
-        if (m_content.Shows (p.quickBuild.get()) || m_content.Shows (p.switchEditor.get())
-            || m_content.Shows (p.sceneManager.get()))
+        if (p.Shows (p.quickBuild.get()) || p.Shows (p.switchEditor.get()) || p.Shows (p.sceneManager.get()))
             return true;
         auto* dialog = m_content.GetVisibleDialog();
         if (dialog == nullptr)

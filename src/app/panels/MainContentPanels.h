@@ -35,6 +35,7 @@
 #include "app/panels/SongSetListSlot.h"
 #include "app/panels/TunerSlot.h"
 #include "app/panels/UpdaterFactory.h"
+#include "app/panels/VisibleSlots.h"
 
 #include <memory>
 
@@ -87,6 +88,13 @@ struct MainContentPanels
 
     /** Every slot that holds one, in creation order. */
     juce::Array<PanelSlot*> All() const;
+
+    /** Which slots show, kept by the main content from their components' visibility
+        messages; last, so it lets go of them first. */
+    VisibleSlots visible;
+    /** Whether the slot's panel shows (its component's own flag), without reading the
+        panel when it is watched. */
+    bool Shows (PanelSlot* slot) const { return visible.Shows (slot); }
 
     JUCE_DECLARE_NON_COPYABLE (MainContentPanels)
 };
