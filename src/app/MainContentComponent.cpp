@@ -487,7 +487,7 @@ juce::Component* MainContentComponent::GetVisibleDialog()
     if (m_dialogBits != 0 && (m_panels.visible.Visible() & m_dialogBits) == 0)
         return nullptr;
     for (PanelSlot* slot : DialogSlots())
-        if (slot != nullptr && slot->IsVisible())
+        if (m_panels.Shows (slot))
             return slot->GetComponent();
     return nullptr;
 }
