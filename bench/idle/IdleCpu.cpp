@@ -1,17 +1,19 @@
 // Idle CPU of the application connected to the emulator, against an empty JUCE window
 // of the same size running beside it under the same display. Run by hand, under a
 // display:
-//     xvfb-run -a -s "-screen 0 1920x1200x24" build/bench/rigwright_idle_cpu [seconds [settle [no-device] [rounds]]]
+//     xvfb-run -a -s "-screen 0 1920x1200x24" build/bench/rigwright_idle_cpu [seconds [settle [no-device] [spread] [rounds]]]
 // Both start together, the application with settings for the emulator's ports and more
 // than one instance allowed (another copy running on the machine would make it quit);
 // with `no-device` its ports name nothing, so what the editor costs unconnected shows;
-// after `settle` seconds (15) each one's CPU time is taken over `seconds` (60), in
-// ten-second slices. That is one round; `rounds` (3) start both programs afresh each
-// time, and the median round is the figure. Goal: the ratio at most 1.5 connected, 1.2
-// not connected. The ratio without the emulator's thread (the device's stand-in, whose
-// replies a real unit computes itself) is printed beside it, then, for the median round,
-// each thread's share of a core and its wake-ups a second, for both programs: which part
-// costs what.
+// after `settle` seconds (15) both are kept to one CPU, the same for the two, and each
+// one's CPU time is taken over `seconds` (60), in ten-second slices. That is one round;
+// `rounds` (3) start both programs afresh each time, on the next CPU, and the median
+// round is the figure. With `spread` the machine places their threads as it likes, as
+// it would for a user, and the figure moves far more from round to round. Goal: the
+// ratio at most 1.5 connected, 1.2 not connected. The ratio without the emulator's
+// thread (the device's stand-in, whose replies a real unit computes itself) is printed
+// beside it, then, for the median round, each thread's share of a core and its wake-ups
+// a second, for both programs: which part costs what.
 #include "BenchSettings.h"
 #include "WatchedProcess.h"
 
@@ -20,6 +22,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <sched.h>
 #include <string>
 #include <thread>
 #include <vector>
@@ -31,6 +34,7 @@ using ThreadCosts = std::map<std::string, WatchedProcess::ThreadCost>;
 struct Round
 {
     bool ran = false, connected = false;
+    int cpu = -1; // the one both were kept to, or -1
     double appCpu = 0.0, windowCpu = 0.0; // % of a core
     double ratio = 0.0, ownRatio = 0.0;   // medians of the slices
     ThreadCosts appStart, appEnd, windowStart, windowEnd;
@@ -42,13 +46,36 @@ double Median (std::vector<double> v)
     return v.empty() ? 0.0 : v[v.size() / 2];
 }
 
-Round Measure (const std::filesystem::path& home, int seconds, int settle)
+// The CPUs this benchmark may use, in order.
+std::vector<int> AllowedCpus()
+{
+    std::vector<int> cpus;
+    cpu_set_t set;
+    CPU_ZERO (&set);
+    if (sched_getaffinity (0, sizeof (set), &set) == 0)
+        for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+            if (CPU_ISSET (cpu, &set))
+                cpus.push_back (cpu);
+    return cpus;
+}
+
+Round Measure (const std::filesystem::path& home, int seconds, int settle, int cpu)
 {
     Round round;
     WatchedProcess app (RW_APP_PATH, (home / "app").string());
     WatchedProcess window (RW_EMPTY_WINDOW_PATH, (home / "window").string());
     std::this_thread::sleep_for (std::chrono::seconds (settle));
     round.connected = app.HasThread ("PollingThread");
+    // On a shared machine each CPU is slowed by its own neighbours, from moment to
+    // moment: two programs on two CPUs are measured under two loads, and their ratio
+    // moved between 1.1 and 2.3 from one slice to the next. Kept to one CPU, both run
+    // under the same. Both settle first where the machine put them, as at a user's.
+    if (cpu >= 0)
+    {
+        if (app.KeepToCpu (cpu) && window.KeepToCpu (cpu))
+            round.cpu = cpu;
+        std::this_thread::sleep_for (std::chrono::seconds (2));
+    }
 
     // Taken in slices of ten seconds: on a loaded machine a build stalls one program
     // now and then, and the median slice is what the two cost side by side.
@@ -102,13 +129,16 @@ int main (int argc, char** argv)
 {
     const int seconds = argc > 1 ? std::max (1, std::atoi (argv[1])) : 60;
     const int settle = argc > 2 ? std::atoi (argv[2]) : 15;
-    bool noDevice = false;
+    bool noDevice = false, spread = false;
     int rounds = 3;
     for (int i = 3; i < argc; ++i)
         if (std::string (argv[i]) == "no-device")
             noDevice = true;
+        else if (std::string (argv[i]) == "spread")
+            spread = true;
         else
             rounds = std::max (1, std::atoi (argv[i]));
+    const auto cpus = AllowedCpus();
 
     const auto home = std::filesystem::temp_directory_path() / ("rigwright-idle-" + std::to_string (getpid()));
     std::filesystem::create_directories (home / "app");
@@ -127,19 +157,24 @@ int main (int argc, char** argv)
     int result = 0;
     for (int r = 0; r < rounds; ++r)
     {
-        auto round = Measure (home, seconds, settle);
+        // Each round on another CPU, from the last down: no one CPU's neighbours decide the figure.
+        const int cpu = spread || cpus.empty() ? -1 : cpus[cpus.size() - 1 - (size_t) r % cpus.size()];
+        auto round = Measure (home, seconds, settle, cpu);
         if (! round.ran)
         {
             std::printf ("round %d: a program ended early\n", r + 1);
             result = 1;
             continue;
         }
-        if (round.connected == noDevice)
+        if (round.connected == noDevice || (cpu >= 0 && round.cpu < 0))
             result = 1;
-        std::printf ("round %d over %d s: application %.2f %% of a core (%s), empty window %.2f %%, "
+        const auto where = round.cpu >= 0 ? "both on CPU " + std::to_string (round.cpu)
+                                          : std::string (cpu >= 0 ? "not kept to a CPU: measured spread" : "spread");
+        std::printf ("round %d over %d s (%s): application %.2f %% of a core (%s), empty window %.2f %%, "
                      "ratio %.2f; without the emulator's thread %.2f\n",
-                     r + 1, seconds, round.appCpu, round.connected ? "connected and polling" : "not connected",
-                     round.windowCpu, round.ratio, round.ownRatio);
+                     r + 1, seconds, where.c_str(), round.appCpu,
+                     round.connected ? "connected and polling" : "not connected", round.windowCpu, round.ratio,
+                     round.ownRatio);
         std::fflush (stdout);
         done.push_back (std::move (round));
     }

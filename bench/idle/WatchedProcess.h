@@ -2,11 +2,13 @@
 
 // A program started for a measurement, watched through /proc. Linux only, as the
 // measurements are.
+#include <cerrno>
 #include <csignal>
 #include <dirent.h>
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <sched.h>
 #include <sstream>
 #include <string>
 #include <sys/prctl.h>
@@ -98,6 +100,21 @@ public:
                     cost.wakeUps += switches;
         });
         return costs;
+    }
+
+    /** Keeps every thread it has now to `cpu`; threads made later take their maker's
+        CPU. False when one could not be moved (one that ended meanwhile is not missed). */
+    bool KeepToCpu (int cpu) const
+    {
+        cpu_set_t set;
+        CPU_ZERO (&set);
+        CPU_SET (cpu, &set);
+        bool moved = true;
+        ForEachThread ([&] (const std::string& task) {
+            const auto tid = (pid_t) std::stol (task.substr (task.find_last_of ('/') + 1));
+            moved = (sched_setaffinity (tid, sizeof (set), &set) == 0 || errno == ESRCH) && moved;
+        });
+        return moved;
     }
 
     /** Resident memory now, in kB. */
