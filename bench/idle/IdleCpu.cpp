@@ -1,16 +1,17 @@
 // Idle CPU of the application connected to the emulator, against an empty JUCE window
 // of the same size running beside it under the same display. Run by hand, under a
 // display:
-//     xvfb-run -a -s "-screen 0 1920x1200x24" build/bench/rigwright_idle_cpu [seconds [settle [no-device] [spread] [rounds]]]
+//     xvfb-run -a -s "-screen 0 1920x1200x24" build/bench/rigwright_idle_cpu [seconds [settle [no-device] [one-cpu] [rounds]]]
 // Both start together, the application with settings for the emulator's ports and more
 // than one instance allowed (another copy running on the machine would make it quit);
 // with `no-device` its ports name nothing, so what the editor costs unconnected shows;
-// after `settle` seconds (15) both are kept to one CPU, the same for the two, and each
-// one's CPU time is taken over `seconds` (60), in ten-second slices. That is one round;
-// `rounds` (3) start both programs afresh each time, on the next CPU, and the median
-// round is the figure. With `spread` the machine places their threads as it likes, as
-// it would for a user, and the figure moves far more from round to round. Goal: the
-// ratio at most 1.5 connected, 1.2 not connected. The ratio without the emulator's
+// after `settle` seconds (15) each one's CPU time is taken over `seconds` (60), in
+// ten-second slices. That is one round; `rounds` (3) start both programs afresh each
+// time, and the median round is the figure. Goal: the ratio at most 1.5 connected, 1.2
+// not connected, with the machine placing the threads as it would for a user. With
+// `one-cpu` both are kept to one CPU once settled (another one each round): the figure
+// then moves far less from round to round, for comparing two builds, but it is higher,
+// as the empty window costs less with its two threads on one CPU. The ratio without the emulator's
 // thread (the device's stand-in, whose replies a real unit computes itself) is printed
 // beside it, then, for the median round, each thread's share of a core and its wake-ups
 // a second, for both programs: which part costs what.
@@ -69,7 +70,7 @@ Round Measure (const std::filesystem::path& home, int seconds, int settle, int c
     // On a shared machine each CPU is slowed by its own neighbours, from moment to
     // moment: two programs on two CPUs are measured under two loads, and their ratio
     // moved between 1.1 and 2.3 from one slice to the next. Kept to one CPU, both run
-    // under the same. Both settle first where the machine put them, as at a user's.
+    // under the same. Both settle first where the machine put them.
     if (cpu >= 0)
     {
         if (app.KeepToCpu (cpu) && window.KeepToCpu (cpu))
@@ -129,13 +130,13 @@ int main (int argc, char** argv)
 {
     const int seconds = argc > 1 ? std::max (1, std::atoi (argv[1])) : 60;
     const int settle = argc > 2 ? std::atoi (argv[2]) : 15;
-    bool noDevice = false, spread = false;
+    bool noDevice = false, oneCpu = false;
     int rounds = 3;
     for (int i = 3; i < argc; ++i)
         if (std::string (argv[i]) == "no-device")
             noDevice = true;
-        else if (std::string (argv[i]) == "spread")
-            spread = true;
+        else if (std::string (argv[i]) == "one-cpu")
+            oneCpu = true;
         else
             rounds = std::max (1, std::atoi (argv[i]));
     const auto cpus = AllowedCpus();
@@ -158,7 +159,7 @@ int main (int argc, char** argv)
     for (int r = 0; r < rounds; ++r)
     {
         // Each round on another CPU, from the last down: no one CPU's neighbours decide the figure.
-        const int cpu = spread || cpus.empty() ? -1 : cpus[cpus.size() - 1 - (size_t) r % cpus.size()];
+        const int cpu = ! oneCpu || cpus.empty() ? -1 : cpus[cpus.size() - 1 - (size_t) r % cpus.size()];
         auto round = Measure (home, seconds, settle, cpu);
         if (! round.ran)
         {
@@ -169,7 +170,7 @@ int main (int argc, char** argv)
         if (round.connected == noDevice || (cpu >= 0 && round.cpu < 0))
             result = 1;
         const auto where = round.cpu >= 0 ? "both on CPU " + std::to_string (round.cpu)
-                                          : std::string (cpu >= 0 ? "not kept to a CPU: measured spread" : "spread");
+                                          : std::string (cpu >= 0 ? "not kept to a CPU" : "threads placed by the machine");
         std::printf ("round %d over %d s (%s): application %.2f %% of a core (%s), empty window %.2f %%, "
                      "ratio %.2f; without the emulator's thread %.2f\n",
                      r + 1, seconds, where.c_str(), round.appCpu,
