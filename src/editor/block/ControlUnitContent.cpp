@@ -213,7 +213,11 @@ void ControlUnitContent::BuildWidget (const juce::XmlElement& e, const juce::Str
         return;
     const auto base = secondSet ? name.fromFirstOccurrenceOf ("markII_", false, false) : name;
 
-    if (base == "svgBackground") drawing (m_svgBackground, false, false);
+    if (base == "svgBackground")
+    {
+        drawing (m_svgBackground, false, false);
+        m_background.Forget();
+    }
     else if (base == "svgConnected") drawing (m_svgConnected, true, false);
     else if (base == "svgDisonnected") drawing (m_svgDisconnected, true, true);
     else if (base == "svgInfo") drawing (m_svgInfo, true, true);
@@ -367,7 +371,7 @@ void ControlUnitContent::ReleaseMenus()
 void ControlUnitContent::paint (juce::Graphics& g)
 {
     if (m_svgBackground != nullptr)
-        m_svgBackground->draw (g, getAlpha(), juce::AffineTransform());
+        m_background.Draw (g, *m_svgBackground, getAlpha(), getLocalBounds());
     DrawControlField (g, m_fieldPreset);
     DrawControlField (g, m_fieldScene);
     DrawControlField (g, m_fieldInfo);

@@ -6,6 +6,7 @@
 #include "editor/EditorServices.h"
 #include "editor/LastApplied.h"
 #include "editor/block/ControlUnitTexts.h"
+#include "skin/CachedDrawing.h"
 #include "skin/VEXLResizableComponent.h"
 #include "widgets/VEXLCircle.h"
 #include "widgets/VEXLControlField.h"
@@ -225,6 +226,7 @@ protected:
 
     // Widgets
     std::unique_ptr<juce::Drawable> m_svgBackground;
+    CachedDrawing m_background; // of m_svgBackground
     std::unique_ptr<juce::Drawable> m_svgConnected, m_svgDisconnected, m_svgInfo;
     std::array<std::unique_ptr<VEXLPaintedButton>, kNumButtons> m_buttons;
     std::unique_ptr<VEXLPaintedButton> m_btnTuner, m_btnTap, m_btnCpuInfo;
