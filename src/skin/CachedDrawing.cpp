@@ -10,7 +10,7 @@ void CachedDrawing::Draw (juce::Graphics& g, const juce::Drawable& drawable, flo
         return;
     }
     const Key key { &drawable, area, drawable.getBoundsInParent(), drawable.getTransform(), opacity };
-    if (m_image.isNull() || ! (key == m_key))
+    if (m_image.isNull() || key != m_key)
     {
         m_image = juce::Image (juce::Image::ARGB, area.getWidth(), area.getHeight(), true);
         juce::Graphics ig (m_image);

@@ -26,11 +26,7 @@ private:
         juce::Rectangle<int> area, bounds;
         juce::AffineTransform transform;
         float opacity = 1.0f;
-        bool operator== (const Key& o) const
-        {
-            return drawable == o.drawable && area == o.area && bounds == o.bounds && transform == o.transform
-                   && opacity == o.opacity;
-        }
+        bool operator== (const Key&) const = default;
     };
 
     juce::Image m_image;
