@@ -51,7 +51,8 @@ install_test_peer() {
         echo "npm ci failed in tests/support/t3k-peer: the tests against the OAuth peer will fail"
 }
 
+# Arguments go to the build: configure_and_build --target RigwrightApp builds that only.
 configure_and_build() {
     cmake -S "$ROOT" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release
-    cmake --build "$BUILD_DIR" --parallel "$(nproc)"
+    cmake --build "$BUILD_DIR" --parallel "$(nproc)" "$@"
 }
