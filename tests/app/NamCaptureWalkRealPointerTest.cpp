@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <juce_audio_formats/juce_audio_formats.h>
+
 #include <algorithm>
 
 // Last: the X headers define KeyPress and None as macros.
@@ -321,6 +323,31 @@ TEST_F (NamCaptureWalkRealPointer, SignsInCapturesTrainsAuditionsInstallsAndSign
     ASSERT_TRUE (Reached ("capture-2", [&] { return page.GetState() == ncu::CapturePage::IDLE && session.captures[1].status == ncu::kNotTrained; }));
     EXPECT_EQ (session.CountRecorded(), 2);
     Shot ("08-two-captures");
+
+    // Shift-click on the second row's Listen saves that take as a WAV file, without playing it.
+    const auto take = rig.home.folder.Get().getChildFile ("Twin Lead take.wav");
+    rig.dialogs.ChooseNext (take);
+    auto& listen = page.GetRow (1)->GetListen();
+    pointer().MoveTo (listen, listen.getLocalBounds().getCentre());
+    pointer().HoldShift (true);
+    pointer().Press();
+    pointer().Release();
+    pointer().HoldShift (false);
+    const auto& recording = *session.captures[1].recording;
+    ASSERT_TRUE (Reached ("take-saved", [&] {
+        auto stream = take.createInputStream();
+        if (stream == nullptr)
+            return false;
+        juce::WavAudioFormat wav;
+        std::unique_ptr<juce::AudioFormatReader> reader (wav.createReaderFor (stream.release(), true));
+        return reader != nullptr && reader->lengthInSamples == recording.getNumSamples()
+               && (int) reader->numChannels == recording.getNumChannels();
+    }));
+    ASSERT_FALSE (rig.dialogs.GetShown().empty());
+    EXPECT_EQ (rig.dialogs.GetShown().back().kind, "chooser");
+    EXPECT_TRUE (rig.dialogs.GetShown().back().start.getFileName().contains ("Fender Twin Lead"))
+        << "the chooser offers the row's name: " << rig.dialogs.GetShown().back().start.getFullPathName();
+    EXPECT_EQ (page.GetState(), ncu::CapturePage::IDLE) << "a Shift-click doesn't play";
 
     ASSERT_TRUE (TypesThePack ("Walk Twin Pack", "Two takes of a clean Twin"));
     auto& pack = view.GetTonePackPage();
