@@ -11,10 +11,10 @@
 // not connected, with the machine placing the threads as it would for a user. With
 // `one-cpu` both are kept to one CPU once settled (another one each round): the figure
 // then moves less from round to round, for comparing two builds; on a busy machine it
-// comes out higher, as the editor reads more memory cold than the window. The ratio without the emulator's
-// thread (the device's stand-in, whose replies a real unit computes itself) is printed
-// beside it, then, for the median round, each thread's share of a core and its wake-ups
-// a second, for both programs: which part costs what.
+// comes out higher, as the editor reads more memory cold than the window. The ratio
+// without the emulator's thread (the device's stand-in, whose replies a real unit computes
+// itself) is printed beside it, then, for the median round, each thread's share of a core
+// and its wake-ups a second, for both programs: which part costs what.
 #include "BenchSettings.h"
 #include "WatchedProcess.h"
 

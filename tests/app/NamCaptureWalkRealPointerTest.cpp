@@ -327,11 +327,8 @@ TEST_F (NamCaptureWalkRealPointer, SignsInCapturesTrainsAuditionsInstallsAndSign
     // Shift-click on the second row's Listen saves that take as a WAV file, without playing it.
     const auto take = rig.home.folder.Get().getChildFile ("Twin Lead take.wav");
     rig.dialogs.ChooseNext (take);
-    auto& listen = page.GetRow (1)->GetListen();
-    pointer().MoveTo (listen, listen.getLocalBounds().getCentre());
     pointer().HoldShift (true);
-    pointer().Press();
-    pointer().Release();
+    rig.Click (page.GetRow (1)->GetListen());
     pointer().HoldShift (false);
     const auto& recording = *session.captures[1].recording;
     ASSERT_TRUE (Reached ("take-saved", [&] {
