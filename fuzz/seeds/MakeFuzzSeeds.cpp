@@ -530,6 +530,20 @@ void AddT3kSeeds (SeedWriter& seeds)
         seeds.Add ("t3k_redirect", Block (redirect, std::strlen (redirect)));
 }
 
+void AddWebSeeds (SeedWriter& seeds)
+{
+    // Addresses as requests, redirects and settings give them.
+    const char* const addresses[] = {
+        "https://api.tone3000.example/v1/tones?page=2",
+        "http://127.0.0.1:8080/api/",
+        "http://localhost:5/x#y",
+        "https://user:pw@host.example:444/",
+        "https://%C3%A9t%C3%A9.example/",
+    };
+    for (const auto* address : addresses)
+        seeds.Add ("web_address", Block (address, std::strlen (address)));
+}
+
 void AddExchangeSeeds (SeedWriter& seeds)
 {
     // The exchange's search replies: no writer of ours makes them either.
@@ -613,6 +627,7 @@ int main (int argc, char** argv)
     AddUpdaterSeeds (seeds);
     AddArchiveAndNameSeeds (seeds);
     AddT3kSeeds (seeds);
+    AddWebSeeds (seeds);
     AddExchangeSeeds (seeds);
     AddCaptureSeeds (seeds);
     for (const auto& target : GetFuzzTargets())

@@ -1,10 +1,13 @@
 #include "core/HttpClient.h"
 
+#include "core/Utf8Text.h"
+
 #include <curl/curl.h>
 
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <thread>
@@ -21,8 +24,9 @@ struct WebAddress
 };
 
 /** Reads the text JUCE hands curl with curl's own parser, so the host checked is the host
-    connected to. Refuses user information, and a host or port that JUCE reads otherwise
-    (JUCE's reading decides where "Authorization" may go). */
+    connected to. Refuses user information, a part that is not UTF-8 (curl decodes "%80" in
+    a host), and a host or port that JUCE reads otherwise (JUCE's reading decides where
+    "Authorization" may go). */
 std::optional<WebAddress> ReadAddress (const juce::URL& url)
 {
     const auto text = url.toString (true);
@@ -31,12 +35,21 @@ std::optional<WebAddress> ReadAddress (const juce::URL& url)
     std::unique_ptr<CURLU, decltype (&curl_url_cleanup)> handle (curl_url(), &curl_url_cleanup);
     if (handle == nullptr || curl_url_set (handle.get(), CURLUPART_URL, text.toRawUTF8(), 0) != CURLUE_OK)
         return std::nullopt;
-    const auto part = [&handle] (CURLUPart which, unsigned int flags) -> std::optional<juce::String> {
+    bool unreadable = false;
+    const auto part = [&handle, &unreadable] (CURLUPart which, unsigned int flags) -> std::optional<juce::String> {
         char* value = nullptr;
         if (curl_url_get (handle.get(), which, &value, flags) != CURLUE_OK || value == nullptr)
             return std::nullopt;
-        juce::String result = juce::String::fromUTF8 (value);
+        const auto size = std::strlen (value);
+        juce::String result;
+        // Byte for byte: a leading byte-order mark is part of a host, not dropped.
+        const bool read = DecodeUtf8 (value, size, result).wasOk() && (size_t) result.getNumBytesAsUTF8() == size;
         curl_free (value);
+        if (! read)
+        {
+            unreadable = true;
+            return std::nullopt;
+        }
         return result;
     };
     for (const auto which : { CURLUPART_USER, CURLUPART_PASSWORD, CURLUPART_OPTIONS })
@@ -45,7 +58,7 @@ std::optional<WebAddress> ReadAddress (const juce::URL& url)
     const auto scheme = part (CURLUPART_SCHEME, 0);
     const auto host = part (CURLUPART_HOST, 0);
     const auto port = part (CURLUPART_PORT, CURLU_DEFAULT_PORT);
-    if (! scheme || ! host || ! port || host->isEmpty())
+    if (unreadable || ! scheme || ! host || ! port || host->isEmpty())
         return std::nullopt;
     const auto explicitPort = part (CURLUPART_PORT, 0);
     if (! host->equalsIgnoreCase (url.getDomain()) || (explicitPort ? explicitPort->getIntValue() : 0) != url.getPort())

@@ -338,3 +338,39 @@ TEST (HttpClient, ASteadyTrickleEndsAtTheDeadline)
     quick.deadlineMs = 2500;
     EXPECT_EQ (HttpClient::Perform (quick).status, 200);
 }
+
+// curl decodes "%80" in a host: the raw bytes went into the framework's UTF-8 reader, which
+// writes past its buffer on them (heap overflow under AddressSanitizer): issue 137.
+TEST (HttpClient, AnAddressWhosePartsAreNotUtf8IsRefusedEverywhereItIsRead)
+{
+    juce::String longHost ("%80");
+    for (int i = 0; i < 2000; ++i)
+        longHost << "%C3%BF";
+    const juce::String hosts[] = {
+        "%80%C3%BF%C3%BF%C3%BF%C3%BF%C3%BF", // a stray continuation byte
+        longHost,                            // the same, far past the framework's buffer
+        "a%ED%A0%80b",                       // a surrogate
+        "%C0%AElocalhost",                   // an overlong form
+        "%EF%BB%BFlocalhost",                // a byte-order mark read as nothing
+    };
+    LoopbackHttpServer server;
+    for (const auto& host : hosts)
+    {
+        SCOPED_TRACE (host.substring (0, 40).toStdString());
+        for (const auto& form : { "https://" + host + "/x", "http://" + host + ":" + juce::String (server.Port()) + "/x" })
+        {
+            EXPECT_FALSE (IsPermittedWebAddress (juce::URL (form)));
+            EXPECT_FALSE (IsPermittedRequestAddress (juce::URL (form)));
+            // The base URL of a setting.
+            EXPECT_FALSE (PlainHttpBase (form).IsOpen());
+            EXPECT_EQ (HttpClient::Perform (Get (form)).error, "Refused the address of " + juce::URL (form).getDomain());
+
+            server.Route ("/hop", Reply::Redirect (302, form.toStdString()));
+            const auto redirected = HttpClient::Perform (Get (server.Url() + "/hop"));
+            EXPECT_EQ (redirected.status, 0);
+            EXPECT_EQ (redirected.error, "Refused a redirect to " + juce::URL (form).getDomain());
+        }
+    }
+    // A host of UTF-8 is read as before.
+    EXPECT_TRUE (IsPermittedWebAddress (juce::URL (juce::String (juce::CharPointer_UTF8 ("https://\xc3\xbfx.example/")))));
+}

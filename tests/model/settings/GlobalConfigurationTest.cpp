@@ -151,6 +151,24 @@ TEST (GlobalConfiguration, LoopbackHostsItNamesAreTheOnlyPlainHttpTargets)
         EXPECT_FALSE (IsPermittedRequestAddress (juce::URL (url))) << url;
 }
 
+// curl decodes "%80" in a host, and its bytes went into the framework's UTF-8 reader, which
+// writes past its buffer on them: issue 137.
+TEST (GlobalConfiguration, AHostSettingWhoseBytesAreNotUtf8OpensNothing)
+{
+    TempFolder home;
+    juce::String longHost ("%80");
+    for (int i = 0; i < 2000; ++i)
+        longHost << "%C3%BF";
+    const auto stray = "http://%80%C3%BF%C3%BF%C3%BF%C3%BF%C3%BF:8079";
+    const auto far = "http://" + longHost + ":8080";
+    Vort3GlobalConfiguration settings (Folders::UnderHome (home.Get()));
+    WriteKeys (settings.GetSettingsFile(), { { "UPDATE_HOST", stray }, { "TONE3000_HOST", far } });
+    settings.Load();
+    EXPECT_EQ (settings.m_updateHost, stray);
+    for (const auto& url : { stray + juce::String ("/rss"), far + "/api" })
+        EXPECT_FALSE (IsPermittedRequestAddress (juce::URL (url))) << url.substring (0, 40);
+}
+
 TEST (GlobalConfiguration, ValuesOutOfRangeAreClampedOnLoad)
 {
     struct Case { const char* key; const char* stored; int Era3GlobalConfiguration::* member; int expected; };
