@@ -443,7 +443,9 @@ juce::MemoryBlock BlockLibraryEntry::BuildFileImage (int version) const
             // The format has room for exactly 68 bytes per record: shorter ones are
             // padded with zeros, longer ones cut.
             uint8_t fixed[kLegacyRecordSize] = {};
-            std::memcpy (fixed, rec.data.getData(), juce::jmin (rec.data.getSize(), kLegacyRecordSize));
+            // An empty record has no data pointer, which memcpy may not be given even for 0 bytes.
+            if (! rec.data.isEmpty())
+                std::memcpy (fixed, rec.data.getData(), juce::jmin (rec.data.getSize(), kLegacyRecordSize));
             out.write (fixed, kLegacyRecordSize);
         }
     }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace
@@ -58,6 +59,27 @@ TEST (BlockLibraryEntry, Version1RoundTripsByteForByte)
     juce::TemporaryFile tmp (".blk");
     ASSERT_TRUE (e.WriteFile (tmp.getFile().getFullPathName())); // model 7 selects version 1
     EXPECT_EQ (ReadAll (tmp.getFile()), image);
+}
+
+// An empty record has no data pointer, and copying from it was undefined (UndefinedBehavior
+// Sanitizer: null pointer passed to memcpy): issue 137. tests/data/fuzz/blk/ keeps the file.
+TEST (BlockLibraryEntry, Version1PadsAnEmptyRecordWithZeros)
+{
+    BlockLibraryEntry e (10);
+    e.SetDeviceVersion (7, 1, 0);
+    e.AddRecord (1, {});
+    e.AddRecord (2, juce::MemoryBlock ("\x05\x06", 2));
+    BlockLibraryEntry back;
+    ASSERT_EQ (back.ParseFile (e.BuildFileImage (1)), 0);
+    ASSERT_EQ (back.GetNumRecords(), 2);
+    uint8_t legacy[68];
+    std::fill (std::begin (legacy), std::end (legacy), 0xAA);
+    ASSERT_TRUE (back.GetLegacyRecord (0, legacy));
+    EXPECT_TRUE (std::all_of (std::begin (legacy), std::end (legacy), [] (uint8_t b) { return b == 0; }));
+    ASSERT_TRUE (back.GetLegacyRecord (1, legacy));
+    EXPECT_EQ (legacy[0], 5);
+    EXPECT_EQ (legacy[1], 6);
+    EXPECT_EQ (legacy[2], 0);
 }
 
 TEST (BlockLibraryEntry, WrittenFieldsReadBackAndUnstoredOnesDoNot)
