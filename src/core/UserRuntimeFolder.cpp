@@ -1,5 +1,6 @@
 #include "core/UserRuntimeFolder.h"
 
+#include "core/Utf8Text.h"
 #include "core/native/PrivateFiles.h"
 
 namespace
@@ -18,7 +19,7 @@ juce::File ChooseFolder (const juce::String& xdgRuntimeDir, bool runtimeDirIsPri
 
 juce::File GetFolder()
 {
-    const auto xdg = juce::SystemStats::getEnvironmentVariable ("XDG_RUNTIME_DIR", {});
+    const auto xdg = TextOfEnvironment ("XDG_RUNTIME_DIR");
     const bool xdgPrivate = xdg.isNotEmpty() && juce::File::isAbsolutePath (xdg)
                          && privatefiles::IsPrivateFolder (juce::File (xdg));
     const auto folder = ChooseFolder (xdg, xdgPrivate, juce::File::getSpecialLocation (juce::File::userHomeDirectory));

@@ -1,5 +1,7 @@
 #include "core/Utf8Text.h"
 
+#include <cstdlib>
+#include <cstring>
 #include <limits>
 
 namespace
@@ -113,4 +115,13 @@ juce::Result DecodeUtf8 (const void* bytes, size_t size, juce::String& text)
     const auto* chars = reinterpret_cast<const char*> (p);
     text = juce::String (juce::CharPointer_UTF8 (chars), juce::CharPointer_UTF8 (chars + size));
     return juce::Result::ok();
+}
+
+juce::String TextOfEnvironment (const char* name)
+{
+    const char* value = name != nullptr ? std::getenv (name) : nullptr;
+    juce::String text;
+    if (value != nullptr)
+        DecodeUtf8 (value, std::strlen (value), text);
+    return text;
 }

@@ -24,3 +24,7 @@ inline juce::Result DecodeUtf8 (const juce::MemoryBlock& block, juce::String& te
     header): its bytes up to the first NUL or the field's end, as UTF-8 when they are
     well-formed, else each byte as its Latin-1 character. Nothing past the field is read. */
 juce::String TextOfField (const void* field, size_t size);
+
+/** The value of an environment variable, or empty when it is unset or not well-formed
+    UTF-8 (the framework's own reader makes a string of any bytes). */
+juce::String TextOfEnvironment (const char* name);

@@ -1,6 +1,7 @@
 #include "widgets/Era3DeviceEnumeratorThread.h"
 
 #include "core/GeneralHelpers.h"
+#include "core/Utf8Text.h"
 #include "device/link/SysExTransaction.h"
 
 Era3DeviceEnumeratorThread::Era3DeviceEnumeratorThread (MidiProcessing* transport)
@@ -34,5 +35,5 @@ void Era3DeviceEnumeratorThread::QueryDeviceName (uint8_t model, juce::String& n
     ReplaceNonAscii (reinterpret_cast<const uint8_t*> (text), (int) sizeof (text), ascii);
     ascii[31] = 0;
     // The device pads its name field; the row shows the name itself.
-    name = juce::String (reinterpret_cast<const char*> (ascii)).trimEnd();
+    name = TextOfField (ascii, sizeof (ascii)).trimEnd();
 }

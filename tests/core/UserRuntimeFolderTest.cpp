@@ -75,3 +75,15 @@ TEST (UserRuntimeFolder, ALinkInTheFoldersPlaceIsNotUsed)
     EXPECT_EQ (FileModeOf (elsewhere.Get()), before);
     EXPECT_EQ (elsewhere.Get().getNumberOfChildFiles (juce::File::findFilesAndDirectories), 0);
 }
+
+// The framework's reader of the environment made a string of any bytes, writing past its
+// buffer on damaged UTF-8: issue 137.
+TEST (UserRuntimeFolder, ARuntimeDirThatIsNotUtf8IsNotUsed)
+{
+    TempHome home;
+    std::string damaged = "/run/\x80";
+    for (int i = 0; i < 2000; ++i)
+        damaged += "\xc3\xbf";
+    const ScopedEnvironment xdg ("XDG_RUNTIME_DIR", damaged.c_str());
+    EXPECT_EQ (userruntime::GetFolder(), home.folder.Get().getChildFile (".cache/Rigwright III/runtime"));
+}

@@ -1,5 +1,7 @@
 #include "core/Utf8Text.h"
 
+#include "support/ScopedEnvironment.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -79,4 +81,18 @@ TEST (Utf8Text, RefusesEveryDamagedSequenceWithItsOffset)
     juce::String text;
     EXPECT_TRUE (DecodeUtf8 (nullptr, 1, text).failed());
     EXPECT_FALSE (IsWellFormedUtf8 (nullptr, 1));
+}
+
+TEST (Utf8Text, AnEnvironmentVariableIsItsTextOnlyWhenWellFormed)
+{
+    {
+        const ScopedEnvironment set ("RW_UTF8_TEXT_TEST", "/home/caf\xc3\xa9");
+        EXPECT_EQ (TextOfEnvironment ("RW_UTF8_TEXT_TEST"), juce::String (juce::CharPointer_UTF8 ("/home/caf\xc3\xa9")));
+    }
+    {
+        const ScopedEnvironment set ("RW_UTF8_TEXT_TEST", "/home/\x80\xc3\xbf");
+        EXPECT_TRUE (TextOfEnvironment ("RW_UTF8_TEXT_TEST").isEmpty());
+    }
+    const ScopedEnvironment unset ("RW_UTF8_TEXT_TEST", nullptr);
+    EXPECT_TRUE (TextOfEnvironment ("RW_UTF8_TEXT_TEST").isEmpty());
 }

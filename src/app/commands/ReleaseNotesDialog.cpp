@@ -2,6 +2,7 @@
 
 #include "app/commands/ReleaseNotesView.h"
 #include "core/SkinArchive.h"
+#include "core/Utf8Text.h"
 #include "skin/BuiltInSkin.h"
 
 ReleaseNotesDialog::ReleaseNotesDialog() = default;
@@ -19,9 +20,10 @@ void ReleaseNotesDialog::Show()
             m_source = [] {
                 juce::MemoryBlock data;
                 auto archive = OpenBuiltInSkinArchive();
+                juce::String text;
                 if (archive != nullptr && ReadArchiveEntry (*archive, "Rigwright-III-Release-Notes.txt", data))
-                    return data.toString();
-                return juce::String();
+                    DecodeUtf8 (data, text);
+                return text;
             };
         m_view->SetText (m_source());
     }

@@ -1,6 +1,7 @@
 #include "device/emulator/Vort3EmulatorEditorTools.h"
 
 #include "content/CabData.h"
+#include "core/Utf8Text.h"
 #include "device/emulator/EmulatorParamReply.h"
 #include "device/emulator/Vort3EmulatorCabAnswers.h"
 #include "device/link/DeviceProtocol.h"
@@ -90,11 +91,7 @@ Replies AnswerExportName (const juce::MidiMessage& request, State& s)
     PARAM_MESSAGE m;
     if (! Decode (request, s, m))
         return {};
-    const int limit = juce::jlimit (0, 32, m.dataLength);
-    int length = 0;
-    while (length < limit && m.data[length] != 0)
-        ++length;
-    s.editorTools.timbrexName = juce::String (reinterpret_cast<const char*> (m.data), (size_t) length).trim();
+    s.editorTools.timbrexName = TextOfField (m.data, (size_t) juce::jlimit (0, 32, m.dataLength)).trim();
     return { BuildEmulatorParamReply (s.model, m, 0, RESULT_OK) };
 }
 

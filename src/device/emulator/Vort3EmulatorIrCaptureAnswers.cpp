@@ -4,6 +4,7 @@
 #include "content/CabDump.h"
 #include "content/IrCipher.h"
 #include "core/Clock.h"
+#include "core/Utf8Text.h"
 #include "device/emulator/EmulatorParamReply.h"
 #include "device/emulator/Vort3EmulatorBlockEditing.h"
 #include "device/emulator/Vort3EmulatorCaptureResponse.h"
@@ -40,11 +41,7 @@ bool Sweeping (State& s)
 
 juce::String NameOf (const State& s)
 {
-    const auto* n = s.irCapture.name;
-    size_t length = 0;
-    while (length < sizeof (s.irCapture.name) && n[length] != 0)
-        ++length;
-    return juce::String (reinterpret_cast<const char*> (n), length);
+    return TextOfField (s.irCapture.name, sizeof (s.irCapture.name));
 }
 
 /** The capture as the device keeps it: a cab block of the IR type with the capture's name. */

@@ -1,6 +1,7 @@
 // The name-list jobs: preset names, cab names and NAM model names, one request each.
 #include "device/manager/DeviceManagerThread.h"
 
+#include "core/Utf8Text.h"
 #include "device/link/DeviceModelTables.h"
 #include "device/link/SysExUtils.h"
 #include "device/family/CabSlots.h"
@@ -37,7 +38,7 @@ juce::String StatusText (const char* field)
 {
     uint8_t clean[33] = {};
     ReplaceNonAscii (reinterpret_cast<const uint8_t*> (field), 32, clean);
-    return juce::String (reinterpret_cast<const char*> (clean), strnlen (reinterpret_cast<const char*> (clean), 32)).trim();
+    return TextOfField (clean, 32).trim();
 }
 
 juce::String NamNameText (const NAM_SLOT_INFO& slot)

@@ -2,6 +2,7 @@
 // transport's queue (not the device manager's reply queue) and is waited for here.
 #include "device/manager/DeviceManagerThread.h"
 
+#include "core/Utf8Text.h"
 #include "device/link/DeviceProtocol.h"
 #include "device/link/MidiProcessing.h"
 #include "device/link/SysExTransaction.h"
@@ -126,11 +127,8 @@ bool DeviceManagerThread::GetParamTextAndWait (int effectId, int paramId, float&
         return false;
     uint8_t clean[32] = {};
     ReplaceNonAscii (reinterpret_cast<const uint8_t*> (raw), 32, clean);
-    int length = 0;
-    while (length < 32 && clean[length] != 0)
-        ++length;
     value = v;
-    text = juce::String (reinterpret_cast<const char*> (clean), (size_t) length);
+    text = TextOfField (clean, sizeof (clean));
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "device/manager/Vort3ComponentComm.h"
 
 #include "core/Dialogs.h"
+#include "core/Utf8Text.h"
 #include "device/link/DeviceProtocol.h"
 #include "device/link/SysExUtils.h"
 #include "device/family/BlockIds.h"
@@ -243,7 +244,7 @@ void Vort3ComponentComm::HandleParamValueReply (const juce::MidiMessage& reply)
     uint8_t clean[33] = {};
     ReplaceNonAscii (reinterpret_cast<const uint8_t*> (raw), 32, clean);
     auto value = MakeValue (e, p);
-    value.text = juce::String::fromUTF8 (reinterpret_cast<const char*> (clean), (int) strnlen (reinterpret_cast<const char*> (clean), 32));
+    value.text = TextOfField (clean, 32);
     value.floatValue = ReplyValue (e, p, v, value.text);
 
     const auto list = m_effects != nullptr ? m_effects->GetValueList ((uint16_t) e, (uint16_t) p) : nullptr;

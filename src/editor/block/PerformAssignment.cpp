@@ -1,5 +1,6 @@
 #include "editor/block/PerformAssignment.h"
 
+#include "core/Utf8Text.h"
 #include "editor/controls/Era3ControlManager.h"
 
 #include <cstring>
@@ -22,9 +23,7 @@ constexpr int kFirstInputOutput = 37, kLastInputOutput = 45;
 
 juce::String StateName (const BLOCK_STATE& s)
 {
-    char text[33] = {};
-    std::memcpy (text, &s.words[8], 32);
-    return juce::String (text).trim();
+    return TextOfField (&s.words[8], 32).trim();
 }
 } // namespace
 

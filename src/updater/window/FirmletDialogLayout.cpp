@@ -2,6 +2,7 @@
 // and release notes, and its painting.
 #include "updater/window/FirmletDialog.h"
 
+#include "core/Utf8Text.h"
 #include "device/link/DeviceModelTables.h"
 #include "skin/SkinAttributeReaders.h"
 #include "skin/SkinRectangle.h"
@@ -334,7 +335,11 @@ void FirmletDialog::ShowReleaseNotes()
         juce::ZipFile archive (new juce::MemoryInputStream (data, false), true);
         if (const auto* entry = archive.getEntry ("Firmlet-Release-Notes.txt"))
             if (std::unique_ptr<juce::InputStream> in { archive.createStreamForEntry (*entry) })
-                notes = in->readEntireStreamAsString();
+            {
+                juce::MemoryBlock bytes;
+                in->readIntoMemoryBlock (bytes);
+                DecodeUtf8 (bytes, notes);
+            }
     }
     if (m_releaseNotesPanel != nullptr)
     {

@@ -1,5 +1,7 @@
 #include "device/link/native/AlsaErrorLog.h"
 
+#include "core/Utf8Text.h"
+
 #include <juce_core/juce_core.h>
 
 #include <alsa/asoundlib.h>
@@ -51,7 +53,7 @@ void WriteToLog (const char* file, int line, const char* function, int err, cons
         message += std::string (": ") + snd_strerror (err);
 
     if (FirstTime (message))
-        juce::Logger::writeToLog (juce::String::fromUTF8 (message.c_str()));
+        juce::Logger::writeToLog (TextOfField (message.data(), message.size()));
 }
 } // namespace
 
