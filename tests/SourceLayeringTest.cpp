@@ -1,6 +1,8 @@
 // The folders of src/ depend one way only: a file may include files of its own folder
 // and of the folders below it in the table, never one above. Below skin/ nothing
 // includes a GUI module, and the pure-logic folders not even juce_graphics.
+#include "support/SourceTree.h"
+
 #include <juce_core/juce_core.h>
 
 #include <gtest/gtest.h>
@@ -126,15 +128,6 @@ std::vector<std::string> FindLayeringFaults (const std::map<juce::String, juce::
         }
     }
     return faults;
-}
-
-std::map<juce::String, juce::String> ReadSourceTree()
-{
-    const juce::File root (RW_SOURCE_DIR);
-    std::map<juce::String, juce::String> tree;
-    for (const auto& entry : juce::RangedDirectoryIterator (root, true, "*.h;*.cpp;*.inc", juce::File::findFiles))
-        tree[entry.getFile().getRelativePathFrom (root).replaceCharacter ('\\', '/')] = entry.getFile().loadFileAsString();
-    return tree;
 }
 } // namespace
 

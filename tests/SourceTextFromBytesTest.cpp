@@ -3,6 +3,8 @@
 // UTF-8 reading writes past its buffer on damaged bytes (issue 137). This reads src/ and
 // names, with file and line, every unchecked way of making a string of bytes that is not
 // listed below as the program's own text.
+#include "support/SourceTree.h"
+
 #include <juce_core/juce_core.h>
 
 #include <gtest/gtest.h>
@@ -164,15 +166,6 @@ std::vector<std::string> FindUncheckedText (const std::map<juce::String, juce::S
         if (used.count (&entry) == 0 && tree.count (entry.file) != 0)
             faults.push_back (std::string ("unused: ") + entry.file + ": " + entry.line);
     return faults;
-}
-
-std::map<juce::String, juce::String> ReadSourceTree()
-{
-    const juce::File root (RW_SOURCE_DIR);
-    std::map<juce::String, juce::String> tree;
-    for (const auto& entry : juce::RangedDirectoryIterator (root, true, "*.h;*.cpp;*.inc", juce::File::findFiles))
-        tree[entry.getFile().getRelativePathFrom (root).replaceCharacter ('\\', '/')] = entry.getFile().loadFileAsString();
-    return tree;
 }
 } // namespace
 
