@@ -75,6 +75,67 @@ bool IsSafeToParse (Chars p)
     }
     return true;
 }
+
+/** The UTF-16 unit of the "\\uXXXX" escape whose 'u' `p` points at, or -1. */
+int EscapedUnit (Chars p)
+{
+    if (*p != 'u')
+        return -1;
+    int unit = 0;
+    for (int i = 0; i < 4; ++i)
+    {
+        const int digit = juce::CharacterFunctions::getHexDigitValue (*++p);
+        if (digit < 0)
+            return -1;
+        unit = unit * 16 + digit;
+    }
+    return unit;
+}
+
+bool IsHighSurrogate (int unit) { return unit >= 0xd800 && unit <= 0xdbff; }
+bool IsLowSurrogate (int unit) { return unit >= 0xdc00 && unit <= 0xdfff; }
+
+/** The text with each escaped surrogate pair inside a string written as the character it
+    stands for, and each lone surrogate escape left out. The framework's parser writes each
+    escape as a character of its own, surrogates too: its strings were not UTF-8, and names
+    made of them became file names that are not. */
+juce::String WithSurrogateEscapesJoined (const juce::String& text)
+{
+    if (! text.contains ("\\u"))
+        return text;
+    juce::MemoryOutputStream out (text.getNumBytesAsUTF8());
+    juce::juce_wchar quote = 0;
+    for (auto p = text.getCharPointer(); ! p.isEmpty();)
+    {
+        const auto c = p.getAndAdvance();
+        if (quote == 0 || c != '\\')
+        {
+            if (quote == 0 && (c == '"' || c == '\''))
+                quote = c;
+            else if (c == quote)
+                quote = 0;
+            out.appendUTF8Char (c);
+            continue;
+        }
+        const int unit = EscapedUnit (p);
+        if (unit < 0xd800 || unit > 0xdfff)
+        {
+            // Any other escape, the backslash's own among them, goes on as it was.
+            out.appendUTF8Char (c);
+            if (! p.isEmpty())
+                out.appendUTF8Char (p.getAndAdvance());
+            continue;
+        }
+        p += 5;
+        const int low = *p == '\\' ? EscapedUnit (p + 1) : -1;
+        if (IsHighSurrogate (unit) && IsLowSurrogate (low))
+        {
+            out.appendUTF8Char ((juce::juce_wchar) (0x10000 + ((unit - 0xd800) << 10) + (low - 0xdc00)));
+            p += 6;
+        }
+    }
+    return out.toUTF8();
+}
 } // namespace
 
 bool ParseUntrustedJson (const juce::String& text, juce::var& out)
@@ -84,7 +145,7 @@ bool ParseUntrustedJson (const juce::String& text, juce::var& out)
         return false;
     juce::var parsed;
     // An empty text parses to nothing without an error.
-    if (juce::JSON::parse (text, parsed).failed() || ! (parsed.isObject() || parsed.isArray()))
+    if (juce::JSON::parse (WithSurrogateEscapesJoined (text), parsed).failed() || ! (parsed.isObject() || parsed.isArray()))
         return false;
     out = std::move (parsed);
     return true;

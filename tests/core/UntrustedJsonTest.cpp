@@ -1,5 +1,7 @@
 #include "core/UntrustedJson.h"
 
+#include "core/Utf8Text.h"
+
 #include <gtest/gtest.h>
 
 TEST (UntrustedJson, JsonObjectsAndArraysParse)
@@ -45,4 +47,38 @@ TEST (UntrustedJson, WhatTheFrameworksParserDoesNotSurviveQuietlyIsRefused)
         EXPECT_FALSE (ParseUntrustedJson (text, v)) << text.substring (0, 40);
         EXPECT_TRUE (v.isVoid());
     }
+}
+
+// Issue 137: the framework's parser made a surrogate of each "\u" escape of one, so a name
+// of "a\ud800b" was no UTF-8 and neither was the file name made of it.
+TEST (UntrustedJson, SurrogateEscapesGiveUtf8)
+{
+    struct CASE
+    {
+        const char* json;
+        const char* text; // UTF-8
+    };
+    const CASE cases[] = {
+        { R"(["a\ud800b"])", "ab" },
+        { R"(["a\uDFFFb"])", "ab" },
+        { R"(["\udc00\ud800"])", "" },
+        { R"(["\ud800\u0041"])", "A" },
+        { R"(["\ud83c\udfb8 Amp"])", "\xf0\x9f\x8e\xb8 Amp" },
+        { R"(['\uDBFF\uDFFF'])", "\xf4\x8f\xbf\xbf" },
+        { R"(["\ud83c"])", "" },
+        { R"(["\\ud800"])", "\\ud800" }, // an escaped backslash, then text
+        { R"(["\u00e9\"\ud800"])", "\xc3\xa9\"" },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.json);
+        juce::var v;
+        ASSERT_TRUE (ParseUntrustedJson (c.json, v));
+        const auto text = v[0].toString();
+        EXPECT_EQ (text, juce::String (juce::CharPointer_UTF8 (c.text)));
+        EXPECT_TRUE (IsWellFormedUtf8 (text.toRawUTF8(), text.getNumBytesAsUTF8()));
+    }
+    // Outside a string a backslash is still an error.
+    juce::var v;
+    EXPECT_FALSE (ParseUntrustedJson (R"([\ud800])", v));
 }
