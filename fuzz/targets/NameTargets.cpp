@@ -15,6 +15,7 @@
 #include "core/UntrustedXml.h"
 #include "core/Utf8Text.h"
 #include "exchange/flows/SharewellPaging.h"
+#include "exchange/flows/SharewellWire.h"
 #include "updater/checks/InstallerDownload.h"
 #include "updater/checks/UpdateFeed.h"
 
@@ -29,8 +30,14 @@ void CheckFileName (const juce::String& name)
     FUZZ_CHECK (! name.containsAnyOf ("/\\"));
     FUZZ_CHECK (! name.startsWithChar ('~') && ! name.startsWithChar ('.'));
     FUZZ_CHECK ((int) name.getNumBytesAsUTF8() <= kOutsideFileNameMaxBytes);
+    FUZZ_CHECK (IsWellFormedUtf8 (name.toRawUTF8(), name.getNumBytesAsUTF8()));
     for (const auto c : name)
+    {
         FUZZ_CHECK (c >= 0x20 && c != 0x7f);
+        // None of the invisible format characters: the soft hyphen, zero-width and direction marks.
+        FUZZ_CHECK (c != 0xad && c != 0x61c && c != 0xfeff && ! (c >= 0x200b && c <= 0x200f)
+                    && ! (c >= 0x202a && c <= 0x202e) && ! (c >= 0x2060 && c <= 0x206f));
+    }
 }
 
 void CheckFileInFolder (const juce::File& file)
@@ -68,12 +75,24 @@ void FuzzInstallerFeed (const uint8_t* data, size_t size)
     CheckFileInFolder (InstallerTarget (kFolder, juce::URL (properties.url), properties.extension));
 }
 
-void FuzzExchangeSave (const uint8_t* data, size_t size)
+namespace
 {
-    const auto name = SharewellSaveName (TextOf (data, size));
+void CheckSaveName (const juce::String& serverFileName)
+{
+    const auto name = SharewellSaveName (serverFileName);
     CheckFileName (name);
     if (name.isNotEmpty())
         CheckFileInFolder (OutsideNameFile (kFolder, name, {}, "Sharewell"));
+}
+} // namespace
+
+void FuzzExchangeSave (const uint8_t* data, size_t size)
+{
+    const auto text = TextOf (data, size);
+    CheckSaveName (text);
+    // The names come in a search reply, JSON escapes and all.
+    for (const auto& record : ParseSharewellReply (text, kSharewellAllItems, false).records)
+        CheckSaveName (record.filename);
 }
 
 void FuzzCaptureNames (const uint8_t* data, size_t size)

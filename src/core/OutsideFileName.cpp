@@ -6,14 +6,30 @@ namespace
 {
 constexpr int kMaxExtensionBytes = 16;
 
+/** Unicode's format characters (category Cf): invisible, they make two names look alike, and
+    the direction marks can make "evil\u202Etxt.syx" show as another name. */
+constexpr juce::juce_wchar kFormatCharacters[][2] = {
+    { 0x00ad, 0x00ad },   { 0x0600, 0x0605 },   { 0x061c, 0x061c },   { 0x06dd, 0x06dd },   { 0x070f, 0x070f },
+    { 0x0890, 0x0891 },   { 0x08e2, 0x08e2 },   { 0x180e, 0x180e },   { 0x200b, 0x200f },   { 0x202a, 0x202e },
+    { 0x2060, 0x2064 },   { 0x2066, 0x206f },   { 0xfeff, 0xfeff },   { 0xfff9, 0xfffb },   { 0x110bd, 0x110bd },
+    { 0x110cd, 0x110cd }, { 0x13430, 0x1343f }, { 0x1bca0, 0x1bca3 }, { 0x1d173, 0x1d17a }, { 0xe0001, 0xe0001 },
+    { 0xe0020, 0xe007f },
+};
+
 bool IsDroppedCharacter (juce::juce_wchar c)
 {
     if (c < 0x20 || (c >= 0x7f && c <= 0x9f))
         return true;
-    // Line separators and the direction marks that can make "evil\u202Etxt.syx" show as another name.
-    if (c == 0x2028 || c == 0x2029 || c == 0x200e || c == 0x200f || c == 0xfeff || (c >= 0x202a && c <= 0x202e)
-        || (c >= 0x2066 && c <= 0x2069))
+    // Line and paragraph separators.
+    if (c == 0x2028 || c == 0x2029)
         return true;
+    // No UTF-8 holds a surrogate, nor anything past U+10FFFF, but a framework string can:
+    // its JSON parser makes one of a lone "\ud800" escape.
+    if ((c >= 0xd800 && c <= 0xdfff) || c > 0x10ffff)
+        return true;
+    for (const auto& range : kFormatCharacters)
+        if (c >= range[0] && c <= range[1])
+            return true;
     // The framework's own list of what file systems or shells refuse.
     for (const char refused : "\"#@,;:<>*^|?\\/")
         if (refused != 0 && c == (juce::juce_wchar) refused)

@@ -7,15 +7,20 @@
     folder and ".." as the parent, and file systems refuse names over 255 bytes. Pure; any
     thread. */
 
+/** The bytes the hidden temporary file a safe write goes through adds to the name it
+    replaces: "." before it and "_temp" with up to 8 hex digits before its extension. */
+constexpr int kTemporaryFileNameBytes = 14;
 /** The UTF-8 bytes a name made here takes at most, its extension included: 255 less room for
-    a numbering suffix such as " (12)" or "_2" that a caller adds to make it unique. */
-constexpr int kOutsideFileNameMaxBytes = 255 - 16;
+    a numbering suffix such as " (12)" or "_2" that a caller adds to make it unique, and for
+    the temporary file the name is written through. */
+constexpr int kOutsideFileNameMaxBytes = 255 - 16 - kTemporaryFileNameBytes;
 /** And the characters: the framework's legal file names are cut to 128. */
 constexpr int kOutsideFileNameMaxChars = 128;
 
-/** The name, cleaned: no separators, control or format characters, none of the characters
-    shells and file systems trip on, no leading '~', '.' or blank, then `extension` (".syx",
-    or empty; only letters, digits and '.' are kept), at most kOutsideFileNameMaxChars
+/** The name, cleaned: valid UTF-8 (no lone surrogates), no separators, control or format
+    characters (the soft hyphen, zero-width and direction marks, the byte-order mark), none
+    of the characters shells and file systems trip on, no leading '~', '.' or blank, then
+    `extension` (".syx", or empty; only letters, digits and '.' are kept), at most kOutsideFileNameMaxChars
     characters and kOutsideFileNameMaxBytes bytes: the name is cut, the extension kept.
     `reserved` bytes (and characters) fewer again for what the caller puts between the name
     and the extension, such as a time stamp. Empty when nothing of the name is left. */

@@ -338,3 +338,29 @@ TEST (SharewellSaveToDisk, AServerNameNeverChoosesTheFolderTheDialogOpensAt)
         EXPECT_EQ (rig.dialogs.GetShown()[shown].start, c.start);
     }
 }
+
+// Issue 137: a name of 150 accented letters was cut to 238 bytes, ".syx" added after, and the
+// save's hidden temporary file needed 14 bytes more: "File name too long".
+TEST (SharewellSaveToDisk, ALongAccentedServerNameSavesAsProposed)
+{
+    NavRig rig;
+    TempFolder out;
+    const auto name = juce::String::repeatedString (juce::String (juce::CharPointer_UTF8 ("\xc3\xa0\xc3\xa9\xc3\xae\xc3\xb5\xc3\xbc")), 30);
+    const juce::MemoryBlock data ("\xf0\x00\xf7", 3);
+    // The user takes the name the dialog proposes.
+    rig.dialogs.whileChoosing = [&rig] { rig.dialogs.ChooseNext (rig.dialogs.GetShown().back().start); };
+    for (const auto& server : { name, name + ".syx" })
+    {
+        rig.settings.m_mruDirectory = out.Get().getFullPathName();
+        rig.dialog.SavePresetToDisk (data, server);
+        const auto proposed = rig.dialogs.GetShown()[rig.dialogs.GetShown().size() - 2].start;
+        const auto saved = proposed.hasFileExtension (".syx") ? proposed : proposed.getSiblingFile (proposed.getFileName() + ".syx");
+        EXPECT_EQ (rig.dialogs.LastText(), "Saved as " + saved.getFullPathName() + ".");
+        EXPECT_EQ (saved.getParentDirectory(), out.Get());
+        EXPECT_EQ (saved.getSize(), 3);
+        const auto stem = saved.getFileNameWithoutExtension();
+        EXPECT_GT (stem.length(), 100);
+        EXPECT_TRUE (name.startsWith (stem)) << "cut at a whole character";
+        ASSERT_TRUE (saved.deleteFile());
+    }
+}

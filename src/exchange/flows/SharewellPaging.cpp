@@ -44,7 +44,12 @@ SHAREWELL_PAGE_SIZE SharewellResizePage (int selectedRow, int currentPage, int o
 
 juce::String SharewellSaveName (const juce::String& serverFileName)
 {
-    return OutsideFileName (serverFileName.replaceCharacter ('\\', '/').fromLastOccurrenceOf ("/", false, false), {});
+    const auto last = serverFileName.replaceCharacter ('\\', '/').fromLastOccurrenceOf ("/", false, false);
+    // The name is cut with the ".syx" it is saved with counted, its own or the one the save adds.
+    if (last.endsWithIgnoreCase (".syx"))
+        if (const auto named = OutsideFileName (last.dropLastCharacters (4), last.getLastCharacters (4)); named.isNotEmpty())
+            return named;
+    return OutsideFileName (last, {}, 4);
 }
 
 juce::File WithSysExExtension (const juce::File& chosen)

@@ -38,8 +38,9 @@ struct SHAREWELL_PAGE_SIZE
 };
 SHAREWELL_PAGE_SIZE SharewellResizePage (int selectedRow, int currentPage, int oldItemsPerPage, int newItemsPerPage);
 
-/** The name the server gave, cut to its last path part and made a legal file name; the
-    server decides nothing about the folder. Empty when nothing usable is left. */
+/** The name the server gave, cut to its last path part and made a legal file name that
+    leaves room for the ".syx" the save adds; the server decides nothing about the folder.
+    Empty when nothing usable is left. */
 juce::String SharewellSaveName (const juce::String& serverFileName);
 
 /** The chosen file with ".syx" added unless it ends in it (any case). */
