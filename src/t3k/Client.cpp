@@ -22,6 +22,7 @@ std::atomic<Client*> g_instance { nullptr };
 const char* const kNotConnected = "Not connected to TONE3000.";
 const char* const kTokenPath = "/api/v1/oauth/token";
 const char* const kSessionOnly = "No desktop keyring could keep your TONE3000 sign-in, so it lasts only until you quit the app.";
+const char* const kNotYetKept = "The desktop keyring had not yet answered when TONE3000 closed, so your sign-in may last only until you quit the app.";
 // A keyring that never answers must not hold a request for good.
 constexpr int kKeyringWaitMs = 30000;
 
@@ -109,7 +110,12 @@ Client::Client()
     m_baseUrl = service.baseUrl.trimCharactersAtEnd ("/");
     m_clientId = service.clientId;
     m_baseUrlRefused = ! Service::isAcceptableBaseUrl (m_baseUrl);
-    m_keyring = std::make_unique<KeyringWorker> ([this] { loadTokens(); }, [this] { writeTokens(); });
+    // The calls get their own copy of the store: they may outlive the client.
+    const TokenStore store = m_tokenStore;
+    m_keyring = std::make_unique<KeyringWorker> (
+        KeyringWorker::CALLS { [store] { return store.load(); }, [store] (const juce::String& secret) { return store.store (secret); },
+                               [store] { store.clear(); } },
+        [this] (const juce::String& held) { takeStoredTokens (held); }, [this] (bool kept) { tokensStored (kept); });
     // A client made while another is registered never becomes the instance.
     Client* none = nullptr;
     g_instance.compare_exchange_strong (none, this);
@@ -117,6 +123,12 @@ Client::Client()
 
 Client::~Client()
 {
+    // The keyring may answer in seconds, or never: its thread goes on alone, and a pool job
+    // waiting for its load is let go.
+    m_keyring->Detach();
+    // A sign-in whose write is still waiting on the keyring may never be kept.
+    if (m_tellIfNotKept.load() && m_keyring->IsWriting() && ! m_toldNotKept.exchange (true))
+        juce::MessageManager::callAsync ([] { Dialogs::Get().ShowMessage (Dialogs::Icon::Info, "TONE3000", kNotYetKept); });
     // The pool kills a job still busy when its wait ends: abort the network first.
     m_running.CancelAll();
     m_pool.removeAllJobs (true, 5000);
@@ -152,9 +164,9 @@ bool Client::assignTokens (const TOKENS& tokens, bool newGeneration, const juce:
     return true;
 }
 
-void Client::loadTokens()
+void Client::takeStoredTokens (const juce::String& held)
 {
-    const auto stored = tokensFromJson (m_tokenStore.load());
+    const auto stored = tokensFromJson (held);
     if (stored.accessToken.isEmpty() || stored.refreshToken.isEmpty())
         return;
     const juce::uint64 first = 0;
@@ -164,15 +176,15 @@ void Client::loadTokens()
 
 void Client::persistTokens()
 {
-    m_keyring->Keep();
+    // Under the tokens' lock: the last secret kept is of the last tokens assigned, whichever
+    // thread assigned them.
+    const juce::ScopedLock lock (m_tokenMutex);
+    const bool whole = m_tokens.accessToken.isNotEmpty() && m_tokens.refreshToken.isNotEmpty();
+    m_keyring->Keep (whole ? tokensToJson (m_tokens) : juce::String());
 }
 
-void Client::writeTokens()
+void Client::tokensStored (bool kept)
 {
-    const auto now = getTokens();
-    if (now.accessToken.isEmpty() || now.refreshToken.isEmpty())
-        return m_tokenStore.clear();
-    const bool kept = m_tokenStore.store (tokensToJson (now));
     if (m_tellIfNotKept.exchange (false) && ! kept && ! m_toldNotKept.exchange (true))
         post ([] { Dialogs::Get().ShowMessage (Dialogs::Icon::Info, "TONE3000", kSessionOnly); });
 }

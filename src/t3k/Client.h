@@ -35,9 +35,10 @@ TOKENS tokensFromReply (const juce::var& reply);
 
 /** The one TONE3000 client of the process: keeps the account's tokens (keyring, refresh),
     performs every authorised request on its pool of 4 and answers on the message thread.
-    The keyring is read and written on a thread of its own: the tokens it held arrive with a
-    change message. Without a keyring the user is told once that a sign-in lasts only this
-    run.
+    The keyring is read and written on a thread of its own, which nothing waits for: the
+    tokens it held arrive with a change message. Without a keyring, or when the client is
+    destroyed before the keyring answered a sign-in's write, the user is told once that the
+    sign-in may last only this run.
     Sends a change message when a sign-in stores tokens, on sign-out and when the service
     refuses a refresh. Made, destroyed and called on the message thread, except
     performAuthorized, which worker threads call. */
@@ -174,13 +175,13 @@ private:
     /** Assigns the tokens unless `onlyInGeneration` is given and no longer current; a new
         generation starts with every sign-in and sign-out. */
     bool assignTokens (const TOKENS& tokens, bool newGeneration, const juce::uint64* onlyInGeneration);
-    /** Has the keyring keep what the tokens are when its thread gets to it. */
+    /** Has the keyring keep the tokens as they are now. */
     void persistTokens();
-    /** On the keyring's thread: writes the tokens as they are now. */
-    void writeTokens();
+    /** On the keyring's thread: a write of tokens ended; a sign-in's refused is told. */
+    void tokensStored (bool kept);
     /** On the keyring's thread: takes what the keyring held unless a sign-in or sign-out
         came first. */
-    void loadTokens();
+    void takeStoredTokens (const juce::String& held);
     void revokeTokens (const TOKENS& tokens);
 
     juce::String m_baseUrl;
@@ -200,7 +201,7 @@ private:
     std::shared_ptr<int> m_alive = std::make_shared<int> (0);
     HttpCancelGroup m_running;
     juce::ThreadPool m_pool { 4 };
-    // Last: destroyed first, after its final write, while what it uses is still there.
+    // Detached first in the destructor: its handlers use the members above.
     std::unique_ptr<KeyringWorker> m_keyring;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Client)

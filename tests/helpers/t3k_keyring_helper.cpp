@@ -9,10 +9,15 @@
 //       with curl as the browser; prints "outcome=<n> connected=<0|1> keyring=<0|1>"
 //   t3k_keyring_helper --library <so> keyring-threads   a client signs in and out on the
 //       message thread; the library notes the threads
+//   t3k_keyring_helper --library <so> close-while-storing <gate> <log>   a client signs in
+//       and is destroyed while the library's store waits for the file <gate>; prints
+//       "closed-while-storing=<0|1> told=<text>", then makes <gate> and waits for the store
 //   t3k_keyring_helper peer-user <url>                    a client made from the keyring asks
 //       for the user; prints "status=<n> rotated=<0|1>" (the keyring's refresh token changed)
 #include "support/CurlRun.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/ScriptedDialogs.h"
+#include "support/WaitFor.h"
 #include "t3k/AuthFlow.h"
 #include "t3k/Client.h"
 #include "t3k/Service.h"
@@ -97,6 +102,36 @@ int KeyringOffTheMessageThread()
     return 0;
 }
 
+/** A sign-in whose keyring write has not ended when the client goes: the destructor must
+    not wait for it. */
+int CloseWhileStoring (const juce::File& gate, const juce::File& log)
+{
+    juce::ScopedJuceInitialiser_GUI juce;
+    ScriptedDialogs dialogs;
+    LoopbackHttpServer server;
+    server.Route ("/api/v1/oauth/token", LoopbackHttpServer::Reply::Json (200, "{\"access_token\": \"a\", \"refresh_token\": \"r\"}"));
+    const t3k::Service service { server.Url(), "rigwriteTESTTESTTESTTESTTESTTESTTESTTEST", {} };
+    t3k::Service::install (&service);
+    const auto logSays = [&log] (const char* call) { return juce::StringArray::fromLines (log.loadFileAsString()).contains (juce::String (call) + " other"); };
+    bool signedIn = false;
+    auto client = std::make_unique<t3k::Client>();
+    client->redeemCode ("code", "verifier", "http://127.0.0.1:5/cb", [&] (t3k::Result<t3k::Nothing> result) { signedIn = result.ok(); });
+    const auto end = juce::Time::getMillisecondCounter() + 30000;
+    while (! (signedIn && logSays ("store")) && juce::Time::getMillisecondCounter() < end)
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (5);
+    client.reset();
+    const bool closedWhileStoring = signedIn && logSays ("store") && ! logSays ("stored");
+    const auto toldEnd = juce::Time::getMillisecondCounter() + 10000;
+    while (dialogs.GetShown().empty() && juce::Time::getMillisecondCounter() < toldEnd)
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (5);
+    std::printf ("closed-while-storing=%d told=%s\n", closedWhileStoring ? 1 : 0, dialogs.LastText().toRawUTF8());
+    std::fflush (stdout);
+    gate.create();
+    WaitFor ([&] { return logSays ("stored"); }, 30000);
+    t3k::Service::install (nullptr);
+    return 0;
+}
+
 int PeerUser (const juce::String& url)
 {
     juce::ScopedJuceInitialiser_GUI juce;
@@ -140,6 +175,8 @@ int main (int argc, char** argv)
         return PeerSignIn (juce::String::fromUTF8 (argv[next + 1]));
     else if (command == "keyring-threads")
         return KeyringOffTheMessageThread();
+    else if (command == "close-while-storing" && next + 2 < argc)
+        return CloseWhileStoring (juce::File (juce::String::fromUTF8 (argv[next + 1])), juce::File (juce::String::fromUTF8 (argv[next + 2])));
     else if (command == "peer-user" && next + 1 < argc)
         return PeerUser (juce::String::fromUTF8 (argv[next + 1]));
     else

@@ -544,3 +544,29 @@ TEST (T3kClientKeyring, TheKeyringIsNeverCalledOnTheMessageThread)
     for (const auto& call : calls)
         EXPECT_TRUE (call.endsWith (" other")) << call;
 }
+
+// Issue 137: the client's destructor waited for the keyring's write, so closing the browser
+// right after a sign-in froze for as long as the secret service took (for good on an
+// unlock prompt nobody answers). The library's store waits for a file the helper makes only
+// once the client is gone.
+TEST (T3kClientKeyring, ClosingTheClientDoesNotWaitForTheKeyringAndSaysTheSignInMayNotBeKept)
+{
+    TempFolder folder;
+    const auto log = folder.Get().getChildFile ("calls.txt");
+    const auto gate = folder.Get().getChildFile ("gate");
+    juce::ChildProcess helper;
+    ASSERT_TRUE (helper.start (juce::StringArray { "/usr/bin/env", "RW_FAKE_SECRET_LOG=" + log.getFullPathName(),
+                                                   "RW_FAKE_SECRET_GATE=" + gate.getFullPathName(), RW_TEST_HELPER_DIR "/t3k_keyring_helper",
+                                                   "--library", RW_TEST_HELPER_DIR "/libfake-secret.so", "close-while-storing",
+                                                   gate.getFullPathName(), log.getFullPathName() }));
+    const bool finished = helper.waitForProcessToFinish (90000);
+    if (! finished)
+    {
+        helper.kill();
+        gate.create();
+    }
+    ASSERT_TRUE (finished) << "the client's destructor waited for the keyring";
+    EXPECT_EQ (helper.readAllProcessOutput(), "closed-while-storing=1 told=The desktop keyring had not yet answered when TONE3000 closed, "
+                                              "so your sign-in may last only until you quit the app.\n");
+    EXPECT_TRUE (juce::StringArray::fromLines (log.loadFileAsString()).contains ("stored other"));
+}

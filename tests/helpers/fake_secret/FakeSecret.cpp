@@ -1,9 +1,12 @@
 // A stand-in for libsecret, opened by t3k_keyring_helper with --library: every call appends
 // "main" or "other" (the thread that made it) to the file RW_FAKE_SECRET_LOG names, and the
-// keyring refuses every secret, as a desktop without one does.
+// keyring refuses every secret, as a desktop without one does. With RW_FAKE_SECRET_GATE set,
+// a store waits until that file exists (a secret service that has not answered yet), then
+// notes "stored".
 #include <cstdio>
 #include <cstdlib>
 
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -28,6 +31,13 @@ extern "C"
 __attribute__ ((visibility ("default"))) int secret_password_store_sync (const void*, const char*, const char*, const char*, void*, void**, ...)
 {
     Note ("store");
+    if (const char* gate = std::getenv ("RW_FAKE_SECRET_GATE"))
+    {
+        struct stat info;
+        while (::stat (gate, &info) != 0)
+            ::usleep (2000);
+        Note ("stored");
+    }
     return 0;
 }
 
