@@ -225,12 +225,16 @@ void LoopbackServer::run()
         {
             if (std::unique_ptr<juce::StreamingSocket> socket { m_listener->waitForNextConnection() })
             {
-                if ((int) open.size() >= kMaxConnections)
-                    open.front()->socket->close(); // dropped below
-                auto connection = std::make_unique<Connection>();
-                connection->socket = std::move (socket);
-                connection->openedAt = connection->lastByteAt = now;
-                open.push_back (std::move (connection));
+                // Full, the newcomer is closed unread. Closing an older one instead let a
+                // local flood of connections close the browser's before its request came,
+                // and its one-use code with it; a full house clears within kSilenceMs.
+                if ((int) open.size() < kMaxConnections)
+                {
+                    auto connection = std::make_unique<Connection>();
+                    connection->socket = std::move (socket);
+                    connection->openedAt = connection->lastByteAt = now;
+                    open.push_back (std::move (connection));
+                }
             }
         }
         for (size_t i = 0; i < open.size(); ++i)

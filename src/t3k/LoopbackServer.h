@@ -69,7 +69,7 @@ public:
     /** A browser sends its whole head at once; a slow or silent client gets no longer. */
     static constexpr int kConnectionMs = 5000;
     static constexpr int kSilenceMs = 2000;
-    /** Connections served at once; a further one closes the oldest. */
+    /** Connections served at once; a further one is closed unread. */
     static constexpr int kMaxConnections = 16;
     /** How long the redirect is awaited. */
     static constexpr juce::uint32 kGiveUpMs = 10 * 60 * 1000;

@@ -330,3 +330,51 @@ TEST (T3kLoopbackServerIdle, HasNoRedirectUriBeforeItStarts)
     server.stop();
     EXPECT_EQ (server.getPort(), 0);
 }
+
+// Issue 137: with every place taken, a new connection closed the oldest, so a local program
+// opening connections one a millisecond closed the browser's before its request came, and
+// the one-use code was lost. The browser's head comes in two pieces, `delayMs` after it
+// connected, while the flood goes on.
+TEST_F (T3kLoopbackServer, AFloodOfIdleConnectionsDoesNotCloseTheBrowsersBeforeItsRequest)
+{
+    // The clock stands still: no connection times out during the test.
+    ManualClock clock;
+    server.stop();
+    ASSERT_TRUE (server.start());
+    server.expectState (kState);
+    for (const int delayMs : { 50, 300 })
+    {
+        SCOPED_TRACE (delayMs);
+        queries.clear();
+        RawClient browser ("127.0.0.1", server.getPort());
+        ASSERT_TRUE (browser.Connected());
+        const auto connectedAt = juce::Time::getMillisecondCounter();
+        std::vector<std::unique_ptr<RawClient>> flood;
+        bool sent = false;
+        // Past the browser's head, the flood keeps coming for a while.
+        while (juce::Time::getMillisecondCounter() - connectedAt < (juce::uint32) (delayMs + 100))
+        {
+            flood.push_back (std::make_unique<RawClient> ("127.0.0.1", server.getPort()));
+            juce::Thread::sleep (1);
+            if (! sent && juce::Time::getMillisecondCounter() - connectedAt >= (juce::uint32) delayMs)
+            {
+                browser.Send ("GET /callback?code=" + std::to_string (delayMs) + "&st");
+                juce::Thread::sleep (5);
+                browser.Send ("ate=" + kState.toStdString() + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+                sent = true;
+            }
+        }
+        ASSERT_TRUE (DispatchUntil ([&] { return ! queries.isEmpty(); }));
+        EXPECT_EQ (queries, juce::StringArray ({ "code=" + juce::String (delayMs) + "&state=" + kState }));
+        server.answerRedirect (true, {});
+        const auto page = browser.ReadToEnd();
+        ASSERT_TRUE (page.has_value());
+        EXPECT_EQ (*page, PageAnswer (t3k::LoopbackServer::resultPage (true, {})));
+        flood.clear();
+        // One use: the next round gets a listener of its own.
+        server.stop();
+        ASSERT_TRUE (server.start());
+        server.expectState (kState);
+    }
+    server.stop(); // before the clock it reads goes
+}
