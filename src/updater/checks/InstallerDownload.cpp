@@ -75,6 +75,56 @@ juce::String Sha256Hex (const juce::MemoryBlock& data)
     return juce::SHA256 (data).toHexString().toLowerCase();
 }
 
+namespace
+{
+/** The bytes of a block, ending early once `stop` says so: asked before each megabyte. */
+class StoppableBytes final : public juce::InputStream
+{
+public:
+    StoppableBytes (const juce::MemoryBlock& data, const std::function<bool()>& stop) : m_data (data), m_stop (stop) {}
+
+    bool WasStopped() const { return m_stopped; }
+    juce::int64 getTotalLength() override { return (juce::int64) m_data.getSize(); }
+    bool isExhausted() override { return m_stopped || m_position >= m_data.getSize(); }
+    juce::int64 getPosition() override { return (juce::int64) m_position; }
+    bool setPosition (juce::int64) override { return false; }
+
+    int read (void* destination, int maxBytes) override
+    {
+        if (m_position >= m_nextCheck)
+        {
+            m_stopped = m_stopped || m_stop();
+            m_nextCheck = m_position + kCheckBytes;
+        }
+        if (m_stopped || maxBytes <= 0)
+            return 0;
+        const auto count = juce::jmin ((size_t) maxBytes, m_data.getSize() - m_position);
+        std::memcpy (destination, static_cast<const char*> (m_data.getData()) + m_position, count);
+        m_position += count;
+        return (int) count;
+    }
+
+private:
+    static constexpr size_t kCheckBytes = 1 << 20;
+    const juce::MemoryBlock& m_data;
+    const std::function<bool()>& m_stop;
+    size_t m_position = 0;
+    size_t m_nextCheck = 0;
+    bool m_stopped = false;
+};
+} // namespace
+
+std::optional<juce::String> Sha256HexUnlessStopped (const juce::MemoryBlock& data, const std::function<bool()>& stop, juce::int64* hashed)
+{
+    StoppableBytes bytes (data, stop);
+    const juce::SHA256 digest (bytes, -1);
+    if (hashed != nullptr)
+        *hashed = bytes.getPosition();
+    if (bytes.WasStopped())
+        return std::nullopt;
+    return digest.toHexString().toLowerCase();
+}
+
 UpdateDownloadThread::UpdateDownloadThread (juce::URL url, std::atomic<double>& progress)
     : juce::Thread ("Download Thread"), m_url (std::move (url)), m_progress (progress)
 {
@@ -117,8 +167,16 @@ void VEXLAutoUpdateDownloadThread::run()
     if (! data.has_value())
         return;
     // The digest names the bytes as they arrive: nothing the feed does not vouch for is
-    // worked on, and an encrypted head is restored only from vouched bytes.
-    const bool verified = m_expectedSha256.isNotEmpty() && Sha256Hex (*data) == m_expectedSha256;
+    // worked on, and an encrypted head is restored only from vouched bytes. A cancel or
+    // quit ends it between blocks.
+    const auto digest = m_expectedSha256.isNotEmpty() ? Sha256HexUnlessStopped (*data, [this] { return IsCancelRequested(); })
+                                                      : std::optional<juce::String> {};
+    if (IsCancelRequested())
+    {
+        m_result = 2;
+        return;
+    }
+    const bool verified = digest.has_value() && *digest == m_expectedSha256;
     if (m_encrypted && (! verified || ! ProcessEncryptedInstaller (m_keyText, *data)))
     {
         m_headFailed = true;

@@ -5,6 +5,7 @@
 #include <juce_core/juce_core.h>
 
 #include <atomic>
+#include <functional>
 #include <optional>
 
 /** Restores an installer whose head block the feed marks encrypted: tag 00 00 00 01, the
@@ -21,6 +22,11 @@ juce::File InstallerTarget (const juce::File& folder, const juce::URL& url, cons
 
 /** The lower-case hex SHA-256 of the bytes. */
 juce::String Sha256Hex (const juce::MemoryBlock& data);
+/** As Sha256Hex, asking `stop` between blocks of a megabyte: nothing once it says so, the
+    rest unhashed (a digest of a gigabyte takes seconds). `hashed`, when given, counts the
+    bytes read. */
+std::optional<juce::String> Sha256HexUnlessStopped (const juce::MemoryBlock& data, const std::function<bool()>& stop,
+                                                    juce::int64* hashed = nullptr);
 
 /** What both download threads share: the fetch in pieces with its progress, the cancel
     flag and the abort of a waiting read. Result 0 while running, 2 cancelled, 3 cut short or

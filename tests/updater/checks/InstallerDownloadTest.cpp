@@ -164,6 +164,33 @@ TEST (InstallerDownload, TheDigestVerifiesTheWrittenInstaller)
     EXPECT_FALSE (run.verified) << "but never started";
 }
 
+// Issue 137: a cancel or quit during the digest waited until every byte of the installer (up
+// to a gigabyte, seconds of work) was hashed.
+TEST (InstallerDownload, TheDigestStopsBetweenBlocksOnceAskedAndHashesNoMore)
+{
+    juce::MemoryBlock installer ((size_t) 5 << 20);
+    for (size_t i = 0; i < installer.getSize(); ++i)
+        installer[i] = (char) (i * 7 + i / 4096);
+    constexpr juce::int64 kMegabyte = 1 << 20;
+    struct CASE
+    {
+        int stopAtAsk; // 0: never
+        juce::int64 hashed;
+    };
+    for (const auto& c : { CASE { 0, 5 * kMegabyte }, CASE { 1, 0 }, CASE { 3, 2 * kMegabyte } })
+    {
+        SCOPED_TRACE (c.stopAtAsk);
+        int asks = 0;
+        juce::int64 hashed = -1;
+        const auto digest = Sha256HexUnlessStopped (installer, [&] { return ++asks == c.stopAtAsk; }, &hashed);
+        EXPECT_EQ (hashed, c.hashed);
+        if (c.stopAtAsk == 0)
+            EXPECT_EQ (digest, std::optional<juce::String> (Sha256Hex (installer)));
+        else
+            EXPECT_FALSE (digest.has_value());
+    }
+}
+
 TEST (InstallerDownload, TargetNamesStayLegalFilesInTheChosenFolder)
 {
     TempFolder folder;
