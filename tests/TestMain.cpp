@@ -1,5 +1,6 @@
 #include "app/Era3Application.h"
 #include "app/SingleInstance.h"
+#include "support/HangWatch.h"
 #include "t3k/TokenStore.h"
 
 #include <gtest/gtest.h>
@@ -50,6 +51,10 @@ int main (int argc, char** argv)
     // Never deleted: the leak detector reports from static destructors, after main.
     juce::Logger::setCurrentLogger (new AssertionsFailTests());
     ::testing::InitGoogleTest (&argc, argv);
+    // A hang shows its stacks in the log before ctest's time-out kills the process silently.
+    const char* exitGrace = std::getenv ("RW_EXIT_GRACE_S");
+    auto& hangWatch = HangWatch::Start (RW_TEST_TIMEOUT_S, exitGrace != nullptr ? std::atoi (exitGrace) : 30);
+    ::testing::UnitTest::GetInstance()->listeners().Append (&hangWatch);
     // No test reaches the user's keyring: these keep tokens in memory, and the keyring's own
     // tests run a helper process on a private session bus.
     t3k::TokenStore::useLibraryForTests ("libsecret-absent.so.0");
@@ -59,6 +64,7 @@ int main (int argc, char** argv)
         g_testsRunning = true;
         result = RUN_ALL_TESTS();
         g_testsRunning = false;
+        hangWatch.TestsEnded();
     }
     AssertionsFailTests::g_exited = true;
     // Issue 57: the shipped editor's single-instance names belong to the user's editor.

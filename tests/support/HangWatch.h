@@ -1,0 +1,28 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+/** Watches the test process for a hang: when a test runs to near ctest's time-out, or the
+    process has not ended some seconds after its last test, it prints every thread's stack
+    (gdb) to stderr and ends the process failed, so the hang's cause shows in the log. One
+    thread asleep until then. Made once by main and handed to gtest's listeners; what its
+    thread uses is never freed (it may have to fire during static destruction). */
+class HangWatch final : public ::testing::EmptyTestEventListener
+{
+public:
+    /** `testSeconds`: the most one test may take (ctest's time-out); `exitSeconds`: how long
+        after the last test the process may take to end. */
+    static HangWatch& Start (int testSeconds, int exitSeconds);
+    /** After the tests: the exit's own deadline. */
+    void TestsEnded();
+
+    void OnTestStart (const ::testing::TestInfo&) override;
+
+private:
+    struct STATE;
+    explicit HangWatch (STATE* state) : m_state (state) {}
+    static void Run (STATE& state);
+    [[noreturn]] static void Fire (const char* what);
+
+    STATE* m_state;
+};
