@@ -8,6 +8,10 @@ namespace
 {
 constexpr uint32_t kEndOfDirectorySignature = 0x06054b50;
 constexpr uint32_t kDirectoryEntrySignature = 0x02014b50;
+constexpr uint32_t kLocalHeaderSignature = 0x04034b50;
+// What may stand between the directory and its end record: the zip64 records, the
+// framework's four bytes of leeway.
+constexpr juce::int64 kDirectorySlack = 1024;
 constexpr size_t kDirectoryEntrySize = 46;
 constexpr size_t kReadChunk = 64 * 1024;
 // Deflate tops out near 1000:1 on runs of one byte; real content stays far below 100:1. Small
@@ -15,10 +19,9 @@ constexpr size_t kReadChunk = 64 * 1024;
 constexpr juce::int64 kMaxInflationRatio = 100;
 constexpr juce::int64 kFreelyInflatedBytes = 1 << 20;
 
-bool IsInflatedPastRatio (const UNTRUSTED_ENTRY& entry)
+bool IsInflatedPastRatio (juce::int64 packed, juce::int64 unpacked)
 {
-    return entry.uncompressedSize > kFreelyInflatedBytes
-           && entry.uncompressedSize > kMaxInflationRatio * juce::jmax ((juce::int64) 1, entry.compressedSize);
+    return unpacked > kFreelyInflatedBytes && unpacked > kMaxInflationRatio * juce::jmax ((juce::int64) 1, packed);
 }
 
 uint16_t Read16 (const char* p) { return juce::ByteOrder::littleEndianShort (p); }
@@ -27,9 +30,19 @@ uint32_t Read32 (const char* p) { return juce::ByteOrder::littleEndianInt (p); }
 /** Where juce::ZipFile takes the central directory to start, and how many entries it
     takes it to hold: it looks for the end record backwards from the end, in steps of
     22 bytes and at most 1 MB deep, and trusts the record's offset, moved back by 4
-    when that is where the directory's first signature stands. 0 when there is none. */
-juce::int64 FindDirectory (juce::InputStream& input, int& numEntries)
+    when that is where the directory's first signature stands. */
+struct DIRECTORY
 {
+    bool found = false;
+    juce::int64 start = 0;
+    int numEntries = 0;
+    juce::int64 endRecord = 0;   // where the end record stands
+    juce::int64 claimedSize = 0; // the directory's size as the end record gives it
+};
+
+DIRECTORY FindDirectory (juce::InputStream& input)
+{
+    DIRECTORY found;
     juce::BufferedInputStream in (input, 8192);
     in.setPosition (in.getTotalLength());
     auto pos = in.getPosition();
@@ -42,14 +55,17 @@ juce::int64 FindDirectory (juce::InputStream& input, int& numEntries)
         // The step before's first bytes, for a signature across the two steps.
         memcpy (buffer + 22, buffer, 4);
         if (in.read (buffer, 22) != 22)
-            return 0;
+            return found;
         for (int i = 0; i < 22; ++i)
         {
             if (Read32 (buffer + i) != kEndOfDirectorySignature)
                 continue;
             in.setPosition (pos + i);
             in.read (buffer, 22);
-            numEntries = Read16 (buffer + 10);
+            found.found = true;
+            found.endRecord = pos + i;
+            found.numEntries = Read16 (buffer + 10);
+            found.claimedSize = (juce::int64) Read32 (buffer + 12);
             auto offset = (juce::int64) Read32 (buffer + 16);
             if (offset >= 4)
             {
@@ -61,39 +77,91 @@ juce::int64 FindDirectory (juce::InputStream& input, int& numEntries)
                         offset -= 4;
                 }
             }
-            return offset;
+            found.start = offset;
+            return found;
         }
     }
-    return 0;
+    return found;
 }
 
-/** Whether every name juce::ZipFile would read from the directory is UTF-8; the entries'
-    CRC-32 and sizes, as many as the framework reads, go to `entries`. */
-bool HasUtf8EntryNames (juce::InputStream& in, std::vector<UNTRUSTED_ENTRY>& entries)
+/** Whether the packed bytes an entry claims, after its local header, run past the
+    archive's end. An entry without a local header gives no bytes at all. */
+bool ClaimsBytesPastTheEnd (juce::InputStream& in, juce::int64 headerOffset, juce::int64 compressedSize)
+{
+    char header[30];
+    if (! in.setPosition (headerOffset) || in.read (header, 30) != 30 || Read32 (header) != kLocalHeaderSignature)
+        return false;
+    const auto dataStart = headerOffset + 30 + Read16 (header + 26) + Read16 (header + 28);
+    return dataStart + compressedSize > in.getTotalLength();
+}
+
+/** The archive's stream, counting the bytes read through it. */
+class CountingStream final : public juce::InputStream
+{
+public:
+    CountingStream (std::unique_ptr<juce::InputStream> inner, std::shared_ptr<std::atomic<juce::int64>> count)
+        : m_inner (std::move (inner)), m_count (std::move (count))
+    {
+    }
+    juce::int64 getTotalLength() override { return m_inner->getTotalLength(); }
+    bool isExhausted() override { return m_inner->isExhausted(); }
+    juce::int64 getPosition() override { return m_inner->getPosition(); }
+    bool setPosition (juce::int64 position) override { return m_inner->setPosition (position); }
+    int read (void* destination, int bytes) override
+    {
+        const int n = m_inner->read (destination, bytes);
+        if (n > 0)
+            m_count->fetch_add (n);
+        return n;
+    }
+
+private:
+    const std::unique_ptr<juce::InputStream> m_inner;
+    const std::shared_ptr<std::atomic<juce::int64>> m_count;
+};
+
+/** Whether every name juce::ZipFile would read from the directory is UTF-8, and the
+    directory no larger than its end record says; the entries' CRC-32 and sizes, as many
+    as the framework reads, go to `entries`. */
+bool HasUtf8EntryNames (juce::InputStream& in, std::vector<UNTRUSTED_ENTRY>& entries,
+                        const std::shared_ptr<const std::atomic<juce::int64>>& bytesRead)
 {
     entries.clear();
-    int numEntries = 0;
-    const auto start = FindDirectory (in, numEntries);
+    const auto directory = FindDirectory (in);
+    // Without an end record the framework would read the whole file to find no entries.
+    if (! directory.found)
+        return false;
+    const auto start = directory.start;
     if (start < 0 || start >= in.getTotalLength())
         return true; // the framework reads no entries
+    // The framework reads from the claimed start to the file's end: a start far before
+    // the end record would have it read the file, not the directory.
+    if (directory.endRecord - start > directory.claimedSize + kDirectorySlack)
+        return false;
     const auto size = (size_t) (in.getTotalLength() - start);
     in.setPosition (start);
-    juce::MemoryBlock directory;
-    if (in.readIntoMemoryBlock (directory, (ssize_t) size) != size)
+    juce::MemoryBlock block;
+    if (in.readIntoMemoryBlock (block, (ssize_t) size) != size)
         return true;
 
+    std::vector<juce::int64> headerOffsets;
     size_t pos = 0;
-    for (int i = 0; i < numEntries && pos + kDirectoryEntrySize <= size; ++i)
+    for (int i = 0; i < directory.numEntries && pos + kDirectoryEntrySize <= size; ++i)
     {
-        const auto* entry = static_cast<const char*> (directory.getData()) + pos;
+        const auto* entry = static_cast<const char*> (block.getData()) + pos;
         const size_t nameLength = Read16 (entry + 28);
         if (pos + kDirectoryEntrySize + nameLength > size)
             break;
         if (! IsWellFormedUtf8 (entry + kDirectoryEntrySize, nameLength))
             return false;
-        entries.push_back ({ Read32 (entry + 16), (juce::int64) Read32 (entry + 20), (juce::int64) Read32 (entry + 24) });
+        UNTRUSTED_ENTRY checks { Read32 (entry + 16), (juce::int64) Read32 (entry + 20), (juce::int64) Read32 (entry + 24) };
+        checks.archiveBytesRead = bytesRead;
+        entries.push_back (std::move (checks));
+        headerOffsets.push_back ((juce::int64) Read32 (entry + 42));
         pos += kDirectoryEntrySize + nameLength + Read16 (entry + 30) + Read16 (entry + 32);
     }
+    for (size_t i = 0; i < entries.size(); ++i)
+        entries[i].claimsBytesPastTheEnd = ClaimsBytesPastTheEnd (in, headerOffsets[i], entries[i].compressedSize);
     return true;
 }
 } // namespace
@@ -101,9 +169,14 @@ bool HasUtf8EntryNames (juce::InputStream& in, std::vector<UNTRUSTED_ENTRY>& ent
 std::unique_ptr<juce::ZipFile> OpenUntrustedArchive (std::unique_ptr<juce::InputStream> stream,
                                                      std::vector<UNTRUSTED_ENTRY>& entries)
 {
-    if (stream == nullptr || ! HasUtf8EntryNames (*stream, entries))
+    entries.clear();
+    if (stream == nullptr)
         return nullptr;
-    auto archive = std::make_unique<juce::ZipFile> (stream.release(), true);
+    auto bytesRead = std::make_shared<std::atomic<juce::int64>> (0);
+    auto counting = std::make_unique<CountingStream> (std::move (stream), bytesRead);
+    if (! HasUtf8EntryNames (*counting, entries, bytesRead))
+        return nullptr;
+    auto archive = std::make_unique<juce::ZipFile> (counting.release(), true);
     // Both walks read the same directory; entries that do not line up cannot be checked.
     if ((size_t) archive->getNumEntries() != entries.size())
         return nullptr;
@@ -171,8 +244,9 @@ bool ReadCheckedArchiveEntry (juce::ZipFile& archive, int index, const std::vect
         return false;
     const auto& expected = entries[(size_t) index];
     if (expected.uncompressedSize < 0 || (juce::uint64) expected.uncompressedSize > (juce::uint64) maxBytes
-        || IsInflatedPastRatio (expected))
+        || expected.claimsBytesPastTheEnd || IsInflatedPastRatio (expected.compressedSize, expected.uncompressedSize))
         return false;
+    const auto readBefore = expected.archiveBytesRead != nullptr ? expected.archiveBytesRead->load() : 0;
     std::unique_ptr<juce::InputStream> in (archive.createStreamForEntry (index));
     if (in == nullptr)
         return false;
@@ -189,7 +263,11 @@ bool ReadCheckedArchiveEntry (juce::ZipFile& archive, int index, const std::vect
             if (n <= 0)
                 break;
             // A byte past the directory's size is as much a fault as one short of it.
-            if (got + (size_t) n > size)
+            // Nor may it inflate past the ratio from the packed bytes it really took.
+            const auto consumed = expected.archiveBytesRead != nullptr ? expected.archiveBytesRead->load() - readBefore
+                                                                       : expected.compressedSize;
+            if (got + (size_t) n > size
+                || IsInflatedPastRatio (consumed, (juce::int64) (got + (size_t) n)))
             {
                 overrun = true;
                 break;

@@ -2,6 +2,7 @@
 
 #include <juce_core/juce_core.h>
 
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -11,13 +12,20 @@ struct UNTRUSTED_ENTRY
     uint32_t crc32 = 0;
     juce::int64 compressedSize = 0;
     juce::int64 uncompressedSize = 0;
+    /** Its packed bytes, as claimed, run past the end of the archive. */
+    bool claimsBytesPastTheEnd = false;
+    /** Bytes read from the archive so far, shared by its entries: what inflating an entry
+        really consumed, whatever its directory claims. */
+    std::shared_ptr<const std::atomic<juce::int64>> archiveBytesRead;
 };
 
 /** Opens a zip archive that comes from outside (a file the user chose, bytes of any
     origin). Null when it cannot be opened, or when its directory, walked the way
     juce::ZipFile walks it, names an entry in anything but UTF-8: the framework would
-    make a name of whatever characters the broken sequences happen to give. The
-    archive reads its entries through the one stream. Any thread. */
+    make a name of whatever characters the broken sequences happen to give. Null too
+    when the directory starts further before its end record than the record's own size
+    of it says: the framework reads it all from there to the file's end. The archive
+    reads its entries through the one stream. Any thread. */
 std::unique_ptr<juce::ZipFile> OpenUntrustedArchive (std::unique_ptr<juce::InputStream> stream);
 std::unique_ptr<juce::ZipFile> OpenUntrustedArchive (const juce::File& file);
 /** As above, with the CRC-32 and sizes of each entry in the archive's index order. */
@@ -26,8 +34,9 @@ std::unique_ptr<juce::ZipFile> OpenUntrustedArchive (std::unique_ptr<juce::Input
 std::unique_ptr<juce::ZipFile> OpenUntrustedArchive (const juce::File& file, std::vector<UNTRUSTED_ENTRY>& entries);
 
 /** Reads one entry whole, the block growing as bytes arrive. False, `out` empty, when it
-    cannot be opened, is larger than maxBytes, claims to inflate more than 100:1 beyond its
-    first MB, or its bytes differ in size or CRC-32 from what the directory says: the
+    cannot be opened, is larger than maxBytes, claims packed bytes past the archive's end,
+    inflates (as claimed, or as read from the packed bytes it really consumed) more than
+    100:1 beyond its first MB, or its bytes differ in size or CRC-32 from what the directory says: the
     framework inflates a damaged entry to the right size with the wrong bytes. */
 bool ReadCheckedArchiveEntry (juce::ZipFile& archive, int index, const std::vector<UNTRUSTED_ENTRY>& entries,
                               size_t maxBytes, juce::MemoryBlock& out);

@@ -173,3 +173,118 @@ TEST (UntrustedArchive, TheClaimedSizeOfAnEntryIsNotAllocatedBeforeItsBytesArriv
     EXPECT_LT (watching->largest, (size_t) 1 << 20);
     EXPECT_TRUE (out.isEmpty());
 }
+
+namespace
+{
+juce::MemoryBlock ZipOfEntries (const std::vector<std::pair<juce::MemoryBlock, int>>& contents)
+{
+    juce::ZipFile::Builder builder;
+    int i = 0;
+    for (const auto& [content, level] : contents)
+        builder.addEntry (new juce::MemoryInputStream (content, true), level, "entry" + juce::String (i++), juce::Time());
+    juce::MemoryBlock bytes;
+    {
+        juce::MemoryOutputStream out (bytes, false);
+        builder.writeToStream (out, nullptr);
+    }
+    return bytes;
+}
+
+void Put32 (juce::MemoryBlock& bytes, size_t at, juce::uint32 value)
+{
+    const auto little = juce::ByteOrder::swapIfBigEndian (value);
+    std::memcpy (static_cast<char*> (bytes.getData()) + at, &little, 4);
+}
+
+/** Where the archive's end record says directory entry `index` stands (the archives
+    made here have no comment). */
+size_t DirectoryEntryAt (const juce::MemoryBlock& bytes, int index)
+{
+    const auto* d = static_cast<const char*> (bytes.getData());
+    size_t at = juce::ByteOrder::littleEndianInt (d + bytes.getSize() - 22 + 16);
+    for (int i = 0; i < index; ++i)
+        at += 46 + juce::ByteOrder::littleEndianShort (d + at + 28) + juce::ByteOrder::littleEndianShort (d + at + 30)
+              + juce::ByteOrder::littleEndianShort (d + at + 32);
+    return at;
+}
+
+/** `padding` zero bytes, then the bytes: a large file without holding one. Counts what is read. */
+struct PaddedStream final : juce::InputStream
+{
+    PaddedStream (juce::int64 paddingBytes, const juce::MemoryBlock& tailBytes) : padding (paddingBytes), tail (tailBytes) {}
+    juce::int64 getTotalLength() override { return padding + (juce::int64) tail.getSize(); }
+    bool isExhausted() override { return position >= getTotalLength(); }
+    juce::int64 getPosition() override { return position; }
+    bool setPosition (juce::int64 p) override
+    {
+        position = juce::jlimit ((juce::int64) 0, getTotalLength(), p);
+        return true;
+    }
+    int read (void* destination, int bytes) override
+    {
+        auto* out = static_cast<char*> (destination);
+        const auto n = (int) juce::jmin ((juce::int64) bytes, getTotalLength() - position);
+        const auto zeros = (int) juce::jlimit ((juce::int64) 0, (juce::int64) n, padding - position);
+        std::memset (out, 0, (size_t) zeros);
+        if (n > zeros)
+            std::memcpy (out + zeros, static_cast<const char*> (tail.getData()) + (position + zeros - padding), (size_t) (n - zeros));
+        position += n;
+        bytesRead += n;
+        return n;
+    }
+    const juce::int64 padding;
+    const juce::MemoryBlock tail;
+    juce::int64 position = 0;
+    juce::int64 bytesRead = 0;
+};
+} // namespace
+
+// issue 137: the ratio held to the packed size the directory claims, which an entry could
+// inflate by claiming bytes the archive does not hold, or those of the entry after it.
+TEST (UntrustedArchive, AnEntryCannotClaimMorePackedBytesThanItTakes)
+{
+    const juce::MemoryBlock zeros (16u << 20, true);
+    juce::MemoryBlock noise (200u << 10);
+    juce::Random (137).fillBitsRandomly (noise.getData(), noise.getSize());
+    // Just enough claimed for 16 MB at 100:1.
+    const auto claimed = (juce::uint32) (zeros.getSize() / 100 + 1);
+    struct CASE
+    {
+        const char* what;
+        bool followedByNoise;
+    };
+    const CASE cases[] = {
+        { "claiming bytes past the archive's end", false },
+        { "claiming the packed bytes of the entry after it", true },
+    };
+    for (const auto& c : cases)
+    {
+        auto bytes = c.followedByNoise ? ZipOfEntries ({ { zeros, 9 }, { noise, 0 } }) : ZipOfEntries ({ { zeros, 9 } });
+        Put32 (bytes, DirectoryEntryAt (bytes, 0) + 20, claimed);
+        ASSERT_EQ (bytes.getSize() < claimed, ! c.followedByNoise) << c.what;
+        std::vector<UNTRUSTED_ENTRY> entries;
+        auto zip = OpenUntrustedArchive (std::make_unique<juce::MemoryInputStream> (bytes, true), entries);
+        ASSERT_NE (zip, nullptr) << c.what;
+        juce::MemoryBlock out;
+        EXPECT_FALSE (ReadCheckedArchiveEntry (*zip, 0, entries, (size_t) 256 << 20, out)) << c.what;
+        EXPECT_TRUE (out.isEmpty()) << c.what;
+        if (c.followedByNoise)
+        {
+            EXPECT_TRUE (ReadCheckedArchiveEntry (*zip, 1, entries, (size_t) 256 << 20, out)) << c.what;
+            EXPECT_EQ (out, noise) << c.what;
+        }
+    }
+}
+
+// issue 137: the directory was read from the offset its end record claims to the file's end.
+TEST (UntrustedArchive, TheDirectoryIsReadNoFurtherThanItsEndRecordSays)
+{
+    // 64 MB before a small archive whose offsets are those of its own start: its end
+    // record has the directory start far before itself.
+    constexpr juce::int64 kPadding = 64 << 20;
+    auto stream = std::make_unique<PaddedStream> (kPadding, MakeZip ({ "a.txt", "b.txt" }));
+    auto* padded = stream.get();
+    std::vector<UNTRUSTED_ENTRY> entries;
+    EXPECT_EQ (OpenUntrustedArchive (std::move (stream), entries), nullptr);
+    EXPECT_LT (padded->bytesRead, (juce::int64) 1 << 20);
+}
