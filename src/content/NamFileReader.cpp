@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -214,6 +215,14 @@ bool ParseNamFile (const juce::String& text, NAM_MODEL_RECORD& record, int* stat
     if (status != nullptr)
         *status = result;
     return result == NAM_ACCEPTED;
+}
+
+bool IsNamModelFile (const juce::MemoryBlock& bytes)
+{
+    int status = NAM_NOT_A2;
+    auto record = std::make_unique<NAM_MODEL_RECORD>();
+    ParseNamFile (bytes, *record, &status);
+    return status != NAM_NOT_A2;
 }
 
 void ReadNamMetadata (const juce::var& metadata, NAM_MODEL_RECORD& record)

@@ -18,6 +18,10 @@ bool ParseNamFile (const juce::String& text, NAM_MODEL_RECORD& record, int* stat
 /** The same on a file's bytes: bytes that are not UTF-8 are refused as an empty file is,
     before any text is made of them. */
 bool ParseNamFile (const juce::MemoryBlock& bytes, NAM_MODEL_RECORD& record, int* status);
+/** Whether the bytes are a NAM model file at all: one the reader takes, or one of
+    another architecture. Empty bytes, text that is not JSON or names no architecture are
+    not. */
+bool IsNamModelFile (const juce::MemoryBlock& bytes);
 /** The metadata object's texts and numbers into the record; absent or null numbers
     and empty texts leave their fields as they were. */
 void ReadNamMetadata (const juce::var& metadata, NAM_MODEL_RECORD& record);

@@ -116,8 +116,11 @@ public:
     void CloseGuidance (bool proceed);
     void SearchFor (const juce::String& text);
     void SearchCreator (const juce::String& username);
-    /** Saves downloaded models as files the user chooses (the host could not install them). */
+    /** Saves downloaded models as files the user chooses (the host could not install them).
+        Only NAM model files are written, each through the safe write. */
     void SaveModels (const juce::StringArray& names, const juce::Array<juce::MemoryBlock>& data);
+    /** Why a download that is not a NAM model file was neither installed nor saved. */
+    static constexpr const char* kNotNamText = "The download is not a NAM model.";
 
     // Read by tests and the window.
     t3k::Client& GetClient() { return m_client; }
@@ -191,6 +194,8 @@ private:
     void ShowDownloadProgress (int done, int total, const juce::String& name);
     void EndBusy();
     void Alert (const juce::String& text);
+    /** A download that arrived but is no NAM model becomes a failure that says so. */
+    static void RefuseIfNotNam (t3k::Result<juce::MemoryBlock>& result);
 
     t3k::Client m_client;
     ui::ImageLoader m_imageLoader;

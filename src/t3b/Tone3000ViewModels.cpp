@@ -2,8 +2,10 @@
 // saving of models the host does not take.
 #include "t3b/Tone3000View.h"
 
+#include "content/NamFileReader.h"
 #include "core/Dialogs.h"
 #include "core/OutsideFileName.h"
+#include "core/SafeFileWrite.h"
 #include "t3b/AssetPage.h"
 #include "t3b/DownloadPanel.h"
 #include "t3b/GearStyles.h"
@@ -147,6 +149,7 @@ void Tone3000View::DownloadAudition (const t3k::Model& model)
     ShowDownloadProgress (0, 1, model.name);
     m_client.downloadModelData (model, m_downloadScope.wrap ([this, name = model.name] (t3k::Result<juce::MemoryBlock> result) {
         EndBusy();
+        RefuseIfNotNam (result);
         if (result.ok())
         {
             if (listener != nullptr)
@@ -177,6 +180,7 @@ void Tone3000View::InstallModels (const juce::Array<t3k::Model>& models)
     for (int i = 0; i < n; ++i)
     {
         m_client.downloadModelData (models[i], m_downloadScope.wrap ([this, downloads, i, n] (t3k::Result<juce::MemoryBlock> result) {
+            RefuseIfNotNam (result);
             if (result.ok())
             {
                 downloads->data.set (i, *result.value);
@@ -253,6 +257,12 @@ void Tone3000View::CancelDownloads()
     EndBusy();
 }
 
+void Tone3000View::RefuseIfNotNam (t3k::Result<juce::MemoryBlock>& result)
+{
+    if (result.ok() && ! IsNamModelFile (*result.value))
+        result = t3k::Result<juce::MemoryBlock>::failure ({ 0, kNotNamText, {} });
+}
+
 void Tone3000View::Alert (const juce::String& text)
 {
     Dialogs::Get().ShowMessage (Dialogs::Icon::Warning, m_title, text);
@@ -270,7 +280,8 @@ void Tone3000View::SaveModels (const juce::StringArray& names, const juce::Array
         {
             const auto file = names.size() == 1 ? chosen : OutsideNameFile (chosen, names[i], ".nam", "model").getNonexistentSibling (false);
             const auto& block = i < data.size() ? data.getReference (i) : juce::MemoryBlock();
-            ok = file.replaceWithData (block.getData(), block.getSize()) && ok;
+            // Through the safe write: a failed or refused save keeps the file that was there.
+            ok = IsNamModelFile (block) && ReplaceFileSafely (file, block).wasOk() && ok;
         }
         if (! ok)
             Alert ("Could not save the NAM models to " + chosen.getFullPathName());

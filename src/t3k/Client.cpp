@@ -590,6 +590,9 @@ Result<juce::MemoryBlock> Client::fetchModel (const juce::String& path)
         return Result<juce::MemoryBlock>::failure (outcome.error);
     if (! isSuccess (outcome.response.status))
         return Result<juce::MemoryBlock>::failure ({ outcome.response.status, "Model download", {} });
+    // No model is empty: a file saved from such an answer would be nothing.
+    if (outcome.response.body.isEmpty())
+        return Result<juce::MemoryBlock>::failure ({ 0, kEmptyModelText, {} });
     return Result<juce::MemoryBlock>::success (outcome.response.body);
 }
 

@@ -128,7 +128,8 @@ public:
     void getToneWithModels (int toneId, std::function<void (Result<ToneWithModels>)> callback);
 
     /** A model file into memory, fetched from the service's host under model_url's path and
-        query, with the account's token. */
+        query, with the account's token. An answer without bytes is a failure (status 0,
+        kEmptyModelText), as it is for the file below. */
     void downloadModelData (const Model& model, std::function<void (Result<juce::MemoryBlock>)> callback);
     /** The model's file in the cache folder: a non-empty one already there is handed out
         without a request; otherwise it is downloaded and written there. */
@@ -139,6 +140,8 @@ public:
     static constexpr juce::int64 kMaxAnswerBytes = 8 * 1024 * 1024;
     /** The bundle reader's bound on a model: no larger one is kept in memory. */
     static constexpr juce::int64 kMaxModelBytes = 16 * 1024 * 1024;
+    /** Why a model download that answered with no bytes was refused. */
+    static constexpr const char* kEmptyModelText = "TONE3000 sent an empty file.";
 
     /** Pages of models fetched at most, however many the service claims. */
     static constexpr int kMaxModelPages = 50;

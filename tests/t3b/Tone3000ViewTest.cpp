@@ -39,6 +39,13 @@ std::string PageJson (int first, int count, int total, const std::string& format
     return "{\"data\": [" + items + "], \"page\": 1, \"page_size\": 25, \"total\": " + std::to_string (total) + "}";
 }
 
+/** The smallest file the NAM reader takes for a model (of an architecture the device
+    does not run): the view saves and hands on nothing else. */
+std::string NamText (const std::string& tag)
+{
+    return "{\"architecture\": \"WaveNet\", \"tag\": \"" + tag + "\"}";
+}
+
 t3k::Model MakeModel (const char* name, const std::string& path)
 {
     t3k::Model model;
@@ -245,7 +252,7 @@ TEST (Tone3000View, SignOutFromTheAccountMenuEndsTheSessionAndDropsLateAnswers)
 TEST (Tone3000View, AuditionGuidanceShowsOncePerSessionAndNeverAgainIsStored)
 {
     ViewRig rig;
-    rig.server.Route ("/clean.nam", Reply::Json (200, "CLEAN-BYTES"));
+    rig.server.Route ("/clean.nam", Reply::Json (200, NamText ("CLEAN")));
     std::vector<Tone3000View::AUDITION_GUIDANCE> told;
     rig.view->onAuditionGuidanceChanged = [&] (Tone3000View::AUDITION_GUIDANCE g) { told.push_back (g); };
     rig.view->auditionGuidance = Tone3000View::SESSION;
@@ -264,7 +271,7 @@ TEST (Tone3000View, AuditionGuidanceShowsOncePerSessionAndNeverAgainIsStored)
     rig.view->GetGuidancePanel()->choices[1]->setToggleState (false, juce::dontSendNotification);
     rig.view->CloseGuidance (true);
     ASSERT_TRUE (DispatchUntil ([&] { return rig.host.auditions.size() == 1; }));
-    EXPECT_EQ (rig.host.auditions[0], std::make_pair (juce::String ("Clean"), juce::String ("CLEAN-BYTES")));
+    EXPECT_EQ (rig.host.auditions[0], std::make_pair (juce::String ("Clean"), juce::String (NamText ("CLEAN"))));
     EXPECT_EQ (told, std::vector<Tone3000View::AUDITION_GUIDANCE> { Tone3000View::NEVER });
     EXPECT_EQ (Tone3000View::GuidanceToText (rig.view->auditionGuidance), "never");
 
@@ -289,16 +296,16 @@ TEST (Tone3000View, AFailedAuditionSaysWhichModelAndWhy)
 TEST (Tone3000View, InstallCountsItsDownloadsAndHandsOverThoseThatArrived)
 {
     ViewRig rig;
-    rig.server.Route ("/a.nam", Reply::Json (200, "A"));
-    rig.server.Route ("/c.nam", Reply::Json (200, "C"));
+    rig.server.Route ("/a.nam", Reply::Json (200, NamText ("A")));
+    rig.server.Route ("/c.nam", Reply::Json (200, NamText ("C")));
     rig.view->InstallModels ({ MakeModel ("A", "/a.nam"), MakeModel ("B", "/b.nam"), MakeModel ("C", "/c.nam") });
     ASSERT_NE (rig.view->GetDownloadPanel(), nullptr);
     EXPECT_EQ (rig.view->GetDownloadPanel()->status, "Downloading 3 captures from TONE3000...\n0 of 3 downloaded");
     EXPECT_EQ (rig.view->GetDownloadPanel()->progress, 0.0);
     ASSERT_TRUE (DispatchUntil ([&] { return rig.host.installs.size() == 1; }));
     EXPECT_EQ (rig.host.installs[0].first, juce::StringArray ({ "A", "C" }));
-    EXPECT_EQ (rig.host.installs[0].second[0].toString(), "A");
-    EXPECT_EQ (rig.host.installs[0].second[1].toString(), "C");
+    EXPECT_EQ (rig.host.installs[0].second[0].toString(), juce::String (NamText ("A")));
+    EXPECT_EQ (rig.host.installs[0].second[1].toString(), juce::String (NamText ("C")));
     ASSERT_EQ (rig.dialogs.GetShown().size(), 1u);
     EXPECT_TRUE (rig.dialogs.LastText().startsWith ("Could not download from TONE3000:\n\"B\": Download failed (HTTP 404)"));
     EXPECT_EQ (rig.view->GetDownloadPanel(), nullptr);
@@ -307,7 +314,7 @@ TEST (Tone3000View, InstallCountsItsDownloadsAndHandsOverThoseThatArrived)
 TEST (Tone3000View, OneModelShowsItsNameAndCancelLeavesTheHostAlone)
 {
     ViewRig rig;
-    rig.server.Route ("/clean.nam", Reply::Json (200, "CLEAN"));
+    rig.server.Route ("/clean.nam", Reply::Json (200, NamText ("CLEAN")));
     rig.view->setVisible (true);
     rig.view->InstallModels ({ MakeModel ("Clean", "/clean.nam") });
     ASSERT_NE (rig.view->GetDownloadPanel(), nullptr);
@@ -332,7 +339,7 @@ TEST (Tone3000View, DeclinedModelsAreSavedWithoutClashingNames)
 {
     ViewRig rig;
     rig.host.takes = false;
-    rig.server.Route ("/f.nam", Reply::Json (200, "FUZZ"));
+    rig.server.Route ("/f.nam", Reply::Json (200, NamText ("FUZZ")));
     juce::TemporaryFile folderHolder;
     const auto folder = folderHolder.getFile();
     ASSERT_TRUE (folder.createDirectory());
@@ -341,7 +348,7 @@ TEST (Tone3000View, DeclinedModelsAreSavedWithoutClashingNames)
     rig.view->InstallModels ({ fuzz, fuzz, fuzz });
     ASSERT_TRUE (DispatchUntil ([&] { return folder.getNumberOfChildFiles (juce::File::findFiles) == 3; }));
     for (const auto* name : { "Fuzz 1.nam", "Fuzz 1_2.nam", "Fuzz 1_3.nam" })
-        EXPECT_EQ (folder.getChildFile (name).loadFileAsString(), "FUZZ") << name;
+        EXPECT_EQ (folder.getChildFile (name).loadFileAsString(), juce::String (NamText ("FUZZ"))) << name;
     EXPECT_EQ (rig.dialogs.GetShown()[0].kind, "folder chooser");
 
     // A name with nothing left after cleaning is not saved as a hidden file.
@@ -352,6 +359,44 @@ TEST (Tone3000View, DeclinedModelsAreSavedWithoutClashingNames)
     EXPECT_EQ (rig.dialogs.GetShown()[1].start.getFileName(), "model.nam");
     EXPECT_EQ (rig.dialogs.GetShown()[1].patterns, "*.nam");
     folder.deleteRecursively();
+}
+
+// issue 137: an empty answer deleted the file the user chose to overwrite, and any answer
+// was saved or handed on as a model.
+TEST (Tone3000View, ADownloadThatIsNoNamModelIsRefusedAndTheChosenFileKept)
+{
+    struct CASE
+    {
+        const char* what;
+        std::string body;
+        const char* why;
+    };
+    const CASE cases[] = {
+        { "an empty answer", "", t3k::Client::kEmptyModelText },
+        { "a page instead of a model", "<html>Sign in</html>", Tone3000View::kNotNamText },
+        { "JSON without an architecture", "{\"weights\": [1, 2]}", Tone3000View::kNotNamText },
+    };
+    for (const auto& c : cases)
+    {
+        ViewRig rig;
+        rig.host.takes = false;
+        rig.server.Route ("/bad.nam", Reply::Json (200, c.body));
+        juce::TemporaryFile kept (".nam");
+        ASSERT_TRUE (kept.getFile().replaceWithText (NamText ("OLD")));
+        rig.dialogs.ChooseNext (kept.getFile());
+        rig.view->InstallModels ({ MakeModel ("Bad", "/bad.nam") });
+        ASSERT_TRUE (DispatchUntil ([&] { return ! rig.dialogs.GetShown().empty() && ! rig.view->busy; })) << c.what;
+        ASSERT_EQ (rig.dialogs.GetShown().size(), 1u) << c.what << ": no chooser, only the refusal";
+        EXPECT_EQ (rig.dialogs.LastText(), "Could not download from TONE3000:\n\"Bad\": " + juce::String (c.why)) << c.what;
+        EXPECT_TRUE (rig.host.installs.empty()) << c.what;
+        EXPECT_EQ (kept.getFile().loadFileAsString(), juce::String (NamText ("OLD"))) << c.what;
+
+        rig.view->auditionGuidance = Tone3000View::NEVER;
+        rig.view->RequestAudition (MakeModel ("Bad", "/bad.nam"));
+        ASSERT_TRUE (DispatchUntil ([&] { return rig.dialogs.GetShown().size() == 2 && ! rig.view->busy; })) << c.what;
+        EXPECT_EQ (rig.dialogs.LastText(), "Could not download from TONE3000:\n\"Bad\": " + juce::String (c.why)) << c.what;
+        EXPECT_TRUE (rig.host.auditions.empty()) << c.what;
+    }
 }
 
 TEST (Tone3000View, GuidanceTextsRoundTrip)

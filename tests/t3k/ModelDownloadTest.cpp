@@ -82,6 +82,15 @@ TEST_F (T3kModelDownload, FailuresSayWhatWentWrong)
     EXPECT_EQ (result.error.message, "Model download");
     EXPECT_FALSE (File (MakeModel (42, "x")).ok());
 
+    // issue 137: an answer without bytes is no model, in memory or in the cache.
+    rig.server.Route ("/a/42.nam", Reply::Json (200, ""));
+    result = Data (MakeModel (42, "x"));
+    EXPECT_EQ (result.error.status, 0);
+    EXPECT_EQ (result.error.message, t3k::Client::kEmptyModelText);
+    const auto empty = File (MakeModel (42, "x"));
+    EXPECT_EQ (empty.error.message, t3k::Client::kEmptyModelText);
+    EXPECT_FALSE (t3k::Client::modelCacheFolder().getChildFile ("42-x.nam").exists());
+
     // No model is held in memory past the bound.
     rig.server.Route ("/a/42.nam", Reply::Json (200, std::string ((size_t) t3k::Client::kMaxModelBytes + 1, 'x')));
     result = Data (MakeModel (42, "x"));
