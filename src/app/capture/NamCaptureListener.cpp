@@ -12,14 +12,14 @@ VORT3_COMM_SERVICES CommOf (const SIDE_TOOL_HOST& host)
     return host.comm != nullptr ? *host.comm : VORT3_COMM_SERVICES::FromProcess();
 }
 
-/** The installer's "Save to File" for models the capture view handed it: into the view's
-    Downloads, while the view lives. */
-auto SaveToDownloadsOf (NamCaptureView& view)
+/** The installer's late "Save to File" for models the capture view handed it: one where
+    the user chooses, several into Downloads, while the view lives. */
+auto SaveToFileOf (NamCaptureView& view)
 {
     return [target = juce::Component::SafePointer<NamCaptureView> (&view)] (const juce::StringArray& names,
                                                                            const juce::Array<juce::MemoryBlock>& models) {
         if (target != nullptr)
-            target->SaveModelsToDownloads (names, models);
+            target->SaveModelsToFile (names, models);
     };
 }
 } // namespace
@@ -157,7 +157,7 @@ bool MainContentComponent::NamCaptureListener::namCaptureInstallModel (NamCaptur
 {
     if (m_installer == nullptr)
         return false;
-    m_installer->onSaveToFile = SaveToDownloadsOf (view);
+    m_installer->onSaveToFile = SaveToFileOf (view);
     return m_installer->InstallModel (name, model);
 }
 
@@ -168,7 +168,7 @@ bool MainContentComponent::NamCaptureListener::namCaptureInstallModels (NamCaptu
     // Without an installer the view saves the models; so does a late "Save to File".
     if (m_installer == nullptr)
         return false;
-    m_installer->onSaveToFile = SaveToDownloadsOf (view);
+    m_installer->onSaveToFile = SaveToFileOf (view);
     return m_installer->InstallModels (names, models);
 }
 

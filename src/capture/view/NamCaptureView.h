@@ -276,6 +276,9 @@ public:
     void DownloadModel (const t3k::Model& model);
     /** Writes each model into ~/Downloads under a name no file has yet, then says so. */
     void SaveModelsToDownloads (const juce::StringArray& names, const juce::Array<juce::MemoryBlock>& data);
+    /** The host's late "Save to File": one capture where the user chooses, as DownloadModel
+        asks, several into Downloads. */
+    void SaveModelsToFile (const juce::StringArray& names, const juce::Array<juce::MemoryBlock>& data);
     /** 0 every time, 1 once per session, 2 never again. */
     int GetAuditionGuidance() const { return m_auditionGuidance; }
 
@@ -375,6 +378,9 @@ private:
     void OnModelDownloaded (const std::shared_ptr<DOWNLOADS>& downloads, int index, const juce::MemoryBlock* data,
                             const juce::String& error);
     void OnCaptureDownloaded (const t3k::Model& model, const juce::MemoryBlock* data, const juce::String& error);
+    /** Asks where to save the capture named so ("Save the capture"), then saves it there
+        as a ".nam" file, asking first when that name is taken. */
+    void AskWhereToSave (const juce::String& name, std::function<void (const juce::File&)> save);
     void SaveModelAs (const t3k::Model& model, const juce::File& file);
     void OnModelSaved (const juce::File& file, bool ok, const juce::String& error);
     int m_auditionGuidance = 1;

@@ -202,11 +202,30 @@ void NamCaptureView::OnCaptureDownloaded (const t3k::Model& model, const juce::M
 
 void NamCaptureView::DownloadModel (const t3k::Model& model)
 {
+    AskWhereToSave (model.name, [this, model] (const juce::File& file) { SaveModelAs (model, file); });
+}
+
+void NamCaptureView::SaveModelsToFile (const juce::StringArray& names, const juce::Array<juce::MemoryBlock>& data)
+{
+    if (names.size() != 1)
+    {
+        SaveModelsToDownloads (names, data);
+        return;
+    }
+    const auto block = data.isEmpty() ? juce::MemoryBlock() : data.getReference (0);
+    AskWhereToSave (names[0], [this, block] (const juce::File& file) {
+        const bool ok = ReplaceFileSafely (file, block).wasOk();
+        OnModelSaved (file, ok, ok ? juce::String() : "Could not save " + Quoted (ncu::EscapeMarkup (file.getFileName())) + ".");
+    });
+}
+
+void NamCaptureView::AskWhereToSave (const juce::String& name, std::function<void (const juce::File&)> save)
+{
     const auto start = m_lastSaveFolder.isDirectory() ? m_lastSaveFolder : DownloadsFolder();
     // A newer chooser replaces this one: its answer is not used.
     const int generation = ++m_chooserGeneration;
-    Dialogs::Get().ChooseFile (true, "Save the capture", OutsideNameFile (start, model.name, ".nam", "Capture"), "*.nam",
-                               m_alive.wrap ([this, model, generation] (juce::File chosen) {
+    Dialogs::Get().ChooseFile (true, "Save the capture", OutsideNameFile (start, name, ".nam", "Capture"), "*.nam",
+                               m_alive.wrap ([this, save = std::move (save), generation] (juce::File chosen) {
                                    if (generation != m_chooserGeneration || chosen == juce::File())
                                        return;
                                    const auto file = chosen.withFileExtension (".nam");
@@ -217,10 +236,10 @@ void NamCaptureView::DownloadModel (const t3k::Model& model)
                                        ShowConfirm ("DOWNLOAD",
                                                     Quoted (ncu::EscapeMarkup (file.getFileName()))
                                                         + " already exists. Do you want to replace it?",
-                                                    "Replace", [this, model, file] { SaveModelAs (model, file); });
+                                                    "Replace", [save, file] { save (file); });
                                        return;
                                    }
-                                   SaveModelAs (model, file);
+                                   save (file);
                                }));
 }
 

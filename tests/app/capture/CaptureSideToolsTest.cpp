@@ -9,6 +9,7 @@
 #include "support/CaptureRig.h"
 #include "support/DispatchUntil.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TempHome.h"
 
 #include <gtest/gtest.h>
 
@@ -518,4 +519,45 @@ TEST (CaptureSideTools, AFailedRestoreWarnsOverTheContentWhileItLives)
     EXPECT_EQ (dialogs.GetShown()[0].text,
                "The Vortane III's System Settings and preset could not be restored after NAM Capture. Check the "
                "connection, then open Tools > NAM Capture and exit it again to restore them.");
+}
+
+// issue 137: the installer's question answered later ("Save to File" from its box) sent a
+// single capture into Downloads without asking where.
+TEST (CaptureSideTools, ALateSaveToFileAsksWhereForOneCaptureAndPutsSeveralIntoDownloads)
+{
+    TempHome home;
+    ScriptedDialogs dialogs;
+    ToolsRig rig;
+    rig.tools->OpenNamCapture (rig.content);
+    auto& capture = rig.Listener();
+    ASSERT_NE (rig.fakes.lastInstaller, nullptr);
+    rig.fakes.lastInstaller->answer = true; // the box is still open when the call returns
+    const juce::MemoryBlock model ("{\"architecture\": \"WaveNet\"}", 27);
+
+    const auto chosen = home.folder.Get().getChildFile ("Picked/Amp take.nam");
+    ASSERT_TRUE (chosen.getParentDirectory().createDirectory());
+    dialogs.ChooseNext (chosen);
+    EXPECT_TRUE (capture.namCaptureInstallModel (rig.View(), "Amp", model));
+    ASSERT_TRUE (rig.fakes.lastInstaller->onSaveToFile);
+    rig.fakes.lastInstaller->onSaveToFile ({ "Amp" }, { model });
+    ASSERT_FALSE (dialogs.GetShown().empty());
+    EXPECT_EQ (dialogs.GetShown()[0].kind, "chooser");
+    EXPECT_EQ (dialogs.GetShown()[0].title, "Save the capture");
+    EXPECT_EQ (dialogs.GetShown()[0].start.getFileName(), "Amp.nam");
+    juce::MemoryBlock written;
+    ASSERT_TRUE (chosen.loadFileAsData (written));
+    EXPECT_EQ (written, model);
+    const auto downloads = home.folder.Get().getChildFile ("Downloads");
+    EXPECT_FALSE (downloads.getChildFile ("Amp.nam").exists());
+
+    const auto shown = dialogs.GetShown().size();
+    EXPECT_TRUE (capture.namCaptureInstallModels (rig.View(), { "A", "B" }, { model, model }));
+    rig.fakes.lastInstaller->onSaveToFile ({ "A", "B" }, { model, model });
+    EXPECT_EQ (dialogs.GetShown().size(), shown) << "several go to Downloads without a chooser";
+    for (const char* name : { "A.nam", "B.nam" })
+    {
+        juce::MemoryBlock saved;
+        ASSERT_TRUE (downloads.getChildFile (name).loadFileAsData (saved)) << name;
+        EXPECT_EQ (saved, model) << name;
+    }
 }
