@@ -1,5 +1,6 @@
 #include "core/ProgramLauncher.h"
 
+#include "core/native/PrivateFiles.h"
 #include "core/native/ProcessSpawn.h"
 
 #include <atomic>
@@ -14,25 +15,14 @@ SystemProgramLauncher& Desktop()
     return launcher;
 }
 
-bool StartsWith (const juce::MemoryBlock& head, const char* magic, size_t size)
-{
-    return head.getSize() >= size && std::memcmp (head.getData(), magic, size) == 0;
-}
-
-enum class InstallerKind { package, program, unknown };
-
-/** What the file is by its first bytes, whatever its name says. */
+/** What the file is by its first bytes. */
 InstallerKind KindOf (const juce::File& file)
 {
     juce::MemoryBlock head;
     juce::FileInputStream in (file);
     if (! in.openedOk() || in.readIntoMemoryBlock (head, 21) == 0)
         return InstallerKind::unknown;
-    if (StartsWith (head, "!<arch>\ndebian-binary", 21) || StartsWith (head, "\xed\xab\xee\xdb", 4))
-        return InstallerKind::package;
-    if (StartsWith (head, "\x7f" "ELF", 4) || StartsWith (head, "#!", 2))
-        return InstallerKind::program;
-    return InstallerKind::unknown;
+    return InstallerKindOf (head.getData(), head.getSize());
 }
 
 bool IsHostCharacter (juce::juce_wchar c)
@@ -119,6 +109,16 @@ std::optional<juce::String> MailAddress (const juce::String& address)
 }
 } // namespace
 
+InstallerKind InstallerKindOf (const void* head, size_t size)
+{
+    const auto startsWith = [&] (const char* magic, size_t length) { return size >= length && std::memcmp (head, magic, length) == 0; };
+    if (startsWith ("!<arch>\ndebian-binary", 21) || startsWith ("\xed\xab\xee\xdb", 4))
+        return InstallerKind::package;
+    if (startsWith ("\x7f" "ELF", 4) || startsWith ("#!", 2))
+        return InstallerKind::program;
+    return InstallerKind::unknown;
+}
+
 bool ProgramLauncher::Reveal (const juce::File& target)
 {
     const auto folder = target.isDirectory() ? target : target.getParentDirectory();
@@ -147,15 +147,21 @@ bool SystemProgramLauncher::Open (const juce::File& target)
 
 juce::String SystemProgramLauncher::StartInstaller (const juce::File& installer)
 {
+    // Started by its real path in a folder only this user changes: no one else can put
+    // other bytes under the name between the download's check and the start.
+    const auto folder = privatefiles::FolderOnlyThisUserChanges (installer.getParentDirectory());
+    const auto file = folder.getChildFile (installer.getFileName());
+    if (folder == juce::File() || ! privatefiles::IsOwnPlainFile (file))
+        return {};
     const auto path = installer.getFullPathName();
-    switch (KindOf (installer))
+    switch (KindOf (file))
     {
         case InstallerKind::package:
-            if (! MakePrivate (installer, false) || ! SpawnDetached ({ m_opener, path }))
+            if (! MakePrivate (file, false) || ! SpawnDetached ({ m_opener, file.getFullPathName() }))
                 return {};
             return "The package " + path + " was handed to the system's package installer.";
         case InstallerKind::program:
-            if (! MakePrivate (installer, true) || ! SpawnDetached ({ path }))
+            if (! MakePrivate (file, true) || ! SpawnDetached ({ file.getFullPathName() }))
                 return {};
             return "The installer " + path + " was started.";
         case InstallerKind::unknown:

@@ -16,6 +16,8 @@ public:
     virtual bool Open (const juce::File& target) = 0;
     /** Starts an installer the program has verified: a package goes to the system's package
         installer, anything else is made executable for this user only and run by itself.
+        Nothing starts from a folder another user can change, nor a file of another user
+        or one others can write: the bytes there could be other than those verified.
         What was started, in words for the user; empty when nothing started. */
     virtual juce::String StartInstaller (const juce::File& installer) = 0;
 
@@ -26,6 +28,11 @@ public:
     /** Installs the launcher for the process (nullptr restores the desktop's). */
     static void Install (ProgramLauncher* launcher);
 };
+
+/** What an installer is by its first bytes, whatever its name says: a Debian or RPM
+    package, a program (ELF or a script), or neither. */
+enum class InstallerKind { package, program, unknown };
+InstallerKind InstallerKindOf (const void* head, size_t size);
 
 /** The desktop's launcher: `opener` (the desktop's "xdg-open" unless a test names a
     stand-in) gets each file, folder and package as its one argument. */

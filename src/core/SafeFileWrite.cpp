@@ -6,6 +6,12 @@
 
 juce::Result ReplaceFileSafely (const juce::File& target, const void* data, size_t size)
 {
+    // The new file takes the old one's permissions: a private file stays private.
+    return ReplaceFileSafely (target, data, size, privatefiles::PermissionsOf (target));
+}
+
+juce::Result ReplaceFileSafely (const juce::File& target, const void* data, size_t size, int permissions)
+{
     const auto folder = target.getParentDirectory();
     if (! folder.isDirectory())
     {
@@ -18,8 +24,6 @@ juce::Result ReplaceFileSafely (const juce::File& target, const void* data, size
     if (target.isDirectory())
         return juce::Result::fail (target.getFullPathName() + " is a folder");
 
-    // The new file takes the old one's permissions: a private file stays private.
-    const int permissions = privatefiles::PermissionsOf (target);
     juce::TemporaryFile temp (target, juce::TemporaryFile::useHiddenFile);
     const auto written = privatefiles::WriteNewFile (temp.getFile(), data, size, permissions);
     if (written.failed())

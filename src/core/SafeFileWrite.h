@@ -7,6 +7,9 @@
     as it was. The new file keeps the old one's permissions, and its bytes and the rename
     are flushed to the disk. Creates the parent folder when it is missing. Any thread. */
 juce::Result ReplaceFileSafely (const juce::File& target, const void* data, size_t size);
+/** The same, the new file made with exactly these permissions (0600, 0700), never more
+    while it is written, whatever the old one had. */
+juce::Result ReplaceFileSafely (const juce::File& target, const void* data, size_t size, int permissions);
 
 inline juce::Result ReplaceFileSafely (const juce::File& target, const juce::MemoryBlock& block)
 {

@@ -175,6 +175,62 @@ TEST (ProgramLauncher, AnInstallerRunsByItselfForItsUserAndAPackageGoesToThePack
     EXPECT_FALSE (folder.getChildFile ("y").exists());
 }
 
+// issue 137: from a folder another user can change, the file started could be other bytes
+// than the ones the download checked.
+TEST (ProgramLauncher, NoInstallerStartsFromAFolderOthersCanChangeNorFromAFileOthersCanWrite)
+{
+    RecordingOpener opener;
+    TempFolder made;
+    SystemProgramLauncher launcher (opener.Path());
+    struct CASE
+    {
+        const char* what;
+        int folderMode;
+        int fileMode;
+        bool link;
+        bool starts;
+    };
+    const CASE cases[] = {
+        { "a folder of its user", 0755, 0700, false, true },
+        { "a folder others may write", 0777, 0700, false, false },
+        { "a folder its group may write", 0775, 0700, false, false },
+        { "a shared folder with the sticky bit", 01777, 0700, false, true },
+        { "a file its group may write", 0755, 0770, false, false },
+        { "a link to the installer", 0755, 0700, true, false },
+    };
+    int i = 0;
+    for (const auto& c : cases)
+    {
+        const auto folder = made.Get().getChildFile ("dl" + juce::String (i++));
+        ASSERT_TRUE (folder.createDirectory().wasOk());
+        auto program = RecordingOpener::WriteRecorder (folder.getChildFile ("rw.run"), opener.Folder(), false);
+        ::chmod (program.getFullPathName().toRawUTF8(), (mode_t) c.fileMode);
+        if (c.link)
+        {
+            const auto link = folder.getChildFile ("link.run");
+            ASSERT_TRUE (program.createSymbolicLink (link, true));
+            program = link;
+        }
+        ASSERT_EQ (::chmod (folder.getFullPathName().toRawUTF8(), (mode_t) c.folderMode), 0);
+        const auto started = launcher.StartInstaller (program);
+        EXPECT_EQ (started.isNotEmpty(), c.starts) << c.what;
+        EXPECT_EQ (opener.Take (c.starts ? 20000 : 300).has_value(), c.starts) << c.what;
+        ::chmod (folder.getFullPathName().toRawUTF8(), 0755);
+    }
+
+    // A package goes to the opener by the real path of its folder, not through a link.
+    const auto real = made.Get().getChildFile ("real");
+    ASSERT_TRUE (real.createDirectory().wasOk());
+    const auto linked = made.Get().getChildFile ("linked");
+    ASSERT_TRUE (real.createSymbolicLink (linked, true));
+    const auto package = real.getChildFile ("rigwright.deb");
+    ASSERT_TRUE (package.replaceWithText ("!<arch>\ndebian-binary   1342943816  0     0     100644  4         `\n2.0\n", false, false, "\n"));
+    EXPECT_TRUE (launcher.StartInstaller (linked.getChildFile ("rigwright.deb")).isNotEmpty());
+    const auto argv = opener.Take();
+    ASSERT_TRUE (argv.has_value());
+    EXPECT_EQ (*argv, juce::StringArray (package.getFullPathName()));
+}
+
 // issue 111: the framework's calls run `sh -c` with the target unescaped; only the launcher
 // may hand anything to the desktop.
 TEST (ProgramLauncher, NoSourceOutsideTheLauncherUsesTheFrameworksDesktopCalls)

@@ -1,6 +1,10 @@
 #include "core/native/PrivateFiles.h"
 
+#include "core/Utf8Text.h"
+
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -95,6 +99,33 @@ juce::Result WriteNewFile (const juce::File& file, const void* data, size_t size
     if (::close (fd) != 0 && result.wasOk())
         result = Failed ("Unable to write", file);
     return result;
+}
+
+juce::File FolderOnlyThisUserChanges (const juce::File& folder)
+{
+    char resolved[PATH_MAX];
+    juce::String path;
+    if (::realpath (folder.getFullPathName().toRawUTF8(), resolved) == nullptr
+        || DecodeUtf8 (resolved, std::strlen (resolved), path).failed() || ! juce::File::isAbsolutePath (path))
+        return {};
+    const juce::File real (path);
+    for (auto f = real;; f = f.getParentDirectory())
+    {
+        struct stat info {};
+        if (::lstat (f.getFullPathName().toRawUTF8(), &info) != 0 || ! S_ISDIR (info.st_mode)
+            || (info.st_uid != ::geteuid() && info.st_uid != 0)
+            || ((info.st_mode & (S_IWGRP | S_IWOTH)) != 0 && (info.st_mode & S_ISVTX) == 0))
+            return {};
+        if (f.isRoot())
+            return real;
+    }
+}
+
+bool IsOwnPlainFile (const juce::File& file)
+{
+    struct stat info {};
+    return ::lstat (file.getFullPathName().toRawUTF8(), &info) == 0 && S_ISREG (info.st_mode)
+           && info.st_uid == ::geteuid() && (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
 
 juce::Result SyncFolder (const juce::File& folder)

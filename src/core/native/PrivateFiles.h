@@ -24,6 +24,15 @@ int PermissionsOf (const juce::File& file);
     exactly those; with -1 it is made 0644 under the umask, as the framework makes files. */
 juce::Result WriteNewFile (const juce::File& file, const void* data, size_t size, int permissions);
 
+/** The folder with every link resolved, when nobody but this user (and root) can change
+    what it holds: it and each folder above it belong to this user or root and are closed
+    to writing by group and others, or carry the sticky bit (as /tmp does), which keeps
+    others from renaming or removing what is not theirs. File() otherwise. */
+juce::File FolderOnlyThisUserChanges (const juce::File& folder);
+
+/** True for a plain file (not a link) of this user that group and others cannot write. */
+bool IsOwnPlainFile (const juce::File& file);
+
 /** Flushes the folder's entries to the disk, so that a rename in it lasts a crash. */
 juce::Result SyncFolder (const juce::File& folder);
 } // namespace privatefiles

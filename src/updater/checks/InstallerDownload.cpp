@@ -1,6 +1,8 @@
 #include "updater/checks/InstallerDownload.h"
 
 #include "core/OutsideFileName.h"
+#include "core/ProgramLauncher.h"
+#include "core/SafeFileWrite.h"
 #include "device/link/SysExUtils.h"
 #include "updater/checks/FeedReading.h"
 
@@ -190,17 +192,10 @@ void VEXLAutoUpdateDownloadThread::run()
     }
     if (m_target.isDirectory())
         return;
-    // Through a temporary file: an earlier installer stays until the new one is whole.
-    juce::TemporaryFile temporary (m_target);
-    {
-        juce::FileOutputStream out (temporary.getFile(), 16384);
-        if (! out.openedOk() || ! out.write (data->getData(), data->getSize()))
-            return;
-        out.flush();
-        if (out.getStatus().failed())
-            return;
-    }
-    if (! temporary.overwriteTargetFileWithTemporary())
+    // Through the safe write: an earlier installer stays until the new one is whole on the
+    // disk, no link is followed, and the file is this user's alone from its first byte.
+    const bool program = InstallerKindOf (data->getData(), data->getSize()) == InstallerKind::program;
+    if (ReplaceFileSafely (m_target, data->getData(), data->getSize(), program ? 0700 : 0600).failed())
         return;
     m_verified = verified;
     m_result = 1;

@@ -2,13 +2,18 @@
 
 #include "device/link/SysExUtils.h"
 
+#include "core/ProgramLauncher.h"
+
 #include "support/LoopbackHttpServer.h"
+#include "support/RecordingOpener.h"
 #include "support/TempFolder.h"
 #include "support/WaitFor.h"
 
 #include <juce_cryptography/juce_cryptography.h>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace
 {
@@ -189,6 +194,71 @@ TEST (InstallerDownload, TheDigestStopsBetweenBlocksOnceAskedAndHashesNoMore)
         else
             EXPECT_FALSE (digest.has_value());
     }
+}
+
+// issue 137: the installer went through the framework's temporary file, made for anyone to
+// read under the umask and opened without O_EXCL or O_NOFOLLOW.
+TEST (InstallerDownload, TheInstallerIsMadeForItsUserAloneAndALinkAtItsNameIsNotFollowed)
+{
+    struct CASE
+    {
+        const char* what;
+        std::string bytes;
+        int mode;
+    };
+    const CASE cases[] = {
+        { "a program", "#!/bin/sh\necho installing\n", 0700 },
+        { "a package", "!<arch>\ndebian-binary   1342943816  0     0     100644  4         `\n2.0\n", 0600 },
+    };
+    for (const auto& c : cases)
+    {
+        LoopbackHttpServer server;
+        server.Route ("/rw.run", Reply::Json (200, c.bytes));
+        TempFolder folder, elsewhere;
+        const auto victim = elsewhere.Get().getChildFile ("victim");
+        ASSERT_TRUE (victim.replaceWithText ("VICTIM"));
+        const auto target = folder.Get().getChildFile ("rw.run");
+        ASSERT_TRUE (victim.createSymbolicLink (target, true));
+
+        const auto run = Download (juce::URL (server.Url() + "/rw.run"), target, Sha256Hex (Bytes (c.bytes)));
+        EXPECT_EQ (run.result, 1) << c.what;
+        EXPECT_TRUE (run.verified) << c.what;
+        struct stat info {};
+        ASSERT_EQ (::lstat (target.getFullPathName().toRawUTF8(), &info), 0) << c.what;
+        EXPECT_TRUE (S_ISREG (info.st_mode)) << c.what << ": the link is replaced, not written through";
+        EXPECT_EQ ((int) (info.st_mode & 07777), c.mode) << c.what;
+        EXPECT_EQ (target.loadFileAsString().toStdString(), c.bytes) << c.what;
+        EXPECT_EQ (victim.loadFileAsString(), "VICTIM") << c.what;
+        EXPECT_EQ (folder.Get().getNumberOfChildFiles (juce::File::findFilesAndDirectories | juce::File::ignoreHiddenFiles, "*"), 1)
+            << c.what;
+        EXPECT_EQ (folder.Get().getNumberOfChildFiles (juce::File::findFilesAndDirectories, ".*"), 0) << c.what << ": no temporary file left";
+    }
+}
+
+// issue 137: what the launcher starts is the file the download checked and wrote, read
+// back by its real path in a folder nobody else can change.
+TEST (InstallerDownload, TheStartedInstallerHasTheVerifiedBytes)
+{
+    RecordingOpener opener;
+    TempFolder made;
+    juce::MemoryBlock installer;
+    ASSERT_TRUE (RecordingOpener::WriteRecorder (made.Get().getChildFile ("recorder"), opener.Folder(), false).loadFileAsData (installer));
+    LoopbackHttpServer server;
+    server.Route ("/rw.run", Reply::Json (200, installer.toString().toStdString()));
+    TempFolder folder;
+    const auto target = folder.Get().getChildFile ("rw.run");
+    const auto run = Download (juce::URL (server.Url() + "/rw.run"), target, Sha256Hex (installer));
+    ASSERT_TRUE (run.verified);
+
+    SystemProgramLauncher launcher (opener.Path());
+    EXPECT_EQ (launcher.StartInstaller (target), "The installer " + target.getFullPathName() + " was started.");
+    const auto argv = opener.Take();
+    ASSERT_TRUE (argv.has_value());
+    ASSERT_EQ (argv->size(), 2) << argv->joinIntoString ("|");
+    EXPECT_EQ ((*argv)[1], "700");
+    juce::MemoryBlock started;
+    ASSERT_TRUE (juce::File ((*argv)[0]).loadFileAsData (started));
+    EXPECT_EQ (started, installer);
 }
 
 TEST (InstallerDownload, TargetNamesStayLegalFilesInTheChosenFolder)
