@@ -128,6 +128,13 @@ TEST_F (IrCaptureRealPointer, TestAndCaptureSayWhatCameBackAndRedrawTheGraphs)
     const auto shown = [&] {
         return std::pair { screen.Grab (w.freq->getScreenBounds()), screen.Grab (w.time->getScreenBounds()) };
     };
+    // The screen shows what the window paints there now: a curve just handed to a graph
+    // is not on the screen until its repaint has gone out.
+    const auto onScreen = [&] (juce::Component& graph) {
+        const auto area = graph.getScreenBounds();
+        const auto painted = window->createComponentSnapshot (window->getLocalArea (nullptr, area), true, 1.0f);
+        return XServerScreen::ShareDiffering (screen.Grab (area), painted.convertedToFormat (juce::Image::RGB)) < 0.002;
+    };
     const auto redrawn = [&] (const std::pair<juce::Image, juce::Image>& before) {
         const auto now = shown();
         return XServerScreen::ShareDiffering (before.first, now.first) > 0.002
@@ -146,6 +153,7 @@ TEST_F (IrCaptureRealPointer, TestAndCaptureSayWhatCameBackAndRedrawTheGraphs)
     for (const auto& sweep : { SWEEP { "Test", w.test.get(), "Test sweep done, peak -0.9 dB.", "ir_capture_test_said.png" },
                                SWEEP { "Capture", w.capture.get(), "Captured \"Walk Cab\", peak -0.9 dB.", "ir_capture_capture_said.png" } })
     {
+        ASSERT_TRUE (Until ([&] { return onScreen (*w.freq) && onScreen (*w.time); })) << "the curves are on the screen";
         const auto before = shown();
         Click (*sweep.button);
         ASSERT_TRUE (Until ([&] { return session.IsBusy(); }, 10000)) << sweep.what << " never ran";
