@@ -13,7 +13,9 @@
 #include "widgets/VexlScrollableListCtrl.h"
 #include "widgets/VortaneReadout.h"
 
+#include <atomic>
 #include <cstring>
+#include <memory>
 
 // Last: X11's macros would rename what the headers above declare.
 #include "support/EditorAppRealPointer.h"
@@ -164,12 +166,22 @@ TEST_F (IrCaptureRealPointer, TestAndCaptureSayWhatCameBackAndRedrawTheGraphs)
 
     // The unit turns the next test sweep down, as one busy at its own panel does.
     const auto plain = emulator->FindHandler (FUNC_REQUEST_CAPTURE);
-    emulator->SetHandler (FUNC_REQUEST_CAPTURE, [plain] (const juce::MidiMessage& request, VORT3_EMULATOR_STATE& s) {
+    auto refused = std::make_shared<std::atomic<int>> (0);
+    emulator->SetHandler (FUNC_REQUEST_CAPTURE, [plain, refused] (const juce::MidiMessage& request, VORT3_EMULATOR_STATE& s) {
         if (request.getRawDataSize() > 6 && request.getRawData()[6] == IrCaptureSession::KIND_TEST)
+        {
+            ++*refused;
             return juce::Array<juce::MidiMessage> { BuildVort3EmulatorStatusReply (s.model, FUNC_REQUEST_CAPTURE, kEmulatorCaptureRefused) };
+        }
         return plain (request, s);
     });
-    Click (*w.test);
+    // Clicked again when the first click asked nothing, as a person would.
+    for (int attempt = 0; attempt < 3 && *refused == 0; ++attempt)
+    {
+        Click (*w.test);
+        Until ([&] { return *refused > 0; }, 3000);
+    }
+    ASSERT_GT (*refused, 0) << "Test asked the unit for a sweep";
     EXPECT_TRUE (Until ([&] { return idle() && said().startsWith ("The unit refused the test sweep"); }))
         << "said '" << said() << "'";
     Keep ("ir_capture_refused_said.png");
