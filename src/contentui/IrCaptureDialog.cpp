@@ -217,6 +217,7 @@ void IrCaptureDialog::AddSkinWidget (const juce::XmlElement& e, juce::Point<int>
     }
     else if (name == "labelMainDescription") label (m_widgets.mainDescription, true);
     else if (name == "labelName") label (m_widgets.nameLabel, true);
+    else if (name == "labelStatus") label (m_widgets.status, false);
     else if (name == "imageMethod0" || name == "imageMethod1")
     {
         const int method = name.getTrailingIntValue();
@@ -594,6 +595,13 @@ void IrCaptureDialog::UpdateButtonStates()
         GetControlComponent (control.get())->setEnabled (! busy);
     if (m_widgets.progress != nullptr)
         m_widgets.progress->setVisible (busy);
+    if (auto* status = m_widgets.status.get())
+    {
+        const auto& text = m_session.GetStatusText();
+        if (status->getText() != text)
+            status->setText (text, juce::dontSendNotification);
+        status->setVisible (! busy && text.isNotEmpty());
+    }
 }
 
 // Events -----------------------------------------------------------------------------------

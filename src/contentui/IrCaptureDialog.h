@@ -56,6 +56,8 @@ public:
     struct WIDGETS
     {
         std::unique_ptr<VEXLLabelComponent> title, exit, mainDescription, nameLabel;
+        /** What the last sweep or store did; in the progress bar's place while none runs. */
+        std::unique_ptr<VEXLLabelComponent> status;
         std::array<std::unique_ptr<VEXLLabelComponent>, 3> steps, descriptions;
         std::array<std::unique_ptr<VEXLLabelComponent>, 2> methods;
         std::array<std::unique_ptr<IrCaptureDiagramWords>, 2> diagramWords; // children of `methods`

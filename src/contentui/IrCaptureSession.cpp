@@ -1,6 +1,7 @@
 #include "contentui/IrCaptureSession.h"
 
 #include "content/IrCipher.h"
+#include "contentui/IrCaptureReport.h"
 #include "core/Clock.h"
 #include "core/GeneralHelpers.h"
 #include "device/family/CabSlots.h"
@@ -11,6 +12,7 @@
 #include "model/catalogue/EffectManager.h"
 
 #include <cstring>
+#include <utility>
 
 namespace
 {
@@ -86,7 +88,7 @@ void IrCaptureSession::PeriodicUpdate()
     if (m_captureState == CAPTURE_FETCH)
         Fetch();
     ProcessReplies();
-    CheckCaptureRequest();
+    CheckSweepRequest();
 }
 
 void IrCaptureSession::PollPass()
@@ -119,21 +121,41 @@ bool IrCaptureSession::RunSweep (bool capture, const juce::String& name)
         return false;
     RequestCaptureData (capture ? KIND_CAPTURE : KIND_TEST);
     if (capture)
-    {
         m_captureState = CAPTURE_REQUESTED;
-        m_captureAnswered = false;
-        m_captureSent = Clock::Get().Now();
-    }
+    m_sweep = capture ? SWEEP_CAPTURE : SWEEP_TEST;
+    m_sweepAnswered = false;
+    m_sweepSent = Clock::Get().Now();
+    m_sweepName = name.trim();
+    m_statusText = IrCaptureReport::Running (capture);
     return true;
 }
 
-void IrCaptureSession::CheckCaptureRequest()
+void IrCaptureSession::CheckSweepRequest()
 {
-    // A kind 2 that got no answer timed out after 3000 ms of silence; its capture never
-    // started, so polling must not stay paused waiting for it to end.
-    if (m_captureState == CAPTURE_REQUESTED && ! m_captureAnswered
-        && Clock::ElapsedSince (m_captureSent) > 2 * (uint32_t) kTimeoutMs)
+    // A sweep request that got no answer timed out after 3000 ms of silence; its sweep
+    // never started, so polling must not stay paused waiting for it to end.
+    if (m_sweepAnswered || Clock::ElapsedSince (m_sweepSent) <= 2 * (uint32_t) kTimeoutMs)
+        return;
+    m_sweepAnswered = true;
+    if (m_captureState == CAPTURE_REQUESTED)
         m_captureState = CAPTURE_IDLE;
+    m_statusText = IrCaptureReport::Unanswered (m_sweep == SWEEP_CAPTURE);
+    m_sweep = SWEEP_NONE;
+}
+
+void IrCaptureSession::ReportSamples (bool complete)
+{
+    const int sweep = std::exchange (m_fetchedSweep, SWEEP_NONE);
+    if (sweep == SWEEP_NONE)
+        return;
+    if (sweep == SWEEP_HELD)
+    {
+        if (m_statusText.isEmpty())
+            m_statusText = IrCaptureReport::Held (m_samples);
+        return;
+    }
+    m_statusText = complete ? IrCaptureReport::Result (sweep == SWEEP_CAPTURE, m_sweepName, m_samples)
+                            : IrCaptureReport::NoData();
 }
 
 void IrCaptureSession::MakeNameField (const juce::String& name, uint8_t out[kNameBytes])
@@ -320,15 +342,26 @@ void IrCaptureSession::OnOtherReply (SysExTransaction& t)
     const bool accepted = data.status[1] == kStatusAccepted;
     switch (data.kind)
     {
+        case KIND_TEST:
         case KIND_CAPTURE:
-            m_captureAnswered = true;
-            if (! accepted && m_captureState == CAPTURE_REQUESTED)
+            m_sweepAnswered = true;
+            if (! accepted && data.kind == KIND_CAPTURE && m_captureState == CAPTURE_REQUESTED)
                 m_captureState = CAPTURE_IDLE;
+            if (! accepted && m_sweep != SWEEP_NONE)
+            {
+                m_statusText = IrCaptureReport::Refused (data.kind == KIND_CAPTURE);
+                m_sweep = SWEEP_NONE;
+            }
             break;
         case KIND_STORE:
+        {
             if (accepted)
                 RequestCabName (m_destBank * 1024 + m_destSlot);
+            juce::String slot;
+            FormatCabSlotName (m_destBank, m_destSlot, slot);
+            m_statusText = IrCaptureReport::Stored (accepted, m_lastName, slot);
             break;
+        }
         case KIND_RAW:
         case KIND_RAW_PLENIX:
             for (int i = 0; i < t.GetNumResponses(); ++i)
@@ -344,10 +377,14 @@ void IrCaptureSession::OnOtherReply (SysExTransaction& t)
             const int count = data.kind == KIND_SAMPLES ? kStandardSamples : kPlenixSamples;
             auto& words = data.captured.words;
             if (words.getSize() != (size_t) count * 4)
+            {
+                ReportSamples (false);
                 break;
+            }
             DecipherIrSamples (static_cast<uint8_t*> (words.getData()), count);
             const auto* floats = static_cast<const float*> (words.getData());
             m_samples.assign (floats, floats + count);
+            ReportSamples (true);
             break;
         }
         case KIND_STATUS:
@@ -361,6 +398,11 @@ void IrCaptureSession::OnOtherReply (SysExTransaction& t)
             {
                 m_captured = m_captured || (m_captureState == CAPTURE_REQUESTED && ! first);
                 m_captureState = CAPTURE_FETCH;
+                // The samples of this fetch are the sweep's result, or what the unit held.
+                if (! first && m_sweep != SWEEP_NONE)
+                    m_fetchedSweep = std::exchange (m_sweep, SWEEP_NONE);
+                else if (first)
+                    m_fetchedSweep = SWEEP_HELD;
             }
             break;
         }

@@ -74,6 +74,8 @@ public:
     bool CanSave() const { return ! IsBusy() && m_captured && ! m_samples.empty(); }
     bool CanExport() const { return ! IsBusy() && ! m_samples.empty() && m_raw.getSize() > 0; }
     int GetCaptureState() const { return m_captureState; }
+    /** What the last sweep or store did, in the user's words; empty before anything ran. */
+    const juce::String& GetStatusText() const { return m_statusText; }
     const std::vector<double>& GetSamples() const { return m_samples; }
     const juce::MemoryBlock& GetRawData() const { return m_raw; }
     int GetDestinationBank() const { return m_destBank; }
@@ -107,8 +109,10 @@ private:
     void PollPass();
     void Fetch();
     void HandleCaptureReply (SysExTransaction& transaction);
-    /** A kind 2 the device never answered ends the capture state.*/
-    void CheckCaptureRequest();
+    /** A kind 1 or 2 the device never answered: said so, and a capture state ended. */
+    void CheckSweepRequest();
+    /** The samples of a fetch came: says what the sweep it follows brought back. */
+    void ReportSamples (bool complete);
     void ClosePicker();
 
     IrCaptureDevice* m_device = nullptr;
@@ -125,9 +129,16 @@ private:
     int m_previousStatus = 0;
     int m_deviceStatus = 0;
     int m_captureState = CAPTURE_IDLE;
-    bool m_captureAnswered = true;
     bool m_captured = false;
-    uint32_t m_captureSent = 0;
+
+    /** Which sweep the status words are about: sent and not ended, or fetched and not yet read. */
+    enum SWEEP { SWEEP_NONE, SWEEP_TEST, SWEEP_CAPTURE, SWEEP_HELD };
+    int m_sweep = SWEEP_NONE;
+    bool m_sweepAnswered = true;
+    uint32_t m_sweepSent = 0;
+    int m_fetchedSweep = SWEEP_NONE;
+    juce::String m_sweepName;
+    juce::String m_statusText;
 
     std::vector<double> m_samples;
     juce::MemoryBlock m_raw;

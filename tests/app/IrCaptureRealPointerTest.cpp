@@ -4,6 +4,8 @@
 #include "app/MainContentComponent.h"
 #include "app/panels/IrCaptureInSlot.h"
 #include "app/panels/PickerInSlot.h"
+#include "device/emulator/Vort3EmulatorAnswers.h"
+#include "device/emulator/Vort3EmulatorIrCaptureAnswers.h"
 #include "editor/controls/Vort3GraphCtrl.h"
 #include "widgets/VEXLGraphDisplay.h"
 #include "widgets/VEXLPaintedButton.h"
@@ -11,10 +13,13 @@
 #include "widgets/VexlScrollableListCtrl.h"
 #include "widgets/VortaneReadout.h"
 
+#include <atomic>
 #include <cstring>
+#include <memory>
 
 // Last: X11's macros would rename what the headers above declare.
 #include "support/EditorAppRealPointer.h"
+#include "support/XServerScreen.h"
 
 namespace
 {
@@ -101,6 +106,85 @@ TEST_F (IrCaptureRealPointer, TestAndCaptureShowProgressAndCurvesAndOnlyACapture
     ASSERT_NE (w.exit, nullptr);
     Click (*w.exit);
     EXPECT_TRUE (Until ([&] { return ! dialog.isShowing(); })) << "the dialog closes";
+}
+
+// Issue 138: Test and Capture greyed the buttons and nothing more: no words said what ran
+// or what came back, and the graphs on the screen were the same before Test and after
+// Capture. A sweep the unit turns down is named too.
+TEST_F (IrCaptureRealPointer, TestAndCaptureSayWhatCameBackAndRedrawTheGraphs)
+{
+    auto* opened = Open();
+    ASSERT_NE (opened, nullptr);
+    auto& dialog = *opened;
+    auto& session = dialog.GetSession();
+    const auto& w = dialog.GetWidgets();
+    ASSERT_NE (w.status, nullptr) << "the skin gives the status line";
+    const auto idle = [&] { return ! session.IsBusy() && session.GetNumPending() == 0 && w.test->isEnabled(); };
+    ASSERT_TRUE (Until ([&] {
+        return dialog.isShowing() && idle() && session.GetSamples().size() == 8192u && HasCurve (w.freq.get(), 0)
+               && HasCurve (w.time.get(), 1);
+    }));
+    const auto said = [&] { return w.status->isShowing() ? w.status->getText() : juce::String(); };
+    XServerScreen screen;
+    ASSERT_TRUE (screen.IsAvailable());
+    const auto shown = [&] {
+        return std::pair { screen.Grab (w.freq->getScreenBounds()), screen.Grab (w.time->getScreenBounds()) };
+    };
+    // The screen shows what the window paints there now: a curve just handed to a graph
+    // is not on the screen until its repaint has gone out.
+    const auto onScreen = [&] (juce::Component& graph) {
+        const auto area = graph.getScreenBounds();
+        const auto painted = window->createComponentSnapshot (window->getLocalArea (nullptr, area), true, 1.0f);
+        return XServerScreen::ShareDiffering (screen.Grab (area), painted.convertedToFormat (juce::Image::RGB)) < 0.002;
+    };
+    const auto redrawn = [&] (const std::pair<juce::Image, juce::Image>& before) {
+        const auto now = shown();
+        return XServerScreen::ShareDiffering (before.first, now.first) > 0.002
+               && XServerScreen::ShareDiffering (before.second, now.second) > 0.002;
+    };
+    ClickOnce (*w.name);
+    pointer.Type ("Walk Cab");
+
+    struct SWEEP
+    {
+        const char* what;
+        VEXLPaintedButton* button;
+        juce::String words;
+        const char* keepAs;
+    };
+    for (const auto& sweep : { SWEEP { "Test", w.test.get(), "Test sweep done, peak -0.9 dB.", "ir_capture_test_said.png" },
+                               SWEEP { "Capture", w.capture.get(), "Captured \"Walk Cab\", peak -0.9 dB.", "ir_capture_capture_said.png" } })
+    {
+        ASSERT_TRUE (Until ([&] { return onScreen (*w.freq) && onScreen (*w.time); })) << "the curves are on the screen";
+        const auto before = shown();
+        Click (*sweep.button);
+        ASSERT_TRUE (Until ([&] { return session.IsBusy(); }, 10000)) << sweep.what << " never ran";
+        EXPECT_TRUE (Until ([&] { return idle() && said().startsWith (sweep.words) && redrawn (before); }))
+            << sweep.what << " said '" << said() << "'; graphs redrawn: " << redrawn (before);
+        Keep (sweep.keepAs);
+    }
+
+    // The unit turns the next test sweep down, as one busy at its own panel does.
+    const auto plain = emulator->FindHandler (FUNC_REQUEST_CAPTURE);
+    auto refused = std::make_shared<std::atomic<int>> (0);
+    emulator->SetHandler (FUNC_REQUEST_CAPTURE, [plain, refused] (const juce::MidiMessage& request, VORT3_EMULATOR_STATE& s) {
+        if (request.getRawDataSize() > 6 && request.getRawData()[6] == IrCaptureSession::KIND_TEST)
+        {
+            ++*refused;
+            return juce::Array<juce::MidiMessage> { BuildVort3EmulatorStatusReply (s.model, FUNC_REQUEST_CAPTURE, kEmulatorCaptureRefused) };
+        }
+        return plain (request, s);
+    });
+    // Clicked again when the first click asked nothing, as a person would.
+    for (int attempt = 0; attempt < 3 && *refused == 0; ++attempt)
+    {
+        Click (*w.test);
+        Until ([&] { return *refused > 0; }, 3000);
+    }
+    ASSERT_GT (*refused, 0) << "Test asked the unit for a sweep";
+    EXPECT_TRUE (Until ([&] { return idle() && said().startsWith ("The unit refused the test sweep"); }))
+        << "said '" << said() << "'";
+    Keep ("ir_capture_refused_said.png");
 }
 
 // A text field takes the keyboard on its first click: the name typed after one click on

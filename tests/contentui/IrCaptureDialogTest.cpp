@@ -320,7 +320,7 @@ TEST (IrCaptureDialog, CaptureOnTheEmulatorDisablesWhileBusyThenFetchesTheIr)
     ASSERT_TRUE (rig.TurnUntil ([&] { return ! d.GetSession().IsBusy(); }));
     ASSERT_TRUE (rig.Settled());
     EXPECT_EQ (rig.Kinds(), (std::vector<int> { 2, 5, 4 }));
-    const auto ir = GetVort3EmulatorCaptureIr (8192);
+    const auto ir = GetVort3EmulatorCaptureIr (8192, rig.panels.rig.emulator.GetState().irCapture.sweeps);
     ASSERT_EQ (d.GetSession().GetSamples().size(), ir.size());
     EXPECT_EQ ((float) d.GetSession().GetSamples()[100], ir[100]);
     EXPECT_FALSE (w.progress->isVisible());

@@ -129,7 +129,7 @@ TEST (IrCaptureSession, FirstIdleStatusFetchesTheHeldCapture)
     const auto status = rig.Sent (FUNC_REQUEST_CAPTURE).front();
     EXPECT_EQ (Bytes (status), (std::vector<uint8_t> { 0xF0, 0x00, 0x01, 0x74, 0x10, 0x40, 0x06, 0x00, 0x53, 0xF7 }));
     EXPECT_EQ (rig.Kinds(), (std::vector<int> { 5, 4 }));
-    const auto ir = GetVort3EmulatorCaptureIr (8192);
+    const auto ir = GetVort3EmulatorCaptureIr (8192, 0);
     ASSERT_EQ (rig.session->GetSamples().size(), 8192u);
     for (size_t i = 0; i < ir.size(); ++i)
         ASSERT_DOUBLE_EQ (rig.session->GetSamples()[i], (double) ir[i]) << i;

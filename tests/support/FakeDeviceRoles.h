@@ -127,8 +127,17 @@ struct FakeDeviceStatus final : DeviceStatus
     bool IsBlockAvailable (uint16_t) const override { return true; }
     bool IsCommunicationEnabled() const override { return connected; }
     bool IsGlobalOptionSet() const override { return false; }
+    bool GetDefinitionsProgress (int& done, int& total) const override
+    {
+        done = definitionsRead;
+        total = definitionsTotal;
+        return total > 0;
+    }
     uint32_t GetPolledGeneration() const override { return generation; }
     DeviceEvents& GetEvents() override { return events; }
+
+    /** The definition read's progress; 0 of 0 while none runs. */
+    int definitionsRead = 0, definitionsTotal = 0;
 
     uint8_t model = 0x10;
     bool connected = true;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace
 {
@@ -21,14 +22,32 @@ struct CAPTURE_SOURCE
 };
 
 // One row: a cab with its low-pass corner where a 12-inch speaker rolls off, driven softly
-// so the response stays close to linear, without noise so every capture is the same.
+// so the response stays close to linear, without noise so every capture of a sweep is the same.
 const CAPTURE_SOURCE kSource { 18.0, 2400.0, 480, { 12, 0.6f, 0.9f, 5200.0f, 0.0f, 0x5eed1234u } };
+
+/** Where the mic stands for each sweep, in turn: the corner it hears and its delay in
+    samples. A new sweep must look new on the graphs, or the user cannot tell it ran. */
+struct MIC_PLACE
+{
+    float lowPassHz;
+    int delaySamples;
+};
+const MIC_PLACE kMicPlaces[] = { { 5200.0f, 12 }, { 6100.0f, 16 }, { 4500.0f, 9 }, { 6900.0f, 20 }, { 4900.0f, 14 } };
+
+SIMULATED_GEAR_SETTINGS CabOfSweep (int sweep)
+{
+    const auto& place = kMicPlaces[(size_t) (juce::jmax (0, sweep) % (int) std::size (kMicPlaces))];
+    auto cab = kSource.cab;
+    cab.lowPassHz = place.lowPassHz;
+    cab.delaySamples = place.delaySamples;
+    return cab;
+}
 } // namespace
 
-std::vector<float> MakeVort3EmulatorCaptureResponse (int count)
+std::vector<float> MakeVort3EmulatorCaptureResponse (int count, int sweep)
 {
     std::vector<float> out ((size_t) juce::jmax (0, count));
-    SimulatedGear cab (kSource.cab);
+    SimulatedGear cab (CabOfSweep (sweep));
     float peak = 0.0f;
     for (size_t n = 0; n < out.size(); ++n)
     {
@@ -45,7 +64,7 @@ std::vector<float> MakeVort3EmulatorCaptureResponse (int count)
     return out;
 }
 
-std::vector<float> MakeVort3EmulatorCaptureCurve (int line, int points)
+std::vector<float> MakeVort3EmulatorCaptureCurve (int line, int points, int sweep)
 {
     std::vector<float> curve;
     if (points < 2 || (line != 0 && line != 1))
@@ -54,12 +73,12 @@ std::vector<float> MakeVort3EmulatorCaptureCurve (int line, int points)
     if (line == 1)
     {
         // 3.5 ms at 48 kHz, read at the points' positions.
-        const auto ir = MakeVort3EmulatorCaptureResponse (168);
+        const auto ir = MakeVort3EmulatorCaptureResponse (168, sweep);
         for (int i = 0; i < points; ++i)
             curve[(size_t) i] = ir[(size_t) (i * 167 / (points - 1))];
         return curve;
     }
-    const auto ir = MakeVort3EmulatorCaptureResponse (2048);
+    const auto ir = MakeVort3EmulatorCaptureResponse (2048, sweep);
     std::vector<double> decibels ((size_t) points);
     double top = -300.0;
     for (int i = 0; i < points; ++i)

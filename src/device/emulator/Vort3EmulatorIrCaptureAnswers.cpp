@@ -59,7 +59,7 @@ juce::MemoryBlock CaptureBlock (const State& s, bool plenix)
 
 Replies IrSeries (const State& s, int kind, int count)
 {
-    const auto ir = GetVort3EmulatorCaptureIr (count);
+    const auto ir = GetVort3EmulatorCaptureIr (count, s.irCapture.sweeps);
     juce::MemoryBlock words (ir.data(), ir.size() * sizeof (float));
     EncipherIrSamples (static_cast<uint8_t*> (words.getData()), count);
     const auto* w = static_cast<const uint32_t*> (words.getData());
@@ -156,13 +156,13 @@ Replies AnswerLineSource (const juce::MidiMessage& request, State& s, const Vort
     return { BuildEmulatorParamReply (s.model, m, s.irCapture.sweeps * 2 + m.paramId, RESULT_OK) };
 }
 
-/** Action 35 for block 36: the curves of the capture the device holds. */
+/** Action 35 for block 36: the curves of the capture the device holds, its last sweep's. */
 Replies AnswerCaptureCurve (const juce::MidiMessage& request, State& s, const Vort3Emulator::Handler& plain)
 {
     PARAM_MESSAGE m {};
     if (! DecodeEmulatorParamRequest (s.model, request, m) || m.effectId != kCaptureBlock)
         return plain ? plain (request, s) : Replies();
-    const auto curve = MakeVort3EmulatorCaptureCurve (m.paramId, kCurvePoints);
+    const auto curve = MakeVort3EmulatorCaptureCurve (m.paramId, kCurvePoints, s.irCapture.sweeps);
     if (curve.empty())
         return { BuildEmulatorParamReply (s.model, m, 0, RESULT_REFUSED) };
     return { BuildEmulatorParamReply (s.model, m, 0, RESULT_OK, curve.data(), (int) (curve.size() * sizeof (float))) };
@@ -178,9 +178,9 @@ void Seed (State& s, int block, int param, float own, const char* text)
 }
 } // namespace
 
-std::vector<float> GetVort3EmulatorCaptureIr (int count)
+std::vector<float> GetVort3EmulatorCaptureIr (int count, int sweeps)
 {
-    return MakeVort3EmulatorCaptureResponse (count);
+    return MakeVort3EmulatorCaptureResponse (count, sweeps);
 }
 
 void InstallVort3EmulatorIrCaptureAnswers (Vort3Emulator& emulator)

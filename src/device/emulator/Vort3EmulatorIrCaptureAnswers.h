@@ -14,8 +14,8 @@
     InstallVort3EmulatorAnswers. */
 void InstallVort3EmulatorIrCaptureAnswers (Vort3Emulator& emulator);
 
-/** The IR the emulated device holds, `count` samples. */
-std::vector<float> GetVort3EmulatorCaptureIr (int count);
+/** The IR the emulated device holds after `sweeps` sweeps, `count` samples. */
+std::vector<float> GetVort3EmulatorCaptureIr (int count, int sweeps);
 
 /** Status byte with which the device refuses a sweep while one runs, or a store into a
     slot it lacks. */

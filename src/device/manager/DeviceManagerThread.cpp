@@ -73,6 +73,7 @@ bool DeviceManagerThread::StartJob (int32_t kind, const DM_JOB_ARGUMENT& argumen
     m_jobKind = kind;
     m_jobArgument = argument;
     m_cancelRequested = false;
+    SetStepProgress (0, 0);
     return startThread();
 }
 
@@ -91,6 +92,23 @@ void DeviceManagerThread::GetStatusText (juce::String& out) const
     }
     const juce::ScopedLock lock (m_statusTextLock);
     out = m_statusText;
+}
+
+void DeviceManagerThread::SetStepProgress (int done, int total)
+{
+    const juce::ScopedLock lock (m_statusTextLock);
+    m_stepsDone = done;
+    m_stepsTotal = total;
+}
+
+void DeviceManagerThread::GetStepProgress (int& done, int& total) const
+{
+    done = total = 0;
+    if (! isThreadRunning())
+        return;
+    const juce::ScopedLock lock (m_statusTextLock);
+    done = m_stepsDone;
+    total = m_stepsTotal;
 }
 
 // ---- Published polling results ----------------------------------------------------------

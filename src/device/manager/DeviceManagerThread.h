@@ -135,6 +135,10 @@ public:
     virtual void SetStatusText (const juce::String& text);
     /** Empty once the thread has ended. */
     void GetStatusText (juce::String& out) const;
+    /** How far a job that counts its steps has come; 0 of 0 for one that does not, or
+        once the thread has ended. */
+    void SetStepProgress (int done, int total);
+    void GetStepProgress (int& done, int& total) const;
 
     int32_t GetJobKind() const { return m_jobKind; }
     const DM_JOB_ARGUMENT& GetJobArgument() const { return m_jobArgument; }
@@ -374,6 +378,7 @@ private:
 
     mutable juce::CriticalSection m_statusTextLock;
     juce::String m_statusText;
+    int m_stepsDone = 0, m_stepsTotal = 0;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (DeviceManagerThread)
 };

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <functional>
+#include <iterator>
 
 namespace
 {
@@ -72,7 +73,15 @@ void DeviceManagerThread::Run_ReadBlockDefinitions()
     m_effectManager->ClearValueLists();
 
     // Every effect type the device has, in order, each announced in the status text.
-    auto eachType = [this] (const juce::String& status, const std::function<void (int, int)>& read) {
+    // The steps counted: each type twice (definitions, then value names), then the
+    // factory cab lists; the user sees how far the read has come.
+    int types = 0;
+    for (int t = kFirstEffectType; t <= kLastEffectType; ++t)
+        types += GetEffectIdOfType (t) >= 0 ? 1 : 0;
+    const int steps = 2 * types + (int) std::size (kFactoryCabLists);
+    int done = 0;
+    SetStepProgress (done, steps);
+    auto eachType = [&, this] (const juce::String& status, const std::function<void (int, int)>& read) {
         for (int t = kFirstEffectType; t <= kLastEffectType && ! threadShouldExit(); ++t)
         {
             const int id = GetEffectIdOfType (t);
@@ -82,6 +91,7 @@ void DeviceManagerThread::Run_ReadBlockDefinitions()
             GetEffectTypeName (t, typeName);
             SetStatusText (status + typeName);
             read (t, id);
+            SetStepProgress (++done, steps);
         }
     };
 
@@ -128,6 +138,7 @@ void DeviceManagerThread::Run_ReadBlockDefinitions()
                 m_effectManager->AppendValueString (kCabinetId, cabs.paramId, entry.name);
                 m_effectManager->AppendValueNumber (kCabinetId, cabs.paramId, entry.number);
             }
+            SetStepProgress (++done, steps);
         }
 
     // A partial catalogue must not look new, or it would be cached as complete.

@@ -215,6 +215,7 @@ public:
     bool GetCellState (int cell, BLOCK_STATE& out) const override;
     /** Moves on whenever the polled status or block states are stored. */
     uint32_t GetPolledGeneration() const override { return m_polledState.GetGeneration(); }
+    bool GetDefinitionsProgress (int& done, int& total) const override;
     bool GetBlockChannel (int blockId, uint32_t& channel) const override;
     /** The 84 grid words with their connection bits; out untouched without a status. */
     void GetGridBlocks (juce::Array<int32_t>& out) const override;

@@ -289,6 +289,18 @@ bool Era3DeviceManager::UpdateAllPresets (OpCompletion done)
     return true;
 }
 
+bool Era3DeviceManager::GetDefinitionsProgress (int& done, int& total) const
+{
+    done = total = 0;
+    if (! m_opQueryAllParamDefinitions.IsActive())
+        return false;
+    // Past the definitions the names are read: the count stays full until the end.
+    constexpr int kReadDefinitionsStep = 10;
+    if (m_opQueryAllParamDefinitions.GetCurrentStep() == kReadDefinitionsStep && m_jobThread != nullptr)
+        m_jobThread->GetStepProgress (done, total);
+    return true;
+}
+
 void Era3DeviceManager::GetUpdateAllPresetsProgress (juce::String& out) const
 {
     out = {};

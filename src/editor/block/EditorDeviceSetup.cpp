@@ -72,7 +72,3 @@ bool SetUpEditorForDevice (const EDITOR_SETUP_SERVICES& s, DEVICE_INFO& info)
     return true;
 }
 
-const char* GetReadingDefinitionsText()
-{
-    return "Reading Block Definitions.\n\nThis occurs when saved definitions do not match those in the connected device.\n";
-}

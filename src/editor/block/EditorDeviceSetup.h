@@ -33,5 +33,3 @@ struct EDITOR_SETUP_SERVICES
     False, nothing prepared, while the device information is not valid. Message thread. */
 bool SetUpEditorForDevice (const EDITOR_SETUP_SERVICES& services, DEVICE_INFO& info);
 
-/** The bubble shown while every definition is read from the device. */
-const char* GetReadingDefinitionsText();

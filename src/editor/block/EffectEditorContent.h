@@ -7,6 +7,7 @@
 #include "editor/EditorServices.h"
 #include "editor/EditorShellViews.h"
 #include "editor/UndoManagerClient.h"
+#include "editor/block/DefinitionsReadNotice.h"
 #include "editor/block/EditorOverview.h"
 #include "editor/block/EditorPollingRule.h"
 #include "editor/block/EditorValueBubble.h"
@@ -162,7 +163,7 @@ public:
 
     /** Notification 8 (Initialization ends): the editor model is set up for the device. */
     void OnInitializationDone();
-    /** Notification 15 (all definitions are read): the user is told. */
+    /** Notification 15 (all definitions are read): the user is told, and shown the count. */
     void ShowReadingDefinitionsNotice();
     /** Preferences results 1-3: KNOB_TRACKING, KNOB_CONTRAST and MOUSE_SCROLLING applied
         to the page's controls as they are now. */
@@ -324,6 +325,7 @@ private:
     juce::StringArray m_channelTypeNames;
     bool m_connected = false;
     EditorShellViews* m_shell = nullptr;
+    DefinitionsReadNotice m_definitionsNotice;
     DEVICE_INFO m_deviceInfo;
     EditorOverview m_overview;
     VEXLLabelComponent* m_blockArrow = nullptr;

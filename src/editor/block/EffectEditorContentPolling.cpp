@@ -125,6 +125,7 @@ void EffectEditorContent::EnableControls (bool enable)
 
 void EffectEditorContent::UpdateFromDevice()
 {
+    m_definitionsNotice.Tick (m_shell, m_services.Status());
     // A window over the editor has the device's queue to itself. Asked only with a block
     // shown: it walks the main window's panels, on every tick.
     const auto covered = [this] {
@@ -239,11 +240,7 @@ void EffectEditorContent::OnInitializationDone()
         m_deviceInfo = info;
 }
 
-void EffectEditorContent::ShowReadingDefinitionsNotice()
-{
-    if (m_shell != nullptr)
-        m_shell->ShowBubbleMessage (GetReadingDefinitionsText(), 10000);
-}
+void EffectEditorContent::ShowReadingDefinitionsNotice() { m_definitionsNotice.Begin (m_shell, m_services.Status()); }
 
 void EffectEditorContent::OnDeviceNotification (int code) { OnDeviceEvent (DeviceEventOfCode (code)); }
 
@@ -257,6 +254,8 @@ void EffectEditorContent::OnDeviceEvent (const DeviceEvent& event)
     // The definition read empties the NAM model names and reads them again, but ends with
     // its own code: an open NAM Player rebuilds its list on either end.
     const bool definitionsRead = event.op == DeviceOp::QueryAllParamDefinitions && event.phase == DevicePhase::End;
+    if (definitionsRead)
+        m_definitionsNotice.End (m_shell);
     if (code == kNamModelsRefreshed || definitionsRead)
     {
         UpdateNamModelName();

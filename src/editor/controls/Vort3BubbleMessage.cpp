@@ -18,6 +18,7 @@ int Vort3BubbleMessage::GetClickCounter() const { return juce::Desktop::getInsta
 
 void Vort3BubbleMessage::CreateLayout (const juce::AttributedString& text)
 {
+    m_text = text.getText();
     m_layout.createLayoutWithBalancedLineLengths (text, m_maxTextWidth, kMaxTextHeight);
 }
 

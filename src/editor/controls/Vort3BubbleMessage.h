@@ -31,6 +31,8 @@ public:
                           bool deleteAfterUse);
     void CreateLayout (const juce::AttributedString& text);
     const juce::TextLayout& GetLayout() const { return m_layout; }
+    /** The words of the text laid out last. */
+    const juce::String& GetText() const { return m_text; }
     void Hide (bool fadeOut);
 
     void getContentSize (int& width, int& height) override;
@@ -49,6 +51,7 @@ private:
     int m_fadeOutMs;
     int m_clickCountAtShow = 0;
     juce::TextLayout m_layout;
+    juce::String m_text;
     bool m_expires = false;
     uint32_t m_expiry = 0;
     bool m_deleteAfterUse = false;

@@ -24,9 +24,9 @@ double Energy (const std::vector<float>& v, size_t from, size_t to)
 
 TEST (Vort3EmulatorCaptureResponse, AShortImpulseThroughTheCabDiesAwayAndRepeatsExactly)
 {
-    const auto ir = MakeVort3EmulatorCaptureResponse (8192);
+    const auto ir = MakeVort3EmulatorCaptureResponse (8192, 0);
     ASSERT_EQ (ir.size(), 8192u);
-    EXPECT_EQ (ir, MakeVort3EmulatorCaptureResponse (8192));
+    EXPECT_EQ (ir, MakeVort3EmulatorCaptureResponse (8192, 0));
     float peak = 0.0f;
     for (auto v : ir)
         peak = std::max (peak, std::abs (v));
@@ -37,20 +37,33 @@ TEST (Vort3EmulatorCaptureResponse, AShortImpulseThroughTheCabDiesAwayAndRepeats
 
 TEST (Vort3EmulatorCaptureResponse, TheCurvesAreTheResponsesMagnitudeAndItsStart)
 {
-    const auto magnitude = MakeVort3EmulatorCaptureCurve (0, 128);
+    const auto magnitude = MakeVort3EmulatorCaptureCurve (0, 128, 0);
     ASSERT_EQ (magnitude.size(), 128u);
     EXPECT_NEAR (*std::max_element (magnitude.begin(), magnitude.end()), 0.8f, 1e-4f);
     // The cab rolls the top end off: 20 kHz lies below the middle of the band.
     EXPECT_LT (magnitude.back(), magnitude[64]);
     for (auto v : magnitude)
         EXPECT_TRUE (v >= -1.0f && v <= 1.0f);
-    const auto start = MakeVort3EmulatorCaptureCurve (1, 128);
-    const auto ir = MakeVort3EmulatorCaptureResponse (168);
+    const auto start = MakeVort3EmulatorCaptureCurve (1, 128, 0);
+    const auto ir = MakeVort3EmulatorCaptureResponse (168, 0);
     ASSERT_EQ (start.size(), 128u);
     EXPECT_EQ (start.front(), ir.front());
     EXPECT_EQ (start.back(), ir.back());
-    EXPECT_TRUE (MakeVort3EmulatorCaptureCurve (2, 128).empty());
-    EXPECT_TRUE (MakeVort3EmulatorCaptureCurve (0, 1).empty());
+    EXPECT_TRUE (MakeVort3EmulatorCaptureCurve (2, 128, 0).empty());
+    EXPECT_TRUE (MakeVort3EmulatorCaptureCurve (0, 1, 0).empty());
+}
+
+// Issue 138: every sweep drew the same curves, so the graphs did not change after Test or
+// Capture and nothing showed that a sweep had run.
+TEST (Vort3EmulatorCaptureResponse, EachSweepDrawsCurvesOfItsOwn)
+{
+    for (int sweep = 1; sweep <= 6; ++sweep)
+        for (int line : { 0, 1 })
+        {
+            EXPECT_NE (MakeVort3EmulatorCaptureCurve (line, 128, sweep), MakeVort3EmulatorCaptureCurve (line, 128, sweep - 1))
+                << "sweep " << sweep << ", line " << line;
+            EXPECT_EQ (MakeVort3EmulatorCaptureCurve (line, 128, sweep), MakeVort3EmulatorCaptureCurve (line, 128, sweep));
+        }
 }
 
 // Issue 114: the capture block's graph data was refused (block 36 is no block of the
@@ -76,9 +89,9 @@ TEST (Vort3EmulatorCaptureResponse, TheDeviceAnswersTheCaptureBlocksGraphData)
             continue;
         }
         ASSERT_EQ (result, 0) << "line " << line;
-        const auto expected = MakeVort3EmulatorCaptureCurve (line, 128);
+        const auto expected = MakeVort3EmulatorCaptureCurve (line, 128, 0);
         EXPECT_EQ (points[0], expected[0]);
         EXPECT_EQ (points[127], expected[127]);
     }
-    EXPECT_EQ (GetVort3EmulatorCaptureIr (8192), MakeVort3EmulatorCaptureResponse (8192));
+    EXPECT_EQ (GetVort3EmulatorCaptureIr (8192, 0), MakeVort3EmulatorCaptureResponse (8192, 0));
 }

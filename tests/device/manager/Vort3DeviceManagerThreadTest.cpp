@@ -172,6 +172,15 @@ TEST (Vort3DeviceManagerThread, StoppingDuringTheValueNamesKeepsTheDefinitionsAn
     ASSERT_TRUE (thread->StartJob (DM_JOB_READ_BLOCK_DEFINITIONS, 0));
     juce::String text;
     ASSERT_TRUE (WaitFor ([&] { thread->GetStatusText (text); return text.startsWith ("Reading Block Definition Strings for"); }, 60000));
+    // Issue 138: the steps are counted, every type twice and the three factory cab lists,
+    // and the definitions of every type are behind it.
+    int types = 0;
+    for (int t = 1; t <= 60; ++t)
+        types += GetEffectIdOfType (t) >= 0 ? 1 : 0;
+    int done = 0, total = 0;
+    thread->GetStepProgress (done, total);
+    EXPECT_EQ (total, 2 * types + 3);
+    EXPECT_GE (done, types);
     thread->signalThreadShouldExit();
     ASSERT_TRUE (thread->stopThread (4000));
     EXPECT_EQ (jobs.rig.transport.GetNumPendingTransactions(), 0);

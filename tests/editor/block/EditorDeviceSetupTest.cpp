@@ -65,7 +65,7 @@ TEST (EditorDeviceSetup, AnEmptyCacheReadsEveryDefinitionAndTellsTheUser)
     EXPECT_TRUE (r.shell.bubbles.empty());
     r.editor->OnDeviceNotification (15);
     ASSERT_EQ (r.shell.bubbles.size(), 1u);
-    EXPECT_TRUE (r.shell.bubbles[0].first.startsWith ("Reading Block Definitions.\n\n"));
+    EXPECT_TRUE (r.shell.bubbles[0].first.startsWith ("Reading Block Definitions...\n\n"));
     EXPECT_EQ (r.shell.bubbles[0].second, 10000);
 }
 
@@ -206,7 +206,7 @@ TEST (EditorDeviceSetup, TheDeviceEventsAreTakenEachInOrderWhileTheEditorIsOpen)
     while (r.dm.TakeNotificationPending())
         ;
     ASSERT_EQ (r.shell.bubbles.size(), 1u);
-    EXPECT_TRUE (r.shell.bubbles[0].first.startsWith ("Reading Block Definitions."));
+    EXPECT_TRUE (r.shell.bubbles[0].first.startsWith ("Reading Block Definitions..."));
     EXPECT_EQ (r.shell.actions, std::vector<int> ({ 1 }));
     EXPECT_TRUE (component->isEnabled()) << "the start-up's end came last";
 

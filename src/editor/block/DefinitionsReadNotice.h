@@ -1,0 +1,33 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+class DeviceStatus;
+class EditorShellViews;
+
+/** The bubble that tells the user every block definition is being read from the device:
+    shown as the read begins, its count brought up to date on the editor's tick, and
+    replaced by a short note when the read ends. Owned by the block editor; message thread. */
+class DefinitionsReadNotice
+{
+public:
+    /** How long each showing stays up; a read that stalls leaves it no longer than this. */
+    static constexpr int kShowMs = 10000;
+    static constexpr int kDoneMs = 3000;
+
+    /** "Reading Block Definitions... 40 of 120" and why; without a count (0 total) the
+        words alone. */
+    static juce::String ReadingText (int done, int total);
+    static juce::String DoneText();
+
+    void Begin (EditorShellViews* shell, const DeviceStatus* status);
+    /** Shows the count again when it moved; nothing unless a read was begun. */
+    void Tick (EditorShellViews* shell, const DeviceStatus* status);
+    void End (EditorShellViews* shell);
+
+private:
+    void Show (EditorShellViews* shell, const DeviceStatus* status, bool always);
+
+    bool m_reading = false;
+    int m_done = -1, m_total = -1;
+};
