@@ -34,8 +34,7 @@ juce::String EditorUpdateChecks::Host() const
 
 juce::String EditorUpdateChecks::SupportAddress() const
 {
-    const auto host = feedreading::NormaliseHost (Host());
-    return host.fromFirstOccurrenceOf ("://", false, false) + "/support";
+    return feedreading::NormaliseHost (Host()) + "/support";
 }
 
 void EditorUpdateChecks::Tell (const juce::String& title, const juce::String& text)
@@ -57,7 +56,9 @@ bool EditorUpdateChecks::IsIdle() const
 
 bool EditorUpdateChecks::StartBackgroundCheck (int firmwareMajor, int firmwareMinor)
 {
-    if (m_background != nullptr)
+    // An offer the user turned down is not brought back by every reconnection of this run;
+    // the Help menu still checks.
+    if (m_background != nullptr || m_offerDeclined)
         return false;
     m_background = std::make_unique<Vort3AutoUpdateThread>();
     return m_background->StartCheck (0, Host(), kEditorVersion,
@@ -100,6 +101,20 @@ void EditorUpdateChecks::CheckEditorUpdate()
 
 void EditorUpdateChecks::Offer (const UPDATE_PROPERTIES& properties)
 {
+    // Without an installer for this platform, OK could only lead to a manual install: that
+    // is said first, instead of an offer to install.
+    if (UpdateFeed::IsNewer ({ properties.major, properties.minor, properties.revision }, kEditorVersion)
+        && ! (properties.compatibility && properties.url.isNotEmpty()))
+    {
+        const auto twoDigits = [] (int value) { return juce::String (value).paddedLeft ('0', 2); };
+        Tell ("Software Update", "Version " + juce::String (properties.major) + "." + twoDigits (properties.minor) + "."
+                                     + twoDigits (properties.revision) + " is available. You have version "
+                                     + juce::String (kEditorVersion[0]) + "." + twoDigits (kEditorVersion[1]) + "."
+                                     + twoDigits (kEditorVersion[2])
+                                     + " installed.\n\nIt must be installed manually: please contact the support team at "
+                                     + SupportAddress() + " to download it.");
+        return;
+    }
     // A new check replaces the object of the one before, its window with it.
     m_downloadWindow.reset();
     if (m_update != nullptr)
@@ -110,6 +125,8 @@ void EditorUpdateChecks::Offer (const UPDATE_PROPERTIES& properties)
     if (m_services.offerAnswer)
         m_update->offerHandler = m_services.offerAnswer;
 
+    if (m_services.beforeOffer)
+        m_services.beforeOffer();
     switch (m_update->OfferUpdate (properties, true))
     {
         case 1:
@@ -121,6 +138,9 @@ void EditorUpdateChecks::Offer (const UPDATE_PROPERTIES& properties)
             break;
         case 0:
             Tell ("Software Update", "No update available.");
+            break;
+        case 2:
+            m_offerDeclined = true;
             break;
         case 3:
             Tell ("Software Update", "The available update must be installed manually.\n\nPlease contact the support team at "
@@ -170,22 +190,42 @@ void EditorUpdateChecks::changeListenerCallback (juce::ChangeBroadcaster*)
                                               "file: delete it, and download the update again or contact support.");
             return;
         }
-        const auto started = ProgramLauncher::Get().StartInstaller (installer);
-        if (started.isEmpty())
-        {
-            Tell ("Software Update", "The installer " + installer.getFullPathName() + " could not be started.");
-            return;
-        }
-        // The user learns what runs before the editor goes away.
-        Dialogs::Get().ShowMessage (Dialogs::Icon::Info, "Software Update", started + "\n\nRigwright III quits now so that it can be updated.",
-                                    [quit = m_services.quit] {
-                                        if (quit)
-                                            quit();
-                                    });
+        // What quitting would lose is asked first; the installer runs only once the user lets
+        // the editor go.
+        auto install = [this, alive = m_alive, installer] (bool quit) {
+            if (*alive)
+                StartInstallerAndQuit (installer, quit);
+        };
+        if (m_services.askBeforeQuit)
+            m_services.askBeforeQuit (std::move (install));
+        else
+            install (true);
         return;
     }
     // A head that could not be restored is a failed download, not the user's cancel.
     Tell ("Software Update", result == 2 && ! m_update->DidHeadFail() ? "Update canceled." : "Download error.");
+}
+
+void EditorUpdateChecks::StartInstallerAndQuit (const juce::File& installer, bool quit)
+{
+    if (! quit)
+    {
+        Tell ("Software Update", "The update was not installed; Rigwright III keeps running.\n\nThe installer is saved as "
+                                     + installer.getFullPathName() + ".");
+        return;
+    }
+    const auto started = ProgramLauncher::Get().StartInstaller (installer);
+    if (started.isEmpty())
+    {
+        Tell ("Software Update", "The installer " + installer.getFullPathName() + " could not be started.");
+        return;
+    }
+    // The user learns what runs before the editor goes away.
+    Dialogs::Get().ShowMessage (Dialogs::Icon::Info, "Software Update", started + "\n\nRigwright III quits now so that it can be updated.",
+                                [quitNow = m_services.quit] {
+                                    if (quitNow)
+                                        quitNow();
+                                });
 }
 
 bool EditorUpdateChecks::CheckFirmwareOrPresets (bool firmware)

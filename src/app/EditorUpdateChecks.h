@@ -32,6 +32,10 @@ public:
         std::function<bool()> ctrlHeld;           // the factory-presets reset
         std::function<void()> openUpdater;
         std::function<void()> quit;
+        /** Asked once the installer is down, before it runs: whether the editor may quit. */
+        std::function<void (std::function<void (bool quit)>)> askBeforeQuit;
+        /** Just before the offer shows (the main window's notices go). */
+        std::function<void()> beforeOffer;
         juce::Component* window = nullptr;        // what the download window is centred on
         /** The offer's answer instead of its dialog (tests). */
         std::function<int()> offerAnswer;
@@ -61,6 +65,8 @@ private:
     void changeListenerCallback (juce::ChangeBroadcaster*) override;
     void Offer (const UPDATE_PROPERTIES& properties);
     void ShowDownloadWindow();
+    /** The installer started and the editor quit, or (the user kept it) said to be kept. */
+    void StartInstallerAndQuit (const juce::File& installer, bool quit);
     /** `failure` says why the feed could not be read; empty when it was. */
     void FinishFirmwareCheck (bool found, const FIRMWARE_INFO& record, const juce::String& failure = {});
     void OfferFactoryPresets (const FIRMWARE_INFO& record);
@@ -80,6 +86,7 @@ private:
     juce::uint8 m_firmwareModel = 0;
     juce::uint32 m_firmwareMajor = 0, m_firmwareMinor = 0;
     juce::String m_firmwareVersionText;
+    bool m_offerDeclined = false;
     std::shared_ptr<bool> m_alive = std::make_shared<bool> (true);
 
     JUCE_DECLARE_NON_COPYABLE (EditorUpdateChecks)

@@ -141,6 +141,16 @@ EditorUpdateChecks::SERVICES MainAppWindow::MakeUpdateServices (Era3GlobalConfig
         if (m_content != nullptr)
             m_content->OpenUpdater ({});
     };
+    s.askBeforeQuit = [this] (std::function<void (bool)> answered) {
+        if (m_content != nullptr)
+            m_content->AskBeforeUpdateQuit (std::move (answered));
+        else
+            answered (true);
+    };
+    s.beforeOffer = [this] {
+        if (m_content != nullptr)
+            m_content->HideBubbleMessage();
+    };
     s.quit = [] {
         if (auto* app = juce::JUCEApplicationBase::getInstance())
             app->systemRequestedQuit();

@@ -2,6 +2,8 @@
 
 #include "app/Era3Application.h"
 #include "app/MainAppWindow.h"
+#include "app/QuitQuestions.h"
+#include "core/Dialogs.h"
 #include "app/ProgressBarForDevice.h"
 #include "app/Era3CommandTarget.h"
 #include "app/panels/RackholdInSlot.h"
@@ -403,6 +405,31 @@ bool MainContentComponent::NamCaptureRestoreBeforeQuit (std::function<void()> co
     return tools != nullptr && tools->RestoreBeforeQuit (std::move (continuation));
 }
 
+void MainContentComponent::AskBeforeUpdateQuit (std::function<void (bool quit)> answered)
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    juce::Component::SafePointer<MainContentComponent> self (this);
+    QuitQuestions::Ask (
+        { [self] (QuitQuestions::Answer answer) {
+              auto* tools = self != nullptr ? self->m_panels.sideTools.get() : nullptr;
+              return tools != nullptr && tools->AskToCloseCapture (std::move (answer));
+          },
+          [self] (QuitQuestions::Answer answer) {
+              // As the editor asks before leaving an edited preset, when its preference says so.
+              PRESET_STATUS status;
+              if (self == nullptr || self->m_deviceManager == nullptr || self->m_settings == nullptr
+                  || ! self->m_settings->m_promptEdited || ! self->m_deviceManager->GetPresetStatus (status)
+                  || status.edited == 0)
+                  return false;
+              Dialogs::Get().AskYesNo (Dialogs::Icon::Warning, "Software Update",
+                                       "The current preset is edited and not saved.\nDo you want to quit Rigwright III "
+                                       "and install the update?",
+                                       "OK", "Cancel", std::move (answer));
+              return true;
+          } },
+        std::move (answered));
+}
+
 double MainContentComponent::GetScale() const
 {
     if (m_owner != nullptr && m_owner->GetContent() == this)
@@ -763,6 +790,19 @@ void MainContentComponent::ShowBubbleMessage (const juce::String& text, int dura
         component->setColour (juce::BubbleComponent::backgroundColourId, juce::Colour (m_bubbleStyle.backgroundColour));
     }
     bubble->ShowText (BubbleTarget(), message, durationMs);
+}
+
+void MainContentComponent::HideBubbleMessage()
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    if (auto* component = m_panels.bubble != nullptr ? m_panels.bubble->GetComponent() : nullptr)
+        component->setVisible (false);
+}
+
+bool MainContentComponent::IsBubbleMessageShowing() const
+{
+    auto* component = m_panels.bubble != nullptr ? m_panels.bubble->GetComponent() : nullptr;
+    return component != nullptr && component->isShowing();
 }
 
 juce::Rectangle<int> MainContentComponent::BubbleTarget()

@@ -94,6 +94,9 @@ public:
     // Messages -----------------------------------------------------------------------
     /** A negative duration means the skin's pop time. */
     void ShowBubbleMessage (const juce::String& text, int durationMs);
+    /** The notice goes before its time: a dialog is about to cover what it points at. */
+    void HideBubbleMessage();
+    bool IsBubbleMessageShowing() const;
     /** Where a notice points: over the free side of the block editor's overview while it
         shows, else at the middle of the top edge. */
     juce::Rectangle<int> BubbleTarget();
@@ -121,6 +124,9 @@ public:
     /** The first quit request: when the device still holds the capture settings, starts
         their restore and answers true; `continuation` asks to quit again later. */
     bool NamCaptureRestoreBeforeQuit (std::function<void()> continuation);
+    /** Before quitting for an update: the open capture tool's exit question, then the
+        edited preset's; `answered` learns whether the user lets the editor quit. */
+    void AskBeforeUpdateQuit (std::function<void (bool quit)> answered);
 
     static constexpr int kCommandTone3000 = 2551;
     static constexpr int kCommandMeters = 2552;

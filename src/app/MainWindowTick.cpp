@@ -53,7 +53,7 @@ void MainWindowTick::Tick()
             m_backgroundCheckRunning = false;
             if (*result == 1)
             {
-                m_updates.CheckEditorUpdate();
+                m_offerDue = true;
                 if (m_windowAction == kActionEditorUpdateCheck || m_windowAction == kActionBackgroundUpdateCheck)
                     m_windowAction = kActionNone;
             }
@@ -156,6 +156,14 @@ void MainWindowTick::HandlePauseRequest (bool transportPaused)
 
 void MainWindowTick::RunWindowActions()
 {
+    // The background check's offer comes after what was queued with it (the definitions'
+    // read and its notice), not over it.
+    if (m_offerDue && m_windowAction == kActionNone && m_actionQueue.isEmpty() && ! m_host.IsUpdaterOpen())
+    {
+        m_offerDue = false;
+        m_updates.CheckEditorUpdate();
+        return;
+    }
     if (m_windowAction != kActionNone)
     {
         if (m_windowAction == kActionFirmwareCheck && m_updaterOpenedByCheck && ! m_host.IsUpdaterOpen())
@@ -180,6 +188,7 @@ void MainWindowTick::StartAction (int action)
                 m_windowAction = kActionNone;
             break;
         case kActionEditorUpdateCheck:
+            m_offerDue = false; // this check offers what the background one found
             m_updates.CheckEditorUpdate();
             m_windowAction = kActionNone;
             break;

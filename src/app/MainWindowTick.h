@@ -198,6 +198,9 @@ private:
     DeviceLock* m_deviceLock;
     Host& m_host;
     UpdateHooks m_noUpdates;
+    /** The background check found an update: offered once nothing else is queued and the
+        updater is closed. */
+    bool m_offerDue = false;
     UpdateHooks& m_updates;
     std::function<int64_t()> m_wallClock;
 

@@ -185,8 +185,10 @@ TEST (EditorUpdateChecks, ChecksOnRequestSayWhatTheFeedOffers)
                           "Please check the network connection and try again later." },
         { 200, true, false, "Could not check for updates: the server's answer is not an update feed.\n\n"
                             "Please check the network connection and try again later." },
-        { 200, false, false, "The available update must be installed manually.\n\nPlease contact the support team at "
-                             "127.0.0.1:@PORT@/support to download the latest version." },
+        // issue 139: the offer to install came first and the manual answer only after its OK;
+        // the support address is the update host's.
+        { 200, false, false, "Version 1.16.02 is available. You have version 1.15.07 installed.\n\nIt must be installed "
+                             "manually: please contact the support team at http://127.0.0.1:@PORT@/support to download it." },
         { 200, true, false, "" }, // the folder choice cancelled: the window closes, nothing said
     };
     for (const auto& c : cases)
@@ -209,6 +211,8 @@ TEST (EditorUpdateChecks, ChecksOnRequestSayWhatTheFeedOffers)
         }
         else
             EXPECT_EQ (rig.dialogs.LastText(), expected);
+        if (! c.compatible)
+            EXPECT_EQ (rig.offers, 0) << "no offer to install what cannot be installed";
         EXPECT_TRUE (rig.launcher.started.empty());
     }
 }

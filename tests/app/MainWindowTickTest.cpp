@@ -747,3 +747,29 @@ TEST (MainWindowTick, NothingBreaksWithoutServices)
     EXPECT_FALSE (tick.ReopenMidiInput());
     EXPECT_EQ (tick.GetWindowAction(), 0);
 }
+
+// issue 139: the offer the background check found came at once: over the definitions'
+// read queued with it (under its notice), and over the updater while it was open.
+TEST (MainWindowTick, BackgroundOfferWaitsForQueuedActionsAndAClosedUpdater)
+{
+    Rig r;
+    r.updates.startBackground = true;
+    r.tick.QueueAction (5);
+    r.tick.Tick();
+    r.Step();
+    r.tick.QueueAction (1);
+    r.host.updaterOpen = true;
+    r.updates.result = 1;
+    r.Step();
+    EXPECT_EQ (r.tick.GetWindowAction(), 1) << "the definitions' read runs first";
+    r.Step();
+    EXPECT_EQ (r.updates.editor, 0);
+    r.tick.OnDeviceNotification (16);
+    r.Step();
+    r.Step();
+    EXPECT_EQ (r.updates.editor, 0) << "not over the updater";
+    r.host.updaterOpen = false;
+    r.Step();
+    r.Step();
+    EXPECT_EQ (r.updates.editor, 1);
+}

@@ -1,9 +1,16 @@
 #include "app/EditorUpdateChecks.h"
+#include "app/capture/CaptureSideTools.h"
+#include "app/capture/NamCaptureListener.h"
+#include "app/capture/NamCaptureWindowAdapter.h"
+#include "capture/kit/DialogPanel.h"
+#include "capture/tabs/SetupPage.h"
+#include "device/family/DeviceRecords.h"
 #include "model/settings/Era3GlobalConfiguration.h"
 #include "model/settings/SettingsFile.h"
 #include "updater/checks/InstallerDownload.h"
 #include "updater/checks/VEXLAutoUpdate.h"
 
+#include "support/CaptureWindowRig.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/RecordingLauncher.h"
 #include "support/TempFolder.h"
@@ -209,4 +216,85 @@ TEST_F (UpdateOfferWalkRealPointer, OfferedOnConnectingDeclinedThenFromTheHelpMe
     ASSERT_TRUE (file.Load().wasOk());
     EXPECT_EQ (file.getValue ("AUTO_UPDATE_DIR"), downloads.Get().getFullPathName());
     EXPECT_FALSE (file.getBoolValue ("AUTO_UPDATE_SKIP_CHECK", false));
+}
+
+// issue 139: accepting the update quit at once: an unsent capture in the open capture tool
+// was lost without the question closing the tool asks, and an edited preset without the
+// editor's own. Both are asked once the installer is down and before it runs; Cancel keeps
+// the editor running with nothing started, Exit restores the unit as closing the tool does.
+TEST_F (UpdateOfferWalkRealPointer, AcceptedAsksWhatQuittingLosesBeforeTheInstallerRuns)
+{
+    const auto decline = AnswerTheOffer ("7_offered_before_capturing", false);
+    ASSERT_TRUE (Until ([&] { return decline->IsDone() && ! Checks().IsDialogShowing() && Checks().IsIdle(); }, 60000));
+
+    // The capture tool from the Tools menu: its settings applied on the unit, one take
+    // recorded and not uploaded; the preset edited.
+    ASSERT_TRUE (ChooseFromMenu ("Tools", "NAM Capture", [&] { return IsStartUpReadOver(); })) << lastMenu.joinIntoString (", ");
+    auto* tools = dynamic_cast<CaptureSideTools*> (window->GetContent()->GetPanels().sideTools.get());
+    ASSERT_NE (tools, nullptr);
+    const auto captureWindow = [&]() -> NamCaptureWindow* {
+        auto* adapter = dynamic_cast<NamCaptureWindowAdapter*> (tools->GetCaptureWindow());
+        return adapter != nullptr ? &adapter->GetWindow() : nullptr;
+    };
+    ASSERT_TRUE (Until ([&] { return captureWindow() != nullptr && captureWindow()->isShowing(); }));
+    auto& view = captureWindow()->GetView();
+    auto* apply = FindButton (view.GetSetupPage(), "Apply Settings");
+    ASSERT_NE (apply, nullptr);
+    ClickOnce (*apply);
+    ASSERT_TRUE (Until ([&] { return view.GetSession().settingsApplied; }, 60000));
+    auto& guard = tools->GetCaptureListener()->GetSettings();
+    ASSERT_TRUE (guard.IsRestoreNeeded());
+    ncu::SESSION::CAPTURE take;
+    take.status = ncu::kNotTrained;
+    view.GetSession().captures = { take };
+    settings->m_promptEdited = true;
+    emulator->WithState ([] (VORT3_EMULATOR_STATE& s) { s.edit.edited = true; });
+    ASSERT_TRUE (Until ([&] {
+        PRESET_STATUS status;
+        return services->m_deviceManager->GetPresetStatus (status) && status.edited != 0;
+    }, 60000));
+
+    const auto exitQuestion = [&]() -> ncu::DialogPanel* {
+        auto* top = view.GetDialogCount() > 0 ? view.GetTopDialog() : nullptr;
+        return top != nullptr && top->isShowing() && top->GetButton (1) != nullptr && top->GetButton (1)->getButtonText() == "Exit"
+                   ? top
+                   : nullptr;
+    };
+    const auto acceptFromTheHelpMenu = [&] (const char* shot) {
+        dialogs.ChooseNext (downloads.Get());
+        const auto accept = AnswerTheOffer (shot, true);
+        ASSERT_TRUE (CheckFromTheHelpMenu()) << lastMenu.joinIntoString (", ");
+        ASSERT_TRUE (Until ([&] { return accept->IsDone() && CountOf (kInstallerPath) > 0; }, 60000));
+        server.ReleaseHeld();
+        ASSERT_TRUE (Until ([&] { return exitQuestion() != nullptr; }, 60000)) << dialogs.LastText();
+    };
+
+    // 1. Accepted: the installer is down, and the capture tool asks first; Cancel keeps it.
+    acceptFromTheHelpMenu ("8_accepted_with_a_take");
+    ASSERT_FALSE (HasFatalFailure());
+    EXPECT_TRUE (launcher.started.empty()) << "nothing runs before the question is answered";
+    lfrender::KeepForALook (captureWindow()->createComponentSnapshot (captureWindow()->getLocalBounds()),
+                            "update_offer_walk_9_capture_asks.png");
+    ClickOnce (*exitQuestion()->GetButton (0));
+    ASSERT_TRUE (Until ([&] { return dialogs.LastText().startsWith ("The update was not installed"); })) << dialogs.LastText();
+    EXPECT_TRUE (launcher.started.empty());
+    EXPECT_TRUE (captureWindow() != nullptr && captureWindow()->isShowing());
+    EXPECT_EQ (view.GetSession().CountRecorded(), 1);
+    EXPECT_TRUE (guard.IsRestoreNeeded());
+
+    // 2. Once more: Exit closes the tool and gives the unit its settings back; the edited
+    // preset is asked next, and only its OK starts the installer.
+    acceptFromTheHelpMenu ("10_accepted_again");
+    ASSERT_FALSE (HasFatalFailure());
+    const auto shownBefore = dialogs.GetShown().size();
+    dialogs.AnswerNext (true);
+    ClickOnce (*exitQuestion()->GetButton (1));
+    ASSERT_TRUE (Until ([&] { return launcher.started.size() == 1; }, 60000)) << dialogs.LastText();
+    bool askedEdited = false;
+    for (size_t i = shownBefore; i < dialogs.GetShown().size(); ++i)
+        askedEdited = askedEdited || dialogs.GetShown()[i].text.startsWith ("The current preset is edited and not saved.");
+    EXPECT_TRUE (askedEdited) << dialogs.LastText();
+    EXPECT_TRUE (dialogs.LastText().endsWith ("Rigwright III quits now so that it can be updated.")) << dialogs.LastText();
+    ASSERT_TRUE (Until ([&] { return tools->GetCaptureWindow() == nullptr && ! guard.IsRestoreNeeded() && ! guard.IsRestoring(); }, 60000));
+    Keep ("update_offer_walk_11_quitting.png");
 }

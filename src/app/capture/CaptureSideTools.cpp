@@ -124,6 +124,15 @@ void CaptureSideTools::DeleteCaptureWindow()
     m_captureWindow.reset();
 }
 
+bool CaptureSideTools::AskToCloseCapture (std::function<void (bool exited)> answered)
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    if (m_captureWindow == nullptr || ! m_captureWindow->IsVisible())
+        return false;
+    m_captureWindow->GetView().ShowExit (std::move (answered));
+    return true;
+}
+
 bool CaptureSideTools::RestoreBeforeQuit (std::function<void()> continuation)
 {
     JUCE_ASSERT_MESSAGE_THREAD

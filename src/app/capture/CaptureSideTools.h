@@ -75,6 +75,7 @@ public:
     void StopCaptureActivity() override;
     bool CloseTone3000Window() override;
     bool RestoreBeforeQuit (std::function<void()> continuation) override;
+    bool AskToCloseCapture (std::function<void (bool exited)> answered) override;
 
     /** The browser window with its listener and installer; false when it cannot be made. */
     bool CreateTone3000Window();

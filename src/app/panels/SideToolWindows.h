@@ -31,6 +31,10 @@ public:
         later turn of the message loop, whatever the restore's outcome. False (and
         nothing done) when there is nothing to restore. */
     virtual bool RestoreBeforeQuit (std::function<void()> continuation) = 0;
+    /** Before quitting for an update: the open capture tool asks its exit question, and
+        `answered` learns whether the user exited it. False (and nothing asked) when the
+        tool is not open. */
+    virtual bool AskToCloseCapture (std::function<void (bool exited)>) { return false; }
 };
 
 /** No side tools yet: every call ignored. */

@@ -125,8 +125,9 @@ public:
     void Shown();
     /** Restores the device through the host, hides the view, runs m_onClose and tells the host. */
     void CloseNow();
-    /** The window's close button. */
-    void ShowExit();
+    /** The window's close button. `answered`, when given, learns whether the user chose
+        Exit (the view closed and the device's restore began) or kept the tool open. */
+    void ShowExit (std::function<void (bool exited)> answered = {});
     void ShowHelp();
     void CancelSignIn();
     int RowOfTraining (int trainingId) const;

@@ -6,6 +6,9 @@
 #include "capture/upload/Uploader.h"
 #include "capture/view/HelpBody.h"
 
+#include <memory>
+#include <utility>
+
 namespace
 {
 constexpr int kNoteStartWidth = 740;
@@ -93,7 +96,7 @@ void NamCaptureView::RequestClose()
     ShowExit();
 }
 
-void NamCaptureView::ShowExit()
+void NamCaptureView::ShowExit (std::function<void (bool exited)> answered)
 {
     auto text = Utf8 ("Exit the NAM Capture utility?");
     if (m_session.deviceSettingsChanged)
@@ -108,10 +111,26 @@ void NamCaptureView::ShowExit()
         text << "\n\nTraining continues on TONE3000. When it finishes, the captures that trained are in Your "
                 "Captures, ready to install.";
 
+    // Told once: Exit, Cancel, or the question dismissed some other way (kept open).
+    auto tell = std::make_shared<std::function<void (bool)>> (std::move (answered));
+    const auto answer = [tell] (bool exited) {
+        if (auto call = std::exchange (*tell, {}))
+            call (exited);
+    };
     juce::Array<ncu::DialogPanel::BUTTON> buttons;
     buttons.add ({ "Cancel", 0, nullptr, true, nullptr });
-    buttons.add ({ "Exit", 1, [this] { CloseNow(); }, false, nullptr });
-    ShowDialog (ncu::DialogPanel::CreateWithText ("EXIT NAM CAPTURE", text, buttons, 540, true));
+    buttons.add ({ "Exit", 1, [this, answer] {
+                      CloseNow();
+                      answer (true);
+                  }, false, nullptr });
+    auto panel = ncu::DialogPanel::CreateWithText ("EXIT NAM CAPTURE", text, buttons, 540, true);
+    auto* raw = panel.get();
+    ShowDialog (std::move (panel));
+    if (raw != nullptr && raw->onClose)
+        raw->onClose = [close = raw->onClose, answer] {
+            answer (false);
+            close();
+        };
 }
 
 void NamCaptureView::ShowHelp()

@@ -139,10 +139,10 @@ public:
     juce::String MakeInstallNoticeText() const;
     juce::String MakeRebootNoticeText() const;
     static juce::String MakeProgrammingText (const juce::String& deviceName);
-
-protected:
     /** The short name of the connected model, as every outcome text names it. */
     juce::String GetConnectedShortName() const;
+
+protected:
 
     bool m_usesInput = false;
     bool m_usesOutput = false;

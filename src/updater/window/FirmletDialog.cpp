@@ -127,6 +127,30 @@ void FirmletDialog::timerCallback()
     if (m_multiPanel != nullptr && m_installPanel == m_multiPanel.get())
         m_multiPanel->UpdateTransferState (IsFirmwareKnown(), m_transferring, m_send->IsProgramming());
     ProcessReplies();
+    if (m_restartWatch.Step (IsConnected(), IsFirmwareKnown()))
+        TellUnitBack();
+}
+
+void FirmletDialog::TellUnitBack()
+{
+    // What the install notice said is over: the unit has restarted.
+    for (auto* child : getChildren())
+        if (auto* sheet = dynamic_cast<firmletSheet*> (child); sheet != nullptr && sheet != m_backSheet.getComponent())
+            sheet->Close (1);
+    auto* device = GetDevice();
+    const auto name = device != nullptr ? device->GetConnectedShortName() : juce::String ("device");
+    auto* sheet = new firmletSheet();
+    m_backSheet = sheet;
+    sheet->AddMarkupText ("Rigwright III", "[[heading]]UPDATE COMPLETE\n\nYour " + name + " has restarted and runs firmware "
+                                               + GetFirmwareVersionText() + ".\n\n[[action]]Click OK to close Firmlet.");
+    sheet->SetButtons ("OK", {});
+    juce::Component::SafePointer<FirmletDialog> self (this);
+    sheet->ShowAsync ([self] (int) {
+        if (self == nullptr)
+            return;
+        if (auto* window = self->findParentComponentOfClass<juce::DialogWindow>())
+            window->exitModalState (0);
+    });
 }
 
 void FirmletDialog::OnDeviceStateReset()
@@ -539,6 +563,8 @@ void FirmletDialog::OnSendComplete (const FirmletSendFlow::SENT_CHANGES& changes
     m_changedModels = m_changedModels || changes.models;
     m_changedFirmware = m_changedFirmware || changes.firmware;
     m_changedSystem = m_changedSystem || changes.system;
+    if (changes.firmware)
+        m_restartWatch.Arm(); // the unit restarts now; the window waits to tell it is back
     if (m_multiPanel != nullptr && m_installPanel == m_multiPanel.get())
         m_multiPanel->MarkFileSent();
 }

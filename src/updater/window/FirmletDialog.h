@@ -1,6 +1,7 @@
 #pragma once
 
 #include "updater/device/FirmletConnection.h"
+#include "updater/device/FirmwareRestartWatch.h"
 #include "updater/device/SendPlan.h"
 #include "updater/device/TransportPorts.h"
 #include "updater/device/UpdateImageCheck.h"
@@ -102,11 +103,15 @@ public:
     bool IsTransferring() const override { return m_transferring; }
     bool IsProgramming() const { return m_send->IsProgramming(); }
     double GetProgress() const { return m_progress; }
-    /** True through a firmware send, and until its end text has shown when the device went. */
+    /** True through a firmware send, until its end text has shown when the device went, and
+        after a whole install until the user has been told the unit is back. */
     bool IsInstallingFirmware() const
     {
-        return m_installPanel != nullptr || m_firmwareEndPending || (m_transferring && IsUpdateImageType (m_send->GetFileType()));
+        return m_installPanel != nullptr || m_firmwareEndPending || m_restartWatch.IsWaiting() || m_backSheet != nullptr
+               || (m_transferring && IsUpdateImageType (m_send->GetFileType()));
     }
+    /** The notice that the unit is back after an install; null before and once answered. */
+    juce::Component* GetUnitBackSheet() const { return m_backSheet.getComponent(); }
     /** Asks before a running send is cancelled; false when the user keeps it. */
     bool CanClose();
     bool IsPanelOpen() const;
@@ -252,6 +257,8 @@ private:
     void OnSendComplete (const FirmletSendFlow::SENT_CHANGES& changes) override;
     void OnFirmwareSendLost() override { m_firmwareEndPending = true; }
     void OnFileChosen() override { m_progress = 0.0; }
+    /** The unit is back after an install: said, and OK closes the window. */
+    void TellUnitBack();
     void UpdateProgress();
     void ClearFileToSend (bool keepType = false);
     void LoadPendingFile();
@@ -286,6 +293,8 @@ private:
     bool m_sendMode = true;
     bool m_transferring = false;
     bool m_firmwareEndPending = false;
+    FirmwareRestartWatch m_restartWatch;
+    juce::Component::SafePointer<juce::Component> m_backSheet;
     bool m_percentageShown = false;
     std::unique_ptr<VortaneIIIBackupDialog> m_ownBackupPanel;
     // What the flows show of the window: before them, which they hold to the end.

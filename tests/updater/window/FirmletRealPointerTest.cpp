@@ -1,9 +1,13 @@
+#include "app/EditorAboutInfo.h"
+#include "app/EditorUpdateChecks.h"
 #include "app/MainContentComponent.h"
+#include "device/manager/DeviceEvents.h"
 #include "device/emulator/Vort3EmulatorPresetBank.h"
 #include "device/emulator/Vort3EmulatorPresetRecord.h"
 #include "device/link/DeviceMessages.h"
 #include "device/link/DeviceProtocol.h"
 #include "device/link/SysExUtils.h"
+#include "updater/checks/VEXLAutoUpdate.h"
 #include "updater/flows/FirmletFirmwareOffer.h"
 #include "updater/ui/VortaneIIIBackupDialog.h"
 #include "updater/ui/firmletFirmwarePanel.h"
@@ -123,7 +127,7 @@ struct FirmletRealPointer : EditorAppRealPointer
         for (auto* child : firmlet.getChildren())
             if (auto* sheet = dynamic_cast<firmletSheet*> (child))
             {
-                if (! sheet->isShowing() || sheet == m_lastSheet.getComponent())
+                if (! sheet->isShowing() || sheet == m_lastSheet.getComponent() || IsLeft (*sheet))
                     continue;
                 // A list the sheet asks to choose from first (the bank a bank file goes to)
                 // takes its first entry as the user would pick it: the framework's pop-up
@@ -136,15 +140,38 @@ struct FirmletRealPointer : EditorAppRealPointer
                 auto* button = cancelSheets ? sheet->GetCancelButton() : sheet->GetPrimaryButton();
                 if (button == nullptr || ! button->isShowing() || ! button->isEnabled())
                     continue;
-                juce::StringArray texts;
-                for (const auto& block : sheet->GetBlocks())
-                    if (block.text.isNotEmpty())
-                        texts.add (block.text);
-                sheetTexts.add (texts.joinIntoString ("\n"));
+                sheetTexts.add (TextOf (*sheet));
                 m_lastSheet = sheet;
                 Click (*button);
                 return;
             }
+    }
+
+    /** A sheet whose text has one of `leaveSheetsSaying` stays for the walk to look at and
+        answer; its text is kept once. */
+    bool IsLeft (firmletSheet& sheet)
+    {
+        const auto text = TextOf (sheet);
+        for (const auto& words : leaveSheetsSaying)
+            if (text.contains (words))
+            {
+                if (! m_leftSheets.contains (&sheet))
+                {
+                    m_leftSheets.add (&sheet);
+                    sheetTexts.add (text);
+                }
+                return true;
+            }
+        return false;
+    }
+
+    static juce::String TextOf (const firmletSheet& sheet)
+    {
+        juce::StringArray texts;
+        for (const auto& block : sheet.GetBlocks())
+            if (block.text.isNotEmpty())
+                texts.add (block.text);
+        return texts.joinIntoString ("\n");
     }
 
     bool SheetSaid (const juce::String& text) const
@@ -187,9 +214,11 @@ struct FirmletRealPointer : EditorAppRealPointer
     LoopbackHttpServer server;
     TempFolder folder;
     juce::StringArray sheetTexts;
+    juce::StringArray leaveSheetsSaying;
     bool cancelSheets = false;
 
 private:
+    juce::Array<const void*> m_leftSheets;
     juce::Component::SafePointer<juce::Component> m_lastSheet;
     bool m_clicking = false;
 };
@@ -342,4 +371,141 @@ TEST_F (FirmletRealPointer, InstallsADownloadedFirmware)
     });
     ASSERT_FALSE (HasFatalFailure());
     EXPECT_EQ (emulator->GetState().firmwareMinor, 1);
+}
+
+namespace
+{
+constexpr const char* kEditorFeedPath = "/rss/qolvantiswebrk/Rigwright-III/rigwright-iii.xml";
+
+/** The updater on a unit that restarts after new firmware, with an editor feed that offers
+    1.16.2: the offer made after connecting is turned down with a click, as is any that
+    comes back. The editor's first exchanges with the unit are counted. */
+struct FirmletRestartRealPointer : FirmletRealPointer, private DeviceEvents::Listener
+{
+    FirmletRestartRealPointer()
+        : m_offers ([this] { return DeclineOffer(), false; })
+    {
+        emulator->WithState ([] (VORT3_EMULATOR_STATE& s) { s.firmware.restartMs = 1500; });
+        services->m_globalConfiguration->m_checkForUpdate = true;
+        server.Route (kEditorFeedPath, LoopbackHttpServer::Reply::Json (
+                                           200, "<U><VERSION major=\"1\" minor=\"16\" revision=\"2\" compatibility=\"1\"><URL linux=\""
+                                                    + server.Url().toStdString() + "/dl/Rigwright-1.16.2\" linuxExtension=\".run\"/>"
+                                                    "</VERSION></U>"));
+        services->m_deviceManager->GetEvents().AddListener (this);
+    }
+    ~FirmletRestartRealPointer() override { services->m_deviceManager->GetEvents().RemoveListener (this); }
+
+    EditorUpdateChecks& Checks() { return window->GetUpdateChecks(); }
+    juce::String EditorVersion() const { return EditorAboutInfo::Make (services->m_deviceManager, {}).firmwareText; }
+
+    size_t EditorFeedReads() const
+    {
+        size_t n = 0;
+        for (const auto& request : server.Requests())
+            n += request.Path() == kEditorFeedPath ? 1 : 0;
+        return n;
+    }
+
+    /** The editor has read the unit from the start `n` times and left nothing queued. */
+    bool ExchangedAndSettled (int n)
+    {
+        auto& tick = window->GetTick();
+        return firstExchanges >= n && tick.GetWindowAction() == MainWindowTick::kActionNone && tick.GetActionQueue().isEmpty()
+               && Checks().IsIdle() && ! Checks().IsDialogShowing() && IsStartUpReadOver();
+    }
+
+    int offersShown = 0;
+    bool bubbleUnderAnOffer = false;
+    int firstExchanges = 0;
+
+private:
+    void OnDeviceEvent (const DeviceEvent& event) override { firstExchanges += event.code == 4 ? 1 : 0; }
+
+    void DeclineOffer()
+    {
+        auto* update = window != nullptr ? Checks().GetUpdate() : nullptr;
+        auto* cancel = update != nullptr ? update->GetCancelButton() : nullptr;
+        const bool showing = cancel != nullptr && cancel->isShowing() && cancel->isEnabled();
+        if (showing && ! m_offerShowing)
+            ++offersShown;
+        m_offerShowing = showing;
+        if (! showing)
+        {
+            m_declined = false;
+            return;
+        }
+        // Looked at for as long as the editor is still reading the unit under it.
+        bubbleUnderAnOffer = bubbleUnderAnOffer || window->GetContent()->IsBubbleMessageShowing();
+        if (m_declined || ! IsStartUpReadOver())
+            return;
+        m_declined = true;
+        if (auto* dialog = cancel->findParentComponentOfClass<juce::DialogWindow>())
+            lfrender::KeepForALook (dialog->createComponentSnapshot (dialog->getLocalBounds()),
+                                    "firmlet_walk_offer_" + juce::String (offersShown) + ".png");
+        Click (*cancel);
+    }
+
+    bool m_offerShowing = false, m_declined = false;
+    Poller m_offers;
+};
+} // namespace
+
+// issue 139: after new firmware the updater closed by itself when the unit restarted,
+// though OK was never pressed, and the editor offer the user had turned down came back
+// over the main window at the reconnection. The window stays through the restart, says the
+// unit is back on its new firmware, and closes on that notice's OK; the offer stays down.
+TEST_F (FirmletRestartRealPointer, StaysThroughTheRestartSaysTheUnitIsBackAndClosesOnOk)
+{
+    ASSERT_TRUE (Until ([&] { return offersShown == 1 && ExchangedAndSettled (1); }, 60000));
+    EXPECT_FALSE (bubbleUnderAnOffer) << "the notice of the definitions' read stays over the offer";
+    EXPECT_EQ (EditorFeedReads(), 1u);
+    const auto firmware = folder.Get().getChildFile ("fw-34.01.syx");
+    const auto image = MakeFirmwareImage ({ 34, 1 });
+    ASSERT_TRUE (firmware.replaceWithData (image.getData(), image.getSize()));
+
+    leaveSheetsSaying = { "will continue the installation", "has restarted" };
+    InFirmlet ([&] (FirmletDialog& firmlet) {
+        dialogs.ChooseNext (firmware);
+        ClickWidget (firmlet, "btnBrowse");
+        ASSERT_TRUE (Until ([&] { return firmlet.GetFilePath() == firmware.getFullPathName(); }));
+        ClickWidget (firmlet, "btnBegin");
+        // The install notice waits in a loop of its own: what follows is watched from a timer,
+        // which runs in it too.
+        bool sawAway = false, stayedWhileAway = true, backShown = false, othersHidden = true;
+        Poller watch ([&] {
+            if (! emulator->IsPlugged())
+            {
+                if (! sawAway)
+                    Keep (firmlet, "7_unit_restarting");
+                sawAway = true;
+                stayedWhileAway = stayedWhileAway && firmlet.isShowing();
+            }
+            auto* back = dynamic_cast<firmletSheet*> (firmlet.GetUnitBackSheet());
+            if (back == nullptr || ! back->isShowing() || ! SheetSaid ("has restarted"))
+                return false;
+            backShown = true;
+            Keep (firmlet, "8_unit_back");
+            for (auto* child : firmlet.getChildren())
+                if (auto* other = dynamic_cast<firmletSheet*> (child); other != nullptr && other != back && other->isShowing())
+                    othersHidden = false;
+            Click (*back->GetPrimaryButton());
+            return true;
+        });
+        ASSERT_TRUE (Until ([&] { return ! firmlet.isShowing(); }, 90000)) << sheetTexts.joinIntoString ("|");
+        EXPECT_TRUE (SheetSaid ("will continue the installation")) << sheetTexts.joinIntoString ("|");
+        EXPECT_TRUE (sawAway);
+        EXPECT_TRUE (stayedWhileAway) << "the window stays while the unit restarts";
+        EXPECT_TRUE (backShown) << "the window was gone before the unit came back: " << sheetTexts.joinIntoString ("|");
+        EXPECT_TRUE (othersHidden) << "the install notice gives way to the news that the unit is back";
+    });
+    ASSERT_FALSE (HasFatalFailure());
+    EXPECT_TRUE (SheetSaid ("Your Vortane III has restarted and runs firmware 34.01.")) << sheetTexts.joinIntoString ("|");
+    EXPECT_EQ (emulator->GetState().firmwareMajor, 34);
+
+    // The editor reads the unit again; the offer turned down in this run does not come back.
+    ASSERT_TRUE (Until ([&] { return ExchangedAndSettled (2) && EditorVersion() == "34.01"; }, 90000))
+        << "exchanges " << firstExchanges << ", the editor shows " << EditorVersion();
+    EXPECT_EQ (offersShown, 1);
+    EXPECT_EQ (EditorFeedReads(), 1u);
+    EditorAppRealPointer::Keep ("firmlet_walk_9_main_window_after_restart.png");
 }
