@@ -136,7 +136,10 @@ void FirmletDialog::TellUnitBack()
     // What the install notice said is over: the unit has restarted.
     for (auto* child : getChildren())
         if (auto* sheet = dynamic_cast<firmletSheet*> (child); sheet != nullptr && sheet != m_backSheet.getComponent())
+        {
+            sheet->setVisible (false); // at once: its loop lets it go only once it unwinds
             sheet->Close (1);
+        }
     auto* device = GetDevice();
     const auto name = device != nullptr ? device->GetConnectedShortName() : juce::String ("device");
     auto* sheet = new firmletSheet();

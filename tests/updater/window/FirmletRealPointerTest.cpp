@@ -471,7 +471,8 @@ TEST_F (FirmletRestartRealPointer, StaysThroughTheRestartSaysTheUnitIsBackAndClo
         ClickWidget (firmlet, "btnBegin");
         // The install notice waits in a loop of its own: what follows is watched from a timer,
         // which runs in it too.
-        bool sawAway = false, stayedWhileAway = true, backShown = false, othersHidden = true;
+        bool sawAway = false, stayedWhileAway = true, backShown = false;
+        juce::StringArray othersShowing;
         Poller watch ([&] {
             if (! emulator->IsPlugged())
             {
@@ -487,7 +488,7 @@ TEST_F (FirmletRestartRealPointer, StaysThroughTheRestartSaysTheUnitIsBackAndClo
             Keep (firmlet, "8_unit_back");
             for (auto* child : firmlet.getChildren())
                 if (auto* other = dynamic_cast<firmletSheet*> (child); other != nullptr && other != back && other->isShowing())
-                    othersHidden = false;
+                    othersShowing.add (TextOf (*other));
             Click (*back->GetPrimaryButton());
             return true;
         });
@@ -496,7 +497,8 @@ TEST_F (FirmletRestartRealPointer, StaysThroughTheRestartSaysTheUnitIsBackAndClo
         EXPECT_TRUE (sawAway);
         EXPECT_TRUE (stayedWhileAway) << "the window stays while the unit restarts";
         EXPECT_TRUE (backShown) << "the window was gone before the unit came back: " << sheetTexts.joinIntoString ("|");
-        EXPECT_TRUE (othersHidden) << "the install notice gives way to the news that the unit is back";
+        EXPECT_TRUE (othersShowing.isEmpty()) << "the install notice gives way to the news that the unit is back: "
+                                              << othersShowing.joinIntoString ("|");
     });
     ASSERT_FALSE (HasFatalFailure());
     EXPECT_TRUE (SheetSaid ("Your Vortane III has restarted and runs firmware 34.01.")) << sheetTexts.joinIntoString ("|");
