@@ -7,6 +7,7 @@
 #include "device/link/DeviceModelTables.h"
 #include "updater/checks/FeedReading.h"
 #include "updater/checks/VEXLAutoUpdate.h"
+#include "updater/checks/UpdateViews.h"
 #include "updater/checks/VEXLFirmwareUpdate.h"
 
 namespace
@@ -155,7 +156,7 @@ void EditorUpdateChecks::ShowDownloadWindow()
 {
     juce::DialogWindow::LaunchOptions options;
     options.dialogTitle = "Rigwright Update";
-    options.dialogBackgroundColour = juce::Colour (0xffd3d3d3);
+    options.dialogBackgroundColour = juce::Colour (updateviews::kBackgroundColour);
     options.content.setNonOwned (m_update.get());
     options.componentToCentreAround = m_services.window;
     options.escapeKeyTriggersCloseButton = true;

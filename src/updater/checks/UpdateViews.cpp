@@ -15,7 +15,10 @@ std::unique_ptr<VEXLLabelComponent> MakeLabel (const SkinManager* skin, const ju
     properties.minHorzScale = 1.0;
     auto label = VEXLLabelComponent::CreateFromProperties (properties);
     if (label != nullptr)
+    {
         label->setEditable (false);
+        label->SetTextColour (juce::Colour (kTextColour));
+    }
     return label;
 }
 
@@ -136,7 +139,7 @@ int RunDialog (juce::Component& view, const juce::String& title, juce::Component
 {
     juce::DialogWindow::LaunchOptions options;
     options.dialogTitle = title;
-    options.dialogBackgroundColour = juce::Colour (0xffd3d3d3);
+    options.dialogBackgroundColour = juce::Colour (kBackgroundColour);
     options.content.setNonOwned (&view);
     options.componentToCentreAround = centreAround;
     options.useNativeTitleBar = true;

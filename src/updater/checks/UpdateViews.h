@@ -12,7 +12,12 @@ class VEXLLabelComponent;
 /** What the update checks' offer and progress views share. Message thread. */
 namespace updateviews
 {
-/** A skin label, not editable, its text never squeezed. */
+/** The dark look of the editor's other windows, which the update windows share. */
+constexpr juce::uint32 kBackgroundColour = 0xff2a2a2a;
+constexpr juce::uint32 kTextColour = 0xffe6e6e6;
+constexpr juce::uint32 kNotesColour = 0xff1b1b1b;
+
+/** A skin label, not editable, its text never squeezed, light on the dark background. */
 std::unique_ptr<VEXLLabelComponent> MakeLabel (const SkinManager* skin, const juce::XmlElement& widget);
 /** A progress bar on `value` with the widget's colours and bounds. */
 std::unique_ptr<juce::ProgressBar> MakeProgressBar (const juce::XmlElement& widget, double& value);

@@ -93,16 +93,16 @@ void VEXLAutoUpdate::InitializeSkinComponents (const SkinManager* skin)
             notes.setScrollbarsShown (true);
             notes.setIndents (4, 4);
             notes.setColour (juce::TextEditor::outlineColourId, juce::Colours::black);
-            notes.setColour (juce::TextEditor::textColourId, juce::Colours::black);
-            notes.setColour (juce::TextEditor::highlightColourId, juce::Colours::black);
-            notes.setColour (juce::TextEditor::backgroundColourId, juce::Colours::white);
-            notes.setColour (juce::TextEditor::highlightedTextColourId, juce::Colours::white);
+            notes.setColour (juce::TextEditor::textColourId, juce::Colour (updateviews::kTextColour));
+            notes.setColour (juce::TextEditor::highlightColourId, juce::Colour (updateviews::kTextColour));
+            notes.setColour (juce::TextEditor::backgroundColourId, juce::Colour (updateviews::kNotesColour));
+            notes.setColour (juce::TextEditor::highlightedTextColourId, juce::Colour (updateviews::kNotesColour));
             m_infoView->addAndMakeVisible (notes);
         }
         else if (name == "infoNoCheckOnStartupToggle")
         {
             m_noCheckToggle = std::make_unique<juce::ToggleButton> (widget->getStringAttribute ("text"));
-            const juce::Colour colour (ParseSkinColour (widget->getStringAttribute ("buttonColor")));
+            const juce::Colour colour (updateviews::kTextColour);
             for (const auto id : { juce::ToggleButton::textColourId, juce::ToggleButton::tickColourId,
                                    juce::ToggleButton::tickDisabledColourId })
                 m_noCheckToggle->setColour (id, colour);

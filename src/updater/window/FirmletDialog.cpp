@@ -142,10 +142,16 @@ void FirmletDialog::TellUnitBack()
         }
     auto* device = GetDevice();
     const auto name = device != nullptr ? device->GetConnectedShortName() : juce::String ("device");
+    const auto text = "[[heading]]UPDATE COMPLETE\n\nYour " + name + " has restarted and runs firmware "
+                      + GetFirmwareVersionText() + ".\n\n[[action]]Click OK to close Firmlet.";
+    if (! firmletSheet::IsHostShowing())
+    {
+        PostAlert (text); // off screen the alerts' stand-in tells it, and the window stays
+        return;
+    }
     auto* sheet = new firmletSheet();
     m_backSheet = sheet;
-    sheet->AddMarkupText ("Rigwright III", "[[heading]]UPDATE COMPLETE\n\nYour " + name + " has restarted and runs firmware "
-                                               + GetFirmwareVersionText() + ".\n\n[[action]]Click OK to close Firmlet.");
+    sheet->AddMarkupText ("Rigwright III", text);
     sheet->SetButtons ("OK", {});
     juce::Component::SafePointer<FirmletDialog> self (this);
     sheet->ShowAsync ([self] (int) {

@@ -1,3 +1,4 @@
+#include "updater/checks/UpdateViews.h"
 #include "updater/checks/VEXLAutoUpdate.h"
 #include "updater/checks/VEXLFirmwareUpdate.h"
 
@@ -281,12 +282,15 @@ TEST (AutoUpdateOffer, TheOfferViewShowsTheHeadlineNotesAndButtonsOnTheDialogGre
     juce::Image image (juce::Image::ARGB, view.getWidth(), view.getHeight(), true);
     {
         juce::Graphics g (image);
-        g.fillAll (juce::Colour (0xffd3d3d3)); // the dialog's background
+        g.fillAll (juce::Colour (updateviews::kBackgroundColour)); // the dialog's background
         view.paintEntireComponent (g, false);
     }
     lfrender::KeepForALook (image, "update-offer.png");
-    EXPECT_EQ (image.getPixelAt (300, 200), juce::Colours::white) << "the notes on white";
-    EXPECT_EQ (image.getPixelAt (5, 5), juce::Colour (0xffd3d3d3));
+    // issue 139: the offer was light grey with black text, unlike every other window.
+    EXPECT_EQ (image.getPixelAt (300, 200), juce::Colour (updateviews::kNotesColour)) << "the notes on the dark";
+    EXPECT_EQ (image.getPixelAt (5, 5), juce::Colour (updateviews::kBackgroundColour));
+    EXPECT_GT (lfrender::CountNear (image, { 0, 0, image.getWidth(), 100 }, juce::Colour (updateviews::kTextColour), 60), 100)
+        << "the headline light on the dark";
     const auto* ok = update.GetOkayButton();
     ASSERT_NE (ok, nullptr);
     EXPECT_EQ (ok->getX(), 192);
