@@ -7,6 +7,7 @@
 #include "core/Utf8Text.h"
 #include "device/manager/DeviceEventsListening.h"
 #include "widgets/DeviceEnumerator.h"
+#include "app/commands/UpdateAllPresetsPopup.h"
 #include "app/commands/UsbFirmwareCheck.h"
 #include "core/Dialogs.h"
 #include "core/PackShorts.h"
@@ -36,6 +37,18 @@ void GridOfWords (const juce::Array<int32_t>& words, PresetGrid& grid)
 }
 
 bool In (int c, int first, int last) { return c >= first && c <= last; }
+
+/** What a person who watched Update All Presets run is told once its popup goes. */
+juce::String UpdateAllPresetsEndText (int outcome)
+{
+    switch (outcome)
+    {
+        case OPERATION_COMPLETED: return "Every preset on the device was loaded and saved again.";
+        case OPERATION_CANCELLED: return "Update All Presets was cancelled. The presets done before it stopped are saved.";
+        default: return "Update All Presets stopped before the last preset: the device did not answer. "
+                        "The presets done before it stopped are saved.";
+    }
+}
 } // namespace
 
 Era3CommandTarget::Era3CommandTarget (const Services& services) : m_services (services)
@@ -813,7 +826,14 @@ void Era3CommandTarget::OnRackholdContentChanged (int kind)
     }
 }
 
-void Era3CommandTarget::OnDeviceEvent (const DeviceEvent& event) { OnDeviceNotification (event.code); }
+void Era3CommandTarget::OnDeviceEvent (const DeviceEvent& event)
+{
+    const bool updateShown = event.code == 116 && m_updateAll.GetPopup() != nullptr && m_updateAll.GetPopup()->isVisible();
+    OnDeviceNotification (event.code);
+    if (updateShown)
+        Dialogs::Get().ShowMessage (event.outcome == OPERATION_COMPLETED ? Dialogs::Icon::Info : Dialogs::Icon::Warning,
+                                    "Update All Presets", UpdateAllPresetsEndText (event.outcome));
+}
 
 void Era3CommandTarget::OnDeviceNotification (int code)
 {

@@ -609,9 +609,12 @@ UndoManagerClient* MainContentComponent::FindUndoClient()
     }
     // No panel holds the keys: the focused knob went with the page a channel or block
     // change rebuilt, or the user clicked the grid or the strip. What Ctrl+Z takes back
-    // then is the block editor's last change (issue 58).
+    // then is the block editor's last change (issue 58). A click on the menu bar with no
+    // knob focused gives the keys to the main window itself (issue 138: Undo was grey
+    // after a channel change).
     auto* focused = juce::Component::getCurrentlyFocusedComponent();
-    const bool keysInTheWindow = focused == nullptr || focused == this || isParentOf (focused);
+    auto* window = getTopLevelComponent();
+    const bool keysInTheWindow = focused == nullptr || focused == window || window->isParentOf (focused);
     if (auto* editor = p.blockEditor.get(); editor != nullptr && editor->IsShowing() && keysInTheWindow)
         return editor->GetUndoClient();
     return nullptr;

@@ -391,11 +391,16 @@ void PresetCabBundleExport::UpdateExportInfo()
 {
     if (m_exportInfo == nullptr)
         return;
-    int irs = 0, nams = 0;
-    for (auto* group : m_groups)
-        for (auto* box : group->boxes)
-            if (box->isVisible() && box->isEnabled() && box->getToggleState())
-                ++(group->nam ? nams : irs);
+    // Files, as the bundle holds them: one cab on four channels is one IR in it.
+    BUNDLE_MAP out;
+    MakeExportMap (out);
+    const auto files = [] (const auto& entries) {
+        int n = 0;
+        for (auto* e : entries)
+            n += e->data.getSize() > 0 && ! e->shared ? 1 : 0;
+        return n;
+    };
+    const int irs = files (out.cabs), nams = files (out.nams);
     m_exportInfo->setText (juce::String::formatted ("To Export: Preset with %d IR%s, %d NAM model%s", irs, irs == 1 ? "" : "s",
                                                     nams, nams == 1 ? "" : "s"),
                            juce::dontSendNotification);

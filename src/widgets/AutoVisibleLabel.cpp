@@ -1,5 +1,7 @@
 #include "widgets/AutoVisibleLabel.h"
 
+#include "widgets/NameInputFilter.h"
+
 AutoVisibleLabel::AutoVisibleLabel()
 {
     setVisible (false);
@@ -15,7 +17,7 @@ void AutoVisibleLabel::SetRestrictions (int maxLength, const juce::String& allow
 void AutoVisibleLabel::editorShown (juce::TextEditor* editor)
 {
     if (editor != nullptr)
-        editor->setInputRestrictions (m_maxLength, m_allowedCharacters);
+        RestrictNameInput (*editor, m_maxLength, m_allowedCharacters);
     setVisible (true);
 }
 

@@ -4,6 +4,7 @@
 #include "skin/SkinAttributeReaders.h"
 #include "skin/SkinManager.h"
 #include "skin/TextWidth.h"
+#include "widgets/NameInputFilter.h"
 
 namespace
 {
@@ -591,7 +592,7 @@ juce::TextEditor* VEXLLabelComponent::createEditorComponent()
 {
     auto* editor = juce::Label::createEditorComponent();
     if (m_restrictInput)
-        editor->setInputRestrictions (m_inputMaxLength, m_inputAllowedChars);
+        RestrictNameInput (*editor, m_inputMaxLength, m_inputAllowedChars);
     return editor;
 }
 

@@ -5,6 +5,7 @@
 #include "skin/SkinAttributeReaders.h"
 #include "skin/SkinManager.h"
 #include "skin/TextWidth.h"
+#include "widgets/NameInputFilter.h"
 
 #include <utility>
 
@@ -208,6 +209,9 @@ void VortaneReadout::ShowEditor()
     m_editorLabel->setText (text, juce::dontSendNotification);
     m_editorLabel->setVisible (true);
     m_editorLabel->showEditor();
+    // The whole text is lit, so that typing replaces it, as a unit's name entry does.
+    if (auto* editor = OpenEditor())
+        editor->selectAll();
 }
 
 void VortaneReadout::HideEditor()
@@ -241,7 +245,7 @@ void VortaneReadout::SetInputRestrictions (int maxLength, const juce::String& al
     m_inputMaxLength = maxLength;
     m_inputAllowedChars = allowedChars;
     if (auto* editor = OpenEditor())
-        editor->setInputRestrictions (maxLength, allowedChars);
+        RestrictNameInput (*editor, maxLength, allowedChars);
 }
 
 void VortaneReadout::SetEditorBounds (juce::Rectangle<int> bounds)
@@ -402,7 +406,7 @@ void VortaneReadout::editorShown (juce::Label*, juce::TextEditor& editor)
         editor.setColour (juce::TextEditor::backgroundColourId, juce::Colours::transparentBlack);
 
     editor.setBorder (juce::BorderSize<int> (0));
-    editor.setInputRestrictions (m_inputMaxLength, m_inputAllowedChars);
+    RestrictNameInput (editor, m_inputMaxLength, m_inputAllowedChars);
     editor.addListener (this);
     m_savedEditorText = editor.getText();
     m_escapePressed = false;
@@ -495,13 +499,11 @@ void VortaneReadout::paint (juce::Graphics& g)
     g.setFont (m_font);
     const auto colour = Highlighted() ? m_highlightedTextColour : m_textColour;
     auto* editor = OpenEditor();
-    bool drawPlaceholder = false;
-    if (m_placeholderText.isNotEmpty())
-    {
-        if (editor != nullptr)
-            text = {};
-        drawPlaceholder = editor != nullptr ? editor->isEmpty() : GetText().isEmpty();
-    }
+    // The open editor draws what is being typed; the old text under it would show through
+    // a see-through editor.
+    if (editor != nullptr)
+        text = {};
+    const bool drawPlaceholder = m_placeholderText.isNotEmpty() && (editor != nullptr ? editor->isEmpty() : GetText().isEmpty());
 
     if (drawPlaceholder)
     {

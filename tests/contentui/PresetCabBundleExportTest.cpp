@@ -240,3 +240,17 @@ TEST_F (BundleExport, EscapeAndCancelHideTheDialog)
     slcrig::Settle();
     EXPECT_FALSE (dialog->isVisible());
 }
+
+// issue 138: one cab used on channels A-D counted as "4 IRs", though the bundle holds it once.
+TEST_F (BundleExport, OneCabOnFourChannelsCountsAsOneIr)
+{
+    device.namSupported = true;
+    device.grid = { kCab1 };
+    for (int channel = 1; channel < 4; ++channel)
+        AddCab (bundle, kCab1, channel, 0, 2, 0, "Tight", "cabs/Tight.syx");
+    Make();
+    dialog->ShowForPreset (&bundle);
+    for (int row : { 0, 4, 8, 12 })
+        EXPECT_TRUE (Box (kCab1, row).getToggleState()) << row;
+    EXPECT_EQ (ExportInfo(), "To Export: Preset with 1 IR, 0 NAM models");
+}

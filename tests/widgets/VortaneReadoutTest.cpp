@@ -235,3 +235,27 @@ TEST (VortaneReadout, AccessibilityTitleAndZoomOfTheEditor)
     EXPECT_EQ (readout->GetOriginalBounds(), juce::Rectangle<int> (0, 0, 80, 20));
     EXPECT_EQ (readout->getBounds(), juce::Rectangle<int> (0, 0, 80, 20)) << "the bounds stay in design pixels";
 }
+
+// issue 138: the preset name's editor drew the old name under what was typed, and a
+// click left the caret at the end, so typing appended to the old name.
+TEST (VortaneReadout, AnOpenEditorLightsTheWholeTextAndDrawsOnlyWhatIsTyped)
+{
+    if (! lfrender::HasDisplay())
+        GTEST_SKIP() << "the editor needs a display";
+    auto readout = std::make_unique<VortaneReadout> (0, 0, 200, 30, "r", 20.0f, juce::Image(), nullptr,
+                                                     juce::Colours::red, juce::Justification::centredLeft,
+                                                     juce::Rectangle<int>());
+    gestures::OnScreen shown (*readout);
+    readout->setColour (juce::TextEditor::backgroundColourId, juce::Colours::transparentBlack);
+    readout->setColour (juce::TextEditor::textColourId, juce::Colours::blue);
+    readout->SetText ("HHHHHHHH");
+    readout->mouseDown (gestures::MouseAt (*readout));
+    ASSERT_TRUE (readout->IsBeingEdited());
+    auto* editor = readout->GetEditorLabel().getCurrentTextEditor();
+    ASSERT_NE (editor, nullptr);
+    EXPECT_EQ (editor->getHighlightedRegion(), juce::Range<int> (0, 8)) << "the whole old text is lit";
+    editor->setText ("I", false);
+    const auto image = lfrender::Render (*readout);
+    EXPECT_EQ (lfrender::CountNear (image, { 0, 0, 200, 30 }, juce::Colours::red, 60), 0) << "no old text under the editor";
+    readout->HideEditor();
+}

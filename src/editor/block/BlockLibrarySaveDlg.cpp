@@ -5,6 +5,7 @@
 #include "skin/SkinAttributeReaders.h"
 #include "skin/SkinManager.h"
 #include "skin/SkinRectangle.h"
+#include "widgets/NameInputFilter.h"
 #include "widgets/OverlayPanels.h"
 #include "widgets/SkinWidgetFactory.h"
 #include "widgets/VEXLCheckBox.h"
@@ -137,7 +138,7 @@ void BlockLibrarySaveDlg::CreateNameBox()
     box->setName ("editBox");
     PlaceSkinWidget (m_editBox, std::move (box), OuterBounds().getPosition(), *this);
     m_editBox->setMultiLine (false);
-    m_editBox->setInputRestrictions (kMaxNameLength, AllowedNameCharacters());
+    RestrictNameInput (*m_editBox, kMaxNameLength, AllowedNameCharacters());
 }
 
 void BlockLibrarySaveDlg::DropNameBox()

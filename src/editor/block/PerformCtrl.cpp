@@ -13,6 +13,7 @@
 #include "model/catalogue/EffectManager.h"
 #include "model/layout/Vort3EditorControl.h"
 #include "skin/ImageDepot.h"
+#include "widgets/NameInputFilter.h"
 
 namespace
 {
@@ -454,7 +455,7 @@ void PerformCtrl::editorShown (juce::Label*, juce::TextEditor& editor)
     juce::String printable;
     for (int c = 32; c <= 126; ++c)
         printable += juce::String::charToString ((juce::juce_wchar) c);
-    editor.setInputRestrictions (kLabelLength, printable);
+    RestrictNameInput (editor, kLabelLength, printable);
 }
 
 void PerformCtrl::labelTextChanged (juce::Label* label)

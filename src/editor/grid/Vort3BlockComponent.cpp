@@ -321,6 +321,13 @@ void Vort3BlockComponent::filesDropped (const juce::StringArray& files, int, int
                                         "A NAM model is installed from a NAM Player block: drop it on a NAM Player.");
         return;
     }
+    // A preset bundle holds presets, not a block: it opens as Import Preset opens it.
+    if (files.size() == 1 && juce::File (files[0]).hasFileExtension (".vexlbundle") && m_commands != nullptr)
+    {
+        SetDragHover (false);
+        m_commands->OpenFile (juce::File (files[0]), true);
+        return;
+    }
     if (files.size() == 1 && m_library != nullptr && m_commands != nullptr)
     {
         int32_t result = -1;

@@ -1,5 +1,7 @@
 #include "app/commands/UpdateAllPresetsPopup.h"
 
+#include "device/manager/ops/DeviceEventOfCode.h"
+
 #include "support/CommandTargetRig.h"
 #include "support/DispatchUntil.h"
 #include "support/RecordingPicker.h"
@@ -145,4 +147,32 @@ TEST (UpdateAllPresetsPopup, PaintsTheDimmedCoverAndThePanel)
     EXPECT_EQ (inside.getRed(), 0x2A);
     const auto edge = image.getPixelAt (panel.getCentreX(), panel.getY());
     EXPECT_GT (edge.getRed(), 0x50) << "the grey outline";
+}
+
+// issue 138: Update All Presets ended without a word; the popup went and nothing said
+// whether every preset was done.
+TEST (UpdateAllPresetsPopup, TheEndSaysHowTheRunEnded)
+{
+    const std::pair<int, const char*> outcomes[] = {
+        { OPERATION_COMPLETED, "Every preset on the device was loaded and saved again." },
+        { OPERATION_FAILED, "Update All Presets stopped before the last preset" },
+    };
+    for (const auto& [outcome, text] : outcomes)
+    {
+        PopupRig rig;
+        rig.Run (true);
+        const auto asked = rig.dialogs.GetShown().size();
+        auto event = DeviceEventOfCode (116);
+        event.outcome = outcome;
+        rig.device.events.Post (event);
+        while (rig.device.events.DeliverNext())
+            ;
+        EXPECT_EQ (rig.target->GetUpdateAllPresetsPopup(), nullptr);
+        ASSERT_EQ (rig.dialogs.GetShown().size(), asked + 1) << outcome;
+        EXPECT_EQ (rig.dialogs.GetShown().back().title, "Update All Presets");
+        EXPECT_TRUE (rig.dialogs.LastText().startsWith (text)) << rig.dialogs.LastText();
+    }
+    PopupRig rig; // no run shown: an end of another's run says nothing
+    rig.device.Tell (116);
+    EXPECT_TRUE (rig.dialogs.GetShown().empty());
 }

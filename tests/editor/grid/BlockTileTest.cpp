@@ -75,6 +75,20 @@ TEST_F (Tiles, ANamModelDroppedOnATileGoesToTheNamPlayersPageNotTheLibrary)
     }
 }
 
+// issue 138: a preset bundle dropped on the grid was taken and nothing happened.
+TEST_F (Tiles, ABundleDroppedOnATileOpensAsImportPresetOpensIt)
+{
+    const auto bundle = juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("Lead Rig.vexlBundle");
+    auto& tile = Tile (1, 2);
+    tile.SetBlockState (StateOf (58, false, 0, 0, 0, 4, "Amp 1", "AMP"));
+    tile.filesDropped ({ bundle.getFullPathName() }, 4, 4);
+    ASSERT_EQ (commands.opened.size(), 1u);
+    EXPECT_EQ (commands.opened[0].first, bundle.getFullPathName());
+    EXPECT_TRUE (commands.libraryInserts.empty());
+    for (const auto& shown : dialogs.GetShown())
+        EXPECT_NE (shown.title, "Block Libary Insert");
+}
+
 TEST_F (Tiles, AccessibilityTextNamesTheCellAndTheBlock)
 {
     EXPECT_EQ (Tile (0, 0).getTitle(), "Grid row 0 column 0: Empty");
