@@ -602,6 +602,8 @@ TEST_F (PickerWindowTest, QuickJumpNumbersAreNotCoveredByTheSelectionIcon)
             << "nothing but the number is drawn on " << number;
         button.SetName (number);
     }
+    const auto bar = window->GetJumpButton (0)->getBounds().getUnion (window->GetJumpButton (5)->getBounds()).expanded (8);
+    lfrender::KeepForALook (window->createComponentSnapshot (bar), "picker_quick_jumps.png");
     auto& selection = *window->GetJumpButton (5);
     EXPECT_GT (lfrender::CountPainted (lfrender::Render (selection), selection.getLocalBounds()), 0) << "its own icon";
 }
