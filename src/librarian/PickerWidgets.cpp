@@ -261,6 +261,8 @@ void PICKER_WIDGETS::CreateJumpButtons (SkinManager* store, const juce::XmlEleme
         {
             button->SetName (labels[i]);
             button->setTooltip ({});
+            // The skin's round icon is the selection button's; over a number it hid it.
+            button->SetImages (nullptr, nullptr, nullptr, {});
         }
         else
         {

@@ -94,6 +94,12 @@ TEST_F (QuickBuildWalkRealPointer, TwoTilesDroppedOntoTheGridStayInTheDevicesPre
         << "the panel and the grid follow the insert";
     Keep ("01_first_dropped");
 
+    // Issue 138: the palette ended in empty tiles, and a struck-through tile gave no reason.
+    for (int k = 0; k < QuickBuildPanel::kTiles; ++k)
+        if (auto* tile = Panel().GetTile (k); tile->isShowing())
+            EXPECT_NE (tile->GetBlockId(), 0) << "an empty tile at " << k;
+    EXPECT_EQ (first->getTooltip(), "Already in the preset: a preset holds each block once.");
+
     // 3. Another tile on another cell.
     Vort3BlockComponent* second = nullptr;
     ASSERT_TRUE (Until ([&] { return DeviceIdle() && (second = OfferedTile ({ firstBlock })) != nullptr; }));

@@ -586,3 +586,24 @@ TEST_F (PickerWindowTest, ALongDropDownTakesTheChoiceAndClosesTheWindow)
     EXPECT_FALSE (window->isVisible()) << "an unpinned picker closes after a choice";
     EXPECT_FALSE (dropDown->IsPickerOpen());
 }
+
+// Issue 138: the skin's round selection icon was drawn over every quick jump's number.
+TEST_F (PickerWindowTest, QuickJumpNumbersAreNotCoveredByTheSelectionIcon)
+{
+    Show (Items (1024), {}, 100, true);
+    for (int i = 0; i < 5; ++i)
+    {
+        auto& button = *window->GetJumpButton (i);
+        const auto number = button.GetName();
+        EXPECT_GT (lfrender::CountNear (lfrender::Render (button), button.getLocalBounds(), juce::Colour (0xffe4e4e4), 40), 0)
+            << "the number " << number;
+        button.SetName ({});
+        EXPECT_EQ (lfrender::CountPainted (lfrender::Render (button), button.getLocalBounds()), 0)
+            << "nothing but the number is drawn on " << number;
+        button.SetName (number);
+    }
+    const auto bar = window->GetJumpButton (0)->getBounds().getUnion (window->GetJumpButton (5)->getBounds()).expanded (8);
+    lfrender::KeepForALook (window->createComponentSnapshot (bar), "picker_quick_jumps.png");
+    auto& selection = *window->GetJumpButton (5);
+    EXPECT_GT (lfrender::CountPainted (lfrender::Render (selection), selection.getLocalBounds()), 0) << "its own icon";
+}

@@ -19,6 +19,17 @@ const juce::Rectangle<int> kDesignBounds { 0, 522, 1280, 410 };
 constexpr juce::uint32 kFill = 0xff2a2a2a;
 // The seventh polling interval of the settings: r x 100 ms.
 constexpr size_t kRefreshInterval = 6;
+
+/** Why a tile is struck through, as its tooltip says it; empty for a usable tile. */
+juce::String WhyNotPlaceable (bool inGrid, bool placeable)
+{
+    if (inGrid)
+        return "Already in the preset: a preset holds each block once.";
+    if (! placeable)
+        return "No room beside the preset's amps: a preset holds two Amp blocks, "
+               "or one Amp and up to two NAM Players.";
+    return {};
+}
 } // namespace
 
 QuickBuildPanel::QuickBuildPanel (const SCENE_MANAGER_SERVICES& services) : m_services (services)
@@ -125,6 +136,7 @@ void QuickBuildPanel::ShowDialog()
             // A block the device no longer offers must not stay draggable (issue 76).
             tile.ClearBlockState();
             tile.setEnabled (false);
+            tile.setVisible (false); // an empty tile past the list is no block to drag
             continue;
         }
         const auto id = m_list[(size_t) k].blockId;
@@ -137,6 +149,7 @@ void QuickBuildPanel::ShowDialog()
         tile.SetBlockState (state);
         tile.SetEngaged (true, true);
         tile.SetInfoMode (1);
+        tile.setVisible (true);
     }
     m_lastUpdate = 0;
     ShowToolPanel (*this);
@@ -167,7 +180,9 @@ void QuickBuildPanel::Refresh()
     {
         const auto id = tile->GetBlockId();
         const bool inGrid = std::any_of (std::begin (cells), std::end (cells), [id] (uint32_t c) { return (c & 0xFFFF) == id; });
-        const bool usable = id != 0 && ! inGrid && m_services.device != nullptr && m_services.device->CanPlaceBlock (id, cells);
+        const bool placeable = m_services.device != nullptr && m_services.device->CanPlaceBlock (id, cells);
+        const bool usable = id != 0 && ! inGrid && placeable;
+        tile->setTooltip (id != 0 && m_services.device != nullptr ? WhyNotPlaceable (inGrid, placeable) : juce::String());
         if (tile->IsEngaged() != usable)
             tile->SetEngaged (usable, true);
         if (tile->isEnabled() != usable)

@@ -98,6 +98,13 @@ TEST_F (QuickBuild, OpeningEmptiesTheTilesPastAShorterList)
     EXPECT_EQ (panel->GetTile (0)->GetBlockId(), 58);
     EXPECT_EQ (panel->GetTile (20)->GetBlockId(), 0);
     EXPECT_FALSE (panel->GetTile (20)->isEnabled());
+    // Issue 138: the palette ended in empty tiles.
+    EXPECT_TRUE (panel->GetTile (0)->isVisible());
+    EXPECT_FALSE (panel->GetTile (1)->isVisible());
+    EXPECT_FALSE (panel->GetTile (20)->isVisible());
+    OfferAll();
+    panel->ShowDialog();
+    EXPECT_TRUE (panel->GetTile (20)->isVisible());
 }
 
 TEST_F (QuickBuild, ABlockInThePresetIsDisengagedUntilARefreshAfterItsRemoval)
@@ -140,7 +147,20 @@ TEST_F (QuickBuild, AmpsAndNamPlayersFollowThePlacementRule)
         const bool nam = id == 206 || id == 207;
         const bool inGrid = id == 37 || id == 38 || id == 58 || id == 59 || id == 62;
         EXPECT_EQ (panel->GetTile (k)->isEnabled(), ! nam && ! inGrid) << id;
+        // Issue 138: a struck-through tile said nothing of why.
+        const auto tip = panel->GetTile (k)->getTooltip();
+        if (inGrid)
+            EXPECT_TRUE (tip.startsWith ("Already in the preset")) << id << tip;
+        else if (nam)
+            EXPECT_TRUE (tip.contains ("one Amp and up to two NAM Players")) << id << tip;
+        else
+            EXPECT_EQ (tip, "") << id;
     }
+    rig.EditEmulator ([] (VORT3_EMULATOR_STATE& s) { s.edit.current.cells[10] = 0; });
+    Refresh();
+    for (int k = 0; k < (int) panel->GetList().size(); ++k)
+        if (const int id = panel->GetTile (k)->GetBlockId(); id == 206 || id == 207)
+            EXPECT_EQ (panel->GetTile (k)->getTooltip(), "") << "placeable again: no reason left";
 }
 
 TEST_F (QuickBuild, RefreshesAtMostOncePerIntervalAndNeverWhilePollingIsSuspended)
