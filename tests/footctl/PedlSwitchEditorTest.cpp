@@ -246,6 +246,37 @@ TEST_F (SwitchEditor, RepliesNamingAnotherLayoutOrSwitchAreDropped)
     EXPECT_EQ (editor->GetSwitchState (4).override.value, -1);
 }
 
+// Issue 138: the EZ Mode notice ran on under the CS MIDI button.
+TEST_F (SwitchEditor, TheEzModeNoticeFitsItsPlaceAndCoversNoButton)
+{
+    ASSERT_TRUE (skin.Loaded());
+    editor->setBounds (0, 0, 1280, 720);
+    editor->OnParamValueEx (PedlReply (199, 2232, 1));
+    const auto& w = editor->GetWidgets();
+    ASSERT_TRUE (editor->IsEzShown());
+    for (auto* label : { w.labelEzMode.get(), w.labelEzModeHelp.get() })
+    {
+        ASSERT_NE (label, nullptr);
+        ASSERT_TRUE (label->isVisible());
+        auto* parent = label->getParentComponent();
+        ASSERT_NE (parent, nullptr);
+        for (auto* other : parent->getChildren())
+            if (other != label && other->isVisible() && ! other->getBounds().contains (label->getBounds()))
+                EXPECT_FALSE (label->getBounds().intersects (other->getBounds()))
+                    << label->getText() << " at " << label->getBounds().toString() << " runs under "
+                    << other->getName() << " at " << other->getBounds().toString();
+        // The whole text, unsqueezed, in the lines its height holds.
+        const auto area = label->getBorderSize().subtractedFrom (label->getLocalBounds());
+        juce::AttributedString text;
+        text.append (label->getText(), label->getFont());
+        juce::TextLayout layout;
+        layout.createLayout (text, (float) area.getWidth());
+        EXPECT_LE ((float) layout.getNumLines() * label->getFont().getHeight(), (float) area.getHeight())
+            << label->getText() << ": " << layout.getNumLines() << " lines";
+    }
+    EXPECT_NE (w.btnCsMidi, nullptr);
+}
+
 TEST_F (SwitchEditor, EzModeRepliesSelectLayoutViewAndSwitchAndLockTheTiles)
 {
     // In the order a pass asks: EZ mode first, the EZ layout (which applies them) before the switch.

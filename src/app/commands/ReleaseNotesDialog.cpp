@@ -31,7 +31,9 @@ void ReleaseNotesDialog::Show()
     m_options.content.setNonOwned (m_view.get());
     m_options.dialogBackgroundColour = juce::Colour (0xFFD3D3D3);
     m_options.escapeKeyTriggersCloseButton = true;
-    m_options.useNativeTitleBar = true;
+    // The application draws its windows' title bars, with their close button, itself: a
+    // desktop without a window manager gives a native one nothing to close it with.
+    m_options.useNativeTitleBar = false;
     m_options.resizable = false;
     m_options.useBottomRightCornerResizer = false;
     m_options.componentToCentreAround = nullptr;

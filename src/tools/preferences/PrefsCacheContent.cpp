@@ -29,6 +29,9 @@ const REFRESH_ROW kRows[PrefsCacheContent::kNumRefreshes] = {
 PrefsCacheContent::PrefsCacheContent (const juce::String& categoryName, PreferencesDialog* dialog)
     : PreferencesCategory (categoryName, dialog)
 {
+    // Beside its button: above or below, the bubble would cover the row's notes or the
+    // next row's heading.
+    m_bubble.setAllowedPlacement (juce::BubbleComponent::right);
     addChildComponent (m_bubble);
     InitializeSkinComponents();
     if (m_services.device != nullptr)

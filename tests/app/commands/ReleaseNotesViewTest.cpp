@@ -89,7 +89,7 @@ TEST (ReleaseNotesView, TheNotesAreReadOnceAndTheViewScrollsToTheTop)
         EXPECT_EQ (options.dialogTitle, "Release Notes");
         EXPECT_EQ (options.dialogBackgroundColour, juce::Colour (0xFFD3D3D3));
         EXPECT_TRUE (options.escapeKeyTriggersCloseButton);
-        EXPECT_TRUE (options.useNativeTitleBar);
+        EXPECT_FALSE (options.useNativeTitleBar) << "issue 138: the window draws its own title bar and close button";
         EXPECT_FALSE (options.resizable);
         EXPECT_EQ (options.content.get(), rig.target->GetReleaseNotesView());
         EXPECT_FALSE (options.content.willDeleteObject()) << "the window never deletes the view";

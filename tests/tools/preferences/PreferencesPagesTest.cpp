@@ -247,6 +247,37 @@ TEST (PrefsCacheContent, EachRefreshDisablesTheButtonsAndItsEndShowsItsBubbleBes
     EXPECT_EQ (page.GetBubble().findColour (juce::BubbleComponent::backgroundColourId), juce::Colour (0xffffffff));
 }
 
+// Issue 138: the bubble stood below its button, over the next row's heading.
+TEST (PrefsCacheContent, EachRefreshsBubbleCoversNoHeadingNotesOrOtherButton)
+{
+    const int ends[] = { 20, 22, 16 };
+    PreferencesRig rig;
+    rig.ports.inOpen = rig.ports.outOpen = true;
+    rig.dialog->ShowDialog();
+    auto& page = rig.PageAt<PrefsCacheContent> (2);
+    for (int i = 0; i < PrefsCacheContent::kNumRefreshes; ++i)
+    {
+        auto* button = page.GetButton ((PrefsCacheContent::Refresh) i);
+        ASSERT_NE (button, nullptr);
+        rig.device.Tell (ends[i]);
+        ASSERT_TRUE (page.GetBubble().isVisible());
+        // What the bubble paints: its box inside the margin the framework leaves round it.
+        const auto box = page.GetBubble().getBounds().reduced (15);
+        EXPECT_TRUE (page.getLocalBounds().contains (box)) << i;
+        int others = 0;
+        for (auto* child : page.getChildren())
+        {
+            if (child == &page.GetBubble() || child == button || ! child->isVisible())
+                continue;
+            ++others;
+            EXPECT_FALSE (box.intersects (child->getBounds()))
+                << i << ": the bubble at " << box.toString() << " covers " << child->getName() << " at "
+                << child->getBounds().toString();
+        }
+        EXPECT_GE (others, 8) << "the headings, notes and the other buttons";
+    }
+}
+
 TEST (PrefsCacheContent, ARefreshsBeginAndEndPostedTogetherAreEachTaken)
 {
     PreferencesRig rig;
