@@ -19,6 +19,10 @@ void EditorServices::ClearCurrent() { Slot() = EditorServices {}; }
 
 DeviceStatus* EditorServices::Status() const { return roles.status != nullptr ? roles.status : RolesOf (deviceManager).status; }
 DeviceModel* EditorServices::Model() const { return roles.model != nullptr ? roles.model : RolesOf (deviceManager).model; }
+DefinitionsRead* EditorServices::Definitions() const
+{
+    return roles.definitions != nullptr ? roles.definitions : RolesOf (deviceManager).definitions;
+}
 PresetOps* EditorServices::Presets() const { return roles.presets != nullptr ? roles.presets : RolesOf (deviceManager).presets; }
 SceneOps* EditorServices::Scenes() const { return roles.scenes != nullptr ? roles.scenes : RolesOf (deviceManager).scenes; }
 GridOps* EditorServices::Grid() const { return roles.grid != nullptr ? roles.grid : RolesOf (deviceManager).grid; }
@@ -36,6 +40,7 @@ DeviceRoles EditorServices::Roles() const
     DeviceRoles out;
     out.status = Status();
     out.model = Model();
+    out.definitions = Definitions();
     out.presets = Presets();
     out.scenes = Scenes();
     out.grid = Grid();

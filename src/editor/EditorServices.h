@@ -37,6 +37,7 @@ struct EditorServices
     DeviceRoles roles;
     DeviceStatus* Status() const;
     DeviceModel* Model() const;
+    DefinitionsRead* Definitions() const;
     PresetOps* Presets() const;
     SceneOps* Scenes() const;
     GridOps* Grid() const;

@@ -219,8 +219,9 @@ TEST_F (PresetImportsRealPointer, ABundleExportedFromTheMenuImportsIntoSlot26And
     ASSERT_NE (exporter.GetPresetName(), nullptr);
     EXPECT_TRUE (exporter.GetPresetName()->getText().contains (kName)) << exporter.GetPresetName()->getText();
     ASSERT_NE (exporter.GetExportInfo(), nullptr);
-    // IR 5 on A1 and the emulator's default user IR (number 0, shown as 1) on every channel's second slot.
-    EXPECT_EQ (exporter.GetExportInfo()->getText(), "To Export: Preset with 5 IRs, 0 NAM models");
+    // IR 5 on A1 and the emulator's default user IR (number 0, shown as 1) on every channel's
+    // second slot: two files, however many slots play them.
+    EXPECT_EQ (exporter.GetExportInfo()->getText(), "To Export: Preset with 2 IRs, 0 NAM models");
     // It looks finished: nothing cut, no empty rows, the tiles' drawings inside them.
     EXPECT_EQ (LookFaults (exporter).joinIntoString ("\n"), juce::String());
     int shownRows = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device/manager/DeviceEvents.h"
+#include "device/manager/roles/DefinitionsRead.h"
 #include "device/manager/roles/DeviceStatus.h"
 #include "device/manager/roles/GridOps.h"
 #include "device/family/BlockIds.h"
@@ -88,7 +89,7 @@ struct FakeGridOps final : GridOps
 
 /** The device status role with records the test sets; its events are the test's to
     post, and `changes` stands for the manager's change messages. */
-struct FakeDeviceStatus final : DeviceStatus
+struct FakeDeviceStatus final : DeviceStatus, DefinitionsRead
 {
     uint8_t GetModel() const override { return model; }
     bool GetDeviceVersion (DEVICE_INFO& out, bool) const override

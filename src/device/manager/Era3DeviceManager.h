@@ -23,6 +23,7 @@
 #include "device/manager/ops/DeviceOps.h"
 #include "device/manager/ops/OpResult.h"
 #include "device/manager/roles/CabOps.h"
+#include "device/manager/roles/DefinitionsRead.h"
 #include "device/manager/roles/DeviceModel.h"
 #include "device/manager/roles/DeviceStatus.h"
 #include "device/manager/roles/GridOps.h"
@@ -99,6 +100,7 @@ enum TRANSACTION_FLAGS : int32_t
 class Era3DeviceManager : public juce::ChangeBroadcaster,
                           public VEXL_NAM::NamDevice,
                           public DeviceStatus,
+                          public DefinitionsRead,
                           public DeviceModel,
                           public PresetOps,
                           public GridOps,

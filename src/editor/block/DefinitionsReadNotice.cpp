@@ -1,6 +1,6 @@
 #include "editor/block/DefinitionsReadNotice.h"
 
-#include "device/manager/roles/DeviceStatus.h"
+#include "device/manager/roles/DefinitionsRead.h"
 #include "editor/EditorShellViews.h"
 
 #include <utility>
@@ -15,16 +15,16 @@ juce::String DefinitionsReadNotice::ReadingText (int done, int total)
 
 juce::String DefinitionsReadNotice::DoneText() { return "Block Definitions read."; }
 
-void DefinitionsReadNotice::Begin (EditorShellViews* shell, const DeviceStatus* status)
+void DefinitionsReadNotice::Begin (EditorShellViews* shell, const DefinitionsRead* progress)
 {
     m_reading = true;
-    Show (shell, status, true);
+    Show (shell, progress, true);
 }
 
-void DefinitionsReadNotice::Tick (EditorShellViews* shell, const DeviceStatus* status)
+void DefinitionsReadNotice::Tick (EditorShellViews* shell, const DefinitionsRead* progress)
 {
     if (m_reading)
-        Show (shell, status, false);
+        Show (shell, progress, false);
 }
 
 void DefinitionsReadNotice::End (EditorShellViews* shell)
@@ -36,11 +36,11 @@ void DefinitionsReadNotice::End (EditorShellViews* shell)
         shell->ShowBubbleMessage (DoneText(), kDoneMs);
 }
 
-void DefinitionsReadNotice::Show (EditorShellViews* shell, const DeviceStatus* status, bool always)
+void DefinitionsReadNotice::Show (EditorShellViews* shell, const DefinitionsRead* progress, bool always)
 {
     int done = 0, total = 0;
-    if (status != nullptr)
-        status->GetDefinitionsProgress (done, total);
+    if (progress != nullptr)
+        progress->GetDefinitionsProgress (done, total);
     // The names read after the definitions count nothing: the full count stays.
     if (total == 0 && m_total > 0)
         done = total = m_total;

@@ -2,7 +2,7 @@
 
 #include <juce_core/juce_core.h>
 
-class DeviceStatus;
+class DefinitionsRead;
 class EditorShellViews;
 
 /** The bubble that tells the user every block definition is being read from the device:
@@ -20,13 +20,13 @@ public:
     static juce::String ReadingText (int done, int total);
     static juce::String DoneText();
 
-    void Begin (EditorShellViews* shell, const DeviceStatus* status);
+    void Begin (EditorShellViews* shell, const DefinitionsRead* progress);
     /** Shows the count again when it moved; nothing unless a read was begun. */
-    void Tick (EditorShellViews* shell, const DeviceStatus* status);
+    void Tick (EditorShellViews* shell, const DefinitionsRead* progress);
     void End (EditorShellViews* shell);
 
 private:
-    void Show (EditorShellViews* shell, const DeviceStatus* status, bool always);
+    void Show (EditorShellViews* shell, const DefinitionsRead* progress, bool always);
 
     bool m_reading = false;
     int m_done = -1, m_total = -1;

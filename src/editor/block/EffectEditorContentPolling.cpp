@@ -125,7 +125,7 @@ void EffectEditorContent::EnableControls (bool enable)
 
 void EffectEditorContent::UpdateFromDevice()
 {
-    m_definitionsNotice.Tick (m_shell, m_services.Status());
+    m_definitionsNotice.Tick (m_shell, m_services.Definitions());
     // A window over the editor has the device's queue to itself. Asked only with a block
     // shown: it walks the main window's panels, on every tick.
     const auto covered = [this] {
@@ -240,7 +240,7 @@ void EffectEditorContent::OnInitializationDone()
         m_deviceInfo = info;
 }
 
-void EffectEditorContent::ShowReadingDefinitionsNotice() { m_definitionsNotice.Begin (m_shell, m_services.Status()); }
+void EffectEditorContent::ShowReadingDefinitionsNotice() { m_definitionsNotice.Begin (m_shell, m_services.Definitions()); }
 
 void EffectEditorContent::OnDeviceNotification (int code) { OnDeviceEvent (DeviceEventOfCode (code)); }
 

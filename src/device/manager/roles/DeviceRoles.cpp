@@ -9,6 +9,7 @@ DeviceRoles RolesOf (Era3DeviceManager* manager)
     DeviceRoles roles;
     roles.status = manager;
     roles.model = manager;
+    roles.definitions = manager;
     roles.presets = manager;
     roles.scenes = &manager->Scenes();
     roles.grid = manager;

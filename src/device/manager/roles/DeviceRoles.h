@@ -2,6 +2,7 @@
 
 class CabOps;
 class ContentOps;
+class DefinitionsRead;
 class DeviceModel;
 class DeviceStatus;
 class Era3DeviceManager;
@@ -26,6 +27,7 @@ struct DeviceRoles
 {
     DeviceStatus* status = nullptr;
     DeviceModel* model = nullptr;
+    DefinitionsRead* definitions = nullptr;
     PresetOps* presets = nullptr;
     SceneOps* scenes = nullptr;
     GridOps* grid = nullptr;

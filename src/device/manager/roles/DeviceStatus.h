@@ -29,8 +29,6 @@ public:
     virtual bool IsBlockAvailable (uint16_t blockId) const = 0;
     virtual bool IsCommunicationEnabled() const = 0;
     virtual bool IsGlobalOptionSet() const = 0;
-    /** How far the read of every block definition has come; false while none runs. */
-    virtual bool GetDefinitionsProgress (int& done, int& total) const = 0;
     /** Moves on whenever the polled status or block states are stored. */
     virtual uint32_t GetPolledGeneration() const = 0;
     /** The events in order; listeners add themselves here, and a reader of the change
