@@ -46,8 +46,8 @@ void EditorUpdateChecks::Tell (const juce::String& title, const juce::String& te
 void EditorUpdateChecks::TellNotChecked (const juce::String& title, const juce::String& what, const juce::String& failure)
 {
     Dialogs::Get().ShowMessage (Dialogs::Icon::Warning, title,
-                                "Could not check for " + what + ": " + (failure.isNotEmpty() ? failure : "no answer")
-                                    + ".\n\nPlease check the network connection and try again later.");
+                                "Could not check for " + what + ": "
+                                    + (failure.isNotEmpty() ? failure : "no answer.\n\nPlease check the network connection, then try again."));
 }
 
 bool EditorUpdateChecks::IsIdle() const

@@ -67,7 +67,7 @@ private:
     void ShowDownloadWindow();
     /** The installer started and the editor quit, or (the user kept it) said to be kept. */
     void StartInstallerAndQuit (const juce::File& installer, bool quit);
-    /** `failure` says why the feed could not be read; empty when it was. */
+    /** `failure` says why the feed could not be read and what to do; empty when it was. */
     void FinishFirmwareCheck (bool found, const FIRMWARE_INFO& record, const juce::String& failure = {});
     void OfferFactoryPresets (const FIRMWARE_INFO& record);
     void Tell (const juce::String& title, const juce::String& text);

@@ -146,6 +146,8 @@ Vort3SingletonContainer::Vort3SingletonContainer (Options options) : m_options (
     Step ("load settings", true);
     if (m_globalConfiguration != nullptr)
     {
+        // Opening the file first moves one an earlier version left in the old place.
+        m_globalConfiguration->GetUserSettings();
         m_firstRun = ! m_globalConfiguration->GetSettingsFile().existsAsFile();
         m_globalConfiguration->Load();
     }

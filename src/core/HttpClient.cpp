@@ -215,6 +215,19 @@ HttpResponse Failure (const juce::String& why)
     return response;
 }
 
+/** "Refused the address of host", or for plain http the origin and the settings that could
+    name it: no connection was made, which the user must not take for a network fault. */
+HttpResponse Refusal (bool redirect, const juce::URL& url)
+{
+    // Every refusal starts with "Refused ": IsRefusal (HttpFailure.h) reads it so.
+    auto response = Failure ((redirect ? "Refused a redirect to " : "Refused the address of ") + url.getDomain());
+    if (const auto address = ReadAddress (url); address && address->scheme == "http")
+        response.error = juce::String (redirect ? "Refused a redirect to " : "Refused ") + "http://" + address->host
+                         + (address->port != 80 ? ":" + juce::String (address->port) : juce::String()) + "/: plain http is allowed only to this machine's addresses (127.0.0.1, localhost) named in "
+                           "UPDATE_HOST, SHAREWELL_ORIGIN, SHAREWELL_SIGNIN_ORIGIN or TONE3000_HOST";
+    return response;
+}
+
 } // namespace
 
 void HttpCancelGroup::CancelAll()
@@ -262,7 +275,7 @@ HttpResponse HttpClient::Perform (const HttpRequest& request, HttpCancelGroup* g
     bool withBody = CarriesBody (method) && ! request.body.isEmpty();
 
     if (! IsPermittedRequestAddress (url))
-        return Failure ("Refused the address of " + url.getDomain());
+        return Refusal (false, url);
     if (IsReservedName (url.getDomain()))
         return Failure ("Could not reach " + url.getDomain());
 
@@ -327,7 +340,7 @@ HttpResponse HttpClient::Perform (const HttpRequest& request, HttpCancelGroup* g
         {
             const auto target = ResolveLocation (url, location);
             if (! IsPermittedRequestAddress (target))
-                return Failure ("Refused a redirect to " + target.getDomain());
+                return Refusal (true, target);
             if (Origin (target) != Origin (url))
                 headers.remove ("Authorization");
             if (response.status == 303 || ((response.status == 301 || response.status == 302) && method == "POST"))

@@ -1,10 +1,31 @@
 #include "core/HttpFailure.h"
 
-juce::String DescribeHttpFailure (int status)
+bool IsRefusal (const HttpResponse& response)
 {
+    return response.status == 0 && response.error.startsWith ("Refused ");
+}
+
+juce::String DescribeHttpFailure (const HttpResponse& response)
+{
+    const int status = response.status;
     if (status >= 200 && status < 300)
         return {};
+    // Follows a colon in the messages, as the other causes do.
+    if (IsRefusal (response))
+        return response.error.substring (0, 1).toLowerCase() + response.error.substring (1);
     if (status == 0)
         return "the server could not be reached";
-    return "the server answered HTTP " + juce::String (status);
+    return "the server answered HTTP " + juce::String (status) + (status >= 500 ? ", a fault of the server" : "");
+}
+
+juce::String ExplainHttpFailure (const HttpResponse& response, const juce::String& retry)
+{
+    const auto cause = DescribeHttpFailure (response);
+    if (cause.isEmpty())
+        return {};
+    if (IsRefusal (response))
+        return cause + ".\n\nNothing was sent.";
+    if (response.status == 0)
+        return cause + ".\n\nPlease check the network connection, then " + retry + ".";
+    return cause + ".\n\nPlease " + retry + " later.";
 }

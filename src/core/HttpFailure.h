@@ -1,8 +1,19 @@
 #pragma once
 
-#include <juce_core/juce_core.h>
+#include "core/HttpClient.h"
 
-/** Why an HTTP exchange gave no 2xx answer, in words for the user: "the server could not be
-    reached" without an HTTP answer (status 0), "the server answered HTTP <status>" otherwise;
-    "" for a 2xx status. Any thread. */
-juce::String DescribeHttpFailure (int status);
+/** Whether the web gate refused the address, or a redirect's, before anything was sent:
+    its error, and only such an error, starts with "Refused ". Any thread. */
+bool IsRefusal (const HttpResponse& response);
+
+/** Why an HTTP exchange gave no 2xx answer, in words for the user; "" for a 2xx status. A
+    refused address is said to be refused, in the web gate's words, which name what would
+    allow it (nothing was sent, so it is no network fault); no answer at all is "the server
+    could not be reached"; a status is "the server answered HTTP <status>", from 500 on with
+    ", a fault of the server". Any thread. */
+juce::String DescribeHttpFailure (const HttpResponse& response);
+
+/** The description, a full stop and, a paragraph apart, what the user can do, `retry` being
+    the action ("try again", "search again"): only an exchange that got no answer sends the
+    user to the network connection; a refusal says nothing was sent. "" for a 2xx status. */
+juce::String ExplainHttpFailure (const HttpResponse& response, const juce::String& retry);

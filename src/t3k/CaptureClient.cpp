@@ -1,5 +1,6 @@
 #include "t3k/CaptureClient.h"
 
+#include "core/HttpFailure.h"
 #include "core/UntrustedJson.h"
 #include "core/UntrustedXml.h"
 #include "t3k/HttpTransport.h"
@@ -150,6 +151,21 @@ Result<Nothing> CaptureClient::performPut (const UploadTicket& ticket, const juc
         return Result<Nothing>::failure ({ 0, refusal, {} });
     HttpRequest request;
     request.url = juce::URL (ticket.url);
+    // A stand-in of the service on this machine hands out tickets for its own storage, on a
+    // port of its own: while the service is plain http to this machine, so may its uploads
+    // be. Uploads from the real service stay https.
+    std::unique_ptr<PlainHttpBase> standInStorage;
+    if (request.url.getScheme() == "http")
+    {
+        const juce::URL base (m_client.getBaseUrl());
+        if (base.getScheme() == "http" && IsPermittedRequestAddress (base))
+            standInStorage = std::make_unique<PlainHttpBase> (ticket.url);
+        if (standInStorage == nullptr || ! standInStorage->IsOpen())
+            return Result<Nothing>::failure ({ 0, "Refused the upload address " + ticket.url.upToFirstOccurrenceOf ("?", false, false)
+                                                      + ": plain http uploads go only to this machine, and only while "
+                                                        "TONE3000_HOST names a stand-in of the service on this machine",
+                                               {} });
+    }
     request.method = ticket.method;
     for (int i = 0; i < ticket.headers.size(); ++i)
         if (! ticket.headers.getAllKeys()[i].equalsIgnoreCase ("Content-Length"))
@@ -170,7 +186,7 @@ Result<Nothing> CaptureClient::performPut (const UploadTicket& ticket, const juc
     if (response.status >= 200 && response.status <= 299)
         return Result<Nothing>::success ({});
     if (response.status == 0)
-        return Result<Nothing>::failure ({ 0, "Could not reach " + request.url.getDomain(), {} });
+        return Result<Nothing>::failure ({ 0, IsRefusal (response) ? response.error : "Could not reach " + request.url.getDomain(), {} });
     juce::String message;
     if (const auto xml = ParseUntrustedXml (response.body))
     {

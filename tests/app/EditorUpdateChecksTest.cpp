@@ -170,26 +170,37 @@ TEST (EditorUpdateChecks, AnInstallerTheFeedDoesNotVouchForIsSavedButNeverStarte
 
 TEST (EditorUpdateChecks, ChecksOnRequestSayWhatTheFeedOffers)
 {
+    enum Host
+    {
+        rigServer,
+        closedPort,  // named, nothing listens
+        unnamedServer // listens, but no setting names it
+    };
     struct CASE
     {
         int status;
         bool compatible;
-        bool chooseFolder;
+        Host host;
         juce::String said;
     };
     // issue 115: a feed that could not be read said "No update available.".
+    // Issue 139: a refused address and a server's fault were taken for a network fault.
     const CASE cases[] = {
-        { 404, true, false, "Could not check for updates: the server answered HTTP 404.\n\n"
-                            "Please check the network connection and try again later." },
-        { 0, true, false, "Could not check for updates: the server could not be reached.\n\n"
-                          "Please check the network connection and try again later." },
-        { 200, true, false, "Could not check for updates: the server's answer is not an update feed.\n\n"
-                            "Please check the network connection and try again later." },
+        { 404, true, rigServer, "Could not check for updates: the server answered HTTP 404.\n\nPlease try again later." },
+        { 500, true, rigServer, "Could not check for updates: the server answered HTTP 500, a fault of the server.\n\n"
+                                "Please try again later." },
+        { 0, true, closedPort, "Could not check for updates: the server could not be reached.\n\n"
+                               "Please check the network connection, then try again." },
+        { 200, true, unnamedServer, "Could not check for updates: refused http://127.0.0.1:@UNNAMED@/: plain http is allowed "
+                                    "only to this machine's addresses (127.0.0.1, localhost) named in UPDATE_HOST, "
+                                    "SHAREWELL_ORIGIN, SHAREWELL_SIGNIN_ORIGIN or TONE3000_HOST.\n\nNothing was sent." },
+        { 200, true, rigServer, "Could not check for updates: the server's answer is not an update feed.\n\n"
+                                "Please try again later." },
         // issue 139: the offer to install came first and the manual answer only after its OK;
         // the support address is the update host's.
-        { 200, false, false, "Version 1.16.02 is available. You have version 1.15.07 installed.\n\nIt must be installed "
-                             "manually: please contact the support team at http://127.0.0.1:@PORT@/support to download it." },
-        { 200, true, false, "" }, // the folder choice cancelled: the window closes, nothing said
+        { 200, false, rigServer, "Version 1.16.02 is available. You have version 1.15.07 installed.\n\nIt must be installed "
+                                 "manually: please contact the support team at http://127.0.0.1:@PORT@/support to download it." },
+        { 200, true, rigServer, "" }, // the folder choice cancelled: the window closes, nothing said
     };
     for (const auto& c : cases)
     {
@@ -198,12 +209,18 @@ TEST (EditorUpdateChecks, ChecksOnRequestSayWhatTheFeedOffers)
         if (c.said.contains ("not an update feed"))
             reply.body = "<html>maintenance</html";
         rig.server.Route (kFeedPath, reply);
-        if (c.status == 0)
+        LoopbackHttpServer unnamed;
+        unnamed.LeaveUnnamed();
+        unnamed.Route (kFeedPath, reply);
+        const PlainHttpBase closedNamed ("http://127.0.0.1:1");
+        if (c.host == closedPort)
             rig.services.host = [] { return juce::String ("http://127.0.0.1:1"); }; // nothing listens there
+        if (c.host == unnamedServer)
+            rig.services.host = [&unnamed] { return unnamed.Url(); };
         EditorUpdateChecks checks (rig.services);
         checks.CheckEditorUpdate();
         ASSERT_TRUE (rig.Settle (checks));
-        const auto expected = c.said.replace ("@PORT@", juce::String (rig.server.Port()));
+        const auto expected = c.said.replace ("@PORT@", juce::String (rig.server.Port())).replace ("@UNNAMED@", juce::String (unnamed.Port()));
         if (expected.isEmpty())
         {
             ASSERT_EQ (rig.dialogs.GetShown().size(), 1u);
@@ -214,6 +231,7 @@ TEST (EditorUpdateChecks, ChecksOnRequestSayWhatTheFeedOffers)
         if (! c.compatible)
             EXPECT_EQ (rig.offers, 0) << "no offer to install what cannot be installed";
         EXPECT_TRUE (rig.launcher.started.empty());
+        EXPECT_EQ (unnamed.RequestCount(), 0u) << "nothing goes to an address no setting names";
     }
 }
 
@@ -235,8 +253,8 @@ TEST (EditorUpdateChecks, TheFirmwareCheckOffersToOpenTheUpdater)
           "No firmware updates available.", 0 },
         { "<F/>", true, "No firmware updates available.", 0 },
         // issue 115: a feed that could not be read is not "no updates".
-        { "500", true, "Could not check for firmware updates: the server answered HTTP 500.\n\n"
-                       "Please check the network connection and try again later.", 0 },
+        { "500", true, "Could not check for firmware updates: the server answered HTTP 500, a fault of the server.\n\n"
+                       "Please try again later.", 0 },
     };
     for (const auto& c : cases)
     {

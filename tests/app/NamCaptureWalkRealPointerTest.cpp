@@ -1,3 +1,4 @@
+#include "capture/kit/KitFields.h"
 #include "capture/kit/Session.h"
 #include "core/Clock.h"
 #include "capture/tabs/CapturePage.h"
@@ -310,9 +311,19 @@ TEST_F (NamCaptureWalkRealPointer, SignsInCapturesTrainsAuditionsInstallsAndSign
 
     rig.Click (page.GetStartButton());
     ASSERT_TRUE (Reached ("capture-1", [&] { return page.GetState() == ncu::CapturePage::IDLE && session.captures[0].status == ncu::kNotTrained; }));
+    EXPECT_EQ (page.GetHeading(), "Capture 1");
     rig.Click (page.GetAddButton());
-    ASSERT_TRUE (Reached ("add-capture", [&] { return session.captures.size() == 2 && session.selectedRow == 1; }));
-    // The new row takes the same automatic name: the user gives it its own.
+    ASSERT_TRUE (Reached ("add-capture", [&] { return session.captures.size() == 2 && session.selectedRow == 1 && page.GetRow (1) != nullptr; }));
+    // Issue 139: the new row copied the first one's settings and so its name, flagged as used
+    // at once. It is offered a free one, and the heading names it.
+    const auto firstName = session.CaptureName (0);
+    ASSERT_TRUE (firstName.isNotEmpty());
+    EXPECT_EQ (page.GetRow (1)->GetNameEditor().getText(), firstName + " 2");
+    EXPECT_EQ (page.GetDuplicates(), 0);
+    EXPECT_TRUE (ncu::GetTip (page.GetRow (1)->GetNameEditor()).isEmpty()) << "not flagged as used";
+    EXPECT_EQ (page.GetHeading(), "Capture 2");
+    Shot ("07b-added-capture");
+    // The user gives it a name of its own.
     ASSERT_TRUE (rig.TypeInto (page.GetRow (1)->GetNameEditor(), "Fender Twin Lead"));
     pointer().TapKey (XK_Return);
     ASSERT_TRUE (Reached ("rename", [&] { return session.captures[1].name == "Fender Twin Lead" && page.GetDuplicates() == 0; }));

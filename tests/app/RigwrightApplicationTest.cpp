@@ -20,7 +20,9 @@
 #include "support/ManualClock.h"
 #include "support/QuietTickHost.h"
 #include "support/ScriptedDialogs.h"
+#include "support/ScopedEnvironment.h"
 #include "support/StandaloneApplication.h"
+#include "support/TempHome.h"
 #include "support/TempFolder.h"
 #include "support/WaitFor.h"
 
@@ -120,6 +122,87 @@ struct TickRig
     MainWindowTick tick;
 };
 } // namespace
+
+namespace
+{
+/** The application as main() makes it, on the system's folders: HOME and XDG_CONFIG_HOME
+    point into a temporary folder. */
+struct SystemFoldersRig
+{
+    /** The application on the folders as they are now. */
+    void Start()
+    {
+        Vort3SingletonContainer::AllowNewServicesForTests();
+        Vort3SingletonContainer::Options o;
+        o.makePortBackend = [] { return std::make_unique<Vort3EmulatorPortBackend>(); };
+        o.deviceManagerLocksDevice = false;
+        app = std::make_unique<RigwrightApplication> (std::move (o));
+    }
+
+    static juce::File Config (const juce::File& home) { return home.getChildFile ("xdg config"); }
+
+    ManualClock clock { 100000 };
+    ScriptedDialogs dialogs;
+    TempHome home;
+    ScopedEnvironment xdg { "XDG_CONFIG_HOME", Config (home.folder.Get()).getFullPathName().toRawUTF8() };
+    StandaloneApplication standalone;
+    std::unique_ptr<RigwrightApplication> app;
+};
+
+void WriteSettings (const juce::File& file, const juce::String& updateHost)
+{
+    ASSERT_TRUE (file.getParentDirectory().createDirectory());
+    ASSERT_TRUE (file.replaceWithText ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<PROPERTIES>\n"
+                                       "  <VALUE name=\"UPDATE_HOST\" val=\"" + updateHost + "\"/>\n</PROPERTIES>\n"));
+}
+} // namespace
+
+// Issue 139: the README and Preferences name the config folder; the program read and wrote
+// ~/Korrin Audio/Rigwright III/, so an UPDATE_HOST put where the README says was never used
+// (nor opened to plain http). A file at the old place is moved once; with a file in each
+// place the new one is used and the old one left alone.
+TEST (RigwrightApplication, UsesTheSettingsOfTheConfigFolderAndMovesThoseOfTheOldPlace)
+{
+    struct CASE
+    {
+        bool atOldPlace, atNewPlace;
+        const char* used;
+    };
+    const CASE cases[] = {
+        { false, true, "http://127.0.0.1:2222" },
+        { true, false, "http://127.0.0.1:1111" },
+        { true, true, "http://127.0.0.1:2222" },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (juce::String (c.atOldPlace ? "old " : "") + (c.atNewPlace ? "new" : ""));
+        SystemFoldersRig rig;
+        const auto home = rig.home.folder.Get();
+        const auto oldFile = home.getChildFile ("Korrin Audio/Rigwright III/Rigwright III.settings");
+        const auto newFile = SystemFoldersRig::Config (home).getChildFile ("Korrin Audio/Rigwright III/Rigwright III.settings");
+        if (c.atOldPlace)
+            WriteSettings (oldFile, "http://127.0.0.1:1111");
+        if (c.atNewPlace)
+            WriteSettings (newFile, "http://127.0.0.1:2222");
+        rig.Start();
+        EXPECT_EQ (AppRig::Settings().GetSettingsFile(), newFile);
+
+        auto archive = OpenBuiltInSkinArchive();
+        auto* services = dynamic_cast<Vort3SingletonContainer*> (AppRig::Services());
+        ASSERT_NE (services, nullptr);
+        EXPECT_FALSE (services->IsFirstRun()) << "a moved file is no first run";
+        ASSERT_TRUE (RigwrightApplication::InitialiseServices (*services, *archive, rig.app.get(), services->IsFirstRun()));
+        EXPECT_EQ (AppRig::Settings().m_updateHost, c.used);
+        EXPECT_TRUE (IsPermittedRequestAddress (juce::URL (juce::String (c.used) + "/feed.xml"))) << "the setting opens its plain http";
+        RigwrightApplication::ShutdownServices (*AppRig::Services(), true);
+
+        EXPECT_TRUE (newFile.loadFileAsString().contains (c.used));
+        EXPECT_EQ (oldFile.existsAsFile(), c.atOldPlace && c.atNewPlace) << "moved, unless there was a newer file";
+        if (c.atOldPlace && c.atNewPlace)
+            EXPECT_TRUE (oldFile.loadFileAsString().contains ("1111"));
+        EXPECT_FALSE (home.getChildFile ("Korrin Audio/Rigwright III/color-assignments_iii.dat").exists());
+    }
+}
 
 TEST (RigwrightApplication, GettersFollowTheRunningApplication)
 {

@@ -46,9 +46,10 @@ struct Tone3000BrowserWalkRealPointer : CaptureAppRealPointer
         if (! CurlInstalled())
             GTEST_SKIP() << "curl missing (scripts/setup.sh installs it)";
         RW_SKIP_WITHOUT_SHARED_FILE (SharedDataFile ("nam/A2.nam"));
-        peer = std::make_unique<T3kPeer> (std::vector<std::string> {
-            "--client-id=" + t3k::Service::builtIn().clientId.toStdString(),
-            "--models=" + SharedDataFile ("nam").getFullPathName().toStdString() });
+        std::vector<std::string> options { "--client-id=" + t3k::Service::builtIn().clientId.toStdString(),
+                                           "--models=" + SharedDataFile ("nam").getFullPathName().toStdString() };
+        options.insert (options.end(), peerOptions.begin(), peerOptions.end());
+        peer = std::make_unique<T3kPeer> (options);
         ASSERT_GT (peer->Port(), 0) << "the OAuth peer did not start: run npm ci in " << T3kPeer::Folder().getFullPathName();
         CaptureAppRealPointer::SetUp();
     }
@@ -65,7 +66,9 @@ struct Tone3000BrowserWalkRealPointer : CaptureAppRealPointer
     /** Opens the browser from the Tools menu of the running editor, signs in through the
         peer's pages, searches "plexi" and opens its one tone, its two models listed; `slot`
         is then the browser's window. Screenshots are kept under names that start with `shots`. */
-    void OpenThePlexiToneSignedIn (const juce::String& shots)
+    /** Opens the browser from the Tools menu of the running editor, on the peer the
+        settings name; `slot` is then the browser's window. */
+    void OpenTheBrowser()
     {
         auto& settings = *services->m_globalConfiguration;
         settings.m_tone3000Host = peer->Url();
@@ -82,6 +85,12 @@ struct Tone3000BrowserWalkRealPointer : CaptureAppRealPointer
         auto& view = slot->GetView();
         EXPECT_EQ (view.GetClient().getBaseUrl(), peer->Url()) << "the host comes from the settings";
         ASSERT_EQ (view.GetPage(), Tone3000View::MESSAGE_PAGE);
+    }
+
+    void OpenThePlexiToneSignedIn (const juce::String& shots)
+    {
+        ASSERT_NO_FATAL_FAILURE (OpenTheBrowser());
+        auto& view = slot->GetView();
 
         // Sign in through the account button: the browser goes through the peer's OAuth pages.
         ClickOnce (view.GetNav().GetAccountButton());
@@ -136,6 +145,7 @@ struct Tone3000BrowserWalkRealPointer : CaptureAppRealPointer
         return record;
     }
 
+    std::vector<std::string> peerOptions; // beyond the client id and the models
     std::unique_ptr<T3kPeer> peer;
     CurlPages pages;
     Tone3000WindowSlot* slot = nullptr;
@@ -314,4 +324,37 @@ TEST_F (Tone3000BrowserWalkRealPointer, AModelInstalledFromItsRowLandsInTheSlotC
     EXPECT_EQ (writtenSlots, 2) << "only the two chosen slots";
     EXPECT_EQ (emulator->GetState().system.transferMode, 0.0f);
     lfrender::KeepForALook (window->createComponentSnapshot (window->getLocalBounds()), "t3k-browser-walk-install-closed.png");
+}
+
+namespace
+{
+struct Tone3000BrowserFailedExchangeWalkRealPointer : Tone3000BrowserWalkRealPointer
+{
+    Tone3000BrowserFailedExchangeWalkRealPointer() { peerOptions = { "--fail-token=400" }; }
+};
+} // namespace
+
+// The browser comes back with a code, but the service refuses to exchange it: the page the
+// browser shows says "Not signed in" with the service's reason, never "You're all set", and
+// the window stays signed out.
+TEST_F (Tone3000BrowserFailedExchangeWalkRealPointer, AFailedCodeExchangeShowsNotSignedInWithTheReason)
+{
+    ASSERT_NO_FATAL_FAILURE (OpenTheBrowser());
+    auto& view = slot->GetView();
+    ClickOnce (view.GetNav().GetAccountButton());
+    ASSERT_TRUE (DispatchUntil ([&] { return pages.Loaded (0); }, 90000));
+    const auto page = pages.LastPage (0);
+    EXPECT_NE (page.find ("<h1>Not signed in</h1>"), std::string::npos) << page;
+    EXPECT_NE (page.find ("The code could not be exchanged."), std::string::npos) << page;
+    EXPECT_EQ (page.find ("all set"), std::string::npos) << page;
+    ASSERT_TRUE (DispatchUntil ([&] { return view.GetPage() == Tone3000View::MESSAGE_PAGE && ! view.busy; }, 60000));
+    EXPECT_EQ (view.GetMessagePanel().message, "Sign-in failed: The code could not be exchanged.");
+    EXPECT_FALSE (view.GetClient().isConnected());
+    EXPECT_TRUE (view.GetUser().username.isEmpty());
+    int failed = 0;
+    const auto log = PeerLog (*peer);
+    for (const auto& entry : *log.getArray())
+        failed += entry["event"].toString() == "token" && (bool) entry["failed"] ? 1 : 0;
+    EXPECT_EQ (failed, 1) << "one exchange asked, none retried";
+    Keep (*slot->GetComponent(), "exchange-failed");
 }

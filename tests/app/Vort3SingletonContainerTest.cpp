@@ -204,7 +204,7 @@ TEST (Vort3SingletonContainer, TheDeviceManagersBusyCursorIsTheDefaultLookAndFee
 TEST (Vort3SingletonContainer, ADamagedSettingsFileStartsOnTheDefaultsAndIsKeptAside)
 {
     ContainerRig rig;
-    const auto file = rig.home.Get().getChildFile ("Korrin Audio/Rigwright III/Rigwright III.settings");
+    const auto file = rig.home.Get().getChildFile (".config/Korrin Audio/Rigwright III/Rigwright III.settings");
     ASSERT_TRUE (file.getParentDirectory().createDirectory());
     ASSERT_TRUE (file.replaceWithText ("<PROPERTIES><?a?>x</PROPERTIES>"));
 

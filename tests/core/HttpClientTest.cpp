@@ -1,4 +1,5 @@
 #include "core/HttpClient.h"
+#include "core/HttpFailure.h"
 
 #include "support/LoopbackHttpServer.h"
 #include "support/WaitFor.h"
@@ -23,6 +24,9 @@ std::string BodyOf (const HttpResponse& response)
     return response.body.toString().toStdString();
 }
 } // namespace
+
+// Issue 139: a refusal read as "could not reach": it names the address and the settings.
+const juce::String kRefusedPlainHttp ("plain http is allowed only to this machine's addresses (127.0.0.1, localhost) named in UPDATE_HOST, SHAREWELL_ORIGIN, SHAREWELL_SIGNIN_ORIGIN or TONE3000_HOST");
 
 TEST (HttpClient, AnErrorStatusKeepsItsBodyAndLowerCasedHeaderNames)
 {
@@ -83,7 +87,8 @@ TEST (HttpClient, PlainHttpGoesOnlyToThisMachine)
     // Refused before any lookup: nothing leaves the machine.
     const auto response = HttpClient::Perform (Get ("http://example.invalid/x"));
     EXPECT_EQ (response.status, 0);
-    EXPECT_EQ (response.error, "Refused the address of example.invalid");
+    EXPECT_EQ (response.error, "Refused http://example.invalid/: " + kRefusedPlainHttp);
+    EXPECT_TRUE (IsRefusal (response));
 
     EXPECT_TRUE (IsPermittedWebAddress (juce::URL ("https://example.invalid/")));
     EXPECT_TRUE (IsPermittedWebAddress (juce::URL ("http://localhost:8/")));
@@ -108,9 +113,10 @@ TEST (HttpClient, RedirectsAreFollowedOnlyToPermittedAddresses)
 
     const auto refused = HttpClient::Perform (Get (server.Url() + "/away"));
     EXPECT_EQ (refused.status, 0);
-    EXPECT_EQ (refused.error, "Refused a redirect to 127.0.0.2");
+    EXPECT_EQ (refused.error, "Refused a redirect to http://127.0.0.2:" + juce::String (server.Port()) + "/: " + kRefusedPlainHttp);
+    EXPECT_TRUE (IsRefusal (refused));
 
-    EXPECT_EQ (HttpClient::Perform (Get (server.Url() + "/insecure")).error, "Refused a redirect to example.invalid");
+    EXPECT_EQ (HttpClient::Perform (Get (server.Url() + "/insecure")).error, "Refused a redirect to http://example.invalid/: " + kRefusedPlainHttp);
 
     const auto requests = server.Requests();
     ASSERT_EQ (requests.size(), 4u);
@@ -298,8 +304,9 @@ TEST (HttpClient, PlainHttpGoesOnlyToAnOriginASettingNames)
     first.Route ("/hop", Reply::Redirect (302, second.Url().toStdString() + "/end"));
     second.Route ("/end", Reply::Json (200, "{}"));
 
-    EXPECT_EQ (HttpClient::Perform (Get (second.Url() + "/end")).error, "Refused the address of 127.0.0.1");
-    EXPECT_EQ (HttpClient::Perform (Get (first.Url() + "/hop")).error, "Refused a redirect to 127.0.0.1");
+    const auto secondOrigin = "http://127.0.0.1:" + juce::String (second.Port()) + "/: ";
+    EXPECT_EQ (HttpClient::Perform (Get (second.Url() + "/end")).error, "Refused " + secondOrigin + kRefusedPlainHttp);
+    EXPECT_EQ (HttpClient::Perform (Get (first.Url() + "/hop")).error, "Refused a redirect to " + secondOrigin + kRefusedPlainHttp);
     EXPECT_EQ (second.RequestCount(), 0u);
     {
         const PlainHttpBase setting (second.Url() + "/api/");
@@ -308,7 +315,7 @@ TEST (HttpClient, PlainHttpGoesOnlyToAnOriginASettingNames)
         // The same host on another port is another origin.
         EXPECT_FALSE (IsPermittedRequestAddress (juce::URL ("http://127.0.0.1:" + juce::String (second.Port() == 1 ? 2 : 1) + "/")));
     }
-    EXPECT_EQ (HttpClient::Perform (Get (second.Url() + "/end")).error, "Refused the address of 127.0.0.1");
+    EXPECT_EQ (HttpClient::Perform (Get (second.Url() + "/end")).error, "Refused " + secondOrigin + kRefusedPlainHttp);
     EXPECT_EQ (second.RequestCount(), 1u);
 
     for (const auto* base : { "https://example.invalid", "http://192.0.2.2", "http://127.0.0.2:80", "http://x:y@127.0.0.1:5" })

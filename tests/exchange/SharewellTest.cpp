@@ -6,6 +6,7 @@
 #include "device/family/DeviceRecords.h"
 #include "exchange/SharewellDetailsComponent.h"
 #include "exchange/SharewellTableListBox.h"
+#include "core/HttpClient.h"
 #include "model/settings/Vort3GlobalConfiguration.h"
 #include "skin/LookAndFeelSkins.h"
 #include "support/DispatchUntil.h"
@@ -361,18 +362,30 @@ TEST (Sharewell, AnUnreachableServiceOrAnErrorAnswerSaysSoAndLeavesNothingToSave
     struct CASE
     {
         const char* what;
-        bool refused;
+        const char* origin; // "" for the rig's server
         Reply reply;
-        const char* cause;
+        const char* said;
     };
-    const CASE cases[] = { { "refused connection", true, {}, "the server could not be reached" },
-                           { "500 with rows", false, Reply::Json (500, Results ("preset", 3)), "the server answered HTTP 500" },
-                           { "not JSON", false, Reply::Json (200, "<html></html>"), "the service's answer could not be read" } };
+    // Issue 139: a refused origin and a server's fault were said to be the network's.
+    const CASE cases[] = {
+        { "nothing listens", "http://127.0.0.1:1", {},
+          "the server could not be reached.\n\nPlease check the network connection, then search again." },
+        { "refused origin", "http://127.0.0.1:2", {},
+          "refused http://127.0.0.1:2/: plain http is allowed only to this machine's addresses (127.0.0.1, localhost) "
+          "named in UPDATE_HOST, SHAREWELL_ORIGIN, SHAREWELL_SIGNIN_ORIGIN or TONE3000_HOST.\n\nNothing was sent." },
+        { "origin off this machine", "http://192.0.2.1", {},
+          "refused http://192.0.2.1: SHAREWELL_ORIGIN takes https, or plain http to this machine (127.0.0.1, localhost), "
+          "with no path.\n\nNothing was sent." },
+        { "500 with rows", "", Reply::Json (500, Results ("preset", 3)),
+          "the server answered HTTP 500, a fault of the server.\n\nPlease search again later." },
+        { "not JSON", "", Reply::Json (200, "<html></html>"), "the service's answer could not be read.\n\nPlease search again later." },
+    };
+    const PlainHttpBase closed ("http://127.0.0.1:1"); // as the setting would name it
     for (const auto& c : cases)
     {
         Rig rig;
-        if (c.refused)
-            rig.settings.m_sharewellOrigin = "http://127.0.0.1:1";
+        if (juce::String (c.origin).isNotEmpty())
+            rig.settings.m_sharewellOrigin = c.origin;
         else
             rig.server.Route (kSharewellSearchPath, c.reply);
         rig.Open();
@@ -382,8 +395,7 @@ TEST (Sharewell, AnUnreachableServiceOrAnErrorAnswerSaysSoAndLeavesNothingToSave
         EXPECT_TRUE (rig.dialog.isVisible()) << c.what;
         ASSERT_FALSE (rig.dialogs.GetShown().empty()) << c.what;
         EXPECT_EQ (rig.dialogs.GetShown().back().icon, Dialogs::Icon::Warning) << c.what;
-        EXPECT_EQ (rig.dialogs.LastText(), juce::String ("The search could not be done: ") + c.cause
-                                               + ".\n\nCheck the network connection, then search again.") << c.what;
+        EXPECT_EQ (rig.dialogs.LastText(), juce::String ("The search could not be done: ") + c.said) << c.what;
         for (const char* name : { "btnAudition", "btnSaveToDisk", "btnSaveToDevice" })
             EXPECT_FALSE (rig.dialog.GetDetails()->FindWidget (name)->isEnabled()) << c.what << " " << name;
     }

@@ -217,14 +217,14 @@ struct CaptureWalkRig : CaptureWindowRig
     }
 
     /** Starts the OAuth peer with `options`; false (with the reason) when it cannot run. */
-    bool StartPeer (juce::String& why, const std::vector<std::string>& options)
+    bool StartPeer (juce::String& why, const std::vector<std::string>& options, T3kPeer::Naming naming = T3kPeer::Naming::byThePeer)
     {
         why = T3kPeer::Unavailable();
         if (why.isEmpty() && ! CurlInstalled())
             why = "curl missing (scripts/setup.sh installs it)";
         if (why.isNotEmpty())
             return false;
-        peer = std::make_unique<T3kPeer> (options);
+        peer = std::make_unique<T3kPeer> (options, naming);
         if (peer->Port() == 0)
             why = "the OAuth peer did not start: run npm ci in " + T3kPeer::Folder().getFullPathName();
         return peer->Port() != 0;
@@ -245,12 +245,24 @@ struct CaptureWalkRig : CaptureWindowRig
         the tool opens owns the process's one. False (with the reason) when it cannot run. */
     bool StartPeerInSettings (juce::String& why)
     {
-        if (! StartPeer (why, { "--client-id=" + t3k::Service::builtIn().clientId.toStdString(),
-                                "--models=" + SharedDataFile ("nam").getFullPathName().toStdString() }))
+        if (! StartPeer (why,
+                         { "--client-id=" + t3k::Service::builtIn().clientId.toStdString(),
+                           "--models=" + SharedDataFile ("nam").getFullPathName().toStdString() },
+                         T3kPeer::Naming::bySettings))
             return false;
-        config.m_tone3000Host = peer->Url();
-        config.m_tone3000WebSite = peer->Url();
-        return true;
+        // Into the settings file, read as at start-up: the keys alone open the peer's plain http.
+        const auto file = config.GetSettingsFile();
+        const auto url = peer->Url();
+        if (! file.getParentDirectory().createDirectory()
+            || ! file.replaceWithText ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<PROPERTIES>\n  <VALUE name=\"TONE3000_HOST\" val=\""
+                                       + url + "\"/>\n  <VALUE name=\"TONE3000_WEB_SITE\" val=\"" + url + "\"/>\n</PROPERTIES>\n"))
+        {
+            why = "the settings file could not be written";
+            return false;
+        }
+        config.Load();
+        config.m_pollIntervals[1] = 0; // as PollTheScene left it
+        return config.m_tone3000Host == url;
     }
 
     /** What the emulator holds in NAM slot `slot` (VORT3_EMULATOR_NAMS::kScratchPad for the

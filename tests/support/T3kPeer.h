@@ -18,9 +18,11 @@
 extern char** environ;
 
 /** The TONE3000 stand-in of tests/support/t3k-peer/ (oidc-provider on Node.js), a child of
-    the test listening on 127.0.0.1; its two origins (the service, the S3 stand-in) are open
-    to plain http as settings naming them would open them. It ends when its standard input closes, so it goes with
-    the test however that ends; the destructor also ends and reaps it. */
+    the test listening on 127.0.0.1. The service's origin is open to plain http as a
+    TONE3000_HOST naming it would open it, unless the test names it in the settings itself
+    (`Naming::bySettings`); its S3 stand-in's uploads are the capture client's business. It
+    ends when its standard input closes, so it goes with the test however that ends; the
+    destructor also ends and reaps it. */
 class T3kPeer
 {
 public:
@@ -42,8 +44,14 @@ public:
         return {};
     }
 
+    enum class Naming
+    {
+        byThePeer,  // the peer opens its service's origin itself
+        bySettings  // the test names it in the settings, as a user would
+    };
+
     /** Starts the peer with `options` (see peer.mjs); Port() is 0 when it did not come up. */
-    explicit T3kPeer (const std::vector<std::string>& options = {})
+    explicit T3kPeer (const std::vector<std::string>& options = {}, Naming naming = Naming::byThePeer) : m_naming (naming)
     {
         std::vector<std::string> args { "/usr/bin/node", Folder().getChildFile ("peer.mjs").getFullPathName().toStdString() };
         args.insert (args.end(), options.begin(), options.end());
@@ -111,18 +119,16 @@ private:
         if (line.rfind ("PORT ", 0) != 0)
             return;
         m_port = std::atoi (line.c_str() + 5);
-        const auto s3 = line.find (" S3 ");
-        const int s3Port = s3 == std::string::npos ? 0 : std::atoi (line.c_str() + s3 + 4);
-        m_named.push_back (std::make_unique<PlainHttpBase> (Url()));
-        if (s3Port > 0)
-            m_named.push_back (std::make_unique<PlainHttpBase> ("http://127.0.0.1:" + juce::String (s3Port)));
+        if (m_naming == Naming::byThePeer)
+            m_named = std::make_unique<PlainHttpBase> (Url());
     }
 
     pid_t m_pid = -1;
     int m_input = -1;
     int m_output = -1;
     int m_port = 0;
-    std::vector<std::unique_ptr<PlainHttpBase>> m_named;
+    Naming m_naming;
+    std::unique_ptr<PlainHttpBase> m_named;
 
     JUCE_DECLARE_NON_COPYABLE (T3kPeer)
 };

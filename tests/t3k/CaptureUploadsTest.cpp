@@ -206,3 +206,31 @@ TEST_F (T3kCaptureUploads, AFileGoesUpInTwoStepsAndAnEmptyOneNotAtAll)
     EXPECT_EQ (requests[1].target, "/slot/0");
     EXPECT_EQ (requests[1].body, "RIFF-bytes");
 }
+
+// Issue 139: the npm stand-in of the service hands out tickets on its storage's own port,
+// which no setting names: all four refused, nothing uploaded. Tickets of a plain-http stand-in
+// on this machine go to this machine, on any port; from an https service plain http stays
+// refused, and is said to be.
+TEST_F (T3kCaptureUploads, PlainHttpTicketsAreTakenOnlyFromAStandInOnThisMachine)
+{
+    LoopbackHttpServer storage;
+    storage.LeaveUnnamed();
+    storage.Route ("/slot/1", Reply::Json (200, ""));
+    auto ticket = Ticket();
+    ticket.url = storage.Url() + "/slot/1?Signature=x";
+    const auto put = Put (ticket);
+    EXPECT_TRUE (put.ok()) << put.error.message;
+    EXPECT_EQ (storage.RequestCount(), 1u);
+    EXPECT_FALSE (IsPermittedRequestAddress (juce::URL (storage.Url() + "/slot/1"))) << "open only while it uploads";
+
+    t3k::Service real { "https://api.example.invalid/", T3kClientRig::kClientId, "https://www.example.invalid" };
+    t3k::Service::install (&real);
+    t3k::Client client;
+    t3k::Service::install (&rig.service);
+    t3k::CaptureClient fromReal (client);
+    const auto refused = Await<t3k::Nothing> ([&] (auto callback) { fromReal.putUpload (ticket, TextBody ("AUDIO"), callback); });
+    EXPECT_EQ (refused.error.status, 0);
+    EXPECT_EQ (refused.error.message, "Refused the upload address " + storage.Url() + "/slot/1: plain http uploads go only to this "
+                                      "machine, and only while TONE3000_HOST names a stand-in of the service on this machine");
+    EXPECT_EQ (storage.RequestCount(), 1u);
+}

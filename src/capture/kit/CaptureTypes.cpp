@@ -144,14 +144,33 @@ void SESSION::ReadPackGear (const juce::String& gearCode)
     withCab = gearCode == "amp-cab";
 }
 
-juce::String SESSION::AutoName (int row) const
+namespace
 {
-    if (row < 0 || row >= (int) captures.size())
-        return {};
-    const auto& capture = captures[(size_t) row];
+juce::String Folded (const juce::String& name)
+{
+    return name.trim().toLowerCase();
+}
+
+/** The name, or the first "<name> <n>" from 2 on that none of `taken` (folded) is; "" stays "". */
+juce::String FreeName (const juce::String& name, const juce::StringArray& taken)
+{
+    if (name.isEmpty() || ! taken.contains (Folded (name)))
+        return name;
+    for (int n = 2;; ++n)
+    {
+        const auto suffix = " " + juce::String (n);
+        const auto candidate = name.substring (0, SESSION::kMaxNameLength - suffix.length()).trimEnd() + suffix;
+        if (! taken.contains (Folded (candidate)))
+            return candidate;
+    }
+}
+/** The prefix and gear settings of a row alone. */
+juce::String GearName (const SESSION& session, int row)
+{
+    const auto& capture = session.captures[(size_t) row];
 
     juce::StringArray parts;
-    for (int i = 0; i < kKnobCount && parts.size() < kNameKnobs; ++i)
+    for (int i = 0; i < SESSION::kKnobCount && parts.size() < kNameKnobs; ++i)
         if (const auto value = capture.knobs[(size_t) i].trim(); value.isNotEmpty())
             parts.add (kKnobs[i].label + value);
 
@@ -163,11 +182,31 @@ juce::String SESSION::AutoName (int row) const
         if (capture.toneType == kToneTypes[i].code)
             descriptor = (descriptor + " " + kToneTypes[i].label).trim();
 
-    auto head = namePrefix.trim();
+    auto head = session.namePrefix.trim();
     if (head.isNotEmpty())
         head += " ";
     // Trimmed again after the cut: a blank at the end would reach the file name and TONE3000.
-    return (head + descriptor).trim().substring (0, kMaxNameLength).trimEnd();
+    return (head + descriptor).trim().substring (0, SESSION::kMaxNameLength).trimEnd();
+}
+} // namespace
+
+juce::String SESSION::AutoName (int row) const
+{
+    if (row < 0 || row >= (int) captures.size())
+        return {};
+    // A row added after another copies its gear settings, and so its name: each row takes the
+    // first free "<name> <n>" after the pack's kept captures, the named rows and the rows above.
+    juce::StringArray taken;
+    for (const auto& entry : existing)
+        if (! entry.removed)
+            taken.add (Folded (entry.ShownName()));
+    for (int i = 0; i < (int) captures.size(); ++i)
+        if (i != row && captures[(size_t) i].name.isNotEmpty())
+            taken.add (Folded (captures[(size_t) i].name));
+    for (int i = 0; i < row; ++i)
+        if (captures[(size_t) i].name.isEmpty())
+            taken.add (Folded (FreeName (GearName (*this, i), taken)));
+    return FreeName (GearName (*this, row), taken);
 }
 
 juce::var SESSION::CAPTURE::MetadataJson() const

@@ -735,6 +735,12 @@ void CapturePage::resized()
     }
 }
 
+juce::String CapturePage::GetHeading() const
+{
+    const int row = m_activeRow != -1 ? m_activeRow : m_session.selectedRow;
+    return "Capture " + juce::String (CapturePageFlow::CaptureNumber (m_session, row));
+}
+
 void CapturePage::paint (juce::Graphics& g)
 {
     for (const auto& panel : { m_recorderPanel, m_rowsPanel })
@@ -769,8 +775,7 @@ void CapturePage::paint (juce::Graphics& g)
     }
     t3b::DrawText (g, FormatMinSec (length), small, grey, m_timeAxis, juce::Justification::centredRight);
 
-    const int titleRow = m_activeRow != -1 ? m_activeRow : m_session.selectedRow;
-    t3b::DrawText (g, "Capture " + juce::String (titleRow + 1), MakeFont (1, 22.0f), juce::Colours::white, m_titleRow,
+    t3b::DrawText (g, GetHeading(), MakeFont (1, 22.0f), juce::Colours::white, m_titleRow,
                    juce::Justification::centred);
     const auto timeFont = MakeFont (0, 17.0f);
     const auto a = FormatMinSec (m_position), b = " / " + FormatMinSec (length);

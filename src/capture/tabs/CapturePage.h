@@ -123,6 +123,8 @@ public:
     int GetCountdown() const { return m_countdown; }
     const juce::String& GetStatus() const { return m_shownStatus; }
     const juce::String& GetSummary() const { return m_summary; }
+    /** The recorder's heading: the capture being recorded or played, else the selected one. */
+    juce::String GetHeading() const;
     int GetInState() const { return m_inState; }
     int GetRecState() const { return m_recState; }
     bool AreLevelsOk() const { return m_levelsOk; }

@@ -3,8 +3,16 @@
 #include "capture/kit/CaptureTypes.h"
 #include "capture/kit/Placeholders.h"
 
+#include <algorithm>
+
 namespace ncu
 {
+int CapturePageFlow::CaptureNumber (const SESSION& session, int row)
+{
+    const auto kept = std::count_if (session.existing.begin(), session.existing.end(), [] (const auto& entry) { return ! entry.removed; });
+    return (int) kept + row + 1;
+}
+
 bool CapturePageFlow::IsRecorded (int row) const
 {
     return row >= 0 && row < (int) m_session.captures.size() && m_session.captures[(size_t) row].recording != nullptr;
@@ -16,7 +24,7 @@ CapturePageFlow::ADD_STATE CapturePageFlow::GetAddState() const
     const int n = (int) captures.size();
     for (int i = 0; i < n; ++i)
         if (captures[(size_t) i].status == kNotCaptured || captures[(size_t) i].status == kRecording)
-            return { false, "Capture " + juce::String (i + 1) + " first" };
+            return { false, "Capture " + juce::String (CaptureNumber (m_session, i)) + " first" };
     if (n >= kMaxCaptures)
         return { false, "10 captures maximum" };
     return {};
@@ -80,7 +88,7 @@ bool CapturePageFlow::Add()
 
 juce::String CapturePageFlow::GetDeleteQuestion (int row) const
 {
-    auto body = "Delete Capture " + juce::String (row + 1);
+    auto body = "Delete Capture " + juce::String (CaptureNumber (m_session, row));
     const auto name = m_session.CaptureName (row);
     if (name.isNotEmpty())
         body += " (" + EscapeMarkup (name) + ")";
@@ -108,7 +116,7 @@ juce::String CapturePageFlow::GetRenameQuestion (int row, const juce::String& ty
 {
     if (! IsRecorded (row))
         return {};
-    return ExpandPlaceholders ("Capture ") + juce::String (row + 1) + ExpandPlaceholders (" is already recorded. Rename it to \u201c")
+    return ExpandPlaceholders ("Capture ") + juce::String (CaptureNumber (m_session, row)) + ExpandPlaceholders (" is already recorded. Rename it to \u201c")
          + EscapeMarkup (typed)
          + ExpandPlaceholders ("\u201d? Make sure the name still describes how the gear was set when it was recorded.");
 }
@@ -133,7 +141,7 @@ juce::String CapturePageFlow::GetToneTypeQuestion (int row, const juce::String& 
     };
     const auto oldLabel = labelOf (m_session.captures[(size_t) row].toneType);
     const auto newLabel = labelOf (code);
-    return "Capture " + juce::String (row + 1) + " was recorded "
+    return "Capture " + juce::String (CaptureNumber (m_session, row)) + " was recorded "
          + (oldLabel.isNotEmpty() ? "as " + oldLabel : juce::String ("with no Tone Type")) + ". "
          + (newLabel.isNotEmpty() ? "Change its Tone Type to " + newLabel + "?" : juce::String ("Clear its Tone Type?"))
          + " Make sure it matches how the gear was set when it was recorded.";

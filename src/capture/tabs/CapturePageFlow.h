@@ -35,6 +35,10 @@ public:
 
     explicit CapturePageFlow (SESSION& session) : m_session (session) {}
 
+    /** The number a row is shown by: after the pack's kept captures, so a capture added to a
+        pack that holds one is "Capture 2". */
+    static int CaptureNumber (const SESSION& session, int row);
+
     ADD_STATE GetAddState() const;
     /** "3 captures · 1 ready", with the maximum said once it is reached. */
     juce::String GetSummary() const;

@@ -215,7 +215,7 @@ void CapturePage::AskCaptureAgain (int row)
         return;
     auto alive = m_alive;
     onConfirm ("CAPTURE AGAIN",
-               "Capture " + juce::String (row + 1)
+               "Capture " + juce::String (CapturePageFlow::CaptureNumber (m_session, row))
                    + " already has a recording. Capture it again? The existing recording will be replaced.",
                "Capture Again",
                [this, alive] {

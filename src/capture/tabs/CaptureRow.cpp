@@ -309,7 +309,7 @@ void CapturePage::CaptureRow::paint (juce::Graphics& g)
     g.setColour (juce::Colour (0xff5a5a60));
     g.fillRect (0, getHeight() - 2, getWidth(), 2);
 
-    t3b::DrawText (g, juce::String (m_row + 1), MakeFont (0, 16.0f), juce::Colour (0xffcccccc), { 0, 0, kNumberColumn, kTopStrip },
+    t3b::DrawText (g, juce::String (CapturePageFlow::CaptureNumber (session, m_row)), MakeFont (0, 16.0f), juce::Colour (0xffcccccc), { 0, 0, kNumberColumn, kTopStrip },
                    juce::Justification::centred);
     const auto chevron = m_chevron.toFloat().withSizeKeepingCentre (12.0f, 12.0f);
     DrawChevron (g, juce::Colour (0xff8a8a8a), capture->expanded, chevron.getX(), chevron.getY(), 12.0f, 12.0f);

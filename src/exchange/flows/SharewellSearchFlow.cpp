@@ -51,15 +51,18 @@ void SharewellSearchFlow::Search (int index, int pageNumber, const SHAREWELL_QUE
         m_failed[slot] = ! outcome.read;
         if (! outcome.read)
             outcome.failure = "The search could not be done: "
-                              + (answered ? juce::String ("the service's answer could not be read")
-                                          : DescribeHttpFailure (response.status))
-                              + ".\n\nCheck the network connection, then search again.";
+                              + (answered ? juce::String ("the service's answer could not be read.\n\nPlease search again later.")
+                                          : ExplainHttpFailure (response, "search again"));
         if (applied)
             applied (outcome);
     };
     if (! IsUsableSharewellOrigin (Origin()))
     {
-        m_requester.Then ([take] { take ({}); });
+        // Nothing is sent to an origin the setting names wrongly; the user hears which.
+        HttpResponse refused;
+        refused.error = "Refused " + Origin() + ": SHAREWELL_ORIGIN takes https, or plain http to this machine "
+                        "(127.0.0.1, localhost), with no path";
+        m_requester.Then ([take, refused] { take (refused); });
         return;
     }
     m_requester.Post (std::move (request), take);
@@ -106,7 +109,7 @@ void SharewellSearchFlow::Download (int kind, const juce::String& fileName, std:
                           else
                               download.failure = answered ? "The file " + fileName + " is not a SysEx file, so it was not used."
                                                           : "The file " + fileName + " could not be downloaded: "
-                                                                + DescribeHttpFailure (response.status) + ".";
+                                                                + DescribeHttpFailure (response) + ".";
                           done (download);
                       });
 }

@@ -4,6 +4,7 @@
 #include "core/Dialogs.h"
 #include "core/SafeFileWrite.h"
 #include "core/SkinValueParsers.h"
+#include "model/settings/SettingsPlace.h"
 
 #include <juce_events/juce_events.h>
 
@@ -29,9 +30,10 @@ namespace
 
 GlobalConfiguration::Folders GlobalConfiguration::Folders::FromSystem()
 {
+    // The framework's config folder reads only user-dirs.dirs, never $XDG_CONFIG_HOME.
     return { juce::File ("~"),
              juce::File::getSpecialLocation (juce::File::userDocumentsDirectory),
-             juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory) };
+             settingsplace::ConfigHome() };
 }
 
 GlobalConfiguration::Folders GlobalConfiguration::Folders::UnderHome (const juce::File& home)
@@ -81,9 +83,8 @@ juce::String GlobalConfiguration::Documents() const
 
 juce::File GlobalConfiguration::GetSettingsFile() const
 {
-    // The framework's own place on Linux (home / folder name / name + suffix), with
-    // the home folder taken from the Folders given.
-    return m_folders.home.getChildFile (m_options.folderName)
+    // The framework's names, in the config folder rather than the home (its default on Linux).
+    return m_folders.appData.getChildFile (m_options.folderName)
                .getChildFile (m_options.applicationName + m_options.filenameSuffix);
 }
 
@@ -96,6 +97,10 @@ SettingsFile& GlobalConfiguration::GetUserSettings()
 {
     if (m_userSettings == nullptr)
     {
+        // Earlier versions kept the settings (and the colour file beside them) where the
+        // framework puts them on Linux, a visible folder of the home.
+        settingsplace::MoveOldFiles (m_folders.home.getChildFile (m_options.folderName),
+                                     GetSettingsFile().getParentDirectory());
         m_userSettings = std::make_unique<SettingsFile> (GetSettingsFile());
         // One damaged file must not keep the editor from starting.
         m_userSettings->LoadKeepingDamageAside ("settings", "The default settings are used.");

@@ -21,9 +21,9 @@ public:
         FromSystem(); tests put everything under a temporary home. */
     struct Folders
     {
-        juce::File home;      // the properties file lies under it
+        juce::File home;      // earlier versions kept the properties file under it
         juce::File documents; // root of the content folder
-        juce::File appData;   // root of the definitions folder
+        juce::File appData;   // the config folder: the properties file and the definitions
 
         static Folders FromSystem();
         static Folders UnderHome (const juce::File& home);
@@ -122,7 +122,7 @@ private:
     juce::String m_defaultMidiIn, m_defaultMidiOut, m_colourFileName;
     Folders m_folders;
     juce::String m_contentFolder;
-    juce::PropertiesFile::Options m_options; // names the file as the framework would
+    juce::PropertiesFile::Options m_options; // names the file as the framework would, under appData
     std::unique_ptr<SettingsFile> m_userSettings;
     ColorAssignments m_colours;
     // Set when the colour file on disk could not be read and could not be kept aside

@@ -39,7 +39,7 @@ juce::String ReadText (const juce::URL& url, int timeoutMs, juce::int64 maxBytes
     request.maxBodyBytes = maxBytes;
     const auto response = HttpClient::Perform (request, group);
     if (failure != nullptr)
-        *failure = DescribeHttpFailure (response.status);
+        *failure = ExplainHttpFailure (response, "try again");
     if (response.status != 200)
         return {};
     juce::String text;
@@ -80,6 +80,7 @@ DOWNLOAD Download (const juce::URL& url, juce::int64 maxBytes, std::atomic<doubl
     if (response.status != 200)
     {
         result.error = response.error.isNotEmpty() ? response.error : "Answer " + juce::String (response.status);
+        result.refused = IsRefusal (response);
         return result;
     }
     progress = 1.0;

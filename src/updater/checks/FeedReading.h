@@ -31,7 +31,7 @@ bool Bool (const juce::XmlElement& element, const char* name);
 bool HasValue (const juce::XmlElement& element, const char* name);
 
 /** The whole body of a 200 answer as text, or "" (time-out 0 takes kTimeoutMs); then
-    `failure`, when given, says why in words for the user (DescribeHttpFailure). */
+    `failure`, when given, says why and what to do, in words for the user (ExplainHttpFailure). */
 juce::String ReadText (const juce::URL& url, int timeoutMs = 0, juce::int64 maxBytes = kMaxFeedBytes,
                       HttpCancelGroup* group = nullptr, juce::String* failure = nullptr);
 
@@ -52,6 +52,8 @@ struct DOWNLOAD
     Outcome outcome = Outcome::failed;
     juce::MemoryBlock data;
     juce::String error;
+    /** The address, or a redirect's, was refused: nothing was asked of it. */
+    bool refused = false;
 };
 
 /** A download into memory in pieces of 4096 bytes. `progress` goes from 0 to 1 (1 at once

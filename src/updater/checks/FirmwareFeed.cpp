@@ -68,7 +68,7 @@ bool ReadFeed (juce::uint16 modelId, FIRMWARE_INFO& info, int timeoutMs, const j
     const juce::URL feed (feedreading::NormaliseHost (host) + "/rss/firmware/firmware.xml");
     const auto text = feedreading::ReadText (feed, timeoutMs, feedreading::kMaxFeedBytes, group, failure);
     if (failure != nullptr && failure->isEmpty() && ParseUntrustedXml (text) == nullptr)
-        *failure = "the server's answer is not a firmware feed";
+        *failure = "the server's answer is not a firmware feed.\n\nPlease try again later.";
     return ApplyFirmwareFeed (text, modelId, info,
                               [timeoutMs, group] (const juce::String& url, const juce::String& fallback) {
                                   return feedreading::ReadNotes (url, timeoutMs, fallback, group);

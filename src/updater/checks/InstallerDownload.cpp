@@ -151,6 +151,8 @@ std::optional<juce::MemoryBlock> UpdateDownloadThread::Fetch (juce::int64 maxByt
     auto download = feedreading::Download (m_url, maxBytes, m_progress, m_cancel, &m_group);
     if (download.outcome == feedreading::Outcome::whole)
         return std::move (download.data);
+    if (download.refused)
+        m_refusal = download.error;
     m_result = download.outcome == feedreading::Outcome::cancelled ? 2 : 3;
     return std::nullopt;
 }

@@ -38,6 +38,9 @@ public:
 
     void RequestCancel();
     int GetResult() const { return m_result.load(); }
+    /** The web gate's words when it refused the address (a result of 3); empty otherwise.
+        Read once the thread has ended. */
+    juce::String GetRefusal() const { return m_refusal; }
 
 protected:
     UpdateDownloadThread (juce::URL url, std::atomic<double>& progress);
@@ -53,6 +56,7 @@ private:
     const juce::URL m_url;
     std::atomic<double>& m_progress;
     std::atomic<bool> m_cancel { false };
+    juce::String m_refusal;
     HttpCancelGroup m_group;
 };
 

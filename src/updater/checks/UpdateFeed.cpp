@@ -88,7 +88,7 @@ bool UpdateFeed::ReadUpdateFeed (const juce::String& platformKey, UPDATE_PROPERT
     if (root == nullptr)
     {
         if (failure != nullptr && failure->isEmpty())
-            *failure = "the server's answer is not an update feed";
+            *failure = "the server's answer is not an update feed.\n\nPlease try again later.";
         return false;
     }
     ApplyFeed (*root, platformKey,

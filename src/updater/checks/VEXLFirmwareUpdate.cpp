@@ -285,6 +285,12 @@ int VEXLFirmwareUpdate::GetDownloadResult() const
     return m_downloadResult;
 }
 
+juce::String VEXLFirmwareUpdate::GetDownloadRefusal() const
+{
+    const juce::ScopedLock lock (m_lock);
+    return m_downloadRefusal;
+}
+
 void VEXLFirmwareUpdate::buttonClicked (juce::Button* button)
 {
     if (button == m_releaseNotesToggle.get() && m_offerButtons.ok != nullptr)
@@ -327,6 +333,7 @@ void VEXLFirmwareUpdate::CheckDownload()
     {
         const juce::ScopedLock lock (m_lock);
         m_downloadResult = m_download->GetResult();
+        m_downloadRefusal = m_download->GetRefusal();
     }
     sendChangeMessage();
 }

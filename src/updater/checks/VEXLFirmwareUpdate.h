@@ -45,6 +45,8 @@ public:
     void CancelDownload();
     /** 1 in memory, 2 cancelled, 3 cut short or failed; read after the change message. */
     int GetDownloadResult() const;
+    /** Why the address was refused, in the web gate's words, when it was; read as the result. */
+    juce::String GetDownloadRefusal() const;
 
     void buttonClicked (juce::Button* button) override;
     void mouseDown (const juce::MouseEvent& event) override;
@@ -90,6 +92,7 @@ private:
     std::unique_ptr<VEXLFirmwareUpdateDownloadThread> m_download;
     mutable juce::CriticalSection m_lock;
     int m_downloadResult = 0;
+    juce::String m_downloadRefusal;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (VEXLFirmwareUpdate)
 };

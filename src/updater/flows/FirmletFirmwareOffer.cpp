@@ -205,8 +205,14 @@ void FirmletFirmwareOffer::OnDownloadFinished()
     juce::MemoryBlock bytes;
     const bool hasBytes = outcome == 1 && m_update->GetDownloadedData (bytes) && ! bytes.isEmpty();
     // Each failure says its cause and what to do; nothing of a failed download reaches the device.
+    const auto refusal = outcome == 3 ? m_update->GetDownloadRefusal() : juce::String();
     if (outcome == 2)
         m_alerts.Tell (FirmletAlerts::Kind::Info, "Rigwright III", "Update canceled.");
+    else if (refusal.isNotEmpty())
+        // No connection was made: not the network's fault, and the setting that allows it is named.
+        m_alerts.Tell (FirmletAlerts::Kind::Warning, "Rigwright III",
+                       "The firmware was not downloaded: " + refusal.substring (0, 1).toLowerCase() + refusal.substring (1)
+                           + ".\n\nNothing was sent to the device.");
     else if (outcome == 3 || (outcome == 1 && ! hasBytes))
         m_alerts.Tell (FirmletAlerts::Kind::Warning, "Rigwright III", kDownloadCutText);
     else if (hasBytes && m_offer.isZip && ! IsSetIntact (bytes, m_offer))

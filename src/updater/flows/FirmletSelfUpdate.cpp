@@ -94,8 +94,8 @@ void FirmletSelfUpdate::handleAsyncUpdate()
         // A feed that could not be read is no news that nothing is newer.
         m_alerts.Tell (FirmletAlerts::Kind::Warning, "Software Update",
                        "Could not check for updates: "
-                           + (answer.failure.isNotEmpty() ? answer.failure : juce::String ("no answer"))
-                           + ".\n\nPlease check the network connection and try again later.");
+                           + (answer.failure.isNotEmpty() ? answer.failure
+                                                          : juce::String ("no answer.\n\nPlease check the network connection, then try again.")));
 }
 
 void FirmletSelfUpdate::CheckForUpdate (bool force, const UPDATE_PROPERTIES& entry)

@@ -180,3 +180,55 @@ TEST (CapturePageFlow, TheStatusLineAsksForWhatIsMissing)
     EXPECT_EQ (Flow::IdleStatus (false, false), "Test levels first");
 }
 } // namespace
+
+// Issue 139: a row added after a recorded one copies its gear settings and so took its very
+// name, flagged at once as used; after a trained capture moved into the pack, the next one was
+// "Capture 1" again. Each takes the first free "<name> <n>" and the number after the pack's.
+TEST (CapturePageFlow, AnAddedRowTakesAFreeNameAndTheNumberAfterThePacksCaptures)
+{
+    auto s = WithRows ({ ncu::kNotTrained });
+    s.namePrefix = "Fender Twin";
+    s.captures[0].knobs[0] = "5";
+    Flow flow (s);
+    ASSERT_TRUE (flow.Add());
+    ASSERT_TRUE (flow.Add());
+    EXPECT_EQ (s.CaptureName (0), "Fender Twin D5");
+    EXPECT_EQ (s.CaptureName (1), "Fender Twin D5 2");
+    EXPECT_EQ (s.CaptureName (2), "Fender Twin D5 3");
+    std::vector<bool> clashes;
+    EXPECT_EQ (flow.FindClashes ({ s.CaptureName (0), s.CaptureName (1), s.CaptureName (2) }, clashes), Flow::kNoClash);
+    EXPECT_FALSE (s.HasDuplicateNames());
+
+    // Its own gear settings give it its own name, without a number.
+    s.captures[1].knobs[0] = "7";
+    EXPECT_EQ (s.CaptureName (1), "Fender Twin D7");
+    EXPECT_EQ (s.CaptureName (2), "Fender Twin D5 2");
+    // A name typed on a row is taken too.
+    s.captures[1].name = "fender twin d5 2";
+    EXPECT_EQ (s.CaptureName (2), "Fender Twin D5 3");
+
+    // The first capture trained and kept in the pack: the new row is the pack's second.
+    auto next = WithRows ({});
+    next.namePrefix = "Fender Twin";
+    ncu::SESSION::EXISTING kept;
+    kept.modelId = 9;
+    kept.name = "Fender Twin";
+    next.existing = { kept };
+    Flow nextFlow (next);
+    ASSERT_TRUE (nextFlow.Add());
+    EXPECT_EQ (next.CaptureName (0), "Fender Twin 2");
+    EXPECT_EQ (Flow::CaptureNumber (next, 0), 2);
+    EXPECT_EQ (nextFlow.GetDeleteQuestion (0), "Delete Capture 2 (Fender Twin 2)?");
+    EXPECT_FALSE (next.HasDuplicateNames());
+    next.existing[0].removed = true;
+    EXPECT_EQ (next.CaptureName (0), "Fender Twin");
+    EXPECT_EQ (Flow::CaptureNumber (next, 0), 1);
+}
+
+TEST (CapturePageFlow, AFreeNameStaysWithinTheLengthLimit)
+{
+    auto s = WithRows ({ ncu::kNotTrained, ncu::kNotCaptured });
+    s.namePrefix = juce::String::repeatedString ("a", 70);
+    EXPECT_EQ (s.CaptureName (0), juce::String::repeatedString ("a", 64));
+    EXPECT_EQ (s.CaptureName (1), juce::String::repeatedString ("a", 62) + " 2");
+}

@@ -30,6 +30,8 @@ TEST (CapturePagePaint, TheSelectedRowHasItsBarAndAClashItsWarning)
 {
     CaptureTabRig rig;
     rig.session.captures.resize (2);
+    // Typed: rows of the same settings get automatic names of their own (issue 139).
+    rig.session.captures[0].name = rig.session.captures[1].name = "Fender Twin";
     rig.session.selectedRow = 1;
     rig.page->Refresh();
     ASSERT_EQ (rig.page->GetDuplicates(), 1) << "both rows are Fender Twin";

@@ -265,7 +265,9 @@ TEST (CaptureRows, NamesCommitEscapeAndClashes)
     CaptureTabRig rig;
     rig.session.captures.resize (2);
     rig.page->Refresh();
-    EXPECT_EQ (rig.page->GetDuplicates(), 1) << "two rows of the same automatic name";
+    // Issue 139: the second row of the same settings was flagged at once; it takes "<name> 2".
+    EXPECT_EQ (rig.page->GetDuplicates(), 0) << "two rows of the same settings";
+    EXPECT_EQ (rig.session.CaptureName (1), rig.session.CaptureName (0) + " 2");
     rig.session.captures[1].knobs[0] = "5";
     rig.session.activity = 1;
     rig.session.existingToneId = 9;
@@ -311,7 +313,8 @@ TEST (CaptureRows, NamesCommitEscapeAndClashes)
     rig.page->OnRowToneTypeChanged (1, "fuzz");
     asked = rig.view->dialogs.Last ("CHANGE TONE TYPE");
     ASSERT_NE (asked, nullptr);
-    EXPECT_EQ (asked->body, "Capture 2 was recorded with no Tone Type. Change its Tone Type to Fuzz? Make sure it matches "
+    // Numbered after the pack's one kept capture.
+    EXPECT_EQ (asked->body, "Capture 3 was recorded with no Tone Type. Change its Tone Type to Fuzz? Make sure it matches "
                             "how the gear was set when it was recorded.");
     ASSERT_TRUE (rig.view->dialogs.Press ("CHANGE TONE TYPE", "Change"));
     EXPECT_EQ (rig.session.captures[1].toneType, "fuzz");

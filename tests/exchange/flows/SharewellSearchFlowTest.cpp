@@ -76,7 +76,8 @@ TEST (SharewellSearchFlow, AnErrorPageIsAFailureThatEmptiesTheKindAndSaysWhy)
     rig.server.Route (kSharewellSearchPath, Reply::Json (500, sharewell_server::Results ("preset", 3)));
     const auto outcome = rig.Search (0, 1);
     EXPECT_FALSE (outcome.read);
-    EXPECT_EQ (outcome.failure, "The search could not be done: the server answered HTTP 500.\n\nCheck the network connection, then search again.");
+    EXPECT_EQ (outcome.failure, "The search could not be done: the server answered HTTP 500, a fault of the server.\n\n"
+                                "Please search again later.");
     EXPECT_TRUE (rig.flow.HasFailed (0));
     EXPECT_TRUE (rig.flow.GetResults (0).empty()); // rows of an error page are never shown
     EXPECT_EQ (rig.flow.GetTotal (0), 0);

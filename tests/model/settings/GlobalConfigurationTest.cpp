@@ -1,5 +1,6 @@
 #include "model/settings/Vort3GlobalConfiguration.h"
 #include "core/HttpClient.h"
+#include "support/ScopedEnvironment.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
 
@@ -40,22 +41,71 @@ namespace
     juce::String Slash (const juce::File& f) { return f.getFullPathName() + "/"; }
 }
 
-TEST (GlobalConfiguration, FileLiesInKorrinAudioRigwrightUnderTheHomeFolder)
+// Issue 139: the README and Preferences name the config folder, the program used a visible
+// folder of the home (the framework's default on Linux).
+TEST (GlobalConfiguration, FileLiesInTheConfigFolderAsTheReadmeSays)
 {
     TempFolder home;
     Vort3GlobalConfiguration settings (Folders::UnderHome (home.Get()));
     EXPECT_EQ (settings.GetSettingsFile(),
-               home.Get().getChildFile ("Korrin Audio/Rigwright III/Rigwright III.settings"));
+               home.Get().getChildFile (".config/Korrin Audio/Rigwright III/Rigwright III.settings"));
     EXPECT_EQ (settings.GetColourAssignmentsFile(),
-               home.Get().getChildFile ("Korrin Audio/Rigwright III/color-assignments_iii.dat"));
+               home.Get().getChildFile (".config/Korrin Audio/Rigwright III/color-assignments_iii.dat"));
+    // Preferences' Global Settings folder is the definitions' folder: the same one.
+    EXPECT_EQ (juce::File (settings.m_effectDefsDir), settings.GetSettingsFile().getParentDirectory());
 
-    // With the real home it is exactly where the framework's own options put it.
-    Vort3GlobalConfiguration real;
-    juce::PropertiesFile::Options options;
-    options.applicationName = "Rigwright III";
-    options.filenameSuffix = ".settings";
-    options.folderName = "Korrin Audio/Rigwright III";
-    EXPECT_EQ (real.GetSettingsFile(), options.getDefaultFile());
+    // On the system: $XDG_CONFIG_HOME when it is a full path, else ~/.config.
+    struct CASE
+    {
+        const char* xdg;
+        juce::File root;
+    };
+    const CASE cases[] = {
+        { nullptr, juce::File ("~/.config") },
+        { "relative/config", juce::File ("~/.config") },
+        { "/somewhere/config", juce::File ("/somewhere/config") },
+    };
+    for (const auto& c : cases)
+    {
+        const ScopedEnvironment xdg ("XDG_CONFIG_HOME", c.xdg);
+        Vort3GlobalConfiguration real;
+        EXPECT_EQ (real.GetSettingsFile(), c.root.getChildFile ("Korrin Audio/Rigwright III/Rigwright III.settings"))
+            << (c.xdg != nullptr ? c.xdg : "unset");
+    }
+}
+
+TEST (GlobalConfiguration, SettingsAtTheOldPlaceAreMovedOnceWithTheColourFile)
+{
+    TempFolder home;
+    const auto old = home.Get().getChildFile ("Korrin Audio/Rigwright III");
+    WriteKeys (old.getChildFile ("Rigwright III.settings"), { { "UPDATE_HOST", "http://127.0.0.1:8123" }, { "MIDI_IN", "USB Port 2" } });
+    ASSERT_TRUE (old.getChildFile ("color-assignments_iii.dat").replaceWithText ("marks"));
+    {
+        Vort3GlobalConfiguration settings (Folders::UnderHome (home.Get()));
+        settings.Load();
+        EXPECT_EQ (settings.m_updateHost, "http://127.0.0.1:8123");
+        EXPECT_EQ (settings.m_midiIn, "USB Port 2");
+        const auto now = settings.GetSettingsFile().getParentDirectory();
+        EXPECT_EQ (ReadKeys (now.getChildFile ("Rigwright III.settings"))["UPDATE_HOST"], "http://127.0.0.1:8123");
+        EXPECT_EQ (now.getChildFile ("color-assignments_iii.dat").loadFileAsString(), "marks");
+    }
+    EXPECT_FALSE (home.Get().getChildFile ("Korrin Audio").exists()) << "the emptied folders go";
+}
+
+TEST (GlobalConfiguration, WithAFileInEachPlaceTheNewOneIsUsedAndTheOldOneLeftAlone)
+{
+    TempFolder home;
+    const auto oldFile = home.Get().getChildFile ("Korrin Audio/Rigwright III/Rigwright III.settings");
+    WriteKeys (oldFile, { { "UPDATE_HOST", "http://127.0.0.1:1111" } });
+    // Something else of the user's in the old folder stays too.
+    ASSERT_TRUE (oldFile.getSiblingFile ("notes.txt").replaceWithText ("mine"));
+    Vort3GlobalConfiguration settings (Folders::UnderHome (home.Get()));
+    WriteKeys (settings.GetSettingsFile(), { { "UPDATE_HOST", "http://127.0.0.1:2222" } });
+    settings.Load();
+    EXPECT_EQ (settings.m_updateHost, "http://127.0.0.1:2222");
+    EXPECT_EQ (ReadKeys (oldFile)["UPDATE_HOST"], "http://127.0.0.1:1111");
+    EXPECT_FALSE (oldFile.getSiblingFile ("notes.txt").exists()) << "a file the new folder lacks is moved";
+    EXPECT_EQ (settings.GetSettingsFile().getSiblingFile ("notes.txt").loadFileAsString(), "mine");
 }
 
 TEST (GlobalConfiguration, SavedDefaultsWriteEveryKeyWithItsDefault)
@@ -68,7 +118,7 @@ TEST (GlobalConfiguration, SavedDefaultsWriteEveryKeyWithItsDefault)
         settings.Load();
         ASSERT_TRUE (settings.Save());
     }
-    auto keys = ReadKeys (home.Get().getChildFile ("Korrin Audio/Rigwright III/Rigwright III.settings"));
+    auto keys = ReadKeys (home.Get().getChildFile (".config/Korrin Audio/Rigwright III/Rigwright III.settings"));
 
     const std::map<juce::String, juce::String> expected {
         { "EXPORT_STRIP_GLOBALS", "0" }, { "SNAPSHOT_STRIP_GLOBALS", "0" }, { "PROMPT_EDITED", "0" },
@@ -324,7 +374,7 @@ TEST (GlobalConfiguration, FailedSaveIsReported)
     TempFolder home;
     ScriptedDialogs dialogs;
     // A file where the settings folder should be: nothing can be written below it.
-    home.Get().getChildFile ("Korrin Audio").replaceWithText ("in the way");
+    home.Get().getChildFile (".config/Korrin Audio").create();
     Vort3GlobalConfiguration settings (Folders::UnderHome (home.Get()));
     EXPECT_FALSE (settings.Save());
     ASSERT_EQ (dialogs.GetShown().size(), 1u);

@@ -14,6 +14,8 @@
 //   --client-id=<id>     the client's id, for the program's own built-in one
 //   --models=<folder>    where the catalogue's model files are (A2.nam, wavenet.nam, lstm.nam)
 //   --training-steps=<n> fetches a training takes to succeed (default 3)
+//   --fail-token=<status> the token endpoint answers every exchange with this status and an
+//                        OAuth error (invalid_grant, "The code could not be exchanged.")
 // "/api/v1/uploads" hands out slots on an S3 stand-in (s3rver, its own 127.0.0.1 port, one
 // bucket "uploads"): version-2 query-signed PUT URLs (s3rver's default key) over method,
 // Content-Type, Expires and resource, which s3rver checks. Kind "audio" lists
@@ -227,6 +229,10 @@ server.listen(0, '127.0.0.1', () => {
       if (url.pathname.startsWith('/interaction/')) return await interaction(req, res);
       if (await api(req, res, url, send, readBody)) return undefined;
       if (url.pathname === `${base}/authorize`) authorize(req, url);
+      if (url.pathname === `${base}/token` && options['fail-token']) {
+        log.push({ event: 'token', failed: true });
+        return send(res, Number(options['fail-token']), { error: 'invalid_grant', error_description: 'The code could not be exchanged.' });
+      }
       if (url.pathname === `${base}/token`) log.push({ event: 'token' });
       if (url.pathname === `${base}/revoke`) log.push({ event: 'revoke' });
       rewriteRedirect(res);

@@ -361,6 +361,12 @@ TEST_F (FirmletDownload, ADownloadThatDoesNotEndWholeIsNeverTheFileToSend)
               t.server.Route ("/fw.syx", Body (Bytes (t.image).substr (0, t.image.getSize() - messages.back().getSize())));
           },
           "The firmware file is incomplete or damaged and was not sent." },
+        // Issue 139: a refused address was said to be a lost connection, and no setting named.
+        { "a redirect to an address no setting names",
+          [] (FirmletDownload& t) { t.server.Route ("/fw.syx", LoopbackHttpServer::Reply::Redirect (302, "http://127.0.0.1:9/fw.syx")); },
+          "The firmware was not downloaded: refused a redirect to http://127.0.0.1:9/: plain http is allowed only to this "
+          "machine's addresses (127.0.0.1, localhost) named in UPDATE_HOST, SHAREWELL_ORIGIN, SHAREWELL_SIGNIN_ORIGIN or "
+          "TONE3000_HOST.\n\nNothing was sent to the device." },
     };
     for (const auto& c : cases)
     {

@@ -112,8 +112,11 @@ TEST_F (FirmletSelfUpdating, OnlyAnAskedCheckSaysThatNothingIsNewer)
     const CASE cases[] = {
         { "the same version", [] (FirmletSelfUpdating& t) { t.Serve (1, 15, 7); }, "Software Update: No update available." },
         { "no feed", [] (FirmletSelfUpdating& t) { t.server.Route (kFeedPath, Reply::Json (404, "")); },
-          "Software Update: Could not check for updates: the server answered HTTP 404.\n\n"
-          "Please check the network connection and try again later." },
+          "Software Update: Could not check for updates: the server answered HTTP 404.\n\nPlease try again later." },
+        // Issue 139: a server's fault was taken for a network fault.
+        { "a server fault", [] (FirmletSelfUpdating& t) { t.server.Route (kFeedPath, Reply::Json (500, "")); },
+          "Software Update: Could not check for updates: the server answered HTTP 500, a fault of the server.\n\n"
+          "Please try again later." },
     };
     for (const auto& c : cases)
     {
@@ -226,5 +229,5 @@ TEST_F (FirmletSelfUpdating, CheckingTwiceRunsOneThreadThatAnswersAsAsked)
     EXPECT_EQ (FeedReads(), 1);
     ASSERT_EQ (Messages().size(), 1u);
     EXPECT_EQ (Messages()[0], "Software Update: Could not check for updates: the server answered HTTP 404.\n\n"
-                              "Please check the network connection and try again later.");
+                              "Please try again later.");
 }
