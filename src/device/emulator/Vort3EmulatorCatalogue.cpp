@@ -164,6 +164,13 @@ const SETTING kSettings[] = {
     { .name = "GLOBAL_CS_CHAN_BEGIN", .low = 1.0f, .high = 16.0f, .start = 1.0f },
     { .name = "GLOBAL_CUSTOM_SCALE", .low = 1.0f, .high = 32.0f, .start = 1.0f },
     { .name = "GLOBAL_CUSTOM_SHIFT_BEGIN", .low = -24.0f, .high = 24.0f }, // semitones, as the rest of its run
+    // A control switch's first command and how a layout's switches are laid out: choices,
+    // not knob positions.
+    { .name = "GLOBAL_CS_COMMAND_BEGIN", .names = { "None", "CC", "PC" } },
+    { .name = "GLOBAL_PEDL_LAYOUT_SWITCHCFG_BEGIN", .names = { "Standard", "Custom" } },
+    // The envelopes' curve, which is no tone word of the voicing lists.
+    { .name = "CONTROLLERS_ADSR1_TYPE", .names = { "Linear", "Exponential" } },
+    { .name = "CONTROLLERS_ADSR2_TYPE", .names = { "Linear", "Exponential" } },
 };
 
 /** The layout name of the parameter with its block prefix ("DISTORT_BASS"). */

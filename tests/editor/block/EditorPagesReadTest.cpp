@@ -16,6 +16,7 @@
 #include "footctl/PedlConfigDlg.h"
 #include "model/catalogue/EffectValueList.h"
 #include "model/layout/ParameterNameTables.h"
+#include "support/ControlShownTexts.h"
 #include "support/EditorOnEmulatorRig.h"
 #include "support/EmulatorDefinitions.h"
 #include "support/OffscreenRendering.h"
@@ -87,26 +88,6 @@ bool IsCut (VortaneReadout& box, juce::Component& page)
     return ! visible.expanded (0.5f).contains (inked);
 }
 
-/** The texts a person reads on the control: its name and its value, wherever drawn. */
-void Texts (juce::Component& c, std::vector<juce::Component*>& out)
-{
-    if (! c.isVisible())
-        return;
-    if (dynamic_cast<VEXLLabelComponent*> (&c) != nullptr || dynamic_cast<VortaneReadout*> (&c) != nullptr)
-        out.push_back (&c);
-    for (auto* child : c.getChildren())
-        Texts (*child, out);
-}
-
-juce::String TextOf (juce::Component& c)
-{
-    if (auto* label = dynamic_cast<VEXLLabelComponent*> (&c))
-        return label->getText();
-    if (auto* readout = dynamic_cast<VortaneReadout*> (&c))
-        return readout->GetText();
-    return {};
-}
-
 bool IsRange (const VORT3_EMULATOR_PARAM& p)
 {
     const int valueKind = (int) ((p.bits >> 4) & 0x0F);
@@ -137,21 +118,6 @@ juce::StringArray CutAtTheEnds (juce::Component& control, juce::Component& page,
             box->SetText (shown);
         }
     return cut;
-}
-
-/** The control's name label when it shows one; a label control is its own name. */
-juce::Component* NameLabelOf (VEXLEffectParam& control)
-{
-    juce::Component* label = control.GetNameLabel();
-    if (label == nullptr)
-        if (auto* readout = dynamic_cast<Vort3ReadoutCtrl*> (GetControlComponent (&control)))
-            label = readout->GetLabel();
-    if (label == nullptr)
-        label = dynamic_cast<VEXLLabelComponent*> (GetControlComponent (&control));
-    auto* text = dynamic_cast<VEXLLabelComponent*> (label);
-    if (text == nullptr || ! text->isVisible() || text->getText().trim().isEmpty() || text->getWidth() <= 0)
-        return nullptr;
-    return text;
 }
 
 enum class KIND
@@ -254,18 +220,6 @@ bool ReadsAsInternal (const juce::String& name)
 juce::Rectangle<int> Within (juce::Component& container, juce::Component& c)
 {
     return container.getLocalArea (&c, c.getLocalBounds());
-}
-
-/** The texts a control shows besides its name. */
-juce::StringArray ShownTexts (VEXLEffectParam& control)
-{
-    std::vector<juce::Component*> texts;
-    Texts (*GetControlComponent (&control), texts);
-    juce::StringArray out;
-    for (auto* text : texts)
-        if (text != NameLabelOf (control) && TextOf (*text).trim().isNotEmpty())
-            out.add (TextOf (*text).trim());
-    return out;
 }
 
 /** Visible itself and in each parent up to the container (the editor is on no screen). */
