@@ -1,10 +1,12 @@
 #include "model/settings/SettingsPlace.h"
 
+#include "core/Utf8Text.h"
+
 namespace settingsplace
 {
 juce::File ConfigHome()
 {
-    const auto xdg = juce::SystemStats::getEnvironmentVariable ("XDG_CONFIG_HOME", {});
+    const auto xdg = TextOfEnvironment ("XDG_CONFIG_HOME");
     if (juce::File::isAbsolutePath (xdg))
         return juce::File (xdg);
     return juce::File::getSpecialLocation (juce::File::userHomeDirectory).getChildFile (".config");
