@@ -506,6 +506,8 @@ void IrCaptureDialog::ShowKnownSettings()
     ShowTimeGraph (m_session.IsPlenixSelected());
 }
 
+static_assert (Vort3GraphCtrl::kLineCount == 4, "a fetching source per line");
+
 void IrCaptureDialog::OnCaptureLineSource (int line, int source)
 {
     for (auto* graph : Graphs())
@@ -513,9 +515,9 @@ void IrCaptureDialog::OnCaptureLineSource (int line, int source)
         {
             graph->SetRequestPending (line, 0, false);
             // A curve is fetched only when the device made a new one.
-            if (source != graph->GetLineSource (line))
+            if (source != graph->GetLineSource (line) && line >= 0 && line < (int) m_fetchingSource.size())
             {
-                graph->SetLineSource (line, source);
+                m_fetchingSource[(size_t) line] = source;
                 m_session.RequestGraphData (graph->GetEffectId(), line);
             }
             return;
@@ -526,7 +528,11 @@ void IrCaptureDialog::OnCaptureLineData (int line, const float* points, int coun
 {
     for (auto* graph : Graphs())
         if (graph->IsLineEnabled (line))
+        {
+            if (line >= 0 && line < (int) m_fetchingSource.size() && m_fetchingSource[(size_t) line] >= 0)
+                graph->SetLineSource (line, m_fetchingSource[(size_t) line]);
             graph->SetLineData (line, points, count);
+        }
 }
 
 void IrCaptureDialog::SetCabBadge (SLC_ITEM& item, int kind)
