@@ -150,20 +150,16 @@ TEST_F (IrCaptureRealPointer, TestAndCaptureSayWhatCameBackAndRedrawTheGraphs)
         const char* what;
         VEXLPaintedButton* button;
         juce::String words;
-        bool redraws;
         const char* keepAs;
     };
-    // Issue 138: on a very busy machine the capture's curves were seen twice to stay as the
-    // test sweep's for 30 s, a fault not yet found; the test sweep's redraw is checked.
-    for (const auto& sweep : { SWEEP { "Test", w.test.get(), "Test sweep done, peak -0.9 dB.", true, "ir_capture_test_said.png" },
-                               SWEEP { "Capture", w.capture.get(), "Captured \"Walk Cab\", peak -0.9 dB.", false,
-                                       "ir_capture_capture_said.png" } })
+    for (const auto& sweep : { SWEEP { "Test", w.test.get(), "Test sweep done, peak -0.9 dB.", "ir_capture_test_said.png" },
+                               SWEEP { "Capture", w.capture.get(), "Captured \"Walk Cab\", peak -0.9 dB.", "ir_capture_capture_said.png" } })
     {
         ASSERT_TRUE (Until ([&] { return onScreen (*w.freq) && onScreen (*w.time); })) << "the curves are on the screen";
         const auto before = shown();
         Click (*sweep.button);
         ASSERT_TRUE (Until ([&] { return session.IsBusy(); }, 10000)) << sweep.what << " never ran";
-        EXPECT_TRUE (Until ([&] { return idle() && said().startsWith (sweep.words) && (! sweep.redraws || redrawn (before)); }))
+        EXPECT_TRUE (Until ([&] { return idle() && said().startsWith (sweep.words) && redrawn (before); }))
             << sweep.what << " said '" << said() << "'; graphs redrawn: " << redrawn (before);
         Keep (sweep.keepAs);
     }
