@@ -506,8 +506,6 @@ void IrCaptureDialog::ShowKnownSettings()
     ShowTimeGraph (m_session.IsPlenixSelected());
 }
 
-static_assert (Vort3GraphCtrl::kLineCount == 4, "a fetching source per line");
-
 void IrCaptureDialog::OnCaptureLineSource (int line, int source)
 {
     for (auto* graph : Graphs())
@@ -515,9 +513,9 @@ void IrCaptureDialog::OnCaptureLineSource (int line, int source)
         {
             graph->SetRequestPending (line, 0, false);
             // A curve is fetched only when the device made a new one.
-            if (source != graph->GetLineSource (line) && line >= 0 && line < (int) m_fetchingSource.size())
+            if (source != graph->GetLineSource (line))
             {
-                m_fetchingSource[(size_t) line] = source;
+                graph->SetLineSource (line, source);
                 m_session.RequestGraphData (graph->GetEffectId(), line);
             }
             return;
@@ -528,11 +526,7 @@ void IrCaptureDialog::OnCaptureLineData (int line, const float* points, int coun
 {
     for (auto* graph : Graphs())
         if (graph->IsLineEnabled (line))
-        {
-            if (line >= 0 && line < (int) m_fetchingSource.size() && m_fetchingSource[(size_t) line] >= 0)
-                graph->SetLineSource (line, m_fetchingSource[(size_t) line]);
             graph->SetLineData (line, points, count);
-        }
 }
 
 void IrCaptureDialog::SetCabBadge (SLC_ITEM& item, int kind)

@@ -136,9 +136,6 @@ private:
 
     SERVICES m_services;
     IrCaptureSession m_session;
-    // The source each line's last fetch asked for; a line counts as drawn from it only once
-    // its curve came, so a fetch whose answer was lost is made again on the next poll.
-    std::array<int, 4> m_fetchingSource { { -1, -1, -1, -1 } };
     PickerWindow* m_picker = nullptr;
     juce::Rectangle<int> m_outer { 0, 0, kWidth, kHeight }, m_content { 1, 27, 1278, 904 };
     std::array<VEXLControlField::PROPERTIES, 3> m_frames;
