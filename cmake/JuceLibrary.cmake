@@ -35,8 +35,7 @@ target_compile_definitions(rigwright_juce PUBLIC
     # (the test main turns it into a failure) and leaked objects are reported at exit.
     JUCE_LOG_ASSERTIONS=1
     JUCE_CHECK_MEMORY_LEAKS=1
-    JUCE_APPLICATION_NAME_STRING="Rigwright III"
-    JUCE_APPLICATION_VERSION_STRING="${PROJECT_VERSION}")
+    JUCE_APPLICATION_NAME_STRING="Rigwright III")
 
 # Everything linking rigwright_juce sees the module headers and the module defines.
 target_include_directories(rigwright_juce INTERFACE

@@ -1,5 +1,6 @@
 #include "app/EditorAboutInfo.h"
 
+#include "core/ProgramVersion.h"
 #include "device/link/DeviceModelTables.h"
 #include "device/manager/Era3DeviceManager.h"
 
@@ -15,7 +16,7 @@ ABOUT_INFO Make (const Era3DeviceManager* deviceManager, const juce::Image& logo
 {
     ABOUT_INFO info;
     info.name = "Rigwright III";
-    info.versionText = juce::String::formatted ("Version %d.%0.2d.%0.2d", 1, 15, 7);
+    info.versionText = "Version " + ProgramVersion::Text();
     info.footerText = RightsNotice();
     const juce::URL page (kWebPage);
     info.linkText = "For updates please visit " + page.getDomain() + "/" + page.getSubPath();

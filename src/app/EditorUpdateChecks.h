@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/MainWindowTick.h"
+#include "core/ProgramVersion.h"
 #include "updater/checks/FirmwareFeed.h"
 #include "updater/checks/UpdateFeed.h"
 
@@ -47,7 +48,7 @@ public:
     explicit EditorUpdateChecks (SERVICES services);
     ~EditorUpdateChecks() override;
 
-    static constexpr UPDATE_VERSION kEditorVersion { 1, 15, 7 };
+    static constexpr UPDATE_VERSION kEditorVersion { ProgramVersion::kMajor, ProgramVersion::kMinor, ProgramVersion::kPatch };
 
     bool StartBackgroundCheck (int firmwareMajor, int firmwareMinor) override;
     std::optional<int> TakeBackgroundResult() override;

@@ -2,6 +2,7 @@
 
 #include "app/Era3CommandTarget.h"
 #include "core/Dialogs.h"
+#include "core/ProgramVersion.h"
 #include "model/settings/GlobalConfiguration.h"
 
 namespace
@@ -24,7 +25,7 @@ Era3Application::~Era3Application()
 }
 
 const juce::String Era3Application::getApplicationName() { return kApplicationName; }
-const juce::String Era3Application::getApplicationVersion() { return kApplicationVersion; }
+const juce::String Era3Application::getApplicationVersion() { return ProgramVersion::Text(); }
 
 bool Era3Application::ClaimInstance()
 {

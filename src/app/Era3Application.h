@@ -82,7 +82,6 @@ public:
     static std::unique_ptr<juce::PopupMenu> CreateBlockLibraryMenu();
 
     static constexpr const char* kApplicationName = "Rigwright III";
-    static constexpr const char* kApplicationVersion = "1.15.07";
 
 protected:
     SingletonContainer* GetContainer() const { return m_container; }

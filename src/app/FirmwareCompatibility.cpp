@@ -1,10 +1,11 @@
 #include "app/FirmwareCompatibility.h"
 
+#include "core/ProgramVersion.h"
 #include "device/link/DeviceModelTables.h"
 
 juce::String FirmwareCompatibility::GetApplicationText()
 {
-    return juce::String ("Rigwright III") + juce::String::formatted (" version %d.%.2d.%.2d", 1, 15, 7);
+    return "Rigwright III version " + ProgramVersion::Text();
 }
 
 FirmwareCompatibility::Verdict FirmwareCompatibility::Check (const DEVICE_INFO* info)

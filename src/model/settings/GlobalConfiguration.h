@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/HttpClient.h"
+#include "core/ProgramVersion.h"
 #include "model/settings/ColorAssignments.h"
 #include "model/settings/SettingsFile.h"
 
@@ -29,9 +30,9 @@ public:
         static Folders UnderHome (const juce::File& home);
     };
 
-    /** This editor's version 1.15.07 packed as major x 65536 + minor x 256 + patch;
+    /** This editor's version packed as major x 65536 + minor x 256 + patch;
         Save writes it as EDITOR_VERSION. */
-    static constexpr int kEditorVersion = (1 << 16) + (15 << 8) + 7;
+    static constexpr int kEditorVersion = ProgramVersion::kPacked;
 
     GlobalConfiguration (const juce::String& defaultMidiIn, const juce::String& defaultMidiOut,
                          const juce::String& colourFileName, const Folders& folders);
