@@ -3,6 +3,7 @@
 #include "core/Dialogs.h"
 #include "core/OutsideFileName.h"
 #include "core/UntrustedJson.h"
+#include "core/UserFolders.h"
 #include "core/Utf8Text.h"
 #include "core/SafeFileWrite.h"
 #include "t3k/ModelCache.h"
@@ -580,7 +581,7 @@ void Client::getToneWithModels (int toneId, std::function<void (Result<ToneWithM
 
 juce::File Client::modelCacheFolder()
 {
-    return modelCacheFolderIn (userCacheRoot());
+    return modelCacheFolderIn (userfolders::CacheHome());
 }
 
 Result<juce::MemoryBlock> Client::fetchModel (const juce::String& path)
@@ -606,7 +607,7 @@ void Client::downloadModelData (const Model& model, std::function<void (Result<j
 
 void Client::downloadModelFile (const Model& model, std::function<void (Result<juce::File>)> callback)
 {
-    const auto root = userCacheRoot();
+    const auto root = userfolders::CacheHome();
     const auto folder = modelCacheFolderIn (root);
     const auto file = OutsideNameFile (folder, modelCacheName (model), {}, "model");
     if (isPrivateFolder (root, folder) && file.existsAsFile() && file.getSize() > 0)

@@ -1,19 +1,10 @@
 #include "t3k/ModelCache.h"
 
 #include "core/OutsideFileName.h"
-#include "core/Utf8Text.h"
 #include "t3k/DisplayTexts.h"
 
 namespace t3k
 {
-juce::File userCacheRoot()
-{
-    const auto xdg = TextOfEnvironment ("XDG_CACHE_HOME");
-    if (juce::File::isAbsolutePath (xdg))
-        return juce::File (xdg);
-    return juce::File::getSpecialLocation (juce::File::userHomeDirectory).getChildFile (".cache");
-}
-
 juce::File modelCacheFolderIn (const juce::File& cacheRoot)
 {
     return cacheRoot.getChildFile ("Korrin Audio").getChildFile ("TONE3000").getChildFile ("models");

@@ -7,8 +7,6 @@
 // thread.
 namespace t3k
 {
-/** $XDG_CACHE_HOME when it is an absolute path, else ~/.cache. */
-juce::File userCacheRoot();
 /** The cache root's "Korrin Audio/TONE3000/models"; not created here. */
 juce::File modelCacheFolderIn (const juce::File& cacheRoot);
 /** Lower-case ASCII letters, digits, "-" and "_" of the name, spaces as "-", runs of "-" as

@@ -1,5 +1,6 @@
 #include "t3k/Client.h"
 
+#include "core/UserFolders.h"
 #include "support/T3kClientRig.h"
 #include "support/TempCacheHome.h"
 #include "support/TempFolder.h"
@@ -187,11 +188,11 @@ TEST (T3kModelCache, TheCacheRootIsTheUsersOwn)
     const char* old = std::getenv ("XDG_CACHE_HOME");
     const std::optional<std::string> previous = old != nullptr ? std::optional<std::string> (old) : std::nullopt;
     ::unsetenv ("XDG_CACHE_HOME");
-    EXPECT_EQ (t3k::userCacheRoot(), home.getChildFile (".cache"));
+    EXPECT_EQ (userfolders::CacheHome(), home.getChildFile (".cache"));
     ::setenv ("XDG_CACHE_HOME", "relative/cache", 1);
-    EXPECT_EQ (t3k::userCacheRoot(), home.getChildFile (".cache"));
+    EXPECT_EQ (userfolders::CacheHome(), home.getChildFile (".cache"));
     ::setenv ("XDG_CACHE_HOME", "/somewhere/cache", 1);
-    EXPECT_EQ (t3k::userCacheRoot(), juce::File ("/somewhere/cache"));
+    EXPECT_EQ (userfolders::CacheHome(), juce::File ("/somewhere/cache"));
     EXPECT_EQ (t3k::modelCacheFolderIn (juce::File ("/somewhere/cache")), juce::File ("/somewhere/cache/Korrin Audio/TONE3000/models"));
     if (previous)
         ::setenv ("XDG_CACHE_HOME", previous->c_str(), 1);

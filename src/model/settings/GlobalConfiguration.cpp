@@ -4,6 +4,7 @@
 #include "core/Dialogs.h"
 #include "core/SafeFileWrite.h"
 #include "core/SkinValueParsers.h"
+#include "core/UserFolders.h"
 #include "model/settings/SettingsPlace.h"
 
 #include <juce_events/juce_events.h>
@@ -33,7 +34,7 @@ GlobalConfiguration::Folders GlobalConfiguration::Folders::FromSystem()
     // The framework's config folder reads only user-dirs.dirs, never $XDG_CONFIG_HOME.
     return { juce::File ("~"),
              juce::File::getSpecialLocation (juce::File::userDocumentsDirectory),
-             settingsplace::ConfigHome() };
+             userfolders::ConfigHome() };
 }
 
 GlobalConfiguration::Folders GlobalConfiguration::Folders::UnderHome (const juce::File& home)

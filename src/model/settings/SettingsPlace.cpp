@@ -1,17 +1,7 @@
 #include "model/settings/SettingsPlace.h"
 
-#include "core/Utf8Text.h"
-
 namespace settingsplace
 {
-juce::File ConfigHome()
-{
-    const auto xdg = TextOfEnvironment ("XDG_CONFIG_HOME");
-    if (juce::File::isAbsolutePath (xdg))
-        return juce::File (xdg);
-    return juce::File::getSpecialLocation (juce::File::userHomeDirectory).getChildFile (".config");
-}
-
 void MoveOldFiles (const juce::File& oldFolder, const juce::File& newFolder)
 {
     if (! oldFolder.isDirectory() || oldFolder == newFolder || oldFolder.isSymbolicLink())

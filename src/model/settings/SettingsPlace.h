@@ -7,9 +7,6 @@
     on Linux), from which they are moved once. Any thread. */
 namespace settingsplace
 {
-/** $XDG_CONFIG_HOME when it is an absolute path, else ~/.config. */
-juce::File ConfigHome();
-
 /** Moves each file of `oldFolder` into `newFolder` that `newFolder` does not hold yet;
     one it holds already stays where it is (the newer settings win, the old ones are not
     destroyed). The old folder, and its parent, go when left empty. Nothing happens when
