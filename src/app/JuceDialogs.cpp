@@ -88,7 +88,14 @@ void JuceDialogs::LaunchChooser (int flags, std::function<void (juce::File)> onC
             cb (result);
     });
     if (auto* box = dynamic_cast<juce::FileChooserDialogBox*> (juce::Component::getCurrentlyModalComponent()))
+    {
+        m_chooserLook.FollowDialogsOf (juce::LookAndFeel::getDefaultLookAndFeel());
+        box->setLookAndFeel (&m_chooserLook);
+        // The title's text is laid out, in its colour, only when the content is resized.
+        if (auto* content = box->getContentComponent())
+            content->resized();
         OpenTypedPathsOnReturn (*box);
+    }
 }
 
 void JuceDialogs::OpenTypedPathsOnReturn (juce::FileChooserDialogBox& box)

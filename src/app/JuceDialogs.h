@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ChooserLook.h"
 #include "core/Dialogs.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -40,5 +41,6 @@ private:
     static void OpenTypedPathsOnReturn (juce::FileChooserDialogBox& box);
 
     const bool m_nativeChoosers;
+    ChooserLook m_chooserLook; // before the chooser: it outlives the box that uses it
     std::unique_ptr<juce::FileChooser> m_chooser;
 };

@@ -1,3 +1,4 @@
+#include "app/JuceDialogs.h"
 #include "app/panels/PedlDialogInSlots.h"
 #include "app/panels/PedlSwitchEditorInSlot.h"
 #include "app/panels/PreferencesInSlot.h"
@@ -146,4 +147,86 @@ TEST_F (WindowLooksRealPointer, TheReleaseNotesWindowClosesWithItsCloseButtonAnd
         }
         EXPECT_TRUE (Until ([&] { return notes == nullptr || ! notes->isShowing(); })) << (withEscape ? "Escape" : "the close button");
     }
+}
+
+// Issue 138: the framework's own chooser (the editor's where the desktop has none) drew
+// white boxes on the dark skin and its title in black on its dark box.
+TEST_F (WindowLooksRealPointer, TheImportChooserIsDrawnInTheSkinsDialogColours)
+{
+    JuceDialogs real { false };
+    Dialogs::Install (&real);
+    struct Restore
+    {
+        Dialogs& scripted;
+        ~Restore() { Dialogs::Install (&scripted); }
+    } restore { dialogs };
+
+    auto openChooser = [] () -> juce::FileChooserDialogBox* {
+        for (int i = 0; i < juce::Desktop::getInstance().getNumComponents(); ++i)
+            if (auto* box = dynamic_cast<juce::FileChooserDialogBox*> (juce::Desktop::getInstance().getComponent (i)))
+                return box;
+        return nullptr;
+    };
+    ASSERT_TRUE (ChooseFromMenu ("Preset", "Import Preset...", [&] { return DeviceIdle(); }));
+    juce::Component::SafePointer<juce::FileChooserDialogBox> box;
+    ASSERT_TRUE (Until ([&] { return (box = openChooser()) != nullptr && box->isShowing(); })) << "the import chooser opens";
+    juce::ListBox* list = nullptr;
+    std::function<void (juce::Component&)> findList = [&] (juce::Component& parent) {
+        for (auto* child : parent.getChildren())
+        {
+            if (auto* l = dynamic_cast<juce::ListBox*> (child); l != nullptr && l->isShowing())
+                list = l;
+            findList (*child);
+        }
+    };
+    findList (*box);
+    ASSERT_NE (list, nullptr);
+
+    // What the screen shows once the box has painted in its new look.
+    const auto brightness = [] (const juce::Image& image, juce::Rectangle<int> area) {
+        float sum = 0.0f;
+        int n = 0;
+        for (int y = area.getY(); y < area.getBottom(); y += 2)
+            for (int x = area.getX(); x < area.getRight(); x += 2, ++n)
+                sum += image.getPixelAt (x, y).getBrightness();
+        return n > 0 ? sum / (float) n : 0.0f;
+    };
+    juce::Image shot;
+    const auto listArea = list->getScreenBounds() - box->getScreenPosition();
+    // The screen shows the box once a row of points across it reads as the box paints them.
+    ASSERT_TRUE (Until ([&] {
+        shot = screen.Grab (box->getScreenBounds());
+        const auto painted = box->createComponentSnapshot (box->getLocalBounds());
+        for (int i = 1; i < 8; ++i)
+        {
+            const juce::Point<int> at (box->getWidth() * i / 8, listArea.getY() + 6);
+            if (shot.getPixelAt (at.x, at.y).getARGB() != (painted.getPixelAt (at.x, at.y).getARGB() | 0xff000000u))
+                return false;
+        }
+        return true;
+    })) << "the chooser never showed on the screen";
+    EXPECT_LT (brightness (shot, listArea.withTrimmedBottom (listArea.getHeight() / 2).reduced (4)), 0.3f)
+        << "the file list is light";
+    KeepScreen (*box, "window_looks_03_import_chooser.png");
+    // The title is drawn above the browser: some of its pixels are light on the dark box.
+    const auto titleBand = juce::Rectangle<int> (0, 0, box->getWidth(), juce::jmax (4, listArea.getY() - 30));
+    float lightest = 0.0f;
+    for (int y = titleBand.getY(); y < titleBand.getBottom(); ++y)
+        for (int x = titleBand.getX(); x < titleBand.getRight(); ++x)
+            lightest = juce::jmax (lightest, shot.getPixelAt (x, y).getBrightness());
+    EXPECT_GT (lightest, 0.7f) << "the title is readable";
+
+    juce::Button* cancel = nullptr;
+    std::function<void (juce::Component&)> findCancel = [&] (juce::Component& parent) {
+        for (auto* child : parent.getChildren())
+        {
+            if (auto* b = dynamic_cast<juce::TextButton*> (child); b != nullptr && b->getButtonText() == "Cancel")
+                cancel = b;
+            findCancel (*child);
+        }
+    };
+    findCancel (*box);
+    ASSERT_NE (cancel, nullptr);
+    ClickOnce (*cancel);
+    EXPECT_TRUE (Until ([&] { return box == nullptr || ! box->isShowing(); })) << "Cancel closes the chooser";
 }
