@@ -141,7 +141,7 @@ void MainContentComponent::CreatePanels (const PanelReplacer& replacePanels)
     editorCommands.Library().SetBubble ([this] (const juce::String& text, int ms) { ShowBubbleMessage (text, ms); });
     editorCommands.Params().SetModifierDialog (&modifier->GetDialog());
     p.blockEditor = std::move (editor);
-    p.grid = std::make_unique<GridUnitPanel> (m_owner, *this);
+    p.grid = std::make_unique<GridUnitPanel> (*this);
     p.quickBuild = std::make_unique<QuickBuildInSlot> (EditorServices::Current());
     p.sceneManager = std::make_unique<SceneManagerInSlot> (
         EditorServices::Current(),
@@ -343,16 +343,13 @@ void MainContentComponent::RegisterListeners (bool add)
     auto listenerOf = [] (const auto& slot) { return slot != nullptr ? slot->GetChangeListener() : nullptr; };
     auto broadcasterOf = [] (const auto& slot) { return slot != nullptr ? slot->GetChangeBroadcaster() : nullptr; };
 
-    juce::ChangeBroadcaster* window = m_owner;
-    for (auto* listener : { listenerOf (p.grid), listenerOf (p.blockEditor) })
-        link (window, listener);
-    link (broadcasterOf (p.modifier), listenerOf (p.blockEditor));
     link (broadcasterOf (p.fileBrowser), listenerOf (p.librarian));
-    link (broadcasterOf (p.preferences), listenerOf (p.blockEditor));
     if (auto* inSlot = dynamic_cast<EffectEditorInSlot*> (p.blockEditor.get()))
         link (broadcasterOf (p.preferences), inSlot->GetShell());
-    // The command target, the main window, the preferences, the block editor, the strip, the
-    // grid and the librarian take the manager's events themselves.
+    // No device state goes by change message: the command target, the main window, the
+    // preferences, the block editor, the strip, the grid and the librarian take the
+    // manager's events themselves, and the pause reaches the grid and the block editor
+    // with the overlay.
 }
 
 SIDE_TOOL_HOST MainContentComponent::MakeSideToolHost()
@@ -710,28 +707,43 @@ void MainContentComponent::RunPanelHandlers()
     p.controlStrip->UpdateFromDevice (true);
     p.grid->UpdateFromDevice();
     p.blockEditor->UpdateFromDevice();
-    const bool visitHidden = TakeHiddenVisit();
-    m_panels.visible.ForEach (m_handlerBits, visitHidden, [this] (int i) { m_tickedSlots[(size_t) i]->PeriodicUpdate(); });
-    if (visitHidden || m_panels.visible.IsVisible (m_levelingBit))
+    const uint64_t out = HiddenWithRequestsOut (m_handlerBits | m_levelingBit | m_metersBit);
+    m_panels.visible.ForEach (m_handlerBits, out, [this] (int i) { m_tickedSlots[(size_t) i]->PeriodicUpdate(); });
+    if (((out | m_panels.visible.Visible()) & m_levelingBit) != 0)
         p.presetLeveling->PeriodicUpdate();
-    if (visitHidden || m_panels.visible.IsVisible (m_metersBit))
+    if (((out | m_panels.visible.Visible()) & m_metersBit) != 0)
         p.meters->PeriodicUpdate();
-    if (visitHidden || m_panels.visible.IsVisible (m_librarianBit))
+    if (m_panels.visible.IsVisible (m_librarianBit))
         p.librarian->RefreshAll();
     // Its jobs run on with the dialog closed.
     p.songs->PeriodicUpdate();
 }
 
-bool MainContentComponent::TakeHiddenVisit()
+uint64_t MainContentComponent::HiddenWithRequestsOut (uint64_t bits)
 {
-    // A hidden panel only takes late replies to its own requests, which keep for a few
-    // ticks; visiting the dozen hidden ones on every tick was most of an idle editor's cost.
-    const bool visit = m_ticksToHiddenVisit == 0;
-    m_ticksToHiddenVisit = visit ? kHiddenVisitTicks - 1 : m_ticksToHiddenVisit - 1;
-    // The visit reads every panel anyway: a component made since is taken up here.
-    if (visit)
+    // A hidden panel has only the replies to its own requests to take. One hidden since
+    // the last tick is asked on each tick until it has none left; every hidden one now
+    // and then, for a request made on it while it was hidden.
+    if (m_ticksToAskHidden == 0)
+    {
+        m_mayHaveRequestsOut = ~uint64_t { 0 };
+        // A component made since is taken up here.
         m_panels.visible.Refresh();
-    return visit;
+    }
+    m_ticksToAskHidden = m_ticksToAskHidden == 0 ? kAskHiddenTicks - 1 : m_ticksToAskHidden - 1;
+    m_mayHaveRequestsOut |= m_panels.visible.TakeHidden();
+
+    uint64_t out = 0;
+    for (uint64_t rest = bits & m_mayHaveRequestsOut & ~m_panels.visible.Visible(); rest != 0; rest &= rest - 1)
+    {
+        const int index = __builtin_ctzll (rest);
+        const uint64_t bit = uint64_t { 1 } << index;
+        if (m_panels.visible.SlotAt (index)->HasRequestOut())
+            out |= bit;
+        else
+            m_mayHaveRequestsOut &= ~bit;
+    }
+    return out;
 }
 
 void MainContentComponent::ProcessPanelReplies()
@@ -740,8 +752,8 @@ void MainContentComponent::ProcessPanelReplies()
     auto& p = m_panels;
     p.controlStrip->ProcessReplies();
     p.blockEditor->ProcessReplies();
-    const bool visitHidden = TakeHiddenVisit();
-    m_panels.visible.ForEach (m_replyBits, visitHidden, [this] (int i) { m_tickedSlots[(size_t) i]->ProcessReplies(); });
+    const uint64_t out = HiddenWithRequestsOut (m_replyBits);
+    m_panels.visible.ForEach (m_replyBits, out, [this] (int i) { m_tickedSlots[(size_t) i]->ProcessReplies(); });
     p.librarian->ProcessReplies();
     p.songs->ProcessReplies();
 }
@@ -769,8 +781,11 @@ void MainContentComponent::ShowPausedOverlay (bool show)
 {
     auto* overlay = m_panels.pausedOverlay.get();
     overlay->ShowOverlay (show);
+    // The overlay shows exactly while paused.
     if (m_panels.blockEditor != nullptr)
-        m_panels.blockEditor->SetCommunicationPaused (show); // the overlay shows exactly while paused
+        m_panels.blockEditor->SetCommunicationPaused (show);
+    if (m_panels.grid != nullptr)
+        m_panels.grid->SetCommunicationPaused (show);
 }
 
 void MainContentComponent::ShowBubbleMessage (const juce::String& text, int durationMs)

@@ -145,8 +145,9 @@ private:
     double GetScale() const;
     /** The language text, or empty without one. */
     juce::String LookUp (int textId) const;
-    /** Whether this tick visits the hidden panels too. */
-    bool TakeHiddenVisit();
+    /** Once a tick: the hidden panels among `bits` that have a request out, which the
+        tick visits beside the shown ones. */
+    uint64_t HiddenWithRequestsOut (uint64_t bits);
     void WatchTickedPanels();
     /** The dialogs, in the order the first one shown is looked for. */
     std::array<PanelSlot*, 17> DialogSlots();
@@ -174,9 +175,11 @@ private:
     std::unique_ptr<AboutBoxOverlay> m_aboutBox;
     bool m_deviceConnected = false;
     int m_overlayState = -1;
-    /** Hidden panels are visited on one tick in this many. */
-    static constexpr int kHiddenVisitTicks = 8;
-    int m_ticksToHiddenVisit = 0;
+    /** Every hidden panel is asked for requests out on one tick in this many; those
+        hidden since the last tick, on every tick until they have none. */
+    static constexpr int kAskHiddenTicks = 8;
+    int m_ticksToAskHidden = 0;
+    uint64_t m_mayHaveRequestsOut = 0;
     // What the tick visits, by the slots' bits in the panels' visible set: the tick reads
     // which show from there and leaves the hidden panels untouched.
     std::vector<TickedSlot*> m_tickedSlots; // at the index of their bit

@@ -43,7 +43,29 @@ struct FakeTickedPanel : FakePanel<Placeholder>
 {
     void PeriodicUpdate() override { ++visits; }
     void ProcessReplies() override { ++replyVisits; }
+    bool HasRequestOut() override { return requestOut; }
     int visits = 0, replyVisits = 0;
+    bool requestOut = false;
+};
+
+/** A slot that broadcasts, or one that counts what it hears. */
+template <typename Placeholder>
+struct FakeBroadcastingPanel : Placeholder
+{
+    juce::ChangeBroadcaster* GetChangeBroadcaster() override { return &broadcaster; }
+    juce::ChangeBroadcaster broadcaster;
+};
+
+struct CountingListener final : juce::ChangeListener
+{
+    void changeListenerCallback (juce::ChangeBroadcaster*) override { ++heard; }
+    int heard = 0;
+};
+
+struct ListeningEditor final : EffectEditorPlaceholder
+{
+    juce::ChangeListener* GetChangeListener() override { return &listener; }
+    CountingListener listener;
 };
 
 struct FakePreferences : FakePanel<PreferencesPlaceholder>
@@ -377,7 +399,7 @@ TEST (MainContentComponent, MetersMessageTwiceOpensThenCloses)
     EXPECT_FALSE (meters.window.isVisible());
 }
 
-TEST (MainContentComponent, AShownDialogIsVisitedOnEveryTickAHiddenOneOnlyNowAndThenForItsLateReplies)
+TEST (MainContentComponent, TheTickVisitsADialogWhileItShowsOrHasARequestOutAndAtNoOtherTime)
 {
     // Connected, the tick runs the handlers; without a device, only the replies.
     for (const bool connected : { true, false })
@@ -389,16 +411,51 @@ TEST (MainContentComponent, AShownDialogIsVisitedOnEveryTickAHiddenOneOnlyNowAnd
         const auto tunerVisits = [&] { return connected ? tuner.visits : tuner.replyVisits; };
         for (int i = 0; i < 16; ++i)
             tick();
-        EXPECT_EQ (tunerVisits(), 2) << "hidden: one tick in eight, the first included";
-        EXPECT_EQ (tuner.visits + tuner.replyVisits, 2) << "each tick visits in its own way";
+        EXPECT_EQ (tunerVisits(), 0) << "hidden with nothing out: never visited (issue 140)";
 
         tuner.Show();
         tick();
-        EXPECT_EQ (tunerVisits(), 3) << "shown, on the very next tick";
+        EXPECT_EQ (tunerVisits(), 1) << "shown, on the very next tick";
         for (int i = 0; i < 15; ++i)
             tick();
-        EXPECT_EQ (tunerVisits(), 18) << "and on every tick after";
+        EXPECT_EQ (tunerVisits(), 16) << "and on every tick after";
+
+        // Closed with a request out: visited for its reply on each tick until it is in.
+        tuner.requestOut = true;
+        tuner.component.setVisible (false);
+        for (int i = 0; i < 3; ++i)
+            tick();
+        EXPECT_EQ (tunerVisits(), 19) << "hidden with a request out, on each tick";
+        tuner.requestOut = false;
+        for (int i = 0; i < 16; ++i)
+            tick();
+        EXPECT_EQ (tunerVisits(), 19) << "its reply taken, no more";
+
+        // A request made on the hidden panel by another is found within eight ticks.
+        tuner.requestOut = true;
+        for (int i = 0; i < 8; ++i)
+            tick();
+        EXPECT_GT (tunerVisits(), 19) << "a request made while hidden";
+        EXPECT_EQ (tuner.visits + tuner.replyVisits, tunerVisits()) << "each tick visits in its own way";
     }
+}
+
+TEST (MainContentComponent, NoPanelHearsTheBlockEditorsNeighboursByChangeMessage)
+{
+    // The block editor took the modifier's and the preferences' broadcasts, and ignored
+    // them: it takes the device's events, the pause with the overlay (issue 140).
+    SingletonContainer services;
+    ListeningEditor* editor = nullptr;
+    FakeBroadcastingPanel<ModifierDialogPlaceholder>* modifier = nullptr;
+    FakeBroadcastingPanel<PreferencesPlaceholder>* preferences = nullptr;
+    MainContentComponent content (nullptr, services, [&] (MainContentPanels& p) {
+        editor = Fakes::Put (p.blockEditor, std::make_unique<ListeningEditor>());
+        modifier = Fakes::Put (p.modifier, std::make_unique<FakeBroadcastingPanel<ModifierDialogPlaceholder>>());
+        preferences = Fakes::Put (p.preferences, std::make_unique<FakeBroadcastingPanel<PreferencesPlaceholder>>());
+    });
+    modifier->broadcaster.sendSynchronousChangeMessage();
+    preferences->broadcaster.sendSynchronousChangeMessage();
+    EXPECT_EQ (editor->listener.heard, 0);
 }
 
 TEST (MainContentComponent, PlaceholdersTakeEveryTickCallAndTheProgressBarSitsAtTheBottom)

@@ -22,12 +22,8 @@
 struct FakeGridHost final : GridUnitHost
 {
     bool IsDialogOpen() override { return dialogOpen; }
-    int GetWindowNotification() override { return notification; }
-    juce::ChangeBroadcaster* GetWindowBroadcaster() override { return &window; }
     void SetEditedBlock (juce::uint16 id, bool) override { edited.push_back (id); }
 
-    juce::ChangeBroadcaster window;
-    int notification = 0;
     bool dialogOpen = false;
     std::vector<juce::uint16> edited;
 };

@@ -1,12 +1,11 @@
 #include "app/panels/GridUnitPanel.h"
 
-#include "app/MainAppWindow.h"
 #include "app/MainContentComponent.h"
 #include "app/panels/EffectEditorSlot.h"
 #include "editor/grid/GridUnitContent.h"
 
-GridUnitPanel::GridUnitPanel (MainAppWindow* window, MainContentComponent& content)
-    : m_window (window), m_content (content), m_grid (std::make_unique<GridUnitContent> (this))
+GridUnitPanel::GridUnitPanel (MainContentComponent& content)
+    : m_content (content), m_grid (std::make_unique<GridUnitContent> (this))
 {
 }
 
@@ -33,8 +32,7 @@ void GridUnitPanel::SelectCellWhenReady (int row, int column) { m_grid->SelectCe
 void GridUnitPanel::SelectBlockWhenReady (int blockId) { m_grid->SelectBlockWhenReady ((juce::int16) blockId); }
 
 bool GridUnitPanel::IsDialogOpen() { return m_content.IsDialogVisible(); }
-int GridUnitPanel::GetWindowNotification() { return m_window != nullptr ? m_window->GetWindowNotification() : 0; }
-juce::ChangeBroadcaster* GridUnitPanel::GetWindowBroadcaster() { return m_window; }
+void GridUnitPanel::SetCommunicationPaused (bool paused) { m_grid->SetGridEnabled (! paused); }
 
 void GridUnitPanel::SetEditedBlock (juce::uint16 blockId, bool always)
 {

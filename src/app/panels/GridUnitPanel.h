@@ -6,18 +6,16 @@
 #include <memory>
 
 class GridUnitContent;
-class MainAppWindow;
 class MainContentComponent;
 
 /** The routing grid in its slot of the main content: forwards the slot's calls to the
-    grid and answers the grid's questions about the main window (dialogs, its
-    notifications, the block editor). Owned by the main content; message thread. */
+    grid and answers the grid's questions about the main window (dialogs, the block
+    editor). Owned by the main content; message thread. */
 class GridUnitPanel final : public GridUnitSlot,
                             public GridUnitHost
 {
 public:
-    /** The window may be null (a content without a window, in tests). */
-    GridUnitPanel (MainAppWindow* window, MainContentComponent& content);
+    explicit GridUnitPanel (MainContentComponent& content);
     ~GridUnitPanel() override;
 
     GridUnitContent& GetGrid() { return *m_grid; }
@@ -42,15 +40,13 @@ public:
     void SetGridFocus (bool on) override;
     void SelectCellWhenReady (int row, int column) override;
     void SelectBlockWhenReady (int blockId) override;
+    void SetCommunicationPaused (bool paused) override;
 
     // GridUnitHost
     bool IsDialogOpen() override;
-    int GetWindowNotification() override;
-    juce::ChangeBroadcaster* GetWindowBroadcaster() override;
     void SetEditedBlock (juce::uint16 blockId, bool always) override;
 
 private:
-    MainAppWindow* m_window;
     MainContentComponent& m_content;
     std::unique_ptr<GridUnitContent> m_grid;
 

@@ -27,6 +27,8 @@ public:
     virtual void SetGridFocus (bool on) = 0;
     virtual void SelectCellWhenReady (int row, int column) = 0;
     virtual void SelectBlockWhenReady (int blockId) = 0;
+    /** While communication is paused the tiles take no clicks. */
+    virtual void SetCommunicationPaused (bool paused) = 0;
 };
 
 /** Holds the slot until the panel lands: no component, every call ignored. Tests
@@ -53,6 +55,7 @@ public:
     void SetGridFocus (bool) override {}
     void SelectCellWhenReady (int, int) override {}
     void SelectBlockWhenReady (int) override {}
+    void SetCommunicationPaused (bool) override {}
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (GridUnitPlaceholder)
 };

@@ -25,6 +25,7 @@ public:
     void Close() override { m_dialog.CloseDialog(); }
     void PeriodicUpdate() override { m_dialog.PeriodicUpdate(); }
     void ProcessReplies() override { m_dialog.ProcessReplies(); }
+    bool HasRequestOut() override { return m_dialog.GetSession().GetNumPending() > 0; }
     void ShowDialog (int model, PickerSlot& picker) override
     {
         auto* shared = dynamic_cast<PickerInSlot*> (&picker);

@@ -16,6 +16,7 @@ public:
     void Close() override { m_dialog.Close(); }
     void PeriodicUpdate() override { m_dialog.UpdateFromDevice(); }
     void ProcessReplies() override { m_dialog.ProcessReplies(); }
+    bool HasRequestOut() override { return m_dialog.GetNumPending() > 0; }
 
 private:
     ModifierDialog m_dialog;

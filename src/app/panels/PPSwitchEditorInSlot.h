@@ -22,6 +22,7 @@ public:
     void Close() override { m_editor.CloseDialog(); }
     void PeriodicUpdate() override { m_editor.PeriodicUpdate(); }
     void ProcessReplies() override { m_editor.ProcessReplies(); }
+    bool HasRequestOut() override { return m_editor.GetNumPending() > 0; }
     void ShowDialog() override { m_editor.ShowDialog(); }
     void ShowPage (int page) override { m_editor.ShowPage (page); }
     void ClickSwitch (int presetSwitch) override { m_editor.ClickSwitch (presetSwitch); }

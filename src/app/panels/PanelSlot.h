@@ -36,6 +36,9 @@ public:
     /** The panel when others listen to it (modifier dialog, file browser, preferences,
         device list). */
     virtual juce::ChangeBroadcaster* GetChangeBroadcaster() { return nullptr; }
+    /** Hidden, the panel still waits for the reply to a request of its own (or has a step
+        left to end): the tick visits a hidden panel only while this holds. */
+    virtual bool HasRequestOut() { return false; }
 
     /** The component exists and is visible (its own flag). */
     bool IsVisible();
@@ -57,8 +60,8 @@ public:
 class TickedSlot : public DialogSlot
 {
 public:
-    /** The tick's handler while connected; the panel decides by itself whether it is
-        visible and whether its interval has passed. */
+    /** The tick's handler while connected, while the panel shows or has a request out;
+        the panel decides by itself whether its interval has passed. */
     virtual void PeriodicUpdate() = 0;
     /** While not connected: only the finished replies of the panel's own requests. Panels
         that do not talk to the device keep the default. */

@@ -26,6 +26,7 @@ public:
     void Close() override { m_dialog.CloseDialog(); }
     void PeriodicUpdate() override { m_dialog.PeriodicUpdate(); }
     void ProcessReplies() override { m_dialog.ProcessReplies(); }
+    bool HasRequestOut() override { return m_dialog.GetNumPending() > 0; }
     void ShowDialog (SHOW_ARGS... args) override { m_dialog.ShowDialog (args...); }
 
 private:

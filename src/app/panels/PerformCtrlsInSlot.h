@@ -16,6 +16,7 @@ public:
     void Close() override { m_panel.Close(); }
     void PeriodicUpdate() override { m_panel.UpdateFromDevice(); }
     void ProcessReplies() override { m_panel.ProcessAllReplies(); }
+    bool HasRequestOut() override { return m_panel.HasRequestOut(); }
     void Show() override { m_panel.Show(); }
 
 private:

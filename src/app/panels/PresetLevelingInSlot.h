@@ -14,6 +14,7 @@ public:
     juce::Component* GetComponent() override { return &m_window; }
     void PressCloseButton() override { m_window.closeButtonPressed(); }
     void PeriodicUpdate() override { m_window.UpdateFromDevice(); }
+    bool HasRequestOut() override { return m_window.GetPanel().GetNumPending() > 0; }
     void Open (const DEVICE_INFO& info) override { m_window.Open (info); }
 
 private:

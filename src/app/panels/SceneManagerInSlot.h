@@ -46,6 +46,7 @@ public:
     void Close() override { m_panel.CloseDialog(); }
     void PeriodicUpdate() override { m_panel.PeriodicUpdate(); }
     void ProcessReplies() override { m_panel.ProcessAllReplies(); }
+    bool HasRequestOut() override { return m_panel.HasRepliesOut(); }
     void ShowDialog() override { m_panel.ShowDialog(); }
     void SetSceneNameCharMask (bool on) override { m_panel.SetSceneNameCharMask (on); }
 

@@ -27,6 +27,7 @@ public:
     void Close() override { m_dialog.CloseDialog(); }
     void PeriodicUpdate() override { m_dialog.PeriodicUpdate(); }
     void ProcessReplies() override { m_dialog.ProcessReplies(); }
+    bool HasRequestOut() override { return m_dialog.GetNumPending() > 0; }
 
 private:
     static SequencerDialog::SERVICES ServicesOf (const EditorServices& s, ToolPanelDevice* device,

@@ -25,6 +25,7 @@ public:
     void Close() override { m_tuner.CloseDialog(); }
     void PeriodicUpdate() override { m_tuner.PeriodicUpdate(); }
     void ProcessReplies() override { m_tuner.ProcessReplies(); }
+    bool HasRequestOut() override { return m_tuner.GetNumPending() > 0; }
     void ShowDialog (int model, int showCode, int closeCode) override
     {
         m_tuner.ShowDialog ((uint8_t) model, (uint8_t) showCode, (uint8_t) closeCode);

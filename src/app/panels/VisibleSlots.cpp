@@ -1,5 +1,7 @@
 #include "app/panels/VisibleSlots.h"
 
+#include <utility>
+
 VisibleSlots::~VisibleSlots()
 {
     for (auto& entry : m_entries)
@@ -84,7 +86,14 @@ void VisibleSlots::componentVisibilityChanged (juce::Component& component)
         {
             const uint64_t bit = uint64_t { 1 } << i;
             m_visible = component.isVisible() ? (m_visible | bit) : (m_visible & ~bit);
+            if (! component.isVisible())
+                m_hidden |= bit;
         }
+}
+
+uint64_t VisibleSlots::TakeHidden()
+{
+    return std::exchange (m_hidden, 0);
 }
 
 void VisibleSlots::componentBeingDeleted (juce::Component& component)

@@ -31,15 +31,15 @@ public:
     /** Whether the slot shows its panel: from its bit when it is in the set, else asked. */
     bool Shows (PanelSlot* slot) const;
     /** Calls `visit` with the index of each slot among `bits` that shows when its turn
-        comes (every one when `all`), in the order they were added. Visibility is read
+        comes or is among `hiddenToo`, in the order they were added. Visibility is read
         again before each, so a panel that an earlier one opened or closed counts as it
         is then. */
     template <typename Visit>
-    void ForEach (uint64_t bits, bool all, Visit&& visit)
+    void ForEach (uint64_t bits, uint64_t hiddenToo, Visit&& visit)
     {
         for (uint64_t left = bits; left != 0;)
         {
-            const uint64_t due = all ? left : (Visible() & left);
+            const uint64_t due = (Visible() | hiddenToo) & left;
             if (due == 0)
                 return;
             const int index = __builtin_ctzll (due);
@@ -49,6 +49,10 @@ public:
     }
     /** Takes up components that came or changed since the slots were added. */
     void Refresh();
+    /** The bits of the slots whose component was hidden since the last call. */
+    uint64_t TakeHidden();
+    /** The slot of a bit's index, as Add placed it. */
+    PanelSlot* SlotAt (int index) const { return m_entries[(size_t) index].slot; }
 
 private:
     struct Entry
@@ -64,6 +68,7 @@ private:
     std::vector<Entry> m_entries;
     uint64_t m_visible = 0;
     uint64_t m_unwatched = 0; // asked directly
+    uint64_t m_hidden = 0;    // hidden since TakeHidden
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (VisibleSlots)
 };

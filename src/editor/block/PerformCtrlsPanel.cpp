@@ -16,6 +16,8 @@
 #include "widgets/VEXLRotaryKnob.h"
 #include "widgets/VortaneReadout.h"
 
+#include <algorithm>
+
 namespace
 {
 using namespace PerformSlotLayout;
@@ -358,6 +360,14 @@ void PerformCtrlsPanel::ProcessAllReplies()
 {
     ProcessCellReplies();
     ProcessReplies();
+}
+
+bool PerformCtrlsPanel::HasRequestOut() const
+{
+    const auto cellsOut = [] (const auto& cells) {
+        return std::any_of (cells.begin(), cells.end(), [] (const auto& cell) { return cell != nullptr && cell->GetNumPending() > 0; });
+    };
+    return m_hold || m_waitCursor || GetNumPending() > 0 || cellsOut (m_presetCells) || cellsOut (m_globalCells);
 }
 
 //==============================================================================

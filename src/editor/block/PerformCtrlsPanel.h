@@ -60,6 +60,9 @@ public:
     void UpdateFromDevice();
     /** While communication is off: only the finished replies. */
     void ProcessAllReplies();
+    /** Hidden, it still has something to take or end: a reply of its own or of a cell, or
+        the hold after a write. */
+    bool HasRequestOut() const;
 
     PerformCtrl* GetCell (int index, bool global) const;
     /** The selected cell (per-preset first), or null. */

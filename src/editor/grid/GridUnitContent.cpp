@@ -674,9 +674,6 @@ void GridUnitContent::changeListenerCallback (juce::ChangeBroadcaster* source)
                 RemoveCable (*cable);
             return;
         }
-    if (m_host != nullptr && source == m_host->GetWindowBroadcaster()
-        && m_host->GetWindowNotification() == GridUnitHost::kCommunicationPausedOrResumed)
-        SetGridEnabled (! (m_midi != nullptr && m_midi->IsCommunicationPaused()));
 }
 
 void GridUnitContent::CreateDragImage (int row, int column)

@@ -17,6 +17,7 @@
 #include "widgets/VEXLLabelComponent.h"
 #include "widgets/VEXLPaintedButton.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace
@@ -252,6 +253,13 @@ bool SceneManagerPanel::ProcessAllReplies()
     if (GetNumPending() > 0)
         ProcessReplies();
     return left || GetNumPending() > 0;
+}
+
+bool SceneManagerPanel::HasRepliesOut()
+{
+    return GetNumPending() > 0
+           || std::any_of (m_rows.begin(), m_rows.end(),
+                           [] (const auto& row) { return row != nullptr && row->GetComm().GetNumPending() > 0; });
 }
 
 void SceneManagerPanel::ReadStatus()

@@ -48,6 +48,8 @@ public:
     /** While communication is down: only the finished replies. True while some are
         still out. */
     bool ProcessAllReplies();
+    /** Some request of the panel or of a row still waits for its reply. */
+    bool HasRepliesOut();
     void SetSceneNameCharMask (bool on);
 
     void ResetColumns();

@@ -50,6 +50,8 @@ TEST (VisibleSlots, FollowsEachComponentsOwnFlagWithoutAskingTheSlots)
     a.component->setVisible (true);
     b.component->setVisible (false);
     EXPECT_EQ (set.Visible(), bitA);
+    EXPECT_EQ (set.TakeHidden(), bitB) << "hidden since the last look";
+    EXPECT_EQ (set.TakeHidden(), 0u) << "and told once";
     // Visible flags only: a shown child of a hidden parent counts as its flag says.
     juce::Component parent;
     parent.addChildComponent (*b.component);
@@ -108,15 +110,16 @@ TEST (VisibleSlots, ForEachGoesInOrderAndReadsEachSlotWhenItsTurnComes)
     struct Case
     {
         const char* what;
-        bool everyOne;
+        uint64_t hiddenToo;
         uint64_t among;
         std::vector<int> visited;
     };
     // The first one's visit shows the third and hides the last.
     const Case cases[] = {
-        { "the shown ones, as each turn comes", false, all, { 0, 2 } },
-        { "every one on a hidden visit", true, all, { 0, 1, 2, 3 } },
-        { "only those asked for", false, all & ~uint64_t { 1 }, { 3 } },
+        { "the shown ones, as each turn comes", 0, all, { 0, 2 } },
+        { "every one when all are asked for hidden too", all, all, { 0, 1, 2, 3 } },
+        { "a hidden one with a request out too", uint64_t { 2 }, all, { 0, 1, 2 } },
+        { "only those asked for", 0, all & ~uint64_t { 1 }, { 3 } },
     };
     for (const auto& c : cases)
     {
@@ -124,7 +127,7 @@ TEST (VisibleSlots, ForEachGoesInOrderAndReadsEachSlotWhenItsTurnComes)
         slots[2].component->setVisible (false);
         slots[3].component->setVisible (true);
         std::vector<int> visited;
-        set.ForEach (c.among, c.everyOne, [&] (int i) {
+        set.ForEach (c.among, c.hiddenToo, [&] (int i) {
             visited.push_back (i);
             if (i == 0)
             {

@@ -116,22 +116,8 @@ TEST_F (GridView, NotificationsDisableAndEnableTheChildrenAndClearOrKeepTheSelec
     EXPECT_EQ (std::pair (row, column), std::pair (1, 2));
 }
 
-TEST_F (GridView, PausingCommunicationDisablesTheGridThroughTheWindow)
-{
-    Vort3EmulatorPortBackend backend;
-    MidiProcessing midi { backend };
-    EditorServices services2 = services;
-    services2.midi = &midi;
-    EditorServices::SetCurrent (services2);
-    GridUnitContent paused (&host);
-    midi.PauseCommunication (true);
-    host.notification = 1;
-    paused.changeListenerCallback (&host.window);
-    EXPECT_FALSE (paused.GetTile (0, 0)->isEnabled());
-    midi.PauseCommunication (false);
-    paused.changeListenerCallback (&host.window);
-    EXPECT_TRUE (paused.GetTile (0, 0)->isEnabled());
-}
+// The pause reaches the grid with the main content's overlay, no longer by the window's
+// change message: GridUnitPanelTest pins it there, through the content.
 
 TEST_F (GridView, CommandsRefuseCellsThatDoNotQualify)
 {
