@@ -384,11 +384,14 @@ TEST_F (FirmletRealPointer, ACancelledBankSendSaysHowManyPresetsWereOverwritten)
         emulator->SetReplyDelay (100, 100);
         ClickWidget (firmlet, "btnBegin");
         ASSERT_TRUE (Until ([&] { return Received (FUNC_PRESET_END) >= 3; }, 60000)) << sheetTexts.joinIntoString ("|");
+        leaveSheetsSaying = { "TRANSFER CANCELLED" };
+        bool answered = false;
+        Poller told ([&] { return answered = KeepAndAnswerLeftSheet (firmlet, "3b_bank_send_cancelled"); });
         ClickWidget (firmlet, "btnCancel");
-        ASSERT_TRUE (Until ([&] { return ! firmlet.IsTransferring() && SheetSaid ("TRANSFER CANCELLED"); }, 60000))
+        ASSERT_TRUE (Until ([&] { return ! firmlet.IsTransferring() && answered && ! SheetShowing (firmlet); }, 60000))
             << sheetTexts.joinIntoString ("|");
+        leaveSheetsSaying.clear();
         emulator->SetReplyDelay (0, 0);
-        Keep (firmlet, "3b_bank_send_cancelled");
         for (const auto& text : sheetTexts)
             if (text.contains ("TRANSFER CANCELLED"))
                 said = text;
@@ -523,8 +526,9 @@ TEST_F (FirmletRealPointer, TheDeviceDropDownSelectsTheChosenModelAndThePortsSta
         const auto asked = Received (FUNC_FIRMWARE_VERSION);
         choose ("ddDevice", unit);
         ASSERT_TRUE (Until ([&] {
-            return connection.GetModelEntry().displayName == unit && firmlet.IsFirmwareKnown() && Received (FUNC_FIRMWARE_VERSION) > asked;
-        }));
+            return connection.GetModelEntry().displayName == unit && firmlet.IsFirmwareKnown() && Received (FUNC_FIRMWARE_VERSION) > asked
+                   && firmlet.GetStatusLabel() != nullptr && firmlet.GetStatusLabel()->getText().startsWith ("Connected");
+        })) << (firmlet.GetStatusLabel() != nullptr ? firmlet.GetStatusLabel()->getText() : juce::String());
         Keep (firmlet, "11_unit_again");
 
         for (const bool input : { false, true })
