@@ -64,6 +64,17 @@ struct SharewellWindowRealPointer : ::testing::Test, AppOnEmulator
     }
     void Click (juce::Component& c) { Click (c, c.getLocalBounds().getCentre()); }
 
+    /** Tools > Sharewell once the start-up read is over; true once it shows its four results. */
+    bool OpenFromTheMenu()
+    {
+        auto& dialog = slot->GetWindow().GetDialog();
+        return Until ([&] { return IsStartUpReadOver(); })
+               && ChooseFromMenu ("Tools", "Sharewell", [&] { return services->m_commandTarget->IsDeviceIdle(); })
+               && Until ([&] {
+                      return slot->GetWindow().isShowing() && ! dialog.IsBusy() && dialog.GetResultList (SHAREWELL_PRESETS).size() == 4;
+                  });
+    }
+
     void Keep (juce::Component& c, const char* name)
     {
         lfrender::KeepForALook (c.createComponentSnapshot (c.getLocalBounds()), name);
@@ -186,11 +197,9 @@ TEST_F (SharewellWindowRealPointer, ResultsChosenByClickAndByKeysAreTheOnesAudit
         const int n = juce::String (request.target).fromLastOccurrenceOf ("%20", false, false).getIntValue();
         return File (SharedPresetFile (n));
     });
-    ASSERT_TRUE (Until ([&] { return IsStartUpReadOver(); }));
+    ASSERT_TRUE (OpenFromTheMenu());
     auto& shareWindow = slot->GetWindow();
     auto& dialog = shareWindow.GetDialog();
-    ASSERT_TRUE (ChooseFromMenu ("Tools", "Sharewell", [&] { return services->m_commandTarget->IsDeviceIdle(); }));
-    ASSERT_TRUE (Until ([&] { return shareWindow.isShowing() && ! dialog.IsBusy() && dialog.GetResultList (SHAREWELL_PRESETS).size() == 4; }));
     auto& table = *dialog.GetTable (SHAREWELL_PRESETS);
     auto idle = [&] { return ! dialog.IsBusy() && ! dialog.IsPresetSendPending() && services->m_commandTarget->IsDeviceIdle(); };
     auto* details = dialog.GetDetails();
@@ -247,11 +256,9 @@ TEST_F (SharewellWindowRealPointer, AFailedSearchLeavesNoBlankRowChosen)
                            : LoopbackHttpServer::Reply::Json (200, Results (request.FormField ("searchType"), 4));
         return LoopbackHttpServer::Reply::Json (200, "{}");
     });
-    ASSERT_TRUE (Until ([&] { return IsStartUpReadOver(); }));
+    ASSERT_TRUE (OpenFromTheMenu());
     auto& shareWindow = slot->GetWindow();
     auto& dialog = shareWindow.GetDialog();
-    ASSERT_TRUE (ChooseFromMenu ("Tools", "Sharewell", [&] { return services->m_commandTarget->IsDeviceIdle(); }));
-    ASSERT_TRUE (Until ([&] { return shareWindow.isShowing() && ! dialog.IsBusy() && dialog.GetResultList (SHAREWELL_PRESETS).size() == 4; }));
     auto& table = *dialog.GetTable (SHAREWELL_PRESETS);
     Click (table, table.getRowPosition (2, true).getCentre());
     ASSERT_TRUE (Until ([&] { return table.getSelectedRow() == 2; }));
@@ -291,11 +298,9 @@ TEST_F (SharewellWindowRealPointer, AFailedSearchLeavesNoBlankRowChosen)
 // in its third column is where the unit stores the preset.
 TEST_F (SharewellWindowRealPointer, SaveToDeviceStoresInTheSlotChosenInTheBankPicked)
 {
-    ASSERT_TRUE (Until ([&] { return IsStartUpReadOver(); }));
+    ASSERT_TRUE (OpenFromTheMenu());
     auto& shareWindow = slot->GetWindow();
     auto& dialog = shareWindow.GetDialog();
-    ASSERT_TRUE (ChooseFromMenu ("Tools", "Sharewell", [&] { return services->m_commandTarget->IsDeviceIdle(); }));
-    ASSERT_TRUE (Until ([&] { return shareWindow.isShowing() && ! dialog.IsBusy() && dialog.GetResultList (SHAREWELL_PRESETS).size() == 4; }));
     auto& table = *dialog.GetTable (SHAREWELL_PRESETS);
     Click (table, table.getRowPosition (1, true).getCentre());
     ASSERT_TRUE (Until ([&] { return table.getSelectedRow() == 1 && ! dialog.IsBusy(); }));
