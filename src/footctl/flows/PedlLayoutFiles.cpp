@@ -30,13 +30,21 @@ bool PedlLayoutFiles::IsNewerFirmware (const DEVICE_INFO& file, const DEVICE_INF
     return major (file) > major (device) || (major (file) == major (device) && file.minor > device.minor);
 }
 
-void PedlLayoutFiles::Export (const juce::Array<PEDL_LAYOUT>& layouts)
+juce::String PedlLayoutFiles::LastFolder (bool import)
 {
     juce::String folder;
-    if (m_config != nullptr)
-        m_config->GetMruDirectory (folder);
-    else
+    if (m_config == nullptr)
         folder = juce::File::getSpecialLocation (juce::File::userDocumentsDirectory).getFullPathName();
+    else if (import)
+        m_config->GetMruImportDirectory (folder);
+    else
+        m_config->GetMruDirectory (folder);
+    return folder;
+}
+
+void PedlLayoutFiles::Export (const juce::Array<PEDL_LAYOUT>& layouts)
+{
+    auto folder = LastFolder (false);
     if (! folder.endsWith (juce::File::getSeparatorString()))
         folder += juce::File::getSeparatorString();
     juce::String proposal;
@@ -77,11 +85,7 @@ void PedlLayoutFiles::Export (const juce::Array<PEDL_LAYOUT>& layouts)
 
 void PedlLayoutFiles::Import (bool all)
 {
-    juce::String folder;
-    if (m_config != nullptr)
-        m_config->GetMruImportDirectory (folder);
-    else
-        folder = juce::File::getSpecialLocation (juce::File::userDocumentsDirectory).getFullPathName();
+    const auto folder = LastFolder (true);
     Dialogs::Get().ChooseFile (false, "Import Layout", juce::File (folder), juce::String ("*") + kPedlLayoutExtension,
                                [weak = juce::WeakReference<PedlLayoutFiles> (this), all] (juce::File chosen) {
                                    if (chosen == juce::File() || weak == nullptr)

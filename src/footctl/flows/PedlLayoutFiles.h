@@ -37,6 +37,8 @@ public:
     static bool IsNewerFirmware (const DEVICE_INFO& file, const DEVICE_INFO& device);
 
 private:
+    /** The settings' last folder of exports or imports; the documents folder without settings. */
+    juce::String LastFolder (bool import);
     void Paste (bool all, const juce::Array<PEDL_LAYOUT>& layouts);
 
     PedlEditorDevice* m_device;

@@ -15,7 +15,7 @@ public:
     virtual void AskInfo (int blockId, int paramId) = 0;
     /** Action 9 (set); a coalesced set waits while one of the parameter is in flight. */
     virtual void Write (int blockId, int paramId, int value, bool coalesce = false) = 0;
-    virtual BlockSetCnt& Watched() = 0;
+    virtual ObjectSetCnt& Watched() = 0;
     virtual void PollWatched() = 0;
 };
 
@@ -33,7 +33,7 @@ public:
     {
         m_comm.SetParamValue (MakeParamSet (blockId, paramId, 9, (float) value), coalesce, nullptr);
     }
-    BlockSetCnt& Watched() override { return m_comm.GetWatchedBlocks(); }
+    ObjectSetCnt& Watched() override { return m_comm.GetWatchedBlocks(); }
     void PollWatched() override { m_comm.PollWatchedBlocks(); }
 
 private:
