@@ -290,7 +290,7 @@ public:
     bool QueryAllParamDefinitions (OpCompletion done = {});
     bool RefreshPresetNames (OpCompletion done = {}) override;
     /** With askIfEdited, an edited preset is only left when the user says OK. */
-    void ChangePreset (int preset, bool askIfEdited, OpCompletion done = {}) override;
+    bool ChangePreset (int preset, bool askIfEdited, OpCompletion done = {}) override;
     void RevertPreset (OpCompletion done = {}) override;
     void ClearPreset (OpCompletion done = {}) override;
     void SetPresetName (const juce::String& name, OpCompletion done = {}) override;

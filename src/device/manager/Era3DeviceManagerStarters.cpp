@@ -39,11 +39,11 @@ bool Era3DeviceManager::RefreshPresetNames (OpCompletion done)
     return m_identity.IsVersionValid() && Start (m_opRefreshPresetNames, std::move (done));
 }
 
-void Era3DeviceManager::ChangePreset (int preset, bool askIfEdited, OpCompletion done)
+bool Era3DeviceManager::ChangePreset (int preset, bool askIfEdited, OpCompletion done)
 {
     JUCE_ASSERT_MESSAGE_THREAD
     if (m_opChangePreset.IsActive())
-        return;
+        return false;
 
     if (askIfEdited && m_polledState.IsPresetEdited() && m_config != nullptr && m_config->m_promptEdited)
     {
@@ -51,13 +51,21 @@ void Era3DeviceManager::ChangePreset (int preset, bool askIfEdited, OpCompletion
         Dialogs::Get().AskYesNo (Dialogs::Icon::Warning, "Rigwright III",
                                  "The current preset is edited.\nDo you want to change preset?", "OK", "Cancel",
                                  [this, alive, preset, done = std::move (done)] (bool ok) mutable {
-                                     if (ok && ! alive.expired() && Start (m_opChangePreset, std::move (done)))
+                                     if (alive.expired())
+                                         return;
+                                     // A caller that counts on its completion hears the answer no as well.
+                                     auto refused = done;
+                                     if (ok && Start (m_opChangePreset, std::move (done)))
                                          m_opChangePreset.m_value = preset;
+                                     else if (refused)
+                                         refused ({ OPERATION_CANCELLED, {}, {} });
                                  });
-        return;
+        return true;
     }
-    if (Start (m_opChangePreset, std::move (done)))
-        m_opChangePreset.m_value = preset;
+    if (! Start (m_opChangePreset, std::move (done)))
+        return false;
+    m_opChangePreset.m_value = preset;
+    return true;
 }
 
 void Era3DeviceManager::RevertPreset (OpCompletion done)

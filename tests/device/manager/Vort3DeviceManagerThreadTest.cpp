@@ -502,7 +502,9 @@ TEST (Vort3DeviceManagerThread, ThePresetAndSceneListingSkipsEmptyPresetsAndBlan
     juce::String listing;
     thread->GetListingText (listing);
     const juce::String scenes ("\t1: Verse\n\t8: Outro\n");
-    EXPECT_EQ (listing, "000: Clean\n" + scenes + "002: Lead\n" + scenes + "003: Solo\n" + scenes);
+    // Issue 138: the accented letter is the unit's Latin-1 one, not a blank.
+    const auto lead = "Lead" + juce::String::charToString ((juce::juce_wchar) 0xE9);
+    EXPECT_EQ (listing, "000: Clean\n" + scenes + "002: " + lead + "\n" + scenes + "003: Solo\n" + scenes);
     EXPECT_EQ (jobs.ReceivedValues (39), (std::vector<int> { 0, 1, 2, 3, 2 }));
     EXPECT_EQ (current->load(), 2);
 }
