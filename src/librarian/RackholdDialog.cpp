@@ -4,7 +4,6 @@
 #include "core/GeneralHelpers.h"
 #include "core/SkinValueParsers.h"
 #include "device/link/DeviceModelTables.h"
-#include "device/presets/PresetTranslator.h"
 #include "editor/controls/NamMetadataInfo.h"
 #include "editor/controls/NamTypeHelpers.h"
 #include "librarian/BrowserChooserDlg.h"
@@ -134,26 +133,6 @@ bool RackholdDialog::StartJob (int job, const std::function<void (RackholdThread
     return true;
 }
 
-void RackholdDialog::WriteMarkedSlots()
-{
-    if (m_jobs.HasJob() || m_slotList == nullptr)
-        return;
-    auto& page = *m_session.page;
-    const auto location = [this, &page] (int slot) {
-        if (m_slotList->GetItemAt (slot) == nullptr || slot >= (int) page.items.size())
-            return -1;
-        return m_session.tab == TAB_PRESETS || m_session.tab == TAB_NAM ? slot : page.items[(size_t) slot].id;
-    };
-    const auto isEmpty = [this] (int slot) { return IsCabSlotEmpty (slot) || IsNamSlotEmpty (slot); };
-    const auto writes = PlanRackholdWrites (m_session.tab, page.slots, page.emptySlotData, location, isEmpty);
-    if (writes.empty())
-        return;
-    StartJob (RackholdWriteJob (m_session.tab), [&writes] (RackholdThread& thread) {
-        for (const auto& w : writes)
-            thread.AddWriteItem (w.slot, w.location, w.data, w.rename, w.name);
-    });
-}
-
 void RackholdDialog::SetThreadForTest (std::unique_ptr<RackholdThread> thread, int job)
 {
     m_jobs.AdoptForTest (std::move (thread), job);
@@ -178,40 +157,13 @@ void RackholdDialog::ShowManager (Listener* listener, int tab)
 {
     JUCE_ASSERT_MESSAGE_THREAD
     m_audition.Reset();
-    m_session.tab = tab;
+    m_listener = listener;
     const int pageTab = tab >= 0 && tab <= 3 ? tab : 0;
-    m_session.page = &m_session.pages[pageTab];
     if (m_editSearch != nullptr)
         m_editSearch->SetPlaceholder (m_placeholders[pageTab == 3 ? 2 : pageTab == 0 ? 0 : 1], m_placeholderColour);
-
-    m_session.info = {};
-    m_session.caps = {};
-    m_services.device->GetDeviceInfo (m_session.info, m_session.caps);
+    const int select = m_listing.OpenTab (tab);
     m_jobs.SetDeviceInfo (m_session.info);
-    m_listener = listener;
 
-    // The preset page empties slots with a dump of the connected model.
-    auto& presetEmpty = m_session.pages[TAB_PRESETS].emptySlotData;
-    if (presetEmpty.getSize() < 5 || static_cast<const uint8_t*> (presetEmpty.getData())[4] != m_session.info.model)
-    {
-        presetEmpty.reset();
-        PresetTranslator translator;
-        if (translator.LoadTemplate (m_session.info.model))
-            translator.EncodePresetDump (presetEmpty);
-    }
-    m_session.pages[TAB_NAM].emptySlotData = MakeRackholdEmptyNamDump (m_session.info.model);
-
-    int select = -1;
-    switch (tab)
-    {
-        case TAB_PRESETS: m_session.title = Text (98, "Manage Presets"); select = BuildPresetItems(); break;
-        case TAB_CABS:
-        case TAB_PLENIX_CABS: m_session.title = Text (99, "Manage Cabs"); select = BuildCabItems(); break;
-        case TAB_NAM: m_session.title = "Manage NAM"; select = BuildNamItems(); break;
-        default: m_session.title = "Rigwright III"; break;
-    }
-
-    SyncSlotBank();
     UpdateAuditionControls();
     LayoutTabs();
     UpdateTabButtons();
@@ -337,20 +289,7 @@ void RackholdDialog::StoreSplitterPosition()
 
 void RackholdDialog::ResetPages()
 {
-    for (int tab = 0; tab < 4; ++tab)
-    {
-        auto& page = m_session.pages[tab];
-        page.slots.Initialize (tab, 0);
-        page.clipboard.clear();
-        page.dragCopies.clear();
-        page.items.clear();
-        page.itemTags.clear();
-        page.cellStates.clear();
-        page.opPending = false;
-        page.opSlots.clearQuick();
-        page.fetchSlots.clearQuick();
-        page.opTarget = -1;
-    }
+    m_listing.ResetPages();
     ClearSearch();
     if (m_slotList != nullptr)
         m_slotList->RemoveAllCells();

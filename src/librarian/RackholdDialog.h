@@ -304,7 +304,7 @@ protected:
     /** The worker of a job; the live model's subclass gives its own. */
     virtual std::unique_ptr<RackholdThread> CreateThread (const DEVICE_INFO& info);
     /** The save: every marked slot that has its content goes to the worker (job 1, 2 or 3). */
-    virtual void WriteMarkedSlots();
+    virtual void WriteMarkedSlots() { if (m_slotList != nullptr) m_transfers.WriteMarkedSlots(); }
     /** Makes the worker when there is none, hands it the items, sets the transfer mode and
         follows it on the timer; false while another job runs. */
     bool StartJob (int job, const std::function<void (RackholdThread&)>& addItems);

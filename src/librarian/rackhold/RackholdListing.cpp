@@ -1,6 +1,7 @@
 #include "librarian/rackhold/RackholdListing.h"
 
 #include "core/GeneralHelpers.h"
+#include "device/presets/PresetTranslator.h"
 #include "device/link/DeviceModelTables.h"
 #include "editor/controls/NamTypeHelpers.h"
 #include "librarian/flows/RackholdDialogDevice.h"
@@ -151,5 +152,56 @@ void RackholdListing::SyncSlotBank()
         page.slots.SetSlotName (i, item.name.trim(), false);
         page.slots.SetSlotAttributes (i, item.numberMarker, (int) item.numberMarkerColour.getARGB());
         page.slots.SetSlotTag (i, i < (int) page.itemTags.size() ? page.itemTags[(size_t) i] : -1);
+    }
+}
+
+int RackholdListing::OpenTab (int tab)
+{
+    auto& session = m_context.session;
+    session.tab = tab;
+    session.page = &session.pages[tab >= 0 && tab <= 3 ? tab : 0];
+    session.info = {};
+    session.caps = {};
+    m_context.device.GetDeviceInfo (session.info, session.caps);
+
+    // The preset page empties slots with a dump of the connected model.
+    auto& presetEmpty = session.pages[RACKHOLD_TAB_PRESETS].emptySlotData;
+    if (presetEmpty.getSize() < 5 || static_cast<const uint8_t*> (presetEmpty.getData())[4] != session.info.model)
+    {
+        presetEmpty.reset();
+        PresetTranslator translator;
+        if (translator.LoadTemplate (session.info.model))
+            translator.EncodePresetDump (presetEmpty);
+    }
+    session.pages[RACKHOLD_TAB_NAM].emptySlotData = MakeRackholdEmptyNamDump (session.info.model);
+
+    int select = -1;
+    switch (tab)
+    {
+        case RACKHOLD_TAB_PRESETS: session.title = RackholdText (m_context, 98, "Manage Presets"); select = BuildPresetItems(); break;
+        case RACKHOLD_TAB_CABS:
+        case RACKHOLD_TAB_PLENIX_CABS: session.title = RackholdText (m_context, 99, "Manage Cabs"); select = BuildCabItems(); break;
+        case RACKHOLD_TAB_NAM: session.title = "Manage NAM"; select = BuildNamItems(); break;
+        default: session.title = "Rigwright III"; break;
+    }
+    SyncSlotBank();
+    return select;
+}
+
+void RackholdListing::ResetPages()
+{
+    for (int tab = 0; tab < 4; ++tab)
+    {
+        auto& page = m_context.session.pages[tab];
+        page.slots.Initialize (tab, 0);
+        page.clipboard.clear();
+        page.dragCopies.clear();
+        page.items.clear();
+        page.itemTags.clear();
+        page.cellStates.clear();
+        page.opPending = false;
+        page.opSlots.clearQuick();
+        page.fetchSlots.clearQuick();
+        page.opTarget = -1;
     }
 }

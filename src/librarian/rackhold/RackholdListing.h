@@ -27,6 +27,11 @@ public:
                      RACKHOLD_LISTING_HOOKS hooks)
         : m_context (context), m_emptyNameColour (emptyNameColour), m_images (images), m_hooks (std::move (hooks)) {}
 
+    /** Makes the tab current and reads it afresh: the device, the empty-slot content of
+        its model, the title, the items and the mirror; gives the slot to select (-1 none). */
+    int OpenTab (int tab);
+    /** Every page emptied, its edits and pending operation dropped (the window closed). */
+    void ResetPages();
     /** Each fills its page's items; they give the slot to select (-1 for none). */
     int BuildPresetItems();
     int BuildCabItems();

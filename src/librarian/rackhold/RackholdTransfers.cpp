@@ -280,3 +280,24 @@ void RackholdTransfers::SaveAllBlocksToLibrary()
     StartBulkJob (JOB_SAVE_BLOCKS_TO_LIBRARY, "The operation can not be run.\n\nThere are presets marked for modifications. "
                                               "Please update the modified presets or revert their changes and try again.");
 }
+
+void RackholdTransfers::WriteMarkedSlots()
+{
+    if (m_jobs.HasJob())
+        return;
+    const auto& session = m_context.session;
+    auto& page = *session.page;
+    const auto location = [this, &page, tab = session.tab] (int slot) {
+        if (m_context.view.ItemAt (slot) == nullptr || slot >= (int) page.items.size())
+            return -1;
+        return tab == RACKHOLD_TAB_PRESETS || tab == RACKHOLD_TAB_NAM ? slot : page.items[(size_t) slot].id;
+    };
+    const auto isEmpty = [this] (int slot) { return RackholdCabSlotReadsEmpty (m_context, slot) || RackholdNamSlotReadsEmpty (m_context, slot); };
+    const auto writes = PlanRackholdWrites (session.tab, page.slots, page.emptySlotData, location, isEmpty);
+    if (writes.empty())
+        return;
+    m_hooks.startJob (RackholdWriteJob (session.tab), [&writes] (RackholdThread& thread) {
+        for (const auto& w : writes)
+            thread.AddWriteItem (w.slot, w.location, w.data, w.rename, w.name);
+    });
+}

@@ -59,6 +59,8 @@ public:
 
     void ResetAmpBlocks();
     void SaveAllBlocksToLibrary();
+    /** The save: every marked slot that has its content goes to the worker (job 1, 2 or 3). */
+    void WriteMarkedSlots();
 
 private:
     void StartBulkJob (int job, const char* refusal);
