@@ -193,8 +193,8 @@ void RackholdDialog::ShowManager (Listener* listener, int tab)
     if (m_splitter != nullptr)
     {
         double position = m_splitterProportion;
-        if (auto* s = m_services.settings)
-            position = pageTab == 0 ? s->m_browserSplitterPreset : pageTab == 3 ? s->m_browserSplitterNam : s->m_browserSplitterCab;
+        if (const auto* setting = RackholdSplitterSetting (m_services.settings, pageTab))
+            position = *setting;
         if (position >= 0.0)
         {
             m_splitterProportion = position;
@@ -275,16 +275,8 @@ void RackholdDialog::RequestRefresh (bool currentTab, bool library, bool nam)
 
 void RackholdDialog::StoreSplitterPosition()
 {
-    auto* s = m_services.settings;
-    if (s == nullptr || m_splitter == nullptr)
-        return;
-    const double position = m_splitter->GetPosition();
-    if (m_session.tab == TAB_PRESETS)
-        s->m_browserSplitterPreset = position;
-    else if (IsCabTab())
-        s->m_browserSplitterCab = position;
-    else if (m_session.tab == TAB_NAM)
-        s->m_browserSplitterNam = position;
+    if (auto* setting = RackholdSplitterSetting (m_services.settings, m_session.tab); setting != nullptr && m_splitter != nullptr)
+        *setting = m_splitter->GetPosition();
 }
 
 void RackholdDialog::ResetPages()
@@ -315,16 +307,7 @@ void RackholdDialog::FinishClose (bool portsOpen)
     ResetPages();
     m_audition.Reset();
     setVisible (false);
-    if (portsOpen)
-    {
-        m_jobs.SetTransferMode (false);
-        if (m_session.pages[TAB_PRESETS].saved)
-            m_services.device->RefreshPresetNames();
-        if (m_session.pages[TAB_NAM].saved)
-            m_services.device->RefreshNamModels();
-    }
-    for (auto& page : m_session.pages)
-        page.saved = false;
+    m_closing.Closed (portsOpen);
     if (m_listener != nullptr)
         m_listener->OnRackholdClosed();
     m_services.device->EnablePolling (true);

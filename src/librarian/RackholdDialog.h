@@ -5,18 +5,18 @@
 #include "librarian/IrImportThread.h"
 #include "librarian/ManagePopupLookAndFeel.h"
 #include "librarian/RackholdSkin.h"
+#include "librarian/flows/RackholdJobFlow.h"
+#include "librarian/flows/RackholdSlotPlans.h"
+#include "librarian/flows/RackholdThread.h"
 #include "librarian/rackhold/RackholdAudition.h"
 #include "librarian/rackhold/RackholdBrowserCommands.h"
 #include "librarian/rackhold/RackholdClosing.h"
 #include "librarian/rackhold/RackholdExportFlow.h"
 #include "librarian/rackhold/RackholdImportFlow.h"
-#include "librarian/flows/RackholdJobFlow.h"
 #include "librarian/rackhold/RackholdListing.h"
 #include "librarian/rackhold/RackholdSession.h"
 #include "librarian/rackhold/RackholdSlotEdits.h"
 #include "librarian/rackhold/RackholdSlotMenuFlow.h"
-#include "librarian/flows/RackholdSlotPlans.h"
-#include "librarian/flows/RackholdThread.h"
 #include "librarian/rackhold/RackholdTransfers.h"
 #include "model/containers/DeviceSlotBank.h"
 #include "skin/VEXLResizableComponent.h"
@@ -33,7 +33,6 @@ class GlobalConfiguration;
 class ImageDepot;
 class LanguageManager;
 class NamMetadataInfo;
-class PresetTranslator;
 class RackholdDialogDevice;
 class RackholdThread;
 class SkinManager;
@@ -48,7 +47,6 @@ class VexlScrollableListCtrl;
 class VortaneReadout;
 class RectTextButton;
 class BrowserChooserDlg;
-struct NAM_PICKER_SKIN;
 
 /** What the window is given; none owned. Any may be null but the device. */
 struct RACKHOLD_DIALOG_SERVICES
@@ -77,9 +75,10 @@ struct RACKHOLD_DIALOG_SERVICES
 /** The librarian: a window-sized panel over the main window that mirrors one kind of
     device content (presets, user cabs, Plenix cabs, NAM models) slot by slot beside the
     computer browser, and edits the mirrors until SAVE writes them. It owns its widgets, the
-    four tabs' pages (the session) and the flows that decide over them: the listing, the
-    edits, the transfers, the imports (with the IR import thread), the export and the
-    auditions, and the job flow (through it the worker). It draws their changes as their
+    four tabs' pages (the session) and the flows of librarian/rackhold/ that decide over
+    them: the listing, the edits, the transfers, the imports (with the IR import thread),
+    the export, the auditions, the slot menu and keys, closing and the Browser menu's
+    commands; and the job flow (through it the worker). It draws their changes as their
     slot view. Built hidden once by the main content; shown with ShowManager, hidden by
     CloseManager. Message thread. */
 class RackholdDialog : public juce::Component,

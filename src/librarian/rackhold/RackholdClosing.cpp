@@ -94,3 +94,18 @@ void RackholdClosing::SwitchTab (int tab)
                                  self->m_hooks.updateTabButtons();
                              });
 }
+
+void RackholdClosing::Closed (bool portsOpen)
+{
+    auto& pages = m_context.session.pages;
+    if (portsOpen)
+    {
+        m_jobs.SetTransferMode (false);
+        if (pages[RACKHOLD_TAB_PRESETS].saved)
+            m_context.device.RefreshPresetNames();
+        if (pages[RACKHOLD_TAB_NAM].saved)
+            m_context.device.RefreshNamModels();
+    }
+    for (auto& page : pages)
+        page.saved = false;
+}

@@ -34,6 +34,9 @@ public:
     bool Close();
     /** A tab button: asks first when the page has marked slots. */
     void SwitchTab (int tab);
+    /** The window closed: over open ports the transfer mode ends and the lists a save
+        changed are read again; no page counts as saved any more. */
+    void Closed (bool portsOpen);
 
 private:
     RACKHOLD_FLOW_CONTEXT m_context;

@@ -2,6 +2,7 @@
 
 #include "core/Dialogs.h"
 #include "librarian/flows/RackholdDialogDevice.h"
+#include "model/settings/GlobalConfiguration.h"
 #include "model/settings/LanguageManager.h"
 
 juce::String RackholdText (const RACKHOLD_FLOW_CONTEXT& context, int id, const char* fallback)
@@ -38,4 +39,18 @@ bool RackholdNamSlotReadsEmpty (const RACKHOLD_FLOW_CONTEXT& context, int slot)
 std::function<bool (int, NAM_SLOT_INFO&)> RackholdDeviceNamSlot (RackholdDialogDevice& device)
 {
     return [&device] (int slot, NAM_SLOT_INFO& out) { return device.GetNamSlot (slot, out); };
+}
+
+double* RackholdSplitterSetting (GlobalConfiguration* settings, int tab)
+{
+    if (settings == nullptr)
+        return nullptr;
+    switch (tab)
+    {
+        case RACKHOLD_TAB_PRESETS: return &settings->m_browserSplitterPreset;
+        case RACKHOLD_TAB_CABS:
+        case RACKHOLD_TAB_PLENIX_CABS: return &settings->m_browserSplitterCab;
+        case RACKHOLD_TAB_NAM: return &settings->m_browserSplitterNam;
+        default: return nullptr;
+    }
 }

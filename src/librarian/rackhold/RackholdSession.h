@@ -115,5 +115,7 @@ juce::String RackholdCellName (const RACKHOLD_FLOW_CONTEXT& context, int slot);
 bool RackholdCabSlotReadsEmpty (const RACKHOLD_FLOW_CONTEXT& context, int slot);
 /** Whether the slot reads empty, on the NAM tab; false on the others. */
 bool RackholdNamSlotReadsEmpty (const RACKHOLD_FLOW_CONTEXT& context, int slot);
+/** The setting that keeps where a tab's browser pane ends; null without settings or for no tab. */
+double* RackholdSplitterSetting (GlobalConfiguration* settings, int tab);
 /** The device's record of a NAM slot, as the mirror reads it. */
 std::function<bool (int, NAM_SLOT_INFO&)> RackholdDeviceNamSlot (RackholdDialogDevice& device);
