@@ -41,10 +41,9 @@ const OWN_TEXT kOwnText[] = {
     { "capture/upload/UploadHelpers.cpp", "CharPointer_UTF8 (text)", "shorthand for this file's literals" },
     { "capture/upload/SaveUploadPage.cpp", "fromUTF8 (text)", "shorthand for this file's literals" },
     { "capture/upload/SaveUploadRows.cpp", "fromUTF8 (text)", "shorthand for this file's literals" },
-    { "capture/view/NamCaptureViewDelivery.cpp", "CharPointer_UTF8 (text)", "shorthand for this file's literals" },
     { "capture/view/DownloadBody.cpp", "CharPointer_UTF8 (text)", "shorthand for this file's literals" },
-    { "capture/view/NamCaptureViewTraining.cpp", "CharPointer_UTF8 (text)", "shorthand for this file's literals" },
-    { "capture/view/NamCaptureViewInfo.cpp", "CharPointer_UTF8 (text)", "shorthand for this file's literals" },
+    { "capture/flows/CaptureTrainingFlow.cpp", "CharPointer_UTF8 (text)", "shorthand for this file's literals" },
+    { "capture/flows/CaptureSettingsFlow.cpp", "CharPointer_UTF8 (text)", "shorthand for this file's literals" },
 };
 
 bool IsWordChar (juce::juce_wchar c) { return juce::CharacterFunctions::isLetterOrDigit (c) || c == '_'; }
