@@ -294,8 +294,9 @@ TEST_F (SharewellWindowRealPointer, AFailedSearchLeavesNoBlankRowChosen)
 }
 
 // Save to Device walked with the bank drop-down: the picker names what it is for, the bank
-// chosen by a click is the one listed, its columns in view are whole, and the slot clicked
-// in its third column is where the unit stores the preset.
+// chosen by a click is the one listed, its columns in view are whole, the fourth column is
+// reached by dragging the scroll bar, and the slot clicked in it is where the unit stores
+// the preset.
 TEST_F (SharewellWindowRealPointer, SaveToDeviceStoresInTheSlotChosenInTheBankPicked)
 {
     ASSERT_TRUE (OpenFromTheMenu());
@@ -333,12 +334,34 @@ TEST_F (SharewellWindowRealPointer, SaveToDeviceStoresInTheSlotChosenInTheBankPi
     })) << bank->getText() << " " << list->GetNonEmptyCount();
     Keep (shareWindow, "sharewell_picker_bank.png");
 
-    // Every column in view whole; a slot of the third one is clicked.
+    // Every column in view whole. The fourth is brought into view as a user would, by a drag
+    // of the horizontal scroll bar's thumb, and a slot of it is clicked.
     ExpectWholeColumns (*list);
     const int rows = list->GetGrid().rows;
     ASSERT_GT (rows, 0);
-    const int first = 2 * rows;
+    const int first = 3 * rows;
+    ASSERT_LT (first + 2, list->GetCellCount());
+    auto& bar = list->GetViewport().getHorizontalScrollBar();
+    ASSERT_TRUE (bar.isShowing());
+    const auto column = list->GetCell (first)->getBounds();
+    const auto& view = list->GetViewport();
+    const double total = bar.getRangeLimit().getLength();
+    const double track = bar.getWidth();
+    ASSERT_GT (total, (double) view.getViewWidth());
+    // From the thumb's middle by as far as puts the column in the middle of the view.
+    const auto thumbMiddle = (bar.getCurrentRangeStart() + bar.getCurrentRangeSize() / 2) * track / total;
+    const double wanted = column.getCentreX() - view.getViewWidth() / 2.0;
+    const auto at = juce::Point<int> (juce::roundToInt (thumbMiddle), bar.getHeight() / 2);
+    pointer.MoveTo (bar, at);
+    pointer.Press();
+    pointer.MoveTo (bar, at + juce::Point<int> (juce::roundToInt ((wanted - view.getViewPositionX()) * track / total), 0), 16);
+    pointer.Release();
     ASSERT_TRUE (Until ([&] { return list->GetCell (first + 2) != nullptr && list->GetCell (first + 2)->isShowing(); }));
+    const auto area = list->GetViewport().getViewArea();
+    const auto fourth = list->GetCell (first)->getBounds();
+    EXPECT_TRUE (area.getX() <= fourth.getX() && fourth.getRight() <= area.getRight())
+        << "fourth column at " << fourth.toString() << " in " << area.toString();
+    Keep (shareWindow, "sharewell_picker_fourth_column.png");
     const int number = list->GetItemAt (first + 2)->number.getIntValue();
     EXPECT_EQ (number, 128 + first + 2);
     Click (*list->GetCell (first + 2));

@@ -246,6 +246,7 @@ void FirmletSendFlow::EndOnDisconnect()
     m_transport->GetMultiMsgTimer().ResetState();
     m_host.SetTransferring (false);
     m_preSendMessageSent = false; // nothing reaches the device now
+    m_host.OnSendCancelled();
     juce::String cancelled;
     if (auto* device = m_host.GetSendContext().device)
         cancelled = MakeCancelledText (*device);
@@ -284,6 +285,7 @@ void FirmletSendFlow::CheckState()
             case MULTI_MSG_CANCELLED:
             case MULTI_MSG_NO_OUTPUT:
                 text = MakeCancelledText (*device);
+                m_host.OnSendCancelled();
                 break;
             case MULTI_MSG_ALL_SENT:
             {

@@ -45,6 +45,8 @@ public:
         virtual void SetTransferring (bool transferring) = 0;
         virtual SysExTransaction* SendToDevice (const juce::MidiMessage& message) = 0;
         virtual void PostSendAlert (const juce::String& text) = 0;
+        /** The send stopped before its end (cancelled, or no way out to the device). */
+        virtual void OnSendCancelled() = 0;
         virtual void OnSendComplete (const SENT_CHANGES& changes) = 0;
         /** A firmware send broke off when the device went. */
         virtual void OnFirmwareSendLost() = 0;

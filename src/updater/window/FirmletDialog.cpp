@@ -499,7 +499,7 @@ void FirmletDialog::BeginTransfer()
     auto* device = GetDevice();
     if (device == nullptr || m_transport == nullptr)
         return;
-    m_backupOutcome.clear();
+    m_outcomeLine.clear();
     if (! m_sendMode)
     {
         // The Receive tab asks what to back up first.
@@ -631,7 +631,7 @@ void FirmletDialog::PostBackupAlert (const juce::String& text)
 {
     // The progress line tells how the backup ended until the next one: under the notice it
     // says what the notice says, not that the window is ready for another.
-    m_backupOutcome = text.upToFirstOccurrenceOf ("\n", false, false);
+    m_outcomeLine = text.upToFirstOccurrenceOf ("\n", false, false);
     PostAlert (text);
 }
 

@@ -251,12 +251,17 @@ private:
     /** The first unconnected tick of a running send: cancelled, and said so. */
     void EndSendOnDisconnect();
     FirmletSendFlow::SEND_CONTEXT GetSendContext() const override;
-    void SetTransferring (bool transferring) override { m_transferring = transferring; }
+    void SetTransferring (bool transferring) override;
     SysExTransaction* SendToDevice (const juce::MidiMessage& message) override;
     void PostSendAlert (const juce::String& text) override { PostAlert (text); }
+    void OnSendCancelled() override { m_outcomeLine = "Transfer cancelled."; }
     void OnSendComplete (const FirmletSendFlow::SENT_CHANGES& changes) override;
     void OnFirmwareSendLost() override { m_firmwareEndPending = true; }
-    void OnFileChosen() override { m_progress = 0.0; }
+    void OnFileChosen() override
+    {
+        m_progress = 0.0;
+        m_outcomeLine.clear();
+    }
     /** The unit is back after an install: said, and OK closes the window. */
     void TellUnitBack();
     void UpdateProgress();
@@ -296,8 +301,8 @@ private:
     FirmwareRestartWatch m_restartWatch;
     juce::Component::SafePointer<juce::Component> m_backSheet;
     bool m_percentageShown = false;
-    // How the last backup ended, shown on the progress line until the next one or a tab change.
-    juce::String m_backupOutcome;
+    // How the last backup or send ended, shown on the progress line until the next one or a tab change.
+    juce::String m_outcomeLine;
     std::unique_ptr<VortaneIIIBackupDialog> m_ownBackupPanel;
     // What the flows show of the window: before them, which they hold to the end.
     FirmletSheetAlerts m_sheetAlerts;

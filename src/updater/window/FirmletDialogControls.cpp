@@ -189,6 +189,8 @@ void FirmletDialog::UpdateProgress()
             m_progress = m_transport->GetMultiMsgTimer().GetProgress();
             text = "Transferring SysEx...";
         }
+        else if (m_outcomeLine.isNotEmpty())
+            text = m_outcomeLine; // the bar stays where the send stopped
         else if (m_send->IsProgramming())
         {
             m_progress = 1.0;
@@ -203,10 +205,10 @@ void FirmletDialog::UpdateProgress()
     {
         m_backup->DescribeProgress (text, m_progress);
     }
-    else if (m_backupOutcome.isNotEmpty())
+    else if (m_outcomeLine.isNotEmpty())
     {
-        m_progress = m_backupOutcome == "Backup complete." ? 1.0 : 0.0;
-        text = m_backupOutcome;
+        m_progress = m_outcomeLine == "Backup complete." ? 1.0 : 0.0;
+        text = m_outcomeLine;
     }
     else
     {
@@ -350,9 +352,18 @@ void FirmletDialog::CloseReleaseNotes()
     repaint();
 }
 
+void FirmletDialog::SetTransferring (bool transferring)
+{
+    if (transferring == m_transferring)
+        return;
+    m_transferring = transferring;
+    // At once, not on the next tick: the notice of how it ended may show before that.
+    UpdateProgress();
+}
+
 void FirmletDialog::SetSendMode (bool send)
 {
-    m_backupOutcome.clear();
+    m_outcomeLine.clear();
     if (send == m_sendMode)
         return;
     if (! send)

@@ -36,6 +36,7 @@ struct FakeSendHost final : FirmletSendFlow::Host
     void OnSendComplete (const FirmletSendFlow::SENT_CHANGES&) override {}
     void OnFirmwareSendLost() override {}
     void OnFileChosen() override { ++chosen; }
+    void OnSendCancelled() override {}
 
     VortaneIIIDevice device;
     FirmletSendFlow::SEND_CONTEXT context;

@@ -386,11 +386,19 @@ TEST_F (FirmletRealPointer, ACancelledBankSendSaysHowManyPresetsWereOverwritten)
         ASSERT_TRUE (Until ([&] { return Received (FUNC_PRESET_END) >= 3; }, 60000)) << sheetTexts.joinIntoString ("|");
         leaveSheetsSaying = { "TRANSFER CANCELLED" };
         bool answered = false;
-        Poller told ([&] { return answered = KeepAndAnswerLeftSheet (firmlet, "3b_bank_send_cancelled"); });
+        juce::String underTheNotice;
+        Poller told ([&] {
+            // issue 139: the line under the notice still said "Transferring SysEx..." for a tick.
+            if (SheetShowing (firmlet) && underTheNotice.isEmpty())
+                underTheNotice = firmlet.GetProgressText();
+            return answered = KeepAndAnswerLeftSheet (firmlet, "3b_bank_send_cancelled");
+        });
         ClickWidget (firmlet, "btnCancel");
         ASSERT_TRUE (Until ([&] { return ! firmlet.IsTransferring() && answered && ! SheetShowing (firmlet); }, 60000))
             << sheetTexts.joinIntoString ("|");
         leaveSheetsSaying.clear();
+        EXPECT_EQ (underTheNotice, "Transfer cancelled.");
+        EXPECT_EQ (firmlet.GetProgressText(), "Transfer cancelled.");
         emulator->SetReplyDelay (0, 0);
         for (const auto& text : sheetTexts)
             if (text.contains ("TRANSFER CANCELLED"))
