@@ -138,16 +138,8 @@ Tone3000View::~Tone3000View()
 {
     stopTimer();
     m_client.removeChangeListener (this);
-    // As before the flows were split out: a sign-in under way ends while every page lives.
+    // A sign-in under way ends while every page lives; the flows go with the members.
     m_signIn->Cancel();
-    m_signIn.reset();
-    m_downloads.reset();
-    m_detail.reset();
-    m_creators.reset();
-    m_latest.reset();
-    m_trending.reset();
-    m_yourTones.reset();
-    m_search.reset();
     m_scrollArea->setViewedComponent (nullptr, false);
     m_flyout.reset();
     m_guidancePanel.reset();

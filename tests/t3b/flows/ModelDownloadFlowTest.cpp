@@ -61,9 +61,10 @@ TEST (ModelDownloadFlow, AnInstallHandsOverWhatArrivedInTheOrderPickedAfterAnyOr
     rig.Ok (2, "C");
     rig.Bytes (1, "<html>Sign in</html>");
     rig.Ok (0, "A");
-    EXPECT_EQ (rig.log, juce::StringArray ({ "progress 0 of 3 downloaded 0.00", "progress 1 of 3 downloaded 0.33", "progress 2 of 3 downloaded 0.67", "ended",
-                                             juce::String ("alert Could not download from TONE3000:\n\"B\": ") + t3b::ModelDownloadFlow::kNotNamText,
-                                             "install A,C" }));
+    juce::StringArray expected { "progress 0 of 3 downloaded 0.00", "progress 1 of 3 downloaded 0.33", "progress 2 of 3 downloaded 0.67", "ended" };
+    expected.add (juce::String ("alert Could not download from TONE3000:\n\"B\": ") + t3b::ModelDownloadFlow::kNotNamText);
+    expected.add ("install A,C");
+    EXPECT_EQ (rig.log, expected);
     ASSERT_EQ (rig.installed.size(), 2);
     EXPECT_EQ (rig.installed[0], NamBytes ("A"));
     EXPECT_EQ (rig.installed[1], NamBytes ("C"));
