@@ -59,6 +59,7 @@ const LAYER kPureFolders[] = {
     { "tools/setlists/flows", false, false },
     { "tools/setlists/roles", false, false },
     { "exchange/flows", false, false },
+    { "t3b/flows", false, false },
     { "capture/roles", false, false },
 };
 

@@ -4,6 +4,7 @@
 #include "t3b/RemoteArt.h"
 #include "t3b/TextBlock.h"
 #include "t3b/TextButton.h"
+#include "t3b/flows/ToneDetailFlow.h"
 #include "t3k/AsyncScope.h"
 #include "t3k/Records.h"
 
@@ -21,7 +22,7 @@ namespace t3b
     through t3k::Client::instance; everything else goes to the owner's callbacks. The
     owner sets the callbacks, the width, the tone and later the models, and passes its
     scroll position. Owned by the browser view or the capture tool; message thread. */
-class AssetPage final : public juce::Component, private juce::Timer
+class AssetPage final : public juce::Component, public ToneDetailSink, private juce::Timer
 {
 public:
     class ModelsPanel;
@@ -39,11 +40,11 @@ public:
     /** The page's height changed by something the user did; UpdateLayout has run. */
     std::function<void()> onLayoutChanged;
 
-    void SetTone (const t3k::Tone& tone);
+    void SetTone (const t3k::Tone& tone) override;
     const t3k::Tone& GetTone() const { return m_tone; }
-    void SetModels (const juce::Array<t3k::Model>& models);
+    void SetModels (const juce::Array<t3k::Model>& models) override;
     /** Shows the text instead of the rows ("Loading models...", an error). */
-    void ShowModelsMessage (const juce::String& text);
+    void ShowModelsMessage (const juce::String& text) override;
     /** Places every child; returns the page's new height (its width stays, 1280 when none). */
     int UpdateLayout();
     /** The page's y at the top of the visible area: keeps the models toolbar in view. */

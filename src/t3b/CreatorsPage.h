@@ -3,6 +3,7 @@
 #include "t3b/CreatorRow.h"
 #include "t3b/ListParts.h"
 #include "t3b/PillButton.h"
+#include "t3b/flows/CreatorListFlow.h"
 
 #include <functional>
 #include <memory>
@@ -13,7 +14,7 @@ namespace t3b
 /** The list of creators with their counts under a sticky column header, and one footer:
     an error with "Retry", a still skeleton while loading, or "No creators found.". Owned
     by the view; message thread. */
-class CreatorsPage final : public juce::Component
+class CreatorsPage final : public juce::Component, public CreatorListSink
 {
 public:
     CreatorsPage();
@@ -22,9 +23,9 @@ public:
     std::function<void()> onRetry;
     std::function<void (const t3k::PublicUser&)> onOpen;
 
-    void SetUsers (const juce::Array<t3k::PublicUser>& users);
-    void SetLoading (bool loading);
-    void SetError (const juce::String& text);
+    void SetUsers (const juce::Array<t3k::PublicUser>& users) override;
+    void SetLoading (bool loading) override;
+    void SetError (const juce::String& text) override;
     void Clear();
     void SetScrollTop (int y);
     int UpdateLayout();

@@ -42,21 +42,6 @@ juce::String Ellipsis()
     return juce::String::charToString ((juce::juce_wchar) 0x2026);
 }
 
-juce::String FormatCount (int n)
-{
-    const auto magnitude = std::llabs ((long long) n);
-    const juce::String digits (magnitude);
-    juce::String out;
-    for (int i = 0; i < digits.length(); ++i)
-    {
-        out << digits[i];
-        const int after = digits.length() - 1 - i;
-        if (after > 0 && after % 3 == 0)
-            out << ",";
-    }
-    return n < 0 ? "-" + out : out;
-}
-
 juce::String RelativeDate (const t3k::Tone& tone)
 {
     auto s = tone.published_at;

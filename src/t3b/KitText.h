@@ -1,5 +1,6 @@
 #pragma once
 
+#include "t3b/flows/CountText.h"
 #include "t3k/Records.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -25,8 +26,6 @@ void DrawText (juce::Graphics& g, const juce::String& text, const juce::Font& fo
                juce::Rectangle<int> area, juce::Justification justification);
 /** U+2026 as one character. */
 juce::String Ellipsis();
-/** 1234567 -> "1,234,567"; works in 64 bits so that INT_MIN keeps its digits. */
-juce::String FormatCount (int n);
 /** "today", "3d", "8w", "11mo", "1y" from the tone's publishing date on the wall clock;
     empty when the date cannot be read. */
 juce::String RelativeDate (const t3k::Tone& tone);

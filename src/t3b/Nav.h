@@ -4,6 +4,7 @@
 #include "t3b/PillButton.h"
 #include "t3b/TextButton.h"
 #include "t3b/TextField.h"
+#include "t3b/flows/Suggestions.h"
 #include "t3k/AsyncScope.h"
 
 #include <array>
@@ -13,14 +14,6 @@
 
 namespace t3b
 {
-/** A suggestion for a More field: the text that goes into the field, and an optional detail
-    shown beside it in the menu. */
-struct SUGGESTION
-{
-    juce::String text;
-    juce::String detail;
-};
-
 /** The browser's header: logo and wordmark, four tabs, Help and the account button, the
     search row with its chips, the More fields with debounced suggestions, and an info row
     with a results summary and sort box or a breadcrumb with BACK. It decides nothing: it

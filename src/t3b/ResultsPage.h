@@ -3,6 +3,7 @@
 #include "t3b/ListParts.h"
 #include "t3b/PillButton.h"
 #include "t3b/ResultRow.h"
+#include "t3b/flows/ToneListFlow.h"
 
 #include <functional>
 #include <memory>
@@ -14,7 +15,7 @@ namespace t3b
     visible area, one row per tone, and a footer with a pulsing skeleton while loading,
     "End of results", or an error with "Retry". Makes no requests: its owner appends pages
     and sets the footer state. Owned by its page or view; message thread. */
-class ResultsPage final : public juce::Component
+class ResultsPage final : public juce::Component, public ToneListSink
 {
 public:
     ResultsPage();
@@ -24,19 +25,19 @@ public:
     std::function<void (ResultRow*, bool)> onHover;
     std::function<void()> onRetry;
 
-    void AddTones (const juce::Array<t3k::Tone>& tones);
-    void SetLoading (bool loading);
-    void SetEnd (bool end);
-    void SetError (const juce::String& text);
-    void SetNotice (const juce::String& text);
-    void Clear();
+    void AddTones (const juce::Array<t3k::Tone>& tones) override;
+    void SetLoading (bool loading) override;
+    void SetEnd (bool end) override;
+    void SetError (const juce::String& text) override;
+    void SetNotice (const juce::String& text) override;
+    void Clear() override;
     void SetOwnMode (bool ownMode);
     void SetScrollTop (int y);
     int GetContentHeight() const;
     /** Lays the rows and footer out; returns the page's new height. */
     int UpdateLayout();
 
-    bool IsLoading() const { return m_loading; }
+    bool IsLoading() const override { return m_loading; }
     bool IsAnimating() const { return m_animation != nullptr; }
     bool IsOwnMode() const { return m_ownMode; }
     bool IsEnd() const { return m_end; }

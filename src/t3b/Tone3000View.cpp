@@ -1,6 +1,5 @@
 #include "t3b/Tone3000View.h"
 
-#include "skin/SkinManager.h"
 #include "t3b/AssetPage.h"
 #include "t3b/BrowserLookAndFeel.h"
 #include "t3b/CreatorsPage.h"
@@ -16,27 +15,10 @@
 #include "t3b/ResultsPage.h"
 #include "t3b/ScrollArea.h"
 #include "t3b/YourTonesPage.h"
+#include "t3b/flows/ClientSeams.h"
 #include "t3k/AuthFlow.h"
 #include "t3k/Service.h"
 #include "widgets/PopupMenuSeam.h"
-
-namespace
-{
-const juce::String kSignedOutText = "Sign in to TONE3000 to search and install NAM captures.";
-const juce::String kSessionEndedText = "Your TONE3000 session has ended. Sign in again to search and install NAM captures.";
-const juce::String kLoggedOutText = "Signed out. Sign in to TONE3000 to search and install NAM captures.";
-
-juce::XmlElement* FindLogoWidget (juce::XmlElement& element)
-{
-    if (element.hasTagName ("Widget") && element.getStringAttribute ("name") == "labelLogo"
-        && element.hasAttribute ("backgroundSvg"))
-        return &element;
-    for (auto* child : element.getChildIterator())
-        if (auto* found = FindLogoWidget (*child))
-            return found;
-    return nullptr;
-}
-} // namespace
 
 Tone3000View::Tone3000View (const juce::String& title, SkinManager* skin) : m_title (title)
 {
@@ -47,53 +29,19 @@ Tone3000View::Tone3000View (const juce::String& title, SkinManager* skin) : m_ti
 
     std::unique_ptr<juce::Drawable> logo;
     juce::Point<int> logoSize;
-    LoadAppLogo (skin, logo, logoSize);
+    t3b::LoadAppLogo (skin, logo, logoSize);
     m_nav = std::make_unique<t3b::Nav> (std::move (logo), logoSize);
-    m_nav->onSearch = [this] {
-        const int tab = m_nav->GetTab();
-        if (tab == 2)
-            LoadCreators();
-        else if (tab == 3)
-        {
-            ShowYourTonesPage();
-            ReloadYourTones();
-        }
-        else
-            StartSearch();
-    };
-    m_nav->onGearChanged = [this] {
-        const int tab = m_nav->GetTab();
-        if (tab == 1)
-        {
-            ShowDiscoverPage();
-            LoadTrending();
-        }
-        else if (tab == 3)
-        {
-            ShowYourTonesPage();
-            ReloadYourTones();
-        }
-        else
-            StartSearch();
-    };
+    m_nav->onSearch = [this] { t3b::NavFlow::Search (*this, m_nav->GetTab()); };
+    m_nav->onGearChanged = [this] { t3b::NavFlow::GearChanged (*this, m_nav->GetTab()); };
     m_nav->onTabChanged = [this] (int tab) {
         HideFlyout();
-        if (! m_connected)
-            UpdateConnection();
-        else if (tab == 0)
-            ShowSearchPage();
-        else if (tab == 1)
-            ShowDiscoverPage();
-        else if (tab == 2)
-            ShowCreatorsPage();
-        else
-            ShowYourTonesPage();
+        t3b::NavFlow::TabChanged (*this, tab, m_connected);
     };
     m_nav->onHeightChanged = [this] { resized(); };
     m_nav->onCreatorSortChanged = [this] { LoadCreators(); };
     m_nav->requestSuggestions = [this] (t3b::Nav::MORE_FIELD field, const juce::String& term,
                                         std::function<void (const juce::Array<t3b::SUGGESTION>&)> reply) {
-        RequestSuggestions ((int) field, term, std::move (reply));
+        m_suggestions.Request ((int) field, term, std::move (reply));
     };
     m_nav->onBack = [this] { GoBack(); };
     m_nav->onHelp = [] { t3b::OpenLink (t3k::Service::get().webSite); };
@@ -113,10 +61,7 @@ Tone3000View::Tone3000View (const juce::String& title, SkinManager* skin) : m_ti
     auto hover = [this] (t3b::ResultRow* row, bool entered) { RowHoverChanged (row, entered); };
     m_resultsPage->onOpen = open;
     m_resultsPage->onHover = hover;
-    m_resultsPage->onRetry = [this] {
-        m_resultsPage->SetLoading (true);
-        RequestBatch();
-    };
+    m_resultsPage->onRetry = [this] { m_search->GetList().Retry(); };
     m_discoverPage->onOpen = open;
     m_discoverPage->onHover = hover;
     m_discoverPage->onRetry = [this] (t3b::DiscoverPage::FEED feed) {
@@ -131,29 +76,70 @@ Tone3000View::Tone3000View (const juce::String& title, SkinManager* skin) : m_ti
     auto& yours = m_yourTonesPage->GetResults();
     yours.onOpen = open;
     yours.onHover = hover;
-    yours.onRetry = [this] {
-        m_yourTonesPage->GetResults().SetLoading (true);
-        RequestYourTonesBatch();
-    };
+    yours.onRetry = [this] { m_yourTones->Retry(); };
 
     m_messagePanel = std::make_unique<MessagePanel>();
     addChildComponent (*m_messagePanel);
     m_flyout = std::make_unique<t3b::Flyout>();
     addChildComponent (*m_flyout);
 
-    m_search.page = 1;
+    MakeFlows();
     m_client.addChangeListener (this);
     setSize (1280, 932);
     UpdateConnection();
+}
+
+void Tone3000View::MakeFlows()
+{
+    m_search = std::make_unique<t3b::ToneSearchFlow> (*m_resultsPage, t3b::SearchThrough (m_client));
+    m_search->onPageLanded = [this] {
+        UpdateSearchSummary();
+        LoadMoreIfNeeded();
+    };
+    m_yourTones = std::make_unique<t3b::ToneListFlow> (m_yourTonesPage->GetResults(), "Loading your tones", true);
+    m_yourTones->fetch = [this] (int page, t3b::ToneListFlow::Reply reply) { FetchYourTones (page, std::move (reply)); };
+    m_yourTones->emptyNotice = [this] { return YourTonesNotice(); };
+    m_yourTones->onPageLanded = [this] {
+        UpdateYourTonesSummary();
+        LoadMoreIfNeeded();
+    };
+    m_signIn = std::make_unique<t3b::SignInFlow> ([] { return t3k::createAuthFlow(); });
+    m_signIn->onWaiting = [this] {
+        ShowMessage ("Finish signing in in your browser. You'll be brought back here automatically.", "Cancel", [this] { m_signIn->Cancel(); });
+    };
+    m_signIn->onFailed = [this] (const juce::String& why) { ShowMessage ("Sign-in failed: " + why, "Sign in", [this] { StartSignIn(); }); };
+    m_signIn->onCanceled = [this] { UpdateConnection(); };
+    m_trending = std::make_unique<t3b::ToneFeedFlow> (m_discoverPage->GetFeed (t3b::DiscoverPage::TRENDING), "Loading trending tones");
+    m_latest = std::make_unique<t3b::ToneFeedFlow> (m_discoverPage->GetFeed (t3b::DiscoverPage::LATEST), "Loading latest tones");
+    m_trending->onLanded = m_latest->onLanded = [this] { ScrollChanged(); };
+    t3b::AskThrough (m_suggestions, m_client);
+    m_creators = std::make_unique<t3b::CreatorListFlow> (*m_creatorsPage, t3b::UsersThrough (m_client));
+    m_creators->onLanded = [this] { ScrollChanged(); };
+    m_detail = std::make_unique<t3b::ToneDetailFlow> (t3b::ToneThrough (m_client));
+    m_detail->onLanded = [this] {
+        m_nav->SetBackRight (m_assetPage->GetContentRight());
+        ScrollChanged();
+    };
+    m_downloads = std::make_unique<t3b::ModelDownloadFlow> (t3b::DownloadThrough (m_client));
+    m_downloads->onProgress = [this] (const juce::String& status, double progress) { ShowDownloadProgress (status, progress); };
+    m_downloads->onEnded = [this] { EndBusy(); };
+    m_downloads->onAlert = [this] (const juce::String& text) { Alert (text); };
+    m_downloads->onAudition = [this] (const juce::String& name, const juce::MemoryBlock& data) {
+        if (listener != nullptr)
+            listener->tone3000AuditionModel (*this, name, data);
+    };
+    m_downloads->onInstall = [this] (const juce::StringArray& names, const juce::Array<juce::MemoryBlock>& data) {
+        if (listener == nullptr || ! listener->tone3000InstallModels (*this, names, data))
+            SaveModels (names, data);
+    };
 }
 
 Tone3000View::~Tone3000View()
 {
     stopTimer();
     m_client.removeChangeListener (this);
-    if (m_authFlow != nullptr)
-        m_authFlow->cancel();
-    m_authFlow.reset();
+    // A sign-in under way ends while every page lives; the flows go with the members.
+    m_signIn->Cancel();
     m_scrollArea->setViewedComponent (nullptr, false);
     m_flyout.reset();
     m_guidancePanel.reset();
@@ -178,20 +164,6 @@ juce::String Tone3000View::GuidanceToText (int guidance)
 Tone3000View::AUDITION_GUIDANCE Tone3000View::GuidanceFromText (const juce::String& text)
 {
     return text == "session" ? SESSION : text == "never" ? NEVER : EVERY;
-}
-
-void Tone3000View::LoadAppLogo (SkinManager* skin, std::unique_ptr<juce::Drawable>& logo, juce::Point<int>& size)
-{
-    if (skin == nullptr || skin->GetSkinXml() == nullptr)
-        return;
-    auto* widget = FindLogoWidget (*skin->GetSkinXml());
-    if (widget == nullptr)
-        return;
-    logo.reset (skin->GetDrawable (widget->getStringAttribute ("backgroundSvg"), true));
-    juce::StringArray parts;
-    parts.addTokens (widget->getStringAttribute ("bounds"), ",", "");
-    if (parts.size() == 4)
-        size = { parts[2].getIntValue(), parts[3].getIntValue() };
 }
 
 void Tone3000View::changeListenerCallback (juce::ChangeBroadcaster* source)
@@ -222,7 +194,7 @@ void Tone3000View::UpdateConnection()
         {
             m_nav->SetTab (0);
             ShowPage (SEARCH_PAGE);
-            if (! m_searchStarted && isShowing())
+            if (! m_search->IsStarted() && isShowing())
                 StartSearch();
         }
         return;
@@ -231,56 +203,31 @@ void Tone3000View::UpdateConnection()
     m_user = {};
     m_accountScope.reset();
     m_nav->SetAccount (false, {}, {});
-    m_searchScope.reset();
-    m_assetScope.reset();
-    m_searchInFlight = false;
-    m_searchStarted = false;
+    m_search->Stop();
+    m_detail->Stop();
     m_resultsPage->Clear();
-    m_trendingScope.reset();
-    m_latestScope.reset();
+    m_trending->Stop();
+    m_latest->Stop();
     m_discoverLoaded = false;
     m_discoverPage->Clear();
-    m_creatorsScope.reset();
+    m_creators->Stop();
     m_creatorsLoaded = false;
     m_creatorsPage->Clear();
-    m_yourTonesScope.reset();
+    m_yourTones->Stop();
     m_yourTonesLoaded = false;
-    m_yourTonesHasMore = false;
-    m_yourTonesInFlight = false;
     m_yourTonesPage->GetResults().Clear();
     m_yourTonesPage->SetSummary ({});
     ShowPage (MESSAGE_PAGE);
     m_discoverScroll = m_creatorsScroll = m_yourTonesScroll = 0;
     RetireAsset();
-    if (m_authFlow == nullptr)
-    {
-        const bool loggedOut = m_client.lastSessionEnd() == t3k::Client::SessionEnd::signedOut;
-        ShowMessage (! wasConnected ? kSignedOutText : loggedOut ? kLoggedOutText : kSessionEndedText, "Sign in", [this] { StartSignIn(); });
-    }
+    if (! m_signIn->IsSigningIn())
+        ShowMessage (t3b::SignInFlow::SignedOutText (wasConnected, m_client.lastSessionEnd() == t3k::Client::SessionEnd::signedOut),
+                     "Sign in", [this] { StartSignIn(); });
 }
 
 void Tone3000View::StartSignIn()
 {
-    if (m_authFlow != nullptr)
-        return;
-    m_authFlow = t3k::createAuthFlow();
-    ShowMessage ("Finish signing in in your browser. You'll be brought back here automatically.", "Cancel", [this] {
-        if (m_authFlow != nullptr)
-            m_authFlow->cancel();
-    });
-    t3k::FlowRequest request;
-    request.kind = t3k::FlowRequest::SignIn;
-    request.filters.architecture = 2;
-    request.menubar = true;
-    m_authFlow->start (request, m_lifeScope.wrap ([this] (t3k::FlowResult result) {
-        // The flow is still on the stack that reports: it goes on a later turn.
-        std::shared_ptr<t3k::AuthFlow> finished (m_authFlow.release());
-        juce::MessageManager::callAsync ([finished] {});
-        if (result.outcome == t3k::FlowResult::Failed)
-            ShowMessage ("Sign-in failed: " + result.error, "Sign in", [this] { StartSignIn(); });
-        else if (result.outcome == t3k::FlowResult::Canceled)
-            UpdateConnection();
-    }));
+    m_signIn->Start();
 }
 
 void Tone3000View::ShowAccountMenu()
@@ -360,7 +307,7 @@ void Tone3000View::ShowPage (int page)
             m_scrollArea->setViewedComponent (content, false);
         m_scrollArea->setVisible (true);
         m_messagePanel->setVisible (false);
-        m_nav->SetMode (page == SEARCH_PAGE ? (m_searchStarted ? 1 : 0) : page == ASSET_PAGE ? 2 : 0);
+        m_nav->SetMode (page == SEARCH_PAGE ? (m_search->IsStarted() ? 1 : 0) : page == ASSET_PAGE ? 2 : 0);
     }
     ScrollChanged();
 }
@@ -383,7 +330,7 @@ bool Tone3000View::SwitchToList (int tab, int page, int scroll)
 
 void Tone3000View::ShowSearchPage()
 {
-    if (SwitchToList (0, SEARCH_PAGE, m_searchScroll) && ! m_searchStarted)
+    if (SwitchToList (0, SEARCH_PAGE, m_searchScroll) && ! m_search->IsStarted())
         StartSearch();
 }
 
@@ -548,6 +495,6 @@ void Tone3000View::ViewShown()
     setVisible (true);
     if (isShowing())
         grabKeyboardFocus();
-    if (m_connected && ! m_searchStarted)
+    if (m_connected && ! m_search->IsStarted())
         StartSearch();
 }

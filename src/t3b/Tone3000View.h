@@ -1,6 +1,15 @@
 #pragma once
 
+#include "t3b/AppLogo.h"
 #include "t3b/ImageLoader.h"
+#include "t3b/flows/CreatorListFlow.h"
+#include "t3b/flows/ModelDownloadFlow.h"
+#include "t3b/flows/NavFlow.h"
+#include "t3b/flows/SignInFlow.h"
+#include "t3b/flows/Suggestions.h"
+#include "t3b/flows/ToneDetailFlow.h"
+#include "t3b/flows/ToneFeedFlow.h"
+#include "t3b/flows/ToneSearchFlow.h"
 #include "t3k/AsyncScope.h"
 #include "t3k/CataloguePaths.h"
 #include "t3k/Client.h"
@@ -14,11 +23,6 @@
 
 class SkinManager;
 
-namespace t3k
-{
-class AuthFlow;
-}
-
 namespace t3b
 {
 class Nav;
@@ -29,15 +33,15 @@ class YourTonesPage;
 class AssetPage;
 class Flyout;
 class ResultRow;
-struct SUGGESTION;
 } // namespace t3b
 
 /** The whole TONE3000 browser in one 1280 x 932 component: it owns the service client
     (the process's first, so the capture tool finds it through t3k::Client::instance), the
-    image loader, the header, the pages and the panels; it follows the sign-in, searches,
-    pages the lists, opens tones and hands downloaded models to its host. The window holds
-    it as a member and scales it. Message thread only. */
-class Tone3000View : public juce::Component, public juce::ChangeListener, public juce::Timer
+    image loader, the header, the pages and the panels, and wires them to the flows in
+    t3b/flows that decide what a click does, what a reply means and what a download does
+    next; it hands downloaded models to its host. The window holds it as a member and
+    scales it. Message thread only. */
+class Tone3000View : public juce::Component, public juce::ChangeListener, public juce::Timer, private t3b::ListActions
 {
 public:
     /** What the application does with the models the user picked. The view never calls
@@ -99,15 +103,15 @@ public:
     static juce::String GuidanceToText (int guidance);
     static AUDITION_GUIDANCE GuidanceFromText (const juce::String& text);
     static juce::Rectangle<int> GripBounds() { return { 1248, 900, 32, 32 }; }
-    static void LoadAppLogo (SkinManager* skin, std::unique_ptr<juce::Drawable>& logo, juce::Point<int>& size);
+    static void LoadAppLogo (SkinManager* skin, std::unique_ptr<juce::Drawable>& logo, juce::Point<int>& size) { t3b::LoadAppLogo (skin, logo, size); }
     /** The tones whose format is exactly "nam", in order. */
-    static juce::Array<t3k::Tone> KeepNamTones (const juce::Array<t3k::Tone>& tones);
+    static juce::Array<t3k::Tone> KeepNamTones (const juce::Array<t3k::Tone>& tones) { return t3b::KeepNamTones (tones); }
 
     /** The window shows itself. */
     void ViewShown();
     void Close();
 
-    void StartSearch();
+    void StartSearch() override;
     void OpenAsset (const t3k::Tone& tone);
     void GoBack();
     void RequestAudition (const t3k::Model& model);
@@ -120,7 +124,7 @@ public:
         Only NAM model files are written, each through the safe write. */
     void SaveModels (const juce::StringArray& names, const juce::Array<juce::MemoryBlock>& data);
     /** Why a download that is not a NAM model file was neither installed nor saved. */
-    static constexpr const char* kNotNamText = "The download is not a NAM model.";
+    static constexpr const char* kNotNamText = t3b::ModelDownloadFlow::kNotNamText;
 
     // Read by tests and the window.
     t3k::Client& GetClient() { return m_client; }
@@ -136,7 +140,7 @@ public:
     t3b::Flyout& GetFlyout() { return *m_flyout; }
     DownloadPanel* GetDownloadPanel() const { return m_downloadPanel.get(); }
     GuidancePanel* GetGuidancePanel() const { return m_guidancePanel.get(); }
-    bool IsSigningIn() const { return m_authFlow != nullptr; }
+    bool IsSigningIn() const { return m_signIn->IsSigningIn(); }
     const t3k::User& GetUser() const { return m_user; }
     void ShowAccountMenu();
     void ShowSortMenu();
@@ -148,26 +152,18 @@ public:
     void timerCallback() override;
 
 private:
-    struct DOWNLOADS
-    {
-        juce::StringArray names;
-        juce::Array<juce::MemoryBlock> data;
-        juce::Array<bool> ok;
-        juce::StringArray errors;
-        int remaining = 0;
-    };
-
-    void UpdateConnection();
+    void MakeFlows();
+    void UpdateConnection() override;
     void StartSignIn();
     void ShowMessage (const juce::String& text, const juce::String& buttonText, std::function<void()> action);
     void ShowPage (int page);
     /** Selects the tab; signed in and elsewhere, shows the page at its scroll and closes
         the tone. True when it switched. */
     bool SwitchToList (int tab, int page, int scroll);
-    void ShowSearchPage();
-    void ShowDiscoverPage();
-    void ShowCreatorsPage();
-    void ShowYourTonesPage();
+    void ShowSearchPage() override;
+    void ShowDiscoverPage() override;
+    void ShowCreatorsPage() override;
+    void ShowYourTonesPage() override;
     void ScrollTo (int y);
     void HideFlyout();
     void ScrollChanged();
@@ -175,27 +171,24 @@ private:
     void RowHoverChanged (t3b::ResultRow* row, bool entered);
     void RememberScroll();
 
-    void RequestBatch();
     void LoadMoreIfNeeded();
     void UpdateSearchSummary();
-    void LoadTrending();
+    void LoadTrending() override;
     void LoadLatest();
-    void LoadCreators();
-    void ReloadYourTones();
-    void RequestYourTonesBatch();
+    void LoadCreators() override;
+    void ReloadYourTones() override;
+    void FetchYourTones (int page, t3b::ToneListFlow::Reply reply);
+    juce::String YourTonesNotice();
     void UpdateYourTonesSummary();
-    void RequestSuggestions (int field, const juce::String& term,
-                             std::function<void (const juce::Array<t3b::SUGGESTION>&)> reply);
 
     void CloseAsset();
     void RetireAsset();
     void ShowAuditionGuidance (const t3k::Model& model);
     void DownloadAudition (const t3k::Model& model);
-    void ShowDownloadProgress (int done, int total, const juce::String& name);
+    void BeginBusy();
+    void ShowDownloadProgress (const juce::String& status, double progress);
     void EndBusy();
     void Alert (const juce::String& text);
-    /** A download that arrived but is no NAM model becomes a failure that says so. */
-    static void RefuseIfNotNam (t3k::Result<juce::MemoryBlock>& result);
 
     t3k::Client m_client;
     ui::ImageLoader m_imageLoader;
@@ -217,19 +210,18 @@ private:
     int m_returnPage = SEARCH_PAGE;
     bool m_connected = false;
     t3k::User m_user;
-    std::unique_ptr<t3k::AuthFlow> m_authFlow;
+    std::unique_ptr<t3b::SignInFlow> m_signIn;
     bool m_accountMenuOpen = false;
     bool m_sortMenuOpen = false;
 
-    t3k::ToneSearch m_search;
-    juce::String m_searchQuery;
-    juce::String m_searchGearLabel;
-    int m_searchNextPage = 1;
-    int m_searchShown = 0;
-    int m_searchTotal = 0;
-    bool m_searchHasMore = false;
-    bool m_searchInFlight = false;
-    bool m_searchStarted = false;
+    std::unique_ptr<t3b::ToneSearchFlow> m_search;
+    std::unique_ptr<t3b::ToneListFlow> m_yourTones;
+    std::unique_ptr<t3b::ModelDownloadFlow> m_downloads;
+    std::unique_ptr<t3b::ToneFeedFlow> m_trending;
+    std::unique_ptr<t3b::ToneFeedFlow> m_latest;
+    std::unique_ptr<t3b::CreatorListFlow> m_creators;
+    std::unique_ptr<t3b::ToneDetailFlow> m_detail;
+    t3b::Suggestions m_suggestions;
 
     int m_searchScroll = 0;
     bool m_discoverLoaded = false;
@@ -238,12 +230,6 @@ private:
     int m_creatorsScroll = 0;
     bool m_yourTonesLoaded = false;
     int m_yourTonesScroll = 0;
-
-    int m_yourTonesNextPage = 1;
-    int m_yourTonesShown = 0;
-    int m_yourTonesTotal = 0;
-    bool m_yourTonesHasMore = false;
-    bool m_yourTonesInFlight = false;
 
     juce::WeakReference<juce::Component> m_hoveredRow;
 
@@ -256,13 +242,6 @@ private:
     // The account answer has a scope of its own: one for the previous account must not
     // land after a sign-out and a new sign-in.
     t3k::AsyncScope m_accountScope;
-    t3k::AsyncScope m_searchScope;
-    t3k::AsyncScope m_assetScope;
-    t3k::AsyncScope m_trendingScope;
-    t3k::AsyncScope m_latestScope;
-    t3k::AsyncScope m_creatorsScope;
-    t3k::AsyncScope m_yourTonesScope;
-    t3k::AsyncScope m_downloadScope;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Tone3000View)
 };

@@ -2,10 +2,8 @@
 // saving of models the host does not take.
 #include "t3b/Tone3000View.h"
 
-#include "content/NamFileReader.h"
 #include "core/Dialogs.h"
 #include "core/OutsideFileName.h"
-#include "core/SafeFileWrite.h"
 #include "t3b/AssetPage.h"
 #include "t3b/DownloadPanel.h"
 #include "t3b/GearStyles.h"
@@ -20,7 +18,7 @@ void Tone3000View::OpenAsset (const t3k::Tone& tone)
     const int w = m_scrollArea->getWidth();
     HideFlyout();
     m_returnPage = m_page == DISCOVER_PAGE || m_page == YOUR_TONES_PAGE ? m_page : SEARCH_PAGE;
-    m_assetScope.reset();
+    m_detail->Stop();
     if (m_page == ASSET_PAGE)
         m_scrollArea->setViewedComponent (nullptr, false);
     m_assetPage = std::make_unique<t3b::AssetPage>();
@@ -34,26 +32,14 @@ void Tone3000View::OpenAsset (const t3k::Tone& tone)
                           m_assetPage->GetContentRight());
     ShowPage (ASSET_PAGE);
     ScrollTo (0);
-    m_client.getToneWithModels (tone.id, m_assetScope.wrap ([this] (t3k::Result<t3k::ToneWithModels> result) {
-        if (m_assetPage == nullptr)
-            return;
-        if (result.ok())
-        {
-            m_assetPage->SetTone (result.value->tone);
-            m_assetPage->SetModels (result.value->models);
-        }
-        else
-            m_assetPage->ShowModelsMessage (t3k::describeError (result.error, "Loading the models"));
-        m_nav->SetBackRight (m_assetPage->GetContentRight());
-        ScrollChanged();
-    }));
+    m_detail->Load (*m_assetPage, tone.id);
 }
 
 void Tone3000View::CloseAsset()
 {
     if (m_assetPage == nullptr)
         return;
-    m_assetScope.reset();
+    m_detail->Stop();
     RetireAsset();
 }
 
@@ -139,81 +125,30 @@ void Tone3000View::CloseGuidance (bool proceed)
     DownloadAudition (model);
 }
 
+void Tone3000View::BeginBusy()
+{
+    busy = true;
+    setMouseCursor (juce::MouseCursor::WaitCursor);
+    HideFlyout();
+}
+
 void Tone3000View::DownloadAudition (const t3k::Model& model)
 {
     if (busy)
         return;
-    busy = true;
-    setMouseCursor (juce::MouseCursor::WaitCursor);
-    HideFlyout();
-    ShowDownloadProgress (0, 1, model.name);
-    m_client.downloadModelData (model, m_downloadScope.wrap ([this, name = model.name] (t3k::Result<juce::MemoryBlock> result) {
-        EndBusy();
-        RefuseIfNotNam (result);
-        if (result.ok())
-        {
-            if (listener != nullptr)
-                listener->tone3000AuditionModel (*this, name, *result.value);
-        }
-        else
-            Alert ("Could not download from TONE3000:\n\"" + name + "\": " + t3k::describeError (result.error, "Download"));
-    }));
+    BeginBusy();
+    m_downloads->Audition (model);
 }
 
 void Tone3000View::InstallModels (const juce::Array<t3k::Model>& models)
 {
     if (busy || models.isEmpty())
         return;
-    busy = true;
-    setMouseCursor (juce::MouseCursor::WaitCursor);
-    HideFlyout();
-    auto downloads = std::make_shared<DOWNLOADS>();
-    for (const auto& model : models)
-    {
-        downloads->names.add (model.name);
-        downloads->data.add ({});
-        downloads->ok.add (false);
-    }
-    downloads->remaining = models.size();
-    const int n = models.size();
-    ShowDownloadProgress (0, n, downloads->names[0]);
-    for (int i = 0; i < n; ++i)
-    {
-        m_client.downloadModelData (models[i], m_downloadScope.wrap ([this, downloads, i, n] (t3k::Result<juce::MemoryBlock> result) {
-            RefuseIfNotNam (result);
-            if (result.ok())
-            {
-                downloads->data.set (i, *result.value);
-                downloads->ok.set (i, true);
-            }
-            else
-                downloads->errors.add ("\"" + downloads->names[i] + "\": " + t3k::describeError (result.error, "Download"));
-            if (--downloads->remaining > 0)
-            {
-                ShowDownloadProgress (n - downloads->remaining, n, downloads->names[0]);
-                return;
-            }
-            EndBusy();
-            juce::StringArray names;
-            juce::Array<juce::MemoryBlock> data;
-            for (int k = 0; k < n; ++k)
-                if (downloads->ok[k])
-                {
-                    names.add (downloads->names[k]);
-                    data.add (downloads->data[k]);
-                }
-            if (! downloads->errors.isEmpty())
-                Alert ("Could not download from TONE3000:\n" + downloads->errors.joinIntoString ("\n"));
-            if (names.isEmpty())
-                return;
-            if (listener != nullptr && listener->tone3000InstallModels (*this, names, data))
-                return;
-            SaveModels (names, data);
-        }));
-    }
+    BeginBusy();
+    m_downloads->Install (models);
 }
 
-void Tone3000View::ShowDownloadProgress (int done, int total, const juce::String& name)
+void Tone3000View::ShowDownloadProgress (const juce::String& status, double progress)
 {
     if (m_downloadPanel == nullptr)
     {
@@ -222,17 +157,8 @@ void Tone3000View::ShowDownloadProgress (int done, int total, const juce::String
         m_downloadPanel->setBounds (getLocalBounds());
         addAndMakeVisible (*m_downloadPanel);
     }
-    if (total == 1)
-    {
-        m_downloadPanel->status = "Downloading \"" + name + "\" from TONE3000...";
-        m_downloadPanel->progress = -1.0;
-    }
-    else
-    {
-        m_downloadPanel->status = "Downloading " + juce::String (total) + " captures from TONE3000...\n" + juce::String (done)
-                                  + " of " + juce::String (total) + " downloaded";
-        m_downloadPanel->progress = (double) done / (double) total;
-    }
+    m_downloadPanel->status = status;
+    m_downloadPanel->progress = progress;
     m_downloadPanel->repaint();
     m_downloadPanel->toFront (false);
 }
@@ -253,14 +179,8 @@ void Tone3000View::EndBusy()
 
 void Tone3000View::CancelDownloads()
 {
-    m_downloadScope.reset();
+    m_downloads->Cancel();
     EndBusy();
-}
-
-void Tone3000View::RefuseIfNotNam (t3k::Result<juce::MemoryBlock>& result)
-{
-    if (result.ok() && ! IsNamModelFile (*result.value))
-        result = t3k::Result<juce::MemoryBlock>::failure ({ 0, kNotNamText, {} });
 }
 
 void Tone3000View::Alert (const juce::String& text)
@@ -273,17 +193,7 @@ void Tone3000View::SaveModels (const juce::StringArray& names, const juce::Array
     const auto downloads = juce::File::getSpecialLocation (juce::File::userHomeDirectory).getChildFile ("Downloads");
     const auto start = downloads.isDirectory() ? downloads : juce::File::getSpecialLocation (juce::File::userDocumentsDirectory);
     auto write = m_lifeScope.wrap ([this, names, data] (juce::File chosen) {
-        if (chosen == juce::File())
-            return;
-        bool ok = true;
-        for (int i = 0; i < names.size(); ++i)
-        {
-            const auto file = names.size() == 1 ? chosen : OutsideNameFile (chosen, names[i], ".nam", "model").getNonexistentSibling (false);
-            const auto& block = i < data.size() ? data.getReference (i) : juce::MemoryBlock();
-            // Through the safe write: a failed or refused save keeps the file that was there.
-            ok = IsNamModelFile (block) && ReplaceFileSafely (file, block).wasOk() && ok;
-        }
-        if (! ok)
+        if (chosen != juce::File() && ! t3b::ModelDownloadFlow::WriteModels (chosen, names, data))
             Alert ("Could not save the NAM models to " + chosen.getFullPathName());
     });
     if (names.size() == 1)
