@@ -62,6 +62,88 @@ const LAYER kPureFolders[] = {
     { "capture/roles", false, false },
 };
 
+/** The target of an #include line: the quoted path, or the angled header's module (what
+    comes before its first '/'); false for any other line. */
+bool ReadInclude (const juce::String& raw, bool& quoted, juce::String& target)
+{
+    const auto line = raw.trim();
+    if (! line.startsWith ("#") || ! line.substring (1).trimStart().startsWith ("include"))
+        return false;
+    quoted = line.containsChar ('"');
+    target = quoted ? line.fromFirstOccurrenceOf ("\"", false, false).upToFirstOccurrenceOf ("\"", false, false)
+                    : line.fromFirstOccurrenceOf ("<", false, false).upToFirstOccurrenceOf ("/", false, false);
+    return true;
+}
+
+bool IsGuiModule (const juce::String& module) { return module == "juce_gui_basics" || module == "juce_gui_extra"; }
+
+// Folders of window-free flows inside a GUI layer: they may use their layer's other files,
+// but nothing they include, directly or through those files, takes a GUI module in.
+const char* const kWindowFreeFolders[] = {
+    "capture/flows",
+};
+
+bool IsWindowFree (const juce::String& path)
+{
+    for (const auto* folder : kWindowFreeFolders)
+        if (path.startsWith (juce::String (folder) + "/"))
+            return true;
+    return false;
+}
+
+/** The GUI module a file takes in, itself or through the files of the tree it includes;
+    empty for none. `seen` breaks include cycles. */
+juce::String GuiModuleReachedFrom (const std::map<juce::String, juce::String>& tree, const juce::String& path,
+                                   std::map<juce::String, juce::String>& seen)
+{
+    if (const auto known = seen.find (path); known != seen.end())
+        return known->second;
+    seen[path] = {};
+    juce::String reached;
+    bool quoted = false;
+    juce::String target;
+    for (const auto& line : juce::StringArray::fromLines (tree.at (path)))
+    {
+        if (! ReadInclude (line, quoted, target))
+            continue;
+        if (quoted && tree.count (target) != 0)
+            reached = GuiModuleReachedFrom (tree, target, seen);
+        else if (! quoted && IsGuiModule (target))
+            reached = target;
+        if (reached.isNotEmpty())
+            break;
+    }
+    seen[path] = reached;
+    return reached;
+}
+
+/** "file:line: why" for each include of a window-free folder that reaches a GUI module. */
+std::vector<std::string> FindWindowFaults (const std::map<juce::String, juce::String>& tree)
+{
+    std::vector<std::string> faults;
+    std::map<juce::String, juce::String> seen;
+    for (const auto& [path, text] : tree)
+    {
+        if (! IsWindowFree (path))
+            continue;
+        const auto lines = juce::StringArray::fromLines (text);
+        bool quoted = false;
+        juce::String target;
+        for (int n = 0; n < lines.size(); ++n)
+        {
+            if (! ReadInclude (lines[n], quoted, target))
+                continue;
+            const auto where = path + ":" + juce::String (n + 1) + ": ";
+            if (! quoted && IsGuiModule (target))
+                faults.push_back ((where + "includes the GUI module " + target).toStdString());
+            else if (quoted && tree.count (target) != 0)
+                if (const auto module = GuiModuleReachedFrom (tree, target, seen); module.isNotEmpty())
+                    faults.push_back ((where + "takes " + module + " in through " + target).toStdString());
+        }
+    }
+    return faults;
+}
+
 const LAYER* PureFolderOf (const juce::String& path)
 {
     for (const auto& folder : kPureFolders)
@@ -102,15 +184,16 @@ std::vector<std::string> FindLayeringFaults (const std::map<juce::String, juce::
         const LAYER* pure = PureFolderOf (path);
         const LAYER& rules = pure != nullptr ? *pure : kLayers[own];
         const auto lines = juce::StringArray::fromLines (text);
+        bool isQuoted = false;
+        juce::String included;
         for (int n = 0; n < lines.size(); ++n)
         {
-            const auto line = lines[n].trim();
-            if (! line.startsWith ("#") || ! line.substring (1).trimStart().startsWith ("include"))
+            if (! ReadInclude (lines[n], isQuoted, included))
                 continue;
             const auto where = path + ":" + juce::String (n + 1) + ": ";
-            const auto quoted = line.fromFirstOccurrenceOf ("\"", false, false).upToFirstOccurrenceOf ("\"", false, false);
-            const auto angled = line.fromFirstOccurrenceOf ("<", false, false).upToFirstOccurrenceOf ("/", false, false);
-            if (line.containsChar ('"') && tree.count (quoted) != 0)
+            const auto& quoted = included;
+            const auto& angled = included;
+            if (isQuoted && tree.count (quoted) != 0)
             {
                 const int target = LayerOf (quoted);
                 if (target > own)
@@ -119,10 +202,9 @@ std::vector<std::string> FindLayeringFaults (const std::map<juce::String, juce::
                 else if (pure != nullptr && target >= 0 && kLayers[target].allowsGui && PureFolderOf (quoted) != pure)
                     faults.push_back ((where + "includes " + quoted + " of a GUI layer into " + pure->folder).toStdString());
             }
-            else if (line.containsChar ('<'))
+            else if (! isQuoted)
             {
-                const bool gui = angled == "juce_gui_basics" || angled == "juce_gui_extra";
-                if ((gui && ! rules.allowsGui) || (angled == "juce_graphics" && ! rules.allowsGraphics))
+                if ((IsGuiModule (angled) && ! rules.allowsGui) || (angled == "juce_graphics" && ! rules.allowsGraphics))
                     faults.push_back ((where + "includes the GUI module " + angled).toStdString());
             }
         }
@@ -136,6 +218,8 @@ TEST (SourceLayering, EveryFolderIncludesOnlyItsOwnAndLowerFolders)
     const auto tree = ReadSourceTree();
     ASSERT_GT (tree.size(), 100u);
     for (const auto& fault : FindLayeringFaults (tree))
+        ADD_FAILURE() << fault;
+    for (const auto& fault : FindWindowFaults (tree))
         ADD_FAILURE() << fault;
 }
 
@@ -177,4 +261,23 @@ TEST (SourceLayering, APureFolderInAGuiLayerTakesNoGuiModuleNorAGuiHeader)
                                               "updater/device/Plan.h:1: includes the GUI module juce_graphics",
                                               "updater/device/Plan.h:2: includes updater/ui/Sheet.h of a GUI layer into updater/device",
                                           }));
+}
+
+TEST (SourceLayering, AWindowFreeFolderReachesNoGuiModuleThroughWhatItIncludes)
+{
+    const std::map<juce::String, juce::String> tree = {
+        { "core/Clock.h", "#pragma once\n#include <juce_core/juce_core.h>\n" },
+        { "capture/kit/Session.h", "#pragma once\n#include \"core/Clock.h\"\n#include \"capture/kit/Rows.h\"\n" },
+        { "capture/kit/Rows.h", "#include \"capture/kit/Session.h\"\n" },
+        { "capture/kit/Button.h", "#include \"capture/kit/Session.h\"\n#include <juce_gui_basics/juce_gui_basics.h>\n" },
+        { "capture/kit/Knob.h", "#include \"capture/kit/Button.h\"\n" },
+        { "capture/flows/Plan.h", "#include \"capture/kit/Session.h\"\n#include \"capture/kit/Knob.h\"\n" },
+        { "capture/flows/Plan.cpp", "#include \"capture/flows/Plan.h\"\n#include <juce_gui_extra/juce_gui_extra.h>\n" },
+    };
+    EXPECT_TRUE (FindLayeringFaults (tree).empty());
+    EXPECT_EQ (FindWindowFaults (tree), (std::vector<std::string> {
+                                            "capture/flows/Plan.cpp:1: takes juce_gui_basics in through capture/flows/Plan.h",
+                                            "capture/flows/Plan.cpp:2: includes the GUI module juce_gui_extra",
+                                            "capture/flows/Plan.h:2: takes juce_gui_basics in through capture/kit/Knob.h",
+                                        }));
 }

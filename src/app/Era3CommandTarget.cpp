@@ -95,9 +95,28 @@ void Era3CommandTarget::StepPreset (int direction)
     PRESET_STATUS status;
     auto* device = m_services.device;
     const int count = device != nullptr ? device->GetPresetCount() : 0;
-    if (count <= 0 || ! GetPresetStatus (status))
+    // A click during a load is counted without a status: the load decides where it goes.
+    const bool haveStatus = GetPresetStatus (status);
+    if (count <= 0 || (! haveStatus && ! m_presetSteps.IsLoading()))
         return;
-    device->ChangePreset (((status.preset + direction) % count + count) % count);
+    if (const auto preset = m_presetSteps.Step (direction, haveStatus ? status.preset : 0, count))
+        LoadSteppedPreset (*preset);
+}
+
+void Era3CommandTarget::LoadSteppedPreset (int preset)
+{
+    auto* device = m_services.device;
+    std::weak_ptr<int> alive = m_lifeToken;
+    const bool started = device->ChangePreset (preset, [this, alive] (const OpResult& result) {
+        if (alive.expired())
+            return;
+        auto* d = m_services.device;
+        const int count = d != nullptr ? d->GetPresetCount() : 0;
+        if (const auto next = m_presetSteps.LoadEnded (result.outcome == OPERATION_COMPLETED, count))
+            LoadSteppedPreset (*next);
+    });
+    if (! started)
+        m_presetSteps.LoadRefused();
 }
 
 bool Era3CommandTarget::GetPresetStatus (PRESET_STATUS& out) const

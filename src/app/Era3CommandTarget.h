@@ -7,11 +7,14 @@
 #include "app/commands/ListExports.h"
 #include "app/commands/PresetFileOpener.h"
 #include "app/commands/PresetPicker.h"
+#include "app/commands/PresetStepCount.h"
 #include "app/commands/ReleaseNotesDialog.h"
 #include "app/commands/UpdateAllPresetsRun.h"
 #include "editor/CommandInvoker.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
+
+#include <memory>
 
 class ImageDepot;
 
@@ -133,8 +136,10 @@ private:
     /** The block editor's block, or when none the grid's selected block. */
     int EditedOrSelectedBlock() const;
     bool GetPresetStatus (PRESET_STATUS& out) const;
-    /** The next or previous preset, wrapping at the ends of the device's presets. */
+    /** The next or previous preset, wrapping at the ends of the device's presets; the
+        clicks made while a preset loads are counted into one load after it. */
     void StepPreset (int direction);
+    void LoadSteppedPreset (int preset);
     void ComingSoon (int id);
     void AskThen (const juce::String& question, std::function<void()> onOk);
 
@@ -176,6 +181,9 @@ private:
     PresetFileOpener m_opener { m_context, *this, m_pickerMode };
     PresetPicker m_picker { m_context, *this, m_opener, m_pickerMode, [this] (int id) { InvokeCommand (id); } };
     ListExports m_exports { m_context };
+    PresetStepCount m_presetSteps;
+    /** Lets a load's completion tell whether the target still lives. */
+    std::shared_ptr<int> m_lifeToken = std::make_shared<int> (0);
     int m_pendingLibrarianTab = 0;
     bool m_sharewellPending = false;
     DEVICE_INFO m_info;

@@ -1,6 +1,6 @@
 #include "content/NamModelRecord.h"
 
-#include "core/Utf8Text.h"
+#include "device/link/SysExUtils.h"
 
 #include <bit>
 #include <cstring>
@@ -65,13 +65,14 @@ void CopyToNamTextField (const juce::String& text, int n, char* field)
     for (int i = 0; i < n && ! p.isEmpty(); ++i)
     {
         const auto c = p.getAndAdvance();
-        field[i] = (char) (c >= 1 && c <= 127 ? c : '?');
+        // The unit shows Latin-1: an accented letter of a file's name stays what it was.
+        field[i] = (char) (uint8_t) (c >= 1 && c <= 0xFF ? c : '?');
     }
 }
 
 juce::String GetNamTextField (const char (&field)[32])
 {
-    return TextOfField (field, sizeof (field));
+    return Latin1OfField (field, sizeof (field));
 }
 
 void PackNamWordImage (const NAM_MODEL_RECORD& record, std::vector<uint32_t>& words)

@@ -56,9 +56,10 @@ struct NAM_FILE_INFO
 /** All zero but the fourteen numbers, which are unset. */
 void SetDefaultNamRecord (NAM_MODEL_RECORD& record);
 /** Zeroes the first n + 1 bytes of `field`, then stores the first n characters of the
-    text, one byte each, every character outside 1..127 as a question mark. */
+    text, one byte each, as the unit holds them: Latin-1, with a question mark for every
+    character Latin-1 cannot hold. */
 void CopyToNamTextField (const juce::String& text, int n, char* field);
-/** A text field's characters up to its first zero byte. */
+/** A text field's characters up to its first zero byte, read as Latin-1. */
 juce::String GetNamTextField (const char (&field)[32]);
 bool IsDefaultNamRecord (const NAM_MODEL_RECORD& record);
 

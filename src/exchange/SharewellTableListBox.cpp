@@ -44,8 +44,9 @@ juce::String SharewellTableListBoxModel::GetCellText (int row, int position) con
 
 void SharewellTableListBoxModel::paintRowBackground (juce::Graphics& g, int row, int, int, bool selected)
 {
-    // The colour names count rows from 1: the first row shown takes the "odd" colour.
-    g.fillAll (selected ? m_selectedColour : (row % 2 == 1 ? m_evenColour : m_oddColour));
+    // The colour names count rows from 1: the first row shown takes the "odd" colour. A
+    // blank row below the results is never drawn chosen.
+    g.fillAll (selected && row < m_resultCount ? m_selectedColour : (row % 2 == 1 ? m_evenColour : m_oddColour));
 }
 
 void SharewellTableListBoxModel::paintCell (juce::Graphics& g, int row, int columnId, int width, int height, bool)
@@ -68,8 +69,14 @@ void SharewellTableListBoxModel::cellDoubleClicked (int, int, const juce::MouseE
         m_owner.PostEvent (SHAREWELL_TABLE_DOUBLE_CLICK);
 }
 
-void SharewellTableListBoxModel::selectedRowsChanged (int)
+void SharewellTableListBoxModel::selectedRowsChanged (int lastRowSelected)
 {
+    // A blank row holds no result to choose (a page that failed has none at all).
+    if (lastRowSelected >= m_resultCount)
+    {
+        m_owner.deselectAllRows();
+        return;
+    }
     if (m_owner.isEnabled())
         m_owner.PostEvent (SHAREWELL_TABLE_SELECTION);
 }
@@ -187,11 +194,19 @@ void SharewellTableListBox::SetResults (const juce::var& results, bool selectFir
         return;
     m_model->SetResults (results);
     updateContent();
+    DropBlankSelection();
     repaint();
     if (selectFirstRow)
         selectRow (0);
     else
         PostEvent (SHAREWELL_TABLE_SELECTION);
+}
+
+void SharewellTableListBox::DropBlankSelection()
+{
+    // The framework keeps a chosen row that is still a row, though it now is a blank one.
+    if (getSelectedRow() >= GetResultCount())
+        deselectAllRows();
 }
 
 int SharewellTableListBox::GetResultCount() const
@@ -286,6 +301,7 @@ void SharewellTableListBox::FilterResults (const juce::var& results, const juce:
         m_model->SetResults (juce::var (kept));
     }
     updateContent();
+    DropBlankSelection();
     repaint();
     selectRow (0);
 }

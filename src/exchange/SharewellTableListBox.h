@@ -96,6 +96,8 @@ public:
     const std::vector<SHAREWELL_COLUMN>& GetColumns() const { return m_columns; }
 
 private:
+    /** Lets go of a chosen row that has become a blank one. */
+    void DropBlankSelection();
     void ReadSkin (const juce::XmlElement* section, const SkinManager* skin);
     void ReadModel (const juce::XmlElement& element, const SkinManager& skin);
 

@@ -6,6 +6,7 @@
 #include "device/family/PedlParamIds.h"
 #include "device/link/MidiProcessing.h"
 #include "footctl/PedlFunctionLists.h"
+#include "footctl/flows/PedlTileLayout.h"
 #include "model/settings/Era3GlobalConfiguration.h"
 #include "skin/SkinManager.h"
 
@@ -16,34 +17,19 @@ namespace
     constexpr int kGlobal = PedlParamMap::kGlobal;
     constexpr int kFoot = PedlParamMap::kFootController;
     constexpr int kPreset = PedlParamMap::kPresetPedl;
-
-    // Block 199: the EZ-mode state, the mini-display layout and its texts.
-    constexpr int kEzMode = 2232, kEzUnit = 2233, kEzSwitch = 2234, kEzUnits = 2236, kEzLayout = 4617,
-                  kEzSwitchCount = 4726, kEzView = 5652;
-    constexpr int kLcdLayout = 5602, kLcdTexts = 5603;
-    constexpr int kRingColours = 4618;
-    constexpr int kOverrides = 960, kPresetRingColours = 1069;
-    // Values no reply gives, so that entering EZ mode applies every value again.
-    constexpr int kEzNoUnit = 4, kEzNoSwitch = 12, kEzNoLayout = 9, kEzNoView = 2, kEzNoCount = 13;
-
+    constexpr int kEzMode = 2232;
     constexpr int kPresetCategory = 9;
-    constexpr int kLooperCategory = 8;
 
     // Notifications of the device manager.
     constexpr int kChangePresetBegin = 25, kRevertPresetBegin = 27, kClearPresetBegin = 29, kLayoutsCopied = 94, kSwitchCopied = 100;
-
-    int Signed16 (int value) { return (int) (int16_t) (value & 0xFFFF); }
 }
 
 PedlSwitchEditor::PedlSwitchEditor (const SERVICES& services)
-    : Vort3ComponentComm (services.comm), m_services (services)
+    : Vort3ComponentComm (services.comm),
+      m_services (services),
+      m_files (services.device, m_config, [this] { return GetCurrentLayout(); }),
+      m_clipboards (m_link, services.device, m_files)
 {
-    m_ez.unit.value = kEzNoUnit;
-    m_ez.switchIndex.value = kEzNoSwitch;
-    m_ez.layout.value = kEzNoLayout;
-    m_ez.view.value = kEzNoView;
-    m_ez.switchCount.value = kEzNoCount;
-
     for (const int block : { kGlobal, kFoot, kPreset })
         AddWatchedBlock ((int16_t) block);
 
@@ -51,16 +37,10 @@ PedlSwitchEditor::PedlSwitchEditor (const SERVICES& services)
     m_widgets.SetFocusOrder();
 
     ShowLayout (0, true);
-    if (m_widgets.btnFunctionLcd != nullptr)
-        m_widgets.btnFunctionLcd->setToggleState (true, juce::dontSendNotification);
-    if (m_widgets.btnFunctionFuncs != nullptr)
-        m_widgets.btnFunctionFuncs->setToggleState (false, juce::dontSendNotification);
-    for (auto& t : m_widgets.tiles)
-        if (t != nullptr)
-            t->SetLcdView (true);
+    m_widgets.ShowTileView (0);
 
     const int pedlDevice = m_config != nullptr ? m_config->m_pedlDevice : 0;
-    SetShowAs (pedlDevice == 6 ? 1 : pedlDevice == 9 ? 2 : pedlDevice == 3 ? 0 : 3);
+    SetShowAs (PedlTileLayout::ShowAsOfCount (pedlDevice));
 
     if (auto* first = m_widgets.tiles[0].get())
         first->ClickWithoutFlash();
@@ -75,11 +55,6 @@ PedlSwitchEditor::~PedlSwitchEditor()
     if (m_open && m_services.device != nullptr && m_services.device->GetEvents() != nullptr)
         m_services.device->GetEvents()->RemoveListener (this);
     CancelPendingRequests();
-}
-
-const juce::String& PedlSwitchEditor::GetLayoutName (int layout) const
-{
-    return m_layoutNames[(size_t) juce::jlimit (0, kLayouts - 1, layout)].text;
 }
 
 // Opening and closing -----------------------------------------------------------------------
@@ -98,8 +73,8 @@ void PedlSwitchEditor::ShowDialog()
     }
     m_open = true;
     FillCategoryLists();
-    m_pedl6Mode.Reset();
-    ShowLayout (m_currentLayout, true);
+    m_readback.ResetPedl6Mode();
+    ShowLayout (GetCurrentLayout(), true);
     setVisible (true);
     if (auto* dd = m_widgets.tap.category.get(); dd != nullptr && dd->isShowing())
         dd->grabKeyboardFocus();
@@ -113,7 +88,10 @@ bool PedlSwitchEditor::TakeDeviceIdentity()
     if (device == nullptr || ! device->ReadIdentity (m_info, m_caps))
         return false;
     GetCodec().SetModel (m_info.model);
-    m_pedl6Offered = device->GetPedlSwitchParams (m_pedl6Block, m_pedl6Param, m_ezSwitchBlock, m_ezSwitchParam);
+    uint16_t modeBlock = 0, modeParam = 0xFFFF, ezBlock = 0, ezParam = 0xFFFF;
+    const bool offered = device->GetPedlSwitchParams (modeBlock, modeParam, ezBlock, ezParam);
+    m_readback.SetPedl6Params (offered, modeBlock, modeParam, ezBlock, ezParam);
+    m_files.SetDeviceInfo (m_info);
     m_deviceKnown = true;
     return true;
 }
@@ -137,28 +115,12 @@ void PedlSwitchEditor::CloseDialog()
     if (m_open && device != nullptr)
         device->EnableBlockStatePolling (true);
     CancelPendingRequests();
-    if (m_ez.mode.value == 1)
-        SetParamValue (MakeParamSet (kFoot, kEzMode, 9, 0.0f), false, nullptr);
+    if (GetEzState().mode.value == 1)
+        m_link.Write (kFoot, kEzMode, 0);
     m_open = false;
 }
 
 // Polling -----------------------------------------------------------------------------------
-
-bool PedlSwitchEditor::BlockAsksAgain (int blockId, REQUEST_TRACKER& request)
-{
-    return GetWatchedBlocks().ShouldRequest ((int16_t) blockId, &request);
-}
-
-void PedlSwitchEditor::Ask (REQUEST_TRACKER& request, int blockId, int paramId, bool force, bool text)
-{
-    if (! BlockAsksAgain (blockId, request) && ! (force && m_refreshRequested))
-        return;
-    if (text)
-        RequestParamValue (blockId, paramId);
-    else
-        RequestParamValueEx (blockId, paramId);
-    request.MarkSent();
-}
 
 bool PedlSwitchEditor::PollGateOpens (uint32_t now, uint32_t lastPoll, uint32_t interval, int pending)
 {
@@ -189,426 +151,67 @@ void PedlSwitchEditor::RunPollPass()
     {
         if (! TakeDeviceIdentity())
             return;
-        ShowLayout (m_currentLayout, true);
+        ShowLayout (GetCurrentLayout(), true);
     }
     // The catalogue may still be reading the device's definitions when the editor opens.
     if (auto* dd = m_widgets.tap.category.get(); dd != nullptr && dd->GetItemCount() == 0)
         FillCategoryLists();
-    if (m_services.device != nullptr)
-    {
-        PRESET_STATUS status;
-        if (m_services.device->GetPresetStatus (status))
-        {
-            if (m_presetStatusHeld && status.preset != m_presetStatus.preset)
-                m_refreshRequested = true;
-            m_presetStatus = status;
-            m_presetStatusHeld = true;
-        }
-    }
-    m_global.Poll ([this] (REQUEST_TRACKER& r, int block, int param) { Ask (r, block, param, false, false); });
-    if (m_pedl6Offered && m_pedl6Param != 0xFFFF)
-        Ask (m_pedl6Mode, m_pedl6Block, m_pedl6Param, false, false);
-
-    PollSelectedSide (true);
-    PollSelectedSide (false);
-
-    for (int L = 0; L < kLayouts; ++L)
-    {
-        uint16_t block = 0, param = 0;
-        if (PedlLayoutNameParam (L, block, param))
-            Ask (m_layoutNames[(size_t) L], block, param, true, true);
-    }
-
-    auto& watched = GetWatchedBlocks();
-    if (watched.HasStateChanged (kFoot) || watched.HasStateChanged (kPreset) || m_refreshRequested)
-    {
-        // Each set of 5602 changes block 199 on the device, so it goes out only when the
-        // layout changed; otherwise every pass would see block 199 changed and ask again.
-        if (m_lcdLayoutWritten != m_currentLayout)
-        {
-            SetParamValue (MakeParamSet (kFoot, kLcdLayout, 9, (float) m_currentLayout), false, nullptr);
-            m_lcdLayoutWritten = m_currentLayout;
-            ++m_lcdWritesUnanswered;
-            m_lcdWriteTime = Clock::Get().Now();
-        }
-        for (int s = 0; s < kSwitches; ++s)
-        {
-            RequestParamValue (kFoot, kLcdTexts + s);
-            m_switches[(size_t) s].lcdTexts.MarkSent();
-        }
-    }
-
-    PollSwitches();
-    PollEz();
-    PollFollowers();
-
-    m_refreshRequested = false;
-    watched.AcknowledgeAll();
-    PollWatchedBlocks();
+    PRESET_STATUS status;
+    if (m_services.device != nullptr && m_services.device->GetPresetStatus (status))
+        m_readback.TakePresetStatus (status);
+    m_readback.Poll();
 }
 
-void PedlSwitchEditor::PollSelectedSide (bool tap)
+// What the readback asks and tells ----------------------------------------------------------
+
+bool PedlSwitchEditor::IsValueShown (bool tap, int valueIndex) const
 {
-    if (m_selectedSwitch < 0 || m_currentLayout < 0)
-        return;
-    auto& side = Side (tap);
-    auto& widgets = SideWidgets (tap);
-    const int L = m_currentLayout, s = m_selectedSwitch;
-    uint16_t block = 0, param = 0;
-    if (PedlSwitchCategoryParam (tap, L, s, block, param))
-        Ask (side.category, block, param, true, false);
-    if (PedlSwitchFunctionParam (tap, L, s, block, param))
-        Ask (side.function, block, param, true, false);
-    if (PedlSwitchDisplayParam (tap, L, s, block, param))
-        Ask (side.display, block, param, true, false);
-    if (PedlSwitchLabelParam (tap, L, s, block, param))
-        Ask (side.custom, block, param, true, true);
-    for (int v = 0; v < PedlSwitchEditorWidgets::kValueCount; ++v)
-    {
-        auto* dd = widgets.values[(size_t) v].get();
-        if (! PedlSwitchValueParam (tap, L, s, v, block, param))
-            continue;
-        const bool shown = dd != nullptr && dd->isVisible();
-        if (tap)
-        {
-            if (shown)
-                Ask (side.values[(size_t) v], block, param, true, false);
-        }
-        else if ((shown || m_refreshRequested) && BlockAsksAgain (block, side.values[(size_t) v]))
-        {
-            RequestParamValueEx (block, param);
-            side.values[(size_t) v].MarkSent();
-        }
-    }
+    const auto* dd = (tap ? m_widgets.tap : m_widgets.hold).values[(size_t) valueIndex].get();
+    return dd != nullptr && dd->isVisible();
 }
 
-void PedlSwitchEditor::PollSwitches()
+bool PedlSwitchEditor::TakeFollowReply (int blockId, int paramId, int value)
 {
-    if (m_currentLayout < 0)
-        return;
-    const int L = m_currentLayout;
-    uint16_t block = 0, param = 0;
-    for (int s = 0; s < kSwitches; ++s)
-    {
-        auto& st = m_switches[(size_t) s];
-        if (PedlSwitchRingColorParam (L, s, block, param))
-            Ask (st.ringColour, block, param, true, false);
-        if (PresetPedlSwitchParam (L, s, block, param))
-            Ask (st.override, block, param, true, false);
-        const int o = st.override.value;
-        if (o >= 0 && o < kPresetSwitches)
-        {
-            // The fallback colour is that of the per-preset switch the override names.
-            if (PresetPedlCategoryParam (true, o, block, param))
-                Ask (st.presetTapCategory, block, param, true, true);
-            if (PresetPedlFunctionParam (true, o, block, param))
-                Ask (st.presetTapFunction, block, param, true, true);
-            Ask (m_presetColours[(size_t) o], kPreset, kPresetRingColours + o, true, false);
-        }
-        if (PedlSwitchCategoryParam (true, L, s, block, param))
-            Ask (st.tapCategory, block, param, true, true);
-        if (st.tapCategory.value == kPresetCategory && PedlSwitchValueParam (true, L, s, 0, block, param))
-        {
-            Ask (st.tapPresetNumber, block, param, true, false);
-            const int m = st.tapPresetNumber.value - 1;
-            if (m >= 0 && m < kPresetSwitches)
-                Ask (m_presetColours[(size_t) m], kPreset, kPresetRingColours + m, true, false);
-        }
-        if (PedlSwitchFunctionParam (true, L, s, block, param))
-        {
-            Ask (st.tapFunction, block, param, true, true);
-            if (st.definitionWanted)
-            {
-                st.definitionWanted = false;
-                RequestParamInfo (block, param);
-            }
-        }
-        if (PedlSwitchCategoryParam (false, L, s, block, param))
-            Ask (st.holdCategory, block, param, true, true);
-        if (st.holdCategory.value == kPresetCategory && PedlSwitchValueParam (false, L, s, 0, block, param))
-            Ask (st.holdPresetNumber, block, param, true, false);
-        if (PedlSwitchFunctionParam (false, L, s, block, param))
-            Ask (st.holdFunction, block, param, true, true);
-    }
+    const auto reply = m_followers.TakeReply (blockId, paramId, value, GetEzState().mode.value != 0);
+    if (reply.kind == PedlFollowers::REPLY::LAYOUT)
+        ShowLayout (reply.index, false);
+    else if (reply.kind == PedlFollowers::REPLY::VIEW)
+        SelectView (reply.index);
+    return reply.kind != PedlFollowers::REPLY::NOT_FOLLOWED;
 }
 
-void PedlSwitchEditor::PollEz()
+void PedlSwitchEditor::ShowLayoutName (const juce::String& text)
 {
-    Ask (m_ez.mode, kFoot, kEzMode, true, false);
-    if (m_ez.mode.value != 1)
-        return;
-    Ask (m_ez.units, kFoot, kEzUnits, true, false);
-    Ask (m_ez.unit, kFoot, kEzUnit, true, false);
-    if (m_ez.unit.value >= 0 && m_ez.unit.value < 4)
-        Ask (m_ez.switchCount, kFoot, kEzSwitchCount + m_ez.unit.value, true, false);
-    Ask (m_ez.view, kFoot, kEzView, true, false);
-    Ask (m_ez.layout, kFoot, kEzLayout, true, false);
-    if (m_pedl6Offered && m_ezSwitchParam != 0xFFFF)
-        Ask (m_ez.switchIndex, m_ezSwitchBlock, m_ezSwitchParam, true, false);
-    else
-        Ask (m_ez.switchIndex, kFoot, kEzSwitch, true, false);
+    if (m_widgets.editLayoutName != nullptr)
+        m_widgets.editLayoutName->SetText (text);
 }
 
-// Text replies and replies to sets ----------------------------------------------------------
-
-void PedlSwitchEditor::OnParamValue (const PARAM_VALUE& value)
+void PedlSwitchEditor::ShowCustomLabel (bool tap, const juce::String& text)
 {
-    JUCE_ASSERT_MESSAGE_THREAD
-    const int b = value.effectId, p = value.paramId;
-    const int L = m_currentLayout;
-    // The answer to a paste's last set ends it: the next pass reads the whole switch.
-    if (m_pasteWait.waiting && b == m_pasteWait.blockId && p == m_pasteWait.paramId)
-    {
-        m_pasteWait.waiting = false;
-        m_refreshRequested = true;
-    }
-    if (TakeFollowReply (b, p, juce::roundToInt (value.floatValue)))
-        return;
-    // A text reply carries its number as the float; the integer is only filled in for
-    // parameters with a value list.
-    const int number = juce::roundToInt (value.floatValue);
-    const auto text = value.text.trimEnd();
-    if (b == kFoot)
-    {
-        int layout = -1, s = -1;
-        if (p == kLcdLayout)
-        {
-            m_lcdWritesUnanswered = juce::jmax (0, m_lcdWritesUnanswered - 1);
-        }
-        else if (PedlLayoutFromNameParam ((uint16_t) p, layout))
-        {
-            auto& request = m_layoutNames[(size_t) layout];
-            request.Take (number);
-            request.text = text;
-            if (layout == L && m_widgets.editLayoutName != nullptr)
-                m_widgets.editLayoutName->SetText (text);
-        }
-        else if (p >= kLcdTexts && p < kLcdTexts + kSwitches)
-        {
-            // Texts asked before the answer to the latest 5602 set belong to the layout before.
-            // A refused set never answers; past the time-out the wait ends.
-            if (m_lcdWritesUnanswered > 0 && (int64_t) Clock::ElapsedSince (m_lcdWriteTime) > kTimeoutMs)
-                m_lcdWritesUnanswered = 0;
-            if (m_lcdWritesUnanswered > 0)
-                return;
-            s = p - kLcdTexts;
-            auto& st = m_switches[(size_t) s];
-            SplitPedlLcdText (value.text, st.lcdTexts.text, st.lcdTexts.secondText);
-            st.lcdTexts.Take (number);
-            UpdateTileTexts (s);
-        }
-        else if (p >= 2241 && p <= 4616)
-        {
-            const bool tap = p < 3429;
-            uint16_t block = 0, first = 0;
-            if (m_selectedSwitch >= 0 && PedlSwitchLabelParam (tap, L, m_selectedSwitch, block, first) && first == p)
-            {
-                auto& custom = Side (tap).custom;
-                custom.Take (number);
-                custom.text = text;
-                if (auto* dd = SideWidgets (tap).custom.get())
-                    dd->SetValueText (text);
-            }
-        }
-        else
-        {
-            struct NAMED { bool tap; bool category; };
-            for (const NAMED n : { NAMED { true, true }, NAMED { true, false }, NAMED { false, true }, NAMED { false, false } })
-            {
-                const bool found = n.category ? PedlSwitchFromCategoryParam (n.tap, (uint16_t) p, layout, s)
-                                              : PedlSwitchFromFunctionParam (n.tap, (uint16_t) p, layout, s);
-                if (! found)
-                    continue;
-                if (layout != L)
-                    return;
-                auto& st = m_switches[(size_t) s];
-                auto& request = n.tap ? (n.category ? st.tapCategory : st.tapFunction)
-                                      : (n.category ? st.holdCategory : st.holdFunction);
-                request.Take (number);
-                request.text = text;
-                if (n.tap && n.category && request.IsNew() && request.value == kLooperCategory)
-                    st.definitionWanted = true;
-                UpdateTileTexts (s);
-                if (n.tap)
-                    UpdateRingColour (s);
-                break;
-            }
-        }
-    }
-    else if (b == kPreset)
-    {
-        int w = -1;
-        const bool category = PresetPedlFromCategoryParam (true, (uint16_t) p, w);
-        if (category || PresetPedlFromFunctionParam (true, (uint16_t) p, w))
-            for (int s = 0; s < kSwitches; ++s)
-            {
-                auto& st = m_switches[(size_t) s];
-                if (st.override.value != w)
-                    continue;
-                auto& request = category ? st.presetTapCategory : st.presetTapFunction;
-                request.Take (number);
-                request.text = text;
-                UpdateRingColour (s);
-            }
-    }
+    if (auto* dd = SideWidgets (tap).custom.get())
+        dd->SetValueText (text);
 }
 
-// Value replies -----------------------------------------------------------------------------
-
-bool PedlSwitchEditor::TakeSideValue (PEDL_SIDE_REQUESTS& side, bool tap, int field, int layout, int switchIndex,
-                                      int value)
+void PedlSwitchEditor::ShowSideField (bool tap, int field)
 {
-    // A late answer for another layout or switch would show that one's value here.
-    if (layout != m_currentLayout || switchIndex != m_selectedSwitch)
-        return false;
-    auto& request = field == 0 ? side.category : field == 1 ? side.function : side.display;
-    request.Take (value);
     if (field == 0)
         OnCategoryValue (tap);
     else if (field == 1)
         OnFunctionValue (tap);
     else
         OnDisplayValue (tap);
-    return true;
 }
 
-void PedlSwitchEditor::TakeSwitchValue (int /*base*/, int p, int value, bool tap)
+void PedlSwitchEditor::ShowSideValue (bool tap, int valueIndex, int word)
 {
-    int layout = -1, s = -1, v = -1;
-    if (! PedlSwitchFromValueParam (tap, (uint16_t) p, layout, s, v) || layout != m_currentLayout)
-        return;
-    const int word = Signed16 (value);
-    if (s == m_selectedSwitch)
-        PedlFunctionColumn::TakeValue (ListSources(), SideWidgets (tap), Side (tap), v, word);
-    if (v != 0)
-        return;
-    auto& st = m_switches[(size_t) s];
-    auto& number = tap ? st.tapPresetNumber : st.holdPresetNumber;
-    if (! number.pending)
-        return;
-    if (number.HasTimedOut())
-    {
-        number.pending = false;
-        return;
-    }
-    number.Take (word);
-    UpdateTileTexts (s);
-    if (tap)
-        UpdateRingColour (s);
+    PedlFunctionColumn::TakeValue (ListSources(), SideWidgets (tap), Side (tap), valueIndex, word);
 }
 
-void PedlSwitchEditor::OnParamValueEx (const PARAM_VALUE& reply)
+void PedlSwitchEditor::ShowPedl6Mode()
 {
-    JUCE_ASSERT_MESSAGE_THREAD
-    const int b = reply.effectId, p = reply.paramId, value = reply.intValue;
-    int layout = -1, s = -1;
-    if (TakeFollowReply (b, p, value))
-        return;
-    if (b == kFoot)
-    {
-        bool handled = false;
-        for (const bool tap : { true, false })
-        {
-            if (PedlSwitchFromCategoryParam (tap, (uint16_t) p, layout, s))
-                handled = TakeSideValue (Side (tap), tap, 0, layout, s, value) || true;
-            else if (PedlSwitchFromFunctionParam (tap, (uint16_t) p, layout, s))
-                handled = TakeSideValue (Side (tap), tap, 1, layout, s, value) || true;
-            else if (PedlSwitchFromDisplayParam (tap, (uint16_t) p, layout, s))
-                handled = TakeSideValue (Side (tap), tap, 2, layout, s, value) || true;
-            else
-            {
-                int v = -1;
-                if (PedlSwitchFromValueParam (tap, (uint16_t) p, layout, s, v))
-                {
-                    TakeSwitchValue (0, p, value, tap);
-                    handled = true;
-                }
-            }
-            if (handled)
-                break;
-        }
-        if (! handled)
-        {
-            if (p == kEzMode)
-            {
-                m_ez.mode.Take (value);
-                ApplyEzState();
-            }
-            else if (p == kEzUnit)
-                m_ez.unit.Take (value);
-            else if (p == kEzSwitch && ! (m_pedl6Offered && m_ezSwitchParam != 0xFFFF))
-                m_ez.switchIndex.Take (value);
-            else if (p == kEzUnits)
-                m_ez.units.Take (value);
-            else if (p >= kEzSwitchCount && p < kEzSwitchCount + 4)
-            {
-                if (p - kEzSwitchCount == m_ez.unit.value)
-                    m_ez.switchCount.Take (value);
-            }
-            else if (p == kEzView)
-                m_ez.view.Take (value);
-            else if (p == kEzLayout)
-            {
-                m_ez.layout.Take (value);
-                ApplyEzState();
-            }
-            else if (p >= kRingColours && p < kRingColours + kLayouts * kSwitches)
-            {
-                if ((p - kRingColours) / kSwitches == m_currentLayout)
-                {
-                    s = (p - kRingColours) % kSwitches;
-                    m_switches[(size_t) s].ringColour.Take (value);
-                    UpdateRingColour (s);
-                }
-            }
-        }
-    }
-    else if (b == kPreset)
-    {
-        if (PresetPedlFromSwitchParam ((uint16_t) p, layout, s))
-        {
-            if (layout == m_currentLayout)
-            {
-                m_switches[(size_t) s].override.Take (Signed16 (value));
-                UpdateTileTexts (s);
-                UpdateRingColour (s);
-                if (s == m_selectedSwitch)
-                    UpdateOverrideSection();
-            }
-        }
-        else if (p >= kPresetRingColours && p < kPresetRingColours + kPresetSwitches)
-        {
-            m_presetColours[(size_t) (p - kPresetRingColours)].Take (value);
-            // Any switch may show this per-preset switch's colour.
-            for (int n = 0; n < kSwitches; ++n)
-                UpdateRingColour (n);
-        }
-    }
-    else if (b == kGlobal && m_global.Take (p, value))
-    {
-        for (int n = 0; n < kSwitches; ++n)
-            UpdateRingColour (n);
-    }
-
-    if (m_pedl6Offered)
-    {
-        if (b == m_pedl6Block && p == m_pedl6Param)
-        {
-            m_pedl6Mode.Take (value);
-            if (m_pedl6Mode.IsNew())
-            {
-                SetShowAs (m_showAsType);
-                for (auto& t : m_widgets.tiles)
-                    if (t != nullptr && t->getToggleState())
-                    {
-                        t->triggerClick();
-                        break;
-                    }
-            }
-        }
-        else if (b == m_ezSwitchBlock && p == m_ezSwitchParam)
-            m_ez.switchIndex.Take (value);
-    }
+    SetShowAs (m_showAsType);
+    if (auto* tile = m_widgets.ToggledTile())
+        tile->triggerClick();
 }
 
 // Notifications -----------------------------------------------------------------------------
@@ -619,28 +222,21 @@ void PedlSwitchEditor::OnDeviceNotification (int code)
         CancelPendingRequests();
     else if (code == kLayoutsCopied)
         ExportLayouts();
-    else if (code == kSwitchCopied && m_services.device != nullptr)
-    {
-        juce::Array<PEDL_SWITCH> clipboard;
-        m_services.device->GetSwitchClipboard (clipboard);
-        if (! clipboard.isEmpty())
-        {
-            m_switchClipboard = clipboard.getFirst();
-            m_switchClipboardValid = true;
-        }
-    }
+    else if (code == kSwitchCopied)
+        m_clipboards.TakeSwitchCopied();
 }
 
 // EZ mode -----------------------------------------------------------------------------------
 
 void PedlSwitchEditor::ApplyEzState()
 {
+    const auto& ez = GetEzState();
     juce::String text;
-    if (m_ez.mode.value != 0)
+    if (ez.mode.value != 0)
     {
-        if (m_ez.unit.value < m_ez.units.value)
-            text = juce::String::formatted ("(Pedl# %d of %d)", m_ez.unit.value + 1, m_ez.units.value);
-        switch (m_ez.switchCount.value)
+        if (ez.unit.value < ez.units.value)
+            text = juce::String::formatted ("(Pedl# %d of %d)", ez.unit.value + 1, ez.units.value);
+        switch (ez.switchCount.value)
         {
             case 3: SetShowAs (0); break;
             case 6: SetShowAs (1); break;
@@ -648,59 +244,35 @@ void PedlSwitchEditor::ApplyEzState()
             case 12: SetShowAs (3); break;
             default: break;
         }
-        if (m_ez.layout.value >= 0 && m_ez.layout.value <= 8 && m_ez.layout.value != m_currentLayout)
-            ShowLayout (m_ez.layout.value, false);
-        if (m_ez.view.value >= 0 && m_ez.view.value < 2 && m_ez.view.value != m_currentView)
-            SelectView (m_ez.view.value);
-        if (m_ez.switchIndex.value > 11)
+        if (ez.layout.value >= 0 && ez.layout.value <= 8 && ez.layout.value != GetCurrentLayout())
+            ShowLayout (ez.layout.value, false);
+        if (ez.view.value >= 0 && ez.view.value < 2 && ez.view.value != m_currentView)
+            SelectView (ez.view.value);
+        if (ez.switchIndex.value > 11)
         {
             for (auto& t : m_widgets.tiles)
                 if (t != nullptr)
                     t->setToggleState (false, juce::sendNotificationSync);
         }
-        else if (m_ez.switchIndex.value != m_selectedSwitch)
+        else if (ez.switchIndex.value != GetSelectedSwitch())
         {
-            if (auto* tile = m_widgets.TileOfSwitch (m_ez.switchIndex.value))
+            if (auto* tile = m_widgets.TileOfSwitch (ez.switchIndex.value))
                 tile->setToggleState (true, juce::sendNotificationSync);
         }
         m_ezShown = true;
     }
     else
     {
-        m_ez.unit.value = kEzNoUnit;
-        m_ez.switchIndex.value = kEzNoSwitch;
-        m_ez.layout.value = kEzNoLayout;
-        m_ez.view.value = kEzNoView;
-        m_ez.switchCount.value = kEzNoCount;
+        m_readback.ForgetEzValues();
         m_ezShown = false;
     }
-    if (auto* label = m_widgets.labelEzMode.get())
-    {
-        label->setVisible (m_ezShown);
-        label->setText (text, juce::dontSendNotification);
-    }
-    if (auto* help = m_widgets.labelEzModeHelp.get())
-        help->setVisible (m_ezShown);
-    if (auto* ez = m_widgets.btnEZMode.get())
-        ez->setToggleState (m_ezShown, juce::dontSendNotification);
-    for (auto& b : m_widgets.btnShowEdits)
-        if (b != nullptr)
-            b->setEnabled (! m_ezShown);
+    m_widgets.ShowEzMode (m_ezShown, text);
     UpdateEzControls();
 }
 
 void PedlSwitchEditor::UpdateEzControls()
 {
-    const bool ez = m_ez.mode.value == 1;
-    for (auto* b : { m_widgets.btnShow3.get(), m_widgets.btnShow6.get(), m_widgets.btnShow12.get() })
-        if (b != nullptr)
-            b->setEnabled (! ez);
-    for (auto& t : m_widgets.tiles)
-        if (t != nullptr)
-        {
-            t->setEnabled (! ez);
-            t->SetBlinking (ez);
-        }
+    m_widgets.EnableForEz (GetEzState().mode.value == 1);
 }
 
 // Layout, switch and tiles ------------------------------------------------------------------
@@ -708,29 +280,20 @@ void PedlSwitchEditor::UpdateEzControls()
 void PedlSwitchEditor::ShowLayout (int layout, bool force)
 {
     const int n = juce::jlimit (0, kLayouts - 1, layout);
-    if (n != m_currentLayout || force)
+    if (n != GetCurrentLayout() || force)
     {
-        m_currentLayout = n;
-        SelectSwitch (m_selectedSwitch);
+        m_readback.SetLayout (n);
+        SelectSwitch (GetSelectedSwitch());
         ResetSelectedSwitchRequests();
     }
-    ToggleLayoutButtons();
-    if (auto* number = m_widgets.editLayoutNumber.get())
-        number->SetText (juce::String::formatted ("%d", m_currentLayout + 1));
-}
-
-void PedlSwitchEditor::ToggleLayoutButtons()
-{
-    for (int i = 0; i < kLayouts; ++i)
-        if (auto* b = m_widgets.layoutButtons[(size_t) i].get())
-            b->setToggleState (i == m_currentLayout, juce::dontSendNotification);
+    m_widgets.ShowLayout (GetCurrentLayout());
 }
 
 void PedlSwitchEditor::SelectSwitch (int switchIndex)
 {
     m_overlayDismissed = false;
-    m_selectedSwitch = juce::jlimit (0, kSwitches - 1, switchIndex);
-    const int L = juce::jmax (0, m_currentLayout), s = m_selectedSwitch;
+    m_readback.SetSelectedSwitch (juce::jlimit (0, kSwitches - 1, switchIndex));
+    const int L = juce::jmax (0, GetCurrentLayout()), s = GetSelectedSwitch();
     for (const bool tap : { true, false })
         PedlFunctionColumn::Bind (SideWidgets (tap), PEDL_FUNCTION_ADDRESS::OfLayoutSwitch (tap, L, s));
     // The lookup runs before the control takes the numbers: as arguments of one call their
@@ -750,72 +313,27 @@ void PedlSwitchEditor::SelectSwitch (int switchIndex)
 
 void PedlSwitchEditor::ResetSelectedSwitchRequests()
 {
-    m_refreshRequested = true;
-    m_tap.Reset();
-    m_hold.Reset();
-    GetWatchedBlocks().SetState (kFoot, 0);
-    GetWatchedBlocks().SetState (kPreset, 0);
+    m_readback.ResetSelectedSwitch();
 }
 
 void PedlSwitchEditor::UpdateTileTexts (int switchIndex)
 {
-    auto* tile = m_widgets.TileOfSwitch (switchIndex);
-    if (tile == nullptr || switchIndex < 0 || switchIndex >= kSwitches)
-        return;
-    const auto& st = m_switches[(size_t) switchIndex];
-    tile->SetLcdText (st.lcdTexts.text, true);
-    tile->SetLcdText (st.lcdTexts.secondText, false);
-    tile->SetOverrideText (st.override.value < 0 ? juce::String()
-                                                 : juce::String::formatted ("Override: PP# %d", st.override.value + 1));
-    tile->SetCategoryLabel (st.tapCategory.text, true);
-    tile->SetFunctionLabel (st.tapCategory.value == kPresetCategory
-                                ? juce::String::formatted ("PP#%d", st.tapPresetNumber.value)
-                                : st.tapFunction.text,
-                            true);
-    tile->SetCategoryLabel (st.holdCategory.text, false);
-    tile->SetFunctionLabel (st.holdCategory.value == kPresetCategory
-                                ? juce::String::formatted ("PP#%d", st.holdPresetNumber.value)
-                                : st.holdFunction.text,
-                            false);
-}
-
-int PedlSwitchEditor::GetDefaultRingColour (int category, int function) const
-{
-    return PedlDefaultRingColour (category, function, m_global.DefaultColourOfCategory (category));
+    if (switchIndex >= 0 && switchIndex < kSwitches)
+        m_widgets.ShowSwitchTexts (switchIndex, GetSwitchState (switchIndex));
 }
 
 void PedlSwitchEditor::UpdateRingColour (int switchIndex)
 {
     if (switchIndex < 0 || switchIndex >= kSwitches)
         return;
-    const auto& st = m_switches[(size_t) switchIndex];
-    const int c = st.ringColour.value;
-    if (switchIndex == m_selectedSwitch)
+    if (switchIndex == GetSelectedSwitch())
     {
         PedlWidgetMaking::ShowColourChoice (m_widgets.btnColorDefault.get(), m_widgets.colourButtons,
-                                            m_widgets.btnColorOff.get(), c, m_services.skin, m_widgets.colourSelectionImage,
+                                            m_widgets.btnColorOff.get(), GetSwitchState (switchIndex).ringColour.value,
+                                            m_services.skin, m_widgets.colourSelectionImage,
                                             m_widgets.colourSelectionPlacement);
     }
-    int e = c;
-    const int o = st.override.value;
-    if (o < 0)
-    {
-        if (st.tapCategory.value == kPresetCategory)
-        {
-            const int m = st.tapPresetNumber.value - 1;
-            if (m >= 0 && m < kPresetSwitches)
-                e = m_presetColours[(size_t) m].value;
-        }
-        else if (c == 0)
-            e = GetDefaultRingColour (st.tapCategory.value, st.tapFunction.value);
-    }
-    else
-    {
-        if (o < kPresetSwitches)
-            e = m_presetColours[(size_t) o].value;
-        if (e == 0)
-            e = GetDefaultRingColour (st.presetTapCategory.value, st.presetTapFunction.value);
-    }
+    const int e = m_readback.EffectiveRingColour (switchIndex);
     auto* tile = m_widgets.TileOfSwitch (switchIndex);
     if (tile == nullptr || e < 0 || e >= m_widgets.ringImages.size() || m_services.skin == nullptr)
         return;
@@ -825,109 +343,55 @@ void PedlSwitchEditor::UpdateRingColour (int switchIndex)
 
 void PedlSwitchEditor::UpdateOverrideSection()
 {
-    if (m_selectedSwitch < 0)
+    if (GetSelectedSwitch() < 0)
         return;
-    const auto& request = m_switches[(size_t) m_selectedSwitch].override;
-    const int o = request.value;
-    const bool active = o >= 0;
-    if (auto* dd = m_widgets.ddOverride.get())
-    {
-        dd->SelectItemById (o, false);
-        if (auto* caption = dd->GetCaptionLabel())
-            caption->SetSelected (active);
-    }
-    if (auto* label = m_widgets.labelOverride.get())
-        label->SetSelected (active);
-    if (auto* help = m_widgets.labelOverrideHelp.get())
-        help->setText (active ? "Don't forget to save the preset after making any changes!"
-                              : "Select a Per-Preset Switch # above to enable the current preset to override this "
-                                "footswitch with custom settings.",
-                       juce::dontSendNotification);
-    for (auto* b : { m_widgets.btnOverrideEdit.get(), m_widgets.btnOverrideClear.get() })
-        if (b != nullptr)
-            b->setEnabled (active);
+    const auto& request = GetSwitchState (GetSelectedSwitch()).override;
     if (request.IsNew())
         m_overlayDismissed = false;
-    if (auto* overlay = m_widgets.labelPPOverlay.get())
-        overlay->setVisible (active && ! m_overlayDismissed);
+    m_widgets.ShowOverride (request.value, ! m_overlayDismissed);
 }
 
 void PedlSwitchEditor::SetShowAs (int type)
 {
     m_showAsType = type;
-    static constexpr int kCounts[] = { 3, 6, 9, 12 };
-    const int index = type >= 0 && type <= 2 ? type : 3;
     if (m_config != nullptr)
-        m_config->m_pedlDevice = kCounts[index];
-    auto* on = index == 1 ? m_widgets.btnShow6.get() : index == 3 ? m_widgets.btnShow12.get() : m_widgets.btnShow3.get();
-    for (auto* b : { m_widgets.btnShow3.get(), m_widgets.btnShow6.get(), m_widgets.btnShow12.get() })
-        if (b != nullptr)
-            b->setToggleState (b == on, juce::dontSendNotification);
-    if (auto* dd = m_widgets.ddShowAs.get())
-        if (! dd->SelectItemById (type, false))
-            dd->SetSelectedIndex (-1, false);
-    const int enabledViews = index == 0 ? 4 : index == 3 ? 0 : 2;
-    for (int v = 0; v < 4; ++v)
-        if (auto* b = m_widgets.btnView[(size_t) v].get())
-            b->setEnabled (v < enabledViews);
+        m_config->m_pedlDevice = PedlTileLayout::SwitchCountOf (type);
+    m_widgets.ShowShowAs (type, PedlTileLayout::ViewCountOf (type));
     SelectView (0);
-    ShowLayout (m_currentLayout, true);
+    ShowLayout (GetCurrentLayout(), true);
     SetTileEnablement();
 }
 
 void PedlSwitchEditor::SelectView (int view)
 {
     if (view != m_currentView)
-        m_refreshRequested = true;
+        m_readback.RequestRefresh();
     m_currentView = view;
-    const int shown = view >= 0 && view <= 3 ? view : 0;
-    for (int v = 0; v < 4; ++v)
-        if (auto* b = m_widgets.btnView[(size_t) v].get())
-            b->setToggleState (v == shown, juce::dontSendNotification);
+    m_widgets.ShowView (view);
     SetTileEnablement();
 }
 
 void PedlSwitchEditor::SetTileEnablement()
 {
-    static constexpr int kPedl6[] = { 0, 1, 2, 6, 7, 8, 3, 4, 5, 9, 10, 11 };
-    static constexpr int kNineView1[] = { 9, 10, 11, 3, 4, 5, 0, 1, 2, 6, 7, 8 };
-    static constexpr int kNine[] = { 0, 1, 2, 3, 4, 5, 9, 10, 11, 6, 7, 8 };
-    const int S = m_showAsType, V = m_currentView;
-    const int numbering = m_pedl6Mode.value;
-    const int* order = nullptr;
-    if (S == 1 && numbering == 0)
-        order = kPedl6;
-    else if (S == 2)
-        order = V == 1 ? kNineView1 : kNine;
-    const auto active = [S, V] (int slot) {
-        switch (S)
-        {
-            case 0: return V >= 1 && V <= 3 ? slot >= 3 * V && slot <= 3 * V + 2 : slot <= 2;
-            case 1: return V == 1 ? (slot >= 3 && slot <= 5) || slot >= 9 : slot <= 2 || (slot >= 6 && slot <= 8);
-            case 2: return V == 1 ? slot <= 2 : slot <= 5 || slot >= 9;
-            default: return true;
-        }
-    };
+    const int numbering = m_readback.Pedl6Numbering();
     for (int slot = 0; slot < kSwitches; ++slot)
         if (auto* t = m_widgets.tiles[(size_t) slot].get())
         {
-            t->SetSwitchIndex ((juce::uint16) (order != nullptr ? order[slot] : slot));
-            t->setAlpha (active (slot) ? 1.0f : 0.33f);
+            t->SetSwitchIndex ((juce::uint16) PedlTileLayout::SwitchOfSlot (m_showAsType, m_currentView, numbering, slot));
+            t->setAlpha (PedlTileLayout::SlotInView (m_showAsType, m_currentView, slot) ? 1.0f : 0.33f);
         }
-    for (auto& t : m_widgets.tiles)
-        if (t != nullptr && t->getToggleState())
-        {
-            SelectSwitch (t->GetSwitchIndex());
-            UpdateTileTexts (t->GetSwitchIndex());
-            break;
-        }
+    if (auto* tile = m_widgets.ToggledTile())
+    {
+        SelectSwitch (tile->GetSwitchIndex());
+        UpdateTileTexts (tile->GetSwitchIndex());
+    }
 }
 
 // Function and value lists ------------------------------------------------------------------
 
 PEDL_LIST_SOURCES PedlSwitchEditor::ListSources() const
 {
-    return PEDL_LIST_SOURCES::Of (m_services.device, m_services.owner, m_config, m_global.bankSize.value, m_info);
+    return PEDL_LIST_SOURCES::Of (m_services.device, m_services.owner, m_config, m_readback.Global().bankSize.value, m_info);
 }
 
 void PedlSwitchEditor::FillFromValueList (Vort3DropDownCtrl* dropDown, int blockId, int paramId)
@@ -949,8 +413,8 @@ void PedlSwitchEditor::SetPresetListItems (Vort3DropDownCtrl* dropDown, int sele
 void PedlSwitchEditor::UpdateFunctionLists (bool tap)
 {
     if (PedlFunctionColumn::RebuildValueLists (ListSources(), SideWidgets (tap), Side (tap)))
-        m_global.ListsBuilt();
-    m_refreshRequested = true;
+        m_readback.Global().ListsBuilt();
+    m_readback.RequestRefresh();
 }
 
 void PedlSwitchEditor::OnCategoryValue (bool tap)
@@ -969,12 +433,12 @@ void PedlSwitchEditor::OnFunctionValue (bool tap)
     if (w.function != nullptr)
         w.function->SelectItemById (side.function.value, false);
     // Every rebuild asks for a refresh.
-    if (side.function.IsNew() || m_global.BankSizeChangedSinceLists())
+    if (side.function.IsNew() || m_readback.Global().BankSizeChangedSinceLists())
         UpdateFunctionLists (tap);
     PedlFunctionColumn::ShowValueDropDowns (m_services.device, w, side);
-    if (w.ppEdit != nullptr && m_selectedSwitch >= 0)
+    if (w.ppEdit != nullptr && GetSelectedSwitch() >= 0)
     {
-        const auto& st = m_switches[(size_t) m_selectedSwitch];
+        const auto& st = GetSwitchState (GetSelectedSwitch());
         w.ppEdit->setVisible ((tap ? st.tapCategory.value : st.holdCategory.value) == kPresetCategory);
     }
 }

@@ -1,14 +1,9 @@
-// The switch editor's tile view, help, the two layout menus with the layout files, and the
-// dispatch of its widgets' events.
+// The switch editor's tile view, help, the two layout menus, and the dispatch of its
+// widgets' events.
 #include "footctl/PedlSwitchEditor.h"
 
-#include "core/Dialogs.h"
-#include "core/GeneralHelpers.h"
-#include "core/OutsideFileName.h"
-#include "device/link/DeviceModelTables.h"
 #include "device/manager/roles/PedlOps.h"
-#include "footctl/PedlLayoutFile.h"
-#include "model/settings/Era3GlobalConfiguration.h"
+#include "footctl/flows/PedlSwitchDialogs.h"
 #include "widgets/PopupMenuSeam.h"
 
 namespace
@@ -17,43 +12,15 @@ constexpr int kFoot = 199;
 constexpr int kEzMode = 2232;
 constexpr int kCodeClick = 2, kCodeValue = 4, kCodeReset = 9, kCodeTextDone = 10;
 constexpr int kTextSwitchesHelp = 124, kTextShowAsHelp = 125;
-constexpr int kAllLayouts = -1;
-const char* const kTitle = "Rigwright III";
 const char* const kShowAsHelp = "Any layout can be used on any connected Pedl-6 or Pedl-12 controller(s). Change \"Show "
                                 "As\" to show how a layout will work on the selected device. This is for reference only.";
 const char* const kShowEditsHelp = "These options can be turned on to cause more foot controllers to follow along as you "
                                    "change layouts or views in the editor.";
 
-void Warn (const juce::String& text)
-{
-    Dialogs::Get().ShowMessage (Dialogs::Icon::Warning, kTitle, text);
-}
-
-void Confirm (const juce::String& text, std::function<void()> onOk)
-{
-    Dialogs::Get().AskYesNo (Dialogs::Icon::Warning, kTitle, text, "OK", "Cancel", [onOk = std::move (onOk)] (bool ok) {
-        if (ok)
-            onOk();
-    });
-}
-
 int ChangeCodeOf (juce::ChangeBroadcaster* source)
 {
     auto* param = dynamic_cast<VEXLEffectParam*> (source);
     return param != nullptr ? param->GetChangeCode() : -1;
-}
-
-/** The folder of a chosen file, ending in the separator. */
-juce::String FolderOf (const juce::File& file)
-{
-    return file.getParentDirectory().getFullPathName() + juce::File::getSeparatorString();
-}
-
-/** A newer firmware: majors without the beta bit compared as 16-bit numbers, then minors. */
-bool IsNewerFirmware (const DEVICE_INFO& file, const DEVICE_INFO& device)
-{
-    const auto major = [] (const DEVICE_INFO& i) { return (uint16_t) (i.major & ~0x40u); };
-    return major (file) > major (device) || (major (file) == major (device) && file.minor > device.minor);
 }
 } // namespace
 
@@ -62,20 +29,14 @@ bool IsNewerFirmware (const DEVICE_INFO& file, const DEVICE_INFO& device)
 void PedlSwitchEditor::SetTileView (int view)
 {
     m_tileView = view;
-    if (m_widgets.btnFunctionLcd != nullptr)
-        m_widgets.btnFunctionLcd->setToggleState (view == 0, juce::dontSendNotification);
-    if (m_widgets.btnFunctionFuncs != nullptr)
-        m_widgets.btnFunctionFuncs->setToggleState (view == 1, juce::dontSendNotification);
-    for (auto& t : m_widgets.tiles)
-        if (t != nullptr)
-            t->SetLcdView (view == 0);
+    m_widgets.ShowTileView (view);
 }
 
 void PedlSwitchEditor::ShowHelp (int which)
 {
     const auto text = which == 0 ? Text (kTextShowAsHelp, kShowEditsHelp) : Text (kTextSwitchesHelp, kShowAsHelp);
     if (text.isNotEmpty())
-        Dialogs::Get().ShowMessage (Dialogs::Icon::Info, kTitle, text);
+        Dialogs::Get().ShowMessage (Dialogs::Icon::Info, PedlSwitchDialogs::kTitle, text);
 }
 
 void PedlSwitchEditor::ShowLayoutQuickMenu()
@@ -85,7 +46,7 @@ void PedlSwitchEditor::ShowLayoutQuickMenu()
         return;
     juce::PopupMenu menu;
     for (int n = 1; n <= kLayouts; ++n)
-        menu.addItem (n, juce::String::formatted ("Layout %d: ", n) + GetLayoutName (n - 1), true, n - 1 == m_currentLayout);
+        menu.addItem (n, juce::String::formatted ("Layout %d: ", n) + GetLayoutName (n - 1), true, n - 1 == GetCurrentLayout());
     juce::Component::SafePointer<PedlSwitchEditor> safe (this);
     const int choice = PopupMenuSeam::Show (menu, juce::PopupMenu::Options().withTargetComponent (at));
     if (safe != nullptr && choice >= 1 && choice <= kLayouts)
@@ -97,18 +58,7 @@ void PedlSwitchEditor::ShowLayoutQuickMenu()
 void PedlSwitchEditor::ShowLayoutMenu()
 {
     JUCE_ASSERT_MESSAGE_THREAD
-    juce::PopupMenu menu;
-    menu.addItem (1, "Copy Layout");
-    menu.addItem (2, "Paste Layout");
-    menu.addSeparator();
-    menu.addItem (3, "Clear Layout");
-    menu.addItem (4, "Clear All Layouts");
-    menu.addSeparator();
-    menu.addItem (5, "Import Layout...");
-    menu.addItem (6, "Export Layout...");
-    menu.addSeparator();
-    menu.addItem (7, "Import All Layouts...");
-    menu.addItem (8, "Export All Layouts...");
+    auto menu = PedlWidgetMaking::MenuOf (PedlClipboards::LayoutMenu());
     juce::Component::SafePointer<PedlSwitchEditor> safe (this);
     auto options = juce::PopupMenu::Options();
     if (auto* at = m_widgets.layoutEditMenu.get())
@@ -116,166 +66,25 @@ void PedlSwitchEditor::ShowLayoutMenu()
     const int choice = PopupMenuSeam::Show (menu, options);
     if (safe == nullptr)
         return;
-    auto* ops = Ops();
-    const int L = m_currentLayout;
-    switch (choice)
-    {
-        case 1:
-            m_layoutClipboard = PEDL_LAYOUT();
-            if (ops != nullptr)
-                ops->CopyLayout (L);
-            break;
-        case 2:
-            if (m_layoutClipboard.valid == 0)
-                Warn ("Layout clipboard has no data.");
-            else if (ops != nullptr)
-                ops->PasteLayouts (L, juce::Array<PEDL_LAYOUT> { m_layoutClipboard });
-            break;
-        case 3:
-            Confirm ("Are you sure you want to reset ALL tap and hold switches in the current layout?", [safe, L] {
-                if (safe != nullptr && safe->Ops() != nullptr)
-                    safe->Ops()->ClearLayout (L);
-            });
-            break;
-        case 4:
-            Confirm ("Are you sure you want to reset ALL tap and hold switches in ALL layouts?", [safe] {
-                if (safe != nullptr && safe->Ops() != nullptr)
-                    safe->Ops()->ClearLayout (kAllLayouts);
-            });
-            break;
-        case 5:
-            Confirm ("Importing a layout will completely overwrite the current layout. Continue?", [safe] {
-                if (safe != nullptr)
-                    safe->ImportLayouts (false);
-            });
-            break;
-        case 7:
-            Confirm ("Importing 'All Layouts' will completely overwrite all 9 layouts. Continue?", [safe] {
-                if (safe != nullptr)
-                    safe->ImportLayouts (true);
-            });
-            break;
-        case 6:
-        case 8:
-            m_exportPending = true;
-            if (ops != nullptr)
-                ops->CopyLayout (choice == 6 ? L : kAllLayouts);
-            break;
-        default: break;
-    }
+    m_clipboards.ChooseLayoutItem (choice, GetCurrentLayout());
     RefreshEnabledState (m_widgets.layoutEditMenu.get());
 }
 
 void PedlSwitchEditor::ExportLayouts()
 {
     JUCE_ASSERT_MESSAGE_THREAD
-    auto* ops = Ops();
-    juce::Array<PEDL_LAYOUT> layouts;
-    if (ops != nullptr)
-        ops->GetLayoutClipboard (layouts);
-    if (! m_exportPending)
-    {
-        if (! layouts.isEmpty())
-            m_layoutClipboard = layouts.getFirst();
-        return;
-    }
-    m_exportPending = false;
-
-    juce::String folder;
-    if (m_config != nullptr)
-        m_config->GetMruDirectory (folder);
-    else
-        folder = juce::File::getSpecialLocation (juce::File::userDocumentsDirectory).getFullPathName();
-    if (! folder.endsWith (juce::File::getSeparatorString()))
-        folder += juce::File::getSeparatorString();
-    juce::String proposal;
-    if (layouts.size() == 1)
-        proposal = OutsideNameFile (juce::File (folder), layouts.getFirst().name, {}, "layout").getFullPathName();
-    else
-        MakeUniqueFile (folder, "all-layouts", kPedlLayoutExtension, true, proposal);
-
-    const DEVICE_INFO device = m_info;
-    auto write = [device, layouts] (juce::File file) {
-        const auto result = WritePedlLayoutFile (device, file, layouts);
-        if (result.failed())
-            Warn (result.getErrorMessage());
-    };
-    Dialogs::Get().ChooseFile (true, "Export Layout", juce::File (proposal), juce::String ("*") + kPedlLayoutExtension,
-                               [safe = juce::Component::SafePointer<PedlSwitchEditor> (this), write] (juce::File chosen) {
-                                   if (chosen == juce::File() || safe == nullptr)
-                                       return;
-                                   if (safe->m_config != nullptr)
-                                       safe->m_config->m_mruDirectory = FolderOf (chosen);
-                                   if (chosen.hasFileExtension (kPedlLayoutExtension))
-                                   {
-                                       write (chosen);
-                                       return;
-                                   }
-                                   // The chooser asked about the name chosen, not the one the
-                                   // extension makes: ask before replacing that one.
-                                   const auto target = juce::File (chosen.getFullPathName() + kPedlLayoutExtension);
-                                   if (! target.exists())
-                                   {
-                                       write (target);
-                                       return;
-                                   }
-                                   Confirm (target.getFileName() + " already exists. Do you want to replace it?",
-                                            [write, target] { write (target); });
-                               });
+    m_clipboards.TakeLayoutsCopied();
 }
 
 void PedlSwitchEditor::ImportLayouts (bool all)
 {
     JUCE_ASSERT_MESSAGE_THREAD
-    juce::String folder;
-    if (m_config != nullptr)
-        m_config->GetMruImportDirectory (folder);
-    else
-        folder = juce::File::getSpecialLocation (juce::File::userDocumentsDirectory).getFullPathName();
-    Dialogs::Get().ChooseFile (false, "Import Layout", juce::File (folder), juce::String ("*") + kPedlLayoutExtension,
-                               [safe = juce::Component::SafePointer<PedlSwitchEditor> (this), all] (juce::File chosen) {
-                                   if (chosen == juce::File() || safe == nullptr)
-                                       return;
-                                   if (safe->m_config != nullptr)
-                                       safe->m_config->m_mruDirImport = FolderOf (chosen);
-                                   safe->ImportLayoutFile (chosen, all);
-                               });
+    m_files.Import (all);
 }
 
 void PedlSwitchEditor::ImportLayoutFile (const juce::File& file, bool all)
 {
-    juce::Array<PEDL_LAYOUT> layouts;
-    DEVICE_INFO fileDevice;
-    const auto read = ReadPedlLayoutFile (m_info, file, layouts, fileDevice);
-    if (read.failed())
-    {
-        Warn (read.getErrorMessage());
-        return;
-    }
-    auto paste = [safe = juce::Component::SafePointer<PedlSwitchEditor> (this), all, layouts] {
-        if (safe == nullptr)
-            return;
-        if (! all && layouts.size() != 1)
-        {
-            Warn ("The selected layout file is an 'All Layouts' file.\nPlease use \"Import All Layouts...\" to import this file.");
-            return;
-        }
-        if (all && layouts.size() < 2)
-        {
-            Warn ("The selected layout file contains only 1 layout.\nPlease use \"Import Layout...\" to import this file.");
-            return;
-        }
-        if (auto* ops = safe->Ops())
-            ops->PasteLayouts (all ? kAllLayouts : safe->m_currentLayout, layouts);
-    };
-    if (fileDevice.model != m_info.model)
-        Confirm ("The selected layout is from the " + LookupIdName (DEVICE_MODEL_NAMES, fileDevice.model)
-                     + " and may not be compatible. Continue ? ",
-                 paste);
-    else if (IsNewerFirmware (fileDevice, m_info))
-        Confirm ("The selected layout was saved from a newer firmware and may not be compatible. Continue?", paste);
-    else
-        paste();
+    m_files.ImportFile (file, all);
 }
 
 // Dispatch ----------------------------------------------------------------------------------
@@ -295,9 +104,9 @@ void PedlSwitchEditor::buttonClicked (juce::Button* button)
         }
     auto& w = m_widgets;
     if (button == w.btnLayoutUp.get())
-        ChooseLayout (m_currentLayout + 1);
+        ChooseLayout (GetCurrentLayout() + 1);
     else if (button == w.btnLayoutDown.get())
-        ChooseLayout (m_currentLayout - 1);
+        ChooseLayout (GetCurrentLayout() - 1);
     else if (button == w.layoutEditMenu.get())
         ShowLayoutMenu();
     else if (button == w.btnLayoutMenu.get())
@@ -392,7 +201,7 @@ void PedlSwitchEditor::OnWidgetChange (juce::ChangeBroadcaster* source)
             m_services.owner->OpenDevicesDialog (m_info.model);
     }
     else if (is (w.btnEZMode))
-        SetParamValue (MakeParamSet (kFoot, kEzMode, 9, m_ez.mode.value == 1 ? 0.0f : 1.0f), false, nullptr);
+        m_link.Write (kFoot, kEzMode, GetEzState().mode.value == 1 ? 0 : 1);
     else if (is (w.btnShow3))
         SetShowAs (0);
     else if (is (w.btnShow6))

@@ -323,6 +323,141 @@ FootswitchCtrl* PedlSwitchEditorWidgets::TileOfSwitch (int switchIndex) const
     return nullptr;
 }
 
+FootswitchCtrl* PedlSwitchEditorWidgets::ToggledTile() const
+{
+    for (const auto& t : tiles)
+        if (t != nullptr && t->getToggleState())
+            return t.get();
+    return nullptr;
+}
+
+// What the editor shows ---------------------------------------------------------------------
+
+void PedlSwitchEditorWidgets::ShowSwitchTexts (int switchIndex, const PEDL_SWITCH_STATE& st) const
+{
+    constexpr int kPresetCategory = 9;
+    auto* tile = TileOfSwitch (switchIndex);
+    if (tile == nullptr)
+        return;
+    tile->SetLcdText (st.lcdTexts.text, true);
+    tile->SetLcdText (st.lcdTexts.secondText, false);
+    tile->SetOverrideText (st.override.value < 0 ? juce::String()
+                                                 : juce::String::formatted ("Override: PP# %d", st.override.value + 1));
+    tile->SetCategoryLabel (st.tapCategory.text, true);
+    tile->SetFunctionLabel (st.tapCategory.value == kPresetCategory
+                                ? juce::String::formatted ("PP#%d", st.tapPresetNumber.value)
+                                : st.tapFunction.text,
+                            true);
+    tile->SetCategoryLabel (st.holdCategory.text, false);
+    tile->SetFunctionLabel (st.holdCategory.value == kPresetCategory
+                                ? juce::String::formatted ("PP#%d", st.holdPresetNumber.value)
+                                : st.holdFunction.text,
+                            false);
+}
+
+void PedlSwitchEditorWidgets::ShowLayout (int layout) const
+{
+    for (int i = 0; i < kLayoutCount; ++i)
+        if (auto* b = layoutButtons[(size_t) i].get())
+            b->setToggleState (i == layout, juce::dontSendNotification);
+    if (auto* number = editLayoutNumber.get())
+        number->SetText (juce::String::formatted ("%d", layout + 1));
+}
+
+void PedlSwitchEditorWidgets::ShowTileView (int view) const
+{
+    if (btnFunctionLcd != nullptr)
+        btnFunctionLcd->setToggleState (view == 0, juce::dontSendNotification);
+    if (btnFunctionFuncs != nullptr)
+        btnFunctionFuncs->setToggleState (view == 1, juce::dontSendNotification);
+    for (auto& t : tiles)
+        if (t != nullptr)
+            t->SetLcdView (view == 0);
+}
+
+void PedlSwitchEditorWidgets::ShowShowAs (int type, int viewCount) const
+{
+    const int index = type >= 0 && type <= 2 ? type : 3;
+    auto* on = index == 1 ? btnShow6.get() : index == 3 ? btnShow12.get() : btnShow3.get();
+    for (auto* b : { btnShow3.get(), btnShow6.get(), btnShow12.get() })
+        if (b != nullptr)
+            b->setToggleState (b == on, juce::dontSendNotification);
+    if (auto* dd = ddShowAs.get())
+        if (! dd->SelectItemById (type, false))
+            dd->SetSelectedIndex (-1, false);
+    for (int v = 0; v < 4; ++v)
+        if (auto* b = btnView[(size_t) v].get())
+            b->setEnabled (v < viewCount);
+}
+
+void PedlSwitchEditorWidgets::ShowView (int view) const
+{
+    const int shown = view >= 0 && view <= 3 ? view : 0;
+    for (int v = 0; v < 4; ++v)
+        if (auto* b = btnView[(size_t) v].get())
+            b->setToggleState (v == shown, juce::dontSendNotification);
+}
+
+void PedlSwitchEditorWidgets::ShowOverride (int override, bool overlay) const
+{
+    const bool active = override >= 0;
+    if (auto* dd = ddOverride.get())
+    {
+        dd->SelectItemById (override, false);
+        if (auto* caption = dd->GetCaptionLabel())
+            caption->SetSelected (active);
+    }
+    if (auto* label = labelOverride.get())
+        label->SetSelected (active);
+    if (auto* help = labelOverrideHelp.get())
+        help->setText (active ? "Don't forget to save the preset after making any changes!"
+                              : "Select a Per-Preset Switch # above to enable the current preset to override this "
+                                "footswitch with custom settings.",
+                       juce::dontSendNotification);
+    for (auto* b : { btnOverrideEdit.get(), btnOverrideClear.get() })
+        if (b != nullptr)
+            b->setEnabled (active);
+    if (auto* shade = labelPPOverlay.get())
+        shade->setVisible (active && overlay);
+}
+
+void PedlSwitchEditorWidgets::ShowEzMode (bool shown, const juce::String& text) const
+{
+    if (auto* label = labelEzMode.get())
+    {
+        label->setVisible (shown);
+        label->setText (text, juce::dontSendNotification);
+    }
+    if (auto* help = labelEzModeHelp.get())
+        help->setVisible (shown);
+    if (auto* button = btnEZMode.get())
+        button->setToggleState (shown, juce::dontSendNotification);
+    for (auto& b : btnShowEdits)
+        if (b != nullptr)
+            b->setEnabled (! shown);
+}
+
+void PedlSwitchEditorWidgets::EnableForEz (bool ez) const
+{
+    for (auto* b : { btnShow3.get(), btnShow6.get(), btnShow12.get() })
+        if (b != nullptr)
+            b->setEnabled (! ez);
+    for (auto& t : tiles)
+        if (t != nullptr)
+        {
+            t->setEnabled (! ez);
+            t->SetBlinking (ez);
+        }
+}
+
+std::array<bool, 4> PedlSwitchEditorWidgets::FollowedUnits() const
+{
+    std::array<bool, 4> followed {};
+    for (size_t n = 0; n < followed.size(); ++n)
+        followed[n] = btnShowEdits[n] != nullptr && btnShowEdits[n]->getToggleState();
+    return followed;
+}
+
 // Focus and paint ---------------------------------------------------------------------------
 
 int PedlSwitchEditorWidgets::SetFocusOrder()

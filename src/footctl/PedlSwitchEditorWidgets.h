@@ -2,6 +2,7 @@
 
 #include "editor/controls/Vort3DropDownCtrl.h"
 #include "editor/grid/FootswitchCtrl.h"
+#include "footctl/PedlSwitchState.h"
 #include "footctl/PedlWidgetMaking.h"
 #include "widgets/VEXLControlField.h"
 #include "widgets/VEXLDrawableButton.h"
@@ -53,6 +54,27 @@ public:
     void Paint (juce::Graphics& g) const;
 
     FootswitchCtrl* TileOfSwitch (int switchIndex) const;
+    /** The tile toggled on; null when none is. */
+    FootswitchCtrl* ToggledTile() const;
+
+    // What the editor shows; each skips the widgets the skin left out.
+    /** The tile of the switch shows its mini-display texts, override and functions. */
+    void ShowSwitchTexts (int switchIndex, const PEDL_SWITCH_STATE& state) const;
+    /** The layout buttons toggle to the layout (0-8) and its number shows. */
+    void ShowLayout (int layout) const;
+    /** The tiles show the mini display (view 0) or the functions (1). */
+    void ShowTileView (int view) const;
+    /** The show-as buttons and drop-down show the type; the view buttons it offers enable. */
+    void ShowShowAs (int type, int viewCount) const;
+    void ShowView (int view) const;
+    /** The selected switch's override (-1: none); the overlay shows over an active one when asked. */
+    void ShowOverride (int override, bool overlay) const;
+    /** EZ mode's label with its text and its help, its button, and the follow buttons off while it shows. */
+    void ShowEzMode (bool shown, const juce::String& text) const;
+    /** In EZ mode the device leads: the tiles blink and take no clicks, the show-as buttons are off. */
+    void EnableForEz (bool ez) const;
+    /** Which of units 1-4 the follow buttons name. */
+    std::array<bool, 4> FollowedUnits() const;
 
     // Frames and skin data
     CONTROL_FIELD_FRAME layoutsFrame, layoutNameFrame, switchesFrame, functionsFrame;

@@ -79,4 +79,18 @@ void ShowColourChoice (VEXLPaintedButton* byDefault,
 juce::Point<int> BoundsOrigin (const juce::String& bounds);
 /** The "placement" rectangle of the colour-selection element. */
 juce::Rectangle<int> Placement (const juce::String& text);
+/** A popup menu of items that each give their id, text, whether they are enabled and
+    whether a separator comes before them. */
+template <typename Items>
+juce::PopupMenu MenuOf (const Items& items)
+{
+    juce::PopupMenu menu;
+    for (const auto& item : items)
+    {
+        if (item.separatorBefore)
+            menu.addSeparator();
+        menu.addItem (item.id, item.text, item.enabled);
+    }
+    return menu;
+}
 } // namespace PedlWidgetMaking

@@ -279,3 +279,50 @@ void PICKER_WIDGETS::CreateJumpButtons (SkinManager* store, const juce::XmlEleme
     }
 }
 
+void PICKER_WIDGETS::Paint (juce::Graphics& g) const
+{
+    const auto Visible = [] (const juce::Component* c) { return c != nullptr && c->isVisible(); };
+    const auto& s = skin;
+    g.fillAll (juce::Colour (s.overlay));
+    const auto box = s.dialog.toFloat();
+    g.setColour (juce::Colour (s.titleBar));
+    g.fillRoundedRectangle (box, 6.0f);
+    g.setColour (juce::Colour (s.dialogOutline));
+    g.drawRoundedRectangle (box, 6.0f, 0.5f);
+    const auto surface = s.ListSurface();
+    g.setColour (juce::Colour (s.viewportFill));
+    g.fillRect (surface);
+    if (juce::Colour (s.barEdge).getAlpha() != 0 && ! surface.isEmpty())
+    {
+        g.setColour (juce::Colour (s.barEdge));
+        g.fillRect (surface.withHeight (1));
+        g.fillRect (surface.withTop (surface.getBottom() - 1));
+    }
+    if (hasSearchFrame)
+        DrawControlField (g, searchFrame);
+    const std::pair<const PICKER_SLOT_SHAPE*, const juce::Component*> slots[] = {
+        { &slotManage, btnManage.get() }, { &slotSave, btnSave.get() }, { &slotCancel, btnCancel.get() }
+    };
+    for (const auto& [shape, button] : slots)
+        if (shape->valid && Visible (button))
+            PaintPickerSlotShape (g, *shape, shape->bounds, false);
+    if (slotJump.valid && Visible (labelJump.get()))
+        for (int i = 0; i < 5; ++i)
+            PaintPickerSlotShape (g, slotJump, slotJump.bounds.translated ((float) (i * slotJump.deltaX), 0.0f), true);
+}
+
+void PICKER_WIDGETS::ShowColourFilter (juce::uint32 argb, const juce::String& name) const
+{
+    if (btnColorFilter == nullptr)
+        return;
+    if (colorFilterTextAny.isNotEmpty())
+    {
+        const auto text = argb != 0 && name.isNotEmpty() ? name : colorFilterTextAny;
+        btnColorFilter->setButtonText (text);
+        if (auto* label = btnColorFilter->GetLabel())
+            label->setText (text, juce::dontSendNotification);
+    }
+    else
+        btnColorFilter->setColour (juce::DrawableButton::backgroundColourId,
+                                    argb != 0 ? juce::Colour (argb) : juce::Colours::transparentBlack);
+}

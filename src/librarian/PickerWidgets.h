@@ -29,6 +29,10 @@ struct PICKER_WIDGETS
                 juce::Button::Listener& clicks);
     /** Stops telling `changes` (before the picker goes). */
     void Detach (juce::ChangeListener& changes);
+    /** The shade over the parent, the box, its list surface and the skin's button slots. */
+    void Paint (juce::Graphics& g) const;
+    /** The colour filter button names or shows the colour filtered by (0: any). */
+    void ShowColourFilter (juce::uint32 argb, const juce::String& name) const;
 
     PICKER_SKIN skin;
     std::unique_ptr<VexlScrollableListCtrl> list;

@@ -1,8 +1,6 @@
 #include "librarian/PickerWindow.h"
 
-#include "core/Clock.h"
 #include "core/Dialogs.h"
-#include "core/SafeFileWrite.h"
 #include "librarian/PickerView.h"
 #include "model/settings/Era3GlobalConfiguration.h"
 #include "skin/ImageDepot.h"
@@ -39,24 +37,74 @@ bool Visible (const juce::Component* c)
     return c != nullptr && c->isVisible();
 }
 
-} // namespace
+/** The palette's colours with their swatches, from firstId on; empty without the images. */
+juce::PopupMenu MakePaletteMenu (ImageDepot* images, int firstId)
+{
+    juce::PopupMenu menu;
+    if (images == nullptr)
+        return menu;
+    const auto& palette = images->GetColorMenu();
+    const int side = juce::jmax (8, palette.itemHeight > 0 ? palette.itemHeight - 8 : 16);
+    for (int i = 0; i < palette.items.size(); ++i)
+    {
+        const auto* entry = palette.items[i];
+        juce::Image swatch (juce::Image::ARGB, side, side, true);
+        {
+            juce::Graphics g (swatch);
+            g.setColour (juce::Colour (entry->GetColour()));
+            g.fillRoundedRectangle (swatch.getBounds().toFloat(), 3.0f);
+        }
+        menu.addItem (firstId + i, entry->GetText(), true, false, swatch);
+    }
+    return menu;
+}
 
-/** Delivers the result's change message later, and can take it back: a result set just
-    before a close must not reach the next caller as its own choice (issue 59). */
-class PickerWindow::ResultPoster final : public juce::AsyncUpdater
+/** The choices named, the one at index selected; hidden without choices. */
+void FillChoiceDropDown (juce::ComboBox* box, const juce::StringArray& names, int index)
+{
+    if (box == nullptr)
+        return;
+    box->clear (juce::dontSendNotification);
+    for (int i = 0; i < names.size(); ++i)
+        box->addItem (names[i], i + 1);
+    if (! names.isEmpty())
+        box->setSelectedId (index + 1, juce::dontSendNotification);
+    box->setVisible (! names.isEmpty());
+}
+
+/** The picker's list as its choice reads it. */
+class PickerCellsOfList final : public PickerCells
 {
 public:
-    explicit ResultPoster (PickerWindow& owner) : m_owner (owner) {}
-    ~ResultPoster() override { cancelPendingUpdate(); }
-    void handleAsyncUpdate() override { m_owner.sendSynchronousChangeMessage(); }
+    explicit PickerCellsOfList (VexlScrollableListCtrl& list) : m_list (list) {}
+
+    int Count() const override { return m_list.GetCellCount(); }
+    bool IsSelected (int index) const override
+    {
+        auto* cell = m_list.GetCell (index);
+        return cell != nullptr && cell->IsSelected();
+    }
+    bool CellHasText (int index) const override
+    {
+        auto* cell = m_list.GetCell (index);
+        return cell != nullptr && cell->HasText();
+    }
+    bool ItemHasText (int index) const override { return HasText (m_list.GetItemAt (index)); }
+    int IdAt (int index) const override { return m_list.GetCell (index)->GetItemId(); }
+    void SetSelected (int index, bool selected) override { m_list.SetCellSelected (index, selected, false, false); }
+    void ShowChosen (int id) override { m_list.SelectCellById (id, false, true); }
 
 private:
-    PickerWindow& m_owner;
+    VexlScrollableListCtrl& m_list;
 };
+} // namespace
 
 PickerWindow::PickerWindow (int width, int height, const juce::String& section, SkinManager* skin,
                             GlobalConfiguration* settings, ImageDepot* images)
-    : m_settings (settings), m_images (images), m_skinStore (skin), m_poster (std::make_unique<ResultPoster> (*this))
+    : m_settings (settings),
+      m_images (images),
+      m_skinStore (skin),
+      m_tags (settings != nullptr ? &settings->GetColorAssignments() : nullptr)
 {
     setName ("PickerWindow");
     setBounds (0, 0, width, height);
@@ -70,7 +118,6 @@ PickerWindow::PickerWindow (int width, int height, const juce::String& section, 
 PickerWindow::~PickerWindow()
 {
     cancelPendingUpdate();
-    m_poster = nullptr;
     m_ui.Detach (*this);
 }
 
@@ -132,12 +179,11 @@ void PickerWindow::ShowPicker (juce::ChangeListener* listener, const std::vector
     JUCE_ASSERT_MESSAGE_THREAD
     m_rebuildPending = true;
     const bool ctrlHeld = juce::ModifierKeys::currentModifiers.isCtrlDown();
-    SetResultCode (PICKER_NONE);
-    m_poster->cancelPendingUpdate();
+    m_answer.Clear();
     removeAllChangeListeners();
     if (listener != nullptr)
         addChangeListener (listener);
-    m_currentValue = currentValue & 0xFFFF;
+    m_choice.Start (currentValue);
     m_banks = banks;
     m_presetsMode = presetsMode;
     SetListTitle (presetsMode ? "Presets" : "Items");
@@ -154,7 +200,7 @@ void PickerWindow::ShowPicker (juce::ChangeListener* listener, const std::vector
     SetColorAssignMode (false, 0);
     const auto* era3 = dynamic_cast<Era3GlobalConfiguration*> (m_settings);
     FillBankDropDown (era3 == nullptr || era3->m_defaultAllBanks ? kPickerAllBanks
-                                                                 : FindBankOfValue (m_items, m_banks, m_currentValue));
+                                                                 : FindBankOfValue (m_items, m_banks, GetCurrentValue()));
     ShowJumpButtons (presetsMode);
     if (m_ui.editSearch != nullptr)
         m_ui.editSearch->SetText (searchText);
@@ -165,7 +211,6 @@ void PickerWindow::ShowPicker (juce::ChangeListener* listener, const std::vector
         m_ui.list->SetMultiSelect (false);
     if (m_ui.btnSave != nullptr)
         m_ui.btnSave->setEnabled (false);
-    m_shownAt = Clock::Get().Now();
 }
 
 void PickerWindow::ClosePicker()
@@ -175,18 +220,17 @@ void PickerWindow::ClosePicker()
         return;
     cancelPendingUpdate();
     m_rebuildPending = m_rebuildRequested = false;
-    SetResultCode (PICKER_NONE);
-    m_poster->cancelPendingUpdate();
+    m_answer.Clear();
     m_items.clear();
     m_banks.clear();
     if (m_ui.editSearch != nullptr)
         m_ui.editSearch->SetText ({});
-    m_colorFilter = 0;
+    m_tags.SetFilter (0);
     Rebuild ({}, 0);
     removeAllChangeListeners();
     SetPinned (false);
     SetDefaultButtons();
-    m_maxSelection = 0;
+    m_choice.SetMaxSelection (0);
     setWantsKeyboardFocus (false);
     setVisible (false);
     if (m_pedlBankSize > 0 && m_ui.list != nullptr)
@@ -199,81 +243,18 @@ void PickerWindow::ClosePicker()
 
 // Results --------------------------------------------------------------------------------------
 
-void PickerWindow::SetResult (int code, const juce::Array<int32_t>& ids)
-{
-    {
-        const std::lock_guard<std::mutex> lock (m_resultLock);
-        m_result = code;
-        m_resultItems = ids;
-    }
-    if (code != PICKER_NONE)
-        m_poster->triggerAsyncUpdate();
-}
 
-int PickerWindow::GetResult (int& firstItem)
-{
-    const std::lock_guard<std::mutex> lock (m_resultLock);
-    firstItem = m_resultItems.isEmpty() ? 0 : m_resultItems[0];
-    return m_result;
-}
 
-int PickerWindow::GetResultItems (juce::Array<int32_t>& items)
-{
-    const std::lock_guard<std::mutex> lock (m_resultLock);
-    items = m_resultItems;
-    return m_result;
-}
 
 void PickerWindow::CommitSelection (int kind)
 {
-    if (m_ui.list == nullptr || Clock::ElapsedSince (m_shownAt) <= kOpeningClickMs)
+    if (m_ui.list == nullptr)
         return;
-    if (kind == 1 || kind == 2)
-    {
-        if ((kind == 1) == Visible (m_ui.btnSave.get()))
-            return;
-        auto* cell = m_ui.list->GetFirstSelectedCell();
-        if (cell == nullptr || ! cell->HasText())
-            return;
-        const int id = cell->GetItemId();
-        m_currentValue = id & 0xFFFF;
-        SetResult (PICKER_CHOSEN, { id });
-        m_ui.list->SelectCellById (id, false, true);
-        return;
-    }
-    juce::Array<int32_t> ids;
-    for (int i = 0; i < m_ui.list->GetCellCount(); ++i)
-        if (auto* cell = m_ui.list->GetCell (i); cell != nullptr && cell->IsSelected() && cell->HasText())
-            ids.add (cell->GetItemId());
-    // A choice without an id would read as location 0 to the caller.
-    if (ids.isEmpty())
+    PickerCellsOfList cells (*m_ui.list);
+    if (! m_choice.Commit (cells, kind, Visible (m_ui.btnSave.get())))
         ShowAlert (kTextSelectItem, false);
-    else
-        SetResult (PICKER_CHOSEN, ids);
 }
 
-void PickerWindow::ForceBlockSelection()
-{
-    int last = -1, first = -1;
-    for (int i = 0; i < m_ui.list->GetCellCount(); ++i)
-    {
-        if (HasText (m_ui.list->GetItemAt (i)))
-            last = i;
-        if (first < 0)
-            if (auto* cell = m_ui.list->GetCell (i); cell != nullptr && cell->IsSelected())
-                first = i;
-    }
-    const int start = BlockSelectionStart (first, last, m_maxSelection);
-    if (start < 0)
-        return;
-    for (int i = 0; i < m_ui.list->GetCellCount(); ++i)
-    {
-        const bool inBlock = i >= start && i < start + m_maxSelection;
-        auto* cell = m_ui.list->GetCell (i);
-        if (inBlock || (cell != nullptr && cell->IsSelected()))
-            m_ui.list->SetCellSelected (i, inBlock, false, false);
-    }
-}
 
 // Setters ---------------------------------------------------------------------------------------
 
@@ -313,18 +294,6 @@ void PickerWindow::SetSortFilter (const PICKER_SORT_FILTER& sortFilter)
     RequestRebuild();
 }
 
-void PickerWindow::FillChoiceDropDown (juce::ComboBox* box, const juce::StringArray& names, int index)
-{
-    if (box == nullptr)
-        return;
-    box->clear (juce::dontSendNotification);
-    for (int i = 0; i < names.size(); ++i)
-        box->addItem (names[i], i + 1);
-    if (! names.isEmpty())
-        box->setSelectedId (index + 1, juce::dontSendNotification);
-    box->setVisible (! names.isEmpty());
-}
-
 void PickerWindow::FillBankDropDown (int selected)
 {
     if (m_ui.dropdownBank == nullptr)
@@ -347,10 +316,7 @@ int PickerWindow::SelectedBank() const
 
 void PickerWindow::SetColorAssignMode (bool enable, int kind)
 {
-    const bool changed = enable != m_colorAssignMode || kind != m_colorKind;
-    m_colorAssignMode = enable;
-    m_colorKind = kind;
-    m_colorFilter = 0;
+    const bool changed = m_tags.SetMode (enable, kind);
     for (auto* c : { (juce::Component*) m_ui.btnColorFilter.get(), (juce::Component*) m_ui.btnMultiSelection.get(),
                      (juce::Component*) m_ui.labelColorFilter.get() })
         if (c != nullptr)
@@ -358,21 +324,10 @@ void PickerWindow::SetColorAssignMode (bool enable, int kind)
             c->setVisible (enable);
             c->setEnabled (enable);
         }
-    UpdateColorFilterButton (0, {});
+    m_ui.ShowColourFilter (0, {});
     if (m_ui.btnMultiSelection != nullptr)
         m_ui.btnMultiSelection->setToggleState (false, juce::dontSendNotification);
-    auto* assignments = m_settings != nullptr ? &m_settings->GetColorAssignments() : nullptr;
-    for (auto& item : m_items)
-    {
-        item.numberMarker = enable;
-        if (! enable)
-            continue;
-        const auto colour = assignments != nullptr ? (juce::uint32) assignments->GetColor (kind, item.name) : 0u;
-        item.numberMarkerColour = juce::Colour (colour);
-        item.hasNumberColour = colour != 0;
-        if (colour != 0)
-            item.numberColour = juce::Colour (m_ui.skin.assignedNumber);
-    }
+    m_tags.ShowSaved (m_items, m_ui.skin.assignedNumber);
     if (changed)
     {
         if (m_rebuildPending)
@@ -545,7 +500,7 @@ void PickerWindow::SelectItem (int id)
     if (m_rebuildPending)
         handleAsyncUpdate();
     if (m_ui.list != nullptr && m_ui.list->SelectCellById (id, true, true))
-        m_currentValue = id & 0xFFFF;
+        m_choice.SetCurrentValue (id);
     UpdateStatusLine();
 }
 
@@ -573,7 +528,7 @@ void PickerWindow::SetEnabledAll (bool on)
 
 void PickerWindow::RebuildView()
 {
-    Rebuild (GetSearchText(), m_colorAssignMode ? m_colorFilter : 0);
+    Rebuild (GetSearchText(), m_tags.ViewFilter());
 }
 
 void PickerWindow::Rebuild (const juce::String& search, juce::uint32 colourFilter)
@@ -593,7 +548,7 @@ void PickerWindow::Rebuild (const juce::String& search, juce::uint32 colourFilte
     auto view = BuildPickerView (m_items, m_banks, options);
     ApplyPedlBankLayout (view.items, ! view.sorted && view.holdsEveryItem);
     m_ui.list->SetItems (view.items);
-    m_ui.list->SelectCellById (m_currentValue, true, false);
+    m_ui.list->SelectCellById (GetCurrentValue(), true, false);
     UpdateQuickJumpButtons();
     UpdateStatusLine();
 }
@@ -663,7 +618,7 @@ void PickerWindow::UpdateStatusLine()
     const auto* cell = m_ui.list->GetFirstSelectedCellWithText();
     const SLC_ITEM* first = cell != nullptr ? m_ui.list->GetItemAt (m_ui.list->GetCellIndex (cell)) : nullptr;
     const auto status = MakePickerStatus (first, m_ui.list->GetSelectedCount(), m_ui.list->IsMultiSelect(),
-                                          FindItem (m_currentValue), m_ui.emptyText);
+                                          FindItem (GetCurrentValue()), m_ui.emptyText);
     if (status.isMessage)
         m_ui.statusLine->SetText (status.message);
     else
@@ -717,31 +672,10 @@ void PickerWindow::JumpTo (int target)
 
 // Colours -------------------------------------------------------------------------------------
 
-juce::PopupMenu PickerWindow::MakePaletteMenu (int firstId) const
-{
-    juce::PopupMenu menu;
-    if (m_images == nullptr)
-        return menu;
-    const auto& palette = m_images->GetColorMenu();
-    const int side = juce::jmax (8, palette.itemHeight > 0 ? palette.itemHeight - 8 : 16);
-    for (int i = 0; i < palette.items.size(); ++i)
-    {
-        const auto* entry = palette.items[i];
-        juce::Image swatch (juce::Image::ARGB, side, side, true);
-        {
-            juce::Graphics g (swatch);
-            g.setColour (juce::Colour (entry->GetColour()));
-            g.fillRoundedRectangle (swatch.getBounds().toFloat(), 3.0f);
-        }
-        menu.addItem (firstId + i, entry->GetText(), true, false, swatch);
-    }
-    return menu;
-}
-
 void PickerWindow::ShowColorFilterMenu()
 {
     const juce::Component::SafePointer<PickerWindow> self (this);
-    const int chosen = PopupMenuSeam::Show (MakePaletteMenu (1),
+    const int chosen = PopupMenuSeam::Show (MakePaletteMenu (m_images, 1),
                                             juce::PopupMenu::Options().withTargetComponent (m_ui.btnColorFilter.get()));
     if (self != nullptr && chosen > 0)
         ApplyColourFilter (chosen - 1);
@@ -752,33 +686,17 @@ void PickerWindow::ApplyColourFilter (int paletteIndex)
     if (m_images == nullptr || paletteIndex < 0 || paletteIndex >= m_images->GetColorMenu().items.size())
         return;
     const auto* entry = m_images->GetColorMenu().items[paletteIndex];
-    m_colorFilter = entry->GetColour();
-    UpdateColorFilterButton (m_colorFilter, entry->GetText());
-    Rebuild (GetSearchText(), m_colorFilter);
-}
-
-void PickerWindow::UpdateColorFilterButton (juce::uint32 argb, const juce::String& name)
-{
-    if (m_ui.btnColorFilter == nullptr)
-        return;
-    if (m_ui.colorFilterTextAny.isNotEmpty())
-    {
-        const auto text = argb != 0 && name.isNotEmpty() ? name : m_ui.colorFilterTextAny;
-        m_ui.btnColorFilter->setButtonText (text);
-        if (auto* label = m_ui.btnColorFilter->GetLabel())
-            label->setText (text, juce::dontSendNotification);
-    }
-    else
-        m_ui.btnColorFilter->setColour (juce::DrawableButton::backgroundColourId,
-                                     argb != 0 ? juce::Colour (argb) : juce::Colours::transparentBlack);
+    m_tags.SetFilter (entry->GetColour());
+    m_ui.ShowColourFilter (m_tags.GetFilter(), entry->GetText());
+    Rebuild (GetSearchText(), m_tags.GetFilter());
 }
 
 void PickerWindow::ShowItemMenu()
 {
-    if (! m_colorAssignMode)
+    if (! m_tags.IsOn())
         return;
     juce::PopupMenu menu;
-    menu.addSubMenu ("Assign Color", MakePaletteMenu (kAssignColourFirstId));
+    menu.addSubMenu ("Assign Color", MakePaletteMenu (m_images, kAssignColourFirstId));
     const juce::Component::SafePointer<PickerWindow> self (this);
     const int chosen = PopupMenuSeam::Show (menu);
     if (self == nullptr || chosen < kAssignColourFirstId || chosen > kAssignColourLastId || m_images == nullptr)
@@ -793,7 +711,6 @@ void PickerWindow::AssignColour (juce::uint32 argb)
     if (m_ui.list == nullptr)
         return;
     const juce::Colour assigned (m_ui.skin.assignedNumber);
-    auto* assignments = m_settings != nullptr ? &m_settings->GetColorAssignments() : nullptr;
     juce::Array<ScrollableListCell*> cells;
     m_ui.list->GetSelectedCells (cells);
     for (auto* cell : cells)
@@ -801,48 +718,11 @@ void PickerWindow::AssignColour (juce::uint32 argb)
         cell->SetMarker (argb != 0, juce::Colour (argb));
         cell->SetNumberColourOverride (argb != 0, assigned);
         cell->SetSelected (false);
-        const int id = cell->GetItemId();
-        for (auto& item : m_items)
-            if ((item.id & 0xFFFF) == (id & 0xFFFF))
-            {
-                item.numberMarkerColour = juce::Colour (argb);
-                item.numberMarker = item.hasNumberColour = argb != 0;
-                item.numberColour = assigned;
-                if (assignments != nullptr)
-                    assignments->SetColor (m_colorKind, item.name, (int32_t) argb);
-            }
+        m_tags.Assign (m_items, cell->GetItemId(), argb, m_ui.skin.assignedNumber);
     }
-    if (m_colorFilter != 0 && argb != m_colorFilter)
-        Rebuild (GetSearchText(), m_colorFilter);
+    if (m_tags.AssignmentLeavesFilter (argb))
+        Rebuild (GetSearchText(), m_tags.GetFilter());
     UpdateStatusLine();
-}
-
-// Export --------------------------------------------------------------------------------------
-
-juce::Result PickerWindow::ExportListItems (const juce::File& file) const
-{
-    const auto text = MakePickerExportText (m_items);
-    const auto result = ReplaceFileSafely (file, text.toRawUTF8(), text.getNumBytesAsUTF8());
-    if (result.failed())
-        return juce::Result::fail ("The list could not be written to " + file.getFullPathName() + ": "
-                                   + result.getErrorMessage());
-    return result;
-}
-
-void PickerWindow::ShowExportChooser()
-{
-    juce::String folder;
-    if (m_settings != nullptr)
-        m_settings->GetMruDirectory (folder);
-    const juce::File start = folder.isNotEmpty() ? juce::File (folder)
-                                                 : juce::File::getSpecialLocation (juce::File::userDocumentsDirectory);
-    const juce::Component::SafePointer<PickerWindow> self (this);
-    Dialogs::Get().ChooseFile (true, "Export List Items", start, "*.txt", [self] (juce::File file) {
-        if (self == nullptr || file == juce::File())
-            return;
-        if (const auto result = self->ExportListItems (file); result.failed())
-            Dialogs::Get().ShowMessage (Dialogs::Icon::Warning, kAppName, result.getErrorMessage());
-    });
 }
 
 // Events --------------------------------------------------------------------------------------
@@ -866,13 +746,16 @@ void PickerWindow::OnListChange (int code)
         return;
     if (m_ui.btnSave != nullptr && m_ui.list->GetSelectedCount() > 0)
         m_ui.btnSave->setEnabled (true);
-    if ((code == SLC_CLICK || code == SLC_ACTIVATE) && m_maxSelection > 0)
-        ForceBlockSelection();
+    if ((code == SLC_CLICK || code == SLC_ACTIVATE) && m_choice.GetMaxSelection() > 0)
+    {
+        PickerCellsOfList cells (*m_ui.list);
+        m_choice.ForceBlock (cells);
+    }
     const juce::Component::SafePointer<PickerWindow> self (this);
     if (code == SLC_CLICK)
-        CommitSelection (1);
+        CommitSelection (PickerChoice::CLICKED);
     else if (code == SLC_ACTIVATE)
-        CommitSelection (m_maxSelection == 0 ? 2 : 0);
+        CommitSelection (m_choice.GetMaxSelection() == 0 ? PickerChoice::ACTIVATED : PickerChoice::SELECTED);
     else if (code == SLC_FILES_ON_CELL)
         ShowAlert (kTextNoDrag, true);
     else if (code == SLC_CONTEXT_MENU)
@@ -918,7 +801,7 @@ void PickerWindow::TogglePedlBank()
 
 void PickerWindow::ToggleMultiSelect()
 {
-    if (m_ui.list == nullptr || m_ui.btnPushpin == nullptr || m_ui.btnMultiSelection == nullptr || ! m_colorAssignMode)
+    if (m_ui.list == nullptr || m_ui.btnPushpin == nullptr || m_ui.btnMultiSelection == nullptr || ! m_tags.IsOn())
         return;
     const bool on = ! m_ui.btnMultiSelection->getToggleState();
     m_ui.btnMultiSelection->setToggleState (on, juce::dontSendNotification);
@@ -951,7 +834,7 @@ void PickerWindow::changeListenerCallback (juce::ChangeBroadcaster* source)
     else if (button == m_ui.btnSave.get())
     {
         if (m_ui.list != nullptr && m_ui.list->GetSelectedCount() > 0)
-            CommitSelection (0);
+            CommitSelection (PickerChoice::SELECTED);
         else
             ShowAlert (kTextSelectItem, false);
     }
@@ -1013,7 +896,7 @@ void PickerWindow::mouseDown (const juce::MouseEvent& event)
     const auto mods = event.mods;
     const auto titleBar = m_ui.skin.dialog.withHeight (kPickerTitleBarHeight);
     if (titleBar.contains (event.getPosition()) && mods.isShiftDown() && mods.isCtrlDown() && mods.isAltDown())
-        ShowExportChooser();
+        m_export.Ask();
     else if (m_closeOnOutsideClick && ! m_ui.skin.dialog.contains (event.getPosition()))
         SetResultCode (PICKER_CLOSED);
     juce::Component::mouseDown (event);
@@ -1029,33 +912,7 @@ void PickerWindow::Rescale (bool setBounds)
 
 void PickerWindow::paint (juce::Graphics& g)
 {
-    const auto& s = m_ui.skin;
-    g.fillAll (juce::Colour (s.overlay));
-    const auto box = s.dialog.toFloat();
-    g.setColour (juce::Colour (s.titleBar));
-    g.fillRoundedRectangle (box, 6.0f);
-    g.setColour (juce::Colour (s.dialogOutline));
-    g.drawRoundedRectangle (box, 6.0f, 0.5f);
-    const auto surface = s.ListSurface();
-    g.setColour (juce::Colour (s.viewportFill));
-    g.fillRect (surface);
-    if (juce::Colour (s.barEdge).getAlpha() != 0 && ! surface.isEmpty())
-    {
-        g.setColour (juce::Colour (s.barEdge));
-        g.fillRect (surface.withHeight (1));
-        g.fillRect (surface.withTop (surface.getBottom() - 1));
-    }
-    if (m_ui.hasSearchFrame)
-        DrawControlField (g, m_ui.searchFrame);
-    const std::pair<const PICKER_SLOT_SHAPE*, const juce::Component*> slots[] = {
-        { &m_ui.slotManage, m_ui.btnManage.get() }, { &m_ui.slotSave, m_ui.btnSave.get() }, { &m_ui.slotCancel, m_ui.btnCancel.get() }
-    };
-    for (const auto& [shape, button] : slots)
-        if (shape->valid && Visible (button))
-            PaintPickerSlotShape (g, *shape, shape->bounds, false);
-    if (m_ui.slotJump.valid && Visible (m_ui.labelJump.get()))
-        for (int i = 0; i < 5; ++i)
-            PaintPickerSlotShape (g, m_ui.slotJump, m_ui.slotJump.bounds.translated ((float) (i * m_ui.slotJump.deltaX), 0.0f), true);
+    m_ui.Paint (g);
 }
 
 VEXLPaintedButton* PickerWindow::GetJumpButton (int index) const

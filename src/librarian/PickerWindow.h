@@ -2,11 +2,14 @@
 
 #include "device/manager/ParamBatchServices.h"
 #include "editor/EditorPicker.h"
+#include "librarian/PickerAnswer.h"
+#include "librarian/PickerChoice.h"
+#include "librarian/PickerColourTags.h"
+#include "librarian/PickerListExport.h"
 #include "librarian/PickerWidgets.h"
 #include "skin/VEXLResizableComponent.h"
 
 #include <memory>
-#include <mutex>
 
 class GlobalConfiguration;
 class ImageDepot;
@@ -19,7 +22,9 @@ constexpr int PICKER_CLOSED = PICKER_CANCELLED;
     multi-column list in banks, sorts, filters, colour tags and quick jumps. The caller
     shows it with its items and one listener, configures it, and reads the user's
     decision in the change message (the result is reset on every show and close, and a
-    choice always carries ids). Built hidden from one skin section; message thread. */
+    choice always carries ids). What a choice means is its PickerChoice's, the answer its
+    PickerAnswer's, the colour tags its PickerColourTags'. Built hidden from one skin
+    section; message thread. */
 class PickerWindow : public juce::Component,
                      public juce::ChangeListener,
                      public juce::ChangeBroadcaster,
@@ -30,7 +35,7 @@ class PickerWindow : public juce::Component,
 {
 public:
     /** Clicks this soon after ShowPicker choose nothing (the click that opened it). */
-    static constexpr juce::uint32 kOpeningClickMs = 200;
+    static constexpr juce::uint32 kOpeningClickMs = PickerChoice::kOpeningClickMs;
 
     PickerWindow (int width, int height, const juce::String& section, SkinManager* skin,
                   GlobalConfiguration* settings = nullptr, ImageDepot* images = nullptr);
@@ -40,8 +45,8 @@ public:
     void ShowPicker (juce::ChangeListener* listener, const std::vector<SLC_ITEM>& items,
                      const std::vector<PICKER_BANK>& banks, int currentValue, bool presetsMode,
                      const juce::String& searchText) override;
-    int GetResult (int& firstItem) override;
-    int GetResultItems (juce::Array<int32_t>& items) override;
+    int GetResult (int& firstItem) override { return m_answer.Get (firstItem); }
+    int GetResultItems (juce::Array<int32_t>& items) override { return m_answer.GetItems (items); }
     void SelectItem (int id) override;
     void ClosePicker() override;
     juce::String GetSearchText() override;
@@ -59,10 +64,10 @@ public:
     void SetSortFilter (const PICKER_SORT_FILTER& sortFilter) override;
     void ShowSaveCancelButtons (bool show) override;
 
-    void SetResult (int code, const juce::Array<int32_t>& ids);
+    void SetResult (int code, const juce::Array<int32_t>& ids) { m_answer.Set (code, ids); }
     void SetResultCode (int code) { SetResult (code, {}); }
     void SetSearchMode (int mode, juce::uint32 markArgb) override;
-    void SetMaxSelection (int n) { m_maxSelection = juce::jmax (0, n); }
+    void SetMaxSelection (int n) { m_choice.SetMaxSelection (n); }
     void SetMultiSelectEnabled (bool on) override;
     void SetListLayout (int mode, int count);
     /** argb 0: the skin's title colour. The jump group shows exactly when the title does not. */
@@ -100,15 +105,15 @@ public:
     const PICKER_SKIN& GetSkin() const { return m_ui.skin; }
     int GetRebuildCount() const { return m_rebuilds; }
     int GetPedlBankSize() const { return m_pedlBankSize; }
-    juce::uint32 GetColourFilter() const { return m_colorFilter; }
-    int GetCurrentValue() const { return m_currentValue; }
+    juce::uint32 GetColourFilter() const { return m_tags.GetFilter(); }
+    int GetCurrentValue() const { return m_choice.GetCurrentValue(); }
     /** The search text the user entered (as the search field's editor reports it). */
     void EnterSearchText (const juce::String& text);
     /** The colour menus' picks, as the menus report them. */
     void ApplyColourFilter (int paletteIndex);
     void AssignColour (juce::uint32 argb);
     /** Writes every item as "number,name" lines; a failure is reported with the path. */
-    juce::Result ExportListItems (const juce::File& file) const;
+    juce::Result ExportListItems (const juce::File& file) const { return m_export.Write (file); }
     /** Rebuilds now, as the deferred rebuild would. */
     void RebuildView();
 
@@ -122,62 +127,49 @@ public:
     void handleAsyncUpdate() override;
 
 private:
-    class ResultPoster;
-
     void WireDropDowns();
     void SetDefaultButtons();
     void RequestRebuild();
     void Rebuild (const juce::String& search, juce::uint32 colourFilter);
     void ApplyPedlBankLayout (std::vector<SLC_ITEM>& view, bool allowed);
     void FillBankDropDown (int selected);
-    void FillChoiceDropDown (juce::ComboBox* box, const juce::StringArray& names, int index);
     int SelectedBank() const;
     void UpdateQuickJumpButtons();
     void UpdateStatusLine();
     void LayoutStatusLine();
     void UpdateClearButton();
     void CommitSelection (int kind);
-    void ForceBlockSelection();
     void OnListChange (int code);
     void OnSearchChange (int code);
     void JumpTo (int target);
     void ShowColorFilterMenu();
     void ShowItemMenu();
-    void UpdateColorFilterButton (juce::uint32 argb, const juce::String& name);
     void ToggleSortAlpha();
     void TogglePedlBank();
     void ToggleMultiSelect();
     void ShowAlert (const juce::String& text, bool infoIcon) const;
     void FocusList();
-    void ShowExportChooser();
     const SLC_ITEM* FindItem (int id) const;
     int CellsWithText() const;
     int PedlBankSizeSetting() const;
-    juce::PopupMenu MakePaletteMenu (int firstId) const;
 
     GlobalConfiguration* m_settings = nullptr;
     ImageDepot* m_images = nullptr;
     SkinManager* m_skinStore = nullptr;
     PICKER_WIDGETS m_ui;
 
-    mutable std::mutex m_resultLock;
-    int m_result = PICKER_NONE;
-    juce::Array<int32_t> m_resultItems;
-    std::unique_ptr<ResultPoster> m_poster;
+    PickerAnswer m_answer { [this] { sendSynchronousChangeMessage(); } };
+    PickerChoice m_choice { m_answer };
+    PickerColourTags m_tags;
 
     bool m_rebuildPending = false, m_rebuildRequested = false;
     std::vector<SLC_ITEM> m_items;
+    PickerListExport m_export { m_items, m_settings };
     std::vector<PICKER_BANK> m_banks;
-    int m_currentValue = 0;
     bool m_presetsMode = false;
-    juce::uint32 m_shownAt = 0;
-    bool m_colorAssignMode = false;
-    juce::uint32 m_colorFilter = 0;
-    int m_colorKind = 0;
     bool m_pinned = false;
     int m_searchMode = 0;
     juce::uint32 m_markColor = 0;
-    int m_maxSelection = 0;
     PICKER_SORT_FILTER m_sortFilter;
     int m_pedlBankSize = 0;
     int m_rebuilds = 0;

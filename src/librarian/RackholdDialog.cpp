@@ -4,7 +4,6 @@
 #include "core/GeneralHelpers.h"
 #include "core/SkinValueParsers.h"
 #include "device/link/DeviceModelTables.h"
-#include "device/presets/PresetTranslator.h"
 #include "editor/controls/NamMetadataInfo.h"
 #include "editor/controls/NamTypeHelpers.h"
 #include "librarian/BrowserChooserDlg.h"
@@ -44,7 +43,41 @@ const char* const kListTitles[] = { "Presets on device", "User cabs on device", 
 } // namespace
 
 RackholdDialog::RackholdDialog (const RACKHOLD_DIALOG_SERVICES& services)
-    : m_services (services), m_jobs (*services.device)
+    : m_services (services),
+      m_context { m_session, *this, *services.device, services.settings, services.language },
+      m_jobs (*services.device),
+      m_listing (m_context, m_skin.emptyNameColour, services.images,
+                 { services.cabBadge, [this] (bool tab, bool library, bool nam) { RequestRefresh (tab, library, nam); } }),
+      m_edits (m_context, [this] { WriteMarkedSlots(); }),
+      m_transfers (m_context, m_jobs, m_edits,
+                   { [this] (int job, const std::function<void (RackholdThread&)>& addItems) { return StartJob (job, addItems); },
+                     [this] { m_export.ExportSlotsToFiles(); }, [this] { m_audition.AuditionCabToScratchpad(); },
+                     [this] (bool tab, bool library, bool nam) { RequestRefresh (tab, library, nam); }, services.showBubble }),
+      m_export (m_context, m_transfers, services.showBubble),
+      m_import (m_context, m_jobs, m_edits, [this] { OnIrImportStarted(); }),
+      m_audition (m_context, m_transfers, m_import,
+                  { [this] (int id) { return m_browser != nullptr ? m_browser->FindEntry (id) : nullptr; },
+                    [this] { return m_browser != nullptr ? m_browser->GetAuditionScratchpad() : 0; },
+                    [this] {
+                        if (m_slotList != nullptr)
+                            m_slotList->SetDropHighlight (-1, false, true);
+                    } }),
+      m_slotMenu (m_context, { m_edits, m_transfers, m_import, m_export, m_audition,
+                               [this] {
+                                   if (m_slotList != nullptr)
+                                       m_slotList->SelectAll (true);
+                               },
+                               [this] { return StartRename(); }, [this] { LoadSelectedPreset(); }, [this] { CloseManager(); },
+                               [this] { return m_jobs.HasJob() || m_import.HasIrImport(); },
+                               [this] (bool browser) { FocusSearch (browser); } }),
+      m_closing (m_context, m_jobs, m_edits,
+                 { [this] (bool portsOpen) { FinishClose (portsOpen); }, [this] { stopTimer(); },
+                   [this] (int tab) { ShowManager (m_listener, tab); }, [this] { UpdateTabButtons(); } }),
+      m_browserCommands (m_context, [this] { ToggleBrowser(); },
+                         [this] (bool on) {
+                             if (m_btnAutoAudition != nullptr)
+                                 m_btnAutoAudition->setToggleState (on, juce::dontSendNotification);
+                         })
 {
     jassert (m_services.device != nullptr);
     setBounds (0, 0, 1280, 932);
@@ -52,7 +85,7 @@ RackholdDialog::RackholdDialog (const RACKHOLD_DIALOG_SERVICES& services)
     setName ("RackholdDialog");
     setWantsKeyboardFocus (true);
     for (int tab = 0; tab < 4; ++tab)
-        m_pages[tab].slots.Initialize (tab, 0);
+        m_session.pages[tab].slots.Initialize (tab, 0);
     MakeEmptySlotData();
     InitializeSkinComponents();
     m_chooser = m_services.chooser;
@@ -73,7 +106,7 @@ RackholdDialog::~RackholdDialog()
             main->setLookAndFeel (nullptr);
     if (isVisible() && m_services.device->ArePortsOpen())
         m_jobs.SetTransferMode (false);
-    m_irImportThread.reset();
+    m_import.DropIrImport();
     // The worker is asked to stop and joined; it never touches the pages.
     m_jobs.Abandon();
     if (m_browser != nullptr)
@@ -94,30 +127,10 @@ std::unique_ptr<RackholdThread> Vort3RackholdDialog::CreateThread (const DEVICE_
 
 bool RackholdDialog::StartJob (int job, const std::function<void (RackholdThread&)>& addItems)
 {
-    if (m_jobs.HasJob() || ! m_jobs.Start (job, CreateThread (m_deviceInfo), addItems))
+    if (m_jobs.HasJob() || ! m_jobs.Start (job, CreateThread (m_session.info), addItems))
         return false;
     startTimer (33);
     return true;
-}
-
-void RackholdDialog::WriteMarkedSlots()
-{
-    if (m_jobs.HasJob() || m_slotList == nullptr)
-        return;
-    auto& page = *m_currentPage;
-    const auto location = [this, &page] (int slot) {
-        if (m_slotList->GetItemAt (slot) == nullptr || slot >= (int) page.items.size())
-            return -1;
-        return m_currentTab == TAB_PRESETS || m_currentTab == TAB_NAM ? slot : page.items[(size_t) slot].id;
-    };
-    const auto isEmpty = [this] (int slot) { return IsCabSlotEmpty (slot) || IsNamSlotEmpty (slot); };
-    const auto writes = PlanRackholdWrites (m_currentTab, page.slots, page.emptySlotData, location, isEmpty);
-    if (writes.empty())
-        return;
-    StartJob (RackholdWriteJob (m_currentTab), [&writes] (RackholdThread& thread) {
-        for (const auto& w : writes)
-            thread.AddWriteItem (w.slot, w.location, w.data, w.rename, w.name);
-    });
 }
 
 void RackholdDialog::SetThreadForTest (std::unique_ptr<RackholdThread> thread, int job)
@@ -125,40 +138,17 @@ void RackholdDialog::SetThreadForTest (std::unique_ptr<RackholdThread> thread, i
     m_jobs.AdoptForTest (std::move (thread), job);
 }
 
-RACKHOLD_PAGE& RackholdDialog::GetPage (int tab)
-{
-    return m_pages[juce::jlimit (0, 3, tab)];
-}
-
 Era3GlobalConfiguration* RackholdDialog::Era3Settings() const
 {
     return dynamic_cast<Era3GlobalConfiguration*> (m_services.settings);
-}
-
-juce::String RackholdDialog::Text (int id, const char* fallback) const
-{
-    juce::String text;
-    if (m_services.language != nullptr && m_services.language->LookupText (id, text) && text.isNotEmpty())
-        return text;
-    return juce::String (fallback);
-}
-
-void RackholdDialog::ShowWarning (int id, const char* fallback)
-{
-    Dialogs::Get().ShowMessage (Dialogs::Icon::Warning, m_titleText, Text (id, fallback));
-}
-
-int RackholdDialog::ListKind() const
-{
-    return m_currentTab == TAB_PRESETS ? 0 : m_currentTab == TAB_NAM ? 60 : 11;
 }
 
 // Empty-slot data ------------------------------------------------------------------------
 
 void RackholdDialog::MakeEmptySlotData()
 {
-    m_pages[TAB_CABS].emptySlotData = MakeRackholdEmptyCabData (kCabSlotBytes);
-    m_pages[TAB_PLENIX_CABS].emptySlotData = MakeRackholdEmptyCabData (kPlenixCabSlotBytes);
+    m_session.pages[TAB_CABS].emptySlotData = MakeRackholdEmptyCabData (kCabSlotBytes);
+    m_session.pages[TAB_PLENIX_CABS].emptySlotData = MakeRackholdEmptyCabData (kPlenixCabSlotBytes);
 }
 
 // Opening ---------------------------------------------------------------------------------
@@ -166,42 +156,14 @@ void RackholdDialog::MakeEmptySlotData()
 void RackholdDialog::ShowManager (Listener* listener, int tab)
 {
     JUCE_ASSERT_MESSAGE_THREAD
-    DropAuditionRequest();
-    m_browserSelectedId = -1;
-    m_currentTab = tab;
+    m_audition.Reset();
+    m_listener = listener;
     const int pageTab = tab >= 0 && tab <= 3 ? tab : 0;
-    m_currentPage = &m_pages[pageTab];
     if (m_editSearch != nullptr)
         m_editSearch->SetPlaceholder (m_placeholders[pageTab == 3 ? 2 : pageTab == 0 ? 0 : 1], m_placeholderColour);
+    const int select = m_listing.OpenTab (tab);
+    m_jobs.SetDeviceInfo (m_session.info);
 
-    m_deviceInfo = {};
-    m_deviceLimits = {};
-    m_services.device->GetDeviceInfo (m_deviceInfo, m_deviceLimits);
-    m_jobs.SetDeviceInfo (m_deviceInfo);
-    m_listener = listener;
-
-    // The preset page empties slots with a dump of the connected model.
-    auto& presetEmpty = m_pages[TAB_PRESETS].emptySlotData;
-    if (presetEmpty.getSize() < 5 || static_cast<const uint8_t*> (presetEmpty.getData())[4] != m_deviceInfo.model)
-    {
-        presetEmpty.reset();
-        PresetTranslator translator;
-        if (translator.LoadTemplate (m_deviceInfo.model))
-            translator.EncodePresetDump (presetEmpty);
-    }
-    m_pages[TAB_NAM].emptySlotData = MakeRackholdEmptyNamDump (m_deviceInfo.model);
-
-    int select = -1;
-    switch (tab)
-    {
-        case TAB_PRESETS: m_titleText = Text (98, "Manage Presets"); select = BuildPresetItems(); break;
-        case TAB_CABS:
-        case TAB_PLENIX_CABS: m_titleText = Text (99, "Manage Cabs"); select = BuildCabItems(); break;
-        case TAB_NAM: m_titleText = "Manage NAM"; select = BuildNamItems(); break;
-        default: m_titleText = "Rigwright III"; break;
-    }
-
-    SyncSlotBank();
     UpdateAuditionControls();
     LayoutTabs();
     UpdateTabButtons();
@@ -212,7 +174,7 @@ void RackholdDialog::ShowManager (Listener* listener, int tab)
     if (m_browser != nullptr)
     {
         m_browser->SetMode (pageTab);
-        m_browser->SetDeviceInfo (m_deviceInfo);
+        m_browser->SetDeviceInfo (m_session.info);
         if (m_services.settings != nullptr)
         {
             m_browser->SetFirstPresetNumber (m_services.settings->m_presetNumberOffset);
@@ -231,8 +193,8 @@ void RackholdDialog::ShowManager (Listener* listener, int tab)
     if (m_splitter != nullptr)
     {
         double position = m_splitterProportion;
-        if (auto* s = m_services.settings)
-            position = pageTab == 0 ? s->m_browserSplitterPreset : pageTab == 3 ? s->m_browserSplitterNam : s->m_browserSplitterCab;
+        if (const auto* setting = RackholdSplitterSetting (m_services.settings, pageTab))
+            position = *setting;
         if (position >= 0.0)
         {
             m_splitterProportion = position;
@@ -252,7 +214,7 @@ void RackholdDialog::ShowManager (Listener* listener, int tab)
         m_slotList->ClearReservedNames();
         if (IsCabTab())
             m_slotList->AddReservedName (kEmptyName);
-        m_slotList->SetItems (m_currentPage->items);
+        m_slotList->SetItems (m_session.page->items);
         m_searchMatches.clearQuick();
         ApplySearch ({});
         if (select >= 0)
@@ -275,56 +237,23 @@ void RackholdDialog::ShowManager (Listener* listener, int tab)
     {
         m_dropdownJumpTo->clear (juce::dontSendNotification);
         int number = 1;
-        for (const auto& bank : m_currentPage->banks)
+        for (const auto& bank : m_session.page->banks)
             m_dropdownJumpTo->addItem (juce::String (number++) + "  " + bank.name, bank.firstSlot + 1);
-        if (! m_currentPage->banks.empty())
+        if (! m_session.page->banks.empty())
             m_dropdownJumpTo->setSelectedItemIndex (0, juce::dontSendNotification);
-        m_dropdownJumpTo->setEnabled (! m_currentPage->banks.empty());
+        m_dropdownJumpTo->setEnabled (! m_session.page->banks.empty());
     }
 
     if (! m_firstShowDone)
     {
         m_firstShowDone = true;
         if (m_services.settings != nullptr && m_services.settings->m_promptManagerLoad)
-            Dialogs::Get().ShowMessage (Dialogs::Icon::Info, m_titleText,
+            Dialogs::Get().ShowMessage (Dialogs::Icon::Info, m_session.title,
                                         Text (54, "This tool allows you to to cut/copy/paste, drag-and-drop, swap, import/export, "
                                                   "clear, rename, audition and more.\n\nMaking backups with Firmlet is recommended "
                                                   "before working with critical data."));
     }
     m_services.device->EnablePolling (false);
-}
-
-void RackholdDialog::SwitchTab (int tab)
-{
-    if (tab == m_currentTab)
-    {
-        UpdateTabButtons();
-        return;
-    }
-    if (m_currentPage->slots.FindMarkedSlot (0) < 0)
-    {
-        ShowManager (m_listener, tab);
-        UpdateTabButtons();
-        return;
-    }
-    m_questionOpen = true;
-    juce::WeakReference<RackholdDialog> self (this);
-    Dialogs::Get().AskYesNo (Dialogs::Icon::Warning, m_titleText,
-                             "Warning: your unsaved changes will be discarded when switching tabs.\n\nDo you want to switch tabs?",
-                             "Yes", "No", [self, tab] (bool yes) {
-                                 if (self == nullptr)
-                                     return;
-                                 self->m_questionOpen = false;
-                                 if (yes)
-                                 {
-                                     juce::Array<int> marked;
-                                     self->m_currentPage->slots.GetMarkedSlots (marked);
-                                     for (const int slot : marked)
-                                         self->RevertSlot (slot);
-                                     self->ShowManager (self->m_listener, tab);
-                                 }
-                                 self->UpdateTabButtons();
-                             });
 }
 
 void RackholdDialog::RequestRefresh (bool currentTab, bool library, bool nam)
@@ -334,7 +263,7 @@ void RackholdDialog::RequestRefresh (bool currentTab, bool library, bool nam)
     if (currentTab)
     {
         SetControlsEnabled (false);
-        m_listener->OnRackholdContentChanged (m_currentTab == TAB_NAM ? 4 : juce::jlimit (0, 2, m_currentTab));
+        m_listener->OnRackholdContentChanged (m_session.tab == TAB_NAM ? 4 : juce::jlimit (0, 2, m_session.tab));
     }
     if (library)
         m_listener->OnRackholdContentChanged (3);
@@ -342,110 +271,17 @@ void RackholdDialog::RequestRefresh (bool currentTab, bool library, bool nam)
         m_listener->OnRackholdContentChanged (4);
 }
 
-void RackholdDialog::SyncSlotBank()
-{
-    auto& page = *m_currentPage;
-    page.slots.Initialize (m_currentTab, (int) page.items.size());
-    page.cellStates.assign (page.items.size(), 0);
-    for (int i = 0; i < (int) page.items.size(); ++i)
-    {
-        const auto& item = page.items[(size_t) i];
-        page.slots.SetSlotName (i, item.name.trim(), false);
-        page.slots.SetSlotAttributes (i, item.numberMarker, (int) item.numberMarkerColour.getARGB());
-        page.slots.SetSlotTag (i, i < (int) page.itemTags.size() ? page.itemTags[(size_t) i] : -1);
-    }
-}
-
 // Closing ---------------------------------------------------------------------------------
-
-bool RackholdDialog::CloseManager()
-{
-    JUCE_ASSERT_MESSAGE_THREAD
-    if (m_questionOpen)
-        return false;
-    const bool portsOpen = m_services.device->ArePortsOpen();
-    if (m_jobs.HasJob())
-    {
-        if (! portsOpen)
-        {
-            // Nothing to ask over a closed port: the job is stopped and its results dropped.
-            stopTimer();
-            m_jobs.Abandon();
-            FinishClose (false);
-            return true;
-        }
-        m_jobs.Pause();
-        const auto question = RackholdCloseQuestion (m_jobs.GetJob());
-        m_questionOpen = true;
-        juce::WeakReference<RackholdDialog> self (this);
-        Dialogs::Get().AskYesNo (Dialogs::Icon::Warning, m_titleText, Text (question.id, question.fallback), "Yes", "No",
-                                 [self] (bool yes) {
-                                     if (self == nullptr)
-                                         return;
-                                     self->m_questionOpen = false;
-                                     if (! self->m_jobs.HasJob())
-                                         return;
-                                     if (! yes)
-                                     {
-                                         self->m_jobs.Resume();
-                                         return;
-                                     }
-                                     // The pages are reset only once the worker has ended, and its results are dropped.
-                                     self->stopTimer();
-                                     self->m_jobs.Abandon();
-                                     self->FinishClose (self->m_services.device->ArePortsOpen());
-                                 });
-        return false;
-    }
-    if (portsOpen && m_currentPage->slots.FindMarkedSlot (0) >= 0)
-    {
-        m_questionOpen = true;
-        juce::WeakReference<RackholdDialog> self (this);
-        Dialogs::Get().AskYesNo (Dialogs::Icon::Warning, m_titleText,
-                                 Text (56, "Warning: your unsaved changes will be discarded.\n\nDo you want to close?"), "Yes",
-                                 "No", [self] (bool yes) {
-                                     if (self == nullptr)
-                                         return;
-                                     self->m_questionOpen = false;
-                                     if (yes)
-                                         self->FinishClose (self->m_services.device->ArePortsOpen());
-                                 });
-        return false;
-    }
-    FinishClose (portsOpen);
-    return true;
-}
 
 void RackholdDialog::StoreSplitterPosition()
 {
-    auto* s = m_services.settings;
-    if (s == nullptr || m_splitter == nullptr)
-        return;
-    const double position = m_splitter->GetPosition();
-    if (m_currentTab == TAB_PRESETS)
-        s->m_browserSplitterPreset = position;
-    else if (IsCabTab())
-        s->m_browserSplitterCab = position;
-    else if (m_currentTab == TAB_NAM)
-        s->m_browserSplitterNam = position;
+    if (auto* setting = RackholdSplitterSetting (m_services.settings, m_session.tab); setting != nullptr && m_splitter != nullptr)
+        *setting = m_splitter->GetPosition();
 }
 
 void RackholdDialog::ResetPages()
 {
-    for (int tab = 0; tab < 4; ++tab)
-    {
-        auto& page = m_pages[tab];
-        page.slots.Initialize (tab, 0);
-        page.clipboard.clear();
-        page.dragCopies.clear();
-        page.items.clear();
-        page.itemTags.clear();
-        page.cellStates.clear();
-        page.opPending = false;
-        page.opSlots.clearQuick();
-        page.fetchSlots.clearQuick();
-        page.opTarget = -1;
-    }
+    m_listing.ResetPages();
     ClearSearch();
     if (m_slotList != nullptr)
         m_slotList->RemoveAllCells();
@@ -461,27 +297,17 @@ void RackholdDialog::FinishClose (bool portsOpen)
         m_browser->ClearAllEntries();
     }
     StoreSplitterPosition();
-    if (m_irImportThread != nullptr)
+    if (m_import.HasIrImport())
     {
         stopTimer();
-        m_irImportThread.reset();
+        m_import.DropIrImport();
         if (m_progressBar != nullptr)
             m_progressBar->setVisible (false);
     }
     ResetPages();
-    DropAuditionRequest();
-    m_browserSelectedId = -1;
+    m_audition.Reset();
     setVisible (false);
-    if (portsOpen)
-    {
-        m_jobs.SetTransferMode (false);
-        if (m_pages[TAB_PRESETS].saved)
-            m_services.device->RefreshPresetNames();
-        if (m_pages[TAB_NAM].saved)
-            m_services.device->RefreshNamModels();
-    }
-    for (auto& page : m_pages)
-        page.saved = false;
+    m_closing.Closed (portsOpen);
     if (m_listener != nullptr)
         m_listener->OnRackholdClosed();
     m_services.device->EnablePolling (true);
@@ -513,70 +339,27 @@ void RackholdDialog::timerCallback()
 {
     if (! m_jobs.HasJob())
     {
-        if (m_irImportThread != nullptr)
+        if (m_import.HasIrImport())
             FollowIrImport();
         else
             stopTimer();
         return;
     }
     juce::Array<int> marked;
-    m_currentPage->slots.GetMarkedSlots (marked);
+    m_session.page->slots.GetMarkedSlots (marked);
     auto poll = m_jobs.Poll (marked);
     for (const int slot : poll.written)
         MarkSlotSaved (slot);
     if (poll.state == RACKHOLD_JOB_POLL::RUNNING)
     {
         SetControlsEnabled (false);
-        if (m_progressBar != nullptr)
-        {
-            m_progressBar->SetProgressFromAnyThread (poll.progress);
-            m_progressBar->SetText (poll.text);
-            m_progressBar->setVisible (true);
-            m_progressBar->toFront (false);
-        }
+        ShowProgress (true, poll.progress, poll.text);
         return;
     }
     stopTimer();
-    if (m_progressBar != nullptr)
-    {
-        m_progressBar->SetProgressFromAnyThread (0.0);
-        m_progressBar->SetText ({});
-        m_progressBar->setVisible (false);
-    }
+    ShowProgress (false, 0.0, {});
     SetControlsEnabled (true);
-    const int job = poll.job;
-    const bool fetched = ! RackholdJobFlow::IsReadJob (job) || TakeFetchedData (*poll.ended);
-    poll.ended.reset();
-    if (RackholdJobFlow::IsReadJob (job))
-    {
-        // Applied without the content a cut or move would empty its sources while the
-        // copies carry nothing, and SAVE would then lose those slots.
-        if (fetched)
-            ApplyPendingOperation();
-        else
-        {
-            m_currentPage->opPending = false;
-            ShowWarning (59, "Unable to complete the drop operation.\nThe target contains one or more items that can not be queried.");
-        }
-    }
-    if (job == JOB_SAVE_BLOCKS_TO_LIBRARY)
-        RequestRefresh (false, true, false);
-    if (RackholdJobFlow::IsSaveJob (job))
-        ReportSave();
-}
-
-void RackholdDialog::ReportSave()
-{
-    // A save that ends says so: the slots it wrote are no longer marked, the others are.
-    juce::Array<int> left;
-    m_currentPage->slots.GetMarkedSlots (left);
-    if (left.isEmpty())
-    {
-        if (m_services.showBubble)
-            m_services.showBubble ("Save complete.");
-        return;
-    }
-    Dialogs::Get().ShowMessage (Dialogs::Icon::Warning, m_titleText, RackholdSaveReport (left.size()));
+    m_transfers.FinishJob (poll.job, std::move (poll.ended));
 }
 
 // Event dispatch ---------------------------------------------------------------------------
@@ -659,7 +442,7 @@ void RackholdDialog::changeListenerCallback (juce::ChangeBroadcaster* source)
     }
     else if (button == m_btnAutoAudition.get())
     {
-        const bool allowed = m_currentTab != TAB_NAM || m_services.device->CanInstallNamModels();
+        const bool allowed = m_session.tab != TAB_NAM || m_services.device->CanInstallNamModels();
         const bool on = allowed && ! button->getToggleState();
         button->setToggleState (on, juce::dontSendNotification);
         if (m_browser != nullptr)
@@ -713,10 +496,9 @@ void RackholdDialog::OnChooserClosed()
 
 void RackholdDialog::AuditionRequested()
 {
-    DropAuditionRequest();
-    m_browserSelectedId = -1;
-    if (m_browser != nullptr)
-        m_hasBrowserSelection = m_browser->GetFirstSelectedId (m_browserSelectedId);
+    int id = -1;
+    const bool has = m_browser != nullptr && m_browser->GetFirstSelectedId (id);
+    m_audition.Request (has, id);
 }
 
 bool RackholdDialog::keyPressed (const juce::KeyPress& key)
@@ -724,52 +506,21 @@ bool RackholdDialog::keyPressed (const juce::KeyPress& key)
     // An open rename owns every key, Escape included (it drops the edit, not the window).
     if (auto* renaming = m_slotList != nullptr ? m_slotList->GetRenamingCell() : nullptr)
         return renaming->PassKeyToRename (key);
-    if (key.isKeyCode (juce::KeyPress::escapeKey))
+    return m_slotMenu.HandleKey (key);
+}
+
+void RackholdDialog::FocusSearch (bool browser)
+{
+    if (browser)
     {
-        CloseManager();
-        return true;
-    }
-    if (m_jobs.HasJob() || m_irImportThread != nullptr)
-        return true;
-    const auto mods = key.getModifiers();
-    const bool ctrl = mods.isCommandDown();
-    const int selected = m_slotList != nullptr ? m_slotList->GetSelectedCount() : 0;
-    const auto letter = juce::CharacterFunctions::toUpperCase (key.getTextCharacter() >= ' ' ? key.getTextCharacter()
-                                                                                            : (juce::juce_wchar) key.getKeyCode());
-    const auto isLetter = [&] (char c) { return ctrl && (letter == (juce::juce_wchar) c || key.getKeyCode() == c || key.getKeyCode() == c + 32); };
-    if ((key.isKeyCode (juce::KeyPress::backspaceKey) || key.isKeyCode (juce::KeyPress::deleteKey)) && selected > 0)
-        return ClearSelectedSlots(), true;
-    if (key.isKeyCode (juce::KeyPress::F2Key) && selected == 1)
-        return StartRename(), true;
-    if (key.isKeyCode (juce::KeyPress::F3Key) && ! ctrl)
-    {
-        if (! mods.isShiftDown())
-        {
-            if (m_browser != nullptr)
-                m_browser->SetSearchEditing (false);
-            if (m_editSearch != nullptr)
-                m_editSearch->grabKeyboardFocus();
-            if (m_btnSearchClear != nullptr)
-                m_btnSearchClear->setVisible (false);
-        }
-        else if (m_browser != nullptr)
+        if (m_browser != nullptr)
             m_browser->SetSearchEditing (true);
-        return true;
+        return;
     }
-    if (isLetter ('C') && selected > 0)
-        return PrepareCopyOrCut (true), true;
-    if (isLetter ('X') && selected > 0)
-        return PrepareCopyOrCut (false), true;
-    if (isLetter ('V') && ! m_currentPage->clipboard.empty())
-        return PasteClipboard(), true;
-    if (isLetter ('Z'))
-        return RevertSlots (mods.isShiftDown()), true;
-    if (isLetter ('S'))
-        return ConfirmSave(), true;
-    // The keys of Import... and Export... act when their menu items could be chosen.
-    if (isLetter ('I') && IsSlotMenuItemEnabled (2107))
-        return ImportFileToSelectedSlot(), true;
-    if (isLetter ('E') && IsSlotMenuItemEnabled (2108))
-        return PrepareExport(), true;
-    return false;
+    if (m_browser != nullptr)
+        m_browser->SetSearchEditing (false);
+    if (m_editSearch != nullptr)
+        m_editSearch->grabKeyboardFocus();
+    if (m_btnSearchClear != nullptr)
+        m_btnSearchClear->setVisible (false);
 }

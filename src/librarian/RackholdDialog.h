@@ -4,9 +4,20 @@
 #include "librarian/BrowserListComponent.h"
 #include "librarian/IrImportThread.h"
 #include "librarian/ManagePopupLookAndFeel.h"
+#include "librarian/RackholdSkin.h"
 #include "librarian/flows/RackholdJobFlow.h"
 #include "librarian/flows/RackholdSlotPlans.h"
 #include "librarian/flows/RackholdThread.h"
+#include "librarian/rackhold/RackholdAudition.h"
+#include "librarian/rackhold/RackholdBrowserCommands.h"
+#include "librarian/rackhold/RackholdClosing.h"
+#include "librarian/rackhold/RackholdExportFlow.h"
+#include "librarian/rackhold/RackholdImportFlow.h"
+#include "librarian/rackhold/RackholdListing.h"
+#include "librarian/rackhold/RackholdSession.h"
+#include "librarian/rackhold/RackholdSlotEdits.h"
+#include "librarian/rackhold/RackholdSlotMenuFlow.h"
+#include "librarian/rackhold/RackholdTransfers.h"
 #include "model/containers/DeviceSlotBank.h"
 #include "skin/VEXLResizableComponent.h"
 #include "widgets/SlcItem.h"
@@ -22,7 +33,6 @@ class GlobalConfiguration;
 class ImageDepot;
 class LanguageManager;
 class NamMetadataInfo;
-class PresetTranslator;
 class RackholdDialogDevice;
 class RackholdThread;
 class SkinManager;
@@ -37,33 +47,6 @@ class VexlScrollableListCtrl;
 class VortaneReadout;
 class RectTextButton;
 class BrowserChooserDlg;
-struct NAM_PICKER_SKIN;
-
-/** The state of one librarian tab: the items as last read, the mirror being edited and
-    the buffers of the edits. Owned by the window. */
-struct RACKHOLD_PAGE
-{
-    std::vector<SLC_ITEM> items;
-    std::vector<RACKHOLD_BANK> banks;
-    DeviceSlotBank slots;
-    bool saved = false;
-    bool opPending = false;
-    juce::Array<int> fetchSlots;
-    int opType = 0;
-    juce::Array<int> opSlots;
-    int opTarget = -1;
-    std::vector<DEVICE_SLOT> clipboard;
-    std::vector<DEVICE_SLOT> dragCopies;
-    juce::MemoryBlock emptySlotData;
-    /** The resolution kind of each item as read (-1 without a badge). */
-    std::vector<int> itemTags;
-    /** 0 unchanged, 1 pending, 2 saved, per slot. */
-    std::vector<uint8_t> cellStates;
-};
-
-/** The marks of pending and saved slots on a transparent 10 by 10 square. */
-std::unique_ptr<juce::Drawable> MakeRackholdPendingMark (juce::Colour colour);
-std::unique_ptr<juce::Drawable> MakeRackholdSavedMark (juce::Colour colour);
 
 /** What the window is given; none owned. Any may be null but the device. */
 struct RACKHOLD_DIALOG_SERVICES
@@ -92,9 +75,12 @@ struct RACKHOLD_DIALOG_SERVICES
 /** The librarian: a window-sized panel over the main window that mirrors one kind of
     device content (presets, user cabs, Plenix cabs, NAM models) slot by slot beside the
     computer browser, and edits the mirrors until SAVE writes them. It owns its widgets, the
-    four tabs' pages, its job flow (and through it the worker) and the IR import thread; the
-    decisions it makes over the pages are RackholdSlotPlans'. Built hidden once by the main
-    content; shown with ShowManager, hidden by CloseManager. Message thread. */
+    four tabs' pages (the session) and the flows of librarian/rackhold/ that decide over
+    them: the listing, the edits, the transfers, the imports (with the IR import thread),
+    the export, the auditions, the slot menu and keys, closing and the Browser menu's
+    commands; and the job flow (through it the worker). It draws their changes as their
+    slot view. Built hidden once by the main content; shown with ShowManager, hidden by
+    CloseManager. Message thread. */
 class RackholdDialog : public juce::Component,
                        public juce::ChangeListener,
                        public juce::Button::Listener,
@@ -102,7 +88,8 @@ class RackholdDialog : public juce::Component,
                        public juce::Timer,
                        public BrowserListComponent::Listener,
                        public VEXLResizableComponent,
-                       private DeviceEvents::Listener
+                       private DeviceEvents::Listener,
+                       private RackholdSlotView
 {
 public:
     /** Told of closing and of names to read again; the command target. */
@@ -129,22 +116,22 @@ public:
     /** Opens on a tab (see the tab values). */
     void ShowManager (Listener* listener, int tab);
     /** False while the user is asked or chose to stay. */
-    bool CloseManager();
+    bool CloseManager() { return m_closing.Close(); }
     void RefreshAll();
     void OnConnectionChanged (bool connected);
-    bool IsQuestionOpen() const { return m_questionOpen; }
+    bool IsQuestionOpen() const { return m_session.questionOpen; }
     /** A tab button: asks first when the page has marked slots. */
-    void SwitchTab (int tab);
+    void SwitchTab (int tab) { m_closing.SwitchTab (tab); }
 
     // Lists and cells
-    int BuildPresetItems();
-    int BuildCabItems();
-    int BuildNamItems();
-    void ApplyCellStyle (int index, int state);
+    int BuildPresetItems() { return m_listing.BuildPresetItems(); }
+    int BuildCabItems() { return m_listing.BuildCabItems(); }
+    int BuildNamItems() { return m_listing.BuildNamItems(); }
+    void ApplyCellStyle (int index, int state) override;
     void UpdateCabBadge (int index);
-    bool IsCabSlotEmpty (int slot);
-    bool IsNamSlotEmpty (int slot);
-    void UpdateSelectionStatus();
+    bool IsCabSlotEmpty (int slot) { return RackholdCabSlotReadsEmpty (m_context, slot); }
+    bool IsNamSlotEmpty (int slot) { return RackholdNamSlotReadsEmpty (m_context, slot); }
+    void UpdateSelectionStatus() override;
     /** The NAM metadata pane follows the slot list's single selection (every tick). */
     void UpdateNamMetadataPane();
     void ShowSearchMatchCount (bool active, int count);
@@ -153,106 +140,106 @@ public:
     void ClearSearch();
     void ApplyPedlBankStripes (bool on);
     void JumpToSlot (int index);
-    void SyncSlotBank();
+    void SyncSlotBank() { m_listing.SyncSlotBank(); }
     void RequestRefresh (bool currentTab, bool library, bool nam);
     void SetControlsEnabled (bool enabled);
 
     // Editing the mirrors
     void LoadSelectedPreset();
     bool StartRename();
-    void ClearSelectedSlots();
-    void PasteClipboard();
-    void ApplyCopy (bool keepSources);
-    void ApplyDragCopy (bool keepSources);
-    void ApplySwap();
-    void ApplyAlphabetize();
-    void RevertSlot (int slot);
+    void ClearSelectedSlots() { m_edits.ClearSelectedSlots(); }
+    void PasteClipboard() { m_edits.PasteClipboard(); }
+    void ApplyCopy (bool keepSources) { m_edits.ApplyCopy (keepSources); }
+    void ApplyDragCopy (bool keepSources) { m_edits.ApplyDragCopy (keepSources); }
+    void ApplySwap() { m_edits.ApplySwap(); }
+    void ApplyAlphabetize() { m_edits.ApplyAlphabetize(); }
+    void RevertSlot (int slot) { m_edits.RevertSlot (slot); }
     /** Reverts the selected slots, or with all every marked one after a question. */
-    void RevertSlots (bool all);
-    bool StoreSlotData (const juce::MemoryBlock& data, int slot);
-    void MarkSlotSaved (int slot);
-    void ConfirmSave();
+    void RevertSlots (bool all) { m_edits.RevertSlots (all); }
+    bool StoreSlotData (const juce::MemoryBlock& data, int slot) { return m_edits.StoreSlotData (data, slot); }
+    void MarkSlotSaved (int slot) { m_edits.MarkSlotSaved (slot); }
+    void ConfirmSave() { m_edits.ConfirmSave(); }
 
     // Transfers: an operation is set up, the slots it lacks are read, then it is applied
     /** Vets a drag, asks before a long wait, reads the slots without data (job 4, 5 or 6)
         or applies at once. */
-    void FetchSlotsThenApply();
-    void ApplyPendingOperation();
-    void PrepareCopyOrCut (bool copy);
-    void PrepareAlphabetize();
+    void FetchSlotsThenApply() { m_transfers.FetchSlotsThenApply(); }
+    void ApplyPendingOperation() { m_transfers.ApplyPendingOperation(); }
+    void PrepareCopyOrCut (bool copy) { m_transfers.PrepareCopyOrCut (copy); }
+    void PrepareAlphabetize() { m_transfers.PrepareAlphabetize(); }
     /** List changes 3, 4 and 5: cells of the slot list dropped on it. */
     void PrepareDrop (int listChange);
     /** List change 9: the in-place rename of the one selected cell was committed. */
-    void CommitRename();
+    void CommitRename() { m_transfers.CommitRename(); }
     /** The slot list's context menu; true when the list takes the focus back. */
     bool ShowSlotMenu();
     /** Whether an item of the slot menu can be chosen now (its command id). */
-    bool IsSlotMenuItemEnabled (int id);
+    bool IsSlotMenuItemEnabled (int id) { return m_slotMenu.IsItemEnabled (id); }
     /** Carries out an item of the slot menu; false when the rename editor opened. */
-    bool RunSlotMenuItem (int id);
+    bool RunSlotMenuItem (int id) { return m_slotMenu.Run (id); }
     /** The menu of the current tab as shown (ids, 0 for a separator). */
-    juce::Array<int> SlotMenuItems() const;
-    void ResetAmpBlocks();
-    void SaveAllBlocksToLibrary();
+    juce::Array<int> SlotMenuItems() const { return m_slotMenu.Items(); }
+    void ResetAmpBlocks() { m_transfers.ResetAmpBlocks(); }
+    void SaveAllBlocksToLibrary() { m_transfers.SaveAllBlocksToLibrary(); }
     /** "Export..." and Ctrl+E: the selected slots are read afresh, then written to files. */
-    void PrepareExport();
+    void PrepareExport() { m_export.PrepareExport(); }
     /** "Audition to Scratchpad": the one selected cab into the browser's scratchpad. */
-    void PrepareCabAudition();
-    void ExportSlotsToFiles();
-    void AuditionCabToScratchpad();
+    void PrepareCabAudition() { m_audition.PrepareCabAudition(); }
+    void ExportSlotsToFiles() { m_export.ExportSlotsToFiles(); }
+    void AuditionCabToScratchpad() { m_audition.AuditionCabToScratchpad(); }
     /** Sends the browser entry asked for to the device's temporary memory; every tick. */
-    void PerformAudition();
+    void PerformAudition() { m_audition.Perform(); }
 
     // Imports from the computer
     /** Whether the tab takes the file; a refusal is shown. */
-    bool ValidateImportFile (const juce::File& file, const juce::MemoryBlock& data, bool several);
+    bool ValidateImportFile (const juce::File& file, const juce::MemoryBlock& data, bool several) { return m_import.ValidateImportFile (file, data, several); }
     /** The entries one dropped file gives (two for a stereo WAV); false, shown, when refused. */
-    bool AddDroppedFile (const juce::File& file, bool several, BrowserEntries& entries);
+    bool AddDroppedFile (const juce::File& file, bool several, BrowserEntries& entries) { return m_import.AddDroppedFile (file, several, entries); }
     /** List change 6: files of the computer dropped on a cell. */
     void DropFilesOnSlot();
     /** Selected browser entries dragged onto a cell. */
     void DropBrowserEntries();
     /** "Import..." and Ctrl+I: one .syx file into the selected slot. */
-    void ImportFileToSelectedSlot();
+    void ImportFileToSelectedSlot() { m_import.ImportFileToSelectedSlot(); }
     /** What a slot of the tab holds made from an entry; false when it makes nothing. */
-    bool MakeSlotData (const BROWSER_DATA& entry, juce::MemoryBlock& out);
+    bool MakeSlotData (const BROWSER_DATA& entry, juce::MemoryBlock& out) { return m_import.MakeSlotData (entry, out); }
     /** The cab tabs convert on the IR import thread; nothing while it or a job runs. */
-    void StartIrImport (const juce::Array<BROWSER_DATA*>& entries, int firstSlot);
-    void FinishIrImport();
-    bool HasIrImport() const { return m_irImportThread != nullptr; }
+    void StartIrImport (const juce::Array<BROWSER_DATA*>& entries, int firstSlot) { m_import.StartIrImport (entries, firstSlot); }
+    void FinishIrImport() { m_import.FinishIrImport(); }
+    bool HasIrImport() const { return m_import.HasIrImport(); }
 
     // The Browser menu's bridges (message thread; each does nothing without the browser pane)
     /** Carries out a command of the Browser menu (2200-2224, 2230, 2231, 2497-2508); false
         for an id that is not one. The settings groups are the command target's. */
-    bool RunBrowserCommand (int commandId);
+    bool RunBrowserCommand (int commandId) { return m_browserCommands.Run (commandId); }
     void ToggleBrowser();
-    void OpenBrowserFolder (const juce::StringArray& folders, bool append);
-    void OpenCabBank();
-    void SaveCabBankAs();
-    void ShowInFolder();
-    void SetShowOnlyFavorites (bool on);
+    void OpenBrowserFolder (const juce::StringArray& folders, bool append) { m_browserCommands.OpenBrowserFolder (folders, append); }
+    void OpenCabBank() { m_browserCommands.OpenCabBank(); }
+    void SaveCabBankAs() { m_browserCommands.SaveCabBankAs(); }
+    void ShowInFolder() { m_browserCommands.ShowInFolder(); }
+    void SetShowOnlyFavorites (bool on) { m_browserCommands.SetShowOnlyFavorites (on); }
     /** 1 mark, 0 unmark, 2 toggle the selected entries. */
-    void MarkFavorites (int mode);
-    void ClearFavorites();
+    void MarkFavorites (int mode) { m_browserCommands.MarkFavorites (mode); }
+    void ClearFavorites() { m_browserCommands.ClearFavorites(); }
     /** 1 all, 0 none, -1 inverse. */
-    void SelectBrowserItems (int how);
-    void ClearBrowserEntries (bool all);
+    void SelectBrowserItems (int how) { m_browserCommands.SelectBrowserItems (how); }
+    void ClearBrowserEntries (bool all) { m_browserCommands.ClearBrowserEntries (all); }
     /** 1 alphabetical, 2 order added, 3 date, 4 file name. */
-    void SortBrowser (int mode);
+    void SortBrowser (int mode) { m_browserCommands.SortBrowser (mode); }
     /** Forced off on the NAM tab of a device that cannot install models. */
-    void SetAutoAudition (bool on);
+    void SetAutoAudition (bool on) { m_browserCommands.SetAutoAudition (on); }
     /** 0-15. */
-    void AuditionToScratchpad (int index);
-    void ShowAuditionHelp();
-    int GetBrowserItemCount (bool selectedOnly) const;
-    bool IsShowOnlyFavorites() const;
-    bool CanAudition() const;
-    bool IsAutoAudition() const;
-    int GetAuditionScratchpad() const;
+    void AuditionToScratchpad (int index) { m_browserCommands.AuditionToScratchpad (index); }
+    void ShowAuditionHelp() { m_browserCommands.ShowAuditionHelp(); }
+    int GetBrowserItemCount (bool selectedOnly) const { return m_browserCommands.GetBrowserItemCount (selectedOnly); }
+    bool IsShowOnlyFavorites() const { return m_browserCommands.IsShowOnlyFavorites(); }
+    bool CanAudition() const { return m_browserCommands.CanAudition(); }
+    bool IsAutoAudition() const { return m_browserCommands.IsAutoAudition(); }
+    int GetAuditionScratchpad() const { return m_browserCommands.GetAuditionScratchpad(); }
     /** The last sort's mode while the browser holds as many entries as it did then, else 0. */
-    int GetSortMode() const;
+    int GetSortMode() const { return m_browserCommands.GetSortMode(); }
     /** " Scratchpad n" of the audition target, n counted from 1. */
-    juce::String GetScratchpadText() const;
+    juce::String GetScratchpadText() const { return m_browserCommands.GetScratchpadText(); }
     /** The "Browser menu" button's menu: the tab's table, the chosen command to the target. */
     void ShowBrowserMenu();
     /** The sixteen scratchpads under the audition-target control; nothing without one. */
@@ -261,15 +248,15 @@ public:
     void DecorateBrowserItem (BROWSER_DATA& entry, SLC_ITEM& item);
 
     // State for callers and tests
-    int GetCurrentTab() const { return m_currentTab; }
-    RACKHOLD_PAGE& GetPage (int tab);
-    RACKHOLD_PAGE& GetCurrentPage() { return *m_currentPage; }
-    const juce::String& GetTitleText() const { return m_titleText; }
+    int GetCurrentTab() const { return m_session.tab; }
+    RACKHOLD_PAGE& GetPage (int tab) { return m_session.pages[juce::jlimit (0, 3, tab)]; }
+    RACKHOLD_PAGE& GetCurrentPage() { return *m_session.page; }
+    const juce::String& GetTitleText() const { return m_session.title; }
     const juce::Array<int>& GetSearchMatches() const { return m_searchMatches; }
     int GetPedlBankSize() const { return m_pedlBankSize; }
-    bool HasPendingColour() const { return m_hasPendingColour; }
-    const juce::Drawable* GetPendingMark() const { return m_pendingMark.get(); }
-    const juce::Drawable* GetSavedMark() const { return m_savedMark.get(); }
+    bool HasPendingColour() const { return m_skin.hasPendingColour; }
+    const juce::Drawable* GetPendingMark() const { return m_skin.pendingMark.get(); }
+    const juce::Drawable* GetSavedMark() const { return m_skin.savedMark.get(); }
     VexlScrollableListCtrl* GetSlotList() const { return m_slotList.get(); }
     Vort3BrowserList* GetBrowser() const { return m_browser.get(); }
     VEXLPaintedButton* GetTabButton (int tab) const;
@@ -316,7 +303,7 @@ protected:
     /** The worker of a job; the live model's subclass gives its own. */
     virtual std::unique_ptr<RackholdThread> CreateThread (const DEVICE_INFO& info);
     /** The save: every marked slot that has its content goes to the worker (job 1, 2 or 3). */
-    virtual void WriteMarkedSlots();
+    virtual void WriteMarkedSlots() { if (m_slotList != nullptr) m_transfers.WriteMarkedSlots(); }
     /** Makes the worker when there is none, hands it the items, sets the transfer mode and
         follows it on the timer; false while another job runs. */
     bool StartJob (int job, const std::function<void (RackholdThread&)>& addItems);
@@ -338,73 +325,45 @@ private:
     void FinishClose (bool portsOpen);
     void StoreSplitterPosition();
     void ResetPages();
-    void FocusSlotList();
-    juce::String Text (int id, const char* fallback) const;
-    void ShowWarning (int id, const char* fallback);
-    bool IsCabTab() const { return m_currentTab == TAB_CABS || m_currentTab == TAB_PLENIX_CABS; }
-    int ListKind() const;
-    juce::String CellName (int index) const;
-    void ShowSlot (int index, const juce::String& name, bool colourFlag, int colour, int state);
-    void CopyIntoSlot (int target, const DEVICE_SLOT& copy);
-    void ClearSlotCell (int slot);
-    /** Redraws a slot pending with its mirror's name and colour mark. */
-    void ShowMirroredSlot (int slot);
-    void DeselectAll();
+    juce::String Text (int id, const char* fallback) const { return RackholdText (m_context, id, fallback); }
+    void ShowWarning (int id, const char* fallback) { ShowRackholdWarning (m_context, Text (id, fallback)); }
+    bool IsCabTab() const { return IsRackholdCabTab (m_session.tab); }
+    juce::String CellName (int index) const { return RackholdCellName (m_context, index); }
     void UpdateNamCellSubItems (int index);
-    const NAM_PICKER_SKIN& NamIcons() const;
-    /** The device's record of a NAM slot, as the mirror reads it. */
-    std::function<bool (int, NAM_SLOT_INFO&)> DeviceNamSlot() const;
     void SetNameColourFor (int index);
-    juce::Colour NameColourFor (const juce::String& name) const;
     Era3GlobalConfiguration* Era3Settings() const;
-    juce::Array<int> SelectedSlots() const;
-    void ResetPendingOperation (int opType);
-    int DeviceLocation (int slot) const;
-    /** Takes a read job's data into the mirror; false when a slot it needed came back empty. */
-    bool TakeFetchedData (const RackholdThread& worker);
-    bool IsSelectionQueryable() const;
-    bool IsSelectionOneRun() const;
-    int CountSelectedEmpty();
-    void StartBulkJob (int job, const char* refusal);
     void FollowIrImport();
-    /** After a write job: a bubble when every marked slot was written, else how many were not. */
-    void ReportSave();
+    void OnIrImportStarted();
+    /** The progress bar of a job or an IR import. */
+    void ShowProgress (bool on, double progress, const juce::String& text);
+    /** F3: the search field takes the keys, or the browser's search. */
+    void FocusSearch (bool browser);
     /** The folder-scan dialog closed: the browser takes what it kept. */
     void OnChooserClosed();
-    /** Writes the slots into the folder (or the one file); false when it stopped, said why. */
-    bool WriteExportFiles (const juce::Array<int>& slots, const juce::File& folder, const juce::File& single);
-    /** A slot's content as the file holds it: cabs as dumps to slot 0. */
-    bool MakeExportData (int slot, juce::MemoryBlock& out);
-    juce::String ExportBaseName (int slot) const;
-    void DropAuditionRequest();
-    /** Stores entry i into slot first + i; the names that made nothing in one alert. */
-    void StoreEntries (const juce::Array<BROWSER_DATA*>& entries, int first, bool notify);
-    void ShowFailedImports (const juce::StringArray& names);
-    void ShowImportWarning (const juce::String& text);
+
+    // The slot view
+    const SLC_ITEM* ItemAt (int slot) const override { return m_slotList != nullptr ? m_slotList->GetItemAt (slot) : nullptr; }
+    bool HasCell (int slot) const override;
+    bool IsCellQueryable (int slot) const override;
+    bool IsCellRenameEnabled (int slot) const override;
+    juce::Array<int> SelectedSlots() const override;
+    int SelectedCount() const override { return m_slotList != nullptr ? m_slotList->GetSelectedCount() : 0; }
+    void ShowSlot (int index, const juce::String& name, bool colourFlag, int colour, int state) override;
+    void SelectSlot (int slot, bool notify) override;
+    void DeselectAll() override;
+    bool IsShown() const override { return isVisible(); }
+    void FocusSlotList() override;
 
     RACKHOLD_DIALOG_SERVICES m_services;
     juce::Component::SafePointer<BrowserChooserDlg> m_chooser;
     Listener* m_listener = nullptr;
     juce::Rectangle<int> m_panelBounds { 24, 90, 1234, 808 };
     juce::Rectangle<int> m_listBounds { 25, 146, 1232, 694 };
-    juce::String m_titleText;
-    int m_currentTab = TAB_PRESETS;
-    RACKHOLD_PAGE m_pages[4];
-    RACKHOLD_PAGE* m_currentPage = &m_pages[0];
+    RACKHOLD_SESSION m_session;
+    RACKHOLD_FLOW_CONTEXT m_context;
     bool m_firstShowDone = false;
-    std::unique_ptr<IrImportThread> m_irImportThread;
-    std::unique_ptr<IrConverter> m_irConverter;
-    std::unique_ptr<PresetTranslator> m_translator;
     double m_splitterProportion = -1.0;
-    DEVICE_INFO m_deviceInfo;
-    DEVICE_CAPS m_deviceLimits;
     juce::Array<int> m_searchMatches;
-    bool m_hasBrowserSelection = false;
-    int m_browserSelectedId = -1;
-    int m_sortMode = 0, m_sortCount = -1;
-    bool m_auditionPrepared = false;
-    juce::MemoryBlock m_auditionData;
-    bool m_questionOpen = false;
     int m_pedlBankSize = 0;
     int m_statusSource = 0;
     juce::String m_shownNamMetadata;
@@ -412,26 +371,19 @@ private:
     /** After the pages and the device role it uses: its destructor joins the worker. */
     RackholdJobFlow m_jobs;
     RACKHOLD_POPUP_COLOURS m_popupColours;
+    RACKHOLD_SKIN m_skin;
+    RackholdListing m_listing;
+    RackholdSlotEdits m_edits;
+    RackholdTransfers m_transfers;
+    RackholdExportFlow m_export;
+    /** Its IR import thread is stopped by the destructor before the pages go. */
+    RackholdImportFlow m_import;
+    RackholdAudition m_audition;
+    RackholdSlotMenuFlow m_slotMenu;
+    RackholdClosing m_closing;
+    RackholdBrowserCommands m_browserCommands;
 
-    // Skin values (defaults before the skin is read)
-    float m_numbersFontSize = 0.0f, m_namesFontSize = 0.0f, m_badgeFontSize = 12.0f;
-    juce::String m_fontNumber, m_fontName, m_fontBold, m_fontItalic, m_fontItalicBold, m_fontBadge, m_imageRedDot;
-    int m_cellHeight = 0, m_cellWidth = 0, m_columnWidthSpacer = 0, m_badgeAreaWidth = 0;
-    juce::Colour m_columnDividerColour;
-    int m_columnDividerWidth = 1;
-    juce::Colour m_mouseOverColour, m_selectionColour, m_overlappingColour;
-    juce::Colour m_numbersColour { 0xff808080 }, m_searchMatchColour { 0xff0000ff }, m_stripeColour { 0xffd3d3d3 };
-    juce::Colour m_namesColour { 0xff000000 }, m_namesSelectedColour, m_titleBarColour { 0xffcccccc };
-    juce::Colour m_viewportColour { 0xfff5f5f5 }, m_overlayColour { 0x7f000000 };
-    bool m_hoverOverlay = false, m_inplaceEditNameOnly = false;
-    juce::Colour m_selectionUnfocusedColour, m_accentColour;
-    int m_accentWidth = 0;
-    juce::Colour m_emptyNameColour { 0xff666666 }, m_pendingColour { 0xffff0000 }, m_savedColour { 0xff008000 };
-    juce::Colour m_bankOutlineColour, m_hintHighlightColour;
-    float m_bankOutlineRadius = 4.0f;
-    bool m_hasPendingColour = false;
-    std::unique_ptr<juce::Drawable> m_pendingMark, m_savedMark;
-    int m_browserXOffset = 0, m_browserYOffset = 0;
+    // Skin values of the widgets (defaults before the skin is read)
     int m_namPanelHeight = 0, m_statusBarOffsetY = 0;
     juce::Rectangle<int> m_statusBounds;
     juce::String m_placeholders[3];
@@ -467,9 +419,6 @@ private:
     JUCE_DECLARE_WEAK_REFERENCEABLE (RackholdDialog)
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (RackholdDialog)
 };
-
-/** The Browser menu command that chooses an audition scratchpad (0-15). */
-int GetScratchpadCommand (int index);
 
 /** The live model's librarian: its worker soft-resets amps (job 8). */
 class Vort3RackholdDialog : public RackholdDialog

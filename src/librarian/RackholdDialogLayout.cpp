@@ -30,11 +30,6 @@ constexpr int kTabSpacing = 20;
 constexpr int kNamPanelMinimum = 58;
 constexpr int kDefaultListHeight = 694;
 
-juce::Colour SkinColour (const juce::XmlElement& e, const char* name, juce::Colour absent)
-{
-    return e.hasAttribute (name) ? juce::Colour (ParseSkinColour (e.getStringAttribute (name))) : absent;
-}
-
 juce::Rectangle<int> BoundsOf (const juce::XmlElement& e)
 {
     // "bounds" of the arrow buttons and the progress bar take commas, semicolons or blanks.
@@ -54,7 +49,7 @@ void RackholdDialog::InitializeSkinComponents()
     const auto* section = root != nullptr ? root->getChildByName ("Rackhold-Dialog") : nullptr;
     if (section == nullptr)
         return;
-    ReadSectionAttributes (*section);
+    m_skin.Read (*section);
     m_popupLookAndFeel = ManagePopupLookAndFeel::Build (section->getChildByName ("PopupColours"), m_services.skin,
                                                         m_popupColours);
     CreateSlotList();
@@ -63,102 +58,16 @@ void RackholdDialog::InitializeSkinComponents()
         ReadWidget (*e);
     if (m_browser != nullptr)
         m_browser->SetPopupLookAndFeel (m_popupLookAndFeel.get());
-}
-
-void RackholdDialog::ReadSectionAttributes (const juce::XmlElement& e)
-{
-    m_imageRedDot = e.getStringAttribute ("imageRedDot");
-    m_numbersFontSize = (float) e.getDoubleAttribute ("numbersFontSize");
-    m_namesFontSize = (float) e.getDoubleAttribute ("namesFontSize");
-    m_fontNumber = e.getStringAttribute ("fontNumber");
-    m_fontName = e.getStringAttribute ("fontPresetName");
-    m_fontBold = e.getStringAttribute ("fontBold");
-    m_fontItalic = e.getStringAttribute ("fontItalic");
-    m_fontItalicBold = e.getStringAttribute ("fontItalicBold");
-    m_fontBadge = e.getStringAttribute ("fontBadge");
-    m_badgeFontSize = (float) e.getDoubleAttribute ("badgeFontSize", 12.0);
-    m_badgeAreaWidth = e.getIntAttribute ("badgeAreaWidth");
-    m_cellHeight = e.getIntAttribute ("cellHeight");
-    m_cellWidth = e.getIntAttribute ("cellWidth");
-    m_columnWidthSpacer = e.getIntAttribute ("columnWidthSpacer");
-    m_columnDividerColour = SkinColour (e, "columnDividerColor", m_columnDividerColour);
-    m_columnDividerWidth = e.getIntAttribute ("columnDividerWidth", 1);
-    m_mouseOverColour = SkinColour (e, "mouseOverColor", m_mouseOverColour);
-    m_selectionColour = SkinColour (e, "selectionColor", m_selectionColour);
-    m_overlappingColour = SkinColour (e, "overlappingColor", m_overlappingColour);
-    m_numbersColour = SkinColour (e, "numbersColor", m_numbersColour);
-    m_searchMatchColour = SkinColour (e, "nameSearchMatchColor", m_searchMatchColour);
-    m_stripeColour = SkinColour (e, "stripeColor", m_stripeColour);
-    m_namesColour = SkinColour (e, "namesColor", m_namesColour);
-    m_namesSelectedColour = SkinColour (e, "namesColorSelected", m_namesSelectedColour);
-    m_titleBarColour = SkinColour (e, "titleBarColor", m_titleBarColour);
-    m_viewportColour = SkinColour (e, "viewportColor", m_viewportColour);
-    m_overlayColour = SkinColour (e, "overlayColor", m_overlayColour);
-    m_hoverOverlay = e.getBoolAttribute ("hoverOverlay", false);
-    m_inplaceEditNameOnly = e.getBoolAttribute ("inplaceEditNameOnly", false);
-    m_selectionUnfocusedColour = SkinColour (e, "selectionColorUnfocused", m_selectionUnfocusedColour);
-    m_accentColour = SkinColour (e, "selectionAccentColor", m_accentColour);
-    m_accentWidth = e.getIntAttribute ("selectionAccentWidth");
-    m_emptyNameColour = SkinColour (e, "emptyNameColor", m_emptyNameColour);
-    m_hasPendingColour = e.hasAttribute ("pendingColor");
-    m_pendingColour = SkinColour (e, "pendingColor", m_pendingColour);
-    m_savedColour = SkinColour (e, "savedColor", m_savedColour);
-    m_bankOutlineColour = SkinColour (e, "bankOutlineColor", m_bankOutlineColour);
-    m_bankOutlineRadius = (float) e.getDoubleAttribute ("bankOutlineRadius", 4.0);
-    m_hintHighlightColour = SkinColour (e, "hintHighlightColor", m_hintHighlightColour);
-    m_browserXOffset = e.getIntAttribute ("browserXOffset");
-    m_browserYOffset = e.getIntAttribute ("browserYOffset");
-    if (m_hasPendingColour)
-    {
-        m_pendingMark = MakeRackholdPendingMark (m_pendingColour);
-        m_savedMark = MakeRackholdSavedMark (m_savedColour);
-    }
+    m_browserCommands.SetBrowser (m_browser.get());
 }
 
 void RackholdDialog::CreateSlotList()
 {
-    const auto* store = m_services.skin;
-    const auto font = [store] (const juce::String& name, float height) {
-        return ReadSkinFont (store, name, juce::Font (height)).withHeight (height);
-    };
-    const auto number = font (m_fontNumber, m_numbersFontSize), name = font (m_fontName, m_namesFontSize),
-               bold = font (m_fontBold, m_namesFontSize), italic = font (m_fontItalic, m_namesFontSize),
-               italicBold = font (m_fontItalicBold, m_namesFontSize), badge = font (m_fontBadge, m_badgeFontSize);
     m_slotList = std::make_unique<VexlScrollableListCtrl> (m_listBounds.getX(), m_listBounds.getY(), m_listBounds.getWidth(),
                                                            m_listBounds.getHeight());
     auto& list = *m_slotList;
     list.setName ("DeviceMemoryListCtrl");
-    list.SetLayoutMode (0, 0);
-    list.SetCellSize (m_cellWidth, m_cellHeight);
-    list.SetColumnSpacer (m_columnWidthSpacer);
-    list.SetColumnDivider (m_columnDividerColour, m_columnDividerWidth);
-    list.SetScrollBarThickness (18);
-    if (m_hasPendingColour && m_pendingMark != nullptr)
-        list.SetCellIcon (m_pendingMark.get());
-    else if (m_imageRedDot.isNotEmpty() && store != nullptr)
-        list.SetCellIconImage (store->GetImage (SkinManager::HashName (m_imageRedDot)));
-    list.SetNumberFont (&number, m_numbersColour, m_numbersColour, m_numbersFontSize);
-    list.SetDetailFont (&number, m_numbersColour, m_numbersColour, m_numbersFontSize);
-    const auto selected = m_namesSelectedColour.getARGB() != 0 ? m_namesSelectedColour : m_namesColour;
-    list.SetCellFonts (&name, &bold, &italic, &italicBold, m_namesColour, m_namesFontSize, selected, m_namesColour);
-    list.SetSelectedNamesColour (m_namesSelectedColour);
-    list.SetSubItemColumns (4, { juce::roundToInt (number.getStringWidthFloat ("amp_pedal_cab")) });
-    list.SetCellBackgroundColours (m_mouseOverColour, m_selectionColour, m_overlappingColour);
-    list.SetHoverOverlay (m_hoverOverlay);
-    if (m_selectionUnfocusedColour.getARGB() != 0)
-        list.SetUnfocusedSelectionColour (m_selectionUnfocusedColour);
-    list.SetDimSelectionWhenUnfocused (true);
-    list.SetSelectionAccent (m_accentColour, m_accentWidth);
-    if (m_badgeFontSize > 0.0f)
-        list.SetBadgeFont (&badge, m_badgeAreaWidth, m_badgeFontSize);
-    list.SetRenameNameOnly (m_inplaceEditNameOnly);
-    if (m_popupColours.hasEditorColours)
-    {
-        list.SetEditorColour (juce::TextEditor::backgroundColourId, juce::Colour (m_popupColours.editBackground));
-        list.SetEditorColour (juce::TextEditor::textColourId, juce::Colour (m_popupColours.editText));
-        list.SetEditorColour (juce::TextEditor::outlineColourId, juce::Colour (m_popupColours.editBorder));
-        list.SetEditorColour (juce::TextEditor::highlightColourId, juce::Colour (m_popupColours.editHighlight));
-    }
+    m_skin.ApplyToSlotList (list, m_services.skin, m_popupColours);
     list.SetDragAndDrop (true, "Rackhold Cell", false);
     list.AddAcceptedDragSource (true, "Rackhold Browser");
     list.AddAcceptedDragSource (true, "Rackhold Cell");
@@ -172,23 +81,14 @@ void RackholdDialog::CreateSlotList()
 void RackholdDialog::CreateBrowser()
 {
     m_browser = std::make_unique<Vort3BrowserList> (m_services.language, m_services.settings, m_services.skin);
-    m_browser->setBounds (m_listBounds.getX() + m_browserXOffset, m_listBounds.getY() + m_browserYOffset,
-                          m_listBounds.getWidth() / 3, m_listBounds.getHeight() - 2 * m_browserYOffset);
+    m_browser->setBounds (m_listBounds.getX() + m_skin.browserXOffset, m_listBounds.getY() + m_skin.browserYOffset,
+                          m_listBounds.getWidth() / 3, m_listBounds.getHeight() - 2 * m_skin.browserYOffset);
     m_browser->SetListener (this);
     m_browser->SetChooser (m_services.chooser);
     m_browser->SetDragSourceAccepted (true, "Rackhold Cell");
     m_browser->SetEntryDecorator ([this] (BROWSER_DATA& entry, SLC_ITEM& item) { DecorateBrowserItem (entry, item); });
     if (auto* inner = m_browser->GetListCtrl())
-    {
-        inner->SetSelectedNamesColour (m_namesSelectedColour);
-        inner->SetDimSelectionWhenUnfocused (true);
-        inner->SetHoverOverlay (m_hoverOverlay);
-        if (m_selectionUnfocusedColour.getARGB() != 0)
-            inner->SetUnfocusedSelectionColour (m_selectionUnfocusedColour);
-        inner->SetSelectionAccent (m_accentColour, m_accentWidth);
-        if (m_hintHighlightColour.getARGB() != 0)
-            inner->SetEmptyTextHighlights ({ "SAVE", "CLOSE" }, m_hintHighlightColour);
-    }
+        m_skin.ApplyToBrowserList (*inner);
     addAndMakeVisible (*m_browser);
 }
 
@@ -230,8 +130,8 @@ void RackholdDialog::ReadWidget (const juce::XmlElement& e)
     {
         m_searchFrame = ReadSkinPosition (e).toFloat() + offset.toFloat();
         m_searchFrameRadius = (float) e.getDoubleAttribute ("radius");
-        m_searchFrameFill = SkinColour (e, "fillColor", {});
-        m_searchFrameStroke = SkinColour (e, "strokeColor", {});
+        m_searchFrameFill = RackholdSkinColour (e, "fillColor", {});
+        m_searchFrameStroke = RackholdSkinColour (e, "strokeColor", {});
     }
     else if (name == "editSearch")
     {
@@ -314,7 +214,7 @@ void RackholdDialog::ReadWidget (const juce::XmlElement& e)
         circle.valid = true;
         circle.bounds = ParseSkinFloatRectangle (e.getStringAttribute ("bounds")) + offset.toFloat();
         circle.radius = (float) e.getDoubleAttribute ("radius");
-        circle.fill = SkinColour (e, "fillColor", {});
+        circle.fill = RackholdSkinColour (e, "fillColor", {});
     }
     else if (name == "btnSave")
         painted (m_btnSave, "Save");
@@ -353,8 +253,8 @@ void RackholdDialog::ReadWidget (const juce::XmlElement& e)
     {
         m_progressBar = std::make_unique<VEXLProgressBar>();
         m_progressBar->setBounds (BoundsOf (e) + offset);
-        m_progressBar->setColour (juce::ProgressBar::foregroundColourId, SkinColour (e, "foregroundColor", juce::Colour (0xffffbc00)));
-        m_progressBar->setColour (juce::ProgressBar::backgroundColourId, SkinColour (e, "backgroundColor", juce::Colour (0xff262626)));
+        m_progressBar->setColour (juce::ProgressBar::foregroundColourId, RackholdSkinColour (e, "foregroundColor", juce::Colour (0xffffbc00)));
+        m_progressBar->setColour (juce::ProgressBar::backgroundColourId, RackholdSkinColour (e, "backgroundColor", juce::Colour (0xff262626)));
         addChildComponent (*m_progressBar);
     }
     else if (is ("namMetadataPanel"))
@@ -381,43 +281,6 @@ void RackholdDialog::ReadWidget (const juce::XmlElement& e)
             }
 }
 
-// The marks of pending and saved slots ------------------------------------------------------
-
-namespace
-{
-std::unique_ptr<juce::Drawable> MarkOf (const std::function<void (juce::Graphics&)>& draw)
-{
-    juce::Image image (juce::Image::ARGB, 10, 10, true);
-    {
-        juce::Graphics g (image);
-        draw (g);
-    }
-    auto drawable = std::make_unique<juce::DrawableImage>();
-    drawable->setImage (image);
-    return drawable;
-}
-} // namespace
-
-std::unique_ptr<juce::Drawable> MakeRackholdPendingMark (juce::Colour colour)
-{
-    return MarkOf ([colour] (juce::Graphics& g) {
-        g.setColour (colour);
-        g.fillEllipse (1.0f, 1.0f, 8.0f, 8.0f);
-    });
-}
-
-std::unique_ptr<juce::Drawable> MakeRackholdSavedMark (juce::Colour colour)
-{
-    return MarkOf ([colour] (juce::Graphics& g) {
-        juce::Path tick;
-        tick.startNewSubPath (1.5f, 5.5f);
-        tick.lineTo (4.0f, 8.0f);
-        tick.lineTo (8.5f, 2.0f);
-        g.setColour (colour);
-        g.strokePath (tick, juce::PathStrokeType (1.75f, juce::PathStrokeType::curved, juce::PathStrokeType::rounded));
-    });
-}
-
 // Layout ------------------------------------------------------------------------------------
 
 VEXLPaintedButton* RackholdDialog::GetTabButton (int tab) const
@@ -433,7 +296,7 @@ void RackholdDialog::UpdateTabButtons()
         m_tabs[TAB_NAM]->setVisible (m_services.device->IsNamSupported());
     for (int tab = 0; tab < 4; ++tab)
         if (auto* button = m_tabs[tab].get())
-            button->setToggleState (tab == m_currentTab, juce::dontSendNotification);
+            button->setToggleState (tab == m_session.tab, juce::dontSendNotification);
 }
 
 void RackholdDialog::LayoutTabs()
@@ -452,7 +315,7 @@ void RackholdDialog::LayoutTabs()
 
 void RackholdDialog::UpdateAuditionControls()
 {
-    const bool nam = m_currentTab == TAB_NAM;
+    const bool nam = m_session.tab == TAB_NAM;
     const bool canAudition = ! nam || m_services.device->CanInstallNamModels();
     for (juce::Component* c : { static_cast<juce::Component*> (m_btnAutoAudition.get()), static_cast<juce::Component*> (m_btnHelp.get()) })
         if (c != nullptr)
@@ -471,14 +334,14 @@ void RackholdDialog::LayoutPanes()
     const int x = m_splitter->getX(), w = m_splitter->getWidth();
     m_slotList->setBounds (x + w, m_listBounds.getY(), m_listBounds.getRight() - (x + w), m_listBounds.getHeight());
     if (m_browser != nullptr)
-        m_browser->setBounds (m_listBounds.getX() + m_browserXOffset, m_listBounds.getY() + m_browserYOffset,
-                              juce::jmax (0, x - 2 * m_browserXOffset - m_listBounds.getX()),
-                              juce::jmax (0, m_listBounds.getHeight() - 2 * m_browserYOffset));
+        m_browser->setBounds (m_listBounds.getX() + m_skin.browserXOffset, m_listBounds.getY() + m_skin.browserYOffset,
+                              juce::jmax (0, x - 2 * m_skin.browserXOffset - m_listBounds.getX()),
+                              juce::jmax (0, m_listBounds.getHeight() - 2 * m_skin.browserYOffset));
 }
 
 void RackholdDialog::LayoutNamPanel()
 {
-    const bool namPanel = m_namMetadata != nullptr && m_namPanelHeight > kNamPanelMinimum && m_currentTab == TAB_NAM;
+    const bool namPanel = m_namMetadata != nullptr && m_namPanelHeight > kNamPanelMinimum && m_session.tab == TAB_NAM;
     const int panelTop = m_panelBounds.getBottom() - m_namPanelHeight;
     m_listBounds.setHeight (namPanel ? panelTop - m_listBounds.getY() : kDefaultListHeight);
     if (m_splitter != nullptr)
@@ -525,10 +388,10 @@ void RackholdDialog::SetControlsEnabled (bool enabled)
 
 void RackholdDialog::paint (juce::Graphics& g)
 {
-    g.fillAll (m_overlayColour);
-    g.setColour (m_titleBarColour);
+    g.fillAll (m_skin.overlayColour);
+    g.setColour (m_skin.titleBarColour);
     g.fillRoundedRectangle (m_panelBounds.toFloat(), 6.0f);
-    g.setColour (m_viewportColour);
+    g.setColour (m_skin.viewportColour);
     g.fillRect (m_listBounds);
     if (! m_searchFrame.isEmpty())
     {
@@ -605,15 +468,15 @@ void RackholdDialog::ApplyPedlBankStripes (bool on)
         return;
     auto* s = Era3Settings();
     const int bankSize = s != nullptr ? (int) s->m_deviceValue2 : 0;
-    auto items = m_currentPage->items;
+    auto items = m_session.page->items;
     if (on && bankSize > 0)
     {
         m_pedlBankSize = bankSize;
-        if (m_bankOutlineColour.getARGB() == 0)
-            StripePedlBanks (items, bankSize, m_stripeColour);
-        m_slotList->SetLayoutMode (2, PedlBankRows (m_cellHeight > 0 ? m_slotList->GetRowCount() : 0, bankSize));
-        m_slotList->SetBankOutline (m_bankOutlineColour.getARGB() != 0 ? bankSize : 0, m_bankOutlineColour,
-                                    m_bankOutlineRadius);
+        if (m_skin.bankOutlineColour.getARGB() == 0)
+            StripePedlBanks (items, bankSize, m_skin.stripeColour);
+        m_slotList->SetLayoutMode (2, PedlBankRows (m_skin.cellHeight > 0 ? m_slotList->GetRowCount() : 0, bankSize));
+        m_slotList->SetBankOutline (m_skin.bankOutlineColour.getARGB() != 0 ? bankSize : 0, m_skin.bankOutlineColour,
+                                    m_skin.bankOutlineRadius);
     }
     else
     {

@@ -87,6 +87,8 @@ TEST_F (ControlPagesWalkRealPointer, EachSettingReadsAsAValueOfItsOwnKind)
         { kControllersBlock, "CONTROLLERS_ADSR1_TYPE", "Warm" }, { kControllersBlock, "CONTROLLERS_ADSR2_TYPE", "Warm" },
         { kGlobalBlock, "GLOBAL_CS_COMMAND_BEGIN", "0.00" },
         { kGlobalBlock, "GLOBAL_PEDL_LAYOUT_SWITCHCFG_BEGIN", "0.00" },
+        // The logo's colour read "0.00" and Remote Mute drew an empty box.
+        { kGlobalBlock, "GLOBAL_LOGO_COLOR", "0.00" }, { kGlobalBlock, "GLOBAL_REMOTE_MUTE", "" },
     };
     std::map<juce::String, juce::String> shown;
     for (const auto& [button, blockId, keepAs] : { std::tuple { (int) Vort3ControlUnitContent::kControllers, kControllersBlock, "ctl" },

@@ -386,3 +386,27 @@ TEST_F (LibrarianRealPointer, APathTypedIntoTheImportChooserImportsThatFile)
     EXPECT_EQ (after, before);
     Keep ("librarian_import_typed.png");
 }
+
+// Issue 138: the NAM tab's type column showed runs of raw characters for slots 011-019:
+// the emulated unit's slots held counting bytes where their texts belong.
+TEST_F (LibrarianRealPointer, TheNamTabsTypeColumnShowsWordsOrNothing)
+{
+    ASSERT_TRUE (OpenManagePresets());
+    auto& librarian = Librarian();
+    auto* namTab = librarian.GetTabButton (3);
+    ASSERT_NE (namTab, nullptr);
+    ASSERT_TRUE (Until ([&] { return namTab->isShowing(); })) << "the unit holds no NAM models";
+    ClickOnce (*namTab);
+    auto& list = *librarian.GetSlotList();
+    constexpr int kSlots = 24;
+    ASSERT_TRUE (Until ([&] { return librarian.GetCurrentTab() == 3 && list.GetItemAt (kSlots - 1) != nullptr && list.GetCell (kSlots - 1) != nullptr; }));
+    Keep ("librarian_nam_tab.png");
+    for (int slot = 0; slot < kSlots; ++slot)
+    {
+        const auto* item = list.GetItemAt (slot);
+        ASSERT_NE (item, nullptr) << slot;
+        const auto type = item->subItems.empty() ? juce::String() : item->subItems[0].text;
+        EXPECT_TRUE (type.containsOnly ("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ_- "))
+            << "slot " << slot + 1 << " '" << item->name << "' shows '" << type << "'";
+    }
+}

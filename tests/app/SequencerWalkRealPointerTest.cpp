@@ -91,6 +91,19 @@ struct SequencerWalkRealPointer : EditorAppRealPointer
         return nullptr;
     }
 
+    /** The strip's Controllers button: the editor shows the block's page and its
+        "Sequencer" tab. */
+    void OpenControllers (VEXLLabelComponent*& tab)
+    {
+        auto* controllers = StripButton (ControlUnitContent::kControllers);
+        ASSERT_NE (controllers, nullptr);
+        ClickOnce (*controllers);
+        ASSERT_TRUE (Until ([&] {
+            return Editor().GetEditedBlock() == kControllers && DeviceIdle() && ! Editor().GetControls().empty()
+                   && (tab = Tab ("Sequencer")) != nullptr;
+        })) << "edited " << Editor().GetEditedBlock();
+    }
+
     void Keep (const char* step) { EditorAppRealPointer::Keep (juce::String ("sequencer_walk_") + step + ".png"); }
 
     EffectEditorInSlot* editorSlot = nullptr;
@@ -102,14 +115,8 @@ TEST_F (SequencerWalkRealPointer, AStageDraggedUndoneAndRedoneAndTheDeviceKeepsI
 {
     // 1. The strip's Controllers button, then the page's Sequencer tab: the dialog shows
     // each stage where the device holds it.
-    auto* controllers = StripButton (ControlUnitContent::kControllers);
-    ASSERT_NE (controllers, nullptr);
-    ClickOnce (*controllers);
     VEXLLabelComponent* tab = nullptr;
-    ASSERT_TRUE (Until ([&] {
-        return Editor().GetEditedBlock() == kControllers && DeviceIdle() && ! Editor().GetControls().empty()
-               && (tab = Tab ("Sequencer")) != nullptr;
-    })) << "edited " << Editor().GetEditedBlock();
+    ASSERT_NO_FATAL_FAILURE (OpenControllers (tab));
     Keep ("00_controllers");
     ClickOnce (*tab);
     ASSERT_TRUE (Until ([&] { return Dialog().isShowing() && Stage (kStage1) != nullptr; }))
@@ -151,4 +158,28 @@ TEST_F (SequencerWalkRealPointer, AStageDraggedUndoneAndRedoneAndTheDeviceKeepsI
     EXPECT_TRUE (Until ([&] { return ! Dialog().isVisible() && DeviceIdle(); }));
     EXPECT_NEAR (Stored (kStage1), dragged, 1e-3f);
     Keep ("04_closed");
+}
+
+// Issue 138: once the sequencer dialog closed, the Controllers page stayed empty under its
+// Sequencer tab.
+TEST_F (SequencerWalkRealPointer, TheControllersPageShowsItsControlsAgainOnceTheDialogCloses)
+{
+    VEXLLabelComponent* tab = nullptr;
+    ASSERT_NO_FATAL_FAILURE (OpenControllers (tab));
+    const auto showing = [&] {
+        int shown = 0;
+        for (const auto& c : Editor().GetControls())
+            if (auto* component = GetControlComponent (c.get()); component != nullptr && component->isShowing())
+                ++shown;
+        return shown;
+    };
+    ClickOnce (*tab);
+    ASSERT_TRUE (Until ([&] { return Dialog().isShowing() && Stage (kStage1) != nullptr && DeviceIdle(); }));
+    ClickOnce (*Dialog().GetCloseButton());
+    EXPECT_TRUE (Until ([&] { return ! Dialog().isVisible() && showing() > 0 && DeviceIdle(); }))
+        << showing() << " controls show, the selected tab is '"
+        << Editor().GetPageTabs().GetTab (Editor().GetPageTabs().GetSelectedSlot()).title << "'";
+    Keep ("05_closed_page");
+    EXPECT_NE (Editor().GetPageTabs().GetTab (Editor().GetPageTabs().GetSelectedSlot()).title, "Sequencer");
+    EXPECT_FALSE (Dialog().isVisible()) << "the page shown is no sequencer page, which would open it again";
 }

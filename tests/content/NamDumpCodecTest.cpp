@@ -314,7 +314,7 @@ TEST (NamDumpCodec, AFileWithoutANameIsNamedAfterItselfAndARefusalAppendsNothing
     TempFolder folder;
     const auto text = a2.loadFileAsString();
     const struct { const char* fileName; const char* name; bool bom; } cases[] = {
-        { "An \xc3\xa9xtremely long file name that runs on.nam", "An ?xtremely long file name tha", false },
+        { "An \xc3\xa9xtremely long file name that runs on.nam", "An \xc3\xa9xtremely long file name tha", false },
         { "Short.v2.nam", "Short.v2", true },
     };
     for (const auto& c : cases)
@@ -330,7 +330,7 @@ TEST (NamDumpCodec, AFileWithoutANameIsNamedAfterItselfAndARefusalAppendsNothing
         out.removeSection (0, 2);
         juce::String name;
         EXPECT_TRUE (GetNamDumpName (out, name));
-        EXPECT_EQ (name, c.name);
+        EXPECT_EQ (name, juce::String::fromUTF8 (c.name));
     }
 
     for (const auto& refused : { wavenet, folder.Get().getChildFile ("missing.nam") })

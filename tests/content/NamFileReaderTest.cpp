@@ -315,7 +315,7 @@ TEST (NamFileReader, MetadataFillsTextsAndNumbersAsTheFileGivesThem)
     EXPECT_EQ (r.loudness, -12.5f);
     EXPECT_EQ (r.gain, 1.0f);
     EXPECT_STREQ (r.name, "0123456789012345678901234567890");
-    EXPECT_STREQ (r.modeledBy, "J?rg");
+    EXPECT_STREQ (r.modeledBy, "J\xf6rg"); // as the unit holds it, Latin-1
     EXPECT_STREQ (r.gearMake, "");
     EXPECT_STREQ (r.gearModel, "7");
     EXPECT_STREQ (r.trainer, "");

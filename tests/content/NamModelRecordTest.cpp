@@ -95,14 +95,17 @@ TEST (NamModelRecord, TheDefaultRecordIsZeroButItsFourteenNumbersUnset)
     EXPECT_TRUE (IsDefaultNamRecord (*r));
 }
 
-TEST (NamModelRecord, TextFieldsTakeSevenBitCharactersAndCutAtTheCount)
+// Issue 138: an accented letter became a question mark, though the unit shows Latin-1.
+TEST (NamModelRecord, TextFieldsTakeLatin1CharactersAndCutAtTheCount)
 {
     const struct { const char* utf8; int n; const char* stored; } cases[] = {
-        { "Plexi\xc3\xa9", 31, "Plexi?" },          // an accented letter becomes a question mark
+        { "Cr\xc3\xa8me Br\xc3\xbbl\xc3\xa9" "e", 31, "Cr\xe8me Br\xfbl\xe9" "e" }, // Latin-1, one byte each
+        { "\xc3\x86ther \xc3\xbf", 31, "\xc6ther \xff" },
         { "Fuzzy", 3, "Fuz" },
         { "", 31, "" },
         { "Tab\there", 31, "Tab\there" },
-        { "\xe2\x82\xac" "5", 31, "?5" },           // one code point, one question mark
+        { "\xe2\x82\xac" "5", 31, "?5" },           // no Latin-1 for it: one code point, one question mark
+        { "\xc5\x81\xc3\xb3" "d\xc5\xba", 31, "?\xf3" "d?" },
         { "0123456789012345678901234567890123456789", 31, "0123456789012345678901234567890" },
     };
     for (const auto& c : cases)

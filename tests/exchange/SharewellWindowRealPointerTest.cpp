@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 // Last: it brings X11's macros.
 #include "support/AppOnEmulator.h"
 
@@ -62,9 +64,40 @@ struct SharewellWindowRealPointer : ::testing::Test, AppOnEmulator
     }
     void Click (juce::Component& c) { Click (c, c.getLocalBounds().getCentre()); }
 
+    /** Tools > Sharewell once the start-up read is over; true once it shows its four results. */
+    bool OpenFromTheMenu()
+    {
+        auto& dialog = slot->GetWindow().GetDialog();
+        return Until ([&] { return IsStartUpReadOver(); })
+               && ChooseFromMenu ("Tools", "Sharewell", [&] { return services->m_commandTarget->IsDeviceIdle(); })
+               && Until ([&] {
+                      return slot->GetWindow().isShowing() && ! dialog.IsBusy() && dialog.GetResultList (SHAREWELL_PRESETS).size() == 4;
+                  });
+    }
+
     void Keep (juce::Component& c, const char* name)
     {
         lfrender::KeepForALook (c.createComponentSnapshot (c.getLocalBounds()), name);
+    }
+
+    /** The view's edge cuts no column: every column seen is whole in the view, three at least. */
+    static void ExpectWholeColumns (VexlScrollableListCtrl& list)
+    {
+        const auto view = list.GetViewport().getViewArea();
+        const int rows = list.GetGrid().rows;
+        ASSERT_GT (rows, 0);
+        int whole = 0;
+        for (int first = 0; first < list.GetCellCount(); first += rows)
+        {
+            const auto cell = list.GetCell (first)->getBounds();
+            // A sliver narrower than the cell's inset shows nothing of it.
+            if (cell.getRight() <= view.getX() + list.GetFillInset() || cell.getX() >= view.getRight() - list.GetFillInset())
+                continue;
+            EXPECT_TRUE (view.getX() <= cell.getX() && cell.getRight() <= view.getRight())
+                << "column " << first / rows << " at " << cell.toString() << " in " << view.toString();
+            ++whole;
+        }
+        EXPECT_GE (whole, 3);
     }
 
     LoopbackHttpServer server;
@@ -114,25 +147,7 @@ TEST_F (SharewellWindowRealPointer, ToolsSharewellAuditionsADoubleClickedRowAndS
     // The picker ignores the click that opened it; its guard runs on the real clock.
     ASSERT_TRUE (Until ([&] { return juce::Time::getMillisecondCounter() - shown > 300; }));
     Keep (shareWindow, "sharewell_window_picker.png");
-    // The view's edge cuts no column: every column seen is whole in the view.
-    {
-        auto* list = picker->GetList();
-        const auto view = list->GetViewport().getViewArea();
-        const int rows = list->GetGrid().rows;
-        ASSERT_GT (rows, 0);
-        int whole = 0;
-        for (int first = 0; first < list->GetCellCount(); first += rows)
-        {
-            const auto cell = list->GetCell (first)->getBounds();
-            // A sliver narrower than the cell's inset shows nothing of it.
-            if (cell.getRight() <= view.getX() + list->GetFillInset() || cell.getX() >= view.getRight() - list->GetFillInset())
-                continue;
-            EXPECT_TRUE (view.getX() <= cell.getX() && cell.getRight() <= view.getRight())
-                << "column " << first / rows << " at " << cell.toString() << " in " << view.toString();
-            ++whole;
-        }
-        EXPECT_GE (whole, 3);
-    }
+    ExpectWholeColumns (*picker->GetList());
     ASSERT_TRUE (Until ([&] { return picker->GetList()->GetCell (5) != nullptr; }));
     Click (*picker->GetList()->GetCell (5));
     ASSERT_NE (picker->GetSaveButton(), nullptr);
@@ -182,11 +197,9 @@ TEST_F (SharewellWindowRealPointer, ResultsChosenByClickAndByKeysAreTheOnesAudit
         const int n = juce::String (request.target).fromLastOccurrenceOf ("%20", false, false).getIntValue();
         return File (SharedPresetFile (n));
     });
-    ASSERT_TRUE (Until ([&] { return IsStartUpReadOver(); }));
+    ASSERT_TRUE (OpenFromTheMenu());
     auto& shareWindow = slot->GetWindow();
     auto& dialog = shareWindow.GetDialog();
-    ASSERT_TRUE (ChooseFromMenu ("Tools", "Sharewell", [&] { return services->m_commandTarget->IsDeviceIdle(); }));
-    ASSERT_TRUE (Until ([&] { return shareWindow.isShowing() && ! dialog.IsBusy() && dialog.GetResultList (SHAREWELL_PRESETS).size() == 4; }));
     auto& table = *dialog.GetTable (SHAREWELL_PRESETS);
     auto idle = [&] { return ! dialog.IsBusy() && ! dialog.IsPresetSendPending() && services->m_commandTarget->IsDeviceIdle(); };
     auto* details = dialog.GetDetails();
@@ -228,5 +241,113 @@ TEST_F (SharewellWindowRealPointer, ResultsChosenByClickAndByKeysAreTheOnesAudit
     const auto expected = SharedPresetFile (4);
     EXPECT_EQ (saved, juce::MemoryBlock (expected.data(), expected.size()));
     ASSERT_TRUE (Until (idle));
+    shareWindow.closeButtonPressed();
+}
+
+// issue 139: after a search that failed, the emptied table kept a blank row drawn chosen.
+// A search answered with a server fault, then one to a server that has stopped: each is
+// said, and no row stays chosen without a result in it.
+TEST_F (SharewellWindowRealPointer, AFailedSearchLeavesNoBlankRowChosen)
+{
+    std::atomic<bool> failing { false };
+    server.SetHandler ([&failing] (const LoopbackHttpServer::Request& request) {
+        if (request.Path() == kSharewellSearchPath)
+            return failing ? LoopbackHttpServer::Reply::Json (500, "{}")
+                           : LoopbackHttpServer::Reply::Json (200, Results (request.FormField ("searchType"), 4));
+        return LoopbackHttpServer::Reply::Json (200, "{}");
+    });
+    ASSERT_TRUE (OpenFromTheMenu());
+    auto& shareWindow = slot->GetWindow();
+    auto& dialog = shareWindow.GetDialog();
+    auto& table = *dialog.GetTable (SHAREWELL_PRESETS);
+    Click (table, table.getRowPosition (2, true).getCentre());
+    ASSERT_TRUE (Until ([&] { return table.getSelectedRow() == 2; }));
+    auto* search = dialog.FindWidget ("btnSearch");
+    ASSERT_NE (search, nullptr);
+
+    const auto noBlankRowChosen = [&] {
+        for (int row = 0; row < table.getNumRows(); ++row)
+            if (table.isRowSelected (row) && row >= table.GetResultCount())
+                return false;
+        return true;
+    };
+    for (const char* cause : { "HTTP 500", "could not be reached" })
+    {
+        SCOPED_TRACE (cause);
+        if (juce::String (cause) == "HTTP 500")
+            failing = true;
+        else
+            server.Stop();
+        const auto said = dialogs.GetShown().size();
+        Click (*search);
+        ASSERT_TRUE (Until ([&] { return dialogs.GetShown().size() > said && ! dialog.IsBusy(); })) << dialogs.LastText();
+        EXPECT_TRUE (dialogs.LastText().contains (cause)) << dialogs.LastText();
+        ASSERT_TRUE (Until ([&] { return table.GetResultCount() == 0; }));
+        EXPECT_TRUE (noBlankRowChosen()) << "row " << table.getSelectedRow() << " is chosen";
+        Keep (shareWindow, juce::String (cause) == "HTTP 500" ? "sharewell_failed_search_500.png" : "sharewell_failed_search_stopped.png");
+    }
+    // A click on a blank row chooses nothing either.
+    Click (table, table.getRowPosition (1, true).getCentre());
+    ASSERT_TRUE (Until ([&] { return ! dialog.IsBusy(); }));
+    EXPECT_TRUE (noBlankRowChosen()) << "row " << table.getSelectedRow() << " is chosen";
+    shareWindow.closeButtonPressed();
+}
+
+// Save to Device walked with the bank drop-down: the picker names what it is for, the bank
+// chosen by a click is the one listed, its columns in view are whole, and the slot clicked
+// in its third column is where the unit stores the preset.
+TEST_F (SharewellWindowRealPointer, SaveToDeviceStoresInTheSlotChosenInTheBankPicked)
+{
+    ASSERT_TRUE (OpenFromTheMenu());
+    auto& shareWindow = slot->GetWindow();
+    auto& dialog = shareWindow.GetDialog();
+    auto& table = *dialog.GetTable (SHAREWELL_PRESETS);
+    Click (table, table.getRowPosition (1, true).getCentre());
+    ASSERT_TRUE (Until ([&] { return table.getSelectedRow() == 1 && ! dialog.IsBusy(); }));
+
+    auto* save = dialog.GetDetails()->FindWidget ("btnSaveToDevice");
+    ASSERT_NE (save, nullptr);
+    auto* picker = dynamic_cast<PickerWindow*> (&dialog.GetPicker());
+    ASSERT_NE (picker, nullptr);
+    Click (*save);
+    ASSERT_TRUE (Until ([&] { return picker->isShowing() && picker->GetList()->GetNonEmptyCount() == 512; }));
+    const auto shown = juce::Time::getMillisecondCounter();
+    ASSERT_TRUE (Until ([&] { return juce::Time::getMillisecondCounter() - shown > 300; }));
+    ASSERT_NE (picker->GetTitleLabel(), nullptr);
+    EXPECT_EQ (picker->GetTitleLabel()->getText(), "Select a location to save the preset to.");
+    EXPECT_TRUE (picker->GetTitleLabel()->isShowing());
+
+    // The second bank, from the drop-down's list.
+    auto* bank = picker->GetBankDropDown();
+    ASSERT_NE (bank, nullptr);
+    ASSERT_TRUE (bank->isShowing());
+    ASSERT_GT (bank->getNumItems(), 2);
+    const auto bankName = bank->getItemText (1);
+    Click (*bank);
+    ASSERT_TRUE (Until (openmenus::IsMenuOpen));
+    ASSERT_TRUE (openmenus::TakeItem (bankName)) << bankName;
+    auto* list = picker->GetList();
+    ASSERT_TRUE (Until ([&] {
+        return bank->getText() == bankName && list->GetNonEmptyCount() == 128 && list->GetItemAt (0) != nullptr
+               && list->GetItemAt (0)->number.getIntValue() == 128;
+    })) << bank->getText() << " " << list->GetNonEmptyCount();
+    Keep (shareWindow, "sharewell_picker_bank.png");
+
+    // Every column in view whole; a slot of the third one is clicked.
+    ExpectWholeColumns (*list);
+    const int rows = list->GetGrid().rows;
+    ASSERT_GT (rows, 0);
+    const int first = 2 * rows;
+    ASSERT_TRUE (Until ([&] { return list->GetCell (first + 2) != nullptr && list->GetCell (first + 2)->isShowing(); }));
+    const int number = list->GetItemAt (first + 2)->number.getIntValue();
+    EXPECT_EQ (number, 128 + first + 2);
+    Click (*list->GetCell (first + 2));
+    Click (*picker->GetSaveButton());
+    ASSERT_TRUE (Until ([&] {
+        const auto state = emulator->GetState();
+        return state.edit.stored.count (number) == 1 && state.presets.current == number;
+    })) << "slot " << number;
+    EXPECT_FALSE (picker->isVisible());
+    ASSERT_TRUE (Until ([&] { return services->m_commandTarget->IsDeviceIdle(); }));
     shareWindow.closeButtonPressed();
 }

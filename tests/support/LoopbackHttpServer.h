@@ -87,6 +87,9 @@ public:
         bool holdBeforeBody = false;
         /** Real time slept before the head; only for time-outs, which are about real time. */
         int delayBeforeHeadMs = 0;
+        /** Sends this many bytes of the body, then waits for ReleaseHeld() before the rest; a
+            server stopped meanwhile closes the connection part-way. Negative holds nothing. */
+        int holdAfterBytes = -1;
         /** Sends only this many bytes of the body (Content-Length still announces all), then
             closes; negative sends it all. */
         int truncateAfter = -1;
@@ -350,7 +353,15 @@ private:
         if (reply.holdBeforeBody && ! WaitForRelease())
             return;
         const auto sent = reply.truncateAfter >= 0 ? std::min ((size_t) reply.truncateAfter, reply.body.size()) : reply.body.size();
-        Send (socket, reply.body.substr (0, sent), reply.trickleBytesPerSecond);
+        auto body = reply.body.substr (0, sent);
+        if (reply.holdAfterBytes >= 0 && (size_t) reply.holdAfterBytes < body.size())
+        {
+            SendAll (socket, body.substr (0, (size_t) reply.holdAfterBytes));
+            if (! WaitForRelease())
+                return;
+            body = body.substr ((size_t) reply.holdAfterBytes);
+        }
+        Send (socket, body, reply.trickleBytesPerSecond);
     }
 
     void Send (int socket, const std::string& data, int bytesPerSecond)

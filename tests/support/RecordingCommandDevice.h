@@ -46,6 +46,8 @@ public:
     bool roomInCell = true;                      // FindInstanceForCell finds one
     juce::Array<juce::MemoryBlock> pastedPresets;
     OpCompletion presetDataDone;                 // the last RequestPresetData's completion
+    OpCompletion presetChangeDone;               // the last ChangePreset's completion
+    bool presetChangeStarts = true;              // ChangePreset's answer
     DeviceEvents events;
     DEVICE_INFO info = [] { DEVICE_INFO i; i.model = 0x10; i.major = 9; return i; }();
     bool versionValid = true;
@@ -139,7 +141,11 @@ public:
         presetDataDone = std::move (done);
         return Call ("RequestPresetData", { bank, preset, kind });
     }
-    void ChangePreset (int preset) override { Call ("ChangePreset", { preset }); }
+    bool ChangePreset (int preset, OpCompletion done) override
+    {
+        presetChangeDone = std::move (done);
+        return Call ("ChangePreset", { preset }) && presetChangeStarts;
+    }
     int GetPresetCount() const override { return presetCount; }
     void ClearPreset() override { Call ("ClearPreset", {}); }
     void RevertPreset() override { Call ("RevertPreset", {}); }

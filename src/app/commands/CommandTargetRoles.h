@@ -61,8 +61,10 @@ public:
     // Operations (queued; a refusal is silent).
     /** The read's dump reaches `done`. */
     virtual bool RequestPresetData (int bank, int preset, int kind, OpCompletion done = {}) = 0;
-    /** Asks first when the current preset is edited and the settings say so. */
-    virtual void ChangePreset (int preset) = 0;
+    /** Asks first when the current preset is edited and the settings say so; `done` hears
+        how the load ended (OPERATION_CANCELLED when the user kept the edited preset).
+        False when refused (a load runs), and `done` is never called then. */
+    virtual bool ChangePreset (int preset, OpCompletion done = {}) = 0;
     /** From the device's limits; 0 before they are read. */
     virtual int GetPresetCount() const = 0;
     virtual void ClearPreset() = 0;

@@ -19,7 +19,7 @@ void ListExports::ChooseAndWrite (const juce::String& title, const juce::String&
         settings->GetMruDirectory (folder);
     const auto start = folder.isNotEmpty() ? juce::File (folder).getChildFile (defaultName) : juce::File();
     auto* settings = m_context.settings;
-    Dialogs::Get().ChooseFile (true, title, start, "*.txt", [settings, text] (juce::File file) {
+    Dialogs::Get().ChooseFile (true, title, start, "*.txt", [settings, title, text] (juce::File file) {
         if (file == juce::File())
             return;
         // Through a temporary file: a failed write leaves the old list as it was.
@@ -30,6 +30,8 @@ void ListExports::ChooseAndWrite (const juce::String& title, const juce::String&
             Dialogs::Get().ShowMessage (Dialogs::Icon::Warning, kTitle,
                                         "Unable to write the file:\n" + file.getFullPathName() + "\n\n"
                                             + written.getErrorMessage());
+        else // a save chooser closes without a word otherwise
+            Dialogs::Get().ShowMessage (Dialogs::Icon::Info, title, "Saved as " + file.getFullPathName() + ".");
     });
 }
 

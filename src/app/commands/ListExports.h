@@ -35,7 +35,7 @@ private:
     void WritePresetList();
     void WriteNamList();
     /** The chooser at the default name in MRU_DIRECTORY, then the text written through
-        a temporary file; a failed write is told, naming the file. */
+        a temporary file as UTF-8; the write is told either way, naming the file. */
     void ChooseAndWrite (const juce::String& title, const juce::String& defaultName, const juce::String& text);
 
     const COMMAND_CONTEXT& m_context;

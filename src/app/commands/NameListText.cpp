@@ -1,7 +1,7 @@
 #include "app/commands/NameListText.h"
 
 #include "core/GeneralHelpers.h"
-#include "core/Utf8Text.h"
+#include "device/link/SysExUtils.h"
 
 #include <cstring>
 
@@ -43,8 +43,9 @@ juce::String NameListText::NamList (const juce::Array<NAM_SLOT_INFO>& slots)
     for (int i = 0; i < slots.size(); ++i)
     {
         const auto& name = slots.getReference (i).name;
+        // Latin-1, as the unit holds the name; the file is written as UTF-8.
         text << numbers[i] << "\t"
-             << TextOfField (name, sizeof (name)).trim() << "\n";
+             << Latin1OfField (name, sizeof (name)).trim() << "\n";
     }
     return text;
 }

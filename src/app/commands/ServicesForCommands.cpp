@@ -53,7 +53,10 @@ bool DeviceManagerForCommands::GetRequiredUsbFirmware (int& major, int& minor)
 {
     return m_dm.GetMinUsbFirmwareForNamCapture (major, minor);
 }
-void DeviceManagerForCommands::ChangePreset (int preset) { m_dm.ChangePreset (preset, true); }
+bool DeviceManagerForCommands::ChangePreset (int preset, OpCompletion done)
+{
+    return m_dm.ChangePreset (preset, true, std::move (done));
+}
 
 int DeviceManagerForCommands::GetPresetCount() const
 {

@@ -30,7 +30,7 @@ public:
     bool GetRequiredUsbFirmware (int& major, int& minor) override;
 
     bool RequestPresetData (int bank, int preset, int kind, OpCompletion done) override;
-    void ChangePreset (int preset) override;
+    bool ChangePreset (int preset, OpCompletion done) override;
     int GetPresetCount() const override;
     void ClearPreset() override;
     void RevertPreset() override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "capture/flows/CaptureSuggestions.h"
 #include "capture/kit/FormattedText.h"
 #include "capture/kit/KitButton.h"
 #include "capture/kit/Session.h"
@@ -30,18 +31,13 @@ public:
 
     enum SUGGEST
     {
-        MAKES = 0,
-        TAGS = 1,
-        TONES = 2
+        MAKES = CaptureSuggestions::MAKES,
+        TAGS = CaptureSuggestions::TAGS,
+        TONES = CaptureSuggestions::TONES
     };
 
-    struct SUGGESTION
-    {
-        juce::String text;
-        int id = 0; // the tone's TONE3000 id for TONES
-    };
-
-    using Reply = std::function<void (const juce::Array<SUGGESTION>&)>;
+    using SUGGESTION = PACK_SUGGESTION;
+    using Reply = CaptureSuggestions::Reply;
 
     /** The loader is the photo box's; null uses the newest image loader. */
     explicit TonePackPage (SESSION& session, ui::ImageLoader* loader = nullptr);

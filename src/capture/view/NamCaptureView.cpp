@@ -60,6 +60,12 @@ NamCaptureView::NamCaptureView()
     m_capture = std::make_unique<ncu::CapturePage> (m_session);
     m_tonePack = std::make_unique<ncu::TonePackPage> (m_session);
     m_uploader = std::make_unique<ncu::Uploader> (m_session);
+    m_steps = std::make_unique<ncu::CaptureSteps> (m_session, [this] { return m_uploader->HasTrainingRows(); });
+    m_packs = std::make_unique<ncu::CapturePackFlow> (m_session, *m_uploader, m_dialogStack);
+    m_accountFlow = std::make_unique<ncu::CaptureAccountFlow> (m_session, m_packs->GetDraft(), *m_uploader, m_dialogStack);
+    m_training = std::make_unique<ncu::CaptureTrainingFlow> (m_session, m_packs->GetDraft(), *m_uploader, m_dialogStack);
+    m_delivery = std::make_unique<ncu::CaptureDeliveryFlow> (m_session, *m_uploader, m_modelHost, m_dialogStack);
+    m_settings = std::make_unique<ncu::CaptureSettingsFlow> (m_session, m_settingsDevice, m_dialogStack);
     m_saveUpload = std::make_unique<ncu::SaveUploadPage> (m_session);
     m_yourCaptures = std::make_unique<ncu::YourCapturesPage>();
     for (juce::Component* page : { (juce::Component*) m_setup.get(), (juce::Component*) m_capture.get(),
@@ -103,8 +109,7 @@ NamCaptureView::~NamCaptureView()
     if (m_listening)
         if (auto* client = t3k::Client::instance())
             client->removeChangeListener (this);
-    m_dialogs.clear();
-    m_closedDialogs.clear();
+    m_dialogStack.Clear();
     // The Capture tab stops its engine runs, which call back into the pages.
     m_capture.reset();
     m_tooltips.reset();
@@ -176,6 +181,26 @@ void NamCaptureView::WirePages()
     upload.onBack = [this] { RequestTab (TONE_PACK); };
     upload.onNext = [this] { NextStep (SAVE_UPLOAD); };
 
+    auto& training = *m_training;
+    training.isSignedIn = [this] { return IsSignedIn(); };
+    training.onSignIn = [this] { StartSignIn(); };
+    training.onRefresh = [this] { RefreshPages(); };
+    training.onMarkStale = [this] { m_yourCaptures->MarkStale(); };
+    training.onSaveUploadTab = [this] { return m_currentTab == SAVE_UPLOAD; };
+    training.onAllTrained = [this] { m_confetti->Start(); };
+
+    m_packs->onRefresh = [this] { RefreshPages(); };
+    m_settings->onApplying = [this] (bool running) { m_setup->SetApplyEnabled (! running); };
+    m_settings->onStopActivity = [this] { m_capture->StopActivity(); };
+    m_settings->onRefresh = [this] { RefreshPages(); };
+
+    auto& account = *m_accountFlow;
+    account.onChanged = [this] { UpdateAccount(); };
+    account.onAccountShown = [this] { m_accountChip->ShowUser (GetAccount()); };
+    account.onLeavePack = [this] { LeaveExistingPack(); };
+    account.onRefresh = [this] { RefreshPages(); };
+    account.onOwnerWork = [this] { CheckRunningTrainings(); };
+
     auto& yours = *m_yourCaptures;
     yours.onAudition = [this] (const t3k::Model& model) { AuditionModel (model); };
     yours.onInstall = [this] (const juce::Array<t3k::Model>& models) { InstallModels (models); };
@@ -206,29 +231,16 @@ void NamCaptureView::CloseNow()
     // As Apply does: the device is not restored under a running test, take or playback.
     // The tab lets a test or playback run out on its own, so the engine is stopped too.
     StopActivity();
-    if (m_listener != nullptr)
-    {
+    m_settings->RestoreOnClose ([this] {
         if (auto* engine = m_captureDevice.GetEngine(); engine != nullptr && engine->IsRunning())
             engine->Stop();
-        m_listener->namCaptureRestoreSettings (*this);
-        m_session.deviceSettingsChanged = false;
-    }
+    });
     CancelSignIn();
     setVisible (false);
     if (m_onClose)
         m_onClose();
     if (m_listener != nullptr)
         m_listener->namCaptureClosed (*this);
-}
-
-int NamCaptureView::RowOfTraining (int trainingId) const
-{
-    if (trainingId == 0)
-        return -1;
-    for (size_t i = 0; i < m_session.captures.size(); ++i)
-        if (m_session.captures[i].trainingId == trainingId)
-            return (int) i;
-    return -1;
 }
 
 juce::Button& NamCaptureView::GetTone3000Link() { return *m_tone3000Link; }
@@ -242,39 +254,6 @@ juce::Rectangle<int> NamCaptureView::ContentArea() const
 }
 
 // ---- tabs and gates ------------------------------------------------------------------
-
-bool NamCaptureView::IsStepPassed (int step) const
-{
-    switch (step)
-    {
-        case SETUP: return m_session.settingsApplied;
-        case CAPTURE: return m_session.CanReview();
-        case TONE_PACK: return m_session.PackDetailsReady();
-        case SAVE_UPLOAD: return m_session.trainedMovedToPack && ! m_uploader->HasTrainingRows();
-        default: return true;
-    }
-}
-
-bool NamCaptureView::IsStepDone (int step) const
-{
-    switch (step)
-    {
-        // Trained captures leave the rows for the pack's list: that step stays done.
-        case CAPTURE: return m_session.AllRecorded() || (m_session.captures.empty() && m_session.trainedMovedToPack);
-        case YOUR_CAPTURES: return false;
-        default: return IsStepPassed (step);
-    }
-}
-
-bool NamCaptureView::IsTabLocked (int tab) const
-{
-    if (tab >= YOUR_CAPTURES)
-        return false;
-    for (int j = 0; j < tab; ++j)
-        if (! IsStepPassed (j))
-            return true;
-    return false;
-}
 
 void NamCaptureView::ShowTab (int tab)
 {
@@ -300,7 +279,7 @@ void NamCaptureView::ShowTab (int tab)
 
 void NamCaptureView::RequestTab (int tab)
 {
-    if (m_currentTab == SETUP && tab != SETUP && m_session.activity == 1 && m_session.existingToneId == 0)
+    if (m_steps->NeedsPackChoice (m_currentTab, tab))
     {
         juce::Array<ncu::DialogPanel::BUTTON> buttons;
         buttons.add ({ "Cancel", 0, nullptr, true, nullptr });
@@ -316,30 +295,17 @@ void NamCaptureView::RequestTab (int tab)
 
 void NamCaptureView::GoToTab (int tab)
 {
-    if (tab >= YOUR_CAPTURES || tab <= SETUP || ! IsTabLocked (tab))
+    Follow (m_steps->OnTabClicked (tab, m_currentTab));
+}
+
+void NamCaptureView::Follow (const ncu::CaptureSteps::ACTION& action)
+{
+    switch (action.kind)
     {
-        RequestTab (tab);
-        return;
-    }
-    const int k = m_currentTab;
-    if (k <= TONE_PACK && ! IsStepPassed (k))
-    {
-        FlashStep (k);
-        return;
-    }
-    if (k == SAVE_UPLOAD)
-    {
-        if (! IsStepPassed (SAVE_UPLOAD))
-            m_saveUpload->FlashNeeded();
-        return;
-    }
-    for (int i = 0; i < tab; ++i)
-    {
-        if (! IsStepPassed (i))
-        {
-            ncu::Flash (*m_tabs[i]);
-            return;
-        }
+        case ncu::CaptureSteps::ACTION::OPEN: RequestTab (action.step); break;
+        case ncu::CaptureSteps::ACTION::FLASH_STEP: FlashStep (action.step); break;
+        case ncu::CaptureSteps::ACTION::FLASH_TAB: ncu::Flash (*m_tabs[action.step]); break;
+        case ncu::CaptureSteps::ACTION::NOTHING: break;
     }
 }
 
@@ -361,38 +327,16 @@ void NamCaptureView::FlashStep (int step)
 
 void NamCaptureView::NextStep (int step)
 {
-    const bool passed = step == CAPTURE ? m_session.CanUpload() : IsStepPassed (step);
-    if (passed)
-    {
-        RequestTab (step + 1);
-        return;
-    }
-    FlashStep (step);
+    Follow (m_steps->OnNext (step));
 }
 
 void NamCaptureView::RefreshTabs()
 {
     for (auto* tab : m_tabs)
-    {
-        const int i = tab->index;
-        const bool selected = i == m_currentTab;
-        const bool locked = IsTabLocked (i);
-        const bool done = IsStepDone (i);
-        if (selected == tab->selected && locked == tab->locked && done == tab->done)
-            continue;
-        tab->selected = selected;
-        tab->locked = locked;
-        tab->done = done;
-        tab->setMouseCursor (locked ? juce::MouseCursor::NormalCursor : juce::MouseCursor::PointingHandCursor);
-        tab->repaint();
-    }
-    m_saveUpload->SetNextEnabled (IsStepPassed (SAVE_UPLOAD));
+        tab->SetState (tab->index == m_currentTab, IsTabLocked (tab->index), IsStepDone (tab->index));
+    m_saveUpload->SetNextEnabled (m_steps->IsStepPassed (SAVE_UPLOAD));
     // Only once the fetched account is the session's: another one must not get its work.
-    if (m_signedIn && m_ownerSignedIn)
-    {
-        m_uploader->UploadInBackground();
-        m_uploader->DeleteDiscardedModels();
-    }
+    m_accountFlow->UploadUnderOwner();
 }
 
 void NamCaptureView::RefreshPages()
@@ -413,73 +357,6 @@ void NamCaptureView::OnUploaderChange()
 }
 
 // ---- dialog stack --------------------------------------------------------------------
-
-ncu::DialogPanel* NamCaptureView::GetDialog (int index) const
-{
-    return juce::isPositiveAndBelow (index, (int) m_dialogs.size()) ? m_dialogs[(size_t) index].get() : nullptr;
-}
-
-void NamCaptureView::LayOutDialog (ncu::DialogPanel& panel)
-{
-    panel.setBounds (getLocalBounds());
-    panel.SetArea (panel.coverTabs ? getLocalBounds() : ContentArea());
-}
-
-void NamCaptureView::ShowDialog (std::unique_ptr<ncu::DialogPanel> panel)
-{
-    if (panel == nullptr)
-        return;
-    auto* raw = panel.get();
-    juce::Component::SafePointer<NamCaptureView> self (this);
-    raw->onClose = [self, raw] {
-        if (self != nullptr)
-            self->CloseDialog (raw);
-    };
-    m_dialogs.push_back (std::move (panel));
-    LayOutDialog (*raw);
-    addAndMakeVisible (raw);
-    raw->toFront (false);
-    if (raw->isShowing())
-        raw->grabKeyboardFocus();
-}
-
-void NamCaptureView::CloseDialog (ncu::DialogPanel* panel)
-{
-    const auto it = std::find_if (m_dialogs.begin(), m_dialogs.end(),
-                                  [panel] (const auto& entry) { return entry.get() == panel; });
-    if (it == m_dialogs.end())
-        return;
-    // The panel's own click is still being handled: it goes on a later turn of the loop,
-    // or with the view.
-    auto* closing = it->get();
-    m_closedDialogs.push_back (std::move (*it));
-    m_dialogs.erase (it);
-    removeChildComponent (closing);
-    juce::Component::SafePointer<NamCaptureView> self (this);
-    juce::MessageManager::callAsync ([self] {
-        if (self != nullptr)
-            self->m_closedDialogs.clear();
-    });
-    if (auto* top = GetTopDialog(); top != nullptr && top->isShowing())
-        top->grabKeyboardFocus();
-}
-
-void NamCaptureView::ShowMessage (const juce::String& title, const juce::String& text, int width)
-{
-    juce::Array<ncu::DialogPanel::BUTTON> buttons;
-    buttons.add ({ "OK", 1, nullptr, false, nullptr });
-    ShowDialog (ncu::DialogPanel::CreateWithText (title, text, buttons, width, true));
-}
-
-void NamCaptureView::ShowConfirm (const juce::String& title, const juce::String& text,
-                                  const juce::String& confirmLabel, std::function<void()> confirm,
-                                  std::function<void()> cancel)
-{
-    juce::Array<ncu::DialogPanel::BUTTON> buttons;
-    buttons.add ({ "Cancel", 0, std::move (cancel), true, nullptr });
-    buttons.add ({ confirmLabel, 1, std::move (confirm), false, nullptr });
-    ShowDialog (ncu::DialogPanel::CreateWithText (title, text, buttons, 500, false));
-}
 
 bool NamCaptureView::IsCaptureBusy() const
 {
@@ -516,8 +393,7 @@ void NamCaptureView::resized()
                                    (juce::Component*) m_tonePack.get(), (juce::Component*) m_saveUpload.get(),
                                    (juce::Component*) m_yourCaptures.get() })
         page->setBounds (content);
-    for (auto& panel : m_dialogs)
-        LayOutDialog (*panel);
+    m_dialogStack.LayOutAll();
     m_confetti->setBounds (getLocalBounds());
 }
 
@@ -543,7 +419,7 @@ void NamCaptureView::paint (juce::Graphics& g)
     g.setColour (juce::Colours::white);
     g.setFont (ncu::MakeFont (juce::Font::bold, 15.0f));
     g.drawFittedText (kLogoText, GetLogoTextArea(), juce::Justification::centredLeft, 1, 0.8f);
-    if (m_signInFlow != nullptr)
+    if (IsSigningIn())
     {
         g.setColour (juce::Colour (0xffaaaaaa));
         g.setFont (ncu::MakeFont (juce::Font::plain, 13.0f));
@@ -575,6 +451,17 @@ bool NamCaptureView::keyPressed (const juce::KeyPress& key)
 
 NamCaptureView::TabButton::TabButton (const juce::String& name, int tabIndex) : juce::Button (name), index (tabIndex)
 {
+}
+
+void NamCaptureView::TabButton::SetState (bool isSelected, bool isLocked, bool isDone)
+{
+    if (isSelected == selected && isLocked == locked && isDone == done)
+        return;
+    selected = isSelected;
+    locked = isLocked;
+    done = isDone;
+    setMouseCursor (locked ? juce::MouseCursor::NormalCursor : juce::MouseCursor::PointingHandCursor);
+    repaint();
 }
 
 void NamCaptureView::TabButton::paintButton (juce::Graphics& g, bool, bool)

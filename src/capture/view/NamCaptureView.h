@@ -2,8 +2,19 @@
 
 #include "capture/kit/DialogPanel.h"
 #include "capture/kit/KitButton.h"
+#include "capture/flows/CaptureAccountFlow.h"
+#include "capture/flows/CaptureDeliveryFlow.h"
+#include "capture/flows/CapturePackFlow.h"
+#include "capture/flows/CaptureSettingsFlow.h"
+#include "capture/flows/CaptureSteps.h"
+#include "capture/flows/CaptureSuggestions.h"
+#include "capture/flows/CaptureTrainingFlow.h"
+#include "capture/flows/NewPackDraft.h"
 #include "capture/kit/Session.h"
 #include "capture/tabs/TonePackPage.h"
+#include "capture/view/CaptureDialogStack.h"
+#include "capture/view/CaptureModelHostOfView.h"
+#include "capture/view/CaptureSettingsDeviceOfView.h"
 #include "capture/view/CaptureTabDeviceOfView.h"
 #include "t3k/AsyncScope.h"
 #include "t3b/RemoteArt.h"
@@ -36,9 +47,10 @@ class YourCapturesPage;
 
 /** The NAM capture tool: a 1280 x 932 view with its header, five step tabs over the
     session's pages and a stack of dialog panels laid over itself. Owns the session, the
-    pages, the uploader and the Capture tab's device role; reaches the device only through
-    its host (`Listener`) and TONE3000 only through the process's `t3k::Client`, acting
-    signed out without one.
+    pages, the uploader, the flows that decide what its clicks and answers do (capture/flows/)
+    and the roles that give them its host; reaches the device only through its host
+    (`Listener`) and TONE3000 only through the process's `t3k::Client`, acting signed out
+    without one.
     Made by its window; message thread only. */
 class NamCaptureView : public juce::Component, private juce::ChangeListener
 {
@@ -90,12 +102,12 @@ public:
 
     enum TAB
     {
-        SETUP = 0,
-        CAPTURE,
-        TONE_PACK,
-        SAVE_UPLOAD,
-        YOUR_CAPTURES,
-        TAB_COUNT
+        SETUP = ncu::CaptureSteps::SETUP,
+        CAPTURE = ncu::CaptureSteps::CAPTURE,
+        TONE_PACK = ncu::CaptureSteps::TONE_PACK,
+        SAVE_UPLOAD = ncu::CaptureSteps::SAVE_UPLOAD,
+        YOUR_CAPTURES = ncu::CaptureSteps::YOUR_CAPTURES,
+        TAB_COUNT = ncu::CaptureSteps::STEP_COUNT
     };
 
     static constexpr int kSensitivityKnob = 0;
@@ -129,8 +141,8 @@ public:
         Exit (the view closed and the device's restore began) or kept the tool open. */
     void ShowExit (std::function<void (bool exited)> answered = {});
     void ShowHelp();
-    void CancelSignIn();
-    int RowOfTraining (int trainingId) const;
+    void CancelSignIn() { m_accountFlow->CancelSignIn(); }
+    int RowOfTraining (int trainingId) const { return m_training->RowOfTraining (trainingId); }
 
     // Tabs and gates.
     void ShowTab (int tab);
@@ -141,26 +153,32 @@ public:
     void RefreshPages();
     void FlashStep (int step);
     /** A step as the tab buttons' check marks count it. */
-    bool IsStepDone (int step) const;
+    bool IsStepDone (int step) const { return m_steps->IsStepDone (step); }
     /** The earlier steps let the tab open (its button is not locked). */
-    bool IsTabLocked (int tab) const;
+    bool IsTabLocked (int tab) const { return m_steps->IsTabLocked (tab); }
     int GetCurrentTab() const { return m_currentTab; }
 
     // Dialog stack.
-    void ShowDialog (std::unique_ptr<ncu::DialogPanel> panel);
-    void ShowMessage (const juce::String& title, const juce::String& text, int width = 500);
+    void ShowDialog (std::unique_ptr<ncu::DialogPanel> panel) { m_dialogStack.Show (std::move (panel)); }
+    void ShowMessage (const juce::String& title, const juce::String& text, int width = 500)
+    {
+        m_dialogStack.ShowMessage (title, text, width);
+    }
     void ShowConfirm (const juce::String& title, const juce::String& text, const juce::String& confirmLabel,
-                      std::function<void()> confirm, std::function<void()> cancel = nullptr);
+                      std::function<void()> confirm, std::function<void()> cancel = nullptr)
+    {
+        m_dialogStack.ShowConfirm (title, text, confirmLabel, std::move (confirm), std::move (cancel));
+    }
     /** While the Capture tab works, a notice with the title says so and the answer is true. */
     bool WarnIfCaptureBusy (const juce::String& title);
-    int GetDialogCount() const { return (int) m_dialogs.size(); }
-    ncu::DialogPanel* GetDialog (int index) const;
-    ncu::DialogPanel* GetTopDialog() const { return m_dialogs.empty() ? nullptr : m_dialogs.back().get(); }
+    int GetDialogCount() const { return m_dialogStack.Count(); }
+    ncu::DialogPanel* GetDialog (int index) const { return m_dialogStack.Get (index); }
+    ncu::DialogPanel* GetTopDialog() const { return m_dialogStack.Top(); }
 
     // Settings on the device (NamCaptureViewDevice.cpp).
     class SceneCheckBody;
     class SettingLevelsBody;
-    void ApplySettings();
+    void ApplySettings() { m_settings->Apply(); }
     void ResetSettings();
     /** Before a capture: runs `then` once the scene is right or the user goes on anyway. */
     void CheckScene (std::function<void()> then);
@@ -169,27 +187,13 @@ public:
     // New session and leaving an existing pack (NamCaptureViewSession.cpp).
     void StartNewSession();
     void ResetSession();
-    void OnSetupChanged();
-    void LeaveExistingPack();
-    void UndoSettings();
+    void OnSetupChanged() { m_packs->OnSetupChanged(); }
+    void LeaveExistingPack() { m_packs->LeaveExistingPack(); }
+    void UndoSettings() { m_settings->Undo(); }
 
-    /** The new-pack details kept aside while an existing Tone Pack is loaded. */
-    struct NEW_PACK_DRAFT
-    {
-        juce::String title;
-        bool titleSet = false;
-        juce::StringArray makes;
-        bool makesEdited = false;
-        juce::StringArray tags;
-        juce::String description;
-        juce::StringArray links;
-        std::vector<ncu::SESSION::TONE_LINK> tonesToLink;
-        juce::File photoFile;
-        bool isPublic = false;
-        bool valid = false;
-    };
-    const NEW_PACK_DRAFT& GetNewPackDraft() const { return m_newPackDraft; }
-    void SetNewPackDraft (const NEW_PACK_DRAFT& draft) { m_newPackDraft = draft; }
+    using NEW_PACK_DRAFT = ncu::NEW_PACK_DRAFT;
+    const NEW_PACK_DRAFT& GetNewPackDraft() const { return m_packs->GetDraft(); }
+    void SetNewPackDraft (const NEW_PACK_DRAFT& draft) { m_packs->GetDraft() = draft; }
 
     // Help, information and exit (NamCaptureViewInfo.cpp).
     class HelpBody;
@@ -206,52 +210,57 @@ public:
 
     // Sign-in and account (NamCaptureViewAccount.cpp).
     /** Starts a browser sign-in; one that runs already goes on. */
-    void StartSignIn();
+    void StartSignIn() { m_accountFlow->StartSignIn(); }
     /** The header's and the Your Captures card's button: cancels a running sign-in, else starts one. */
-    void ToggleSignIn();
+    void ToggleSignIn() { m_accountFlow->ToggleSignIn(); }
     void ShowAccountMenu();
     void UpdateAccount();
-    bool IsSignedIn() const { return m_signedIn; }
-    bool IsSigningIn() const { return m_signInFlow != nullptr; }
-    const t3k::User& GetAccount() const { return m_account; }
+    bool IsSignedIn() const { return m_accountFlow->IsSignedIn(); }
+    bool IsSigningIn() const { return m_accountFlow->IsSigningIn(); }
+    const t3k::User& GetAccount() const { return m_accountFlow->GetAccount(); }
     /** The account the session's TONE3000 data belongs to; 0 until one was fetched. */
-    int GetAccountId() const { return m_accountId; }
+    int GetAccountId() const { return m_accountFlow->GetAccountId(); }
     /** The fetched account is the session's: background work may talk to TONE3000. */
-    bool IsOwnerSignedIn() const { return m_ownerSignedIn; }
-    bool IsAccountMenuOpen() const { return m_accountMenuOpen; }
+    bool IsOwnerSignedIn() const { return m_accountFlow->IsOwnerSignedIn(); }
+    bool IsAccountMenuOpen() const;
 
     // Tone Pack choice and suggestions (NamCaptureViewPacks.cpp).
     void ChooseTonePack();
-    void SuggestTonePack (ncu::TonePackPage::SUGGEST kind, const juce::String& query,
-                          ncu::TonePackPage::Reply reply);
+    void SuggestTonePack (ncu::TonePackPage::SUGGEST kind, const juce::String& query, ncu::TonePackPage::Reply reply)
+    {
+        m_suggestions.Suggest ((ncu::CaptureSuggestions::KIND) kind, query, std::move (reply));
+    }
     /** The Capture tab's Model field. */
-    void SuggestModels (const juce::String& query, std::function<void (const juce::StringArray&)> done);
+    void SuggestModels (const juce::String& query, std::function<void (const juce::StringArray&)> done)
+    {
+        m_suggestions.SuggestModels (query, std::move (done));
+    }
     class PackPickerBody;
     /** Loads the tone and its models into the session as the pack being added to; only
         the newest request's answer applies. */
-    void UsePack (int toneId);
+    void UsePack (int toneId) { m_packs->UsePack (toneId); }
     /** The pack load on its way, if any, is not applied (Start New, leaving the pack). */
-    void CancelPackLoad();
+    void CancelPackLoad() { m_packs->CancelPackLoad(); }
     /** Pack loads whose answer has not come yet (applied or dropped). */
-    int GetPendingPackLoads() const { return m_pendingPackLoads; }
+    int GetPendingPackLoads() const { return m_packs->GetPendingPackLoads(); }
 
-    // Upload and training (NamCaptureViewTraining.cpp).
-    void UploadTrain();
-    void OnUploadError (const juce::String& markup);
-    void OnChangesSaved();
-    void OnTrainingFinished();
+    // Upload and training: the decisions are CaptureTrainingFlow's (NamCaptureViewTraining.cpp).
+    void UploadTrain() { m_training->UploadTrain(); }
+    void OnUploadError (const juce::String& markup) { m_training->OnUploadError (markup); }
+    void OnChangesSaved() { m_training->OnChangesSaved(); }
+    void OnTrainingFinished() { m_training->OnTrainingFinished(); }
     void ShowTrainingLog (int row);
-    void CheckRunningTrainings();
+    void CheckRunningTrainings() { m_training->CheckRunningTrainings(); }
     /** The confirmed Upload & Train or Save: unrecorded rows dropped, the uploader started. */
-    void StartUpload();
-    void DropUnrecordedRows();
+    void StartUpload() { m_training->StartUpload(); }
+    void DropUnrecordedRows() { m_training->DropUnrecordedRows(); }
     /** A Failed row; an "inconsistent" one is confirmed first and found again by its training. */
-    void RetryTraining (int row);
-    void RetryFromLog (int trainingId);
+    void RetryTraining (int row) { m_training->RetryTraining (row); }
+    void RetryFromLog (int trainingId) { m_training->RetryFromLog (trainingId); }
     /** Trained rows become captures of the pack; a new pack becomes the existing one. */
-    void AdoptTrainedCaptures();
+    void AdoptTrainedCaptures() { m_training->AdoptTrainedCaptures(); }
     /** " N captures that haven't been recorded will be removed." for the Not captured rows. */
-    juce::String RemovalNotice() const;
+    juce::String RemovalNotice() const { return m_training->RemovalNotice(); }
     class Confetti;
     Confetti& GetConfetti() { return *m_confetti; }
 
@@ -259,29 +268,35 @@ public:
     class DownloadBody;
     class AuditionBody;
     /** A Save / Upload row (`existing`: a capture already in the pack). */
-    void DownloadRowModel (int row);
-    void DownloadExistingModel (int index);
-    void InstallCapture (int index, bool existing);
+    void DownloadRowModel (int row) { m_delivery->DownloadRowModel (row); }
+    void DownloadExistingModel (int index) { m_delivery->DownloadExistingModel (index); }
+    void InstallCapture (int index, bool existing) { m_delivery->InstallCapture (index, existing); }
     /** A Tone Pack's models: downloaded together under a progress dialog, then handed to the
         host in list order, or saved into Downloads when it declines. */
     void InstallModels (const juce::Array<t3k::Model>& models);
-    void AuditionModel (int index, bool existing);
+    void AuditionModel (int index, bool existing) { AuditionModel (ModelForRow (index, existing)); }
     /** Shows the guidance first when it is due, then sends the model to the Scratch Pad. */
     void AuditionModel (const t3k::Model& model);
     /** Downloads the model and hands it to the host; only the newest request's answer counts. */
-    void SendAudition (const t3k::Model& model);
+    void SendAudition (const t3k::Model& model) { m_delivery->SendAudition (model); }
     /** The model of a new row or of a capture already in the pack; an empty one when the index
         is outside its list. */
-    t3k::Model ModelForRow (int index, bool existing) const;
+    t3k::Model ModelForRow (int index, bool existing) const { return m_delivery->ModelForRow (index, existing); }
     /** Asks where to save the capture, then writes it there as a ".nam" file. */
-    void DownloadModel (const t3k::Model& model);
+    void DownloadModel (const t3k::Model& model) { m_delivery->DownloadModel (model); }
     /** Writes each model into ~/Downloads under a name no file has yet, then says so. */
-    void SaveModelsToDownloads (const juce::StringArray& names, const juce::Array<juce::MemoryBlock>& data);
+    void SaveModelsToDownloads (const juce::StringArray& names, const juce::Array<juce::MemoryBlock>& data)
+    {
+        m_delivery->SaveModelsToDownloads (names, data);
+    }
     /** The host's late "Save to File": one capture where the user chooses, as DownloadModel
         asks, several into Downloads. */
-    void SaveModelsToFile (const juce::StringArray& names, const juce::Array<juce::MemoryBlock>& data);
+    void SaveModelsToFile (const juce::StringArray& names, const juce::Array<juce::MemoryBlock>& data)
+    {
+        m_delivery->SaveModelsToFile (names, data);
+    }
     /** 0 every time, 1 once per session, 2 never again. */
-    int GetAuditionGuidance() const { return m_auditionGuidance; }
+    int GetAuditionGuidance() const { return m_delivery->GetAuditionGuidance(); }
 
     /** The area below the header where pages and most dialogs lie. */
     juce::Rectangle<int> ContentArea() const;
@@ -313,9 +328,8 @@ public:
 private:
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
     void WirePages();
-    void CloseDialog (ncu::DialogPanel* panel);
-    void LayOutDialog (ncu::DialogPanel& panel);
-    bool IsStepPassed (int step) const;
+    /** Opens, flashes or does nothing, as the steps' gates decided. */
+    void Follow (const ncu::CaptureSteps::ACTION& action);
     bool IsCaptureBusy() const;
     void OnUploaderChange();
 
@@ -337,60 +351,23 @@ private:
     std::unique_ptr<ncu::Uploader> m_uploader;
     std::unique_ptr<ncu::SaveUploadPage> m_saveUpload;
     std::unique_ptr<ncu::YourCapturesPage> m_yourCaptures;
-    std::vector<std::unique_ptr<ncu::DialogPanel>> m_dialogs;
-    std::vector<std::unique_ptr<ncu::DialogPanel>> m_closedDialogs;
-    bool m_applyingSettings = false;
-    NEW_PACK_DRAFT m_newPackDraft;
-    bool m_signedIn = false;
+    CaptureDialogStack m_dialogStack { *this, [this] { return ContentArea(); } };
     bool m_listening = false;
-
-    // Members of the device set-up.
-
-    // Members of the session and information dialogs.
+    // The flows over the session and the uploader: after them, so they go first.
+    std::unique_ptr<ncu::CaptureSteps> m_steps;
+    std::unique_ptr<ncu::CapturePackFlow> m_packs;
+    std::unique_ptr<ncu::CaptureAccountFlow> m_accountFlow;
+    std::unique_ptr<ncu::CaptureTrainingFlow> m_training;
+    CaptureModelHostOfView m_modelHost { *this };
+    std::unique_ptr<ncu::CaptureDeliveryFlow> m_delivery;
+    CaptureSettingsDeviceOfView m_settingsDevice { *this };
+    std::unique_ptr<ncu::CaptureSettingsFlow> m_settings;
+    ncu::CaptureSuggestions m_suggestions;
 
     // Members of sign-in and the account.
-    void OnSignInFinished (const t3k::FlowResult& result);
-    /** Asks whose tokens these are; a failed answer asks again after `retryMs`, doubling. */
-    void FetchAccount (int fetch, int retryMs);
-    void OnAccountFetched (const t3k::User& user);
-    bool HoldsTone3000Data() const;
-    void ClearOtherAccountsPack();
-    /** Uploads, deletions and the running-trainings check, only under the session's owner. */
-    void RunBackgroundWork();
-    std::unique_ptr<t3k::AuthFlow> m_signInFlow;
-    t3k::User m_account;
-    int m_accountId = 0;
-    /** Counts account fetches: only the newest answer is the signed-in account. */
-    int m_accountFetch = 0;
-    bool m_ownerSignedIn = false;
-    bool m_accountMenuOpen = false;
-
-    // Members of the Tone Pack picker and suggestions.
-    int m_packLoadGeneration = 0;
-    int m_pendingPackLoads = 0;
 
     // Members of upload and training.
-    void OnRetryResult (const juce::String& error);
     std::unique_ptr<Confetti> m_confetti;
-    bool m_checkedRunningTrainings = false;
-
-    // Members of downloads, installs and auditions.
-    struct DOWNLOADS;
-    void OnModelDownloaded (const std::shared_ptr<DOWNLOADS>& downloads, int index, const juce::MemoryBlock* data,
-                            const juce::String& error);
-    void OnCaptureDownloaded (const t3k::Model& model, const juce::MemoryBlock* data, const juce::String& error);
-    /** Asks where to save the capture named so ("Save the capture"), then saves it there
-        as a ".nam" file, asking first when that name is taken. */
-    void AskWhereToSave (const juce::String& name, std::function<void (const juce::File&)> save);
-    void SaveModelAs (const t3k::Model& model, const juce::File& file);
-    void OnModelSaved (const juce::File& file, bool ok, const juce::String& error);
-    int m_auditionGuidance = 1;
-    bool m_auditionGuidanceShown = false;
-    /** Counts audition requests: an older download landing late is dropped. */
-    int m_auditionGeneration = 0;
-    /** Counts save choosers: only the newest one's answer is used. */
-    int m_chooserGeneration = 0;
-    juce::File m_lastSaveFolder;
 
     /** Every web, host, chooser and menu answer is wrapped in it: dropped once the view goes. */
     t3k::AsyncScope m_alive;
@@ -407,6 +384,9 @@ public:
 
     const int index;
     bool selected = false, done = false, locked = false;
+
+    /** Repaints, with the cursor a locked tab has, only when something changed. */
+    void SetState (bool isSelected, bool isLocked, bool isDone);
 };
 
 /** A button drawn entirely by its painter. */
@@ -431,6 +411,10 @@ public:
     int GetIdealWidth() const;
     void SetMenuOpen (bool open);
     bool IsMenuOpen() const { return m_menuOpen; }
+    /** The menu below the chip, its right edge on the chip's; `onSignOut` runs on its item. */
+    void ShowMenu (juce::LookAndFeel* lookAndFeel, std::function<void()> onSignOut);
+    /** The account's name (its user name, else its display name) and avatar; empty for none. */
+    void ShowUser (const t3k::User& user);
     t3b::RemoteArt& GetAvatar() { return m_avatar; }
 
     juce::String accountName { "Account" };

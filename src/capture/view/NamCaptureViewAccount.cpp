@@ -14,219 +14,40 @@
 
 namespace
 {
-const char* const kOtherAccountText = "You signed in to a different TONE3000 account. The Tone Pack chosen and its "
-                                      "Linked Tones belonged to the other account and were cleared.";
 constexpr int kSignOutItem = 1;
 constexpr int kMenuWidth = 150;
-constexpr int kFirstAccountRetryMs = 2000;
-constexpr int kLastAccountRetryMs = 60000;
-
 } // namespace
-
-void NamCaptureView::CancelSignIn()
-{
-    if (m_signInFlow != nullptr)
-        m_signInFlow->cancel();
-}
-
-void NamCaptureView::ToggleSignIn()
-{
-    if (m_signInFlow != nullptr)
-        CancelSignIn();
-    else
-        StartSignIn();
-}
-
-void NamCaptureView::StartSignIn()
-{
-    // A notice's "Sign in" pressed while the browser waits must not end that sign-in.
-    if (m_signInFlow != nullptr)
-        return;
-    m_signInFlow = t3k::createAuthFlow();
-    UpdateAccount();
-    t3k::FlowRequest request;
-    request.kind = t3k::FlowRequest::SignIn;
-    request.filters.architecture = 2;
-    request.menubar = true;
-    // The flow may report from inside start (a browser that does not open).
-    m_signInFlow->start (request, m_alive.wrap ([this] (t3k::FlowResult result) { OnSignInFinished (result); }));
-}
-
-void NamCaptureView::OnSignInFinished (const t3k::FlowResult& result)
-{
-    // The flow is still on the stack that reports: it is destroyed on a later turn.
-    std::shared_ptr<t3k::AuthFlow> finished (m_signInFlow.release());
-    juce::MessageManager::callAsync ([finished] {});
-    UpdateAccount();
-    if (result.outcome == t3k::FlowResult::Failed)
-        ShowMessage ("SIGN IN", "Sign-in failed: " + ncu::EscapeMarkup (result.error), 500);
-}
 
 void NamCaptureView::UpdateAccount()
 {
-    auto* client = t3k::Client::instance();
-    const bool before = m_signedIn;
-    m_signedIn = client != nullptr && client->isConnected();
-    const bool running = m_signInFlow != nullptr;
-
-    if (m_signedIn && ! before)
-    {
-        // Until getUser says whose tokens these are, nothing of the session goes out.
-        m_ownerSignedIn = false;
-        FetchAccount (++m_accountFetch, kFirstAccountRetryMs);
-    }
-    else if (! m_signedIn)
-    {
-        ++m_accountFetch;
-        m_ownerSignedIn = false;
-        m_account = {};
-        m_accountChip->accountName = {};
-        m_accountChip->GetAvatar().SetUrl ({});
-        m_accountChip->repaint();
-    }
-    m_tonePack->SetSignedIn (m_signedIn);
-    m_capture->SetSignedIn (m_signedIn);
-    m_yourCaptures->SetSignedIn (m_signedIn, running);
-    if (m_signedIn && ! before && m_currentTab == YOUR_CAPTURES)
+    const bool newlySignedIn = m_accountFlow->Update();
+    const bool signedIn = IsSignedIn();
+    const bool running = IsSigningIn();
+    m_tonePack->SetSignedIn (signedIn);
+    m_capture->SetSignedIn (signedIn);
+    m_yourCaptures->SetSignedIn (signedIn, running);
+    if (newlySignedIn && m_currentTab == YOUR_CAPTURES)
         m_yourCaptures->ReloadIfNeeded();
 
-    m_accountChip->setVisible (m_signedIn);
-    m_signIn.setVisible (! m_signedIn);
+    m_accountChip->setVisible (signedIn);
+    m_signIn.setVisible (! signedIn);
     const juce::String label (running ? "Cancel" : "Sign in");
     if (m_signIn.getButtonText() != label)
         m_signIn.setButtonText (label);
 
-    // Until the account is known to be the session's, its trainings are not polled either:
-    // another account's answers would turn them "gone".
-    m_uploader->SetForeignAccount (m_signedIn && ! m_ownerSignedIn);
-    RunBackgroundWork();
+    m_accountFlow->RunBackgroundWork();
     resized();
     repaint();
 }
 
-void NamCaptureView::FetchAccount (int fetch, int retryMs)
-{
-    auto* client = t3k::Client::instance();
-    if (client == nullptr)
-        return;
-    client->getUser (m_alive.wrap ([this, fetch, retryMs] (t3k::Result<t3k::User> fetched) {
-        if (! m_signedIn || fetch != m_accountFetch)
-            return;
-        if (fetched.ok())
-        {
-            OnAccountFetched (*fetched.value);
-            return;
-        }
-        // The session's work waits for this answer: one lost answer must not hold its uploads
-        // for the rest of the sign-in.
-        juce::Timer::callAfterDelay (retryMs, m_alive.wrap ([this, fetch, retryMs] {
-            if (m_signedIn && fetch == m_accountFetch)
-                FetchAccount (fetch, juce::jmin (retryMs * 2, kLastAccountRetryMs));
-        }));
-    }));
-}
-
-void NamCaptureView::RunBackgroundWork()
-{
-    if (! m_signedIn || ! m_ownerSignedIn || m_uploader == nullptr)
-        return;
-    m_uploader->UploadInBackground();
-    m_uploader->DeleteDiscardedModels();
-    CheckRunningTrainings();
-}
-
-bool NamCaptureView::HoldsTone3000Data() const
-{
-    const auto& s = m_session;
-    return s.existingToneId != 0 || s.createdToneId != 0 || ! s.tonesToLink.empty()
-        || ! m_newPackDraft.tonesToLink.empty();
-}
-
-void NamCaptureView::ClearOtherAccountsPack()
-{
-    m_newPackDraft.tonesToLink.clear();
-    m_session.tonesToLink.clear();
-    if (m_session.existingToneId != 0 || m_newPackDraft.valid)
-    {
-        LeaveExistingPack();
-        return;
-    }
-    // A new pack that only created its tone keeps what the user typed for it.
-    m_session.createdToneId = 0;
-    m_session.createdTonePageUrl.clear();
-    m_session.uploadedPhotoFile = juce::File();
-    m_session.linkedToneIdsSent.clear();
-    RefreshPages();
-}
-
-void NamCaptureView::OnAccountFetched (const t3k::User& user)
-{
-    const int newId = user.id;
-    const bool otherAccount = m_accountId != 0 && m_accountId != newId;
-    const bool working = m_session.trainingsStarted || m_session.uploaderBusy || m_uploader->busy;
-    m_account = user;
-    if (otherAccount && working)
-    {
-        // The pack still trains or uploads under its owner: nothing is cleared, and only the
-        // owner's return lets the background work go on.
-        m_ownerSignedIn = false;
-    }
-    else
-    {
-        if (otherAccount)
-        {
-            // Uploads and models queued for deletion belong to the other account.
-            for (auto& capture : m_session.captures)
-            {
-                capture.uploadId.clear();
-                capture.uploadedRecording.reset();
-            }
-            m_session.modelsToDelete.clear();
-            if (HoldsTone3000Data())
-            {
-                ClearOtherAccountsPack();
-                ShowMessage ("TONE PACK", kOtherAccountText, 500);
-            }
-        }
-        m_accountId = newId;
-        m_ownerSignedIn = true;
-    }
-
-    m_accountChip->accountName = user.username.isNotEmpty() ? user.username : user.display_name;
-    m_accountChip->GetAvatar().SetUrl (user.avatar_url);
-    m_accountChip->repaint();
-    UpdateAccount();
-}
-
 void NamCaptureView::ShowAccountMenu()
 {
-    if (m_accountMenuOpen)
-        return;
-    juce::PopupMenu menu;
-    menu.addItem (kSignOutItem, "Sign Out");
-    menu.setLookAndFeel (m_lookAndFeel.get());
-    m_accountMenuOpen = true;
-    m_accountChip->SetMenuOpen (true);
+    m_accountChip->ShowMenu (m_lookAndFeel.get(), [this] { m_accountFlow->SignOut(); });
+}
 
-    const auto chip = m_accountChip->getBounds();
-    const auto target = localAreaToGlobal (juce::Rectangle<int> (chip.getRight() - kMenuWidth, chip.getBottom() + 6,
-                                                                 kMenuWidth, 1));
-    const auto options = juce::PopupMenu::Options()
-                             .withTargetScreenArea (target)
-                             .withMinimumWidth (kMenuWidth)
-                             .withParentComponent (this);
-    juce::Component::SafePointer<NamCaptureView> self (this);
-    PopupMenuSeam::ShowAsync (menu, options, m_alive.wrap ([this] (int chosen) {
-                                  m_accountMenuOpen = false;
-                                  m_accountChip->SetMenuOpen (false);
-                                  if (chosen == kSignOutItem)
-                                      if (auto* client = t3k::Client::instance())
-                                          client->signOut();
-                              }));
-    // A presenter may answer, or the view go, before ShowAsync returns.
-    if (self == nullptr || ! m_accountMenuOpen)
-        return;
-    m_accountChip->repaint();
+bool NamCaptureView::IsAccountMenuOpen() const
+{
+    return m_accountChip->IsMenuOpen();
 }
 
 void NamCaptureView::changeListenerCallback (juce::ChangeBroadcaster* source)
@@ -248,6 +69,41 @@ NamCaptureView::AccountChip::~AccountChip()
     // An open menu would outlive the view's look-and-feel, which goes after the chip.
     if (m_menuOpen)
         juce::PopupMenu::dismissAllActiveMenus();
+}
+
+void NamCaptureView::AccountChip::ShowMenu (juce::LookAndFeel* lookAndFeel, std::function<void()> onSignOut)
+{
+    if (m_menuOpen)
+        return;
+    juce::PopupMenu menu;
+    menu.addItem (kSignOutItem, "Sign Out");
+    menu.setLookAndFeel (lookAndFeel);
+    SetMenuOpen (true);
+
+    const auto target = localAreaToGlobal (juce::Rectangle<int> (getWidth() - kMenuWidth, getHeight() + 6, kMenuWidth, 1));
+    const auto options = juce::PopupMenu::Options()
+                             .withTargetScreenArea (target)
+                             .withMinimumWidth (kMenuWidth)
+                             .withParentComponent (getParentComponent());
+    juce::Component::SafePointer<AccountChip> self (this);
+    PopupMenuSeam::ShowAsync (menu, options, [self, onSignOut = std::move (onSignOut)] (int chosen) {
+        if (self == nullptr)
+            return;
+        self->SetMenuOpen (false);
+        if (chosen == kSignOutItem && onSignOut)
+            onSignOut();
+    });
+    // A presenter may answer, or the view go, before ShowAsync returns.
+    if (self == nullptr || ! m_menuOpen)
+        return;
+    repaint();
+}
+
+void NamCaptureView::AccountChip::ShowUser (const t3k::User& user)
+{
+    accountName = user.username.isNotEmpty() ? user.username : user.display_name;
+    m_avatar.SetUrl (user.avatar_url);
+    repaint();
 }
 
 void NamCaptureView::AccountChip::SetMenuOpen (bool open)

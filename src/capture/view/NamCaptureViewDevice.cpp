@@ -1,37 +1,10 @@
 #include "capture/view/NamCaptureView.h"
 
 #include "capture/engine/CaptureArt.h"
-#include "capture/kit/Placeholders.h"
 #include "capture/tabs/CapturePage.h"
 #include "capture/tabs/SetupPage.h"
 #include "capture/view/SceneCheckBody.h"
 #include "capture/view/SettingLevelsBody.h"
-
-void NamCaptureView::ApplySettings()
-{
-    if (m_applyingSettings || m_listener == nullptr)
-        return;
-    m_applyingSettings = true;
-    m_setup->SetApplyEnabled (false);
-    // The device's preset and settings change under whatever the Capture tab plays or records.
-    m_capture->StopActivity();
-    m_listener->namCaptureApplySettings (*this, m_alive.wrap ([this] (bool ok, const juce::String& error) {
-        m_applyingSettings = false;
-        m_setup->SetApplyEnabled (true);
-        if (! ok)
-        {
-            if (error.isNotEmpty())
-                ShowMessage ("APPLY SETTINGS AND LOAD PRESET", ncu::EscapeMarkup (error));
-            return;
-        }
-        m_session.settingsApplied = true;
-        m_session.deviceSettingsChanged = true;
-        m_session.sensitivity = 50.0f;
-        m_session.gain = 0.0f;
-        m_session.gainSupported = m_listener != nullptr && m_listener->namCaptureSettingsApplied (*this);
-        RefreshPages();
-    }));
-}
 
 void NamCaptureView::ResetSettings()
 {
@@ -42,8 +15,8 @@ void NamCaptureView::ResetSettings()
 
 void NamCaptureView::CheckScene (std::function<void()> then)
 {
-    const int scene = m_listener != nullptr ? m_listener->namCaptureGetScene (*this) : -1;
-    if (m_session.sceneCheckDismissed || scene <= 0)
+    const int scene = m_settings->SceneToCheck();
+    if (scene < 0)
     {
         if (then)
             then();
@@ -54,10 +27,7 @@ void NamCaptureView::CheckScene (std::function<void()> then)
     auto* check = body.get();
     const int height = check->GetIdealHeight();
     auto go = m_alive.wrap ([this, check, then = std::move (then)] {
-        if (check->LoadsScene1() && m_listener != nullptr)
-            m_listener->namCaptureSelectScene (*this, 0);
-        if (check->SkipsLaterChecks())
-            m_session.sceneCheckDismissed = true;
+        m_settings->OnSceneChecked (check->LoadsScene1(), check->SkipsLaterChecks());
         if (then)
             then();
     });

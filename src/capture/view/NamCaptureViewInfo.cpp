@@ -17,23 +17,6 @@ constexpr int kNoteWidthStep = 10;
 constexpr int kCardMargins = 56;
 constexpr int kAudioPanelWidth = 584;
 
-struct REQUIRED_SETTING
-{
-    const char* setting;
-    const char* purpose;
-};
-
-// UTF-8.
-const REQUIRED_SETTING kRequiredSettings[] = {
-    { "USB Output 1/2 \xe2\x86\x92 OUT 1", "to optionally play recorded audio at OUT 1" },
-    { "Output 3 Mode: Copy L->R", "to play the test signal into the connected gear" },
-    { "Output 3 Boost/Pad: 0", "to play the test signal into the connected gear" },
-    { "Output 3 Phase: Normal", "to play the test signal into the connected gear" },
-    { "Output 3 Copy Input 1: Off", "to play the test signal into the connected gear" },
-    { "Input 2: Analog, Left only, A/D sens: 50.0%", "to receive the signal from the connected gear" },
-    { "{usb78}: INPUT 2", "to record the connected gear" },
-};
-
 /** Texts one under the other; the dialog that builds it places them and sizes it. */
 class StackBody final : public juce::Component
 {
@@ -88,7 +71,6 @@ ncu::FormattedText::STYLE NoteStyle (juce::uint32 colour, bool bullets, int para
     return style;
 }
 
-juce::String Utf8 (const char* text) { return juce::String (juce::CharPointer_UTF8 (text)); }
 } // namespace
 
 void NamCaptureView::RequestClose()
@@ -98,18 +80,7 @@ void NamCaptureView::RequestClose()
 
 void NamCaptureView::ShowExit (std::function<void (bool exited)> answered)
 {
-    auto text = Utf8 ("Exit the NAM Capture utility?");
-    if (m_session.deviceSettingsChanged)
-        text << ncu::ExpandPlaceholders ("\n\nYour {device} System Settings and edit buffer contents will be restored "
-                                         "to what they were before NAM Capture setup.");
-    if (const int n = m_session.CountRecorded(); n > 0)
-        text << "\n\n" << n << (n == 1 ? " recorded capture has" : " recorded captures have")
-             << " not been uploaded and will be lost.";
-    if (! m_session.ChangeSummary().isEmpty())
-        text << "\n\nUnsaved changes to this Tone Pack will be lost.";
-    if (m_uploader->HasTrainingRows())
-        text << "\n\nTraining continues on TONE3000. When it finishes, the captures that trained are in Your "
-                "Captures, ready to install.";
+    const auto text = m_settings->ExitQuestion (m_uploader->HasTrainingRows());
 
     // Told once: Exit, Cancel, or the question dismissed some other way (kept open).
     auto tell = std::make_shared<std::function<void (bool)>> (std::move (answered));
@@ -159,15 +130,9 @@ void NamCaptureView::ShowRequiredSettings()
 {
     auto body = std::make_unique<StackBody> (16);
     body->Add (std::make_unique<ncu::FormattedText> (NoteStyle (0xfff2f2f2, false, 16)))
-        .SetText (ncu::ExpandPlaceholders (
-            "The **Apply Settings and Load Preset** button changes various system settings and sends the NAM Capture "
-            "preset to the temporary edit buffer of the {unit}.\n\nYour current settings and preset are saved first "
-            "and restored when you exit the NAM Capture utility."));
-    juce::StringArray rows;
-    for (const auto& row : kRequiredSettings)
-        rows.add (ncu::ExpandPlaceholders (Utf8 (row.setting)) + " {~(" + Utf8 (row.purpose) + ")}");
+        .SetText (ncu::CaptureSettingsFlow::RequiredSettingsIntro());
     body->Add (std::make_unique<ncu::FormattedText> (NoteStyle (0xffdddddd, true, 0)))
-        .SetText (rows.joinIntoString ("\n\n"));
+        .SetText (ncu::CaptureSettingsFlow::RequiredSettingsList());
 
     auto* stack = body.get();
     const int width = FitNoteWidth ([stack] (int textWidth) {

@@ -171,6 +171,8 @@ const SETTING kSettings[] = {
     // The envelopes' curve, which is no tone word of the voicing lists.
     { .name = "CONTROLLERS_ADSR1_TYPE", .names = { "Linear", "Exponential" } },
     { .name = "CONTROLLERS_ADSR2_TYPE", .names = { "Linear", "Exponential" } },
+    // The colour the front panel's logo is lit in.
+    { .name = "GLOBAL_LOGO_COLOR", .names = { "White", "Red", "Orange", "Yellow", "Green", "Cyan", "Blue", "Purple" } },
 };
 
 /** The layout name of the parameter with its block prefix ("DISTORT_BASS"). */

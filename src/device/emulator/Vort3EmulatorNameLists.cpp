@@ -141,10 +141,27 @@ bool GetVort3EmulatorNamSlot (const VORT3_EMULATOR_STATE& state, int slot, NAM_S
     else
         name = juce::String (kNamWords[slot % (int) std::size (kNamWords)]) + " " + juce::String (slot);
 
-    for (int i = 0; i < 32 && i < name.length(); ++i)
-        out.name[i] = (char) (uint8_t) juce::jmin<juce::juce_wchar> (name[i], 0xFF);
-    for (int i = 0; i < (int) sizeof (out.metadata); ++i)
-        out.metadata[i] = (uint8_t) ((slot * 7 + i) & 0x7F);
+    const auto put = [] (const juce::String& text, char* field) {
+        for (int i = 0; i < 32 && i < text.length(); ++i)
+            field[i] = (char) (uint8_t) juce::jmin<juce::juce_wchar> (text[i], 0xFF);
+    };
+    put (name, out.name);
+    // The metadata is the record's text fields (who captured it, the gear, the tone, the
+    // trainer), then the weights' hash; an empty slot holds none of it.
+    const bool blank = slot != count && slot % 4 == 3;
+    if (! blank)
+    {
+        const char* const types[] = { "amp", "amp_cab", "pedal", "full_rig" };
+        const char* const tones[] = { "clean", "crunch", "hi_gain", "overdrive" };
+        const juce::String word = kNamWords[slot % (int) std::size (kNamWords)];
+        const juce::String texts[] = { "Emulated Captures", word.upToFirstOccurrenceOf (" ", false, false),
+                                       word.fromFirstOccurrenceOf (" ", false, false), types[(slot + slot / 4) % 4], tones[(slot + slot / 4) % 4],
+                                       "Standard" };
+        for (size_t i = 0; i < std::size (texts); ++i)
+            put (texts[i], reinterpret_cast<char*> (out.metadata + 32 * i));
+        for (int i = 192; i < (int) sizeof (out.metadata); ++i)
+            out.metadata[i] = (uint8_t) ((slot * 7 + i) & 0xFF);
+    }
     for (int i = 0; i < 4; ++i)
         out.values[i] = slot % 4 == 3 ? std::numeric_limits<float>::quiet_NaN() : (float) slot + 0.25f * (float) i;
     return true;

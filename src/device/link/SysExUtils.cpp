@@ -215,6 +215,12 @@ juce::String Latin1ToString (const uint8_t* bytes, int count)
     return text;
 }
 
+juce::String Latin1OfField (const char* field, size_t size)
+{
+    return field != nullptr ? Latin1ToString (reinterpret_cast<const uint8_t*> (field), (int) strnlen (field, size))
+                            : juce::String();
+}
+
 juce::String ReadSysExString (const juce::MidiMessage& message, int offset)
 {
     const int size = message.getRawDataSize();

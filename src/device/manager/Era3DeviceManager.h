@@ -299,9 +299,9 @@ public:
     bool QueryAllParamDefinitions (OpCompletion done = {});
     bool RefreshPresetNames (OpCompletion done = {}) override;
     /** With askIfEdited, an edited preset is only left when the user says OK. */
-    void ChangePreset (int preset, bool askIfEdited, OpCompletion done = {}) override
+    bool ChangePreset (int preset, bool askIfEdited, OpCompletion done = {}) override
     {
-        m_presetStarters.ChangePreset (preset, askIfEdited, std::move (done));
+        return m_presetStarters.ChangePreset (preset, askIfEdited, std::move (done));
     }
     void RevertPreset (OpCompletion done = {}) override { m_presetStarters.RevertPreset (std::move (done)); }
     void ClearPreset (OpCompletion done = {}) override;

@@ -81,8 +81,7 @@ void Era3DeviceManager::GetPresetNames (juce::StringArray& out, bool withLiveNam
     PRESET_STATUS status;
     if (withLiveName && GetPresetStatus (status) && status.edited != 0
         && juce::isPositiveAndBelow (status.preset, out.size()))
-        out.set (status.preset, Latin1ToString (reinterpret_cast<const uint8_t*> (status.name),
-                                                (int) ::strnlen (status.name, sizeof (status.name))));
+        out.set (status.preset, Latin1OfField (status.name, sizeof (status.name)));
 }
 
 void Era3DeviceManager::SetPresetNameInList (int preset, const juce::String& name)

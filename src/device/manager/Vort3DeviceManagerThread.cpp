@@ -11,11 +11,12 @@ struct PARAM_RANGE
 
 // The Global, Foot Controller and Preset Pedl blocks have thousands of parameters, most
 // of them repeats of one definition (the catalogue folds those ranges onto their first
-// id); only these are read from the device.
+// id); only these are read from the device. Remote Mute (114), the logo and its colour
+// (8368, 8369) are on the Global pages: without their definitions their lists are empty.
 constexpr PARAM_RANGE kGlobalParams[] = {
-    { 1, 64 }, { 66, 73 }, { 80, 95 }, { 97, 97 }, { 99, 100 }, { 102, 113 }, { 115, 129 },
+    { 1, 64 }, { 66, 73 }, { 80, 95 }, { 97, 97 }, { 99, 100 }, { 102, 129 },
     { 131, 133 }, { 3598, 3618 }, { 5995, 5995 }, { 6113, 6113 }, { 6979, 6979 }, { 6985, 6986 },
-    { 7010, 7010 }, { 7107, 7115 }, { 7498, 7500 }, { 8367, 8367 }, { 8370, 8463 }, { 8465, 8469 },
+    { 7010, 7010 }, { 7107, 7115 }, { 7498, 7500 }, { 8367, 8463 }, { 8465, 8469 },
     { 14650, 14652 }, { 14655, 14658 },
 };
 constexpr PARAM_RANGE kFootControllerParams[] = { { 0, 0 }, { 972, 972 }, { 2237, 2240 }, { 5648, 5651 } };

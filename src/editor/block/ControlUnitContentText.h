@@ -12,6 +12,6 @@ namespace ControlUnitContentText
 {
 inline juce::String Latin1 (const char* text, size_t size)
 {
-    return Latin1ToString (reinterpret_cast<const uint8_t*> (text), (int) strnlen (text, size));
+    return Latin1OfField (text, size);
 }
 } // namespace ControlUnitContentText

@@ -21,6 +21,7 @@
 #include "editor/block/EffectEditorFrames.h"
 #include "editor/block/EditorPageHosts.h"
 #include "editor/block/EditorPagePasses.h"
+#include "editor/block/HandedOffPage.h"
 #include "editor/block/PageTabSet.h"
 #include "editor/block/TimbrexExportState.h"
 #include "widgets/VEXLLabelComponent.h"
@@ -285,6 +286,8 @@ private:
     EDITOR_PAGE CurrentPage (bool withPanel = false);
     /** The Sequencer and MIDI/Remote pages; true when the page builds no controls. */
     bool HandOffPage (const PageLayout& layout);
+    /** Back to a page of the editor's own once the window shown for its page has closed. */
+    void ReturnFromHandedOffPage();
     void RequestControlValues();
     void RequestBlockDataIfDue();
     void OnControlChange (VEXLEffectParam& control);
@@ -326,6 +329,7 @@ private:
     bool m_connected = false;
     EditorShellViews* m_shell = nullptr;
     DefinitionsReadNotice m_definitionsNotice;
+    HandedOffPage m_handedOff;
     DEVICE_INFO m_deviceInfo;
     EditorOverview m_overview;
     VEXLLabelComponent* m_blockArrow = nullptr;

@@ -84,7 +84,11 @@ void EffectEditorContent::BuildPage()
     if (layout == nullptr)
         return;
     if (HandOffPage (*layout))
+    {
+        m_handedOff.HandedOff();
         return;
+    }
+    m_handedOff.Built (m_tabs.GetSelectedSlot());
     uint32_t major = 0, minor = 0;
     GetFirmware (major, minor);
     auto build = [&] (const std::vector<std::unique_ptr<EditorControl>>& list, bool mixer) {
@@ -131,6 +135,23 @@ void EffectEditorContent::BuildPage()
             UpdateControlVisibility (*control);
         }
     }
+}
+
+void EffectEditorContent::ReturnFromHandedOffPage()
+{
+    auto slot = m_handedOff.Tick (m_shell != nullptr && m_shell->IsSequencerVisible());
+    if (! slot.has_value())
+        return;
+    // Never the handed-off tab itself: that would open its window again.
+    const int handedOff = m_tabs.GetSelectedSlot();
+    if (*slot == handedOff)
+        slot = *slot == 0 ? 1 : 0;
+    if (m_tabs.SelectSlot (m_effectType, *slot) == handedOff)
+        return;
+    SelectTab (*slot);
+    m_builtPage = m_page;
+    BuildPage();
+    ResetRequestState();
 }
 
 void EffectEditorContent::SetFocusOrder()

@@ -126,6 +126,7 @@ void EffectEditorContent::EnableControls (bool enable)
 void EffectEditorContent::UpdateFromDevice()
 {
     m_definitionsNotice.Tick (m_shell, m_services.Definitions());
+    ReturnFromHandedOffPage();
     // A window over the editor has the device's queue to itself. Asked only with a block
     // shown: it walks the main window's panels, on every tick.
     const auto covered = [this] {

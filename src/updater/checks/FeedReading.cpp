@@ -55,6 +55,16 @@ juce::String ReadNotes (const juce::String& url, int timeoutMs, const juce::Stri
     return notes;
 }
 
+juce::String DescribeDownloadFailure (const HttpResponse& response)
+{
+    // The client's own words for an answer that began and then ended too soon.
+    if (response.status == 0 && response.error.startsWith ("Answer cut short"))
+        return "the server stopped sending the file part-way";
+    if (response.status == 0 && response.error.startsWith ("Answer too large"))
+        return "the server sent more than any firmware file holds";
+    return DescribeHttpFailure (response);
+}
+
 DOWNLOAD Download (const juce::URL& url, juce::int64 maxBytes, std::atomic<double>& progress,
                    const std::atomic<bool>& cancel, HttpCancelGroup* group)
 {
@@ -81,6 +91,7 @@ DOWNLOAD Download (const juce::URL& url, juce::int64 maxBytes, std::atomic<doubl
     {
         result.error = response.error.isNotEmpty() ? response.error : "Answer " + juce::String (response.status);
         result.refused = IsRefusal (response);
+        result.cause = DescribeDownloadFailure (response);
         return result;
     }
     progress = 1.0;

@@ -5,6 +5,7 @@
 #include <atomic>
 
 class HttpCancelGroup;
+struct HttpResponse;
 
 /** How the update checks read from the maker's web host: every read has a connection and
     stall limit and a size limit, takes only a whole 200 answer, and goes only to https or
@@ -54,7 +55,14 @@ struct DOWNLOAD
     juce::String error;
     /** The address, or a redirect's, was refused: nothing was asked of it. */
     bool refused = false;
+    /** Why a failed download failed, in words for the user that follow a colon ("the server
+        stopped sending the file part-way"); empty when it did not fail. */
+    juce::String cause;
 };
+
+/** Why a download got no whole answer, in words for the user that follow a colon: an answer
+    cut short is told as such, anything else as DescribeHttpFailure says. */
+juce::String DescribeDownloadFailure (const HttpResponse& response);
 
 /** A download into memory in pieces of 4096 bytes. `progress` goes from 0 to 1 (1 at once
     when the server gives no length); `cancel` is looked at between pieces; `group` aborts a

@@ -153,6 +153,7 @@ std::optional<juce::MemoryBlock> UpdateDownloadThread::Fetch (juce::int64 maxByt
         return std::move (download.data);
     if (download.refused)
         m_refusal = download.error;
+    m_failure = download.cause;
     m_result = download.outcome == feedreading::Outcome::cancelled ? 2 : 3;
     return std::nullopt;
 }

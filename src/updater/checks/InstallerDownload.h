@@ -41,6 +41,9 @@ public:
     /** The web gate's words when it refused the address (a result of 3); empty otherwise.
         Read once the thread has ended. */
     juce::String GetRefusal() const { return m_refusal; }
+    /** Why the download failed (a result of 3), in words that follow a colon; empty
+        otherwise. Read once the thread has ended. */
+    juce::String GetFailure() const { return m_failure; }
 
 protected:
     UpdateDownloadThread (juce::URL url, std::atomic<double>& progress);
@@ -56,7 +59,7 @@ private:
     const juce::URL m_url;
     std::atomic<double>& m_progress;
     std::atomic<bool> m_cancel { false };
-    juce::String m_refusal;
+    juce::String m_refusal, m_failure;
     HttpCancelGroup m_group;
 };
 

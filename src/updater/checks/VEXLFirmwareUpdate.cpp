@@ -291,6 +291,12 @@ juce::String VEXLFirmwareUpdate::GetDownloadRefusal() const
     return m_downloadRefusal;
 }
 
+juce::String VEXLFirmwareUpdate::GetDownloadFailure() const
+{
+    const juce::ScopedLock lock (m_lock);
+    return m_downloadFailure;
+}
+
 void VEXLFirmwareUpdate::buttonClicked (juce::Button* button)
 {
     if (button == m_releaseNotesToggle.get() && m_offerButtons.ok != nullptr)
@@ -334,6 +340,7 @@ void VEXLFirmwareUpdate::CheckDownload()
         const juce::ScopedLock lock (m_lock);
         m_downloadResult = m_download->GetResult();
         m_downloadRefusal = m_download->GetRefusal();
+        m_downloadFailure = m_download->GetFailure();
     }
     sendChangeMessage();
 }

@@ -47,6 +47,8 @@ public:
     int GetDownloadResult() const;
     /** Why the address was refused, in the web gate's words, when it was; read as the result. */
     juce::String GetDownloadRefusal() const;
+    /** Why a failed download failed, in words that follow a colon; read as the result. */
+    juce::String GetDownloadFailure() const;
 
     void buttonClicked (juce::Button* button) override;
     void mouseDown (const juce::MouseEvent& event) override;
@@ -92,7 +94,7 @@ private:
     std::unique_ptr<VEXLFirmwareUpdateDownloadThread> m_download;
     mutable juce::CriticalSection m_lock;
     int m_downloadResult = 0;
-    juce::String m_downloadRefusal;
+    juce::String m_downloadRefusal, m_downloadFailure;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (VEXLFirmwareUpdate)
 };

@@ -3,6 +3,8 @@
 #include "updater/device/SendPlan.h"
 
 #include "device/link/DeviceModelTables.h"
+#include "device/link/DeviceProtocol.h"
+#include "device/link/SysExMessageWalker.h"
 #include "device/link/SysExUtils.h"
 
 namespace
@@ -44,6 +46,17 @@ const char* const kStatusTexts[] = {
 const juce::String kParagraph ("\n\n");
 const juce::String kHeading ("[[heading]]");
 const juce::String kAction ("[[action]]");
+
+/** What a cancelled preset send left on the unit, as a player counts it. */
+juce::String DescribeStoredPresets (int stored, const juce::String& name)
+{
+    if (stored < 0)
+        return "Some presets on your " + name + " have already been overwritten.";
+    if (stored == 0)
+        return "No preset on your " + name + " was overwritten.";
+    return juce::String (stored) + (stored == 1 ? " preset on your " + name + " was" : " presets on your " + name + " were")
+           + " overwritten before the transfer stopped. The others were not changed.";
+}
 
 bool IsKnownFileType (int32_t type) { return type >= 3 && type <= 19; }
 
@@ -180,6 +193,17 @@ juce::String firmletDevice::MakeTransferCompleteText (int32_t fileType) const
     return text;
 }
 
+void firmletDevice::CountStoredPresets (const juce::MemoryBlock& data, uint8_t modelSelector, int messagesSent)
+{
+    SysExMessageWalker walker (data.getData(), (int) data.getSize(), modelSelector);
+    const uint8_t* message = nullptr;
+    int size = 0;
+    m_storedPresets = 0;
+    for (int i = 0; i < messagesSent && walker.Next (message, size); ++i)
+        if (size > 5 && message[5] == FUNC_PRESET_END)
+            ++m_storedPresets;
+}
+
 juce::String firmletDevice::MakeTransferCancelledText (int32_t fileType) const
 {
     if (! IsKnownFileType (fileType))
@@ -188,7 +212,7 @@ juce::String firmletDevice::MakeTransferCancelledText (int32_t fileType) const
     juce::String action;
     switch (fileType)
     {
-        case 4: case 5: case 6: action = "Some presets on your " + name + " have already been overwritten."; break;
+        case 4: case 5: case 6: action = DescribeStoredPresets (m_storedPresets, name); break;
         case 8: case 9: action = "Some cabs on your " + name + " have already been overwritten."; break;
         case 10: action = "Reboot your " + name + " before restoring the system file again."; break;
         case 11: case 12: case 14: case 15: case 16: action = "Reboot your " + name + " before trying the update again."; break;

@@ -121,6 +121,13 @@ public:
     /** The last count of a watched function byte; -1 for one not watched. */
     int32_t GetMessageCount (uint8_t function) const;
 
+    /** Of a send stopped after the first `messagesSent` messages of `data` (walked with the
+        sender's model selector), counts the presets the device has stored: each is kept once
+        its end message went out. The cancelled text of a preset bank says how many. */
+    void CountStoredPresets (const juce::MemoryBlock& data, uint8_t modelSelector, int messagesSent);
+    /** No count: the cancelled text says only that some presets may be overwritten. */
+    void ForgetStoredPresets() { m_storedPresets = -1; }
+
     void SetSentItemText (const juce::String& text) { m_sentItemText = text; }
     void StorePresetOffset (int32_t offset) { m_presetNumberOffset = offset; }
     int32_t GetPresetNumberOffset() const { return m_presetNumberOffset; }
@@ -160,6 +167,7 @@ protected:
     std::vector<std::pair<uint8_t, int32_t>> m_messageCounts;
     juce::String m_sentItemText;
     int32_t m_presetNumberOffset = 0;
+    int m_storedPresets = -1;
 
 private:
     /** The success line and, under it, the sent item. */

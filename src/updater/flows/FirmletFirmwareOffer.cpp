@@ -3,6 +3,7 @@
 #include "core/Clock.h"
 #include "core/Dialogs.h"
 #include "core/GeneralHelpers.h"
+#include "core/HttpFailure.h"
 #include "core/OutsideFileName.h"
 #include "updater/checks/VEXLFirmwareUpdate.h"
 #include "updater/flows/FirmwareArchive.h"
@@ -160,10 +161,13 @@ void FirmletFirmwareOffer::StartDownload()
                                + " firmware " + m_offerVersionText + juce::String (juce::CharPointer_UTF8 ("\xe2\x80\xa6")));
 }
 
-const char* const FirmletFirmwareOffer::kDownloadCutText =
-    "The firmware download did not complete: the connection to the server was lost, or the server did not send "
-    "the file.\n\nNothing was sent to the device. Check the network connection, then click the notice to "
-    "download it again.";
+juce::String FirmletFirmwareOffer::MakeDownloadCutText (const juce::String& cause)
+{
+    // Only a server that was never reached sends the user to the network connection.
+    const bool unreached = cause == DescribeHttpFailure ({});
+    return "The firmware download did not complete: " + cause + ".\n\nNothing was sent to the device. "
+           + (unreached ? "Check the network connection, then click" : "Click") + " the notice to download it again.";
+}
 const char* const FirmletFirmwareOffer::kDownloadDamagedText =
     "The downloaded firmware failed its integrity check.\n\nNothing was sent to the device. Click the notice to "
     "download it again; if it fails again, contact support.";
@@ -214,7 +218,11 @@ void FirmletFirmwareOffer::OnDownloadFinished()
                        "The firmware was not downloaded: " + refusal.substring (0, 1).toLowerCase() + refusal.substring (1)
                            + ".\n\nNothing was sent to the device.");
     else if (outcome == 3 || (outcome == 1 && ! hasBytes))
-        m_alerts.Tell (FirmletAlerts::Kind::Warning, "Rigwright III", kDownloadCutText);
+    {
+        const auto cause = outcome == 3 ? m_update->GetDownloadFailure() : juce::String();
+        m_alerts.Tell (FirmletAlerts::Kind::Warning, "Rigwright III",
+                       MakeDownloadCutText (cause.isNotEmpty() ? cause : juce::String ("the server sent an empty file")));
+    }
     else if (hasBytes && m_offer.isZip && ! IsSetIntact (bytes, m_offer))
         m_alerts.Tell (FirmletAlerts::Kind::Warning, "Rigwright III", kDownloadDamagedText);
     else if (hasBytes && m_offer.isZip)

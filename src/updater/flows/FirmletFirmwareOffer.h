@@ -24,8 +24,9 @@ class FirmletFirmwareOffer : private juce::ChangeListener, public juce::AsyncUpd
 {
 public:
     static constexpr juce::uint32 kCacheMs = 1800000;
-    /** What a failed download says: cut short (or refused), or damaged. */
-    static const char* const kDownloadCutText;
+    /** What a failed download says: cut short or not answered, with its cause in words
+        that follow a colon; or damaged. */
+    static juce::String MakeDownloadCutText (const juce::String& cause);
     static const char* const kDownloadDamagedText;
 
     /** What the window knows of the connected device when the flow asks. */

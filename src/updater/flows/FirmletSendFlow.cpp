@@ -211,6 +211,9 @@ void FirmletSendFlow::Begin()
     }
     sender.SetAllowZeroDelay (device->UsesMidiInput() ? ! plan.paced : true);
     const uint8_t model = context.firmwareReplyOk ? context.info.model : (uint8_t) 254;
+    m_sentData = plan.data;
+    m_sentSelector = model;
+    m_sentHasStart = plan.hasStartMessage;
     if (sender.SetData (plan.data.getData(), (int) plan.data.getSize(), model) && sender.Start (context.bufferDelay))
         m_host.SetTransferring (true);
 }
@@ -245,11 +248,22 @@ void FirmletSendFlow::EndOnDisconnect()
     m_preSendMessageSent = false; // nothing reaches the device now
     juce::String cancelled;
     if (auto* device = m_host.GetSendContext().device)
-        device->GetTransferCancelledText (cancelled);
+        cancelled = MakeCancelledText (*device);
     if (IsUpdateImageType (m_fileType))
         m_host.OnFirmwareSendLost();
     m_host.PostSendAlert ("The device was disconnected during the transfer."
                           + (cancelled.isNotEmpty() ? "\n\n" + cancelled : juce::String()));
+}
+
+juce::String FirmletSendFlow::MakeCancelledText (firmletDevice& device) const
+{
+    // The message on its way when the send stopped still reaches the device.
+    const int sent = m_transport->GetMultiMsgTimer().GetSentCount() - (m_sentHasStart ? 1 : 0);
+    device.CountStoredPresets (m_sentData, m_sentSelector, sent);
+    juce::String text;
+    device.GetTransferCancelledText (text);
+    device.ForgetStoredPresets();
+    return text;
 }
 
 void FirmletSendFlow::CheckState()
@@ -269,7 +283,7 @@ void FirmletSendFlow::CheckState()
         {
             case MULTI_MSG_CANCELLED:
             case MULTI_MSG_NO_OUTPUT:
-                device->GetTransferCancelledText (text);
+                text = MakeCancelledText (*device);
                 break;
             case MULTI_MSG_ALL_SENT:
             {

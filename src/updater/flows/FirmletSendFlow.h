@@ -90,6 +90,8 @@ public:
 
 private:
     void End (const juce::String& text);
+    /** The cancelled text of the running send, with what the device stored of it. */
+    juce::String MakeCancelledText (firmletDevice& device) const;
     void SendTransferModeOff();
 
     Host& m_host;
@@ -102,6 +104,10 @@ private:
     bool m_programming = false;
     uint32_t m_programmingStart = 0;
     bool m_preSendMessageSent = false;
+    // What the running send streams, to tell what a cancel left on the device.
+    juce::MemoryBlock m_sentData;
+    uint8_t m_sentSelector = 0;
+    bool m_sentHasStart = false;
     FirmletAlerts& m_alerts;
     firmletSendSheets& m_givenSendSheets;
     firmletSendSheets* m_sendSheets = &m_givenSendSheets;

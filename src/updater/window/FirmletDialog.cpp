@@ -499,6 +499,7 @@ void FirmletDialog::BeginTransfer()
     auto* device = GetDevice();
     if (device == nullptr || m_transport == nullptr)
         return;
+    m_backupOutcome.clear();
     if (! m_sendMode)
     {
         // The Receive tab asks what to back up first.
@@ -628,6 +629,9 @@ void FirmletDialog::OnBackupPolled (bool running)
 
 void FirmletDialog::PostBackupAlert (const juce::String& text)
 {
+    // The progress line tells how the backup ended until the next one: under the notice it
+    // says what the notice says, not that the window is ready for another.
+    m_backupOutcome = text.upToFirstOccurrenceOf ("\n", false, false);
     PostAlert (text);
 }
 

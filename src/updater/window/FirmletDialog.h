@@ -296,6 +296,8 @@ private:
     FirmwareRestartWatch m_restartWatch;
     juce::Component::SafePointer<juce::Component> m_backSheet;
     bool m_percentageShown = false;
+    // How the last backup ended, shown on the progress line until the next one or a tab change.
+    juce::String m_backupOutcome;
     std::unique_ptr<VortaneIIIBackupDialog> m_ownBackupPanel;
     // What the flows show of the window: before them, which they hold to the end.
     FirmletSheetAlerts m_sheetAlerts;

@@ -203,6 +203,11 @@ void FirmletDialog::UpdateProgress()
     {
         m_backup->DescribeProgress (text, m_progress);
     }
+    else if (m_backupOutcome.isNotEmpty())
+    {
+        m_progress = m_backupOutcome == "Backup complete." ? 1.0 : 0.0;
+        text = m_backupOutcome;
+    }
     else
     {
         m_progress = 0.0;
@@ -347,6 +352,7 @@ void FirmletDialog::CloseReleaseNotes()
 
 void FirmletDialog::SetSendMode (bool send)
 {
+    m_backupOutcome.clear();
     if (send == m_sendMode)
         return;
     if (! send)

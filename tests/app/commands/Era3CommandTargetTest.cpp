@@ -411,10 +411,45 @@ TEST (CommandDispatch, NextAndPreviousPresetStepAndWrapAtTheDevicesEnds)
         rig.device.status.preset = c.preset;
         rig.target->InvokeCommand (c.command);
         EXPECT_EQ (rig.device.calls, juce::StringArray (c.call)) << c.preset << " " << c.command;
+        ASSERT_TRUE (rig.device.presetChangeDone);
+        rig.device.presetChangeDone ({ OPERATION_COMPLETED, {}, {} });
     }
 
     rig.device.calls.clear();
     rig.device.presetCount = 0; // the limits not read yet
     rig.target->InvokeCommand (1123);
     EXPECT_TRUE (rig.device.calls.isEmpty());
+}
+
+// Issue 138: Next Preset clicked while a preset loaded was dropped; every click counts,
+// and those made during a load become one load once it ends.
+TEST (CommandDispatch, PresetStepsClickedDuringALoadAddUpToOneLoadAfterIt)
+{
+    TargetRig rig;
+    rig.device.statusValid = true;
+    rig.device.status.preset = 20;
+    for (int click = 0; click < 10; ++click)
+        rig.target->InvokeCommand (1123);
+    EXPECT_EQ (rig.device.calls, juce::StringArray ("ChangePreset 21"));
+    rig.device.calls.clear();
+    auto done = std::move (rig.device.presetChangeDone);
+    done ({ OPERATION_COMPLETED, {}, {} });
+    EXPECT_EQ (rig.device.calls, juce::StringArray ("ChangePreset 30"));
+    rig.device.calls.clear();
+    for (int click = 0; click < 3; ++click)
+        rig.target->InvokeCommand (1124);
+    done = std::move (rig.device.presetChangeDone);
+    done ({ OPERATION_COMPLETED, {}, {} });
+    EXPECT_EQ (rig.device.calls, juce::StringArray ("ChangePreset 27"));
+
+    // A load the device refuses (another runs) leaves the next click free to load.
+    rig.device.calls.clear();
+    done = std::move (rig.device.presetChangeDone);
+    done ({ OPERATION_COMPLETED, {}, {} });
+    rig.device.status.preset = 27;
+    rig.device.presetChangeStarts = false;
+    rig.target->InvokeCommand (1123);
+    rig.device.presetChangeStarts = true;
+    rig.target->InvokeCommand (1123);
+    EXPECT_EQ (rig.device.calls, juce::StringArray ({ "ChangePreset 28", "ChangePreset 28" }));
 }

@@ -132,6 +132,32 @@ TEST (Vort3EmulatorCatalogue, NameListsHaveEmptySlotsLatin1AndFullLengthNames)
     EXPECT_EQ (strnlen (slot.name, 32), 32u);
 }
 
+// Issue 138: a NAM slot's metadata was a run of counting bytes, which the librarian's gear
+// type column showed as raw characters.
+TEST (Vort3EmulatorCatalogue, ANamSlotsMetadataHoldsWordsAndAnEmptySlotNone)
+{
+    const auto nam = State (33, 0, 1024);
+    const auto isWords = [] (const std::string& text) {
+        return text.find_first_not_of ("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 _") == std::string::npos;
+    };
+    for (int index = 0; index < GetVort3EmulatorNamSlotCount (nam); ++index)
+    {
+        NAM_SLOT_INFO slot;
+        ASSERT_TRUE (GetVort3EmulatorNamSlot (nam, index, slot));
+        const std::string name (slot.name, strnlen (slot.name, 32));
+        const bool empty = name.find_first_not_of (' ') == std::string::npos;
+        for (int field = 0; field < 6; ++field)
+        {
+            const auto* bytes = reinterpret_cast<const char*> (slot.metadata + 32 * field);
+            const auto length = strnlen (bytes, 32);
+            ASSERT_LT (length, 32u) << "slot " << index << " field " << field << " ends with its zero";
+            const std::string text (bytes, length);
+            EXPECT_EQ (text.empty(), empty) << "slot " << index << " field " << field << ": " << text;
+            EXPECT_TRUE (isWords (text)) << "slot " << index << " field " << field << ": " << text;
+        }
+    }
+}
+
 TEST (Vort3EmulatorCatalogue, BanksAndSlotsFollowTheFirmwareAndHardware)
 {
     const struct { int major, minor; uint16_t presets; int user2, legacy, third, nam; } cases[] = {

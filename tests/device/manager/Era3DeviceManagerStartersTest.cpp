@@ -484,6 +484,29 @@ TEST_F (Starters, ChangingAwayFromAnEditedPresetAsksFirst)
     EXPECT_EQ (Sent(), std::vector<Bytes> { change });
 }
 
+// Issue 138: the Next Preset clicks counted during a load wait on its end; the answer no
+// to the question ends it as well, and a change refused because one runs says so.
+TEST_F (Starters, AChangeTellsItsCallerWhenTheUserKeepsTheEditedPresetOrItIsRefused)
+{
+    settings.m_promptEdited = true;
+    dm->EditStatus ([] (PRESET_STATUS& s) { s.preset = 4; s.edited = 1; });
+    std::vector<int> heard;
+    auto hear = [&heard] (const OpResult& r) { heard.push_back (r.outcome); };
+
+    dialogs.AnswerNext (false);
+    EXPECT_TRUE (dm->ChangePreset (5, true, hear));
+    EXPECT_EQ (heard, std::vector<int> { OPERATION_CANCELLED });
+
+    dialogs.AnswerNext (true);
+    EXPECT_TRUE (dm->ChangePreset (6, true, hear));
+    EXPECT_FALSE (dm->ChangePreset (7, false, hear)) << "one change runs";
+    EXPECT_EQ (heard.size(), 1u);
+    Run();
+    while (dm->GetEvents().DeliverNext()) {}
+    ASSERT_EQ (heard.size(), 2u) << "the change's own end is heard";
+    EXPECT_NE (heard[1], OPERATION_CANCELLED);
+}
+
 TEST_F (Starters, SavingAPresetNamesItsEntryInThePresetList)
 {
     for (int i = 0; i < 4; ++i)

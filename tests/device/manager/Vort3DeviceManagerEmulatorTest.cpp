@@ -734,6 +734,36 @@ TEST (Vort3DeviceManagerOnEmulator, NamFilesAndDumpsInstallIntoTheScratchPad)
     EXPECT_EQ (NamNameAt (rig.emulator, scratch), "From Slot 5");
 }
 
+// Issue 138: a model file named with accents reached the unit as "Cr?me Br?l?e": every
+// letter Latin-1 holds is kept, and only what it cannot hold becomes a question mark.
+TEST (Vort3DeviceManagerOnEmulator, AModelFileKeepsTheLatin1LettersOfItsNameOnTheDevice)
+{
+    const auto a2 = SharedDataFile ("nam/A2.nam");
+    RW_SKIP_WITHOUT_SHARED_FILE (a2);
+    Vort3Rig rig;
+    rig.StartUp (33, 4, 1024);
+    const int scratch = GetVort3EmulatorNamSlotCount (rig.emulator.GetState());
+    TempFolder folder;
+    const struct { const char* fileName; const char* stored; } cases[] = {
+        { "Cr\xc3\xa8me Br\xc3\xbbl\xc3\xa9" "e Lead.nam", "Cr\xe8me Br\xfbl\xe9" "e Lead" },
+        { "\xc3\x86ther Dr\xc3\xaeve \xc3\x9f.nam", "\xc6ther Dr\xeeve \xdf" },
+        { "\xc5\x81\xc3\xb3" "d\xc5\xba \xe2\x82\xac" "5.nam", "?\xf3" "d? ?5" }, // no Latin-1 for L-stroke, z-acute, euro
+    };
+    for (const auto& c : cases)
+    {
+        const auto file = folder.Get().getChildFile (juce::String::fromUTF8 (c.fileName));
+        ASSERT_TRUE (a2.copyFileTo (file)) << c.fileName;
+        NAM_FILE_INFO info;
+        ASSERT_TRUE (rig.dm->InstallNamFile (file, &info)) << c.fileName;
+        RunWithMessageLoop (rig);
+        EXPECT_EQ (rig.dm->m_opDownload.GetResult(), OPERATION_COMPLETED);
+        // The bytes the unit holds, not read back through the editor's own decoder.
+        auto record = std::make_unique<NAM_MODEL_RECORD>();
+        ASSERT_TRUE (GetVort3EmulatorNamModel (rig.emulator.GetState(), scratch, *record));
+        EXPECT_EQ (std::string (record->name), std::string (c.stored)) << c.fileName;
+    }
+}
+
 TEST (Vort3DeviceManagerOnEmulator, AConvertedWavComesBackFromTheDeviceAsTheSameBlock)
 {
     const auto file = SharedDataFile ("ir/cab-mid-44k1-mono-24bit.wav");

@@ -85,11 +85,14 @@ TEST (Vort3DeviceManagerThread, ShouldQueryParamFiltersTheLargeBlocks)
     const struct { int type, param; bool expected; } cases[] = {
         { 1, 0, false }, { 1, 96, false }, { 1, 97, true }, { 1, 14659, false }, { 56, 972, true },
         { 56, 971, false }, { 57, 1284, false }, { 57, 1332, true }, { 10, 141, true }, { 60, 0, true },
+        // Issue 138: Remote Mute and the logo's colour, shown on the Global pages, had no
+        // definition and drew empty lists.
+        { 1, 114, true }, { 1, 8368, true }, { 1, 8369, true },
     };
     for (const auto& c : cases)
         EXPECT_EQ (thread->ShouldQueryParam (c.type, c.param), c.expected) << c.type << "/" << c.param;
 
-    const struct { int type, count; } totals[] = { { 1, 267 }, { 56, 10 }, { 57, 50 } };
+    const struct { int type, count; } totals[] = { { 1, 270 }, { 56, 10 }, { 57, 50 } };
     for (const auto& t : totals)
     {
         int n = 0;
@@ -499,7 +502,9 @@ TEST (Vort3DeviceManagerThread, ThePresetAndSceneListingSkipsEmptyPresetsAndBlan
     juce::String listing;
     thread->GetListingText (listing);
     const juce::String scenes ("\t1: Verse\n\t8: Outro\n");
-    EXPECT_EQ (listing, "000: Clean\n" + scenes + "002: Lead\n" + scenes + "003: Solo\n" + scenes);
+    // Issue 138: the accented letter is the unit's Latin-1 one, not a blank.
+    const auto lead = "Lead" + juce::String::charToString ((juce::juce_wchar) 0xE9);
+    EXPECT_EQ (listing, "000: Clean\n" + scenes + "002: " + lead + "\n" + scenes + "003: Solo\n" + scenes);
     EXPECT_EQ (jobs.ReceivedValues (39), (std::vector<int> { 0, 1, 2, 3, 2 }));
     EXPECT_EQ (current->load(), 2);
 }

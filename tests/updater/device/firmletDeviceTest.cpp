@@ -1,5 +1,7 @@
 #include "updater/device/VortaneIIIDevice.h"
 
+#include "device/emulator/Vort3EmulatorPresetBank.h"
+#include "device/link/SysExMessageWalker.h"
 #include "device/link/SysExUtils.h"
 
 #include <gtest/gtest.h>
@@ -138,6 +140,49 @@ TEST (firmletDevice, MessagesAreCountedFromEveryMakerHeaderOnlyForWatchedFunctio
 
     device.CountMessages ({});
     EXPECT_EQ (device.GetMessageCount (0x77), 0);
+}
+
+// issue 139: a cancelled bank send said only that "some presets" were overwritten. The
+// count is of the presets whose end message went out, however many messages each takes.
+TEST_F (VortaneIIIDeviceTexts, ACancelledPresetSendSaysHowManyPresetsWereOverwritten)
+{
+    juce::MemoryBlock bank;
+    juce::Array<int> ends; // messages sent once each preset's end message was
+    int messages = 0;
+    for (int number = 0; number < 3; ++number)
+    {
+        juce::MemoryBlock dump;
+        ASSERT_TRUE (EncodeVort3EmulatorPresetDump (GenerateVort3EmulatorPreset (0x10, number), 0x10, 0, number, dump));
+        bank.append (dump.getData(), dump.getSize());
+        messages += SysExMessageWalker (dump.getData(), (int) dump.getSize(), 0x10).CountMessages();
+        ends.add (messages);
+    }
+    ASSERT_GT (ends[0], 2) << "a preset takes a header, data and an end";
+    const struct
+    {
+        int sent;
+        const char* said;
+    } cases[] = {
+        { 0, "No preset on your Vortane III was overwritten." },
+        { ends[0] - 1, "No preset on your Vortane III was overwritten." },
+        { ends[0], "1 preset on your Vortane III was overwritten before the transfer stopped. The others were not changed." },
+        { ends[1] + 1, "2 presets on your Vortane III were overwritten before the transfer stopped. The others were not changed." },
+        { ends[2], "3 presets on your Vortane III were overwritten before the transfer stopped. The others were not changed." },
+    };
+    device.SetFileType (firmletDevice::FT_PRESET_BANK);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.sent);
+        device.CountStoredPresets (bank, 0x10, c.sent);
+        juce::String text;
+        ASSERT_TRUE (device.GetTransferCancelledText (text));
+        EXPECT_EQ (text, juce::String ("[[heading]]TRANSFER CANCELLED\n\n[[action]]") + c.said);
+    }
+    // Messages of another model are not sent, so they are not counted either.
+    device.CountStoredPresets (bank, 0x11, ends[2]);
+    juce::String text;
+    device.GetTransferCancelledText (text);
+    EXPECT_TRUE (text.endsWith ("No preset on your Vortane III was overwritten.")) << text;
 }
 
 TEST (firmletDevice, ModelRowsAreKeptOncePerModelByte)

@@ -25,9 +25,12 @@ namespace
 {
 using Reply = LoopbackHttpServer::Reply;
 
-const char* const kCut = "The firmware download did not complete: the connection to the server was lost, or the server did not send "
-                         "the file.\n\nNothing was sent to the device. Check the network connection, then click the notice to "
-                         "download it again.";
+/** The words of a download that did not complete for that cause. */
+std::string Cut (const std::string& cause, const char* todo = "Click")
+{
+    return "The firmware download did not complete: " + cause + ".\n\nNothing was sent to the device. " + todo
+           + " the notice to download it again.";
+}
 const char* const kDamaged = "The downloaded firmware failed its integrity check.\n\nNothing was sent to the device. "
                              "Click the notice to download it again; if it fails again, contact support.";
 
@@ -343,17 +346,32 @@ TEST_F (FirmletDownload, ADownloadThatDoesNotEndWholeIsNeverTheFileToSend)
         std::function<void (FirmletDownload&)> serve;
         const char* message;
     };
+    const auto cutAfter = Cut ("the server stopped sending the file part-way");
+    const auto fault = Cut ("the server answered HTTP 503, a fault of the server");
+    const auto empty = Cut ("the server sent an empty file");
+    const auto unreached = Cut ("the server could not be reached", "Check the network connection, then click");
+    LoopbackHttpServer stopped; // named, so the gate lets it be asked, and gone
+    stopped.Stop();
     const CASE cases[] = {
         // issue 115: each failure names its cause and what to do, not only "Download error.".
-        { "404", [] (FirmletDownload& t) { t.server.Route ("/fw.syx", Body ("", 404)); }, kCut },
+        // issue 139: and names the one it was, not "lost, or did not send the file".
+        { "404", [] (FirmletDownload& t) { t.server.Route ("/fw.syx", Body ("", 404)); },
+          "The firmware download did not complete: the server answered HTTP 404.\n\nNothing was sent to the device. "
+          "Click the notice to download it again." },
+        { "a server fault", [] (FirmletDownload& t) { t.server.Route ("/fw.syx", Body ("", 503)); }, fault.c_str() },
         { "cut body",
           [] (FirmletDownload& t) {
               auto reply = Body (Bytes (t.image));
               reply.truncateAfter = (int) t.image.getSize() / 2;
               t.server.Route ("/fw.syx", reply);
           },
-          kCut },
-        { "empty body", [] (FirmletDownload& t) { t.server.Route ("/fw.syx", Body ("")); }, kCut },
+          cutAfter.c_str() },
+        { "empty body", [] (FirmletDownload& t) { t.server.Route ("/fw.syx", Body ("")); }, empty.c_str() },
+        { "a server that has stopped",
+          [&stopped] (FirmletDownload& t) {
+              t.server.Route ("/fw.syx", LoopbackHttpServer::Reply::Redirect (302, stopped.Url().toStdString() + "/fw.syx"));
+          },
+          unreached.c_str() },
         { "image without its end",
           [] (FirmletDownload& t) {
               std::vector<juce::MemoryBlock> messages;

@@ -18,6 +18,7 @@
 
 #include "support/FirmwareImages.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/OpenMenus.h"
 #include "support/TempFolder.h"
 
 // Last: it brings X11's macros.
@@ -211,6 +212,20 @@ struct FirmletRealPointer : EditorAppRealPointer
                                 juce::String ("firmlet_walk_") + step + ".png");
     }
 
+    /** Keeps a look at the window under the sheet left showing, then clicks its button: from
+        a timer, as such a sheet waits in a loop of its own. True once it was clicked. */
+    bool KeepAndAnswerLeftSheet (FirmletDialog& firmlet, const char* step)
+    {
+        for (auto* child : firmlet.getChildren())
+            if (auto* sheet = dynamic_cast<firmletSheet*> (child); sheet != nullptr && sheet->isShowing() && IsLeft (*sheet))
+            {
+                Keep (firmlet, step);
+                Click (*sheet->GetPrimaryButton());
+                return true;
+            }
+        return false;
+    }
+
     LoopbackHttpServer server;
     TempFolder folder;
     juce::StringArray sheetTexts;
@@ -258,8 +273,23 @@ TEST_F (FirmletRealPointer, ReceivesABankBackupAndSendsItBack)
         Click (*choice->GetSelectButton (0)); // none
         Click (*choice->GetToggle (VortaneIIIBackupDialog::kBankA));
         ASSERT_TRUE (choice->GetToggle (VortaneIIIBackupDialog::kBankA)->getToggleState());
+        // issue 139: under the notice, the progress line said "Ready to receive" at 0%: the
+        // line says what the notice says, and keeps saying it once the notice is answered.
+        leaveSheetsSaying = { "Backup complete." };
+        bool answered = false;
+        juce::String underTheNotice;
+        Poller complete ([&] {
+            if (firmlet.GetProgressText().startsWith ("Now receiving"))
+                return false; // the last step's line, not yet replaced
+            underTheNotice = firmlet.GetProgressText();
+            return answered = KeepAndAnswerLeftSheet (firmlet, "1b_backup_complete");
+        });
         Click (*choice->GetOkButton());
-        ASSERT_TRUE (Until ([&] { return SheetSaid ("Backup complete."); }, 60000)) << sheetTexts.joinIntoString ("|");
+        ASSERT_TRUE (Until ([&] { return answered && ! SheetShowing (firmlet); }, 60000)) << sheetTexts.joinIntoString ("|");
+        leaveSheetsSaying.clear();
+        EXPECT_EQ (underTheNotice, "Backup complete.");
+        EXPECT_EQ (firmlet.GetProgressText(), "Backup complete.");
+        Keep (firmlet, "1c_backup_complete_answered");
         const auto files = folder.Get().findChildFiles (juce::File::findFiles, false, "*.syx");
         ASSERT_EQ (files.size(), 1);
         backup = files[0];
@@ -330,6 +360,52 @@ TEST_F (FirmletRealPointer, SendsAChosenFileAndCancelsASend)
     EXPECT_EQ (emulator->GetState().firmwareMajor, 33);
 }
 
+// issue 139: a bank send cancelled part-way said only "TRANSFER CANCELLED". It says how
+// many presets the unit took, and that many are what the unit holds.
+TEST_F (FirmletRealPointer, ACancelledBankSendSaysHowManyPresetsWereOverwritten)
+{
+    juce::MemoryBlock bank;
+    for (int number = 0; number < 128; ++number)
+    {
+        juce::MemoryBlock dump;
+        ASSERT_TRUE (EncodeVort3EmulatorPresetDump (RenamedPreset (number, "Sent Tone"), 0x10, 0, number, dump));
+        bank.append (dump.getData(), dump.getSize());
+    }
+    const auto file = folder.Get().getChildFile ("bank.syx");
+    ASSERT_TRUE (file.replaceWithData (bank.getData(), bank.getSize()));
+
+    juce::String said;
+    InFirmlet ([&] (FirmletDialog& firmlet) {
+        emulator->WithState ([] (VORT3_EMULATOR_STATE& s) { s.edit.stored.clear(); });
+        dialogs.ChooseNext (file);
+        ClickWidget (firmlet, "btnBrowse");
+        ASSERT_TRUE (Until ([&] { return firmlet.GetFilePath() == file.getFullPathName(); }));
+        ASSERT_EQ (firmlet.GetFileType(), firmletDevice::FT_PRESET_BANK);
+        emulator->SetReplyDelay (100, 100);
+        ClickWidget (firmlet, "btnBegin");
+        ASSERT_TRUE (Until ([&] { return Received (FUNC_PRESET_END) >= 3; }, 60000)) << sheetTexts.joinIntoString ("|");
+        leaveSheetsSaying = { "TRANSFER CANCELLED" };
+        bool answered = false;
+        Poller told ([&] { return answered = KeepAndAnswerLeftSheet (firmlet, "3b_bank_send_cancelled"); });
+        ClickWidget (firmlet, "btnCancel");
+        ASSERT_TRUE (Until ([&] { return ! firmlet.IsTransferring() && answered && ! SheetShowing (firmlet); }, 60000))
+            << sheetTexts.joinIntoString ("|");
+        leaveSheetsSaying.clear();
+        emulator->SetReplyDelay (0, 0);
+        for (const auto& text : sheetTexts)
+            if (text.contains ("TRANSFER CANCELLED"))
+                said = text;
+    });
+    ASSERT_FALSE (HasFatalFailure());
+    const int count = said.upToFirstOccurrenceOf (" presets on your", false, false).fromLastOccurrenceOf ("\n", false, false).getIntValue();
+    ASSERT_GE (count, 3) << said;
+    EXPECT_TRUE (said.contains (juce::String (count) + " presets on your Vortane III were overwritten")) << said;
+    ASSERT_TRUE (Until ([&] { return (int) emulator->GetState().edit.stored.size() == count; }))
+        << emulator->GetState().edit.stored.size() << " stored, the notice said " << said;
+    EXPECT_EQ (Received (FUNC_PRESET_END), count);
+    EXPECT_LT (count, 128);
+}
+
 // The offer of a newer firmware, clicked: the image comes from the feed's address, and
 // Begin installs it on the device.
 TEST_F (FirmletRealPointer, InstallsADownloadedFirmware)
@@ -371,6 +447,111 @@ TEST_F (FirmletRealPointer, InstallsADownloadedFirmware)
     });
     ASSERT_FALSE (HasFatalFailure());
     EXPECT_EQ (emulator->GetState().firmwareMinor, 1);
+}
+
+// issue 139: a download of offered firmware that the server stops half-way was told as "the
+// connection was lost, or the server did not send the file", with the network to check. It
+// says the server stopped sending it part-way, and nothing reaches the unit.
+TEST_F (FirmletRealPointer, ADownloadCutShortByAStoppedServerSaysSoAndSendsNothing)
+{
+    const auto image = MakeFirmwareImage ({ 34, 1, kVort3HardwareMarkI, 40000, 1000 });
+    ASSERT_GT (image.getSize(), 32768u);
+    LoopbackHttpServer::Reply file;
+    file.headers = { { "Content-Type", "application/octet-stream" } };
+    file.body = std::string (static_cast<const char*> (image.getData()), image.getSize());
+    file.holdAfterBytes = 16384;
+    leaveSheetsSaying = { "did not complete" };
+    server.Route ("/fw.syx", file);
+    LoopbackHttpServer::Reply feed;
+    feed.headers = { { "Content-Type", "application/xml" } };
+    feed.body = "<F><PRODUCT modelID=\"16\" name=\"Vortane III\"><VERSION major=\"34\" revision=\"1\" compatibility=\"1\">"
+                "<FIRMWARE url=\"" + server.Url().toStdString() + "/fw.syx\"/><RELEASENOTES url=\"\"/></VERSION></PRODUCT></F>";
+    server.Route ("/rss/firmware/firmware.xml", feed);
+    const auto fileAsked = [&] {
+        for (const auto& request : server.Requests())
+            if (request.Path() == "/fw.syx")
+                return true;
+        return false;
+    };
+
+    InFirmlet ([&] (FirmletDialog& firmlet) {
+        auto* notice = dynamic_cast<firmletUpdateNotice*> (firmlet.GetWidget ("updateNotice"));
+        ASSERT_NE (notice, nullptr);
+        ASSERT_TRUE (Until ([&] { return notice->isShowing(); }));
+        Click (*notice);
+        ASSERT_TRUE (Until ([&] { return firmlet.GetFirmwarePanel() != nullptr && firmlet.GetFirmwarePanel()->isShowing(); }));
+        auto* offer = dynamic_cast<firmletFirmwarePanel*> (firmlet.GetFirmwarePanel());
+        ASSERT_NE (offer, nullptr);
+        ASSERT_NE (offer->GetDownloadButton(), nullptr);
+        const auto firmwareBefore = Received (FUNC_FIRMWARE_DATA);
+        Click (*offer->GetDownloadButton());
+        ASSERT_TRUE (Until (fileAsked));
+        Keep (firmlet, "6b_download_running");
+        bool answered = false;
+        Poller told ([&] { return answered = KeepAndAnswerLeftSheet (firmlet, "6c_download_cut"); });
+        server.Stop();
+        ASSERT_TRUE (Until ([&] { return answered && ! SheetShowing (firmlet); }, 60000)) << sheetTexts.joinIntoString ("|");
+        EXPECT_TRUE (SheetSaid ("the server stopped sending the file part-way")) << sheetTexts.joinIntoString ("|");
+        EXPECT_TRUE (SheetSaid ("Nothing was sent to the device.")) << sheetTexts.joinIntoString ("|");
+        EXPECT_FALSE (SheetSaid ("network")) << sheetTexts.joinIntoString ("|");
+        EXPECT_TRUE (firmlet.GetFileData().isEmpty());
+        EXPECT_EQ (Received (FUNC_FIRMWARE_DATA), firmwareBefore);
+    });
+    ASSERT_FALSE (HasFatalFailure());
+    EXPECT_EQ (emulator->GetState().firmwareMajor, 33);
+}
+
+// DEVICE opened by a click and the unit's model chosen from it: that model is selected
+// again, and the unit is asked for its firmware once more. IN and OUT
+// are the editor's ports, which the updater opened from the editor keeps: they show those
+// ports, greyed, and a click on them opens nothing and leaves the ports open.
+TEST_F (FirmletRealPointer, TheDeviceDropDownSelectsTheChosenModelAndThePortsStayTheEditors)
+{
+    InFirmlet ([&] (FirmletDialog& firmlet) {
+        auto& connection = firmlet.GetConnection();
+        auto* ports = connection.GetPorts();
+        ASSERT_NE (ports, nullptr);
+        // Chooses `item` from the menu the click on `name` opens, as a screen reader takes
+        // it: under Xvfb the framework's menus light no item for the test's pointer.
+        const auto choose = [&] (const char* name, const juce::String& item) {
+            bool taken = false;
+            Poller menu ([&] { return taken = openmenus::IsMenuOpen() && openmenus::TakeItem (item); });
+            ClickWidget (firmlet, name);
+            ASSERT_TRUE (Until ([&] { return taken && ! openmenus::IsMenuOpen(); })) << name << ": " << item;
+        };
+
+        // The editor's updater knows one model: the unit's, which is chosen again.
+        const juce::String unit = connection.GetModelEntry().displayName;
+        EXPECT_EQ (unit, "Vortane III");
+        const auto asked = Received (FUNC_FIRMWARE_VERSION);
+        choose ("ddDevice", unit);
+        ASSERT_TRUE (Until ([&] {
+            return connection.GetModelEntry().displayName == unit && firmlet.IsFirmwareKnown() && Received (FUNC_FIRMWARE_VERSION) > asked
+                   && firmlet.GetStatusLabel() != nullptr && firmlet.GetStatusLabel()->getText().startsWith ("Connected");
+        })) << (firmlet.GetStatusLabel() != nullptr ? firmlet.GetStatusLabel()->getText() : juce::String());
+        Keep (firmlet, "11_unit_again");
+
+        for (const bool input : { false, true })
+        {
+            SCOPED_TRACE (input ? "IN" : "OUT");
+            auto* dd = firmlet.GetWidget (input ? "ddInput" : "ddOutput");
+            ASSERT_NE (dd, nullptr);
+            juce::String openName;
+            ASSERT_TRUE (ports->IsOpen (input) && ports->GetOpenName (input, openName));
+            EXPECT_FALSE (dd->isEnabled());
+            pointer.MoveTo (*dd, dd->getLocalBounds().getCentre());
+            WaitOutDoubleClick();
+            pointer.Press();
+            pointer.Release();
+            // The click has been taken once the window has run the turn after it.
+            auto ticked = std::make_shared<bool> (false);
+            juce::MessageManager::callAsync ([ticked] { *ticked = true; });
+            ASSERT_TRUE (Until ([&] { return *ticked; }));
+            EXPECT_FALSE (openmenus::IsMenuOpen());
+            juce::String name;
+            EXPECT_TRUE (ports->IsOpen (input) && ports->GetOpenName (input, name) && name == openName);
+        }
+    });
 }
 
 namespace

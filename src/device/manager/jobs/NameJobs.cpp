@@ -3,7 +3,6 @@
 
 #include "device/manager/DeviceManagerThread.h"
 
-#include "core/Utf8Text.h"
 #include "device/link/DeviceModelTables.h"
 #include "device/link/SysExUtils.h"
 #include "device/family/CabSlots.h"
@@ -35,21 +34,14 @@ void SetNamName (NAM_SLOT_INFO& slot, const char* text)
     std::memcpy (slot.name, text, juce::jmin (kNamNameLength, std::strlen (text)));
 }
 
-/** A 32-byte name of the status: bytes of 0x80 and above as blanks, trimmed. */
+/** A 32-byte name of the status up to its first zero, trimmed: Latin-1, as the unit holds
+    its names (issue 138: its accented letters were written as blanks). */
 juce::String StatusText (const char* field)
 {
-    uint8_t clean[33] = {};
-    ReplaceNonAscii (reinterpret_cast<const uint8_t*> (field), 32, clean);
-    return TextOfField (clean, 32).trim();
+    return Latin1OfField (field, 32).trim();
 }
 
-juce::String NamNameText (const NAM_SLOT_INFO& slot)
-{
-    size_t n = 0;
-    while (n < kNamNameLength && slot.name[n] != 0)
-        ++n;
-    return Latin1ToString (reinterpret_cast<const uint8_t*> (slot.name), (int) n);
-}
+juce::String NamNameText (const NAM_SLOT_INFO& slot) { return Latin1OfField (slot.name, kNamNameLength); }
 
 bool IsBlankName (const NAM_SLOT_INFO& slot)
 {

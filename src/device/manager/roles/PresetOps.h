@@ -16,8 +16,9 @@ class PresetOps
 public:
     virtual ~PresetOps() = default;
 
-    /** With askIfEdited, an edited preset is only left when the user says OK. */
-    virtual void ChangePreset (int preset, bool askIfEdited, OpCompletion done = {}) = 0;
+    /** With askIfEdited, an edited preset is only left when the user says OK; when the
+        user keeps it, the completion hears OPERATION_CANCELLED. False when refused. */
+    virtual bool ChangePreset (int preset, bool askIfEdited, OpCompletion done = {}) = 0;
     virtual void RevertPreset (OpCompletion done = {}) = 0;
     virtual void ClearPreset (OpCompletion done = {}) = 0;
     virtual void SetPresetName (const juce::String& name, OpCompletion done = {}) = 0;

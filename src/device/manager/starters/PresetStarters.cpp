@@ -16,11 +16,11 @@
 
 #include <cstring>
 
-void PresetStarters::ChangePreset (int preset, bool askIfEdited, OpCompletion done)
+bool PresetStarters::ChangePreset (int preset, bool askIfEdited, OpCompletion done)
 {
     JUCE_ASSERT_MESSAGE_THREAD
     if (m_dm.m_opChangePreset.IsActive())
-        return;
+        return false;
 
     if (askIfEdited && m_dm.m_polledState.IsPresetEdited() && m_dm.m_config != nullptr && m_dm.m_config->m_promptEdited)
     {
@@ -28,13 +28,21 @@ void PresetStarters::ChangePreset (int preset, bool askIfEdited, OpCompletion do
         Dialogs::Get().AskYesNo (Dialogs::Icon::Warning, "Rigwright III",
                                  "The current preset is edited.\nDo you want to change preset?", "OK", "Cancel",
                                  [this, alive, preset, done = std::move (done)] (bool ok) mutable {
-                                     if (ok && ! alive.expired() && m_dm.Start (m_dm.m_opChangePreset, std::move (done)))
+                                     if (alive.expired())
+                                         return;
+                                     // A caller that counts on its completion hears the answer no as well.
+                                     auto refused = done;
+                                     if (ok && m_dm.Start (m_dm.m_opChangePreset, std::move (done)))
                                          m_dm.m_opChangePreset.m_value = preset;
+                                     else if (refused)
+                                         refused ({ OPERATION_CANCELLED, {}, {} });
                                  });
-        return;
+        return true;
     }
-    if (m_dm.Start (m_dm.m_opChangePreset, std::move (done)))
-        m_dm.m_opChangePreset.m_value = preset;
+    if (! m_dm.Start (m_dm.m_opChangePreset, std::move (done)))
+        return false;
+    m_dm.m_opChangePreset.m_value = preset;
+    return true;
 }
 
 void PresetStarters::RevertPreset (OpCompletion done)

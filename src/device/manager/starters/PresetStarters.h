@@ -18,7 +18,7 @@ class PresetStarters
 public:
     explicit PresetStarters (Era3DeviceManager& manager) : m_dm (manager) {}
 
-    void ChangePreset (int preset, bool askIfEdited, OpCompletion done);
+    bool ChangePreset (int preset, bool askIfEdited, OpCompletion done);
     void RevertPreset (OpCompletion done);
     void SetPresetName (const juce::String& name, OpCompletion done);
     void SavePreset (int preset, OpCompletion done);
